@@ -1,0 +1,14 @@
+-- Application frame: the event log.
+CREATE TABLE LogEventos (
+  cdSequencial IDENTITY,
+  dtEvento DATE,
+  hrEvento VARCHAR(8),
+  dsEvento VARCHAR(100),
+  dsLancamento VARCHAR(12),
+  dsDocumento VARCHAR(12),
+  vlValor DOUBLE,
+  cdUsuario INTEGER,
+  cdOpcao VARCHAR(2),
+  DadosAlteracao TEXT
+);
+CREATE INDEX ix_LogEventos_dtEvento ON LogEventos (dtEvento);

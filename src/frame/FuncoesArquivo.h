@@ -1,0 +1,57 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+// The program's small local files: the error log, the INI files, the start-up timing log, and a
+// few facts about the workstation and its files. Everything lives in the program folder, except
+// the Quillon.ini that records the databases of running copies, one folder above it.
+
+// Appends one entry to the error log (<executable name>.log): the four texts joined by " | ",
+// then a line of 84 dashes. Callers pass the server date and time already joined as text 1.
+void GravaLogErro(const QString& texto1, const QString& texto2, const QString& texto3, const QString& texto4);
+// Path of the error log.
+QString CaminhoLogErro();
+
+// The connection string of ConfSQL.ini, restored; empty when the file or the key is missing.
+QString LeConexaoConfSQL();
+// Writes the connection string scrambled into ConfSQL.ini, readable by its owner only.
+void GravaConexaoConfSQL(const QString& conexao);
+
+QString LeIniQuillon(const QString& secao, const QString& chave, const QString& padrao = {});
+void GravaIniQuillon(const QString& secao, const QString& chave, const QString& valor);
+void GravaIni(const QString& secao, const QString& chave, const QString& valor, const QString& arquivo);
+// The Quillon.ini one folder above the program folder (databases of the running copies).
+QString CaminhoQuillonAcima();
+
+// How many running copies are recorded: 0 when no other copy of the program runs on this
+// workstation (the first call of the first copy takes the workstation's instance lock), otherwise
+// 1 or 2 from BANCO_EM_USO_1/BANCO_EM_USO_2 of the upper Quillon.ini. Any error answers 0.
+int VerificaBancoEmUso();
+// Records this copy's database: with 0 copies under BANCO_EM_USO_1 (and empties BANCO_EM_USO_2),
+// with 1 under BANCO_EM_USO_2. Errors are ignored.
+void RegistraBancoEmUso(int instancias, const QString& nomeBanco);
+// True when the database is recorded under BANCO_EM_USO_1 or BANCO_EM_USO_2.
+bool BancoJaEmUso(const QString& nomeBanco);
+// Removes this copy's database from the record at program end.
+void GravaBancoEmUso(const QString& nomeBanco);
+// The instance lock file (a workstation-wide lock in place of a named mutex); tests may move it.
+void DefineTravaInstancia(const QString& caminho);
+void LiberaTravaInstancia();
+
+// Name of the database a connection string reaches.
+QString NomeBancoDados(const QString& conexao);
+// True when this workstation hosts the database server of ConfSQL.ini.
+bool EhServidor();
+QString NomeComputador();
+QString NomeMaquina();
+
+// Start-up timing log Inicializacao_Vorn.txt.
+void IniciaCronometro(std::int64_t& tick);
+void GravaTempoInicializacao(std::int64_t inicio, const QString& etapa);
+void CriaLogInicializacao();
+
+// Last-write moment of a file; 01/01/1999 when it cannot be read.
+QDateTime DataArquivo(const QString& arquivo);
+// Size in MB (bytes / 1024 / 1024); throws when the file cannot be opened.
+double TamanhoArquivoMB(const QString& arquivo);

@@ -1,0 +1,41 @@
+#pragma once
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+
+// A pending event-log record that a screen fills and later hands to the writer.
+class TLogEvento {
+public:
+    QString cdOpcao;
+    int cdUsuario = 0;
+    QString dsDocumento;
+    QString dsEvento;
+    QString dsLancamento;
+    QDateTime dtEvento;
+    QString hrEvento;
+    double vlValor = 0;
+
+    void setcdOpcao(const QString& v) { cdOpcao = v; }
+    void setcdUsuario(int v) { cdUsuario = v; }
+    void setdsDocumento(const QString& v) { dsDocumento = v; }
+    void setdsEvento(const QString& v) { dsEvento = v; }
+    void setdsLancamento(const QString& v) { dsLancamento = v; }
+    void setdtEvento(const QDateTime& v) { dtEvento = v; }
+    void sethrEvento(const QString& v) { hrEvento = v; }
+    void setvlValor(double v) { vlValor = v; }
+};
+
+namespace LogEventos {
+
+// Names of the 33 event option codes (1 to 33) as the event-log viewer lists them; empty otherwise.
+QString nomeOpcao(int codigo);
+constexpr int QuantidadeOpcoes = 33;
+
+// Writes one LogEventos row on the given connection, joining whatever transaction is open there,
+// and answers the new row's key. The event text is cut to `corteEvento` characters, the launch
+// and document numbers to 12. Database errors reach the caller.
+int grava(const QSqlDatabase& db, const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,
+          const QString& dsLancamento, const QString& dsDocumento, double vlValor, int cdUsuario,
+          const QString& cdOpcao, const QString& dadosAlteracao, int corteEvento);
+
+} // namespace LogEventos

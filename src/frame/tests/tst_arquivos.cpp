@@ -1,0 +1,155 @@
+#include "Cifra.h"
+#include "FuncoesArquivo.h"
+#include "TesteBanco.h"
+#include "core/ArquivoIni.h"
+#include "core/Erro.h"
+#include "core/Pastas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace zv::teste;
+
+class Arquivos : public TesteTela {
+protected:
+    void SetUp() override
+    {
+        TesteTela::SetUp();
+        DefineTravaInstancia(QDir(pasta()).filePath(QStringLiteral("instancia.lock")));
+    }
+    void TearDown() override
+    {
+        LiberaTravaInstancia();
+        TesteTela::TearDown();
+    }
+    static QStringList linhas(const QString& caminho)
+    {
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    static void vagas(const QString& um, const QString& dois)
+    {
+        zv::ArquivoIni ini(CaminhoQuillonAcima());
+        ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"), um);
+        ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), dois);
+    }
+    static QString slot(int n)
+    {
+        return zv::ArquivoIni(CaminhoQuillonAcima()).le(QStringLiteral("BANCO_EM_USO_%1").arg(n), QStringLiteral("nome"), QStringLiteral("?"));
+    }
+};
+
+TEST_F(Arquivos, LogDeErrosAcrescentaDuasLinhasPorEntrada)
+{
+    GravaLogErro(QStringLiteral("16/03/2026 | 10:00:00"), QStringLiteral("7"), QStringLiteral("TFrmCdTelefone.BtnMdSalvarClick"),
+                 QStringLiteral("falhou"));
+    GravaLogErro(QStringLiteral("16/03/2026 | 10:00:01"), QStringLiteral("7"), QStringLiteral("X.Y"), QStringLiteral("de novo"));
+    EXPECT_EQ(QFileInfo(CaminhoLogErro()).dir().absolutePath(), QDir(pasta()).absolutePath());
+    EXPECT_TRUE(CaminhoLogErro().endsWith(QStringLiteral(".log")));
+    const QStringList l = linhas(CaminhoLogErro());
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0], QStringLiteral("16/03/2026 | 10:00:00 | 7 | TFrmCdTelefone.BtnMdSalvarClick | falhou"));
+    EXPECT_EQ(l[1], QString(84, QLatin1Char('-')));
+    EXPECT_EQ(l[3], QString(84, QLatin1Char('-')));
+    EXPECT_EQ(QFile::permissions(CaminhoLogErro()) & (QFileDevice::ReadOther | QFileDevice::WriteOther), 0);
+}
+
+TEST_F(Arquivos, ConfSQLGuardaAConexaoEmbaralhadaSoParaODono)
+{
+    const QString conexao = QStringLiteral("Driver=PostgreSQL;Host=srv;Port=5432;Database=loja;User ID=ana;Password=segredo");
+    GravaConexaoConfSQL(conexao);
+    const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = f.readAll();
+    EXPECT_FALSE(conteudo.contains("segredo"));
+    EXPECT_TRUE(conteudo.startsWith("[BD]\r\nPath="));
+    EXPECT_EQ(QFile::permissions(caminho) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_EQ(LeConexaoConfSQL(), conexao);
+    QFile::remove(caminho);
+    EXPECT_EQ(LeConexaoConfSQL(), QString());
+}
+
+TEST_F(Arquivos, InstanciasRegistradasNoQuillonDeCima)
+{
+    // First copy on the workstation.
+    EXPECT_EQ(VerificaBancoEmUso(), 0);
+    RegistraBancoEmUso(0, QStringLiteral("A"));
+    EXPECT_EQ(slot(1), QStringLiteral("A"));
+    EXPECT_EQ(slot(2), QString());
+    // Later calls in the same process read the record.
+    EXPECT_EQ(VerificaBancoEmUso(), 1);
+    EXPECT_TRUE(BancoJaEmUso(QStringLiteral("A")));
+    EXPECT_FALSE(BancoJaEmUso(QStringLiteral("B")));
+    RegistraBancoEmUso(1, QStringLiteral("B"));
+    EXPECT_EQ(VerificaBancoEmUso(), 2);
+
+    struct Caso { const char* fechando; const char* um; const char* dois; const char* resta1; };
+    const Caso casos[] = {
+        {"A", "A", "B", "B"},
+        {"B", "A", "B", "A"},
+    };
+    for (const auto& c : casos) {
+        vagas(QString::fromUtf8(c.um), QString::fromUtf8(c.dois));
+        GravaBancoEmUso(QString::fromUtf8(c.fechando));
+        EXPECT_EQ(slot(1), QString::fromUtf8(c.resta1)) << c.fechando;
+        EXPECT_EQ(slot(2), QString()) << c.fechando;
+    }
+    // A single copy at the end leaves both empty.
+    vagas(QStringLiteral("A"), QString());
+    GravaBancoEmUso(QStringLiteral("A"));
+    EXPECT_EQ(slot(1), QString());
+    EXPECT_EQ(slot(2), QString());
+}
+
+TEST_F(Arquivos, SegundaCopiaNaoTomaATrava)
+{
+    QTemporaryDir dir;
+    const QString trava = dir.filePath(QStringLiteral("v.lock"));
+    QLockFile outraCopia(trava);
+    ASSERT_TRUE(outraCopia.tryLock(0));
+    DefineTravaInstancia(trava);
+    vagas(QStringLiteral("A"), QString());
+    EXPECT_EQ(VerificaBancoEmUso(), 1);
+}
+
+TEST_F(Arquivos, LogDeInicializacaoEDatasDeArquivo)
+{
+    CriaLogInicializacao();
+    std::int64_t tick = 0;
+    IniciaCronometro(tick);
+    GravaTempoInicializacao(tick, QStringLiteral("Limpeza do vetor de permissões"));
+    const QString caminho = zv::pastas::arquivo(QStringLiteral("Inicializacao_Vorn.txt"));
+    QStringList l = linhas(caminho);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Limpeza do vetor de permissões - \\d+ms$")).match(l[0]).hasMatch()) << l[0].toStdString();
+    CriaLogInicializacao(); // a new login replaces the log
+    EXPECT_EQ(QFileInfo(caminho).size(), 0);
+
+    EXPECT_EQ(DataArquivo(QStringLiteral("/nao/existe")), QDateTime(QDate(1999, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(DataArquivo(caminho).date(), QDate::currentDate());
+    EXPECT_THROW(TamanhoArquivoMB(QStringLiteral("/nao/existe")), zv::Erro);
+    QFile f(zv::pastas::arquivo(QStringLiteral("meio.bin")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(512 * 1024, 'x'));
+    f.close();
+    EXPECT_DOUBLE_EQ(TamanhoArquivoMB(f.fileName()), 0.5);
+}
+
+TEST_F(Arquivos, EhServidorPeloHostDaConexao)
+{
+    struct Caso { QString host; bool servidor; };
+    const Caso casos[] = {
+        {QStringLiteral(".\\SQLEXPRESS"), true},
+        {QStringLiteral("(local)"), true},
+        {NomeComputador().toLower(), true},
+        {QStringLiteral("outra-maquina"), false},
+    };
+    for (const auto& c : casos) {
+        GravaConexaoConfSQL(QStringLiteral("Driver=PostgreSQL;Host=%1;Database=x").arg(c.host));
+        EXPECT_EQ(EhServidor(), c.servidor) << c.host.toStdString();
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+namespace zv {
+
+// Fixed-point money: a 64-bit integer scaled by 10 000 (four decimals).
+// Rounding rules are explicit:
+//  - conversion from a floating-point number rounds ties to even (as the money type always did);
+//  - products and quotients round ties to even at the fourth decimal;
+//  - arredondaFormatado() is "format with 0.00 and read back": half away from zero.
+class Currency {
+public:
+    static constexpr std::int64_t Escala = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency deBruto(std::int64_t bruto) { Currency c; c.m_bruto = bruto; return c; }
+    static constexpr Currency deInteiro(std::int64_t v) { return deBruto(v * Escala); }
+    static Currency deDouble(double v);
+    // Reads "1.234,56", "1234,56", "-0,5" and engine texts such as "123.4500". Throws zv::Erro when invalid.
+    static Currency deTexto(const QString& texto);
+    // From a database value: number or numeric text; null reads as zero.
+    static Currency deVariant(const QVariant& v);
+
+    constexpr std::int64_t bruto() const { return m_bruto; }
+    double paraDouble() const { return double(m_bruto) / Escala; }
+    // Exact decimal text with a point, for binding and storing ("123.4500").
+    QString paraTextoBanco() const;
+    // The value for binding into a NUMERIC column.
+    QVariant paraVariant() const { return paraTextoBanco(); }
+
+    // "#,##0.00" style with decimal comma and point for thousands ("1.234,56"); casas from 0 to 4,
+    // rounded half away from zero.
+    QString formata(int casas = 2, bool milhar = true) const;
+    // Rounded to `casas` decimals, half away from zero ("format with 0.00 and read back").
+    Currency arredondaFormatado(int casas = 2) const;
+    // Rounded to `casas` decimals, ties to even.
+    Currency arredondaPar(int casas = 2) const;
+    // Cut (not rounded) to `casas` decimals.
+    Currency trunca(int casas = 2) const;
+
+    constexpr bool ehZero() const { return m_bruto == 0; }
+
+    friend constexpr Currency operator+(Currency a, Currency b) { return deBruto(a.m_bruto + b.m_bruto); }
+    friend constexpr Currency operator-(Currency a, Currency b) { return deBruto(a.m_bruto - b.m_bruto); }
+    friend constexpr Currency operator-(Currency a) { return deBruto(-a.m_bruto); }
+    friend Currency operator*(Currency a, Currency b);
+    friend Currency operator*(Currency a, double b);
+    friend Currency operator*(Currency a, std::int64_t b) { return deBruto(a.m_bruto * b); }
+    friend Currency operator/(Currency a, Currency b);
+    friend Currency operator/(Currency a, std::int64_t b);
+    Currency& operator+=(Currency b) { m_bruto += b.m_bruto; return *this; }
+    Currency& operator-=(Currency b) { m_bruto -= b.m_bruto; return *this; }
+    friend constexpr auto operator<=>(Currency a, Currency b) = default;
+
+private:
+    std::int64_t m_bruto = 0;
+};
+
+// Rounds a double to `casas` decimals as formatting with "0.00" and reading back does:
+// the value is taken at 15 significant digits, then rounded half away from zero.
+double arredondaFormatado(double valor, int casas = 2);
+
+// Formats a number "#,##0.00" style (decimal comma, point for thousands), half away from zero.
+QString formataNumero(double valor, int casas = 2, bool milhar = true);
+
+} // namespace zv
+
+Q_DECLARE_METATYPE(zv::Currency)

@@ -1,0 +1,37 @@
+#include "Pastas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace zv::pastas {
+
+QString programa()
+{
+    const QByteArray home = qgetenv("ZIVAVIDEZE_HOME");
+    if (!home.isEmpty())
+        return QDir(QString::fromLocal8Bit(home)).absolutePath();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+QString arquivo(const QString& nome) { return QDir(programa()).filePath(nome); }
+
+QString arquivoAcima(const QString& nome)
+{
+    QDir acima(programa());
+    acima.cdUp();
+    return acima.absoluteFilePath(nome);
+}
+
+QString nomeExecutavel()
+{
+    if (QCoreApplication::instance())
+        return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QStringLiteral("zivavideze");
+}
+
+QString caminhoExecutavel() { return arquivo(nomeExecutavel()); }
+
+} // namespace zv::pastas

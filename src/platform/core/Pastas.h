@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+namespace zv::pastas {
+
+// The program folder: the executable's folder, or the folder named by ZIVAVIDEZE_HOME.
+// Every file the program keeps "beside the executable" lives here.
+QString programa();
+// A file beside the executable.
+QString arquivo(const QString& nome);
+// A file one folder above the program folder.
+QString arquivoAcima(const QString& nome);
+// File name of the running executable without its folder ("zivavideze").
+QString nomeExecutavel();
+// Full path of the running executable (inside the program folder).
+QString caminhoExecutavel();
+
+} // namespace zv::pastas

@@ -1,0 +1,61 @@
+#pragma once
+#include "core/Erro.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+
+namespace zv::db {
+
+// A database error: the user-facing message plus what the engine said.
+class ErroBanco : public zv::Erro {
+public:
+    ErroBanco(const QString& mensagem, const QSqlError& erro, const QString& sql = {});
+    const QSqlError& erroSql() const { return m_erro; }
+    const QString& sql() const { return m_sql; }
+    // A unique key or primary key collision (a "largest key plus one" race).
+    bool violacaoUnica() const;
+
+private:
+    QSqlError m_erro;
+    QString m_sql;
+};
+
+using Parametros = std::initializer_list<std::pair<const char*, QVariant>>;
+
+// A statement with named, bound parameters on one connection. Every failure throws ErroBanco.
+class Consulta {
+public:
+    explicit Consulta(const QSqlDatabase& db);
+    Consulta(const QSqlDatabase& db, const QString& sql);
+
+    Consulta& prepara(const QString& sql);
+    Consulta& param(const QString& nome, const QVariant& valor);
+    Consulta& params(Parametros lista);
+    Consulta& executa();
+    Consulta& executa(Parametros lista) { return params(lista).executa(); }
+
+    bool proxima() { return m_q.next(); }
+    // Value of a column by name (case-insensitive) or position; throws when the column does not exist.
+    QVariant valor(const QString& campo) const;
+    QVariant valor(int indice) const { return m_q.value(indice); }
+    int linhasAfetadas() const { return m_q.numRowsAffected(); }
+    QSqlRecord registro() const { return m_q.record(); }
+    QSqlQuery& query() { return m_q; }
+    const QString& sql() const { return m_sql; }
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_q;
+    QString m_sql;
+};
+
+// First column of the first row, or a null QVariant when there is no row.
+QVariant escalar(const QSqlDatabase& db, const QString& sql, Parametros lista = {});
+// Runs a statement and answers the number of rows it changed.
+int executa(const QSqlDatabase& db, const QString& sql, Parametros lista = {});
+
+} // namespace zv::db

@@ -1,0 +1,272 @@
+#include "Esquema.h"
+#include "Conexao.h"
+#include "Consulta.h"
+#include "Transacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace zv::db {
+namespace {
+
+// Splits at `sep` outside quotes and parentheses.
+QStringList divide(const QString& texto, QChar sep)
+{
+    QStringList partes;
+    QString atual;
+    int nivel = 0;
+    bool aspas = false;
+    for (QChar c : texto) {
+        if (c == QLatin1Char('\'')) aspas = !aspas;
+        if (!aspas) {
+            if (c == QLatin1Char('(')) ++nivel;
+            else if (c == QLatin1Char(')')) --nivel;
+            else if (c == sep && nivel == 0) { partes << atual.trimmed(); atual.clear(); continue; }
+        }
+        atual += c;
+    }
+    if (!atual.trimmed().isEmpty())
+        partes << atual.trimmed();
+    return partes;
+}
+
+QString semComentarios(const QString& texto)
+{
+    QStringList linhas;
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) {
+        bool aspas = false;
+        int corte = -1;
+        for (int i = 0; i + 1 < linha.size(); ++i) {
+            if (linha[i] == QLatin1Char('\'')) aspas = !aspas;
+            if (!aspas && linha[i] == QLatin1Char('-') && linha[i + 1] == QLatin1Char('-')) { corte = i; break; }
+        }
+        linhas << (corte >= 0 ? linha.left(corte) : linha);
+    }
+    return linhas.join(QLatin1Char(' '));
+}
+
+const QRegularExpression& reTipo()
+{
+    static const QRegularExpression re(QStringLiteral(
+        "^(INTEGER|BIGINT|SMALLINT|TEXT|DOUBLE|DATE|TIMESTAMP|BLOB|IDENTITY|VARCHAR\\s*\\(\\s*\\d+\\s*\\)|NUMERIC\\s*\\(\\s*\\d+\\s*,\\s*\\d+\\s*\\))$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+Coluna leColuna(const QString& def, const QString& onde)
+{
+    static const QRegularExpression re(QStringLiteral(
+        "^([A-Za-z_][A-Za-z0-9_]*)\\s+(VARCHAR\\s*\\([^)]*\\)|NUMERIC\\s*\\([^)]*\\)|[A-Za-z]+)(.*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(def);
+    if (!m.hasMatch())
+        throw zv::Erro(QStringLiteral("Definição de coluna inválida em %1: %2").arg(onde, def));
+    Coluna c;
+    c.nome = m.captured(1);
+    c.tipo = m.captured(2).toUpper().remove(QLatin1Char(' '));
+    if (!reTipo().match(c.tipo).hasMatch())
+        throw zv::Erro(QStringLiteral("Tipo desconhecido em %1: %2").arg(onde, def));
+    QString resto = m.captured(3).trimmed();
+    static const QRegularExpression rePadrao(QStringLiteral("DEFAULT\\s+('(?:[^']|'')*'|-?[0-9.]+|NULL)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const auto mp = rePadrao.match(resto);
+    if (mp.hasMatch()) {
+        c.padrao = mp.captured(1);
+        resto.remove(mp.capturedStart(), mp.capturedLength());
+    }
+    resto = resto.toUpper().simplified();
+    if (resto.contains(QLatin1String("NOT NULL"))) { c.naoNulo = true; resto.remove(QLatin1String("NOT NULL")); }
+    if (resto.contains(QLatin1String("PRIMARY KEY"))) { c.chave = true; resto.remove(QLatin1String("PRIMARY KEY")); }
+    if (!resto.trimmed().isEmpty())
+        throw zv::Erro(QStringLiteral("Cláusula desconhecida em %1: %2").arg(onde, def));
+    if (c.tipo == QLatin1String("IDENTITY"))
+        c.chave = true;
+    return c;
+}
+
+void adicionaTabela(Esquema& e, Tabela nova)
+{
+    for (Tabela& t : e.tabelas) {
+        if (t.nome.compare(nova.nome, Qt::CaseInsensitive) != 0)
+            continue;
+        for (Coluna& c : nova.colunas) {
+            bool existe = false;
+            for (const Coluna& k : t.colunas)
+                existe = existe || k.nome.compare(c.nome, Qt::CaseInsensitive) == 0;
+            if (!existe) {
+                c.chave = false; // keys belong to the first declaration
+                t.colunas.push_back(c);
+            }
+        }
+        return;
+    }
+    e.tabelas.push_back(std::move(nova));
+}
+
+QString literalPadrao(const QSqlDatabase& db, const Coluna& c)
+{
+    return c.padrao.isEmpty() ? QString() : QStringLiteral(" DEFAULT ") + c.padrao;
+}
+
+QString definicaoColuna(const QSqlDatabase& db, const Coluna& c, bool emTabelaNova)
+{
+    QString s = c.nome + QLatin1Char(' ') + tipoNoMotor(db, c);
+    if (c.tipo == QLatin1String("IDENTITY"))
+        return s;
+    s += literalPadrao(db, c);
+    // A column added to existing rows may be NOT NULL only with a default.
+    if (c.naoNulo && (emTabelaNova || !c.padrao.isEmpty()))
+        s += QStringLiteral(" NOT NULL");
+    if (c.chave && emTabelaNova)
+        s += QStringLiteral(" PRIMARY KEY");
+    if (ehSQLite(db) && c.tipo.startsWith(QLatin1String("VARCHAR"))) {
+        // SQLite does not enforce widths; the check makes it refuse what PostgreSQL refuses.
+        const QString n = c.tipo.mid(8).chopped(1);
+        s += QStringLiteral(" CHECK (length(%1) <= %2)").arg(c.nome, n);
+    }
+    return s;
+}
+
+QHash<QString, QSet<QString>> colunasExistentes(const QSqlDatabase& db)
+{
+    QHash<QString, QSet<QString>> existentes;
+    if (ehSQLite(db)) {
+        Consulta t(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        t.executa();
+        QStringList nomes;
+        while (t.proxima())
+            nomes << t.valor(0).toString();
+        for (const QString& nome : nomes) {
+            QSet<QString>& cols = existentes[nome.toLower()];
+            Consulta c(db, QStringLiteral("SELECT name FROM pragma_table_info(:t)"));
+            c.executa({{"t", nome}});
+            while (c.proxima())
+                cols.insert(c.valor(0).toString().toLower());
+        }
+    } else {
+        Consulta c(db, QStringLiteral(
+            "SELECT t.table_name, c.column_name FROM information_schema.tables t "
+            "LEFT JOIN information_schema.columns c ON c.table_schema = t.table_schema AND c.table_name = t.table_name "
+            "WHERE t.table_schema = current_schema() AND t.table_type = 'BASE TABLE'"));
+        c.executa();
+        while (c.proxima()) {
+            QSet<QString>& cols = existentes[c.valor(0).toString().toLower()];
+            if (!c.valor(1).isNull())
+                cols.insert(c.valor(1).toString().toLower());
+        }
+    }
+    return existentes;
+}
+
+} // namespace
+
+Esquema Esquema::le(const QStringList& arquivos)
+{
+    Esquema e;
+    static const QRegularExpression reTabela(
+        QStringLiteral("^CREATE\\s+TABLE\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\((.*)\\)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression reIndice(
+        QStringLiteral("^CREATE\\s+(UNIQUE\\s+)?INDEX\\s+([A-Za-z_][A-Za-z0-9_]*)\\s+ON\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\(([^)]*)\\)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& arquivo : arquivos) {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
+        const QString texto = semComentarios(QString::fromUtf8(f.readAll()));
+        for (const QString& bruto : divide(texto, QLatin1Char(';'))) {
+            const QString stmt = bruto.simplified();
+            if (stmt.isEmpty())
+                continue;
+            const QString onde = QDir(arquivo).dirName();
+            if (auto m = reTabela.match(stmt); m.hasMatch()) {
+                Tabela t;
+                t.nome = m.captured(1);
+                for (const QString& item : divide(m.captured(2), QLatin1Char(','))) {
+                    const QString u = item.toUpper();
+                    if (u.startsWith(QLatin1String("PRIMARY KEY")) || u.startsWith(QLatin1String("UNIQUE")))
+                        t.restricoes << item.simplified();
+                    else
+                        t.colunas.push_back(leColuna(item, arquivo + QStringLiteral(" (") + t.nome + QLatin1Char(')')));
+                }
+                adicionaTabela(e, std::move(t));
+            } else if (auto mi = reIndice.match(stmt); mi.hasMatch()) {
+                e.indices.push_back({mi.captured(2), mi.captured(3), mi.captured(4).simplified(), !mi.captured(1).isEmpty()});
+            } else if (stmt.startsWith(QLatin1String("INSERT INTO "), Qt::CaseInsensitive)
+                       && stmt.contains(QLatin1String(" ON CONFLICT "), Qt::CaseInsensitive)) {
+                e.sementes << stmt;
+            } else {
+                throw zv::Erro(QStringLiteral("Comando não reconhecido em %1: %2").arg(arquivo, stmt.left(80)));
+            }
+        }
+    }
+    return e;
+}
+
+const Esquema& Esquema::embutido()
+{
+    static const Esquema e = [] {
+        QStringList arquivos;
+        QDir dir(QStringLiteral(":/schema"));
+        for (const QString& nome : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            arquivos << dir.filePath(nome);
+        return le(arquivos);
+    }();
+    return e;
+}
+
+const Tabela* Esquema::tabela(const QString& nome) const
+{
+    for (const Tabela& t : tabelas)
+        if (t.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+QString tipoNoMotor(const QSqlDatabase& db, const Coluna& c)
+{
+    const bool sqlite = ehSQLite(db);
+    const QString& t = c.tipo;
+    if (t == QLatin1String("IDENTITY"))
+        return sqlite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
+                      : QStringLiteral("INTEGER GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+    if (t == QLatin1String("DOUBLE"))
+        return sqlite ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
+    if (t == QLatin1String("BLOB"))
+        return sqlite ? QStringLiteral("BLOB") : QStringLiteral("BYTEA");
+    return t;
+}
+
+void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema)
+{
+    comRetentativa(db, [&] {
+        // Two workstations starting at once upgrade one after the other.
+        if (!ehSQLite(db))
+            executa(db, QStringLiteral("SELECT pg_advisory_xact_lock(727275)"));
+        const auto existentes = colunasExistentes(db);
+        for (const Tabela& t : esquema.tabelas) {
+            const auto it = existentes.find(t.nome.toLower());
+            if (it == existentes.end()) {
+                QStringList defs;
+                for (const Coluna& c : t.colunas)
+                    defs << definicaoColuna(db, c, true);
+                defs << t.restricoes;
+                executa(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, defs.join(QStringLiteral(", "))));
+                continue;
+            }
+            for (const Coluna& c : t.colunas)
+                if (!it->contains(c.nome.toLower()))
+                    executa(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.nome, definicaoColuna(db, c, false)));
+        }
+        for (const Indice& i : esquema.indices)
+            executa(db, QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                            .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), i.nome, i.tabela, i.colunas));
+        for (const QString& semente : esquema.sementes)
+            executa(db, semente);
+    });
+}
+
+} // namespace zv::db

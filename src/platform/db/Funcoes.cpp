@@ -1,0 +1,194 @@
+#include "Funcoes.h"
+#include "Consulta.h"
+#include "Relogio.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QVariant>
+#include <sqlite3.h>
+
+namespace zv::db {
+namespace {
+
+// One folding table for both engines.
+const QString ComAcento = QStringLiteral("ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖòóôõöÙÚÛÜùúûüÇçÑñÝýÿ");
+const QString SemAcento = QStringLiteral("AAAAAAaaaaaaEEEEeeeeIIIIiiiiOOOOOoooooUUUUuuuuCcNnYyy");
+
+QString textoDe(sqlite3_value* v)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return p ? QString::fromUtf8(p) : QString();
+}
+
+// Dates travel as ISO texts on SQLite ("yyyy-MM-dd" or "yyyy-MM-ddTHH:mm:ss[.zzz]").
+QDateTime momentoDe(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return {};
+    QString s = textoDe(v).trimmed();
+    if (s.size() == 10)
+        return QDateTime(QDate::fromString(s, Qt::ISODate), QTime(0, 0));
+    s.replace(QLatin1Char(' '), QLatin1Char('T'));
+    QDateTime m = QDateTime::fromString(s, Qt::ISODateWithMs);
+    if (!m.isValid())
+        m = QDateTime::fromString(s, Qt::ISODate);
+    return m;
+}
+
+void resultadoTexto(sqlite3_context* ctx, const QString& s)
+{
+    const QByteArray b = s.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+}
+
+void resultadoData(sqlite3_context* ctx, const QDate& d)
+{
+    if (!d.isValid()) { sqlite3_result_null(ctx); return; }
+    resultadoTexto(ctx, d.toString(Qt::ISODate));
+}
+
+void fFold(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    resultadoTexto(ctx, dobra(textoDe(a[0])));
+}
+
+template <int Parte>
+void fParte(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QDateTime m = momentoDe(a[0]);
+    if (!m.isValid()) { sqlite3_result_null(ctx); return; }
+    const QDate d = m.date();
+    sqlite3_result_int(ctx, Parte == 0 ? d.year() : Parte == 1 ? d.month() : d.day());
+}
+
+void fData(sqlite3_context* ctx, int, sqlite3_value** a) { resultadoData(ctx, momentoDe(a[0]).date()); }
+
+void fAddDias(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QDateTime m = momentoDe(a[0]);
+    if (!m.isValid() || sqlite3_value_type(a[1]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    resultadoData(ctx, m.date().addDays(sqlite3_value_int64(a[1])));
+}
+
+void fAddMeses(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QDateTime m = momentoDe(a[0]);
+    if (!m.isValid() || sqlite3_value_type(a[1]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    resultadoData(ctx, m.date().addMonths(sqlite3_value_int(a[1])));
+}
+
+void fDifDias(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QDateTime m1 = momentoDe(a[0]);
+    const QDateTime m2 = momentoDe(a[1]);
+    if (!m1.isValid() || !m2.isValid()) { sqlite3_result_null(ctx); return; }
+    sqlite3_result_int64(ctx, m1.date().daysTo(m2.date()));
+}
+
+void fAgora(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    resultadoTexto(ctx, Relogio::agoraLocalServidor().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+}
+
+void fHoje(sqlite3_context* ctx, int, sqlite3_value**) { resultadoData(ctx, Relogio::agoraLocalServidor().date()); }
+
+void fHora(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    resultadoTexto(ctx, Relogio::agoraLocalServidor().time().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void registra(sqlite3* h, const char* nome, int args, void (*f)(sqlite3_context*, int, sqlite3_value**), bool determinista)
+{
+    const int flags = SQLITE_UTF8 | (determinista ? SQLITE_DETERMINISTIC : 0);
+    sqlite3_create_function_v2(h, nome, args, flags, nullptr, f, nullptr, nullptr, nullptr);
+}
+
+QString escapaLiteral(const QString& s)
+{
+    QString r = s;
+    r.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + r + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString dobra(const QString& texto)
+{
+    QString r = texto;
+    for (int i = 0; i < r.size(); ++i) {
+        const int k = ComAcento.indexOf(r[i]);
+        if (k >= 0)
+            r[i] = SemAcento[k];
+    }
+    return r.toLower();
+}
+
+void registraFuncoesSQLite(const QSqlDatabase& db)
+{
+    QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        throw zv::Erro(QStringLiteral("Conexão SQLite sem acesso ao motor."));
+    sqlite3* h = *static_cast<sqlite3* const*>(v.data());
+    registra(h, "zv_fold", 1, fFold, true);
+    registra(h, "zv_ano", 1, fParte<0>, true);
+    registra(h, "zv_mes", 1, fParte<1>, true);
+    registra(h, "zv_dia", 1, fParte<2>, true);
+    registra(h, "zv_data", 1, fData, true);
+    registra(h, "zv_adddias", 2, fAddDias, true);
+    registra(h, "zv_addmeses", 2, fAddMeses, true);
+    registra(h, "zv_difdias", 2, fDifDias, true);
+    registra(h, "zv_agora", 0, fAgora, false);
+    registra(h, "zv_hoje", 0, fHoje, false);
+    registra(h, "zv_hora", 0, fHora, false);
+}
+
+void criaFuncoesPostgreSQL(const QSqlDatabase& db)
+{
+    // Version marker: functions are (re)created only when this text changes.
+    const QString versao = QStringLiteral("zv-funcoes-1");
+    const QVariant atual = escalar(db,
+        QStringLiteral("SELECT obj_description(p.oid, 'pg_proc') FROM pg_proc p "
+                       "JOIN pg_namespace n ON n.oid = p.pronamespace "
+                       "WHERE n.nspname = 'public' AND p.proname = 'zv_hora'"));
+    if (atual.toString() == versao)
+        return;
+    const QStringList corpo = {
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_fold(text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS "
+                       "$$ SELECT lower(translate($1, %1, %2)) $$").arg(escapaLiteral(ComAcento), escapaLiteral(SemAcento)),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_ano(timestamp) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS "
+                       "$$ SELECT CAST(EXTRACT(YEAR FROM $1) AS integer) $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_mes(timestamp) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS "
+                       "$$ SELECT CAST(EXTRACT(MONTH FROM $1) AS integer) $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_dia(timestamp) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS "
+                       "$$ SELECT CAST(EXTRACT(DAY FROM $1) AS integer) $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_data(timestamp) RETURNS date LANGUAGE sql IMMUTABLE STRICT AS "
+                       "$$ SELECT CAST($1 AS date) $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_adddias(timestamp, bigint) RETURNS date LANGUAGE sql IMMUTABLE STRICT AS "
+                       "$$ SELECT CAST($1 AS date) + CAST($2 AS integer) $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_addmeses(timestamp, bigint) RETURNS date LANGUAGE sql IMMUTABLE STRICT AS "
+                       "$$ SELECT CAST(CAST($1 AS date) + make_interval(months => CAST($2 AS integer)) AS date) $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_difdias(timestamp, timestamp) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT AS "
+                       "$$ SELECT CAST(CAST($2 AS date) - CAST($1 AS date) AS bigint) $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_agora() RETURNS timestamp LANGUAGE sql STABLE AS "
+                       "$$ SELECT CAST(localtimestamp(3) AS timestamp) $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_hoje() RETURNS date LANGUAGE sql STABLE AS "
+                       "$$ SELECT CAST(localtimestamp AS date) $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_hora() RETURNS text LANGUAGE sql VOLATILE AS "
+                       "$$ SELECT to_char(clock_timestamp(), 'HH24:MI:SS') $$"),
+        QStringLiteral("COMMENT ON FUNCTION public.zv_hora() IS %1").arg(escapaLiteral(versao)),
+    };
+    // One workstation (or test process) at a time creates them.
+    executa(db, QStringLiteral("BEGIN"));
+    try {
+        executa(db, QStringLiteral("SELECT pg_advisory_xact_lock(727274)"));
+        for (const QString& sql : corpo)
+            executa(db, sql);
+        executa(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+} // namespace zv::db

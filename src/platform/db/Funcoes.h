@@ -1,0 +1,24 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+// The small SQL function set that differs between the engines. The same names exist on both:
+// C functions registered on every SQLite connection, SQL functions created on PostgreSQL.
+//   zv_fold(text)             lower case without accents, for case- and accent-insensitive searches
+//   zv_ano(d), zv_mes(d), zv_dia(d)   integer parts of a date or moment
+//   zv_data(d)                the date part of a moment
+//   zv_adddias(d, n)          date plus n days (a date)
+//   zv_addmeses(d, n)         date plus n months (a date; end of month kept in range)
+//   zv_difdias(d1, d2)        whole days from d1 to d2 (d2 - d1)
+//   zv_agora()                the server's current moment
+//   zv_hoje()                 the server's current date
+//   zv_hora()                 the server's current time as "hh:mm:ss"
+namespace zv::db {
+
+// Accent and case folding used by zv_fold on both engines (one table, the same result).
+QString dobra(const QString& texto);
+
+void registraFuncoesSQLite(const QSqlDatabase& db);
+void criaFuncoesPostgreSQL(const QSqlDatabase& db);
+
+} // namespace zv::db

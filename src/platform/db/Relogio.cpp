@@ -1,0 +1,85 @@
+#include "Relogio.h"
+#include "Conexao.h"
+#include "Consulta.h"
+
+#include <QMutex>
+
+namespace zv::db {
+namespace {
+
+QMutex trava;
+std::optional<QDateTime> servidorFixo;
+std::optional<QDateTime> estacaoFixa;
+QDate dataDaExecucao;
+
+} // namespace
+
+QDateTime Relogio::agoraLocalServidor()
+{
+    QMutexLocker l(&trava);
+    return servidorFixo ? *servidorFixo : QDateTime::currentDateTime();
+}
+
+QDateTime Relogio::agoraServidor(const QSqlDatabase& db)
+{
+    {
+        QMutexLocker l(&trava);
+        if (servidorFixo)
+            return *servidorFixo;
+    }
+    if (ehSQLite(db))
+        return QDateTime::currentDateTime();
+    const QVariant v = escalar(db, QStringLiteral("SELECT zv_agora()"));
+    return v.toDateTime();
+}
+
+QString Relogio::horaServidor(const QSqlDatabase& db)
+{
+    return agoraServidor(db).time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QDate Relogio::dataExecucao()
+{
+    QMutexLocker l(&trava);
+    return dataDaExecucao;
+}
+
+void Relogio::leDataExecucao(const QSqlDatabase& db)
+{
+    const QDate d = agoraServidor(db).date();
+    QMutexLocker l(&trava);
+    dataDaExecucao = d;
+}
+
+QDateTime Relogio::agoraEstacao()
+{
+    QMutexLocker l(&trava);
+    return estacaoFixa ? *estacaoFixa : QDateTime::currentDateTime();
+}
+
+void Relogio::fixaServidor(const QDateTime& momento)
+{
+    QMutexLocker l(&trava);
+    servidorFixo = momento;
+}
+
+void Relogio::fixaEstacao(const QDateTime& momento)
+{
+    QMutexLocker l(&trava);
+    estacaoFixa = momento;
+}
+
+void Relogio::fixaDataExecucao(const QDate& data)
+{
+    QMutexLocker l(&trava);
+    dataDaExecucao = data;
+}
+
+void Relogio::libera()
+{
+    QMutexLocker l(&trava);
+    servidorFixo.reset();
+    estacaoFixa.reset();
+}
+
+} // namespace zv::db

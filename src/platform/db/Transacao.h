@@ -1,0 +1,53 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace zv::db {
+
+// RAII write transaction. It takes the write lock at its start (SQLite BEGIN IMMEDIATE), rolls back
+// unless confirma() ran, and joins a transaction already open on the same connection (an inner
+// guard neither begins nor commits: the outermost one decides).
+class Transacao {
+public:
+    explicit Transacao(const QSqlDatabase& db);
+    ~Transacao();
+    Transacao(const Transacao&) = delete;
+    Transacao& operator=(const Transacao&) = delete;
+
+    void confirma();
+    void desfaz();
+    bool externa() const { return m_externa; }
+
+    // Whether a transaction is open on the connection.
+    static bool aberta(const QSqlDatabase& db);
+
+private:
+    QSqlDatabase m_db;
+    bool m_externa = false; // outermost: began the transaction
+    bool m_ativa = false;
+};
+
+// Runs `corpo` inside one transaction and commits; when a unique key collides (two workstations
+// took the same "largest key plus one"), the whole transaction is retried, never merged.
+void comRetentativa(const QSqlDatabase& db, const std::function<void()>& corpo, int tentativas = 5);
+
+// The next document number of a `Sequencial` counter column: the stored last number plus one,
+// stored back. Must run inside a Transacao; the row is locked until it ends.
+qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna);
+
+// The largest key plus one of a column (1 on an empty table), optionally within rows matching
+// `filtro` (a fixed SQL condition written by the program, values bound through `params`).
+// Must run inside a Transacao; the column must carry a unique key so a race surfaces as a collision.
+qint64 proximaChave(const QSqlDatabase& db, const QString& tabela, const QString& coluna,
+                    const QString& filtro = {}, const QVariantMap& params = {});
+
+// A per-connection temporary table (scratch data never mixes between workstations).
+// `colunas` is the column list in the common SQL subset, e.g. "cdProduto INTEGER, nrQtd DOUBLE PRECISION".
+void criaTemporaria(const QSqlDatabase& db, const QString& nome, const QString& colunas);
+void apagaTemporaria(const QSqlDatabase& db, const QString& nome);
+
+// Checks a table or column name written by the program (never user text) before it is put in SQL.
+QString identificador(const QString& nome);
+
+} // namespace zv::db

@@ -1,0 +1,63 @@
+#include "Guarda.h"
+#include "Mensagens.h"
+#include "core/Erro.h"
+
+namespace zv {
+namespace {
+
+TratadorErros& tratador()
+{
+    static TratadorErros t = [](QObject*, const std::exception& e) {
+        mensagens().erro(QStringLiteral("Erro: ") + mensagemDe(e));
+    };
+    return t;
+}
+
+bool& tratando()
+{
+    static bool t = false;
+    return t;
+}
+
+} // namespace
+
+void defineTratadorErros(TratadorErros t) { tratador() = std::move(t); }
+
+void trataErro(QObject* origem, const std::exception& erro)
+{
+    // The handler itself may fail (a reconnection that fails again comes back here).
+    try {
+        tratador()(origem, erro);
+    } catch (const std::exception& outro) {
+        if (tratando())
+            return;
+        tratando() = true;
+        try { tratador()(origem, outro); } catch (...) {}
+        tratando() = false;
+    } catch (...) {
+    }
+}
+
+void trataErroDesconhecido(QObject* origem)
+{
+    trataErro(origem, Erro(QStringLiteral("Erro desconhecido.")));
+}
+
+Aplicacao::Aplicacao(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Aplicacao::notify(QObject* receptor, QEvent* evento)
+{
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (const std::exception& e) {
+        trataErro(receptor, e);
+    } catch (...) {
+        trataErroDesconhecido(receptor);
+    }
+    return false;
+}
+
+} // namespace zv

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace zv {
+
+// Every message box and question of the program goes through this service: in the program it
+// shows Qt message boxes; in tests a recorder keeps the texts and answers from a script.
+class Mensagens {
+public:
+    enum class Tipo { Informacao, Aviso, Erro, Pergunta, ErroRepetir };
+    virtual ~Mensagens() = default;
+
+    // Plain message with an OK button.
+    virtual void mostra(Tipo tipo, const QString& texto, const QString& titulo = {}) = 0;
+    // Yes/No question ("Deseja …?"); true for Yes.
+    virtual bool pergunta(const QString& texto, const QString& titulo = {}) = 0;
+    // Error with a single Retry button (the application-wide handler); true when Retry was pressed.
+    virtual bool erroRepetir(const QString& texto) = 0;
+
+    void informa(const QString& texto) { mostra(Tipo::Informacao, texto); }
+    void avisa(const QString& texto) { mostra(Tipo::Aviso, texto); }
+    void erro(const QString& texto) { mostra(Tipo::Erro, texto); }
+
+    static Mensagens& atual();
+    // Replaces the service (tests); returns the previous one.
+    static std::unique_ptr<Mensagens> troca(std::unique_ptr<Mensagens> nova);
+};
+
+inline Mensagens& mensagens() { return Mensagens::atual(); }
+
+// The program's implementation over QMessageBox. While a box is up, Enter is not turned into Tab.
+class MensagensQt : public Mensagens {
+public:
+    void mostra(Tipo tipo, const QString& texto, const QString& titulo = {}) override;
+    bool pergunta(const QString& texto, const QString& titulo = {}) override;
+    bool erroRepetir(const QString& texto) override;
+};
+
+} // namespace zv

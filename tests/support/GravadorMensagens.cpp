@@ -1,0 +1,42 @@
+#include "GravadorMensagens.h"
+
+namespace zv::teste {
+
+void GravadorMensagens::mostra(Tipo tipo, const QString& texto, const QString&) { m_registros.push_back({tipo, texto}); }
+
+bool GravadorMensagens::pergunta(const QString& texto, const QString&)
+{
+    m_registros.push_back({Tipo::Pergunta, texto});
+    return proximaResposta();
+}
+
+bool GravadorMensagens::erroRepetir(const QString& texto)
+{
+    m_registros.push_back({Tipo::ErroRepetir, texto});
+    return proximaResposta();
+}
+
+void GravadorMensagens::responde(std::initializer_list<bool> respostas)
+{
+    for (bool r : respostas)
+        m_respostas.push_back(r);
+}
+
+bool GravadorMensagens::proximaResposta()
+{
+    if (m_respostas.empty())
+        return true;
+    const bool r = m_respostas.front();
+    m_respostas.pop_front();
+    return r;
+}
+
+QStringList GravadorMensagens::textos() const
+{
+    QStringList t;
+    for (const auto& r : m_registros)
+        t << r.texto;
+    return t;
+}
+
+} // namespace zv::teste

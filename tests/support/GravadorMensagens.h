@@ -1,0 +1,35 @@
+#pragma once
+#include "ui/Mensagens.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace zv::teste {
+
+// Records every message and answers questions from a script (Yes when the script is empty).
+class GravadorMensagens : public zv::Mensagens {
+public:
+    struct Registro {
+        Tipo tipo;
+        QString texto;
+    };
+
+    void mostra(Tipo tipo, const QString& texto, const QString& titulo = {}) override;
+    bool pergunta(const QString& texto, const QString& titulo = {}) override;
+    bool erroRepetir(const QString& texto) override;
+
+    // Next answers to questions (and to the Retry box), in order.
+    void responde(std::initializer_list<bool> respostas);
+    QStringList textos() const;
+    const std::vector<Registro>& registros() const { return m_registros; }
+    QString ultimo() const { return m_registros.empty() ? QString() : m_registros.back().texto; }
+    bool contem(const QString& texto) const { return textos().contains(texto); }
+    void limpa() { m_registros.clear(); }
+
+private:
+    bool proximaResposta();
+    std::vector<Registro> m_registros;
+    std::deque<bool> m_respostas;
+};
+
+} // namespace zv::teste

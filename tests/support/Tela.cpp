@@ -1,0 +1,67 @@
+#include "Tela.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QThread>
+#include <QDir>
+#include <QFileInfo>
+
+namespace zv::teste {
+
+void tecla(QWidget* w, int k, Qt::KeyboardModifiers mod, const QString& texto)
+{
+    QKeyEvent press(QEvent::KeyPress, k, mod, texto);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mod, texto);
+    QApplication::sendEvent(w, &release);
+    processa();
+}
+
+void digita(QWidget* w, const QString& texto)
+{
+    w->setFocus(Qt::OtherFocusReason);
+    for (QChar c : texto) {
+        int k = c.toUpper().unicode();
+        if (c == QLatin1Char(',')) k = Qt::Key_Comma;
+        else if (c == QLatin1Char('.')) k = Qt::Key_Period;
+        else if (c == QLatin1Char('-')) k = Qt::Key_Minus;
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : w, k, Qt::NoModifier, QString(c));
+    }
+}
+
+void clica(QAbstractButton* b)
+{
+    ASSERT_NE(b, nullptr);
+    b->click();
+    processa();
+}
+
+void processa(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QApplication::sendPostedEvents();
+        if (ms > 0)
+            QThread::msleep(5);
+    } while (t.elapsed() < ms);
+}
+
+QImage foto(QWidget* w, const QString& arquivo)
+{
+    const QImage img = w->grab().toImage();
+    if (!arquivo.isEmpty())
+        img.save(arquivo);
+    // ZV_FOTOS names a folder that keeps every picture for a person to look at.
+    const QString pasta = qEnvironmentVariable("ZV_FOTOS");
+    if (!pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        const QString nome = arquivo.isEmpty() ? w->objectName() + QStringLiteral(".png") : QFileInfo(arquivo).fileName();
+        img.save(QDir(pasta).filePath(nome));
+    }
+    return img;
+}
+
+} // namespace zv::teste

@@ -1,0 +1,33 @@
+#pragma once
+#include <QApplication>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+class QAbstractButton;
+
+namespace zv::teste {
+
+// Finds a widget (or any object) by its component name; fails the test when it is missing.
+template <typename T = QWidget>
+T* acha(QObject* raiz, const QString& nome)
+{
+    T* w = raiz ? raiz->findChild<T*>(nome) : nullptr;
+    EXPECT_NE(w, nullptr) << "componente não encontrado: " << nome.toStdString();
+    return w;
+}
+
+// Types text into a widget key by key, as a user would (the focus goes to it first).
+void digita(QWidget* w, const QString& texto);
+// Presses one key on a widget.
+void tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& texto = {});
+// Clicks a button.
+void clica(QAbstractButton* b);
+// Lets queued events run.
+void processa(int ms = 0);
+// Saves a picture of the widget (for looking at a screen) and answers it; with ZV_FOTOS set, a copy
+// goes to that folder too.
+QImage foto(QWidget* w, const QString& arquivo = {});
+
+} // namespace zv::teste

@@ -1,0 +1,127 @@
+#include "TesteBanco.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Esquema.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <atomic>
+
+namespace zv::teste {
+namespace {
+
+const QString Principal = QStringLiteral("Conexao");
+
+// SQLite: the schema is applied once per process into a model file; each test copies it.
+QString modeloSQLite()
+{
+    static QTemporaryDir dir;
+    static const QString arquivo = [] {
+        const QString f = dir.filePath(QStringLiteral("modelo.db"));
+        zv::db::ParametrosConexao p;
+        p.banco = f;
+        {
+            const QSqlDatabase db = zv::db::abre(QStringLiteral("zv_modelo"), p);
+            zv::db::aplicaEsquema(db);
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        }
+        zv::db::fecha(QStringLiteral("zv_modelo"));
+        return f;
+    }();
+    return arquivo;
+}
+
+QString novoEsquema()
+{
+    static std::atomic<int> n{0};
+    return QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++n);
+}
+
+std::unique_ptr<QTemporaryDir> preparaPasta()
+{
+    auto dir = std::make_unique<QTemporaryDir>();
+    QDir(dir->path()).mkpath(QStringLiteral("programa"));
+    qputenv("ZIVAVIDEZE_HOME", QDir(dir->path()).filePath(QStringLiteral("programa")).toLocal8Bit());
+    return dir;
+}
+
+void fixaRelogios()
+{
+    zv::db::Relogio::fixaServidor(momentoPadrao());
+    zv::db::Relogio::fixaEstacao(momentoPadrao());
+    zv::db::Relogio::fixaDataExecucao(momentoPadrao().date());
+}
+
+} // namespace
+
+QDateTime momentoPadrao() { return QDateTime(QDate(2026, 3, 16), QTime(10, 0, 0)); }
+
+void TesteBanco::SetUp()
+{
+    m_dir = preparaPasta();
+    auto gravador = std::make_unique<GravadorMensagens>();
+    m_gravador = gravador.get();
+    m_anterior = zv::Mensagens::troca(std::move(gravador));
+    fixaRelogios();
+
+    const QByteArray pg = qgetenv("ZV_TEST_PG");
+    zv::db::ParametrosConexao p;
+    if (pg.isEmpty()) {
+        p.banco = QDir(m_dir->path()).filePath(QStringLiteral("teste.db"));
+        ASSERT_TRUE(QFile::copy(modeloSQLite(), p.banco));
+        QFile::setPermissions(p.banco, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        m_string = p.paraTexto();
+        zv::db::abre(Principal, p);
+    } else {
+        p = zv::db::ParametrosConexao::deTexto(QString::fromLocal8Bit(pg));
+        m_esquema = novoEsquema();
+        p.esquema = m_esquema;
+        m_string = p.paraTexto();
+        const QSqlDatabase db = zv::db::abre(Principal, p);
+        zv::db::aplicaEsquema(db);
+    }
+}
+
+void TesteBanco::TearDown()
+{
+    if (!m_esquema.isEmpty() && QSqlDatabase::contains(Principal)) {
+        QSqlQuery q(db());
+        if (zv::db::Transacao::aberta(db()))
+            q.exec(QStringLiteral("ROLLBACK"));
+        q.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
+    }
+    zv::db::fecha(Principal);
+    zv::db::Relogio::libera();
+    zv::Mensagens::troca(std::move(m_anterior));
+    m_gravador = nullptr;
+    qunsetenv("ZIVAVIDEZE_HOME");
+    m_dir.reset();
+}
+
+QSqlDatabase TesteBanco::db() const { return QSqlDatabase::database(Principal, false); }
+bool TesteBanco::emPostgres() const { return !m_esquema.isEmpty(); }
+QString TesteBanco::pasta() const { return QDir(m_dir->path()).filePath(QStringLiteral("programa")); }
+
+void TesteTela::SetUp()
+{
+    m_dir = preparaPasta();
+    auto gravador = std::make_unique<GravadorMensagens>();
+    m_gravador = gravador.get();
+    m_anterior = zv::Mensagens::troca(std::move(gravador));
+    fixaRelogios();
+}
+
+void TesteTela::TearDown()
+{
+    zv::db::Relogio::libera();
+    zv::Mensagens::troca(std::move(m_anterior));
+    qunsetenv("ZIVAVIDEZE_HOME");
+    m_dir.reset();
+}
+
+QString TesteTela::pasta() const { return QDir(m_dir->path()).filePath(QStringLiteral("programa")); }
+
+} // namespace zv::teste

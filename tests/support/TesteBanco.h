@@ -1,0 +1,54 @@
+#pragma once
+#include "GravadorMensagens.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zv::teste {
+
+// Every test gets a fresh database built from schema/ as the main connection "Conexao":
+// SQLite in a temporary folder by default, PostgreSQL (a schema of its own) when ZV_TEST_PG names
+// a server. It also gives the test a program folder of its own (ZIVAVIDEZE_HOME, with a parent
+// folder for the upper Quillon.ini), a message recorder and fixed clocks.
+class TesteBanco : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QSqlDatabase db() const;
+    // Our connection string of the test database.
+    const QString& stringConexao() const { return m_string; }
+    bool emPostgres() const;
+    GravadorMensagens& mensagens() { return *m_gravador; }
+    // The test's program folder.
+    QString pasta() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_string;
+    QString m_esquema;
+    GravadorMensagens* m_gravador = nullptr;
+    std::unique_ptr<zv::Mensagens> m_anterior;
+};
+
+// Tests without a database still get a program folder, the recorder and fixed clocks.
+class TesteTela : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    GravadorMensagens& mensagens() { return *m_gravador; }
+    QString pasta() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    GravadorMensagens* m_gravador = nullptr;
+    std::unique_ptr<zv::Mensagens> m_anterior;
+};
+
+// The fixed moment of every test: Monday 16/03/2026 10:00:00.
+QDateTime momentoPadrao();
+
+} // namespace zv::teste
