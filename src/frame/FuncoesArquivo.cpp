@@ -1,5 +1,8 @@
 #include "FuncoesArquivo.h"
 #include "Cifra.h"
+#include "DModulo.h"
+#include "EstadoLogin.h"
+#include "db/Relogio.h"
 #include "core/ArquivoIni.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
@@ -55,6 +58,18 @@ void GravaLogErro(const QString& texto1, const QString& texto2, const QString& t
     anexa(CaminhoLogErro(), linha.toUtf8() + "\r\n" + QByteArray(84, '-') + "\r\n");
     // Hidden and system have no equivalent here; the log is kept readable by its owner only.
     QFile::setPermissions(CaminhoLogErro(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void RegistraErro(const QString& classeMetodo, const QString& mensagem)
+{
+    try {
+        QDateTime agora = QDateTime::currentDateTime();
+        if (DModulo && DModulo->Conexao().isOpen())
+            agora = zv::db::Relogio::agoraServidor(DModulo->Conexao());
+        GravaLogErro(agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ") + agora.toString(QStringLiteral("HH:mm:ss")),
+                     EstadoLogin().cdUsuario, classeMetodo, mensagem);
+    } catch (...) {
+    }
 }
 
 QString LeConexaoConfSQL()

@@ -10,6 +10,9 @@
 // Appends one entry to the error log (<executable name>.log): the four texts joined by " | ",
 // then a line of 84 dashes. Callers pass the server date and time already joined as text 1.
 void GravaLogErro(const QString& texto1, const QString& texto2, const QString& texto3, const QString& texto4);
+// The usual entry of a failing save: server date and time, the logged-in user, the failing
+// handler's "Class.Method" and the message. Never throws (a log that cannot be written is skipped).
+void RegistraErro(const QString& classeMetodo, const QString& mensagem);
 // Path of the error log.
 QString CaminhoLogErro();
 

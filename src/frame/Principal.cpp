@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +281,26 @@ void TFormPrincipal::subirTelaSenhaParaLibercao(int flag)
         // No message: the caller sees the unchanged kind and knows nobody released.
     }
     delete tela;
+}
+
+void TFormPrincipal::ProcessaMsg() { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::Completo); }
+void TFormPrincipal::NaoProcessaMsg() { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); }
+
+QString TFormPrincipal::InputBoxSenha(QWidget* pai, const QString& titulo, const QString& rotulo, bool* ok)
+{
+    zv::SemEnterParaTab semEnter;
+    QInputDialog dlg(pai);
+    dlg.setObjectName(QStringLiteral("InputBoxSenha"));
+    dlg.setWindowTitle(titulo);
+    dlg.setLabelText(rotulo);
+    dlg.setTextEchoMode(QLineEdit::Password);
+    dlg.setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Cancelar"));
+    const bool aceito = dlg.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = aceito;
+    return aceito ? dlg.textValue() : QString();
 }
 
 QString TFormPrincipal::GetVersaoArq()

@@ -40,6 +40,12 @@ public:
     // Opens the supervisor release screen for a kind of release.
     void subirTelaSenhaParaLibercao(int flag);
 
+    // The application hook with and without the Enter-to-Tab step.
+    static void ProcessaMsg();
+    static void NaoProcessaMsg();
+    // An input box whose typed text shows as "*" (Enter reaches the box while it is up).
+    static QString InputBoxSenha(QWidget* pai, const QString& titulo, const QString& rotulo, bool* ok = nullptr);
+
     static QString GetVersaoArq();
     bool ExisteAgendamentoPreVenda() const;
     void AjustarBarraPesquisa();

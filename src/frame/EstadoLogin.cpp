@@ -1,0 +1,7 @@
+#include "EstadoLogin.h"
+
+TEstadoLogin& EstadoLogin()
+{
+    static TEstadoLogin estado;
+    return estado;
+}
