@@ -1,10 +1,18 @@
 #pragma once
+#include "core/Currency.h"
+
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <array>
 
-// The login state: one instance for the whole run, filled by the login.
+class QSqlDatabase;
+class QSqlRecord;
+
+// The login state: one instance for the whole run, filled by the login. Besides the user and the
+// permission vector it keeps a copy of the store configuration row, cut and converted once, so
+// screens need not query Configuracao for these values.
 class TEstadoLogin {
 public:
     static constexpr int LinhasPermissao = 900;
@@ -13,16 +21,118 @@ public:
     QString cdUsuario;  // person code of the logged-in user (at most 6 characters)
     QString nmUsuario;  // user name as chosen on the login screen (at most 15 characters)
     std::array<LinhaPermissao, LinhasPermissao> Permissoes{};
-    QString LiberaCaixaOperadores = QStringLiteral("N");
-    QString TurnoAtual;
-    int TentativasLogin = 0;
-    bool PrimeiroLogin = true;
+    QString LiberaCaixaOperadores = QStringLiteral("N"); // "S": tag 32 with "X" under dsAlterar
+    QString TurnoAtual;                                  // the user's cash turn today (1 character)
+    int TentativasLogin = 0;                             // attempts since the login screen was shown
+    bool PrimeiroLogin = true;                           // false after the first user switch
+    QString FlagMatrizFilial;                            // Quillon.ini [MATRIZFILIAL] flag (10)
+    QString FlagEtiqueta;                                // Quillon.ini [ETIQUETA] Flag (50)
+    QString AutorizadorNFe;                              // NF-e authoriser of the company's state
+    QString CodigoMunicipioCurto;                        // first five characters of Codigo_Municipio
 
-    // The configuration columns copied at login, by column name (case-insensitive), already cut
-    // and converted as the login copies them.
+    // Configuration copy, one field per copied column.
+    bool BloqueiaPrevenda = false;
+    bool dsOcultaReferencia = false;
+    int dsDiasAtrazo = 0;
+    zv::Currency dsPorcDesconto;
+    QString dsBloqEstqNegativo;
+    QString dsBloqAtrazo;
+    QString dsBloqLimite;
+    QString dsChequeDev;
+    QString dsImprimePedido;
+    double nrLimiteCredito = 0;
+    zv::Currency nrJurosDia;
+    QString dsEscolheProduto;
+    QString dsCidade; // the city followed by "," (the place before printed dates)
+    QString dsAIDF;
+    QString dsMudaPreco;
+    QString Codigo_Municipio;
+    QString dsUf;
+    QString tpEmpresa;
+    QString MostraPedido;
+    QString DescontoOs;
+    double AliqIss = 0;
+    int CasasPreco = 0;
+    int CasasQtd = 0;
+    double BsCalcIcmsSubst = 0;
+    double aliqIcmsSimples = 0;
+    QString nmEmpresa;
+    QString AltCliente;
+    bool Campo_4 = false;
+    QString Campo_8;
+    QString Campo_10;
+    QString Campo_11;
+    int Campo_12 = 0;
+    QString dsCGC;
+    QString dsRazaoSocial;
+    QString dsNumero;
+    QString dsLogradouro;
+    QString dsBairro;
+    QString dsCEP;
+    QString IEMunicipal;
+    QString dstelefone;
+    QString dsInscricao;
+    QString Certificado;
+    QString Campo_13;
+    QString ImpNota;
+    QString Campo_14;
+    QString Campo_19;
+    QString Campo_38;
+    QString Campo_15;
+    QString Campo_16;
+    int Campo_17 = 0;
+    QString Campo_21;
+    QString USUARIOPROXY;
+    QString SENHAPROXY;
+    QString PROXY;
+    bool LimitarDescontoFornecedor = false;
+    QString dsSenhaEmail;
+    QString dsEnviaEmail;
+    QString dsEmail;
+    QString nrSegundos;
+    QString Campo_41;
+    QString Campo_44;
+    QString Campo_46;
+    QString Campo_35;
+    QString campo_27;
+    QString CAMPO_24;
+    QString Campo_51;
+    QString Campo_49;
+    QString Campo_34;
+    QString Campo_50;
+    bool UsaVornDelivery = false;
+    bool ConferenciaPrevenda = false;
+    double AliquotaSimples = 0; // nrOutrosImpostos (two decimals) divided by 100
+    QByteArray LogoMarca;       // the company logo, read once
+    bool campo_52 = false;
+    bool ControleBancario = false; // true whenever campo_52 is "S"
+    bool campo_53 = false;
+    bool campo_54 = false;
+    QString campo_55;
+    bool DescontoCliente = false;
+    QString Campo_56;
+    bool informarRemarcacao = false;
+    bool habilitaLoteValidade = false;
+    bool SyncProdutoNuvem = false;
+    QString dsIPMaquinaVirtual;
+    QString IpFTP;
+    QString DsUsuarioFTP;
+    QString DsSenhaFTP; // restored from its scrambled stored form
+    QString campo_26;
+
+    // The copied configuration values by column name (case-insensitive), as cut and converted in
+    // the fields above (money as zv::Currency, which also converts to double).
     QVariant Configuracao(const QString& coluna) const { return m_configuracao.value(coluna.toLower()); }
     void defineConfiguracao(const QString& coluna, const QVariant& valor) { m_configuracao.insert(coluna.toLower(), valor); }
     void limpaConfiguracao() { m_configuracao.clear(); }
+
+    // Fills the configuration copy from a row of Configuracao (missing columns read as empty).
+    void copiaConfiguracao(const QSqlRecord& linha);
+    // Reads the configuration row and copies it; answers the row (for values beyond the copy).
+    QSqlRecord carregaConfiguracao(const QSqlDatabase& db);
+
+    // Empties all 900 rows of the permission vector.
+    void limpaPermissoes() { Permissoes = {}; }
 
     // The user code as an integer (0 when nobody is logged in).
     int codigoUsuario() const { return cdUsuario.toInt(); }

@@ -4,17 +4,21 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <functional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMenuBar;
 class QFrame;
+class QKeyEvent;
 class QPushButton;
 class QTableView;
 class QTimer;
 class QToolBar;
+class TMenuPesquisa;
 
 // The main window: MDI parent of every registry, report and transaction screen. All start-up
 // work happens in FormCreate (connection, keyboard hook, script tool, run date, snapshots).
@@ -67,11 +71,40 @@ public:
     QLabel* painelStatus(int i) const { return m_painel[i]; }
     QLabel* lblMensagem() const { return m_lblMensagem; }
 
-    // Monthly stock and consignment snapshots, taken once at start-up.
-    std::function<void()> GeraInventario;
-    std::function<void()> GeraHistoricoConsignacao;
-    // Builds the menu search table.
-    std::function<void()> MontaMenuPesquisa;
+    // Monthly stock snapshot of the previous month and consignment snapshot of the current month,
+    // taken at start-up by whichever workstation starts first in the month.
+    void GeraInventario();
+    void GeraHistoricoConsignacao();
+    // Builds the menu search table from the menu's visible items that open a screen.
+    void MontaMenuPesquisa();
+
+    // Opens the screen registered under `chave` as a child window: shows it, disables `item` until
+    // the screen is destroyed, cascades the child windows. Answers the screen (nullptr when none
+    // is registered).
+    enum OpcaoTela : unsigned { Centralizada = 1, NaoDesabilita = 2, SemCascata = 4 };
+    QWidget* AbreTela(const QString& chave, QAction* item, unsigned opcoes = 0);
+    // Arranges the child windows side by side: Horizontal stacks full-width windows, Vertical
+    // places full-height windows next to each other.
+    void LadoALado(Qt::Orientation orientacao);
+
+    // Close query: the evening backup reminder and the exit confirmation; true when the window
+    // may close (the clean-up has then run).
+    bool FormCloseQuery();
+    void MiSairClick();
+    void MiUsuarioClick();
+    // Maker links: the web site, the help-desk ticket list, the remote-assistance programs.
+    void SiteQuillonInformtica1Click();
+    void lblOpenTicketClick();
+    void AcessoRemotoClick(const QString& programa);
+    void mensagemAtualizacao(int opcao);
+    // Whether it is evening on the workstation's clock (after 17:00:00).
+    static bool Noite();
+
+    // What the hourly timer starts (the update-file check); nothing until it is set.
+    static void defineVerificacaoAtualizacao(std::function<void()> verifica);
+    void TimerAtualizacaoTimer();
+    // The program's online flag (set by the internet-connection check).
+    static std::atomic<bool> Online;
 
 public Q_SLOTS:
     void TimerDurnixTimer();
@@ -81,11 +114,18 @@ public Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     void posiciona();
     void executaDurnix();
+    void limpezaSaida();
+    void abreBackup();
+    void escolhePesquisa();
+    bool teclaPesquisa(QKeyEvent* e);
+    bool teclaGrade(QKeyEvent* e);
 
     QMdiArea* m_mdi;
     QToolBar* m_toolbar;
@@ -101,6 +141,7 @@ private:
     QLineEdit* m_edtMenuPesquisa;
     QFrame* m_pnlPesquisa;
     QTableView* m_dbGrid1;
+    TMenuPesquisa* m_menuPesquisa;
     QPushButton* m_btnFechar;
     QString m_captionBase;
 };

@@ -1,0 +1,38 @@
+#pragma once
+#include <QDialog>
+
+class IndicadorForcaSenha;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TFrmPedeSenha;
+
+// Password change from the login screen: the user picks his name, types the current password and
+// the new one twice, and saves. The chosen name goes back to the login screen, which then waits in
+// its password box.
+class TFormAlteraSenha : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormAlteraSenha(TFrmPedeSenha* login, QWidget* pai = nullptr);
+
+    // Shows the screen modally over the login screen; it frees itself when closed.
+    static void abre(TFrmPedeSenha* login);
+
+    // "&Salvar": checks and stores the new password.
+    void BtnMdImprimirClick();
+    // Esc.
+    void Cancelar1Click();
+
+private:
+    void devolveUsuario(const QString& nome);
+
+    TFrmPedeSenha* m_login;
+    QComboBox* m_cbxFun;
+    QLineEdit* m_edtAtual;
+    QLineEdit* m_edtNova;
+    QLineEdit* m_edtConfirma;
+    QPushButton* m_btnSalvar;
+    IndicadorForcaSenha* m_indicador;
+    QLabel* m_lblNomeCliente;
+};

@@ -1,0 +1,47 @@
+#pragma once
+#include <QChar>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// Keyboard filters for edits and the required-field check of the save handlers.
+//
+// A filter receives the typed character by reference and lets it through, rewrites it or drops it
+// by setting it to QChar(0). Backspace is QChar(8), Ctrl+V is QChar(22).
+
+// Digits, "*", ",", "-" and backspace; "." becomes ","; anything else is dropped with a beep.
+void SoNumeroKeyPress(QChar& tecla);
+// Digits and backspace; anything else is dropped with a beep.
+void SoDigitoKeyPress(QChar& tecla);
+// Everything but digits; digits are dropped silently.
+void SemDigitoKeyPress(QChar& tecla);
+// Everything but "|" (the list-item separator), which is dropped with a beep.
+void BloqueiaBarraKeyPress(QChar& tecla);
+// Money edits, given the edit's current text: digits, "," "." "-" and backspace only (others are
+// dropped with a beep); a minus only in an empty edit and one comma at most (dropped silently);
+// "." becomes ",". On Ctrl+V the clipboard text is reduced to digits, a leading minus and the first
+// comma, and the paste goes on with that text.
+void ValorKeyPress(QChar& tecla, const QString& textoAtual);
+
+enum class Filtro { SoNumero, SoDigito, SemDigito, BloqueiaBarra, Valor };
+
+// Attaches a filter to an edit: every typed key and every paste (keyboard, context menu, middle
+// button) goes through it as through the function of the same name. Dropping text onto the edit
+// is turned off. Attaching again replaces the previous filter.
+void AplicaFiltro(QLineEdit* campo, Filtro filtro);
+
+// Marks a control as required (dynamic property "obrigatorio"); form designs set it.
+void MarcaObrigatorio(QWidget* controle, bool obrigatorio = true);
+// Checks the required controls among the container's direct children (nested containers are not
+// entered), in child order: line edits (a masked one showing only its mask counts as empty),
+// plain and rich text edits, combo boxes and list views (nothing selected). At the first empty one
+// it warns "Você não preencheu os campos obrigatórios!", focuses it and answers false. Enter does
+// not move the focus while the check runs.
+bool CamposObrigatorios(QWidget* container);
+
+namespace FiltrosTecla {
+// The sound of a refused key (QApplication::beep); tests replace it. Answers the previous one.
+std::function<void()> trocaBipe(std::function<void()> bipe);
+} // namespace FiltrosTecla

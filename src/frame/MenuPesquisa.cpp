@@ -1,0 +1,154 @@
+#include "MenuPesquisa.h"
+#include "db/Funcoes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+QString semEComercial(QString texto) { return texto.remove(QLatin1Char('&')); }
+
+bool indexavel(const QAction* a)
+{
+    static const QStringList topo = {QStringLiteral("Cadastros"), QStringLiteral("Movimentação"), QStringLiteral("Consultas"),
+                                     QStringLiteral("Relatórios"), QStringLiteral("Utilitários"), QStringLiteral("Janela"),
+                                     QStringLiteral("Ajuda")};
+    if (a->isSeparator() || a->text() == QLatin1String("-"))
+        return false;
+    const QString c = semEComercial(a->text());
+    return !topo.contains(c) && c.contains(QLatin1String("...")) && a->isVisible();
+}
+
+} // namespace
+
+TMenuPesquisa::TMenuPesquisa(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+    setObjectName(QStringLiteral("adoMenuPesquisa"));
+}
+
+void TMenuPesquisa::monta(const QMenuBar* menu)
+{
+    beginResetModel();
+    m_itens.clear();
+    auto adiciona = [this](QAction* a) {
+        const QString d = semEComercial(a->text()).left(100);
+        m_itens.push_back({d, zv::db::dobra(d), a});
+    };
+    // Second level, then third level, as the original table was filled.
+    for (QAction* topo : menu->actions())
+        if (QMenu* m = topo->menu())
+            for (QAction* a : m->actions())
+                if (indexavel(a))
+                    adiciona(a);
+    for (QAction* topo : menu->actions())
+        if (QMenu* m = topo->menu())
+            for (QAction* a : m->actions())
+                if (QMenu* sub = a->menu())
+                    for (QAction* b : sub->actions())
+                        if (indexavel(b))
+                            adiciona(b);
+    std::stable_sort(m_itens.begin(), m_itens.end(), [](const Item& x, const Item& y) {
+        return x.dobrada != y.dobrada ? x.dobrada < y.dobrada : x.descricao < y.descricao;
+    });
+    m_visiveis.clear();
+    for (int i = 0; i < int(m_itens.size()); ++i)
+        m_visiveis.push_back(i);
+    m_filtro.clear();
+    endResetModel();
+}
+
+void TMenuPesquisa::filtra(const QString& texto)
+{
+    beginResetModel();
+    m_filtro = texto.trimmed();
+    const QString procurado = zv::db::dobra(m_filtro);
+    m_visiveis.clear();
+    for (int i = 0; i < int(m_itens.size()); ++i)
+        if (m_itens[i].dobrada.contains(procurado))
+            m_visiveis.push_back(i);
+    endResetModel();
+}
+
+QAction* TMenuPesquisa::acao(int linha) const
+{
+    if (linha < 0 || linha >= int(m_visiveis.size()))
+        return nullptr;
+    return m_itens[m_visiveis[linha]].acao;
+}
+
+int TMenuPesquisa::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : int(m_visiveis.size()); }
+int TMenuPesquisa::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : 1; }
+
+QVariant TMenuPesquisa::data(const QModelIndex& indice, int papel) const
+{
+    if (!indice.isValid() || indice.row() >= int(m_visiveis.size()) || papel != Qt::DisplayRole)
+        return {};
+    return m_itens[m_visiveis[indice.row()]].descricao;
+}
+
+QVariant TMenuPesquisa::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole && secao == 0)
+        return QStringLiteral("DESCRICAO");
+    return {};
+}
+
+TDestaquePesquisa::TDestaquePesquisa(const TMenuPesquisa* modelo, QObject* parent)
+    : QStyledItemDelegate(parent), m_modelo(modelo)
+{
+}
+
+std::vector<std::pair<QString, bool>> TDestaquePesquisa::pedacos(const QString& texto, const QString& pesquisa)
+{
+    std::vector<std::pair<QString, bool>> r;
+    QString resto = texto;
+    QString palavras = pesquisa.trimmed();
+    while (!palavras.isEmpty()) {
+        const int espaco = palavras.indexOf(QLatin1Char(' '));
+        const QString palavra = espaco < 0 ? palavras : palavras.left(espaco);
+        palavras = espaco < 0 ? QString() : palavras.mid(espaco + 1).trimmed();
+        if (palavra.isEmpty())
+            continue;
+        const int pos = zv::db::dobra(resto).indexOf(zv::db::dobra(palavra));
+        if (pos < 0)
+            break;
+        if (pos > 0)
+            r.emplace_back(resto.left(pos), false);
+        r.emplace_back(resto.mid(pos, palavra.size()), true);
+        resto = resto.mid(pos + palavra.size());
+    }
+    if (!resto.isEmpty())
+        r.emplace_back(resto, false);
+    return r;
+}
+
+void TDestaquePesquisa::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
+{
+    if (opcao.state & QStyle::State_Selected) {
+        QStyledItemDelegate::paint(pintor, opcao, indice);
+        return;
+    }
+    QStyleOptionViewItem o = opcao;
+    initStyleOption(&o, indice);
+    const QString texto = o.text;
+    o.text.clear();
+    const QWidget* w = opcao.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, pintor, w);
+    pintor->save();
+    pintor->setFont(o.font);
+    const QColor base = o.palette.color(QPalette::Text);
+    const QFontMetrics fm(o.font);
+    int x = o.rect.left() + 3;
+    const int y = o.rect.top() + (o.rect.height() - fm.height()) / 2 + fm.ascent();
+    for (const auto& [pedaco, destaque] : pedacos(texto, m_modelo->filtro())) {
+        pintor->setPen(destaque ? QColor(Qt::blue) : base);
+        pintor->drawText(x, y, pedaco);
+        x += fm.horizontalAdvance(pedaco);
+    }
+    pintor->restore();
+}

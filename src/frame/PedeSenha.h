@@ -1,0 +1,92 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSqlRecord;
+class TFormPrincipal;
+namespace Inicio {
+struct Etapas;
+}
+
+// The login window, shown over the main window at start-up and at every user switch. It lists the
+// users, checks the password (three attempts per showing), fills the login state (user, permission
+// vector, configuration copy) and closes, leaving the main window usable.
+class TFrmPedeSenha : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmPedeSenha(TFormPrincipal& principal);
+    ~TFrmPedeSenha() override;
+
+    // Creation work: backup reminder, instance check (first login only), first administrator on an
+    // empty database, user list. False when the program must end.
+    bool FormCreate();
+    // The login itself (Enter in the password box).
+    void ValidaLogin();
+    // "Alterar Senha": the password-change screen, modal.
+    void LblAlterarClick();
+    // Esc: closes the main window, which ends the program.
+    void Cancelar1Click();
+    // Shows the user's unread system-change messages.
+    void ExibeMudancasSistema();
+    // Hands a user name back from the password-change screen and waits in the password box.
+    void recebeUsuario(const QString& nome);
+
+    // Whether this database is already used by another running copy on this workstation.
+    bool BancoJaEmUso() const;
+    // Records this copy's database among the running copies.
+    void RegistraBancoEmUso(int instancias) const;
+
+    // NF-e authorising service for an IBGE state code ("35" gives "SP"); empty for any other text.
+    static QString RetornaWS(const QString& uf);
+    // Points the cloud catalogue connection at the configured server, or at the main connection
+    // when the catalogue is not in use. `linha` is the configuration row.
+    static void DefineConexaoNuvem(const QSqlRecord& linha);
+
+    // Run after every successful login, once the state is filled: the main menu adapts itself.
+    static std::function<void()> aposLogin;
+    // Starts the internet-connection check when the window is created.
+    static std::function<void()> CriaConexao2;
+    // Opens the system-change messages window for a user with unread messages.
+    static std::function<void(TFormPrincipal&, const QString& cdUsuario)> abreMudancasSistema;
+    // Ends the program at once (the instance check, a refused first access).
+    static std::function<void()> TerminaAplicacao;
+
+    QComboBox* editUsuario() const { return m_editUsuario; }
+    QLineEdit* EditSenha() const { return m_editSenha; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void FormActivate();
+    void EditSenhaKeyPress();
+    bool verificaInstancias();
+    void lembraBackup();
+    void marca(std::int64_t& cronometro, const QString& etapa);
+    void defineTentativas(int n);
+
+    TFormPrincipal& m_principal;
+    QComboBox* m_editUsuario;
+    QLineEdit* m_editSenha;
+    QLabel* m_lblNomeCliente;
+    QLabel* m_lblData;
+    QLabel* m_lblAlterar;
+    QAction* m_cancelar1;
+    bool m_validando = false;
+};
+
+// The open login window, if any.
+extern QPointer<TFrmPedeSenha> FrmPedeSenha;
+
+// Creates and shows the login window over the main window (start-up and "Mudar de Usuário...").
+void AbreLogin(TFormPrincipal& principal);
+// Start-up registration: the login window opens over the new main window.
+void registraLogin(Inicio::Etapas& etapas);

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+// The screens the main menu opens. Each subsystem adds the factories of its screens, keyed by the
+// component name of the menu item (or toolbar button) that opens them, from its own
+// registraTelas(); the menu never includes a screen's header. An item without a factory stays
+// disabled.
+//
+// A factory builds the screen (not yet shown) in the state its item opens it in, with `pai` (the
+// main window) as parent; the menu puts it in an MDI sub-window of the main window, shows it and
+// deletes it when it closes. The menu re-enables its item when the screen is destroyed, so a
+// screen need not know the menu.
+using FabricaTela = std::function<QWidget*(QWidget* pai)>;
+
+// Adds or replaces the factory of a menu item; an empty factory removes it.
+void registraTela(const QString& nomeItem, FabricaTela fabrica);
+bool TemTela(const QString& nomeItem);
+// Builds the screen of an item; nullptr when no factory is registered.
+QWidget* CriaTela(const QString& nomeItem, QWidget* pai);
+
+// The program-wide reference of an item's screen: the last one the menu opened, while it is open.
+QWidget* TelaAberta(const QString& nomeItem);
+void DefineTelaAberta(const QString& nomeItem, QWidget* tela);
+
+// Called after each registration (the menu refreshes its items' state).
+void AoRegistrarTela(std::function<void(const QString& nomeItem)> aviso);

@@ -1,0 +1,60 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+// Users (table Senha) and their rights (table Permissao) as the login and the password change use
+// them. A stored dsSenha is an Argon2id hash of the whole password; a value still in the legacy
+// shifted form is accepted and replaced by a hash at the next successful use. Rights belong to the
+// login name, so a new password keeps them.
+namespace SenhaUsuario {
+
+// The built-in administrator's login.
+QString administrador();
+
+// Argon2id hash of the whole password, in libsodium's self-describing text form.
+QString geraHash(const QString& senha);
+// Whether a stored dsSenha is a hash (otherwise it is the legacy shifted form).
+bool ehHash(const QString& armazenada);
+// Whether a typed password matches a stored dsSenha: against the hash, or for a legacy value the
+// first six shifted characters (CodificaSenha "C").
+bool confere(const QString& digitada, const QString& armazenada);
+
+struct Usuario {
+    bool existe = false;
+    int cdPessoa = 0;
+    QString dsNome;
+    QString dsSenha;
+};
+
+// The user row of a login name, compared without regard to case or accents (an exact match first).
+Usuario le(const QSqlDatabase& db, const QString& nome);
+// Every login name, alphabetical.
+QStringList nomes(const QSqlDatabase& db);
+// Whether any user exists.
+bool existeUsuario(const QSqlDatabase& db);
+
+// How many permission rows the user holds. While his password is still in the legacy form, rows
+// left under an older password do not count (the legacy login never read them).
+int contaPermissoes(const QSqlDatabase& db, const Usuario& u);
+// The user's permission rows in query order (nrTag, dsIncluir, dsAlterar, dsExcluir, dsVisualizar,
+// dsImprimir, dsBaixa as texts); the callback answers false to stop.
+using LinhaPermissao = std::array<QString, 7>;
+void lePermissoes(const QSqlDatabase& db, const QString& dsNome, const std::function<bool(const LinhaPermissao&)>& linha);
+
+// Stores the hash of a new password for the user, provided his stored value is still the one read
+// (false otherwise: it changed meanwhile). Leaving a legacy value, the shifted password is also
+// removed from his permission rows, and rows left under older passwords are deleted, so the rights
+// he had stay exactly the same. Runs inside the caller's transaction; hash the password first.
+bool gravaHash(const QSqlDatabase& db, const Usuario& u, const QString& hash);
+
+// First start: creates the administrator "ADM" with the given password and every right of the
+// catalogue, with every column the catalogue offers, and logs it. False when a user exists already.
+bool criaAdministrador(const QSqlDatabase& db, const QString& senha);
+
+// Writes the event-log row of a refused password (option "13"); the typed texts never go into it.
+void registraRecusa(const QSqlDatabase& db, const Usuario& u, const QString& onde);
+
+} // namespace SenhaUsuario

@@ -1,0 +1,49 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+// A screen opened from the main menu: a child window of the main window's MDI area (a window of
+// its own when there is no main window). FormCreate runs once, before the screen is first shown
+// (or where the screen's constructor calls cria()); closing frees the screen and emits fechado(),
+// with which the opener may enable its menu item again.
+class TTelaMdi : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTelaMdi(QWidget* parent = nullptr);
+
+    // Shows the screen as a child window of the main window (created on the first call).
+    void mostra();
+    // The child window that hosts the screen; null when it is shown on its own.
+    QMdiSubWindow* janelaMdi() const;
+    // Closes the screen (and its child window).
+    void fecha();
+
+    // The main connection of the data module.
+    static QSqlDatabase db();
+    // One event-log row through the main window's writer: the run date, the server's time and the
+    // logged-in user. Joins the transaction open on the main connection.
+    static int GravaEvento(const QString& dsEvento, const QString& dsLancamento, const QString& cdOpcao,
+                           double vlValor = 0, const QString& dsDocumento = {}, const QString& dadosAlteracao = {});
+
+Q_SIGNALS:
+    void fechado();
+
+protected:
+    // Runs once before the first showing (subclasses call the base first).
+    virtual void FormCreate() {}
+    // Runs when the screen closes, before it is freed.
+    virtual void FormClose() {}
+
+    // Runs FormCreate now, unless it already ran.
+    void cria();
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool m_criada = false;
+    bool m_fechada = false;
+};

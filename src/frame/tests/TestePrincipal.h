@@ -1,0 +1,89 @@
+#pragma once
+#include "DModulo.h"
+#include "EstadoLogin.h"
+#include "MenuPrincipal.h"
+#include "Principal.h"
+#include "RegistroTelas.h"
+#include "Tela.h"
+#include "TesteBanco.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSet>
+
+// The main window with its menu, on a test database, with nobody's rights and no screens registered
+// until a test gives them.
+class TestePrincipal : public zv::teste::TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        EstadoLogin() = TEstadoLogin();
+        m_dm = new TDModulo;
+        m_dm->conecta(stringConexao());
+        p = new TFormPrincipal;
+        MontaMenuPrincipal(*p);
+        p->MontaMenuPesquisa();
+        p->resize(1280, 800);
+    }
+    void TearDown() override
+    {
+        delete p;
+        delete m_dm;
+        for (const QString& nome : m_telas)
+            registraTela(nome, {});
+        EstadoLogin() = TEstadoLogin();
+        TesteBanco::TearDown();
+    }
+
+    // Grants a tag: mode "0" only gives the row, the other letters set their flags.
+    void permite(int tag, const QString& modos = QStringLiteral("V"))
+    {
+        auto& linha = EstadoLogin().Permissoes[m_linhas++];
+        linha[0] = QString::number(tag);
+        const QString letras = QStringLiteral("NAEVIB");
+        for (int i = 0; i < letras.size(); ++i)
+            if (modos.contains(letras[i]))
+                linha[i + 1] = QStringLiteral("X");
+    }
+    // Registers a plain screen for an item; `criadas` counts the screens built.
+    void tela(const QString& nome)
+    {
+        m_telas.insert(nome);
+        registraTela(nome, [this, nome](QWidget*) {
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("Tela") + nome);
+            w->setWindowTitle(nome);
+            auto* l = new QVBoxLayout(w);
+            l->addWidget(new QLabel(QStringLiteral("Tela de ") + nome, w));
+            l->addWidget(new QLineEdit(w));
+            w->setMinimumSize(420, 200);
+            ++criadas;
+            return w;
+        });
+    }
+    QAction* item(const QString& nome) { return zv::teste::acha<QAction>(p, nome); }
+    int abertas() const { return int(p->mdi()->subWindowList().size()); }
+    // Closes the screen of an item as the user would, and lets it go away.
+    void fecha(const QString& nome)
+    {
+        QWidget* t = TelaAberta(nome);
+        ASSERT_NE(t, nullptr);
+        t->close();
+        for (int i = 0; i < 3; ++i) {
+            zv::teste::processa();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    TDModulo* m_dm = nullptr;
+    TFormPrincipal* p = nullptr;
+    int criadas = 0;
+    int m_linhas = 0;
+    QSet<QString> m_telas;
+};

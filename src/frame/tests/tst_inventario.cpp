@@ -1,0 +1,193 @@
+#include "DModulo.h"
+#include "FuncoesArquivo.h"
+#include "Inventario.h"
+#include "Principal.h"
+#include "TesteBanco.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+
+#include <QFile>
+#include <QSqlRecord>
+#include <QThread>
+
+using namespace zv::teste;
+
+class Inventario : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        m_dm = new TDModulo;
+        m_dm->conecta(stringConexao());
+        m_principal = new TFormPrincipal;
+        exec("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'C'), ('02', 'S'), ('03', NULL)");
+    }
+    void TearDown() override
+    {
+        delete m_principal;
+        delete m_dm;
+        TesteBanco::TearDown();
+    }
+    void exec(const QString& sql, zv::db::Parametros p = {}) { zv::db::executa(db(), sql, p); }
+    QVariant um(const QString& sql, zv::db::Parametros p = {}) { return zv::db::escalar(db(), sql, p); }
+    void produto(int cd, const char* tributacao, double qtd, double custoAquisicao = 1.5)
+    {
+        exec(QStringLiteral("INSERT INTO Produto (cdProduto, dsCodTributacao, nrQtdreal, nrQtdContab, vlCompra, vlPreco, "
+                            "vlCustoMedio, nrIpi, nrFrete, nrCustofinal_v, nrCustofinal_a, nrMargem, nrIcms, nrReducao, "
+                            "nrCustoAquisicao, MVAST, dsICMSCombatePobreza) VALUES (:cd, :trib, :qtd, 2, 3.25, 9.9, 2.0004, "
+                            "1, 0.5, NULL, 4.4444, 30, 18, 0, :aq, 40.12345, 1)"),
+             {{"cd", cd}, {"trib", QString::fromLatin1(tributacao)}, {"qtd", qtd}, {"aq", custoAquisicao}});
+    }
+
+    TDModulo* m_dm = nullptr;
+    TFormPrincipal* m_principal = nullptr;
+};
+
+TEST_F(Inventario, ChavesDoMes)
+{
+    EXPECT_EQ(ChaveInventario(QDate(2024, 1, 15)), 122023);
+    EXPECT_EQ(ChaveInventario(QDate(2023, 5, 2)), 42023);
+    EXPECT_EQ(ChaveInventario(QDate(2023, 12, 31)), 112023);
+    EXPECT_EQ(ChaveConsignacao(QDate(2024, 1, 15)), QStringLiteral("12024"));
+    EXPECT_EQ(ChaveConsignacao(QDate(2023, 5, 2)), QStringLiteral("52023"));
+    EXPECT_EQ(ChaveConsignacao(QDate(2023, 12, 1)), QStringLiteral("122023"));
+}
+
+TEST_F(Inventario, CopiaOsProdutosUmaVezPorMes)
+{
+    produto(1, "01", 10.12345);
+    produto(2, "02", 5);              // ISS rate: not taken
+    produto(3, "01", 7, 123456789.0); // a cost that does not fit: quantities and prices only
+    produto(4, "99", 1);              // no rate row
+    produto(5, "03", 1);              // rate without a flag: not taken
+    produto(0, "01", 1);              // codes start at 1
+
+    // The run date of the fixed clock is 16/03/2026: the snapshot is February's.
+    m_principal->GeraInventario();
+    m_principal->GeraInventario();
+    EXPECT_TRUE(mensagens().registros().empty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Inventario")).toInt(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT dsFlag FROM Inventario WHERE ANO = 22026")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Ite_Inventario")).toInt(), 2);
+
+    zv::db::Consulta q(db(), QStringLiteral("SELECT * FROM Ite_Inventario WHERE ano = :a ORDER BY cdproduto"));
+    q.executa({{"a", 22026}});
+    ASSERT_TRUE(q.proxima());
+    EXPECT_EQ(q.valor(QStringLiteral("cdproduto")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("nrqtdreal")).toDouble(), 10.123);
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("vlcustomedio")).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("vlcompra")).toDouble(), 3.25);
+    EXPECT_EQ(q.valor(QStringLiteral("dsalteracao")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(q.valor(QStringLiteral("dtdata")).toDateTime(), momentoPadrao());
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("nrcustofinal_v")).toDouble(), 0.0); // none taken as 0
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("nrcustofinal_a")).toDouble(), 4.444);
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("MVAST")).toDouble(), 40.123);
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("NRCUSTOFIXO")).toDouble(), 0.0);
+    EXPECT_EQ(q.valor(QStringLiteral("DSICMSCOMBATEPOBREZA")).toInt(), 1);
+    ASSERT_TRUE(q.proxima());
+    EXPECT_EQ(q.valor(QStringLiteral("cdproduto")).toInt(), 3);
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("nrqtdreal")).toDouble(), 7.0);
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("vlpreco")).toDouble(), 9.9);
+    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("nrcustofinal_a")).toDouble(), 0.0);
+    EXPECT_TRUE(q.valor(QStringLiteral("NRMARGEM")).isNull());
+    EXPECT_TRUE(q.valor(QStringLiteral("NRCUSTOAQUISICAO")).isNull());
+    EXPECT_TRUE(q.valor(QStringLiteral("DSICMSCOMBATEPOBREZA")).isNull());
+}
+
+TEST_F(Inventario, FalhaNaoDeixaOMesMarcado)
+{
+    // A quantity that does not fit stops the snapshot; nothing of it stays, so the next start retries.
+    produto(1, "01", 1);
+    produto(2, "01", 123456789.0);
+    m_principal->GeraInventario();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Não foi possível completar esta rotina!")});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Inventario")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Ite_Inventario")).toInt(), 0);
+    QFile log(CaminhoLogErro());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("TFormPrincipal.GeraInventario")));
+
+    exec("UPDATE Produto SET nrQtdreal = 3 WHERE cdProduto = 2");
+    mensagens().limpa();
+    m_principal->GeraInventario();
+    EXPECT_TRUE(mensagens().registros().empty());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Ite_Inventario WHERE ano = 22026")).toInt(), 2);
+}
+
+TEST_F(Inventario, LinhaCorrigidaAMaoFica)
+{
+    produto(1, "01", 10);
+    exec("INSERT INTO Ite_Inventario (cdproduto, ano, nrqtdreal, dsalteracao) VALUES (1, 22026, 99, 'A')");
+    EXPECT_TRUE(GeraInventario(db(), 22026));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdreal FROM Ite_Inventario WHERE ano = 22026 AND cdproduto = 1")).toDouble(), 99.0);
+}
+
+// Two workstations starting at once in a new month: the second finds the first one's snapshot.
+TEST_F(Inventario, DuasEstacoesAoMesmoTempo)
+{
+    produto(1, "01", 10);
+    bool tirou = true;
+    QString erro;
+    {
+        zv::db::Transacao primeira(db());
+        exec("INSERT INTO Inventario (dsFlag, ANO) VALUES ('N', 22026)");
+        SP_INVENTARIO(db(), 22026, QStringLiteral("N"));
+        QThread* outra = QThread::create([&] {
+            try {
+                const QSqlDatabase c = zv::db::abre(QStringLiteral("estacao2"), zv::db::ParametrosConexao::deTexto(stringConexao()));
+                tirou = GeraInventario(c, 22026);
+            } catch (const std::exception& e) {
+                erro = zv::mensagemDe(e);
+            }
+            zv::db::fecha(QStringLiteral("estacao2"));
+        });
+        outra->start();
+        QThread::msleep(400);
+        primeira.confirma();
+        outra->wait();
+        delete outra;
+    }
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_FALSE(tirou);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Inventario")).toInt(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Ite_Inventario")).toInt(), 1);
+}
+
+TEST_F(Inventario, HistoricoDeConsignacao)
+{
+    // Without consignments nothing is written; a later start of the same month writes it once.
+    m_principal->GeraHistoricoConsignacao();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM HistoricoConsignacao")).toInt(), 0);
+
+    exec("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (1, 'ANA'), (2, 'BIA')");
+    exec("INSERT INTO Consignacao (cdConsignacao, cdCliente) VALUES (1, 1), (2, 1), (3, 2), (4, 9)");
+    exec("INSERT INTO ITEConsignacao (cdConsignacao, cdProduto, nrqtd, nrqtdBaixa) VALUES "
+         "(1, 10, 5, 2), (2, 10, 4, 1), (2, 10, 3, 3), (1, 11, 2, 2), (3, 10, 1, 0), (4, 10, 8, 0)");
+    // The key comes from the workstation's date, here already April while the server is in March.
+    zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 4, 1), QTime(0, 10)));
+    m_principal->GeraHistoricoConsignacao();
+    m_principal->GeraHistoricoConsignacao();
+    EXPECT_TRUE(mensagens().registros().empty());
+
+    zv::db::Consulta q(db(), QStringLiteral("SELECT * FROM HistoricoConsignacao ORDER BY cdCliente, cdProduto"));
+    q.executa();
+    struct Linha { int cliente; int produto; double saldo, qtd, baixa; };
+    const Linha esperado[] = {{1, 10, 6, 9, 3}, {2, 10, 1, 1, 0}};
+    for (const auto& e : esperado) {
+        ASSERT_TRUE(q.proxima());
+        EXPECT_EQ(q.valor(QStringLiteral("Ano")).toString(), QStringLiteral("42026"));
+        EXPECT_EQ(q.valor(QStringLiteral("cdCliente")).toInt(), e.cliente);
+        EXPECT_EQ(q.valor(QStringLiteral("cdProduto")).toInt(), e.produto);
+        EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("Saldo")).toDouble(), e.saldo);
+        EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("nrQtd")).toDouble(), e.qtd);
+        EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("nrQtdBaixa")).toDouble(), e.baixa);
+    }
+    EXPECT_FALSE(q.proxima());
+
+    // A failure is reported and leaves nothing behind.
+    exec("DROP TABLE HistoricoConsignacao");
+    m_principal->GeraHistoricoConsignacao();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Erro ao salvar o histórico de consignação no mês.")});
+}

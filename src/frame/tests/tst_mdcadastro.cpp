@@ -1,0 +1,497 @@
+#include "DModulo.h"
+#include "EstadoLogin.h"
+#include "FiltrosTecla.h"
+#include "FuncoesArquivo.h"
+#include "MdCadastro.h"
+#include "Principal.h"
+#include "Tela.h"
+#include "TesteBanco.h"
+#include "TesteTelaMdi.h"
+#include "db/Consulta.h"
+#include "db/Esquema.h"
+#include "db/Transacao.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQueryModel>
+#include <QStyleOptionViewItem>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+using namespace zv::teste;
+using zv::db::Consulta;
+
+namespace {
+
+// A small registry screen over ExemploPessoa: what a real registry screen supplies to the base.
+class TFrmCdExemplo : public TFrmMdCadastro {
+    Q_OBJECT
+public:
+    QLineEdit* EdtCodigo;
+    QLineEdit* EdtNome;
+    QLineEdit* EdtCidade;
+    QRadioButton* RbOrdemNome;
+    QRadioButton* RbOrdemCodigo;
+    QStringList impressoes;
+
+    TFrmCdExemplo()
+    {
+        setObjectName(QStringLiteral("FrmCdExemplo"));
+        setWindowTitle(QStringLiteral("Cadastro de Pessoas"));
+        QWidget* dados = TBSheetMdCadastroDados;
+        EdtCodigo = new QLineEdit(dados);
+        EdtCodigo->setObjectName(QStringLiteral("EdtCodigo"));
+        EdtCodigo->setProperty("somenteLeitura", true);
+        EdtCodigo->setMaximumWidth(90);
+        EdtNome = new QLineEdit(dados);
+        EdtNome->setObjectName(QStringLiteral("EdtNome"));
+        EdtNome->setMaxLength(40);
+        MarcaObrigatorio(EdtNome);
+        AplicaFiltro(EdtNome, Filtro::BloqueiaBarra);
+        EdtCidade = new QLineEdit(dados);
+        EdtCidade->setObjectName(QStringLiteral("EdtCidade"));
+        EdtCidade->setMaxLength(30);
+        auto* campos = new QFormLayout(dados);
+        campos->addRow(QStringLiteral("Código"), EdtCodigo);
+        campos->addRow(QStringLiteral("Nome *"), EdtNome);
+        campos->addRow(QStringLiteral("Cidade"), EdtCidade);
+
+        QWidget* relatorio = TBSheetMdCdRelatorio;
+        auto* ordem = new QGroupBox(QStringLiteral("Ordem"), relatorio);
+        ordem->setObjectName(QStringLiteral("RgOrdem"));
+        RbOrdemNome = new QRadioButton(QStringLiteral("Nome"), ordem);
+        RbOrdemNome->setObjectName(QStringLiteral("RbOrdemNome"));
+        RbOrdemNome->setChecked(true);
+        RbOrdemCodigo = new QRadioButton(QStringLiteral("Código"), ordem);
+        RbOrdemCodigo->setObjectName(QStringLiteral("RbOrdemCodigo"));
+        auto* vo = new QVBoxLayout(ordem);
+        vo->addWidget(RbOrdemNome);
+        vo->addWidget(RbOrdemCodigo);
+        auto* vr = new QVBoxLayout(relatorio);
+        vr->addWidget(ordem);
+        vr->addStretch(1);
+
+        CmbConsulta->addItems({QStringLiteral("Nome"), QStringLiteral("Código"), QStringLiteral("Cidade")});
+        CmbConsulta->setCurrentIndex(0);
+        defineCampoChave(QStringLiteral("cdPessoa"));
+        defineTitulos({QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Cidade")});
+        definePermissao(QStringLiteral("37"));
+    }
+
+    void Help1Click() override
+    {
+        TFrmMdCadastro::Help1Click();
+        AbreAjuda(41);
+    }
+    void BtnMdImprimirClick() override
+    {
+        impressoes << (RbOrdemNome->isChecked() ? QStringLiteral("nome") : QStringLiteral("codigo"));
+    }
+
+protected:
+    void FormCreate() override
+    {
+        TFrmMdCadastro::FormCreate();
+        AtualizaConsulta();
+    }
+    void MontaConsulta(Consulta& c, int campo, const QString& texto) override
+    {
+        static const char* filtros[] = {"zv_fold(nmPessoa) LIKE zv_fold(:texto)",
+                                        "CAST(cdPessoa AS VARCHAR(10)) LIKE :texto",
+                                        "zv_fold(dsCidade) LIKE zv_fold(:texto)"};
+        c.prepara(QStringLiteral("SELECT cdPessoa, nmPessoa, dsCidade FROM ExemploPessoa WHERE %1 ORDER BY nmPessoa")
+                      .arg(QLatin1String(filtros[std::clamp(campo, 0, 2)])))
+            .param(QStringLiteral("texto"), texto + QLatin1Char('%'));
+    }
+    void CarregaCampos() override
+    {
+        EdtCodigo->setText(valorAtual(QStringLiteral("cdPessoa")).toString());
+        EdtNome->setText(valorAtual(QStringLiteral("nmPessoa")).toString());
+        EdtCidade->setText(valorAtual(QStringLiteral("dsCidade")).toString());
+    }
+    void NovoRegistro() override
+    {
+        EdtCodigo->setText(zv::db::escalar(db(), QStringLiteral("SELECT COALESCE(MAX(cdPessoa), 0) + 1 FROM ExemploPessoa")).toString());
+    }
+    QVariant Salva() override
+    {
+        zv::db::Transacao t(db());
+        const bool inclusao = Status == Novo;
+        const qint64 codigo = inclusao ? zv::db::proximaChave(db(), QStringLiteral("ExemploPessoa"), QStringLiteral("cdPessoa"))
+                                       : EdtCodigo->text().toLongLong();
+        Consulta(db(), inclusao ? QStringLiteral("INSERT INTO ExemploPessoa (cdPessoa, nmPessoa, dsCidade) VALUES (:c, :n, :d)")
+                                : QStringLiteral("UPDATE ExemploPessoa SET nmPessoa = :n, dsCidade = :d WHERE cdPessoa = :c"))
+            .executa({{"c", codigo}, {"n", EdtNome->text()}, {"d", EdtCidade->text()}});
+        GravaEvento(inclusao ? QStringLiteral("Inclusão de pessoa") : QStringLiteral("Alteração de pessoa"),
+                    QString::number(codigo), QStringLiteral("1"));
+        t.confirma();
+        zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração ok!"));
+        return codigo;
+    }
+    bool Exclui() override
+    {
+        if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão desta pessoa?")))
+            return false;
+        const QVariant codigo = valorAtual(QStringLiteral("cdPessoa"));
+        zv::db::Transacao t(db());
+        zv::db::executa(db(), QStringLiteral("DELETE FROM ExemploPessoa WHERE cdPessoa = :c"), {{"c", codigo}});
+        GravaEvento(QStringLiteral("Exclusão de pessoa"), codigo.toString(), QStringLiteral("1"));
+        t.confirma();
+        zv::mensagens().informa(QStringLiteral("Pessoa excluída com sucesso!"));
+        return true;
+    }
+};
+
+} // namespace
+
+class Cadastro : public TesteTelaMdi {
+protected:
+    void SetUp() override
+    {
+        TesteTelaMdi::SetUp();
+        criaTabelas("CREATE TABLE ExemploPessoa (cdPessoa INTEGER NOT NULL PRIMARY KEY, nmPessoa VARCHAR(40) NOT NULL,"
+                    " dsCidade VARCHAR(30));\n"
+                    "CREATE UNIQUE INDEX ux_ExemploPessoa_nm ON ExemploPessoa (nmPessoa);\n"
+                    "INSERT INTO ExemploPessoa (cdPessoa, nmPessoa, dsCidade) VALUES (1, 'Maria Souza', 'Curitiba') ON CONFLICT DO NOTHING;\n"
+                    "INSERT INTO ExemploPessoa (cdPessoa, nmPessoa, dsCidade) VALUES (2, 'João Lima', 'Londrina') ON CONFLICT DO NOTHING;\n"
+                    "INSERT INTO ExemploPessoa (cdPessoa, nmPessoa, dsCidade) VALUES (3, 'Márcio Alves', 'Maringá') ON CONFLICT DO NOTHING;\n");
+        concede("XXXX");
+        m_tela = new TFrmCdExemplo;
+        m_tela->mostra();
+        processa();
+    }
+    void TearDown() override
+    {
+        TFrmMdCadastro::defineAjuda({});
+        TesteTelaMdi::TearDown();
+    }
+
+    // The rights of tag 37: include, alter, delete, view ("X" grants).
+    static void concede(const char* naev)
+    {
+        const QString d = QString::fromLatin1(naev);
+        EstadoLogin().Permissoes = {};
+        EstadoLogin().Permissoes[0] = {QStringLiteral("37"), d.mid(0, 1) == QLatin1String("X") ? QStringLiteral("X") : QString(),
+                                       d.mid(1, 1) == QLatin1String("X") ? QStringLiteral("X") : QString(),
+                                       d.mid(2, 1) == QLatin1String("X") ? QStringLiteral("X") : QString(),
+                                       QStringLiteral("X"), QString(), QString()};
+    }
+
+    QPushButton* botao(const char* nome) { return acha<QPushButton>(m_tela, QString::fromLatin1(nome)); }
+    // The enabled buttons of the column, in column order.
+    QStringList habilitados()
+    {
+        QStringList r;
+        for (const char* n : {"BtnMdNovo", "BtnMdAlterar", "BtnMdSalvar", "BtnMdCancelar", "BtnMdExcluir", "BtnMdPrimeiro",
+                              "BtnMdAnterior", "BtnMdProximo", "BtnMdUltimo", "BtnMdImprimir", "BtnMdSair"})
+            if (botao(n)->isEnabled())
+                r << QString::fromLatin1(n).mid(5);
+        return r;
+    }
+    QStringList nomesListados()
+    {
+        QStringList r;
+        for (int i = 0; i < m_tela->ADOQryConsulta->rowCount(); ++i)
+            r << m_tela->ADOQryConsulta->record(i).value(QStringLiteral("nmPessoa")).toString();
+        return r;
+    }
+    void paginaDados()
+    {
+        m_tela->PgCtrolMdCadastro->setCurrentWidget(m_tela->TBSheetMdCadastroDados);
+        processa();
+    }
+
+    TFrmCdExemplo* m_tela = nullptr;
+};
+
+static const QStringList Navegacao = {QStringLiteral("Primeiro"), QStringLiteral("Anterior"), QStringLiteral("Proximo"),
+                                      QStringLiteral("Ultimo")};
+
+TEST_F(Cadastro, AbreNaListaEPercorreOsRegistros)
+{
+    // An MDI child of the main window, on the list page, sorted by name.
+    ASSERT_NE(m_tela->janelaMdi(), nullptr);
+    EXPECT_EQ(m_tela->janelaMdi()->mdiArea(), m_principal->mdi());
+    EXPECT_EQ(m_tela->janelaMdi()->windowTitle(), QStringLiteral("Cadastro de Pessoas"));
+    EXPECT_EQ(m_tela->PgCtrolMdCadastro->currentWidget(), m_tela->TBSheetMdCadastroConsulta);
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus());
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->edtConsulta);
+    // Names in code-point order on both engines.
+    EXPECT_EQ(nomesListados(), (QStringList{QStringLiteral("João Lima"), QStringLiteral("Maria Souza"), QStringLiteral("Márcio Alves")}));
+    EXPECT_EQ(m_tela->ADOQryConsulta->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    // On the list the editing buttons are off.
+    EXPECT_EQ(habilitados(), (Navegacao + QStringList{QStringLiteral("Imprimir"), QStringLiteral("Sair")}));
+    EXPECT_EQ(acha<QTabWidget>(m_tela, QStringLiteral("PgCtrolMdCadastro"))->tabText(0), QStringLiteral("Consulta em &Lista"));
+    foto(m_principal, QStringLiteral("cadastro-principal.png"));
+    foto(m_tela, QStringLiteral("cadastro-lista.png"));
+
+    struct Passo { const char* botao; int linha; const char* nome; };
+    const Passo passos[] = {{"BtnMdProximo", 1, "Maria Souza"}, {"BtnMdUltimo", 2, "Márcio Alves"}, {"BtnMdProximo", 2, "Márcio Alves"},
+                            {"BtnMdAnterior", 1, "Maria Souza"}, {"BtnMdPrimeiro", 0, "João Lima"}, {"BtnMdAnterior", 0, "João Lima"}};
+    for (const auto& p : passos) {
+        clica(botao(p.botao));
+        EXPECT_EQ(m_tela->linhaAtual(), p.linha) << p.botao;
+        EXPECT_EQ(m_tela->EdtNome->text(), QString::fromUtf8(p.nome)) << p.botao;
+    }
+
+    // The current row is drawn highlighted and bold; the others as usual.
+    auto opcao = [&](int linha) {
+        QStyleOptionViewItem o;
+        o.backgroundBrush = Qt::NoBrush;
+        m_tela->DBGrid1DrawColumnCell(o, m_tela->ADOQryConsulta->index(linha, 1));
+        return o;
+    };
+    EXPECT_EQ(opcao(0).backgroundBrush.color(), QColor(166, 202, 240));
+    EXPECT_TRUE(opcao(0).font.bold());
+    EXPECT_EQ(opcao(1).backgroundBrush.style(), Qt::NoBrush);
+    EXPECT_FALSE(opcao(1).font.bold());
+
+    // A double click on the list opens the record on the data page, browsing, fields locked.
+    clica(botao("BtnMdUltimo"));
+    m_tela->DBGrid1->setFocus();
+    Q_EMIT m_tela->DBGrid1->doubleClicked(m_tela->DBGrid1->currentIndex());
+    processa();
+    EXPECT_EQ(m_tela->PgCtrolMdCadastro->currentWidget(), m_tela->TBSheetMdCadastroDados);
+    EXPECT_EQ(m_tela->EdtCidade->text(), QStringLiteral("Maringá"));
+    EXPECT_TRUE(m_tela->EdtNome->isReadOnly());
+    EXPECT_EQ(habilitados(), (QStringList({QStringLiteral("Novo"), QStringLiteral("Alterar"), QStringLiteral("Excluir")}) + Navegacao
+                              + QStringList{QStringLiteral("Imprimir"), QStringLiteral("Sair")}));
+    // The focus entering the data page from elsewhere turns printing off.
+    botao("BtnMdSair")->setFocus();
+    m_tela->EdtCidade->setFocus();
+    processa();
+    EXPECT_FALSE(botao("BtnMdImprimir")->isEnabled());
+    foto(m_tela, QStringLiteral("cadastro-dados.png"));
+}
+
+TEST_F(Cadastro, FiltroRestringeAListaEAsSetasMovemAGrade)
+{
+    digita(m_tela->edtConsulta, QStringLiteral("mar"));
+    EXPECT_EQ(nomesListados(), (QStringList{QStringLiteral("Maria Souza"), QStringLiteral("Márcio Alves")}));
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Maria Souza"));
+    tecla(m_tela->edtConsulta, Qt::Key_Down);
+    EXPECT_EQ(m_tela->linhaAtual(), 1);
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Márcio Alves"));
+    tecla(m_tela->edtConsulta, Qt::Key_Down); // already on the last row
+    EXPECT_EQ(m_tela->linhaAtual(), 1);
+    tecla(m_tela->edtConsulta, Qt::Key_Up);
+    EXPECT_EQ(m_tela->linhaAtual(), 0);
+    EXPECT_EQ(m_tela->edtConsulta->text(), QStringLiteral("mar"));
+
+    // Another filter field lists again and brings the focus back to the filter box.
+    m_tela->DBGrid1->setFocus();
+    m_tela->edtConsulta->setText(QStringLiteral("lon"));
+    m_tela->CmbConsulta->setCurrentIndex(2);
+    Q_EMIT m_tela->CmbConsulta->activated(2);
+    processa();
+    EXPECT_EQ(nomesListados(), QStringList{QStringLiteral("João Lima")});
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->edtConsulta);
+
+    // A filter that matches nothing empties the data page.
+    m_tela->edtConsulta->setText(QStringLiteral("xyz"));
+    EXPECT_TRUE(nomesListados().isEmpty());
+    EXPECT_TRUE(m_tela->EdtNome->text().isEmpty());
+
+    // With the filter box disabled the choice leaves the focus where it was.
+    m_tela->DBGrid1->setFocus();
+    m_tela->edtConsulta->setEnabled(false);
+    Q_EMIT m_tela->CmbConsulta->activated(0);
+    processa();
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->DBGrid1);
+}
+
+TEST_F(Cadastro, IncluiComCamposObrigatoriosEventoEVoltaANavegacao)
+{
+    paginaDados();
+    clica(botao("BtnMdNovo"));
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+    EXPECT_EQ(habilitados(), (QStringList{QStringLiteral("Salvar"), QStringLiteral("Cancelar"), QStringLiteral("Sair")}));
+    EXPECT_EQ(m_tela->EdtCodigo->text(), QStringLiteral("4"));
+    EXPECT_TRUE(m_tela->EdtNome->text().isEmpty());
+    EXPECT_TRUE(m_tela->EdtCodigo->isReadOnly());
+    EXPECT_FALSE(m_tela->EdtNome->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->EdtNome);
+
+    // A required field left empty stops the save, still in New.
+    digita(m_tela->EdtCidade, QStringLiteral("Cascavel"));
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!"));
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->EdtNome);
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), 3);
+
+    digita(m_tela->EdtNome, QStringLiteral("Ana|Paula"));
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("AnaPaula"));
+    foto(m_tela, QStringLiteral("cadastro-novo.png"));
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM ExemploPessoa WHERE cdPessoa = 4")).toString(), QStringLiteral("AnaPaula"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsCidade FROM ExemploPessoa WHERE cdPessoa = 4")).toString(), QStringLiteral("Cascavel"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = :e AND dsLancamento = '4' AND cdUsuario = 7 "
+                                "AND cdOpcao = '1'"), {{"e", QStringLiteral("Inclusão de pessoa")}}).toInt(), 1);
+    // Back to browsing on the saved record.
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+    EXPECT_EQ(m_tela->valorAtual(QStringLiteral("cdPessoa")).toInt(), 4);
+    EXPECT_TRUE(m_tela->EdtNome->isReadOnly());
+    EXPECT_TRUE(habilitados().contains(QStringLiteral("Novo")));
+    EXPECT_FALSE(habilitados().contains(QStringLiteral("Salvar")));
+}
+
+TEST_F(Cadastro, AlteraCancelaERecarregaDaLinhaAtual)
+{
+    paginaDados();
+    clica(botao("BtnMdUltimo"));
+    clica(botao("BtnMdAlterar"));
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Alterar));
+    m_tela->EdtNome->selectAll();
+    digita(m_tela->EdtNome, QStringLiteral("Outro Nome"));
+    clica(botao("BtnMdCancelar"));
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Márcio Alves"));
+    EXPECT_TRUE(m_tela->EdtNome->isReadOnly());
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+
+    // Novo then Cancelar: browsing again, the current record back on the page.
+    clica(botao("BtnMdNovo"));
+    clica(botao("BtnMdCancelar"));
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+    EXPECT_EQ(habilitados(), (QStringList({QStringLiteral("Novo"), QStringLiteral("Alterar"), QStringLiteral("Excluir")}) + Navegacao
+                              + QStringList{QStringLiteral("Imprimir"), QStringLiteral("Sair")}));
+    EXPECT_EQ(m_tela->EdtCodigo->text(), QStringLiteral("3"));
+
+    clica(botao("BtnMdAlterar"));
+    m_tela->EdtNome->selectAll();
+    digita(m_tela->EdtNome, QStringLiteral("Adão Alves"));
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM ExemploPessoa WHERE cdPessoa = 3")).toString(), QStringLiteral("Adão Alves"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), 3);
+    // The list follows the changed record to its new place.
+    EXPECT_EQ(m_tela->linhaAtual(), 0);
+    EXPECT_EQ(m_tela->valorAtual(QStringLiteral("nmPessoa")).toString(), QStringLiteral("Adão Alves"));
+}
+
+TEST_F(Cadastro, FalhaAoSalvarFicaNoLogDeErrosESemPerderOQueFoiDigitado)
+{
+    paginaDados();
+    clica(botao("BtnMdNovo"));
+    digita(m_tela->EdtNome, QStringLiteral("João Lima")); // the unique name is taken
+    clica(botao("BtnMdSalvar"));
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível salvar os dados.\nMotivo: "))) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("João Lima"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), 3);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
+    QFile log(CaminhoLogErro());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral(" | 7 | TFrmCdExemplo.BtnMdSalvarClick | "))) << texto.toStdString();
+    // The user can correct the name and save.
+    m_tela->EdtNome->selectAll();
+    digita(m_tela->EdtNome, QStringLiteral("Joana Lima"));
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), 4);
+}
+
+TEST_F(Cadastro, ExcluiDepoisDaConfirmacao)
+{
+    paginaDados();
+    clica(botao("BtnMdProximo")); // Maria Souza
+    mensagens().responde({false});
+    clica(botao("BtnMdExcluir"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Confirma a exclusão desta pessoa?"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), 3);
+    mensagens().responde({true});
+    clica(botao("BtnMdExcluir"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Pessoa excluída com sucesso!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa WHERE cdPessoa = 1")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsLancamento = '1'")).toInt(), 1);
+    // The list is read again and the data page shows its first record.
+    EXPECT_EQ(nomesListados(), (QStringList{QStringLiteral("João Lima"), QStringLiteral("Márcio Alves")}));
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("João Lima"));
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+}
+
+TEST_F(Cadastro, SemDireitoNadaMudaEAVoltaANavegacao)
+{
+    concede("----");
+    paginaDados();
+    for (const char* b : {"BtnMdNovo", "BtnMdAlterar", "BtnMdExcluir"}) {
+        mensagens().limpa();
+        clica(botao(b));
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")}) << b;
+        EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao)) << b;
+        EXPECT_TRUE(m_tela->EdtNome->isReadOnly()) << b;
+        EXPECT_TRUE(botao("BtnMdNovo")->isEnabled()) << b;
+    }
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), 3);
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("João Lima"));
+}
+
+TEST_F(Cadastro, MudancaDePaginaSegueOStatus)
+{
+    using S = TFrmMdCadastro;
+    const QStringList edicao{QStringLiteral("Salvar"), QStringLiteral("Cancelar"), QStringLiteral("Sair")};
+    // Changing to the data page while changing keeps the editing buttons.
+    m_tela->PgCtrolMdCadastro->setCurrentWidget(m_tela->TBSheetMdCdRelatorio);
+    m_tela->Status = S::Alterar;
+    paginaDados();
+    EXPECT_EQ(habilitados(), edicao);
+    // Two states at once leave the buttons as they were.
+    m_tela->Status = S::TipoStatus(S::Novo) | S::Alterar;
+    m_tela->PgCtrolMdCadastro->setCurrentWidget(m_tela->TBSheetMdCdRelatorio);
+    processa();
+    EXPECT_EQ(habilitados(), edicao);
+    // The list page always means browsing; focus on the filter with its text selected.
+    m_tela->edtConsulta->setText(QStringLiteral("m"));
+    m_tela->PgCtrolMdCadastro->setCurrentWidget(m_tela->TBSheetMdCadastroConsulta);
+    processa();
+    EXPECT_EQ(m_tela->Status, S::TipoStatus(S::Padrao));
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->edtConsulta);
+    EXPECT_EQ(m_tela->edtConsulta->selectedText(), QStringLiteral("m"));
+    // The print page while browsing: printing on; the screen prints with its options.
+    m_tela->PgCtrolMdCadastro->setCurrentWidget(m_tela->TBSheetMdCdRelatorio);
+    processa();
+    EXPECT_TRUE(botao("BtnMdImprimir")->isEnabled());
+    m_tela->RbOrdemCodigo->setChecked(true);
+    foto(m_tela, QStringLiteral("cadastro-impressao.png"));
+    clica(botao("BtnMdImprimir"));
+    EXPECT_EQ(m_tela->impressoes, QStringList{QStringLiteral("codigo")});
+}
+
+TEST_F(Cadastro, F1AbreAAjudaDaTela)
+{
+    QList<int> contextos;
+    TFrmMdCadastro::defineAjuda([&](int c) { contextos << c; });
+    EXPECT_EQ(m_tela->Help1->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(m_tela->Help1->text(), QStringLiteral("Ajuda..."));
+    m_tela->Help1->trigger();
+    EXPECT_EQ(contextos, (QList<int>{0, 41}));
+}
+
+TEST_F(Cadastro, FecharAvisaQuemAbriuELiberaATela)
+{
+    int avisos = 0;
+    QObject::connect(m_tela, &TTelaMdi::fechado, [&] { ++avisos; });
+    QPointer<TFrmCdExemplo> tela = m_tela;
+    clica(botao("BtnMdSair"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_TRUE(tela.isNull());
+    EXPECT_TRUE(m_principal->mdi()->subWindowList().isEmpty());
+}
+
+#include "tst_mdcadastro.moc"

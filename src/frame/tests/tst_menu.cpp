@@ -1,0 +1,497 @@
+#include "AssistenciaRemota.h"
+#include "MenuPesquisa.h"
+#include "PedeSenha.h"
+#include "TestePrincipal.h"
+#include "core/ArquivoIni.h"
+#include "core/Pastas.h"
+#include "db/Consulta.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <sodium.h>
+
+using namespace zv::teste;
+
+class Menu : public TestePrincipal {
+protected:
+    QLineEdit* caixa() { return acha<QLineEdit>(p, QStringLiteral("edtMenuPesquisa")); }
+    QTableView* grade() { return acha<QTableView>(p, QStringLiteral("DBGrid1")); }
+    QWidget* painel() { return acha<QWidget>(p, QStringLiteral("pnlPesquisa")); }
+    QStringList resultados()
+    {
+        QStringList r;
+        auto* m = grade()->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, 0).data().toString();
+        return r;
+    }
+    void mostra()
+    {
+        p->show();
+        QApplication::setActiveWindow(p);
+        processa();
+    }
+};
+
+TEST_F(Menu, AbreUmaVezEHabilitaAoFechar)
+{
+    tela(QStringLiteral("MiClientes"));
+    permite(11);
+    QAction* clientes = item(QStringLiteral("MiClientes"));
+    QAction* botao = item(QStringLiteral("TButonCliente"));
+    ASSERT_TRUE(clientes->isEnabled());
+    EXPECT_TRUE(botao->isEnabled());
+
+    clientes->trigger();
+    EXPECT_EQ(abertas(), 1);
+    ASSERT_NE(TelaAberta(QStringLiteral("MiClientes")), nullptr);
+    EXPECT_TRUE(TelaAberta(QStringLiteral("MiClientes"))->isVisibleTo(p));
+    EXPECT_FALSE(clientes->isEnabled());
+    EXPECT_FALSE(botao->isEnabled());
+    // Neither the item nor its toolbar button opens a second one.
+    clientes->trigger();
+    botao->trigger();
+    EXPECT_EQ(criadas, 1);
+    EXPECT_TRUE(mensagens().registros().empty());
+
+    fecha(QStringLiteral("MiClientes"));
+    EXPECT_EQ(abertas(), 0);
+    EXPECT_TRUE(clientes->isEnabled());
+    EXPECT_TRUE(botao->isEnabled());
+    botao->trigger();
+    EXPECT_EQ(criadas, 2);
+    EXPECT_EQ(abertas(), 1);
+}
+
+TEST_F(Menu, PermissaoDeCadaItem)
+{
+    struct Caso {
+        const char* item;
+        int tag;
+        const char* modos; // granted flags; "" = only the row for mode "0"
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"MiFornecedores", 12, "V", true},   {"MiCredores", 12, "V", true},    {"MiCredores", 12, "N", false},
+        {"MiEstPeriodo", 43, "A", false},    {"MiRelFabRacao", 82, "I", true}, {"MiRelFabRacao", 82, "V", false},
+        {"miEntrada", 41, "", true},         {"MiFamiliaProduto", 0, "", true}, {"MiClientes", 99, "V", false},
+    };
+    for (const auto& c : casos) {
+        EstadoLogin().Permissoes = {};
+        m_linhas = 0;
+        mensagens().limpa();
+        criadas = 0;
+        const QString nome = QString::fromLatin1(c.item);
+        tela(nome);
+        if (c.tag)
+            permite(c.tag, QString::fromLatin1(c.modos));
+        item(nome)->trigger();
+        EXPECT_EQ(criadas, c.abre ? 1 : 0) << c.item << c.modos;
+        EXPECT_EQ(mensagens().contem(QStringLiteral("Acesso Negado!")), !c.abre) << c.item;
+        EXPECT_EQ(item(nome)->isEnabled(), !c.abre) << c.item; // a denial leaves the item usable
+        if (c.abre)
+            fecha(nome);
+    }
+}
+
+TEST_F(Menu, ItemSemTelaFicaDesabilitadoAteRegistrar)
+{
+    permite(15);
+    QAction* bancos = item(QStringLiteral("MiBancos"));
+    EXPECT_FALSE(bancos->isEnabled());
+    bancos->trigger();
+    EXPECT_EQ(abertas(), 0);
+    EXPECT_TRUE(mensagens().registros().empty());
+    tela(QStringLiteral("MiBancos"));
+    EXPECT_TRUE(bancos->isEnabled());
+    // Items that open no screen are always usable.
+    EXPECT_TRUE(item(QStringLiteral("MiSair"))->isEnabled());
+    EXPECT_TRUE(item(QStringLiteral("MiCascata"))->isEnabled());
+    EXPECT_TRUE(item(QStringLiteral("MiParametros"))->isEnabled());
+}
+
+TEST_F(Menu, CancelamentoAceitaQualquerDasDuasPermissoes)
+{
+    tela(QStringLiteral("MiCancelamento"));
+    item(QStringLiteral("MiCancelamento"))->trigger();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_EQ(criadas, 0);
+    mensagens().limpa();
+    permite(23, QString()); // a row for tag 23, no flag
+    item(QStringLiteral("MiCancelamento"))->trigger();
+    EXPECT_TRUE(mensagens().registros().empty());
+    EXPECT_EQ(criadas, 1);
+}
+
+TEST_F(Menu, SubmenusGuardadosExigemSuaPermissao)
+{
+    // "Fiscais" (414) and the branch updates (55) guard every item below them.
+    tela(QStringLiteral("MiPisCofins"));
+    tela(QStringLiteral("GerenciarProdutosnasFiliais1"));
+    item(QStringLiteral("MiPisCofins"))->trigger();
+    item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
+    EXPECT_EQ(criadas, 0);
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Acesso Negado!"), QStringLiteral("Acesso Negado!")}));
+    permite(414, QString());
+    permite(55, QString());
+    item(QStringLiteral("MiPisCofins"))->trigger();
+    EXPECT_EQ(criadas, 1);
+    // Managing products in the branches may be opened several times.
+    item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
+    item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
+    EXPECT_EQ(criadas, 3);
+    EXPECT_TRUE(item(QStringLiteral("GerenciarProdutosnasFiliais1"))->isEnabled());
+}
+
+TEST_F(Menu, ChamadosConformeAInstalacao)
+{
+    tela(QStringLiteral("Chamados"));
+    tela(QStringLiteral("ChamadosBramvista"));
+    permite(823);
+    item(QStringLiteral("Chamados"))->trigger();
+    EXPECT_NE(TelaAberta(QStringLiteral("Chamados")), nullptr);
+    fecha(QStringLiteral("Chamados"));
+    EstadoLogin().Campo_19 = QStringLiteral("bramvista");
+    item(QStringLiteral("Chamados"))->trigger();
+    ASSERT_NE(TelaAberta(QStringLiteral("ChamadosBramvista")), nullptr);
+    EXPECT_FALSE(item(QStringLiteral("Chamados"))->isEnabled());
+}
+
+TEST_F(Menu, ConferenciaDoTecnicoPedeASenhaConfigurada)
+{
+    tela(QStringLiteral("ConsultaNumeracaoNF"));
+    auto responde = [](const QString& senha) {
+        QTimer::singleShot(0, [senha] {
+            auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Autenticação"));
+            EXPECT_EQ(d->labelText(), QStringLiteral("Informe sua senha:"));
+            d->setTextValue(senha);
+            d->accept();
+        });
+    };
+    // Without the setting nobody gets in.
+    responde(QStringLiteral("KELMARD7"));
+    item(QStringLiteral("ConsultaNumeracaoNF"))->trigger();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso negado!")});
+
+    ASSERT_GE(sodium_init(), 0);
+    char hash[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(hash, "KELMARD7", 8, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE), 0);
+    zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini")))
+        .grava(QStringLiteral("SUPORTE"), QStringLiteral("SenhaConferencia"), QString::fromLatin1(hash));
+    mensagens().limpa();
+    responde(QStringLiteral("KELMARD"));
+    item(QStringLiteral("ConsultaNumeracaoNF"))->trigger();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso negado!")});
+    EXPECT_EQ(criadas, 0);
+
+    mensagens().limpa();
+    responde(QStringLiteral("KELMARD7"));
+    item(QStringLiteral("ConsultaNumeracaoNF"))->trigger();
+    EXPECT_TRUE(mensagens().registros().empty());
+    EXPECT_EQ(criadas, 1);
+    EXPECT_FALSE(item(QStringLiteral("ConsultaNumeracaoNF"))->isEnabled());
+}
+
+TEST_F(Menu, ArranjoDasJanelas)
+{
+    mostra();
+    permite(11);
+    permite(19);
+    for (const char* n : {"MiClientes", "MiProdutos"}) {
+        tela(QString::fromLatin1(n));
+        item(QString::fromLatin1(n))->trigger();
+    }
+    ASSERT_EQ(abertas(), 2);
+    EXPECT_TRUE(item(QStringLiteral("MiCascata"))->isChecked());
+    item(QStringLiteral("MiLLHorizontalmente"))->trigger();
+    EXPECT_TRUE(item(QStringLiteral("MiLLHorizontalmente"))->isChecked());
+    EXPECT_FALSE(item(QStringLiteral("MiCascata"))->isChecked());
+    const auto janelas = p->mdi()->subWindowList();
+    const int largura = p->mdi()->viewport()->width();
+    for (QMdiSubWindow* j : janelas)
+        EXPECT_EQ(j->width(), largura);
+    EXPECT_NE(janelas[0]->y(), janelas[1]->y());
+    item(QStringLiteral("MiLLVerticalmente1"))->trigger();
+    EXPECT_EQ(janelas[0]->height(), p->mdi()->viewport()->height());
+    EXPECT_NE(janelas[0]->x(), janelas[1]->x());
+    EXPECT_FALSE(item(QStringLiteral("MiLLHorizontalmente"))->isChecked());
+}
+
+TEST_F(Menu, AjustesDoLogin)
+{
+    tela(QStringLiteral("AparelhosAtivao1"));
+    item(QStringLiteral("AparelhosAtivao1"))->setVisible(true); // hidden actions are never enabled
+    zv::db::executa(db(), QStringLiteral("UPDATE Configuracao SET livraria = 1"));
+    EXPECT_FALSE(item(QStringLiteral("Lista1"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("AparelhosAtivao1"))->isEnabled());
+    EstadoLogin().AltCliente = QStringLiteral("S");
+    EstadoLogin().informarRemarcacao = true;
+    EstadoLogin().Campo_8 = QStringLiteral("O");
+    AdaptaMenuAoLogin(*p);
+    for (const char* n : {"Lista1", "Escola1", "Srie1", "miRemarcacaoPreco", "MiNatOperacao", "Loteevalidadedosprodutos1"})
+        EXPECT_TRUE(item(QString::fromLatin1(n))->isVisible()) << n;
+    for (const char* n : {"MiMedico", "MiConvenio", "MIComparativovendasporperiodo", "MiMargemTeoricaMargemReal"})
+        EXPECT_FALSE(item(QString::fromLatin1(n))->isVisible()) << n;
+    EXPECT_TRUE(item(QStringLiteral("AparelhosAtivao1"))->isEnabled());
+
+    EstadoLogin().AltCliente = QStringLiteral("N");
+    EstadoLogin().informarRemarcacao = false;
+    EstadoLogin().Campo_8 = QStringLiteral("H");
+    AdaptaMenuAoLogin(*p);
+    EXPECT_FALSE(item(QStringLiteral("AparelhosAtivao1"))->isEnabled());
+    EXPECT_FALSE(item(QStringLiteral("miRemarcacaoPreco"))->isVisible());
+}
+
+TEST_F(Menu, PesquisaAchaPelaLegendaSemAcentoNemCaixa)
+{
+    struct Caso {
+        const char* texto;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"FUNCIONARIOS", {QStringLiteral("Cargos dos Funcionários..."), QStringLiteral("Funcionários...")}},
+        {"  cidades ", {QStringLiteral("Cidades (Códigos IBGE)...")}},
+        {"analitico com", {QStringLiteral("Analítico com Financeiro..."), QStringLiteral("Analítico com Financeiro...")}},
+        // Hidden at start, without "..." or a top-level menu: not indexed.
+        {"Lista", {}},
+        {"Gerenciais", {}},
+        {"Tributação no Município", {}},
+        {"Aparelhos", {}},
+    };
+    for (const auto& c : casos) {
+        caixa()->setText(QString::fromUtf8(c.texto));
+        EXPECT_EQ(resultados(), c.esperado) << c.texto;
+        EXPECT_EQ(painel()->isVisibleTo(p), !c.esperado.isEmpty()) << c.texto;
+    }
+    caixa()->setText(QStringLiteral("   "));
+    EXPECT_FALSE(painel()->isVisibleTo(p));
+
+    // In caption order.
+    caixa()->setText(QStringLiteral("clientes"));
+    EXPECT_EQ(resultados(), (QStringList{QStringLiteral("Clientes por Rota..."), QStringLiteral("Clientes que não Compraram..."),
+                                         QStringLiteral("Clientes..."), QStringLiteral("Importar/Exportar Clientes..."),
+                                         QStringLiteral("Rotatividade Mensal das Compras dos Clientes...")}));
+}
+
+TEST_F(Menu, DestaqueDasPalavras)
+{
+    using P = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(TDestaquePesquisa::pedacos(QStringLiteral("Cargos dos Funcionários..."), QStringLiteral("funcionarios")),
+              (P{{QStringLiteral("Cargos dos "), false}, {QStringLiteral("Funcionários"), true}, {QStringLiteral("..."), false}}));
+    EXPECT_EQ(TDestaquePesquisa::pedacos(QStringLiteral("Contas a Pagar / Pagas..."), QStringLiteral("contas  pagas")),
+              (P{{QStringLiteral("Contas"), true}, {QStringLiteral(" a Pagar / "), false}, {QStringLiteral("Pagas"), true},
+                 {QStringLiteral("..."), false}}));
+    // The first word not found ends the highlighting.
+    EXPECT_EQ(TDestaquePesquisa::pedacos(QStringLiteral("Fluxo de Caixa..."), QStringLiteral("xyz caixa")),
+              (P{{QStringLiteral("Fluxo de Caixa..."), false}}));
+}
+
+TEST_F(Menu, TeclasDaPesquisaEEnterAbreOItem)
+{
+    mostra();
+    tela(QStringLiteral("MiClientes"));
+    permite(11);
+    digita(caixa(), QStringLiteral("clientes"));
+    ASSERT_TRUE(painel()->isVisible());
+    ASSERT_GE(resultados().size(), 3);
+    // Down goes to the grid and to the next row; Up on the first row returns to the box.
+    tecla(caixa(), Qt::Key_Down);
+    EXPECT_TRUE(grade()->hasFocus());
+    EXPECT_EQ(grade()->currentIndex().row(), 1);
+    tecla(grade(), Qt::Key_Up);
+    EXPECT_EQ(grade()->currentIndex().row(), 0);
+    tecla(grade(), Qt::Key_Up);
+    EXPECT_TRUE(caixa()->hasFocus());
+    // Typing in the grid edits the search text.
+    tecla(caixa(), Qt::Key_Down);
+    tecla(grade(), Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+    tecla(grade(), Qt::Key_Backspace);
+    EXPECT_EQ(caixa()->text(), QStringLiteral("cliente"));
+    EXPECT_TRUE(caixa()->hasFocus());
+    tecla(caixa(), Qt::Key_Down);
+    tecla(grade(), Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    EXPECT_EQ(caixa()->text(), QStringLiteral("clientes"));
+    EXPECT_EQ(caixa()->cursorPosition(), 8);
+
+    // Enter on "Clientes..." runs that item, permission check included; the box empties.
+    while (grade()->model()->index(grade()->currentIndex().row(), 0).data().toString() != QStringLiteral("Clientes..."))
+        tecla(caixa(), Qt::Key_Down);
+    tecla(grade(), Qt::Key_Return);
+    EXPECT_EQ(criadas, 1);
+    EXPECT_TRUE(caixa()->text().isEmpty());
+    EXPECT_FALSE(painel()->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("MiClientes"))->isEnabled());
+
+    // Without the right, Enter in the box shows the denial and opens nothing.
+    fecha(QStringLiteral("MiClientes"));
+    EstadoLogin().Permissoes = {};
+    digita(caixa(), QStringLiteral("clientes..."));
+    ASSERT_EQ(resultados().value(0), QStringLiteral("Clientes..."));
+    tecla(caixa(), Qt::Key_Return);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_EQ(criadas, 1);
+
+    // Esc clears the box.
+    digita(caixa(), QStringLiteral("caixa"));
+    tecla(caixa(), Qt::Key_Escape);
+    EXPECT_TRUE(caixa()->text().isEmpty());
+    EXPECT_FALSE(painel()->isVisible());
+}
+
+// Pictures of the main window with a menu open and with the search results, for looking at.
+TEST_F(Menu, Fotos)
+{
+    tela(QStringLiteral("MiClientes"));
+    permite(11);
+    mostra();
+    item(QStringLiteral("MiClientes"))->trigger();
+    QMenu* cadastros = acha<QMenu>(p, QStringLiteral("MiCadastrosMenu"));
+    const QRect r = p->menuBar()->actionGeometry(cadastros->menuAction());
+    cadastros->popup(p->menuBar()->mapToGlobal(r.bottomLeft()));
+    processa(50);
+    QImage img = p->grab().toImage();
+    {
+        QPainter pintor(&img);
+        pintor.drawImage(p->mapFromGlobal(cadastros->pos()), cadastros->grab().toImage());
+    }
+    cadastros->hide();
+    const QString pasta = qEnvironmentVariable("ZV_FOTOS");
+    if (!pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        img.save(QDir(pasta).filePath(QStringLiteral("principal_menu.png")));
+    }
+    EXPECT_FALSE(img.isNull());
+
+    digita(caixa(), QStringLiteral("cliente"));
+    ASSERT_TRUE(painel()->isVisible());
+    EXPECT_FALSE(foto(p, QStringLiteral("principal_pesquisa.png")).isNull());
+}
+
+TEST_F(Menu, MudarDeUsuarioAbreOLoginEFechaOsAlertas)
+{
+    zv::db::executa(db(), QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (1, 'ANA', 'x')"));
+    auto* alertas = new QWidget;
+    alertas->setObjectName(QStringLiteral("FormMudancasSistema"));
+    alertas->setAttribute(Qt::WA_DeleteOnClose);
+    alertas->show();
+    QPointer<QWidget> vigia = alertas;
+    item(QStringLiteral("ToolButton6"))->trigger(); // the toolbar button runs "Mudar de Usuário..."
+    processa();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(p->PrimeiroLogin);
+    EXPECT_FALSE(EstadoLogin().PrimeiroLogin);
+    EXPECT_TRUE(vigia.isNull());
+    ASSERT_FALSE(FrmPedeSenha.isNull());
+    EXPECT_TRUE(FrmPedeSenha->isVisible());
+    delete FrmPedeSenha.data();
+}
+
+// Captures the addresses handed to the desktop.
+class Navegador : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> abertos;
+public Q_SLOTS:
+    void abre(const QUrl& url) { abertos << url; }
+};
+
+TEST_F(Menu, SiteDoFabricanteSoComEnderecoConfigurado)
+{
+    Navegador navegador;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &navegador, "abre");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &navegador, "abre");
+    auto* link = acha<QLabel>(p, QStringLiteral("lblLinkSite"));
+    p->SiteQuillonInformtica1Click();
+    EXPECT_TRUE(navegador.abertos.isEmpty());
+    zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
+    ini.grava(QStringLiteral("SUPORTE"), QStringLiteral("Site"), QStringLiteral("http://exemplo.com.br"));
+    p->SiteQuillonInformtica1Click();
+    EXPECT_TRUE(navegador.abertos.isEmpty()); // only an HTTPS address
+    ini.grava(QStringLiteral("SUPORTE"), QStringLiteral("Site"), QStringLiteral("https://exemplo.com.br/"));
+    item(QStringLiteral("SiteQuillonInformtica1"))->trigger();
+    QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(link, &clique);
+    EXPECT_EQ(navegador.abertos, (QList<QUrl>{QUrl(QStringLiteral("https://exemplo.com.br/")), QUrl(QStringLiteral("https://exemplo.com.br/"))}));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+TEST_F(Menu, FaleConoscoMostraAListaDeChamados)
+{
+    m_telas.insert(QStringLiteral("lblOpenTicket"));
+    bool mostrou = false;
+    registraTela(QStringLiteral("lblOpenTicket"), [&](QWidget* pai) {
+        auto* d = new QDialog(pai);
+        d->setObjectName(QStringLiteral("FormTicketList"));
+        QTimer::singleShot(0, d, [d, &mostrou] {
+            mostrou = d->isModal() && QApplication::overrideCursor() != nullptr;
+            d->reject();
+        });
+        return d;
+    });
+    QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(acha<QLabel>(p, QStringLiteral("lblOpenTicket")), &clique);
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(p->findChild<QDialog*>(QStringLiteral("FormTicketList")), nullptr);
+}
+
+TEST_F(Menu, AssistenciaRemota)
+{
+    QStringList executados;
+    AssistenciaRemota::defineExecutor([&](const QString& c) { executados << QFileInfo(c).fileName(); });
+    QMenu* ajuda = acha<QMenu>(p, QStringLiteral("MiAjudaMenu"));
+
+    // Nothing here and no pinned hash: the items cannot be used and no download is tried.
+    Q_EMIT ajuda->aboutToShow();
+    EXPECT_FALSE(item(QStringLiteral("AnyDesk1"))->isEnabled());
+    TFormPrincipal::Online = true;
+    EXPECT_THROW(p->AcessoRemotoClick(QStringLiteral("AnyDesk.exe")), zv::Erro);
+
+    // Already in the program folder: it runs, nothing is fetched.
+    {
+        QFile f(zv::pastas::arquivo(QStringLiteral("AnyDesk.exe")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("programa");
+    }
+    TFormPrincipal::Online = false;
+    Q_EMIT ajuda->aboutToShow();
+    EXPECT_TRUE(item(QStringLiteral("AnyDesk1"))->isEnabled());
+    item(QStringLiteral("AnyDesk1"))->trigger();
+    EXPECT_EQ(executados, QStringList{QStringLiteral("AnyDesk.exe")});
+    EXPECT_TRUE(mensagens().registros().empty());
+
+    // Missing and offline: the message and nothing else.
+    p->AcessoRemotoClick(QStringLiteral("AcessoQuillon.exe"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Internet não conectada")});
+    EXPECT_EQ(executados.size(), 1);
+
+    // A pinned hash makes the item usable; the check compares the file's SHA-256.
+    const QString pino = QString::fromLatin1(QCryptographicHash::hash("programa", QCryptographicHash::Sha256).toHex());
+    zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini")))
+        .grava(QStringLiteral("SUPORTE"), QStringLiteral("AcessoQuillon.exe"), pino.toUpper());
+    Q_EMIT ajuda->aboutToShow();
+    EXPECT_TRUE(item(QStringLiteral("DarAcessoQuillon1"))->isEnabled());
+    EXPECT_EQ(AssistenciaRemota::pinoConfigurado(QStringLiteral("AcessoQuillon.exe")), pino);
+    EXPECT_TRUE(AssistenciaRemota::confereHash(zv::pastas::arquivo(QStringLiteral("AnyDesk.exe")), pino));
+    EXPECT_FALSE(AssistenciaRemota::confereHash(zv::pastas::arquivo(QStringLiteral("AnyDesk.exe")), QString(64, QLatin1Char('0'))));
+    AssistenciaRemota::defineExecutor({});
+    TFormPrincipal::Online = false;
+}
+
+#include "tst_menu.moc"

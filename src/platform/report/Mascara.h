@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+namespace zv::rel {
+
+enum class TipoMascara { Nenhuma, Numero, Data, Edicao };
+
+// Display masks of report fields:
+//  numbers     "#,##0.00", "0.000", "R$ #,##0.00", sections "positive;negative;zero";
+//              decimal comma, point for thousands, rounded half away from zero
+//  dates       "dd/mm/yyyy", "dd/mm/yy hh:nn", "hh:nn:ss" ("nn" and "mm" right after hours are
+//              minutes; "mmm"/"mmmm" and "ddd"/"dddd" are Portuguese month and weekday names)
+//  edit masks  "99.999.999/9999-99", "00.000.000/0000-00;0;_": the value's digits (or letters) fill
+//              the placeholders 0 9 # (digit), L l (letter), A a (letter or digit), C c (any)
+TipoMascara tipoMascara(const QString& mascara);
+
+// The printed text of a value. Null prints empty. Without a mask: zv::Currency as "#,##0.00",
+// dates as "dd/mm/yyyy", moments as "dd/mm/yyyy hh:nn:ss", other numbers with a decimal comma.
+// A value that does not fit the mask (text under a number mask) prints as it is.
+QString formata(const QVariant& valor, const QString& mascara = {});
+
+// The value as a number (zv::Currency, numbers, numeric texts with point or comma); false when it is not one.
+bool comoNumero(const QVariant& valor, double* numero);
+// The value as a moment (QDate, QDateTime, ISO texts); an invalid QDateTime when it is not one.
+QDateTime comoMomento(const QVariant& valor);
+
+// The spreadsheet number format equivalent to a number or date mask (empty for edit masks and none).
+QString formatoPlanilha(const QString& mascara);
+
+} // namespace zv::rel

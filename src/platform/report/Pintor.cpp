@@ -1,0 +1,186 @@
+#include "report/Pintor.h"
+
+#include "core/Erro.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace zv::rel {
+
+namespace {
+
+QRectF emPixels(const QRectF& mm, double k, QPointF origem)
+{
+    return QRectF(origem.x() + mm.left() * k, origem.y() + mm.top() * k, mm.width() * k, mm.height() * k);
+}
+
+// The font sized so that its points are true points at k pixels per mm on this device.
+QFont fonteNoDispositivo(const QFont& f, double k, const QPaintDevice* d)
+{
+    QFont r = f;
+    const double pontos = f.pointSizeF() > 0 ? f.pointSizeF() : 8;
+    r.setPointSizeF(pontos * k * 25.4 / d->logicalDpiY());
+    return r;
+}
+
+void exigePaginas(const ModeloPaginas& m)
+{
+    if (m.paginas.empty())
+        throw zv::Erro(QStringLiteral("O relatório não tem páginas."));
+}
+
+void pintaTudo(const ModeloPaginas& m, QPagedPaintDevice& d, QPainter& p)
+{
+    const double k = d.logicalDpiX() / 25.4;
+    for (int i = 0; i < m.quantidadePaginas(); ++i) {
+        if (i > 0)
+            d.newPage();
+        pinta(p, m.paginas[i], k);
+    }
+}
+
+} // namespace
+
+void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    QFont atual;
+    bool temFonte = false;
+    for (const ItemPagina& it : pagina.itens) {
+        const QRectF r = emPixels(it.ret, k, origem);
+        switch (it.tipo) {
+        case ItemPagina::Tipo::Texto: {
+            if (it.texto.isEmpty())
+                break;
+            if (!temFonte || !(atual == it.fonte)) {
+                atual = it.fonte;
+                temFonte = true;
+                p.setFont(fonteNoDispositivo(it.fonte, k, p.device()));
+            }
+            p.setPen(it.cor);
+            int flags = int(it.alinhamento);
+            if (it.quebraLinha)
+                flags |= Qt::TextWordWrap;
+            p.drawText(r, flags, it.texto);
+            break;
+        }
+        case ItemPagina::Tipo::Imagem: {
+            QRectF alvo = r;
+            if (it.mantemProporcao && !it.imagem.isNull()) {
+                QSizeF s = QSizeF(it.imagem.size()).scaled(r.size(), Qt::KeepAspectRatio);
+                alvo = QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
+            }
+            p.drawImage(alvo, it.imagem);
+            break;
+        }
+        case ItemPagina::Tipo::Linha:
+            p.setPen(QPen(it.cor, std::max(1.0, it.espessura * k)));
+            p.drawLine(r.topLeft(), r.bottomRight());
+            break;
+        case ItemPagina::Tipo::Retangulo:
+            if (it.fundo.isValid())
+                p.fillRect(r, it.fundo);
+            if (it.espessura > 0) {
+                p.setPen(QPen(it.cor, std::max(1.0, it.espessura * k)));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+            }
+            break;
+        case ItemPagina::Tipo::Barras:
+            for (const QRectF& b : it.barras)
+                p.fillRect(emPixels(b, k, origem), it.cor);
+            break;
+        }
+    }
+    p.restore();
+}
+
+QImage imagemPagina(const ModeloPaginas& m, int pagina, double dpi)
+{
+    const double k = dpi / 25.4;
+    QImage img(qCeil(m.tamanho.width() * k), qCeil(m.tamanho.height() * k), QImage::Format_RGB32);
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::white);
+    if (pagina >= 0 && pagina < m.quantidadePaginas()) {
+        QPainter p(&img);
+        pinta(p, m.paginas[pagina], k);
+    }
+    return img;
+}
+
+QPageLayout leiaute(const ModeloPaginas& m)
+{
+    const QSizeF retrato = m.paisagem ? m.tamanho.transposed() : m.tamanho;
+    QPageSize tamanho(retrato, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    if (std::abs(retrato.width() - 210) < 0.5 && std::abs(retrato.height() - 297) < 0.5)
+        tamanho = QPageSize(QPageSize::A4);
+    else if (std::abs(retrato.width() - 215.9) < 0.5 && std::abs(retrato.height() - 279.4) < 0.5)
+        tamanho = QPageSize(QPageSize::Letter);
+    return QPageLayout(tamanho, m.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+void salvaPdf(const ModeloPaginas& m, const QString& caminho)
+{
+    exigePaginas(m);
+    {
+        QPdfWriter w(caminho);
+        w.setPageLayout(leiaute(m));
+        w.setResolution(600);
+        w.setTitle(m.titulo);
+        w.setCreator(QStringLiteral("Zivavideze"));
+        QPainter p;
+        if (!p.begin(&w))
+            throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho));
+        pintaTudo(m, w, p);
+        p.end();
+    }
+    if (QFile(caminho).size() <= 0)
+        throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho));
+}
+
+void imprime(const ModeloPaginas& m, QPrinter& impressora)
+{
+    exigePaginas(m);
+    impressora.setFullPage(true);
+    impressora.setPageLayout(leiaute(m));
+    impressora.setDocName(m.titulo);
+    QPainter p;
+    if (!p.begin(&impressora))
+        throw zv::Erro(QStringLiteral("Não foi possível imprimir na impressora \"%1\".").arg(impressora.printerName()));
+    pintaTudo(m, impressora, p);
+    p.end();
+}
+
+bool imprimeComDialogo(const ModeloPaginas& m, QWidget* pai)
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setFullPage(true);
+    impressora.setPageLayout(leiaute(m));
+    QPrintDialog dlg(&impressora, pai);
+    dlg.setMinMax(1, m.quantidadePaginas());
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    // A page range chosen in the dialog prints only those pages.
+    if (impressora.printRange() == QPrinter::PageRange && impressora.fromPage() > 0) {
+        ModeloPaginas parte = m;
+        const int de = impressora.fromPage() - 1;
+        const int ate = std::min(impressora.toPage(), m.quantidadePaginas());
+        parte.paginas.assign(m.paginas.begin() + de, m.paginas.begin() + ate);
+        impressora.setPrintRange(QPrinter::AllPages);
+        imprime(parte, impressora);
+    } else {
+        imprime(m, impressora);
+    }
+    return true;
+}
+
+} // namespace zv::rel

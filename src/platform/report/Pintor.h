@@ -1,0 +1,27 @@
+#pragma once
+#include "report/Modelo.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPointF>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace zv::rel {
+
+// Paints one page of the model at `pxPorMm` device pixels per millimetre, the page's corner at `origem`.
+void pinta(QPainter& p, const Pagina& pagina, double pxPorMm, QPointF origem = {});
+// One page as a picture (white paper) at a resolution in dots per inch.
+QImage imagemPagina(const ModeloPaginas& m, int pagina, double dpi = 96);
+// The page layout of the model: its paper (Letter and A4 by name), orientation and no margins.
+QPageLayout leiaute(const ModeloPaginas& m);
+// A PDF file of every page (zv::Erro when it cannot be written or there is no page).
+void salvaPdf(const ModeloPaginas& m, const QString& caminho);
+// Every page to a printer set up by the caller (its paper is set to the model's).
+void imprime(const ModeloPaginas& m, QPrinter& impressora);
+// The print dialog, then printing; false when cancelled.
+bool imprimeComDialogo(const ModeloPaginas& m, QWidget* pai);
+
+} // namespace zv::rel

@@ -1,0 +1,120 @@
+#include "EscritorXlsx.h"
+
+#include "core/Currency.h"
+#include "core/Erro.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <xlsxwriter.h>
+
+namespace zv::planilha {
+
+EscritorXlsx::EscritorXlsx(const QString& arquivo, bool memoriaConstante)
+    : m_arquivo(arquivo)
+{
+    lxw_workbook_options opcoes{};
+    opcoes.constant_memory = memoriaConstante ? LXW_TRUE : LXW_FALSE;
+    m_livro = workbook_new_opt(QFile::encodeName(arquivo).constData(), &opcoes);
+    if (!m_livro)
+        throw zv::Erro(QStringLiteral("Não foi possível criar a planilha \"%1\".").arg(arquivo));
+    m_formatoData = workbook_add_format(m_livro);
+    format_set_num_format(m_formatoData, "dd/mm/yyyy");
+    m_formatoMomento = workbook_add_format(m_livro);
+    format_set_num_format(m_formatoMomento, "dd/mm/yyyy hh:mm:ss");
+}
+
+EscritorXlsx::~EscritorXlsx()
+{
+    // Without fecha() (an error on the way) nothing is written: no half-made file is left.
+    if (m_livro)
+        lxw_workbook_free(m_livro);
+}
+
+void EscritorXlsx::confere(int erro, const char* operacao) const
+{
+    if (erro != LXW_NO_ERROR)
+        throw zv::Erro(QStringLiteral("Erro ao %1 a planilha \"%2\": %3")
+                           .arg(QString::fromUtf8(operacao), m_arquivo,
+                                QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(erro)))));
+}
+
+void EscritorXlsx::novaPlanilha(const QString& nome)
+{
+    const QString n = nome.isEmpty() ? QStringLiteral("Planilha%1").arg(m_planilhas + 1) : nome;
+    m_planilha = workbook_add_worksheet(m_livro, n.toUtf8().constData());
+    if (!m_planilha)
+        throw zv::Erro(QStringLiteral("Nome de planilha inválido ou repetido: \"%1\".").arg(n));
+    ++m_planilhas;
+}
+
+lxw_worksheet* EscritorXlsx::planilha()
+{
+    if (!m_planilha)
+        novaPlanilha();
+    return m_planilha;
+}
+
+void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return;
+    if (linha < 1 || coluna < 1)
+        throw zv::Erro(QStringLiteral("Célula inválida na planilha \"%1\".").arg(m_arquivo));
+    lxw_worksheet* p = planilha();
+    const lxw_row_t l = lxw_row_t(linha - 1);
+    const lxw_col_t c = lxw_col_t(coluna - 1);
+    int erro = LXW_NO_ERROR;
+    if (valor.metaType() == QMetaType::fromType<zv::Currency>()) {
+        erro = worksheet_write_number(p, l, c, valor.value<zv::Currency>().paraDouble(), nullptr);
+    } else {
+        switch (valor.typeId()) {
+        case QMetaType::Bool:
+            erro = worksheet_write_boolean(p, l, c, valor.toBool() ? 1 : 0, nullptr);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            erro = worksheet_write_number(p, l, c, valor.toDouble(), nullptr);
+            break;
+        case QMetaType::QDate: {
+            const QDate d = valor.toDate();
+            lxw_datetime m{d.year(), d.month(), d.day(), 0, 0, 0.0};
+            erro = worksheet_write_datetime(p, l, c, &m, m_formatoData);
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime dm = valor.toDateTime();
+            const QDate d = dm.date();
+            const QTime t = dm.time();
+            lxw_datetime m{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
+            erro = worksheet_write_datetime(p, l, c, &m, m_formatoMomento);
+            break;
+        }
+        default:
+            erro = worksheet_write_string(p, l, c, valor.toString().toUtf8().constData(), nullptr);
+            break;
+        }
+    }
+    confere(erro, "escrever em");
+}
+
+void EscritorXlsx::fecha()
+{
+    if (!m_livro)
+        return;
+    if (!m_planilha)
+        novaPlanilha(); // a workbook needs one sheet
+    lxw_workbook* livro = m_livro;
+    m_livro = nullptr;
+    confere(workbook_close(livro), "gravar");
+}
+
+} // namespace zv::planilha

@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace zv::planilha {
+
+// Writes an .xlsx workbook. Rows and columns count from 1. The file is written by fecha();
+// every failure throws zv::Erro with a message for the user.
+class EscritorXlsx {
+public:
+    // `memoriaConstante` streams each row to disk as soon as a later row is started (for large
+    // exports): rows must then be written in order, and texts are stored inline in the cells
+    // instead of in the shared-strings table.
+    explicit EscritorXlsx(const QString& arquivo, bool memoriaConstante = false);
+    ~EscritorXlsx(); // closes the workbook when fecha() did not run (errors are then lost)
+    EscritorXlsx(const EscritorXlsx&) = delete;
+    EscritorXlsx& operator=(const EscritorXlsx&) = delete;
+
+    // Starts a new worksheet; "Planilha1", "Planilha2" … when no name is given. The first
+    // write without a worksheet starts one.
+    void novaPlanilha(const QString& nome = {});
+
+    // Writes a value: texts, integers and numbers (zv::Currency included), booleans, QDate
+    // ("dd/mm/yyyy") and QDateTime ("dd/mm/yyyy hh:mm:ss"). A null or invalid value leaves the
+    // cell empty.
+    void escreve(int linha, int coluna, const QVariant& valor);
+    // Writes the file.
+    void fecha();
+
+private:
+    void confere(int erro, const char* operacao) const;
+    lxw_worksheet* planilha();
+
+    QString m_arquivo;
+    lxw_workbook* m_livro = nullptr;
+    lxw_worksheet* m_planilha = nullptr;
+    lxw_format* m_formatoData = nullptr;
+    lxw_format* m_formatoMomento = nullptr;
+    int m_planilhas = 0;
+};
+
+} // namespace zv::planilha
