@@ -147,10 +147,11 @@ QHash<QString, QSet<QString>> colunasExistentes(const QSqlDatabase& db)
                 cols.insert(c.valor(0).toString().toLower());
         }
     } else {
+        // The catalog itself: information_schema is far slower on PostgreSQL.
         Consulta c(db, QStringLiteral(
-            "SELECT t.table_name, c.column_name FROM information_schema.tables t "
-            "LEFT JOIN information_schema.columns c ON c.table_schema = t.table_schema AND c.table_name = t.table_name "
-            "WHERE t.table_schema = current_schema() AND t.table_type = 'BASE TABLE'"));
+            "SELECT c.relname, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+            "WHERE c.relkind IN ('r', 'p') AND n.nspname = current_schema()"));
         c.executa();
         while (c.proxima()) {
             QSet<QString>& cols = existentes[c.valor(0).toString().toLower()];
@@ -247,6 +248,7 @@ void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema)
         if (!ehSQLite(db))
             executa(db, QStringLiteral("SELECT pg_advisory_xact_lock(727275)"));
         const auto existentes = colunasExistentes(db);
+        QStringList comandos;
         for (const Tabela& t : esquema.tabelas) {
             const auto it = existentes.find(t.nome.toLower());
             if (it == existentes.end()) {
@@ -254,18 +256,24 @@ void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema)
                 for (const Coluna& c : t.colunas)
                     defs << definicaoColuna(db, c, true);
                 defs << t.restricoes;
-                executa(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, defs.join(QStringLiteral(", "))));
+                comandos << QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, defs.join(QStringLiteral(", ")));
                 continue;
             }
             for (const Coluna& c : t.colunas)
                 if (!it->contains(c.nome.toLower()))
-                    executa(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.nome, definicaoColuna(db, c, false)));
+                    comandos << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.nome, definicaoColuna(db, c, false));
         }
         for (const Indice& i : esquema.indices)
-            executa(db, QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                            .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), i.nome, i.tabela, i.colunas));
-        for (const QString& semente : esquema.sementes)
-            executa(db, semente);
+            comandos << QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                            .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), i.nome, i.tabela, i.colunas);
+        comandos << esquema.sementes;
+        if (ehSQLite(db)) {
+            for (const QString& sql : comandos)
+                executa(db, sql);
+        } else {
+            // One round trip: PostgreSQL runs a batch of statements sent as one text.
+            executa(db, comandos.join(QStringLiteral(";\n")));
+        }
     });
 }
 
