@@ -318,3 +318,14 @@ CREATE TABLE SequencialNFC (
 -- The one configuration row and the counters row exist from the start.
 INSERT INTO Configuracao (cdConfiguracao) VALUES (1) ON CONFLICT DO NOTHING;
 INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT DO NOTHING;
+
+-- Network addresses and accounts of the postal-code (CEP) service and of the product-picture server
+-- (FTP host, its account with the password scrambled as dsSenhaFTP is, and the pictures' web address;
+-- empty: https:// and the FTP host).
+CREATE TABLE Configuracao (
+  dsUrlCEP TEXT DEFAULT 'http://cep.republicavirtual.com.br',
+  dsFTPImagens TEXT,
+  dsUsuarioFTPImagens TEXT DEFAULT 'img',
+  dsSenhaFTPImagens TEXT DEFAULT '5A9B5799A4C647D25D8499',
+  dsUrlImagens TEXT
+);

@@ -1,4 +1,6 @@
 #include "Inicio.h"
+#include "MenuPrincipal.h"
+#include "PedeSenha.h"
 #include "ui/Guarda.h"
 
 #include <QApplication>
@@ -7,6 +9,11 @@ int main(int argc, char** argv)
 {
     zv::Aplicacao app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(ZV_VERSAO));
+    // Each subsystem plugs its part of the start-up in here.
+    Inicio::Etapas etapas;
+    registraMenu(etapas);
+    registraLogin(etapas);
+    Inicio::defineEtapas(etapas);
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

@@ -72,7 +72,7 @@ TFormAlteraSenha::TFormAlteraSenha(TFrmPedeSenha* login, QWidget* pai)
 
     m_btnSalvar = new QPushButton(QStringLiteral("&Salvar"), fundo);
     m_btnSalvar->setObjectName(QStringLiteral("BtnMdImprimir"));
-    m_btnSalvar->setAutoDefault(false);
+    clicaComEnter(m_btnSalvar);
     connect(m_btnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdImprimirClick(); }));
 
     auto* grade = new QGridLayout(fundo);

@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,34 @@ void configuraComboUsuarios(QComboBox* combo, const QStringList& nomes)
     combo->addItems(nomes);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
+}
+
+namespace {
+
+class EnterClica : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(evento)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                static_cast<QPushButton*>(alvo)->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(alvo, evento);
+    }
+};
+
+} // namespace
+
+void clicaComEnter(QPushButton* botao)
+{
+    botao->setAutoDefault(false);
+    botao->installEventFilter(new EnterClica(botao));
 }
 
 void avisaCampo(QWidget* campo, const QString& texto)

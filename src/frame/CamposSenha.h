@@ -3,6 +3,7 @@
 #include <QValidator>
 
 class QComboBox;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 
@@ -23,6 +24,9 @@ void configuraCampoSenha(QLineEdit* edit, int maximo);
 // An editable user-name combo in capitals, filled with the login names.
 void configuraComboUsuarios(QComboBox* combo, const QStringList& nomes);
 
+// A button that Enter presses while it has the focus (and only then: Enter in the boxes of the
+// screen moves on to the next box).
+void clicaComEnter(QPushButton* botao);
 // A warning box titled "Atenção", then the focus goes to the field.
 void avisaCampo(QWidget* campo, const QString& texto);
 // Checks the new password and its confirmation, in this order: the new one typed, the

@@ -3,6 +3,7 @@
 
 #include "SqlLoja.h"
 #include "core/Erro.h"
+#include "db/Relogio.h"
 
 using SqlLoja::arredonda;
 using SqlLoja::ItensDoLancamento;
@@ -180,7 +181,7 @@ ConsultaPreparada TDAOLoja::getQueryPosicaoEstoque(int codigoFornecedor, int cod
                                  arredonda(QStringLiteral("COALESCE(S.QTD, 0)"), 3)));
     if (apenasProdAtivos)
         c << QStringLiteral("AND Produto.dsAtivo = 'S'");
-    const FiltroProduto f{QStringLiteral("Produto.")};
+    const FiltroProduto f{QStringLiteral("Produto."), QString()};
     f.aplica(c, "cdPessoa", "codigoFornecedor", codigoFornecedor);
     f.aplica(c, "cdGrupo", "codigoGrupo", codigoGrupo);
     f.aplica(c, "cdSubGrupo", "codigoSubgrupo", codigoSubgrupo);
@@ -237,7 +238,7 @@ ConsultaPreparada TDAOLoja::getQueryMediaDeVendaMensalUltimos3Meses(int codigoFo
                                  arredonda(QStringLiteral("SUM(CASE WHEN MESES_ATRAS = 0 THEN nrQtd ELSE 0 END)"), 2)));
     if (apenasProdAtivos)
         c << QStringLiteral("  AND P.dsAtivo = 'S'");
-    const FiltroProduto f{QStringLiteral("P.")};
+    const FiltroProduto f{QStringLiteral("P."), QString()};
     f.aplica(c, "cdGrupo", "codigoGrupo", codigoGrupo);
     f.aplica(c, "cdSubGrupo", "codigoSubgrupo", codigoSubgrupo);
     f.aplica(c, "cdProduto", "codigoProduto", codigoProduto);
@@ -351,7 +352,7 @@ ConsultaPreparada TDAOLoja::getRelatorioLotesValidades(int codigoProduto, int co
         "WHERE P.dsTipo_Item = '00'"));
     if (filtarPorDataValidade)
         c << QStringLiteral("AND L.Validade >= zv_data(:dtInicial) AND L.Validade < zv_adddias(:dtFinal, 1)");
-    const FiltroProduto f{QStringLiteral("P.")};
+    const FiltroProduto f{QStringLiteral("P."), QString()};
     f.aplica(c, "cdProduto", "codigoProduto", codigoProduto);
     f.aplica(c, "cdPessoa_1", "codigoFabricante", codigoFabricante);
     f.aplica(c, "cdGrupo", "codigoGrupo", codigoGrupo);

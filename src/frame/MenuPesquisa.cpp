@@ -99,56 +99,20 @@ QVariant TMenuPesquisa::headerData(int secao, Qt::Orientation orientacao, int pa
 }
 
 TDestaquePesquisa::TDestaquePesquisa(const TMenuPesquisa* modelo, QObject* parent)
-    : QStyledItemDelegate(parent), m_modelo(modelo)
+    : DelegadoDestaque(parent), m_modelo(modelo)
 {
 }
 
 std::vector<std::pair<QString, bool>> TDestaquePesquisa::pedacos(const QString& texto, const QString& pesquisa)
 {
     std::vector<std::pair<QString, bool>> r;
-    QString resto = texto;
-    QString palavras = pesquisa.trimmed();
-    while (!palavras.isEmpty()) {
-        const int espaco = palavras.indexOf(QLatin1Char(' '));
-        const QString palavra = espaco < 0 ? palavras : palavras.left(espaco);
-        palavras = espaco < 0 ? QString() : palavras.mid(espaco + 1).trimmed();
-        if (palavra.isEmpty())
-            continue;
-        const int pos = zv::db::dobra(resto).indexOf(zv::db::dobra(palavra));
-        if (pos < 0)
-            break;
-        if (pos > 0)
-            r.emplace_back(resto.left(pos), false);
-        r.emplace_back(resto.mid(pos, palavra.size()), true);
-        resto = resto.mid(pos + palavra.size());
-    }
-    if (!resto.isEmpty())
-        r.emplace_back(resto, false);
+    for (const TrechoTexto& t : TrechosDestacados(texto, pesquisa))
+        r.emplace_back(t.texto, t.destacado);
     return r;
 }
 
 void TDestaquePesquisa::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
 {
-    if (opcao.state & QStyle::State_Selected) {
-        QStyledItemDelegate::paint(pintor, opcao, indice);
-        return;
-    }
-    QStyleOptionViewItem o = opcao;
-    initStyleOption(&o, indice);
-    const QString texto = o.text;
-    o.text.clear();
-    const QWidget* w = opcao.widget;
-    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, pintor, w);
-    pintor->save();
-    pintor->setFont(o.font);
-    const QColor base = o.palette.color(QPalette::Text);
-    const QFontMetrics fm(o.font);
-    int x = o.rect.left() + 3;
-    const int y = o.rect.top() + (o.rect.height() - fm.height()) / 2 + fm.ascent();
-    for (const auto& [pedaco, destaque] : pedacos(texto, m_modelo->filtro())) {
-        pintor->setPen(destaque ? QColor(Qt::blue) : base);
-        pintor->drawText(x, y, pedaco);
-        x += fm.horizontalAdvance(pedaco);
-    }
-    pintor->restore();
+    const_cast<TDestaquePesquisa*>(this)->definePalavras(m_modelo->filtro());
+    DelegadoDestaque::paint(pintor, opcao, indice);
 }

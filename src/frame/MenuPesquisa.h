@@ -1,4 +1,5 @@
 #pragma once
+#include "FuncoesGrade.h"
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -41,16 +42,15 @@ private:
     QString m_filtro;
 };
 
-// Draws each unselected cell with every word of the searched text in the highlight colour.
-class TDestaquePesquisa : public QStyledItemDelegate {
+// Draws each unselected cell with the words of the current search highlighted (the grid
+// helpers' highlighting, fed with the search model's filter).
+class TDestaquePesquisa : public DelegadoDestaque {
     Q_OBJECT
 public:
     TDestaquePesquisa(const TMenuPesquisa* modelo, QObject* parent = nullptr);
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
 
-    // The pieces of a cell text: (text, highlighted) in order. Each word of the searched text is
-    // found, ignoring case and accents, in what remains after the previous match; the first word not
-    // found ends the highlighting.
+    // The pieces of a cell text: (text, highlighted) in order, as TrechosDestacados finds them.
     static std::vector<std::pair<QString, bool>> pedacos(const QString& texto, const QString& pesquisa);
 
 private:

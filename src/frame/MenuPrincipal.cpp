@@ -1,4 +1,5 @@
 #include "MenuPrincipal.h"
+#include "FuncoesBanco.h"
 #include "EstadoLogin.h"
 #include "Inicio.h"
 #include "PedeSenha.h"
@@ -359,26 +360,6 @@ bool SenhaTecnicoConfere(const QString& senha)
     return crypto_pwhash_str_verify(hash.constData(), s.constData(), quint64(s.size())) == 0;
 }
 
-// Whether the sibling invoicing program is installed on the database (it then takes over the
-// correction letters); tells the user so.
-bool ProgramaIrmaoInstalado()
-{
-    const QSqlDatabase db = DModulo->Conexao();
-    if (!zv::db::existeTabela(db, QStringLiteral("ProgramasQuillon"))
-        || !zv::db::escalar(db, QStringLiteral("SELECT cdSistema FROM ProgramasQuillon WHERE cdSistema = 13")).isValid())
-        return false;
-    zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Para ter acesso a essa funcionalidade, execute o software Tessaro."),
-                           QStringLiteral("Atenção"));
-    return true;
-}
-
-// The configuration's bookshop flag.
-bool EhLivraria()
-{
-    return zv::db::escalar(DModulo->Conexao(), QStringLiteral("SELECT livraria FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"))
-               .toInt()
-           != 0;
-}
 
 // The item's handlers, owned by the main window.
 class TMenuPrincipal : public QObject {
@@ -432,12 +413,10 @@ void TMenuPrincipal::monta()
         a->setProperty(PropDef, i);
         a->setProperty(PropLiberado, !(d.variantes & Desabilitado));
         a->setVisible(!(d.variantes & Oculto));
+        // Items that open a screen are usable only while it is registered and not open.
         if (d.acao == Acao::Tela || d.acao == Acao::Saidas || d.acao == Acao::Chamados || d.acao == Acao::Conferencia
-            || d.acao == Acao::CartaCorrecao || d.acao == Acao::PrecosCliente || d.acao == Acao::Cancelamento
-            || d.acao == Acao::EmDesenvolvimento) {
-            if (d.acao != Acao::EmDesenvolvimento)
-                a->setProperty(PropTela, texto(d.nome));
-        }
+            || d.acao == Acao::CartaCorrecao || d.acao == Acao::PrecosCliente || d.acao == Acao::Cancelamento)
+            a->setProperty(PropTela, texto(d.nome));
         if (d.acao == Acao::Horizontal || d.acao == Acao::Vertical || d.acao == Acao::Cascata) {
             a->setCheckable(true);
             a->setChecked(d.acao == Acao::Cascata);
@@ -493,8 +472,7 @@ void TMenuPrincipal::monta()
         if (!menu)
             return;
         for (QAction* a : menu->m_p.findChildren<QAction*>())
-            if (a->property(PropTela).toString() == nome
-                || (nome == QLatin1String("ChamadosBramvista") && a->objectName() == QLatin1String("Chamados")))
+            if (a->property(PropTela).toString() == nome)
                 AtualizaItemMenu(a);
     });
 }
@@ -565,7 +543,7 @@ void TMenuPrincipal::executa(QAction* a)
         return;
     }
     case Acao::CartaCorrecao:
-        if (!permitido(d->tag, d->modo) || ProgramaIrmaoInstalado())
+        if (!permitido(d->tag, d->modo) || VerificaProgramaInstalado(DModulo->stringConexao()))
             return;
         abreTela(a, nome);
         return;

@@ -38,10 +38,10 @@ TFrmPrimeiroAcesso::TFrmPrimeiroAcesso(QWidget* pai)
 
     auto* salvar = new QPushButton(QStringLiteral("&Salvar"), this);
     salvar->setObjectName(QStringLiteral("BtnSalvar"));
-    salvar->setAutoDefault(false);
+    clicaComEnter(salvar);
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    cancelar->setAutoDefault(false);
+    clicaComEnter(cancelar);
     connect(salvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnSalvarClick(); }));
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 

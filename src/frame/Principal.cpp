@@ -11,6 +11,7 @@
 #include "PedeSenha.h"
 #include "Permissoes.h"
 #include "RegistroTelas.h"
+#include "TelaMdi.h"
 #include "core/ArquivoIni.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
@@ -566,6 +567,9 @@ QWidget* TFormPrincipal::AbreTela(const QString& chave, QAction* item, unsigned 
         return nullptr;
     DefineTelaAberta(chave, tela);
     tela->setAttribute(Qt::WA_DeleteOnClose);
+    // Screens built on the MDI base form place themselves (their borders and size).
+    if (auto* telaMdi = qobject_cast<TTelaMdi*>(tela); telaMdi && FormPrincipal == this)
+        telaMdi->mostra();
     QMdiSubWindow* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
     if (!janela) {
         janela = m_mdi->addSubWindow(tela);

@@ -12,6 +12,11 @@
 // main window) as parent; the menu puts it in an MDI sub-window of the main window, shows it and
 // deletes it when it closes. The menu re-enables its item when the screen is destroyed, so a
 // screen need not know the menu.
+//
+// Keys besides the menu items: "ToolButton2" (the product query, built in query mode) and
+// "ToolButton16" (all system alerts), the toolbar buttons with screens of their own;
+// "ChamadosBramvista" (the service-call screen of that installation, opened by "Chamados");
+// "lblOpenTicket" (the help-desk ticket list: a QDialog, shown modally and deleted afterwards).
 using FabricaTela = std::function<QWidget*(QWidget* pai)>;
 
 // Adds or replaces the factory of a menu item; an empty factory removes it.

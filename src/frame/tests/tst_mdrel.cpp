@@ -1,4 +1,5 @@
 #include "EstadoLogin.h"
+#include "Zip.h"
 #include "MdRel.h"
 #include "Tela.h"
 #include "TesteBanco.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <unzip.h>
+
+using zv::teste::leDoZip;
 
 using namespace zv::teste;
 using namespace zv::rel;
@@ -82,22 +85,6 @@ public:
     }
 };
 
-QByteArray leDoZip(const QString& zip, const char* entrada)
-{
-    unzFile z = unzOpen64(QFile::encodeName(zip).constData());
-    if (!z)
-        return {};
-    QByteArray r;
-    if (unzLocateFile(z, entrada, 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
-        char buf[8192];
-        int n;
-        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0)
-            r.append(buf, n);
-        unzCloseCurrentFile(z);
-    }
-    unzClose(z);
-    return r;
-}
 
 QByteArray imagemEm(const char* formato)
 {

@@ -1,6 +1,7 @@
 #include "AssistenciaRemota.h"
 #include "MenuPesquisa.h"
 #include "PedeSenha.h"
+#include "TelaMdi.h"
 #include "TestePrincipal.h"
 #include "core/ArquivoIni.h"
 #include "core/Pastas.h"
@@ -74,6 +75,31 @@ TEST_F(Menu, AbreUmaVezEHabilitaAoFechar)
     botao->trigger();
     EXPECT_EQ(criadas, 2);
     EXPECT_EQ(abertas(), 1);
+}
+
+TEST_F(Menu, TelaDaBaseMdiFechaPelaPropriaJanela)
+{
+    m_telas.insert(QStringLiteral("MiGrupos"));
+    registraTela(QStringLiteral("MiGrupos"), [](QWidget*) {
+        auto* t = new TTelaMdi;
+        t->setObjectName(QStringLiteral("FrmCdGrupo"));
+        (new QVBoxLayout(t))->addWidget(new QLineEdit(t));
+        return t;
+    });
+    permite(101);
+    item(QStringLiteral("MiGrupos"))->trigger();
+    auto* tela = qobject_cast<TTelaMdi*>(TelaAberta(QStringLiteral("MiGrupos")));
+    ASSERT_NE(tela, nullptr);
+    ASSERT_NE(tela->janelaMdi(), nullptr);
+    EXPECT_EQ(abertas(), 1);
+    EXPECT_FALSE(item(QStringLiteral("MiGrupos"))->isEnabled());
+    tela->fecha();
+    for (int i = 0; i < 3; ++i) {
+        processa();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(abertas(), 0);
+    EXPECT_TRUE(item(QStringLiteral("MiGrupos"))->isEnabled());
 }
 
 TEST_F(Menu, PermissaoDeCadaItem)
@@ -235,6 +261,7 @@ TEST_F(Menu, ArranjoDasJanelas)
 TEST_F(Menu, AjustesDoLogin)
 {
     tela(QStringLiteral("AparelhosAtivao1"));
+    tela(QStringLiteral("Lista1"));
     item(QStringLiteral("AparelhosAtivao1"))->setVisible(true); // hidden actions are never enabled
     zv::db::executa(db(), QStringLiteral("UPDATE Configuracao SET livraria = 1"));
     EXPECT_FALSE(item(QStringLiteral("Lista1"))->isVisible());
@@ -248,6 +275,7 @@ TEST_F(Menu, AjustesDoLogin)
     for (const char* n : {"MiMedico", "MiConvenio", "MIComparativovendasporperiodo", "MiMargemTeoricaMargemReal"})
         EXPECT_FALSE(item(QString::fromLatin1(n))->isVisible()) << n;
     EXPECT_TRUE(item(QStringLiteral("AparelhosAtivao1"))->isEnabled());
+    EXPECT_TRUE(item(QStringLiteral("Lista1"))->isEnabled()); // registered while hidden, usable once shown
 
     EstadoLogin().AltCliente = QStringLiteral("N");
     EstadoLogin().informarRemarcacao = false;

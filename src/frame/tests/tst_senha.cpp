@@ -91,7 +91,14 @@ TEST_F(LoginTeste, SenhaLegadaTrocadaESemDireitosRecusado)
     usuario(QStringLiteral("SEM"), SenhaUsuario::geraHash(QStringLiteral("1111")), 2);
 
     QPointer<TFormAlteraSenha> tela = new TFormAlteraSenha(nullptr);
-    troca(tela, QStringLiteral("SEM"), QStringLiteral("1111"), QStringLiteral("5555"), QStringLiteral("5555"));
+    // Enter in a box does not save; Enter on the focused button does.
+    escreve(acha<QComboBox>(tela, QStringLiteral("CbxFun"))->lineEdit(), QStringLiteral("SEM"));
+    acha<QLineEdit>(tela, QStringLiteral("EdtAtual"))->setText(QStringLiteral("1111"));
+    acha<QLineEdit>(tela, QStringLiteral("EdtNova"))->setText(QStringLiteral("5555"));
+    acha<QLineEdit>(tela, QStringLiteral("EdtConfirma"))->setText(QStringLiteral("5555"));
+    tecla(acha<QLineEdit>(tela, QStringLiteral("EdtConfirma")), Qt::Key_Return);
+    EXPECT_TRUE(mensagens().registros().empty());
+    tecla(acha<QPushButton>(tela, QStringLiteral("BtnMdImprimir")), Qt::Key_Return);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
     EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("1111"), um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'SEM'")).toString()));
 

@@ -1,11 +1,11 @@
 #include "Conexao.h"
 #include "Consulta.h"
 #include "Funcoes.h"
+#include "Transacao.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSqlDriver>
 
 namespace zv::db {
@@ -18,11 +18,6 @@ QHash<QString, ParametrosConexao>& parametrosPorConexao()
     return h;
 }
 
-bool identificadorValido(const QString& s)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
-    return re.match(s).hasMatch();
-}
 
 void prepara(QSqlDatabase& db, const ParametrosConexao& p)
 {
@@ -37,10 +32,9 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
     criaFuncoesPostgreSQL(db);
     executa(db, QStringLiteral("SET datestyle TO ISO, DMY"));
     if (!p.esquema.isEmpty()) {
-        if (!identificadorValido(p.esquema))
-            throw zv::Erro(QStringLiteral("Nome de esquema inválido na conexão."));
-        executa(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(p.esquema));
-        executa(db, QStringLiteral("SET search_path TO %1, public").arg(p.esquema));
+        const QString esquema = identificador(p.esquema);
+        executa(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(esquema));
+        executa(db, QStringLiteral("SET search_path TO %1, public").arg(esquema));
     }
 }
 

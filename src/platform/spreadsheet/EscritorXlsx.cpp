@@ -55,7 +55,34 @@ lxw_worksheet* EscritorXlsx::planilha()
     return m_planilha;
 }
 
-void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor)
+void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor) { escreve(linha, coluna, valor, nullptr); }
+
+void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, const QString& formato)
+{
+    escreve(linha, coluna, valor, this->formato(formato));
+}
+
+lxw_format* EscritorXlsx::formato(const QString& codigo)
+{
+    if (codigo.isEmpty())
+        return nullptr;
+    lxw_format*& f = m_formatos[codigo];
+    if (!f) {
+        f = workbook_add_format(m_livro);
+        format_set_num_format(f, codigo.toUtf8().constData());
+    }
+    return f;
+}
+
+void EscritorXlsx::larguraColuna(int coluna, double largura)
+{
+    if (coluna < 1)
+        throw zv::Erro(QStringLiteral("Coluna inválida na planilha \"%1\".").arg(m_arquivo));
+    confere(worksheet_set_column(planilha(), lxw_col_t(coluna - 1), lxw_col_t(coluna - 1), largura, nullptr),
+            "formatar");
+}
+
+void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, lxw_format* formato)
 {
     if (!valor.isValid() || valor.isNull())
         return;
@@ -66,11 +93,11 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor)
     const lxw_col_t c = lxw_col_t(coluna - 1);
     int erro = LXW_NO_ERROR;
     if (valor.metaType() == QMetaType::fromType<zv::Currency>()) {
-        erro = worksheet_write_number(p, l, c, valor.value<zv::Currency>().paraDouble(), nullptr);
+        erro = worksheet_write_number(p, l, c, valor.value<zv::Currency>().paraDouble(), formato);
     } else {
         switch (valor.typeId()) {
         case QMetaType::Bool:
-            erro = worksheet_write_boolean(p, l, c, valor.toBool() ? 1 : 0, nullptr);
+            erro = worksheet_write_boolean(p, l, c, valor.toBool() ? 1 : 0, formato);
             break;
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -82,12 +109,12 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor)
         case QMetaType::ULong:
         case QMetaType::Double:
         case QMetaType::Float:
-            erro = worksheet_write_number(p, l, c, valor.toDouble(), nullptr);
+            erro = worksheet_write_number(p, l, c, valor.toDouble(), formato);
             break;
         case QMetaType::QDate: {
             const QDate d = valor.toDate();
             lxw_datetime m{d.year(), d.month(), d.day(), 0, 0, 0.0};
-            erro = worksheet_write_datetime(p, l, c, &m, m_formatoData);
+            erro = worksheet_write_datetime(p, l, c, &m, formato ? formato : m_formatoData);
             break;
         }
         case QMetaType::QDateTime: {
@@ -95,11 +122,11 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor)
             const QDate d = dm.date();
             const QTime t = dm.time();
             lxw_datetime m{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
-            erro = worksheet_write_datetime(p, l, c, &m, m_formatoMomento);
+            erro = worksheet_write_datetime(p, l, c, &m, formato ? formato : m_formatoMomento);
             break;
         }
         default:
-            erro = worksheet_write_string(p, l, c, valor.toString().toUtf8().constData(), nullptr);
+            erro = worksheet_write_string(p, l, c, valor.toString().toUtf8().constData(), formato);
             break;
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -28,12 +29,18 @@ public:
     // ("dd/mm/yyyy") and QDateTime ("dd/mm/yyyy hh:mm:ss"). A null or invalid value leaves the
     // cell empty.
     void escreve(int linha, int coluna, const QVariant& valor);
+    // The same with an Excel number format ("0.00", "0.000", "0", "@" for text …).
+    void escreve(int linha, int coluna, const QVariant& valor, const QString& formato);
+    // Width of a column, in characters.
+    void larguraColuna(int coluna, double largura);
     // Writes the file.
     void fecha();
 
 private:
     void confere(int erro, const char* operacao) const;
     lxw_worksheet* planilha();
+    lxw_format* formato(const QString& codigo);
+    void escreve(int linha, int coluna, const QVariant& valor, lxw_format* formato);
 
     QString m_arquivo;
     lxw_workbook* m_livro = nullptr;
@@ -41,6 +48,7 @@ private:
     lxw_format* m_formatoData = nullptr;
     lxw_format* m_formatoMomento = nullptr;
     int m_planilhas = 0;
+    QHash<QString, lxw_format*> m_formatos;
 };
 
 } // namespace zv::planilha

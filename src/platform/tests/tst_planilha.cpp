@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "Zip.h"
+using zv::teste::leDoZip;
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
@@ -17,23 +20,6 @@ using zv::planilha::LeitorXlsx;
 
 namespace {
 
-// One part of a package, for looking at what the writer produced.
-QByteArray parte(const QString& arquivo, const char* nome)
-{
-    unzFile z = unzOpen64(QFile::encodeName(arquivo).constData());
-    if (!z)
-        return {};
-    QByteArray dados;
-    if (unzLocateFile(z, nome, 1) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
-        char bloco[4096];
-        int n = 0;
-        while ((n = unzReadCurrentFile(z, bloco, sizeof bloco)) > 0)
-            dados.append(bloco, n);
-        unzCloseCurrentFile(z);
-    }
-    unzClose(z);
-    return dados;
-}
 
 // A package put together part by part, as other programs write them.
 void montaPacote(const QString& arquivo, const std::vector<std::pair<const char*, QByteArray>>& partes)
@@ -104,11 +90,11 @@ TEST(Planilha, IdaEVoltaComTextosCompartilhados)
         e.escreve(2, 2, QStringLiteral("outra folha"));
         e.fecha();
     }
-    const QByteArray folha = parte(arquivo, "xl/worksheets/sheet1.xml");
+    const QByteArray folha = leDoZip(arquivo, "xl/worksheets/sheet1.xml");
     EXPECT_TRUE(folha.contains("t=\"s\""));
     EXPECT_FALSE(folha.contains("inlineStr"));
     // "Descrição" is stored once and used by two cells.
-    EXPECT_EQ(parte(arquivo, "xl/sharedStrings.xml").count("Descrição"), 1);
+    EXPECT_EQ(leDoZip(arquivo, "xl/sharedStrings.xml").count("Descrição"), 1);
 
     LeitorXlsx l(arquivo);
     EXPECT_EQ(l.planilhas(), QStringList({QStringLiteral("Planilha1"), QStringLiteral("Segunda")}));
@@ -129,7 +115,7 @@ TEST(Planilha, IdaEVoltaComTextosNaCelula)
         escreveAmostra(e);
         e.fecha();
     }
-    EXPECT_TRUE(parte(arquivo, "xl/worksheets/sheet1.xml").contains("inlineStr"));
+    EXPECT_TRUE(leDoZip(arquivo, "xl/worksheets/sheet1.xml").contains("inlineStr"));
     confereAmostra(LeitorXlsx(arquivo));
 }
 

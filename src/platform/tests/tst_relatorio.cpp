@@ -1,4 +1,5 @@
 #include "TesteBanco.h"
+#include "Zip.h"
 #include "core/Currency.h"
 #include "core/Erro.h"
 #include "db/Consulta.h"
@@ -12,6 +13,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <unzip.h>
+
+using zv::teste::leDoZip;
 
 using namespace zv::rel;
 
@@ -60,22 +63,6 @@ std::vector<const ItemPagina*> itensDe(const Pagina& p, const QString& nome)
     return r;
 }
 
-QByteArray leDoZip(const QString& zip, const char* entrada)
-{
-    unzFile z = unzOpen64(QFile::encodeName(zip).constData());
-    if (!z)
-        return {};
-    QByteArray r;
-    if (unzLocateFile(z, entrada, 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
-        char buf[8192];
-        int n;
-        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0)
-            r.append(buf, n);
-        unzCloseCurrentFile(z);
-    }
-    unzClose(z);
-    return r;
-}
 
 } // namespace
 

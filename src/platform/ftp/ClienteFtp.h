@@ -1,0 +1,24 @@
+#pragma once
+#include "http/Transferencia.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zv::rede {
+
+// An FTP server and its account: `endereco` is "host" or "host:port".
+struct ServidorFtp {
+    QString endereco;
+    QString usuario;
+    QString senha;
+    int segundosConexao = 15;
+    int segundosTotal = 300;
+};
+
+// Sends `conteudo` as file `nome` in folder `pasta` (passive mode, binary), creating the folder
+// when it does not exist. ErroRede on failure.
+void enviaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome, const QByteArray& conteudo);
+// Reads file `nome` of folder `pasta` (empty: the login folder).
+QByteArray baixaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome);
+
+} // namespace zv::rede

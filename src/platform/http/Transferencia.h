@@ -1,0 +1,60 @@
+#pragma once
+#include "core/Erro.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+typedef void CURL;
+
+namespace zv::rede {
+
+// A proxy: "host" or "host:port", with optional basic authentication.
+struct Proxy {
+    QString endereco;
+    QString usuario;
+    QString senha;
+    bool vazio() const { return endereco.trimmed().isEmpty(); }
+};
+
+// A failed transfer. The message names the address without any password.
+class ErroRede : public zv::Erro {
+public:
+    using zv::Erro::Erro;
+};
+
+// One libcurl transfer: the handle with the program's defaults (time limits, no signals, no
+// progress output) and the body received. Every option that carries a secret is set here from
+// fields, never written into an address.
+class Transferencia {
+public:
+    // `protocolos`: libcurl's list of allowed schemes ("http,https", "ftp").
+    Transferencia(const QString& url, const char* protocolos);
+    ~Transferencia();
+    Transferencia(const Transferencia&) = delete;
+    Transferencia& operator=(const Transferencia&) = delete;
+
+    CURL* handle() const { return m_curl; }
+    void conta(const QString& usuario, const QString& senha);
+    void proxy(const Proxy& p, int portaPadrao);
+    void tempos(int segundosConexao, int segundosTotal);
+    // Sends `dados` as the upload body.
+    void envia(const QByteArray& dados);
+    // Runs it; ErroRede "<acao> <endereço>: <motivo>" on failure.
+    void executa(const QString& acao);
+    const QByteArray& recebido() const { return m_recebido; }
+    long codigoResposta() const;
+
+private:
+    CURL* m_curl = nullptr;
+    QString m_url;
+    QByteArray m_recebido;
+    QByteArray m_envio;
+    qsizetype m_enviados = 0;
+    std::unique_ptr<char[]> m_erro;
+};
+
+// An address for messages: without user information or query.
+QString enderecoSeguro(const QString& url);
+
+} // namespace zv::rede
