@@ -52,12 +52,15 @@ public:
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
 
+QString dialogoImagem()
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
+                                        QStringLiteral("All Files (*.jpg *.jpeg)"));
+}
+
 std::function<QString()>& escolhaImagem()
 {
-    static std::function<QString()> f = [] {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
-                                            QStringLiteral("All Files (*.jpg *.jpeg)"));
-    };
+    static std::function<QString()> f = &dialogoImagem;
     return f;
 }
 
@@ -203,4 +206,7 @@ void EnviaImagemFTP(const QString& pasta, const QString& prefixo, const QString&
     link = base + QStringLiteral("/imagens/") + pasta + QLatin1Char('/') + nome;
 }
 
-void DefineEscolhaImagem(std::function<QString()> escolha) { escolhaImagem() = std::move(escolha); }
+void DefineEscolhaImagem(std::function<QString()> escolha)
+{
+    escolhaImagem() = escolha ? std::move(escolha) : std::function<QString()>(&dialogoImagem);
+}

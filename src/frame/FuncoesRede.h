@@ -40,5 +40,6 @@ bool CarregaImagemLink(QLabel* imagem, const QString& link);
 void EnviaImagemFTP(const QString& pasta, const QString& prefixo, QString& link);
 // The same with the file already chosen.
 void EnviaImagemFTP(const QString& pasta, const QString& prefixo, const QString& arquivo, QString& link);
-// What asks for the picture file (a file dialog); tests replace it. An empty answer cancels.
+// What asks for the picture file (a file dialog; an empty function restores it); tests replace
+// it. An empty answer cancels.
 void DefineEscolhaImagem(std::function<QString()> escolha);

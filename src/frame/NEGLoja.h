@@ -159,7 +159,8 @@ public:
     static void ExportarQueryParaArquivo(QSqlQuery& Qry, const QString& arquivo, bool exibirNomeDosCampos,
                                          const QString& tituloDaPlanilhaGerada, bool exibirCabecalhoDadosDaEmpresa,
                                          const QString& filtros);
-    // What opens a written workbook (the desktop's program for .xlsx files); tests replace it.
+    // What opens a written workbook (the desktop's program for .xlsx files; an empty function
+    // restores it); tests replace it.
     static void defineAbridorPlanilha(std::function<void(const QString&)> abridor);
 
     // ICMS withheld earlier by substitution: the code without its origin digit is 60 or 500.

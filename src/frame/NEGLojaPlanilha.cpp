@@ -15,14 +15,17 @@
 
 namespace {
 
-enum class TipoColuna { Decimal, Real, Inteiro, Texto };
+enum class TipoColuna { Decimal, Real, Inteiro, Data, Momento, Texto };
+
+void abreNoDesktop(const QString& arquivo)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)))
+        throw zv::Erro(QStringLiteral("Não foi possível abrir a planilha \"%1\".").arg(arquivo));
+}
 
 std::function<void(const QString&)>& abridor()
 {
-    static std::function<void(const QString&)> f = [](const QString& arquivo) {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)))
-            throw zv::Erro(QStringLiteral("Não foi possível abrir a planilha \"%1\".").arg(arquivo));
-    };
+    static std::function<void(const QString&)> f = &abreNoDesktop;
     return f;
 }
 
@@ -51,6 +54,10 @@ TipoColuna tipoDe(const QSqlQuery& q, const QSqlField& campo, int coluna)
         if (declarado.contains(QLatin1String("REAL")) || declarado.contains(QLatin1String("DOUB"))
             || declarado.contains(QLatin1String("FLOA")))
             return TipoColuna::Real;
+        if (declarado == QLatin1String("DATE"))
+            return TipoColuna::Data;
+        if (declarado.startsWith(QLatin1String("TIMESTAMP")) || declarado == QLatin1String("DATETIME"))
+            return TipoColuna::Momento;
         return TipoColuna::Texto;
     }
     switch (campo.metaType().id()) {
@@ -64,20 +71,35 @@ TipoColuna tipoDe(const QSqlQuery& q, const QSqlField& campo, int coluna)
     case QMetaType::Double:
     case QMetaType::Float:
         return campo.typeID() == 1700 ? TipoColuna::Decimal : TipoColuna::Real;
+    case QMetaType::QDate:
+        return TipoColuna::Data;
+    case QMetaType::QDateTime:
+        return TipoColuna::Momento;
     default:
         return TipoColuna::Texto;
     }
 }
 
-QString textoCampo(const QVariant& v)
+// A field's text as the program shows it; dates and moments as "dd/mm/yyyy" ("hh:mm:ss" after a
+// moment's date when it has a time), whether the engine hands them over typed or as ISO text.
+QString textoCampo(const QVariant& v, TipoColuna tipo)
 {
     if (v.isNull())
         return {};
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    return v.toString();
+    if (tipo != TipoColuna::Data && tipo != TipoColuna::Momento)
+        return v.toString();
+    QDateTime m = v.toDateTime();
+    if (!m.isValid())
+        m = QDateTime::fromString(v.toString().trimmed().replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
+    if (!m.isValid()) {
+        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        if (!d.isValid())
+            return v.toString();
+        m = QDateTime(d, QTime(0, 0));
+    }
+    if (tipo == TipoColuna::Data || m.time() == QTime(0, 0))
+        return m.date().toString(QStringLiteral("dd/MM/yyyy"));
+    return m.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 // A sheet name Excel accepts: at most 31 characters, none of []:*?/\.
@@ -160,8 +182,10 @@ void TNEGLoja::ExportarQueryParaArquivo(QSqlQuery& Qry, const QString& arquivo, 
                     e.escreve(linha, c + 1, nulo ? QVariant() : QVariant(v.toLongLong()), QStringLiteral("0"));
                     largura.mede(c + 1, QString::number(v.toLongLong()));
                     break;
+                case TipoColuna::Data:
+                case TipoColuna::Momento:
                 case TipoColuna::Texto:
-                    texto(linha, c + 1, textoCampo(v));
+                    texto(linha, c + 1, textoCampo(v, tipos[c]));
                     break;
                 }
             }
@@ -194,4 +218,7 @@ void TNEGLoja::ExportarQueryParaExcel(zv::db::Consulta& Qry, bool exibirNomeDosC
                            filtros);
 }
 
-void TNEGLoja::defineAbridorPlanilha(std::function<void(const QString&)> f) { abridor() = std::move(f); }
+void TNEGLoja::defineAbridorPlanilha(std::function<void(const QString&)> f)
+{
+    abridor() = f ? std::move(f) : std::function<void(const QString&)>(&abreNoDesktop);
+}

@@ -26,9 +26,10 @@ TEST(CifraTexto, RestauraTextoEmbaralhadoPorOutraImplementacao)
     // Hand-computed: offset 0x10, text "AB". 'A'=65: (65+16)%255=81 ^ 'Q'(81) = 0 -> "00";
     // 'B'=66: (66+0)%255=66 ^ 'P'(80) = 18 -> "12".
     EXPECT_EQ(CifraTexto(QStringLiteral("D"), QStringLiteral("100012")), QStringLiteral("AB"));
-    // Every character code below 256 comes back, including the wrap at 255.
+    // Every character code 1..254 comes back, including the wrap at 255. (0 and 255 share one
+    // scrambled value after a running offset of 255: the stored format cannot tell them apart.)
     QString todos;
-    for (int c = 1; c < 256; ++c)
+    for (int c = 1; c < 255; ++c)
         todos += QChar(c);
     EXPECT_EQ(CifraTexto(QStringLiteral("D"), CifraTexto(QStringLiteral("C"), todos)), todos);
     // A text longer than the 94-character key wraps the key.

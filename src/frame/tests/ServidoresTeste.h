@@ -1,0 +1,234 @@
+#pragma once
+// Small HTTP and FTP servers on 127.0.0.1 for the network tests. Each runs in a thread of its own
+// with blocking sockets (the code under test blocks the test's thread while it talks to them).
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class ServidorTeste : public QThread {
+public:
+    ~ServidorTeste() override { para(); }
+    // Starts listening; answers the port.
+    quint16 inicia()
+    {
+        start();
+        while (m_porta == 0)
+            QThread::msleep(5);
+        return m_porta;
+    }
+    void para()
+    {
+        m_parar = true;
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        QTcpServer servidor;
+        servidor.listen(QHostAddress::LocalHost, 0);
+        m_porta = servidor.serverPort();
+        while (!m_parar) {
+            if (!servidor.waitForNewConnection(50))
+                continue;
+            std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
+            atende(*s);
+            s->disconnectFromHost();
+            if (s->state() != QAbstractSocket::UnconnectedState)
+                s->waitForDisconnected(1000);
+        }
+    }
+    virtual void atende(QTcpSocket& s) = 0;
+
+    static QByteArray linha(QTcpSocket& s)
+    {
+        while (!s.canReadLine())
+            if (!s.waitForReadyRead(5000))
+                return {};
+        return s.readLine();
+    }
+    static void escreve(QTcpSocket& s, const QByteArray& dados)
+    {
+        s.write(dados);
+        s.waitForBytesWritten(5000);
+    }
+
+    std::atomic<bool> m_parar{false};
+    std::atomic<quint16> m_porta{0};
+};
+
+// Answers every request through `resposta`; keeps the requests it saw.
+class ServidorHttp : public ServidorTeste {
+public:
+    struct Pedido {
+        QByteArray alvo;                      // the request target as sent
+        QHash<QByteArray, QByteArray> campos; // header names in lower case
+    };
+    struct Resposta {
+        int status = 200;
+        QByteArray corpo;
+        QByteArray cabecalhos; // extra header lines, each ending in \r\n
+    };
+    std::function<Resposta(const Pedido&)> resposta;
+
+    QList<Pedido> pedidos() const
+    {
+        QMutexLocker l(&m_trava);
+        return m_pedidos;
+    }
+
+protected:
+    void atende(QTcpSocket& s) override
+    {
+        Pedido p;
+        const QList<QByteArray> primeira = linha(s).trimmed().split(' ');
+        if (primeira.size() < 2)
+            return;
+        p.alvo = primeira[1];
+        for (QByteArray l = linha(s).trimmed(); !l.isEmpty(); l = linha(s).trimmed()) {
+            const int i = l.indexOf(':');
+            if (i > 0)
+                p.campos.insert(l.left(i).trimmed().toLower(), l.mid(i + 1).trimmed());
+        }
+        {
+            QMutexLocker l(&m_trava);
+            m_pedidos << p;
+        }
+        const Resposta r = resposta ? resposta(p) : Resposta{404, {}, {}};
+        escreve(s, "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Length: " + QByteArray::number(r.corpo.size())
+                       + "\r\nConnection: close\r\n" + r.cabecalhos + "\r\n" + r.corpo);
+    }
+
+private:
+    mutable QMutex m_trava;
+    QList<Pedido> m_pedidos;
+};
+
+// A minimal passive-mode FTP server with one account and an in-memory file tree.
+class ServidorFtpTeste : public ServidorTeste {
+public:
+    ServidorFtpTeste(QByteArray usuario, QByteArray senha) : m_usuario(std::move(usuario)), m_senha(std::move(senha)) {}
+
+    QHash<QString, QByteArray> arquivos() const
+    {
+        QMutexLocker l(&m_trava);
+        return m_arquivos;
+    }
+    void poe(const QString& caminho, const QByteArray& dados)
+    {
+        QMutexLocker l(&m_trava);
+        m_arquivos.insert(caminho, dados);
+        m_pastas.insert(caminho.section(QLatin1Char('/'), 0, -2));
+    }
+    QStringList comandos() const
+    {
+        QMutexLocker l(&m_trava);
+        return m_comandos;
+    }
+
+protected:
+    void atende(QTcpSocket& s) override
+    {
+        QByteArray usuario;
+        bool logado = false;
+        QString pasta;
+        std::unique_ptr<QTcpServer> dados;
+        escreve(s, "220 pronto\r\n");
+        for (;;) {
+            const QByteArray l = linha(s).trimmed();
+            if (l.isEmpty())
+                return;
+            const int espaco = l.indexOf(' ');
+            const QByteArray cmd = (espaco < 0 ? l : l.left(espaco)).toUpper();
+            const QByteArray resto = espaco < 0 ? QByteArray() : l.mid(espaco + 1);
+            const QString arg = QString::fromUtf8(resto);
+            {
+                QMutexLocker t(&m_trava);
+                m_comandos << QString::fromUtf8(cmd == "PASS" ? QByteArray("PASS ") + resto : l);
+            }
+            const QString caminho = pasta.isEmpty() ? arg : pasta + QLatin1Char('/') + arg;
+            if (cmd == "USER") {
+                usuario = resto;
+                escreve(s, "331 senha\r\n");
+            } else if (cmd == "PASS") {
+                logado = usuario == m_usuario && resto == m_senha;
+                escreve(s, logado ? "230 ok\r\n" : "530 negado\r\n");
+            } else if (cmd == "QUIT") {
+                escreve(s, "221 tchau\r\n");
+                return;
+            } else if (!logado) {
+                escreve(s, "530 entre primeiro\r\n");
+            } else if (cmd == "PWD") {
+                escreve(s, "257 \"/\"\r\n");
+            } else if (cmd == "CWD") {
+                QMutexLocker t(&m_trava);
+                const bool existe = arg == QLatin1String("/") || m_pastas.contains(caminho);
+                if (existe)
+                    pasta = arg == QLatin1String("/") ? QString() : caminho;
+                t.unlock();
+                escreve(s, existe ? "250 ok\r\n" : "550 nao existe\r\n");
+            } else if (cmd == "MKD") {
+                QMutexLocker t(&m_trava);
+                m_pastas.insert(caminho);
+                t.unlock();
+                escreve(s, "257 criada\r\n");
+            } else if (cmd == "TYPE") {
+                escreve(s, "200 ok\r\n");
+            } else if (cmd == "EPSV" || cmd == "PASV") {
+                dados = std::make_unique<QTcpServer>();
+                dados->listen(QHostAddress::LocalHost, 0);
+                const quint16 p = dados->serverPort();
+                escreve(s, cmd == "EPSV" ? "229 passivo (|||" + QByteArray::number(p) + "|)\r\n"
+                                         : "227 passivo (127,0,0,1," + QByteArray::number(p / 256) + ','
+                                               + QByteArray::number(p % 256) + ")\r\n");
+            } else if (cmd == "SIZE") {
+                const auto a = arquivos();
+                escreve(s, a.contains(caminho) ? "213 " + QByteArray::number(a.value(caminho).size()) + "\r\n"
+                                               : QByteArray("550 nao existe\r\n"));
+            } else if ((cmd == "STOR" || cmd == "RETR") && dados) {
+                if (cmd == "RETR" && !arquivos().contains(caminho)) {
+                    escreve(s, "550 nao existe\r\n");
+                    continue;
+                }
+                escreve(s, "150 abrindo\r\n");
+                if (!dados->waitForNewConnection(5000)) {
+                    escreve(s, "425 sem conexao\r\n");
+                    continue;
+                }
+                std::unique_ptr<QTcpSocket> d(dados->nextPendingConnection());
+                if (cmd == "STOR") {
+                    QByteArray conteudo;
+                    while (d->waitForReadyRead(3000))
+                        conteudo += d->readAll();
+                    conteudo += d->readAll();
+                    poe(caminho, conteudo);
+                } else {
+                    escreve(*d, arquivos().value(caminho));
+                    d->disconnectFromHost();
+                    if (d->state() != QAbstractSocket::UnconnectedState)
+                        d->waitForDisconnected(1000);
+                }
+                d.reset(); // before its server, which owns it
+                dados.reset();
+                escreve(s, "226 feito\r\n");
+            } else {
+                escreve(s, "502 nao\r\n");
+            }
+        }
+    }
+
+private:
+    QByteArray m_usuario;
+    QByteArray m_senha;
+    mutable QMutex m_trava;
+    QHash<QString, QByteArray> m_arquivos;
+    QSet<QString> m_pastas{QString()};
+    QStringList m_comandos;
+};
