@@ -139,7 +139,7 @@ bool TFrmPedeSenha::FormCreate()
     // 1. Backup reminder.
     lembraBackup();
     // 2. At most two running copies on a workstation, never two on the same database.
-    if (EstadoLogin().PrimeiroLogin && m_principal.PrimeiroLogin && !verificaInstancias())
+    if (EstadoLogin().PrimeiroLogin && !verificaInstancias())
         return false;
     // An empty database: the first administrator is created before anybody can log in.
     if (!SenhaUsuario::existeUsuario(conexao()) && !TFrmPrimeiroAcesso::pede(&m_principal))
@@ -213,7 +213,6 @@ void TFrmPedeSenha::FormActivate()
 void TFrmPedeSenha::defineTentativas(int n)
 {
     EstadoLogin().TentativasLogin = n;
-    m_principal.TentativasLogin = n;
 }
 
 void TFrmPedeSenha::closeEvent(QCloseEvent* e)

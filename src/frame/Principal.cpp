@@ -248,7 +248,7 @@ bool TFormPrincipal::FormCreate()
     // 3. Keyboard hook.
     zv::FiltroTeclado::instala();
     // 4.
-    PrimeiroLogin = true;
+    EstadoLogin().PrimeiroLogin = true;
     // 5. Script tool.
     if (QFile::exists(zv::pastas::arquivo(QStringLiteral("Durnix.exe")))) {
         executaDurnix();
@@ -638,7 +638,7 @@ void TFormPrincipal::limpezaSaida()
 
 bool TFormPrincipal::FormCloseQuery()
 {
-    if (std::max(TentativasLogin, EstadoLogin().TentativasLogin) >= 3)
+    if (EstadoLogin().TentativasLogin >= 3)
         return true;
     const QAction* backup = findChild<QAction*>(QStringLiteral("MiBackup"));
     if (Noite() && backup && backup->isEnabled()) {
@@ -684,7 +684,6 @@ void TFormPrincipal::MiSairClick()
 
 void TFormPrincipal::MiUsuarioClick()
 {
-    PrimeiroLogin = false;
     EstadoLogin().PrimeiroLogin = false;
     AbreLogin(*this);
     for (QWidget* w : QApplication::allWidgets())

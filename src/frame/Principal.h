@@ -62,8 +62,6 @@ public:
     using FabricaLiberacao = std::function<QDialog*(QWidget* pai)>;
     static void defineFabricaLiberacao(FabricaLiberacao f);
 
-    bool PrimeiroLogin = true;
-    int TentativasLogin = 0;
 
     QMdiArea* mdi() const { return m_mdi; }
     QMenuBar* MmPrincipal() const;

@@ -136,7 +136,6 @@ TEST_F(LoginTeste, TresSenhasErradasFechamOPrograma)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você expirou a quantidade de tentativas!"));
     EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::Erro);
     EXPECT_EQ(EstadoLogin().TentativasLogin, 3);
-    EXPECT_EQ(m_principal->TentativasLogin, 3);
     EXPECT_FALSE(m_principal->isVisible());
     EXPECT_TRUE(loginFechado());
     EXPECT_TRUE(EstadoLogin().cdUsuario.isEmpty());

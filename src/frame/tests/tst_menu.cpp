@@ -421,7 +421,6 @@ TEST_F(Menu, MudarDeUsuarioAbreOLoginEFechaOsAlertas)
     item(QStringLiteral("ToolButton6"))->trigger(); // the toolbar button runs "Mudar de Usuário..."
     processa();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(p->PrimeiroLogin);
     EXPECT_FALSE(EstadoLogin().PrimeiroLogin);
     EXPECT_TRUE(vigia.isNull());
     ASSERT_FALSE(FrmPedeSenha.isNull());
