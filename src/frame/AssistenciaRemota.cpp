@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
+#include "http/Transferencia.h"
+
 #include <curl/curl.h>
 #include <memory>
 
@@ -27,62 +29,35 @@ std::function<void(const QString&)>& executor()
     return e;
 }
 
-size_t paraTexto(char* dados, size_t tamanho, size_t n, void* destino)
+// A transfer from the configured host's program folder, with the server's account and proxy;
+// only that host is reached.
+std::unique_ptr<zv::rede::Transferencia> prepara(const Servidor& s, const QString& nome)
 {
-    static_cast<QByteArray*>(destino)->append(dados, qsizetype(tamanho * n));
-    return tamanho * n;
-}
-
-// The download goes to a temporary file and through the hash at the same time.
-struct Destino {
-    QSaveFile arquivo;
-    QCryptographicHash hash{QCryptographicHash::Sha256};
-    explicit Destino(const QString& nome) : arquivo(nome) {}
-};
-
-size_t paraArquivo(char* dados, size_t tamanho, size_t n, void* destino)
-{
-    auto* d = static_cast<Destino*>(destino);
-    d->hash.addData(QByteArrayView(dados, qsizetype(tamanho * n)));
-    return size_t(d->arquivo.write(dados, qint64(tamanho * n)));
-}
-
-using Curl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-
-// A transfer prepared with the server's account and proxy; only the configured host is reached.
-Curl prepara(const Servidor& s, const QString& nome)
-{
-    static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Curl c(iniciado ? curl_easy_init() : nullptr, &curl_easy_cleanup);
-    if (!c)
-        throw erroDownload();
     QString host = s.host.trimmed();
     host.remove(QRegularExpression(QStringLiteral("^[a-zA-Z]+://")));
     host = host.section(QLatin1Char('/'), 0, 0);
     if (host.isEmpty())
         throw erroDownload();
+    // "host" or "host:port".
+    int porta = 21;
+    if (const int doisPontos = host.lastIndexOf(QLatin1Char(':')); doisPontos > 0) {
+        bool ok = false;
+        porta = host.mid(doisPontos + 1).toInt(&ok);
+        if (!ok || porta <= 0 || porta > 65535)
+            throw erroDownload();
+        host = host.left(doisPontos);
+    }
     QUrl url;
     url.setScheme(QStringLiteral("ftp"));
     url.setHost(host);
-    url.setPort(21);
+    url.setPort(porta);
     url.setPath(PastaProgramas + nome);
     if (!url.isValid())
         throw erroDownload();
-    const QByteArray textoUrl = url.toEncoded();
-    curl_easy_setopt(c.get(), CURLOPT_URL, textoUrl.constData());
-    curl_easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c.get(), CURLOPT_USERNAME, s.usuario.toUtf8().constData());
-    curl_easy_setopt(c.get(), CURLOPT_PASSWORD, s.senha.toUtf8().constData());
-    if (!s.proxy.trimmed().isEmpty()) {
-        curl_easy_setopt(c.get(), CURLOPT_PROXY, s.proxy.trimmed().toUtf8().constData());
-        curl_easy_setopt(c.get(), CURLOPT_PROXYUSERNAME, s.usuarioProxy.toUtf8().constData());
-        curl_easy_setopt(c.get(), CURLOPT_PROXYPASSWORD, s.senhaProxy.toUtf8().constData());
-    }
-    curl_easy_setopt(c.get(), CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
-    return c;
+    auto t = std::make_unique<zv::rede::Transferencia>(QString::fromLatin1(url.toEncoded()), "ftp");
+    t->conta(s.usuario, s.senha);
+    t->proxy({s.proxy, s.usuarioProxy, s.senhaProxy}, 8080);
+    return t;
 }
 
 } // namespace
@@ -116,15 +91,15 @@ bool baixa(const Servidor& servidor, const QString& programa, const QString& pin
         throw erroDownload();
     // Names in the folder that match the program's name.
     QByteArray lista;
-    {
-        Curl c = prepara(servidor, QString());
+    try {
+        auto t = prepara(servidor, QString());
         const QByteArray comando = "NLST " + programa.toUtf8();
-        curl_easy_setopt(c.get(), CURLOPT_DIRLISTONLY, 1L);
-        curl_easy_setopt(c.get(), CURLOPT_CUSTOMREQUEST, comando.constData());
-        curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &paraTexto);
-        curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &lista);
-        if (curl_easy_perform(c.get()) != CURLE_OK)
-            throw erroDownload();
+        curl_easy_setopt(t->handle(), CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(t->handle(), CURLOPT_CUSTOMREQUEST, comando.constData());
+        t->executa(QStringLiteral("Listagem"));
+        lista = t->recebido();
+    } catch (const zv::rede::ErroRede&) {
+        throw erroDownload();
     }
     const QStringList nomes = QString::fromUtf8(lista).split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
     if (nomes.isEmpty())
@@ -132,20 +107,19 @@ bool baixa(const Servidor& servidor, const QString& programa, const QString& pin
     if (nomes.first().trimmed().section(QLatin1Char('/'), -1) != programa)
         return false;
 
-    // Written under a temporary name and kept only when its hash is the pinned one: the program
-    // folder never holds an unchecked copy.
-    Destino destino(zv::pastas::arquivo(programa));
-    if (!destino.arquivo.open(QIODevice::WriteOnly))
-        throw erroDownload();
-    Curl c = prepara(servidor, programa);
-    curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &paraArquivo);
-    curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &destino);
-    if (curl_easy_perform(c.get()) != CURLE_OK
-        || QString::fromLatin1(destino.hash.result().toHex()) != pino.toLower()) {
-        destino.arquivo.cancelWriting();
+    // Kept only when its hash is the pinned one: the program folder never holds an unchecked copy.
+    QByteArray conteudo;
+    try {
+        auto t = prepara(servidor, programa);
+        t->executa(QStringLiteral("Download"));
+        conteudo = t->recebido();
+    } catch (const zv::rede::ErroRede&) {
         throw erroDownload();
     }
-    if (!destino.arquivo.commit())
+    if (QString::fromLatin1(QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256).toHex()) != pino.toLower())
+        throw erroDownload();
+    QSaveFile destino(zv::pastas::arquivo(programa));
+    if (!destino.open(QIODevice::WriteOnly) || destino.write(conteudo) != conteudo.size() || !destino.commit())
         throw erroDownload();
     QFile::setPermissions(zv::pastas::arquivo(programa),
                           QFile::permissions(zv::pastas::arquivo(programa)) | QFileDevice::ExeOwner);

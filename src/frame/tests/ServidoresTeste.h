@@ -192,6 +192,22 @@ protected:
                 const auto a = arquivos();
                 escreve(s, a.contains(caminho) ? "213 " + QByteArray::number(a.value(caminho).size()) + "\r\n"
                                                : QByteArray("550 nao existe\r\n"));
+            } else if (cmd == "NLST" && dados) {
+                // Names in the current folder that match the argument (all without one).
+                QByteArray nomes;
+                for (const QString& a : arquivos().keys())
+                    if (a.section(QLatin1Char('/'), 0, -2) == pasta && (arg.isEmpty() || a.section(QLatin1Char('/'), -1) == arg))
+                        nomes += a.section(QLatin1Char('/'), -1).toUtf8() + "\r\n";
+                escreve(s, "150 lista\r\n");
+                if (dados->waitForNewConnection(5000)) {
+                    std::unique_ptr<QTcpSocket> d(dados->nextPendingConnection());
+                    escreve(*d, nomes);
+                    d->disconnectFromHost();
+                    if (d->state() != QAbstractSocket::UnconnectedState)
+                        d->waitForDisconnected(1000);
+                }
+                dados.reset();
+                escreve(s, "226 feito\r\n");
             } else if ((cmd == "STOR" || cmd == "RETR") && dados) {
                 if (cmd == "RETR" && !arquivos().contains(caminho)) {
                     escreve(s, "550 nao existe\r\n");
