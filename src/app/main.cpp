@@ -1,5 +1,6 @@
 #include "Inicio.h"
 #include "MenuPrincipal.h"
+#include "MudancasSistema.h"
 #include "PedeSenha.h"
 #include "ui/Guarda.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     Inicio::Etapas etapas;
     registraMenu(etapas);
     registraLogin(etapas);
+    registraMudancasSistema();
     Inicio::defineEtapas(etapas);
     if (!Inicio::inicia()) {
         Inicio::encerra();

@@ -1,0 +1,76 @@
+#include "DModulo.h"
+#include "MudancasSistema.h"
+#include "PedeSenha.h"
+#include "Principal.h"
+#include "RegistroTelas.h"
+#include "Tela.h"
+#include "TesteBanco.h"
+#include "db/Consulta.h"
+
+#include <QDir>
+#include <QTableWidget>
+
+using namespace zv::teste;
+
+class Mudancas : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        m_dm = new TDModulo;
+        m_dm->conecta(stringConexao());
+        zv::db::executa(db(), QStringLiteral(
+            "INSERT INTO Mensagem (cdMensagem, dsSistema, dtAlteracao, dsAlteracao) VALUES "
+            "(1, 'Retaguarda', '2026-03-01 08:00:00', 'Novo relatório de vendas'), "
+            "(2, 'Retaguarda', '2026-03-10 08:00:00', 'Filtro por fornecedor'), "
+            "(3, 'Fiscal', '2026-03-12 08:00:00', 'Nova versão do leiaute')"));
+        zv::db::executa(db(), QStringLiteral(
+            "INSERT INTO MensagemUsuarios (cdMensagem, cdUsuario, lido) VALUES (1, 7, 0), (2, 7, 0), (3, 7, 1), (1, 8, 0)"));
+    }
+    void TearDown() override
+    {
+        delete m_dm;
+        TesteBanco::TearDown();
+    }
+    int naoLidas(int usuario)
+    {
+        return zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM MensagemUsuarios WHERE cdUsuario = :u AND lido = 0"),
+                               {{"u", usuario}}).toInt();
+    }
+    TDModulo* m_dm = nullptr;
+};
+
+TEST_F(Mudancas, MensagensNaoLidasSaoMarcadasAoClicar)
+{
+    TFormMudancasSistema tela(7, false);
+    ASSERT_EQ(tela.quantidade(), 2);
+    auto* grade = acha<QTableWidget>(&tela, QStringLiteral("DBGrid1"));
+    EXPECT_EQ(grade->item(0, 2)->text(), QStringLiteral("Novo relatório de vendas")); // oldest first
+    EXPECT_EQ(grade->item(0, 1)->text(), QStringLiteral("01/03/2026"));
+    tela.show();
+    foto(&tela, QDir(pasta()).filePath(QStringLiteral("mudancas.png")));
+    Q_EMIT grade->cellClicked(0, 0);
+    EXPECT_EQ(tela.quantidade(), 1);
+    EXPECT_EQ(naoLidas(7), 1);
+    EXPECT_EQ(naoLidas(8), 1); // another user's copy stays unread
+
+    TFormMudancasSistema todas(0, true);
+    EXPECT_EQ(todas.quantidade(), 3);
+    EXPECT_EQ(todas.windowTitle(), QStringLiteral("Visualizações dos alertas do sistema "));
+}
+
+TEST_F(Mudancas, LoginAbreAsMensagensQuandoHa)
+{
+    registraMudancasSistema();
+    TFormPrincipal principal;
+    TFrmPedeSenha::abreMudancasSistema(principal, QStringLiteral("7"));
+    auto* tela = principal.findChild<TFormMudancasSistema*>(QStringLiteral("FormMudancasSistema"));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_TRUE(tela->isVisible());
+    delete tela;
+    TFrmPedeSenha::abreMudancasSistema(principal, QStringLiteral("99")); // nothing unread: nothing opens
+    EXPECT_EQ(principal.findChild<TFormMudancasSistema*>(QStringLiteral("FormMudancasSistema")), nullptr);
+    EXPECT_TRUE(TemTela(QStringLiteral("ToolButton16")));
+    TFrmPedeSenha::abreMudancasSistema = {};
+    registraTela(QStringLiteral("ToolButton16"), {});
+}
