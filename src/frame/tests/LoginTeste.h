@@ -7,6 +7,7 @@
 #include "SenhaUsuario.h"
 #include "Tela.h"
 #include "TesteBanco.h"
+#include "TesteModulo.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
 
@@ -27,15 +28,13 @@ inline void escreve(QLineEdit* campo, const QString& texto)
 
 // A connected data module, a shown main window, a clean login state and the login's hooks
 // recorded instead of acting.
-class LoginTeste : public zv::teste::TesteBanco {
+class LoginTeste : public TesteModulo {
 protected:
     void SetUp() override
     {
-        TesteBanco::SetUp();
+        TesteModulo::SetUp();
         DefineTravaInstancia(QDir(pasta()).filePath(QStringLiteral("instancia.lock")));
         EstadoLogin() = TEstadoLogin();
-        m_dm = new TDModulo;
-        m_dm->conecta(stringConexao());
         m_principal = new TFormPrincipal;
         m_principal->show();
         m_termina = TFrmPedeSenha::TerminaAplicacao;
@@ -46,13 +45,12 @@ protected:
     void TearDown() override
     {
         delete m_principal;
-        delete m_dm;
         LiberaTravaInstancia();
         TFrmPedeSenha::aposLogin = {};
         TFrmPedeSenha::TerminaAplicacao = m_termina;
         TFrmPedeSenha::abreMudancasSistema = {};
         EstadoLogin() = TEstadoLogin();
-        TesteBanco::TearDown();
+        TesteModulo::TearDown();
     }
 
     QVariant um(const QString& sql, zv::db::Parametros p = {}) { return zv::db::escalar(db(), sql, p); }
@@ -125,8 +123,6 @@ protected:
                 t += q.valor(i).toString() + QLatin1Char('\n');
         return t;
     }
-
-    TDModulo* m_dm = nullptr;
     TFormPrincipal* m_principal = nullptr;
     std::function<void()> m_termina;
     int terminou = 0;

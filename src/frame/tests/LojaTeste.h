@@ -1,6 +1,7 @@
 #pragma once
 #include "DModulo.h"
 #include "TesteBanco.h"
+#include "TesteModulo.h"
 #include "db/Consulta.h"
 
 #include <QDate>
@@ -14,20 +15,13 @@
 
 // The store-settings tests: a fresh database (both engines) with the data module connected, and
 // helpers to seed rows and read query results the same way on both engines.
-class LojaTeste : public zv::teste::TesteBanco {
+class LojaTeste : public TesteModulo {
 protected:
     using Valores = std::initializer_list<std::pair<QString, QVariant>>;
 
     void SetUp() override
     {
-        TesteBanco::SetUp();
-        m_dm = new TDModulo;
-        m_dm->conecta(stringConexao());
-    }
-    void TearDown() override
-    {
-        delete m_dm;
-        TesteBanco::TearDown();
+        TesteModulo::SetUp();
     }
 
     // INSERT INTO tabela (…) VALUES (…) with every value bound.
@@ -248,8 +242,6 @@ protected:
             return v.toDate();
         return QDate::fromString(v.toString().left(10), Qt::ISODate);
     }
-
-    TDModulo* m_dm = nullptr;
 };
 
 // Column `c` of row `r` as a number, for comparisons with a tolerance.

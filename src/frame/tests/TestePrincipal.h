@@ -6,6 +6,7 @@
 #include "RegistroTelas.h"
 #include "Tela.h"
 #include "TesteBanco.h"
+#include "TesteModulo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,14 +19,12 @@
 
 // The main window with its menu, on a test database, with nobody's rights and no screens registered
 // until a test gives them.
-class TestePrincipal : public zv::teste::TesteBanco {
+class TestePrincipal : public TesteModulo {
 protected:
     void SetUp() override
     {
-        TesteBanco::SetUp();
+        TesteModulo::SetUp();
         EstadoLogin() = TEstadoLogin();
-        m_dm = new TDModulo;
-        m_dm->conecta(stringConexao());
         p = new TFormPrincipal;
         MontaMenuPrincipal(*p);
         p->MontaMenuPesquisa();
@@ -34,11 +33,10 @@ protected:
     void TearDown() override
     {
         delete p;
-        delete m_dm;
         for (const QString& nome : m_telas)
             registraTela(nome, {});
         EstadoLogin() = TEstadoLogin();
-        TesteBanco::TearDown();
+        TesteModulo::TearDown();
     }
 
     // Grants a tag: mode "0" only gives the row, the other letters set their flags.
@@ -80,8 +78,6 @@ protected:
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-
-    TDModulo* m_dm = nullptr;
     TFormPrincipal* p = nullptr;
     int criadas = 0;
     int m_linhas = 0;

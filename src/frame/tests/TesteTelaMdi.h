@@ -4,6 +4,7 @@
 #include "Principal.h"
 #include "Tela.h"
 #include "TesteBanco.h"
+#include "TesteModulo.h"
 #include "db/Consulta.h"
 #include "db/Esquema.h"
 
@@ -13,13 +14,11 @@
 
 // A screen test on the test database: the data module, the main window (shown and active, so
 // focus moves as for a user), the logged-in user 7 and the test's own tables.
-class TesteTelaMdi : public zv::teste::TesteBanco {
+class TesteTelaMdi : public TesteModulo {
 protected:
     void SetUp() override
     {
-        TesteBanco::SetUp();
-        m_dm = new TDModulo;
-        m_dm->conecta(stringConexao());
+        TesteModulo::SetUp();
         EstadoLogin().cdUsuario = QStringLiteral("7");
         m_principal = new TFormPrincipal;
         m_principal->show();
@@ -29,12 +28,11 @@ protected:
     {
         delete m_principal;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_dm;
         EstadoLogin().cdUsuario.clear();
         EstadoLogin().nmUsuario.clear();
         EstadoLogin().Permissoes = {};
         EstadoLogin().limpaConfiguracao();
-        TesteBanco::TearDown();
+        TesteModulo::TearDown();
     }
 
     // Applies a schema text (tables and seed rows) to the test database.
@@ -50,6 +48,5 @@ protected:
     QVariant um(const QString& sql, zv::db::Parametros p = {}) { return zv::db::escalar(db(), sql, p); }
 
     QTemporaryDir m_tmp;
-    TDModulo* m_dm = nullptr;
     TFormPrincipal* m_principal = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "Sobre.h"
 #include "Tela.h"
 #include "TesteBanco.h"
+#include "TesteModulo.h"
 #include "core/Pastas.h"
 #include "db/Conexao.h"
 #include "db/Consulta.h"
@@ -27,26 +28,21 @@
 
 using namespace zv::teste;
 
-class Modulo : public TesteBanco {
+class Modulo : public TesteModulo {
 protected:
     void SetUp() override
     {
-        TesteBanco::SetUp();
+        TesteModulo::SetUp();
         DefineTravaInstancia(QDir(pasta()).filePath(QStringLiteral("instancia.lock")));
-        m_dm = new TDModulo;
-        m_dm->conecta(stringConexao());
         m_principal = new TFormPrincipal;
     }
     void TearDown() override
     {
         delete m_principal;
-        delete m_dm;
         LiberaTravaInstancia();
-        TesteBanco::TearDown();
+        TesteModulo::TearDown();
     }
     QVariant um(const QString& sql, zv::db::Parametros p = {}) { return zv::db::escalar(db(), sql, p); }
-
-    TDModulo* m_dm = nullptr;
     TFormPrincipal* m_principal = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "FuncoesArquivo.h"
 #include "FuncoesBanco.h"
 #include "TesteBanco.h"
+#include "TesteModulo.h"
 #include "core/Erro.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
@@ -101,19 +102,16 @@ TEST_F(TextosCupom, TextoSuprimentoSangria)
 }
 
 // The look-ups, on a small seeded database.
-class Consultas : public TesteBanco {
+class Consultas : public TesteModulo {
 protected:
     void SetUp() override
     {
-        TesteBanco::SetUp();
-        m_dm = new TDModulo;
-        m_dm->conecta(stringConexao());
+        TesteModulo::SetUp();
     }
     void TearDown() override
     {
-        delete m_dm;
         EstadoLogin().limpaConfiguracao();
-        TesteBanco::TearDown();
+        TesteModulo::TearDown();
     }
     void sql(const QString& comando, zv::db::Parametros p = {}) { zv::db::executa(db(), comando, p); }
     QVariant um(const QString& comando, zv::db::Parametros p = {}) { return zv::db::escalar(db(), comando, p); }
@@ -127,8 +125,6 @@ protected:
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (:c, :n, :s)"),
             {{"c", codigo}, {"n", QString::fromUtf8(nome)}, {"s", QString::fromUtf8(ser)}});
     }
-
-    TDModulo* m_dm = nullptr;
 };
 
 TEST_F(Consultas, DataEConfiguracao)

@@ -3,6 +3,7 @@
 #include "Inventario.h"
 #include "Principal.h"
 #include "TesteBanco.h"
+#include "TesteModulo.h"
 #include "db/Conexao.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
@@ -14,21 +15,18 @@
 
 using namespace zv::teste;
 
-class Inventario : public TesteBanco {
+class Inventario : public TesteModulo {
 protected:
     void SetUp() override
     {
-        TesteBanco::SetUp();
-        m_dm = new TDModulo;
-        m_dm->conecta(stringConexao());
+        TesteModulo::SetUp();
         m_principal = new TFormPrincipal;
         exec("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'C'), ('02', 'S'), ('03', NULL)");
     }
     void TearDown() override
     {
         delete m_principal;
-        delete m_dm;
-        TesteBanco::TearDown();
+        TesteModulo::TearDown();
     }
     void exec(const QString& sql, zv::db::Parametros p = {}) { zv::db::executa(db(), sql, p); }
     QVariant um(const QString& sql, zv::db::Parametros p = {}) { return zv::db::escalar(db(), sql, p); }
@@ -40,8 +38,6 @@ protected:
                             "1, 0.5, NULL, 4.4444, 30, 18, 0, :aq, 40.12345, 1)"),
              {{"cd", cd}, {"trib", QString::fromLatin1(tributacao)}, {"qtd", qtd}, {"aq", custoAquisicao}});
     }
-
-    TDModulo* m_dm = nullptr;
     TFormPrincipal* m_principal = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "RegistroTelas.h"
 #include "Tela.h"
 #include "TesteBanco.h"
+#include "TesteModulo.h"
 #include "db/Consulta.h"
 
 #include <QDir>
@@ -12,13 +13,11 @@
 
 using namespace zv::teste;
 
-class Mudancas : public TesteBanco {
+class Mudancas : public TesteModulo {
 protected:
     void SetUp() override
     {
-        TesteBanco::SetUp();
-        m_dm = new TDModulo;
-        m_dm->conecta(stringConexao());
+        TesteModulo::SetUp();
         zv::db::executa(db(), QStringLiteral(
             "INSERT INTO Mensagem (cdMensagem, dsSistema, dtAlteracao, dsAlteracao) VALUES "
             "(1, 'Retaguarda', '2026-03-01 08:00:00', 'Novo relatório de vendas'), "
@@ -27,17 +26,11 @@ protected:
         zv::db::executa(db(), QStringLiteral(
             "INSERT INTO MensagemUsuarios (cdMensagem, cdUsuario, lido) VALUES (1, 7, 0), (2, 7, 0), (3, 7, 1), (1, 8, 0)"));
     }
-    void TearDown() override
-    {
-        delete m_dm;
-        TesteBanco::TearDown();
-    }
     int naoLidas(int usuario)
     {
         return zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM MensagemUsuarios WHERE cdUsuario = :u AND lido = 0"),
                                {{"u", usuario}}).toInt();
     }
-    TDModulo* m_dm = nullptr;
 };
 
 TEST_F(Mudancas, MensagensNaoLidasSaoMarcadasAoClicar)
