@@ -217,8 +217,9 @@ TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
     EXPECT_FALSE(FormPrincipal->ExisteAgendamentoPreVenda());
     EXPECT_EQ(zv::db::Relogio::dataExecucao(), QDate(2026, 3, 16));
     foto(FormPrincipal, QDir(pasta()).filePath(QStringLiteral("principal.png")));
-    if (!emPostgres())
+    if (!emPostgres()) {
         EXPECT_TRUE(QFile::exists(arquivo));
+    }
 }
 
 TEST_F(Inicializacao, SemConfSQLPedeAConexaoEGravaOArquivo)

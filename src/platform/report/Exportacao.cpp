@@ -1,12 +1,11 @@
 #include "report/Exportacao.h"
 
 #include "core/Erro.h"
+#include "spreadsheet/EscritorXlsx.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QSaveFile>
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,77 +19,42 @@ QString erroGravacao(const QString& caminho)
     return QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho);
 }
 
+// The laid-out report's sheet over the shared writer: rows and columns from 0, empty texts left
+// out, dates "dd/mm/yyyy" unless the column has a format of its own.
 class Planilha {
 public:
     explicit Planilha(const QString& caminho)
-        : m_caminho(caminho)
+        : m_escritor(caminho, true) // rows go to disk as they are written
     {
-        lxw_workbook_options opcoes{};
-        opcoes.constant_memory = LXW_TRUE; // rows go to disk as they are written
-        const QByteArray nome = QFile::encodeName(caminho);
-        m_livro = workbook_new_opt(nome.constData(), &opcoes);
-        if (!m_livro)
-            throw zv::Erro(erroGravacao(caminho));
-        m_folha = workbook_add_worksheet(m_livro, "Planilha1");
-        m_negrito = workbook_add_format(m_livro);
-        format_set_bold(m_negrito);
+        m_escritor.novaPlanilha(QStringLiteral("Planilha1"));
     }
-    ~Planilha()
-    {
-        if (m_livro)
-            workbook_close(m_livro);
-    }
-    void fecha()
-    {
-        const lxw_error e = workbook_close(m_livro);
-        m_livro = nullptr;
-        if (e != LXW_NO_ERROR)
-            throw zv::Erro(erroGravacao(m_caminho));
-    }
-
-    void largura(int coluna, double caracteres) { worksheet_set_column(m_folha, coluna, coluna, caracteres, nullptr); }
+    void fecha() { m_escritor.fecha(); }
+    void largura(int coluna, double caracteres) { m_escritor.larguraColuna(coluna + 1, caracteres); }
     void texto(int linha, int coluna, const QString& t, bool negrito = false)
     {
-        if (!t.isEmpty())
-            worksheet_write_string(m_folha, linha, coluna, t.toUtf8().constData(), negrito ? m_negrito : nullptr);
+        if (t.isEmpty())
+            return;
+        if (negrito)
+            m_escritor.escreveNegrito(linha + 1, coluna + 1, t);
+        else
+            m_escritor.escreve(linha + 1, coluna + 1, t);
     }
     void celula(int linha, int coluna, const Celula& c)
     {
         switch (c.valor.typeId()) {
         case QMetaType::Double:
-            worksheet_write_number(m_folha, linha, coluna, c.valor.toDouble(), formato(c.formato));
+            m_escritor.escreve(linha + 1, coluna + 1, c.valor, c.formato);
             break;
-        case QMetaType::QDateTime: {
-            const QDateTime m = c.valor.toDateTime();
-            lxw_datetime d{m.date().year(), m.date().month(), m.date().day(), m.time().hour(), m.time().minute(),
-                           m.time().second() + m.time().msec() / 1000.0};
-            worksheet_write_datetime(m_folha, linha, coluna, &d, formato(c.formato.isEmpty() ? QStringLiteral("dd/mm/yyyy") : c.formato));
+        case QMetaType::QDateTime:
+            m_escritor.escreve(linha + 1, coluna + 1, c.valor, c.formato.isEmpty() ? QStringLiteral("dd/mm/yyyy") : c.formato);
             break;
-        }
         default:
             texto(linha, coluna, c.texto);
         }
     }
 
 private:
-    lxw_format* formato(const QString& f)
-    {
-        if (f.isEmpty())
-            return nullptr;
-        auto it = m_formatos.constFind(f);
-        if (it != m_formatos.constEnd())
-            return *it;
-        lxw_format* novo = workbook_add_format(m_livro);
-        format_set_num_format(novo, f.toUtf8().constData());
-        m_formatos.insert(f, novo);
-        return novo;
-    }
-
-    QString m_caminho;
-    lxw_workbook* m_livro = nullptr;
-    lxw_worksheet* m_folha = nullptr;
-    lxw_format* m_negrito = nullptr;
-    QHash<QString, lxw_format*> m_formatos;
+    zv::planilha::EscritorXlsx m_escritor;
 };
 
 double larguraColuna(int tamanho) { return std::clamp(tamanho * 1.1 + 2, 8.0, 60.0); }

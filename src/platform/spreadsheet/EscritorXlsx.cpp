@@ -22,6 +22,8 @@ EscritorXlsx::EscritorXlsx(const QString& arquivo, bool memoriaConstante)
     format_set_num_format(m_formatoData, "dd/mm/yyyy");
     m_formatoMomento = workbook_add_format(m_livro);
     format_set_num_format(m_formatoMomento, "dd/mm/yyyy hh:mm:ss");
+    m_negrito = workbook_add_format(m_livro);
+    format_set_bold(m_negrito);
 }
 
 EscritorXlsx::~EscritorXlsx()
@@ -60,6 +62,11 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor) { escre
 void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, const QString& formato)
 {
     escreve(linha, coluna, valor, this->formato(formato));
+}
+
+void EscritorXlsx::escreveNegrito(int linha, int coluna, const QString& texto)
+{
+    escreve(linha, coluna, texto, m_negrito);
 }
 
 lxw_format* EscritorXlsx::formato(const QString& codigo)

@@ -31,6 +31,8 @@ public:
     void escreve(int linha, int coluna, const QVariant& valor);
     // The same with an Excel number format ("0.00", "0.000", "0", "@" for text …).
     void escreve(int linha, int coluna, const QVariant& valor, const QString& formato);
+    // A text in bold (titles and column headers).
+    void escreveNegrito(int linha, int coluna, const QString& texto);
     // Width of a column, in characters.
     void larguraColuna(int coluna, double largura);
     // Writes the file.
@@ -47,6 +49,7 @@ private:
     lxw_worksheet* m_planilha = nullptr;
     lxw_format* m_formatoData = nullptr;
     lxw_format* m_formatoMomento = nullptr;
+    lxw_format* m_negrito = nullptr;
     int m_planilhas = 0;
     QHash<QString, lxw_format*> m_formatos;
 };

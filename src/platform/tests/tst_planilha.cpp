@@ -227,8 +227,9 @@ TEST(Planilha, ColunasEReferencias)
         {"A", 1}, {"z", 26}, {"AA", 27}, {"AB", 28}, {"AZ", 52}, {"BA", 53}, {"XFD", 16384}, {"", 0}, {"A1", 0}, {"Ç", 0}};
     for (const auto& [letras, indice] : casos) {
         EXPECT_EQ(zv::planilha::indiceColuna(letras), indice) << letras.toStdString();
-        if (indice > 0)
+        if (indice > 0) {
             EXPECT_EQ(zv::planilha::letrasColuna(indice), letras.toUpper());
+        }
     }
     int l = 0, c = 0;
     EXPECT_TRUE(zv::planilha::leReferencia(u"$AB$12", l, c));
