@@ -2,22 +2,19 @@
 #include "FuncoesArquivo.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
+#include "ftp/ClienteFtp.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QUrl>
-#include "http/Transferencia.h"
-
-#include <curl/curl.h>
 #include <memory>
 
 namespace AssistenciaRemota {
 namespace {
 
-const QString PastaProgramas = QStringLiteral("/httpdocs/Cliente/Programas/");
+const QString PastaProgramas = QStringLiteral("httpdocs/Cliente/Programas");
 
 zv::Erro erroDownload() { return zv::Erro(QStringLiteral("Erro ao tentar baixar o aplicativo!")); }
 
@@ -29,35 +26,22 @@ std::function<void(const QString&)>& executor()
     return e;
 }
 
-// A transfer from the configured host's program folder, with the server's account and proxy;
-// only that host is reached.
-std::unique_ptr<zv::rede::Transferencia> prepara(const Servidor& s, const QString& nome)
+// The configured host ("host" or "host:port", a scheme or path typed with it dropped) with the
+// server's account and proxy; only that host is reached.
+zv::rede::ServidorFtp servidorFtp(const Servidor& s)
 {
     QString host = s.host.trimmed();
     host.remove(QRegularExpression(QStringLiteral("^[a-zA-Z]+://")));
     host = host.section(QLatin1Char('/'), 0, 0);
     if (host.isEmpty())
         throw erroDownload();
-    // "host" or "host:port".
-    int porta = 21;
-    if (const int doisPontos = host.lastIndexOf(QLatin1Char(':')); doisPontos > 0) {
-        bool ok = false;
-        porta = host.mid(doisPontos + 1).toInt(&ok);
-        if (!ok || porta <= 0 || porta > 65535)
-            throw erroDownload();
-        host = host.left(doisPontos);
-    }
-    QUrl url;
-    url.setScheme(QStringLiteral("ftp"));
-    url.setHost(host);
-    url.setPort(porta);
-    url.setPath(PastaProgramas + nome);
-    if (!url.isValid())
-        throw erroDownload();
-    auto t = std::make_unique<zv::rede::Transferencia>(QString::fromLatin1(url.toEncoded()), "ftp");
-    t->conta(s.usuario, s.senha);
-    t->proxy({s.proxy, s.usuarioProxy, s.senhaProxy}, 8080);
-    return t;
+    zv::rede::ServidorFtp ftp;
+    ftp.endereco = host;
+    ftp.usuario = s.usuario;
+    ftp.senha = s.senha;
+    ftp.proxy = {s.proxy, s.usuarioProxy, s.senhaProxy};
+    ftp.segundosConexao = 30;
+    return ftp;
 }
 
 } // namespace
@@ -89,33 +73,21 @@ bool baixa(const Servidor& servidor, const QString& programa, const QString& pin
 {
     if (pino.isEmpty())
         throw erroDownload();
-    // Names in the folder that match the program's name.
-    QByteArray lista;
-    try {
-        auto t = prepara(servidor, QString());
-        const QByteArray comando = "NLST " + programa.toUtf8();
-        curl_easy_setopt(t->handle(), CURLOPT_DIRLISTONLY, 1L);
-        curl_easy_setopt(t->handle(), CURLOPT_CUSTOMREQUEST, comando.constData());
-        t->executa(QStringLiteral("Listagem"));
-        lista = t->recebido();
-    } catch (const zv::rede::ErroRede&) {
-        throw erroDownload();
-    }
-    const QStringList nomes = QString::fromUtf8(lista).split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
-    if (nomes.isEmpty())
-        throw erroDownload();
-    if (nomes.first().trimmed().section(QLatin1Char('/'), -1) != programa)
-        return false;
-
-    // Kept only when its hash is the pinned one: the program folder never holds an unchecked copy.
+    const zv::rede::ServidorFtp ftp = servidorFtp(servidor);
+    QStringList nomes;
     QByteArray conteudo;
     try {
-        auto t = prepara(servidor, programa);
-        t->executa(QStringLiteral("Download"));
-        conteudo = t->recebido();
+        // Names in the folder that match the program's name.
+        nomes = zv::rede::listaFtp(ftp, PastaProgramas, programa);
+        if (nomes.isEmpty())
+            throw erroDownload();
+        if (nomes.first().section(QLatin1Char('/'), -1) != programa)
+            return false;
+        conteudo = zv::rede::baixaFtp(ftp, PastaProgramas, programa);
     } catch (const zv::rede::ErroRede&) {
         throw erroDownload();
     }
+    // Kept only when its hash is the pinned one: the program folder never holds an unchecked copy.
     if (QString::fromLatin1(QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256).toHex()) != pino.toLower())
         throw erroDownload();
     QSaveFile destino(zv::pastas::arquivo(programa));

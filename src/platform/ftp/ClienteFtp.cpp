@@ -7,9 +7,10 @@
 namespace zv::rede {
 namespace {
 
-// "ftp://host/pasta/nome" with every path segment percent-encoded, so a name can never become
-// another folder or a command.
-QString endereco(const ServidorFtp& s, const QString& pasta, const QString& nome)
+// "ftp://host/pasta/nome" (or the folder "ftp://host/pasta/" when `nome` is empty and `pasta` is
+// asked for) with every path segment percent-encoded, so a name can never become another folder
+// or a command.
+QString endereco(const ServidorFtp& s, const QString& pasta, const QString& nome, bool soPasta = false)
 {
     const QString host = s.endereco.trimmed();
     if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('@')))
@@ -20,6 +21,8 @@ QString endereco(const ServidorFtp& s, const QString& pasta, const QString& nome
             throw ErroRede(QStringLiteral("Pasta inválida no servidor FTP: %1").arg(pasta));
         partes << QString::fromLatin1(QUrl::toPercentEncoding(p));
     }
+    if (soPasta)
+        return QStringLiteral("ftp://%1/%2").arg(host, partes.isEmpty() ? QString() : partes.join(QLatin1Char('/')) + QLatin1Char('/'));
     if (nome.isEmpty() || nome.contains(QLatin1Char('/')))
         throw ErroRede(QStringLiteral("Nome de arquivo inválido no servidor FTP: %1").arg(nome));
     partes << QString::fromLatin1(QUrl::toPercentEncoding(nome));
@@ -29,6 +32,7 @@ QString endereco(const ServidorFtp& s, const QString& pasta, const QString& nome
 void prepara(Transferencia& t, const ServidorFtp& s)
 {
     t.conta(s.usuario, s.senha);
+    t.proxy(s.proxy, 8080);
     t.tempos(s.segundosConexao, s.segundosTotal);
     curl_easy_setopt(t.handle(), CURLOPT_FTP_USE_EPSV, 1L); // passive (EPSV, then PASV)
     curl_easy_setopt(t.handle(), CURLOPT_TRANSFERTEXT, 0L); // binary
@@ -51,6 +55,23 @@ QByteArray baixaFtp(const ServidorFtp& servidor, const QString& pasta, const QSt
     prepara(t, servidor);
     t.executa(QStringLiteral("Erro ao baixar o arquivo de"));
     return t.recebido();
+}
+
+QStringList listaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& padrao)
+{
+    if (padrao.contains(QLatin1Char('/')) || padrao.contains(QLatin1Char('\r')) || padrao.contains(QLatin1Char('\n')))
+        throw ErroRede(QStringLiteral("Nome de arquivo inválido no servidor FTP: %1").arg(padrao));
+    Transferencia t(endereco(servidor, pasta, {}, true), "ftp");
+    prepara(t, servidor);
+    const QByteArray comando = "NLST " + padrao.toUtf8();
+    curl_easy_setopt(t.handle(), CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(t.handle(), CURLOPT_CUSTOMREQUEST, comando.constData());
+    t.executa(QStringLiteral("Erro ao listar a pasta de"));
+    QStringList nomes;
+    for (const QString& linha : QString::fromUtf8(t.recebido()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!linha.trimmed().isEmpty())
+            nomes << linha.trimmed();
+    return nomes;
 }
 
 } // namespace zv::rede

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace zv::rede {
 
@@ -11,6 +12,7 @@ struct ServidorFtp {
     QString endereco;
     QString usuario;
     QString senha;
+    Proxy proxy{};
     int segundosConexao = 15;
     int segundosTotal = 300;
 };
@@ -20,5 +22,7 @@ struct ServidorFtp {
 void enviaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome, const QByteArray& conteudo);
 // Reads file `nome` of folder `pasta` (empty: the login folder).
 QByteArray baixaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome);
+// The names in folder `pasta` that the server lists for `padrao` (a file name or pattern).
+QStringList listaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& padrao);
 
 } // namespace zv::rede
