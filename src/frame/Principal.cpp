@@ -220,12 +220,14 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     connect(m_timerAtualizacao, &QTimer::timeout, this, zv::guardado(this, [this] { TimerAtualizacaoTimer(); }));
     m_timerAtualizacao->start();
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* novo) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
         // The Esc button is the cancel button except while the search box has the focus.
         m_btnFechar->setShortcut(novo == m_edtMenuPesquisa ? QKeySequence() : QKeySequence(Qt::Key_Escape));
+        // Entering the search-result grid drops the Enter-to-Tab step; leaving it puts it back.
+        // Other screens' own choices are left alone.
         if (novo == m_dbGrid1)
             NaoProcessaMsg();
-        else if (zv::FiltroTeclado::instancia().modo() == zv::FiltroTeclado::Modo::SemEnter && !QApplication::activeModalWidget())
+        else if (antigo == m_dbGrid1)
             ProcessaMsg();
     });
     resize(1280, 800);
