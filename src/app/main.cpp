@@ -1,7 +1,7 @@
-#include "Inicio.h"
-#include "MenuPrincipal.h"
-#include "MudancasSistema.h"
-#include "PedeSenha.h"
+#include "shell/Inicio.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/MudancasSistema.h"
+#include "shell/PedeSenha.h"
 #include "ui/Guarda.h"
 
 #include <QApplication>

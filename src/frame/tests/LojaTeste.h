@@ -1,5 +1,5 @@
 #pragma once
-#include "DModulo.h"
+#include "data/DModulo.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
 #include "db/Consulta.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "DModulo.h"
-#include "EstadoLogin.h"
-#include "Principal.h"
+#include "data/DModulo.h"
+#include "session/EstadoLogin.h"
+#include "shell/Principal.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"

@@ -1,5 +1,5 @@
-#include "Cifra.h"
-#include "FuncoesArquivo.h"
+#include "util/Cifra.h"
+#include "data/FuncoesArquivo.h"
 #include "TesteBanco.h"
 #include "core/ArquivoIni.h"
 #include "core/Erro.h"

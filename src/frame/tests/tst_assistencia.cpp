@@ -1,4 +1,4 @@
-#include "AssistenciaRemota.h"
+#include "shell/AssistenciaRemota.h"
 #include "ServidoresTeste.h"
 #include "TesteBanco.h"
 #include "core/Erro.h"

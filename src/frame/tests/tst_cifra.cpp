@@ -1,4 +1,4 @@
-#include "Cifra.h"
+#include "util/Cifra.h"
 #include "text/Win1252.h"
 
 #include <QRegularExpression>

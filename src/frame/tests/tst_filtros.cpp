@@ -1,4 +1,4 @@
-#include "FiltrosTecla.h"
+#include "util/FiltrosTecla.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 #include "ui/FiltroTeclado.h"

@@ -1,5 +1,5 @@
-#include "FuncoesArquivo.h"
-#include "FuncoesGrade.h"
+#include "data/FuncoesArquivo.h"
+#include "forms/FuncoesGrade.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 #include "core/Erro.h"

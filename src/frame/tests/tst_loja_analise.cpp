@@ -1,6 +1,6 @@
 // Stock and sales analysis statements on a small seeded store, against figures worked out by hand.
 #include "LojaTeste.h"
-#include "NEGLoja.h"
+#include "store/NEGLoja.h"
 #include "core/Erro.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Store settings read one column at a time from the first Configuracao row.
-#include "FuncoesArquivo.h"
+#include "data/FuncoesArquivo.h"
 #include "LojaTeste.h"
-#include "NEGLoja.h"
+#include "store/NEGLoja.h"
 
 namespace {
 

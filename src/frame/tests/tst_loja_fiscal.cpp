@@ -1,6 +1,6 @@
 // Fiscal ICMS report, goods-receipt conference, distributors' sales and price re-markings.
 #include "LojaTeste.h"
-#include "NEGLoja.h"
+#include "store/NEGLoja.h"
 #include "core/Erro.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Shared look-up lists and single-value look-ups.
 #include "LojaTeste.h"
-#include "NEGLoja.h"
+#include "store/NEGLoja.h"
 #include "core/Erro.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Event-log writer, server clock texts, purchase-order reversal, spreadsheet export and the small
 // helpers of the store-settings facade.
-#include "Aguarde.h"
+#include "forms/Aguarde.h"
 #include "LojaTeste.h"
-#include "NEGLoja.h"
+#include "store/NEGLoja.h"
 #include "core/Erro.h"
 #include "db/Transacao.h"
 #include "Zip.h"

@@ -1,6 +1,6 @@
 // Postal-code lookup and product pictures over the network, against servers on 127.0.0.1.
-#include "EstadoLogin.h"
-#include "FuncoesRede.h"
+#include "session/EstadoLogin.h"
+#include "store/FuncoesRede.h"
 #include "LojaTeste.h"
 #include "ServidoresTeste.h"
 #include "core/Erro.h"

@@ -1,6 +1,6 @@
-#include "EstadoLogin.h"
+#include "session/EstadoLogin.h"
 #include "Zip.h"
-#include "MdRel.h"
+#include "forms/MdRel.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 #include "db/Consulta.h"

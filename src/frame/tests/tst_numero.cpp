@@ -1,4 +1,4 @@
-#include "FuncoesNumero.h"
+#include "util/FuncoesNumero.h"
 #include "TesteBanco.h"
 #include "core/Erro.h"
 

@@ -1,5 +1,5 @@
-#include "EstadoLogin.h"
-#include "Permissoes.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
 #include "TesteBanco.h"
 
 using namespace zv::teste;

@@ -1,8 +1,8 @@
-#include "AlteraSenha.h"
-#include "CamposSenha.h"
-#include "Cifra.h"
+#include "shell/AlteraSenha.h"
+#include "shell/CamposSenha.h"
+#include "util/Cifra.h"
 #include "LoginTeste.h"
-#include "Permissoes.h"
+#include "session/Permissoes.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "FuncoesTexto.h"
+#include "util/FuncoesTexto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Validacao.h"
+#include "util/Validacao.h"
 #include "core/Erro.h"
 #include "ui/Mensagens.h"
 

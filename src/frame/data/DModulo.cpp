@@ -1,0 +1,107 @@
+#include "data/DModulo.h"
+#include "data/FuncoesArquivo.h"
+#include "core/Erro.h"
+#include "db/Conexao.h"
+#include "ui/Mensagens.h"
+
+#include <QHash>
+
+TDModulo* DModulo = nullptr;
+
+namespace {
+QHash<int, TDModulo::Liberacao>& liberacoes()
+{
+    static QHash<int, TDModulo::Liberacao> h;
+    return h;
+}
+} // namespace
+
+TDModulo::TDModulo(QObject* parent)
+    : QObject(parent)
+    , m_tmrAtualizacao(new QTimer(this))
+{
+    setObjectName(QStringLiteral("DModulo"));
+    m_tmrAtualizacao->setObjectName(QStringLiteral("tmrAtualizacao"));
+    m_tmrAtualizacao->setInterval(60000);
+    connect(m_tmrAtualizacao, &QTimer::timeout, this, &TDModulo::tmrAtualizacaoTimer);
+    m_tmrAtualizacao->start();
+    DModulo = this;
+}
+
+TDModulo::~TDModulo()
+{
+    if (DModulo == this)
+        DModulo = nullptr;
+}
+
+QSqlDatabase TDModulo::Conexao() const { return QSqlDatabase::database(QString::fromLatin1(NomeConexao), false); }
+QSqlDatabase TDModulo::ConexaoThread() const { return QSqlDatabase::database(QString::fromLatin1(NomeConexaoThread), false); }
+QSqlDatabase TDModulo::ConexaoWEB() const { return QSqlDatabase::database(QString::fromLatin1(NomeConexaoWEB), false); }
+
+void TDModulo::conecta(const QString& stringConexao)
+{
+    m_stringConexao = stringConexao;
+    zv::db::abre(QString::fromLatin1(NomeConexao), zv::db::ParametrosConexao::deTexto(stringConexao));
+}
+
+bool TDModulo::conectado() const { return Conexao().isOpen(); }
+
+void TDModulo::defineConexaoWEB(const QString& stringConexao)
+{
+    m_stringConexaoWEB = stringConexao;
+    zv::db::fecha(QString::fromLatin1(NomeConexaoWEB));
+}
+
+QSqlDatabase TDModulo::abreConexaoWEB()
+{
+    QSqlDatabase web = ConexaoWEB();
+    if (web.isValid() && web.isOpen())
+        return web;
+    const QString s = m_stringConexaoWEB.isEmpty() ? m_stringConexao : m_stringConexaoWEB;
+    return zv::db::abre(QString::fromLatin1(NomeConexaoWEB), zv::db::ParametrosConexao::deTexto(s));
+}
+
+QSqlDatabase TDModulo::abreConexaoThread()
+{
+    return zv::db::abre(QString::fromLatin1(NomeConexaoThread), zv::db::ParametrosConexao::deTexto(m_stringConexao));
+}
+
+void TDModulo::tmrAtualizacaoTimer()
+{
+    if (m_sincronizacao)
+        m_sincronizacao();
+}
+
+void TDModulo::defineLiberacao(int numero, Liberacao corpo) { liberacoes().insert(numero, std::move(corpo)); }
+
+namespace {
+int chamaLiberacao(int numero, const QVariantList& args)
+{
+    const auto it = liberacoes().constFind(numero);
+    return it == liberacoes().constEnd() ? 0 : (*it)(args);
+}
+} // namespace
+
+int TDModulo::SP_LIBERACAOVENDAS01(const QString& Codigo_Cliente) const { return chamaLiberacao(1, {Codigo_Cliente.left(5)}); }
+int TDModulo::SP_LIBERACAOVENDAS02(const QDateTime& DATA, const QString& CODIGO_CLIENTE) const
+{
+    return chamaLiberacao(2, {DATA, CODIGO_CLIENTE.left(5)});
+}
+int TDModulo::SP_LIBERACAOVENDAS03(const QString& CODIGO) const { return chamaLiberacao(3, {CODIGO.left(5)}); }
+int TDModulo::SP_LIBERACAOVENDAS04(const QString& CODIGO) const { return chamaLiberacao(4, {CODIGO.left(5)}); }
+
+void TDModulo::DataModuleDestroy()
+{
+    if (m_stringConexao.isEmpty())
+        return;
+    GravaBancoEmUso(NomeBancoDados(m_stringConexao));
+}
+
+void TADOMinhasConnections::ExceptionHandler(QObject* sender, const std::exception& erro)
+{
+    Q_UNUSED(sender);
+    if (zv::mensagens().erroRepetir(QStringLiteral("Erro: ") + zv::mensagemDe(erro)) && DModulo) {
+        // Same connection string; a failure comes back to this handler.
+        zv::db::reconecta(QString::fromLatin1(TDModulo::NomeConexao));
+    }
+}

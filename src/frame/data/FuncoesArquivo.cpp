@@ -1,0 +1,235 @@
+#include "data/FuncoesArquivo.h"
+#include "util/Cifra.h"
+#include "data/DModulo.h"
+#include "session/EstadoLogin.h"
+#include "db/Relogio.h"
+#include "core/ArquivoIni.h"
+#include "core/Erro.h"
+#include "core/Pastas.h"
+#include "db/Conexao.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QUuid>
+#include <memory>
+
+namespace {
+
+const QString ArquivoTiming = QStringLiteral("Inicializacao_Vorn.txt");
+
+void anexa(const QString& caminho, const QByteArray& linhas)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw zv::Erro(QStringLiteral("Erro de entrada/saída ao gravar %1.").arg(caminho));
+    const bool ok = f.write(linhas) == linhas.size();
+    f.close();
+    if (!ok)
+        throw zv::Erro(QStringLiteral("Erro de entrada/saída ao gravar %1.").arg(caminho));
+}
+
+QString& caminhoTrava()
+{
+    static QString c = QDir(QDir::tempPath()).filePath(QStringLiteral("Vorn.lock"));
+    return c;
+}
+
+std::unique_ptr<QLockFile>& travaInstancia()
+{
+    static std::unique_ptr<QLockFile> t;
+    return t;
+}
+
+} // namespace
+
+QString CaminhoLogErro()
+{
+    return zv::pastas::arquivo(QFileInfo(zv::pastas::nomeExecutavel()).completeBaseName() + QStringLiteral(".log"));
+}
+
+void GravaLogErro(const QString& texto1, const QString& texto2, const QString& texto3, const QString& texto4)
+{
+    const QString linha = QStringList{texto1, texto2, texto3, texto4}.join(QStringLiteral(" | "));
+    anexa(CaminhoLogErro(), linha.toUtf8() + "\r\n" + QByteArray(84, '-') + "\r\n");
+    // Hidden and system have no equivalent here; the log is kept readable by its owner only.
+    QFile::setPermissions(CaminhoLogErro(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void RegistraErro(const QString& classeMetodo, const QString& mensagem)
+{
+    try {
+        QDateTime agora = QDateTime::currentDateTime();
+        if (DModulo && DModulo->Conexao().isOpen())
+            agora = zv::db::Relogio::agoraServidor(DModulo->Conexao());
+        GravaLogErro(agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ") + agora.toString(QStringLiteral("HH:mm:ss")),
+                     EstadoLogin().cdUsuario, classeMetodo, mensagem);
+    } catch (...) {
+    }
+}
+
+QString LeConexaoConfSQL()
+{
+    const zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")));
+    return CifraTexto(QStringLiteral("D"), ini.le(QStringLiteral("BD"), QStringLiteral("Path")));
+}
+
+void GravaConexaoConfSQL(const QString& conexao)
+{
+    const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
+    zv::ArquivoIni ini(caminho);
+    ini.grava(QStringLiteral("BD"), QStringLiteral("Path"), CifraTexto(QStringLiteral("C"), conexao));
+    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString LeIniQuillon(const QString& secao, const QString& chave, const QString& padrao)
+{
+    return zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))).le(secao, chave, padrao);
+}
+
+void GravaIniQuillon(const QString& secao, const QString& chave, const QString& valor)
+{
+    zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))).grava(secao, chave, valor);
+}
+
+void GravaIni(const QString& secao, const QString& chave, const QString& valor, const QString& arquivo)
+{
+    const QString caminho = QFileInfo(arquivo).isAbsolute() ? arquivo : zv::pastas::arquivo(arquivo);
+    zv::ArquivoIni(caminho).grava(secao, chave, valor);
+}
+
+QString CaminhoQuillonAcima() { return zv::pastas::arquivoAcima(QStringLiteral("Quillon.ini")); }
+
+void DefineTravaInstancia(const QString& caminho)
+{
+    LiberaTravaInstancia();
+    caminhoTrava() = caminho;
+}
+
+void LiberaTravaInstancia() { travaInstancia().reset(); }
+
+int VerificaBancoEmUso()
+{
+    try {
+        if (!travaInstancia()) {
+            auto trava = std::make_unique<QLockFile>(caminhoTrava());
+            trava->setStaleLockTime(0); // a lock of a process that died is taken over
+            if (trava->tryLock(0)) {
+                travaInstancia() = std::move(trava);
+                return 0;
+            }
+        }
+        const zv::ArquivoIni ini(CaminhoQuillonAcima());
+        if (ini.le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome")).isEmpty())
+            return 1;
+        return ini.le(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome")).isEmpty() ? 1 : 2;
+    } catch (...) {
+        return 0;
+    }
+}
+
+void RegistraBancoEmUso(int instancias, const QString& nomeBanco)
+{
+    try {
+        zv::ArquivoIni ini(CaminhoQuillonAcima());
+        if (instancias == 0) {
+            ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"), nomeBanco);
+            ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), QString());
+        } else if (instancias == 1) {
+            ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), nomeBanco);
+        }
+    } catch (...) {
+    }
+}
+
+bool BancoJaEmUso(const QString& nomeBanco)
+{
+    const zv::ArquivoIni ini(CaminhoQuillonAcima());
+    return nomeBanco == ini.le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"))
+        || nomeBanco == ini.le(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"));
+}
+
+void GravaBancoEmUso(const QString& nomeBanco)
+{
+    const int instancias = VerificaBancoEmUso();
+    zv::ArquivoIni ini(CaminhoQuillonAcima());
+    if (instancias < 2) {
+        ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"), QString());
+        ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), QString());
+        return;
+    }
+    if (ini.le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome")) == nomeBanco)
+        ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"),
+                  ini.le(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome")));
+    ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), QString());
+}
+
+QString NomeBancoDados(const QString& conexao)
+{
+    const QString nome = QStringLiteral("NomeBancoDados-") + QUuid::createUuid().toString(QUuid::Id128);
+    QString resultado;
+    {
+        const QSqlDatabase db = zv::db::abre(nome, zv::db::ParametrosConexao::deTexto(conexao));
+        resultado = zv::db::nomeBanco(db);
+    }
+    zv::db::fecha(nome);
+    return resultado;
+}
+
+QString NomeComputador() { return QHostInfo::localHostName(); }
+QString NomeMaquina() { return NomeComputador(); }
+
+bool EhServidor()
+{
+    const auto p = zv::db::ParametrosConexao::deTexto(LeConexaoConfSQL());
+    if (p.motor == zv::db::Motor::SQLite)
+        return true; // the embedded database always lives on this workstation
+    QString host = p.host.section(QLatin1Char('\\'), 0, 0).trimmed().toUpper();
+    return host == NomeComputador().toUpper() || host == QLatin1String("(LOCAL)") || host == QLatin1String(".")
+        || host == QLatin1String("LOCALHOST") || host == QLatin1String("127.0.0.1");
+}
+
+namespace {
+QElapsedTimer& relogioMonotono()
+{
+    static QElapsedTimer t = [] { QElapsedTimer e; e.start(); return e; }();
+    return t;
+}
+} // namespace
+
+void IniciaCronometro(std::int64_t& tick) { tick = relogioMonotono().elapsed(); }
+
+void GravaTempoInicializacao(std::int64_t inicio, const QString& etapa)
+{
+    const std::int64_t agora = relogioMonotono().elapsed();
+    anexa(zv::pastas::arquivo(ArquivoTiming),
+          (etapa + QStringLiteral(" - ") + QString::number(agora - inicio) + QStringLiteral("ms")).toUtf8() + "\r\n");
+}
+
+void CriaLogInicializacao()
+{
+    QFile f(zv::pastas::arquivo(ArquivoTiming));
+    f.remove();
+    if (f.open(QIODevice::WriteOnly))
+        f.close();
+}
+
+QDateTime DataArquivo(const QString& arquivo)
+{
+    const QFileInfo info(arquivo);
+    if (!info.exists() || !info.lastModified().isValid())
+        return QDateTime(QDate(1999, 1, 1), QTime(0, 0));
+    return info.lastModified();
+}
+
+double TamanhoArquivoMB(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw zv::Erro(QStringLiteral("Não foi possível abrir o arquivo %1.").arg(arquivo));
+    return double(f.size()) / 1024.0 / 1024.0;
+}

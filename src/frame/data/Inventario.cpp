@@ -1,0 +1,181 @@
+#include "data/Inventario.h"
+#include "core/Currency.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Values of the snapshot's ten-digit, three-decimal columns.
+constexpr double LimiteDecimal = 9999999.999;
+
+// The value to three decimals; false when it does not fit.
+bool decimal103(const QVariant& v, QVariant& saida, bool nuloComoZero)
+{
+    if (v.isNull()) {
+        saida = nuloComoZero ? QVariant(0.0) : QVariant(QMetaType(QMetaType::Double));
+        return true;
+    }
+    const double d = zv::arredondaFormatado(v.toDouble(), 3);
+    if (!std::isfinite(d) || std::fabs(d) > LimiteDecimal)
+        return false;
+    saida = d;
+    return true;
+}
+
+// Columns of Ite_Inventario in the snapshot's order, with the product column each one copies.
+const char* const Quantidades[] = {"nrqtdreal", "nrqtdcontab", "vlcustomedio"};
+const char* const Custos[] = {"nrcustofinal_v", "nrcustofinal_a", "NRMARGEM", "NRICMS", "NRREDUCAO", "NROUTROSIMPOSTOS",
+                              "NRCUSTOFIXO", "NRICMSSUB", "NRMARGEMATACADO", "VLATACADO", "NRMARKUP_A", "NRMARKUP_V",
+                              "MARGTEORICA", "NRCUSTOAQUISICAO", "MVAST", "MVASTRET", "NRREDICMSCOMPRA"};
+
+QString texto(const char* s) { return QString::fromLatin1(s); }
+
+} // namespace
+
+int ChaveInventario(const QDate& data)
+{
+    int mes = data.month() - 1;
+    int ano = data.year();
+    if (mes == 0) {
+        mes = 12;
+        --ano;
+    }
+    return QStringLiteral("%1%2").arg(mes).arg(ano, 4, 10, QLatin1Char('0')).toInt();
+}
+
+QString ChaveConsignacao(const QDate& data)
+{
+    return QString::number(QStringLiteral("%1%2").arg(data.month(), 2, 10, QLatin1Char('0')).arg(data.year(), 4, 10, QLatin1Char('0')).toInt());
+}
+
+void SP_INVENTARIO(const QSqlDatabase& db, int ANO, const QString& DSALTERACAO)
+{
+    zv::db::Transacao t(db);
+    const QDateTime agora = zv::db::Relogio::agoraServidor(db);
+
+    QStringList colunasProduto = {QStringLiteral("cdproduto"), QStringLiteral("vlcompra"), QStringLiteral("vlpreco"),
+                                  QStringLiteral("nripi"), QStringLiteral("nrfrete"), QStringLiteral("DSICMSCOMBATEPOBREZA")};
+    for (const char* c : Quantidades)
+        colunasProduto << texto(c);
+    for (const char* c : Custos)
+        colunasProduto << texto(c);
+    QStringList selecao;
+    for (const QString& c : colunasProduto)
+        selecao << QStringLiteral("P.") + c;
+
+    // Products with a rate row not flagged "S" for their tax code; codes below 1 are not taken.
+    zv::db::Consulta produtos(db, QStringLiteral("SELECT ") + selecao.join(QStringLiteral(", "))
+                                      + QStringLiteral(" FROM Produto P WHERE P.cdProduto >= 1 AND EXISTS (SELECT 1 FROM "
+                                                       "Aliquotas A WHERE A.dsCodTributacao = P.dsCodTributacao AND "
+                                                       "A.dsFlag <> 'S') ORDER BY P.cdProduto"));
+    produtos.executa();
+    std::vector<QSqlRecord> linhas;
+    while (produtos.proxima())
+        linhas.push_back(produtos.registro());
+
+    QStringList colunas = {QStringLiteral("cdproduto"), QStringLiteral("nrqtdreal"), QStringLiteral("nrqtdcontab"),
+                           QStringLiteral("vlcompra"), QStringLiteral("vlpreco"), QStringLiteral("vlcustomedio"),
+                           QStringLiteral("dsalteracao"), QStringLiteral("dtdata"), QStringLiteral("ano"),
+                           QStringLiteral("nripi"), QStringLiteral("nrfrete")};
+    for (const char* c : Custos)
+        colunas << texto(c);
+    colunas << QStringLiteral("DSICMSCOMBATEPOBREZA");
+    QStringList marcas;
+    for (const QString& c : colunas)
+        marcas << QLatin1Char(':') + c;
+    // A row already kept for the month (an inventory corrected by hand) stays as it is.
+    zv::db::Consulta insere(db, QStringLiteral("INSERT INTO Ite_Inventario (") + colunas.join(QStringLiteral(", "))
+                                    + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", "))
+                                    + QStringLiteral(") ON CONFLICT (ano, cdproduto) DO NOTHING"));
+
+    for (const QSqlRecord& p : linhas) {
+        insere.param(QStringLiteral("cdproduto"), p.value(QStringLiteral("cdproduto")));
+        for (const char* c : Quantidades) {
+            QVariant v;
+            if (!decimal103(p.value(texto(c)), v, false))
+                throw zv::Erro(QStringLiteral("Valor fora do limite no produto %1 (%2).")
+                                   .arg(p.value(QStringLiteral("cdproduto")).toString(), texto(c)));
+            insere.param(texto(c), v);
+        }
+        for (const char* c : {"vlcompra", "vlpreco", "nripi", "nrfrete"})
+            insere.param(texto(c), p.value(texto(c)));
+        insere.param(QStringLiteral("dsalteracao"), DSALTERACAO.left(1));
+        insere.param(QStringLiteral("dtdata"), agora);
+        insere.param(QStringLiteral("ano"), ANO);
+
+        // Costs and rates to three decimals; when one does not fit, the product keeps its quantities
+        // and prices with 0 as final costs and nothing further.
+        std::vector<QVariant> custos;
+        bool cabe = true;
+        for (const char* c : Custos) {
+            QVariant v;
+            cabe = cabe && decimal103(p.value(texto(c)), v, true);
+            custos.push_back(v);
+        }
+        for (int i = 0; i < int(std::size(Custos)); ++i) {
+            QVariant v = custos[i];
+            if (!cabe)
+                v = i < 2 ? QVariant(0.0) : QVariant(QMetaType(QMetaType::Double));
+            insere.param(texto(Custos[i]), v);
+        }
+        insere.param(QStringLiteral("DSICMSCOMBATEPOBREZA"),
+                     cabe ? p.value(QStringLiteral("DSICMSCOMBATEPOBREZA")) : QVariant(QMetaType(QMetaType::Int)));
+        insere.executa();
+    }
+    t.confirma();
+}
+
+bool GeraInventario(const QSqlDatabase& db, int ANO)
+{
+    const bool externa = zv::db::Transacao::aberta(db);
+    try {
+        zv::db::Transacao t(db);
+        if (zv::db::escalar(db, QStringLiteral("SELECT ANO FROM Inventario WHERE ANO = :ANO"), {{"ANO", ANO}}).isValid())
+            return false;
+        zv::db::executa(db, QStringLiteral("INSERT INTO Inventario (dsFlag, ANO) VALUES ('N', :ANO)"), {{"ANO", ANO}});
+        SP_INVENTARIO(db, ANO, QStringLiteral("N"));
+        t.confirma();
+        return true;
+    } catch (const zv::db::ErroBanco& e) {
+        // Another workstation took the month's snapshot at the same moment: its copy stands.
+        if (e.violacaoUnica() && !externa)
+            return false;
+        throw;
+    }
+}
+
+bool GeraHistoricoConsignacao(const QSqlDatabase& db, const QString& Ano)
+{
+    const bool externa = zv::db::Transacao::aberta(db);
+    try {
+        zv::db::Transacao t(db);
+        if (zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Consignacao")).toInt() == 0) {
+            t.confirma();
+            return false;
+        }
+        if (zv::db::escalar(db, QStringLiteral("SELECT Ano FROM HistoricoConsignacao WHERE Ano = :ANO"), {{"ANO", Ano}}).isValid()) {
+            t.confirma();
+            return false;
+        }
+        zv::db::executa(db,
+                        QStringLiteral(
+                            "INSERT INTO HistoricoConsignacao (Ano, cdCliente, cdProduto, Saldo, nrQtd, nrQtdBaixa) "
+                            "SELECT CAST(:ANO AS VARCHAR(6)), C.cdCliente, I.cdProduto, SUM(I.nrqtd) - SUM(I.nrqtdBaixa), "
+                            "SUM(I.nrqtd), SUM(I.nrqtdBaixa) "
+                            "FROM ITEConsignacao I INNER JOIN Consignacao C ON C.cdConsignacao = I.cdConsignacao "
+                            "INNER JOIN Pessoa P ON P.cdPessoa = C.cdCliente "
+                            "WHERE (I.nrqtd - I.nrqtdBaixa) > 0 AND I.cdProduto IS NOT NULL "
+                            "GROUP BY C.cdCliente, I.cdProduto"),
+                        {{"ANO", Ano}});
+        t.confirma();
+        return true;
+    } catch (const zv::db::ErroBanco& e) {
+        if (e.violacaoUnica() && !externa)
+            return false;
+        throw;
+    }
+}

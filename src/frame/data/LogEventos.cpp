@@ -1,0 +1,53 @@
+#include "data/LogEventos.h"
+#include "db/Consulta.h"
+
+#include <array>
+
+namespace LogEventos {
+
+QString nomeOpcao(int codigo)
+{
+    static const std::array<const char*, QuantidadeOpcoes> nomes = {
+        "CADASTRO", "ENTRADA", "CONTAS A RECEBER", "CONTAS A PAGAR", "PEDIDO DE COMPRA",
+        "COTAÇÃO DE PREÇOS", "PARÂMETRO", "EMISSÃO DE NOTAS FISCAIS", "CANCELAMENTOS",
+        "REFORMULAÇÃO DE PEDIDOS", "REFORMULAÇÃO DO FINANCEIROS ", "CAIXAS", "SENHA", "UTILITARIOS",
+        "SAIDAS", "PRE-VENDAS", "MÓDULO DEVOLUÇÃO E GARANTIA", "LIBERAÇÃO DE VENDAS", "AJUSTE DE ESTOQUE",
+        "CONFERENCIA DE PRODUTOS", "OUTROS", "ALTERAÇÕES PELO VORN_FISCAL", "ORDEM DE SERVIÇO",
+        "BACKUP DO SISTEMA", "IMPRESSÃO / REIMPRESSÃO DE RECIBO",
+        "ALTERAÇÃO DE PREÇO DE PRODUTO (IMPORTAÇÃO DE TABELA DO FABRICANTE)",
+        "INCLUSÃO DE VASILHAME NO MOMENTO DA VENDA", "INCLUSÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME",
+        "ALTERAÇÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME",
+        "EXCLUSÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME",
+        "EXCLUSÃO DE VASILHAME NA TELA DE CANCELAMENTO DE VENDA",
+        "ALTERAÇÃO DE QUANTIDADE DE VASILHAMES NA REFORMULAÇÃO DE PEDIDO", "ENTREGA DE MERCADORIAS",
+    };
+    if (codigo < 1 || codigo > QuantidadeOpcoes)
+        return {};
+    return QString::fromUtf8(nomes[codigo - 1]);
+}
+
+int grava(const QSqlDatabase& db, const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,
+          const QString& dsLancamento, const QString& dsDocumento, double vlValor, int cdUsuario,
+          const QString& cdOpcao, const QString& dadosAlteracao, int corteEvento)
+{
+    zv::db::Consulta q(db,
+        QStringLiteral("INSERT INTO LogEventos (dtEvento, hrEvento, dsEvento, dsLancamento, dsDocumento, vlValor, "
+                       "cdUsuario, cdOpcao, DadosAlteracao) VALUES (:dtEvento, :hrEvento, :dsEvento, :dsLancamento, "
+                       ":dsDocumento, :vlValor, :cdUsuario, :cdOpcao, :DadosAlteracao) RETURNING cdSequencial"));
+    q.executa({
+        {"dtEvento", dtEvento.isValid() ? QVariant(dtEvento.date()) : QVariant(QMetaType(QMetaType::QDate))},
+        {"hrEvento", hrEvento},
+        {"dsEvento", dsEvento.left(corteEvento)},
+        {"dsLancamento", dsLancamento.left(12)},
+        {"dsDocumento", dsDocumento.left(12)},
+        {"vlValor", vlValor},
+        {"cdUsuario", cdUsuario},
+        {"cdOpcao", cdOpcao},
+        {"DadosAlteracao", dadosAlteracao},
+    });
+    if (!q.proxima())
+        throw zv::Erro(QStringLiteral("O registro do log de eventos não devolveu sua chave."));
+    return q.valor(0).toInt();
+}
+
+} // namespace LogEventos

@@ -1,0 +1,184 @@
+#include "data/SenhaUsuario.h"
+#include "session/CatalogoPermissoes.h"
+#include "util/Cifra.h"
+#include "data/LogEventos.h"
+#include "shell/Principal.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+
+#include <mutex>
+#include <sodium.h>
+
+namespace SenhaUsuario {
+namespace {
+
+void iniciaSodium()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        if (sodium_init() < 0)
+            throw zv::Erro(QStringLiteral("Não foi possível iniciar a biblioteca de criptografia."));
+    });
+}
+
+const QString FiltroNome = QStringLiteral("zv_fold(dsNome) = zv_fold(:nome)");
+
+void gravaLog(const QSqlDatabase& db, const QString& evento, const QString& lancamento, int usuario, const QString& opcao)
+{
+    if (FormPrincipal) {
+        FormPrincipal->SalvaLogEventos(evento, FormPrincipal->PegaDatabanco(), FormPrincipal->pegaHoraBanco(), lancamento,
+                                       {}, 0, usuario, opcao, {});
+        return;
+    }
+    LogEventos::grava(db, evento, QDateTime(zv::db::Relogio::dataExecucao(), QTime(0, 0)),
+                      zv::db::Relogio::horaServidor(db), lancamento, {}, 0, usuario, opcao, {}, 100);
+}
+
+} // namespace
+
+QString administrador() { return QStringLiteral("ADM"); }
+
+QString geraHash(const QString& senha)
+{
+    iniciaSodium();
+    const QByteArray s = senha.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, s.constData(), static_cast<unsigned long long>(s.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw zv::Erro(QStringLiteral("Memória insuficiente para gravar a senha."));
+    return QString::fromLatin1(hash);
+}
+
+bool ehHash(const QString& armazenada) { return armazenada.startsWith(QLatin1String("$argon2")); }
+
+bool confere(const QString& digitada, const QString& armazenada)
+{
+    if (armazenada.isEmpty())
+        return false;
+    if (ehHash(armazenada)) {
+        iniciaSodium();
+        const QByteArray h = armazenada.toLatin1();
+        const QByteArray s = digitada.toUtf8();
+        return crypto_pwhash_str_verify(h.constData(), s.constData(), static_cast<unsigned long long>(s.size())) == 0;
+    }
+    return CodificaSenha(digitada, QStringLiteral("C")) == armazenada;
+}
+
+Usuario le(const QSqlDatabase& db, const QString& nome)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, dsNome, dsSenha FROM Senha WHERE ") + FiltroNome
+                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END, dsNome LIMIT 1"));
+    q.executa({{"nome", nome}, {"exato", nome}});
+    Usuario u;
+    if (q.proxima()) {
+        u.existe = true;
+        u.cdPessoa = q.valor(QStringLiteral("cdPessoa")).toInt();
+        u.dsNome = q.valor(QStringLiteral("dsNome")).toString();
+        u.dsSenha = q.valor(QStringLiteral("dsSenha")).toString();
+    }
+    return u;
+}
+
+QStringList nomes(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsNome FROM Senha ORDER BY dsNome"));
+    q.executa();
+    QStringList r;
+    while (q.proxima())
+        r << q.valor(0).toString();
+    return r;
+}
+
+bool existeUsuario(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Senha")).toInt() > 0;
+}
+
+int contaPermissoes(const QSqlDatabase& db, const Usuario& u)
+{
+    if (ehHash(u.dsSenha))
+        return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE ") + FiltroNome, {{"nome", u.dsNome}})
+            .toInt();
+    return zv::db::escalar(db,
+                           QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE ") + FiltroNome
+                               + QStringLiteral(" AND (dsSenha IS NULL OR dsSenha = '' OR dsSenha = :senha)"),
+                           {{"nome", u.dsNome}, {"senha", u.dsSenha}})
+        .toInt();
+}
+
+void lePermissoes(const QSqlDatabase& db, const QString& dsNome, const std::function<bool(const LinhaPermissao&)>& linha)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrTag, dsIncluir, dsAlterar, dsExcluir, dsVisualizar, dsImprimir, dsBaixa "
+                                          "FROM Permissao WHERE ")
+                               + FiltroNome);
+    q.executa({{"nome", dsNome}});
+    while (q.proxima()) {
+        LinhaPermissao l;
+        for (int i = 0; i < 7; ++i)
+            l[i] = q.valor(i).toString();
+        if (!linha(l))
+            break;
+    }
+}
+
+bool gravaHash(const QSqlDatabase& db, const Usuario& u, const QString& hash)
+{
+    zv::db::Transacao t(db);
+    const int n = zv::db::executa(db,
+                                  QStringLiteral("UPDATE Senha SET dsSenha = :novo WHERE dsNome = :nome "
+                                                 "AND COALESCE(dsSenha, '') = :antigo"),
+                                  {{"novo", hash}, {"nome", u.dsNome}, {"antigo", u.dsSenha}});
+    if (n == 0)
+        return false;
+    if (!ehHash(u.dsSenha)) {
+        zv::db::executa(db,
+                        QStringLiteral("DELETE FROM Permissao WHERE ") + FiltroNome
+                            + QStringLiteral(" AND dsSenha IS NOT NULL AND dsSenha <> '' AND dsSenha <> :antigo"),
+                        {{"nome", u.dsNome}, {"antigo", u.dsSenha}});
+        zv::db::executa(db, QStringLiteral("UPDATE Permissao SET dsSenha = NULL WHERE ") + FiltroNome, {{"nome", u.dsNome}});
+    }
+    t.confirma();
+    return true;
+}
+
+bool criaAdministrador(const QSqlDatabase& db, const QString& senha)
+{
+    // Hashing takes a moment: done before the write lock is taken.
+    const QString hash = geraHash(senha);
+    try {
+        zv::db::Transacao t(db);
+        if (existeUsuario(db))
+            return false;
+        zv::db::executa(db, QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (0, :nome, :senha)"),
+                        {{"nome", administrador()}, {"senha", hash}});
+        zv::db::Consulta ins(db, QStringLiteral("INSERT INTO Permissao (dsNome, nrTag, dsIncluir, dsAlterar, dsExcluir, "
+                                                "dsVisualizar, dsImprimir, dsBaixa) VALUES (:nome, :tag, :n, :a, :e, "
+                                                "'X', :i, :b)"));
+        const QVariant nulo(QMetaType(QMetaType::QString));
+        for (const auto& item : CatalogoPermissoes::itens()) {
+            auto marca = [&](char letra) { return item.oferece(QLatin1Char(letra)) ? QVariant(QStringLiteral("X")) : nulo; };
+            ins.executa({{"nome", administrador()}, {"tag", item.tag}, {"n", marca('N')}, {"a", marca('A')},
+                         {"e", marca('E')}, {"i", marca('I')}, {"b", marca('B')}});
+        }
+        gravaLog(db, QStringLiteral("inclusão de senha do usuário: ") + administrador(), QStringLiteral("0"), 0,
+                 QStringLiteral("13"));
+        t.confirma();
+        return true;
+    } catch (const zv::db::ErroBanco& e) {
+        // Another workstation created the first user at the same moment.
+        if (e.violacaoUnica())
+            return false;
+        throw;
+    }
+}
+
+void registraRecusa(const QSqlDatabase& db, const Usuario& u, const QString& onde)
+{
+    const QString quem = u.existe ? QStringLiteral("usuário ") + u.dsNome : QStringLiteral("usuário não cadastrado");
+    gravaLog(db, QStringLiteral("Senha recusada (") + onde + QStringLiteral("): ") + quem,
+             u.existe ? QString::number(u.cdPessoa) : QString(), u.existe ? u.cdPessoa : 0, QStringLiteral("13"));
+}
+
+} // namespace SenhaUsuario

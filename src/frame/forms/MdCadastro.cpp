@@ -1,0 +1,691 @@
+#include "forms/MdCadastro.h"
+#include "util/FiltrosTecla.h"
+#include "forms/FuncoesGrade.h"
+#include "data/FuncoesArquivo.h"
+#include "session/Permissoes.h"
+#include "core/Currency.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSqlQueryModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+TFrmMdCadastro::AbridorAjuda& abridorAjuda()
+{
+    static TFrmMdCadastro::AbridorAjuda abridor;
+    return abridor;
+}
+
+// Draws the list through the form's DBGrid1DrawColumnCell and shows values as the screens write them.
+class DelegadoLista : public QStyledItemDelegate {
+public:
+    DelegadoLista(TFrmMdCadastro* form)
+        : QStyledItemDelegate(form)
+        , m_form(form)
+    {
+    }
+
+    QString displayText(const QVariant& valor, const QLocale& local) const override
+    {
+        switch (valor.typeId()) {
+        case QMetaType::QDate:
+            return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case QMetaType::QDateTime: {
+            const QDateTime m = valor.toDateTime();
+            return m.time() == QTime(0, 0) ? m.date().toString(QStringLiteral("dd/MM/yyyy"))
+                                           : m.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        }
+        case QMetaType::Double:
+            return zv::formataNumero(valor.toDouble(), 2);
+        default:
+            return QStyledItemDelegate::displayText(valor, local);
+        }
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        switch (indice.data().typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            opcao->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+            break;
+        default:
+            break;
+        }
+        m_form->DBGrid1DrawColumnCell(*opcao, indice);
+    }
+
+private:
+    TFrmMdCadastro* m_form;
+};
+
+// The input controls of a page, leaving out the edits inside combo and spin boxes.
+QList<QWidget*> camposDe(QWidget* pagina)
+{
+    QList<QWidget*> campos;
+    for (QWidget* w : pagina->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(w)) {
+            if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                continue;
+            campos << w;
+        } else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QComboBox*>(w)
+                   || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+            campos << w;
+        }
+    }
+    return campos;
+}
+
+// A locked text field shows the window colour, so the user sees it does not take input.
+void pintaSomenteLeitura(QWidget* w, bool somenteLeitura)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, somenteLeitura ? QApplication::palette().color(QPalette::Window)
+                                              : QApplication::palette().color(QPalette::Base));
+    w->setPalette(p);
+}
+
+} // namespace
+
+TFrmMdCadastro::TFrmMdCadastro(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("FrmMdCadastro"));
+    setWindowTitle(QStringLiteral("Modelo"));
+    montaTela();
+    ligaSinais();
+    // The list page is where the screen starts: browsing buttons without the editing ones.
+    TrataBotoesPadrao(this, Padrao);
+    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir, BtnMdNovo})
+        b->setEnabled(false);
+}
+
+void TFrmMdCadastro::defineAjuda(AbridorAjuda abridor) { abridorAjuda() = std::move(abridor); }
+
+void TFrmMdCadastro::AbreAjuda(int contexto)
+{
+    if (abridorAjuda())
+        abridorAjuda()(contexto);
+}
+
+QPushButton* TFrmMdCadastro::botao(const QString& nome, const QString& texto, const QString& dica)
+{
+    auto* b = new QPushButton(texto, PnlMoBotoes);
+    b->setObjectName(nome);
+    b->setToolTip(dica);
+    b->setMinimumHeight(30);
+    return b;
+}
+
+void TFrmMdCadastro::montaTela()
+{
+    QStyle* estilo = style();
+
+    // Button column.
+    PnlMoBotoes = new QFrame(this);
+    PnlMoBotoes->setObjectName(QStringLiteral("PnlMoBotoes"));
+    PnlMoBotoes->setFrameShape(QFrame::StyledPanel);
+    BtnMdNovo = botao(QStringLiteral("BtnMdNovo"), QStringLiteral("&Novo"), QStringLiteral("Inclui novo"));
+    BtnMdNovo->setIcon(estilo->standardIcon(QStyle::SP_FileIcon));
+    BtnMdAlterar = botao(QStringLiteral("BtnMdAlterar"), QStringLiteral("&Alterar"), QStringLiteral("Altera dados"));
+    BtnMdAlterar->setIcon(estilo->standardIcon(QStyle::SP_FileDialogContentsView));
+    BtnMdSalvar = botao(QStringLiteral("BtnMdSalvar"), QStringLiteral("&Salvar"), QStringLiteral("Salva dados"));
+    BtnMdSalvar->setIcon(estilo->standardIcon(QStyle::SP_DialogSaveButton));
+    BtnMdCancelar = botao(QStringLiteral("BtnMdCancelar"), QStringLiteral("&Cancelar"), QStringLiteral("Cancela as alterações"));
+    BtnMdExcluir = botao(QStringLiteral("BtnMdExcluir"), QStringLiteral("&Excluir"), QStringLiteral("Exclui dados"));
+    BtnMdExcluir->setIcon(estilo->standardIcon(QStyle::SP_BrowserStop));
+    BtnMdPrimeiro = botao(QStringLiteral("BtnMdPrimeiro"), QStringLiteral("&Primeiro"), QStringLiteral("Primeiro registro"));
+    BtnMdPrimeiro->setIcon(estilo->standardIcon(QStyle::SP_MediaSkipBackward));
+    BtnMdAnterior = botao(QStringLiteral("BtnMdAnterior"), QStringLiteral("An&terior"), QStringLiteral("Registro anterior"));
+    BtnMdAnterior->setIcon(estilo->standardIcon(QStyle::SP_MediaSeekBackward));
+    BtnMdProximo = botao(QStringLiteral("BtnMdProximo"), QStringLiteral("Pró&ximo"), QStringLiteral("Próximo registro"));
+    BtnMdProximo->setIcon(estilo->standardIcon(QStyle::SP_MediaSeekForward));
+    BtnMdUltimo = botao(QStringLiteral("BtnMdUltimo"), QStringLiteral("Últi&mo"), QStringLiteral("Último registro"));
+    BtnMdUltimo->setIcon(estilo->standardIcon(QStyle::SP_MediaSkipForward));
+    BtnMdImprimir = botao(QStringLiteral("BtnMdImprimir"), QStringLiteral("&Imprimir"), QStringLiteral("Impressão de relatório"));
+    BtnMdImprimir->setIcon(estilo->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BtnMdSair = botao(QStringLiteral("BtnMdSair"), QStringLiteral("Sai&r"), QStringLiteral("Fecha este formulário"));
+    BtnMdSair->setIcon(estilo->standardIcon(QStyle::SP_DialogCloseButton));
+
+    auto* colunaBotoes = new QVBoxLayout(PnlMoBotoes);
+    colunaBotoes->setSpacing(4);
+    for (QPushButton* b : {BtnMdNovo, BtnMdAlterar, BtnMdSalvar, BtnMdCancelar, BtnMdExcluir})
+        colunaBotoes->addWidget(b);
+    colunaBotoes->addSpacing(12);
+    for (QPushButton* b : {BtnMdPrimeiro, BtnMdAnterior, BtnMdProximo, BtnMdUltimo})
+        colunaBotoes->addWidget(b);
+    colunaBotoes->addSpacing(12);
+    colunaBotoes->addWidget(BtnMdImprimir);
+    colunaBotoes->addStretch(1);
+    colunaBotoes->addWidget(BtnMdSair);
+    PnlMoBotoes->setMinimumWidth(120);
+
+    // Pages.
+    PgCtrolMdCadastro = new QTabWidget(this);
+    PgCtrolMdCadastro->setObjectName(QStringLiteral("PgCtrolMdCadastro"));
+    TBSheetMdCadastroConsulta = new QWidget;
+    TBSheetMdCadastroConsulta->setObjectName(QStringLiteral("TBSheetMdCadastroConsulta"));
+    TBSheetMdCadastroDados = new QWidget;
+    TBSheetMdCadastroDados->setObjectName(QStringLiteral("TBSheetMdCadastroDados"));
+    TBSheetMdCdRelatorio = new QWidget;
+    TBSheetMdCdRelatorio->setObjectName(QStringLiteral("TBSheetMdCdRelatorio"));
+    PgCtrolMdCadastro->addTab(TBSheetMdCadastroConsulta, estilo->standardIcon(QStyle::SP_FileDialogListView),
+                              QStringLiteral("Consulta em &Lista"));
+    PgCtrolMdCadastro->addTab(TBSheetMdCadastroDados, estilo->standardIcon(QStyle::SP_FileDialogInfoView),
+                              QStringLiteral("&Dados"));
+    PgCtrolMdCadastro->addTab(TBSheetMdCdRelatorio, estilo->standardIcon(QStyle::SP_FileDialogDetailedView),
+                              QStringLiteral("Imprime Dad&os"));
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+
+    // List page: the filter row above the grid.
+    PnlMdConsulta = new QFrame(TBSheetMdCadastroConsulta);
+    PnlMdConsulta->setObjectName(QStringLiteral("PnlMdConsulta"));
+    CmbConsulta = new QComboBox(PnlMdConsulta);
+    CmbConsulta->setObjectName(QStringLiteral("CmbConsulta"));
+    CmbConsulta->setToolTip(QStringLiteral("Gostaria de filtrar por"));
+    CmbConsulta->setMinimumWidth(160);
+    edtConsulta = new QLineEdit(PnlMdConsulta);
+    edtConsulta->setObjectName(QStringLiteral("edtConsulta"));
+    edtConsulta->setPlaceholderText(QStringLiteral("Digite o que deseja consultar"));
+    edtConsulta->setClearButtonEnabled(true);
+    auto* lblTexto = new QLabel(QStringLiteral("Texto Para Filtro"), PnlMdConsulta);
+    lblTexto->setObjectName(QStringLiteral("Label1"));
+    lblTexto->setBuddy(edtConsulta);
+    auto* lblFiltrar = new QLabel(QStringLiteral("Filtrar Por:"), PnlMdConsulta);
+    lblFiltrar->setObjectName(QStringLiteral("Label2"));
+    lblFiltrar->setBuddy(CmbConsulta);
+    auto* filtro = new QGridLayout(PnlMdConsulta);
+    filtro->setContentsMargins(0, 0, 0, 0);
+    filtro->addWidget(lblTexto, 0, 0);
+    filtro->addWidget(lblFiltrar, 0, 1);
+    filtro->addWidget(edtConsulta, 1, 0);
+    filtro->addWidget(CmbConsulta, 1, 1);
+    filtro->setColumnStretch(0, 1);
+
+    ADOQryConsulta = new QSqlQueryModel(this);
+    ADOQryConsulta->setObjectName(QStringLiteral("ADOQryConsulta"));
+    DBGrid1 = new QTableView(TBSheetMdCadastroConsulta);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setToolTip(QStringLiteral("Resultado da pesquisa"));
+    DBGrid1->setModel(ADOQryConsulta);
+    DBGrid1->setItemDelegate(new DelegadoLista(this));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setTabKeyNavigation(false);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 8);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->horizontalHeader()->setHighlightSections(false);
+    DBGrid1->setMinimumSize(560, 300);
+    {
+        // Info-background colour, the whole row shown selected even without the focus.
+        QPalette p = DBGrid1->palette();
+        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
+        DBGrid1->setPalette(p);
+    }
+    auto* lista = new QVBoxLayout(TBSheetMdCadastroConsulta);
+    lista->addWidget(PnlMdConsulta);
+    lista->addWidget(DBGrid1, 1);
+
+    // Help.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Help1 = PopupMenu1->addAction(QStringLiteral("Ajuda..."));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->setShortcut(QKeySequence(Qt::Key_F1));
+    Help1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(Help1);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto* tela = new QHBoxLayout(this);
+    tela->setContentsMargins(6, 6, 6, 6);
+    tela->addWidget(PgCtrolMdCadastro, 1);
+    tela->addWidget(PnlMoBotoes);
+
+    setTabOrder(edtConsulta, CmbConsulta);
+    setTabOrder(CmbConsulta, DBGrid1);
+    edtConsulta->installEventFilter(this);
+}
+
+void TFrmMdCadastro::ligaSinais()
+{
+    const auto liga = [this](QPushButton* b, void (TFrmMdCadastro::*handler)()) {
+        connect(b, &QPushButton::clicked, this, zv::guardado(this, [this, handler] { (this->*handler)(); }));
+    };
+    liga(BtnMdNovo, &TFrmMdCadastro::BtnMdNovoClick);
+    liga(BtnMdSalvar, &TFrmMdCadastro::BtnMdSalvarClick);
+    liga(BtnMdAlterar, &TFrmMdCadastro::BtnMdAlterarClick);
+    liga(BtnMdExcluir, &TFrmMdCadastro::BtnMdExcluirClick);
+    liga(BtnMdCancelar, &TFrmMdCadastro::BtnMdCancelarClick);
+    liga(BtnMdImprimir, &TFrmMdCadastro::BtnMdImprimirClick);
+    liga(BtnMdPrimeiro, &TFrmMdCadastro::BtnMdPrimeiroClick);
+    liga(BtnMdAnterior, &TFrmMdCadastro::BtnMdAnteriorClick);
+    liga(BtnMdProximo, &TFrmMdCadastro::BtnMdProximoClick);
+    liga(BtnMdUltimo, &TFrmMdCadastro::BtnMdUltimoClick);
+    liga(BtnMdSair, &TFrmMdCadastro::BtnMdSairClick);
+
+    connect(PgCtrolMdCadastro, &QTabWidget::currentChanged, this, zv::guardado(this, [this] { PgCtrolMdCadastroChange(); }));
+    connect(CmbConsulta, &QComboBox::activated, this, zv::guardado(this, [this] {
+        CmbConsultaClick();
+        AtualizaConsulta();
+    }));
+    connect(edtConsulta, &QLineEdit::textChanged, this, zv::guardado(this, [this] { EdtConsultaChange(); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, zv::guardado(this, [this] { DBGrid1DblClick(); }));
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            zv::guardado(this, [this] { aoMudarLinha(); }));
+    connect(Help1, &QAction::triggered, this, zv::guardado(this, [this] { Help1Click(); }));
+    connect(this, &QWidget::customContextMenuRequested, this,
+            zv::guardado(this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); }));
+    connect(qApp, &QApplication::focusChanged, this,
+            zv::guardado(this, [this](QWidget* antigo, QWidget* novo) { aoMudarFoco(antigo, novo); }));
+}
+
+void TFrmMdCadastro::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    edtConsulta->setFocus();
+}
+
+// --- Buttons and state ---
+
+void TFrmMdCadastro::TrataBotoesPadrao(QObject* Sender, Tstatus estado)
+{
+    Q_UNUSED(Sender);
+    const bool navegando = estado == Padrao;
+    for (QPushButton* b : {BtnMdImprimir, BtnMdNovo, BtnMdAlterar, BtnMdExcluir, BtnMdPrimeiro, BtnMdProximo,
+                           BtnMdAnterior, BtnMdUltimo})
+        b->setEnabled(navegando);
+    BtnMdSalvar->setEnabled(!navegando);
+    BtnMdCancelar->setEnabled(!navegando);
+}
+
+bool TFrmMdCadastro::permite(const QString& modo)
+{
+    return m_tagPermissao.isEmpty() || VerificaPermissao(m_tagPermissao, modo) == QLatin1String("S");
+}
+
+void TFrmMdCadastro::BtnMdNovoClick()
+{
+    TrataBotoesPadrao(this, Novo);
+    Status = Novo;
+    if (!permite(QStringLiteral("N"))) {
+        BtnMdCancelarClick();
+        return;
+    }
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+    LimpaCampos();
+    HabilitaCampos(true);
+    NovoRegistro();
+    FocaPrimeiroCampo();
+}
+
+void TFrmMdCadastro::BtnMdAlterarClick()
+{
+    TrataBotoesPadrao(this, Alterar);
+    Status = Alterar;
+    // Nothing to change without a permission or, on a listing screen, without a listed record.
+    if (!permite(QStringLiteral("A")) || (m_temLista && !temRegistroAtual())) {
+        BtnMdCancelarClick();
+        return;
+    }
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+    HabilitaCampos(true);
+    FocaPrimeiroCampo();
+}
+
+void TFrmMdCadastro::BtnMdCancelarClick()
+{
+    TrataBotoesPadrao(this, Padrao);
+    Status = Padrao;
+    recarregaCampos();
+    HabilitaCampos(false);
+}
+
+void TFrmMdCadastro::BtnMdSalvarClick()
+{
+    BtnMdImprimir->setEnabled(false);
+    if (!editando() || !ValidaCampos())
+        return;
+    QVariant chave;
+    try {
+        chave = Salva();
+    } catch (const std::exception& e) {
+        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdSalvarClick"), zv::mensagemDe(e));
+        MostraFalha(false, e);
+        return;
+    }
+    if (!chave.isValid())
+        return;
+    TrataBotoesPadrao(this, Padrao);
+    Status = Padrao;
+    HabilitaCampos(false);
+    AtualizaConsulta(chave);
+}
+
+void TFrmMdCadastro::BtnMdExcluirClick()
+{
+    BtnMdImprimir->setEnabled(false);
+    if (!permite(QStringLiteral("E"))) {
+        BtnMdCancelarClick();
+        return;
+    }
+    if (m_temLista && !temRegistroAtual())
+        return;
+    bool excluido = false;
+    try {
+        excluido = Exclui();
+    } catch (const std::exception& e) {
+        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdExcluirClick"), zv::mensagemDe(e));
+        MostraFalha(true, e);
+        return;
+    }
+    if (!excluido)
+        return;
+    TrataBotoesPadrao(this, Padrao);
+    Status = Padrao;
+    HabilitaCampos(false);
+    AtualizaConsulta();
+}
+
+void TFrmMdCadastro::MostraFalha(bool exclusao, const std::exception& erro)
+{
+    zv::mensagens().avisa((exclusao ? QStringLiteral("Não foi possível excluir o registro.\nMotivo: ")
+                                    : QStringLiteral("Não foi possível salvar os dados.\nMotivo: "))
+                          + zv::mensagemDe(erro));
+}
+
+bool TFrmMdCadastro::ValidaCampos() { return CamposObrigatorios(TBSheetMdCadastroDados); }
+
+void TFrmMdCadastro::BtnMdSairClick() { fecha(); }
+
+// --- The list ---
+
+void TFrmMdCadastro::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    Q_UNUSED(consulta);
+    Q_UNUSED(campoFiltro);
+    Q_UNUSED(texto);
+}
+
+void TFrmMdCadastro::defineTitulos(const QStringList& titulos)
+{
+    m_titulos = titulos;
+    for (int i = 0; i < m_titulos.size(); ++i)
+        ADOQryConsulta->setHeaderData(i, Qt::Horizontal, m_titulos[i]);
+}
+
+void TFrmMdCadastro::AtualizaConsulta(const QVariant& chave)
+{
+    zv::db::Consulta consulta(db());
+    MontaConsulta(consulta, CmbConsulta->currentIndex(), edtConsulta->text());
+    if (consulta.sql().isEmpty())
+        return;
+    m_temLista = true;
+    const QVariant manter = chave.isValid() || m_campoChave.isEmpty() ? chave : valorAtual(m_campoChave);
+    consulta.executa();
+    {
+        QScopedValueRollback<bool> listando(m_listando, true);
+        ADOQryConsulta->setQuery(std::move(consulta.query()));
+        // The whole result is read now, so the statement is finished and "last" is immediate.
+        while (ADOQryConsulta->canFetchMore())
+            ADOQryConsulta->fetchMore();
+        defineTitulos(m_titulos);
+        // Room for the bold current row.
+        DBGrid1->resizeColumnsToContents();
+        for (int c = 0; c + 1 < ADOQryConsulta->columnCount(); ++c) // the last one stretches
+            DBGrid1->setColumnWidth(c, DBGrid1->columnWidth(c) + 16);
+        if (!(manter.isValid() && !m_campoChave.isEmpty() && LocalizaConsulta(m_campoChave, manter)))
+            moveLinha(0);
+    }
+    if (!editando())
+        recarregaCampos();
+}
+
+bool TFrmMdCadastro::temRegistroAtual() const
+{
+    return DBGrid1->currentIndex().isValid() && DBGrid1->currentIndex().row() < ADOQryConsulta->rowCount();
+}
+
+int TFrmMdCadastro::linhaAtual() const { return temRegistroAtual() ? DBGrid1->currentIndex().row() : -1; }
+
+QSqlRecord TFrmMdCadastro::registroAtual() const
+{
+    return temRegistroAtual() ? ADOQryConsulta->record(linhaAtual()) : QSqlRecord();
+}
+
+QVariant TFrmMdCadastro::valorAtual(const QString& campo) const
+{
+    const QSqlRecord r = registroAtual();
+    const int i = r.indexOf(campo);
+    return i < 0 ? QVariant() : r.value(i);
+}
+
+bool TFrmMdCadastro::LocalizaConsulta(const QString& campo, const QVariant& valor)
+{
+    const int coluna = ADOQryConsulta->record().indexOf(campo);
+    if (coluna < 0)
+        return false;
+    while (ADOQryConsulta->canFetchMore())
+        ADOQryConsulta->fetchMore();
+    const QString procurado = valor.toString();
+    for (int linha = 0; linha < ADOQryConsulta->rowCount(); ++linha) {
+        if (ADOQryConsulta->index(linha, coluna).data().toString() == procurado) {
+            moveLinha(linha);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TFrmMdCadastro::moveLinha(int linha)
+{
+    const int total = ADOQryConsulta->rowCount();
+    if (total == 0)
+        return;
+    linha = std::clamp(linha, 0, total - 1);
+    const int coluna = std::max(0, DBGrid1->currentIndex().column());
+    const QModelIndex indice = ADOQryConsulta->index(linha, coluna);
+    DBGrid1->setCurrentIndex(indice);
+    DBGrid1->scrollTo(indice);
+    DBGrid1->viewport()->update();
+}
+
+void TFrmMdCadastro::BtnMdPrimeiroClick() { moveLinha(0); }
+void TFrmMdCadastro::BtnMdAnteriorClick() { moveLinha(linhaAtual() - 1); }
+void TFrmMdCadastro::BtnMdProximoClick() { moveLinha(linhaAtual() + 1); }
+
+void TFrmMdCadastro::BtnMdUltimoClick()
+{
+    while (ADOQryConsulta->canFetchMore())
+        ADOQryConsulta->fetchMore();
+    moveLinha(ADOQryConsulta->rowCount() - 1);
+}
+
+void TFrmMdCadastro::aoMudarLinha()
+{
+    if (!m_listando && !editando())
+        recarregaCampos();
+}
+
+void TFrmMdCadastro::recarregaCampos()
+{
+    if (temRegistroAtual())
+        CarregaCampos();
+    else
+        LimpaCampos();
+}
+
+void TFrmMdCadastro::CmbConsultaClick()
+{
+    if (edtConsulta->isEnabled() && edtConsulta->isVisible())
+        edtConsulta->setFocus();
+}
+
+void TFrmMdCadastro::EdtConsultaKeyDown(int tecla)
+{
+    if (tecla == Qt::Key_Down)
+        moveLinha(linhaAtual() + 1);
+    else if (tecla == Qt::Key_Up)
+        moveLinha(linhaAtual() - 1);
+}
+
+void TFrmMdCadastro::EdtConsultaChange() { AtualizaConsulta(); }
+
+void TFrmMdCadastro::DBGrid1DblClick()
+{
+    if (temRegistroAtual())
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+}
+
+void TFrmMdCadastro::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
+{
+    if (indice.row() == DBGrid1->currentIndex().row() || (opcao.state & QStyle::State_Selected)) {
+        opcao.backgroundBrush = QColor(166, 202, 240);
+        opcao.font.setBold(true);
+        // Our colour instead of the style's selection.
+        opcao.state &= ~QStyle::State_Selected;
+        opcao.palette.setColor(QPalette::Text, Qt::black);
+    }
+}
+
+// --- Pages ---
+
+void TFrmMdCadastro::PgCtrolMdCadastroChange()
+{
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    if (pagina == TBSheetMdCadastroConsulta) {
+        Status = Padrao;
+        if (edtConsulta->isEnabled() && edtConsulta->isVisible()) {
+            edtConsulta->selectAll();
+            edtConsulta->setFocus();
+        }
+        AtualizaConsulta();
+        return;
+    }
+    Tstatus estado;
+    if (!Status || Status == Padrao)
+        estado = Padrao;
+    else if (Status == Novo)
+        estado = Novo;
+    else if (Status == Alterar)
+        estado = Alterar;
+    else if (Status == Baixa)
+        estado = Baixa;
+    else
+        return;
+    TrataBotoesPadrao(this, estado);
+    if (pagina == TBSheetMdCadastroDados && estado == Padrao) {
+        recarregaCampos();
+        HabilitaCampos(false);
+    }
+}
+
+void TFrmMdCadastro::TBSheetMdCadastroConsultaEnter()
+{
+    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir, BtnMdNovo, BtnMdSalvar, BtnMdCancelar})
+        b->setEnabled(false);
+}
+
+void TFrmMdCadastro::TBSheetMdCadastroDadosEnter() { BtnMdImprimir->setEnabled(false); }
+
+void TFrmMdCadastro::TBSheetMdCdRelatorioEnter()
+{
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio)
+        return;
+    TBSheetMdCadastroConsultaEnter();
+    BtnMdImprimir->setEnabled(true);
+    for (QPushButton* b : {BtnMdPrimeiro, BtnMdProximo, BtnMdAnterior, BtnMdUltimo, BtnMdNovo, BtnMdSalvar, BtnMdCancelar})
+        b->setEnabled(false);
+}
+
+bool TFrmMdCadastro::dentro(QWidget* w, QWidget* pagina) const { return w && (w == pagina || pagina->isAncestorOf(w)); }
+
+// A page is entered when the focus moves into it from outside.
+void TFrmMdCadastro::aoMudarFoco(QWidget* antigo, QWidget* novo)
+{
+    if (dentro(novo, TBSheetMdCadastroConsulta) && !dentro(antigo, TBSheetMdCadastroConsulta))
+        TBSheetMdCadastroConsultaEnter();
+    else if (dentro(novo, TBSheetMdCadastroDados) && !dentro(antigo, TBSheetMdCadastroDados))
+        TBSheetMdCadastroDadosEnter();
+    else if (dentro(novo, TBSheetMdCdRelatorio) && !dentro(antigo, TBSheetMdCdRelatorio))
+        TBSheetMdCdRelatorioEnter();
+}
+
+void TFrmMdCadastro::Help1Click() { AbreAjuda(0); }
+
+bool TFrmMdCadastro::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == edtConsulta && e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        zv::protege(this, [&] { EdtConsultaKeyDown(tecla); });
+    }
+    return TTelaMdi::eventFilter(alvo, e);
+}
+
+// --- The data page ---
+
+void TFrmMdCadastro::LimpaCampos() { ::LimpaCampos(TBSheetMdCadastroDados); }
+
+void TFrmMdCadastro::HabilitaCampos(bool habilita)
+{
+    for (QWidget* w : camposDe(TBSheetMdCadastroDados)) {
+        const bool fixo = w->property("somenteLeitura").toBool();
+        const bool editavel = habilita && !fixo;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setReadOnly(!editavel);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+            t->setReadOnly(!editavel);
+        else if (auto* t2 = qobject_cast<QTextEdit*>(w))
+            t2->setReadOnly(!editavel);
+        else {
+            w->setEnabled(editavel);
+            continue;
+        }
+        pintaSomenteLeitura(w, !editavel);
+    }
+}
+
+void TFrmMdCadastro::FocaPrimeiroCampo()
+{
+    QWidget* pagina = TBSheetMdCadastroDados;
+    const QList<QWidget*> campos = camposDe(pagina);
+    QWidget* w = pagina->nextInFocusChain();
+    for (int passos = 0; w && w != pagina && passos < 10000; ++passos, w = w->nextInFocusChain()) {
+        if (!campos.contains(w) || !w->isEnabled() || !w->isVisibleTo(pagina) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly())
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}

@@ -1,0 +1,176 @@
+#pragma once
+#include "forms/TelaMdi.h"
+
+#include <QFlags>
+#include <QModelIndex>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <exception>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSqlQueryModel;
+class QStyleOptionViewItem;
+class QTabWidget;
+class QTableView;
+
+namespace zv::db {
+class Consulta;
+}
+
+// The registry base form: a list page with a filter, a data page with the record's fields, a print
+// page, the standard button column and the state `Status`. A registry screen supplies its fields and
+// SQL through the hooks below; every handler of the button column can also be overridden (calling
+// the base first).
+class TFrmMdCadastro : public TTelaMdi {
+    Q_OBJECT
+public:
+    enum Tstatus { Padrao = 0x1, Novo = 0x2, Alterar = 0x4, Baixa = 0x8 };
+    Q_DECLARE_FLAGS(TipoStatus, Tstatus)
+
+    explicit TFrmMdCadastro(QWidget* parent = nullptr);
+
+    // Enables the button column for a state: browsing enables Imprimir, Novo, Alterar, Excluir and
+    // the navigation buttons and disables Salvar and Cancelar; the editing states do the reverse.
+    void TrataBotoesPadrao(QObject* Sender, Tstatus estado);
+
+    // Normally holds exactly one state; empty until the first button or page change.
+    TipoStatus Status;
+
+    // The program-wide help opener (context number); F1 on a registry screen calls it.
+    using AbridorAjuda = std::function<void(int contexto)>;
+    static void defineAjuda(AbridorAjuda abridor);
+
+    // Components, by their names.
+    QFrame* PnlMoBotoes;
+    QPushButton* BtnMdNovo;
+    QPushButton* BtnMdSalvar;
+    QPushButton* BtnMdAlterar;
+    QPushButton* BtnMdExcluir;
+    QPushButton* BtnMdCancelar;
+    QPushButton* BtnMdPrimeiro;
+    QPushButton* BtnMdAnterior;
+    QPushButton* BtnMdProximo;
+    QPushButton* BtnMdUltimo;
+    QPushButton* BtnMdImprimir;
+    QPushButton* BtnMdSair;
+    QTabWidget* PgCtrolMdCadastro;
+    QWidget* TBSheetMdCadastroConsulta;
+    QWidget* TBSheetMdCadastroDados;
+    QWidget* TBSheetMdCdRelatorio;
+    QFrame* PnlMdConsulta;
+    QComboBox* CmbConsulta;
+    QLineEdit* edtConsulta;
+    QTableView* DBGrid1;
+    // The list query (the grid's model).
+    QSqlQueryModel* ADOQryConsulta;
+    QMenu* PopupMenu1;
+    QAction* Help1;
+
+    // The list's current row: its record (empty when there is none) and one of its values.
+    bool temRegistroAtual() const;
+    QSqlRecord registroAtual() const;
+    QVariant valorAtual(const QString& campo) const;
+    int linhaAtual() const;
+    // Moves the list to the first row whose column `campo` equals the value; false when none does.
+    bool LocalizaConsulta(const QString& campo, const QVariant& valor);
+    // Runs the list query again with the filter; keeps the current record when it is still listed
+    // (or moves to the record of `chave` when given).
+    void AtualizaConsulta(const QVariant& chave = {});
+
+    // Handlers of the base form (subclasses override them and call the base first).
+    virtual void BtnMdNovoClick();
+    virtual void BtnMdSalvarClick();
+    virtual void BtnMdAlterarClick();
+    virtual void BtnMdExcluirClick();
+    virtual void BtnMdCancelarClick();
+    // The print page's action; nothing in the base.
+    virtual void BtnMdImprimirClick() {}
+    void BtnMdPrimeiroClick();
+    void BtnMdAnteriorClick();
+    void BtnMdProximoClick();
+    void BtnMdUltimoClick();
+    void BtnMdSairClick();
+    virtual void PgCtrolMdCadastroChange();
+    virtual void TBSheetMdCadastroConsultaEnter();
+    virtual void TBSheetMdCadastroDadosEnter();
+    virtual void TBSheetMdCdRelatorioEnter();
+    virtual void Help1Click();
+    virtual void CmbConsultaClick();
+    // Up and Down in the filter box move the list (the key still reaches the box).
+    virtual void EdtConsultaKeyDown(int tecla);
+    // Every change of the filter text; the base lists again.
+    virtual void EdtConsultaChange();
+    // A double click on the list opens the record on the data page.
+    virtual void DBGrid1DblClick();
+    // How a list cell is drawn: the current row and the selected rows get the highlight colour and bold.
+    virtual void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice);
+
+protected:
+    // --- What a registry screen supplies ---
+    // The list: prepares the SQL (with bound values) for the chosen filter field and the typed text.
+    // An unprepared statement means the screen has no list.
+    virtual void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto);
+    // Copies the list's current row to the data page.
+    virtual void CarregaCampos() {}
+    // Empties the data page; the base clears its own edits, lists and check boxes.
+    virtual void LimpaCampos();
+    // Unlocks (or locks) the data page's fields; the base switches every edit, list and check box
+    // of the data page except those marked with the property "somenteLeitura".
+    virtual void HabilitaCampos(bool habilita);
+    // After New has cleared and unlocked the data page: propose a code, defaults.
+    virtual void NovoRegistro() {}
+    // Checks the data page before saving; the base runs the required-field check on it.
+    virtual bool ValidaCampos();
+    // Inserts (Status [Novo]) or updates the record, with its own transaction, event and message.
+    // Answers the saved record's key (the value of the list column `campoChave()`), or a null
+    // value when it did not save (after telling the user why). An exception is logged and shown.
+    virtual QVariant Salva() { return {}; }
+    // Deletes the current record (asking the user first); true when it was deleted.
+    virtual bool Exclui() { return false; }
+    // The message of a failed save or delete; the error is already in the error log.
+    virtual void MostraFalha(bool exclusao, const std::exception& erro);
+
+    // The list column that identifies a record (to keep the position across listings).
+    void defineCampoChave(const QString& campo) { m_campoChave = campo; }
+    const QString& campoChave() const { return m_campoChave; }
+    // Titles of the list columns, in the order of the query's columns.
+    void defineTitulos(const QStringList& titulos);
+    // The permission tag of New ("N"), Change ("A") and Delete ("E"); none when empty.
+    void definePermissao(const QString& tag) { m_tagPermissao = tag; }
+    // Opens a help context through the program-wide opener.
+    static void AbreAjuda(int contexto);
+
+    // Moves the focus to the first field of the data page that takes input.
+    void FocaPrimeiroCampo();
+    bool editando() const { return Status == Novo || Status == Alterar || Status == Baixa; }
+
+    void FormCreate() override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    QPushButton* botao(const QString& nome, const QString& texto, const QString& dica);
+    void montaTela();
+    void ligaSinais();
+    void moveLinha(int linha);
+    void aoMudarLinha();
+    void aoMudarFoco(QWidget* antigo, QWidget* novo);
+    void recarregaCampos();
+    bool permite(const QString& modo);
+    bool dentro(QWidget* w, QWidget* pagina) const;
+
+    QString m_campoChave;
+    QString m_tagPermissao;
+    QStringList m_titulos;
+    bool m_listando = false;
+    bool m_temLista = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFrmMdCadastro::TipoStatus)

@@ -1,0 +1,165 @@
+#include "forms/MdRel.h"
+
+#include "session/EstadoLogin.h"
+#include "report/Mascara.h"
+#include "report/Visualizador.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+
+using namespace zv::rel;
+
+namespace {
+
+// Reads every row of a configuration query (the row is the first one, without a filter).
+Dados leConfiguracao(const QSqlDatabase& db, const QString& sql)
+{
+    zv::db::Consulta c(db, sql);
+    c.executa();
+    return Dados::deConsulta(c);
+}
+
+// What both bases fix: Letter in portrait, first-page header and last-page footer, printed when
+// empty, the before-print event (after every open preview is maximised).
+void configuraBase(Relatorio& r, std::function<void()> antes)
+{
+    r.definePapel(Papel::Carta);
+    r.imprimeVazio = true;
+    r.cabecalhoPrimeiraPagina = true;
+    r.rodapeUltimaPagina = true;
+    r.antesDeImprimir = [antes = std::move(antes)] {
+        Visualizador::maximizaTodos();
+        antes();
+    };
+}
+
+QFont fonte(double pontos, bool negrito = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+} // namespace
+
+TFrmMdRel::TFrmMdRel(QWidget* parent)
+    : TTelaMdi(parent)
+    , ADOQryRelDados(db())
+{
+    setObjectName(QStringLiteral("FrmMdRel"));
+    setWindowTitle(QStringLiteral("Modelo Relatório do Cadastro"));
+
+    configuraBase(QRMdRel, [this] { antesDeImprimir(); });
+
+    const double l = QRMdRel.larguraUtil();
+    QRB1 = &QRMdRel.banda(TipoBanda::CabecalhoPagina, 25);
+    QRB1->nome = QStringLiteral("QRB1");
+    QRShape1 = &QRB1->retangulo(0, 0, l, 22, 0.3).chamado(QStringLiteral("QRShape1"));
+    QRLblEmpresa = &QRB1->texto(2, 1.5, l - 70, 6.5, QStringLiteral("Nome da Empresa")).chamado(QStringLiteral("QRLblEmpresa"));
+    QRLblEmpresa->fonte = fonte(12, true);
+    QRLblPrograma = &QRB1->texto(2, 8, l - 70, 5, QStringLiteral("Vorn - v 2.7 ->")).chamado(QStringLiteral("QRLblPrograma"));
+    QRLblTitulo = &QRB1->texto(2, 14, l - 4, 7, QString()).chamado(QStringLiteral("QRLblTitulo"));
+    QRLblTitulo->fonte = fonte(11, true);
+    QRLblTitulo->centralizado();
+    QRLblPagina = &QRB1->texto(l - 62, 1.5, 30, 5, QStringLiteral("Página:")).aDireita().chamado(QStringLiteral("QRLblPagina"));
+    QRSysData1 = &QRB1->sistema(l - 31, 1.5, 29, 5, Sistema::Pagina).chamado(QStringLiteral("QRSysData1"));
+    QRSysData2 = &QRB1->sistema(l - 62, 8, 60, 5, Sistema::DataHora).aDireita().chamado(QStringLiteral("QRSysData2"));
+}
+
+void TFrmMdRel::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    ADOQryConfig = leConfiguracao(db(), QStringLiteral(
+        "Select dsMenPromocional,nmEmpresa,dsPrazoOrcamento,dsEndereco, dsCgc,dsInscricao,dsCidade From Configuracao"));
+    QRLblEmpresa->texto = ADOQryConfig.valor(0, QStringLiteral("nmEmpresa")).toString();
+    m_configAberta = true;
+}
+
+void TFrmMdRel::antesDeImprimir()
+{
+    // A report laid out without being shown still gets its company header.
+    if (!m_configAberta)
+        TFrmMdRel::FormCreate();
+    if (ADOQryRelDados.query().isActive())
+        QRMdRel.defineDados(Dados::deConsulta(ADOQryRelDados));
+    QRMdRelBeforePrint();
+}
+
+bool TFrmMdRel::Preview() { return QRMdRel.visualiza(this); }
+bool TFrmMdRel::Print() { return QRMdRel.imprime(this); }
+
+void TFrmMdRel::Redimensionar(QWidget* Sender)
+{
+    if (!Sender)
+        return;
+    Sender->repaint();
+    const QScreen* tela = Sender->screen() ? Sender->screen() : QGuiApplication::primaryScreen();
+    Sender->move(0, 0);
+    if (tela)
+        Sender->resize(tela->size());
+}
+
+TformMDRel3::TformMDRel3(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("formMDRel3"));
+    setWindowTitle(QStringLiteral("formMDRel3"));
+
+    configuraBase(QuickRep1, [this] { QuickRep1BeforePrint(); });
+
+    const double l = QuickRep1.larguraUtil();
+    const double x = 44; // texts to the right of the logo
+    const double lt = l - x - 52;
+    QRBand1 = &QuickRep1.banda(TipoBanda::Titulo, 36);
+    QRBand1->nome = QStringLiteral("QRBand1");
+    qrImage = &QRBand1->imagem(0, 0, 40, 28, QImage()).chamado(QStringLiteral("qrImage"));
+    qrNmEmpresa = &QRBand1->texto(x, 0, lt, 7, QString()).chamado(QStringLiteral("qrNmEmpresa"));
+    qrNmEmpresa->fonte = fonte(12, true);
+    qrEndereco = &QRBand1->texto(x, 8, lt, 5, QString()).chamado(QStringLiteral("qrEndereco"));
+    qrCNPJ = &QRBand1->texto(x, 13, lt, 5, QString()).chamado(QStringLiteral("qrCNPJ"));
+    qrCNPJ->aoImprimir = [](QString& t, const Registro&) { t = qrCNPJPrint(t); };
+    QRDBText2 = &QRBand1->texto(x, 18, lt, 5, QString()).chamado(QStringLiteral("QRDBText2"));
+    QRDBText3 = &QRBand1->texto(x, 23, lt, 5, QString()).chamado(QStringLiteral("QRDBText3"));
+    QRBand1->texto(l - 50, 0, 24, 5, QStringLiteral("Página")).aDireita().chamado(QStringLiteral("QRLabel1"));
+    QRSysData1 = &QRBand1->sistema(l - 24, 0, 24, 5, Sistema::Pagina).chamado(QStringLiteral("QRSysData1"));
+    QRBand1->texto(l - 50, 6, 50, 5, QStringLiteral("Data da impressão")).aDireita().chamado(QStringLiteral("QRLabel2"));
+    QRSysData2 = &QRBand1->sistema(l - 50, 11, 28, 5, Sistema::Data).aDireita().chamado(QStringLiteral("QRSysData2"));
+    QRSysData3 = &QRBand1->sistema(l - 20, 11, 20, 5, Sistema::Hora).aDireita().chamado(QStringLiteral("QRSysData3"));
+    QRLabel8 = &QRBand1->texto(0, 30, l, 6, QStringLiteral("Nome do relatório. Está invisível")).centralizado().chamado(QStringLiteral("QRLabel8"));
+    QRLabel8->fonte = fonte(11, true);
+    QRLabel8->visivel = false;
+
+    FormCreate();
+}
+
+QImage TformMDRel3::CarregaLogo()
+{
+    const QByteArray logo = EstadoLogin().Configuracao(QStringLiteral("LogoMarca")).toByteArray();
+    if (!logo.isEmpty())
+        return imagemDeBytes(logo);
+    const QString arquivo = QDir::current().filePath(QStringLiteral("Logo_Cupom.JPG"));
+    return QFile::exists(arquivo) ? QImage(arquivo) : QImage();
+}
+
+void TformMDRel3::FormCreate()
+{
+    qrImage->imagem = CarregaLogo();
+    adoQryCabecalho = leConfiguracao(TTelaMdi::db(), QStringLiteral(
+        "select logomarca, nmEmpresa, dsendereco as endereco, dsTelefone as telefone, dsEmail as email, dsCGC as CNPJ, "
+        "nrGarantiaPecas, nrGarantiaServicos from configuracao"));
+    // The band's fields show the configuration row (empty texts when the table has no row).
+    auto campo = [this](const char* nome) { return adoQryCabecalho.valor(0, QString::fromLatin1(nome)).toString(); };
+    qrNmEmpresa->valor = campo("nmEmpresa");
+    qrEndereco->valor = campo("endereco");
+    qrCNPJ->valor = campo("CNPJ");
+    QRDBText2->valor = campo("telefone");
+    QRDBText3->valor = campo("email");
+}
+
+QString TformMDRel3::qrCNPJPrint(const QString& cnpj) { return formata(cnpj, QStringLiteral("00.000.000/0000-00;0;\\")); }
+
+bool TformMDRel3::Preview() { return QuickRep1.visualiza(this); }
+bool TformMDRel3::Print() { return QuickRep1.imprime(this); }

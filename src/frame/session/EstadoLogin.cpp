@@ -1,0 +1,172 @@
+#include "session/EstadoLogin.h"
+#include "util/Cifra.h"
+#include "shell/PedeSenha.h"
+#include "db/Consulta.h"
+
+#include <QSqlRecord>
+#include <mutex>
+
+TEstadoLogin& EstadoLogin()
+{
+    static TEstadoLogin estado;
+    return estado;
+}
+
+void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
+{
+    // Money values also read as double through the generic accessor.
+    static std::once_flag conversor;
+    std::call_once(conversor, [] { QMetaType::registerConverter<zv::Currency, double>(&zv::Currency::paraDouble); });
+
+    auto le = [&r](const char* coluna) {
+        const int i = r.indexOf(QLatin1String(coluna));
+        return i < 0 ? QVariant() : r.value(i);
+    };
+    auto texto = [&](const char* coluna, QString& campo, int maximo = -1) {
+        campo = le(coluna).toString();
+        if (maximo >= 0)
+            campo = campo.left(maximo);
+        defineConfiguracao(QLatin1String(coluna), campo);
+    };
+    auto booleano = [&](const char* coluna, bool& campo) {
+        const QVariant v = le(coluna);
+        campo = v.typeId() == QMetaType::QString ? (v.toString().trimmed() == QLatin1String("1")
+                                                    || v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+                                                 : v.toBool();
+        defineConfiguracao(QLatin1String(coluna), campo);
+    };
+    auto flagS = [&](const char* coluna, bool& campo) {
+        campo = le(coluna).toString() == QLatin1String("S");
+        defineConfiguracao(QLatin1String(coluna), campo);
+    };
+    auto inteiro = [&](const char* coluna, int& campo) {
+        campo = le(coluna).toInt();
+        defineConfiguracao(QLatin1String(coluna), campo);
+    };
+    auto numero = [&](const char* coluna, double& campo) {
+        campo = le(coluna).toDouble();
+        defineConfiguracao(QLatin1String(coluna), campo);
+    };
+    auto duasCasas = [&](const char* coluna, double& campo) {
+        campo = zv::arredondaFormatado(le(coluna).toDouble(), 2);
+        defineConfiguracao(QLatin1String(coluna), campo);
+    };
+    auto dinheiro = [&](const char* coluna, zv::Currency& campo) {
+        campo = zv::Currency::deVariant(le(coluna));
+        defineConfiguracao(QLatin1String(coluna), QVariant::fromValue(campo));
+    };
+
+    booleano("BloqueiaPrevenda", BloqueiaPrevenda);
+    flagS("dsOcultaReferencia", dsOcultaReferencia);
+    inteiro("dsDiasAtrazo", dsDiasAtrazo);
+    dinheiro("dsPorcDesconto", dsPorcDesconto);
+    texto("dsBloqEstqNegativo", dsBloqEstqNegativo, 1);
+    texto("dsBloqAtrazo", dsBloqAtrazo, 1);
+    texto("dsBloqLimite", dsBloqLimite, 1);
+    texto("dsChequeDev", dsChequeDev, 1);
+    texto("dsImprimePedido", dsImprimePedido, 1);
+    numero("nrLimiteCredito", nrLimiteCredito);
+    dinheiro("nrJurosDia", nrJurosDia);
+    texto("dsEscolheProduto", dsEscolheProduto, 1);
+    dsCidade = (le("dsCidade").toString() + QLatin1Char(',')).left(30);
+    defineConfiguracao(QStringLiteral("dsCidade"), dsCidade);
+    texto("dsAIDF", dsAIDF, 9);
+    texto("dsMudaPreco", dsMudaPreco, 1);
+    texto("Codigo_Municipio", Codigo_Municipio);
+    CodigoMunicipioCurto = Codigo_Municipio.left(5);
+    texto("dsUf", dsUf, 2);
+    texto("tpEmpresa", tpEmpresa, 1);
+    texto("MostraPedido", MostraPedido, 1);
+    texto("DescontoOs", DescontoOs, 1);
+    duasCasas("AliqIss", AliqIss);
+    inteiro("CasasPreco", CasasPreco);
+    inteiro("CasasQtd", CasasQtd);
+    duasCasas("BsCalcIcmsSubst", BsCalcIcmsSubst);
+    numero("aliqIcmsSimples", aliqIcmsSimples);
+    texto("nmEmpresa", nmEmpresa, 40);
+    texto("AltCliente", AltCliente, 1);
+    flagS("Campo_4", Campo_4);
+    texto("Campo_8", Campo_8, 1);
+    texto("Campo_10", Campo_10, 1);
+    texto("Campo_11", Campo_11, 1);
+    inteiro("Campo_12", Campo_12);
+    texto("dsCGC", dsCGC, 20);
+    texto("dsRazaoSocial", dsRazaoSocial, 60);
+    texto("dsNumero", dsNumero, 15);
+    texto("dsLogradouro", dsLogradouro, 100);
+    texto("dsBairro", dsBairro, 100);
+    texto("dsCEP", dsCEP, 10);
+    texto("IEMunicipal", IEMunicipal, 10);
+    texto("dstelefone", dstelefone, 20);
+    texto("dsInscricao", dsInscricao, 20);
+    texto("Certificado", Certificado, 255);
+    texto("Campo_13", Campo_13, 1);
+    texto("ImpNota", ImpNota, 1);
+    texto("Campo_14", Campo_14, 1);
+    texto("Campo_19", Campo_19, 50);
+    texto("Campo_38", Campo_38, 1);
+    texto("Campo_15", Campo_15, 1);
+    texto("Campo_16", Campo_16, 1);
+    inteiro("Campo_17", Campo_17);
+    texto("Campo_21", Campo_21);
+    texto("USUARIOPROXY", USUARIOPROXY);
+    texto("SENHAPROXY", SENHAPROXY);
+    texto("PROXY", PROXY);
+    booleano("LimitarDescontoFornecedor", LimitarDescontoFornecedor);
+    texto("dsSenhaEmail", dsSenhaEmail, 50);
+    texto("dsEnviaEmail", dsEnviaEmail, 100);
+    texto("dsEmail", dsEmail);
+    texto("nrSegundos", nrSegundos, 2);
+    texto("Campo_41", Campo_41, 1);
+    texto("Campo_44", Campo_44);
+    texto("Campo_46", Campo_46, 1);
+    AutorizadorNFe = TFrmPedeSenha::RetornaWS(Codigo_Municipio.left(2));
+    if (AutorizadorNFe == QLatin1String("BA"))
+        AutorizadorNFe = QStringLiteral("BA3");
+    texto("Campo_35", Campo_35, 1);
+    texto("campo_27", campo_27, 1);
+    texto("CAMPO_24", CAMPO_24, 1);
+    texto("Campo_51", Campo_51, 1);
+    texto("Campo_49", Campo_49, 1);
+    texto("Campo_34", Campo_34, 1);
+    texto("Campo_50", Campo_50, 1);
+    booleano("UsaVornDelivery", UsaVornDelivery);
+    booleano("ConferenciaPrevenda", ConferenciaPrevenda);
+    // The system's cast to two decimals rounds half away from zero; the rate is kept as a fraction.
+    AliquotaSimples = zv::arredondaFormatado(le("nrOutrosImpostos").toDouble(), 2) / 100.0;
+    defineConfiguracao(QStringLiteral("AliquotaSimples"), AliquotaSimples);
+    LogoMarca = le("LogoMarca").toByteArray();
+    defineConfiguracao(QStringLiteral("LogoMarca"), LogoMarca);
+    flagS("campo_52", campo_52);
+    if (campo_52) {
+        ControleBancario = true;
+        defineConfiguracao(QStringLiteral("ControleBancario"), true);
+    } else {
+        booleano("ControleBancario", ControleBancario);
+    }
+    flagS("campo_53", campo_53);
+    flagS("campo_54", campo_54);
+    texto("campo_55", campo_55);
+    booleano("DescontoCliente", DescontoCliente);
+    texto("Campo_56", Campo_56, 1);
+    booleano("informarRemarcacao", informarRemarcacao);
+    booleano("habilitaLoteValidade", habilitaLoteValidade);
+    booleano("SyncProdutoNuvem", SyncProdutoNuvem);
+    texto("dsIPMaquinaVirtual", dsIPMaquinaVirtual);
+    texto("IpFTP", IpFTP);
+    texto("DsUsuarioFTP", DsUsuarioFTP);
+    DsSenhaFTP = CifraTexto(QStringLiteral("D"), le("DsSenhaFTP").toString());
+    defineConfiguracao(QStringLiteral("DsSenhaFTP"), DsSenhaFTP);
+    texto("campo_26", campo_26, 1);
+}
+
+QSqlRecord TEstadoLogin::carregaConfiguracao(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"));
+    q.executa();
+    QSqlRecord linha;
+    if (q.proxima())
+        linha = q.registro();
+    copiaConfiguracao(linha);
+    return linha;
+}

@@ -1,0 +1,163 @@
+#include "shell/AlteraSenha.h"
+#include "shell/CamposSenha.h"
+#include "data/DModulo.h"
+#include "session/EstadoLogin.h"
+#include "util/FiltrosTecla.h"
+#include "data/FuncoesBanco.h"
+#include "shell/PedeSenha.h"
+#include "shell/Principal.h"
+#include "data/SenhaUsuario.h"
+#include "db/Transacao.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QLabel* rotulo(const QString& texto, const char* nome, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+
+} // namespace
+
+TFormAlteraSenha::TFormAlteraSenha(TFrmPedeSenha* login, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_login(login)
+{
+    setObjectName(QStringLiteral("FormAlteraSenha"));
+    setWindowTitle(QStringLiteral("Troca de Senha"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QFrame* fundo = fundoDeJanela(this);
+
+    auto* titulo = rotulo(QStringLiteral("Troca de Senha"), "lblTitulo", fundo);
+    QFont f = titulo->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    titulo->setFont(f);
+    titulo->setStyleSheet(QStringLiteral("color: #2b4a7a;"));
+    m_lblNomeCliente = rotulo(NomeEmpresa(), "LblNomeCliente", fundo);
+    m_lblNomeCliente->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_cbxFun = new QComboBox(fundo);
+    m_cbxFun->setObjectName(QStringLiteral("CbxFun"));
+    configuraComboUsuarios(m_cbxFun, SenhaUsuario::nomes(DModulo->Conexao()));
+    MarcaObrigatorio(m_cbxFun);
+
+    auto senha = [fundo](const char* nome, const QString& dica) {
+        auto* e = new QLineEdit(fundo);
+        e->setObjectName(QString::fromLatin1(nome));
+        configuraCampoSenha(e, 6);
+        e->setToolTip(dica);
+        return e;
+    };
+    m_edtAtual = senha("EdtAtual", QStringLiteral("Digite a senha atual a ser alterada"));
+    m_edtNova = senha("EdtNova", QStringLiteral("Para uma maior segurança, mesclar letras e números."));
+    m_edtConfirma = senha("EdtConfirma", QStringLiteral("Confirme a nova senha"));
+    AplicaFiltro(m_edtNova, Filtro::SoDigito);
+    AplicaFiltro(m_edtConfirma, Filtro::SoDigito);
+
+    m_indicador = new IndicadorForcaSenha(fundo);
+    connect(m_edtNova, &QLineEdit::textChanged, this, [this](const QString& t) { m_indicador->atualiza(t); });
+
+    m_btnSalvar = new QPushButton(QStringLiteral("&Salvar"), fundo);
+    m_btnSalvar->setObjectName(QStringLiteral("BtnMdImprimir"));
+    clicaComEnter(m_btnSalvar);
+    connect(m_btnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdImprimirClick(); }));
+
+    auto* grade = new QGridLayout(fundo);
+    grade->setContentsMargins(22, 14, 22, 12);
+    grade->setHorizontalSpacing(10);
+    grade->setVerticalSpacing(8);
+    grade->addWidget(titulo, 0, 0, 1, 2);
+    grade->addWidget(m_lblNomeCliente, 0, 2);
+    grade->addWidget(rotulo(QStringLiteral("Usuário"), "Label1", fundo), 1, 0);
+    grade->addWidget(m_cbxFun, 1, 1, 1, 2);
+    grade->addWidget(rotulo(QStringLiteral("Senha Atual"), "Label2", fundo), 2, 0);
+    grade->addWidget(m_edtAtual, 2, 1);
+    grade->addWidget(rotulo(QStringLiteral("Nova Senha"), "Label3", fundo), 3, 0);
+    grade->addWidget(m_edtNova, 3, 1);
+    grade->addWidget(m_indicador, 3, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    grade->addWidget(rotulo(QStringLiteral("Confirmar Senha"), "Label4", fundo), 4, 0);
+    grade->addWidget(m_edtConfirma, 4, 1);
+    grade->addWidget(m_btnSalvar, 5, 1);
+    auto* esc = rotulo(QStringLiteral("Pressione ESC para Sair."), "Label5", fundo);
+    esc->setStyleSheet(QStringLiteral("color: #666;"));
+    grade->addWidget(esc, 6, 0, 1, 3);
+    grade->setColumnStretch(2, 1);
+    setFixedSize(440, 260);
+
+    auto* cancelar = new QAction(QStringLiteral("Sair"), this);
+    cancelar->setObjectName(QStringLiteral("Cancelar1"));
+    cancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancelar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(cancelar);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(cancelar, &QAction::triggered, this, [this] { Cancelar1Click(); });
+}
+
+void TFormAlteraSenha::abre(TFrmPedeSenha* login)
+{
+    QPointer<TFormAlteraSenha> tela = new TFormAlteraSenha(login, login);
+    tela->exec();
+    delete tela; // normally gone already: freed on close
+}
+
+void TFormAlteraSenha::Cancelar1Click() { close(); }
+
+void TFormAlteraSenha::BtnMdImprimirClick()
+{
+    const QSqlDatabase db = DModulo->Conexao();
+    const QString nome = m_cbxFun->currentText();
+    // 1, 2. The user, his current password and at least one right.
+    const SenhaUsuario::Usuario u = SenhaUsuario::le(db, nome);
+    if (!u.existe || !SenhaUsuario::confere(m_edtAtual->text(), u.dsSenha) || SenhaUsuario::contaPermissoes(db, u) == 0) {
+        if (!nome.isEmpty())
+            SenhaUsuario::registraRecusa(db, u, QStringLiteral("troca de senha"));
+        zv::mensagens().informa(QStringLiteral("Acesso Negado!"));
+        return;
+    }
+    // 3.
+    EstadoLogin().cdUsuario = QString::number(u.cdPessoa).left(6);
+    // 4, 5.
+    if (nome.trimmed().isEmpty())
+        return avisaCampo(m_cbxFun, QStringLiteral("Selecione um usuário!"));
+    if (m_edtAtual->text().trimmed().isEmpty())
+        return avisaCampo(m_edtAtual, QStringLiteral("Digite a senha atual!"));
+    if (!confereNovaSenha(m_edtNova, m_edtConfirma))
+        return;
+    // 6-8. The new hash replaces the value just checked, and the change is logged, together.
+    const QString hash = SenhaUsuario::geraHash(m_edtNova->text());
+    try {
+        zv::db::Transacao t(db);
+        if (!SenhaUsuario::gravaHash(db, u, hash))
+            return avisaCampo(m_edtAtual, QStringLiteral("A senha atual está incorreta!"));
+        const QString usuario = EstadoLogin().cdUsuario;
+        FormPrincipal->SalvaLogEventos(QStringLiteral("Ateração de Senha no Login"), FormPrincipal->PegaDatabanco(),
+                                       FormPrincipal->pegaHoraBanco(), usuario, {}, 0, usuario.toInt(),
+                                       QStringLiteral("1"), {});
+        t.confirma();
+    } catch (...) {
+        // 9. The name goes back and the screen closes also when the write failed.
+        devolveUsuario(nome);
+        throw;
+    }
+    devolveUsuario(nome);
+}
+
+void TFormAlteraSenha::devolveUsuario(const QString& nome)
+{
+    if (m_login)
+        m_login->recebeUsuario(nome);
+    close();
+}

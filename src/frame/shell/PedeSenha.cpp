@@ -1,0 +1,476 @@
+#include "shell/PedeSenha.h"
+#include "shell/AlteraSenha.h"
+#include "shell/CamposSenha.h"
+#include "util/Cifra.h"
+#include "data/DModulo.h"
+#include "session/EstadoLogin.h"
+#include "data/FuncoesArquivo.h"
+#include "data/FuncoesBanco.h"
+#include "shell/Inicio.h"
+#include "shell/PrimeiroAcesso.h"
+#include "shell/Principal.h"
+#include "data/SenhaUsuario.h"
+#include "core/ArquivoIni.h"
+#include "core/Pastas.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSqlRecord>
+
+QPointer<TFrmPedeSenha> FrmPedeSenha;
+std::function<void()> TFrmPedeSenha::aposLogin;
+std::function<void()> TFrmPedeSenha::CriaConexao2;
+std::function<void(TFormPrincipal&, const QString&)> TFrmPedeSenha::abreMudancasSistema;
+std::function<void()> TFrmPedeSenha::TerminaAplicacao = [] {
+    // Queued: at start-up the message loop is not running yet.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+};
+
+namespace {
+
+QSqlDatabase conexao() { return DModulo->Conexao(); }
+
+void pausa() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+} // namespace
+
+TFrmPedeSenha::TFrmPedeSenha(TFormPrincipal& principal)
+    : QWidget(&principal, Qt::Window | Qt::FramelessWindowHint)
+    , m_principal(principal)
+{
+    setObjectName(QStringLiteral("FrmPedeSenha"));
+    setWindowTitle(QStringLiteral("Vorn"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Over the main window, which takes no input while the login is open.
+    setWindowModality(Qt::WindowModal);
+
+    QFrame* fundo = fundoDeJanela(this);
+
+    auto* titulo = new QLabel(QStringLiteral("Vorn"), fundo);
+    titulo->setObjectName(QStringLiteral("Label6"));
+    QFont f = titulo->font();
+    f.setPointSize(f.pointSize() + 10);
+    f.setBold(true);
+    titulo->setFont(f);
+    titulo->setStyleSheet(QStringLiteral("color: #2b4a7a;"));
+
+    m_lblNomeCliente = new QLabel(fundo);
+    m_lblNomeCliente->setObjectName(QStringLiteral("LblNomeCliente"));
+    m_lblNomeCliente->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblNomeCliente->setWordWrap(true);
+
+    auto* lblUsuario = new QLabel(QStringLiteral("Usuário:"), fundo);
+    lblUsuario->setObjectName(QStringLiteral("Label1"));
+    m_editUsuario = new QComboBox(fundo);
+    m_editUsuario->setObjectName(QStringLiteral("editUsuario"));
+    configuraComboUsuarios(m_editUsuario, {});
+    lblUsuario->setBuddy(m_editUsuario);
+
+    auto* lblSenha = new QLabel(QStringLiteral("Senha:"), fundo);
+    lblSenha->setObjectName(QStringLiteral("Label2"));
+    m_editSenha = new QLineEdit(fundo);
+    m_editSenha->setObjectName(QStringLiteral("EditSenha"));
+    configuraCampoSenha(m_editSenha, 15);
+    m_editSenha->setToolTip(QStringLiteral("Digite a senha de acesso e tecle Enter"));
+    lblSenha->setBuddy(m_editSenha);
+
+    m_lblAlterar = new QLabel(QStringLiteral("Alterar Senha"), fundo);
+    m_lblAlterar->setObjectName(QStringLiteral("LblAlterar"));
+    m_lblAlterar->setCursor(Qt::PointingHandCursor);
+    m_lblAlterar->setStyleSheet(QStringLiteral("color: #1d5fb8;"));
+    m_lblAlterar->installEventFilter(this);
+
+    auto* lblEsc = new QLabel(QStringLiteral("Pressione ESC para Sair."), fundo);
+    lblEsc->setObjectName(QStringLiteral("Label3"));
+    lblEsc->setStyleSheet(QStringLiteral("color: #666;"));
+    m_lblData = new QLabel(fundo);
+    m_lblData->setObjectName(QStringLiteral("LblData"));
+    m_lblData->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblData->setStyleSheet(QStringLiteral("color: #666;"));
+
+    auto* grade = new QGridLayout(fundo);
+    grade->setContentsMargins(22, 16, 22, 12);
+    grade->setHorizontalSpacing(10);
+    grade->setVerticalSpacing(8);
+    grade->addWidget(titulo, 0, 0, 1, 2);
+    grade->addWidget(m_lblNomeCliente, 0, 2);
+    grade->addWidget(lblUsuario, 1, 0);
+    grade->addWidget(m_editUsuario, 1, 1, 1, 2);
+    grade->addWidget(lblSenha, 2, 0);
+    grade->addWidget(m_editSenha, 2, 1, 1, 2);
+    grade->addWidget(m_lblAlterar, 3, 1);
+    grade->setRowMinimumHeight(4, 6);
+    grade->addWidget(lblEsc, 5, 0, 1, 2);
+    grade->addWidget(m_lblData, 5, 2);
+    grade->setColumnStretch(2, 1);
+    setFixedSize(400, 230);
+    setTabOrder(m_editUsuario, m_editSenha);
+
+    m_cancelar1 = new QAction(QStringLiteral("Sair"), this);
+    m_cancelar1->setObjectName(QStringLiteral("Cancelar1"));
+    m_cancelar1->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_cancelar1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_cancelar1);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_cancelar1, &QAction::triggered, this, zv::guardado(this, [this] { Cancelar1Click(); }));
+    connect(m_editSenha, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { EditSenhaKeyPress(); }));
+
+    if (const QScreen* tela = principal.screen())
+        move(tela->availableGeometry().center() - rect().center());
+}
+
+TFrmPedeSenha::~TFrmPedeSenha() = default;
+
+bool TFrmPedeSenha::FormCreate()
+{
+    // 1. Backup reminder.
+    lembraBackup();
+    // 2. At most two running copies on a workstation, never two on the same database.
+    if (EstadoLogin().PrimeiroLogin && !verificaInstancias())
+        return false;
+    // An empty database: the first administrator is created before anybody can log in.
+    if (!SenhaUsuario::existeUsuario(conexao()) && !TFrmPrimeiroAcesso::pede(&m_principal))
+        return false;
+    // 3-5. Company, users, the executable's date.
+    m_lblNomeCliente->setText(NomeEmpresa());
+    configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexao()));
+    m_lblData->setText(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    // 6. Internet-connection check.
+    if (CriaConexao2)
+        CriaConexao2();
+    return true;
+}
+
+void TFrmPedeSenha::lembraBackup()
+{
+    const QVariant ultimo = zv::db::escalar(conexao(), QStringLiteral("SELECT MAX(dtEvento) FROM LogEventos WHERE cdOpcao = '24'"));
+    if (ultimo.isNull() || !ultimo.toDate().isValid())
+        return;
+    const qint64 dias = ultimo.toDate().daysTo(zv::db::Relogio::agoraServidor(conexao()).date());
+    if (dias > 3)
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                               QStringLiteral("Já faz %1 dias que o backup dos dados deste sistema não é executado no servidor.")
+                                   .arg(dias),
+                               QStringLiteral("Atenção, quanto vale seu banco de dados?"));
+}
+
+bool TFrmPedeSenha::verificaInstancias()
+{
+    const QString acima = CaminhoQuillonAcima();
+    if (QFile::exists(acima))
+        QFile::setPermissions(acima, QFile::permissions(acima) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const int instancias = VerificaBancoEmUso();
+    if (instancias > 0) {
+        if (!QFile::exists(acima)) {
+            zv::mensagens().avisa(QStringLiteral("Não foi possível identificar a base de dados do VORN que já está em execução. "
+                                                 "Feche todas as instâncias do aplicativo e tente novamente."));
+            return false;
+        }
+        if (instancias == 2) {
+            zv::mensagens().informa(QStringLiteral("Não é possível abrir mais de dois VORN na mesma máquina."));
+            return false;
+        }
+        if (BancoJaEmUso()) {
+            zv::mensagens().avisa(QStringLiteral("Já existe um Vorn aberto nessa maquina para esta base de dados"));
+            return false;
+        }
+    }
+    RegistraBancoEmUso(instancias);
+    return true;
+}
+
+bool TFrmPedeSenha::BancoJaEmUso() const { return ::BancoJaEmUso(zv::db::nomeBanco(conexao())); }
+
+void TFrmPedeSenha::RegistraBancoEmUso(int instancias) const { ::RegistraBancoEmUso(instancias, zv::db::nomeBanco(conexao())); }
+
+void TFrmPedeSenha::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormActivate();
+}
+
+void TFrmPedeSenha::FormActivate()
+{
+    // The three attempts count within one showing of the screen.
+    defineTentativas(0);
+    m_editUsuario->setFocus();
+    m_editUsuario->lineEdit()->selectAll();
+}
+
+void TFrmPedeSenha::defineTentativas(int n)
+{
+    EstadoLogin().TentativasLogin = n;
+}
+
+void TFrmPedeSenha::closeEvent(QCloseEvent* e)
+{
+    m_principal.painelStatus(0)->setText(m_editUsuario->currentText());
+    QWidget::closeEvent(e);
+}
+
+bool TFrmPedeSenha::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == m_lblAlterar) {
+        if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+            QFont f = m_lblAlterar->font();
+            f.setUnderline(e->type() == QEvent::Enter);
+            m_lblAlterar->setFont(f);
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            zv::protege(this, [this] { LblAlterarClick(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(alvo, e);
+}
+
+void TFrmPedeSenha::EditSenhaKeyPress()
+{
+    if (m_editUsuario->currentText().isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Selecione o usuário!"));
+        m_editUsuario->setFocus();
+    } else if (m_editSenha->text().isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Digite a senha!"));
+        m_editSenha->setFocus();
+    } else {
+        ValidaLogin();
+    }
+}
+
+void TFrmPedeSenha::marca(std::int64_t& cronometro, const QString& etapa)
+{
+    // The timing log only helps diagnose a slow server; failing to write it never stops a login.
+    try {
+        GravaTempoInicializacao(cronometro, etapa);
+    } catch (...) {
+    }
+    IniciaCronometro(cronometro);
+}
+
+void TFrmPedeSenha::ValidaLogin()
+{
+    if (m_validando)
+        return;
+    m_validando = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{m_validando};
+
+    TEstadoLogin& estado = EstadoLogin();
+    const QSqlDatabase db = conexao();
+    std::int64_t t = 0;
+    // 1.
+    CriaLogInicializacao();
+    IniciaCronometro(t);
+    // 2. Installation flags of the workstation.
+    const QString flagCliente = LeIniQuillon(QStringLiteral("CLIENTE"), QStringLiteral("flag"));
+    estado.Campo_19 = flagCliente.left(50);
+    estado.FlagMatrizFilial = LeIniQuillon(QStringLiteral("MATRIZFILIAL"), QStringLiteral("flag")).left(10);
+    estado.FlagEtiqueta = LeIniQuillon(QStringLiteral("ETIQUETA"), QStringLiteral("Flag")).left(50);
+    marca(t, QStringLiteral("Leitura do Quillon.ini"));
+    pausa();
+    // 3. The company flag moves once from the workstation's file into the configuration.
+    if (!flagCliente.isEmpty()) {
+        try {
+            zv::db::Transacao tr(db);
+            zv::db::executa(db, QStringLiteral("UPDATE Configuracao SET campo_19 = :CHAVE"), {{"CHAVE", flagCliente}});
+            tr.confirma();
+            // Emptied only once the row holds it, so the flag is never lost.
+            GravaIniQuillon(QStringLiteral("CLIENTE"), QStringLiteral("flag"), QString());
+            marca(t, QStringLiteral("Gravação do FLAG no banco de dados"));
+        } catch (...) {
+        }
+    }
+    // 4.
+    IniciaCronometro(t);
+    estado.limpaPermissoes();
+    marca(t, QStringLiteral("Limpeza do vetor de permissões"));
+    pausa();
+    // 5.
+    defineTentativas(estado.TentativasLogin + 1);
+    // 6, 7. The user's row, his password and at least one right.
+    const QString nome = m_editUsuario->currentText();
+    SenhaUsuario::Usuario usuario = SenhaUsuario::le(db, nome);
+    bool aceito = usuario.existe && SenhaUsuario::confere(m_editSenha->text(), usuario.dsSenha)
+        && SenhaUsuario::contaPermissoes(db, usuario) > 0;
+    marca(t, QStringLiteral("Validação de senha no banco de dados"));
+    // 8.
+    if (!aceito) {
+        SenhaUsuario::registraRecusa(db, usuario, QStringLiteral("login"));
+        if (estado.TentativasLogin >= 3) {
+            zv::mensagens().erro(QStringLiteral("Você expirou a quantidade de tentativas!"));
+            close();
+            m_principal.close();
+        } else {
+            zv::mensagens().informa(QStringLiteral("Acesso Negado!"));
+            m_editSenha->setFocus();
+            m_editSenha->selectAll();
+        }
+        return;
+    }
+    // A password still in the legacy shifted form is replaced by a hash of the password (at most
+    // six characters then, all that form could hold).
+    if (!SenhaUsuario::ehHash(usuario.dsSenha)) {
+        const QString hash = SenhaUsuario::geraHash(m_editSenha->text().left(6));
+        SenhaUsuario::gravaHash(db, usuario, hash);
+    }
+    // 9.
+    estado.cdUsuario = QString::number(usuario.cdPessoa).left(6);
+    estado.LiberaCaixaOperadores = QStringLiteral("N");
+    // 10. The permission vector: the user's rows in query order, at most 900.
+    IniciaCronometro(t);
+    std::vector<SenhaUsuario::LinhaPermissao> linhas;
+    SenhaUsuario::lePermissoes(db, usuario.dsNome, [&linhas](const SenhaUsuario::LinhaPermissao& l) {
+        linhas.push_back(l);
+        return linhas.size() < size_t(TEstadoLogin::LinhasPermissao);
+    });
+    marca(t, QStringLiteral("Requisição de permissões no banco de dados"));
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        estado.Permissoes[i] = linhas[i];
+        if (linhas[i][0] == QLatin1String("32") && linhas[i][2] == QLatin1String("X"))
+            estado.LiberaCaixaOperadores = QStringLiteral("S");
+    }
+    marca(t, QStringLiteral("Montagem do vetor de permissões"));
+    // 11.
+    const QDate hoje = zv::db::Relogio::agoraServidor(db).date();
+    AtualizaPromocoes(hoje);
+    marca(t, QStringLiteral("Verificação de promoções nos produtos"));
+    // 12.
+    estado.nmUsuario = nome.left(15);
+    // 13. The configuration copy and the cloud catalogue connection.
+    const QSqlRecord linha = estado.carregaConfiguracao(db);
+    DefineConexaoNuvem(linha);
+    marca(t, QStringLiteral("Carregamento das variáveis do sistema"));
+    // 14. The main menu adapts itself to the configuration.
+    if (aposLogin)
+        aposLogin();
+    marca(t, QStringLiteral("Alteração dos itens do Menu"));
+    // 15.
+    m_principal.painelStatus(2)->setText(estado.nmEmpresa);
+    // 16.
+    estado.TurnoAtual = TurnoAtualOperador(estado.cdUsuario, hoje).left(1);
+    // 17, 18.
+    ExibeMudancasSistema();
+    close();
+}
+
+void TFrmPedeSenha::ExibeMudancasSistema()
+{
+    const int naoLidas = zv::db::escalar(conexao(),
+                                         QStringLiteral("SELECT COUNT(*) FROM MensagemUsuarios WHERE lido = 0 AND "
+                                                        "cdUsuario = :cdUsuario"),
+                                         {{"cdUsuario", EstadoLogin().codigoUsuario()}})
+                             .toInt();
+    if (naoLidas > 0 && abreMudancasSistema)
+        abreMudancasSistema(m_principal, EstadoLogin().cdUsuario);
+}
+
+void TFrmPedeSenha::LblAlterarClick()
+{
+    TFormAlteraSenha::abre(this);
+    // Back from the change screen the login screen is active again.
+    FormActivate();
+    if (!m_editUsuario->currentText().isEmpty())
+        m_editSenha->setFocus();
+}
+
+void TFrmPedeSenha::recebeUsuario(const QString& nome)
+{
+    m_editUsuario->setEditText(nome);
+    m_editSenha->clear();
+    m_editSenha->setFocus();
+}
+
+void TFrmPedeSenha::Cancelar1Click()
+{
+    if (m_principal.close())
+        close();
+}
+
+QString TFrmPedeSenha::RetornaWS(const QString& uf)
+{
+    bool ok = false;
+    const int codigo = uf.trimmed().toInt(&ok);
+    if (!ok)
+        return {};
+    switch (codigo) {
+    case 11: case 12: case 14: case 16: case 17: case 25: case 27: case 28: case 33: case 42: case 53:
+        return QStringLiteral("SVRS");
+    case 15: case 21: case 22: case 24: case 32:
+        return QStringLiteral("SVAN");
+    case 13: return QStringLiteral("AM");
+    case 23: return QStringLiteral("CE");
+    case 26: return QStringLiteral("PE");
+    case 29: return QStringLiteral("BA");
+    case 31: return QStringLiteral("MG");
+    case 35: return QStringLiteral("SP");
+    case 41: return QStringLiteral("PR");
+    case 43: return QStringLiteral("RS");
+    case 50: return QStringLiteral("MS");
+    case 51: return QStringLiteral("MT");
+    case 52: return QStringLiteral("GO");
+    default: return {};
+    }
+}
+
+void TFrmPedeSenha::DefineConexaoNuvem(const QSqlRecord& linha)
+{
+    if (!DModulo)
+        return;
+    const TEstadoLogin& e = EstadoLogin();
+    const int i = linha.indexOf(QStringLiteral("nmBancoNuvem"));
+    const QString banco = i < 0 ? QString() : linha.value(i).toString();
+    if (!e.SyncProdutoNuvem || banco.isEmpty() || e.dsIPMaquinaVirtual.isEmpty()) {
+        DModulo->defineConexaoWEB(DModulo->stringConexao());
+        return;
+    }
+    // The catalogue server's account is a setting of the workstation ([NUVEM] of ConfSQL.ini, the
+    // password scrambled as the connection string is), never part of the program.
+    const zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")));
+    zv::db::ParametrosConexao p;
+    p.motor = zv::db::Motor::PostgreSQL;
+    p.host = e.dsIPMaquinaVirtual;
+    p.porta = ini.le(QStringLiteral("NUVEM"), QStringLiteral("Porta"), QStringLiteral("5432")).toInt();
+    p.banco = banco;
+    p.usuario = ini.le(QStringLiteral("NUVEM"), QStringLiteral("Usuario"), QStringLiteral("sa"));
+    p.senha = CifraTexto(QStringLiteral("D"), ini.le(QStringLiteral("NUVEM"), QStringLiteral("Senha")));
+    DModulo->defineConexaoWEB(p.paraTexto());
+}
+
+void AbreLogin(TFormPrincipal& principal)
+{
+    auto* tela = new TFrmPedeSenha(principal);
+    try {
+        if (!tela->FormCreate()) {
+            delete tela;
+            if (TFrmPedeSenha::TerminaAplicacao)
+                TFrmPedeSenha::TerminaAplicacao();
+            return;
+        }
+    } catch (...) {
+        delete tela;
+        throw;
+    }
+    FrmPedeSenha = tela;
+    tela->show();
+    tela->raise();
+    tela->activateWindow();
+}
+
+void registraLogin(Inicio::Etapas& etapas)
+{
+    etapas.abreLogin = [](TFormPrincipal& principal) { AbreLogin(principal); };
+}

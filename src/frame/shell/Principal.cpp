@@ -1,0 +1,823 @@
+#include "shell/Principal.h"
+#include "shell/AssistenciaRemota.h"
+#include "data/DModulo.h"
+#include "session/EstadoLogin.h"
+#include "shell/FrmConexao.h"
+#include "data/FuncoesArquivo.h"
+#include "data/Inventario.h"
+#include "data/LogEventos.h"
+#include "shell/MenuPesquisa.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/PedeSenha.h"
+#include "session/Permissoes.h"
+#include "shell/RegistroTelas.h"
+#include "forms/TelaMdi.h"
+#include "core/ArquivoIni.h"
+#include "core/Erro.h"
+#include "core/Pastas.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Esquema.h"
+#include "db/Relogio.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QStatusTipEvent>
+#include <QThread>
+#include <QUrl>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+QPointer<TFormPrincipal> FormPrincipal;
+int TFormPrincipal::TipoLiberacao = 0;
+QString TFormPrincipal::TipoLiberacaoTexto;
+std::atomic<bool> TFormPrincipal::Online{false};
+
+namespace {
+
+TFormPrincipal::FabricaLiberacao& fabricaLiberacao()
+{
+    static TFormPrincipal::FabricaLiberacao f;
+    return f;
+}
+
+std::function<void()>& verificacaoAtualizacao()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+const QString PerguntaSaida = QStringLiteral("Tem certeza que deseja sair do sistema?");
+
+// The maker's web-site address (an HTTPS address of the settings); empty when none is set.
+QUrl enderecoSite()
+{
+    const QUrl url(LeIniQuillon(QStringLiteral("SUPORTE"), QStringLiteral("Site")).trimmed(), QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() ? url : QUrl();
+}
+
+const QString TextoDurnix = QStringLiteral("Atualizando base de dados...");
+
+QFrame* painel(const QString& nome, QWidget* pai)
+{
+    auto* p = new QFrame(pai);
+    p->setObjectName(nome);
+    p->setFrameShape(QFrame::StyledPanel);
+    return p;
+}
+
+} // namespace
+
+TFormPrincipal::TFormPrincipal(QWidget* parent)
+    : QMainWindow(parent)
+{
+    FormPrincipal = this;
+    setObjectName(QStringLiteral("FormPrincipal"));
+    m_captionBase = QStringLiteral("Zivavideze - Retaguarda");
+    setWindowTitle(m_captionBase);
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+
+    menuBar()->setObjectName(QStringLiteral("MmPrincipal"));
+    m_toolbar = addToolBar(QStringLiteral("Atalhos"));
+    m_toolbar->setObjectName(QStringLiteral("TBarFrmPrincpal"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolbar->layout()->setSpacing(0);
+
+    // Status bar: user, hint, company, internet status.
+    statusBar()->setObjectName(QStringLiteral("StBPrincipal"));
+    const int larguras[4] = {50, 600, 350, 330};
+    for (int i = 0; i < 4; ++i) {
+        m_painel[i] = new QLabel(this);
+        m_painel[i]->setObjectName(QStringLiteral("StBPrincipalPainel%1").arg(i));
+        m_painel[i]->setMinimumWidth(larguras[i]);
+        statusBar()->addWidget(m_painel[i], i == 1 ? 1 : 0);
+    }
+    m_painel[0]->setText(QStringLiteral("Vorn"));
+
+    m_lblMensagem = new QLabel(TextoDurnix, m_mdi);
+    m_lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
+    m_lblMensagem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblMensagem->adjustSize();
+    m_lblMensagem->hide();
+    m_lblMensagem->installEventFilter(this);
+
+    m_pnlLink = painel(QStringLiteral("pnlLink"), m_mdi);
+    m_lblLinkSite = new QLabel(QStringLiteral("Acesse o nosso site"), m_pnlLink);
+    m_lblLinkSite->setObjectName(QStringLiteral("lblLinkSite"));
+    m_lblLinkSite->installEventFilter(this);
+    (new QHBoxLayout(m_pnlLink))->addWidget(m_lblLinkSite);
+    m_pnlLink->adjustSize();
+
+    m_pnlFaleConosco = painel(QStringLiteral("pnlFaleConosco"), m_mdi);
+    m_lblOpenTicket = new QLabel(QStringLiteral("Fale Conosco"), m_pnlFaleConosco);
+    m_lblOpenTicket->setObjectName(QStringLiteral("lblOpenTicket"));
+    m_lblOpenTicket->setCursor(Qt::PointingHandCursor);
+    m_lblOpenTicket->installEventFilter(this);
+    (new QHBoxLayout(m_pnlFaleConosco))->addWidget(m_lblOpenTicket);
+    m_pnlFaleConosco->setFocusPolicy(Qt::StrongFocus);
+    m_pnlFaleConosco->adjustSize();
+
+    m_imgQRCode = new QLabel(m_mdi);
+    m_imgQRCode->setObjectName(QStringLiteral("imgQRCode"));
+    m_imgQRCode->setToolTip(QStringLiteral("Acesse o nosso site."));
+    m_imgQRCode->setFixedSize(0, 0);
+    m_imgQRCode->installEventFilter(this);
+
+    // Menu search: the box at the right of the menu bar, the result panel below it.
+    auto* cantoPesquisa = new QWidget(this);
+    cantoPesquisa->setObjectName(QStringLiteral("pnlMenuPesquisa"));
+    m_edtMenuPesquisa = new QLineEdit(cantoPesquisa);
+    m_edtMenuPesquisa->setObjectName(QStringLiteral("edtMenuPesquisa"));
+    m_edtMenuPesquisa->setPlaceholderText(QStringLiteral("Digite aqui o que você está procurando..."));
+    m_edtMenuPesquisa->setMaxLength(80);
+    m_edtMenuPesquisa->setFixedWidth(320);
+    m_edtMenuPesquisa->setClearButtonEnabled(true);
+    m_edtMenuPesquisa->installEventFilter(this);
+    auto* layoutCanto = new QHBoxLayout(cantoPesquisa);
+    layoutCanto->setContentsMargins(0, 1, 4, 1);
+    layoutCanto->addWidget(m_edtMenuPesquisa);
+    menuBar()->setCornerWidget(cantoPesquisa, Qt::TopRightCorner);
+    m_menuPesquisa = new TMenuPesquisa(this);
+    m_pnlPesquisa = painel(QStringLiteral("pnlPesquisa"), this);
+    m_pnlPesquisa->setAutoFillBackground(true);
+    m_dbGrid1 = new QTableView(m_pnlPesquisa);
+    m_dbGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    m_dbGrid1->setModel(m_menuPesquisa);
+    m_dbGrid1->setItemDelegate(new TDestaquePesquisa(m_menuPesquisa, m_dbGrid1));
+    m_dbGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_dbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dbGrid1->setShowGrid(false);
+    m_dbGrid1->horizontalHeader()->setStretchLastSection(true);
+    m_dbGrid1->horizontalHeader()->hide();
+    m_dbGrid1->verticalHeader()->hide();
+    m_dbGrid1->verticalHeader()->setDefaultSectionSize(m_dbGrid1->fontMetrics().height() + 6);
+    m_dbGrid1->installEventFilter(this);
+    auto* layoutPesquisa = new QVBoxLayout(m_pnlPesquisa);
+    layoutPesquisa->setContentsMargins(1, 1, 1, 1);
+    layoutPesquisa->addWidget(m_dbGrid1);
+    m_pnlPesquisa->hide();
+    connect(m_edtMenuPesquisa, &QLineEdit::textChanged, this, zv::guardado(this, [this](const QString& texto) {
+        const QString t = texto.trimmed();
+        if (t.isEmpty()) {
+            m_pnlPesquisa->hide();
+            return;
+        }
+        m_menuPesquisa->filtra(t);
+        if (m_menuPesquisa->rowCount() == 0) {
+            m_pnlPesquisa->hide();
+            return;
+        }
+        m_dbGrid1->setCurrentIndex(m_menuPesquisa->index(0, 0));
+        AjustarBarraPesquisa();
+        m_pnlPesquisa->show();
+        m_pnlPesquisa->raise();
+    }));
+    connect(m_dbGrid1, &QTableView::doubleClicked, this, zv::guardado(this, [this] { escolhePesquisa(); }));
+
+    // Esc on the main window starts the exit.
+    m_btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    m_btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    m_btnFechar->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(m_btnFechar, &QPushButton::clicked, this, zv::guardado(this, [this] { close(); }));
+
+    m_timerDurnix = new QTimer(this);
+    m_timerDurnix->setObjectName(QStringLiteral("TimerDurnix"));
+    m_timerDurnix->setInterval(2000);
+    connect(m_timerDurnix, &QTimer::timeout, this, zv::guardado(this, [this] { TimerDurnixTimer(); }));
+
+    m_timerAtualizacao = new QTimer(this);
+    m_timerAtualizacao->setObjectName(QStringLiteral("TimerAtualizacao"));
+    m_timerAtualizacao->setInterval(3600000);
+    connect(m_timerAtualizacao, &QTimer::timeout, this, zv::guardado(this, [this] { TimerAtualizacaoTimer(); }));
+    m_timerAtualizacao->start();
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
+        // The Esc button is the cancel button except while the search box has the focus.
+        m_btnFechar->setShortcut(novo == m_edtMenuPesquisa ? QKeySequence() : QKeySequence(Qt::Key_Escape));
+        // Entering the search-result grid drops the Enter-to-Tab step; leaving it puts it back.
+        // Other screens' own choices are left alone.
+        if (novo == m_dbGrid1)
+            NaoProcessaMsg();
+        else if (antigo == m_dbGrid1)
+            ProcessaMsg();
+    });
+    resize(1280, 800);
+}
+
+TFormPrincipal::~TFormPrincipal()
+{
+    if (FormPrincipal == this)
+        FormPrincipal = nullptr;
+}
+
+QMenuBar* TFormPrincipal::MmPrincipal() const { return menuBar(); }
+
+bool TFormPrincipal::FormCreate()
+{
+    // 1. TLS libraries come from the system (OpenSSL through libcurl): nothing to write.
+    // 2. Connection.
+    if (!AbreConexao())
+        return false;
+    // 3. Keyboard hook.
+    zv::FiltroTeclado::instala();
+    // 4.
+    EstadoLogin().PrimeiroLogin = true;
+    // 5. Script tool.
+    if (QFile::exists(zv::pastas::arquivo(QStringLiteral("Durnix.exe")))) {
+        executaDurnix();
+        m_lblMensagem->setText(TextoDurnix);
+        m_lblMensagem->show();
+        m_timerDurnix->start();
+    }
+    // 6. The program formats dates "dd/MM/yyyy" itself; the workstation's settings stay untouched.
+    // 7. Run date.
+    zv::db::Relogio::leDataExecucao(DModulo->Conexao());
+    // 8. Monthly snapshots.
+    GeraInventario();
+    GeraHistoricoConsignacao();
+    // 9. News files of the last run.
+    QFile::remove(zv::pastas::arquivo(QStringLiteral("Novidades.txt")));
+    QFile::remove(zv::pastas::arquivo(QStringLiteral("Fundo.jpg")));
+    // 10. Caption.
+    setWindowTitle(m_captionBase + QStringLiteral("  Compilação ") + GetVersaoArq());
+    // 11, 14. Layout.
+    posiciona();
+    // 12. Scheduling item (a menu item that exists only when the table does).
+    if (auto* item = findChild<QAction*>(QStringLiteral("miAgendamento")))
+        item->setVisible(ExisteAgendamentoPreVenda());
+    // 13. Menu search.
+    MontaMenuPesquisa();
+    AjustarBarraPesquisa();
+    // The maker's site is reached only when its address is set.
+    const bool site = !enderecoSite().isEmpty();
+    m_pnlLink->setVisible(site);
+    if (auto* item = findChild<QAction*>(QStringLiteral("SiteQuillonInformtica1")))
+        item->setEnabled(site);
+    return true;
+}
+
+bool TFormPrincipal::AbreConexao()
+{
+    const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
+    QString conexao;
+    try {
+        if (QFile::exists(caminho)) {
+            conexao = LeConexaoConfSQL();
+        } else {
+            zv::mensagens().informa(QStringLiteral("Configure a Conexão com o Banco SQL Server"));
+            zv::db::ParametrosConexao padrao;
+            padrao.motor = zv::db::Motor::SQLite;
+            padrao.banco = zv::pastas::arquivo(QStringLiteral("zivavideze.db"));
+            conexao = TFrmConexao::pede(this, padrao.paraTexto());
+            GravaConexaoConfSQL(conexao);
+        }
+    } catch (const std::exception&) {
+        zv::mensagens().erro(QStringLiteral("Erro ao carregar o arquivo de Inicialização. \nEntre em contato com o suporte do Sistema!"));
+    }
+    try {
+        DModulo->conecta(conexao);
+        zv::db::aplicaEsquema(DModulo->Conexao());
+    } catch (const std::exception& e) {
+        // The engine's message is kept in the error log; the password never appears in either.
+        try {
+            GravaLogErro(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ")
+                             + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+                         QStringLiteral("0"), QStringLiteral("TFormPrincipal.AbreConexao"), zv::mensagemDe(e));
+        } catch (...) {
+        }
+        zv::mensagens().erro(QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
+        return false;
+    }
+    return true;
+}
+
+int TFormPrincipal::SalvaLogEventos(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,
+                                    const QString& dsLancamento, const QString& dsDocumento, double vlvalor,
+                                    int cdUsuario, const QString& cdOpcao, const QString& dadosAlteracao)
+{
+    return LogEventos::grava(DModulo->Conexao(), dsEvento, dtEvento, hrEvento, dsLancamento, dsDocumento, vlvalor,
+                             cdUsuario, cdOpcao, dadosAlteracao, 100);
+}
+
+QDateTime TFormPrincipal::PegaDatabanco() const
+{
+    return QDateTime(zv::db::Relogio::dataExecucao(), QTime(0, 0));
+}
+
+QString TFormPrincipal::pegaHoraBanco() const { return zv::db::Relogio::horaServidor(DModulo->Conexao()); }
+
+void TFormPrincipal::defineFabricaLiberacao(FabricaLiberacao f) { fabricaLiberacao() = std::move(f); }
+
+void TFormPrincipal::subirTelaSenhaParaLibercao(int flag)
+{
+    TipoLiberacao = flag;
+    TipoLiberacaoTexto = QString::number(flag).left(1);
+    QDialog* tela = nullptr;
+    try {
+        if (!fabricaLiberacao())
+            throw zv::Erro(QStringLiteral("Tela de liberação indisponível."));
+        tela = fabricaLiberacao()(this);
+        static const QHash<int, QString> titulos = {
+            {0, QStringLiteral("Liberação de desconto DENTRO do limite permitido")},
+            {1, QStringLiteral("Liberação para Cancelamento da NFC-e")},
+            {3, QStringLiteral("Liberação para Cancelamento de item")},
+            {5, QStringLiteral("Liberação de desconto ACIMA do limite permitido")},
+            {6, QStringLiteral("Liberação para Cancelamento de venda")},
+            {8, QStringLiteral("Desconto no item DENTRO do limite permitido")},
+            {9, QStringLiteral("Desconto no item ACIMA do limite permitido")},
+            {10, QStringLiteral("Desconto no item MAIOR que o preço de custo")},
+        };
+        if (flag == 7) {
+            if (auto* banner = tela->findChild<QLabel*>(QStringLiteral("lblBanner")))
+                banner->setText(QStringLiteral("Liberação para pagamento via transferência bancária"));
+        } else if (titulos.contains(flag)) {
+            tela->setWindowTitle(titulos.value(flag));
+        }
+        tela->exec();
+    } catch (...) {
+        // No message: the caller sees the unchanged kind and knows nobody released.
+    }
+    delete tela;
+}
+
+void TFormPrincipal::ProcessaMsg() { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::Completo); }
+void TFormPrincipal::NaoProcessaMsg() { zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter); }
+
+QString TFormPrincipal::InputBoxSenha(QWidget* pai, const QString& titulo, const QString& rotulo, bool* ok)
+{
+    zv::SemEnterParaTab semEnter;
+    QInputDialog dlg(pai);
+    dlg.setObjectName(QStringLiteral("InputBoxSenha"));
+    dlg.setWindowTitle(titulo);
+    dlg.setLabelText(rotulo);
+    dlg.setTextEchoMode(QLineEdit::Password);
+    dlg.setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Cancelar"));
+    const bool aceito = dlg.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = aceito;
+    return aceito ? dlg.textValue() : QString();
+}
+
+QString TFormPrincipal::GetVersaoArq()
+{
+    const QString v = QCoreApplication::applicationVersion();
+    return v.isEmpty() ? QStringLiteral("0.0.0.0") : v;
+}
+
+bool TFormPrincipal::ExisteAgendamentoPreVenda() const
+{
+    return zv::db::existeTabela(DModulo->Conexao(), QStringLiteral("Agendamento_PreVenda"));
+}
+
+void TFormPrincipal::posiciona()
+{
+    const int w = m_mdi->width();
+    const int h = m_mdi->height();
+    m_pnlLink->move(w - m_pnlLink->width() - 4, h - m_pnlLink->height() - 3);
+    m_pnlFaleConosco->move(w - m_pnlFaleConosco->width(), m_pnlFaleConosco->height() + 10);
+    // The script tool's line stands at the top right, left of the "Fale Conosco" panel.
+    m_lblMensagem->adjustSize();
+    m_lblMensagem->move(std::max(0, m_pnlFaleConosco->x() - m_lblMensagem->width() - 8),
+                        m_pnlFaleConosco->y() + (m_pnlFaleConosco->height() - m_lblMensagem->height()) / 2);
+    m_imgQRCode->move(w - m_imgQRCode->width() - 30, h - m_imgQRCode->height() - 105);
+}
+
+void TFormPrincipal::AjustarBarraPesquisa()
+{
+    // Under the search box, from its left edge, inside the window; as tall as its rows (up to 15).
+    const QPoint p = m_edtMenuPesquisa->mapTo(this, QPoint(0, m_edtMenuPesquisa->height()));
+    const int largura = std::max(m_edtMenuPesquisa->width(), 460);
+    const int linhas = std::clamp(m_menuPesquisa->rowCount(), 1, 15);
+    const int altura = linhas * m_dbGrid1->verticalHeader()->defaultSectionSize() + 4;
+    m_pnlPesquisa->setGeometry(std::max(0, std::min(p.x(), width() - largura - 4)), p.y(), largura, altura);
+    m_btnFechar->move(-50 - m_btnFechar->width(), 0);
+}
+
+void TFormPrincipal::DisplayHint()
+{
+    posiciona();
+}
+
+bool TFormPrincipal::event(QEvent* e)
+{
+    // Panel 1 of the status bar shows the long hint of what is under the mouse.
+    if (e->type() == QEvent::StatusTip) {
+        m_painel[1]->setText(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    if (e->type() == QEvent::WindowActivate)
+        DisplayHint();
+    return QMainWindow::event(e);
+}
+
+void TFormPrincipal::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    posiciona();
+}
+
+void TFormPrincipal::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    posiciona();
+    AjustarBarraPesquisa();
+}
+
+bool TFormPrincipal::eventFilter(QObject* alvo, QEvent* e)
+{
+    bool tratado = false;
+    zv::protege(this, [&] {
+        const bool clique = e->type() == QEvent::MouseButtonRelease
+                            && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+        if (alvo == m_lblMensagem && clique) {
+            lblMensagemClick();
+            tratado = true;
+        } else if ((alvo == m_lblLinkSite || alvo == m_imgQRCode) && clique) {
+            SiteQuillonInformtica1Click();
+            tratado = true;
+        } else if (alvo == m_lblLinkSite && (e->type() == QEvent::Enter || e->type() == QEvent::Leave)) {
+            // The link is underlined with the hand cursor while the mouse is over it.
+            QFont f = m_lblLinkSite->font();
+            f.setUnderline(e->type() == QEvent::Enter);
+            m_lblLinkSite->setFont(f);
+            if (e->type() == QEvent::Enter)
+                m_lblLinkSite->setCursor(Qt::PointingHandCursor);
+            else
+                m_lblLinkSite->unsetCursor();
+        } else if (alvo == m_lblOpenTicket && clique) {
+            lblOpenTicketClick();
+            tratado = true;
+        } else if (e->type() == QEvent::KeyPress && alvo == m_edtMenuPesquisa) {
+            tratado = teclaPesquisa(static_cast<QKeyEvent*>(e));
+        } else if (e->type() == QEvent::KeyPress && alvo == m_dbGrid1) {
+            tratado = teclaGrade(static_cast<QKeyEvent*>(e));
+        }
+    });
+    return tratado || QMainWindow::eventFilter(alvo, e);
+}
+
+void TFormPrincipal::MontaMenuPesquisa()
+{
+    m_menuPesquisa->monta(menuBar());
+    m_dbGrid1->setCurrentIndex(m_menuPesquisa->index(0, 0));
+}
+
+void TFormPrincipal::escolhePesquisa()
+{
+    // The chosen item runs as if clicked (its own permission check included); then the box empties.
+    const int linha = m_dbGrid1->currentIndex().isValid() ? m_dbGrid1->currentIndex().row() : 0;
+    QPointer<QAction> item = m_menuPesquisa->acao(linha);
+    if (item)
+        item->trigger();
+    m_edtMenuPesquisa->clear();
+    ProcessaMsg();
+}
+
+bool TFormPrincipal::teclaPesquisa(QKeyEvent* e)
+{
+    if (!m_pnlPesquisa->isVisible())
+        return false;
+    const int atual = m_dbGrid1->currentIndex().row();
+    switch (e->key()) {
+    case Qt::Key_Down:
+        m_dbGrid1->setFocus(Qt::OtherFocusReason);
+        if (atual + 1 < m_menuPesquisa->rowCount())
+            m_dbGrid1->setCurrentIndex(m_menuPesquisa->index(atual + 1, 0));
+        return true;
+    case Qt::Key_Up:
+        if (atual > 0)
+            m_dbGrid1->setCurrentIndex(m_menuPesquisa->index(atual - 1, 0));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        escolhePesquisa();
+        return true;
+    case Qt::Key_Escape:
+        m_edtMenuPesquisa->clear();
+        m_pnlFaleConosco->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFormPrincipal::teclaGrade(QKeyEvent* e)
+{
+    const int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        escolhePesquisa();
+        return true;
+    }
+    if (k == Qt::Key_Up && m_dbGrid1->currentIndex().row() <= 0) {
+        m_edtMenuPesquisa->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // Typing in the grid goes on editing the search text.
+    const QString t = e->text();
+    const QChar c = t.size() == 1 ? t[0] : QChar();
+    const bool letra = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    const bool digito = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (k == Qt::Key_Backspace || letra || digito || c == QLatin1Char(' ')) {
+        QString texto = m_edtMenuPesquisa->text();
+        if (k == Qt::Key_Backspace)
+            texto.chop(1);
+        else
+            texto += c;
+        m_edtMenuPesquisa->setFocus(Qt::OtherFocusReason);
+        m_edtMenuPesquisa->setText(texto);
+        m_edtMenuPesquisa->setCursorPosition(texto.size());
+        return true;
+    }
+    return false;
+}
+
+QWidget* TFormPrincipal::AbreTela(const QString& chave, QAction* item, unsigned opcoes)
+{
+    QWidget* tela = CriaTela(chave, this);
+    if (!tela)
+        return nullptr;
+    DefineTelaAberta(chave, tela);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    // Screens built on the MDI base form place themselves (their borders and size).
+    if (auto* telaMdi = qobject_cast<TTelaMdi*>(tela); telaMdi && FormPrincipal == this)
+        telaMdi->mostra();
+    QMdiSubWindow* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+    if (!janela) {
+        janela = m_mdi->addSubWindow(tela);
+        janela->setObjectName(tela->objectName() + QStringLiteral("Janela"));
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        // A screen sized by its maker keeps its size; the others take their layout's.
+        if (!tela->testAttribute(Qt::WA_Resized))
+            janela->adjustSize();
+    }
+    // A screen that closes itself takes its child window along.
+    connect(tela, &QObject::destroyed, janela, [janela] { janela->close(); }, Qt::QueuedConnection);
+    if (opcoes & Centralizada) {
+        const QRect area = m_mdi->viewport()->rect();
+        janela->move(std::max(0, (area.width() - janela->width()) / 2), std::max(0, (area.height() - janela->height()) / 2));
+    }
+    janela->show();
+    tela->show();
+    m_mdi->setActiveSubWindow(janela);
+    if (item && !(opcoes & NaoDesabilita))
+        MarcaTelaAberta(item, tela);
+    if (!(opcoes & SemCascata))
+        m_mdi->cascadeSubWindows();
+    if (chave == QLatin1String("MiEntradas"))
+        if (auto* cfop = tela->findChild<QWidget*>(QStringLiteral("EdtCfop")))
+            cfop->setFocus(Qt::OtherFocusReason);
+    return tela;
+}
+
+void TFormPrincipal::LadoALado(Qt::Orientation orientacao)
+{
+    QList<QMdiSubWindow*> janelas;
+    for (QMdiSubWindow* j : m_mdi->subWindowList())
+        if (j->isVisible() && !j->isMinimized())
+            janelas << j;
+    if (janelas.isEmpty())
+        return;
+    const QRect area = m_mdi->viewport()->rect();
+    const int n = int(janelas.size());
+    for (int i = 0; i < n; ++i) {
+        janelas[i]->showNormal();
+        if (orientacao == Qt::Horizontal)
+            janelas[i]->setGeometry(0, area.height() * i / n, area.width(), area.height() * (i + 1) / n - area.height() * i / n);
+        else
+            janelas[i]->setGeometry(area.width() * i / n, 0, area.width() * (i + 1) / n - area.width() * i / n, area.height());
+    }
+}
+
+bool TFormPrincipal::Noite()
+{
+    return zv::db::Relogio::agoraEstacao().time() > QTime(17, 0, 0);
+}
+
+void TFormPrincipal::abreBackup()
+{
+    AbreTela(QStringLiteral("MiBackup"), findChild<QAction*>(QStringLiteral("MiBackup")));
+}
+
+void TFormPrincipal::limpezaSaida()
+{
+    QFile::remove(zv::pastas::arquivo(QStringLiteral("Novidades.txt")));
+    QFile::remove(zv::pastas::arquivo(QStringLiteral("Fundo.jpg")));
+    // The synchronisation thread uses its own connection and ends with the process.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::quit();
+}
+
+bool TFormPrincipal::FormCloseQuery()
+{
+    if (EstadoLogin().TentativasLogin >= 3)
+        return true;
+    const QAction* backup = findChild<QAction*>(QStringLiteral("MiBackup"));
+    if (Noite() && backup && backup->isEnabled()) {
+        if (VerificaPermissao(QStringLiteral("56"), QStringLiteral("V"), true) == QLatin1String("N"))
+            return true;
+        if (zv::mensagens().pergunta(QStringLiteral("Tire diariamente o backup dos dados deste sistema.\n \nUm dia você "
+                                                    "poderá precisar desta copia de segurança!!!\n \nDeseja tirar o backup agora?"))) {
+            abreBackup();
+            return false;
+        }
+    }
+    if (!zv::mensagens().pergunta(PerguntaSaida, QStringLiteral("Confirmação")))
+        return false;
+    limpezaSaida();
+    return true;
+}
+
+void TFormPrincipal::closeEvent(QCloseEvent* e)
+{
+    bool pode = false;
+    zv::protege(this, [&] { pode = FormCloseQuery(); });
+    if (pode)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TFormPrincipal::MiSairClick()
+{
+    const QAction* backup = findChild<QAction*>(QStringLiteral("MiBackup"));
+    if (!Noite() || !backup || !backup->isEnabled()) {
+        close();
+        return;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Execute diariamente a rotina de backup dos dados deste sistema.\n \nUm dia "
+                                                 "você poderá precisar desta copia de segurança!!!\n \nDeseja tirar o backup agora?"))
+        || VerificaPermissao(QStringLiteral("56"), QStringLiteral("V"), true) == QLatin1String("N")) {
+        close();
+        return;
+    }
+    abreBackup();
+}
+
+void TFormPrincipal::MiUsuarioClick()
+{
+    EstadoLogin().PrimeiroLogin = false;
+    AbreLogin(*this);
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("FormMudancasSistema"))
+            w->close();
+}
+
+void TFormPrincipal::SiteQuillonInformtica1Click()
+{
+    const QUrl site = enderecoSite();
+    if (!site.isEmpty())
+        QDesktopServices::openUrl(site);
+}
+
+void TFormPrincipal::lblOpenTicketClick()
+{
+    struct Ampulheta {
+        Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~Ampulheta() { QApplication::restoreOverrideCursor(); }
+    } ampulheta;
+    std::unique_ptr<QWidget> lista(CriaTela(QStringLiteral("lblOpenTicket"), this));
+    if (auto* dialogo = qobject_cast<QDialog*>(lista.get())) {
+        dialogo->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialogo->exec();
+    }
+}
+
+void TFormPrincipal::AcessoRemotoClick(const QString& programa)
+{
+    const QString local = zv::pastas::arquivo(programa);
+    if (QFile::exists(local)) {
+        AssistenciaRemota::executa(local);
+        return;
+    }
+    if (!Online) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, QStringLiteral("Internet não conectada"), QStringLiteral("Erro"));
+        return;
+    }
+    const auto& estado = EstadoLogin();
+    const AssistenciaRemota::Servidor servidor{estado.IpFTP, estado.DsUsuarioFTP, estado.DsSenhaFTP,
+                                               estado.PROXY, estado.USUARIOPROXY, estado.SENHAPROXY};
+    bool baixou = false;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            baixou = AssistenciaRemota::baixa(servidor, programa, AssistenciaRemota::pinoConfigurado(programa));
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    if (baixou)
+        AssistenciaRemota::executa(local);
+}
+
+void TFormPrincipal::mensagemAtualizacao(int opcao)
+{
+    if (opcao == 1)
+        zv::mensagens().informa(QStringLiteral("Sistema foi atualizado com sucesso."));
+    else if (opcao == 2)
+        zv::mensagens().erro(QStringLiteral("Ocorreu um problema durante a atualização. O sistema não foi atualizado"));
+}
+
+void TFormPrincipal::defineVerificacaoAtualizacao(std::function<void()> verifica) { verificacaoAtualizacao() = std::move(verifica); }
+
+void TFormPrincipal::TimerAtualizacaoTimer()
+{
+    if (verificacaoAtualizacao())
+        verificacaoAtualizacao()();
+}
+
+void TFormPrincipal::GeraInventario()
+{
+    try {
+        ::GeraInventario(DModulo->Conexao(), ChaveInventario(zv::db::Relogio::dataExecucao()));
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFormPrincipal.GeraInventario"), zv::mensagemDe(e));
+        zv::mensagens().erro(QStringLiteral("Não foi possível completar esta rotina!"));
+    }
+}
+
+void TFormPrincipal::GeraHistoricoConsignacao()
+{
+    try {
+        ::GeraHistoricoConsignacao(DModulo->Conexao(), ChaveConsignacao(zv::db::Relogio::agoraEstacao().date()));
+    } catch (const std::exception&) {
+        zv::mensagens().erro(QStringLiteral("Erro ao salvar o histórico de consignação no mês."));
+    }
+}
+
+void TFormPrincipal::executaDurnix()
+{
+    QProcess::startDetached(zv::pastas::arquivo(QStringLiteral("Durnix.exe")), {}, zv::pastas::programa());
+}
+
+void TFormPrincipal::TimerDurnixTimer()
+{
+    const QString log = zv::pastas::arquivo(QStringLiteral("LogDurnix.ini"));
+    if (!QFile::exists(log))
+        return;
+    m_timerDurnix->stop();
+    const QString erro = zv::ArquivoIni(log).le(QStringLiteral("LOG"), QStringLiteral("erro"));
+    if (!erro.isEmpty()) {
+        m_lblMensagem->setToolTip(erro);
+        m_lblMensagem->setText(QStringLiteral("A base de dados não foi completamente atualizada, alguns processos podem não "
+                                              "funcionar corretamente. Clique aqui para tentar novamente."));
+        m_lblMensagem->setCursor(Qt::PointingHandCursor);
+        m_lblMensagem->setStyleSheet(QStringLiteral("color: blue;"));
+        m_lblMensagem->show();
+        posiciona();
+    } else {
+        m_lblMensagem->hide();
+    }
+}
+
+void TFormPrincipal::lblMensagemClick()
+{
+    // Acts only in the error state.
+    if (m_lblMensagem->styleSheet().isEmpty())
+        return;
+    if (QFile::exists(zv::pastas::arquivo(QStringLiteral("Durnix.exe")))) {
+        executaDurnix();
+        m_lblMensagem->setText(TextoDurnix);
+        m_lblMensagem->setStyleSheet(QString());
+        m_lblMensagem->unsetCursor();
+        m_lblMensagem->setToolTip(QString());
+        m_lblMensagem->show();
+        posiciona();
+        m_timerDurnix->start();
+    } else {
+        zv::mensagens().avisa(QStringLiteral("O arquivo \"Durnix.exe\" não foi encontrado!"));
+        m_lblMensagem->hide();
+    }
+}

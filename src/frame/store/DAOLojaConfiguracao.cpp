@@ -1,0 +1,186 @@
+// Store settings: one column of the first Configuracao row per call.
+#include "store/DAOLoja.h"
+
+#include "data/DModulo.h"
+#include "db/Consulta.h"
+
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+QSqlDatabase TDAOLoja::conexao() { return DModulo->Conexao(); }
+
+namespace {
+
+// The first configuration row with the given columns (fixed names written here, never input);
+// an empty record when the table has no row.
+QSqlRecord primeiraLinha(const char* colunas)
+{
+    zv::db::Consulta q(DModulo->Conexao(),
+                       QStringLiteral("SELECT %1 FROM Configuracao ORDER BY cdConfiguracao LIMIT 1")
+                           .arg(QString::fromLatin1(colunas)));
+    q.executa();
+    return q.proxima() ? q.registro() : QSqlRecord();
+}
+
+QVariant coluna(const char* nome)
+{
+    const QSqlRecord r = primeiraLinha(nome);
+    return r.isEmpty() ? QVariant() : r.value(0);
+}
+
+QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+bool logico(const QVariant& v)
+{
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const int n = v.toString().trimmed().toInt(&ok);
+        return ok ? n != 0 : v.toBool();
+    }
+    return v.toBool();
+}
+
+int inteiro(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
+double real(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+
+bool lerLogico(const char* nome) { return logico(coluna(nome)); }
+bool letra(const char* nome, const char* esperada) { return texto(coluna(nome)) == QLatin1String(esperada); }
+QString lerTexto(const char* nome) { return texto(coluna(nome)); }
+int lerInteiro(const char* nome) { return inteiro(coluna(nome)); }
+double lerReal(const char* nome) { return real(coluna(nome)); }
+zv::Currency lerMoeda(const char* nome) { return zv::Currency::deVariant(coluna(nome)); }
+
+// A decimal number written the program's way: digits with an optional decimal comma.
+zv::Currency numeroDoPrograma(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?\\d+(,\\d+)?$"));
+    const QString t = s.trimmed();
+    if (!re.match(t).hasMatch())
+        return {};
+    return zv::Currency::deTexto(t);
+}
+
+} // namespace
+
+bool TDAOLoja::getBloquearVendaAbaixoDoCustoFinal() { return lerLogico("BloquearVendaAbaixoDoCustoFinal"); }
+bool TDAOLoja::getConfiguracaoBloquearDescontoAtacado() { return lerLogico("bloquearDescontoAtacado"); }
+bool TDAOLoja::getConfiguracaoBloqueiaPrevenda() { return lerLogico("bloqueiaPrevenda"); }
+bool TDAOLoja::getConfiguracaoCobrarServico() { return lerLogico("cobrarServico"); }
+bool TDAOLoja::getConfiguracaodanfeDuasLinhas() { return lerLogico("danfeDuasLinhas"); }
+bool TDAOLoja::getConfiguracaoDescontoAutomaticoPorCliente() { return lerLogico("descontoCliente"); }
+bool TDAOLoja::getConfiguracaoExibirComanda() { return lerLogico("UsaComanda"); }
+bool TDAOLoja::getConfiguracaoExibirPrecoTotalComandaCozinha() { return lerLogico("ExibirPrecoTotalComandaCozinha"); }
+bool TDAOLoja::getConfiguracaoHabilitarLoteValidade() { return lerLogico("habilitaLoteValidade"); }
+bool TDAOLoja::getUsarLoteConfiguracao() { return lerLogico("habilitaLoteValidade"); }
+bool TDAOLoja::getConfiguracaoInserirMesmoProdutoPrevenda() { return lerLogico("InserirMesmoProdutoPrevenda"); }
+bool TDAOLoja::getConfiguracaoIsLivraria() { return lerLogico("livraria"); }
+bool TDAOLoja::getConfiguracaoLimitarDescontoFornecedor() { return lerLogico("LimitarDescontoFornecedor"); }
+bool TDAOLoja::getConfiguracaoPerguntarSeEntregaBalcao() { return lerLogico("PerguntarSeEntregaBalcao"); }
+bool TDAOLoja::getConfiguracaoTestarFinanceiroNaConfirmacaoPrevenda() { return lerLogico("testFinanConfPrevenda"); }
+bool TDAOLoja::getConfiguracaoUsaOutroEnderecoEntrega() { return lerLogico("UsaOutroEnderecoEntrega"); }
+bool TDAOLoja::getConfiguracaoUsaVornDelivery() { return lerLogico("UsaVornDelivery"); }
+bool TDAOLoja::getExibirQuantidadesReservadasPreVenda() { return lerLogico("ExibirQuantidadesReservadasPreVenda"); }
+bool TDAOLoja::getInformarRemarcacaoConfiguracao() { return lerLogico("informarRemarcacao"); }
+bool TDAOLoja::getValidarEstoqueZeradoOS() { return lerLogico("ValidarEstoqueZeradoOS"); }
+bool TDAOLoja::CortarPapel40ColunasPreVenda() { return lerLogico("CortarPapel40ColunasPreVenda"); }
+bool TDAOLoja::ImprimirComprovantePreVendaDetalhado() { return lerLogico("ImprimirComprovanteDetalhado"); }
+bool TDAOLoja::RemarcarPrecosAutomaticamente() { return lerLogico("RemarcarPrecosAutomaticamente"); }
+
+bool TDAOLoja::getConfiguracaoAlterarClienteNaPrevenda() { return letra("campo_30", "S"); }
+bool TDAOLoja::getConfiguracaoDestacarItensOcupadosPreVenda() { return letra("pv_destaque", "S"); }
+bool TDAOLoja::getConfiguracaoSelecionarCFOPPrevenda() { return letra("campo_48", "S"); }
+bool TDAOLoja::getConfiguracaoTestarFinanceiroNaPrevenda() { return letra("CAMPO_16", "1"); }
+bool TDAOLoja::getConfiguracaoTestarSeClienteEmDia() { return letra("dsBloqAtrazo", "S"); }
+bool TDAOLoja::getConfiguracaoTestarSeClientePossuiChequeDevolvido() { return letra("dsChequeDev", "S"); }
+bool TDAOLoja::getConfiguracaoVenderComEstoqueNegativo() { return letra("dsBloqEstqNegativo", "S"); }
+bool TDAOLoja::getdsOcultaReferenciaConfiguracao() { return letra("dsOcultaReferencia", "S"); }
+bool TDAOLoja::SelecionarFormaPagamentoPrevenda() { return letra("campo_7", "S"); }
+
+QString TDAOLoja::getCongiguracaoCNPJ() { return lerTexto("dsCGC"); }
+QString TDAOLoja::getConfiguracaoIE() { return lerTexto("dsInscricao"); }
+QString TDAOLoja::getConfiguracaoIM() { return lerTexto("IEMUNICIPAL"); }
+QString TDAOLoja::getConfiguracaoEnderecoEmail() { return lerTexto("dsEmail"); }
+QString TDAOLoja::getEnviaEmailConfiguracao() { return lerTexto("dsEnviaEmail"); }
+QString TDAOLoja::getSenhaEmailConfiguracao() { return lerTexto("dsSenhaEmail"); }
+QString TDAOLoja::getConfiguracaoObsServicoOs() { return lerTexto("obsServicoOs"); }
+QString TDAOLoja::getConfiguracaoOtimizaBusca() { return lerTexto("campo_41"); }
+QString TDAOLoja::getConfiguracaoRamoAtividade() { return lerTexto("campo_8"); }
+QString TDAOLoja::getConfiguracaotipoAtividade() { return lerTexto("Campo_8"); }
+QString TDAOLoja::getConfiguracaoRegimeTributario() { return lerTexto("tpEmpresa"); }
+QString TDAOLoja::getConfiguracaotipoCampoDanf() { return lerTexto("tipoCampoDanf"); }
+QString TDAOLoja::getDsPrazoOrcamentoConfiguracao() { return lerTexto("dsPrazoOrcamento"); }
+QString TDAOLoja::getEnderecoEmpresaConfiguracao() { return lerTexto("dsEndereco"); }
+QString TDAOLoja::getMensagemPromocionalConfiguracao() { return lerTexto("dsObsPrevenda"); }
+QString TDAOLoja::getRazaoSocialConfiguracao() { return lerTexto("dsRazaoSocial"); }
+QString TDAOLoja::getUF() { return lerTexto("dsUF"); }
+QString TDAOLoja::getFlagEmpresaConfiguracao() { return lerTexto("campo_19"); }
+QString TDAOLoja::getNomeEmpresaConfiguracao() { return lerTexto("nmEmpresa").toUpper(); }
+
+QString TDAOLoja::getComplementoEnderecoEmpresaConfiguracao()
+{
+    const QSqlRecord r = primeiraLinha("dsNumero, dsBairro, dsCidade, dsUf, dsTelefone");
+    QStringList partes;
+    for (int i = 0; i < 5; ++i)
+        partes << (r.isEmpty() ? QString() : texto(r.value(i)));
+    return partes.join(QLatin1Char('|'));
+}
+
+int TDAOLoja::getConfiguracaoAmbienteNFe() { return lerInteiro("Campo_17"); }
+int TDAOLoja::getConfiguracaoCasasDecimaisPreco() { return lerInteiro("casasPreco"); }
+int TDAOLoja::getConfiguracaoVCasasPreco() { return lerInteiro("CasasPreco"); }
+int TDAOLoja::getConfiguracaoCasasDecimaisQuantidade() { return lerInteiro("casasQtd"); }
+int TDAOLoja::getConfiguracaoCdServico() { return lerInteiro("cdServico"); }
+int TDAOLoja::getConfiguracaoNrGarantiaPecas() { return lerInteiro("nrGarantiaPecas"); }
+int TDAOLoja::getConfiguracaoNrGarantiaServicos() { return lerInteiro("nrGarantiaServicos"); }
+int TDAOLoja::getConfiguracaoNrRetornoLigacao() { return lerInteiro("nrRetornoLigacao"); }
+int TDAOLoja::getConfiguracaoOrdemImpressaoPreVenda() { return lerInteiro("ordemImpressaoPreVenda"); }
+int TDAOLoja::getConfiguracaoQuantidadeDiasParaCobranca() { return lerInteiro("dsDiasAtrazo"); }
+
+zv::Currency TDAOLoja::getConfiguracaoAliqCreditoSimples() { return lerMoeda("BsCalcICMSSubst"); }
+double TDAOLoja::getConfiguracaoAliqIcmsSimples() { return lerReal("aliqIcmsSimples"); }
+zv::Currency TDAOLoja::getConfiguracaoAliquotaIcmsSimples() { return lerMoeda("aliqIcmsSimples"); }
+zv::Currency TDAOLoja::getConfiguracaoCustoFixo() { return lerMoeda("NrCustoFixo"); }
+zv::Currency TDAOLoja::getConfiguracaoImpostosFederais() { return lerMoeda("NrOutrosImpostos"); }
+double TDAOLoja::getConfiguracaoNrLimiteCredito() { return lerReal("NrLimiteCredito"); }
+double TDAOLoja::getVersaoBanco() { return lerReal("nrVersaoBanco"); }
+
+zv::Currency TDAOLoja::getConfiguracaoDescontoMaximoPermitido()
+{
+    const QVariant v = coluna("dsPorcDesconto");
+    if (v.isNull())
+        return {};
+    // The column may hold a number or the text the settings screen typed.
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray)
+        return numeroDoPrograma(v.toString());
+    return zv::Currency::deDouble(v.toDouble());
+}
+
+bool TDAOLoja::getImprimirRequisicao40ColunasConfiguracao(bool& perguntar)
+{
+    const QVariant v = coluna("imprimirRequisicao40Colunas");
+    perguntar = v.isNull();
+    return perguntar ? false : logico(v);
+}
+
+TDadosEndereco TDAOLoja::getConfiguracaoEndereco()
+{
+    TDadosEndereco e;
+    const QSqlRecord r =
+        primeiraLinha("dsLogradouro, dsComplemto, dsCEP, dsBairro, dsCidade, dsUF, Codigo_Municipio, dsNumero");
+    if (r.isEmpty())
+        return e;
+    e.nmLogradouro = texto(r.value(0)).toUpper();
+    e.dsComplemento = texto(r.value(1)).toUpper();
+    e.dsCep = texto(r.value(2));
+    e.dsBairro = texto(r.value(3)).toUpper();
+    e.dsCidade = texto(r.value(4)).toUpper();
+    e.dsUF = texto(r.value(5)).toUpper();
+    bool ok = false;
+    const int municipio = texto(r.value(6)).trimmed().toInt(&ok);
+    e.cdMunicipio = ok ? municipio : -1;
+    e.cdCidade = e.cdMunicipio;
+    e.nrNumero = texto(r.value(7));
+    return e;
+}

@@ -1,0 +1,185 @@
+// Price re-marking reads of the store-settings classes.
+#include "store/DAOLoja.h"
+
+#include "store/SqlLoja.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+
+namespace {
+
+const QString SelecaoRemarcacao = QStringLiteral(
+    "SELECT R.codigo AS codigoRemarcacao, R.data AS dataHora, %1I.codigo AS sequencialItem, I.codigoProduto,\n"
+    "  P.nmProduto AS descricaoProduto, I.precoVarejoAntigo, I.precoVarejoNovo, I.precoAtacadoAntigo,\n"
+    "  I.precoAtacadoNovo\n"
+    "FROM Remarcacao R\n"
+    "INNER JOIN ItemRemarcacao I ON R.codigo = I.codigoRemarcacao\n"
+    "INNER JOIN Produto P ON I.codigoProduto = P.cdProduto");
+
+QDateTime momento(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    QDateTime m = v.toDateTime();
+    if (!m.isValid()) // SQLite hands the stored ISO text back
+        m = QDateTime::fromString(v.toString().replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
+    return m;
+}
+
+TDadosItemRemarcacao item(const zv::db::Consulta& q)
+{
+    TDadosItemRemarcacao i;
+    i.codigo = q.valor(QStringLiteral("sequencialItem")).toInt();
+    i.codigoProduto = q.valor(QStringLiteral("codigoProduto")).toInt();
+    i.descricaoProduto = q.valor(QStringLiteral("descricaoProduto")).toString();
+    i.precoVarejoAntigo = zv::Currency::deVariant(q.valor(QStringLiteral("precoVarejoAntigo")));
+    i.precoVarejoNovo = zv::Currency::deVariant(q.valor(QStringLiteral("precoVarejoNovo")));
+    i.precoAtacadoAntigo = zv::Currency::deVariant(q.valor(QStringLiteral("precoAtacadoAntigo")));
+    i.precoAtacadoNovo = zv::Currency::deVariant(q.valor(QStringLiteral("precoAtacadoNovo")));
+    return i;
+}
+
+// The codes of a comma-separated list ("12, 15,20"); zv::Erro naming the list when it is empty or
+// holds anything but codes.
+QList<QVariant> codigos(const QString& lista, const QString& nome)
+{
+    QList<QVariant> r;
+    for (const QString& parte : lista.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int codigo = parte.trimmed().toInt(&ok);
+        if (!ok)
+            throw zv::Erro(QStringLiteral("Lista de %1 inválida: \"%2\".").arg(nome, lista));
+        r << codigo;
+    }
+    return r;
+}
+
+} // namespace
+
+TDadosRemarcacao TDAOLoja::getRemarcacao(int codigo)
+{
+    zv::db::Consulta q(conexao(), SelecaoRemarcacao.arg(QString()) + QStringLiteral(
+                                      "\nWHERE R.codigo = :codigoRemarcacao ORDER BY I.codigo"));
+    q.executa({{"codigoRemarcacao", codigo}});
+    TDadosRemarcacao r;
+    bool primeira = true;
+    while (q.proxima()) {
+        if (primeira) {
+            r.codigo = q.valor(QStringLiteral("codigoRemarcacao")).toInt();
+            r.dataHora = momento(q.valor(QStringLiteral("dataHora")));
+            primeira = false;
+        }
+        r.itens.append(item(q));
+    }
+    return r;
+}
+
+QList<TDadosRemarcacao> TDAOLoja::getRemarcacoes(const QDateTime& dataInicio, const QDateTime& dataFim,
+                                                 int codigoFornecedor, int codigoFabricante, int codigoGrupo,
+                                                 const QString& prateleira, int cdRemarcacao)
+{
+    // Whole days, and the rows of one re-marking together (ordered by re-marking, then item).
+    ConsultaPreparada c(SelecaoRemarcacao.arg(QStringLiteral("COALESCE(R.cdOperador, -1) AS cdOperador, ")));
+    c << QStringLiteral("WHERE R.data >= :inicio AND R.data < :depoisDoFim");
+    if (codigoFornecedor > 0) {
+        c << QStringLiteral("AND P.cdPessoa = :codigoFornecedor");
+        c.param(QStringLiteral("codigoFornecedor"), codigoFornecedor);
+    }
+    if (cdRemarcacao > 0) {
+        c << QStringLiteral("AND R.codigo = :cdRemarcacao");
+        c.param(QStringLiteral("cdRemarcacao"), cdRemarcacao);
+    }
+    if (codigoFabricante > 0) {
+        c << QStringLiteral("AND P.cdPessoa_1 = :codigoFabricante");
+        c.param(QStringLiteral("codigoFabricante"), codigoFabricante);
+    }
+    if (codigoGrupo > 0) {
+        c << QStringLiteral("AND P.cdGrupo = :codigoGrupo");
+        c.param(QStringLiteral("codigoGrupo"), codigoGrupo);
+    }
+    if (!prateleira.trimmed().isEmpty()) {
+        c << QStringLiteral("AND zv_fold(P.dsPrateleira) = zv_fold(:prateleira)");
+        c.param(QStringLiteral("prateleira"), prateleira.toUpper());
+    }
+    c << QStringLiteral("ORDER BY R.codigo, I.codigo");
+    c.param(QStringLiteral("inicio"), QDateTime(dataInicio.date(), QTime(0, 0)))
+        .param(QStringLiteral("depoisDoFim"), QDateTime(dataFim.date().addDays(1), QTime(0, 0)));
+
+    auto q = c.abre();
+    QList<TDadosRemarcacao> lista;
+    while (q->proxima()) {
+        const int codigo = q->valor(QStringLiteral("codigoRemarcacao")).toInt();
+        if (lista.isEmpty() || lista.last().codigo != codigo) {
+            TDadosRemarcacao r;
+            r.codigo = codigo;
+            r.dataHora = momento(q->valor(QStringLiteral("dataHora")));
+            r.cdOperador = q->valor(QStringLiteral("cdOperador")).toInt();
+            lista.append(r);
+        }
+        lista.last().itens.append(item(*q));
+    }
+    return lista;
+}
+
+ConsultaPreparada TDAOLoja::getQueryRemarcacaoPrecos(const QString& Remarcacao, const QString& Itens)
+{
+    // Weekday names as the server wrote them in Portuguese; 07/01/1900 was a Sunday.
+    ConsultaPreparada c;
+    const QString remarcacoes = c.lista(QStringLiteral("remarcacao"), codigos(Remarcacao, QStringLiteral("remarcações")));
+    const QString itens = c.lista(QStringLiteral("produto"), codigos(Itens, QStringLiteral("produtos")));
+    c << QStringLiteral(
+             "SELECT R.codigo AS cdRemarcacao, R.data, PE.nmPessoa,\n"
+             "  CASE zv_difdias('1900-01-07', R.data) % 7 WHEN 0 THEN 'domingo' WHEN 1 THEN 'segunda-feira'\n"
+             "    WHEN 2 THEN 'terça-feira' WHEN 3 THEN 'quarta-feira' WHEN 4 THEN 'quinta-feira'\n"
+             "    WHEN 5 THEN 'sexta-feira' WHEN 6 THEN 'sábado' END AS Dia,\n"
+             "  P.cdProduto, P.nmProduto, %1 AS precoVarejoAntigo, %2 AS precoVarejoNovo,\n"
+             "  %3 AS precoAtacadoAntigo, %4 AS precoAtacadoNovo\n"
+             "FROM Remarcacao R\n"
+             "INNER JOIN ItemRemarcacao IR ON R.codigo = IR.codigoRemarcacao\n"
+             "INNER JOIN Produto P ON P.cdProduto = IR.codigoProduto\n"
+             "LEFT JOIN Pessoa PE ON PE.cdPessoa = R.cdOperador\n"
+             "WHERE R.codigo IN (%5) AND P.cdProduto IN (%6)\n"
+             "ORDER BY 1")
+             .arg(SqlLoja::arredonda(QStringLiteral("IR.precoVarejoAntigo"), 2),
+                  SqlLoja::arredonda(QStringLiteral("IR.precoVarejoNovo"), 2),
+                  SqlLoja::arredonda(QStringLiteral("IR.precoAtacadoAntigo"), 2),
+                  SqlLoja::arredonda(QStringLiteral("IR.precoAtacadoNovo"), 2), remarcacoes, itens);
+    return c;
+}
+
+std::unique_ptr<zv::db::Consulta> TDAOLoja::getQueryProdutosARemarcar(int codigoGrupo, int codigoFabricante,
+                                                                     int codigoFornecedor, const QString& lancamento,
+                                                                     const QString& prateleira)
+{
+    ConsultaPreparada c(QStringLiteral(
+        "SELECT P.cdProduto, P.nmProduto, %1 AS precoVarejoAntigo, %2 AS precoVarejoNovo,\n"
+        "  %3 AS precoAtacadoAntigo, %4 AS precoAtacadoNovo\n"
+        "FROM Produto P\n"
+        "WHERE P.dsAtivo = 'S' AND (P.vlPreco <> P.vlPrecoNovo OR P.vlAtacado <> P.vlAtacadoNovo)")
+                            .arg(SqlLoja::arredonda(QStringLiteral("P.vlPreco"), 2),
+                                 SqlLoja::arredonda(QStringLiteral("P.vlPrecoNovo"), 2),
+                                 SqlLoja::arredonda(QStringLiteral("P.vlAtacado"), 2),
+                                 SqlLoja::arredonda(QStringLiteral("P.vlAtacadoNovo"), 2)));
+    if (codigoGrupo > 0) {
+        c << QStringLiteral("AND P.cdGrupo = :codigoGrupo");
+        c.param(QStringLiteral("codigoGrupo"), codigoGrupo);
+    }
+    if (codigoFabricante > 0) {
+        c << QStringLiteral("AND P.cdPessoa_1 = :codigoFabricante");
+        c.param(QStringLiteral("codigoFabricante"), codigoFabricante);
+    }
+    if (codigoFornecedor > 0) {
+        c << QStringLiteral("AND P.cdPessoa = :codigoFornecedor");
+        c.param(QStringLiteral("codigoFornecedor"), codigoFornecedor);
+    }
+    if (!lancamento.trimmed().isEmpty()) {
+        // The products of that goods receipt, looked up under the given supplier.
+        c << QStringLiteral("AND EXISTS (SELECT 1 FROM IteLcto I WHERE I.cdPessoa = :fornecedorDaNota "
+                            "AND I.dsLancamento = :lancamento AND I.cdProduto = P.cdProduto)");
+        c.param(QStringLiteral("fornecedorDaNota"), codigoFornecedor).param(QStringLiteral("lancamento"), lancamento);
+    }
+    if (!prateleira.trimmed().isEmpty()) {
+        c << QStringLiteral("AND P.dsPrateleira = :prateleira");
+        c.param(QStringLiteral("prateleira"), prateleira);
+    }
+    return c.abre();
+}

@@ -1,0 +1,342 @@
+#include "util/FiltrosTecla.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Mensagens.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace {
+
+constexpr char16_t Retrocesso = 8;
+constexpr char16_t Colar = 22;
+
+std::function<void()>& bipe()
+{
+    static std::function<void()> f = [] { QApplication::beep(); };
+    return f;
+}
+
+void recusa(QChar& tecla, bool comBipe)
+{
+    tecla = QChar();
+    if (comBipe && bipe())
+        bipe()();
+}
+
+bool ehDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The clipboard text as a money field takes it: digits, a minus in the first position and the
+// first comma; everything else (points, letters, currency signs) is left out.
+QString colagemValor(const QString& texto)
+{
+    QString r;
+    bool virgula = false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (ehDigito(c) || (c == u'-' && i == 0))
+            r += c;
+        else if (c == u',' && !virgula) {
+            r += c;
+            virgula = true;
+        }
+    }
+    return r;
+}
+
+void aplica(Filtro filtro, QChar& tecla, const QString& texto)
+{
+    switch (filtro) {
+    case Filtro::SoNumero: SoNumeroKeyPress(tecla); break;
+    case Filtro::SoDigito: SoDigitoKeyPress(tecla); break;
+    case Filtro::SemDigito: SemDigitoKeyPress(tecla); break;
+    case Filtro::BloqueiaBarra: BloqueiaBarraKeyPress(tecla); break;
+    case Filtro::Valor: ValorKeyPress(tecla, texto); break;
+    }
+}
+
+// The character a key press types, as the filters see it. Keys that type nothing (arrows, Delete,
+// function keys, Enter, Tab, shortcuts other than paste) are not filtered.
+bool caractereDaTecla(QKeyEvent* k, QChar& c)
+{
+    if (k->matches(QKeySequence::Paste)) {
+        c = QChar(Colar);
+        return true;
+    }
+    if (k->key() == Qt::Key_Backspace) {
+        c = QChar(Retrocesso);
+        return true;
+    }
+    const QString t = k->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127)
+        return false;
+    c = t.at(0);
+    return true;
+}
+
+int codigoDaTecla(QChar c)
+{
+    switch (c.unicode()) {
+    case ',': return Qt::Key_Comma;
+    case '.': return Qt::Key_Period;
+    case '-': return Qt::Key_Minus;
+    default: return c.toUpper().unicode();
+    }
+}
+
+// The paste entry of an edit's standard context menu.
+QAction* acaoColar(QMenu* menu)
+{
+    const QString texto = QLineEdit::tr("&Paste");
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String("edit-paste") || a->text().section(u'\t', 0, 0) == texto)
+            return a;
+    return nullptr;
+}
+
+// Installed on one edit; runs the edit's filter on keys, input-method text and pastes.
+class FiltroCampo : public QObject {
+public:
+    static constexpr const char* Nome = "zvFiltroTecla";
+
+    FiltroCampo(QLineEdit* campo, Filtro filtro)
+        : QObject(campo), m_campo(campo), m_filtro(filtro)
+    {
+        setObjectName(QLatin1String(Nome));
+    }
+    void defineFiltro(Filtro f) { m_filtro = f; }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (alvo != m_campo)
+            return false;
+        switch (e->type()) {
+        case QEvent::KeyPress: return tecla(static_cast<QKeyEvent*>(e));
+        case QEvent::InputMethod: return metodoEntrada(static_cast<QInputMethodEvent*>(e));
+        case QEvent::ContextMenu: return menu(static_cast<QContextMenuEvent*>(e));
+        case QEvent::MouseButtonRelease: return botaoMeio(static_cast<QMouseEvent*>(e));
+        default: return false;
+        }
+    }
+
+private:
+    bool tecla(QKeyEvent* k)
+    {
+        QChar c;
+        if (!caractereDaTecla(k, c))
+            return false;
+        const QChar original = c;
+        aplica(m_filtro, c, m_campo->text());
+        if (c.isNull())
+            return true;
+        if (c == original)
+            return false;
+        // Rewritten ("." typed, "," meant): the edit receives the new character instead.
+        QKeyEvent novo(QEvent::KeyPress, codigoDaTecla(c), k->modifiers(), QString(c), k->isAutoRepeat());
+        QCoreApplication::sendEvent(m_campo, &novo);
+        return true;
+    }
+
+    // Composed characters go through the filter one by one.
+    bool metodoEntrada(QInputMethodEvent* e)
+    {
+        const QString texto = e->commitString();
+        if (texto.isEmpty())
+            return false;
+        QString aceito;
+        QString atual = m_campo->text();
+        for (QChar c : texto) {
+            aplica(m_filtro, c, atual);
+            if (!c.isNull()) {
+                aceito += c;
+                atual += c;
+            }
+        }
+        if (aceito == texto)
+            return false;
+        QInputMethodEvent novo(e->preeditString(), e->attributes());
+        novo.setCommitString(aceito, e->replacementStart(), e->replacementLength());
+        QCoreApplication::sendEvent(m_campo, &novo);
+        return true;
+    }
+
+    // Paste by menu or middle button behaves as Ctrl+V does.
+    bool colagemPermitida()
+    {
+        QChar c(Colar);
+        aplica(m_filtro, c, m_campo->text());
+        return !c.isNull();
+    }
+
+    bool menu(QContextMenuEvent* e)
+    {
+        QMenu* menu = m_campo->createStandardContextMenu();
+        if (QAction* colar = acaoColar(menu)) {
+            QObject::disconnect(colar, &QAction::triggered, nullptr, nullptr);
+            QPointer<QLineEdit> campo = m_campo;
+            QObject::connect(colar, &QAction::triggered, m_campo, [this, campo] {
+                if (campo && colagemPermitida())
+                    campo->paste();
+            });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+        return true;
+    }
+
+    bool botaoMeio(QMouseEvent* e)
+    {
+        QClipboard* area = QGuiApplication::clipboard();
+        if (e->button() != Qt::MiddleButton || !area->supportsSelection() || m_campo->isReadOnly())
+            return false;
+        if (!colagemPermitida())
+            return true;
+        if (m_filtro == Filtro::Valor) {
+            m_campo->insert(colagemValor(area->text(QClipboard::Selection)));
+            return true;
+        }
+        return false;
+    }
+
+    QLineEdit* m_campo;
+    Filtro m_filtro;
+};
+
+QString textoMascaraVazia(const QString& mascara)
+{
+    QLineEdit vazio;
+    vazio.setInputMask(mascara);
+    return vazio.text();
+}
+
+bool vazio(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // A masked edit showing only its mask ("  /  /    " for a date) is empty.
+        return e->text().isEmpty() || (!e->inputMask().isEmpty() && e->text() == textoMascaraVazia(e->inputMask()));
+    }
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText().isEmpty();
+    if (auto* m = qobject_cast<QTextEdit*>(w))
+        return m->toPlainText().isEmpty();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText().isEmpty();
+    if (auto* l = qobject_cast<QListView*>(w))
+        return !l->selectionModel() || !l->selectionModel()->hasSelection();
+    return false;
+}
+
+} // namespace
+
+void SoNumeroKeyPress(QChar& tecla)
+{
+    const char16_t c = tecla.unicode();
+    if (c == '.')
+        tecla = u',';
+    else if (!(c == Retrocesso || c == '*' || c == ',' || c == '-' || ehDigito(tecla)))
+        recusa(tecla, true);
+}
+
+void SoDigitoKeyPress(QChar& tecla)
+{
+    if (!(tecla.unicode() == Retrocesso || ehDigito(tecla)))
+        recusa(tecla, true);
+}
+
+void SemDigitoKeyPress(QChar& tecla)
+{
+    if (ehDigito(tecla))
+        recusa(tecla, false);
+}
+
+void BloqueiaBarraKeyPress(QChar& tecla)
+{
+    if (tecla == u'|')
+        recusa(tecla, true);
+}
+
+void ValorKeyPress(QChar& tecla, const QString& textoAtual)
+{
+    const char16_t c = tecla.unicode();
+    if (c == Colar) {
+        QClipboard* area = QGuiApplication::clipboard();
+        const QMimeData* dados = area->mimeData();
+        if (dados && dados->hasText())
+            area->setText(colagemValor(area->text()));
+        return;
+    }
+    if (!(c == Retrocesso || c == ',' || c == '-' || c == '.' || ehDigito(tecla))) {
+        recusa(tecla, true);
+        return;
+    }
+    if (!textoAtual.isEmpty()) {
+        if (c == '-' || ((c == ',' || c == '.') && textoAtual.contains(u','))) {
+            recusa(tecla, false);
+            return;
+        }
+    }
+    if (c == '.')
+        tecla = u',';
+}
+
+void AplicaFiltro(QLineEdit* campo, Filtro filtro)
+{
+    if (!campo)
+        return;
+    for (QObject* filho : campo->children()) {
+        if (auto* existente = dynamic_cast<FiltroCampo*>(filho)) {
+            existente->defineFiltro(filtro);
+            return;
+        }
+    }
+    campo->installEventFilter(new FiltroCampo(campo, filtro));
+    campo->setAcceptDrops(false);
+}
+
+void MarcaObrigatorio(QWidget* controle, bool obrigatorio)
+{
+    if (controle)
+        controle->setProperty("obrigatorio", obrigatorio);
+}
+
+bool CamposObrigatorios(QWidget* container)
+{
+    if (!container)
+        return true;
+    zv::SemEnterParaTab semEnter;
+    for (QObject* filho : container->children()) {
+        auto* w = qobject_cast<QWidget*>(filho);
+        if (!w || !w->property("obrigatorio").toBool() || !vazio(w))
+            continue;
+        zv::mensagens().avisa(QStringLiteral("Você não preencheu os campos obrigatórios!"));
+        w->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+namespace FiltrosTecla {
+
+std::function<void()> trocaBipe(std::function<void()> novo)
+{
+    std::function<void()> anterior = std::move(bipe());
+    bipe() = std::move(novo);
+    return anterior;
+}
+
+} // namespace FiltrosTecla
