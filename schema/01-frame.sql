@@ -6,7 +6,7 @@ CREATE TABLE LogEventos (
   dsEvento VARCHAR(100),
   dsLancamento VARCHAR(12),
   dsDocumento VARCHAR(12),
-  vlValor DOUBLE,
+  vlValor NUMERIC(19,4),
   cdUsuario INTEGER,
   cdOpcao VARCHAR(2),
   DadosAlteracao TEXT

@@ -96,16 +96,16 @@ CREATE TABLE ProdutoAlteracoes (
 -- moment and user. One row per product.
 CREATE TABLE AlteracaoPreco (
   cdProduto INTEGER NOT NULL PRIMARY KEY,
-  vlPrecoVarejoAntigo NUMERIC(19,4),
-  vlPrecoVarejoNovo NUMERIC(19,4),
+  vlPrecoVarejoAntigo DOUBLE,
+  vlPrecoVarejoNovo DOUBLE,
   dtAlteracaoVarejo TIMESTAMP,
   cdPessoaVarejo INTEGER,
-  vlPrecoAtacadoAntigo NUMERIC(19,4),
-  vlPrecoAtacadoNovo NUMERIC(19,4),
+  vlPrecoAtacadoAntigo DOUBLE,
+  vlPrecoAtacadoNovo DOUBLE,
   dtAlteracaoAtacado TIMESTAMP,
   cdPessoaAtacado INTEGER,
-  vlPrecoCompraAntigo NUMERIC(19,4),
-  vlPrecoCompraNovo NUMERIC(19,4),
+  vlPrecoCompraAntigo DOUBLE,
+  vlPrecoCompraNovo DOUBLE,
   dtAlteracaoCompra TIMESTAMP,
   cdPessoaCompra INTEGER
 );

@@ -237,9 +237,9 @@ CREATE TABLE Unidade (
 CREATE TABLE Grupo (
   cdGrupo INTEGER NOT NULL PRIMARY KEY,
   nmGrupo VARCHAR(20),
-  vlComissao NUMERIC(19,4),
-  vlComissao1 NUMERIC(19,4),
-  vlComissao2 NUMERIC(19,4),
+  vlComissao DOUBLE,
+  vlComissao1 DOUBLE,
+  vlComissao2 DOUBLE,
   dsLote VARCHAR(1),
   vlFator DOUBLE,
   dsAtivoVORNComanda SMALLINT,

@@ -120,6 +120,9 @@ void SP_INVENTARIO(const QSqlDatabase& db, int ANO, const QString& DSALTERACAO)
             QVariant v = custos[i];
             if (!cabe)
                 v = i < 2 ? QVariant(0.0) : QVariant(QMetaType(QMetaType::Double));
+            // The two final costs are money columns; the rest are doubles like the product's.
+            if (i < 2)
+                v = zv::Currency::deDouble(v.toDouble()).paraVariant();
             insere.param(texto(Custos[i]), v);
         }
         insere.param(QStringLiteral("DSICMSCOMBATEPOBREZA"),

@@ -1,7 +1,32 @@
 #include "data/LogEventos.h"
 #include "db/Consulta.h"
 
+#include <QTextBoundaryFinder>
+
 #include <array>
+
+namespace {
+
+// The text cut to at most `largura` characters as the database counts them (code points), never
+// inside a character: a surrogate pair or a letter with its combining accents stays whole or goes.
+QString cortaCaracteres(const QString& texto, int largura)
+{
+    if (texto.size() <= largura)
+        return texto; // never more code points than UTF-16 units
+    QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, texto);
+    qsizetype fim = 0;
+    int contados = 0;
+    for (qsizetype p = limites.toNextBoundary(); p > 0; p = limites.toNextBoundary()) {
+        const int pontos = int(QStringView(texto).mid(fim, p - fim).toUcs4().size());
+        if (contados + pontos > largura)
+            break;
+        contados += pontos;
+        fim = p;
+    }
+    return texto.left(fim);
+}
+
+} // namespace
 
 namespace LogEventos {
 
@@ -27,7 +52,7 @@ QString nomeOpcao(int codigo)
 }
 
 int grava(const QSqlDatabase& db, const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,
-          const QString& dsLancamento, const QString& dsDocumento, double vlValor, int cdUsuario,
+          const QString& dsLancamento, const QString& dsDocumento, zv::Currency vlValor, int cdUsuario,
           const QString& cdOpcao, const QString& dadosAlteracao, int corteEvento)
 {
     zv::db::Consulta q(db,
@@ -37,10 +62,10 @@ int grava(const QSqlDatabase& db, const QString& dsEvento, const QDateTime& dtEv
     q.executa({
         {"dtEvento", dtEvento.isValid() ? QVariant(dtEvento.date()) : QVariant(QMetaType(QMetaType::QDate))},
         {"hrEvento", hrEvento},
-        {"dsEvento", dsEvento.left(corteEvento)},
-        {"dsLancamento", dsLancamento.left(12)},
-        {"dsDocumento", dsDocumento.left(12)},
-        {"vlValor", vlValor},
+        {"dsEvento", cortaCaracteres(dsEvento, corteEvento)},
+        {"dsLancamento", cortaCaracteres(dsLancamento, 12)},
+        {"dsDocumento", cortaCaracteres(dsDocumento, 12)},
+        {"vlValor", vlValor.paraVariant()},
         {"cdUsuario", cdUsuario},
         {"cdOpcao", cdOpcao},
         {"DadosAlteracao", dadosAlteracao},

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -13,7 +15,7 @@ public:
     QString dsLancamento;
     QDateTime dtEvento;
     QString hrEvento;
-    double vlValor = 0;
+    zv::Currency vlValor;
 
     void setcdOpcao(const QString& v) { cdOpcao = v; }
     void setcdUsuario(int v) { cdUsuario = v; }
@@ -22,7 +24,7 @@ public:
     void setdsLancamento(const QString& v) { dsLancamento = v; }
     void setdtEvento(const QDateTime& v) { dtEvento = v; }
     void sethrEvento(const QString& v) { hrEvento = v; }
-    void setvlValor(double v) { vlValor = v; }
+    void setvlValor(zv::Currency v) { vlValor = v; }
 };
 
 namespace LogEventos {
@@ -35,7 +37,7 @@ constexpr int QuantidadeOpcoes = 33;
 // and answers the new row's key. The event text is cut to `corteEvento` characters, the launch
 // and document numbers to 12. Database errors reach the caller.
 int grava(const QSqlDatabase& db, const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,
-          const QString& dsLancamento, const QString& dsDocumento, double vlValor, int cdUsuario,
+          const QString& dsLancamento, const QString& dsDocumento, zv::Currency vlValor, int cdUsuario,
           const QString& cdOpcao, const QString& dadosAlteracao, int corteEvento);
 
 } // namespace LogEventos

@@ -29,11 +29,11 @@ void gravaLog(const QSqlDatabase& db, const QString& evento, const QString& lanc
 {
     if (FormPrincipal) {
         FormPrincipal->SalvaLogEventos(evento, FormPrincipal->PegaDatabanco(), FormPrincipal->pegaHoraBanco(), lancamento,
-                                       {}, 0, usuario, opcao, {});
+                                       {}, {}, usuario, opcao, {});
         return;
     }
     LogEventos::grava(db, evento, QDateTime(zv::db::Relogio::dataExecucao(), QTime(0, 0)),
-                      zv::db::Relogio::horaServidor(db), lancamento, {}, 0, usuario, opcao, {}, 100);
+                      zv::db::Relogio::horaServidor(db), lancamento, {}, {}, usuario, opcao, {}, 100);
 }
 
 } // namespace

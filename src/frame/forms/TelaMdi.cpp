@@ -58,7 +58,7 @@ void TTelaMdi::fecha()
 QSqlDatabase TTelaMdi::db() { return QSqlDatabase::database(QString::fromLatin1(TDModulo::NomeConexao), false); }
 
 int TTelaMdi::GravaEvento(const QString& dsEvento, const QString& dsLancamento, const QString& cdOpcao,
-                          double vlValor, const QString& dsDocumento, const QString& dadosAlteracao)
+                          zv::Currency vlValor, const QString& dsDocumento, const QString& dadosAlteracao)
 {
     const int usuario = EstadoLogin().codigoUsuario();
     if (FormPrincipal)

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QWidget>
@@ -26,7 +28,7 @@ public:
     // One event-log row through the main window's writer: the run date, the server's time and the
     // logged-in user. Joins the transaction open on the main connection.
     static int GravaEvento(const QString& dsEvento, const QString& dsLancamento, const QString& cdOpcao,
-                           double vlValor = 0, const QString& dsDocumento = {}, const QString& dadosAlteracao = {});
+                           zv::Currency vlValor = {}, const QString& dsDocumento = {}, const QString& dadosAlteracao = {});
 
 Q_SIGNALS:
     void fechado();

@@ -59,14 +59,14 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     booleano("BloqueiaPrevenda", BloqueiaPrevenda);
     flagS("dsOcultaReferencia", dsOcultaReferencia);
     inteiro("dsDiasAtrazo", dsDiasAtrazo);
-    dinheiro("dsPorcDesconto", dsPorcDesconto);
+    numero("dsPorcDesconto", dsPorcDesconto);
     texto("dsBloqEstqNegativo", dsBloqEstqNegativo, 1);
     texto("dsBloqAtrazo", dsBloqAtrazo, 1);
     texto("dsBloqLimite", dsBloqLimite, 1);
     texto("dsChequeDev", dsChequeDev, 1);
     texto("dsImprimePedido", dsImprimePedido, 1);
-    numero("nrLimiteCredito", nrLimiteCredito);
-    dinheiro("nrJurosDia", nrJurosDia);
+    dinheiro("nrLimiteCredito", nrLimiteCredito);
+    numero("nrJurosDia", nrJurosDia);
     texto("dsEscolheProduto", dsEscolheProduto, 1);
     dsCidade = (le("dsCidade").toString() + QLatin1Char(',')).left(30);
     defineConfiguracao(QStringLiteral("dsCidade"), dsCidade);

@@ -34,14 +34,14 @@ public:
     bool BloqueiaPrevenda = false;
     bool dsOcultaReferencia = false;
     int dsDiasAtrazo = 0;
-    zv::Currency dsPorcDesconto;
+    double dsPorcDesconto = 0; // percent
     QString dsBloqEstqNegativo;
     QString dsBloqAtrazo;
     QString dsBloqLimite;
     QString dsChequeDev;
     QString dsImprimePedido;
-    double nrLimiteCredito = 0;
-    zv::Currency nrJurosDia;
+    zv::Currency nrLimiteCredito;
+    double nrJurosDia = 0; // percent per day
     QString dsEscolheProduto;
     QString dsCidade; // the city followed by "," (the place before printed dates)
     QString dsAIDF;

@@ -144,7 +144,7 @@ void TFormAlteraSenha::BtnMdImprimirClick()
             return avisaCampo(m_edtAtual, QStringLiteral("A senha atual está incorreta!"));
         const QString usuario = EstadoLogin().cdUsuario;
         FormPrincipal->SalvaLogEventos(QStringLiteral("Ateração de Senha no Login"), FormPrincipal->PegaDatabanco(),
-                                       FormPrincipal->pegaHoraBanco(), usuario, {}, 0, usuario.toInt(),
+                                       FormPrincipal->pegaHoraBanco(), usuario, {}, {}, usuario.toInt(),
                                        QStringLiteral("1"), {});
         t.confirma();
     } catch (...) {

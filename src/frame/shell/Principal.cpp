@@ -321,7 +321,7 @@ bool TFormPrincipal::AbreConexao()
 }
 
 int TFormPrincipal::SalvaLogEventos(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,
-                                    const QString& dsLancamento, const QString& dsDocumento, double vlvalor,
+                                    const QString& dsLancamento, const QString& dsDocumento, zv::Currency vlvalor,
                                     int cdUsuario, const QString& cdOpcao, const QString& dadosAlteracao)
 {
     return LogEventos::grava(DModulo->Conexao(), dsEvento, dtEvento, hrEvento, dsLancamento, dsDocumento, vlvalor,

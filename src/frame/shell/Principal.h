@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QMainWindow>
@@ -35,7 +37,7 @@ public:
 
     // Event log writer of the screens (event text cut to 100 characters); answers the row's key.
     int SalvaLogEventos(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,
-                        const QString& dsLancamento, const QString& dsDocumento, double vlvalor, int cdUsuario,
+                        const QString& dsLancamento, const QString& dsDocumento, zv::Currency vlvalor, int cdUsuario,
                         const QString& cdOpcao, const QString& dadosAlteracao);
     // The run date (the server's date read once at start-up).
     QDateTime PegaDatabanco() const;

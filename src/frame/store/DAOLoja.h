@@ -91,14 +91,15 @@ public:
     static int getConfiguracaoQuantidadeDiasParaCobranca();
 
     // --- Settings: numbers (null reads 0) ---
-    static zv::Currency getConfiguracaoAliqCreditoSimples();
+    // Rates and percentages are doubles, the credit limit is money (see "Decimal types" in the design notes).
+    static double getConfiguracaoAliqCreditoSimples();
     static double getConfiguracaoAliqIcmsSimples();
-    static zv::Currency getConfiguracaoAliquotaIcmsSimples(); // the same rate as currency
-    static zv::Currency getConfiguracaoCustoFixo();
-    static zv::Currency getConfiguracaoImpostosFederais();
-    // The maximum discount: a number, or a text in the program's format ("12,5"); anything else 0.
-    static zv::Currency getConfiguracaoDescontoMaximoPermitido();
-    static double getConfiguracaoNrLimiteCredito();
+    static double getConfiguracaoAliquotaIcmsSimples(); // the same rate
+    static double getConfiguracaoCustoFixo();
+    static double getConfiguracaoImpostosFederais();
+    // The maximum discount percentage; a stored value that is not a number reads 0.
+    static double getConfiguracaoDescontoMaximoPermitido();
+    static zv::Currency getConfiguracaoNrLimiteCredito();
     static double getVersaoBanco();
 
     // Null: `perguntar` true and false answered (the caller asks the user); otherwise `perguntar`
@@ -190,7 +191,7 @@ public:
     // One LogEventos row with the server's date and time, the event text cut to 50 characters,
     // inside whatever transaction the caller has open on the main connection.
     static void SalvaLogEventos(const QString& dsEvento, const QString& dsLancamento, const QString& dsDocumento,
-                                double vlvalor, int cdUsuario, const QString& cdOpcao);
+                                zv::Currency vlvalor, int cdUsuario, const QString& cdOpcao);
     static QString vdata_banco();      // "dd/MM/yyyy"
     static QString vHora_banco();      // "hh:mm:ss"
     static QString vData_Hora_banco(); // "dd/MM/yyyy hh:mm:ss"

@@ -4,7 +4,6 @@
 #include "data/DModulo.h"
 #include "db/Consulta.h"
 
-#include <QRegularExpression>
 #include <QSqlRecord>
 
 QSqlDatabase TDAOLoja::conexao() { return DModulo->Conexao(); }
@@ -51,16 +50,6 @@ QString lerTexto(const char* nome) { return texto(coluna(nome)); }
 int lerInteiro(const char* nome) { return inteiro(coluna(nome)); }
 double lerReal(const char* nome) { return real(coluna(nome)); }
 zv::Currency lerMoeda(const char* nome) { return zv::Currency::deVariant(coluna(nome)); }
-
-// A decimal number written the program's way: digits with an optional decimal comma.
-zv::Currency numeroDoPrograma(const QString& s)
-{
-    static const QRegularExpression re(QStringLiteral("^[+-]?\\d+(,\\d+)?$"));
-    const QString t = s.trimmed();
-    if (!re.match(t).hasMatch())
-        return {};
-    return zv::Currency::deTexto(t);
-}
 
 } // namespace
 
@@ -138,23 +127,20 @@ int TDAOLoja::getConfiguracaoNrRetornoLigacao() { return lerInteiro("nrRetornoLi
 int TDAOLoja::getConfiguracaoOrdemImpressaoPreVenda() { return lerInteiro("ordemImpressaoPreVenda"); }
 int TDAOLoja::getConfiguracaoQuantidadeDiasParaCobranca() { return lerInteiro("dsDiasAtrazo"); }
 
-zv::Currency TDAOLoja::getConfiguracaoAliqCreditoSimples() { return lerMoeda("BsCalcICMSSubst"); }
+double TDAOLoja::getConfiguracaoAliqCreditoSimples() { return lerReal("BsCalcICMSSubst"); }
 double TDAOLoja::getConfiguracaoAliqIcmsSimples() { return lerReal("aliqIcmsSimples"); }
-zv::Currency TDAOLoja::getConfiguracaoAliquotaIcmsSimples() { return lerMoeda("aliqIcmsSimples"); }
-zv::Currency TDAOLoja::getConfiguracaoCustoFixo() { return lerMoeda("NrCustoFixo"); }
-zv::Currency TDAOLoja::getConfiguracaoImpostosFederais() { return lerMoeda("NrOutrosImpostos"); }
-double TDAOLoja::getConfiguracaoNrLimiteCredito() { return lerReal("NrLimiteCredito"); }
+double TDAOLoja::getConfiguracaoAliquotaIcmsSimples() { return lerReal("aliqIcmsSimples"); }
+double TDAOLoja::getConfiguracaoCustoFixo() { return lerReal("NrCustoFixo"); }
+double TDAOLoja::getConfiguracaoImpostosFederais() { return lerReal("NrOutrosImpostos"); }
+zv::Currency TDAOLoja::getConfiguracaoNrLimiteCredito() { return lerMoeda("NrLimiteCredito"); }
 double TDAOLoja::getVersaoBanco() { return lerReal("nrVersaoBanco"); }
 
-zv::Currency TDAOLoja::getConfiguracaoDescontoMaximoPermitido()
+double TDAOLoja::getConfiguracaoDescontoMaximoPermitido()
 {
-    const QVariant v = coluna("dsPorcDesconto");
-    if (v.isNull())
-        return {};
-    // The column may hold a number or the text the settings screen typed.
-    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray)
-        return numeroDoPrograma(v.toString());
-    return zv::Currency::deDouble(v.toDouble());
+    // A number column: the settings screen converts what it shows ("12,50") before saving.
+    bool ok = false;
+    const double v = coluna("dsPorcDesconto").toDouble(&ok);
+    return ok ? v : 0.0;
 }
 
 bool TDAOLoja::getImprimirRequisicao40ColunasConfiguracao(bool& perguntar)

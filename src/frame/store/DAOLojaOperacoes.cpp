@@ -14,7 +14,7 @@ const QString EspeciesEntrada = QStringLiteral("('C', 'D', 'G', 'P', 'Y', 'O', '
 } // namespace
 
 void TDAOLoja::SalvaLogEventos(const QString& dsEvento, const QString& dsLancamento, const QString& dsDocumento,
-                               double vlvalor, int cdUsuario, const QString& cdOpcao)
+                               zv::Currency vlvalor, int cdUsuario, const QString& cdOpcao)
 {
     const QSqlDatabase db = conexao();
     // Two server reads, the time first.

@@ -51,9 +51,9 @@ TEST_F(Modulo, SalvaLogEventosCortaOsTextosEDevolveAChave)
     const QString longo(150, QLatin1Char('e'));
     const int id1 = m_principal->SalvaLogEventos(longo, m_principal->PegaDatabanco(), m_principal->pegaHoraBanco(),
                                                  QStringLiteral("123456789012345"), QStringLiteral("ABCDEFGHIJKLMNO"),
-                                                 12.5, 7, QStringLiteral("13"), QStringLiteral("dados"));
+                                                 zv::Currency::deTexto(QStringLiteral("12,34")), 7, QStringLiteral("13"), QStringLiteral("dados"));
     const int id2 = m_principal->SalvaLogEventos(QStringLiteral("segundo"), m_principal->PegaDatabanco(),
-                                                 m_principal->pegaHoraBanco(), {}, {}, 0, 7, QStringLiteral("1"), {});
+                                                 m_principal->pegaHoraBanco(), {}, {}, {}, 7, QStringLiteral("1"), {});
     EXPECT_EQ(id2, id1 + 1);
     zv::db::Consulta q(db(), QStringLiteral("SELECT * FROM LogEventos WHERE cdSequencial = :id"));
     q.executa({{"id", id1}});
@@ -63,13 +63,49 @@ TEST_F(Modulo, SalvaLogEventosCortaOsTextosEDevolveAChave)
     EXPECT_EQ(q.valor(QStringLiteral("dsDocumento")).toString(), QStringLiteral("ABCDEFGHIJKL"));
     EXPECT_EQ(q.valor(QStringLiteral("dtEvento")).toDate(), QDate(2026, 3, 16));
     EXPECT_EQ(q.valor(QStringLiteral("hrEvento")).toString(), QStringLiteral("10:00:00"));
-    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("vlValor")).toDouble(), 12.5);
+    EXPECT_EQ(zv::Currency::deVariant(q.valor(QStringLiteral("vlValor"))).bruto(), 123400);
     EXPECT_EQ(q.valor(QStringLiteral("cdUsuario")).toInt(), 7);
     EXPECT_EQ(q.valor(QStringLiteral("cdOpcao")).toString(), QStringLiteral("13"));
     EXPECT_EQ(q.valor(QStringLiteral("DadosAlteracao")).toString(), QStringLiteral("dados"));
     // The twin writer of the store-settings classes cuts at 50.
-    const int id3 = LogEventos::grava(db(), longo, {}, {}, {}, {}, 0, 1, QStringLiteral("21"), {}, 50);
+    const int id3 = LogEventos::grava(db(), longo, {}, {}, {}, {}, {}, 1, QStringLiteral("21"), {}, 50);
     EXPECT_EQ(um(QStringLiteral("SELECT dsEvento FROM LogEventos WHERE cdSequencial = :i"), {{"i", id3}}).toString().size(), 50);
+}
+
+TEST_F(Modulo, LogEventosCortaPorCaractereSemPartirNenhum)
+{
+    // Widths count characters on both engines; the cut never splits one (the stored text reads back
+    // as valid text and fits the column).
+    const QString a49(49, QLatin1Char('a'));
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString eAgudoDecomposto = QStringLiteral("e\u0301");
+    struct Caso {
+        const char* nome;
+        QString texto;
+        int corte;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"accented letter at the cut", a49 + QStringLiteral("çãoé"), 50, a49 + QStringLiteral("ç")},
+        {"accented text at full width", QString(120, QChar(0x00E7)), 100, QString(100, QChar(0x00E7))},
+        {"pair of UTF-16 units at the cut", a49 + emoji + QStringLiteral("b"), 50, a49 + emoji},
+        {"pair that does not fit", QString(48, QLatin1Char('a')) + QStringLiteral("b") + emoji + emoji, 50,
+         QString(48, QLatin1Char('a')) + QStringLiteral("b") + emoji},
+        {"letter and combining accent across the cut", a49 + eAgudoDecomposto, 50, a49},
+        {"short text kept", QStringLiteral("Alteração"), 50, QStringLiteral("Alteração")},
+    };
+    for (const Caso& c : casos) {
+        const int id = LogEventos::grava(db(), c.texto, {}, {}, c.texto, {}, {}, 1, QStringLiteral("21"), {}, c.corte);
+        zv::db::Consulta q(db(), QStringLiteral("SELECT dsEvento, dsLancamento FROM LogEventos WHERE cdSequencial = :i"));
+        q.executa({{"i", id}});
+        ASSERT_TRUE(q.proxima()) << c.nome;
+        EXPECT_EQ(q.valor(0).toString(), c.esperado) << c.nome;
+        // The launch number is cut to 12 characters the same way.
+        const QString lancamento = q.valor(1).toString();
+        EXPECT_TRUE(c.texto.startsWith(lancamento)) << c.nome;
+        EXPECT_LE(lancamento.toUcs4().size(), 12) << c.nome;
+        EXPECT_FALSE(lancamento.isEmpty() || lancamento.back().isHighSurrogate()) << c.nome;
+    }
 }
 
 TEST_F(Modulo, LogEventosDentroDeTransacaoDesfeitaSome)
@@ -77,7 +113,7 @@ TEST_F(Modulo, LogEventosDentroDeTransacaoDesfeitaSome)
     {
         zv::db::Transacao t(db());
         m_principal->SalvaLogEventos(QStringLiteral("x"), m_principal->PegaDatabanco(), QStringLiteral("10:00:00"), {}, {},
-                                     0, 1, QStringLiteral("1"), {});
+                                     {}, 1, QStringLiteral("1"), {});
     }
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
 }

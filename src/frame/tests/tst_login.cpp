@@ -85,7 +85,7 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
     // The configuration copy, typed and by column name.
     EXPECT_EQ(e.nmEmpresa, QStringLiteral("Mercado Central"));
     EXPECT_EQ(e.dsCidade, QStringLiteral("Aracaju,"));
-    EXPECT_EQ(e.dsPorcDesconto.bruto(), 15000);
+    EXPECT_DOUBLE_EQ(e.dsPorcDesconto, 1.5);
     EXPECT_DOUBLE_EQ(e.AliqIss, 2.35);
     EXPECT_DOUBLE_EQ(e.AliquotaSimples, 0.065);
     EXPECT_TRUE(e.ControleBancario);
@@ -96,7 +96,6 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
     EXPECT_EQ(e.Configuracao(QStringLiteral("HABILITALOTEVALIDADE")), QVariant(true));
     EXPECT_EQ(e.Configuracao(QStringLiteral("dsCidade")).toString(), QStringLiteral("Aracaju,"));
     EXPECT_DOUBLE_EQ(e.Configuracao(QStringLiteral("dsPorcDesconto")).toDouble(), 1.5);
-    EXPECT_EQ(e.Configuracao(QStringLiteral("dsPorcDesconto")).value<zv::Currency>().bruto(), 15000);
 
     // The workstation's running copies record this database; the timing log holds the steps.
     EXPECT_EQ(zv::ArquivoIni(CaminhoQuillonAcima()).le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome")),
@@ -251,7 +250,7 @@ TEST_F(LoginTeste, AvisosEEfeitosDoLogin)
 {
     // The last backup five days ago.
     LogEventos::grava(db(), QStringLiteral("backup"), QDateTime(QDate(2026, 3, 11), QTime(0, 0)), QStringLiteral("20:00:00"), {},
-                      {}, 0, 1, QStringLiteral("24"), {}, 100);
+                      {}, {}, 1, QStringLiteral("24"), {}, 100);
     zv::ArquivoIni quillon(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
     quillon.grava(QStringLiteral("CLIENTE"), QStringLiteral("flag"), QStringLiteral("ABC123"));
     quillon.grava(QStringLiteral("MATRIZFILIAL"), QStringLiteral("flag"), QStringLiteral("MATRIZ"));
@@ -305,7 +304,7 @@ TEST(EstadoDoLogin, CopiaCortaEConverteAConfiguracao)
     e.copiaConfiguracao(r);
     EXPECT_EQ(e.nmEmpresa, QString(40, QLatin1Char('E')));
     EXPECT_EQ(e.dsCidade, QStringLiteral("Aracaju,"));
-    EXPECT_EQ(e.dsPorcDesconto.bruto(), 15000);
+    EXPECT_DOUBLE_EQ(e.dsPorcDesconto, 1.5);
     EXPECT_DOUBLE_EQ(e.AliqIss, 2.35);
     EXPECT_DOUBLE_EQ(e.AliquotaSimples, 0.065);
     EXPECT_TRUE(e.campo_52);

@@ -103,12 +103,12 @@ struct Numero {
 };
 
 const Numero Numeros[] = {
-    {"BsCalcICMSSubst", [] { return TNEGLoja::getConfiguracaoAliqCreditoSimples().paraDouble(); }},
+    {"BsCalcICMSSubst", [] { return TNEGLoja::getConfiguracaoAliqCreditoSimples(); }},
     {"aliqIcmsSimples", [] { return TNEGLoja::getConfiguracaoAliqIcmsSimples(); }},
-    {"NrCustoFixo", [] { return TNEGLoja::getConfiguracaoCustoFixo().paraDouble(); }},
-    {"NrOutrosImpostos", [] { return TNEGLoja::getConfiguracaoImpostosFederais().paraDouble(); }},
-    {"dsPorcDesconto", [] { return TNEGLoja::getConfiguracaoDescontoMaximoPermitido().paraDouble(); }},
-    {"nrLimiteCredito", [] { return TNEGLoja::getConfiguracaoNrLimiteCredito(); }},
+    {"NrCustoFixo", [] { return TNEGLoja::getConfiguracaoCustoFixo(); }},
+    {"NrOutrosImpostos", [] { return TNEGLoja::getConfiguracaoImpostosFederais(); }},
+    {"dsPorcDesconto", [] { return TNEGLoja::getConfiguracaoDescontoMaximoPermitido(); }},
+    {"nrLimiteCredito", [] { return TNEGLoja::getConfiguracaoNrLimiteCredito().paraDouble(); }},
     {"nrVersaoBanco", [] { return TNEGLoja::getVersaoBanco(); }},
 };
 
@@ -237,19 +237,17 @@ TEST_F(Configuracoes, ConversoesEFormas)
     EXPECT_FALSE(perguntar);
 }
 
-TEST_F(Configuracoes, DescontoMaximoEmTextoDoPrograma)
+TEST_F(Configuracoes, DescontoMaximoSoComoNumero)
 {
-    // The column is numeric; a text typed the program's way (decimal comma) still reads, and
-    // only SQLite can hold one.
+    // The column is numeric and read as a number; a locale text (which only SQLite can hold) is
+    // never interpreted.
     config(QStringLiteral("dsPorcDesconto"), 7.25);
-    EXPECT_EQ(TNEGLoja::getConfiguracaoDescontoMaximoPermitido(), zv::Currency::deTexto(QStringLiteral("7,25")));
+    EXPECT_DOUBLE_EQ(TNEGLoja::getConfiguracaoDescontoMaximoPermitido(), 7.25);
     if (emPostgres())
         return;
-    const std::pair<QString, double> casos[] = {
-        {QStringLiteral("12,5"), 12.5}, {QStringLiteral("abc"), 0}, {QStringLiteral(""), 0}, {QStringLiteral("1.234,5"), 0}};
-    for (const auto& [texto, esperado] : casos) {
+    for (const QString& texto : {QStringLiteral("12,5"), QStringLiteral("abc"), QStringLiteral(""), QStringLiteral("1.234,5")}) {
         config(QStringLiteral("dsPorcDesconto"), texto);
-        EXPECT_DOUBLE_EQ(TNEGLoja::getConfiguracaoDescontoMaximoPermitido().paraDouble(), esperado) << texto.toStdString();
+        EXPECT_DOUBLE_EQ(TNEGLoja::getConfiguracaoDescontoMaximoPermitido(), 0.0) << texto.toStdString();
     }
 }
 

@@ -17,7 +17,7 @@ TEST_F(Operacoes, LogDeEventosCortaEmCinquenta)
     {
         zv::db::Transacao t(db());
         TNEGLoja::SalvaLogEventos(QString(80, QLatin1Char('e')), QStringLiteral("123456789012345"),
-                                  QStringLiteral("ABCDEFGHIJKLMNO"), 12.5, 7, QStringLiteral("21"));
+                                  QStringLiteral("ABCDEFGHIJKLMNO"), zv::Currency::deTexto(QStringLiteral("12,34")), 7, QStringLiteral("21"));
         t.confirma();
     }
     zv::db::Consulta q(db(), QStringLiteral("SELECT * FROM LogEventos"));
@@ -28,7 +28,7 @@ TEST_F(Operacoes, LogDeEventosCortaEmCinquenta)
     EXPECT_EQ(q.valor(QStringLiteral("dsDocumento")).toString(), QStringLiteral("ABCDEFGHIJKL"));
     EXPECT_EQ(data(q.valor(QStringLiteral("dtEvento"))), QDate(2026, 3, 16));
     EXPECT_EQ(q.valor(QStringLiteral("hrEvento")).toString(), QStringLiteral("10:00:00"));
-    EXPECT_DOUBLE_EQ(q.valor(QStringLiteral("vlValor")).toDouble(), 12.5);
+    EXPECT_EQ(zv::Currency::deVariant(q.valor(QStringLiteral("vlValor"))).bruto(), 123400);
     EXPECT_EQ(q.valor(QStringLiteral("cdUsuario")).toInt(), 7);
     EXPECT_EQ(q.valor(QStringLiteral("cdOpcao")).toString(), QStringLiteral("21"));
     EXPECT_TRUE(q.valor(QStringLiteral("DadosAlteracao")).isNull());
@@ -37,7 +37,7 @@ TEST_F(Operacoes, LogDeEventosCortaEmCinquenta)
     // Inside the caller's transaction: undone with it.
     {
         zv::db::Transacao t(db());
-        TNEGLoja::SalvaLogEventos(QStringLiteral("desfeito"), {}, {}, 0, 1, QStringLiteral("1"));
+        TNEGLoja::SalvaLogEventos(QStringLiteral("desfeito"), {}, {}, {}, 1, QStringLiteral("1"));
     }
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 1);
 }

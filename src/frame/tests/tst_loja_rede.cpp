@@ -200,6 +200,14 @@ TEST_F(Rede, EnvioDeImagemPorFtp)
     EXPECT_EQ(arquivos.value(remoto), jpeg(8, 8));
     EXPECT_EQ(link, QStringLiteral("https://127.0.0.1/imagens/") + remoto);
     EXPECT_TRUE(servidor.comandos().contains(QStringLiteral("MKD 11222333000181")));
+    // TLS was asked for before the account was sent; this server offers none, so the login went on.
+    {
+        const QStringList cmds = servidor.comandos();
+        const qsizetype auth = cmds.indexOf(QRegularExpression(QStringLiteral("AUTH (TLS|SSL)")));
+        const qsizetype user = cmds.indexOf(QRegularExpression(QStringLiteral("USER .*")));
+        ASSERT_GE(auth, 0) << cmds.join(QLatin1Char('|')).toStdString();
+        EXPECT_LT(auth, user) << cmds.join(QLatin1Char('|')).toStdString();
+    }
 
     // The folder exists now; the pictures' web address is a setting too.
     config(QStringLiteral("dsUrlImagens"), QStringLiteral("https://fotos.loja.com.br/"));

@@ -102,7 +102,7 @@ public:
             item.executa({{"n", numero}, {"i", r}, {"p", CelulaGrid(SgDados, 0, r).toInt()},
                           {"q", CelulaGrid(SgDados, 2, r).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()},
                           {"v", Currency::deTexto(CelulaGrid(SgDados, 4, r)).paraVariant()}});
-        GravaEvento(QStringLiteral("Venda"), QString::number(numero), QStringLiteral("15"), Total().paraDouble());
+        GravaEvento(QStringLiteral("Venda"), QString::number(numero), QStringLiteral("15"), Total());
         t.confirma();
         zv::mensagens().informa(QStringLiteral("Lançamento %1 gravado!").arg(numero));
         BtnCancelarClick();

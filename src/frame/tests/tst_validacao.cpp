@@ -412,6 +412,54 @@ TEST(ValidaInscricaoEstadual, PernambucoAntigoRestoZeroDaDigitoUm)
     }
 }
 
+TEST(ValidaInscricaoEstadual, CadaFormaSoComSuaPropriaRegra)
+{
+    using namespace oficial;
+    struct Caso {
+        const char* uf;
+        QString numero;
+        bool valida;
+        const char* porque;
+    };
+    const Caso casos[] = {
+        // PE, nine digits: remainders 0 and 1 give 0 for both check digits.
+        {"PE", QStringLiteral("032141840"), true, "published example"},
+        {"PE", pernambuco(QStringLiteral("4925899")), true, "first remainder 0"},
+        {"PE", pernambuco(QStringLiteral("6950699")), true, "first remainder 1"},
+        {"PE", pernambuco(QStringLiteral("8327262")), true, "second remainder 0"},
+        {"PE", QStringLiteral("832726231"), false, "second remainder 0 given 1 (the fourteen-digit adjustment)"},
+        {"PE", QStringLiteral("409374113"), false, "first remainder 0 given 1"},
+        {"PE", QStringLiteral("289555116"), false, "valid only as a fourteen-digit number with zeros"},
+        {"PE", QStringLiteral("032141841"), false, "wrong last digit"},
+        // PE, fourteen digits: a digit of 10 or 11 loses 10.
+        {"PE", QStringLiteral("18100100000049"), true, "published example"},
+        {"PE", pernambucoAntigo(QStringLiteral("1817505001234")), true, "computed"},
+        {"PE", QStringLiteral("18100100000048"), false, "wrong check digit"},
+        // RN, nine digits.
+        {"RN", QStringLiteral("200400401"), true, "published example"},
+        {"RN", rioGrandeDoNorte(QStringLiteral("20555111")), true, "computed"},
+        {"RN", QStringLiteral("200400402"), false, "wrong check digit"},
+        // RN, ten digits: begins with 20.
+        {"RN", QStringLiteral("2000400400"), true, "published example"},
+        {"RN", rioGrandeDoNorte(QStringLiteral("201234567")), true, "computed"},
+        {"RN", rioGrandeDoNorte(QStringLiteral("209876543")), true, "computed"},
+        {"RN", rioGrandeDoNorte(QStringLiteral("211234567")), false, "right digit, begins with 21"},
+        {"RN", rioGrandeDoNorte(QStringLiteral("021234567")), false, "right digit, begins with 02"},
+        {"RN", QStringLiteral("2032588739"), false, "last nine digits valid as a nine-digit number only"},
+        {"RN", QStringLiteral("2012345671"), false, "wrong check digit"},
+        // RO: fourteen digits only by the fourteen-digit rule; nine digits by either.
+        {"RO", rondonia(QStringLiteral("7776444163191")), true, "computed"},
+        {"RO", QStringLiteral("77764441631914"), false, "last nine digits valid as a nine-digit number only"},
+        {"RO", QStringLiteral("101625213"), true, "nine-digit published example"},
+        // TO: nine digits only by the nine-digit rule.
+        {"TO", padrao9(QStringLiteral("29664578")), true, "computed"},
+        {"TO", QStringLiteral("296645780"), false, "valid only as an eleven-digit number with zeros"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ValidaInscricaoEstadual(c.numero, QLatin1String(c.uf)), c.valida)
+            << c.uf << " " << qPrintable(c.numero) << ": " << c.porque;
+}
+
 TEST(ValidaInscricaoEstadual, SaoPauloProdutorRural)
 {
     const QString sp = QStringLiteral("SP");

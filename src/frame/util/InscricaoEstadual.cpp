@@ -53,6 +53,8 @@ struct Forma {
     bool tiraDez = false;
     // BA: the last check digit is computed first, over the digits before both check digits.
     bool bahia = false;
+    // The beginning every number of this form has (besides the state's own), empty when none.
+    QString comeco = {};
 };
 
 // The weight sets "00" of the notation: one fixed set per state and check digit.
@@ -200,7 +202,7 @@ bool confere(const QString& uf, const Forma& forma, const QString& digitos)
         if (informado != digito && !goiasDuplo)
             return false;
     }
-    return comecoValido(uf, d);
+    return d.startsWith(forma.comeco) && comecoValido(uf, d);
 }
 
 // BA: eight-digit numbers choose the modulus (10 or 11) by their first digit, nine-digit numbers
@@ -214,15 +216,27 @@ Forma formaBahia(const QString& digitos)
     return {regras.at(QStringLiteral("0123458").contains(escolha) ? 0 : 1), false, true};
 }
 
-// The forms a state has besides those of the table.
-QList<Forma> formasAdicionais(const QString& uf, const QString& inscricao, const QString& digitos)
+// A state's form of its own length, checked in place of the table's rule: the table's rule would
+// read such a number with zeros added or digits dropped and accept numbers the state does not
+// (PE's fourteen-digit digit adjustment on a nine-digit number, RN's nine-digit rule on the last
+// nine digits of a ten-digit number, RO's nine-digit rule on the last nine digits of a fourteen-digit
+// number). Empty when the table's rules apply.
+QList<Forma> formaPropria(const QString& uf, const QString& digitos)
 {
+    if (uf == u"RO" && digitos.size() > 9)
+        return {{regraDaTabela(uf).section(u'|', 1, 1), true}};
     if (uf == u"PE" && digitos.size() <= 9)
         return {{kPernambucoEFisco}};
     if (uf == u"RN" && digitos.size() >= 10)
-        return {{kRioGrandeDoNorteDez}};
+        return {{kRioGrandeDoNorteDez, false, false, QStringLiteral("20")}};
     if (uf == u"TO" && digitos.size() <= 9)
         return {{kTocantinsNove}};
+    return {};
+}
+
+// The forms a state has besides those of the table.
+QList<Forma> formasAdicionais(const QString& uf, const QString& inscricao)
+{
     if (uf == u"SP" && inscricao.trimmed().startsWith(u'P', Qt::CaseInsensitive))
         return {{kSaoPauloProdutor}};
     return {};
@@ -243,12 +257,12 @@ bool ValidaInscricaoEstadual(const QString& inscricao, const QString& uf)
     QList<Forma> formas;
     if (uf == u"BA") {
         formas.append(formaBahia(digitos));
-    } else {
+    } else if (formas = formaPropria(uf, digitos); formas.isEmpty()) {
         // RO's second rule (fourteen digits) is tried when the first (nine digits) fails.
         const bool tiraDez = uf == u"RO" || uf == u"PE";
         for (const QString& regra : tabela.split(u'|'))
             formas.append({regra, tiraDez});
-        formas += formasAdicionais(uf, inscricao, digitos);
+        formas += formasAdicionais(uf, inscricao);
     }
     for (const Forma& forma : formas)
         if (confere(uf, forma, digitos))

@@ -36,6 +36,9 @@ void prepara(Transferencia& t, const ServidorFtp& s)
     t.tempos(s.segundosConexao, s.segundosTotal);
     curl_easy_setopt(t.handle(), CURLOPT_FTP_USE_EPSV, 1L); // passive (EPSV, then PASV)
     curl_easy_setopt(t.handle(), CURLOPT_TRANSFERTEXT, 0L); // binary
+    // Ask for TLS before the login (AUTH), so a server that can encrypt never sees the password in
+    // the clear; a server without TLS is still used as it is.
+    curl_easy_setopt(t.handle(), CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
 }
 
 } // namespace
