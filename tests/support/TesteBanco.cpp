@@ -45,6 +45,8 @@ std::unique_ptr<QTemporaryDir> preparaPasta()
     auto dir = std::make_unique<QTemporaryDir>();
     QDir(dir->path()).mkpath(QStringLiteral("programa"));
     qputenv("ZIVAVIDEZE_HOME", QDir(dir->path()).filePath(QStringLiteral("programa")).toLocal8Bit());
+    // The workstation's shared folder (instance lock, databases in use) stays inside the test.
+    qputenv("ZIVAVIDEZE_ESTACAO", QDir(dir->path()).filePath(QStringLiteral("estacao")).toLocal8Bit());
     return dir;
 }
 
@@ -98,6 +100,7 @@ void TesteBanco::TearDown()
     zv::Mensagens::troca(std::move(m_anterior));
     m_gravador = nullptr;
     qunsetenv("ZIVAVIDEZE_HOME");
+    qunsetenv("ZIVAVIDEZE_ESTACAO");
     m_dir.reset();
 }
 
@@ -119,6 +122,7 @@ void TesteTela::TearDown()
     zv::db::Relogio::libera();
     zv::Mensagens::troca(std::move(m_anterior));
     qunsetenv("ZIVAVIDEZE_HOME");
+    qunsetenv("ZIVAVIDEZE_ESTACAO");
     m_dir.reset();
 }
 

@@ -11,8 +11,8 @@ namespace zv::teste {
 
 // Every test gets a fresh database built from schema/ as the main connection "Conexao":
 // SQLite in a temporary folder by default, PostgreSQL (a schema of its own) when ZV_TEST_PG names
-// a server. It also gives the test a program folder of its own (ZIVAVIDEZE_HOME, with a parent
-// folder for the upper Quillon.ini), a message recorder and fixed clocks.
+// a server. It also gives the test a program folder of its own (ZIVAVIDEZE_HOME), a workstation
+// folder of its own (ZIVAVIDEZE_ESTACAO), a message recorder and fixed clocks.
 class TesteBanco : public ::testing::Test {
 protected:
     void SetUp() override;

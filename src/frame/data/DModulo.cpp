@@ -46,6 +46,29 @@ void TDModulo::conecta(const QString& stringConexao)
 
 bool TDModulo::conectado() const { return Conexao().isOpen(); }
 
+bool TDModulo::conexaoResponde() const
+{
+    return !m_stringConexao.isEmpty() && zv::db::responde(Conexao());
+}
+
+bool TDModulo::restabeleceConexao()
+{
+    QString texto = QStringLiteral("A conexão com o banco de dados foi perdida.\n"
+                                   "Verifique a rede e o servidor e clique em Repetir para conectar de novo.");
+    while (zv::mensagens().erroRepetir(texto)) {
+        try {
+            zv::db::reconecta(QString::fromLatin1(NomeConexao));
+            return true;
+        } catch (const std::exception& e) {
+            // The engine's text goes to the error log; the user keeps the one message.
+            RegistraErro(QStringLiteral("TDModulo.restabeleceConexao"), zv::mensagemDe(e));
+        }
+        texto = QStringLiteral("Ainda não foi possível conectar com o banco de dados.\n"
+                               "Verifique a rede e o servidor e clique em Repetir para tentar de novo.");
+    }
+    return false;
+}
+
 void TDModulo::defineConexaoWEB(const QString& stringConexao)
 {
     m_stringConexaoWEB = stringConexao;
@@ -94,14 +117,31 @@ void TDModulo::DataModuleDestroy()
 {
     if (m_stringConexao.isEmpty())
         return;
-    GravaBancoEmUso(NomeBancoDados(m_stringConexao));
+    // The identity comes from the connection string: no new connection at program end, so a
+    // server that is down does not keep this copy in the list.
+    GravaBancoEmUso(zv::db::ParametrosConexao::deTexto(m_stringConexao).identidade());
+}
+
+bool TADOMinhasConnections::TrataConexaoPerdida()
+{
+    if (!DModulo || DModulo->stringConexao().isEmpty() || DModulo->conexaoResponde())
+        return false;
+    DModulo->restabeleceConexao();
+    return true;
 }
 
 void TADOMinhasConnections::ExceptionHandler(QObject* sender, const std::exception& erro)
 {
     Q_UNUSED(sender);
+    if (TrataConexaoPerdida())
+        return;
     if (zv::mensagens().erroRepetir(QStringLiteral("Erro: ") + zv::mensagemDe(erro)) && DModulo) {
-        // Same connection string; a failure comes back to this handler.
-        zv::db::reconecta(QString::fromLatin1(TDModulo::NomeConexao));
+        // Same connection string; when it fails, the reconnection message takes over.
+        try {
+            zv::db::reconecta(QString::fromLatin1(TDModulo::NomeConexao));
+        } catch (const std::exception& e) {
+            RegistraErro(QStringLiteral("TADOMinhasConnections.ExceptionHandler"), zv::mensagemDe(e));
+            DModulo->restabeleceConexao();
+        }
     }
 }

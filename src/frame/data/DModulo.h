@@ -28,6 +28,11 @@ public:
     void conecta(const QString& stringConexao);
     QString stringConexao() const { return m_stringConexao; }
     bool conectado() const;
+    // Whether the main connection still answers (it was opened and a trivial statement runs).
+    bool conexaoResponde() const;
+    // The main connection is lost: one message with "Repetir", each press reconnects, until the
+    // server answers again (or the message is left without "Repetir"). True when it is back.
+    bool restabeleceConexao();
     // Sets ConexaoWEB's string (connected on first use).
     void defineConexaoWEB(const QString& stringConexao);
     // Opens ConexaoWEB when it is not connected yet.
@@ -69,5 +74,10 @@ public:
     // Leaves the shared connection open and untouched (callers invoke it after each query).
     static void Destruir(QSqlDatabase& conexao) { Q_UNUSED(conexao); }
     // The application-wide handler: "Erro: " + message with a Retry button that reconnects Conexao.
+    // When the main connection itself is lost, the reconnection message of restabeleceConexao
+    // is shown in its place.
     static void ExceptionHandler(QObject* sender, const std::exception& erro);
+    // For screens that show their own failure: when the main connection is lost, runs the
+    // reconnection (restabeleceConexao) and answers true; false when the connection answers.
+    static bool TrataConexaoPerdida();
 };

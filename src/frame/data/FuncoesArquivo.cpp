@@ -33,12 +33,6 @@ void anexa(const QString& caminho, const QByteArray& linhas)
         throw zv::Erro(QStringLiteral("Erro de entrada/saída ao gravar %1.").arg(caminho));
 }
 
-QString& caminhoTrava()
-{
-    static QString c = QDir(QDir::tempPath()).filePath(QStringLiteral("Vorn.lock"));
-    return c;
-}
-
 std::unique_ptr<QLockFile>& travaInstancia()
 {
     static std::unique_ptr<QLockFile> t;
@@ -64,8 +58,13 @@ void RegistraErro(const QString& classeMetodo, const QString& mensagem)
 {
     try {
         QDateTime agora = QDateTime::currentDateTime();
-        if (DModulo && DModulo->Conexao().isOpen())
-            agora = zv::db::Relogio::agoraServidor(DModulo->Conexao());
+        // A lost connection must not cost the entry: the workstation's clock serves then.
+        if (DModulo && DModulo->Conexao().isOpen()) {
+            try {
+                agora = zv::db::Relogio::agoraServidor(DModulo->Conexao());
+            } catch (...) {
+            }
+        }
         GravaLogErro(agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ") + agora.toString(QStringLiteral("HH:mm:ss")),
                      EstadoLogin().cdUsuario, classeMetodo, mensagem);
     } catch (...) {
@@ -76,6 +75,35 @@ QString LeConexaoConfSQL()
 {
     const zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")));
     return CifraTexto(QStringLiteral("D"), ini.le(QStringLiteral("BD"), QStringLiteral("Path")));
+}
+
+EstadoConfSQL VerificaConfSQL(QString& conexao)
+{
+    conexao.clear();
+    const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
+    if (!QFileInfo::exists(caminho))
+        return EstadoConfSQL::Ausente;
+    {
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            return EstadoConfSQL::Ilegivel;
+    }
+    const QString cifrada = zv::ArquivoIni(caminho).le(QStringLiteral("BD"), QStringLiteral("Path")).trimmed();
+    if (cifrada.isEmpty())
+        return EstadoConfSQL::Vazio;
+    const QString texto = CifraTexto(QStringLiteral("D"), cifrada);
+    // A damaged or foreign text restores to control characters or to no database at all.
+    for (QChar c : texto)
+        if (c.category() == QChar::Other_Control || c.unicode() > 0xFF)
+            return EstadoConfSQL::Invalido;
+    try {
+        if (!zv::db::ParametrosConexao::deTexto(texto).temBanco())
+            return EstadoConfSQL::Invalido;
+    } catch (const std::exception&) {
+        return EstadoConfSQL::Invalido;
+    }
+    conexao = texto;
+    return EstadoConfSQL::Valido;
 }
 
 void GravaConexaoConfSQL(const QString& conexao)
@@ -102,13 +130,9 @@ void GravaIni(const QString& secao, const QString& chave, const QString& valor, 
     zv::ArquivoIni(caminho).grava(secao, chave, valor);
 }
 
-QString CaminhoQuillonAcima() { return zv::pastas::arquivoAcima(QStringLiteral("Quillon.ini")); }
+QString CaminhoQuillonEstacao() { return QDir(zv::pastas::estacao()).filePath(QStringLiteral("Quillon.ini")); }
 
-void DefineTravaInstancia(const QString& caminho)
-{
-    LiberaTravaInstancia();
-    caminhoTrava() = caminho;
-}
+QString CaminhoTravaInstancia() { return QDir(zv::pastas::estacao()).filePath(QStringLiteral("Vorn.lock")); }
 
 void LiberaTravaInstancia() { travaInstancia().reset(); }
 
@@ -116,14 +140,14 @@ int VerificaBancoEmUso()
 {
     try {
         if (!travaInstancia()) {
-            auto trava = std::make_unique<QLockFile>(caminhoTrava());
+            auto trava = std::make_unique<QLockFile>(CaminhoTravaInstancia());
             trava->setStaleLockTime(0); // a lock of a process that died is taken over
             if (trava->tryLock(0)) {
                 travaInstancia() = std::move(trava);
                 return 0;
             }
         }
-        const zv::ArquivoIni ini(CaminhoQuillonAcima());
+        const zv::ArquivoIni ini(CaminhoQuillonEstacao());
         if (ini.le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome")).isEmpty())
             return 1;
         return ini.le(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome")).isEmpty() ? 1 : 2;
@@ -132,37 +156,37 @@ int VerificaBancoEmUso()
     }
 }
 
-void RegistraBancoEmUso(int instancias, const QString& nomeBanco)
+void RegistraBancoEmUso(int instancias, const QString& identidade)
 {
     try {
-        zv::ArquivoIni ini(CaminhoQuillonAcima());
+        zv::ArquivoIni ini(CaminhoQuillonEstacao());
         if (instancias == 0) {
-            ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"), nomeBanco);
+            ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"), identidade);
             ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), QString());
         } else if (instancias == 1) {
-            ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), nomeBanco);
+            ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), identidade);
         }
     } catch (...) {
     }
 }
 
-bool BancoJaEmUso(const QString& nomeBanco)
+bool BancoJaEmUso(const QString& identidade)
 {
-    const zv::ArquivoIni ini(CaminhoQuillonAcima());
-    return nomeBanco == ini.le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"))
-        || nomeBanco == ini.le(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"));
+    const zv::ArquivoIni ini(CaminhoQuillonEstacao());
+    return identidade == ini.le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"))
+        || identidade == ini.le(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"));
 }
 
-void GravaBancoEmUso(const QString& nomeBanco)
+void GravaBancoEmUso(const QString& identidade)
 {
     const int instancias = VerificaBancoEmUso();
-    zv::ArquivoIni ini(CaminhoQuillonAcima());
+    zv::ArquivoIni ini(CaminhoQuillonEstacao());
     if (instancias < 2) {
         ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"), QString());
         ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), QString());
         return;
     }
-    if (ini.le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome")) == nomeBanco)
+    if (ini.le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome")) == identidade)
         ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"),
                   ini.le(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome")));
     ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), QString());

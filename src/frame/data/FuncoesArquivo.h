@@ -5,7 +5,8 @@
 
 // The program's small local files: the error log, the INI files, the start-up timing log, and a
 // few facts about the workstation and its files. Everything lives in the program folder, except
-// the Quillon.ini that records the databases of running copies, one folder above it.
+// the instance lock and the Quillon.ini that records the databases of running copies, which live
+// in the workstation's folder every copy sees (zv::pastas::estacao()).
 
 // Appends one entry to the error log (<executable name>.log): the four texts joined by " | ",
 // then a line of 84 dashes. Callers pass the server date and time already joined as text 1.
@@ -18,28 +19,37 @@ QString CaminhoLogErro();
 
 // The connection string of ConfSQL.ini, restored; empty when the file or the key is missing.
 QString LeConexaoConfSQL();
+// What ConfSQL.ini holds: no file, a file that cannot be read, no connection in it, a text that
+// does not restore to a connection naming a database, or a usable connection (put in `conexao`).
+enum class EstadoConfSQL { Ausente, Ilegivel, Vazio, Invalido, Valido };
+EstadoConfSQL VerificaConfSQL(QString& conexao);
 // Writes the connection string scrambled into ConfSQL.ini, readable by its owner only.
 void GravaConexaoConfSQL(const QString& conexao);
 
 QString LeIniQuillon(const QString& secao, const QString& chave, const QString& padrao = {});
 void GravaIniQuillon(const QString& secao, const QString& chave, const QString& valor);
 void GravaIni(const QString& secao, const QString& chave, const QString& valor, const QString& arquivo);
-// The Quillon.ini one folder above the program folder (databases of the running copies).
-QString CaminhoQuillonAcima();
+// The workstation's Quillon.ini with the databases of the running copies (BANCO_EM_USO_1/2),
+// in the workstation's folder.
+QString CaminhoQuillonEstacao();
+// The instance lock file beside it (a workstation-wide lock in place of a named mutex).
+QString CaminhoTravaInstancia();
 
+// Databases are recorded by their identity (zv::db::ParametrosConexao::identidade: the SQLite
+// file's canonical path, or server, port and database), so two files of the same name in two
+// folders are two databases, and one file reached by two paths is one.
 // How many running copies are recorded: 0 when no other copy of the program runs on this
 // workstation (the first call of the first copy takes the workstation's instance lock), otherwise
-// 1 or 2 from BANCO_EM_USO_1/BANCO_EM_USO_2 of the upper Quillon.ini. Any error answers 0.
+// 1 or 2 from BANCO_EM_USO_1/BANCO_EM_USO_2 of the workstation's Quillon.ini. Any error answers 0.
 int VerificaBancoEmUso();
 // Records this copy's database: with 0 copies under BANCO_EM_USO_1 (and empties BANCO_EM_USO_2),
 // with 1 under BANCO_EM_USO_2. Errors are ignored.
-void RegistraBancoEmUso(int instancias, const QString& nomeBanco);
+void RegistraBancoEmUso(int instancias, const QString& identidade);
 // True when the database is recorded under BANCO_EM_USO_1 or BANCO_EM_USO_2.
-bool BancoJaEmUso(const QString& nomeBanco);
+bool BancoJaEmUso(const QString& identidade);
 // Removes this copy's database from the record at program end.
-void GravaBancoEmUso(const QString& nomeBanco);
-// The instance lock file (a workstation-wide lock in place of a named mutex); tests may move it.
-void DefineTravaInstancia(const QString& caminho);
+void GravaBancoEmUso(const QString& identidade);
+// Gives the instance lock back (program end; tests between cases).
 void LiberaTravaInstancia();
 
 // Name of the database a connection string reaches.

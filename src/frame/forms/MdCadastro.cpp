@@ -1,6 +1,7 @@
 #include "forms/MdCadastro.h"
 #include "util/FiltrosTecla.h"
 #include "forms/FuncoesGrade.h"
+#include "data/DModulo.h"
 #include "data/FuncoesArquivo.h"
 #include "session/Permissoes.h"
 #include "core/Currency.h"
@@ -381,7 +382,9 @@ void TFrmMdCadastro::BtnMdSalvarClick()
         chave = Salva();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdSalvarClick"), zv::mensagemDe(e));
-        MostraFalha(false, e);
+        // A lost connection gets the reconnection message; the user then repeats the action.
+        if (!TADOMinhasConnections::TrataConexaoPerdida())
+            MostraFalha(false, e);
         return;
     }
     if (!chave.isValid())
@@ -406,7 +409,9 @@ void TFrmMdCadastro::BtnMdExcluirClick()
         excluido = Exclui();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdExcluirClick"), zv::mensagemDe(e));
-        MostraFalha(true, e);
+        // A lost connection gets the reconnection message; the user then repeats the action.
+        if (!TADOMinhasConnections::TrataConexaoPerdida())
+            MostraFalha(true, e);
         return;
     }
     if (!excluido)

@@ -1,5 +1,6 @@
 #include "shell/FrmConexao.h"
 #include "db/Conexao.h"
+#include "ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -73,7 +74,16 @@ TFrmConexao::TFrmConexao(const QString& semente, QWidget* parent)
     botoes->setObjectName(QStringLiteral("botoes"));
     botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::accepted, this, [this] {
+        // A connection without a database would open nothing that lasts.
+        if (!zv::db::ParametrosConexao::deTexto(stringConexao()).temBanco()) {
+            zv::mensagens().avisa(m_cbxTipo->currentIndex() == 0 ? QStringLiteral("Informe o arquivo do banco de dados.")
+                                                                 : QStringLiteral("Informe o nome do banco de dados."));
+            (m_cbxTipo->currentIndex() == 0 ? m_edtArquivo : m_edtBanco)->setFocus();
+            return;
+        }
+        accept();
+    });
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* v = new QVBoxLayout(this);
@@ -106,4 +116,12 @@ QString TFrmConexao::pede(QWidget* parent, const QString& semente)
 {
     TFrmConexao dlg(semente, parent);
     return dlg.exec() == QDialog::Accepted ? dlg.stringConexao() : semente;
+}
+
+std::optional<QString> TFrmConexao::escolhe(QWidget* parent, const QString& semente)
+{
+    TFrmConexao dlg(semente, parent);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.stringConexao();
 }

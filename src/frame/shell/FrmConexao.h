@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -14,6 +15,8 @@ public:
     explicit TFrmConexao(const QString& semente, QWidget* parent = nullptr);
     // The edited connection string when confirmed, the seed unchanged when cancelled.
     static QString pede(QWidget* parent, const QString& semente);
+    // The edited connection string when confirmed, nothing when cancelled.
+    static std::optional<QString> escolhe(QWidget* parent, const QString& semente);
     QString stringConexao() const;
 
 private:

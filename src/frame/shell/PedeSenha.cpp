@@ -169,12 +169,12 @@ void TFrmPedeSenha::lembraBackup()
 
 bool TFrmPedeSenha::verificaInstancias()
 {
-    const QString acima = CaminhoQuillonAcima();
-    if (QFile::exists(acima))
-        QFile::setPermissions(acima, QFile::permissions(acima) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString lista = CaminhoQuillonEstacao();
+    if (QFile::exists(lista))
+        QFile::setPermissions(lista, QFile::permissions(lista) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const int instancias = VerificaBancoEmUso();
     if (instancias > 0) {
-        if (!QFile::exists(acima)) {
+        if (!QFile::exists(lista)) {
             zv::mensagens().avisa(QStringLiteral("Não foi possível identificar a base de dados do VORN que já está em execução. "
                                                  "Feche todas as instâncias do aplicativo e tente novamente."));
             return false;
@@ -192,9 +192,9 @@ bool TFrmPedeSenha::verificaInstancias()
     return true;
 }
 
-bool TFrmPedeSenha::BancoJaEmUso() const { return ::BancoJaEmUso(zv::db::nomeBanco(conexao())); }
+bool TFrmPedeSenha::BancoJaEmUso() const { return ::BancoJaEmUso(zv::db::identidade(conexao())); }
 
-void TFrmPedeSenha::RegistraBancoEmUso(int instancias) const { ::RegistraBancoEmUso(instancias, zv::db::nomeBanco(conexao())); }
+void TFrmPedeSenha::RegistraBancoEmUso(int instancias) const { ::RegistraBancoEmUso(instancias, zv::db::identidade(conexao())); }
 
 void TFrmPedeSenha::showEvent(QShowEvent* e)
 {

@@ -287,26 +287,34 @@ bool TFormPrincipal::FormCreate()
 
 bool TFormPrincipal::AbreConexao()
 {
-    const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
+    zv::db::ParametrosConexao padrao;
+    padrao.motor = zv::db::Motor::SQLite;
+    padrao.banco = zv::pastas::arquivo(QStringLiteral("zivavideze.db"));
     QString conexao;
     try {
-        if (QFile::exists(caminho)) {
-            conexao = LeConexaoConfSQL();
-        } else {
+        const EstadoConfSQL estado = VerificaConfSQL(conexao);
+        if (estado == EstadoConfSQL::Ausente) {
             zv::mensagens().informa(QStringLiteral("Configure a Conexão com o Banco SQL Server"));
-            zv::db::ParametrosConexao padrao;
-            padrao.motor = zv::db::Motor::SQLite;
-            padrao.banco = zv::pastas::arquivo(QStringLiteral("zivavideze.db"));
             conexao = TFrmConexao::pede(this, padrao.paraTexto());
+            GravaConexaoConfSQL(conexao);
+        } else if (estado != EstadoConfSQL::Valido) {
+            // A file that holds no usable connection never opens a database by itself: the user
+            // is told and chooses one, or the program ends with the file left as it was.
+            const QString motivo = estado == EstadoConfSQL::Ilegivel
+                ? QStringLiteral("Não foi possível ler o arquivo de conexão ConfSQL.ini.")
+                : estado == EstadoConfSQL::Vazio ? QStringLiteral("O arquivo de conexão ConfSQL.ini está vazio.")
+                                                 : QStringLiteral("O arquivo de conexão ConfSQL.ini está danificado.");
+            zv::mensagens().erro(motivo + QStringLiteral("\nConfigure a conexão com o banco de dados."));
+            const std::optional<QString> escolhida = TFrmConexao::escolhe(this, padrao.paraTexto());
+            if (!escolhida)
+                return false;
+            conexao = *escolhida;
             GravaConexaoConfSQL(conexao);
         }
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Erro ao carregar o arquivo de Inicialização. \nEntre em contato com o suporte do Sistema!"));
     }
-    try {
-        DModulo->conecta(conexao);
-        zv::db::aplicaEsquema(DModulo->Conexao());
-    } catch (const std::exception& e) {
+    const auto registra = [](const std::exception& e) {
         // The engine's message is kept in the error log; the password never appears in either.
         try {
             GravaLogErro(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ")
@@ -314,6 +322,17 @@ bool TFormPrincipal::AbreConexao()
                          QStringLiteral("0"), QStringLiteral("TFormPrincipal.AbreConexao"), zv::mensagemDe(e));
         } catch (...) {
         }
+    };
+    try {
+        DModulo->conecta(conexao);
+        zv::db::aplicaEsquema(DModulo->Conexao());
+    } catch (const zv::db::ErroSomenteLeitura& e) {
+        // Nothing could be saved: the program ends rather than run on a database it cannot write.
+        registra(e);
+        zv::mensagens().erro(e.aviso() + QStringLiteral("\nO sistema será encerrado."));
+        return false;
+    } catch (const std::exception& e) {
+        registra(e);
         zv::mensagens().erro(QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
         return false;
     }

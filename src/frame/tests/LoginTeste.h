@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         TesteModulo::SetUp();
-        DefineTravaInstancia(QDir(pasta()).filePath(QStringLiteral("instancia.lock")));
         EstadoLogin() = TEstadoLogin();
         m_principal = new TFormPrincipal;
         m_principal->show();

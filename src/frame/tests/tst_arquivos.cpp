@@ -17,7 +17,6 @@ protected:
     void SetUp() override
     {
         TesteTela::SetUp();
-        DefineTravaInstancia(QDir(pasta()).filePath(QStringLiteral("instancia.lock")));
     }
     void TearDown() override
     {
@@ -32,13 +31,13 @@ protected:
     }
     static void vagas(const QString& um, const QString& dois)
     {
-        zv::ArquivoIni ini(CaminhoQuillonAcima());
+        zv::ArquivoIni ini(CaminhoQuillonEstacao());
         ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"), um);
         ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), dois);
     }
     static QString slot(int n)
     {
-        return zv::ArquivoIni(CaminhoQuillonAcima()).le(QStringLiteral("BANCO_EM_USO_%1").arg(n), QStringLiteral("nome"), QStringLiteral("?"));
+        return zv::ArquivoIni(CaminhoQuillonEstacao()).le(QStringLiteral("BANCO_EM_USO_%1").arg(n), QStringLiteral("nome"), QStringLiteral("?"));
     }
 };
 
@@ -73,10 +72,15 @@ TEST_F(Arquivos, ConfSQLGuardaAConexaoEmbaralhadaSoParaODono)
     EXPECT_EQ(LeConexaoConfSQL(), QString());
 }
 
-TEST_F(Arquivos, InstanciasRegistradasNoQuillonDeCima)
+TEST_F(Arquivos, InstanciasRegistradasNaPastaDaEstacao)
 {
+    // One place per workstation, whatever folder the program runs from.
+    EXPECT_EQ(QFileInfo(CaminhoQuillonEstacao()).absolutePath(), QDir(zv::pastas::estacao()).absolutePath());
+    EXPECT_EQ(QFileInfo(CaminhoTravaInstancia()).absolutePath(), QDir(zv::pastas::estacao()).absolutePath());
+    EXPECT_NE(QDir(zv::pastas::estacao()).absolutePath(), QDir(pasta()).absolutePath());
     // First copy on the workstation.
     EXPECT_EQ(VerificaBancoEmUso(), 0);
+    EXPECT_TRUE(QFile::exists(CaminhoTravaInstancia()));
     RegistraBancoEmUso(0, QStringLiteral("A"));
     EXPECT_EQ(slot(1), QStringLiteral("A"));
     EXPECT_EQ(slot(2), QString());
@@ -107,11 +111,8 @@ TEST_F(Arquivos, InstanciasRegistradasNoQuillonDeCima)
 
 TEST_F(Arquivos, SegundaCopiaNaoTomaATrava)
 {
-    QTemporaryDir dir;
-    const QString trava = dir.filePath(QStringLiteral("v.lock"));
-    QLockFile outraCopia(trava);
+    QLockFile outraCopia(CaminhoTravaInstancia());
     ASSERT_TRUE(outraCopia.tryLock(0));
-    DefineTravaInstancia(trava);
     vagas(QStringLiteral("A"), QString());
     EXPECT_EQ(VerificaBancoEmUso(), 1);
 }

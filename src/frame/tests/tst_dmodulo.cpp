@@ -5,8 +5,10 @@
 #include "data/FuncoesArquivo.h"
 #include "shell/Inicio.h"
 #include "data/LogEventos.h"
+#include "shell/PedeSenha.h"
 #include "shell/Principal.h"
 #include "forms/Sobre.h"
+#include "DiscoProtegido.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 using namespace zv::teste;
@@ -33,7 +36,6 @@ protected:
     void SetUp() override
     {
         TesteModulo::SetUp();
-        DefineTravaInstancia(QDir(pasta()).filePath(QStringLiteral("instancia.lock")));
         m_principal = new TFormPrincipal;
     }
     void TearDown() override
@@ -136,19 +138,122 @@ TEST_F(Modulo, DataDaExecucaoNaoMudaAposMeiaNoite)
     EXPECT_EQ(m_principal->pegaHoraBanco(), QStringLiteral("00:05:00"));
 }
 
-TEST_F(Modulo, TratadorGlobalReconectaComRepetir)
+const QString TextoConexaoPerdida = QStringLiteral("A conexão com o banco de dados foi perdida.\n"
+                                                   "Verifique a rede e o servidor e clique em Repetir para conectar de novo.");
+const QString TextoAindaSemConexao = QStringLiteral("Ainda não foi possível conectar com o banco de dados.\n"
+                                                    "Verifique a rede e o servidor e clique em Repetir para tentar de novo.");
+
+TEST_F(Modulo, TratadorGlobalMostraOErroEReconectaComRepetir)
 {
     zv::defineTratadorErros(&TADOMinhasConnections::ExceptionHandler);
-    QSqlDatabase c = m_dm->Conexao();
-    c.close();
     mensagens().responde({true});
     QPushButton b;
-    QObject::connect(&b, &QPushButton::clicked, &b, zv::guardado(&b, [] { throw zv::Erro(QStringLiteral("perdeu a conexão")); }));
+    QObject::connect(&b, &QPushButton::clicked, &b, zv::guardado(&b, [] { throw zv::Erro(QStringLiteral("falhou")); }));
     b.click();
+    ASSERT_EQ(mensagens().registros().size(), 1u);
     EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::ErroRepetir);
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro: perdeu a conexão"));
-    EXPECT_TRUE(m_dm->Conexao().isOpen());
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro: falhou"));
+    EXPECT_TRUE(m_dm->conexaoResponde());
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
+    zv::defineTratadorErros({});
+}
+
+// A message service that answers "Repetir" and lets the test act when a given text comes up.
+class MensagensComAcao : public zv::Mensagens {
+public:
+    QStringList textos;
+    std::function<void(const QString&)> aoMostrar;
+    void mostra(Tipo, const QString& texto, const QString&) override { anota(texto); }
+    bool pergunta(const QString& texto, const QString&) override { anota(texto); return true; }
+    bool erroRepetir(const QString& texto) override { anota(texto); return textos.size() < 10; }
+
+private:
+    void anota(const QString& texto)
+    {
+        textos << texto;
+        if (aoMostrar)
+            aoMostrar(texto);
+    }
+};
+
+// The database goes away while the program runs: one message, "Repetir" tries again until the
+// database is back, and the action then works on the reopened connection. On PostgreSQL the
+// server ends this copy's session and refuses new ones (its own login role) until it "comes back";
+// on SQLite the connection drops and the file is out of reach until it is put back.
+TEST_F(Modulo, ConexaoPerdidaRepeteAteOBancoVoltarEAAcaoSeguinteFunciona)
+{
+    zv::defineTratadorErros(&TADOMinhasConnections::ExceptionHandler);
+    const QString papel = QStringLiteral("zv_queda_%1").arg(QCoreApplication::applicationPid());
+    QSqlDatabase admin;
+    std::function<void()> derruba, reergue;
+    if (emPostgres()) {
+        admin = zv::db::abre(QStringLiteral("zv_admin"), zv::db::ParametrosConexao::deTexto(stringConexao()));
+        zv::db::executa(admin, QStringLiteral("CREATE ROLE %1 LOGIN SUPERUSER").arg(papel));
+        auto p = zv::db::ParametrosConexao::deTexto(stringConexao());
+        p.usuario = papel;
+        m_dm->conecta(p.paraTexto());
+        derruba = [&] {
+            const QVariant pid = zv::db::escalar(m_dm->Conexao(), QStringLiteral("SELECT pg_backend_pid()"));
+            zv::db::executa(admin, QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(papel));
+            zv::db::escalar(admin, QStringLiteral("SELECT pg_terminate_backend(:p)"), {{"p", pid}});
+            // The session is gone once the server no longer lists it.
+            for (int i = 0; i < 500 && zv::db::escalar(admin, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :p"),
+                                                       {{"p", pid}}).toInt() > 0; ++i)
+                QThread::msleep(10);
+        };
+        reergue = [&] { zv::db::executa(admin, QStringLiteral("ALTER ROLE %1 LOGIN").arg(papel)); };
+    } else {
+        const QString arquivo = zv::db::parametrosDe(QString::fromLatin1(TDModulo::NomeConexao)).banco;
+        derruba = [this, arquivo] {
+            m_dm->Conexao().close();
+            ASSERT_TRUE(QFile::rename(arquivo, arquivo + QStringLiteral(".fora")));
+        };
+        reergue = [arquivo] { ASSERT_TRUE(QFile::rename(arquivo + QStringLiteral(".fora"), arquivo)); };
+    }
+
+    int feitas = 0;
+    QVariant sessao;
+    QPushButton b;
+    QObject::connect(&b, &QPushButton::clicked, &b, zv::guardado(&b, [&] {
+        zv::db::executa(m_dm->Conexao(), QStringLiteral("INSERT INTO LogEventos (dsEvento) VALUES (:e)"), {{"e", QStringLiteral("x")}});
+        if (emPostgres())
+            sessao = zv::db::escalar(m_dm->Conexao(), QStringLiteral("SELECT pg_backend_pid()"));
+        ++feitas;
+    }));
+    b.click();
+    ASSERT_EQ(feitas, 1);
+    const QVariant sessaoAntes = sessao;
+
+    auto gravador = std::make_unique<MensagensComAcao>();
+    MensagensComAcao* falas = gravador.get();
+    falas->aoMostrar = [&](const QString& texto) {
+        if (texto == TextoAindaSemConexao)
+            reergue();
+    };
+    auto anterior = zv::Mensagens::troca(std::move(gravador));
+    derruba();
+    b.click();
+    const QStringList vistas = falas->textos;
+    zv::Mensagens::troca(std::move(anterior));
+
+    EXPECT_EQ(vistas, QStringList({TextoConexaoPerdida, TextoAindaSemConexao}));
+    EXPECT_EQ(feitas, 1);
+    EXPECT_TRUE(m_dm->conexaoResponde());
+    // The first action after the return works, on a new session.
+    b.click();
+    EXPECT_EQ(feitas, 2);
+    EXPECT_TRUE(mensagens().registros().empty());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 2);
+    if (emPostgres()) {
+        EXPECT_NE(sessao, sessaoAntes);
+        m_dm->conecta(stringConexao());
+        zv::db::executa(admin, QStringLiteral("DROP OWNED BY %1").arg(papel));
+        zv::db::executa(admin, QStringLiteral("DROP ROLE %1").arg(papel));
+        admin = QSqlDatabase();
+        zv::db::fecha(QStringLiteral("zv_admin"));
+    }
+    // The engine's texts went to the error log.
+    EXPECT_TRUE(QFile::exists(CaminhoLogErro()));
     zv::defineTratadorErros({});
 }
 
@@ -224,7 +329,6 @@ protected:
     void SetUp() override
     {
         TesteBanco::SetUp();
-        DefineTravaInstancia(QDir(pasta()).filePath(QStringLiteral("instancia.lock")));
     }
     void TearDown() override
     {
@@ -242,9 +346,9 @@ protected:
 
 TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
 {
-    // A database file that does not have the tables yet.
+    // A database file that does not have the tables yet, named relative to the program folder.
     const QString arquivo = QDir(pasta()).filePath(QStringLiteral("loja.db"));
-    escreveConfSQL(emPostgres() ? stringConexao() : QStringLiteral("Driver=SQLite;Database=") + arquivo);
+    escreveConfSQL(emPostgres() ? stringConexao() : QStringLiteral("Driver=SQLite;Database=loja.db"));
     ASSERT_TRUE(Inicio::inicia());
     ASSERT_TRUE(FormPrincipal);
     EXPECT_TRUE(FormPrincipal->isVisible());
@@ -255,6 +359,7 @@ TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
     foto(FormPrincipal, QDir(pasta()).filePath(QStringLiteral("principal.png")));
     if (!emPostgres()) {
         EXPECT_TRUE(QFile::exists(arquivo));
+        EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("loja.db"))));
     }
 }
 
@@ -288,6 +393,135 @@ TEST_F(Inicializacao, ConexaoQueFalhaEncerraSemExporASenha)
     const QByteArray conteudo = log.readAll();
     EXPECT_TRUE(conteudo.contains("TFormPrincipal.AbreConexao"));
     EXPECT_FALSE(conteudo.contains("segredo123"));
+}
+
+// Watches for the modal windows of the start-up: the connection dialog and the first-access screen.
+struct VigiaInicio {
+    std::function<void(TFrmConexao*)> naConexao = [](TFrmConexao* d) { d->reject(); };
+    int conexoes = 0;
+    int primeirosAcessos = 0;
+    QTimer timer;
+    VigiaInicio()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* dlg = qobject_cast<TFrmConexao*>(w)) {
+                ++conexoes;
+                naConexao(dlg);
+            } else if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == QLatin1String("FrmPrimeiroAcesso")) {
+                ++primeirosAcessos;
+                d->reject();
+            }
+        });
+        timer.start(10);
+    }
+};
+
+const QString ConfigureAConexao = QStringLiteral("\nConfigure a conexão com o banco de dados.");
+const QString ConfSQLVazio = QStringLiteral("O arquivo de conexão ConfSQL.ini está vazio.");
+const QString ConfSQLDanificado = QStringLiteral("O arquivo de conexão ConfSQL.ini está danificado.");
+
+TEST_F(Inicializacao, ConfSQLVazioIlegivelOuDanificadoNuncaAbreBancoNemPrimeiroAcesso)
+{
+    // With the login registered: a database opened by mistake would lead to the first-access screen.
+    Inicio::Etapas etapas;
+    registraLogin(etapas);
+    Inicio::defineEtapas(etapas);
+    const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
+    const auto grava = [caminho](const QByteArray& conteudo) {
+        QFile f(caminho);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(conteudo);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"arquivo vazio", [&] { grava({}); }, ConfSQLVazio},
+        {"chave sem valor", [&] { grava("[BD]\r\nPath=\r\n"); }, ConfSQLVazio},
+        {"hexadecimal qualquer", [&] { grava("[BD]\r\nPath=0123456789ABCDEF0123456789ABCDEF\r\n"); }, ConfSQLDanificado},
+        {"texto solto", [&] { grava("[BD]\r\nPath=isto nao e uma conexao\r\n"); }, ConfSQLDanificado},
+        {"cadeia sem banco", [&] {
+             grava("[BD]\r\nPath="
+                   + cifraIndependente(QStringLiteral("Provider=SQLOLEDB.1;Password=;Persist Security Info=True;User ID=;"
+                                                      "Initial Catalog=;Data Source="), 17).toLatin1() + "\r\n");
+         }, ConfSQLDanificado},
+        {"ilegível", [&] { QDir().mkpath(caminho); }, QStringLiteral("Não foi possível ler o arquivo de conexão ConfSQL.ini.")},
+    };
+    for (const Caso& c : casos) {
+        QDir(caminho).removeRecursively();
+        QFile::remove(caminho);
+        c.prepara();
+        QByteArray antes;
+        if (QFile f(caminho); f.open(QIODevice::ReadOnly))
+            antes = f.readAll();
+        mensagens().limpa();
+        VigiaInicio vigia;
+        EXPECT_FALSE(Inicio::inicia()) << c.nome;
+        EXPECT_EQ(vigia.conexoes, 1) << c.nome;
+        EXPECT_EQ(vigia.primeirosAcessos, 0) << c.nome;
+        EXPECT_EQ(mensagens().textos(), QStringList{c.motivo + ConfigureAConexao}) << c.nome;
+        EXPECT_TRUE(DModulo->stringConexao().isEmpty()) << c.nome;
+        // The file is left as it was for whoever repairs it.
+        if (QFile f(caminho); f.open(QIODevice::ReadOnly))
+            EXPECT_EQ(f.readAll(), antes) << c.nome;
+        Inicio::encerra();
+    }
+    Inicio::defineEtapas({});
+}
+
+TEST_F(Inicializacao, ConfSQLDanificadoComABaseEscolhidaGravaOArquivoEAbre)
+{
+    QFile f(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[BD]\r\nPath=0123456789ABCDEF\r\n");
+    f.close();
+    const QString escolhido = zv::pastas::arquivo(QStringLiteral("escolhido.db"));
+    VigiaInicio vigia;
+    vigia.naConexao = [&](TFrmConexao* d) {
+        auto* arquivo = d->findChild<QLineEdit*>(QStringLiteral("edtArquivo"));
+        auto* ok = d->findChild<QDialogButtonBox*>(QStringLiteral("botoes"))->button(QDialogButtonBox::Ok);
+        // No file named: the dialog says so and stays.
+        arquivo->clear();
+        ok->click();
+        EXPECT_TRUE(d->isVisible());
+        arquivo->setText(escolhido);
+        ok->click();
+    };
+    ASSERT_TRUE(Inicio::inicia());
+    EXPECT_EQ(mensagens().textos(), QStringList({ConfSQLDanificado + ConfigureAConexao, QStringLiteral("Informe o arquivo do banco de dados.")}));
+    EXPECT_EQ(zv::db::ParametrosConexao::deTexto(LeConexaoConfSQL()).banco, escolhido);
+    EXPECT_EQ(zv::db::parametrosDe(QString::fromLatin1(TDModulo::NomeConexao)).banco, escolhido);
+    EXPECT_TRUE(zv::db::existeTabela(DModulo->Conexao(), QStringLiteral("LogEventos")));
+}
+
+TEST_F(Inicializacao, BancoQueNaoPodeSerGravadoEhAvisadoEEncerra)
+{
+    const QString arquivo = zv::pastas::arquivo(QStringLiteral("loja.db"));
+    {
+        const QSqlDatabase db = zv::db::abre(QStringLiteral("zv_cria"), zv::db::ParametrosConexao::deTexto(QStringLiteral("Driver=SQLite;Database=") + arquivo));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    }
+    zv::db::fecha(QStringLiteral("zv_cria"));
+    escreveConfSQL(QStringLiteral("Driver=SQLite;Database=loja.db"));
+    const QString aviso = QStringLiteral("O banco de dados \"%1\" não pode ser gravado.\n"
+                                         "Verifique se o arquivo e a pasta dele permitem gravação.\n"
+                                         "O sistema será encerrado.")
+                              .arg(QDir::toNativeSeparators(arquivo));
+    for (auto modo : {DiscoProtegido::Modo::Arquivo, DiscoProtegido::Modo::Pasta}) {
+        mensagens().limpa();
+        {
+            DiscoProtegido disco(modo);
+            EXPECT_FALSE(Inicio::inicia());
+        }
+        EXPECT_EQ(mensagens().textos(), QStringList{aviso}) << int(modo);
+        Inicio::encerra();
+    }
+    QFile log(CaminhoLogErro());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("TFormPrincipal.AbreConexao"));
 }
 
 TEST_F(Inicializacao, SobreMostraADataDoArquivo)

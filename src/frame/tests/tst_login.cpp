@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QPushButton>
 #include <QSet>
@@ -98,8 +99,8 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
     EXPECT_DOUBLE_EQ(e.Configuracao(QStringLiteral("dsPorcDesconto")).toDouble(), 1.5);
 
     // The workstation's running copies record this database; the timing log holds the steps.
-    EXPECT_EQ(zv::ArquivoIni(CaminhoQuillonAcima()).le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome")),
-              zv::db::nomeBanco(db()));
+    EXPECT_EQ(zv::ArquivoIni(CaminhoQuillonEstacao()).le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome")),
+              zv::db::identidade(db()));
     QFile tempos(zv::pastas::arquivo(QStringLiteral("Inicializacao_Vorn.txt")));
     ASSERT_TRUE(tempos.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(tempos.readAll());
@@ -210,12 +211,21 @@ TEST_F(LoginTeste, VetorGuardaAs900PrimeirasLinhasEExigeAlgumDireito)
 
 TEST_F(LoginTeste, OutraCopiaNaMesmaMaquina)
 {
-    const QString nome = zv::db::nomeBanco(db());
+    const QString nome = zv::db::identidade(db());
     // Another copy of the program holds the workstation's instance lock.
-    QLockFile outra(QDir(pasta()).filePath(QStringLiteral("instancia.lock")));
+    QLockFile outra(CaminhoTravaInstancia());
     ASSERT_TRUE(outra.tryLock(0));
+    // Another database of the same name: a SQLite file of the same name in another folder, or the
+    // same database name on another port.
+    auto outraDeMesmoNome = zv::db::parametrosDe(db().connectionName());
+    if (emPostgres())
+        outraDeMesmoNome.porta += 1;
+    else
+        outraDeMesmoNome.banco = QDir(pasta()).filePath(QFileInfo(outraDeMesmoNome.banco).fileName());
+    ASSERT_NE(outraDeMesmoNome.identidade(), nome);
     struct Caso { QString slot1, slot2; bool ini; QString mensagem; };
     const Caso casos[] = {
+        {outraDeMesmoNome.identidade(), {}, true, {}},
         {nome, {}, true, QStringLiteral("Já existe um Vorn aberto nessa maquina para esta base de dados")},
         {QStringLiteral("OUTRO"), QStringLiteral("OUTRO2"), true, QStringLiteral("Não é possível abrir mais de dois VORN na mesma máquina.")},
         {{}, {}, false, QStringLiteral("Não foi possível identificar a base de dados do VORN que já está em execução. "
@@ -224,9 +234,9 @@ TEST_F(LoginTeste, OutraCopiaNaMesmaMaquina)
     };
     usuario(QStringLiteral("ADM"), SenhaUsuario::geraHash(QStringLiteral("1")), 0);
     for (const Caso& c : casos) {
-        QFile::remove(CaminhoQuillonAcima());
+        QFile::remove(CaminhoQuillonEstacao());
         if (c.ini) {
-            zv::ArquivoIni ini(CaminhoQuillonAcima());
+            zv::ArquivoIni ini(CaminhoQuillonEstacao());
             ini.grava(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome"), c.slot1);
             ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), c.slot2);
         }
@@ -236,7 +246,7 @@ TEST_F(LoginTeste, OutraCopiaNaMesmaMaquina)
         if (c.mensagem.isEmpty()) {
             EXPECT_NE(tela, nullptr);
             EXPECT_EQ(terminou, 0);
-            EXPECT_EQ(zv::ArquivoIni(CaminhoQuillonAcima()).le(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome")), nome);
+            EXPECT_EQ(zv::ArquivoIni(CaminhoQuillonEstacao()).le(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome")), nome);
             delete tela;
         } else {
             EXPECT_EQ(tela, nullptr) << c.mensagem.toStdString();

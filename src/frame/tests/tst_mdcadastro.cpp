@@ -406,6 +406,26 @@ TEST_F(Cadastro, FalhaAoSalvarFicaNoLogDeErrosESemPerderOQueFoiDigitado)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), 4);
 }
 
+TEST_F(Cadastro, ConexaoPerdidaAoSalvarPedeRepetirEOSalvarSeguinteFunciona)
+{
+    paginaDados();
+    clica(botao("BtnMdNovo"));
+    digita(m_tela->EdtNome, QStringLiteral("Carla Dias"));
+    DModulo->Conexao().close();
+    mensagens().responde({true});
+    clica(botao("BtnMdSalvar"));
+    // The reconnection message, not the save failure; what was typed stays.
+    ASSERT_EQ(mensagens().registros().size(), 1u);
+    EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::ErroRepetir);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida."))) << mensagens().ultimo().toStdString();
+    EXPECT_TRUE(DModulo->conexaoResponde());
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+    EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Carla Dias"));
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa WHERE nmPessoa = 'Carla Dias'")).toInt(), 1);
+}
+
 TEST_F(Cadastro, ExcluiDepoisDaConfirmacao)
 {
     paginaDados();

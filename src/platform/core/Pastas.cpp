@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace zv::pastas {
 
@@ -23,6 +24,16 @@ QString arquivoAcima(const QString& nome)
     QDir acima(programa());
     acima.cdUp();
     return acima.absoluteFilePath(nome);
+}
+
+QString estacao()
+{
+    const QByteArray definida = qgetenv("ZIVAVIDEZE_ESTACAO");
+    const QString pasta = !definida.isEmpty()
+        ? QDir(QString::fromLocal8Bit(definida)).absolutePath()
+        : QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).absoluteFilePath(QStringLiteral("Zivavideze"));
+    QDir().mkpath(pasta);
+    return pasta;
 }
 
 QString nomeExecutavel()

@@ -10,6 +10,10 @@ QString programa();
 QString arquivo(const QString& nome);
 // A file one folder above the program folder.
 QString arquivoAcima(const QString& nome);
+// The workstation's folder that every running copy of the program sees (the instance lock and the
+// list of databases in use): the folder named by ZIVAVIDEZE_ESTACAO, otherwise "Zivavideze" in the
+// user's application-data folder. Created when missing.
+QString estacao();
 // File name of the running executable without its folder ("zivavideze").
 QString nomeExecutavel();
 // Full path of the running executable (inside the program folder).

@@ -2,11 +2,14 @@
 #include "Consulta.h"
 #include "Funcoes.h"
 #include "Transacao.h"
+#include "core/Pastas.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
+#include <sqlite3.h>
 
 namespace zv::db {
 namespace {
@@ -19,12 +22,44 @@ QHash<QString, ParametrosConexao>& parametrosPorConexao()
 }
 
 
+QString textoSomenteLeitura(const ParametrosConexao& p)
+{
+    return QStringLiteral("O banco de dados \"%1\" não pode ser gravado.\n"
+                          "Verifique se o arquivo e a pasta dele permitem gravação.")
+        .arg(QDir::toNativeSeparators(p.banco));
+}
+
+// A SQLite database this program cannot write is reported at once, not at the first save: the
+// file opened read-only, or the switch to write-ahead logging refused (it writes the file and
+// creates its journal beside it, so a read-only folder refuses it too).
+void verificaGravacaoSQLite(const QSqlDatabase& db, const ParametrosConexao& p)
+{
+    const QVariant v = db.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
+        sqlite3* h = *static_cast<sqlite3* const*>(v.data());
+        if (h && sqlite3_db_readonly(h, "main") == 1)
+            throw ErroSomenteLeitura(textoSomenteLeitura(p), QSqlError());
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        // Another copy holding the file past the wait is not a read-only database.
+        const int codigo = q.lastError().nativeErrorCode().toInt() & 0xFF;
+        if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
+            throw ErroBanco(QStringLiteral("O banco de dados \"%1\" está ocupado por outro programa.")
+                                .arg(QDir::toNativeSeparators(p.banco)),
+                            q.lastError());
+        throw ErroSomenteLeitura(textoSomenteLeitura(p), q.lastError());
+    }
+    if (!q.next() || q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        throw ErroSomenteLeitura(textoSomenteLeitura(p), q.lastError());
+}
+
 void prepara(QSqlDatabase& db, const ParametrosConexao& p)
 {
     if (p.motor == Motor::SQLite) {
         registraFuncoesSQLite(db);
+        verificaGravacaoSQLite(db, p);
         QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         return;
     }
@@ -87,8 +122,36 @@ QString ParametrosConexao::descricaoSegura() const
     return QStringLiteral("PostgreSQL: %1@%2:%3/%4").arg(usuario, host).arg(porta).arg(banco);
 }
 
-QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& p)
+QString ParametrosConexao::arquivoSQLite() const
 {
+    const QString f = banco.trimmed();
+    if (f.isEmpty() || QDir::isAbsolutePath(f))
+        return f;
+    return QDir::cleanPath(QDir(zv::pastas::programa()).absoluteFilePath(f));
+}
+
+QString ParametrosConexao::identidade() const
+{
+    if (motor == Motor::SQLite) {
+        const QFileInfo info(arquivoSQLite());
+        const QString canonico = info.canonicalFilePath();
+        return canonico.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonico;
+    }
+    const QString servidor = host.trimmed().isEmpty() ? QStringLiteral("localhost") : host.trimmed().toLower();
+    QString s = QStringLiteral("postgresql://%1:%2/%3").arg(servidor).arg(porta).arg(banco.trimmed());
+    if (!esquema.isEmpty())
+        s += QLatin1Char('/') + esquema;
+    return s;
+}
+
+QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& pedido)
+{
+    // An empty name would give SQLite a temporary database that vanishes at the end of the run.
+    if (!pedido.temBanco())
+        throw ErroBanco(QStringLiteral("A conexão não indica o banco de dados."), QSqlError());
+    ParametrosConexao p = pedido;
+    if (p.motor == Motor::SQLite)
+        p.banco = p.arquivoSQLite();
     if (QSqlDatabase::contains(nomeConexao)) {
         QSqlDatabase antiga = QSqlDatabase::database(nomeConexao, false);
         antiga.close();
@@ -131,7 +194,20 @@ ParametrosConexao parametrosDe(const QString& nomeConexao)
 
 void reconecta(const QString& nomeConexao)
 {
-    abre(nomeConexao, parametrosDe(nomeConexao));
+    const ParametrosConexao p = parametrosDe(nomeConexao);
+    if (p.motor == Motor::SQLite && p.temBanco() && !QFileInfo::exists(p.banco))
+        throw ErroBanco(QStringLiteral("O arquivo do banco de dados \"%1\" não foi encontrado.")
+                            .arg(QDir::toNativeSeparators(p.banco)),
+                        QSqlError());
+    abre(nomeConexao, p);
+}
+
+bool responde(const QSqlDatabase& db)
+{
+    if (!db.isValid() || !db.isOpen())
+        return false;
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT 1")) && q.next();
 }
 
 void fecha(const QString& nomeConexao)
@@ -163,6 +239,8 @@ bool existeTabela(const QSqlDatabase& db, const QString& nome)
                        {{"n", nome}}).toInt() > 0;
     return escalar(db, QStringLiteral("SELECT to_regclass(lower(:n)) IS NOT NULL"), {{"n", nome}}).toBool();
 }
+
+QString identidade(const QSqlDatabase& db) { return parametrosDe(db.connectionName()).identidade(); }
 
 QString nomeBanco(const QSqlDatabase& db)
 {

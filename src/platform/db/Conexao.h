@@ -1,4 +1,6 @@
 #pragma once
+#include "Consulta.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -22,13 +24,36 @@ struct ParametrosConexao {
     QString paraTexto() const;
     // The connection described without its password, for messages and logs.
     QString descricaoSegura() const;
+    // Whether a database is named at all: a string without one never opens a connection.
+    bool temBanco() const { return !banco.trimmed().isEmpty(); }
+    // The SQLite file, a relative path taken from the program folder (not the start folder).
+    QString arquivoSQLite() const;
+    // What tells one database from another on this workstation: the SQLite file's canonical path,
+    // or the PostgreSQL server, port and database (and schema when one is set); never the account.
+    QString identidade() const;
+};
+
+// The database opens but cannot be written (read-only file or folder, journal switch refused).
+// aviso() is the message for the user; the engine's text stays in mensagem() for the error log.
+class ErroSomenteLeitura : public ErroBanco {
+public:
+    ErroSomenteLeitura(const QString& aviso, const QSqlError& erro)
+        : ErroBanco(aviso, erro), m_aviso(aviso) {}
+    const QString& aviso() const { return m_aviso; }
+
+private:
+    QString m_aviso;
 };
 
 // Opens (or reopens) the named Qt connection and prepares it: shared SQL function set,
-// engine settings, search path. Throws zv::db::ErroBanco when the connection fails.
+// engine settings, search path. Throws zv::db::ErroBanco when the connection fails or names no
+// database, ErroSomenteLeitura when a SQLite database cannot be written.
 QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& p);
-// Reconnects a named connection with the parameters it was opened with.
+// Reconnects a named connection with the parameters it was opened with. A SQLite file that is
+// gone is not created again (an empty database would silently take its place).
 void reconecta(const QString& nomeConexao);
+// Whether an open connection still answers (a trivial statement runs on it).
+bool responde(const QSqlDatabase& db);
 // Closes and removes a named connection.
 void fecha(const QString& nomeConexao);
 // Parameters a named connection was opened with.
@@ -42,5 +67,7 @@ bool existeTabela(const QSqlDatabase& db, const QString& nome);
 
 // Name of the database the connection reaches (file base name for SQLite).
 QString nomeBanco(const QSqlDatabase& db);
+// Identity of the database a named connection was opened on (ParametrosConexao::identidade).
+QString identidade(const QSqlDatabase& db);
 
 } // namespace zv::db
