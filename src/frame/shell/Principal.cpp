@@ -293,7 +293,8 @@ bool TFormPrincipal::AbreConexao()
         if (QFile::exists(caminho)) {
             conexao = LeConexaoConfSQL();
         } else {
-            zv::mensagens().informa(QStringLiteral("Configure a Conexão com o Banco SQL Server"));
+            zv::mensagens().informa(QStringLiteral("Configure a conexão com o banco de dados: um banco local (SQLite) ou um "
+                                                   "servidor PostgreSQL."));
             zv::db::ParametrosConexao padrao;
             padrao.motor = zv::db::Motor::SQLite;
             padrao.banco = zv::pastas::arquivo(QStringLiteral("zivavideze.db"));
