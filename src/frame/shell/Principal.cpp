@@ -221,8 +221,12 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     m_timerAtualizacao->start();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
-        // The Esc button is the cancel button except while the search box has the focus.
-        m_btnFechar->setShortcut(novo == m_edtMenuPesquisa ? QKeySequence() : QKeySequence(Qt::Key_Escape));
+        // Esc closes the program only from the main window itself: not from the search box, which
+        // takes Esc to clear itself, nor from inside a child window, whose screen owns its keys.
+        bool filha = false;
+        for (const QWidget* w = novo; w && w != this && !filha; w = w->parentWidget())
+            filha = qobject_cast<const QMdiSubWindow*>(w) != nullptr;
+        m_btnFechar->setShortcut(novo == m_edtMenuPesquisa || filha ? QKeySequence() : QKeySequence(Qt::Key_Escape));
         // Entering the search-result grid drops the Enter-to-Tab step; leaving it puts it back.
         // Other screens' own choices are left alone.
         if (novo == m_dbGrid1)
@@ -235,6 +239,8 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
 
 TFormPrincipal::~TFormPrincipal()
 {
+    // Destroying the children moves the focus; the handler must not see the half-destroyed window.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (FormPrincipal == this)
         FormPrincipal = nullptr;
 }
