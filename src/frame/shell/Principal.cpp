@@ -506,7 +506,7 @@ void TFormPrincipal::escolhePesquisa()
     const int linha = m_dbGrid1->currentIndex().isValid() ? m_dbGrid1->currentIndex().row() : 0;
     QPointer<QAction> item = m_menuPesquisa->acao(linha);
     if (item)
-        item->trigger();
+        EscolheItemMenu(item);
     m_edtMenuPesquisa->clear();
     ProcessaMsg();
 }
