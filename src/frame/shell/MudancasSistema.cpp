@@ -31,6 +31,7 @@ TFormMudancasSistema::TFormMudancasSistema(int cdUsuario, bool todas, QWidget* p
     m_grade->horizontalHeader()->setStretchLastSection(true);
     m_grade->verticalHeader()->hide();
     m_grade->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grade->verticalHeader()->setMinimumSectionSize(m_grade->fontMetrics().height() + 8);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->setWordWrap(true);
