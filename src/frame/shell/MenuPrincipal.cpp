@@ -681,7 +681,8 @@ void EscolheItemMenu(QAction* item)
         zv::mensagens().informa(QStringLiteral("A tela \"%1\" já está aberta.").arg(legenda(item)));
         if (QWidget* tela = telasDosItens().value(item)) {
             if (auto* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget())) {
-                janela->showNormal();
+                if (janela->isMinimized())
+                    janela->showNormal();
                 janela->mdiArea()->setActiveSubWindow(janela);
             } else {
                 tela->raise();
