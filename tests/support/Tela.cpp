@@ -7,10 +7,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+// Qt's shortcut dispatch for a synthesised key (exported by Qt GUI for test drivers).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace zv::teste {
 
 void tecla(QWidget* w, int k, Qt::KeyboardModifiers mod, const QString& texto)
 {
+    // As a key from the keyboard: the window's shortcuts come first (a key a shortcut takes never
+    // reaches the widget), as Qt's own test driver does.
+    if (qt_sendShortcutOverrideEvent(w, 0, k, mod, texto, false, 1)) {
+        processa();
+        return;
+    }
     QKeyEvent press(QEvent::KeyPress, k, mod, texto);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, k, mod, texto);

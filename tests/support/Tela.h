@@ -20,7 +20,7 @@ T* acha(QObject* raiz, const QString& nome)
 
 // Types text into a widget key by key, as a user would (the focus goes to it first).
 void digita(QWidget* w, const QString& texto);
-// Presses one key on a widget.
+// Presses one key on a widget, as from the keyboard: a shortcut of its window takes it first.
 void tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& texto = {});
 // Clicks a button.
 void clica(QAbstractButton* b);

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -46,14 +46,27 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     m_lblData->setObjectName(QStringLiteral("LblData"));
     m_lblUltCompilacao = new QLabel(this);
     m_lblUltCompilacao->setObjectName(QStringLiteral("LblUltCompilacao"));
+    auto* rotuloData = new QLabel(QStringLiteral("Arquivo Vorn.exe:"), this);
+    rotuloData->setObjectName(QStringLiteral("lblRotuloData"));
+    auto* rotuloCompilacao = new QLabel(QStringLiteral("Última compilação:"), this);
+    rotuloCompilacao->setObjectName(QStringLiteral("lblRotuloUltCompilacao"));
+
+    auto* datas = new QGridLayout;
+    datas->setHorizontalSpacing(8);
+    datas->addWidget(rotuloData, 0, 0, Qt::AlignRight);
+    datas->addWidget(m_lblData, 0, 1);
+    datas->addWidget(rotuloCompilacao, 1, 0, Qt::AlignRight);
+    datas->addWidget(m_lblUltCompilacao, 1, 1);
 
     auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(16, 12, 16, 14);
     v->addWidget(m_image1);
     v->addWidget(nome, 0, Qt::AlignHCenter);
     v->addWidget(versao, 0, Qt::AlignHCenter);
     v->addWidget(modulos, 0, Qt::AlignHCenter);
-    v->addWidget(m_lblData, 0, Qt::AlignHCenter);
-    v->addWidget(m_lblUltCompilacao, 0, Qt::AlignHCenter);
+    v->addSpacing(6);
+    v->addLayout(datas);
+    v->setAlignment(datas, Qt::AlignHCenter);
 
     // FormCreate: the date of "Vorn.exe" in the current folder.
     m_lblData->setText(textoData(QDir::current().filePath(QStringLiteral("Vorn.exe"))));
@@ -71,7 +84,11 @@ QString TfrmSobre::textoData(const QString& arquivo)
 void TfrmSobre::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    m_lblUltCompilacao->setText(textoData(QDir::current().filePath(QFileInfo(QApplication::applicationFilePath()).fileName())));
+    // The running program's own file, wherever it was started from.
+    m_lblUltCompilacao->setText(textoData(QApplication::applicationFilePath()));
+    // The text arrives after the layout was set up: lay it out again so it is not cut.
+    if (layout())
+        layout()->activate();
 }
 
 void TfrmSobre::Configura()

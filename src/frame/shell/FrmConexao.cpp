@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFrmConexao::TFrmConexao(const QString& semente, QWidget* parent)
     : QDialog(parent)
@@ -32,6 +34,8 @@ TFrmConexao::TFrmConexao(const QString& semente, QWidget* parent)
     m_edtArquivo->setObjectName(QStringLiteral("edtArquivo"));
     auto* btnArquivo = new QPushButton(QStringLiteral("..."));
     btnArquivo->setObjectName(QStringLiteral("btnArquivo"));
+    btnArquivo->setToolTip(QStringLiteral("Escolher o arquivo do banco"));
+    btnArquivo->setFixedWidth(btnArquivo->fontMetrics().horizontalAdvance(btnArquivo->text()) + 24);
     auto* linha = new QHBoxLayout;
     linha->addWidget(m_edtArquivo);
     linha->addWidget(btnArquivo);
@@ -40,14 +44,17 @@ TFrmConexao::TFrmConexao(const QString& semente, QWidget* parent)
         const QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo do banco"), m_edtArquivo->text(),
                                                        QStringLiteral("Banco SQLite (*.db)"), nullptr,
                                                        QFileDialog::DontConfirmOverwrite);
-        if (!f.isEmpty())
+        if (!f.isEmpty()) {
             m_edtArquivo->setText(f);
+            ajustaTamanho();
+        }
     });
 
     auto* servidor = new QWidget;
     auto* fs = new QFormLayout(servidor);
     m_edtHost = new QLineEdit(p.host);
     m_edtHost->setObjectName(QStringLiteral("edtHost"));
+    m_edtHost->setMinimumWidth(320);
     m_edtPorta = new QSpinBox;
     m_edtPorta->setObjectName(QStringLiteral("edtPorta"));
     m_edtPorta->setRange(1, 65535);
@@ -67,8 +74,12 @@ TFrmConexao::TFrmConexao(const QString& semente, QWidget* parent)
 
     m_paginas->addWidget(local);
     m_paginas->addWidget(servidor);
-    connect(m_cbxTipo, &QComboBox::currentIndexChanged, m_paginas, &QStackedWidget::setCurrentIndex);
+    connect(m_cbxTipo, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_paginas->setCurrentIndex(i);
+        ajustaTamanho();
+    });
     m_cbxTipo->setCurrentIndex(p.motor == zv::db::Motor::SQLite ? 0 : 1);
+    m_paginas->setCurrentIndex(m_cbxTipo->currentIndex());
 
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     botoes->setObjectName(QStringLiteral("botoes"));
@@ -92,7 +103,24 @@ TFrmConexao::TFrmConexao(const QString& semente, QWidget* parent)
     v->addLayout(topo);
     v->addWidget(m_paginas);
     v->addWidget(botoes);
-    resize(460, 260);
+    ajustaTamanho();
+}
+
+void TFrmConexao::ajustaTamanho()
+{
+    // The file field shows the whole path (within the screen); only the chosen page counts, so
+    // the local file does not leave room for the server's five fields.
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int largura = m_edtArquivo->fontMetrics().horizontalAdvance(m_edtArquivo->text()) + 24;
+    m_edtArquivo->setMinimumWidth(std::clamp(largura, 320, std::max(320, area.width() - 280)));
+    for (int i = 0; i < m_paginas->count(); ++i) {
+        const auto politica = i == m_paginas->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_paginas->widget(i)->setSizePolicy(politica, politica);
+    }
+    m_paginas->layout()->invalidate();
+    m_paginas->updateGeometry();
+    layout()->activate();
+    resize(sizeHint().boundedTo(area.size()));
 }
 
 QString TFrmConexao::stringConexao() const

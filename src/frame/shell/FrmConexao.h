@@ -20,6 +20,7 @@ public:
     QString stringConexao() const;
 
 private:
+    void ajustaTamanho();
     QComboBox* m_cbxTipo;
     QStackedWidget* m_paginas;
     QLineEdit* m_edtArquivo;

@@ -6,6 +6,7 @@
 #include "session/Permissoes.h"
 #include "shell/Principal.h"
 #include "shell/RegistroTelas.h"
+#include "shell/Acessorios.h"
 #include "shell/AssistenciaRemota.h"
 #include "data/DModulo.h"
 #include "data/FuncoesArquivo.h"
@@ -23,7 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <sodium.h>
 
@@ -361,6 +362,34 @@ bool SenhaTecnicoConfere(const QString& senha)
 }
 
 
+// The screen each item opened, while it is open (to bring it forward).
+QHash<const QAction*, QPointer<QWidget>>& telasDosItens()
+{
+    static QHash<const QAction*, QPointer<QWidget>> telas;
+    return telas;
+}
+
+// Whether the user may use the item, asked silently as its handler asks: the guarding submenu's
+// right, then the item's own (either of the two for the cancellations).
+bool temDireito(const DefItem& d)
+{
+    for (const DefItem& pai : Itens)
+        if (pai.acao == Acao::Submenu && pai.tag && qstrcmp(pai.nome, d.pai) == 0 && !permitido(pai.tag, pai.modo, false))
+            return false;
+    if (d.acao == Acao::Cancelamento)
+        return permitido(21, "E", false) || permitido(23, "0", false);
+    return permitido(d.tag, d.modo, false);
+}
+
+// The caption as the user reads it: without "&" and the closing "...".
+QString legenda(const QAction* a)
+{
+    QString t = a->text().remove(QLatin1Char('&')).trimmed();
+    while (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t.trimmed();
+}
+
 // The item's handlers, owned by the main window.
 class TMenuPrincipal : public QObject {
 public:
@@ -460,6 +489,11 @@ void TMenuPrincipal::monta()
             w->setFixedWidth(w->fontMetrics().horizontalAdvance(botao->text()) + 12);
         }
     }
+
+    // The seller's credit consultation is hidden for the installations Quillon.ini lists.
+    connect(menus.value(QStringLiteral("MiConsultas")), &QMenu::aboutToShow, this, zv::guardado(this, [this] {
+        item("MiConsCredito")->setVisible(!OcultaConsultaCreditoVendedor(EstadoLogin().Campo_19));
+    }));
 
     // The remote-assistance items are usable when their program is here or may be fetched.
     connect(menus.value(QStringLiteral("MiAjuda")), &QMenu::aboutToShow, this, zv::guardado(this, [this] {
@@ -578,10 +612,10 @@ void TMenuPrincipal::executa(QAction* a)
         janela(d->acao, a);
         return;
     case Acao::BlocoNotas:
-        QProcess::startDetached(QStringLiteral("NotePad.exe"), {});
+        Acessorios::abre(Acessorios::Tipo::BlocoDeNotas);
         return;
     case Acao::Calculadora:
-        QProcess::startDetached(QStringLiteral("Calc.exe"), {});
+        Acessorios::abre(Acessorios::Tipo::Calculadora);
         return;
     case Acao::Site:
         m_p.SiteQuillonInformtica1Click();
@@ -621,11 +655,57 @@ void AtualizaItemMenu(QAction* a)
 void MarcaTelaAberta(QAction* item, QWidget* tela)
 {
     item->setProperty(PropAberta, true);
+    telasDosItens().insert(item, tela);
     AtualizaItemMenu(item);
     QObject::connect(tela, &QObject::destroyed, item, [item] {
         item->setProperty(PropAberta, false);
+        telasDosItens().remove(item);
         AtualizaItemMenu(item);
     });
+}
+
+void EscolheItemMenu(QAction* item)
+{
+    if (!item)
+        return;
+    if (item->isEnabled()) {
+        item->trigger();
+        return;
+    }
+    // A disabled item says why: no right, its screen already open, or not available here.
+    if (const DefItem* d = definicao(item); d && !temDireito(*d)) {
+        zv::mensagens().informa(QStringLiteral("Acesso Negado!"));
+        return;
+    }
+    if (item->property(PropAberta).toBool()) {
+        zv::mensagens().informa(QStringLiteral("A tela \"%1\" já está aberta.").arg(legenda(item)));
+        if (QWidget* tela = telasDosItens().value(item)) {
+            if (auto* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget())) {
+                if (janela->isMinimized())
+                    janela->showNormal();
+                janela->mdiArea()->setActiveSubWindow(janela);
+            } else {
+                tela->raise();
+                tela->activateWindow();
+            }
+        }
+        return;
+    }
+    zv::mensagens().informa(QStringLiteral("A opção \"%1\" não está disponível.").arg(legenda(item)));
+}
+
+bool OcultaConsultaCreditoVendedor(const QString& flagInstalacao)
+{
+    const QString flag = flagInstalacao.trimmed().toUpper();
+    if (flag.isEmpty())
+        return false;
+    const QStringList lista = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("OcultaConsCredito"))
+                                  .toUpper()
+                                  .split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
+    for (const QString& f : lista)
+        if (f.trimmed() == flag)
+            return true;
+    return false;
 }
 
 void MontaMenuPrincipal(TFormPrincipal& principal)

@@ -22,6 +22,15 @@ void AdaptaMenuAoLogin(TFormPrincipal& principal);
 void AtualizaItemMenu(QAction* item);
 // Disables the item while its screen is open: it is enabled again when the screen is destroyed.
 void MarcaTelaAberta(QAction* item, QWidget* tela);
+// Runs an item as a click does (the menu search's choice); a disabled item instead says why it
+// cannot be used: "Acesso Negado!" without the right, its screen already open (which comes
+// forward), or not available.
+void EscolheItemMenu(QAction* item);
+
+// Whether the seller's credit consultation (MiConsCredito) is hidden for the installation of this
+// flag (Campo_19): Quillon.ini lists such installations under [MENU] OcultaConsCredito, separated
+// by "," or ";", compared without case.
+bool OcultaConsultaCreditoVendedor(const QString& flagInstalacao);
 
 // Start-up registration: builds the menu on the new main window (before its start-up work, so the
 // menu search indexes it) and adapts it after every login.

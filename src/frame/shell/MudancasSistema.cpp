@@ -6,10 +6,13 @@
 #include "db/Consulta.h"
 #include "ui/Guarda.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFormMudancasSistema::TFormMudancasSistema(int cdUsuario, bool todas, QWidget* parent)
     : QWidget(parent)
@@ -27,6 +30,8 @@ TFormMudancasSistema::TFormMudancasSistema(int cdUsuario, bool todas, QWidget* p
     m_grade->setHorizontalHeaderLabels({QStringLiteral("Sistema"), QStringLiteral("Data"), QStringLiteral("Alteração")});
     m_grade->horizontalHeader()->setStretchLastSection(true);
     m_grade->verticalHeader()->hide();
+    m_grade->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grade->verticalHeader()->setMinimumSectionSize(m_grade->fontMetrics().height() + 8);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->setWordWrap(true);
@@ -36,7 +41,39 @@ TFormMudancasSistema::TFormMudancasSistema(int cdUsuario, bool todas, QWidget* p
     if (!todas)
         connect(m_grade, &QTableWidget::cellClicked, this, zv::guardado(this, [this](int linha, int) { MarcaLida(linha); }));
     carrega();
-    resize(760, 420);
+    resize(sizeHint());
+}
+
+int TFormMudancasSistema::larguraTexto() const
+{
+    const QFontMetrics fm(m_grade->font());
+    int texto = fm.horizontalAdvance(m_grade->horizontalHeaderItem(2)->text());
+    for (int r = 0; r < m_grade->rowCount(); ++r)
+        texto = std::max(texto, fm.horizontalAdvance(m_grade->item(r, 2)->text()));
+    return std::clamp(texto + 16, 320, 620);
+}
+
+QSize TFormMudancasSistema::sizeHint() const
+{
+    // Wide enough for the title and for every column's text (a change text up to a limit, beyond
+    // which it wraps), tall enough for the rows up to about fifteen lines; the list scrolls beyond.
+    const int moldura = 2 * m_grade->frameWidth();
+    const int largura = m_grade->columnWidth(0) + m_grade->columnWidth(1) + larguraTexto() + moldura
+        + m_grade->verticalScrollBar()->sizeHint().width();
+    const int linha = m_grade->verticalHeader()->defaultSectionSize();
+    int linhas = 0;
+    for (int r = 0; r < m_grade->rowCount(); ++r)
+        linhas += m_grade->rowHeight(r);
+    const int grade = m_grade->horizontalHeader()->sizeHint().height() + std::clamp(linhas, 4 * linha, 15 * linha) + moldura;
+    // The title bar holds the caption, the icon and three buttons.
+    const QFontMetrics fmTitulo(QApplication::font("QMdiSubWindowTitleBar"));
+    const int titulo = fmTitulo.horizontalAdvance(windowTitle()) + 140;
+
+    const QMargins m = layout()->contentsMargins();
+    const int espaco = layout()->spacing();
+    const QWidget* aviso = findChild<QWidget*>(QStringLiteral("lblAviso"));
+    return {std::max(largura, titulo) + m.left() + m.right(),
+            (aviso ? aviso->sizeHint().height() + espaco : 0) + grade + m.top() + m.bottom()};
 }
 
 void TFormMudancasSistema::carrega()
@@ -65,6 +102,8 @@ void TFormMudancasSistema::carrega()
     }
     m_grade->resizeColumnToContents(0);
     m_grade->resizeColumnToContents(1);
+    // Rows as tall as their text at the change column's starting width; they follow it afterwards.
+    m_grade->setColumnWidth(2, larguraTexto());
     m_grade->resizeRowsToContents();
 }
 

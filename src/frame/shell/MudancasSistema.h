@@ -15,9 +15,12 @@ public:
     int quantidade() const;
     // Marks the message of a row as read and takes it off the list.
     void MarcaLida(int linha);
+    // Sized for its content: the title, every column's text and the rows (up to a limit).
+    QSize sizeHint() const override;
 
 private:
     void carrega();
+    int larguraTexto() const;
     int m_cdUsuario;
     bool m_todas;
     QTableWidget* m_grade;

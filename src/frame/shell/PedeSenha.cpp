@@ -147,7 +147,8 @@ bool TFrmPedeSenha::FormCreate()
     // 3-5. Company, users, the executable's date.
     m_lblNomeCliente->setText(NomeEmpresa());
     configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexao()));
-    m_lblData->setText(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    // The running program's own file: the program folder may be elsewhere (ZIVAVIDEZE_HOME).
+    m_lblData->setText(DataArquivo(QCoreApplication::applicationFilePath()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     // 6. Internet-connection check.
     if (CriaConexao2)
         CriaConexao2();

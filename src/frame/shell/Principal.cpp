@@ -221,8 +221,12 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     m_timerAtualizacao->start();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
-        // The Esc button is the cancel button except while the search box has the focus.
-        m_btnFechar->setShortcut(novo == m_edtMenuPesquisa ? QKeySequence() : QKeySequence(Qt::Key_Escape));
+        // Esc closes the program only from the main window itself: not from the search box, which
+        // takes Esc to clear itself, nor from inside a child window, whose screen owns its keys.
+        bool filha = false;
+        for (const QWidget* w = novo; w && w != this && !filha; w = w->parentWidget())
+            filha = qobject_cast<const QMdiSubWindow*>(w) != nullptr;
+        m_btnFechar->setShortcut(novo == m_edtMenuPesquisa || filha ? QKeySequence() : QKeySequence(Qt::Key_Escape));
         // Entering the search-result grid drops the Enter-to-Tab step; leaving it puts it back.
         // Other screens' own choices are left alone.
         if (novo == m_dbGrid1)
@@ -235,6 +239,8 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
 
 TFormPrincipal::~TFormPrincipal()
 {
+    // Destroying the children moves the focus; the handler must not see the half-destroyed window.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (FormPrincipal == this)
         FormPrincipal = nullptr;
 }
@@ -294,7 +300,8 @@ bool TFormPrincipal::AbreConexao()
     try {
         const EstadoConfSQL estado = VerificaConfSQL(conexao);
         if (estado == EstadoConfSQL::Ausente) {
-            zv::mensagens().informa(QStringLiteral("Configure a Conexão com o Banco SQL Server"));
+            zv::mensagens().informa(QStringLiteral("Configure a conexão com o banco de dados: um banco local (SQLite) ou um "
+                                                   "servidor PostgreSQL."));
             conexao = TFrmConexao::pede(this, padrao.paraTexto());
             GravaConexaoConfSQL(conexao);
         } else if (estado != EstadoConfSQL::Valido) {
@@ -518,7 +525,7 @@ void TFormPrincipal::escolhePesquisa()
     const int linha = m_dbGrid1->currentIndex().isValid() ? m_dbGrid1->currentIndex().row() : 0;
     QPointer<QAction> item = m_menuPesquisa->acao(linha);
     if (item)
-        item->trigger();
+        EscolheItemMenu(item);
     m_edtMenuPesquisa->clear();
     ProcessaMsg();
 }

@@ -19,8 +19,10 @@
 #include "db/Transacao.h"
 #include "ui/Guarda.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -378,7 +380,8 @@ TEST_F(Inicializacao, SemConfSQLPedeAConexaoEGravaOArquivo)
     vigia.start(10);
     ASSERT_TRUE(Inicio::inicia());
     EXPECT_TRUE(viu);
-    EXPECT_EQ(mensagens().textos().value(0), QStringLiteral("Configure a Conexão com o Banco SQL Server"));
+    EXPECT_EQ(mensagens().textos().value(0),
+              QStringLiteral("Configure a conexão com o banco de dados: um banco local (SQLite) ou um servidor PostgreSQL."));
     const QString conexao = LeConexaoConfSQL();
     EXPECT_EQ(zv::db::ParametrosConexao::deTexto(conexao).banco, zv::pastas::arquivo(QStringLiteral("zivavideze.db")));
 }
@@ -529,7 +532,33 @@ TEST_F(Inicializacao, SobreMostraADataDoArquivo)
     auto* sobre = new TfrmSobre;
     sobre->show();
     EXPECT_EQ(sobre->LblData()->text(), QStringLiteral("01/01/1999")); // "Vorn.exe" is not here
-    EXPECT_FALSE(sobre->LblUltCompilacao()->text().isEmpty());
+    // The running program's file, wherever the program was started from.
+    EXPECT_EQ(sobre->LblUltCompilacao()->text(),
+              QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    EXPECT_GE(sobre->LblUltCompilacao()->width(), sobre->LblUltCompilacao()->sizeHint().width()); // not cut
     foto(sobre, QDir(pasta()).filePath(QStringLiteral("sobre.png")));
     sobre->close();
+}
+
+TEST_F(Inicializacao, DialogoDeConexaoMostraOCaminhoInteiroSemSobra)
+{
+    const QString caminho = QStringLiteral("/srv/lojas/matriz/retaguarda/dados/banco-principal-da-loja/zivavideze.db");
+    TFrmConexao dlg(QStringLiteral("Driver=SQLite;Database=") + caminho);
+    dlg.show();
+    processa();
+    auto* arquivo = acha<QLineEdit>(&dlg, QStringLiteral("edtArquivo"));
+    auto* tipo = acha<QComboBox>(&dlg, QStringLiteral("cbxTipo"));
+    EXPECT_GE(arquivo->contentsRect().width(), arquivo->fontMetrics().horizontalAdvance(caminho));
+    foto(&dlg, QStringLiteral("conexao_sqlite.png"));
+    // Only the chosen page takes room: the server's fields make the dialog taller, the local file
+    // brings it back.
+    const int alturaLocal = dlg.height();
+    tipo->setCurrentIndex(1);
+    processa();
+    EXPECT_GT(dlg.height(), alturaLocal);
+    foto(&dlg, QStringLiteral("conexao_postgres.png"));
+    tipo->setCurrentIndex(0);
+    processa();
+    EXPECT_EQ(dlg.height(), alturaLocal);
+    EXPECT_EQ(zv::db::ParametrosConexao::deTexto(dlg.stringConexao()).banco, caminho);
 }

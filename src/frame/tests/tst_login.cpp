@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QFileInfo>
 #include <QLockFile>
@@ -55,6 +56,9 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
     EXPECT_EQ(tela->editUsuario()->count(), 1);
     EXPECT_EQ(tela->editUsuario()->itemText(0), QStringLiteral("ADM"));
     EXPECT_EQ(acha<QLabel>(tela, QStringLiteral("LblNomeCliente"))->text(), QStringLiteral("Mercado Central"));
+    // The running program's file date, though the program folder is elsewhere.
+    EXPECT_EQ(acha<QLabel>(tela, QStringLiteral("LblData"))->text(),
+              QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     escreve(tela->editUsuario()->lineEdit(), QStringLiteral("adm"));
     tela->EditSenha()->setText(QStringLiteral("2468"));
     EXPECT_EQ(tela->editUsuario()->currentText(), QStringLiteral("ADM"));

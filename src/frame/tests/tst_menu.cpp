@@ -1,3 +1,4 @@
+#include "shell/Acessorios.h"
 #include "shell/AssistenciaRemota.h"
 #include "shell/MenuPesquisa.h"
 #include "shell/PedeSenha.h"
@@ -11,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QInputDialog>
@@ -519,6 +521,160 @@ TEST_F(Menu, AssistenciaRemota)
     EXPECT_FALSE(AssistenciaRemota::confereHash(zv::pastas::arquivo(QStringLiteral("AnyDesk.exe")), QString(64, QLatin1Char('0'))));
     AssistenciaRemota::defineExecutor({});
     TFormPrincipal::Online = false;
+}
+
+TEST_F(Menu, PesquisaDizPorQueUmItemDesabilitadoNaoAbre)
+{
+    mostra();
+    tela(QStringLiteral("MiClientes"));
+    tela(QStringLiteral("MiProdutos"));
+    tela(QStringLiteral("MiMedico"));
+    permite(11);
+    permite(15);
+    permite(19);
+    EstadoLogin().Campo_8 = QStringLiteral("O"); // not a hospital-supplies store: the doctors' item is hidden
+    AdaptaMenuAoLogin(*p);
+    item(QStringLiteral("MiClientes"))->trigger();
+    item(QStringLiteral("MiProdutos"))->trigger(); // the active window now
+    ASSERT_EQ(abertas(), 2);
+    const int criadasAntes = criadas;
+
+    struct Caso {
+        const char* busca;    // types this; the wanted item is the first result
+        const char* primeiro;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"clientes...", "Clientes...", QStringLiteral("A tela \"Clientes\" já está aberta.")},
+        {"bancos...", "Bancos...", QStringLiteral("A opção \"Bancos\" não está disponível.")}, // no screen here
+        {"cheques...", "Cheques...", QStringLiteral("Acesso Negado!")},                          // no right, no screen
+        {"medicos e", "Médicos e Pacientes...", QStringLiteral("A opção \"Médicos e Pacientes\" não está disponível.")},
+    };
+    for (const auto& c : casos) {
+        mensagens().limpa();
+        digita(caixa(), QString::fromUtf8(c.busca));
+        ASSERT_EQ(resultados().value(0), QString::fromUtf8(c.primeiro)) << c.busca;
+        tecla(caixa(), Qt::Key_Return);
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem}) << c.busca;
+        EXPECT_TRUE(caixa()->text().isEmpty()) << c.busca;
+    }
+    EXPECT_EQ(criadas, criadasAntes);
+    // The screen already open came forward.
+    EXPECT_EQ(p->mdi()->activeSubWindow()->widget(), TelaAberta(QStringLiteral("MiClientes")));
+}
+
+TEST_F(Menu, ConsultaDeCreditoDoVendedorOcultaParaAsInstalacoesListadas)
+{
+    QMenu* consultas = acha<QMenu>(p, QStringLiteral("MiConsultasMenu"));
+    QAction* credito = item(QStringLiteral("MiConsCredito"));
+    zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
+    struct Caso {
+        const char* lista; // [MENU] OcultaConsCredito
+        const char* flag;  // Campo_19 of the login
+        bool visivel;
+    };
+    const Caso casos[] = {
+        {"", "LOJAX", true},         {"LOJAX", "lojax", false},        {"outra; LojaX ,", " LOJAX ", false},
+        {"LOJAX", "LOJAXY", true},   {"LOJAX", "", true},              {";;", "", true},
+    };
+    for (const auto& c : casos) {
+        ini.grava(QStringLiteral("MENU"), QStringLiteral("OcultaConsCredito"), QString::fromLatin1(c.lista));
+        EstadoLogin().Campo_19 = QString::fromLatin1(c.flag);
+        Q_EMIT consultas->aboutToShow();
+        EXPECT_EQ(credito->isVisible(), c.visivel) << c.lista << " / " << c.flag;
+    }
+    // The rest of the menu is untouched.
+    EXPECT_TRUE(item(QStringLiteral("MiLancto"))->isVisible());
+}
+
+TEST_F(Menu, AcessoriosAbremOProgramaConfiguradoOuOUsualDaMaquina)
+{
+    // A PATH of our own: the machine's real programs stay out of the test.
+    const QString bin = QDir(pasta()).filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    struct Restaura {
+        QByteArray path = qgetenv("PATH");
+        ~Restaura()
+        {
+            qputenv("PATH", path);
+            Acessorios::defineExecutor({});
+        }
+    } restaura;
+    qputenv("PATH", bin.toLocal8Bit());
+    auto programa = [](const QString& caminho, bool executavel = true) {
+        QDir().mkpath(QFileInfo(caminho).absolutePath());
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(executavel ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner : QFile::ReadOwner | QFile::WriteOwner);
+    };
+    QStringList executados;
+    bool inicia = true;
+    Acessorios::defineExecutor([&](const QString& c) {
+        executados << c;
+        return inicia;
+    });
+    zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
+    using Acessorios::Tipo;
+
+    // Nothing on the machine: a clear message and nothing runs.
+    item(QStringLiteral("BlocodeNotas1"))->trigger();
+    item(QStringLiteral("Calculadora1"))->trigger();
+    EXPECT_TRUE(executados.isEmpty());
+    EXPECT_EQ(mensagens().textos(),
+              (QStringList{QStringLiteral("Nenhum bloco de notas foi encontrado neste computador. Instale um editor de texto ou "
+                                          "indique o programa em Quillon.ini, seção [ACESSORIOS]."),
+                           QStringLiteral("Nenhuma calculadora foi encontrada neste computador. Instale uma calculadora ou "
+                                          "indique o programa em Quillon.ini, seção [ACESSORIOS].")}));
+
+    // The first usual program that is there and executable.
+    programa(QDir(bin).filePath(QStringLiteral("gedit")), false);
+    programa(QDir(bin).filePath(QStringLiteral("xed")));
+    programa(QDir(bin).filePath(QStringLiteral("pluma")));
+    programa(QDir(bin).filePath(QStringLiteral("kcalc")));
+    EXPECT_EQ(Acessorios::escolhe(Tipo::BlocoDeNotas), QDir(bin).filePath(QStringLiteral("pluma")));
+    mensagens().limpa();
+    item(QStringLiteral("BlocodeNotas1"))->trigger();
+    item(QStringLiteral("Calculadora1"))->trigger();
+    EXPECT_EQ(executados, (QStringList{QDir(bin).filePath(QStringLiteral("pluma")), QDir(bin).filePath(QStringLiteral("kcalc"))}));
+    EXPECT_TRUE(mensagens().registros().empty());
+
+    // The configured program wins: a name on the PATH or a path beside the program.
+    struct Caso {
+        const char* configurado;
+        QString escolhido; // empty: not found, and the usual ones are not tried
+    };
+    programa(QDir(bin).filePath(QStringLiteral("meu-editor")));
+    programa(zv::pastas::arquivo(QStringLiteral("ferramentas/editor.sh")));
+    programa(zv::pastas::arquivo(QStringLiteral("ferramentas/parado.sh")), false);
+    const Caso casos[] = {
+        {"meu-editor", QDir(bin).filePath(QStringLiteral("meu-editor"))},
+        {" ferramentas/editor.sh ", zv::pastas::arquivo(QStringLiteral("ferramentas/editor.sh"))},
+        {"ferramentas/parado.sh", QString()},
+        {"nao-existe", QString()},
+        {"meu-editor; touch invadido", QString()}, // one program name, never a command line
+    };
+    for (const auto& c : casos) {
+        ini.grava(QStringLiteral("ACESSORIOS"), QStringLiteral("BlocoDeNotas"), QString::fromLatin1(c.configurado));
+        EXPECT_EQ(Acessorios::escolhe(Tipo::BlocoDeNotas), c.escolhido)
+            << c.configurado;
+    }
+    executados.clear();
+    mensagens().limpa();
+    item(QStringLiteral("BlocodeNotas1"))->trigger();
+    EXPECT_TRUE(executados.isEmpty());
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("O programa \"meu-editor; touch invadido\", indicado em Quillon.ini para o bloco de "
+                                         "notas, não foi encontrado neste computador.")});
+
+    // A program that does not start says so.
+    inicia = false;
+    mensagens().limpa();
+    item(QStringLiteral("Calculadora1"))->trigger();
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Não foi possível abrir o programa \"%1\".").arg(QDir(bin).filePath(QStringLiteral("kcalc")))});
+
 }
 
 #include "tst_menu.moc"

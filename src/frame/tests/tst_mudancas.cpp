@@ -1,4 +1,5 @@
 #include "data/DModulo.h"
+#include "shell/MenuPrincipal.h"
 #include "shell/MudancasSistema.h"
 #include "shell/PedeSenha.h"
 #include "shell/Principal.h"
@@ -8,7 +9,10 @@
 #include "TesteModulo.h"
 #include "db/Consulta.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 
 using namespace zv::teste;
@@ -66,4 +70,41 @@ TEST_F(Mudancas, LoginAbreAsMensagensQuandoHa)
     EXPECT_TRUE(TemTela(QStringLiteral("ToolButton16")));
     TFrmPedeSenha::abreMudancasSistema = {};
     registraTela(QStringLiteral("ToolButton16"), {});
+}
+
+TEST_F(Mudancas, AlertasAbremDoTamanhoDoConteudo)
+{
+    // Opened from the toolbar as the user does: the child windows are cascaded, which sizes each
+    // one by its size hint.
+    registraMudancasSistema();
+    TFormPrincipal principal;
+    MontaMenuPrincipal(principal);
+    principal.resize(1280, 800);
+    principal.show();
+    processa();
+    acha<QAction>(&principal, QStringLiteral("ToolButton16"))->trigger();
+    processa();
+    QMdiSubWindow* janela = principal.mdi()->activeSubWindow();
+    ASSERT_NE(janela, nullptr);
+    auto* tela = qobject_cast<TFormMudancasSistema*>(janela->widget());
+    ASSERT_NE(tela, nullptr);
+    foto(&principal, QStringLiteral("alertas.png"));
+
+    // The title is not cut (room for the icon and the three buttons too).
+    const QFontMetrics fmTitulo(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GT(janela->width(), fmTitulo.horizontalAdvance(tela->windowTitle()) + 100);
+    // Every column shows its texts whole and every row is in sight.
+    auto* grade = acha<QTableWidget>(tela, QStringLiteral("DBGrid1"));
+    ASSERT_EQ(grade->rowCount(), 3);
+    int altura = 0;
+    for (int r = 0; r < grade->rowCount(); ++r) {
+        altura += grade->rowHeight(r);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_GE(grade->columnWidth(c), grade->fontMetrics().horizontalAdvance(grade->item(r, c)->text()) + 6)
+                << r << "," << c;
+    }
+    EXPECT_GE(grade->viewport()->height(), altura);
+    EXPECT_EQ(grade->rowHeight(0), grade->rowHeight(1)); // one line each: nothing wraps
+    registraTela(QStringLiteral("ToolButton16"), {});
+    TFrmPedeSenha::abreMudancasSistema = {};
 }

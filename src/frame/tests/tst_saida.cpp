@@ -3,6 +3,8 @@
 #include "db/Relogio.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace zv::teste;
@@ -152,6 +154,50 @@ TEST_F(Saida, ItemSair)
     mensagens().responde({false});
     acha<QPushButton>(p, QStringLiteral("btnFechar"))->click();
     EXPECT_EQ(mensagens().textos(), QStringList{Confirma});
+}
+
+TEST_F(Saida, EscSoPerguntaNaPropriaJanelaPrincipal)
+{
+    // A shortcut clicks its button a moment later (the button shows itself pressed first).
+    auto esc = [](QWidget* w) {
+        tecla(w, Qt::Key_Escape);
+        processa(250);
+    };
+    hora(QTime(10, 0));
+    QApplication::setActiveWindow(p);
+    tela(QStringLiteral("MiClientes"));
+    permite(11);
+    item(QStringLiteral("MiClientes"))->trigger();
+    auto* campo = TelaAberta(QStringLiteral("MiClientes"))->findChild<QLineEdit*>();
+    ASSERT_NE(campo, nullptr);
+    campo->setFocus(Qt::OtherFocusReason);
+    processa();
+    ASSERT_TRUE(campo->hasFocus());
+
+    // Inside a child window Esc belongs to its screen: no question (the recorder would answer
+    // Yes), nothing closes.
+    esc(campo);
+    EXPECT_TRUE(mensagens().registros().empty());
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(abertas(), 1);
+
+    // On the main window itself Esc starts the exit; No keeps the program.
+    mensagens().limpa();
+    mensagens().responde({false});
+    auto* painel = acha<QWidget>(p, QStringLiteral("pnlFaleConosco"));
+    painel->setFocus(Qt::OtherFocusReason);
+    processa();
+    ASSERT_TRUE(painel->hasFocus());
+    esc(painel);
+    EXPECT_EQ(mensagens().textos(), QStringList{Confirma});
+    EXPECT_TRUE(p->isVisible());
+
+    // Back in the child window, Esc is the screen's again.
+    mensagens().limpa();
+    campo->setFocus(Qt::OtherFocusReason);
+    processa();
+    esc(campo);
+    EXPECT_TRUE(mensagens().registros().empty());
 }
 
 TEST_F(Saida, LimpezaApagaAsNovidades)
