@@ -1,6 +1,6 @@
 #include "data/FuncoesArquivo.h"
 #include "util/Cifra.h"
-#include "data/DModulo.h"
+#include "data/Conexoes.h"
 #include "session/EstadoLogin.h"
 #include "db/Relogio.h"
 #include "core/ArquivoIni.h"
@@ -63,9 +63,14 @@ void GravaLogErro(const QString& texto1, const QString& texto2, const QString& t
 void RegistraErro(const QString& classeMetodo, const QString& mensagem)
 {
     try {
+        // The server's clock where this thread has an open connection, else the workstation's.
         QDateTime agora = QDateTime::currentDateTime();
-        if (DModulo && DModulo->Conexao().isOpen())
-            agora = zv::db::Relogio::agoraServidor(DModulo->Conexao());
+        try {
+            const QSqlDatabase db = ConexaoAtual();
+            if (db.isOpen())
+                agora = zv::db::Relogio::agoraServidor(db);
+        } catch (...) {
+        }
         GravaLogErro(agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ") + agora.toString(QStringLiteral("HH:mm:ss")),
                      EstadoLogin().cdUsuario, classeMetodo, mensagem);
     } catch (...) {

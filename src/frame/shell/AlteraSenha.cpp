@@ -4,8 +4,7 @@
 #include "session/EstadoLogin.h"
 #include "util/FiltrosTecla.h"
 #include "data/FuncoesBanco.h"
-#include "shell/PedeSenha.h"
-#include "shell/Principal.h"
+#include "data/LogEventos.h"
 #include "data/SenhaUsuario.h"
 #include "db/Transacao.h"
 #include "ui/Guarda.h"
@@ -30,9 +29,9 @@ QLabel* rotulo(const QString& texto, const char* nome, QWidget* pai)
 
 } // namespace
 
-TFormAlteraSenha::TFormAlteraSenha(TFrmPedeSenha* login, QWidget* pai)
+TFormAlteraSenha::TFormAlteraSenha(QWidget* pai, DevolveUsuario devolve)
     : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_login(login)
+    , m_devolve(std::move(devolve))
 {
     setObjectName(QStringLiteral("FormAlteraSenha"));
     setWindowTitle(QStringLiteral("Troca de Senha"));
@@ -106,9 +105,9 @@ TFormAlteraSenha::TFormAlteraSenha(TFrmPedeSenha* login, QWidget* pai)
     connect(cancelar, &QAction::triggered, this, [this] { Cancelar1Click(); });
 }
 
-void TFormAlteraSenha::abre(TFrmPedeSenha* login)
+void TFormAlteraSenha::abre(QWidget* login, DevolveUsuario devolve)
 {
-    QPointer<TFormAlteraSenha> tela = new TFormAlteraSenha(login, login);
+    QPointer<TFormAlteraSenha> tela = new TFormAlteraSenha(login, std::move(devolve));
     tela->exec();
     delete tela; // normally gone already: freed on close
 }
@@ -143,9 +142,8 @@ void TFormAlteraSenha::BtnMdImprimirClick()
         if (!SenhaUsuario::gravaHash(db, u, hash))
             return avisaCampo(m_edtAtual, QStringLiteral("A senha atual está incorreta!"));
         const QString usuario = EstadoLogin().cdUsuario;
-        FormPrincipal->SalvaLogEventos(QStringLiteral("Ateração de Senha no Login"), FormPrincipal->PegaDatabanco(),
-                                       FormPrincipal->pegaHoraBanco(), usuario, {}, 0, usuario.toInt(),
-                                       QStringLiteral("1"), {});
+        LogEventos::registra(QStringLiteral("Ateração de Senha no Login"), usuario, {}, 0, usuario.toInt(),
+                             QStringLiteral("1"), {}, db);
         t.confirma();
     } catch (...) {
         // 9. The name goes back and the screen closes also when the write failed.
@@ -157,7 +155,7 @@ void TFormAlteraSenha::BtnMdImprimirClick()
 
 void TFormAlteraSenha::devolveUsuario(const QString& nome)
 {
-    if (m_login)
-        m_login->recebeUsuario(nome);
+    if (m_devolve)
+        m_devolve(nome);
     close();
 }

@@ -332,9 +332,9 @@ const DefBotao Botoes[] = {
 };
 
 const char* const PropDef = "zvDef";          // index into Itens (or -1)
-const char* const PropLiberado = "zvLiberado"; // allowed by design and configuration
-const char* const PropAberta = "zvAberta";     // its screen is open
-const char* const PropTela = "zvTela";         // registry key of the screen it opens
+const char* const PropLiberado = ItemMenu::Liberado;
+const char* const PropAberta = ItemMenu::Aberta;
+const char* const PropTela = ItemMenu::Tela;
 
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
@@ -369,6 +369,7 @@ public:
     {
         setObjectName(QStringLiteral("MenuPrincipal"));
     }
+    ~TMenuPrincipal() override { RemoveAvisoTela(m_aviso); }
 
     void monta();
 
@@ -379,6 +380,7 @@ private:
     void janela(Acao acao, QAction* a);
 
     TFormPrincipal& m_p;
+    int m_aviso = 0;
 };
 
 void TMenuPrincipal::monta()
@@ -468,7 +470,7 @@ void TMenuPrincipal::monta()
     }));
 
     // A screen registered after the menu was built enables its item.
-    AoRegistrarTela([menu = QPointer<TMenuPrincipal>(this)](const QString& nome) {
+    m_aviso = AoRegistrarTela([menu = QPointer<TMenuPrincipal>(this)](const QString& nome) {
         if (!menu)
             return;
         for (QAction* a : menu->m_p.findChildren<QAction*>())
@@ -562,7 +564,7 @@ void TMenuPrincipal::executa(QAction* a)
         zv::mensagens().informa(QStringLiteral("Rotina em desenvolvimento, aguarde!"));
         return;
     case Acao::Usuario:
-        m_p.MiUsuarioClick();
+        TrocaUsuario(m_p);
         return;
     case Acao::Sair:
         m_p.MiSairClick();
@@ -607,27 +609,6 @@ void TMenuPrincipal::janela(Acao acao, QAction* a)
 
 } // namespace
 
-void AtualizaItemMenu(QAction* a)
-{
-    if (!a)
-        return;
-    bool habilitado = a->property(PropLiberado).toBool() || !a->property(PropLiberado).isValid();
-    const QString chave = a->property(PropTela).toString();
-    if (!chave.isEmpty())
-        habilitado = habilitado && TemTela(chave) && !a->property(PropAberta).toBool();
-    a->setEnabled(habilitado);
-}
-
-void MarcaTelaAberta(QAction* item, QWidget* tela)
-{
-    item->setProperty(PropAberta, true);
-    AtualizaItemMenu(item);
-    QObject::connect(tela, &QObject::destroyed, item, [item] {
-        item->setProperty(PropAberta, false);
-        AtualizaItemMenu(item);
-    });
-}
-
 void MontaMenuPrincipal(TFormPrincipal& principal)
 {
     if (principal.findChild<QObject*>(QStringLiteral("MenuPrincipal"), Qt::FindDirectChildrenOnly))
@@ -666,9 +647,9 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
 
 void registraMenu(Inicio::Etapas& etapas)
 {
-    etapas.aoCriarPrincipal = [](TFormPrincipal& p) { MontaMenuPrincipal(p); };
-    TFrmPedeSenha::aposLogin = [] {
+    etapas.aoCriarPrincipal.registra([](TFormPrincipal& p) { MontaMenuPrincipal(p); });
+    TFrmPedeSenha::aposLogin.registra([] {
         if (FormPrincipal)
             AdaptaMenuAoLogin(*FormPrincipal);
-    };
+    });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/RegistroTelas.h"
+
 #include <QString>
 
 class QAction;
@@ -17,11 +19,8 @@ void MontaMenuPrincipal(TFormPrincipal& principal);
 // hospital items, devices report).
 void AdaptaMenuAoLogin(TFormPrincipal& principal);
 
-// Recomputes whether an item can be used: its screen is registered and not open, and the
-// configuration allows it.
-void AtualizaItemMenu(QAction* item);
-// Disables the item while its screen is open: it is enabled again when the screen is destroyed.
-void MarcaTelaAberta(QAction* item, QWidget* tela);
+// AtualizaItemMenu and MarcaTelaAberta (the state of an item that opens a screen) are in
+// RegistroTelas.h.
 
 // Start-up registration: builds the menu on the new main window (before its start-up work, so the
 // menu search indexes it) and adapts it after every login.

@@ -2,6 +2,7 @@
 #include "shell/AlteraSenha.h"
 #include "shell/CamposSenha.h"
 #include "util/Cifra.h"
+#include "util/ServicoNFe.h"
 #include "data/DModulo.h"
 #include "session/EstadoLogin.h"
 #include "data/FuncoesArquivo.h"
@@ -31,9 +32,9 @@
 #include <QSqlRecord>
 
 QPointer<TFrmPedeSenha> FrmPedeSenha;
-std::function<void()> TFrmPedeSenha::aposLogin;
-std::function<void()> TFrmPedeSenha::CriaConexao2;
-std::function<void(TFormPrincipal&, const QString&)> TFrmPedeSenha::abreMudancasSistema;
+Ganchos<void()> TFrmPedeSenha::aposLogin;
+Ganchos<void()> TFrmPedeSenha::CriaConexao2;
+Ganchos<void(TFormPrincipal&, const QString&)> TFrmPedeSenha::abreMudancasSistema;
 std::function<void()> TFrmPedeSenha::TerminaAplicacao = [] {
     // Queued: at start-up the message loop is not running yet.
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
@@ -149,8 +150,7 @@ bool TFrmPedeSenha::FormCreate()
     configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexao()));
     m_lblData->setText(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     // 6. Internet-connection check.
-    if (CriaConexao2)
-        CriaConexao2();
+    CriaConexao2.executa();
     return true;
 }
 
@@ -355,8 +355,7 @@ void TFrmPedeSenha::ValidaLogin()
     DefineConexaoNuvem(linha);
     marca(t, QStringLiteral("Carregamento das variáveis do sistema"));
     // 14. The main menu adapts itself to the configuration.
-    if (aposLogin)
-        aposLogin();
+    aposLogin.executa();
     marca(t, QStringLiteral("Alteração dos itens do Menu"));
     // 15.
     m_principal.painelStatus(2)->setText(estado.nmEmpresa);
@@ -374,13 +373,16 @@ void TFrmPedeSenha::ExibeMudancasSistema()
                                                         "cdUsuario = :cdUsuario"),
                                          {{"cdUsuario", EstadoLogin().codigoUsuario()}})
                              .toInt();
-    if (naoLidas > 0 && abreMudancasSistema)
-        abreMudancasSistema(m_principal, EstadoLogin().cdUsuario);
+    if (naoLidas > 0)
+        abreMudancasSistema.executa(m_principal, EstadoLogin().cdUsuario);
 }
 
 void TFrmPedeSenha::LblAlterarClick()
 {
-    TFormAlteraSenha::abre(this);
+    TFormAlteraSenha::abre(this, [login = QPointer<TFrmPedeSenha>(this)](const QString& nome) {
+        if (login)
+            login->recebeUsuario(nome);
+    });
     // Back from the change screen the login screen is active again.
     FormActivate();
     if (!m_editUsuario->currentText().isEmpty())
@@ -400,31 +402,7 @@ void TFrmPedeSenha::Cancelar1Click()
         close();
 }
 
-QString TFrmPedeSenha::RetornaWS(const QString& uf)
-{
-    bool ok = false;
-    const int codigo = uf.trimmed().toInt(&ok);
-    if (!ok)
-        return {};
-    switch (codigo) {
-    case 11: case 12: case 14: case 16: case 17: case 25: case 27: case 28: case 33: case 42: case 53:
-        return QStringLiteral("SVRS");
-    case 15: case 21: case 22: case 24: case 32:
-        return QStringLiteral("SVAN");
-    case 13: return QStringLiteral("AM");
-    case 23: return QStringLiteral("CE");
-    case 26: return QStringLiteral("PE");
-    case 29: return QStringLiteral("BA");
-    case 31: return QStringLiteral("MG");
-    case 35: return QStringLiteral("SP");
-    case 41: return QStringLiteral("PR");
-    case 43: return QStringLiteral("RS");
-    case 50: return QStringLiteral("MS");
-    case 51: return QStringLiteral("MT");
-    case 52: return QStringLiteral("GO");
-    default: return {};
-    }
-}
+QString TFrmPedeSenha::RetornaWS(const QString& uf) { return ::RetornaWS(uf); }
 
 void TFrmPedeSenha::DefineConexaoNuvem(const QSqlRecord& linha)
 {
@@ -470,7 +448,16 @@ void AbreLogin(TFormPrincipal& principal)
     tela->activateWindow();
 }
 
+void TrocaUsuario(TFormPrincipal& principal)
+{
+    EstadoLogin().PrimeiroLogin = false;
+    AbreLogin(principal);
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("FormMudancasSistema"))
+            w->close();
+}
+
 void registraLogin(Inicio::Etapas& etapas)
 {
-    etapas.abreLogin = [](TFormPrincipal& principal) { AbreLogin(principal); };
+    etapas.abreLogin.registra([](TFormPrincipal& principal) { AbreLogin(principal); });
 }

@@ -7,8 +7,6 @@
 #include "data/Inventario.h"
 #include "data/LogEventos.h"
 #include "shell/MenuPesquisa.h"
-#include "shell/MenuPrincipal.h"
-#include "shell/PedeSenha.h"
 #include "session/Permissoes.h"
 #include "shell/RegistroTelas.h"
 #include "forms/TelaMdi.h"
@@ -64,11 +62,6 @@ TFormPrincipal::FabricaLiberacao& fabricaLiberacao()
     return f;
 }
 
-std::function<void()>& verificacaoAtualizacao()
-{
-    static std::function<void()> f;
-    return f;
-}
 
 const QString PerguntaSaida = QStringLiteral("Tem certeza que deseja sair do sistema?");
 
@@ -100,6 +93,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     setWindowTitle(m_captionBase);
 
     m_mdi = new QMdiArea(this);
+    TTelaMdi::defineAreaPrincipal(m_mdi);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -324,16 +318,13 @@ int TFormPrincipal::SalvaLogEventos(const QString& dsEvento, const QDateTime& dt
                                     const QString& dsLancamento, const QString& dsDocumento, double vlvalor,
                                     int cdUsuario, const QString& cdOpcao, const QString& dadosAlteracao)
 {
-    return LogEventos::grava(DModulo->Conexao(), dsEvento, dtEvento, hrEvento, dsLancamento, dsDocumento, vlvalor,
-                             cdUsuario, cdOpcao, dadosAlteracao, 100);
+    return LogEventos::salva(dsEvento, dtEvento, hrEvento, dsLancamento, dsDocumento, vlvalor, cdUsuario, cdOpcao,
+                             dadosAlteracao, DModulo->Conexao());
 }
 
-QDateTime TFormPrincipal::PegaDatabanco() const
-{
-    return QDateTime(zv::db::Relogio::dataExecucao(), QTime(0, 0));
-}
+QDateTime TFormPrincipal::PegaDatabanco() const { return LogEventos::DataExecucao(); }
 
-QString TFormPrincipal::pegaHoraBanco() const { return zv::db::Relogio::horaServidor(DModulo->Conexao()); }
+QString TFormPrincipal::pegaHoraBanco() const { return LogEventos::HoraServidor(DModulo->Conexao()); }
 
 void TFormPrincipal::defineFabricaLiberacao(FabricaLiberacao f) { fabricaLiberacao() = std::move(f); }
 
@@ -684,15 +675,6 @@ void TFormPrincipal::MiSairClick()
     abreBackup();
 }
 
-void TFormPrincipal::MiUsuarioClick()
-{
-    EstadoLogin().PrimeiroLogin = false;
-    AbreLogin(*this);
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("FormMudancasSistema"))
-            w->close();
-}
-
 void TFormPrincipal::SiteQuillonInformtica1Click()
 {
     const QUrl site = enderecoSite();
@@ -750,13 +732,13 @@ void TFormPrincipal::mensagemAtualizacao(int opcao)
         zv::mensagens().erro(QStringLiteral("Ocorreu um problema durante a atualização. O sistema não foi atualizado"));
 }
 
-void TFormPrincipal::defineVerificacaoAtualizacao(std::function<void()> verifica) { verificacaoAtualizacao() = std::move(verifica); }
-
-void TFormPrincipal::TimerAtualizacaoTimer()
+Ganchos<void()>& TFormPrincipal::verificacoesAtualizacao()
 {
-    if (verificacaoAtualizacao())
-        verificacaoAtualizacao()();
+    static Ganchos<void()> g;
+    return g;
 }
+
+void TFormPrincipal::TimerAtualizacaoTimer() { verificacoesAtualizacao().executa(); }
 
 void TFormPrincipal::GeraInventario()
 {

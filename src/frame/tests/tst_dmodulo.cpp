@@ -119,9 +119,11 @@ TEST_F(Modulo, TratadorGlobalReconectaComRepetir)
 TEST_F(Modulo, LiberacoesDeVendaSemRegraRespondemZero)
 {
     EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS01(QStringLiteral("00001")), 0);
-    TDModulo::defineLiberacao(3, [](const QVariantList& a) { return a.value(0).toString() == QStringLiteral("12345") ? 9 : 1; });
+    const int chave = TDModulo::registraLiberacao(
+        3, [](const QVariantList& a) { return a.value(0).toString() == QStringLiteral("12345") ? 9 : 1; });
     EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS03(QStringLiteral("1234567")), 9); // parameter is text of 5
-    TDModulo::defineLiberacao(3, {});
+    TDModulo::removeLiberacao(3, chave);
+    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS03(QStringLiteral("12345")), 0);
 }
 
 TEST_F(Modulo, AberturaDaTelaDeLiberacao)
