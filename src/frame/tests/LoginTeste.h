@@ -39,7 +39,9 @@ protected:
         m_principal->show();
         m_termina = TFrmPedeSenha::TerminaAplicacao;
         TFrmPedeSenha::TerminaAplicacao = [this] { ++terminou; };
+        // Two libraries on the same after-login hook: both run.
         m_aposLogin = TFrmPedeSenha::aposLogin.registra([this] { ++aposLogin; });
+        m_aposLoginOutro = TFrmPedeSenha::aposLogin.registra([this] { ++aposLoginOutro; });
         m_mudancas = TFrmPedeSenha::abreMudancasSistema.registra(
             [this](TFormPrincipal&, const QString& cd) { mudancasDe << cd; });
     }
@@ -48,6 +50,7 @@ protected:
         delete m_principal;
         LiberaTravaInstancia();
         TFrmPedeSenha::aposLogin.remove(m_aposLogin);
+        TFrmPedeSenha::aposLogin.remove(m_aposLoginOutro);
         TFrmPedeSenha::TerminaAplicacao = m_termina;
         TFrmPedeSenha::abreMudancasSistema.remove(m_mudancas);
         EstadoLogin() = TEstadoLogin();
@@ -128,7 +131,9 @@ protected:
     std::function<void()> m_termina;
     int terminou = 0;
     int aposLogin = 0;
+    int aposLoginOutro = 0;
     int m_aposLogin = 0;
+    int m_aposLoginOutro = 0;
     int m_mudancas = 0;
     QStringList mudancasDe;
 };

@@ -211,7 +211,21 @@ TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
     // A database file that does not have the tables yet.
     const QString arquivo = QDir(pasta()).filePath(QStringLiteral("loja.db"));
     escreveConfSQL(emPostgres() ? stringConexao() : QStringLiteral("Driver=SQLite;Database=") + arquivo);
-    ASSERT_TRUE(Inicio::inicia());
+    // Two libraries on each start-up list: every step runs, in order.
+    QStringList etapas;
+    auto& e = Inicio::etapas();
+    const int c1 = e.aoCriarPrincipal.registra([&](TFormPrincipal&) { etapas << QStringLiteral("menu a"); });
+    const int c2 = e.aoCriarPrincipal.registra([&](TFormPrincipal&) { etapas << QStringLiteral("menu b"); });
+    const int l1 = e.AbreLauncher.registra([&] { etapas << QStringLiteral("launcher a"); });
+    const int l2 = e.AbreLauncher.registra([&] { etapas << QStringLiteral("launcher b"); });
+    const bool iniciou = Inicio::inicia();
+    for (int k : {c1, c2})
+        e.aoCriarPrincipal.remove(k);
+    for (int k : {l1, l2})
+        e.AbreLauncher.remove(k);
+    ASSERT_TRUE(iniciou);
+    EXPECT_EQ(etapas, (QStringList{QStringLiteral("menu a"), QStringLiteral("menu b"), QStringLiteral("launcher a"),
+                                   QStringLiteral("launcher b")}));
     ASSERT_TRUE(FormPrincipal);
     EXPECT_TRUE(FormPrincipal->isVisible());
     EXPECT_TRUE(FormPrincipal->windowTitle().contains(QStringLiteral("  Compilação ")));
