@@ -118,7 +118,7 @@ void TFormAlteraSenha::BtnMdImprimirClick()
 {
     const QSqlDatabase db = DModulo->Conexao();
     const QString nome = m_cbxFun->currentText();
-    // 1, 2. The user, his current password and at least one right.
+    // The user, his current password and at least one right.
     const SenhaUsuario::Usuario u = SenhaUsuario::le(db, nome);
     if (!u.existe || !SenhaUsuario::confere(m_edtAtual->text(), u.dsSenha) || SenhaUsuario::contaPermissoes(db, u) == 0) {
         if (!nome.isEmpty())
@@ -126,16 +126,16 @@ void TFormAlteraSenha::BtnMdImprimirClick()
         zv::mensagens().informa(QStringLiteral("Acesso Negado!"));
         return;
     }
-    // 3.
+    // The user whose password changes.
     EstadoLogin().cdUsuario = QString::number(u.cdPessoa).left(6);
-    // 4, 5.
+    // Required fields, then the new password typed twice and strong enough.
     if (nome.trimmed().isEmpty())
         return avisaCampo(m_cbxFun, QStringLiteral("Selecione um usuário!"));
     if (m_edtAtual->text().trimmed().isEmpty())
         return avisaCampo(m_edtAtual, QStringLiteral("Digite a senha atual!"));
     if (!confereNovaSenha(m_edtNova, m_edtConfirma))
         return;
-    // 6-8. The new hash replaces the value just checked, and the change is logged, together.
+    // The new hash replaces the value just checked, and the change is logged, together.
     const QString hash = SenhaUsuario::geraHash(m_edtNova->text());
     try {
         zv::db::Transacao t(db);
@@ -146,7 +146,7 @@ void TFormAlteraSenha::BtnMdImprimirClick()
                              QStringLiteral("1"), {}, db);
         t.confirma();
     } catch (...) {
-        // 9. The name goes back and the screen closes also when the write failed.
+        // The name goes back and the screen closes also when the write failed.
         devolveUsuario(nome);
         throw;
     }

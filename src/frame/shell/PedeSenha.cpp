@@ -137,19 +137,19 @@ TFrmPedeSenha::~TFrmPedeSenha() = default;
 
 bool TFrmPedeSenha::FormCreate()
 {
-    // 1. Backup reminder.
+    // The evening backup reminder.
     lembraBackup();
-    // 2. At most two running copies on a workstation, never two on the same database.
+    // At most two running copies on a workstation, never two on the same database.
     if (EstadoLogin().PrimeiroLogin && !verificaInstancias())
         return false;
     // An empty database: the first administrator is created before anybody can log in.
     if (!SenhaUsuario::existeUsuario(conexao()) && !TFrmPrimeiroAcesso::pede(&m_principal))
         return false;
-    // 3-5. Company, users, the executable's date.
+    // Company name, user list and the program file's date.
     m_lblNomeCliente->setText(NomeEmpresa());
     configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexao()));
     m_lblData->setText(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    // 6. Internet-connection check.
+    // The internet-connection check of the subsystems.
     CriaConexao2.executa();
     return true;
 }
@@ -272,17 +272,17 @@ void TFrmPedeSenha::ValidaLogin()
     TEstadoLogin& estado = EstadoLogin();
     const QSqlDatabase db = conexao();
     std::int64_t t = 0;
-    // 1.
+    // The start-up timing log of this login.
     CriaLogInicializacao();
     IniciaCronometro(t);
-    // 2. Installation flags of the workstation.
+    // Installation flags of the workstation.
     const QString flagCliente = LeIniQuillon(QStringLiteral("CLIENTE"), QStringLiteral("flag"));
     estado.Campo_19 = flagCliente.left(50);
     estado.FlagMatrizFilial = LeIniQuillon(QStringLiteral("MATRIZFILIAL"), QStringLiteral("flag")).left(10);
     estado.FlagEtiqueta = LeIniQuillon(QStringLiteral("ETIQUETA"), QStringLiteral("Flag")).left(50);
     marca(t, QStringLiteral("Leitura do Quillon.ini"));
     pausa();
-    // 3. The company flag moves once from the workstation's file into the configuration.
+    // The company flag moves once from the workstation's file into the configuration.
     if (!flagCliente.isEmpty()) {
         try {
             zv::db::Transacao tr(db);
@@ -294,20 +294,20 @@ void TFrmPedeSenha::ValidaLogin()
         } catch (...) {
         }
     }
-    // 4.
+    // The previous user's rights go first.
     IniciaCronometro(t);
     estado.limpaPermissoes();
     marca(t, QStringLiteral("Limpeza do vetor de permissões"));
     pausa();
-    // 5.
+    // One more attempt of this showing.
     defineTentativas(estado.TentativasLogin + 1);
-    // 6, 7. The user's row, his password and at least one right.
+    // The user's row, his password and at least one right.
     const QString nome = m_editUsuario->currentText();
     SenhaUsuario::Usuario usuario = SenhaUsuario::le(db, nome);
     bool aceito = usuario.existe && SenhaUsuario::confere(m_editSenha->text(), usuario.dsSenha)
         && SenhaUsuario::contaPermissoes(db, usuario) > 0;
     marca(t, QStringLiteral("Validação de senha no banco de dados"));
-    // 8.
+    // Refused: logged; the third refusal closes the program.
     if (!aceito) {
         SenhaUsuario::registraRecusa(db, usuario, QStringLiteral("login"));
         if (estado.TentativasLogin >= 3) {
@@ -327,10 +327,10 @@ void TFrmPedeSenha::ValidaLogin()
         const QString hash = SenhaUsuario::geraHash(m_editSenha->text().left(6));
         SenhaUsuario::gravaHash(db, usuario, hash);
     }
-    // 9.
+    // The logged-in user.
     estado.cdUsuario = QString::number(usuario.cdPessoa).left(6);
     estado.LiberaCaixaOperadores = QStringLiteral("N");
-    // 10. The permission vector: the user's rows in query order, at most 900.
+    // The permission vector: the user's rows in query order, at most 900.
     IniciaCronometro(t);
     std::vector<SenhaUsuario::LinhaPermissao> linhas;
     SenhaUsuario::lePermissoes(db, usuario.dsNome, [&linhas](const SenhaUsuario::LinhaPermissao& l) {
@@ -344,24 +344,22 @@ void TFrmPedeSenha::ValidaLogin()
             estado.LiberaCaixaOperadores = QStringLiteral("S");
     }
     marca(t, QStringLiteral("Montagem do vetor de permissões"));
-    // 11.
+    // The day's promotions switch on and off.
     const QDate hoje = zv::db::Relogio::agoraServidor(db).date();
     AtualizaPromocoes(hoje);
     marca(t, QStringLiteral("Verificação de promoções nos produtos"));
-    // 12.
+    // The user name as chosen.
     estado.nmUsuario = nome.left(15);
-    // 13. The configuration copy and the cloud catalogue connection.
+    // The configuration copy and the cloud catalogue connection.
     const QSqlRecord linha = estado.carregaConfiguracao(db);
     DefineConexaoNuvem(linha);
     marca(t, QStringLiteral("Carregamento das variáveis do sistema"));
-    // 14. The main menu adapts itself to the configuration.
+    // After-login hooks of the subsystems (the main menu adapts itself to the configuration).
     aposLogin.executa();
     marca(t, QStringLiteral("Alteração dos itens do Menu"));
-    // 15.
+    // The company in the status bar, the user's cash turn, his unread messages.
     m_principal.painelStatus(2)->setText(estado.nmEmpresa);
-    // 16.
     estado.TurnoAtual = TurnoAtualOperador(estado.cdUsuario, hoje).left(1);
-    // 17, 18.
     ExibeMudancasSistema();
     close();
 }

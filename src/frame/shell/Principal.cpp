@@ -237,38 +237,37 @@ QMenuBar* TFormPrincipal::MmPrincipal() const { return menuBar(); }
 
 bool TFormPrincipal::FormCreate()
 {
-    // 1. TLS libraries come from the system (OpenSSL through libcurl): nothing to write.
-    // 2. Connection.
+    // TLS libraries come from the system (OpenSSL through libcurl): nothing to write. Connection.
     if (!AbreConexao())
         return false;
-    // 3. Keyboard hook.
+    // Application-wide keyboard hook.
     zv::FiltroTeclado::instala();
-    // 4.
+    // The login that follows is the first of this run.
     EstadoLogin().PrimeiroLogin = true;
-    // 5. Script tool.
+    // The script tool, when installed.
     if (QFile::exists(zv::pastas::arquivo(QStringLiteral("Durnix.exe")))) {
         executaDurnix();
         m_lblMensagem->setText(TextoDurnix);
         m_lblMensagem->show();
         m_timerDurnix->start();
     }
-    // 6. The program formats dates "dd/MM/yyyy" itself; the workstation's settings stay untouched.
-    // 7. Run date.
+    // The program formats dates "dd/MM/yyyy" itself; the workstation's settings stay untouched.
+    // The run date, read once from the server.
     zv::db::Relogio::leDataExecucao(DModulo->Conexao());
-    // 8. Monthly snapshots.
+    // Monthly stock and consignment snapshots.
     GeraInventario();
     GeraHistoricoConsignacao();
-    // 9. News files of the last run.
+    // News files of the last run.
     QFile::remove(zv::pastas::arquivo(QStringLiteral("Novidades.txt")));
     QFile::remove(zv::pastas::arquivo(QStringLiteral("Fundo.jpg")));
-    // 10. Caption.
+    // Caption with the build.
     setWindowTitle(m_captionBase + QStringLiteral("  Compilação ") + GetVersaoArq());
-    // 11, 14. Layout.
+    // Layout of the panels and the search bar.
     posiciona();
-    // 12. Scheduling item (a menu item that exists only when the table does).
+    // Scheduling item (a menu item that exists only when the table does).
     if (auto* item = findChild<QAction*>(QStringLiteral("miAgendamento")))
         item->setVisible(ExisteAgendamentoPreVenda());
-    // 13. Menu search.
+    // Menu search over the items built so far.
     MontaMenuPesquisa();
     AjustarBarraPesquisa();
     // The maker's site is reached only when its address is set.
