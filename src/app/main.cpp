@@ -11,11 +11,9 @@ int main(int argc, char** argv)
     zv::Aplicacao app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(ZV_VERSAO));
     // Each subsystem plugs its part of the start-up in here.
-    Inicio::Etapas etapas;
-    registraMenu(etapas);
-    registraLogin(etapas);
+    registraMenu(Inicio::etapas());
+    registraLogin(Inicio::etapas());
     registraMudancasSistema();
-    Inicio::defineEtapas(etapas);
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

@@ -62,16 +62,19 @@ void processa(int ms)
 QImage foto(QWidget* w, const QString& arquivo)
 {
     const QImage img = w->grab().toImage();
-    if (!arquivo.isEmpty())
-        img.save(arquivo);
-    // ZV_FOTOS names a folder that keeps every picture for a person to look at.
-    const QString pasta = qEnvironmentVariable("ZV_FOTOS");
-    if (!pasta.isEmpty()) {
-        QDir().mkpath(pasta);
-        const QString nome = arquivo.isEmpty() ? w->objectName() + QStringLiteral(".png") : QFileInfo(arquivo).fileName();
-        img.save(QDir(pasta).filePath(nome));
-    }
+    const QString pasta = pastaFotos();
+    QDir().mkpath(pasta);
+    const QString nome = arquivo.isEmpty() ? w->objectName() + QStringLiteral(".png") : QFileInfo(arquivo).fileName();
+    img.save(QDir(pasta).filePath(nome));
     return img;
+}
+
+QString pastaFotos()
+{
+    // ZV_FOTOS names a folder that keeps every picture for a person to look at; otherwise the
+    // pictures stay next to the test program, in the build folder.
+    const QString pasta = qEnvironmentVariable("ZV_FOTOS");
+    return pasta.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fotos")) : pasta;
 }
 
 } // namespace zv::teste

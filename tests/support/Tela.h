@@ -26,8 +26,11 @@ void tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, co
 void clica(QAbstractButton* b);
 // Lets queued events run.
 void processa(int ms = 0);
-// Saves a picture of the widget (for looking at a screen) and answers it; with ZV_FOTOS set, a copy
-// goes to that folder too.
+// Saves a picture of the widget (for looking at a screen) and answers it. Only the file name of
+// `arquivo` counts (the widget's name when empty): the picture goes to pastaFotos(), never to the
+// current folder.
 QImage foto(QWidget* w, const QString& arquivo = {});
+// ZV_FOTOS when set, otherwise the folder "fotos" next to the test program.
+QString pastaFotos();
 
 } // namespace zv::teste

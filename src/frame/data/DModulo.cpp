@@ -9,9 +9,9 @@
 TDModulo* DModulo = nullptr;
 
 namespace {
-QHash<int, TDModulo::Liberacao>& liberacoes()
+QHash<int, Ganchos<int(const QVariantList&)>>& liberacoes()
 {
-    static QHash<int, TDModulo::Liberacao> h;
+    static QHash<int, Ganchos<int(const QVariantList&)>> h;
     return h;
 }
 } // namespace
@@ -86,22 +86,40 @@ QSqlDatabase TDModulo::abreConexaoWEB()
 
 QSqlDatabase TDModulo::abreConexaoThread()
 {
-    return zv::db::abre(QString::fromLatin1(NomeConexaoThread), zv::db::ParametrosConexao::deTexto(m_stringConexao));
+    QSqlDatabase db = zv::db::abre(QString::fromLatin1(NomeConexaoThread), zv::db::ParametrosConexao::deTexto(m_stringConexao));
+    DefineConexaoDaThread(QString::fromLatin1(NomeConexaoThread));
+    return db;
 }
 
-void TDModulo::tmrAtualizacaoTimer()
+Ganchos<void()>& TDModulo::sincronizacoes()
 {
-    if (m_sincronizacao)
-        m_sincronizacao();
+    static Ganchos<void()> g;
+    return g;
 }
 
-void TDModulo::defineLiberacao(int numero, Liberacao corpo) { liberacoes().insert(numero, std::move(corpo)); }
+void TDModulo::tmrAtualizacaoTimer() { sincronizacoes().executa(); }
+
+int TDModulo::registraLiberacao(int numero, Liberacao corpo) { return liberacoes()[numero].registra(std::move(corpo)); }
+
+void TDModulo::removeLiberacao(int numero, int chave)
+{
+    if (liberacoes().contains(numero))
+        liberacoes()[numero].remove(chave);
+}
 
 namespace {
 int chamaLiberacao(int numero, const QVariantList& args)
 {
     const auto it = liberacoes().constFind(numero);
-    return it == liberacoes().constEnd() ? 0 : (*it)(args);
+    if (it == liberacoes().constEnd())
+        return 0;
+    int resposta = 0;
+    for (const auto& corpo : it->funcoes()) {
+        const int r = corpo(args);
+        if (resposta == 0)
+            resposta = r;
+    }
+    return resposta;
 }
 } // namespace
 

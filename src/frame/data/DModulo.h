@@ -1,4 +1,7 @@
 #pragma once
+#include "data/Conexoes.h"
+#include "util/Ganchos.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -13,9 +16,9 @@
 class TDModulo : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* NomeConexao = "Conexao";
-    static constexpr const char* NomeConexaoThread = "ConexaoThread";
-    static constexpr const char* NomeConexaoWEB = "ConexaoWEB";
+    static constexpr const char* NomeConexao = NomesConexao::Principal;
+    static constexpr const char* NomeConexaoThread = NomesConexao::Thread;
+    static constexpr const char* NomeConexaoWEB = NomesConexao::Web;
 
     explicit TDModulo(QObject* parent = nullptr);
     ~TDModulo() override;
@@ -37,16 +40,21 @@ public:
     void defineConexaoWEB(const QString& stringConexao);
     // Opens ConexaoWEB when it is not connected yet.
     QSqlDatabase abreConexaoWEB();
-    // Opens ConexaoThread with Conexao's string, on the calling thread.
+    // Opens ConexaoThread with Conexao's string, on the calling thread, and makes it that thread's
+    // own (ConexaoAtual).
     QSqlDatabase abreConexaoThread();
 
     QTimer* tmrAtualizacao() const { return m_tmrAtualizacao; }
-    // What each tick starts (the executable-synchronisation run); nothing until it is set.
-    void defineSincronizacao(std::function<void()> iniciar) { m_sincronizacao = std::move(iniciar); }
+    // What each tick starts (the executable-synchronisation run): every registered hook, in order.
+    static Ganchos<void()>& sincronizacoes();
 
-    // Sales-release procedures (their rules are set by the sales subsystem; 0 until then).
+    // Sales-release procedures 1 to 4; their bodies come from the subsystems that own the rules.
+    // Several bodies of one procedure all run, in registration order, with the same arguments;
+    // the procedure answers the first non-zero answer (0: released), and 0 without any body.
+    // registraLiberacao answers a key for removeLiberacao.
     using Liberacao = std::function<int(const QVariantList&)>;
-    static void defineLiberacao(int numero, Liberacao corpo);
+    static int registraLiberacao(int numero, Liberacao corpo);
+    static void removeLiberacao(int numero, int chave);
     int SP_LIBERACAOVENDAS01(const QString& Codigo_Cliente) const;
     int SP_LIBERACAOVENDAS02(const QDateTime& DATA, const QString& CODIGO_CLIENTE) const;
     int SP_LIBERACAOVENDAS03(const QString& CODIGO) const;
@@ -62,7 +70,6 @@ private:
     QString m_stringConexao;
     QString m_stringConexaoWEB;
     QTimer* m_tmrAtualizacao;
-    std::function<void()> m_sincronizacao;
 };
 
 // The one data-module instance.

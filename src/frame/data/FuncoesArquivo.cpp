@@ -1,6 +1,6 @@
 #include "data/FuncoesArquivo.h"
 #include "util/Cifra.h"
-#include "data/DModulo.h"
+#include "data/Conexoes.h"
 #include "session/EstadoLogin.h"
 #include "db/Relogio.h"
 #include "core/ArquivoIni.h"
@@ -57,13 +57,13 @@ void GravaLogErro(const QString& texto1, const QString& texto2, const QString& t
 void RegistraErro(const QString& classeMetodo, const QString& mensagem)
 {
     try {
+        // The server's clock where this thread has an open connection, else the workstation's.
         QDateTime agora = QDateTime::currentDateTime();
-        // A lost connection must not cost the entry: the workstation's clock serves then.
-        if (DModulo && DModulo->Conexao().isOpen()) {
-            try {
-                agora = zv::db::Relogio::agoraServidor(DModulo->Conexao());
-            } catch (...) {
-            }
+        try {
+            const QSqlDatabase db = ConexaoAtual();
+            if (db.isOpen())
+                agora = zv::db::Relogio::agoraServidor(db);
+        } catch (...) {
         }
         GravaLogErro(agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ") + agora.toString(QStringLiteral("HH:mm:ss")),
                      EstadoLogin().cdUsuario, classeMetodo, mensagem);

@@ -1,6 +1,7 @@
 #include "data/FuncoesBanco.h"
 
-#include "data/DModulo.h"
+#include "data/Conexoes.h"
+#include "session/Configuracao.h"
 #include "session/EstadoLogin.h"
 #include "data/FuncoesArquivo.h"
 #include "util/FuncoesTexto.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-QSqlDatabase conexao() { return DModulo->Conexao(); }
+QSqlDatabase conexao() { return ConexaoAtual(); }
 
 QString configuracao(const char* coluna) { return EstadoLogin().Configuracao(QString::fromLatin1(coluna)).toString(); }
 
@@ -26,8 +27,6 @@ std::optional<qint64> codigoProduto(const QString& texto)
     const qint64 codigo = texto.trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(codigo) : std::nullopt;
 }
-
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -86,12 +85,12 @@ bool ExisteOrcamentoComObjeto()
 
 QString NomeEmpresa()
 {
-    return texto(zv::db::escalar(conexao(), QStringLiteral("SELECT nmEmpresa FROM Configuracao")));
+    return texto(LeValorConfiguracao(conexao(), QStringLiteral("nmEmpresa")));
 }
 
 bool EhLivraria()
 {
-    return zv::db::escalar(conexao(), QStringLiteral("SELECT livraria FROM Configuracao")).toInt() != 0;
+    return LeValorConfiguracao(conexao(), QStringLiteral("livraria")).toInt() != 0;
 }
 
 bool EhPessoaFisica(int cdPessoa)

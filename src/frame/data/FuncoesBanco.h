@@ -3,7 +3,8 @@
 #include <QString>
 
 // The two fixed texts of the narrow (40-column) printer and the small one-row questions that
-// many screens ask the database. The look-ups run on the data module's main connection; a
+// many screens ask the database. The look-ups run on the calling thread's connection
+// (ConexaoAtual: the main connection on the screens' thread); a
 // missing row answers the empty text, zero or false; database errors reach the caller unless
 // said otherwise.
 

@@ -1,5 +1,6 @@
 #include "data/LogEventos.h"
 #include "db/Consulta.h"
+#include "db/Relogio.h"
 
 #include <QTextBoundaryFinder>
 
@@ -74,5 +75,24 @@ int grava(const QSqlDatabase& db, const QString& dsEvento, const QDateTime& dtEv
         throw zv::Erro(QStringLiteral("O registro do log de eventos não devolveu sua chave."));
     return q.valor(0).toInt();
 }
+
+int salva(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento, const QString& dsLancamento,
+          const QString& dsDocumento, zv::Currency vlValor, int cdUsuario, const QString& cdOpcao,
+          const QString& dadosAlteracao, const QSqlDatabase& db)
+{
+    return grava(db, dsEvento, dtEvento, hrEvento, dsLancamento, dsDocumento, vlValor, cdUsuario, cdOpcao,
+                 dadosAlteracao, 100);
+}
+
+int registra(const QString& dsEvento, const QString& dsLancamento, const QString& dsDocumento, zv::Currency vlValor,
+             int cdUsuario, const QString& cdOpcao, const QString& dadosAlteracao, const QSqlDatabase& db)
+{
+    return salva(dsEvento, DataExecucao(), HoraServidor(db), dsLancamento, dsDocumento, vlValor, cdUsuario, cdOpcao,
+                 dadosAlteracao, db);
+}
+
+QDateTime DataExecucao() { return QDateTime(zv::db::Relogio::dataExecucao(), QTime(0, 0)); }
+
+QString HoraServidor(const QSqlDatabase& db) { return zv::db::Relogio::horaServidor(db); }
 
 } // namespace LogEventos

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Currency.h"
+#include "data/Conexoes.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -39,5 +40,20 @@ constexpr int QuantidadeOpcoes = 33;
 int grava(const QSqlDatabase& db, const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,
           const QString& dsLancamento, const QString& dsDocumento, zv::Currency vlValor, int cdUsuario,
           const QString& cdOpcao, const QString& dadosAlteracao, int corteEvento);
+
+// The screens' writer: `grava` with the event text cut to 100 characters, on the calling thread's
+// connection unless one is named.
+int salva(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento, const QString& dsLancamento,
+          const QString& dsDocumento, zv::Currency vlValor, int cdUsuario, const QString& cdOpcao,
+          const QString& dadosAlteracao, const QSqlDatabase& db = ConexaoAtual());
+
+// `salva` stamped with the run date (the server's date read once at start) and the server's time.
+int registra(const QString& dsEvento, const QString& dsLancamento, const QString& dsDocumento, zv::Currency vlValor,
+             int cdUsuario, const QString& cdOpcao, const QString& dadosAlteracao,
+             const QSqlDatabase& db = ConexaoAtual());
+
+// The run date as a moment at midnight, and the server's time "hh:mm:ss".
+QDateTime DataExecucao();
+QString HoraServidor(const QSqlDatabase& db = ConexaoAtual());
 
 } // namespace LogEventos

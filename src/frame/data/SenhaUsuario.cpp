@@ -2,7 +2,6 @@
 #include "session/CatalogoPermissoes.h"
 #include "util/Cifra.h"
 #include "data/LogEventos.h"
-#include "shell/Principal.h"
 #include "core/Erro.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
@@ -27,13 +26,7 @@ const QString FiltroNome = QStringLiteral("zv_fold(dsNome) = zv_fold(:nome)");
 
 void gravaLog(const QSqlDatabase& db, const QString& evento, const QString& lancamento, int usuario, const QString& opcao)
 {
-    if (FormPrincipal) {
-        FormPrincipal->SalvaLogEventos(evento, FormPrincipal->PegaDatabanco(), FormPrincipal->pegaHoraBanco(), lancamento,
-                                       {}, {}, usuario, opcao, {});
-        return;
-    }
-    LogEventos::grava(db, evento, QDateTime(zv::db::Relogio::dataExecucao(), QTime(0, 0)),
-                      zv::db::Relogio::horaServidor(db), lancamento, {}, {}, usuario, opcao, {}, 100);
+    LogEventos::registra(evento, lancamento, {}, {}, usuario, opcao, {}, db);
 }
 
 } // namespace

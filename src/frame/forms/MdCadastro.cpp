@@ -37,11 +37,6 @@
 
 namespace {
 
-TFrmMdCadastro::AbridorAjuda& abridorAjuda()
-{
-    static TFrmMdCadastro::AbridorAjuda abridor;
-    return abridor;
-}
 
 // Draws the list through the form's DBGrid1DrawColumnCell and shows values as the screens write them.
 class DelegadoLista : public QStyledItemDelegate {
@@ -130,13 +125,13 @@ TFrmMdCadastro::TFrmMdCadastro(QWidget* parent)
         b->setEnabled(false);
 }
 
-void TFrmMdCadastro::defineAjuda(AbridorAjuda abridor) { abridorAjuda() = std::move(abridor); }
-
-void TFrmMdCadastro::AbreAjuda(int contexto)
+Ganchos<void(int)>& TFrmMdCadastro::ajudas()
 {
-    if (abridorAjuda())
-        abridorAjuda()(contexto);
+    static Ganchos<void(int)> g;
+    return g;
 }
+
+void TFrmMdCadastro::AbreAjuda(int contexto) { ajudas().executa(contexto); }
 
 QPushButton* TFrmMdCadastro::botao(const QString& nome, const QString& texto, const QString& dica)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "forms/TelaMdi.h"
+#include "util/Ganchos.h"
 
 #include <QFlags>
 #include <QModelIndex>
@@ -44,9 +45,9 @@ public:
     // Normally holds exactly one state; empty until the first button or page change.
     TipoStatus Status;
 
-    // The program-wide help opener (context number); F1 on a registry screen calls it.
-    using AbridorAjuda = std::function<void(int contexto)>;
-    static void defineAjuda(AbridorAjuda abridor);
+    // The program-wide help openers (context number): F1 on a registry screen runs every one
+    // registered, in order.
+    static Ganchos<void(int contexto)>& ajudas();
 
     // Components, by their names.
     QFrame* PnlMoBotoes;

@@ -1,14 +1,23 @@
 #include "forms/TelaMdi.h"
-#include "data/DModulo.h"
 #include "session/EstadoLogin.h"
 #include "data/LogEventos.h"
-#include "shell/Principal.h"
-#include "db/Relogio.h"
 #include "ui/Guarda.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+QPointer<QMdiArea>& area()
+{
+    static QPointer<QMdiArea> a;
+    return a;
+}
+} // namespace
+
+void TTelaMdi::defineAreaPrincipal(QMdiArea* a) { area() = a; }
+QMdiArea* TTelaMdi::areaPrincipal() { return area().data(); }
 
 TTelaMdi::TTelaMdi(QWidget* parent)
     : QWidget(parent)
@@ -27,11 +36,11 @@ void TTelaMdi::cria()
 void TTelaMdi::mostra()
 {
     cria();
-    if (!janelaMdi() && FormPrincipal && FormPrincipal->mdi()) {
+    if (!janelaMdi() && areaPrincipal()) {
         // System menu and minimise icons; the screen is sized to its contents.
         const Qt::WindowFlags bordas = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-        QMdiSubWindow* janela = FormPrincipal->mdi()->addSubWindow(this, bordas);
+        QMdiSubWindow* janela = areaPrincipal()->addSubWindow(this, bordas);
         janela->setObjectName(objectName() + QStringLiteral("Janela"));
         janela->setAttribute(Qt::WA_DeleteOnClose);
         janela->adjustSize();
@@ -55,19 +64,13 @@ void TTelaMdi::fecha()
         close();
 }
 
-QSqlDatabase TTelaMdi::db() { return QSqlDatabase::database(QString::fromLatin1(TDModulo::NomeConexao), false); }
+QSqlDatabase TTelaMdi::db() { return ConexaoAtual(); }
 
 int TTelaMdi::GravaEvento(const QString& dsEvento, const QString& dsLancamento, const QString& cdOpcao,
                           zv::Currency vlValor, const QString& dsDocumento, const QString& dadosAlteracao)
 {
-    const int usuario = EstadoLogin().codigoUsuario();
-    if (FormPrincipal)
-        return FormPrincipal->SalvaLogEventos(dsEvento, FormPrincipal->PegaDatabanco(), FormPrincipal->pegaHoraBanco(),
-                                              dsLancamento, dsDocumento, vlValor, usuario, cdOpcao, dadosAlteracao);
-    // Without a main window (a screen opened on its own) the same row goes through the same writer.
-    return LogEventos::grava(db(), dsEvento, QDateTime(zv::db::Relogio::dataExecucao(), QTime(0, 0)),
-                             zv::db::Relogio::horaServidor(db()), dsLancamento, dsDocumento, vlValor, usuario, cdOpcao,
-                             dadosAlteracao, 100);
+    return LogEventos::registra(dsEvento, dsLancamento, dsDocumento, vlValor, EstadoLogin().codigoUsuario(), cdOpcao,
+                                dadosAlteracao, db());
 }
 
 void TTelaMdi::showEvent(QShowEvent* e)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QMdiArea;
 class QMdiSubWindow;
 
 // A screen opened from the main menu: a child window of the main window's MDI area (a window of
@@ -23,10 +24,15 @@ public:
     // Closes the screen (and its child window).
     void fecha();
 
-    // The main connection of the data module.
+    // The MDI area that hosts the screens: the main window declares its own when it is built
+    // (cleared when the area is destroyed).
+    static void defineAreaPrincipal(QMdiArea* area);
+    static QMdiArea* areaPrincipal();
+
+    // The calling thread's connection (the main connection on the screens' thread).
     static QSqlDatabase db();
-    // One event-log row through the main window's writer: the run date, the server's time and the
-    // logged-in user. Joins the transaction open on the main connection.
+    // One event-log row through the screens' writer (LogEventos::registra): the run date, the
+    // server's time and the logged-in user. Joins the transaction open on the connection.
     static int GravaEvento(const QString& dsEvento, const QString& dsLancamento, const QString& cdOpcao,
                            zv::Currency vlValor = {}, const QString& dsDocumento = {}, const QString& dadosAlteracao = {});
 

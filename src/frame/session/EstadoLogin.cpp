@@ -1,7 +1,7 @@
 #include "session/EstadoLogin.h"
 #include "util/Cifra.h"
-#include "shell/PedeSenha.h"
-#include "db/Consulta.h"
+#include "session/Configuracao.h"
+#include "util/ServicoNFe.h"
 
 #include <QSqlRecord>
 #include <mutex>
@@ -120,7 +120,7 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     texto("Campo_41", Campo_41, 1);
     texto("Campo_44", Campo_44);
     texto("Campo_46", Campo_46, 1);
-    AutorizadorNFe = TFrmPedeSenha::RetornaWS(Codigo_Municipio.left(2));
+    AutorizadorNFe = RetornaWS(Codigo_Municipio.left(2));
     if (AutorizadorNFe == QLatin1String("BA"))
         AutorizadorNFe = QStringLiteral("BA3");
     texto("Campo_35", Campo_35, 1);
@@ -162,11 +162,7 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
 
 QSqlRecord TEstadoLogin::carregaConfiguracao(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"));
-    q.executa();
-    QSqlRecord linha;
-    if (q.proxima())
-        linha = q.registro();
+    const QSqlRecord linha = LeConfiguracao(db);
     copiaConfiguracao(linha);
     return linha;
 }

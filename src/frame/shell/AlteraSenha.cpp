@@ -4,8 +4,7 @@
 #include "session/EstadoLogin.h"
 #include "util/FiltrosTecla.h"
 #include "data/FuncoesBanco.h"
-#include "shell/PedeSenha.h"
-#include "shell/Principal.h"
+#include "data/LogEventos.h"
 #include "data/SenhaUsuario.h"
 #include "db/Transacao.h"
 #include "ui/Guarda.h"
@@ -30,9 +29,9 @@ QLabel* rotulo(const QString& texto, const char* nome, QWidget* pai)
 
 } // namespace
 
-TFormAlteraSenha::TFormAlteraSenha(TFrmPedeSenha* login, QWidget* pai)
+TFormAlteraSenha::TFormAlteraSenha(QWidget* pai, DevolveUsuario devolve)
     : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_login(login)
+    , m_devolve(std::move(devolve))
 {
     setObjectName(QStringLiteral("FormAlteraSenha"));
     setWindowTitle(QStringLiteral("Troca de Senha"));
@@ -106,9 +105,9 @@ TFormAlteraSenha::TFormAlteraSenha(TFrmPedeSenha* login, QWidget* pai)
     connect(cancelar, &QAction::triggered, this, [this] { Cancelar1Click(); });
 }
 
-void TFormAlteraSenha::abre(TFrmPedeSenha* login)
+void TFormAlteraSenha::abre(QWidget* login, DevolveUsuario devolve)
 {
-    QPointer<TFormAlteraSenha> tela = new TFormAlteraSenha(login, login);
+    QPointer<TFormAlteraSenha> tela = new TFormAlteraSenha(login, std::move(devolve));
     tela->exec();
     delete tela; // normally gone already: freed on close
 }
@@ -119,7 +118,7 @@ void TFormAlteraSenha::BtnMdImprimirClick()
 {
     const QSqlDatabase db = DModulo->Conexao();
     const QString nome = m_cbxFun->currentText();
-    // 1, 2. The user, his current password and at least one right.
+    // The user, his current password and at least one right.
     const SenhaUsuario::Usuario u = SenhaUsuario::le(db, nome);
     if (!u.existe || !SenhaUsuario::confere(m_edtAtual->text(), u.dsSenha) || SenhaUsuario::contaPermissoes(db, u) == 0) {
         if (!nome.isEmpty())
@@ -127,28 +126,27 @@ void TFormAlteraSenha::BtnMdImprimirClick()
         zv::mensagens().informa(QStringLiteral("Acesso Negado!"));
         return;
     }
-    // 3.
+    // The user whose password changes.
     EstadoLogin().cdUsuario = QString::number(u.cdPessoa).left(6);
-    // 4, 5.
+    // Required fields, then the new password typed twice and strong enough.
     if (nome.trimmed().isEmpty())
         return avisaCampo(m_cbxFun, QStringLiteral("Selecione um usuário!"));
     if (m_edtAtual->text().trimmed().isEmpty())
         return avisaCampo(m_edtAtual, QStringLiteral("Digite a senha atual!"));
     if (!confereNovaSenha(m_edtNova, m_edtConfirma))
         return;
-    // 6-8. The new hash replaces the value just checked, and the change is logged, together.
+    // The new hash replaces the value just checked, and the change is logged, together.
     const QString hash = SenhaUsuario::geraHash(m_edtNova->text());
     try {
         zv::db::Transacao t(db);
         if (!SenhaUsuario::gravaHash(db, u, hash))
             return avisaCampo(m_edtAtual, QStringLiteral("A senha atual está incorreta!"));
         const QString usuario = EstadoLogin().cdUsuario;
-        FormPrincipal->SalvaLogEventos(QStringLiteral("Ateração de Senha no Login"), FormPrincipal->PegaDatabanco(),
-                                       FormPrincipal->pegaHoraBanco(), usuario, {}, {}, usuario.toInt(),
-                                       QStringLiteral("1"), {});
+        LogEventos::registra(QStringLiteral("Ateração de Senha no Login"), usuario, {}, {}, usuario.toInt(),
+                             QStringLiteral("1"), {}, db);
         t.confirma();
     } catch (...) {
-        // 9. The name goes back and the screen closes also when the write failed.
+        // The name goes back and the screen closes also when the write failed.
         devolveUsuario(nome);
         throw;
     }
@@ -157,7 +155,7 @@ void TFormAlteraSenha::BtnMdImprimirClick()
 
 void TFormAlteraSenha::devolveUsuario(const QString& nome)
 {
-    if (m_login)
-        m_login->recebeUsuario(nome);
+    if (m_devolve)
+        m_devolve(nome);
     close();
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 
 class IndicadorForcaSenha;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TFrmPedeSenha;
 
 // Password change from the login screen: the user picks his name, types the current password and
 // the new one twice, and saves. The chosen name goes back to the login screen, which then waits in
@@ -14,10 +14,12 @@ class TFrmPedeSenha;
 class TFormAlteraSenha : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormAlteraSenha(TFrmPedeSenha* login, QWidget* pai = nullptr);
+    // Receives the chosen user name when the screen closes after a save attempt.
+    using DevolveUsuario = std::function<void(const QString& nome)>;
+    explicit TFormAlteraSenha(QWidget* pai = nullptr, DevolveUsuario devolve = {});
 
     // Shows the screen modally over the login screen; it frees itself when closed.
-    static void abre(TFrmPedeSenha* login);
+    static void abre(QWidget* login, DevolveUsuario devolve);
 
     // "&Salvar": checks and stores the new password.
     void BtnMdImprimirClick();
@@ -27,7 +29,7 @@ public:
 private:
     void devolveUsuario(const QString& nome);
 
-    TFrmPedeSenha* m_login;
+    DevolveUsuario m_devolve;
     QComboBox* m_cbxFun;
     QLineEdit* m_edtAtual;
     QLineEdit* m_edtNova;

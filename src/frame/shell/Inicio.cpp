@@ -8,7 +8,6 @@
 #include <QLocale>
 
 namespace Inicio {
-namespace {
 
 Etapas& etapas()
 {
@@ -16,46 +15,39 @@ Etapas& etapas()
     return e;
 }
 
-} // namespace
-
-void defineEtapas(Etapas e) { etapas() = std::move(e); }
-
 bool inicia()
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    // 2. Splash.
+    // The splash shows while the program starts.
     QPointer<TfrmSobre> splash = new TfrmSobre;
     splash->Configura();
     bool ok = false;
     try {
-        // 3. Data module.
+        // The data module (connections, timers) lives for the whole run.
         new TDModulo(qApp);
-        // 4, 5. Title and the application-wide handler.
+        // Program title and the application-wide error handler.
         QApplication::setApplicationDisplayName(QStringLiteral("Zivavideze"));
         QApplication::setApplicationName(QStringLiteral("Zivavideze"));
         zv::defineTratadorErros(&TADOMinhasConnections::ExceptionHandler);
-        // 6. Main window with its start-up work.
+        // The main window with its start-up work; the subsystems add their menus first.
         auto* principal = new TFormPrincipal;
         principal->setAttribute(Qt::WA_DeleteOnClose);
-        if (etapas().aoCriarPrincipal)
-            etapas().aoCriarPrincipal(*principal);
+        etapas().aoCriarPrincipal.executa(*principal);
         if (!principal->FormCreate()) {
             delete principal;
         } else {
             principal->showMaximized();
-            // 7. Launcher hook.
-            if (etapas().AbreLauncher)
-                etapas().AbreLauncher();
-            // 8. Login window over the main window.
-            if (etapas().abreLogin)
-                etapas().abreLogin(*principal);
+            // The search facade's launcher.
+            etapas().AbreLauncher.executa();
+            // The login window over the main window.
+            etapas().abreLogin.executa(*principal);
             ok = true;
         }
     } catch (...) {
         delete splash;
         throw;
     }
-    // 9. The splash goes away.
+    // The splash goes away in every case.
     delete splash;
     return ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
+#include "util/Ganchos.h"
+
 #include <QPointer>
-#include <functional>
 
 class TFormPrincipal;
 class TDModulo;
@@ -9,13 +10,14 @@ class TDModulo;
 // (with all its start-up work), login window; the splash goes away in every case.
 namespace Inicio {
 
-// Extra work of the later subsystems, run in order at their place of the start-up.
+// Extra work of the later subsystems at their place of the start-up: each library appends its
+// steps to the program's lists (etapas()), and every step of a list runs, in order.
 struct Etapas {
-    std::function<void(TFormPrincipal&)> aoCriarPrincipal; // before FormCreate: menus, hooks
-    std::function<void()> AbreLauncher;                    // search facade's launcher hook
-    std::function<void(TFormPrincipal&)> abreLogin;        // creates and shows the login window
+    Ganchos<void(TFormPrincipal&)> aoCriarPrincipal; // before FormCreate: menus, hooks
+    Ganchos<void()> AbreLauncher;                    // search facade's launcher hook
+    Ganchos<void(TFormPrincipal&)> abreLogin;        // creates and shows the login window
 };
-void defineEtapas(Etapas etapas);
+Etapas& etapas();
 
 // Runs the start-up up to the message loop; false when the program must end.
 bool inicia();

@@ -333,9 +333,9 @@ const DefBotao Botoes[] = {
 };
 
 const char* const PropDef = "zvDef";          // index into Itens (or -1)
-const char* const PropLiberado = "zvLiberado"; // allowed by design and configuration
-const char* const PropAberta = "zvAberta";     // its screen is open
-const char* const PropTela = "zvTela";         // registry key of the screen it opens
+const char* const PropLiberado = ItemMenu::Liberado;
+const char* const PropAberta = ItemMenu::Aberta;
+const char* const PropTela = ItemMenu::Tela;
 
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
@@ -361,13 +361,6 @@ bool SenhaTecnicoConfere(const QString& senha)
     return crypto_pwhash_str_verify(hash.constData(), s.constData(), quint64(s.size())) == 0;
 }
 
-
-// The screen each item opened, while it is open (to bring it forward).
-QHash<const QAction*, QPointer<QWidget>>& telasDosItens()
-{
-    static QHash<const QAction*, QPointer<QWidget>> telas;
-    return telas;
-}
 
 // Whether the user may use the item, asked silently as its handler asks: the guarding submenu's
 // right, then the item's own (either of the two for the cancellations).
@@ -398,6 +391,7 @@ public:
     {
         setObjectName(QStringLiteral("MenuPrincipal"));
     }
+    ~TMenuPrincipal() override { RemoveAvisoTela(m_aviso); }
 
     void monta();
 
@@ -408,6 +402,7 @@ private:
     void janela(Acao acao, QAction* a);
 
     TFormPrincipal& m_p;
+    int m_aviso = 0;
 };
 
 void TMenuPrincipal::monta()
@@ -502,7 +497,7 @@ void TMenuPrincipal::monta()
     }));
 
     // A screen registered after the menu was built enables its item.
-    AoRegistrarTela([menu = QPointer<TMenuPrincipal>(this)](const QString& nome) {
+    m_aviso = AoRegistrarTela([menu = QPointer<TMenuPrincipal>(this)](const QString& nome) {
         if (!menu)
             return;
         for (QAction* a : menu->m_p.findChildren<QAction*>())
@@ -596,7 +591,7 @@ void TMenuPrincipal::executa(QAction* a)
         zv::mensagens().informa(QStringLiteral("Rotina em desenvolvimento, aguarde!"));
         return;
     case Acao::Usuario:
-        m_p.MiUsuarioClick();
+        TrocaUsuario(m_p);
         return;
     case Acao::Sair:
         m_p.MiSairClick();
@@ -641,29 +636,6 @@ void TMenuPrincipal::janela(Acao acao, QAction* a)
 
 } // namespace
 
-void AtualizaItemMenu(QAction* a)
-{
-    if (!a)
-        return;
-    bool habilitado = a->property(PropLiberado).toBool() || !a->property(PropLiberado).isValid();
-    const QString chave = a->property(PropTela).toString();
-    if (!chave.isEmpty())
-        habilitado = habilitado && TemTela(chave) && !a->property(PropAberta).toBool();
-    a->setEnabled(habilitado);
-}
-
-void MarcaTelaAberta(QAction* item, QWidget* tela)
-{
-    item->setProperty(PropAberta, true);
-    telasDosItens().insert(item, tela);
-    AtualizaItemMenu(item);
-    QObject::connect(tela, &QObject::destroyed, item, [item] {
-        item->setProperty(PropAberta, false);
-        telasDosItens().remove(item);
-        AtualizaItemMenu(item);
-    });
-}
-
 void EscolheItemMenu(QAction* item)
 {
     if (!item)
@@ -679,7 +651,7 @@ void EscolheItemMenu(QAction* item)
     }
     if (item->property(PropAberta).toBool()) {
         zv::mensagens().informa(QStringLiteral("A tela \"%1\" já está aberta.").arg(legenda(item)));
-        if (QWidget* tela = telasDosItens().value(item)) {
+        if (QWidget* tela = TelaAberta(item->property(PropTela).toString())) {
             if (auto* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget())) {
                 if (janela->isMinimized())
                     janela->showNormal();
@@ -746,9 +718,9 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
 
 void registraMenu(Inicio::Etapas& etapas)
 {
-    etapas.aoCriarPrincipal = [](TFormPrincipal& p) { MontaMenuPrincipal(p); };
-    TFrmPedeSenha::aposLogin = [] {
+    etapas.aoCriarPrincipal.registra([](TFormPrincipal& p) { MontaMenuPrincipal(p); });
+    TFrmPedeSenha::aposLogin.registra([] {
         if (FormPrincipal)
             AdaptaMenuAoLogin(*FormPrincipal);
-    };
+    });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/RegistroTelas.h"
+
 #include <QString>
 
 class QAction;
@@ -17,11 +19,9 @@ void MontaMenuPrincipal(TFormPrincipal& principal);
 // hospital items, devices report).
 void AdaptaMenuAoLogin(TFormPrincipal& principal);
 
-// Recomputes whether an item can be used: its screen is registered and not open, and the
-// configuration allows it.
-void AtualizaItemMenu(QAction* item);
-// Disables the item while its screen is open: it is enabled again when the screen is destroyed.
-void MarcaTelaAberta(QAction* item, QWidget* tela);
+// AtualizaItemMenu and MarcaTelaAberta (the state of an item that opens a screen) are in
+// RegistroTelas.h.
+
 // Runs an item as a click does (the menu search's choice); a disabled item instead says why it
 // cannot be used: "Acesso Negado!" without the right, its screen already open (which comes
 // forward), or not available.

@@ -121,7 +121,7 @@ void TFormMudancasSistema::MarcaLida(int linha)
 
 void registraMudancasSistema()
 {
-    TFrmPedeSenha::abreMudancasSistema = [](TFormPrincipal& principal, const QString& cdUsuario) {
+    TFrmPedeSenha::abreMudancasSistema.registra([](TFormPrincipal& principal, const QString& cdUsuario) {
         auto* tela = new TFormMudancasSistema(cdUsuario.toInt(), false, &principal);
         tela->setWindowFlag(Qt::Window);
         tela->setAttribute(Qt::WA_DeleteOnClose);
@@ -130,7 +130,7 @@ void registraMudancasSistema()
             return;
         }
         tela->show();
-    };
+    });
     registraTela(QStringLiteral("ToolButton16"), [](QWidget* pai) -> QWidget* {
         return new TFormMudancasSistema(0, true, pai);
     });

@@ -2,6 +2,7 @@
 #include "shell/AlteraSenha.h"
 #include "shell/CamposSenha.h"
 #include "util/Cifra.h"
+#include "util/ServicoNFe.h"
 #include "data/DModulo.h"
 #include "session/EstadoLogin.h"
 #include "data/FuncoesArquivo.h"
@@ -31,9 +32,9 @@
 #include <QSqlRecord>
 
 QPointer<TFrmPedeSenha> FrmPedeSenha;
-std::function<void()> TFrmPedeSenha::aposLogin;
-std::function<void()> TFrmPedeSenha::CriaConexao2;
-std::function<void(TFormPrincipal&, const QString&)> TFrmPedeSenha::abreMudancasSistema;
+Ganchos<void()> TFrmPedeSenha::aposLogin;
+Ganchos<void()> TFrmPedeSenha::CriaConexao2;
+Ganchos<void(TFormPrincipal&, const QString&)> TFrmPedeSenha::abreMudancasSistema;
 std::function<void()> TFrmPedeSenha::TerminaAplicacao = [] {
     // Queued: at start-up the message loop is not running yet.
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
@@ -136,22 +137,21 @@ TFrmPedeSenha::~TFrmPedeSenha() = default;
 
 bool TFrmPedeSenha::FormCreate()
 {
-    // 1. Backup reminder.
+    // The evening backup reminder.
     lembraBackup();
-    // 2. At most two running copies on a workstation, never two on the same database.
+    // At most two running copies on a workstation, never two on the same database.
     if (EstadoLogin().PrimeiroLogin && !verificaInstancias())
         return false;
     // An empty database: the first administrator is created before anybody can log in.
     if (!SenhaUsuario::existeUsuario(conexao()) && !TFrmPrimeiroAcesso::pede(&m_principal))
         return false;
-    // 3-5. Company, users, the executable's date.
+    // Company name, user list and the program file's date.
     m_lblNomeCliente->setText(NomeEmpresa());
     configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexao()));
     // The running program's own file: the program folder may be elsewhere (ZIVAVIDEZE_HOME).
     m_lblData->setText(DataArquivo(QCoreApplication::applicationFilePath()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    // 6. Internet-connection check.
-    if (CriaConexao2)
-        CriaConexao2();
+    // The internet-connection check of the subsystems.
+    CriaConexao2.executa();
     return true;
 }
 
@@ -273,17 +273,17 @@ void TFrmPedeSenha::ValidaLogin()
     TEstadoLogin& estado = EstadoLogin();
     const QSqlDatabase db = conexao();
     std::int64_t t = 0;
-    // 1.
+    // The start-up timing log of this login.
     CriaLogInicializacao();
     IniciaCronometro(t);
-    // 2. Installation flags of the workstation.
+    // Installation flags of the workstation.
     const QString flagCliente = LeIniQuillon(QStringLiteral("CLIENTE"), QStringLiteral("flag"));
     estado.Campo_19 = flagCliente.left(50);
     estado.FlagMatrizFilial = LeIniQuillon(QStringLiteral("MATRIZFILIAL"), QStringLiteral("flag")).left(10);
     estado.FlagEtiqueta = LeIniQuillon(QStringLiteral("ETIQUETA"), QStringLiteral("Flag")).left(50);
     marca(t, QStringLiteral("Leitura do Quillon.ini"));
     pausa();
-    // 3. The company flag moves once from the workstation's file into the configuration.
+    // The company flag moves once from the workstation's file into the configuration.
     if (!flagCliente.isEmpty()) {
         try {
             zv::db::Transacao tr(db);
@@ -295,20 +295,20 @@ void TFrmPedeSenha::ValidaLogin()
         } catch (...) {
         }
     }
-    // 4.
+    // The previous user's rights go first.
     IniciaCronometro(t);
     estado.limpaPermissoes();
     marca(t, QStringLiteral("Limpeza do vetor de permissões"));
     pausa();
-    // 5.
+    // One more attempt of this showing.
     defineTentativas(estado.TentativasLogin + 1);
-    // 6, 7. The user's row, his password and at least one right.
+    // The user's row, his password and at least one right.
     const QString nome = m_editUsuario->currentText();
     SenhaUsuario::Usuario usuario = SenhaUsuario::le(db, nome);
     bool aceito = usuario.existe && SenhaUsuario::confere(m_editSenha->text(), usuario.dsSenha)
         && SenhaUsuario::contaPermissoes(db, usuario) > 0;
     marca(t, QStringLiteral("Validação de senha no banco de dados"));
-    // 8.
+    // Refused: logged; the third refusal closes the program.
     if (!aceito) {
         SenhaUsuario::registraRecusa(db, usuario, QStringLiteral("login"));
         if (estado.TentativasLogin >= 3) {
@@ -328,10 +328,10 @@ void TFrmPedeSenha::ValidaLogin()
         const QString hash = SenhaUsuario::geraHash(m_editSenha->text().left(6));
         SenhaUsuario::gravaHash(db, usuario, hash);
     }
-    // 9.
+    // The logged-in user.
     estado.cdUsuario = QString::number(usuario.cdPessoa).left(6);
     estado.LiberaCaixaOperadores = QStringLiteral("N");
-    // 10. The permission vector: the user's rows in query order, at most 900.
+    // The permission vector: the user's rows in query order, at most 900.
     IniciaCronometro(t);
     std::vector<SenhaUsuario::LinhaPermissao> linhas;
     SenhaUsuario::lePermissoes(db, usuario.dsNome, [&linhas](const SenhaUsuario::LinhaPermissao& l) {
@@ -345,25 +345,22 @@ void TFrmPedeSenha::ValidaLogin()
             estado.LiberaCaixaOperadores = QStringLiteral("S");
     }
     marca(t, QStringLiteral("Montagem do vetor de permissões"));
-    // 11.
+    // The day's promotions switch on and off.
     const QDate hoje = zv::db::Relogio::agoraServidor(db).date();
     AtualizaPromocoes(hoje);
     marca(t, QStringLiteral("Verificação de promoções nos produtos"));
-    // 12.
+    // The user name as chosen.
     estado.nmUsuario = nome.left(15);
-    // 13. The configuration copy and the cloud catalogue connection.
+    // The configuration copy and the cloud catalogue connection.
     const QSqlRecord linha = estado.carregaConfiguracao(db);
     DefineConexaoNuvem(linha);
     marca(t, QStringLiteral("Carregamento das variáveis do sistema"));
-    // 14. The main menu adapts itself to the configuration.
-    if (aposLogin)
-        aposLogin();
+    // After-login hooks of the subsystems (the main menu adapts itself to the configuration).
+    aposLogin.executa();
     marca(t, QStringLiteral("Alteração dos itens do Menu"));
-    // 15.
+    // The company in the status bar, the user's cash turn, his unread messages.
     m_principal.painelStatus(2)->setText(estado.nmEmpresa);
-    // 16.
     estado.TurnoAtual = TurnoAtualOperador(estado.cdUsuario, hoje).left(1);
-    // 17, 18.
     ExibeMudancasSistema();
     close();
 }
@@ -375,13 +372,16 @@ void TFrmPedeSenha::ExibeMudancasSistema()
                                                         "cdUsuario = :cdUsuario"),
                                          {{"cdUsuario", EstadoLogin().codigoUsuario()}})
                              .toInt();
-    if (naoLidas > 0 && abreMudancasSistema)
-        abreMudancasSistema(m_principal, EstadoLogin().cdUsuario);
+    if (naoLidas > 0)
+        abreMudancasSistema.executa(m_principal, EstadoLogin().cdUsuario);
 }
 
 void TFrmPedeSenha::LblAlterarClick()
 {
-    TFormAlteraSenha::abre(this);
+    TFormAlteraSenha::abre(this, [login = QPointer<TFrmPedeSenha>(this)](const QString& nome) {
+        if (login)
+            login->recebeUsuario(nome);
+    });
     // Back from the change screen the login screen is active again.
     FormActivate();
     if (!m_editUsuario->currentText().isEmpty())
@@ -401,31 +401,7 @@ void TFrmPedeSenha::Cancelar1Click()
         close();
 }
 
-QString TFrmPedeSenha::RetornaWS(const QString& uf)
-{
-    bool ok = false;
-    const int codigo = uf.trimmed().toInt(&ok);
-    if (!ok)
-        return {};
-    switch (codigo) {
-    case 11: case 12: case 14: case 16: case 17: case 25: case 27: case 28: case 33: case 42: case 53:
-        return QStringLiteral("SVRS");
-    case 15: case 21: case 22: case 24: case 32:
-        return QStringLiteral("SVAN");
-    case 13: return QStringLiteral("AM");
-    case 23: return QStringLiteral("CE");
-    case 26: return QStringLiteral("PE");
-    case 29: return QStringLiteral("BA");
-    case 31: return QStringLiteral("MG");
-    case 35: return QStringLiteral("SP");
-    case 41: return QStringLiteral("PR");
-    case 43: return QStringLiteral("RS");
-    case 50: return QStringLiteral("MS");
-    case 51: return QStringLiteral("MT");
-    case 52: return QStringLiteral("GO");
-    default: return {};
-    }
-}
+QString TFrmPedeSenha::RetornaWS(const QString& uf) { return ::RetornaWS(uf); }
 
 void TFrmPedeSenha::DefineConexaoNuvem(const QSqlRecord& linha)
 {
@@ -471,7 +447,16 @@ void AbreLogin(TFormPrincipal& principal)
     tela->activateWindow();
 }
 
+void TrocaUsuario(TFormPrincipal& principal)
+{
+    EstadoLogin().PrimeiroLogin = false;
+    AbreLogin(principal);
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("FormMudancasSistema"))
+            w->close();
+}
+
 void registraLogin(Inicio::Etapas& etapas)
 {
-    etapas.abreLogin = [](TFormPrincipal& principal) { AbreLogin(principal); };
+    etapas.abreLogin.registra([](TFormPrincipal& principal) { AbreLogin(principal); });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "util/Ganchos.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -48,12 +50,13 @@ public:
     // when the catalogue is not in use. `linha` is the configuration row.
     static void DefineConexaoNuvem(const QSqlRecord& linha);
 
-    // Run after every successful login, once the state is filled: the main menu adapts itself.
-    static std::function<void()> aposLogin;
-    // Starts the internet-connection check when the window is created.
-    static std::function<void()> CriaConexao2;
-    // Opens the system-change messages window for a user with unread messages.
-    static std::function<void(TFormPrincipal&, const QString& cdUsuario)> abreMudancasSistema;
+    // Hooks of the later subsystems; each library appends its own, all run in order.
+    // After every successful login, once the state is filled (the main menu adapts itself).
+    static Ganchos<void()> aposLogin;
+    // When the window is created (the internet-connection check starts).
+    static Ganchos<void()> CriaConexao2;
+    // For a user with unread system-change messages (their window opens).
+    static Ganchos<void(TFormPrincipal&, const QString& cdUsuario)> abreMudancasSistema;
     // Ends the program at once (the instance check, a refused first access).
     static std::function<void()> TerminaAplicacao;
 
@@ -88,5 +91,8 @@ extern QPointer<TFrmPedeSenha> FrmPedeSenha;
 
 // Creates and shows the login window over the main window (start-up and "Mudar de Usuário...").
 void AbreLogin(TFormPrincipal& principal);
+// "Mudar de Usuário...": the login window again, over the main window (not the first login), and
+// the open system-change messages close.
+void TrocaUsuario(TFormPrincipal& principal);
 // Start-up registration: the login window opens over the new main window.
 void registraLogin(Inicio::Etapas& etapas);

@@ -7,8 +7,6 @@
 #include "data/Inventario.h"
 #include "data/LogEventos.h"
 #include "shell/MenuPesquisa.h"
-#include "shell/MenuPrincipal.h"
-#include "shell/PedeSenha.h"
 #include "session/Permissoes.h"
 #include "shell/RegistroTelas.h"
 #include "forms/TelaMdi.h"
@@ -64,11 +62,6 @@ TFormPrincipal::FabricaLiberacao& fabricaLiberacao()
     return f;
 }
 
-std::function<void()>& verificacaoAtualizacao()
-{
-    static std::function<void()> f;
-    return f;
-}
 
 const QString PerguntaSaida = QStringLiteral("Tem certeza que deseja sair do sistema?");
 
@@ -100,6 +93,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     setWindowTitle(m_captionBase);
 
     m_mdi = new QMdiArea(this);
+    TTelaMdi::defineAreaPrincipal(m_mdi);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -249,38 +243,37 @@ QMenuBar* TFormPrincipal::MmPrincipal() const { return menuBar(); }
 
 bool TFormPrincipal::FormCreate()
 {
-    // 1. TLS libraries come from the system (OpenSSL through libcurl): nothing to write.
-    // 2. Connection.
+    // TLS libraries come from the system (OpenSSL through libcurl): nothing to write. Connection.
     if (!AbreConexao())
         return false;
-    // 3. Keyboard hook.
+    // Application-wide keyboard hook.
     zv::FiltroTeclado::instala();
-    // 4.
+    // The login that follows is the first of this run.
     EstadoLogin().PrimeiroLogin = true;
-    // 5. Script tool.
+    // The script tool, when installed.
     if (QFile::exists(zv::pastas::arquivo(QStringLiteral("Durnix.exe")))) {
         executaDurnix();
         m_lblMensagem->setText(TextoDurnix);
         m_lblMensagem->show();
         m_timerDurnix->start();
     }
-    // 6. The program formats dates "dd/MM/yyyy" itself; the workstation's settings stay untouched.
-    // 7. Run date.
+    // The program formats dates "dd/MM/yyyy" itself; the workstation's settings stay untouched.
+    // The run date, read once from the server.
     zv::db::Relogio::leDataExecucao(DModulo->Conexao());
-    // 8. Monthly snapshots.
+    // Monthly stock and consignment snapshots.
     GeraInventario();
     GeraHistoricoConsignacao();
-    // 9. News files of the last run.
+    // News files of the last run.
     QFile::remove(zv::pastas::arquivo(QStringLiteral("Novidades.txt")));
     QFile::remove(zv::pastas::arquivo(QStringLiteral("Fundo.jpg")));
-    // 10. Caption.
+    // Caption with the build.
     setWindowTitle(m_captionBase + QStringLiteral("  Compilação ") + GetVersaoArq());
-    // 11, 14. Layout.
+    // Layout of the panels and the search bar.
     posiciona();
-    // 12. Scheduling item (a menu item that exists only when the table does).
+    // Scheduling item (a menu item that exists only when the table does).
     if (auto* item = findChild<QAction*>(QStringLiteral("miAgendamento")))
         item->setVisible(ExisteAgendamentoPreVenda());
-    // 13. Menu search.
+    // Menu search over the items built so far.
     MontaMenuPesquisa();
     AjustarBarraPesquisa();
     // The maker's site is reached only when its address is set.
@@ -350,16 +343,13 @@ int TFormPrincipal::SalvaLogEventos(const QString& dsEvento, const QDateTime& dt
                                     const QString& dsLancamento, const QString& dsDocumento, zv::Currency vlvalor,
                                     int cdUsuario, const QString& cdOpcao, const QString& dadosAlteracao)
 {
-    return LogEventos::grava(DModulo->Conexao(), dsEvento, dtEvento, hrEvento, dsLancamento, dsDocumento, vlvalor,
-                             cdUsuario, cdOpcao, dadosAlteracao, 100);
+    return LogEventos::salva(dsEvento, dtEvento, hrEvento, dsLancamento, dsDocumento, vlvalor, cdUsuario, cdOpcao,
+                             dadosAlteracao, DModulo->Conexao());
 }
 
-QDateTime TFormPrincipal::PegaDatabanco() const
-{
-    return QDateTime(zv::db::Relogio::dataExecucao(), QTime(0, 0));
-}
+QDateTime TFormPrincipal::PegaDatabanco() const { return LogEventos::DataExecucao(); }
 
-QString TFormPrincipal::pegaHoraBanco() const { return zv::db::Relogio::horaServidor(DModulo->Conexao()); }
+QString TFormPrincipal::pegaHoraBanco() const { return LogEventos::HoraServidor(DModulo->Conexao()); }
 
 void TFormPrincipal::defineFabricaLiberacao(FabricaLiberacao f) { fabricaLiberacao() = std::move(f); }
 
@@ -710,15 +700,6 @@ void TFormPrincipal::MiSairClick()
     abreBackup();
 }
 
-void TFormPrincipal::MiUsuarioClick()
-{
-    EstadoLogin().PrimeiroLogin = false;
-    AbreLogin(*this);
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("FormMudancasSistema"))
-            w->close();
-}
-
 void TFormPrincipal::SiteQuillonInformtica1Click()
 {
     const QUrl site = enderecoSite();
@@ -776,13 +757,13 @@ void TFormPrincipal::mensagemAtualizacao(int opcao)
         zv::mensagens().erro(QStringLiteral("Ocorreu um problema durante a atualização. O sistema não foi atualizado"));
 }
 
-void TFormPrincipal::defineVerificacaoAtualizacao(std::function<void()> verifica) { verificacaoAtualizacao() = std::move(verifica); }
-
-void TFormPrincipal::TimerAtualizacaoTimer()
+Ganchos<void()>& TFormPrincipal::verificacoesAtualizacao()
 {
-    if (verificacaoAtualizacao())
-        verificacaoAtualizacao()();
+    static Ganchos<void()> g;
+    return g;
 }
+
+void TFormPrincipal::TimerAtualizacaoTimer() { verificacoesAtualizacao().executa(); }
 
 void TFormPrincipal::GeraInventario()
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Currency.h"
+#include "util/Ganchos.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -91,7 +92,6 @@ public:
     // may close (the clean-up has then run).
     bool FormCloseQuery();
     void MiSairClick();
-    void MiUsuarioClick();
     // Maker links: the web site, the help-desk ticket list, the remote-assistance programs.
     void SiteQuillonInformtica1Click();
     void lblOpenTicketClick();
@@ -100,8 +100,8 @@ public:
     // Whether it is evening on the workstation's clock (after 17:00:00).
     static bool Noite();
 
-    // What the hourly timer starts (the update-file check); nothing until it is set.
-    static void defineVerificacaoAtualizacao(std::function<void()> verifica);
+    // What the hourly timer starts (the update-file check): every registered hook, in order.
+    static Ganchos<void()>& verificacoesAtualizacao();
     void TimerAtualizacaoTimer();
     // The program's online flag (set by the internet-connection check).
     static std::atomic<bool> Online;

@@ -1,4 +1,8 @@
 #include "shell/RegistroTelas.h"
+#include "util/Ganchos.h"
+#include "core/Erro.h"
+
+#include <QAction>
 
 #include <QHash>
 #include <QPointer>
@@ -8,7 +12,7 @@ namespace {
 struct Registro {
     QHash<QString, FabricaTela> fabricas;
     QHash<QString, QPointer<QWidget>> abertas;
-    std::function<void(const QString&)> aviso;
+    Ganchos<void(const QString&)> avisos;
 };
 
 Registro& registro()
@@ -21,12 +25,14 @@ Registro& registro()
 
 void registraTela(const QString& nomeItem, FabricaTela fabrica)
 {
-    if (fabrica)
-        registro().fabricas.insert(nomeItem, std::move(fabrica));
-    else
+    if (!fabrica) {
         registro().fabricas.remove(nomeItem);
-    if (registro().aviso)
-        registro().aviso(nomeItem);
+    } else if (registro().fabricas.contains(nomeItem)) {
+        throw zv::Erro(QStringLiteral("A tela do item %1 já está registrada.").arg(nomeItem));
+    } else {
+        registro().fabricas.insert(nomeItem, std::move(fabrica));
+    }
+    registro().avisos.executa(nomeItem);
 }
 
 bool TemTela(const QString& nomeItem) { return registro().fabricas.contains(nomeItem); }
@@ -41,4 +47,27 @@ QWidget* TelaAberta(const QString& nomeItem) { return registro().abertas.value(n
 
 void DefineTelaAberta(const QString& nomeItem, QWidget* tela) { registro().abertas.insert(nomeItem, tela); }
 
-void AoRegistrarTela(std::function<void(const QString&)> aviso) { registro().aviso = std::move(aviso); }
+int AoRegistrarTela(std::function<void(const QString&)> aviso) { return registro().avisos.registra(std::move(aviso)); }
+
+void RemoveAvisoTela(int chave) { registro().avisos.remove(chave); }
+
+void AtualizaItemMenu(QAction* a)
+{
+    if (!a)
+        return;
+    bool habilitado = a->property(ItemMenu::Liberado).toBool() || !a->property(ItemMenu::Liberado).isValid();
+    const QString chave = a->property(ItemMenu::Tela).toString();
+    if (!chave.isEmpty())
+        habilitado = habilitado && TemTela(chave) && !a->property(ItemMenu::Aberta).toBool();
+    a->setEnabled(habilitado);
+}
+
+void MarcaTelaAberta(QAction* item, QWidget* tela)
+{
+    item->setProperty(ItemMenu::Aberta, true);
+    AtualizaItemMenu(item);
+    QObject::connect(tela, &QObject::destroyed, item, [item] {
+        item->setProperty(ItemMenu::Aberta, false);
+        AtualizaItemMenu(item);
+    });
+}

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
+
 // The screens the main menu opens. Each subsystem adds the factories of its screens, keyed by the
 // component name of the menu item (or toolbar button) that opens them, from its own
 // registraTelas(); the menu never includes a screen's header. An item without a factory stays
@@ -19,7 +21,9 @@
 // "lblOpenTicket" (the help-desk ticket list: a QDialog, shown modally and deleted afterwards).
 using FabricaTela = std::function<QWidget*(QWidget* pai)>;
 
-// Adds or replaces the factory of a menu item; an empty factory removes it.
+// Adds the factory of a menu item. A second factory for an item that has one is a programming
+// error: it throws zv::Erro naming the item, and the first one stays. An empty factory removes
+// the item's factory (a test, or a part that goes away).
 void registraTela(const QString& nomeItem, FabricaTela fabrica);
 bool TemTela(const QString& nomeItem);
 // Builds the screen of an item; nullptr when no factory is registered.
@@ -29,5 +33,19 @@ QWidget* CriaTela(const QString& nomeItem, QWidget* pai);
 QWidget* TelaAberta(const QString& nomeItem);
 void DefineTelaAberta(const QString& nomeItem, QWidget* tela);
 
-// Called after each registration (the menu refreshes its items' state).
-void AoRegistrarTela(std::function<void(const QString& nomeItem)> aviso);
+// Hooks called after each registration (each menu refreshes its items' state); the key removes it.
+int AoRegistrarTela(std::function<void(const QString& nomeItem)> aviso);
+void RemoveAvisoTela(int chave);
+
+// State of a menu item (or toolbar button) that opens a screen, kept in the item's properties.
+namespace ItemMenu {
+constexpr const char* Liberado = "zvLiberado"; // allowed by design and configuration
+constexpr const char* Aberta = "zvAberta";     // its screen is open
+constexpr const char* Tela = "zvTela";         // registry key of the screen it opens
+} // namespace ItemMenu
+
+// Recomputes whether an item can be used: its screen is registered and not open, and the
+// configuration allows it.
+void AtualizaItemMenu(QAction* item);
+// Disables the item while its screen is open: it is enabled again when the screen is destroyed.
+void MarcaTelaAberta(QAction* item, QWidget* tela);

@@ -1,6 +1,6 @@
 #include "store/ConsultaPreparada.h"
 
-#include "data/DModulo.h"
+#include "data/Conexoes.h"
 
 #include <QRegularExpression>
 
@@ -54,7 +54,7 @@ std::unique_ptr<zv::db::Consulta> ConsultaPreparada::cria(const QSqlDatabase& db
     return c;
 }
 
-std::unique_ptr<zv::db::Consulta> ConsultaPreparada::cria() const { return cria(DModulo->Conexao()); }
+std::unique_ptr<zv::db::Consulta> ConsultaPreparada::cria() const { return cria(ConexaoAtual()); }
 
 std::unique_ptr<zv::db::Consulta> ConsultaPreparada::abre() const
 {

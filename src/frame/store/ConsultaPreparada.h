@@ -28,7 +28,8 @@ public:
 
     // Prepares `consulta` with the statement and binds the values.
     void preparaEm(zv::db::Consulta& consulta) const;
-    // A new query on `db` (the main connection by default), prepared and bound, not executed.
+    // A new query on `db` (the calling thread's connection, ConexaoAtual, by default), prepared
+    // and bound, not executed.
     std::unique_ptr<zv::db::Consulta> cria(const QSqlDatabase& db) const;
     std::unique_ptr<zv::db::Consulta> cria() const;
     // cria() and executes it.

@@ -1,33 +1,25 @@
 // Store settings: one column of the first Configuracao row per call.
 #include "store/DAOLoja.h"
+#include "util/FuncoesTexto.h"
 
-#include "data/DModulo.h"
+#include "data/Conexoes.h"
+#include "session/Configuracao.h"
 #include "db/Consulta.h"
 
 #include <QSqlRecord>
 
-QSqlDatabase TDAOLoja::conexao() { return DModulo->Conexao(); }
+QSqlDatabase TDAOLoja::conexao() { return ConexaoAtual(); }
 
 namespace {
 
-// The first configuration row with the given columns (fixed names written here, never input);
-// an empty record when the table has no row.
-QSqlRecord primeiraLinha(const char* colunas)
-{
-    zv::db::Consulta q(DModulo->Conexao(),
-                       QStringLiteral("SELECT %1 FROM Configuracao ORDER BY cdConfiguracao LIMIT 1")
-                           .arg(QString::fromLatin1(colunas)));
-    q.executa();
-    return q.proxima() ? q.registro() : QSqlRecord();
-}
+// The configuration row with the given columns (fixed names written here, never input).
+QSqlRecord primeiraLinha(const char* colunas) { return LeConfiguracao(ConexaoAtual(), QString::fromLatin1(colunas)); }
 
 QVariant coluna(const char* nome)
 {
     const QSqlRecord r = primeiraLinha(nome);
     return r.isEmpty() ? QVariant() : r.value(0);
 }
-
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 bool logico(const QVariant& v)
 {

@@ -3,6 +3,7 @@
 #include "store/DAOLoja.h"
 
 #include "store/SqlLoja.h"
+#include "session/Configuracao.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ ConsultaPreparada TDAOLoja::getQueryEstoquePeriodo(int codigoFornecedor, int cod
         "WITH PRM0 AS (SELECT zv_data(:DATAINI) AS INI, zv_data(:DATAFIM) AS FIM,\n"
         "    CAST(:tipoEstoque AS INTEGER) AS TIPO, CAST(:valorBase AS INTEGER) AS VALORBASE,\n"
         "    CAST(:estoqueExcluido AS VARCHAR(10)) AS ESTOQUE,\n"
-        "    (SELECT tpEmpresa FROM Configuracao ORDER BY cdConfiguracao LIMIT 1) AS TPEMPRESA),\n"
+        "    (") + SqlConfiguracao(QStringLiteral("tpEmpresa")) + QStringLiteral(") AS TPEMPRESA),\n"
         "PRM1 AS (SELECT INI, FIM, TIPO, VALORBASE, ESTOQUE, TPEMPRESA,\n"
         "    zv_adddias(INI, 1 - zv_dia(INI)) AS INICIO_MES, zv_adddias(FIM, 1) AS DEPOIS_FIM,\n"
         "    zv_adddias(INI, -1) AS VESPERA, zv_addmeses(INI, -1) AS MES_ANTERIOR FROM PRM0),\n"

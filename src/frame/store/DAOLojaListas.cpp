@@ -1,11 +1,10 @@
 // Look-up lists and single-value look-ups of the store-settings classes.
 #include "store/DAOLoja.h"
+#include "util/FuncoesTexto.h"
 
 #include "db/Consulta.h"
 
 namespace {
-
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 QList<TCodigoNome> codigosENomes(const ConsultaPreparada& c, const char* campoCodigo, const char* campoNome)
 {

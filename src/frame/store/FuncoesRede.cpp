@@ -1,7 +1,9 @@
 #include "store/FuncoesRede.h"
+#include <QSqlRecord>
 
 #include "util/Cifra.h"
-#include "data/DModulo.h"
+#include "data/Conexoes.h"
+#include "session/Configuracao.h"
 #include "session/EstadoLogin.h"
 #include "util/FuncoesTexto.h"
 #include "core/Erro.h"
@@ -30,18 +32,16 @@ struct ConfiguracaoRede {
 
 ConfiguracaoRede configuracaoRede()
 {
-    zv::db::Consulta q(DModulo->Conexao(),
-                       QStringLiteral("SELECT dsUrlCEP, dsFTPImagens, dsUsuarioFTPImagens, dsSenhaFTPImagens, dsUrlImagens "
-                                      "FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"));
-    q.executa();
+    const QSqlRecord r = LeConfiguracao(
+        ConexaoAtual(), QStringLiteral("dsUrlCEP, dsFTPImagens, dsUsuarioFTPImagens, dsSenhaFTPImagens, dsUrlImagens"));
     ConfiguracaoRede c;
-    if (!q.proxima())
+    if (r.isEmpty())
         return c;
-    c.urlCEP = q.valor(0).toString().trimmed();
-    c.ftpImagens.endereco = q.valor(1).toString().trimmed();
-    c.ftpImagens.usuario = q.valor(2).toString();
-    c.ftpImagens.senha = CifraTexto(QStringLiteral("D"), q.valor(3).toString()); // stored scrambled
-    c.urlImagens = q.valor(4).toString().trimmed();
+    c.urlCEP = r.value(0).toString().trimmed();
+    c.ftpImagens.endereco = r.value(1).toString().trimmed();
+    c.ftpImagens.usuario = r.value(2).toString();
+    c.ftpImagens.senha = CifraTexto(QStringLiteral("D"), r.value(3).toString()); // stored scrambled
+    c.urlImagens = r.value(4).toString().trimmed();
     return c;
 }
 

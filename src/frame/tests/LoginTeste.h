@@ -38,16 +38,20 @@ protected:
         m_principal->show();
         m_termina = TFrmPedeSenha::TerminaAplicacao;
         TFrmPedeSenha::TerminaAplicacao = [this] { ++terminou; };
-        TFrmPedeSenha::aposLogin = [this] { ++aposLogin; };
-        TFrmPedeSenha::abreMudancasSistema = [this](TFormPrincipal&, const QString& cd) { mudancasDe << cd; };
+        // Two libraries on the same after-login hook: both run.
+        m_aposLogin = TFrmPedeSenha::aposLogin.registra([this] { ++aposLogin; });
+        m_aposLoginOutro = TFrmPedeSenha::aposLogin.registra([this] { ++aposLoginOutro; });
+        m_mudancas = TFrmPedeSenha::abreMudancasSistema.registra(
+            [this](TFormPrincipal&, const QString& cd) { mudancasDe << cd; });
     }
     void TearDown() override
     {
         delete m_principal;
         LiberaTravaInstancia();
-        TFrmPedeSenha::aposLogin = {};
+        TFrmPedeSenha::aposLogin.remove(m_aposLogin);
+        TFrmPedeSenha::aposLogin.remove(m_aposLoginOutro);
         TFrmPedeSenha::TerminaAplicacao = m_termina;
-        TFrmPedeSenha::abreMudancasSistema = {};
+        TFrmPedeSenha::abreMudancasSistema.remove(m_mudancas);
         EstadoLogin() = TEstadoLogin();
         TesteModulo::TearDown();
     }
@@ -126,5 +130,9 @@ protected:
     std::function<void()> m_termina;
     int terminou = 0;
     int aposLogin = 0;
+    int aposLoginOutro = 0;
+    int m_aposLogin = 0;
+    int m_aposLoginOutro = 0;
+    int m_mudancas = 0;
     QStringList mudancasDe;
 };

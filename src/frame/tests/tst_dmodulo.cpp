@@ -262,9 +262,11 @@ TEST_F(Modulo, ConexaoPerdidaRepeteAteOBancoVoltarEAAcaoSeguinteFunciona)
 TEST_F(Modulo, LiberacoesDeVendaSemRegraRespondemZero)
 {
     EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS01(QStringLiteral("00001")), 0);
-    TDModulo::defineLiberacao(3, [](const QVariantList& a) { return a.value(0).toString() == QStringLiteral("12345") ? 9 : 1; });
+    const int chave = TDModulo::registraLiberacao(
+        3, [](const QVariantList& a) { return a.value(0).toString() == QStringLiteral("12345") ? 9 : 1; });
     EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS03(QStringLiteral("1234567")), 9); // parameter is text of 5
-    TDModulo::defineLiberacao(3, {});
+    TDModulo::removeLiberacao(3, chave);
+    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS03(QStringLiteral("12345")), 0);
 }
 
 TEST_F(Modulo, AberturaDaTelaDeLiberacao)
@@ -351,7 +353,21 @@ TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
     // A database file that does not have the tables yet, named relative to the program folder.
     const QString arquivo = QDir(pasta()).filePath(QStringLiteral("loja.db"));
     escreveConfSQL(emPostgres() ? stringConexao() : QStringLiteral("Driver=SQLite;Database=loja.db"));
-    ASSERT_TRUE(Inicio::inicia());
+    // Two libraries on each start-up list: every step runs, in order.
+    QStringList etapas;
+    auto& e = Inicio::etapas();
+    const int c1 = e.aoCriarPrincipal.registra([&](TFormPrincipal&) { etapas << QStringLiteral("menu a"); });
+    const int c2 = e.aoCriarPrincipal.registra([&](TFormPrincipal&) { etapas << QStringLiteral("menu b"); });
+    const int l1 = e.AbreLauncher.registra([&] { etapas << QStringLiteral("launcher a"); });
+    const int l2 = e.AbreLauncher.registra([&] { etapas << QStringLiteral("launcher b"); });
+    const bool iniciou = Inicio::inicia();
+    for (int k : {c1, c2})
+        e.aoCriarPrincipal.remove(k);
+    for (int k : {l1, l2})
+        e.AbreLauncher.remove(k);
+    ASSERT_TRUE(iniciou);
+    EXPECT_EQ(etapas, (QStringList{QStringLiteral("menu a"), QStringLiteral("menu b"), QStringLiteral("launcher a"),
+                                   QStringLiteral("launcher b")}));
     ASSERT_TRUE(FormPrincipal);
     EXPECT_TRUE(FormPrincipal->isVisible());
     EXPECT_TRUE(FormPrincipal->windowTitle().contains(QStringLiteral("  Compilação ")));

@@ -84,6 +84,7 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
         EXPECT_EQ(VerificaPermissao(QString::fromLatin1(c.tag), QString::fromLatin1(c.modo), false), QString::fromLatin1(c.resposta))
             << c.tag << c.modo;
     EXPECT_EQ(aposLogin, 1);
+    EXPECT_EQ(aposLoginOutro, 1);
     EXPECT_EQ(m_principal->painelStatus(2)->text(), QStringLiteral("Mercado Central"));
     EXPECT_EQ(m_principal->painelStatus(0)->text(), QStringLiteral("ADM"));
 

@@ -1,5 +1,7 @@
 // Store settings read one column at a time from the first Configuracao row.
 #include "data/FuncoesArquivo.h"
+#include "data/FuncoesBanco.h"
+#include "session/EstadoLogin.h"
 #include "LojaTeste.h"
 #include "store/NEGLoja.h"
 
@@ -189,8 +191,17 @@ TEST_F(Configuracoes, PrimeiraLinhaPeloCodigo)
     config(QStringLiteral("dsUf"), QStringLiteral("SP"));
     insere(QStringLiteral("Configuracao"), {{QStringLiteral("cdConfiguracao"), 7}, {QStringLiteral("dsUf"), QStringLiteral("RJ")}});
     EXPECT_EQ(TNEGLoja::getUF(), QStringLiteral("SP"));
-    insere(QStringLiteral("Configuracao"), {{QStringLiteral("cdConfiguracao"), 0}, {QStringLiteral("dsUf"), QStringLiteral("MG")}});
+    insere(QStringLiteral("Configuracao"), {{QStringLiteral("cdConfiguracao"), 0}, {QStringLiteral("dsUf"), QStringLiteral("MG")},
+                                            {QStringLiteral("nmEmpresa"), QStringLiteral("Loja Zero")},
+                                            {QStringLiteral("livraria"), 1}});
     EXPECT_EQ(TNEGLoja::getUF(), QStringLiteral("MG"));
+    // Every reader of the settings sees that same row: the shared look-ups and the login copy.
+    EXPECT_EQ(NomeEmpresa(), QStringLiteral("Loja Zero"));
+    EXPECT_TRUE(EhLivraria());
+    TEstadoLogin copia;
+    copia.carregaConfiguracao(db());
+    EXPECT_EQ(copia.dsUf, QStringLiteral("MG"));
+    EXPECT_EQ(copia.nmEmpresa, QStringLiteral("Loja Zero"));
 }
 
 TEST_F(Configuracoes, ConversoesEFormas)

@@ -175,7 +175,7 @@ protected:
     }
     void TearDown() override
     {
-        TFrmMdCadastro::defineAjuda({});
+        TFrmMdCadastro::ajudas().remove(m_ajuda);
         TesteTelaMdi::TearDown();
     }
 
@@ -215,6 +215,7 @@ protected:
     }
 
     TFrmCdExemplo* m_tela = nullptr;
+    int m_ajuda = 0;
 };
 
 static const QStringList Navegacao = {QStringLiteral("Primeiro"), QStringLiteral("Anterior"), QStringLiteral("Proximo"),
@@ -495,7 +496,7 @@ TEST_F(Cadastro, MudancaDePaginaSegueOStatus)
 TEST_F(Cadastro, F1AbreAAjudaDaTela)
 {
     QList<int> contextos;
-    TFrmMdCadastro::defineAjuda([&](int c) { contextos << c; });
+    m_ajuda = TFrmMdCadastro::ajudas().registra([&](int c) { contextos << c; });
     EXPECT_EQ(m_tela->Help1->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(m_tela->Help1->text(), QStringLiteral("Ajuda..."));
     m_tela->Help1->trigger();

@@ -58,17 +58,18 @@ TEST_F(Mudancas, MensagensNaoLidasSaoMarcadasAoClicar)
 
 TEST_F(Mudancas, LoginAbreAsMensagensQuandoHa)
 {
+    const auto ganchosAntes = TFrmPedeSenha::abreMudancasSistema;
     registraMudancasSistema();
     TFormPrincipal principal;
-    TFrmPedeSenha::abreMudancasSistema(principal, QStringLiteral("7"));
+    TFrmPedeSenha::abreMudancasSistema.executa(principal, QStringLiteral("7"));
     auto* tela = principal.findChild<TFormMudancasSistema*>(QStringLiteral("FormMudancasSistema"));
     ASSERT_NE(tela, nullptr);
     EXPECT_TRUE(tela->isVisible());
     delete tela;
-    TFrmPedeSenha::abreMudancasSistema(principal, QStringLiteral("99")); // nothing unread: nothing opens
+    TFrmPedeSenha::abreMudancasSistema.executa(principal, QStringLiteral("99")); // nothing unread: nothing opens
     EXPECT_EQ(principal.findChild<TFormMudancasSistema*>(QStringLiteral("FormMudancasSistema")), nullptr);
     EXPECT_TRUE(TemTela(QStringLiteral("ToolButton16")));
-    TFrmPedeSenha::abreMudancasSistema = {};
+    TFrmPedeSenha::abreMudancasSistema = ganchosAntes;
     registraTela(QStringLiteral("ToolButton16"), {});
 }
 

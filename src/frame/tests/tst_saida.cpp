@@ -222,8 +222,8 @@ TEST_F(Saida, TimerDeHoraEmHoraVerificaAtualizacoes)
     EXPECT_EQ(timer->interval(), 3600000);
     p->TimerAtualizacaoTimer(); // nothing set: nothing happens
     int vezes = 0;
-    TFormPrincipal::defineVerificacaoAtualizacao([&] { ++vezes; });
+    const int chave = TFormPrincipal::verificacoesAtualizacao().registra([&] { ++vezes; });
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-    TFormPrincipal::defineVerificacaoAtualizacao({});
+    TFormPrincipal::verificacoesAtualizacao().remove(chave);
     EXPECT_EQ(vezes, 1);
 }

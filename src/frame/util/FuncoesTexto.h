@@ -3,10 +3,14 @@
 
 #include <QChar>
 #include <QString>
+#include <QVariant>
 
 // Text routines shared by screens, reports and domain classes. Every routine takes its inputs by
 // value and returns a new text. Positions are counted from 1 in the descriptions; "blank" is the
 // space character. Several results keep long-standing quirks that callers rely on (noted below).
+
+// A database value as text: a null value (SQL NULL) gives the empty text.
+inline QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // The n-th field of a list item such as "L0123 | 10/05/2024 | 3", trimmed. Empty when n < 1, when
 // the separator is longer than one character, or when the item has fewer fields. An empty

@@ -49,10 +49,12 @@ protected:
             if (modos.contains(letras[i]))
                 linha[i + 1] = QStringLiteral("X");
     }
-    // Registers a plain screen for an item; `criadas` counts the screens built.
+    // Registers a plain screen for an item, in place of the test's earlier one; `criadas` counts
+    // the screens built.
     void tela(const QString& nome)
     {
         m_telas.insert(nome);
+        registraTela(nome, {});
         registraTela(nome, [this, nome](QWidget*) {
             auto* w = new QWidget;
             w->setObjectName(QStringLiteral("Tela") + nome);

@@ -1,0 +1,27 @@
+#include "util/ServicoNFe.h"
+
+QString RetornaWS(const QString& uf)
+{
+    bool ok = false;
+    const int codigo = uf.trimmed().toInt(&ok);
+    if (!ok)
+        return {};
+    switch (codigo) {
+    case 11: case 12: case 14: case 16: case 17: case 25: case 27: case 28: case 33: case 42: case 53:
+        return QStringLiteral("SVRS");
+    case 15: case 21: case 22: case 24: case 32:
+        return QStringLiteral("SVAN");
+    case 13: return QStringLiteral("AM");
+    case 23: return QStringLiteral("CE");
+    case 26: return QStringLiteral("PE");
+    case 29: return QStringLiteral("BA");
+    case 31: return QStringLiteral("MG");
+    case 35: return QStringLiteral("SP");
+    case 41: return QStringLiteral("PR");
+    case 43: return QStringLiteral("RS");
+    case 50: return QStringLiteral("MS");
+    case 51: return QStringLiteral("MT");
+    case 52: return QStringLiteral("GO");
+    default: return {};
+    }
+}
