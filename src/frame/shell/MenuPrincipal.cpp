@@ -685,6 +685,7 @@ void MontaMenuPrincipal(TFormPrincipal& principal)
     if (principal.findChild<QObject*>(QStringLiteral("MenuPrincipal"), Qt::FindDirectChildrenOnly))
         return;
     (new TMenuPrincipal(principal))->monta();
+    principal.defineEscolhaPesquisa(EscolheItemMenu);
 }
 
 void AdaptaMenuAoLogin(TFormPrincipal& p)

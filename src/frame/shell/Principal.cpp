@@ -514,8 +514,12 @@ void TFormPrincipal::escolhePesquisa()
     // The chosen item runs as if clicked (its own permission check included); then the box empties.
     const int linha = m_dbGrid1->currentIndex().isValid() ? m_dbGrid1->currentIndex().row() : 0;
     QPointer<QAction> item = m_menuPesquisa->acao(linha);
-    if (item)
-        EscolheItemMenu(item);
+    if (item) {
+        if (m_escolhaPesquisa)
+            m_escolhaPesquisa(item);
+        else
+            item->trigger();
+    }
     m_edtMenuPesquisa->clear();
     ProcessaMsg();
 }

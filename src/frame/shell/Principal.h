@@ -78,6 +78,9 @@ public:
     void GeraHistoricoConsignacao();
     // Builds the menu search table from the menu's visible items that open a screen.
     void MontaMenuPesquisa();
+    // What choosing an item in the menu search does; the menu sets it when it is built (a disabled
+    // item then says why). Until then the item runs as if clicked.
+    void defineEscolhaPesquisa(std::function<void(QAction*)> escolha) { m_escolhaPesquisa = std::move(escolha); }
 
     // Opens the screen registered under `chave` as a child window: shows it, disables `item` until
     // the screen is destroyed, cascades the child windows. Answers the screen (nullptr when none
@@ -128,6 +131,7 @@ private:
     bool teclaGrade(QKeyEvent* e);
 
     QMdiArea* m_mdi;
+    std::function<void(QAction*)> m_escolhaPesquisa;
     QToolBar* m_toolbar;
     QLabel* m_painel[4];
     QLabel* m_lblMensagem;

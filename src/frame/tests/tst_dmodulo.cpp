@@ -443,9 +443,7 @@ const QString ConfSQLDanificado = QStringLiteral("O arquivo de conexão ConfSQL.
 TEST_F(Inicializacao, ConfSQLVazioIlegivelOuDanificadoNuncaAbreBancoNemPrimeiroAcesso)
 {
     // With the login registered: a database opened by mistake would lead to the first-access screen.
-    Inicio::Etapas etapas;
-    registraLogin(etapas);
-    Inicio::defineEtapas(etapas);
+    const int login = Inicio::etapas().abreLogin.registra([](TFormPrincipal& p) { AbreLogin(p); });
     const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
     const auto grava = [caminho](const QByteArray& conteudo) {
         QFile f(caminho);
@@ -488,7 +486,7 @@ TEST_F(Inicializacao, ConfSQLVazioIlegivelOuDanificadoNuncaAbreBancoNemPrimeiroA
             EXPECT_EQ(f.readAll(), antes) << c.nome;
         Inicio::encerra();
     }
-    Inicio::defineEtapas({});
+    Inicio::etapas().abreLogin.remove(login);
 }
 
 TEST_F(Inicializacao, ConfSQLDanificadoComABaseEscolhidaGravaOArquivoEAbre)

@@ -129,7 +129,7 @@ TEST_F(PontosDeEncaixe, AjudantesUsamAConexaoDaThread)
         try {
             m_dm->abreConexaoThread();
             nomeNaThread = ConexaoAtual().connectionName();
-            LogEventos::registra(QStringLiteral("na thread"), {}, {}, 0, 1, QStringLiteral("1"), {});
+            LogEventos::registra(QStringLiteral("na thread"), {}, {}, {}, 1, QStringLiteral("1"), {});
         } catch (const std::exception& e) {
             falha = QString::fromUtf8(e.what());
         }
