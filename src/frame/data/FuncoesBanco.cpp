@@ -157,7 +157,7 @@ QString TurnoAtualOperador(const QString& operador, const QDate& data)
             turno = q.valor(0).toString();
         return turno;
     } catch (const std::exception& e) {
-        RegistraErro(QStringLiteral("Funcoes.TurnoAtualOperador"), zv::mensagemDe(e));
+        RegistraErro(QStringLiteral("Funcoes.TurnoAtualOperador"), zv::detalheDe(e));
         return {};
     }
 }
@@ -177,7 +177,7 @@ void AtualizaPromocoes(const QDate& data)
         t.confirma();
     } catch (const std::exception& e) {
         // The login must go on; the failure is kept in the error log instead of vanishing.
-        RegistraErro(QStringLiteral("Funcoes.AtualizaPromocoes"), zv::mensagemDe(e));
+        RegistraErro(QStringLiteral("Funcoes.AtualizaPromocoes"), zv::detalheDe(e));
     }
 }
 
@@ -260,7 +260,7 @@ double AtualizaCustoIngredientes(int cdProduto, const QString& unidade, int modo
                              {"CODIGO", cdProduto}});
             t.confirma();
         } catch (const std::exception& e) {
-            RegistraErro(QStringLiteral("Funcoes.AtualizaCustoIngredientes"), zv::mensagemDe(e));
+            RegistraErro(QStringLiteral("Funcoes.AtualizaCustoIngredientes"), zv::detalheDe(e));
         }
     }
     return resultado;

@@ -380,7 +380,7 @@ void TFrmMdCadastro::BtnMdSalvarClick()
     try {
         chave = Salva();
     } catch (const std::exception& e) {
-        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdSalvarClick"), zv::mensagemDe(e));
+        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdSalvarClick"), zv::detalheDe(e));
         MostraFalha(false, e);
         return;
     }
@@ -405,7 +405,7 @@ void TFrmMdCadastro::BtnMdExcluirClick()
     try {
         excluido = Exclui();
     } catch (const std::exception& e) {
-        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdExcluirClick"), zv::mensagemDe(e));
+        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdExcluirClick"), zv::detalheDe(e));
         MostraFalha(true, e);
         return;
     }

@@ -311,7 +311,7 @@ bool TFormPrincipal::AbreConexao()
         try {
             GravaLogErro(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ")
                              + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
-                         QStringLiteral("0"), QStringLiteral("TFormPrincipal.AbreConexao"), zv::mensagemDe(e));
+                         QStringLiteral("0"), QStringLiteral("TFormPrincipal.AbreConexao"), zv::detalheDe(e));
         } catch (...) {
         }
         zv::mensagens().erro(QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
@@ -763,7 +763,7 @@ void TFormPrincipal::GeraInventario()
     try {
         ::GeraInventario(DModulo->Conexao(), ChaveInventario(zv::db::Relogio::dataExecucao()));
     } catch (const std::exception& e) {
-        RegistraErro(QStringLiteral("TFormPrincipal.GeraInventario"), zv::mensagemDe(e));
+        RegistraErro(QStringLiteral("TFormPrincipal.GeraInventario"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Não foi possível completar esta rotina!"));
     }
 }

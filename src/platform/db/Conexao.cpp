@@ -1,7 +1,7 @@
 #include "Conexao.h"
 #include "Consulta.h"
+#include "EstadoConexao.h"
 #include "Funcoes.h"
-#include "Transacao.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -91,6 +91,7 @@ QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& p)
 {
     if (QSqlDatabase::contains(nomeConexao)) {
         QSqlDatabase antiga = QSqlDatabase::database(nomeConexao, false);
+        estado::esquece(antiga);
         antiga.close();
     }
     const QString driver = p.motor == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
@@ -144,14 +145,10 @@ void fecha(const QString& nomeConexao)
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(nomeConexao, false);
+        estado::esquece(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(nomeConexao);
-}
-
-Motor motor(const QSqlDatabase& db)
-{
-    return db.driverName() == QLatin1String("QPSQL") ? Motor::PostgreSQL : Motor::SQLite;
 }
 
 bool existeTabela(const QSqlDatabase& db, const QString& nome)

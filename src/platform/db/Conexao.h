@@ -1,10 +1,10 @@
 #pragma once
+#include "Dialeto.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
 namespace zv::db {
-
-enum class Motor { SQLite, PostgreSQL };
 
 // Our own connection string: "key=value;" pairs.
 //   Driver=SQLite;Database=<file>
@@ -33,9 +33,6 @@ void reconecta(const QString& nomeConexao);
 void fecha(const QString& nomeConexao);
 // Parameters a named connection was opened with.
 ParametrosConexao parametrosDe(const QString& nomeConexao);
-
-Motor motor(const QSqlDatabase& db);
-inline bool ehSQLite(const QSqlDatabase& db) { return motor(db) == Motor::SQLite; }
 
 // Whether a table (or a temporary table of this connection) exists.
 bool existeTabela(const QSqlDatabase& db, const QString& nome);
