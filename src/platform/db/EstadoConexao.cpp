@@ -20,6 +20,11 @@ QHash<QString, Estado>& estados()
     static QHash<QString, Estado> h;
     return h;
 }
+QHash<QString, quint64>& sessoes()
+{
+    static QHash<QString, quint64> h;
+    return h;
+}
 
 std::vector<QSqlQuery> retira(const QString& nome)
 {
@@ -65,11 +70,21 @@ void termina(const QSqlDatabase& db)
 
 void esquece(const QSqlDatabase& db)
 {
+    {
+        QMutexLocker l(&trava);
+        ++sessoes()[db.connectionName()];
+    }
     const bool aberta = profundidade(db) > 0;
     std::vector<QSqlQuery> pendentes = retira(db.connectionName());
     if (aberta && db.isOpen())
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     pendentes.clear();
+}
+
+quint64 sessao(const QSqlDatabase& db)
+{
+    QMutexLocker l(&trava);
+    return sessoes().value(db.connectionName());
 }
 
 void condena(const QSqlDatabase& db, const QString& motivo)

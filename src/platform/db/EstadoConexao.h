@@ -19,6 +19,9 @@ void termina(const QSqlDatabase& db);
 // A connection is being closed or reopened: rolls back a transaction still open on it, frees the
 // statements kept back and forgets it.
 void esquece(const QSqlDatabase& db);
+// Counts the reopenings of a connection: a guard begun before one must not commit or roll back
+// what is open on the new session.
+quint64 sessao(const QSqlDatabase& db);
 
 // Marks the open transaction as doomed: only a rollback can end it (a statement failed inside it,
 // or an inner guard ended without commit). Without an open transaction nothing happens.

@@ -6,6 +6,7 @@ namespace zv::db {
 
 Transacao::Transacao(const QSqlDatabase& db)
     : m_db(db)
+    , m_sessao(estado::sessao(db))
 {
     if (estado::profundidade(db) == 0) {
         executa(db, dialeto::inicioTransacao(motor(db)));
@@ -30,6 +31,11 @@ void Transacao::confirma()
 {
     if (!m_ativa)
         return;
+    if (estado::sessao(m_db) != m_sessao) {
+        m_ativa = false;
+        throw ErroBanco(QStringLiteral("A conexão com o banco de dados foi refeita durante a operação. Nada foi gravado."),
+                        QSqlError(QString(), QStringLiteral("conexão reaberta com a transação aberta"), QSqlError::TransactionError));
+    }
     if (!m_externa) {
         estado::sai(m_db);
         m_ativa = false;
@@ -56,6 +62,9 @@ void Transacao::desfaz()
     if (!m_ativa)
         return;
     m_ativa = false;
+    // Reopened meanwhile: the old session took the transaction with it; what is open now is not ours.
+    if (estado::sessao(m_db) != m_sessao)
+        return;
     if (m_externa) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
         estado::termina(m_db);

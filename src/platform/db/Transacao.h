@@ -22,7 +22,8 @@ public:
     Transacao& operator=(const Transacao&) = delete;
 
     // Commits (outermost guard) or hands the decision to the outer guard (inner guard).
-    // Throws ErroBanco when the transaction was doomed: it has been rolled back.
+    // Throws ErroBanco when the transaction was doomed (it has been rolled back) or when the
+    // connection was reopened meanwhile (the transaction ended with the old session).
     void confirma();
     void desfaz();
     bool externa() const { return m_externa; }
@@ -34,6 +35,7 @@ private:
     QSqlDatabase m_db;
     bool m_externa = false; // outermost: began the transaction
     bool m_ativa = false;
+    quint64 m_sessao = 0;   // the connection's session it began on
 };
 
 // Runs `corpo` inside one transaction and commits; when a unique key collides (two workstations

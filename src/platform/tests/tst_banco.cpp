@@ -308,6 +308,28 @@ TEST_F(Banco, ParteQueFalhouDesfazATransacaoInteira)
     }
 }
 
+// A guard begun before the connection was reopened neither commits nor rolls back what is open
+// on the new session: the work of the old session is gone, and saying so is the commit's job.
+TEST_F(Banco, ConexaoRefeitaNoMeioDaTransacao)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tR (v INTEGER);")));
+    for (const bool confirmaAVelha : {false, true}) {
+        SCOPED_TRACE(confirmaAVelha);
+        std::optional<Transacao> velha(std::in_place, db());
+        executa(db(), QStringLiteral("INSERT INTO tR (v) VALUES (1)"));
+        reconecta(QStringLiteral("Conexao"));
+        Transacao nova(db());
+        executa(db(), QStringLiteral("INSERT INTO tR (v) VALUES (2)"));
+        if (confirmaAVelha) {
+            EXPECT_THROW(velha->confirma(), ErroBanco);
+        }
+        velha.reset();
+        nova.confirma();
+    }
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tR WHERE v = 1")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tR WHERE v = 2")).toInt(), 2);
+}
+
 namespace {
 QStringList avisosQt;
 void gravaAviso(QtMsgType, const QMessageLogContext&, const QString& texto) { avisosQt << texto; }
