@@ -89,15 +89,18 @@ QString ParametrosConexao::descricaoSegura() const
 
 QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& p)
 {
+    const QString driver = p.motor == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+    bool mesmoDriver = false;
     if (QSqlDatabase::contains(nomeConexao)) {
         QSqlDatabase antiga = QSqlDatabase::database(nomeConexao, false);
         estado::esquece(antiga);
         antiga.close();
+        mesmoDriver = antiga.driverName() == driver;
     }
-    const QString driver = p.motor == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
-    QSqlDatabase db = QSqlDatabase::contains(nomeConexao) && QSqlDatabase::database(nomeConexao, false).driverName() == driver
-        ? QSqlDatabase::database(nomeConexao, false)
-        : QSqlDatabase::addDatabase(driver, nomeConexao);
+    // Another engine: the old connection goes first (no handle of it may be alive while it goes).
+    if (!mesmoDriver && QSqlDatabase::contains(nomeConexao))
+        QSqlDatabase::removeDatabase(nomeConexao);
+    QSqlDatabase db = mesmoDriver ? QSqlDatabase::database(nomeConexao, false) : QSqlDatabase::addDatabase(driver, nomeConexao);
     db.setDatabaseName(p.banco);
     if (p.motor == Motor::SQLite) {
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
