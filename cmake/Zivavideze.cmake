@@ -1,14 +1,50 @@
 # Helpers shared by every subsystem: one static library each, one test program each,
 # all reusing the precompiled Qt headers of the platform library.
 
+# zv_library(<name> SOURCES ... DEPENDS ... [SCHEMA <file or pattern in schema/> ...])
+# SCHEMA: the library's own schema files, embedded under :/schema; every program linking the
+# library applies them (with the files of the other libraries linked in, in file-name order).
 function(zv_library name)
-  cmake_parse_arguments(ZV "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ZV "" "" "SOURCES;DEPENDS;SCHEMA" ${ARGN})
   add_library(${name} STATIC ${ZV_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ZV_DEPENDS})
   if(NOT name STREQUAL "zv_platform")
     target_precompile_headers(${name} REUSE_FROM zv_platform)
   endif()
+  if(ZV_SCHEMA)
+    zv_schema(${name} ${ZV_SCHEMA})
+  endif()
+endfunction()
+
+# Embeds schema files of a library as resources. A file belongs to one library only: two
+# libraries embedding the same name would silently hide one of them.
+function(zv_schema name)
+  set(dir ${CMAKE_SOURCE_DIR}/schema)
+  set(files)
+  foreach(pattern IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/${pattern})
+    if(NOT found)
+      message(FATAL_ERROR "${name}: no schema file matches ${pattern} in schema/")
+    endif()
+    list(APPEND files ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  get_property(owners GLOBAL PROPERTY ZV_SCHEMA_OWNERS)
+  foreach(f IN LISTS files)
+    get_filename_component(base ${f} NAME)
+    foreach(entry IN LISTS owners)
+      string(REPLACE "=" ";" pair ${entry})
+      list(GET pair 0 other_file)
+      list(GET pair 1 other_lib)
+      if(other_file STREQUAL base)
+        message(FATAL_ERROR "schema/${base} is registered by ${other_lib} and ${name}")
+      endif()
+    endforeach()
+    list(APPEND owners "${base}=${name}")
+  endforeach()
+  set_property(GLOBAL PROPERTY ZV_SCHEMA_OWNERS ${owners})
+  qt_add_resources(${name} ${name}_schema PREFIX /schema BASE ${dir} FILES ${files})
 endfunction()
 
 # zv_tests(<name> SOURCES ... DEPENDS ... [DB])

@@ -3,7 +3,7 @@
 #include "db/Consulta.h"
 #include "db/Esquema.h"
 #include "db/Relogio.h"
-#include "db/Transacao.h"
+#include "db/Dialeto.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +32,32 @@ QString modeloSQLite()
         return f;
     }();
     return arquivo;
+}
+
+// Drops a test's schema on the server. Never waits long for a lock another connection still holds.
+void apagaEsquemaPostgres(const zv::db::ParametrosConexao& p, const QString& esquema)
+{
+    const QString nome = QStringLiteral("zv_limpeza");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+        db.setHostName(p.host);
+        db.setPort(p.porta);
+        db.setDatabaseName(p.banco);
+        db.setUserName(p.usuario);
+        db.setPassword(p.senha);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+            q.exec(QStringLiteral("SET lock_timeout TO '20s'"));
+            if (!q.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(zv::db::identificador(esquema))))
+                ADD_FAILURE() << "esquema de teste não apagado: " << esquema.toStdString() << ": "
+                              << q.lastError().text().toStdString();
+        } else {
+            ADD_FAILURE() << "sem conexão para apagar o esquema de teste " << esquema.toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
 }
 
 QString novoEsquema()
@@ -79,6 +105,7 @@ void TesteBanco::SetUp()
         zv::db::abre(Principal, p);
     } else {
         p = zv::db::ParametrosConexao::deTexto(QString::fromLocal8Bit(pg));
+        m_servidor = p;
         m_esquema = novoEsquema();
         p.esquema = m_esquema;
         m_string = p.paraTexto();
@@ -89,13 +116,11 @@ void TesteBanco::SetUp()
 
 void TesteBanco::TearDown()
 {
-    if (!m_esquema.isEmpty() && QSqlDatabase::contains(Principal)) {
-        QSqlQuery q(db());
-        if (zv::db::Transacao::aberta(db()))
-            q.exec(QStringLiteral("ROLLBACK"));
-        q.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
-    }
+    // The test may have left its connection anywhere (inside a failed transaction, reopened on
+    // another database, closed): it ends first, and the schema goes through a connection of its own.
     zv::db::fecha(Principal);
+    if (!m_esquema.isEmpty())
+        apagaEsquemaPostgres(m_servidor, m_esquema);
     zv::db::Relogio::libera();
     zv::Mensagens::troca(std::move(m_anterior));
     m_gravador = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include "GravadorMensagens.h"
+#include "db/Conexao.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -9,10 +10,11 @@
 
 namespace zv::teste {
 
-// Every test gets a fresh database built from schema/ as the main connection "Conexao":
-// SQLite in a temporary folder by default, PostgreSQL (a schema of its own) when ZV_TEST_PG names
-// a server. It also gives the test a program folder of its own (ZIVAVIDEZE_HOME), a workstation
-// folder of its own (ZIVAVIDEZE_ESTACAO), a message recorder and fixed clocks.
+// Every test gets a fresh database built from the schema files linked in, as the main connection
+// "Conexao": SQLite in a temporary folder by default, PostgreSQL (a schema of its own, dropped after
+// the test whatever state the test left) when ZV_TEST_PG names a server. It also gives the test a
+// program folder of its own (ZIVAVIDEZE_HOME), a workstation folder of its
+// own (ZIVAVIDEZE_ESTACAO), a message recorder and fixed clocks.
 class TesteBanco : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -29,6 +31,7 @@ protected:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_string;
+    zv::db::ParametrosConexao m_servidor; // PostgreSQL: the server, without the test's schema
     QString m_esquema;
     GravadorMensagens* m_gravador = nullptr;
     std::unique_ptr<zv::Mensagens> m_anterior;

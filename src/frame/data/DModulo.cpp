@@ -61,7 +61,7 @@ bool TDModulo::restabeleceConexao()
             return true;
         } catch (const std::exception& e) {
             // The engine's text goes to the error log; the user keeps the one message.
-            RegistraErro(QStringLiteral("TDModulo.restabeleceConexao"), zv::mensagemDe(e));
+            RegistraErro(QStringLiteral("TDModulo.restabeleceConexao"), zv::detalheDe(e));
         }
         texto = QStringLiteral("Ainda não foi possível conectar com o banco de dados.\n"
                                "Verifique a rede e o servidor e clique em Repetir para tentar de novo.");
@@ -153,12 +153,14 @@ void TADOMinhasConnections::ExceptionHandler(QObject* sender, const std::excepti
     Q_UNUSED(sender);
     if (TrataConexaoPerdida())
         return;
+    // The user reads the Portuguese message; the engine's text goes to the error log only.
+    RegistraErro(QStringLiteral("TADOMinhasConnections.ExceptionHandler"), zv::detalheDe(erro));
     if (zv::mensagens().erroRepetir(QStringLiteral("Erro: ") + zv::mensagemDe(erro)) && DModulo) {
         // Same connection string; when it fails, the reconnection message takes over.
         try {
             zv::db::reconecta(QString::fromLatin1(TDModulo::NomeConexao));
         } catch (const std::exception& e) {
-            RegistraErro(QStringLiteral("TADOMinhasConnections.ExceptionHandler"), zv::mensagemDe(e));
+            RegistraErro(QStringLiteral("TADOMinhasConnections.ExceptionHandler"), zv::detalheDe(e));
             DModulo->restabeleceConexao();
         }
     }

@@ -156,7 +156,7 @@ QString TurnoAtualOperador(const QString& operador, const QDate& data)
             turno = q.valor(0).toString();
         return turno;
     } catch (const std::exception& e) {
-        RegistraErro(QStringLiteral("Funcoes.TurnoAtualOperador"), zv::mensagemDe(e));
+        RegistraErro(QStringLiteral("Funcoes.TurnoAtualOperador"), zv::detalheDe(e));
         return {};
     }
 }
@@ -176,7 +176,7 @@ void AtualizaPromocoes(const QDate& data)
         t.confirma();
     } catch (const std::exception& e) {
         // The login must go on; the failure is kept in the error log instead of vanishing.
-        RegistraErro(QStringLiteral("Funcoes.AtualizaPromocoes"), zv::mensagemDe(e));
+        RegistraErro(QStringLiteral("Funcoes.AtualizaPromocoes"), zv::detalheDe(e));
     }
 }
 
@@ -259,7 +259,7 @@ double AtualizaCustoIngredientes(int cdProduto, const QString& unidade, int modo
                              {"CODIGO", cdProduto}});
             t.confirma();
         } catch (const std::exception& e) {
-            RegistraErro(QStringLiteral("Funcoes.AtualizaCustoIngredientes"), zv::mensagemDe(e));
+            RegistraErro(QStringLiteral("Funcoes.AtualizaCustoIngredientes"), zv::detalheDe(e));
         }
     }
     return resultado;

@@ -134,7 +134,7 @@ bool PreencheListaCampos(zv::db::Consulta& consulta, QWidget* lista, int campos)
         consulta.query().finish();
     } catch (const std::exception& e) {
         // A list that could not be filled is not a success: the caller hears false, the log keeps why.
-        RegistraErro(QStringLiteral("Funcoes.PreencheListaCampos"), zv::mensagemDe(e));
+        RegistraErro(QStringLiteral("Funcoes.PreencheListaCampos"), zv::detalheDe(e));
         resposta = false;
     }
     return resposta;

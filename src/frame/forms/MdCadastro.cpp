@@ -376,7 +376,7 @@ void TFrmMdCadastro::BtnMdSalvarClick()
     try {
         chave = Salva();
     } catch (const std::exception& e) {
-        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdSalvarClick"), zv::mensagemDe(e));
+        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdSalvarClick"), zv::detalheDe(e));
         // A lost connection gets the reconnection message; the user then repeats the action.
         if (!TADOMinhasConnections::TrataConexaoPerdida())
             MostraFalha(false, e);
@@ -403,7 +403,7 @@ void TFrmMdCadastro::BtnMdExcluirClick()
     try {
         excluido = Exclui();
     } catch (const std::exception& e) {
-        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdExcluirClick"), zv::mensagemDe(e));
+        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdExcluirClick"), zv::detalheDe(e));
         // A lost connection gets the reconnection message; the user then repeats the action.
         if (!TADOMinhasConnections::TrataConexaoPerdida())
             MostraFalha(true, e);

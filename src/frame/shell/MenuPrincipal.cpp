@@ -542,7 +542,7 @@ void TMenuPrincipal::executa(QAction* a)
         try {
             abreTela(a, nome);
         } catch (const std::exception& e) {
-            RegistraErro(QStringLiteral("TFormPrincipal.MiSaidasClick"), zv::mensagemDe(e));
+            RegistraErro(QStringLiteral("TFormPrincipal.MiSaidasClick"), zv::detalheDe(e));
         }
         return;
     case Acao::PrecosCliente:
@@ -553,7 +553,7 @@ void TMenuPrincipal::executa(QAction* a)
         } catch (const std::exception& e) {
             a->setProperty(PropAberta, false);
             AtualizaItemMenu(a);
-            RegistraErro(QStringLiteral("TFormPrincipal.MIPrecosporclienteClick"), zv::mensagemDe(e));
+            RegistraErro(QStringLiteral("TFormPrincipal.MIPrecosporclienteClick"), zv::detalheDe(e));
         }
         return;
     case Acao::Cancelamento:

@@ -6,6 +6,7 @@
 #include "data/FuncoesArquivo.h"
 #include "data/Inventario.h"
 #include "data/LogEventos.h"
+#include "data/PassosEsquema.h"
 #include "shell/MenuPesquisa.h"
 #include "session/Permissoes.h"
 #include "shell/RegistroTelas.h"
@@ -319,12 +320,13 @@ bool TFormPrincipal::AbreConexao()
         try {
             GravaLogErro(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ")
                              + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
-                         QStringLiteral("0"), QStringLiteral("TFormPrincipal.AbreConexao"), zv::mensagemDe(e));
+                         QStringLiteral("0"), QStringLiteral("TFormPrincipal.AbreConexao"), zv::detalheDe(e));
         } catch (...) {
         }
     };
     try {
         DModulo->conecta(conexao);
+        RegistraPassosEsquema();
         zv::db::aplicaEsquema(DModulo->Conexao());
     } catch (const zv::db::ErroSomenteLeitura& e) {
         // Nothing could be saved: the program ends rather than run on a database it cannot write.
@@ -774,7 +776,7 @@ void TFormPrincipal::GeraInventario()
     try {
         ::GeraInventario(DModulo->Conexao(), ChaveInventario(zv::db::Relogio::dataExecucao()));
     } catch (const std::exception& e) {
-        RegistraErro(QStringLiteral("TFormPrincipal.GeraInventario"), zv::mensagemDe(e));
+        RegistraErro(QStringLiteral("TFormPrincipal.GeraInventario"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Não foi possível completar esta rotina!"));
     }
 }

@@ -1,7 +1,9 @@
 // Every kind of decimal column written and read back with its C++ type, on both engines.
 #include "TesteBanco.h"
 #include "core/Currency.h"
+#include "data/PassosEsquema.h"
 #include "db/Consulta.h"
+#include "db/Esquema.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -68,4 +70,34 @@ TEST_F(TiposDecimais, DinheiroExatoEDoublesComoGravados)
         EXPECT_EQ(lido.toDouble(&ok), c.valor) << c.tabela << "." << c.coluna;
         EXPECT_TRUE(ok) << c.tabela << "." << c.coluna;
     }
+}
+
+// A database made before the decimal rule: the upgrade step gives its columns the new types once,
+// keeping the stored values.
+TEST_F(TiposDecimais, PassoDeAtualizacaoConverteUmBancoAntigo)
+{
+    const auto tipo = [this](const char* tabela, const char* coluna) {
+        return zv::db::escalar(db(), QStringLiteral("SELECT data_type FROM information_schema.columns WHERE table_schema = "
+                                                    "current_schema() AND table_name = :t AND column_name = :c"),
+                               {{"t", QString::fromLatin1(tabela).toLower()}, {"c", QString::fromLatin1(coluna).toLower()}})
+            .toString();
+    };
+    if (emPostgres()) {
+        zv::db::executa(db(), QStringLiteral("ALTER TABLE LogEventos ALTER COLUMN vlValor TYPE DOUBLE PRECISION"));
+        zv::db::executa(db(), QStringLiteral("ALTER TABLE Grupo ALTER COLUMN vlComissao TYPE NUMERIC(19,4)"));
+        ASSERT_EQ(tipo("LogEventos", "vlValor"), QStringLiteral("double precision"));
+    }
+    zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao"));
+    zv::db::executa(db(), QStringLiteral("INSERT INTO LogEventos (dsEvento, vlValor, cdOpcao) VALUES ('antigo', :v, '1')"),
+                    {{"v", 1234.56}});
+    RegistraPassosEsquema();
+    zv::db::aplicaEsquema(db());
+    zv::db::aplicaEsquema(db()); // run once only: the second application finds the step recorded
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao")).toInt(), 1);
+    if (emPostgres()) {
+        EXPECT_EQ(tipo("LogEventos", "vlValor"), QStringLiteral("numeric"));
+        EXPECT_EQ(tipo("Grupo", "vlComissao"), QStringLiteral("double precision"));
+    }
+    const QVariant v = zv::db::escalar(db(), QStringLiteral("SELECT vlValor FROM LogEventos WHERE dsEvento = 'antigo'"));
+    EXPECT_EQ(zv::Currency::deVariant(v).bruto(), zv::Currency::deTexto(QStringLiteral("1234,56")).bruto());
 }

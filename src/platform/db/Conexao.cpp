@@ -1,7 +1,7 @@
 #include "Conexao.h"
 #include "Consulta.h"
+#include "EstadoConexao.h"
 #include "Funcoes.h"
-#include "Transacao.h"
 #include "core/Pastas.h"
 
 #include <QDir>
@@ -40,6 +40,9 @@ void verificaGravacaoSQLite(const QSqlDatabase& db, const ParametrosConexao& p)
         if (h && sqlite3_db_readonly(h, "main") == 1)
             throw ErroSomenteLeitura(textoSomenteLeitura(p), QSqlError());
     }
+    // An in-memory database has no file to protect and no write-ahead log.
+    if (p.emMemoria())
+        return;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
         // Another copy holding the file past the wait is not a read-only database.
@@ -125,7 +128,7 @@ QString ParametrosConexao::descricaoSegura() const
 QString ParametrosConexao::arquivoSQLite() const
 {
     const QString f = banco.trimmed();
-    if (f.isEmpty() || QDir::isAbsolutePath(f))
+    if (f.isEmpty() || emMemoria() || QDir::isAbsolutePath(f))
         return f;
     return QDir::cleanPath(QDir(zv::pastas::programa()).absoluteFilePath(f));
 }
@@ -152,14 +155,18 @@ QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& pedido)
     ParametrosConexao p = pedido;
     if (p.motor == Motor::SQLite)
         p.banco = p.arquivoSQLite();
+    const QString driver = p.motor == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+    bool mesmoDriver = false;
     if (QSqlDatabase::contains(nomeConexao)) {
         QSqlDatabase antiga = QSqlDatabase::database(nomeConexao, false);
+        estado::esquece(antiga);
         antiga.close();
+        mesmoDriver = antiga.driverName() == driver;
     }
-    const QString driver = p.motor == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
-    QSqlDatabase db = QSqlDatabase::contains(nomeConexao) && QSqlDatabase::database(nomeConexao, false).driverName() == driver
-        ? QSqlDatabase::database(nomeConexao, false)
-        : QSqlDatabase::addDatabase(driver, nomeConexao);
+    // Another engine: the old connection goes first (no handle of it may be alive while it goes).
+    if (!mesmoDriver && QSqlDatabase::contains(nomeConexao))
+        QSqlDatabase::removeDatabase(nomeConexao);
+    QSqlDatabase db = mesmoDriver ? QSqlDatabase::database(nomeConexao, false) : QSqlDatabase::addDatabase(driver, nomeConexao);
     db.setDatabaseName(p.banco);
     if (p.motor == Motor::SQLite) {
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
@@ -220,14 +227,10 @@ void fecha(const QString& nomeConexao)
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(nomeConexao, false);
+        estado::esquece(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(nomeConexao);
-}
-
-Motor motor(const QSqlDatabase& db)
-{
-    return db.driverName() == QLatin1String("QPSQL") ? Motor::PostgreSQL : Motor::SQLite;
 }
 
 bool existeTabela(const QSqlDatabase& db, const QString& nome)

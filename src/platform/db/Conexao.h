@@ -1,12 +1,11 @@
 #pragma once
 #include "Consulta.h"
+#include "Dialeto.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
 namespace zv::db {
-
-enum class Motor { SQLite, PostgreSQL };
 
 // Our own connection string: "key=value;" pairs.
 //   Driver=SQLite;Database=<file>
@@ -26,6 +25,8 @@ struct ParametrosConexao {
     QString descricaoSegura() const;
     // Whether a database is named at all: a string without one never opens a connection.
     bool temBanco() const { return !banco.trimmed().isEmpty(); }
+    // SQLite's in-memory database (tools and tests): no file, nothing to anchor or protect.
+    bool emMemoria() const { return motor == Motor::SQLite && banco.trimmed() == QLatin1String(":memory:"); }
     // The SQLite file, a relative path taken from the program folder (not the start folder).
     QString arquivoSQLite() const;
     // What tells one database from another on this workstation: the SQLite file's canonical path,
@@ -58,9 +59,6 @@ bool responde(const QSqlDatabase& db);
 void fecha(const QString& nomeConexao);
 // Parameters a named connection was opened with.
 ParametrosConexao parametrosDe(const QString& nomeConexao);
-
-Motor motor(const QSqlDatabase& db);
-inline bool ehSQLite(const QSqlDatabase& db) { return motor(db) == Motor::SQLite; }
 
 // Whether a table (or a temporary table of this connection) exists.
 bool existeTabela(const QSqlDatabase& db, const QString& nome);

@@ -1,25 +1,106 @@
 #include "Consulta.h"
+#include "EstadoConexao.h"
 
 #include <QSqlRecord>
 
 namespace zv::db {
+namespace {
 
-ErroBanco::ErroBanco(const QString& mensagem, const QSqlError& erro, const QString& sql)
-    : zv::Erro(erro.text().trimmed().isEmpty() ? mensagem : mensagem + QStringLiteral("\n") + erro.text().trimmed())
+constexpr int LimiteValor = 40;     // characters of a bound text that may appear in a log
+constexpr int LimiteTextoMotor = 1000;
+constexpr int LimiteComando = 600;
+
+QString textoDoMotor(const QSqlError& erro)
+{
+    QString t = erro.databaseText().trimmed();
+    const QString driver = erro.driverText().trimmed();
+    if (!driver.isEmpty() && !t.contains(driver))
+        t = t.isEmpty() ? driver : driver + QStringLiteral(": ") + t;
+    if (!erro.nativeErrorCode().isEmpty())
+        t += QStringLiteral(" [") + erro.nativeErrorCode() + QLatin1Char(']');
+    return t;
+}
+
+// The engine's text and the statement for the log. An engine may quote a value it refused
+// ("Key (nmCli)=(…) already exists"): every bound text longer than the limit is cut first.
+QString detalheDoMotor(const QSqlError& erro, const QString& sql, const QVariantList& valores)
+{
+    QString motor = textoDoMotor(erro);
+    for (const QVariant& v : valores) {
+        if (v.typeId() != QMetaType::QString)
+            continue;
+        const QString s = v.toString();
+        if (s.size() > LimiteValor)
+            motor.replace(s, valorCortado(s));
+    }
+    QString d = motor.left(LimiteTextoMotor);
+    if (!sql.isEmpty())
+        d += (d.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Comando: ")
+             + QString(sql).simplified().left(LimiteComando);
+    return d;
+}
+
+bool codigoEm(const QSqlError& erro, std::initializer_list<const char*> codigos)
+{
+    const QString c = erro.nativeErrorCode();
+    for (const char* k : codigos)
+        if (c == QLatin1String(k))
+            return true;
+    return false;
+}
+
+bool ehUnica(const QSqlError& erro)
+{
+    // PostgreSQL unique_violation; SQLite extended codes for UNIQUE and PRIMARY KEY.
+    if (codigoEm(erro, {"23505", "2067", "1555"}))
+        return true;
+    const QString texto = erro.databaseText();
+    return texto.contains(QLatin1String("UNIQUE constraint failed")) || texto.contains(QLatin1String("duplicate key value"));
+}
+
+// Marks the transaction open on the connection as failed: PostgreSQL refuses everything after a
+// failed statement until the rollback, and SQLite is made to end the same way.
+[[noreturn]] void falha(const QSqlDatabase& db, const QString& padrao, const QSqlError& erro, const QString& sql,
+                        const QVariantList& valores)
+{
+    ErroBanco e(mensagemParaUsuario(erro, padrao), erro, sql, valores);
+    estado::condena(db, e.detalhe());
+    throw e;
+}
+
+} // namespace
+
+QString valorCortado(const QString& texto)
+{
+    return texto.size() <= LimiteValor ? texto : texto.left(LimiteValor) + QStringLiteral("…");
+}
+
+QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao)
+{
+    if (ehUnica(erro))
+        return QStringLiteral("Já existe um registro com estes dados.");
+    // not_null_violation; SQLite NOT NULL constraint.
+    if (codigoEm(erro, {"23502", "1299"}))
+        return QStringLiteral("Falta preencher um dado obrigatório.");
+    // string_data_right_truncation; SQLite CHECK constraint (the width checks of the schema).
+    if (codigoEm(erro, {"22001"}) || (codigoEm(erro, {"275"}) && erro.databaseText().contains(QLatin1String("length("))))
+        return QStringLiteral("Um dos textos é maior do que o banco de dados aceita.");
+    return padrao;
+}
+
+ErroBanco::ErroBanco(const QString& mensagem, const QSqlError& erro, const QString& sql, const QVariantList& valores)
+    : zv::Erro(mensagem, detalheDoMotor(erro, sql, valores))
     , m_erro(erro)
     , m_sql(sql)
 {
 }
 
-bool ErroBanco::violacaoUnica() const
+bool ErroBanco::violacaoUnica() const { return ehUnica(m_erro); }
+
+bool ErroBanco::impasse() const
 {
-    const QString codigo = m_erro.nativeErrorCode();
-    // PostgreSQL unique_violation; SQLite extended codes for UNIQUE and PRIMARY KEY.
-    if (codigo == QLatin1String("23505") || codigo == QLatin1String("2067") || codigo == QLatin1String("1555"))
-        return true;
-    const QString texto = m_erro.databaseText();
-    return texto.contains(QLatin1String("UNIQUE constraint failed"))
-        || texto.contains(QLatin1String("duplicate key value"));
+    // PostgreSQL deadlock_detected.
+    return codigoEm(m_erro, {"40P01"});
 }
 
 Consulta::Consulta(const QSqlDatabase& db)
@@ -34,11 +115,19 @@ Consulta::Consulta(const QSqlDatabase& db, const QString& sql)
     prepara(sql);
 }
 
+Consulta::~Consulta()
+{
+    // Inside a failed transaction the server statement can only be freed after the rollback.
+    estado::guardaAteOFim(m_db, m_q);
+}
+
 Consulta& Consulta::prepara(const QString& sql)
 {
+    if (estado::guardaAteOFim(m_db, m_q))
+        m_q = QSqlQuery(m_db);
     m_sql = sql;
     if (!m_q.prepare(sql))
-        throw ErroBanco(QStringLiteral("Erro ao preparar o comando no banco de dados."), m_q.lastError(), sql);
+        falha(m_db, QStringLiteral("Erro ao preparar o comando no banco de dados."), m_q.lastError(), sql, {});
     return *this;
 }
 
@@ -57,8 +146,15 @@ Consulta& Consulta::params(Parametros lista)
 
 Consulta& Consulta::executa()
 {
+    const QVariantList valores = m_q.boundValues();
+    // PostgreSQL cannot hold a NUL in a text; SQLite could, and is refused the same.
+    for (const QVariant& v : valores)
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+            throw ErroBanco(QStringLiteral("Um dos textos informados contém um caractere inválido (nulo) e não foi gravado."),
+                            QSqlError(QString(), QStringLiteral("texto com caractere nulo recusado"), QSqlError::StatementError),
+                            m_sql);
     if (!m_q.exec())
-        throw ErroBanco(QStringLiteral("Erro ao executar o comando no banco de dados."), m_q.lastError(), m_sql);
+        falha(m_db, QStringLiteral("Erro ao executar o comando no banco de dados."), m_q.lastError(), m_sql, valores);
     return *this;
 }
 
@@ -72,12 +168,13 @@ QVariant Consulta::valor(const QString& campo) const
 
 namespace {
 // Statements without parameters run unprepared: PostgreSQL prepares only queries and data changes
-// (not BEGIN, SET or DDL), and a colon inside a literal is never taken for a parameter.
+// (not BEGIN, SET or DDL), and a colon inside a literal is never taken for a parameter. Nothing is
+// prepared on the server, so nothing is left to free.
 QSqlQuery direto(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw ErroBanco(QStringLiteral("Erro ao executar o comando no banco de dados."), q.lastError(), sql);
+        falha(db, QStringLiteral("Erro ao executar o comando no banco de dados."), q.lastError(), sql, {});
     return q;
 }
 } // namespace

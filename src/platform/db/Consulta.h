@@ -10,27 +10,41 @@
 
 namespace zv::db {
 
-// A database error: the user-facing message plus what the engine said.
+// A database error. mensagem() is what the user reads (Portuguese, without the engine's words);
+// detalhe() keeps the engine's text and the statement for the error log, with every bound text
+// cut to a few dozen characters.
 class ErroBanco : public zv::Erro {
 public:
-    ErroBanco(const QString& mensagem, const QSqlError& erro, const QString& sql = {});
+    ErroBanco(const QString& mensagem, const QSqlError& erro, const QString& sql = {},
+              const QVariantList& valores = {});
     const QSqlError& erroSql() const { return m_erro; }
     const QString& sql() const { return m_sql; }
     // A unique key or primary key collision (a "largest key plus one" race).
     bool violacaoUnica() const;
+    // Two transactions waited on each other and the engine gave up this one (it may be retried).
+    bool impasse() const;
 
 private:
     QSqlError m_erro;
     QString m_sql;
 };
 
+// The Portuguese message for the user of an engine error: a few known causes by name, otherwise `padrao`.
+QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao);
+// A value as it may appear in a message or log: texts longer than a few dozen characters are cut.
+QString valorCortado(const QString& texto);
+
 using Parametros = std::initializer_list<std::pair<const char*, QVariant>>;
 
 // A statement with named, bound parameters on one connection. Every failure throws ErroBanco.
+// A text value with a NUL character is refused before it reaches the engine.
 class Consulta {
 public:
     explicit Consulta(const QSqlDatabase& db);
     Consulta(const QSqlDatabase& db, const QString& sql);
+    ~Consulta();
+    Consulta(const Consulta&) = delete;
+    Consulta& operator=(const Consulta&) = delete;
 
     Consulta& prepara(const QString& sql);
     Consulta& param(const QString& nome, const QVariant& valor);

@@ -1,13 +1,17 @@
 #include "Esquema.h"
-#include "Conexao.h"
 #include "Consulta.h"
+#include "Dialeto.h"
+#include "Relogio.h"
 #include "Transacao.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace zv::db {
 namespace {
@@ -87,19 +91,32 @@ Coluna leColuna(const QString& def, const QString& onde)
     return c;
 }
 
+QString descricao(const Coluna& c)
+{
+    QString d = c.tipo;
+    if (c.naoNulo) d += QStringLiteral(" NOT NULL");
+    if (!c.padrao.isEmpty()) d += QStringLiteral(" DEFAULT ") + c.padrao;
+    return d;
+}
+
 void adicionaTabela(Esquema& e, Tabela nova)
 {
     for (Tabela& t : e.tabelas) {
         if (t.nome.compare(nova.nome, Qt::CaseInsensitive) != 0)
             continue;
         for (Coluna& c : nova.colunas) {
-            bool existe = false;
-            for (const Coluna& k : t.colunas)
-                existe = existe || k.nome.compare(c.nome, Qt::CaseInsensitive) == 0;
-            if (!existe) {
+            const auto k = std::find_if(t.colunas.begin(), t.colunas.end(), [&](const Coluna& k) {
+                return k.nome.compare(c.nome, Qt::CaseInsensitive) == 0;
+            });
+            if (k == t.colunas.end()) {
                 c.chave = false; // keys belong to the first declaration
                 t.colunas.push_back(c);
+                continue;
             }
+            // Only one of two disagreeing declarations could be applied: refuse both.
+            if (k->tipo != c.tipo || k->naoNulo != c.naoNulo || k->padrao != c.padrao)
+                throw zv::Erro(QStringLiteral("Coluna %1.%2 declarada de duas formas: %3 em %4 e %5 em %6.")
+                                   .arg(t.nome, c.nome, descricao(*k), k->origem, descricao(c), c.origem));
         }
         return;
     }
@@ -188,10 +205,12 @@ Esquema Esquema::le(const QStringList& arquivos)
                 t.nome = m.captured(1);
                 for (const QString& item : divide(m.captured(2), QLatin1Char(','))) {
                     const QString u = item.toUpper();
-                    if (u.startsWith(QLatin1String("PRIMARY KEY")) || u.startsWith(QLatin1String("UNIQUE")))
+                    if (u.startsWith(QLatin1String("PRIMARY KEY")) || u.startsWith(QLatin1String("UNIQUE"))) {
                         t.restricoes << item.simplified();
-                    else
+                    } else {
                         t.colunas.push_back(leColuna(item, arquivo + QStringLiteral(" (") + t.nome + QLatin1Char(')')));
+                        t.colunas.back().origem = QFileInfo(arquivo).fileName();
+                    }
                 }
                 adicionaTabela(e, std::move(t));
             } else if (auto mi = reIndice.match(stmt); mi.hasMatch()) {
@@ -210,9 +229,12 @@ Esquema Esquema::le(const QStringList& arquivos)
 const Esquema& Esquema::embutido()
 {
     static const Esquema e = [] {
+        const QDir dir(QStringLiteral(":/schema"));
+        QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::NoSort);
+        // Plain character order, whatever the locale: "01-frame-02-domain.sql" < "01-frame.sql" < "02-domain.sql".
+        std::sort(nomes.begin(), nomes.end());
         QStringList arquivos;
-        QDir dir(QStringLiteral(":/schema"));
-        for (const QString& nome : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        for (const QString& nome : nomes)
             arquivos << dir.filePath(nome);
         return le(arquivos);
     }();
@@ -241,32 +263,66 @@ QString tipoNoMotor(const QSqlDatabase& db, const Coluna& c)
     return t;
 }
 
-void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema)
+namespace {
+
+const QString TravaEsquema = QStringLiteral("zv.esquema");
+
+QMutex travaPassos;
+std::vector<PassoAtualizacao>& registro()
+{
+    static std::vector<PassoAtualizacao> passos;
+    return passos;
+}
+
+// The applier's own record of the upgrade steps that ran.
+Tabela tabelaDosPassos()
+{
+    Tabela t;
+    t.nome = QStringLiteral("EsquemaAtualizacao");
+    Coluna id;
+    id.nome = QStringLiteral("dsPasso");
+    id.tipo = QStringLiteral("VARCHAR(120)");
+    id.naoNulo = true;
+    id.chave = true;
+    Coluna quando;
+    quando.nome = QStringLiteral("dtAplicacao");
+    quando.tipo = QStringLiteral("TIMESTAMP");
+    t.colunas = {id, quando};
+    return t;
+}
+
+void aplicaTabelas(const QSqlDatabase& db, const Esquema& esquema)
 {
     comRetentativa(db, [&] {
         // Two workstations starting at once upgrade one after the other.
-        if (!ehSQLite(db))
-            executa(db, QStringLiteral("SELECT pg_advisory_xact_lock(727275)"));
+        travaAteOFim(db, TravaEsquema);
         const auto existentes = colunasExistentes(db);
         QStringList comandos;
-        for (const Tabela& t : esquema.tabelas) {
-            const auto it = existentes.find(t.nome.toLower());
+        std::vector<const Tabela*> tabelas;
+        const Tabela passos = tabelaDosPassos();
+        tabelas.push_back(&passos);
+        for (const Tabela& t : esquema.tabelas)
+            tabelas.push_back(&t);
+        for (const Tabela* t : tabelas) {
+            const auto it = existentes.find(t->nome.toLower());
             if (it == existentes.end()) {
                 QStringList defs;
-                for (const Coluna& c : t.colunas)
+                for (const Coluna& c : t->colunas)
                     defs << definicaoColuna(db, c, true);
-                defs << t.restricoes;
-                comandos << QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, defs.join(QStringLiteral(", ")));
+                defs << t->restricoes;
+                comandos << QStringLiteral("CREATE TABLE %1 (%2)").arg(t->nome, defs.join(QStringLiteral(", ")));
                 continue;
             }
-            for (const Coluna& c : t.colunas)
+            for (const Coluna& c : t->colunas)
                 if (!it->contains(c.nome.toLower()))
-                    comandos << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.nome, definicaoColuna(db, c, false));
+                    comandos << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t->nome, definicaoColuna(db, c, false));
         }
         for (const Indice& i : esquema.indices)
             comandos << QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                             .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), i.nome, i.tabela, i.colunas);
         comandos << esquema.sementes;
+        if (comandos.isEmpty())
+            return;
         if (ehSQLite(db)) {
             for (const QString& sql : comandos)
                 executa(db, sql);
@@ -275,6 +331,88 @@ void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema)
             executa(db, comandos.join(QStringLiteral(";\n")));
         }
     });
+}
+
+void aplicaPassos(const QSqlDatabase& db, std::vector<PassoAtualizacao> passos)
+{
+    if (passos.empty())
+        return;
+    std::stable_sort(passos.begin(), passos.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    QSet<QString> feitos;
+    {
+        Consulta q(db, QStringLiteral("SELECT dsPasso FROM EsquemaAtualizacao"));
+        q.executa();
+        while (q.proxima())
+            feitos.insert(q.valor(0).toString());
+    }
+    for (const PassoAtualizacao& p : passos) {
+        if (feitos.contains(p.id))
+            continue;
+        Transacao t(db);
+        travaAteOFim(db, TravaEsquema);
+        // Another workstation may have run it while this one waited for the lock.
+        if (!escalar(db, QStringLiteral("SELECT dsPasso FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", p.id}}).isValid()) {
+            p.corpo(db);
+            executa(db, QStringLiteral("INSERT INTO EsquemaAtualizacao (dsPasso, dtAplicacao) VALUES (:p, :m)"),
+                    {{"p", p.id}, {"m", Relogio::agoraServidor(db)}});
+        }
+        t.confirma();
+    }
+}
+
+} // namespace
+
+void registraPassoAtualizacao(const QString& id, std::function<void(const QSqlDatabase&)> corpo)
+{
+    if (id.trimmed().isEmpty() || id.size() > 120)
+        throw zv::Erro(QStringLiteral("Identificação inválida para um passo de atualização do banco: \"%1\".").arg(id.left(130)));
+    QMutexLocker l(&travaPassos);
+    for (const PassoAtualizacao& p : registro())
+        if (p.id == id)
+            throw zv::Erro(QStringLiteral("Passo de atualização do banco registrado duas vezes: %1").arg(id));
+    registro().push_back({id, std::move(corpo)});
+}
+
+std::vector<PassoAtualizacao> passosRegistrados()
+{
+    std::vector<PassoAtualizacao> passos;
+    {
+        QMutexLocker l(&travaPassos);
+        passos = registro();
+    }
+    std::stable_sort(passos.begin(), passos.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    return passos;
+}
+
+void aplicaEsquema(const QSqlDatabase& db)
+{
+    aplicaEsquema(db, Esquema::embutido(), passosRegistrados());
+}
+
+void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos)
+{
+    aplicaTabelas(db, esquema);
+    aplicaPassos(db, std::move(passos));
+}
+
+void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,
+                      const QString& usando)
+{
+    Coluna c;
+    c.nome = identificador(coluna);
+    c.tipo = tipo.toUpper().remove(QLatin1Char(' '));
+    if (!reTipo().match(c.tipo).hasMatch() || c.tipo == QLatin1String("IDENTITY"))
+        throw zv::Erro(QStringLiteral("Tipo desconhecido para %1.%2: %3").arg(tabela, coluna, tipo));
+    QString atual;
+    if (ehSQLite(db)) {
+        Consulta q(db, QStringLiteral("SELECT type FROM pragma_table_info(:t) WHERE lower(name) = lower(:c)"));
+        q.executa({{"t", identificador(tabela)}, {"c", c.nome}});
+        if (!q.proxima())
+            throw zv::Erro(QStringLiteral("Coluna %1.%2 não existe.").arg(tabela, coluna));
+        atual = q.valor(0).toString();
+    }
+    for (const QString& sql : dialeto::alteraTipoColuna(motor(db), tabela, c.nome, atual, tipoNoMotor(db, c), usando))
+        executa(db, sql);
 }
 
 } // namespace zv::db

@@ -2,6 +2,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace zv::db {
@@ -12,12 +13,14 @@ namespace zv::db {
 // Types: INTEGER BIGINT SMALLINT VARCHAR(n) TEXT NUMERIC(p,s) DOUBLE DATE TIMESTAMP BLOB IDENTITY.
 //   INSERT INTO t (cols) VALUES (…) ON CONFLICT DO NOTHING;   (seed rows, run after the tables)
 // A table may be declared in several files (a later subsystem adding columns): the columns join.
+// A column declared again must agree with its first declaration (type and width, NOT NULL, default).
 struct Coluna {
     QString nome;
     QString tipo;      // as declared, upper case: "VARCHAR(40)", "NUMERIC(19,4)", "IDENTITY" …
     bool naoNulo = false;
     QString padrao;    // literal, as written
     bool chave = false;
+    QString origem;    // the file that declared it
 };
 
 struct Tabela {
@@ -38,15 +41,42 @@ struct Esquema {
     std::vector<Indice> indices;
     QStringList sementes;
 
-    // Reads the definition texts in order (throws zv::Erro naming the file and statement on bad syntax).
+    // Reads the definition texts in order (throws zv::Erro naming the file and statement on bad
+    // syntax, or naming both files when a column is declared twice in different ways).
     static Esquema le(const QStringList& arquivos);
-    // The definition compiled into the program (schema/ of the source tree).
+    // The definition compiled into the program: the schema files of every library linked in
+    // (`zv_library(… SCHEMA …)` embeds them under :/schema), in file-name order.
     static const Esquema& embutido();
     const Tabela* tabela(const QString& nome) const;
 };
 
-// Creates missing tables, adds missing columns and indexes, in one transaction.
-void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema = Esquema::embutido());
+// An upgrade step for what adding tables and columns cannot do: a changed column type, a data fix.
+// It runs once per database, inside a transaction of its own, after the tables and columns are in
+// place (on a new database too, where it must find nothing to change), and is recorded by its id
+// in the table EsquemaAtualizacao.
+struct PassoAtualizacao {
+    QString id;  // orders the steps (plain text order): e.g. "2026-12-12.01 LogEventos.vlValor"
+    std::function<void(const QSqlDatabase&)> corpo;
+};
+
+// Registers a step of a library; aplicaEsquema(db) runs it where it has not run yet.
+// Throws zv::Erro when the id is empty or already registered.
+void registraPassoAtualizacao(const QString& id, std::function<void(const QSqlDatabase&)> corpo);
+// The registered steps in id order.
+std::vector<PassoAtualizacao> passosRegistrados();
+
+// Brings a database to the compiled definition: creates missing tables, adds missing columns and
+// indexes, seeds rows (one transaction), then runs the registered steps still pending.
+void aplicaEsquema(const QSqlDatabase& db);
+// The same for a given definition and steps (tests, tools).
+void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos = {});
+
+// For an upgrade step: changes the type of an existing column to a declared type ("NUMERIC(19,4)"),
+// `usando` an optional SQL expression converting the old value (PostgreSQL's USING). PostgreSQL
+// rewrites the column; SQLite keeps it where its storage already suits the new type and refuses
+// (zv::Erro) a change it could only make by rebuilding the table.
+void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,
+                      const QString& usando = {});
 
 // The engine's column type of a declared type.
 QString tipoNoMotor(const QSqlDatabase& db, const Coluna& c);

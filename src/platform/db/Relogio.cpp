@@ -1,5 +1,5 @@
 #include "Relogio.h"
-#include "Conexao.h"
+#include "Dialeto.h"
 #include "Consulta.h"
 
 #include <QMutex>

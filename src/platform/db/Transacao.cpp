@@ -1,58 +1,18 @@
 #include "Transacao.h"
-#include "Conexao.h"
 #include "Consulta.h"
-
-#include <QHash>
-#include <QMutex>
-#include <QRegularExpression>
+#include "EstadoConexao.h"
 
 namespace zv::db {
-namespace {
-
-QMutex trava;
-QHash<QString, int>& profundidades()
-{
-    static QHash<QString, int> h;
-    return h;
-}
-
-int profundidade(const QSqlDatabase& db)
-{
-    QMutexLocker l(&trava);
-    return profundidades().value(db.connectionName());
-}
-
-void ajusta(const QSqlDatabase& db, int delta)
-{
-    QMutexLocker l(&trava);
-    int& p = profundidades()[db.connectionName()];
-    p = std::max(0, p + delta);
-}
-
-void zera(const QSqlDatabase& db)
-{
-    QMutexLocker l(&trava);
-    profundidades().remove(db.connectionName());
-}
-
-} // namespace
-
-QString identificador(const QString& nome)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
-    if (!re.match(nome).hasMatch())
-        throw zv::Erro(QStringLiteral("Nome inválido para o banco de dados: %1").arg(nome));
-    return nome;
-}
 
 Transacao::Transacao(const QSqlDatabase& db)
     : m_db(db)
+    , m_sessao(estado::sessao(db))
 {
-    if (profundidade(db) == 0) {
-        executa(db, ehSQLite(db) ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    if (estado::profundidade(db) == 0) {
+        executa(db, dialeto::inicioTransacao(motor(db)));
         m_externa = true;
     }
-    ajusta(db, +1);
+    estado::entra(db);
     m_ativa = true;
 }
 
@@ -71,13 +31,30 @@ void Transacao::confirma()
 {
     if (!m_ativa)
         return;
-    if (m_externa) {
+    if (estado::sessao(m_db) != m_sessao) {
+        m_ativa = false;
+        throw ErroBanco(QStringLiteral("A conexão com o banco de dados foi refeita durante a operação. Nada foi gravado."),
+                        QSqlError(QString(), QStringLiteral("conexão reaberta com a transação aberta"), QSqlError::TransactionError));
+    }
+    if (!m_externa) {
+        estado::sai(m_db);
+        m_ativa = false;
+        return;
+    }
+    const QString motivo = estado::condenada(m_db);
+    if (!motivo.isEmpty()) {
+        desfaz();
+        throw ErroBanco(QStringLiteral("A operação foi cancelada porque uma parte dela falhou. Nada foi gravado."),
+                        QSqlError(QString(), QStringLiteral("transação desfeita: ") + motivo, QSqlError::TransactionError));
+    }
+    try {
         executa(m_db, QStringLiteral("COMMIT"));
-        zera(m_db);
-    } else {
-        ajusta(m_db, -1);
+    } catch (...) {
+        desfaz();
+        throw;
     }
     m_ativa = false;
+    estado::termina(m_db);
 }
 
 void Transacao::desfaz()
@@ -85,16 +62,20 @@ void Transacao::desfaz()
     if (!m_ativa)
         return;
     m_ativa = false;
+    // Reopened meanwhile: the old session took the transaction with it; what is open now is not ours.
+    if (estado::sessao(m_db) != m_sessao)
+        return;
     if (m_externa) {
-        zera(m_db);
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        estado::termina(m_db);
     } else {
-        ajusta(m_db, -1);
+        // Only the whole transaction can be undone: the outermost guard will roll it back.
+        estado::condena(m_db, QStringLiteral("uma etapa interna terminou sem confirmar"));
+        estado::sai(m_db);
     }
 }
 
-bool Transacao::aberta(const QSqlDatabase& db) { return profundidade(db) > 0; }
+bool Transacao::aberta(const QSqlDatabase& db) { return estado::profundidade(db) > 0; }
 
 void comRetentativa(const QSqlDatabase& db, const std::function<void()>& corpo, int tentativas)
 {
@@ -106,10 +87,19 @@ void comRetentativa(const QSqlDatabase& db, const std::function<void()>& corpo, 
             return;
         } catch (const ErroBanco& e) {
             // Inside an outer transaction the collision belongs to the caller.
-            if (!e.violacaoUnica() || n >= tentativas || Transacao::aberta(db))
+            if (!(e.violacaoUnica() || e.impasse()) || n >= tentativas || Transacao::aberta(db))
                 throw;
         }
     }
+}
+
+void travaAteOFim(const QSqlDatabase& db, const QString& nome)
+{
+    if (!Transacao::aberta(db))
+        throw zv::Erro(QStringLiteral("A trava deve ser tomada dentro de uma transação."));
+    const QString sql = dialeto::travaNaTransacao(motor(db));
+    if (!sql.isEmpty())
+        executa(db, sql, {{"chave", dialeto::chaveTrava(nome)}});
 }
 
 qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna)
@@ -117,6 +107,8 @@ qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna)
     if (!Transacao::aberta(db))
         throw zv::Erro(QStringLiteral("O número do documento deve ser tomado dentro de uma transação."));
     const QString c = identificador(coluna);
+    // The row lock of the UPDATE orders concurrent writers: the second one waits for the first to end
+    // and then counts on from its committed number.
     executa(db, QStringLiteral("INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT (cdCodigo) DO NOTHING"));
     const QVariant v = escalar(db,
         QStringLiteral("UPDATE Sequencial SET %1 = COALESCE(%1, 0) + 1 WHERE cdCodigo = 1 RETURNING %1").arg(c));
@@ -128,14 +120,18 @@ qint64 proximaChave(const QSqlDatabase& db, const QString& tabela, const QString
 {
     if (!Transacao::aberta(db))
         throw zv::Erro(QStringLiteral("A nova chave deve ser tomada dentro de uma transação."));
-    QString sql = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(identificador(coluna), identificador(tabela));
+    const QString t = identificador(tabela);
+    const QString c = identificador(coluna);
+    // Held until commit: the next writer reads the largest key only after this one's row is visible.
+    travaAteOFim(db, t + QLatin1Char('.') + c);
+    QString sql = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(c, t);
     if (!filtro.isEmpty())
         sql += QStringLiteral(" WHERE ") + filtro;
-    Consulta c(db, sql);
+    Consulta q(db, sql);
     for (auto it = params.begin(); it != params.end(); ++it)
-        c.param(it.key(), it.value());
-    c.executa();
-    return c.proxima() ? c.valor(0).toLongLong() : 1;
+        q.param(it.key(), it.value());
+    q.executa();
+    return q.proxima() ? q.valor(0).toLongLong() : 1;
 }
 
 void criaTemporaria(const QSqlDatabase& db, const QString& nome, const QString& colunas)
@@ -146,8 +142,7 @@ void criaTemporaria(const QSqlDatabase& db, const QString& nome, const QString& 
 void apagaTemporaria(const QSqlDatabase& db, const QString& nome)
 {
     // Qualified by the temporary schema, so a real table of the same name is never touched.
-    const QString esquema = ehSQLite(db) ? QStringLiteral("temp") : QStringLiteral("pg_temp");
-    executa(db, QStringLiteral("DROP TABLE IF EXISTS %1.%2").arg(esquema, identificador(nome)));
+    executa(db, QStringLiteral("DROP TABLE IF EXISTS %1.%2").arg(dialeto::esquemaTemporario(motor(db)), identificador(nome)));
 }
 
 } // namespace zv::db

@@ -1,13 +1,19 @@
 #pragma once
+#include "Dialeto.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 namespace zv::db {
 
 // RAII write transaction. It takes the write lock at its start (SQLite BEGIN IMMEDIATE), rolls back
-// unless confirma() ran, and joins a transaction already open on the same connection (an inner
-// guard neither begins nor commits: the outermost one decides).
+// unless confirma() ran, and joins a transaction already open on the same connection: an inner
+// guard neither begins nor commits, the outermost one decides.
+// One part failing dooms the whole: an inner guard ended without confirma() (an exception the
+// caller caught, an early return) or a statement that failed inside the transaction. The outer
+// confirma() then rolls back and throws ErroBanco; nothing of the transaction is kept, on both engines.
 class Transacao {
 public:
     explicit Transacao(const QSqlDatabase& db);
@@ -15,6 +21,9 @@ public:
     Transacao(const Transacao&) = delete;
     Transacao& operator=(const Transacao&) = delete;
 
+    // Commits (outermost guard) or hands the decision to the outer guard (inner guard).
+    // Throws ErroBanco when the transaction was doomed (it has been rolled back) or when the
+    // connection was reopened meanwhile (the transaction ended with the old session).
     void confirma();
     void desfaz();
     bool externa() const { return m_externa; }
@@ -26,11 +35,18 @@ private:
     QSqlDatabase m_db;
     bool m_externa = false; // outermost: began the transaction
     bool m_ativa = false;
+    quint64 m_sessao = 0;   // the connection's session it began on
 };
 
 // Runs `corpo` inside one transaction and commits; when a unique key collides (two workstations
-// took the same "largest key plus one"), the whole transaction is retried, never merged.
+// took the same "largest key plus one") or the engine broke a deadlock, the whole transaction is
+// retried, never merged.
 void comRetentativa(const QSqlDatabase& db, const std::function<void()>& corpo, int tentativas = 5);
+
+// Serialises, until the open transaction ends, every transaction that takes the lock of the same
+// name (e.g. "Produto.cdProduto"). PostgreSQL: a transaction-scoped advisory lock; SQLite: nothing
+// to do, its write transaction already excludes every other writer. Must run inside a Transacao.
+void travaAteOFim(const QSqlDatabase& db, const QString& nome);
 
 // The next document number of a `Sequencial` counter column: the stored last number plus one,
 // stored back. Must run inside a Transacao; the row is locked until it ends.
@@ -38,7 +54,9 @@ qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna);
 
 // The largest key plus one of a column (1 on an empty table), optionally within rows matching
 // `filtro` (a fixed SQL condition written by the program, values bound through `params`).
-// Must run inside a Transacao; the column must carry a unique key so a race surfaces as a collision.
+// Must run inside a Transacao. Takes the lock of "tabela.coluna" until the transaction ends, so
+// concurrent writers of the same column take their keys one after the other; the column should
+// still carry a unique key.
 qint64 proximaChave(const QSqlDatabase& db, const QString& tabela, const QString& coluna,
                     const QString& filtro = {}, const QVariantMap& params = {});
 
@@ -46,8 +64,5 @@ qint64 proximaChave(const QSqlDatabase& db, const QString& tabela, const QString
 // `colunas` is the column list in the common SQL subset, e.g. "cdProduto INTEGER, nrQtd DOUBLE PRECISION".
 void criaTemporaria(const QSqlDatabase& db, const QString& nome, const QString& colunas);
 void apagaTemporaria(const QSqlDatabase& db, const QString& nome);
-
-// Checks a table or column name written by the program (never user text) before it is put in SQL.
-QString identificador(const QString& nome);
 
 } // namespace zv::db

@@ -8,6 +8,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <set>
 
 using namespace zv::db;
 
@@ -15,14 +18,26 @@ class Banco : public zv::teste::TesteBanco {
 protected:
     QVariant um(const QString& sql, Parametros p = {}) { return escalar(db(), sql, p); }
 
-    Esquema esquemaDe(const QString& texto)
+    // A definition read from one file per text, in order.
+    Esquema esquemaDe(const QString& texto, const QString& outro = {})
     {
-        const QString f = m_tmp.filePath(QStringLiteral("e%1.sql").arg(++m_n));
-        QFile arq(f);
-        EXPECT_TRUE(arq.open(QIODevice::WriteOnly));
-        arq.write(texto.toUtf8());
-        arq.close();
-        return Esquema::le({f});
+        QStringList arquivos;
+        for (const QString& t : {texto, outro}) {
+            if (t.isEmpty())
+                continue;
+            const QString f = m_tmp.filePath(QStringLiteral("e%1.sql").arg(++m_n));
+            QFile arq(f);
+            EXPECT_TRUE(arq.open(QIODevice::WriteOnly));
+            arq.write(t.toUtf8());
+            arq.close();
+            arquivos << f;
+        }
+        return Esquema::le(arquivos);
+    }
+    void criaSequencial()
+    {
+        aplicaEsquema(db(), esquemaDe(QStringLiteral(
+            "CREATE TABLE Sequencial (cdCodigo INTEGER NOT NULL PRIMARY KEY, nrPedidos INTEGER NOT NULL DEFAULT 0);")));
     }
 
     QTemporaryDir m_tmp;
@@ -124,6 +139,7 @@ TEST_F(Banco, TransacaoDesfazSemConfirmarEJuntaInternas)
 
 TEST_F(Banco, ProximoSequencialSoDentroDeTransacao)
 {
+    criaSequencial();
     EXPECT_THROW(proximoSequencial(db(), QStringLiteral("nrPedidos")), zv::Erro);
     {
         Transacao t(db());
@@ -199,4 +215,343 @@ TEST(ParametrosConexao, TextoIdaEVoltaSemExporSenha)
     EXPECT_FALSE(p.descricaoSegura().contains(QStringLiteral("s3gr3d0")));
     EXPECT_EQ(ParametrosConexao::deTexto(QStringLiteral("Driver=SQLite;Database=/x/y.db")).banco, QStringLiteral("/x/y.db"));
     EXPECT_THROW(ParametrosConexao::deTexto(QStringLiteral("Driver=Oracle")), zv::Erro);
+}
+
+// Several workstations save at once, each through a connection of its own: every save takes its
+// key (largest plus one) and its document number at the first try; none is lost or repeated.
+TEST_F(Banco, GravacoesSimultaneasTomamChaveENumeroSemColisao)
+{
+    criaSequencial();
+    aplicaEsquema(db(), esquemaDe(QStringLiteral(
+        "CREATE TABLE tSimul (cd INTEGER NOT NULL PRIMARY KEY, nr INTEGER NOT NULL, estacao INTEGER);"
+        "CREATE UNIQUE INDEX ux_tSimul_nr ON tSimul (nr);")));
+    constexpr int Estacoes = 4;
+    constexpr int Gravacoes = 40;
+    std::atomic<int> execucoes{0};
+    const ParametrosConexao p = ParametrosConexao::deTexto(stringConexao());
+    std::vector<std::unique_ptr<QThread>> estacoes;
+    for (int e = 0; e < Estacoes; ++e) {
+        estacoes.emplace_back(QThread::create([&, e] {
+            const QString nome = QStringLiteral("estacao%1").arg(e);
+            try {
+                const QSqlDatabase c = abre(nome, p);
+                for (int i = 0; i < Gravacoes; ++i)
+                    comRetentativa(c, [&] {
+                        ++execucoes;
+                        const qint64 cd = proximaChave(c, QStringLiteral("tSimul"), QStringLiteral("cd"));
+                        const qint64 nr = proximoSequencial(c, QStringLiteral("nrPedidos"));
+                        executa(c, QStringLiteral("INSERT INTO tSimul (cd, nr, estacao) VALUES (:cd, :nr, :e)"),
+                                {{"cd", cd}, {"nr", nr}, {"e", e}});
+                    });
+            } catch (const std::exception& x) {
+                ADD_FAILURE() << zv::detalheDe(x).toStdString();
+            }
+            fecha(nome);
+        }));
+        estacoes.back()->start();
+    }
+    for (auto& t : estacoes)
+        t->wait();
+    EXPECT_EQ(execucoes.load(), Estacoes * Gravacoes) << "gravações repetidas por colisão";
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tSimul")).toInt(), Estacoes * Gravacoes);
+    EXPECT_EQ(um(QStringLiteral("SELECT MAX(cd) FROM tSimul")).toInt(), Estacoes * Gravacoes);
+    EXPECT_EQ(um(QStringLiteral("SELECT MAX(nr) FROM tSimul")).toInt(), Estacoes * Gravacoes);
+}
+
+// A part of a transaction that failed dooms the whole: the outer commit undoes everything and
+// says so, on both engines, and the connection is ready for the next transaction.
+TEST_F(Banco, ParteQueFalhouDesfazATransacaoInteira)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tT (v INTEGER NOT NULL PRIMARY KEY);")));
+    executa(db(), QStringLiteral("INSERT INTO tT (v) VALUES (1)"));
+    const std::vector<std::pair<const char*, std::function<void()>>> falhas = {
+        {"etapa interna com exceção tratada", [&] {
+             try {
+                 Transacao interna(db());
+                 executa(db(), QStringLiteral("INSERT INTO tT (v) VALUES (20)"));
+                 throw zv::Erro(QStringLiteral("falhou"));
+             } catch (const zv::Erro&) {
+             }
+         }},
+        {"etapa interna que volta sem confirmar", [&] {
+             Transacao interna(db());
+             executa(db(), QStringLiteral("INSERT INTO tT (v) VALUES (20)"));
+         }},
+        {"comando que falhou com o erro tratado", [&] {
+             try {
+                 executa(db(), QStringLiteral("INSERT INTO tT (v) VALUES (:v)"), {{"v", 1}});
+             } catch (const ErroBanco&) {
+             }
+         }},
+    };
+    for (const auto& [caso, falha] : falhas) {
+        SCOPED_TRACE(caso);
+        {
+            Transacao t(db());
+            executa(db(), QStringLiteral("INSERT INTO tT (v) VALUES (10)"));
+            falha();
+            if (!emPostgres()) // PostgreSQL refuses every statement after a failed one
+                executa(db(), QStringLiteral("INSERT INTO tT (v) VALUES (30)"));
+            try {
+                t.confirma();
+                ADD_FAILURE() << "confirmou uma transação com uma parte que falhou";
+            } catch (const ErroBanco& e) {
+                EXPECT_EQ(e.mensagem(), QStringLiteral("A operação foi cancelada porque uma parte dela falhou. Nada foi gravado."));
+            }
+        }
+        EXPECT_FALSE(Transacao::aberta(db()));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tT")).toInt(), 1);
+        Transacao t(db());
+        executa(db(), QStringLiteral("INSERT INTO tT (v) VALUES (2)"));
+        t.confirma();
+        executa(db(), QStringLiteral("DELETE FROM tT WHERE v = 2"));
+    }
+}
+
+// A guard begun before the connection was reopened neither commits nor rolls back what is open
+// on the new session: the work of the old session is gone, and saying so is the commit's job.
+TEST_F(Banco, ConexaoRefeitaNoMeioDaTransacao)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tR (v INTEGER);")));
+    for (const bool confirmaAVelha : {false, true}) {
+        SCOPED_TRACE(confirmaAVelha);
+        std::optional<Transacao> velha(std::in_place, db());
+        executa(db(), QStringLiteral("INSERT INTO tR (v) VALUES (1)"));
+        reconecta(QStringLiteral("Conexao"));
+        Transacao nova(db());
+        executa(db(), QStringLiteral("INSERT INTO tR (v) VALUES (2)"));
+        if (confirmaAVelha) {
+            EXPECT_THROW(velha->confirma(), ErroBanco);
+        }
+        velha.reset();
+        nova.confirma();
+    }
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tR WHERE v = 1")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tR WHERE v = 2")).toInt(), 2);
+}
+
+namespace {
+QStringList avisosQt;
+void gravaAviso(QtMsgType, const QMessageLogContext&, const QString& texto) { avisosQt << texto; }
+} // namespace
+
+// A statement that fails inside a transaction, and the ones prepared before it, leave nothing
+// prepared on the server once the transaction ended, and no "Unable to free statement" warning.
+TEST_F(Banco, ComandoQueFalhaNaoDeixaComandoPreparadoNoServidor)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tP (v INTEGER NOT NULL PRIMARY KEY);")));
+    executa(db(), QStringLiteral("INSERT INTO tP (v) VALUES (1)"));
+    auto preparados = [&] {
+        return emPostgres() ? um(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")).toInt() : 0;
+    };
+    const int antes = preparados();
+    avisosQt.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(gravaAviso);
+    int tentativas = 0;
+    EXPECT_THROW(comRetentativa(db(), [&] {
+        ++tentativas;
+        Consulta ok(db(), QStringLiteral("SELECT v FROM tP WHERE v = :v"));
+        ok.executa({{"v", 1}});
+        executa(db(), QStringLiteral("INSERT INTO tP (v) VALUES (:v)"), {{"v", 1}});
+    }), ErroBanco);
+    try {
+        Transacao t(db());
+        Consulta depois(db());
+        depois.prepara(QStringLiteral("SELECT v FROM tP WHERE v = :v")).executa({{"v", 1}});
+        executa(db(), QStringLiteral("INSERT INTO tP (v) VALUES (:v)"), {{"v", 1}});
+    } catch (const ErroBanco&) {
+    }
+    qInstallMessageHandler(anterior);
+    EXPECT_EQ(tentativas, 5); // a collision is retried
+    EXPECT_EQ(preparados(), antes);
+    EXPECT_TRUE(avisosQt.filter(QStringLiteral("free statement")).isEmpty()) << avisosQt.join(QLatin1Char('\n')).toStdString();
+}
+
+// The user reads Portuguese; the engine's words go to the detail for the log, where a typed
+// value appears cut at most. A text with a NUL is refused the same way on both engines.
+TEST_F(Banco, ErroDoBancoMostraPortuguesEGuardaODetalheSemOValorInteiro)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tM (nome VARCHAR(200) NOT NULL PRIMARY KEY, curto VARCHAR(3));")));
+    const QString longo = QStringLiteral("Cliente com um nome comprido ") + QString(120, QLatin1Char('x')) + QStringLiteral("FIM");
+    executa(db(), QStringLiteral("INSERT INTO tM (nome) VALUES (:n)"), {{"n", longo}});
+    struct Caso {
+        const char* sql;
+        QVariant nome;
+        QVariant curto;
+        QString mensagem;
+        QString motor; // what the engine says, in the detail
+    };
+    const QString motorUnico = emPostgres() ? QStringLiteral("duplicate key") : QStringLiteral("UNIQUE constraint failed");
+    const std::vector<Caso> casos = {
+        {"INSERT INTO tM (nome, curto) VALUES (:n, :c)", longo, QVariant(QMetaType(QMetaType::QString)),
+         QStringLiteral("Já existe um registro com estes dados."), motorUnico},
+        {"INSERT INTO tM (nome, curto) VALUES (:n, :c)", QStringLiteral("outro"), QStringLiteral("abcd"),
+         QStringLiteral("Um dos textos é maior do que o banco de dados aceita."), QString()},
+        {"INSERT INTO tM (nome, curto) VALUES (:n, :c)", QVariant(QMetaType(QMetaType::QString)), QStringLiteral("a"),
+         QStringLiteral("Falta preencher um dado obrigatório."), QString()},
+        {"INSERT INTO tM (nome, curto) VALUES (:n, :c)", QStringLiteral("com") + QChar(0) + QStringLiteral("nulo"), QStringLiteral("a"),
+         QStringLiteral("Um dos textos informados contém um caractere inválido (nulo) e não foi gravado."), QString()},
+        {"SELECT nome FROM tM WHERE nome = :n AND curto = :c", QStringLiteral("a") + QChar(0), QStringLiteral("a"),
+         QStringLiteral("Um dos textos informados contém um caractere inválido (nulo) e não foi gravado."), QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        try {
+            executa(db(), QString::fromUtf8(c.sql), {{"n", c.nome}, {"c", c.curto}});
+            ADD_FAILURE() << "aceito";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.mensagem(), c.mensagem);
+            EXPECT_EQ(zv::mensagemDe(e), c.mensagem);
+            EXPECT_FALSE(e.detalhe().isEmpty());
+            EXPECT_FALSE(e.detalhe().contains(longo));
+            EXPECT_FALSE(e.detalhe().contains(QChar(0)));
+            if (!c.motor.isEmpty()) {
+                EXPECT_TRUE(e.detalhe().contains(c.motor)) << e.detalhe().toStdString();
+            }
+            EXPECT_TRUE(zv::detalheDe(e).startsWith(c.mensagem + QLatin1Char('\n')));
+        }
+    }
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tM")).toInt(), 1);
+    EXPECT_EQ(valorCortado(longo), longo.left(40) + QStringLiteral("…"));
+}
+
+TEST_F(Banco, ColunaDeclaradaDeDuasFormasEhErro)
+{
+    const QString primeira = QStringLiteral("CREATE TABLE tD (cd INTEGER NOT NULL PRIMARY KEY, nome VARCHAR(10), obs TEXT DEFAULT 'x');");
+    struct Caso {
+        QString segunda;
+        bool aceita;
+    };
+    const std::vector<Caso> casos = {
+        {QStringLiteral("CREATE TABLE tD (nome VARCHAR(10), novo DATE);"), true},
+        {QStringLiteral("CREATE TABLE tD (cd INTEGER NOT NULL, nome VARCHAR(10), obs TEXT DEFAULT 'x');"), true},
+        {QStringLiteral("CREATE TABLE tD (nome VARCHAR(20));"), false},
+        {QStringLiteral("CREATE TABLE tD (NOME TEXT);"), false},
+        {QStringLiteral("CREATE TABLE tD (cd BIGINT NOT NULL);"), false},
+        {QStringLiteral("CREATE TABLE tD (cd INTEGER);"), false},
+        {QStringLiteral("CREATE TABLE tD (obs TEXT DEFAULT 'y');"), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.segunda.toStdString());
+        if (c.aceita) {
+            EXPECT_NO_THROW(esquemaDe(primeira, c.segunda));
+            continue;
+        }
+        try {
+            esquemaDe(primeira, c.segunda);
+            ADD_FAILURE() << "declarações diferentes aceitas";
+        } catch (const zv::Erro& e) {
+            // Names both files.
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("e%1.sql").arg(m_n - 1))) << e.mensagem().toStdString();
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("e%1.sql").arg(m_n))) << e.mensagem().toStdString();
+        }
+    }
+}
+
+TEST_F(Banco, PlataformaSozinhaNaoTrazTabelas)
+{
+    // Schema files belong to the libraries that register them; this program links none.
+    EXPECT_TRUE(Esquema::embutido().tabelas.empty());
+}
+
+// Upgrade steps run in id order, once per database, each in its own transaction; one that fails
+// is undone, not recorded, and stops the ones after it until it succeeds.
+TEST_F(Banco, PassosDeAtualizacaoRodamUmaVezEmOrdem)
+{
+    const Esquema e = esquemaDe(QStringLiteral("CREATE TABLE tV (cd INTEGER NOT NULL PRIMARY KEY, v DOUBLE, nome VARCHAR(5));"));
+    aplicaEsquema(db(), e);
+    executa(db(), QStringLiteral("INSERT INTO tV (cd, v) VALUES (1, 1.25)"));
+    QStringList rodados;
+    bool quebra = true;
+    const std::vector<PassoAtualizacao> passos = {
+        {QStringLiteral("2026-02 ajuste"), [&](const QSqlDatabase& c) {
+             rodados << QStringLiteral("ajuste");
+             executa(c, QStringLiteral("INSERT INTO tV (cd, v) VALUES (2, 2)"));
+             if (quebra)
+                 throw zv::Erro(QStringLiteral("quebrou"));
+         }},
+        {QStringLiteral("2026-03 depois"), [&](const QSqlDatabase&) { rodados << QStringLiteral("depois"); }},
+        {QStringLiteral("2026-01 tipo"), [&](const QSqlDatabase& c) {
+             rodados << QStringLiteral("tipo");
+             alteraTipoColuna(c, QStringLiteral("tV"), QStringLiteral("v"), QStringLiteral("NUMERIC(19,4)"));
+         }},
+    };
+    EXPECT_THROW(aplicaEsquema(db(), e, passos), zv::Erro);
+    EXPECT_EQ(rodados, (QStringList{QStringLiteral("tipo"), QStringLiteral("ajuste")}));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tV")).toInt(), 1);
+    quebra = false;
+    aplicaEsquema(db(), e, passos);
+    aplicaEsquema(db(), e, passos);
+    EXPECT_EQ(rodados, (QStringList{QStringLiteral("tipo"), QStringLiteral("ajuste"), QStringLiteral("ajuste"), QStringLiteral("depois")}));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao")).toInt(), 3);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT v FROM tV WHERE cd = 1")).toDouble(), 1.25);
+    if (emPostgres()) {
+        EXPECT_EQ(um(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_attribute "
+                                    "WHERE attrelid = to_regclass('tv') AND attname = 'v'")).toString(),
+                  QStringLiteral("numeric(19,4)"));
+        // PostgreSQL widens a text column in place ...
+        alteraTipoColuna(db(), QStringLiteral("tV"), QStringLiteral("nome"), QStringLiteral("VARCHAR(10)"));
+        executa(db(), QStringLiteral("UPDATE tV SET nome = 'dez letras'"));
+    } else {
+        // ... SQLite would have to rebuild the table for its width check: refused, nothing changed.
+        EXPECT_THROW(alteraTipoColuna(db(), QStringLiteral("tV"), QStringLiteral("nome"), QStringLiteral("VARCHAR(10)")), zv::Erro);
+    }
+}
+
+TEST(PassosDeAtualizacao, RegistroOrdenadoSemIdRepetido)
+{
+    registraPassoAtualizacao(QStringLiteral("zz-teste 2"), [](const QSqlDatabase&) {});
+    registraPassoAtualizacao(QStringLiteral("zz-teste 1"), [](const QSqlDatabase&) {});
+    EXPECT_THROW(registraPassoAtualizacao(QStringLiteral("zz-teste 1"), [](const QSqlDatabase&) {}), zv::Erro);
+    EXPECT_THROW(registraPassoAtualizacao(QString(), [](const QSqlDatabase&) {}), zv::Erro);
+    QStringList ids;
+    for (const PassoAtualizacao& p : passosRegistrados())
+        ids << p.id;
+    EXPECT_EQ(ids.filter(QStringLiteral("zz-teste")), (QStringList{QStringLiteral("zz-teste 1"), QStringLiteral("zz-teste 2")}));
+}
+
+namespace {
+class FixtureSolta : public zv::teste::TesteBanco {
+public:
+    void TestBody() override {}
+    void sobe() { SetUp(); }
+    void desce() { TearDown(); }
+    using TesteBanco::db;
+    using TesteBanco::stringConexao;
+};
+} // namespace
+
+// The test fixture drops its PostgreSQL schema whatever the test did to its connection.
+TEST(TesteBancoPostgres, EsquemaDoTesteSomeMesmoComAConexaoPerdida)
+{
+    if (qgetenv("ZV_TEST_PG").isEmpty())
+        GTEST_SKIP() << "só em PostgreSQL";
+    const auto servidor = ParametrosConexao::deTexto(QString::fromLocal8Bit(qgetenv("ZV_TEST_PG")));
+    abre(QStringLiteral("admin"), servidor);
+    auto existe = [&](const QString& esquema) {
+        return escalar(QSqlDatabase::database(QStringLiteral("admin"), false),
+                       QStringLiteral("SELECT COUNT(*) FROM pg_namespace WHERE nspname = :e"), {{"e", esquema}}).toInt() > 0;
+    };
+    // Left inside a failed transaction; reopened on another database (as the start-up tests do).
+    const std::vector<std::function<void(FixtureSolta&)>> estragos = {
+        [](FixtureSolta& f) {
+            executa(f.db(), QStringLiteral("BEGIN"));
+            EXPECT_THROW(executa(f.db(), QStringLiteral("SELECT * FROM naoexiste")), ErroBanco);
+        },
+        [](FixtureSolta&) {
+            ParametrosConexao sqlite;
+            sqlite.banco = QStringLiteral(":memory:");
+            abre(QStringLiteral("Conexao"), sqlite);
+        },
+    };
+    for (const auto& estraga : estragos) {
+        FixtureSolta f;
+        f.sobe();
+        const QString esquema = ParametrosConexao::deTexto(f.stringConexao()).esquema;
+        ASSERT_TRUE(existe(esquema));
+        estraga(f);
+        f.desce();
+        EXPECT_FALSE(existe(esquema)) << esquema.toStdString();
+    }
+    fecha(QStringLiteral("admin"));
 }

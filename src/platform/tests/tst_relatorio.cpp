@@ -385,7 +385,16 @@ TEST_F(Relatorios, DezMilLinhasEmPoucosSegundosComProgresso)
     EXPECT_LT(cancelado->linhas.size(), 1100u);
 }
 
-class RelatoriosBanco : public zv::teste::TesteBanco {};
+// The platform links no schema file: the test declares the columns it reads.
+class RelatoriosBanco : public zv::teste::TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        zv::db::executa(db(), QStringLiteral("CREATE TABLE LogEventos (dtEvento DATE, dsEvento VARCHAR(100), "
+                                             "vlValor DOUBLE PRECISION, cdOpcao VARCHAR(2))"));
+    }
+};
 
 TEST_F(RelatoriosBanco, DadosDeUmaConsultaComParametros)
 {

@@ -1,0 +1,45 @@
+#include "data/PassosEsquema.h"
+#include "db/Esquema.h"
+
+#include <QStringList>
+#include <mutex>
+
+namespace {
+
+// Columns whose declared type changed after databases were created with the old one: amounts in
+// reais became NUMERIC(19,4) (read as zv::Currency); product prices and costs and commission rates
+// became DOUBLE (read as double).
+struct TipoNovo {
+    const char* tabela;
+    QStringList colunas;
+    const char* tipo;
+};
+
+const TipoNovo TiposNovos[] = {
+    {"LogEventos", {QStringLiteral("vlValor")}, "NUMERIC(19,4)"},
+    {"AlteracaoPreco",
+     {QStringLiteral("vlPrecoVarejoAntigo"), QStringLiteral("vlPrecoVarejoNovo"), QStringLiteral("vlPrecoAtacadoAntigo"),
+      QStringLiteral("vlPrecoAtacadoNovo"), QStringLiteral("vlPrecoCompraAntigo"), QStringLiteral("vlPrecoCompraNovo")},
+     "DOUBLE"},
+    {"Grupo", {QStringLiteral("vlComissao"), QStringLiteral("vlComissao1"), QStringLiteral("vlComissao2")}, "DOUBLE"},
+    {"Ite_Inventario",
+     {QStringLiteral("vlcompra"), QStringLiteral("vlpreco"), QStringLiteral("vlcustomedio"), QStringLiteral("VLATACADO"),
+      QStringLiteral("NRCUSTOAQUISICAO")},
+     "DOUBLE"},
+};
+
+} // namespace
+
+void RegistraPassosEsquema()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        zv::db::registraPassoAtualizacao(QStringLiteral("2026-12-12.01 tipos decimais: dinheiro, preços e taxas"),
+                                         [](const QSqlDatabase& db) {
+                                             for (const TipoNovo& t : TiposNovos)
+                                                 for (const QString& c : t.colunas)
+                                                     zv::db::alteraTipoColuna(db, QString::fromLatin1(t.tabela), c,
+                                                                              QString::fromLatin1(t.tipo));
+                                         });
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+// What differs between the two engines, in one place: the engine of a connection, checked names,
+// and the few statements that cannot be written once for both.
+namespace zv::db {
+
+enum class Motor { SQLite, PostgreSQL };
+
+Motor motor(const QSqlDatabase& db);
+inline bool ehSQLite(const QSqlDatabase& db) { return motor(db) == Motor::SQLite; }
+
+// Checks a table or column name written by the program (never user text) before it is put in SQL.
+QString identificador(const QString& nome);
+
+namespace dialeto {
+
+// Opens a write transaction: SQLite takes the write lock at once (BEGIN IMMEDIATE), so two writers
+// never both read and then fail to upgrade their lock.
+QString inicioTransacao(Motor m);
+
+// A lock held until the transaction ends, keyed by a name (e.g. "Tabela.coluna"), with the bound
+// parameter :chave (see chaveTrava). Empty on SQLite: its write transaction already excludes every
+// other writer.
+QString travaNaTransacao(Motor m);
+// A stable 64-bit key of a lock name: the same in every process and build (FNV-1a of the
+// lower-case UTF-8 text).
+qint64 chaveTrava(const QString& nome);
+
+// Schema that holds the connection's temporary tables.
+QString esquemaTemporario(Motor m);
+
+// Statements that change a column's type in place, or none where the engine needs no change.
+// `tipoNoMotor` is the engine's type, `usando` an optional conversion expression of the old value.
+// Throws zv::Erro where the engine cannot change the type in place.
+QStringList alteraTipoColuna(Motor m, const QString& tabela, const QString& coluna, const QString& tipoAtual,
+                             const QString& tipoNoMotor, const QString& usando);
+
+} // namespace dialeto
+} // namespace zv::db

@@ -1,0 +1,37 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+// What the database layer keeps per named connection about its open transaction. Internal to
+// platform/db: Transacao opens and ends transactions, Consulta reports failed statements.
+namespace zv::db::estado {
+
+// Nesting depth of Transacao guards (0: no transaction).
+int profundidade(const QSqlDatabase& db);
+// Adds a guard; answers the depth before it.
+int entra(const QSqlDatabase& db);
+// Removes a joined (inner) guard.
+void sai(const QSqlDatabase& db);
+// The transaction ended (commit or rollback): forgets depth and failure, and frees the statements
+// kept back while it was failed.
+void termina(const QSqlDatabase& db);
+// A connection is being closed or reopened: rolls back a transaction still open on it, frees the
+// statements kept back and forgets it.
+void esquece(const QSqlDatabase& db);
+// Counts the reopenings of a connection: a guard begun before one must not commit or roll back
+// what is open on the new session.
+quint64 sessao(const QSqlDatabase& db);
+
+// Marks the open transaction as doomed: only a rollback can end it (a statement failed inside it,
+// or an inner guard ended without commit). Without an open transaction nothing happens.
+void condena(const QSqlDatabase& db, const QString& motivo);
+// Why the open transaction is doomed; empty while it is not.
+QString condenada(const QSqlDatabase& db);
+
+// A statement of a doomed transaction: PostgreSQL refuses every command, DEALLOCATE included, until
+// the transaction ends, so the statement is kept and freed after the rollback. Answers false when
+// there is no need to keep it (it may be freed now).
+bool guardaAteOFim(const QSqlDatabase& db, QSqlQuery& q);
+
+} // namespace zv::db::estado
