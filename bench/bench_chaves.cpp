@@ -130,13 +130,16 @@ int pai(const QString& conexao, const ParametrosConexao& p, int processos, int g
     }
     const double segundos = relogio.elapsed() / 1000.0;
 
-    int linhas = 0, chaves = 0, numeros = 0, maiorNumero = 0;
+    int linhas = 0, chaves = 0, numeros = 0, maiorNumero = 0, contador = 0;
     {
         const QSqlDatabase db = abre(QStringLiteral("conferencia"), p);
         linhas = escalar(db, QStringLiteral("SELECT COUNT(*) FROM BenchChave")).toInt();
         chaves = escalar(db, QStringLiteral("SELECT COUNT(DISTINCT cd) FROM BenchChave")).toInt();
         numeros = escalar(db, QStringLiteral("SELECT COUNT(DISTINCT nr) FROM BenchChave")).toInt();
         maiorNumero = escalar(db, QStringLiteral("SELECT COALESCE(MAX(nr), 0) FROM BenchChave")).toInt();
+        // A save cut off half-way (a process killed in the middle) would leave the counter ahead of
+        // the rows: the counter and the rows go in one transaction, so they always agree.
+        contador = escalar(db, QStringLiteral("SELECT COALESCE(MAX(nrPedidos), 0) FROM Sequencial")).toInt();
     }
     fecha(QStringLiteral("conferencia"));
 
@@ -148,8 +151,13 @@ int pai(const QString& conexao, const ParametrosConexao& p, int processos, int g
     escreve(QStringLiteral("  transações repetidas após colisão: %1\n").arg(repeticoes));
     escreve(QStringLiteral("  chaves repetidas no banco: %1; números repetidos: %2; números saltados: %3\n")
                 .arg(linhas - chaves).arg(linhas - numeros).arg(maiorNumero - numeros));
+    escreve(QStringLiteral("  contador do Sequencial: %1 (maior número gravado: %2)%3\n")
+                .arg(contador).arg(maiorNumero)
+                .arg(contador == maiorNumero && maiorNumero == numeros ? QStringLiteral("; nada gravado pela metade")
+                                                                       : QStringLiteral("; GRAVAÇÃO PELA METADE")));
     escreve(QStringLiteral("  tempo: %1 s (%2 gravações/s)\n").arg(segundos, 0, 'f', 2).arg(salvas / segundos, 0, 'f', 0));
-    const bool ok = salvas == total && linhas == total && chaves == total && numeros == total && maiorNumero == total;
+    const bool ok = salvas == total && linhas == total && chaves == total && numeros == total && maiorNumero == total
+        && contador == total;
     return ok ? 0 : 1;
 }
 
