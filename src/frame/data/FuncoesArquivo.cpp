@@ -39,6 +39,27 @@ std::unique_ptr<QLockFile>& travaInstancia()
     return t;
 }
 
+// Set once this copy has recorded its database in the workstation's list.
+bool& bancoRegistrado()
+{
+    static bool r = false;
+    return r;
+}
+
+// Every running copy holds one of these locks for its whole run (a third copy, refused, finds both
+// taken), so "another copy runs" stays true for as long as any copy runs, not only the first.
+constexpr int VagasTrava = 2;
+
+bool travaOcupada(const QString& caminho)
+{
+    QLockFile outra(caminho);
+    outra.setStaleLockTime(0); // a lock of a process that died is free
+    if (!outra.tryLock(0))
+        return true;
+    outra.unlock();
+    return false;
+}
+
 } // namespace
 
 QString CaminhoLogErro()
@@ -132,20 +153,36 @@ void GravaIni(const QString& secao, const QString& chave, const QString& valor, 
 
 QString CaminhoQuillonEstacao() { return QDir(zv::pastas::estacao()).filePath(QStringLiteral("Quillon.ini")); }
 
-QString CaminhoTravaInstancia() { return QDir(zv::pastas::estacao()).filePath(QStringLiteral("Vorn.lock")); }
+QString CaminhoTravaInstancia(int vaga)
+{
+    return QDir(zv::pastas::estacao()).filePath(vaga <= 1 ? QStringLiteral("Vorn.lock") : QStringLiteral("Vorn%1.lock").arg(vaga));
+}
 
-void LiberaTravaInstancia() { travaInstancia().reset(); }
+void LiberaTravaInstancia()
+{
+    travaInstancia().reset();
+    bancoRegistrado() = false;
+}
 
 int VerificaBancoEmUso()
 {
     try {
         if (!travaInstancia()) {
-            auto trava = std::make_unique<QLockFile>(CaminhoTravaInstancia());
-            trava->setStaleLockTime(0); // a lock of a process that died is taken over
-            if (trava->tryLock(0)) {
-                travaInstancia() = std::move(trava);
-                return 0;
+            // This copy takes a free lock first, then looks whether another copy holds one.
+            int minha = 0;
+            for (int vaga = 1; vaga <= VagasTrava && !minha; ++vaga) {
+                auto trava = std::make_unique<QLockFile>(CaminhoTravaInstancia(vaga));
+                trava->setStaleLockTime(0); // a lock of a process that died is taken over
+                if (trava->tryLock(0)) {
+                    travaInstancia() = std::move(trava);
+                    minha = vaga;
+                }
             }
+            bool outraCopia = !minha;
+            for (int vaga = 1; vaga <= VagasTrava && !outraCopia; ++vaga)
+                outraCopia = vaga != minha && travaOcupada(CaminhoTravaInstancia(vaga));
+            if (!outraCopia)
+                return 0;
         }
         const zv::ArquivoIni ini(CaminhoQuillonEstacao());
         if (ini.le(QStringLiteral("BANCO_EM_USO_1"), QStringLiteral("nome")).isEmpty())
@@ -165,7 +202,10 @@ void RegistraBancoEmUso(int instancias, const QString& identidade)
             ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), QString());
         } else if (instancias == 1) {
             ini.grava(QStringLiteral("BANCO_EM_USO_2"), QStringLiteral("nome"), identidade);
+        } else {
+            return;
         }
+        bancoRegistrado() = true;
     } catch (...) {
     }
 }
@@ -179,6 +219,9 @@ bool BancoJaEmUso(const QString& identidade)
 
 void GravaBancoEmUso(const QString& identidade)
 {
+    // A copy refused at start never recorded itself: the running copies' record stays as it is.
+    if (!bancoRegistrado())
+        return;
     const int instancias = VerificaBancoEmUso();
     zv::ArquivoIni ini(CaminhoQuillonEstacao());
     if (instancias < 2) {

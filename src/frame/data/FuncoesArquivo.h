@@ -32,24 +32,27 @@ void GravaIni(const QString& secao, const QString& chave, const QString& valor, 
 // The workstation's Quillon.ini with the databases of the running copies (BANCO_EM_USO_1/2),
 // in the workstation's folder.
 QString CaminhoQuillonEstacao();
-// The instance lock file beside it (a workstation-wide lock in place of a named mutex).
-QString CaminhoTravaInstancia();
+// The instance lock files beside it (a workstation-wide lock in place of a named mutex): every
+// running copy holds one, vaga 1 ("Vorn.lock") or 2, for its whole run.
+QString CaminhoTravaInstancia(int vaga = 1);
 
 // Databases are recorded by their identity (zv::db::ParametrosConexao::identidade: the SQLite
 // file's canonical path, or server, port and database), so two files of the same name in two
 // folders are two databases, and one file reached by two paths is one.
 // How many running copies are recorded: 0 when no other copy of the program runs on this
-// workstation (the first call of the first copy takes the workstation's instance lock), otherwise
-// 1 or 2 from BANCO_EM_USO_1/BANCO_EM_USO_2 of the workstation's Quillon.ini. Any error answers 0.
+// workstation (the first call of a copy takes a free instance lock and finds no other taken),
+// otherwise 1 or 2 from BANCO_EM_USO_1/BANCO_EM_USO_2 of the workstation's Quillon.ini. Any error
+// answers 0.
 int VerificaBancoEmUso();
 // Records this copy's database: with 0 copies under BANCO_EM_USO_1 (and empties BANCO_EM_USO_2),
 // with 1 under BANCO_EM_USO_2. Errors are ignored.
 void RegistraBancoEmUso(int instancias, const QString& identidade);
 // True when the database is recorded under BANCO_EM_USO_1 or BANCO_EM_USO_2.
 bool BancoJaEmUso(const QString& identidade);
-// Removes this copy's database from the record at program end.
+// Removes this copy's database from the record at program end; nothing when this copy never
+// recorded it (a copy refused at start leaves the running copies' record alone).
 void GravaBancoEmUso(const QString& identidade);
-// Gives the instance lock back (program end; tests between cases).
+// Gives the instance lock back and forgets this copy's record (program end; tests between cases).
 void LiberaTravaInstancia();
 
 // Name of the database a connection string reaches.

@@ -5,6 +5,7 @@
 #include "core/Erro.h"
 #include "core/Pastas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,6 +118,39 @@ TEST_F(Arquivos, SegundaCopiaNaoTomaATrava)
     EXPECT_EQ(VerificaBancoEmUso(), 1);
 }
 
+TEST_F(Arquivos, CopiaQueContinuaRodandoSegueContada)
+{
+    // The first copy has ended; the second (started while the first ran) still runs and holds its
+    // lock, its database now first in the record. A new copy is the second one, not the first.
+    QLockFile segunda(CaminhoTravaInstancia(2));
+    ASSERT_TRUE(segunda.tryLock(0));
+    vagas(QStringLiteral("B"), QString());
+    EXPECT_EQ(VerificaBancoEmUso(), 1);
+    EXPECT_TRUE(BancoJaEmUso(QStringLiteral("B")));
+    EXPECT_EQ(slot(1), QStringLiteral("B"));
+}
+
+TEST_F(Arquivos, CopiaRecusadaNaoApagaORegistro)
+{
+    // Two copies run (A and B); a third is refused and ends: the record of the two stays.
+    QLockFile primeira(CaminhoTravaInstancia(1));
+    QLockFile segunda(CaminhoTravaInstancia(2));
+    ASSERT_TRUE(primeira.tryLock(0));
+    ASSERT_TRUE(segunda.tryLock(0));
+    vagas(QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(VerificaBancoEmUso(), 2);
+    GravaBancoEmUso(QStringLiteral("A"));
+    EXPECT_EQ(slot(1), QStringLiteral("A"));
+    EXPECT_EQ(slot(2), QStringLiteral("B"));
+    // A second copy on A's database is refused as well and leaves A recorded.
+    segunda.unlock();
+    vagas(QStringLiteral("A"), QString());
+    EXPECT_EQ(VerificaBancoEmUso(), 1);
+    EXPECT_TRUE(BancoJaEmUso(QStringLiteral("A")));
+    GravaBancoEmUso(QStringLiteral("A"));
+    EXPECT_EQ(slot(1), QStringLiteral("A"));
+}
+
 TEST_F(Arquivos, LogDeInicializacaoEDatasDeArquivo)
 {
     CriaLogInicializacao();
@@ -131,6 +165,10 @@ TEST_F(Arquivos, LogDeInicializacaoEDatasDeArquivo)
     EXPECT_EQ(QFileInfo(caminho).size(), 0);
 
     EXPECT_EQ(DataArquivo(QStringLiteral("/nao/existe")), QDateTime(QDate(1999, 1, 1), QTime(0, 0)));
+    // The program's own file, though the program folder is the test's folder.
+    ASSERT_NE(QDir(zv::pastas::programa()).absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    EXPECT_EQ(zv::pastas::caminhoExecutavel(), QCoreApplication::applicationFilePath());
+    EXPECT_NE(DataArquivo(zv::pastas::caminhoExecutavel()).date(), QDate(1999, 1, 1));
     EXPECT_EQ(DataArquivo(caminho).date(), QDate::currentDate());
     EXPECT_THROW(TamanhoArquivoMB(QStringLiteral("/nao/existe")), zv::Erro);
     QFile f(zv::pastas::arquivo(QStringLiteral("meio.bin")));

@@ -43,6 +43,12 @@ QString nomeExecutavel()
     return QStringLiteral("zivavideze");
 }
 
-QString caminhoExecutavel() { return arquivo(nomeExecutavel()); }
+QString caminhoExecutavel()
+{
+    // The running file itself: the program folder may be another one (ZIVAVIDEZE_HOME).
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return arquivo(nomeExecutavel());
+}
 
 } // namespace zv::pastas

@@ -16,7 +16,7 @@ QString arquivoAcima(const QString& nome);
 QString estacao();
 // File name of the running executable without its folder ("zivavideze").
 QString nomeExecutavel();
-// Full path of the running executable (inside the program folder).
+// Full path of the running executable (wherever it lies, also when ZIVAVIDEZE_HOME names another folder).
 QString caminhoExecutavel();
 
 } // namespace zv::pastas
