@@ -184,13 +184,16 @@ bool PossuiNotaNoMes(int cdPessoa)
 {
     const QDate hoje = zv::db::Relogio::agoraServidor(conexao()).date();
     const QDate primeiro(hoje.year(), hoje.month(), 1);
-    const QDate ultimo = primeiro.addMonths(1).addDays(-1);
+    // Whole days: up to the first day of the next month, not included, so a date stored with a
+    // time (SQLite keeps one) on the month's last day still counts, as on PostgreSQL.
+    const QDate seguinte = primeiro.addMonths(1);
     return zv::db::escalar(conexao(),
                            QStringLiteral("SELECT 1 FROM Lancto L INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo "
                                           "WHERE L.dsModelo IN ('55', '65') AND L.cdPessoa = :cdpessoa "
-                                          "AND ((T.dsStatus = 'C' AND L.dtEmissao BETWEEN :DT1 AND :DT2) "
-                                          "OR (T.dsStatus = 'D' AND L.Dt_Efefiva_E_S BETWEEN :DT3 AND :DT4)) LIMIT 1"),
-                           {{"cdpessoa", cdPessoa}, {"DT1", primeiro}, {"DT2", ultimo}, {"DT3", primeiro}, {"DT4", ultimo}})
+                                          "AND ((T.dsStatus = 'C' AND L.dtEmissao >= :DT1 AND L.dtEmissao < :DT2) "
+                                          "OR (T.dsStatus = 'D' AND L.Dt_Efefiva_E_S >= :DT3 AND L.Dt_Efefiva_E_S < :DT4)) "
+                                          "LIMIT 1"),
+                           {{"cdpessoa", cdPessoa}, {"DT1", primeiro}, {"DT2", seguinte}, {"DT3", primeiro}, {"DT4", seguinte}})
         .isValid();
 }
 

@@ -279,6 +279,15 @@ TEST_F(Consultas, PossuiNotaNoMes)
     EXPECT_FALSE(PossuiNotaNoMes(4));
     EXPECT_FALSE(PossuiNotaNoMes(5));
     EXPECT_FALSE(PossuiNotaNoMes(6));
+
+    // A launch written with a moment (the afternoon of the month's last day) still counts: the
+    // month is a whole-day range on both engines.
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dsModelo, cdTipo, dtEmissao, Dt_Efefiva_E_S) "
+                       "VALUES ('L7', 7, 'A', '55', 1, :e, :f), ('L8', 8, 'A', '65', 2, :e2, :f2)"),
+        {{"e", QDateTime(QDate(2026, 3, 31), QTime(14, 30))}, {"f", QVariant(QMetaType::fromType<QDate>())},
+         {"e2", QDate(2026, 3, 2)}, {"f2", QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59))}});
+    EXPECT_TRUE(PossuiNotaNoMes(7));
+    EXPECT_TRUE(PossuiNotaNoMes(8));
 }
 
 TEST_F(Consultas, VerificaProgramaInstalado)
