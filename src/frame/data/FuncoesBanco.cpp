@@ -148,9 +148,10 @@ QString TurnoAtualOperador(const QString& operador, const QDate& data)
     if (!ok)
         return {};
     try {
+        // The whole day: a cash date stored with a time (SQLite keeps one) still belongs to it.
         zv::db::Consulta q(conexao(), QStringLiteral("SELECT cdTurno FROM AbreCupom WHERE cdPessoa = :OPERADOR "
-                                                     "AND dtCaixa = :DATA ORDER BY cdTurno"));
-        q.executa({{"OPERADOR", cdOperador}, {"DATA", data}});
+                                                     "AND dtCaixa >= :DATA AND dtCaixa < :DIASEGUINTE ORDER BY cdTurno"));
+        q.executa({{"OPERADOR", cdOperador}, {"DATA", data}, {"DIASEGUINTE", data.addDays(1)}});
         QString turno = QStringLiteral("1");
         while (q.proxima())
             turno = q.valor(0).toString();
@@ -165,10 +166,11 @@ void AtualizaPromocoes(const QDate& data)
 {
     try {
         zv::db::Transacao t(conexao());
+        // Started by the end of the day (a start stored with a time, as SQLite keeps one, counts).
         zv::db::executa(conexao(),
-                        QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S' WHERE dtInicio <= :HOJE AND dtFim >= :HOJE2 "
+                        QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S' WHERE dtInicio < :AMANHA AND dtFim >= :HOJE "
                                        "AND dsPromocao = 'N'"),
-                        {{"HOJE", data}, {"HOJE2", data}});
+                        {{"AMANHA", data.addDays(1)}, {"HOJE", data}});
         zv::db::executa(conexao(),
                         QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', dtInicio = NULL, dtFim = NULL, vlPreco = 0, "
                                        "vlAtacado = 0 WHERE dtFim < :HOJE"),
