@@ -23,6 +23,7 @@ public:
             QThread::msleep(5);
         return m_porta;
     }
+    // Stops the thread; every subclass calls it in its own destructor, while its members still live.
     void para()
     {
         m_parar = true;
@@ -78,6 +79,9 @@ public:
     };
     std::function<Resposta(const Pedido&)> resposta;
 
+    // Stops the thread before the members it uses go away (the base's destructor comes too late).
+    ~ServidorHttp() override { para(); }
+
     QList<Pedido> pedidos() const
     {
         QMutexLocker l(&m_trava);
@@ -115,6 +119,7 @@ private:
 class ServidorFtpTeste : public ServidorTeste {
 public:
     ServidorFtpTeste(QByteArray usuario, QByteArray senha) : m_usuario(std::move(usuario)), m_senha(std::move(senha)) {}
+    ~ServidorFtpTeste() override { para(); }
 
     QHash<QString, QByteArray> arquivos() const
     {

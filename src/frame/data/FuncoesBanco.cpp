@@ -148,9 +148,10 @@ QString TurnoAtualOperador(const QString& operador, const QDate& data)
     if (!ok)
         return {};
     try {
+        // The whole day: a cash date stored with a time (SQLite keeps one) still belongs to it.
         zv::db::Consulta q(conexao(), QStringLiteral("SELECT cdTurno FROM AbreCupom WHERE cdPessoa = :OPERADOR "
-                                                     "AND dtCaixa = :DATA ORDER BY cdTurno"));
-        q.executa({{"OPERADOR", cdOperador}, {"DATA", data}});
+                                                     "AND dtCaixa >= :DATA AND dtCaixa < :DIASEGUINTE ORDER BY cdTurno"));
+        q.executa({{"OPERADOR", cdOperador}, {"DATA", data}, {"DIASEGUINTE", data.addDays(1)}});
         QString turno = QStringLiteral("1");
         while (q.proxima())
             turno = q.valor(0).toString();
@@ -165,10 +166,11 @@ void AtualizaPromocoes(const QDate& data)
 {
     try {
         zv::db::Transacao t(conexao());
+        // Started by the end of the day (a start stored with a time, as SQLite keeps one, counts).
         zv::db::executa(conexao(),
-                        QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S' WHERE dtInicio <= :HOJE AND dtFim >= :HOJE2 "
+                        QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S' WHERE dtInicio < :AMANHA AND dtFim >= :HOJE "
                                        "AND dsPromocao = 'N'"),
-                        {{"HOJE", data}, {"HOJE2", data}});
+                        {{"AMANHA", data.addDays(1)}, {"HOJE", data}});
         zv::db::executa(conexao(),
                         QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', dtInicio = NULL, dtFim = NULL, vlPreco = 0, "
                                        "vlAtacado = 0 WHERE dtFim < :HOJE"),
@@ -184,13 +186,16 @@ bool PossuiNotaNoMes(int cdPessoa)
 {
     const QDate hoje = zv::db::Relogio::agoraServidor(conexao()).date();
     const QDate primeiro(hoje.year(), hoje.month(), 1);
-    const QDate ultimo = primeiro.addMonths(1).addDays(-1);
+    // Whole days: up to the first day of the next month, not included, so a date stored with a
+    // time (SQLite keeps one) on the month's last day still counts, as on PostgreSQL.
+    const QDate seguinte = primeiro.addMonths(1);
     return zv::db::escalar(conexao(),
                            QStringLiteral("SELECT 1 FROM Lancto L INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo "
                                           "WHERE L.dsModelo IN ('55', '65') AND L.cdPessoa = :cdpessoa "
-                                          "AND ((T.dsStatus = 'C' AND L.dtEmissao BETWEEN :DT1 AND :DT2) "
-                                          "OR (T.dsStatus = 'D' AND L.Dt_Efefiva_E_S BETWEEN :DT3 AND :DT4)) LIMIT 1"),
-                           {{"cdpessoa", cdPessoa}, {"DT1", primeiro}, {"DT2", ultimo}, {"DT3", primeiro}, {"DT4", ultimo}})
+                                          "AND ((T.dsStatus = 'C' AND L.dtEmissao >= :DT1 AND L.dtEmissao < :DT2) "
+                                          "OR (T.dsStatus = 'D' AND L.Dt_Efefiva_E_S >= :DT3 AND L.Dt_Efefiva_E_S < :DT4)) "
+                                          "LIMIT 1"),
+                           {{"cdpessoa", cdPessoa}, {"DT1", primeiro}, {"DT2", seguinte}, {"DT3", primeiro}, {"DT4", seguinte}})
         .isValid();
 }
 

@@ -197,6 +197,11 @@ TEST_F(Consultas, TurnoAtualOperador)
     EXPECT_EQ(TurnoAtualOperador(QStringLiteral("7"), hoje.addDays(1)), QStringLiteral("1"));
     EXPECT_EQ(TurnoAtualOperador(QStringLiteral("9"), hoje), QStringLiteral("1"));
     EXPECT_EQ(TurnoAtualOperador(QStringLiteral("x"), hoje), QString());
+    // A cash day stored with a time (SQLite keeps one) is still that day.
+    sql(QStringLiteral("INSERT INTO AbreCupom (cdPessoa, dtCaixa, cdTurno, dsStatus) VALUES (10, :d, 4, 'A')"),
+        {{"d", QDateTime(hoje, QTime(8, 15))}});
+    EXPECT_EQ(TurnoAtualOperador(QStringLiteral("10"), hoje), QStringLiteral("4"));
+    EXPECT_EQ(TurnoAtualOperador(QStringLiteral("10"), hoje.addDays(1)), QStringLiteral("1"));
 
     sql(QStringLiteral("DROP TABLE AbreCupom"));
     EXPECT_EQ(TurnoAtualOperador(QStringLiteral("7"), hoje), QString());
@@ -221,6 +226,10 @@ TEST_F(Consultas, AtualizaPromocoes)
         sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, vlAtacado, dtInicio, dtFim, dsPromocao) "
                            "VALUES (:c, 9.9, 8.8, :i, :f, :p)"),
             {{"c", i.produto}, {"i", i.inicio}, {"f", i.fim}, {"p", QString::fromUtf8(i.promocao)}});
+    // Starts today with a time stored in its dates (SQLite keeps one): on, as on PostgreSQL.
+    sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, vlAtacado, dtInicio, dtFim, dsPromocao) "
+                       "VALUES (5, 9.9, 8.8, :i, :f, 'N')"),
+        {{"i", QDateTime(hoje, QTime(9, 0))}, {"f", QDateTime(hoje.addDays(2), QTime(18, 0))}});
     AtualizaPromocoes(hoje);
     zv::db::Consulta q(db(), QStringLiteral("SELECT cdProduto, dsPromocao, dtInicio, dtFim, vlPreco, vlAtacado FROM ItePromocao "
                                             "ORDER BY cdProduto"));
@@ -237,7 +246,7 @@ TEST_F(Consultas, AtualizaPromocoes)
             EXPECT_EQ(q.valor(QStringLiteral("vlPreco")).toDouble(), 9.9);
         }
     }
-    EXPECT_EQ(estados, (std::vector<QString>{"N", "S", "N", "S"}));
+    EXPECT_EQ(estados, (std::vector<QString>{"N", "S", "N", "S", "S"}));
 }
 
 TEST_F(Consultas, AtualizaPromocoesComFalhaVaiParaOLog)
@@ -279,6 +288,15 @@ TEST_F(Consultas, PossuiNotaNoMes)
     EXPECT_FALSE(PossuiNotaNoMes(4));
     EXPECT_FALSE(PossuiNotaNoMes(5));
     EXPECT_FALSE(PossuiNotaNoMes(6));
+
+    // A launch written with a moment (the afternoon of the month's last day) still counts: the
+    // month is a whole-day range on both engines.
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dsModelo, cdTipo, dtEmissao, Dt_Efefiva_E_S) "
+                       "VALUES ('L7', 7, 'A', '55', 1, :e, :f), ('L8', 8, 'A', '65', 2, :e2, :f2)"),
+        {{"e", QDateTime(QDate(2026, 3, 31), QTime(14, 30))}, {"f", QVariant(QMetaType::fromType<QDate>())},
+         {"e2", QDate(2026, 3, 2)}, {"f2", QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59))}});
+    EXPECT_TRUE(PossuiNotaNoMes(7));
+    EXPECT_TRUE(PossuiNotaNoMes(8));
 }
 
 TEST_F(Consultas, VerificaProgramaInstalado)
