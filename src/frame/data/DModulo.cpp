@@ -97,7 +97,17 @@ Ganchos<void()>& TDModulo::sincronizacoes()
     return g;
 }
 
-void TDModulo::tmrAtualizacaoTimer() { sincronizacoes().executa(); }
+void TDModulo::tmrAtualizacaoTimer()
+{
+    // One library's failing hook is logged and never keeps the others from running.
+    for (const auto& sincroniza : sincronizacoes().funcoes()) {
+        try {
+            sincroniza();
+        } catch (const std::exception& e) {
+            RegistraErro(QStringLiteral("TDModulo.tmrAtualizacaoTimer"), zv::detalheDe(e));
+        }
+    }
+}
 
 int TDModulo::registraLiberacao(int numero, Liberacao corpo) { return liberacoes()[numero].registra(std::move(corpo)); }
 

@@ -38,7 +38,8 @@ QString NumeroSerieObjetoOrcamento(int nrOrcamento);
 // The person's nickname: the contact of a legal person or the birthplace field of a natural one.
 QString ApelidoPessoa(int cdPessoa);
 // The operator's last cash turn of the day as text; "1" when there is none. A database error
-// (or an operator code that is not a number) answers the empty text and is written to the error log.
+// answers the empty text and is written to the error log; an operator code that is not a number
+// answers the empty text.
 QString TurnoAtualOperador(const QString& operador, const QDate& data);
 // Switches the day's promotion items: those starting by the date and not yet ended go on ("S");
 // those ended before it go off ("N") and lose their dates and promotional prices. One

@@ -39,8 +39,9 @@ bool TemTela(const QString& nomeItem) { return registro().fabricas.contains(nome
 
 QWidget* CriaTela(const QString& nomeItem, QWidget* pai)
 {
-    const auto it = registro().fabricas.constFind(nomeItem);
-    return it == registro().fabricas.constEnd() ? nullptr : (*it)(pai);
+    // A copy: a factory may register other screens while it runs.
+    const FabricaTela fabrica = registro().fabricas.value(nomeItem);
+    return fabrica ? fabrica(pai) : nullptr;
 }
 
 QWidget* TelaAberta(const QString& nomeItem) { return registro().abertas.value(nomeItem).data(); }

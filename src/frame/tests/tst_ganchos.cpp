@@ -1,6 +1,7 @@
 // The plug-in lists of the frame: every library appends, nothing replaces another's hook.
 #include "data/Conexoes.h"
 #include "data/DModulo.h"
+#include "data/FuncoesArquivo.h"
 #include "data/LogEventos.h"
 #include "forms/MdCadastro.h"
 #include "shell/Principal.h"
@@ -142,4 +143,20 @@ TEST_F(PontosDeEncaixe, AjudantesUsamAConexaoDaThread)
     EXPECT_EQ(nomeNaThread, QString::fromLatin1(TDModulo::NomeConexaoThread));
     EXPECT_EQ(falha, QString());
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'na thread'")).toInt(), 1);
+}
+
+TEST_F(PontosDeEncaixe, SincronizacaoQueFalhaVaiAoLogENaoImpedeAsOutras)
+{
+    int depois = 0;
+    const int k1 = TDModulo::sincronizacoes().registra([] { throw zv::Erro(QStringLiteral("falha da sincronização")); });
+    const int k2 = TDModulo::sincronizacoes().registra([&depois] { ++depois; });
+    m_dm->tmrAtualizacaoTimer();
+    TDModulo::sincronizacoes().remove(k1);
+    TDModulo::sincronizacoes().remove(k2);
+    EXPECT_EQ(depois, 1);
+    QFile log(CaminhoLogErro());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("TDModulo.tmrAtualizacaoTimer"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("falha da sincronização"))) << texto.toStdString();
 }
