@@ -264,6 +264,9 @@ TEST_F(Banco, MomentoVoltaIgualComOServidorEmOutroFuso)
         EXPECT_EQ(um(QStringLiteral("SELECT zv_data(m) FROM tF WHERE cd = 1")).toDate(), m.date());
         EXPECT_EQ(um(QStringLiteral("SELECT zv_dia(m) FROM tF WHERE cd = 1")).toInt(), 16);
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tF WHERE m = :m"), {{"m", m}}).toInt(), 1);
+        // The server's clock (the same machine here) reads as the workstation's wall time.
+        Relogio::libera();
+        EXPECT_LT(std::abs(Relogio::agoraServidor(db()).secsTo(QDateTime::currentDateTime())), 600);
     } catch (const std::exception& e) {
         ADD_FAILURE() << zv::detalheDe(e).toStdString();
     }
