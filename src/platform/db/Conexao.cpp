@@ -4,11 +4,14 @@
 #include "Funcoes.h"
 #include "core/Pastas.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
+#include <QTimeZone>
+#include <cstdlib>
 #include <sqlite3.h>
 
 namespace zv::db {
@@ -57,6 +60,28 @@ void verificaGravacaoSQLite(const QSqlDatabase& db, const ParametrosConexao& p)
         throw ErroSomenteLeitura(textoSomenteLeitura(p), q.lastError());
 }
 
+// Qt sends a moment with the workstation's UTC offset and reads a TIMESTAMP back as the
+// workstation's local time, so the session converts in the workstation's zone: otherwise, with the
+// server in another zone, a moment comes back shifted (and its date with it), and zv_agora() and
+// zv_hoje() answer another zone's clock.
+void defineFusoHorario(const QSqlDatabase& db)
+{
+    const QString fuso = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    if (!fuso.isEmpty()) {
+        try {
+            executa(db, QStringLiteral("SELECT set_config('TimeZone', :fuso, false)"), {{"fuso", fuso}});
+            return;
+        } catch (const ErroBanco&) {
+            // A zone name the server does not know: the present offset stands in.
+        }
+    }
+    const int s = QDateTime::currentDateTime().offsetFromUtc();
+    executa(db, QStringLiteral("SET TIME ZONE INTERVAL '%1%2:%3' HOUR TO MINUTE")
+                    .arg(s < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                    .arg(std::abs(s) / 3600, 2, 10, QLatin1Char('0'))
+                    .arg(std::abs(s) % 3600 / 60, 2, 10, QLatin1Char('0')));
+}
+
 void prepara(QSqlDatabase& db, const ParametrosConexao& p)
 {
     if (p.motor == Motor::SQLite) {
@@ -69,11 +94,69 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
     executa(db, QStringLiteral("SET client_min_messages TO WARNING"));
     criaFuncoesPostgreSQL(db);
     executa(db, QStringLiteral("SET datestyle TO ISO, DMY"));
+    defineFusoHorario(db);
     if (!p.esquema.isEmpty()) {
         const QString esquema = identificador(p.esquema);
         executa(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(esquema));
         executa(db, QStringLiteral("SET search_path TO %1, public").arg(esquema));
     }
+}
+
+// The "key=value;" pairs of a connection string. A value in double quotes may hold ';', '"' (written
+// twice) and spaces at its ends; any other value runs to the next ';', trimmed.
+QList<QPair<QString, QString>> paresDe(const QString& texto)
+{
+    QList<QPair<QString, QString>> pares;
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype fimChave = i;
+        while (fimChave < n && texto[fimChave] != QLatin1Char('=') && texto[fimChave] != QLatin1Char(';'))
+            ++fimChave;
+        if (fimChave >= n || texto[fimChave] == QLatin1Char(';')) { // a part without '=' says nothing
+            i = fimChave + 1;
+            continue;
+        }
+        const QString chave = texto.mid(i, fimChave - i).trimmed().toLower();
+        qsizetype j = fimChave + 1;
+        while (j < n && texto[j] != QLatin1Char(';') && texto[j].isSpace())
+            ++j;
+        QString valor;
+        if (j < n && texto[j] == QLatin1Char('"')) {
+            for (++j; j < n; ++j) {
+                if (texto[j] == QLatin1Char('"')) {
+                    if (j + 1 < n && texto[j + 1] == QLatin1Char('"')) {
+                        valor += QLatin1Char('"');
+                        ++j;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                valor += texto[j];
+            }
+            while (j < n && texto[j] != QLatin1Char(';'))
+                ++j;
+        } else {
+            qsizetype fim = texto.indexOf(QLatin1Char(';'), j);
+            if (fim < 0)
+                fim = n;
+            valor = texto.mid(j, fim - j).trimmed();
+            j = fim;
+        }
+        pares.append({chave, valor});
+        i = j + 1;
+    }
+    return pares;
+}
+
+// A value as written in a connection string: quoted where it would otherwise be cut or read apart
+// (a password with ';' must not end early, nor set another key such as the host).
+QString valorDaString(const QString& valor)
+{
+    if (!valor.contains(QLatin1Char(';')) && !valor.contains(QLatin1Char('"')) && valor == valor.trimmed())
+        return valor;
+    return QLatin1Char('"') + QString(valor).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 } // namespace
@@ -82,12 +165,7 @@ ParametrosConexao ParametrosConexao::deTexto(const QString& texto)
 {
     ParametrosConexao p;
     QString driver;
-    for (const QString& parte : texto.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int igual = parte.indexOf(QLatin1Char('='));
-        if (igual < 0)
-            continue;
-        const QString chave = parte.left(igual).trimmed().toLower();
-        const QString valor = parte.mid(igual + 1).trimmed();
+    for (const auto& [chave, valor] : paresDe(texto)) {
         if (chave == QLatin1String("driver")) driver = valor.toLower();
         else if (chave == QLatin1String("database") || chave == QLatin1String("initial catalog")) p.banco = valor;
         else if (chave == QLatin1String("host") || chave == QLatin1String("data source")) p.host = valor;
@@ -109,12 +187,14 @@ ParametrosConexao ParametrosConexao::deTexto(const QString& texto)
 
 QString ParametrosConexao::paraTexto() const
 {
+    // Joined, not QString::arg(): a value holding "%1" must not take in the next one.
     if (motor == Motor::SQLite)
-        return QStringLiteral("Driver=SQLite;Database=%1").arg(banco);
-    QString s = QStringLiteral("Driver=PostgreSQL;Host=%1;Port=%2;Database=%3;User ID=%4;Password=%5")
-                    .arg(host).arg(porta).arg(banco, usuario, senha);
+        return QStringLiteral("Driver=SQLite;Database=") + valorDaString(banco);
+    QString s = QStringLiteral("Driver=PostgreSQL;Host=") + valorDaString(host) + QStringLiteral(";Port=")
+                + QString::number(porta) + QStringLiteral(";Database=") + valorDaString(banco)
+                + QStringLiteral(";User ID=") + valorDaString(usuario) + QStringLiteral(";Password=") + valorDaString(senha);
     if (!esquema.isEmpty())
-        s += QStringLiteral(";Schema=") + esquema;
+        s += QStringLiteral(";Schema=") + valorDaString(esquema);
     return s;
 }
 

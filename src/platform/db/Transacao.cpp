@@ -47,11 +47,14 @@ void Transacao::confirma()
         throw ErroBanco(QStringLiteral("A operação foi cancelada porque uma parte dela falhou. Nada foi gravado."),
                         QSqlError(QString(), QStringLiteral("transação desfeita: ") + motivo, QSqlError::TransactionError));
     }
-    try {
-        executa(m_db, QStringLiteral("COMMIT"));
-    } catch (...) {
+    // Through the driver: PostgreSQL answers COMMIT on a transaction that a statement made fail
+    // outside this layer (a raw query, a grid model) with a ROLLBACK and no error; the driver's
+    // commit reports it as the failure it is.
+    if (!m_db.commit()) {
+        const QSqlError erro = m_db.lastError();
         desfaz();
-        throw;
+        throw ErroBanco(mensagemParaUsuario(erro, QStringLiteral("O banco de dados não confirmou a gravação. Nada foi gravado.")),
+                        erro, QStringLiteral("COMMIT"));
     }
     m_ativa = false;
     estado::termina(m_db);

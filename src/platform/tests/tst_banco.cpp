@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <ctime>
 #include <set>
 
 using namespace zv::db;
@@ -205,6 +206,77 @@ TEST_F(Banco, RelogioDoServidor)
     EXPECT_EQ(Relogio::horaServidor(db()).size(), 8);
 }
 
+// A value with ';', quotes or spaces at its ends (a password, a folder name) comes back whole and
+// never sets another key: "x;Host=outro" in a password must not send the login to another server.
+TEST(ParametrosConexao, ValoresComPontoEVirgulaAspasOuEspacosVoltamInteiros)
+{
+    const QStringList valores = {
+        QStringLiteral("x;Host=outro"), QStringLiteral("a;b;c"), QStringLiteral("com \"aspas\""), QStringLiteral("\""),
+        QStringLiteral(" espaço nas pontas "), QStringLiteral("100%1%2"), QStringLiteral("=;="), QStringLiteral("simples"),
+    };
+    for (const QString& v : valores) {
+        SCOPED_TRACE(v.toStdString());
+        ParametrosConexao p;
+        p.motor = Motor::PostgreSQL;
+        p.host = QStringLiteral("srv");
+        p.porta = 5433;
+        p.banco = v;
+        p.usuario = v;
+        p.senha = v;
+        p.esquema = QStringLiteral("t_1");
+        const ParametrosConexao q = ParametrosConexao::deTexto(p.paraTexto());
+        EXPECT_EQ(q.motor, Motor::PostgreSQL);
+        EXPECT_EQ(q.host, QStringLiteral("srv"));
+        EXPECT_EQ(q.porta, 5433);
+        EXPECT_EQ(q.banco, v);
+        EXPECT_EQ(q.usuario, v);
+        EXPECT_EQ(q.senha, v);
+        EXPECT_EQ(q.esquema, QStringLiteral("t_1"));
+
+        ParametrosConexao arquivo;
+        arquivo.banco = QStringLiteral("/dados/") + v + QStringLiteral(".db");
+        EXPECT_EQ(ParametrosConexao::deTexto(arquivo.paraTexto()).banco, arquivo.banco);
+    }
+    // Strings written by hand keep reading as before.
+    const auto p = ParametrosConexao::deTexto(QStringLiteral(" driver = PostgreSQL ; Host= srv ;Database=loja;;User ID=ana; Password=a=b"));
+    EXPECT_EQ(p.host, QStringLiteral("srv"));
+    EXPECT_EQ(p.banco, QStringLiteral("loja"));
+    EXPECT_EQ(p.usuario, QStringLiteral("ana"));
+    EXPECT_EQ(p.senha, QStringLiteral("a=b"));
+}
+
+// The workstation in another zone than the server: a moment comes back as it was written, with its
+// date, and the shared date functions see the same day as on SQLite.
+TEST_F(Banco, MomentoVoltaIgualComOServidorEmOutroFuso)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tF (cd INTEGER NOT NULL PRIMARY KEY, m TIMESTAMP);")));
+    const QByteArray tzAntes = qgetenv("TZ");
+    const bool tinhaTz = qEnvironmentVariableIsSet("TZ");
+    const QString servidor = emPostgres() ? um(QStringLiteral("SHOW TimeZone")).toString() : QString();
+    // A zone far from the server's, so a missing conversion shows in the date.
+    qputenv("TZ", servidor.contains(QStringLiteral("Sao_Paulo")) ? "Asia/Tokyo" : "America/Sao_Paulo");
+    tzset();
+    const QDateTime m(QDate(2026, 3, 16), QTime(23, 30, 0));
+    try {
+        reconecta(QStringLiteral("Conexao"));
+        executa(db(), QStringLiteral("INSERT INTO tF (cd, m) VALUES (1, :m)"), {{"m", m}});
+        EXPECT_EQ(um(QStringLiteral("SELECT m FROM tF WHERE cd = 1")).toDateTime(), m);
+        EXPECT_EQ(um(QStringLiteral("SELECT zv_data(m) FROM tF WHERE cd = 1")).toDate(), m.date());
+        EXPECT_EQ(um(QStringLiteral("SELECT zv_dia(m) FROM tF WHERE cd = 1")).toInt(), 16);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tF WHERE m = :m"), {{"m", m}}).toInt(), 1);
+        // The server's clock (the same machine here) reads as the workstation's wall time.
+        Relogio::libera();
+        EXPECT_LT(std::abs(Relogio::agoraServidor(db()).secsTo(QDateTime::currentDateTime())), 600);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << zv::detalheDe(e).toStdString();
+    }
+    if (tinhaTz)
+        qputenv("TZ", tzAntes);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
 TEST(ParametrosConexao, TextoIdaEVoltaSemExporSenha)
 {
     const auto p = ParametrosConexao::deTexto(
@@ -306,6 +378,35 @@ TEST_F(Banco, ParteQueFalhouDesfazATransacaoInteira)
         t.confirma();
         executa(db(), QStringLiteral("DELETE FROM tT WHERE v = 2"));
     }
+}
+
+// A statement that failed outside this layer (a raw query, a grid's model) inside a transaction:
+// PostgreSQL then answers COMMIT with a rollback and no error. confirma() never reports as saved
+// what the engine undid.
+TEST_F(Banco, ConfirmaNaoDizQueGravouOQueOBancoDesfez)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tC (v INTEGER);")));
+    bool confirmou = false;
+    {
+        Transacao t(db());
+        executa(db(), QStringLiteral("INSERT INTO tC (v) VALUES (1)"));
+        EXPECT_FALSE(QSqlQuery(db()).exec(QStringLiteral("SELECT * FROM naoexiste")));
+        try {
+            t.confirma();
+            confirmou = true;
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("O banco de dados não confirmou a gravação. Nada foi gravado."));
+        }
+    }
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tC")).toInt(), confirmou ? 1 : 0);
+    if (emPostgres()) {
+        EXPECT_FALSE(confirmou);
+    }
+    EXPECT_FALSE(Transacao::aberta(db()));
+    Transacao t(db());
+    executa(db(), QStringLiteral("INSERT INTO tC (v) VALUES (2)"));
+    t.confirma();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tC WHERE v = 2")).toInt(), 1);
 }
 
 // A guard begun before the connection was reopened neither commits nor rolls back what is open
