@@ -86,18 +86,6 @@ TFrmConexao::TFrmConexao(const QString& semente, QWidget* parent)
     botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
     connect(botoes, &QDialogButtonBox::accepted, this, [this] {
-        // The connection text separates its fields with ";": a field holding one would be cut
-        // there and the rest read as other fields.
-        const QList<QLineEdit*> campos = m_cbxTipo->currentIndex() == 0
-            ? QList<QLineEdit*>{m_edtArquivo}
-            : QList<QLineEdit*>{m_edtHost, m_edtBanco, m_edtUsuario, m_edtSenha};
-        for (QLineEdit* campo : campos) {
-            if (campo->text().contains(QLatin1Char(';'))) {
-                zv::mensagens().avisa(QStringLiteral("O caractere \";\" não pode ser usado nos dados da conexão."));
-                campo->setFocus();
-                return;
-            }
-        }
         // A connection without a database would open nothing that lasts.
         if (!zv::db::ParametrosConexao::deTexto(stringConexao()).temBanco()) {
             zv::mensagens().avisa(m_cbxTipo->currentIndex() == 0 ? QStringLiteral("Informe o arquivo do banco de dados.")

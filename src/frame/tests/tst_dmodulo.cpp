@@ -577,38 +577,21 @@ TEST_F(Inicializacao, DialogoDeConexaoMostraOCaminhoInteiroSemSobra)
     EXPECT_EQ(zv::db::ParametrosConexao::deTexto(dlg.stringConexao()).banco, caminho);
 }
 
-TEST_F(Inicializacao, DialogoDeConexaoRecusaPontoEVirgulaNosCampos)
+TEST_F(Inicializacao, DialogoDeConexaoGuardaCamposComPontoEVirgulaInteiros)
 {
-    // A ";" would cut its field in the connection text and start another one (here: another engine).
+    // Opening on a server seed picks its page while the dialog is built. A ";" in a field is kept
+    // whole in the connection text (quoted), never read as the start of another field.
     TFrmConexao dlg(QStringLiteral("Driver=PostgreSQL;Host=srv;Port=5432;Database=loja;User ID=ana;Password=x"));
     dlg.show();
     processa();
-    auto* ok = acha<QDialogButtonBox>(&dlg, QStringLiteral("botoes"))->button(QDialogButtonBox::Ok);
-    auto* senha = acha<QLineEdit>(&dlg, QStringLiteral("edtSenha"));
-    const QString aviso = QStringLiteral("O caractere \";\" não pode ser usado nos dados da conexão.");
-    struct Caso { const char* campo; const char* texto; };
-    const Caso casos[] = {{"edtSenha", "ab;Driver=SQLite"}, {"edtBanco", "loja;x"}, {"edtHost", "srv;Port=1"}, {"edtUsuario", "ana;"}};
-    for (const Caso& c : casos) {
-        auto* campo = acha<QLineEdit>(&dlg, QString::fromLatin1(c.campo));
-        const QString antes = campo->text();
-        campo->setText(QString::fromLatin1(c.texto));
-        mensagens().limpa();
-        ok->click();
-        EXPECT_EQ(mensagens().textos(), QStringList{aviso}) << c.campo;
-        EXPECT_TRUE(dlg.isVisible()) << c.campo;
-        EXPECT_EQ(dlg.result(), int(QDialog::Rejected)) << c.campo;
-        campo->setText(antes);
-    }
-    // The server page's fields do not count while the local file is chosen, and back.
-    acha<QComboBox>(&dlg, QStringLiteral("cbxTipo"))->setCurrentIndex(0);
-    acha<QLineEdit>(&dlg, QStringLiteral("edtArquivo"))->setText(QStringLiteral("dados;1.db"));
-    senha->setText(QStringLiteral("a;b"));
-    mensagens().limpa();
-    ok->click();
-    EXPECT_EQ(mensagens().textos(), QStringList{aviso});
-    acha<QLineEdit>(&dlg, QStringLiteral("edtArquivo"))->setText(QStringLiteral("dados.db"));
-    mensagens().limpa();
-    ok->click();
+    acha<QLineEdit>(&dlg, QStringLiteral("edtSenha"))->setText(QStringLiteral("ab;Driver=SQLite"));
+    acha<QLineEdit>(&dlg, QStringLiteral("edtBanco"))->setText(QStringLiteral("loja;Host=outro"));
+    acha<QDialogButtonBox>(&dlg, QStringLiteral("botoes"))->button(QDialogButtonBox::Ok)->click();
     EXPECT_TRUE(mensagens().textos().isEmpty());
     EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    const auto p = zv::db::ParametrosConexao::deTexto(dlg.stringConexao());
+    EXPECT_EQ(p.motor, zv::db::Motor::PostgreSQL);
+    EXPECT_EQ(p.senha, QStringLiteral("ab;Driver=SQLite"));
+    EXPECT_EQ(p.banco, QStringLiteral("loja;Host=outro"));
+    EXPECT_EQ(p.host, QStringLiteral("srv"));
 }
