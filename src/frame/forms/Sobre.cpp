@@ -1,5 +1,6 @@
 #include "forms/Sobre.h"
 #include "data/FuncoesArquivo.h"
+#include "core/Pastas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,7 +86,7 @@ void TfrmSobre::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     // The running program's own file, wherever it was started from.
-    m_lblUltCompilacao->setText(textoData(QApplication::applicationFilePath()));
+    m_lblUltCompilacao->setText(textoData(zv::pastas::caminhoExecutavel()));
     // The text arrives after the layout was set up: lay it out again so it is not cut.
     if (layout())
         layout()->activate();

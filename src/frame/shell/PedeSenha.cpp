@@ -148,8 +148,7 @@ bool TFrmPedeSenha::FormCreate()
     // Company name, user list and the program file's date.
     m_lblNomeCliente->setText(NomeEmpresa());
     configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexao()));
-    // The running program's own file: the program folder may be elsewhere (ZIVAVIDEZE_HOME).
-    m_lblData->setText(DataArquivo(QCoreApplication::applicationFilePath()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    m_lblData->setText(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     // The internet-connection check of the subsystems.
     CriaConexao2.executa();
     return true;
