@@ -1,0 +1,28 @@
+#include "comum/Dominio.h"
+
+#include "data/Conexoes.h"
+
+#include <QVariant>
+
+namespace zv::dominio {
+
+QSqlDatabase conexao()
+{
+    return ConexaoAtual();
+}
+
+bool flagS(const QVariant& valor)
+{
+    return valor.toString() == QStringLiteral("S");
+}
+
+bool bit(const QVariant& valor)
+{
+    if (valor.isNull())
+        return false;
+    bool ok = false;
+    const double n = valor.toString().trimmed().toDouble(&ok);
+    return ok ? n != 0 : valor.toBool();
+}
+
+} // namespace zv::dominio
