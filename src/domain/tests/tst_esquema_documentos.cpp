@@ -76,7 +76,8 @@ class EsquemaDocumentos : public zv::teste::TesteBanco {};
 TEST_F(EsquemaDocumentos, TabelasTemTodasAsColunasDosDocumentos)
 {
     for (const ColunasDaTabela& t : colunasDosDocumentos()) {
-        const QSqlRecord registro = db().record(QString::fromLatin1(t.tabela));
+        // PostgreSQL keeps the unquoted names in lower case; SQLite finds a table whatever the case.
+        const QSqlRecord registro = db().record(QString::fromLatin1(t.tabela).toLower());
         ASSERT_FALSE(registro.isEmpty()) << t.tabela;
         for (const char* coluna : t.colunas)
             EXPECT_GE(registro.indexOf(QString::fromLatin1(coluna)), 0) << t.tabela << "." << coluna;
