@@ -1,0 +1,16 @@
+#include "documentos/SaldoParcela.h"
+
+#include "store/SqlLoja.h"
+
+namespace zv::dominio {
+
+QString sqlSaldoParcela(const QString& alias)
+{
+    const QString p = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return SqlLoja::arredonda(QStringLiteral("COALESCE(%1vlValor, 0) + COALESCE(%1vlAcrescimo, 0)"
+                                             " - COALESCE(%1vlAmortizado, 0) - COALESCE(%1vlDesconto, 0)")
+                                  .arg(p),
+                              4);
+}
+
+} // namespace zv::dominio
