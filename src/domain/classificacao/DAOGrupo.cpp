@@ -1,0 +1,99 @@
+#include "classificacao/DAOGrupo.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+namespace {
+
+const QString SelectGrupo = QStringLiteral("SELECT G.cdGrupo, G.nmGrupo, G.dsAtivoVORNComanda FROM Grupo G ");
+
+TGrupo grupoDaLinha(const Consulta& q)
+{
+    return TGrupo(q.valor(QStringLiteral("cdGrupo")).toInt(), q.valor(QStringLiteral("nmGrupo")).toString(),
+                  zv::dominio::bit(q.valor(QStringLiteral("dsAtivoVORNComanda"))));
+}
+
+std::optional<TGrupo> primeiro(Consulta& q)
+{
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return grupoDaLinha(q);
+}
+
+std::optional<QList<TGrupo>> lista(Consulta& q)
+{
+    q.executa();
+    QList<TGrupo> grupos;
+    while (q.proxima())
+        grupos.append(grupoDaLinha(q));
+    if (grupos.isEmpty())
+        return std::nullopt;
+    return grupos;
+}
+
+} // namespace
+
+std::optional<TGrupo> TDAOGrupo::buscaGrupo(int cdProduto)
+{
+    Consulta q(conexao(), SelectGrupo + QStringLiteral("INNER JOIN Produto P ON P.cdGrupo = G.cdGrupo WHERE P.cdProduto = :cdProduto"));
+    q.param(QStringLiteral("cdProduto"), cdProduto);
+    return primeiro(q);
+}
+
+std::optional<TGrupo> TDAOGrupo::getGrupo(int cdGrupo)
+{
+    Consulta q(conexao(), SelectGrupo + QStringLiteral("WHERE G.cdGrupo = :cdGrupo"));
+    q.param(QStringLiteral("cdGrupo"), cdGrupo);
+    return primeiro(q);
+}
+
+std::optional<QList<TGrupo>> TDAOGrupo::getGrupos()
+{
+    Consulta q(conexao(), SelectGrupo + QStringLiteral("ORDER BY G.nmGrupo"));
+    return lista(q);
+}
+
+std::optional<QList<TGrupo>> TDAOGrupo::getGrupos(bool /*isApp*/, const QString& nome)
+{
+    QString sql = SelectGrupo + QStringLiteral("WHERE G.dsAtivoVORNComanda = 1");
+    // "Starts with", case- and accent-insensitive as every name search.
+    if (!nome.isEmpty())
+        sql += QStringLiteral(" AND zv_fold(G.nmGrupo) LIKE zv_fold(:nmGrupo)");
+    sql += QStringLiteral(" ORDER BY G.nmGrupo");
+    Consulta q(conexao(), sql);
+    if (!nome.isEmpty())
+        q.param(QStringLiteral("nmGrupo"), nome + QLatin1Char('%'));
+    return lista(q);
+}
+
+std::optional<TGrupo> TDAOGrupo::InserirGrupo(const TGrupo& grupo)
+{
+    return zv::dominio::semFalha([&]() -> std::optional<TGrupo> {
+        const QSqlDatabase db = conexao();
+        zv::db::Transacao t(db);
+        // The new code is taken under the column's lock and read back by itself, never by the
+        // name (two groups may share one).
+        const qint64 codigo = zv::db::proximaChave(db, QStringLiteral("Grupo"), QStringLiteral("cdGrupo"));
+        zv::db::executa(db,
+            QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo, vlComissao, vlComissao1, vlComissao2, dsLote, vlFator) "
+                           "VALUES (:cdGrupo, :nome, 0, 0, 0, NULL, NULL)"),
+            {{"cdGrupo", codigo}, {"nome", grupo.nome()}});
+        std::optional<TGrupo> novo = getGrupo(static_cast<int>(codigo));
+        t.confirma();
+        return novo;
+    });
+}
+
+bool TDAOGrupo::ativarNoVornComanda(int cdGrupo)
+{
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("UPDATE Grupo SET dsAtivoVORNComanda = 1 WHERE cdGrupo = :cdGrupo"), {{"cdGrupo", cdGrupo}});
+    t.confirma();
+    return true;
+}

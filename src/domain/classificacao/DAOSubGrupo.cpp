@@ -1,0 +1,68 @@
+#include "classificacao/DAOSubGrupo.h"
+
+#include "comum/Dominio.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+namespace {
+
+TSubgrupo subgrupoDaLinha(const Consulta& q)
+{
+    TSubgrupo s(q.valor(QStringLiteral("cdSubGrupo")).toInt(), q.valor(QStringLiteral("nmSubGrupo")).toString());
+    s.setcdGrupo(q.valor(QStringLiteral("cdGrupo")).toInt());
+    return s;
+}
+
+} // namespace
+
+std::optional<TSubgrupo> TDAOSubGrupo::buscarSubGrupo(int cdSubGrupo)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT cdSubGrupo, nmSubGrupo, cdGrupo FROM SubGrupo WHERE cdSubGrupo = :codigo"));
+    q.param(QStringLiteral("codigo"), cdSubGrupo).executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return subgrupoDaLinha(q);
+}
+
+std::optional<QList<TSubgrupo>> TDAOSubGrupo::getSubGrupos(bool /*isApp*/, const QString& cdGrupo)
+{
+    QString sql = QStringLiteral("SELECT S.cdSubGrupo, S.nmSubGrupo, S.cdGrupo FROM SubGrupo S WHERE S.dsAtivoVORNComanda = 1");
+    int grupo = 0;
+    if (!cdGrupo.isEmpty()) {
+        // The code comes as text; it is bound as the number it must be, so both engines compare alike.
+        bool ok = false;
+        grupo = cdGrupo.trimmed().toInt(&ok);
+        if (!ok)
+            throw zv::Erro(QStringLiteral("Código de grupo inválido: %1").arg(cdGrupo));
+        sql += QStringLiteral(" AND S.cdGrupo = :cdGrupo");
+    }
+    sql += QStringLiteral(" ORDER BY S.nmSubGrupo");
+    Consulta q(conexao(), sql);
+    if (!cdGrupo.isEmpty())
+        q.param(QStringLiteral("cdGrupo"), grupo);
+    q.executa();
+    QList<TSubgrupo> subgrupos;
+    while (q.proxima())
+        subgrupos.append(subgrupoDaLinha(q));
+    if (subgrupos.isEmpty())
+        return std::nullopt;
+    return subgrupos;
+}
+
+std::optional<TSubgrupo> TDAOSubGrupo::InserirSubGrupo(const TSubgrupo& subgrupo)
+{
+    return zv::dominio::semFalha([&]() -> std::optional<TSubgrupo> {
+        const QSqlDatabase db = conexao();
+        zv::db::Transacao t(db);
+        const qint64 codigo = zv::db::proximaChave(db, QStringLiteral("SubGrupo"), QStringLiteral("cdSubGrupo"));
+        zv::db::executa(db,
+            QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo, vlComissao) VALUES (:cdSubGrupo, :nome, :cdGrupo, 0)"),
+            {{"cdSubGrupo", codigo}, {"nome", subgrupo.nome()}, {"cdGrupo", subgrupo.cdGrupo()}});
+        t.confirma();
+        return buscarSubGrupo(static_cast<int>(codigo));
+    });
+}

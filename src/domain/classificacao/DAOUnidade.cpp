@@ -1,0 +1,51 @@
+#include "classificacao/DAOUnidade.h"
+
+#include "comum/Dominio.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+std::optional<TUnidade> TDAOUnidade::getUnidade(const QString& und)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT dsUnidade, dsDescricaoUnidade, fracionado, numero FROM Unidade WHERE dsUnidade = :und"));
+    q.param(QStringLiteral("und"), und).executa();
+    if (!q.proxima())
+        return std::nullopt;
+    TUnidade u;
+    u.setunidade(q.valor(QStringLiteral("dsUnidade")).toString());
+    u.setdsDescricaoUnidade(q.valor(QStringLiteral("dsDescricaoUnidade")).toString());
+    u.setfracionado(zv::dominio::bit(q.valor(QStringLiteral("fracionado"))));
+    u.setnumero(q.valor(QStringLiteral("numero")).toInt());
+    return u;
+}
+
+std::optional<TUnidade> TDAOUnidade::inserirUnidade(const TUnidade& unidade)
+{
+    return zv::dominio::semFalha([&]() -> std::optional<TUnidade> {
+        // A unit already registered is skipped, not a failed statement: a transaction of the
+        // caller's stays usable.
+        Consulta q(conexao(), QStringLiteral(
+            "INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) "
+            "VALUES (:dsUnidade, :dsDescricaoUnidade, :fracionado, :numero) "
+            "ON CONFLICT (dsUnidade) DO NOTHING RETURNING dsUnidade"));
+        q.params({{"dsUnidade", unidade.unidade()},
+                  {"dsDescricaoUnidade", unidade.dsDescricaoUnidade()},
+                  {"fracionado", unidade.fracionado() ? 1 : 0},
+                  {"numero", unidade.numero()}})
+            .executa();
+        if (!q.proxima())
+            return std::nullopt;
+        return unidade;
+    });
+}
+
+bool TDAOUnidade::isFracionada(const QString& unidade)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT fracionado FROM Unidade WHERE dsUnidade = :unidade"));
+    q.param(QStringLiteral("unidade"), unidade).executa();
+    if (!q.proxima())
+        throw zv::Erro(QStringLiteral("Unidade não encontrada!"));
+    return zv::dominio::bit(q.valor(QStringLiteral("fracionado")));
+}

@@ -1,0 +1,72 @@
+#include "classificacao/DaoIngrediente.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+namespace {
+
+TIngrediente ingredienteDaLinha(const Consulta& q)
+{
+    TIngrediente i;
+    i.setcdIngrediente(q.valor(QStringLiteral("cdIngrediente")).toInt());
+    i.setdsIngrediente(q.valor(QStringLiteral("dsIngrediente")).toString());
+    i.setcdCodigo(q.valor(QStringLiteral("cdCodigo")).toInt());
+    return i;
+}
+
+QList<TIngrediente> lista(Consulta& q)
+{
+    q.executa();
+    QList<TIngrediente> ingredientes;
+    while (q.proxima())
+        ingredientes.append(ingredienteDaLinha(q));
+    return ingredientes;
+}
+
+} // namespace
+
+void TDaoIngrediente::SalvarIngrediente(const TIngrediente& ingrediente)
+{
+    zv::db::executa(conexao(), QStringLiteral("INSERT INTO Ingrediente (dsIngrediente, cdCodigo) VALUES (:dsIngrediente, :cdCodigo)"),
+                    {{"dsIngrediente", ingrediente.dsIngrediente()}, {"cdCodigo", ingrediente.cdCodigo()}});
+}
+
+void TDaoIngrediente::AlterarIngrediente(const TIngrediente& ingrediente)
+{
+    zv::db::executa(conexao(),
+                    QStringLiteral("UPDATE Ingrediente SET dsIngrediente = :dsIngrediente, cdCodigo = :cdCodigo "
+                                   "WHERE cdIngrediente = :cdIngrediente"),
+                    {{"dsIngrediente", ingrediente.dsIngrediente()},
+                     {"cdCodigo", ingrediente.cdCodigo()},
+                     {"cdIngrediente", ingrediente.cdIngrediente()}});
+}
+
+void TDaoIngrediente::ExcluirIngrediente(int cdIngrediente)
+{
+    zv::db::executa(conexao(), QStringLiteral("DELETE FROM Ingrediente WHERE cdIngrediente = :cdIngrediente"),
+                    {{"cdIngrediente", cdIngrediente}});
+}
+
+TIngrediente TDaoIngrediente::GetIngrediente(int cdIngrediente)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT cdIngrediente, dsIngrediente, cdCodigo FROM Ingrediente WHERE cdIngrediente = :cdIngrediente"));
+    q.param(QStringLiteral("cdIngrediente"), cdIngrediente).executa();
+    return q.proxima() ? ingredienteDaLinha(q) : TIngrediente();
+}
+
+QList<TIngrediente> TDaoIngrediente::GetIngredientes()
+{
+    Consulta q(conexao(), QStringLiteral("SELECT cdIngrediente, dsIngrediente, cdCodigo FROM Ingrediente ORDER BY dsIngrediente"));
+    return lista(q);
+}
+
+QList<TIngrediente> TDaoIngrediente::GetIngredientes(int cdGrupoIngrediente)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT cdIngrediente, dsIngrediente, cdCodigo FROM Ingrediente "
+                                         "WHERE cdCodigo = :grupo ORDER BY dsIngrediente"));
+    q.param(QStringLiteral("grupo"), cdGrupoIngrediente);
+    return lista(q);
+}

@@ -1,0 +1,89 @@
+#include "classificacao/DaoIngredienteProduto.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+namespace {
+
+// One write in a transaction of its own, or in the caller's when one is open.
+void grava(const QString& sql, zv::db::Parametros valores)
+{
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    zv::db::executa(db, sql, valores);
+    t.confirma();
+}
+
+TIngrediente ingredienteDaLinha(const Consulta& q)
+{
+    TIngrediente i;
+    i.setcdIngrediente(q.valor(QStringLiteral("cdIngrediente")).toInt());
+    i.setdsIngrediente(q.valor(QStringLiteral("dsIngrediente")).toString());
+    i.setcdCodigo(q.valor(QStringLiteral("cdCodigo")).toInt());
+    return i;
+}
+
+} // namespace
+
+void TDaoIngredienteProduto::SalvaIngredienteProduto(const TIngredienteProduto& i)
+{
+    grava(QStringLiteral("INSERT INTO IngredienteProduto (cdIngrediente, cdProduto) VALUES (:cdIngrediente, :cdProduto)"),
+          {{"cdIngrediente", i.Ingrediente().cdIngrediente()}, {"cdProduto", i.cdProduto()}});
+}
+
+void TDaoIngredienteProduto::ExcluiIngredienteProduto(const TIngredienteProduto& i)
+{
+    grava(QStringLiteral("DELETE FROM IngredienteProduto WHERE cdIngrediente = :cdIngrediente AND cdProduto = :cdProduto"),
+          {{"cdIngrediente", i.Ingrediente().cdIngrediente()}, {"cdProduto", i.cdProduto()}});
+}
+
+void TDaoIngredienteProduto::ExcluiIngredientesProduto(int cdProduto)
+{
+    grava(QStringLiteral("DELETE FROM IngredienteProduto WHERE cdProduto = :cdProduto"), {{"cdProduto", cdProduto}});
+}
+
+QList<TIngrediente> TDaoIngredienteProduto::GetIngredientesProduto(int cdProduto, bool /*isApp*/)
+{
+    // The ingredient's own row comes with the link (the join finds it or drops the link).
+    Consulta q(conexao(), QStringLiteral(
+        "SELECT ING.cdIngrediente, ING.dsIngrediente, ING.cdCodigo FROM IngredienteProduto I "
+        "INNER JOIN Ingrediente ING ON I.cdIngrediente = ING.cdIngrediente "
+        "WHERE I.cdProduto = :cdProduto ORDER BY ING.cdCodigo, ING.dsIngrediente"));
+    q.param(QStringLiteral("cdProduto"), cdProduto).executa();
+    QList<TIngrediente> ingredientes;
+    while (q.proxima())
+        ingredientes.append(ingredienteDaLinha(q));
+    return ingredientes;
+}
+
+QList<TIngredienteProduto> TDaoIngredienteProduto::GetIngredientesProduto(int cdProduto, int cdGrupoIngrediente)
+{
+    const bool porGrupo = cdGrupoIngrediente > 0;
+    QString sql = QStringLiteral(
+        "SELECT I.idIngredienteProduto, I.cdProduto, ING.cdIngrediente, ING.dsIngrediente, ING.cdCodigo "
+        "FROM IngredienteProduto I INNER JOIN Ingrediente ING ON I.cdIngrediente = ING.cdIngrediente ");
+    if (porGrupo)
+        sql += QStringLiteral("INNER JOIN GrupoIngrediente GI ON GI.cdCodigo = ING.cdCodigo "
+                              "WHERE I.cdProduto = :cdProduto AND GI.cdCodigo = :cdGrupoIngrediente ");
+    else
+        sql += QStringLiteral("WHERE I.cdProduto = :cdProduto ");
+    sql += QStringLiteral("ORDER BY ING.dsIngrediente");
+    Consulta q(conexao(), sql);
+    q.param(QStringLiteral("cdProduto"), cdProduto);
+    if (porGrupo)
+        q.param(QStringLiteral("cdGrupoIngrediente"), cdGrupoIngrediente);
+    q.executa();
+    QList<TIngredienteProduto> links;
+    while (q.proxima()) {
+        TIngredienteProduto l;
+        l.setidIngrediente(q.valor(QStringLiteral("idIngredienteProduto")).toInt());
+        l.setIngrediente(ingredienteDaLinha(q));
+        l.setcdProduto(q.valor(QStringLiteral("cdProduto")).toInt());
+        links.append(l);
+    }
+    return links;
+}
