@@ -243,7 +243,7 @@ CREATE TABLE MovConta (
 -- One row per pre-sale, quote or service order. dsImpresso: "N" open pre-sale, "O" quote, "S" closed
 -- by a sale (dsLancamento_1 names the sale), "A" reopened after its sale was cancelled, "C" cancelled
 -- with its sale. dsEmUso "S" while a cash screen holds it, "N" released. nrObjeto above 0 makes it a
--- service order. nrOrcamentoDia: the school-book sequential number, largest plus one, unique.
+-- service order. nrOrcamentoDia: the school-book sequential number, largest plus one (the sequence screen refuses a number already in use).
 -- cdTurno: 1 morning, 2 afternoon, 3 evening. dsVendaWeb, Conferido, confirmarImpressao: 1 or 0.
 CREATE TABLE Orcamento (
   nrOrcamento INTEGER NOT NULL PRIMARY KEY,
@@ -275,7 +275,7 @@ CREATE TABLE Orcamento (
   nrObjeto INTEGER NOT NULL DEFAULT 0,
   confirmarImpressao SMALLINT
 );
-CREATE UNIQUE INDEX ux_Orcamento_nrOrcamentoDia ON Orcamento (nrOrcamentoDia);
+CREATE INDEX ix_Orcamento_nrOrcamentoDia ON Orcamento (nrOrcamentoDia);
 
 -- Lines of a pre-sale, numbered from 1 in cdIteLcto. vlPreco is the net unit price charged and
 -- vlDesconto the gross unit price before discount (a price, not a discount); valorDesconto the
