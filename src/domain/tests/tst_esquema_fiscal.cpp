@@ -34,8 +34,9 @@ TEST_F(EsquemaFiscal, TabelasTemTodasAsColunas)
         {"TP_COBRANCA", {"cdCobranca", "dsDescricao", "cdTipoSped", "dsAlteraExcluir"}},
     };
     for (const auto& c : casos) {
-        const QString tabela = QString::fromLatin1(c.tabela);
-        const QSqlRecord r = db().record(tabela);
+        // The name as the engine keeps it: PostgreSQL folds unquoted names to lower case, and the
+        // driver looks the table up by the exact name.
+        const QSqlRecord r = db().record(QString::fromLatin1(c.tabela).toLower());
         EXPECT_FALSE(r.isEmpty()) << c.tabela;
         for (const QString& coluna : c.colunas)
             EXPECT_GE(r.indexOf(coluna), 0) << c.tabela << "." << coluna.toStdString();
