@@ -185,7 +185,8 @@ CREATE TABLE SubGrupo (
 CREATE INDEX ix_SubGrupo_cdGrupo ON SubGrupo (cdGrupo);
 
 -- Fiscal classifications (NCM). Products refer to cdCodigo in cdClassificacaoFiscal. dsPis and dsCofins
--- hold the CST, a hyphen and its description; vlTaxa is the PIS plus COFINS rate.
+-- hold the CST, a hyphen and its description, as wide as the TB_PIS/TB_COFINS texts they copy; vlTaxa is
+-- the PIS plus COFINS rate.
 CREATE TABLE ClFiscal (
   cdCodigo INTEGER NOT NULL PRIMARY KEY,
   cdClassificacao VARCHAR(8),
@@ -193,8 +194,8 @@ CREATE TABLE ClFiscal (
   vlTaxa DOUBLE,
   nrPIS DOUBLE,
   nrCOFINS DOUBLE,
-  dsPIS VARCHAR(100),
-  dsCOFINS VARCHAR(100),
+  dsPIS VARCHAR(120),
+  dsCOFINS VARCHAR(120),
   EX_IPI VARCHAR(3),
   MemoAdic TEXT,
   IdCEST INTEGER,
