@@ -1,0 +1,26 @@
+#include "classificacao/NegNcm.h"
+
+#include "classificacao/DaoNcm.h"
+#include "classificacao/DaoNcmOficial.h"
+#include "core/Erro.h"
+#include "db/Relogio.h"
+
+std::optional<TNcm> TNegNcm::GetNCM(const QString& ncm) { return TDaoNcm::GetNCM(ncm); }
+TNcm TNegNcm::GetNCM(int cdCodigo) { return TDaoNcm::GetNCM(cdCodigo); }
+QString TNegNcm::getNCMProduto(int cdProduto) { return TDaoNcm::getNCMProduto(cdProduto); }
+QString TNegNcm::getCstPis(int cdProduto) { return TDaoNcm::getCstPis(cdProduto); }
+QString TNegNcm::getDescricaoCst(const QString& CST) { return TDaoNcm::getDescricaoCst(CST); }
+QString TNegNcm::getDescricaoCst_PIS(const QString& CST) { return TDaoNcm::getDescricaoCst_PIS(CST); }
+QList<TNcm> TNegNcm::GetNCMsVinculadosAosProdutos() { return TDaoNcm::GetNCMsVinculadosAosProdutos(); }
+std::optional<TNcm> TNegNcm::inserirNCM(const TNcm& ncm) { return TDaoNcm::inserirNCM(ncm); }
+bool TNegNcm::updateNcmAliquotaPisCofins(const TNcm& ncm) { return TDaoNcm::updateNcmAliquotaPisCofins(ncm); }
+int TNegNcm::importaNcmOficial(const QString& caminho) { return TDaoNcmOficial::importa(caminho); }
+
+bool TNegNcm::ValidarNCM_ReceitaFederal(const QString& ncm)
+{
+    if (TDaoNcmOficial::quantidade() == 0)
+        throw zv::Erro(QStringLiteral("A tabela oficial de NCM ainda não foi importada. Importe a tabela NCM vigente "
+                                      "publicada pelo governo federal para validar o código."));
+    const QString codigo = TDaoNcmOficial::codigo(ncm);
+    return !codigo.isEmpty() && TDaoNcmOficial::vigente(codigo, zv::db::Relogio::dataExecucao());
+}
