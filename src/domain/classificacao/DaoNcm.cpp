@@ -11,7 +11,7 @@ using zv::db::Consulta;
 namespace {
 
 // Width of ClFiscal.dsPis / dsCofins.
-constexpr int LarguraSituacao = 100;
+constexpr int LarguraSituacao = 120;
 
 // The description part of a stored situation text ("01 - Operação tributável" → "Operação
 // tributável"): what follows the two-digit code and its separator.
