@@ -156,7 +156,7 @@ CREATE TABLE GrupoIngrediente (
 
 CREATE TABLE Ingrediente (
   cdIngrediente IDENTITY,
-  dsIngrediente VARCHAR(60),
+  dsIngrediente TEXT,
   cdCodigo INTEGER
 );
 CREATE INDEX ix_Ingrediente_cdCodigo ON Ingrediente (cdCodigo);

@@ -95,7 +95,7 @@ CREATE TABLE Produto (
   PrecoMaxConsumidor DOUBLE,
   cEAN VARCHAR(14),
   AtivoApp SMALLINT,
-  dsCaminho VARCHAR(255),
+  dsCaminho TEXT,
   tipoComposicao INTEGER NOT NULL DEFAULT 0,
   vlCompra_Antes DOUBLE,
   nrMargem_V_Antes DOUBLE,
@@ -168,7 +168,7 @@ CREATE TABLE VendasPerdidas (
   nrQtd DOUBLE,
   data DATE,
   cdPessoa INTEGER,
-  Justificativa VARCHAR(200)
+  Justificativa TEXT
 );
 CREATE INDEX ix_VendasPerdidas_data ON VendasPerdidas (data);
 CREATE INDEX ix_VendasPerdidas_cdProduto ON VendasPerdidas (cdProduto);
