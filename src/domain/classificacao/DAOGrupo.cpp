@@ -91,9 +91,6 @@ std::optional<TGrupo> TDAOGrupo::InserirGrupo(const TGrupo& grupo)
 
 bool TDAOGrupo::ativarNoVornComanda(int cdGrupo)
 {
-    const QSqlDatabase db = conexao();
-    zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("UPDATE Grupo SET dsAtivoVORNComanda = 1 WHERE cdGrupo = :cdGrupo"), {{"cdGrupo", cdGrupo}});
-    t.confirma();
+    zv::dominio::grava(QStringLiteral("UPDATE Grupo SET dsAtivoVORNComanda = 1 WHERE cdGrupo = :cdGrupo"), {{"cdGrupo", cdGrupo}});
     return true;
 }

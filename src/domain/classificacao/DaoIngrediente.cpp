@@ -8,7 +8,18 @@ using zv::dominio::conexao;
 
 namespace {
 
-TIngrediente ingredienteDaLinha(const Consulta& q)
+QList<TIngrediente> lista(Consulta& q)
+{
+    q.executa();
+    QList<TIngrediente> ingredientes;
+    while (q.proxima())
+        ingredientes.append(TDaoIngrediente::ingredienteDaLinha(q));
+    return ingredientes;
+}
+
+} // namespace
+
+TIngrediente TDaoIngrediente::ingredienteDaLinha(const Consulta& q)
 {
     TIngrediente i;
     i.setcdIngrediente(q.valor(QStringLiteral("cdIngrediente")).toInt());
@@ -16,17 +27,6 @@ TIngrediente ingredienteDaLinha(const Consulta& q)
     i.setcdCodigo(q.valor(QStringLiteral("cdCodigo")).toInt());
     return i;
 }
-
-QList<TIngrediente> lista(Consulta& q)
-{
-    q.executa();
-    QList<TIngrediente> ingredientes;
-    while (q.proxima())
-        ingredientes.append(ingredienteDaLinha(q));
-    return ingredientes;
-}
-
-} // namespace
 
 void TDaoIngrediente::SalvarIngrediente(const TIngrediente& ingrediente)
 {

@@ -1,33 +1,12 @@
 #include "classificacao/DaoIngredienteProduto.h"
 
+#include "classificacao/DaoIngrediente.h"
 #include "comum/Dominio.h"
 #include "db/Consulta.h"
-#include "db/Transacao.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;
-
-namespace {
-
-// One write in a transaction of its own, or in the caller's when one is open.
-void grava(const QString& sql, zv::db::Parametros valores)
-{
-    const QSqlDatabase db = conexao();
-    zv::db::Transacao t(db);
-    zv::db::executa(db, sql, valores);
-    t.confirma();
-}
-
-TIngrediente ingredienteDaLinha(const Consulta& q)
-{
-    TIngrediente i;
-    i.setcdIngrediente(q.valor(QStringLiteral("cdIngrediente")).toInt());
-    i.setdsIngrediente(q.valor(QStringLiteral("dsIngrediente")).toString());
-    i.setcdCodigo(q.valor(QStringLiteral("cdCodigo")).toInt());
-    return i;
-}
-
-} // namespace
+using zv::dominio::grava;
 
 void TDaoIngredienteProduto::SalvaIngredienteProduto(const TIngredienteProduto& i)
 {
@@ -56,7 +35,7 @@ QList<TIngrediente> TDaoIngredienteProduto::GetIngredientesProduto(int cdProduto
     q.param(QStringLiteral("cdProduto"), cdProduto).executa();
     QList<TIngrediente> ingredientes;
     while (q.proxima())
-        ingredientes.append(ingredienteDaLinha(q));
+        ingredientes.append(TDaoIngrediente::ingredienteDaLinha(q));
     return ingredientes;
 }
 
@@ -81,7 +60,7 @@ QList<TIngredienteProduto> TDaoIngredienteProduto::GetIngredientesProduto(int cd
     while (q.proxima()) {
         TIngredienteProduto l;
         l.setidIngrediente(q.valor(QStringLiteral("idIngredienteProduto")).toInt());
-        l.setIngrediente(ingredienteDaLinha(q));
+        l.setIngrediente(TDaoIngrediente::ingredienteDaLinha(q));
         l.setcdProduto(q.valor(QStringLiteral("cdProduto")).toInt());
         links.append(l);
     }

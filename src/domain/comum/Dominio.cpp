@@ -1,6 +1,7 @@
 #include "comum/Dominio.h"
 
 #include "data/Conexoes.h"
+#include "db/Transacao.h"
 
 #include <QVariant>
 
@@ -9,6 +10,14 @@ namespace zv::dominio {
 QSqlDatabase conexao()
 {
     return ConexaoAtual();
+}
+
+void grava(const QString& sql, zv::db::Parametros valores)
+{
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    zv::db::executa(db, sql, valores);
+    t.confirma();
 }
 
 bool flagS(const QVariant& valor)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Erro.h"
+#include "db/Consulta.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -19,6 +20,10 @@ namespace zv::dominio {
 
 // The connection of the calling thread (the main connection on the screen thread).
 QSqlDatabase conexao();
+
+// One write statement in a transaction of its own, or in the caller's when one is open (a failure
+// then dooms the caller's transaction: all or nothing).
+void grava(const QString& sql, zv::db::Parametros valores = {});
 
 // Runs `corpo`; a failure is raised again as a zv::Erro whose message is `prefixo` followed by the
 // caught message ("Erro ao buscar ingrediente. Motivo: …"), keeping its technical detail.
