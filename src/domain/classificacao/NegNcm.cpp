@@ -18,9 +18,12 @@ int TNegNcm::importaNcmOficial(const QString& caminho) { return TDaoNcmOficial::
 
 bool TNegNcm::ValidarNCM_ReceitaFederal(const QString& ncm)
 {
+    const QString codigo = TDaoNcmOficial::codigo(ncm);
+    if (!codigo.isEmpty() && TDaoNcmOficial::vigente(codigo, zv::db::Relogio::dataExecucao()))
+        return true;
+    // A code not found only counts as invalid when there is a list to look it up in.
     if (TDaoNcmOficial::quantidade() == 0)
         throw zv::Erro(QStringLiteral("A tabela oficial de NCM ainda não foi importada. Importe a tabela NCM vigente "
                                       "publicada pelo governo federal para validar o código."));
-    const QString codigo = TDaoNcmOficial::codigo(ncm);
-    return !codigo.isEmpty() && TDaoNcmOficial::vigente(codigo, zv::db::Relogio::dataExecucao());
+    return false;
 }

@@ -1,3 +1,4 @@
+#include "ColunasTeste.h"
 #include "TesteBanco.h"
 #include "core/Currency.h"
 #include "db/Consulta.h"
@@ -5,7 +6,6 @@
 #include "documentos/SaldoParcela.h"
 
 #include <QDate>
-#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 using zv::Currency;
@@ -76,11 +76,11 @@ class EsquemaDocumentos : public zv::teste::TesteBanco {};
 TEST_F(EsquemaDocumentos, TabelasTemTodasAsColunasDosDocumentos)
 {
     for (const ColunasDaTabela& t : colunasDosDocumentos()) {
-        // PostgreSQL keeps the unquoted names in lower case; SQLite finds a table whatever the case.
-        const QSqlRecord registro = db().record(QString::fromLatin1(t.tabela).toLower());
-        ASSERT_FALSE(registro.isEmpty()) << t.tabela;
+        QStringList colunas;
         for (const char* coluna : t.colunas)
-            EXPECT_GE(registro.indexOf(QString::fromLatin1(coluna)), 0) << t.tabela << "." << coluna;
+            colunas << QString::fromLatin1(coluna);
+        const QStringList ausentes = zv::teste::colunasAusentes(db(), QString::fromLatin1(t.tabela), colunas);
+        EXPECT_TRUE(ausentes.isEmpty()) << t.tabela << ": " << ausentes.join(QStringLiteral(", ")).toStdString();
     }
 }
 

@@ -1,8 +1,8 @@
 // The tax registries and small code tables as both engines build them from the schema files.
+#include "ColunasTeste.h"
 #include "TesteBanco.h"
 #include "db/Consulta.h"
 
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
@@ -34,12 +34,8 @@ TEST_F(EsquemaFiscal, TabelasTemTodasAsColunas)
         {"TP_COBRANCA", {"cdCobranca", "dsDescricao", "cdTipoSped", "dsAlteraExcluir"}},
     };
     for (const auto& c : casos) {
-        // The name as the engine keeps it: PostgreSQL folds unquoted names to lower case, and the
-        // driver looks the table up by the exact name.
-        const QSqlRecord r = db().record(QString::fromLatin1(c.tabela).toLower());
-        EXPECT_FALSE(r.isEmpty()) << c.tabela;
-        for (const QString& coluna : c.colunas)
-            EXPECT_GE(r.indexOf(coluna), 0) << c.tabela << "." << coluna.toStdString();
+        const QStringList ausentes = zv::teste::colunasAusentes(db(), QString::fromLatin1(c.tabela), c.colunas);
+        EXPECT_TRUE(ausentes.isEmpty()) << c.tabela << ": " << ausentes.join(QStringLiteral(", ")).toStdString();
     }
 }
 

@@ -1,11 +1,11 @@
 // The product tables in full, on both engines: every column the product registry and its
 // satellites use is there, and a product saved with its promotion slot reads back as written.
+#include "ColunasTeste.h"
 #include "TesteBanco.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
 
 #include <QDate>
-#include <QSqlRecord>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
@@ -130,11 +130,8 @@ TEST_F(EsquemaProduto, ColunasDasTabelasDoProdutoExistem)
         {"VendasPerdidas", nomes({"Sequencial", "cdProduto", "nrQtd", "data", "cdPessoa", "Justificativa"})},
     };
     for (const auto& [tabela, colunas] : tabelas) {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(QString::fromLatin1(tabela)));
-        q.executa();
-        const QSqlRecord registro = q.registro();
-        for (const QString& coluna : colunas)
-            EXPECT_GE(registro.indexOf(coluna), 0) << tabela << "." << coluna.toStdString();
+        const QStringList ausentes = colunasAusentes(db(), QString::fromLatin1(tabela), colunas);
+        EXPECT_TRUE(ausentes.isEmpty()) << tabela << ": " << ausentes.join(QStringLiteral(", ")).toStdString();
     }
 }
 
