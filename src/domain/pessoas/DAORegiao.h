@@ -1,0 +1,10 @@
+#pragma once
+#include "pessoas/Regiao.h"
+
+#include <optional>
+
+// Data access of the customers' regions.
+class TDaoRegiao {
+public:
+    static std::optional<TRegiao> GetRegiao(int cdRegiao);
+};

@@ -1,0 +1,51 @@
+#include "pessoas/DaoTelefone.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "util/FuncoesTexto.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+QList<TTelefone> TDaoTelefone::GetTelefones(int cdPessoa)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT nmTelefone AS numero, dsTelefone AS tipo, nrDDD, dsRamal FROM Telefone "
+                                         "WHERE cdPessoa = :cdPessoa ORDER BY cdTelefone"));
+    q.executa({{"cdPessoa", cdPessoa}});
+    QList<TTelefone> telefones;
+    while (q.proxima()) {
+        TTelefone t;
+        t.setnumero(texto(q.valor(QStringLiteral("numero"))));
+        t.settipo(texto(q.valor(QStringLiteral("tipo"))));
+        t.setddd(texto(q.valor(QStringLiteral("nrDDD"))));
+        t.setramal(texto(q.valor(QStringLiteral("dsRamal"))));
+        telefones.append(t);
+    }
+    return telefones;
+}
+
+int TDaoTelefone::GetUltimoCodigoTelefone()
+{
+    return zv::db::escalar(conexao(), QStringLiteral("SELECT COALESCE(MAX(cdTelefone), 0) + 1 FROM Telefone")).toInt();
+}
+
+void TDaoTelefone::SalvarTelefone(const TTelefone& telefone, int cdPessoa)
+{
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    // The key is taken under the column's lock, so concurrent saves never collide.
+    const qint64 cdTelefone = zv::db::proximaChave(db, QStringLiteral("Telefone"), QStringLiteral("cdTelefone"));
+    zv::dominio::comMotivo(QStringLiteral("Erro ao salvar telefone. "), [&] {
+        zv::db::executa(db,
+                        QStringLiteral("INSERT INTO Telefone (nmTelefone, dsRamal, dsTelefone, cdPessoa, cdTelefone, nrDDD) "
+                                       "VALUES (:nmTelefone, :dsRamal, :dsTelefone, :cdPessoa, :cdTelefone, :nrDDD)"),
+                        {{"nmTelefone", telefone.numero().left(15)},
+                         {"dsRamal", telefone.ramal().left(4)},
+                         {"dsTelefone", telefone.tipo()},
+                         {"cdPessoa", cdPessoa},
+                         {"cdTelefone", cdTelefone},
+                         {"nrDDD", telefone.ddd().left(2)}});
+    });
+    t.confirma();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "pessoas/Telefone.h"
+
+#include <QList>
+
+// Data access of a person's phones (table Telefone).
+class TDaoTelefone {
+public:
+    // The person's phones in the order the server returns them; empty when none.
+    static QList<TTelefone> GetTelefones(int cdPessoa);
+    // The next free phone key (largest plus one; 1 on an empty table).
+    static int GetUltimoCodigoTelefone();
+    // Inserts the phone for the person under a new key (number cut to 15, area code to 2
+    // characters); joins the caller's transaction. An insert failure raises
+    // "Erro ao salvar telefone. " and the reason.
+    static void SalvarTelefone(const TTelefone& telefone, int cdPessoa);
+};

@@ -1,0 +1,38 @@
+#include "pessoas/NEGEndereco.h"
+
+#include "util/FuncoesTexto.h"
+
+namespace {
+
+// A text made safe for the documents that print it: "&", "<", ">" become blanks and accented
+// letters plain ones; then double quotes are escaped for XML and apostrophes become blanks.
+QString limpa(const QString& s)
+{
+    static const QString de = QStringLiteral("ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜàáâãäçèéêëìíîïñòóôõöùúûü");
+    static const QString para = QStringLiteral("AAAAACEEEEIIIINOOOOOUUUUaaaaaceeeeiiiinooooouuuu");
+    QString r;
+    r.reserve(s.size());
+    for (QChar c : s) {
+        if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
+            r += QLatin1Char(' ');
+            continue;
+        }
+        const qsizetype i = de.indexOf(c);
+        r += i >= 0 ? para.at(i) : c;
+    }
+    r.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    r.replace(QLatin1Char('\''), QLatin1Char(' '));
+    return r;
+}
+
+} // namespace
+
+TEndereco TNEGEndereco::GetEnderecoPrincipal(int cdPessoa)
+{
+    TEndereco e = TDAOEndereco::GetEnderecoPrincipal(cdPessoa);
+    e.setnmLogradouro(limpa(e.nmLogradouro()));
+    e.setdsComplemento(limpa(e.dsComplemento()));
+    e.setdsBairro(limpa(e.dsBairro()));
+    e.setdsCidade(limpa(e.dsCidade()));
+    return e;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "pessoas/DAORegiao.h"
+
+// Rules of the regions: forward to TDaoRegiao.
+class TNegRegiao {
+public:
+    static std::optional<TRegiao> GetRegiao(int cdRegiao) { return TDaoRegiao::GetRegiao(cdRegiao); }
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "comum/Propriedade.h"
+
+#include <QString>
+
+// A customers' region (table Regiao).
+class TRegiao {
+    ZV_PROPRIEDADE(QString, dsRegiao)
+    ZV_PROPRIEDADE(int, cdRegiao)
+};

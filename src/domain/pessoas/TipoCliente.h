@@ -1,0 +1,10 @@
+#pragma once
+#include "comum/Propriedade.h"
+
+#include <QString>
+
+// A customer type (table TpCliente: cdCodigo, nmTipo).
+class TDOMTipoCliente {
+    ZV_PROPRIEDADE(int, codigo)
+    ZV_PROPRIEDADE(QString, tipo)
+};
