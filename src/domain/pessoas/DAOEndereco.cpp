@@ -2,6 +2,7 @@
 
 #include "comum/Dominio.h"
 #include "db/Consulta.h"
+#include "db/Transacao.h"
 #include "session/Configuracao.h"
 #include "util/FuncoesTexto.h"
 
@@ -16,6 +17,12 @@ int codigoDe(const QVariant& v, int seNao)
     bool ok = false;
     const int n = texto(v).trimmed().toInt(&ok);
     return ok ? n : seNao;
+}
+
+// The municipality code as the text column stores it.
+QString municipioTexto(int cdMunicipio)
+{
+    return QString::number(cdMunicipio);
 }
 
 } // namespace
@@ -58,4 +65,109 @@ double TDAOEndereco::GetTaxaEntrega(int cdBairro)
     return zv::db::escalar(conexao(), QStringLiteral("SELECT vlTaxa FROM Bairro WHERE cdBairro = :cdBairro"),
                            {{"cdBairro", cdBairro}})
         .toDouble();
+}
+
+std::optional<TEndereco> TDAOEndereco::GetEnderecoEntrega(int cdPessoa)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT cdPessoa, nmLogradouro, dsComplemento, dsCEP, dsBairro, dsCidade, dsUF, "
+                                         "cdMunicipio, nrNumero, cdCidade, cdBairro, nmDestinatario, telefone "
+                                         "FROM EnderecoEntrega WHERE cdPessoa = :cdPessoa"));
+    q.executa({{"cdPessoa", cdPessoa}});
+    if (!q.proxima())
+        return std::nullopt;
+    TEndereco e(q.valor(QStringLiteral("cdPessoa")).toInt(), texto(q.valor(QStringLiteral("nmLogradouro"))),
+                texto(q.valor(QStringLiteral("dsComplemento"))), texto(q.valor(QStringLiteral("dsCEP"))),
+                texto(q.valor(QStringLiteral("dsBairro"))), texto(q.valor(QStringLiteral("dsCidade"))),
+                codigoDe(q.valor(QStringLiteral("cdMunicipio")), 0), texto(q.valor(QStringLiteral("nrNumero"))),
+                q.valor(QStringLiteral("cdCidade")).toInt(), q.valor(QStringLiteral("cdBairro")).toInt(),
+                texto(q.valor(QStringLiteral("dsUF"))));
+    e.setnomePessoa(texto(q.valor(QStringLiteral("nmDestinatario"))));
+    e.settelefone(texto(q.valor(QStringLiteral("telefone"))));
+    e.settaxaEntrega(GetTaxaEntrega(e.cdBairro()));
+    return e;
+}
+
+int TDAOEndereco::GetCdBairro(const QString& dsBairro)
+{
+    // Names compare ignoring case and accents, as every name look-up.
+    return zv::db::escalar(conexao(), QStringLiteral("SELECT cdBairro FROM Bairro WHERE zv_fold(dsBairro) = zv_fold(:dsBairro) "
+                                                     "ORDER BY cdBairro LIMIT 1"),
+                           {{"dsBairro", dsBairro}})
+        .toInt();
+}
+
+int TDAOEndereco::GetCdMunicipio(const QString& dsCidade)
+{
+    return codigoDe(zv::db::escalar(conexao(),
+                                    QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE zv_fold(dsMunicipio) = zv_fold(:dsCidade) "
+                                                   "ORDER BY cdMunicipio LIMIT 1"),
+                                    {{"dsCidade", dsCidade}}),
+                    0);
+}
+
+void TDAOEndereco::AlteraEnderecoPrincipal(const TEndereco& Endereco)
+{
+    zv::dominio::grava(QStringLiteral("UPDATE Endereco SET nmLogradouro = :nmLogradouro, dsComplemento = :dsComplemento, "
+                                      "dsCep = :dsCep, dsBairro = :dsBairro, dsCidade = :dsCidade, dsUf = :dsUf, "
+                                      "cdMunicipio = :cdMunicipio, nrNumero = :nrNumero, cdCidade = :cdCidade, "
+                                      "cdBairro = :cdBairro WHERE cdPessoa = :cdPessoa"),
+                       {{"nmLogradouro", Endereco.nmLogradouro()},
+                        {"dsComplemento", Endereco.dsComplemento()},
+                        {"dsCep", Endereco.dsCep()},
+                        {"dsBairro", Endereco.dsBairro()},
+                        {"dsCidade", Endereco.dsCidade()},
+                        {"dsUf", Endereco.dsUF()},
+                        {"cdMunicipio", municipioTexto(Endereco.cdMunicipio())},
+                        {"nrNumero", Endereco.nrNumero()},
+                        {"cdCidade", Endereco.cdCidade()},
+                        {"cdBairro", Endereco.cdBairro()},
+                        {"cdPessoa", Endereco.cdPessoa()}});
+}
+
+void TDAOEndereco::SalvaEnderecoEntrega(const TEndereco& Endereco, bool overWrite)
+{
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    // Check and write under one lock, so two workstations saving the same person's delivery address
+    // never leave two rows.
+    zv::db::travaAteOFim(db, QStringLiteral("EnderecoEntrega.cdPessoa"));
+    const bool existe = !zv::db::escalar(db, QStringLiteral("SELECT cdPessoa FROM EnderecoEntrega WHERE cdPessoa = :cdPessoa LIMIT 1"),
+                                         {{"cdPessoa", Endereco.cdPessoa()}})
+                             .isNull();
+    // The whole row (app order number and document too) unless an existing address is overwritten,
+    // which keeps the order number and document already stored.
+    const bool completo = !existe || !overWrite;
+    static const QString Colunas = QStringLiteral(
+        "nmLogradouro = :nmLogradouro, dsComplemento = :dsComplemento, dsCEP = :dsCEP, dsBairro = :dsBairro, "
+        "dsCidade = :dsCidade, dsUF = :dsUF, cdMunicipio = :cdMunicipio, nrNumero = :nrNumero, cdCidade = :cdCidade, "
+        "cdBairro = :cdBairro, nmDestinatario = :nmDestinatario, telefone = :telefone");
+    QString sql;
+    if (!existe)
+        sql = QStringLiteral("INSERT INTO EnderecoEntrega (cdPessoa, nmLogradouro, dsComplemento, dsCEP, dsBairro, dsCidade, "
+                             "dsUF, cdMunicipio, nrNumero, cdCidade, cdBairro, nmDestinatario, telefone, nrPedidoApp, CpfCnpj) "
+                             "VALUES (:cdPessoa, :nmLogradouro, :dsComplemento, :dsCEP, :dsBairro, :dsCidade, :dsUF, "
+                             ":cdMunicipio, :nrNumero, :cdCidade, :cdBairro, :nmDestinatario, :telefone, :nrPedidoApp, :CpfCnpj)");
+    else if (completo)
+        sql = QStringLiteral("UPDATE EnderecoEntrega SET %1, nrPedidoApp = :nrPedidoApp, CpfCnpj = :CpfCnpj "
+                             "WHERE cdPessoa = :cdPessoa").arg(Colunas);
+    else
+        sql = QStringLiteral("UPDATE EnderecoEntrega SET %1 WHERE cdPessoa = :cdPessoa").arg(Colunas);
+    Consulta q(db, sql);
+    q.params({{"cdPessoa", Endereco.cdPessoa()},
+              {"nmLogradouro", Endereco.nmLogradouro()},
+              {"dsComplemento", Endereco.dsComplemento()},
+              {"dsCEP", Endereco.dsCep()},
+              {"dsBairro", Endereco.dsBairro()},
+              {"dsCidade", Endereco.dsCidade()},
+              {"dsUF", Endereco.dsUF()},
+              {"cdMunicipio", municipioTexto(Endereco.cdMunicipio())},
+              {"nrNumero", Endereco.nrNumero()},
+              {"cdCidade", Endereco.cdCidade()},
+              {"cdBairro", Endereco.cdBairro()},
+              {"nmDestinatario", Endereco.nomePessoa()},
+              {"telefone", Endereco.telefone()}});
+    if (completo)
+        q.params({{"nrPedidoApp", Endereco.nrPedidoApp()}, {"CpfCnpj", Endereco.CpfCnpj()}});
+    q.executa();
+    t.confirma();
 }

@@ -1,5 +1,6 @@
 #include "pessoas/NEGEndereco.h"
 
+#include "store/NEGLoja.h"
 #include "util/FuncoesTexto.h"
 
 namespace {
@@ -35,4 +36,27 @@ TEndereco TNEGEndereco::GetEnderecoPrincipal(int cdPessoa)
     e.setdsBairro(limpa(e.dsBairro()));
     e.setdsCidade(limpa(e.dsCidade()));
     return e;
+}
+
+void TNEGEndereco::SalvaEnderecoEntrega(const TEndereco& Endereco, bool overWrite)
+{
+    // A failure reaches the caller with its own message; the write's transaction is already undone.
+    TDAOEndereco::SalvaEnderecoEntrega(Endereco, overWrite);
+}
+
+bool TNEGEndereco::ValidaCamposEndereco(const TEndereco& Endereco, QString& mensagemErro)
+{
+    mensagemErro.clear();
+    if (Endereco.nmLogradouro().isEmpty())
+        mensagemErro = QStringLiteral("Campo endereço não preenchido!");
+    else if (Endereco.nrNumero().isEmpty())
+        mensagemErro = QStringLiteral("Campo número não preenchido!");
+    else if (Endereco.dsUF().isEmpty())
+        mensagemErro = QStringLiteral("Campo estado não preenchido!");
+    else if (Endereco.cdMunicipio() == 0)
+        mensagemErro = QStringLiteral("Campo cidade não preenchido");
+    // The delivery app needs the registered district (its fee); otherwise a district name suffices.
+    else if (TNEGLoja::getConfiguracaoUsaVornDelivery() ? Endereco.cdBairro() == 0 : Endereco.dsBairro().isEmpty())
+        mensagemErro = QStringLiteral("Campo bairro não preenchido!");
+    return mensagemErro.isEmpty();
 }

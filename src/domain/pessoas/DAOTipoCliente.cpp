@@ -1,0 +1,36 @@
+#include "pessoas/DAOTipoCliente.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+#include "util/FuncoesTexto.h"
+
+using zv::db::Consulta;
+
+namespace {
+
+TDOMTipoCliente tipoDaLinha(const Consulta& q)
+{
+    TDOMTipoCliente t;
+    t.setcodigo(q.valor(QStringLiteral("cdCodigo")).toInt());
+    t.settipo(texto(q.valor(QStringLiteral("nmTipo"))));
+    return t;
+}
+
+} // namespace
+
+QList<TDOMTipoCliente> TDAOTipoCliente::getListaTiposCliente()
+{
+    Consulta q(zv::dominio::conexao(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    q.executa();
+    QList<TDOMTipoCliente> tipos;
+    while (q.proxima())
+        tipos.append(tipoDaLinha(q));
+    return tipos;
+}
+
+TDOMTipoCliente TDAOTipoCliente::getTipoCliente(int cdCodigo)
+{
+    Consulta q(zv::dominio::conexao(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente WHERE cdCodigo = :cdCodigo"));
+    q.executa({{"cdCodigo", cdCodigo}});
+    return q.proxima() ? tipoDaLinha(q) : TDOMTipoCliente();
+}

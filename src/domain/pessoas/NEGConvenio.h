@@ -1,0 +1,8 @@
+#pragma once
+#include "pessoas/DAOConvenio.h"
+
+// Rules of the health-plan agreements: forward to TDAOConvenio.
+class TNEGConvenio {
+public:
+    static TConvenio GetConvenio(int cdConvenio) { return TDAOConvenio::GetConvenio(cdConvenio); }
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include "pessoas/DAOMedico.h"
+
+// Rules of the doctors: forward to TDAOMedico.
+class TNEGMedico {
+public:
+    static TMedico GetMedico(int cdPessoa) { return TDAOMedico::GetMedico(cdPessoa); }
+};
