@@ -25,6 +25,7 @@ public:
         return false;
     }
 
+    // The user's password as stored in Senha (a hash, or a legacy shifted value), never a typed one.
     ZV_PROPRIEDADE(QString, senha)
     ZV_PROPRIEDADE(QString, usuario)
     ZV_PROPRIEDADE(zv::Currency, descontoMaximo)

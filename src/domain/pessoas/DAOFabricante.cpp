@@ -1,0 +1,109 @@
+#include "pessoas/DAOFabricante.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+#include "pessoas/DAOEndereco.h"
+#include "util/FuncoesTexto.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+namespace {
+
+const QString Sim = QStringLiteral("S");
+
+} // namespace
+
+std::optional<TFabricante> TDAOFabricante::buscarFabricante(int cdPessoa)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.Existir, "
+                                         "CASE P.Existir WHEN 'J' THEN (SELECT CGC FROM P_Juridica WHERE cdPessoa = P.cdPessoa) "
+                                         "ELSE (SELECT dsCpf FROM P_Fisica WHERE cdPessoa = P.cdPessoa) END AS CNPJ_CPF "
+                                         "FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
+                                         "WHERE P.cdPessoa = :CODIGO AND F.dsFlag = :dsFlag"));
+    q.executa({{"CODIGO", cdPessoa}, {"dsFlag", Sim}});
+    if (!q.proxima())
+        return std::nullopt;
+    TFabricante f;
+    f.setisPessoaFisica(texto(q.valor(QStringLiteral("Existir"))) == QLatin1String("F"));
+    f.setCPF_CNPJ(texto(q.valor(QStringLiteral("CNPJ_CPF"))));
+    f.setcodigo(q.valor(QStringLiteral("cdPessoa")).toInt());
+    f.setnome(texto(q.valor(QStringLiteral("nmPessoa"))));
+    f.setendereco(TDAOEndereco::GetEnderecoPrincipal(f.codigo()));
+    return f;
+}
+
+std::optional<TFabricante> TDAOFabricante::inserirFabricante(const TFabricante& fabricante)
+{
+    qint64 codigo = 0;
+    // Any failure rolls the whole store back; the caller learns of it from the read below.
+    zv::dominio::semFalha([&] {
+        const QSqlDatabase db = conexao();
+        zv::db::Transacao t(db);
+        // A supplier with the same document, compared as stored.
+        const QString existente = fabricante.isPessoaFisica()
+            ? QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN P_Fisica PF ON PF.cdPessoa = F.cdPessoa "
+                             "INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE PF.dsCpf = :VALOR ORDER BY F.cdPessoa")
+            : QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN P_Juridica PJ ON PJ.cdPessoa = F.cdPessoa "
+                             "INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE PJ.CGC = :VALOR ORDER BY F.cdPessoa");
+        const QVariant achado = zv::db::escalar(db, existente, {{"VALOR", fabricante.CPF_CNPJ()}});
+        if (!achado.isNull()) {
+            codigo = achado.toLongLong();
+            zv::db::executa(db, QStringLiteral("UPDATE Fornecedor SET dsFlag = :dsFlag WHERE cdPessoa = :cdPessoa"),
+                            {{"dsFlag", Sim}, {"cdPessoa", codigo}});
+            t.confirma();
+            return;
+        }
+        codigo = zv::db::proximaChave(db, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
+        // Registered on the server's date, the one every workstation shares.
+        zv::db::executa(db,
+                        QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, dtCadastro, dsAtivo, Existir, Ser) "
+                                       "VALUES (:cdPessoa, :nmPessoa, :dtCadastro, :dsAtivo, :existir, :ser)"),
+                        {{"cdPessoa", codigo},
+                         {"nmPessoa", fabricante.nome()},
+                         {"dtCadastro", zv::db::Relogio::agoraServidor(db).date()},
+                         {"dsAtivo", Sim},
+                         {"existir", fabricante.isPessoaFisica() ? QStringLiteral("F") : QStringLiteral("J")},
+                         {"ser", zv::dominio::letraTipoPessoa(tpFornecedor)}});
+        zv::db::executa(db,
+                        QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag, nrIR, nrTR, dsFormaPagamento, "
+                                       "DescontoMaxPFisica, DescontoMaxPJuridica, TipoFreteFornecedor) "
+                                       "VALUES (:cdPessoa, :dsFlag, 0, 0, NULL, NULL, NULL, NULL)"),
+                        {{"cdPessoa", codigo}, {"dsFlag", Sim}});
+        if (fabricante.isPessoaFisica())
+            zv::db::executa(db,
+                            QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dtNascimento, "
+                                           "dsNaturalidade, dsInscricaoEstadual) "
+                                           "VALUES (:cdPessoa, :dsCpf, NULL, NULL, NULL, NULL)"),
+                            {{"cdPessoa", codigo}, {"dsCpf", fabricante.CPF_CNPJ()}});
+        else
+            zv::db::executa(db,
+                            QStringLiteral("INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao, "
+                                           "nmContato, dsTelefContato, dsRamalContato) "
+                                           "VALUES (:cdPessoa, :CGC, NULL, NULL, NULL, NULL, NULL)"),
+                            {{"cdPessoa", codigo}, {"CGC", fabricante.CPF_CNPJ()}});
+        if (!fabricante.endereco())
+            throw zv::Erro(QStringLiteral("Fabricante sem endereço."));
+        const TEndereco& e = *fabricante.endereco();
+        zv::db::executa(db,
+                        QStringLiteral("INSERT INTO Endereco (nmLogradouro, cdEndereco, dsComplemento, dsCep, dsBairro, "
+                                       "dsCidade, cdPessoa, dsUf, cdMunicipio, nrNumero, cdCidade, cdBairro) "
+                                       "VALUES (:nmLogradouro, :cdEndereco, :dsComplemento, :dsCep, :dsBairro, "
+                                       ":dsCidade, :cdPessoa, :dsUf, :cdMunicipio, :nrNumero, :cdCidade, NULL)"),
+                        {{"nmLogradouro", e.nmLogradouro()},
+                         {"cdEndereco", codigo},
+                         {"dsComplemento", e.dsComplemento()},
+                         {"dsCep", e.dsCep()},
+                         {"dsBairro", e.dsBairro()},
+                         {"dsCidade", e.dsCidade()},
+                         {"cdPessoa", codigo},
+                         {"dsUf", e.dsUF()},
+                         {"cdMunicipio", QString::number(e.cdMunicipio())},
+                         {"nrNumero", e.nrNumero()},
+                         {"cdCidade", e.cdCidade()}});
+        t.confirma();
+    });
+    return buscarFabricante(static_cast<int>(codigo));
+}
