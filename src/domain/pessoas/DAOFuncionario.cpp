@@ -103,7 +103,16 @@ TFuncionario TDAOFuncionario::getFuncionario(const QString& usuario, const QStri
 
 int TDAOFuncionario::getCodigoFuncionario(const QString& usuario, const QString& senha_)
 {
-    return confereLogin(usuario, senha_).cdPessoa;
+    const SenhaUsuario::Usuario u = confereLogin(usuario, senha_);
+    // A login whose person was made inactive releases nothing; the built-in administrator, who
+    // has no person row, still does.
+    const QVariant ativo = zv::db::escalar(conexao(), QStringLiteral("SELECT dsAtivo FROM Pessoa WHERE cdPessoa = :cdPessoa"),
+                                           {{"cdPessoa", u.cdPessoa}});
+    if (ativo.isValid() && texto(ativo) != Ativo) {
+        SenhaUsuario::registraRecusa(conexao(), u, QStringLiteral("liberação"));
+        incorretos();
+    }
+    return u.cdPessoa;
 }
 
 QList<TFuncionario> TDAOFuncionario::getFuncionarios(bool exibirGarcom, bool exibirMotoboy)

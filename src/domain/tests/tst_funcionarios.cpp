@@ -156,6 +156,9 @@ TEST_F(Funcionarios, CodigoPeloLogin)
     EXPECT_EQ(erroDe([] { TNEGFuncionario::getCodigoFuncionario(QString(), QStringLiteral("x")); }), QStringLiteral("Informe o usuário!"));
     EXPECT_EQ(erroDe([] { TNEGFuncionario::getCodigoFuncionario(QStringLiteral("ANA"), QStringLiteral("x")); }),
               QStringLiteral("Usuário ou senha incorretos!"));
+    // An inactive person's correct login releases nothing.
+    EXPECT_EQ(erroDe([] { TNEGFuncionario::getCodigoFuncionario(QStringLiteral("DAVI"), QStringLiteral("davi123")); }),
+              QStringLiteral("Usuário ou senha incorretos!"));
 }
 
 TEST_F(Funcionarios, ListasDeFuncionariosEMotoboys)
