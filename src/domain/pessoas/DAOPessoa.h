@@ -49,8 +49,9 @@ public:
 
     // Saves a new person with its natural or legal part, phones and main address (and, for a
     // customer, its Cliente row with type 1, the store's default credit limit and due days 0) in
-    // one transaction, and sets its codigo to the new code. Any failure raises
-    // "Erro ao salvar pessoa. " and the reason; nothing is kept.
+    // one transaction, and sets its codigo to the new code. The phones are those of the list the
+    // caller set (none when it set none). Any failure raises "Erro ao salvar pessoa. " and the
+    // reason; nothing is kept and codigo does not change.
     static void SalvarPessoa(TPessoa& pessoa);
     static void SalvarPessoa(TCliente& cliente);
     // Changes a person in one transaction: the attributes that are filled, the natural or legal

@@ -503,7 +503,7 @@ TEST_F(Pessoas, SalvarPessoaSemEnderecoELetraDosPapeisSemLetraPropria)
     EXPECT_EQ(conta(QStringLiteral("Pessoa")), 6);
 }
 
-// A save that fails part-way keeps nothing (it ran statement by statement) and logs nothing.
+// A save that fails part-way keeps nothing of the person and writes no event-log row.
 TEST_F(Pessoas, SalvarQueFalhaNaoDeixaNadaNemRegistroDeEvento)
 {
     // A stray natural-person row under the next code makes the second insert collide.
