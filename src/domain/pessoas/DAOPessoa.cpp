@@ -521,11 +521,14 @@ void TDAOPessoa::AlterarPessoa(TCliente& cliente) { alterar(cliente, &cliente); 
 bool TDAOPessoa::inativarPessoaporCodigo(int cdPessoa, int cdOperador)
 {
     return zv::dominio::semFalha([&] {
+        // The change and its log row together: false means nothing changed.
+        zv::db::Transacao t(conexao());
         zv::dominio::grava(QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = :codigo"),
                            {{"codigo", cdPessoa}});
         // Stamped with the server's date and time, as every event-log row.
         TNEGLoja::SalvaLogEventos(QStringLiteral("Alteração de Cliente"), QString::number(cdPessoa), QString(),
                                   zv::Currency(), cdOperador, QStringLiteral("1"));
+        t.confirma();
         return true;
     });
 }
