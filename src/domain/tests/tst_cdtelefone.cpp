@@ -34,11 +34,11 @@ protected:
                                              "(4, 20, '41', '3333-1234', NULL, 'Residencial')"));
     }
 
-    void abre(const QString& codigo, const QString& nome)
+    void abre(const QString& codigo, const QString& nome, QWidget* pai = nullptr)
     {
         TFrmCdTelefone::FormQueChamamouC(codigo);
         TFrmCdTelefone::FormQueChamamouN(nome);
-        m_tela = TFrmCdTelefone::abre();
+        m_tela = TFrmCdTelefone::abre(pai);
         processa();
     }
 
@@ -401,4 +401,19 @@ TEST_F(CadastroTelefone, CadaAtivacaoListaDeNovoNaPaginaDaLista)
     EXPECT_EQ(mdi->subWindowList().size(), 2);
     EXPECT_EQ(listados(), QStringList{QStringLiteral("41 3333-1234")});
     EXPECT_EQ(m_tela->edtConsulta->text(), QStringLiteral("Pedro Alves"));
+}
+
+TEST_F(CadastroTelefone, SemAreaDaJanelaPrincipalAbreComoJanelaSobreQuemChamou)
+{
+    QWidget chamador;
+    chamador.show();
+    TTelaMdi::defineAreaPrincipal(nullptr);
+    abre(QStringLiteral("20"), QStringLiteral("Pedro Alves"), &chamador);
+    TTelaMdi::defineAreaPrincipal(m_principal->mdi());
+    ASSERT_NE(m_tela, nullptr);
+    EXPECT_EQ(m_tela->janelaMdi(), nullptr);
+    EXPECT_TRUE(m_tela->isWindow());
+    EXPECT_EQ(m_tela->parentWidget(), &chamador);
+    // Activated as a window of its own: the person's phones listed.
+    EXPECT_EQ(listados(), QStringList{QStringLiteral("41 3333-1234")});
 }
