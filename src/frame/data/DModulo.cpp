@@ -133,13 +133,13 @@ int chamaLiberacao(int numero, const QVariantList& args)
 }
 } // namespace
 
-int TDModulo::SP_LIBERACAOVENDAS01(const QString& Codigo_Cliente) const { return chamaLiberacao(1, {Codigo_Cliente.left(5)}); }
-int TDModulo::SP_LIBERACAOVENDAS02(const QDateTime& DATA, const QString& CODIGO_CLIENTE) const
+int TDModulo::SP_LIBERACAOVENDAS01(const QString& Codigo_Cliente) { return chamaLiberacao(1, {Codigo_Cliente.left(5)}); }
+int TDModulo::SP_LIBERACAOVENDAS02(const QDateTime& DATA, const QString& CODIGO_CLIENTE)
 {
     return chamaLiberacao(2, {DATA, CODIGO_CLIENTE.left(5)});
 }
-int TDModulo::SP_LIBERACAOVENDAS03(const QString& CODIGO) const { return chamaLiberacao(3, {CODIGO.left(5)}); }
-int TDModulo::SP_LIBERACAOVENDAS04(const QString& CODIGO) const { return chamaLiberacao(4, {CODIGO.left(5)}); }
+int TDModulo::SP_LIBERACAOVENDAS03(const QString& CODIGO) { return chamaLiberacao(3, {CODIGO.left(5)}); }
+int TDModulo::SP_LIBERACAOVENDAS04(const QString& CODIGO) { return chamaLiberacao(4, {CODIGO.left(5)}); }
 
 void TDModulo::DataModuleDestroy()
 {

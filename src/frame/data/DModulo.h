@@ -55,10 +55,11 @@ public:
     using Liberacao = std::function<int(const QVariantList&)>;
     static int registraLiberacao(int numero, Liberacao corpo);
     static void removeLiberacao(int numero, int chave);
-    int SP_LIBERACAOVENDAS01(const QString& Codigo_Cliente) const;
-    int SP_LIBERACAOVENDAS02(const QDateTime& DATA, const QString& CODIGO_CLIENTE) const;
-    int SP_LIBERACAOVENDAS03(const QString& CODIGO) const;
-    int SP_LIBERACAOVENDAS04(const QString& CODIGO) const;
+    // Static: they run the registered bodies and use no state of the module.
+    static int SP_LIBERACAOVENDAS01(const QString& Codigo_Cliente);
+    static int SP_LIBERACAOVENDAS02(const QDateTime& DATA, const QString& CODIGO_CLIENTE);
+    static int SP_LIBERACAOVENDAS03(const QString& CODIGO);
+    static int SP_LIBERACAOVENDAS04(const QString& CODIGO);
 
     // Records this copy's database as gone from the workstation's list of running copies.
     void DataModuleDestroy();

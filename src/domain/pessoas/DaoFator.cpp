@@ -1,0 +1,79 @@
+#include "pessoas/DaoFator.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+#include "util/FuncoesTexto.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+void TDaoFator::SalvaFator(const TFator& Fator)
+{
+    zv::dominio::comMotivo(QString(), [&] {
+        zv::dominio::grava(QStringLiteral("INSERT INTO Fator (dsFator, vlFator, diasExpiracao) "
+                                          "VALUES (:dsFator, :vlFator, :diasExpiracao)"),
+                           {{"dsFator", Fator.dsFator()},
+                            {"vlFator", Fator.vlFator().paraVariant()},
+                            {"diasExpiracao", Fator.diasExpiracao()}});
+    });
+}
+
+void TDaoFator::AtualizaFator(int idFator, const TFator& Fator)
+{
+    zv::dominio::comMotivo(QString(), [&] {
+        zv::dominio::grava(QStringLiteral("UPDATE Fator SET dsFator = :dsFator, vlFator = :vlFator, "
+                                          "diasExpiracao = :diasExpiracao WHERE idFator = :idFator"),
+                           {{"dsFator", Fator.dsFator()},
+                            {"vlFator", Fator.vlFator().paraVariant()},
+                            {"diasExpiracao", Fator.diasExpiracao()},
+                            {"idFator", idFator}});
+    });
+}
+
+void TDaoFator::ExcuirFator(int idFator)
+{
+    zv::dominio::comMotivo(QString(), [&] {
+        zv::dominio::grava(QStringLiteral("DELETE FROM Fator WHERE idFator = :idFator"), {{"idFator", idFator}});
+    });
+}
+
+TFator TDaoFator::getFator(int idFator)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT idFator, dsFator, vlFator, diasExpiracao FROM Fator WHERE idFator = :idFator"));
+    q.executa({{"idFator", idFator}});
+    // Without a row every field stays 0 or empty.
+    TFator f;
+    if (q.proxima()) {
+        f.setidFator(q.valor(QStringLiteral("idFator")).toInt());
+        f.setdsFator(texto(q.valor(QStringLiteral("dsFator"))));
+        f.setvlFator(zv::Currency::deVariant(q.valor(QStringLiteral("vlFator"))));
+        f.setdiasExpiracao(q.valor(QStringLiteral("diasExpiracao")).toInt());
+    }
+    return f;
+}
+
+QList<TFator> TDaoFator::getFatores()
+{
+    Consulta q(conexao(), QStringLiteral("SELECT idFator FROM Fator ORDER BY dsFator"));
+    q.executa();
+    QList<TFator> fatores;
+    while (q.proxima())
+        fatores.append(getFator(q.valor(0).toInt()));
+    return fatores;
+}
+
+ConsultaPreparada TDaoFator::getQueryFator(int idFator, const QString& dsFator)
+{
+    ConsultaPreparada c(QStringLiteral("SELECT idFator, dsFator, vlFator, diasExpiracao FROM Fator WHERE 1 = 1"));
+    if (idFator > 0) {
+        c << QStringLiteral("AND idFator = :idFator");
+        c.param(QStringLiteral("idFator"), idFator);
+    }
+    // The description as typed (no wildcard added), compared case- and accent-insensitively as
+    // every search.
+    if (!dsFator.isEmpty()) {
+        c << QStringLiteral("AND zv_fold(dsFator) LIKE zv_fold(:dsFator)");
+        c.param(QStringLiteral("dsFator"), dsFator);
+    }
+    return c;
+}

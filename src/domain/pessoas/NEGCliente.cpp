@@ -1,0 +1,73 @@
+#include "pessoas/NEGCliente.h"
+
+#include "comum/Dominio.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "pessoas/NEGEndereco.h"
+#include "pessoas/NEGUsoPontos.h"
+#include "util/FuncoesTexto.h"
+
+#include <QUuid>
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+std::optional<TCliente> TNEGCliente::getCliente(int codigoCliente, bool somenteAtivo)
+{
+    std::optional<TCliente> c = TDAOCliente::getCliente(codigoCliente, somenteAtivo);
+    if (c)
+        c->setendereco(TNEGEndereco::GetEnderecoPrincipal(codigoCliente));
+    return c;
+}
+
+zv::Currency TNEGCliente::getLimiteCredito(int cdCliente)
+{
+    return zv::Currency::deVariant(zv::db::escalar(
+        conexao(), QStringLiteral("SELECT dsLimCredito AS limiteCredito FROM Cliente WHERE cdPessoa = :CLIENTE"),
+        {{"CLIENTE", cdCliente}}));
+}
+
+bool TNEGCliente::possuiRestricaoFinanceira(int /*cliente*/, QString& restricao)
+{
+    restricao.clear();
+    return false;
+}
+
+bool TNEGCliente::clienteAtacado(const QString& connectionString, int cdCliente)
+{
+    const zv::db::ParametrosConexao parametros = zv::db::ParametrosConexao::deTexto(connectionString);
+    // A connection of its own under a name no other user takes, removed whatever happens.
+    const QString nome = QStringLiteral("TNEGCliente.clienteAtacado.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    struct Fecha {
+        QString nome;
+        ~Fecha() { zv::db::fecha(nome); }
+    } fecha{nome};
+    QString atacado;
+    {
+        const QSqlDatabase db = zv::db::abre(nome, parametros);
+        Consulta q(db, QStringLiteral("SELECT dsAtacado FROM Cliente WHERE cdPessoa = :cdpessoa"));
+        q.executa({{"cdpessoa", cdCliente}});
+        if (q.proxima())
+            atacado = texto(q.valor(0));
+    }
+    return atacado == QLatin1String("S");
+}
+
+bool TNEGCliente::isClienteFidelizado(const TCliente& cliente)
+{
+    return cliente.dtFidelizacao().isValid() && cliente.fator().has_value();
+}
+
+int TNEGCliente::GetTotalPontosClienteFidelidade(const TCliente* cliente)
+{
+    if (!cliente || !isClienteFidelizado(*cliente))
+        return 0;
+    const QDateTime inicio = TNEGUsoPontos::GetUltimaDataDeUsoDePontos(*cliente);
+    const QDateTime fim = zv::db::Relogio::agoraEstacao().addDays(-1);
+    const zv::Currency liquido = GetValorLiquidoComprasCliente(inicio, fim, *cliente);
+    // Money times factor in the money type (four decimals, ties to even), then the whole number
+    // as "0" formatting gives it: half away from zero.
+    const zv::Currency pontos = (liquido * cliente->fator()->vlFator()).arredondaFormatado(0);
+    return static_cast<int>(pontos.bruto() / zv::Currency::Escala);
+}
