@@ -13,22 +13,6 @@ using zv::dominio::conexao;
 
 namespace {
 
-// A DATE or TIMESTAMP column as a moment (SQLite hands back the stored ISO text); null stays null.
-QDateTime momento(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    QDateTime m = v.toDateTime();
-    if (!m.isValid())
-        m = QDateTime::fromString(v.toString().trimmed().replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
-    if (!m.isValid()) {
-        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-        if (d.isValid())
-            m = QDateTime(d, QTime(0, 0));
-    }
-    return m;
-}
-
 // The launch kinds whose purchases count for the loyalty scheme ("E", "F", "B"), an IN list of
 // bound values: MarcasStatus in the statement, ligaStatus binds them.
 const QString MarcasStatus = QStringLiteral(":st0, :st1, :st2");
@@ -71,10 +55,10 @@ std::optional<TCliente> TDAOCliente::getCliente(int codigoCliente, bool somenteA
     c.setrazaoSocial(texto(q.valor(QStringLiteral("nmRazao"))));
     c.setdsIsento(texto(q.valor(QStringLiteral("dsIsento"))));
     c.setcdTabelaPreco(q.valor(QStringLiteral("cdTabelaPreco")).toInt());
-    c.setdtCadastro(momento(q.valor(QStringLiteral("dtCadastro"))));
+    c.setdtCadastro(zv::db::momentoDe(q.valor(QStringLiteral("dtCadastro"))));
     c.setativo(zv::dominio::flagS(q.valor(QStringLiteral("dsAtivo"))));
     c.setfator(TNegFator::getFator(q.valor(QStringLiteral("idFator")).toInt()));
-    c.setdtFidelizacao(momento(q.valor(QStringLiteral("dtFidelizacao"))));
+    c.setdtFidelizacao(zv::db::momentoDe(q.valor(QStringLiteral("dtFidelizacao"))));
     return c;
 }
 

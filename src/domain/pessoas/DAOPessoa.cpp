@@ -43,19 +43,6 @@ const QString SqlPessoa = QStringLiteral(
     "LEFT JOIN Funcionario F ON C.cdPessoa_1 = F.cdPessoa "
     "WHERE P.cdPessoa = :codigo").arg(ColunasFormaDocumento);
 
-// A DATE column as a moment at midnight (SQLite answers ISO text); invalid when null.
-QDateTime momentoDe(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    QDate d;
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-        d = v.toDate();
-    else
-        d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-}
-
 // A moment bound into a DATE column: its date, or null.
 QVariant dataOuNulo(const QDateTime& momento)
 {
@@ -372,7 +359,7 @@ TPessoa TDAOPessoa::getPessoa(int codigo)
     pessoa.setativo(zv::dominio::flagS(q.valor(QStringLiteral("dsAtivo"))));
     pessoa.setrazaoSocial(texto(q.valor(QStringLiteral("nmRazao"))));
     pessoa.settipoPessoa(zv::dominio::tipoPessoaDaLetra(texto(q.valor(QStringLiteral("Ser")))));
-    pessoa.setdtNascimento(momentoDe(q.valor(QStringLiteral("dtNascimento"))));
+    pessoa.setdtNascimento(zv::db::momentoDe(q.valor(QStringLiteral("dtNascimento"))));
     const QVariant regiao = q.valor(QStringLiteral("cdRegiao"));
     if (!regiao.isNull())
         pessoa.setregiao(TNegRegiao::GetRegiao(regiao.toInt()));

@@ -8,21 +8,10 @@ using zv::dominio::conexao;
 
 namespace {
 
-// A TIMESTAMP column as a moment (SQLite hands back the stored ISO text); null stays null.
-QDateTime momento(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    QDateTime m = v.toDateTime();
-    if (!m.isValid())
-        m = QDateTime::fromString(v.toString().trimmed().replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
-    return m;
-}
-
 QDateTime primeiroMomento(Consulta& q)
 {
     q.executa();
-    return q.proxima() ? momento(q.valor(0)) : QDateTime();
+    return q.proxima() ? zv::db::momentoDe(q.valor(0)) : QDateTime();
 }
 
 } // namespace

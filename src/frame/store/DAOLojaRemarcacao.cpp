@@ -15,16 +15,6 @@ const QString SelecaoRemarcacao = QStringLiteral(
     "INNER JOIN ItemRemarcacao I ON R.codigo = I.codigoRemarcacao\n"
     "INNER JOIN Produto P ON I.codigoProduto = P.cdProduto");
 
-QDateTime momento(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    QDateTime m = v.toDateTime();
-    if (!m.isValid()) // SQLite hands the stored ISO text back
-        m = QDateTime::fromString(v.toString().replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
-    return m;
-}
-
 TDadosItemRemarcacao item(const zv::db::Consulta& q)
 {
     TDadosItemRemarcacao i;
@@ -65,7 +55,7 @@ TDadosRemarcacao TDAOLoja::getRemarcacao(int codigo)
     while (q.proxima()) {
         if (primeira) {
             r.codigo = q.valor(QStringLiteral("codigoRemarcacao")).toInt();
-            r.dataHora = momento(q.valor(QStringLiteral("dataHora")));
+            r.dataHora = zv::db::momentoDe(q.valor(QStringLiteral("dataHora")));
             primeira = false;
         }
         r.itens.append(item(q));
@@ -111,7 +101,7 @@ QList<TDadosRemarcacao> TDAOLoja::getRemarcacoes(const QDateTime& dataInicio, co
         if (lista.isEmpty() || lista.last().codigo != codigo) {
             TDadosRemarcacao r;
             r.codigo = codigo;
-            r.dataHora = momento(q->valor(QStringLiteral("dataHora")));
+            r.dataHora = zv::db::momentoDe(q->valor(QStringLiteral("dataHora")));
             r.cdOperador = q->valor(QStringLiteral("cdOperador")).toInt();
             lista.append(r);
         }

@@ -199,4 +199,22 @@ int executa(const QSqlDatabase& db, const QString& sql, Parametros lista)
     return c.linhasAfetadas();
 }
 
+QDateTime momentoDe(const QVariant& valor)
+{
+    if (valor.isNull())
+        return {};
+    if (valor.typeId() == QMetaType::QDateTime || valor.typeId() == QMetaType::QDate)
+        return valor.toDateTime();
+    QString s = valor.toString().trimmed();
+    if (s.size() > 10 && s.at(10) == QLatin1Char(' '))
+        s[10] = QLatin1Char('T');
+    QDateTime m = QDateTime::fromString(s, Qt::ISODateWithMs);
+    if (!m.isValid()) {
+        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+        if (d.isValid())
+            m = d.startOfDay();
+    }
+    return m;
+}
+
 } // namespace zv::db

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Erro.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -71,5 +72,10 @@ private:
 QVariant escalar(const QSqlDatabase& db, const QString& sql, Parametros lista = {});
 // Runs a statement and answers the number of rows it changed.
 int executa(const QSqlDatabase& db, const QString& sql, Parametros lista = {});
+
+// A DATE or TIMESTAMP value read back as a moment: PostgreSQL answers QDate/QDateTime, SQLite the
+// stored ISO text ("yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss[.zzz]"); a date alone gives midnight. Null or
+// unreadable gives an invalid moment.
+QDateTime momentoDe(const QVariant& valor);
 
 } // namespace zv::db
