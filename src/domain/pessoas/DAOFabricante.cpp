@@ -2,9 +2,9 @@
 
 #include "comum/Dominio.h"
 #include "db/Consulta.h"
-#include "db/Relogio.h"
 #include "db/Transacao.h"
 #include "pessoas/DAOEndereco.h"
+#include "pessoas/NovoFornecedor.h"
 #include "util/FuncoesTexto.h"
 
 using zv::db::Consulta;
@@ -56,53 +56,14 @@ std::optional<TFabricante> TDAOFabricante::inserirFabricante(const TFabricante& 
             t.confirma();
             return;
         }
-        codigo = zv::db::proximaChave(db, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
-        // Registered on the server's date, the one every workstation shares.
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, dtCadastro, dsAtivo, Existir, Ser) "
-                                       "VALUES (:cdPessoa, :nmPessoa, :dtCadastro, :dsAtivo, :existir, :ser)"),
-                        {{"cdPessoa", codigo},
-                         {"nmPessoa", fabricante.nome()},
-                         {"dtCadastro", zv::db::Relogio::agoraServidor(db).date()},
-                         {"dsAtivo", Sim},
-                         {"existir", fabricante.isPessoaFisica() ? QStringLiteral("F") : QStringLiteral("J")},
-                         {"ser", zv::dominio::letraTipoPessoa(tpFornecedor)}});
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag, nrIR, nrTR, dsFormaPagamento, "
-                                       "DescontoMaxPFisica, DescontoMaxPJuridica, TipoFreteFornecedor) "
-                                       "VALUES (:cdPessoa, :dsFlag, 0, 0, NULL, NULL, NULL, NULL)"),
-                        {{"cdPessoa", codigo}, {"dsFlag", Sim}});
-        if (fabricante.isPessoaFisica())
-            zv::db::executa(db,
-                            QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dtNascimento, "
-                                           "dsNaturalidade, dsInscricaoEstadual) "
-                                           "VALUES (:cdPessoa, :dsCpf, NULL, NULL, NULL, NULL)"),
-                            {{"cdPessoa", codigo}, {"dsCpf", fabricante.CPF_CNPJ()}});
-        else
-            zv::db::executa(db,
-                            QStringLiteral("INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao, "
-                                           "nmContato, dsTelefContato, dsRamalContato) "
-                                           "VALUES (:cdPessoa, :CGC, NULL, NULL, NULL, NULL, NULL)"),
-                            {{"cdPessoa", codigo}, {"CGC", fabricante.CPF_CNPJ()}});
         if (!fabricante.endereco())
             throw zv::Erro(QStringLiteral("Fabricante sem endereço."));
-        const TEndereco& e = *fabricante.endereco();
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO Endereco (nmLogradouro, cdEndereco, dsComplemento, dsCep, dsBairro, "
-                                       "dsCidade, cdPessoa, dsUf, cdMunicipio, nrNumero, cdCidade, cdBairro) "
-                                       "VALUES (:nmLogradouro, :cdEndereco, :dsComplemento, :dsCep, :dsBairro, "
-                                       ":dsCidade, :cdPessoa, :dsUf, :cdMunicipio, :nrNumero, :cdCidade, NULL)"),
-                        {{"nmLogradouro", e.nmLogradouro()},
-                         {"cdEndereco", codigo},
-                         {"dsComplemento", e.dsComplemento()},
-                         {"dsCep", e.dsCep()},
-                         {"dsBairro", e.dsBairro()},
-                         {"dsCidade", e.dsCidade()},
-                         {"cdPessoa", codigo},
-                         {"dsUf", e.dsUF()},
-                         {"cdMunicipio", QString::number(e.cdMunicipio())},
-                         {"nrNumero", e.nrNumero()},
-                         {"cdCidade", e.cdCidade()}});
+        zv::dominio::NovoFornecedor novo;
+        novo.nome = fabricante.nome();
+        novo.pessoaFisica = fabricante.isPessoaFisica();
+        novo.documento = fabricante.CPF_CNPJ();
+        novo.endereco = *fabricante.endereco();
+        codigo = zv::dominio::insereFornecedor(db, novo);
         t.confirma();
     });
     return buscarFabricante(static_cast<int>(codigo));

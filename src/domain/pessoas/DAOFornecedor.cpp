@@ -2,9 +2,9 @@
 
 #include "comum/Dominio.h"
 #include "db/Consulta.h"
-#include "db/Relogio.h"
 #include "db/Transacao.h"
 #include "pessoas/DAOEndereco.h"
+#include "pessoas/NovoFornecedor.h"
 #include "util/FuncoesTexto.h"
 
 using zv::db::Consulta;
@@ -108,59 +108,19 @@ TFornecedor TDAOFornecedor::inserirFornecedor(const TFornecedor& fornecedor)
     zv::dominio::semFalha([&] {
         const QSqlDatabase db = conexao();
         zv::db::Transacao t(db);
-        codigo = zv::db::proximaChave(db, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
-        // Registered on the server's date, the one every workstation shares.
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, dtCadastro, dsAtivo, Existir, Ser) "
-                                       "VALUES (:cdPessoa, :nmPessoa, :dtCadastro, :dsAtivo, :existir, :ser)"),
-                        {{"cdPessoa", codigo},
-                         {"nmPessoa", fornecedor.nome()},
-                         {"dtCadastro", zv::db::Relogio::agoraServidor(db).date()},
-                         {"dsAtivo", QStringLiteral("S")},
-                         {"existir", fornecedor.isPessoaFisica() ? QStringLiteral("F") : QStringLiteral("J")},
-                         {"ser", zv::dominio::letraTipoPessoa(tpFornecedor)}});
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag, nrIR, nrTR, dsFormaPagamento, "
-                                       "DescontoMaxPFisica, DescontoMaxPJuridica, TipoFreteFornecedor) "
-                                       "VALUES (:cdPessoa, :dsFlag, 0, 0, NULL, NULL, NULL, NULL)"),
-                        {{"cdPessoa", codigo}, {"dsFlag", QStringLiteral("S")}});
         if (!fornecedor.pessoaFisicaJuridica())
             throw zv::Erro(QStringLiteral("Fornecedor sem os dados de pessoa física ou jurídica."));
-        const TPessoaFisicaJuridica& parte = *fornecedor.pessoaFisicaJuridica();
-        if (fornecedor.isPessoaFisica())
-            zv::db::executa(db,
-                            QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dtNascimento, "
-                                           "dsNaturalidade, dsInscricaoEstadual) "
-                                           "VALUES (:cdPessoa, :dsCpf, NULL, NULL, NULL, NULL)"),
-                            {{"cdPessoa", codigo}, {"dsCpf", parte.dsCPF()}});
-        else
-            zv::db::executa(db,
-                            QStringLiteral("INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao, "
-                                           "nmContato, dsTelefContato, dsRamalContato) "
-                                           "VALUES (:cdPessoa, :CGC, :dsInscricaoEstadual, :nmRazao, NULL, NULL, NULL)"),
-                            {{"cdPessoa", codigo},
-                             {"CGC", parte.CGC()},
-                             {"dsInscricaoEstadual", parte.dsInscricaoEstadual()},
-                             {"nmRazao", parte.nmRazao()}});
         if (!fornecedor.endereco())
             throw zv::Erro(QStringLiteral("Fornecedor sem endereço."));
-        const TEndereco& e = *fornecedor.endereco();
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO Endereco (nmLogradouro, cdEndereco, dsComplemento, dsCep, dsBairro, "
-                                       "dsCidade, cdPessoa, dsUf, cdMunicipio, nrNumero, cdCidade, cdBairro) "
-                                       "VALUES (:nmLogradouro, :cdEndereco, :dsComplemento, :dsCep, :dsBairro, "
-                                       ":dsCidade, :cdPessoa, :dsUf, :cdMunicipio, :nrNumero, :cdCidade, NULL)"),
-                        {{"nmLogradouro", e.nmLogradouro()},
-                         {"cdEndereco", codigo},
-                         {"dsComplemento", e.dsComplemento()},
-                         {"dsCep", e.dsCep()},
-                         {"dsBairro", e.dsBairro()},
-                         {"dsCidade", e.dsCidade()},
-                         {"cdPessoa", codigo},
-                         {"dsUf", e.dsUF()},
-                         {"cdMunicipio", QString::number(e.cdMunicipio())},
-                         {"nrNumero", e.nrNumero()},
-                         {"cdCidade", e.cdCidade()}});
+        const TPessoaFisicaJuridica& parte = *fornecedor.pessoaFisicaJuridica();
+        zv::dominio::NovoFornecedor novo;
+        novo.nome = fornecedor.nome();
+        novo.pessoaFisica = fornecedor.isPessoaFisica();
+        novo.documento = fornecedor.isPessoaFisica() ? parte.dsCPF() : parte.CGC();
+        novo.inscricaoEstadual = parte.dsInscricaoEstadual();
+        novo.razaoSocial = parte.nmRazao();
+        novo.endereco = *fornecedor.endereco();
+        codigo = zv::dominio::insereFornecedor(db, novo);
         t.confirma();
     });
     return getFornecedorPorCodigo(static_cast<int>(codigo));
