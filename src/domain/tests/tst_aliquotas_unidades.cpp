@@ -4,19 +4,16 @@
 #include "classificacao/NEGUnidade.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <gtest/gtest.h>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-class AliquotasUnidades : public TesteBanco {
+class AliquotasUnidades : public TesteDominio {
 protected:
-    void sql(const QString& comando) { zv::db::executa(db(), comando); }
-    QVariant um(const QString& consulta) { return zv::db::escalar(db(), consulta); }
-
     void semeia()
     {
         sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, vlValor, dsFlag, nrReducao, vlAliquotaReduzida) VALUES "

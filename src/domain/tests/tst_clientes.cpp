@@ -4,40 +4,23 @@
 #include "pessoas/NEGCliente.h"
 #include "pessoas/NEGUsoPontos.h"
 #include "pessoas/NegFator.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
 #include <utility>
 
 using zv::Currency;
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
 
 QDateTime em(int dia, int mes, int h = 0, int m = 0) { return QDateTime(QDate(2026, mes, dia), QTime(h, m)); }
 Currency reais(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
 
-class Clientes : public TesteBanco {
+class Clientes : public TesteDominio {
 protected:
-    void sql(const QString& comando) { zv::db::executa(db(), comando); }
-
-    // INSERT INTO tabela (…) VALUES (…) with every value bound.
-    void insere(const char* tabela, Valores valores)
-    {
-        QStringList colunas, marcas;
-        for (const auto& [c, v] : valores) {
-            colunas << QString::fromLatin1(c);
-            marcas << QLatin1Char(':') + QString::fromLatin1(c);
-        }
-        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(QString::fromLatin1(tabela), colunas.join(QStringLiteral(", ")),
-                                          marcas.join(QStringLiteral(", "))));
-        q.params(valores);
-        q.executa();
-    }
     void pessoa(int cd, const QString& nome, const char* ser = "C", const char* existir = "F", const char* ativo = "S")
     {
         insere("Pessoa", {{"cdPessoa", cd}, {"nmPessoa", nome}, {"Ser", QString::fromLatin1(ser)},

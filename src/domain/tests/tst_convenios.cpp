@@ -2,18 +2,15 @@
 #include "pessoas/NEGConvenio.h"
 #include "pessoas/NEGMedico.h"
 #include "pessoas/NegCentroCusto.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <gtest/gtest.h>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-class Convenios : public TesteBanco {
-protected:
-    void sql(const QString& comando) { zv::db::executa(db(), comando); }
-};
+class Convenios : public TesteDominio {};
 
 QList<int> codigos(const QList<TCentroCusto>& centros)
 {

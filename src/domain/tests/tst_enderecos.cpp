@@ -2,19 +2,16 @@
 #include "db/Transacao.h"
 #include "pessoas/NEGEndereco.h"
 #include "pessoas/NegTelefone.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <gtest/gtest.h>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-class Enderecos : public TesteBanco {
+class Enderecos : public TesteDominio {
 protected:
-    void sql(const QString& comando, zv::db::Parametros valores = {}) { zv::db::executa(db(), comando, valores); }
-    QVariant um(const QString& consulta, zv::db::Parametros valores = {}) { return zv::db::escalar(db(), consulta, valores); }
-
     // Districts: 1 CENTRO (fee 5.50), 2 without a name (fee 3), 3 without a fee.
     void semeiaBairros()
     {

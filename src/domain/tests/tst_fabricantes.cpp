@@ -2,24 +2,21 @@
 #include "db/Relogio.h"
 #include "pessoas/FabricanteResumo.h"
 #include "pessoas/NEGFabricante.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <gtest/gtest.h>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-class Fabricantes : public TesteBanco {
+class Fabricantes : public TesteDominio {
 protected:
-    void sql(const QString& comando) { zv::db::executa(db(), comando); }
-    QVariant um(const QString& consulta) { return zv::db::escalar(db(), consulta); }
-
     // Suppliers: 10 ALFA (legal person, flag "N": no manufacturer), 11 BETA (natural person,
     // manufacturer, with address), 12 GAMA (legal person, flag null).
     void SetUp() override
     {
-        TesteBanco::SetUp();
+        TesteDominio::SetUp();
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES "
                            "(10, 'ALFA', 'F', 'J', 'S'), (11, 'BETA', 'F', 'F', 'S'), (12, 'GAMA', 'F', 'J', 'S')"));
         sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag, nrIR, nrTR) VALUES (10, 'N', 0, 0), (11, 'S', 0, 0), "

@@ -1,19 +1,17 @@
 #include "db/Consulta.h"
 #include "pessoas/NegFator.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
 
 using zv::Currency;
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-class Fatores : public TesteBanco {
+class Fatores : public TesteDominio {
 protected:
-    void sql(const QString& comando) { zv::db::executa(db(), comando); }
-
     static TFator fator(const QString& ds, const char* valor, int dias)
     {
         TFator f;

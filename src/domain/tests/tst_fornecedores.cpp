@@ -3,38 +3,24 @@
 #include "pessoas/FornecedorResumo.h"
 #include "pessoas/NEGFornecedor.h"
 #include "pessoas/Transportador.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <gtest/gtest.h>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
+using zv::teste::erroDe;
 
 namespace {
 
-// The message of the error `corpo` raises; empty when it raises none.
-template <class F>
-QString erroDe(F&& corpo)
-{
-    try {
-        corpo();
-    } catch (const zv::Erro& e) {
-        return e.mensagem();
-    }
-    return {};
-}
-
-class Fornecedores : public TesteBanco {
+class Fornecedores : public TesteDominio {
 protected:
-    void sql(const QString& comando) { zv::db::executa(db(), comando); }
-    QVariant um(const QString& consulta) { return zv::db::escalar(db(), consulta); }
-
     // Suppliers: 10 ALFA (legal person, freight 1, PF limit 12.5, PJ limit 0, with address),
     // 11 JOAO (natural person, freight null, PF limit 0, PJ limit 7.25), 12 GAMA (freight 0, PF
     // limit negative, PJ limit null). Customers 20 (natural) and 21 (legal). Products 100 of ALFA,
     // 101 of JOAO, 102 without supplier, 103 of GAMA.
     void SetUp() override
     {
-        TesteBanco::SetUp();
+        TesteDominio::SetUp();
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES "
                            "(10, 'DISTRIBUIDORA ALFA', 'F', 'J', 'S'), (11, 'JOAO FORNECEDOR', 'F', 'F', 'S'), "
                            "(12, 'GAMA', 'F', 'J', 'S'), (20, 'CLIENTE PF', 'C', 'F', 'S'), (21, 'CLIENTE PJ', 'C', 'J', 'S')"));

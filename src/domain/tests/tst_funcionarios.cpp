@@ -2,24 +2,14 @@
 #include "db/Consulta.h"
 #include "pessoas/NEGFuncionario.h"
 #include "util/Cifra.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <gtest/gtest.h>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
+using zv::teste::erroDe;
 
 namespace {
-
-template <class F>
-QString erroDe(F&& corpo)
-{
-    try {
-        corpo();
-    } catch (const zv::Erro& e) {
-        return e.mensagem();
-    }
-    return {};
-}
 
 // Hashing takes a moment: each password is hashed once for the whole program.
 const QString& hashDe(const QString& senha)
@@ -39,17 +29,14 @@ QStringList permissoes(const TFuncionario& f)
     return p;
 }
 
-class Funcionarios : public TesteBanco {
+class Funcionarios : public TesteDominio {
 protected:
-    void sql(const QString& comando, zv::db::Parametros valores = {}) { zv::db::executa(db(), comando, valores); }
-    QVariant um(const QString& consulta) { return zv::db::escalar(db(), consulta); }
-
     // Employees: 30 ANA (salesperson, login ANA), 31 BRUNO (courier, legacy login LEG), 32 CARLA
     // (waiter, no login), 33 DAVI (inactive salesperson, login DAVI), 34 EVA (inactive courier).
     // Login SEMFUNC belongs to no employee.
     void SetUp() override
     {
-        TesteBanco::SetUp();
+        TesteDominio::SetUp();
         sql(QStringLiteral("INSERT INTO Cargo (cdCargo, nmCargo) VALUES (1, 'VENDEDOR'), (2, 'MOTOBOY'), (3, 'GARCOM')"));
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo, vlComissao) VALUES "
                            "(30, 'ANA', 'U', 'F', 'S', 3.5), (31, 'BRUNO', 'U', 'F', 'S', NULL), "

@@ -4,7 +4,7 @@
 #include "db/Conexao.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <QSet>
 #include <QThread>
@@ -13,15 +13,12 @@
 #include <memory>
 #include <vector>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-class Grupos : public TesteBanco {
+class Grupos : public TesteDominio {
 protected:
-    void sql(const QString& comando) { zv::db::executa(db(), comando); }
-    QVariant um(const QString& consulta) { return zv::db::escalar(db(), consulta); }
-
     // Groups 1 BEBIDAS (app), 2 BOLACHAS (app), 3 DOCES D'ÁGUA (app), 4 BEBEDOURO (not in the app),
     // 5 CERVEJAS BEBIDAS (app: "BE" only in the middle of the name).
     void semeiaGrupos()

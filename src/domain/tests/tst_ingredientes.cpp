@@ -2,21 +2,18 @@
 #include "classificacao/NegIngredienteProduto.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-class Ingredientes : public TesteBanco {
+class Ingredientes : public TesteDominio {
 protected:
-    void sql(const QString& comando) { zv::db::executa(db(), comando); }
-    QVariant um(const QString& consulta) { return zv::db::escalar(db(), consulta); }
-
     // Ingredient groups 1 MOLHOS and 2 QUEIJOS; OREGANO is in group 3, which has no row.
     void semeia()
     {

@@ -4,18 +4,15 @@
 #include "pessoas/NEGTipoCliente.h"
 #include "pessoas/Pessoa.h"
 #include "pessoas/TipoPessoa.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <gtest/gtest.h>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-class PessoaModelo : public TesteBanco {
-protected:
-    void sql(const QString& comando) { zv::db::executa(db(), comando); }
-};
+class PessoaModelo : public TesteDominio {};
 
 } // namespace
 

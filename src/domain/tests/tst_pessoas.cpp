@@ -2,7 +2,7 @@
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "pessoas/NEGPEssoa.h"
-#include "TesteBanco.h"
+#include "TesteDominio.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -13,11 +13,10 @@
 #include <initializer_list>
 #include <utility>
 
-using zv::teste::TesteBanco;
+using zv::teste::TesteDominio;
 
 namespace {
 
-using Valores = std::initializer_list<std::pair<QString, QVariant>>;
 
 QList<int> codigos(const QList<TPessoa>& pessoas)
 {
@@ -61,47 +60,30 @@ TCliente clienteDe(const TPessoa& pessoa)
     return c;
 }
 
-class Pessoas : public TesteBanco {
+class Pessoas : public TesteDominio {
 protected:
     void SetUp() override
     {
-        TesteBanco::SetUp();
+        TesteDominio::SetUp();
         // The store: state SP, municipality 3509502, default credit limit 150,456 (150,46 rounded).
         zv::db::executa(db(), QStringLiteral("UPDATE Configuracao SET dsUf = 'SP', Codigo_Municipio = 3509502, "
                                              "nrLimiteCredito = :limite"),
                         {{"limite", QStringLiteral("150.456")}});
     }
 
-    QVariant um(const QString& consulta, zv::db::Parametros valores = {})
-    {
-        return zv::db::escalar(db(), consulta, valores);
-    }
     int conta(const QString& tabela)
     {
         return um(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
     }
 
-    void insere(const QString& tabela, Valores valores)
-    {
-        QStringList colunas, marcas;
-        for (const auto& [c, v] : valores) {
-            colunas << c;
-            marcas << QLatin1Char(':') + c;
-        }
-        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
-        for (const auto& [c, v] : valores)
-            q.param(c, v);
-        q.executa();
-    }
 
     void pessoa(int cd, const QString& nome, const char* ser, const char* existir, const char* ativo = "S")
     {
-        insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), nome},
-                                          {QStringLiteral("Ser"), QString::fromLatin1(ser)},
-                                          {QStringLiteral("Existir"), QString::fromLatin1(existir)},
-                                          {QStringLiteral("dsAtivo"), QString::fromLatin1(ativo)},
-                                          {QStringLiteral("dtCadastro"), QDate(2020, 5, 4)}});
+        insere("Pessoa", {{"cdPessoa", cd}, {"nmPessoa", nome},
+                                          {"Ser", QString::fromLatin1(ser)},
+                                          {"Existir", QString::fromLatin1(existir)},
+                                          {"dsAtivo", QString::fromLatin1(ativo)},
+                                          {"dtCadastro", QDate(2020, 5, 4)}});
     }
 
     // 300 JOÃO DA SILVA: active natural customer of region 7 (NORTE), salesperson 400, restricted,
@@ -124,45 +106,45 @@ protected:
         pessoa(102, QStringLiteral("CREDOR C"), "D", "J");
         pessoa(400, QStringLiteral("JOSE VENDEDOR"), "U", "F");
         pessoa(500, QStringLiteral("TRANSPORTES Z"), "P", "J");
-        insere(QStringLiteral("Regiao"), {{QStringLiteral("cdRegiao"), 7}, {QStringLiteral("dsRegiao"), QStringLiteral("NORTE")}});
-        insere(QStringLiteral("Regiao"), {{QStringLiteral("cdRegiao"), 8}, {QStringLiteral("dsRegiao"), QStringLiteral("SUL")}});
-        insere(QStringLiteral("Funcionario"), {{QStringLiteral("cdPessoa"), 400}, {QStringLiteral("nmFuncionario"), QStringLiteral("JOSE")}});
-        insere(QStringLiteral("Cliente"), {{QStringLiteral("cdPessoa"), 300}, {QStringLiteral("cdCodigo"), 3},
-                                           {QStringLiteral("dsPublicoPrivado"), QStringLiteral("2")},
-                                           {QStringLiteral("dsExcluir"), QStringLiteral("N")},
-                                           {QStringLiteral("dsLimCredito"), QStringLiteral("500.00")},
-                                           {QStringLiteral("nrDiaVenc"), 10}, {QStringLiteral("nrDiaVenc2"), 25},
-                                           {QStringLiteral("cdRegiao"), 7}, {QStringLiteral("cdPessoa_1"), 400},
-                                           {QStringLiteral("dsRestricao"), QStringLiteral("S")},
-                                           {QStringLiteral("dsMotivo"), QStringLiteral("CHEQUE DEVOLVIDO")}});
-        insere(QStringLiteral("Cliente"), {{QStringLiteral("cdPessoa"), 301}});
-        insere(QStringLiteral("P_Fisica"), {{QStringLiteral("cdPessoa"), 300}, {QStringLiteral("dsCpf"), QStringLiteral("12345678909")},
-                                            {QStringLiteral("dsIdentidade"), QStringLiteral("RG-1")},
-                                            {QStringLiteral("dsNaturalidade"), QStringLiteral("JOAOZINHO")},
-                                            {QStringLiteral("dsInscricaoEstadual"), QStringLiteral("ISENTO")},
-                                            {QStringLiteral("dtNascimento"), QDate(1990, 1, 2)}});
-        insere(QStringLiteral("P_Fisica"), {{QStringLiteral("cdPessoa"), 302}, {QStringLiteral("dsCpf"), QStringLiteral("98765432100")}});
-        insere(QStringLiteral("P_Fisica"), {{QStringLiteral("cdPessoa"), 303}, {QStringLiteral("dsCpf"), QStringLiteral("11144477735")}});
-        insere(QStringLiteral("P_Juridica"), {{QStringLiteral("cdPessoa"), 301}, {QStringLiteral("CGC"), QStringLiteral("11222333000181")},
-                                              {QStringLiteral("nmRazao"), QStringLiteral("EMPRESA DOIS COMERCIO LTDA")},
-                                              {QStringLiteral("nmContato"), QStringLiteral("CARLOS")},
-                                              {QStringLiteral("dsInscricaoEstadual"), QStringLiteral("12.345.678-9")}});
-        insere(QStringLiteral("P_Juridica"), {{QStringLiteral("cdPessoa"), 100}, {QStringLiteral("CGC"), QStringLiteral("99888777000166")}});
-        insere(QStringLiteral("Endereco"), {{QStringLiteral("cdPessoa"), 300}, {QStringLiteral("cdEndereco"), 300},
-                                            {QStringLiteral("nmLogradouro"), QStringLiteral("RUA A")},
-                                            {QStringLiteral("nrNumero"), QStringLiteral("10")},
-                                            {QStringLiteral("dsCidade"), QStringLiteral("CAMPINAS")},
-                                            {QStringLiteral("dsUf"), QStringLiteral("SP")}});
-        insere(QStringLiteral("Telefone"), {{QStringLiteral("cdTelefone"), 1}, {QStringLiteral("cdPessoa"), 300},
-                                            {QStringLiteral("nmTelefone"), QStringLiteral("33330001")},
-                                            {QStringLiteral("dsTelefone"), QStringLiteral("COMERCIAL")},
-                                            {QStringLiteral("nrDDD"), QStringLiteral("19")},
-                                            {QStringLiteral("dsRamal"), QStringLiteral("21")}});
-        insere(QStringLiteral("Telefone"), {{QStringLiteral("cdTelefone"), 2}, {QStringLiteral("cdPessoa"), 300},
-                                            {QStringLiteral("nmTelefone"), QStringLiteral("999990002")},
-                                            {QStringLiteral("dsTelefone"), QStringLiteral("CELULAR")},
-                                            {QStringLiteral("nrDDD"), QStringLiteral("19")},
-                                            {QStringLiteral("dsRamal"), QStringLiteral("2")}});
+        insere("Regiao", {{"cdRegiao", 7}, {"dsRegiao", QStringLiteral("NORTE")}});
+        insere("Regiao", {{"cdRegiao", 8}, {"dsRegiao", QStringLiteral("SUL")}});
+        insere("Funcionario", {{"cdPessoa", 400}, {"nmFuncionario", QStringLiteral("JOSE")}});
+        insere("Cliente", {{"cdPessoa", 300}, {"cdCodigo", 3},
+                                           {"dsPublicoPrivado", QStringLiteral("2")},
+                                           {"dsExcluir", QStringLiteral("N")},
+                                           {"dsLimCredito", QStringLiteral("500.00")},
+                                           {"nrDiaVenc", 10}, {"nrDiaVenc2", 25},
+                                           {"cdRegiao", 7}, {"cdPessoa_1", 400},
+                                           {"dsRestricao", QStringLiteral("S")},
+                                           {"dsMotivo", QStringLiteral("CHEQUE DEVOLVIDO")}});
+        insere("Cliente", {{"cdPessoa", 301}});
+        insere("P_Fisica", {{"cdPessoa", 300}, {"dsCpf", QStringLiteral("12345678909")},
+                                            {"dsIdentidade", QStringLiteral("RG-1")},
+                                            {"dsNaturalidade", QStringLiteral("JOAOZINHO")},
+                                            {"dsInscricaoEstadual", QStringLiteral("ISENTO")},
+                                            {"dtNascimento", QDate(1990, 1, 2)}});
+        insere("P_Fisica", {{"cdPessoa", 302}, {"dsCpf", QStringLiteral("98765432100")}});
+        insere("P_Fisica", {{"cdPessoa", 303}, {"dsCpf", QStringLiteral("11144477735")}});
+        insere("P_Juridica", {{"cdPessoa", 301}, {"CGC", QStringLiteral("11222333000181")},
+                                              {"nmRazao", QStringLiteral("EMPRESA DOIS COMERCIO LTDA")},
+                                              {"nmContato", QStringLiteral("CARLOS")},
+                                              {"dsInscricaoEstadual", QStringLiteral("12.345.678-9")}});
+        insere("P_Juridica", {{"cdPessoa", 100}, {"CGC", QStringLiteral("99888777000166")}});
+        insere("Endereco", {{"cdPessoa", 300}, {"cdEndereco", 300},
+                                            {"nmLogradouro", QStringLiteral("RUA A")},
+                                            {"nrNumero", QStringLiteral("10")},
+                                            {"dsCidade", QStringLiteral("CAMPINAS")},
+                                            {"dsUf", QStringLiteral("SP")}});
+        insere("Telefone", {{"cdTelefone", 1}, {"cdPessoa", 300},
+                                            {"nmTelefone", QStringLiteral("33330001")},
+                                            {"dsTelefone", QStringLiteral("COMERCIAL")},
+                                            {"nrDDD", QStringLiteral("19")},
+                                            {"dsRamal", QStringLiteral("21")}});
+        insere("Telefone", {{"cdTelefone", 2}, {"cdPessoa", 300},
+                                            {"nmTelefone", QStringLiteral("999990002")},
+                                            {"dsTelefone", QStringLiteral("CELULAR")},
+                                            {"nrDDD", QStringLiteral("19")},
+                                            {"dsRamal", QStringLiteral("2")}});
     }
 
     // The phones stored for a person as "number/kind/ddd/extension", by key.
@@ -380,9 +362,9 @@ TEST_F(Pessoas, ListaDeSincronizacaoPorSituacao)
 {
     semeia();
     const auto sinc = [&](int cd, int importacao, const char* flag, int enviado) {
-        insere(QStringLiteral("SINCRONIZACliente"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("cdImportacao"), importacao},
-                                                     {QStringLiteral("Flag"), QString::fromLatin1(flag)},
-                                                     {QStringLiteral("enviadoParaWs"), enviado}});
+        insere("SINCRONIZACliente", {{"cdPessoa", cd}, {"cdImportacao", importacao},
+                                                     {"Flag", QString::fromLatin1(flag)},
+                                                     {"enviadoParaWs", enviado}});
     };
     sinc(302, 12, "A", 0);
     sinc(300, 10, "I", 0);
@@ -507,7 +489,7 @@ TEST_F(Pessoas, SalvarPessoaSemEnderecoELetraDosPapeisSemLetraPropria)
 TEST_F(Pessoas, SalvarQueFalhaNaoDeixaNadaNemRegistroDeEvento)
 {
     // A stray natural-person row under the next code makes the second insert collide.
-    insere(QStringLiteral("P_Fisica"), {{QStringLiteral("cdPessoa"), 1}, {QStringLiteral("dsCpf"), QStringLiteral("1")}});
+    insere("P_Fisica", {{"cdPessoa", 1}, {"dsCpf", QStringLiteral("1")}});
     TCliente c = novoCliente();
     try {
         TNEGPEssoa::SalvarPessoa(c, 77);

@@ -1,0 +1,46 @@
+#pragma once
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "TesteBanco.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace zv::teste {
+
+// The database fixture of the domain tests with the few statements they all write.
+class TesteDominio : public TesteBanco {
+protected:
+    void sql(const QString& comando, zv::db::Parametros valores = {}) { zv::db::executa(db(), comando, valores); }
+    QVariant um(const QString& consulta, zv::db::Parametros valores = {}) { return zv::db::escalar(db(), consulta, valores); }
+
+    // INSERT INTO tabela (…) VALUES (…) with every value bound.
+    void insere(const char* tabela, zv::db::Parametros valores)
+    {
+        QStringList colunas, marcas;
+        for (const auto& [c, v] : valores) {
+            colunas << QString::fromLatin1(c);
+            marcas << QLatin1Char(':') + QString::fromLatin1(c);
+        }
+        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(QString::fromLatin1(tabela), colunas.join(QStringLiteral(", ")),
+                                          marcas.join(QStringLiteral(", "))));
+        q.params(valores);
+        q.executa();
+    }
+};
+
+// The message of the error `corpo` raises; empty when it raises none.
+template <class F>
+QString erroDe(F&& corpo)
+{
+    try {
+        corpo();
+    } catch (const zv::Erro& e) {
+        return e.mensagem();
+    }
+    return {};
+}
+
+} // namespace zv::teste
