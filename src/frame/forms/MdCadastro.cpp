@@ -306,6 +306,10 @@ void TFrmMdCadastro::ligaSinais()
             zv::guardado(this, [this](QWidget* antigo, QWidget* novo) { aoMudarFoco(antigo, novo); }));
 }
 
+// A screen that is its own window loses the focus while ~QWidget closes it, when this part of it
+// is already gone: the application's focus signal must no longer reach it.
+TFrmMdCadastro::~TFrmMdCadastro() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 void TFrmMdCadastro::FormCreate()
 {
     TTelaMdi::FormCreate();

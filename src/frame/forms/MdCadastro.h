@@ -37,6 +37,7 @@ public:
     Q_DECLARE_FLAGS(TipoStatus, Tstatus)
 
     explicit TFrmMdCadastro(QWidget* parent = nullptr);
+    ~TFrmMdCadastro() override;
 
     // Enables the button column for a state: browsing enables Imprimir, Novo, Alterar, Excluir and
     // the navigation buttons and disables Salvar and Cancelar; the editing states do the reverse.
