@@ -8,9 +8,6 @@
 #include "pessoas/NEGUsoPontos.h"
 #include "util/FuncoesTexto.h"
 
-#include <QUuid>
-
-using zv::db::Consulta;
 using zv::dominio::conexao;
 
 std::optional<TCliente> TNEGCliente::getCliente(int codigoCliente, bool somenteAtivo)
@@ -36,22 +33,13 @@ bool TNEGCliente::possuiRestricaoFinanceira(int /*cliente*/, QString& restricao)
 
 bool TNEGCliente::clienteAtacado(const QString& connectionString, int cdCliente)
 {
-    const zv::db::ParametrosConexao parametros = zv::db::ParametrosConexao::deTexto(connectionString);
-    // A connection of its own under a name no other user takes, removed whatever happens.
-    const QString nome = QStringLiteral("TNEGCliente.clienteAtacado.") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    struct Fecha {
-        QString nome;
-        ~Fecha() { zv::db::fecha(nome); }
-    } fecha{nome};
-    QString atacado;
-    {
-        const QSqlDatabase db = zv::db::abre(nome, parametros);
-        Consulta q(db, QStringLiteral("SELECT dsAtacado FROM Cliente WHERE cdPessoa = :cdpessoa"));
-        q.executa({{"cdpessoa", cdCliente}});
-        if (q.proxima())
-            atacado = texto(q.valor(0));
-    }
-    return atacado == QLatin1String("S");
+    const QVariant atacado = zv::db::comConexaoAvulsa(
+        QStringLiteral("TNEGCliente.clienteAtacado"), zv::db::ParametrosConexao::deTexto(connectionString),
+        [cdCliente](const QSqlDatabase& db) {
+            return zv::db::escalar(db, QStringLiteral("SELECT dsAtacado FROM Cliente WHERE cdPessoa = :cdpessoa"),
+                                   {{"cdpessoa", cdCliente}});
+        });
+    return texto(atacado) == QLatin1String("S");
 }
 
 bool TNEGCliente::isClienteFidelizado(const TCliente& cliente)

@@ -15,7 +15,6 @@
 #include <QHostInfo>
 #include <QLockFile>
 #include <QSqlDatabase>
-#include <QUuid>
 #include <memory>
 
 namespace {
@@ -237,14 +236,8 @@ void GravaBancoEmUso(const QString& identidade)
 
 QString NomeBancoDados(const QString& conexao)
 {
-    const QString nome = QStringLiteral("NomeBancoDados-") + QUuid::createUuid().toString(QUuid::Id128);
-    QString resultado;
-    {
-        const QSqlDatabase db = zv::db::abre(nome, zv::db::ParametrosConexao::deTexto(conexao));
-        resultado = zv::db::nomeBanco(db);
-    }
-    zv::db::fecha(nome);
-    return resultado;
+    return zv::db::comConexaoAvulsa(QStringLiteral("NomeBancoDados"), zv::db::ParametrosConexao::deTexto(conexao),
+                                    [](const QSqlDatabase& db) { return zv::db::nomeBanco(db); });
 }
 
 QString NomeComputador() { return QHostInfo::localHostName(); }

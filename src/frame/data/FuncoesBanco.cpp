@@ -215,15 +215,11 @@ QString NomePessoa(int cdPessoa)
 
 bool VerificaProgramaInstalado(const QString& stringConexao)
 {
-    static const QString nome = QStringLiteral("VerificaProgramaInstalado");
-    bool instalado = false;
-    {
-        struct Fecha {
-            ~Fecha() { zv::db::fecha(nome); }
-        } fecha;
-        const QSqlDatabase db = zv::db::abre(nome, zv::db::ParametrosConexao::deTexto(stringConexao));
-        instalado = zv::db::escalar(db, QStringLiteral("SELECT cdSistema FROM ProgramasQuillon WHERE cdSistema = 13")).isValid();
-    }
+    const bool instalado = zv::db::comConexaoAvulsa(
+        QStringLiteral("VerificaProgramaInstalado"), zv::db::ParametrosConexao::deTexto(stringConexao),
+        [](const QSqlDatabase& db) {
+            return zv::db::escalar(db, QStringLiteral("SELECT cdSistema FROM ProgramasQuillon WHERE cdSistema = 13")).isValid();
+        });
     if (instalado)
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("Para ter acesso a essa funcionalidade, execute o software Tessaro."),

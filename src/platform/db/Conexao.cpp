@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QSqlDriver>
 #include <QTimeZone>
+#include <QUuid>
 #include <cstdlib>
 #include <sqlite3.h>
 
@@ -295,6 +296,11 @@ bool responde(const QSqlDatabase& db)
         return false;
     QSqlQuery q(db);
     return q.exec(QStringLiteral("SELECT 1")) && q.next();
+}
+
+QString nomeAvulso(const QString& prefixo)
+{
+    return prefixo + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128);
 }
 
 void fecha(const QString& nomeConexao)

@@ -60,6 +60,22 @@ void fecha(const QString& nomeConexao);
 // Parameters a named connection was opened with.
 ParametrosConexao parametrosDe(const QString& nomeConexao);
 
+// A connection name no other user takes, starting with `prefixo`.
+QString nomeAvulso(const QString& prefixo);
+// Runs `corpo(db)` on a connection of its own to the database `p` names and answers its result;
+// the connection is closed and removed whatever happens (also when opening or `corpo` fails).
+template <class F>
+auto comConexaoAvulsa(const QString& prefixo, const ParametrosConexao& p, F&& corpo)
+{
+    struct Fecha {
+        QString nome;
+        ~Fecha() { zv::db::fecha(nome); }
+    } guarda{nomeAvulso(prefixo)};
+    // Declared after the guard, so this handle is gone before the connection is removed.
+    const QSqlDatabase db = abre(guarda.nome, p);
+    return corpo(db);
+}
+
 // Whether a table (or a temporary table of this connection) exists.
 bool existeTabela(const QSqlDatabase& db, const QString& nome);
 
