@@ -132,18 +132,25 @@ QString TDAOCliente::getTipoPessoa(int cdCliente)
                                  {{"cdPessoa", cdCliente}}));
 }
 
-double TDAOCliente::getDescontoPercentual(int cdCliente)
+namespace {
+
+// The customer's cash-discount percentage (0 when null); a null value when he has no Cliente row.
+QVariant descontoVista(int cdCliente)
 {
     return zv::db::escalar(conexao(), QStringLiteral("SELECT COALESCE(vlDescVista, 0) AS vlDescVista FROM Cliente WHERE cdPessoa = :PESSOA"),
-                           {{"PESSOA", cdCliente}})
-        .toDouble();
+                           {{"PESSOA", cdCliente}});
+}
+
+} // namespace
+
+double TDAOCliente::getDescontoPercentual(int cdCliente)
+{
+    return descontoVista(cdCliente).toDouble();
 }
 
 double TDAOCliente::getPercentualDoPrecoComDescontoDecimal(int cdCliente)
 {
-    const QVariant v = zv::db::escalar(
-        conexao(), QStringLiteral("SELECT COALESCE(vlDescVista, 0) AS vlDescVista FROM Cliente WHERE cdPessoa = :PESSOA"),
-        {{"PESSOA", cdCliente}});
+    const QVariant v = descontoVista(cdCliente);
     if (v.isNull()) // no Cliente row
         return 1;
     return 1 - v.toDouble() / 100;
