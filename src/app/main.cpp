@@ -1,3 +1,5 @@
+#include "RegistroAdmin.h"
+#include "RegistroPessoas.h"
 #include "shell/Inicio.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/MudancasSistema.h"
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
     registraMenu(Inicio::etapas());
     registraLogin(Inicio::etapas());
     registraMudancasSistema();
+    zv::admin::registraTelas();
+    zv::cadastros::registraTelas();
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

@@ -1,0 +1,2 @@
+-- Configuration, users and maintenance: the configuration row, the accountant, the invoice
+-- counters, and the tables of the administration screens, declared in full.

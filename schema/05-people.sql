@@ -1,0 +1,2 @@
+-- People and general registries: the tables of the party and parameter registries, declared in
+-- full (the person tables themselves belong to the domain).

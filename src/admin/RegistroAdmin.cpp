@@ -1,0 +1,11 @@
+#include "RegistroAdmin.h"
+
+#include "shell/RegistroTelas.h"
+
+namespace zv::admin {
+
+void registraTelas()
+{
+}
+
+} // namespace zv::admin

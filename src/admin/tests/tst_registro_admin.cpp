@@ -1,0 +1,3 @@
+#include "RegistroAdmin.h"
+
+#include <gtest/gtest.h>

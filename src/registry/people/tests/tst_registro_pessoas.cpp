@@ -1,0 +1,3 @@
+#include "RegistroPessoas.h"
+
+#include <gtest/gtest.h>
