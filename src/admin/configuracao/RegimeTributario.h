@@ -15,20 +15,26 @@ int itemDaLetra(const QString& letra);
 QString letraDoItem(int item);
 QString legendaDoItem(int item);
 
-// Zeroes the stock of the products of use and consumption (item type "07").
+// Zeroes the stock of the products of use and consumption (item type "07"), in the caller's
+// transaction when one is open.
 void zeraEstoqueConsumo(const QSqlDatabase& db);
 
-// The blocks ('A' … 'E') that a change from item v to item t runs, in order; empty when v == t.
+// The blocks ('A' … 'E') that a change from item v to item t runs, in order: A to Simples, B from
+// Simples, C to Lucro Real, D to Lucro Presumido, E to Simples with excess. Empty when v == t or
+// either item is not 0 to 3.
 QList<QChar> blocos(int v, int t);
 
 // Runs the blocks of a change from v to t and clears the customers' exemption flag, inside the
-// caller's open transaction, one event row per block for the user. Answers the messages to show
-// once the save has committed, in order.
+// caller's open transaction (it joins it and commits nothing itself; without one it runs in one
+// of its own), one event row per block for the user. The ICMS codes keep their origin digit;
+// every product's MVAST becomes 0. A failure raises and dooms the whole transaction. Answers the
+// messages to show once the save has committed, in order; nothing is done when there are no blocks.
 QStringList aplicaTroca(const QSqlDatabase& db, int v, int t, const QString& cdUsuario);
 
 // The stored activity branch (campo_8).
 QString PegaRamoAtividade(const QSqlDatabase& db);
-// Turns the stock-edit permission of the product registry off (campo_10 = "N").
+// Turns the stock-edit permission of the product registry off (campo_10 = "N" on the
+// configuration row).
 void BloqueiaAlteracaoEstoque(const QSqlDatabase& db);
 
 } // namespace zv::admin::regime
