@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
@@ -304,7 +305,12 @@ TEST_F(Modulo, FormularioDeEsperaAnimaEPara)
         ASSERT_NE(TformAguarde::atual(), nullptr);
         EXPECT_TRUE(TformAguarde::atual()->animando());
         const int antes = TformAguarde::atual()->figura();
-        processa(150);
+        // The animation's timer moves the figure; a loaded machine may need more than one tick.
+        QElapsedTimer espera;
+        espera.start();
+        do
+            processa(50);
+        while (TformAguarde::atual()->figura() == antes && espera.elapsed() < 5000);
         EXPECT_NE(TformAguarde::atual()->figura(), antes);
         foto(TformAguarde::atual(), QDir(pasta()).filePath(QStringLiteral("aguarde.png")));
         TformAguarde::fecha();
