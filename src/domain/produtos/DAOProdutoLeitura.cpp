@@ -226,13 +226,14 @@ void preencheFracionado(TDOMProduto& p, const QSqlDatabase& db)
     p.setisFracionado(q.proxima() && !zv::dominio::bit(q.valor(0)));
 }
 
-// The components into entries 0, 1, 2 … of a new formula, in the server's order. The formula
-// holds TFormula::TamanhoLista (99) entries: rows beyond that are left out.
+// The components into entries 0, 1, 2 … of a new formula, by component code (the same order on
+// both engines). The formula holds TFormula::TamanhoLista (99) entries: rows beyond that are left
+// out.
 void preencheFormula(TDOMProduto& p, const QSqlDatabase& db)
 {
     Consulta q(db, QStringLiteral("SELECT F.cdProdFormula, F.nrQtd, P.nmProduto, P.dsReferencia FROM Formula F "
                                   "INNER JOIN Produto P ON P.cdProduto = F.cdProdFormula "
-                                  "WHERE F.cdProduto = :cdProduto"));
+                                  "WHERE F.cdProduto = :cdProduto ORDER BY F.cdProdFormula"));
     q.executa({{"cdProduto", p.cdProduto()}});
     if (!q.proxima())
         return;
@@ -451,7 +452,8 @@ QList<TDOMProdutoDelivery> TDAOProduto::getProdutos(const QString& tipoProduto, 
 
 QList<TDOMProduto> TDAOProduto::RetornarProdutosComponentes(int cdproduto)
 {
-    Consulta q(conexao(), QStringLiteral("SELECT cdProdFormula FROM Formula WHERE cdProduto = :cdproduto"));
+    Consulta q(conexao(), QStringLiteral("SELECT cdProdFormula FROM Formula WHERE cdProduto = :cdproduto "
+                                         "ORDER BY cdProdFormula"));
     q.executa({{"cdproduto", cdproduto}});
     return carregados(codigos(q));
 }

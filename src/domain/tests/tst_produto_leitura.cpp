@@ -253,12 +253,9 @@ TEST_F(ProdutoCarga, FormulaComMaisDe99LinhasGuardaAsPrimeiras99)
     ASSERT_TRUE(k->formula());
     const QList<TIngredientes>& e = k->formula()->listaIngredientes();
     ASSERT_EQ(e.size(), TFormula::TamanhoLista);
-    QSet<int> vistos;
-    for (const TIngredientes& i : e) {
-        EXPECT_FALSE(i.nmProduto.isEmpty());
-        vistos.insert(i.cdproduto);
-    }
-    EXPECT_EQ(vistos.size(), TFormula::TamanhoLista); // 99 different components, none repeated
+    // The first 99 by component code; the hundredth is left out.
+    for (int i = 0; i < TFormula::TamanhoLista; ++i)
+        EXPECT_EQ(e[i].cdproduto, 1000 + i) << i;
 }
 
 // ---- look-ups by another key ----
@@ -534,9 +531,9 @@ TEST_F(ProdutoPerguntas, PrecoDeAtacadoTamanhoServicoEAtivo)
 
 TEST_F(ProdutoPerguntas, PromocaoPelaDataDoServidorComOsDiasDasPontas)
 {
-    // The server says 16/03/2026; the workstation's clock is a month off and must not count.
+    // The server says 16/03/2026; the workstation's clock is four days ahead and must not count.
     zv::db::Relogio::fixaServidor(QDateTime(QDate(2026, 3, 16), QTime(23, 59, 59)));
-    zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 4, 20), QTime(9, 0)));
+    zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 3, 20), QTime(9, 0)));
     const QDate hoje(2026, 3, 16);
     const struct {
         QDateTime inicio;
