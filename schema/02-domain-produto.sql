@@ -250,3 +250,10 @@ CREATE TABLE VendasPerdidas (
   cdPessoa INTEGER,
   Justificativa TEXT
 );
+
+-- Products priced by size (pizzas): a product with rows here is sold at the price of the size
+-- chosen.
+CREATE TABLE IteTamanhoPizza (
+  cdProduto INTEGER NOT NULL
+);
+CREATE INDEX ix_IteTamanhoPizza_cdProduto ON IteTamanhoPizza (cdProduto);

@@ -20,17 +20,21 @@ public:
     static std::optional<TDOMProduto> BuscarProdutoPorCodigoBarras(const QString& cdBarras);
     static std::optional<TDOMProduto> BuscarProdutoPorDescricao(const QString& nmProduto);
     static QList<TDOMProduto> BuscarProdutosParaSincronizacao(const QString& situacao);
-    // Price-table list. tipoProduto: comma-separated item types ("'00','04'" or "00,04").
+    // The lists load each product with BuscarProduto and leave out a code that does not load.
+    // tipoProduto: comma-separated item types ("'00','04'" or "00,04"), each bound on its own; an
+    // empty list finds nothing.
+    // Price-table list; -1 leaves a code filter out.
     static QList<TDOMProduto> getProdutos(const QString& tipoProduto, bool estoqueNegativo, bool isApp,
                                           const QString& descricao, int cdGrupo, int cdSubGrupo,
                                           int codigoFornecedor, int codigoFabricante);
     // Type list.
     static QList<TDOMProduto> getProdutos(const QString& tipoProduto, bool estoqueNegativo);
-    // Delivery list.
+    // Delivery list. cdGrupo and cdSubGrupo, when given, must be whole numbers (zv::Erro otherwise).
     static QList<TDOMProdutoDelivery> getProdutos(const QString& tipoProduto, bool estoqueNegativo, bool isApp,
                                                   const QString& descricao, const QString& cdGrupo,
                                                   const QString& cdSubGrupo);
     static QList<TDOMProduto> RetornarProdutosComponentes(int cdproduto);
+    // How many kits the components' stock allows (see zv::dominio::getEstoqueProdutoComposto).
     static int getEstoquePossivelProdutoComposto(int codigoProdutoComposto, int comReservas);
     static bool possuiEstoqueReal(int cdProduto);
     static double QuantidadeDispNoLote(const QString& nrLote, int cdProduto);
@@ -39,7 +43,9 @@ public:
     static double getValorIPIVenda(int cdProduto);
     static bool usaPrecoPorTamanho(int cdProduto);
     static bool produtoIsServico(int cdProduto);
+    // Whether the retail promotion is on and today (the server's date) lies in its period.
     static bool VerificaSeProdutoEstaEmPromocao(int cdProduto);
+    // CST 40 or 41 after the origin digit; zv::Erro when those two characters are not digits.
     static bool isProdutoIsento(int cdProduto);
     static bool isProdutoAtivo(int cdProduto);
 
