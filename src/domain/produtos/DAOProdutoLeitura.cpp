@@ -122,9 +122,23 @@ const QString SelectProduto = QStringLiteral(
     "INNER JOIN ItePromocao I ON I.cdProduto = P.cdProduto "
     "WHERE P.cdProduto = :cdproduto");
 
+// The product's last supplier. A product without one (no code, or a code whose supplier row is
+// gone) is an ordinary product: it loads without a supplier instead of ending the load there,
+// which would leave its promotion prices and tax rates unread.
+std::optional<TFornecedor> fornecedorDe(const QVariant& codigo)
+{
+    if (codigo.isNull() || inteiro(codigo) <= 0)
+        return std::nullopt;
+    try {
+        return TNEGFornecedor::getFornecedorPorCodigo(inteiro(codigo));
+    } catch (const zv::Erro&) {
+        return std::nullopt;
+    }
+}
+
 // Fills `p` from the row in the order the load follows, the referenced objects at their places.
-// A failing look-up (a supplier code without its row raises "Fornecedor não encontrado!") leaves
-// the fields after it as they were: the caller keeps the product filled up to there.
+// A failing look-up leaves the fields after it as they were: the caller keeps the product filled
+// up to there.
 void preenche(TDOMProduto& p, const Consulta& q)
 {
     auto v = [&q](const char* coluna) { return q.valor(QString::fromLatin1(coluna)); };
@@ -193,7 +207,7 @@ void preenche(TDOMProduto& p, const Consulta& q)
     p.setGrupo(TNEGGrupo::getGrupo(inteiro(v("cdGrupo"))));
     p.setSubgrupo(TNEGSubGrupo::buscarSubGrupo(inteiro(v("cdSubGrupo"))));
     p.setFabricante(TNEGFabricante::buscarFabricante(inteiro(v("cdPessoa_1"))));
-    p.setFornecedor(TNEGFornecedor::getFornecedorPorCodigo(inteiro(v("cdPessoa"))));
+    p.setFornecedor(fornecedorDe(v("cdPessoa")));
     p.setvlCustoAvulso(real(v("vlCustoAvulso")));
     p.setnrMargem_V_Antes(real(v("nrMargem_V_Antes")));
     p.setnrMargem_A_Antes(real(v("nrMargem_A_Antes")));
@@ -258,7 +272,7 @@ void preencheFormula(TDOMProduto& p, const QSqlDatabase& db)
 std::optional<TDOMProduto> TDAOProduto::BuscarProduto(int cdProduto, bool buscarNaNuvem)
 {
     // Every failure is caught. Before the row is read the answer is none; once the product exists
-    // it is answered as filled so far (a missing supplier row ends the load after the maker).
+    // it is answered as filled so far.
     std::optional<TDOMProduto> produto;
     try {
         QSqlDatabase db = conexao();

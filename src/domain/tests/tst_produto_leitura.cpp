@@ -190,24 +190,25 @@ TEST_F(ProdutoCarga, SemLinhaDeAliquotaOuDePromocaoNaoHaProduto)
     EXPECT_FALSE(TDAOProduto::BuscarProduto(999));
 }
 
-TEST_F(ProdutoCarga, FornecedorInexistenteDevolveOProdutoPreenchidoAteOFabricante)
+TEST_F(ProdutoCarga, ProdutoSemFornecedorCarregaInteiro)
 {
+    // A supplier code whose row is gone, and no supplier at all: the product loads whole, with
+    // its promotion prices and tax rates, and without a supplier.
     produto(1, QStringLiteral("ORFAO"));
     sql(QStringLiteral("UPDATE Produto SET cdPessoa = 404, vlCustoAvulso = 3 WHERE cdProduto = 1"));
-    sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S', vlPreco = 8 WHERE cdProduto = 1"));
-    const std::optional<TDOMProduto> p = TDAOProduto::BuscarProduto(1);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->descricao(), QStringLiteral("ORFAO"));
-    EXPECT_TRUE(p->unidade());
-    EXPECT_TRUE(p->Grupo());
-    EXPECT_TRUE(p->Fabricante());
-    // From the supplier on, nothing was filled.
-    EXPECT_FALSE(p->Fornecedor());
-    EXPECT_DOUBLE_EQ(p->vlCustoAvulso(), 0);
-    EXPECT_TRUE(p->dsPromocao().isEmpty());
-    EXPECT_DOUBLE_EQ(p->PrecoPromocao(), 0);
-    EXPECT_FALSE(p->aliquota());
-    EXPECT_FALSE(p->isFracionado());
+    produto(2, QStringLiteral("SEM FORNECEDOR"));
+    sql(QStringLiteral("UPDATE Produto SET cdPessoa = NULL, vlCustoAvulso = 3 WHERE cdProduto = 2"));
+    sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S', vlPreco = 8 WHERE cdProduto IN (1, 2)"));
+    for (int codigo : {1, 2}) {
+        const std::optional<TDOMProduto> p = TDAOProduto::BuscarProduto(codigo);
+        ASSERT_TRUE(p) << codigo;
+        EXPECT_TRUE(p->Fabricante()) << codigo;
+        EXPECT_FALSE(p->Fornecedor()) << codigo;
+        EXPECT_DOUBLE_EQ(p->vlCustoAvulso(), 3) << codigo;
+        EXPECT_EQ(p->dsPromocao(), QStringLiteral("S")) << codigo;
+        EXPECT_DOUBLE_EQ(p->PrecoPromocao(), 8) << codigo;
+        EXPECT_TRUE(p->aliquota()) << codigo;
+    }
 }
 
 TEST_F(ProdutoCarga, FormulaDoKitEUnidadeSemLinha)
