@@ -109,6 +109,7 @@ void TFrmCdCustos::montaDados()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setToolTip(QStringLiteral("Definição do centro de custo"));
     Memo1->setTabChangesFocus(true);
+    Memo1->installEventFilter(this);
 
     auto* g = new QGridLayout(dados);
     g->addWidget(rotuloDados("LblCodigo", QStringLiteral("Código"), EdtCodigo), 0, 0);
@@ -145,6 +146,10 @@ bool TFrmCdCustos::eventFilter(QObject* alvo, QEvent* e)
     // Entering the description trims its blanks.
     if (alvo == EdtDescricao && e->type() == QEvent::FocusIn && !EdtDescricao->isReadOnly())
         EdtDescricao->setText(EdtDescricao->text().trimmed());
+    if (alvo == Memo1 && e->type() == QEvent::FocusIn)
+        m_enterNoMemo = std::make_unique<zv::SemEnterParaTab>();
+    else if (alvo == Memo1 && e->type() == QEvent::FocusOut)
+        m_enterNoMemo.reset();
     return TFrmCdParametro::eventFilter(alvo, e);
 }
 

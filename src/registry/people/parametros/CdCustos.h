@@ -1,5 +1,8 @@
 #pragma once
 #include "parametros/CadastroParametro.h"
+#include "ui/FiltroTeclado.h"
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -57,4 +60,7 @@ private:
     void montaDados();
     // The current row is a built-in centre (anything but "S" in dsExcluir).
     bool protegido() const;
+
+    // Enter stays in the memo (a new line) while it has the focus.
+    std::unique_ptr<zv::SemEnterParaTab> m_enterNoMemo;
 };

@@ -1,5 +1,6 @@
 #include "parametros/CdCustos.h"
 #include "TesteParametros.h"
+#include "ui/FiltroTeclado.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -333,4 +334,29 @@ TEST_F(CentrosCusto, VoltarAJanelaMostraAListaComOTipoEmFoco)
     EXPECT_EQ(m_tela->PgCtrolMdCadastro->currentWidget(), m_tela->TBSheetMdCadastroConsulta);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->parentWidget(), m_tela->RgTipo);
+}
+
+TEST_F(CentrosCusto, EnterPercorreOsCamposEQuebraLinhaNoMemo)
+{
+    zv::FiltroTeclado::instala(); // Enter moves on, as in the program
+    cadastra();
+    abreTela();
+    mostra(2);
+    clica("BtnMdAlterar");
+    ASSERT_EQ(QApplication::focusWidget(), m_tela->EdtDescricao);
+    tecla(m_tela->EdtDescricao, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->CbGrupoCusto);
+    m_tela->Memo1->setFocus();
+    processa();
+    digita(m_tela->Memo1, QStringLiteral("Primeira"));
+    tecla(m_tela->Memo1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    processa();
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->Memo1);
+    digita(m_tela->Memo1, QStringLiteral("Segunda"));
+    EXPECT_EQ(m_tela->Memo1->toPlainText(), QStringLiteral("Primeira\nSegunda"));
+    // Out of the memo Enter moves on again.
+    m_tela->EdtDescricao->setFocus();
+    processa();
+    tecla(m_tela->EdtDescricao, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->CbGrupoCusto);
 }
