@@ -1,0 +1,201 @@
+#include "parametros/CadastroCodigoDescricao.h"
+
+#include "data/DModulo.h"
+#include "data/FuncoesArquivo.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesTexto.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using zv::db::Consulta;
+
+TFrmCdCodigoDescricao::TFrmCdCodigoDescricao(const DefinicaoCodigoDescricao& definicao, QWidget* parent)
+    : TFrmCdParametro(parent)
+    , m_def(definicao)
+{
+    setWindowTitle(m_def.titulo);
+
+    EdtCodgrup = campoDados("EdtCodgrup", 10, m_def.dicaCodigo);
+    EdtCodgrup->setProperty("somenteLeitura", true);
+    EdtCodgrup->setFixedWidth(largura(EdtCodgrup, 8));
+    MarcaObrigatorio(EdtCodgrup);
+    EdtGrupo = campoDados("EdtGrupo", m_def.tamanho, m_def.dicaDescricao);
+    EdtGrupo->setMinimumWidth(largura(EdtGrupo, m_def.tamanho));
+    MarcaObrigatorio(EdtGrupo);
+
+    auto* g = new QGridLayout(TBSheetMdCadastroDados);
+    g->addWidget(rotuloDados("LblCodigo", QStringLiteral("Código"), EdtCodgrup), 0, 0);
+    g->addWidget(rotuloDados("LblGrupo", m_def.rotulo, EdtGrupo), 0, 1);
+    g->addWidget(EdtCodgrup, 1, 0, Qt::AlignLeft);
+    g->addWidget(EdtGrupo, 1, 1, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(2, 1);
+
+    // The description is kept without blanks around it.
+    connect(EdtGrupo, &QLineEdit::editingFinished, this, [this] {
+        const QString limpo = EdtGrupo->text().trimmed();
+        if (limpo != EdtGrupo->text())
+            EdtGrupo->setText(limpo);
+    });
+
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Codigo"), m_def.itemFiltro});
+    CmbConsulta->setCurrentIndex(0);
+    defineCampoChave(QString::fromLatin1(m_def.colunaCodigo));
+    defineTitulos({QStringLiteral("Código"), m_def.tituloColuna});
+    definePermissao(m_def.tag);
+    HabilitaCampos(false);
+}
+
+void TFrmCdCodigoDescricao::FormCreate()
+{
+    TFrmCdParametro::FormCreate();
+    AtualizaConsulta();
+}
+
+void TFrmCdCodigoDescricao::FormActivate()
+{
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    if (edtConsulta->text() == QLatin1String(" "))
+        AtualizaConsulta();
+    else
+        edtConsulta->setText(QStringLiteral(" "));
+    edtConsulta->setFocus();
+}
+
+void TFrmCdCodigoDescricao::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    const QString codigo = QString::fromLatin1(m_def.colunaCodigo);
+    const QString descricao = QString::fromLatin1(m_def.colunaDescricao);
+    QString sql = QStringLiteral("SELECT %1, %2 FROM %3 ").arg(codigo, descricao, QString::fromLatin1(m_def.tabela));
+    bool filtra = true;
+    switch (campoFiltro) {
+    case 1:
+        sql += QStringLiteral("WHERE CAST(%1 AS VARCHAR(10)) LIKE :texto ORDER BY %1").arg(codigo);
+        break;
+    case 2:
+        sql += QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:texto) ORDER BY %1").arg(descricao);
+        break;
+    default:
+        sql += QStringLiteral("ORDER BY %1").arg(descricao);
+        filtra = false;
+        break;
+    }
+    consulta.prepara(sql);
+    if (filtra)
+        consulta.param(QStringLiteral("texto"), zv::cadastros::textoFiltro(texto, m_def.corteFiltro));
+}
+
+void TFrmCdCodigoDescricao::CarregaCampos()
+{
+    EdtCodgrup->setText(texto(valorAtual(QString::fromLatin1(m_def.colunaCodigo))));
+    EdtGrupo->setText(texto(valorAtual(QString::fromLatin1(m_def.colunaDescricao))));
+    // Once a row is shown the code is only shown.
+    EdtCodgrup->setEnabled(false);
+}
+
+void TFrmCdCodigoDescricao::NovoRegistro()
+{
+    // A proposal: the code is taken again when the row is saved.
+    const qint64 maior = zv::db::escalar(db(), QStringLiteral("SELECT MAX(%1) FROM %2")
+                                                   .arg(QString::fromLatin1(m_def.colunaCodigo), QString::fromLatin1(m_def.tabela)))
+                             .toLongLong();
+    EdtCodgrup->setText(QString::number(maior + 1));
+    EdtGrupo->setFocus();
+}
+
+bool TFrmCdCodigoDescricao::ValidaCampos()
+{
+    // Leaving the box trims it; saving without leaving it too.
+    EdtGrupo->setText(EdtGrupo->text().trimmed());
+    return TFrmCdParametro::ValidaCampos();
+}
+
+QVariant TFrmCdCodigoDescricao::Salva()
+{
+    const bool inclusao = Status == Novo;
+    const QString tabela = QString::fromLatin1(m_def.tabela);
+    const QString codigo = QString::fromLatin1(m_def.colunaCodigo);
+    const QString descricao = QString::fromLatin1(m_def.colunaDescricao);
+    qint64 chave = 0;
+    try {
+        zv::db::Transacao t(db());
+        if (inclusao) {
+            chave = zv::db::proximaChave(db(), tabela, codigo);
+            EdtCodgrup->setText(QString::number(chave));
+            zv::db::executa(db(), QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:codigo, :descricao)").arg(tabela, codigo, descricao),
+                            {{"codigo", chave}, {"descricao", EdtGrupo->text()}});
+        } else {
+            chave = valorAtual(codigo).toLongLong();
+            zv::db::executa(db(), QStringLiteral("UPDATE %1 SET %3 = :descricao WHERE %2 = :codigo").arg(tabela, codigo, descricao),
+                            {{"codigo", chave}, {"descricao", EdtGrupo->text()}});
+        }
+        GravaEvento(inclusao ? m_def.eventoInclusao : m_def.eventoAlteracao, QString::number(chave), QStringLiteral("7"));
+        t.confirma();
+    } catch (const std::exception& e) {
+        if (inclusao && m_def.registraErroInclusao)
+            RegistraErro(QString::fromLatin1(m_def.classe) + QStringLiteral(".BtnMdSalvarClick"), zv::detalheDe(e));
+        if (TADOMinhasConnections::TrataConexaoPerdida())
+            return {};
+        BtnMdCancelarClick();
+        if (inclusao)
+            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada"));
+        else
+            zv::mensagens().informa(QStringLiteral("Não é possivel Alterar !"));
+        AtualizaConsulta();
+        return {};
+    }
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return chave;
+}
+
+bool TFrmCdCodigoDescricao::Exclui()
+{
+    if (!zv::mensagens().pergunta(m_def.perguntaExclusao))
+        return false;
+    const QString codigo = QString::fromLatin1(m_def.colunaCodigo);
+    const QVariant chave = valorAtual(codigo);
+    enum class Fim { Excluido, EmUso, Falhou } fim = Fim::Falhou;
+    try {
+        // The use check and the delete see the same customers.
+        zv::db::Transacao t(db());
+        const bool emUso = zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Cliente WHERE %1 = :codigo").arg(codigo),
+                                           {{"codigo", chave}})
+                               .toLongLong()
+            > 0;
+        if (emUso) {
+            fim = Fim::EmUso;
+        } else {
+            zv::db::executa(db(), QStringLiteral("DELETE FROM %1 WHERE %2 = :codigo").arg(QString::fromLatin1(m_def.tabela), codigo),
+                            {{"codigo", chave}});
+            GravaEvento(m_def.eventoExclusao, chave.toString(), QStringLiteral("7"));
+            t.confirma();
+            fim = Fim::Excluido;
+        }
+    } catch (const std::exception&) {
+        if (TADOMinhasConnections::TrataConexaoPerdida())
+            return false;
+        fim = Fim::Falhou;
+    }
+    switch (fim) {
+    case Fim::EmUso:
+        zv::mensagens().informa(m_def.emUso);
+        EdtGrupo->setFocus();
+        return false;
+    case Fim::Falhou:
+        zv::mensagens().avisa(m_def.falhaExclusao);
+        break;
+    case Fim::Excluido:
+        zv::mensagens().informa(m_def.excluido);
+        break;
+    }
+    AtualizaConsulta();
+    return fim == Fim::Excluido;
+}

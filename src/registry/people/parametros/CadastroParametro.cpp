@@ -1,0 +1,122 @@
+#include "parametros/CadastroParametro.h"
+
+#include "ui/Guarda.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zv::cadastros {
+
+QString textoFiltro(const QString& texto, int limite)
+{
+    const QString p = texto + QLatin1Char('%');
+    return limite > 0 ? p.left(limite) : p;
+}
+
+} // namespace zv::cadastros
+
+// --- TGrupoOpcoes ---
+
+TGrupoOpcoes::TGrupoOpcoes(const QString& nome, const QString& titulo, const QStringList& itens, QWidget* parent,
+                           Qt::Orientation direcao)
+    : QGroupBox(titulo, parent)
+    , m_grupo(new QButtonGroup(this))
+{
+    setObjectName(nome);
+    QBoxLayout* l = direcao == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                                              : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    l->setContentsMargins(8, 4, 8, 4);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* b = new QRadioButton(itens[i], this);
+        b->setObjectName(nome + QStringLiteral("Item") + QString::number(i));
+        m_grupo->addButton(b, i);
+        l->addWidget(b);
+    }
+    l->addStretch(1);
+    connect(m_grupo, &QButtonGroup::idClicked, this, &TGrupoOpcoes::clicado);
+}
+
+int TGrupoOpcoes::ItemIndex() const { return m_grupo->checkedId(); }
+
+void TGrupoOpcoes::setItemIndex(int indice)
+{
+    if (QAbstractButton* b = m_grupo->button(indice)) {
+        b->setChecked(true);
+        return;
+    }
+    // No item chosen: an exclusive group keeps one checked unless exclusivity is lifted.
+    m_grupo->setExclusive(false);
+    for (QAbstractButton* b : m_grupo->buttons())
+        b->setChecked(false);
+    m_grupo->setExclusive(true);
+}
+
+QString TGrupoOpcoes::itemAtual() const
+{
+    const QAbstractButton* b = m_grupo->checkedButton();
+    return b ? b->text() : QString();
+}
+
+// --- TFrmCdParametro ---
+
+TFrmCdParametro::TFrmCdParametro(QWidget* parent)
+    : TFrmMdCadastro(parent)
+{
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        const QSqlRecord colunas = ADOQryConsulta->record();
+        for (const QString& c : m_ocultas) {
+            const int i = colunas.indexOf(c);
+            if (i >= 0)
+                DBGrid1->setColumnHidden(i, true);
+        }
+    });
+}
+
+bool TFrmCdParametro::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        // In the main window the child window's activation is the screen's.
+        QMdiSubWindow* janela = janelaMdi();
+        if (janela && janela != m_janela) {
+            m_janela = janela;
+            connect(janela, &QMdiSubWindow::aboutToActivate, this, zv::guardado(this, [this] { FormActivate(); }));
+        }
+    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
+        zv::protege(this, [this] { FormActivate(); });
+    }
+    return TFrmMdCadastro::event(e);
+}
+
+QLineEdit* TFrmCdParametro::campoDados(const char* nome, int tamanho, const QString& dica)
+{
+    auto* e = new QLineEdit(TBSheetMdCadastroDados);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    e->setToolTip(dica);
+    return e;
+}
+
+QLabel* TFrmCdParametro::rotuloDados(const char* nome, const QString& texto, QWidget* campo)
+{
+    auto* l = new QLabel(texto, TBSheetMdCadastroDados);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setBuddy(campo);
+    return l;
+}
+
+int TFrmCdParametro::largura(const QWidget* w, int caracteres)
+{
+    return w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('M'))) * 3 / 4 + 16;
+}
+
+void TFrmCdParametro::escondeColunas(const QStringList& colunas) { m_ocultas = colunas; }

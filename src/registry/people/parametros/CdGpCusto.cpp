@@ -1,0 +1,312 @@
+#include "parametros/CdGpCusto.h"
+
+#include "parametros/RelGrupoCentro.h"
+#include "data/DModulo.h"
+#include "session/Permissoes.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesTexto.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using zv::db::Consulta;
+
+namespace {
+
+// The list and the report filter the groups alike: filter field 1 by code, 2 by description.
+QString clausulaFiltro(int campoFiltro, const QString& alias)
+{
+    switch (campoFiltro) {
+    case 1:
+        return QStringLiteral(" WHERE CAST(%1cdCusto AS VARCHAR(10)) LIKE :texto ORDER BY %1cdCusto").arg(alias);
+    case 2:
+        return QStringLiteral(" WHERE zv_fold(%1dsCusto) LIKE zv_fold(:texto) ORDER BY %1dsCusto").arg(alias);
+    default:
+        return QStringLiteral(" ORDER BY %1dsCusto").arg(alias);
+    }
+}
+
+} // namespace
+
+TFrmcdGpCusto::TFrmcdGpCusto(QWidget* parent)
+    : TFrmCdParametro(parent)
+{
+    setObjectName(QStringLiteral("FrmcdGpCusto"));
+    setWindowTitle(QStringLiteral("Cadastro de Grupo de Centro de Custo"));
+
+    // The centres of the current group, under the list.
+    ADOQryDetalhe = new QSqlQueryModel(this);
+    ADOQryDetalhe->setObjectName(QStringLiteral("ADOQryDetalhe"));
+    dbGridDetalhe = new QTableView(TBSheetMdCadastroConsulta);
+    dbGridDetalhe->setObjectName(QStringLiteral("dbGridDetalhe"));
+    dbGridDetalhe->setToolTip(QStringLiteral("Resultado da pesquisa"));
+    dbGridDetalhe->setModel(ADOQryDetalhe);
+    dbGridDetalhe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbGridDetalhe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbGridDetalhe->verticalHeader()->hide();
+    dbGridDetalhe->horizontalHeader()->setStretchLastSection(true);
+    dbGridDetalhe->setMinimumHeight(120);
+    auto* lista = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout());
+    lista->addWidget(dbGridDetalhe);
+    lista->setStretch(lista->indexOf(DBGrid1), 2);
+    lista->setStretch(lista->indexOf(dbGridDetalhe), 1);
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ADOQryDetalhe->clear(); });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            zv::guardado(this, [this] { atualizaDetalhe(); }));
+
+    // The screen's own print button in place of the base's; not while the data page is shown.
+    btnImprimir = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("&Imprimir"), PnlMoBotoes);
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    btnImprimir->setToolTip(QStringLiteral("Impressão de relatório"));
+    btnImprimir->setMinimumHeight(30);
+    auto* botoes = qobject_cast<QVBoxLayout*>(PnlMoBotoes->layout());
+    botoes->insertWidget(botoes->indexOf(BtnMdImprimir), btnImprimir);
+    BtnMdImprimir->hide();
+    connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { btnImprimirClick(); }));
+    connect(PgCtrolMdCadastro, &QTabWidget::currentChanged, this,
+            [this] { btnImprimir->setEnabled(PgCtrolMdCadastro->currentWidget() != TBSheetMdCadastroDados); });
+
+    montaDados();
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Código"), QStringLiteral("Descrição")});
+    CmbConsulta->setCurrentIndex(2);
+    defineCampoChave(QStringLiteral("cdCusto"));
+    defineTitulos({QStringLiteral("Código"), QStringLiteral("Grupo(s) de centro de custo")});
+    edtConsulta->setText(QStringLiteral("%"));
+    HabilitaCampos(false);
+}
+
+void TFrmcdGpCusto::montaDados()
+{
+    EdtCodigo = campoDados("EdtCodigo", 10, QStringLiteral("Código do grupo de centro de custo"));
+    EdtCodigo->setProperty("somenteLeitura", true);
+    EdtCodigo->setFixedWidth(largura(EdtCodigo, 8));
+    MarcaObrigatorio(EdtCodigo);
+    Edtdescricao = campoDados("Edtdescricao", 50, QStringLiteral("Descrição do grupo do centro de custo"));
+    Edtdescricao->setMinimumWidth(largura(Edtdescricao, 30));
+    MarcaObrigatorio(Edtdescricao);
+
+    auto* g = new QGridLayout(TBSheetMdCadastroDados);
+    g->addWidget(rotuloDados("LblCodigo", QStringLiteral("Código....................:"), EdtCodigo), 0, 0);
+    g->addWidget(EdtCodigo, 0, 1, Qt::AlignLeft);
+    g->addWidget(rotuloDados("LblDescricao", QStringLiteral("Descrição do Grupo :"), Edtdescricao), 1, 0);
+    g->addWidget(Edtdescricao, 1, 1, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(2, 1);
+
+    connect(Edtdescricao, &QLineEdit::editingFinished, this, [this] {
+        const QString limpo = Edtdescricao->text().trimmed();
+        if (limpo != Edtdescricao->text())
+            Edtdescricao->setText(limpo);
+    });
+}
+
+void TFrmcdGpCusto::FormCreate()
+{
+    TFrmCdParametro::FormCreate();
+    AtualizaConsulta();
+}
+
+void TFrmcdGpCusto::FormActivate()
+{
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    if (edtConsulta->text() == QLatin1String("%"))
+        AtualizaConsulta();
+    else
+        edtConsulta->setText(QStringLiteral("%"));
+    edtConsulta->setFocus();
+}
+
+// --- The lists ---
+
+void TFrmcdGpCusto::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    consulta.prepara(QStringLiteral("SELECT cdCusto, dsCusto FROM GpCusto") + clausulaFiltro(campoFiltro, QString()));
+    if (campoFiltro == 1 || campoFiltro == 2)
+        consulta.param(QStringLiteral("texto"), zv::cadastros::textoFiltro(texto, 40));
+}
+
+void TFrmcdGpCusto::atualizaDetalhe()
+{
+    if (!temRegistroAtual()) {
+        ADOQryDetalhe->clear();
+        return;
+    }
+    Consulta q(db(), QStringLiteral("SELECT T.cdTipo, T.dsCusto FROM TpLancto T WHERE T.cdCusto = :codigo ORDER BY T.cdTipo"));
+    q.executa({{"codigo", valorAtual(QStringLiteral("cdCusto"))}});
+    ADOQryDetalhe->setQuery(std::move(q.query()));
+    while (ADOQryDetalhe->canFetchMore())
+        ADOQryDetalhe->fetchMore();
+    ADOQryDetalhe->setHeaderData(0, Qt::Horizontal, QStringLiteral("Código"));
+    ADOQryDetalhe->setHeaderData(1, Qt::Horizontal, QStringLiteral("Centro(s) de custo do grupo selecionado acima"));
+}
+
+// --- The data page ---
+
+void TFrmcdGpCusto::CarregaCampos()
+{
+    EdtCodigo->setText(texto(valorAtual(QStringLiteral("cdCusto"))));
+    Edtdescricao->setText(texto(valorAtual(QStringLiteral("dsCusto"))));
+}
+
+// The code is only shown; the description is never locked (browsing has no Salvar).
+void TFrmcdGpCusto::HabilitaCampos(bool habilita)
+{
+    Q_UNUSED(habilita);
+    EdtCodigo->setReadOnly(true);
+}
+
+void TFrmcdGpCusto::BtnMdNovoClick()
+{
+    TFrmCdParametro::BtnMdNovoClick();
+    EdtCodigo->setEnabled(false);
+    Edtdescricao->setFocus();
+}
+
+void TFrmcdGpCusto::NovoRegistro()
+{
+    const qint64 maior = zv::db::escalar(db(), QStringLiteral("SELECT MAX(cdCusto) FROM GpCusto")).toLongLong();
+    EdtCodigo->setText(QString::number(maior + 1));
+}
+
+void TFrmcdGpCusto::BtnMdAlterarClick()
+{
+    TFrmCdParametro::BtnMdAlterarClick();
+    if (Status != Alterar)
+        return;
+    if (VerificaPermissao(QStringLiteral("114"), QStringLiteral("A")) == QLatin1String("N")) {
+        BtnMdCancelarClick();
+        return;
+    }
+    EdtCodigo->setEnabled(false);
+    Edtdescricao->setFocus();
+}
+
+void TFrmcdGpCusto::BtnMdCancelarClick()
+{
+    TFrmCdParametro::BtnMdCancelarClick();
+    EdtCodigo->setEnabled(true);
+}
+
+void TFrmcdGpCusto::BtnMdSalvarClick()
+{
+    TFrmCdParametro::BtnMdSalvarClick();
+    if (Status == Padrao) {
+        EdtCodigo->setEnabled(true);
+        Edtdescricao->setFocus();
+    }
+}
+
+bool TFrmcdGpCusto::ValidaCampos()
+{
+    Edtdescricao->setText(Edtdescricao->text().trimmed());
+    return TFrmCdParametro::ValidaCampos();
+}
+
+QVariant TFrmcdGpCusto::Salva()
+{
+    const bool inclusao = Status == Novo;
+    qint64 chave = 0;
+    try {
+        zv::db::Transacao t(db());
+        if (inclusao) {
+            chave = zv::db::proximaChave(db(), QStringLiteral("GpCusto"), QStringLiteral("cdCusto"));
+            EdtCodigo->setText(QString::number(chave));
+            zv::db::executa(db(), QStringLiteral("INSERT INTO GpCusto (cdCusto, dsCusto) VALUES (:codigo, :descricao)"),
+                            {{"codigo", chave}, {"descricao", Edtdescricao->text()}});
+        } else {
+            chave = valorAtual(QStringLiteral("cdCusto")).toLongLong();
+            zv::db::executa(db(), QStringLiteral("UPDATE GpCusto SET dsCusto = :descricao WHERE cdCusto = :codigo"),
+                            {{"codigo", chave}, {"descricao", Edtdescricao->text()}});
+        }
+        t.confirma();
+    } catch (const std::exception& e) {
+        if (TADOMinhasConnections::TrataConexaoPerdida())
+            return {};
+        if (inclusao) {
+            // An empty required field has the last word, and what was typed stays.
+            if (!CamposObrigatorios(TBSheetMdCadastroDados))
+                return {};
+            zv::mensagens().avisa(QStringLiteral("Inclusão cancelada\n") + zv::mensagemDe(e));
+            BtnMdCancelarClick();
+        } else {
+            BtnMdCancelarClick();
+            zv::mensagens().informa(QStringLiteral("Não é possivel alterar !"));
+        }
+        AtualizaConsulta();
+        Edtdescricao->setFocus();
+        return {};
+    }
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return chave;
+}
+
+bool TFrmcdGpCusto::Exclui()
+{
+    if (VerificaPermissao(QStringLiteral("114"), QStringLiteral("E")) == QLatin1String("N")) {
+        BtnMdCancelarClick();
+        return false;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Grupo de centro de Custo?")))
+        return false;
+    bool excluido = false;
+    try {
+        zv::db::Transacao t(db());
+        zv::db::executa(db(), QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = :codigo"), {{"codigo", valorAtual(QStringLiteral("cdCusto"))}});
+        t.confirma();
+        excluido = true;
+    } catch (const std::exception&) {
+        if (TADOMinhasConnections::TrataConexaoPerdida())
+            return false;
+    }
+    if (excluido)
+        zv::mensagens().informa(QStringLiteral("Grupo excluido com sucesso!"));
+    else
+        zv::mensagens().erro(QStringLiteral("Você não pode excluir este Grupo "));
+    Edtdescricao->setFocus();
+    AtualizaConsulta();
+    BtnMdPrimeiroClick();
+    return excluido;
+}
+
+// --- Print ---
+
+void TFrmcdGpCusto::btnImprimirClick()
+{
+    const int campoFiltro = CmbConsulta->currentIndex();
+    const auto prepara = [&](Consulta& q) {
+        q.prepara(QStringLiteral("SELECT G.cdCusto AS cod_grupo, G.dsCusto AS grupo, C.cdTipo AS cod_centro, C.dsCusto AS centro, "
+                                 "CASE C.dsAtivo WHEN 'S' THEN 'Ativo' ELSE 'Inativo' END AS Ativo "
+                                 "FROM GpCusto G LEFT JOIN TpLancto C ON C.cdCusto = G.cdCusto")
+                  + clausulaFiltro(campoFiltro, QStringLiteral("G.")) + QStringLiteral(", G.cdCusto, C.cdTipo"));
+        if (campoFiltro == 1 || campoFiltro == 2)
+            q.param(QStringLiteral("texto"), zv::cadastros::textoFiltro(edtConsulta->text(), 40));
+        q.executa();
+    };
+    {
+        // Nothing found, nothing shown and nothing asked.
+        Consulta q(db());
+        prepara(q);
+        if (!q.proxima())
+            return;
+    }
+    const bool centros = zv::mensagens().pergunta(QStringLiteral("Exibir os centros de custo dos grupos listados?"));
+    TformRelGrupoCentro relatorio(centros);
+    prepara(relatorio.ADOQryRelDados);
+    relatorio.Preview();
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "parametros/CadastroCodigoDescricao.h"
+
+// Regions or routes of the customers (table Regiao, Cliente.cdRegiao).
+class TFrmCdRegioes : public TFrmCdCodigoDescricao {
+    Q_OBJECT
+public:
+    explicit TFrmCdRegioes(QWidget* parent = nullptr);
+};

@@ -1,0 +1,134 @@
+#pragma once
+#include "RegistroPessoas.h"
+#include "TestePrincipal.h"
+#include "data/FuncoesArquivo.h"
+#include "db/Consulta.h"
+#include "report/Modelo.h"
+#include "report/Visualizador.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTimer>
+#include <memory>
+
+// A parameter registry opened from its menu item in the main window, on a test database, as user 7.
+class TesteParametros : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        // The program registers the screens once; every test shares that registration.
+        if (!TemTela(QStringLiteral("MiTipodeCliente")))
+            zv::cadastros::registraTelas();
+        EstadoLogin().cdUsuario = QStringLiteral("7");
+        p->show();
+        QApplication::setActiveWindow(p);
+        zv::teste::processa();
+    }
+
+    // Grants the rights and opens the item's screen through the menu.
+    template <class T>
+    T* abre(const char* item, int tag, const QString& modos = QStringLiteral("VNAEI"))
+    {
+        permite(tag, modos);
+        QAction* a = this->item(QString::fromLatin1(item));
+        EXPECT_TRUE(a && a->isEnabled()) << item;
+        if (a)
+            a->trigger();
+        zv::teste::processa();
+        auto* tela = qobject_cast<T*>(TelaAberta(QString::fromLatin1(item)));
+        EXPECT_NE(tela, nullptr) << item;
+        return tela;
+    }
+
+    QVariant um(const QString& sql, zv::db::Parametros p = {}) { return zv::db::escalar(db(), sql, p); }
+    void sql(const QString& comando, zv::db::Parametros p = {}) { zv::db::executa(db(), comando, p); }
+
+    // One column per row of a query, as text.
+    QStringList coluna(const QString& consulta)
+    {
+        zv::db::Consulta q(db(), consulta);
+        q.executa();
+        QStringList r;
+        while (q.proxima())
+            r << q.valor(0).toString();
+        return r;
+    }
+    // The event rows as "dsEvento|dsLancamento|cdOpcao|cdUsuario", in order.
+    QStringList eventos()
+    {
+        return coluna(QStringLiteral("SELECT dsEvento || '|' || COALESCE(dsLancamento, '') || '|' || COALESCE(cdOpcao, '') || '|' "
+                                     "|| CAST(cdUsuario AS VARCHAR(10)) FROM LogEventos ORDER BY cdSequencial"));
+    }
+    QString logErros()
+    {
+        QFile f(CaminhoLogErro());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // The database refuses every statement of that kind ("INSERT", "UPDATE", "DELETE") on the table.
+    void recusa(const QString& tabela, const QString& operacao)
+    {
+        QSqlQuery q(db());
+        const QString nome = QStringLiteral("tr_recusa_") + tabela + QLatin1Char('_') + operacao;
+        const QStringList comandos = emPostgres()
+            ? QStringList{QStringLiteral("CREATE OR REPLACE FUNCTION zv_recusa() RETURNS trigger LANGUAGE plpgsql AS "
+                                         "$$ BEGIN RAISE EXCEPTION 'recusado'; END $$"),
+                          QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION zv_recusa()")
+                              .arg(nome, operacao, tabela)}
+            : QStringList{QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
+                              .arg(nome, operacao, tabela)};
+        for (const QString& c : comandos)
+            ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+    }
+
+    static QPushButton* botao(QWidget* tela, const char* nome) { return zv::teste::acha<QPushButton>(tela, QString::fromLatin1(nome)); }
+    static void pagina(QTabWidget* paginas, QWidget* p)
+    {
+        paginas->setCurrentWidget(p);
+        zv::teste::processa();
+    }
+    // The texts of a list model's column, in row order.
+    template <class Modelo>
+    static QStringList textos(const Modelo* m, int coluna)
+    {
+        QStringList r;
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, coluna).data().toString();
+        return r;
+    }
+    template <class Modelo>
+    static QStringList titulos(const Modelo* m)
+    {
+        QStringList r;
+        for (int c = 0; c < m->columnCount(); ++c)
+            r << m->headerData(c, Qt::Horizontal).toString();
+        return r;
+    }
+
+    // Runs `acao`, which should preview a report: answers the laid-out pages (null when no preview
+    // opened), with a picture of the first one for a person to look at.
+    std::shared_ptr<zv::rel::ModeloPaginas> previa(const std::function<void()>& acao, const QString& foto)
+    {
+        auto modelo = std::make_shared<zv::rel::ModeloPaginas>();
+        bool aberta = false;
+        QTimer espera;
+        espera.setInterval(10);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+                aberta = true;
+                *modelo = v->modelo();
+                zv::teste::foto(v, foto);
+                v->accept();
+            }
+        });
+        espera.start();
+        acao();
+        espera.stop();
+        return aberta ? modelo : nullptr;
+    }
+};
