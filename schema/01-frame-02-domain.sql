@@ -92,20 +92,21 @@ CREATE TABLE ProdutoAlteracoes (
   DSATIVO VARCHAR(1)
 );
 
--- Last change of each price kind of a product (purchase, retail, wholesale): old and new price,
--- moment and user. One row per product.
+-- Last change of each price kind of a product (purchase, retail, wholesale): old and new price
+-- (money, four decimals), moment and user. One row per product: each writer upserts its own
+-- group of columns on the key and leaves the other groups as they stand.
 CREATE TABLE AlteracaoPreco (
   cdProduto INTEGER NOT NULL PRIMARY KEY,
-  vlPrecoVarejoAntigo DOUBLE,
-  vlPrecoVarejoNovo DOUBLE,
+  vlPrecoVarejoAntigo NUMERIC(19,4),
+  vlPrecoVarejoNovo NUMERIC(19,4),
   dtAlteracaoVarejo TIMESTAMP,
   cdPessoaVarejo INTEGER,
-  vlPrecoAtacadoAntigo DOUBLE,
-  vlPrecoAtacadoNovo DOUBLE,
+  vlPrecoAtacadoAntigo NUMERIC(19,4),
+  vlPrecoAtacadoNovo NUMERIC(19,4),
   dtAlteracaoAtacado TIMESTAMP,
   cdPessoaAtacado INTEGER,
-  vlPrecoCompraAntigo DOUBLE,
-  vlPrecoCompraNovo DOUBLE,
+  vlPrecoCompraAntigo NUMERIC(19,4),
+  vlPrecoCompraNovo NUMERIC(19,4),
   dtAlteracaoCompra TIMESTAMP,
   cdPessoaCompra INTEGER
 );

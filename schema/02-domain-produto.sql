@@ -257,3 +257,12 @@ CREATE TABLE IteTamanhoPizza (
   cdProduto INTEGER NOT NULL
 );
 CREATE INDEX ix_IteTamanhoPizza_cdProduto ON IteTamanhoPizza (cdProduto);
+
+-- Cloud change rows still to be sent: a product whose ProdutoAlteracoes row could not be written
+-- on the cloud database (or was queued inside a caller's transaction). One row per product; the
+-- resend writes the product's current data (its new prices when remarcacao is 1) and removes it.
+CREATE TABLE ProdutoAlteracoesPendente (
+  cdProduto INTEGER NOT NULL PRIMARY KEY,
+  remarcacao SMALLINT NOT NULL DEFAULT 0,
+  momento TIMESTAMP
+);

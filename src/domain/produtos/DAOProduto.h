@@ -54,8 +54,17 @@ public:
     // written back into Produto.cdProduto.
     static void InserirProduto(TDOMProduto& Produto, bool isImportacaoFilial);
     static void AlteraProduto(const TDOMProduto& Produto, bool isImportacaoFilial);
+    // The product's row of the cloud change table ProdutoAlteracoes (Remarcacao: the new prices).
+    // When ConexaoWEB reaches the store's own database the row is written in the caller's
+    // transaction; on another database it is written there once the product's change is committed
+    // (call these after InserirProduto/AlteraProduto, outside the transaction), or queued when the
+    // caller's transaction is still open. A failure on the cloud database keeps the product queued
+    // and raises a zv::Erro naming it.
     static void InserirProdutoNuvem(const TDOMProduto& Produto, bool Remarcacao);
     static void AlteraProdutoNuvem(const TDOMProduto& Produto, bool Remarcacao);
+    // Sends the queued cloud rows (ProdutoAlteracoesPendente) with each product's current data;
+    // answers how many stay queued (the cloud database still failing).
+    static int reenviaAlteracoesNuvem();
     static void BaixarEstoqueFisico(int cdproduto, double quantidade);
     static void BaixarEstoqueContabil(int cdproduto, double quantidade);
     static bool updateProdutoNCMAliquotaICMS(const TDOMProduto& produto);

@@ -83,6 +83,7 @@ public:
     {
         TDAOProduto::AlteraProdutoNuvem(Produto, Remarcacao);
     }
+    static int reenviaAlteracoesNuvem() { return TDAOProduto::reenviaAlteracoesNuvem(); }
     static void BaixarEstoqueFisico(int cdproduto, double quantidade)
     {
         TDAOProduto::BaixarEstoqueFisico(cdproduto, quantidade);

@@ -8,7 +8,7 @@ namespace {
 
 // Columns whose declared type changed after databases were created with the old one: amounts in
 // reais became NUMERIC(19,4) (read as zv::Currency); product prices and costs and commission rates
-// became DOUBLE (read as double).
+// became DOUBLE (read as double). The price-change record keeps money (its own step below).
 struct TipoNovo {
     const char* tabela;
     QStringList colunas;
@@ -17,16 +17,16 @@ struct TipoNovo {
 
 const TipoNovo TiposNovos[] = {
     {"LogEventos", {QStringLiteral("vlValor")}, "NUMERIC(19,4)"},
-    {"AlteracaoPreco",
-     {QStringLiteral("vlPrecoVarejoAntigo"), QStringLiteral("vlPrecoVarejoNovo"), QStringLiteral("vlPrecoAtacadoAntigo"),
-      QStringLiteral("vlPrecoAtacadoNovo"), QStringLiteral("vlPrecoCompraAntigo"), QStringLiteral("vlPrecoCompraNovo")},
-     "DOUBLE"},
     {"Grupo", {QStringLiteral("vlComissao"), QStringLiteral("vlComissao1"), QStringLiteral("vlComissao2")}, "DOUBLE"},
     {"Ite_Inventario",
      {QStringLiteral("vlcompra"), QStringLiteral("vlpreco"), QStringLiteral("vlcustomedio"), QStringLiteral("VLATACADO"),
       QStringLiteral("NRCUSTOAQUISICAO")},
      "DOUBLE"},
 };
+
+const QStringList PrecosAlteracaoPreco = {
+    QStringLiteral("vlPrecoVarejoAntigo"),  QStringLiteral("vlPrecoVarejoNovo"), QStringLiteral("vlPrecoAtacadoAntigo"),
+    QStringLiteral("vlPrecoAtacadoNovo"),   QStringLiteral("vlPrecoCompraAntigo"), QStringLiteral("vlPrecoCompraNovo")};
 
 } // namespace
 
@@ -40,6 +40,13 @@ void RegistraPassosEsquema()
                                                  for (const QString& c : t.colunas)
                                                      zv::db::alteraTipoColuna(db, QString::fromLatin1(t.tabela), c,
                                                                               QString::fromLatin1(t.tipo));
+                                         });
+        // The price-change record's prices are money (TProdutoAlterado writes zv::Currency).
+        zv::db::registraPassoAtualizacao(QStringLiteral("2026-12-12.02 AlteracaoPreco: preços em NUMERIC(19,4)"),
+                                         [](const QSqlDatabase& db) {
+                                             for (const QString& c : PrecosAlteracaoPreco)
+                                                 zv::db::alteraTipoColuna(db, QStringLiteral("AlteracaoPreco"), c,
+                                                                          QStringLiteral("NUMERIC(19,4)"));
                                          });
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "store/ConsultaPreparada.h"
 #include "store/RegistrosLoja.h"
+#include "store/Remarcacao.h"
 #include "core/Currency.h"
 
 #include <QDate>
@@ -176,10 +177,10 @@ public:
                                                                                   const QDate& fimPeriodo);
 
     // --- Price re-markings ---
-    static TDadosRemarcacao getRemarcacao(int codigo);
-    static QList<TDadosRemarcacao> getRemarcacoes(const QDateTime& dataInicio, const QDateTime& dataFim,
+    static TRemarcacao getRemarcacao(int codigo);
+    static QList<TRemarcacao> getRemarcacoes(const QDateTime& dataInicio, const QDateTime& dataFim,
                                                   int codigoFornecedor, int codigoFabricante, int codigoGrupo,
-                                                  const QString& prateleira, int cdRemarcacao);
+                                             const QString& prateleira, int cdRemarcacao);
     // `Remarcacao` and `Itens`: comma-separated codes (zv::Erro when empty or not a list of codes).
     static ConsultaPreparada getQueryRemarcacaoPrecos(const QString& Remarcacao, const QString& Itens);
     // Opened.

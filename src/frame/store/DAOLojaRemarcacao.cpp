@@ -5,6 +5,8 @@
 #include "core/Erro.h"
 #include "db/Consulta.h"
 
+#include <optional>
+
 namespace {
 
 const QString SelecaoRemarcacao = QStringLiteral(
@@ -15,16 +17,16 @@ const QString SelecaoRemarcacao = QStringLiteral(
     "INNER JOIN ItemRemarcacao I ON R.codigo = I.codigoRemarcacao\n"
     "INNER JOIN Produto P ON I.codigoProduto = P.cdProduto");
 
-TDadosItemRemarcacao item(const zv::db::Consulta& q)
+TItemRemarcacao item(const zv::db::Consulta& q)
 {
-    TDadosItemRemarcacao i;
-    i.codigo = q.valor(QStringLiteral("sequencialItem")).toInt();
-    i.codigoProduto = q.valor(QStringLiteral("codigoProduto")).toInt();
-    i.descricaoProduto = q.valor(QStringLiteral("descricaoProduto")).toString();
-    i.precoVarejoAntigo = zv::Currency::deVariant(q.valor(QStringLiteral("precoVarejoAntigo")));
-    i.precoVarejoNovo = zv::Currency::deVariant(q.valor(QStringLiteral("precoVarejoNovo")));
-    i.precoAtacadoAntigo = zv::Currency::deVariant(q.valor(QStringLiteral("precoAtacadoAntigo")));
-    i.precoAtacadoNovo = zv::Currency::deVariant(q.valor(QStringLiteral("precoAtacadoNovo")));
+    TItemRemarcacao i;
+    i.setcodigo(q.valor(QStringLiteral("sequencialItem")).toInt());
+    i.setcodigoProduto(q.valor(QStringLiteral("codigoProduto")).toInt());
+    i.setdescricaoProduto(q.valor(QStringLiteral("descricaoProduto")).toString());
+    i.setprecoVarejoAntigo(zv::Currency::deVariant(q.valor(QStringLiteral("precoVarejoAntigo"))));
+    i.setprecoVarejoNovo(zv::Currency::deVariant(q.valor(QStringLiteral("precoVarejoNovo"))));
+    i.setprecoAtacadoAntigo(zv::Currency::deVariant(q.valor(QStringLiteral("precoAtacadoAntigo"))));
+    i.setprecoAtacadoNovo(zv::Currency::deVariant(q.valor(QStringLiteral("precoAtacadoNovo"))));
     return i;
 }
 
@@ -45,27 +47,27 @@ QList<QVariant> codigos(const QString& lista, const QString& nome)
 
 } // namespace
 
-TDadosRemarcacao TDAOLoja::getRemarcacao(int codigo)
+TRemarcacao TDAOLoja::getRemarcacao(int codigo)
 {
     zv::db::Consulta q(conexao(), SelecaoRemarcacao.arg(QString()) + QStringLiteral(
                                       "\nWHERE R.codigo = :codigoRemarcacao ORDER BY I.codigo"));
     q.executa({{"codigoRemarcacao", codigo}});
-    TDadosRemarcacao r;
-    bool primeira = true;
+    TRemarcacao r;
+    QList<TItemRemarcacao> itens;
     while (q.proxima()) {
-        if (primeira) {
-            r.codigo = q.valor(QStringLiteral("codigoRemarcacao")).toInt();
-            r.dataHora = zv::db::momentoDe(q.valor(QStringLiteral("dataHora")));
-            primeira = false;
+        if (itens.isEmpty()) {
+            r.setcodigo(q.valor(QStringLiteral("codigoRemarcacao")).toInt());
+            r.setdataHora(zv::db::momentoDe(q.valor(QStringLiteral("dataHora"))));
         }
-        r.itens.append(item(q));
+        itens.append(item(q));
     }
+    r.setitens(itens);
     return r;
 }
 
-QList<TDadosRemarcacao> TDAOLoja::getRemarcacoes(const QDateTime& dataInicio, const QDateTime& dataFim,
-                                                 int codigoFornecedor, int codigoFabricante, int codigoGrupo,
-                                                 const QString& prateleira, int cdRemarcacao)
+QList<TRemarcacao> TDAOLoja::getRemarcacoes(const QDateTime& dataInicio, const QDateTime& dataFim,
+                                            int codigoFornecedor, int codigoFabricante, int codigoGrupo,
+                                            const QString& prateleira, int cdRemarcacao)
 {
     // Whole days, and the rows of one re-marking together (ordered by re-marking, then item).
     ConsultaPreparada c(SelecaoRemarcacao.arg(QStringLiteral("COALESCE(R.cdOperador, -1) AS cdOperador, ")));
@@ -95,18 +97,29 @@ QList<TDadosRemarcacao> TDAOLoja::getRemarcacoes(const QDateTime& dataInicio, co
         .param(QStringLiteral("depoisDoFim"), QDateTime(dataFim.date().addDays(1), QTime(0, 0)));
 
     auto q = c.abre();
-    QList<TDadosRemarcacao> lista;
+    QList<TRemarcacao> lista;
+    // The open re-marking gathers its items until a row of another one closes it.
+    std::optional<TRemarcacao> aberta;
+    QList<TItemRemarcacao> itens;
+    const auto fecha = [&] {
+        if (!aberta)
+            return;
+        aberta->setitens(itens);
+        lista.append(*aberta);
+        itens.clear();
+    };
     while (q->proxima()) {
         const int codigo = q->valor(QStringLiteral("codigoRemarcacao")).toInt();
-        if (lista.isEmpty() || lista.last().codigo != codigo) {
-            TDadosRemarcacao r;
-            r.codigo = codigo;
-            r.dataHora = zv::db::momentoDe(q->valor(QStringLiteral("dataHora")));
-            r.cdOperador = q->valor(QStringLiteral("cdOperador")).toInt();
-            lista.append(r);
+        if (!aberta || aberta->codigo() != codigo) {
+            fecha();
+            aberta.emplace();
+            aberta->setcodigo(codigo);
+            aberta->setdataHora(zv::db::momentoDe(q->valor(QStringLiteral("dataHora"))));
+            aberta->setcdOperador(q->valor(QStringLiteral("cdOperador")).toInt());
         }
-        lista.last().itens.append(item(*q));
+        itens.append(item(*q));
     }
+    fecha();
     return lista;
 }
 

@@ -36,21 +36,3 @@ struct TDadosEndereco {
     QString nrNumero;
 };
 
-// One product of a price re-marking with its old and new prices.
-struct TDadosItemRemarcacao {
-    int codigo = 0;
-    int codigoProduto = 0;
-    QString descricaoProduto;
-    zv::Currency precoVarejoAntigo;
-    zv::Currency precoVarejoNovo;
-    zv::Currency precoAtacadoAntigo;
-    zv::Currency precoAtacadoNovo;
-};
-
-// A price re-marking with its items.
-struct TDadosRemarcacao {
-    int codigo = 0;
-    QDateTime dataHora;
-    int cdOperador = 0;
-    QList<TDadosItemRemarcacao> itens;
-};

@@ -195,37 +195,37 @@ protected:
 
 TEST_F(Remarcacoes, UmaRemarcacao)
 {
-    const TDadosRemarcacao r = TNEGLoja::getRemarcacao(1);
-    EXPECT_EQ(r.codigo, 1);
-    EXPECT_EQ(r.dataHora, QDateTime(QDate(2026, 3, 16), QTime(23, 59)));
-    ASSERT_EQ(r.itens.size(), 2);
-    EXPECT_EQ(r.itens[0].codigoProduto, 1);
-    EXPECT_EQ(r.itens[0].descricaoProduto, QStringLiteral("AGUA"));
-    EXPECT_EQ(r.itens[0].precoVarejoNovo, zv::Currency::deTexto(QStringLiteral("2,5")));
-    EXPECT_EQ(r.itens[0].precoAtacadoAntigo, zv::Currency::deTexto(QStringLiteral("1,8")));
-    EXPECT_EQ(r.itens[1].codigo, 3);
-    const TDadosRemarcacao nenhuma = TNEGLoja::getRemarcacao(99);
-    EXPECT_EQ(nenhuma.codigo, 0);
-    EXPECT_TRUE(nenhuma.itens.isEmpty());
+    const TRemarcacao r = TNEGLoja::getRemarcacao(1);
+    EXPECT_EQ(r.codigo(), 1);
+    EXPECT_EQ(r.dataHora(), QDateTime(QDate(2026, 3, 16), QTime(23, 59)));
+    ASSERT_EQ(r.itens().size(), 2);
+    EXPECT_EQ(r.itens()[0].codigoProduto(), 1);
+    EXPECT_EQ(r.itens()[0].descricaoProduto(), QStringLiteral("AGUA"));
+    EXPECT_EQ(r.itens()[0].precoVarejoNovo(), zv::Currency::deTexto(QStringLiteral("2,5")));
+    EXPECT_EQ(r.itens()[0].precoAtacadoAntigo(), zv::Currency::deTexto(QStringLiteral("1,8")));
+    EXPECT_EQ(r.itens()[1].codigo(), 3);
+    const TRemarcacao nenhuma = TNEGLoja::getRemarcacao(99);
+    EXPECT_EQ(nenhuma.codigo(), 0);
+    EXPECT_TRUE(nenhuma.itens().isEmpty());
 }
 
 TEST_F(Remarcacoes, RemarcacoesDoPeriodoAgrupadas)
 {
     const QDateTime dia(QDate(2026, 3, 16), QTime(15, 0));
-    const QList<TDadosRemarcacao> lista = TNEGLoja::getRemarcacoes(dia, dia, 0, 0, 0, QStringLiteral("   "), 0);
+    const QList<TRemarcacao> lista = TNEGLoja::getRemarcacoes(dia, dia, 0, 0, 0, QStringLiteral("   "), 0);
     // One entry per re-marking, however the item rows interleave; 23:59 of the last day counts.
     ASSERT_EQ(lista.size(), 2);
-    EXPECT_EQ(lista[0].codigo, 1);
-    EXPECT_EQ(lista[0].cdOperador, 400);
-    EXPECT_EQ(lista[0].itens.size(), 2);
-    EXPECT_EQ(lista[1].codigo, 2);
-    EXPECT_EQ(lista[1].cdOperador, -1);
-    EXPECT_EQ(lista[1].itens.size(), 1);
+    EXPECT_EQ(lista[0].codigo(), 1);
+    EXPECT_EQ(lista[0].cdOperador(), 400);
+    EXPECT_EQ(lista[0].itens().size(), 2);
+    EXPECT_EQ(lista[1].codigo(), 2);
+    EXPECT_EQ(lista[1].cdOperador(), -1);
+    EXPECT_EQ(lista[1].itens().size(), 1);
 
-    const auto codigosDe = [](const QList<TDadosRemarcacao>& l) {
+    const auto codigosDe = [](const QList<TRemarcacao>& l) {
         QList<int> r;
-        for (const TDadosRemarcacao& x : l)
-            r << x.codigo;
+        for (const TRemarcacao& x : l)
+            r << x.codigo();
         return r;
     };
     const QDateTime dois(QDate(2026, 3, 17), QTime(0, 0));
@@ -234,9 +234,9 @@ TEST_F(Remarcacoes, RemarcacoesDoPeriodoAgrupadas)
     EXPECT_EQ(codigosDe(TNEGLoja::getRemarcacoes(dia, dois, 0, 0, 0, {}, 3)), (QList<int>{3}));
     EXPECT_EQ(codigosDe(TNEGLoja::getRemarcacoes(dia, dois, 0, 200, 2, {}, 0)), (QList<int>{2}));
     // The shelf compared without regard to case.
-    const QList<TDadosRemarcacao> prateleira = TNEGLoja::getRemarcacoes(dia, dia, 0, 0, 0, QStringLiteral("a1"), 0);
+    const QList<TRemarcacao> prateleira = TNEGLoja::getRemarcacoes(dia, dia, 0, 0, 0, QStringLiteral("a1"), 0);
     EXPECT_EQ(codigosDe(prateleira), (QList<int>{1, 2}));
-    EXPECT_EQ(prateleira[0].itens.size(), 1);
+    EXPECT_EQ(prateleira[0].itens().size(), 1);
 }
 
 TEST_F(Remarcacoes, ImpressaoEProdutosARemarcar)

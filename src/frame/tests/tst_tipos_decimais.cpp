@@ -5,6 +5,7 @@
 #include "db/Consulta.h"
 #include "db/Esquema.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -85,6 +86,8 @@ TEST_F(TiposDecimais, PassoDeAtualizacaoConverteUmBancoAntigo)
     if (emPostgres()) {
         zv::db::executa(db(), QStringLiteral("ALTER TABLE LogEventos ALTER COLUMN vlValor TYPE DOUBLE PRECISION"));
         zv::db::executa(db(), QStringLiteral("ALTER TABLE Grupo ALTER COLUMN vlComissao TYPE NUMERIC(19,4)"));
+        // A database that ran the first step when the price-change record still held doubles.
+        zv::db::executa(db(), QStringLiteral("ALTER TABLE AlteracaoPreco ALTER COLUMN vlPrecoVarejoNovo TYPE DOUBLE PRECISION"));
         ASSERT_EQ(tipo("LogEventos", "vlValor"), QStringLiteral("double precision"));
     }
     zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao"));
@@ -92,11 +95,18 @@ TEST_F(TiposDecimais, PassoDeAtualizacaoConverteUmBancoAntigo)
                     {{"v", 1234.56}});
     RegistraPassosEsquema();
     zv::db::aplicaEsquema(db());
-    zv::db::aplicaEsquema(db()); // run once only: the second application finds the step recorded
-    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao")).toInt(), 1);
+    zv::db::aplicaEsquema(db()); // run once only: the second application finds the steps recorded
+    QStringList feitos;
+    zv::db::Consulta passos(db(), QStringLiteral("SELECT dsPasso FROM EsquemaAtualizacao ORDER BY dsPasso"));
+    passos.executa();
+    while (passos.proxima())
+        feitos << passos.valor(0).toString();
+    EXPECT_EQ(feitos, (QStringList{QStringLiteral("2026-12-12.01 tipos decimais: dinheiro, preços e taxas"),
+                                   QStringLiteral("2026-12-12.02 AlteracaoPreco: preços em NUMERIC(19,4)")}));
     if (emPostgres()) {
         EXPECT_EQ(tipo("LogEventos", "vlValor"), QStringLiteral("numeric"));
         EXPECT_EQ(tipo("Grupo", "vlComissao"), QStringLiteral("double precision"));
+        EXPECT_EQ(tipo("AlteracaoPreco", "vlPrecoVarejoNovo"), QStringLiteral("numeric"));
     }
     const QVariant v = zv::db::escalar(db(), QStringLiteral("SELECT vlValor FROM LogEventos WHERE dsEvento = 'antigo'"));
     EXPECT_EQ(zv::Currency::deVariant(v).bruto(), zv::Currency::deTexto(QStringLiteral("1234,56")).bruto());

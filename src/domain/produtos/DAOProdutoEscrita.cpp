@@ -1,0 +1,602 @@
+// Product writes: the whole row with its promotion row and formula, the cloud change table
+// ProdutoAlteracoes (with its queue of rows still to send), the stock write-offs, the tax-data
+// update and the formula removal.
+#include "produtos/DAOProduto.h"
+
+#include "comum/Dominio.h"
+#include "data/Conexoes.h"
+#include "data/DModulo.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+
+#include <QStringList>
+#include <utility>
+
+using zv::db::Consulta;
+using zv::db::Transacao;
+using zv::dominio::conexao;
+
+namespace {
+
+// ---- values as the columns take them ----
+
+QVariant flag(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+
+// A DATE column: the day of a moment, null when there is none.
+QVariant dia(const QDateTime& m) { return m.isValid() ? QVariant(m.date()) : QVariant(); }
+
+// A 0/1 column kept as text in the entity ("1", "0" or empty).
+QVariant inteiroOuNulo(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+QVariant textoOuNulo(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+
+template <class T>
+QVariant codigoDe(const std::optional<T>& o)
+{
+    return o ? QVariant(o->codigo()) : QVariant();
+}
+
+QVariant unidadeDe(const TDOMProduto& p) { return p.unidade() ? QVariant(p.unidade()->unidade()) : QVariant(); }
+QVariant ncmCodigo(const TDOMProduto& p) { return p.ncm() ? QVariant(p.ncm()->codigo()) : QVariant(); }
+QVariant ncmTexto(const TDOMProduto& p) { return p.ncm() ? QVariant(p.ncm()->ncm()) : QVariant(); }
+// Shelf life: null (keep the stored one) when below 1.
+QVariant validade(const TDOMProduto& p) { return p.nrDiasValidade() < 1 ? QVariant() : QVariant(p.nrDiasValidade()); }
+
+// Binds every value and answers the statement, ready to run.
+void liga(Consulta& q, const QList<std::pair<QString, QVariant>>& valores)
+{
+    for (const auto& [nome, valor] : valores)
+        q.param(nome, valor);
+}
+
+// ---- the product row ----
+
+// The columns the insert and the change share, by the column map of the entity.
+QList<std::pair<QString, QVariant>> colunasBase(const TDOMProduto& p)
+{
+    return {
+        {QStringLiteral("NMPRODUTO"), p.descricao()},
+        {QStringLiteral("VLPRECO"), p.vlPreco()},
+        {QStringLiteral("VLATACADO"), p.vlAtacado()},
+        {QStringLiteral("VLPRECONOVO"), p.vlPrecoNovo()},
+        {QStringLiteral("VLATACADONOVO"), p.vlAtacadoNovo()},
+        {QStringLiteral("DSPRODUTONOTA"), p.descricaoNota()},
+        {QStringLiteral("DSSITUACAOTRIBUTARIA"), p.cst()},
+        {QStringLiteral("CDCLASSIFICACAOFISCAL"), ncmCodigo(p)},
+        {QStringLiteral("DSMERCOSUL"), ncmTexto(p)},
+        {QStringLiteral("CDSUBGRUPO"), codigoDe(p.Subgrupo())},
+        {QStringLiteral("DSREFERENCIA"), p.referenciaFabrica()},
+        {QStringLiteral("CDGRUPO"), codigoDe(p.Grupo())},
+        {QStringLiteral("VLCOMPRA"), p.vlCompra()},
+        {QStringLiteral("CDCODIGODIC"), p.referenciaInterna()},
+        {QStringLiteral("CDPESSOA"), codigoDe(p.Fornecedor())},
+        {QStringLiteral("CDPESSOA_1"), codigoDe(p.Fabricante())},
+        {QStringLiteral("DSUNIDADE"), unidadeDe(p)},
+        {QStringLiteral("DSATIVO"), flag(p.dsAtivo())},
+        {QStringLiteral("CDFABRICANTE"), p.codigoBarras()},
+    };
+}
+
+// The store's own columns: stock, costs, margins, markups, taxes, CFOPs and promotion flags. A
+// branch import leaves them alone. The product row names the promotion flags the other way from
+// the promotion row: dsPromocao holds the wholesale flag, dsPromocaoVarejo the retail one.
+QList<std::pair<QString, QVariant>> colunasDaLoja(const TDOMProduto& p)
+{
+    return {
+        {QStringLiteral("NRQTDREAL"), p.nrQtdReal()},
+        {QStringLiteral("NRQTDCONTAB"), p.nrQtdContab()},
+        {QStringLiteral("NRQTDMINIMA"), p.nrQtdMinima()},
+        {QStringLiteral("NRQTDMAXIMA"), p.nrQtdMaxima()},
+        {QStringLiteral("DTCOMPRA"), dia(p.dtCompra())},
+        {QStringLiteral("DSPRATELEIRA"), p.prateleira()},
+        {QStringLiteral("NRMARGEM"), p.nrMargem().paraDouble()},
+        {QStringLiteral("NRPESO"), p.nrPeso()},
+        {QStringLiteral("DSEMBALAGEM"), p.dsEmbalagem()},
+        {QStringLiteral("VLCUSTOMEDIO"), p.vlCustoMedio()},
+        {QStringLiteral("NRIPI"), p.nrIPI()},
+        {QStringLiteral("NRICMS"), p.nrIcms()},
+        {QStringLiteral("NRFRETE"), p.nrFrete()},
+        {QStringLiteral("DSCODTRIBUTACAO"), p.dsSituacaoTributaria()},
+        {QStringLiteral("NROUTROSIMPOSTOS"), p.nrOutrosImpostos()},
+        {QStringLiteral("NRCUSTOFIXO"), p.nrCustoFixo()},
+        {QStringLiteral("NRICMSSUB"), p.nrIcmsSub()},
+        {QStringLiteral("NRPESOBRUTO"), p.nrPesoBruto()},
+        {QStringLiteral("NRMARGEMATACADO"), p.nrMargemAtacado().paraDouble()},
+        {QStringLiteral("DSPROMOCAO"), p.dsPromocaoAtacado()},
+        {QStringLiteral("DSPROMOCAOVAREJO"), p.dsPromocao()},
+        {QStringLiteral("NRMARKUP_A"), p.ValorMarkupA()},
+        {QStringLiteral("NRMARKUP_V"), p.ValorMarkupV()},
+        {QStringLiteral("NRCUSTOFINAL_V"), p.nrCustoFinal_v()},
+        {QStringLiteral("NRCUSTOFINAL_A"), p.nrCustoFinal_a()},
+        {QStringLiteral("MARGTEORICA"), p.margTeorica()},
+        {QStringLiteral("NRCUSTOAQUISICAO"), p.nrCustoAquisicao().paraDouble()},
+        {QStringLiteral("MVAST"), p.MVAST()},
+        {QStringLiteral("MVASTRET"), p.MVASTRET()},
+        {QStringLiteral("FLAGMVAST"), p.FlagMVAST()},
+        {QStringLiteral("DSCFOPD"), p.dsCFOPD()},
+        {QStringLiteral("DSCFOPF"), p.dsCFOPF()},
+        {QStringLiteral("NRREDICMSCOMPRA"), p.nrRedIcmsCompra()},
+        {QStringLiteral("DISTRED"), p.DISTRED()},
+        {QStringLiteral("DSCFOPENTD"), p.dsCFOPEntD()},
+        {QStringLiteral("DSCFOPENTF"), p.dsCFOPEntF()},
+        {QStringLiteral("VLCUSTOAVULSO"), p.vlCustoAvulso()},
+        {QStringLiteral("DSOCULTARLOTE"), inteiroOuNulo(p.dsOcultarLote())},
+        {QStringLiteral("NRCUSTOFINAL_A_ANTES"), p.nrCustoFinal_A_Antes()},
+        {QStringLiteral("NRCUSTOFINAL_V_ANTES"), p.nrCustoFinal_V_Antes()},
+        {QStringLiteral("NRMARGEM_V_ANTES"), p.nrMargem_V_Antes()},
+        {QStringLiteral("NRMARGEM_A_ANTES"), p.nrMargem_A_Antes()},
+        {QStringLiteral("VLCOMPRA_ANTES"), p.vlCompra_Antes()},
+        {QStringLiteral("NRMARKUP_V_ANTES"), p.nrMarkup_V_Antes()},
+        {QStringLiteral("NRMARKUP_A_ANTES"), p.nrMarkup_A_Antes()},
+    };
+}
+
+QList<std::pair<QString, QVariant>> colunasPromocao(const TDOMProduto& p, int cdProduto)
+{
+    return {
+        {QStringLiteral("VLPRECO"), p.PrecoPromocao()},
+        {QStringLiteral("DTINICIO"), dia(p.dtInicioPromocao())},
+        {QStringLiteral("DTFIM"), dia(p.dtFimPromocao())},
+        {QStringLiteral("DSPROMOCAO"), p.dsPromocao()},
+        {QStringLiteral("CDPRODUTO"), cdProduto},
+        {QStringLiteral("VLATACADO"), p.AtacadoPromocao()},
+        {QStringLiteral("DTINICIOATACADO"), dia(p.dtInicioPromocaoAtacado())},
+        {QStringLiteral("DTFIMATACADO"), dia(p.dtFimPromocaoAtacado())},
+        {QStringLiteral("DSPROMOCAOATACADO"), p.dsPromocaoAtacado()},
+    };
+}
+
+// The formula of a fabricated or composed product, rewritten whole: its entries from the first
+// up to the first one without a name.
+void gravaFormula(const QSqlDatabase& db, const TDOMProduto& p, int cdProduto)
+{
+    if (p.tipoComposicao() == TTipoComposicaoProduto::simples || !p.formula())
+        return;
+    zv::db::executa(db, QStringLiteral("DELETE FROM Formula WHERE cdProduto = :CDPRODUTO"), {{"CDPRODUTO", cdProduto}});
+    const QList<TIngredientes>& lista = p.formula()->listaIngredientes();
+    for (int i = 0; i < lista.size() && i < TFormula::TamanhoLista; ++i) {
+        if (lista[i].nmProduto.isEmpty())
+            break;
+        zv::db::executa(db,
+                        QStringLiteral("INSERT INTO Formula (cdProdFormula, nrQtd, cdProduto) VALUES (:CDPRODFORMULA, :NRQTD, :CDPRODUTO)"),
+                        {{"CDPRODFORMULA", lista[i].cdproduto}, {"NRQTD", lista[i].quantidade}, {"CDPRODUTO", cdProduto}});
+    }
+}
+
+// ---- the cloud change row ----
+
+// The cloud row's values, in the order the change counts its steps (the store's shelf text and
+// purchase price come last, uncounted). A re-marking sends the new prices.
+QList<std::pair<QString, QVariant>> linhaNuvem(const TDOMProduto& p, bool remarcacao)
+{
+    return {
+        {QStringLiteral("CDPRODUTO"), p.cdProduto()},
+        {QStringLiteral("NMPRODUTO"), p.descricao()},
+        {QStringLiteral("DSPRODUTONOTA"), p.descricaoNota()},
+        {QStringLiteral("dsTIPO_ITEM"), p.dsTIPO_ITEM()},
+        {QStringLiteral("DSSITUACAOTRIBUTARIA"), p.cst()},
+        {QStringLiteral("DSMERCOSUL"), ncmTexto(p)},
+        {QStringLiteral("nrDiasValidade"), validade(p)},
+        {QStringLiteral("CDCLASSIFICACAOFISCAL"), ncmCodigo(p)},
+        {QStringLiteral("CDGRUPO"), codigoDe(p.Grupo())},
+        {QStringLiteral("CDSUBGRUPO"), codigoDe(p.Subgrupo())},
+        {QStringLiteral("CDPESSOA"), codigoDe(p.Fornecedor())},
+        {QStringLiteral("CDPESSOA_1"), codigoDe(p.Fabricante())},
+        {QStringLiteral("DSREFERENCIA"), p.referenciaFabrica()},
+        {QStringLiteral("CDCODIGODIC"), p.referenciaInterna()},
+        {QStringLiteral("CDFABRICANTE"), p.codigoBarras()},
+        {QStringLiteral("DSUNIDADE"), unidadeDe(p)},
+        {QStringLiteral("DSPRATELEIRA"), p.prateleira()},
+        {QStringLiteral("DSCODTRIBUTACAO"), p.dsSituacaoTributaria()},
+        {QStringLiteral("DSCFOPD"), p.dsCFOPD()},
+        {QStringLiteral("DSCFOPF"), p.dsCFOPF()},
+        {QStringLiteral("DSCFOPENTD"), p.dsCFOPEntD()},
+        {QStringLiteral("DSCFOPENTF"), p.dsCFOPEntF()},
+        {QStringLiteral("NRPESO"), p.nrPeso()},
+        {QStringLiteral("NRPESOBRUTO"), p.nrPesoBruto()},
+        {QStringLiteral("DSEMBALAGEM"), p.dsEmbalagem()},
+        {QStringLiteral("DSOCULTARLOTE"), inteiroOuNulo(p.dsOcultarLote())},
+        {QStringLiteral("VLPRECO"), remarcacao ? p.vlPrecoNovo() : p.vlPreco()},
+        {QStringLiteral("VLATACADO"), remarcacao ? p.vlAtacadoNovo() : p.vlAtacado()},
+        {QStringLiteral("DSATIVO"), flag(p.dsAtivo())},
+        {QStringLiteral("DSCAMINHO"), textoOuNulo(p.dsCaminho())},
+        {QStringLiteral("VLCOMPRA"), p.vlCompra()},
+    };
+}
+
+void insereNuvem(const QSqlDatabase& db, const TDOMProduto& p, bool remarcacao)
+{
+    const auto linha = linhaNuvem(p, remarcacao);
+    QStringList colunas, marcas;
+    for (const auto& c : linha) {
+        colunas << c.first;
+        marcas << QLatin1Char(':') + c.first;
+    }
+    Consulta q(db, QStringLiteral("INSERT INTO ProdutoAlteracoes (%1) VALUES (%2)")
+                       .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+    liga(q, linha);
+    q.executa();
+}
+
+// Updates the product's cloud row, or inserts it when there is none. A failure of the update names
+// the product and the step reached ("… Produto Cod. 7 - Cod. Field:30").
+void alteraNuvem(const QSqlDatabase& db, const TDOMProduto& p, bool remarcacao)
+{
+    if (!zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM ProdutoAlteracoes WHERE cdProduto = :CDPRODUTO"),
+                         {{"CDPRODUTO", p.cdProduto()}})
+             .isValid()) {
+        insereNuvem(db, p, remarcacao);
+        return;
+    }
+    int passo = 0;
+    try {
+        const auto linha = linhaNuvem(p, remarcacao);
+        QStringList sets;
+        for (const auto& c : linha) {
+            if (c.first == QLatin1String("CDPRODUTO"))
+                continue;
+            sets << (c.first == QLatin1String("nrDiasValidade")
+                         ? QStringLiteral("nrDiasValidade = COALESCE(:nrDiasValidade, nrDiasValidade)")
+                         : c.first + QStringLiteral(" = :") + c.first);
+        }
+        Consulta q(db);
+        q.prepara(QStringLiteral("UPDATE ProdutoAlteracoes SET %1 WHERE cdProduto = :CDPRODUTO").arg(sets.join(QStringLiteral(", "))));
+        passo = 1;
+        for (const auto& [nome, valor] : linha) {
+            q.param(nome, valor);
+            if (nome != QLatin1String("DSCAMINHO") && nome != QLatin1String("VLCOMPRA"))
+                ++passo;
+        }
+        q.executa();
+    } catch (const std::exception& e) {
+        throw zv::Erro(zv::mensagemDe(e) + QStringLiteral(" Produto Cod. ") + QString::number(p.cdProduto()) +
+                           QStringLiteral(" - Cod. Field:") + QString::number(passo),
+                       zv::detalheDe(e));
+    }
+}
+
+// The product as the cloud row needs it, read from the store's own row (the resend of a queued
+// row sends the product's current data).
+std::optional<TDOMProduto> produtoParaNuvem(const QSqlDatabase& db, int cdProduto)
+{
+    Consulta q(db, QStringLiteral(
+                       "SELECT cdProduto, nmProduto, dsProdutoNota, dsTIPO_ITEM, dsSituacaoTributaria, dsMercosul,\n"
+                       "  nrDiasValidade, cdClassificacaoFiscal, cdGrupo, cdSubGrupo, cdPessoa, cdPessoa_1, dsReferencia,\n"
+                       "  cdCodigoDic, cdFabricante, dsUnidade, dsPrateleira, dsCodTributacao, dsCFOPD, dsCFOPF,\n"
+                       "  dsCFOPEntD, dsCFOPEntF, nrPeso, nrPesoBruto, dsEmbalagem, dsOcultarLote, vlPreco, vlAtacado,\n"
+                       "  vlPrecoNovo, vlAtacadoNovo, dsAtivo, dsCaminho, vlCompra\n"
+                       "FROM Produto WHERE cdProduto = :CDPRODUTO"));
+    q.executa({{"CDPRODUTO", cdProduto}});
+    if (!q.proxima())
+        return std::nullopt;
+    const auto txt = [&](const char* c) { return q.valor(QString::fromLatin1(c)).toString(); };
+    const auto num = [&](const char* c) { return q.valor(QString::fromLatin1(c)).toDouble(); };
+    const auto cod = [&](const char* c) -> std::optional<int> {
+        const QVariant v = q.valor(QString::fromLatin1(c));
+        if (v.isNull())
+            return std::nullopt;
+        return v.toInt();
+    };
+    TDOMProduto p(cdProduto, txt("nmProduto"));
+    p.setdescricaoNota(txt("dsProdutoNota"));
+    p.setdsTIPO_ITEM(txt("dsTIPO_ITEM"));
+    p.setcst(txt("dsSituacaoTributaria"));
+    p.setnrDiasValidade(q.valor(QStringLiteral("nrDiasValidade")).toInt());
+    if (const auto ncm = cod("cdClassificacaoFiscal")) {
+        TNcm n;
+        n.setcodigo(*ncm);
+        n.setncm(txt("dsMercosul"));
+        p.setncm(n);
+    }
+    if (const auto c = cod("cdGrupo"))
+        p.setGrupo(TGrupo(*c, QString(), false));
+    if (const auto c = cod("cdSubGrupo"))
+        p.setSubgrupo(TSubgrupo(*c, QString()));
+    if (const auto c = cod("cdPessoa")) {
+        TFornecedor f;
+        f.setcodigo(*c);
+        p.setFornecedor(f);
+    }
+    if (const auto c = cod("cdPessoa_1")) {
+        TFabricante f;
+        f.setcodigo(*c);
+        p.setFabricante(f);
+    }
+    p.setreferenciaFabrica(txt("dsReferencia"));
+    p.setreferenciaInterna(txt("cdCodigoDic"));
+    p.setcodigoBarras(txt("cdFabricante"));
+    if (!q.valor(QStringLiteral("dsUnidade")).isNull()) {
+        TUnidade u;
+        u.setunidade(txt("dsUnidade"));
+        p.setunidade(u);
+    }
+    p.setprateleira(txt("dsPrateleira"));
+    p.setdsSituacaoTributaria(txt("dsCodTributacao"));
+    p.setdsCFOPD(txt("dsCFOPD"));
+    p.setdsCFOPF(txt("dsCFOPF"));
+    p.setdsCFOPEntD(txt("dsCFOPEntD"));
+    p.setdsCFOPEntF(txt("dsCFOPEntF"));
+    p.setnrPeso(num("nrPeso"));
+    p.setnrPesoBruto(num("nrPesoBruto"));
+    p.setdsEmbalagem(txt("dsEmbalagem"));
+    p.setdsOcultarLote(txt("dsOcultarLote"));
+    p.setvlPreco(num("vlPreco"));
+    p.setvlAtacado(num("vlAtacado"));
+    p.setvlPrecoNovo(num("vlPrecoNovo"));
+    p.setvlAtacadoNovo(num("vlAtacadoNovo"));
+    p.setdsAtivo(zv::dominio::flagS(q.valor(QStringLiteral("dsAtivo"))));
+    p.setdsCaminho(txt("dsCaminho"));
+    p.setvlCompra(num("vlCompra"));
+    return p;
+}
+
+// The cloud database when it is another database than the store's; none when the cloud row goes
+// to the store's own database (the same database, no data module, or a connection of a worker
+// thread, which may not use the data module's ConexaoWEB). Opening the cloud connection may fail.
+std::optional<QSqlDatabase> outraBaseNuvem(const QSqlDatabase& principal)
+{
+    if (!DModulo || principal.connectionName() != QLatin1String(NomesConexao::Principal))
+        return std::nullopt;
+    const QSqlDatabase web = DModulo->abreConexaoWEB();
+    if (zv::db::identidade(web) == zv::db::identidade(principal))
+        return std::nullopt;
+    return web;
+}
+
+void enfileira(const QSqlDatabase& principal, int cdProduto, bool remarcacao)
+{
+    zv::db::Transacao t(principal);
+    zv::db::executa(principal,
+                    QStringLiteral("INSERT INTO ProdutoAlteracoesPendente (cdProduto, remarcacao, momento) "
+                                   "VALUES (:cdProduto, :remarcacao, :momento) "
+                                   "ON CONFLICT (cdProduto) DO UPDATE SET remarcacao = EXCLUDED.remarcacao, momento = EXCLUDED.momento"),
+                    {{"cdProduto", cdProduto}, {"remarcacao", remarcacao ? 1 : 0},
+                     {"momento", zv::db::Relogio::agoraServidor(principal)}});
+    t.confirma();
+}
+
+void retiraDaFila(const QSqlDatabase& principal, int cdProduto)
+{
+    zv::db::Transacao t(principal);
+    zv::db::executa(principal, QStringLiteral("DELETE FROM ProdutoAlteracoesPendente WHERE cdProduto = :cdProduto"),
+                    {{"cdProduto", cdProduto}});
+    t.confirma();
+}
+
+using EscritaNuvem = void (*)(const QSqlDatabase&, const TDOMProduto&, bool);
+
+// Writes the product's cloud row so that it never commits without the product's own change:
+//  - on the store's database: in the caller's transaction (or one of its own);
+//  - on another cloud database, with a transaction open on the store's connection: queued inside
+//    that transaction (it goes with the product's commit, or with its rollback); the resend sends it;
+//  - on another cloud database after the product's commit: written there at once; a failure keeps
+//    the product queued for the resend and reaches the caller naming the product.
+void gravaNuvem(const TDOMProduto& p, bool remarcacao, EscritaNuvem escreve)
+{
+    const QSqlDatabase principal = conexao();
+    std::optional<QSqlDatabase> web;
+    try {
+        web = outraBaseNuvem(principal);
+    } catch (const std::exception& e) {
+        enfileira(principal, p.cdProduto(), remarcacao);
+        throw zv::Erro(QStringLiteral("Não foi possível enviar o produto %1 para a nuvem; o envio será repetido. Motivo: %2")
+                           .arg(p.cdProduto())
+                           .arg(zv::mensagemDe(e)),
+                       zv::detalheDe(e));
+    }
+    if (!web) {
+        Transacao t(principal);
+        escreve(principal, p, remarcacao);
+        t.confirma();
+        return;
+    }
+    if (Transacao::aberta(principal)) {
+        enfileira(principal, p.cdProduto(), remarcacao);
+        return;
+    }
+    try {
+        Transacao t(*web);
+        escreve(*web, p, remarcacao);
+        t.confirma();
+    } catch (const std::exception& e) {
+        enfileira(principal, p.cdProduto(), remarcacao);
+        throw zv::Erro(QStringLiteral("Não foi possível enviar o produto %1 para a nuvem; o envio será repetido. Motivo: %2")
+                           .arg(p.cdProduto())
+                           .arg(zv::mensagemDe(e)),
+                       zv::detalheDe(e));
+    }
+    // Sent: an older queued row of the product is answered by this one.
+    retiraDaFila(principal, p.cdProduto());
+}
+
+} // namespace
+
+void TDAOProduto::InserirProduto(TDOMProduto& Produto, bool isImportacaoFilial)
+{
+    const QSqlDatabase db = conexao();
+    Transacao t(db);
+    // A code already taken gives way to the largest code plus one, which the product then carries.
+    int codigo = Produto.cdProduto();
+    if (zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto = :CDPRODUTO"),
+                        {{"CDPRODUTO", codigo}})
+            .isValid())
+        codigo = int(zv::db::proximaChave(db, QStringLiteral("Produto"), QStringLiteral("cdProduto")));
+
+    auto valores = colunasBase(Produto) + colunasDaLoja(Produto);
+    valores += {
+        {QStringLiteral("CDPRODUTO"), codigo},
+        {QStringLiteral("DTCADASTRO"), zv::db::Relogio::agoraServidor(db).date()},
+        {QStringLiteral("NRDIASVALIDADE"), Produto.nrDiasValidade()},
+        {QStringLiteral("DSESPECIFICACAO"), Produto.especificacao()},
+    };
+    for (auto& [nome, valor] : valores)
+        if (isImportacaoFilial &&
+            (nome == QLatin1String("NRQTDREAL") || nome == QLatin1String("NRQTDCONTAB") || nome == QLatin1String("VLCUSTOMEDIO")))
+            valor = 0.0;
+    QStringList colunas, marcas;
+    for (const auto& c : valores) {
+        colunas << c.first;
+        marcas << QLatin1Char(':') + c.first;
+    }
+    Consulta q(db, QStringLiteral("INSERT INTO Produto (%1) VALUES (%2)")
+                       .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+    liga(q, valores);
+    q.executa();
+
+    Consulta promocao(db, QStringLiteral(
+                              "INSERT INTO ItePromocao (vlPreco, dtInicio, dtFim, dsPromocao, cdProduto, vlAtacado, "
+                              "dtInicioAtacado, dtFimAtacado, dsPromocaoAtacado) VALUES (:VLPRECO, :DTINICIO, :DTFIM, "
+                              ":DSPROMOCAO, :CDPRODUTO, :VLATACADO, :DTINICIOATACADO, :DTFIMATACADO, :DSPROMOCAOATACADO)"));
+    liga(promocao, colunasPromocao(Produto, codigo));
+    promocao.executa();
+
+    gravaFormula(db, Produto, codigo);
+    t.confirma();
+    Produto.setcdProduto(codigo);
+}
+
+void TDAOProduto::AlteraProduto(const TDOMProduto& Produto, bool isImportacaoFilial)
+{
+    const QSqlDatabase db = conexao();
+    Transacao t(db);
+    auto valores = colunasBase(Produto);
+    if (!isImportacaoFilial)
+        valores += colunasDaLoja(Produto);
+    QStringList sets;
+    for (const auto& c : valores)
+        sets << c.first + QStringLiteral(" = :") + c.first;
+    // An empty specification and a shelf life below 1 keep what is stored.
+    sets << QStringLiteral("DSESPECIFICACAO = COALESCE(:DSESPECIFICACAO, DSESPECIFICACAO)")
+         << QStringLiteral("NRDIASVALIDADE = COALESCE(:NRDIASVALIDADE, NRDIASVALIDADE)");
+    valores += {
+        {QStringLiteral("DSESPECIFICACAO"), textoOuNulo(Produto.especificacao())},
+        {QStringLiteral("NRDIASVALIDADE"), validade(Produto)},
+        {QStringLiteral("CDPRODUTOALTERADO"), Produto.cdProduto()},
+    };
+    Consulta q(db, QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :CDPRODUTOALTERADO").arg(sets.join(QStringLiteral(", "))));
+    liga(q, valores);
+    q.executa();
+
+    if (!isImportacaoFilial) {
+        Consulta promocao(db, QStringLiteral(
+                                  "UPDATE ItePromocao SET vlPreco = :VLPRECO, dsPromocao = :DSPROMOCAO, vlAtacado = :VLATACADO, "
+                                  "dsPromocaoAtacado = :DSPROMOCAOATACADO, dtInicio = :DTINICIO, dtFim = :DTFIM, "
+                                  "dtInicioAtacado = :DTINICIOATACADO, dtFimAtacado = :DTFIMATACADO WHERE cdProduto = :CDPRODUTO"));
+        liga(promocao, colunasPromocao(Produto, Produto.cdProduto()));
+        promocao.executa();
+    }
+    gravaFormula(db, Produto, Produto.cdProduto());
+    t.confirma();
+}
+
+void TDAOProduto::InserirProdutoNuvem(const TDOMProduto& Produto, bool Remarcacao)
+{
+    gravaNuvem(Produto, Remarcacao, insereNuvem);
+}
+
+void TDAOProduto::AlteraProdutoNuvem(const TDOMProduto& Produto, bool Remarcacao)
+{
+    gravaNuvem(Produto, Remarcacao, alteraNuvem);
+}
+
+int TDAOProduto::reenviaAlteracoesNuvem()
+{
+    const QSqlDatabase principal = conexao();
+    QList<std::pair<int, bool>> fila;
+    {
+        Consulta q(principal, QStringLiteral("SELECT cdProduto, remarcacao FROM ProdutoAlteracoesPendente ORDER BY momento, cdProduto"));
+        q.executa();
+        while (q.proxima())
+            fila.append({q.valor(0).toInt(), q.valor(1).toInt() != 0});
+    }
+    if (fila.isEmpty())
+        return 0;
+    std::optional<QSqlDatabase> web;
+    try {
+        web = outraBaseNuvem(principal);
+    } catch (const std::exception&) {
+        return int(fila.size()); // the cloud does not answer: everything stays queued
+    }
+    const QSqlDatabase destino = web ? *web : principal;
+    int restantes = 0;
+    for (const auto& [cdProduto, remarcacao] : fila) {
+        try {
+            // A product removed meanwhile has nothing left to send.
+            if (const auto p = produtoParaNuvem(principal, cdProduto)) {
+                Transacao t(destino);
+                alteraNuvem(destino, *p, remarcacao);
+                t.confirma();
+            }
+            retiraDaFila(principal, cdProduto);
+        } catch (const std::exception&) {
+            ++restantes;
+        }
+    }
+    return restantes;
+}
+
+void TDAOProduto::BaixarEstoqueFisico(int cdproduto, double quantidade)
+{
+    zv::db::executa(conexao(), QStringLiteral("UPDATE Produto SET nrQtdReal = (nrQtdReal - :nrqtdreal) WHERE cdProduto = :cdproduto"),
+                    {{"nrqtdreal", quantidade}, {"cdproduto", cdproduto}});
+}
+
+void TDAOProduto::BaixarEstoqueContabil(int cdproduto, double quantidade)
+{
+    zv::db::executa(conexao(),
+                    QStringLiteral("UPDATE Produto SET nrQtdContab = (nrQtdContab - :nrqtdContab) WHERE cdProduto = :cdproduto"),
+                    {{"nrqtdContab", quantidade}, {"cdproduto", cdproduto}});
+}
+
+bool TDAOProduto::updateProdutoNCMAliquotaICMS(const TDOMProduto& produto)
+{
+    if (produto.dsIPPT() != QLatin1String("T") && produto.dsIPPT() != QLatin1String("P"))
+        return true;
+    bool ok = false;
+    int tipoItem = produto.dsTIPO_ITEM().trimmed().toInt(&ok);
+    if (!ok)
+        tipoItem = -1;
+    if (!((tipoItem >= 0 && tipoItem <= 9) || tipoItem == 99))
+        return true;
+    return zv::dominio::semFalha([&] {
+        if (!produto.aliquota())
+            throw zv::Erro(QStringLiteral("Produto sem alíquota."));
+        const QSqlDatabase db = conexao();
+        const QString codigo = produto.aliquota()->dsCodTributacao();
+        const bool existe = zv::db::escalar(db, QStringLiteral("SELECT dsCodTributacao FROM Aliquotas WHERE dsCodTributacao = :dscodtributacao"),
+                                            {{"dscodtributacao", codigo}})
+                                .isValid();
+        Consulta q(db, QStringLiteral("UPDATE Produto SET cdClassificacaoFiscal = :cdClassificacaoFiscal, dsMercosul = :dsMercosul, %1"
+                                      "dsCFOPD = :dsCFOPd, dsCFOPF = :dsCFOPf, dsCFOPEntD = :dsCFOPEntD, dsCFOPEntF = :dsCFOPEntF, "
+                                      "dsTIPO_ITEM = :dsTIPO_ITEM, dsIPPT = :dsIPPT, MVASTRET = :MVASTRET, "
+                                      "dsSituacaoTributaria = :dsSituacaoTributaria WHERE cdProduto = :cdproduto")
+                               .arg(existe ? QStringLiteral("dsCodTributacao = :dscodtributacao, ") : QString()));
+        q.param(QStringLiteral("cdClassificacaoFiscal"), ncmCodigo(produto))
+            .param(QStringLiteral("dsMercosul"), ncmTexto(produto))
+            .param(QStringLiteral("dsCFOPd"), produto.dsCFOPD())
+            .param(QStringLiteral("dsCFOPf"), produto.dsCFOPF())
+            .param(QStringLiteral("dsCFOPEntD"), produto.dsCFOPEntD())
+            .param(QStringLiteral("dsCFOPEntF"), produto.dsCFOPEntF())
+            .param(QStringLiteral("dsTIPO_ITEM"), produto.dsTIPO_ITEM())
+            .param(QStringLiteral("dsIPPT"), produto.dsIPPT())
+            .param(QStringLiteral("MVASTRET"), produto.MVASTRET())
+            .param(QStringLiteral("dsSituacaoTributaria"), produto.cst())
+            .param(QStringLiteral("cdproduto"), produto.cdProduto());
+        if (existe)
+            q.param(QStringLiteral("dscodtributacao"), codigo);
+        q.executa();
+        return true;
+    });
+}
+
+void TDAOProduto::RemoverComposicaoDoProduto(int cdproduto)
+{
+    zv::db::executa(conexao(), QStringLiteral("DELETE FROM Formula WHERE cdProduto = :cdproduto"), {{"cdproduto", cdproduto}});
+}
