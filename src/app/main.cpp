@@ -1,4 +1,5 @@
 #include "RegistroAdmin.h"
+#include "RegistroDominio.h"
 #include "RegistroPessoas.h"
 #include "shell/Inicio.h"
 #include "shell/MenuPrincipal.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     registraMenu(Inicio::etapas());
     registraLogin(Inicio::etapas());
     registraMudancasSistema();
+    zv::dominio::registraGanchos();
     zv::admin::registraTelas();
     zv::cadastros::registraTelas();
     if (!Inicio::inicia()) {

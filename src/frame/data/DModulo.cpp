@@ -30,6 +30,8 @@ TDModulo::TDModulo(QObject* parent)
 
 TDModulo::~TDModulo()
 {
+    // The cloud connection is the module's own; the main one belongs to whoever opened it.
+    zv::db::fecha(QString::fromLatin1(NomeConexaoWEB));
     if (DModulo == this)
         DModulo = nullptr;
 }
