@@ -19,6 +19,7 @@
 #include "util/FuncoesTexto.h"
 
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -233,6 +234,14 @@ QString nomeDeclarado(const QString& coluna)
     return coluna;
 }
 
+// A locked field shows the window colour, so the user sees it takes no input.
+void pintaSomenteLeitura(QWidget* w, bool somenteLeitura)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(somenteLeitura ? QPalette::Window : QPalette::Base));
+    w->setPalette(p);
+}
+
 bool ehSegredo(const QString& coluna)
 {
     const cfg::Coluna* c = cfg::coluna(coluna);
@@ -307,6 +316,7 @@ QWidget* TFrmConfigurar::criaControle(const cfg::Coluna& c, const CampoTela& f, 
         w = combo;
     } else if (c.tipo == cfg::Tipo::Marca) {
         w = new QCheckBox(f.legenda, pai);
+        w->setToolTip(f.legenda);
     } else if (c.tipo == cfg::Tipo::Codigo) {
         if (f.controle.startsWith(QLatin1String("rg"), Qt::CaseInsensitive)) {
             auto* rg = new TRadioGroup(f.legenda, {}, pai);
@@ -454,7 +464,7 @@ void TFrmConfigurar::montaTela()
     grade->setRowStretch(1, 1);
     grade->setColumnStretch(1, 1);
     static_cast<QBoxLayout*>(layout())->insertWidget(0, centro, 1);
-    resize(911 + PnlMoBotoes->minimumWidth(), 560);
+    resize(1180, 600);
 }
 
 void TFrmConfigurar::montaContadores()
@@ -593,7 +603,16 @@ void TFrmConfigurar::montaLogo()
                 QImage img;
                 if (!img.loadFromData(bytes))
                     throw zv::Erro(QStringLiteral("O arquivo \"%1\" não é uma imagem.").arg(arquivo));
-                m_logo = bytes;
+                // A JPEG is kept as chosen; any other picture is stored as a bitmap.
+                const QString sufixo = QFileInfo(arquivo).suffix().toLower();
+                if (sufixo == QLatin1String("jpg") || sufixo == QLatin1String("jpeg")) {
+                    m_logo = bytes;
+                } else {
+                    m_logo.clear();
+                    QBuffer saida(&m_logo);
+                    saida.open(QIODevice::WriteOnly);
+                    img.save(&saida, "BMP");
+                }
                 m_logoVisivel = true;
                 auto* l = static_cast<QLabel*>(controleDaColuna(QStringLiteral("LogoMarca")));
                 l->setPixmap(QPixmap::fromImage(img));
@@ -1097,8 +1116,10 @@ void TFrmConfigurar::HabilitaCampos(bool habilita)
                 if (qobject_cast<QComboBox*>(e->parentWidget()))
                     continue;
                 e->setReadOnly(!habilita);
+                pintaSomenteLeitura(e, !habilita);
             } else if (auto* m = qobject_cast<QPlainTextEdit*>(x)) {
                 m->setReadOnly(!habilita);
+                pintaSomenteLeitura(m, !habilita);
             } else if (qobject_cast<QAbstractButton*>(x) || qobject_cast<QComboBox*>(x)) {
                 if (!qobject_cast<QRadioButton*>(x))
                     x->setEnabled(habilita);

@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -515,7 +516,8 @@ TEST_F(ConfiguracaoTela, SecoesPelaArvore)
     EXPECT_FALSE(c(f, "CkbEstoque")->isEnabled());
     auto* arvore = c<QTreeWidget>(f, "TreeView1");
     ASSERT_EQ(arvore->topLevelItemCount(), tela::NosArvore);
-    f->resize(1040, 560);
+    if (f->janelaMdi())
+        f->janelaMdi()->resize(1200, 640);
     processa();
     for (int no : {int(tela::SEmpresa), int(tela::SConf1), int(tela::SConf2), int(tela::SPrevenda), int(tela::SNFe),
                    int(tela::SRede), int(tela::SContabilista)}) {
