@@ -514,6 +514,12 @@ TEST_F(ConfiguracaoTela, SecoesPelaArvore)
     // Browse mode: nothing takes input.
     EXPECT_TRUE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
     EXPECT_FALSE(c(f, "CkbEstoque")->isEnabled());
+    // Every column of the row has its control on the screen.
+    for (const cfg::Coluna& col : cfg::colunas()) {
+        const tela::CampoTela* campo = tela::campoDaColuna(col.nome);
+        ASSERT_NE(campo, nullptr) << col.nome.toStdString();
+        EXPECT_NE(f->findChild<QWidget*>(campo->controle), nullptr) << campo->controle.toStdString();
+    }
     auto* arvore = c<QTreeWidget>(f, "TreeView1");
     ASSERT_EQ(arvore->topLevelItemCount(), tela::NosArvore);
     if (f->janelaMdi())
@@ -529,4 +535,23 @@ TEST_F(ConfiguracaoTela, SecoesPelaArvore)
         EXPECT_EQ(c<QLabel>(f, "LblTitulo")->text(), tela::secoes()[no].legenda);
         foto(f, QStringLiteral("configuracao-%1.png").arg(no));
     }
+}
+
+TEST_F(ConfiguracaoTela, CancelarVoltaAoGravadoEmModoDeConsulta)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    EXPECT_FALSE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
+    EXPECT_FALSE(c<QPushButton>(f, "BtnMdAlterar")->isEnabled());
+    c<QLineEdit>(f, "EdtEmpresa")->setText(QStringLiteral("Outro Nome"));
+    c<QCheckBox>(f, "CkbPrecoVenda")->setChecked(true);
+    clica(c<QPushButton>(f, "BtnMdCancelar"));
+    EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->text(), QStringLiteral("Loja Teste"));
+    EXPECT_FALSE(c<QCheckBox>(f, "CkbPrecoVenda")->isChecked());
+    EXPECT_TRUE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdAlterar")->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+    EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), QStringLiteral("Loja Teste"));
+    EXPECT_TRUE(um(QStringLiteral("SELECT cdOpcao FROM LogEventos LIMIT 1")).isNull());
 }
