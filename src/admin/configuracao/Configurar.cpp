@@ -31,6 +31,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1008,6 +1010,28 @@ void TFrmConfigurar::FormCreate()
     TreeView1->setFocus();
 }
 
+// Becoming the active child window again (after another one was): the company data is read
+// afresh and the screen returns to browse mode. Coming back from a dialog is no activation.
+void TFrmConfigurar::showEvent(QShowEvent* e)
+{
+    TFrmMdCadastro::showEvent(e);
+    QMdiSubWindow* janela = janelaMdi();
+    if (!janela || !janela->mdiArea() || m_vigiaAtivacao)
+        return;
+    m_vigiaAtivacao = true;
+    m_ultimaAtiva = janela;
+    connect(janela->mdiArea(), &QMdiArea::subWindowActivated, this, zv::guardado(this, [this, janela](QMdiSubWindow* ativa) {
+                if (!ativa)
+                    return;
+                const bool voltou = ativa == janela && m_ultimaAtiva != janela;
+                m_ultimaAtiva = ativa;
+                if (voltou) {
+                    CarregaDadosEmpresa();
+                    DesabilitaEdicao();
+                }
+            }));
+}
+
 void TFrmConfigurar::carregaContabilista()
 {
     zv::db::Consulta q(db(), QStringLiteral("SELECT * FROM Contabilista ORDER BY CDCODIGO LIMIT 1"));
@@ -1025,6 +1049,69 @@ void TFrmConfigurar::carregaContabilista()
     w<QLineEdit>(QStringLiteral("EdtCodMun_Cont"))->setText(valor("COD_MUN"));
 }
 
+void TFrmConfigurar::carregaCampo(const CampoTela& f, const QVariant& v)
+{
+    const cfg::Coluna* c = cfg::coluna(f.coluna);
+    QWidget* ctl = controleDaColuna(f.coluna);
+    if (!c || !ctl)
+        return;
+    if (auto* caixa = qobject_cast<QCheckBox*>(ctl)) {
+        caixa->setChecked(cfg::marcado(*c, v));
+    } else if (auto* rg = qobject_cast<TRadioGroup*>(ctl)) {
+        rg->setItemIndex(cfg::item(*c, v));
+    } else if (auto* combo = qobject_cast<QComboBox*>(ctl)) {
+        if (c->tipo == cfg::Tipo::Codigo) {
+            combo->setCurrentIndex(cfg::item(*c, v));
+        } else {
+            const QString t = v.toString();
+            combo->setCurrentIndex(combo->findText(t));
+            if (combo->isEditable())
+                combo->setCurrentText(t);
+        }
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(ctl)) {
+        memo->setPlainText(cfg::texto(*c, v));
+    } else if (auto* e = qobject_cast<QLineEdit*>(ctl)) {
+        QString t = cfg::texto(*c, v);
+        if (c->tipo == cfg::Tipo::Senha) {
+            e->clear();
+            e->setPlaceholderText(v.toString().isEmpty() ? QString() : TextoMantida);
+            return;
+        }
+        if (c->nome == QLatin1String("nrSenhaNDG"))
+            t = DesembaralhaTexto(t);
+        else if (c->nome == QLatin1String("Campo_12") && !v.isNull())
+            t = t.rightJustified(3, QLatin1Char('0'));
+        e->setText(t);
+    } else if (auto* logo = qobject_cast<QLabel*>(ctl)) {
+        // A null logo leaves the picture as it was.
+        const QByteArray bytes = v.toByteArray();
+        QImage img;
+        if (!v.isNull() && !bytes.isEmpty() && img.loadFromData(bytes)) {
+            m_logo = bytes;
+            m_logoVisivel = true;
+            logo->setPixmap(QPixmap::fromImage(img));
+            logo->show();
+        }
+    }
+}
+
+// The company data, read afresh each time the screen becomes the active window again.
+void TFrmConfigurar::CarregaDadosEmpresa()
+{
+    m_carregando = true;
+    const auto fim = qScopeGuard([this] { m_carregando = false; });
+    const QSqlRecord r = LeConfiguracao(db());
+    for (const CampoTela& f : campos()) {
+        if (f.secao != SEmpresa && f.secao != SNDG && f.coluna != QLatin1String("IESubsTributaria"))
+            continue;
+        if (f.coluna == QLatin1String("dsCidade"))
+            carregaCidades(w<QComboBox>(QStringLiteral("CbxCidade")), r.value(QStringLiteral("dsUf")).toString());
+        carregaCampo(f, r.indexOf(f.coluna) < 0 ? QVariant() : r.value(f.coluna));
+    }
+    w<QLineEdit>(QStringLiteral("EdtIENDG"))->setText(r.value(QStringLiteral("dsInscricao")).toString());
+    cnaeDoCodigo();
+}
+
 void TFrmConfigurar::CarregaConfiguracao()
 {
     m_carregando = true;
@@ -1038,51 +1125,8 @@ void TFrmConfigurar::CarregaConfiguracao()
     // The company's city list is the stored state's.
     carregaCidades(w<QComboBox>(QStringLiteral("CbxCidade")), valor(QStringLiteral("dsUf")).toString());
 
-    for (const CampoTela& f : campos()) {
-        const cfg::Coluna* c = cfg::coluna(f.coluna);
-        QWidget* ctl = controleDaColuna(f.coluna);
-        if (!c || !ctl)
-            continue;
-        const QVariant v = valor(c->nome);
-        if (auto* caixa = qobject_cast<QCheckBox*>(ctl)) {
-            caixa->setChecked(cfg::marcado(*c, v));
-        } else if (auto* rg = qobject_cast<TRadioGroup*>(ctl)) {
-            rg->setItemIndex(cfg::item(*c, v));
-        } else if (auto* combo = qobject_cast<QComboBox*>(ctl)) {
-            if (c->tipo == cfg::Tipo::Codigo) {
-                combo->setCurrentIndex(cfg::item(*c, v));
-            } else {
-                const QString t = v.toString();
-                combo->setCurrentIndex(combo->findText(t));
-                if (combo->isEditable())
-                    combo->setCurrentText(t);
-            }
-        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(ctl)) {
-            memo->setPlainText(cfg::texto(*c, v));
-        } else if (auto* e = qobject_cast<QLineEdit*>(ctl)) {
-            QString t = cfg::texto(*c, v);
-            if (c->tipo == cfg::Tipo::Senha) {
-                e->clear();
-                e->setPlaceholderText(v.toString().isEmpty() ? QString() : TextoMantida);
-                continue;
-            }
-            if (c->nome == QLatin1String("nrSenhaNDG"))
-                t = DesembaralhaTexto(t);
-            else if (c->nome == QLatin1String("Campo_12") && !v.isNull())
-                t = t.rightJustified(3, QLatin1Char('0'));
-            e->setText(t);
-        } else if (auto* logo = qobject_cast<QLabel*>(ctl)) {
-            // A null logo leaves the picture as it was.
-            const QByteArray bytes = v.toByteArray();
-            QImage img;
-            if (!v.isNull() && !bytes.isEmpty() && img.loadFromData(bytes)) {
-                m_logo = bytes;
-                m_logoVisivel = true;
-                logo->setPixmap(QPixmap::fromImage(img));
-                logo->show();
-            }
-        }
-    }
+    for (const CampoTela& f : campos())
+        carregaCampo(f, valor(f.coluna));
     w<QLineEdit>(QStringLiteral("EdtIENDG"))->setText(valor(QStringLiteral("dsInscricao")).toString());
     w<QLineEdit>(QStringLiteral("EdtMunicipio"))->setText(valor(QStringLiteral("Codigo_Municipio")).toString());
     cnaeDoCodigo();

@@ -60,6 +60,7 @@ public:
     void mostraSecao(int no);
 
     void CarregaConfiguracao();
+    void CarregaDadosEmpresa();
     void HabilitaEdicao();
     void DesabilitaEdicao();
 
@@ -76,6 +77,7 @@ public:
 
 protected:
     void FormCreate() override;
+    void showEvent(QShowEvent* e) override;
     bool ValidaCampos() override;
     QVariant Salva() override;
     void HabilitaCampos(bool habilita) override;
@@ -97,6 +99,7 @@ private:
     void carregaCidades(QComboBox* combo, const QString& uf);
     QString codigoMunicipio(const QString& uf, const QString& cidade);
     void carregaContabilista();
+    void carregaCampo(const zv::admin::configuracao::CampoTela& f, const QVariant& valor);
     void aplicaRegrasDeExibicao();
     void regimeClick(int item);
     void tipoNotaMudou();
@@ -122,4 +125,6 @@ private:
     QByteArray m_logo;
     bool m_logoVisivel = false;
     bool m_carregando = false;
+    bool m_vigiaAtivacao = false;
+    QPointer<QWidget> m_ultimaAtiva;
 };

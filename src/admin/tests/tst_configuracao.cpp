@@ -555,3 +555,30 @@ TEST_F(ConfiguracaoTela, CancelarVoltaAoGravadoEmModoDeConsulta)
     EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), QStringLiteral("Loja Teste"));
     EXPECT_TRUE(um(QStringLiteral("SELECT cdOpcao FROM LogEventos LIMIT 1")).isNull());
 }
+
+// Coming back from another child window re-reads the company data and ends edit mode; a
+// question box in between is no such return.
+TEST_F(ConfiguracaoTela, VoltarDeOutraJanelaReleDadosDaEmpresa)
+{
+    tela(QStringLiteral("MiClientes"));
+    permite(11);
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    // A question answered in edit mode keeps edit mode.
+    c<QCheckBox>(f, "ckbDestaque")->setChecked(true);
+    mensagens().responde({false});
+    clica(c<QCheckBox>(f, "CkbEstoque"));
+    processa();
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+
+    sql("UPDATE Configuracao SET nmEmpresa = 'Nome Novo' WHERE cdConfiguracao = 1");
+    item(QStringLiteral("MiClientes"))->trigger();
+    processa();
+    ASSERT_NE(f->janelaMdi(), nullptr);
+    p->mdi()->setActiveSubWindow(f->janelaMdi());
+    processa();
+    EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->text(), QStringLiteral("Nome Novo"));
+    EXPECT_FALSE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+    EXPECT_TRUE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
+}
