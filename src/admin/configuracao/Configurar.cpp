@@ -45,9 +45,12 @@
 #include <QTreeWidget>
 
 using namespace zv::admin::configuracao;
+using zv::admin::TRadioGroup;
 namespace cfg = zv::configuracao;
 
 // --- TRadioGroup ---
+
+namespace zv::admin {
 
 TRadioGroup::TRadioGroup(const QString& titulo, const QStringList& itens, QWidget* pai)
     : QGroupBox(titulo, pai)
@@ -108,6 +111,8 @@ void TRadioGroup::habilitaItem(int item, bool habilita)
     if (QAbstractButton* b = m_grupo->button(item))
         b->setEnabled(habilita);
 }
+
+} // namespace zv::admin
 
 // --- The screen ---
 
@@ -1230,6 +1235,12 @@ void TFrmConfigurar::BtnMdAlterarClick()
     TFrmMdCadastro::BtnMdAlterarClick();
     if (Status == Alterar)
         HabilitaEdicao();
+}
+
+void TFrmConfigurar::Help1Click()
+{
+    TFrmMdCadastro::Help1Click();
+    AbreAjuda(42);
 }
 
 void TFrmConfigurar::BtnMdCancelarClick()

@@ -24,6 +24,8 @@ namespace zv::admin::configuracao {
 struct CampoTela;
 }
 
+namespace zv::admin {
+
 // A radio group: one choice among captioned items, or none.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
@@ -43,6 +45,8 @@ Q_SIGNALS:
 private:
     QButtonGroup* m_grupo;
 };
+
+} // namespace zv::admin
 
 // The store configuration screen: the one configuration row in sections chosen from a tree, the
 // accountant, the document counters; browse and edit modes with Alterar / Salvar / Cancelar.
@@ -74,6 +78,7 @@ public:
     void TBSheetMdCadastroConsultaEnter() override {}
     void TBSheetMdCadastroDadosEnter() override {}
     void TBSheetMdCdRelatorioEnter() override {}
+    void Help1Click() override;
 
 protected:
     void FormCreate() override;

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 using namespace zv::teste;
+using zv::admin::TRadioGroup;
 namespace cfg = zv::configuracao;
 namespace tela = zv::admin::configuracao;
 
@@ -526,7 +527,7 @@ TEST_F(ConfiguracaoTela, SecoesPelaArvore)
         f->janelaMdi()->resize(1200, 640);
     processa();
     for (int no : {int(tela::SEmpresa), int(tela::SConf1), int(tela::SConf2), int(tela::SPrevenda), int(tela::SNFe),
-                   int(tela::SRede), int(tela::SContabilista)}) {
+                   int(tela::SRede), int(tela::SContabilista), int(tela::SMarpo), int(tela::SDelivery), int(tela::SAtualizacao)}) {
         arvore->setCurrentItem(arvore->topLevelItem(no));
         processa();
         QWidget* painel = f->painel(no);
