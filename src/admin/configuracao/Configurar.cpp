@@ -428,6 +428,8 @@ void TFrmConfigurar::montaTela()
             w->hide();
             continue;
         }
+        if (c->tipo == cfg::Tipo::Imagem)
+            continue; // placed with its buttons (montaLogo)
         adicionaLinha(alvo, f.legenda, w, nomeRotulo(f.controle));
         // The state portal's registration: the same column as the company's, edited in both.
         if (f.coluna == QLatin1String("nrSenhaNDG")) {
