@@ -7,7 +7,9 @@
 #include "data/SegredosConfiguracao.h"
 #include "util/Cifra.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QXmlStreamReader>
 #include <QLabel>
@@ -582,4 +584,31 @@ TEST_F(ConfiguracaoTela, VoltarDeOutraJanelaReleDadosDaEmpresa)
     EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->text(), QStringLiteral("Nome Novo"));
     EXPECT_FALSE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
     EXPECT_TRUE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
+}
+
+TEST_F(ConfiguracaoTela, LogoGravadoVoltaIgualELimparApaga)
+{
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray png;
+    QBuffer saida(&png);
+    saida.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(img.save(&saida, "PNG"));
+    grava(QStringLiteral("LogoMarca"), png);
+
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    auto* logo = c<QLabel>(f, "LogoMarca");
+    EXPECT_FALSE(logo->isHidden());
+    altera(f);
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(coluna(QStringLiteral("LogoMarca")).toByteArray(), png);
+    EXPECT_EQ(EstadoLogin().LogoMarca, png);
+
+    altera(f);
+    clica(c<QPushButton>(f, "BtnLimpar"));
+    EXPECT_TRUE(logo->isHidden());
+    salva(f);
+    EXPECT_TRUE(coluna(QStringLiteral("LogoMarca")).isNull());
 }
