@@ -1,5 +1,6 @@
 #include "session/EstadoLogin.h"
 #include "util/Cifra.h"
+#include "session/ColunasConfiguracao.h"
 #include "session/Configuracao.h"
 #include "util/ServicoNFe.h"
 
@@ -29,14 +30,11 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
         defineConfiguracao(QLatin1String(coluna), campo);
     };
     auto booleano = [&](const char* coluna, bool& campo) {
-        const QVariant v = le(coluna);
-        campo = v.typeId() == QMetaType::QString ? (v.toString().trimmed() == QLatin1String("1")
-                                                    || v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-                                                 : v.toBool();
+        campo = zv::configuracao::leMarca(QLatin1String(coluna), le(coluna));
         defineConfiguracao(QLatin1String(coluna), campo);
     };
     auto flagS = [&](const char* coluna, bool& campo) {
-        campo = le(coluna).toString() == QLatin1String("S");
+        campo = zv::configuracao::leMarca(QLatin1String(coluna), le(coluna));
         defineConfiguracao(QLatin1String(coluna), campo);
     };
     auto inteiro = [&](const char* coluna, int& campo) {

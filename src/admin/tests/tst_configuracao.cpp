@@ -1,0 +1,614 @@
+#include "RegistroAdmin.h"
+#include "configuracao/CamposConfiguracao.h"
+#include "configuracao/Configurar.h"
+#include "TestePrincipal.h"
+#include "db/Consulta.h"
+#include "session/ColunasConfiguracao.h"
+#include "data/SegredosConfiguracao.h"
+#include "util/Cifra.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QImage>
+#include <QComboBox>
+#include <QXmlStreamReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTreeWidget>
+
+using namespace zv::teste;
+using zv::admin::TRadioGroup;
+namespace cfg = zv::configuracao;
+namespace tela = zv::admin::configuracao;
+
+namespace {
+
+QVariant nulo() { return QVariant(); }
+
+// Stored values compare by meaning: null with null, numbers as numbers, texts exactly.
+bool mesmoValor(const QVariant& obtido, const QVariant& esperado)
+{
+    if (esperado.isNull() || obtido.isNull())
+        return esperado.isNull() == obtido.isNull();
+    if (esperado.typeId() == QMetaType::QString)
+        return obtido.toString() == esperado.toString();
+    return qFuzzyCompare(obtido.toDouble() + 1, esperado.toDouble() + 1);
+}
+
+// The audit document: the root's name and, per <row>, its elements by name; `ok` false when the
+// text is no well-formed document.
+struct Auditoria {
+    bool ok = false;
+    QString raiz;
+    QList<QHash<QString, QString>> linhas;
+};
+Auditoria le(const QString& xml)
+{
+    Auditoria a;
+    QXmlStreamReader r(xml);
+    int nivel = 0;
+    QString elemento;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++nivel;
+            if (nivel == 1)
+                a.raiz = r.name().toString();
+            else if (nivel == 2)
+                a.linhas.append(QHash<QString, QString>());
+            else if (nivel == 3)
+                a.linhas.last().insert(r.name().toString(), r.readElementText()), --nivel;
+        } else if (r.isEndElement()) {
+            --nivel;
+        }
+    }
+    a.ok = !r.hasError() && !a.raiz.isEmpty();
+    return a;
+}
+
+QString mostra(const QVariant& v) { return v.isNull() ? QStringLiteral("<null>") : v.toString(); }
+
+} // namespace
+
+class ConfiguracaoTela : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        if (!TemTela(QStringLiteral("MiConfigurar")))
+            zv::admin::registraTelas();
+        permite(52);
+        EstadoLogin().cdUsuario = QStringLiteral("7");
+        sql("INSERT INTO Estado (dsUf, nmEstado) VALUES ('SE', 'Sergipe'), ('SP', 'São Paulo')");
+        // "Lagarto" exists in two states: a code must come from the chosen one.
+        sql("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('2800308', 'Aracaju', 'SE'), "
+            "('2803500', 'Lagarto', 'SE'), ('3599999', 'Lagarto', 'SP'), ('3550308', 'São Paulo', 'SP')");
+        sql("UPDATE Configuracao SET nmEmpresa = 'Loja Teste', dsRazaoSocial = 'Loja Teste Ltda', dsCGC = '12.345.678/0001-90', "
+            "dsEndereco = 'Rua A, 1 - Centro', dsUf = 'SE', dsCidade = 'Aracaju', Codigo_Municipio = 2800308, "
+            "Campo_15 = '0', CasasPreco = 2, CasasQtd = 2, WebService = 'SVRS' WHERE cdConfiguracao = 1");
+        EstadoLogin().carregaConfiguracao(db());
+    }
+
+    void sql(const char* comando, zv::db::Parametros p = {}) { zv::db::executa(db(), QString::fromUtf8(comando), p); }
+    QVariant um(const QString& consulta, zv::db::Parametros p = {}) { return zv::db::escalar(db(), consulta, p); }
+    QVariant coluna(const QString& nome) { return um(QStringLiteral("SELECT %1 FROM Configuracao WHERE cdConfiguracao = 1").arg(nome)); }
+    void grava(const QString& nome, const QVariant& valor)
+    {
+        zv::db::Consulta q(db(), QStringLiteral("UPDATE Configuracao SET %1 = :v WHERE cdConfiguracao = 1").arg(nome));
+        q.param(QStringLiteral("v"), valor.isNull() ? QVariant(QMetaType::fromType<QString>()) : valor);
+        q.executa();
+    }
+
+    // Opens the screen from its menu item, as the user does.
+    TFrmConfigurar* abre()
+    {
+        p->show();
+        QApplication::setActiveWindow(p);
+        item(QStringLiteral("MiConfigurar"))->trigger();
+        processa();
+        auto* f = qobject_cast<TFrmConfigurar*>(TelaAberta(QStringLiteral("MiConfigurar")));
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    template <class T = QWidget>
+    T* c(TFrmConfigurar* f, const char* nome)
+    {
+        return acha<T>(f, QString::fromLatin1(nome));
+    }
+    void altera(TFrmConfigurar* f) { clica(c<QPushButton>(f, "BtnMdAlterar")); }
+    void salva(TFrmConfigurar* f) { clica(c<QPushButton>(f, "BtnMdSalvar")); }
+    // Types into an edit and leaves it.
+    void digitaESai(QLineEdit* e, const QString& texto)
+    {
+        e->setFocus();
+        e->selectAll();
+        digita(e, texto);
+        tecla(e, Qt::Key_Tab);
+        processa();
+    }
+    void escolhe(QComboBox* combo, const QString& texto)
+    {
+        const int i = combo->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        combo->setCurrentIndex(i);
+        Q_EMIT combo->activated(i);
+    }
+    QString xmlDoEvento()
+    {
+        return um(QStringLiteral("SELECT DadosAlteracao FROM LogEventos WHERE cdOpcao = '14' ORDER BY cdSequencial DESC LIMIT 1")).toString();
+    }
+};
+
+// The state a control shows, in one text: "marcado"/"desmarcado", "item N" or the text.
+static QString estado(QWidget* w)
+{
+    if (auto* cb = qobject_cast<QCheckBox*>(w))
+        return cb->isChecked() ? QStringLiteral("marcado") : QStringLiteral("desmarcado");
+    if (auto* rg = qobject_cast<TRadioGroup*>(w))
+        return QStringLiteral("item %1").arg(rg->ItemIndex());
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->isEditable() ? combo->currentText() : QStringLiteral("item %1").arg(combo->currentIndex());
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText();
+    return {};
+}
+
+TEST_F(ConfiguracaoTela, CadaTipoDeColunaMostraEGravaDeVoltaPelaSuaRegra)
+{
+    struct Caso {
+        const char* coluna;
+        QVariant gravado;
+        QString mostrado;
+        QVariant regravado;
+    };
+    const Caso casos[] = {
+        // flags S/N and S/null
+        {"dsMudaPreco", QStringLiteral("S"), QStringLiteral("marcado"), QStringLiteral("S")},
+        {"dsEscolheProduto", nulo(), QStringLiteral("desmarcado"), QStringLiteral("N")},
+        {"dsBloqEstqNegativo", QStringLiteral("S"), QStringLiteral("marcado"), QStringLiteral("S")},
+        {"dsBloqLimite", QStringLiteral("N"), QStringLiteral("desmarcado"), nulo()},
+        {"Campo_16", QStringLiteral("1"), QStringLiteral("marcado"), QStringLiteral("1")},
+        {"Campo_39", nulo(), QStringLiteral("desmarcado"), QStringLiteral("0")},
+        {"Campo_9", QStringLiteral("P"), QStringLiteral("marcado"), QStringLiteral("P")},
+        {"ImpPreVenda", QStringLiteral("7"), QStringLiteral("desmarcado"), QStringLiteral("2")},
+        {"Campo_22", nulo(), QStringLiteral("marcado"), QStringLiteral("S")},
+        // bits
+        {"livraria", 1, QStringLiteral("marcado"), 1},
+        {"ControleBancario", nulo(), QStringLiteral("desmarcado"), 0},
+        // inverted
+        {"Campo_5", QStringLiteral("N"), QStringLiteral("marcado"), QStringLiteral("N")},
+        {"ValidarEstoqueZeradoOS", 1, QStringLiteral("desmarcado"), 1},
+        {"campo_55", nulo(), QStringLiteral("marcado"), nulo()},
+        // codes
+        {"Campo_8", QStringLiteral("D"), QStringLiteral("item 2"), QStringLiteral("D")},
+        {"Campo_11", nulo(), QStringLiteral("item 1"), QStringLiteral("1")},
+        {"Campo_14", QStringLiteral("1"), QStringLiteral("item 0"), QStringLiteral("1")},
+        {"Campo_27", QStringLiteral("X"), QStringLiteral("item 2"), QStringLiteral("N")},
+        {"Campo_36", nulo(), QStringLiteral("item -1"), nulo()},
+        {"Campo_13", QStringLiteral("1"), QStringLiteral("item 1"), QStringLiteral("1")},
+        {"Campo_49", QStringLiteral("Z"), QStringLiteral("item -1"), nulo()},
+        {"Campo_50", nulo(), QStringLiteral("item 0"), QStringLiteral("P")},
+        {"DescontoOS", QStringLiteral(" "), QStringLiteral("item 1"), QStringLiteral(" ")},
+        {"imprimirRequisicao40Colunas", nulo(), QStringLiteral("item 2"), nulo()},
+        {"campo_44", nulo(), QStringLiteral("item 1"), 1},
+        {"CAMPO_43", nulo(), QStringLiteral("item 0"), 1},
+        {"idToken", 3, QStringLiteral("item 2"), 3},
+        {"indPresenca", 4, QStringLiteral("item 4"), 4},
+        {"qtdCopiaDelivery", nulo(), QStringLiteral("item -1"), nulo()},
+        {"tipoEnvioNFC", QStringLiteral("3"), QStringLiteral("item 1"), QStringLiteral("3")},
+        {"dsProvedorNFSe", QStringLiteral("proCTA "), QStringLiteral("item 75"), QStringLiteral("proCTA ")},
+        {"nrAmbienteNDG", nulo(), QStringLiteral("item 0"), 0},
+        // numbers and decimals
+        {"dsPorcDesconto", 2.5, QStringLiteral("2,50"), 2.5},
+        {"nrJurosDia", nulo(), QStringLiteral("0,00"), 0.0},
+        {"nrLimiteCredito", 1500.75, QStringLiteral("1500,75"), 1500.75},
+        {"nrPgCartao12Vezes", 3.1, QStringLiteral("3,10"), 3.1},
+        {"Campo_12", 5, QStringLiteral("005"), 5},
+        {"nrGarantiaServicos", nulo(), QStringLiteral("60"), 60},
+        {"CasasQtd", 3, QStringLiteral("3"), 3},
+        // texts
+        {"dsMenPromocional", QStringLiteral("Volte sempre"), QStringLiteral("Volte sempre"), QStringLiteral("Volte sempre")},
+        {"dsCaminhoCatraca", nulo(), QString(), nulo()},
+        {"memoMensOS", QStringLiteral("um | dois | três"), QStringLiteral("um\ndois\ntrês"), QStringLiteral("um | dois | três")},
+        {"nrSenhaNDG", EmbaralhaTexto(QStringLiteral("portal1")), QStringLiteral("portal1"), EmbaralhaTexto(QStringLiteral("portal1"))},
+    };
+    for (const Caso& k : casos)
+        grava(QLatin1String(k.coluna), k.gravado);
+    EstadoLogin().carregaConfiguracao(db());
+
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    for (const Caso& k : casos) {
+        const tela::CampoTela* campo = tela::campoDaColuna(QLatin1String(k.coluna));
+        ASSERT_NE(campo, nullptr) << k.coluna;
+        EXPECT_EQ(estado(acha(f, campo->controle)), k.mostrado) << k.coluna;
+    }
+    altera(f);
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    for (const Caso& k : casos) {
+        const QVariant obtido = coluna(QLatin1String(k.coluna));
+        EXPECT_TRUE(mesmoValor(obtido, k.regravado))
+            << k.coluna << ": " << mostra(obtido).toStdString() << " em vez de " << mostra(k.regravado).toStdString();
+    }
+    // A clamped number is stored clamped.
+    EXPECT_EQ(coluna(QStringLiteral("CasasPreco")).toInt(), 2);
+}
+
+TEST_F(ConfiguracaoTela, ColunasSemControleESenhasSobrevivemAoSalvar)
+{
+    sql("UPDATE Configuracao SET dssenha1 = 'antiga', AltCliente = 'S', dsSenhaFTP = :ftp, SenhaProxy = 'prx-guardada', "
+        "dsSenhaEmail = 'mail-guardada', dsCSC = 'CSC123' WHERE cdConfiguracao = 1",
+        {{"ftp", QStringLiteral("ftp-guardada")}});
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    // Stored passwords are never shown back.
+    for (const char* nome : {"EdtDsSenhaFTP", "EdtSenhaProxy", "EdtSenhaEmail"}) {
+        EXPECT_TRUE(c<QLineEdit>(f, nome)->text().isEmpty()) << nome;
+        EXPECT_EQ(c<QLineEdit>(f, nome)->placeholderText(), QStringLiteral("(mantida)")) << nome;
+    }
+    EXPECT_EQ(c<QLineEdit>(f, "edtCSC")->echoMode(), QLineEdit::Password);
+
+    altera(f);
+    c<QLineEdit>(f, "EdtSenhaProxy")->setText(QStringLiteral("nova-proxy"));
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(coluna(QStringLiteral("dssenha1")).toString(), QStringLiteral("antiga"));
+    EXPECT_EQ(coluna(QStringLiteral("AltCliente")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(coluna(QStringLiteral("dsSenhaFTP")).toString(), QStringLiteral("ftp-guardada"));
+    EXPECT_EQ(coluna(QStringLiteral("dsSenhaEmail")).toString(), QStringLiteral("mail-guardada"));
+    EXPECT_EQ(coluna(QStringLiteral("dsCSC")).toString(), QStringLiteral("CSC123"));
+    // A typed password replaces the stored one, in its stored form.
+    EXPECT_EQ(coluna(QStringLiteral("SenhaProxy")).toString(), zv::segredos::cifra(QStringLiteral("nova-proxy")));
+}
+
+TEST_F(ConfiguracaoTela, CampoObrigatorioVazioRecusaOSalvar)
+{
+    for (const char* controle : {"EdtEmpresa", "EdtRazao", "EdtCgc", "EdtEndereco", "CbxEstado"}) {
+        SCOPED_TRACE(controle);
+        mensagens().limpa();
+        TFrmConfigurar* f = abre();
+        ASSERT_NE(f, nullptr);
+        altera(f);
+        QWidget* w = c(f, controle);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->clear();
+        else
+            qobject_cast<QComboBox*>(w)->setCurrentText(QString());
+        c<QLineEdit>(f, "EdtContato")->setText(QStringLiteral("Fulano"));
+        salva(f);
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")});
+        EXPECT_TRUE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled()) << "continua em edição";
+        EXPECT_TRUE(f->painel(tela::SEmpresa)->isVisible());
+        EXPECT_TRUE(coluna(QStringLiteral("dsNomeContato")).isNull());
+        EXPECT_TRUE(um(QStringLiteral("SELECT cdOpcao FROM LogEventos LIMIT 1")).isNull());
+        fecha(QStringLiteral("MiConfigurar"));
+    }
+}
+
+TEST_F(ConfiguracaoTela, CodigoDoMunicipioVemDoEstadoEscolhido)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    escolhe(c<QComboBox>(f, "CbxEstado"), QStringLiteral("SP"));
+    escolhe(c<QComboBox>(f, "CbxCidade"), QStringLiteral("Lagarto"));
+    escolhe(c<QComboBox>(f, "CbxUF_Cont"), QStringLiteral("SP"));
+    escolhe(c<QComboBox>(f, "CbxCidade_Cont"), QStringLiteral("Lagarto"));
+    EXPECT_EQ(c<QLineEdit>(f, "EdtCdMunicipio")->text(), QStringLiteral("3599999"));
+    EXPECT_EQ(c<QLineEdit>(f, "EdtCodMun_Cont")->text(), QStringLiteral("3599999"));
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(coluna(QStringLiteral("Codigo_Municipio")).toInt(), 3599999);
+    EXPECT_EQ(coluna(QStringLiteral("dsUf")).toString(), QStringLiteral("SP"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COD_MUN FROM Contabilista")).toString(), QStringLiteral("3599999"));
+    EXPECT_EQ(um(QStringLiteral("SELECT DSUF FROM Contabilista")).toString(), QStringLiteral("SP"));
+}
+
+// A failing later step undoes the whole save: regime rewrites, consumption stock, counters,
+// products, the row itself and the audit event.
+TEST_F(ConfiguracaoTela, FalhaNoFimDesfazOSalvarInteiro)
+{
+    sql("UPDATE Configuracao SET tpEmpresa = 'S', Campo_15 = '1', NrOutrosImpostos = 1, NrCustoFixo = 2 WHERE cdConfiguracao = 1");
+    sql("INSERT INTO Produto (cdProduto, nmProduto, nrOutrosImpostos, nrCustoFixo, nrQtdreal, dsTIPO_ITEM, DSSITUACAOTRIBUTARIA) "
+        "VALUES (1, 'Caneta', 1, 2, 10, '07', '0500')");
+    sql("INSERT INTO ClFiscal (cdCodigo, vlTaxa, nrPIS, nrCOFINS) VALUES (1, 0, 0, 0)");
+    EstadoLogin().carregaConfiguracao(db());
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    c<TRadioGroup>(f, "rgTpEmpresa")->setItemIndex(2);
+    c<QCheckBox>(f, "chkbxConsumo")->setChecked(false);
+    digitaESai(c<QLineEdit>(f, "EdtOutrosImpostos"), QStringLiteral("7"));
+    c<QCheckBox>(f, "CkbNumeroNota")->setChecked(true);
+    digitaESai(c<QLineEdit>(f, "EdtNumNota"), QStringLiteral("500"));
+    sql("DROP TABLE reducaoz_R1");
+    mensagens().limpa();
+    salva(f);
+
+    const QStringList textos = mensagens().textos();
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(textos.last().startsWith(QStringLiteral("Não foi possivel alterar os dados! "))) << textos.last().toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(coluna(QStringLiteral("tpEmpresa")).toString(), QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("NrOutrosImpostos")).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrOutrosImpostos FROM Produto")).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdreal FROM Produto")).toDouble(), 10.0);
+    EXPECT_EQ(um(QStringLiteral("SELECT DSSITUACAOTRIBUTARIA FROM Produto")).toString(), QStringLiteral("0500"));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlTaxa FROM ClFiscal")).toDouble(), 0.0);
+    EXPECT_TRUE(um(QStringLiteral("SELECT dsPIS FROM ClFiscal")).isNull());
+    EXPECT_EQ(um(QStringLiteral("SELECT nrNota FROM Sequencial WHERE cdCodigo = 1")).toInt(), 0);
+    EXPECT_TRUE(um(QStringLiteral("SELECT cdOpcao FROM LogEventos LIMIT 1")).isNull());
+    // The screen shows the stored row again, in browse mode.
+    EXPECT_EQ(c<TRadioGroup>(f, "rgTpEmpresa")->ItemIndex(), 1);
+    EXPECT_EQ(c<QLineEdit>(f, "EdtOutrosImpostos")->text(), QStringLiteral("1,00"));
+    EXPECT_FALSE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+}
+
+TEST_F(ConfiguracaoTela, AuditoriaTemCadaColunaSemSegredosNemLogo)
+{
+    sql("UPDATE Configuracao SET nmEmpresa = 'A & B <Ltda>', dsSenhaFTP = 'ftp-secreta', SenhaProxy = 'proxy-secreta', "
+        "dsSenhaEmail = 'mail-secreta', dsCSC = 'CSC-SECRETO', nrSenhaNDG = 'ndg-secreta', dssenha1 = 'velha-secreta', "
+        "LogoMarca = :logo WHERE cdConfiguracao = 1",
+        {{"logo", QByteArray("\x89PNG-bytes-do-logo", 18)}});
+    const QString xml = TFrmConfigurar::xmlAuditoria(db());
+    for (const char* segredo : {"ftp-secreta", "proxy-secreta", "mail-secreta", "CSC-SECRETO", "ndg-secreta", "velha-secreta", "PNG-bytes"})
+        EXPECT_FALSE(xml.contains(QLatin1String(segredo))) << segredo;
+
+    const Auditoria a = le(xml);
+    ASSERT_TRUE(a.ok) << xml.toStdString();
+    EXPECT_EQ(a.raiz, QStringLiteral("Root"));
+    ASSERT_EQ(a.linhas.size(), 1);
+    const QHash<QString, QString>& linha = a.linhas.first();
+    EXPECT_EQ(linha.value(QStringLiteral("nmEmpresa")), QStringLiteral("A & B <Ltda>"));
+    EXPECT_EQ(linha.value(QStringLiteral("dsCSC")), QStringLiteral("****"));
+    EXPECT_EQ(linha.value(QStringLiteral("dsSenhaFTP")), QStringLiteral("****"));
+    EXPECT_FALSE(linha.contains(QStringLiteral("LogoMarca")));
+    // Null columns have no element.
+    EXPECT_FALSE(linha.contains(QStringLiteral("dsFax")));
+    EXPECT_EQ(linha.value(QStringLiteral("cdConfiguracao")), QStringLiteral("1"));
+}
+
+// The administrator changes the city and the price decimals: the save says so, the decimals apply
+// at once, and the audit event holds the new values and no secret.
+TEST_F(ConfiguracaoTela, NovaCidadeECasasDecimaisValemSemNovoLogin)
+{
+    sql("UPDATE Configuracao SET dsSenhaEmail = 'mail-secreta', dsCSC = 'CSC-SECRETO' WHERE cdConfiguracao = 1");
+    EXPECT_EQ(EstadoLogin().CasasPreco, 2);
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    escolhe(c<QComboBox>(f, "CbxCidade"), QStringLiteral("Lagarto"));
+    c<QLineEdit>(f, "EdtDsSenhaFTP")->setText(QStringLiteral("ftp-digitada"));
+    digitaESai(c<QLineEdit>(f, "EdtCasasPreco"), QStringLiteral("4"));
+    salva(f);
+
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(EstadoLogin().CasasPreco, 4);
+    EXPECT_EQ(EstadoLogin().dsCidade, QStringLiteral("Lagarto,"));
+    EXPECT_EQ(EstadoLogin().Codigo_Municipio, QStringLiteral("2803500"));
+
+    const QString xml = xmlDoEvento();
+    const Auditoria a = le(xml);
+    ASSERT_TRUE(a.ok && a.linhas.size() == 1) << xml.toStdString();
+    EXPECT_EQ(a.linhas.first().value(QStringLiteral("dsCidade")), QStringLiteral("Lagarto"));
+    EXPECT_EQ(a.linhas.first().value(QStringLiteral("CasasPreco")), QStringLiteral("4"));
+    for (const char* segredo : {"mail-secreta", "CSC-SECRETO", "ftp-digitada"})
+        EXPECT_FALSE(xml.contains(QLatin1String(segredo))) << segredo;
+    EXPECT_EQ(um(QStringLiteral("SELECT dsEvento FROM LogEventos WHERE cdOpcao = '14'")).toString(),
+              QStringLiteral("Alteração nas configurações do sistema"));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdUsuario FROM LogEventos WHERE cdOpcao = '14'")).toInt(), 7);
+}
+
+TEST_F(ConfiguracaoTela, ContadoresGuardamONumeroAnterior)
+{
+    sql("INSERT INTO SequencialNFC (nrSerie, nrNFC) VALUES ('02', 40)");
+    sql("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dsCFOP, AIDF, dsSerie) VALUES ('0000777', 1, 'X', '5102', '1', '01')");
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    // A number already used by an invoice of the series is refused.
+    c<QCheckBox>(f, "CkbNumeroNota")->setChecked(true);
+    digitaESai(c<QLineEdit>(f, "EdtNumNota"), QStringLiteral("777"));
+    EXPECT_EQ(c<QLineEdit>(f, "EdtNumNota")->text(), QStringLiteral("0000777"));
+    salva(f);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Número da nota fiscal já existe!"));
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+
+    digitaESai(c<QLineEdit>(f, "EdtNumNota"), QStringLiteral("1"));
+    c<QCheckBox>(f, "CkbNumeroNotaServico")->setChecked(true);
+    digitaESai(c<QLineEdit>(f, "EdtNumNotaServico"), QStringLiteral("123"));
+    EXPECT_EQ(c<QLineEdit>(f, "EdtNumNotaServico")->text(), QStringLiteral("00123"));
+    c<QCheckBox>(f, "ckbNumeroNotaConsumidor")->setChecked(true);
+    digitaESai(c<QLineEdit>(f, "edtNumNotaConsumidor"), QStringLiteral("61"));
+    c<QComboBox>(f, "CbxSerie")->setCurrentIndex(1);
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT nrNota FROM Sequencial WHERE cdCodigo = 1")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrNotaServico FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrLote FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrNFC FROM SequencialNFC WHERE nrSerie = '02'")).toInt(), 60);
+    // Browse mode leaves the consumer-invoice counter closed and empty.
+    EXPECT_FALSE(c<QCheckBox>(f, "ckbNumeroNotaConsumidor")->isChecked());
+    EXPECT_TRUE(c<QLineEdit>(f, "edtNumNotaConsumidor")->text().isEmpty());
+}
+
+TEST_F(ConfiguracaoTela, RegrasDosCampos)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    // Leaving number fields.
+    struct Saida {
+        const char* edit;
+        const char* digitado;
+        const char* fica;
+    };
+    const Saida saidas[] = {
+        {"EdtCarencia", "5", "005"},      {"EdtCarencia", "", "000"},       {"EdtDesconto", "2,5", "2,50"},
+        {"EdtCasasQtd", "9", "4"},        {"EdtCasasPreco", "1", "2"},      {"EdtQtdCopiaCartao", "3", "1"},
+        {"EdtPgDebito", "-1", "0,00"},    {"EdtGarantiaPecas", "", "30"},   {"EdtNumNota_S1", "", "00000"},
+        {"EdtInscricao", "12.345-6", "123456"},
+    };
+    for (const Saida& s : saidas) {
+        QLineEdit* e = c<QLineEdit>(f, s.edit);
+        if (std::string(s.edit) == "EdtNumNota_S1")
+            c<QCheckBox>(f, "CkbNumeroNota_S1")->setChecked(true);
+        e->clear();
+        digitaESai(e, QString::fromLatin1(s.digitado));
+        EXPECT_EQ(e->text(), QString::fromLatin1(s.fica)) << s.edit << " <- " << s.digitado;
+    }
+    EXPECT_EQ(c<QLineEdit>(f, "EdtIENDG")->text(), QStringLiteral("123456"));
+
+    // The regime's simplified fields.
+    auto* rg = c<TRadioGroup>(f, "rgTpEmpresa");
+    Q_EMIT rg->clicado(1);
+    EXPECT_EQ(c<QLabel>(f, "Label16")->text(), QStringLiteral("Alíquota do Simples"));
+    EXPECT_FALSE(c(f, "edtBsCalcICMS")->isHidden());
+    Q_EMIT rg->clicado(2);
+    EXPECT_EQ(c<QLabel>(f, "Label16")->text(), QStringLiteral("Impostos federais sobre as vendas dos produtos"));
+    EXPECT_TRUE(c(f, "edtBsCalcICMS")->isHidden());
+
+    // 80 columns off closes the printer choice.
+    c<QCheckBox>(f, "Ckb80Colunas")->setChecked(true);
+    c<QCheckBox>(f, "CkbPrintSetup")->setChecked(true);
+    c<QCheckBox>(f, "Ckb80Colunas")->setChecked(false);
+    EXPECT_FALSE(c<QCheckBox>(f, "CkbPrintSetup")->isChecked());
+    EXPECT_EQ(c<QLineEdit>(f, "edtQtdPrints")->text(), QStringLiteral("1"));
+
+    // Negative stock against the highlight of held products: No keeps the highlight.
+    c<QCheckBox>(f, "ckbDestaque")->setChecked(true);
+    c<QCheckBox>(f, "CkbEstoque")->setChecked(false);
+    mensagens().responde({false});
+    clica(c<QCheckBox>(f, "CkbEstoque"));
+    EXPECT_FALSE(c<QCheckBox>(f, "CkbEstoque")->isChecked());
+    EXPECT_TRUE(c<QCheckBox>(f, "ckbDestaque")->isChecked());
+
+    // The service-order message keeps three lines.
+    auto* memo = c<QPlainTextEdit>(f, "memoMsgOS");
+    memo->setPlainText(QStringLiteral("a\nb\nc\nd"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("a\nb\nc"));
+
+    // The invoice type shows the NF-e panel.
+    auto* tipo = c<TRadioGroup>(f, "RGTipoNF");
+    tipo->setItemIndex(1);
+    Q_EMIT tipo->clicado(1);
+    EXPECT_FALSE(c(f, "pnlConfNFe")->isHidden());
+    EXPECT_EQ(c<TRadioGroup>(f, "RgTpNota")->itens(), QStringList{QStringLiteral("20 Itens")});
+    tipo->setItemIndex(0);
+    Q_EMIT tipo->clicado(0);
+    EXPECT_TRUE(c(f, "pnlConfNFe")->isHidden());
+}
+
+TEST_F(ConfiguracaoTela, SecoesPelaArvore)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Configurações do sistema"));
+    EXPECT_FALSE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdAlterar")->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdNovo")->isHidden());
+    // Browse mode: nothing takes input.
+    EXPECT_TRUE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
+    EXPECT_FALSE(c(f, "CkbEstoque")->isEnabled());
+    // Every column of the row has its control on the screen.
+    for (const cfg::Coluna& col : cfg::colunas()) {
+        const tela::CampoTela* campo = tela::campoDaColuna(col.nome);
+        ASSERT_NE(campo, nullptr) << col.nome.toStdString();
+        EXPECT_NE(f->findChild<QWidget*>(campo->controle), nullptr) << campo->controle.toStdString();
+    }
+    auto* arvore = c<QTreeWidget>(f, "TreeView1");
+    ASSERT_EQ(arvore->topLevelItemCount(), tela::NosArvore);
+    if (f->janelaMdi())
+        f->janelaMdi()->resize(1200, 640);
+    processa();
+    for (int no : {int(tela::SEmpresa), int(tela::SConf1), int(tela::SConf2), int(tela::SPrevenda), int(tela::SNFe),
+                   int(tela::SRede), int(tela::SContabilista), int(tela::SMarpo), int(tela::SDelivery), int(tela::SAtualizacao)}) {
+        arvore->setCurrentItem(arvore->topLevelItem(no));
+        processa();
+        QWidget* painel = f->painel(no);
+        ASSERT_NE(painel, nullptr);
+        EXPECT_TRUE(painel->isVisible()) << no;
+        EXPECT_EQ(c<QLabel>(f, "LblTitulo")->text(), tela::secoes()[no].legenda);
+        foto(f, QStringLiteral("configuracao-%1.png").arg(no));
+    }
+}
+
+TEST_F(ConfiguracaoTela, CancelarVoltaAoGravadoEmModoDeConsulta)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    EXPECT_FALSE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
+    EXPECT_FALSE(c<QPushButton>(f, "BtnMdAlterar")->isEnabled());
+    c<QLineEdit>(f, "EdtEmpresa")->setText(QStringLiteral("Outro Nome"));
+    c<QCheckBox>(f, "CkbPrecoVenda")->setChecked(true);
+    clica(c<QPushButton>(f, "BtnMdCancelar"));
+    EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->text(), QStringLiteral("Loja Teste"));
+    EXPECT_FALSE(c<QCheckBox>(f, "CkbPrecoVenda")->isChecked());
+    EXPECT_TRUE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdAlterar")->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+    EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), QStringLiteral("Loja Teste"));
+    EXPECT_TRUE(um(QStringLiteral("SELECT cdOpcao FROM LogEventos LIMIT 1")).isNull());
+}
+
+// Coming back from another child window re-reads the company data and ends edit mode; a
+// question box in between is no such return.
+TEST_F(ConfiguracaoTela, VoltarDeOutraJanelaReleDadosDaEmpresa)
+{
+    tela(QStringLiteral("MiClientes"));
+    permite(11);
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    // A question answered in edit mode keeps edit mode.
+    c<QCheckBox>(f, "ckbDestaque")->setChecked(true);
+    mensagens().responde({false});
+    clica(c<QCheckBox>(f, "CkbEstoque"));
+    processa();
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+
+    sql("UPDATE Configuracao SET nmEmpresa = 'Nome Novo' WHERE cdConfiguracao = 1");
+    item(QStringLiteral("MiClientes"))->trigger();
+    processa();
+    ASSERT_NE(f->janelaMdi(), nullptr);
+    p->mdi()->setActiveSubWindow(f->janelaMdi());
+    processa();
+    EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->text(), QStringLiteral("Nome Novo"));
+    EXPECT_FALSE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+    EXPECT_TRUE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
+}
+
+TEST_F(ConfiguracaoTela, LogoGravadoVoltaIgualELimparApaga)
+{
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray png;
+    QBuffer saida(&png);
+    saida.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(img.save(&saida, "PNG"));
+    grava(QStringLiteral("LogoMarca"), png);
+
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    auto* logo = c<QLabel>(f, "LogoMarca");
+    EXPECT_FALSE(logo->isHidden());
+    altera(f);
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(coluna(QStringLiteral("LogoMarca")).toByteArray(), png);
+    EXPECT_EQ(EstadoLogin().LogoMarca, png);
+
+    altera(f);
+    clica(c<QPushButton>(f, "BtnLimpar"));
+    EXPECT_TRUE(logo->isHidden());
+    salva(f);
+    EXPECT_TRUE(coluna(QStringLiteral("LogoMarca")).isNull());
+}
