@@ -1,7 +1,9 @@
 #include "Currency.h"
 #include "Erro.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace zv {
@@ -53,6 +55,40 @@ QString agrupaMilhar(const QString& inteiro)
         saida += inteiro[i];
     }
     return saida;
+}
+
+// The value as formatting routines take a double (15 significant digits), rounded to `casas`
+// decimals and scaled by 10^casas: halves to even when `par`, otherwise away from zero.
+i128 decimal15(double valor, int casas, bool par)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", valor);
+    const QString texto = QString::fromLatin1(buf);
+    const bool negativo = texto.startsWith(QLatin1Char('-'));
+    const QString corpo = negativo ? texto.mid(1) : texto;
+    const int e = corpo.indexOf(QLatin1Char('e'));
+    QString digitos = corpo.left(e);
+    digitos.remove(QLatin1Char('.'));
+    const int expoente = corpo.mid(e + 1).toInt();
+    // value = 0.d1d2...d15 * 10^(expoente+1); keep the digits up to `casas` decimals.
+    const int manter = expoente + 1 + casas;
+    if (manter < 0)
+        return 0;
+    i128 n = 0;
+    for (int i = 0; i < manter && i < digitos.size(); ++i)
+        n = n * 10 + digitos[i].digitValue();
+    for (int i = digitos.size(); i < manter; ++i)
+        n *= 10;
+    if (manter < digitos.size()) {
+        const int primeiro = digitos[manter].digitValue();
+        bool restoZero = true;
+        for (int i = manter + 1; i < digitos.size(); ++i)
+            restoZero = restoZero && digitos[i] == QLatin1Char('0');
+        const bool metade = primeiro == 5 && restoZero;
+        if (primeiro > 5 || (primeiro == 5 && !metade) || (metade && (!par || n % 2 != 0)))
+            n += 1;
+    }
+    return negativo ? -n : n;
 }
 
 } // namespace
@@ -187,30 +223,24 @@ double arredondaFormatado(double valor, int casas)
 {
     if (!std::isfinite(valor))
         return valor;
-    // 15 significant digits, as the formatting routines take a double.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", valor);
-    const QString texto = QString::fromLatin1(buf);
-    // Decimal digits and exponent of the 15-digit form.
-    const bool negativo = texto.startsWith(QLatin1Char('-'));
-    const QString corpo = negativo ? texto.mid(1) : texto;
-    const int e = corpo.indexOf(QLatin1Char('e'));
-    QString digitos = corpo.left(e);
-    digitos.remove(QLatin1Char('.'));
-    const int expoente = corpo.mid(e + 1).toInt();
-    // value = 0.d1d2...d15 * 10^(expoente+1); keep digits up to `casas` decimals.
-    const int manter = expoente + 1 + casas; // number of leading digits kept
-    if (manter < 0)
-        return 0.0;
-    i128 n = 0;
-    for (int i = 0; i < manter && i < digitos.size(); ++i)
-        n = n * 10 + digitos[i].digitValue();
-    for (int i = digitos.size(); i < manter; ++i)
-        n *= 10;
-    if (manter < digitos.size() && digitos[manter].digitValue() >= 5)
-        n += 1;
-    double r = double(n) / std::pow(10.0, casas);
-    return negativo ? -r : r;
+    const i128 n = decimal15(valor, casas, false);
+    const double r = double(n < 0 ? -n : n) / std::pow(10.0, casas);
+    return n < 0 || (n == 0 && std::signbit(valor)) ? -r : r;
+}
+
+Currency Currency::paraQuatroCasas(double v)
+{
+    if (!std::isfinite(v))
+        return deDouble(v);
+    return deBruto(static_cast<std::int64_t>(decimal15(v, 4, true)));
+}
+
+Currency Currency::arredondaCasas(double v, int casas)
+{
+    casas = std::clamp(casas, 0, 4);
+    if (!std::isfinite(v))
+        return deDouble(v);
+    return deBruto(static_cast<std::int64_t>(decimal15(v, casas, false)) * potencia10(4 - casas));
 }
 
 QString formataNumero(double valor, int casas, bool milhar)

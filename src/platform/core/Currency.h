@@ -18,6 +18,16 @@ public:
     static constexpr Currency deBruto(std::int64_t bruto) { Currency c; c.m_bruto = bruto; return c; }
     static constexpr Currency deInteiro(std::int64_t v) { return deBruto(v * Escala); }
     static Currency deDouble(double v);
+    // The two rounding words of the cost and price rules:
+    //  - "to four decimals" (paraQuatroCasas): the conversion into the money type, halves to
+    //    even; the double is read as its 15-significant-digit decimal first, so binary noise of
+    //    the arithmetic before it (33.33 * 10 / 100 = 3.33299999...) never decides the tie;
+    //  - "to two (three) decimals" (arredondaCasas): format with "0.00" ("0.000") and read back,
+    //    halves away from zero.
+    // 0.00125 gives 0.0012 to four decimals, 0.125 gives 0.13 to two.
+    static Currency paraQuatroCasas(double v);
+    static Currency arredondaCasas(Currency v, int casas) { return v.arredondaFormatado(casas); }
+    static Currency arredondaCasas(double v, int casas);
     // Reads "1.234,56", "1234,56", "-0,5" and engine texts such as "123.4500". Throws zv::Erro when invalid.
     static Currency deTexto(const QString& texto);
     // From a database value: number or numeric text; null reads as zero.

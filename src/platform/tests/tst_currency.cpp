@@ -92,3 +92,46 @@ TEST(Currency, LeValoresDoBanco)
     EXPECT_EQ(Currency::deVariant(QVariant(15.25)).formata(), QStringLiteral("15,25"));
     EXPECT_EQ(Currency::deVariant(QVariant(qlonglong(3))).formata(), QStringLiteral("3,00"));
 }
+
+// The two rounding words of the cost and price rules: "to four decimals" rounds halves to even,
+// "to two (three) decimals" rounds them away from zero; both read a double at 15 digits.
+TEST(Currency, ArredondamentosDasRegrasDePreco)
+{
+    struct Quatro { double v; const char* esperado; };
+    const Quatro quatro[] = {
+        {40.0 / 100, "0.4000"},          // a rate as a fraction
+        {33.33 * 10 / 100, "3.3330"},    // 3.33299999... in binary
+        {0.00125, "0.0012"},             // half: to the even digit below
+        {0.00135, "0.0014"},             // half: to the even digit above
+        {0.00015, "0.0002"},             // 0.000149999... in binary, a half as written
+        {-0.00125, "-0.0012"},
+        {10.12345, "10.1234"},
+        {10.12346, "10.1235"},
+        {110.0 * 1.4, "154.0000"},
+        {0.0, "0.0000"},
+    };
+    for (const auto& c : quatro)
+        EXPECT_EQ(Currency::paraQuatroCasas(c.v).paraTextoBanco(), QLatin1String(c.esperado)) << c.v;
+
+    struct Casas { const char* v; int casas; const char* esperado; };
+    const Casas casas[] = {
+        {"10.1234", 3, "10.1230"},
+        {"10.1225", 3, "10.1230"},       // half away from zero, not to even (10.122)
+        {"3.3330", 2, "3.3300"},
+        {"2.345", 2, "2.3500"},
+        {"-2.345", 2, "-2.3500"},
+        {"0.125", 2, "0.1300"},
+        {"15.7249", 2, "15.7200"},
+        {"0.0012", 4, "0.0012"},
+    };
+    for (const auto& c : casas) {
+        const Currency v = Currency::deTexto(QLatin1String(c.v));
+        EXPECT_EQ(Currency::arredondaCasas(v, c.casas).paraTextoBanco(), QLatin1String(c.esperado)) << c.v;
+        EXPECT_EQ(Currency::arredondaCasas(v.paraDouble(), c.casas).paraTextoBanco(), QLatin1String(c.esperado))
+            << c.v << " (double)";
+    }
+    // The same half, each word its own way.
+    EXPECT_EQ(Currency::paraQuatroCasas(2.00005).paraTextoBanco(), QStringLiteral("2.0000"));
+    EXPECT_EQ(Currency::arredondaCasas(2.00005, 4).paraTextoBanco(), QStringLiteral("2.0001"));
+    EXPECT_EQ(Currency::arredondaCasas(1.005, 2).paraTextoBanco(), QStringLiteral("1.0100"));
+}
