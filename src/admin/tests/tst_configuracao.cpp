@@ -612,3 +612,42 @@ TEST_F(ConfiguracaoTela, LogoGravadoVoltaIgualELimparApaga)
     salva(f);
     EXPECT_TRUE(coluna(QStringLiteral("LogoMarca")).isNull());
 }
+
+TEST_F(ConfiguracaoTela, TrocaDeRegimePelaTelaConfirmadaOuRecusada)
+{
+    sql("UPDATE Configuracao SET tpEmpresa = 'S', Campo_15 = '1', Campo_55 = '07', BsCalcICMSSubst = 3 WHERE cdConfiguracao = 1");
+    sql("INSERT INTO Produto (cdProduto, nmProduto, DSSITUACAOTRIBUTARIA, MVAST) VALUES (1, 'Caneta', '1500', 40)");
+    sql("INSERT INTO ClFiscal (cdCodigo, vlTaxa, nrPIS, nrCOFINS) VALUES (1, 0, 0, 0)");
+    EstadoLogin().carregaConfiguracao(db());
+
+    // Refused at the second question: nothing changes and the old regime stays stored.
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    c<TRadioGroup>(f, "rgTpEmpresa")->setItemIndex(0);
+    mensagens().limpa();
+    mensagens().responde({true, false});
+    salva(f);
+    EXPECT_EQ(coluna(QStringLiteral("tpEmpresa")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(um(QStringLiteral("SELECT DSSITUACAOTRIBUTARIA FROM Produto")).toString(), QStringLiteral("1500"));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlTaxa FROM ClFiscal")).toDouble(), 0.0);
+    EXPECT_EQ(c<TRadioGroup>(f, "rgTpEmpresa")->ItemIndex(), 1);
+
+    // Confirmed: blocks B and D in the save's transaction, their messages after it, and the
+    // simplified regime's credit rate zeroed.
+    altera(f);
+    c<TRadioGroup>(f, "rgTpEmpresa")->setItemIndex(0);
+    mensagens().limpa();
+    mensagens().responde({true, true});
+    salva(f);
+    const QStringList textos = mensagens().textos();
+    EXPECT_EQ(textos.last(), QStringLiteral("Alteração Ok!"));
+    EXPECT_GE(textos.size(), 5) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(QStringLiteral("tpEmpresa")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(um(QStringLiteral("SELECT DSSITUACAOTRIBUTARIA FROM Produto")).toString(), QStringLiteral("160"));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT MVAST FROM Produto")).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlTaxa FROM ClFiscal")).toDouble(), 3.65);
+    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("BsCalcICMSSubst")).toDouble(), 0.0);
+    EXPECT_EQ(EstadoLogin().tpEmpresa, QStringLiteral("N"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '14'")).toInt(), 4); // two saves and blocks B and D
+}
