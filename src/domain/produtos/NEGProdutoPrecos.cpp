@@ -232,7 +232,9 @@ void TNEGProduto::CalculaValoresProduto(TDOMProduto& produto)
     const Currency r = casas(calcularDescontoImpostosFederais(produto, daLoja), 2);
     produto.setvlPreco(zv::arredondaFormatado(produto.vlPreco(), 4));
     produto.setnrOutrosImpostos(zv::arredondaFormatado(produto.nrOutrosImpostos(), 2));
-    const Currency ipiVenda = quatro(getValorIPIVenda(produto.cdProduto()));
+    // The product's sale IPI is a rate; each list's final cost takes the amount it gives on that
+    // list's price (adding the rate itself as money would put 5.00 on any price at 5 %).
+    const double aliquotaIPIVenda = getValorIPIVenda(produto.cdProduto());
     const Currency aquisicao = produto.nrCustoAquisicao();
 
     struct Lista {
@@ -246,6 +248,7 @@ void TNEGProduto::CalculaValoresProduto(TDOMProduto& produto)
         const Currency icms = casas(produto.nrIcmsVenda() / 100.0 * preco, 2);
         const double outros = (produto.nrOutrosImpostos() - r.paraDouble()) * preco / 100.0;
         const Currency fixo = calcValorCustoFixo(aquisicao, quatro(produto.nrCustoFixo()), quatro(preco), daLoja);
+        const Currency ipiVenda = calcValorIPI(quatro(preco), aliquotaIPIVenda);
         Lista l;
         l.custoFinal = atacado ? calcValorCustoFinal(ipiVenda, aquisicao, quatro(outros), fixo, icms, daLoja)
                                : calcValorCustoFinal(ipiVenda, aquisicao, casas(outros, 2), casas(fixo, 2), icms, daLoja);

@@ -334,11 +334,12 @@ TEST_F(ProdutoPrecos, RecalculaOProduto)
         Lista varejo, atacadoEsperado;
     };
     const Caso casos[] = {
-        // r = 9.25; retail: 5 + 50 + 2.75 + 10 + 18 = 85.75; wholesale: 5 + 50 + 2.20 + 8 + 14.40 = 79.60.
+        // r = 9.25; the IPI is 5 % of each list's price. Retail: 5.00 + 50 + 2.75 + 10 + 18 = 85.75;
+        // wholesale: 4.00 + 50 + 2.20 + 8 + 14.40 = 78.60.
         {"regime R, IPI 5", "R", 1, 100.00004, 80, 18, 12.004, 10, "50.00", true,
-         {85.75, 19.25, "16.6200"}, {79.60, 6.75, "0.5000"}},
+         {85.75, 19.25, "16.6200"}, {78.60, 6.75, "1.7800"}},
         // The simplified regime leaves the ICMS out of cost and markup.
-        {"regime S", "S", 1, 100, 80, 18, 12, 10, "50.00", true, {77.00, 28.00, "29.8700"}, {72.60, 15.50, "10.1900"}},
+        {"regime S", "S", 1, 100, 80, 18, 12, 10, "50.00", true, {77.00, 28.00, "29.8700"}, {71.60, 15.50, "11.7300"}},
         // r = 3.65. Retail markup takes the other taxes to three decimals (2.664): 12.06, not 12.07;
         // wholesale final cost takes them unrounded (2.364): 28.2574 → 28.26, not 28.25.
         {"regime N, roundings", "N", 2, 33.30, 29.55, 12, 11.65, 7.5, "20.1234", true,
