@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
@@ -136,6 +137,8 @@ TFrmCdEstado::TFrmCdEstado(QWidget* parent)
                    QStringLiteral("ISS"), QStringLiteral("aliqCombatePobreza")});
     definePermissao(QStringLiteral("103"));
     // Only the first six list columns are shown.
+    // The hidden columns come last: no stretching of the last one.
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
     connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
         for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
             DBGrid1->setColumnHidden(c, c >= 6);

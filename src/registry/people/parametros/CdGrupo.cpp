@@ -57,6 +57,7 @@ TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
     EdtGrupo = new QLineEdit(d);
     EdtGrupo->setObjectName(QStringLiteral("EdtGrupo"));
     EdtGrupo->setMaxLength(20);
+    EdtGrupo->setMaximumWidth(220);
     AplicaFiltro(EdtGrupo, Filtro::BloqueiaBarra);
     zv::cadastros::aparaAoSair(EdtGrupo);
     const auto taxa = [d](const char* nome) {
@@ -146,11 +147,15 @@ TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
     if (auto* lista = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout()))
         lista->addWidget(DBGrid2);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, zv::guardado(this, [this] { listaSubgrupos(); }));
+    // The hidden columns come last: no stretching of the last one.
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
     connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
         for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
             DBGrid1->setColumnHidden(c, c >= 5);
     });
 
+    // The report prints the groups of the list's filter: no print options of its own.
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Codigo"), QStringLiteral("Grupo")});
     CmbConsulta->setCurrentIndex(1);
     defineCampoChave(QStringLiteral("Codigo"));

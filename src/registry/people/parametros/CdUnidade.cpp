@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQueryModel>
@@ -88,11 +89,15 @@ TFrmCdUnidade::TFrmCdUnidade(QWidget* parent)
     for (const char* u : sped)
         m_unidadesSPED.push_back(TUnidade::nova(++codigo, QString::fromUtf8(u)));
 
+    // No print options (there is no report of units).
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     CmbConsulta->addItems({QStringLiteral("Unidade"), QStringLiteral("Descrição")});
     CmbConsulta->setCurrentIndex(0);
     defineCampoChave(QStringLiteral("dsUnidade"));
     defineTitulos({QStringLiteral("Unidade"), QStringLiteral("Descrição")});
     definePermissao(QStringLiteral("257"));
+    // The hidden columns come last: no stretching of the last one.
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
     connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
         for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
             DBGrid1->setColumnHidden(c, c >= 2);

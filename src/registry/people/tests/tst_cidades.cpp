@@ -131,6 +131,7 @@ TEST_F(Cidades, FiltrosOrdenadosPeloCodigo)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->CmbConsulta->currentText(), QStringLiteral("Todos"));
     EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> 5"));
+    foto(t->window(), QStringLiteral("cidades-lista.png"));
     const struct {
         int filtro;
         const char* texto;

@@ -175,6 +175,7 @@ TEST_F(Estados, ListaFiltraExcluiEImprime)
 {
     TFrmCdEstado* t = abreEstados();
     ASSERT_NE(t, nullptr);
+    foto(t->window(), QStringLiteral("estados-lista.png"));
     t->CmbConsulta->setCurrentIndex(2);
     digita(t->edtConsulta, QStringLiteral("sao"));
     EXPECT_EQ(listados(t->ADOQryConsulta, QStringLiteral("Sigla")), QStringList{QStringLiteral("SP")});

@@ -204,6 +204,7 @@ TEST_F(GruposProdutos, ExclusaoLevaOsSubgruposMasNaoComProdutos)
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Codigo"), 1));
     EXPECT_EQ(listados(t->ADOQrySubGrupo, QStringLiteral("nmSubGrupo")), (QStringList{"PREGOS", "PARAFUSOS"}));
+    foto(t->window(), QStringLiteral("grupos-lista.png"));
     botao(t, "BtnMdExcluir");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Esse grupo não poderá ser excluido, enquanto o mesmo estiver vinculado a um ou mais produto(s)"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM SubGrupo WHERE cdGrupo = 1")).toInt(), 2);

@@ -48,6 +48,7 @@ TEST_F(Unidades, NovaUnidadeDigitadaEmMaiusculasComOCodigoSped)
     TFrmCdUnidade* t = abreUnidades();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(listados(t->ADOQryConsulta, QStringLiteral("dsUnidade")), (QStringList{"CX", "KG", "UN"}));
+    foto(t->window(), QStringLiteral("unidades-lista.png"));
     botao(t, "BtnMdNovo");
     foto(t->window(), QStringLiteral("unidades-nova.png"));
     EXPECT_EQ(QApplication::focusWidget(), t->edtUnidade);
