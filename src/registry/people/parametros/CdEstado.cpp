@@ -281,10 +281,9 @@ QVariant TFrmCdEstado::Salva()
                 zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
                 return uf;
             } catch (const zv::db::ErroBanco& e) {
+                // Saved by another workstation since the check above.
                 duplicada = e.violacaoUnica();
-                motivo = zv::detalheDe(e);
-                if (!duplicada)
-                    motivo = e.mensagem();
+                motivo = e.mensagem();
                 RegistraErro(QStringLiteral("TFrmCdEstado.BtnMdSalvarClick"), zv::detalheDe(e));
             } catch (const std::exception& e) {
                 motivo = zv::mensagemDe(e);
