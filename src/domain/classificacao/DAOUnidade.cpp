@@ -45,7 +45,9 @@ bool TDAOUnidade::isFracionada(const QString& unidade)
 {
     Consulta q(conexao(), QStringLiteral("SELECT fracionado FROM Unidade WHERE dsUnidade = :unidade"));
     q.param(QStringLiteral("unidade"), unidade).executa();
+    // A unit without its row (renamed or deleted under its products) sells whole quantities only:
+    // never more freely than a registered one.
     if (!q.proxima())
-        throw zv::Erro(QStringLiteral("Unidade não encontrada!"));
+        return true;
     return zv::dominio::bit(q.valor(QStringLiteral("fracionado")));
 }

@@ -11,7 +11,6 @@ public:
     // Stores the unit and answers it as given; none when the unit is already registered (nothing
     // is written) or the insert fails.
     static std::optional<TUnidade> inserirUnidade(const TUnidade& unidade);
-    // The unit's stored fracionado flag (true: whole quantities only); raises
-    // "Unidade não encontrada!" for an unregistered unit.
+    // The unit's stored fracionado flag (true: whole quantities only); true for an unregistered unit.
     static bool isFracionada(const QString& unidade);
 };

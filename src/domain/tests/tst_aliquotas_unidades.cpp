@@ -112,14 +112,9 @@ TEST_F(AliquotasUnidades, UnidadesLidasComOFlagComoEsta)
     } casos[] = {{"UN", true}, {"KG", false}, {"CX", false}};
     for (const auto& c : casos)
         EXPECT_EQ(TNEGUnidade::isFracionada(QString::fromUtf8(c.und)), c.esperado) << c.und;
-    for (const char* und : {"LT", "", "UN' OR '1'='1"}) {
-        try {
-            TNEGUnidade::isFracionada(QString::fromUtf8(und));
-            ADD_FAILURE() << und;
-        } catch (const zv::Erro& e) {
-            EXPECT_EQ(e.mensagem(), QStringLiteral("Unidade não encontrada!")) << und;
-        }
-    }
+    // A unit without its row counts as whole-only.
+    for (const char* und : {"LT", "", "UN' OR '1'='1"})
+        EXPECT_TRUE(TNEGUnidade::isFracionada(QString::fromUtf8(und))) << und;
 }
 
 TEST_F(AliquotasUnidades, InclusaoDeUnidade)

@@ -2,12 +2,15 @@
 
 #include "shell/RegistroTelas.h"
 
-// Parameter registries: customer types, regions, competitors, cost centres and their groups.
 #include "parametros/CdConcorrencia.h"
 #include "parametros/CdCustos.h"
+#include "parametros/CdEstado.h"
 #include "parametros/CdGpCusto.h"
+#include "parametros/CdGrupo.h"
 #include "parametros/CdRegioes.h"
 #include "parametros/CdTPCliente.h"
+#include "parametros/CdUnidade.h"
+#include "parametros/MdEstados.h"
 
 namespace zv::cadastros {
 
@@ -19,6 +22,11 @@ void registraTelas()
     registraTela(QStringLiteral("miCdConcorrencia"), [](QWidget* pai) { return new TFrmCdConcorrencia(pai); });
     registraTela(QStringLiteral("MiCustos"), [](QWidget* pai) { return new TFrmCdCustos(pai); });
     registraTela(QStringLiteral("MicdGpCusto"), [](QWidget* pai) { return new TFrmcdGpCusto(pai); });
+    // Parameter registries: states, cities, product units and product groups.
+    registraTela(QStringLiteral("MiEstados"), [](QWidget* pai) { return new TFrmCdEstado(pai); });
+    registraTela(QStringLiteral("micdEstados"), [](QWidget* pai) { return new TFrmMdEstados(pai); });
+    registraTela(QStringLiteral("MiUnidade"), [](QWidget* pai) { return new TFrmCdUnidade(pai); });
+    registraTela(QStringLiteral("MiGrupos"), [](QWidget* pai) { return new TFrmCdGrupo(pai); });
 }
 
 } // namespace zv::cadastros

@@ -1,0 +1,106 @@
+#include "parametros/CamposParametros.h"
+
+#include "data/FuncoesArquivo.h"
+#include "session/EstadoLogin.h"
+#include "util/FiltrosTecla.h"
+#include "core/Currency.h"
+#include "ui/Guarda.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QObject>
+#include <QRegularExpression>
+
+namespace zv::cadastros {
+
+namespace {
+
+// Runs an action when its widget loses the focus.
+class FiltroSaida : public QObject {
+public:
+    FiltroSaida(QWidget* campo, std::function<void()> acao)
+        : QObject(campo)
+        , m_acao(std::move(acao))
+    {
+        campo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            zv::protege(alvo, [this] { m_acao(); });
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
+} // namespace
+
+void maiusculas(QLineEdit* campo, std::function<QString(QString)> troca)
+{
+    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo, troca](const QString& texto) {
+        QString novo = texto.toUpper();
+        if (troca)
+            novo = troca(novo);
+        if (novo == texto)
+            return;
+        const int cursor = campo->cursorPosition() - (texto.size() - novo.size());
+        campo->setText(novo);
+        campo->setCursorPosition(std::max(0, cursor));
+    });
+}
+
+void aoSair(QWidget* campo, std::function<void()> acao) { new FiltroSaida(campo, std::move(acao)); }
+
+void aparaAoSair(QLineEdit* campo)
+{
+    aoSair(campo, [campo] {
+        const QString aparado = campo->text().trimmed();
+        if (aparado != campo->text())
+            campo->setText(aparado);
+    });
+}
+
+double numeroDe(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    return ok ? v : 0;
+}
+
+QString duasCasas(double valor) { return zv::formataNumero(valor, 2, false); }
+
+void campoValor(QLineEdit* campo, std::function<void()> depois)
+{
+    AplicaFiltro(campo, Filtro::SoNumero);
+    aoSair(campo, [campo, depois] {
+        if (campo->isReadOnly())
+            return;
+        campo->setText(duasCasas(numeroDe(campo->text())));
+        if (depois)
+            depois();
+    });
+}
+
+bool instalacaoListada(const QString& chave)
+{
+    const QString identidade = EstadoLogin().Campo_19.trimmed().toUpper();
+    if (identidade.isEmpty())
+        return false;
+    const QStringList lista = LeIniQuillon(QStringLiteral("CADASTROS"), chave)
+                                  .toUpper()
+                                  .split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
+    for (const QString& i : lista)
+        if (i.trimmed() == identidade)
+            return true;
+    return false;
+}
+
+} // namespace zv::cadastros

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// Field behaviours shared by the parameter registries (states, cities, units, product groups).
+namespace zv::cadastros {
+
+// Everything typed or pasted into the edit becomes upper case (the cursor stays where it was).
+// `troca` may rewrite the text further before it is put back (e.g. "²" typed as "2").
+void maiusculas(QLineEdit* campo, std::function<QString(QString)> troca = {});
+// Runs `acao` each time the focus leaves the widget (errors reach the application's handler).
+void aoSair(QWidget* campo, std::function<void()> acao);
+// Leading and trailing blanks are removed when the focus leaves the edit.
+void aparaAoSair(QLineEdit* campo);
+
+// A percentage or factor as typed ("1,5", "-2", "10,25"); empty or unreadable text reads as 0.
+double numeroDe(const QString& texto);
+// Two decimals with the decimal comma and no thousands separator ("0.00" format): 2 → "2,00".
+QString duasCasas(double valor);
+// A value field: the numeric key filter, and on leaving it the text is rewritten with two decimals
+// (an empty text becomes "0,00"). `depois` runs after the rewrite.
+void campoValor(QLineEdit* campo, std::function<void()> depois = {});
+
+// Whether the installation (the configured company identity, Campo_19) is one of those listed in
+// Quillon.ini [CADASTROS] under `chave`, separated by "," or ";", compared without case. Per-
+// installation fields of the registries are shown only for the installations listed there.
+bool instalacaoListada(const QString& chave);
+
+} // namespace zv::cadastros

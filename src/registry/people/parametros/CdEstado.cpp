@@ -1,0 +1,355 @@
+#include "parametros/CdEstado.h"
+
+#include "parametros/CamposParametros.h"
+#include "parametros/RelEstado.h"
+#include "data/FuncoesArquivo.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "util/FiltrosTecla.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "ui/Mensagens.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using zv::cadastros::duasCasas;
+using zv::cadastros::numeroDe;
+using zv::db::Consulta;
+
+namespace {
+
+QLineEdit* edit(QWidget* pai, const char* nome, int tamanho)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    return e;
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setBuddy(campo);
+    return l;
+}
+
+} // namespace
+
+TFrmCdEstado::TFrmCdEstado(QWidget* parent)
+    : TFrmMdCadastro(parent)
+{
+    setObjectName(QStringLiteral("FrmCdEstado"));
+    setWindowTitle(QStringLiteral("Cadastro dos estados da federação"));
+    QWidget* d = TBSheetMdCadastroDados;
+
+    EdtSigla = edit(d, "EdtSigla", 2);
+    zv::cadastros::maiusculas(EdtSigla);
+    EdtSigla->setMaximumWidth(60);
+    EdtEstado = edit(d, "EdtEstado", 20);
+    zv::cadastros::aparaAoSair(EdtEstado);
+    EdtIcms = edit(d, "EdtIcms", 5);
+    EdtICMSRevenda = edit(d, "EdtICMSRevenda", 5);
+    EdtIss = edit(d, "EdtIss", 5);
+    edtFCP = edit(d, "edtFCP", 5);
+    EdtIESubstituto = edit(d, "EdtIESubstituto", 20);
+    AplicaFiltro(EdtIESubstituto, Filtro::SoNumero);
+    EdtMVA7 = edit(d, "EdtMVA7", 0);
+    EdtPis = edit(d, "EdtPis", 5);
+    EdtCofins = edit(d, "EdtCofins", 5);
+    EdtRenda = edit(d, "EdtRenda", 5);
+    EdtSocial = edit(d, "EdtSocial", 5);
+    EdtSimples = edit(d, "EdtSimples", 5);
+    EdtIpi = edit(d, "EdtIpi", 5);
+    for (QLineEdit* e : {EdtSigla, EdtEstado, EdtIcms, EdtICMSRevenda, EdtIss, edtFCP, EdtPis, EdtCofins, EdtRenda, EdtSocial,
+                         EdtSimples, EdtIpi})
+        MarcaObrigatorio(e);
+    for (QLineEdit* e : taxas()) {
+        if (e == edtFCP)
+            zv::cadastros::campoValor(e, [this] { edtFCPExit(); });
+        else
+            zv::cadastros::campoValor(e);
+        if (e != EdtMVA7)
+            e->setMaximumWidth(90);
+    }
+    EdtMVA7->setMaximumWidth(90);
+    for (QLineEdit* e : {EdtPis, EdtCofins, EdtRenda, EdtSocial, EdtSimples, EdtIpi})
+        e->setVisible(false);
+
+    LblMVA7 = rotulo(d, "LblMVA7", QStringLiteral("MVA RETIDO para calculo do ICMS Substituto"), EdtMVA7);
+    PnlMVA = new QFrame(d);
+    PnlMVA->setObjectName(QStringLiteral("PnlMVA"));
+    PnlMVA->setFrameShape(QFrame::StyledPanel);
+    auto* nota = new QLabel(QStringLiteral("Este campo serve para definir o MVA dos produtos para cálculo do ICMS de débito, "
+                                           "quando o ramo de atividade selecionado nas configurações do sistema é 'Auto-Peças'"),
+                            PnlMVA);
+    nota->setObjectName(QStringLiteral("LblNotaMVA"));
+    nota->setWordWrap(true);
+    (new QVBoxLayout(PnlMVA))->addWidget(nota);
+
+    auto* g = new QGridLayout(d);
+    int linha = 0;
+    const auto poe = [&](const char* nome, const QString& texto, QWidget* campo) {
+        g->addWidget(rotulo(d, nome, texto, campo), linha, 0);
+        g->addWidget(campo, linha++, 1);
+    };
+    poe("LblSigla", QStringLiteral("Sigla do Estado"), EdtSigla);
+    poe("LblEstado", QStringLiteral("Nome do Estado"), EdtEstado);
+    poe("LblIcms", QStringLiteral("Aliquota Interna de ICMS (%)"), EdtIcms);
+    poe("LblICMSRevenda", QStringLiteral("Aliquota interestadual de ICMS (%)"), EdtICMSRevenda);
+    poe("LblIss", QStringLiteral("ISSQN ( Imposto sobre os serviços % )"), EdtIss);
+    poe("LblFCP", QStringLiteral("Alíquota do Fundo de Combate a Pobreza (%)"), edtFCP);
+    poe("LblIESubstituto", QStringLiteral("I.E. Contribuinte Substituto"), EdtIESubstituto);
+    g->addWidget(LblMVA7, linha, 0);
+    g->addWidget(EdtMVA7, linha++, 1);
+    g->addWidget(PnlMVA, linha++, 0, 1, 2);
+    g->setRowStretch(linha, 1);
+    g->setColumnStretch(2, 1);
+
+    // The MVA is asked only of auto-parts stores; the others keep what is stored.
+    const bool autoPecas = EstadoLogin().Campo_8 == QLatin1String("A");
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtMVA7, LblMVA7, PnlMVA})
+        w->setVisible(autoPecas);
+
+    setTabOrder(EdtSigla, EdtEstado);
+    setTabOrder(EdtEstado, EdtIcms);
+    setTabOrder(EdtIcms, EdtICMSRevenda);
+    setTabOrder(EdtICMSRevenda, EdtIss);
+    setTabOrder(EdtIss, edtFCP);
+    setTabOrder(edtFCP, EdtIESubstituto);
+    setTabOrder(EdtIESubstituto, EdtMVA7);
+
+    // No print options: the print button prints the list of states.
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Sigla"), QStringLiteral("Estado")});
+    CmbConsulta->setCurrentIndex(1);
+    defineCampoChave(QStringLiteral("Sigla"));
+    defineTitulos({QStringLiteral("Sigla"), QStringLiteral("Estado"), QStringLiteral("Aliq_Interna_ICMS"), QStringLiteral("ImpRenda"),
+                   QStringLiteral("ISS"), QStringLiteral("aliqCombatePobreza")});
+    definePermissao(QStringLiteral("103"));
+    // Only the first six list columns are shown.
+    // The hidden columns come last: no stretching of the last one.
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
+            DBGrid1->setColumnHidden(c, c >= 6);
+    });
+    HabilitaCampos(false);
+}
+
+QList<QLineEdit*> TFrmCdEstado::taxas() const
+{
+    return {EdtIcms, EdtICMSRevenda, EdtIss, edtFCP, EdtMVA7, EdtPis, EdtCofins, EdtRenda, EdtSocial, EdtSimples, EdtIpi};
+}
+
+void TFrmCdEstado::FormCreate()
+{
+    TFrmMdCadastro::FormCreate();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    edtConsulta->clear();
+    AtualizaConsulta();
+    edtConsulta->setFocus();
+}
+
+void TFrmCdEstado::Help1Click()
+{
+    TFrmMdCadastro::Help1Click();
+    AbreAjuda(15);
+}
+
+void TFrmCdEstado::CmbConsultaClick() { edtConsulta->setFocus(); }
+
+void TFrmCdEstado::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    QString sql = QStringLiteral(
+        "SELECT dsUf AS Sigla, nmEstado AS Estado, nrIcms AS Aliq_Interna_ICMS, nrImpRenda AS ImpRenda, nrIss AS ISS, "
+        "COALESCE(aliqCombatePobreza, 0) AS aliqCombatePobreza, nrConfins AS COFINS, nrPis AS PIS, nrContSocial AS ContSocial, "
+        "nrSimples AS Simples, nrIpi AS IPI, Icms_Revenda AS Aliq_Interestadual_Icms, nrMVA, dsInscriEstadContribSubstituto "
+        "FROM Estado ");
+    switch (campoFiltro) {
+    case 1:
+        sql += QStringLiteral("WHERE zv_fold(dsUf) LIKE zv_fold(:texto) ORDER BY dsUf");
+        break;
+    case 2:
+        sql += QStringLiteral("WHERE zv_fold(nmEstado) LIKE zv_fold(:texto) ORDER BY nmEstado");
+        break;
+    default:
+        sql += QStringLiteral("ORDER BY dsUf");
+        break;
+    }
+    consulta.prepara(sql);
+    // The filter takes the first 40 characters of the typed text followed by "%".
+    if (campoFiltro == 1 || campoFiltro == 2)
+        consulta.param(QStringLiteral("texto"), (texto + QLatin1Char('%')).left(40));
+}
+
+void TFrmCdEstado::CarregaCampos()
+{
+    EdtSigla->setText(valorAtual(QStringLiteral("Sigla")).toString());
+    EdtEstado->setText(valorAtual(QStringLiteral("Estado")).toString());
+    const std::pair<QLineEdit*, const char*> colunas[] = {
+        {EdtIcms, "Aliq_Interna_ICMS"}, {EdtICMSRevenda, "Aliq_Interestadual_Icms"}, {EdtIss, "ISS"}, {edtFCP, "aliqCombatePobreza"},
+        {EdtMVA7, "nrMVA"}, {EdtPis, "PIS"}, {EdtCofins, "COFINS"}, {EdtRenda, "ImpRenda"}, {EdtSocial, "ContSocial"},
+        {EdtSimples, "Simples"}, {EdtIpi, "IPI"}};
+    for (const auto& [campo, coluna] : colunas)
+        campo->setText(duasCasas(valorAtual(QString::fromLatin1(coluna)).toDouble()));
+    EdtIESubstituto->setText(valorAtual(QStringLiteral("dsInscriEstadContribSubstituto")).toString());
+    EdtSigla->setEnabled(false);
+}
+
+void TFrmCdEstado::HabilitaCampos(bool habilita)
+{
+    TFrmMdCadastro::HabilitaCampos(habilita);
+    // The abbreviation is the key: typed only for a new state.
+    EdtSigla->setEnabled(habilita && Status == Novo);
+}
+
+void TFrmCdEstado::NovoRegistro()
+{
+    for (QLineEdit* e : taxas())
+        e->setText(QStringLiteral("0,00"));
+    EdtIESubstituto->clear();
+    EdtSigla->setFocus();
+}
+
+void TFrmCdEstado::edtFCPExit()
+{
+    if (numeroDe(edtFCP->text()) > 2) {
+        zv::mensagens().avisa(QStringLiteral("A alíquota do Fundo de Combate a Pobreza não pode exceder os 2%."));
+        edtFCP->setFocus();
+    }
+}
+
+void TFrmCdEstado::focaNome()
+{
+    if (EdtEstado->isVisible())
+        EdtEstado->setFocus();
+}
+
+void TFrmCdEstado::BtnMdSalvarClick()
+{
+    TFrmMdCadastro::BtnMdSalvarClick();
+    if (!editando())
+        focaNome();
+}
+
+QVariant TFrmCdEstado::Salva()
+{
+    const QString uf = EdtSigla->text().trimmed();
+    const auto liga = [&](Consulta& c) {
+        c.params({{"dsUf", uf},
+                  {"nmEstado", EdtEstado->text().trimmed()},
+                  {"nrIcms", numeroDe(EdtIcms->text())},
+                  {"nrConfins", numeroDe(EdtCofins->text())},
+                  {"nrPis", numeroDe(EdtPis->text())},
+                  {"nrImpRenda", numeroDe(EdtRenda->text())},
+                  {"nrContSocial", numeroDe(EdtSocial->text())},
+                  {"nrSimples", numeroDe(EdtSimples->text())},
+                  {"nrIss", numeroDe(EdtIss->text())},
+                  {"nrIpi", numeroDe(EdtIpi->text())},
+                  {"Icms_Revenda", numeroDe(EdtICMSRevenda->text())},
+                  {"nrMVA", numeroDe(EdtMVA7->text())},
+                  {"aliqCombatePobreza", numeroDe(edtFCP->text())},
+                  {"dsInscri", EdtIESubstituto->text()}});
+    };
+
+    if (Status == Novo) {
+        // A state already registered is told as such; any other failure with its own reason.
+        QString motivo;
+        bool duplicada = zv::db::escalar(db(), QStringLiteral("SELECT dsUf FROM Estado WHERE dsUf = :uf"), {{"uf", uf}}).isValid();
+        if (!duplicada) {
+            try {
+                zv::db::Transacao t(db());
+                Consulta c(db(), QStringLiteral(
+                    "INSERT INTO Estado (dsUf, nmEstado, nrIcms, nrConfins, nrPis, nrImpRenda, nrContSocial, nrSimples, nrIss, nrIpi, "
+                    "Icms_Revenda, nrMVA, aliqCombatePobreza, dsInscriEstadContribSubstituto) VALUES (:dsUf, :nmEstado, :nrIcms, "
+                    ":nrConfins, :nrPis, :nrImpRenda, :nrContSocial, :nrSimples, :nrIss, :nrIpi, :Icms_Revenda, :nrMVA, "
+                    ":aliqCombatePobreza, :dsInscri)"));
+                liga(c);
+                c.executa();
+                GravaEvento(QStringLiteral("Inclusão de Estado "), uf, QStringLiteral("7"));
+                t.confirma();
+                zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
+                return uf;
+            } catch (const zv::db::ErroBanco& e) {
+                // Saved by another workstation since the check above.
+                duplicada = e.violacaoUnica();
+                motivo = e.mensagem();
+                RegistraErro(QStringLiteral("TFrmCdEstado.BtnMdSalvarClick"), zv::detalheDe(e));
+            } catch (const std::exception& e) {
+                motivo = zv::mensagemDe(e);
+                RegistraErro(QStringLiteral("TFrmCdEstado.BtnMdSalvarClick"), zv::detalheDe(e));
+            }
+        } else {
+            RegistraErro(QStringLiteral("TFrmCdEstado.BtnMdSalvarClick"), QStringLiteral("Sigla já cadastrada: ") + uf);
+        }
+        if (duplicada)
+            zv::mensagens().avisa(QStringLiteral("Sigla já cadastrada!"));
+        else
+            zv::mensagens().erro(QStringLiteral("Não foi possível incluir o estado!\n") + motivo);
+        BtnMdCancelarClick();
+        return {};
+    }
+
+    try {
+        zv::db::Transacao t(db());
+        Consulta c(db(), QStringLiteral(
+            "UPDATE Estado SET nmEstado = :nmEstado, nrIcms = :nrIcms, nrConfins = :nrConfins, nrPis = :nrPis, "
+            "nrImpRenda = :nrImpRenda, nrContSocial = :nrContSocial, nrSimples = :nrSimples, nrIss = :nrIss, nrIpi = :nrIpi, "
+            "nrMVA = :nrMVA, Icms_Revenda = :Icms_Revenda, aliqCombatePobreza = :aliqCombatePobreza, "
+            "dsInscriEstadContribSubstituto = :dsInscri WHERE dsUf = :dsUf"));
+        liga(c);
+        c.executa();
+        GravaEvento(QStringLiteral("Alteração de Estado "), uf, QStringLiteral("7"));
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdEstado.BtnMdSalvarClick"), zv::detalheDe(e));
+        zv::mensagens().erro(QStringLiteral("Não foi possivel fazer a alteração!\n") + zv::mensagemDe(e));
+        BtnMdCancelarClick();
+        return {};
+    }
+    zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
+    return uf;
+}
+
+bool TFrmCdEstado::Exclui()
+{
+    bool excluido = false;
+    if (zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste estado?"))) {
+        const QString uf = valorAtual(QStringLiteral("Sigla")).toString();
+        try {
+            zv::db::Transacao t(db());
+            zv::db::executa(db(), QStringLiteral("DELETE FROM Estado WHERE dsUf = :uf"), {{"uf", uf}});
+            GravaEvento(QStringLiteral("Exclusão de Estado "), uf, QStringLiteral("7"));
+            t.confirma();
+            excluido = true;
+        } catch (const std::exception& e) {
+            RegistraErro(QStringLiteral("TFrmCdEstado.BtnMdExcluirClick"), zv::detalheDe(e));
+            zv::mensagens().erro(QStringLiteral("Você não pode excluir este estado!"));
+        }
+        if (excluido)
+            zv::mensagens().informa(QStringLiteral("Estado excluído com sucesso!"));
+    }
+    // Whatever the answer: the list again, its first row shown, the name focused.
+    AtualizaConsulta();
+    BtnMdPrimeiroClick();
+    focaNome();
+    return excluido;
+}
+
+void TFrmCdEstado::BtnMdImprimirClick()
+{
+    if (VerificaPermissao(QStringLiteral("103"), QStringLiteral("I")) == QLatin1String("N"))
+        return;
+    TFrmRelEstado rel;
+    rel.Preview();
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "forms/MdCadastro.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+// Registry of the states with their tax rates (table Estado), keyed by the abbreviation.
+class TFrmCdEstado : public TFrmMdCadastro {
+    Q_OBJECT
+public:
+    explicit TFrmCdEstado(QWidget* parent = nullptr);
+
+    QLineEdit* EdtSigla;
+    QLineEdit* EdtEstado;
+    QLineEdit* EdtIcms;
+    QLineEdit* EdtICMSRevenda;
+    QLineEdit* EdtIss;
+    QLineEdit* edtFCP;
+    QLineEdit* EdtIESubstituto;
+    QLineEdit* EdtMVA7;
+    QLabel* LblMVA7;
+    QFrame* PnlMVA;
+    // Rates the screen keeps but does not show.
+    QLineEdit* EdtPis;
+    QLineEdit* EdtCofins;
+    QLineEdit* EdtRenda;
+    QLineEdit* EdtSocial;
+    QLineEdit* EdtSimples;
+    QLineEdit* EdtIpi;
+
+    void BtnMdSalvarClick() override;
+    void BtnMdImprimirClick() override;
+    void Help1Click() override;
+    void CmbConsultaClick() override;
+
+protected:
+    void FormCreate() override;
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void CarregaCampos() override;
+    void HabilitaCampos(bool habilita) override;
+    void NovoRegistro() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+
+private:
+    QList<QLineEdit*> taxas() const;
+    void edtFCPExit();
+    void focaNome();
+};

@@ -1,0 +1,370 @@
+#include "parametros/CdGrupo.h"
+
+#include "parametros/CamposParametros.h"
+#include "parametros/RelGrupo.h"
+#include "data/FuncoesArquivo.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "util/FiltrosTecla.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using zv::cadastros::duasCasas;
+using zv::cadastros::numeroDe;
+using zv::db::Consulta;
+
+namespace {
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setBuddy(campo);
+    return l;
+}
+
+} // namespace
+
+TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
+    : TFrmMdCadastro(parent)
+{
+    setObjectName(QStringLiteral("FrmCdGrupo"));
+    setWindowTitle(QStringLiteral("Cadastro de grupo de produtos"));
+    QWidget* d = TBSheetMdCadastroDados;
+
+    EdtCodgrup = new QLineEdit(d);
+    EdtCodgrup->setObjectName(QStringLiteral("EdtCodgrup"));
+    EdtCodgrup->setProperty("somenteLeitura", true);
+    EdtCodgrup->setReadOnly(true);
+    EdtCodgrup->setFocusPolicy(Qt::ClickFocus);
+    EdtCodgrup->setMaximumWidth(80);
+    EdtGrupo = new QLineEdit(d);
+    EdtGrupo->setObjectName(QStringLiteral("EdtGrupo"));
+    EdtGrupo->setMaxLength(20);
+    EdtGrupo->setMaximumWidth(220);
+    AplicaFiltro(EdtGrupo, Filtro::BloqueiaBarra);
+    zv::cadastros::aparaAoSair(EdtGrupo);
+    const auto taxa = [d](const char* nome) {
+        auto* e = new QLineEdit(QStringLiteral("0,00"), d);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaximumWidth(90);
+        zv::cadastros::campoValor(e);
+        MarcaObrigatorio(e);
+        return e;
+    };
+    EdtComissao = taxa("EdtComissao");
+    EdtComParc = taxa("EdtComParc");
+    EdtComCartao = taxa("EdtComCartao");
+    MarcaObrigatorio(EdtCodgrup);
+    MarcaObrigatorio(EdtGrupo);
+    CkbLote = new QCheckBox(QStringLiteral("Solicitar lote e a validade durante a emissão da NF-e"), d);
+    CkbLote->setObjectName(QStringLiteral("CkbLote"));
+    chkbxVORNComanda = new QCheckBox(QStringLiteral("Listar no aplicativo VORN Comanda"), d);
+    chkbxVORNComanda->setObjectName(QStringLiteral("chkbxVORNComanda"));
+    chkbxAtivoApp = new QCheckBox(QStringLiteral("Vender pelo aplicativo"), d);
+    chkbxAtivoApp->setObjectName(QStringLiteral("chkbxAtivoApp"));
+
+    GBFator = new QGroupBox(QStringLiteral("Fator multiplicador para cálculo dos preços dos produtos"), d);
+    GBFator->setObjectName(QStringLiteral("GBFator"));
+    EdtFator = new QLineEdit(GBFator);
+    EdtFator->setObjectName(QStringLiteral("EdtFator"));
+    EdtFator->setMaximumWidth(90);
+    zv::cadastros::campoValor(EdtFator);
+    BtnAplicaFator = new QPushButton(QStringLiteral("Aplicar Fator Multiplicador"), GBFator);
+    BtnAplicaFator->setObjectName(QStringLiteral("BtnAplicaFator"));
+    auto* fator = new QHBoxLayout(GBFator);
+    fator->addWidget(rotulo(GBFator, "LblFator", QStringLiteral("Fator"), EdtFator));
+    fator->addWidget(EdtFator);
+    fator->addWidget(BtnAplicaFator);
+    fator->addStretch(1);
+    connect(BtnAplicaFator, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAplicaFatorClick(); }));
+
+    LblComissao = rotulo(d, "LblComissao", QStringLiteral("Comissão a vista %"), EdtComissao);
+    LblComParc = rotulo(d, "LblComParc", QStringLiteral("Comissão a prazo %"), EdtComParc);
+    LblComCartao = rotulo(d, "LblComCartao", QStringLiteral("Comissão cartão %"), EdtComCartao);
+    auto* g = new QGridLayout(d);
+    g->addWidget(rotulo(d, "LblCodgrup", QStringLiteral("Código"), EdtCodgrup), 0, 0);
+    g->addWidget(EdtCodgrup, 0, 1);
+    g->addWidget(rotulo(d, "LblGrupo", QStringLiteral("Grupo"), EdtGrupo), 1, 0);
+    g->addWidget(EdtGrupo, 1, 1, 1, 2);
+    g->addWidget(LblComissao, 2, 0);
+    g->addWidget(EdtComissao, 2, 1);
+    g->addWidget(LblComParc, 3, 0);
+    g->addWidget(EdtComParc, 3, 1);
+    g->addWidget(LblComCartao, 4, 0);
+    g->addWidget(EdtComCartao, 4, 1);
+    g->addWidget(CkbLote, 5, 0, 1, 3);
+    g->addWidget(chkbxVORNComanda, 6, 0, 1, 3);
+    g->addWidget(chkbxAtivoApp, 7, 0, 1, 3);
+    g->addWidget(GBFator, 8, 0, 1, 3);
+    g->setRowStretch(9, 1);
+    g->setColumnStretch(2, 1);
+    setTabOrder(EdtGrupo, EdtComissao);
+    setTabOrder(EdtComissao, EdtComParc);
+    setTabOrder(EdtComParc, EdtComCartao);
+    setTabOrder(EdtComCartao, CkbLote);
+    setTabOrder(CkbLote, chkbxVORNComanda);
+    setTabOrder(chkbxVORNComanda, chkbxAtivoApp);
+    setTabOrder(chkbxAtivoApp, EdtFator);
+    setTabOrder(EdtFator, BtnAplicaFator);
+
+    // Per-installation and per-store parts of the page.
+    CkbLote->setVisible(zv::cadastros::instalacaoListada(QStringLiteral("GrupoLote")));
+    GBFator->setVisible(zv::cadastros::instalacaoListada(QStringLiteral("GrupoFator")));
+    chkbxVORNComanda->setVisible(EstadoLogin().UsaVornDelivery);
+    // Commissions by manufacturer: the group's rates are not used, so not shown.
+    if (EstadoLogin().Campo_11 == QLatin1String("1"))
+        for (QWidget* w : std::initializer_list<QWidget*>{LblComissao, EdtComissao, LblComParc, EdtComParc, LblComCartao, EdtComCartao})
+            w->setVisible(false);
+
+    // The subgroups of the group under the cursor, below the list.
+    ADOQrySubGrupo = new QSqlQueryModel(this);
+    ADOQrySubGrupo->setObjectName(QStringLiteral("ADOQrySubGrupo"));
+    DBGrid2 = new QTableView(TBSheetMdCadastroConsulta);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setModel(ADOQrySubGrupo);
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid2->verticalHeader()->hide();
+    DBGrid2->horizontalHeader()->setStretchLastSection(true);
+    DBGrid2->setMaximumHeight(140);
+    if (auto* lista = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout()))
+        lista->addWidget(DBGrid2);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, zv::guardado(this, [this] { listaSubgrupos(); }));
+    // The hidden columns come last: no stretching of the last one.
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
+            DBGrid1->setColumnHidden(c, c >= 5);
+    });
+
+    // The report prints the groups of the list's filter: no print options of its own.
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Codigo"), QStringLiteral("Grupo")});
+    CmbConsulta->setCurrentIndex(1);
+    defineCampoChave(QStringLiteral("Codigo"));
+    defineTitulos({QStringLiteral("Codigo"), QStringLiteral("Grupo"), QStringLiteral("Comissao"), QStringLiteral("Com. Prazo"),
+                   QStringLiteral("Com. Cartão")});
+    definePermissao(QStringLiteral("101"));
+    HabilitaCampos(false);
+}
+
+void TFrmCdGrupo::FormCreate()
+{
+    TFrmMdCadastro::FormCreate();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    edtConsulta->setText(QStringLiteral("%"));
+    AtualizaConsulta();
+    edtConsulta->setFocus();
+}
+
+void TFrmCdGrupo::Help1Click()
+{
+    TFrmMdCadastro::Help1Click();
+    AbreAjuda(2);
+}
+
+void TFrmCdGrupo::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    consulta.prepara(QStringLiteral("SELECT cdGrupo AS Codigo, nmGrupo AS Grupo, vlComissao AS Comissao, vlComissao1 AS Prazo, "
+                                    "vlComissao2 AS Cartao, dsLote, vlFator, dsAtivoVORNComanda, AtivoApp FROM Grupo ")
+                     + TRelgrupo::clausulaFiltro(campoFiltro, QString()));
+    if (campoFiltro == 1 || campoFiltro == 2)
+        consulta.param(QStringLiteral("parametro"), texto + QLatin1Char('%'));
+}
+
+void TFrmCdGrupo::listaSubgrupos()
+{
+    Consulta c(db(), QStringLiteral("SELECT cdSubGrupo, nmSubGrupo FROM SubGrupo WHERE cdGrupo = :codigo ORDER BY cdSubGrupo"));
+    c.param(QStringLiteral("codigo"), valorAtual(QStringLiteral("Codigo")).toInt()).executa();
+    ADOQrySubGrupo->setQuery(std::move(c.query()));
+    while (ADOQrySubGrupo->canFetchMore())
+        ADOQrySubGrupo->fetchMore();
+    ADOQrySubGrupo->setHeaderData(0, Qt::Horizontal, QStringLiteral("Código"));
+    ADOQrySubGrupo->setHeaderData(1, Qt::Horizontal, QStringLiteral("Subgrupo(s) do grupo selecionado acima"));
+}
+
+void TFrmCdGrupo::CarregaCampos()
+{
+    EdtCodgrup->setText(valorAtual(QStringLiteral("Codigo")).toString());
+    EdtGrupo->setText(valorAtual(QStringLiteral("Grupo")).toString());
+    EdtComissao->setText(duasCasas(valorAtual(QStringLiteral("Comissao")).toDouble()));
+    EdtComParc->setText(duasCasas(valorAtual(QStringLiteral("Prazo")).toDouble()));
+    EdtComCartao->setText(duasCasas(valorAtual(QStringLiteral("Cartao")).toDouble()));
+    EdtFator->setText(duasCasas(valorAtual(QStringLiteral("vlFator")).toDouble()));
+    CkbLote->setChecked(valorAtual(QStringLiteral("dsLote")).toString() == QLatin1String("S"));
+    chkbxVORNComanda->setChecked(valorAtual(QStringLiteral("dsAtivoVORNComanda")).toInt() != 0);
+    chkbxAtivoApp->setChecked(valorAtual(QStringLiteral("AtivoApp")).toInt() != 0);
+}
+
+void TFrmCdGrupo::NovoRegistro()
+{
+    for (QLineEdit* e : {EdtComissao, EdtComParc, EdtComCartao})
+        e->setText(QStringLiteral("0,00"));
+    EdtCodgrup->setText(QString::number(
+        zv::db::escalar(db(), QStringLiteral("SELECT COALESCE(MAX(cdGrupo), 0) FROM Grupo")).toLongLong() + 1));
+    EdtGrupo->setFocus();
+}
+
+void TFrmCdGrupo::HabilitaCampos(bool habilita)
+{
+    TFrmMdCadastro::HabilitaCampos(habilita);
+    // The factor is applied from the browsing state too.
+    EdtFator->setReadOnly(false);
+    QPalette p = EdtFator->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    EdtFator->setPalette(p);
+}
+
+bool TFrmCdGrupo::ValidaCampos() { return Status != Novo || TFrmMdCadastro::ValidaCampos(); }
+
+QVariant TFrmCdGrupo::Salva()
+{
+    const bool inclusao = Status == Novo;
+    qint64 codigo = EdtCodgrup->text().toLongLong();
+    try {
+        zv::db::Transacao t(db());
+        // The code is taken again inside the transaction: another group may have been saved meanwhile.
+        if (inclusao) {
+            codigo = zv::db::proximaChave(db(), QStringLiteral("Grupo"), QStringLiteral("cdGrupo"));
+            EdtCodgrup->setText(QString::number(codigo));
+        }
+        zv::db::executa(db(),
+                        inclusao ? QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo, vlComissao, vlComissao1, vlComissao2, dsLote, vlFator, "
+                                                  "dsAtivoVORNComanda, AtivoApp) VALUES (:codigo, :grupo, :comissao, :prazo, :cartao, "
+                                                  ":dsLote, :vlFator, :vorn, :app)")
+                                 : QStringLiteral("UPDATE Grupo SET nmGrupo = :grupo, vlComissao = :comissao, vlComissao1 = :prazo, "
+                                                  "vlComissao2 = :cartao, AtivoApp = :app, dsLote = :dsLote, vlFator = :vlFator, "
+                                                  "dsAtivoVORNComanda = :vorn WHERE cdGrupo = :codigo"),
+                        {{"codigo", codigo},
+                         {"grupo", EdtGrupo->text().trimmed()},
+                         {"comissao", numeroDe(EdtComissao->text())},
+                         {"prazo", numeroDe(EdtComParc->text())},
+                         {"cartao", numeroDe(EdtComCartao->text())},
+                         {"dsLote", CkbLote->isChecked() ? QStringLiteral("S") : QStringLiteral("N")},
+                         {"vlFator", numeroDe(EdtFator->text())},
+                         {"vorn", chkbxVORNComanda->isChecked() ? 1 : 0},
+                         {"app", chkbxAtivoApp->isChecked() ? 1 : 0}});
+        GravaEvento(inclusao ? QStringLiteral("Cadastro de grupo") : QStringLiteral("Alteração de grupo"), QString::number(codigo),
+                    QStringLiteral("7"));
+        t.confirma();
+    } catch (const std::exception& e) {
+        if (inclusao) {
+            RegistraErro(QStringLiteral("TFrmCdGrupo.BtnMdSalvarClick"), zv::detalheDe(e));
+            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada"));
+        } else {
+            zv::mensagens().informa(QStringLiteral("Não é possivel Alterar !"));
+        }
+        BtnMdCancelarClick();
+        return {};
+    }
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return codigo;
+}
+
+void TFrmCdGrupo::BtnMdExcluirClick()
+{
+    m_excluiu = false;
+    TFrmMdCadastro::BtnMdExcluirClick();
+    // After a confirmed delete, done or not: the list again, its first row shown, the name focused.
+    if (m_excluiu) {
+        AtualizaConsulta();
+        BtnMdPrimeiroClick();
+        if (EdtGrupo->isVisible())
+            EdtGrupo->setFocus();
+    }
+}
+
+bool TFrmCdGrupo::Exclui()
+{
+    const QVariant codigo = valorAtual(QStringLiteral("Codigo"));
+    if (zv::db::escalar(db(), QStringLiteral("SELECT cdProduto FROM Produto WHERE cdGrupo = :c LIMIT 1"), {{"c", codigo}}).isValid()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                               QStringLiteral("Esse grupo não poderá ser excluido, enquanto o mesmo estiver vinculado a um ou mais produto(s)"),
+                               QStringLiteral("Atenção"));
+        return false;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste grupo?")))
+        return false;
+    m_excluiu = true;
+    try {
+        zv::db::Transacao t(db());
+        zv::db::executa(db(), QStringLiteral("DELETE FROM SubGrupo WHERE cdGrupo = :c"), {{"c", codigo}});
+        zv::db::executa(db(), QStringLiteral("DELETE FROM Grupo WHERE cdGrupo = :c"), {{"c", codigo}});
+        GravaEvento(QStringLiteral("Exclusaão de grupo"), codigo.toString(), QStringLiteral("7"));
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdGrupo.BtnMdExcluirClick"), zv::detalheDe(e));
+        zv::mensagens().avisa(QStringLiteral("Você não  pode excluir este grupo!"));
+        return false;
+    }
+    zv::mensagens().informa(QStringLiteral("Grupo excluído com sucesso!"));
+    return true;
+}
+
+void TFrmCdGrupo::BtnMdImprimirClick()
+{
+    TRelgrupo rel(CmbConsulta->currentIndex(), edtConsulta->text() + QLatin1Char('%'));
+    if (rel.vazio())
+        return;
+    rel.defineSubgrupos(zv::mensagens().pergunta(QStringLiteral("Exibir os subgrupos dos grupos listados?")));
+    rel.Preview();
+}
+
+void TFrmCdGrupo::BtnAplicaFatorClick()
+{
+    // Repricing a whole group is a change of its products: the change right of groups is needed.
+    if (VerificaPermissao(QStringLiteral("101"), QStringLiteral("A")) == QLatin1String("N"))
+        return;
+    const qint64 grupo = EdtCodgrup->text().toLongLong();
+    const double fator = numeroDe(EdtFator->text());
+    if (fator <= 0) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Digite um valor maior que zero para o fator!"),
+                               QStringLiteral("Atenção"));
+        EdtFator->setFocus();
+        return;
+    }
+    if (grupo <= 0)
+        return;
+    if (!zv::mensagens().pergunta(QStringLiteral("Este procedimento altera os preços dos produtos desse grupo.\n"
+                                                 "Deseja prosseguir com a aplicação do fator? "),
+                                  QStringLiteral("Atenção")))
+        return;
+    if (zv::db::escalar(db(), QStringLiteral("SELECT cdProduto FROM Produto WHERE cdGrupo = :g AND nrPeso <= 0 LIMIT 1"), {{"g", grupo}})
+            .isValid())
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                               QStringLiteral("Existem produtos deste grupo com o Peso líquido zerado!\n"
+                                              "Esse fator será aplicado somente nos produtos com peso líquido maior que zero!"),
+                               QStringLiteral("Aviso"));
+    try {
+        zv::db::Transacao t(db());
+        const int produtos = zv::db::executa(
+            db(), QStringLiteral("UPDATE Produto SET vlPreco = nrPeso * :fator, vlAtacado = nrPeso * :fator2 WHERE cdGrupo = :grupo AND nrPeso > 0"),
+            {{"fator", fator}, {"fator2", fator}, {"grupo", grupo}});
+        GravaEvento(QStringLiteral("Aplicação do fator multiplicador no grupo"), QString::number(grupo), QStringLiteral("7"), {}, {},
+                    QStringLiteral("Fator %1 em %2 produto(s)").arg(duasCasas(fator)).arg(produtos));
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdGrupo.BtnAplicaFatorClick"), zv::detalheDe(e));
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, QStringLiteral("Erro ao aplicar fator!\nMotivo: ") + zv::mensagemDe(e),
+                               QStringLiteral("Erro"));
+        return;
+    }
+    zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Fator aplicado com sucesso!"), QStringLiteral("Informação"));
+}

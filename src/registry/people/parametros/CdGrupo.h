@@ -1,0 +1,54 @@
+#pragma once
+#include "forms/MdCadastro.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSqlQueryModel;
+class QTableView;
+
+// Registry of the product groups with their commission rates (table Grupo); the group's subgroups
+// are listed under the groups.
+class TFrmCdGrupo : public TFrmMdCadastro {
+    Q_OBJECT
+public:
+    explicit TFrmCdGrupo(QWidget* parent = nullptr);
+
+    QLineEdit* EdtCodgrup;
+    QLineEdit* EdtGrupo;
+    QLineEdit* EdtComissao;
+    QLineEdit* EdtComParc;
+    QLineEdit* EdtComCartao;
+    QLabel* LblComissao;
+    QLabel* LblComParc;
+    QLabel* LblComCartao;
+    QCheckBox* CkbLote;
+    QGroupBox* GBFator;
+    QLineEdit* EdtFator;
+    QPushButton* BtnAplicaFator;
+    QCheckBox* chkbxVORNComanda;
+    QCheckBox* chkbxAtivoApp;
+    QTableView* DBGrid2;
+    QSqlQueryModel* ADOQrySubGrupo;
+
+    void BtnMdImprimirClick() override;
+    void BtnMdExcluirClick() override;
+    void Help1Click() override;
+    // Reprices the products of the group shown: price and wholesale price = net weight × factor.
+    void BtnAplicaFatorClick();
+
+protected:
+    void FormCreate() override;
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void CarregaCampos() override;
+    void NovoRegistro() override;
+    void HabilitaCampos(bool habilita) override;
+    bool ValidaCampos() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+
+private:
+    void listaSubgrupos();
+    bool m_excluiu = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include "forms/MdCadastro.h"
+
+#include <memory>
+#include <vector>
+
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+// Registry of the units in which products are sold (table Unidade).
+class TFrmCdUnidade : public TFrmMdCadastro {
+    Q_OBJECT
+public:
+    // One entry of the fixed list of units of the SPED Fiscal (private to this screen).
+    class TUnidade {
+    public:
+        static std::unique_ptr<TUnidade> nova(int codigoSPED, const QString& unidade);
+        QString unidade;
+        int codigoSPED = 0;
+    };
+
+    explicit TFrmCdUnidade(QWidget* parent = nullptr);
+
+    // The SPED code of an abbreviation: the first entry of the fixed list equal to it, letters a to
+    // z compared without case (every other character exactly); 67 when none is.
+    int CodigoSPED(const QString& abreviatura) const;
+
+    QLineEdit* edtUnidade;
+    QLineEdit* edtDescricao;
+    QGroupBox* RGFracionado;
+    QRadioButton* RbFracionado;
+    QRadioButton* RbInteiro;
+
+    void BtnMdCancelarClick() override;
+    void BtnMdImprimirClick() override;
+
+protected:
+    void FormCreate() override;
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void CarregaCampos() override;
+    bool ValidaCampos() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+
+private:
+    int fracionado() const { return RbInteiro->isChecked() ? 1 : 0; }
+    std::vector<std::unique_ptr<TUnidade>> m_unidadesSPED;
+};

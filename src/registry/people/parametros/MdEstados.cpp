@@ -1,0 +1,189 @@
+#include "parametros/MdEstados.h"
+
+#include "parametros/CamposParametros.h"
+#include "data/FuncoesArquivo.h"
+#include "util/FiltrosTecla.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "ui/Mensagens.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+
+using zv::db::Consulta;
+
+TFrmMdEstados::TFrmMdEstados(QWidget* parent)
+    : TFrmMdCadastro(parent)
+{
+    setObjectName(QStringLiteral("FrmMdEstados"));
+    setWindowTitle(QStringLiteral("Cadastro de Cidades"));
+    QWidget* d = TBSheetMdCadastroDados;
+
+    Editcdmunicipio = new QLineEdit(d);
+    Editcdmunicipio->setObjectName(QStringLiteral("Editcdmunicipio"));
+    Editcdmunicipio->setMaxLength(7);
+    Editcdmunicipio->setMaximumWidth(100);
+    AplicaFiltro(Editcdmunicipio, Filtro::SoDigito);
+    EditUF = new QLineEdit(d);
+    EditUF->setObjectName(QStringLiteral("EditUF"));
+    EditUF->setMaxLength(2);
+    EditUF->setMaximumWidth(50);
+    EditUF->setToolTip(QStringLiteral("Sigla do estado ( no caso de município do exterior preencher com EX )"));
+    zv::cadastros::maiusculas(EditUF);
+    EditnmMunicipio = new QLineEdit(d);
+    EditnmMunicipio->setObjectName(QStringLiteral("EditnmMunicipio"));
+    EditnmMunicipio->setMaxLength(40);
+    zv::cadastros::maiusculas(EditnmMunicipio);
+    for (QLineEdit* e : {Editcdmunicipio, EditUF, EditnmMunicipio})
+        MarcaObrigatorio(e);
+
+    auto* f = new QFormLayout(d);
+    const auto linha = [&](const char* nome, const QString& texto, QLineEdit* campo) {
+        auto* l = new QLabel(texto, d);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setBuddy(campo);
+        f->addRow(l, campo);
+    };
+    linha("LblCodigo", QStringLiteral("Código IBGE do Município"), Editcdmunicipio);
+    linha("LblUF", QStringLiteral("Estado ( sigla )"), EditUF);
+    linha("LblMunicipio", QStringLiteral("Nome do Município"), EditnmMunicipio);
+    setTabOrder(Editcdmunicipio, EditUF);
+    setTabOrder(EditUF, EditnmMunicipio);
+
+    // How many municipalities the list holds, beside the filter.
+    LblListados = new QLabel(PnlMdConsulta);
+    LblListados->setObjectName(QStringLiteral("LblMdConsulta"));
+    if (auto* g = qobject_cast<QGridLayout*>(PnlMdConsulta->layout()))
+        g->addWidget(LblListados, 1, 2);
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this,
+            [this] { LblListados->setText(QStringLiteral("Listados -> ") + QString::number(ADOQryConsulta->rowCount())); });
+
+    BtnMdImprimir->setVisible(false);
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Código IBGE"), QStringLiteral("Nome Município"), QStringLiteral("UF")});
+    CmbConsulta->setCurrentIndex(0);
+    defineCampoChave(QStringLiteral("cdMunicipio"));
+    defineTitulos({QStringLiteral("Código IBGE"), QStringLiteral("Município"), QStringLiteral("UF")});
+    definePermissao(QStringLiteral("118"));
+    HabilitaCampos(false);
+}
+
+void TFrmMdEstados::FormCreate()
+{
+    TFrmMdCadastro::FormCreate();
+    AtualizaConsulta();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    edtConsulta->setFocus();
+}
+
+void TFrmMdEstados::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    static const char* filtros[] = {"", "WHERE cdMunicipio LIKE :pesquisa ", "WHERE zv_fold(dsMunicipio) LIKE zv_fold(:pesquisa) ",
+                                    "WHERE zv_fold(dsUf) LIKE zv_fold(:pesquisa) "};
+    const int i = std::clamp(campoFiltro, 0, 3);
+    consulta.prepara(QStringLiteral("SELECT cdMunicipio, dsMunicipio AS NmMunicipio, dsUf AS UF FROM Municipio %1ORDER BY cdMunicipio")
+                         .arg(QLatin1String(filtros[i])));
+    if (i > 0)
+        consulta.param(QStringLiteral("pesquisa"), texto.trimmed() + QLatin1Char('%'));
+}
+
+void TFrmMdEstados::CarregaCampos()
+{
+    Editcdmunicipio->setText(valorAtual(QStringLiteral("cdMunicipio")).toString());
+    EditnmMunicipio->setText(valorAtual(QStringLiteral("NmMunicipio")).toString());
+    EditUF->setText(valorAtual(QStringLiteral("UF")).toString());
+}
+
+void TFrmMdEstados::BtnMdAlterarClick()
+{
+    codigoOld = Editcdmunicipio->text();
+    TFrmMdCadastro::BtnMdAlterarClick();
+}
+
+QVariant TFrmMdEstados::Salva()
+{
+    const QString codigo = Editcdmunicipio->text();
+    if (Status == Novo) {
+        if (zv::db::escalar(db(), QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}}).isValid()) {
+            zv::mensagens().informa(QStringLiteral("Já existe um Município cadastrada com este código!"));
+            Editcdmunicipio->selectAll();
+            Editcdmunicipio->setFocus();
+            return {};
+        }
+        try {
+            zv::db::Transacao t(db());
+            zv::db::executa(db(), QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES (:c, :m, :uf)"),
+                            {{"c", codigo}, {"m", EditnmMunicipio->text()}, {"uf", EditUF->text()}});
+            GravaEvento(QStringLiteral("Inclusão de cidades: ") + codigo, QString(), QStringLiteral("7"));
+            t.confirma();
+        } catch (const std::exception& e) {
+            RegistraErro(QStringLiteral("TFrmMdEstados.BtnMdSalvarClick"), zv::detalheDe(e));
+            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada"));
+            BtnMdCancelarClick();
+            return {};
+        }
+        zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
+        return codigo;
+    }
+
+    try {
+        zv::db::Transacao t(db());
+        zv::db::executa(db(), QStringLiteral("UPDATE Municipio SET cdMunicipio = :c, dsMunicipio = :m, dsUF = :uf WHERE cdMunicipio = :old"),
+                        {{"c", codigo}, {"m", EditnmMunicipio->text()}, {"uf", EditUF->text()}, {"old", codigoOld}});
+        // The addresses of this municipality follow its new code (exactly those that carried the old one).
+        zv::db::executa(db(), QStringLiteral("UPDATE Endereco SET cdMunicipio = :c WHERE cdMunicipio = :old"),
+                        {{"c", codigo}, {"old", codigoOld}});
+        GravaEvento(QStringLiteral("Alteração de cidades: ") + codigo, QString(), QStringLiteral("7"));
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmMdEstados.BtnMdSalvarClick"), zv::detalheDe(e));
+        BtnMdCancelarClick();
+        zv::mensagens().informa(QStringLiteral("Não é possivel Alterar!"));
+        return {};
+    }
+    zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
+    return codigo;
+}
+
+bool TFrmMdEstados::Exclui()
+{
+    const QString codigo = Editcdmunicipio->text().trimmed();
+    if (zv::db::escalar(db(), QStringLiteral("SELECT cdMunicipio FROM Endereco WHERE cdMunicipio = :c LIMIT 1"), {{"c", codigo}}).isValid()) {
+        zv::mensagens().informa(QStringLiteral("Este Município não pode ser excluído porque existe um endereço com esse dado!"));
+        LimpaCampos();
+        return false;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Município")))
+        return false;
+    bool excluido = false;
+    try {
+        zv::db::Transacao t(db());
+        zv::db::executa(db(), QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}});
+        GravaEvento(QStringLiteral("Exclusão de cidades: ") + codigo, QString(), QStringLiteral("7"));
+        t.confirma();
+        excluido = true;
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmMdEstados.BtnMdExcluirClick"), zv::detalheDe(e));
+        zv::mensagens().avisa(QStringLiteral("Você não pode excluir este Município!"));
+    }
+    if (excluido)
+        zv::mensagens().informa(QStringLiteral("Dado excluído com sucesso!"));
+    AtualizaConsulta();
+    BtnMdPrimeiroClick();
+    Editcdmunicipio->setFocus();
+    return excluido;
+}
+
+void TFrmMdEstados::MostraFalha(bool exclusao, const std::exception& erro)
+{
+    if (exclusao) {
+        TFrmMdCadastro::MostraFalha(exclusao, erro);
+        return;
+    }
+    zv::mensagens().erro(QStringLiteral("Não foi possivel realizar a operação devido ") + zv::mensagemDe(erro));
+}

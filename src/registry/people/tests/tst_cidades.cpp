@@ -1,0 +1,154 @@
+#include "TesteTabelas.h"
+#include "parametros/MdEstados.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace zv::teste;
+
+namespace {
+
+class Cidades : public TesteTabelas {
+protected:
+    void SetUp() override
+    {
+        TesteTabelas::SetUp();
+        sql(QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('3106200', 'BELO HORIZONTE', 'MG'), "
+                           "('3550308', 'SAO PAULO', 'SP'), ('4205407', 'FLORIANOPOLIS', 'SC'), ('3304557', 'RIO DE JANEIRO', 'RJ'), "
+                           "('3118601', 'CONTAGEM', 'MG')"));
+        // Three addresses in Belo Horizonte, one in Contagem, one in São Paulo.
+        sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, cdMunicipio, dsUf) VALUES (1, '3106200', 'MG'), (2, '3106200', 'MG'), "
+                           "(3, '3106200', 'MG'), (4, '3118601', 'MG'), (5, '3550308', 'SP')"));
+    }
+    TFrmMdEstados* abreCidades() { return abre<TFrmMdEstados>("micdEstados", 118); }
+    QStringList enderecos()
+    {
+        QStringList r;
+        zv::db::Consulta c(db(), QStringLiteral("SELECT cdPessoa, cdMunicipio FROM Endereco ORDER BY cdPessoa"));
+        c.executa();
+        while (c.proxima())
+            r << c.valor(0).toString() + QLatin1Char('=') + c.valor(1).toString();
+        return r;
+    }
+};
+
+TEST_F(Cidades, NovoCodigoIbgeLevaOsEnderecosDaCidadeENenhumOutro)
+{
+    TFrmMdEstados* t = abreCidades();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->BtnMdImprimir->isVisible());
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3106200")));
+    botao(t, "BtnMdAlterar");
+    EXPECT_EQ(QApplication::focusWidget(), t->Editcdmunicipio);
+    foto(t->window(), QStringLiteral("cidades-alterar.png"));
+    t->Editcdmunicipio->clear();
+    digita(t->Editcdmunicipio, QStringLiteral("31x06201"));
+    EXPECT_EQ(t->Editcdmunicipio->text(), QStringLiteral("3106201")) << "digits only";
+    botao(t, "BtnMdSalvar");
+
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(enderecos(), (QStringList{"1=3106201", "2=3106201", "3=3106201", "4=3118601", "5=3550308"}));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE cdMunicipio = '3106201'")).toString(), QStringLiteral("BELO HORIZONTE"));
+    EXPECT_FALSE(um(QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE cdMunicipio = '3106200'")).isValid());
+    EXPECT_EQ(eventos(), QStringList{QStringLiteral("Alteração de cidades: 3106201||7")});
+    EXPECT_EQ(t->valorAtual(QStringLiteral("cdMunicipio")).toString(), QStringLiteral("3106201"));
+}
+
+// A code another municipality has is refused by the key: the city and the addresses stay as they were.
+TEST_F(Cidades, CodigoDeOutraCidadeNaoMudaNada)
+{
+    TFrmMdEstados* t = abreCidades();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3106200")));
+    botao(t, "BtnMdAlterar");
+    t->Editcdmunicipio->setText(QStringLiteral("3118601"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não é possivel Alterar!"));
+    EXPECT_EQ(enderecos(), (QStringList{"1=3106200", "2=3106200", "3=3106200", "4=3118601", "5=3550308"}));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE cdMunicipio = '3118601'")).toString(), QStringLiteral("CONTAGEM"));
+    EXPECT_TRUE(eventos().isEmpty());
+    EXPECT_FALSE(t->BtnMdSalvar->isEnabled()) << "cancelled";
+    EXPECT_EQ(t->Editcdmunicipio->text(), QStringLiteral("3106200")) << "the stored values again";
+}
+
+TEST_F(Cidades, InclusaoRecusaCodigoExistente)
+{
+    TFrmMdEstados* t = abreCidades();
+    ASSERT_NE(t, nullptr);
+    botao(t, "BtnMdNovo");
+    EXPECT_EQ(QApplication::focusWidget(), t->Editcdmunicipio);
+    digita(t->Editcdmunicipio, QStringLiteral("3550308"));
+    digita(t->EditUF, QStringLiteral("sp"));
+    digita(t->EditnmMunicipio, QStringLiteral("são paulo"));
+    EXPECT_EQ(t->EditUF->text(), QStringLiteral("SP"));
+    EXPECT_EQ(t->EditnmMunicipio->text(), QStringLiteral("SÃO PAULO"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Já existe um Município cadastrada com este código!"));
+    EXPECT_TRUE(t->BtnMdSalvar->isEnabled()) << "still editing";
+    EXPECT_EQ(QApplication::focusWidget(), t->Editcdmunicipio);
+    EXPECT_EQ(t->Editcdmunicipio->selectedText(), QStringLiteral("3550308"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE cdMunicipio = '3550308'")).toString(), QStringLiteral("SAO PAULO"));
+
+    t->Editcdmunicipio->setText(QStringLiteral("9999999"));
+    t->EditUF->setText(QStringLiteral("EX"));
+    t->EditnmMunicipio->setText(QStringLiteral("EXTERIOR"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsUF FROM Municipio WHERE cdMunicipio = '9999999'")).toString(), QStringLiteral("EX"));
+    EXPECT_EQ(eventos(), QStringList{QStringLiteral("Inclusão de cidades: 9999999||7")});
+
+    // A required field left empty stops the save.
+    botao(t, "BtnMdNovo");
+    t->Editcdmunicipio->setText(QStringLiteral("1234567"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!"));
+    EXPECT_FALSE(um(QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE cdMunicipio = '1234567'")).isValid());
+}
+
+TEST_F(Cidades, ExclusaoSoDeCidadeSemEndereco)
+{
+    TFrmMdEstados* t = abreCidades();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3550308")));
+    botao(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Este Município não pode ser excluído porque existe um endereço com esse dado!"));
+    EXPECT_TRUE(um(QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE cdMunicipio = '3550308'")).isValid());
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("4205407")));
+    mensagens().responde({true});
+    botao(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Dado excluído com sucesso!"));
+    EXPECT_FALSE(um(QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE cdMunicipio = '4205407'")).isValid());
+    EXPECT_EQ(eventos(), QStringList{QStringLiteral("Exclusão de cidades: 4205407||7")});
+    // The first row of the list shown, the code focused.
+    EXPECT_EQ(t->Editcdmunicipio->text(), QStringLiteral("3106200"));
+    EXPECT_EQ(QApplication::focusWidget(), t->Editcdmunicipio);
+}
+
+TEST_F(Cidades, FiltrosOrdenadosPeloCodigo)
+{
+    TFrmMdEstados* t = abreCidades();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CmbConsulta->currentText(), QStringLiteral("Todos"));
+    EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> 5"));
+    foto(t->window(), QStringLiteral("cidades-lista.png"));
+    const struct {
+        int filtro;
+        const char* texto;
+        QStringList codigos;
+    } casos[] = {
+        {3, "s", {"3550308", "4205407"}},
+        {2, " belo", {"3106200"}},
+        {1, "31", {"3106200", "3118601"}},
+        {0, "xyz", {"3106200", "3118601", "3304557", "3550308", "4205407"}},
+    };
+    for (const auto& c : casos) {
+        t->CmbConsulta->setCurrentIndex(c.filtro);
+        t->edtConsulta->setText(QString::fromLatin1(c.texto));
+        processa();
+        EXPECT_EQ(listados(t->ADOQryConsulta, QStringLiteral("cdMunicipio")), c.codigos) << c.texto;
+        EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> ") + QString::number(c.codigos.size()));
+    }
+}
+
+} // namespace
