@@ -122,7 +122,8 @@ bool UnidadeInteira(const QString& cdProduto)
         QStringLiteral("SELECT U.fracionado FROM Unidade U INNER JOIN Produto P ON P.dsUnidade = U.dsUnidade "
                        "WHERE P.cdProduto = :cdProduto"),
         {{"cdProduto", *codigo}});
-    return fracionado.toInt() == 0;
+    // The unit's flag marks whole-unit units ("Inteiro" stores 1); no unit row counts as whole.
+    return fracionado.isNull() || fracionado.toInt() != 0;
 }
 
 QString NumeroSerieObjetoOrcamento(int nrOrcamento)

@@ -30,8 +30,8 @@ bool EhLivraria();
 bool EhPessoaFisica(int cdPessoa);
 // The product's name; a code that is not a number finds nothing.
 QString NomeProduto(const QString& cdProduto);
-// True when the product's unit is not fractional: false for an empty code, true for a product
-// without a unit row.
+// True when the product's unit sells whole quantities only (its fracionado flag, 1 for "Inteiro"):
+// false for an empty code, true for a product without a unit row.
 bool UnidadeInteira(const QString& cdProduto);
 // Serial or plate number of the quote's object; empty when there is none.
 QString NumeroSerieObjetoOrcamento(int nrOrcamento);

@@ -157,7 +157,7 @@ TEST_F(Consultas, Pessoas)
 TEST_F(Consultas, Produtos)
 {
     pessoa(50, "Fábrica Boa", "J");
-    sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, fracionado) VALUES ('KG', 1), ('UN', 0)"));
+    sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, fracionado) VALUES ('KG', 0), ('UN', 1)"));
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsUnidade, cdPessoa_1) VALUES "
                        "(17, 'Queijo', 'KG', 50), (18, 'Caneta', 'UN', NULL), (19, 'Avulso', 'ZZ', 99)"));
     EXPECT_EQ(NomeProduto(QStringLiteral("17")), QStringLiteral("Queijo"));
