@@ -41,5 +41,11 @@ void RegistraPassosEsquema()
                                                      zv::db::alteraTipoColuna(db, QString::fromLatin1(t.tabela), c,
                                                                               QString::fromLatin1(t.tipo));
                                          });
+        // The e-mail password is stored encrypted, longer than the 50 characters typed.
+        zv::db::registraPassoAtualizacao(QStringLiteral("2026-12-12.02 senha do e-mail cifrada sem largura"),
+                                         [](const QSqlDatabase& db) {
+                                             zv::db::alteraTipoColuna(db, QStringLiteral("Configuracao"),
+                                                                      QStringLiteral("dsSenhaEmail"), QStringLiteral("TEXT"));
+                                         });
     });
 }

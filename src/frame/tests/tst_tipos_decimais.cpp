@@ -93,7 +93,7 @@ TEST_F(TiposDecimais, PassoDeAtualizacaoConverteUmBancoAntigo)
     RegistraPassosEsquema();
     zv::db::aplicaEsquema(db());
     zv::db::aplicaEsquema(db()); // run once only: the second application finds the step recorded
-    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao")).toInt(), 1);
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao WHERE dsPasso LIKE '%tipos decimais%'")).toInt(), 1);
     if (emPostgres()) {
         EXPECT_EQ(tipo("LogEventos", "vlValor"), QStringLiteral("numeric"));
         EXPECT_EQ(tipo("Grupo", "vlComissao"), QStringLiteral("double precision"));
