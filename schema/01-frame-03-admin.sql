@@ -216,7 +216,8 @@ CREATE TABLE Configuracao (
   certificado VARCHAR(300),
   nrSerieCertificado VARCHAR(300),
   dsEnviaEmail VARCHAR(100),
-  dsSenhaEmail VARCHAR(50),
+  -- kept encrypted (wider than the typed password)
+  dsSenhaEmail TEXT,
   nrSegundos INTEGER,
   indPresenca INTEGER,
   Campo_36 VARCHAR(1),

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 // The maintenance tools of the configuration form: the database view and the script run, the
@@ -8,20 +9,54 @@
 namespace zv::admin {
 
 // Panel "Atualizador de versão" (PnlAtualizacao), built whole: database view and script run.
+// Running a script needs the right TagScriptSQL (mode "V") besides the form's own; each run is
+// written to the event log (option "14") and the whole script to ScriptsSQL.log in the program
+// folder.
 QWidget* criaPainelAtualizacao(QWidget* pai);
-// Panel PnlChavesQuillon: edits one key of the workstation's Quillon.ini.
+// Panel PnlChavesQuillon: edits one key of the workstation's Quillon.ini. The section
+// [Seguranca] (the key of the stored passwords, the technician's hash) is shown masked and
+// cannot be written from here.
 QWidget* criaPainelChavesQuillon(QWidget* pai);
+
+// The right that runs SQL scripts on the database.
+inline constexpr int TagScriptSQL = 62;
 
 // The certificate chosen to sign NF-e: its subject name and serial number.
 struct CertificadoEscolhido {
     QString nome;
     QString numeroSerie;
 };
-// Lets the user choose the certificate; none when cancelled.
+// Lets the user choose the certificate file (PKCS#12 asks its password); none when cancelled.
+// Throws zv::Erro when the file cannot be read or the password is wrong.
 std::optional<CertificadoEscolhido> EscolherCertificado(QWidget* pai);
 
-// The technician's password that unlocks the NF-e and NFS-e fields: true when `digitada` matches
-// the configured one. Every try is logged (never the password).
+// The technician's password that unlocks the NF-e and NFS-e fields: true when `digitada`
+// (compared upper-cased) matches the configured one: an Argon2id hash in Quillon.ini
+// [Seguranca] SenhaTecnico, created with the maker's default password when absent. Every try
+// with a text is logged (option "13", never the password); an empty text is no try.
 bool confereSenhaTecnico(const QString& digitada);
+
+// Workstation helpers of the database view: the computer name (at most 15 characters) and the
+// last IPv4 address of this computer (a non-loopback one where there is one; empty when none).
+QString NomeEstacao();
+QString EnderecoIP();
+
+// What the database view shows of a ConfSQL.ini: database, server and role.
+struct VisaoBanco {
+    QString banco;
+    QString servidor;
+    bool lido = false; // false: the file, its key or the connection string could not be read
+};
+// Reads ConfSQL.ini ([BD] Path, scrambled) at `caminho`; never answers the string itself.
+VisaoBanco CarregaConfSQL(const QString& caminho);
+
+// Dialogs the tools open, replaceable (tests). An empty function restores the real dialog.
+// The file choice gets the title, the filter and the file chosen before; answers the file or
+// empty when cancelled.
+using EscolheArquivo = std::function<QString(QWidget* pai, const QString& titulo, const QString& filtro, const QString& anterior)>;
+void defineEscolheArquivo(EscolheArquivo f);
+// The certificate password; none when cancelled.
+using PedeSenhaCertificado = std::function<std::optional<QString>(QWidget* pai)>;
+void definePedeSenhaCertificado(PedeSenhaCertificado f);
 
 } // namespace zv::admin

@@ -48,5 +48,11 @@ void RegistraPassosEsquema()
                                                  zv::db::alteraTipoColuna(db, QStringLiteral("AlteracaoPreco"), c,
                                                                           QStringLiteral("NUMERIC(19,4)"));
                                          });
+        // The e-mail password is stored encrypted, longer than the 50 characters typed.
+        zv::db::registraPassoAtualizacao(QStringLiteral("2026-12-12.03 senha do e-mail cifrada sem largura"),
+                                         [](const QSqlDatabase& db) {
+                                             zv::db::alteraTipoColuna(db, QStringLiteral("Configuracao"),
+                                                                      QStringLiteral("dsSenhaEmail"), QStringLiteral("TEXT"));
+                                         });
     });
 }

@@ -104,7 +104,8 @@ const std::vector<PaginaFonte>& fonte()
             {850, "Lote e validade dos produtos", ""},
         }},
         {"TbSUti", "Utilitários", {
-            {51, "Senhas", ""}, {52, "Configurações do sistema", ""}, {470, "Manutenção dos cadastros", ""},
+            {51, "Senhas", ""}, {52, "Configurações do sistema", ""},
+            {62, "Executar script SQL no banco de dados", "", Nada, 52}, {470, "Manutenção dos cadastros", ""},
             {863, "Tabela de Preços", NAEI}, {53, "Aumento de preços", ""}, {54, "Promoções", ""},
             {57, "Calcula estoque minimo...", ""}, {58, "Cadastro de similares", ""}, {55, "Atualiza Filiais", ""},
             {56, "Backup", ""}, {50, "Meta dos Vendedores", NAEI}, {59, "Envio de Backup", ""},

@@ -40,7 +40,7 @@ struct Item {
 
 // The 14 tab pages in tab order.
 const QVector<Pagina>& paginas();
-// The 202 entries, page by page in screen order.
+// The 203 entries, page by page in screen order.
 const QVector<Item>& itens();
 // The entry of a tag; nullptr when the catalogue does not know it.
 const Item* item(int tag);

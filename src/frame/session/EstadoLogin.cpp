@@ -3,6 +3,7 @@
 #include "session/ColunasConfiguracao.h"
 #include "session/Configuracao.h"
 #include "util/ServicoNFe.h"
+#include "data/SegredosConfiguracao.h" // the stored passwords are encrypted
 
 #include <QSqlRecord>
 #include <mutex>
@@ -108,10 +109,12 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     inteiro("Campo_17", Campo_17);
     texto("Campo_21", Campo_21);
     texto("USUARIOPROXY", USUARIOPROXY);
-    texto("SENHAPROXY", SENHAPROXY);
+    SENHAPROXY = zv::segredos::decifra(le("SENHAPROXY").toString(), QStringLiteral("SenhaProxy"));
+    defineConfiguracao(QStringLiteral("SENHAPROXY"), SENHAPROXY);
     texto("PROXY", PROXY);
     booleano("LimitarDescontoFornecedor", LimitarDescontoFornecedor);
-    texto("dsSenhaEmail", dsSenhaEmail, 50);
+    dsSenhaEmail = zv::segredos::decifra(le("dsSenhaEmail").toString(), QStringLiteral("dsSenhaEmail")).left(50);
+    defineConfiguracao(QStringLiteral("dsSenhaEmail"), dsSenhaEmail);
     texto("dsEnviaEmail", dsEnviaEmail, 100);
     texto("dsEmail", dsEmail);
     texto("nrSegundos", nrSegundos, 2);
@@ -153,7 +156,7 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     texto("dsIPMaquinaVirtual", dsIPMaquinaVirtual);
     texto("IpFTP", IpFTP);
     texto("DsUsuarioFTP", DsUsuarioFTP);
-    DsSenhaFTP = CifraTexto(QStringLiteral("D"), le("DsSenhaFTP").toString());
+    DsSenhaFTP = zv::segredos::decifra(le("DsSenhaFTP").toString(), QStringLiteral("dsSenhaFTP"));
     defineConfiguracao(QStringLiteral("DsSenhaFTP"), DsSenhaFTP);
     texto("campo_26", campo_26, 1);
 }

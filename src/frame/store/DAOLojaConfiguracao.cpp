@@ -3,6 +3,7 @@
 #include "util/FuncoesTexto.h"
 
 #include "data/Conexoes.h"
+#include "data/SegredosConfiguracao.h"
 #include "session/Configuracao.h"
 #include "db/Consulta.h"
 
@@ -84,7 +85,10 @@ QString TDAOLoja::getConfiguracaoIE() { return lerTexto("dsInscricao"); }
 QString TDAOLoja::getConfiguracaoIM() { return lerTexto("IEMUNICIPAL"); }
 QString TDAOLoja::getConfiguracaoEnderecoEmail() { return lerTexto("dsEmail"); }
 QString TDAOLoja::getEnviaEmailConfiguracao() { return lerTexto("dsEnviaEmail"); }
-QString TDAOLoja::getSenhaEmailConfiguracao() { return lerTexto("dsSenhaEmail"); }
+QString TDAOLoja::getSenhaEmailConfiguracao()
+{
+    return zv::segredos::decifra(lerTexto("dsSenhaEmail"), QStringLiteral("dsSenhaEmail"));
+}
 QString TDAOLoja::getConfiguracaoObsServicoOs() { return lerTexto("obsServicoOs"); }
 QString TDAOLoja::getConfiguracaoOtimizaBusca() { return lerTexto("campo_41"); }
 QString TDAOLoja::getConfiguracaoRamoAtividade() { return lerTexto("campo_8"); }

@@ -94,5 +94,16 @@ QStringList alteraTipoColuna(Motor m, const QString& tabela, const QString& colu
                        .arg(t, c, tipoAtual, tipoNoMotor));
 }
 
+QStringList alargaParaTextoSQLite(const QString& tabela, const QString& coluna)
+{
+    const QString t = identificador(tabela);
+    const QString c = identificador(coluna);
+    const QString novo = identificador(QStringLiteral("zv_novo_") + c.left(50));
+    return {QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(t, novo),
+            QStringLiteral("UPDATE %1 SET %2 = %3").arg(t, novo, c),
+            QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t, c),
+            QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t, novo, c)};
+}
+
 } // namespace dialeto
 } // namespace zv::db

@@ -36,6 +36,10 @@ QString esquemaTemporario(Motor m);
 // Throws zv::Erro where the engine cannot change the type in place.
 QStringList alteraTipoColuna(Motor m, const QString& tabela, const QString& coluna, const QString& tipoAtual,
                              const QString& tipoNoMotor, const QString& usando);
+// SQLite: a VARCHAR(n) column (its width is a CHECK constraint) becomes a TEXT column without a
+// width by moving its values into a new column that takes its name (the column moves to the end of
+// the table). Only for a column without NOT NULL, default or index.
+QStringList alargaParaTextoSQLite(const QString& tabela, const QString& coluna);
 
 } // namespace dialeto
 } // namespace zv::db

@@ -405,11 +405,17 @@ void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QStri
         throw zv::Erro(QStringLiteral("Tipo desconhecido para %1.%2: %3").arg(tabela, coluna, tipo));
     QString atual;
     if (ehSQLite(db)) {
-        Consulta q(db, QStringLiteral("SELECT type FROM pragma_table_info(:t) WHERE lower(name) = lower(:c)"));
+        Consulta q(db, QStringLiteral("SELECT * FROM pragma_table_info(:t) WHERE lower(name) = lower(:c)"));
         q.executa({{"t", identificador(tabela)}, {"c", c.nome}});
         if (!q.proxima())
             throw zv::Erro(QStringLiteral("Coluna %1.%2 não existe.").arg(tabela, coluna));
-        atual = q.valor(0).toString();
+        atual = q.valor(QStringLiteral("type")).toString();
+        const bool semRestricao = q.valor(QStringLiteral("notnull")).toInt() == 0 && q.valor(QStringLiteral("dflt_value")).isNull();
+        if (semRestricao && c.tipo == QLatin1String("TEXT") && atual.toUpper().contains(QLatin1String("CHAR"))) {
+            for (const QString& sql : dialeto::alargaParaTextoSQLite(tabela, c.nome))
+                executa(db, sql);
+            return;
+        }
     }
     for (const QString& sql : dialeto::alteraTipoColuna(motor(db), tabela, c.nome, atual, tipoNoMotor(db, c), usando))
         executa(db, sql);

@@ -73,7 +73,8 @@ void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<P
 
 // For an upgrade step: changes the type of an existing column to a declared type ("NUMERIC(19,4)"),
 // `usando` an optional SQL expression converting the old value (PostgreSQL's USING). PostgreSQL
-// rewrites the column; SQLite keeps it where its storage already suits the new type and refuses
+// rewrites the column; SQLite keeps it where its storage already suits the new type, turns a
+// VARCHAR(n) without NOT NULL or default into TEXT (a width only lifted, values kept) and refuses
 // (zv::Erro) a change it could only make by rebuilding the table.
 void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,
                       const QString& usando = {});

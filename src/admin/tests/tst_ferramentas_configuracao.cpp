@@ -1,0 +1,406 @@
+#include "configuracao/FerramentasConfiguracao.h"
+
+#include "data/FuncoesArquivo.h"
+#include "data/SegredosConfiguracao.h"
+#include "data/SenhaUsuario.h"
+#include "session/EstadoLogin.h"
+#include "core/Erro.h"
+#include "core/Pastas.h"
+#include "TesteTelaMdi.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace zv::admin;
+using zv::teste::acha;
+using zv::teste::clica;
+using zv::teste::digita;
+using zv::teste::foto;
+
+namespace {
+
+// A throwaway self-signed certificate (serial 1A2B3C4D5E) as PEM and as PKCS#12 with the
+// password "segredo1".
+const char* const CertificadoPem =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIDaDCCAlCgAwIBAgIFGis8TV4wDQYJKoZIhvcNAQELBQAwSzELMAkGA1UEBhMC\n"
+    "QlIxEzARBgNVBAoMCkxvamEgVGVzdGUxJzAlBgNVBAMMHkxPSkEgVEVTVEUgTFRE\n"
+    "QToxMjM0NTY3ODAwMDE5NTAeFw0yNjEyMTIyMDUyMjFaFw0zNjEyMDkyMDUyMjFa\n"
+    "MEsxCzAJBgNVBAYTAkJSMRMwEQYDVQQKDApMb2phIFRlc3RlMScwJQYDVQQDDB5M\n"
+    "T0pBIFRFU1RFIExUREE6MTIzNDU2NzgwMDAxOTUwggEiMA0GCSqGSIb3DQEBAQUA\n"
+    "A4IBDwAwggEKAoIBAQCzmJ6R4EJjTU1DI2kY+X2HNJNCrR+Tnd06ge79OFoTj5uU\n"
+    "rdG6JIZJpUd4g1UdD/fI1g0T2Xq1CVQ3MDmXDqS292r38E94Pag+CswXE7BeYoIS\n"
+    "ekSGQQWdGuNfzdj9r5oPOE7b8xbALsQUK4uAe1EOAP3l9o8bhHYgrx55+ET5SVQO\n"
+    "ZXqfzE58hEmruz/HbvHIY3x/v4IyfbNkU5OwWa0kp0ZOUdYKAMxdNiUHTtHiNo80\n"
+    "eC4g/Dj2/p4LUJMxqi/sUSi5YAoE8pmzsbHuvvC92QQySigS3aAduw5Mu1PCn7UM\n"
+    "BoKB2QaBUtEd+V53t8OvohIYfc5eRr2mgYC5TOU7AgMBAAGjUzBRMB0GA1UdDgQW\n"
+    "BBT9ryMYmqJtvnF6C6RtDapsm45wgTAfBgNVHSMEGDAWgBT9ryMYmqJtvnF6C6Rt\n"
+    "Dapsm45wgTAPBgNVHRMBAf8EBTADAQH/MA0GCSqGSIb3DQEBCwUAA4IBAQAAzkDR\n"
+    "1kJ1hdanzxscY4fJGxxHc3RIvlg6azWw7FUi6w/mtUMdvDSK/+Abt50zjXSToyiZ\n"
+    "mAtg4+U+lIASJd83mCeC7hat4q/9Ig6CfNBtWp8CnPrcYdZZrjMIEPZO6h+89S+4\n"
+    "wB81L94OAcalJBPQI7oRamVDgXeWVv1qkou7lQdUuYxF/z+c6BaMSnhUXT7st+ff\n"
+    "/8k7Y8efdy6VgIsT0W58d9tqEXx/zQzFviX1DZAO5CX5+OgL0kzeUVk2D7yMjyQZ\n"
+    "lJ3BCIaIZllYYUi1hw3NJjAXj+lFmbVqta1qVKwrB6hEoMFVJdbO2/lcN0jej/jU\n"
+    "3R4LiSMCJE/38MKN\n"
+    "-----END CERTIFICATE-----\n";
+const char* const CertificadoPfx =
+    "MIIKPwIBAzCCCfUGCSqGSIb3DQEHAaCCCeYEggniMIIJ3jCCBFIGCSqGSIb3DQEHBqCCBEMwggQ/AgEAMIIEOAYJKoZIhvcNAQcB"
+    "MFcGCSqGSIb3DQEFDTBKMCkGCSqGSIb3DQEFDDAcBAgi3SKU58ROsAICCAAwDAYIKoZIhvcNAgkFADAdBglghkgBZQMEASoEED5Q"
+    "RP6Vz3vVNDfZVbWZN8+AggPQqJ4kkDxlj5EXjJ21YCLzQSmbsSfEdt7Zmi/RkBrHIfrYnNDZeJ1YMo/yrbja0ievUcKTqMah6flZ"
+    "UH7wT76mr5WeDg1wlflr9vssnsbG4+1GX9sO1ONYiDUijl1vaAsB6wMvJ/OKIccNixrFdAj0M+gcpxN46+cpYuhY52eD8jnOXivO"
+    "eTXnZ0yjDDKdkGPdnnzND65ORHhjxdKkTDhVqeBm96R8cINw8Wrystieh81D8aPUHMAOZBxVwBVdgyasbY66wT2yfoZHD1qcDbyR"
+    "Sz1czMNl6+SVpf/6Cz3BaMD5/nTUKPf/rF6p435+7MGPHI5tF3ZzvUbL2wLzYspyF5JJKoy01v+jJgtWTd3Gwos/czmMkKeShKyB"
+    "Q33z9E9Jwq2wIqGZ/mZ2iQZGBHfnqkspBQih9qKfGpOW+E9JwqTpu7AXyu2naczKAGdop01DMK3xl9+Zm1K24ZbUR2IQC7lQCAGI"
+    "tok+fnlqkavL7Zbi3trdpdxssRtMp+xOpLq8pqtEZc1uCwL2fM7j5fqWhBS7m/SbtlSB+bvm3V0GuPBIZtdwF4HKPFD1PMevYcBF"
+    "KNiO9vFMQyy7HU1OQI4XJEBGdcNqGxoXxQqQrW7Mgjz7VKGaoGyV6pQ5tDms/BcSLi/ZQqviSZur5yW8OUyLIO4McSbNMGglay76"
+    "DMq26cg4+ssDLfmS9VjXg18BqGTtrLQuwlkfQKLUpJBo77KQ7q+KV6KlpLrhtou8Hueh9jfF3+0SBNyDYf/ZGnl0+OWmp15XyVl8"
+    "eLt3q66SNxbZ1wsmRKkUgLSV6Vkiyv+Hh9hur15mI8Ms1SOlm2BDGdIHEiwdvVUSHEP+g/UaiAmuTdPOMjHipZ2d+zIRo0RIGCzZ"
+    "P621o+K5gkYU5hWvYc9fdo8YcW3QnonNd1GQ1s/JQjd4ijIZ/pWiig6ushBXJ2UESJIXYRYw/Q4R8paXVEcmMbM+Jy1nUDr5H8Va"
+    "GzoxCgrC9m3YbznjOzbWbtHNFXcea2U7cchErBkMe6b6zTfcBX1qFP6+z/8f8SUaJLuJndxehF/gpexfC7PmRp/meOpFeUGrldTD"
+    "vBwHkApLAIL4Hf+Zs6M+N0etj94agq0m+ltu4/omX9xARTXLC7Ho1OWTw9dzjRg5mCJk3+5uNQ8j3n6Q9zsBaRGIQOeFQ1zryK55"
+    "kaLmrjew9k/HINCn+PcE0yznin7B5/6LwQ+azQg7ycPias1UaCyq5pROWUtyuAFOaod2RncculjtG5zKSYcWYX6WulVFAVCxO0D+"
+    "3xgzQzw0XoC+r/BIpWaw0nd+jTCCBYQGCSqGSIb3DQEHAaCCBXUEggVxMIIFbTCCBWkGCyqGSIb3DQEMCgECoIIFMTCCBS0wVwYJ"
+    "KoZIhvcNAQUNMEowKQYJKoZIhvcNAQUMMBwECCxwSjQkGP0VAgIIADAMBggqhkiG9w0CCQUAMB0GCWCGSAFlAwQBKgQQmmNI1sep"
+    "e7OkpbcOhY68tgSCBNB7a6PBGoYdEmoE+KaZomfu08Jr4vunKw8NgxP0NajtHkYF7b4M5qUVTyl17RjzuiBijTgvttIVTrLyuLLB"
+    "hpKMZqzRH5Ps5/GHLfA18+fIxsXjaqBAL2VEsem8mutEt7+8bhgFt73IT7ib6PS+cZY/N6f7+CbeCKJ9sAHkTfmz6W5XYFkKam84"
+    "HrM9TeV423wA0aKsTQ3FhsopAqOqy5pu8WkejIBOaS2+0r8tEmooVkKmf4VXCZQqWVH2LydiSpHSPeNVpGwTqCDePzKQ2EqcaJF1"
+    "gJBsJivd89gskFHvskS4I0Z+hbb23+D5WUismhwmdqrzYKWxXvq6OT1OWEP5yltP8KECC5mjr0g7zV1ly4Dc4GFzyO4wamWxSH7l"
+    "rU17gnRPbHOQCDKeB2ZG213l2BqP5TkIivVflf4bIudt5ipiQLiYNzHCrIq9kBStrW7b6sUpIKqgsHN49TwQf5+7OEcfb8W9cb7E"
+    "d4gfqPsS3s1Rz5pycz4+Jvm6tVCQJjRb2gcvhVMubfIHcl8Gpp1xWRn4DcuDqVNEZ8kY/OPDCcuJW3gDfwH3NjdpHS6qG2eFGtHe"
+    "9nP7EUq0kB3ITNSXnlWvLSOzl1JyJq6GLxeRbV+iEjXnubNfEf0Xb6j4qk7PNsqVFqL33qQVW/WUx/ulBccAjyWGZERDR7DUFWcr"
+    "UGwoPIryaGwNvusjwLDNkD8oL3QAvXKzhaFxX/m9loMoTAnOB1xRhTfHCm8Qi+lQG2SYLUI9Caeo68xLyyfd2j5pSI9DPpEDrtLk"
+    "x1yXEAsv3aBbr1pTODmq2y9yfjySsiOd6ZHFuBE7/ANZeyhib+SSpO8pm0BulllBEMxqT1K+tQmZ53mnxCc0p4jIa9Eu8B+aRsW9"
+    "xRT6kNZNcqhXXMwDCeGYGd+41M6/leQFXXqdvataNQFgkA7Mf7cZh4bbPJtqAW2kJaA2TraNsMnVmOLPFbh9mu9Ojl3ep7ip0igG"
+    "pkHo/u1/WSij856PxReCir7b6vQz2M5cBxFuTToODHZiYfFuh4bhQRNyjjNnOfgf55Q5SMMabgKFlbnbdFgY9KqtwOZ9kl/Av62p"
+    "VRnkuARZGSr8uIbG1FWsE8YjzN8ATbZYx8a0bAvv7XDUhFfEMXKtujxGm1sHn6eFWBJFokpkLppsEjksxnNYIiJHt5F0MrvrS3Bp"
+    "sEYUfMK1uvGo83vTGNpZFwMJVwf+qzJ/no26p8MLJBY86B1vhprW2t147u4ubfFmj4f6kthaK99xdVqA2Xu6hXEv9ANvGO5OKGWl"
+    "KtgjH6jHBKuZf/hF7ddFf9SKPWeOpTx4BzGzpmPoJhCemEorhGfo3PL2iCwCgPZjMUW6/1j0QUN6vGFl3xHl1gp5rSmjwvHbJhms"
+    "fOFE6Zu75f1k1JKjRRSk7UM/09adYizE4ONtVB6rOtwxzb6mb/k0+ChVQJwWB8gK+Lt4zLSgt9vfMdKsDqQN+YEIoD0f68PJ5YKd"
+    "Ik2lfDYGM0QdpAMsgv+4OvaSXlPCKRqAHF2i/u8PLy3P606zHZzF9f74geOtBbZDRn4y/aPnrj1XCgNhCllY4zccP6F+KiGh7jqv"
+    "935sVN0hmvApGH/Q8O2OlPtCpbieBsWBlYm8PDe162/Bj2lUnwuz7xvS/0JV5TElMCMGCSqGSIb3DQEJFTEWBBRHu5d6AzXwIiJS"
+    "Ibywvw+p+sl8oDBBMDEwDQYJYIZIAWUDBAIBBQAEILkgXnP0mqE+bmAtvJzt3LKTnjHC9B/wFYgDERF6CiddBAhC9mXoScvoOwIC"
+    "CAA=";
+
+void escreve(const QString& caminho, const QByteArray& dados)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dados);
+}
+
+QString leArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+// The tools' panels in a window of their own, as the configuration form holds them.
+class Ferramentas : public TesteTelaMdi {
+protected:
+    void SetUp() override
+    {
+        TesteTelaMdi::SetUp();
+        m_janela = new QWidget;
+        m_janela->resize(760, 560);
+        auto* l = new QVBoxLayout(m_janela);
+        m_atualizacao = criaPainelAtualizacao(m_janela);
+        m_chaves = criaPainelChavesQuillon(m_janela);
+        l->addWidget(m_atualizacao);
+        l->addWidget(m_chaves);
+        m_chaves->hide();
+        m_janela->show();
+        QApplication::setActiveWindow(m_janela);
+        defineEscolheArquivo([this](QWidget*, const QString&, const QString& filtro, const QString& anterior) {
+            m_filtro = filtro;
+            m_anterior = anterior;
+            return m_escolhas.empty() ? QString() : m_escolhas.takeFirst();
+        });
+    }
+    void TearDown() override
+    {
+        defineEscolheArquivo({});
+        definePedeSenhaCertificado({});
+        delete m_janela;
+        TesteTelaMdi::TearDown();
+    }
+
+    QString arquivo(const QString& nome, const QByteArray& dados)
+    {
+        const QString caminho = QDir(m_tmp.path()).filePath(nome);
+        escreve(caminho, dados);
+        return caminho;
+    }
+    void concede(const char* tag)
+    {
+        EstadoLogin().Permissoes[0] = {QString::fromLatin1(tag), {}, {}, {}, QStringLiteral("X"), {}, {}};
+    }
+    QString script() { return acha<QTextEdit>(m_atualizacao, QStringLiteral("RichEdit1"))->toPlainText(); }
+    void carregaScript(const QString& caminho)
+    {
+        m_escolhas << caminho;
+        clica(acha<QPushButton>(m_atualizacao, QStringLiteral("Button2")));
+    }
+    int eventos(const QString& opcao, const QString& comeco)
+    {
+        return um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = :o AND dsEvento LIKE :e"),
+                  {{"o", opcao}, {"e", comeco + QLatin1Char('%')}}).toInt();
+    }
+
+    QWidget* m_janela = nullptr;
+    QWidget* m_atualizacao = nullptr;
+    QWidget* m_chaves = nullptr;
+    QStringList m_escolhas;
+    QString m_filtro;
+    QString m_anterior;
+};
+
+TEST_F(Ferramentas, ScriptPedeODireitoProprioERodaComoUmLote)
+{
+    const QByteArray texto = "CREATE TABLE zv_script (a INTEGER, b VARCHAR(10));\r\n"
+                             "INSERT INTO zv_script (a, b) VALUES (1, 'um;dois');\r\n";
+    carregaScript(arquivo(QStringLiteral("atualiza.sql"), texto));
+    EXPECT_EQ(m_filtro, QStringLiteral("All (*.txt *.sql);;TXT (*.txt);;SQL (*.sql)"));
+    ASSERT_TRUE(script().contains(QLatin1String("'um;dois'")));
+    auto* atualizar = acha<QPushButton>(m_atualizacao, QStringLiteral("Button3"));
+
+    // Tag 52 opens the form; the script needs its own right.
+    concede("52");
+    clica(atualizar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_FALSE(zv::db::existeTabela(db(), QStringLiteral("zv_script")));
+    EXPECT_FALSE(script().isEmpty());
+
+    concede("62");
+    mensagens().limpa();
+    mensagens().responde({false});
+    clica(atualizar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Tem certeza que deseja rodar este script agora?")});
+    EXPECT_FALSE(zv::db::existeTabela(db(), QStringLiteral("zv_script")));
+    EXPECT_TRUE(script().isEmpty()) << "No also drops the script";
+
+    carregaScript(QString()); // cancelled: the file chosen before comes back
+    EXPECT_EQ(m_anterior, QDir(m_tmp.path()).filePath(QStringLiteral("atualiza.sql")));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(atualizar);
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Tem certeza que deseja rodar este script agora?"),
+                                                 QStringLiteral("Banco de dados atualizado com sucesso!!!")}));
+    EXPECT_EQ(um(QStringLiteral("SELECT b FROM zv_script WHERE a = 1")).toString(), QStringLiteral("um;dois"));
+    EXPECT_TRUE(script().isEmpty());
+    EXPECT_EQ(eventos(QStringLiteral("14"), QStringLiteral("Script SQL executado na configuração: 2 comando(s)")), 1);
+    const QString registro = leArquivo(zv::pastas::arquivo(QStringLiteral("ScriptsSQL.log")));
+    EXPECT_TRUE(registro.contains(QLatin1String("INSERT INTO zv_script (a, b) VALUES (1, 'um;dois');")));
+    EXPECT_TRUE(registro.contains(QStringLiteral("usuário 7")));
+}
+
+TEST_F(Ferramentas, ScriptQueFalhaParaNoComandoEGuardaOTexto)
+{
+    concede("62");
+    carregaScript(arquivo(QStringLiteral("falha.sql"),
+                          "CREATE TABLE zv_parcial (a INTEGER);\nINSERT INTO zv_nao_existe (a) VALUES (1);\n"
+                          "INSERT INTO zv_parcial (a) VALUES (3);\n"));
+    mensagens().responde({true});
+    clica(acha<QPushButton>(m_atualizacao, QStringLiteral("Button3")));
+    ASSERT_EQ(mensagens().textos().size(), 2);
+    EXPECT_TRUE(mensagens().textos().at(1).startsWith(QLatin1String("Erro: O script parou no comando 2 de 3."))) << mensagens().ultimo().toStdString();
+    EXPECT_TRUE(zv::db::existeTabela(db(), QStringLiteral("zv_parcial"))) << "what ran before the error stays done";
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM zv_parcial")).toInt(), 0);
+    EXPECT_TRUE(script().contains(QLatin1String("zv_nao_existe")));
+}
+
+TEST_F(Ferramentas, CancelarOArquivoNoPrimeiroUsoLimpaDepoisRecarrega)
+{
+    carregaScript(QString());
+    EXPECT_TRUE(script().isEmpty());
+    const QString caminho = arquivo(QStringLiteral("a.txt"), "SELECT 1;");
+    carregaScript(caminho);
+    EXPECT_EQ(script(), QStringLiteral("SELECT 1;"));
+    escreve(caminho, "SELECT 2;");
+    carregaScript(QString());
+    EXPECT_EQ(script(), QStringLiteral("SELECT 2;"));
+    // Windows-1252 files read as such.
+    carregaScript(arquivo(QStringLiteral("b.sql"), "UPDATE t SET n = 'A\xc7\xc3O';"));
+    EXPECT_EQ(script(), QStringLiteral("UPDATE t SET n = 'AÇÃO';"));
+}
+
+TEST_F(Ferramentas, VisaoDoBancoMostraNomeEServidorNuncaAConexao)
+{
+    const QString estacao = NomeEstacao();
+    const struct {
+        const char* caso;
+        QString conexao; // empty: no ConfSQL.ini
+        QString banco;
+        QString servidor;
+        QString papel;
+        bool aviso;
+    } casos[] = {
+        {"servidor remoto", QStringLiteral("Driver=PostgreSQL;Host=SRV;Port=5432;Database=LOJA;User ID=u;Password=Segredo9"),
+         QStringLiteral("LOJA"), QStringLiteral("SRV"), QStringLiteral("Esta é uma estação"), false},
+        {"este computador", QStringLiteral("Driver=PostgreSQL;Host=%1;Database=LOJA2;User ID=u;Password=Segredo9").arg(estacao.toLower()),
+         QStringLiteral("LOJA2"), estacao.toLower(), QStringLiteral("Este é o servidor"), false},
+        {"instância nomeada", QStringLiteral("Driver=PostgreSQL;Host=%1\\INST;Database=LOJA3;User ID=u;Password=Segredo9").arg(estacao),
+         QStringLiteral("LOJA3"), estacao + QStringLiteral("\\INST"), QStringLiteral("Esta é uma estação"), false},
+        {"arquivo embutido", QStringLiteral("Driver=SQLite;Database=/dados/loja/vorn.db"), QStringLiteral("vorn.db"), estacao,
+         QStringLiteral("Este é o servidor"), false},
+        // The labels keep the former text; the role follows it.
+        {"sem arquivo", QString(), QStringLiteral("vorn.db"), estacao, QStringLiteral("Este é o servidor"), true},
+    };
+    for (const auto& c : casos) {
+        QFile::remove(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")));
+        if (!c.conexao.isEmpty())
+            GravaConexaoConfSQL(c.conexao);
+        mensagens().limpa();
+        clica(acha<QPushButton>(m_atualizacao, QStringLiteral("Button4")));
+        EXPECT_EQ(acha<QLabel>(m_atualizacao, QStringLiteral("Label31"))->text(), EnderecoIP()) << c.caso;
+        EXPECT_EQ(acha<QLabel>(m_atualizacao, QStringLiteral("Label33"))->text(), estacao) << c.caso;
+        EXPECT_EQ(acha<QLabel>(m_atualizacao, QStringLiteral("Label44"))->text(), c.banco) << c.caso;
+        EXPECT_EQ(acha<QLabel>(m_atualizacao, QStringLiteral("Label46"))->text(), c.servidor) << c.caso;
+        EXPECT_EQ(acha<QLabel>(m_atualizacao, QStringLiteral("Label47"))->text(), c.papel) << c.caso;
+        EXPECT_EQ(mensagens().textos(), c.aviso ? QStringList{QStringLiteral("Não foi possível ler o arquivo.")} : QStringList()) << c.caso;
+        for (QLabel* l : m_atualizacao->findChildren<QLabel*>())
+            EXPECT_FALSE(l->text().contains(QLatin1String("Segredo9")) || l->text().contains(QLatin1String("Driver="))) << c.caso;
+    }
+    foto(m_janela, QStringLiteral("PnlAtualizacao.png"));
+}
+
+TEST_F(Ferramentas, EditorDoQuillonIniGravaAChaveEEscondeASeguranca)
+{
+    m_atualizacao->hide();
+    m_chaves->show();
+    zv::segredos::cifra(QStringLiteral("x")); // makes the key of the stored passwords
+    const QString chave = LeIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"));
+    ASSERT_FALSE(chave.isEmpty());
+    auto* chaveEdt = acha<QLineEdit>(m_chaves, QStringLiteral("EdtChave"));
+    auto* flag = acha<QLineEdit>(m_chaves, QStringLiteral("EdtFlag"));
+    auto* parametro = acha<QLineEdit>(m_chaves, QStringLiteral("EdtParametro"));
+    auto* salvar = acha<QPushButton>(m_chaves, QStringLiteral("BitBtn3"));
+    auto* memo = acha<QPlainTextEdit>(m_chaves, QStringLiteral("Memo2"));
+    const QString ini = zv::pastas::arquivo(QStringLiteral("Quillon.ini"));
+
+    const QString pergunta = QStringLiteral("Tem certeza que deseja alterar o arquivo de configuração agora?");
+    const struct {
+        const char* chave;
+        const char* flag;
+        const char* parametro;
+        int resposta; // to the question: 1 Yes, 0 No, -1 none asked
+        QStringList mensagens;
+        const char* secaoLida; // where the result is looked up afterwards
+        const char* chaveLida;
+        const char* lido;      // nullptr: the key of the stored passwords, unchanged
+    } casos[] = {
+        {"porta", "Com1", "com2", 1, {pergunta}, "PORTA", "com1", "COM2"},
+        {"porta", "com1", "com9", 0, {pergunta}, "PORTA", "com1", "COM2"},
+        {"porta", "", "com8", -1, {}, "PORTA", "com1", "COM2"},
+        {"", "com1", "com8", -1, {}, "PORTA", "com1", "COM2"},
+        {"balanca", "Modelo", "", 1, {pergunta}, "BALANCA", "modelo", ""},
+        {"Seguranca", "ChaveSegredos", "AAAA", -1, {QStringLiteral("A seção SEGURANCA não pode ser alterada por aqui.")},
+         "Seguranca", "ChaveSegredos", nullptr},
+    };
+    for (const auto& c : casos) {
+        chaveEdt->clear();
+        flag->clear();
+        parametro->clear();
+        digita(chaveEdt, QString::fromUtf8(c.chave));
+        digita(flag, QString::fromUtf8(c.flag));
+        digita(parametro, QString::fromUtf8(c.parametro));
+        mensagens().limpa();
+        if (c.resposta >= 0)
+            mensagens().responde({c.resposta == 1});
+        clica(salvar);
+        EXPECT_EQ(mensagens().textos(), c.mensagens) << c.chave << "/" << c.flag;
+        const QString lido = LeIniQuillon(QString::fromLatin1(c.secaoLida), QString::fromLatin1(c.chaveLida), QStringLiteral("?"));
+        EXPECT_EQ(lido, c.lido ? QString::fromUtf8(c.lido) : chave) << c.chave << "/" << c.flag;
+    }
+    const QString arquivoIni = leArquivo(ini);
+    EXPECT_TRUE(arquivoIni.contains(QLatin1String("[PORTA]")));
+    EXPECT_TRUE(arquivoIni.contains(QLatin1String("com1=COM2")));
+
+    // The memo shows the file, the values of [Seguranca] masked; a read-only file opens too.
+    QFile::setPermissions(ini, QFileDevice::ReadOwner);
+    clica(acha<QPushButton>(m_chaves, QStringLiteral("BitBtn4")));
+    EXPECT_TRUE(memo->toPlainText().contains(QLatin1String("com1=COM2")));
+    EXPECT_TRUE(memo->toPlainText().contains(QLatin1String("ChaveSegredos=********")));
+    EXPECT_FALSE(memo->toPlainText().contains(chave));
+    EXPECT_TRUE(QFile::permissions(ini) & QFileDevice::WriteOwner);
+    EXPECT_EQ(acha<QPushButton>(m_chaves, QStringLiteral("BitBtn3"))->toolTip(),
+              QStringLiteral("Salva a nova configuração da porta da impressora fiscal"));
+    foto(m_janela, QStringLiteral("PnlChavesQuillon.png"));
+}
+
+TEST_F(Ferramentas, SenhaDoTecnicoPorHashCriadoUmaVezETentativasNoLog)
+{
+    EXPECT_TRUE(LeIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("SenhaTecnico")).isEmpty());
+    EXPECT_FALSE(confereSenhaTecnico(QStringLiteral("KELMARD")));
+    const QString hash = LeIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("SenhaTecnico"));
+    EXPECT_TRUE(hash.startsWith(QLatin1String("$argon2id$")));
+    const std::pair<const char*, bool> casos[] = {
+        {"KELMARD7", true}, {"kelmard7", true}, {"KelMard7", true}, {"KELMARD7 ", false}, {"KELMARD8", false}, {"", false},
+    };
+    for (const auto& [digitada, esperado] : casos)
+        EXPECT_EQ(confereSenhaTecnico(QString::fromLatin1(digitada)), esperado) << digitada;
+    EXPECT_EQ(LeIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("SenhaTecnico")), hash) << "made once";
+    EXPECT_EQ(eventos(QStringLiteral("13"), QStringLiteral("Campos da NF-e/NFS-e liberados com a senha do técnico")), 3);
+    EXPECT_EQ(eventos(QStringLiteral("13"), QStringLiteral("Senha do técnico recusada na configuração")), 3)
+        << "the empty text is no try";
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdUsuario = 7")).toInt(), 6);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE zv_fold(dsEvento) LIKE '%kelmard%' "
+                                "OR zv_fold(DadosAlteracao) LIKE '%kelmard%'")).toInt(), 0);
+
+    // Another hash is another password; a value written in the clear never unlocks.
+    GravaIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("SenhaTecnico"), SenhaUsuario::geraHash(QStringLiteral("NOVA1234")));
+    EXPECT_TRUE(confereSenhaTecnico(QStringLiteral("nova1234")));
+    EXPECT_FALSE(confereSenhaTecnico(QStringLiteral("KELMARD7")));
+    GravaIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("SenhaTecnico"), QStringLiteral("KELMARD7"));
+    EXPECT_FALSE(confereSenhaTecnico(QStringLiteral("KELMARD7")));
+}
+
+TEST_F(Ferramentas, CertificadoDeArquivoPemOuPfxComSenha)
+{
+    const QString pem = arquivo(QStringLiteral("loja.pem"), CertificadoPem);
+    const QString pfx = arquivo(QStringLiteral("loja.pfx"), QByteArray::fromBase64(CertificadoPfx));
+    int senhasPedidas = 0;
+    std::optional<QString> senha;
+    definePedeSenhaCertificado([&](QWidget*) {
+        ++senhasPedidas;
+        return senha;
+    });
+    const QString nome = QStringLiteral("LOJA TESTE LTDA:12345678000195");
+
+    m_escolhas << pem;
+    auto c = EscolherCertificado(m_janela);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->nome, nome);
+    EXPECT_EQ(c->numeroSerie, QStringLiteral("1A2B3C4D5E"));
+    EXPECT_EQ(senhasPedidas, 0) << "a PEM file has no password";
+
+    senha = QStringLiteral("segredo1");
+    m_escolhas << pfx;
+    c = EscolherCertificado(m_janela);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->nome, nome);
+    EXPECT_EQ(c->numeroSerie, QStringLiteral("1A2B3C4D5E"));
+
+    senha = QStringLiteral("errada");
+    m_escolhas << pfx;
+    try {
+        EscolherCertificado(m_janela);
+        ADD_FAILURE() << "a wrong password must fail";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Não foi possível ler o certificado. Verifique o arquivo e a senha."));
+    }
+    m_escolhas << arquivo(QStringLiteral("vazio.pem"), "não é certificado");
+    EXPECT_THROW(EscolherCertificado(m_janela), zv::Erro);
+
+    // Cancelling the file or the password chooses nothing.
+    EXPECT_FALSE(EscolherCertificado(m_janela).has_value());
+    senha.reset();
+    m_escolhas << pfx;
+    EXPECT_FALSE(EscolherCertificado(m_janela).has_value());
+}
