@@ -264,8 +264,10 @@ TEST_F(ConfiguracaoTela, ColunasSemControleESenhasSobrevivemAoSalvar)
     EXPECT_EQ(coluna(QStringLiteral("dsSenhaFTP")).toString(), QStringLiteral("ftp-guardada"));
     EXPECT_EQ(coluna(QStringLiteral("dsSenhaEmail")).toString(), QStringLiteral("mail-guardada"));
     EXPECT_EQ(coluna(QStringLiteral("dsCSC")).toString(), QStringLiteral("CSC123"));
-    // A typed password replaces the stored one, in its stored form.
-    EXPECT_EQ(coluna(QStringLiteral("SenhaProxy")).toString(), zv::segredos::cifra(QStringLiteral("nova-proxy")));
+    // A typed password replaces the stored one, encrypted.
+    const QString guardada = coluna(QStringLiteral("SenhaProxy")).toString();
+    EXPECT_FALSE(guardada.contains(QStringLiteral("nova-proxy")));
+    EXPECT_EQ(zv::segredos::decifra(guardada, QStringLiteral("SenhaProxy")), QStringLiteral("nova-proxy"));
 }
 
 TEST_F(ConfiguracaoTela, CampoObrigatorioVazioRecusaOSalvar)
