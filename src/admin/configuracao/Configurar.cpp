@@ -4,7 +4,7 @@
 #include "configuracao/FerramentasConfiguracao.h"
 #include "configuracao/RegimeTributario.h"
 #include "data/FuncoesArquivo.h"
-#include "data/SegredosConfiguracao.h"
+#include "session/SegredosConfiguracao.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
 #include "session/ColunasConfiguracao.h"

@@ -4,7 +4,7 @@
 #include "TestePrincipal.h"
 #include "db/Consulta.h"
 #include "session/ColunasConfiguracao.h"
-#include "data/SegredosConfiguracao.h"
+#include "session/SegredosConfiguracao.h"
 #include "util/Cifra.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "configuracao/FerramentasConfiguracao.h"
 
 #include "data/FuncoesArquivo.h"
-#include "data/SegredosConfiguracao.h"
+#include "session/SegredosConfiguracao.h"
 #include "data/SenhaUsuario.h"
 #include "session/EstadoLogin.h"
 #include "core/Erro.h"

@@ -2,6 +2,7 @@
 #include "util/Cifra.h"
 #include "data/Conexoes.h"
 #include "session/EstadoLogin.h"
+#include "session/SegredosConfiguracao.h"
 #include "db/Relogio.h"
 #include "core/ArquivoIni.h"
 #include "core/Erro.h"
@@ -90,6 +91,14 @@ void RegistraErro(const QString& classeMetodo, const QString& mensagem)
     } catch (...) {
     }
 }
+
+namespace {
+// The configuration secrets report a value that does not decrypt to the error log.
+const bool registroSegredos = [] {
+    zv::segredos::defineRegistroFalha(RegistraErro);
+    return true;
+}();
+} // namespace
 
 QString LeConexaoConfSQL()
 {

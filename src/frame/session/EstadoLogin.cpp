@@ -3,7 +3,7 @@
 #include "session/ColunasConfiguracao.h"
 #include "session/Configuracao.h"
 #include "util/ServicoNFe.h"
-#include "data/SegredosConfiguracao.h" // the stored passwords are encrypted
+#include "session/SegredosConfiguracao.h" // the stored passwords are encrypted
 
 #include <QSqlRecord>
 #include <mutex>

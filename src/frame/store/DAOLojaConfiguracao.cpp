@@ -3,7 +3,7 @@
 #include "util/FuncoesTexto.h"
 
 #include "data/Conexoes.h"
-#include "data/SegredosConfiguracao.h"
+#include "session/SegredosConfiguracao.h"
 #include "session/Configuracao.h"
 #include "db/Consulta.h"
 

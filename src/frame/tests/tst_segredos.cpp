@@ -1,6 +1,6 @@
 #include "data/FuncoesArquivo.h"
 #include "data/PassosEsquema.h"
-#include "data/SegredosConfiguracao.h"
+#include "session/SegredosConfiguracao.h"
 #include "session/EstadoLogin.h"
 #include "store/NEGLoja.h"
 #include "util/Cifra.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 // Passwords kept in the configuration row (FTP, proxy, e-mail) are stored encrypted with the
 // store's key (a setting), never in the clear; every reader goes through decifra().
@@ -22,5 +23,9 @@ bool ehSegredo(const QString& coluna);
 
 // Whether a stored value is already in the encrypted form.
 bool ehCifrado(const QString& guardado);
+
+// Where a value that does not decrypt is reported (origin, text): the error log, which lives in a
+// layer above this one and hands its writer in.
+void defineRegistroFalha(std::function<void(const QString& origem, const QString& texto)> registra);
 
 } // namespace zv::segredos

@@ -1,5 +1,5 @@
-#include "data/SegredosConfiguracao.h"
-#include "data/FuncoesArquivo.h"
+#include "session/SegredosConfiguracao.h"
+#include "core/ArquivoIni.h"
 #include "util/Cifra.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
@@ -21,13 +21,16 @@ void iniciaSodium()
         throw zv::Erro(QStringLiteral("Não foi possível iniciar a biblioteca de criptografia."));
 }
 
+// The program folder's Quillon.ini.
+zv::ArquivoIni quillon() { return zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))); }
+
 // The key as configured: empty when no key is set anywhere. A set value that is not the base64
 // of 32 bytes throws.
 QByteArray chaveConfigurada()
 {
     QByteArray texto = qgetenv(VariavelChave).trimmed();
     if (texto.isEmpty())
-        texto = LeIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos")).trimmed().toLatin1();
+        texto = quillon().le(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"), {}).trimmed().toLatin1();
     if (texto.isEmpty())
         return {};
     const auto r = QByteArray::fromBase64Encoding(texto, QByteArray::AbortOnBase64DecodingErrors);
@@ -44,15 +47,25 @@ QByteArray chaveParaCifrar()
         return chave;
     chave.resize(crypto_secretbox_KEYBYTES);
     randombytes_buf(chave.data(), size_t(chave.size()));
-    GravaIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"), QString::fromLatin1(chave.toBase64()));
+    quillon().grava(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"), QString::fromLatin1(chave.toBase64()));
     // The file now holds a key: readable by its owner only, as ConfSQL.ini is.
     QFile::setPermissions(zv::pastas::arquivo(QStringLiteral("Quillon.ini")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return chave;
 }
 
+std::function<void(const QString&, const QString&)>& registroFalha()
+{
+    static std::function<void(const QString&, const QString&)> f;
+    return f;
+}
+
 void registraFalha(const QString& coluna)
 {
-    RegistraErro(QStringLiteral("zv::segredos::decifra"),
+    if (!registroFalha()) {
+        qWarning("zv::segredos::decifra: valor guardado em %s não decifra", qPrintable(coluna.left(40)));
+        return;
+    }
+    registroFalha()(QStringLiteral("zv::segredos::decifra"),
                  QStringLiteral("Não foi possível decifrar a senha guardada em %1: chave diferente ou valor danificado.")
                      .arg(coluna.left(40)));
 }
@@ -125,6 +138,11 @@ bool ehSegredo(const QString& coluna)
         if (coluna.trimmed().compare(c, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+void defineRegistroFalha(std::function<void(const QString&, const QString&)> registra)
+{
+    registroFalha() = std::move(registra);
 }
 
 } // namespace zv::segredos
