@@ -45,16 +45,8 @@ bool isentaOuNaoTributada(const QString& dsTributacao)
 // SugeridoPorDivisao, a list separated by commas or semicolons; none by default.
 bool precoSugeridoPorDivisao()
 {
-    const QString flag = TNEGLoja::getFlagEmpresaConfiguracao().trimmed();
-    if (flag.isEmpty())
-        return false;
-    const QStringList lista = LeIniQuillon(QStringLiteral("PRECOS"), QStringLiteral("SugeridoPorDivisao"))
-                                  .toUpper()
-                                  .split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
-    for (const QString& f : lista)
-        if (f.trimmed() == flag)
-            return true;
-    return false;
+    return InstalacaoListada(QStringLiteral("PRECOS"), QStringLiteral("SugeridoPorDivisao"),
+                             TNEGLoja::getFlagEmpresaConfiguracao());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QHostInfo>
 #include <QLockFile>
 #include <QSqlDatabase>
@@ -151,6 +152,18 @@ QString LeIniQuillon(const QString& secao, const QString& chave, const QString& 
 void GravaIniQuillon(const QString& secao, const QString& chave, const QString& valor)
 {
     zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))).grava(secao, chave, valor);
+}
+
+bool InstalacaoListada(const QString& secao, const QString& chave, const QString& identidade)
+{
+    const QString procurada = identidade.trimmed().toUpper();
+    if (procurada.isEmpty())
+        return false;
+    const QStringList lista = LeIniQuillon(secao, chave).toUpper().split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
+    for (const QString& item : lista)
+        if (item.trimmed() == procurada)
+            return true;
+    return false;
 }
 
 void GravaIni(const QString& secao, const QString& chave, const QString& valor, const QString& arquivo)

@@ -28,6 +28,10 @@ void GravaConexaoConfSQL(const QString& conexao);
 
 QString LeIniQuillon(const QString& secao, const QString& chave, const QString& padrao = {});
 void GravaIniQuillon(const QString& secao, const QString& chave, const QString& valor);
+// Whether an installation's identity (Campo_19, compared upper-cased) is listed in a Quillon.ini
+// key holding identities separated by commas or semicolons: how the few features made for one
+// installation are switched on. An empty identity is never listed.
+bool InstalacaoListada(const QString& secao, const QString& chave, const QString& identidade);
 void GravaIni(const QString& secao, const QString& chave, const QString& valor, const QString& arquivo);
 // The workstation's Quillon.ini with the databases of the running copies (BANCO_EM_USO_1/2),
 // in the workstation's folder.

@@ -668,16 +668,7 @@ void EscolheItemMenu(QAction* item)
 
 bool OcultaConsultaCreditoVendedor(const QString& flagInstalacao)
 {
-    const QString flag = flagInstalacao.trimmed().toUpper();
-    if (flag.isEmpty())
-        return false;
-    const QStringList lista = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("OcultaConsCredito"))
-                                  .toUpper()
-                                  .split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
-    for (const QString& f : lista)
-        if (f.trimmed() == flag)
-            return true;
-    return false;
+    return InstalacaoListada(QStringLiteral("MENU"), QStringLiteral("OcultaConsCredito"), flagInstalacao);
 }
 
 void MontaMenuPrincipal(TFormPrincipal& principal)

@@ -488,8 +488,9 @@ TEST_F(Inicializacao, ConfSQLVazioIlegivelOuDanificadoNuncaAbreBancoNemPrimeiroA
         EXPECT_EQ(mensagens().textos(), QStringList{c.motivo + ConfigureAConexao}) << c.nome;
         EXPECT_TRUE(DModulo->stringConexao().isEmpty()) << c.nome;
         // The file is left as it was for whoever repairs it.
-        if (QFile f(caminho); f.open(QIODevice::ReadOnly))
+        if (QFile f(caminho); f.open(QIODevice::ReadOnly)) {
             EXPECT_EQ(f.readAll(), antes) << c.nome;
+        }
         Inicio::encerra();
     }
     Inicio::etapas().abreLogin.remove(login);

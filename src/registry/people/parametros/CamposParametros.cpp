@@ -91,16 +91,7 @@ void campoValor(QLineEdit* campo, std::function<void()> depois)
 
 bool instalacaoListada(const QString& chave)
 {
-    const QString identidade = EstadoLogin().Campo_19.trimmed().toUpper();
-    if (identidade.isEmpty())
-        return false;
-    const QStringList lista = LeIniQuillon(QStringLiteral("CADASTROS"), chave)
-                                  .toUpper()
-                                  .split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
-    for (const QString& i : lista)
-        if (i.trimmed() == identidade)
-            return true;
-    return false;
+    return InstalacaoListada(QStringLiteral("CADASTROS"), chave, EstadoLogin().Campo_19);
 }
 
 } // namespace zv::cadastros
