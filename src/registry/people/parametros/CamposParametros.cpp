@@ -7,6 +7,7 @@
 #include "ui/Guarda.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QObject>
@@ -87,6 +88,14 @@ void campoValor(QLineEdit* campo, std::function<void()> depois)
         if (depois)
             depois();
     });
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setBuddy(campo);
+    return l;
 }
 
 bool instalacaoListada(const QString& chave)

@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -15,6 +16,9 @@ void maiusculas(QLineEdit* campo, std::function<QString(QString)> troca = {});
 void aoSair(QWidget* campo, std::function<void()> acao);
 // Leading and trailing blanks are removed when the focus leaves the edit.
 void aparaAoSair(QLineEdit* campo);
+
+// A caption named `nome` for `campo` (its buddy: Alt + the underlined letter focuses the field).
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo);
 
 // A percentage or factor as typed ("1,5", "-2", "10,25"); empty or unreadable text reads as 0.
 double numeroDe(const QString& texto);

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using zv::cadastros::rotulo;
 using zv::cadastros::duasCasas;
 using zv::cadastros::numeroDe;
 using zv::db::Consulta;
@@ -33,14 +34,6 @@ QLineEdit* edit(QWidget* pai, const char* nome, int tamanho)
     if (tamanho > 0)
         e->setMaxLength(tamanho);
     return e;
-}
-
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
 }
 
 } // namespace

@@ -25,21 +25,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using zv::cadastros::rotulo;
 using zv::cadastros::duasCasas;
 using zv::cadastros::numeroDe;
 using zv::db::Consulta;
-
-namespace {
-
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
-}
-
-} // namespace
 
 TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
     : TFrmMdCadastro(parent)
