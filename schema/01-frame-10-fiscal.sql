@@ -49,3 +49,15 @@ CREATE TABLE TB_COFINS (
   cdCofins INTEGER NOT NULL PRIMARY KEY,
   dsCofins VARCHAR(120)
 );
+
+-- Issued fiscal documents with their stored XML (the smaller form the configuration screen reads:
+-- NFC-e still waiting for authorisation before the signing certificate is changed).
+CREATE TABLE xml_emitidos (
+  dsLancamento VARCHAR(12),
+  dsModelo VARCHAR(2),
+  nrProtocolo VARCHAR(20),
+  arquivo TEXT,
+  dtemissao TIMESTAMP,
+  NRCOD_SIT INTEGER
+);
+CREATE INDEX ix_xml_emitidos_dsModelo ON xml_emitidos (dsModelo);

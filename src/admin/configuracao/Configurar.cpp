@@ -662,6 +662,21 @@ void TFrmConfigurar::montaTecnico()
     adicionaLinha(nfse, QStringLiteral("Chave para alteração"), senha2, QStringLiteral("LblSenha2"));
 
     connect(cert, &QPushButton::clicked, this, zv::guardado(this, [this] {
+                // NFC-e issued offline are signed again on sending: a new certificate strands them.
+                bool offline = false;
+                try {
+                    offline = zv::admin::ExisteNFCeOffline(db());
+                } catch (const std::exception&) {
+                    zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao,
+                                           QStringLiteral("Ocorreu algum erro ao tentar selecionar as NFC-e offlines."),
+                                           QStringLiteral("Informação"));
+                    return;
+                }
+                if (offline
+                    && !zv::mensagens().pergunta(QStringLiteral("Existe(m) NFC-e offLine, com a troca do certificado não será "
+                                                                "possível envia-las para a SEFAZ. Deseja alterar o certificado "
+                                                                "mesmo assim?")))
+                    return;
                 if (const auto escolhido = zv::admin::EscolherCertificado(this)) {
                     w<QLineEdit>(QStringLiteral("EdtCertificado"))->setText(escolhido->nome);
                     w<QLineEdit>(QStringLiteral("EdtNrSerieCertificado"))->setText(escolhido->numeroSerie);

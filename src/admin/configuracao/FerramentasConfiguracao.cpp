@@ -1,4 +1,5 @@
 #include "configuracao/FerramentasConfiguracao.h"
+#include "db/Relogio.h"
 
 #include "data/FuncoesArquivo.h"
 #include "data/LogEventos.h"
@@ -426,6 +427,29 @@ bool confereSenhaTecnico(const QString& digitada)
                             : QStringLiteral("Senha do técnico recusada na configuração"),
                          QString(), QString(), zv::Currency(), EstadoLogin().codigoUsuario(), QStringLiteral("13"), QString());
     return ok;
+}
+
+bool ExisteNFCeOffline(const QSqlDatabase& db)
+{
+    const QDateTime limite = zv::db::Relogio::agoraServidor(db).addDays(-120);
+    return zv::db::escalar(db,
+                           QStringLiteral("SELECT dsLancamento FROM xml_emitidos WHERE dsModelo = '65' AND nrProtocolo IS NULL "
+                                          "AND arquivo IS NOT NULL AND dtemissao >= :limite AND NRCOD_SIT <> 5 LIMIT 1"),
+                           {{"limite", limite}})
+        .isValid();
+}
+
+QPlainTextEdit* retornarHistoricoDeAlteracoes(QWidget* formulario)
+{
+    auto* memo = new QPlainTextEdit(formulario);
+    memo->setObjectName(QStringLiteral("MemoHistorico"));
+    memo->setReadOnly(true);
+    memo->resize(561, 429);
+    memo->hide();
+    memo->setPlainText(QString(22, QLatin1Char(' ')) + QStringLiteral("HISTÓRICO DE ATUALIZAÇÕES:\n") +
+                       QStringLiteral("12/12/2026 - Configurações: senhas guardadas cifradas; troca do regime tributário "
+                                      "gravada junto com as configurações.\n \n"));
+    return memo;
 }
 
 } // namespace zv::admin

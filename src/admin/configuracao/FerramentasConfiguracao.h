@@ -1,6 +1,9 @@
 #pragma once
+#include <QSqlDatabase>
 #include <QString>
 #include <QWidget>
+
+class QPlainTextEdit;
 #include <functional>
 #include <optional>
 
@@ -29,6 +32,13 @@ struct CertificadoEscolhido {
 // Lets the user choose the certificate file (PKCS#12 asks its password); none when cancelled.
 // Throws zv::Erro when the file cannot be read or the password is wrong.
 std::optional<CertificadoEscolhido> EscolherCertificado(QWidget* pai);
+
+// Whether an NFC-e of the last 120 days is stored and still waiting for authorisation (issued
+// offline): a new certificate could not send it any more.
+bool ExisteNFCeOffline(const QSqlDatabase& db);
+
+// A hidden memo of 561 × 429 on `formulario` holding the release notes, answered to the caller.
+QPlainTextEdit* retornarHistoricoDeAlteracoes(QWidget* formulario);
 
 // The technician's password that unlocks the NF-e and NFS-e fields: true when `digitada`
 // (compared upper-cased) matches the configured one: an Argon2id hash in Quillon.ini

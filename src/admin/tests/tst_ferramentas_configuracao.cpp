@@ -4,6 +4,7 @@
 #include "session/SegredosConfiguracao.h"
 #include "data/SenhaUsuario.h"
 #include "session/EstadoLogin.h"
+#include "db/Relogio.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
 #include "TesteTelaMdi.h"
@@ -403,4 +404,50 @@ TEST_F(Ferramentas, CertificadoDeArquivoPemOuPfxComSenha)
     senha.reset();
     m_escolhas << pfx;
     EXPECT_FALSE(EscolherCertificado(m_janela).has_value());
+}
+
+// Before the certificate changes: an NFC-e of the last 120 days with its XML, without protocol and
+// not cancelled (situation 5) was issued offline; anything else does not count.
+TEST_F(Ferramentas, NFCeOfflineAntesDeTrocarOCertificado)
+{
+    const QDateTime agora = zv::db::Relogio::agoraServidor(db());
+    struct Caso {
+        const char* nome;
+        const char* modelo;
+        QVariant protocolo;
+        QVariant arquivo;
+        int diasAtras;
+        int situacao;
+        bool offline;
+    };
+    const Caso casos[] = {
+        {"aguardando", "65", {}, QStringLiteral("<xml/>"), 3, 0, true},
+        {"autorizada", "65", QStringLiteral("135260000000001"), QStringLiteral("<xml/>"), 3, 0, false},
+        {"sem XML", "65", {}, {}, 3, 0, false},
+        {"antiga", "65", {}, QStringLiteral("<xml/>"), 121, 0, false},
+        {"cancelada", "65", {}, QStringLiteral("<xml/>"), 3, 5, false},
+        {"NF-e", "55", {}, QStringLiteral("<xml/>"), 3, 0, false},
+    };
+    for (const Caso& c : casos) {
+        zv::db::executa(db(), QStringLiteral("DELETE FROM xml_emitidos"));
+        zv::db::executa(db(),
+                        QStringLiteral("INSERT INTO xml_emitidos (dsLancamento, dsModelo, nrProtocolo, arquivo, dtemissao, NRCOD_SIT) "
+                                       "VALUES ('1', :m, :p, :a, :d, :s)"),
+                        {{"m", QString::fromLatin1(c.modelo)},
+                         {"p", c.protocolo.isValid() ? c.protocolo : QVariant(QMetaType::fromType<QString>())},
+                         {"a", c.arquivo.isValid() ? c.arquivo : QVariant(QMetaType::fromType<QString>())},
+                         {"d", agora.addDays(-c.diasAtras)},
+                         {"s", c.situacao}});
+        EXPECT_EQ(ExisteNFCeOffline(db()), c.offline) << c.nome;
+    }
+}
+
+TEST_F(Ferramentas, HistoricoDeAlteracoesNumMemoEscondido)
+{
+    QPlainTextEdit* memo = retornarHistoricoDeAlteracoes(m_janela);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->parentWidget(), m_janela);
+    EXPECT_FALSE(memo->isVisible());
+    EXPECT_EQ(memo->size(), QSize(561, 429));
+    EXPECT_TRUE(memo->toPlainText().startsWith(QString(22, QLatin1Char(' ')) + QStringLiteral("HISTÓRICO DE ATUALIZAÇÕES:")));
 }
