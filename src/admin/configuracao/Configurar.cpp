@@ -20,6 +20,8 @@
 
 #include <QBoxLayout>
 #include <QBuffer>
+#include <QAbstractScrollArea>
+#include <QTextEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -960,6 +962,28 @@ void TFrmConfigurar::mostraSecao(int no)
         const QSignalBlocker bloqueio(TreeView1);
         TreeView1->setCurrentItem(TreeView1->topLevelItem(no));
     }
+    if (Status == Alterar && TreeView1->hasFocus() == false)
+        focaSecao();
+}
+
+// While editing, the keyboard starts in the section in view: its first field that takes input.
+void TFrmConfigurar::focaSecao()
+{
+    QWidget* painel = m_pilha->currentWidget();
+    if (!painel)
+        return;
+    // The form's focus chain in tab order; the first of the panel's fields that takes input.
+    QWidget* w = nextInFocusChain();
+    for (int passos = 0; w && w != this && passos < 20000; ++passos, w = w->nextInFocusChain()) {
+        if (!painel->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(painel) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly())
+            continue;
+        if (qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QTextEdit*>(w))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 // --- Lists ---
@@ -1250,8 +1274,10 @@ void TFrmConfigurar::DesabilitaEdicao()
 void TFrmConfigurar::BtnMdAlterarClick()
 {
     TFrmMdCadastro::BtnMdAlterarClick();
-    if (Status == Alterar)
+    if (Status == Alterar) {
         HabilitaEdicao();
+        focaSecao();
+    }
 }
 
 void TFrmConfigurar::Help1Click()

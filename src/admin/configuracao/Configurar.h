@@ -61,6 +61,7 @@ public:
     // The panel of a section (node index of the tree, or SNDG).
     QWidget* painel(int secao) const;
     // Raises a section as a click on its node does.
+    void focaSecao();
     void mostraSecao(int no);
 
     void CarregaConfiguracao();

@@ -653,3 +653,18 @@ TEST_F(ConfiguracaoTela, TrocaDeRegimePelaTelaConfirmadaOuRecusada)
     EXPECT_EQ(EstadoLogin().tpEmpresa, QStringLiteral("N"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '14'")).toInt(), 4); // two saves and blocks B and D
 }
+
+TEST_F(ConfiguracaoTela, AlterarPoeOTecladoNaSecaoEmVista)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    auto* arvore = c<QTreeWidget>(f, "TreeView1");
+    const QList<QTreeWidgetItem*> empresa = arvore->findItems(QStringLiteral("Dados da Empresa"), Qt::MatchExactly);
+    ASSERT_EQ(empresa.size(), 1);
+    arvore->setCurrentItem(empresa.first());
+    processa();
+    altera(f);
+    processa();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("EdtEmpresa"));
+}
