@@ -31,6 +31,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -119,6 +120,31 @@ void TRadioGroup::habilitaItem(int item, bool habilita)
 // --- The screen ---
 
 namespace {
+
+// Lets only `primeiro` through while the caret stands at the start of the edit.
+class PrimeiroDigito : public QObject {
+public:
+    PrimeiroDigito(QLineEdit* campo, QChar primeiro) : QObject(campo), m_campo(campo), m_primeiro(primeiro)
+    {
+        campo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (alvo != m_campo || e->type() != QEvent::KeyPress || m_campo->cursorPosition() != 0 || m_campo->hasSelectedText())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Backspace)
+            return true;
+        const QString t = k->text();
+        return !t.isEmpty() && t.at(0).isPrint() && t != QString(m_primeiro);
+    }
+
+private:
+    QLineEdit* m_campo;
+    QChar m_primeiro;
+};
 
 const QString TextoMantida = QStringLiteral("(mantida)");
 
@@ -841,6 +867,14 @@ void TFrmConfigurar::ligaRegras()
         w<QLineEdit>(QStringLiteral("EdtInscricao"))->setText(w<QLineEdit>(QStringLiteral("EdtIENDG"))->text());
     });
     AplicaFiltro(edit("EdtCodServico"), Filtro::SoDigito);
+    // Default CFOPs of sales from the fiscal printer: inside the state they start with 5, outside
+    // with 6; at the start of the text no other key (backspace included) gets through.
+    for (const auto& [nome, primeiro] : {std::pair{"EdtCFOPD", QLatin1Char('5')}, std::pair{"EdtCFOPF", QLatin1Char('6')}}) {
+        QLineEdit* cfop = edit(nome);
+        AplicaFiltro(cfop, Filtro::SoDigito);
+        cfop->setMaxLength(4);
+        new PrimeiroDigito(cfop, primeiro);
+    }
 
     // The service-order message keeps three lines.
     auto* memo = w<QPlainTextEdit>(QStringLiteral("memoMsgOS"));

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 using namespace zv::teste;
@@ -667,4 +668,29 @@ TEST_F(ConfiguracaoTela, AlterarPoeOTecladoNaSecaoEmVista)
     processa();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("EdtEmpresa"));
+}
+
+TEST_F(ConfiguracaoTela, CfopPadraoComecaPor5DentroE6ForaDoEstado)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    const auto tecla = [](QLineEdit* e, const QString& texto) {
+        for (QChar ch : texto) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(e, &k);
+        }
+    };
+    auto* dentro = c<QLineEdit>(f, "EdtCFOPD");
+    auto* fora = c<QLineEdit>(f, "EdtCFOPF");
+    dentro->clear();
+    tecla(dentro, QStringLiteral("6"));
+    EXPECT_EQ(dentro->text(), QString());
+    tecla(dentro, QStringLiteral("5102"));
+    EXPECT_EQ(dentro->text(), QStringLiteral("5102"));
+    fora->clear();
+    tecla(fora, QStringLiteral("5"));
+    EXPECT_EQ(fora->text(), QString());
+    tecla(fora, QStringLiteral("6108"));
+    EXPECT_EQ(fora->text(), QStringLiteral("6108"));
 }
