@@ -472,7 +472,7 @@ void TDAOProduto::AlteraProduto(const TDOMProduto& Produto, bool isImportacaoFil
     QStringList sets;
     for (const auto& c : valores)
         sets << c.first + QStringLiteral(" = :") + c.first;
-    // An empty specification and a shelf life below 1 keep what is stored.
+    // An empty free-text description (dsEspecificacao) and a shelf life below 1 keep what is stored.
     sets << QStringLiteral("DSESPECIFICACAO = COALESCE(:DSESPECIFICACAO, DSESPECIFICACAO)")
          << QStringLiteral("NRDIASVALIDADE = COALESCE(:NRDIASVALIDADE, NRDIASVALIDADE)");
     valores += {
