@@ -46,21 +46,16 @@ const QString OPCAO_EVENTO = QStringLiteral("14");
 void reescreveCst(const QSqlDatabase& db, const QString& deRetencao, const QString& paraRetencao,
                   const QString& paraDemais)
 {
-    QStringList marcas;
-    QVariantMap codigos;
-    for (int origem = 0; origem <= 8; ++origem) {
-        const QString nome = QStringLiteral("r%1").arg(origem);
-        marcas << QLatin1Char(':') + nome;
-        codigos.insert(nome, QString::number(origem) + deRetencao);
-    }
+    QStringList codigos;
+    for (int origem = 0; origem <= 8; ++origem)
+        codigos << QString::number(origem) + deRetencao;
     zv::db::Consulta q(db,
-        QStringLiteral("UPDATE Produto SET dsSituacaoTributaria = CASE WHEN dsSituacaoTributaria IN (%1) "
+        QStringLiteral("UPDATE Produto SET dsSituacaoTributaria = CASE WHEN dsSituacaoTributaria %1 "
                        "THEN SUBSTR(dsSituacaoTributaria, 1, 1) || :retencao "
                        "ELSE SUBSTR(dsSituacaoTributaria, 1, 1) || :demais END "
                        "WHERE dsSituacaoTributaria IS NOT NULL AND TRIM(dsSituacaoTributaria) <> :vazio")
-            .arg(marcas.join(QStringLiteral(", "))));
-    for (auto it = codigos.cbegin(); it != codigos.cend(); ++it)
-        q.param(it.key(), it.value());
+            .arg(zv::db::marcasIn(QStringLiteral("r"), codigos.size())));
+    q.paramLista(QStringLiteral("r"), codigos);
     q.executa({{"retencao", paraRetencao}, {"demais", paraDemais}, {"vazio", QStringLiteral("")}});
 }
 

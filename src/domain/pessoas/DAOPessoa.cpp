@@ -81,21 +81,6 @@ QStringList letrasExigidas(const TTiposPessoas& tipos)
     return letras;
 }
 
-// "IN (:l0, :l1, …)" for the letters, each bound by bindLetras.
-QString inLetras(const QStringList& letras)
-{
-    QStringList marcas;
-    for (qsizetype i = 0; i < letras.size(); ++i)
-        marcas << QStringLiteral(":l%1").arg(i);
-    return QStringLiteral("IN (%1)").arg(marcas.join(QStringLiteral(", ")));
-}
-
-void bindLetras(Consulta& q, const QStringList& letras)
-{
-    for (qsizetype i = 0; i < letras.size(); ++i)
-        q.param(QStringLiteral("l%1").arg(i), letras.at(i));
-}
-
 // The first column of the first row as a code; 0 with no row.
 int primeiroCodigo(Consulta& q)
 {
@@ -389,10 +374,10 @@ TPessoa TDAOPessoa::getPessoaPorCPFCNPJ(const QString& Cpf_CNPJ, const TTiposPes
         : QStringLiteral("SELECT PJ.cdPessoa FROM P_Juridica PJ INNER JOIN Pessoa P ON PJ.cdPessoa = P.cdPessoa "
                          "WHERE P.dsAtivo = 'S' AND PJ.CGC = :documento");
     if (!letras.isEmpty())
-        sql += QStringLiteral(" AND P.Ser ") + inLetras(letras);
+        sql += QStringLiteral(" AND P.Ser ") + zv::db::marcasIn(QStringLiteral("l"), letras.size());
     Consulta q(conexao(), sql);
     q.param(QStringLiteral("documento"), digitos);
-    bindLetras(q, letras);
+    q.paramLista(QStringLiteral("l"), letras);
     q.executa();
     return getPessoa(primeiroCodigo(q));
 }
@@ -427,8 +412,8 @@ TPessoa TDAOPessoa::getPessoaPorTelefone(const QString& telefone)
 QList<TPessoa> TDAOPessoa::getPessoas(const TTiposPessoas& pessoas)
 {
     const QStringList letras = letrasExigidas(pessoas);
-    Consulta q(conexao(), QStringLiteral("SELECT P.cdPessoa FROM Pessoa P WHERE P.Ser ") + inLetras(letras));
-    bindLetras(q, letras);
+    Consulta q(conexao(), QStringLiteral("SELECT P.cdPessoa FROM Pessoa P WHERE P.Ser ") + zv::db::marcasIn(QStringLiteral("l"), letras.size()));
+    q.paramLista(QStringLiteral("l"), letras);
     q.executa();
     QList<int> codigos;
     while (q.proxima())
@@ -444,13 +429,13 @@ QList<TPessoaDelivery> TDAOPessoa::getPessoas(const TTiposPessoas& pessoas, bool
     const QStringList letras = letrasExigidas(pessoas);
     QString sql = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P "
                                  "WHERE P.nmPessoa <> '' AND P.dsAtivo = 'S' AND P.Ser ")
-        + inLetras(letras);
+        + zv::db::marcasIn(QStringLiteral("l"), letras.size());
     // Names that begin with the typed text, case- and accent-insensitive as every name search.
     if (!nome.isEmpty())
         sql += QStringLiteral(" AND zv_fold(P.nmPessoa) LIKE zv_fold(:nmPessoa)");
     sql += QStringLiteral(" ORDER BY P.cdPessoa");
     Consulta q(conexao(), sql);
-    bindLetras(q, letras);
+    q.paramLista(QStringLiteral("l"), letras);
     if (!nome.isEmpty())
         q.param(QStringLiteral("nmPessoa"), nome + QLatin1Char('%'));
     q.executa();
@@ -471,8 +456,8 @@ QList<TPessoa> TDAOPessoa::getPessoasParaSincronizacao(const TTiposPessoas& pess
                                          "FROM SINCRONIZACliente S LEFT JOIN Pessoa P ON S.cdPessoa = P.cdPessoa "
                                          "WHERE S.enviadoParaWs = 0 AND P.Ser %1 AND P.dsAtivo = :dsAtivo "
                                          "ORDER BY P.nmPessoa")
-                              .arg(inLetras(letras)));
-    bindLetras(q, letras);
+                              .arg(zv::db::marcasIn(QStringLiteral("l"), letras.size())));
+    q.paramLista(QStringLiteral("l"), letras);
     // "A" lists the active persons, any other value the inactive ones.
     q.param(QStringLiteral("dsAtivo"), situacao == QLatin1String("A") ? QStringLiteral("S") : QStringLiteral("N"));
     q.executa();

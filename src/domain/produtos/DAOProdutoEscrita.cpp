@@ -381,15 +381,19 @@ using EscritaNuvem = void (*)(const QSqlDatabase&, const TDOMProduto&, bool);
 void gravaNuvem(const TDOMProduto& p, bool remarcacao, EscritaNuvem escreve)
 {
     const QSqlDatabase principal = conexao();
+    // The product stays queued for the resend; the caller hears why it was not sent now.
+    const auto falhou = [&](const std::exception& e) {
+        enfileira(principal, p.cdProduto(), remarcacao);
+        return zv::Erro(QStringLiteral("Não foi possível enviar o produto %1 para a nuvem; o envio será repetido. Motivo: %2")
+                            .arg(p.cdProduto())
+                            .arg(zv::mensagemDe(e)),
+                        zv::detalheDe(e));
+    };
     std::optional<QSqlDatabase> web;
     try {
         web = outraBaseNuvem(principal);
     } catch (const std::exception& e) {
-        enfileira(principal, p.cdProduto(), remarcacao);
-        throw zv::Erro(QStringLiteral("Não foi possível enviar o produto %1 para a nuvem; o envio será repetido. Motivo: %2")
-                           .arg(p.cdProduto())
-                           .arg(zv::mensagemDe(e)),
-                       zv::detalheDe(e));
+        throw falhou(e);
     }
     if (!web) {
         Transacao t(principal);
@@ -406,11 +410,7 @@ void gravaNuvem(const TDOMProduto& p, bool remarcacao, EscritaNuvem escreve)
         escreve(*web, p, remarcacao);
         t.confirma();
     } catch (const std::exception& e) {
-        enfileira(principal, p.cdProduto(), remarcacao);
-        throw zv::Erro(QStringLiteral("Não foi possível enviar o produto %1 para a nuvem; o envio será repetido. Motivo: %2")
-                           .arg(p.cdProduto())
-                           .arg(zv::mensagemDe(e)),
-                       zv::detalheDe(e));
+        throw falhou(e);
     }
     // Sent: an older queued row of the product is answered by this one.
     retiraDaFila(principal, p.cdProduto());

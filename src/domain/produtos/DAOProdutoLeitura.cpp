@@ -46,21 +46,6 @@ QStringList tiposItem(const QString& tipoProduto)
     return tipos;
 }
 
-// "IN (:t0, :t1, …)" for the item types, each bound by bindTipos.
-QString inTipos(const QStringList& tipos)
-{
-    QStringList marcas;
-    for (qsizetype i = 0; i < tipos.size(); ++i)
-        marcas << QStringLiteral(":t%1").arg(i);
-    return QStringLiteral("IN (%1)").arg(marcas.join(QStringLiteral(", ")));
-}
-
-void bindTipos(Consulta& q, const QStringList& tipos)
-{
-    for (qsizetype i = 0; i < tipos.size(); ++i)
-        q.param(QStringLiteral("t%1").arg(i), tipos.at(i));
-}
-
 // A group or subgroup code the delivery list receives as text: a whole number, or the error
 // before any SQL runs.
 int codigoDeTexto(const QString& valor, const QString& nome)
@@ -363,7 +348,7 @@ QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool est
     const QStringList tipos = tiposItem(tipoProduto);
     if (tipos.isEmpty())
         return {};
-    QString sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsTIPO_ITEM ") + inTipos(tipos)
+    QString sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsTIPO_ITEM ") + zv::db::marcasIn(QStringLiteral("t"), tipos.size())
                   + QStringLiteral(" AND dsAtivo = 'S'");
     if (!descricao.isEmpty())
         sql += QStringLiteral(" AND zv_fold(nmProduto) LIKE zv_fold(:descricao)");
@@ -380,7 +365,7 @@ QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool est
         sql += QStringLiteral(" AND nrQtdReal > 0.0");
     sql += QStringLiteral(" ORDER BY cdProduto");
     Consulta q(conexao(), sql);
-    bindTipos(q, tipos);
+    q.paramLista(QStringLiteral("t"), tipos);
     if (!descricao.isEmpty())
         q.param(QStringLiteral("descricao"), descricao + QLatin1Char('%'));
     if (cdGrupo != -1)
@@ -400,12 +385,12 @@ QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool est
     const QStringList tipos = tiposItem(tipoProduto);
     if (tipos.isEmpty())
         return {};
-    QString sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsTIPO_ITEM ") + inTipos(tipos)
+    QString sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsTIPO_ITEM ") + zv::db::marcasIn(QStringLiteral("t"), tipos.size())
                   + QStringLiteral(" AND dsAtivo = 'S'");
     if (!estoqueNegativo)
         sql += QStringLiteral(" AND nrQtdReal > 0.0");
     Consulta q(conexao(), sql);
-    bindTipos(q, tipos);
+    q.paramLista(QStringLiteral("t"), tipos);
     q.executa();
     return carregados(codigos(q));
 }
@@ -429,7 +414,7 @@ QList<TDOMProdutoDelivery> TDAOProduto::getProdutos(const QString& tipoProduto, 
         "CASE I.dsPromocao WHEN 'S' THEN I.vlPreco ELSE P.vlPreco END AS vlPreco, P.vlAtacado, P.tipoComposicao "
         "FROM Produto P INNER JOIN ItePromocao I ON I.cdProduto = P.cdProduto "
         "LEFT JOIN IngredienteProduto IP ON IP.cdProduto = P.cdProduto "
-        "WHERE P.dsTIPO_ITEM ") + inTipos(tipos) + QStringLiteral(" AND P.dsAtivo = 'S'");
+        "WHERE P.dsTIPO_ITEM ") + zv::db::marcasIn(QStringLiteral("t"), tipos.size()) + QStringLiteral(" AND P.dsAtivo = 'S'");
     if (!descricao.isEmpty())
         sql += QStringLiteral(" AND zv_fold(P.nmProduto) LIKE zv_fold(:descricao)");
     if (porGrupo)
@@ -440,7 +425,7 @@ QList<TDOMProdutoDelivery> TDAOProduto::getProdutos(const QString& tipoProduto, 
         sql += QStringLiteral(" AND P.nrQtdReal > 0.0");
     sql += QStringLiteral(" ORDER BY P.nmProduto");
     Consulta q(conexao(), sql);
-    bindTipos(q, tipos);
+    q.paramLista(QStringLiteral("t"), tipos);
     if (!descricao.isEmpty())
         q.param(QStringLiteral("descricao"), descricao + QLatin1Char('%'));
     if (porGrupo)

@@ -144,6 +144,21 @@ Consulta& Consulta::params(Parametros lista)
     return *this;
 }
 
+Consulta& Consulta::paramLista(const QString& prefixo, const QStringList& valores)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        param(prefixo + QString::number(i), valores.at(i));
+    return *this;
+}
+
+QString marcasIn(const QString& prefixo, qsizetype quantos)
+{
+    QStringList marcas;
+    for (qsizetype i = 0; i < quantos; ++i)
+        marcas << QLatin1Char(':') + prefixo + QString::number(i);
+    return QStringLiteral("IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+}
+
 Consulta& Consulta::executa()
 {
     const QVariantList valores = m_q.boundValues();

@@ -50,6 +50,8 @@ public:
     Consulta& prepara(const QString& sql);
     Consulta& param(const QString& nome, const QVariant& valor);
     Consulta& params(Parametros lista);
+    // Binds the values of a list written with marcasIn(prefixo, …), one parameter each.
+    Consulta& paramLista(const QString& prefixo, const QStringList& valores);
     Consulta& executa();
     Consulta& executa(Parametros lista) { return params(lista).executa(); }
 
@@ -67,6 +69,10 @@ private:
     QSqlQuery m_q;
     QString m_sql;
 };
+
+// "IN (:<prefixo>0, :<prefixo>1, …)" for a list of `quantos` values bound by Consulta::paramLista:
+// a list of the caller's values never goes into the SQL text. `prefixo` is the program's own name.
+QString marcasIn(const QString& prefixo, qsizetype quantos);
 
 // First column of the first row, or a null QVariant when there is no row.
 QVariant escalar(const QSqlDatabase& db, const QString& sql, Parametros lista = {});
