@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/GrupoOpcoes.h"
 #include "forms/MdCadastro.h"
 
 #include <QGroupBox>
@@ -18,25 +19,6 @@ namespace zv::cadastros {
 QString textoFiltro(const QString& texto, int limite = 0);
 
 } // namespace zv::cadastros
-
-// A radio group: a framed caption with one radio button per item (named <group>Item<n>); the
-// chosen item is ItemIndex (-1 for none).
-class TGrupoOpcoes : public QGroupBox {
-    Q_OBJECT
-public:
-    TGrupoOpcoes(const QString& nome, const QString& titulo, const QStringList& itens, QWidget* parent,
-                 Qt::Orientation direcao = Qt::Horizontal);
-    int ItemIndex() const;
-    void setItemIndex(int indice);
-    QString itemAtual() const;
-
-Q_SIGNALS:
-    // A click on an item (not a change made by the program).
-    void clicado(int indice);
-
-private:
-    QButtonGroup* m_grupo;
-};
 
 // A registry screen of the parameter tables: FormActivate runs every time its window is activated
 // (also when the user comes back to it from another window), and a few builders of the data page.

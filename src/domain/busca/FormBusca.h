@@ -1,0 +1,85 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSqlQueryModel;
+class QTableView;
+class TGrupoOpcoes;
+namespace zv::db {
+class Consulta;
+}
+
+// The shared frame of the single-record search dialogs: the filter modes `CmbConsulta`, the filter
+// box `EdtConsulta`, the status box `RGAtvInatv` (where the dialog has one), the result list
+// `DBGrid1` over `AdoQryConsulta` and the count `LblListados`.
+//
+// Every change of the filter text, mode or status searches again. In the filter box Up and Down
+// move the list, Enter picks the current row (nothing on an empty list), Esc closes with no
+// result, and in a code mode only digits and backspace pass (others beep). A double click on the
+// list picks too. A dialog frees itself when it closes.
+class TFormBusca : public QDialog {
+    Q_OBJECT
+public:
+    struct Opcoes {
+        QString titulo;          // window caption
+        QStringList modos;       // entries of CmbConsulta
+        int modoInicial = -1;    // entry chosen at opening (-1: none)
+        QList<int> modosCodigo;  // entries that take digits only
+        bool situacao = false;   // shows RGAtvInatv ("Todos", "Ativos", "Inativos"; "Todos" at opening)
+        bool conta = true;       // LblListados shows "Listados -> " and the row count
+        int tamanhoTexto = 35;   // most characters of the filter text (0: no limit)
+    };
+
+    ~TFormBusca() override;
+
+    // Components, by their names.
+    QLabel* LblFiltrar;
+    QComboBox* CmbConsulta;
+    QLabel* LblTexto;
+    QLineEdit* EdtConsulta;
+    TGrupoOpcoes* RGAtvInatv = nullptr;
+    QTableView* DBGrid1;
+    QSqlQueryModel* AdoQryConsulta;
+    QLabel* LblListados;
+    QLabel* LblSair;
+
+    // Builds the statement for the current mode, text and status and lists again.
+    void Pesquisa();
+    // Picks the current row: loads its record through Escolhe and closes. Nothing on an empty list.
+    void EscolheAtual();
+    // Rows listed.
+    int linhas() const;
+
+    // The dialog's owner: the application's active window (the main window in the program).
+    static QWidget* janelaDona();
+
+protected:
+    TFormBusca(QWidget* pai, const Opcoes& opcoes);
+
+    // The search statement for the mode (index of CmbConsulta, -1 for none), the filter text and
+    // the status (0 all, 1 active, 2 inactive); values bound.
+    virtual void MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int situacao) = 0;
+    // Loads the record of the code into the caller's result.
+    virtual void Escolhe(int codigo) = 0;
+    // Column of the list holding the record's code.
+    virtual int colunaCodigo() const { return 0; }
+    // Titles of the list's columns, in the statement's order (empty: the column names).
+    virtual QStringList titulos() const { return {}; }
+    // After a change of mode: the base clears the text (which searches) and selects the box.
+    virtual void ModoAlterado();
+
+    // Area under the filter row where a dialog adds its own controls (an empty layout).
+    QWidget* areaExtra() const { return m_extra; }
+
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    Opcoes m_opcoes;
+    QWidget* m_extra;
+    bool m_mostrado = false;
+};

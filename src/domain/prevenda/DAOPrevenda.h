@@ -1,0 +1,39 @@
+#pragma once
+#include "core/Currency.h"
+#include "prevenda/Prevenda.h"
+#include "prevenda/ProdutoVendidoJunto.h"
+#include "prevenda/VendaDeProduto.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Data access of pre-sales and quotes (Orcamento, IteOrcamento, MemoOrcamento and their side
+// tables). Static operations on the calling thread's connection, values bound.
+class TDAOPrevenda {
+public:
+    // The pre-sale with its live items; raises "Pré-venda ou orçamento não encontrado." when none
+    // qualifies.
+    static TPrevenda getPrevenda(int numeroPrevenda, bool somenteAberta, bool somentePrevenda);
+    // Writes header, note, items and stock in one transaction; the stored number is written back
+    // into the pre-sale.
+    static bool inserirPrevenda(TPrevenda& prevenda, bool atualizarNumeroPrevenda, bool baixarEstoque);
+    static void alterarPrevenda(const TPrevenda& prevenda) {}
+    static void excluirPrevenda(int numeroPrevenda);
+    static bool existe(int numeroPrevenda);
+    static bool emUso(int numeroPrevenda);
+    static bool isComanda(int numeroPrevenda);
+    static bool isSimplesRemessa(int numeroPrevenda);
+    static zv::Currency getDescontoValor(int numeroPrevenda);
+    static QString getdsServicoItemPrevenda(int nrOrcamento, int idProduto);
+    static QString getNomeProfissional(int numeroPrevenda);
+    static void recalculaValorTotal(int numeroPrevenda);
+    static void removerItemPrevenda(int numeroPrevenda, int cdProduto, double qtd);
+    static void removerItemDoPedidoDeCompra(int numeroPrevenda, int cdProduto);
+    static int buscaPedidoDeCompraVinculadoAProduto(int numeroPrevenda, int cdProduto);
+    static bool validarQuantidadeSuficienteParaPrevendas(const TPrevenda& prevenda, int cdProduto, double qtdSolicitada);
+    static void ConfirmaImpressao(int numeroPrevenda);
+    static QList<TProdutoVendidoJunto> getProdutosVendidosJunto(int codigoProduto);
+    static QList<TVendaDeProduto> getUltimasVendasDoProdutoAoCliente(int codigoProduto, int codigoCliente,
+                                                                      int qtdVendasResultado);
+};
