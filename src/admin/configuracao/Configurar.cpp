@@ -48,74 +48,8 @@
 #include <QTreeWidget>
 
 using namespace zv::admin::configuracao;
-using zv::admin::TRadioGroup;
 namespace cfg = zv::configuracao;
 
-// --- TRadioGroup ---
-
-namespace zv::admin {
-
-TRadioGroup::TRadioGroup(const QString& titulo, const QStringList& itens, QWidget* pai)
-    : QGroupBox(titulo, pai)
-    , m_grupo(new QButtonGroup(this))
-{
-    new QVBoxLayout(this);
-    layout()->setContentsMargins(8, 4, 8, 4);
-    layout()->setSpacing(2);
-    connect(m_grupo, &QButtonGroup::idClicked, this, &TRadioGroup::clicado);
-    defineItens(itens);
-}
-
-void TRadioGroup::defineItens(const QStringList& itens)
-{
-    for (QAbstractButton* b : m_grupo->buttons()) {
-        m_grupo->removeButton(b);
-        delete b;
-    }
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* b = new QRadioButton(itens[i], this);
-        b->setObjectName(objectName() + QString::number(i));
-        m_grupo->addButton(b, i);
-        layout()->addWidget(b);
-    }
-}
-
-QStringList TRadioGroup::itens() const
-{
-    QStringList t;
-    for (QAbstractButton* b : m_grupo->buttons())
-        t << b->text();
-    return t;
-}
-
-int TRadioGroup::ItemIndex() const { return m_grupo->checkedId(); }
-
-void TRadioGroup::setItemIndex(int item)
-{
-    if (item >= 0 && m_grupo->button(item)) {
-        m_grupo->button(item)->setChecked(true);
-        return;
-    }
-    // No choice: a radio group cannot uncheck its last button while exclusive.
-    m_grupo->setExclusive(false);
-    for (QAbstractButton* b : m_grupo->buttons())
-        b->setChecked(false);
-    m_grupo->setExclusive(true);
-}
-
-QString TRadioGroup::textoItem() const
-{
-    QAbstractButton* b = m_grupo->checkedButton();
-    return b ? b->text() : QString();
-}
-
-void TRadioGroup::habilitaItem(int item, bool habilita)
-{
-    if (QAbstractButton* b = m_grupo->button(item))
-        b->setEnabled(habilita);
-}
-
-} // namespace zv::admin
 
 // --- The screen ---
 
@@ -327,7 +261,7 @@ QWidget* TFrmConfigurar::grupo(int secao, const QString& titulo)
 void TFrmConfigurar::adicionaLinha(QWidget* alvo, const QString& legenda, QWidget* w, const QString& nomeRotuloLinha)
 {
     auto* form = static_cast<QFormLayout*>(alvo->layout());
-    if (legenda.isEmpty() || qobject_cast<QCheckBox*>(w) || qobject_cast<TRadioGroup*>(w)) {
+    if (legenda.isEmpty() || qobject_cast<QCheckBox*>(w) || qobject_cast<TGrupoOpcoes*>(w)) {
         form->addRow(w);
         return;
     }
@@ -354,9 +288,8 @@ QWidget* TFrmConfigurar::criaControle(const cfg::Coluna& c, const CampoTela& f, 
         w->setToolTip(f.legenda);
     } else if (c.tipo == cfg::Tipo::Codigo) {
         if (f.controle.startsWith(QLatin1String("rg"), Qt::CaseInsensitive)) {
-            auto* rg = new TRadioGroup(f.legenda, {}, pai);
-            rg->setObjectName(f.controle);
-            rg->defineItens(itens);
+            auto* rg = new TGrupoOpcoes(f.controle, f.legenda, itens, pai, Qt::Vertical);
+            rg->layout()->setSpacing(2);
             w = rg;
         } else {
             auto* combo = new QComboBox(pai);
@@ -896,14 +829,14 @@ void TFrmConfigurar::ligaRegras()
             }));
 
     // Regime, invoice type, NFS-e switch, line of business.
-    connect(w<TRadioGroup>(QStringLiteral("rgTpEmpresa")), &TRadioGroup::clicado, this,
+    connect(w<TGrupoOpcoes>(QStringLiteral("rgTpEmpresa")), &TGrupoOpcoes::clicado, this,
             zv::guardado(this, [this](int item) { regimeClick(item); }));
-    connect(w<TRadioGroup>(QStringLiteral("RGTipoNF")), &TRadioGroup::clicado, this, zv::guardado(this, [this] { tipoNotaMudou(); }));
-    connect(w<TRadioGroup>(QStringLiteral("RgRefBarras")), &TRadioGroup::clicado, this, zv::guardado(this, [this] { tipoNotaMudou(); }));
+    connect(w<TGrupoOpcoes>(QStringLiteral("RGTipoNF")), &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { tipoNotaMudou(); }));
+    connect(w<TGrupoOpcoes>(QStringLiteral("RgRefBarras")), &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { tipoNotaMudou(); }));
     connect(w<QComboBox>(QStringLiteral("cbxNFSe")), &QComboBox::currentIndexChanged, this, zv::guardado(this, [this](int i) {
                 w(QStringLiteral("pnlConfNFSe"))->setVisible(i == 0);
             }));
-    connect(w<TRadioGroup>(QStringLiteral("RgRamo")), &TRadioGroup::clicado, this, zv::guardado(this, [this](int i) {
+    connect(w<TGrupoOpcoes>(QStringLiteral("RgRamo")), &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) {
                 w(QStringLiteral("CkbQtdEstoque"))->setVisible(i == 3);
             }));
 
@@ -956,8 +889,8 @@ void TFrmConfigurar::regimeClick(int item)
 
 void TFrmConfigurar::tipoNotaMudou()
 {
-    auto* tipo = w<TRadioGroup>(QStringLiteral("RGTipoNF"));
-    auto* itens = w<TRadioGroup>(QStringLiteral("RgTpNota"));
+    auto* tipo = w<TGrupoOpcoes>(QStringLiteral("RGTipoNF"));
+    auto* itens = w<TGrupoOpcoes>(QStringLiteral("RgTpNota"));
     const bool eletronica = tipo->ItemIndex() == 1;
     if (eletronica) {
         itens->defineItens({QStringLiteral("20 Itens")});
@@ -1137,7 +1070,7 @@ void TFrmConfigurar::carregaCampo(const CampoTela& f, const QVariant& v)
         return;
     if (auto* caixa = qobject_cast<QCheckBox*>(ctl)) {
         caixa->setChecked(cfg::marcado(*c, v));
-    } else if (auto* rg = qobject_cast<TRadioGroup*>(ctl)) {
+    } else if (auto* rg = qobject_cast<TGrupoOpcoes*>(ctl)) {
         rg->setItemIndex(cfg::item(*c, v));
     } else if (auto* combo = qobject_cast<QComboBox*>(ctl)) {
         if (c->tipo == cfg::Tipo::Codigo) {
@@ -1215,13 +1148,13 @@ void TFrmConfigurar::CarregaConfiguracao()
 
 void TFrmConfigurar::aplicaRegrasDeExibicao()
 {
-    const int regime = w<TRadioGroup>(QStringLiteral("rgTpEmpresa"))->ItemIndex();
+    const int regime = w<TGrupoOpcoes>(QStringLiteral("rgTpEmpresa"))->ItemIndex();
     w<QLabel>(QStringLiteral("Label16"))
         ->setText(regime == 1 ? QStringLiteral("Alíquota do Simples") : QStringLiteral("Impostos federais sobre as vendas dos produtos"));
     for (const char* nome : {"edtBsCalcICMS", "Label10", "edtAliquotaIcmsSimples", "lblAliquotaIcmsSimples"})
         w(QLatin1String(nome))->setVisible(regime == 1);
-    w(QStringLiteral("CkbQtdEstoque"))->setVisible(w<TRadioGroup>(QStringLiteral("RgRamo"))->ItemIndex() == 3);
-    w(QStringLiteral("pnlConfNFe"))->setVisible(w<TRadioGroup>(QStringLiteral("RGTipoNF"))->ItemIndex() == 1);
+    w(QStringLiteral("CkbQtdEstoque"))->setVisible(w<TGrupoOpcoes>(QStringLiteral("RgRamo"))->ItemIndex() == 3);
+    w(QStringLiteral("pnlConfNFe"))->setVisible(w<TGrupoOpcoes>(QStringLiteral("RGTipoNF"))->ItemIndex() == 1);
     w(QStringLiteral("pnlConfNFSe"))->setVisible(w<QComboBox>(QStringLiteral("cbxNFSe"))->currentIndex() == 0);
     auto* imprimir = w<QCheckBox>(QStringLiteral("CbxImprimirPedido"));
     w(QStringLiteral("CbxPerguntarImprimirPedido"))->setEnabled(imprimir->isChecked() && imprimir->isEnabled());
@@ -1247,7 +1180,7 @@ void TFrmConfigurar::HabilitaCampos(bool habilita)
             } else if (qobject_cast<QAbstractButton*>(x) || qobject_cast<QComboBox*>(x)) {
                 if (!qobject_cast<QRadioButton*>(x))
                     x->setEnabled(habilita);
-            } else if (qobject_cast<TRadioGroup*>(x)) {
+            } else if (qobject_cast<TGrupoOpcoes*>(x)) {
                 x->setEnabled(habilita);
             }
         }
@@ -1269,7 +1202,7 @@ void TFrmConfigurar::HabilitaCampos(bool habilita)
         w<QCheckBox>(QStringLiteral("CbxComanda"))->setChecked(false);
     w(QStringLiteral("EdtCodServico"))->setEnabled(ligado("CbxCobrarServico"));
     w(QStringLiteral("CbxPerguntarImprimirPedido"))->setEnabled(ligado("CbxImprimirPedido"));
-    w<TRadioGroup>(QStringLiteral("RgComissao"))->habilitaItem(1, false);
+    w<TGrupoOpcoes>(QStringLiteral("RgComissao"))->habilitaItem(1, false);
     // The NF-e and NFS-e transport settings open only with the technician's password.
     for (const char* nome : {"RgTpAmbiente", "BtnCertificado", "cbbDllEnvioNF", "cbxAmbienteNFs", "cbxProvedorNFSe"})
         w(QLatin1String(nome))->setEnabled(false);
@@ -1407,7 +1340,7 @@ QVariant TFrmConfigurar::valorDoControle(const cfg::Coluna& c, bool& escreve) co
         return cfg::valorMarca(c, caixa->isChecked());
     if (c.tipo == cfg::Tipo::Codigo) {
         int item = -1;
-        if (auto* rg = qobject_cast<TRadioGroup*>(ctl))
+        if (auto* rg = qobject_cast<TGrupoOpcoes*>(ctl))
             item = rg->ItemIndex();
         else if (auto* combo = qobject_cast<QComboBox*>(ctl))
             item = combo->currentIndex();
@@ -1575,7 +1508,7 @@ QVariant TFrmConfigurar::Salva()
     bool zera = false;
     if (!w<QCheckBox>(QStringLiteral("chkbxConsumo"))->isChecked() && EstadoLogin().campo_55 != QLatin1String("07"))
         zera = zv::mensagens().pergunta(QStringLiteral("Deseja zerar o estoque dos produtos de uso e consumo?"));
-    auto* rg = w<TRadioGroup>(QStringLiteral("rgTpEmpresa"));
+    auto* rg = w<TGrupoOpcoes>(QStringLiteral("rgTpEmpresa"));
     const int antigo = zv::admin::regime::itemDaLetra(EstadoLogin().tpEmpresa);
     int novo = rg->ItemIndex() < 0 ? antigo : rg->ItemIndex();
     if (EstadoLogin().Campo_15 == QLatin1String("0")) {

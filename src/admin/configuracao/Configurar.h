@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/GrupoOpcoes.h"
 #include "forms/MdCadastro.h"
 
 #include <QButtonGroup>
@@ -24,29 +25,6 @@ namespace zv::admin::configuracao {
 struct CampoTela;
 }
 
-namespace zv::admin {
-
-// A radio group: one choice among captioned items, or none.
-class TRadioGroup : public QGroupBox {
-    Q_OBJECT
-public:
-    TRadioGroup(const QString& titulo, const QStringList& itens, QWidget* pai = nullptr);
-    int ItemIndex() const;
-    void setItemIndex(int item);
-    // Replaces the items (no item chosen afterwards).
-    void defineItens(const QStringList& itens);
-    QStringList itens() const;
-    QString textoItem() const;
-    void habilitaItem(int item, bool habilita);
-
-Q_SIGNALS:
-    void clicado(int item);
-
-private:
-    QButtonGroup* m_grupo;
-};
-
-} // namespace zv::admin
 
 // The store configuration screen: the one configuration row in sections chosen from a tree, the
 // accountant, the document counters; browse and edit modes with Alterar / Salvar / Cancelar.

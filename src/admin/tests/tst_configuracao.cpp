@@ -22,7 +22,6 @@
 #include <QTreeWidget>
 
 using namespace zv::teste;
-using zv::admin::TRadioGroup;
 namespace cfg = zv::configuracao;
 namespace tela = zv::admin::configuracao;
 
@@ -149,7 +148,7 @@ static QString estado(QWidget* w)
 {
     if (auto* cb = qobject_cast<QCheckBox*>(w))
         return cb->isChecked() ? QStringLiteral("marcado") : QStringLiteral("desmarcado");
-    if (auto* rg = qobject_cast<TRadioGroup*>(w))
+    if (auto* rg = qobject_cast<TGrupoOpcoes*>(w))
         return QStringLiteral("item %1").arg(rg->ItemIndex());
     if (auto* combo = qobject_cast<QComboBox*>(w))
         return combo->isEditable() ? combo->currentText() : QStringLiteral("item %1").arg(combo->currentIndex());
@@ -326,7 +325,7 @@ TEST_F(ConfiguracaoTela, FalhaNoFimDesfazOSalvarInteiro)
     TFrmConfigurar* f = abre();
     ASSERT_NE(f, nullptr);
     altera(f);
-    c<TRadioGroup>(f, "rgTpEmpresa")->setItemIndex(2);
+    c<TGrupoOpcoes>(f, "rgTpEmpresa")->setItemIndex(2);
     c<QCheckBox>(f, "chkbxConsumo")->setChecked(false);
     digitaESai(c<QLineEdit>(f, "EdtOutrosImpostos"), QStringLiteral("7"));
     c<QCheckBox>(f, "CkbNumeroNota")->setChecked(true);
@@ -349,7 +348,7 @@ TEST_F(ConfiguracaoTela, FalhaNoFimDesfazOSalvarInteiro)
     EXPECT_EQ(um(QStringLiteral("SELECT nrNota FROM Sequencial WHERE cdCodigo = 1")).toInt(), 0);
     EXPECT_TRUE(um(QStringLiteral("SELECT cdOpcao FROM LogEventos LIMIT 1")).isNull());
     // The screen shows the stored row again, in browse mode.
-    EXPECT_EQ(c<TRadioGroup>(f, "rgTpEmpresa")->ItemIndex(), 1);
+    EXPECT_EQ(c<TGrupoOpcoes>(f, "rgTpEmpresa")->ItemIndex(), 1);
     EXPECT_EQ(c<QLineEdit>(f, "EdtOutrosImpostos")->text(), QStringLiteral("1,00"));
     EXPECT_FALSE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
 }
@@ -470,7 +469,7 @@ TEST_F(ConfiguracaoTela, RegrasDosCampos)
     EXPECT_EQ(c<QLineEdit>(f, "EdtIENDG")->text(), QStringLiteral("123456"));
 
     // The regime's simplified fields.
-    auto* rg = c<TRadioGroup>(f, "rgTpEmpresa");
+    auto* rg = c<TGrupoOpcoes>(f, "rgTpEmpresa");
     Q_EMIT rg->clicado(1);
     EXPECT_EQ(c<QLabel>(f, "Label16")->text(), QStringLiteral("Alíquota do Simples"));
     EXPECT_FALSE(c(f, "edtBsCalcICMS")->isHidden());
@@ -499,11 +498,11 @@ TEST_F(ConfiguracaoTela, RegrasDosCampos)
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("a\nb\nc"));
 
     // The invoice type shows the NF-e panel.
-    auto* tipo = c<TRadioGroup>(f, "RGTipoNF");
+    auto* tipo = c<TGrupoOpcoes>(f, "RGTipoNF");
     tipo->setItemIndex(1);
     Q_EMIT tipo->clicado(1);
     EXPECT_FALSE(c(f, "pnlConfNFe")->isHidden());
-    EXPECT_EQ(c<TRadioGroup>(f, "RgTpNota")->itens(), QStringList{QStringLiteral("20 Itens")});
+    EXPECT_EQ(c<TGrupoOpcoes>(f, "RgTpNota")->itens(), QStringList{QStringLiteral("20 Itens")});
     tipo->setItemIndex(0);
     Q_EMIT tipo->clicado(0);
     EXPECT_TRUE(c(f, "pnlConfNFe")->isHidden());
@@ -627,19 +626,19 @@ TEST_F(ConfiguracaoTela, TrocaDeRegimePelaTelaConfirmadaOuRecusada)
     TFrmConfigurar* f = abre();
     ASSERT_NE(f, nullptr);
     altera(f);
-    c<TRadioGroup>(f, "rgTpEmpresa")->setItemIndex(0);
+    c<TGrupoOpcoes>(f, "rgTpEmpresa")->setItemIndex(0);
     mensagens().limpa();
     mensagens().responde({true, false});
     salva(f);
     EXPECT_EQ(coluna(QStringLiteral("tpEmpresa")).toString(), QStringLiteral("S"));
     EXPECT_EQ(um(QStringLiteral("SELECT DSSITUACAOTRIBUTARIA FROM Produto")).toString(), QStringLiteral("1500"));
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlTaxa FROM ClFiscal")).toDouble(), 0.0);
-    EXPECT_EQ(c<TRadioGroup>(f, "rgTpEmpresa")->ItemIndex(), 1);
+    EXPECT_EQ(c<TGrupoOpcoes>(f, "rgTpEmpresa")->ItemIndex(), 1);
 
     // Confirmed: blocks B and D in the save's transaction, their messages after it, and the
     // simplified regime's credit rate zeroed.
     altera(f);
-    c<TRadioGroup>(f, "rgTpEmpresa")->setItemIndex(0);
+    c<TGrupoOpcoes>(f, "rgTpEmpresa")->setItemIndex(0);
     mensagens().limpa();
     mensagens().responde({true, true});
     salva(f);

@@ -12,22 +12,12 @@ TGrupoOpcoes::TGrupoOpcoes(const QString& nome, const QString& titulo, const QSt
     , m_grupo(new QButtonGroup(this))
 {
     setObjectName(nome);
-    QGridLayout* grade = colunas > 0 ? new QGridLayout(this) : nullptr;
-    QBoxLayout* l = grade ? nullptr
-                    : direcao == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
-                                                : static_cast<QBoxLayout*>(new QVBoxLayout(this));
-    (grade ? static_cast<QLayout*>(grade) : l)->setContentsMargins(8, 4, 8, 4);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* b = new QRadioButton(itens[i], this);
-        b->setObjectName(nome + QStringLiteral("Item") + QString::number(i));
-        m_grupo->addButton(b, i);
-        if (grade)
-            grade->addWidget(b, i / colunas, i % colunas);
-        else
-            l->addWidget(b);
-    }
-    if (l)
-        l->addStretch(1);
+    m_colunas = colunas;
+    QLayout* l = colunas > 0 ? static_cast<QLayout*>(new QGridLayout(this))
+                 : direcao == Qt::Horizontal ? static_cast<QLayout*>(new QHBoxLayout(this))
+                                             : static_cast<QLayout*>(new QVBoxLayout(this));
+    l->setContentsMargins(8, 4, 8, 4);
+    defineItens(itens);
     connect(m_grupo, &QButtonGroup::idClicked, this, &TGrupoOpcoes::clicado);
 }
 
@@ -50,4 +40,40 @@ QString TGrupoOpcoes::itemAtual() const
 {
     const QAbstractButton* b = m_grupo->checkedButton();
     return b ? b->text() : QString();
+}
+
+void TGrupoOpcoes::defineItens(const QStringList& itens)
+{
+    for (QAbstractButton* b : m_grupo->buttons()) {
+        m_grupo->removeButton(b);
+        delete b;
+    }
+    auto* caixa = qobject_cast<QBoxLayout*>(layout());
+    if (caixa && caixa->count() > 0 && caixa->itemAt(caixa->count() - 1)->spacerItem())
+        delete caixa->takeAt(caixa->count() - 1);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* b = new QRadioButton(itens[i], this);
+        b->setObjectName(objectName() + QStringLiteral("Item") + QString::number(i));
+        m_grupo->addButton(b, i);
+        if (auto* grade = qobject_cast<QGridLayout*>(layout()))
+            grade->addWidget(b, i / m_colunas, i % m_colunas);
+        else
+            caixa->addWidget(b);
+    }
+    if (caixa && qobject_cast<QHBoxLayout*>(caixa))
+        caixa->addStretch(1);
+}
+
+QStringList TGrupoOpcoes::itens() const
+{
+    QStringList t;
+    for (QAbstractButton* b : m_grupo->buttons())
+        t << b->text();
+    return t;
+}
+
+void TGrupoOpcoes::habilitaItem(int indice, bool habilita)
+{
+    if (QAbstractButton* b = m_grupo->button(indice))
+        b->setEnabled(habilita);
 }

@@ -15,6 +15,10 @@ public:
     int ItemIndex() const;
     void setItemIndex(int indice);
     QString itemAtual() const;
+    // Replaces the items (none chosen afterwards) and lists them.
+    void defineItens(const QStringList& itens);
+    QStringList itens() const;
+    void habilitaItem(int indice, bool habilita);
 
 Q_SIGNALS:
     // A click on an item (not a change made by the program).
@@ -22,4 +26,5 @@ Q_SIGNALS:
 
 private:
     QButtonGroup* m_grupo;
+    int m_colunas = 0;
 };
