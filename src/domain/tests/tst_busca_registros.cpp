@@ -539,3 +539,19 @@ TEST_F(BuscaRegistros, FalhaNaPrimeiraPesquisaChegaAoChamador)
     processa();
     EXPECT_FALSE(abriu);
 }
+
+// A click on a row sends the focus back to the filter box, except in the supplier dialog.
+TEST_F(BuscaRegistros, CliqueNaLinhaDevolveOFocoAoFiltro)
+{
+    for (const auto& [tipo, volta] : {std::pair{Tipo::Cliente, true}, std::pair{Tipo::Fornecedor, false}}) {
+        SCOPED_TRACE(nomeDe(tipo));
+        TFormBusca* f = abre(tipo);
+        f->DBGrid1->setFocus();
+        const QModelIndex linha = f->AdoQryConsulta->index(1, 1);
+        f->DBGrid1->setCurrentIndex(linha);
+        Q_EMIT f->DBGrid1->clicked(linha);
+        processa();
+        EXPECT_EQ(f->focusWidget(), volta ? static_cast<QWidget*>(f->EdtConsulta) : static_cast<QWidget*>(f->DBGrid1));
+        EXPECT_EQ(linhaAtual(f), 1);
+    }
+}
