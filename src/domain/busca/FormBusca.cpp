@@ -19,7 +19,10 @@
 #include <QVBoxLayout>
 
 TFormBusca::TFormBusca(QWidget* pai, const Opcoes& opcoes)
-    : QDialog(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(pai, opcoes.redimensiona ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
+                                       : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                             Qt::MSWindowsFixedSizeDialogHint)
     , m_opcoes(opcoes)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,6 +81,7 @@ TFormBusca::TFormBusca(QWidget* pai, const Opcoes& opcoes)
     QPalette p = DBGrid1->palette();
     p.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1)); // info-tip background
     DBGrid1->setPalette(p);
+    DBGrid1->viewport()->installEventFilter(this); // a double click anywhere on the list
 
     LblListados = new QLabel(QStringLiteral("Listados"), this);
     LblListados->setObjectName(QStringLiteral("LblListados"));
@@ -99,8 +103,8 @@ TFormBusca::TFormBusca(QWidget* pai, const Opcoes& opcoes)
     connect(CmbConsulta, &QComboBox::activated, this, zv::guardado(this, [this] { ModoAlterado(); }));
     if (RGAtvInatv)
         connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { Pesquisa(); }));
-    connect(DBGrid1, &QTableView::doubleClicked, this, zv::guardado(this, [this] { EscolheAtual(); }));
-    connect(DBGrid1, &QTableView::clicked, this, [this] { EdtConsulta->setFocus(); });
+    if (opcoes.cliqueVoltaAoFiltro)
+        connect(DBGrid1, &QTableView::clicked, this, [this] { EdtConsulta->setFocus(); });
 }
 
 TFormBusca::~TFormBusca() = default;
@@ -125,6 +129,18 @@ void TFormBusca::Pesquisa()
         DBGrid1->setCurrentIndex(AdoQryConsulta->index(0, 0));
     if (m_opcoes.conta)
         LblListados->setText(QStringLiteral("Listados -> ") + QString::number(AdoQryConsulta->rowCount()));
+}
+
+int TFormBusca::executa()
+{
+    try {
+        Pesquisa();
+    } catch (...) {
+        delete this;
+        throw;
+    }
+    m_listou = true;
+    return exec();
 }
 
 void TFormBusca::EscolheAtual()
@@ -153,11 +169,22 @@ void TFormBusca::showEvent(QShowEvent* e)
         return;
     m_mostrado = true;
     EdtConsulta->setFocus();
-    Pesquisa(); // a failure here reaches the caller of exec()
+    if (!m_listou)
+        Pesquisa();
 }
 
 bool TFormBusca::eventFilter(QObject* alvo, QEvent* e)
 {
+    if (alvo == DBGrid1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        // The current row is picked; on an empty list the dialog just closes.
+        zv::protege(this, [this] {
+            if (linhas() > 0)
+                EscolheAtual();
+            else
+                close();
+        });
+        return true;
+    }
     if (alvo == EdtConsulta && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int linha = DBGrid1->currentIndex().row();
@@ -175,6 +202,7 @@ bool TFormBusca::eventFilter(QObject* alvo, QEvent* e)
             zv::protege(this, [this] { EscolheAtual(); });
             return true;
         case Qt::Key_Escape:
+            Desiste();
             close();
             return true;
         default:

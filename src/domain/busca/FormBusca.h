@@ -32,6 +32,8 @@ public:
         bool situacao = false;   // shows RGAtvInatv ("Todos", "Ativos", "Inativos"; "Todos" at opening)
         bool conta = true;       // LblListados shows "Listados -> " and the row count
         int tamanhoTexto = 35;   // most characters of the filter text (0: no limit)
+        bool redimensiona = false;      // a resizable window with the usual title-bar buttons
+        bool cliqueVoltaAoFiltro = true; // a click on a row sends the focus back to the filter box
     };
 
     ~TFormBusca() override;
@@ -54,6 +56,11 @@ public:
     // Rows listed.
     int linhas() const;
 
+    // Lists once, then shows the dialog modally and answers exec()'s result. A failure of that
+    // first search frees the dialog and reaches the caller (later failures, while the user works
+    // in the dialog, go to the application-wide handler). The facade opens its dialogs this way.
+    int executa();
+
     // The dialog's owner: the application's active window (the main window in the program).
     static QWidget* janelaDona();
 
@@ -71,6 +78,8 @@ protected:
     virtual QStringList titulos() const { return {}; }
     // After a change of mode: the base clears the text (which searches) and selects the box.
     virtual void ModoAlterado();
+    // Esc in the filter box: the dialog clears the caller's result (then it closes).
+    virtual void Desiste() {}
 
     // Area under the filter row where a dialog adds its own controls (an empty layout).
     QWidget* areaExtra() const { return m_extra; }
@@ -82,4 +91,5 @@ private:
     Opcoes m_opcoes;
     QWidget* m_extra;
     bool m_mostrado = false;
+    bool m_listou = false; // the first search ran before showing (executa)
 };

@@ -1,0 +1,43 @@
+#include "busca/FrmBuscaConvenio.h"
+
+#include "pessoas/NEGConvenio.h"
+
+QPointer<TFormBuscaConvenio> FormBuscaConvenio;
+
+namespace {
+
+TFormBusca::Opcoes opcoes()
+{
+    TFormBusca::Opcoes o;
+    o.titulo = QStringLiteral("Pesquisa de Convenios");
+    o.modoInicial = 2;
+    o.situacao = false;
+    o.conta = false;
+    o.redimensiona = true;
+    return o;
+}
+
+ConsultaRegistro consulta()
+{
+    using F = ConsultaRegistro::Filtro;
+    ConsultaRegistro c;
+    c.base = QStringLiteral("SELECT cdPessoa AS \"Código\", nmPessoa AS Nome FROM Pessoa WHERE dsAtivo = 'S' AND Ser = 'V' ");
+    c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY nmPessoa")},
+               {QStringLiteral("Código"), F::CodigoPrefixo,
+                QStringLiteral("AND CAST(cdPessoa AS VARCHAR(10)) LIKE :Parametro ORDER BY cdPessoa")},
+               {QStringLiteral("Nome"), F::Nome, QStringLiteral("AND zv_fold(nmPessoa) LIKE zv_fold(:Parametro) ORDER BY nmPessoa")}};
+    c.titulos = {QStringLiteral("Código"), QStringLiteral("Nome")};
+    return c;
+}
+
+} // namespace
+
+TFormBuscaConvenio::TFormBuscaConvenio(QWidget* pai, std::optional<TConvenio>& resultado)
+    : TFormBuscaRegistro(pai, opcoes(), consulta())
+    , m_resultado(resultado)
+{
+    setObjectName(QStringLiteral("FormBuscaConvenio"));
+    m_resultado.reset();
+}
+
+void TFormBuscaConvenio::Escolhe(int codigo) { m_resultado = TNEGConvenio::GetConvenio(codigo); }
