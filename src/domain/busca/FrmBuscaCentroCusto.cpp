@@ -19,7 +19,7 @@ ConsultaRegistro consulta(const QString& tipoStatus)
 {
     using F = ConsultaRegistro::Filtro;
     ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT T.cdTipo AS \"Código\", T.dsCusto AS \"Descrição\" FROM TpLancto T WHERE 1 = 1 ");
+    c.base = QStringLiteral("SELECT T.cdTipo AS Código, T.dsCusto AS Descrição FROM TpLancto T WHERE 1 = 1 ");
     c.ativos = QStringLiteral("AND T.dsFlag = 'S' ");
     c.inativos = QStringLiteral("AND T.dsFlag = 'N' ");
     c.modos = {{QStringLiteral("Código"), F::CodigoPrefixo, QStringLiteral("AND CAST(T.cdTipo AS VARCHAR(10)) LIKE :Parametro ")},

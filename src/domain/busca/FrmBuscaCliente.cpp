@@ -19,7 +19,7 @@ ConsultaRegistro consulta(bool somenteClientesComParcelasAbertas)
 {
     using F = ConsultaRegistro::Filtro;
     ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdPessoa AS \"Código\", nmPessoa AS Nome FROM Pessoa WHERE Ser = 'C' ");
+    c.base = QStringLiteral("SELECT cdPessoa AS Código, nmPessoa AS Nome FROM Pessoa WHERE Ser = 'C' ");
     c.ativos = QStringLiteral("AND dsAtivo = 'S' ");
     c.inativos = QStringLiteral("AND dsAtivo = 'N' ");
     c.modos = {{QStringLiteral("Código"), F::CodigoIgual, QStringLiteral("AND cdPessoa = :Parametro ")},

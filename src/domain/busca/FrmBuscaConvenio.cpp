@@ -21,7 +21,7 @@ ConsultaRegistro consulta()
 {
     using F = ConsultaRegistro::Filtro;
     ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdPessoa AS \"Código\", nmPessoa AS Nome FROM Pessoa WHERE dsAtivo = 'S' AND Ser = 'V' ");
+    c.base = QStringLiteral("SELECT cdPessoa AS Código, nmPessoa AS Nome FROM Pessoa WHERE dsAtivo = 'S' AND Ser = 'V' ");
     c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY nmPessoa")},
                {QStringLiteral("Código"), F::CodigoPrefixo,
                 QStringLiteral("AND CAST(cdPessoa AS VARCHAR(10)) LIKE :Parametro ORDER BY cdPessoa")},

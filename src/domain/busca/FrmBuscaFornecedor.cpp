@@ -20,7 +20,7 @@ ConsultaRegistro consulta()
 {
     using F = ConsultaRegistro::Filtro;
     ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT P.cdPessoa AS \"Código\", P.nmPessoa FROM Pessoa P WHERE P.Ser = 'F' ");
+    c.base = QStringLiteral("SELECT P.cdPessoa AS Código, P.nmPessoa FROM Pessoa P WHERE P.Ser = 'F' ");
     c.ativos = QStringLiteral("AND P.dsAtivo = 'S' ");
     c.inativos = QStringLiteral("AND P.dsAtivo = 'N' ");
     c.modos = {{QStringLiteral("Código"), F::CodigoIgual, QStringLiteral("AND P.cdPessoa = :Parametro ")},

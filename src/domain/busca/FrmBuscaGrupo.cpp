@@ -20,7 +20,7 @@ ConsultaRegistro consulta()
 {
     using F = ConsultaRegistro::Filtro;
     ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdGrupo AS \"Código\", nmGrupo AS Grupo FROM Grupo ");
+    c.base = QStringLiteral("SELECT cdGrupo AS Código, nmGrupo AS Grupo FROM Grupo ");
     c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY nmGrupo")},
                {QStringLiteral("Código"), F::CodigoPrefixo,
                 QStringLiteral("WHERE CAST(cdGrupo AS VARCHAR(10)) LIKE :Parametro ORDER BY cdGrupo")},

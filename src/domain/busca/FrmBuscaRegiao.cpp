@@ -20,7 +20,7 @@ ConsultaRegistro consulta()
 {
     using F = ConsultaRegistro::Filtro;
     ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdRegiao AS \"Código\", dsRegiao AS \"Região\" FROM Regiao ");
+    c.base = QStringLiteral("SELECT cdRegiao AS Código, dsRegiao AS Região FROM Regiao ");
     c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY dsRegiao")},
                {QStringLiteral("Código"), F::CodigoPrefixo,
                 QStringLiteral("WHERE CAST(cdRegiao AS VARCHAR(10)) LIKE :Parametro ORDER BY cdRegiao")},

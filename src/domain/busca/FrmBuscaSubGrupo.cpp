@@ -20,7 +20,7 @@ ConsultaRegistro consulta()
 {
     using F = ConsultaRegistro::Filtro;
     ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdSubGrupo AS \"Código\", nmSubGrupo AS SubGrupo FROM SubGrupo ");
+    c.base = QStringLiteral("SELECT cdSubGrupo AS Código, nmSubGrupo AS SubGrupo FROM SubGrupo ");
     c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY nmSubGrupo")},
                {QStringLiteral("Código"), F::CodigoPrefixo,
                 QStringLiteral("WHERE CAST(cdSubGrupo AS VARCHAR(10)) LIKE :Parametro ORDER BY cdSubGrupo")},

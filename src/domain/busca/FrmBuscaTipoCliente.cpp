@@ -18,7 +18,7 @@ ConsultaRegistro consulta()
 {
     using F = ConsultaRegistro::Filtro;
     ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdCodigo AS \"Código\", nmTipo AS Nome FROM TpCliente WHERE 1 = 1 ");
+    c.base = QStringLiteral("SELECT cdCodigo AS Código, nmTipo AS Nome FROM TpCliente WHERE 1 = 1 ");
     c.modos = {{QStringLiteral("Todos"), F::Nenhum, QString()},
                {QStringLiteral("Código"), F::CodigoIgual, QStringLiteral("AND cdCodigo = :Parametro ")},
                {QStringLiteral("Descrição"), F::Nome, QStringLiteral("AND zv_fold(nmTipo) LIKE zv_fold(:Parametro) ")}};
