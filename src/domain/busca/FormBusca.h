@@ -32,13 +32,15 @@ public:
         bool situacao = false;   // shows RGAtvInatv ("Todos", "Ativos", "Inativos"; "Todos" at opening)
         bool conta = true;       // LblListados shows "Listados -> " and the row count
         int tamanhoTexto = 35;   // most characters of the filter text (0: no limit)
+        bool modosEmGrupo = false; // the modes as a radio group (RGConsulta) in place of the drop-down
     };
 
     ~TFormBusca() override;
 
     // Components, by their names.
     QLabel* LblFiltrar;
-    QComboBox* CmbConsulta;
+    QComboBox* CmbConsulta = nullptr;   // the modes as a drop-down list, or
+    TGrupoOpcoes* RGConsulta = nullptr; // as a radio group (named "CmbConsulta" too)
     QLabel* LblTexto;
     QLineEdit* EdtConsulta;
     TGrupoOpcoes* RGAtvInatv = nullptr;
@@ -53,6 +55,10 @@ public:
     void EscolheAtual();
     // Rows listed.
     int linhas() const;
+    // The chosen filter mode (-1: none), and a choice of mode as the user makes it (the mode
+    // change follows).
+    int modo() const;
+    void escolheModo(int indice);
 
     // The dialog's owner: the application's active window (the main window in the program).
     static QWidget* janelaDona();
