@@ -99,7 +99,7 @@ TFormBuscaPessoa::TFormBuscaPessoa(QWidget* pai, const TTiposPessoas& tipoPessoa
 
     connect(AdoQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
         DBGrid1->setColumnHidden(ColunaCpf, true);
-        const int larguras[] = {60, 250, 190, 50, 110};
+        const int larguras[] = {55, 220, 160, 45, 100};
         for (int i = 0; i < int(std::size(larguras)); ++i)
             DBGrid1->setColumnWidth(i, larguras[i]);
     });

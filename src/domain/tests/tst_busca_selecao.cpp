@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQueryModel>
@@ -439,20 +441,31 @@ TEST_F(RecibosParcelas, DocumentoPCartaoENaoEncontrado)
 
 TEST_F(RecibosParcelas, FachadaAbreUmaJanelaPorChamada)
 {
+    // The main window's area hosts the windows.
+    QMdiArea area;
+    TTelaMdi::defineAreaPrincipal(&area);
+    area.show();
     TBuscaObjeto::BuscaRecibosParcelas(nullptr, QStringLiteral("L100"), QStringLiteral("130,00"), QStringLiteral("30"),
                                        QStringLiteral("500/1"), QStringLiteral("C"), QStringLiteral("10/04/2026"));
     QPointer<TformBuscaRecibosParcelas> primeira = formBuscaRecibosParcelas;
     ASSERT_FALSE(primeira.isNull());
     EXPECT_TRUE(primeira->isVisible());
+    ASSERT_NE(primeira->janelaMdi(), nullptr);
+    EXPECT_EQ(primeira->janelaMdi()->mdiArea(), &area);
     TBuscaObjeto::BuscaRecibosParcelas(nullptr, QStringLiteral("L100"), QStringLiteral("130,00"), QStringLiteral("30"),
                                        QStringLiteral("500/1"), QStringLiteral("C"), QStringLiteral("10/04/2026"));
     ASSERT_FALSE(formBuscaRecibosParcelas.isNull());
     EXPECT_NE(formBuscaRecibosParcelas.data(), primeira.data());
     EXPECT_EQ(formBuscaRecibosParcelas->AdoQryConsulta->rowCount(), 2);
+    EXPECT_EQ(area.subWindowList().size(), 2);
     // Closing frees it.
-    primeira->close();
+    primeira->fecha();
     processa();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(primeira.isNull());
-    delete formBuscaRecibosParcelas.data();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    area.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(formBuscaRecibosParcelas.isNull());
+    TTelaMdi::defineAreaPrincipal(nullptr);
 }
