@@ -1,5 +1,8 @@
 #include "Tela.h"
 
+#include <QAbstractItemView>
+#include <QMouseEvent>
+
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -44,6 +47,16 @@ void clica(QAbstractButton* b)
 {
     ASSERT_NE(b, nullptr);
     b->click();
+    processa();
+}
+
+void duploClique(QAbstractItemView* lista, const QModelIndex& celula)
+{
+    ASSERT_NE(lista, nullptr);
+    QWidget* v = lista->viewport();
+    const QPoint p = celula.isValid() ? lista->visualRect(celula).center() : QPoint(5, 5);
+    QMouseEvent e(QEvent::MouseButtonDblClick, p, v->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
     processa();
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 class QAbstractButton;
+class QAbstractItemView;
+class QModelIndex;
 
 namespace zv::teste {
 
@@ -24,6 +26,8 @@ void digita(QWidget* w, const QString& texto);
 void tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& texto = {});
 // Clicks a button.
 void clica(QAbstractButton* b);
+// Double-clicks a list's cell (the first visible one when no cell is given), as the mouse does.
+void duploClique(QAbstractItemView* lista, const QModelIndex& celula = {});
 // Lets queued events run.
 void processa(int ms = 0);
 // Saves a picture of the widget (for looking at a screen) and answers it. Only the file name of

@@ -31,12 +31,23 @@ TFormBusca::TFormBusca(QWidget* pai, const Opcoes& opcoes)
 
     LblFiltrar = new QLabel(QStringLiteral("Filtrar Por:"), this);
     LblFiltrar->setObjectName(QStringLiteral("LblFiltrar"));
-    CmbConsulta = new QComboBox(this);
-    CmbConsulta->setObjectName(QStringLiteral("CmbConsulta"));
-    CmbConsulta->setToolTip(QStringLiteral("Gostaria de filtrar por"));
-    CmbConsulta->addItems(opcoes.modos);
-    CmbConsulta->setCurrentIndex(opcoes.modoInicial);
-    LblFiltrar->setBuddy(CmbConsulta);
+    QWidget* modos;
+    if (opcoes.modosEmGrupo) {
+        // The group carries its own caption.
+        RGConsulta = new TGrupoOpcoes(QStringLiteral("CmbConsulta"), QStringLiteral("Filtrar por:"), opcoes.modos, this,
+                                      Qt::Horizontal, 2);
+        RGConsulta->setItemIndex(opcoes.modoInicial);
+        LblFiltrar->hide();
+        modos = RGConsulta;
+    } else {
+        CmbConsulta = new QComboBox(this);
+        CmbConsulta->addItems(opcoes.modos);
+        CmbConsulta->setCurrentIndex(opcoes.modoInicial);
+        LblFiltrar->setBuddy(CmbConsulta);
+        modos = CmbConsulta;
+    }
+    modos->setObjectName(QStringLiteral("CmbConsulta"));
+    modos->setToolTip(QStringLiteral("Gostaria de filtrar por"));
 
     LblTexto = new QLabel(QStringLiteral("Texto Para Filtro"), this);
     LblTexto->setObjectName(QStringLiteral("LblTexto"));
@@ -50,7 +61,10 @@ TFormBusca::TFormBusca(QWidget* pai, const Opcoes& opcoes)
 
     auto* filtro = new QGridLayout;
     filtro->addWidget(LblFiltrar, 0, 0);
-    filtro->addWidget(CmbConsulta, 1, 0);
+    if (RGConsulta)
+        filtro->addWidget(RGConsulta, 0, 0, 2, 1);
+    else
+        filtro->addWidget(CmbConsulta, 1, 0);
     filtro->addWidget(LblTexto, 0, 1);
     filtro->addWidget(EdtConsulta, 1, 1);
     filtro->setColumnStretch(1, 1);
@@ -100,7 +114,10 @@ TFormBusca::TFormBusca(QWidget* pai, const Opcoes& opcoes)
     resize(640, 420);
 
     connect(EdtConsulta, &QLineEdit::textChanged, this, zv::guardado(this, [this] { Pesquisa(); }));
-    connect(CmbConsulta, &QComboBox::activated, this, zv::guardado(this, [this] { ModoAlterado(); }));
+    if (RGConsulta)
+        connect(RGConsulta, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { ModoAlterado(); }));
+    else
+        connect(CmbConsulta, &QComboBox::activated, this, zv::guardado(this, [this] { ModoAlterado(); }));
     if (RGAtvInatv)
         connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { Pesquisa(); }));
     if (opcoes.cliqueVoltaAoFiltro)
@@ -113,11 +130,22 @@ QWidget* TFormBusca::janelaDona() { return QApplication::activeWindow(); }
 
 int TFormBusca::linhas() const { return AdoQryConsulta->rowCount(); }
 
+int TFormBusca::modo() const { return RGConsulta ? RGConsulta->ItemIndex() : CmbConsulta->currentIndex(); }
+
+void TFormBusca::escolheModo(int indice)
+{
+    if (RGConsulta)
+        RGConsulta->setItemIndex(indice);
+    else
+        CmbConsulta->setCurrentIndex(indice);
+    ModoAlterado();
+}
+
 void TFormBusca::Pesquisa()
 {
     zv::db::Consulta consulta(zv::dominio::conexao());
     const int situacao = RGAtvInatv ? qMax(0, RGAtvInatv->ItemIndex()) : 0;
-    MontaConsulta(consulta, CmbConsulta->currentIndex(), EdtConsulta->text(), situacao);
+    MontaConsulta(consulta, modo(), EdtConsulta->text(), situacao);
     consulta.executa();
     AdoQryConsulta->setQuery(std::move(consulta.query()));
     while (AdoQryConsulta->canFetchMore())
@@ -208,7 +236,7 @@ bool TFormBusca::eventFilter(QObject* alvo, QEvent* e)
         default:
             break;
         }
-        if (m_opcoes.modosCodigo.contains(CmbConsulta->currentIndex()) && !k->text().isEmpty()) {
+        if (m_opcoes.modosCodigo.contains(modo()) && !k->text().isEmpty()) {
             QChar c = k->text().at(0);
             if (c.isPrint() || c == QChar(8)) {
                 SoDigitoKeyPress(c);

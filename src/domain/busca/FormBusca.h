@@ -34,13 +34,15 @@ public:
         int tamanhoTexto = 35;   // most characters of the filter text (0: no limit)
         bool redimensiona = false;      // a resizable window with the usual title-bar buttons
         bool cliqueVoltaAoFiltro = true; // a click on a row sends the focus back to the filter box
+        bool modosEmGrupo = false; // the modes as a radio group (RGConsulta) in place of the drop-down
     };
 
     ~TFormBusca() override;
 
     // Components, by their names.
     QLabel* LblFiltrar;
-    QComboBox* CmbConsulta;
+    QComboBox* CmbConsulta = nullptr;   // the modes as a drop-down list, or
+    TGrupoOpcoes* RGConsulta = nullptr; // as a radio group (named "CmbConsulta" too)
     QLabel* LblTexto;
     QLineEdit* EdtConsulta;
     TGrupoOpcoes* RGAtvInatv = nullptr;
@@ -55,6 +57,10 @@ public:
     void EscolheAtual();
     // Rows listed.
     int linhas() const;
+    // The chosen filter mode (-1: none), and a choice of mode as the user makes it (the mode
+    // change follows).
+    int modo() const;
+    void escolheModo(int indice);
 
     // Lists once, then shows the dialog modally and answers exec()'s result. A failure of that
     // first search frees the dialog and reaches the caller (later failures, while the user works

@@ -171,14 +171,7 @@ protected:
 
     static int linhaAtual(TFormBusca* f) { return f->DBGrid1->currentIndex().row(); }
 
-    static void duploClique(TFormBusca* f)
-    {
-        QWidget* v = f->DBGrid1->viewport();
-        const QPoint p(5, 5);
-        QMouseEvent e(QEvent::MouseButtonDblClick, p, v->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(v, &e);
-        processa();
-    }
+    static void duploClique(TFormBusca* f) { zv::teste::duploClique(f->DBGrid1); }
 
     std::optional<TCliente> cliente;
     std::optional<TFornecedor> fornecedor;
