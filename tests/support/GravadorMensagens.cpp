@@ -2,11 +2,14 @@
 
 namespace zv::teste {
 
-void GravadorMensagens::mostra(Tipo tipo, const QString& texto, const QString&) { m_registros.push_back({tipo, texto}); }
-
-bool GravadorMensagens::pergunta(const QString& texto, const QString&)
+void GravadorMensagens::mostra(Tipo tipo, const QString& texto, const QString& titulo)
 {
-    m_registros.push_back({Tipo::Pergunta, texto});
+    m_registros.push_back({tipo, texto, titulo});
+}
+
+bool GravadorMensagens::pergunta(const QString& texto, const QString& titulo)
+{
+    m_registros.push_back({Tipo::Pergunta, texto, titulo});
     return proximaResposta();
 }
 

@@ -12,6 +12,7 @@ public:
     struct Registro {
         Tipo tipo;
         QString texto;
+        QString titulo; // the box's caption, when one was given
     };
 
     void mostra(Tipo tipo, const QString& texto, const QString& titulo = {}) override;

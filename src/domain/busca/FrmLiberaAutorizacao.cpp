@@ -1,0 +1,218 @@
+#include "busca/FrmLiberaAutorizacao.h"
+
+#include "comum/Dominio.h"
+#include "data/FuncoesArquivo.h"
+#include "shell/CamposSenha.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+QPointer<TFormLiberaAutorizacao> FormLiberaAutorizacao;
+
+namespace {
+
+// Refusals since the last granted release, and the moment the next try is allowed (expired when
+// there is no wait), for the whole program run.
+int s_recusas = 0;
+QDeadlineTimer s_espera;
+TFormLiberaAutorizacao::Atraso s_atraso;
+
+// Position in SenhaUsuario::LinhaPermissao (nrTag, dsIncluir, dsAlterar, dsExcluir, dsVisualizar,
+// dsImprimir, dsBaixa) of the column an action letter asks; -1 for the row alone.
+int colunaDaAcao(const QString& coluna)
+{
+    static constexpr std::pair<char, int> Acoes[] = {{'N', 1}, {'A', 2}, {'V', 4}, {'E', 3}, {'B', 6}, {'I', 5}};
+    for (const auto& [letra, posicao] : Acoes)
+        if (coluna == QString(QLatin1Char(letra)))
+            return posicao;
+    return -1;
+}
+
+} // namespace
+
+TFormLiberaAutorizacao::TFormLiberaAutorizacao(QWidget* AOwner, const QString& vTag, const QString& vColuna,
+                                               bool& TemPermissao, int& cdfuncionario, const QString& nomeUsuarioLogado)
+    : QDialog(AOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_tag(vTag)
+    , m_coluna(vColuna)
+    , m_temPermissao(TemPermissao)
+    , m_cdfuncionario(cdfuncionario)
+{
+    m_temPermissao = false;
+    setObjectName(QStringLiteral("FormLiberaAutorizacao"));
+    setWindowTitle(QStringLiteral("Verificar Permissão"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette fundo = palette();
+    fundo.setColor(QPalette::Window, QColor(0xD6, 0xE9, 0xFA)); // light blue
+    setPalette(fundo);
+
+    LblUsuario = new QLabel(QStringLiteral("Usuário"), this);
+    LblUsuario->setObjectName(QStringLiteral("LblUsuario"));
+    cbbUsuario = new QComboBox(this);
+    cbbUsuario->setObjectName(QStringLiteral("cbbUsuario"));
+    cbbUsuario->setToolTip(QStringLiteral("Selecione um usuário cadastrado no sistema"));
+    LblUsuario->setBuddy(cbbUsuario);
+
+    LblSenha = new QLabel(QStringLiteral("Senha"), this);
+    LblSenha->setObjectName(QStringLiteral("LblSenha"));
+    EdtSenha = new QLineEdit(this);
+    EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
+    configuraCampoSenha(EdtSenha, 8);
+    EdtSenha->setToolTip(QStringLiteral("Digite a senha e press. ENTER, ou press. ESC para retornar"));
+    LblSenha->setBuddy(EdtSenha);
+
+    LblAguarde = new QLabel(this);
+    LblAguarde->setObjectName(QStringLiteral("LblAguarde"));
+    LblAguarde->setWordWrap(true);
+    LblAguarde->setStyleSheet(QStringLiteral("color: #9c1c1c;"));
+    Label3 = new QLabel(QStringLiteral("Pressione \"ESC\" para sair"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    auto* grade = new QGridLayout(this);
+    grade->setContentsMargins(16, 12, 16, 10);
+    grade->setVerticalSpacing(4);
+    grade->addWidget(LblUsuario, 0, 0);
+    grade->addWidget(cbbUsuario, 1, 0);
+    grade->setRowMinimumHeight(2, 6);
+    grade->addWidget(LblSenha, 3, 0);
+    grade->addWidget(EdtSenha, 4, 0);
+    grade->addWidget(LblAguarde, 5, 0);
+    grade->addWidget(Label3, 6, 0);
+    setFixedSize(300, 190);
+    setTabOrder(cbbUsuario, EdtSenha);
+
+    // The users, the logged-in one proposed; a database error here reaches the caller.
+    QStringList nomes = SenhaUsuario::nomes(zv::dominio::conexao());
+    for (QString& n : nomes)
+        n = n.toUpper();
+    configuraComboUsuarios(cbbUsuario, nomes);
+    cbbUsuario->setEditText(nomeUsuarioLogado.toUpper());
+
+    connect(EdtSenha, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { EdtSenhaKeyPress(); }));
+
+    // A wait left by earlier refusals goes on in this dialog.
+    if (!s_espera.hasExpired())
+        aguarda(s_espera.remainingTime());
+    cbbUsuario->setFocus();
+}
+
+TFormLiberaAutorizacao::~TFormLiberaAutorizacao() = default;
+
+TFormLiberaAutorizacao::Verificacao TFormLiberaAutorizacao::Verifica(const QString& nome, const QString& senha,
+                                                                     const QString& tag, const QString& coluna)
+{
+    Verificacao r;
+    const QSqlDatabase db = zv::dominio::conexao();
+    r.usuario = SenhaUsuario::le(db, nome);
+    if (!r.usuario.existe || !SenhaUsuario::confere(senha, r.usuario.dsSenha))
+        return r;
+    // A legacy password becomes a hash, as at the login (six characters were all it held); rows
+    // left under his older passwords go with it, so his rights are exactly those the login loads.
+    // A stored value changed meanwhile releases nothing.
+    if (!SenhaUsuario::ehHash(r.usuario.dsSenha)
+        && !SenhaUsuario::gravaHash(db, r.usuario, SenhaUsuario::geraHash(senha.left(6))))
+        return r;
+    bool tagValida = false;
+    const int nrTag = tag.trimmed().toInt(&tagValida);
+    if (!tagValida)
+        return r;
+    const int posicao = colunaDaAcao(coluna);
+    SenhaUsuario::lePermissoes(db, r.usuario.dsNome, [&](const SenhaUsuario::LinhaPermissao& linha) {
+        if (linha[0].toInt() == nrTag && (posicao < 0 || linha[posicao] == QLatin1String("X")))
+            r.liberado = true;
+        return !r.liberado;
+    });
+    return r;
+}
+
+void TFormLiberaAutorizacao::EdtSenhaKeyPress()
+{
+    // The Enter that ran the check moves no focus.
+    zv::SemEnterParaTab semTab;
+    if (!EdtSenha->isEnabled())
+        return;
+    const Verificacao v = Verifica(cbbUsuario->currentText(), EdtSenha->text(), m_tag, m_coluna);
+    if (v.liberado) {
+        s_recusas = 0;
+        s_espera = QDeadlineTimer();
+        m_cdfuncionario = v.usuario.cdPessoa;
+        m_temPermissao = true;
+        accept();
+        return;
+    }
+    // Counted before anything else can fail; the log names the user tried (never what was typed
+    // for an unknown one) and the right asked.
+    ++s_recusas;
+    SenhaUsuario::registraRecusa(zv::dominio::conexao(), v.usuario,
+                                 QStringLiteral("liberação %1 %2").arg(m_tag, m_coluna));
+    zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Acesso Negado"),
+                           QStringLiteral("Restrição de Acesso"));
+    const int permitidas = tentativasPermitidas();
+    if (s_recusas >= permitidas) {
+        const int ms = qMax(0, s_atraso ? s_atraso(s_recusas - permitidas + 1) : atrasoPadrao(s_recusas - permitidas + 1));
+        s_espera = QDeadlineTimer(ms);
+        aguarda(ms);
+        return;
+    }
+    EdtSenha->setFocus();
+    EdtSenha->selectAll();
+}
+
+void TFormLiberaAutorizacao::aguarda(qint64 ms)
+{
+    EdtSenha->clear();
+    EdtSenha->setEnabled(false);
+    const qint64 segundos = (ms + 999) / 1000;
+    LblAguarde->setText(QStringLiteral("Muitas tentativas. Aguarde %1 segundo(s) para tentar de novo.").arg(segundos));
+    QTimer::singleShot(std::chrono::milliseconds(ms), this, [this] { fimEspera(); });
+}
+
+void TFormLiberaAutorizacao::fimEspera()
+{
+    // A later refusal cannot have moved the moment (the box was disabled), but a reset may have.
+    if (!s_espera.hasExpired()) {
+        QTimer::singleShot(std::chrono::milliseconds(s_espera.remainingTime()), this, [this] { fimEspera(); });
+        return;
+    }
+    LblAguarde->clear();
+    EdtSenha->setEnabled(true);
+    EdtSenha->setFocus();
+}
+
+int TFormLiberaAutorizacao::tentativasPermitidas()
+{
+    bool ok = false;
+    const int n = LeIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("TentativasLiberacao")).trimmed().toInt(&ok);
+    return ok && n > 0 ? n : 3;
+}
+
+int TFormLiberaAutorizacao::atrasoPadrao(int excedente)
+{
+    constexpr qint64 Primeiro = 15'000, Maximo = 600'000;
+    if (excedente < 1)
+        return 0;
+    // Doubling stops once the ceiling is reached (no overflow however many refusals).
+    qint64 ms = Primeiro;
+    for (int i = 1; i < excedente && ms < Maximo; ++i)
+        ms *= 2;
+    return static_cast<int>(qMin(ms, Maximo));
+}
+
+void TFormLiberaAutorizacao::defineAtraso(Atraso atraso) { s_atraso = std::move(atraso); }
+
+void TFormLiberaAutorizacao::zeraRecusas()
+{
+    s_recusas = 0;
+    s_espera = QDeadlineTimer();
+}
+
+int TFormLiberaAutorizacao::recusas() { return s_recusas; }
