@@ -1,0 +1,180 @@
+// Pre-sale data access: the insert with its items and stock, the delete and the small writes.
+#include "prevenda/DAOPrevenda.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "prevenda/NEGPrevenda.h"
+#include "util/FuncoesTexto.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+namespace {
+
+QVariant nuloSeVazio(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
+QVariant nuloAbaixoDeUm(int v) { return v < 1 ? QVariant() : QVariant(v); }
+
+// The shift code is a number; a text that is not one is stored as none.
+QVariant turno(const QString& v)
+{
+    bool ok = false;
+    const int n = v.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+void insereCabecalho(const QSqlDatabase& db, const TPrevenda& p)
+{
+    Consulta q(db, QStringLiteral(
+        "INSERT INTO Orcamento (nrOrcamento, cdPessoa, dsFlag, vlTaxaEntrega, dtEmissao, nrDesconto, dsImpresso, "
+        "cdCliente, vlValor, cdProfissional, dsFormatacao, hrHora, simplesRemessa, dsLancamento_1, cdLista, "
+        "tipoForracao, nrOrcamentoDia, cdTurno, Conferido, vlIPI, dsVendaWeb, dsReferencia, dsFPagamento) "
+        "VALUES (:nrOrcamento, :cdPessoa, 'C', :vlTaxaEntrega, :data, 0, :tipo, :cdCliente, :vlvalor, :cdProfissional, "
+        ":pag, zv_agora(), :simplesRemessa, NULL, :cdLista, :tipoForracao, :nrOrcamentoDia, :cdTurno, :Conferido, "
+        ":vlIPI, :dsVendaWeb, :dsReferencia, :dsFPagamento)"));
+    q.executa({{"nrOrcamento", p.numeroPrevenda()},
+               {"cdPessoa", p.vendedor()->codigo()},
+               {"vlTaxaEntrega", p.vlTaxaEntrega().paraVariant()},
+               {"data", p.dataEmissao().date()},
+               {"tipo", p.isOrcamento() ? QStringLiteral("O") : QStringLiteral("N")},
+               {"cdCliente", p.Cliente()->codigo()},
+               {"vlvalor", TNEGPrevenda::getTotalLiquido(p).paraVariant()},
+               {"cdProfissional", nuloAbaixoDeUm(p.codigoDoProfissional())},
+               {"pag", nuloSeVazio(p.codigoFormaPagamento())},
+               {"simplesRemessa", p.simplesRemessa()},
+               {"cdLista", QString::number(p.codigoDaLista())},
+               {"tipoForracao", p.tipoForracao()},
+               {"nrOrcamentoDia", nuloAbaixoDeUm(p.nrOrcamentoDia())},
+               {"cdTurno", turno(p.turno())},
+               {"Conferido", p.conferida() ? 1 : 0},
+               {"vlIPI", TNEGPrevenda::getTotalIPILiquido(p).paraVariant()},
+               {"dsVendaWeb", p.dsVendaWeb() ? 1 : 0},
+               {"dsReferencia", p.dsReferencia()},
+               {"dsFPagamento", p.parcelasCartao()}});
+}
+
+void insereItem(Consulta& q, int numeroPrevenda, int posicao, const TItemPrevenda& item)
+{
+    // The delivery place is kept as "description | code": the code goes to ID_Entrega.
+    const QString entrega = item.localEntrega().isEmpty() ? QString() : PegaCampo(item.localEntrega(), QStringLiteral("|"), 2).trimmed();
+    q.executa({{"cdIteLcto", posicao},
+               {"nrOrcamento", numeroPrevenda},
+               {"cdpessoa", item.cdFabricanteLote() == 0 ? QVariant() : QVariant(item.cdFabricanteLote())},
+               {"descontoItem", item.Promocao_desconto_Item() ? 1 : 0},
+               {"itemPromocao", item.itemPromocao() ? 1 : 0},
+               {"cdProduto", item.cdProduto()},
+               {"nrQtd", item.quantidade()},
+               {"vlPreco", item.precoVenda()},
+               {"dsSituacao", item.cancelado() ? QStringLiteral("C") : QString(QLatin1String(""))},
+               {"vlDesconto", item.precoBruto()},
+               {"dsCFOP", item.cfop()},
+               {"nrLote", item.lote()},
+               {"AliqIPI", item.aliquotaIPI() ? item.aliquotaIPI()->vlValor() : 0.0},
+               {"ID_Entrega", nuloSeVazio(entrega)}});
+}
+
+} // namespace
+
+bool TDAOPrevenda::inserirPrevenda(TPrevenda& prevenda, bool /*atualizarNumeroPrevenda*/, bool baixarEstoque)
+{
+    return zv::dominio::comMotivo(QStringLiteral("Falha ao inserir pré-venda. Motivo: "), [&] {
+        if (!prevenda.vendedor())
+            throw zv::Erro(QStringLiteral("Vendedor não encontrado"));
+        if (!prevenda.Cliente())
+            throw zv::Erro(QStringLiteral("Cliente não encontrado"));
+        if (prevenda.numeroPrevenda() == 0)
+            throw zv::Erro(QStringLiteral("Ocorreu um erro ao salvar a pré-venda. Motivo: Pré-Venda com número 0"));
+        if (prevenda.itens.isEmpty())
+            throw zv::Erro(QStringLiteral("Pré-venda sem itens."));
+
+        // Header, note, items and stock are written together or not at all.
+        const QSqlDatabase db = conexao();
+        zv::db::Transacao t(db);
+        insereCabecalho(db, prevenda);
+        if (!prevenda.observacao().isEmpty())
+            zv::db::executa(db, QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (:nrOrcamento, :dsMemo)"),
+                            {{"nrOrcamento", prevenda.numeroPrevenda()}, {"dsMemo", prevenda.observacao()}});
+        Consulta item(db, QStringLiteral(
+            "INSERT INTO IteOrcamento (cdIteLcto, nrOrcamento, cdpessoa, descontoItem, itemPromocao, cdProduto, nrQtd, "
+            "vlPreco, dsSituacao, vlDesconto, dsServico, dsMetragem, dsCFOP, nrFatorConversao, nrLote, cdAmbiente, "
+            "AliqIPI, ID_Entrega) "
+            "VALUES (:cdIteLcto, :nrOrcamento, :cdpessoa, :descontoItem, :itemPromocao, :cdProduto, :nrQtd, :vlPreco, "
+            ":dsSituacao, :vlDesconto, NULL, NULL, :dsCFOP, 1, :nrLote, NULL, :AliqIPI, :ID_Entrega)"));
+        // Stock to three decimals, as the quantity fields allow.
+        Consulta estoque(db, QStringLiteral("UPDATE Produto SET nrQtdReal = CAST(ROUND(CAST(nrQtdReal - :nrQtdReal AS NUMERIC), 3) "
+                                            "AS DOUBLE PRECISION) WHERE cdProduto = :cdProduto"));
+        int posicao = 0;
+        for (const TItemPrevenda& i : prevenda.itens) {
+            insereItem(item, prevenda.numeroPrevenda(), ++posicao, i);
+            if (baixarEstoque)
+                estoque.executa({{"nrQtdReal", i.quantidade()}, {"cdProduto", i.cdProduto()}});
+        }
+        t.confirma();
+        return true;
+    });
+}
+
+void TDAOPrevenda::excluirPrevenda(int numeroPrevenda)
+{
+    // The items go with the header and the note.
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    for (const char* tabela : {"Orcamento", "MemoOrcamento", "IteOrcamento"})
+        zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE nrOrcamento = :NRORCAMENTO").arg(QLatin1String(tabela)),
+                        {{"NRORCAMENTO", numeroPrevenda}});
+    t.confirma();
+}
+
+void TDAOPrevenda::recalculaValorTotal(int numeroPrevenda)
+{
+    // The live lines (cancelled ones no longer count) less the pre-sale's discount percentage.
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    const zv::Currency total = zv::Currency::paraQuatroCasas(
+        zv::db::escalar(db, QStringLiteral("SELECT SUM(nrQtd * vlPreco) AS vlValor FROM IteOrcamento "
+                                           "WHERE nrOrcamento = :nrOrcamento AND dsSituacao NOT IN ('C', 'T')"),
+                        {{"nrOrcamento", numeroPrevenda}}).toDouble());
+    const double desconto = zv::db::escalar(db, QStringLiteral("SELECT nrDesconto FROM Orcamento WHERE nrOrcamento = :nrOrcamento"),
+                                            {{"nrOrcamento", numeroPrevenda}}).toDouble();
+    const zv::Currency valor = zv::Currency::paraQuatroCasas(total.paraDouble() - desconto / 100 * total.paraDouble());
+    zv::db::executa(db, QStringLiteral("UPDATE Orcamento SET vlValor = :vlValor WHERE nrOrcamento = :nrOrcamento"),
+                    {{"vlValor", valor.paraVariant()}, {"nrOrcamento", numeroPrevenda}});
+    t.confirma();
+}
+
+void TDAOPrevenda::removerItemPrevenda(int numeroPrevenda, int cdProduto, double qtd)
+{
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    const double atual = zv::db::escalar(db, QStringLiteral("SELECT nrQtd FROM IteOrcamento WHERE nrOrcamento = :nrOrcamento "
+                                                            "AND cdProduto = :cdProduto ORDER BY cdIteLcto LIMIT 1"),
+                                         {{"nrOrcamento", numeroPrevenda}, {"cdProduto", cdProduto}}).toDouble();
+    // Every line of the product in the pre-sale is touched; more than it holds changes nothing.
+    if (qtd < atual)
+        zv::db::executa(db, QStringLiteral("UPDATE IteOrcamento SET nrQtd = nrQtd - :qtd WHERE nrOrcamento = :nrOrcamento "
+                                           "AND cdProduto = :cdProduto"),
+                        {{"qtd", qtd}, {"nrOrcamento", numeroPrevenda}, {"cdProduto", cdProduto}});
+    else if (qtd == atual)
+        zv::db::executa(db, QStringLiteral("DELETE FROM IteOrcamento WHERE nrOrcamento = :nrOrcamento AND cdProduto = :cdProduto"),
+                        {{"nrOrcamento", numeroPrevenda}, {"cdProduto", cdProduto}});
+    t.confirma();
+}
+
+void TDAOPrevenda::removerItemDoPedidoDeCompra(int numeroPrevenda, int cdProduto)
+{
+    // The purchase-order item and its book-order link go together.
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    const int pedido = buscaPedidoDeCompraVinculadoAProduto(numeroPrevenda, cdProduto);
+    zv::db::executa(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :nrLancto AND cdProduto = :cdProduto"),
+                    {{"nrLancto", pedido}, {"cdProduto", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM LivroPedido WHERE nrLancto = :nrLancto AND cdProduto = :cdProduto"),
+                    {{"nrLancto", pedido}, {"cdProduto", cdProduto}});
+    t.confirma();
+}
+
+void TDAOPrevenda::ConfirmaImpressao(int numeroPrevenda)
+{
+    zv::dominio::grava(QStringLiteral("UPDATE Orcamento SET confirmarImpressao = 1 WHERE nrOrcamento = :nrOrcamento"),
+                       {{"nrOrcamento", numeroPrevenda}});
+}
