@@ -33,8 +33,8 @@ QString formaPagamento(int codigo)
 
 // Where the 48-column slip departs from the 41-column one.
 struct Largura {
-    int colunas;          // dashes of a rule
-    bool largo;           // the 48-column layout
+    int colunas; // dashes of a rule
+    bool largo;  // the 48-column layout
 };
 
 // The slip of the store in general; the installation-specific variants switched by the company
@@ -53,7 +53,7 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
     const bool orcamento = p.isOrcamento();
     const QString tipo = orcamento ? QStringLiteral("ORÇAMENTO") : QStringLiteral("PRE-VENDA");
     const QString regua = linha(l.colunas);
-    const QString clienteCompleto = QString::number(codigoCliente) + QLatin1Char('-');
+    const QString codigoEHifen = QString::number(codigoCliente) + QLatin1Char('-');
 
     QStringList s;
     if (!l.largo) {
@@ -63,10 +63,10 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
         if (!emBranco(endereco.mid(40, 25)))
             s << endereco.mid(40, 25);
         s << regua << QString(16, QLatin1Char(' ')) + tipo << regua;
-        s << QStringLiteral("Cliente: ") + (clienteCompleto + p.Cliente()->nome().left(39)).left(43);
+        s << QStringLiteral("Cliente: ") + (codigoEHifen + p.Cliente()->nome().left(39)).left(43);
     } else {
         s << QStringLiteral("          S E M  V A L O R  F I S C A L") << QString(20, QLatin1Char(' ')) + tipo << regua;
-        s << QStringLiteral("Cliente: ") + (clienteCompleto + p.Cliente()->nome()).left(39);
+        s << QStringLiteral("Cliente: ") + (codigoEHifen + p.Cliente()->nome()).left(39);
     }
     s << TNEGCliente::getEndereco(codigoCliente);
     s << QStringLiteral("OBS: ") + TNEGCliente::getApelido(codigoCliente);
