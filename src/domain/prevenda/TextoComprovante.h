@@ -1,0 +1,42 @@
+#pragma once
+#include "core/Currency.h"
+#include "core/Erro.h"
+#include "util/FuncoesTexto.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the pre-sale slips share: padding, the number formats, the payment code and the cleaner.
+namespace zv::dominio::comprovante {
+
+// Blanks added on the right (or left) until the text has at least `n` characters; never cut.
+inline QString aDireita(const QString& texto, int n) { return texto.leftJustified(n, QLatin1Char(' ')); }
+inline QString aEsquerda(const QString& texto, int n) { return texto.rightJustified(n, QLatin1Char(' ')); }
+// "###,##0.00" and "0.00" with the decimal comma.
+inline QString milhar(double valor) { return zv::formataNumero(valor, 2, true); }
+inline QString decimal(double valor) { return zv::formataNumero(valor, 2, false); }
+inline QString linha(int colunas, char c = '-') { return QString(colunas, QLatin1Char(c)); }
+inline bool emBranco(const QString& texto) { return texto.trimmed().isEmpty(); }
+
+// The payment form code of a pre-sale as an integer; a code that is not one (empty included)
+// stops the slip.
+inline int codigoPagamento(const QString& codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("A forma de pagamento \"%1\" da pré-venda não é um número inteiro válido.").arg(codigo));
+    return n;
+}
+
+// The slip's text cleaner: "&", "<" and ">" become blanks and accented Latin letters their base
+// letter ("Ação" gives "Acao"); every other character stays.
+inline QString limpa(const QString& texto) { return FuncoesDominio::RetiraAcento(texto); }
+inline QStringList limpa(QStringList linhas)
+{
+    for (QString& l : linhas)
+        l = limpa(l);
+    return linhas;
+}
+
+} // namespace zv::dominio::comprovante
