@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using zv::Currency;
@@ -101,8 +102,9 @@ TEST_F(Premios, ListasSemZerarPontuacaoEAtivosPelaDataDoServidor)
 
     // By type, then by value from the highest; a missing value last on both engines.
     EXPECT_EQ(chaves(TNegPremio::getPremios()), (QList<int>{futuro, primeiroDia, semValor, vencido, ultimoDia}));
-    EXPECT_EQ(chaves(TNegPremio::getPremiosAtivos()), (QList<int>{zerar, ultimoDia, primeiroDia}))
-        << "válidos hoje pelo servidor, primeiro e último dia incluídos";
+    QList<int> ativos = chaves(TNegPremio::getPremiosAtivos()); // in no given order
+    std::sort(ativos.begin(), ativos.end());
+    EXPECT_EQ(ativos, (QList<int>{zerar, ultimoDia, primeiroDia})) << "válidos hoje pelo servidor, primeiro e último dia incluídos";
 
     const TPremio z = TNegPremio::GetPremioZerarPontuacao();
     EXPECT_EQ(z.idPremio(), zerar);
