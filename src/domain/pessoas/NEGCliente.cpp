@@ -3,9 +3,7 @@
 #include "comum/Dominio.h"
 #include "db/Conexao.h"
 #include "db/Consulta.h"
-#include "db/Relogio.h"
 #include "pessoas/NEGEndereco.h"
-#include "pessoas/NEGUsoPontos.h"
 #include "util/FuncoesTexto.h"
 
 using zv::dominio::conexao;
@@ -45,17 +43,4 @@ bool TNEGCliente::clienteAtacado(const QString& connectionString, int cdCliente)
 bool TNEGCliente::isClienteFidelizado(const TCliente& cliente)
 {
     return cliente.dtFidelizacao().isValid() && cliente.fator().has_value();
-}
-
-int TNEGCliente::GetTotalPontosClienteFidelidade(const TCliente* cliente)
-{
-    if (!cliente || !isClienteFidelizado(*cliente))
-        return 0;
-    const QDateTime inicio = TNEGUsoPontos::GetUltimaDataDeUsoDePontos(*cliente);
-    const QDateTime fim = zv::db::Relogio::agoraEstacao().addDays(-1);
-    const zv::Currency liquido = GetValorLiquidoComprasCliente(inicio, fim, *cliente);
-    // Money times factor in the money type (four decimals, ties to even), then the whole number
-    // as "0" formatting gives it: half away from zero.
-    const zv::Currency pontos = (liquido * cliente->fator()->vlFator()).arredondaFormatado(0);
-    return static_cast<int>(pontos.bruto() / zv::Currency::Escala);
 }

@@ -48,8 +48,9 @@ public:
         return TDAOCliente::GetValorLiquidoComprasCliente(dtInicial, dtFinal, cliente);
     }
     // The customer's points: net purchases from the points window's start
-    // (TNEGUsoPontos::GetUltimaDataDeUsoDePontos) to yesterday by the workstation's clock, times
-    // the factor's vlFator, rounded to a whole number half away from zero. 0 without a customer
-    // (nullptr) or for one that is not enrolled.
+    // (TNEGUsoPontos::GetUltimaDataDeUsoDePontos) to yesterday by the server's clock, times the
+    // factor's vlFator, rounded to a whole number half away from zero. 0 without a customer
+    // (nullptr) or for one that is not enrolled. Defined in fidelidade/PontosCliente.cpp, beside
+    // the point uses the window is read from (a folder above this one).
     static int GetTotalPontosClienteFidelidade(const TCliente* cliente);
 };

@@ -2,7 +2,7 @@
 #include "db/Conexao.h"
 #include "db/Consulta.h"
 #include "pessoas/NEGCliente.h"
-#include "pessoas/NEGUsoPontos.h"
+#include "fidelidade/NEGUsoPontos.h"
 #include "pessoas/NegFator.h"
 #include "TesteDominio.h"
 

@@ -1,5 +1,6 @@
-#include "pessoas/NEGUsoPontos.h"
+#include "fidelidade/NEGUsoPontos.h"
 
+#include "comum/Dominio.h"
 #include "db/Relogio.h"
 
 #include <cstdlib>
@@ -18,7 +19,7 @@ qint64 diasEntre(const QDateTime& a, const QDateTime& b)
 
 QDateTime TNEGUsoPontos::GetUltimaDataDeUsoDePontos(const TCliente& cliente)
 {
-    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    const QDate hoje = zv::db::Relogio::agoraServidor(zv::dominio::conexao()).date();
     const QDateTime inicioHoje(hoje, QTime(0, 0));
     const int dias = cliente.fator() ? cliente.fator()->diasExpiracao() : 0;
     const QDateTime limite(hoje.addDays(-dias), QTime(0, 0));

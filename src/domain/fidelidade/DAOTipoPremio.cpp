@@ -1,0 +1,46 @@
+#include "fidelidade/DAOTipoPremio.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+#include "util/FuncoesTexto.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+namespace {
+
+TTipoPremio tipoDaLinha(const Consulta& q)
+{
+    TTipoPremio t;
+    t.setidTipo(q.valor(QStringLiteral("idTipo")).toInt());
+    t.setdsTipo(texto(q.valor(QStringLiteral("dsTipo"))));
+    return t;
+}
+
+} // namespace
+
+TTipoPremio TDAOTipoPremio::GetTipoPremio(int idTipo)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT idTipo, dsTipo FROM TipoValorPremio WHERE idTipo = :idTipo"));
+    q.executa({{"idTipo", idTipo}});
+    return q.proxima() ? tipoDaLinha(q) : TTipoPremio();
+}
+
+std::optional<TTipoPremio> TDAOTipoPremio::GetTipoPremio(const QString& dsTipo)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT idTipo, dsTipo FROM TipoValorPremio WHERE dsTipo = :dsTipo"));
+    q.executa({{"dsTipo", dsTipo}});
+    if (!q.proxima())
+        return std::nullopt;
+    return tipoDaLinha(q);
+}
+
+QList<TTipoPremio> TDAOTipoPremio::GetTiposPremios()
+{
+    Consulta q(conexao(), QStringLiteral("SELECT idTipo FROM TipoValorPremio ORDER BY dsTipo"));
+    q.executa();
+    QList<TTipoPremio> tipos;
+    while (q.proxima())
+        tipos.append(GetTipoPremio(q.valor(0).toInt()));
+    return tipos;
+}

@@ -1,0 +1,73 @@
+#include "fidelidade/DAOUsoPontos.h"
+
+#include "comum/Dominio.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+
+namespace {
+
+QDateTime primeiroMomento(Consulta& q)
+{
+    q.executa();
+    return q.proxima() ? zv::db::momentoDe(q.valor(0)) : QDateTime();
+}
+
+} // namespace
+
+void TDAOUsoPontos::RegistraUsoPontosFidelidade(const QSqlDatabase& db, const TPremio& Premio, const QString& dsStatus,
+                                                const QString& dsLancamento, const TCliente& Cliente)
+{
+    zv::dominio::comMotivo(QStringLiteral("Erro ao registrar uso de pontos. Motivo: "), [&] {
+        zv::db::Transacao t(db);
+        Consulta q(db, QStringLiteral("INSERT INTO UsoPontos (idPremio, cdPessoa, dsLancamento, dsStatus, dtUso) "
+                                      "VALUES (:idPremio, :cdPessoa, :dsLancamento, :dsStatus, :dtUso)"));
+        q.executa({{"idPremio", Premio.idPremio()},
+                   {"cdPessoa", Cliente.codigo()},
+                   {"dsLancamento", dsLancamento},
+                   {"dsStatus", dsStatus},
+                   {"dtUso", zv::db::Relogio::agoraServidor(db)}});
+        t.confirma();
+    });
+}
+
+void TDAOUsoPontos::CancelaUsoPontosFidelidade(int cdPessoa, const QString& dsLancamento, const QString& dsStatus)
+{
+    zv::dominio::comMotivo(QStringLiteral("Erro ao cancelar uso de pontos. "), [&] {
+        zv::dominio::grava(QStringLiteral("DELETE FROM UsoPontos WHERE cdPessoa = :cdPessoa "
+                                          "AND dsLancamento = :dsLancamento AND dsStatus = :dsStatus"),
+                           {{"cdPessoa", cdPessoa}, {"dsLancamento", dsLancamento}, {"dsStatus", dsStatus}});
+    });
+}
+
+bool TDAOUsoPontos::GetLancamento(int cdPessoa, const QString& dsLancamento, const QString& dsStatus)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT dsLancamento FROM UsoPontos WHERE cdPessoa = :cdpessoa "
+                                         "AND dsLancamento = :dslancamento AND dsStatus = :dsstatus LIMIT 1"));
+    q.executa({{"cdpessoa", cdPessoa}, {"dslancamento", dsLancamento}, {"dsstatus", dsStatus}});
+    return q.proxima();
+}
+
+QDateTime TDAOUsoPontos::GetUltimaDataDeUsoDePontos(const TCliente& cliente)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT L.dtDataHora AS dtEmissao FROM Lancto L "
+                                         "INNER JOIN UsoPontos U ON L.dsLancamento = U.dsLancamento "
+                                         "AND L.cdPessoa = U.cdPessoa AND L.dsStatus = U.dsStatus "
+                                         "WHERE L.cdPessoa = :cdPessoa AND (L.dsCancelado IS NULL OR L.dsCancelado <> 'S') "
+                                         "ORDER BY U.iduso DESC LIMIT 1"));
+    q.param(QStringLiteral("cdPessoa"), cliente.codigo());
+    return primeiroMomento(q);
+}
+
+QDateTime TDAOUsoPontos::GetUltimaDataZerouPontos(const TCliente& cliente)
+{
+    Consulta q(conexao(), QStringLiteral("SELECT U.dtUso FROM UsoPontos U INNER JOIN Premio P ON U.idPremio = P.idPremio "
+                                         "WHERE U.cdPessoa = :cdPessoa AND P.dsPremio = :dsPremio "
+                                         "ORDER BY U.iduso DESC LIMIT 1"));
+    q.param(QStringLiteral("cdPessoa"), cliente.codigo());
+    q.param(QStringLiteral("dsPremio"), QStringLiteral("ZERAR PONTUAÇÃO"));
+    return primeiroMomento(q);
+}
