@@ -95,7 +95,7 @@ TFormBusca::TFormBusca(QWidget* pai, const Opcoes& opcoes)
     raiz->addLayout(rodape);
     resize(640, 420);
 
-    connect(EdtConsulta, &QLineEdit::textChanged, this, zv::guardado(this, [this] { Pesquisa(); }));
+    connect(EdtConsulta, &QLineEdit::textChanged, this, zv::guardado(this, [this] { TextoAlterado(); }));
     connect(CmbConsulta, &QComboBox::activated, this, zv::guardado(this, [this] { ModoAlterado(); }));
     if (RGAtvInatv)
         connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { Pesquisa(); }));

@@ -71,6 +71,8 @@ protected:
     virtual QStringList titulos() const { return {}; }
     // After a change of mode: the base clears the text (which searches) and selects the box.
     virtual void ModoAlterado();
+    // After a change of the filter text: the base searches at once.
+    virtual void TextoAlterado() { Pesquisa(); }
 
     // Area under the filter row where a dialog adds its own controls (an empty layout).
     QWidget* areaExtra() const { return m_extra; }
