@@ -249,7 +249,7 @@ TFormBuscaProduto::TFormBuscaProduto(QWidget* pai, std::optional<TDOMProduto>* r
     connect(BtnUltimo, &QPushButton::clicked, this, zv::guardado(this, [this] { moveLinha(m_total); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { close(); });
 
-    resize(980, 560);
+    resize(1100, 560);
     PesquisaProdutos(); // the opening search: a failure reaches the caller
 }
 
@@ -333,7 +333,11 @@ void TFormBuscaProduto::CarregaLista(const ParametrosListaProdutos& p, int limit
     // Shelf after the packing, as the list shows it.
     QHeaderView* h = DBGrid1->horizontalHeader();
     h->moveSection(h->visualIndex(CPrateleira), h->visualIndex(CEmbalagem));
-    DBGrid1->setColumnWidth(CDescricao, 280);
+    static const int larguras[][2] = {{CCodigo, 60},     {CBarras, 115},    {CReferencia, 90}, {CDescricao, 270},
+                                      {CFabricante, 150}, {CPreco, 70},      {CValor, 70},      {CEstoque, 70},
+                                      {CUnidade, 60},    {CEmbalagem, 80},  {CPrateleira, 80}, {CGrupo, 110}};
+    for (const auto& [coluna, largura] : larguras)
+        DBGrid1->setColumnWidth(coluna, largura);
     if (AdoQryConsulta->rowCount() > 0)
         DBGrid1->setCurrentIndex(AdoQryConsulta->index(0, 0));
     LblListados->setText(QStringLiteral("Listados--> ") + QString::number(m_total));
@@ -344,7 +348,7 @@ void TFormBuscaProduto::PesquisaProdutos() { CarregaLista(parametrosAtuais(), Li
 void TFormBuscaProduto::MontaConsulta(zv::db::Consulta& consulta, int, const QString&, int)
 {
     // TFormBusca::Pesquisa lists through here: the whole list of the current settings.
-    PreparaListaProdutos(consulta, parametrosAtuais(), 0);
+    PreparaListaProdutos(consulta, zv::dominio::conexao(), parametrosAtuais(), 0);
 }
 
 void TFormBuscaProduto::Escolhe(int codigo)

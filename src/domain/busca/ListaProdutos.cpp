@@ -18,7 +18,6 @@
 //            dsNomeBusca against the folded text; a "%" the user types is kept as a wildcard).
 //   OPCAO 2  barcode: the product's barcode (cdFabricante) begins with the text, or one of its
 //            additional codes (CodAdicional) is the text (a whole code, as a scanner reads it).
-//            Ordered by code.
 //   OPCAO 3  factory reference (dsReferencia) begins with the text, case and accents ignored;
 //            ordered by reference.
 //   OPCAO 4  additional code: one of the product's CodAdicional codes begins with the text;
@@ -29,13 +28,14 @@
 //   OPCAO 7  internal reference (cdCodigoDic) begins with the text, case and accents ignored;
 //            ordered by it.
 //   OPCAO 8  shelf (dsPrateleira) begins with the text, case and accents ignored; ordered by it.
-//   In modes 1 to 5, 7 and 8 an empty text adds no condition (every product). Modes 1, 5 and 6
+//   In modes 1 to 5, 7 and 8 an empty text adds no condition (every product). Modes 1, 2, 5 and 6
 //   are ordered by description; every order ends with the code. Each order is the one the
 //   mode's index gives, so the first screen is read without sorting the whole match.
-//   DSATIVO "S": only products whose dsAtivo is "S"; "%": all.
+//   DSATIVO "S": only products whose dsAtivo is "S"; "%": all (also those without a status).
 //   DSFLAG_S "C": goods only, i.e. not item type "09" (services); null: all. The column dsFLAG
 //            answers "S" for a service and "C" for goods.
-//   TIPO_PRODUTO: the item type dsTIPO_ITEM matched as a pattern ("%" all, "00" only "00").
+//   TIPO_PRODUTO: the item type dsTIPO_ITEM matched as a pattern ("%" all, also without a type;
+//            "00" only "00").
 //   DESCONTO: both prices are multiplied by it (the dialog sends 1).
 //   IS_INVENTARIO, ANO_INVENTARIO, SOMENTE_EM_PREVENDA: accepted and ignored (the search sends
 //            false, 1 and false; inventory and pre-sale screens have reads of their own).
@@ -64,6 +64,7 @@ struct Filtro {
     QString onde;                         // "WHERE …"
     QList<QPair<QString, QVariant>> valores;
     QString ordem = QStringLiteral("P.dsNomeBusca, P.cdProduto"); // what the search's index gives
+    QList<int> lista;                                             // additional codes' products, bound as :adicional0…
 };
 
 std::optional<int> numero(const QString& texto)
@@ -73,14 +74,22 @@ std::optional<int> numero(const QString& texto)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-Filtro filtro(const ParametrosListaProdutos& p)
+Filtro filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
 {
     Filtro f;
     QStringList c;
-    c << QStringLiteral("COALESCE(P.dsAtivo, '') LIKE :ativo");
-    f.valores << qMakePair(QStringLiteral("ativo"), QVariant(p.DSATIVO));
-    c << QStringLiteral("COALESCE(P.dsTIPO_ITEM, '') LIKE :tipo");
-    f.valores << qMakePair(QStringLiteral("tipo"), QVariant(p.TIPO_PRODUTO));
+    // A status or item type pattern: "%" adds nothing, a plain value compares for equality (the
+    // search's indexes hold both columns), any other pattern compares with LIKE.
+    const auto padrao = [&](const char* coluna, const char* nome, const QString& valor) {
+        if (valor == QLatin1String("%"))
+            return;
+        const bool curinga = valor.contains(QLatin1Char('%')) || valor.contains(QLatin1Char('_'));
+        c << QStringLiteral("P.%1 %2 :%3").arg(QLatin1String(coluna), curinga ? QStringLiteral("LIKE") : QStringLiteral("="),
+                                               QLatin1String(nome));
+        f.valores << qMakePair(QString::fromLatin1(nome), QVariant(valor));
+    };
+    padrao("dsAtivo", "ativo", p.DSATIVO);
+    padrao("dsTIPO_ITEM", "tipo", p.TIPO_PRODUTO);
     if (p.DSFLAG_S.toString() == QLatin1String("C"))
         c << QStringLiteral("COALESCE(P.dsTIPO_ITEM, '') <> '09'");
 
@@ -106,12 +115,22 @@ Filtro filtro(const ParametrosListaProdutos& p)
         break;
     case 1: porPrefixo("dsNomeBusca", dobrado); break;
     case 2:
-        f.ordem = QStringLiteral("P.cdProduto");
         if (!texto.isEmpty()) {
-            c << QStringLiteral("(P.cdFabricante LIKE :barras OR P.cdProduto IN "
-                                "(SELECT A.cdProduto FROM CodAdicional A WHERE A.cdAdicional = :adicional))");
-            f.valores << qMakePair(QStringLiteral("barras"), QVariant(prefixo))
-                      << qMakePair(QStringLiteral("adicional"), QVariant(texto));
+            // The additional codes equal to the text first (a few at most): the list then reads
+            // the barcode index alone, and the count never gathers a union of large sets.
+            QList<int> adicionais;
+            zv::db::Consulta a(db, QStringLiteral("SELECT cdProduto FROM CodAdicional WHERE cdAdicional = :codigo"));
+            a.executa({{"codigo", texto}});
+            while (a.proxima())
+                adicionais << a.valor(0).toInt();
+            if (adicionais.isEmpty()) {
+                c << QStringLiteral("P.cdFabricante LIKE :barras");
+            } else {
+                c << QStringLiteral("(P.cdFabricante LIKE :barras OR P.cdProduto %1)")
+                         .arg(zv::db::marcasIn(QStringLiteral("adicional"), adicionais.size()));
+                f.lista = adicionais;
+            }
+            f.valores << qMakePair(QStringLiteral("barras"), QVariant(prefixo));
         }
         break;
     case 3:
@@ -146,15 +165,16 @@ Filtro filtro(const ParametrosListaProdutos& p)
     default:
         throw zv::Erro(QStringLiteral("Opção de pesquisa de produtos inválida: %1").arg(p.OPCAO));
     }
-    f.onde = QStringLiteral("WHERE ") + c.join(QStringLiteral(" AND "));
+    f.onde = c.isEmpty() ? QString() : QStringLiteral("WHERE ") + c.join(QStringLiteral(" AND "));
     return f;
 }
 
 } // namespace
 
-void PreparaListaProdutos(zv::db::Consulta& consulta, const ParametrosListaProdutos& parametros, int limite)
+void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
+                          int limite)
 {
-    const Filtro f = filtro(parametros);
+    const Filtro f = filtro(db, parametros);
     QString sql = Colunas + f.onde + QStringLiteral(" ORDER BY ") + f.ordem;
     if (limite > 0)
         sql += QStringLiteral(" LIMIT :limite");
@@ -163,6 +183,8 @@ void PreparaListaProdutos(zv::db::Consulta& consulta, const ParametrosListaProdu
     consulta.param(QStringLiteral("desconto2"), parametros.DESCONTO);
     for (const auto& [nome, valor] : f.valores)
         consulta.param(nome, valor);
+    for (qsizetype i = 0; i < f.lista.size(); ++i)
+        consulta.param(QStringLiteral("adicional%1").arg(i), f.lista[i]);
     if (limite > 0)
         consulta.param(QStringLiteral("limite"), limite);
 }
@@ -171,17 +193,19 @@ std::unique_ptr<zv::db::Consulta> ListaProdutosVORN(const QSqlDatabase& db, cons
                                                     int limite)
 {
     auto q = std::make_unique<zv::db::Consulta>(db);
-    PreparaListaProdutos(*q, parametros, limite);
+    PreparaListaProdutos(*q, db, parametros, limite);
     q->executa();
     return q;
 }
 
 int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros)
 {
-    const Filtro f = filtro(parametros);
+    const Filtro f = filtro(db, parametros);
     zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM Produto P ") + f.onde);
     for (const auto& [nome, valor] : f.valores)
         q.param(nome, valor);
+    for (qsizetype i = 0; i < f.lista.size(); ++i)
+        q.param(QStringLiteral("adicional%1").arg(i), f.lista[i]);
     q.executa();
     return q.proxima() ? q.valor(0).toInt() : 0;
 }
@@ -233,7 +257,8 @@ void registraPassosBuscaProduto()
                                               {QStringLiteral("cdProduto"), QStringLiteral("dsAtivo"),
                                                QStringLiteral("dsTIPO_ITEM")})
                     << dialeto::indicePrefixo(m, QStringLiteral("ix_CodAdicional_prefixo"),
-                                              QStringLiteral("CodAdicional"), QStringLiteral("cdAdicional"));
+                                              QStringLiteral("CodAdicional"), QStringLiteral("cdAdicional"),
+                                              {QStringLiteral("cdProduto")});
                 for (const QString& s : sql)
                     executa(db, s);
             });

@@ -31,7 +31,8 @@ struct ParametrosListaProdutos {
 std::unique_ptr<zv::db::Consulta> ListaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
                                                     int limite = 0);
 // The same statement prepared and bound in `consulta`, not yet run.
-void PreparaListaProdutos(zv::db::Consulta& consulta, const ParametrosListaProdutos& parametros, int limite = 0);
+void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
+                          int limite = 0);
 // How many rows ListaProdutosVORN lists without a limit.
 int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros);
 
