@@ -333,9 +333,9 @@ void TFormBuscaProduto::CarregaLista(const ParametrosListaProdutos& p, int limit
     // Shelf after the packing, as the list shows it.
     QHeaderView* h = DBGrid1->horizontalHeader();
     h->moveSection(h->visualIndex(CPrateleira), h->visualIndex(CEmbalagem));
-    static const int larguras[][2] = {{CCodigo, 60},     {CBarras, 115},    {CReferencia, 90}, {CDescricao, 270},
+    static const int larguras[][2] = {{CCodigo, 60},     {CBarras, 130},    {CReferencia, 90}, {CDescricao, 270},
                                       {CFabricante, 150}, {CPreco, 70},      {CValor, 70},      {CEstoque, 70},
-                                      {CUnidade, 60},    {CEmbalagem, 80},  {CPrateleira, 80}, {CGrupo, 110}};
+                                      {CUnidade, 60},    {CEmbalagem, 90},  {CPrateleira, 80}, {CGrupo, 110}};
     for (const auto& [coluna, largura] : larguras)
         DBGrid1->setColumnWidth(coluna, largura);
     if (AdoQryConsulta->rowCount() > 0)
