@@ -18,6 +18,7 @@
 //            dsNomeBusca against the folded text; a "%" the user types is kept as a wildcard).
 //   OPCAO 2  barcode: the product's barcode (cdFabricante) begins with the text, or one of its
 //            additional codes (CodAdicional) is the text (a whole code, as a scanner reads it).
+//            Ordered by barcode.
 //   OPCAO 3  factory reference (dsReferencia) begins with the text, case and accents ignored;
 //            ordered by reference.
 //   OPCAO 4  additional code: one of the product's CodAdicional codes begins with the text;
@@ -28,7 +29,7 @@
 //   OPCAO 7  internal reference (cdCodigoDic) begins with the text, case and accents ignored;
 //            ordered by it.
 //   OPCAO 8  shelf (dsPrateleira) begins with the text, case and accents ignored; ordered by it.
-//   In modes 1 to 5, 7 and 8 an empty text adds no condition (every product). Modes 1, 2, 5 and 6
+//   In modes 1 to 5, 7 and 8 an empty text adds no condition (every product). Modes 1, 5 and 6
 //   are ordered by description; every order ends with the code. Each order is the one the
 //   mode's index gives, so the first screen is read without sorting the whole match.
 //   DSATIVO "S": only products whose dsAtivo is "S"; "%": all (also those without a status).
@@ -115,6 +116,8 @@ Filtro filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
         break;
     case 1: porPrefixo("dsNomeBusca", dobrado); break;
     case 2:
+        f.ordem = zv::db::dialeto::ordemPrefixo(zv::db::motor(db), QStringLiteral("P.cdFabricante"))
+                  + QStringLiteral(", P.cdProduto");
         if (!texto.isEmpty()) {
             // The additional codes equal to the text first (a few at most): the list then reads
             // the barcode index alone, and the count never gathers a union of large sets.

@@ -107,7 +107,7 @@ TEST_F(ListaProdutos, CadaOpcaoSelecionaOQueDizEContaOMesmo)
         {2, "789100000002", "%", nullptr, "%", {3}},       // barcode prefix
         {2, "7899999000012", "%", nullptr, "%", {3}},      // or an additional code, whole
         {2, "7899999", "%", nullptr, "%", {}},
-        {2, "78910", "S", nullptr, "%", {5, 1, 6}},
+        {2, "78910", "S", nullptr, "%", {1, 5, 6}},        // ordered by barcode
         {2, "2000002", "S", nullptr, "%", {2}},
         {4, "78999", "%", nullptr, "%", {3}},              // additional codes only
         {4, "78910", "%", nullptr, "%", {}},

@@ -153,5 +153,10 @@ QString indicePrefixo(Motor m, const QString& indice, const QString& tabela, con
              m == Motor::SQLite ? QStringLiteral("COLLATE NOCASE") : QStringLiteral("text_pattern_ops"), resto);
 }
 
+QString ordemPrefixo(Motor m, const QString& coluna)
+{
+    return coluna + (m == Motor::SQLite ? QStringLiteral(" COLLATE NOCASE") : QStringLiteral(" USING ~<~"));
+}
+
 } // namespace dialeto
 } // namespace zv::db

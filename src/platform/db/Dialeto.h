@@ -59,6 +59,9 @@ QStringList colunasDobradas(Motor m, const QString& tabela, const QString& chave
 // the pattern operator class. `depois`: further columns of the index.
 QString indicePrefixo(Motor m, const QString& indice, const QString& tabela, const QString& coluna,
                       const QStringList& depois = {});
+// The ORDER BY term that walks such an index in its own order (SQLite NOCASE, PostgreSQL the pattern
+// order), so a list limited to its first rows reads them from the index without sorting the match.
+QString ordemPrefixo(Motor m, const QString& coluna);
 
 } // namespace dialeto
 } // namespace zv::db
