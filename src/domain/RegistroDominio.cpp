@@ -1,5 +1,6 @@
 #include "RegistroDominio.h"
 
+#include "busca/ListaProdutos.h"
 #include "data/DModulo.h"
 #include "produtos/NEGProduto.h"
 
@@ -11,6 +12,7 @@ void registraGanchos()
     if (registrado)
         return;
     registrado = true;
+    registraPassosBuscaProduto();
     TDModulo::sincronizacoes().registra([] { TNEGProduto::reenviaAlteracoesNuvem(); });
 }
 

@@ -15,7 +15,7 @@ bool GravadorMensagens::pergunta(const QString& texto, const QString& titulo)
 
 bool GravadorMensagens::erroRepetir(const QString& texto)
 {
-    m_registros.push_back({Tipo::ErroRepetir, texto});
+    m_registros.push_back({Tipo::ErroRepetir, texto, {}});
     return proximaResposta();
 }
 

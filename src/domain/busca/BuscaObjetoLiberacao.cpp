@@ -8,7 +8,7 @@ std::optional<TIngrediente> TBuscaObjeto::BuscaIngrediente()
 {
     std::optional<TIngrediente> resultado;
     FormBuscaIngrediente = new TFormBuscaIngrediente(TFormBusca::janelaDona(), resultado);
-    FormBuscaIngrediente->exec(); // frees the dialog when it closes
+    FormBuscaIngrediente->executa(); // a failing first search frees the dialog and reaches the caller
     return resultado;
 }
 

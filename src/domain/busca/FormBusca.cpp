@@ -113,7 +113,7 @@ TFormBusca::TFormBusca(QWidget* pai, const Opcoes& opcoes)
     raiz->addLayout(rodape);
     resize(640, 420);
 
-    connect(EdtConsulta, &QLineEdit::textChanged, this, zv::guardado(this, [this] { Pesquisa(); }));
+    connect(EdtConsulta, &QLineEdit::textChanged, this, zv::guardado(this, [this] { TextoAlterado(); }));
     if (RGConsulta)
         connect(RGConsulta, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { ModoAlterado(); }));
     else

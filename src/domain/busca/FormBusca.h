@@ -86,6 +86,8 @@ protected:
     virtual void ModoAlterado();
     // Esc in the filter box: the dialog clears the caller's result (then it closes).
     virtual void Desiste() {}
+    // After a change of the filter text: the base searches at once.
+    virtual void TextoAlterado() { Pesquisa(); }
 
     // Area under the filter row where a dialog adds its own controls (an empty layout).
     QWidget* areaExtra() const { return m_extra; }

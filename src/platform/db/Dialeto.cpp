@@ -105,5 +105,58 @@ QStringList alargaParaTextoSQLite(const QString& tabela, const QString& coluna)
             QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t, novo, c)};
 }
 
+QStringList colunasDobradas(Motor m, const QString& tabela, const QString& chave, const QList<ColunaDobrada>& colunas)
+{
+    const bool lite = m == Motor::SQLite;
+    const QString t = identificador(tabela);
+    const QString k = identificador(chave);
+    // SQLite knows the folding function by its bare name on every connection; PostgreSQL has it in public.
+    const QString dobra = lite ? QStringLiteral("zv_fold") : QStringLiteral("public.zv_fold");
+    QStringList sql, novos, atuais, origens;
+    for (const ColunaDobrada& c : colunas) {
+        const QString col = identificador(c.coluna);
+        const QString org = identificador(c.origem);
+        sql << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT %3")
+                   .arg(t, col, lite ? QStringLiteral("COLLATE NOCASE") : QStringLiteral("COLLATE \"C\""));
+        novos << QStringLiteral("%1 = %2(NEW.%3)").arg(col, dobra, org);
+        atuais << QStringLiteral("%1 = %2(%3)").arg(col, dobra, org);
+        origens << org;
+    }
+    const QString gatilho = identificador(QStringLiteral("tg_%1_busca").arg(t.left(40)));
+    if (lite) {
+        sql << QStringLiteral("CREATE TRIGGER %1_i AFTER INSERT ON %2 BEGIN UPDATE %2 SET %3 WHERE %4 = NEW.%4; END")
+                   .arg(gatilho, t, novos.join(QStringLiteral(", ")), k)
+            << QStringLiteral("CREATE TRIGGER %1_a AFTER UPDATE OF %2 ON %3 BEGIN UPDATE %3 SET %4 WHERE %5 = NEW.%5; END")
+                   .arg(gatilho, origens.join(QStringLiteral(", ")), t, novos.join(QStringLiteral(", ")), k);
+    } else {
+        // The trigger function lives in the table's schema.
+        QString corpo;
+        for (const QString& n : novos)
+            corpo += QStringLiteral("NEW.") + QString(n).replace(QStringLiteral(" = "), QStringLiteral(" := ")) + QStringLiteral("; ");
+        sql << QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %2RETURN NEW; END $$")
+                   .arg(gatilho, corpo)
+            << QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT OR UPDATE OF %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
+                   .arg(gatilho, origens.join(QStringLiteral(", ")), t);
+    }
+    sql << QStringLiteral("UPDATE %1 SET %2").arg(t, atuais.join(QStringLiteral(", "))); // rows already there
+    return sql;
+}
+
+QString indicePrefixo(Motor m, const QString& indice, const QString& tabela, const QString& coluna,
+                      const QStringList& depois)
+{
+    QString resto;
+    for (const QString& c : depois)
+        resto += QStringLiteral(", ") + identificador(c);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 %4%5)")
+        .arg(identificador(indice), identificador(tabela), identificador(coluna),
+             m == Motor::SQLite ? QStringLiteral("COLLATE NOCASE") : QStringLiteral("text_pattern_ops"), resto);
+}
+
+QString ordemPrefixo(Motor m, const QString& coluna)
+{
+    return coluna + (m == Motor::SQLite ? QStringLiteral(" COLLATE NOCASE") : QStringLiteral(" USING ~<~"));
+}
+
 } // namespace dialeto
 } // namespace zv::db

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QString>
 
 // What differs between the two engines, in one place: the engine of a connection, checked names,
@@ -40,6 +42,26 @@ QStringList alteraTipoColuna(Motor m, const QString& tabela, const QString& colu
 // width by moving its values into a new column that takes its name (the column moves to the end of
 // the table). Only for a column without NOT NULL, default or index.
 QStringList alargaParaTextoSQLite(const QString& tabela, const QString& coluna);
+
+// Folded search columns: `coluna` holds zv_fold(`origem`) of each row, kept by the database itself
+// (a trigger on insert and on a change of an origin), so every writer keeps it in step. The column
+// compares byte by byte (PostgreSQL COLLATE "C"; SQLite NOCASE, which the LIKE optimisation asks
+// for and which changes nothing on folded text), so one plain index serves both `coluna LIKE
+// 'abc%'` and `ORDER BY coluna` on both engines. Statements for a table that lacks the columns;
+// `chave` is the table's single-column primary key.
+struct ColunaDobrada {
+    QString coluna;
+    QString origem;
+};
+QStringList colunasDobradas(Motor m, const QString& tabela, const QString& chave, const QList<ColunaDobrada>& colunas);
+// An index that serves `coluna LIKE 'abc%'` (a prefix with bound pattern) on a text column of the
+// default collation: SQLite indexes it with NOCASE (its LIKE ignores ASCII case), PostgreSQL with
+// the pattern operator class. `depois`: further columns of the index.
+QString indicePrefixo(Motor m, const QString& indice, const QString& tabela, const QString& coluna,
+                      const QStringList& depois = {});
+// The ORDER BY term that walks such an index in its own order (SQLite NOCASE, PostgreSQL the pattern
+// order), so a list limited to its first rows reads them from the index without sorting the match.
+QString ordemPrefixo(Motor m, const QString& coluna);
 
 } // namespace dialeto
 } // namespace zv::db

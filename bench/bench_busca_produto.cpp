@@ -1,0 +1,244 @@
+// What one keystroke of the product search costs on a large store: seeds a catalogue of products
+// with Portuguese descriptions (accents, brands, sizes), additional barcodes, promotions and similar
+// products, then types words letter by letter ("c", "ca", "caf", "cafe", …) in each search mode and
+// times what the dialog does per key: the count and the list's first screen (CarregaListaProdutos,
+// the same call the dialog makes). Prints the median and the 95th percentile per mode.
+//
+//   zv_bench_busca_produto "<connection string>" [produtos=200000]
+//
+// PostgreSQL: everything happens in the schema zv_bench_busca, dropped and created again at each run.
+// SQLite: the file must not exist yet (or be one this program created before, which it empties).
+#include "busca/ListaProdutos.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Esquema.h"
+#include "db/Transacao.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlQueryModel>
+#include <algorithm>
+#include <cstdio>
+
+using namespace zv::db;
+
+namespace {
+
+void escreve(const QString& texto) { std::fputs(texto.toLocal8Bit().constData(), stdout); std::fflush(stdout); }
+
+const QStringList Tipos = {
+    "CAFÉ", "CAFÉ EM PÓ", "CAFÉ SOLÚVEL", "AÇÚCAR CRISTAL", "AÇÚCAR REFINADO", "ARROZ", "FEIJÃO CARIOCA",
+    "FEIJÃO PRETO", "LEITE", "LEITE CONDENSADO", "MACARRÃO ESPAGUETE", "ÓLEO DE SOJA", "SABÃO EM PÓ",
+    "SABÃO EM BARRA", "DETERGENTE", "BISCOITO RECHEADO", "BISCOITO CREAM CRACKER", "CHOCOLATE", "REFRIGERANTE",
+    "CERVEJA", "ÁGUA MINERAL", "PÃO DE FORMA", "MANTEIGA", "QUEIJO MUSSARELA", "PRESUNTO", "SHAMPOO",
+    "CONDICIONADOR", "CREME DENTAL", "PAPEL HIGIÊNICO", "FRALDA", "ATUM", "SARDINHA", "MOLHO DE TOMATE",
+    "FARINHA DE TRIGO", "FUBÁ", "AZEITE", "VINAGRE", "SAL REFINADO", "ACHOCOLATADO", "IOGURTE", "REQUEIJÃO",
+    "MARGARINA", "SUCO", "CHÁ", "GELATINA", "AMACIANTE", "DESINFETANTE", "ESPONJA", "LÂMPADA LED", "PILHA",
+    "PARAFUSO", "TINTA ACRÍLICA", "CIMENTO", "CANETA", "CADERNO", "RAÇÃO", "SABONETE", "DESODORANTE",
+    "ABSORVENTE", "ALGODÃO", "CATCHUP", "MAIONESE", "MOSTARDA", "PIPOCA", "AMENDOIM", "GRANOLA", "AVEIA",
+    "TEMPERO", "COLORAU", "CANELA", "ERVA-MATE", "GUARANÁ", "LINGUIÇA", "SALSICHA", "MORTADELA", "FRANGO",
+    "CARNE MOÍDA", "PEIXE", "BATATA", "CEBOLA", "TOMATE", "BANANA", "MAÇÃ", "LARANJA", "LIMÃO", "MAMÃO"};
+const QStringList Variantes = {"", "", "TRADICIONAL", "EXTRA FORTE", "INTEGRAL", "DESNATADO", "ZERO", "LIGHT",
+                               "ORGÂNICO", "PREMIUM", "GOURMET", "SEM LACTOSE", "CONCENTRADO", "ESPECIAL",
+                               "TIPO 1", "COM SAL", "SEM SAL", "LIMÃO", "MORANGO", "UVA", "COCO"};
+const QStringList Marcas = {"PILÃO", "MELITTA", "3 CORAÇÕES", "UNIÃO", "CAMIL", "TIO JOÃO", "NESTLÉ", "PIRACANJUBA",
+                            "YPÊ", "OMO", "COLGATE", "SADIA", "PERDIGÃO", "SEARA", "QUALY", "ITALAC", "ELEGÊ",
+                            "KIKOS", "BAUDUCCO", "MARILAN", "PIRAQUÊ", "GAROTO", "LACTA", "COCA-COLA", "GUARAVITA",
+                            "SKOL", "BRAHMA", "CRYSTAL", "MINALBA", "PULLMAN", "SEDA", "DOVE", "NEUTROX", "SORRISO",
+                            "NEVE", "PAMPERS", "GOMES DA COSTA", "QUERO", "ELEFANTE", "DONA BENTA", "YOKI",
+                            "GALLO", "CASTELO", "CISNE", "TODDY", "DANONE", "VIGOR", "CATUPIRY", "DEL VALLE",
+                            "LEÃO", "DR. OETKER", "COMFORT", "PINHO SOL", "SCOTCH-BRITE", "PHILIPS", "RAYOVAC",
+                            "TRAMONTINA", "SUVINIL", "VOTORAN", "BIC", "TILIBRA", "PEDIGREE", "PROTEX", "REXONA"};
+const QStringList Tamanhos = {"500G", "1KG", "250G", "1L", "2L", "350ML", "12UN", "5KG", "200G", "100G", "2KG",
+                              "900ML", "600ML", "1,5L", "3 UN", "400G", "90G", "150ML", "10M", "PCT"};
+
+QString descricao(QRandomGenerator& r)
+{
+    QString d = Tipos[r.bounded(Tipos.size())];
+    const QString v = Variantes[r.bounded(Variantes.size())];
+    if (!v.isEmpty())
+        d += QLatin1Char(' ') + v;
+    d += QLatin1Char(' ') + Marcas[r.bounded(Marcas.size())] + QLatin1Char(' ') + Tamanhos[r.bounded(Tamanhos.size())];
+    return d.left(40);
+}
+
+// Inserts rows in blocks of `porBloco`, every value bound.
+void insereEmBlocos(const QSqlDatabase& db, const QString& tabela, const QStringList& colunas, int linhas,
+                    const std::function<QVariantList(int)>& linha)
+{
+    const int porBloco = 400;
+    for (int inicio = 0; inicio < linhas; inicio += porBloco) {
+        const int n = std::min(porBloco, linhas - inicio);
+        QStringList grupos;
+        for (int i = 0; i < n; ++i) {
+            QStringList marcas;
+            for (int c = 0; c < colunas.size(); ++c)
+                marcas << QStringLiteral(":v%1_%2").arg(i).arg(c);
+            grupos << QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        Consulta q(db, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                           .arg(tabela, colunas.join(QStringLiteral(", ")), grupos.join(QStringLiteral(", "))));
+        for (int i = 0; i < n; ++i) {
+            const QVariantList v = linha(inicio + i);
+            for (int c = 0; c < colunas.size(); ++c)
+                q.param(QStringLiteral("v%1_%2").arg(i).arg(c), v[c]);
+        }
+        q.executa();
+    }
+}
+
+void semeia(const QSqlDatabase& db, int produtos)
+{
+    QRandomGenerator r(20261212);
+    Transacao t(db);
+    insereEmBlocos(db, QStringLiteral("Grupo"), {"cdGrupo", "nmGrupo"}, 30,
+                   [](int i) { return QVariantList{i + 1, QStringLiteral("GRUPO %1").arg(i + 1)}; });
+    insereEmBlocos(db, QStringLiteral("Pessoa"), {"cdPessoa", "nmPessoa", "Ser", "dsAtivo"}, Marcas.size(),
+                   [](int i) { return QVariantList{i + 1, QStringLiteral("INDÚSTRIA ") + Marcas[i], "F", "S"}; });
+    const QStringList tiposItem = {"00", "00", "00", "00", "04", "07", "09", "99"};
+    insereEmBlocos(
+        db, QStringLiteral("Produto"),
+        {"cdProduto", "nmProduto", "cdFabricante", "dsReferencia", "cdCodigoDic", "dsPrateleira", "vlPreco",
+         "vlAtacado", "nrQtdreal", "dsUnidade", "dsEmbalagem", "cdGrupo", "cdPessoa", "cdPessoa_1", "dsAtivo",
+         "dsTIPO_ITEM", "tipoComposicao"},
+        produtos, [&](int i) {
+            const int cd = i + 1;
+            const double preco = 1 + r.bounded(50000) / 100.0;
+            // Barcodes: EAN-13 of the industry (789…) and, for one in ten, an in-store code (2…).
+            const QString barras = cd % 10 == 0 ? QStringLiteral("2%1").arg(cd, 6, 10, QLatin1Char('0')) + QStringLiteral("000000")
+                                                : QStringLiteral("789%1").arg(qint64(r.bounded(1000000000)) * 10 + cd % 10, 10, 10, QLatin1Char('0'));
+            return QVariantList{cd,
+                                descricao(r),
+                                barras,
+                                QStringLiteral("REF-%1").arg(r.bounded(100000)),
+                                QStringLiteral("I%1").arg(cd, 6, 10, QLatin1Char('0')),
+                                QStringLiteral("C%1-P%2").arg(r.bounded(40) + 1).arg(r.bounded(12) + 1),
+                                preco,
+                                preco * 0.9,
+                                double(r.bounded(200) - 20),
+                                "UN",
+                                "CX 12",
+                                r.bounded(30) + 1,
+                                r.bounded(Marcas.size()) + 1,
+                                r.bounded(Marcas.size()) + 1,
+                                r.bounded(10) == 0 ? "N" : "S",
+                                tiposItem[r.bounded(tiposItem.size())],
+                                0};
+        });
+    insereEmBlocos(db, QStringLiteral("ItePromocao"), {"cdProduto", "dsPromocao", "vlPreco", "vlAtacado"}, produtos,
+                   [&](int i) {
+                       const bool promo = r.bounded(20) == 0;
+                       return QVariantList{i + 1, promo ? "S" : "N", promo ? 9.9 : 0.0, promo ? 8.9 : 0.0};
+                   });
+    insereEmBlocos(db, QStringLiteral("CodAdicional"), {"cdAdicional", "cdProduto"}, produtos / 10, [&](int i) {
+        return QVariantList{QStringLiteral("78%1").arg(qint64(r.bounded(1000000000)) * 100 + i % 100, 11, 10, QLatin1Char('0')),
+                            i * 10 + 1};
+    });
+    insereEmBlocos(db, QStringLiteral("ProdutoSimilar"), {"cdproduto", "cdsimilar"}, produtos / 20,
+                   [&](int i) { return QVariantList{i * 20 + 1, i * 20 + 2}; });
+    t.confirma();
+    if (motor(db) == Motor::PostgreSQL)
+        executa(db, QStringLiteral("VACUUM ANALYZE"));
+    else
+        executa(db, QStringLiteral("ANALYZE"));
+}
+
+QSqlDatabase prepara(ParametrosConexao& p, int produtos)
+{
+    if (p.motor == Motor::PostgreSQL) {
+        p.esquema = QStringLiteral("zv_bench_busca");
+        ParametrosConexao semEsquema = p;
+        semEsquema.esquema.clear();
+        executa(abre(QStringLiteral("preparo"), semEsquema), QStringLiteral("DROP SCHEMA IF EXISTS zv_bench_busca CASCADE"));
+        fecha(QStringLiteral("preparo"));
+    } else if (QFile::exists(p.banco)) {
+        {
+            const QSqlDatabase db = abre(QStringLiteral("preparo"), p);
+            if (!escalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ZvBenchBusca'")).toInt())
+                throw zv::Erro(QStringLiteral("O arquivo SQLite já existe e não foi criado por este programa: use um arquivo novo."));
+        }
+        fecha(QStringLiteral("preparo"));
+        QFile::remove(p.banco);
+    }
+    const QSqlDatabase db = abre(QStringLiteral("bench"), p);
+    zv::dominio::registraPassosBuscaProduto();
+    aplicaEsquema(db);
+    executa(db, QStringLiteral("CREATE TABLE ZvBenchBusca (n INTEGER)"));
+    QElapsedTimer t;
+    t.start();
+    semeia(db, produtos);
+    escreve(QStringLiteral("%1 produtos semeados em %2 s\n").arg(produtos).arg(t.elapsed() / 1000.0, 0, 'f', 1));
+    return db;
+}
+
+struct Modo {
+    int opcao;
+    const char* nome;
+    QStringList palavras;
+};
+
+double percentil(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5));
+    return v[i];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: %s \"<conexão>\" [produtos=200000]\n", argv[0]);
+        return 2;
+    }
+    try {
+        ParametrosConexao p = ParametrosConexao::deTexto(QString::fromLocal8Bit(argv[1]));
+        const int produtos = argc > 2 ? std::max(1000, atoi(argv[2])) : 200000;
+        const QSqlDatabase db = prepara(p, produtos);
+        const QString motorNome = p.motor == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+        const QList<Modo> modos = {
+            {1, "Descrição (abertura)", {"cafe pilao", "acucar uniao", "feijão", "sabao em po omo", "leite", "zzz"}},
+            {0, "Código", {"123456", "99999", "1"}},
+            {2, "Código de Barras", {"7891234567890", "2000120000000", "7800000000000"}},
+            {3, "Referência Fábrica", {"ref-123", "ref-9"}},
+            {4, "Cod Adicional", {"78000123", "7899"}},
+            {5, "Descrição Contendo", {"pilao", "integral", "500g", "coracoes"}},
+            {6, "Similares", {"1", "21", "3"}},
+            {7, "Referência Interna", {"i000123", "i12"}},
+            {8, "Prateleira", {"c12-p", "c3"}},
+        };
+        QSqlQueryModel modelo;
+        escreve(QStringLiteral("%1, %2 produtos; ms por tecla (contagem + primeira tela de %3 linhas)\n")
+                    .arg(motorNome).arg(produtos).arg(LinhasPrimeiraTelaProdutos));
+        for (const Modo& m : modos) {
+            std::vector<double> tempos;
+            int ultimo = 0;
+            for (const QString& palavra : m.palavras)
+                for (int n = 1; n <= palavra.size(); ++n) {
+                    ParametrosListaProdutos par;
+                    par.OPCAO = m.opcao;
+                    par.DSATIVO = QStringLiteral("S");
+                    par.PESQUISA = TextoPesquisaProdutos(m.opcao, palavra.left(n));
+                    QElapsedTimer t;
+                    t.start();
+                    ultimo = CarregaListaProdutos(&modelo, db, par, LinhasPrimeiraTelaProdutos);
+                    tempos.push_back(t.nsecsElapsed() / 1e6);
+                }
+            escreve(QStringLiteral("%1 | %2 | teclas %3 | mediana %4 ms | p95 %5 ms | máx %6 ms\n")
+                        .arg(motorNome, QString::fromUtf8(m.nome).leftJustified(22))
+                        .arg(tempos.size(), 3)
+                        .arg(percentil(tempos, 0.5), 6, 'f', 2)
+                        .arg(percentil(tempos, 0.95), 6, 'f', 2)
+                        .arg(*std::max_element(tempos.begin(), tempos.end()), 6, 'f', 2));
+            Q_UNUSED(ultimo);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "erro: %s\n", zv::detalheDe(e).toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}

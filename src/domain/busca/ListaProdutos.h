@@ -1,0 +1,56 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QSqlQueryModel;
+
+namespace zv::db {
+class Consulta;
+}
+
+// The product list of the product search, with the parameters of the store's former server
+// procedure QLX_ListaProdutosVORN. What each value selects is stated in ListaProdutos.cpp.
+struct ParametrosListaProdutos {
+    int OPCAO = 1;               // search mode 0…8
+    QString DSATIVO = QStringLiteral("S"); // "S" active products only, "%" all
+    QVariant DSFLAG_S;           // "C": goods only (no services); null: all
+    QString TIPO_PRODUTO = QStringLiteral("%"); // item type "00"…"99", "%" all
+    double DESCONTO = 1;         // factor applied to both prices
+    QString PESQUISA;            // the text searched (at most 50 characters count)
+    bool IS_INVENTARIO = false;
+    int ANO_INVENTARIO = 1;
+    bool SOMENTE_EM_PREVENDA = false;
+};
+
+// The rows, opened, with the 18 columns "Código", "Código_Barras", "Referência", "Descrição",
+// "Fabricante", "Preco", "Valor", "cdcodigodic", "Prateleira", "Estoque", "Pedido", "Unidade",
+// "Embalagem", "Peso", "Grupo", "Fornecedor", "dsFLAG", "dsPromocao". `limite` > 0 keeps only the
+// first rows of the order (what a screen shows), 0 keeps all.
+std::unique_ptr<zv::db::Consulta> ListaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
+                                                    int limite = 0);
+// The same statement prepared and bound in `consulta`, not yet run.
+void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
+                          int limite = 0);
+// How many rows ListaProdutosVORN lists without a limit.
+int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros);
+
+// Rows a screen loads at first (several screens of the list); the count covers every row.
+constexpr int LinhasPrimeiraTelaProdutos = 200;
+
+// The text a search in mode `opcao` sends for the filter text: in the barcode mode (2) a text that
+// begins with "2" (a barcode printed in the store) sends only its first 7 characters.
+QString TextoPesquisaProdutos(int opcao, const QString& filtro);
+
+// What one search costs a screen: the count of every row, and the first `limite` rows of the list
+// (0: all) put into `modelo`. Answers the count.
+int CarregaListaProdutos(QSqlQueryModel* modelo, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
+                         int limite);
+
+namespace zv::dominio {
+// Registers the schema step that gives Produto its folded search columns and the prefix indexes
+// the list needs (id "2026-12-12.20 …"). Call before the schema is applied; repeated calls are
+// harmless.
+void registraPassosBuscaProduto();
+} // namespace zv::dominio
