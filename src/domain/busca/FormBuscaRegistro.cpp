@@ -59,3 +59,22 @@ void TFormBuscaRegistro::MontaConsulta(zv::db::Consulta& consulta, int modo, con
     if (temParametro)
         consulta.param(QStringLiteral("Parametro"), parametro);
 }
+
+ConsultaRegistro ConsultaRegistro::tresModos(const QString& tabela, const QString& codigo, const QString& nome,
+                                             const QString& tituloNome, const QString& modoNome, const QString& onde)
+{
+    using F = ConsultaRegistro::Filtro;
+    ConsultaRegistro c;
+    c.base = QStringLiteral("SELECT %1 AS Código, %2 AS %3 FROM %4 ").arg(codigo, nome, tituloNome, tabela);
+    QString e = QStringLiteral("WHERE ");
+    if (!onde.isEmpty()) {
+        c.base += QStringLiteral("WHERE ") + onde + QLatin1Char(' ');
+        e = QStringLiteral("AND ");
+    }
+    c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY ") + nome},
+               {QStringLiteral("Código"), F::CodigoPrefixo,
+                e + QStringLiteral("CAST(%1 AS VARCHAR(10)) LIKE :Parametro ORDER BY %1").arg(codigo)},
+               {modoNome, F::Nome, e + QStringLiteral("zv_fold(%1) LIKE zv_fold(:Parametro) ORDER BY %1").arg(nome)}};
+    c.titulos = {QStringLiteral("Código"), tituloNome};
+    return c;
+}

@@ -27,6 +27,13 @@ struct ConsultaRegistro {
     QString extras;              // further clauses (fixed when the dialog is created)
     QString ordem;
     QStringList titulos; // titles of the list's columns
+
+    // The three-mode statement ("Todos", "Código", and the name mode `modoNome`): code and name of
+    // `tabela` (under the condition `onde`, when given) listed as "Código" and `tituloNome`;
+    // "Código" is a prefix of the code's digits, the name mode a folded prefix of the name; each
+    // mode orders by its own column, "Todos" by the name.
+    static ConsultaRegistro tresModos(const QString& tabela, const QString& codigo, const QString& nome,
+                                      const QString& tituloNome, const QString& modoNome, const QString& onde = {});
 };
 
 // A registry search dialog described by its statement: the customer, supplier, cost-centre,

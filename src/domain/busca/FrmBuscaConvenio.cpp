@@ -19,15 +19,8 @@ TFormBusca::Opcoes opcoes()
 
 ConsultaRegistro consulta()
 {
-    using F = ConsultaRegistro::Filtro;
-    ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdPessoa AS Código, nmPessoa AS Nome FROM Pessoa WHERE dsAtivo = 'S' AND Ser = 'V' ");
-    c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY nmPessoa")},
-               {QStringLiteral("Código"), F::CodigoPrefixo,
-                QStringLiteral("AND CAST(cdPessoa AS VARCHAR(10)) LIKE :Parametro ORDER BY cdPessoa")},
-               {QStringLiteral("Nome"), F::Nome, QStringLiteral("AND zv_fold(nmPessoa) LIKE zv_fold(:Parametro) ORDER BY nmPessoa")}};
-    c.titulos = {QStringLiteral("Código"), QStringLiteral("Nome")};
-    return c;
+    return ConsultaRegistro::tresModos(QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"), QStringLiteral("nmPessoa"),
+                                       QStringLiteral("Nome"), QStringLiteral("Nome"), QStringLiteral("dsAtivo = 'S' AND Ser = 'V'"));
 }
 
 } // namespace

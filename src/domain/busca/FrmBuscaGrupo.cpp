@@ -18,15 +18,8 @@ TFormBusca::Opcoes opcoes()
 
 ConsultaRegistro consulta()
 {
-    using F = ConsultaRegistro::Filtro;
-    ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdGrupo AS Código, nmGrupo AS Grupo FROM Grupo ");
-    c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY nmGrupo")},
-               {QStringLiteral("Código"), F::CodigoPrefixo,
-                QStringLiteral("WHERE CAST(cdGrupo AS VARCHAR(10)) LIKE :Parametro ORDER BY cdGrupo")},
-               {QStringLiteral("Grupo"), F::Nome, QStringLiteral("WHERE zv_fold(nmGrupo) LIKE zv_fold(:Parametro) ORDER BY nmGrupo")}};
-    c.titulos = {QStringLiteral("Código"), QStringLiteral("Grupo")};
-    return c;
+    return ConsultaRegistro::tresModos(QStringLiteral("Grupo"), QStringLiteral("cdGrupo"), QStringLiteral("nmGrupo"),
+                                       QStringLiteral("Grupo"), QStringLiteral("Grupo"));
 }
 
 } // namespace

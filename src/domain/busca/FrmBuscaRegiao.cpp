@@ -18,15 +18,8 @@ TFormBusca::Opcoes opcoes()
 
 ConsultaRegistro consulta()
 {
-    using F = ConsultaRegistro::Filtro;
-    ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdRegiao AS Código, dsRegiao AS Região FROM Regiao ");
-    c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY dsRegiao")},
-               {QStringLiteral("Código"), F::CodigoPrefixo,
-                QStringLiteral("WHERE CAST(cdRegiao AS VARCHAR(10)) LIKE :Parametro ORDER BY cdRegiao")},
-               {QStringLiteral("Região"), F::Nome, QStringLiteral("WHERE zv_fold(dsRegiao) LIKE zv_fold(:Parametro) ORDER BY dsRegiao")}};
-    c.titulos = {QStringLiteral("Código"), QStringLiteral("Região")};
-    return c;
+    return ConsultaRegistro::tresModos(QStringLiteral("Regiao"), QStringLiteral("cdRegiao"), QStringLiteral("dsRegiao"),
+                                       QStringLiteral("Região"), QStringLiteral("Região"));
 }
 
 } // namespace

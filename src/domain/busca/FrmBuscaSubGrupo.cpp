@@ -18,15 +18,8 @@ TFormBusca::Opcoes opcoes()
 
 ConsultaRegistro consulta()
 {
-    using F = ConsultaRegistro::Filtro;
-    ConsultaRegistro c;
-    c.base = QStringLiteral("SELECT cdSubGrupo AS Código, nmSubGrupo AS SubGrupo FROM SubGrupo ");
-    c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY nmSubGrupo")},
-               {QStringLiteral("Código"), F::CodigoPrefixo,
-                QStringLiteral("WHERE CAST(cdSubGrupo AS VARCHAR(10)) LIKE :Parametro ORDER BY cdSubGrupo")},
-               {QStringLiteral("Grupo"), F::Nome, QStringLiteral("WHERE zv_fold(nmSubGrupo) LIKE zv_fold(:Parametro) ORDER BY nmSubGrupo")}};
-    c.titulos = {QStringLiteral("Código"), QStringLiteral("SubGrupo")};
-    return c;
+    return ConsultaRegistro::tresModos(QStringLiteral("SubGrupo"), QStringLiteral("cdSubGrupo"), QStringLiteral("nmSubGrupo"),
+                                       QStringLiteral("SubGrupo"), QStringLiteral("Grupo"));
 }
 
 } // namespace
