@@ -5,6 +5,7 @@
 #include "db/Dialeto.h"
 #include "db/Esquema.h"
 #include "db/Funcoes.h"
+#include "db/Transacao.h"
 
 #include <QSqlQueryModel>
 #include <QStringList>
@@ -223,12 +224,12 @@ QString TextoPesquisaProdutos(int opcao, const QString& filtro)
 int CarregaListaProdutos(QSqlQueryModel* modelo, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
                          int limite)
 {
-    const int total = ContaProdutosVORN(db, parametros);
     auto q = ListaProdutosVORN(db, parametros, limite);
     modelo->setQuery(std::move(q->query()));
     while (modelo->canFetchMore())
         modelo->fetchMore();
-    return total;
+    const int linhas = modelo->rowCount();
+    return limite <= 0 || linhas < limite ? linhas : -1;
 }
 
 namespace zv::dominio {
@@ -264,6 +265,26 @@ void registraPassosBuscaProduto()
                                               {QStringLiteral("cdProduto")});
                 for (const QString& s : sql)
                     executa(db, s);
+            });
+        // "Descrição Contendo" (LIKE '%text%') on PostgreSQL: a trigram index of the folded
+        // description, so a rare text is found without reading every product. The extension may be
+        // missing on the server or refused to this user: then the step creates no index and the
+        // search keeps working, reading the description index in its order (as on SQLite, which
+        // has no such index). A server that gets the extension later keeps the step as it ran.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-12.21 Produto: índice de trigramas da descrição"),
+            [](const QSqlDatabase& db) {
+                using namespace zv::db;
+                const Motor m = motor(db);
+                const QString consulta = dialeto::esquemaExtensaoTrigramas(m);
+                if (consulta.isEmpty())
+                    return;
+                QString esquema = escalar(db, consulta).toString();
+                if (esquema.isEmpty() && executaSeAceito(db, dialeto::criaExtensaoTrigramas(m)))
+                    esquema = escalar(db, consulta).toString();
+                if (!esquema.isEmpty())
+                    executa(db, dialeto::indiceTrigramas(m, QStringLiteral("ix_Produto_dsNomeBusca_trgm"),
+                                                         QStringLiteral("Produto"), QStringLiteral("dsNomeBusca"), esquema));
             });
     });
 }
