@@ -179,9 +179,20 @@ void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, co
                           int limite)
 {
     const Filtro f = filtro(db, parametros);
-    QString sql = Colunas + f.onde + QStringLiteral(" ORDER BY ") + f.ordem;
-    if (limite > 0)
-        sql += QStringLiteral(" LIMIT :limite");
+    QString sql;
+    if (limite > 0) {
+        // The first rows' codes first, from the mode's index alone (it holds every column the
+        // filter and the order read), then their columns: a text that matches few products is
+        // looked for along the index without reading each product's row.
+        const QString chaves = QStringLiteral("SELECT P.cdProduto FROM Produto P ") + f.onde
+                               + QStringLiteral(" ORDER BY ") + f.ordem + QStringLiteral(" LIMIT :limite");
+        QString colunas = Colunas;
+        colunas.replace(QStringLiteral("FROM Produto P "),
+                        QStringLiteral("FROM Produto P JOIN (%1) K ON K.cdProduto = P.cdProduto ").arg(chaves));
+        sql = colunas + QStringLiteral("ORDER BY ") + f.ordem;
+    } else {
+        sql = Colunas + f.onde + QStringLiteral(" ORDER BY ") + f.ordem;
+    }
     consulta.prepara(sql);
     consulta.param(QStringLiteral("desconto"), parametros.DESCONTO);
     consulta.param(QStringLiteral("desconto2"), parametros.DESCONTO);
