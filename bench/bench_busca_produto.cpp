@@ -1,8 +1,10 @@
 // What one keystroke of the product search costs on a large store: seeds a catalogue of products
 // with Portuguese descriptions (accents, brands, sizes), additional barcodes, promotions and similar
 // products, then types words letter by letter ("c", "ca", "caf", "cafe", …) in each search mode and
-// times what the dialog does per key: the count and the list's first screen (CarregaListaProdutos,
-// the same call the dialog makes). Prints the median and the 95th percentile per mode.
+// times what the user waits for at each key: the list's first screen (CarregaListaProdutos, the
+// same call the dialog makes). Apart, it times the count the dialog then runs on its worker thread
+// (ContaProdutosVORN, only for the keys whose first screen is full: with fewer rows the screen is
+// the count). Prints the median and the 95th percentile of both per mode.
 //
 //   zv_bench_busca_produto "<connection string>" [produtos=200000]
 //
@@ -206,17 +208,18 @@ int main(int argc, char** argv)
             {2, "Código de Barras", {"7891234567890", "2000120000000", "7800000000000"}},
             {3, "Referência Fábrica", {"ref-123", "ref-9"}},
             {4, "Cod Adicional", {"78000123", "7899"}},
-            {5, "Descrição Contendo", {"pilao", "integral", "500g", "coracoes"}},
+            {5, "Descrição Contendo", {"pilao", "integral", "500g", "coracoes", "xyzw"}}, // the last matches nothing
             {6, "Similares", {"1", "21", "3"}},
             {7, "Referência Interna", {"i000123", "i12"}},
             {8, "Prateleira", {"c12-p", "c3"}},
         };
         QSqlQueryModel modelo;
-        escreve(QStringLiteral("%1, %2 produtos; ms por tecla (contagem + primeira tela de %3 linhas)\n")
+        escreve(QStringLiteral("%1, %2 produtos; ms por tecla: primeira tela de %3 linhas (o que a tecla espera) "
+                               "e, à parte, a contagem em segundo plano\n")
                     .arg(motorNome).arg(produtos).arg(LinhasPrimeiraTelaProdutos));
+        const auto numero = [](double v) { return QStringLiteral("%1").arg(v, 6, 'f', 2); };
         for (const Modo& m : modos) {
-            std::vector<double> tempos;
-            int ultimo = 0;
+            std::vector<double> telas, contagens;
             for (const QString& palavra : m.palavras)
                 for (int n = 1; n <= palavra.size(); ++n) {
                     ParametrosListaProdutos par;
@@ -225,16 +228,24 @@ int main(int argc, char** argv)
                     par.PESQUISA = TextoPesquisaProdutos(m.opcao, palavra.left(n));
                     QElapsedTimer t;
                     t.start();
-                    ultimo = CarregaListaProdutos(&modelo, db, par, LinhasPrimeiraTelaProdutos);
-                    tempos.push_back(t.nsecsElapsed() / 1e6);
+                    const int total = CarregaListaProdutos(&modelo, db, par, LinhasPrimeiraTelaProdutos);
+                    telas.push_back(t.nsecsElapsed() / 1e6);
+                    if (total < 0) {
+                        t.restart();
+                        ContaProdutosVORN(db, par);
+                        contagens.push_back(t.nsecsElapsed() / 1e6);
+                    }
                 }
-            escreve(QStringLiteral("%1 | %2 | teclas %3 | mediana %4 ms | p95 %5 ms | máx %6 ms\n")
+            QString contagem = QStringLiteral("contagem: nenhuma (primeira tela sempre completa)");
+            if (!contagens.empty())
+                contagem = QStringLiteral("contagem %1x | mediana %2 ms | p95 %3 ms")
+                               .arg(contagens.size(), 3)
+                               .arg(numero(percentil(contagens, 0.5)), numero(percentil(contagens, 0.95)));
+            escreve(QStringLiteral("%1 | %2 | teclas %3 | tela: mediana %4 ms | p95 %5 ms | máx %6 ms | %7\n")
                         .arg(motorNome, QString::fromUtf8(m.nome).leftJustified(22))
-                        .arg(tempos.size(), 3)
-                        .arg(percentil(tempos, 0.5), 6, 'f', 2)
-                        .arg(percentil(tempos, 0.95), 6, 'f', 2)
-                        .arg(*std::max_element(tempos.begin(), tempos.end()), 6, 'f', 2));
-            Q_UNUSED(ultimo);
+                        .arg(telas.size(), 3)
+                        .arg(numero(percentil(telas, 0.5)), numero(percentil(telas, 0.95)),
+                             numero(*std::max_element(telas.begin(), telas.end())), contagem));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "erro: %s\n", zv::detalheDe(e).toLocal8Bit().constData());

@@ -1,5 +1,6 @@
 #include "busca/FrmBuscaProduto.h"
 
+#include "busca/ContagemProdutos.h"
 #include "busca/FrmConsultaEspecificacao2.h"
 #include "comum/Dominio.h"
 #include "data/FuncoesArquivo.h"
@@ -33,6 +34,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <limits>
 
 QPointer<TFormBuscaProduto> FormBuscaProduto;
 
@@ -246,7 +248,9 @@ TFormBuscaProduto::TFormBuscaProduto(QWidget* pai, std::optional<TDOMProduto>* r
     connect(BtnPrimeiro, &QPushButton::clicked, this, [this] { moveLinha(-linhas()); });
     connect(BtnAnterior, &QPushButton::clicked, this, [this] { moveLinha(-1); });
     connect(BtnProximo, &QPushButton::clicked, this, zv::guardado(this, [this] { moveLinha(1); }));
-    connect(BtnUltimo, &QPushButton::clicked, this, zv::guardado(this, [this] { moveLinha(m_total); }));
+    // The last row: past every row, whether or not the count has arrived.
+    connect(BtnUltimo, &QPushButton::clicked, this,
+            zv::guardado(this, [this] { moveLinha(std::numeric_limits<int>::max()); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { close(); });
 
     resize(1100, 560);
@@ -255,6 +259,7 @@ TFormBuscaProduto::TFormBuscaProduto(QWidget* pai, std::optional<TDOMProduto>* r
 
 TFormBuscaProduto::~TFormBuscaProduto()
 {
+    m_contagem.reset(); // its thread ends before the dialog goes
     if (TimerRealizarPesquisa)
         TimerRealizarPesquisa->stop();
     if (QApplication::overrideCursor())
@@ -320,8 +325,28 @@ ParametrosListaProdutos TFormBuscaProduto::parametrosAtuais() const
 void TFormBuscaProduto::CarregaLista(const ParametrosListaProdutos& p, int limite)
 {
     m_parametros = p;
-    m_total = CarregaListaProdutos(AdoQryConsulta, zv::dominio::conexao(), p, limite);
-    m_truncada = AdoQryConsulta->rowCount() < m_total;
+    const QSqlDatabase db = zv::dominio::conexao();
+    const int total = CarregaListaProdutos(AdoQryConsulta, db, p, limite);
+    if (total >= 0) {
+        // Every row is loaded: that is the count, and an answer still on its way is of no use.
+        m_total = total;
+        m_pedido = 0;
+        if (m_contagem)
+            m_contagem->cancela();
+    } else {
+        m_total = AdoQryConsulta->rowCount();
+        if (!m_contagem) {
+            m_contagem = std::make_unique<TContagemProdutos>(db);
+            connect(m_contagem.get(), &TContagemProdutos::contado, this,
+                    zv::guardado(this, [this](quint64 pedido, int n) { ContagemChegou(pedido, n); }));
+            connect(m_contagem.get(), &TContagemProdutos::falhou, this, [](quint64, const QString& erro) {
+                // The list stays as it is, with its "+"; only the log learns why.
+                RegistraErro(QStringLiteral("TFormBuscaProduto.ContagemProdutos"), erro);
+            });
+        }
+        m_pedido = m_contagem->pede(p);
+    }
+    m_truncada = !totalConhecido() || AdoQryConsulta->rowCount() < m_total;
     static const char* titulos[NColunas] = {"Código", "Código Barras", "Ref. Fábrica", "Descrição", "Fabricante",
                                             "Varejo", "Atacado", "Ref. Interna", "Prateleira", "Estoque", "Pedido",
                                             "Unidade", "Embalagem", "Peso", "Grupo", "Fornecedor", "dsFLAG",
@@ -340,7 +365,24 @@ void TFormBuscaProduto::CarregaLista(const ParametrosListaProdutos& p, int limit
         DBGrid1->setColumnWidth(coluna, largura);
     if (AdoQryConsulta->rowCount() > 0)
         DBGrid1->setCurrentIndex(AdoQryConsulta->index(0, 0));
-    LblListados->setText(QStringLiteral("Listados--> ") + QString::number(m_total));
+    MostraTotal();
+}
+
+void TFormBuscaProduto::ContagemChegou(quint64 pedido, int total)
+{
+    if (pedido != m_pedido || m_pedido == 0)
+        return; // the count of an earlier search
+    m_pedido = 0;
+    m_total = total;
+    m_truncada = AdoQryConsulta->rowCount() < m_total;
+    MostraTotal();
+    Q_EMIT totalContado(total);
+}
+
+void TFormBuscaProduto::MostraTotal()
+{
+    LblListados->setText(QStringLiteral("Listados--> ") + QString::number(m_total)
+                         + (totalConhecido() ? QString() : QStringLiteral("+")));
 }
 
 void TFormBuscaProduto::PesquisaProdutos() { CarregaLista(parametrosAtuais(), LinhasPrimeiraTelaProdutos); }
@@ -374,16 +416,16 @@ QVariant TFormBuscaProduto::valorAtual(const QString& coluna) const
 
 void TFormBuscaProduto::moveLinha(int passo)
 {
-    int alvo = qMax(0, DBGrid1->currentIndex().row()) + passo;
+    qint64 alvo = qint64(qMax(0, DBGrid1->currentIndex().row())) + passo;
     if (alvo >= AdoQryConsulta->rowCount() && m_truncada) {
         // Past the rows loaded: the whole list.
         const int linha = DBGrid1->currentIndex().row();
         CarregaLista(m_parametros, 0);
-        alvo = qMax(0, linha) + passo;
+        alvo = qint64(qMax(0, linha)) + passo;
     }
-    alvo = qBound(0, alvo, AdoQryConsulta->rowCount() - 1);
+    alvo = qBound(qint64(0), alvo, qint64(AdoQryConsulta->rowCount()) - 1);
     if (alvo >= 0 && AdoQryConsulta->rowCount() > 0)
-        DBGrid1->setCurrentIndex(AdoQryConsulta->index(alvo, 0));
+        DBGrid1->setCurrentIndex(AdoQryConsulta->index(int(alvo), 0));
     DBGrid1->viewport()->update();
 }
 

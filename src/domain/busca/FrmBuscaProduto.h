@@ -5,10 +5,12 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QCheckBox;
+class TContagemProdutos;
 class QPushButton;
 class QTimer;
 
@@ -18,6 +20,9 @@ class QTimer;
 // current product's similar products, F10 registers a sale lost for lack of stock, F12 opens the
 // product's specification window. The mode, type, text, active-only box and current product are
 // kept in Quillon.ini (section "FormBuscaProduto") between openings.
+// A search loads the list's first screen at once; when more rows may follow, their count runs on a
+// thread of its own (TContagemProdutos) and "Listados--> " shows the rows loaded and "+" until the
+// exact number arrives. A count of an earlier search arriving late is dropped.
 class TFormBuscaProduto : public TFormBusca {
     Q_OBJECT
 public:
@@ -59,7 +64,11 @@ public:
 
     // The last search's parameters, as sent.
     const ParametrosListaProdutos& ultimosParametros() const { return m_parametros; }
+    // The rows of the list: the exact number once known (totalConhecido), until then the rows loaded.
     int totalListado() const { return m_total; }
+    bool totalConhecido() const { return m_pedido == 0; }
+    // The counter of the search's lists (none before the first list that needs one).
+    TContagemProdutos* contagem() const { return m_contagem.get(); }
     bool listandoSimilares() const { return m_similares; }
     bool esperaLigada() const { return m_espera; }
     int casasPreco() const { return m_casas; }
@@ -77,6 +86,10 @@ public:
     void ConsultaEspecificacao();
     void LimpaTexto();
 
+Q_SIGNALS:
+    // The exact number of rows of the list shown arrived from the background count.
+    void totalContado(int total);
+
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int situacao) override;
     void Escolhe(int codigo) override;
@@ -89,6 +102,8 @@ protected:
 private:
     void PesquisaProdutos();
     void CarregaLista(const ParametrosListaProdutos& p, int limite);
+    void ContagemChegou(quint64 pedido, int total);
+    void MostraTotal();
     void ModoEscolhido(int indice);
     void FundoNormal();
     void RestauraEstado();
@@ -107,6 +122,8 @@ private:
     bool m_estadoGravado = false;
     bool m_truncada = false;
     int m_total = 0;
+    quint64 m_pedido = 0; // the count awaited (0: the total is known)
+    std::unique_ptr<TContagemProdutos> m_contagem;
     ParametrosListaProdutos m_parametros;
 };
 

@@ -5,6 +5,7 @@
 #include "db/Dialeto.h"
 #include "db/Esquema.h"
 #include "db/Funcoes.h"
+#include "db/Transacao.h"
 
 #include <QSqlQueryModel>
 #include <QStringList>
@@ -178,9 +179,20 @@ void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, co
                           int limite)
 {
     const Filtro f = filtro(db, parametros);
-    QString sql = Colunas + f.onde + QStringLiteral(" ORDER BY ") + f.ordem;
-    if (limite > 0)
-        sql += QStringLiteral(" LIMIT :limite");
+    QString sql;
+    if (limite > 0) {
+        // The first rows' codes first, from the mode's index alone (it holds every column the
+        // filter and the order read), then their columns: a text that matches few products is
+        // looked for along the index without reading each product's row.
+        const QString chaves = QStringLiteral("SELECT P.cdProduto FROM Produto P ") + f.onde
+                               + QStringLiteral(" ORDER BY ") + f.ordem + QStringLiteral(" LIMIT :limite");
+        QString colunas = Colunas;
+        colunas.replace(QStringLiteral("FROM Produto P "),
+                        QStringLiteral("FROM Produto P JOIN (%1) K ON K.cdProduto = P.cdProduto ").arg(chaves));
+        sql = colunas + QStringLiteral("ORDER BY ") + f.ordem;
+    } else {
+        sql = Colunas + f.onde + QStringLiteral(" ORDER BY ") + f.ordem;
+    }
     consulta.prepara(sql);
     consulta.param(QStringLiteral("desconto"), parametros.DESCONTO);
     consulta.param(QStringLiteral("desconto2"), parametros.DESCONTO);
@@ -223,12 +235,12 @@ QString TextoPesquisaProdutos(int opcao, const QString& filtro)
 int CarregaListaProdutos(QSqlQueryModel* modelo, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
                          int limite)
 {
-    const int total = ContaProdutosVORN(db, parametros);
     auto q = ListaProdutosVORN(db, parametros, limite);
     modelo->setQuery(std::move(q->query()));
     while (modelo->canFetchMore())
         modelo->fetchMore();
-    return total;
+    const int linhas = modelo->rowCount();
+    return limite <= 0 || linhas < limite ? linhas : -1;
 }
 
 namespace zv::dominio {
@@ -264,6 +276,26 @@ void registraPassosBuscaProduto()
                                               {QStringLiteral("cdProduto")});
                 for (const QString& s : sql)
                     executa(db, s);
+            });
+        // "Descrição Contendo" (LIKE '%text%') on PostgreSQL: a trigram index of the folded
+        // description, so a rare text is found without reading every product. The extension may be
+        // missing on the server or refused to this user: then the step creates no index and the
+        // search keeps working, reading the description index in its order (as on SQLite, which
+        // has no such index). A server that gets the extension later keeps the step as it ran.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-12.21 Produto: índice de trigramas da descrição"),
+            [](const QSqlDatabase& db) {
+                using namespace zv::db;
+                const Motor m = motor(db);
+                const QString consulta = dialeto::esquemaExtensaoTrigramas(m);
+                if (consulta.isEmpty())
+                    return;
+                QString esquema = escalar(db, consulta).toString();
+                if (esquema.isEmpty() && executaSeAceito(db, dialeto::criaExtensaoTrigramas(m)))
+                    esquema = escalar(db, consulta).toString();
+                if (!esquema.isEmpty())
+                    executa(db, dialeto::indiceTrigramas(m, QStringLiteral("ix_Produto_dsNomeBusca_trgm"),
+                                                         QStringLiteral("Produto"), QStringLiteral("dsNomeBusca"), esquema));
             });
     });
 }

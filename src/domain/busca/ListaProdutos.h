@@ -36,21 +36,24 @@ void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, co
 // How many rows ListaProdutosVORN lists without a limit.
 int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros);
 
-// Rows a screen loads at first (several screens of the list); the count covers every row.
+// Rows a screen loads at first (several screens of the list).
 constexpr int LinhasPrimeiraTelaProdutos = 200;
 
 // The text a search in mode `opcao` sends for the filter text: in the barcode mode (2) a text that
 // begins with "2" (a barcode printed in the store) sends only its first 7 characters.
 QString TextoPesquisaProdutos(int opcao, const QString& filtro);
 
-// What one search costs a screen: the count of every row, and the first `limite` rows of the list
-// (0: all) put into `modelo`. Answers the count.
+// What one keystroke costs a screen: the first `limite` rows of the list (0: all) put into
+// `modelo`, without counting the rest. Answers the number of rows of the whole list when the rows
+// loaded are all of it (no limit, or fewer rows than the limit), -1 when more may follow (the
+// exact number is ContaProdutosVORN's, which the search runs on a thread of its own).
 int CarregaListaProdutos(QSqlQueryModel* modelo, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
                          int limite);
 
 namespace zv::dominio {
-// Registers the schema step that gives Produto its folded search columns and the prefix indexes
-// the list needs (id "2026-12-12.20 …"). Call before the schema is applied; repeated calls are
+// Registers the schema steps of the list: Produto's folded search columns and the prefix indexes
+// (id "2026-12-12.20 …"), and on PostgreSQL the trigram index of the folded description for the
+// "contains" search (id "2026-12-12.21 …"). Call before the schema is applied; repeated calls are
 // harmless.
 void registraPassosBuscaProduto();
 } // namespace zv::dominio

@@ -2,11 +2,13 @@
 // dialog (pick, modes, item type, price decimals, INI state, the wait, similar products, lost sales)
 // and the specification window.
 #include "busca/BuscaObjeto.h"
+#include "busca/ContagemProdutos.h"
 #include "busca/FrmBuscaProduto.h"
 #include "busca/FrmConsultaEspecificacao2.h"
 #include "busca/ListaProdutos.h"
 #include "data/FuncoesArquivo.h"
 #include "db/Consulta.h"
+#include "db/Transacao.h"
 #include "forms/GrupoOpcoes.h"
 #include "Tela.h"
 #include "TesteDominio.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
@@ -66,6 +69,16 @@ protected:
                            {"dsCodTributacao", "01"}, {"dsUnidade", "UN"}, {"cdGrupo", 1}, {"cdPessoa_1", 11},
                            {"tipoComposicao", 0}});
         insere("ItePromocao", {{"cdProduto", cd}, {"dsPromocao", "N"}, {"vlPreco", 0}, {"vlAtacado", 0}});
+    }
+
+    // More products than the list's first screen: 230 "PRODUTO A 1001"…"PRODUTO A 1230" and 230
+    // "PRODUTO B 1231"…"PRODUTO B 1460" (codes as their numbers), active, in stock.
+    void semeiaCatalogoGrande()
+    {
+        sql(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 460) "
+                           "INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsTIPO_ITEM, nrQtdreal) "
+                           "SELECT 1000 + i, CASE WHEN i <= 230 THEN 'PRODUTO A ' ELSE 'PRODUTO B ' END "
+                           "|| CAST(1000 + i AS VARCHAR(10)), 'S', '00', 1 FROM n"));
     }
 
     QList<int> lista(const ParametrosListaProdutos& p)
@@ -185,6 +198,58 @@ TEST_F(ListaProdutos, ColunasDobradasAcompanhamQualquerGravacao)
     produto(7, "ÓLEO DE SOJA", "7891000000059", "", "", "", "S", "00", 1, 8);
     p.PESQUISA = QStringLiteral("oleo");
     EXPECT_EQ(lista(p), (QList<int>{7}));
+}
+
+// A keystroke loads the first screen without counting: the whole list's number comes with it only
+// when the screen holds all of it.
+TEST_F(ListaProdutos, PrimeiraTelaSoTrazOTotalQuandoCabeInteira)
+{
+    semeiaCatalogoGrande();
+    struct Caso { const char* pesquisa; int limite; int linhas; int resposta; int contagem; };
+    const Caso casos[] = {
+        {"produto", 200, 200, -1, 460},      // more may follow: the count runs apart
+        {"produto a", 200, 200, -1, 230},
+        {"produto a 100", 200, 9, 9, 9},     // fewer than a screen: that is the count
+        {"produto", 0, 460, 460, 460},       // the whole list
+        {"produto", 460, 460, -1, 460},      // exactly full: more may still follow
+        {"nada disso", 200, 0, 0, 0},
+    };
+    QSqlQueryModel modelo;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("\"%1\", limite %2").arg(QString::fromLatin1(c.pesquisa)).arg(c.limite).toStdString());
+        ParametrosListaProdutos p;
+        p.PESQUISA = QString::fromLatin1(c.pesquisa);
+        EXPECT_EQ(CarregaListaProdutos(&modelo, db(), p, c.limite), c.resposta);
+        EXPECT_EQ(modelo.rowCount(), c.linhas);
+        EXPECT_EQ(ContaProdutosVORN(db(), p), c.contagem);
+    }
+}
+
+// "Descrição Contendo" on PostgreSQL reads a trigram index of the folded description (the server
+// of the tests has the extension); SQLite has no such index. The step is recorded on both.
+TEST_F(ListaProdutos, DescricaoContendoTemIndiceDeTrigramasNoPostgres)
+{
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao WHERE dsPasso = :p"),
+                 {{"p", QStringLiteral("2026-12-12.21 Produto: índice de trigramas da descrição")}}).toInt(), 1);
+    if (!emPostgres()) {
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                                    "AND lower(name) = 'ix_produto_dsnomebusca_trgm'")).toInt(), 0);
+        return;
+    }
+    // With every other way closed, the planner reaches the text through that index.
+    zv::db::Transacao t(db());
+    for (const char* desliga : {"enable_seqscan", "enable_indexscan", "enable_indexonlyscan"})
+        sql(QStringLiteral("SELECT set_config('%1', 'off', true)").arg(QLatin1String(desliga)));
+    QSqlQuery plano(db()); // EXPLAIN is run as it stands (it cannot be prepared)
+    ASSERT_TRUE(plano.exec(QStringLiteral("EXPLAIN SELECT cdProduto FROM Produto WHERE dsNomeBusca LIKE '%cafe%'")));
+    QString texto;
+    while (plano.next())
+        texto += plano.value(0).toString() + QLatin1Char('\n');
+    EXPECT_TRUE(texto.contains(QLatin1String("ix_produto_dsnomebusca_trgm"))) << texto.toStdString();
+    ParametrosListaProdutos p;
+    p.OPCAO = 5;
+    p.PESQUISA = QStringLiteral("ETRIC");
+    EXPECT_EQ(lista(p), (QList<int>{6}));
 }
 
 TEST(RegrasBuscaProduto, CodigoDeBarrasDaLojaVaiCortadoEm7)
@@ -561,6 +626,120 @@ TEST_F(DialogoBuscaProduto, EspecificacaoMostraCodigosTextoEFoto)
     processa();
     EXPECT_TRUE(janela.isNull() || !janela->isVisible());
     delete janela.data();
+}
+
+// The dialog over a catalogue larger than the first screen: the count arrives after the list.
+class DialogoBuscaProdutoGrande : public DialogoBuscaProduto {
+protected:
+    void SetUp() override
+    {
+        DialogoBuscaProduto::SetUp();
+        semeiaCatalogoGrande();
+    }
+
+    // Lets the background count of the list shown arrive: once the counter is idle its answer is
+    // posted, and the event loop hands it over.
+    void esperaContagem()
+    {
+        if (m_form->contagem())
+            m_form->contagem()->aguardaOcioso();
+        processa();
+        EXPECT_TRUE(m_form->totalConhecido());
+    }
+
+    static int conexoesDeContagem()
+    {
+        int n = 0;
+        for (const QString& c : QSqlDatabase::connectionNames())
+            n += c.startsWith(QLatin1String("ContagemProdutos")) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(DialogoBuscaProdutoGrande, ListaMostraAPrimeiraTelaEAContagemChegaDepois)
+{
+    // The opening search, before any event runs: the first screen and "+".
+    m_form = new TFormBuscaProduto(nullptr, &m_resultado, QStringLiteral("7"), QString(), false);
+    EXPECT_EQ(m_form->AdoQryConsulta->rowCount(), LinhasPrimeiraTelaProdutos);
+    EXPECT_FALSE(m_form->totalConhecido());
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 200+");
+    QList<int> contados;
+    QObject::connect(m_form, &TFormBuscaProduto::totalContado, m_form, [&](int n) { contados << n; });
+    m_form->show();
+    esperaContagem();
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 465"); // five of the small catalogue and 460
+    EXPECT_EQ(m_form->totalListado(), 465);
+    EXPECT_EQ(m_form->AdoQryConsulta->rowCount(), LinhasPrimeiraTelaProdutos);
+    foto(m_form, QStringLiteral("busca_produto_contagem.png"));
+
+    m_form->EdtConsulta->setText(QStringLiteral("produto a"));
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 200+");
+    esperaContagem();
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 230");
+    EXPECT_EQ(contados, (QList<int>{465, 230}));
+
+    // A list within one screen is its own count: nothing to wait for.
+    m_form->EdtConsulta->setText(QStringLiteral("produto a 100"));
+    EXPECT_TRUE(m_form->totalConhecido());
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 9");
+
+    // The count runs on a connection of its own, gone with the dialog.
+    EXPECT_EQ(conexoesDeContagem(), 1);
+    delete m_form.data();
+    EXPECT_EQ(conexoesDeContagem(), 0);
+}
+
+TEST_F(DialogoBuscaProdutoGrande, ContagemDeUmaPesquisaAnteriorEhDescartada)
+{
+    abre();
+    esperaContagem();
+    QList<int> contados;
+    QObject::connect(m_form, &TFormBuscaProduto::totalContado, m_form, [&](int n) { contados << n; });
+
+    // The count of "produto" is on its way when the next text already has its number.
+    m_form->EdtConsulta->setText(QStringLiteral("produto"));
+    m_form->contagem()->aguardaOcioso();
+    m_form->EdtConsulta->setText(QStringLiteral("produto a 100"));
+    processa();
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 9");
+    EXPECT_TRUE(contados.isEmpty());
+
+    // … and when the next text waits for a count of its own: only that one is shown.
+    m_form->EdtConsulta->setText(QStringLiteral("produto"));
+    m_form->contagem()->aguardaOcioso();
+    m_form->EdtConsulta->setText(QStringLiteral("produto a"));
+    m_form->contagem()->aguardaOcioso();
+    processa();
+    EXPECT_EQ(contados, (QList<int>{230}));
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 230");
+}
+
+TEST_F(DialogoBuscaProdutoGrande, IrAlemDasLinhasCarregadasTrazOResto)
+{
+    abre();
+    esperaContagem();
+    QList<int> contados;
+    QObject::connect(m_form, &TFormBuscaProduto::totalContado, m_form, [&](int n) { contados << n; });
+    // "Último" before the count arrives: the whole list, on its last row, counted by itself.
+    m_form->EdtConsulta->setText(QStringLiteral("produto"));
+    ASSERT_FALSE(m_form->totalConhecido());
+    clica(m_form->BtnUltimo);
+    EXPECT_EQ(m_form->AdoQryConsulta->rowCount(), 460);
+    EXPECT_EQ(m_form->codigoAtual(), 1460);
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 460");
+    m_form->contagem()->aguardaOcioso();
+    processa(); // the first screen's count, if it ran, is no longer awaited
+    EXPECT_TRUE(contados.isEmpty());
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 460");
+
+    // Down on the last row loaded brings the rest and moves on.
+    m_form->EdtConsulta->setText(QStringLiteral("produto b"));
+    m_form->moveLinha(LinhasPrimeiraTelaProdutos - 1);
+    ASSERT_EQ(m_form->codigoAtual(), 1230 + LinhasPrimeiraTelaProdutos);
+    tecla(m_form->EdtConsulta, Qt::Key_Down);
+    EXPECT_EQ(m_form->AdoQryConsulta->rowCount(), 230);
+    EXPECT_EQ(m_form->codigoAtual(), 1231 + LinhasPrimeiraTelaProdutos);
+    EXPECT_EQ(m_form->LblListados->text(), "Listados--> 230");
 }
 
 } // namespace

@@ -158,5 +158,29 @@ QString ordemPrefixo(Motor m, const QString& coluna)
     return coluna + (m == Motor::SQLite ? QStringLiteral(" COLLATE NOCASE") : QStringLiteral(" USING ~<~"));
 }
 
+QString criaExtensaoTrigramas(Motor m)
+{
+    return m == Motor::SQLite ? QString() : QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm WITH SCHEMA public");
+}
+
+QString esquemaExtensaoTrigramas(Motor m)
+{
+    return m == Motor::SQLite ? QString()
+                              : QStringLiteral("SELECT n.nspname FROM pg_extension e "
+                                               "JOIN pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'pg_trgm'");
+}
+
+QString indiceTrigramas(Motor m, const QString& indice, const QString& tabela, const QString& coluna,
+                        const QString& esquemaExtensao)
+{
+    if (m == Motor::SQLite)
+        return {};
+    // The schema's name comes from the catalogue; quoted as an identifier all the same.
+    const QString esquema = QLatin1Char('"') + QString(esquemaExtensao).replace(QLatin1String("\""), QLatin1String("\"\""))
+                            + QLatin1Char('"');
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 USING gin (%3 %4.gin_trgm_ops)")
+        .arg(identificador(indice), identificador(tabela), identificador(coluna), esquema);
+}
+
 } // namespace dialeto
 } // namespace zv::db

@@ -63,5 +63,15 @@ QString indicePrefixo(Motor m, const QString& indice, const QString& tabela, con
 // order), so a list limited to its first rows reads them from the index without sorting the match.
 QString ordemPrefixo(Motor m, const QString& coluna);
 
+// Trigram search (`coluna LIKE '%abc%'` through an index): PostgreSQL's pg_trgm extension with a
+// GIN index; SQLite has none, and each of these is empty there.
+// The statement that installs the extension (in the schema public); the server may refuse it.
+QString criaExtensaoTrigramas(Motor m);
+// The query answering the schema the extension lives in (no row: not installed).
+QString esquemaExtensaoTrigramas(Motor m);
+// The index on `coluna`, with the operator class of the extension's schema `esquemaExtensao`.
+QString indiceTrigramas(Motor m, const QString& indice, const QString& tabela, const QString& coluna,
+                        const QString& esquemaExtensao);
+
 } // namespace dialeto
 } // namespace zv::db

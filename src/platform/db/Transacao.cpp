@@ -105,6 +105,24 @@ void travaAteOFim(const QSqlDatabase& db, const QString& nome)
         executa(db, sql, {{"chave", dialeto::chaveTrava(nome)}});
 }
 
+bool executaSeAceito(const QSqlDatabase& db, const QString& sql)
+{
+    // A plain QSqlQuery: a refusal here is an answer, not a failure of the transaction (Consulta
+    // would doom it).
+    QSqlQuery q(db);
+    if (!Transacao::aberta(db))
+        return q.exec(sql);
+    if (!estado::condenada(db).isEmpty())
+        return false;
+    executa(db, QStringLiteral("SAVEPOINT zv_tentativa"));
+    const bool aceito = q.exec(sql);
+    q.finish();
+    if (!aceito)
+        executa(db, QStringLiteral("ROLLBACK TO SAVEPOINT zv_tentativa"));
+    executa(db, QStringLiteral("RELEASE SAVEPOINT zv_tentativa"));
+    return aceito;
+}
+
 qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna)
 {
     if (!Transacao::aberta(db))

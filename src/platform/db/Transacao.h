@@ -48,6 +48,12 @@ void comRetentativa(const QSqlDatabase& db, const std::function<void()>& corpo, 
 // to do, its write transaction already excludes every other writer. Must run inside a Transacao.
 void travaAteOFim(const QSqlDatabase& db, const QString& nome);
 
+// Runs a statement the server may refuse (an extension it lacks, a privilege the user lacks) and
+// answers whether it ran. Inside a transaction it runs in a savepoint: a refusal rolls back to it
+// and leaves the transaction usable (not doomed), so what the transaction wrote before and after
+// is kept. In a doomed transaction nothing runs (false).
+bool executaSeAceito(const QSqlDatabase& db, const QString& sql);
+
 // The next document number of a `Sequencial` counter column: the stored last number plus one,
 // stored back. Must run inside a Transacao; the row is locked until it ends.
 qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna);

@@ -380,6 +380,37 @@ TEST_F(Banco, ParteQueFalhouDesfazATransacaoInteira)
     }
 }
 
+// A statement the server may refuse runs in a savepoint: the refusal is an answer, and what the
+// transaction wrote before and after it is kept (PostgreSQL would otherwise refuse the rest and
+// undo everything at the commit).
+TEST_F(Banco, ComandoRecusadoNoPontoDeSalvamentoNaoDerrubaATransacao)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tS (v INTEGER NOT NULL PRIMARY KEY);")));
+    const auto linhas = [&] { return um(QStringLiteral("SELECT COUNT(*) FROM tS")).toInt(); };
+    {
+        Transacao t(db());
+        executa(db(), QStringLiteral("INSERT INTO tS (v) VALUES (1)"));
+        EXPECT_FALSE(executaSeAceito(db(), QStringLiteral("INSERT INTO tS (v) VALUES (1)")));
+        EXPECT_FALSE(executaSeAceito(db(), QStringLiteral("CREATE TABLE tS (v INTEGER)")));
+        EXPECT_TRUE(executaSeAceito(db(), QStringLiteral("INSERT INTO tS (v) VALUES (2)")));
+        executa(db(), QStringLiteral("INSERT INTO tS (v) VALUES (3)"));
+        EXPECT_NO_THROW(t.confirma());
+    }
+    EXPECT_EQ(linhas(), 3);
+    // Outside a transaction it runs on its own.
+    EXPECT_TRUE(executaSeAceito(db(), QStringLiteral("INSERT INTO tS (v) VALUES (4)")));
+    EXPECT_FALSE(executaSeAceito(db(), QStringLiteral("INSERT INTO tS (v) VALUES (4)")));
+    EXPECT_EQ(linhas(), 4);
+    // A doomed transaction runs nothing more.
+    {
+        Transacao t(db());
+        EXPECT_THROW(executa(db(), QStringLiteral("INSERT INTO tS (v) VALUES (1)")), ErroBanco);
+        EXPECT_FALSE(executaSeAceito(db(), QStringLiteral("INSERT INTO tS (v) VALUES (5)")));
+    }
+    EXPECT_FALSE(Transacao::aberta(db()));
+    EXPECT_EQ(linhas(), 4);
+}
+
 // A statement that failed outside this layer (a raw query, a grid's model) inside a transaction:
 // PostgreSQL then answers COMMIT with a rollback and no error. confirma() never reports as saved
 // what the engine undid.
