@@ -1,5 +1,6 @@
 #pragma once
 #include "busca/FormBusca.h"
+#include "busca/FrmConsultaEspecificacao2.h"
 #include "busca/ListaProdutos.h"
 #include "produtos/Produto.h"
 
@@ -23,7 +24,7 @@ class QTimer;
 // A search loads the list's first screen at once; when more rows may follow, their count runs on a
 // thread of its own (TContagemProdutos) and "Listados--> " shows the rows loaded and "+" until the
 // exact number arrives. A count of an earlier search arriving late is dropped.
-class TFormBuscaProduto : public TFormBusca {
+class TFormBuscaProduto : public TFormBusca, public TListaEspecificacao {
     Q_OBJECT
 public:
     // `resultado` receives the picked product (none until a pick). `cdOperador` is written with
@@ -74,11 +75,12 @@ public:
     int casasPreco() const { return m_casas; }
 
     // The list's current row: the product code ("Código"), or -1 on an empty list.
-    int codigoAtual() const;
+    int codigoAtual() const override;
     // A column of the current row.
-    QVariant valorAtual(const QString& coluna) const;
+    QVariant valorAtual(const QString& coluna) const override;
     // Moves the list's current row by `passo` (the specification window's next and previous).
-    void moveLinha(int passo);
+    void moveLinha(int passo) override;
+    QWidget* janelaLista() override { return this; }
 
     // The actions of the pop-up menu and the buttons.
     void ListaSimilares();

@@ -1,6 +1,5 @@
 #include "busca/FrmConsultaEspecificacao2.h"
 
-#include "busca/FrmBuscaProduto.h"
 #include "comum/Dominio.h"
 #include "db/Consulta.h"
 #include "store/FuncoesRede.h"
@@ -134,26 +133,28 @@ TFrmEspecificacao2::TFrmEspecificacao2(QWidget* dono, int codigo)
     connect(BtnAnterior, &QPushButton::clicked, this, zv::guardado(this, [this] { Passo(-1); }));
 }
 
-TFrmEspecificacao2* TFrmEspecificacao2::Abre(TFormBuscaProduto* busca)
+TFrmEspecificacao2* TFrmEspecificacao2::Abre(TListaEspecificacao* lista)
 {
-    const int codigo = busca->codigoAtual();
+    const int codigo = lista->codigoAtual();
     if (codigo < 0)
         return nullptr;
-    auto* janela = new TFrmEspecificacao2(busca, codigo);
-    janela->m_busca = busca;
+    QWidget* dono = lista->janelaLista();
+    auto* janela = new TFrmEspecificacao2(dono, codigo);
+    janela->m_lista = lista;
+    janela->m_janelaLista = dono;
     try {
-        janela->Carrega(busca);
+        janela->Carrega(lista);
     } catch (...) {
         delete janela;
         throw;
     }
-    janela->move(busca->geometry().center() - janela->rect().center());
+    janela->move(dono->geometry().center() - janela->rect().center());
     janela->show();
     janela->activateWindow();
     return janela;
 }
 
-void TFrmEspecificacao2::Carrega(TFormBuscaProduto* busca)
+void TFrmEspecificacao2::Carrega(TListaEspecificacao* lista)
 {
     const QSqlDatabase db = zv::dominio::conexao();
     zv::db::Consulta adicionais(db, QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :CDPRODUTO"));
@@ -171,10 +172,10 @@ void TFrmEspecificacao2::Carrega(TFormBuscaProduto* busca)
         MemEspecificacao->setPlainText(produto.valor(0).toString());
         caminho = produto.valor(1).toString();
     }
-    LblProduto->setText(busca->valorAtual(QStringLiteral("Descrição")).toString());
-    LblCodigoBarras->setText(busca->valorAtual(QStringLiteral("Código_Barras")).toString());
-    LblFabricante->setText(busca->valorAtual(QStringLiteral("Fabricante")).toString());
-    LblReferencia->setText(busca->valorAtual(QStringLiteral("Referência")).toString());
+    LblProduto->setText(lista->valorAtual(QStringLiteral("Descrição")).toString());
+    LblCodigoBarras->setText(lista->valorAtual(QStringLiteral("Código_Barras")).toString());
+    LblFabricante->setText(lista->valorAtual(QStringLiteral("Fabricante")).toString());
+    LblReferencia->setText(lista->valorAtual(QStringLiteral("Referência")).toString());
     LblCodigo->setText(QString::number(m_codigo));
     CarregaFoto(caminho);
 }
@@ -204,12 +205,12 @@ void TFrmEspecificacao2::CarregaFoto(const QString& caminho)
 
 void TFrmEspecificacao2::Passo(int passo)
 {
-    TFormBuscaProduto* busca = m_busca;
+    TListaEspecificacao* lista = m_janelaLista ? m_lista : nullptr;
     close();
-    if (!busca)
+    if (!lista)
         return;
-    busca->moveLinha(passo);
-    Abre(busca);
+    lista->moveLinha(passo);
+    Abre(lista);
 }
 
 void TFrmEspecificacao2::keyPressEvent(QKeyEvent* e)

@@ -1,12 +1,26 @@
 #pragma once
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
-class TFormBuscaProduto;
+
+// What the specification window reads of the list it was opened from: the current row and a step
+// along the list (the product search offers it).
+class TListaEspecificacao {
+public:
+    virtual int codigoAtual() const = 0;
+    virtual QVariant valorAtual(const QString& coluna) const = 0;
+    virtual void moveLinha(int passo) = 0;
+    // The list's window: the owner of the specification windows while it is open.
+    virtual QWidget* janelaLista() = 0;
+
+protected:
+    ~TListaEspecificacao() = default;
+};
 
 // The specification of the product search's current row: its additional codes, general
 // specification, barcode, maker, reference, code and picture (from a file or an http(s) link). A
@@ -18,7 +32,7 @@ class TFrmEspecificacao2 : public QWidget {
     Q_OBJECT
 public:
     // Opens the window of the search's current row, centred on the search.
-    static TFrmEspecificacao2* Abre(TFormBuscaProduto* busca);
+    static TFrmEspecificacao2* Abre(TListaEspecificacao* lista);
 
     QTableWidget* SgCodigos;
     QPlainTextEdit* MemEspecificacao;
@@ -36,10 +50,11 @@ protected:
 
 private:
     TFrmEspecificacao2(QWidget* dono, int codigo);
-    void Carrega(TFormBuscaProduto* busca);
+    void Carrega(TListaEspecificacao* lista);
     void CarregaFoto(const QString& caminho);
     void Passo(int passo);
 
     int m_codigo;
-    QPointer<TFormBuscaProduto> m_busca;
+    TListaEspecificacao* m_lista = nullptr;
+    QPointer<QWidget> m_janelaLista; // the list is usable while its window lives
 };

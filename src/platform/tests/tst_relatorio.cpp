@@ -328,7 +328,7 @@ TEST_F(Relatorios, PdfPlanilhaERtf)
 TEST_F(Relatorios, ListaSimplesEImpressora)
 {
     auto r = criaLista(QStringLiteral("Cidades"),
-                       {{QStringLiteral("cidade"), QStringLiteral("Cidade"), 40},
+                       {{QStringLiteral("cidade"), QStringLiteral("Cidade"), 40, {}, Qt::AlignLeft | Qt::AlignVCenter},
                         {QStringLiteral("valor"), QStringLiteral("Valor"), 30, QStringLiteral("#,##0.00"), Qt::AlignRight | Qt::AlignVCenter}},
                        vendas(80));
     r->momento = QDateTime(QDate(2026, 3, 16), QTime(10, 0));
