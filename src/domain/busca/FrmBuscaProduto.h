@@ -19,7 +19,7 @@ class QTimer;
 // modes (F2…F9, Ctrl+P), by item type and active-only. With the store's search optimisation on
 // ("S") the search waits 500 ms after the last key released in the filter box. F8 lists the
 // current product's similar products, F10 registers a sale lost for lack of stock, F12 opens the
-// product's specification window. The mode, type, text, active-only box and current product are
+// product details window. The mode, type, text, active-only box and current product are
 // kept in Quillon.ini (section "FormBuscaProduto") between openings.
 // A search loads the list's first screen at once; when more rows may follow, their count runs on a
 // thread of its own (TContagemProdutos) and "Listados--> " shows the rows loaded and "+" until the
@@ -78,7 +78,7 @@ public:
     int codigoAtual() const override;
     // A column of the current row.
     QVariant valorAtual(const QString& coluna) const override;
-    // Moves the list's current row by `passo` (the specification window's next and previous).
+    // Moves the list's current row by `passo` (the product details window's next and previous).
     void moveLinha(int passo) override;
     QWidget* janelaLista() override { return this; }
 

@@ -8,24 +8,24 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
-// What the specification window reads of the list it was opened from: the current row and a step
+// What the product details window reads of the list it was opened from: the current row and a step
 // along the list (the product search offers it).
 class TListaEspecificacao {
 public:
     virtual int codigoAtual() const = 0;
     virtual QVariant valorAtual(const QString& coluna) const = 0;
     virtual void moveLinha(int passo) = 0;
-    // The list's window: the owner of the specification windows while it is open.
+    // The list's window: the owner of the details windows while it is open.
     virtual QWidget* janelaLista() = 0;
 
 protected:
     ~TListaEspecificacao() = default;
 };
 
-// The specification of the product search's current row: its additional codes, general
-// specification, barcode, maker, reference, code and picture (from a file or an http(s) link). A
-// borderless sky-blue window, shown without blocking the search; "Próximo" and "Anterior" step the
-// search's list and show the next product's window. Esc closes it. While the search is open the
+// The product details of the search's current row: its additional codes, general description
+// (dsEspecificacao), barcode, maker, reference, code and picture (from a file or an http(s) link).
+// A borderless sky-blue window, shown without blocking the search; "Próximo" and "Anterior" step
+// the search's list and show the next product's window. Esc closes it. While the search is open the
 // window is its child (a modal dialog lets only its own windows take input); when the search
 // closes, the window stays open on its own.
 class TFrmEspecificacao2 : public QWidget {

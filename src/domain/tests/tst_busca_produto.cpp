@@ -1,6 +1,6 @@
 // The product search: the product list routine (every mode and filter, on both engines), the
 // dialog (pick, modes, item type, price decimals, INI state, the wait, similar products, lost sales)
-// and the specification window.
+// and the product details window.
 #include "busca/BuscaObjeto.h"
 #include "busca/ContagemProdutos.h"
 #include "busca/FrmBuscaProduto.h"
