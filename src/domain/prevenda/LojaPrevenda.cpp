@@ -150,13 +150,13 @@ QStringList TNEGLojaPrevenda::getComprovantePrevenda(int numeroPrevenda, bool re
         const double q = i.quantidade();
         bruto += i.precoBruto() * q;
         liquido += i.precoVenda() * q;
-        const QString C = aDireita(QString::number(i.cdProduto()), 6);
-        const QString T = aDireita(i.descricao().left(detalhado ? 33 : 21), 21);
+        const QString C = CompletaDireita(QString::number(i.cdProduto()), 6);
+        const QString T = CompletaDireita(i.descricao().left(detalhado ? 33 : 21), 21);
         const QString Q = aEsquerda(decimal(q), 6);
-        const QString R = aDireita(orcamento ? QStringLiteral(" ") : i.referenciaInterna(), 15);
+        const QString R = CompletaDireita(orcamento ? QStringLiteral(" ") : i.referenciaInterna(), 15);
         const QString& S = i.prateleira();
         if (detalhado) {
-            const QString U = aDireita(i.unidade() ? i.unidade()->unidade() : QString(), 6);
+            const QString U = CompletaDireita(i.unidade() ? i.unidade()->unidade() : QString(), 6);
             const QString VB = aEsquerda(milhar(i.precoBruto()), 5);
             const QString VL = aEsquerda(milhar(i.precoVenda()), 10);
             const QString TL = aEsquerda(milhar(q * i.precoVenda()), 8);
@@ -165,7 +165,7 @@ QStringList TNEGLojaPrevenda::getComprovantePrevenda(int numeroPrevenda, bool re
             s << (ocultaReferencia ? QStringLiteral("Prat.: ") + S : QStringLiteral("Ref.:") + R + QStringLiteral("Prat.:") + S)
                      + QStringLiteral("\r\n");
         } else {
-            const QString TB = aDireita(milhar(q * i.precoBruto()), 7);
+            const QString TB = CompletaDireita(milhar(q * i.precoBruto()), 7);
             s << C + QLatin1Char(' ') + T + QLatin1Char(' ') + Q + QLatin1Char(' ') + TB;
             if (ramoA)
                 s << QStringLiteral("Ref.: ") + R + QStringLiteral("  Prat.: ") + S + QStringLiteral("\r\n");

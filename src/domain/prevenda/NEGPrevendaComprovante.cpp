@@ -98,13 +98,13 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
         const double q = i.quantidade();
         bruto += q * i.precoBruto();
         liquido += q * i.precoVenda();
-        const QString codigo = aDireita(QString::number(i.cdProduto()), 6);
-        const QString descricao = aDireita(i.descricao().left(corteDescricao), larguraDescricao);
+        const QString codigo = CompletaDireita(QString::number(i.cdProduto()), 6);
+        const QString descricao = CompletaDireita(i.descricao().left(corteDescricao), larguraDescricao);
         const QString quantidade = aEsquerda(decimal(q), 6);
-        const QString referencia = aDireita(i.referenciaFabrica(), 15);
+        const QString referencia = CompletaDireita(i.referenciaFabrica(), 15);
         const QString& prateleira = i.prateleira();
         if (detalhado) {
-            const QString unidade = l.largo ? QString() : aDireita((i.unidade() ? i.unidade()->unidade() : QString()).left(3), 3);
+            const QString unidade = l.largo ? QString() : CompletaDireita((i.unidade() ? i.unidade()->unidade() : QString()).left(3), 3);
             s << codigo + QLatin1Char(' ') + descricao;
             s << unidade + aEsquerda(milhar(i.precoBruto()), larguraPreco) + QLatin1Char(' ')
                      + aEsquerda(milhar(i.precoVenda()), larguraPreco) + QStringLiteral(" x") + quantidade
@@ -115,7 +115,7 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
                                          + prateleira);
         } else {
             s << codigo + QLatin1Char(' ') + descricao + QLatin1Char(' ') + quantidade + QLatin1Char(' ')
-                     + aDireita(milhar(q * i.precoBruto()), 7);
+                     + CompletaDireita(milhar(q * i.precoBruto()), 7);
             if (ramoA)
                 s << (ocultaReferencia ? QStringLiteral("Prat.: ") + prateleira
                                        : (l.largo ? QStringLiteral("       Ref.:") : QStringLiteral("Ref.:")) + referencia

@@ -9,8 +9,8 @@
 // What the pre-sale slips share: padding, the number formats, the payment code and the cleaner.
 namespace zv::dominio::comprovante {
 
-// Blanks added on the right (or left) until the text has at least `n` characters; never cut.
-inline QString aDireita(const QString& texto, int n) { return texto.leftJustified(n, QLatin1Char(' ')); }
+// Blanks added on the left until the text has at least `n` characters; never cut (on the right:
+// CompletaDireita).
 inline QString aEsquerda(const QString& texto, int n) { return texto.rightJustified(n, QLatin1Char(' ')); }
 // "###,##0.00" and "0.00" with the decimal comma.
 inline QString milhar(double valor) { return zv::formataNumero(valor, 2, true); }
