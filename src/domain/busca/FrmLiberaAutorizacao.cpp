@@ -115,11 +115,10 @@ TFormLiberaAutorizacao::Verificacao TFormLiberaAutorizacao::Verifica(const QStri
     r.usuario = SenhaUsuario::le(db, nome);
     if (!r.usuario.existe || !SenhaUsuario::confere(senha, r.usuario.dsSenha))
         return r;
-    // A legacy password becomes a hash, as at the login (six characters were all it held); rows
-    // left under his older passwords go with it, so his rights are exactly those the login loads.
-    // A stored value changed meanwhile releases nothing.
-    if (!SenhaUsuario::ehHash(r.usuario.dsSenha)
-        && !SenhaUsuario::gravaHash(db, r.usuario, SenhaUsuario::geraHash(senha.left(6))))
+    // A legacy password becomes a hash, as at the login; rows left under his older passwords go
+    // with it, so his rights are exactly those the login loads. A stored value changed meanwhile
+    // releases nothing.
+    if (!SenhaUsuario::atualizaLegado(db, r.usuario, senha))
         return r;
     bool tagValida = false;
     const int nrTag = tag.trimmed().toInt(&tagValida);

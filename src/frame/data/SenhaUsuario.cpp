@@ -116,6 +116,11 @@ void lePermissoes(const QSqlDatabase& db, const QString& dsNome, const std::func
     }
 }
 
+bool atualizaLegado(const QSqlDatabase& db, const Usuario& u, const QString& senha)
+{
+    return ehHash(u.dsSenha) || gravaHash(db, u, geraHash(senha.left(6)));
+}
+
 bool gravaHash(const QSqlDatabase& db, const Usuario& u, const QString& hash)
 {
     zv::db::Transacao t(db);

@@ -49,6 +49,10 @@ void lePermissoes(const QSqlDatabase& db, const QString& dsNome, const std::func
 // removed from his permission rows, and rows left under older passwords are deleted, so the rights
 // he had stay exactly the same. Runs inside the caller's transaction; hash the password first.
 bool gravaHash(const QSqlDatabase& db, const Usuario& u, const QString& hash);
+// After a password was accepted: a stored value still in the legacy shifted form is replaced by a
+// hash of the password (its first six characters, all that form could hold), as gravaHash does.
+// True when the stored value is a hash now; false when it changed meanwhile.
+bool atualizaLegado(const QSqlDatabase& db, const Usuario& u, const QString& senha);
 
 // First start: creates the administrator "ADM" with the given password and every right of the
 // catalogue, with every column the catalogue offers, and logs it. False when a user exists already.

@@ -321,12 +321,8 @@ void TFrmPedeSenha::ValidaLogin()
         }
         return;
     }
-    // A password still in the legacy shifted form is replaced by a hash of the password (at most
-    // six characters then, all that form could hold).
-    if (!SenhaUsuario::ehHash(usuario.dsSenha)) {
-        const QString hash = SenhaUsuario::geraHash(m_editSenha->text().left(6));
-        SenhaUsuario::gravaHash(db, usuario, hash);
-    }
+    // A password still in the legacy shifted form is replaced by a hash.
+    SenhaUsuario::atualizaLegado(db, usuario, m_editSenha->text());
     // The logged-in user.
     estado.cdUsuario = QString::number(usuario.cdPessoa).left(6);
     estado.LiberaCaixaOperadores = QStringLiteral("N");
