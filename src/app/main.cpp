@@ -1,6 +1,7 @@
 #include "RegistroAdmin.h"
 #include "RegistroDominio.h"
 #include "RegistroPessoas.h"
+#include "RegistroProdutos.h"
 #include "shell/Inicio.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/MudancasSistema.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     registraMudancasSistema();
     zv::dominio::registraGanchos();
     zv::admin::registraTelas();
+    zv::cadprodutos::registraTelas();
     zv::cadastros::registraTelas();
     if (!Inicio::inicia()) {
         Inicio::encerra();

@@ -1,0 +1,2 @@
+-- Product registry: the tables of the product screen and its tools, declared in full (the product
+-- and its classifications themselves belong to the domain).

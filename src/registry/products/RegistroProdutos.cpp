@@ -1,0 +1,11 @@
+#include "RegistroProdutos.h"
+
+#include "shell/RegistroTelas.h"
+
+namespace zv::cadprodutos {
+
+void registraTelas()
+{
+}
+
+} // namespace zv::cadprodutos

@@ -1,0 +1,3 @@
+#include "RegistroProdutos.h"
+
+#include <gtest/gtest.h>
