@@ -1,0 +1,612 @@
+#include "RegistroAdmin.h"
+#include "usuarios/CdSenha.h"
+#include "usuarios/GradePermissoes.h"
+#include "usuarios/PermissoesUsuario.h"
+#include "TestePrincipal.h"
+#include "data/FuncoesArquivo.h"
+#include "data/SenhaUsuario.h"
+#include "session/CatalogoPermissoes.h"
+#include "shell/PedeSenha.h"
+#include "util/Cifra.h"
+#include "util/FiltrosTecla.h"
+#include "db/Consulta.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+
+using namespace zv::teste;
+using namespace zv::admin::usuarios;
+
+namespace {
+
+QString nulo(const QVariant& v) { return v.isNull() || v.toString().isEmpty() ? QStringLiteral("-") : v.toString(); }
+
+} // namespace
+
+// The main window with the administration screens, three employees (one inactive) and the
+// administrator "ADM" created as on the first access (password 2468, every right).
+class CadastroSenhas : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        if (!TemTela(QStringLiteral("MiSenhas")))
+            zv::admin::registraTelas();
+        m_termina = TFrmPedeSenha::TerminaAplicacao;
+        TFrmPedeSenha::TerminaAplicacao = [] {};
+        sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (1, 'ANA LIMA', 'U', 'F', 'S'), "
+            "(2, 'JOAO SILVA', 'U', 'F', 'S'), (3, 'BETO SAIU', 'U', 'F', 'N'), (4, 'MARIA COSTA', 'U', 'F', 'S')");
+        sql("INSERT INTO Funcionario (cdPessoa, nmFuncionario) VALUES (1, 'ANA LIMA'), (2, 'JOAO SILVA'), "
+            "(3, 'BETO SAIU'), (4, 'MARIA COSTA')");
+        ASSERT_TRUE(SenhaUsuario::criaAdministrador(db(), QStringLiteral("2468")));
+    }
+    void TearDown() override
+    {
+        LiberaTravaInstancia();
+        TFrmPedeSenha::TerminaAplicacao = m_termina;
+        TestePrincipal::TearDown();
+    }
+
+    void sql(const char* comando, zv::db::Parametros p = {}) { zv::db::executa(db(), QString::fromUtf8(comando), p); }
+    QVariant um(const QString& consulta, zv::db::Parametros p = {}) { return zv::db::escalar(db(), consulta, p); }
+
+    void usuario(const QString& nome, const QString& senha, int cdPessoa)
+    {
+        zv::db::executa(db(), QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (:c, :n, :s)"),
+                        {{"c", cdPessoa}, {"n", nome}, {"s", SenhaUsuario::geraHash(senha)}});
+    }
+    // One stored row: `valores` holds the texts of dsIncluir, dsAlterar, dsExcluir, dsImprimir and
+    // dsBaixa separated by blanks ("-" for none).
+    void permissao(const QString& nome, int tag, const QString& valores = QStringLiteral("- - - - -"))
+    {
+        const QStringList v = valores.split(QLatin1Char(' '));
+        auto valor = [&](int i) { return v[i] == QLatin1String("-") ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v[i]); };
+        zv::db::executa(db(),
+                        QStringLiteral("INSERT INTO Permissao (dsNome, nrTag, dsIncluir, dsAlterar, dsExcluir, dsImprimir, "
+                                       "dsBaixa, dsVisualizar) VALUES (:n, :t, :i, :a, :e, :p, :b, 'X')"),
+                        {{"n", nome}, {"t", tag}, {"i", valor(0)}, {"a", valor(1)}, {"e", valor(2)}, {"p", valor(3)}, {"b", valor(4)}});
+    }
+    // The user's rows as "tag N A E I B V", in tag order ("-" for an empty column).
+    QStringList linhas(const QString& nome)
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nrTag, dsIncluir, dsAlterar, dsExcluir, dsImprimir, dsBaixa, dsVisualizar "
+                                                "FROM Permissao WHERE dsNome = :n ORDER BY nrTag"));
+        q.executa({{"n", nome}});
+        QStringList r;
+        while (q.proxima()) {
+            QStringList l{q.valor(0).toString()};
+            for (int i = 1; i < 7; ++i)
+                l << nulo(q.valor(i));
+            r << l.join(QLatin1Char(' '));
+        }
+        return r;
+    }
+    // The login state of a user as the login fills it (his name and his rows in the vector).
+    void logaComo(const QString& nome)
+    {
+        EstadoLogin() = TEstadoLogin();
+        const SenhaUsuario::Usuario u = SenhaUsuario::le(db(), nome);
+        EstadoLogin().nmUsuario = nome;
+        EstadoLogin().cdUsuario = QString::number(u.cdPessoa);
+        int i = 0;
+        SenhaUsuario::lePermissoes(db(), nome, [&i](const SenhaUsuario::LinhaPermissao& l) {
+            EstadoLogin().Permissoes[i++] = l;
+            return true;
+        });
+    }
+    // Logs in through the login window, as the user does.
+    void entra(const QString& nome, const QString& senha)
+    {
+        p->show();
+        // The second login is a user switch, as from the menu.
+        if (m_logado)
+            TrocaUsuario(*p);
+        else
+            AbreLogin(*p);
+        m_logado = true;
+        processa();
+        ASSERT_FALSE(FrmPedeSenha.isNull());
+        FrmPedeSenha->editUsuario()->lineEdit()->setText(nome);
+        FrmPedeSenha->EditSenha()->setText(senha);
+        tecla(FrmPedeSenha->EditSenha(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Opens the screen from its menu item.
+    TFrmCdSenha* abre()
+    {
+        p->show();
+        QApplication::setActiveWindow(p);
+        item(QStringLiteral("MiSenhas"))->trigger();
+        processa();
+        auto* f = qobject_cast<TFrmCdSenha*>(TelaAberta(QStringLiteral("MiSenhas")));
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    // Opens a user of the list on the data page, as Enter in the list does.
+    void mostra(TFrmCdSenha* f, const QString& nome)
+    {
+        f->PgCtrolMdCadastro->setCurrentWidget(f->TBSheetMdCadastroConsulta);
+        ASSERT_TRUE(f->LocalizaConsulta(QStringLiteral("Nome"), nome)) << nome.toStdString();
+        tecla(f->DBGrid1, Qt::Key_Return);
+        ASSERT_EQ(f->PgCtrolMdCadastro->currentWidget(), f->TBSheetMdCadastroDados);
+    }
+    QCheckBox* tela(TFrmCdSenha* f, int tag) { return f->PageControl1->caixaTela(tag); }
+    QCheckBox* coluna(TFrmCdSenha* f, int tag, char letra) { return f->PageControl1->caixaColuna(tag, QLatin1Char(letra)); }
+    // Every screen and column box that is ticked, as "tag" and "tag+letter".
+    QStringList marcadas(TFrmCdSenha* f)
+    {
+        QStringList r;
+        for (const auto& item : CatalogoPermissoes::itens()) {
+            if (QCheckBox* c = tela(f, item.tag); c && c->isChecked())
+                r << QString::number(item.tag);
+            for (char l : Letras)
+                if (QCheckBox* c = coluna(f, item.tag, l); c && c->isChecked())
+                    r << QString::number(item.tag) + QLatin1Char(l);
+        }
+        return r;
+    }
+    int eventos(const QString& texto)
+    {
+        return um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = :t AND cdOpcao = '13'"), {{"t", texto}}).toInt();
+    }
+
+    std::function<void()> m_termina;
+    bool m_logado = false;
+};
+
+// The administrator creates JOAO with the customer registry rights only; JOAO then logs in, is
+// refused the products and opens the customers; the creation is in the event log.
+TEST_F(CadastroSenhas, AdministradorCriaUsuarioQueSoAcessaClientes)
+{
+    entra(QStringLiteral("ADM"), QStringLiteral("2468"));
+    ASSERT_EQ(EstadoLogin().nmUsuario, QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(item(QStringLiteral("MiSenhas"))->isEnabled());
+    // Only the list at first: Novo waits for a user to be opened.
+    EXPECT_EQ(f->PgCtrolMdCadastro->currentWidget(), f->TBSheetMdCadastroConsulta);
+    EXPECT_FALSE(f->BtnMdNovo->isEnabled());
+    foto(f, QStringLiteral("cdsenha-lista.png"));
+    mostra(f, QStringLiteral("ADM"));
+    EXPECT_TRUE(f->EditSenha->text().isEmpty());
+    foto(f, QStringLiteral("cdsenha-adm.png"));
+
+    mensagens().responde({false}); // not the same rights as ADM
+    clica(f->BtnMdNovo);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Deseja manter as mesmas permissões?"));
+    EXPECT_TRUE(marcadas(f).isEmpty());
+    EXPECT_FALSE(f->GbAlteraSenha->isVisible());
+    f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
+    EXPECT_EQ(f->CbxCodigo->currentText(), QStringLiteral("2"));
+    digita(f->EditUsuario, QStringLiteral("JO4AO"));
+    EXPECT_EQ(f->EditUsuario->text(), QStringLiteral("JOAO")); // digits are dropped
+    digita(f->EditSenha, QStringLiteral("1357-"));
+    EXPECT_EQ(f->lblSenha->text(), QStringLiteral("Forte"));
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(tela(f, 11)), static_cast<QAbstractButton*>(coluna(f, 11, 'N')),
+                               static_cast<QAbstractButton*>(coluna(f, 11, 'A')), static_cast<QAbstractButton*>(coluna(f, 11, 'E')),
+                               static_cast<QAbstractButton*>(coluna(f, 11, 'I'))})
+        clica(b);
+    foto(f, QStringLiteral("cdsenha-novo.png"));
+    mensagens().limpa();
+    mensagens().responde({false}); // no further similar user
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Inclusão ok!\nDeseja cadastrar outro usuário semelhante a este?")});
+    EXPECT_EQ(f->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(f->EditUsuario->text(), QStringLiteral("JOAO"));
+
+    const QString hash = um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'JOAO'")).toString();
+    EXPECT_TRUE(SenhaUsuario::ehHash(hash));
+    EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("1357-"), hash));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdPessoa FROM Senha WHERE dsNome = 'JOAO'")).toInt(), 2);
+    EXPECT_EQ(linhas(QStringLiteral("JOAO")), QStringList{QStringLiteral("11 X X X X - X")});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'JOAO' AND dsSenha IS NOT NULL")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'inclusão de senha do usuário: JOAO' "
+                                "AND cdOpcao = '13' AND dsLancamento = '2' AND cdUsuario = 0")).toInt(), 1);
+
+    fecha(QStringLiteral("MiSenhas"));
+    EXPECT_TRUE(item(QStringLiteral("MiSenhas"))->isEnabled());
+
+    TestePrincipal::tela(QStringLiteral("MiProdutos"));
+    TestePrincipal::tela(QStringLiteral("MiClientes"));
+    entra(QStringLiteral("JOAO"), QStringLiteral("1357-"));
+    ASSERT_EQ(EstadoLogin().nmUsuario, QStringLiteral("JOAO"));
+    mensagens().limpa();
+    item(QStringLiteral("MiProdutos"))->trigger();
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_EQ(TelaAberta(QStringLiteral("MiProdutos")), nullptr);
+    item(QStringLiteral("MiClientes"))->trigger();
+    processa();
+    EXPECT_NE(TelaAberta(QStringLiteral("MiClientes")), nullptr);
+    // Nor may JOAO open the user registry.
+    item(QStringLiteral("MiSenhas"))->trigger();
+    processa();
+    EXPECT_EQ(TelaAberta(QStringLiteral("MiSenhas")), nullptr);
+}
+
+// An editor grants only rights he holds: the boxes of the others stay locked, "Acesso Total" skips
+// them, and a save that would still grant one (rights copied from another user) is refused.
+TEST_F(CadastroSenhas, EditorSoConcedeDireitosQuePossui)
+{
+    usuario(QStringLiteral("MARIA"), QStringLiteral("1111"), 4);
+    permissao(QStringLiteral("MARIA"), 51);
+    permissao(QStringLiteral("MARIA"), 11, QStringLiteral("X X - - -"));
+    permissao(QStringLiteral("MARIA"), 12);
+    usuario(QStringLiteral("ANA"), QStringLiteral("2222"), 1);
+    permissao(QStringLiteral("ANA"), 11, QStringLiteral("X X X X -"));
+    permissao(QStringLiteral("ANA"), 19, QStringLiteral("X X X X -"));
+    logaComo(QStringLiteral("MARIA"));
+
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("ANA"));
+    // Copying ANA's rights would hand out products and deleting customers, which MARIA lacks.
+    mensagens().responde({true});
+    clica(f->BtnMdNovo);
+    EXPECT_EQ(marcadas(f), (QStringList{"11", "11N", "11A", "11E", "11I", "19", "19N", "19A", "19E", "19I"}));
+    EXPECT_TRUE(tela(f, 11)->isEnabled());
+    EXPECT_TRUE(coluna(f, 11, 'A')->isEnabled());
+    EXPECT_FALSE(coluna(f, 11, 'E')->isEnabled());
+    EXPECT_FALSE(tela(f, 19)->isEnabled());
+    EXPECT_FALSE(tela(f, 52)->isEnabled());
+    f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
+    f->EditUsuario->setText(QStringLiteral("PEDRO"));
+    f->EditSenha->setText(QStringLiteral("3333"));
+    mensagens().limpa();
+    clica(f->BtnMdSalvar);
+    ASSERT_EQ(mensagens().registros().size(), 1u);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você só pode conceder permissões que você mesmo possui:\n"
+                                                   "11 Clientes (Excluir)\n11 Clientes (Imprimir)\n19 Produtos\n"
+                                                   "19 Produtos (Novo)\n19 Produtos (Alterar)\n19 Produtos (Excluir)\n"
+                                                   "19 Produtos (Imprimir)"));
+    EXPECT_EQ(f->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Senha WHERE dsNome = 'PEDRO'")).toInt(), 0);
+
+    // "Acesso Total" from nothing gives exactly what MARIA holds.
+    clica(f->BtnNenhum);
+    EXPECT_EQ(marcadas(f), (QStringList{"11E", "11I", "19", "19N", "19A", "19E", "19I"})); // hers to clear only
+    clica(f->BtnMdCancelar);
+    mensagens().responde({false});
+    clica(f->BtnMdNovo);
+    clica(f->BtnTotal);
+    EXPECT_EQ(marcadas(f), (QStringList{"11", "11N", "11A", "12", "51"}));
+    f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
+    f->EditUsuario->setText(QStringLiteral("PEDRO"));
+    f->EditSenha->setText(QStringLiteral("3333"));
+    mensagens().responde({false});
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(linhas(QStringLiteral("PEDRO")),
+              (QStringList{"11 X X - - - X", "12 - - - - - X", "51 - - - - - X"}));
+
+    // ANA keeps what MARIA cannot touch when MARIA changes her.
+    mostra(f, QStringLiteral("ANA"));
+    clica(f->BtnMdAlterar);
+    ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar);
+    clica(f->BtnNenhum);
+    clica(tela(f, 12));
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    // Taking the customers' screen right away takes its row; the products stay, MARIA cannot touch them.
+    EXPECT_EQ(linhas(QStringLiteral("ANA")), (QStringList{"12 - - - - - X", "19 X X X X - X"}));
+}
+
+// The rights a save newly grants that the editor does not hold; what the user had before is his.
+TEST(ConcessoesIndevidas, SoOQueEhNovoEFaltaAoEditor)
+{
+    const Possui editor = [](int tag, QChar letra) {
+        return (tag == 11 && QStringLiteral("VNA").contains(letra)) || (tag == 616 && letra == QLatin1Char('V'));
+    };
+    auto d = [](const char* colunas) {
+        Direito r;
+        const QStringList v = QString::fromLatin1(colunas).split(QLatin1Char(' '));
+        for (int i = 0; i < 5; ++i)
+            r.colunas[i] = v[i] == QLatin1String("-") ? QString() : v[i];
+        return r;
+    };
+    struct Caso {
+        const char* nome;
+        Direitos antes, depois;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"o que ele possui", {}, {{11, d("X X - - -")}}, {}},
+        {"coluna que não possui", {}, {{11, d("X - X - -")}}, {"11 Clientes (Excluir)"}},
+        {"tela que não possui", {}, {{19, d("- - - - -")}}, {"19 Produtos"}},
+        {"já concedido antes", {{19, d("X - - - -")}}, {{19, d("X - - - -")}}, {}},
+        {"retirar não é conceder", {{19, d("X X - - -")}}, {}, {}},
+        {"valor de outro programa passa a X", {{11, d("- - S - -")}}, {{11, d("- - X - -")}}, {"11 Clientes (Excluir)"}},
+        {"valor de outro programa mantido", {{11, d("- - S - -")}}, {{11, d("- - S - -")}}, {}},
+        {"colunas que seguem a tela", {}, {{616, d("X X X X X")}}, {}},
+        {"tag desconhecida", {}, {{999, d("- - - - -")}}, {"999"}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(concessoesIndevidas(c.antes, c.depois, editor), c.esperado) << c.nome;
+}
+
+// A failed password test stops the whole save: no password, no rights, no "Alteração Ok!".
+TEST_F(CadastroSenhas, TrocaDeSenhaExigeASenhaAtualECorreta)
+{
+    struct Caso {
+        const char* atual;
+        const char* nova;
+        const char* confirma;
+        QStringList mensagens;
+        const char* senhaFinal; // the password that opens the user afterwards
+    };
+    const QString difereAtual = QStringLiteral("A senha atual difere da senha digitada!");
+    const QString difereNova = QStringLiteral("A nova senha difere da confirmação da senha, ou não é uma senha válida!");
+    const QString ok = QStringLiteral("Alteração Ok!");
+    const Caso casos[] = {
+        {"9999", "2468", "2468", {difereAtual}, nullptr},
+        {"1357", "2468", "2460", {difereNova}, nullptr},
+        {"9999", "2468", "2460", {difereAtual, difereNova}, nullptr},
+        {"", "2468", "2468", {difereAtual}, nullptr},
+        {"1357", "2468", "2468", {ok}, "2468"},
+        {"", "", "", {ok}, "1357"},
+        {"1357", "", "", {ok}, "1357"},
+    };
+    logaComo(QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    for (const Caso& c : casos) {
+        const QString rotulo = QStringLiteral("%1/%2/%3").arg(c.atual, c.nova, c.confirma);
+        sql("DELETE FROM Senha WHERE dsNome = 'JOAO'");
+        sql("DELETE FROM Permissao WHERE dsNome = 'JOAO'");
+        usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+        sql("UPDATE Senha SET dsskin = 'Azul' WHERE dsNome = 'JOAO'");
+        permissao(QStringLiteral("JOAO"), 11);
+        f->AtualizaConsulta();
+        mostra(f, QStringLiteral("JOAO"));
+        clica(f->BtnMdAlterar);
+        ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar);
+        EXPECT_TRUE(f->GbAlteraSenha->isEnabled());
+        clica(tela(f, 19));
+        f->EdtAtual->setText(QString::fromLatin1(c.atual));
+        f->EdtNova->setText(QString::fromLatin1(c.nova));
+        f->EdtConfirma->setText(QString::fromLatin1(c.confirma));
+        mensagens().limpa();
+        clica(f->BtnMdSalvar);
+        EXPECT_EQ(mensagens().textos(), c.mensagens) << rotulo.toStdString();
+        const QString guardada = um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'JOAO'")).toString();
+        EXPECT_TRUE(SenhaUsuario::confere(QString::fromLatin1(c.senhaFinal ? c.senhaFinal : "1357"), guardada))
+            << rotulo.toStdString();
+        EXPECT_EQ(um(QStringLiteral("SELECT dsskin FROM Senha WHERE dsNome = 'JOAO'")).toString(), QStringLiteral("Azul"));
+        if (c.senhaFinal) {
+            EXPECT_EQ(f->Status, TFrmMdCadastro::Padrao) << rotulo.toStdString();
+            EXPECT_EQ(linhas(QStringLiteral("JOAO")), (QStringList{"11 - - - - - X", "19 - - - - - X"})) << rotulo.toStdString();
+            EXPECT_EQ(eventos(QStringLiteral("Alteração permissao de senha de: JOAO")), 1);
+        } else {
+            EXPECT_EQ(f->Status, TFrmMdCadastro::Alterar) << rotulo.toStdString();
+            EXPECT_EQ(linhas(QStringLiteral("JOAO")), QStringList{"11 - - - - - X"}) << rotulo.toStdString();
+            EXPECT_EQ(eventos(QStringLiteral("Alteração permissao de senha de: JOAO")), 0);
+            clica(f->BtnMdCancelar);
+        }
+        sql("DELETE FROM LogEventos");
+    }
+}
+
+// No password is ever decoded or shown: not a hash, not a legacy shifted value.
+TEST_F(CadastroSenhas, NenhumaSenhaEhMostrada)
+{
+    const QString legado = CodificaSenha(QStringLiteral("4321"), QStringLiteral("C"));
+    sql("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (1, 'VELHO', :s)", {{"s", legado}});
+    permissao(QStringLiteral("VELHO"), 11);
+    logaComo(QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    const QString hashAdm = um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'ADM'")).toString();
+    for (const QString& nome : {QStringLiteral("VELHO"), QStringLiteral("ADM")}) {
+        mostra(f, nome);
+        for (QLineEdit* e : f->findChildren<QLineEdit*>())
+            for (const QString& segredo : {legado, QStringLiteral("4321"), QStringLiteral("2468"), hashAdm})
+                EXPECT_FALSE(e->text().contains(segredo)) << e->objectName().toStdString();
+        // The list does not even read the stored passwords.
+        for (int c = 0; c < f->ADOQryConsulta->columnCount(); ++c)
+            for (int r = 0; r < f->ADOQryConsulta->rowCount(); ++r)
+                EXPECT_NE(f->ADOQryConsulta->index(r, c).data().toString(), hashAdm);
+    }
+    // The legacy user's password changes into a hash; his rights stay his.
+    mostra(f, QStringLiteral("VELHO"));
+    clica(f->BtnMdAlterar);
+    f->EdtAtual->setText(QStringLiteral("4321"));
+    f->EdtNova->setText(QStringLiteral("8642"));
+    f->EdtConfirma->setText(QStringLiteral("8642"));
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    const QString guardada = um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'VELHO'")).toString();
+    EXPECT_TRUE(SenhaUsuario::ehHash(guardada));
+    EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("8642"), guardada));
+    const SenhaUsuario::Usuario u = SenhaUsuario::le(db(), QStringLiteral("VELHO"));
+    EXPECT_EQ(SenhaUsuario::contaPermissoes(db(), u), 1);
+    EXPECT_TRUE(f->EditSenha->text().isEmpty());
+}
+
+// Every stored column survives a save that did not change it: the print right of 419 (set only by
+// "Acesso Total"), a value another program wrote, a tag this program does not know.
+TEST_F(CadastroSenhas, SalvarGuardaTodaColunaArmazenada)
+{
+    usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+    permissao(QStringLiteral("JOAO"), 419, QStringLiteral("- - - X -"));
+    permissao(QStringLiteral("JOAO"), 21, QStringLiteral("S - - - -"));
+    permissao(QStringLiteral("JOAO"), 616, QStringLiteral("X - - - -"));
+    permissao(QStringLiteral("JOAO"), 999, QStringLiteral("X - X - X"));
+    permissao(QStringLiteral("JOAO"), 11, QStringLiteral("X - - - -"));
+    logaComo(QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("JOAO"));
+    EXPECT_EQ(marcadas(f), (QStringList{"11", "11N", "21", "419", "616"}));
+    clica(f->BtnMdAlterar);
+    clica(f->BtnMdSalvar);
+    const QStringList esperado{"11 X - - - - X", "21 S - - - - X", "419 - - - X - X", "616 X X X X X X", "999 X - X - X X"};
+    EXPECT_EQ(linhas(QStringLiteral("JOAO")), esperado);
+    // Saved again without changes: the same rows.
+    clica(f->BtnMdAlterar);
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(linhas(QStringLiteral("JOAO")), esperado);
+    // A box changed is written as "X" or left out; the rest stays.
+    clica(f->BtnMdAlterar);
+    clica(coluna(f, 11, 'N'));
+    clica(coluna(f, 11, 'I'));
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(linhas(QStringLiteral("JOAO")),
+              (QStringList{"11 - - - X - X", "21 S - - - - X", "419 - - - X - X", "616 X X X X X X", "999 X - X - X X"}));
+}
+
+// "Acesso Total" and "Nenhum" over the whole catalogue, hidden entries and hidden page included.
+TEST_F(CadastroSenhas, AcessoTotalENenhum)
+{
+    usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+    permissao(QStringLiteral("JOAO"), 11);
+    logaComo(QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->PageControl1->pagina(QStringLiteral("TBsDelivery")))));
+    mostra(f, QStringLiteral("JOAO"));
+    clica(f->BtnMdAlterar);
+    clica(f->BtnTotal);
+    f->PageControl1->setCurrentWidget(f->PageControl1->pagina(QStringLiteral("TBSMov")));
+    foto(f, QStringLiteral("cdsenha-acesso-total.png"));
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'JOAO'")).toInt(),
+              int(CatalogoPermissoes::itens().size()) - 1);
+    const QStringList todas = linhas(QStringLiteral("JOAO"));
+    auto linha = [&](int tag) {
+        for (const QString& l : todas)
+            if (l.section(QLatin1Char(' '), 0, 0) == QString::number(tag))
+                return l;
+        return QString();
+    };
+    struct Caso {
+        int tag;
+        const char* linha;
+    };
+    for (const Caso& c : {Caso{853, ""}, Caso{20, "20 X X X X - X"}, Caso{623, "623 - - - - - X"}, Caso{800, "800 X X X X - X"},
+                          Caso{616, "616 X X X X X X"}, Caso{617, "617 X X X X X X"}, Caso{725, "725 - - - X - X"},
+                          Caso{831, "831 - X - - - X"}, Caso{21, "21 - X - - - X"}, Caso{419, "419 - - - X - X"},
+                          Caso{119, "119 X X X X X X"}, Caso{118, "118 X X X - - X"}})
+        EXPECT_EQ(linha(c.tag), QString::fromLatin1(c.linha)) << c.tag;
+
+    // "Nenhum" clears all but the print right of 419, which comes back with its screen box.
+    clica(f->BtnMdAlterar);
+    clica(f->BtnNenhum);
+    EXPECT_TRUE(marcadas(f).isEmpty());
+    clica(tela(f, 419));
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(linhas(QStringLiteral("JOAO")), QStringList{"419 - - - X - X"});
+}
+
+// The rules between entries, applied when a box is clicked.
+TEST_F(CadastroSenhas, RegrasEntreEntradas)
+{
+    logaComo(QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("ADM"));
+    mensagens().responde({false});
+    clica(f->BtnMdNovo);
+    struct Passo {
+        int tag;
+        char letra; // 0: the screen box
+        QStringList depois;
+    };
+    const Passo passos[] = {
+        {615, 0, {"613", "615"}},
+        {615, 0, {"613"}},
+        {615, 0, {"613", "615"}},
+        {613, 0, {}},
+        {833, 0, {"833"}},
+        {833, 'I', {"833", "833I"}},
+        {833, 0, {}},
+        {834, 0, {"834"}},
+        {834, 'N', {"834", "834N"}},
+        {834, 'I', {"834", "834N", "834I"}},
+        {834, 0, {}},
+        {835, 'N', {"835N"}},
+        {835, 0, {"835", "835N"}},
+        {835, 0, {}},
+    };
+    for (const Passo& p : passos) {
+        clica(p.letra ? coluna(f, p.tag, p.letra) : tela(f, p.tag));
+        EXPECT_EQ(marcadas(f), p.depois) << p.tag << p.letra;
+    }
+}
+
+// Browsing, deleting and the refusals around "ADM", the logged-in user and a taken login.
+TEST_F(CadastroSenhas, NavegacaoExclusaoERecusas)
+{
+    usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+    permissao(QStringLiteral("JOAO"), 11);
+    usuario(QStringLiteral("MARIA"), QStringLiteral("1111"), 4);
+    permissao(QStringLiteral("MARIA"), 51);
+    permissao(QStringLiteral("MARIA"), 52);
+    permissao(QStringLiteral("MARIA"), 11, QStringLiteral("X X X X -"));
+    logaComo(QStringLiteral("MARIA"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+
+    // From a user with every right to one with one: nothing of the first stays ticked.
+    mostra(f, QStringLiteral("ADM"));
+    EXPECT_TRUE(marcadas(f).contains(QStringLiteral("19")));
+    clica(f->BtnMdProximo);
+    EXPECT_EQ(f->EditUsuario->text(), QStringLiteral("JOAO"));
+    EXPECT_EQ(marcadas(f), QStringList{"11"});
+    EXPECT_EQ(f->CbxFun->currentText(), QStringLiteral("JOAO SILVA"));
+
+    // ADM's password is the administrator's alone; from then on its boxes stay locked.
+    mostra(f, QStringLiteral("ADM"));
+    mensagens().limpa();
+    clica(f->BtnMdAlterar);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("A senha de ADM não pode ser alterada!"));
+    EXPECT_EQ(mensagens().registros().back().titulo, QStringLiteral("Atenção"));
+    EXPECT_NE(f->Status, TFrmMdCadastro::Alterar);
+    mostra(f, QStringLiteral("JOAO"));
+    clica(f->BtnMdAlterar);
+    EXPECT_EQ(f->Status, TFrmMdCadastro::Alterar);
+    EXPECT_FALSE(f->EdtAtual->isEnabled());
+    clica(f->BtnMdCancelar);
+
+    // Neither ADM nor oneself can be deleted.
+    for (const QString& nome : {QStringLiteral("ADM"), QStringLiteral("MARIA")}) {
+        mostra(f, nome);
+        mensagens().limpa();
+        clica(f->BtnMdExcluir);
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Este usuário não pode ser excluido!")});
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Senha WHERE dsNome = :n"), {{"n", nome}}).toInt(), 1);
+    }
+
+    // A login taken in any case is refused before anything is written.
+    mostra(f, QStringLiteral("JOAO"));
+    mensagens().responde({false});
+    clica(f->BtnMdNovo);
+    f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("ANA LIMA")));
+    f->EditUsuario->setText(QStringLiteral("joao"));
+    f->EditSenha->setText(QStringLiteral("5555"));
+    mensagens().limpa();
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Esse login já existe!")});
+    EXPECT_EQ(f->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Senha")).toInt(), 3);
+    // The inactive employee is not offered.
+    EXPECT_EQ(f->CbxFun->findText(QStringLiteral("BETO SAIU")), -1);
+    clica(f->BtnMdCancelar);
+
+    // JOAO is deleted with his rights, and the deletion is logged.
+    mostra(f, QStringLiteral("JOAO"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(f->BtnMdExcluir);
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão?"), QStringLiteral("Senha excluída com sucesso!")}));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Senha WHERE dsNome = 'JOAO'")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'JOAO'")).toInt(), 0);
+    EXPECT_EQ(eventos(QStringLiteral("Exclusão de senha do usuário: JOAO")), 1);
+    EXPECT_EQ(f->ADOQryConsulta->rowCount(), 2);
+}

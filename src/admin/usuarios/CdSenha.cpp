@@ -1,0 +1,489 @@
+#include "usuarios/CdSenha.h"
+
+#include "usuarios/GradePermissoes.h"
+#include "data/FuncoesArquivo.h"
+#include "data/SenhaUsuario.h"
+#include "session/EstadoLogin.h"
+#include "shell/CamposSenha.h"
+#include "util/FiltrosTecla.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace zv::admin::usuarios;
+
+namespace {
+
+const QString Atencao = QStringLiteral("Atenção");
+
+QLabel* rotulo(const QString& texto, QWidget* campo, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QStringLiteral("Lbl") + campo->objectName());
+    l->setBuddy(campo);
+    return l;
+}
+
+QLineEdit* campoSenha(const QString& nome, const QString& dica, QWidget* pai)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setToolTip(dica);
+    configuraCampoSenha(e, 6);
+    AplicaFiltro(e, Filtro::SoNumero);
+    e->setMaximumWidth(110);
+    return e;
+}
+
+} // namespace
+
+TFrmCdSenha::TFrmCdSenha(QWidget* parent)
+    : TFrmMdCadastro(parent)
+{
+    setObjectName(QStringLiteral("FrmCdSenha"));
+    setWindowTitle(QStringLiteral("Cadastro de Senhas"));
+    QWidget* d = TBSheetMdCadastroDados;
+
+    CbxFun = new QComboBox(d);
+    CbxFun->setObjectName(QStringLiteral("CbxFun"));
+    CbxFun->setMinimumWidth(300);
+    CbxCodigo = new QComboBox(d);
+    CbxCodigo->setObjectName(QStringLiteral("CbxCodigo"));
+    CbxCodigo->setMaximumWidth(100);
+    EditUsuario = new QLineEdit(d);
+    EditUsuario->setObjectName(QStringLiteral("EditUsuario"));
+    EditUsuario->setMaxLength(10);
+    EditUsuario->setMaximumWidth(140);
+    EditUsuario->setToolTip(QStringLiteral("Permitido digitar somente letras. "));
+    AplicaFiltro(EditUsuario, Filtro::SemDigito);
+    EditSenha = campoSenha(QStringLiteral("EditSenha"), QStringLiteral("Para uma maior segurança, mesclar letras e números."), d);
+    MarcaObrigatorio(CbxFun);
+    MarcaObrigatorio(EditUsuario);
+    MarcaObrigatorio(EditSenha);
+
+    ImgForca = new IndicadorForcaSenha(d);
+    lblSenha = new QLabel(d);
+    lblSenha->setObjectName(QStringLiteral("lblSenha"));
+    lblSenha->setMinimumWidth(60);
+
+    GbAlteraSenha = new QGroupBox(QStringLiteral("Alterar a senha"), d);
+    GbAlteraSenha->setObjectName(QStringLiteral("GbAlteraSenha"));
+    EdtAtual = campoSenha(QStringLiteral("EdtAtual"), QStringLiteral("Digite a senha atual a ser alterada"), GbAlteraSenha);
+    EdtNova = campoSenha(QStringLiteral("EdtNova"), QStringLiteral("Para uma maior segurança, mesclar letras e números."),
+                         GbAlteraSenha);
+    EdtConfirma = campoSenha(QStringLiteral("EdtConfirma"), QStringLiteral("Confirme a nova senha"), GbAlteraSenha);
+    auto* alteracao = new QGridLayout(GbAlteraSenha);
+    alteracao->addWidget(rotulo(QStringLiteral("Senha atual"), EdtAtual, GbAlteraSenha), 0, 0);
+    alteracao->addWidget(rotulo(QStringLiteral("Nova senha"), EdtNova, GbAlteraSenha), 0, 1);
+    alteracao->addWidget(rotulo(QStringLiteral("Confirmar senha"), EdtConfirma, GbAlteraSenha), 0, 2);
+    alteracao->addWidget(EdtAtual, 1, 0);
+    alteracao->addWidget(EdtNova, 1, 1);
+    alteracao->addWidget(EdtConfirma, 1, 2);
+
+    PageControl1 = new TGradePermissoes(d);
+    PageControl1->setMinimumSize(760, 380);
+
+    // Employee, code and login on the first line; password, strength and its change on the second.
+    auto* topo = new QGridLayout;
+    topo->setHorizontalSpacing(10);
+    topo->addWidget(rotulo(QStringLiteral("Nome do Funcionário no cadastro"), CbxFun, d), 0, 0);
+    topo->addWidget(rotulo(QStringLiteral("Código"), CbxCodigo, d), 0, 1);
+    topo->addWidget(rotulo(QStringLiteral("Login"), EditUsuario, d), 0, 2);
+    topo->addWidget(rotulo(QStringLiteral("Senha"), EditSenha, d), 0, 3);
+    topo->addWidget(CbxFun, 1, 0);
+    topo->addWidget(CbxCodigo, 1, 1);
+    topo->addWidget(EditUsuario, 1, 2);
+    topo->addWidget(EditSenha, 1, 3);
+    auto* forca = new QHBoxLayout;
+    forca->addWidget(ImgForca);
+    forca->addWidget(lblSenha);
+    forca->addStretch(1);
+    topo->addLayout(forca, 1, 4);
+    topo->setColumnStretch(4, 1);
+    auto* pagina = new QVBoxLayout(d);
+    pagina->addLayout(topo);
+    pagina->addWidget(GbAlteraSenha);
+    pagina->addWidget(PageControl1, 1);
+    setTabOrder(CbxFun, CbxCodigo);
+    setTabOrder(CbxCodigo, EditUsuario);
+    setTabOrder(EditUsuario, EditSenha);
+    setTabOrder(EditSenha, EdtAtual);
+    setTabOrder(EdtAtual, EdtNova);
+    setTabOrder(EdtNova, EdtConfirma);
+
+    // "Acesso Total" and "Nenhum" below the editing buttons.
+    BtnTotal = new QPushButton(QStringLiteral("Acesso Total"), PnlMoBotoes);
+    BtnTotal->setObjectName(QStringLiteral("BtnTotal"));
+    BtnNenhum = new QPushButton(QStringLiteral("Nenhum"), PnlMoBotoes);
+    BtnNenhum->setObjectName(QStringLiteral("BtnNenhum"));
+    if (auto* coluna = qobject_cast<QVBoxLayout*>(PnlMoBotoes->layout())) {
+        const int depois = coluna->indexOf(BtnMdExcluir) + 1;
+        coluna->insertWidget(depois, BtnNenhum);
+        coluna->insertWidget(depois, BtnTotal);
+    }
+
+    // No filter and nothing to print.
+    PnlMdConsulta->hide();
+    edtConsulta->setEnabled(false);
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    BtnMdImprimir->hide();
+    defineCampoChave(QStringLiteral("Nome"));
+    defineTitulos({QStringLiteral("Nome")});
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 1; c < ADOQryConsulta->columnCount(); ++c)
+            DBGrid1->setColumnHidden(c, true);
+    });
+    DBGrid1->installEventFilter(this);
+
+    connect(CbxFun, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { CbxFunChange(); }));
+    connect(EditSenha, &QLineEdit::textChanged, this, [this](const QString& t) { atualizaForca(t); });
+    connect(EdtNova, &QLineEdit::textChanged, this, [this](const QString& t) { atualizaForca(t); });
+    connect(BtnTotal, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnTotalClick(); }));
+    connect(BtnNenhum, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnNenhumClick(); }));
+    DesativaCampos();
+}
+
+void TFrmCdSenha::FormCreate()
+{
+    TFrmMdCadastro::FormCreate();
+    PageControl1->mostraPagina(QStringLiteral("TBsDelivery"), EstadoLogin().UsaVornDelivery);
+    // The active employees, names and codes in one order.
+    zv::db::Consulta q(db(), QStringLiteral("SELECT F.nmFuncionario, F.cdPessoa FROM Funcionario F, Pessoa P "
+                                            "WHERE F.cdPessoa = P.cdPessoa AND P.dsAtivo = 'S' ORDER BY F.nmFuncionario"));
+    q.executa();
+    while (q.proxima()) {
+        CbxFun->addItem(q.valor(0).toString());
+        CbxCodigo->addItem(q.valor(1).toString());
+    }
+    CbxFun->setCurrentIndex(-1);
+    CbxCodigo->setCurrentIndex(-1);
+    AtualizaConsulta();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    TBSheetMdCadastroConsultaEnter();
+    DBGrid1->setFocus();
+}
+
+void TFrmCdSenha::MontaConsulta(zv::db::Consulta& consulta, int, const QString&)
+{
+    // The stored password is no business of the list.
+    consulta.prepara(QStringLiteral("SELECT dsNome AS Nome, cdPessoa AS Codigo FROM Senha ORDER BY dsNome"));
+}
+
+bool TFrmCdSenha::logadoEhAdministrador() const { return EstadoLogin().nmUsuario == SenhaUsuario::administrador(); }
+
+void TFrmCdSenha::atualizaForca(const QString& senha)
+{
+    ImgForca->atualiza(senha);
+    lblSenha->setText(ImgForca->palavra());
+}
+
+void TFrmCdSenha::limpaSenhas()
+{
+    for (QLineEdit* e : {EdtAtual, EdtNova, EdtConfirma})
+        e->clear();
+}
+
+void TFrmCdSenha::CbxFunChange() { CbxCodigo->setCurrentIndex(CbxFun->currentIndex()); }
+
+void TFrmCdSenha::AtualizaCampos()
+{
+    PageControl1->limpa();
+    const int codigo = valorAtual(QStringLiteral("Codigo")).toInt();
+    const int i = CbxCodigo->findText(QString::number(codigo));
+    CbxFun->setCurrentIndex(i);
+    CbxCodigo->setCurrentIndex(i);
+    EditSenha->clear();
+    EditUsuario->setText(valorAtual(QStringLiteral("Nome")).toString());
+    m_direitosLidos = leDireitos(db(), EditUsuario->text());
+    PageControl1->defineDireitos(m_direitosLidos);
+}
+
+void TFrmCdSenha::LimpaCampos()
+{
+    TFrmMdCadastro::LimpaCampos();
+    limpaSenhas();
+}
+
+void TFrmCdSenha::HabilitaCampos(bool habilita)
+{
+    if (habilita)
+        AtivaCampos();
+    else
+        DesativaCampos();
+}
+
+void TFrmCdSenha::AtivaCampos()
+{
+    CbxFun->setEnabled(true);
+    CbxCodigo->setEnabled(true);
+    for (QLineEdit* e : {EditUsuario, EditSenha, EdtAtual, EdtNova, EdtConfirma})
+        e->setReadOnly(false);
+    BtnTotal->setEnabled(true);
+    BtnNenhum->setEnabled(true);
+    PageControl1->habilita(true, direitosDoEditor());
+}
+
+void TFrmCdSenha::DesativaCampos()
+{
+    CbxFun->setEnabled(false);
+    CbxCodigo->setEnabled(false);
+    for (QLineEdit* e : {EditUsuario, EditSenha, EdtAtual, EdtNova, EdtConfirma})
+        e->setReadOnly(true);
+    BtnTotal->setEnabled(false);
+    BtnNenhum->setEnabled(false);
+    PageControl1->habilita(false);
+}
+
+void TFrmCdSenha::BtnTotalClick() { PageControl1->AcessoTotal(); }
+void TFrmCdSenha::BtnNenhumClick() { PageControl1->Nenhum(); }
+
+void TFrmCdSenha::PgCtrolMdCadastroChange()
+{
+    TFrmMdCadastro::PgCtrolMdCadastroChange();
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados) {
+        if (!editando())
+            PageControl1->setCurrentIndex(0);
+    } else {
+        TBSheetMdCadastroConsultaEnter();
+    }
+}
+
+void TFrmCdSenha::DBGrid1DblClick()
+{
+    if (editando())
+        return;
+    Status = Padrao;
+    TFrmMdCadastro::DBGrid1DblClick();
+}
+
+bool TFrmCdSenha::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == DBGrid1 && e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            zv::protege(this, [this] { DBGrid1DblClick(); });
+            return true;
+        }
+    }
+    return TFrmMdCadastro::eventFilter(alvo, e);
+}
+
+void TFrmCdSenha::Help1Click() { AbreAjuda(41); }
+
+void TFrmCdSenha::BtnMdNovoClick()
+{
+    const bool mostrado = temRegistroAtual() && !EditUsuario->text().isEmpty();
+    TFrmMdCadastro::BtnMdNovoClick();
+    if (Status != Novo)
+        return;
+    GbAlteraSenha->hide();
+    // The shown user's rights may be the starting point of the new one's.
+    if (!(mostrado && zv::mensagens().pergunta(QStringLiteral("Deseja manter as mesmas permissões?"))))
+        PageControl1->limpa();
+    m_direitosLidos.clear();
+    CbxFun->setFocus();
+}
+
+void TFrmCdSenha::BtnMdAlterarClick()
+{
+    if (EditUsuario->text().toUpper() == SenhaUsuario::administrador() && !logadoEhAdministrador()) {
+        GbAlteraSenha->setEnabled(false);
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("A senha de ADM não pode ser alterada!"), Atencao);
+        return;
+    }
+    if (logadoEhAdministrador())
+        GbAlteraSenha->setEnabled(true);
+    TFrmMdCadastro::BtnMdAlterarClick();
+    if (Status != Alterar)
+        return;
+    EditSenha->setReadOnly(true);
+    EditUsuario->setReadOnly(true);
+    CbxFun->setEnabled(false);
+    CbxCodigo->setEnabled(false);
+    GbAlteraSenha->show();
+    (GbAlteraSenha->isEnabled() ? static_cast<QWidget*>(EdtAtual) : EditUsuario)->setFocus();
+}
+
+void TFrmCdSenha::BtnMdCancelarClick()
+{
+    TFrmMdCadastro::BtnMdCancelarClick();
+    GbAlteraSenha->show();
+    limpaSenhas();
+}
+
+bool TFrmCdSenha::ValidaCampos()
+{
+    // An existing user's password is never shown, and his employee may have left.
+    MarcaObrigatorio(CbxFun, Status == Novo);
+    MarcaObrigatorio(EditSenha, Status == Novo);
+    return CamposObrigatorios(TBSheetMdCadastroDados);
+}
+
+QVariant TFrmCdSenha::Salva()
+{
+    if (Status == Novo)
+        return salvaNovo();
+    if (Status == Alterar)
+        return salvaAlteracao();
+    return {};
+}
+
+namespace {
+
+// The rights the editor tried to grant without holding them.
+bool recusaConcessoes(const QStringList& indevidas)
+{
+    if (indevidas.isEmpty())
+        return false;
+    QStringList lista = indevidas.mid(0, 12);
+    if (indevidas.size() > lista.size())
+        lista << QStringLiteral("…");
+    zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                           QStringLiteral("Você só pode conceder permissões que você mesmo possui:\n") + lista.join(QLatin1Char('\n')),
+                           Atencao);
+    return true;
+}
+
+} // namespace
+
+QVariant TFrmCdSenha::salvaNovo()
+{
+    const QString login = EditUsuario->text().trimmed();
+    if (SenhaUsuario::le(db(), login).existe) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Esse login já existe!"), Atencao);
+        EditUsuario->setFocus();
+        return {};
+    }
+    const Direitos direitos = PageControl1->direitos();
+    if (recusaConcessoes(concessoesIndevidas({}, direitos, direitosDoEditor())))
+        return {};
+    const QString codigo = CbxCodigo->currentText();
+    // Hashing takes a moment: done before the write lock is taken.
+    const QString hash = SenhaUsuario::geraHash(EditSenha->text());
+    try {
+        zv::db::Transacao t(db());
+        if (SenhaUsuario::le(db(), login).existe) {
+            t.desfaz();
+            zv::mensagens().avisa(QStringLiteral("Usuário já cadastrado!"));
+            BtnMdCancelarClick();
+            return {};
+        }
+        zv::db::executa(db(), QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (:CDPESSOA, :DSNOME, :DSSENHA)"),
+                        {{"CDPESSOA", codigo.toInt()}, {"DSNOME", login}, {"DSSENHA", hash}});
+        SalvarPermissoes(db(), login, direitos);
+        GravaEvento(QStringLiteral("inclusão de senha do usuário: ") + login, codigo, QStringLiteral("13"));
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdSenha.BtnMdSalvarClick"), zv::detalheDe(e));
+        zv::mensagens().avisa(QStringLiteral("Inclusão cancelada! ") + zv::mensagemDe(e));
+        BtnMdCancelarClick();
+        return {};
+    }
+    if (zv::mensagens().pergunta(QStringLiteral("Inclusão ok!\nDeseja cadastrar outro usuário semelhante a este?"))) {
+        // Ready for the next user with the same rights.
+        for (QComboBox* c : {CbxFun, CbxCodigo})
+            c->setCurrentIndex(-1);
+        EditUsuario->clear();
+        EditSenha->clear();
+        limpaSenhas();
+        AtualizaConsulta();
+        CbxFun->setFocus();
+        return {};
+    }
+    return login;
+}
+
+QVariant TFrmCdSenha::salvaAlteracao()
+{
+    const QString login = valorAtual(QStringLiteral("Nome")).toString();
+    const QString codigo = valorAtual(QStringLiteral("Codigo")).toString();
+    const QString atual = EdtAtual->text();
+    const QString nova = EdtNova->text();
+    const QString confirma = EdtConfirma->text();
+    // A password change needs the current password (even from the administrator) and the new one
+    // twice; a failed test stops the whole save.
+    QString hash;
+    const SenhaUsuario::Usuario usuario = SenhaUsuario::le(db(), login);
+    if (!(atual.isEmpty() && nova.isEmpty() && confirma.isEmpty())) {
+        bool recusada = false;
+        if (!SenhaUsuario::confere(atual, usuario.dsSenha)) {
+            SenhaUsuario::registraRecusa(db(), usuario, QStringLiteral("cadastro de senhas"));
+            zv::mensagens().informa(QStringLiteral("A senha atual difere da senha digitada!"));
+            recusada = true;
+        }
+        if (nova != confirma) {
+            zv::mensagens().informa(QStringLiteral("A nova senha difere da confirmação da senha, ou não é uma senha válida!"));
+            recusada = true;
+        }
+        if (recusada)
+            return {};
+        if (!nova.isEmpty())
+            hash = SenhaUsuario::geraHash(nova);
+    }
+    const Direitos direitos = PageControl1->direitos();
+    if (recusaConcessoes(concessoesIndevidas(m_direitosLidos, direitos, direitosDoEditor())))
+        return {};
+    try {
+        zv::db::Transacao t(db());
+        // The new hash replaces exactly the value the current password was checked against.
+        if (!hash.isEmpty()
+            && zv::db::executa(db(), QStringLiteral("UPDATE Senha SET dsSenha = :novo WHERE dsNome = :nome AND dsSenha = :antigo"),
+                               {{"novo", hash}, {"nome", usuario.dsNome}, {"antigo", usuario.dsSenha}})
+                == 0)
+            throw zv::Erro(QStringLiteral("A senha do usuário foi alterada em outra estação."));
+        SalvarPermissoes(db(), login, direitos);
+        GravaEvento(QStringLiteral("Alteração permissao de senha de: ") + login, codigo, QStringLiteral("13"));
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdSenha.BtnMdSalvarClick"), zv::detalheDe(e));
+        zv::mensagens().avisa(QStringLiteral("Alteração cancelada! ") + zv::mensagemDe(e));
+        BtnMdCancelarClick();
+        return {};
+    }
+    zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
+    limpaSenhas();
+    return login;
+}
+
+bool TFrmCdSenha::Exclui()
+{
+    const QString login = valorAtual(QStringLiteral("Nome")).toString();
+    const QVariant codigo = valorAtual(QStringLiteral("Codigo"));
+    if (login.toUpper() == SenhaUsuario::administrador() || login.toUpper() == EstadoLogin().nmUsuario.toUpper()) {
+        zv::mensagens().avisa(QStringLiteral("Este usuário não pode ser excluido!"));
+        BtnMdCancelarClick();
+        return false;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão?")))
+        return false;
+    try {
+        zv::db::Transacao t(db());
+        // The login is unique: its row goes whatever employee it names.
+        zv::db::executa(db(), QStringLiteral("DELETE FROM Senha WHERE dsNome = :nome"), {{"nome", login}});
+        zv::db::executa(db(), QStringLiteral("DELETE FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome)"), {{"nome", login}});
+        GravaEvento(QStringLiteral("Exclusão de senha do usuário: ") + login, codigo.toString(), QStringLiteral("13"));
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdSenha.BtnMdExcluirClick"), zv::detalheDe(e));
+        zv::mensagens().informa(QStringLiteral("Você não pode excluir esta senha!"));
+        AtualizaConsulta();
+        return false;
+    }
+    zv::mensagens().informa(QStringLiteral("Senha excluída com sucesso!"));
+    return true;
+}

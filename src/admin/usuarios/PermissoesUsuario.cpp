@@ -1,0 +1,131 @@
+#include "usuarios/PermissoesUsuario.h"
+
+#include "data/SenhaUsuario.h"
+#include "session/CatalogoPermissoes.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "db/Consulta.h"
+
+#include <algorithm>
+
+namespace zv::admin::usuarios {
+
+namespace {
+
+// Position of each action letter in a row read by SenhaUsuario::lePermissoes (nrTag, dsIncluir,
+// dsAlterar, dsExcluir, dsVisualizar, dsImprimir, dsBaixa).
+constexpr std::array<int, 5> ColunaLida = {1, 2, 3, 5, 6};
+
+QString nomeDaLetra(QChar letra)
+{
+    switch (letra.unicode()) {
+    case 'N': return QStringLiteral("Novo");
+    case 'A': return QStringLiteral("Alterar");
+    case 'E': return QStringLiteral("Excluir");
+    case 'I': return QStringLiteral("Imprimir");
+    case 'B': return QStringLiteral("Baixa");
+    default: return QString(letra);
+    }
+}
+
+QString descreve(int tag)
+{
+    const auto* item = CatalogoPermissoes::item(tag);
+    return item ? QString::number(tag) + QLatin1Char(' ') + item->legenda.trimmed() : QString::number(tag);
+}
+
+} // namespace
+
+int indiceLetra(QChar letra)
+{
+    for (int i = 0; i < int(Letras.size()); ++i)
+        if (letra == QLatin1Char(Letras[i]))
+            return i;
+    return -1;
+}
+
+bool Direito::concede(QChar letra) const
+{
+    const int i = indiceLetra(letra);
+    return i >= 0 && colunas[i] == QLatin1String("X");
+}
+
+Direitos leDireitos(const QSqlDatabase& db, const QString& login)
+{
+    Direitos r;
+    SenhaUsuario::lePermissoes(db, login, [&r](const SenhaUsuario::LinhaPermissao& linha) {
+        bool ok = false;
+        const int tag = linha[0].toInt(&ok);
+        if (!ok)
+            return true;
+        Direito& d = r[tag];
+        for (int i = 0; i < int(Letras.size()); ++i) {
+            const QString valor = linha[ColunaLida[i]].trimmed();
+            if (d.colunas[i].isEmpty() || valor == QLatin1String("X"))
+                d.colunas[i] = valor.isEmpty() ? d.colunas[i] : valor;
+        }
+        return true;
+    });
+    return r;
+}
+
+void SalvarPermissoes(const QSqlDatabase& db, const QString& login, const Direitos& direitos)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome)"), {{"nome", login}});
+    zv::db::Consulta ins(db, QStringLiteral("INSERT INTO Permissao (dsNome, nrTag, dsIncluir, dsAlterar, dsExcluir, "
+                                            "dsImprimir, dsBaixa, dsVisualizar) VALUES (:nome, :tag, :n, :a, :e, :i, :b, 'X')"));
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    // One row per tag, in tag order (the order carries no meaning; a fixed one keeps saves repeatable).
+    QList<int> tags = direitos.keys();
+    std::sort(tags.begin(), tags.end());
+    for (int tag : tags) {
+        const Direito& d = direitos.value(tag);
+        const auto* item = CatalogoPermissoes::item(tag);
+        ins.param(QStringLiteral("nome"), login).param(QStringLiteral("tag"), tag);
+        for (int i = 0; i < int(Letras.size()); ++i) {
+            const QChar letra = QLatin1Char(Letras[i]);
+            QString valor = d.colunas[i];
+            for (const auto& c : item ? item->colunas : QVector<CatalogoPermissoes::Coluna>{})
+                if (c.letra == letra && c.marcacao == CatalogoPermissoes::Marcacao::SegueTela)
+                    valor = QStringLiteral("X");
+            ins.param(QString(letra.toLower()), valor.isEmpty() ? nulo : QVariant(valor));
+        }
+        ins.executa();
+    }
+}
+
+Possui direitosDoEditor()
+{
+    if (EstadoLogin().nmUsuario.compare(SenhaUsuario::administrador(), Qt::CaseInsensitive) == 0)
+        return [](int, QChar) { return true; };
+    return [](int tag, QChar letra) {
+        return VerificaPermissao(QString::number(tag), QString(letra), false) == QLatin1String("S");
+    };
+}
+
+QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, const Possui& possui)
+{
+    QList<int> tags = depois.keys();
+    std::sort(tags.begin(), tags.end());
+    QStringList r;
+    for (int tag : tags) {
+        const bool tinha = antes.contains(tag);
+        if (!tinha && !possui(tag, QLatin1Char('V')))
+            r << descreve(tag);
+        const auto* item = CatalogoPermissoes::item(tag);
+        for (char c : Letras) {
+            const QChar letra = QLatin1Char(c);
+            // A column that follows the screen box comes with the screen right.
+            bool segue = false;
+            for (const auto& col : item ? item->colunas : QVector<CatalogoPermissoes::Coluna>{})
+                segue = segue || (col.letra == letra && col.marcacao == CatalogoPermissoes::Marcacao::SegueTela);
+            if (segue || !depois.value(tag).concede(letra) || (tinha && antes.value(tag).concede(letra)))
+                continue;
+            if (!possui(tag, letra))
+                r << descreve(tag) + QStringLiteral(" (") + nomeDaLetra(letra) + QLatin1Char(')');
+        }
+    }
+    return r;
+}
+
+} // namespace zv::admin::usuarios

@@ -1,0 +1,47 @@
+#pragma once
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+// The permission set of one user as the user registry reads and writes it: one entry per tag whose
+// screen right is granted, with the stored text of each action column. Rows belong to the login
+// name (Permissao.dsSenha stays empty: a password change keeps them).
+namespace zv::admin::usuarios {
+
+// The action letters in column order: N = dsIncluir, A = dsAlterar, E = dsExcluir, I = dsImprimir,
+// B = dsBaixa.
+inline constexpr std::array<char, 5> Letras = {'N', 'A', 'E', 'I', 'B'};
+int indiceLetra(QChar letra); // -1 for any other letter
+
+// One granted tag: the stored text of each action column (empty = not granted). A value another
+// program stored ("S", "1" …) is kept as it is until the column is ticked or unticked here.
+struct Direito {
+    std::array<QString, 5> colunas;
+    bool concede(QChar letra) const; // the column holds exactly "X" (what VerificaPermissao grants)
+    bool operator==(const Direito&) const = default;
+};
+using Direitos = QHash<int, Direito>;
+
+// The user's rows (matched by login as the login matches it). Every stored column is kept, tags the
+// catalogue does not know included, so a save writes back what it did not change. Several rows of
+// one tag merge (a non-empty column wins).
+Direitos leDireitos(const QSqlDatabase& db, const QString& login);
+
+// Replaces the user's rows with the set: one row per tag, dsVisualizar "X", each non-empty column
+// as held, and "X" in every column the catalogue makes follow the screen box. Runs inside the
+// caller's transaction.
+void SalvarPermissoes(const QSqlDatabase& db, const QString& login, const Direitos& direitos);
+
+// Whether the editor holds a right: letter 'V' for the screen right, N A E I B for a column.
+using Possui = std::function<bool(int tag, QChar letra)>;
+// The logged-in user's rights (the administrator "ADM" holds every right).
+Possui direitosDoEditor();
+
+// The rights `depois` grants that `antes` did not and that the editor does not hold, one text per
+// right ("19 Produtos", "11 Clientes (Excluir)"); empty when the editor may save the set.
+QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, const Possui& possui);
+
+} // namespace zv::admin::usuarios
