@@ -257,6 +257,7 @@ TEST_F(CadastroSenhas, EditorSoConcedeDireitosQuePossui)
     EXPECT_FALSE(coluna(f, 11, 'E')->isEnabled());
     EXPECT_FALSE(tela(f, 19)->isEnabled());
     EXPECT_FALSE(tela(f, 52)->isEnabled());
+    foto(f, QStringLiteral("cdsenha-editor-limitado.png"));
     f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
     f->EditUsuario->setText(QStringLiteral("PEDRO"));
     f->EditSenha->setText(QStringLiteral("3333"));
@@ -368,6 +369,7 @@ TEST_F(CadastroSenhas, TrocaDeSenhaExigeASenhaAtualECorreta)
         clica(f->BtnMdAlterar);
         ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar);
         EXPECT_TRUE(f->GbAlteraSenha->isEnabled());
+        foto(f, QStringLiteral("cdsenha-alterar.png"));
         clica(tela(f, 19));
         f->EdtAtual->setText(QString::fromLatin1(c.atual));
         f->EdtNova->setText(QString::fromLatin1(c.nova));
@@ -469,11 +471,11 @@ TEST_F(CadastroSenhas, AcessoTotalENenhum)
     logaComo(QStringLiteral("ADM"));
     TFrmCdSenha* f = abre();
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->PageControl1->pagina(QStringLiteral("TBsDelivery")))));
+    EXPECT_FALSE(f->PageControl1->paginaVisivel(QStringLiteral("TBsDelivery")));
     mostra(f, QStringLiteral("JOAO"));
     clica(f->BtnMdAlterar);
     clica(f->BtnTotal);
-    f->PageControl1->setCurrentWidget(f->PageControl1->pagina(QStringLiteral("TBSMov")));
+    f->PageControl1->abrePagina(QStringLiteral("TBSMov"));
     foto(f, QStringLiteral("cdsenha-acesso-total.png"));
     clica(f->BtnMdSalvar);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'JOAO'")).toInt(),

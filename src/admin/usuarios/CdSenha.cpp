@@ -12,6 +12,7 @@
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,6 +38,15 @@ QLabel* rotulo(const QString& texto, QWidget* campo, QWidget* pai)
     l->setObjectName(QStringLiteral("Lbl") + campo->objectName());
     l->setBuddy(campo);
     return l;
+}
+
+// A locked edit shows the window colour, as the other registry screens do.
+void somenteLeitura(QLineEdit* e, bool travado)
+{
+    e->setReadOnly(travado);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(travado ? QPalette::Window : QPalette::Base));
+    e->setPalette(p);
 }
 
 QLineEdit* campoSenha(const QString& nome, const QString& dica, QWidget* pai)
@@ -87,13 +97,15 @@ TFrmCdSenha::TFrmCdSenha(QWidget* parent)
     EdtNova = campoSenha(QStringLiteral("EdtNova"), QStringLiteral("Para uma maior segurança, mesclar letras e números."),
                          GbAlteraSenha);
     EdtConfirma = campoSenha(QStringLiteral("EdtConfirma"), QStringLiteral("Confirme a nova senha"), GbAlteraSenha);
-    auto* alteracao = new QGridLayout(GbAlteraSenha);
-    alteracao->addWidget(rotulo(QStringLiteral("Senha atual"), EdtAtual, GbAlteraSenha), 0, 0);
-    alteracao->addWidget(rotulo(QStringLiteral("Nova senha"), EdtNova, GbAlteraSenha), 0, 1);
-    alteracao->addWidget(rotulo(QStringLiteral("Confirmar senha"), EdtConfirma, GbAlteraSenha), 0, 2);
-    alteracao->addWidget(EdtAtual, 1, 0);
-    alteracao->addWidget(EdtNova, 1, 1);
-    alteracao->addWidget(EdtConfirma, 1, 2);
+    auto* alteracao = new QHBoxLayout(GbAlteraSenha);
+    for (QLineEdit* e : {EdtAtual, EdtNova, EdtConfirma}) {
+        static const char* const legendas[] = {"Senha atual", "Nova senha", "Confirmar senha"};
+        const int i = e == EdtAtual ? 0 : e == EdtNova ? 1 : 2;
+        alteracao->addWidget(rotulo(QString::fromUtf8(legendas[i]), e, GbAlteraSenha));
+        alteracao->addWidget(e);
+        alteracao->addSpacing(16);
+    }
+    alteracao->addStretch(1);
 
     PageControl1 = new TGradePermissoes(d);
     PageControl1->setMinimumSize(760, 380);
@@ -232,7 +244,7 @@ void TFrmCdSenha::AtivaCampos()
     CbxFun->setEnabled(true);
     CbxCodigo->setEnabled(true);
     for (QLineEdit* e : {EditUsuario, EditSenha, EdtAtual, EdtNova, EdtConfirma})
-        e->setReadOnly(false);
+        somenteLeitura(e, false);
     BtnTotal->setEnabled(true);
     BtnNenhum->setEnabled(true);
     PageControl1->habilita(true, direitosDoEditor());
@@ -243,7 +255,7 @@ void TFrmCdSenha::DesativaCampos()
     CbxFun->setEnabled(false);
     CbxCodigo->setEnabled(false);
     for (QLineEdit* e : {EditUsuario, EditSenha, EdtAtual, EdtNova, EdtConfirma})
-        e->setReadOnly(true);
+        somenteLeitura(e, true);
     BtnTotal->setEnabled(false);
     BtnNenhum->setEnabled(false);
     PageControl1->habilita(false);
@@ -257,7 +269,7 @@ void TFrmCdSenha::PgCtrolMdCadastroChange()
     TFrmMdCadastro::PgCtrolMdCadastroChange();
     if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados) {
         if (!editando())
-            PageControl1->setCurrentIndex(0);
+            PageControl1->abrePagina();
     } else {
         TBSheetMdCadastroConsultaEnter();
     }
@@ -311,8 +323,8 @@ void TFrmCdSenha::BtnMdAlterarClick()
     TFrmMdCadastro::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
-    EditSenha->setReadOnly(true);
-    EditUsuario->setReadOnly(true);
+    somenteLeitura(EditSenha, true);
+    somenteLeitura(EditUsuario, true);
     CbxFun->setEnabled(false);
     CbxCodigo->setEnabled(false);
     GbAlteraSenha->show();

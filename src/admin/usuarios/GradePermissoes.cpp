@@ -5,9 +5,12 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 
 namespace zv::admin::usuarios {
 
@@ -29,14 +32,24 @@ const CatalogoPermissoes::Coluna* colunaDe(const CatalogoPermissoes::Item& item,
 } // namespace
 
 TGradePermissoes::TGradePermissoes(QWidget* pai)
-    : QTabWidget(pai)
+    : QWidget(pai)
 {
     setObjectName(QStringLiteral("PageControl1"));
+    LstPaginas = new QListWidget(this);
+    LstPaginas->setObjectName(QStringLiteral("LstPaginas"));
+    LstPaginas->setSpacing(3);
+    m_pilha = new QStackedWidget(this);
+    m_pilha->setObjectName(QStringLiteral("PilhaPaginas"));
+    auto* lado = new QHBoxLayout(this);
+    lado->setContentsMargins(0, 0, 0, 0);
+    lado->addWidget(LstPaginas);
+    lado->addWidget(m_pilha, 1);
+    connect(LstPaginas, &QListWidget::currentRowChanged, m_pilha, &QStackedWidget::setCurrentIndex);
     const auto& paginas = CatalogoPermissoes::paginas();
     std::vector<QGridLayout*> grades;
     std::vector<QString> grupoAtual(paginas.size());
     for (const auto& p : paginas) {
-        auto* rolagem = new QScrollArea(this);
+        auto* rolagem = new QScrollArea(m_pilha);
         rolagem->setObjectName(p.componente);
         rolagem->setWidgetResizable(true);
         rolagem->setFrameShape(QFrame::NoFrame);
@@ -55,7 +68,8 @@ TGradePermissoes::TGradePermissoes(QWidget* pai)
             g->addWidget(titulo, 0, i + 1, Qt::AlignHCenter);
         }
         rolagem->setWidget(conteudo);
-        addTab(rolagem, p.legenda);
+        m_pilha->addWidget(rolagem);
+        LstPaginas->addItem(p.legenda);
         m_paginas.insert(p.componente, rolagem);
         grades.push_back(g);
     }
@@ -100,6 +114,8 @@ TGradePermissoes::TGradePermissoes(QWidget* pai)
     }
     for (QGridLayout* g : grades)
         g->setRowStretch(g->rowCount(), 1);
+    LstPaginas->setFixedWidth(LstPaginas->sizeHintForColumn(0) + 2 * LstPaginas->frameWidth() + 16);
+    LstPaginas->setCurrentRow(0);
     habilita(false);
 }
 
@@ -115,8 +131,23 @@ QWidget* TGradePermissoes::pagina(const QString& componente) const { return m_pa
 void TGradePermissoes::mostraPagina(const QString& componente, bool visivel)
 {
     if (QWidget* p = pagina(componente))
-        setTabVisible(indexOf(p), visivel);
+        LstPaginas->item(m_pilha->indexOf(p))->setHidden(!visivel);
 }
+
+bool TGradePermissoes::paginaVisivel(const QString& componente) const
+{
+    QWidget* p = pagina(componente);
+    return p && !LstPaginas->item(m_pilha->indexOf(p))->isHidden();
+}
+
+void TGradePermissoes::abrePagina(const QString& componente)
+{
+    QWidget* p = componente.isEmpty() ? m_pilha->widget(0) : pagina(componente);
+    if (p)
+        LstPaginas->setCurrentRow(m_pilha->indexOf(p));
+}
+
+QWidget* TGradePermissoes::paginaAtual() const { return m_pilha->currentWidget(); }
 
 bool TGradePermissoes::pode(int tag, QChar letra) const { return !m_possui || m_possui(tag, letra); }
 

@@ -2,18 +2,20 @@
 #include "usuarios/PermissoesUsuario.h"
 
 #include <QHash>
-#include <QTabWidget>
+#include <QWidget>
 #include <array>
 
 class QCheckBox;
+class QListWidget;
+class QStackedWidget;
 
 namespace zv::admin::usuarios {
 
-// The permission grid of the user registry: one tab page per catalogue page, one line per shown
-// entry with its screen box and a box for each action column the administrator ticks. It holds the
+// The permission grid of the user registry: one page per catalogue page (chosen from the list of
+// page captions on its left, which keeps all fourteen in sight), one line per shown entry with its screen box and a box for each action column the administrator ticks. It holds the
 // whole set being edited, including what has no box (hidden entries, columns set only by "Acesso
 // Total", values stored by another program), so a save writes back whatever was not changed.
-class TGradePermissoes : public QTabWidget {
+class TGradePermissoes : public QWidget {
     Q_OBJECT
 public:
     explicit TGradePermissoes(QWidget* pai = nullptr);
@@ -40,6 +42,12 @@ public:
     QCheckBox* caixaColuna(int tag, QChar letra) const;
     QWidget* pagina(const QString& componente) const;
     void mostraPagina(const QString& componente, bool visivel);
+    bool paginaVisivel(const QString& componente) const;
+    // Brings a page to the front (the first when empty).
+    void abrePagina(const QString& componente = {});
+    QWidget* paginaAtual() const;
+
+    QListWidget* LstPaginas;
 
 private:
     struct Estado {
@@ -56,6 +64,7 @@ private:
     QHash<int, QCheckBox*> m_tela;
     QHash<int, std::array<QCheckBox*, 5>> m_colunas;
     QHash<QString, QWidget*> m_paginas;
+    QStackedWidget* m_pilha;
     Possui m_possui;
     bool m_habilitada = false;
 };
