@@ -435,9 +435,13 @@ TfrmRelLogEventos::TfrmRelLogEventos(const FiltroLog& filtro, const QStringList&
         double x, largura;
         bool direita;
     };
-    const Coluna colunas[] = {{"CÓDIGO", 0, 14, true},      {"USUÁRIO", 16, 24, false},     {"DESCRIÇÃO", 42, 62, false},
-                              {"HORA", 106, 16, false},     {"DATA", 123, 19, false},       {"LANÇAMENTO", 143, 19, false},
-                              {"DOCUMENTO", 163, 16, false}, {"VALOR", l - 16, 16, true}};
+    // Column positions (mm) shared by the titles and the detail line.
+    const double xCodigo = 0, xUsuario = 16, xDescricao = 40, xHora = 92, xData = 108, xLancamento = 127, xDocumento = 151,
+                 xValor = l - 16;
+    const Coluna colunas[] = {{"CÓDIGO", xCodigo, 14, true},        {"USUÁRIO", xUsuario, 22, false},
+                              {"DESCRIÇÃO", xDescricao, 50, false}, {"HORA", xHora, 15, false},
+                              {"DATA", xData, 18, false},           {"LANÇAMENTO", xLancamento, 23, false},
+                              {"DOCUMENTO", xDocumento, 22, false}, {"VALOR", xValor, 16, true}};
     for (const Coluna& c : colunas) {
         Elemento& e = grupo.texto(c.x, 30, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
         if (c.direita)
@@ -447,16 +451,16 @@ TfrmRelLogEventos::TfrmRelLogEventos(const FiltroLog& filtro, const QStringList&
 
     Banda& det = QuickRep1.banda(TipoBanda::Detalhe, 5);
     det.nome = QStringLiteral("qrDetalhe");
-    det.campo(0, 0, 14, 5, QStringLiteral("Codigo")).aDireita().chamado(QStringLiteral("QRDBCodigo"));
-    det.calculado(16, 0, 24, 5, [](const Registro& r) { return PrimeiraPalavra(r.valor(QStringLiteral("Usuario")).toString()); })
+    det.campo(xCodigo, 0, 14, 5, QStringLiteral("Codigo")).aDireita().chamado(QStringLiteral("QRDBCodigo"));
+    det.calculado(xUsuario, 0, 22, 5, [](const Registro& r) { return PrimeiraPalavra(r.valor(QStringLiteral("Usuario")).toString()); })
         .chamado(QStringLiteral("QRLblUsuarioLinha"));
-    det.campo(42, 0, 62, 5, QStringLiteral("Descricao")).comQuebra().chamado(QStringLiteral("QRDBDescricao"));
-    det.campo(106, 0, 16, 5, QStringLiteral("Hora")).chamado(QStringLiteral("QRDBHora"));
-    det.calculado(123, 0, 19, 5, [](const Registro& r) { return dataDe(r.valor(QStringLiteral("Data"))); })
+    det.campo(xDescricao, 0, 50, 5, QStringLiteral("Descricao")).comQuebra().chamado(QStringLiteral("QRDBDescricao"));
+    det.campo(xHora, 0, 15, 5, QStringLiteral("Hora")).chamado(QStringLiteral("QRDBHora"));
+    det.calculado(xData, 0, 18, 5, [](const Registro& r) { return dataDe(r.valor(QStringLiteral("Data"))); })
         .chamado(QStringLiteral("QRDBData"));
-    det.campo(143, 0, 19, 5, QStringLiteral("Lancamento")).chamado(QStringLiteral("QRDBLancamento"));
-    det.campo(163, 0, 16, 5, QStringLiteral("Documento")).chamado(QStringLiteral("QRDBDocumento"));
-    det.calculado(l - 16, 0, 16, 5, [](const Registro& r) { return zv::Currency::deVariant(r.valor(QStringLiteral("Valor"))).formata(2, false); })
+    det.campo(xLancamento, 0, 23, 5, QStringLiteral("Lancamento")).chamado(QStringLiteral("QRDBLancamento"));
+    det.campo(xDocumento, 0, 22, 5, QStringLiteral("Documento")).chamado(QStringLiteral("QRDBDocumento"));
+    det.calculado(xValor, 0, 16, 5, [](const Registro& r) { return zv::Currency::deVariant(r.valor(QStringLiteral("Valor"))).formata(2, false); })
         .aDireita()
         .chamado(QStringLiteral("QRDBValor"));
 
