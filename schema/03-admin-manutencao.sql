@@ -1,0 +1,100 @@
+-- Maintenance screens: the staging tables of the external salesmen's pre-sales, and the tables the
+-- purge of obsolete data reads ahead of the subsystems that own them.
+
+-- Pre-sales recorded by external salesmen, staged by the import until a program outside this
+-- system turns them into store pre-sales. One staged pre-sale per number: a number staged for
+-- one customer is never replaced by another customer's pre-sale.
+CREATE TABLE OrcamentoR (
+  nrOrcamento INTEGER NOT NULL PRIMARY KEY,
+  cdPessoa INTEGER,
+  dtEmissao DATE,
+  dtRetorno DATE,
+  cdVendedor INTEGER,
+  vlvalor NUMERIC(19,4),
+  nrObjeto INTEGER,
+  nrDesconto NUMERIC(19,4)
+);
+
+CREATE TABLE MemoOrcamentoR (
+  nrOrcamento INTEGER NOT NULL PRIMARY KEY,
+  dsMemo VARCHAR(27)
+);
+
+-- cdItelcto runs over a whole import (0, 1, 2 … from one pre-sale to the next).
+CREATE TABLE iteOrcamentoR (
+  nrOrcamento INTEGER NOT NULL,
+  cdItelcto INTEGER NOT NULL,
+  cdPessoa INTEGER,
+  cdProduto INTEGER,
+  nrQtd DOUBLE,
+  vlValor NUMERIC(19,4),
+  PRIMARY KEY (nrOrcamento, cdItelcto)
+);
+
+-- The salesman's number of a staged pre-sale the store has turned into this pre-sale (written
+-- outside this system; the import skips such pre-sales).
+CREATE TABLE Orcamento (
+  nrOrcamentoR INTEGER
+);
+CREATE INDEX ix_Orcamento_nrOrcamentoR ON Orcamento (nrOrcamentoR);
+
+-- Service calls (dsStatus "A" open, "F" closed, "C" cancelled) and the materials used in them.
+CREATE TABLE Chamado (
+  cdChamado INTEGER NOT NULL PRIMARY KEY,
+  dtData DATE,
+  hrmarcada VARCHAR(8),
+  dsTipo VARCHAR(1),
+  dsStatus VARCHAR(1),
+  cdPessoa INTEGER,
+  cdPessoa_1 INTEGER,
+  dsContato VARCHAR(20),
+  dsCausa TEXT,
+  solucao TEXT,
+  dtChegada DATE,
+  hrChegada TIMESTAMP,
+  dtSaida DATE,
+  hrSaida TIMESTAMP,
+  hrEncerramento VARCHAR(8)
+);
+CREATE INDEX ix_Chamado_dtData ON Chamado (dtData);
+
+CREATE TABLE IteChamado (
+  cdChamado INTEGER NOT NULL,
+  cdProduto INTEGER NOT NULL,
+  nrQtd DOUBLE,
+  vlUnitario NUMERIC(19,4),
+  dsTipo VARCHAR(1),
+  PRIMARY KEY (cdChamado, cdProduto)
+);
+CREATE INDEX ix_IteChamado_cdProduto ON IteChamado (cdProduto);
+
+-- Price quotations and their products.
+CREATE TABLE Cotacao (
+  nrCotacao INTEGER NOT NULL PRIMARY KEY,
+  dtData DATE,
+  dsFlag VARCHAR(1)
+);
+
+CREATE TABLE IteCotacao (
+  nrCotacao INTEGER NOT NULL,
+  cdProduto INTEGER NOT NULL,
+  nrQtd DOUBLE,
+  vlIPI NUMERIC(19,4)
+);
+CREATE INDEX ix_IteCotacao_nrCotacao ON IteCotacao (nrCotacao);
+CREATE INDEX ix_IteCotacao_cdProduto ON IteCotacao (cdProduto);
+
+-- The fiscal description a product had during a past period (digital fiscal bookkeeping).
+CREATE TABLE PRODUTO_ALT_SPED (
+  cdProduto INTEGER NOT NULL,
+  dsDescricao VARCHAR(50),
+  dtIni DATE,
+  dtFim DATE
+);
+CREATE INDEX ix_PRODUTO_ALT_SPED_cdProduto ON PRODUTO_ALT_SPED (cdProduto);
+
+-- Products of envelopes: only the product column, which the purge reads.
+CREATE TABLE iteEnvelope (
+  cdProduto INTEGER
+);
+CREATE INDEX ix_iteEnvelope_cdProduto ON iteEnvelope (cdProduto);
