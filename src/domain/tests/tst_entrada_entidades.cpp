@@ -108,7 +108,7 @@ TParcela parcela(const char* numero, const char* documento, const char* valor, Q
     return p;
 }
 
-class EntradaFinanceiro : public TesteDominio {
+class EntradaPagaveis : public TesteDominio {
 protected:
     // Freight bill 12345 of carrier 30 for receipt "NF00012345678|45" (a number of 13
     // characters), two installments of 75,25.
@@ -161,7 +161,7 @@ protected:
 
 // The freight bill is a payable launch of kind "A" of the carrier, referring to the receipt by
 // its number (first 10 characters) and supplier, with one Parcela row per installment.
-TEST_F(EntradaFinanceiro, ConhecimentoComParcelas)
+TEST_F(EntradaPagaveis, ConhecimentoComParcelas)
 {
     EXPECT_TRUE(TNEGFinanceiro::salvarConhecimentoFrete(comConhecimento()));
 
@@ -213,7 +213,7 @@ TEST_F(EntradaFinanceiro, ConhecimentoComParcelas)
 
 // "Sem Financeiro" (1) writes the launch only, whatever installments the object holds; the ICMS
 // ST payable follows the same rule.
-TEST_F(EntradaFinanceiro, SemFinanceiroSoOLancamento)
+TEST_F(EntradaPagaveis, SemFinanceiroSoOLancamento)
 {
     TNEGFinanceiro::salvarConhecimentoFrete(comConhecimento(1));
     TFinanceiro icms = comICMS();
@@ -228,7 +228,7 @@ TEST_F(EntradaFinanceiro, SemFinanceiroSoOLancamento)
 // The ICMS ST payable: launch number typed by the user, creditor, date part of the emission,
 // the installment's document as it stands; the receipt's supplier field, when given, must be a
 // number (blank is 0), otherwise nothing is written.
-TEST_F(EntradaFinanceiro, ICMSSubstituto)
+TEST_F(EntradaPagaveis, ICMSSubstituto)
 {
     TNEGFinanceiro::salvarICMSSubstituto(comICMS());
     const QSqlRecord l = linha(QStringLiteral(
@@ -261,7 +261,7 @@ TEST_F(EntradaFinanceiro, ICMSSubstituto)
 
 // The freight bill's supplier field reads 0 when it is no number or missing; a document longer
 // than 10 characters keeps its last 10 (the suffix letter stays), the ICMS ST's is kept whole.
-TEST_F(EntradaFinanceiro, ConhecimentoDocumentoEFornecedor)
+TEST_F(EntradaPagaveis, ConhecimentoDocumentoEFornecedor)
 {
     struct Caso {
         const char* nrConhecimento;
@@ -285,7 +285,7 @@ TEST_F(EntradaFinanceiro, ConhecimentoDocumentoEFornecedor)
 
 // A failure answers the fixed message with the cause kept for the error log; inside the caller's
 // transaction the payable goes with the caller's rollback.
-TEST_F(EntradaFinanceiro, FalhasEATransacaoDoChamador)
+TEST_F(EntradaPagaveis, FalhasEATransacaoDoChamador)
 {
     TNEGFinanceiro::salvarConhecimentoFrete(comConhecimento());
     try {
