@@ -43,7 +43,9 @@ QString paraCST(int tamanho, int codigo, const QString& cstXML, const QString& o
         if (um(codigo, {101, 102})) return origem + QStringLiteral("00");
         if (codigo == 103) return origem + QStringLiteral("40");
         if (um(codigo, {201, 202, 203, 500})) return origem + QStringLiteral("60");
-        if (codigo == 300) return importado ? QStringLiteral("242") : o + QStringLiteral("41");
+        // An importer's CSOSN 300 is foreign goods bought here (origin 2), not taxed: "241". CST 42 does
+        // not exist, so it is never produced.
+        if (codigo == 300) return importado ? QStringLiteral("241") : o + QStringLiteral("41");
         if (codigo == 400) return origem + QStringLiteral("40");
         if (codigo == 900) return origem + QStringLiteral("90");
         return {};

@@ -44,14 +44,14 @@ TEST(ConversaoCST, LojaDoSimplesRecebeCSOSN)
 
 // Normal-regime store: every supplier code becomes a CST. A CST of the supplier stays as it is
 // (origin 1 still becomes 2); 10 and 30 carry ST already paid (60); CSOSN 300 of an importer
-// gives "242".
+// gives "241" (origin 2, not taxed; there is no CST 42).
 TEST(ConversaoCST, LojaDoRegimeNormalRecebeCST)
 {
     confere({
         {"N", "0101", 0, "000"},  {"N", "0102", 3, "000"},  {"N", "1101", 0, "200"},
         {"N", "0103", 0, "040"},  {"N", "0201", 0, "060"},  {"N", "0202", 0, "060"},
         {"N", "1203", 0, "260"},  {"N", "0500", 0, "060"},  {"N", "0300", 0, "041"},
-        {"N", "2300", 0, "241"},  {"N", "1300", 0, "242"},  {"N", "0400", 0, "040"},
+        {"N", "2300", 0, "241"},  {"N", "1300", 0, "241"},  {"N", "0400", 0, "040"},
         {"N", "1900", 0, "290"},
         {"N", "000", 0, "000"},   {"N", "020", 0, "020"},   {"N", "040", 0, "040"},
         {"N", "041", 0, "041"},   {"N", "050", 0, "050"},   {"N", "051", 0, "051"},
