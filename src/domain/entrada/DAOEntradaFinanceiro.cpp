@@ -192,13 +192,15 @@ bool TDAOEntrada::salvarCaixa(const TEntrada& nota, int operador, zv::Currency v
 {
     if (valor.ehZero())
         return true;
-    // Money leaving the store ("D"), one row per means of payment.
+    // Money leaving the store ("D"), one row per means of payment, at the server's moment.
+    const QDateTime agora = zv::db::Relogio::agoraServidor(conexao());
     zv::dominio::grava(QStringLiteral(
         "INSERT INTO Caixa (dsLancamento, cdPessoa, dtEfetiva, dsStatus, cdPessoa_1, dtData, nrRecibo, vlValor, dsDeb_Cred, "
-        "dsExtenso, dsCaixa, cdTurno) VALUES (:dsLancamento, :cdPessoa, zv_agora(), :dsStatus, :cdPessoa_1, :dtData, :nrRecibo, "
+        "dsExtenso, dsCaixa, cdTurno) VALUES (:dsLancamento, :cdPessoa, :dtEfetiva, :dsStatus, :cdPessoa_1, :dtData, :nrRecibo, "
         ":vlValor, 'D', :dsExtenso, :dsCaixa, :cdTurno)"),
         {{"dsLancamento", nota.nrNota()},
          {"cdPessoa", cdPessoa(nota)},
+         {"dtEfetiva", agora},
          {"dsStatus", letraStatus(nota.tpNaturezaOp())},
          {"cdPessoa_1", operador},
          {"dtData", dtCaixa},

@@ -160,6 +160,12 @@ TEST_F(EntradaFinanceiro, PixComContaMovimentaOBanco)
     sql(QStringLiteral("INSERT INTO MovConta (cdlancto, nrConta, vlValor) VALUES (41, '1', 1)"));
     TEntrada n = comPagamento(0, 5, 1, "0,00", "0,00", "100,00");
     n.setnrNota(QStringLiteral("101"));
+    TFinanceiro f = *n.Financeiro();
+    QList<TParcela> ps = f.Parcelas();
+    ps[0].setlancamento(QStringLiteral("101"));
+    ps[0].setdocumento(QStringLiteral("101-A"));
+    f.setParcelas(ps);
+    n.setFinanceiro(f);
     TNEGEntrada::salvarFinanceiro(n, 5, QStringLiteral("1"), QDate(2026, 3, 17), QStringLiteral("12345-6"));
     zv::db::Consulta q(db(), QStringLiteral("SELECT cdlancto, nrConta, dtdata, dstipo, vlValor, dsCheque, dsHistorico, nrRecibo FROM MovConta "
                                             "WHERE cdlancto > 41"));

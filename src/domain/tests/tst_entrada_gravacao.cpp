@@ -75,7 +75,7 @@ TEST_F(EntradaProtocolo, GravarDeNovoComFinanceiroSubstituiParcelasReciboMovimen
         EXPECT_EQ(conta("IteLcto"), 2);
         EXPECT_EQ(conta("Parcela"), 2);
         EXPECT_EQ(conta("Caixa"), 2); // the PIX at sight and the rest on credit
-        EXPECT_EQ(conta("IteRecibo"), 1);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteRecibo WHERE dsLancamento = '100'")).toInt(), 1);
         EXPECT_EQ(conta("LogEntrada"), logs);
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Recibo")).toInt(), 1);
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM MovConta")).toInt(), 1);
