@@ -130,6 +130,7 @@ TEntrada receita(int numero, int itens)
 void salva(const QSqlDatabase& db, const TEntrada& n, bool deNovo)
 {
     Transacao t(db);
+    TGravacaoEntrada reuso(db);
     if (deNovo)
         TNEGEntrada::excluirEntrada(n, QStringLiteral("C"));
     for (int i = 0; i < n.ListaItensNotaEntrada().size(); ++i) {

@@ -76,7 +76,57 @@ QVariant pedidoCompra(const TEntrada& nota)
     return n;
 }
 
+namespace {
+thread_local TGravacaoEntrada* gravacaoAtual = nullptr;
+}
+
+void executa(const QSqlDatabase& db, const QString& sql, zv::db::Parametros valores)
+{
+    zv::db::Transacao t(db);
+    if (zv::db::Consulta* q = TGravacaoEntrada::preparada(db, sql))
+        q->executa(valores);
+    else
+        zv::db::executa(db, sql, valores);
+    t.confirma();
+}
+
+void executa(const QSqlDatabase& db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores)
+{
+    zv::db::Transacao t(db);
+    std::unique_ptr<Consulta> propria;
+    Consulta* q = TGravacaoEntrada::preparada(db, sql);
+    if (!q) {
+        propria = std::make_unique<Consulta>(db, sql);
+        q = propria.get();
+    }
+    for (const auto& [nome, valor] : valores)
+        q->param(nome, valor);
+    q->executa();
+    t.confirma();
+}
+
 } // namespace zv::dominio::entrada
+
+TGravacaoEntrada::TGravacaoEntrada(const QSqlDatabase& db) : m_db(db), m_anterior(gravacaoAtual)
+{
+    gravacaoAtual = this;
+}
+
+TGravacaoEntrada::~TGravacaoEntrada()
+{
+    gravacaoAtual = m_anterior;
+}
+
+zv::db::Consulta* TGravacaoEntrada::preparada(const QSqlDatabase& db, const QString& sql)
+{
+    TGravacaoEntrada* g = gravacaoAtual;
+    if (!g || g->m_db.connectionName() != db.connectionName())
+        return nullptr;
+    std::unique_ptr<Consulta>& q = g->m_consultas[sql];
+    if (!q)
+        q = std::make_unique<Consulta>(db, sql);
+    return q.get();
+}
 
 namespace {
 
@@ -291,7 +341,7 @@ bool TDAOEntrada::salvarIteLcto(const TEntrada& nota, int i)
         flag = nota.CFOP().isEmpty() ? 1 : nota.notaDePedido() ? 3 : 2;
     const auto moeda = [](double v) { return zv::Currency::paraQuatroCasas(v).paraVariant(); };
 
-    Consulta q(conexao(), QStringLiteral(
+    executa(conexao(), QStringLiteral(
         "INSERT INTO IteLcto (cdIteLcto, cdProduto, dsLancamento, cdPessoa, dsStatus, CFOP_Estendido, vlUnitario_Desc, vlUnitario, "
         "nrQtd, dsCFOP, nrNumeroItem, nrvalorDesconto, nrBaseCalculoIcms, VLICMS, nrBaseIcmsSub, nrValorIpi, nrAliquotaIcms, "
         "nrAliquotaIpi, vlUnitario_Bruto, vlFrete, vlMargem_Varejo, vlAtacado, vlMargem_Atacado, vlVarejo, nrAliquota_ICMS_SUB, "
@@ -303,8 +353,8 @@ bool TDAOEntrada::salvarIteLcto(const TEntrada& nota, int i)
         ":nrAliquotaIpi, :vlUnitario_Bruto, :vlFrete, :vlMargem_Varejo, :vlAtacado, :vlMargem_Atacado, :vlVarejo, :nrAliquota_ICMS_SUB, "
         ":VlICMS_ST, :MVAST, :nrLote, :CONV_QTD, :CONV_CADA_EMBALAGEM, :CONV_UND, :CONV_PRECO_EMB, :nrAliq_Pis, :nrAliq_Cofins, :dsPis_CST, "
         ":dsCofins_CST, :vlPis, :vlCofins, :dsCST, :RED_BC, :dsIPI_CST, :nrBase_IPI, :RED_BCST, :vlDespAcessorias, :vlUnitarioSintegra, "
-        ":vlSeguro, :BCpis, :BCCOFINS, :fl_Estoque, :vlIcmsDesonerado, :vlFCP_OP, :vlFCP_ST, :vlFCP_RET)"));
-    q.executa({{"cdIteLcto", numero},
+        ":vlSeguro, :BCpis, :BCCOFINS, :fl_Estoque, :vlIcmsDesonerado, :vlFCP_OP, :vlFCP_ST, :vlFCP_RET)"),
+            {{"cdIteLcto", numero},
                {"cdProduto", produto(it).cdProduto()},
                {"dsLancamento", nota.nrNota()},
                {"cdPessoa", cdPessoa(nota)},

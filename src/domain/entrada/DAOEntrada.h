@@ -5,6 +5,14 @@
 #include <QDate>
 #include <QString>
 
+#include <QSqlDatabase>
+#include <map>
+#include <memory>
+
+namespace zv::db {
+class Consulta;
+}
+
 // Goods-receipt persistence: writes one received document (TEntrada) into the shared launch tables.
 // Every document is keyed in each table by its number (dsLancamento = nrNota), its person (cdPessoa)
 // and the one-letter status of its kind (dsStatus); its launch is marked dsEmitente "T".
@@ -23,6 +31,28 @@
 // The operations never begin, commit or roll back the caller's transaction; a failure is raised
 // (zv::Erro) and the caller rolls back. `I` is a 0-based index into ListaItensNotaEntrada; an index
 // outside it is an error.
+//
+// Optional, for large receipts: a TGravacaoEntrada living inside the caller's transaction lets the
+// per-item operations prepare each of their statements once and run it for every item (on
+// PostgreSQL every prepare and free is a round trip to the server). Without one, each call prepares
+// its own statements.
+class TGravacaoEntrada {
+public:
+    explicit TGravacaoEntrada(const QSqlDatabase& db);
+    ~TGravacaoEntrada();
+    TGravacaoEntrada(const TGravacaoEntrada&) = delete;
+    TGravacaoEntrada& operator=(const TGravacaoEntrada&) = delete;
+
+    // The statement kept for `sql` on `db` while a TGravacaoEntrada of this thread and connection
+    // lives; null when none does.
+    static zv::db::Consulta* preparada(const QSqlDatabase& db, const QString& sql);
+
+private:
+    QSqlDatabase m_db;
+    std::map<QString, std::unique_ptr<zv::db::Consulta>> m_consultas;
+    TGravacaoEntrada* m_anterior = nullptr;
+};
+
 class TDAOEntrada {
 public:
     // Removes a receipt about to be saved again: every row its earlier save wrote (cash rows,

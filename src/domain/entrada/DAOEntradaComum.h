@@ -6,6 +6,8 @@
 #include "produtos/Produto.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 #include <QVariant>
 
 namespace zv::dominio::entrada {
@@ -28,6 +30,11 @@ const TFinanceiro* financeiro(const TEntrada& nota);
 
 // The purchase-order number as the integer column holds it (null when none).
 QVariant pedidoCompra(const TEntrada& nota);
+
+// Runs one write of a per-item operation (joining the caller's transaction): on the statement the
+// open TGravacaoEntrada keeps for `sql`, or on a new one.
+void executa(const QSqlDatabase& db, const QString& sql, zv::db::Parametros valores);
+void executa(const QSqlDatabase& db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores);
 
 inline QVariant nuloSeVazio(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
 

@@ -21,12 +21,6 @@ QString arredondado(const QString& expressao, int casas)
     return QStringLiteral("CAST(ROUND(CAST(%1 AS NUMERIC), %2) AS DOUBLE PRECISION)").arg(expressao).arg(casas);
 }
 
-bool ehFornecedor(const QSqlDatabase& db, int cdPessoa)
-{
-    return zv::db::escalar(db, QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", cdPessoa}})
-               .toString() == QLatin1String("F");
-}
-
 // An UPDATE built from pieces, each with its bound values.
 struct Atualizacao {
     QStringList colunas;
@@ -46,7 +40,7 @@ bool TDAOEntrada::salvarImpressaoConferencia(const TEntrada& nota, int i)
     try {
         const TItensEntrada& it = item(nota, i);
         const TDOMProduto& p = produto(it);
-        zv::dominio::grava(QStringLiteral(
+        executa(conexao(), QStringLiteral(
             "INSERT INTO ImpressaoConferencia (dsLancamento, cdPessoa, dsStatus, cdProduto, dsReferencia, nmProduto, "
             "ValorCompraAntes, ValorCompraDepois, PrecoVarejoAntes, PrecoVarejoDepois, MarkupVarejoAntes, MarkupVarejoDepois, "
             "PrecoAtacadoAntes, PrecoAtacadoDepois, MarkupAtacadoAntes, MarkupAtacadoDepois) "
@@ -86,7 +80,7 @@ bool TDAOEntrada::alterarCadastro(const TEntrada& nota, int i)
         const QDate compra = nota.dtRecebimento().date();
         // No registry update (or a gift at 100 % discount): only the purchase date moves.
         if (!nota.alteraCadastro() || it.percDesconto() == 100) {
-            zv::db::executa(db, QStringLiteral("UPDATE Produto SET dtCompra = :dtCompra WHERE cdProduto = :cdProduto"),
+            executa(db, QStringLiteral("UPDATE Produto SET dtCompra = :dtCompra WHERE cdProduto = :cdProduto"),
                             {{"dtCompra", compra}, {"cdProduto", p.cdProduto()}});
             return true;
         }
@@ -148,8 +142,11 @@ bool TDAOEntrada::alterarCadastro(const TEntrada& nota, int i)
                 u.define(QStringLiteral("cEAN = :cEAN"), {{"cEAN", it.cEAN()}});
             if (!p.codANP().isEmpty())
                 u.define(QStringLiteral("cdANP = :codANP"), {{"codANP", p.codANP()}});
-            if ((kind == 0 || kind == 1) && ehFornecedor(db, cdPessoa(nota)))
-                u.define(QStringLiteral("cdPessoa = :cdPessoa"), {{"cdPessoa", cdPessoa(nota)}});
+            // The entry's person becomes the product's supplier when registered as one (Ser "F").
+            if (kind == 0 || kind == 1)
+                u.define(QStringLiteral("cdPessoa = CASE WHEN (SELECT F.Ser FROM Pessoa F WHERE F.cdPessoa = :fornecedor) = 'F' "
+                                        "THEN :cdPessoa ELSE cdPessoa END"),
+                         {{"fornecedor", cdPessoa(nota)}, {"cdPessoa", cdPessoa(nota)}});
         }
         if (!nota.CFOP().isEmpty())
             u.define(QStringLiteral("MVASTRET = :MVASTRET, nrRedIcmsCompra = :nrRedIcmsCompra, nrIpi = :nrIpi, nrIcms = :nrIcms, "
@@ -161,11 +158,9 @@ bool TDAOEntrada::alterarCadastro(const TEntrada& nota, int i)
             u.define(QStringLiteral("dsEspecificacao = :dsEspecificacao"),
                      {{"dsEspecificacao", TVeiculo::retornarObservacaoVeiculo(*it.veic())}});
 
-        Consulta q(db, QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProdutoAlterado").arg(u.colunas.join(QStringLiteral(", "))));
-        for (const auto& [nome, valor] : u.valores)
-            q.param(nome, valor);
-        q.param(QStringLiteral("cdProdutoAlterado"), p.cdProduto());
-        q.executa();
+        u.valores.emplace_back(QStringLiteral("cdProdutoAlterado"), p.cdProduto());
+        executa(db, QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProdutoAlterado").arg(u.colunas.join(QStringLiteral(", "))),
+                u.valores);
         return true;
     } catch (const std::exception& e) {
         // The product names the failure; the engine's words go to the error log.
@@ -188,17 +183,18 @@ bool TDAOEntrada::inserirEstoque(const TEntrada& nota, int i)
     // Products of the excluded item type (use and consumption) get no stock; a product without an
     // item type is not of that type.
     const bool excluiTipo = !nota.tpItem().isEmpty();
-    Consulta q(conexao(), QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProduto%2")
-                              .arg(colunas.join(QStringLiteral(", ")),
-                                   excluiTipo ? QStringLiteral(" AND COALESCE(dsTIPO_ITEM, '') <> :tpItem") : QString()));
+    std::vector<std::pair<QString, QVariant>> valores;
     if (nota.CFOP().isEmpty() || !nota.notaDePedido())
-        q.param(QStringLiteral("nrQtdReal"), qtd);
+        valores.emplace_back(QStringLiteral("nrQtdReal"), qtd);
     if (!nota.CFOP().isEmpty())
-        q.param(QStringLiteral("nrQtdContab"), qtd);
+        valores.emplace_back(QStringLiteral("nrQtdContab"), qtd);
     if (excluiTipo)
-        q.param(QStringLiteral("tpItem"), nota.tpItem());
-    q.param(QStringLiteral("cdProduto"), produto(it).cdProduto());
-    q.executa();
+        valores.emplace_back(QStringLiteral("tpItem"), nota.tpItem());
+    valores.emplace_back(QStringLiteral("cdProduto"), produto(it).cdProduto());
+    executa(conexao(), QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProduto%2")
+                           .arg(colunas.join(QStringLiteral(", ")),
+                                excluiTipo ? QStringLiteral(" AND COALESCE(dsTIPO_ITEM, '') <> :tpItem") : QString()),
+            valores);
     return true;
 }
 
@@ -208,7 +204,7 @@ bool TDAOEntrada::salvarFCI(const TEntrada& nota, int i)
     if (it.codigoFCI().isEmpty())
         return true;
     // A product's second number moves the first one to cdControleFCIOLD.
-    zv::dominio::grava(QStringLiteral("INSERT INTO FCI (cdproduto, cdControleFCI) VALUES (:cdProduto, :cdControleFCI) "
+    executa(conexao(), QStringLiteral("INSERT INTO FCI (cdproduto, cdControleFCI) VALUES (:cdProduto, :cdControleFCI) "
                                       "ON CONFLICT (cdproduto) DO UPDATE SET cdControleFCIOLD = FCI.cdControleFCI, "
                                       "cdControleFCI = excluded.cdControleFCI"),
                        {{"cdProduto", produto(it).cdProduto()}, {"cdControleFCI", it.codigoFCI()}});
@@ -218,7 +214,7 @@ bool TDAOEntrada::salvarFCI(const TEntrada& nota, int i)
 bool TDAOEntrada::salvarPedidoDeCompra(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
-    zv::dominio::grava(QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = COALESCE(nrQtdChegada, 0) + :QTD "
+    executa(conexao(), QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = COALESCE(nrQtdChegada, 0) + :QTD "
                                       "WHERE cdProduto = :CDPRODUTO AND nrLancto = :LANCTO"),
                        {{"QTD", it.qtd()}, {"CDPRODUTO", produto(it).cdProduto()}, {"LANCTO", pedidoCompra(nota)}});
     return true;

@@ -101,6 +101,7 @@ protected:
     void salva(const TEntrada& n, const QString& gravada = {}, bool credito = false)
     {
         zv::db::Transacao t(db());
+        TGravacaoEntrada reuso(db());
         if (!gravada.isNull())
             TNEGEntrada::excluirEntrada(n, gravada);
         itens(n, false);
@@ -117,6 +118,7 @@ protected:
     void salvaComFinanceiro(const TEntrada& n, const QString& conta = {}, const QString& gravada = {})
     {
         zv::db::Transacao t(db());
+        TGravacaoEntrada reuso(db());
         if (!gravada.isNull())
             TNEGEntrada::excluirEntrada(n, gravada);
         itens(n, true);
