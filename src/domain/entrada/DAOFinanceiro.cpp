@@ -1,13 +1,134 @@
+// The freight-bill and ICMS ST payables of a goods receipt: a launch of kind "A" with its
+// installments, written in the caller's transaction.
 #include "entrada/DAOFinanceiro.h"
 
+#include "comum/Dominio.h"
 #include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "util/FuncoesTexto.h"
 
-bool TDAOFinanceiro::salvarConhecimentoFrete(const TFinanceiro&)
+#include <functional>
+
+using zv::db::Consulta;
+
+namespace {
+
+// What a payable launch and its installments are written from: the freight bill's or the ICMS
+// ST payable's fields under one set of names.
+struct Pagavel {
+    QString dsLancamento;
+    int cdPessoa = 0;
+    int cdCentroCusto = 0;
+    QDateTime dtEmissao;
+    int nrQtdParcelas = 0;
+    zv::Currency vlValor;
+    QString UF;
+    QString nrNotaReferenciada;
+    int opcaoFinanceiro = 0;
+    QList<TParcela> Parcelas;
+    int cdMedico = 0;                               // the receipt's supplier code
+    std::function<QString(const QString&)> documento; // the installment's document as stored
+};
+
+// A number field as the server reads a text bound to an integer column: blank is 0, a whole
+// number is itself, anything else is an error.
+int inteiroDeTexto(const QString& texto, const QString& campo)
 {
-    throw zv::Erro(QStringLiteral("Ocorreu um erro ao salvar o conhecimento da nota."));
+    if (texto.trimmed().isEmpty())
+        return 0;
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("%1 não é um número: \"%2\".").arg(campo, texto));
+    return n;
 }
 
-bool TDAOFinanceiro::salvarICMSSubstituto(const TFinanceiro&)
+// The receipt number of "number|supplier code", at most 10 characters.
+QString notaReferenciada(const QString& nrNotaReferenciada)
 {
-    throw zv::Erro(QStringLiteral("Ocorreu um erro ao salvar o ICMS Substituto da nota."));
+    return PegaCampo(nrNotaReferenciada, QStringLiteral("|"), 1).left(10);
+}
+
+QString fornecedorReferenciado(const QString& nrNotaReferenciada)
+{
+    return PegaCampo(nrNotaReferenciada, QStringLiteral("|"), 2);
+}
+
+void grava(const Pagavel& p)
+{
+    const QSqlDatabase db = zv::dominio::conexao();
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral(
+        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dtEmissao, nrParcelas, vlValor, dsUf, "
+        "dsLancamento_1, dsDocContabil, cdMedico) VALUES (:dsLancamento, :cdPessoa, 'A', :cdTipo, :dtEmissao, "
+        ":nrParcelas, :vlValor, :dsUf, :dsLancamento_1, 'S', :cdMedico)"),
+        {{"dsLancamento", p.dsLancamento},
+         {"cdPessoa", p.cdPessoa},
+         {"cdTipo", p.cdCentroCusto},
+         {"dtEmissao", p.dtEmissao.date()},
+         {"nrParcelas", p.nrQtdParcelas},
+         {"vlValor", p.vlValor.paraVariant()},
+         {"dsUf", p.UF},
+         {"dsLancamento_1", notaReferenciada(p.nrNotaReferenciada)},
+         {"cdMedico", p.cdMedico}});
+    // "Sem Financeiro" (1): the launch only.
+    if (p.opcaoFinanceiro == 0) {
+        Consulta parcela(db, QStringLiteral(
+            "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento, "
+            "vlAcrescimo, vlDesconto, vlAmortizado, dsObservacao) VALUES (:dsLancamento, :cdPessoa, 'A', :nrParcelas, "
+            ":dsDocumento, :vlValor, :dtVencimento, 0, 0, 0, :dsObservacao)"));
+        for (const TParcela& i : p.Parcelas)
+            parcela.executa({{"dsLancamento", p.dsLancamento},
+                             {"cdPessoa", p.cdPessoa},
+                             {"nrParcelas", inteiroDeTexto(i.parcela(), QStringLiteral("O número da parcela"))},
+                             {"dsDocumento", p.documento(i.documento())},
+                             {"vlValor", i.valor().paraVariant()},
+                             {"dtVencimento", i.vencimento()},
+                             {"dsObservacao", i.observacao()}});
+    }
+    t.confirma();
+}
+
+// Runs the write; any failure is raised again with the fixed message, the cause kept as detail.
+template <class F>
+bool comMensagem(const QString& mensagem, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (const std::exception& e) {
+        throw zv::Erro(mensagem, zv::detalheDe(e));
+    }
+    return true;
+}
+
+} // namespace
+
+bool TDAOFinanceiro::salvarConhecimentoFrete(const TFinanceiro& Financeiro)
+{
+    return comMensagem(QStringLiteral("Ocorreu um erro ao salvar o conhecimento da nota."), [&] {
+        if (!Financeiro.Conhecimento())
+            throw zv::Erro(QStringLiteral("Nenhum conhecimento de frete informado."));
+        const TFreteConhecimento& c = *Financeiro.Conhecimento();
+        bool ok = false;
+        const int fornecedor = fornecedorReferenciado(c.nrNotaReferenciada()).toInt(&ok);
+        grava({c.nrConhecimento(), c.cdTransportadora(), c.cdCentroCusto(), c.dtEmissao(), c.nrQtdParcelas(),
+               c.vlValor(), c.UF(), c.nrNotaReferenciada(), c.opcaoFinanceiro(), c.Parcelas(), ok ? fornecedor : 0,
+               // The form builds documents of at most 10 characters; a longer one keeps its last 10
+               // (the suffix letter that tells the installments apart).
+               [](const QString& d) { return d.right(10); }});
+    });
+}
+
+bool TDAOFinanceiro::salvarICMSSubstituto(const TFinanceiro& Financeiro)
+{
+    return comMensagem(QStringLiteral("Ocorreu um erro ao salvar o ICMS Substituto da nota."), [&] {
+        if (!Financeiro.ICMSSubstituto())
+            throw zv::Erro(QStringLiteral("Nenhum ICMS Substituto informado."));
+        const TICMSSubstituto& s = *Financeiro.ICMSSubstituto();
+        grava({s.dsLancamento(), s.cdCredor(), s.cdCentroCusto(), s.dtEmissao(), s.nrQtdParcelas(), s.vlValor(),
+               s.UF(), s.nrNotaReferenciada(), s.opcaoFinanceiro(), s.Parcelas(),
+               inteiroDeTexto(fornecedorReferenciado(s.nrNotaReferenciada()), QStringLiteral("O fornecedor da nota")),
+               [](const QString& d) { return d; }});
+    });
 }
