@@ -11,7 +11,7 @@ using zv::teste::erroDe;
 
 namespace {
 
-class EntradaFinanceiro : public EntradaTeste {
+class EntradaPagamento : public EntradaTeste {
 protected:
     // Receipt 100 of kind `tipo` (one item, total 100,00) paid with option `opcao` in `parcelas`
     // installments of equal value, due monthly from 16/04/2026.
@@ -76,7 +76,7 @@ protected:
 } // namespace
 
 // Cash on a purchase: the installment paid at once, a receipt with its line, one "Dinheiro" row.
-TEST_F(EntradaFinanceiro, DinheiroPagaAParcelaNoAto)
+TEST_F(EntradaPagamento, DinheiroPagaAParcelaNoAto)
 {
     TEntrada n = comPagamento(0, 1, 1, "100,00");
     TNEGEntrada::salvarFinanceiro(n, 5, QStringLiteral("2"), QDate(2026, 3, 16), {});
@@ -120,7 +120,7 @@ TEST_F(EntradaFinanceiro, DinheiroPagaAParcelaNoAto)
 
 // On credit: open installments, no receipt, one "Compra Prazo" row without a receipt. Post-dated
 // cheques: every installment paid, a receipt even with nothing at sight, "Ch a Prazo" with it.
-TEST_F(EntradaFinanceiro, PrazoECheques)
+TEST_F(EntradaPagamento, PrazoECheques)
 {
     TNEGEntrada::salvarFinanceiro(comPagamento(0, 4, 3, "0,00", "100,00"), 5, QStringLiteral("1"), QDate(2026, 3, 16), {});
     auto ps = parcelas();
@@ -151,7 +151,7 @@ TEST_F(EntradaFinanceiro, PrazoECheques)
 }
 
 // PIX with an account moves the bank account; without one only the cash row is written.
-TEST_F(EntradaFinanceiro, PixComContaMovimentaOBanco)
+TEST_F(EntradaPagamento, PixComContaMovimentaOBanco)
 {
     TNEGEntrada::salvarFinanceiro(comPagamento(0, 5, 1, "0,00", "0,00", "100,00"), 5, QStringLiteral("1"), QDate(2026, 3, 16), {});
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM MovConta")).toInt(), 0);
@@ -185,7 +185,7 @@ TEST_F(EntradaFinanceiro, PixComContaMovimentaOBanco)
 
 // Every kind writes its one cash category, the same text with and without a payment part (no
 // trailing blanks); only purchases, orders and other entries write installments.
-TEST_F(EntradaFinanceiro, CategoriaDeCaixaEParcelasPorTipo)
+TEST_F(EntradaPagamento, CategoriaDeCaixaEParcelasPorTipo)
 {
     const char* categorias[] = {"Entrada", "Entrada", "Devl. Clientes", "Outras Entradas", "Transferência",
                                 "Simples Remessa", "Bonificação / Brinde", "Garantia Fornecedor"};
@@ -212,7 +212,7 @@ TEST_F(EntradaFinanceiro, CategoriaDeCaixaEParcelasPorTipo)
 }
 
 // A receipt needs an installment to name; a non-numeric installment number is refused.
-TEST_F(EntradaFinanceiro, ReciboSemParcelaEParcelaInvalida)
+TEST_F(EntradaPagamento, ReciboSemParcelaEParcelaInvalida)
 {
     EXPECT_EQ(erroDe([&] { TNEGEntrada::salvarFinanceiro(comPagamento(2, 1, 0, "100,00"), 5, QStringLiteral("1"), QDate(2026, 3, 16), {}); }),
               QStringLiteral("A entrada não tem parcelas para o recibo."));
@@ -227,7 +227,7 @@ TEST_F(EntradaFinanceiro, ReciboSemParcelaEParcelaInvalida)
 
 // A customer return's credit: a "Y" launch and one open "Y" installment named after the invoice,
 // whose balance is the person's available credit until it is spent or its launch cancelled.
-TEST_F(EntradaFinanceiro, CreditoDaDevolucaoECreditoDisponivel)
+TEST_F(EntradaPagamento, CreditoDaDevolucaoECreditoDisponivel)
 {
     TEntrada n = nota(QStringLiteral(" 55 "), {item(1, 3, "10,00")}, 2);
     n.setPessoa(pessoa(20));

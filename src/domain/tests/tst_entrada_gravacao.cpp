@@ -295,3 +295,25 @@ TEST_F(EntradaLancamento, ValoresDoItem)
     }
     EXPECT_FALSE(erroDe([&] { TNEGEntrada::salvarIteLcto(nota(QStringLiteral("9"), {item(1, 1, "1,00")}), 1); }).isEmpty());
 }
+
+// A failed item rolls the caller's one transaction back whole (launch, first item, stock, average
+// cost); the same connection then saves the receipt.
+TEST_F(EntradaProtocolo, FalhaNumItemDesfazAEntradaInteira)
+{
+    TItensEntrada veiculo = item(2, 1, "9,00", "FEIJAO");
+    TVeiculo v;
+    v.setespVeic(QStringLiteral("carro"));
+    veiculo.setveic(v);
+    TEntrada n = nota(QStringLiteral("100"), {item(1, 10, "6,00"), veiculo});
+    EXPECT_EQ(erroDe([&] { salva(n); }), QStringLiteral("Erro ao salvar o produto --> 2 - FEIJAO"));
+    EXPECT_EQ(conta("Lancto"), 0);
+    EXPECT_EQ(conta("IteLcto"), 0);
+    EXPECT_EQ(conta("ImpressaoConferencia"), 0);
+    EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 1), 10);
+    EXPECT_DOUBLE_EQ(coluna("vlCustoMedio", 1), 5);
+
+    n.setListaItensNotaEntrada({item(1, 10, "6,00"), item(2, 1, "9,00", "FEIJAO")});
+    salva(n);
+    EXPECT_EQ(conta("IteLcto"), 2);
+    EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 2), 11);
+}
