@@ -224,7 +224,7 @@ bool TDAOEntrada::salvarMovimentacaoBancaria(const TEntrada& nota, const QString
                      {"NRCONTA", conta},
                      {"DTDATA", dtCaixa},
                      {"VALOR", valor.paraVariant()},
-                     {"CHEQUE", nota.nrNota().left(10)},
+                     {"CHEQUE", nota.nrNota().left(10)}, // the column holds a cheque number of 10 characters
                      {"HIST", QStringLiteral("Transferencia/PIX no ato da compra")},
                      {"RECIBO", recibo.isEmpty() ? QVariant() : QVariant(recibo)}});
     t.confirma();

@@ -190,6 +190,20 @@ TEST_F(EntradaProtocolo, EntradaJaExistePelaLinha)
     EXPECT_FALSE(TNEGEntrada::getEntradaJaExiste(QStringLiteral("100"), QStringLiteral("C"), 20));
 }
 
+// Every save adds a history row; a receipt marked as changed rewrites the text of its rows instead.
+TEST_F(EntradaProtocolo, HistoricoDaEntrada)
+{
+    TEntrada n = nota(QStringLiteral("100"), {item(1, 1, "6,00")});
+    TNEGEntrada::salvarLogEntrada(n);
+    TNEGEntrada::salvarLogEntrada(n);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEntrada WHERE dsLancamento = '100' AND cdPessoa = 10 AND NatOP = ''")).toInt(), 2);
+    n.setalteracaoEntrada(true);
+    n.setLogHistorico(QStringLiteral("PREÇO CORRIGIDO"));
+    TNEGEntrada::salvarLogEntrada(n);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEntrada WHERE dsTexto = 'PREÇO CORRIGIDO'")).toInt(), 2);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEntrada")).toInt(), 2);
+}
+
 // The launch row: its gross total and discount, the access key, the kind's fixed values.
 TEST_F(EntradaLancamento, ValoresDoLancamento)
 {
