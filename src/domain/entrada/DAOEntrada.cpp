@@ -1,0 +1,435 @@
+// Goods-receipt persistence: the launch, its items, the history row, the removal of a receipt saved
+// again and the duplicate check.
+#include "entrada/DAOEntrada.h"
+
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "entrada/DAOEntradaComum.h"
+
+#include <array>
+
+using zv::db::Consulta;
+using zv::dominio::conexao;
+using namespace zv::dominio::entrada;
+
+namespace zv::dominio::entrada {
+
+QString letraStatus(int tpNaturezaOp)
+{
+    const QString letra = TEntrada::statusNatureza(tpNaturezaOp);
+    if (letra.isEmpty())
+        throw zv::Erro(QStringLiteral("Natureza da operação inválida: %1").arg(tpNaturezaOp));
+    return letra;
+}
+
+int tipoLancamento(int tpNaturezaOp)
+{
+    static const std::array<int, 8> tipos = {4, 15, 14, 16, 19, 17, 18, 18};
+    letraStatus(tpNaturezaOp); // refuses a kind outside 0..7
+    return tipos[size_t(tpNaturezaOp)];
+}
+
+QString categoriaCaixa(int tpNaturezaOp)
+{
+    static const std::array<const char*, 8> categorias = {"Entrada", "Entrada", "Devl. Clientes", "Outras Entradas",
+                                                           "Transferência", "Simples Remessa", "Bonificação / Brinde",
+                                                           "Garantia Fornecedor"};
+    letraStatus(tpNaturezaOp);
+    return QString::fromUtf8(categorias[size_t(tpNaturezaOp)]);
+}
+
+int cdPessoa(const TEntrada& nota)
+{
+    if (!nota.Pessoa())
+        throw zv::Erro(QStringLiteral("Entrada sem fornecedor."));
+    return nota.Pessoa()->codigo();
+}
+
+const TItensEntrada& item(const TEntrada& nota, int i)
+{
+    if (i < 0 || i >= nota.ListaItensNotaEntrada().size())
+        throw zv::Erro(QStringLiteral("Item %1 fora da lista de itens da entrada.").arg(i + 1));
+    return nota.ListaItensNotaEntrada().at(i);
+}
+
+const TDOMProduto& produto(const TItensEntrada& item)
+{
+    if (!item.produto())
+        throw zv::Erro(QStringLiteral("Item da entrada sem produto."));
+    return *item.produto();
+}
+
+const TFinanceiro* financeiro(const TEntrada& nota)
+{
+    return nota.Financeiro() ? &*nota.Financeiro() : nullptr;
+}
+
+QVariant pedidoCompra(const TEntrada& nota)
+{
+    const QString texto = nota.nrPedidoCompra().trimmed();
+    if (texto.isEmpty())
+        return {};
+    bool ok = false;
+    const int n = texto.toInt(&ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("Número do pedido de compra inválido: %1").arg(texto));
+    return n;
+}
+
+namespace {
+thread_local TGravacaoEntrada* gravacaoAtual = nullptr;
+}
+
+void executa(const QSqlDatabase& db, const QString& sql, zv::db::Parametros valores)
+{
+    zv::db::Transacao t(db);
+    if (zv::db::Consulta* q = TGravacaoEntrada::preparada(db, sql))
+        q->executa(valores);
+    else
+        zv::db::executa(db, sql, valores);
+    t.confirma();
+}
+
+void executa(const QSqlDatabase& db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores)
+{
+    zv::db::Transacao t(db);
+    std::unique_ptr<Consulta> propria;
+    Consulta* q = TGravacaoEntrada::preparada(db, sql);
+    if (!q) {
+        propria = std::make_unique<Consulta>(db, sql);
+        q = propria.get();
+    }
+    for (const auto& [nome, valor] : valores)
+        q->param(nome, valor);
+    q->executa();
+    t.confirma();
+}
+
+} // namespace zv::dominio::entrada
+
+TGravacaoEntrada::TGravacaoEntrada(const QSqlDatabase& db) : m_db(db), m_anterior(gravacaoAtual)
+{
+    gravacaoAtual = this;
+}
+
+TGravacaoEntrada::~TGravacaoEntrada()
+{
+    gravacaoAtual = m_anterior;
+}
+
+zv::db::Consulta* TGravacaoEntrada::preparada(const QSqlDatabase& db, const QString& sql)
+{
+    TGravacaoEntrada* g = gravacaoAtual;
+    if (!g || g->m_db.connectionName() != db.connectionName())
+        return nullptr;
+    std::unique_ptr<Consulta>& q = g->m_consultas[sql];
+    if (!q)
+        q = std::make_unique<Consulta>(db, sql);
+    return q.get();
+}
+
+namespace {
+
+// The entry IPI CST from the supplier's exit CST.
+QString cstIpiEntrada(const QString& saida)
+{
+    if (saida == QLatin1String("50") || saida == QLatin1String("51") || saida == QLatin1String("99"))
+        return QStringLiteral("49");
+    if (saida == QLatin1String("52") || saida == QLatin1String("53") || saida == QLatin1String("54") || saida == QLatin1String("55"))
+        return QLatin1Char('0') + saida.right(1);
+    return saida;
+}
+
+QVariant inteiroOuNulo(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+// The stock an item's flag says it moved: (book, physical).
+std::pair<double, double> estoqueMovido(int flag, double qtd)
+{
+    switch (flag) {
+    case 1: return {0, qtd};
+    case 2: return {qtd, qtd};
+    case 3: return {qtd, 0};
+    default: return {0, 0}; // 0 and flags of other writers: nothing to take back
+    }
+}
+
+} // namespace
+
+bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGravado)
+{
+    const QSqlDatabase db = conexao();
+    const QString status = dsStatusGravado.isEmpty() ? letraStatus(nota.tpNaturezaOp()) : dsStatusGravado;
+    const int pessoa = cdPessoa(nota);
+    const QString lancto = nota.nrNota();
+    zv::db::Transacao t(db);
+
+    Consulta gravada(db, QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO "
+                                        "AND dsStatus = :STATUS AND dsEmitente = 'T'"));
+    gravada.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
+    if (!gravada.proxima()) {
+        t.confirma();
+        return true;
+    }
+    const QVariant pedido = gravada.valor(0);
+    const auto chave = [&](const char* tabela, const QString& extra = {}) {
+        zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO AND dsStatus = :STATUS %2")
+                                .arg(QLatin1String(tabela), extra),
+                        {{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
+    };
+
+    // The receipts the save wrote (the ones its cash rows name), their lines and bank movements.
+    Consulta recibos(db, QStringLiteral("SELECT DISTINCT nrRecibo FROM Caixa WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO "
+                                        "AND dsStatus = :STATUS AND nrRecibo IS NOT NULL"));
+    recibos.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
+    QList<int> numeros;
+    while (recibos.proxima())
+        numeros.append(recibos.valor(0).toInt());
+    for (int r : numeros) {
+        zv::db::executa(db, QStringLiteral("DELETE FROM MovConta WHERE nrRecibo = :RECIBO"), {{"RECIBO", QString::number(r)}});
+        zv::db::executa(db, QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = :RECIBO"), {{"RECIBO", r}});
+        zv::db::executa(db, QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :RECIBO"), {{"RECIBO", r}});
+    }
+    chave("Caixa");
+    chave("Parcela");
+    chave("ImpressaoConferencia");
+
+    // A customer return's credit: its "Y" launch and installment.
+    if (status == QLatin1String("G")) {
+        zv::db::executa(db, QStringLiteral("DELETE FROM Parcela WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO AND dsStatus = 'Y' "
+                                           "AND dsDocumento = :DOC"),
+                        {{"LANCTO", lancto}, {"CODIGO", pessoa}, {"DOC", lancto.trimmed() + QStringLiteral("-C")}});
+        zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO AND dsStatus = 'Y' "
+                                           "AND cdTipo = 2"),
+                        {{"LANCTO", lancto}, {"CODIGO", pessoa}});
+    }
+
+    // The stock and the purchase-order arrivals of the stored items. Products of the excluded item
+    // type were not raised, so they are not lowered either.
+    const bool excluiTipo = !nota.tpItem().isEmpty();
+    Consulta estoque(db, QStringLiteral(
+        "UPDATE Produto SET nrQtdContab = CAST(ROUND(CAST(COALESCE(nrQtdContab, 0) - :QTD AS NUMERIC), 3) AS DOUBLE PRECISION), "
+        "nrQtdReal = CAST(ROUND(CAST(COALESCE(nrQtdReal, 0) - :QTD1 AS NUMERIC), 3) AS DOUBLE PRECISION) "
+        "WHERE cdProduto = :CDPRODUTO%1").arg(excluiTipo ? QStringLiteral(" AND COALESCE(dsTIPO_ITEM, '') <> :TIPO") : QString()));
+    Consulta chegada(db, QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = COALESCE(nrQtdChegada, 0) - :QTD "
+                                        "WHERE cdProduto = :CDPRODUTO AND nrLancto = :LANCTO"));
+    Consulta itens(db, QStringLiteral("SELECT cdProduto, nrQtd, fl_Estoque FROM IteLcto WHERE dsLancamento = :LANCTO "
+                                      "AND cdPessoa = :CODIGO AND dsStatus = :STATUS"));
+    itens.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
+    while (itens.proxima()) {
+        const int produto = itens.valor(0).toInt();
+        const double qtd = itens.valor(1).toDouble();
+        const auto [contab, real] = estoqueMovido(itens.valor(2).isNull() ? -1 : itens.valor(2).toInt(), qtd);
+        if (contab != 0 || real != 0) {
+            estoque.param(QStringLiteral("QTD"), contab).param(QStringLiteral("QTD1"), real).param(QStringLiteral("CDPRODUTO"), produto);
+            if (excluiTipo)
+                estoque.param(QStringLiteral("TIPO"), nota.tpItem());
+            estoque.executa();
+        }
+        if (!pedido.isNull())
+            chegada.executa({{"QTD", qtd}, {"CDPRODUTO", produto}, {"LANCTO", pedido}});
+    }
+    // An order the earlier save completed is open again while something is missing.
+    if (!pedido.isNull())
+        zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = :LANCTO AND EXISTS "
+                                           "(SELECT 1 FROM ItePedComp WHERE nrLancto = :PEDIDO "
+                                           "AND COALESCE(nrQtd, 0) - COALESCE(nrQtdChegada, 0) > 0.0005)"),
+                        {{"LANCTO", pedido}, {"PEDIDO", pedido}});
+
+    chave("IteLcto");
+    chave("Lancto", QStringLiteral("AND dsEmitente = 'T'"));
+    t.confirma();
+    return true;
+}
+
+bool TDAOEntrada::salvarLancamentoEntrada(const TEntrada& nota)
+{
+    const TFinanceiro* fin = financeiro(nota);
+    const bool temConhecimento = fin && fin->Conhecimento();
+    const int kind = nota.tpNaturezaOp();
+    const bool semCFOP = nota.CFOP().isEmpty();
+
+    // The gross total and the discount amount: a percentage p makes the gross total vlTotal × 100 / (100 − p).
+    zv::Currency valor, desconto;
+    if (!nota.isDescontoPercentual()) {
+        valor = zv::Currency::arredondaCasas(nota.vlTotal() + nota.vlDesconto(), 2);
+        desconto = nota.vlDesconto();
+    } else {
+        const double p = nota.vlDesconto().paraDouble();
+        if (p >= 100)
+            throw zv::Erro(QStringLiteral("Desconto percentual inválido: %1%").arg(nota.vlDesconto().formata()));
+        const double bruto = nota.vlTotal().paraDouble() * 100 / (100 - p);
+        valor = zv::Currency::arredondaCasas(bruto, 2);
+        desconto = zv::Currency::paraQuatroCasas(bruto - nota.vlTotal().paraDouble());
+    }
+    const bool comissao = nota.codigoExtornoComissao() >= 1;
+    const QString frete = (nota.tpFrete() >= 0 && nota.tpFrete() <= 2) ? QString::number(nota.tpFrete()) : QStringLiteral("9");
+
+    const QSqlDatabase db = conexao();
+    Consulta q(db, QStringLiteral(
+        "INSERT INTO Lancto (NotaDePedido, cdConvenio, dsLancamento, cdPessoa, dsLancamento_1, nrChvAcesso, vlFreteConhecimento, "
+        "cdPaciente, dsStatus, cdTipo, dtEmissao, Dt_Efefiva_E_S, nrParcelas, vlValor, dsUf, vlDesconto, vlAcrescimo, dsCFOP, "
+        "nrBaseCalculoIcms, nrValorIcms, vlIcmsDesonerado, nrBaseIcmsSub, nrIcmsSub, nrAliquotaIcms, vlFrete, nrFrete, "
+        "vlvalorProd, CFOP_Estendido, AIDF, dsSerie, dsModelo, vlIpi_Nota, vlDesPAcessorias, Codigo_Municipio, cdComissao, "
+        "vlComissao, dsFlag, dsDocContabil, IND_PGTO, vlSeguro, dsEmitente, NrCod_Sit, vlPIS, vlCOFINS, nrPedidoCompra, cdCobranca) "
+        "VALUES (:NotaDePedido, :cdConvenio, :dsLancamento, :cdPessoa, :dsLancamento_1, :nrChvAcesso, :vlFreteConhecimento, "
+        ":cdPaciente, :dsStatus, :cdTipo, :dtEmissao, :Dt_Efefiva_E_S, :nrParcelas, :vlValor, :dsUf, :vlDesconto, 0, :dsCFOP, "
+        ":nrBaseCalculoIcms, :nrValorIcms, :vlIcmsDesonerado, :nrBaseIcmsSub, :nrIcmsSub, NULL, :vlFrete, :nrFrete, "
+        ":vlvalorProd, :CFOP_Estendido, :AIDF, :dsSerie, :dsModelo, :vlIpi_Nota, :vlDesPAcessorias, :Codigo_Municipio, :cdComissao, "
+        ":vlComissao, :dsFlag, :dsDocContabil, :IND_PGTO, :vlSeguro, 'T', :NrCod_Sit, :vlPIS, :vlCOFINS, :nrPedidoCompra, :cdCobranca)"));
+    const auto& endereco = nota.Pessoa() ? nota.Pessoa()->endereco() : std::nullopt;
+    q.executa({{"NotaDePedido", nota.notaDePedido() ? 1 : 0},
+               {"cdConvenio", fin && nota.opcaoFinanceiro() == 2 ? QVariant(fin->cdFornecedor()) : QVariant()},
+               {"dsLancamento", nota.nrNota()},
+               {"cdPessoa", cdPessoa(nota)},
+               {"dsLancamento_1", temConhecimento ? QVariant(fin->Conhecimento()->nrConhecimento()) : QVariant()},
+               {"nrChvAcesso", nota.chaveAcesso().size() == 44 ? QVariant(nota.chaveAcesso()) : QVariant()},
+               {"vlFreteConhecimento", (nota.vlConhecimento() > zv::Currency() ? nota.vlConhecimento() : zv::Currency()).paraVariant()},
+               {"cdPaciente", temConhecimento ? QVariant(fin->Conhecimento()->cdTransportadora()) : QVariant()},
+               {"dsStatus", letraStatus(kind)},
+               {"cdTipo", fin ? fin->cdCentroCusto() : tipoLancamento(kind)},
+               {"dtEmissao", nota.dtEmissao().date()},
+               {"Dt_Efefiva_E_S", nota.dtRecebimento().date()},
+               {"nrParcelas", fin ? int(fin->Parcelas().size()) : 1},
+               {"vlValor", valor.paraVariant()},
+               {"dsUf", endereco ? QVariant(endereco->dsUF()) : QVariant()},
+               {"vlDesconto", desconto.paraVariant()},
+               {"dsCFOP", nota.CFOP()},
+               {"nrBaseCalculoIcms", nota.bcICMS().paraVariant()},
+               {"nrValorIcms", nota.vlICMS().paraVariant()},
+               {"vlIcmsDesonerado", nota.vlIcmsDesonerado().paraVariant()},
+               {"nrBaseIcmsSub", nota.bcICMSST().paraVariant()},
+               {"nrIcmsSub", nota.vlICMSST().paraVariant()},
+               {"vlFrete", nota.vlFrete().paraVariant()},
+               {"nrFrete", frete},
+               {"vlvalorProd", nota.vlSubTotal().paraVariant()},
+               {"CFOP_Estendido", nota.CFOPExtendido()},
+               {"AIDF", kind == 2 ? QVariant(QStringLiteral("0.00")) : QVariant()},
+               {"dsSerie", nota.nrSerie()},
+               {"dsModelo", nota.nrModelo()},
+               {"vlIpi_Nota", nota.vlIPI().paraVariant()},
+               {"vlDesPAcessorias", nota.vlDespesasAcc().paraVariant()},
+               {"Codigo_Municipio", inteiroOuNulo(nota.municipioDeclarante())},
+               {"cdComissao", comissao ? QVariant(nota.codigoExtornoComissao()) : QVariant()},
+               {"vlComissao", comissao ? nota.vlTotal().paraVariant() : QVariant()},
+               {"dsFlag", semCFOP ? QStringLiteral("1") : nota.alteraQtdEstoque() ? QStringLiteral("2") : QStringLiteral("0")},
+               {"dsDocContabil", semCFOP ? QStringLiteral("N") : QStringLiteral("S")},
+               {"IND_PGTO", nota.opcaoFinanceiro() == 1 ? QStringLiteral("0") : nota.opcaoFinanceiro() == 4 ? QStringLiteral("1") : QStringLiteral("2")},
+               {"vlSeguro", nota.vlSeguro().paraVariant()},
+               {"NrCod_Sit", nota.notaAvulsa() ? 8 : 0},
+               {"vlPIS", nota.vlPIS().paraVariant()},
+               {"vlCOFINS", nota.vlCofins().paraVariant()},
+               {"nrPedidoCompra", pedidoCompra(nota)},
+               {"cdCobranca", fin && fin->cdCobranca() >= 0 ? QVariant(fin->cdCobranca()) : QVariant()}});
+    return true;
+}
+
+bool TDAOEntrada::salvarIteLcto(const TEntrada& nota, int i)
+{
+    const TItensEntrada& it = item(nota, i);
+    const QString numero = QString::number(i + 1);
+    const double qtd = it.qtd();
+    // The stock the item moves (the removal of a receipt saved again takes exactly that back):
+    // 1 physical only (no fiscal document), 2 physical and book, 3 book only (an order's invoice,
+    // whose goods are already in the physical stock), 0 none.
+    int flag = 0;
+    if (nota.alteraQtdEstoque())
+        flag = nota.CFOP().isEmpty() ? 1 : nota.notaDePedido() ? 3 : 2;
+    const auto moeda = [](double v) { return zv::Currency::paraQuatroCasas(v).paraVariant(); };
+
+    executa(conexao(), QStringLiteral(
+        "INSERT INTO IteLcto (cdIteLcto, cdProduto, dsLancamento, cdPessoa, dsStatus, CFOP_Estendido, vlUnitario_Desc, vlUnitario, "
+        "nrQtd, dsCFOP, nrNumeroItem, nrvalorDesconto, nrBaseCalculoIcms, VLICMS, nrBaseIcmsSub, nrValorIpi, nrAliquotaIcms, "
+        "nrAliquotaIpi, vlUnitario_Bruto, vlFrete, vlMargem_Varejo, vlAtacado, vlMargem_Atacado, vlVarejo, nrAliquota_ICMS_SUB, "
+        "VlICMS_ST, MVAST, nrLote, CONV_QTD, CONV_CADA_EMBALAGEM, CONV_UND, CONV_PRECO_EMB, nrAliq_Pis, nrAliq_Cofins, dsPis_CST, "
+        "dsCofins_CST, vlPis, vlCofins, dsCST, RED_BC, dsIPI_CST, nrBase_IPI, RED_BCST, vlDespAcessorias, vlUnitarioSintegra, "
+        "vlSeguro, BCpis, BCCOFINS, fl_Estoque, vlIcmsDesonerado, vlFCP_OP, vlFCP_ST, vlFCP_RET) "
+        "VALUES (:cdIteLcto, :cdProduto, :dsLancamento, :cdPessoa, :dsStatus, :CFOP_Estendido, :vlUnitario_Desc, :vlUnitario, "
+        ":nrQtd, :dsCFOP, :nrNumeroItem, :nrvalorDesconto, :nrBaseCalculoIcms, :VLICMS, :nrBaseIcmsSub, :nrValorIpi, :nrAliquotaIcms, "
+        ":nrAliquotaIpi, :vlUnitario_Bruto, :vlFrete, :vlMargem_Varejo, :vlAtacado, :vlMargem_Atacado, :vlVarejo, :nrAliquota_ICMS_SUB, "
+        ":VlICMS_ST, :MVAST, :nrLote, :CONV_QTD, :CONV_CADA_EMBALAGEM, :CONV_UND, :CONV_PRECO_EMB, :nrAliq_Pis, :nrAliq_Cofins, :dsPis_CST, "
+        ":dsCofins_CST, :vlPis, :vlCofins, :dsCST, :RED_BC, :dsIPI_CST, :nrBase_IPI, :RED_BCST, :vlDespAcessorias, :vlUnitarioSintegra, "
+        ":vlSeguro, :BCpis, :BCCOFINS, :fl_Estoque, :vlIcmsDesonerado, :vlFCP_OP, :vlFCP_ST, :vlFCP_RET)"),
+            {{"cdIteLcto", numero},
+               {"cdProduto", produto(it).cdProduto()},
+               {"dsLancamento", nota.nrNota()},
+               {"cdPessoa", cdPessoa(nota)},
+               {"dsStatus", letraStatus(nota.tpNaturezaOp())},
+               {"CFOP_Estendido", nota.CFOPExtendido()},
+               {"vlUnitario_Desc", it.vlUnitario().paraDouble()},
+               {"vlUnitario", it.vlUnitario().paraDouble()},
+               {"nrQtd", qtd},
+               {"dsCFOP", it.cfop()},
+               {"nrNumeroItem", numero},
+               {"nrvalorDesconto", QString::number(it.percDesconto())},
+               {"nrBaseCalculoIcms", it.bcICMS().paraVariant()},
+               {"VLICMS", it.vlICMS().paraVariant()},
+               {"nrBaseIcmsSub", it.bcICMSST().paraVariant()},
+               {"nrValorIpi", it.vlIPI().paraVariant()},
+               {"nrAliquotaIcms", it.aliqICMS().paraDouble()},
+               {"nrAliquotaIpi", it.aliqIPI()},
+               {"vlUnitario_Bruto", it.vlUnitarioBruto().paraDouble()},
+               {"vlFrete", (nota.vlConhecimento().ehZero() ? it.vlFrete() : zv::Currency()).paraVariant()},
+               {"vlMargem_Varejo", it.margemVarejo()},
+               {"vlAtacado", it.vlAtacado().paraDouble()},
+               {"vlMargem_Atacado", it.margemAtacado()},
+               {"vlVarejo", it.vlVarejo().paraDouble()},
+               {"nrAliquota_ICMS_SUB", it.aliqICMSST()},
+               {"VlICMS_ST", moeda(it.vlICMSST())},
+               {"MVAST", it.percMVAST().paraDouble()},
+               {"nrLote", it.nrLote()},
+               {"CONV_QTD", it.qtd_Compra()},
+               {"CONV_CADA_EMBALAGEM", it.fatorConversao()},
+               {"CONV_UND", it.und_Compra()},
+               {"CONV_PRECO_EMB", it.vlUnitarioCompra().paraDouble()},
+               {"nrAliq_Pis", it.aliqPIS()},
+               {"nrAliq_Cofins", it.aliqCofins()},
+               {"dsPis_CST", it.cstPIS()},
+               {"dsCofins_CST", it.cstCofins()},
+               {"vlPis", it.vlPIS().paraVariant()},
+               {"vlCofins", it.vlCofins().paraVariant()},
+               {"dsCST", it.cst_Csosn()},
+               {"RED_BC", it.percRedICMS().paraDouble()},
+               {"dsIPI_CST", cstIpiEntrada(it.cstIPI())},
+               {"nrBase_IPI", it.bcIPI().paraVariant()},
+               {"RED_BCST", it.percRedICMSST()},
+               {"vlDespAcessorias", (it.vlDespesasAcc() * qtd).paraVariant()},
+               {"vlUnitarioSintegra", (it.vlProduto() > zv::Currency() ? it.vlProduto() : it.vlUnitario() * qtd).paraVariant()},
+               {"vlSeguro", it.vlSeguro().paraVariant()},
+               {"BCpis", (it.cstPIS() == QLatin1String("70") ? zv::Currency() : it.bcPis()).paraVariant()},
+               {"BCCOFINS", (it.cstCofins() == QLatin1String("70") ? zv::Currency() : it.bcCofins()).paraVariant()},
+               {"fl_Estoque", flag},
+               {"vlIcmsDesonerado", moeda(it.vlICMSDeson())},
+               {"vlFCP_OP", moeda(it.vlFCP())},
+               {"vlFCP_ST", moeda(it.vlFCPST())},
+               {"vlFCP_RET", moeda(it.vlFCPSTRet())}});
+    return true;
+}
+
+bool TDAOEntrada::salvarLogEntrada(const TEntrada& nota)
+{
+    if (nota.alteracaoEntrada())
+        zv::dominio::grava(QStringLiteral("UPDATE LogEntrada SET dsTexto = :dsTexto WHERE dsLancamento = :dsLancamento "
+                                          "AND cdPessoa = :cdPessoa AND NatOP = :NatOP"),
+                           {{"dsTexto", nota.LogHistorico()}, {"dsLancamento", nota.nrNota()}, {"cdPessoa", cdPessoa(nota)},
+                            {"NatOP", QString(QLatin1String(""))}});
+    else
+        zv::dominio::grava(QStringLiteral("INSERT INTO LogEntrada (dsLancamento, cdPessoa, NatOP, dsTexto) "
+                                          "VALUES (:dsLancamento, :cdPessoa, :NatOP, :dsTexto)"),
+                           {{"dsLancamento", nota.nrNota()}, {"cdPessoa", cdPessoa(nota)}, {"NatOP", QString(QLatin1String(""))},
+                            {"dsTexto", nota.LogHistorico()}});
+    return true;
+}
+
+bool TDAOEntrada::getEntradaJaExiste(const QString& nrNota, const QString& dsStatus, int cdPessoa)
+{
+    // The row's existence decides, whatever its series holds.
+    return !zv::db::escalar(conexao(), QStringLiteral("SELECT 1 FROM Lancto WHERE dsLancamento = :lanc AND cdPessoa = :codigo "
+                                                      "AND dsStatus = :status LIMIT 1"),
+                            {{"lanc", nrNota}, {"codigo", cdPessoa}, {"status", dsStatus}})
+                .isNull();
+}

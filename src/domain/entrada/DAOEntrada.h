@@ -1,0 +1,95 @@
+#pragma once
+#include "core/Currency.h"
+#include "entrada/Entrada.h"
+
+#include <QDate>
+#include <QString>
+
+#include <QSqlDatabase>
+#include <map>
+#include <memory>
+
+namespace zv::db {
+class Consulta;
+}
+
+// Goods-receipt persistence: writes one received document (TEntrada) into the shared launch tables.
+// Every document is keyed in each table by its number (dsLancamento = nrNota), its person (cdPessoa)
+// and the one-letter status of its kind (dsStatus); its launch is marked dsEmitente "T".
+//
+// Save protocol (the callers: the goods-receipt screen without a payment part, the payment
+// confirmation with one). Everything runs in ONE transaction the caller opens on the main connection
+// (zv::db::Transacao); each operation's own guard joins it, so an error anywhere rolls back all:
+//   1. a receipt saved again: excluirEntrada (with the status it was stored under);
+//   2. salvarLancamentoEntrada; then per item I (in order, up to the first item without a product):
+//      unless its description is "ITEM EXCLUIDO": salvarImpressaoConferencia, salvarIteLcto,
+//      alterarCadastro, inserirEstoque, salvarFCI (and the price-change record); for every item,
+//      when the receipt names a purchase order: salvarPedidoDeCompra(Nota, I);
+//   3. without a payment part: salvarPedidoDeCompra(Nota) when there is an order, salvarLogEntrada,
+//      salvarCaixaSemFinanceiro, and salvarCredito for a customer return whose credit was asked for;
+//      with one: salvarLogEntrada, salvarFinanceiro, salvarPedidoDeCompra(Nota) when there is an order.
+// The operations never begin, commit or roll back the caller's transaction; a failure is raised
+// (zv::Erro) and the caller rolls back. `I` is a 0-based index into ListaItensNotaEntrada; an index
+// outside it is an error.
+//
+// Optional, for large receipts: a TGravacaoEntrada living inside the caller's transaction lets the
+// per-item operations prepare each of their statements once and run it for every item (on
+// PostgreSQL every prepare and free is a round trip to the server). Without one, each call prepares
+// its own statements.
+class TGravacaoEntrada {
+public:
+    explicit TGravacaoEntrada(const QSqlDatabase& db);
+    ~TGravacaoEntrada();
+    TGravacaoEntrada(const TGravacaoEntrada&) = delete;
+    TGravacaoEntrada& operator=(const TGravacaoEntrada&) = delete;
+
+    // The statement kept for `sql` on `db` while a TGravacaoEntrada of this thread and connection
+    // lives; null when none does.
+    static zv::db::Consulta* preparada(const QSqlDatabase& db, const QString& sql);
+
+private:
+    QSqlDatabase m_db;
+    std::map<QString, std::unique_ptr<zv::db::Consulta>> m_consultas;
+    TGravacaoEntrada* m_anterior = nullptr;
+};
+
+class TDAOEntrada {
+public:
+    // Removes a receipt about to be saved again: every row its earlier save wrote (cash rows,
+    // installments, receipts and their bank movements, the customer-credit launch and installment,
+    // conference rows, items, launch), takes back the stock its items raised and the quantities they
+    // added to the purchase order's arrivals. The history (LogEntrada) and the FCI numbers stay.
+    // `dsStatusGravado` is the status letter the receipt was stored under (its kind may have been
+    // changed on the screen since); empty means the letter of the receipt's current kind. Nothing
+    // happens when no such receipt is stored.
+    static bool excluirEntrada(const TEntrada& Nota, const QString& dsStatusGravado = {});
+    static bool salvarLancamentoEntrada(const TEntrada& Nota);
+    static bool salvarIteLcto(const TEntrada& Nota, int I);
+    static bool salvarLogEntrada(const TEntrada& Nota);
+    // Whether a receipt launch (dsEmitente aside) with this number, status and person is stored.
+    static bool getEntradaJaExiste(const QString& nrNota, const QString& dsStatus, int cdPessoa);
+
+    // Stock and product registry (one item each).
+    static bool salvarImpressaoConferencia(const TEntrada& Nota, int I);
+    static bool alterarCadastro(const TEntrada& Nota, int I);
+    static bool inserirEstoque(const TEntrada& Nota, int I);
+    static bool salvarFCI(const TEntrada& Nota, int I);
+    // Adds the item's quantity to the arrived quantity of the purchase order's item.
+    static bool salvarPedidoDeCompra(const TEntrada& Nota, int I);
+    // Closes the purchase order when none of its products has anything left to arrive.
+    static bool salvarPedidoDeCompra(const TEntrada& Nota);
+
+    // Cash, credit and finance rows. `operador` is the logged-in user's person code, `turno` the
+    // cash turn, `dtCaixa` the cash date, `conta` the bank account chosen in the payment (empty: none).
+    static bool salvarCaixaSemFinanceiro(const TEntrada& Nota, int operador, const QString& turno);
+    static bool salvarCredito(const TEntrada& Nota);
+    static bool salvarFinanceiro(const TEntrada& Nota, int operador, const QString& turno, const QDate& dtCaixa,
+                                 const QString& conta);
+    static bool salvarParcela(const TEntrada& Nota, const TParcela& parcela);
+    // The new receipt's number.
+    static QString salvarRecibo(const TEntrada& Nota);
+    static bool salvarCaixa(const TEntrada& Nota, int operador, zv::Currency valor, const QString& formaPagamento,
+                            const QString& recibo, const QString& turno, const QDate& dtCaixa);
+    static bool salvarMovimentacaoBancaria(const TEntrada& Nota, const QString& recibo, const QString& conta,
+                                           const QDate& dtCaixa, zv::Currency valor);
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include "entrada/DAOEntrada.h"
+
+// The goods-receipt persistence as the screens call it: every operation forwards to the TDAOEntrada
+// operation of the same name (see DAOEntrada.h for the save protocol and the transaction).
+class TNEGEntrada {
+public:
+    static bool excluirEntrada(const TEntrada& Nota, const QString& dsStatusGravado = {})
+    {
+        return TDAOEntrada::excluirEntrada(Nota, dsStatusGravado);
+    }
+    static bool salvarLancamentoEntrada(const TEntrada& Nota) { return TDAOEntrada::salvarLancamentoEntrada(Nota); }
+    static bool salvarIteLcto(const TEntrada& Nota, int I) { return TDAOEntrada::salvarIteLcto(Nota, I); }
+    static bool salvarLogEntrada(const TEntrada& Nota) { return TDAOEntrada::salvarLogEntrada(Nota); }
+    static bool getEntradaJaExiste(const QString& nrNota, const QString& dsStatus, int cdPessoa)
+    {
+        return TDAOEntrada::getEntradaJaExiste(nrNota, dsStatus, cdPessoa);
+    }
+    static bool salvarImpressaoConferencia(const TEntrada& Nota, int I) { return TDAOEntrada::salvarImpressaoConferencia(Nota, I); }
+    static bool alterarCadastro(const TEntrada& Nota, int I) { return TDAOEntrada::alterarCadastro(Nota, I); }
+    static bool inserirEstoque(const TEntrada& Nota, int I) { return TDAOEntrada::inserirEstoque(Nota, I); }
+    static bool salvarFCI(const TEntrada& Nota, int I) { return TDAOEntrada::salvarFCI(Nota, I); }
+    static bool salvarPedidoDeCompra(const TEntrada& Nota, int I) { return TDAOEntrada::salvarPedidoDeCompra(Nota, I); }
+    static bool salvarPedidoDeCompra(const TEntrada& Nota) { return TDAOEntrada::salvarPedidoDeCompra(Nota); }
+    static bool salvarCaixaSemFinanceiro(const TEntrada& Nota, int operador, const QString& turno)
+    {
+        return TDAOEntrada::salvarCaixaSemFinanceiro(Nota, operador, turno);
+    }
+    static bool salvarCredito(const TEntrada& Nota) { return TDAOEntrada::salvarCredito(Nota); }
+    static bool salvarFinanceiro(const TEntrada& Nota, int operador, const QString& turno, const QDate& dtCaixa,
+                                 const QString& conta)
+    {
+        return TDAOEntrada::salvarFinanceiro(Nota, operador, turno, dtCaixa, conta);
+    }
+};
