@@ -1,10 +1,16 @@
 #pragma once
+#include "entrada/ConversaoCST.h"
 #include "entrada/DAOEntrada.h"
 
 // The goods-receipt persistence as the screens call it: every operation forwards to the TDAOEntrada
 // operation of the same name (see DAOEntrada.h for the save protocol and the transaction).
 class TNEGEntrada {
 public:
+    // The store's own CST or CSOSN for an item of the supplier's NF-e (no database access).
+    static QString getConversaoCST(const QString& meuRegime, const QString& cstXML, zv::Currency permisaoCredito)
+    {
+        return zv::dominio::conversaoCST(meuRegime, cstXML, permisaoCredito);
+    }
     static bool excluirEntrada(const TEntrada& Nota, const QString& dsStatusGravado = {})
     {
         return TDAOEntrada::excluirEntrada(Nota, dsStatusGravado);
