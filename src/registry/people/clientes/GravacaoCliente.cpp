@@ -1,0 +1,304 @@
+#include "clientes/GravacaoCliente.h"
+
+#include "core/Currency.h"
+#include "core/Erro.h"
+#include "data/Conexoes.h"
+#include "data/FuncoesArquivo.h"
+#include "data/FuncoesBanco.h"
+#include "data/LogEventos.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+#include "session/EstadoLogin.h"
+
+#include <QList>
+#include <utility>
+
+namespace zv::cadastros {
+
+using namespace pessoas;
+
+TValoresSped TDadosCliente::valoresSped() const
+{
+    return {pessoa.nmPessoa,
+            ehJuridica() ? digitos(juridica.CGC) : QString(),
+            ehJuridica() ? QString() : digitos(fisica.dsCpf),
+            ehJuridica() ? juridica.dsInscricaoEstadual : fisica.dsInscricaoEstadual,
+            endereco.dsUf == QLatin1String("EX") ? QStringLiteral("9999999") : endereco.cdMunicipio,
+            endereco.nmLogradouro,
+            endereco.nrNumero,
+            endereco.dsComplemento,
+            endereco.dsBairro};
+}
+
+namespace clientes {
+
+namespace {
+
+TRespostaCliente resposta(TRespostaCliente::Tipo tipo, const QString& mensagem, const QString& campo = {},
+                          bool limpa = false)
+{
+    TRespostaCliente r;
+    r.tipo = tipo;
+    r.mensagem = mensagem;
+    r.campo = campo;
+    r.limpaCampo = limpa;
+    return r;
+}
+
+QVariant inteiroOuNulo(const QString& texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? QVariant(v) : QVariant(QMetaType(QMetaType::Int));
+}
+
+int inteiroOuZero(const QString& texto) { return texto.trimmed().toInt(); }
+
+// A value field's text ("1.234,56"); empty reads 0.
+zv::Currency valor(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? zv::Currency() : zv::Currency::deTexto(t);
+}
+
+QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+
+// The one installation whose new customers get a copy of every product's prices (Quillon.ini
+// [CADASTROS] PrecosNovoCliente lists its company identity).
+bool copiaPrecos()
+{
+    return InstalacaoListada(QStringLiteral("CADASTROS"), QStringLiteral("PrecosNovoCliente"), EstadoLogin().Campo_19);
+}
+
+void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
+{
+    const QString valores = QStringLiteral(
+        "cdCodigo = :CDCODIGO, dsPublicoPrivado = :DSPUBLICOPRIVADO, dsLimCredito = :DSLIMCREDITO, "
+        "nrDiaVenc = :NRDIAVENC, nrDiaVenc2 = :NRDIAVENC2, cdRegiao = :CDREGIAO, cdTabelaPreco = :CDTABELAPRECO, "
+        "cdPessoa_1 = :CDPESSOA_1, dsMotivo = :DSMOTIVO, dsAtacado = :DSATACADO, dsRestricao = :DSRESTRICAO, "
+        "dsLocalizacao = :DSLOCAL, dsPrevenda = :DSPREVENDA, vlDescVista = :DESCVIST, vlDescPrazo = :DESCPRAZO, "
+        "dsVista = :DSVISTA, nrCartao = :NRCARTAO, dsInscricaoMunicipal = :DSINSCRICAOMUNICIPAL, DSISENTO = :DSISENTO, "
+        "dsIndIEDest = :dsIndIEDest, cdMatriz = :cdMatriz, dsFaturaUnica = :dsFaturaUnica, naoEmiteBoleto = :naoEmiteBoleto");
+    zv::db::Consulta q(db);
+    if (d.novo)
+        q.prepara(QStringLiteral(
+            "INSERT INTO Cliente (cdPessoa, cdCodigo, dsPublicoPrivado, dsExcluir, dsLimCredito, nrDiaVenc, nrDiaVenc2, "
+            "cdRegiao, cdTabelaPreco, cdPessoa_1, dsMotivo, dsAtacado, dsRestricao, dsLocalizacao, dsPrevenda, "
+            "vlDescVista, vlDescPrazo, dsVista, nrCartao, dsInscricaoMunicipal, DSISENTO, dsIndIEDest, cdMatriz, "
+            "dsFaturaUnica, naoEmiteBoleto) VALUES (:CDPESSOA, :CDCODIGO, :DSPUBLICOPRIVADO, 'S', :DSLIMCREDITO, "
+            ":NRDIAVENC, :NRDIAVENC2, :CDREGIAO, :CDTABELAPRECO, :CDPESSOA_1, :DSMOTIVO, :DSATACADO, :DSRESTRICAO, "
+            ":DSLOCAL, :DSPREVENDA, :DESCVIST, :DESCPRAZO, :DSVISTA, :NRCARTAO, :DSINSCRICAOMUNICIPAL, :DSISENTO, "
+            ":dsIndIEDest, :cdMatriz, :dsFaturaUnica, :naoEmiteBoleto)"));
+    else
+        q.prepara(QStringLiteral("UPDATE Cliente SET ") + valores + QStringLiteral(" WHERE cdPessoa = :CDPESSOA"));
+    const auto percentual = [](const QString& t) { return valor(t).paraDouble(); };
+    q.executa({{"CDPESSOA", d.cdPessoa},
+               {"CDCODIGO", inteiroOuNulo(d.cdCodigo)},
+               {"DSPUBLICOPRIVADO", d.dsPublicoPrivado},
+               // Read as a number and rounded as "0.00" formats it.
+               {"DSLIMCREDITO", valor(d.limite).arredondaFormatado(2).paraVariant()},
+               {"NRDIAVENC", inteiroOuZero(d.nrDiaVenc)},
+               {"NRDIAVENC2", inteiroOuZero(d.nrDiaVenc2)},
+               {"CDREGIAO", inteiroOuNulo(d.cdRegiao)},
+               {"CDTABELAPRECO", inteiroOuZero(d.cdTabelaPreco)},
+               {"CDPESSOA_1", inteiroOuNulo(d.cdVendedor)},
+               {"DSMOTIVO", d.dsMotivo.left(40)},
+               {"DSATACADO", sn(d.atacado)},
+               {"DSRESTRICAO", sn(d.restricao)},
+               {"DSLOCAL", d.dsLocalizacao.left(40)},
+               {"DSPREVENDA", d.dsPreVenda.left(40)},
+               {"DESCVIST", percentual(d.descVista)},
+               {"DESCPRAZO", percentual(d.descPrazo)},
+               {"DSVISTA", sn(d.vista)},
+               {"NRCARTAO", d.nrCartao.left(7)},
+               {"DSINSCRICAOMUNICIPAL", digitos(d.inscricaoMunicipal).left(16)},
+               {"DSISENTO", d.isento ? 1 : 0},
+               {"dsIndIEDest", d.pessoa.naoContribuinte ? 1 : 0},
+               {"cdMatriz", inteiroOuNulo(d.cdMatriz)},
+               {"dsFaturaUnica", d.faturaUnica ? 1 : 0},
+               {"naoEmiteBoleto", d.naoEmiteBoleto ? 1 : 0}});
+}
+
+void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa)
+{
+    LogEventos::registra(evento, QString::number(cdPessoa), {}, zv::Currency(), EstadoLogin().codigoUsuario(),
+                         QStringLiteral("1"), {}, db);
+}
+
+QString textoSped(const QString& campo, const QString& documento)
+{
+    return QStringLiteral("Não é correto alteração do campo %1 porque o mesmo já está na EFD (SPED) deste mês.\r\n"
+                          "Esta alteração vai gerar um erro no EFD (SPED).Dica: Fazer um novo cadastro para este %2, "
+                          "ou aguarde a virada do mês.")
+        .arg(campo, documento);
+}
+
+} // namespace
+
+TRespostaCliente verifica(TDadosCliente& d)
+{
+    using T = TRespostaCliente::Tipo;
+    if (d.vendedor.trimmed().isEmpty())
+        return resposta(T::Aviso, QStringLiteral("Selecione o vendedor!"), QStringLiteral("CbxVendedor"));
+
+    // The legal name is required only when the store generates the EFD.
+    QList<std::pair<QString, const char*>> obrigatorios{{d.pessoa.nmPessoa, "EdtNome"},
+                                                        {d.limite, "EdtLimite"},
+                                                        {d.endereco.dsUf, "CbxEstado"},
+                                                        {d.regiao, "CbxRegiao"},
+                                                        {d.vendedor, "CbxVendedor"}};
+    if (spedAtivo() && d.ehJuridica())
+        obrigatorios.append({d.juridica.nmRazao, "EdtRazao"});
+    for (const auto& [valor, campo] : obrigatorios)
+        if (valor.trimmed().isEmpty())
+            return resposta(T::Aviso, QStringLiteral("Você não preencheu os campos obrigatórios!"), QString::fromLatin1(campo));
+
+    if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
+        return resposta(T::Aviso, QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica!"),
+                        QStringLiteral("RgPessoaD"));
+
+    if (!d.cidadeSelecionada)
+        d.endereco.cdMunicipio.clear();
+    if (d.endereco.cdMunicipio.trimmed().isEmpty() && d.endereco.dsUf != QLatin1String("EX"))
+        return resposta(T::Erro, QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade"));
+
+    if (d.ehJuridica()) {
+        if (!documentoConfere(d.juridica.CGC))
+            return resposta(T::Aviso, QStringLiteral("CNPJ invalido redigite ou deixe em branco!"), QStringLiteral("MskCgc"), true);
+    } else if (!documentoConfere(d.fisica.dsCpf)) {
+        return resposta(T::Aviso, QStringLiteral("CPF inválido redigite ou deixe em branco!"), QStringLiteral("MskCpf"), true);
+    }
+    return {};
+}
+
+std::optional<QString> perguntaDuplicidade(const TDadosCliente& d)
+{
+    const QString numero = d.ehJuridica() ? d.juridica.CGC : d.fisica.dsCpf;
+    const auto outro = documentoDuplicado(ConexaoAtual(), QStringLiteral("C"), d.pessoa.Existir, numero, d.cdPessoa);
+    if (!outro)
+        return std::nullopt;
+    const QString motivo = EstadoLogin().campo_52
+        ? QStringLiteral("CNPJs ou CPFs iguais podem gerar erro (s) no SPED Fiscal e Contribuições.")
+        : QStringLiteral("CNPJs ou CPFs iguais podem gerar duplicidade de cadastro.");
+    return QStringLiteral("Este %1 já está cadastrado com o\r\nCLIENTE --> ").arg(d.ehJuridica() ? QStringLiteral("CNPJ") : QStringLiteral("CPF"))
+        + QString::number(outro->cdPessoa) + QStringLiteral(" - ") + outro->nmPessoa + QStringLiteral("\r\n\r\n") + motivo
+        + QStringLiteral("\r\n\r\nDeseja salvar mesmo correndo risco futuro?");
+}
+
+TGuardaSped verificaSped(const TDadosCliente& d)
+{
+    TGuardaSped g;
+    if (d.novo || !spedAtivo())
+        return g;
+    const bool juridica = d.ehJuridica();
+    const QString documento = juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
+    const bool outroDocumento = juridica ? digitos(d.juridica.CGC) != digitos(d.cnpjAntes)
+                                         : digitos(d.fisica.dsCpf) != digitos(d.cpfAntes);
+    const bool outroEstado = d.endereco.dsUf != d.ufCarregada;
+    if (!(outroDocumento || outroEstado) || !PossuiNotaNoMes(d.cdPessoa))
+        return g;
+    if (outroEstado) {
+        g.recusada = true;
+        g.aviso = textoSped(QStringLiteral("Estado"), documento);
+        return g;
+    }
+    g.aviso = textoSped(documento, documento);
+    g.pergunta = QStringLiteral("Clique em Sim para salvar as alterações exceto %1, e Não para alterar inclusive o %1").arg(documento);
+    return g;
+}
+
+void restauraDocumento(TDadosCliente& d)
+{
+    if (d.ehJuridica())
+        d.juridica.CGC = d.cnpjAntes;
+    else
+        d.fisica.dsCpf = d.cpfAntes;
+}
+
+TRespostaCliente inclui(TDadosCliente& d)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        zv::db::Transacao t(db);
+        d.cdPessoa = novoCodigo(db);
+        inserePessoa(db, d.cdPessoa, QStringLiteral("C"), d.pessoa);
+        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
+        if (copiaPrecos())
+            zv::db::executa(db, QStringLiteral(
+                "INSERT INTO itePreco (cdPessoa, cdProduto, vlPreco, vlAtacado) "
+                "SELECT DISTINCT CAST(:cdpessoa AS INTEGER), cdProduto, vlPreco, vlAtacado FROM Produto"),
+                {{"cdpessoa", d.cdPessoa}});
+        gravaCliente(db, d);
+        gravaEndereco(db, d.cdPessoa, d.endereco);
+        insereTelefone(db, d.cdPessoa, d.telefone);
+        registraEvento(db, QStringLiteral("Cadastro de cliente"), d.cdPessoa);
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
+        return resposta(TRespostaCliente::Tipo::Erro,
+                        QStringLiteral("Não foi possivel salvar os dados!\rMotivo: ") + zv::mensagemDe(e));
+    }
+    return resposta(TRespostaCliente::Tipo::Ok, QStringLiteral("Inclusão Ok!"));
+}
+
+TRespostaCliente altera(TDadosCliente& d)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    const TValoresSped depois = d.valoresSped();
+    try {
+        zv::db::Transacao t(db);
+        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
+        alteraPessoa(db, d.cdPessoa, d.pessoa);
+        gravaEndereco(db, d.cdPessoa, d.endereco);
+        registraEvento(db, QStringLiteral("Alteração de Cliente"), d.cdPessoa);
+        gravaCliente(db, d);
+        gravaHistoricoSped(db, d.cdPessoa, d.antes, depois, zv::db::Relogio::dataExecucao());
+        t.confirma();
+    } catch (const std::exception& e) {
+        // Logged like a failed creation, so the reason is not lost with the message.
+        RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
+        return resposta(TRespostaCliente::Tipo::Erro, QStringLiteral("Não foi possivel alterar os dados!"));
+    }
+    return resposta(TRespostaCliente::Tipo::Ok, QStringLiteral("Alteração ok!"));
+}
+
+bool protegido(int cdPessoa)
+{
+    return zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT dsExcluir FROM Cliente WHERE cdPessoa = :CDPESSOA"),
+                           {{"CDPESSOA", cdPessoa}}).toString() == QLatin1String("N");
+}
+
+TRespostaCliente exclui(int cdPessoa, const QString& existir)
+{
+    using T = TRespostaCliente::Tipo;
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        // The refusals are read inside the transaction: no launch can slip in between.
+        zv::db::Transacao t(db);
+        if (possuiLancamentos(db, cdPessoa))
+            return resposta(T::Recusa, QStringLiteral("Este cliente possui lancamentos. Você não poderá excluí-lo!"));
+        if (!zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Objeto WHERE cdPessoa = :CDPESSOA LIMIT 1"),
+                             {{"CDPESSOA", cdPessoa}}).isNull())
+            return resposta(T::Recusa, QStringLiteral("Este cliente possui equipamentos. Você não poderá excluí-lo!"));
+        if (somenteInativa()) {
+            inativa(db, cdPessoa);
+        } else {
+            zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE cdCliente = :CDPESSOA AND nrObjeto = 0"),
+                            {{"CDPESSOA", cdPessoa}});
+            apagaDependentes(db, cdPessoa, existir);
+            // Always: a later customer may take the freed code.
+            zv::db::executa(db, QStringLiteral("DELETE FROM itePreco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+            zv::db::executa(db, QStringLiteral("DELETE FROM Cliente WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+            apagaPessoa(db, cdPessoa);
+        }
+        registraEvento(db, QStringLiteral("Exclusão de cliente."), cdPessoa);
+        t.confirma();
+    } catch (const std::exception&) {
+        return resposta(T::Erro, QStringLiteral("Você não pode excluir este cliente!"));
+    }
+    return resposta(T::Ok, QStringLiteral("Cliente excluído com sucesso!"));
+}
+
+} // namespace clientes
+} // namespace zv::cadastros

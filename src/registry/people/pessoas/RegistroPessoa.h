@@ -1,0 +1,150 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// What the people registries (customers, suppliers, employees, branches, carriers, creditors,
+// professionals …) share when they write a person: the Pessoa row, its natural (P_Fisica) or
+// legal (P_Juridica) row, the main address (Endereco), the first phone, new codes, the CPF/CNPJ
+// check digits and duplicate look-up, the delete or deactivation of the person rows, and the
+// SPED change history (PESSOA_ALT_SPED).
+//
+// Writes run on the given connection and must be called inside the caller's Transacao (the role's
+// save is one transaction with its event-log row). Every value is bound.
+namespace zv::cadastros {
+
+// Pessoa's columns as a registry's data page gives them. Ser is set on creation only.
+struct TDadosPessoa {
+    QString nmPessoa;          // cut to 40
+    QString Existir;           // "F" natural, "J" legal
+    QDate dtCadastro;          // registration date as shown (workstation clock)
+    QString dsTipoRecebimento; // cut to 20
+    bool ativo = true;         // dsAtivo "S"/"N"
+    QString dsMemo;
+    QString dsHomePage;        // cut to 60
+    QString dsEmail;           // stored lower case, cut to 60
+    QString dsEmailNFe;        // stored lower case, cut to 60
+    QString vlComissao;        // the field's text ("1,50"); empty reads 0
+    bool naoContribuinte = false; // dsIndIEDest 1/0
+    QString dsSUFRAMA;         // digits, cut to 9
+};
+
+// The natural-person row.
+struct TDadosFisica {
+    QString dsCpf;               // digits only are stored
+    QString dsIdentidade;
+    QString dtNascimento;        // "dd/mm/yyyy" as typed; null when not 10 characters or the empty mask
+    QString dsNaturalidade;      // nickname on the customer screen
+    QString dsInscricaoEstadual; // rural producer's registration, trimmed
+};
+
+// The legal-person row.
+struct TDadosJuridica {
+    QString CGC;                 // digits only are stored
+    QString dsInscricaoEstadual; // trimmed
+    QString nmRazao;
+    QString nmContato;
+    QString dsTelefContato;
+    QString dsRamalContato;
+};
+
+// The main address. State "EX" (abroad) stores municipality code "9999999".
+struct TEnderecoPessoa {
+    QString nmLogradouro;
+    QString nrNumero;
+    QString dsComplemento;
+    QString dsCep;       // digits only are stored
+    QString dsBairro;
+    QString dsCidade;    // the city as the municipality list spells it
+    QString cdMunicipio; // IBGE code
+    QString dsUf;
+};
+
+// The first phone typed on a new person's data page.
+struct TTelefonePessoa {
+    QString nmTelefone;
+    QString dsRamal;
+    QString dsTelefone; // kind
+    bool vazio() const { return nmTelefone.trimmed().isEmpty(); }
+};
+
+// Values of the EFD participant register watched by the change history, in slot order.
+struct TValoresSped {
+    QString nome;        // field "03"
+    QString cnpj;        // "05"
+    QString cpf;         // "06"
+    QString ie;          // never written to the history
+    QString cdMunicipio; // "08"
+    QString logradouro;  // "10"
+    QString numero;      // "11"
+    QString complemento; // "12"
+    QString bairro;      // "13"
+};
+
+// A person found by the duplicate-document look-up.
+struct TPessoaEncontrada {
+    int cdPessoa = 0;
+    QString nmPessoa;
+};
+
+namespace pessoas {
+
+// The code a registry proposes on New: the largest code plus one (1 on an empty table);
+// informative only.
+int codigoProposto(const QSqlDatabase& db);
+// The new person's code, taken inside the saving transaction under the column's lock.
+int novoCodigo(const QSqlDatabase& db);
+// The new phone row's code, likewise.
+int novoCodigoTelefone(const QSqlDatabase& db);
+
+// The digits of a text.
+QString digitos(const QString& texto);
+// CPF (11 digits) or CNPJ (14 digits) check digits: an empty number passes; any other length
+// throws zv::Erro "Número inválido".
+bool documentoConfere(const QString& numero);
+
+// "<user code> <login name>" of the logged-in user, cut to 15 characters (the width the lists read).
+QString usuarioAlteracao();
+// The store generates the fiscal or the PIS/COFINS EFD (campo_52 or campo_53 at login).
+bool spedAtivo();
+// The store synchronises products with a cloud server whose address is set: persons are then
+// deactivated instead of deleted.
+bool somenteInativa();
+
+// Inserts the Pessoa row with role letter `ser`; dtAlteracao is the server's date and dsUsuario
+// usuarioAlteracao().
+void inserePessoa(const QSqlDatabase& db, int cdPessoa, const QString& ser, const TDadosPessoa& dados);
+// Updates the Pessoa row (every column of TDadosPessoa, the change date and user).
+void alteraPessoa(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& dados);
+// Deletes both the natural and the legal row and inserts the one of `existir` ("J" legal,
+// anything else natural): switching the kind moves the documents.
+void gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const QString& existir, const TDadosFisica& fisica,
+                         const TDadosJuridica& juridica);
+// Replaces the address row (cdEndereco = cdPessoa).
+void gravaEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa& endereco);
+// Inserts the phone row with a new phone code; nothing when the number is empty.
+void insereTelefone(const QSqlDatabase& db, int cdPessoa, const TTelefonePessoa& telefone);
+
+// Another person of role `ser` (code other than `cdPessoa`) holding the CNPJ (`existir` "J") or
+// the CPF (otherwise); none when the number's digits are empty.
+std::optional<TPessoaEncontrada> documentoDuplicado(const QSqlDatabase& db, const QString& ser,
+                                                    const QString& existir, const QString& numero, int cdPessoa);
+
+// Whether the person has any launch (Lancto).
+bool possuiLancamentos(const QSqlDatabase& db, int cdPessoa);
+// dsAtivo = "N".
+void inativa(const QSqlDatabase& db, int cdPessoa);
+// Deletes the natural and the legal row (`existir` is the kind shown), the address, every phone and
+// the change history; the role's rows and finally the Pessoa row are the caller's (apagaPessoa).
+void apagaDependentes(const QSqlDatabase& db, int cdPessoa, const QString& existir);
+void apagaPessoa(const QSqlDatabase& db, int cdPessoa);
+
+// Writes the change history of one change: for each watched value (not the state registration)
+// whose content before is not blank and differs from now, one row per person, day and field
+// holding the content before (a second change of the day overwrites it). `data` is the run date.
+void gravaHistoricoSped(const QSqlDatabase& db, int cdPessoa, const TValoresSped& antes, const TValoresSped& depois,
+                        const QDate& data);
+
+} // namespace pessoas
+} // namespace zv::cadastros

@@ -1,0 +1,531 @@
+// The customer save and delete without the screen: the checks before the save, the insert, the
+// change with its SPED history and the delete with its refusals, on both engines.
+#include "TesteModulo.h"
+#include "core/Currency.h"
+#include "clientes/GravacaoCliente.h"
+#include "data/FuncoesArquivo.h"
+#include "db/Consulta.h"
+#include "pessoas/RegistroPessoa.h"
+#include "session/EstadoLogin.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace zv::cadastros;
+using Tipo = TRespostaCliente::Tipo;
+
+namespace {
+
+constexpr const char* CnpjValido = "11.222.333/0001-81";
+constexpr const char* CpfValido = "529.982.247-25";
+
+class GravacaoCliente : public TesteModulo {
+protected:
+    void SetUp() override
+    {
+        TesteModulo::SetUp();
+        EstadoLogin() = TEstadoLogin();
+        EstadoLogin().cdUsuario = QStringLiteral("7");
+        EstadoLogin().nmUsuario = QStringLiteral("supervisora.ana"); // "7 supervisora.ana" is 17 characters
+    }
+    void TearDown() override
+    {
+        EstadoLogin() = TEstadoLogin();
+        TesteModulo::TearDown();
+    }
+
+public:
+    QVariant um(const QString& texto, zv::db::Parametros p = {}) { return zv::db::escalar(db(), texto, p); }
+    void sql(const QString& texto, zv::db::Parametros p = {}) { zv::db::executa(db(), texto, p); }
+    int conta(const QString& tabela, int cdPessoa)
+    {
+        return um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cdPessoa = :c").arg(tabela), {{"c", cdPessoa}}).toInt();
+    }
+    QStringList linhas(const QString& consulta, zv::db::Parametros p = {})
+    {
+        zv::db::Consulta q(db(), consulta);
+        q.executa(p);
+        QStringList r;
+        while (q.proxima()) {
+            QStringList campos;
+            for (int i = 0; i < q.registro().count(); ++i)
+                campos << q.valor(i).toString();
+            r << campos.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    QStringList eventos()
+    {
+        return linhas(QStringLiteral("SELECT dsEvento, dsLancamento, cdOpcao, cdUsuario FROM LogEventos ORDER BY cdSequencial"));
+    }
+    QString logErros()
+    {
+        QFile f(CaminhoLogErro());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // The database refuses every statement of that kind on the table.
+    void recusa(const QString& tabela, const QString& operacao)
+    {
+        QSqlQuery q(db());
+        const QString nome = QStringLiteral("tr_recusa_") + tabela + QLatin1Char('_') + operacao;
+        const QStringList comandos = emPostgres()
+            ? QStringList{QStringLiteral("CREATE OR REPLACE FUNCTION zv_recusa() RETURNS trigger LANGUAGE plpgsql AS "
+                                         "$$ BEGIN RAISE EXCEPTION 'recusado'; END $$"),
+                          QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION zv_recusa()")
+                              .arg(nome, operacao, tabela)}
+            : QStringList{QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
+                              .arg(nome, operacao, tabela)};
+        for (const QString& c : comandos)
+            ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+    }
+
+    // A new legal-person customer as the data page gives it, every check passing.
+    static TDadosCliente juridico()
+    {
+        TDadosCliente d;
+        d.novo = true;
+        d.pessoa.nmPessoa = QStringLiteral("Mercado Boa Vista");
+        d.pessoa.Existir = QStringLiteral("J");
+        d.pessoa.dtCadastro = QDate(2026, 3, 16);
+        d.pessoa.dsEmail = QStringLiteral("Compras@BoaVista.com.br");
+        d.pessoa.vlComissao = QStringLiteral("1,50");
+        d.juridica.CGC = QString::fromLatin1(CnpjValido);
+        d.juridica.dsInscricaoEstadual = QStringLiteral(" 110042490114 ");
+        d.juridica.nmRazao = QStringLiteral("Boa Vista Comércio de Alimentos Ltda");
+        d.endereco = {QStringLiteral("Rua das Flores"), QStringLiteral("120"), QStringLiteral("Sala 2"),
+                      QStringLiteral("01.310-100"), QStringLiteral("Centro"), QStringLiteral("São Paulo"),
+                      QStringLiteral("3550308"), QStringLiteral("SP")};
+        d.cidadeSelecionada = true;
+        d.telefone = {QStringLiteral("(11) 3333-4444"), QStringLiteral("12"), QStringLiteral("Comercial")};
+        d.cdCodigo = QStringLiteral("1");
+        d.limite = QStringLiteral("1234,567");
+        d.nrDiaVenc = QStringLiteral("0");
+        d.cdRegiao = QStringLiteral("2");
+        d.regiao = QStringLiteral("Zona Norte");
+        d.cdTabelaPreco = QStringLiteral("0");
+        d.cdVendedor = QStringLiteral("5");
+        d.vendedor = QStringLiteral("Carla Vendas");
+        d.descVista = QStringLiteral("2,5");
+        return d;
+    }
+    static TDadosCliente fisico()
+    {
+        TDadosCliente d = juridico();
+        d.pessoa.nmPessoa = QStringLiteral("João da Silva");
+        d.pessoa.Existir = QStringLiteral("F");
+        d.juridica = {};
+        d.fisica.dsCpf = QString::fromLatin1(CpfValido);
+        d.fisica.dtNascimento = QStringLiteral("  /  /    ");
+        return d;
+    }
+    // Saves a new customer and turns the record into the one the screen holds at Change.
+    TDadosCliente gravado(TDadosCliente d)
+    {
+        const TRespostaCliente r = clientes::inclui(d);
+        EXPECT_TRUE(r.ok()) << r.mensagem.toStdString();
+        d.novo = false;
+        d.cnpjAntes = d.juridica.CGC;
+        d.cpfAntes = d.fisica.dsCpf;
+        d.ufCarregada = d.endereco.dsUf;
+        d.antes = d.valoresSped();
+        return d;
+    }
+};
+
+TEST_F(GravacaoCliente, UmClienteJuridicoComCnpjValidoEGravadoInteiroNumaSoTransacao)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (41, 'Outro', 'U')"));
+    TDadosCliente d = juridico();
+    ASSERT_TRUE(clientes::verifica(d).ok());
+    ASSERT_FALSE(clientes::perguntaDuplicidade(d));
+
+    const TRespostaCliente r = clientes::inclui(d);
+    EXPECT_EQ(r.tipo, Tipo::Ok);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(d.cdPessoa, 42) << "the code taken is written back";
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nmPessoa, Ser, Existir, dsAtivo, dsEmail, dsUsuario, vlComissao, dsIndIEDest "
+                                    "FROM Pessoa WHERE cdPessoa = 42")),
+              QStringList{QStringLiteral("Mercado Boa Vista|C|J|S|compras@boavista.com.br|7 supervisora.|1.5|0")});
+    EXPECT_EQ(um(QStringLiteral("SELECT dtAlteracao FROM Pessoa WHERE cdPessoa = 42")).toDate(), QDate(2026, 3, 16));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CGC, dsInscricaoEstadual, nmRazao FROM P_Juridica WHERE cdPessoa = 42")),
+              QStringList{QStringLiteral("11222333000181|110042490114|Boa Vista Comércio de Alimentos Ltda")});
+    EXPECT_EQ(conta(QStringLiteral("P_Fisica"), 42), 0);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsExcluir, cdRegiao, cdPessoa_1, cdTabelaPreco, dsVista, vlDescVista, cdMatriz "
+                                    "FROM Cliente WHERE cdPessoa = 42")),
+              QStringList{QStringLiteral("S|2|5|0|S|2.5|")});
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT dsLimCredito FROM Cliente WHERE cdPessoa = 42"))),
+              zv::Currency::deTexto(QStringLiteral("1234,57")))
+        << "the credit limit 1234,567 is stored rounded to two decimals";
+    EXPECT_EQ(linhas(QStringLiteral("SELECT cdEndereco, dsCep, cdMunicipio, dsUf, nrNumero FROM Endereco WHERE cdPessoa = 42")),
+              QStringList{QStringLiteral("42|01310100|3550308|SP|120")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT cdTelefone, nmTelefone, dsRamal, dsTelefone FROM Telefone WHERE cdPessoa = 42")),
+              QStringList{QStringLiteral("1|(11) 3333-4444|12|Comercial")});
+    EXPECT_EQ(eventos(), QStringList{QStringLiteral("Cadastro de cliente|42|1|7")});
+}
+
+TEST_F(GravacaoCliente, OCodigoETomadoNaGravacaoENaoOPropostoNoNovo)
+{
+    const int proposto = pessoas::codigoProposto(db());
+    EXPECT_EQ(proposto, 1) << "an empty table proposes 1";
+    // Another workstation saves a person meanwhile: the save takes the next free code.
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (1, 'Outra estação', 'C')"));
+    sql(QStringLiteral("INSERT INTO Telefone (cdTelefone, cdPessoa, nmTelefone) VALUES (7, 1, '1')"));
+    TDadosCliente d = fisico();
+    d.cdPessoa = proposto;
+    ASSERT_TRUE(clientes::inclui(d).ok());
+    EXPECT_EQ(d.cdPessoa, 2);
+    EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 1")).toString(), QStringLiteral("Outra estação"));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdTelefone FROM Telefone WHERE cdPessoa = 2")).toInt(), 8);
+
+    // Without a typed phone no phone row; an empty CPF saves; no birth date is null.
+    TDadosCliente semFone = fisico();
+    semFone.telefone = {};
+    semFone.fisica.dsCpf.clear();
+    ASSERT_TRUE(clientes::inclui(semFone).ok());
+    EXPECT_EQ(conta(QStringLiteral("Telefone"), 3), 0);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COALESCE(dsCpf, '-'), COALESCE(CAST(dtNascimento AS VARCHAR(10)), 'nulo') "
+                                    "FROM P_Fisica WHERE cdPessoa = 3")),
+              QStringList{QStringLiteral("-|nulo")});
+}
+
+TEST_F(GravacaoCliente, UmaInclusaoQueFalhaNaoDeixaNadaEVaiParaOLogDeErros)
+{
+    recusa(QStringLiteral("Cliente"), QStringLiteral("INSERT"));
+    TDadosCliente d = juridico();
+    const TRespostaCliente r = clientes::inclui(d);
+    EXPECT_EQ(r.tipo, Tipo::Erro);
+    EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Não foi possivel salvar os dados!\rMotivo: "))) << r.mensagem.toStdString();
+    EXPECT_EQ(d.cdPessoa, 1) << "the code field keeps the code tried";
+    for (const char* tabela : {"Pessoa", "P_Juridica", "Endereco", "Telefone"})
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt(), 0) << tabela;
+    EXPECT_TRUE(eventos().isEmpty());
+    EXPECT_TRUE(logErros().contains(QStringLiteral("| 7 | TFrmCdCliente.BtnMdSalvarClick |"))) << logErros().toStdString();
+}
+
+// Each change of a saved legal customer and the history rows (field|content before) it leaves.
+TEST_F(GravacaoCliente, AAlteracaoGuardaOConteudoAnteriorDosCamposDoSped)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TDadosCliente&)> muda;
+        QStringList historico;
+    };
+    const QList<Caso> casos{
+        {"nome", [](TDadosCliente& d) { d.pessoa.nmPessoa = QStringLiteral("Boa Vista Atacado"); },
+         {QStringLiteral("03|Mercado Boa Vista")}},
+        {"só as observações", [](TDadosCliente& d) { d.pessoa.dsMemo = QStringLiteral("Paga em dia"); }, {}},
+        {"só o bairro", [](TDadosCliente& d) { d.endereco.dsBairro = QStringLiteral("Lapa"); }, {QStringLiteral("13|Centro")}},
+        {"só a inscrição estadual", [](TDadosCliente& d) { d.juridica.dsInscricaoEstadual = QStringLiteral("999"); }, {}},
+        {"CNPJ, cidade, rua, número e complemento",
+         [](TDadosCliente& d) {
+             d.juridica.CGC = QStringLiteral("11444777000161");
+             d.endereco.cdMunicipio = QStringLiteral("3509502");
+             d.endereco.nmLogradouro = QStringLiteral("Av. Brasil");
+             d.endereco.nrNumero = QStringLiteral("9");
+             d.endereco.dsComplemento.clear();
+         },
+         {QStringLiteral("05|11222333000181"), QStringLiteral("08|3550308"), QStringLiteral("10|Rua das Flores"),
+          QStringLiteral("11|120"), QStringLiteral("12|Sala 2")}},
+        {"para o exterior", [](TDadosCliente& d) { d.endereco.dsUf = QStringLiteral("EX"); d.cidadeSelecionada = false; },
+         {QStringLiteral("08|3550308")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM PESSOA_ALT_SPED"));
+        TDadosCliente d = gravado(juridico());
+        c.muda(d);
+        ASSERT_TRUE(clientes::verifica(d).ok());
+        const TRespostaCliente r = clientes::altera(d);
+        EXPECT_EQ(r.tipo, Tipo::Ok);
+        EXPECT_EQ(r.mensagem, QStringLiteral("Alteração ok!"));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT nrCampo, dsConteudoAnterior FROM PESSOA_ALT_SPED WHERE cdPessoa = :c "
+                                        "ORDER BY nrCampo"), {{"c", d.cdPessoa}}),
+                  c.historico);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM PESSOA_ALT_SPED WHERE dtAlteracao = :d"), {{"d", QDate(2026, 3, 16)}})
+                      .toInt(), c.historico.size())
+            << "dated with the run date";
+    }
+    // The state abroad is stored with municipality code 9999999.
+    EXPECT_EQ(um(QStringLiteral("SELECT cdMunicipio FROM Endereco WHERE dsUf = 'EX'")).toString(), QStringLiteral("9999999"));
+}
+
+TEST_F(GravacaoCliente, AAlteracaoGravaTudoCortaOUsuarioERegistraOEvento)
+{
+    TDadosCliente d = gravado(juridico());
+    sql(QStringLiteral("UPDATE Pessoa SET dsUsuario = NULL"));
+    EstadoLogin().nmUsuario = QStringLiteral("operadora.caixa.noturno"); // longer than the lists' 15
+    d.pessoa.nmPessoa = QStringLiteral("Nome Um");
+    ASSERT_TRUE(clientes::altera(d).ok());
+    d.antes = d.valoresSped();
+    d.pessoa.nmPessoa = QStringLiteral("Nome Dois");
+    d.limite = QStringLiteral("50");
+    d.atacado = true;
+    ASSERT_TRUE(clientes::altera(d).ok());
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nmPessoa, dsUsuario FROM Pessoa WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}),
+              QStringList{QStringLiteral("Nome Dois|7 operadora.cai")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CAST(dsLimCredito AS INTEGER), dsAtacado, dsExcluir FROM Cliente WHERE cdPessoa = :c"),
+                     {{"c", d.cdPessoa}}),
+              QStringList{QStringLiteral("50|S|S")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrCampo, dsConteudoAnterior FROM PESSOA_ALT_SPED")),
+              QStringList{QStringLiteral("03|Nome Um")})
+        << "a field changed twice on one day keeps the content before the later change";
+    EXPECT_EQ(eventos(), (QStringList{QStringLiteral("Cadastro de cliente|1|1|7"), QStringLiteral("Alteração de Cliente|1|1|7"),
+                                      QStringLiteral("Alteração de Cliente|1|1|7")}));
+    EXPECT_EQ(conta(QStringLiteral("Telefone"), d.cdPessoa), 1) << "phones stay";
+    EXPECT_EQ(conta(QStringLiteral("Endereco"), d.cdPessoa), 1);
+}
+
+TEST_F(GravacaoCliente, TrocarDeFisicaParaJuridicaMoveOsDocumentos)
+{
+    TDadosCliente d = gravado(fisico());
+    ASSERT_EQ(conta(QStringLiteral("P_Fisica"), d.cdPessoa), 1);
+    d.pessoa.Existir = QStringLiteral("J");
+    d.juridica.CGC = QString::fromLatin1(CnpjValido);
+    ASSERT_TRUE(clientes::altera(d).ok());
+    EXPECT_EQ(conta(QStringLiteral("P_Fisica"), d.cdPessoa), 0);
+    EXPECT_EQ(conta(QStringLiteral("P_Juridica"), d.cdPessoa), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT Existir FROM Pessoa WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}).toString(), QStringLiteral("J"));
+}
+
+TEST_F(GravacaoCliente, UmaAlteracaoQueFalhaVoltaAtrasEVaiParaOLogDeErros)
+{
+    TDadosCliente d = gravado(juridico());
+    recusa(QStringLiteral("PESSOA_ALT_SPED"), QStringLiteral("INSERT"));
+    d.pessoa.nmPessoa = QStringLiteral("Nome Novo");
+    const TRespostaCliente r = clientes::altera(d);
+    EXPECT_EQ(r.tipo, Tipo::Erro);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Não foi possivel alterar os dados!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}).toString(),
+              QStringLiteral("Mercado Boa Vista"));
+    EXPECT_EQ(conta(QStringLiteral("P_Juridica"), d.cdPessoa), 1) << "the deleted legal row is back";
+    EXPECT_EQ(eventos().size(), 1) << "only the creation's event";
+    EXPECT_TRUE(logErros().contains(QStringLiteral("TFrmCdCliente.BtnMdSalvarClick"))) << logErros().toStdString();
+    EXPECT_EQ(d.pessoa.nmPessoa, QStringLiteral("Nome Novo")) << "the typed data stays for the screen";
+}
+
+// The checks before the save: what each answers and which field it focuses.
+TEST_F(GravacaoCliente, AsVerificacoesAntesDaGravacao)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TDadosCliente&)> muda;
+        Tipo tipo;
+        QString mensagem;
+        QString campo;
+        bool sped = false;
+    };
+    const QString obrigatorios = QStringLiteral("Você não preencheu os campos obrigatórios!");
+    const QList<Caso> casos{
+        {"tudo certo", [](TDadosCliente&) {}, Tipo::Ok, {}, {}},
+        {"sem vendedor", [](TDadosCliente& d) { d.vendedor.clear(); }, Tipo::Aviso, QStringLiteral("Selecione o vendedor!"),
+         QStringLiteral("CbxVendedor")},
+        {"sem nome", [](TDadosCliente& d) { d.pessoa.nmPessoa = QStringLiteral("  "); }, Tipo::Aviso, obrigatorios, QStringLiteral("EdtNome")},
+        {"sem limite", [](TDadosCliente& d) { d.limite.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("EdtLimite")},
+        {"sem estado", [](TDadosCliente& d) { d.endereco.dsUf.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("CbxEstado")},
+        {"sem região", [](TDadosCliente& d) { d.regiao.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("CbxRegiao")},
+        {"sem razão social, sem SPED", [](TDadosCliente& d) { d.juridica.nmRazao.clear(); }, Tipo::Ok, {}, {}},
+        {"sem razão social, com SPED", [](TDadosCliente& d) { d.juridica.nmRazao.clear(); }, Tipo::Aviso, obrigatorios,
+         QStringLiteral("EdtRazao"), true},
+        {"sem tipo de pessoa", [](TDadosCliente& d) { d.pessoa.Existir.clear(); }, Tipo::Aviso,
+         QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica!"), QStringLiteral("RgPessoaD")},
+        {"cidade não escolhida", [](TDadosCliente& d) { d.cidadeSelecionada = false; }, Tipo::Erro,
+         QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade")},
+        {"exterior sem cidade", [](TDadosCliente& d) { d.endereco.dsUf = QStringLiteral("EX"); d.cidadeSelecionada = false; },
+         Tipo::Ok, {}, {}},
+        {"CNPJ com dígito errado", [](TDadosCliente& d) { d.juridica.CGC = QStringLiteral("11222333000182"); }, Tipo::Aviso,
+         QStringLiteral("CNPJ invalido redigite ou deixe em branco!"), QStringLiteral("MskCgc")},
+        {"CNPJ vazio", [](TDadosCliente& d) { d.juridica.CGC = QStringLiteral("  .   .   /    -  "); }, Tipo::Ok, {}, {}},
+        {"CPF com dígito errado",
+         [](TDadosCliente& d) { d.pessoa.Existir = QStringLiteral("F"); d.fisica.dsCpf = QStringLiteral("529.982.247-52"); },
+         Tipo::Aviso, QStringLiteral("CPF inválido redigite ou deixe em branco!"), QStringLiteral("MskCpf")},
+        {"CPF válido", [](TDadosCliente& d) { d.pessoa.Existir = QStringLiteral("F"); d.fisica.dsCpf = QString::fromLatin1(CpfValido); },
+         Tipo::Ok, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EstadoLogin().campo_53 = c.sped;
+        TDadosCliente d = juridico();
+        c.muda(d);
+        const TRespostaCliente r = clientes::verifica(d);
+        EXPECT_EQ(r.tipo, c.tipo);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        EXPECT_EQ(r.campo, c.campo);
+        EXPECT_EQ(r.limpaCampo, c.campo.startsWith(QLatin1String("Msk")));
+    }
+
+    // A city not chosen clears the municipality code; abroad the save then stores 9999999.
+    TDadosCliente exterior = juridico();
+    exterior.endereco.dsUf = QStringLiteral("EX");
+    exterior.cidadeSelecionada = false;
+    ASSERT_TRUE(clientes::verifica(exterior).ok());
+    EXPECT_TRUE(exterior.endereco.cdMunicipio.isEmpty());
+
+    // A CPF of 10 digits cannot be checked: "Número inválido" stops the save before anything is written.
+    TDadosCliente curto = fisico();
+    curto.fisica.dsCpf = QStringLiteral("5299822472");
+    try {
+        clientes::verifica(curto);
+        ADD_FAILURE() << "no error";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Número inválido"));
+    }
+}
+
+TEST_F(GravacaoCliente, ODocumentoRepetidoDeOutroClientePerguntaAntes)
+{
+    TDadosCliente primeiro = gravado(juridico());
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (50, 'Fornecedor X', 'F')"));
+    sql(QStringLiteral("INSERT INTO P_Juridica (cdPessoa, CGC) VALUES (50, '11444777000161')"));
+
+    EXPECT_FALSE(clientes::perguntaDuplicidade(primeiro)) << "the customer's own code does not count";
+    TDadosCliente fornecedor = juridico();
+    fornecedor.juridica.CGC = QStringLiteral("11.444.777/0001-61");
+    EXPECT_FALSE(clientes::perguntaDuplicidade(fornecedor)) << "only customers count";
+    TDadosCliente semCnpj = juridico();
+    semCnpj.juridica.CGC.clear();
+    EXPECT_FALSE(clientes::perguntaDuplicidade(semCnpj));
+
+    TDadosCliente segundo = juridico();
+    segundo.pessoa.nmPessoa = QStringLiteral("Filial Boa Vista");
+    EXPECT_EQ(clientes::perguntaDuplicidade(segundo).value_or(QString()),
+              QStringLiteral("Este CNPJ já está cadastrado com o\r\nCLIENTE --> 1 - Mercado Boa Vista\r\n\r\n"
+                             "CNPJs ou CPFs iguais podem gerar duplicidade de cadastro.\r\n\r\n"
+                             "Deseja salvar mesmo correndo risco futuro?"));
+    EstadoLogin().campo_52 = true;
+    TDadosCliente cpf = gravado(fisico());
+    cpf.cdPessoa = 0;
+    EXPECT_TRUE(clientes::perguntaDuplicidade(cpf).value_or(QString()).startsWith(
+        QStringLiteral("Este CPF já está cadastrado com o\r\nCLIENTE --> 51 - João da Silva\r\n\r\n"
+                       "CNPJs ou CPFs iguais podem gerar erro (s) no SPED Fiscal e Contribuições.")));
+}
+
+TEST_F(GravacaoCliente, ComSpedAtivoODocumentoEOEstadoDeQuemJaEstaNaEfdDoMesSaoGuardados)
+{
+    TDadosCliente d = gravado(juridico());
+    d.juridica.CGC = QStringLiteral("11444777000161");
+    EstadoLogin().campo_52 = true;
+    EXPECT_FALSE(clientes::verificaSped(d).recusada);
+    EXPECT_TRUE(clientes::verificaSped(d).aviso.isEmpty()) << "no invoice this month: saved without a question";
+
+    sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsStatus) VALUES (1, 'C')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dsModelo, dtEmissao) "
+                       "VALUES ('000001', :c, 'C', 1, '55', :d)"),
+        {{"c", d.cdPessoa}, {"d", QDate(2026, 3, 2)}});
+    const clientes::TGuardaSped cnpj = clientes::verificaSped(d);
+    EXPECT_FALSE(cnpj.recusada);
+    EXPECT_TRUE(cnpj.aviso.startsWith(QStringLiteral("Não é correto alteração do campo CNPJ porque o mesmo já está na EFD (SPED) deste mês.\r\n")));
+    EXPECT_EQ(cnpj.pergunta, QStringLiteral("Clique em Sim para salvar as alterações exceto CNPJ, e Não para alterar inclusive o CNPJ"));
+    // Yes: the other changes are saved with the old CNPJ.
+    clientes::restauraDocumento(d);
+    d.pessoa.nmPessoa = QStringLiteral("Outro Nome");
+    ASSERT_TRUE(clientes::altera(d).ok());
+    EXPECT_EQ(um(QStringLiteral("SELECT CGC FROM P_Juridica WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}).toString(),
+              QStringLiteral("11222333000181"));
+
+    d.endereco.dsUf = QStringLiteral("RJ");
+    const clientes::TGuardaSped estado = clientes::verificaSped(d);
+    EXPECT_TRUE(estado.recusada);
+    EXPECT_TRUE(estado.aviso.startsWith(QStringLiteral("Não é correto alteração do campo Estado"))) << estado.aviso.toStdString();
+    EXPECT_TRUE(estado.aviso.endsWith(QStringLiteral("Fazer um novo cadastro para este CNPJ, ou aguarde a virada do mês.")));
+
+    EstadoLogin().campo_52 = false;
+    EXPECT_FALSE(clientes::verificaSped(d).recusada) << "without SPED nothing is guarded";
+}
+
+TEST_F(GravacaoCliente, AExclusaoApagaTudoDoClienteMenosOQueTemEquipamento)
+{
+    TDadosCliente d = gravado(juridico());
+    const int c = d.cdPessoa;
+    d.pessoa.nmPessoa = QStringLiteral("Nome Novo");
+    ASSERT_TRUE(clientes::altera(d).ok());
+    sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (1, :c, 0)"), {{"c", c}});
+    sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (2, :c, 8)"), {{"c", c}});
+    sql(QStringLiteral("INSERT INTO itePreco (cdPessoa, cdProduto, vlPreco) VALUES (:c, 1, 2.5)"), {{"c", c}});
+
+    const TRespostaCliente r = clientes::exclui(c, QStringLiteral("J"));
+    EXPECT_EQ(r.tipo, Tipo::Ok);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Cliente excluído com sucesso!"));
+    for (const char* tabela : {"Pessoa", "P_Juridica", "Endereco", "Telefone", "Cliente", "PESSOA_ALT_SPED", "itePreco"})
+        EXPECT_EQ(conta(QString::fromLatin1(tabela), c), 0) << tabela;
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrOrcamento FROM Orcamento")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(eventos().last(), QStringLiteral("Exclusão de cliente.|1|1|7"));
+}
+
+TEST_F(GravacaoCliente, AExclusaoERecusadaOuSoInativa)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(GravacaoCliente&, int)> prepara;
+        Tipo tipo;
+        QString mensagem;
+        QString ativo; // dsAtivo afterwards
+    };
+    const QList<Caso> casos{
+        {"com lançamento",
+         [](GravacaoCliente& t, int c) {
+             t.sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus) VALUES ('R1', :c, 'R')"), {{"c", c}});
+         },
+         Tipo::Recusa, QStringLiteral("Este cliente possui lancamentos. Você não poderá excluí-lo!"), QStringLiteral("S")},
+        {"com equipamento",
+         [](GravacaoCliente& t, int c) {
+             t.sql(QStringLiteral("INSERT INTO Objeto (nrObjeto, cdPessoa, dsModelo) VALUES (3, :c, 'Geladeira')"), {{"c", c}});
+         },
+         Tipo::Recusa, QStringLiteral("Este cliente possui equipamentos. Você não poderá excluí-lo!"), QStringLiteral("S")},
+        {"sincronizando com a nuvem",
+         [](GravacaoCliente&, int) {
+             EstadoLogin().SyncProdutoNuvem = true;
+             EstadoLogin().dsIPMaquinaVirtual = QStringLiteral("nuvem.loja.example");
+         },
+         Tipo::Ok, QStringLiteral("Cliente excluído com sucesso!"), QStringLiteral("N")},
+        {"que o banco recusa",
+         [](GravacaoCliente& t, int) { t.recusa(QStringLiteral("Cliente"), QStringLiteral("DELETE")); },
+         Tipo::Erro, QStringLiteral("Você não pode excluir este cliente!"), QStringLiteral("S")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const int c = gravado(fisico()).cdPessoa;
+        const QStringList eventosAntes = eventos();
+        caso.prepara(*this, c);
+        const TRespostaCliente r = clientes::exclui(c, QStringLiteral("F"));
+        EXPECT_EQ(r.tipo, caso.tipo);
+        EXPECT_EQ(r.mensagem, caso.mensagem);
+        EXPECT_EQ(um(QStringLiteral("SELECT dsAtivo FROM Pessoa WHERE cdPessoa = :c"), {{"c", c}}).toString(), caso.ativo);
+        for (const char* tabela : {"P_Fisica", "Endereco", "Telefone", "Cliente"})
+            EXPECT_EQ(conta(QString::fromLatin1(tabela), c), 1) << tabela << " kept";
+        if (caso.tipo == Tipo::Ok)
+            EXPECT_EQ(eventos().last(), QStringLiteral("Exclusão de cliente.|%1|1|7").arg(c));
+        else
+            EXPECT_EQ(eventos(), eventosAntes) << "nothing written";
+        EstadoLogin().SyncProdutoNuvem = false;
+    }
+}
+
+TEST_F(GravacaoCliente, AProtecaoContraExclusaoVemDoCliente)
+{
+    const int c = gravado(juridico()).cdPessoa;
+    EXPECT_FALSE(clientes::protegido(c));
+    sql(QStringLiteral("UPDATE Cliente SET dsExcluir = 'N' WHERE cdPessoa = :c"), {{"c", c}});
+    EXPECT_TRUE(clientes::protegido(c));
+}
+
+TEST_F(GravacaoCliente, AInstalacaoListadaCopiaOsPrecosDosProdutosParaONovoCliente)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, vlPreco, vlAtacado) VALUES (10, 'Arroz', 25.9, 22.5)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, vlPreco, vlAtacado) VALUES (11, 'Feijão', 8.75, 7)"));
+    const int semCopia = gravado(fisico()).cdPessoa;
+    EXPECT_EQ(conta(QStringLiteral("itePreco"), semCopia), 0) << "other installations copy nothing";
+
+    GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("PrecosNovoCliente"), QStringLiteral("LOJA MODELO"));
+    EstadoLogin().Campo_19 = QStringLiteral("Loja Modelo");
+    const int comCopia = gravado(fisico()).cdPessoa;
+    EXPECT_EQ(linhas(QStringLiteral("SELECT cdProduto, vlPreco, vlAtacado FROM itePreco WHERE cdPessoa = :c ORDER BY cdProduto"),
+                     {{"c", comCopia}}),
+              (QStringList{QStringLiteral("10|25.9|22.5"), QStringLiteral("11|8.75|7")}));
+}
+
+} // namespace
