@@ -11,6 +11,7 @@
 #include "core/Erro.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
+#include "ui/FiltroTeclado.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
@@ -431,16 +432,7 @@ void TFrmCdCliente::BtnMdAlterarClick()
         return;
     }
     preencheVendedores();
-    const bool juridica = RgPessoaD->ItemIndex() == 1;
-    m_antes = {EdtNome->text(),
-               m_cnpjAntes,
-               m_cpfAntes,
-               SoDigitos(juridica ? MskInscricao->text() : MskInscricao2->text()),
-               EdtCdMunicipio->text(),
-               EdtEndereco->text(),
-               EdtNumero->text(),
-               EdtComplemento->text(),
-               EdtBairro->text()};
+    m_antes = dadosCliente().valoresSped();
     CbxEstado->setEnabled(true);
     focaNomeOuDias();
 }
@@ -488,11 +480,164 @@ void TFrmCdCliente::TBSheetMdCadastroConsultaEnter()
 
 // --- Save and delete ---
 
-bool TFrmCdCliente::ValidaCampos() { return TFrmCdParametro::ValidaCampos(); }
+zv::cadastros::TDadosCliente TFrmCdCliente::dadosCliente() const
+{
+    zv::cadastros::TDadosCliente d;
+    d.novo = Status == Novo;
+    d.cdPessoa = EdtCodigo->text().toInt();
+    auto& p = d.pessoa;
+    p.nmPessoa = EdtNome->text();
+    p.Existir = RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : RgPessoaD->ItemIndex() == 1 ? QStringLiteral("J") : QString();
+    p.dtCadastro = DtCadastro->date();
+    p.dsTipoRecebimento = EdtFormaReceb->text();
+    p.ativo = CkbAtivosD->isChecked();
+    p.dsMemo = MmCliente->toPlainText();
+    p.dsHomePage = EdtHomePage->text();
+    p.dsEmail = EdtEmail->text();
+    p.dsEmailNFe = EdtEmail_Danfe->text();
+    p.vlComissao = edtComissao->text();
+    p.naoContribuinte = ckbIndIEDest->isChecked();
+    p.dsSUFRAMA = EdtSUFRAMA->text();
+    d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(),
+                MskInscricao2->text().trimmed()};
+    d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
+                  EdtTelContato->text(), EdtRamalContato->text()};
+    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),   SoDigitos(EdtCep->text()),
+                  EdtBairro->text(),       CbxCidade->currentText(), EdtCdMunicipio->text(), CbxEstado->currentText()};
+    d.cidadeSelecionada = CbxCidade->currentIndex() >= 0;
+    if (d.novo)
+        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+    d.cdCodigo = EdtCdTipo->text();
+    static const char* tipos[] = {"I", "2", "3", "4"};
+    const int tipo = RgTpVencimento->ItemIndex();
+    d.dsPublicoPrivado = QString::fromLatin1(tipos[tipo >= 0 && tipo < 4 ? tipo : 0]);
+    d.limite = EdtLimite->text();
+    d.nrDiaVenc = EdtDias->text().trimmed().isEmpty() ? QStringLiteral("0") : EdtDias->text();
+    d.nrDiaVenc2 = EdtDia2->text().trimmed().isEmpty() ? QStringLiteral("0") : EdtDia2->text();
+    d.cdRegiao = EdtCdRegiao->text();
+    d.regiao = CbxRegiao->currentText();
+    d.cdTabelaPreco = EdtCdTabelaPreco->text();
+    d.cdVendedor = EdtCdVendedor->text();
+    d.vendedor = CbxVendedor->currentText();
+    d.dsMotivo = EdtMotivo->text();
+    d.dsLocalizacao = EdtLocalizacao->text();
+    d.dsPreVenda = EdtPrevenda->text();
+    d.descVista = EdtDescVista->text();
+    d.descPrazo = EdtDescPrazo->text();
+    d.atacado = CkAtacado->isChecked();
+    d.restricao = ckRestricao->isChecked();
+    d.vista = CkVista->isChecked();
+    d.isento = ckbIsento->isChecked();
+    d.inscricaoMunicipal = MskInscricaoMunic->text();
+    d.nrCartao = EdtnrCartao->text();
+    d.cdMatriz = m_cdMatriz.toString();
+    d.faturaUnica = m_faturaUnica != 0;
+    d.naoEmiteBoleto = m_naoEmiteBoleto != 0;
+    d.cnpjAntes = m_cnpjAntes;
+    d.cpfAntes = m_cpfAntes;
+    d.ufCarregada = m_ufCarregada;
+    d.antes = m_antes;
+    return d;
+}
 
-QVariant TFrmCdCliente::Salva() { return {}; }
+void TFrmCdCliente::mostraResposta(const zv::cadastros::TRespostaCliente& r)
+{
+    using T = zv::cadastros::TRespostaCliente::Tipo;
+    if (!r.mensagem.isEmpty()) {
+        zv::SemEnterParaTab sem;
+        switch (r.tipo) {
+        case T::Ok:
+        case T::Recusa:
+            zv::mensagens().informa(r.mensagem);
+            break;
+        case T::Aviso:
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, r.mensagem, QStringLiteral("Atenção"));
+            break;
+        case T::Erro:
+            zv::mensagens().erro(r.mensagem);
+            break;
+        }
+    }
+    if (r.campo.isEmpty())
+        return;
+    if (auto* w = findChild<QWidget*>(r.campo)) {
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && r.limpaCampo)
+            e->clear();
+        w->setFocus();
+    }
+}
 
-bool TFrmCdCliente::Exclui() { return false; }
+bool TFrmCdCliente::ValidaCampos()
+{
+    using namespace zv::cadastros;
+    TDadosCliente d = dadosCliente();
+    // A document of a wrong length raises "Número inválido" before anything is written.
+    if (const TRespostaCliente r = clientes::verifica(d); !r.ok()) {
+        mostraResposta(r);
+        return false;
+    }
+    if (const auto pergunta = clientes::perguntaDuplicidade(d)) {
+        zv::SemEnterParaTab sem;
+        const bool segue = zv::mensagens().pergunta(*pergunta);
+        focaNomeOuDias();
+        if (!segue)
+            return false;
+    }
+    if (!d.novo) {
+        const clientes::TGuardaSped guarda = clientes::verificaSped(d);
+        if (!guarda.aviso.isEmpty()) {
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, guarda.aviso, QStringLiteral("Atenção"));
+            if (guarda.recusada)
+                return false;
+            if (!guarda.pergunta.isEmpty() && zv::mensagens().pergunta(guarda.pergunta, QStringLiteral("Confirmação"))) {
+                clientes::restauraDocumento(d);
+                if (d.ehJuridica())
+                    MskCgc->setText(d.juridica.CGC);
+                else
+                    MskCpf->setText(d.fisica.dsCpf);
+            }
+        }
+    }
+    m_dados = d;
+    return true;
+}
+
+QVariant TFrmCdCliente::Salva()
+{
+    using namespace zv::cadastros;
+    const TRespostaCliente r = m_dados.novo ? clientes::inclui(m_dados) : clientes::altera(m_dados);
+    // The code tried (or saved) stays in the field.
+    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
+    mostraResposta(r);
+    // A failure keeps the screen editing with everything typed.
+    return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
+}
+
+bool TFrmCdCliente::Exclui()
+{
+    using namespace zv::cadastros;
+    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
+    if (clientes::protegido(codigo)) {
+        zv::mensagens().avisa(QStringLiteral("Este cliente não pode ser excluido!"));
+        BtnMdCancelarClick();
+        return false;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste cliente?")))
+        return false;
+    // The row after the deleted one (or before, for the last) is shown afterwards.
+    const int linha = linhaAtual();
+    const int seguinte = linha + 1 < ADOQryConsulta->rowCount() ? linha + 1 : linha - 1;
+    const QVariant proximo = seguinte >= 0 ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código")) : QVariant();
+    const TRespostaCliente r = clientes::exclui(codigo, RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : QStringLiteral("J"));
+    mostraResposta(r);
+    if (r.tipo == TRespostaCliente::Tipo::Recusa)
+        return false;
+    EdtNome->setFocus();
+    EdtCodigo->setText(proximo.toString());
+    AtualizaConsulta(proximo);
+    return r.ok();
+}
 
 void TFrmCdCliente::MostraFalha(bool exclusao, const std::exception& erro)
 {
@@ -501,5 +646,5 @@ void TFrmCdCliente::MostraFalha(bool exclusao, const std::exception& erro)
     else if (Status == Novo)
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\rMotivo: ") + zv::mensagemDe(erro));
     else
-        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!\rMotivo: ") + zv::mensagemDe(erro));
+        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "clientes/ConsultaClientes.h"
+#include "clientes/GravacaoCliente.h"
 #include "parametros/CadastroParametro.h"
 
 #include <QVariant>
@@ -182,6 +183,10 @@ private:
     void mostraTelefone(int indice);
     void aplicaCep(const TEnderecoCEP& endereco);
     void focaNomeOuDias();
+    // What the save reads from the fields.
+    zv::cadastros::TDadosCliente dadosCliente() const;
+    // Shows a check's or a write's answer; a refusal moves the focus to its field.
+    void mostraResposta(const zv::cadastros::TRespostaCliente& r);
     // The list (CdClienteLista.cpp).
     zv::cadastros::FiltroClientes filtroLista() const;
     void ajustaColunasLista();
@@ -193,7 +198,9 @@ private:
     ConsultaPreparada m_consulta;
     // The values before a change, for the change history and the SPED check.
     QString m_cnpjAntes, m_cpfAntes, m_ufCarregada;
-    QStringList m_antes;
+    zv::cadastros::TValoresSped m_antes;
+    // What the checks passed on to the save.
+    zv::cadastros::TDadosCliente m_dados;
     // Carried without a field: head-office customer, single-invoice and no-slip flags.
     QVariant m_cdMatriz;
     int m_faturaUnica = 0;

@@ -293,6 +293,7 @@ void TFrmCdCliente::CbxEstadoChange()
     preencheCidades(CbxEstado->currentText());
     CbxCidade->setCurrentIndex(-1);
     CbxCidade->setEditText({});
+    EdtCdMunicipio->clear();
 }
 
 void TFrmCdCliente::selecionaCidade(const QString& cidade)

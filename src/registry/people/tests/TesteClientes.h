@@ -92,12 +92,15 @@ protected:
     template <class T = QWidget>
     T* campo(const char* nome) const { return zv::teste::acha<T>(m_tela, QString::fromLatin1(nome)); }
     void clica(const char* nome) { zv::teste::clica(botao(m_tela, nome)); }
-    // Leaves a field as Tab does.
+    // Leaves a field for the next one that takes the focus, as Tab does.
     static void sai(QWidget* w)
     {
         w->setFocus();
         zv::teste::processa();
-        w->nextInFocusChain()->setFocus();
+        QWidget* proximo = w->nextInFocusChain();
+        while (proximo != w && !(proximo->isEnabled() && proximo->isVisible() && (proximo->focusPolicy() & Qt::TabFocus)))
+            proximo = proximo->nextInFocusChain();
+        proximo->setFocus();
         zv::teste::processa();
     }
     // Shows the list row of a customer on the data page.

@@ -270,5 +270,6 @@ TEST_F(ListaClientes, FiltrosDePeriodoEMesArrumamAEntrada)
     t->ChkBTpcliente->click();
     processa();
     EXPECT_FALSE(t->CBTpCliente->isEnabled());
-    EXPECT_EQ(codigos().size(), 4);
+    // Every type again; "Físicas", chosen by the birth filter, still holds.
+    EXPECT_EQ(codigos(), (QStringList{"2", "1"}));
 }

@@ -33,9 +33,11 @@ protected:
         juridica(3, QStringLiteral("11222333000181"), QStringLiteral("Comercio Avila Ltda"), QStringLiteral("Rita"));
         sql(QStringLiteral("UPDATE Endereco SET nmLogradouro = 'Rua A & B #2', nrNumero = '10' WHERE cdPessoa = 3"));
     }
-    bool visivel(QWidget* w) const { return w->isVisibleTo(m_tela); }
+    // Shown on its page (the page itself may be another than the current one).
+    static bool visivel(QWidget* w) { return !w->isHidden(); }
     void novo()
     {
+        pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
         clica("BtnMdNovo");
         processa();
     }
@@ -258,7 +260,7 @@ TEST_F(TelaClientes, CepValidaEPreencheEndereco)
     t->CbxEstado->setCurrentIndex(IndiceItemLista(t->CbxEstado, QStringLiteral("MG")));
     EXPECT_EQ(t->CbxCidade->currentIndex(), -1);
     EXPECT_EQ(t->CbxCidade->count(), 1);
-    EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty() || t->CbxCidade->currentIndex() >= 0);
+    EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
 }
 
 // Turning pages while creating or changing keeps what was typed and the editing state.
@@ -271,6 +273,7 @@ TEST_F(TelaClientes, VirarPaginasNaoPerdeODigitado)
         mostra(1);
         clica(acao);
         processa();
+        ASSERT_NE(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
         t->EdtNome->setText(QStringLiteral("Digitado"));
         pagina(t->PgCtrolMdCadastro, t->TBSheetVencimentos);
         t->EdtDias->setText(QStringLiteral("7"));
