@@ -53,6 +53,9 @@ QVariant inteiroOuNulo(const QString& texto)
     return ok ? QVariant(v) : QVariant(QMetaType(QMetaType::Int));
 }
 
+// A text column's value cut to its width; empty, never null.
+QString texto(const QString& valor, int largura) { return valor.isEmpty() ? QStringLiteral("") : valor.left(largura); }
+
 int inteiroOuZero(const QString& texto) { return texto.trimmed().toInt(); }
 
 // A value field's text ("1.234,56"); empty reads 0.
@@ -103,16 +106,16 @@ void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
                {"CDREGIAO", inteiroOuNulo(d.cdRegiao)},
                {"CDTABELAPRECO", inteiroOuZero(d.cdTabelaPreco)},
                {"CDPESSOA_1", inteiroOuNulo(d.cdVendedor)},
-               {"DSMOTIVO", d.dsMotivo.left(40)},
+               {"DSMOTIVO", texto(d.dsMotivo, 40)},
                {"DSATACADO", sn(d.atacado)},
                {"DSRESTRICAO", sn(d.restricao)},
-               {"DSLOCAL", d.dsLocalizacao.left(40)},
-               {"DSPREVENDA", d.dsPreVenda.left(40)},
+               {"DSLOCAL", texto(d.dsLocalizacao, 40)},
+               {"DSPREVENDA", texto(d.dsPreVenda, 40)},
                {"DESCVIST", percentual(d.descVista)},
                {"DESCPRAZO", percentual(d.descPrazo)},
                {"DSVISTA", sn(d.vista)},
-               {"NRCARTAO", d.nrCartao.left(7)},
-               {"DSINSCRICAOMUNICIPAL", digitos(d.inscricaoMunicipal).left(16)},
+               {"NRCARTAO", texto(d.nrCartao, 7)},
+               {"DSINSCRICAOMUNICIPAL", texto(digitos(d.inscricaoMunicipal), 16)},
                {"DSISENTO", d.isento ? 1 : 0},
                {"dsIndIEDest", d.pessoa.naoContribuinte ? 1 : 0},
                {"cdMatriz", inteiroOuNulo(d.cdMatriz)},

@@ -14,10 +14,11 @@ namespace zv::cadastros::pessoas {
 
 namespace {
 
-// A text column's value, cut to the column's width; null when empty.
-QVariant texto(const QString& valor, int largura)
+// A text column's value, cut to the column's width. An empty field is stored as an empty text,
+// never null, so the lists' LIKE filters still find the row.
+QString texto(const QString& valor, int largura)
 {
-    return valor.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(valor.left(largura));
+    return valor.isEmpty() ? QStringLiteral("") : valor.left(largura);
 }
 
 // A percentage typed with the decimal comma ("1,50"); an empty field counts as 0.
