@@ -315,9 +315,9 @@ void TFrmCdCliente::CarregaCampos()
         q.param(QStringLiteral("codigo"), codigo);
         q.executa();
         const bool achou = q.proxima();
-        const QLineEdit* campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato, MskInscricaoMunic};
+        QLineEdit* const campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato, MskInscricaoMunic};
         for (int i = 0; i < 7; ++i)
-            const_cast<QLineEdit*>(campos[i])->setText(achou ? q.valor(i).toString() : QString());
+            campos[i]->setText(achou ? q.valor(i).toString() : QString());
     }
     RgPessoaD->setItemIndex(fisica ? 0 : 1);
     RgPessoaDClick();
@@ -415,7 +415,7 @@ void TFrmCdCliente::NovoRegistro()
 
 void TFrmCdCliente::BtnMdNovoClick()
 {
-    // The filling flag stays off until the defaults are in.
+    // NovoRegistro keeps the filling flag off until the defaults are in.
     TFrmCdParametro::BtnMdNovoClick();
 }
 

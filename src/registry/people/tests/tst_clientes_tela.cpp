@@ -1,6 +1,8 @@
 #include "TesteClientes.h"
 
 #include "forms/FuncoesGrade.h"
+#include "telas/CdTelefone.h"
+#include "data/FuncoesArquivo.h"
 #include "forms/GrupoOpcoes.h"
 #include "util/FuncoesTexto.h"
 #include "db/Relogio.h"
@@ -8,6 +10,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -314,4 +319,57 @@ TEST_F(TelaClientes, MapaPedeInternetECodificaOEndereco)
     EXPECT_EQ(chaves, (QStringList{"f", "source", "hl", "geocode", "q", "sll", "sspn", "g", "ie", "ct", "cd"}));
     EXPECT_EQ(abertas[0].path(), QStringLiteral("/maps"));
     EXPECT_FALSE(abertas[0].hasFragment());
+}
+
+// The phone button hands the shown customer to the phone registry; coming back lists the phones
+// anew. F1 opens the customer's help topic after the general one.
+TEST_F(TelaClientes, TelefonesPeloCadastroDeTelefonesEAjuda)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    mostra(1);
+    zv::teste::clica(t->SBtnTelefone);
+    processa();
+    EXPECT_EQ(TFrmCdTelefone::codigoPessoa(), QStringLiteral("1"));
+    EXPECT_EQ(TFrmCdTelefone::nomePessoa(), QStringLiteral("Maria da Silva"));
+    EXPECT_NE(p->findChild<TFrmCdTelefone*>(), nullptr);
+    telefone(3, 1, QStringLiteral("3333-3333"));
+    t->FormActivate();
+    EXPECT_EQ(t->CbxTelefone->count(), 3);
+    EXPECT_EQ(t->CbxTelefone->currentText(), QStringLiteral("1111-1111"));
+
+    QList<int> contextos;
+    const auto chave = TFrmMdCadastro::ajudas().registra([&](int c) { contextos << c; });
+    t->Help1->trigger();
+    TFrmMdCadastro::ajudas().remove(chave);
+    EXPECT_EQ(contextos, (QList<int>{0, 1}));
+}
+
+// The maintenance-contract columns are listed, and their number shown, only for the installation
+// that keeps contracts.
+TEST_F(TelaClientes, ColunasDeContratoSoNaInstalacaoQueOsTem)
+{
+    const auto mostradas = [](TFrmCdCliente* t) {
+        QStringList r;
+        for (int c = 0; c < t->ADOQryConsulta->columnCount(); ++c)
+            if (!t->DBGrid1->isColumnHidden(c))
+                r << t->ADOQryConsulta->headerData(c, Qt::Horizontal).toString();
+        return r;
+    };
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(mostradas(t).contains(QStringLiteral("Nr_Contrato")));
+    EXPECT_EQ(t->ADOQryConsulta->record().indexOf(QStringLiteral("dtInicio")), -1);
+    fecha(QStringLiteral("MiClientes"));
+
+    sql(QStringLiteral("UPDATE Cliente SET dsContrato = 'C-77' WHERE cdPessoa = 3"));
+    EstadoLogin().Campo_19 = QStringLiteral("Assistencia Tecnica");
+    GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("ClienteContratos"), QStringLiteral("assistencia tecnica"));
+    t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(mostradas(t).contains(QStringLiteral("Nr_Contrato")));
+    EXPECT_GE(t->ADOQryConsulta->record().indexOf(QStringLiteral("nrObjeto")), 0);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 3));
+    EXPECT_EQ(t->valorAtual(QStringLiteral("Nr_Contrato")).toString(), QStringLiteral("C-77"));
+    EXPECT_FALSE(t->PgCtrolMdCadastro->isTabVisible(t->PgCtrolMdCadastro->indexOf(t->TBSheetContratos)));
 }
