@@ -178,7 +178,9 @@ TRespostaCliente verifica(TDadosCliente& d)
 std::optional<QString> perguntaDuplicidade(const TDadosCliente& d)
 {
     const QString numero = d.ehJuridica() ? d.juridica.CGC : d.fisica.dsCpf;
-    const auto outro = documentoDuplicado(ConexaoAtual(), QStringLiteral("C"), d.pessoa.Existir, numero, d.cdPessoa);
+    // A new customer's proposed code may meanwhile belong to another workstation's customer.
+    const auto outro = documentoDuplicado(ConexaoAtual(), QStringLiteral("C"), d.pessoa.Existir, numero,
+                                          d.novo ? 0 : d.cdPessoa);
     if (!outro)
         return std::nullopt;
     const QString motivo = EstadoLogin().campo_52

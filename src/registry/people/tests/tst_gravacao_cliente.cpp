@@ -3,7 +3,10 @@
 #include "TesteModulo.h"
 #include "core/Currency.h"
 #include "clientes/GravacaoCliente.h"
+#include "data/Conexoes.h"
 #include "data/FuncoesArquivo.h"
+#include "db/Conexao.h"
+#include "db/Transacao.h"
 #include "db/Consulta.h"
 #include "pessoas/RegistroPessoa.h"
 #include "session/EstadoLogin.h"
@@ -11,7 +14,9 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -203,6 +208,46 @@ TEST_F(GravacaoCliente, OCodigoETomadoNaGravacaoENaoOPropostoNoNovo)
                                     "FROM P_Fisica WHERE cdPessoa = 3")),
               Textos{QStringLiteral("|nulo")})
         << "an empty CPF is an empty text, not null";
+}
+
+// Two workstations save a new person at the same moment: the second waits for the first one's code
+// and takes the next, instead of reading the same largest code and failing on it.
+TEST_F(GravacaoCliente, DuasEstacoesGravandoAoMesmoTempoTomamCodigosSeguidos)
+{
+    TRespostaCliente outra;
+    TDadosCliente dadosOutra = fisico();
+    {
+        // This workstation is in the middle of its save: code 1 taken, not yet committed.
+        zv::db::Transacao t(db());
+        const int meu = pessoas::novoCodigo(db());
+        ASSERT_EQ(meu, 1);
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (:c, 'Primeira', 'C')"), {{"c", meu}});
+
+        const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+        std::unique_ptr<QThread> estacao(QThread::create([&] {
+            const QString nome = QStringLiteral("estacao2");
+            {
+                zv::db::abre(nome, p);
+                DefineConexaoDaThread(nome);
+                outra = clientes::inclui(dadosOutra);
+                DefineConexaoDaThread({});
+            }
+            zv::db::fecha(nome);
+        }));
+        estacao->start();
+        if (emPostgres()) {
+            // Commit only once the other save is waiting on this one.
+            int voltas = 0;
+            while (um(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted")).toInt() == 0 && ++voltas < 3000)
+                QThread::msleep(10);
+            ASSERT_LT(voltas, 3000) << "the other save never waited";
+        }
+        t.confirma();
+        estacao->wait();
+    }
+    EXPECT_EQ(outra.tipo, Tipo::Ok) << outra.mensagem.toStdString();
+    EXPECT_EQ(dadosOutra.cdPessoa, 2);
+    EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 2")).toString(), QStringLiteral("João da Silva"));
 }
 
 TEST_F(GravacaoCliente, UmaInclusaoQueFalhaNaoDeixaNadaEVaiParaOLogDeErros)
@@ -405,13 +450,14 @@ TEST_F(GravacaoCliente, ODocumentoRepetidoDeOutroClientePerguntaAntes)
 
     TDadosCliente segundo = juridico();
     segundo.pessoa.nmPessoa = QStringLiteral("Filial Boa Vista");
+    segundo.cdPessoa = 1; // proposed on New, since taken by the first one
     EXPECT_EQ(clientes::perguntaDuplicidade(segundo).value_or(QString()),
               QStringLiteral("Este CNPJ já está cadastrado com o\r\nCLIENTE --> 1 - Mercado Boa Vista\r\n\r\n"
                              "CNPJs ou CPFs iguais podem gerar duplicidade de cadastro.\r\n\r\n"
                              "Deseja salvar mesmo correndo risco futuro?"));
     EstadoLogin().campo_52 = true;
     TDadosCliente cpf = gravado(fisico());
-    cpf.cdPessoa = 0;
+    cpf.novo = true;
     EXPECT_TRUE(clientes::perguntaDuplicidade(cpf).value_or(QString()).startsWith(
         QStringLiteral("Este CPF já está cadastrado com o\r\nCLIENTE --> 51 - João da Silva\r\n\r\n"
                        "CNPJs ou CPFs iguais podem gerar erro (s) no SPED Fiscal e Contribuições.")));
