@@ -310,9 +310,9 @@ void TFrmCdCliente::montaVencimentos()
     g->addWidget(EdtDias, 2, 1);
     g->addWidget(LblDia2, 1, 2);
     g->addWidget(EdtDia2, 2, 2);
-    g->addWidget(nota1, 5, 0, 1, 3);
-    g->addWidget(nota2, 6, 0, 1, 3);
-    g->addWidget(LblAtualizado, 7, 0, 1, 3);
+    g->addWidget(nota1, 5, 0, 1, 4);
+    g->addWidget(nota2, 6, 0, 1, 4);
+    g->addWidget(LblAtualizado, 7, 0, 1, 4);
     g->setRowStretch(8, 1);
     g->setColumnStretch(3, 1);
 

@@ -79,6 +79,10 @@ TEST_F(TelaClientes, MostraPessoaFisicaEJuridicaComCidadeVendedorETelefones)
     EXPECT_EQ(t->RgTpVencimento->ItemIndex(), 3);
     EXPECT_TRUE(visivel(t->EdtDia2));
     EXPECT_EQ(t->EdtDia2->text(), QStringLiteral("20"));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetVencimentos);
+    EXPECT_EQ(t->LblClienteVenc->text(), QStringLiteral("Cliente -> Maria da Silva"));
+    foto(t, QStringLiteral("clientes_vencimentos.png"));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
     // Browsing: fields locked, the phone button on.
     EXPECT_TRUE(t->EdtNome->isReadOnly());
     EXPECT_FALSE(t->CbxVendedor->isEnabled());
