@@ -11,6 +11,7 @@
 #include "session/Permissoes.h"
 #include "shell/RegistroTelas.h"
 #include "forms/TelaMdi.h"
+#include "store/FuncoesRede.h"
 #include "core/ArquivoIni.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
@@ -53,7 +54,7 @@
 QPointer<TFormPrincipal> FormPrincipal;
 int TFormPrincipal::TipoLiberacao = 0;
 QString TFormPrincipal::TipoLiberacaoTexto;
-std::atomic<bool> TFormPrincipal::Online{false};
+std::atomic<bool>& TFormPrincipal::Online = InternetConectada();
 
 namespace {
 

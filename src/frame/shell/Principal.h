@@ -106,8 +106,9 @@ public:
     // What the hourly timer starts (the update-file check): every registered hook, in order.
     static Ganchos<void()>& verificacoesAtualizacao();
     void TimerAtualizacaoTimer();
-    // The program's online flag (set by the internet-connection check).
-    static std::atomic<bool> Online;
+    // The program's online flag (set by the internet-connection check): the network layer's
+    // InternetConectada().
+    static std::atomic<bool>& Online;
 
 public Q_SLOTS:
     void TimerDurnixTimer();

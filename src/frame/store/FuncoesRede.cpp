@@ -125,6 +125,12 @@ bool LeRespostaCEP(const QByteArray& resposta, TEnderecoCEP& endereco)
     return true;
 }
 
+std::atomic<bool>& InternetConectada()
+{
+    static std::atomic<bool> conectada{false};
+    return conectada;
+}
+
 void BuscaCEP(const QString& cep, TEnderecoCEP& endereco)
 {
     if (cep.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <atomic>
 #include <functional>
 
 class QLabel;
@@ -9,6 +10,11 @@ class QLabel;
 // the screen while the network answers. Addresses and accounts are settings of Configuracao
 // (dsUrlCEP; dsFTPImagens, dsUsuarioFTPImagens, dsSenhaFTPImagens, dsUrlImagens) and of the
 // login state (the proxy).
+
+// The program-wide online flag: on while the internet-connection check started at login finds
+// the internet reachable. The screens that need the internet (CEP look-up, maps) read it; the main
+// window's TFormPrincipal::Online is the same flag.
+std::atomic<bool>& InternetConectada();
 
 // The address found for a CEP: upper case, "+" in place of blanks as the service sends them.
 struct TEnderecoCEP {

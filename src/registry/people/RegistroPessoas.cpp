@@ -2,6 +2,7 @@
 
 #include "shell/RegistroTelas.h"
 
+#include "clientes/CdCliente.h"
 #include "parametros/CdConcorrencia.h"
 #include "parametros/CdCustos.h"
 #include "parametros/CdEstado.h"
@@ -16,6 +17,8 @@ namespace zv::cadastros {
 
 void registraTelas()
 {
+    // People registries.
+    registraTela(QStringLiteral("MiClientes"), [](QWidget* pai) { return new TFrmCdCliente(pai); });
     // Parameter registries: customer types, regions, competitors, cost centres and their groups.
     registraTela(QStringLiteral("MiTipodeCliente"), [](QWidget* pai) { return new TFrmCdTPCliente(pai); });
     registraTela(QStringLiteral("MiRegiao"), [](QWidget* pai) { return new TFrmCdRegioes(pai); });

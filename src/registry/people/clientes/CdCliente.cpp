@@ -1,0 +1,650 @@
+#include "clientes/CdCliente.h"
+
+#include "parametros/CamposParametros.h"
+#include "telas/CdTelefone.h"
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "util/FuncoesTexto.h"
+#include "core/Currency.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+using zv::cadastros::duasCasas;
+using zv::db::Consulta;
+
+namespace {
+
+// The item whose data is the code, -1 when none.
+int indicePorCodigo(const QComboBox* c, const QVariant& codigo)
+{
+    const QString procurado = codigo.toString();
+    if (procurado.isEmpty())
+        return -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemData(i).toString() == procurado)
+            return i;
+    return -1;
+}
+
+// Fills a combo with the names of a query's rows (first column), their codes (second) as item data.
+void preencheNomes(QComboBox* c, const QSqlDatabase& db, const QString& sql)
+{
+    c->clear();
+    Consulta q(db, sql);
+    q.executa();
+    while (q.proxima())
+        c->addItem(q.valor(0).toString(), q.valor(1));
+    c->setCurrentIndex(-1);
+}
+
+QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
+
+} // namespace
+
+TFrmCdCliente::TFrmCdCliente(QWidget* parent)
+    : TFrmCdParametro(parent)
+{
+    setObjectName(QStringLiteral("FrmCdCliente"));
+    setWindowTitle(QStringLiteral("Cadastro de Clientes"));
+    m_contratos = zv::cadastros::instalacaoListada(QStringLiteral("ClienteContratos"));
+    montaDados();
+    montaVencimentos();
+    montaLista();
+    ligaRegrasCampos();
+
+    defineCampoChave(QStringLiteral("Código"));
+    definePermissao(QStringLiteral("11"));
+    QStringList titulos = zv::cadastros::colunasClientes(m_contratos);
+    titulos.replace(titulos.indexOf(QStringLiteral("nrNumero")), QStringLiteral("Número"));
+    defineTitulos(titulos);
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+    const auto conta = [this] { LblListados->setText(QStringLiteral("Listados --> %1").arg(ADOQryConsulta->rowCount())); };
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this, conta] {
+        ajustaColunasLista();
+        conta();
+    });
+    connect(ADOQryConsulta, &QAbstractItemModel::rowsInserted, this, conta);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, guardado([this](int c) { DBGrid1TitleClick(c); }));
+    for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv, RGTipoCliente})
+        connect(g, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
+    connect(CkRestincao, &QCheckBox::clicked, this, guardado([this] { AtualizaConsulta(); }));
+    connect(ChkBTpcliente, &QCheckBox::clicked, this, guardado([this] { ChkBTpclienteClick(); }));
+    connect(CBTpCliente, &QComboBox::activated, this, guardado([this] { CBTpClienteClick(); }));
+    for (QDateEdit* d : {dtData1, dtData2})
+        connect(d, &QDateEdit::dateChanged, this, guardado([this] { AtualizaConsulta(); }));
+    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
+    connect(BtBtnMapa, &QPushButton::clicked, this, guardado([this] { BtBtnMapaClick(); }));
+    HabilitaCampos(false);
+}
+
+QSize TFrmCdCliente::sizeHint() const { return {1060, 720}; }
+
+void TFrmCdCliente::FormCreate()
+{
+    TFrmCdParametro::FormCreate();
+    const TEstadoLogin& estado = EstadoLogin();
+    // The customer's own discount only where the configuration allows it.
+    EdtDescVista->setVisible(estado.DescontoCliente);
+    if (auto* l = qobject_cast<QWidget*>(EdtDescVista->property("rotulo").value<QObject*>()))
+        l->setVisible(estado.DescontoCliente);
+    // The small-business regime has no ICMS exemption to mark.
+    ckbIsento->setVisible(estado.tpEmpresa != QLatin1String("S"));
+    {
+        const QSignalBlocker s1(dtData1), s2(dtData2);
+        dtData1->setDate(hojeEstacao());
+        dtData2->setDate(hojeEstacao());
+    }
+    preencheVendedores();
+    preencheNomes(CbxRegiao, db(), QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao"));
+    preencheNomes(cbxTabelaPreco, db(), QStringLiteral("SELECT nmTabelaPreco, cdTabelaPreco, dsAtivo FROM TabelaPreco ORDER BY nmTabelaPreco"));
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    {
+        const QSignalBlocker s(CbxEstado);
+        preencheNomes(CbxEstado, db(), QStringLiteral("SELECT dsUf, dsUf FROM Estado ORDER BY dsUf"));
+    }
+    preencheNomes(CBTpCliente, db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    preencheNomes(CbBtpCli, db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    if (CbBtpCli->count() == 0)
+        zv::mensagens().informa(QStringLiteral("Para cadastrar os clients você deverá cadastrar primeiro pelo menos um Tipo para "
+                                               "este cliente!\r \rAcesse o menu de cadastro, selecione Parametros e em seguida a "
+                                               "opção Tipo de Cliente"));
+    CmbConsulta->setCurrentIndex(int(zv::cadastros::CampoFiltroCliente::Nome));
+    {
+        const QSignalBlocker s(edtConsulta);
+        edtConsulta->setText(QStringLiteral("%"));
+    }
+    AtualizaConsulta();
+    edtConsulta->selectAll();
+    edtConsulta->setFocus();
+}
+
+void TFrmCdCliente::FormActivate()
+{
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
+        if (dtData1->isVisible())
+            dtData1->setFocus();
+        else {
+            edtConsulta->setFocus();
+            edtConsulta->selectAll();
+        }
+        return;
+    }
+    // Back from the phone registry: its phones again (while editing, what is typed stays).
+    if (!editando())
+        carregaTelefones(valorAtual(QStringLiteral("Código")));
+}
+
+void TFrmCdCliente::Help1Click()
+{
+    TFrmCdParametro::Help1Click();
+    AbreAjuda(1);
+}
+
+// --- The salesperson, phone and other lists ---
+
+void TFrmCdCliente::preencheVendedores()
+{
+    QString sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
+                                 "INNER JOIN Cargo C ON F.cdCargo = C.cdCargo "
+                                 "WHERE zv_fold(C.nmCargo) IN ('vendedor', 'atendente') AND P.Ser = 'U' ");
+    // Only active salespersons are offered for new work.
+    if (editando())
+        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
+    sql += QStringLiteral("ORDER BY P.nmPessoa");
+    preencheNomes(CbxVendedor, db(), sql);
+    const QString codigo = EdtCdVendedor->text();
+    if (codigo != QLatin1String("0") && codigo != QLatin1String("1"))
+        CbxVendedor->setCurrentIndex(indicePorCodigo(CbxVendedor, codigo));
+}
+
+void TFrmCdCliente::carregaTelefones(const QVariant& codigo)
+{
+    CbxTelefone->clear();
+    EdtRamal->clear();
+    EdtTipoTel->clear();
+    if (codigo.isNull())
+        return;
+    Consulta q(db(), QStringLiteral("SELECT nmTelefone, dsRamal, dsTelefone FROM Telefone WHERE cdPessoa = :codigo ORDER BY cdTelefone"));
+    q.param(QStringLiteral("codigo"), codigo);
+    q.executa();
+    while (q.proxima())
+        CbxTelefone->addItem(q.valor(0).toString(), QStringList{q.valor(1).toString(), q.valor(2).toString()});
+    mostraTelefone(CbxTelefone->count() > 0 ? 0 : -1);
+}
+
+void TFrmCdCliente::mostraTelefone(int indice)
+{
+    CbxTelefone->setCurrentIndex(indice);
+    const QStringList dados = indice >= 0 ? CbxTelefone->itemData(indice).toStringList() : QStringList();
+    EdtRamal->setText(dados.value(0));
+    EdtTipoTel->setText(dados.value(1));
+}
+
+void TFrmCdCliente::SBtnTelefoneClick()
+{
+    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
+    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
+    TFrmCdTelefone::abre(this);
+}
+
+void TFrmCdCliente::focaNomeOuDias()
+{
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetVencimentos)
+        EdtDias->setFocus();
+    else if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados)
+        EdtNome->setFocus();
+}
+
+// --- Showing a row ---
+
+void TFrmCdCliente::LimpaCampos()
+{
+    TFrmCdParametro::LimpaCampos();
+    for (QLineEdit* e : {EdtDias, EdtDia2, EdtnrCartao})
+        e->clear();
+    CbxTelefone->clear();
+    CbxCidade->clear();
+    LblClienteVenc->setText(QStringLiteral("Cliente -> "));
+    LblAtualizado->setText(QStringLiteral("Atualizado por: "));
+    m_cdMatriz = QVariant();
+    m_faturaUnica = 0;
+    m_naoEmiteBoleto = 0;
+}
+
+void TFrmCdCliente::CarregaCampos()
+{
+    m_preenchendo = false;
+    const auto v = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)); };
+    const auto t = [&v](const char* campo) { return v(campo).toString(); };
+    const QVariant codigo = v("Código");
+    EdtCodigo->setText(codigo.toString());
+    EdtFormaReceb->setText(t("dsTipoRecebimento"));
+    EdtNumero->setText(t("nrNumero"));
+    EdtNome->setText(t("Cliente"));
+    EdtHomePage->setText(t("dsHomePage"));
+    EdtEmail->setText(t("dsEmail"));
+    EdtEmail_Danfe->setText(t("dsEmailNFe"));
+    EdtnrCartao->setText(t("nrCartao"));
+    LblClienteVenc->setText(QStringLiteral("Cliente -> ") + t("Cliente"));
+    DtCadastro->setDate(zv::db::momentoDe(v("dtCadastro")).date());
+    EdtEndereco->setText(t("Endereço"));
+    EdtComplemento->setText(t("Complemento"));
+    EdtCep->setText(t("CEP"));
+    EdtBairro->setText(t("Bairro"));
+    EdtLimite->setText(zv::Currency::deVariant(v("Limite_Crédito")).formata(2, false));
+    EdtDias->setText(t("nrDiaVenc"));
+    EdtDia2->setText(t("nrDiaVenc2"));
+    const QDateTime alteracao = zv::db::momentoDe(v("dtAlteracao"));
+    LblAtualizado->setText(QStringLiteral("Atualizado por: ") + t("dsUsuario") + QStringLiteral(" Data: ")
+                           + (alteracao.isValid() ? alteracao.date().toString(QStringLiteral("dd/MM/yyyy")) : QString()));
+    EdtMotivo->setText(t("dsMotivo"));
+    EdtPrevenda->setText(t("dsPreVenda"));
+    EdtLocalizacao->setText(t("dsLocalizacao"));
+    EdtDescVista->setText(duasCasas(v("vlDescVista").toDouble()));
+    EdtDescPrazo->setText(duasCasas(v("vlDescPrazo").toDouble()));
+    edtComissao->setText(duasCasas(v("ComissaoCliente").toDouble()));
+    m_cdMatriz = v("cdMatriz");
+    m_faturaUnica = v("dsFaturaUnica").toInt();
+    m_naoEmiteBoleto = v("naoEmiteBoleto").toInt();
+
+    // Customer type, region and price table by their codes.
+    EdtCdTipo->setText(t("TipCli"));
+    CbBtpCli->setCurrentIndex(indicePorCodigo(CbBtpCli, v("TipCli")));
+    m_ufCarregada = t("Estado");
+    CbxEstado->setCurrentIndex(IndiceItemLista(CbxEstado, m_ufCarregada));
+    preencheCidades(CbxEstado->currentText());
+    selecionaCidade(t("Cidade"));
+    EdtCdRegiao->setText(t("cdRegiao"));
+    CbxRegiao->setCurrentIndex(t("cdRegiao") == QLatin1String("0") ? -1 : indicePorCodigo(CbxRegiao, v("cdRegiao")));
+    EdtCdTabelaPreco->setText(t("cdTabelaPreco"));
+    cbxTabelaPreco->setCurrentIndex(t("cdTabelaPreco") == QLatin1String("0") ? -1 : indicePorCodigo(cbxTabelaPreco, v("cdTabelaPreco")));
+    // Salesperson: codes 0 and 1 mean none.
+    const QString vendedor = t("cdPessoa_1");
+    EdtCdVendedor->setText(vendedor);
+    CbxVendedor->setCurrentIndex(vendedor == QLatin1String("0") || vendedor == QLatin1String("1") ? -1
+                                                                                                 : indicePorCodigo(CbxVendedor, vendedor));
+    MmCliente->setPlainText(t("dsMemo"));
+
+    // Person kind: any value but "F" is a legal person.
+    const bool fisica = t("Existir") == QLatin1String("F");
+    if (fisica) {
+        for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
+            e->clear();
+        Consulta q(db(), QStringLiteral("SELECT F.dsCpf, F.dsIdentidade, F.dtNascimento, F.dsNaturalidade, F.dsInscricaoEstadual, "
+                                        "C.dsInscricaoMunicipal FROM P_Fisica F INNER JOIN Cliente C ON C.cdPessoa = F.cdPessoa "
+                                        "WHERE F.cdPessoa = :codigo"));
+        q.param(QStringLiteral("codigo"), codigo);
+        q.executa();
+        const bool achou = q.proxima();
+        MskCpf->setText(achou ? q.valor(0).toString() : QString());
+        EdtIdentidade->setText(achou ? q.valor(1).toString() : QString());
+        const QDateTime nascimento = achou ? zv::db::momentoDe(q.valor(2)) : QDateTime();
+        MskNascimento->setText(nascimento.isValid() ? nascimento.date().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        EdtNaturalidade->setText(achou ? q.valor(3).toString() : QString());
+        MskInscricao2->setText(achou ? q.valor(4).toString() : QString());
+        MskInscricaoMunic->setText(achou ? q.valor(5).toString() : QString());
+    } else {
+        for (QLineEdit* e : {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade, MskInscricao2})
+            e->clear();
+        Consulta q(db(), QStringLiteral("SELECT J.CGC, J.dsInscricaoEstadual, J.nmRazao, J.nmContato, J.dsTelefContato, "
+                                        "J.dsRamalContato, C.dsInscricaoMunicipal FROM P_Juridica J "
+                                        "INNER JOIN Cliente C ON C.cdPessoa = J.cdPessoa WHERE J.cdPessoa = :codigo"));
+        q.param(QStringLiteral("codigo"), codigo);
+        q.executa();
+        const bool achou = q.proxima();
+        QLineEdit* const campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato, MskInscricaoMunic};
+        for (int i = 0; i < 7; ++i)
+            campos[i]->setText(achou ? q.valor(i).toString() : QString());
+    }
+    RgPessoaD->setItemIndex(fisica ? 0 : 1);
+    RgPessoaDClick();
+
+    // Due-day kind.
+    const QString tipoVenc = t("dsPublicoPrivado");
+    const int indiceVenc = tipoVenc == QLatin1String("I") ? 0
+        : tipoVenc == QLatin1String("2")                  ? 1
+        : tipoVenc == QLatin1String("3")                  ? 2
+        : tipoVenc == QLatin1String("4")                  ? 3
+                                                          : -1;
+    if (indiceVenc >= 0) {
+        RgTpVencimento->setItemIndex(indiceVenc);
+        RgTpVencimentoClick();
+    }
+
+    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
+    ckbIsento->setChecked(v("dsIsento").toInt() == 1);
+    ckRestricao->setChecked(t("dsRestricao") == QLatin1String("S"));
+    CkAtacado->setChecked(t("dsAtacado") == QLatin1String("S"));
+    ckbIndIEDest->setChecked(v("dsIndIEDest").toInt() == 1);
+    CkVista->setChecked(t("dsVista") == QLatin1String("S"));
+    EdtSUFRAMA->setText(t("dsSUFRAMA"));
+
+    carregaTelefones(codigo);
+    m_preenchendo = true;
+    ckbIndIEDest->setEnabled(false);
+}
+
+// --- Browse and edit modes ---
+
+void TFrmCdCliente::HabilitaCampos(bool habilita)
+{
+    TFrmCdParametro::HabilitaCampos(habilita);
+    // The due days follow the data page.
+    RgTpVencimento->setEnabled(habilita);
+    for (QLineEdit* e : {EdtDias, EdtDia2})
+        e->setReadOnly(!habilita);
+    SBtnCep->setEnabled(habilita);
+    // The phones are kept by the phone registry: reachable while browsing only (a new customer's
+    // first phone is typed here, NovoRegistro unlocks it).
+    CbxTelefone->setEnabled(!habilita);
+    CbxTelefone->setEditable(false);
+    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
+        e->setEnabled(!habilita);
+        e->setReadOnly(true);
+    }
+    SBtnTelefone->setEnabled(!habilita);
+    // "Não contribuinte" opens with a change of the state registration.
+    ckbIndIEDest->setEnabled(false);
+}
+
+void TFrmCdCliente::NovoRegistro()
+{
+    m_preenchendo = false;
+    preencheVendedores();
+    LblClienteVenc->setText(QStringLiteral("Cliente -> "));
+    CkbAtivosD->setChecked(true);
+    CkbAtivosD->setEnabled(false);
+    ckbIsento->setChecked(false);
+    // The first phone can be typed only here.
+    CbxTelefone->setEnabled(true);
+    CbxTelefone->setEditable(true);
+    CbxTelefone->lineEdit()->setMaxLength(15);
+    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
+        e->setEnabled(true);
+        e->setReadOnly(false);
+    }
+    RgPessoaD->setItemIndex(0);
+    RgPessoaDClick();
+    CbBtpCli->setCurrentIndex(CbBtpCli->count() > 0 ? 0 : -1);
+    EdtCdTipo->setText(CbBtpCli->currentData().toString());
+    CbxRegiao->setCurrentIndex(CbxRegiao->count() > 0 ? 0 : -1);
+    EdtCdRegiao->setText(CbxRegiao->currentData().toString());
+    cbxTabelaPreco->setCurrentIndex(-1);
+    EdtCdTabelaPreco->setText(QStringLiteral("0"));
+    RgTpVencimento->setItemIndex(0);
+    RgTpVencimentoClick();
+    EdtDias->setText(QStringLiteral("0"));
+    for (QLineEdit* e : {EdtDescVista, EdtDescPrazo, edtComissao})
+        e->setText(QStringLiteral("0,00"));
+    EdtCodigo->setText(QString::number(zv::db::escalar(db(), QStringLiteral("SELECT MAX(cdPessoa) FROM Pessoa")).toLongLong() + 1));
+    DtCadastro->setDate(hojeEstacao());
+    CbxCidade->setEnabled(true);
+    MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
+    EdtLimite->setText(EstadoLogin().nrLimiteCredito.formata(2, false));
+    m_cdMatriz = QVariant();
+    m_faturaUnica = 0;
+    m_naoEmiteBoleto = 0;
+    CkVista->setChecked(true);
+    CkVista->setEnabled(false);
+    m_preenchendo = true;
+    focaNomeOuDias();
+}
+
+void TFrmCdCliente::BtnMdNovoClick()
+{
+    // NovoRegistro keeps the filling flag off until the defaults are in.
+    TFrmCdParametro::BtnMdNovoClick();
+}
+
+void TFrmCdCliente::BtnMdAlterarClick()
+{
+    TFrmCdParametro::BtnMdAlterarClick();
+    if (Status != Alterar)
+        return;
+    m_cnpjAntes = SoDigitos(MskCgc->text());
+    m_cpfAntes = SoDigitos(MskCpf->text());
+    if (valorAtual(QStringLiteral("Excluir")).toString() == QLatin1String("N")) {
+        zv::mensagens().avisa(QStringLiteral("Este cliente não pode ser alterado!"));
+        BtnMdCancelarClick();
+        return;
+    }
+    preencheVendedores();
+    m_antes = dadosCliente().valoresSped();
+    CbxEstado->setEnabled(true);
+    focaNomeOuDias();
+}
+
+void TFrmCdCliente::BtnMdCancelarClick()
+{
+    TFrmCdParametro::BtnMdCancelarClick();
+    preencheVendedores();
+}
+
+void TFrmCdCliente::BtnMdSalvarClick() { TFrmCdParametro::BtnMdSalvarClick(); }
+
+void TFrmCdCliente::PgCtrolMdCadastroChange()
+{
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    if (pagina == TBSheetMdCadastroConsulta && editando()) {
+        // What is being typed stays: the list is read again without leaving the edit.
+        AtualizaConsulta();
+        if (edtConsulta->isEnabled() && edtConsulta->isVisible()) {
+            edtConsulta->selectAll();
+            edtConsulta->setFocus();
+        }
+        return;
+    }
+    TFrmCdParametro::PgCtrolMdCadastroChange();
+    if (pagina == TBSheetMdCadastroConsulta && dtData1->isVisible())
+        dtData1->setFocus();
+    if (pagina == TBSheetVencimentos && !editando()) {
+        // The due days of the current row, browsing.
+        TrataBotoesPadrao(this, Padrao);
+        Status = Padrao;
+        if (temRegistroAtual())
+            CarregaCampos();
+        HabilitaCampos(false);
+    }
+    if (pagina == TBSheetMdCadastroDados || pagina == TBSheetVencimentos)
+        focaNomeOuDias();
+}
+
+void TFrmCdCliente::TBSheetMdCadastroConsultaEnter()
+{
+    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
+    BtnMdImprimir->setEnabled(true);
+}
+
+// --- Save and delete ---
+
+zv::cadastros::TDadosCliente TFrmCdCliente::dadosCliente() const
+{
+    zv::cadastros::TDadosCliente d;
+    d.novo = Status == Novo;
+    d.cdPessoa = EdtCodigo->text().toInt();
+    auto& p = d.pessoa;
+    p.nmPessoa = EdtNome->text();
+    p.Existir = RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : RgPessoaD->ItemIndex() == 1 ? QStringLiteral("J") : QString();
+    p.dtCadastro = DtCadastro->date();
+    p.dsTipoRecebimento = EdtFormaReceb->text();
+    p.ativo = CkbAtivosD->isChecked();
+    p.dsMemo = MmCliente->toPlainText();
+    p.dsHomePage = EdtHomePage->text();
+    p.dsEmail = EdtEmail->text();
+    p.dsEmailNFe = EdtEmail_Danfe->text();
+    p.vlComissao = edtComissao->text();
+    p.naoContribuinte = ckbIndIEDest->isChecked();
+    p.dsSUFRAMA = EdtSUFRAMA->text();
+    d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(),
+                MskInscricao2->text().trimmed()};
+    d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
+                  EdtTelContato->text(), EdtRamalContato->text()};
+    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),   SoDigitos(EdtCep->text()),
+                  EdtBairro->text(),       CbxCidade->currentText(), EdtCdMunicipio->text(), CbxEstado->currentText()};
+    d.cidadeSelecionada = CbxCidade->currentIndex() >= 0;
+    if (d.novo)
+        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+    d.cdCodigo = EdtCdTipo->text();
+    static const char* tipos[] = {"I", "2", "3", "4"};
+    const int tipo = RgTpVencimento->ItemIndex();
+    d.dsPublicoPrivado = QString::fromLatin1(tipos[tipo >= 0 && tipo < 4 ? tipo : 0]);
+    d.limite = EdtLimite->text();
+    d.nrDiaVenc = EdtDias->text().trimmed().isEmpty() ? QStringLiteral("0") : EdtDias->text();
+    d.nrDiaVenc2 = EdtDia2->text().trimmed().isEmpty() ? QStringLiteral("0") : EdtDia2->text();
+    d.cdRegiao = EdtCdRegiao->text();
+    d.regiao = CbxRegiao->currentText();
+    d.cdTabelaPreco = EdtCdTabelaPreco->text();
+    d.cdVendedor = EdtCdVendedor->text();
+    d.vendedor = CbxVendedor->currentText();
+    d.dsMotivo = EdtMotivo->text();
+    d.dsLocalizacao = EdtLocalizacao->text();
+    d.dsPreVenda = EdtPrevenda->text();
+    d.descVista = EdtDescVista->text();
+    d.descPrazo = EdtDescPrazo->text();
+    d.atacado = CkAtacado->isChecked();
+    d.restricao = ckRestricao->isChecked();
+    d.vista = CkVista->isChecked();
+    d.isento = ckbIsento->isChecked();
+    d.inscricaoMunicipal = MskInscricaoMunic->text();
+    d.nrCartao = EdtnrCartao->text();
+    d.cdMatriz = m_cdMatriz.toString();
+    d.faturaUnica = m_faturaUnica != 0;
+    d.naoEmiteBoleto = m_naoEmiteBoleto != 0;
+    d.cnpjAntes = m_cnpjAntes;
+    d.cpfAntes = m_cpfAntes;
+    d.ufCarregada = m_ufCarregada;
+    d.antes = m_antes;
+    return d;
+}
+
+void TFrmCdCliente::mostraResposta(const zv::cadastros::TRespostaCliente& r)
+{
+    using T = zv::cadastros::TRespostaCliente::Tipo;
+    if (!r.mensagem.isEmpty()) {
+        zv::SemEnterParaTab sem;
+        switch (r.tipo) {
+        case T::Ok:
+        case T::Recusa:
+            zv::mensagens().informa(r.mensagem);
+            break;
+        case T::Aviso:
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, r.mensagem, QStringLiteral("Atenção"));
+            break;
+        case T::Erro:
+            zv::mensagens().erro(r.mensagem);
+            break;
+        }
+    }
+    if (r.campo.isEmpty())
+        return;
+    if (auto* w = findChild<QWidget*>(r.campo)) {
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && r.limpaCampo)
+            e->clear();
+        w->setFocus();
+    }
+}
+
+bool TFrmCdCliente::ValidaCampos()
+{
+    using namespace zv::cadastros;
+    TDadosCliente d = dadosCliente();
+    // A document of a wrong length raises "Número inválido" before anything is written.
+    if (const TRespostaCliente r = clientes::verifica(d); !r.ok()) {
+        mostraResposta(r);
+        return false;
+    }
+    if (const auto pergunta = clientes::perguntaDuplicidade(d)) {
+        zv::SemEnterParaTab sem;
+        const bool segue = zv::mensagens().pergunta(*pergunta);
+        focaNomeOuDias();
+        if (!segue)
+            return false;
+    }
+    if (!d.novo) {
+        const clientes::TGuardaSped guarda = clientes::verificaSped(d);
+        if (!guarda.aviso.isEmpty()) {
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, guarda.aviso, QStringLiteral("Atenção"));
+            if (guarda.recusada)
+                return false;
+            if (!guarda.pergunta.isEmpty() && zv::mensagens().pergunta(guarda.pergunta, QStringLiteral("Confirmação"))) {
+                clientes::restauraDocumento(d);
+                if (d.ehJuridica())
+                    MskCgc->setText(d.juridica.CGC);
+                else
+                    MskCpf->setText(d.fisica.dsCpf);
+            }
+        }
+    }
+    m_dados = d;
+    return true;
+}
+
+QVariant TFrmCdCliente::Salva()
+{
+    using namespace zv::cadastros;
+    const TRespostaCliente r = m_dados.novo ? clientes::inclui(m_dados) : clientes::altera(m_dados);
+    // The code tried (or saved) stays in the field.
+    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
+    mostraResposta(r);
+    // A failure keeps the screen editing with everything typed.
+    return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
+}
+
+bool TFrmCdCliente::Exclui()
+{
+    using namespace zv::cadastros;
+    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
+    if (clientes::protegido(codigo)) {
+        zv::mensagens().avisa(QStringLiteral("Este cliente não pode ser excluido!"));
+        BtnMdCancelarClick();
+        return false;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste cliente?")))
+        return false;
+    // The row after the deleted one (or before, for the last) is shown afterwards.
+    const int linha = linhaAtual();
+    const int seguinte = linha + 1 < ADOQryConsulta->rowCount() ? linha + 1 : linha - 1;
+    const QVariant proximo = seguinte >= 0 ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código")) : QVariant();
+    const TRespostaCliente r = clientes::exclui(codigo, RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : QStringLiteral("J"));
+    mostraResposta(r);
+    if (r.tipo == TRespostaCliente::Tipo::Recusa)
+        return false;
+    EdtNome->setFocus();
+    EdtCodigo->setText(proximo.toString());
+    AtualizaConsulta(proximo);
+    return r.ok();
+}
+
+void TFrmCdCliente::MostraFalha(bool exclusao, const std::exception& erro)
+{
+    if (exclusao)
+        zv::mensagens().erro(QStringLiteral("Você não pode excluir este cliente!"));
+    else if (Status == Novo)
+        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\rMotivo: ") + zv::mensagemDe(erro));
+    else
+        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
+}

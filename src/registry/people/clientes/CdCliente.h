@@ -1,0 +1,208 @@
+#pragma once
+#include "clientes/ConsultaClientes.h"
+#include "clientes/GravacaoCliente.h"
+#include "parametros/CadastroParametro.h"
+
+#include <QVariant>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class TGrupoOpcoes;
+struct TEnderecoCEP;
+
+// The customer registry ("Cadastro de Clientes"): persons of role "C" with their Cliente row.
+// The list page filters and colours the customers (CdClienteLista.cpp), the data page and the
+// due-days page hold the fields (CdClienteTela.cpp) with their rules while typing
+// (CdClienteCampos.cpp); showing a row, New, Change, Cancel, save and delete are here.
+class TFrmCdCliente : public TFrmCdParametro {
+    Q_OBJECT
+public:
+    explicit TFrmCdCliente(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    // --- List page ---
+    TGrupoOpcoes* RgPessoa;
+    TGrupoOpcoes* RGAtvInatv;
+    TGrupoOpcoes* RGTipoCliente;
+    QCheckBox* CkRestincao;
+    QCheckBox* ChkBTpcliente;
+    QComboBox* CBTpCliente;
+    QLineEdit* EdtcdTpCliente;
+    QDateEdit* dtData1;
+    QDateEdit* dtData2;
+    QLabel* LblA;
+    QLabel* LblTextoFiltro;
+    QLabel* LblListados;
+
+    // --- Data page ---
+    QLineEdit* EdtCodigo;
+    QLineEdit* EdtNome;
+    TGrupoOpcoes* RgPessoaD;
+    QDateEdit* DtCadastro;
+    QLineEdit* EdtLimite;
+    QCheckBox* CkbAtivosD;
+    QCheckBox* CkVista;
+    QCheckBox* CkAtacado;
+    QCheckBox* ckbIsento;
+    QComboBox* CbBtpCli;
+    QComboBox* CbxRegiao;
+    QComboBox* cbxTabelaPreco;
+    QLineEdit* EdtEndereco;
+    QLineEdit* EdtNumero;
+    QLineEdit* EdtComplemento;
+    QLineEdit* EdtCep;
+    QToolButton* SBtnCep;
+    QComboBox* CbxEstado;
+    QComboBox* CbxCidade;
+    QLineEdit* EdtBairro;
+    QComboBox* CbxTelefone;
+    QLineEdit* EdtRamal;
+    QLineEdit* EdtTipoTel;
+    QToolButton* SBtnTelefone;
+    QPushButton* BtBtnMapa;
+    QLineEdit* EdtHomePage;
+    QLineEdit* EdtEmail;
+    QLineEdit* EdtEmail_Danfe;
+    QComboBox* CbxVendedor;
+    QLineEdit* MskCpf;
+    QLineEdit* MskNascimento;
+    QLineEdit* MskInscricao2;
+    QLineEdit* EdtIdentidade;
+    QLineEdit* EdtNaturalidade;
+    QLineEdit* MskCgc;
+    QLineEdit* MskInscricao;
+    QCheckBox* ckbIndIEDest;
+    QLineEdit* MskInscricaoMunic;
+    QLineEdit* EdtRazao;
+    QLineEdit* EdtContato;
+    QLineEdit* EdtTelContato;
+    QLineEdit* EdtRamalContato;
+    QPlainTextEdit* MmCliente;
+    QLineEdit* EdtSUFRAMA;
+    QLineEdit* edtComissao;
+    QLineEdit* EdtDescVista;
+    QLineEdit* EdtDescPrazo;
+    QCheckBox* ckRestricao;
+    QLineEdit* EdtMotivo;
+    QLineEdit* EdtLocalizacao;
+    QLineEdit* EdtPrevenda;
+    QLineEdit* EdtFormaReceb;
+    // The hidden codes behind the combos.
+    QLineEdit* EdtCdTipo;
+    QLineEdit* EdtCdRegiao;
+    QLineEdit* EdtCdTabelaPreco;
+    QLineEdit* EdtCdVendedor;
+    QLineEdit* EdtCdMunicipio;
+
+    // --- Due-days page ("&Vencimentos") and the pages of the maintenance contracts ---
+    QWidget* TBSheetVencimentos;
+    QWidget* TBSheetContratos;
+    QWidget* TBSheetRelatorios;
+    TGrupoOpcoes* RgTpVencimento;
+    QLineEdit* EdtDias;
+    QLineEdit* EdtDia2;
+    QLabel* LblDias;
+    QLabel* LblDia2;
+    QLabel* LblClienteVenc;
+    QLabel* LblAtualizado;
+    QLineEdit* EdtnrCartao;
+
+    // The statement and values of the last listing (the customer report lists from it).
+    const ConsultaPreparada& consultaClientes() const { return m_consulta; }
+
+    // What fetches the address of a CEP (the network service by default; tests replace it).
+    static std::function<void(const QString& cep, TEnderecoCEP& endereco)>& buscaCep();
+
+    // --- Handlers ---
+    void FormActivate() override;
+    void BtnMdNovoClick() override;
+    void BtnMdAlterarClick() override;
+    void BtnMdCancelarClick() override;
+    void BtnMdSalvarClick() override;
+    void PgCtrolMdCadastroChange() override;
+    void TBSheetMdCadastroConsultaEnter() override;
+    void CmbConsultaClick() override;
+    void Help1Click() override;
+    void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override;
+    void DBGrid1TitleClick(int coluna);
+    void SBtnTelefoneClick();
+    void BtBtnMapaClick();
+    void SBtnCepClick();
+    // Field rules while typing.
+    void RgPessoaDClick();
+    void RgTpVencimentoClick();
+    void EdtDiasExit();
+    void EdtDia2Exit();
+    void EdtCepExit();
+    void CbxEstadoChange();
+    void CbxCidadeClick();
+    void CbxCidadeExit();
+    void CbBtpCliClick();
+    void CbxRegiaoClick();
+    void cbxTabelaPrecoClick();
+    void cbxTabelaPrecoExit();
+    void CbxVendedorClick();
+    void CbxTelefoneClick();
+    void ckbIndIEDestClick();
+    void ChkBTpclienteClick();
+    void CBTpClienteClick();
+
+protected:
+    void FormCreate() override;
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void CarregaCampos() override;
+    void LimpaCampos() override;
+    void HabilitaCampos(bool habilita) override;
+    void NovoRegistro() override;
+    bool ValidaCampos() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+    void MostraFalha(bool exclusao, const std::exception& erro) override;
+
+private:
+    // Layout (CdClienteTela.cpp).
+    void montaDados();
+    void montaVencimentos();
+    void montaLista();
+    // Field rules (CdClienteCampos.cpp).
+    void ligaRegrasCampos();
+    QList<QWidget*> camposFisica() const;
+    QList<QWidget*> camposJuridica() const;
+    void preencheVendedores();
+    void preencheCidades(const QString& uf);
+    void selecionaCidade(const QString& cidade);
+    void carregaTelefones(const QVariant& codigo);
+    void mostraTelefone(int indice);
+    void aplicaCep(const TEnderecoCEP& endereco);
+    void focaNomeOuDias();
+    // What the save reads from the fields.
+    zv::cadastros::TDadosCliente dadosCliente() const;
+    // Shows a check's or a write's answer; a refusal moves the focus to its field.
+    void mostraResposta(const zv::cadastros::TRespostaCliente& r);
+    // The list (CdClienteLista.cpp).
+    zv::cadastros::FiltroClientes filtroLista() const;
+    void ajustaColunasLista();
+
+    bool m_preenchendo = false; // false while a row is being shown
+    bool m_contratos = false;   // the installation keeps maintenance contracts
+    bool m_conferindoDias = false;
+    QString m_ordemClicada;     // the list column the user ordered by
+    ConsultaPreparada m_consulta;
+    // The values before a change, for the change history and the SPED check.
+    QString m_cnpjAntes, m_cpfAntes, m_ufCarregada;
+    zv::cadastros::TValoresSped m_antes;
+    // What the checks passed on to the save.
+    zv::cadastros::TDadosCliente m_dados;
+    // Carried without a field: head-office customer, single-invoice and no-slip flags.
+    QVariant m_cdMatriz;
+    int m_faturaUnica = 0;
+    int m_naoEmiteBoleto = 0;
+};

@@ -1,0 +1,376 @@
+// The customer screen's rules on single fields while the user types: key filters, rewriting on
+// exit, the fields of each person kind, the due days, the combos that carry a hidden code, state
+// and city, and the postal-code (CEP) look-up.
+#include "clientes/CdCliente.h"
+
+#include "parametros/CamposParametros.h"
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "store/FuncoesRede.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesTexto.h"
+#include "db/Consulta.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <memory>
+
+using zv::cadastros::aoSair;
+using zv::db::Consulta;
+
+namespace {
+
+// Everything typed into the edit becomes lower case.
+void minusculas(QLineEdit* campo)
+{
+    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& texto) {
+        const QString novo = texto.toLower();
+        if (novo == texto)
+            return;
+        const int cursor = campo->cursorPosition();
+        campo->setText(novo);
+        campo->setCursorPosition(cursor);
+    });
+}
+
+// Characters the edit never takes (typed or pasted).
+void recusa(QLineEdit* campo, const QString& caracteres)
+{
+    campo->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^%1]*").arg(QRegularExpression::escape(caracteres))), campo));
+}
+
+// The caption placed above a field (kept in its "rotulo" property by the layout).
+QWidget* rotuloDe(QWidget* campo) { return qobject_cast<QWidget*>(campo->property("rotulo").value<QObject*>()); }
+
+void mostraCampo(QWidget* campo, bool visivel)
+{
+    campo->setVisible(visivel);
+    if (QWidget* r = rotuloDe(campo))
+        r->setVisible(visivel);
+}
+
+// While the memo has the focus, Enter makes a new line instead of moving to the next field.
+class MemoComEnter : public QObject {
+public:
+    explicit MemoComEnter(QWidget* memo)
+        : QObject(memo)
+    {
+        memo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && !m_sem)
+            m_sem = std::make_unique<zv::SemEnterParaTab>();
+        else if (e->type() == QEvent::FocusOut)
+            m_sem.reset();
+        return false;
+    }
+
+private:
+    std::unique_ptr<zv::SemEnterParaTab> m_sem;
+};
+
+// A due day as typed (digits only): 0 when empty.
+int dia(const QLineEdit* e) { return e->text().trimmed().toInt(); }
+
+} // namespace
+
+std::function<void(const QString&, TEnderecoCEP&)>& TFrmCdCliente::buscaCep()
+{
+    static std::function<void(const QString&, TEnderecoCEP&)> f = [](const QString& cep, TEnderecoCEP& e) { BuscaCEP(cep, e); };
+    return f;
+}
+
+void TFrmCdCliente::ligaRegrasCampos()
+{
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+
+    // Key filters.
+    recusa(EdtNome, QStringLiteral("/|"));
+    recusa(EdtNumero, QStringLiteral(" "));
+    for (QLineEdit* e : {EdtSUFRAMA, EdtDias, EdtDia2})
+        AplicaFiltro(e, Filtro::SoDigito);
+    for (QLineEdit* e : {MskInscricao, MskInscricao2})
+        AplicaFiltro(e, Filtro::SoNumero);
+    for (QLineEdit* e : {EdtEmail, EdtEmail_Danfe})
+        minusculas(e);
+    // Value fields: an empty text becomes "0,00", any other is rewritten with two decimals.
+    for (QLineEdit* e : {EdtLimite, EdtDescVista, EdtDescPrazo, edtComissao})
+        zv::cadastros::campoValor(e);
+
+    // State registrations keep their digits; a change of the legal person's unlocks "Não contribuinte".
+    for (QLineEdit* e : {MskInscricao, MskInscricao2})
+        aoSair(e, [e] {
+            const QString digitos = SoDigitos(e->text());
+            if (digitos != e->text())
+                e->setText(digitos);
+        });
+    connect(MskInscricao, &QLineEdit::textChanged, this, [this] {
+        if (m_preenchendo && editando())
+            ckbIndIEDest->setEnabled(true);
+    });
+    connect(ckbIndIEDest, &QCheckBox::clicked, this, guardado([this] { ckbIndIEDestClick(); }));
+
+    // The notes take Enter as a new line.
+    new MemoComEnter(MmCliente);
+
+    connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
+    connect(RgTpVencimento, &TGrupoOpcoes::clicado, this, guardado([this] { RgTpVencimentoClick(); }));
+    aoSair(EdtDias, [this] { EdtDiasExit(); });
+    aoSair(EdtDia2, [this] { EdtDia2Exit(); });
+    aoSair(EdtCep, [this] { EdtCepExit(); });
+
+    connect(CbxEstado, &QComboBox::currentIndexChanged, this, guardado([this] { CbxEstadoChange(); }));
+    connect(CbxCidade, &QComboBox::activated, this, guardado([this] { CbxCidadeClick(); }));
+    aoSair(CbxCidade, [this] { CbxCidadeExit(); });
+    connect(CbBtpCli, &QComboBox::activated, this, guardado([this] { CbBtpCliClick(); }));
+    connect(CbxRegiao, &QComboBox::activated, this, guardado([this] { CbxRegiaoClick(); }));
+    connect(cbxTabelaPreco, &QComboBox::activated, this, guardado([this] { cbxTabelaPrecoClick(); }));
+    connect(cbxTabelaPreco, &QComboBox::currentTextChanged, this, [this](const QString& texto) {
+        if (texto.trimmed().isEmpty())
+            EdtCdTabelaPreco->setText(QStringLiteral("0"));
+    });
+    aoSair(cbxTabelaPreco, [this] { cbxTabelaPrecoExit(); });
+    connect(CbxVendedor, &QComboBox::activated, this, guardado([this] { CbxVendedorClick(); }));
+    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
+    connect(SBtnCep, &QToolButton::clicked, this, guardado([this] { SBtnCepClick(); }));
+}
+
+QList<QWidget*> TFrmCdCliente::camposFisica() const
+{
+    return {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade, MskInscricao2};
+}
+
+QList<QWidget*> TFrmCdCliente::camposJuridica() const
+{
+    return {MskCgc, MskInscricao, MskInscricaoMunic, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato};
+}
+
+void TFrmCdCliente::RgPessoaDClick()
+{
+    const bool juridica = RgPessoaD->ItemIndex() == 1;
+    for (QWidget* w : camposFisica())
+        mostraCampo(w, !juridica);
+    for (QWidget* w : camposJuridica())
+        mostraCampo(w, juridica);
+}
+
+void TFrmCdCliente::ckbIndIEDestClick()
+{
+    if (m_preenchendo && ckbIndIEDest->isChecked())
+        zv::mensagens().informa(
+            QStringLiteral("Ative esta opção somente se o cliente possuir Inscrição Estadual e não for contribuinte do ICMS."));
+}
+
+// --- Due days ---
+
+void TFrmCdCliente::RgTpVencimentoClick()
+{
+    switch (RgTpVencimento->ItemIndex()) {
+    case 0:
+        LblDias->setText(QStringLiteral("Sem vencimento"));
+        EdtDias->setText(QStringLiteral("0"));
+        break;
+    case 1:
+        LblDias->setText(QStringLiteral("Data base"));
+        break;
+    case 2:
+        LblDias->setText(QStringLiteral("Dias após a venda"));
+        break;
+    case 3:
+        // The second day stays shown when another kind is chosen afterwards.
+        LblDias->setText(QStringLiteral("1º Venc"));
+        LblDia2->setVisible(true);
+        EdtDia2->setVisible(true);
+        EdtDias->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFrmCdCliente::EdtDiasExit()
+{
+    const int tipo = RgTpVencimento->ItemIndex();
+    // The focus sent back by one day's check leaves the other day without a second message.
+    if ((tipo != 1 && tipo != 3) || !editando() || m_conferindoDias)
+        return;
+    QScopedValueRollback conferindo(m_conferindoDias, true);
+    zv::SemEnterParaTab sem;
+    if (dia(EdtDias) > 30 || dia(EdtDias) == 0) {
+        zv::mensagens().informa(QStringLiteral("O dia do vencimento não pode ser \"ZERO\", nem maior do que o dia 30 de cada mês!"));
+        EdtDias->setFocus();
+    } else if (tipo == 3 && dia(EdtDias) == dia(EdtDia2)) {
+        zv::mensagens().informa(QStringLiteral("As datas de vencimento não podem ser iguais!"));
+        EdtDias->setFocus();
+    }
+}
+
+void TFrmCdCliente::EdtDia2Exit()
+{
+    const int tipo = RgTpVencimento->ItemIndex();
+    if ((tipo != 1 && tipo != 3) || !editando() || m_conferindoDias)
+        return;
+    QScopedValueRollback conferindo(m_conferindoDias, true);
+    zv::SemEnterParaTab sem;
+    if (dia(EdtDia2) > 30 || dia(EdtDia2) == 0) {
+        zv::mensagens().informa(QStringLiteral("O dia do vencimento não pode ser \"ZERO\",nem maior do que o dia 30 de cada mês!"));
+        EdtDia2->setFocus();
+    } else if (tipo == 3 && dia(EdtDias) == dia(EdtDia2)) {
+        zv::mensagens().informa(QStringLiteral("As datas de vencimento não podem ser iguais!"));
+        EdtDia2->setFocus();
+    }
+}
+
+// --- Combos with a hidden code ---
+
+// Each combo item carries its row's code (the lists are filled with name and code).
+void TFrmCdCliente::CbBtpCliClick()
+{
+    if (CbBtpCli->currentIndex() >= 0)
+        EdtCdTipo->setText(CbBtpCli->currentData().toString());
+    AtualizaConsulta();
+}
+
+void TFrmCdCliente::CbxRegiaoClick()
+{
+    if (CbxRegiao->currentIndex() >= 0)
+        EdtCdRegiao->setText(CbxRegiao->currentData().toString());
+    AtualizaConsulta();
+}
+
+void TFrmCdCliente::cbxTabelaPrecoClick()
+{
+    if (cbxTabelaPreco->currentIndex() >= 0)
+        EdtCdTabelaPreco->setText(cbxTabelaPreco->currentData().toString());
+    AtualizaConsulta();
+    if (cbxTabelaPreco->currentText().trimmed().isEmpty())
+        EdtCdTabelaPreco->setText(QStringLiteral("0"));
+}
+
+void TFrmCdCliente::cbxTabelaPrecoExit()
+{
+    if (EdtCdTabelaPreco->text().toInt() == 0)
+        cbxTabelaPreco->setCurrentIndex(-1);
+}
+
+void TFrmCdCliente::CbxVendedorClick()
+{
+    EdtCdVendedor->setText(CbxVendedor->currentIndex() >= 0 ? CbxVendedor->currentData().toString() : QString());
+    AtualizaConsulta();
+}
+
+void TFrmCdCliente::CbxTelefoneClick() { mostraTelefone(CbxTelefone->currentIndex()); }
+
+// --- State and city ---
+
+void TFrmCdCliente::preencheCidades(const QString& uf)
+{
+    CbxCidade->clear();
+    Consulta q(db(), QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :uf ORDER BY 1"));
+    q.param(QStringLiteral("uf"), uf);
+    q.executa();
+    while (q.proxima())
+        CbxCidade->addItem(q.valor(0).toString(), q.valor(1));
+    CbxCidade->setCurrentIndex(-1);
+}
+
+void TFrmCdCliente::CbxEstadoChange()
+{
+    preencheCidades(CbxEstado->currentText());
+    CbxCidade->setCurrentIndex(-1);
+    CbxCidade->setEditText({});
+    EdtCdMunicipio->clear();
+}
+
+void TFrmCdCliente::selecionaCidade(const QString& cidade)
+{
+    const QString procurada = cidade.toUpper();
+    int achada = -1;
+    for (int i = 0; i < CbxCidade->count() && achada < 0; ++i)
+        if (CbxCidade->itemText(i).toUpper() == procurada)
+            achada = i;
+    CbxCidade->setCurrentIndex(achada);
+    EdtCdMunicipio->setText(achada >= 0 ? CbxCidade->itemData(achada).toString() : QString());
+}
+
+void TFrmCdCliente::CbxCidadeClick()
+{
+    const int i = CbxCidade->currentIndex();
+    EdtCdMunicipio->setText(i >= 0 ? CbxCidade->itemData(i).toString() : QString());
+}
+
+void TFrmCdCliente::CbxCidadeExit()
+{
+    if (CbxCidade->currentIndex() < 0)
+        EdtCdMunicipio->clear();
+}
+
+// --- Postal code ---
+
+void TFrmCdCliente::EdtCepExit()
+{
+    const QString cep = SoDigitos(EdtCep->text());
+    if (!cep.isEmpty() && cep.size() != 8) {
+        zv::SemEnterParaTab sem;
+        zv::mensagens().informa(QStringLiteral("CEP inválido, favor preencher corretamente."));
+        EdtCep->setFocus();
+    }
+}
+
+void TFrmCdCliente::SBtnCepClick()
+{
+    // Only while creating or changing, with the internet reachable and a code typed.
+    const QString cep = SoDigitos(EdtCep->text());
+    if (!editando() || !InternetConectada() || cep.isEmpty())
+        return;
+    TEnderecoCEP endereco;
+    buscaCep()(cep, endereco);
+    if (endereco.bairro.isEmpty()) {
+        EdtCep->setFocus();
+        zv::mensagens().informa(QStringLiteral("CEP não encontrado."));
+        return;
+    }
+    aplicaCep(endereco);
+}
+
+void TFrmCdCliente::aplicaCep(const TEnderecoCEP& e)
+{
+    const auto semMais = [](QString t) { return t.replace(QLatin1Char('+'), QLatin1Char(' ')).trimmed(); };
+    const auto estado = [this](const QString& uf) {
+        const int i = IndiceItemLista(CbxEstado, uf);
+        CbxEstado->setCurrentIndex(i);
+        if (i < 0)
+            CbxEstadoChange();
+    };
+    // The district is cut to what the column holds.
+    const int larguraBairro = EdtBairro->maxLength();
+    if (e.uf.size() == 2) {
+        estado(e.uf);
+        selecionaCidade(semMais(e.cidade));
+        EdtBairro->setText(semMais(e.bairro).left(larguraBairro));
+        EdtEndereco->setText(semMais(e.logradouro).left(EdtEndereco->maxLength()));
+    } else {
+        // An answer without the state first: the values move one place.
+        estado(e.cidade);
+        selecionaCidade(semMais(e.bairro));
+        EdtBairro->setText(semMais(e.logradouro).left(larguraBairro));
+    }
+    if (CbxCidade->currentIndex() < 0) {
+        EdtCdMunicipio->clear();
+        CbxCidade->setEditText({});
+    }
+}

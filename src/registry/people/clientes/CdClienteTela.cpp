@@ -1,0 +1,396 @@
+// The customer screen's layout: the list page's extra filters, the data page and the due-days
+// page. Every field of the data page is a direct child of the page (the required-field check and
+// the page's clearing visit only those); nested layouts only arrange them.
+#include "clientes/CdCliente.h"
+
+#include "forms/GrupoOpcoes.h"
+#include "util/FiltrosTecla.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, const QString& dica = {})
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    if (!dica.isEmpty())
+        e->setToolTip(dica);
+    return e;
+}
+
+QComboBox* combo(QWidget* pai, const char* nome, const QString& dica = {})
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setToolTip(dica);
+    return c;
+}
+
+QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
+{
+    auto* c = new QCheckBox(texto, pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setToolTip(dica);
+    return c;
+}
+
+QDateEdit* campoData(QWidget* pai, const char* nome)
+{
+    auto* d = new QDateEdit(pai);
+    d->setObjectName(QString::fromLatin1(nome));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// Width for `n` characters of the widget's font plus its frame.
+int caracteres(const QWidget* w, int n) { return w->fontMetrics().horizontalAdvance(QString(n, QLatin1Char('0'))) + 20; }
+
+} // namespace
+
+void TFrmCdCliente::montaDados()
+{
+    QWidget* d = TBSheetMdCadastroDados;
+
+    EdtCodigo = edit(d, "EdtCodigo", 0);
+    EdtCodigo->setProperty("somenteLeitura", true);
+    EdtCodigo->setReadOnly(true);
+    EdtNome = edit(d, "EdtNome", 40);
+    RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
+                                 {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);
+    DtCadastro = campoData(d, "DtCadastro");
+    EdtLimite = edit(d, "EdtLimite", 10, QStringLiteral("Limite para as compras a prazo do cliente"));
+    CkbAtivosD = marca(d, "CkbAtivosD", QStringLiteral("Ativo"));
+    CkVista = marca(d, "CkVista", QStringLiteral("Somente a Vista"),
+                    QStringLiteral("A pré-venda do cliente só aceita pagamento à vista ou no cartão"));
+    CkAtacado = marca(d, "CkAtacado", QStringLiteral("Atacado"), QStringLiteral("O cliente compra pelo preço de atacado"));
+    ckbIsento = marca(d, "ckbIsento", QStringLiteral("Isento de ICMS"));
+    CbBtpCli = combo(d, "CbBtpCli");
+    CbxRegiao = combo(d, "CbxRegiao");
+    cbxTabelaPreco = combo(d, "cbxTabelaPreco", QStringLiteral("Tabela com os preços usados na pré-venda do cliente"));
+    EdtEndereco = edit(d, "EdtEndereco", 40);
+    EdtNumero = edit(d, "EdtNumero", 10);
+    EdtComplemento = edit(d, "EdtComplemento", 20);
+    EdtCep = edit(d, "EdtCep", 0);
+    EdtCep->setInputMask(QStringLiteral("00.000-000;_"));
+    SBtnCep = new QToolButton(d);
+    SBtnCep->setObjectName(QStringLiteral("SBtnCep"));
+    SBtnCep->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    SBtnCep->setToolTip(QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
+    CbxEstado = combo(d, "CbxEstado");
+    CbxCidade = combo(d, "CbxCidade");
+    EdtBairro = edit(d, "EdtBairro", 30);
+    CbxTelefone = combo(d, "CbxTelefone");
+    CbxTelefone->setEditable(true);
+    CbxTelefone->lineEdit()->setMaxLength(15);
+    EdtRamal = edit(d, "EdtRamal", 4);
+    EdtTipoTel = edit(d, "EdtTipoTel", 20);
+    SBtnTelefone = new QToolButton(d);
+    SBtnTelefone->setObjectName(QStringLiteral("SBtnTelefone"));
+    SBtnTelefone->setText(QStringLiteral("..."));
+    SBtnTelefone->setToolTip(QStringLiteral("Click aqui para cadastrar os telefones deste cliente"));
+    BtBtnMapa = new QPushButton(QStringLiteral("Mapa..."), d);
+    BtBtnMapa->setObjectName(QStringLiteral("BtBtnMapa"));
+    BtBtnMapa->setToolTip(QStringLiteral("Exibe a localização do endereço através de um mapa. "
+                                         "Disponível somente para quem tem acesso a internet"));
+    EdtHomePage = edit(d, "EdtHomePage", 60);
+    EdtEmail = edit(d, "EdtEmail", 60);
+    EdtEmail_Danfe = edit(d, "EdtEmail_Danfe", 60);
+    CbxVendedor = combo(d, "CbxVendedor", QStringLiteral("O vendedor recebe a comissão das vendas a este cliente"));
+    MskCpf = edit(d, "MskCpf", 0);
+    MskCpf->setInputMask(QStringLiteral("000.000.000-00;_"));
+    MskNascimento = edit(d, "MskNascimento", 0);
+    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
+    MskInscricao2 = edit(d, "MskInscricao2", 14, QStringLiteral("Inscrição estadual do produtor rural"));
+    EdtIdentidade = edit(d, "EdtIdentidade", 20);
+    EdtNaturalidade = edit(d, "EdtNaturalidade", 35);
+    MskCgc = edit(d, "MskCgc", 0);
+    MskCgc->setInputMask(QStringLiteral("00.000.000/0000-00;_"));
+    MskInscricao = edit(d, "MskInscricao", 14);
+    ckbIndIEDest = marca(d, "ckbIndIEDest", QStringLiteral("Não contribuinte"),
+                         QStringLiteral("Possui Inscrição Estadual mas não é contribuinte do ICMS"));
+    MskInscricaoMunic = edit(d, "MskInscricaoMunic", 0);
+    MskInscricaoMunic->setInputMask(QStringLiteral("000.000.000.000.000-0;_"));
+    EdtRazao = edit(d, "EdtRazao", 60);
+    EdtContato = edit(d, "EdtContato", 35);
+    EdtTelContato = edit(d, "EdtTelContato", 15);
+    EdtRamalContato = edit(d, "EdtRamalContato", 4);
+    MmCliente = new QPlainTextEdit(d);
+    MmCliente->setObjectName(QStringLiteral("MmCliente"));
+    MmCliente->setTabChangesFocus(false);
+    EdtSUFRAMA = edit(d, "EdtSUFRAMA", 9);
+    edtComissao = edit(d, "edtComissao", 15, QStringLiteral("Percentual aplicado às vendas para este cliente"));
+    EdtDescVista = edit(d, "EdtDescVista", 15, QStringLiteral("Desconto aplicado automaticamente nas vendas para este cliente"));
+    EdtDescPrazo = edit(d, "EdtDescPrazo", 15);
+    EdtDescPrazo->setVisible(false);
+    ckRestricao = marca(d, "ckRestricao", QStringLiteral("Restringir pré-venda (abaixo o motivo )"),
+                        QStringLiteral("Nenhuma pré-venda poderá ser feita para este cliente"));
+    EdtMotivo = edit(d, "EdtMotivo", 40, QStringLiteral("Motivo mostrado ao vendedor quando a pré-venda for recusada"));
+    EdtLocalizacao = edit(d, "EdtLocalizacao", 40, QStringLiteral("Onde estão arquivados os documentos do cliente"));
+    EdtPrevenda = edit(d, "EdtPrevenda", 40, QStringLiteral("Observação mostrada quando for feita uma pré-venda para o cliente"));
+    EdtFormaReceb = edit(d, "EdtFormaReceb", 20);
+    EdtCdTipo = edit(d, "EdtCdTipo", 0);
+    EdtCdRegiao = edit(d, "EdtCdRegiao", 0);
+    EdtCdTabelaPreco = edit(d, "EdtCdTabelaPreco", 0);
+    EdtCdVendedor = edit(d, "EdtCdVendedor", 0);
+    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
+    for (QLineEdit* e : {EdtCdTipo, EdtCdRegiao, EdtCdTabelaPreco, EdtCdVendedor, EdtCdMunicipio})
+        e->setVisible(false);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, EdtLimite, CbxEstado, CbxRegiao, CbxVendedor})
+        MarcaObrigatorio(w);
+
+    // Fixed widths where the content has a fixed size.
+    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
+    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, MskInscricao2, EdtCep})
+        e->setMinimumWidth(caracteres(e, 18));
+    for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato, EdtLimite, edtComissao, EdtDescVista})
+        e->setMinimumWidth(caracteres(e, 8));
+
+    auto* g = new QGridLayout(d);
+    g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(8);
+    // A caption above its field; `linha` counts pairs of grid rows.
+    const auto poe = [&](const char* nomeRotulo, const QString& texto, QWidget* campo, int linha, int coluna, int largura = 1,
+                         QLayout* arranjo = nullptr) {
+        if (nomeRotulo) {
+            QLabel* l = rotuloDados(nomeRotulo, texto, campo);
+            g->addWidget(l, 2 * linha, coluna, 1, largura);
+            campo->setProperty("rotulo", QVariant::fromValue<QObject*>(l));
+        }
+        if (arranjo)
+            g->addLayout(arranjo, 2 * linha + 1, coluna, 1, largura);
+        else
+            g->addWidget(campo, 2 * linha + 1, coluna, 1, largura);
+    };
+    const auto lado = [d](std::initializer_list<QWidget*> ws) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(4);
+        for (QWidget* w : ws)
+            h->addWidget(w);
+        h->addStretch(1);
+        return h;
+    };
+
+    poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
+    poe("LblCadastro", QStringLiteral("Cliente Desde"), DtCadastro, 0, 1);
+    g->addWidget(RgPessoaD, 0, 2, 2, 2);
+    g->addLayout(lado({CkbAtivosD, CkVista, ckbIndIEDest}), 1, 4, 1, 2);
+
+    poe("LblNome", QStringLiteral("Nome / Fantasia"), EdtNome, 1, 0, 3);
+    // The natural person's fields and the legal person's share their places: one kind shows.
+    poe("LblNaturalidade", QStringLiteral("Apelido"), EdtNaturalidade, 1, 3, 3);
+    poe("LblContato", QStringLiteral("Apelido \\ Contato"), EdtContato, 1, 3, 3);
+
+    poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
+    poe("LblCgc", QStringLiteral("CNPJ"), MskCgc, 2, 0);
+    poe("LblIdentidade", QStringLiteral("C. de Identidade"), EdtIdentidade, 2, 1);
+    poe("LblInscricao", QStringLiteral("I. E."), MskInscricao, 2, 1);
+    poe("LblNascimento", QStringLiteral("Data de Nasc."), MskNascimento, 2, 2);
+    poe("LblInscricaoMunic", QStringLiteral("Inscrição Municipal"), MskInscricaoMunic, 2, 2);
+    poe("LblInscricao2", QStringLiteral("I. E. Produtor Rural"), MskInscricao2, 2, 3);
+    poe("LblRazao", QStringLiteral("Razão Social"), EdtRazao, 2, 3, 3);
+
+    poe("LblTelContato", QStringLiteral("Telefone do Contato"), EdtTelContato, 3, 0);
+    poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 1);
+
+    poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
+    poe("LblNumero", QStringLiteral("Nº"), EdtNumero, 4, 3);
+    poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 4, 2);
+
+    poe("LblCep", QStringLiteral("Cep"), EdtCep, 5, 0, 1, lado({EdtCep, SBtnCep}));
+    poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 5, 1, 2);
+    poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 3);
+    poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 5, 4, 2);
+
+    poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 6, 0, 2, lado({CbxTelefone, SBtnTelefone}));
+    CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
+    poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 6, 2);
+    poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 6, 3);
+    g->addWidget(BtBtnMapa, 13, 5);
+
+    poe("LblEmail", QStringLiteral("Email de contato do cliente"), EdtEmail, 7, 0, 3);
+    poe("LblEmailDanfe", QStringLiteral("Email para envio do XML da NF-e, NFS-e e NFC-e"), EdtEmail_Danfe, 7, 3, 3);
+
+    poe("LblHomePage", QStringLiteral("Home Page"), EdtHomePage, 8, 0, 3);
+    poe("LblFormaReceb", QStringLiteral("Forma de Recebimento"), EdtFormaReceb, 8, 3, 2);
+    poe("LblSUFRAMA", QStringLiteral("SUFRAMA"), EdtSUFRAMA, 8, 5);
+
+    poe("LblTipoCliente", QStringLiteral("Tipo de Cliente"), CbBtpCli, 9, 0, 2);
+    poe("LblRegiao", QStringLiteral("Região / Rota"), CbxRegiao, 9, 2, 2);
+    poe("LblTabelaPreco", QStringLiteral("Tabela de Preço"), cbxTabelaPreco, 9, 4, 2);
+
+    poe("LblVendedor", QStringLiteral("Vendedor"), CbxVendedor, 10, 0, 2);
+    poe("LblLimite", QStringLiteral("Limite de Crédito"), EdtLimite, 10, 2);
+    poe("LblComissao", QStringLiteral("Comissão (%)"), edtComissao, 10, 3);
+    poe("LblDescVista", QStringLiteral("Desconto (%)"), EdtDescVista, 10, 4);
+    g->addLayout(lado({CkAtacado, ckbIsento}), 21, 5);
+
+    g->addWidget(ckRestricao, 22, 0, 1, 2);
+    g->addWidget(EdtMotivo, 23, 0, 1, 2);
+    poe("LblLocalizacao", QStringLiteral("Localização"), EdtLocalizacao, 11, 2, 2);
+    poe("LblPrevenda", QStringLiteral("Observação - pré-venda"), EdtPrevenda, 11, 4, 2);
+
+    poe("LblObservacoes", QStringLiteral("Observações"), MmCliente, 12, 0, 6);
+    MmCliente->setMinimumHeight(MmCliente->fontMetrics().height() * 4);
+    g->setRowStretch(25, 1);
+    for (int c = 0; c < 6; ++c)
+        g->setColumnStretch(c, 1);
+
+    // The discount field shows only where customers may have discounts of their own.
+    if (auto* l = qobject_cast<QLabel*>(EdtDescVista->property("rotulo").value<QObject*>()))
+        l->setVisible(false);
+    EdtDescVista->setVisible(false);
+
+    setTabOrder(EdtNome, RgPessoaD);
+    setTabOrder(RgPessoaD, DtCadastro);
+}
+
+void TFrmCdCliente::montaVencimentos()
+{
+    TBSheetVencimentos = new QWidget;
+    TBSheetVencimentos->setObjectName(QStringLiteral("TBSheetVencimentos"));
+    QWidget* v = TBSheetVencimentos;
+    LblClienteVenc = new QLabel(QStringLiteral("Cliente -> "), v);
+    LblClienteVenc->setObjectName(QStringLiteral("LblClienteVenc"));
+    QFont negrito = LblClienteVenc->font();
+    negrito.setBold(true);
+    LblClienteVenc->setFont(negrito);
+    RgTpVencimento = new TGrupoOpcoes(QStringLiteral("RgTpVencimento"), QStringLiteral("Tipo de vencimento do cliente"),
+                                      {QStringLiteral("Normal (30 dias após a venda)"), QStringLiteral("Data base"),
+                                       QStringLiteral("Quantidade de dias após a venda"), QStringLiteral("Dois vencimentos")},
+                                      v, Qt::Vertical);
+    EdtDias = edit(v, "EdtDias", 2);
+    EdtDia2 = edit(v, "EdtDia2", 2);
+    for (QLineEdit* e : {EdtDias, EdtDia2})
+        e->setMaximumWidth(caracteres(e, 5));
+    LblDias = new QLabel(QStringLiteral("Sem vencimento"), v);
+    LblDias->setObjectName(QStringLiteral("LblDias"));
+    LblDias->setBuddy(EdtDias);
+    LblDia2 = new QLabel(QStringLiteral("2º Venc"), v);
+    LblDia2->setObjectName(QStringLiteral("LblDia2"));
+    LblDia2->setBuddy(EdtDia2);
+    LblDia2->setVisible(false);
+    EdtDia2->setVisible(false);
+    auto* nota1 = new QLabel(QStringLiteral("Para a opção \"DATA BASE\"será assumido um período de carência definido nas "
+                                            "configurações do sistema."),
+                             v);
+    nota1->setObjectName(QStringLiteral("LblNotaDataBase"));
+    auto* nota2 = new QLabel(QStringLiteral("Para a opção \"DOIS VENCIMENTOS\" todas as compras realizadas entre os períodos, "
+                                            "o vencimento sempre será no mês subsequente."),
+                             v);
+    nota2->setObjectName(QStringLiteral("LblNotaDoisVenc"));
+    for (QLabel* l : {nota1, nota2})
+        l->setWordWrap(true);
+    LblAtualizado = new QLabel(QStringLiteral("Atualizado por: "), v);
+    LblAtualizado->setObjectName(QStringLiteral("LblAtualizado"));
+    EdtnrCartao = edit(v, "EdtnrCartao", 7);
+    EdtnrCartao->setVisible(false);
+
+    auto* g = new QGridLayout(v);
+    g->addWidget(LblClienteVenc, 0, 0, 1, 3);
+    g->addWidget(RgTpVencimento, 1, 0, 4, 1);
+    g->addWidget(LblDias, 1, 1);
+    g->addWidget(EdtDias, 2, 1);
+    g->addWidget(LblDia2, 1, 2);
+    g->addWidget(EdtDia2, 2, 2);
+    g->addWidget(nota1, 5, 0, 1, 4);
+    g->addWidget(nota2, 6, 0, 1, 4);
+    g->addWidget(LblAtualizado, 7, 0, 1, 4);
+    g->setRowStretch(8, 1);
+    g->setColumnStretch(3, 1);
+
+    // The contract pages (hidden until the installation keeps contracts).
+    TBSheetContratos = new QWidget;
+    TBSheetContratos->setObjectName(QStringLiteral("TBSheetContratos"));
+    TBSheetRelatorios = new QWidget;
+    TBSheetRelatorios->setObjectName(QStringLiteral("TBSheetRelatorios"));
+
+    // The base print page stays hidden; the due days, contracts and reports follow it.
+    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), QStringLiteral("&Vencimentos"));
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    PgCtrolMdCadastro->addTab(TBSheetContratos, QStringLiteral("Contratos"));
+    PgCtrolMdCadastro->addTab(TBSheetVencimentos, QStringLiteral("&Vencimentos"));
+    PgCtrolMdCadastro->addTab(TBSheetRelatorios, QStringLiteral("Relatórios"));
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetContratos), false);
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetRelatorios), false);
+}
+
+void TFrmCdCliente::montaLista()
+{
+    QWidget* l = TBSheetMdCadastroConsulta;
+    CmbConsulta->addItems(zv::cadastros::itensFiltroClientes());
+    CmbConsulta->setMaxVisibleItems(18);
+    LblTextoFiltro = PnlMdConsulta->findChild<QLabel*>(QStringLiteral("Label1"));
+
+    dtData1 = campoData(PnlMdConsulta, "dtData1");
+    dtData2 = campoData(PnlMdConsulta, "dtData2");
+    LblA = new QLabel(QStringLiteral("à"), PnlMdConsulta);
+    LblA->setObjectName(QStringLiteral("LblA"));
+    auto* datas = new QHBoxLayout;
+    datas->addWidget(dtData1);
+    datas->addWidget(LblA);
+    datas->addWidget(dtData2);
+    datas->addStretch(1);
+    // The period takes the text box's place when a date filter is chosen.
+    if (auto* filtro = qobject_cast<QGridLayout*>(PnlMdConsulta->layout()))
+        filtro->addLayout(datas, 1, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{dtData1, dtData2, LblA})
+        w->setVisible(false);
+
+    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
+                                {QStringLiteral("Todas"), QStringLiteral("Físicas"), QStringLiteral("Jurídicas")}, l);
+    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
+                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
+    RGTipoCliente = new TGrupoOpcoes(QStringLiteral("RGTipoCliente"), QStringLiteral("Situação"),
+                                     {QStringLiteral("Todos"), QStringLiteral("Atacado"), QStringLiteral("Varejo")}, l);
+    for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv, RGTipoCliente})
+        g->setItemIndex(0);
+    CkRestincao = marca(l, "CkRestincao", QStringLiteral("Cliente com Restrição"),
+                        QStringLiteral("Clientes que possuem restrição de vendas para a pré-venda"));
+    ChkBTpcliente = marca(l, "ChkBTpcliente", QStringLiteral("Por Tipo"), QStringLiteral("Pesquisar por tipo de cliente"));
+    CBTpCliente = combo(l, "CBTpCliente");
+    CBTpCliente->setEnabled(false);
+    CBTpCliente->setMinimumWidth(caracteres(CBTpCliente, 16));
+    EdtcdTpCliente = edit(l, "EdtcdTpCliente", 0);
+    EdtcdTpCliente->setVisible(false);
+    auto* lblTipo = new QLabel(QStringLiteral("Tipo de Cliente"), l);
+    lblTipo->setObjectName(QStringLiteral("LblTpCliente"));
+    lblTipo->setBuddy(CBTpCliente);
+    LblListados = new QLabel(QStringLiteral("Listados --> 0"), l);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+
+    auto* extras = new QHBoxLayout;
+    extras->addWidget(RgPessoa);
+    extras->addWidget(RGAtvInatv);
+    extras->addWidget(RGTipoCliente);
+    auto* coluna = new QVBoxLayout;
+    coluna->addWidget(CkRestincao);
+    auto* tipo = new QHBoxLayout;
+    tipo->addWidget(ChkBTpcliente);
+    tipo->addWidget(lblTipo);
+    tipo->addWidget(CBTpCliente);
+    coluna->addLayout(tipo);
+    extras->addLayout(coluna);
+    extras->addStretch(1);
+    if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout())) {
+        pagina->insertLayout(1, extras);
+        pagina->addWidget(LblListados);
+    }
+}

@@ -1,0 +1,275 @@
+#include "clientes/ConsultaClientes.h"
+
+namespace zv::cadastros {
+
+namespace {
+
+// The select list: source and the alias it is read under (empty: the column's own name).
+struct Coluna {
+    const char* fonte;
+    const char* alias;
+};
+
+const Coluna colunas[] = {
+    {"P.cdPessoa", "Código"},
+    {"P.dsTipoRecebimento", nullptr},
+    {"P.nmPessoa", "Cliente"},
+    {"C.dsLimCredito", "Limite_Crédito"},
+    {"P.dsEmail", nullptr},
+    {"P.dsEmailNFe", nullptr},
+    {"C.dsIsento", nullptr},
+    {"P.Ser", nullptr},
+    {"P.Existir", nullptr},
+    {"P.dsHomePage", nullptr},
+    {"P.dtCadastro", nullptr},
+    {"P.dsUsuario", nullptr},
+    {"P.dtAlteracao", nullptr},
+    {"C.dsPreVenda", nullptr},
+    {"C.vlDescVista", nullptr},
+    {"C.vlDescPrazo", nullptr},
+    {"P.dsIndIEDest", nullptr},
+    {"P.dsAtivo", nullptr},
+    // The notes as a text of at most 5000 characters.
+    {"SUBSTR(P.dsMemo, 1, 5000)", "dsMemo"},
+    {"C.dsPublicoPrivado", nullptr},
+    {"C.dsExcluir", "Excluir"},
+    {"COALESCE(P.vlComissao, 0)", "ComissaoCliente"},
+    {"E.nmLogradouro", "Endereço"},
+    {"E.dsComplemento", "Complemento"},
+    {"C.dsMotivo", nullptr},
+    {"C.dsRestricao", nullptr},
+    {"C.dsAtacado", nullptr},
+    {"C.dsVista", nullptr},
+    {"C.dsLocalizacao", nullptr},
+    {"E.dsBairro", "Bairro"},
+    {"E.dsCidade", "Cidade"},
+    {"E.dsCep", "CEP"},
+    {"C.cdRegiao", nullptr},
+    {"C.cdTabelaPreco", nullptr},
+    {"R.dsRegiao", "Regiao"},
+    {"E.nrNumero", nullptr},
+    {"E.dsUf", "Estado"},
+    {"C.cdCodigo", "TipCli"},
+    {"C.nrDiaVenc", nullptr},
+    {"F.nmRazao", "Outro"},
+    {"C.nrDiaVenc2", nullptr},
+    {"C.cdPessoa_1", nullptr},
+    {"C.nrCartao", nullptr},
+    {"C.cdMatriz", nullptr},
+    {"C.dsFaturaUnica", nullptr},
+    {"C.naoEmiteBoleto", nullptr},
+    {"P.dsSUFRAMA", nullptr},
+};
+
+// The maintenance-contract columns of the one installation that keeps contracts.
+const Coluna colunasContrato[] = {
+    {"C.dsContrato", "Nr_Contrato"}, {"C.dtInicio", nullptr},  {"C.dtFim", nullptr},       {"C.nrVisitas", nullptr},
+    {"C.tpStatus", nullptr},         {"C.dsEquipamentos", nullptr}, {"C.nrRamais", nullptr}, {"C.dsOutros", nullptr},
+    {"C.cdTecnico", nullptr},        {"C.nrObjeto", nullptr},
+};
+
+QString nomeDe(const Coluna& c)
+{
+    if (c.alias)
+        return QString::fromUtf8(c.alias);
+    const QString fonte = QString::fromLatin1(c.fonte);
+    return fonte.mid(fonte.indexOf(QLatin1Char('.')) + 1);
+}
+
+QString selecao(const Coluna& c)
+{
+    return c.alias ? QString::fromUtf8(c.fonte) + QStringLiteral(" AS ") + QString::fromUtf8(c.alias) : QString::fromLatin1(c.fonte);
+}
+
+// A text column compared with the bound pattern, case and accents ignored.
+QString parecido(const QString& coluna, const QString& parametro = QStringLiteral("texto"))
+{
+    return QStringLiteral("AND zv_fold(%1) LIKE zv_fold(:%2) ").arg(coluna, parametro);
+}
+
+} // namespace
+
+QStringList itensFiltroClientes()
+{
+    return {QStringLiteral("Todos"),         QStringLiteral("Código"),          QStringLiteral("Nome"),
+            QStringLiteral("Data de Nascimento"), QStringLiteral("Endereço"),   QStringLiteral("Bairro"),
+            QStringLiteral("N° Telefone"),   QStringLiteral("CNPJ"),            QStringLiteral("CPF"),
+            QStringLiteral("Cidade"),        QStringLiteral("Apelido"),         QStringLiteral("Região"),
+            QStringLiteral("Sigla Estado"),  QStringLiteral("Razão Social"),    QStringLiteral("Cod Vendedor"),
+            QStringLiteral("Email"),         QStringLiteral("Data de Cadastro"), QStringLiteral("Mês nascimento"),
+            QStringLiteral("Tabela de Preço")};
+}
+
+QStringList colunasClientes(bool contratos)
+{
+    QStringList r;
+    for (const Coluna& c : colunas)
+        r << nomeDe(c);
+    if (contratos)
+        for (const Coluna& c : colunasContrato)
+            r << nomeDe(c);
+    return r;
+}
+
+ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
+{
+    QStringList lista;
+    for (const Coluna& c : colunas)
+        lista << selecao(c);
+    if (filtro.contratos)
+        for (const Coluna& c : colunasContrato)
+            lista << selecao(c);
+
+    // The phone join serves the phone filter only; DISTINCT keeps one row per customer.
+    QString sql = QStringLiteral("SELECT DISTINCT ") + lista.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM Pessoa P "
+                         "LEFT JOIN Telefone T ON T.cdPessoa = P.cdPessoa "
+                         "INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa "
+                         "LEFT JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
+                         "LEFT JOIN P_Juridica F ON F.cdPessoa = P.cdPessoa "
+                         "LEFT JOIN P_Fisica PF ON PF.cdPessoa = P.cdPessoa "
+                         "LEFT JOIN Regiao R ON C.cdRegiao = R.cdRegiao "
+                         "LEFT JOIN TabelaPreco TP ON TP.cdTabelaPreco = C.cdTabelaPreco "
+                         "WHERE P.Ser = 'C' ");
+
+    if (filtro.pessoa == 1)
+        sql += QStringLiteral("AND P.Existir = 'F' ");
+    else if (filtro.pessoa == 2)
+        sql += QStringLiteral("AND P.Existir = 'J' ");
+    if (filtro.situacao == 1)
+        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
+    else if (filtro.situacao == 2)
+        sql += QStringLiteral("AND P.dsAtivo = 'N' ");
+    if (filtro.atacado == 1)
+        sql += QStringLiteral("AND C.dsAtacado = 'S' ");
+    else if (filtro.atacado == 2)
+        sql += QStringLiteral("AND C.dsAtacado = 'N' ");
+    if (filtro.restricao)
+        sql += QStringLiteral("AND C.dsRestricao = 'S' ");
+    if (filtro.tipoCliente)
+        sql += QStringLiteral("AND C.cdCodigo = :tipoCliente ");
+
+    const QString padrao = filtro.texto + QLatin1Char('%');
+    QString texto = padrao;    // the pattern the condition binds as :texto
+    QString ordem;             // the filter's own order
+    bool usaTexto = true;
+    bool usaPeriodo = false;
+    using F = CampoFiltroCliente;
+    switch (F(filtro.campo)) {
+    case F::Todos:
+        usaTexto = false;
+        break;
+    case F::Codigo:
+        sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ");
+        ordem = QStringLiteral("P.cdPessoa");
+        break;
+    case F::Nome:
+        sql += parecido(QStringLiteral("P.nmPessoa"));
+        texto = padrao.left(40);
+        ordem = QStringLiteral("P.nmPessoa");
+        break;
+    case F::DataNascimento:
+        sql += QStringLiteral("AND PF.dtNascimento BETWEEN :inicio AND :fim ");
+        usaTexto = false;
+        usaPeriodo = true;
+        ordem = QStringLiteral("P.nmPessoa");
+        break;
+    case F::Endereco:
+        sql += parecido(QStringLiteral("E.nmLogradouro"));
+        ordem = QStringLiteral("E.nmLogradouro, P.nmPessoa");
+        break;
+    case F::Bairro:
+        sql += parecido(QStringLiteral("E.dsBairro"));
+        ordem = QStringLiteral("E.dsBairro, E.dsUf");
+        break;
+    case F::Telefone:
+        sql += parecido(QStringLiteral("COALESCE(T.nmTelefone, '')"));
+        ordem = QStringLiteral("P.nmPessoa");
+        break;
+    case F::Cnpj:
+        sql += QStringLiteral("AND F.CGC LIKE :texto ");
+        ordem = QStringLiteral("P.nmPessoa");
+        break;
+    case F::Cpf:
+        sql += QStringLiteral("AND PF.dsCpf LIKE :texto ");
+        ordem = QStringLiteral("P.nmPessoa");
+        break;
+    case F::Cidade:
+        sql += parecido(QStringLiteral("E.dsCidade"));
+        ordem = QStringLiteral("P.nmPessoa");
+        break;
+    case F::Apelido:
+        // The nickname of a natural person, the contact name of a legal one.
+        sql += parecido(QStringLiteral("CASE WHEN P.Existir = 'F' THEN PF.dsNaturalidade WHEN P.Existir = 'J' THEN F.nmContato END"));
+        ordem = QStringLiteral("Outro, P.nmPessoa");
+        break;
+    case F::Regiao:
+        sql += parecido(QStringLiteral("R.dsRegiao"));
+        ordem = QStringLiteral("P.nmPessoa");
+        break;
+    case F::SiglaEstado:
+        sql += QStringLiteral("AND E.cdPessoa = P.cdPessoa ") + parecido(QStringLiteral("E.dsUf"));
+        ordem = QStringLiteral("E.dsUf, P.nmPessoa");
+        break;
+    case F::RazaoSocial:
+        sql += QStringLiteral("AND F.cdPessoa = P.cdPessoa ") + parecido(QStringLiteral("F.nmRazao"));
+        texto = padrao.left(40);
+        break;
+    case F::CodVendedor:
+        // The code as typed: "12" is seller 12 only, "1%" every code starting with 1.
+        sql += QStringLiteral("AND CAST(C.cdPessoa_1 AS VARCHAR(10)) LIKE :texto ");
+        texto = filtro.texto;
+        ordem = QStringLiteral("P.nmPessoa");
+        break;
+    case F::Email:
+        sql += parecido(QStringLiteral("P.dsEmail"));
+        break;
+    case F::DataCadastro:
+        sql += QStringLiteral("AND P.dtCadastro BETWEEN :inicio AND :fim ");
+        usaTexto = false;
+        usaPeriodo = true;
+        break;
+    case F::MesNascimento:
+        sql += QStringLiteral("AND zv_mes(PF.dtNascimento) = :mes ");
+        usaTexto = false;
+        break;
+    case F::TabelaPreco:
+        sql += parecido(QStringLiteral("COALESCE(TP.nmTabelaPreco, '')"));
+        ordem = QStringLiteral("P.nmPessoa");
+        break;
+    default:
+        usaTexto = false;
+        break;
+    }
+
+    // A clicked column orders every later listing; the columns are named by their position, so
+    // nothing but the list's own columns can reach the statement.
+    const QStringList nomes = colunasClientes(filtro.contratos);
+    const auto posicao = [&](const QString& nome) {
+        for (int i = 0; i < nomes.size(); ++i)
+            if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0)
+                return i + 1;
+        return 0;
+    };
+    if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicao(filtro.ordemClicada); n > 0)
+        sql += QStringLiteral("ORDER BY %1").arg(n);
+    else if (F(filtro.campo) == F::Todos)
+        sql += QStringLiteral("ORDER BY %1").arg(posicao(QStringLiteral("Cliente")));
+    else if (!ordem.isEmpty())
+        sql += QStringLiteral("ORDER BY ") + ordem;
+
+    ConsultaPreparada c(sql);
+    if (usaTexto)
+        c.param(QStringLiteral("texto"), texto);
+    if (usaPeriodo) {
+        c.param(QStringLiteral("inicio"), filtro.inicio);
+        c.param(QStringLiteral("fim"), filtro.fim);
+    }
+    if (F(filtro.campo) == F::MesNascimento)
+        c.param(QStringLiteral("mes"), filtro.texto.trimmed().toInt());
+    if (filtro.tipoCliente)
+        c.param(QStringLiteral("tipoCliente"), *filtro.tipoCliente);
+    return c;
+}
+
+} // namespace zv::cadastros

@@ -1,0 +1,192 @@
+#include "TesteClientes.h"
+
+#include "forms/GrupoOpcoes.h"
+#include "util/FuncoesTexto.h"
+
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace zv::teste;
+
+namespace {
+
+class CadastroClientes : public TesteClientes {
+protected:
+    void dados() { pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados); }
+    void vendedor(const QString& nome)
+    {
+        const int i = m_tela->CbxVendedor->findText(nome);
+        ASSERT_GE(i, 0);
+        m_tela->CbxVendedor->setCurrentIndex(i);
+        Q_EMIT m_tela->CbxVendedor->activated(i);
+    }
+    // A legal-person customer typed as a clerk does, its street, city and district from the CEP.
+    void digitaEmpresa(const QString& nome)
+    {
+        TFrmCdCliente* t = m_tela;
+        dados();
+        clica("BtnMdNovo");
+        processa();
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+        digita(t->EdtNome, nome);
+        t->RgPessoaD->findChild<QRadioButton*>(QStringLiteral("RgPessoaDItem1"))->click();
+        t->MskCgc->setFocus();
+        t->MskCgc->setCursorPosition(0);
+        digita(t->MskCgc, QStringLiteral("11222333000181"));
+        t->EdtCep->setFocus();
+        t->EdtCep->setCursorPosition(0);
+        digita(t->EdtCep, QStringLiteral("13010000"));
+        zv::teste::clica(t->SBtnCep);
+        digita(t->EdtNumero, QStringLiteral("100"));
+        vendedor(QStringLiteral("Ana Vendedora"));
+    }
+    QString nome(int cd) { return um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c"), {{"c", cd}}).toString(); }
+};
+
+} // namespace
+
+// The check: create a legal customer with its address from the CEP, change its name (one
+// change-history row with the old name), find it by nickname, and keep a customer with launches.
+TEST_F(CadastroClientes, IncluiAlteraProcuraENaoExcluiClienteComLancamentos)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    digitaEmpresa(QStringLiteral("Ferragens Silva"));
+    digita(t->EdtContato, QStringLiteral("D'Ávila"));
+    foto(t, QStringLiteral("clientes_novo_juridica.png"));
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    const int cd = t->EdtCodigo->text().toInt();
+    EXPECT_EQ(cd, 131);
+    EXPECT_EQ(nome(cd), QStringLiteral("Ferragens Silva"));
+    EXPECT_EQ(um(QStringLiteral("SELECT Existir || Ser FROM Pessoa WHERE cdPessoa = :c"), {{"c", cd}}).toString(), QStringLiteral("JC"));
+    EXPECT_EQ(um(QStringLiteral("SELECT CGC FROM P_Juridica WHERE cdPessoa = :c"), {{"c", cd}}).toString(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsCidade || '|' || cdMunicipio || '|' || dsUf || '|' || nmLogradouro || '|' || nrNumero "
+                                "|| '|' || dsCep FROM Endereco WHERE cdPessoa = :c"),
+                 {{"c", cd}})
+                  .toString(),
+              QStringLiteral("CAMPINAS|3509502|SP|RUA DO CAMPO|100|13010000"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsBairro FROM Endereco WHERE cdPessoa = :c"), {{"c", cd}}).toString(), QString(30, QLatin1Char('B')));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdPessoa_1 FROM Cliente WHERE cdPessoa = :c"), {{"c", cd}}).toInt(), 12);
+    // The list shows the new customer, the data page locked on it.
+    EXPECT_EQ(t->valorAtual(QStringLiteral("Código")).toInt(), cd);
+    EXPECT_TRUE(t->EdtNome->isReadOnly());
+
+    // The name changed: one history row, field "03", with the name before.
+    mensagens().limpa();
+    clica("BtnMdAlterar");
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->EdtNome->clear();
+    digita(t->EdtNome, QStringLiteral("Ferragens Silva e Filhos"));
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Alteração ok!"}));
+    EXPECT_EQ(nome(cd), QStringLiteral("Ferragens Silva e Filhos"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT nrCampo || '|' || dsConteudoAnterior FROM PESSOA_ALT_SPED")),
+              (QStringList{"03|Ferragens Silva"}));
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Ferragens Silva e Filhos"));
+
+    // "d'avila" in the nickname filter finds the contact name without an error.
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    t->CmbConsulta->setCurrentIndex(int(zv::cadastros::CampoFiltroCliente::Apelido));
+    Q_EMIT t->CmbConsulta->activated(t->CmbConsulta->currentIndex());
+    t->edtConsulta->clear();
+    mensagens().limpa();
+    digita(t->edtConsulta, QStringLiteral("d'avila"));
+    EXPECT_EQ(codigos(), (QStringList{QString::number(cd)}));
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+
+    // A customer with a launch stays, whole.
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus) VALUES ('000001', :c, 'C')"), {{"c", cd}});
+    dados();
+    mensagens().responde({true});
+    clica("BtnMdExcluir");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Confirma a exclusão deste cliente?",
+                                                  "Este cliente possui lancamentos. Você não poderá excluí-lo!"}));
+    EXPECT_EQ(nome(cd), QStringLiteral("Ferragens Silva e Filhos"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cliente WHERE cdPessoa = :c"), {{"c", cd}}).toInt(), 1);
+}
+
+// A refused save or a failed change leaves the screen editing with what was typed.
+TEST_F(CadastroClientes, RecusaEFalhaMantemODigitado)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    digitaEmpresa(QStringLiteral("Loja Sem Vendedor"));
+    t->CbxVendedor->setCurrentIndex(-1);
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Selecione o vendedor!"}));
+    EXPECT_TRUE(t->CbxVendedor->hasFocus());
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+
+    // A CNPJ with wrong check digits is emptied and focused.
+    mensagens().limpa();
+    vendedor(QStringLiteral("Ana Vendedora"));
+    t->MskCgc->setText(QStringLiteral("11222333000182"));
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"CNPJ invalido redigite ou deixe em branco!"}));
+    EXPECT_TRUE(SoDigitos(t->MskCgc->text()).isEmpty());
+    EXPECT_TRUE(t->MskCgc->hasFocus());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Ser = 'C'")).toInt(), 0);
+
+    // Saved, then a change the database refuses: the message, the screen still changing with the
+    // typed name, nothing changed.
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    processa();
+    ASSERT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
+    const int cd = t->EdtCodigo->text().toInt();
+    recusa(QStringLiteral("Cliente"), QStringLiteral("UPDATE"));
+    clica("BtnMdAlterar");
+    processa();
+    t->EdtNome->clear();
+    digita(t->EdtNome, QStringLiteral("Nome Novo"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Não foi possivel alterar os dados!"}));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Nome Novo"));
+    EXPECT_FALSE(t->EdtNome->isReadOnly());
+    EXPECT_EQ(nome(cd), QStringLiteral("Loja Sem Vendedor"));
+    EXPECT_TRUE(logErros().contains(QStringLiteral("TFrmCdCliente.BtnMdSalvarClick")));
+}
+
+// The delete: protected customers are refused before the question; a plain one goes, with its rows,
+// and the list moves to the next customer.
+TEST_F(CadastroClientes, ExcluiClienteEMostraOSeguinte)
+{
+    cliente(1, QStringLiteral("Ana"), QStringLiteral("F"), 12, QStringLiteral("SAO PAULO"), QStringLiteral("SP"));
+    cliente(2, QStringLiteral("Bia"), QStringLiteral("F"), 12, QStringLiteral("SAO PAULO"), QStringLiteral("SP"));
+    fisica(2, {}, {}, {});
+    telefone(1, 2, QStringLiteral("1111"));
+    cliente(3, QStringLiteral("Caio"), QStringLiteral("F"), 12, QStringLiteral("SAO PAULO"), QStringLiteral("SP"));
+    sql(QStringLiteral("UPDATE Cliente SET dsExcluir = 'N' WHERE cdPessoa = 1"));
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+
+    mostra(1);
+    clica("BtnMdExcluir");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Este cliente não pode ser excluido!"}));
+    EXPECT_EQ(nome(1), QStringLiteral("Ana"));
+
+    mostra(2);
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica("BtnMdExcluir");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Confirma a exclusão deste cliente?", "Cliente excluído com sucesso!"}));
+    for (const char* tabela : {"Pessoa", "Cliente", "P_Fisica", "Endereco", "Telefone"})
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cdPessoa = 2").arg(QString::fromLatin1(tabela))).toInt(), 0)
+            << tabela;
+    EXPECT_EQ(codigos(), (QStringList{"1", "3"}));
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Caio"));
+}

@@ -1,0 +1,379 @@
+#include "TesteClientes.h"
+
+#include "forms/FuncoesGrade.h"
+#include "telas/CdTelefone.h"
+#include "data/FuncoesArquivo.h"
+#include "forms/GrupoOpcoes.h"
+#include "util/FuncoesTexto.h"
+#include "db/Relogio.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QUrlQuery>
+
+using namespace zv::teste;
+
+namespace {
+
+// A natural person with two phones and a legal person whose city is spelled in another case than
+// the municipality list and whose salesperson code is 1 (none).
+class TelaClientes : public TesteClientes {
+protected:
+    void SetUp() override
+    {
+        TesteClientes::SetUp();
+        cliente(1, QStringLiteral("Maria da Silva"), QStringLiteral("F"), 12, QStringLiteral("SAO PAULO"), QStringLiteral("SP"));
+        fisica(1, QStringLiteral("11144477735"), QStringLiteral("Mari"), QDate(1980, 1, 15));
+        telefone(1, 1, QStringLiteral("1111-1111"), QStringLiteral("10"), QStringLiteral("Casa"));
+        telefone(2, 1, QStringLiteral("2222-2222"), QStringLiteral("20"), QStringLiteral("Trabalho"));
+        sql(QStringLiteral("UPDATE Cliente SET dsPublicoPrivado = '4', nrDiaVenc = 5, nrDiaVenc2 = 20 WHERE cdPessoa = 1"));
+
+        cliente(3, QStringLiteral("Comércio Ávila"), QStringLiteral("X"), 1, QStringLiteral("Belo Horizonte"), QStringLiteral("MG"));
+        juridica(3, QStringLiteral("11222333000181"), QStringLiteral("Comercio Avila Ltda"), QStringLiteral("Rita"));
+        sql(QStringLiteral("UPDATE Endereco SET nmLogradouro = 'Rua A & B #2', nrNumero = '10' WHERE cdPessoa = 3"));
+    }
+    // Shown on its page (the page itself may be another than the current one).
+    static bool visivel(QWidget* w) { return !w->isHidden(); }
+    void novo()
+    {
+        pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
+        clica("BtnMdNovo");
+        processa();
+    }
+};
+
+} // namespace
+
+TEST_F(TelaClientes, MostraPessoaFisicaEJuridicaComCidadeVendedorETelefones)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    mostra(1);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Maria da Silva"));
+    EXPECT_EQ(t->RgPessoaD->ItemIndex(), 0);
+    EXPECT_TRUE(visivel(t->MskCpf) && visivel(t->EdtNaturalidade));
+    EXPECT_FALSE(visivel(t->MskCgc) || visivel(t->EdtRazao));
+    EXPECT_EQ(SoDigitos(t->MskCpf->text()), QStringLiteral("11144477735"));
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("15/01/1980"));
+    EXPECT_EQ(t->CbxVendedor->currentText(), QStringLiteral("Ana Vendedora"));
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3550308"));
+    EXPECT_EQ(t->EdtLimite->text(), QStringLiteral("150,50"));
+    EXPECT_EQ(t->CbBtpCli->currentText(), QStringLiteral("Varejo"));
+    EXPECT_EQ(t->CbxRegiao->currentText(), QStringLiteral("Centro"));
+    // The first phone with its extension and kind; picking another shows its own.
+    EXPECT_EQ(t->CbxTelefone->currentText(), QStringLiteral("1111-1111"));
+    EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("10"));
+    EXPECT_EQ(t->EdtTipoTel->text(), QStringLiteral("Casa"));
+    t->CbxTelefone->setCurrentIndex(1);
+    Q_EMIT t->CbxTelefone->activated(1);
+    EXPECT_EQ(t->EdtTipoTel->text(), QStringLiteral("Trabalho"));
+    // Due days: two due days shown.
+    EXPECT_EQ(t->RgTpVencimento->ItemIndex(), 3);
+    EXPECT_TRUE(visivel(t->EdtDia2));
+    EXPECT_EQ(t->EdtDia2->text(), QStringLiteral("20"));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetVencimentos);
+    EXPECT_EQ(t->LblClienteVenc->text(), QStringLiteral("Cliente -> Maria da Silva"));
+    foto(t, QStringLiteral("clientes_vencimentos.png"));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    // Browsing: fields locked, the phone button on.
+    EXPECT_TRUE(t->EdtNome->isReadOnly());
+    EXPECT_FALSE(t->CbxVendedor->isEnabled());
+    EXPECT_TRUE(t->SBtnTelefone->isEnabled());
+    foto(t, QStringLiteral("clientes_dados_fisica.png"));
+
+    // Any kind but "F" is a legal person; the city in another case is found with its code, and a
+    // salesperson code of 1 selects nobody.
+    mostra(3);
+    EXPECT_EQ(t->RgPessoaD->ItemIndex(), 1);
+    EXPECT_TRUE(visivel(t->MskCgc) && visivel(t->EdtRazao) && visivel(t->EdtContato));
+    EXPECT_FALSE(visivel(t->MskCpf) || visivel(t->MskNascimento));
+    EXPECT_EQ(SoDigitos(t->MskCgc->text()), QStringLiteral("11222333000181"));
+    EXPECT_EQ(t->EdtRazao->text(), QStringLiteral("Comercio Avila Ltda"));
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("BELO HORIZONTE"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3106200"));
+    EXPECT_EQ(t->CbxVendedor->currentIndex(), -1);
+    EXPECT_EQ(t->CbxTelefone->count(), 0);
+    EXPECT_TRUE(t->EdtRamal->text().isEmpty() && t->EdtTipoTel->text().isEmpty());
+    EXPECT_FALSE(t->MskCpf->text().contains(QLatin1Char('1')));
+    foto(t, QStringLiteral("clientes_dados_juridica.png"));
+}
+
+TEST_F(TelaClientes, NovoPropoeCodigoEValoresIniciais)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = 120"));
+    EstadoLogin().nrLimiteCredito = zv::Currency::deTexto(QStringLiteral("300,5"));
+    zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    novo();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("131"));
+    EXPECT_TRUE(t->CkbAtivosD->isChecked() && !t->CkbAtivosD->isEnabled());
+    EXPECT_TRUE(t->CkVista->isChecked() && !t->CkVista->isEnabled());
+    EXPECT_EQ(t->RgPessoaD->ItemIndex(), 0);
+    EXPECT_EQ(t->CbBtpCli->currentText(), QStringLiteral("Atacado"));
+    EXPECT_EQ(t->EdtCdTipo->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->EdtCdRegiao->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->EdtCdTabelaPreco->text(), QStringLiteral("0"));
+    EXPECT_EQ(t->EdtLimite->text(), QStringLiteral("300,50"));
+    EXPECT_EQ(t->edtComissao->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 5, 4));
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
+    EXPECT_EQ(t->RgTpVencimento->ItemIndex(), 0);
+    EXPECT_EQ(t->EdtDias->text(), QStringLiteral("0"));
+    // Only active salespersons are offered; the first phone is typed here.
+    QStringList vendedores;
+    for (int i = 0; i < t->CbxVendedor->count(); ++i)
+        vendedores << t->CbxVendedor->itemText(i);
+    EXPECT_EQ(vendedores, (QStringList{"Ana Vendedora"}));
+    EXPECT_TRUE(t->CbxTelefone->isEnabled() && t->CbxTelefone->isEditable());
+    EXPECT_FALSE(t->SBtnTelefone->isEnabled());
+    EXPECT_FALSE(t->EdtCodigo->text().isEmpty() || !t->EdtCodigo->isReadOnly());
+}
+
+// Rules of single fields while typing (New): key filters, rewriting on exit and the due days.
+TEST_F(TelaClientes, RegrasDosCamposAoDigitarESair)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    novo();
+
+    struct Digitado {
+        QLineEdit* campo;
+        const char* texto;
+        const char* aoDigitar;
+        const char* aoSair;
+    } casos[] = {
+        {t->EdtLimite, "12.5", "12,5", "12,50"},
+        {t->edtComissao, "", "", "0,00"},
+        {t->EdtNome, "Ana/Maria|X", "AnaMariaX", "AnaMariaX"},
+        {t->EdtNumero, "12 A", "12A", "12A"},
+        {t->EdtSUFRAMA, "12a3", "123", "123"},
+        {t->MskInscricao2, "12.345-6", "12,345-6", "123456"},
+        {t->EdtEmail, "Ana@Loja.COM", "ana@loja.com", "ana@loja.com"},
+    };
+    for (const Digitado& c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        c.campo->clear();
+        digita(c.campo, QString::fromUtf8(c.texto));
+        EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.aoDigitar));
+        sai(c.campo);
+        EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.aoSair));
+    }
+
+    // The person kind shows its own fields.
+    t->RgPessoaD->findChild<QRadioButton*>(QStringLiteral("RgPessoaDItem1"))->click();
+    EXPECT_TRUE(visivel(t->MskCgc) && visivel(t->MskInscricaoMunic) && !visivel(t->MskCpf));
+    // A change of the legal person's IE unlocks "Não contribuinte", whose tick is explained.
+    EXPECT_FALSE(t->ckbIndIEDest->isEnabled());
+    digita(t->MskInscricao, QStringLiteral("1"));
+    EXPECT_TRUE(t->ckbIndIEDest->isEnabled());
+    t->ckbIndIEDest->click();
+    EXPECT_TRUE(mensagens().contem(
+        QStringLiteral("Ative esta opção somente se o cliente possuir Inscrição Estadual e não for contribuinte do ICMS.")));
+
+    // Due days.
+    pagina(t->PgCtrolMdCadastro, t->TBSheetVencimentos);
+    const auto escolhe = [t](int i) { t->RgTpVencimento->findChild<QRadioButton*>(QStringLiteral("RgTpVencimentoItem%1").arg(i))->click(); };
+    // Leaves a due day for a control without a rule of its own.
+    const auto deixa = [t](QLineEdit* e) {
+        e->setFocus();
+        processa();
+        t->RgTpVencimento->findChild<QRadioButton*>(QStringLiteral("RgTpVencimentoItem0"))->setFocus();
+        processa();
+    };
+    const QString diaInvalido = QStringLiteral("O dia do vencimento não pode ser \"ZERO\", nem maior do que o dia 30 de cada mês!");
+    escolhe(1);
+    EXPECT_EQ(t->LblDias->text(), QStringLiteral("Data base"));
+    mensagens().limpa();
+    t->EdtDias->setText(QStringLiteral("31"));
+    deixa(t->EdtDias);
+    EXPECT_TRUE(mensagens().contem(diaInvalido));
+    EXPECT_TRUE(t->EdtDias->hasFocus());
+    escolhe(3);
+    EXPECT_TRUE(visivel(t->EdtDia2));
+    EXPECT_EQ(t->LblDias->text(), QStringLiteral("1º Venc"));
+    t->EdtDias->setText(QStringLiteral("10"));
+    t->EdtDia2->setText(QStringLiteral("10"));
+    mensagens().limpa();
+    deixa(t->EdtDias);
+    EXPECT_EQ(mensagens().textos(), (QStringList{"As datas de vencimento não podem ser iguais!"}));
+    // Tabbing from the first day to the second with both equal tells it once.
+    mensagens().limpa();
+    sai(t->EdtDias);
+    EXPECT_EQ(mensagens().textos(), (QStringList{"As datas de vencimento não podem ser iguais!"}));
+    escolhe(0);
+    EXPECT_EQ(t->EdtDias->text(), QStringLiteral("0"));
+    EXPECT_EQ(t->LblDias->text(), QStringLiteral("Sem vencimento"));
+    EXPECT_TRUE(visivel(t->EdtDia2)); // not hidden again
+    // The due-day rules hold only while editing.
+    clica("BtnMdCancelar");
+    mensagens().limpa();
+    escolhe(1);
+    t->EdtDias->setText(QStringLiteral("31"));
+    deixa(t->EdtDias);
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+}
+
+// The CEP: 8 digits or nothing; the look-up fills state, city, district (cut to the column's 30
+// characters) and street, only while editing.
+TEST_F(TelaClientes, CepValidaEPreencheEndereco)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    mostra(1);
+    // Browsing: the look-up does nothing.
+    t->EdtCep->setText(QStringLiteral("13010000"));
+    t->SBtnCep->click();
+    EXPECT_TRUE(ceps.isEmpty());
+
+    novo();
+    t->EdtCep->setText(QStringLiteral("1301000"));
+    sai(t->EdtCep);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("CEP inválido, favor preencher corretamente.")));
+    EXPECT_TRUE(t->EdtCep->hasFocus());
+    mensagens().limpa();
+    t->EdtCep->clear();
+    sai(t->EdtCep);
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+
+    // Without the internet nothing is asked.
+    InternetConectada() = false;
+    t->EdtCep->setText(QStringLiteral("13010000"));
+    zv::teste::clica(t->SBtnCep);
+    EXPECT_TRUE(ceps.isEmpty());
+    InternetConectada() = true;
+
+    zv::teste::clica(t->SBtnCep);
+    EXPECT_EQ(ceps, (QStringList{"13010000"}));
+    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SP"));
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
+    EXPECT_EQ(t->EdtBairro->text(), QString(30, QLatin1Char('B')));
+    EXPECT_EQ(t->EdtEndereco->text(), QStringLiteral("RUA DO CAMPO"));
+
+    t->EdtCep->setText(QStringLiteral("99999999"));
+    zv::teste::clica(t->SBtnCep);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("CEP não encontrado.")));
+    EXPECT_EQ(t->EdtBairro->text(), QString(30, QLatin1Char('B')));
+
+    // A new state empties the city.
+    t->CbxEstado->setCurrentIndex(IndiceItemLista(t->CbxEstado, QStringLiteral("MG")));
+    EXPECT_EQ(t->CbxCidade->currentIndex(), -1);
+    EXPECT_EQ(t->CbxCidade->count(), 1);
+    EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
+}
+
+// Turning pages while creating or changing keeps what was typed and the editing state.
+TEST_F(TelaClientes, VirarPaginasNaoPerdeODigitado)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    for (const char* acao : {"BtnMdNovo", "BtnMdAlterar"}) {
+        SCOPED_TRACE(acao);
+        mostra(1);
+        clica(acao);
+        processa();
+        ASSERT_NE(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+        t->EdtNome->setText(QStringLiteral("Digitado"));
+        pagina(t->PgCtrolMdCadastro, t->TBSheetVencimentos);
+        t->EdtDias->setText(QStringLiteral("7"));
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+        EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Digitado"));
+        EXPECT_FALSE(t->EdtNome->isReadOnly());
+        EXPECT_TRUE(t->BtnMdSalvar->isEnabled());
+        pagina(t->PgCtrolMdCadastro, t->TBSheetVencimentos);
+        EXPECT_EQ(t->EdtDias->text(), QStringLiteral("7"));
+        clica("BtnMdCancelar");
+        processa();
+        EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Maria da Silva"));
+    }
+}
+
+// The map opens the address of the current row with every part of it encoded in one query value.
+TEST_F(TelaClientes, MapaPedeInternetECodificaOEndereco)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    QList<QUrl> abertas;
+    zv::cadastros::MapViewer::defineAbridor([&](const QUrl& u) { abertas << u; });
+    mostra(3);
+    InternetConectada() = false;
+    zv::teste::clica(t->BtBtnMapa);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não é possível realizar essa operação sem uma conexão com a internet.")));
+    EXPECT_TRUE(abertas.isEmpty());
+
+    InternetConectada() = true;
+    zv::teste::clica(t->BtBtnMapa);
+    ASSERT_EQ(abertas.size(), 1);
+    const QUrlQuery q(abertas[0]);
+    EXPECT_EQ(q.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), QStringLiteral("Rua A & B #2, 10, Belo Horizonte-MG"));
+    QStringList chaves;
+    for (const auto& [chave, valor] : q.queryItems())
+        chaves << chave;
+    EXPECT_EQ(chaves, (QStringList{"f", "source", "hl", "geocode", "q", "sll", "sspn", "g", "ie", "ct", "cd"}));
+    EXPECT_EQ(abertas[0].path(), QStringLiteral("/maps"));
+    EXPECT_FALSE(abertas[0].hasFragment());
+}
+
+// The phone button hands the shown customer to the phone registry; coming back lists the phones
+// anew. F1 opens the customer's help topic after the general one.
+TEST_F(TelaClientes, TelefonesPeloCadastroDeTelefonesEAjuda)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    mostra(1);
+    zv::teste::clica(t->SBtnTelefone);
+    processa();
+    EXPECT_EQ(TFrmCdTelefone::codigoPessoa(), QStringLiteral("1"));
+    EXPECT_EQ(TFrmCdTelefone::nomePessoa(), QStringLiteral("Maria da Silva"));
+    EXPECT_NE(p->findChild<TFrmCdTelefone*>(), nullptr);
+    telefone(3, 1, QStringLiteral("3333-3333"));
+    t->FormActivate();
+    EXPECT_EQ(t->CbxTelefone->count(), 3);
+    EXPECT_EQ(t->CbxTelefone->currentText(), QStringLiteral("1111-1111"));
+
+    QList<int> contextos;
+    const auto chave = TFrmMdCadastro::ajudas().registra([&](int c) { contextos << c; });
+    t->Help1->trigger();
+    TFrmMdCadastro::ajudas().remove(chave);
+    EXPECT_EQ(contextos, (QList<int>{0, 1}));
+}
+
+// The maintenance-contract columns are listed, and their number shown, only for the installation
+// that keeps contracts.
+TEST_F(TelaClientes, ColunasDeContratoSoNaInstalacaoQueOsTem)
+{
+    const auto mostradas = [](TFrmCdCliente* t) {
+        QStringList r;
+        for (int c = 0; c < t->ADOQryConsulta->columnCount(); ++c)
+            if (!t->DBGrid1->isColumnHidden(c))
+                r << t->ADOQryConsulta->headerData(c, Qt::Horizontal).toString();
+        return r;
+    };
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(mostradas(t).contains(QStringLiteral("Nr_Contrato")));
+    EXPECT_EQ(t->ADOQryConsulta->record().indexOf(QStringLiteral("dtInicio")), -1);
+    fecha(QStringLiteral("MiClientes"));
+
+    sql(QStringLiteral("UPDATE Cliente SET dsContrato = 'C-77' WHERE cdPessoa = 3"));
+    EstadoLogin().Campo_19 = QStringLiteral("Assistencia Tecnica");
+    GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("ClienteContratos"), QStringLiteral("assistencia tecnica"));
+    t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(mostradas(t).contains(QStringLiteral("Nr_Contrato")));
+    EXPECT_GE(t->ADOQryConsulta->record().indexOf(QStringLiteral("nrObjeto")), 0);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 3));
+    EXPECT_EQ(t->valorAtual(QStringLiteral("Nr_Contrato")).toString(), QStringLiteral("C-77"));
+    EXPECT_FALSE(t->PgCtrolMdCadastro->isTabVisible(t->PgCtrolMdCadastro->indexOf(t->TBSheetContratos)));
+}
