@@ -10,6 +10,7 @@
 #include "shell/Inicio.h"
 #include "shell/PrimeiroAcesso.h"
 #include "shell/Principal.h"
+#include "store/FuncoesRede.h"
 #include "data/SenhaUsuario.h"
 #include "core/ArquivoIni.h"
 #include "core/Pastas.h"
@@ -149,7 +150,8 @@ bool TFrmPedeSenha::FormCreate()
     m_lblNomeCliente->setText(NomeEmpresa());
     configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexao()));
     m_lblData->setText(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    // The internet-connection check of the subsystems.
+    // The internet flag from the system's network state, then the subsystems' own connection check.
+    AcompanhaInternet();
     CriaConexao2.executa();
     return true;
 }

@@ -1,4 +1,6 @@
 #include "store/FuncoesRede.h"
+
+#include <QNetworkInformation>
 #include <QSqlRecord>
 
 #include "util/Cifra.h"
@@ -129,6 +131,26 @@ std::atomic<bool>& InternetConectada()
 {
     static std::atomic<bool> conectada{false};
     return conectada;
+}
+
+void AcompanhaInternet()
+{
+    const auto alcancavel = [](QNetworkInformation::Reachability r) {
+        return r != QNetworkInformation::Reachability::Disconnected && r != QNetworkInformation::Reachability::Local
+            && r != QNetworkInformation::Reachability::Site;
+    };
+    static bool acompanhando = false;
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        InternetConectada() = true;
+        return;
+    }
+    QNetworkInformation* info = QNetworkInformation::instance();
+    InternetConectada() = alcancavel(info->reachability());
+    if (!acompanhando) {
+        acompanhando = true;
+        QObject::connect(info, &QNetworkInformation::reachabilityChanged, info,
+                         [alcancavel](QNetworkInformation::Reachability r) { InternetConectada() = alcancavel(r); });
+    }
 }
 
 void BuscaCEP(const QString& cep, TEnderecoCEP& endereco)

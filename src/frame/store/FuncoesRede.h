@@ -15,6 +15,11 @@ class QLabel;
 // the internet reachable. The screens that need the internet (CEP look-up, maps) read it; the main
 // window's TFormPrincipal::Online is the same flag.
 std::atomic<bool>& InternetConectada();
+// Sets the flag from the system's network state and keeps it following changes (Qt's network
+// information backend). Without a backend, or while the state is unknown, the internet counts as
+// reachable: the look-ups then report their own failures. The subsystems' own connection check
+// may set the flag afterwards.
+void AcompanhaInternet();
 
 // The address found for a CEP: upper case, "+" in place of blanks as the service sends them.
 struct TEnderecoCEP {
