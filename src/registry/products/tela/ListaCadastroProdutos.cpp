@@ -656,6 +656,8 @@ void TListaCadastroProdutos::fimListagem()
             [f](const QSqlDatabase& db) { return contaListaCadastroProdutos(db, f); });
     }
     mostraTotal();
+    if (linhas > 0)
+        m_tela->BtnMdImprimir->setEnabled(true);
     Q_EMIT listaAtualizada(linhas);
 }
 

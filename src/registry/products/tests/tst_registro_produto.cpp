@@ -262,6 +262,7 @@ TEST_F(RegistroProduto, UnidadeDeServicoPromocaoECodigosAdicionais)
     EXPECT_EQ(coluna(QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = 7 ORDER BY cdAdicional")),
               (QStringList{QStringLiteral("111"), QStringLiteral("12345678901234567890"), QStringLiteral("3"),
                            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}));
+    EXPECT_EQ(codigosAdicionais(db(), 7).first(), QStringLiteral("7")); // highest first
     gravaCodigosAdicionais(db(), 7, {QStringLiteral("999")});
     EXPECT_EQ(coluna(QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = 7")), QStringList{QStringLiteral("999")});
     gravaCodigosAdicionais(db(), 7, {QString(), QStringLiteral("  ")});
@@ -285,4 +286,19 @@ TEST_F(RegistroProduto, SnapshotTrazALinhaComoOsNomesDeclaradosSemNulos)
     for (const char* ausente : {"<cdIPI>", "<dsIPPT>", "<cdNutricionalBalanca>", "Busca>", "<dsnomebusca>"})
         EXPECT_FALSE(xml.contains(QString::fromLatin1(ausente), Qt::CaseInsensitive)) << ausente;
     EXPECT_EQ(snapshotXml(db(), 8), QString());
+}
+
+TEST_F(RegistroProduto, ExtrasDoProdutoLidosPeloCodigo)
+{
+    OpcoesGravacao o;
+    o.usuario = 7;
+    zv::cadprodutos::insere(db(), exemplo(), o);
+    const auto e = leExtras(db(), 7);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->dsEspecificacao, QStringLiteral("Torrado e moído"));
+    EXPECT_EQ(e->cdSus, QStringLiteral("SUS1"));
+    EXPECT_EQ(e->cdOperador, 7);
+    EXPECT_EQ(e->dtAlteracao, QDate(2026, 3, 16));
+    EXPECT_FALSE(leExtras(db(), 8));
+    EXPECT_TRUE(codigosAdicionais(db(), 8).isEmpty());
 }
