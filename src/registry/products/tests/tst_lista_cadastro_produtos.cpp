@@ -165,6 +165,8 @@ TEST_F(ListaCadastro, CadaModoFiltraOrdenaEContaCadaProdutoUmaVez)
         {0, "", {12, 13, 120, 212}, 1, 12, false},
         {0, "", {1234}, 2},                    // "Inativos"
         {0, "", {212}, 0, 9},                  // item type "09"
+        {0, "2", {212}, 0, 9},                 // the filters hold in every range of codes
+        {0, "1", {1234}, 2, 4},
         {0, "", {12, 13, 212}, 1, 12, true},   // without zero stock
         {12, "u1", {12}, 1, 12, false, true},  // hospital: Unimed code
         {20, "c2", {120}, 1, 12, false, true}, // hospital: shelf
@@ -318,17 +320,22 @@ TEST_F(ListaCadastro, ListaCresceAoRolarENaoRelistaQuandoNadaFalta)
     processa();
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 200);
     EXPECT_EQ(t->lista->LblListados->text(), QStringLiteral("Listados--> 200+"));
-    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 450"));
 
-    // The current row stays where it was while the list grows.
+    // At the end of the loaded rows before the count is known, nothing is read again; the
+    // count then says more match and the list grows, the current row staying where it was.
     t->DBGrid1->setCurrentIndex(t->ADOQryConsulta->index(150, 0));
+    const int primeiras = t->listagens;
+    QScrollBar* barra = t->DBGrid1->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    barra->setValue(barra->maximum());
+    EXPECT_EQ(t->listagens, primeiras);
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 450"));
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 400);
+    EXPECT_EQ(t->listagens, primeiras + 1);
     const auto fim = [&] {
-        QScrollBar* b = t->DBGrid1->verticalScrollBar();
-        b->setValue(b->maximum());
+        barra->setValue(barra->maximum());
         processa();
     };
-    fim();
-    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 400);
     EXPECT_EQ(t->valorAtual(QStringLiteral("Código")).toInt(), 1150);
     fim();
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 450);
