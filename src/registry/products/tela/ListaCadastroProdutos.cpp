@@ -273,7 +273,9 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
     };
     // A person code: the number itself (no prefix), or the text as a pattern of the code.
     const auto pessoa = [&](const QString& coluna) {
-        c.ordem = QStringLiteral("P.dsNomeBusca");
+        // A person's products are found through the person's index and then sorted (an
+        // expression, so the description index is not walked looking for them).
+        c.ordem = QStringLiteral("P.dsNomeBusca || ''");
         if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 9) {
             c.onde << QStringLiteral("P.%1 = :pessoa").arg(coluna);
             c.valores << qMakePair(QStringLiteral("pessoa"), QVariant(texto.toInt()));
@@ -325,7 +327,7 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         buscaLike(QStringLiteral("dsNomeBusca"));
         break;
     case 2:
-        c.ordem = QStringLiteral("zv_fold(G.nmGrupo), zv_fold(W.nmSubGrupo), P.dsNomeBusca");
+        c.ordem = QStringLiteral("G.nmGrupo, W.nmSubGrupo, P.dsNomeBusca");
         c.juncoes = true;
         c.onde << QStringLiteral("P.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)");
         c.valores << qMakePair(QStringLiteral("NMGRUPO"), QVariant(dobrado));
@@ -734,8 +736,8 @@ void TListaCadastroProdutos::aguardaContagem()
 void TListaCadastroProdutos::cresce()
 {
     const int linhas = m_tela->ADOQryConsulta->rowCount();
-    // Only when the count says more products match (a scroll before it arrives waits for it).
-    if (m_carregando || linhas == 0 || linhas < m_limite || !m_total || *m_total <= linhas)
+    // Only while the loaded rows filled the limit and the count, once known, says more match.
+    if (m_carregando || linhas == 0 || linhas < m_limite || (m_total && *m_total <= linhas))
         return;
     if (!m_estado->listado || !mesmoFiltro(*m_estado->listado, filtro()))
         return; // the filter changed and waits for its own listing

@@ -319,24 +319,24 @@ TEST_F(ListaCadastro, ListaCresceAoRolarENaoRelistaQuandoNadaFalta)
     t->lista->AtualizaQryConsulta();
     processa();
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 200);
-    EXPECT_EQ(t->lista->LblListados->text(), QStringLiteral("Listados--> 200+"));
+    // The loaded rows until the count (on its own thread) answers.
+    const QString rotulo = t->lista->LblListados->text();
+    EXPECT_TRUE(rotulo == QStringLiteral("Listados--> 200+") || rotulo == QStringLiteral("Listados--> 450")) << qPrintable(rotulo);
 
-    // At the end of the loaded rows before the count is known, nothing is read again; the
-    // count then says more match and the list grows, the current row staying where it was.
+    // Reaching the end of the loaded rows reads the next page, the current row staying where it was.
     t->DBGrid1->setCurrentIndex(t->ADOQryConsulta->index(150, 0));
     const int primeiras = t->listagens;
     QScrollBar* barra = t->DBGrid1->verticalScrollBar();
     ASSERT_GT(barra->maximum(), 0);
-    barra->setValue(barra->maximum());
-    EXPECT_EQ(t->listagens, primeiras);
-    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 450"));
-    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 400);
-    EXPECT_EQ(t->listagens, primeiras + 1);
     const auto fim = [&] {
         barra->setValue(barra->maximum());
         processa();
     };
+    fim();
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 400);
+    EXPECT_EQ(t->listagens, primeiras + 1);
     EXPECT_EQ(t->valorAtual(QStringLiteral("Código")).toInt(), 1150);
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 450"));
     fim();
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 450);
     EXPECT_EQ(listados().last(), 1449);
