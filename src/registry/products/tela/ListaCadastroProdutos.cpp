@@ -377,10 +377,11 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         dobradoLike(QStringLiteral("P.dsProdutoNota"));
         break;
     case 13:
-        c.ordem = QStringLiteral("P.dsNomeBusca");
-        c.onde << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional C WHERE C.cdProduto = P.cdProduto "
-                                 "AND zv_fold(C.cdAdicional) LIKE :_cdAdicional)");
-        c.valores << qMakePair(QStringLiteral("_cdAdicional"), QVariant(dobrado));
+        // Barcodes as typed (as the barcode mode): the matching codes come from their prefix
+        // index, and their few products are then sorted by description.
+        c.ordem = QStringLiteral("P.dsNomeBusca || ''");
+        c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE :_cdAdicional)");
+        c.valores << qMakePair(QStringLiteral("_cdAdicional"), QVariant(prefixo));
         break;
     case 14:
         c.ordem = QStringLiteral("P.dsNomeBusca");

@@ -159,7 +159,7 @@ TEST_F(ListaCadastro, CadaModoFiltraOrdenaEContaCadaProdutoUmaVez)
         {10, "04", {120}},                     // PIS/COFINS CST of the classification
         {11, "INT", {12}},                     // internal reference
         {12, "café n", {12}},                  // invoice description
-        {13, "adic", {12}},                    // two additional codes, listed once
+        {13, "ADIC", {12}},                    // two additional codes, listed once
         {14, "torr", {12}},
         {15, "c", {12, 120}},                  // shelf
         {0, "", {12, 13, 120, 212}, 1, 12, false},
@@ -170,7 +170,7 @@ TEST_F(ListaCadastro, CadaModoFiltraOrdenaEContaCadaProdutoUmaVez)
         {0, "", {12, 13, 212}, 1, 12, true},   // without zero stock
         {12, "u1", {12}, 1, 12, false, true},  // hospital: Unimed code
         {20, "c2", {120}, 1, 12, false, true}, // hospital: shelf
-        {18, "adic-2", {12}, 1, 12, false, true},
+        {18, "ADIC-2", {12}, 1, 12, false, true},
     };
     for (const Caso& c : casos) {
         FiltroListaProdutos f;
