@@ -30,10 +30,15 @@ TContagemProdutos::~TContagemProdutos()
 
 quint64 TContagemProdutos::pede(const ParametrosListaProdutos& parametros)
 {
+    return pede([parametros](const QSqlDatabase& db) { return ContaProdutosVORN(db, parametros); });
+}
+
+quint64 TContagemProdutos::pede(std::function<int(const QSqlDatabase&)> contagem)
+{
     const quint64 numero = ++m_ultimo;
     if (m_mesmaConexao) {
         try {
-            const int total = ContaProdutosVORN(m_origem, parametros);
+            const int total = contagem(m_origem);
             QMetaObject::invokeMethod(this, [this, numero, total] { Q_EMIT contado(numero, total); }, Qt::QueuedConnection);
         } catch (const std::exception& e) {
             const QString erro = zv::detalheDe(e);
@@ -43,7 +48,7 @@ quint64 TContagemProdutos::pede(const ParametrosListaProdutos& parametros)
     }
     {
         std::lock_guard l(m_trava);
-        m_pendente = Pedido{numero, parametros};
+        m_pendente = Pedido{numero, std::move(contagem)};
     }
     if (!m_linha) {
         m_linha.reset(QThread::create([this] { trabalha(); }));
@@ -69,7 +74,7 @@ void TContagemProdutos::aguardaOcioso()
 
 void TContagemProdutos::conta(const Pedido& p, const QSqlDatabase& db)
 {
-    const int total = ContaProdutosVORN(db, p.parametros);
+    const int total = p.contagem(db);
     Q_EMIT contado(p.numero, total);
 }
 

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,9 @@ public:
 
     // Asks for the count of the list `parametros` selects; answers the request's number (from 1).
     quint64 pede(const ParametrosListaProdutos& parametros);
+    // The same for any count: `contagem` runs on the counting thread with its connection (it must
+    // not touch the caller's objects); its answer or failure comes as for a product list.
+    quint64 pede(std::function<int(const QSqlDatabase&)> contagem);
     // Forgets the request still waiting, if any (a count under way runs to its end).
     void cancela();
     // Blocks until no request waits and no count runs: every answer is then posted (tests).
@@ -44,7 +48,7 @@ Q_SIGNALS:
 private:
     struct Pedido {
         quint64 numero = 0;
-        ParametrosListaProdutos parametros;
+        std::function<int(const QSqlDatabase&)> contagem;
     };
     void trabalha();
     void conta(const Pedido& p, const QSqlDatabase& db);

@@ -1,0 +1,779 @@
+#include "tela/ListaCadastroProdutos.h"
+
+#include "busca/ContagemProdutos.h"
+#include "core/Currency.h"
+#include "db/Consulta.h"
+#include "db/Dialeto.h"
+#include "db/Funcoes.h"
+#include "forms/GrupoOpcoes.h"
+#include "forms/MdCadastro.h"
+#include "session/Configuracao.h"
+#include "ui/Guarda.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTimer>
+
+// The list selects each product once: every table it joins is joined on its key (Grupo, Pessoa,
+// ItePromocao, SubGrupo, Aliquotas, ClFiscal), and the additional codes are looked up with EXISTS,
+// so no DISTINCT is needed. A product is listed only when its group, maker, promotion row and
+// subgroup exist.
+//
+// A listing reads one page: the codes of the first `limite` products in the order come first from
+// Produto alone (the mode's index walks the order; the required rows are checked with EXISTS),
+// then the columns of those rows are joined. Moving to the end of the loaded rows doubles the
+// limit and lists again, only while the loaded rows filled the limit and the count says more
+// match: a list that is complete is never read again for growing. The count runs on a thread of
+// its own (TContagemProdutos); until it answers the label shows "Listados--> N+".
+namespace zv::cadprodutos {
+
+namespace {
+
+struct Coluna {
+    const char* campo;  // the alias the screen reads
+    const char* sql;    // its expression
+    const char* titulo; // the grid's title; nullptr: a hidden column
+    int casas = -1;     // decimals shown ("#0.00…"), -1 as the value reads
+};
+
+const QString MercosulSql = QStringLiteral(
+    "CASE WHEN A.dsFlag = 'S' THEN (SELECT SV.cdClassificacao FROM ClServico SV WHERE SV.cdAtividade = P.cdClassificacaoFiscal) "
+    "ELSE (SELECT CF.cdClassificacao FROM ClFiscal CF WHERE CF.cdCodigo = P.cdClassificacaoFiscal) END");
+
+// The list's columns in the query's order. `dsIcmsAntecipado` and `dsPisCofins` are grid columns
+// too: the first has no product column (it stays empty), the second is the product's own.
+const QList<Coluna>& colunas()
+{
+    static const QList<Coluna> lista = {
+        {"Código", "P.cdProduto", "Código"},
+        {"Descrição", "P.nmProduto", "Descrição"},
+        {"CodBarras", "P.cdFabricante", "Cód Barras"},
+        {"codPedidoOnline", "P.codPedidoOnline", nullptr},
+        {"CustoInicial", "P.nrCustoAquisicao", "Custo Aquisição", 2},
+        {"CustoFinalVarejo", "P.nrCustofinal_v", "Custo Final", 2},
+        {"Referencia", "P.dsReferencia", "Referência"},
+        {"Fabricante", "S.nmPessoa", "Fabricante"},
+        {"dsProdutoNota", "P.dsProdutoNota", nullptr},
+        {"dsAtivo", "P.dsAtivo", nullptr},
+        {"AtivoApp", "P.AtivoApp", nullptr},
+        {"Prateleira", "P.dsPrateleira", "Prateleira"},
+        {"Grupo", "G.nmGrupo", "Grupo"},
+        {"cdGrupo", "G.cdGrupo", nullptr},
+        {"Frete", "P.nrFrete", "Frete", 2},
+        {"tipoComposicao", "P.tipoComposicao", nullptr},
+        {"Und", "P.dsUnidade", "Und"},
+        {"Embalagem", "P.dsEmbalagem", "Embalagem"},
+        {"Peso", "P.nrPeso", "Peso", 3},
+        {"nrPesoBruto", "P.nrPesoBruto", nullptr, 3},
+        {"PesoVariado", "P.PesoVariado", nullptr},
+        {"Estoque", "P.nrQtdContab", "Estoque", 3},
+        {"Fornecedor", "S.nmPessoa", nullptr},
+        {"dtCompra", "P.dtCompra", "Data Compra"},
+        {"Pedido", "P.nrQtdreal", "Pedido", 3},
+        {"QtdMinima", "P.nrQtdMinima", "Quant Minima", 3},
+        {"QtdMaxima", "P.nrQtdMaxima", "Quant Máxima", 2},
+        {"cdCodigoDic", "P.cdCodigoDic", nullptr},
+        {"DISTRED", "P.DISTRED", nullptr},
+        {"impressoraComanda", "P.impressoraComanda", nullptr},
+        {"dsMercosul", nullptr, "NCM"}, // MercosulSql
+        {"cdClassificacaoFiscal", "P.cdClassificacaoFiscal", nullptr},
+        {"PrecoVenda", "P.vlPreco", "Preço Venda", 4},
+        {"vlPrecoNovo", "P.vlPrecoNovo", nullptr, 4},
+        {"vlAtacadoNovo", "P.vlAtacadoNovo", nullptr, 4},
+        {"vlAtacado", "P.vlAtacado", "Preço Atacado", 4},
+        {"nrCustoFinal_A_Antes", "P.nrCustoFinal_A_antes", nullptr},
+        {"PrecoPromocao", "I.vlPreco", nullptr, 3},
+        {"AtacadoPromocao", "I.vlAtacado", nullptr},
+        {"nrCustoFinal_V_Antes", "P.nrCustoFinal_V_Antes", nullptr},
+        {"PromocaoVarejo", "I.dsPromocao", nullptr},
+        {"PromocaoAtacado", "I.dsPromocaoAtacado", nullptr},
+        {"Margem", "P.nrMargem", "Margem", 2},
+        {"PrecoCompra", "P.vlCompra", "Preço Compra", 3},
+        {"CustoMedio", "P.vlCustoMedio", "Custo Médio", 2},
+        {"IcmsSub", "P.nrIcmsSub", "ICMS ST", 2},
+        {"Tribut", "P.dsCodTributacao", "Tribut"},
+        {"IPI", "P.nrIpi", "IPI", 2},
+        {"MVAST", "P.MVAST", nullptr, 2},
+        {"MVASTRET", "P.MVASTRET", nullptr, 2},
+        {"ICMS", "P.nrIcms", "ICMS", 2},
+        {"Reducao", "P.nrReducao", "Redução", 2},
+        {"nrMargemAtacado", "P.nrMargemAtacado", "Margem Atacado"},
+        {"FlagMVAST", "P.FlagMvast", nullptr},
+        {"naoCreditarIcmsCompra", "P.NaoCreditarIcmsCompra", nullptr},
+        {"cdPessoa_1", "P.cdPessoa_1", nullptr},
+        {"CdFornecedor", "P.cdPessoa", "Cód Fornecedor"},
+        {"nrOutrosImpostos", "P.nrOutrosImpostos", "Impostos Federais", 2},
+        {"PrecoMaxConsumidor", "P.PrecoMaxConsumidor", nullptr},
+        {"nrCustoFixo", "P.nrCustoFixo", "Custo Fixo", 2},
+        {"ST", "P.dsSituacaoTributaria", "CST ICMS"},
+        {"cdNutricionalBalanca", "P.cdNutricionalBalanca", nullptr},
+        {"dsPromocao", "P.dsPromocao", nullptr},
+        {"dsPromocaoVarejo", "P.dsPromocaoVarejo", nullptr},
+        {"dtCadastro", "P.dtCadastro", nullptr},
+        {"Margteorica", "P.Margteorica", nullptr, 2},
+        {"cdSubGrupo", "W.cdSubGrupo", nullptr},
+        {"nmSubGrupo", "W.nmSubGrupo", "Subgrupo"},
+        {"GEAP", "P.cdGEAP", nullptr},
+        {"Unimed", "P.cdUnimed", nullptr},
+        {"São_Lucas", "P.cdSaoLucas", nullptr},
+        {"dsOcultarLote", "P.dsOcultarLote", nullptr},
+        {"SUS", "P.cdSus", nullptr},
+        {"SIMPRO", "P.cdSimpro", nullptr},
+        {"cdAnvisa", "P.cdAnvisa", nullptr},
+        {"codigoRegistroMS", "P.codigoRegistroMS", nullptr},
+        {"dsCFOPD", "P.dsCFOPD", nullptr},
+        {"dsCFOPF", "P.dsCFOPF", nullptr},
+        {"dsCFOPEntD", "P.dsCFOPEntD", nullptr},
+        {"dsCFOPEntF", "P.dsCFOPEntF", nullptr},
+        {"Tipo_Item", "P.dsTIPO_ITEM", nullptr},
+        {"Indicador_Produção", "P.dsIPPT", nullptr},
+        {"Tp_Prod", "P.TP_PROD", nullptr},
+        {"Ind_Med", "P.IND_MED", nullptr},
+        {"cdIPI", "P.cdIPI", nullptr},
+        {"DSSTIPI", "P.dsStIPI", nullptr},
+        {"Red_Icms_Compra", "COALESCE(P.nrRedIcmsCompra, 0)", nullptr, 2},
+        {"vlCustoAvulso", "P.vlCustoAvulso", nullptr},
+        {"dsICMSCombatePobreza", "P.dsICMSCombatePobreza", nullptr},
+        {"nrQtdatAcarejo", "COALESCE(P.nrQtdAtacarejo, 0)", nullptr},
+        {"ExcluirProdutoFidelidade", "P.ExcluirProdutoFidelidade", nullptr},
+        {"cEAN", "P.cEAN", nullptr},
+        {"dsIcmsAntecipado", "CAST(NULL AS DOUBLE PRECISION)", "ICMS Antecipado", 2},
+        {"dsPisCofins", "P.dsPisCofins", nullptr},
+    };
+    return lista;
+}
+
+// The grid's visible columns, in their default order.
+const QStringList& ordemGrade()
+{
+    static const QStringList ordem = {
+        QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("CodBarras"), QStringLiteral("Referencia"),
+        QStringLiteral("Fabricante"), QStringLiteral("Prateleira"), QStringLiteral("Grupo"), QStringLiteral("nmSubGrupo"),
+        QStringLiteral("Frete"), QStringLiteral("Und"), QStringLiteral("Embalagem"), QStringLiteral("Peso"),
+        QStringLiteral("Estoque"), QStringLiteral("dtCompra"), QStringLiteral("Pedido"), QStringLiteral("QtdMinima"),
+        QStringLiteral("QtdMaxima"), QStringLiteral("dsMercosul"), QStringLiteral("PrecoVenda"), QStringLiteral("vlAtacado"),
+        QStringLiteral("Margem"), QStringLiteral("nrMargemAtacado"), QStringLiteral("PrecoCompra"),
+        QStringLiteral("CustoMedio"), QStringLiteral("IcmsSub"), QStringLiteral("Tribut"), QStringLiteral("IPI"),
+        QStringLiteral("ICMS"), QStringLiteral("dsIcmsAntecipado"), QStringLiteral("Reducao"),
+        QStringLiteral("CdFornecedor"), QStringLiteral("nrOutrosImpostos"), QStringLiteral("nrCustoFixo"),
+        QStringLiteral("ST"), QStringLiteral("CustoInicial"), QStringLiteral("CustoFinalVarejo")};
+    return ordem;
+}
+
+const Coluna* colunaDe(const QString& campo)
+{
+    for (const Coluna& c : colunas())
+        if (campo.compare(QString::fromUtf8(c.campo), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+QString expressao(const Coluna& c) { return c.sql ? QString::fromUtf8(c.sql) : MercosulSql; }
+
+QString listaColunas()
+{
+    QStringList partes;
+    for (const Coluna& c : colunas())
+        partes << expressao(c) + QStringLiteral(" AS \"") + QString::fromUtf8(c.campo) + QLatin1Char('"');
+    return partes.join(QStringLiteral(", "));
+}
+
+const QString Juncoes = QStringLiteral(
+    "JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
+    "JOIN Pessoa S ON S.cdPessoa = P.cdPessoa_1 "
+    "JOIN ItePromocao I ON I.cdProduto = P.cdProduto "
+    "JOIN SubGrupo W ON W.cdSubGrupo = P.cdSubGrupo "
+    "LEFT JOIN Aliquotas A ON A.dsCodTributacao = P.dsCodTributacao "
+    "LEFT JOIN ClFiscal CL ON CL.cdCodigo = P.cdClassificacaoFiscal ");
+
+// The rows the inner joins of the list demand, for a statement that reads Produto alone.
+const QString Existencia = QStringLiteral(
+    "EXISTS (SELECT 1 FROM Grupo G WHERE G.cdGrupo = P.cdGrupo) "
+    "AND EXISTS (SELECT 1 FROM Pessoa S WHERE S.cdPessoa = P.cdPessoa_1) "
+    "AND EXISTS (SELECT 1 FROM ItePromocao I WHERE I.cdProduto = P.cdProduto) "
+    "AND EXISTS (SELECT 1 FROM SubGrupo W WHERE W.cdSubGrupo = P.cdSubGrupo)");
+
+const char* const TiposItem[] = {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "99"};
+
+bool soDigitos(const QString& t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t)
+        if (!c.isDigit() || c.unicode() > 127)
+            return false;
+    return true;
+}
+
+// What the filter adds to the WHERE of Produto P, with its values and the mode's order.
+struct Condicao {
+    QStringList onde;
+    QList<QPair<QString, QVariant>> valores;
+    QString ordem;       // ORDER BY terms (without the final cdProduto)
+    bool juncoes = false; // the order reads the joined tables (G, W, S, I, A, CL)
+};
+
+// The modes after the first twelve, by layout: each text column with its order.
+struct ModoTexto {
+    const char* coluna;
+    const char* ordem;
+};
+
+Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
+{
+    Condicao c;
+    if (f.semEstoqueZerado)
+        c.onde << QStringLiteral("P.nrQtdContab <> 0");
+    if (f.tipoItem >= 0 && f.tipoItem < 12) {
+        c.onde << QStringLiteral("P.dsTIPO_ITEM = :tipoItem");
+        c.valores << qMakePair(QStringLiteral("tipoItem"), QVariant(QString::fromLatin1(TiposItem[f.tipoItem])));
+    }
+    if (f.situacao == 1)
+        c.onde << QStringLiteral("P.dsAtivo = 'S'");
+    else if (f.situacao == 2)
+        c.onde << QStringLiteral("P.dsAtivo = 'N'");
+
+    const QString texto = f.texto;
+    const QString prefixo = texto + QLatin1Char('%');
+    const QString dobrado = zv::db::dobra(texto) + QLatin1Char('%');
+    // A text column compared through the fold on both sides.
+    const auto dobradoLike = [&](const QString& coluna) {
+        c.onde << QStringLiteral("zv_fold(%1) LIKE :filtro").arg(coluna);
+        c.valores << qMakePair(QStringLiteral("filtro"), QVariant(dobrado));
+    };
+    // A folded search column of Produto kept by the schema.
+    const auto buscaLike = [&](const QString& coluna) {
+        c.onde << QStringLiteral("P.%1 LIKE :filtro").arg(coluna);
+        c.valores << qMakePair(QStringLiteral("filtro"), QVariant(dobrado));
+    };
+    // A person code: the number itself (no prefix), or the text as a pattern of the code.
+    const auto pessoa = [&](const QString& coluna) {
+        c.ordem = QStringLiteral("P.dsNomeBusca");
+        if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 9) {
+            c.onde << QStringLiteral("P.%1 = :pessoa").arg(coluna);
+            c.valores << qMakePair(QStringLiteral("pessoa"), QVariant(texto.toInt()));
+        } else {
+            c.onde << QStringLiteral("CAST(P.%1 AS VARCHAR(10)) LIKE :pessoa").arg(coluna);
+            c.valores << qMakePair(QStringLiteral("pessoa"), QVariant(texto));
+        }
+    };
+
+    int modo = f.modo;
+    if (f.hospitalar && modo >= 12) {
+        static const ModoTexto hospital[] = {{"cdUnimed", "P.dsNomeBusca"},   {"cdSaoLucas", "P.dsNomeBusca"},
+                                             {"cdSus", "P.dsNomeBusca"},      {"cdSimpro", "P.dsNomeBusca"},
+                                             {"cdAnvisa", "P.dsNomeBusca"},   {"cdGEAP", "P.dsNomeBusca"}};
+        if (modo <= 17) {
+            const ModoTexto& m = hospital[modo - 12];
+            dobradoLike(QStringLiteral("P.") + QLatin1String(m.coluna));
+            c.ordem = QLatin1String(m.ordem);
+            return c;
+        }
+        modo -= 5; // 18 to 20 are the general layout's 13 to 15
+    }
+    switch (modo) {
+    case 0: {
+        c.ordem = QStringLiteral("P.cdProduto");
+        if (texto.isEmpty())
+            break;
+        // The codes whose text begins with the digits typed: one range of codes per length, each
+        // read along the key (12 → 12, 120-129, 1200-1299 …).
+        if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 10) {
+            QStringList faixas;
+            qint64 base = texto.toLongLong();
+            qint64 largura = 1;
+            for (int i = 0; base <= 2147483647LL; ++i) {
+                const qint64 fim = std::min<qint64>(base + largura - 1, 2147483647LL);
+                faixas << QStringLiteral("P.cdProduto BETWEEN :cdA%1 AND :cdB%1").arg(i);
+                c.valores << qMakePair(QStringLiteral("cdA%1").arg(i), QVariant(base))
+                          << qMakePair(QStringLiteral("cdB%1").arg(i), QVariant(fim));
+                base *= 10;
+                largura *= 10;
+            }
+            c.onde << QLatin1Char('(') + faixas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        } else {
+            c.onde << QStringLiteral("CAST(P.cdProduto AS VARCHAR(10)) LIKE :CDPROD");
+            c.valores << qMakePair(QStringLiteral("CDPROD"), QVariant(prefixo));
+        }
+        break;
+    }
+    case 1:
+        c.ordem = QStringLiteral("P.dsNomeBusca");
+        buscaLike(QStringLiteral("dsNomeBusca"));
+        break;
+    case 2:
+        c.ordem = QStringLiteral("G.nmGrupo, W.nmSubGrupo, P.nmProduto");
+        c.juncoes = true;
+        c.onde << QStringLiteral("P.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)");
+        c.valores << qMakePair(QStringLiteral("NMGRUPO"), QVariant(dobrado));
+        break;
+    case 3: {
+        c.ordem = zv::db::dialeto::ordemPrefixo(zv::db::motor(db), QStringLiteral("P.cdFabricante"));
+        // A scale code printed in the store ("2" + five digits + "0" …) is found by its first six characters.
+        if (texto.startsWith(QLatin1Char('2')) && texto.size() >= 6 && texto.at(5) == QLatin1Char('0')) {
+            c.onde << QStringLiteral("P.cdFabricante = :CDFAB");
+            c.valores << qMakePair(QStringLiteral("CDFAB"), QVariant(texto.left(6)));
+        } else {
+            c.onde << QStringLiteral("P.cdFabricante LIKE :CDFAB");
+            c.valores << qMakePair(QStringLiteral("CDFAB"), QVariant(prefixo));
+        }
+        break;
+    }
+    case 4:
+        c.ordem = QStringLiteral("P.dsReferenciaBusca");
+        buscaLike(QStringLiteral("dsReferenciaBusca"));
+        break;
+    case 5:
+        c.ordem = QStringLiteral("P.dsNomeBusca");
+        dobradoLike(QStringLiteral("P.dsCodTributacao"));
+        break;
+    case 6:
+        c.ordem = QStringLiteral("P.dsNomeBusca");
+        dobradoLike(QStringLiteral("P.dsSituacaoTributaria"));
+        break;
+    case 7: pessoa(QStringLiteral("cdPessoa")); break;
+    case 8: pessoa(QStringLiteral("cdPessoa_1")); break;
+    case 9:
+        c.ordem = QStringLiteral("P.dsNomeBusca");
+        dobradoLike(QStringLiteral("P.dsMercosul"));
+        break;
+    case 10:
+        c.ordem = QStringLiteral("P.dsNomeBusca");
+        c.onde << QStringLiteral("EXISTS (SELECT 1 FROM ClFiscal CF WHERE CF.cdCodigo = P.cdClassificacaoFiscal "
+                                 "AND zv_fold(SUBSTR(CF.dsPIS, 1, 2)) LIKE :_dsPis)");
+        c.valores << qMakePair(QStringLiteral("_dsPis"), QVariant(dobrado));
+        break;
+    case 11:
+        c.ordem = QStringLiteral("P.dsReferenciaBusca");
+        buscaLike(QStringLiteral("cdCodigoDicBusca"));
+        break;
+    case 12:
+        c.ordem = QStringLiteral("P.dsNomeBusca");
+        dobradoLike(QStringLiteral("P.dsProdutoNota"));
+        break;
+    case 13:
+        c.ordem = QStringLiteral("P.dsNomeBusca");
+        c.onde << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional C WHERE C.cdProduto = P.cdProduto "
+                                 "AND zv_fold(C.cdAdicional) LIKE :_cdAdicional)");
+        c.valores << qMakePair(QStringLiteral("_cdAdicional"), QVariant(dobrado));
+        break;
+    case 14:
+        c.ordem = QStringLiteral("P.dsNomeBusca");
+        dobradoLike(QStringLiteral("P.dsEspecificacao"));
+        break;
+    case 15:
+        c.ordem = QStringLiteral("P.dsPrateleiraBusca, P.dsNomeBusca");
+        buscaLike(QStringLiteral("dsPrateleiraBusca"));
+        break;
+    default:
+        throw zv::Erro(QStringLiteral("Opção de pesquisa de produtos inválida: %1").arg(f.modo));
+    }
+    return c;
+}
+
+void liga(zv::db::Consulta& q, const Condicao& c)
+{
+    for (const auto& [nome, valor] : c.valores)
+        q.param(nome, valor);
+}
+
+} // namespace
+
+// --- Settings, modes and statements ---
+
+ConfiguracaoListaProdutos ConfiguracaoListaProdutos::le(const QSqlDatabase& db)
+{
+    const QSqlRecord r = LeConfiguracao(db, QStringLiteral("Campo_8, tpEmpresa, Campo_41"));
+    const auto texto = [&](const char* coluna) { return r.value(QString::fromLatin1(coluna)).toString().trimmed(); };
+    ConfiguracaoListaProdutos c;
+    const QString ramo = texto("Campo_8");
+    c.hospitalar = ramo == QLatin1String("H");
+    c.saude = c.hospitalar || ramo == QLatin1String("D");
+    c.simples = texto("tpEmpresa") == QLatin1String("S");
+    c.pesquisaOtimizada = texto("Campo_41") == QLatin1String("S");
+    return c;
+}
+
+QStringList modosListaProdutos(bool hospitalar, bool simples)
+{
+    QStringList m = {QStringLiteral("Código"),
+                     QStringLiteral("Descrição"),
+                     QStringLiteral("Grupo"),
+                     QStringLiteral("Cód Barras"),
+                     QStringLiteral("Referência Fábrica"),
+                     QStringLiteral("Cód Alíquota ECF"),
+                     simples ? QStringLiteral("CSOSN ICMS") : QStringLiteral("CST ICMS"),
+                     QStringLiteral("Cód Fornecedor"),
+                     QStringLiteral("Cód Fabricante"),
+                     QStringLiteral("NCM Produto"),
+                     QStringLiteral("CST PIS/COFINS"),
+                     QStringLiteral("Referência Interna")};
+    if (hospitalar)
+        m << QStringLiteral("Cód Unimed") << QStringLiteral("Cód São Lucas") << QStringLiteral("Cód SUS")
+          << QStringLiteral("Cód Simpro") << QStringLiteral("Cód Anvisa") << QStringLiteral("Cód GEAP");
+    else
+        m << QStringLiteral("Descrição Nota Fiscal");
+    m << QStringLiteral("Código Adicional") << QStringLiteral("Especificações") << QStringLiteral("Prateleira");
+    return m;
+}
+
+bool modoAceitaOrdem(const FiltroListaProdutos& f)
+{
+    if (f.modo <= 9)
+        return true;
+    if (f.hospitalar)
+        return f.modo == 18 || f.modo == 19;
+    return f.modo >= 12 && f.modo <= 14;
+}
+
+bool colunaOrdenavel(const QString& campo) { return !campo.isEmpty() && colunaDe(campo) != nullptr; }
+
+bool pesquisaValida(const FiltroListaProdutos& f) { return !(f.modo == 3 && f.texto.size() < 6); }
+
+void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const FiltroListaProdutos& f,
+                                  int limite)
+{
+    Condicao c = condicao(db, f);
+    if (!f.ordem.isEmpty() && modoAceitaOrdem(f)) {
+        const Coluna* col = colunaDe(f.ordem);
+        if (!col)
+            throw zv::Erro(QStringLiteral("Não é possível ordenar a lista pela coluna %1.").arg(f.ordem));
+        c.ordem = expressao(*col);
+        c.juncoes = true;
+    }
+    QStringList onde = c.onde;
+    QString chaves;
+    if (c.juncoes) {
+        chaves = QStringLiteral("SELECT P.cdProduto FROM Produto P ") + Juncoes;
+    } else {
+        chaves = QStringLiteral("SELECT P.cdProduto FROM Produto P ");
+        onde.prepend(Existencia);
+    }
+    if (!onde.isEmpty())
+        chaves += QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND "));
+    const QString ordem = c.ordem + QStringLiteral(", P.cdProduto");
+    chaves += QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT :limite");
+    const QString sql = QStringLiteral("SELECT ") + listaColunas() + QStringLiteral(" FROM (") + chaves
+                        + QStringLiteral(") K JOIN Produto P ON P.cdProduto = K.cdProduto ") + Juncoes
+                        + QStringLiteral("ORDER BY ") + ordem;
+    consulta.prepara(sql);
+    liga(consulta, c);
+    consulta.param(QStringLiteral("limite"), limite);
+}
+
+int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f)
+{
+    const Condicao c = condicao(db, f);
+    QStringList onde = c.onde;
+    onde.prepend(Existencia);
+    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND ")));
+    liga(q, c);
+    q.executa();
+    return q.proxima() ? q.valor(0).toInt() : 0;
+}
+
+// --- The widget ---
+
+struct TListaCadastroProdutos::Estado {
+    std::unique_ptr<TContagemProdutos> contagem;
+    quint64 pedido = 0;                 // the count request whose answer counts
+    std::optional<FiltroListaProdutos> listado; // the filter of the rows shown
+    bool crescendo = false;             // the listing under way only adds rows
+    bool cursorEspera = false;          // the typing timer holds the hourglass
+};
+
+namespace {
+bool mesmoFiltro(const FiltroListaProdutos& a, const FiltroListaProdutos& b)
+{
+    return a.modo == b.modo && a.texto == b.texto && a.tipoItem == b.tipoItem && a.situacao == b.situacao
+           && a.semEstoqueZerado == b.semEstoqueZerado && a.hospitalar == b.hospitalar && a.ordem == b.ordem;
+}
+} // namespace
+
+TListaCadastroProdutos::TListaCadastroProdutos(TFrmMdCadastro* tela, const ConfiguracaoListaProdutos& configuracao)
+    : QWidget(tela->PnlMdConsulta)
+    , m_tela(tela)
+    , m_cfg(configuracao)
+    , m_estado(std::make_unique<Estado>())
+{
+    setObjectName(QStringLiteral("PnlFiltroProdutos"));
+
+    auto* lblTipo = new QLabel(QStringLiteral("Tipo do item"), this);
+    lblTipo->setObjectName(QStringLiteral("LblTipoItem"));
+    cbxTipoItem = new QComboBox(this);
+    cbxTipoItem->setObjectName(QStringLiteral("cbxTipoItem"));
+    cbxTipoItem->addItems({QStringLiteral("00 - Mercadoria para Revenda"), QStringLiteral("01 - Matéria-Prima"),
+                           QStringLiteral("02 - Embalagem"), QStringLiteral("03 - Produto em Processo"),
+                           QStringLiteral("04 - Produto Acabado"), QStringLiteral("05 - Subproduto"),
+                           QStringLiteral("06 - Produto Intermediário"), QStringLiteral("07 - Material de Uso e Consumo"),
+                           QStringLiteral("08 - Ativo Imobilizado"), QStringLiteral("09 - Serviços"),
+                           QStringLiteral("10 - Outros insumos"), QStringLiteral("99 - Outras"), QStringLiteral("(Todos)")});
+    cbxTipoItem->setCurrentIndex(12);
+    lblTipo->setBuddy(cbxTipoItem);
+    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
+                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, this);
+    RGAtvInatv->setItemIndex(1);
+    chkbxZerado = new QCheckBox(QStringLiteral("Não listar produtos com estoque zerado"), this);
+    chkbxZerado->setObjectName(QStringLiteral("chkbxZerado"));
+    chkbxZerado->hide();
+    LblListados = new QLabel(QStringLiteral("Listados--> 0"), this);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+    TimerRealizarPesquisa = new QTimer(this);
+    TimerRealizarPesquisa->setObjectName(QStringLiteral("TimerRealizarPesquisa"));
+    TimerRealizarPesquisa->setInterval(500);
+    TimerRealizarPesquisa->setSingleShot(true);
+
+    auto* grade = new QGridLayout(this);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->addWidget(lblTipo, 0, 0);
+    grade->addWidget(cbxTipoItem, 1, 0);
+    grade->addWidget(RGAtvInatv, 0, 1, 2, 1);
+    grade->addWidget(chkbxZerado, 0, 2);
+    grade->addWidget(LblListados, 1, 2);
+    grade->setColumnStretch(2, 1);
+    if (auto* painel = qobject_cast<QGridLayout*>(tela->PnlMdConsulta->layout()))
+        painel->addWidget(this, 2, 0, 1, painel->columnCount());
+
+    tela->CmbConsulta->clear();
+    tela->CmbConsulta->addItems(modosListaProdutos(m_cfg.hospitalar, m_cfg.simples));
+    tela->CmbConsulta->setCurrentIndex(4);
+    tela->edtConsulta->installEventFilter(this);
+
+    connect(TimerRealizarPesquisa, &QTimer::timeout, this, zv::guardado(this, [this] {
+        if (m_estado->cursorEspera) {
+            m_estado->cursorEspera = false;
+            QApplication::restoreOverrideCursor();
+        }
+        AtualizaQryConsulta();
+    }));
+    connect(cbxTipoItem, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] {
+        if (m_tela->PgCtrolMdCadastro->currentWidget() == m_tela->TBSheetMdCadastroConsulta)
+            AtualizaQryConsulta();
+    }));
+    connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { AtualizaQryConsulta(); }));
+    connect(chkbxZerado, &QCheckBox::clicked, this, zv::guardado(this, [this] { AtualizaQryConsulta(); }));
+    connect(tela->DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            zv::guardado(this, [this](int coluna) {
+                ordenaPor(m_tela->ADOQryConsulta->record().fieldName(coluna));
+            }));
+    connect(tela->ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { arrumaColunas(); });
+    connect(tela->DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            zv::guardado(this, [this](int valor) {
+                if (valor >= m_tela->DBGrid1->verticalScrollBar()->maximum())
+                    cresce();
+            }));
+    connect(tela->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            zv::guardado(this, [this](const QModelIndex& atual, const QModelIndex&) {
+                Q_EMIT produtoAtualMudou(atual.isValid() ? m_tela->valorAtual(QStringLiteral("Código")) : QVariant());
+                if (atual.isValid() && atual.row() == m_tela->ADOQryConsulta->rowCount() - 1)
+                    cresce();
+            }));
+    connect(tela->DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            Q_EMIT abreProduto(m_tela->valorAtual(QStringLiteral("Código")).toInt());
+    });
+}
+
+TListaCadastroProdutos::~TListaCadastroProdutos()
+{
+    if (m_estado->cursorEspera)
+        QApplication::restoreOverrideCursor();
+}
+
+FiltroListaProdutos TListaCadastroProdutos::filtro() const
+{
+    FiltroListaProdutos f;
+    f.modo = m_tela->CmbConsulta->currentIndex();
+    f.texto = m_tela->edtConsulta->text();
+    f.tipoItem = cbxTipoItem->currentIndex();
+    f.situacao = RGAtvInatv->ItemIndex();
+    f.semEstoqueZerado = chkbxZerado->isChecked();
+    f.hospitalar = m_cfg.hospitalar;
+    f.ordem = m_ordem;
+    return f;
+}
+
+void TListaCadastroProdutos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    FiltroListaProdutos f = filtro();
+    f.modo = campoFiltro;
+    f.texto = texto;
+    if (!pesquisaValida(f))
+        return; // the list keeps its rows
+    m_carregando = true;
+    if (!m_estado->crescendo) {
+        // A new filter starts again from the first page; the same one (after a save or a
+        // delete) keeps the rows already loaded, so the current product stays in the list.
+        if (!m_estado->listado || !mesmoFiltro(*m_estado->listado, f))
+            m_limite = LinhasPaginaCadastroProdutos;
+        m_total.reset();
+        if (m_estado->contagem)
+            m_estado->contagem->cancela();
+        ++m_estado->pedido;
+    }
+    m_estado->listado = f;
+    preparaListaCadastroProdutos(consulta, m_tela->db(), f, m_limite);
+    // The base lists right after this hook returns; the rows are counted when control returns
+    // to the event loop (also when the listing failed: the flag is cleared there).
+    QMetaObject::invokeMethod(this, [this] { fimListagem(); }, Qt::QueuedConnection);
+}
+
+void TListaCadastroProdutos::fimListagem()
+{
+    if (!m_carregando)
+        return;
+    m_carregando = false;
+    const bool crescendo = std::exchange(m_estado->crescendo, false);
+    const int linhas = m_tela->ADOQryConsulta->rowCount();
+    if (linhas < m_limite) {
+        m_total = linhas; // the whole match is loaded
+        if (m_estado->contagem)
+            m_estado->contagem->cancela();
+    } else if (!m_total && !crescendo) {
+        if (!m_estado->contagem) {
+            m_estado->contagem = std::make_unique<TContagemProdutos>(m_tela->db());
+            connect(m_estado->contagem.get(), &TContagemProdutos::contado, this, [this](quint64 pedido, int total) {
+                if (pedido != m_estado->pedido)
+                    return;
+                m_total = total;
+                mostraTotal();
+            });
+        }
+        const FiltroListaProdutos f = *m_estado->listado;
+        m_estado->pedido = m_estado->contagem->pede(
+            [f](const QSqlDatabase& db) { return contaListaCadastroProdutos(db, f); });
+    }
+    mostraTotal();
+    Q_EMIT listaAtualizada(linhas);
+}
+
+void TListaCadastroProdutos::mostraTotal()
+{
+    const int linhas = m_tela->ADOQryConsulta->rowCount();
+    LblListados->setText(m_total ? QStringLiteral("Listados--> %1").arg(*m_total)
+                                 : QStringLiteral("Listados--> %1+").arg(linhas));
+}
+
+void TListaCadastroProdutos::aguardaContagem()
+{
+    if (m_estado->contagem)
+        m_estado->contagem->aguardaOcioso();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(this);
+}
+
+void TListaCadastroProdutos::cresce()
+{
+    const int linhas = m_tela->ADOQryConsulta->rowCount();
+    if (m_carregando || linhas == 0 || linhas < m_limite || (m_total && *m_total <= linhas))
+        return;
+    if (!m_estado->listado || !mesmoFiltro(*m_estado->listado, filtro()))
+        return; // the filter changed and waits for its own listing
+    QScrollBar* barra = m_tela->DBGrid1->verticalScrollBar();
+    const int posicao = barra->value();
+    const QModelIndex atual = m_tela->DBGrid1->currentIndex();
+    m_limite *= 2;
+    m_estado->crescendo = true;
+    m_tela->AtualizaConsulta();
+    fimListagem();
+    if (atual.isValid())
+        m_tela->DBGrid1->setCurrentIndex(m_tela->ADOQryConsulta->index(atual.row(), atual.column()));
+    barra->setValue(posicao);
+}
+
+void TListaCadastroProdutos::EdtConsultaChange()
+{
+    if (!m_cfg.pesquisaOtimizada) {
+        AtualizaQryConsulta();
+        return;
+    }
+    // At most one search per pause in the typing.
+    if (!m_estado->cursorEspera) {
+        m_estado->cursorEspera = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    TimerRealizarPesquisa->start();
+}
+
+void TListaCadastroProdutos::AtualizaQryConsulta()
+{
+    TimerRealizarPesquisa->stop();
+    m_tela->AtualizaConsulta();
+}
+
+void TListaCadastroProdutos::ordenaPor(const QString& campo)
+{
+    if (!colunaOrdenavel(campo))
+        return;
+    m_ordem = colunaDe(campo)->campo;
+    AtualizaQryConsulta();
+}
+
+void TListaCadastroProdutos::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
+{
+    const QSqlRecord r = m_tela->ADOQryConsulta->record(indice.row());
+    if (r.value(QStringLiteral("dsAtivo")).toString() == QLatin1String("N"))
+        opcao.palette.setColor(QPalette::Text, Qt::red);
+    const Coluna* c = colunaDe(r.fieldName(indice.column()));
+    const QVariant v = indice.data();
+    if (c && c->casas >= 0 && !v.isNull()) {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok)
+            opcao.text = zv::formataNumero(d, c->casas, false);
+    }
+}
+
+void TListaCadastroProdutos::arrumaColunas()
+{
+    QSqlQueryModel* modelo = m_tela->ADOQryConsulta;
+    QHeaderView* cabecalho = m_tela->DBGrid1->horizontalHeader();
+    const QSqlRecord r = modelo->record();
+    for (int i = 0; i < r.count(); ++i) {
+        const Coluna* c = colunaDe(r.fieldName(i));
+        const bool visivel = c && c->titulo;
+        m_tela->DBGrid1->setColumnHidden(i, !visivel);
+        if (visivel)
+            modelo->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(c->titulo));
+    }
+    // The default order of the visible columns.
+    int visual = 0;
+    for (const QString& campo : ordemGrade()) {
+        const int logica = r.indexOf(campo);
+        if (logica < 0)
+            continue;
+        const int atual = cabecalho->visualIndex(logica);
+        if (atual != visual)
+            cabecalho->moveSection(atual, visual);
+        ++visual;
+    }
+}
+
+bool TListaCadastroProdutos::eventFilter(QObject* alvo, QEvent* e)
+{
+    // Only digits in the modes of codes (product, supplier, maker).
+    if (alvo == m_tela->edtConsulta && e->type() == QEvent::KeyPress) {
+        const int modo = m_tela->CmbConsulta->currentIndex();
+        if (modo == 0 || modo == 7 || modo == 8) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const QString t = k->text();
+            if (!t.isEmpty() && t.at(0).isPrint() && !(k->modifiers() & Qt::ControlModifier) && !soDigitos(t))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(alvo, e);
+}
+
+} // namespace zv::cadprodutos

@@ -1,0 +1,134 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QModelIndex;
+class QStyleOptionViewItem;
+class QTimer;
+class TFrmMdCadastro;
+class TGrupoOpcoes;
+
+namespace zv::db {
+class Consulta;
+}
+
+// The list page of the product registry screen: the filter modes, the extra filters, the list
+// statement and its count, the list grown page by page, the typing timer and the grid's columns.
+//
+// The widget works on the registry base form's own list controls (CmbConsulta, edtConsulta,
+// DBGrid1 over ADOQryConsulta) and adds its controls to the form's filter panel PnlMdConsulta.
+// The screen creates it once (after its own set-up) and hands three hooks to it:
+//   MontaConsulta(...)        → lista->MontaConsulta(consulta, campoFiltro, texto);
+//   EdtConsultaChange()       → lista->EdtConsultaChange();      (instead of the base's)
+//   DBGrid1DrawColumnCell(..) → base first, then lista->DBGrid1DrawColumnCell(opcao, indice);
+// and names "Código" its key column (defineCampoChave), so a new listing stays on the shown product.
+namespace zv::cadprodutos {
+
+// The store's settings the list reads (configuration row).
+struct ConfiguracaoListaProdutos {
+    bool hospitalar = false;        // Campo_8 "H": the hospital-supplies modes
+    bool saude = false;             // Campo_8 "D" or "H": the health-code columns are shown
+    bool simples = false;           // tpEmpresa "S": mode 6 reads "CSOSN ICMS"
+    bool pesquisaOtimizada = false; // Campo_41 "S": search 500 ms after the last key
+    static ConfiguracaoListaProdutos le(const QSqlDatabase& db);
+};
+
+// What the list selects. Indexes are those of the controls.
+struct FiltroListaProdutos {
+    int modo = 4;                 // CmbConsulta index ("Referência Fábrica")
+    QString texto;                // edtConsulta
+    int tipoItem = 12;            // cbxTipoItem: 0-11 the item types "00".."10", "99"; 12 "(Todos)"
+    int situacao = 1;             // RGAtvInatv: 0 "Todos", 1 "Ativos", 2 "Inativos"
+    bool semEstoqueZerado = false; // chkbxZerado
+    bool hospitalar = false;      // the layout of the modes
+    QString ordem;                // PARAM: a column name the user sorted by; empty: the mode's order
+};
+
+// The modes' captions for a layout.
+QStringList modosListaProdutos(bool hospitalar, bool simples);
+// Whether the mode of `f` takes the sorting by a clicked column.
+bool modoAceitaOrdem(const FiltroListaProdutos& f);
+// Whether a list column may be the sorting column (the whitelist; any other name is refused).
+bool colunaOrdenavel(const QString& campo);
+// In the barcode mode, fewer than 6 characters do not search (the list keeps its rows).
+bool pesquisaValida(const FiltroListaProdutos& f);
+// The list statement, prepared and bound, for the first `limite` rows in the mode's order
+// (columns and aliases as the screen reads them).
+void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const FiltroListaProdutos& f,
+                                  int limite);
+// How many products the filter selects (each product once).
+int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f);
+
+// Rows of the first page and of each further page of the list.
+constexpr int LinhasPaginaCadastroProdutos = 200;
+
+class TListaCadastroProdutos : public QWidget {
+    Q_OBJECT
+public:
+    TListaCadastroProdutos(TFrmMdCadastro* tela, const ConfiguracaoListaProdutos& configuracao);
+    ~TListaCadastroProdutos() override;
+
+    // Components, by their names.
+    QComboBox* cbxTipoItem;
+    TGrupoOpcoes* RGAtvInatv;
+    QCheckBox* chkbxZerado; // hidden
+    QLabel* LblListados;
+    QTimer* TimerRealizarPesquisa;
+
+    // The screen's hooks (see above).
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto);
+    void EdtConsultaChange();
+    void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice);
+
+    // Lists again from the first page (AtualizaQryConsulta of the screen's other parts).
+    void AtualizaQryConsulta();
+    // Sorts by a list column (a title click); a column outside the whitelist changes nothing.
+    void ordenaPor(const QString& campo);
+
+    FiltroListaProdutos filtro() const;
+    // The row limit of the current listing (indexContent).
+    int indexContent() const { return m_limite; }
+    // True while a listing is being built (loadingContent).
+    bool loadingContent() const { return m_carregando; }
+    // The exact number of products the filter selects, once known.
+    std::optional<int> total() const { return m_total; }
+    const ConfiguracaoListaProdutos& configuracao() const { return m_cfg; }
+    // Waits for the count under way and delivers its answer (tests).
+    void aguardaContagem();
+
+Q_SIGNALS:
+    // The list's current product changed (a null value: no row).
+    void produtoAtualMudou(const QVariant& cdProduto);
+    // The user asked to open a product (double click or Enter on the list).
+    void abreProduto(int cdProduto);
+    // A listing ended with `linhas` rows loaded.
+    void listaAtualizada(int linhas);
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void fimListagem();
+    void mostraTotal();
+    void cresce();
+    void arrumaColunas();
+
+    struct Estado;
+    TFrmMdCadastro* m_tela;
+    ConfiguracaoListaProdutos m_cfg;
+    int m_limite = LinhasPaginaCadastroProdutos;
+    bool m_carregando = false;
+    std::optional<int> m_total;
+    QString m_ordem;
+    std::unique_ptr<Estado> m_estado;
+};
+
+} // namespace zv::cadprodutos
