@@ -2,6 +2,7 @@
 // beginning and abandoning a change, and locking or opening the data fields.
 #include "tela/CdProduto.h"
 #include "tela/NumeroTela.h"
+#include "tela/ListaCadastroProdutos.h"
 
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSqlQueryModel>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -250,9 +252,36 @@ void TFrmCdProduto::DBGrid1DblClick()
     Status = Padrao;
 }
 
+void TFrmCdProduto::AtualizaQryConsulta()
+{
+    if (lista)
+        lista->AtualizaQryConsulta();
+}
+
+void TFrmCdProduto::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    if (lista)
+        lista->MontaConsulta(consulta, campoFiltro, texto);
+}
+
+void TFrmCdProduto::EdtConsultaChange()
+{
+    if (lista)
+        lista->EdtConsultaChange();
+}
+
+void TFrmCdProduto::CarregaCampos()
+{
+    if (!m_semRecarga && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados)
+        CarregarCampos();
+}
+
 void TFrmCdProduto::Navega(void (TFrmMdCadastro::*movimento)())
 {
-    (this->*movimento)();
+    {
+        QScopedValueRollback<bool> semRecarga(m_semRecarga, true);
+        (this->*movimento)();
+    }
     CarregarCampos();
     if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio)
         preencherCamposFator();
@@ -261,6 +290,8 @@ void TFrmCdProduto::Navega(void (TFrmMdCadastro::*movimento)())
 void TFrmCdProduto::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
 {
     TFrmMdCadastro::DBGrid1DrawColumnCell(opcao, indice);
+    if (lista)
+        lista->DBGrid1DrawColumnCell(opcao, indice);
 }
 
 // --- Change and cancel ---

@@ -21,6 +21,7 @@ class QTimer;
 class TGrupoOpcoes;
 
 namespace zv::cadprodutos {
+class TListaCadastroProdutos;
 
 // Store settings the product screen works with, read once when it is created. Empty values get
 // the screen's own defaults here: the program-wide configuration copy stays as it was.
@@ -129,6 +130,8 @@ public:
     QString codBarrasAnterior;
 
     // --- Components ---
+    // The list page's filters, query, count and growth (created with the screen's set-up).
+    zv::cadprodutos::TListaCadastroProdutos* lista = nullptr;
     QTabWidget* PgCtrolDadosProdutos;
     QWidget* TbSheetGeral;
     QWidget* TabSheetInfoTributaria;
@@ -215,8 +218,10 @@ public:
 protected:
     void FormCreate() override;
     void FormShow();
-    void CarregaCampos() override { CarregarCampos(); }
+    // The base form's reload of the current row: only the data page shows a product.
+    void CarregaCampos() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void EdtConsultaChange() override;
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
@@ -279,5 +284,6 @@ private:
     zv::cadprodutos::ConfiguracaoTelaProduto m_config;
     QHash<QString, QString> m_descricaoST; // ICMS situation code -> description
     bool m_mudandoPagina = false;
+    bool m_semRecarga = false;
     int m_paginaDados = 0;
 };

@@ -2,6 +2,7 @@
 // edits and the one-page specification print.
 #include "tela/CdProduto.h"
 #include "tela/NumeroTela.h"
+#include "tela/ListaCadastroProdutos.h"
 
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
@@ -165,19 +166,16 @@ void TFrmCdProduto::FormCreate()
     }
     preencheListas();
 
-    CmbConsulta->clear();
-    CmbConsulta->addItems({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Grupo"),
-                           QStringLiteral("Cód Barras"), QStringLiteral("Referência Fábrica"),
-                           QStringLiteral("Cód Alíquota ECF"), simples ? QStringLiteral("CSOSN ICMS") : QStringLiteral("CST ICMS"),
-                           QStringLiteral("Cód Fornecedor"), QStringLiteral("Cód Fabricante"), QStringLiteral("NCM Produto"),
-                           QStringLiteral("CST PIS/COFINS"), QStringLiteral("Referência Interna")});
-    if (m_config.Campo_8 == QLatin1String("H"))
-        CmbConsulta->addItems({QStringLiteral("Cód Unimed"), QStringLiteral("Cód São Lucas"), QStringLiteral("Cód SUS"),
-                               QStringLiteral("Cód Simpro"), QStringLiteral("Cód Anvisa"), QStringLiteral("Cód GEAP")});
-    else
-        CmbConsulta->addItem(QStringLiteral("Descrição Nota Fiscal"));
-    CmbConsulta->addItems({QStringLiteral("Código Adicional"), QStringLiteral("Especificações"), QStringLiteral("Prateleira")});
-    CmbConsulta->setCurrentIndex(1);
+    // The list page: the filter modes by regime and line of business, the item type and status
+    // filters, the count; "Código" keeps the shown product current across listings.
+    zv::cadprodutos::ConfiguracaoListaProdutos cfgLista;
+    cfgLista.hospitalar = m_config.Campo_8 == QLatin1String("H");
+    cfgLista.saude = m_config.saude();
+    cfgLista.simples = simples;
+    cfgLista.pesquisaOtimizada = EstadoLogin().Campo_41 == QLatin1String("S");
+    lista = new zv::cadprodutos::TListaCadastroProdutos(this, cfgLista);
+    lista->setObjectName(QStringLiteral("ListaCadastroProdutos"));
+    defineCampoChave(QStringLiteral("Código"));
 
     DtCadastro->setDate(zv::db::Relogio::dataExecucao());
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);

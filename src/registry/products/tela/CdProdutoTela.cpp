@@ -91,7 +91,7 @@ QCheckBox* marca(const char* nome, const QString& texto)
     return nomeia(new QCheckBox(texto), nome);
 }
 
-QDateEdit* data(const char* nome)
+QDateEdit* campoData(const char* nome)
 {
     auto* d = nomeia(new QDateEdit, nome);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -222,7 +222,7 @@ void TFrmCdProduto::montaGeral()
     AplicaFiltro(EdtCodPedidoOnline, Filtro::SoDigito);
     edtCdNutricionalBalanca = edit("edtCdNutricionalBalanca", 70, 10);
     EdtUnd = combo("EdtUnd", {}, 80);
-    DtCompra = data("DtCompra");
+    DtCompra = campoData("DtCompra");
     CkbAtivosD = marca("CkbAtivosD", QStringLiteral("Ativo"));
 
     MarcaObrigatorio(EdtDescricao);
@@ -721,7 +721,7 @@ void TFrmCdProduto::montaEspecificacao()
 
     EdtPedidoEspecifc = cabecalho("EdtPedidoEspecifc");
     EdtEstoqueEspecifc = cabecalho("EdtEstoqueEspecifc");
-    DtCadastro = data("DtCadastro");
+    DtCadastro = campoData("DtCadastro");
     DtCadastro->setProperty("somenteLeitura", true);
     par(g, 2, 3, QStringLiteral("Pedido"), EdtPedidoEspecifc);
     par(g, 2, 4, QStringLiteral("Estoque"), EdtEstoqueEspecifc);
@@ -820,13 +820,13 @@ void TFrmCdProduto::montaImpressao()
                                TBSheetMdCdRelatorio, Qt::Vertical);
     GroupBox8 = nomeia(new QGroupBox(QStringLiteral("Validade de:")), "GroupBox8");
     auto* gv = new QHBoxLayout(GroupBox8);
-    Data1 = data("Data1");
-    Data2 = data("Data2");
+    Data1 = campoData("Data1");
+    Data2 = campoData("Data2");
     A = rotulo("A", QStringLiteral("a"));
     gv->addWidget(Data1);
     gv->addWidget(A);
     gv->addWidget(Data2);
-    DtInventario = data("DtInventario");
+    DtInventario = campoData("DtInventario");
     g->addWidget(RGPTipo, 0, 0);
     g->addWidget(GroupBox8, 1, 0);
     par(g, 2, 0, QStringLiteral("Data do inventário"), DtInventario);
