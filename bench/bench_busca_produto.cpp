@@ -11,6 +11,7 @@
 // PostgreSQL: everything happens in the schema zv_bench_busca, dropped and created again at each run.
 // SQLite: the file must not exist yet (or be one this program created before, which it empties).
 #include "busca/ListaProdutos.h"
+#include "tela/ListaCadastroProdutos.h"
 #include "db/Conexao.h"
 #include "db/Consulta.h"
 #include "db/Esquema.h"
@@ -97,6 +98,8 @@ void semeia(const QSqlDatabase& db, int produtos)
     Transacao t(db);
     insereEmBlocos(db, QStringLiteral("Grupo"), {"cdGrupo", "nmGrupo"}, 30,
                    [](int i) { return QVariantList{i + 1, QStringLiteral("GRUPO %1").arg(i + 1)}; });
+    insereEmBlocos(db, QStringLiteral("SubGrupo"), {"cdSubGrupo", "nmSubGrupo", "cdGrupo"}, 60,
+                   [](int i) { return QVariantList{i + 1, QStringLiteral("SUBGRUPO %1").arg(i + 1), i % 30 + 1}; });
     insereEmBlocos(db, QStringLiteral("Pessoa"), {"cdPessoa", "nmPessoa", "Ser", "dsAtivo"}, Marcas.size(),
                    [](int i) { return QVariantList{i + 1, QStringLiteral("INDÚSTRIA ") + Marcas[i], "F", "S"}; });
     const QStringList tiposItem = {"00", "00", "00", "00", "04", "07", "09", "99"};
@@ -104,7 +107,7 @@ void semeia(const QSqlDatabase& db, int produtos)
         db, QStringLiteral("Produto"),
         {"cdProduto", "nmProduto", "cdFabricante", "dsReferencia", "cdCodigoDic", "dsPrateleira", "vlPreco",
          "vlAtacado", "nrQtdreal", "dsUnidade", "dsEmbalagem", "cdGrupo", "cdPessoa", "cdPessoa_1", "dsAtivo",
-         "dsTIPO_ITEM", "tipoComposicao"},
+         "dsTIPO_ITEM", "tipoComposicao", "cdSubGrupo", "nrQtdContab"},
         produtos, [&](int i) {
             const int cd = i + 1;
             const double preco = 1 + r.bounded(50000) / 100.0;
@@ -127,7 +130,9 @@ void semeia(const QSqlDatabase& db, int produtos)
                                 r.bounded(Marcas.size()) + 1,
                                 r.bounded(10) == 0 ? "N" : "S",
                                 tiposItem[r.bounded(tiposItem.size())],
-                                0};
+                                0,
+                                r.bounded(60) + 1,
+                                double(r.bounded(200) - 20)};
         });
     insereEmBlocos(db, QStringLiteral("ItePromocao"), {"cdProduto", "dsPromocao", "vlPreco", "vlAtacado"}, produtos,
                    [&](int i) {
@@ -186,6 +191,74 @@ double percentil(std::vector<double> v, double p)
     std::sort(v.begin(), v.end());
     const size_t i = std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5));
     return v[i];
+}
+
+// The product registry's list: each keystroke's first page, a page fetch, and the count.
+void cadastro(const QSqlDatabase& db, const QString& motorNome, const std::function<QString(double)>& numero)
+{
+    using namespace zv::cadprodutos;
+    struct ModoCadastro {
+        int modo;
+        const char* nome;
+        QStringList palavras;
+    };
+    const QList<ModoCadastro> modos = {
+        {0, "Código", {"123456", "99999", "1", "199999"}},
+        {1, "Descrição", {"cafe pilao", "acucar uniao", "feijão", "sabao em po omo", "leite", "zzz"}},
+        {2, "Grupo", {"grupo 1", "grupo 27"}},
+        {3, "Cód Barras", {"7891234567890", "2000120000000", "7800000000000"}},
+        {4, "Referência Fábrica", {"%", "ref-123", "ref-9"}},
+        {7, "Cód Fornecedor", {"12", "7"}},
+        {11, "Referência Interna", {"i000123", "i12"}},
+        {13, "Código Adicional", {"78000123", "7899"}},
+        {15, "Prateleira", {"c12-p", "c3"}},
+    };
+    QSqlQueryModel modelo;
+    const auto carrega = [&](const FiltroListaProdutos& f, int limite) {
+        Consulta q(db);
+        preparaListaCadastroProdutos(q, db, f, limite);
+        q.executa();
+        modelo.setQuery(std::move(q.query()));
+        while (modelo.canFetchMore())
+            modelo.fetchMore();
+        return modelo.rowCount();
+    };
+    escreve(QStringLiteral("\nCadastro de produtos, %1: ms por tecla: primeira página de %2 linhas; página seguinte "
+                           "(a lista com %3 linhas); contagem em segundo plano\n")
+                .arg(motorNome).arg(LinhasPaginaCadastroProdutos).arg(2 * LinhasPaginaCadastroProdutos));
+    for (const ModoCadastro& m : modos) {
+        std::vector<double> paginas, seguintes, contagens;
+        for (const QString& palavra : m.palavras)
+            for (int n = 1; n <= palavra.size(); ++n) {
+                FiltroListaProdutos f;
+                f.modo = m.modo;
+                f.texto = palavra.left(n);
+                if (!pesquisaValida(f))
+                    continue;
+                QElapsedTimer t;
+                t.start();
+                const int linhas = carrega(f, LinhasPaginaCadastroProdutos);
+                paginas.push_back(t.nsecsElapsed() / 1e6);
+                if (linhas < LinhasPaginaCadastroProdutos)
+                    continue; // the page is the whole list: no fetch, no count
+                t.restart();
+                carrega(f, 2 * LinhasPaginaCadastroProdutos);
+                seguintes.push_back(t.nsecsElapsed() / 1e6);
+                t.restart();
+                contaListaCadastroProdutos(db, f);
+                contagens.push_back(t.nsecsElapsed() / 1e6);
+            }
+        const auto resumo = [&](const std::vector<double>& v) {
+            return v.empty() ? QStringLiteral("nenhuma")
+                             : QStringLiteral("%1x mediana %2 p95 %3 máx %4")
+                                   .arg(v.size(), 3)
+                                   .arg(numero(percentil(v, 0.5)), numero(percentil(v, 0.95)),
+                                        numero(*std::max_element(v.begin(), v.end())));
+        };
+        escreve(QStringLiteral("%1 | %2 | página: %3 | seguinte: %4 | contagem: %5\n")
+                    .arg(motorNome, QString::fromUtf8(m.nome).leftJustified(20), resumo(paginas), resumo(seguintes),
+                         resumo(contagens)));
+    }
 }
 
 } // namespace
@@ -247,6 +320,7 @@ int main(int argc, char** argv)
                         .arg(numero(percentil(telas, 0.5)), numero(percentil(telas, 0.95)),
                              numero(*std::max_element(telas.begin(), telas.end())), contagem));
         }
+        cadastro(db, motorNome, numero);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "erro: %s\n", zv::detalheDe(e).toLocal8Bit().constData());
         return 1;

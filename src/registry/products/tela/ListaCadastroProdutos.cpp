@@ -314,7 +314,7 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         buscaLike(QStringLiteral("dsNomeBusca"));
         break;
     case 2:
-        c.ordem = QStringLiteral("G.nmGrupo, W.nmSubGrupo, P.nmProduto");
+        c.ordem = QStringLiteral("zv_fold(G.nmGrupo), zv_fold(W.nmSubGrupo), P.dsNomeBusca");
         c.juncoes = true;
         c.onde << QStringLiteral("P.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)");
         c.valores << qMakePair(QStringLiteral("NMGRUPO"), QVariant(dobrado));
@@ -656,6 +656,8 @@ void TListaCadastroProdutos::fimListagem()
             [f](const QSqlDatabase& db) { return contaListaCadastroProdutos(db, f); });
     }
     mostraTotal();
+    if (linhas > 0)
+        m_tela->BtnMdImprimir->setEnabled(true);
     Q_EMIT listaAtualizada(linhas);
 }
 

@@ -109,7 +109,8 @@ Q_SIGNALS:
     void produtoAtualMudou(const QVariant& cdProduto);
     // The user asked to open a product (double click or Enter on the list).
     void abreProduto(int cdProduto);
-    // A listing ended with `linhas` rows loaded.
+    // A listing ended with `linhas` rows loaded (the screen then refreshes what it shows of the
+    // current product: the specification headings read through leExtras).
     void listaAtualizada(int linhas);
 
 protected:

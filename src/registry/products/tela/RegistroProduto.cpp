@@ -440,6 +440,43 @@ std::optional<TRegistroProduto> le(const QSqlDatabase& db, int cdProduto)
     return r;
 }
 
+std::optional<ExtrasProduto> leExtras(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsCaminho, dsEspecificacao, cdOperador, cdGeap, cdUnimed, cdSaoLucas, cdSus, "
+                                          "cdSimpro, cdAnvisa, codigoRegistroMS, dtAlteracao, cdANP, nrDiasValidade "
+                                          "FROM Produto WHERE cdProduto = :codigo"));
+    q.executa({{"codigo", cdProduto}});
+    if (!q.proxima())
+        return std::nullopt;
+    const auto s = [&](const char* c) { return q.valor(QString::fromLatin1(c)).toString(); };
+    ExtrasProduto e;
+    e.dsCaminho = s("dsCaminho");
+    e.dsEspecificacao = s("dsEspecificacao");
+    e.cdOperador = q.valor(QStringLiteral("cdOperador")).toInt();
+    e.cdGeap = s("cdGeap");
+    e.cdUnimed = s("cdUnimed");
+    e.cdSaoLucas = s("cdSaoLucas");
+    e.cdSus = s("cdSus");
+    e.cdSimpro = s("cdSimpro");
+    e.cdAnvisa = s("cdAnvisa");
+    e.codigoRegistroMS = s("codigoRegistroMS");
+    const QVariant alteracao = q.valor(QStringLiteral("dtAlteracao"));
+    e.dtAlteracao = alteracao.isNull() ? QDate() : zv::db::momentoDe(alteracao).date();
+    e.cdANP = s("cdANP");
+    e.nrDiasValidade = q.valor(QStringLiteral("nrDiasValidade")).toInt();
+    return e;
+}
+
+QStringList codigosAdicionais(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :codigo ORDER BY cdAdicional DESC"));
+    q.executa({{"codigo", cdProduto}});
+    QStringList r;
+    while (q.proxima())
+        r << q.valor(0).toString();
+    return r;
+}
+
 QString snapshotXml(const QSqlDatabase& db, int cdProduto)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT * FROM Produto WHERE cdProduto = :CDPRODUTO"));

@@ -159,6 +159,21 @@ void inserePromocao(const QSqlDatabase& db, int cdProduto, double precoVarejo, d
 void gravaCodigosAdicionais(const QSqlDatabase& db, int cdProduto, const QStringList& celulas);
 // The row read back (std::nullopt when there is none).
 std::optional<TRegistroProduto> le(const QSqlDatabase& db, int cdProduto);
+// What the screen reads of a product besides the list's row (the loading and the list's
+// specification headings): picture, specification, who last saved it, health codes, last change.
+struct ExtrasProduto {
+    QString dsCaminho;
+    QString dsEspecificacao;
+    int cdOperador = 0;
+    QString cdGeap, cdUnimed, cdSaoLucas, cdSus, cdSimpro, cdAnvisa, codigoRegistroMS;
+    QDate dtAlteracao;
+    QString cdANP;
+    int nrDiasValidade = 0;
+};
+std::optional<ExtrasProduto> leExtras(const QSqlDatabase& db, int cdProduto);
+// The product's additional codes, highest first.
+QStringList codigosAdicionais(const QSqlDatabase& db, int cdProduto);
+
 // The stored row as the event log keeps it: "<Root><row><cdProduto>7</cdProduto>…</row></Root>",
 // one element per column that is not null, named as the schema declares it; empty when there is
 // no row.

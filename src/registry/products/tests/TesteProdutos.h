@@ -1,143 +1,96 @@
 #pragma once
-#include "RegistroProdutos.h"
-#include "TestePrincipal.h"
+#include "TesteTelaMdi.h"
+#include "busca/ListaProdutos.h"
 #include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "report/Modelo.h"
-#include "report/Visualizador.h"
-#include "tela/CdProduto.h"
 
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTimer>
-#include <memory>
+#include <QMap>
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
 
-// The product screen opened from its menu item in the main window, on a test database with the
-// registries a product needs: a supplier (100) with its address, a maker (200), group 1 with
-// subgroup 10, ICMS ("T1" goods at 18 %, "S1" a service at 5 %) and ISS codes, CST and CSOSN
-// codes, two NCM rows (1 with PIS+COFINS 9,25 %, 2 with none), a service code and the unit "UN".
-class TesteProdutos : public TestePrincipal {
+// The product registry's tests: the test database (both engines) with the product search's schema
+// steps, the data module, a main window and user 7, and helpers that seed products with the rows
+// the product list demands (group 1 "MERCEARIA" / subgroup 1 "CAFES", maker 11, a promotion row).
+class TesteProdutos : public TesteTelaMdi {
 protected:
+    using Valores = std::initializer_list<std::pair<QString, QVariant>>;
+
     void SetUp() override
     {
-        TestePrincipal::SetUp();
-        if (!TemTela(QStringLiteral("MiProdutos")))
-            zv::cadprodutos::registraTelas();
-        EstadoLogin().cdUsuario = QStringLiteral("7");
-        EstadoLogin().tpEmpresa = QStringLiteral("N");
-        EstadoLogin().MostraPedido = QStringLiteral("S");
-        EstadoLogin().Campo_10 = QStringLiteral("N");
-        EstadoLogin().Campo_8 = QStringLiteral("O");
-        EstadoLogin().CasasPreco = 2;
-        EstadoLogin().dsUf = QStringLiteral("SP");
-        p->show();
-        QApplication::setActiveWindow(p);
-        zv::teste::processa();
+        TesteTelaMdi::SetUp();
+        sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'MERCEARIA'), (2, 'BEBIDAS')"));
+        sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES (1, 'CAFES', 1), (2, 'SUCOS', 2)"));
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES "
+                           "(11, 'INDÚSTRIA PILÃO', 'F', 'S'), (12, 'DISTRIBUIDORA SUL', 'F', 'S'), "
+                           "(120, 'OUTRO FORNECEDOR', 'F', 'S')"));
     }
 
-    void cadastrosBasicos()
-    {
-        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (100, 'DISTRIBUIDORA SOL', 'F', 'S'), "
-                           "(200, 'FABRICA LUA', 'F', 'S')"));
-        sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (100, 'N'), (200, 'S')"));
-        sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUF, dsCidade) VALUES (100, 'MG', 'UBERABA'), (200, 'SP', 'SANTOS')"));
-        sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'FERRAGENS')"));
-        sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES (10, 'PREGOS', 1)"));
-        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida) "
-                           "VALUES ('T1', 'C', 18, 2, 0, 0), ('T2', 'C', 12, 0, 33.3333, 8), ('S1', 'S', 5, 0, 0, 0), "
-                           "('II', 'I', 0, 0, 0, 0)"));
-        sql(QStringLiteral("INSERT INTO CodigoST (dsSituacaoTributaria, dsDescricao) VALUES ('000', 'Tributada integralmente'), "
-                           "('060', 'ICMS cobrado anteriormente por ST'), ('0102', 'Tributada pelo Simples sem crédito'), "
-                           "('0500', 'ICMS cobrado anteriormente por ST ou antecipação')"));
-        sql(QStringLiteral("INSERT INTO TB_CEST (CEST, Descricao) VALUES ('0100100', 'Parafusos')"));
-        sql(QStringLiteral("INSERT INTO ClFiscal (cdCodigo, cdClassificacao, dsClassificacao, vlTaxa, nrPIS, nrCOFINS, dsPIS, "
-                           "dsCOFINS, IdCEST) VALUES (1, '73181500', 'PARAFUSOS', 9.25, 1.65, 7.6, '01 - Operação tributável', "
-                           "'01 - Operação tributável', (SELECT MAX(idCEST) FROM TB_CEST)), "
-                           "(2, '73170090', 'PREGOS', 0, 0, 0, '04 - Monofásica', '04 - Monofásica', NULL)"));
-        sql(QStringLiteral("INSERT INTO clServico (cdAtividade, cdClassificacao) VALUES (5, '1401')"));
-        sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade) VALUES ('UN', 'Unidade')"));
-    }
+    void sql(const QString& comando, zv::db::Parametros p = {}) { zv::db::executa(db(), comando, p); }
 
-    // A listed product: the product row and its promotion row.
-    struct Produto {
-        int codigo;
-        QString nome;
-        QVariantMap extras = {};
-        QString promocao = QStringLiteral("N");
-    };
-    void produto(const Produto& pr)
+    void insere(const QString& tabela, const QMap<QString, QVariant>& valores)
     {
-        QVariantMap v{{QStringLiteral("cdProduto"), pr.codigo},
-                      {QStringLiteral("nmProduto"), pr.nome},
-                      {QStringLiteral("cdGrupo"), 1},
-                      {QStringLiteral("cdSubGrupo"), 10},
-                      {QStringLiteral("cdPessoa"), 100},
-                      {QStringLiteral("cdPessoa_1"), 200},
-                      {QStringLiteral("dsAtivo"), QStringLiteral("S")},
-                      {QStringLiteral("dsUnidade"), QStringLiteral("UN")},
-                      {QStringLiteral("dsCodTributacao"), QStringLiteral("T1")},
-                      {QStringLiteral("dsSituacaoTributaria"), QStringLiteral("000")}};
-        for (auto i = pr.extras.cbegin(); i != pr.extras.cend(); ++i)
-            v.insert(i.key(), i.value());
         QStringList colunas, marcas;
-        for (auto i = v.cbegin(); i != v.cend(); ++i) {
+        for (auto i = valores.begin(); i != valores.end(); ++i) {
             colunas << i.key();
             marcas << QLatin1Char(':') + i.key();
         }
-        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO Produto (%1) VALUES (%2)")
-                                     .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
-        for (auto i = v.cbegin(); i != v.cend(); ++i)
+        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+        for (auto i = valores.begin(); i != valores.end(); ++i)
             q.param(i.key(), i.value());
         q.executa();
-        zv::db::Consulta i(db(), QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, vlAtacado, dsPromocao, "
-                                                "dsPromocaoAtacado) VALUES (:c, 3.5, 3.25, :p, 'N')"));
-        i.param(QStringLiteral("c"), pr.codigo).param(QStringLiteral("p"), pr.promocao);
-        i.executa();
     }
 
-    TFrmCdProduto* abreProdutos(const QString& modos = QStringLiteral("VNAEI"))
+    // An active product of group 1, subgroup 1 and maker 11 with its promotion row; `extras`
+    // replaces or adds columns.
+    void produto(int cd, const QString& nome, Valores extras = {}, bool promocao = true)
     {
-        permite(19, modos);
-        permite(121, QStringLiteral("V"));
-        QAction* a = item(QStringLiteral("MiProdutos"));
-        EXPECT_TRUE(a && a->isEnabled());
-        if (a)
-            a->trigger();
-        zv::teste::processa();
-        auto* tela = qobject_cast<TFrmCdProduto*>(TelaAberta(QStringLiteral("MiProdutos")));
-        EXPECT_NE(tela, nullptr);
-        return tela;
+        QMap<QString, QVariant> v = {{QStringLiteral("cdProduto"), cd},
+                                     {QStringLiteral("nmProduto"), nome},
+                                     {QStringLiteral("dsAtivo"), QStringLiteral("S")},
+                                     {QStringLiteral("dsTIPO_ITEM"), QStringLiteral("00")},
+                                     {QStringLiteral("cdGrupo"), 1},
+                                     {QStringLiteral("cdSubGrupo"), 1},
+                                     {QStringLiteral("cdPessoa_1"), 11},
+                                     {QStringLiteral("cdPessoa"), 12},
+                                     {QStringLiteral("nrQtdContab"), 1.0},
+                                     {QStringLiteral("vlPreco"), 10.0},
+                                     {QStringLiteral("dsUnidade"), QStringLiteral("UN")}};
+        for (const auto& [c, valor] : extras)
+            v[c] = valor;
+        insere(QStringLiteral("Produto"), v);
+        if (promocao)
+            insere(QStringLiteral("ItePromocao"), {{QStringLiteral("cdProduto"), cd},
+                                                    {QStringLiteral("dsPromocao"), QStringLiteral("N")},
+                                                    {QStringLiteral("vlPreco"), 0.0},
+                                                    {QStringLiteral("vlAtacado"), 0.0}});
     }
 
-    // Shows the product of the list row with that code on the data page.
-    void mostra(TFrmCdProduto* t, int codigo)
+    // `quantos` products from code `primeiro` on, named "ITEM <code>", with their promotion rows.
+    void muitos(int primeiro, int quantos)
     {
-        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), codigo)) << codigo;
-        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-        zv::teste::processa();
+        sql(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :q) "
+                           "INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsTIPO_ITEM, cdGrupo, cdSubGrupo, cdPessoa_1, "
+                           "nrQtdContab, dsUnidade) SELECT :p + i, 'ITEM ' || CAST(:p2 + i AS VARCHAR(10)), 'S', '00', 1, 1, 11, 1, "
+                           "'UN' FROM n"),
+            {{"q", quantos}, {"p", primeiro}, {"p2", primeiro}});
+        sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao, vlPreco, vlAtacado) "
+                           "SELECT cdProduto, 'N', 0, 0 FROM Produto WHERE cdProduto BETWEEN :a AND :b"),
+            {{"a", primeiro}, {"b", primeiro + quantos - 1}});
     }
 
-    QVariant um(const QString& consulta, zv::db::Parametros par = {}) { return zv::db::escalar(db(), consulta, par); }
-    void sql(const QString& comando, zv::db::Parametros par = {}) { zv::db::executa(db(), comando, par); }
-
-    // Runs `acao`, which should preview a report: the laid-out pages, or null when none opened.
-    std::shared_ptr<zv::rel::ModeloPaginas> previa(const std::function<void()>& acao, const QString& foto)
+    // One column of a query, as text.
+    QStringList coluna(const QString& consulta, zv::db::Parametros p = {})
     {
-        auto modelo = std::make_shared<zv::rel::ModeloPaginas>();
-        bool aberta = false;
-        QTimer espera;
-        espera.setInterval(10);
-        QObject::connect(&espera, &QTimer::timeout, [&] {
-            if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
-                aberta = true;
-                *modelo = v->modelo();
-                zv::teste::foto(v, foto);
-                v->accept();
-            }
-        });
-        espera.start();
-        acao();
-        espera.stop();
-        return aberta ? modelo : nullptr;
+        zv::db::Consulta q(db(), consulta);
+        q.executa(p);
+        QStringList r;
+        while (q.proxima())
+            r << q.valor(0).toString();
+        return r;
     }
 };
+
+// The product search's schema steps run on every database of this program, as in the program.
+inline const bool PassosBuscaProdutoRegistrados = (zv::dominio::registraPassosBuscaProduto(), true);

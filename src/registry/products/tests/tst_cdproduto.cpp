@@ -1,4 +1,4 @@
-#include "TesteProdutos.h"
+#include "TesteCdProduto.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "tela/ListaCadastroProdutos.h"
@@ -33,7 +33,7 @@ QStringList itens(const QComboBox* c)
     return r;
 }
 
-class CdProduto : public TesteProdutos {
+class CdProduto : public TesteCdProduto {
 protected:
     // Two products of the supplier 100 and maker 200: 12 with an NCM, prices and extras, 120
     // plain, 1234 a service; 55 inactive.

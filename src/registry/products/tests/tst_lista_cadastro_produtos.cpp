@@ -1,0 +1,348 @@
+#include "TesteProdutos.h"
+#include "forms/GrupoOpcoes.h"
+#include "forms/MdCadastro.h"
+#include "tela/ListaCadastroProdutos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace zv::cadprodutos;
+using namespace zv::teste;
+
+namespace {
+
+// A registry screen that hosts the list as the product screen does (the three hooks), and
+// counts the listings it builds.
+class TFrmListaProdutos : public TFrmMdCadastro {
+public:
+    explicit TFrmListaProdutos(const ConfiguracaoListaProdutos& cfg)
+    {
+        setObjectName(QStringLiteral("FrmListaProdutos"));
+        setWindowTitle(QStringLiteral("Cadastro de produtos"));
+        lista = new TListaCadastroProdutos(this, cfg);
+        defineCampoChave(QStringLiteral("Código"));
+    }
+    void EdtConsultaChange() override { lista->EdtConsultaChange(); }
+    void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override
+    {
+        TFrmMdCadastro::DBGrid1DrawColumnCell(opcao, indice);
+        lista->DBGrid1DrawColumnCell(opcao, indice);
+    }
+
+    TListaCadastroProdutos* lista;
+    int listagens = 0;
+
+protected:
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override
+    {
+        lista->MontaConsulta(consulta, campoFiltro, texto);
+        if (!consulta.sql().isEmpty())
+            ++listagens;
+    }
+};
+
+class ListaCadastro : public TesteProdutos {
+protected:
+    // Products 12, 120, 1234 (inactive), 212, 13 and 5, with what the modes read.
+    void semeia()
+    {
+        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18), ('SS', 'S', 5)"));
+        sql(QStringLiteral("INSERT INTO ClFiscal (cdCodigo, cdClassificacao, dsPIS) VALUES (4, '09012100', '01 - Tributável'), "
+                           "(5, '22021000', '04 - Monofásica')"));
+        sql(QStringLiteral("INSERT INTO ClServico (cdClassificacao) VALUES ('01.07')"));
+        const int servico = um(QStringLiteral("SELECT MAX(cdAtividade) FROM ClServico")).toInt();
+        produto(12, QStringLiteral("CAFÉ PILÃO 500G"),
+                {{"cdFabricante", "7891000000011"}, {"dsReferencia", "Ábc-1"}, {"dsCodTributacao", "01"},
+                 {"dsSituacaoTributaria", "000"}, {"cdClassificacaoFiscal", 4}, {"dsMercosul", "09012100"},
+                 {"cdCodigoDic", "int-1"}, {"dsProdutoNota", "Café nota"}, {"dsEspecificacao", "Torrado"},
+                 {"dsPrateleira", "C1"}, {"cdUnimed", "U1"}, {"vlPreco", 12.5}});
+        produto(120, QStringLiteral("Café Melitta"),
+                {{"cdFabricante", "200010"}, {"dsReferencia", "abd"}, {"dsCodTributacao", "01"},
+                 {"dsSituacaoTributaria", "060"}, {"cdClassificacaoFiscal", 5}, {"dsMercosul", "22021000"},
+                 {"cdPessoa", 120}, {"nrQtdContab", 0.0}, {"dsPrateleira", "C2"}, {"vlPreco", 30.0}});
+        produto(1234, QStringLiteral("AÇÚCAR UNIÃO"),
+                {{"dsAtivo", "N"}, {"dsTIPO_ITEM", "04"}, {"dsReferencia", "ABX"}, {"cdGrupo", 2}, {"cdSubGrupo", 2},
+                 {"vlPreco", 4.0}});
+        produto(212, QStringLiteral("SERVIÇO DE ENTREGA"),
+                {{"dsCodTributacao", "SS"}, {"cdClassificacaoFiscal", servico}, {"dsTIPO_ITEM", "09"}, {"vlPreco", 15.0}});
+        produto(13, QStringLiteral("BISCOITO"), {{"cdPessoa_1", 12}, {"vlPreco", 1.0}});
+        produto(5, QStringLiteral("SEM PROMOÇÃO"), {}, false); // no promotion row: never listed
+        insere(QStringLiteral("CodAdicional"), {{QStringLiteral("cdAdicional"), QStringLiteral("ADIC-1")},
+                                                {QStringLiteral("cdProduto"), 12}});
+        insere(QStringLiteral("CodAdicional"), {{QStringLiteral("cdAdicional"), QStringLiteral("ADIC-2")},
+                                                {QStringLiteral("cdProduto"), 12}});
+    }
+
+    QVariant um(const QString& s, zv::db::Parametros p = {}) { return zv::db::escalar(db(), s, p); }
+
+    QList<int> lista(const FiltroListaProdutos& f, int limite = LinhasPaginaCadastroProdutos)
+    {
+        zv::db::Consulta q(db());
+        preparaListaCadastroProdutos(q, db(), f, limite);
+        q.executa();
+        QList<int> r;
+        while (q.proxima())
+            r << q.valor(QStringLiteral("Código")).toInt();
+        return r;
+    }
+
+    TFrmListaProdutos* abre(ConfiguracaoListaProdutos cfg = {})
+    {
+        m_tela = new TFrmListaProdutos(cfg);
+        m_tela->mostra();
+        processa();
+        return m_tela;
+    }
+    QList<int> listados()
+    {
+        QList<int> r;
+        for (int i = 0; i < m_tela->ADOQryConsulta->rowCount(); ++i)
+            r << m_tela->ADOQryConsulta->record(i).value(QStringLiteral("Código")).toInt();
+        return r;
+    }
+    QString contagem()
+    {
+        m_tela->lista->aguardaContagem();
+        processa();
+        return m_tela->lista->LblListados->text();
+    }
+
+    TFrmListaProdutos* m_tela = nullptr;
+};
+
+} // namespace
+
+TEST_F(ListaCadastro, CadaModoFiltraOrdenaEContaCadaProdutoUmaVez)
+{
+    semeia();
+    struct Caso {
+        int modo;
+        const char* texto;
+        QList<int> codigos;
+        int situacao = 1;
+        int tipoItem = 12;
+        bool semZerado = false;
+        bool hospitalar = false;
+    };
+    const Caso casos[] = {
+        {0, "12", {12, 120}},                  // codes as text: 12 finds 12, 120 (1234 is inactive)
+        {0, "12", {12, 120, 1234}, 0},         // "Todos"
+        {0, "1", {12, 13, 120}},
+        {0, "", {12, 13, 120, 212}},
+        {0, "%3", {13, 1234}, 0},              // a pattern the user typed
+        {1, "cafe", {120, 12}},                // description, case and accents ignored
+        {1, "caf%m", {120}},                   // the user's "%" is kept
+        {1, "' OR 1=1 --", {}},                // bound, never SQL
+        {2, "merc", {13, 120, 12, 212}},       // group name; order group, subgroup, name (folded)
+        {2, "bebi", {1234}, 0},
+        {3, "789100", {12}},                   // barcode prefix
+        {3, "2000100000099", {120}},           // a scale code: its first six characters, exactly
+        {3, "200012", {}},                     // six characters, the sixth not "0": a prefix
+        {4, "ab", {12, 120}},                  // maker's reference, folded ("Ábc-1", "abd"; "ABX" is inactive)
+        {4, "%", {12, 120}},                   // the first search: every active product with a reference
+        {5, "ss", {212}},                      // ECF tax code
+        {6, "06", {120}},                      // CST
+        {7, "12", {13, 12, 212}},              // supplier 12 only, not 120; by description
+        {7, "120", {120}},
+        {8, "12", {13}},                       // maker 12
+        {9, "0901", {12}},                     // NCM
+        {10, "04", {120}},                     // PIS/COFINS CST of the classification
+        {11, "INT", {12}},                     // internal reference
+        {12, "café n", {12}},                  // invoice description
+        {13, "adic", {12}},                    // two additional codes, listed once
+        {14, "torr", {12}},
+        {15, "c", {12, 120}},                  // shelf
+        {0, "", {12, 13, 120, 212}, 1, 12, false},
+        {0, "", {1234}, 2},                    // "Inativos"
+        {0, "", {212}, 0, 9},                  // item type "09"
+        {0, "", {12, 13, 212}, 1, 12, true},   // without zero stock
+        {12, "u1", {12}, 1, 12, false, true},  // hospital: Unimed code
+        {20, "c2", {120}, 1, 12, false, true}, // hospital: shelf
+        {18, "adic-2", {12}, 1, 12, false, true},
+    };
+    for (const Caso& c : casos) {
+        FiltroListaProdutos f;
+        f.modo = c.modo;
+        f.texto = QString::fromUtf8(c.texto);
+        f.situacao = c.situacao;
+        f.tipoItem = c.tipoItem;
+        f.semEstoqueZerado = c.semZerado;
+        f.hospitalar = c.hospitalar;
+        EXPECT_EQ(lista(f), c.codigos) << c.modo << " " << c.texto;
+        EXPECT_EQ(contaListaCadastroProdutos(db(), f), c.codigos.size()) << c.modo << " " << c.texto;
+    }
+}
+
+TEST_F(ListaCadastro, ColunasDaListaEOSeuConteudo)
+{
+    semeia();
+    FiltroListaProdutos f;
+    f.modo = 0;
+    f.situacao = 0;
+    zv::db::Consulta q(db());
+    preparaListaCadastroProdutos(q, db(), f, 10);
+    q.executa();
+    QMap<int, QSqlRecord> linhas;
+    while (q.proxima())
+        linhas[q.valor(QStringLiteral("Código")).toInt()] = q.registro();
+    ASSERT_EQ(linhas.size(), 5);
+    const QSqlRecord r = linhas[12];
+    // Aliases as the screen reads them, on both engines.
+    for (const char* campo : {"Código", "Descrição", "CodBarras", "Fabricante", "Grupo", "nmSubGrupo", "PrecoVenda",
+                              "PromocaoVarejo", "Tipo_Item", "Indicador_Produção", "São_Lucas", "nrQtdatAcarejo",
+                              "dsIcmsAntecipado", "Red_Icms_Compra"})
+        EXPECT_GE(r.indexOf(QString::fromUtf8(campo)), 0) << campo;
+    EXPECT_EQ(r.value(QStringLiteral("Fabricante")).toString(), QStringLiteral("INDÚSTRIA PILÃO"));
+    EXPECT_EQ(r.value(QStringLiteral("Grupo")).toString(), QStringLiteral("MERCEARIA"));
+    EXPECT_EQ(r.value(QStringLiteral("nmSubGrupo")).toString(), QStringLiteral("CAFES"));
+    EXPECT_TRUE(r.value(QStringLiteral("dsIcmsAntecipado")).isNull());
+    EXPECT_DOUBLE_EQ(r.value(QStringLiteral("Red_Icms_Compra")).toDouble(), 0);
+    // The NCM column: the classification's code for goods, the service code for a service.
+    EXPECT_EQ(r.value(QStringLiteral("dsMercosul")).toString(), QStringLiteral("09012100"));
+    EXPECT_EQ(linhas[212].value(QStringLiteral("dsMercosul")).toString(), QStringLiteral("01.07"));
+}
+
+TEST_F(ListaCadastro, OrdemPorColunaSoDaListaBranca)
+{
+    semeia();
+    FiltroListaProdutos f;
+    f.modo = 0;
+    f.ordem = QStringLiteral("PrecoVenda");
+    EXPECT_EQ(lista(f), (QList<int>{13, 12, 212, 120}));
+    f.ordem = QStringLiteral("Fabricante"); // a joined column: maker 12 "DISTRIBUIDORA SUL" first
+    EXPECT_EQ(lista(f).first(), 13);
+    // Modes that keep their own order.
+    f.modo = 10;
+    f.texto = QStringLiteral("0");
+    f.ordem = QStringLiteral("PrecoVenda");
+    EXPECT_EQ(lista(f), (QList<int>{120, 12})); // by description, not by price
+
+    // A name outside the list's columns never reaches the SQL.
+    EXPECT_TRUE(colunaOrdenavel(QStringLiteral("PrecoVenda")));
+    for (const char* nome : {"nmProduto; DELETE FROM Produto", "P.vlPreco", "1", "", "dsNomeBusca"})
+        EXPECT_FALSE(colunaOrdenavel(QString::fromLatin1(nome))) << nome;
+    f.modo = 0;
+    f.ordem = QStringLiteral("1; DELETE FROM Produto");
+    zv::db::Consulta q(db());
+    EXPECT_THROW(preparaListaCadastroProdutos(q, db(), f, 10), zv::Erro);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Produto")).toInt(), 6);
+}
+
+TEST_F(ListaCadastro, ModoCodigoDigitando12MostraContagemEInativosEmVermelho)
+{
+    semeia();
+    abre();
+    auto* t = m_tela;
+    EXPECT_EQ(t->CmbConsulta->currentText(), QStringLiteral("Referência Fábrica"));
+    EXPECT_EQ(t->CmbConsulta->count(), 16);
+    EXPECT_EQ(t->CmbConsulta->itemText(6), QStringLiteral("CST ICMS"));
+    t->lista->RGAtvInatv->setItemIndex(0); // "Todos"
+    t->CmbConsulta->setCurrentIndex(0);
+    digita(t->edtConsulta, QStringLiteral("1a2")); // only digits in the code mode
+    processa();
+    EXPECT_EQ(t->edtConsulta->text(), QStringLiteral("12"));
+    EXPECT_EQ(listados(), (QList<int>{12, 120, 1234}));
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 3"));
+
+    // The inactive product's cells are red, the others are not.
+    for (int linha = 0; linha < 3; ++linha) {
+        QStyleOptionViewItem o;
+        o.palette.setColor(QPalette::Text, Qt::black);
+        t->DBGrid1DrawColumnCell(o, t->ADOQryConsulta->index(linha, 1));
+        EXPECT_EQ(o.palette.color(QPalette::Text) == QColor(Qt::red), listados()[linha] == 1234) << linha;
+    }
+    // The grid: default order of the visible columns, titles, the hidden ones.
+    QHeaderView* h = t->DBGrid1->horizontalHeader();
+    const QSqlRecord r = t->ADOQryConsulta->record();
+    EXPECT_EQ(h->logicalIndex(0), r.indexOf(QStringLiteral("Código")));
+    EXPECT_EQ(h->logicalIndex(2), r.indexOf(QStringLiteral("CodBarras")));
+    EXPECT_EQ(h->logicalIndex(28), r.indexOf(QStringLiteral("dsIcmsAntecipado")));
+    EXPECT_EQ(t->ADOQryConsulta->headerData(r.indexOf(QStringLiteral("dsIcmsAntecipado")), Qt::Horizontal).toString(),
+              QStringLiteral("ICMS Antecipado"));
+    EXPECT_TRUE(t->DBGrid1->isColumnHidden(r.indexOf(QStringLiteral("dsAtivo"))));
+    EXPECT_FALSE(t->DBGrid1->isColumnHidden(r.indexOf(QStringLiteral("PrecoVenda"))));
+    foto(t, QStringLiteral("produtos-lista.png"));
+
+    // A title click sorts by that column; the barcode mode waits for six characters.
+    Q_EMIT h->sectionClicked(r.indexOf(QStringLiteral("PrecoVenda")));
+    processa();
+    EXPECT_EQ(listados(), (QList<int>{1234, 12, 120}));
+    const int antes = t->listagens;
+    t->CmbConsulta->setCurrentIndex(3);
+    t->edtConsulta->clear();
+    digita(t->edtConsulta, QStringLiteral("78912"));
+    processa();
+    EXPECT_EQ(t->listagens, antes);
+    EXPECT_EQ(listados(), (QList<int>{1234, 12, 120}));
+}
+
+TEST_F(ListaCadastro, PesquisaOtimizadaEsperaOFimDaDigitacao)
+{
+    semeia();
+    ConfiguracaoListaProdutos cfg;
+    cfg.pesquisaOtimizada = true;
+    abre(cfg);
+    auto* t = m_tela;
+    t->CmbConsulta->setCurrentIndex(1);
+    const int antes = t->listagens;
+    digita(t->edtConsulta, QStringLiteral("caf"));
+    processa();
+    EXPECT_EQ(t->listagens, antes); // nothing listed while typing
+    EXPECT_TRUE(t->lista->TimerRealizarPesquisa->isActive());
+    EXPECT_EQ(t->lista->TimerRealizarPesquisa->interval(), 500);
+    QMetaObject::invokeMethod(t->lista->TimerRealizarPesquisa, "timeout");
+    processa();
+    EXPECT_EQ(t->listagens, antes + 1); // one listing for the pause
+    EXPECT_EQ(listados(), (QList<int>{120, 12}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ListaCadastro, ListaCresceAoRolarENaoRelistaQuandoNadaFalta)
+{
+    muitos(1000, 450);
+    abre();
+    auto* t = m_tela;
+    t->CmbConsulta->setCurrentIndex(0);
+    t->edtConsulta->clear();
+    t->lista->AtualizaQryConsulta();
+    processa();
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 200);
+    EXPECT_EQ(t->lista->LblListados->text(), QStringLiteral("Listados--> 200+"));
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 450"));
+
+    // The current row stays where it was while the list grows.
+    t->DBGrid1->setCurrentIndex(t->ADOQryConsulta->index(150, 0));
+    const auto fim = [&] {
+        QScrollBar* b = t->DBGrid1->verticalScrollBar();
+        b->setValue(b->maximum());
+        processa();
+    };
+    fim();
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 400);
+    EXPECT_EQ(t->valorAtual(QStringLiteral("Código")).toInt(), 1150);
+    fim();
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 450);
+    EXPECT_EQ(listados().last(), 1449);
+    const int listagens = t->listagens;
+    fim();
+    t->BtnMdUltimoClick(); // the last row reached again
+    processa();
+    EXPECT_EQ(t->listagens, listagens);
+    EXPECT_EQ(t->lista->LblListados->text(), QStringLiteral("Listados--> 450"));
+
+    // A new filter starts from the first page again.
+    t->lista->RGAtvInatv->setItemIndex(0);
+    t->lista->AtualizaQryConsulta();
+    processa();
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 200);
+}
