@@ -182,7 +182,7 @@ bool TFrmCdProduto::PgCtrolDadosProdutosChanging(int atual)
         return true;
     }
     if (atual == InfoTributaria) {
-        const bool servico = Label13->text() == QLatin1String("Alí ISS%");
+        const bool servico = Label13->text() == QStringLiteral("Alí ISS%");
         if (CbxTributacao->currentText().isEmpty() || (!servico && CbxST->currentText().isEmpty())) {
             zv::mensagens().avisa(QStringLiteral("Você não preencheu os campos obrigatórios!"));
             (CbxTributacao->currentText().isEmpty() ? static_cast<QWidget*>(CbxTributacao) : CbxST)->setFocus();
@@ -465,6 +465,12 @@ void TFrmCdProduto::EdtFatorVendaExit()
 // --- Clearing ---
 
 void TFrmCdProduto::LimpaCampos()
+{
+    // The base form clears the data page when the list has no current row: this screen keeps
+    // what it showed (the load reports the empty list).
+}
+
+void TFrmCdProduto::LimpaPaginas()
 {
     for (QWidget* pagina : {TbSheetGeral, TabSheetInfoTributaria, TabSheetComposicaoPreco, TbSheetMdEspecificacao}) {
         for (QWidget* w : pagina->findChildren<QWidget*>()) {

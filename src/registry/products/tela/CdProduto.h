@@ -256,6 +256,9 @@ protected:
     virtual void RecalculaComposicao() {}
     virtual void CalculaMargemPelaVenda() {}
     void LimpaCodigosAdicionais();
+    // Empties the fields of "Geral", "Info. Tributárias de Venda", "Composição de Preço" and
+    // "Especificações" (a new empty product).
+    void LimpaPaginas();
 
 private:
     void montaTela();

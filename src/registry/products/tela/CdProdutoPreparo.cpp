@@ -359,7 +359,7 @@ void TFrmCdProduto::BtnMdNovoClick()
         EdtQtdReal->setText(QStringLiteral("0,000"));
         EdtQtdContabil->setText(QStringLiteral("0,000"));
     } else {
-        LimpaCampos();
+        LimpaPaginas();
         LimpaGrid(SgFormulacao);
         LimpaGrid(SgIngredienteProduto);
         MostraRegimeTributario();

@@ -588,6 +588,9 @@ TEST_F(CdProduto, NovoComListaVaziaNaoPergunta)
     cadastrosBasicos();
     TFrmCdProduto* t = abreProdutos();
     ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    processa();
+    ASSERT_TRUE(t->BtnMdNovo->isEnabled());
     mensagens().limpa();
     clica(t->BtnMdNovo);
     EXPECT_EQ(mensagens().textos(), QStringList());
