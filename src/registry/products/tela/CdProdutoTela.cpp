@@ -627,6 +627,9 @@ void TFrmCdProduto::montaPreco()
     edtVlAtacadoNovo->hide();
     edtPromocaoVarejo = valor("edtPromocaoVarejo");
     edtPromocaoAtacado = valor("edtPromocaoAtacado");
+    // Opened with the other fields by a change or a new product.
+    edtPromocaoVarejo->setEnabled(false);
+    edtPromocaoAtacado->setEnabled(false);
     EdtMargemT = valor("EdtMargemT");
     const QString dicaMarca = QStringLiteral("Informe a remarcação do produto para que a alteração tenha efeito.");
     shpPrecoAlterado1 = nomeia(new QFrame, "shpPrecoAlterado1");

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlQueryModel>
@@ -24,6 +25,19 @@ QT_END_NAMESPACE
 namespace {
 
 const QString AcessoNegado = QStringLiteral("Acesso Negado!");
+
+// A double click as the mouse gives it: the press that starts it, then the double click.
+void clicaDuasVezes(QTableView* lista, const QModelIndex& celula)
+{
+    QWidget* v = lista->viewport();
+    const QPoint p = celula.isValid() ? lista->visualRect(celula).center() : QPoint(5, 5);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, p, v->mapToGlobal(p), Qt::LeftButton, tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    }
+    duploClique(lista, celula);
+}
 
 QStringList itens(const QComboBox* c)
 {
@@ -654,6 +668,89 @@ TEST_F(CdProduto, ImprimeEspecificacao)
     EXPECT_TRUE(textos.contains(QStringLiteral("12 -  PARAFUSO 3MM"))) << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("10,00")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Aço inox, cabeça sextavada.")));
+}
+
+} // namespace
+
+namespace {
+
+// Choosing a row, navigating, and the print page's buttons by the inner page shown.
+TEST_F(CdProduto, EscolhaNavegacaoEPaginaDeImpressao)
+{
+    catalogo();
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    listaPorCodigo(t, QStringLiteral("12"));
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 120));
+    clicaDuasVezes(t->DBGrid1, t->ADOQryConsulta->index(t->linhaAtual(), 1));
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("120"));
+    EXPECT_TRUE(t->CustodeMercadorias1->isVisible());
+    EXPECT_TRUE(t->Listarentradasdoproduto1->isVisible());
+    clica(t->BtnMdProximo);
+    EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("1234"));
+    clica(t->BtnMdPrimeiro);
+    EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("12"));
+
+    // Over "Especificações" the print page keeps the browsing buttons; over another inner page
+    // only printing and leaving remain.
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Especificacao);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    processa();
+    EXPECT_TRUE(t->BtnMdAlterar->isEnabled());
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+    EXPECT_FALSE(t->CustodeMercadorias1->isVisible());
+    EXPECT_EQ(t->SgCodigos->item(0, 0)->text(), QStringLiteral("99"));
+    foto(t->window(), QStringLiteral("cdproduto-impressao.png"));
+
+    // A change from the print page opens only the out-of-state reduction; cancelling returns
+    // to the data page.
+    clica(t->BtnMdAlterar);
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_TRUE(t->edtDistRed->isEnabled());
+    EXPECT_FALSE(t->edtDistRed->isReadOnly());
+    EXPECT_TRUE(t->EdtDescricao->isReadOnly());
+    clica(t->BtnMdCancelar);
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    EXPECT_FALSE(t->edtDistRed->isEnabled());
+    EXPECT_FALSE(t->BtnMdNovo->isEnabled()) << "over Especificações";
+
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Geral);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    processa();
+    for (QPushButton* b : {t->BtnMdNovo, t->BtnMdAlterar, t->BtnMdExcluir, t->BtnMdSalvar, t->BtnMdCancelar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+    EXPECT_TRUE(t->BtnMdSair->isEnabled());
+
+    // A double click on an empty list changes nothing.
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+    listaPorCodigo(t, QStringLiteral("9"));
+    ASSERT_EQ(t->ADOQryConsulta->rowCount(), 0);
+    clicaDuasVezes(t->DBGrid1, {});
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroConsulta);
+}
+
+// The formula page shows the made quantity and the yield, 1 where none is stored; the formula
+// and ingredient pages disable the standard buttons (they save through their own).
+TEST_F(CdProduto, PaginaDaFormula)
+{
+    catalogo();
+    sql(QStringLiteral("UPDATE Produto SET qtdFabricada = 2.5, nrRendimento = 0 WHERE cdProduto = 12"));
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    listaPorCodigo(t, QStringLiteral("12"));
+    mostra(t, 12);
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Formula);
+    processa();
+    EXPECT_EQ(t->edtQtdFabricada->text(), QStringLiteral("2,500"));
+    EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("1,000"));
+    EXPECT_EQ(t->EdtFormula->text(), QStringLiteral("PARAFUSO 3MM"));
+    for (QPushButton* b : {t->BtnMdImprimir, t->BtnMdAlterar, t->BtnMdNovo, t->BtnMdExcluir, t->BtnMdSalvar, t->BtnMdCancelar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Geral);
+    processa();
+    EXPECT_TRUE(t->BtnMdAlterar->isEnabled());
 }
 
 } // namespace
