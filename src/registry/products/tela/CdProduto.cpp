@@ -62,7 +62,6 @@ TFrmCdProduto::~TFrmCdProduto() = default;
 void TFrmCdProduto::ligaSinais()
 {
     // The inner pages: a change may be refused (a new product with required fields missing).
-    PgCtrolDadosProdutos->tabBar()->installEventFilter(this);
     connect(PgCtrolDadosProdutos, &QTabWidget::currentChanged, this, zv::guardado(this, [this](int novo) {
                 if (m_mudandoPagina)
                     return;

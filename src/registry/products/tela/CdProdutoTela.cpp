@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -190,7 +191,10 @@ void TFrmCdProduto::montaTela()
         a->setObjectName(QString::fromLatin1(nome));
         return a;
     };
+    // The help item stays out of this menu; F1 still opens the screen's help.
     Help1->setVisible(false);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, this, [this] { Help1Click(); }, Qt::WidgetWithChildrenShortcut);
+    f1->setObjectName(QStringLiteral("AtalhoAjuda"));
     aaaa1 = item("aaaa1", QStringLiteral("Pedido"));
     CustodeMercadorias1 = item("CustodeMercadorias1", QStringLiteral("Consulta Custo do Produto..."));
     GravaTrasf1 = item("GravaTrasf1", QStringLiteral("Recalcular markup e margens"));

@@ -754,3 +754,35 @@ TEST_F(CdProduto, PaginaDaFormula)
 }
 
 } // namespace
+
+namespace {
+
+// With re-marking informed, the pending prices stand in the current prices' place and the
+// markers show a price or final cost not yet re-marked.
+TEST_F(CdProduto, MarcasDePrecoAlteradoComRemarcacao)
+{
+    catalogo();
+    EstadoLogin().informarRemarcacao = true;
+    struct Caso {
+        double preco, precoNovo, custoAntes;
+        bool marcado;
+    };
+    // The final cost shown is 0,00 here (no purchase side): a stored cost of 0 reads as unchanged.
+    const Caso casos[] = {{10, 11, 0, true}, {10, 10, 0, false}, {10, 10, 5, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.precoNovo);
+        sql(QStringLiteral("UPDATE Produto SET vlPreco = :p, vlPrecoNovo = :n, nrCustoFinal_V_Antes = :c WHERE cdProduto = 120"),
+            {{"p", c.preco}, {"n", c.precoNovo}, {"c", c.custoAntes}});
+        TFrmCdProduto* t = abreProdutos();
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->EdtValor->isVisibleTo(t->TabSheetComposicaoPreco));
+        EXPECT_TRUE(t->edtValorNovo->isVisibleTo(t->TabSheetComposicaoPreco));
+        listaPorCodigo(t, QStringLiteral("120"));
+        mostra(t, 120);
+        EXPECT_EQ(t->shpPrecoAlterado1->isVisibleTo(t->TabSheetComposicaoPreco), c.marcado);
+        EXPECT_EQ(t->LblPrecoSugerido->text(), zv::formataNumero(c.precoNovo, 2, false)) << "the pending price counts";
+        fecha(QStringLiteral("MiProdutos"));
+    }
+}
+
+} // namespace
