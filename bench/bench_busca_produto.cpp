@@ -6,7 +6,9 @@
 // (ContaProdutosVORN, only for the keys whose first screen is full: with fewer rows the screen is
 // the count). Prints the median and the 95th percentile of both per mode.
 //
-//   zv_bench_busca_produto "<connection string>" [produtos=200000]
+//   zv_bench_busca_produto "<connection string>" [produtos=200000] [reusar]
+//
+// "reusar" times again on the database a previous run seeded (its rows as they are).
 //
 // PostgreSQL: everything happens in the schema zv_bench_busca, dropped and created again at each run.
 // SQLite: the file must not exist yet (or be one this program created before, which it empties).
@@ -152,8 +154,18 @@ void semeia(const QSqlDatabase& db, int produtos)
         executa(db, QStringLiteral("ANALYZE"));
 }
 
-QSqlDatabase prepara(ParametrosConexao& p, int produtos)
+QSqlDatabase prepara(ParametrosConexao& p, int produtos, bool reusar)
 {
+    if (reusar) {
+        // A database this program seeded before, as it stands (SQLite file or PostgreSQL schema).
+        if (p.motor == Motor::PostgreSQL)
+            p.esquema = QStringLiteral("zv_bench_busca");
+        const QSqlDatabase db = abre(QStringLiteral("bench"), p);
+        zv::dominio::registraPassosBuscaProduto();
+        aplicaEsquema(db);
+        escreve(QStringLiteral("banco reaproveitado\n"));
+        return db;
+    }
     if (p.motor == Motor::PostgreSQL) {
         p.esquema = QStringLiteral("zv_bench_busca");
         ParametrosConexao semEsquema = p;
@@ -267,13 +279,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "uso: %s \"<conexão>\" [produtos=200000]\n", argv[0]);
+        std::fprintf(stderr, "uso: %s \"<conexão>\" [produtos=200000] [reusar]\n", argv[0]);
         return 2;
     }
     try {
         ParametrosConexao p = ParametrosConexao::deTexto(QString::fromLocal8Bit(argv[1]));
         const int produtos = argc > 2 ? std::max(1000, atoi(argv[2])) : 200000;
-        const QSqlDatabase db = prepara(p, produtos);
+        const bool reusar = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("reusar");
+        const QSqlDatabase db = prepara(p, produtos, reusar);
         const QString motorNome = p.motor == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
         const QList<Modo> modos = {
             {1, "Descrição (abertura)", {"cafe pilao", "acucar uniao", "feijão", "sabao em po omo", "leite", "zzz"}},

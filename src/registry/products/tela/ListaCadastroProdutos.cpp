@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -223,6 +224,18 @@ struct Condicao {
     QList<QPair<QString, QVariant>> valores;
     QString ordem;       // ORDER BY terms (without the final cdProduto)
     bool juncoes = false; // the order reads the joined tables (G, W, S, I, A, CL)
+    // Code ranges, one of which the code must be in (the code mode's digits); each is read along
+    // the key on its own, since every range holds larger codes than the one before.
+    QList<QPair<qint64, qint64>> faixas;
+
+    // The ranges as one condition (the count, and a list sorted by another column).
+    QString condicaoFaixas() const
+    {
+        QStringList f;
+        for (qsizetype i = 0; i < faixas.size(); ++i)
+            f << QStringLiteral("P.cdProduto BETWEEN :cdA%1 AND :cdB%1").arg(i);
+        return QLatin1Char('(') + f.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
 };
 
 // The modes after the first twelve, by layout: each text column with its order.
@@ -260,7 +273,9 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
     };
     // A person code: the number itself (no prefix), or the text as a pattern of the code.
     const auto pessoa = [&](const QString& coluna) {
-        c.ordem = QStringLiteral("P.dsNomeBusca");
+        // A person's products are found through the person's index and then sorted (an
+        // expression, so the description index is not walked looking for them).
+        c.ordem = QStringLiteral("P.dsNomeBusca || ''");
         if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 9) {
             c.onde << QStringLiteral("P.%1 = :pessoa").arg(coluna);
             c.valores << qMakePair(QStringLiteral("pessoa"), QVariant(texto.toInt()));
@@ -291,18 +306,16 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         // The codes whose text begins with the digits typed: one range of codes per length, each
         // read along the key (12 → 12, 120-129, 1200-1299 …).
         if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 10) {
-            QStringList faixas;
             qint64 base = texto.toLongLong();
             qint64 largura = 1;
             for (int i = 0; base <= 2147483647LL; ++i) {
                 const qint64 fim = std::min<qint64>(base + largura - 1, 2147483647LL);
-                faixas << QStringLiteral("P.cdProduto BETWEEN :cdA%1 AND :cdB%1").arg(i);
+                c.faixas << qMakePair(base, fim);
                 c.valores << qMakePair(QStringLiteral("cdA%1").arg(i), QVariant(base))
                           << qMakePair(QStringLiteral("cdB%1").arg(i), QVariant(fim));
                 base *= 10;
                 largura *= 10;
             }
-            c.onde << QLatin1Char('(') + faixas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
         } else {
             c.onde << QStringLiteral("CAST(P.cdProduto AS VARCHAR(10)) LIKE :CDPROD");
             c.valores << qMakePair(QStringLiteral("CDPROD"), QVariant(prefixo));
@@ -314,7 +327,7 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         buscaLike(QStringLiteral("dsNomeBusca"));
         break;
     case 2:
-        c.ordem = QStringLiteral("zv_fold(G.nmGrupo), zv_fold(W.nmSubGrupo), P.dsNomeBusca");
+        c.ordem = QStringLiteral("G.nmGrupo, W.nmSubGrupo, P.dsNomeBusca");
         c.juncoes = true;
         c.onde << QStringLiteral("P.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)");
         c.valores << qMakePair(QStringLiteral("NMGRUPO"), QVariant(dobrado));
@@ -364,10 +377,11 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         dobradoLike(QStringLiteral("P.dsProdutoNota"));
         break;
     case 13:
-        c.ordem = QStringLiteral("P.dsNomeBusca");
-        c.onde << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional C WHERE C.cdProduto = P.cdProduto "
-                                 "AND zv_fold(C.cdAdicional) LIKE :_cdAdicional)");
-        c.valores << qMakePair(QStringLiteral("_cdAdicional"), QVariant(dobrado));
+        // Barcodes as typed (as the barcode mode): the matching codes come from their prefix
+        // index, and their few products are then sorted by description.
+        c.ordem = QStringLiteral("P.dsNomeBusca || ''");
+        c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE :_cdAdicional)");
+        c.valores << qMakePair(QStringLiteral("_cdAdicional"), QVariant(prefixo));
         break;
     case 14:
         c.ordem = QStringLiteral("P.dsNomeBusca");
@@ -455,22 +469,56 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
     }
     QStringList onde = c.onde;
     QString chaves;
-    if (c.juncoes) {
+    const QString ordem = c.ordem + QStringLiteral(", P.cdProduto");
+    if (!c.faixas.isEmpty() && !c.juncoes) {
+        // In code order, range after range: each range's first rows along the key.
+        // The filter repeats in every range: its parameters get the range's number (a name is
+        // bound once per statement).
+        onde.prepend(Existencia);
+        QStringList partes;
+        QList<QPair<QString, QVariant>> repetidos;
+        for (qsizetype i = 0; i < c.faixas.size(); ++i) {
+            QString filtro = onde.join(QStringLiteral(" AND "));
+            for (const auto& [nome, valor] : c.valores) {
+                if (nome.startsWith(QLatin1String("cdA")) || nome.startsWith(QLatin1String("cdB")))
+                    continue;
+                const QString novo = QStringLiteral("%1_%2").arg(nome).arg(i);
+                filtro.replace(QRegularExpression(QLatin1Char(':') + nome + QStringLiteral("\\b")), QLatin1Char(':') + novo);
+                repetidos << qMakePair(novo, valor);
+            }
+            partes << QStringLiteral("SELECT cdProduto FROM (SELECT P.cdProduto FROM Produto P WHERE %1 AND "
+                                     "P.cdProduto BETWEEN :cdA%2 AND :cdB%2 ORDER BY P.cdProduto LIMIT :lim%2) R%2")
+                          .arg(filtro)
+                          .arg(i);
+        }
+        QList<QPair<QString, QVariant>> faixas;
+        for (const auto& v : c.valores)
+            if (v.first.startsWith(QLatin1String("cdA")) || v.first.startsWith(QLatin1String("cdB")))
+                faixas << v;
+        c.valores = faixas + repetidos;
+        chaves = QStringLiteral("SELECT cdProduto FROM (") + partes.join(QStringLiteral(" UNION ALL "))
+                 + QStringLiteral(") U ORDER BY cdProduto LIMIT :limite");
+    } else if (c.juncoes) {
         chaves = QStringLiteral("SELECT P.cdProduto FROM Produto P ") + Juncoes;
     } else {
         chaves = QStringLiteral("SELECT P.cdProduto FROM Produto P ");
         onde.prepend(Existencia);
     }
-    if (!onde.isEmpty())
-        chaves += QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND "));
-    const QString ordem = c.ordem + QStringLiteral(", P.cdProduto");
-    chaves += QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT :limite");
+    if (chaves.isEmpty() || c.juncoes || c.faixas.isEmpty()) {
+        if (!c.faixas.isEmpty())
+            onde << c.condicaoFaixas();
+        if (!onde.isEmpty())
+            chaves += QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND "));
+        chaves += QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT :limite");
+    }
     const QString sql = QStringLiteral("SELECT ") + listaColunas() + QStringLiteral(" FROM (") + chaves
                         + QStringLiteral(") K JOIN Produto P ON P.cdProduto = K.cdProduto ") + Juncoes
                         + QStringLiteral("ORDER BY ") + ordem;
     consulta.prepara(sql);
     liga(consulta, c);
     consulta.param(QStringLiteral("limite"), limite);
+    for (qsizetype i = 0; i < c.faixas.size(); ++i)
+        consulta.param(QStringLiteral("lim%1").arg(i), limite);
 }
 
 int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f)
@@ -478,6 +526,8 @@ int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos
     const Condicao c = condicao(db, f);
     QStringList onde = c.onde;
     onde.prepend(Existencia);
+    if (!c.faixas.isEmpty())
+        onde << c.condicaoFaixas();
     zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND ")));
     liga(q, c);
     q.executa();
@@ -492,6 +542,8 @@ struct TListaCadastroProdutos::Estado {
     std::optional<FiltroListaProdutos> listado; // the filter of the rows shown
     bool crescendo = false;             // the listing under way only adds rows
     bool cursorEspera = false;          // the typing timer holds the hourglass
+    int colunaAtivo = -1;               // the listing's dsAtivo column
+    QList<int> casas;                   // decimals shown per column (-1: as the value reads)
 };
 
 namespace {
@@ -649,6 +701,12 @@ void TListaCadastroProdutos::fimListagem()
                     return;
                 m_total = total;
                 mostraTotal();
+                // The user may already wait at the end of the loaded rows.
+                QScrollBar* barra = m_tela->DBGrid1->verticalScrollBar();
+                const QModelIndex atual = m_tela->DBGrid1->currentIndex();
+                if ((barra->maximum() > 0 && barra->value() >= barra->maximum())
+                    || (atual.isValid() && atual.row() == m_tela->ADOQryConsulta->rowCount() - 1))
+                    zv::protege(this, [this] { cresce(); });
             });
         }
         const FiltroListaProdutos f = *m_estado->listado;
@@ -679,6 +737,7 @@ void TListaCadastroProdutos::aguardaContagem()
 void TListaCadastroProdutos::cresce()
 {
     const int linhas = m_tela->ADOQryConsulta->rowCount();
+    // Only while the loaded rows filled the limit and the count, once known, says more match.
     if (m_carregando || linhas == 0 || linhas < m_limite || (m_total && *m_total <= linhas))
         return;
     if (!m_estado->listado || !mesmoFiltro(*m_estado->listado, filtro()))
@@ -725,17 +784,18 @@ void TListaCadastroProdutos::ordenaPor(const QString& campo)
 
 void TListaCadastroProdutos::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
 {
-    const QSqlRecord r = m_tela->ADOQryConsulta->record(indice.row());
-    if (r.value(QStringLiteral("dsAtivo")).toString() == QLatin1String("N"))
+    // Runs for every cell drawn or measured: what it needs of the columns is kept per listing.
+    if (m_estado->colunaAtivo >= 0
+        && indice.sibling(indice.row(), m_estado->colunaAtivo).data().toString() == QLatin1String("N"))
         opcao.palette.setColor(QPalette::Text, Qt::red);
-    const Coluna* c = colunaDe(r.fieldName(indice.column()));
+    const int casas = indice.column() < m_estado->casas.size() ? m_estado->casas[indice.column()] : -1;
+    if (casas < 0)
+        return;
     const QVariant v = indice.data();
-    if (c && c->casas >= 0 && !v.isNull()) {
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        if (ok)
-            opcao.text = zv::formataNumero(d, c->casas, false);
-    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && !v.isNull())
+        opcao.text = zv::formataNumero(d, casas, false);
 }
 
 void TListaCadastroProdutos::arrumaColunas()
@@ -743,8 +803,12 @@ void TListaCadastroProdutos::arrumaColunas()
     QSqlQueryModel* modelo = m_tela->ADOQryConsulta;
     QHeaderView* cabecalho = m_tela->DBGrid1->horizontalHeader();
     const QSqlRecord r = modelo->record();
+    m_estado->colunaAtivo = r.indexOf(QStringLiteral("dsAtivo"));
+    m_estado->casas.fill(-1, r.count());
     for (int i = 0; i < r.count(); ++i) {
         const Coluna* c = colunaDe(r.fieldName(i));
+        if (c)
+            m_estado->casas[i] = c->casas;
         const bool visivel = c && c->titulo;
         m_tela->DBGrid1->setColumnHidden(i, !visivel);
         if (visivel)

@@ -159,16 +159,18 @@ TEST_F(ListaCadastro, CadaModoFiltraOrdenaEContaCadaProdutoUmaVez)
         {10, "04", {120}},                     // PIS/COFINS CST of the classification
         {11, "INT", {12}},                     // internal reference
         {12, "café n", {12}},                  // invoice description
-        {13, "adic", {12}},                    // two additional codes, listed once
+        {13, "ADIC", {12}},                    // two additional codes, listed once
         {14, "torr", {12}},
         {15, "c", {12, 120}},                  // shelf
         {0, "", {12, 13, 120, 212}, 1, 12, false},
         {0, "", {1234}, 2},                    // "Inativos"
         {0, "", {212}, 0, 9},                  // item type "09"
+        {0, "2", {212}, 0, 9},                 // the filters hold in every range of codes
+        {0, "1", {1234}, 2, 4},
         {0, "", {12, 13, 212}, 1, 12, true},   // without zero stock
         {12, "u1", {12}, 1, 12, false, true},  // hospital: Unimed code
         {20, "c2", {120}, 1, 12, false, true}, // hospital: shelf
-        {18, "adic-2", {12}, 1, 12, false, true},
+        {18, "ADIC-2", {12}, 1, 12, false, true},
     };
     for (const Caso& c : casos) {
         FiltroListaProdutos f;
@@ -317,19 +319,24 @@ TEST_F(ListaCadastro, ListaCresceAoRolarENaoRelistaQuandoNadaFalta)
     t->lista->AtualizaQryConsulta();
     processa();
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 200);
-    EXPECT_EQ(t->lista->LblListados->text(), QStringLiteral("Listados--> 200+"));
-    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 450"));
+    // The loaded rows until the count (on its own thread) answers.
+    const QString rotulo = t->lista->LblListados->text();
+    EXPECT_TRUE(rotulo == QStringLiteral("Listados--> 200+") || rotulo == QStringLiteral("Listados--> 450")) << qPrintable(rotulo);
 
-    // The current row stays where it was while the list grows.
+    // Reaching the end of the loaded rows reads the next page, the current row staying where it was.
     t->DBGrid1->setCurrentIndex(t->ADOQryConsulta->index(150, 0));
+    const int primeiras = t->listagens;
+    QScrollBar* barra = t->DBGrid1->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
     const auto fim = [&] {
-        QScrollBar* b = t->DBGrid1->verticalScrollBar();
-        b->setValue(b->maximum());
+        barra->setValue(barra->maximum());
         processa();
     };
     fim();
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 400);
+    EXPECT_EQ(t->listagens, primeiras + 1);
     EXPECT_EQ(t->valorAtual(QStringLiteral("Código")).toInt(), 1150);
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 450"));
     fim();
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 450);
     EXPECT_EQ(listados().last(), 1449);
