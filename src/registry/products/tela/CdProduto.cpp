@@ -1,0 +1,488 @@
+// The product screen's spine: its states, page changes, choosing and navigating the list,
+// beginning and abandoning a change, and locking or opening the data fields.
+#include "tela/CdProduto.h"
+#include "tela/NumeroTela.h"
+#include "tela/ListaCadastroProdutos.h"
+
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "session/Permissoes.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesNumero.h"
+#include "db/Consulta.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSqlQueryModel>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+// Read-only look of a locked text field.
+void somenteLeitura(QWidget* w, bool fixo)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(fixo);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        t->setReadOnly(fixo);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(fixo ? QPalette::Window : QPalette::Base));
+    w->setPalette(p);
+}
+
+} // namespace
+
+using zv::cadprodutos::numero;
+
+TFrmCdProduto::TFrmCdProduto(QWidget* parent)
+    : TFrmMdCadastro(parent)
+{
+    montaTela();
+    ligaSinais();
+}
+
+TFrmCdProduto::~TFrmCdProduto() = default;
+
+void TFrmCdProduto::ligaSinais()
+{
+    // The inner pages: a change may be refused (a new product with required fields missing).
+    connect(PgCtrolDadosProdutos, &QTabWidget::currentChanged, this, zv::guardado(this, [this](int novo) {
+                if (m_mudandoPagina)
+                    return;
+                const int anterior = m_paginaDados;
+                if (!PgCtrolDadosProdutosChanging(anterior)) {
+                    m_mudandoPagina = true;
+                    PgCtrolDadosProdutos->setCurrentIndex(anterior);
+                    m_mudandoPagina = false;
+                    return;
+                }
+                m_paginaDados = novo;
+                PgCtrolDadosProdutosChange();
+            }));
+    // The navigation buttons load the product they move to.
+    for (auto [b, mov] : {std::pair{BtnMdPrimeiro, &TFrmMdCadastro::BtnMdPrimeiroClick},
+                          std::pair{BtnMdProximo, &TFrmMdCadastro::BtnMdProximoClick},
+                          std::pair{BtnMdAnterior, &TFrmMdCadastro::BtnMdAnteriorClick},
+                          std::pair{BtnMdUltimo, &TFrmMdCadastro::BtnMdUltimoClick}}) {
+        b->disconnect(this);
+        connect(b, &QPushButton::clicked, this, zv::guardado(this, [this, m = mov] { Navega(m); }));
+    }
+    for (QLineEdit* e : {EdtFatorAtacarejo, EdtFatorVenda, EdtValCompra, EdtQtdMinima, EdtQtdReal, EdtQtdContabil,
+                         EdtValor, EdtPedidoEspecifc, EdtEstoqueEspecifc})
+        e->installEventFilter(this);
+}
+
+bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        const auto sai = [&](void (TFrmCdProduto::*h)()) { zv::protege(this, [&] { (this->*h)(); }); };
+        if (alvo == EdtFatorAtacarejo)
+            sai(&TFrmCdProduto::EdtFatorAtacarejoExit);
+        else if (alvo == EdtFatorVenda)
+            sai(&TFrmCdProduto::EdtFatorVendaExit);
+        else if (alvo == EdtValCompra && !EdtValCompra->isReadOnly())
+            sai(&TFrmCdProduto::EdtValCompraExit);
+        else if (alvo == EdtQtdMinima && !EdtQtdMinima->isReadOnly())
+            sai(&TFrmCdProduto::EdtQtdMinimaExit);
+        else if ((alvo == EdtQtdReal && !EdtQtdReal->isReadOnly()) || alvo == EdtPedidoEspecifc)
+            sai(&TFrmCdProduto::EdtQtdRealExit);
+        else if ((alvo == EdtQtdContabil && !EdtQtdContabil->isReadOnly()) || alvo == EdtEstoqueEspecifc)
+            sai(&TFrmCdProduto::EdtQtdContabilExit);
+        else if (alvo == EdtValor && !EdtValor->isReadOnly())
+            sai(&TFrmCdProduto::EdtValorExit);
+    }
+    return TFrmMdCadastro::eventFilter(alvo, e);
+}
+
+// --- Outer pages ---
+
+void TFrmCdProduto::PgCtrolMdCadastroChange()
+{
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    if (pagina == TBSheetMdCadastroConsulta) {
+        Status = Padrao;
+        if (edtConsulta->isEnabled() && edtConsulta->isVisible()) {
+            edtConsulta->selectAll();
+            edtConsulta->setFocus();
+        }
+        AtualizaQryConsulta();
+        return;
+    }
+    if (pagina == TBSheetMdCadastroDados) {
+        Listarentradasdoproduto1->setVisible(false);
+        if (!Status || Status == Padrao) {
+            TrataBotoesPadrao(this, Padrao);
+            CarregarCampos();
+            BloqueiaCampos();
+            CustodeMercadorias1->setVisible(true);
+        } else if (Status == Novo) {
+            TrataBotoesPadrao(this, Novo);
+        } else if (Status == Alterar) {
+            TrataBotoesPadrao(this, Alterar);
+        }
+        configurarCamposMVA();
+        Listarentradasdoproduto1->setVisible(true);
+        return;
+    }
+    // The print page, by the inner page shown at that moment.
+    Listarentradasdoproduto1->setVisible(false);
+    const int interna = PgCtrolDadosProdutos->currentIndex();
+    if (interna == Especificacao) {
+        CarregarCampos();
+        BloqueiaCampos();
+        TrataBotoesPadrao(this, Padrao);
+        CustodeMercadorias1->setVisible(false);
+        BtnMdImprimir->setEnabled(true);
+        leCodigosAdicionais(EdtCodProd->text().toInt());
+    } else if (interna == Sped) {
+        TrataBotoesPadrao(this, Padrao);
+        CriaCampoFatorCompra();
+        BloqueiaCampos();
+        preencherCamposFator();
+        BtnMdImprimir->setEnabled(true);
+    } else {
+        TrataBotoesPadrao(this, Alterar);
+        BtnMdSalvar->setEnabled(false);
+        BtnMdCancelar->setEnabled(false);
+        BtnMdImprimir->setEnabled(true);
+    }
+}
+
+// --- Inner pages ---
+
+bool TFrmCdProduto::PgCtrolDadosProdutosChanging(int atual)
+{
+    if (Status != Novo)
+        return true;
+    if (atual == Geral) {
+        // The required controls of "Geral": description, unit and invoice description on the page,
+        // then supplier, maker, group and subgroup, each in the row of its look-up.
+        for (QWidget* w : std::initializer_list<QWidget*>{EdtDescricao, CbxCdFornecedor, EdtCdFabricante, EdtCdGrupo,
+                                                          EdtcdSubGrupo}) {
+            if (!CamposObrigatorios(w->parentWidget()))
+                return false;
+        }
+        return true;
+    }
+    if (atual == InfoTributaria) {
+        const bool servico = Label13->text() == QStringLiteral("Alí ISS%");
+        if (CbxTributacao->currentText().isEmpty() || (!servico && CbxST->currentText().isEmpty())) {
+            zv::mensagens().avisa(QStringLiteral("Você não preencheu os campos obrigatórios!"));
+            (CbxTributacao->currentText().isEmpty() ? static_cast<QWidget*>(CbxTributacao) : CbxST)->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFrmCdProduto::PgCtrolDadosProdutosChange()
+{
+    const int pagina = PgCtrolDadosProdutos->currentIndex();
+    if (pagina == Formula) {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT qtdFabricada, nrRendimento FROM Produto WHERE cdProduto = :codigo"));
+        q.param(QStringLiteral("codigo"), EdtCodProd->text().toInt());
+        q.executa();
+        if (q.proxima()) {
+            const auto mostra = [](QLineEdit* e, const QVariant& v) {
+                const double n = v.isNull() ? 0 : v.toDouble();
+                e->setText(zv::formataNumero(n > 0 ? n : 1, 3, false));
+            };
+            mostra(edtQtdFabricada, q.valor(0));
+            mostra(edtQtdRendimento, q.valor(1));
+        }
+    }
+    if (pagina != Formula && pagina != Ingredientes) {
+        TrataBotoesPadrao(this, Status == Novo ? Novo : Status == Alterar ? Alterar : Status == Padrao || !Status ? Padrao : Baixa);
+        return;
+    }
+    if (Status == Novo) {
+        zv::mensagens().avisa(QStringLiteral("Salve o produto antes de alterar a formula/ingredientes"));
+        voltaParaGeral();
+        TrataBotoesPadrao(this, Novo);
+        return;
+    }
+    for (QLineEdit* e : {Edit1, Edit3, EdtCodigoProduto, EdtCodigo})
+        e->setText(EdtCodProd->text());
+    for (QLineEdit* e : {Edit2, Edit4, EdtDescricaoProduto, EdtFormula})
+        e->setText(EdtDescricao->text());
+    for (QPushButton* b : {BtnMdImprimir, BtnMdAlterar, BtnMdNovo, BtnMdExcluir, BtnMdSalvar, BtnMdCancelar})
+        b->setEnabled(false);
+}
+
+void TFrmCdProduto::voltaParaGeral()
+{
+    m_mudandoPagina = true;
+    PgCtrolDadosProdutos->setCurrentIndex(Geral);
+    m_paginaDados = Geral;
+    m_mudandoPagina = false;
+}
+
+// --- The list ---
+
+void TFrmCdProduto::DBGrid1DblClick()
+{
+    if (!temRegistroAtual())
+        return;
+    CarregarCampos();
+    {
+        // The data page is shown as the row's: entering it must not load a second time.
+        const QSignalBlocker b(PgCtrolMdCadastro);
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+    }
+    CustodeMercadorias1->setVisible(true);
+    BloqueiaCampos();
+    TrataBotoesPadrao(this, Padrao);
+    Status = Padrao;
+}
+
+void TFrmCdProduto::AtualizaQryConsulta()
+{
+    if (lista)
+        lista->AtualizaQryConsulta();
+}
+
+void TFrmCdProduto::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    if (lista)
+        lista->MontaConsulta(consulta, campoFiltro, texto);
+}
+
+void TFrmCdProduto::EdtConsultaChange()
+{
+    if (lista)
+        lista->EdtConsultaChange();
+}
+
+void TFrmCdProduto::CarregaCampos()
+{
+    if (!m_semRecarga && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados)
+        CarregarCampos();
+}
+
+void TFrmCdProduto::Navega(void (TFrmMdCadastro::*movimento)())
+{
+    {
+        QScopedValueRollback<bool> semRecarga(m_semRecarga, true);
+        (this->*movimento)();
+    }
+    CarregarCampos();
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio)
+        preencherCamposFator();
+}
+
+void TFrmCdProduto::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
+{
+    TFrmMdCadastro::DBGrid1DrawColumnCell(opcao, indice);
+    if (lista)
+        lista->DBGrid1DrawColumnCell(opcao, indice);
+}
+
+// --- Change and cancel ---
+
+void TFrmCdProduto::BtnMdAlterarClick()
+{
+    TrataBotoesPadrao(this, Alterar);
+    Status = Alterar;
+    if (VerificaPermissao(QStringLiteral("19"), QStringLiteral("A")) == QLatin1String("N")) {
+        BtnMdCancelarClick();
+        return;
+    }
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio) {
+        somenteLeitura(edtDistRed, false);
+        edtDistRed->setEnabled(true);
+        return;
+    }
+    notaFiscalAnterior = EdtNotaFiscal->text().trimmed();
+    DesbloqueiaCampos();
+    BtnIteLote->setEnabled(false);
+    BtnFotos->setEnabled(true);
+    BtnExFotos->setEnabled(true);
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados) {
+        if (QWidget* w = focoDaPagina(false))
+            w->setFocus();
+        codBarrasAnterior = EdtCodFabrica->text();
+    }
+    caminho.clear();
+}
+
+void TFrmCdProduto::BtnMdCancelarClick()
+{
+    TrataBotoesPadrao(this, Padrao);
+    Status = Padrao;
+    CarregarCampos();
+    BloqueiaCampos();
+    if (PgCtrolDadosProdutos->currentIndex() == Especificacao)
+        BtnMdNovo->setEnabled(false);
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio) {
+        const QSignalBlocker b(PgCtrolMdCadastro);
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+    }
+}
+
+// --- Locking and opening the data fields ---
+
+void TFrmCdProduto::HabilitaCampos(bool habilita)
+{
+    if (habilita)
+        DesbloqueiaCampos();
+    else
+        BloqueiaCampos();
+}
+
+QWidget* TFrmCdProduto::focoDaPagina(bool abrindo) const
+{
+    switch (PgCtrolDadosProdutos->currentIndex()) {
+    case Geral:
+        return EdtDescricao;
+    case InfoTributaria:
+        // The NCM is filled through its look-up: the code beside it takes the focus.
+        return abrindo ? static_cast<QWidget*>(edtcdclass) : EdtMercosul;
+    case ComposicaoPreco:
+        return EdtValCompra;
+    case Formula:
+        return abrindo ? EdtCdCodigo : nullptr;
+    case Especificacao:
+        return abrindo ? Memo1 : nullptr;
+    case Sped:
+        // The item type lies on "Geral": the SPED page's own field takes the focus.
+        return abrindo && edtDistRed->isVisible() ? edtDistRed : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void TFrmCdProduto::BloqueiaCampos()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnNCM, BtnFornecedor, BtnFabricante, BtnGrupo, BtnSubGrupo,
+                                                      EdtMercosul, CbxCdFornecedor, EdtCdFabricante, EdtCdGrupo,
+                                                      EdtcdSubGrupo, edtCdNutricionalBalanca, EdtUnd, CbxTributacao,
+                                                      CbxST, CBxTpItem, CBxIndicProducao, CbxTributacaoIPI, CbxSitIPI,
+                                                      CkbMVAST, ckbFundoCombatePobreza, CkbAtivosD, chkBxLotes,
+                                                      CbxExcluirProdutoFidelidade, cbxPesoVariado, chkbxVenderApp,
+                                                      chkAnvisa, RgImpressoraComanda, SgCodigos, edtDistRed,
+                                                      EdtRedIcmComp, EdtVlCustoAvulso, CbxReferenciaST, CbxTpProduto,
+                                                      edtPrecoMaxConsumidor, EdtAnvisa, EdtCodProd, CbxFabricante,
+                                                      BtnFotos, BtnExFotos})
+        w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtAnvisa, EdtCodProd, EdtMercosul})
+        somenteLeitura(w, true);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EdtDescricao, edtcdclass, EdtNotaFiscal, EdtCodFabrica, EdtcEAN, EdtPrateleira, EdtEmbalagem, EdtReferencia,
+             EdtCodigoDic, EdtCFOPD, EdtCFOPF, edtCFOPentradaD, edtCFOPentradaF, Memo1, edtSaoLucas, EdtCodigoMS, edtANP,
+             edtSUS, edtSimpro, edtUnimed, edtGeap, edtDiasValidade, EdtValCompra, EdtIpi, EdtIcms, Edt_IcmsSub, EdtFrete,
+             EdtCustoFixo, EdtCustoMedio, EdtQtdMinima, EdtQtdMaxima, EdtPeso, EdtPesoBruto, EdtFatorAtacarejo, EdtValor,
+             edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem, EdtMargem_A, EdtMarkup, EdtMarkup_A,
+             EdtOutrosImpostos, EdtQtdReal, EdtQtdContabil, EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT,
+             edtCdControleFCI})
+        somenteLeitura(w, true);
+    BtnIteLote->setEnabled(true);
+    if (PgCtrolDadosProdutos->currentIndex() == Geral)
+        EdtDescricao->setFocus();
+    else if (PgCtrolDadosProdutos->currentIndex() == Especificacao
+             && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && Memo1->isEnabled())
+        Memo1->setFocus();
+}
+
+void TFrmCdProduto::DesbloqueiaCampos()
+{
+    verificaCodigoFCI();
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnNCM, BtnFornecedor, BtnFabricante, BtnGrupo, BtnSubGrupo,
+                                                      EdtMercosul, CbxCdFornecedor, EdtCdFabricante, EdtCdGrupo,
+                                                      EdtcdSubGrupo, edtCdNutricionalBalanca, EdtUnd, CbxTributacao,
+                                                      CbxST, CBxTpItem, CBxIndicProducao, CbxTributacaoIPI, CbxSitIPI,
+                                                      CkbMVAST, ckbFundoCombatePobreza, CkbAtivosD, chkBxLotes,
+                                                      CbxExcluirProdutoFidelidade, cbxPesoVariado, chkbxVenderApp,
+                                                      chkAnvisa, RgImpressoraComanda, SgCodigos, edtDistRed,
+                                                      EdtRedIcmComp, EdtVlCustoAvulso, EdtAnvisa, EdtCodProd,
+                                                      edtPromocaoVarejo, edtPromocaoAtacado, Label34, Label37, Label1,
+                                                      Label7, Label72, Label4, Label71, Label55, Label46, Label91,
+                                                      Label90})
+        w->setEnabled(true);
+    if (m_config.saude()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{CbxReferenciaST, CbxTpProduto, edtPrecoMaxConsumidor})
+            w->setEnabled(true);
+        somenteLeitura(edtPrecoMaxConsumidor, false);
+    }
+    somenteLeitura(EdtAnvisa, false);
+    // The code stays read-only: the save takes the next free one.
+    somenteLeitura(EdtCodProd, true);
+    // The NCM is filled through its look-up only.
+    somenteLeitura(EdtMercosul, true);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EdtDescricao, edtcdclass, EdtNotaFiscal, EdtCodFabrica, EdtcEAN, EdtPrateleira, EdtEmbalagem, EdtReferencia,
+             EdtCodigoDic, EdtCFOPD, EdtCFOPF, edtCFOPentradaD, edtCFOPentradaF, Memo1, edtSaoLucas, EdtCodigoMS, edtANP,
+             edtSUS, edtSimpro, edtUnimed, edtGeap, edtDiasValidade, EdtValCompra, EdtIpi, EdtIcms, Edt_IcmsSub, EdtFrete,
+             EdtCustoFixo, EdtCustoMedio, EdtQtdMinima, EdtQtdMaxima, EdtPeso, EdtPesoBruto, EdtFatorAtacarejo, EdtValor,
+             edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem, EdtMargem_A, EdtMarkup, EdtMarkup_A,
+             edtPromocaoVarejo, edtPromocaoAtacado, EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT, EdtRedIcmComp,
+             EdtVlCustoAvulso, edtDistRed, edtCdControleFCI})
+        somenteLeitura(w, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtValor, edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem,
+                                                      EdtMargem_A, EdtMarkup, EdtMarkup_A})
+        w->setEnabled(true);
+    BtnIteLote->setEnabled(false);
+    if (QWidget* w = focoDaPagina(true))
+        w->setFocus();
+}
+
+// --- Factor edits ---
+
+void TFrmCdProduto::EdtFatorAtacarejoExit()
+{
+    const QString t = EdtFatorAtacarejo->text();
+    const double v = t.isEmpty() || t == QLatin1String(" ") ? 0 : numero(t);
+    EdtFatorAtacarejo->setText(zv::formataNumero(v, 3, false));
+}
+
+void TFrmCdProduto::EdtFatorVendaExit()
+{
+    bool ok = false;
+    double fator = numero(EdtFatorVenda->text(), &ok);
+    if (!ok || fator < 0)
+        fator = 0;
+    EdtFatorVenda->setText(zv::formataNumero(fator, 3, false));
+    const double multiplicador = numero(EdtMultiplicador->text());
+    EdtPVFator->setText(FormataDecimais(m_config.CasasPreco, numero(EdtFatorVenda->text()) * multiplicador));
+}
+
+// --- Clearing ---
+
+void TFrmCdProduto::LimpaCampos()
+{
+    // The base form clears the data page when the list has no current row: this screen keeps
+    // what it showed (the load reports the empty list).
+}
+
+void TFrmCdProduto::LimpaPaginas()
+{
+    for (QWidget* pagina : {TbSheetGeral, TabSheetInfoTributaria, TabSheetComposicaoPreco, TbSheetMdEspecificacao}) {
+        for (QWidget* w : pagina->findChildren<QWidget*>()) {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                if (!qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                    e->clear();
+            } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+                t->clear();
+            } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+                c->setCurrentIndex(-1);
+            } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+                k->setChecked(false);
+            }
+        }
+    }
+}

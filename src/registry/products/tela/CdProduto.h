@@ -1,0 +1,292 @@
+#pragma once
+#include "forms/MdCadastro.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSqlRecord>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class TGrupoOpcoes;
+
+namespace zv::cadprodutos {
+class TListaCadastroProdutos;
+
+// Store settings the product screen works with, read once when it is created. Empty values get
+// the screen's own defaults here: the program-wide configuration copy stays as it was.
+struct ConfiguracaoTelaProduto {
+    QString tpEmpresa;      // tax regime: "N", "S", "R", "E"; empty or a blank reads "N"
+    QString Campo_8;        // line of business: "O", "A", "D" veterinary, "H" hospital supplies
+    QString Campo_10;       // "S" allows editing the stock quantities; empty reads "N"
+    QString MostraPedido;   // "N" hides the "Pedido" quantity; empty or a blank reads "S"
+    QString Campo_34;       // "S" wholesaler
+    QString dsUf;           // the store's state
+    int CasasPreco = 2;
+    bool informarRemarcacao = false;
+    bool habilitaLoteValidade = false;
+    bool nuvem = false;     // cloud product replication configured
+    bool delivery = false;  // the order-taking app is in use
+    double aliqIcmsSimples = 0;
+
+    // From the login's configuration copy, with the defaults applied.
+    static ConfiguracaoTelaProduto daSessao();
+    bool saude() const { return Campo_8 == QLatin1String("H") || Campo_8 == QLatin1String("D"); }
+};
+
+// The federal deduction of a product: the share of the federal taxes on the sale that is not due.
+// Products whose NCM carries no PIS and COFINS (rate 0) keep those contributions out of the
+// federal-tax percentage: 3,65 % under presumed profit, 9,25 % under real profit.
+constexpr double DeducaoPisCofinsPresumido = 3.65;
+constexpr double DeducaoPisCofinsReal = 9.25;
+
+// Works out the deduction: the simplified-regime ICMS rate when the regime is "S" and the CSOSN
+// (characters 2 to 4 of the ICMS situation) is "500"; then, when the NCM row exists with a zero
+// PIS+COFINS rate, the deduction of presumed or real profit.
+double DeducaoFederal(const QString& regime, const QString& situacao, double aliqIcmsSimples, bool temNcm,
+                      double taxaPisCofins);
+
+// "Simples Nacional", "Lucro Presumido", "Simples Excesso" or "Lucro Real"; empty for another letter.
+QString NomeRegimeTributario(const QString& regime);
+
+} // namespace zv::cadprodutos
+
+// The product registry screen "Cadastro de produtos": the list of products, the product's data on
+// seven inner pages and the print page. Loading a product fills the data pages from the list row
+// and a few look-ups and works the margins and markups back from the stored prices.
+//
+// Units: CdProduto.cpp (states, pages, navigation, locking the fields), CdProdutoTela.cpp (the
+// controls), CdProdutoCarga.cpp (loading a product), CdProdutoPreparo.cpp (creation, New, value
+// edits, the specification print).
+class TFrmCdProduto : public TFrmMdCadastro {
+    Q_OBJECT
+public:
+    explicit TFrmCdProduto(QWidget* parent = nullptr);
+    ~TFrmCdProduto() override;
+
+    // Inner pages by index.
+    enum Pagina { Geral = 0, InfoTributaria, ComposicaoPreco, Sped, Especificacao, Formula, Ingredientes };
+
+    // --- Operations shared by the parts of the screen ---
+    void AtualizaQryConsulta();
+    void CarregarCampos();
+    void BloqueiaCampos();
+    void DesbloqueiaCampos();
+    // The NCM (goods) or municipal service code (a service) of a fiscal classification code in
+    // EdtMercosul, with the federal deduction; reports a code the registry lacks.
+    void VerificaNcm(const QString& codigo, const QString& regime);
+    void MostraRegimeTributario();
+    void MarcaPrecoAlterado();
+    void ImprimeEspecificacao();
+    bool ExistePessoaCadastrada(const QString& tipo);
+    bool ExisteGrupoCadastrado(const QString& tipo);
+
+    // Handlers.
+    void BtnMdNovoClick() override;
+    void BtnMdAlterarClick() override;
+    void BtnMdCancelarClick() override;
+    void PgCtrolMdCadastroChange() override;
+    void DBGrid1DblClick() override;
+    void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override;
+    void PgCtrolDadosProdutosChange();
+    // False keeps the current inner page (a new product with required fields missing).
+    bool PgCtrolDadosProdutosChanging(int atual);
+    void Navega(void (TFrmMdCadastro::*movimento)());
+    void EdtFatorAtacarejoExit();
+    void EdtFatorVendaExit();
+    void EdtValCompraExit();
+    void EdtQtdMinimaExit();
+    void EdtQtdRealExit();
+    void EdtQtdContabilExit();
+    void EdtValorExit();
+
+    const zv::cadprodutos::ConfiguracaoTelaProduto& configuracao() const { return m_config; }
+
+    // --- The screen's own fields ---
+    QString PARAM;
+    bool Clickou = false;
+    double vDesc_Federal = 0;
+    double Desc_Federal = 0;
+    double vauxi_Credito_PIS_COFINS = 0;
+    double vAliquota = 0;
+    QString caminho;
+    QString infoMVA;
+    std::array<QString, 11> valores_temp;
+    // The server moment at which the shown product was loaded; the save compares it with the
+    // product's last movement, a server time too.
+    QDateTime dtInicioSessao;
+    // Put aside when a change begins, for the save.
+    QString notaFiscalAnterior;
+    QString codBarrasAnterior;
+
+    // --- Components ---
+    // The list page's filters, query, count and growth (created with the screen's set-up).
+    zv::cadprodutos::TListaCadastroProdutos* lista = nullptr;
+    QTabWidget* PgCtrolDadosProdutos;
+    QWidget* TbSheetGeral;
+    QWidget* TabSheetInfoTributaria;
+    QWidget* TabSheetComposicaoPreco;
+    QWidget* TbShtSped;
+    QWidget* TbSheetMdEspecificacao;
+    QWidget* TabSheFormula;
+    QWidget* TbSheetIngredientes;
+    QMenu* menuProduto;
+    QAction* aaaa1;
+    QAction* CustodeMercadorias1;
+    QAction* GravaTrasf1;
+    QAction* ColarMVAdocadastrodeestadossomentepAutopeas1;
+    QAction* ImprimirEtiquetas1;
+    QAction* Listarentradasdoproduto1;
+    QAction* Resetaaordermdascolunas1;
+
+    // Geral.
+    QLineEdit *EdtCodProd, *EdtDescricao, *EdtNotaFiscal, *EdtCodFabrica, *EdtcEAN, *EdtReferencia, *EdtCodigoDic,
+        *EdtPrateleira, *EdtEmbalagem, *EdtCodPedidoOnline, *edtCdNutricionalBalanca, *CbxCdFornecedor, *CbxFornecedor,
+        *Edt_Uf_Forneced, *EdtCdFabricante, *EdtCdGrupo, *CbGrupo, *EdtcdSubGrupo, *CmbSubGrupo, *EdtQtdMinima,
+        *EdtQtdMaxima, *EdtQtdReal, *EdtQtdContabil, *EdtPeso, *EdtPesoBruto, *EdtFatorAtacarejo, *edtdsCaminho;
+    QComboBox *EdtUnd, *CbxFabricante, *CBxTpItem, *CBxIndicProducao;
+    QCheckBox *CkbAtivosD, *chkBxLotes, *CbxExcluirProdutoFidelidade, *chkbxVenderApp;
+    QDateEdit *DtCompra;
+    QPushButton *BtnFornecedor, *BtnFabricante, *BtnGrupo, *BtnSubGrupo, *BtnIteLote, *BtnFotos, *BtnExFotos,
+        *spdbtnSyncProdutoFilial;
+    QLabel *LblQtdREal, *LblQtdContabil, *Image1, *lblLoadingImage;
+    QTimer* TimerLoadImagem;
+
+    // Info. Tributárias de Venda.
+    QLineEdit *edtcdclass, *EdtMercosul, *edtCest, *EditRegimeTributario, *Edit8, *Edit9, *Edit10, *Edit11,
+        *edtAliqCredPisCofins, *EditDescricaoCST, *EdtValorImposto, *EdtReducao, *EdtMVAST, *EdtMVASTRET, *EdtCFOPD,
+        *EdtCFOPF, *edtCFOPentradaD, *edtCFOPentradaF, *edtCdControleFCI, *EdtValorIPI, *edtPrecoMaxConsumidor,
+        *Edit1, *Edit2;
+    QComboBox *CbxTributacao, *CbxST, *CbxTributacaoIPI, *CbxSitIPI, *CbxReferenciaST, *CbxTpProduto;
+    QCheckBox *CkbMVAST, *ckbFundoCombatePobreza;
+    QPushButton* BtnNCM;
+    QTabWidget* PgCtrolTributacao;
+    QLabel *Label13, *Label38, *Label39;
+
+    // Composição de Preço.
+    QLineEdit *EdtValCompra, *EdtIpi, *EdtIcms, *Edt_IcmsSub, *EdtFrete, *EdtCustoFixo, *EdtCustoMedio,
+        *EdtOutrosImpostos, *EdtValor, *edtValorNovo, *EdtVlatacado, *edtVlAtacadoNovo, *EdtMargem, *EdtMargem_A,
+        *EdtMarkup, *EdtMarkup_A, *EdtMargemT, *edtPromocaoVarejo, *edtPromocaoAtacado, *EdtRedIcmComp,
+        *EdtVlCustoAvulso, *EditRegimeTributario2, *Edit3, *Edit4;
+    QLabel *LblAquisicao, *LblIcmsFrete, *LblIcms, *LblIpi, *LblCompraIpi, *LblFrete, *LblIcmsC01, *LblIcmsC02,
+        *LblIcmsC02_A, *LblOutrosImpostos, *LblOutrosImpostos_A, *LblCustoFixo, *LblCustoFixo_A, *LblCustoFinal,
+        *LblCustoFinal_A, *lblvIpiVarejo, *lblvIpiAtacado, *LblMargem, *LblMargem_A, *LblPrecoSugerido,
+        *LblPrecoSugerido_A, *LblPrecoSugeridoT, *lblAliqDebPisCofins, *lblDebPisCofins, *lblDebPisCofins_A,
+        *lblAliqDebIrCsll, *lblDebIrCsll, *lblDebIrCsll_A;
+    QLabel *Label1, *Label4, *Label7, *Label16, *Label33, *Label34, *Label36, *Label37, *Label40, *Label41, *Label46,
+        *Label55, *Label71, *Label72, *Label90, *Label91, *Label110, *Label111, *Label112, *Label113;
+    QFrame *shpPrecoAlterado1, *shpPrecoAlterado2;
+    QPushButton* btnImpFederais;
+
+    // SPED.
+    QGroupBox *GBFator, *grpReducao;
+    QLineEdit *EdtFatorVenda, *EdtMultiplicador, *EdtPVFator, *edtDistRed, *Edit14, *Edit15;
+
+    // Especificações.
+    QTableWidget* SgCodigos;
+    QPlainTextEdit* Memo1;
+    QDateEdit* DtCadastro;
+    QLineEdit *edtGeap, *edtSUS, *edtUnimed, *edtSimpro, *edtSaoLucas, *EdtCodigoMS, *EdtAnvisa, *edtANP,
+        *edtDiasValidade, *EdtPedidoEspecifc, *EdtEstoqueEspecifc;
+    QCheckBox *chkAnvisa, *cbxPesoVariado;
+    TGrupoOpcoes* RgImpressoraComanda;
+    QLabel *LblProduto, *LblRefer, *LblCdBarras, *LblUnd, *LblForn, *LblFab, *LblCod, *LblAlterou, *lbGeap, *lbSus,
+        *lbUnimed, *LblUnidade, *lbSimpro, *lbSaoLucas, *lblCodigoMS, *Label96;
+
+    // Composição de produtos and Ingredientes.
+    QLineEdit *EdtCodigo, *EdtFormula, *EdtCdCodigo, *edtQtdFabricada, *edtQtdRendimento, *EdtCodigoProduto,
+        *EdtDescricaoProduto;
+    QComboBox* cbxTipoComposicao;
+    QTableWidget *SgFormulacao, *SgIngredienteProduto;
+
+    // Print page.
+    TGrupoOpcoes* RGPTipo;
+    QGroupBox* GroupBox8;
+    QDateEdit *Data1, *Data2, *DtInventario;
+    QLabel* A;
+
+protected:
+    void FormCreate() override;
+    void FormShow();
+    // The base form's reload of the current row: only the data page shows a product.
+    void CarregaCampos() override;
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void EdtConsultaChange() override;
+    void LimpaCampos() override;
+    void HabilitaCampos(bool habilita) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+    // Work of the price, tax, formula and branch parts that the load calls in its order; each
+    // fills its own controls.
+    virtual void limparValoresTemp() { valores_temp.fill({}); }
+    virtual void MontarProdutosFiliais() {}
+    virtual void MontarProdutosTipoCliente() {}
+    virtual void CarregaFCI() {}
+    virtual void AlternaProdutoServico() {}
+    virtual void AplicaDescontoFederal();
+    virtual void preencherProdutoAlterado() {}
+    virtual void verificaCodigoFCI() {}
+    virtual void configurarCamposMVA() {}
+    virtual void CalculaIcmsVenda() {}
+    virtual void CalculaIpiVenda() {}
+    virtual void CalculaCustoAquisicao() {}
+    virtual void CarregaHistoricoPrecos() {}
+    virtual void TabSheFormulaEnter() {}
+    virtual void ExibiCamposConsumo() {}
+    virtual void OcultaCamposConsumo() {}
+    virtual void CbxTributacaoIPIChange() {}
+    virtual void CbxSitIPIChange() {}
+    virtual void CbxTributacaoChange() {}
+    virtual void CbxSTChange() {}
+    virtual void preencherCamposFator() {}
+    virtual void CriaCampoFatorCompra() {}
+    virtual void PreencheUnidades();
+    virtual void CarregaOrdemColunas() {}
+    virtual void RecalculaComposicao() {}
+    virtual void CalculaMargemPelaVenda() {}
+    void LimpaCodigosAdicionais();
+    // Empties the fields of "Geral", "Info. Tributárias de Venda", "Composição de Preço" and
+    // "Especificações" (a new empty product).
+    void LimpaPaginas();
+
+private:
+    void montaTela();
+    void montaGeral();
+    void montaTributacao();
+    void montaPreco();
+    void montaSped();
+    void montaEspecificacao();
+    void montaFormulaIngredientes();
+    void montaImpressao();
+    void ligaSinais();
+    void preparaConfiguracao();
+    void preencheListas();
+    void avisaPreRequisitos();
+    void dadosTributarios();
+    void calculaPrecos();
+    void leCodigosAdicionais(int produto);
+    void leIngredientes(int produto);
+    QWidget* focoDaPagina(bool abrindo) const;
+    void voltaParaGeral();
+
+    // The list's current product (an empty record when the list has none).
+    QSqlRecord linhaLista() const;
+    bool temLinhaLista() const;
+
+    zv::cadprodutos::ConfiguracaoTelaProduto m_config;
+    QHash<QString, QString> m_descricaoST; // ICMS situation code -> description
+    bool m_mudandoPagina = false;
+    bool m_semRecarga = false;
+    int m_paginaDados = 0;
+};

@@ -1,0 +1,575 @@
+// Loading the list's current product into the data pages: the fields, the look-ups of names and
+// tax data, and the margins and markups worked back from the stored prices.
+#include "tela/CdProduto.h"
+#include "tela/NumeroTela.h"
+
+#include "classificacao/NegIngredienteProduto.h"
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "session/EstadoLogin.h"
+#include "util/FuncoesNumero.h"
+#include "core/Currency.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "ui/Mensagens.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+using zv::cadprodutos::numero;
+
+namespace zv::cadprodutos {
+
+double DeducaoFederal(const QString& regime, const QString& situacao, double aliqIcmsSimples, bool temNcm,
+                      double taxaPisCofins)
+{
+    double deducao = 0;
+    if (regime == QLatin1String("S") && situacao.mid(1, 3) == QLatin1String("500"))
+        deducao = aliqIcmsSimples;
+    if (temNcm && taxaPisCofins == 0) {
+        if (regime == QLatin1String("N"))
+            deducao = DeducaoPisCofinsPresumido;
+        else if (regime == QLatin1String("R"))
+            deducao = DeducaoPisCofinsReal;
+    }
+    return deducao;
+}
+
+QString NomeRegimeTributario(const QString& regime)
+{
+    if (regime == QLatin1String("S"))
+        return QStringLiteral("Simples Nacional");
+    if (regime == QLatin1String("N"))
+        return QStringLiteral("Lucro Presumido");
+    if (regime == QLatin1String("E"))
+        return QStringLiteral("Simples Excesso");
+    if (regime == QLatin1String("R"))
+        return QStringLiteral("Lucro Real");
+    return {};
+}
+
+} // namespace zv::cadprodutos
+
+namespace {
+
+const QString Servico = QStringLiteral("Alí ISS%");
+const QString Mercadoria = QStringLiteral("Alí ICMS%");
+
+QString f2(double v) { return zv::formataNumero(v, 2, false); }
+QString f3(double v) { return zv::formataNumero(v, 3, false); }
+QString f4(double v) { return zv::formataNumero(v, 4, false); }
+
+// The decimals the list shows a numeric column with; -1 for the other columns.
+int casasDaLista(const QString& campo)
+{
+    static const QHash<QString, int> casas = [] {
+        QHash<QString, int> h;
+        for (const char* c : {"precovenda", "vlatacado", "vlpreconovo", "vlatacadonovo"})
+            h.insert(QString::fromLatin1(c), 4);
+        for (const char* c : {"pedido", "estoque", "qtdminima", "peso", "nrpesobruto", "precopromocao", "precocompra"})
+            h.insert(QString::fromLatin1(c), 3);
+        for (const char* c : {"qtdmaxima", "customedio", "margem", "ipi", "icmssub", "icms", "frete", "reducao",
+                              "nroutrosimpostos", "nrcustofixo", "margteorica", "mvast", "mvastret", "red_icms_compra",
+                              "custoinicial", "custofinalvarejo"})
+            h.insert(QString::fromLatin1(c), 2);
+        return h;
+    }();
+    return casas.value(campo.toLower(), -1);
+}
+
+// The list row's values by field name (case ignored, as PostgreSQL answers names in lower case).
+class Linha {
+public:
+    explicit Linha(const QSqlRecord& r)
+        : m_r(r)
+    {
+    }
+    QVariant valor(const QString& campo) const
+    {
+        const int i = m_r.indexOf(campo);
+        return i < 0 ? QVariant() : m_r.value(i);
+    }
+    QString texto(const QString& campo) const
+    {
+        const QVariant v = valor(campo);
+        if (v.isNull())
+            return {};
+        const int casas = casasDaLista(campo);
+        return casas < 0 ? v.toString() : zv::formataNumero(v.toDouble(), casas, false);
+    }
+    double numero(const QString& campo) const { return valor(campo).toDouble(); }
+    // A flag column: "S", 1 or true.
+    bool marcado(const QString& campo) const
+    {
+        const QVariant v = valor(campo);
+        const QString t = v.toString().trimmed().toUpper();
+        return t == QLatin1String("S") || t == QLatin1String("1") || t == QLatin1String("TRUE");
+    }
+
+private:
+    QSqlRecord m_r;
+};
+
+void escolhe(QComboBox* c, const QString& texto, bool semItemQuandoFalta)
+{
+    const int i = c->findText(texto, Qt::MatchFixedString);
+    if (i >= 0 || semItemQuandoFalta)
+        c->setCurrentIndex(i);
+}
+
+QDate dataDe(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    const QString t = v.toString();
+    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    return d.isValid() ? d : QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+QSqlRecord TFrmCdProduto::linhaLista() const { return registroAtual(); }
+bool TFrmCdProduto::temLinhaLista() const { return temRegistroAtual(); }
+
+void TFrmCdProduto::CarregarCampos()
+{
+    if (!temLinhaLista()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Nenhum produto encontrado."),
+                               QStringLiteral("Atenção"));
+        return;
+    }
+    const Linha l(linhaLista());
+    limparValoresTemp();
+    Listarentradasdoproduto1->setVisible(true);
+    edtPromocaoVarejo->setText(QStringLiteral("0,00"));
+    edtPromocaoAtacado->setText(QStringLiteral("0,00"));
+    caminho.clear();
+    edtdsCaminho->clear();
+    Image1->setPixmap({});
+    Image1->setText(QStringLiteral("Imagem não inserida"));
+    // A server moment: the save compares it with the product's last movement, stamped by the server.
+    dtInicioSessao = zv::db::Relogio::agoraServidor(db());
+
+    const int codigo = l.valor(QStringLiteral("Código")).toInt();
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    EdtCodProd->setText(l.texto(QStringLiteral("Código")));
+    EdtDescricao->setText(l.texto(QStringLiteral("Descrição")));
+    EdtNotaFiscal->setText(l.texto(QStringLiteral("dsProdutoNota")));
+    EdtCodFabrica->setText(l.texto(QStringLiteral("CodBarras")));
+    EdtcEAN->setText(l.texto(QStringLiteral("cEAN")));
+    EdtFatorAtacarejo->setText(f3(l.numero(QStringLiteral("nrQtdAtacarejo"))));
+    CkbMVAST->setChecked(l.texto(QStringLiteral("FlagMVAST")) == QLatin1String("S") && CkbMVAST->isVisibleTo(this));
+    EdtPrateleira->setText(l.texto(QStringLiteral("Prateleira")));
+    EdtMVAST->setText(f2(l.numero(QStringLiteral("MVAST"))));
+    EdtMVASTRET->setText(f2(l.numero(QStringLiteral("MVASTRET"))));
+    escolhe(EdtUnd, l.texto(QStringLiteral("Und")), true);
+    cbxTipoComposicao->setCurrentIndex(l.valor(QStringLiteral("tipoComposicao")).toInt());
+    SgFormulacao->setColumnCount(cbxTipoComposicao->currentIndex() == 1 ? 7 : 6);
+    EdtMargem->setText(f2(l.numero(QStringLiteral("Margem"))));
+    EdtMargem_A->setText(f2(l.numero(QStringLiteral("nrMargemAtacado"))));
+    EdtMargemT->setText(f2(l.numero(QStringLiteral("Margteorica"))));
+    EdtRedIcmComp->setText(f2(l.numero(QStringLiteral("Red_Icms_Compra"))));
+    const QDate compra = dataDe(l.valor(QStringLiteral("dtCompra")));
+    DtCompra->setDate(compra.isValid() ? compra : hoje);
+    const QDate cadastro = dataDe(l.valor(QStringLiteral("dtCadastro")));
+    DtCadastro->setDate(cadastro.isValid() ? cadastro : hoje);
+    EdtReferencia->setText(l.texto(QStringLiteral("Referencia")));
+    EdtCodPedidoOnline->setText(l.texto(QStringLiteral("codPedidoOnline")));
+    edtCdNutricionalBalanca->setText(l.texto(QStringLiteral("cdNutricionalBalanca")));
+    EdtIpi->setText(l.texto(QStringLiteral("IPI")));
+    Edt_IcmsSub->setText(l.texto(QStringLiteral("IcmsSub")));
+    EdtIcms->setText(l.texto(QStringLiteral("ICMS")));
+    EdtFrete->setText(l.texto(QStringLiteral("Frete")));
+    EdtCustoMedio->setText(l.texto(QStringLiteral("CustoMedio")));
+    EdtCustoFixo->setText(l.texto(QStringLiteral("nrCustoFixo")));
+    EdtOutrosImpostos->setText(l.texto(QStringLiteral("nrOutrosImpostos")));
+    EdtCFOPD->setText(l.texto(QStringLiteral("dsCFOPD")));
+    EdtCFOPF->setText(l.texto(QStringLiteral("dsCFOPF")));
+    edtCFOPentradaD->setText(l.texto(QStringLiteral("dsCFOPEntD")));
+    edtCFOPentradaF->setText(l.texto(QStringLiteral("dsCFOPEntF")));
+    const int casas = m_config.CasasPreco;
+    EdtValCompra->setText(FormataDecimais(casas, l.numero(QStringLiteral("PrecoCompra"))));
+    EdtValor->setText(FormataDecimais(casas, l.numero(QStringLiteral("PrecoVenda"))));
+    edtValorNovo->setText(FormataDecimais(casas, l.numero(QStringLiteral("vlPrecoNovo"))));
+    EdtVlatacado->setText(FormataDecimais(casas, l.numero(QStringLiteral("vlAtacado"))));
+    edtVlAtacadoNovo->setText(FormataDecimais(casas, l.numero(QStringLiteral("vlAtacadoNovo"))));
+    EdtQtdMinima->setText(l.texto(QStringLiteral("QtdMinima")));
+    EdtQtdMaxima->setText(l.texto(QStringLiteral("QtdMaxima")));
+    EdtQtdReal->setText(l.texto(QStringLiteral("Pedido")));
+    EdtPedidoEspecifc->setText(EdtQtdReal->text());
+    EdtQtdContabil->setText(l.texto(QStringLiteral("Estoque")));
+    EdtEstoqueEspecifc->setText(EdtQtdContabil->text());
+    EdtPeso->setText(l.texto(QStringLiteral("Peso")));
+    const QString pesoBruto = l.texto(QStringLiteral("nrPesoBruto"));
+    EdtPesoBruto->setText(pesoBruto.isEmpty() ? QStringLiteral("0,00") : pesoBruto);
+    EdtEmbalagem->setText(l.texto(QStringLiteral("Embalagem")));
+    EdtCodigoDic->setText(l.texto(QStringLiteral("cdCodigoDic")));
+    edtcdclass->setText(l.texto(QStringLiteral("cdClassificacaoFiscal")));
+    EdtMercosul->clear();
+    edtDistRed->setText(f2(l.numero(QStringLiteral("DISTRED"))));
+    EdtVlCustoAvulso->setText(f2(l.numero(QStringLiteral("vlCustoAvulso"))));
+    EdtCdGrupo->setText(l.texto(QStringLiteral("cdGrupo")));
+    CbGrupo->setText(l.texto(QStringLiteral("Grupo")));
+    EdtcdSubGrupo->setText(l.texto(QStringLiteral("cdSubGrupo")));
+    EdtCdFabricante->setText(l.texto(QStringLiteral("cdPessoa_1")));
+    CbxFabricante->clear();
+    CbxFabricante->addItem(l.texto(QStringLiteral("Fabricante")));
+    CbxFabricante->setCurrentIndex(0);
+    CbxCdFornecedor->setText(l.texto(QStringLiteral("CdFornecedor")));
+    CbxExcluirProdutoFidelidade->setChecked(l.marcado(QStringLiteral("ExcluirProdutoFidelidade")));
+    cbxPesoVariado->setChecked(l.marcado(QStringLiteral("PesoVariado")));
+    chkbxVenderApp->setChecked(l.marcado(QStringLiteral("AtivoApp")));
+    ckbFundoCombatePobreza->setChecked(l.marcado(QStringLiteral("dsICMSCombatePobreza")));
+    if (l.texto(QStringLiteral("PromocaoVarejo")).trimmed() == QLatin1String("S")) {
+        edtPromocaoVarejo->setText(f2(l.numero(QStringLiteral("PrecoPromocao"))));
+        edtPromocaoAtacado->setText(f2(l.numero(QStringLiteral("AtacadoPromocao"))));
+    }
+    CkbAtivosD->setChecked(l.texto(QStringLiteral("dsAtivo")) == QLatin1String("S"));
+    chkBxLotes->setChecked(l.texto(QStringLiteral("dsOcultarLote")) == QLatin1String("1"));
+    escolhe(CbxTributacao, l.texto(QStringLiteral("Tribut")), false);
+    {
+        const QString st = l.texto(QStringLiteral("ST"));
+        escolhe(CbxST, st, true);
+        const QString descricao = CbxST->currentIndex() >= 0 ? m_descricaoST.value(CbxST->currentText()) : QString();
+        EditDescricaoCST->setText(descricao);
+        EditDescricaoCST->setToolTip(descricao);
+    }
+    MontarProdutosFiliais();
+    MontarProdutosTipoCliente();
+
+    // The supplier's name and state, and the subgroup's name.
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT P.nmPessoa, E.dsUF FROM Pessoa P INNER JOIN Fornecedor F ON "
+                                                "P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
+                                                "WHERE P.cdPessoa = :codigo"));
+        q.param(QStringLiteral("codigo"), l.valor(QStringLiteral("CdFornecedor")).toInt());
+        q.executa();
+        const bool achou = q.proxima();
+        CbxFornecedor->setText(achou ? q.valor(0).toString() : QString());
+        Edt_Uf_Forneced->setText(achou ? q.valor(1).toString() : QString());
+    }
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nmSubGrupo FROM SubGrupo WHERE cdSubGrupo = :codigo"));
+        q.param(QStringLiteral("codigo"), l.valor(QStringLiteral("cdSubGrupo")).toInt());
+        q.executa();
+        CmbSubGrupo->setText(q.proxima() ? q.valor(0).toString() : QString());
+    }
+
+    dadosTributarios();
+    AlternaProdutoServico();
+    AplicaDescontoFederal();
+    preencherProdutoAlterado();
+    verificaCodigoFCI();
+
+    calculaPrecos();
+
+    // The product's extras.
+    QString cdSus, alteracao;
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT dsCaminho, dsEspecificacao, cdOperador, cdGeap, cdUnimed, cdSaoLucas, "
+                                                "cdSus, cdSimpro, cdAnvisa, codigoRegistroMS, dtAlteracao, cdANP, "
+                                                "nrDiasValidade FROM Produto WHERE cdProduto = :codigo"));
+        q.param(QStringLiteral("codigo"), codigo);
+        q.executa();
+        if (q.proxima()) {
+            edtdsCaminho->setText(q.valor(0).toString());
+            Memo1->setPlainText(q.valor(1).toString());
+            edtGeap->setText(q.valor(3).toString());
+            edtUnimed->setText(q.valor(4).toString());
+            edtSaoLucas->setText(q.valor(5).toString());
+            cdSus = q.valor(6).toString();
+            edtSUS->setText(cdSus);
+            edtSimpro->setText(q.valor(7).toString());
+            EdtAnvisa->setText(q.valor(8).toString());
+            EdtCodigoMS->setText(q.valor(9).toString());
+            const QDate d = dataDe(q.valor(10));
+            alteracao = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+            edtANP->setText(q.valor(11).toString());
+            edtDiasValidade->setText(q.valor(12).toString());
+        }
+    }
+    LblProduto->setText(EdtDescricao->text());
+    LblRefer->setText(EdtReferencia->text());
+    LblCdBarras->setText(EdtCodFabrica->text());
+    LblUnd->setText(EdtUnd->currentText());
+    LblForn->setText(CbxFornecedor->text());
+    LblFab->setText(CbxFabricante->currentText());
+    LblCod->setText(EdtCodProd->text() + QStringLiteral(" - "));
+    LblAlterou->setText(QStringLiteral("Preço alterado por: ") + cdSus + QStringLiteral("  ") + alteracao);
+    CarregaHistoricoPrecos();
+    leCodigosAdicionais(codigo);
+
+    if (PgCtrolDadosProdutos->currentIndex() == Geral) {
+        lblLoadingImage->setVisible(!edtdsCaminho->text().isEmpty());
+        TimerLoadImagem->start();
+    } else if (PgCtrolDadosProdutos->currentIndex() == Formula) {
+        TabSheFormulaEnter();
+    }
+    Edit14->clear();
+    Edit15->clear();
+
+    ExibiCamposConsumo();
+    {
+        const QString tipo = l.texto(QStringLiteral("Tipo_Item"));
+        if (tipo.isEmpty())
+            CBxTpItem->setCurrentIndex(-1);
+        else if (tipo == QLatin1String("99"))
+            CBxTpItem->setCurrentIndex(11);
+        else {
+            bool ok = false;
+            const int n = tipo.toInt(&ok);
+            if (ok && tipo.size() == 2 && n >= 0 && n <= 10)
+                CBxTpItem->setCurrentIndex(n);
+        }
+        CBxIndicProducao->setCurrentIndex(l.texto(QStringLiteral("Indicador_Produção")) == QLatin1String("T") ? 0 : 1);
+        static const QStringList tiposProduto{QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("E"), QString()};
+        const QString tp = l.texto(QStringLiteral("TP_PROD"));
+        if (tiposProduto.contains(tp))
+            CbxTpProduto->setCurrentIndex(int(tiposProduto.indexOf(tp)));
+        edtPrecoMaxConsumidor->setText(f2(l.numero(QStringLiteral("PrecoMaxConsumidor"))));
+        static const QStringList referencias{QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("N"),
+                                             QStringLiteral("P"), QStringLiteral("U"), QString()};
+        const QString ref = l.texto(QStringLiteral("IND_MED"));
+        if (referencias.contains(ref))
+            CbxReferenciaST->setCurrentIndex(int(referencias.indexOf(ref)));
+        escolhe(CbxTributacaoIPI, l.texto(QStringLiteral("CDIPI")), true);
+        escolhe(CbxSitIPI, l.texto(QStringLiteral("DSSTIPI")), true);
+        CbxTributacaoIPIChange();
+        CbxSitIPIChange();
+        if (tipo == QLatin1String("07")) {
+            OcultaCamposConsumo();
+            for (QLineEdit* e : {EdtMargem, EdtMarkup, EdtMargem_A, EdtMarkup_A})
+                e->setText(QStringLiteral("0,00"));
+        }
+    }
+
+    MarcaPrecoAlterado();
+    {
+        static const QStringList impressoras{QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("B"), QStringLiteral("C")};
+        const QString imp = l.texto(QStringLiteral("impressoraComanda")).trimmed();
+        if (impressoras.contains(imp))
+            RgImpressoraComanda->setItemIndex(int(impressoras.indexOf(imp)));
+    }
+
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && CkbAtivosD->isChecked()
+        && edtcdclass->text().isEmpty() && CBxTpItem->currentIndex() == 0 && Label13->text() != Servico)
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                               QStringLiteral("É obrigatório o campo NCM para os produtos definidos como: Mercadoria para "
+                                              "Revenda"),
+                               QStringLiteral("Atenção"));
+
+    leIngredientes(codigo);
+    for (QLineEdit* e : {Edit1, Edit3, EdtCodigoProduto, EdtCodigo})
+        e->setText(EdtCodProd->text());
+    for (QLineEdit* e : {Edit2, Edit4, EdtDescricaoProduto, EdtFormula})
+        e->setText(EdtDescricao->text());
+}
+
+void TFrmCdProduto::dadosTributarios()
+{
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida, dsFlag FROM "
+                                                "Aliquotas WHERE dsCodTributacao = :codigo"));
+        q.param(QStringLiteral("codigo"), CbxTributacao->currentText());
+        q.executa();
+        const bool achou = q.proxima();
+        const double taxa = achou ? q.valor(0).toDouble() + q.valor(1).toDouble() : 0;
+        EdtValorImposto->setText(f2(taxa));
+        EdtReducao->setText(f4(achou ? q.valor(2).toDouble() : 0));
+        const double reduzida = achou ? q.valor(3).toDouble() : 0;
+        LblIcmsC01->setText(reduzida > 0 ? f2(reduzida) : EdtValorImposto->text());
+        // A product without a known tax code is taken as goods.
+        Label13->setText(!achou || q.valor(4).toString() == QLatin1String("C") ? Mercadoria : Servico);
+    }
+    const QString classificacao = edtcdclass->text().trimmed();
+    if (classificacao.isEmpty())
+        return;
+    if (Label13->text() == Mercadoria) {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT N.cdCodigo, N.vlTaxa, N.cdClassificacao, N.dsClassificacao, N.nrPis, "
+                                                "N.nrCofins, SUBSTR(N.dsPis, 1, 2) AS cstPis, SUBSTR(N.dsCofins, 1, 2) AS "
+                                                "cstCofins, SUBSTR(N.dsPis, 6, 95) AS descPis, SUBSTR(N.dsCofins, 6, 95) AS "
+                                                "descCofins, C.CEST FROM ClFiscal N LEFT JOIN TB_CEST C ON N.IdCEST = C.IdCEST "
+                                                "WHERE N.cdCodigo = :cd"));
+        q.param(QStringLiteral("cd"), classificacao.toInt());
+        q.executa();
+        const bool achou = q.proxima();
+        if (achou) {
+            EdtMercosul->setText(q.valor(2).toString());
+            CarregaFCI();
+            Edit9->setText(f2(q.valor(4).toDouble()));
+            Edit11->setText(f2(q.valor(5).toDouble()));
+            Edit8->setText(q.valor(6).toString());
+            Edit10->setText(q.valor(8).toString());
+            edtCest->setText(q.valor(10).toString());
+        }
+        const double taxa = achou ? q.valor(1).toDouble() : 0;
+        vauxi_Credito_PIS_COFINS = m_config.tpEmpresa == QLatin1String("R") ? taxa : 0;
+        vDesc_Federal = zv::cadprodutos::DeducaoFederal(m_config.tpEmpresa, CbxST->currentText(), m_config.aliqIcmsSimples,
+                                                        achou, taxa);
+    } else {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT cdClassificacao FROM clServico WHERE cdAtividade = :cd"));
+        q.param(QStringLiteral("cd"), classificacao.toInt());
+        q.executa();
+        if (q.proxima())
+            EdtMercosul->setText(q.valor(0).toString());
+    }
+}
+
+void TFrmCdProduto::AplicaDescontoFederal()
+{
+    Desc_Federal = numero(EdtOutrosImpostos->text()) == 0 ? 0 : vDesc_Federal;
+}
+
+// The margins and markups from the current prices. Each step writes its value as the text of its
+// control and the next reads that text back, so every step works on the rounded value.
+void TFrmCdProduto::calculaPrecos()
+{
+    const auto n = [](const QWidget* w) {
+        if (auto* e = qobject_cast<const QLineEdit*>(w))
+            return numero(e->text());
+        return numero(static_cast<const QLabel*>(w)->text());
+    };
+    const bool simples = m_config.tpEmpresa == QLatin1String("S");
+    const QString varejo = (m_config.informarRemarcacao ? edtValorNovo : EdtValor)->text();
+    const QString atacado = (m_config.informarRemarcacao ? edtVlAtacadoNovo : EdtVlatacado)->text();
+
+    configurarCamposMVA();
+    CalculaIcmsVenda();
+    CalculaIpiVenda();
+    CalculaCustoAquisicao();
+
+    LblPrecoSugerido->setText(varejo);
+    LblOutrosImpostos->setText(f2((n(EdtOutrosImpostos) - Desc_Federal) * numero(varejo) / 100));
+    LblCustoFixo->setText(f2(n(EdtCustoFixo) * n(LblAquisicao) / 100));
+    LblPrecoSugerido_A->setText(atacado);
+    LblOutrosImpostos_A->setText(f2((n(EdtOutrosImpostos) - Desc_Federal) * numero(atacado) / 100));
+    LblCustoFixo_A->setText(LblCustoFixo->text());
+
+    CalculaIcmsVenda();
+    CalculaIpiVenda();
+
+    struct Coluna {
+        QString preco;
+        QLabel *final, *icms, *outros, *fixo, *ipi, *margemValor, *sugerido;
+        QLineEdit *margem, *markup;
+    };
+    for (const Coluna& c : {Coluna{varejo, LblCustoFinal, LblIcmsC02, LblOutrosImpostos, LblCustoFixo, lblvIpiVarejo,
+                                   LblMargem, LblPrecoSugerido, EdtMargem, EdtMarkup},
+                            Coluna{atacado, LblCustoFinal_A, LblIcmsC02_A, LblOutrosImpostos_A, LblCustoFixo_A,
+                                   lblvIpiAtacado, LblMargem_A, LblPrecoSugerido_A, EdtMargem_A, EdtMarkup_A}}) {
+        const double icms = simples ? 0 : n(c.icms);
+        c.final->setText(f2(n(LblAquisicao) + icms + n(c.outros) + n(c.fixo) + n(c.ipi)));
+        const double final = n(c.final);
+        c.margem->setText(final == 0 ? QStringLiteral("0,00") : f2(numero(c.preco) / final * 100 - 100));
+        c.margemValor->setText(final == 0 || n(c.margem) == 0 ? QStringLiteral("0,00") : f3(n(c.margem) * final / 100));
+        const double sugerido = n(c.sugerido);
+        c.markup->setText(sugerido == 0 ? QStringLiteral("0,00")
+                                        : f2((sugerido - n(LblAquisicao) - icms - n(c.outros) - n(c.fixo)) * 100 / sugerido));
+    }
+}
+
+void TFrmCdProduto::VerificaNcm(const QString& codigo, const QString& regime)
+{
+    const QString cd = codigo.trimmed();
+    if (cd.isEmpty())
+        return;
+    if (Label13->text() == Servico) {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT cdClassificacao FROM clServico WHERE cdAtividade = :cd"));
+        q.param(QStringLiteral("cd"), cd.toInt());
+        q.executa();
+        if (!q.proxima()) {
+            zv::mensagens().avisa(QStringLiteral("NCM deste serviço não encontrado!"));
+            edtcdclass->setFocus();
+            return;
+        }
+        EdtMercosul->setText(q.valor(0).toString());
+        return;
+    }
+    if (Label13->text() != Mercadoria)
+        return;
+    zv::db::Consulta q(db(), QStringLiteral("SELECT cdClassificacao, (nrPIS + nrCOFINS) AS vlTaxa FROM ClFiscal WHERE "
+                                            "cdCodigo = :cd"));
+    q.param(QStringLiteral("cd"), cd.toInt());
+    q.executa();
+    if (!q.proxima()) {
+        zv::mensagens().avisa(QStringLiteral("NCM deste produto não foi encontrado, para verificar valor do Pis e do Cofins!"));
+        edtcdclass->setFocus();
+        return;
+    }
+    // The regime given decides the Simples part; the store's regime decides the PIS/COFINS part.
+    double deducao = zv::cadprodutos::DeducaoFederal(regime, CbxST->currentText(), m_config.aliqIcmsSimples, false, 0);
+    if (q.valor(1).toDouble() == 0) {
+        if (m_config.tpEmpresa == QLatin1String("N"))
+            deducao = zv::cadprodutos::DeducaoPisCofinsPresumido;
+        else if (m_config.tpEmpresa == QLatin1String("R"))
+            deducao = zv::cadprodutos::DeducaoPisCofinsReal;
+    }
+    vDesc_Federal = deducao;
+    EdtMercosul->setText(q.valor(0).toString());
+}
+
+void TFrmCdProduto::MostraRegimeTributario()
+{
+    const QString nome = zv::cadprodutos::NomeRegimeTributario(m_config.tpEmpresa);
+    if (nome.isEmpty())
+        return;
+    EditRegimeTributario->setText(nome);
+    EditRegimeTributario2->setText(nome);
+}
+
+void TFrmCdProduto::MarcaPrecoAlterado()
+{
+    if (!m_config.informarRemarcacao || Status == Novo)
+        return;
+    const Linha l(linhaLista());
+    const auto marca = [](QFrame* f, QLineEdit* atual, QLineEdit* novo, QLabel* custoFinal, double custoAntes) {
+        const double guardado = custoAntes != 0 ? custoAntes : numero(custoFinal->text());
+        f->setVisible(atual->text() != novo->text() || numero(custoFinal->text()) != guardado);
+    };
+    marca(shpPrecoAlterado1, EdtValor, edtValorNovo, LblCustoFinal, l.numero(QStringLiteral("nrCustoFinal_V_Antes")));
+    marca(shpPrecoAlterado2, EdtVlatacado, edtVlAtacadoNovo, LblCustoFinal_A,
+          l.numero(QStringLiteral("nrCustoFinal_A_Antes")));
+}
+
+void TFrmCdProduto::LimpaCodigosAdicionais()
+{
+    for (int c = 0; c < SgCodigos->columnCount(); ++c)
+        SgCodigos->setItem(0, c, new QTableWidgetItem);
+}
+
+void TFrmCdProduto::leCodigosAdicionais(int produto)
+{
+    LimpaCodigosAdicionais();
+    zv::db::Consulta q(db(), QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :codigo ORDER BY "
+                                            "cdAdicional DESC"));
+    q.param(QStringLiteral("codigo"), produto);
+    q.executa();
+    for (int c = 0; c < SgCodigos->columnCount() && q.proxima(); ++c) {
+        const QString cd = q.valor(0).toString();
+        SgCodigos->item(0, c)->setText(cd.isEmpty() ? QStringLiteral("0") : cd);
+    }
+}
+
+void TFrmCdProduto::leIngredientes(int produto)
+{
+    LimpaGrid(SgIngredienteProduto);
+    int linha = 1;
+    for (const TIngredienteProduto& i : TNegIngredienteProduto::GetIngredientesProduto(produto, -1)) {
+        DefineCelulaGrid(SgIngredienteProduto, 0, linha, QString::number(i.Ingrediente().cdIngrediente()));
+        DefineCelulaGrid(SgIngredienteProduto, 1, linha, i.Ingrediente().dsIngrediente());
+        DefineLinhasGrid(SgIngredienteProduto, LinhasGrid(SgIngredienteProduto) + 1);
+        ++linha;
+    }
+}

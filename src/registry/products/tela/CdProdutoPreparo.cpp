@@ -1,0 +1,466 @@
+// Creating, showing and closing the product screen, the New button, the exits of a few value
+// edits and the one-page specification print.
+#include "tela/CdProduto.h"
+#include "tela/NumeroTela.h"
+#include "tela/ListaCadastroProdutos.h"
+
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "forms/MdRel.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "store/NEGLoja.h"
+#include "util/FuncoesNumero.h"
+#include "core/Currency.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "ui/Mensagens.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using zv::cadprodutos::numero;
+
+namespace zv::cadprodutos {
+
+ConfiguracaoTelaProduto ConfiguracaoTelaProduto::daSessao()
+{
+    const TEstadoLogin& s = EstadoLogin();
+    ConfiguracaoTelaProduto c;
+    c.tpEmpresa = s.tpEmpresa.trimmed().isEmpty() ? QStringLiteral("N") : s.tpEmpresa;
+    c.Campo_8 = s.Campo_8;
+    c.Campo_10 = s.Campo_10.isEmpty() ? QStringLiteral("N") : s.Campo_10;
+    c.MostraPedido = s.MostraPedido.trimmed().isEmpty() ? QStringLiteral("S") : s.MostraPedido;
+    c.Campo_34 = s.Campo_34;
+    c.dsUf = s.dsUf;
+    c.CasasPreco = s.CasasPreco;
+    c.informarRemarcacao = s.informarRemarcacao;
+    c.habilitaLoteValidade = s.habilitaLoteValidade;
+    c.nuvem = s.SyncProdutoNuvem && !s.dsIPMaquinaVirtual.isEmpty();
+    c.aliqIcmsSimples = s.aliqIcmsSimples;
+    return c;
+}
+
+} // namespace zv::cadprodutos
+
+namespace {
+
+const QString PrefixoPreRequisito = QStringLiteral("Para cadastrar os produtos você deverá cadastrar primeiro pelo menos ");
+const QString Separador = QStringLiteral("\r \r");
+
+// The one-page specification print.
+class TFrmRelEspecificacao : public TFrmMdRel {
+public:
+    TFrmRelEspecificacao(const QString& titulo, const QString& preco, const QString& especificacao)
+    {
+        setObjectName(QStringLiteral("FrmRelEspecificacao"));
+        setWindowTitle(QStringLiteral("Especificação dos produtos"));
+        QRMdRel.titulo = QStringLiteral("Especificação dos produtos");
+        QRLblTitulo->texto = titulo;
+        const double l = QRMdRel.larguraUtil();
+        zv::rel::Banda& corpo = QRMdRel.banda(zv::rel::TipoBanda::Titulo, 20);
+        corpo.texto(0, 2, 30, 6, QStringLiteral("Preço:")).negrito();
+        corpo.texto(32, 2, 60, 6, preco).negrito().chamado(QStringLiteral("QRLabel2"));
+        corpo.texto(0, 10, l, 8, especificacao).comQuebra().chamado(QStringLiteral("QRMemo1"));
+    }
+};
+
+} // namespace
+
+// --- Creation ---
+
+void TFrmCdProduto::preparaConfiguracao()
+{
+    // The screen's own copy: empty settings get the screen's defaults, the login's copy stays.
+    m_config = zv::cadprodutos::ConfiguracaoTelaProduto::daSessao();
+    m_config.delivery = TNEGLoja::getConfiguracaoUsaVornDelivery();
+}
+
+void TFrmCdProduto::FormCreate()
+{
+    preparaConfiguracao();
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    Data1->setDate(QDate(hoje.year(), hoje.month(), 1));
+    Data2->setDate(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
+
+    infoMVA = QStringLiteral(
+        "A MVA (Margem de Valor Agregado) é um percentual estipulado pelo Fisco que indica a média de lucro que "
+        "os contribuintes de determinado segmento praticam na venda de seus produtos.\n"
+        "Ela é aplicada sobre o preço de venda (importador, fabricante, produtor) ou sobre o preço de compra "
+        "(quem compra de outro estado) para formar a base de cálculo do ICMS-ST.\n"
+        "Exemplo: MVA 50%, preço de compra 100,00, ICMS da compra 100,00 x 7% = 7,00,\n"
+        "base do ST 100,00 + 0,00 + 0,00 + 50% = 150,00,\n"
+        "ICMS-ST (150,00 x 17%) - 7,00 = 18,50.");
+    EdtMVASTRET->setToolTip(infoMVA);
+
+    PgCtrolDadosProdutos->setTabVisible(
+        ComposicaoPreco, VerificaPermissao(QStringLiteral("121"), QStringLiteral("V"), false) == QLatin1String("S"));
+    spdbtnSyncProdutoFilial->setVisible(m_config.nuvem);
+    if (m_config.Campo_8 != QLatin1String("H")) {
+        for (QWidget* w : std::initializer_list<QWidget*>{GroupBox8, Data1, Data2, A, chkBxLotes})
+            w->hide();
+        QStringList itens = RGPTipo->itens();
+        itens.removeAt(2);
+        RGPTipo->defineItens(itens);
+    }
+    if (m_config.informarRemarcacao) {
+        EdtValor->hide();
+        EdtVlatacado->hide();
+        edtValorNovo->show();
+        edtVlAtacadoNovo->show();
+    }
+    Listarentradasdoproduto1->setVisible(false);
+    TFrmMdCadastro::FormCreate();
+    PARAM = QStringLiteral("Descrição");
+
+    const bool simples = m_config.tpEmpresa == QLatin1String("S");
+    Label37->setText(simples ? QStringLiteral("Aliq. do Simples") : QStringLiteral("Impostos Federais"));
+    Label38->setText(simples ? QStringLiteral("CSOSN ICMS") : QStringLiteral("CST ICMS"));
+    Label39->setText(simples ? QStringLiteral("Descrição CSOSN") : QStringLiteral("Descrição CST"));
+    if (m_config.tpEmpresa == QLatin1String("R")) {
+        edtAliqCredPisCofins->setReadOnly(false);
+        edtAliqCredPisCofins->setProperty("somenteLeitura", false);
+        edtAliqCredPisCofins->setFocusPolicy(Qt::StrongFocus);
+        QPalette p = edtAliqCredPisCofins->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::Base));
+        edtAliqCredPisCofins->setPalette(p);
+    }
+    BtnIteLote->setVisible(m_config.habilitaLoteValidade);
+    if (m_config.saude()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{edtGeap, edtSUS, edtUnimed, edtSimpro, edtSaoLucas, EdtCodigoMS,
+                                                          chkAnvisa, EdtAnvisa, lbGeap, lbSus, lbUnimed, LblUnidade,
+                                                          lbSimpro, lbSaoLucas, lblCodigoMS, Label96})
+            w->show();
+    }
+    PgCtrolDadosProdutos->setTabVisible(Sped, m_config.Campo_8 == QLatin1String("D"));
+    if (m_config.MostraPedido == QLatin1String("N")) {
+        // The stock box takes the place of the "Pedido" quantity.
+        LblQtdREal->hide();
+        EdtQtdReal->hide();
+    }
+    if (m_config.Campo_34 == QLatin1String("S")) {
+        CkbMVAST->setText(QStringLiteral("CPF"));
+        CkbMVAST->show();
+    } else {
+        CkbMVAST->hide();
+        CkbMVAST->setChecked(false);
+    }
+    LblPrecoSugerido->show();
+    LblPrecoSugeridoT->hide();
+
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nrIcms FROM Estado WHERE dsUf = :estado"));
+        q.param(QStringLiteral("estado"), m_config.dsUf);
+        q.executa();
+        vAliquota = q.proxima() ? q.valor(0).toDouble() : 0;
+    }
+    preencheListas();
+
+    // The list page: the filter modes by regime and line of business, the item type and status
+    // filters, the count; "Código" keeps the shown product current across listings.
+    zv::cadprodutos::ConfiguracaoListaProdutos cfgLista;
+    cfgLista.hospitalar = m_config.Campo_8 == QLatin1String("H");
+    cfgLista.saude = m_config.saude();
+    cfgLista.simples = simples;
+    cfgLista.pesquisaOtimizada = EstadoLogin().Campo_41 == QLatin1String("S");
+    lista = new zv::cadprodutos::TListaCadastroProdutos(this, cfgLista);
+    lista->setObjectName(QStringLiteral("ListaCadastroProdutos"));
+    defineCampoChave(QStringLiteral("Código"));
+
+    DtCadastro->setDate(zv::db::Relogio::dataExecucao());
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    avisaPreRequisitos();
+    caminho.clear();
+
+    if (simples) {
+        // Under the Simples the sale ICMS row stands above the acquisition cost; no federal detail.
+        btnImpFederais->hide();
+    }
+    DtInventario->setDate(zv::db::Relogio::agoraEstacao().date());
+    Status = Padrao;
+    if (m_config.Campo_8 == QLatin1String("H"))
+        LblAlterou->hide();
+    CarregaOrdemColunas();
+    RgImpressoraComanda->setVisible(m_config.delivery);
+    PgCtrolDadosProdutos->setTabVisible(Ingredientes, m_config.delivery);
+    MostraRegimeTributario();
+    AtualizaQryConsulta();
+}
+
+void TFrmCdProduto::preencheListas()
+{
+    const bool simples = m_config.tpEmpresa == QLatin1String("S");
+    {
+        // CSOSN codes have 4 characters, CST codes 3.
+        zv::db::Consulta q(db(), QStringLiteral("SELECT dsSituacaoTributaria, dsDescricao FROM CodigoST WHERE "
+                                                "LENGTH(dsSituacaoTributaria) = :tamanho ORDER BY dsSituacaoTributaria"));
+        q.param(QStringLiteral("tamanho"), simples ? 4 : 3);
+        q.executa();
+        CbxST->clear();
+        m_descricaoST.clear();
+        while (q.proxima()) {
+            CbxST->addItem(q.valor(0).toString());
+            m_descricaoST.insert(q.valor(0).toString(), q.valor(1).toString());
+        }
+        CbxST->setCurrentIndex(-1);
+    }
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT dsCodTributacao FROM Aliquotas WHERE dsFlag <> 'I' ORDER BY "
+                                                "dsCodTributacao"));
+        PreencheLista(q, CbxTributacao);
+    }
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT dsCodTributacao FROM AliquotasIPI ORDER BY dsCodTributacao"));
+        PreencheLista(q, CbxTributacaoIPI);
+        CbxTributacaoIPI->addItem(QStringLiteral(" "));
+    }
+    {
+        // Codes that are not numbers stay out, as the integer comparison leaves them.
+        zv::db::Consulta q(db(), QStringLiteral("SELECT dsStIPI FROM CodigoStIPI ORDER BY dsStIPI"));
+        q.executa();
+        CbxSitIPI->clear();
+        while (q.proxima()) {
+            bool ok = false;
+            const QString cd = q.valor(0).toString();
+            if (cd.trimmed().toInt(&ok) > 49 && ok)
+                CbxSitIPI->addItem(cd);
+        }
+        CbxSitIPI->addItem(QString());
+    }
+    for (QComboBox* c : {CbxTributacao, CbxTributacaoIPI, CbxSitIPI})
+        c->setCurrentIndex(-1);
+    PreencheUnidades();
+}
+
+void TFrmCdProduto::PreencheUnidades()
+{
+    zv::db::Consulta q(db(), QStringLiteral("SELECT dsUnidade FROM Unidade ORDER BY dsUnidade"));
+    PreencheLista(q, EdtUnd);
+    EdtUnd->setCurrentIndex(-1);
+}
+
+bool TFrmCdProduto::ExistePessoaCadastrada(const QString& tipo)
+{
+    QString sql;
+    if (tipo == QLatin1String("Fornecedor"))
+        sql = QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE Ser = 'F' LIMIT 1");
+    else if (tipo == QLatin1String("Fabricante"))
+        sql = QStringLiteral("SELECT P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE "
+                             "P.Ser = 'F' AND F.dsFlag = 'S' LIMIT 1");
+    else
+        return false;
+    zv::db::Consulta q(db(), sql);
+    q.executa();
+    return q.proxima();
+}
+
+bool TFrmCdProduto::ExisteGrupoCadastrado(const QString& tipo)
+{
+    QString sql;
+    if (tipo == QLatin1String("Grupo"))
+        sql = QStringLiteral("SELECT cdGrupo FROM Grupo LIMIT 1");
+    else if (tipo == QLatin1String("SubGrupo"))
+        sql = QStringLiteral("SELECT cdSubGrupo FROM SubGrupo LIMIT 1");
+    else
+        return false;
+    zv::db::Consulta q(db(), sql);
+    q.executa();
+    return q.proxima();
+}
+
+void TFrmCdProduto::avisaPreRequisitos()
+{
+    const auto avisa = [](const QString& falta, const QString& caminho) {
+        zv::mensagens().informa(PrefixoPreRequisito + falta + Separador + caminho);
+    };
+    if (!ExistePessoaCadastrada(QStringLiteral("Fornecedor")))
+        avisa(QStringLiteral("um fornecedor!"), QStringLiteral("Acesse o menu de cadastro e selecione a opção Fornecedores e ou Fabricantes"));
+    if (!ExistePessoaCadastrada(QStringLiteral("Fabricante")))
+        avisa(QStringLiteral("um fabricante!"), QStringLiteral("Acesse o menu de cadastro e selecione a opção Fornecedores e ou Fabricantes"));
+    if (!ExisteGrupoCadastrado(QStringLiteral("Grupo")))
+        avisa(QStringLiteral("um grupo!"), QStringLiteral("Acesse o menu de cadastro, selecione a opção Parametros e em seguida Grupo dos Produtos"));
+    if (!ExisteGrupoCadastrado(QStringLiteral("SubGrupo")))
+        avisa(QStringLiteral("um sub-grupo!"),
+              QStringLiteral("Acesse o menu de cadastro, selecione a opção Parametros e em seguida Sub-Grupos dos Produtos"));
+    if (CbxST->count() == 0)
+        avisa(QStringLiteral("um código tributário!"),
+              QStringLiteral("Acesse o menu de cadastro, selecione a opção Parametros e em seguida Situação Tributária"));
+}
+
+void TFrmCdProduto::showEvent(QShowEvent* e)
+{
+    const bool primeira = !property("zvMostrada").toBool();
+    TFrmMdCadastro::showEvent(e);
+    if (primeira) {
+        setProperty("zvMostrada", true);
+        FormShow();
+    }
+}
+
+void TFrmCdProduto::FormShow()
+{
+    if (PgCtrolMdCadastro->currentWidget() != TBSheetMdCadastroConsulta)
+        return;
+    edtConsulta->setText(QStringLiteral("%"));
+    edtConsulta->setFocus();
+    edtConsulta->selectAll();
+    BtnMdImprimir->setEnabled(true);
+}
+
+// --- New product ---
+
+void TFrmCdProduto::BtnMdNovoClick()
+{
+    TrataBotoesPadrao(this, Novo);
+    Status = Novo;
+    if (VerificaPermissao(QStringLiteral("121"), QStringLiteral("V"), false) == QLatin1String("N")
+        || VerificaPermissao(QStringLiteral("19"), QStringLiteral("N")) == QLatin1String("N")) {
+        BtnMdCancelarClick();
+        return;
+    }
+    {
+        const QSignalBlocker b(PgCtrolMdCadastro);
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+    }
+    DtCompra->setDate(zv::db::Relogio::agoraEstacao().date());
+    for (QLineEdit* e : {EdtCodFabrica, EdtcEAN, EdtReferencia, edtdsCaminho})
+        e->clear();
+    Image1->setPixmap({});
+    Image1->setText(QStringLiteral("Imagem não inserida"));
+    EdtQtdReal->setText(QStringLiteral("0,00"));
+    EdtQtdContabil->setText(QStringLiteral("0,00"));
+    EdtFatorAtacarejo->setText(QStringLiteral("0"));
+    ckbFundoCombatePobreza->setChecked(false);
+    if (auto* tipoItem = TBSheetMdCadastroConsulta->findChild<QComboBox*>(QStringLiteral("cbxTipoItem")))
+        tipoItem->setCurrentIndex(0);
+    valores_temp.fill({});
+
+    const bool copia = temLinhaLista()
+        && zv::mensagens().pergunta(QStringLiteral("Deseja cadastrar um produto semelhante a este?"));
+    if (copia) {
+        if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados) {
+            PgCtrolDadosProdutos->setCurrentIndex(Geral);
+            CbxTributacaoChange();
+            CbxSTChange();
+            EdtDescricao->setFocus();
+            EdtDescricao->selectAll();
+        }
+        EdtNotaFiscal->clear();
+        EdtQtdReal->setText(QStringLiteral("0,000"));
+        EdtQtdContabil->setText(QStringLiteral("0,000"));
+    } else {
+        LimpaPaginas();
+        LimpaGrid(SgFormulacao);
+        LimpaGrid(SgIngredienteProduto);
+        MostraRegimeTributario();
+        cbxTipoComposicao->setCurrentIndex(0);
+        CBxTpItem->setCurrentIndex(0);
+        CBxIndicProducao->setCurrentIndex(0);
+        Memo1->clear();
+        const QString precoZero = FormataDecimais(m_config.CasasPreco, 0);
+        for (QLineEdit* e : {EdtValor, edtValorNovo, EdtVlatacado, edtVlAtacadoNovo})
+            e->setText(precoZero);
+        for (QLineEdit* e : {EdtValCompra, EdtQtdReal, EdtQtdContabil})
+            e->setText(QStringLiteral("0,000"));
+        LblPrecoSugerido->setText(QStringLiteral("0,000"));
+        LblPrecoSugerido_A->setText(QStringLiteral("0,000"));
+        EdtReducao->setText(QStringLiteral("0,0000"));
+        for (QLineEdit* e : {EdtCustoMedio, EdtPeso, EdtPesoBruto, Edt_IcmsSub, EdtCustoFixo, EdtMargem, EdtMarkup,
+                             EdtMargem_A, EdtMarkup_A, EdtMargemT, EdtIpi, EdtIcms, EdtFrete, EdtQtdMinima, EdtQtdMaxima,
+                             EdtFatorAtacarejo, EdtRedIcmComp, EdtOutrosImpostos})
+            e->setText(QStringLiteral("0,00"));
+        for (QLabel* l : {LblAquisicao, LblIcmsFrete, LblIcms, LblIpi, LblCompraIpi, LblFrete, LblIcmsC01, LblIcmsC02,
+                          LblIcmsC02_A, LblOutrosImpostos, LblOutrosImpostos_A, LblCustoFixo, LblCustoFixo_A, LblCustoFinal,
+                          LblCustoFinal_A, lblvIpiVarejo, lblvIpiAtacado, LblMargem, LblMargem_A, LblPrecoSugeridoT})
+            l->setText(QStringLiteral("0,00"));
+        EdtUnd->setCurrentIndex(-1);
+        for (QLineEdit* e : {Edt_Uf_Forneced, CbGrupo, CmbSubGrupo, CbxFornecedor, EdtCFOPD, EdtCFOPF, edtCFOPentradaD,
+                             edtCFOPentradaF})
+            e->clear();
+        CbxFabricante->clear();
+        for (QLabel* l : {LblRefer, LblCdBarras, LblUnd, LblForn, LblFab, LblCod})
+            l->clear();
+        LblProduto->setText(EdtDescricao->text());
+        CkbAtivosD->setChecked(true);
+        chkBxLotes->setChecked(false);
+    }
+
+    LimpaCodigosAdicionais();
+    DesbloqueiaCampos();
+    BtnIteLote->setEnabled(false);
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nrCustoFixo, nrOutrosImpostos FROM Configuracao ORDER BY "
+                                                "cdConfiguracao LIMIT 1"));
+        q.executa();
+        const bool achou = q.proxima();
+        EdtCustoFixo->setText(zv::formataNumero(achou ? q.valor(0).toDouble() : 0, 2, false));
+        EdtOutrosImpostos->setText(zv::formataNumero(achou ? q.valor(1).toDouble() : 0, 2, false));
+    }
+    {
+        // A proposal only: the save takes the next free code in its own transaction.
+        zv::db::Consulta q(db(), QStringLiteral("SELECT MAX(cdProduto) FROM Produto"));
+        q.executa();
+        EdtCodProd->setText(QString::number((q.proxima() ? q.valor(0).toInt() : 0) + 1));
+    }
+    caminho.clear();
+    PgCtrolDadosProdutos->setCurrentIndex(Geral);
+    EdtDescricao->setFocus();
+}
+
+// --- Value edits ---
+
+void TFrmCdProduto::EdtValorExit() { CalculaMargemPelaVenda(); }
+
+void TFrmCdProduto::EdtValCompraExit()
+{
+    bool ok = false;
+    double v = numero(EdtValCompra->text(), &ok);
+    if (EdtValCompra->text().trimmed().isEmpty() || v <= 0)
+        v = 0.001;
+    else if (!ok)
+        throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(EdtValCompra->text()));
+    EdtValCompra->setText(FormataDecimais(m_config.CasasPreco, zv::Currency::paraQuatroCasas(v).paraDouble()));
+    RecalculaComposicao();
+}
+
+namespace {
+
+// Exit of a quantity edit: empty or a blank reads "0,000"; the value is written with 3 decimals.
+void saiQuantidade(QLineEdit* e)
+{
+    const QString t = e->text();
+    if (t.isEmpty() || t == QLatin1String(" ")) {
+        e->setText(QStringLiteral("0,000"));
+        return;
+    }
+    bool ok = false;
+    const double v = numero(t, &ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(t));
+    e->setText(zv::formataNumero(v, 3, false));
+}
+
+} // namespace
+
+void TFrmCdProduto::EdtQtdMinimaExit() { saiQuantidade(EdtQtdMinima); }
+void TFrmCdProduto::EdtQtdRealExit() { saiQuantidade(EdtQtdReal); }
+void TFrmCdProduto::EdtQtdContabilExit() { saiQuantidade(EdtQtdContabil); }
+
+// --- Specification print ---
+
+void TFrmCdProduto::ImprimeEspecificacao()
+{
+    TFrmRelEspecificacao rel(LblCod->text() + QLatin1Char(' ') + LblProduto->text(), EdtValor->text(),
+                             Memo1->toPlainText());
+    rel.Preview();
+}

@@ -1,0 +1,147 @@
+#pragma once
+#include "RegistroProdutos.h"
+#include "TestePrincipal.h"
+#include "busca/ListaProdutos.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "report/Modelo.h"
+#include "report/Visualizador.h"
+#include "tela/CdProduto.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <memory>
+
+// The product list's folded search columns are schema steps of the domain.
+inline const bool PassosBuscaCdProdutoRegistrados = (zv::dominio::registraPassosBuscaProduto(), true);
+
+// The product screen opened from its menu item in the main window, on a test database with the
+// registries a product needs: a supplier (100) with its address, a maker (200), group 1 with
+// subgroup 10, ICMS ("T1" goods at 18 %, "S1" a service at 5 %) and ISS codes, CST and CSOSN
+// codes, two NCM rows (1 with PIS+COFINS 9,25 %, 2 with none), a service code and the unit "UN".
+class TesteCdProduto : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        if (!TemTela(QStringLiteral("MiProdutos")))
+            zv::cadprodutos::registraTelas();
+        EstadoLogin().cdUsuario = QStringLiteral("7");
+        EstadoLogin().tpEmpresa = QStringLiteral("N");
+        EstadoLogin().MostraPedido = QStringLiteral("S");
+        EstadoLogin().Campo_10 = QStringLiteral("N");
+        EstadoLogin().Campo_8 = QStringLiteral("O");
+        EstadoLogin().CasasPreco = 2;
+        EstadoLogin().dsUf = QStringLiteral("SP");
+        p->show();
+        QApplication::setActiveWindow(p);
+        zv::teste::processa();
+    }
+
+    void cadastrosBasicos()
+    {
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (100, 'DISTRIBUIDORA SOL', 'F', 'S'), "
+                           "(200, 'FABRICA LUA', 'F', 'S')"));
+        sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (100, 'N'), (200, 'S')"));
+        sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUF, dsCidade) VALUES (100, 'MG', 'UBERABA'), (200, 'SP', 'SANTOS')"));
+        sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'FERRAGENS')"));
+        sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES (10, 'PREGOS', 1)"));
+        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida) "
+                           "VALUES ('T1', 'C', 18, 2, 0, 0), ('T2', 'C', 12, 0, 33.3333, 8), ('S1', 'S', 5, 0, 0, 0), "
+                           "('II', 'I', 0, 0, 0, 0)"));
+        sql(QStringLiteral("INSERT INTO CodigoST (dsSituacaoTributaria, dsDescricao) VALUES ('000', 'Tributada integralmente'), "
+                           "('060', 'ICMS cobrado anteriormente por ST'), ('0102', 'Tributada pelo Simples sem crédito'), "
+                           "('0500', 'ICMS cobrado anteriormente por ST ou antecipação')"));
+        sql(QStringLiteral("INSERT INTO TB_CEST (CEST, Descricao) VALUES ('0100100', 'Parafusos')"));
+        sql(QStringLiteral("INSERT INTO ClFiscal (cdCodigo, cdClassificacao, dsClassificacao, vlTaxa, nrPIS, nrCOFINS, dsPIS, "
+                           "dsCOFINS, IdCEST) VALUES (1, '73181500', 'PARAFUSOS', 9.25, 1.65, 7.6, '01 - Operação tributável', "
+                           "'01 - Operação tributável', (SELECT MAX(idCEST) FROM TB_CEST)), "
+                           "(2, '73170090', 'PREGOS', 0, 0, 0, '04 - Monofásica', '04 - Monofásica', NULL)"));
+        sql(QStringLiteral("INSERT INTO clServico (cdAtividade, cdClassificacao) VALUES (5, '1401')"));
+        sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade) VALUES ('UN', 'Unidade')"));
+    }
+
+    // A listed product: the product row and its promotion row.
+    struct Produto {
+        int codigo;
+        QString nome;
+        QVariantMap extras = {};
+        QString promocao = QStringLiteral("N");
+    };
+    void produto(const Produto& pr)
+    {
+        QVariantMap v{{QStringLiteral("cdProduto"), pr.codigo},
+                      {QStringLiteral("nmProduto"), pr.nome},
+                      {QStringLiteral("cdGrupo"), 1},
+                      {QStringLiteral("cdSubGrupo"), 10},
+                      {QStringLiteral("cdPessoa"), 100},
+                      {QStringLiteral("cdPessoa_1"), 200},
+                      {QStringLiteral("dsAtivo"), QStringLiteral("S")},
+                      {QStringLiteral("dsUnidade"), QStringLiteral("UN")},
+                      {QStringLiteral("dsCodTributacao"), QStringLiteral("T1")},
+                      {QStringLiteral("dsSituacaoTributaria"), QStringLiteral("000")}};
+        for (auto i = pr.extras.cbegin(); i != pr.extras.cend(); ++i)
+            v.insert(i.key(), i.value());
+        QStringList colunas, marcas;
+        for (auto i = v.cbegin(); i != v.cend(); ++i) {
+            colunas << i.key();
+            marcas << QLatin1Char(':') + i.key();
+        }
+        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO Produto (%1) VALUES (%2)")
+                                     .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+        for (auto i = v.cbegin(); i != v.cend(); ++i)
+            q.param(i.key(), i.value());
+        q.executa();
+        zv::db::Consulta i(db(), QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, vlAtacado, dsPromocao, "
+                                                "dsPromocaoAtacado) VALUES (:c, 3.5, 3.25, :p, 'N')"));
+        i.param(QStringLiteral("c"), pr.codigo).param(QStringLiteral("p"), pr.promocao);
+        i.executa();
+    }
+
+    TFrmCdProduto* abreProdutos(const QString& modos = QStringLiteral("VNAEI"))
+    {
+        permite(19, modos);
+        permite(121, QStringLiteral("V"));
+        QAction* a = item(QStringLiteral("MiProdutos"));
+        EXPECT_TRUE(a && a->isEnabled());
+        if (a)
+            a->trigger();
+        zv::teste::processa();
+        auto* tela = qobject_cast<TFrmCdProduto*>(TelaAberta(QStringLiteral("MiProdutos")));
+        EXPECT_NE(tela, nullptr);
+        return tela;
+    }
+
+    // Shows the product of the list row with that code on the data page.
+    void mostra(TFrmCdProduto* t, int codigo)
+    {
+        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), codigo)) << codigo;
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        zv::teste::processa();
+    }
+
+    QVariant um(const QString& consulta, zv::db::Parametros par = {}) { return zv::db::escalar(db(), consulta, par); }
+    void sql(const QString& comando, zv::db::Parametros par = {}) { zv::db::executa(db(), comando, par); }
+
+    // Runs `acao`, which should preview a report: the laid-out pages, or null when none opened.
+    std::shared_ptr<zv::rel::ModeloPaginas> previa(const std::function<void()>& acao, const QString& foto)
+    {
+        auto modelo = std::make_shared<zv::rel::ModeloPaginas>();
+        bool aberta = false;
+        QTimer espera;
+        espera.setInterval(10);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+                aberta = true;
+                *modelo = v->modelo();
+                zv::teste::foto(v, foto);
+                v->accept();
+            }
+        });
+        espera.start();
+        acao();
+        espera.stop();
+        return aberta ? modelo : nullptr;
+    }
+};
