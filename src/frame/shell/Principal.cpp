@@ -118,21 +118,21 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     }
     m_painel[0]->setText(QStringLiteral("Vorn"));
 
-    m_lblMensagem = new QLabel(TextoDurnix, m_mdi);
+    m_lblMensagem = new QLabel(TextoDurnix, m_mdi->viewport());
     m_lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
     m_lblMensagem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblMensagem->adjustSize();
     m_lblMensagem->hide();
     m_lblMensagem->installEventFilter(this);
 
-    m_pnlLink = painel(QStringLiteral("pnlLink"), m_mdi);
+    m_pnlLink = painel(QStringLiteral("pnlLink"), m_mdi->viewport());
     m_lblLinkSite = new QLabel(QStringLiteral("Acesse o nosso site"), m_pnlLink);
     m_lblLinkSite->setObjectName(QStringLiteral("lblLinkSite"));
     m_lblLinkSite->installEventFilter(this);
     (new QHBoxLayout(m_pnlLink))->addWidget(m_lblLinkSite);
     m_pnlLink->adjustSize();
 
-    m_pnlFaleConosco = painel(QStringLiteral("pnlFaleConosco"), m_mdi);
+    m_pnlFaleConosco = painel(QStringLiteral("pnlFaleConosco"), m_mdi->viewport());
     m_lblOpenTicket = new QLabel(QStringLiteral("Fale Conosco"), m_pnlFaleConosco);
     m_lblOpenTicket->setObjectName(QStringLiteral("lblOpenTicket"));
     m_lblOpenTicket->setCursor(Qt::PointingHandCursor);
@@ -141,11 +141,15 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     m_pnlFaleConosco->setFocusPolicy(Qt::StrongFocus);
     m_pnlFaleConosco->adjustSize();
 
-    m_imgQRCode = new QLabel(m_mdi);
+    m_imgQRCode = new QLabel(m_mdi->viewport());
     m_imgQRCode->setObjectName(QStringLiteral("imgQRCode"));
     m_imgQRCode->setToolTip(QStringLiteral("Acesse o nosso site."));
     m_imgQRCode->setFixedSize(0, 0);
     m_imgQRCode->installEventFilter(this);
+    // The panels lie on the window's background: the open screens cover them, never the reverse.
+    for (QWidget* fundo : {static_cast<QWidget*>(m_lblMensagem), static_cast<QWidget*>(m_pnlLink),
+                           static_cast<QWidget*>(m_pnlFaleConosco), static_cast<QWidget*>(m_imgQRCode)})
+        fundo->lower();
 
     // Menu search: the box at the right of the menu bar, the result panel below it.
     auto* cantoPesquisa = new QWidget(this);
@@ -421,8 +425,8 @@ bool TFormPrincipal::ExisteAgendamentoPreVenda() const
 
 void TFormPrincipal::posiciona()
 {
-    const int w = m_mdi->width();
-    const int h = m_mdi->height();
+    const int w = m_mdi->viewport()->width();
+    const int h = m_mdi->viewport()->height();
     m_pnlLink->move(w - m_pnlLink->width() - 4, h - m_pnlLink->height() - 3);
     m_pnlFaleConosco->move(w - m_pnlFaleConosco->width(), m_pnlFaleConosco->height() + 10);
     // The script tool's line stands at the top right, left of the "Fale Conosco" panel.
