@@ -1,4 +1,5 @@
 #include "manutencao/Backup.h"
+#include "manutencao/Titulo.h"
 
 #include "core/Pastas.h"
 #include "data/DModulo.h"
@@ -64,13 +65,7 @@ TFrmBackup::TFrmBackup(QWidget* parent)
     setObjectName(QStringLiteral("FrmBackup"));
     setWindowTitle(QStringLiteral("Backup"));
 
-    auto* titulo = new QLabel(QStringLiteral("Backup dos dados do sistema"), this);
-    titulo->setObjectName(QStringLiteral("PnlTitulo"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    titulo->setFont(f);
-    titulo->setAlignment(Qt::AlignCenter);
+    auto* titulo = zv::admin::criaTitulo(QStringLiteral("Backup dos dados do sistema"), this);
 
     Edit4 = new QLineEdit(this);
     Edit4->setObjectName(QStringLiteral("Edit4"));

@@ -1,4 +1,5 @@
 #include "manutencao/Manut.h"
+#include "manutencao/Titulo.h"
 
 #include "core/Erro.h"
 #include "data/FuncoesArquivo.h"
@@ -75,13 +76,7 @@ TFrmManut::TFrmManut(QWidget* parent)
     setObjectName(QStringLiteral("FrmManut"));
     setWindowTitle(QStringLiteral("Manutenção dos cadastros"));
 
-    auto* titulo = new QLabel(QStringLiteral("Manutenção dos cadastros"), this);
-    titulo->setObjectName(QStringLiteral("PnlTitulo"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    titulo->setFont(f);
-    titulo->setAlignment(Qt::AlignCenter);
+    auto* titulo = zv::admin::criaTitulo(QStringLiteral("Manutenção dos cadastros"), this);
 
     auto* grupo = new QGroupBox(this);
     grupo->setObjectName(QStringLiteral("GroupBox1"));

@@ -6,6 +6,7 @@
 #include "db/Relogio.h"
 #include "report/Modelo.h"
 #include "report/Visualizador.h"
+#include "PreviaRelatorio.h"
 #include "tela/CdProduto.h"
 
 #include <QPushButton>
@@ -124,24 +125,8 @@ protected:
     QVariant um(const QString& consulta, zv::db::Parametros par = {}) { return zv::db::escalar(db(), consulta, par); }
     void sql(const QString& comando, zv::db::Parametros par = {}) { zv::db::executa(db(), comando, par); }
 
-    // Runs `acao`, which should preview a report: the laid-out pages, or null when none opened.
     std::shared_ptr<zv::rel::ModeloPaginas> previa(const std::function<void()>& acao, const QString& foto)
     {
-        auto modelo = std::make_shared<zv::rel::ModeloPaginas>();
-        bool aberta = false;
-        QTimer espera;
-        espera.setInterval(10);
-        QObject::connect(&espera, &QTimer::timeout, [&] {
-            if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
-                aberta = true;
-                *modelo = v->modelo();
-                zv::teste::foto(v, foto);
-                v->accept();
-            }
-        });
-        espera.start();
-        acao();
-        espera.stop();
-        return aberta ? modelo : nullptr;
+        return zv::teste::previa(acao, foto);
     }
 };

@@ -1,0 +1,35 @@
+#pragma once
+#include "Tela.h"
+#include "report/Modelo.h"
+#include "report/Visualizador.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace zv::teste {
+
+// Runs `acao`, which should preview a report: answers the laid-out pages (null when no preview
+// opened), with a picture of the first one for a person to look at.
+inline std::shared_ptr<zv::rel::ModeloPaginas> previa(const std::function<void()>& acao, const QString& foto)
+{
+    auto modelo = std::make_shared<zv::rel::ModeloPaginas>();
+    bool aberta = false;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+            aberta = true;
+            *modelo = v->modelo();
+            zv::teste::foto(v, foto);
+            v->accept();
+        }
+    });
+    espera.start();
+    acao();
+    espera.stop();
+    return aberta ? modelo : nullptr;
+}
+
+} // namespace zv::teste
