@@ -336,6 +336,7 @@ void TFrmCdProduto::montaGeral()
     auto* foto = new QVBoxLayout;
     foto->addWidget(Image1, 1);
     foto->addWidget(lblLoadingImage);
+    foto->addWidget(edtdsCaminho); // hidden: the picture's path, owned by the page
     auto* botoesFoto = new QHBoxLayout;
     botoesFoto->addWidget(BtnFotos);
     botoesFoto->addWidget(BtnExFotos);

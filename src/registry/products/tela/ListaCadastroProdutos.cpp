@@ -601,7 +601,9 @@ TListaCadastroProdutos::TListaCadastroProdutos(TFrmMdCadastro* tela, const Confi
     tela->CmbConsulta->clear();
     tela->CmbConsulta->addItems(modosListaProdutos(m_cfg.hospitalar, m_cfg.simples));
     tela->CmbConsulta->setCurrentIndex(4);
-    tela->edtConsulta->installEventFilter(this);
+    m_edtFiltro = tela->edtConsulta;
+    m_cmbModo = tela->CmbConsulta;
+    m_edtFiltro->installEventFilter(this);
 
     connect(TimerRealizarPesquisa, &QTimer::timeout, this, zv::guardado(this, [this] {
         if (m_estado->cursorEspera) {
@@ -830,8 +832,8 @@ void TListaCadastroProdutos::arrumaColunas()
 bool TListaCadastroProdutos::eventFilter(QObject* alvo, QEvent* e)
 {
     // Only digits in the modes of codes (product, supplier, maker).
-    if (alvo == m_tela->edtConsulta && e->type() == QEvent::KeyPress) {
-        const int modo = m_tela->CmbConsulta->currentIndex();
+    if (e->type() == QEvent::KeyPress && alvo == m_edtFiltro.data() && m_cmbModo) {
+        const int modo = m_cmbModo->currentIndex();
         if (modo == 0 || modo == 7 || modo == 8) {
             auto* k = static_cast<QKeyEvent*>(e);
             const QString t = k->text();

@@ -3,12 +3,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QModelIndex;
 class QStyleOptionViewItem;
@@ -124,6 +126,10 @@ private:
 
     struct Estado;
     TFrmMdCadastro* m_tela;
+    // The filter box and mode list the key filter watches, kept apart from the screen: the filter
+    // still sees the box's last events while the screen is being destroyed.
+    QPointer<QLineEdit> m_edtFiltro;
+    QPointer<QComboBox> m_cmbModo;
     ConfiguracaoListaProdutos m_cfg;
     int m_limite = LinhasPaginaCadastroProdutos;
     bool m_carregando = false;
