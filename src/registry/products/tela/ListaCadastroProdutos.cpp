@@ -536,8 +536,12 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
             chaves += QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND "));
         chaves += QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT :limite");
     }
+    // The page's rows start from its codes. For an order of joined columns SQLite is kept from
+    // starting at the joined tables (by CROSS JOIN), which would read every product of a group.
     const QString sql = QStringLiteral("SELECT ") + listaColunas() + QStringLiteral(" FROM (") + chaves
-                        + QStringLiteral(") K JOIN Produto P ON P.cdProduto = K.cdProduto ") + Juncoes
+                        + (c.caminho.isEmpty() ? QStringLiteral(") K JOIN Produto P ON P.cdProduto = K.cdProduto ") + Juncoes
+                                               : QStringLiteral(") K CROSS JOIN Produto P ") + Juncoes
+                                                     + QStringLiteral("WHERE P.cdProduto = K.cdProduto "))
                         + QStringLiteral("ORDER BY ") + ordem;
     consulta.prepara(sql);
     liga(consulta, c);
