@@ -444,4 +444,10 @@ TEST_F(ListaCadastro, ModoGrupoOrdenaPorGrupoSubgrupoEDescricaoEmPaginas)
     const QString texto = dentroDeK.join(QLatin1Char('\n'));
     EXPECT_TRUE(texto.contains(QLatin1String("ix_Produto_grupo_lista"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QLatin1String("TEMP B-TREE"))) << texto.toStdString();
+    // The page's columns are joined to those codes, not the codes looked up per joined product.
+    QString primeiroLaco;
+    for (auto i = passo.begin(); i != passo.end() && primeiroLaco.isEmpty(); ++i)
+        if (pai.value(i.key()) == 0 && (i.value().startsWith(QLatin1String("SCAN ")) || i.value().startsWith(QLatin1String("SEARCH "))))
+            primeiroLaco = i.value();
+    EXPECT_EQ(primeiroLaco, QStringLiteral("SCAN K"));
 }
