@@ -297,6 +297,19 @@ void registraPassosBuscaProduto()
                     executa(db, dialeto::indiceTrigramas(m, QStringLiteral("ix_Produto_dsNomeBusca_trgm"),
                                                          QStringLiteral("Produto"), QStringLiteral("dsNomeBusca"), esquema));
             });
+        // The product registry's list by group walks the groups and the subgroups in name order
+        // and each pair's products in description order; the product index also holds the status,
+        // item type and stock the list filters by. It leaves out the maker, so a count of a group's
+        // products keeps reading the table in code order rather than the index in group order.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-13.30 Produto: índices da lista por grupo e subgrupo"),
+            [](const QSqlDatabase& db) {
+                zv::db::executa(db, QStringLiteral("CREATE INDEX ix_Produto_grupo_lista ON Produto (cdGrupo, cdSubGrupo, "
+                                                   "dsNomeBusca, cdProduto, dsAtivo, dsTIPO_ITEM, nrQtdContab)"));
+                zv::db::executa(db, QStringLiteral("CREATE INDEX ix_SubGrupo_nmSubGrupo ON SubGrupo (nmSubGrupo, cdSubGrupo)"));
+                zv::db::analisaIndiceNovo(db, QStringLiteral("ix_Produto_grupo_lista"));
+                zv::db::analisaIndiceNovo(db, QStringLiteral("ix_SubGrupo_nmSubGrupo"));
+            });
     });
 }
 

@@ -53,7 +53,7 @@ int CarregaListaProdutos(QSqlQueryModel* modelo, const QSqlDatabase& db, const P
 namespace zv::dominio {
 // Registers the schema steps of the list: Produto's folded search columns and the prefix indexes
 // (id "2026-12-12.20 …"), and on PostgreSQL the trigram index of the folded description for the
-// "contains" search (id "2026-12-12.21 …"). Call before the schema is applied; repeated calls are
-// harmless.
+// "contains" search (id "2026-12-12.21 …"), and the indexes of the product registry's list by
+// group (id "2026-12-13.30 …"). Call before the schema is applied; repeated calls are harmless.
 void registraPassosBuscaProduto();
 } // namespace zv::dominio

@@ -421,4 +421,13 @@ void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QStri
         executa(db, sql);
 }
 
+void analisaIndiceNovo(const QSqlDatabase& db, const QString& indice)
+{
+    const QString nome = identificador(indice);
+    if (!ehSQLite(db)
+        || escalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_stat1'")).toInt() == 0)
+        return;
+    executa(db, QStringLiteral("ANALYZE ") + nome);
+}
+
 } // namespace zv::db

@@ -79,6 +79,13 @@ void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<P
 void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,
                       const QString& usando = {});
 
+// For an upgrade step that created the index `indice`: on a SQLite database that keeps planner
+// statistics (it was analysed), gathers them for the new index too. Beside the measured figures of
+// the other indexes, SQLite judges an index without them by default figures, which can make it pass
+// over the index for a small table's. A database never analysed stays so; PostgreSQL plans from the
+// table's statistics, which the server keeps.
+void analisaIndiceNovo(const QSqlDatabase& db, const QString& indice);
+
 // The engine's column type of a declared type.
 QString tipoNoMotor(const QSqlDatabase& db, const Coluna& c);
 

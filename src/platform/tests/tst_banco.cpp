@@ -630,6 +630,32 @@ TEST_F(Banco, PassosDeAtualizacaoRodamUmaVezEmOrdem)
     }
 }
 
+// A step's new index gets SQLite statistics only where the database keeps them: one never analysed
+// stays so (its plans stay on the default figures), one analysed gets the new index's row too.
+// PostgreSQL has nothing to do; a name that is not an identifier never reaches the SQL.
+TEST_F(Banco, IndiceNovoGanhaEstatisticasSoOndeOBancoAsTem)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tI (cd INTEGER NOT NULL PRIMARY KEY, nome VARCHAR(5));")));
+    executa(db(), QStringLiteral("INSERT INTO tI (cd, nome) VALUES (1, 'a'), (2, 'b'), (3, 'a')"));
+    EXPECT_THROW(analisaIndiceNovo(db(), QStringLiteral("ix; DROP TABLE tI")), zv::Erro);
+    executa(db(), QStringLiteral("CREATE INDEX ix_tI_nome ON tI (nome)"));
+    analisaIndiceNovo(db(), QStringLiteral("ix_tI_nome"));
+    if (emPostgres())
+        return;
+    const auto estatisticas = [&] {
+        return um(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")).toInt() == 0
+                   ? QStringList()
+                   : QStringList{um(QStringLiteral("SELECT group_concat(idx, ',') FROM sqlite_stat1 WHERE tbl = 'tI'")).toString()};
+    };
+    EXPECT_EQ(estatisticas(), QStringList());
+    executa(db(), QStringLiteral("DROP INDEX ix_tI_nome"));
+    executa(db(), QStringLiteral("ANALYZE"));
+    executa(db(), QStringLiteral("CREATE INDEX ix_tI_nome ON tI (nome)"));
+    EXPECT_EQ(estatisticas(), QStringList{QString()});
+    analisaIndiceNovo(db(), QStringLiteral("ix_tI_nome"));
+    EXPECT_EQ(estatisticas(), QStringList{QStringLiteral("ix_tI_nome")});
+}
+
 TEST(PassosDeAtualizacao, RegistroOrdenadoSemIdRepetido)
 {
     registraPassoAtualizacao(QStringLiteral("zz-teste 2"), [](const QSqlDatabase&) {});

@@ -33,7 +33,8 @@
 // subgroup exist.
 //
 // A listing reads one page: the codes of the first `limite` products in the order come first from
-// Produto alone (the mode's index walks the order; the required rows are checked with EXISTS),
+// Produto alone (the mode's index walks the order; the required rows are checked with EXISTS), or
+// for the group mode from groups, subgroups and products walked in their name indexes' order,
 // then the columns of those rows are joined. Moving to the end of the loaded rows doubles the
 // limit and lists again, only while the loaded rows filled the limit and the count says more
 // match: a list that is complete is never read again for growing. The count runs on a thread of
@@ -199,12 +200,15 @@ const QString Juncoes = QStringLiteral(
     "LEFT JOIN Aliquotas A ON A.dsCodTributacao = P.dsCodTributacao "
     "LEFT JOIN ClFiscal CL ON CL.cdCodigo = P.cdClassificacaoFiscal ");
 
+// The maker and promotion rows the inner joins of the list demand.
+const QString ExistenciaPessoaPromocao = QStringLiteral(
+    "EXISTS (SELECT 1 FROM Pessoa S WHERE S.cdPessoa = P.cdPessoa_1) "
+    "AND EXISTS (SELECT 1 FROM ItePromocao I WHERE I.cdProduto = P.cdProduto)");
+
 // The rows the inner joins of the list demand, for a statement that reads Produto alone.
-const QString Existencia = QStringLiteral(
-    "EXISTS (SELECT 1 FROM Grupo G WHERE G.cdGrupo = P.cdGrupo) "
-    "AND EXISTS (SELECT 1 FROM Pessoa S WHERE S.cdPessoa = P.cdPessoa_1) "
-    "AND EXISTS (SELECT 1 FROM ItePromocao I WHERE I.cdProduto = P.cdProduto) "
-    "AND EXISTS (SELECT 1 FROM SubGrupo W WHERE W.cdSubGrupo = P.cdSubGrupo)");
+const QString Existencia = QStringLiteral("EXISTS (SELECT 1 FROM Grupo G WHERE G.cdGrupo = P.cdGrupo) AND ")
+                           + ExistenciaPessoaPromocao
+                           + QStringLiteral(" AND EXISTS (SELECT 1 FROM SubGrupo W WHERE W.cdSubGrupo = P.cdSubGrupo)");
 
 const char* const TiposItem[] = {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "99"};
 
@@ -227,6 +231,11 @@ struct Condicao {
     // Code ranges, one of which the code must be in (the code mode's digits); each is read along
     // the key on its own, since every range holds larger codes than the one before.
     QList<QPair<qint64, qint64>> faixas;
+    // An order of joined columns that the keys statement walks without sorting: its FROM, tables
+    // in the order of the loops (Produto P last), and its WHERE in place of `onde` (the filter and
+    // the rows demanded). Empty: the keys come from Produto alone.
+    QString caminho;
+    QStringList ondeCaminho;
 
     // The ranges as one condition (the count, and a list sorted by another column).
     QString condicaoFaixas() const
@@ -327,8 +336,20 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         buscaLike(QStringLiteral("dsNomeBusca"));
         break;
     case 2:
-        c.ordem = QStringLiteral("G.nmGrupo, W.nmSubGrupo, P.dsNomeBusca");
+        // Equal group or subgroup names are kept apart by their codes, so the order is the walk of
+        // the matching groups in name order (Grupo's name index), all subgroups in name order
+        // (SubGrupo's) and each pair's products along (cdGrupo, cdSubGrupo, dsNomeBusca, cdProduto):
+        // the first page reads about as many products as it shows. CROSS JOIN keeps SQLite's loops
+        // in that order; the unary plus keeps it from reading the groups through the IN list by
+        // code (which needs a sort after). PostgreSQL plans it freely (by group name, then sorting
+        // group by group).
+        c.ordem = QStringLiteral("G.nmGrupo, G.cdGrupo, W.nmSubGrupo, W.cdSubGrupo, P.dsNomeBusca");
         c.juncoes = true;
+        c.caminho = QStringLiteral("Grupo G CROSS JOIN SubGrupo W CROSS JOIN Produto P");
+        c.ondeCaminho = c.onde;
+        c.ondeCaminho << QStringLiteral("+G.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)")
+                      << QStringLiteral("P.cdGrupo = G.cdGrupo") << QStringLiteral("P.cdSubGrupo = W.cdSubGrupo")
+                      << ExistenciaPessoaPromocao;
         c.onde << QStringLiteral("P.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)");
         c.valores << qMakePair(QStringLiteral("NMGRUPO"), QVariant(dobrado));
         break;
@@ -466,6 +487,7 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
             throw zv::Erro(QStringLiteral("Não é possível ordenar a lista pela coluna %1.").arg(f.ordem));
         c.ordem = expressao(*col);
         c.juncoes = true;
+        c.caminho.clear();
     }
     QStringList onde = c.onde;
     QString chaves;
@@ -498,6 +520,9 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
         c.valores = faixas + repetidos;
         chaves = QStringLiteral("SELECT cdProduto FROM (") + partes.join(QStringLiteral(" UNION ALL "))
                  + QStringLiteral(") U ORDER BY cdProduto LIMIT :limite");
+    } else if (!c.caminho.isEmpty()) {
+        chaves = QStringLiteral("SELECT P.cdProduto FROM ") + c.caminho + QLatin1Char(' ');
+        onde = c.ondeCaminho;
     } else if (c.juncoes) {
         chaves = QStringLiteral("SELECT P.cdProduto FROM Produto P ") + Juncoes;
     } else {
@@ -511,8 +536,12 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
             chaves += QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND "));
         chaves += QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT :limite");
     }
+    // The page's rows start from its codes. For an order of joined columns SQLite is kept from
+    // starting at the joined tables (by CROSS JOIN), which would read every product of a group.
     const QString sql = QStringLiteral("SELECT ") + listaColunas() + QStringLiteral(" FROM (") + chaves
-                        + QStringLiteral(") K JOIN Produto P ON P.cdProduto = K.cdProduto ") + Juncoes
+                        + (c.caminho.isEmpty() ? QStringLiteral(") K JOIN Produto P ON P.cdProduto = K.cdProduto ") + Juncoes
+                                               : QStringLiteral(") K CROSS JOIN Produto P ") + Juncoes
+                                                     + QStringLiteral("WHERE P.cdProduto = K.cdProduto "))
                         + QStringLiteral("ORDER BY ") + ordem;
     consulta.prepara(sql);
     liga(consulta, c);

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSqlQueryModel>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -352,4 +354,100 @@ TEST_F(ListaCadastro, ListaCresceAoRolarENaoRelistaQuandoNadaFalta)
     t->lista->AtualizaQryConsulta();
     processa();
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 200);
+}
+
+// The group mode walks groups, subgroups and descriptions: equal names keep apart by code, a
+// product's subgroup need not belong to its group, and a product without an existing subgroup is
+// never listed. Every page is the start of the whole order, so growing the list only adds rows.
+TEST_F(ListaCadastro, ModoGrupoOrdenaPorGrupoSubgrupoEDescricaoEmPaginas)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (3, 'MERCADO'), (4, 'MERCEARIA'), (5, 'LIMPEZA')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES "
+                       "(3, 'ACUCAR', 2), (4, 'CAFES', 4), (5, 'BISCOITOS', NULL)"));
+    struct Item {
+        int cd;
+        const char* nome;
+        int grupo;
+        QVariant subgrupo;
+        const char* ativo = "S";
+    };
+    const Item itens[] = {
+        {21, "ARROZ", 4, 1},     {22, "FEIJÃO", 1, 3},          {23, "AZEITE", 1, 1},
+        {24, "BOLACHA", 1, 4},   {25, "CAFÉ", 3, 5},            {26, "DOCE", 1, 1},
+        {27, "SEM SUBGRUPO", 1, QVariant()},                    {28, "SUBGRUPO INEXISTENTE", 1, 99},
+        {29, "LIMPEZA X", 5, 1}, {30, "azeite", 1, 1},          {31, "AAA INATIVO", 1, 1, "N"},
+    };
+    for (const Item& i : itens)
+        produto(i.cd, QString::fromUtf8(i.nome),
+                {{"cdGrupo", i.grupo}, {"cdSubGrupo", i.subgrupo}, {"dsAtivo", QString::fromLatin1(i.ativo)}});
+
+    struct Caso {
+        const char* texto;
+        int situacao;
+        QList<int> codigos;
+    };
+    const Caso casos[] = {
+        // MERCADO / BISCOITOS; MERCEARIA 1 / ACUCAR, CAFES 1 (AZEITE and azeite by code), CAFES 4;
+        // MERCEARIA 4 / CAFES 1.
+        {"merc", 1, {25, 22, 23, 30, 26, 24, 21}},
+        {"MÉRC", 0, {25, 22, 31, 23, 30, 26, 24, 21}},
+        {"", 1, {29, 25, 22, 23, 30, 26, 24, 21}},
+        {"mercea", 2, {31}},
+        {"bebidas", 1, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        FiltroListaProdutos f;
+        f.modo = 2;
+        f.texto = QString::fromUtf8(c.texto);
+        f.situacao = c.situacao;
+        EXPECT_EQ(lista(f), c.codigos);
+        EXPECT_EQ(contaListaCadastroProdutos(db(), f), c.codigos.size());
+        for (int limite = 1; limite < c.codigos.size(); ++limite)
+            EXPECT_EQ(lista(f, limite), c.codigos.first(limite)) << limite;
+    }
+
+    // A column the user sorts by replaces the walk.
+    sql(QStringLiteral("UPDATE Produto SET vlPreco = 100 - cdProduto"));
+    FiltroListaProdutos f;
+    f.modo = 2;
+    f.texto = QStringLiteral("merc");
+    f.ordem = QStringLiteral("PrecoVenda");
+    EXPECT_EQ(lista(f), (QList<int>{30, 26, 25, 24, 23, 22, 21}));
+
+    // On SQLite the first codes come along the indexes in the list's order, without sorting the
+    // match (the order is sorted only for the page's rows, outside K).
+    if (emPostgres())
+        return;
+    f.ordem.clear();
+    zv::db::Consulta q(db());
+    preparaListaCadastroProdutos(q, db(), f, LinhasPaginaCadastroProdutos);
+    QSqlQuery plano(db()); // the statement's own text and values
+    ASSERT_TRUE(plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql()));
+    const QVariantList valores = q.query().boundValues();
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        plano.bindValue(int(i), valores[i]);
+    ASSERT_TRUE(plano.exec()) << plano.lastError().text().toStdString();
+    QMap<int, int> pai;
+    QMap<int, QString> passo;
+    while (plano.next()) {
+        pai[plano.value(0).toInt()] = plano.value(1).toInt();
+        passo[plano.value(0).toInt()] = plano.value(3).toString();
+    }
+    QStringList dentroDeK;
+    for (auto i = passo.begin(); i != passo.end(); ++i)
+        for (int p = pai.value(i.key()); p != 0; p = pai.value(p))
+            if (passo.value(p).endsWith(QLatin1String(" K"))) {
+                dentroDeK << i.value();
+                break;
+            }
+    const QString texto = dentroDeK.join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(QLatin1String("ix_Produto_grupo_lista"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QLatin1String("TEMP B-TREE"))) << texto.toStdString();
+    // The page's columns are joined to those codes, not the codes looked up per joined product.
+    QString primeiroLaco;
+    for (auto i = passo.begin(); i != passo.end() && primeiroLaco.isEmpty(); ++i)
+        if (pai.value(i.key()) == 0 && (i.value().startsWith(QLatin1String("SCAN ")) || i.value().startsWith(QLatin1String("SEARCH "))))
+            primeiroLaco = i.value();
+    EXPECT_EQ(primeiroLaco, QStringLiteral("SCAN K"));
 }
