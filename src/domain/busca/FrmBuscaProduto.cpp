@@ -598,7 +598,7 @@ void TFormBuscaProduto::done(int r)
     TimerRealizarPesquisa->stop();
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    // Specification windows outlive the search.
+    // Product details windows outlive the search.
     for (TFrmEspecificacao2* janela : findChildren<TFrmEspecificacao2*>(Qt::FindDirectChildrenOnly)) {
         if (!janela->isVisible())
             continue; // closed, about to be freed

@@ -40,7 +40,7 @@ public:
     // Stores each vehicle of the list, in list order, replacing the row of the same product and
     // chassis (nfDeVenda empty). Joins the caller's transaction; a database error reaches the caller.
     static bool salvarVeiculo(const QList<TVeiculo>& listaVeic);
-    // The descriptive text of the vehicle that goes into the product's specification: chassis,
+    // The descriptive text of the vehicle that goes into the product's details text (dsEspecificacao): chassis,
     // engine, kind, capacity, power, colour, years, RENAVAM code and fuel, lines ended by CR LF.
     // Raises zv::Erro when the kind, colour or fuel code is not a whole number.
     static QString retornarObservacaoVeiculo(const TVeiculo& veic);

@@ -67,7 +67,7 @@ QString NomeRegimeTributario(const QString& regime);
 //
 // Units: CdProduto.cpp (states, pages, navigation, locking the fields), CdProdutoTela.cpp (the
 // controls), CdProdutoCarga.cpp (loading a product), CdProdutoPreparo.cpp (creation, New, value
-// edits, the specification print).
+// edits, the product details print).
 class TFrmCdProduto : public TFrmMdCadastro {
     Q_OBJECT
 public:

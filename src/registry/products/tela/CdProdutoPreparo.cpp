@@ -1,5 +1,5 @@
 // Creating, showing and closing the product screen, the New button, the exits of a few value
-// edits and the one-page specification print.
+// edits and the one-page product details print ("Especificações").
 #include "tela/CdProduto.h"
 #include "tela/NumeroTela.h"
 #include "tela/ListaCadastroProdutos.h"
@@ -58,7 +58,7 @@ namespace {
 const QString PrefixoPreRequisito = QStringLiteral("Para cadastrar os produtos você deverá cadastrar primeiro pelo menos ");
 const QString Separador = QStringLiteral("\r \r");
 
-// The one-page specification print.
+// The one-page product details print ("Especificações").
 class TFrmRelEspecificacao : public TFrmMdRel {
 public:
     TFrmRelEspecificacao(const QString& titulo, const QString& preco, const QString& especificacao)
@@ -456,7 +456,7 @@ void TFrmCdProduto::EdtQtdMinimaExit() { saiQuantidade(EdtQtdMinima); }
 void TFrmCdProduto::EdtQtdRealExit() { saiQuantidade(EdtQtdReal); }
 void TFrmCdProduto::EdtQtdContabilExit() { saiQuantidade(EdtQtdContabil); }
 
-// --- Specification print ---
+// --- Product details print ---
 
 void TFrmCdProduto::ImprimeEspecificacao()
 {

@@ -112,7 +112,7 @@ Q_SIGNALS:
     // The user asked to open a product (double click or Enter on the list).
     void abreProduto(int cdProduto);
     // A listing ended with `linhas` rows loaded (the screen then refreshes what it shows of the
-    // current product: the specification headings read through leExtras).
+    // current product: the "Especificações" headings read through leExtras).
     void listaAtualizada(int linhas);
 
 protected:

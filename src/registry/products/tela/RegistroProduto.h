@@ -160,7 +160,7 @@ void gravaCodigosAdicionais(const QSqlDatabase& db, int cdProduto, const QString
 // The row read back (std::nullopt when there is none).
 std::optional<TRegistroProduto> le(const QSqlDatabase& db, int cdProduto);
 // What the screen reads of a product besides the list's row (the loading and the list's
-// specification headings): picture, specification, who last saved it, health codes, last change.
+// "Especificações" headings): picture, details text, who last saved it, health codes, last change.
 struct ExtrasProduto {
     QString dsCaminho;
     QString dsEspecificacao;

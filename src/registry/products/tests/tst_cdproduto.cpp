@@ -651,7 +651,7 @@ TEST_F(CdProduto, SaidaDosCamposDeValor)
     EXPECT_EQ(t->EdtQtdMinima->text(), QStringLiteral("x1"));
 }
 
-// The specification print: code and description as title, the price and the text.
+// The product details print (Especificações): code and description as title, the price and the text.
 TEST_F(CdProduto, ImprimeEspecificacao)
 {
     catalogo();
