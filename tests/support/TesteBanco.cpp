@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <atomic>
 
 namespace zv::teste {
@@ -131,6 +133,21 @@ void TesteBanco::TearDown()
 
 QSqlDatabase TesteBanco::db() const { return QSqlDatabase::database(Principal, false); }
 bool TesteBanco::emPostgres() const { return !m_esquema.isEmpty(); }
+
+void TesteBanco::recusa(const QString& tabela, const QString& operacao)
+{
+    QSqlQuery q(db());
+    const QString nome = QStringLiteral("tr_recusa_") + tabela + QLatin1Char('_') + operacao;
+    const QStringList comandos = emPostgres()
+        ? QStringList{QStringLiteral("CREATE OR REPLACE FUNCTION zv_recusa() RETURNS trigger LANGUAGE plpgsql AS "
+                                     "$$ BEGIN RAISE EXCEPTION 'recusado'; END $$"),
+                      QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION zv_recusa()")
+                          .arg(nome, operacao, tabela)}
+        : QStringList{QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
+                          .arg(nome, operacao, tabela)};
+    for (const QString& c : comandos)
+        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+}
 QString TesteBanco::pasta() const { return QDir(m_dir->path()).filePath(QStringLiteral("programa")); }
 
 void TesteTela::SetUp()

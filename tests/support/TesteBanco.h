@@ -24,6 +24,8 @@ protected:
     // Our connection string of the test database.
     const QString& stringConexao() const { return m_string; }
     bool emPostgres() const;
+    // The database refuses every statement of that kind ("INSERT", "UPDATE", "DELETE") on the table.
+    void recusa(const QString& tabela, const QString& operacao);
     GravadorMensagens& mensagens() { return *m_gravador; }
     // The test's program folder.
     QString pasta() const;

@@ -1,5 +1,5 @@
 #include "manutencao/Backup.h"
-#include "manutencao/Titulo.h"
+#include "manutencao/ElementosTela.h"
 
 #include "core/Pastas.h"
 #include "data/DModulo.h"
@@ -105,14 +105,7 @@ TFrmBackup::TFrmBackup(QWidget* parent)
         n->setMaximumWidth(520);
     }
 
-    BtnConfirmar = new QPushButton(QStringLiteral("Con&firmar"), this);
-    BtnConfirmar->setObjectName(QStringLiteral("BtnConfirmar"));
-    BtnSair = new QPushButton(QStringLiteral("Sai&r"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BtnConfirmar);
-    botoes->addWidget(BtnSair);
+    auto* botoes = zv::admin::criaBotoesConfirmarSair(this, BtnConfirmar, BtnSair);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(titulo);

@@ -1,5 +1,5 @@
 #include "manutencao/Manut.h"
-#include "manutencao/Titulo.h"
+#include "manutencao/ElementosTela.h"
 
 #include "core/Erro.h"
 #include "data/FuncoesArquivo.h"
@@ -129,14 +129,7 @@ TFrmManut::TFrmManut(QWidget* parent)
     aviso->setWordWrap(true);
     aviso->setStyleSheet(QStringLiteral("color: #a00000;"));
 
-    BtnConfirmar = new QPushButton(QStringLiteral("Con&firmar"), this);
-    BtnConfirmar->setObjectName(QStringLiteral("BtnConfirmar"));
-    BtnSair = new QPushButton(QStringLiteral("Sai&r"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BtnConfirmar);
-    botoes->addWidget(BtnSair);
+    auto* botoes = zv::admin::criaBotoesConfirmarSair(this, BtnConfirmar, BtnSair);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(titulo);

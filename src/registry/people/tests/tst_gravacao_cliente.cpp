@@ -83,21 +83,7 @@ public:
         QFile f(CaminhoLogErro());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
-    // The database refuses every statement of that kind on the table.
-    void recusa(const QString& tabela, const QString& operacao)
-    {
-        QSqlQuery q(db());
-        const QString nome = QStringLiteral("tr_recusa_") + tabela + QLatin1Char('_') + operacao;
-        const QStringList comandos = emPostgres()
-            ? QStringList{QStringLiteral("CREATE OR REPLACE FUNCTION zv_recusa() RETURNS trigger LANGUAGE plpgsql AS "
-                                         "$$ BEGIN RAISE EXCEPTION 'recusado'; END $$"),
-                          QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION zv_recusa()")
-                              .arg(nome, operacao, tabela)}
-            : QStringList{QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
-                              .arg(nome, operacao, tabela)};
-        for (const QString& c : comandos)
-            ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
-    }
+    using TesteBanco::recusa;
 
     // A new legal-person customer as the data page gives it, every check passing.
     static TDadosCliente juridico()
