@@ -86,11 +86,15 @@ void TFrmCdProduto::ligaSinais()
     for (QLineEdit* e : {EdtFatorAtacarejo, EdtFatorVenda, EdtValCompra, EdtQtdMinima, EdtQtdReal, EdtQtdContabil,
                          EdtValor, EdtPedidoEspecifc, EdtEstoqueEspecifc})
         e->installEventFilter(this);
+    ligaSinaisPreco();
+    ligaSinaisTributos();
 }
 
 bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
 {
     if (e->type() == QEvent::FocusOut) {
+        if (saidaPreco(alvo) || saidaTributos(alvo))
+            return TFrmMdCadastro::eventFilter(alvo, e);
         const auto sai = [&](void (TFrmCdProduto::*h)()) { zv::protege(this, [&] { (this->*h)(); }); };
         if (alvo == EdtFatorAtacarejo)
             sai(&TFrmCdProduto::EdtFatorAtacarejoExit);

@@ -112,6 +112,28 @@ public:
 
     const zv::cadprodutos::ConfiguracaoTelaProduto& configuracao() const { return m_config; }
 
+    // --- Price page "Composição de Preço" (CdProdutoPreco.cpp) ---
+    // The margin-driven recompute of both price columns.
+    virtual void RecalculaComposicao();
+    // The retail column worked back from the typed sale price.
+    virtual void CalculaMargemPelaVenda();
+    virtual void CalculaCustoAquisicao();
+    virtual void CalculaIcmsVenda();
+    virtual void CalculaIpiVenda();
+    virtual void AplicaDescontoFederal();
+    // Which substitution MVA field the ICMS situation shows.
+    virtual void configurarCamposMVA();
+    virtual void CarregaHistoricoPrecos();
+
+    // --- Tax page "Info. Tributárias de Venda" (CdProdutoTributos.cpp) ---
+    virtual void CbxTributacaoChange();
+    // Switches the screen between product and service by the rate code's kind.
+    virtual void AlternaProdutoServico();
+    virtual void CbxSTChange();
+    virtual void CbxTributacaoIPIChange();
+    virtual void CbxSitIPIChange();
+
+
     // --- The screen's own fields ---
     QString PARAM;
     bool Clickou = false;
@@ -233,28 +255,15 @@ protected:
     virtual void MontarProdutosFiliais() {}
     virtual void MontarProdutosTipoCliente() {}
     virtual void CarregaFCI() {}
-    virtual void AlternaProdutoServico() {}
-    virtual void AplicaDescontoFederal();
     virtual void preencherProdutoAlterado() {}
     virtual void verificaCodigoFCI() {}
-    virtual void configurarCamposMVA() {}
-    virtual void CalculaIcmsVenda() {}
-    virtual void CalculaIpiVenda() {}
-    virtual void CalculaCustoAquisicao() {}
-    virtual void CarregaHistoricoPrecos() {}
     virtual void TabSheFormulaEnter() {}
     virtual void ExibiCamposConsumo() {}
     virtual void OcultaCamposConsumo() {}
-    virtual void CbxTributacaoIPIChange() {}
-    virtual void CbxSitIPIChange() {}
-    virtual void CbxTributacaoChange() {}
-    virtual void CbxSTChange() {}
     virtual void preencherCamposFator() {}
     virtual void CriaCampoFatorCompra() {}
     virtual void PreencheUnidades();
     virtual void CarregaOrdemColunas() {}
-    virtual void RecalculaComposicao() {}
-    virtual void CalculaMargemPelaVenda() {}
     void LimpaCodigosAdicionais();
     // Empties the fields of "Geral", "Info. Tributárias de Venda", "Composição de Preço" and
     // "Especificações" (a new empty product).
@@ -270,6 +279,12 @@ private:
     void montaFormulaIngredientes();
     void montaImpressao();
     void ligaSinais();
+    // Signals and exits of the price page and of the tax page; the exit routers answer true when
+    // the control left is theirs.
+    void ligaSinaisPreco();
+    bool saidaPreco(QObject* alvo);
+    void ligaSinaisTributos();
+    bool saidaTributos(QObject* alvo);
     void preparaConfiguracao();
     void preencheListas();
     void avisaPreRequisitos();

@@ -427,11 +427,6 @@ void TFrmCdProduto::dadosTributarios()
     }
 }
 
-void TFrmCdProduto::AplicaDescontoFederal()
-{
-    Desc_Federal = numero(EdtOutrosImpostos->text()) == 0 ? 0 : vDesc_Federal;
-}
-
 // The margins and markups from the current prices. Each step writes its value as the text of its
 // control and the next reads that text back, so every step works on the rounded value.
 void TFrmCdProduto::calculaPrecos()
