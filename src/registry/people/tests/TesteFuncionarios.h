@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -53,8 +54,13 @@ protected:
     // A user login of the employee with one right.
     void login(const QString& nome, int cdPessoa, const QString& senha)
     {
+        // One hash per password for the whole run: hashing is slow by design.
+        static QHash<QString, QString> hashes;
+        auto it = hashes.find(senha);
+        if (it == hashes.end())
+            it = hashes.insert(senha, SenhaUsuario::geraHash(senha));
         sql(QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (:c, :n, :s)"),
-            {{"c", cdPessoa}, {"n", nome}, {"s", SenhaUsuario::geraHash(senha)}});
+            {{"c", cdPessoa}, {"n", nome}, {"s", *it}});
         sql(QStringLiteral("INSERT INTO Permissao (dsNome, nrTag, dsVisualizar) VALUES (:n, 13, 'X')"), {{"n", nome}});
     }
     // Whether the login screen would let the user in: his row, his password and a right.
