@@ -161,16 +161,15 @@ void TFrmCdProduto::gravaValoresPreco(const ValoresPreco& v)
     Image2->setVisible(v.lblMVAVisivel);
     // While a substitution MVA applies the substitution rate is fixed; otherwise it follows the
     // screen's state (open while a product is changed or entered).
+    const bool estavaFixo = Edt_IcmsSub->property("icmsSubFixo").toBool();
     Edt_IcmsSub->setProperty("icmsSubFixo", v.Edt_IcmsSubSomenteLeitura);
-    if (v.Edt_IcmsSubSomenteLeitura) {
-        Edt_IcmsSub->setReadOnly(true);
+    if (v.Edt_IcmsSubSomenteLeitura || estavaFixo || (editando() && Edt_IcmsSub->isReadOnly())) {
+        const bool fixo = v.Edt_IcmsSubSomenteLeitura || !editando();
+        Edt_IcmsSub->setReadOnly(fixo);
         QPalette p = Edt_IcmsSub->palette();
-        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
-        Edt_IcmsSub->setPalette(p);
-    } else if (editando() && Edt_IcmsSub->isReadOnly()) {
-        Edt_IcmsSub->setReadOnly(false);
-        QPalette p = Edt_IcmsSub->palette();
-        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+        p.setColor(QPalette::Base, QApplication::palette().color(v.Edt_IcmsSubSomenteLeitura ? QPalette::ToolTipBase
+                                                                 : fixo                        ? QPalette::Window
+                                                                                               : QPalette::Base));
         Edt_IcmsSub->setPalette(p);
     }
 

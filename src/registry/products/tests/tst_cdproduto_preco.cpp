@@ -241,4 +241,45 @@ TEST_F(CdProdutoPreco, HistoricoDosPrecosNasDicas)
     EXPECT_EQ(t->NomePessoaAlteracao(999), QString());
 }
 
+// The normalisations of the page's fields when they are left; a purchase-ICMS reduction outside 0
+// to 100 is refused and keeps the focus.
+TEST_F(CdProdutoPreco, SaidaDosCamposDaPagina)
+{
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    alteraNaPaginaDePrecos(t, 31);
+    struct Caso {
+        QLineEdit* campo;
+        void (TFrmCdProduto::*saida)();
+        const char* digitado;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {t->EdtIcms, &TFrmCdProduto::EdtIcmsExit, "", "0,00"},
+        {t->EdtIpi, &TFrmCdProduto::EdtIpiExit, "2,5", "2,50"},
+        {t->EdtFrete, &TFrmCdProduto::EdtFreteExit, "", "0,00"},
+        {t->EdtCustoFixo, &TFrmCdProduto::EdtCustoFixoExit, "1,005", "1,01"},
+        {t->EdtCustoMedio, &TFrmCdProduto::EdtCustoMedioExit, " ", "0,00"},
+        {t->EdtVlCustoAvulso, &TFrmCdProduto::EdtVlCustoAvulsoExit, "", "0,00"},
+        {t->EdtMVAST, &TFrmCdProduto::EdtMVASTExit, "", "0,00"},
+        {t->EdtMVASTRET, &TFrmCdProduto::EdtMVASTRETExit, "7,5", "7,50"},
+        {t->EdtMarkup_A, &TFrmCdProduto::EdtMarkup_AExit, "", "0,00"},
+        {t->edtValorNovo, &TFrmCdProduto::edtValorNovoExit, "-2", "0,00"},
+        {t->EdtRedIcmComp, &TFrmCdProduto::EdtRedIcmCompExit, "100", "100,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString() + " '" + c.digitado + "'");
+        c.campo->setText(QString::fromUtf8(c.digitado));
+        (t->*c.saida)();
+        EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.mostrado));
+    }
+    EXPECT_EQ(t->LblIpi->text(), QStringLiteral("0,20")) << "the IPI rate left recomputes the purchase side";
+
+    mensagens().limpa();
+    digitaESai(t, t->EdtRedIcmComp, QStringLiteral("120"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Valor não valido. Digite um valor entre 0 e 100!")});
+    EXPECT_EQ(t->EdtRedIcmComp->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(QApplication::focusWidget(), t->EdtRedIcmComp);
+}
+
 } // namespace
