@@ -132,6 +132,29 @@ public:
     virtual void CbxSTChange();
     virtual void CbxTributacaoIPIChange();
     virtual void CbxSitIPIChange();
+    // Exits of the tax page's edits (and of the substitution rate of the price page).
+    void Edt_IcmsSubExit();
+    void EdtMercosulExit();
+    void EdtMVASTExit();
+    void EdtMVASTRETExit();
+    void edtPrecoMaxConsumidorExit();
+    void EdtAnvisaExit();
+    // "*" in EdtMercosul: the classification dialog of a service or of goods, then the NCM look-up.
+    void EdtMercosulKeyPress();
+    void TabSheetInfoTributariaEnter();
+    // "Visualizar impostos federais": the federal-tax detail of the shown prices.
+    void btnImpFederaisClick();
+    // Captions of the substitution MVA edits, the icon beside "MVA%", the IPI debit rate of the
+    // price page and the IPI situation's description.
+    QLabel *lblMVAST = nullptr, *lblMVA = nullptr, *Image2 = nullptr, *lblpIpi = nullptr;
+    QLineEdit* EdtStIPI = nullptr;
+
+protected:
+    // Opens the classification dialog of a service (true) or of goods (false), which writes the
+    // chosen codes into edtcdclass and EdtMercosul. The dialogs come later: nothing happens yet.
+    virtual void AbreClassificacao(bool servico) { Q_UNUSED(servico); }
+
+public:
 
 
     // --- The screen's own fields ---

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -356,14 +357,16 @@ void TFrmCdProduto::montaGeral()
 void TFrmCdProduto::montaTributacao()
 {
     auto* g = new QGridLayout(TabSheetInfoTributaria);
-    Edit1 = cabecalho("Edit1");
-    Edit2 = cabecalho("Edit2");
-    g->addWidget(codigoNome(Edit1, nullptr, Edit2), 0, 0, 1, 4);
+    Edit3 = cabecalho("Edit3");
+    Edit4 = cabecalho("Edit4");
+    g->addWidget(codigoNome(Edit3, nullptr, Edit4), 0, 0, 1, 4);
 
     edtcdclass = edit("edtcdclass", 60, 9);
     AplicaFiltro(edtcdclass, Filtro::SoNumero);
     EdtMercosul = edit("EdtMercosul", 90, 20);
     EdtMercosul->setProperty("somenteLeitura", true);
+    EdtMercosul->setToolTip(QStringLiteral("Pressione * para obter a tabela de NCM (no caso de produto) ou Código "
+                                           "Tributação no Município (no caso de serviço)"));
     BtnNCM = botaoBusca("BtnNCM", QStringLiteral("Procurar NCM"));
     edtCest = cabecalho("edtCest");
     EditRegimeTributario = cabecalho("EditRegimeTributario");
@@ -411,13 +414,41 @@ void TFrmCdProduto::montaTributacao()
     Label13 = rotulo("Label13", QStringLiteral("Alí ICMS%"));
     Label38 = rotulo("Label38", QStringLiteral("CST ICMS"));
     Label39 = rotulo("Label39", QStringLiteral("Descrição CST"));
+    CbxTributacao->setToolTip(QStringLiteral("Código da alíquota de ICMS ou ISS cadastrada na Impressora Fiscal (PAF-ECF)"));
+    EdtValorImposto->setToolTip(QStringLiteral("Alíquota de débito de ICMS ou ISS"));
+    EdtReducao->setToolTip(QStringLiteral("Redução de ICMS ou ISS de débito do produto para o PAF-ECF"));
+    CbxST->setToolTip(QStringLiteral("Código da Situação Tributária"));
+    EdtMVAST->setToolTip(QStringLiteral("MVA para calculo do ICMS Substituto na emissão de NF-e ( caso não exista "
+                                        "preencher com 0,00 )"));
+    CkbMVAST->setToolTip(QStringLiteral("Possibilita o calculo de MVA substituto na emissão de Nota Fiscal"));
+    lblMVAST = rotulo("lblMVAST", QStringLiteral("MVA"));
+    lblMVA = rotulo("lblMVA", QStringLiteral("MVA%"));
+    Image2 = rotulo("Image2", QString());
+    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    auto* rotuloRetido = new QWidget;
+    auto* lr = new QHBoxLayout(rotuloRetido);
+    lr->setContentsMargins(0, 0, 0, 0);
+    lr->setSpacing(3);
+    lr->addWidget(lblMVA);
+    lr->addWidget(Image2);
+    lr->addStretch(1);
+    // The retained MVA's caption and icon are shown by the tax situation only.
+    lblMVA->hide();
+    Image2->hide();
     par(gi, 0, 0, QStringLiteral("Cód. Alíquota ECF"), CbxTributacao);
     par(gi, 0, 1, Label13, EdtValorImposto);
     par(gi, 0, 2, QStringLiteral("Redução %"), EdtReducao);
     par(gi, 0, 3, Label38, CbxST);
     par(gi, 1, 0, Label39, EditDescricaoCST, 4);
-    par(gi, 2, 0, QStringLiteral("MVA ST %"), EdtMVAST);
-    par(gi, 2, 1, QStringLiteral("MVA ST Retido %"), EdtMVASTRET);
+    par(gi, 2, 0, lblMVAST, EdtMVAST);
+    {
+        auto* caixa = new QVBoxLayout;
+        caixa->setSpacing(1);
+        lblMVA->setBuddy(EdtMVASTRET);
+        caixa->addWidget(rotuloRetido);
+        caixa->addWidget(EdtMVASTRET);
+        gi->addLayout(caixa, 2, 1);
+    }
     gi->addWidget(CkbMVAST, 2, 2, Qt::AlignBottom);
     gi->addWidget(ckbFundoCombatePobreza, 2, 3, Qt::AlignBottom);
     par(gi, 3, 0, QStringLiteral("CFOP Venda no Estado"), EdtCFOPD);
@@ -434,10 +465,12 @@ void TFrmCdProduto::montaTributacao()
     CbxTributacaoIPI = combo("CbxTributacaoIPI", {}, 70);
     CbxSitIPI = combo("CbxSitIPI", {}, 70);
     EdtValorIPI = cabecalho("EdtValorIPI");
+    EdtStIPI = cabecalho("EdtStIPI");
     par(gipi, 0, 0, QStringLiteral("Cód. IPI"), CbxTributacaoIPI);
     par(gipi, 0, 1, QStringLiteral("Alíquota IPI %"), EdtValorIPI);
     par(gipi, 0, 2, QStringLiteral("CST IPI"), CbxSitIPI);
-    gipi->setRowStretch(1, 1);
+    par(gipi, 1, 0, QStringLiteral("Descrição CST IPI"), EdtStIPI, 4);
+    gipi->setRowStretch(2, 1);
     gipi->setColumnStretch(3, 1);
 
     // Medicines.
@@ -465,10 +498,10 @@ void TFrmCdProduto::montaPreco()
 {
     auto* g = new QGridLayout(TabSheetComposicaoPreco);
     g->setVerticalSpacing(3);
-    Edit3 = cabecalho("Edit3");
-    Edit4 = cabecalho("Edit4");
+    Edit1 = cabecalho("Edit1");
+    Edit2 = cabecalho("Edit2");
     EditRegimeTributario2 = cabecalho("EditRegimeTributario2");
-    g->addWidget(codigoNome(Edit3, nullptr, Edit4), 0, 0, 1, 4);
+    g->addWidget(codigoNome(Edit1, nullptr, Edit2), 0, 0, 1, 4);
     g->addWidget(EditRegimeTributario2, 0, 4, 1, 2);
 
     // Purchase side.
@@ -605,7 +638,9 @@ void TFrmCdProduto::montaPreco()
     gv->addWidget(btnImpFederais, 5, 5);
     gv->addWidget(Label36, 6, 0, 1, 2);
     linha(7, Label1, EdtCustoFixo, LblCustoFixo, LblCustoFixo_A);
-    linha(8, lblIpiVenda, nullptr, lblvIpiVarejo, lblvIpiAtacado);
+    lblpIpi = valorRotulo("lblpIpi");
+    lblpIpi->setToolTip(QStringLiteral("IPI de débito em %"));
+    linha(8, lblIpiVenda, lblpIpi, lblvIpiVarejo, lblvIpiAtacado);
     linha(9, lblFinal, nullptr, LblCustoFinal, LblCustoFinal_A);
     gv->addWidget(rotMargens, 10, 0);
     gv->addWidget(celMargem, 10, 2);
@@ -773,6 +808,7 @@ void TFrmCdProduto::montaEspecificacao()
     edtSaoLucas = edit("edtSaoLucas", 90, 15);
     EdtCodigoMS = edit("EdtCodigoMS", 120, 20);
     EdtAnvisa = edit("EdtAnvisa", 110, 13);
+    AplicaFiltro(EdtAnvisa, Filtro::SoDigito);
     chkAnvisa = marca("chkAnvisa", QStringLiteral("Anvisa"));
     g->addWidget(LblUnidade, 6, 0, 1, 2);
     par(g, 7, 0, lbGeap, edtGeap);
