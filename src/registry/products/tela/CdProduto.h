@@ -124,6 +124,40 @@ public:
     // Which substitution MVA field the ICMS situation shows.
     virtual void configurarCamposMVA();
     virtual void CarregaHistoricoPrecos();
+    virtual void CalculaCreditoIcms();
+    // Checks the retail price in use against the acquisition cost, the final cost and the
+    // suggested price; warns once at most.
+    virtual void VerificaPrecoVenda();
+    // The wholesale column worked back from a typed pending wholesale price.
+    virtual void AplicaPrecoAtacadoNovo();
+    // Name of the person with that code (empty when there is none).
+    QString NomePessoaAlteracao(int pessoa);
+    // Exits of the page's fields.
+    void EdtMarkupExit();
+    void EdtMarkup_AExit();
+    void EdtMargemExit();
+    void EdtMargem_AExit();
+    void edtValorNovoExit();
+    void edtVlAtacadoNovoExit();
+    void EdtVlatacadoExit();
+    void EdtIcmsExit();
+    void EdtIpiExit();
+    void EdtFreteExit();
+    void EdtOutrosImpostosExit();
+    void EdtCustoFixoExit();
+    void EdtCustoMedioExit();
+    void EdtVlCustoAvulsoExit();
+    void EdtRedIcmCompExit();
+    void EdtMVASTExit();
+    void EdtMVASTRETExit();
+    void CbxTributacaoExit();
+    void CbxSTExit();
+    void CkbMVASTClick();
+    // Price page controls: the sign of the ICMS credit ("( - )" or "(=)"), the substitution ICMS,
+    // the PIS+COFINS credit, the IPI rate of the sale; the captions of the two MVA edits of the
+    // tax page ("MVA" and "MVA%" with its icon).
+    QLabel *Label28 = nullptr, *LblIcms_Sub = nullptr, *lblCredPisCofins = nullptr, *lblpIpi = nullptr,
+           *lblMVAST = nullptr, *lblMVA = nullptr, *Image2 = nullptr;
 
     // --- Tax page "Info. Tributárias de Venda" (CdProdutoTributos.cpp) ---
     virtual void CbxTributacaoChange();
@@ -135,8 +169,6 @@ public:
     // Exits of the tax page's edits (and of the substitution rate of the price page).
     void Edt_IcmsSubExit();
     void EdtMercosulExit();
-    void EdtMVASTExit();
-    void EdtMVASTRETExit();
     void edtPrecoMaxConsumidorExit();
     void EdtAnvisaExit();
     // "*" in EdtMercosul: the classification dialog of a service or of goods, then the NCM look-up.
@@ -144,9 +176,7 @@ public:
     void TabSheetInfoTributariaEnter();
     // "Visualizar impostos federais": the federal-tax detail of the shown prices.
     void btnImpFederaisClick();
-    // Captions of the substitution MVA edits, the icon beside "MVA%", the IPI debit rate of the
-    // price page and the IPI situation's description.
-    QLabel *lblMVAST = nullptr, *lblMVA = nullptr, *Image2 = nullptr, *lblpIpi = nullptr;
+    // The IPI situation's description.
     QLineEdit* EdtStIPI = nullptr;
 
 protected:

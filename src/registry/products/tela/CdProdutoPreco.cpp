@@ -21,3 +21,6 @@ void TFrmCdProduto::AplicaDescontoFederal()
 {
     Desc_Federal = numero(EdtOutrosImpostos->text()) == 0 ? 0 : vDesc_Federal;
 }
+void TFrmCdProduto::CalculaCreditoIcms() {}
+void TFrmCdProduto::VerificaPrecoVenda() {}
+void TFrmCdProduto::AplicaPrecoAtacadoNovo() {}

@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -418,33 +417,30 @@ void TFrmCdProduto::montaTributacao()
     EdtValorImposto->setToolTip(QStringLiteral("Alíquota de débito de ICMS ou ISS"));
     EdtReducao->setToolTip(QStringLiteral("Redução de ICMS ou ISS de débito do produto para o PAF-ECF"));
     CbxST->setToolTip(QStringLiteral("Código da Situação Tributária"));
-    EdtMVAST->setToolTip(QStringLiteral("MVA para calculo do ICMS Substituto na emissão de NF-e ( caso não exista "
-                                        "preencher com 0,00 )"));
-    CkbMVAST->setToolTip(QStringLiteral("Possibilita o calculo de MVA substituto na emissão de Nota Fiscal"));
-    lblMVAST = rotulo("lblMVAST", QStringLiteral("MVA"));
-    lblMVA = rotulo("lblMVA", QStringLiteral("MVA%"));
-    Image2 = rotulo("Image2", QString());
-    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-    auto* rotuloRetido = new QWidget;
-    auto* lr = new QHBoxLayout(rotuloRetido);
-    lr->setContentsMargins(0, 0, 0, 0);
-    lr->setSpacing(3);
-    lr->addWidget(lblMVA);
-    lr->addWidget(Image2);
-    lr->addStretch(1);
-    // The retained MVA's caption and icon are shown by the tax situation only.
-    lblMVA->hide();
-    Image2->hide();
     par(gi, 0, 0, QStringLiteral("Cód. Alíquota ECF"), CbxTributacao);
     par(gi, 0, 1, Label13, EdtValorImposto);
     par(gi, 0, 2, QStringLiteral("Redução %"), EdtReducao);
     par(gi, 0, 3, Label38, CbxST);
     par(gi, 1, 0, Label39, EditDescricaoCST, 4);
+    lblMVAST = rotulo("lblMVAST", QStringLiteral("MVA"));
+    lblMVA = rotulo("lblMVA", QStringLiteral("MVA%"));
+    Image2 = rotulo("Image2", QStringLiteral("\u24d8"));
+    Image2->setToolTip(QStringLiteral("MVA RETIDO para calculo do ICMS Substituto ( caso não exista preencher com 0,00 )"));
+    EdtMVAST->setToolTip(QStringLiteral("MVA para calculo do ICMS Substituto na emissão de NF-e ( caso não exista preencher "
+                                        "com 0,00 )"));
+    EdtMVASTRET->setToolTip(Image2->toolTip());
+    CkbMVAST->setToolTip(QStringLiteral("Possibilita o calculo de MVA substituto na emissão de Nota Fiscal"));
     par(gi, 2, 0, lblMVAST, EdtMVAST);
     {
+        auto* rotuloRetido = new QWidget;
+        auto* rr = new QHBoxLayout(rotuloRetido);
+        rr->setContentsMargins(0, 0, 0, 0);
+        rr->setSpacing(3);
+        rr->addWidget(lblMVA);
+        rr->addWidget(Image2);
+        rr->addStretch();
         auto* caixa = new QVBoxLayout;
         caixa->setSpacing(1);
-        lblMVA->setBuddy(EdtMVASTRET);
         caixa->addWidget(rotuloRetido);
         caixa->addWidget(EdtMVASTRET);
         gi->addLayout(caixa, 2, 1);
@@ -520,12 +516,26 @@ void TFrmCdProduto::montaPreco()
     LblIcms = valorRotulo("LblIcms");
     LblIcmsFrete = valorRotulo("LblIcmsFrete");
     LblFrete = valorRotulo("LblFrete");
+    LblIcms_Sub = valorRotulo("LblIcms_Sub");
+    LblIcms_Sub->setToolTip(QStringLiteral("Valor do ICMS Substituto (R$)"));
+    lblCredPisCofins = valorRotulo("lblCredPisCofins");
+    lblCredPisCofins->setToolTip(QStringLiteral("Crédito de PIS + COFINS (R$)."));
+    Label28 = rotulo("Label28", QStringLiteral("( - )"));
+    Label28->setStyleSheet(QStringLiteral("color: red;"));
+    auto* credito = new QWidget;
+    {
+        auto* l = new QHBoxLayout(credito);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(3);
+        l->addWidget(Label28);
+        l->addWidget(LblIcms, 1);
+    }
     par(gc, 0, 0, QStringLiteral("Preço Compra"), EdtValCompra);
     par(gc, 0, 1, QStringLiteral("IPI %"), EdtIpi);
     par(gc, 0, 2, QStringLiteral("Valor IPI"), LblIpi);
     par(gc, 0, 3, QStringLiteral("Compra + IPI"), LblCompraIpi);
     par(gc, 1, 0, QStringLiteral("ICMS Crédito %"), EdtIcms);
-    par(gc, 1, 1, QStringLiteral("Valor ICMS"), LblIcms);
+    par(gc, 1, 1, QStringLiteral("Valor ICMS"), credito);
     par(gc, 1, 2, QStringLiteral("Red. ICMS Compra %"), EdtRedIcmComp);
     par(gc, 1, 3, QStringLiteral("ICMS ST %"), Edt_IcmsSub);
     par(gc, 2, 0, QStringLiteral("Frete"), EdtFrete);
@@ -533,6 +543,8 @@ void TFrmCdProduto::montaPreco()
     par(gc, 2, 2, QStringLiteral("ICMS Frete"), LblIcmsFrete);
     par(gc, 2, 3, QStringLiteral("Custo Médio"), EdtCustoMedio);
     par(gc, 3, 0, QStringLiteral("Custo Avulso"), EdtVlCustoAvulso);
+    par(gc, 3, 1, QStringLiteral("Valor ICMS ST"), LblIcms_Sub);
+    par(gc, 3, 2, QStringLiteral("Crédito PIS/COFINS"), lblCredPisCofins);
     g->addWidget(compra, 1, 0, 1, 6);
 
     // The composition: one column for retail, one for wholesale.
@@ -581,6 +593,8 @@ void TFrmCdProduto::montaPreco()
     LblCustoFixo = valorRotulo("LblCustoFixo");
     LblCustoFixo_A = valorRotulo("LblCustoFixo_A");
     auto* lblIpiVenda = rotulo("LabelIpiVenda", QStringLiteral("IPI venda"));
+    lblpIpi = valorRotulo("lblpIpi");
+    lblpIpi->setToolTip(QStringLiteral("IPI de débito em %"));
     lblvIpiVarejo = valorRotulo("lblvIpiVarejo");
     lblvIpiAtacado = valorRotulo("lblvIpiAtacado");
     auto* lblFinal = rotulo("LabelCustoFinal", QStringLiteral("<b>Custo Final</b>"));
@@ -638,9 +652,8 @@ void TFrmCdProduto::montaPreco()
     gv->addWidget(btnImpFederais, 5, 5);
     gv->addWidget(Label36, 6, 0, 1, 2);
     linha(7, Label1, EdtCustoFixo, LblCustoFixo, LblCustoFixo_A);
-    lblpIpi = valorRotulo("lblpIpi");
-    lblpIpi->setToolTip(QStringLiteral("IPI de débito em %"));
     linha(8, lblIpiVenda, lblpIpi, lblvIpiVarejo, lblvIpiAtacado);
+    gv->addWidget(new QLabel(QStringLiteral("%")), 8, 4);
     linha(9, lblFinal, nullptr, LblCustoFinal, LblCustoFinal_A);
     gv->addWidget(rotMargens, 10, 0);
     gv->addWidget(celMargem, 10, 2);

@@ -12,7 +12,6 @@
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -81,7 +80,6 @@ void TFrmCdProduto::ligaSinaisTributos()
     escolha(CbxST, &TFrmCdProduto::CbxSTChange);
     escolha(CbxTributacaoIPI, &TFrmCdProduto::CbxTributacaoIPIChange);
     escolha(CbxSitIPI, &TFrmCdProduto::CbxSitIPIChange);
-    connect(CkbMVAST, &QCheckBox::clicked, this, zv::guardado(this, [this] { configurarCamposMVA(); }));
     connect(btnImpFederais, &QPushButton::clicked, this, zv::guardado(this, [this] { btnImpFederaisClick(); }));
     connect(PgCtrolDadosProdutos, &QTabWidget::currentChanged, this, zv::guardado(this, [this] {
                 // A refused page change has already gone back when this runs.
@@ -99,7 +97,7 @@ void TFrmCdProduto::ligaSinaisTributos()
         return true;
     }));
 
-    for (QLineEdit* e : {Edt_IcmsSub, EdtMercosul, EdtMVAST, EdtMVASTRET, edtPrecoMaxConsumidor, EdtAnvisa})
+    for (QLineEdit* e : {Edt_IcmsSub, EdtMercosul, edtPrecoMaxConsumidor, EdtAnvisa})
         e->installEventFilter(this);
 }
 
@@ -119,8 +117,7 @@ bool TFrmCdProduto::saidaTributos(QObject* alvo)
             zv::protege(this, [this] { EdtMercosulExit(); });
         return true;
     }
-    return sai(Edt_IcmsSub, &TFrmCdProduto::Edt_IcmsSubExit) || sai(EdtMVAST, &TFrmCdProduto::EdtMVASTExit)
-        || sai(EdtMVASTRET, &TFrmCdProduto::EdtMVASTRETExit)
+    return sai(Edt_IcmsSub, &TFrmCdProduto::Edt_IcmsSubExit)
         || sai(edtPrecoMaxConsumidor, &TFrmCdProduto::edtPrecoMaxConsumidorExit)
         || sai(EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit);
 }
@@ -238,19 +235,6 @@ void TFrmCdProduto::Edt_IcmsSubExit()
         && zv::mensagens().pergunta(QStringLiteral("Não existe alíquota de ICMS Substituto para CSOSN ou CST diferentes "
                                                    "de 60 ou 500.\n\nDeseja zerar esse campo?")))
         Edt_IcmsSub->setText(Zero);
-    RecalculaComposicao();
-}
-
-// --- Substitution MVA ---
-
-void TFrmCdProduto::EdtMVASTExit()
-{
-    EdtMVAST->setText(EdtMVAST->text().isEmpty() ? Zero : f2(numero(EdtMVAST->text())));
-}
-
-void TFrmCdProduto::EdtMVASTRETExit()
-{
-    EdtMVASTRET->setText(EdtMVASTRET->text().isEmpty() ? Zero : f2(numero(EdtMVASTRET->text())));
     RecalculaComposicao();
 }
 

@@ -224,7 +224,7 @@ TEST_F(CdProdutoTributos, CodigoDeAliquotaForaDaTabela)
 }
 
 // Leaving the substitution rate: situations "060" and "0500" take it silently, any other one asks
-// whether to zero it. Leaving the MVA, maximum price and ANVISA fields rewrites them.
+// whether to zero it. Leaving the maximum price and ANVISA fields rewrites them.
 TEST_F(CdProdutoTributos, SaidasDosCampos)
 {
     catalogo();
@@ -264,11 +264,6 @@ TEST_F(CdProdutoTributos, SaidasDosCampos)
         const char* mostrado;
     };
     const Saida saidas[] = {
-        {t->EdtMVAST, &TFrmCdProduto::EdtMVASTExit, "", "0,00"},
-        {t->EdtMVAST, &TFrmCdProduto::EdtMVASTExit, "35,5", "35,50"},
-        {t->EdtMVASTRET, &TFrmCdProduto::EdtMVASTRETExit, "", "0,00"},
-        {t->EdtMVASTRET, &TFrmCdProduto::EdtMVASTRETExit, "x", "0,00"},
-        {t->EdtMVASTRET, &TFrmCdProduto::EdtMVASTRETExit, "40,125", "40,13"},
         {t->edtPrecoMaxConsumidor, &TFrmCdProduto::edtPrecoMaxConsumidorExit, "12,3", "12,30"},
         {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "123", "0000000000123"},
         {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "1234567890123", "1234567890123"},
