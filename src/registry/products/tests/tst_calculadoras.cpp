@@ -233,9 +233,10 @@ TEST(CalculoMargem, DivisaoPorCustoFinalOuPrecoZeroMostraZero)
 // --- Price from a margin ---
 
 // A purchase of 125,00 less 20 % from another state (ICMS 12 %, IPI 5 %, freight 10,00), under
-// presumed profit: ICMS 18 %, other taxes 6,5 % and fixed cost 3 % of the sale price, margin 30 %.
-// The suggested price goes from 150 towards the point where the taxes of the sale match the price;
-// the rounding of every step leaves it at 205,972 (not 205,977 as without rounding).
+// presumed profit: ICMS 18 %, other taxes 18,5 % and fixed cost 3,5 % of the sale price, margin
+// 60 %. The taxes of the sale take 40 % of the price, so each pass moves the suggested price only
+// part of the way from 150 towards 452,444: the fifteenth pass leaves it at 452,048 (the eighth
+// would leave 443,920, the sixteenth 452,192).
 TEST(CalculoMargem, PrecoPelaMargemRefazOsCustosDaLinhaEConvergeArredondandoCadaPasso)
 {
     LinhaEntrada linha;
@@ -244,29 +245,29 @@ TEST(CalculoMargem, PrecoPelaMargemRefazOsCustosDaLinhaEConvergeArredondandoCada
                     {C::EdtQtd, QStringLiteral("4")},          {C::EdtAliquotaIcms, QStringLiteral("12")},
                     {C::EdtAliquotaIpi, QStringLiteral("5")},  {C::EdtIcmsSub_Prod, QStringLiteral("0")},
                     {C::EdtFrete, QStringLiteral("10,00")},    {C::EdtValorImposto, QStringLiteral("18")},
-                    {C::EdtIpi, QStringLiteral("99,00")},      {C::EdtMargem, QStringLiteral("30")},
+                    {C::EdtIpi, QStringLiteral("99,00")},      {C::EdtMargem, QStringLiteral("60")},
                     {C::EdtPVenda, QStringLiteral("150,000")}, {C::LblPCompDesc, QStringLiteral("100,000")},
-                    {C::LblIcmsC01, QStringLiteral("18,00")},  {C::LblOutrosImpostos01, QStringLiteral("6,5")},
-                    {C::LblCustoFixo01, QStringLiteral("3")},  {C::LblPrecoSugerido, QStringLiteral("150,000")},
+                    {C::LblIcmsC01, QStringLiteral("18,00")},  {C::LblOutrosImpostos01, QStringLiteral("18,5")},
+                    {C::LblCustoFixo01, QStringLiteral("3,5")},  {C::LblPrecoSugerido, QStringLiteral("150,000")},
                     {C::LblAquisicao, QStringLiteral("1,000")}, {C::LblMargem, QStringLiteral("9,000")},
                     {C::LblCustoFinal, QStringLiteral("7,000")}};
     CalculoMargem m(linha, config("N"));
     m.CalculaPrecoPelaMargem();
 
-    EXPECT_EQ(m.EdtMargem, QStringLiteral("30,00"));
+    EXPECT_EQ(m.EdtMargem, QStringLiteral("60,00"));
     EXPECT_EQ(m.LblIcms, QStringLiteral("12,00"));
     EXPECT_EQ(m.LblIpi, QStringLiteral("5,00"));
     EXPECT_EQ(m.LblIcmsFrete, QStringLiteral("1,20"));
     EXPECT_EQ(m.LblIcmsSub, QStringLiteral("0,00"));
     EXPECT_EQ(m.LblAquisicao, QStringLiteral("101,800"));
-    EXPECT_EQ(m.LblOutrosImpostos, QStringLiteral("13,39"));
-    EXPECT_EQ(m.LblCustoFixo, QStringLiteral("6,18"));
-    EXPECT_EQ(m.LblIcmsC02, QStringLiteral("37,07"));
-    EXPECT_EQ(m.LblCustoFinal, QStringLiteral("158,440"));
-    EXPECT_EQ(m.LblMargem, QStringLiteral("47,532"));
-    EXPECT_EQ(m.LblPrecoSugerido, QStringLiteral("205,972"));
-    EXPECT_EQ(m.LblMarkup, QStringLiteral("23,08"));
-    EXPECT_EQ(m.EdtPreco, QStringLiteral("205,972"));
+    EXPECT_EQ(m.LblOutrosImpostos, QStringLiteral("83,59"));
+    EXPECT_EQ(m.LblCustoFixo, QStringLiteral("15,81"));
+    EXPECT_EQ(m.LblIcmsC02, QStringLiteral("81,33"));
+    EXPECT_EQ(m.LblCustoFinal, QStringLiteral("282,530"));
+    EXPECT_EQ(m.LblMargem, QStringLiteral("169,518"));
+    EXPECT_EQ(m.LblPrecoSugerido, QStringLiteral("452,048"));
+    EXPECT_EQ(m.LblMarkup, QStringLiteral("37,50"));
+    EXPECT_EQ(m.EdtPreco, QStringLiteral("452,048"));
 
     // The line's cost labels start again; its discounted price and IPI are worked from the purchase.
     for (C c : {C::LblIcms, C::LblIcmsFrete, C::LblIpi, C::LblAquisicao, C::LblCustoFinal, C::LblIcmsC02,
