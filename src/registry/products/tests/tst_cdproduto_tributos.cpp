@@ -413,23 +413,68 @@ TEST_F(CdProdutoTributos, EntradaNaPaginaEFoto)
     foto(t->window(), QStringLiteral("cdproduto-tributos-ipi.png"));
 }
 
-// "Visualizar impostos federais" opens the federal-tax detail modally.
+// "Visualizar impostos federais" opens the federal-tax detail of the prices in use (the pending
+// ones under price re-marking) with the federal percentage less the deduction; when the detail
+// cannot be built, nothing is shown.
 TEST_F(CdProdutoTributos, DetalheDosImpostosFederais)
 {
+    EstadoLogin().tpEmpresa = QStringLiteral("R");
     catalogo();
+    struct Caso {
+        bool remarcacao;
+        const char *valor, *valorNovo, *atacado, *atacadoNovo;
+    };
+    const Caso casos[] = {{false, "200,00", "50,00", "120,00", "30,00"}, {true, "50,00", "200,00", "30,00", "120,00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.remarcacao ? "re-marking" : "current prices");
+        EstadoLogin().informarRemarcacao = c.remarcacao;
+        TFrmCdProduto* t = alterando();
+        ASSERT_NE(t, nullptr);
+        t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::ComposicaoPreco);
+        processa();
+        t->EdtValCompra->setText(QStringLiteral("100,00"));
+        t->EdtValor->setText(QString::fromLatin1(c.valor));
+        t->edtValorNovo->setText(QString::fromLatin1(c.valorNovo));
+        t->EdtVlatacado->setText(QString::fromLatin1(c.atacado));
+        t->edtVlAtacadoNovo->setText(QString::fromLatin1(c.atacadoNovo));
+        t->EdtOutrosImpostos->setText(QStringLiteral("14,33"));
+        t->Desc_Federal = 1;
+        QStringList lido;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TFormConsultaImpFederais*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            for (QLineEdit* e : {d->edtPisCredito, d->edtCofinsCredito, d->EdtPisDebitoV, d->EdtPisDebitoA,
+                                 d->edtAliqIRCSSL, d->edtIRCSSLV, d->edtIRCSSLA, d->edtTotalFederal})
+                lido << e->text();
+            d->reject();
+        });
+        mensagens().limpa();
+        clica(t->btnImpFederais);
+        EXPECT_EQ(lido, (QStringList{QStringLiteral("1,65"), QStringLiteral("7,60"), QStringLiteral("3,30"),
+                                     QStringLiteral("1,98"), QStringLiteral("4,08"), QStringLiteral("8,16"),
+                                     QStringLiteral("4,90"), QStringLiteral("13,33")}));
+        EXPECT_EQ(mensagens().textos(), QStringList());
+        fecha(QStringLiteral("MiProdutos"));
+    }
+
+    // The rates cannot be read: no dialog, no message.
     TFrmCdProduto* t = alterando();
     ASSERT_NE(t, nullptr);
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::ComposicaoPreco);
     processa();
-    QString titulo;
+    sql(QStringLiteral("ALTER TABLE ClFiscal RENAME TO ClFiscalAntiga"));
+    bool aberto = false;
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<TFormConsultaImpFederais*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        titulo = d->windowTitle();
-        d->reject();
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            aberto = true;
+            d->close();
+        }
     });
+    mensagens().limpa();
     clica(t->btnImpFederais);
-    EXPECT_EQ(titulo, QStringLiteral("Detalhamento dos Impostos Federais"));
+    processa();
+    EXPECT_FALSE(aberto);
+    EXPECT_EQ(mensagens().textos(), QStringList());
 }
 
 } // namespace
