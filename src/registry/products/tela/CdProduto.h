@@ -179,6 +179,25 @@ public:
     virtual void CbxSTChange();
     virtual void CbxTributacaoIPIChange();
     virtual void CbxSitIPIChange();
+    // Exits of the tax page's edits (and of the substitution rate of the price page).
+    void Edt_IcmsSubExit();
+    void EdtMercosulExit();
+    void edtPrecoMaxConsumidorExit();
+    void EdtAnvisaExit();
+    // "*" in EdtMercosul: the classification dialog of a service or of goods, then the NCM look-up.
+    void EdtMercosulKeyPress();
+    void TabSheetInfoTributariaEnter();
+    // "Visualizar impostos federais": the federal-tax detail of the shown prices.
+    void btnImpFederaisClick();
+    // The IPI situation's description.
+    QLineEdit* EdtStIPI = nullptr;
+
+protected:
+    // Opens the classification dialog of a service (true) or of goods (false), which writes the
+    // chosen codes into edtcdclass and EdtMercosul. The dialogs come later: nothing happens yet.
+    virtual void AbreClassificacao(bool servico) { Q_UNUSED(servico); }
+
+public:
 
 
     // --- The screen's own fields ---

@@ -356,14 +356,16 @@ void TFrmCdProduto::montaGeral()
 void TFrmCdProduto::montaTributacao()
 {
     auto* g = new QGridLayout(TabSheetInfoTributaria);
-    Edit1 = cabecalho("Edit1");
-    Edit2 = cabecalho("Edit2");
-    g->addWidget(codigoNome(Edit1, nullptr, Edit2), 0, 0, 1, 4);
+    Edit3 = cabecalho("Edit3");
+    Edit4 = cabecalho("Edit4");
+    g->addWidget(codigoNome(Edit3, nullptr, Edit4), 0, 0, 1, 4);
 
     edtcdclass = edit("edtcdclass", 60, 9);
     AplicaFiltro(edtcdclass, Filtro::SoNumero);
     EdtMercosul = edit("EdtMercosul", 90, 20);
     EdtMercosul->setProperty("somenteLeitura", true);
+    EdtMercosul->setToolTip(QStringLiteral("Pressione * para obter a tabela de NCM (no caso de produto) ou Código "
+                                           "Tributação no Município (no caso de serviço)"));
     BtnNCM = botaoBusca("BtnNCM", QStringLiteral("Procurar NCM"));
     edtCest = cabecalho("edtCest");
     EditRegimeTributario = cabecalho("EditRegimeTributario");
@@ -411,6 +413,10 @@ void TFrmCdProduto::montaTributacao()
     Label13 = rotulo("Label13", QStringLiteral("Alí ICMS%"));
     Label38 = rotulo("Label38", QStringLiteral("CST ICMS"));
     Label39 = rotulo("Label39", QStringLiteral("Descrição CST"));
+    CbxTributacao->setToolTip(QStringLiteral("Código da alíquota de ICMS ou ISS cadastrada na Impressora Fiscal (PAF-ECF)"));
+    EdtValorImposto->setToolTip(QStringLiteral("Alíquota de débito de ICMS ou ISS"));
+    EdtReducao->setToolTip(QStringLiteral("Redução de ICMS ou ISS de débito do produto para o PAF-ECF"));
+    CbxST->setToolTip(QStringLiteral("Código da Situação Tributária"));
     par(gi, 0, 0, QStringLiteral("Cód. Alíquota ECF"), CbxTributacao);
     par(gi, 0, 1, Label13, EdtValorImposto);
     par(gi, 0, 2, QStringLiteral("Redução %"), EdtReducao);
@@ -455,10 +461,12 @@ void TFrmCdProduto::montaTributacao()
     CbxTributacaoIPI = combo("CbxTributacaoIPI", {}, 70);
     CbxSitIPI = combo("CbxSitIPI", {}, 70);
     EdtValorIPI = cabecalho("EdtValorIPI");
+    EdtStIPI = cabecalho("EdtStIPI");
     par(gipi, 0, 0, QStringLiteral("Cód. IPI"), CbxTributacaoIPI);
     par(gipi, 0, 1, QStringLiteral("Alíquota IPI %"), EdtValorIPI);
     par(gipi, 0, 2, QStringLiteral("CST IPI"), CbxSitIPI);
-    gipi->setRowStretch(1, 1);
+    par(gipi, 1, 0, QStringLiteral("Descrição CST IPI"), EdtStIPI, 4);
+    gipi->setRowStretch(2, 1);
     gipi->setColumnStretch(3, 1);
 
     // Medicines.
@@ -486,10 +494,10 @@ void TFrmCdProduto::montaPreco()
 {
     auto* g = new QGridLayout(TabSheetComposicaoPreco);
     g->setVerticalSpacing(3);
-    Edit3 = cabecalho("Edit3");
-    Edit4 = cabecalho("Edit4");
+    Edit1 = cabecalho("Edit1");
+    Edit2 = cabecalho("Edit2");
     EditRegimeTributario2 = cabecalho("EditRegimeTributario2");
-    g->addWidget(codigoNome(Edit3, nullptr, Edit4), 0, 0, 1, 4);
+    g->addWidget(codigoNome(Edit1, nullptr, Edit2), 0, 0, 1, 4);
     g->addWidget(EditRegimeTributario2, 0, 4, 1, 2);
 
     // Purchase side.
@@ -813,6 +821,7 @@ void TFrmCdProduto::montaEspecificacao()
     edtSaoLucas = edit("edtSaoLucas", 90, 15);
     EdtCodigoMS = edit("EdtCodigoMS", 120, 20);
     EdtAnvisa = edit("EdtAnvisa", 110, 13);
+    AplicaFiltro(EdtAnvisa, Filtro::SoDigito);
     chkAnvisa = marca("chkAnvisa", QStringLiteral("Anvisa"));
     g->addWidget(LblUnidade, 6, 0, 1, 2);
     par(g, 7, 0, lbGeap, edtGeap);
