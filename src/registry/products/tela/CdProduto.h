@@ -157,6 +157,8 @@ public:
     void CbxTributacaoExit();
     void CbxSTExit();
     void CkbMVASTClick();
+    // The page's heading: the product's code and description from the General page.
+    void TabSheetComposicaoPrecoEnter();
     // The page's values as its controls show them, and back; the rules' settings and screen state.
     zv::cadprodutos::ValoresPreco valoresPreco() const;
     void gravaValoresPreco(const zv::cadprodutos::ValoresPreco& v);

@@ -464,6 +464,12 @@ void TFrmCdProduto::CbxSTExit() { CbxTributacaoExit(); }
 
 void TFrmCdProduto::CkbMVASTClick() { configurarCamposMVA(); }
 
+void TFrmCdProduto::TabSheetComposicaoPrecoEnter()
+{
+    Edit1->setText(EdtCodProd->text());
+    Edit2->setText(EdtDescricao->text());
+}
+
 // --- Wiring ---
 
 void TFrmCdProduto::ligaSinaisPreco()
@@ -474,6 +480,11 @@ void TFrmCdProduto::ligaSinaisPreco()
              EdtRedIcmComp, EdtMVAST, EdtMVASTRET, CbxTributacao, CbxST})
         w->installEventFilter(this);
     connect(CkbMVAST, &QCheckBox::clicked, this, zv::guardado(this, [this] { CkbMVASTClick(); }));
+    connect(PgCtrolDadosProdutos, &QTabWidget::currentChanged, this, zv::guardado(this, [this] {
+                // A refused page change has already gone back when this runs.
+                if (PgCtrolDadosProdutos->currentIndex() == ComposicaoPreco)
+                    TabSheetComposicaoPrecoEnter();
+            }));
 }
 
 bool TFrmCdProduto::saidaPreco(QObject* alvo)

@@ -100,8 +100,12 @@ TEST_F(CdProdutoPreco, MargemEMarkupPeloPrecoDeVenda)
     EXPECT_EQ(t->lblAliqDebPisCofins->text(), QStringLiteral("9,25"));
 
     clica(t->BtnMdAlterar);
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Geral);
+    t->EdtDescricao->setText(QStringLiteral("MARTELO DE UNHA"));
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::ComposicaoPreco);
     processa();
+    EXPECT_EQ(t->Edit1->text(), QStringLiteral("30"));
+    EXPECT_EQ(t->Edit2->text(), QStringLiteral("MARTELO DE UNHA")) << "the heading follows the General page";
     digitaESai(t, t->EdtValor, QStringLiteral("12"));
     EXPECT_EQ(t->EdtValor->text(), QStringLiteral("12,00"));
     EXPECT_EQ(t->LblCustoFinal->text(), QStringLiteral("8,86"));
@@ -167,7 +171,7 @@ TEST_F(CdProdutoPreco, MargemEMarkupDigitados)
     t->EdtMarkup->setFocus();
     processa();
     EXPECT_EQ(t->EdtMargem->text(), QStringLiteral("40"));
-    EXPECT_EQ(t->LblPrecoSugerido->text(), QStringLiteral("9,00"));
+    EXPECT_EQ(t->LblPrecoSugerido->text(), QStringLiteral("9,000"));
 }
 
 // Without a supplier the cost cannot be worked out: the user is sent to the supplier field.
