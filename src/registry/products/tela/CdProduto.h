@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +23,9 @@ class TGrupoOpcoes;
 
 namespace zv::cadprodutos {
 class TListaCadastroProdutos;
+class ComposicaoPreco;
+struct ContextoPreco;
+struct ValoresPreco;
 
 // Store settings the product screen works with, read once when it is created. Empty values get
 // the screen's own defaults here: the program-wide configuration copy stays as it was.
@@ -124,6 +128,51 @@ public:
     // Which substitution MVA field the ICMS situation shows.
     virtual void configurarCamposMVA();
     virtual void CarregaHistoricoPrecos();
+    virtual void CalculaCreditoIcms();
+    // Checks the retail price in use against the acquisition cost, the final cost and the
+    // suggested price; warns once at most.
+    virtual void VerificaPrecoVenda();
+    // The wholesale column worked back from a typed pending wholesale price.
+    virtual void AplicaPrecoAtacadoNovo();
+    // Name of the person with that code (empty when there is none).
+    QString NomePessoaAlteracao(int pessoa);
+    // Exits of the page's fields.
+    void EdtMarkupExit();
+    void EdtMarkup_AExit();
+    void EdtMargemExit();
+    void EdtMargem_AExit();
+    void edtValorNovoExit();
+    void edtVlAtacadoNovoExit();
+    void EdtVlatacadoExit();
+    void EdtIcmsExit();
+    void EdtIpiExit();
+    void EdtFreteExit();
+    void EdtOutrosImpostosExit();
+    void EdtCustoFixoExit();
+    void EdtCustoMedioExit();
+    void EdtVlCustoAvulsoExit();
+    void EdtRedIcmCompExit();
+    void EdtMVASTExit();
+    void EdtMVASTRETExit();
+    void CbxTributacaoExit();
+    void CbxSTExit();
+    void CkbMVASTClick();
+    // The page's heading: the product's code and description from the General page.
+    void TabSheetComposicaoPrecoEnter();
+    // The page's values as its controls show them, and back; the rules' settings and screen state.
+    zv::cadprodutos::ValoresPreco valoresPreco() const;
+    void gravaValoresPreco(const zv::cadprodutos::ValoresPreco& v);
+    zv::cadprodutos::ContextoPreco contextoPreco() const;
+    // Copies the page in, runs the rule, copies it out; shows the supplier field when the rule
+    // found no supplier's state.
+    void executaComposicao(const std::function<void(zv::cadprodutos::ComposicaoPreco&)>& regra);
+    // Set while the screen moves to the supplier field: the price fields it leaves run no exit.
+    bool semSaidasPreco = false;
+    // Price page controls: the sign of the ICMS credit ("( - )" or "(=)"), the substitution ICMS,
+    // the PIS+COFINS credit, the IPI rate of the sale; the captions of the two MVA edits of the
+    // tax page ("MVA" and "MVA%" with its icon).
+    QLabel *Label28 = nullptr, *LblIcms_Sub = nullptr, *lblCredPisCofins = nullptr, *lblpIpi = nullptr,
+           *lblMVAST = nullptr, *lblMVA = nullptr, *Image2 = nullptr;
 
     // --- Tax page "Info. Tributárias de Venda" (CdProdutoTributos.cpp) ---
     virtual void CbxTributacaoChange();
@@ -132,6 +181,25 @@ public:
     virtual void CbxSTChange();
     virtual void CbxTributacaoIPIChange();
     virtual void CbxSitIPIChange();
+    // Exits of the tax page's edits (and of the substitution rate of the price page).
+    void Edt_IcmsSubExit();
+    void EdtMercosulExit();
+    void edtPrecoMaxConsumidorExit();
+    void EdtAnvisaExit();
+    // "*" in EdtMercosul: the classification dialog of a service or of goods, then the NCM look-up.
+    void EdtMercosulKeyPress();
+    void TabSheetInfoTributariaEnter();
+    // "Visualizar impostos federais": the federal-tax detail of the shown prices.
+    void btnImpFederaisClick();
+    // The IPI situation's description.
+    QLineEdit* EdtStIPI = nullptr;
+
+protected:
+    // Opens the classification dialog of a service (true) or of goods (false), which writes the
+    // chosen codes into edtcdclass and EdtMercosul. The dialogs come later: nothing happens yet.
+    virtual void AbreClassificacao(bool servico) { Q_UNUSED(servico); }
+
+public:
 
 
     // --- The screen's own fields ---

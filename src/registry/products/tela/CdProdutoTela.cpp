@@ -356,14 +356,16 @@ void TFrmCdProduto::montaGeral()
 void TFrmCdProduto::montaTributacao()
 {
     auto* g = new QGridLayout(TabSheetInfoTributaria);
-    Edit1 = cabecalho("Edit1");
-    Edit2 = cabecalho("Edit2");
-    g->addWidget(codigoNome(Edit1, nullptr, Edit2), 0, 0, 1, 4);
+    Edit3 = cabecalho("Edit3");
+    Edit4 = cabecalho("Edit4");
+    g->addWidget(codigoNome(Edit3, nullptr, Edit4), 0, 0, 1, 4);
 
     edtcdclass = edit("edtcdclass", 60, 9);
     AplicaFiltro(edtcdclass, Filtro::SoNumero);
     EdtMercosul = edit("EdtMercosul", 90, 20);
     EdtMercosul->setProperty("somenteLeitura", true);
+    EdtMercosul->setToolTip(QStringLiteral("Pressione * para obter a tabela de NCM (no caso de produto) ou Código "
+                                           "Tributação no Município (no caso de serviço)"));
     BtnNCM = botaoBusca("BtnNCM", QStringLiteral("Procurar NCM"));
     edtCest = cabecalho("edtCest");
     EditRegimeTributario = cabecalho("EditRegimeTributario");
@@ -411,13 +413,38 @@ void TFrmCdProduto::montaTributacao()
     Label13 = rotulo("Label13", QStringLiteral("Alí ICMS%"));
     Label38 = rotulo("Label38", QStringLiteral("CST ICMS"));
     Label39 = rotulo("Label39", QStringLiteral("Descrição CST"));
+    CbxTributacao->setToolTip(QStringLiteral("Código da alíquota de ICMS ou ISS cadastrada na Impressora Fiscal (PAF-ECF)"));
+    EdtValorImposto->setToolTip(QStringLiteral("Alíquota de débito de ICMS ou ISS"));
+    EdtReducao->setToolTip(QStringLiteral("Redução de ICMS ou ISS de débito do produto para o PAF-ECF"));
+    CbxST->setToolTip(QStringLiteral("Código da Situação Tributária"));
     par(gi, 0, 0, QStringLiteral("Cód. Alíquota ECF"), CbxTributacao);
     par(gi, 0, 1, Label13, EdtValorImposto);
     par(gi, 0, 2, QStringLiteral("Redução %"), EdtReducao);
     par(gi, 0, 3, Label38, CbxST);
     par(gi, 1, 0, Label39, EditDescricaoCST, 4);
-    par(gi, 2, 0, QStringLiteral("MVA ST %"), EdtMVAST);
-    par(gi, 2, 1, QStringLiteral("MVA ST Retido %"), EdtMVASTRET);
+    lblMVAST = rotulo("lblMVAST", QStringLiteral("MVA"));
+    lblMVA = rotulo("lblMVA", QStringLiteral("MVA%"));
+    Image2 = rotulo("Image2", QStringLiteral("\u24d8"));
+    Image2->setToolTip(QStringLiteral("MVA RETIDO para calculo do ICMS Substituto ( caso não exista preencher com 0,00 )"));
+    EdtMVAST->setToolTip(QStringLiteral("MVA para calculo do ICMS Substituto na emissão de NF-e ( caso não exista preencher "
+                                        "com 0,00 )"));
+    EdtMVASTRET->setToolTip(Image2->toolTip());
+    CkbMVAST->setToolTip(QStringLiteral("Possibilita o calculo de MVA substituto na emissão de Nota Fiscal"));
+    par(gi, 2, 0, lblMVAST, EdtMVAST);
+    {
+        auto* rotuloRetido = new QWidget;
+        auto* rr = new QHBoxLayout(rotuloRetido);
+        rr->setContentsMargins(0, 0, 0, 0);
+        rr->setSpacing(3);
+        rr->addWidget(lblMVA);
+        rr->addWidget(Image2);
+        rr->addStretch();
+        auto* caixa = new QVBoxLayout;
+        caixa->setSpacing(1);
+        caixa->addWidget(rotuloRetido);
+        caixa->addWidget(EdtMVASTRET);
+        gi->addLayout(caixa, 2, 1);
+    }
     gi->addWidget(CkbMVAST, 2, 2, Qt::AlignBottom);
     gi->addWidget(ckbFundoCombatePobreza, 2, 3, Qt::AlignBottom);
     par(gi, 3, 0, QStringLiteral("CFOP Venda no Estado"), EdtCFOPD);
@@ -434,10 +461,12 @@ void TFrmCdProduto::montaTributacao()
     CbxTributacaoIPI = combo("CbxTributacaoIPI", {}, 70);
     CbxSitIPI = combo("CbxSitIPI", {}, 70);
     EdtValorIPI = cabecalho("EdtValorIPI");
+    EdtStIPI = cabecalho("EdtStIPI");
     par(gipi, 0, 0, QStringLiteral("Cód. IPI"), CbxTributacaoIPI);
     par(gipi, 0, 1, QStringLiteral("Alíquota IPI %"), EdtValorIPI);
     par(gipi, 0, 2, QStringLiteral("CST IPI"), CbxSitIPI);
-    gipi->setRowStretch(1, 1);
+    par(gipi, 1, 0, QStringLiteral("Descrição CST IPI"), EdtStIPI, 4);
+    gipi->setRowStretch(2, 1);
     gipi->setColumnStretch(3, 1);
 
     // Medicines.
@@ -465,10 +494,10 @@ void TFrmCdProduto::montaPreco()
 {
     auto* g = new QGridLayout(TabSheetComposicaoPreco);
     g->setVerticalSpacing(3);
-    Edit3 = cabecalho("Edit3");
-    Edit4 = cabecalho("Edit4");
+    Edit1 = cabecalho("Edit1");
+    Edit2 = cabecalho("Edit2");
     EditRegimeTributario2 = cabecalho("EditRegimeTributario2");
-    g->addWidget(codigoNome(Edit3, nullptr, Edit4), 0, 0, 1, 4);
+    g->addWidget(codigoNome(Edit1, nullptr, Edit2), 0, 0, 1, 4);
     g->addWidget(EditRegimeTributario2, 0, 4, 1, 2);
 
     // Purchase side.
@@ -487,12 +516,26 @@ void TFrmCdProduto::montaPreco()
     LblIcms = valorRotulo("LblIcms");
     LblIcmsFrete = valorRotulo("LblIcmsFrete");
     LblFrete = valorRotulo("LblFrete");
+    LblIcms_Sub = valorRotulo("LblIcms_Sub");
+    LblIcms_Sub->setToolTip(QStringLiteral("Valor do ICMS Substituto (R$)"));
+    lblCredPisCofins = valorRotulo("lblCredPisCofins");
+    lblCredPisCofins->setToolTip(QStringLiteral("Crédito de PIS + COFINS (R$)."));
+    Label28 = rotulo("Label28", QStringLiteral("( - )"));
+    Label28->setStyleSheet(QStringLiteral("color: red;"));
+    auto* credito = new QWidget;
+    {
+        auto* l = new QHBoxLayout(credito);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(3);
+        l->addWidget(Label28);
+        l->addWidget(LblIcms, 1);
+    }
     par(gc, 0, 0, QStringLiteral("Preço Compra"), EdtValCompra);
     par(gc, 0, 1, QStringLiteral("IPI %"), EdtIpi);
     par(gc, 0, 2, QStringLiteral("Valor IPI"), LblIpi);
     par(gc, 0, 3, QStringLiteral("Compra + IPI"), LblCompraIpi);
     par(gc, 1, 0, QStringLiteral("ICMS Crédito %"), EdtIcms);
-    par(gc, 1, 1, QStringLiteral("Valor ICMS"), LblIcms);
+    par(gc, 1, 1, QStringLiteral("Valor ICMS"), credito);
     par(gc, 1, 2, QStringLiteral("Red. ICMS Compra %"), EdtRedIcmComp);
     par(gc, 1, 3, QStringLiteral("ICMS ST %"), Edt_IcmsSub);
     par(gc, 2, 0, QStringLiteral("Frete"), EdtFrete);
@@ -500,6 +543,8 @@ void TFrmCdProduto::montaPreco()
     par(gc, 2, 2, QStringLiteral("ICMS Frete"), LblIcmsFrete);
     par(gc, 2, 3, QStringLiteral("Custo Médio"), EdtCustoMedio);
     par(gc, 3, 0, QStringLiteral("Custo Avulso"), EdtVlCustoAvulso);
+    par(gc, 3, 1, QStringLiteral("Valor ICMS ST"), LblIcms_Sub);
+    par(gc, 3, 2, QStringLiteral("Crédito PIS/COFINS"), lblCredPisCofins);
     g->addWidget(compra, 1, 0, 1, 6);
 
     // The composition: one column for retail, one for wholesale.
@@ -548,6 +593,8 @@ void TFrmCdProduto::montaPreco()
     LblCustoFixo = valorRotulo("LblCustoFixo");
     LblCustoFixo_A = valorRotulo("LblCustoFixo_A");
     auto* lblIpiVenda = rotulo("LabelIpiVenda", QStringLiteral("IPI venda"));
+    lblpIpi = valorRotulo("lblpIpi");
+    lblpIpi->setToolTip(QStringLiteral("IPI de débito em %"));
     lblvIpiVarejo = valorRotulo("lblvIpiVarejo");
     lblvIpiAtacado = valorRotulo("lblvIpiAtacado");
     auto* lblFinal = rotulo("LabelCustoFinal", QStringLiteral("<b>Custo Final</b>"));
@@ -605,7 +652,8 @@ void TFrmCdProduto::montaPreco()
     gv->addWidget(btnImpFederais, 5, 5);
     gv->addWidget(Label36, 6, 0, 1, 2);
     linha(7, Label1, EdtCustoFixo, LblCustoFixo, LblCustoFixo_A);
-    linha(8, lblIpiVenda, nullptr, lblvIpiVarejo, lblvIpiAtacado);
+    linha(8, lblIpiVenda, lblpIpi, lblvIpiVarejo, lblvIpiAtacado);
+    gv->addWidget(new QLabel(QStringLiteral("%")), 8, 4);
     linha(9, lblFinal, nullptr, LblCustoFinal, LblCustoFinal_A);
     gv->addWidget(rotMargens, 10, 0);
     gv->addWidget(celMargem, 10, 2);
@@ -773,6 +821,7 @@ void TFrmCdProduto::montaEspecificacao()
     edtSaoLucas = edit("edtSaoLucas", 90, 15);
     EdtCodigoMS = edit("EdtCodigoMS", 120, 20);
     EdtAnvisa = edit("EdtAnvisa", 110, 13);
+    AplicaFiltro(EdtAnvisa, Filtro::SoDigito);
     chkAnvisa = marca("chkAnvisa", QStringLiteral("Anvisa"));
     g->addWidget(LblUnidade, 6, 0, 1, 2);
     par(g, 7, 0, lbGeap, edtGeap);

@@ -1,0 +1,480 @@
+// The tax page of the product screen: rate code, product/service switch, tax situation,
+// substitution rate, IPI look-ups, the NCM key and exit, the medicine fields.
+#include "TesteCdProduto.h"
+#include "tela/ConsultaImpFederais.h"
+#include "tela/ListaCadastroProdutos.h"
+#include "tela/NumeroTela.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace zv::teste;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+const QString Icms = QStringLiteral("Alí ICMS%");
+const QString Iss = QStringLiteral("Alí ISS%");
+
+// Chooses an item of a combo as the user does; the screen hears the choice.
+void escolhe(QComboBox* c, const QString& texto)
+{
+    const int i = c->findText(texto, Qt::MatchExactly);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+    processa();
+}
+
+class CdProdutoTributos : public TesteCdProduto {
+protected:
+    // Goods 12 with its unit, packaging, shelf, weights and quantities (CST 000 or, under the
+    // Simples, CSOSN 0102), IPI code "05" and IPI situation "50"; the service codes and the IPI
+    // tables.
+    void catalogo(const QString& situacao = QStringLiteral("000"))
+    {
+        cadastrosBasicos();
+        sql(QStringLiteral("INSERT INTO CodigoST (dsSituacaoTributaria, dsDescricao) VALUES ('041', 'Não tributada'), "
+                           "('0400', 'Não tributada pelo Simples Nacional')"));
+        sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade) VALUES ('CX', 'Caixa')"));
+        sql(QStringLiteral("INSERT INTO AliquotasIPI (dsCodTributacao, vlValor) VALUES ('05', 5), ('10', 12.5)"));
+        sql(QStringLiteral("INSERT INTO CodigoStIPI (dsStIPI, dsDescricao) VALUES ('01', 'Entrada tributada com alíquota "
+                           "zero'), ('50', 'Saída tributada'), ('53', 'Saída não tributada')"));
+        produto({12, QStringLiteral("PARAFUSO 3MM"),
+                 {{QStringLiteral("cdClassificacaoFiscal"), 1},
+                  {QStringLiteral("dsSituacaoTributaria"), situacao},
+                  {QStringLiteral("dsEmbalagem"), QStringLiteral("CX 100")},
+                  {QStringLiteral("dsPrateleira"), QStringLiteral("A1")},
+                  {QStringLiteral("nrPeso"), 1.5},
+                  {QStringLiteral("nrPesoBruto"), 1.75},
+                  {QStringLiteral("vlCustoMedio"), 4.2},
+                  {QStringLiteral("nrQtdMinima"), 2.0},
+                  {QStringLiteral("nrQtdMaxima"), 40.0},
+                  {QStringLiteral("nrQtdreal"), 3.0},
+                  {QStringLiteral("nrQtdContab"), 14.5},
+                  {QStringLiteral("cdIPI"), QStringLiteral("05")},
+                  {QStringLiteral("dsStIPI"), QStringLiteral("50")}}});
+        produto({13, QStringLiteral("ARRUELA"), {{QStringLiteral("cdClassificacaoFiscal"), 2}}});
+    }
+
+    // The screen showing product `codigo`, opened for a change.
+    TFrmCdProduto* alterando(int codigo = 12)
+    {
+        TFrmCdProduto* t = abreProdutos();
+        if (!t)
+            return nullptr;
+        lista(t, codigo);
+        mostra(t, codigo);
+        clica(t->BtnMdAlterar);
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        return t;
+    }
+
+    void lista(TFrmCdProduto* t, int codigo)
+    {
+        t->CmbConsulta->setCurrentIndex(0);
+        t->edtConsulta->clear();
+        digita(t->edtConsulta, QString::number(codigo));
+        processa();
+        t->lista->aguardaContagem();
+        processa();
+    }
+
+    // The ten goods values of "Geral": unit, packaging, shelf, weights, average cost, quantities.
+    static QStringList mercadoria(TFrmCdProduto* t)
+    {
+        QStringList r{t->EdtUnd->currentText()};
+        for (QLineEdit* e : campos(t))
+            r << e->text();
+        return r;
+    }
+    static std::vector<QLineEdit*> campos(TFrmCdProduto* t)
+    {
+        return {t->EdtEmbalagem, t->EdtPrateleira, t->EdtPeso,      t->EdtPesoBruto, t->EdtCustoMedio,
+                t->EdtQtdMinima, t->EdtQtdMaxima,  t->EdtQtdReal, t->EdtQtdContabil};
+    }
+    static void esperaHabilitados(TFrmCdProduto* t, bool habilitados)
+    {
+        for (QLineEdit* e : campos(t))
+            EXPECT_EQ(e->isEnabled(), habilitados) << e->objectName().toStdString();
+        EXPECT_EQ(t->CbxST->isEnabled(), habilitados);
+        EXPECT_TRUE(t->EdtUnd->isEnabled()) << "the unit stays open";
+    }
+
+    void servicoEVolta(const QString& regime, const QString& situacao, const QString& situacaoServico,
+                       const QString& descricaoServico);
+
+    // Leaves a field as the user does: the focus goes to it, then to the next one.
+    static void sai(QWidget* campo, QWidget* proximo)
+    {
+        campo->setFocus(Qt::TabFocusReason);
+        processa();
+        EXPECT_TRUE(campo->hasFocus()) << campo->objectName().toStdString();
+        proximo->setFocus(Qt::TabFocusReason);
+        processa();
+    }
+};
+
+// A service code turns the goods into a service (unit "SER", no packaging, quantities 1000,
+// situation "041" or "0400", goods fields closed); an ICMS code brings every value back.
+void CdProdutoTributos::servicoEVolta(const QString& regime, const QString& situacao, const QString& situacaoServico,
+                                      const QString& descricaoServico)
+{
+    EstadoLogin().tpEmpresa = regime;
+    catalogo(situacao);
+    TFrmCdProduto* t = alterando();
+    ASSERT_NE(t, nullptr);
+    const QStringList antes{QStringLiteral("UN"),    QStringLiteral("CX 100"), QStringLiteral("A1"),
+                            QStringLiteral("1,500"), QStringLiteral("1,750"),  QStringLiteral("4,20"),
+                            QStringLiteral("2,000"), QStringLiteral("40,00"),  QStringLiteral("3,000"),
+                            QStringLiteral("14,500")};
+    ASSERT_EQ(mercadoria(t), antes);
+    ASSERT_EQ(t->CbxST->currentText(), situacao);
+
+    mensagens().limpa();
+    escolhe(t->CbxTributacao, QStringLiteral("S1"));
+    EXPECT_EQ(mensagens().textos(), QStringList());
+    EXPECT_EQ(t->Label13->text(), Iss);
+    EXPECT_EQ(t->EdtValorImposto->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(t->LblIcmsC01->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(mercadoria(t), (QStringList{QStringLiteral("SER"), QString(), QString(), QStringLiteral("0,00"),
+                                          QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("0,00"),
+                                          QStringLiteral("0,00"), QStringLiteral("1000,00"), QStringLiteral("1000,00")}));
+    EXPECT_EQ(t->CbxST->currentText(), situacaoServico);
+    EXPECT_EQ(t->EditDescricaoCST->text(), descricaoServico);
+    EXPECT_EQ(t->EdtMercosul->toolTip(), QStringLiteral("NCM do serviço"));
+    esperaHabilitados(t, false);
+
+    escolhe(t->CbxTributacao, QStringLiteral("T2"));
+    EXPECT_EQ(t->Label13->text(), Icms);
+    EXPECT_EQ(t->EdtValorImposto->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(t->EdtReducao->text(), QStringLiteral("33,3333"));
+    EXPECT_EQ(t->LblIcmsC01->text(), QStringLiteral("8,00")) << "the reduced rate is the debit rate";
+    EXPECT_EQ(mercadoria(t), antes);
+    EXPECT_EQ(t->CbxST->currentText(), situacao);
+    EXPECT_EQ(t->EdtMercosul->toolTip(), QStringLiteral("NCM do produto"));
+    esperaHabilitados(t, true);
+}
+
+TEST_F(CdProdutoTributos, ServicoEVoltaAMercadoria)
+{
+    servicoEVolta(QStringLiteral("N"), QStringLiteral("000"), QStringLiteral("041"), QStringLiteral("Não tributada"));
+}
+
+TEST_F(CdProdutoTributos, ServicoEVoltaAMercadoriaNoSimples)
+{
+    servicoEVolta(QStringLiteral("S"), QStringLiteral("0102"), QStringLiteral("0400"),
+                  QStringLiteral("Não tributada pelo Simples Nacional"));
+}
+
+// A new product keeps nothing when it becomes a service: back to goods, the ten fields show the
+// cleared values and the service's situation stays (no situation was kept).
+TEST_F(CdProdutoTributos, NovoProdutoServicoEVolta)
+{
+    catalogo();
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    lista(t, 12);
+    mostra(t, 12);
+    mensagens().responde({false});
+    clica(t->BtnMdNovo);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    t->EdtPeso->setText(QStringLiteral("2,00"));
+    escolhe(t->CbxTributacao, QStringLiteral("S1"));
+    EXPECT_EQ(t->EdtUnd->currentText(), QStringLiteral("SER"));
+    EXPECT_EQ(t->CbxST->currentText(), QStringLiteral("041"));
+    escolhe(t->CbxTributacao, QStringLiteral("T1"));
+    EXPECT_EQ(mercadoria(t), (QStringList{QString(), QString(), QString(), QStringLiteral("0,00"), QStringLiteral("0,00"),
+                                          QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("0,00"),
+                                          QStringLiteral("0,00"), QStringLiteral("0,00")}));
+    EXPECT_EQ(t->CbxST->currentText(), QStringLiteral("041"));
+    esperaHabilitados(t, true);
+}
+
+// A rate code that is no longer in the rate table empties the rates and says so; the product is
+// not turned into a service (the table's first row, "II", is an exempt code of another kind).
+TEST_F(CdProdutoTributos, CodigoDeAliquotaForaDaTabela)
+{
+    catalogo();
+    TFrmCdProduto* t = alterando();
+    ASSERT_NE(t, nullptr);
+    const QStringList antes = mercadoria(t);
+    ASSERT_EQ(t->EdtValorImposto->text(), QStringLiteral("20,00"));
+    sql(QStringLiteral("DELETE FROM Aliquotas WHERE dsCodTributacao = 'T2'"));
+    mensagens().limpa();
+    escolhe(t->CbxTributacao, QStringLiteral("T2"));
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("O código de alíquota \"T2\" não está cadastrado nas alíquotas. Escolha outro "
+                                         "código.")});
+    EXPECT_EQ(t->EdtValorImposto->text(), QString());
+    EXPECT_EQ(t->EdtReducao->text(), QString());
+    EXPECT_EQ(zv::cadprodutos::numero(t->LblIcmsC01->text()), 0.0);
+    EXPECT_EQ(t->Label13->text(), Icms);
+    EXPECT_EQ(mercadoria(t), antes);
+    EXPECT_EQ(t->CbxST->currentText(), QStringLiteral("000"));
+    esperaHabilitados(t, true);
+}
+
+// Leaving the substitution rate: situations "060" and "0500" take it silently, any other one asks
+// whether to zero it. Leaving the maximum price and ANVISA fields rewrites them.
+TEST_F(CdProdutoTributos, SaidasDosCampos)
+{
+    catalogo();
+    TFrmCdProduto* t = alterando();
+    ASSERT_NE(t, nullptr);
+    const QString pergunta = QStringLiteral("Não existe alíquota de ICMS Substituto para CSOSN ou CST diferentes de 60 ou "
+                                            "500.\n\nDeseja zerar esse campo?");
+    struct Caso {
+        const char* situacao;
+        const char* digitado;
+        bool perguntado;
+        bool zera;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"060", "5", false, false, "5,00"},   {"000", "5", true, true, "0,00"},  {"000", "5", true, false, "5,00"},
+        {"041", "4,5", true, true, "0,00"},   {"000", "0", false, false, "0,00"}, {"000", "", false, false, "0,00"},
+    };
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::ComposicaoPreco);
+    processa();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + " '" + c.digitado + "'");
+        escolhe(t->CbxST, QString::fromLatin1(c.situacao));
+        t->Edt_IcmsSub->setText(QString::fromUtf8(c.digitado));
+        mensagens().limpa();
+        if (c.perguntado)
+            mensagens().responde({c.zera});
+        sai(t->Edt_IcmsSub, t->EdtFrete);
+        EXPECT_EQ(mensagens().textos(), c.perguntado ? QStringList{pergunta} : QStringList());
+        EXPECT_EQ(t->Edt_IcmsSub->text(), QString::fromLatin1(c.mostrado));
+    }
+
+    struct Saida {
+        QLineEdit* campo;
+        void (TFrmCdProduto::*saida)();
+        const char* digitado;
+        const char* mostrado;
+    };
+    const Saida saidas[] = {
+        {t->edtPrecoMaxConsumidor, &TFrmCdProduto::edtPrecoMaxConsumidorExit, "12,3", "12,30"},
+        {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "123", "0000000000123"},
+        {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "1234567890123", "1234567890123"},
+        {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "ISENTO", "ISENTO"},
+        {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "", ""},
+    };
+    for (const Saida& s : saidas) {
+        SCOPED_TRACE(s.campo->objectName().toStdString() + " '" + s.digitado + "'");
+        s.campo->setText(QString::fromUtf8(s.digitado));
+        (t->*s.saida)();
+        EXPECT_EQ(s.campo->text(), QString::fromUtf8(s.mostrado));
+    }
+
+    // The ANVISA code takes digits only.
+    t->EdtAnvisa->clear();
+    for (QChar c : QStringLiteral("1a2-3"))
+        tecla(t->EdtAnvisa, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    EXPECT_EQ(t->EdtAnvisa->text(), QStringLiteral("123"));
+
+    // Browsing leaves the rate as it is.
+    clica(t->BtnMdCancelar);
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::ComposicaoPreco);
+    processa();
+    t->Edt_IcmsSub->setText(QStringLiteral("7"));
+    mensagens().limpa();
+    sai(t->Edt_IcmsSub, t->EdtFrete);
+    EXPECT_EQ(t->Edt_IcmsSub->text(), QStringLiteral("7"));
+    EXPECT_EQ(mensagens().textos(), QStringList());
+}
+
+// Under the Simples the CSOSN "0500" takes a substitution rate silently.
+TEST_F(CdProdutoTributos, SimplesAceitaSubstituicaoCom0500)
+{
+    EstadoLogin().tpEmpresa = QStringLiteral("S");
+    catalogo(QStringLiteral("0500"));
+    TFrmCdProduto* t = alterando();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->CbxST->currentText(), QStringLiteral("0500"));
+    t->Edt_IcmsSub->setText(QStringLiteral("18"));
+    mensagens().limpa();
+    t->Edt_IcmsSubExit();
+    EXPECT_EQ(mensagens().textos(), QStringList());
+    EXPECT_EQ(t->Edt_IcmsSub->text(), QStringLiteral("18,00"));
+}
+
+// The tax situation shows its description; the IPI code its rate (the blank code "0,00", none an
+// empty rate) and the IPI situation its description. The IPI lists take no typed keys.
+TEST_F(CdProdutoTributos, SituacaoEIpi)
+{
+    catalogo();
+    TFrmCdProduto* t = alterando();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->EdtValorIPI->text(), QStringLiteral("5,00")) << "the load looks the product's IPI code up";
+    EXPECT_EQ(t->lblpIpi->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(t->EdtStIPI->text(), QStringLiteral("Saída tributada"));
+    QStringList situacoes;
+    for (int i = 0; i < t->CbxSitIPI->count(); ++i)
+        situacoes << t->CbxSitIPI->itemText(i);
+    EXPECT_EQ(situacoes, (QStringList{QStringLiteral("50"), QStringLiteral("53"), QString()}));
+
+    escolhe(t->CbxST, QStringLiteral("060"));
+    EXPECT_EQ(t->EditDescricaoCST->text(), QStringLiteral("ICMS cobrado anteriormente por ST"));
+    EXPECT_EQ(t->EditDescricaoCST->toolTip(), QStringLiteral("ICMS cobrado anteriormente por ST"));
+
+    escolhe(t->CbxTributacaoIPI, QStringLiteral("10"));
+    EXPECT_EQ(t->EdtValorIPI->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(t->lblpIpi->text(), QStringLiteral("12,50"));
+    escolhe(t->CbxTributacaoIPI, QStringLiteral(" "));
+    EXPECT_EQ(t->EdtValorIPI->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->lblpIpi->text(), QStringLiteral("0,00"));
+    escolhe(t->CbxSitIPI, QStringLiteral("53"));
+    EXPECT_EQ(t->EdtStIPI->text(), QStringLiteral("Saída não tributada"));
+    escolhe(t->CbxSitIPI, QString());
+    EXPECT_EQ(t->EdtStIPI->text(), QString());
+
+    // Typing picks nothing: the codes come from the lists only.
+    t->CbxSitIPI->setCurrentIndex(0);
+    t->CbxTributacaoIPI->setCurrentIndex(0);
+    tecla(t->CbxSitIPI, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    tecla(t->CbxSitIPI, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    tecla(t->CbxTributacaoIPI, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    EXPECT_EQ(t->CbxSitIPI->currentText(), QStringLiteral("50"));
+    EXPECT_EQ(t->CbxTributacaoIPI->currentText(), QStringLiteral("05"));
+
+    // A product without IPI code: no rate, the IPI debits "0,00".
+    clica(t->BtnMdCancelar);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+    lista(t, 13);
+    mostra(t, 13);
+    EXPECT_EQ(t->EdtValorIPI->text(), QString());
+    EXPECT_EQ(t->lblpIpi->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->EdtStIPI->text(), QString());
+}
+
+// "*" in the NCM field opens the classification (when the page is open) and looks the code up;
+// leaving the field drops the "*" from the code and looks it up; an unknown code is reported.
+TEST_F(CdProdutoTributos, NcmPeloAsteriscoEPelaSaida)
+{
+    catalogo();
+    TFrmCdProduto* t = alterando(13);
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
+    processa();
+    ASSERT_EQ(t->EdtMercosul->text(), QStringLiteral("73170090"));
+
+    t->edtcdclass->setText(QStringLiteral("1"));
+    mensagens().limpa();
+    tecla(t->EdtMercosul, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73181500"));
+    EXPECT_EQ(mensagens().textos(), QStringList());
+
+    t->edtcdclass->setText(QStringLiteral("2*"));
+    sai(t->EdtMercosul, t->EdtCFOPD);
+    EXPECT_EQ(t->edtcdclass->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73170090"));
+
+    t->edtcdclass->setText(QStringLiteral("99"));
+    mensagens().limpa();
+    sai(t->EdtMercosul, t->EdtCFOPD);
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("NCM deste produto não foi encontrado, para verificar valor do Pis e do Cofins!")});
+    EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73170090")) << "the NCM keeps its text";
+
+    // Browsing: the key does nothing.
+    clica(t->BtnMdCancelar);
+    t->edtcdclass->setText(QStringLiteral("1"));
+    mensagens().limpa();
+    tecla(t->EdtMercosul, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73170090"));
+    EXPECT_EQ(mensagens().textos(), QStringList());
+}
+
+// Entering the tax page copies the code and the description of "Geral"; the page's picture.
+TEST_F(CdProdutoTributos, EntradaNaPaginaEFoto)
+{
+    catalogo();
+    TFrmCdProduto* t = alterando();
+    ASSERT_NE(t, nullptr);
+    t->EdtDescricao->setText(QStringLiteral("PARAFUSO 4MM"));
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
+    processa();
+    EXPECT_EQ(t->Edit3->text(), QStringLiteral("12"));
+    EXPECT_EQ(t->Edit4->text(), QStringLiteral("PARAFUSO 4MM"));
+    foto(t->window(), QStringLiteral("cdproduto-tributos.png"));
+    t->PgCtrolTributacao->setCurrentIndex(1);
+    processa();
+    foto(t->window(), QStringLiteral("cdproduto-tributos-ipi.png"));
+}
+
+// "Visualizar impostos federais" opens the federal-tax detail of the prices in use (the pending
+// ones under price re-marking) with the federal percentage less the deduction; when the detail
+// cannot be built, nothing is shown.
+TEST_F(CdProdutoTributos, DetalheDosImpostosFederais)
+{
+    EstadoLogin().tpEmpresa = QStringLiteral("R");
+    catalogo();
+    struct Caso {
+        bool remarcacao;
+        const char *valor, *valorNovo, *atacado, *atacadoNovo;
+    };
+    const Caso casos[] = {{false, "200,00", "50,00", "120,00", "30,00"}, {true, "50,00", "200,00", "30,00", "120,00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.remarcacao ? "re-marking" : "current prices");
+        EstadoLogin().informarRemarcacao = c.remarcacao;
+        TFrmCdProduto* t = alterando();
+        ASSERT_NE(t, nullptr);
+        t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::ComposicaoPreco);
+        processa();
+        t->EdtValCompra->setText(QStringLiteral("100,00"));
+        t->EdtValor->setText(QString::fromLatin1(c.valor));
+        t->edtValorNovo->setText(QString::fromLatin1(c.valorNovo));
+        t->EdtVlatacado->setText(QString::fromLatin1(c.atacado));
+        t->edtVlAtacadoNovo->setText(QString::fromLatin1(c.atacadoNovo));
+        t->EdtOutrosImpostos->setText(QStringLiteral("14,33"));
+        t->Desc_Federal = 1;
+        QStringList lido;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TFormConsultaImpFederais*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            for (QLineEdit* e : {d->edtPisCredito, d->edtCofinsCredito, d->EdtPisDebitoV, d->EdtPisDebitoA,
+                                 d->edtAliqIRCSSL, d->edtIRCSSLV, d->edtIRCSSLA, d->edtTotalFederal})
+                lido << e->text();
+            d->reject();
+        });
+        mensagens().limpa();
+        clica(t->btnImpFederais);
+        EXPECT_EQ(lido, (QStringList{QStringLiteral("1,65"), QStringLiteral("7,60"), QStringLiteral("3,30"),
+                                     QStringLiteral("1,98"), QStringLiteral("4,08"), QStringLiteral("8,16"),
+                                     QStringLiteral("4,90"), QStringLiteral("13,33")}));
+        EXPECT_EQ(mensagens().textos(), QStringList());
+        fecha(QStringLiteral("MiProdutos"));
+    }
+
+    // The rates cannot be read: no dialog, no message.
+    TFrmCdProduto* t = alterando();
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::ComposicaoPreco);
+    processa();
+    sql(QStringLiteral("ALTER TABLE ClFiscal RENAME TO ClFiscalAntiga"));
+    bool aberto = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            aberto = true;
+            d->close();
+        }
+    });
+    mensagens().limpa();
+    clica(t->btnImpFederais);
+    processa();
+    EXPECT_FALSE(aberto);
+    EXPECT_EQ(mensagens().textos(), QStringList());
+}
+
+} // namespace
