@@ -58,7 +58,8 @@ public:
     virtual void selecionaMargem() = 0;
 };
 
-// The store settings the calculators work with, from the login's configuration copy.
+// The store settings the calculators work with, from the login's configuration copy as the product
+// screen reads it (an empty regime reads "N").
 struct ConfiguracaoCalculo {
     QString tpEmpresa;  // tax regime: "N" presumed profit, "S", "R", "E"
     QString dsUf;       // the store's state
