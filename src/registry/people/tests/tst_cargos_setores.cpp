@@ -131,6 +131,12 @@ TEST_F(CargosSetores, AbremDoMenuComTituloFiltrosColunasEPaginaDeDados)
         clica("BtnMdProximo");
         EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Vendedor"));
         foto(m_tela->janelaMdi(), QStringLiteral("%1-dados.png").arg(u(t->item)));
+        // F1: positions add their own help topic to the base form's.
+        QList<int> contextos;
+        const auto chave = TFrmMdCadastro::ajudas().registra([&](int c) { contextos << c; });
+        m_tela->Help1->trigger();
+        TFrmMdCadastro::ajudas().remove(chave);
+        EXPECT_EQ(contextos, (t == &Cargos ? QList<int>{0, 14} : QList<int>{0}));
         fechaTela(*t);
         EXPECT_TRUE(item(u(t->item))->isEnabled());
     }
