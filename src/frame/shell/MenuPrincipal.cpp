@@ -704,6 +704,9 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
         mostra("MiConvenio", false);
     }
     mostra("MiNatOperacao", true);
+    // The sectors' registry is offered where Quillon.ini asks for it: [MENU] MostraSetores=S.
+    const QString setores = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraSetores")).trimmed();
+    mostra("MiSetores", setores.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
     mostra("MIComparativovendasporperiodo", false);
     mostra("MiMargemTeoricaMargemReal", false);
 }

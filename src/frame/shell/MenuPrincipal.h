@@ -16,7 +16,7 @@ struct Etapas;
 void MontaMenuPrincipal(TFormPrincipal& principal);
 
 // Adapts the menu to the configuration copied at login (bookshop items, batches, re-marking,
-// hospital items, devices report).
+// hospital items, devices report) and to Quillon.ini ([MENU] MostraSetores=S shows the sectors).
 void AdaptaMenuAoLogin(TFormPrincipal& principal);
 
 // AtualizaItemMenu and MarcaTelaAberta (the state of an item that opens a screen) are in

@@ -587,6 +587,31 @@ TEST_F(Menu, ConsultaDeCreditoDoVendedorOcultaParaAsInstalacoesListadas)
     EXPECT_TRUE(item(QStringLiteral("MiLancto"))->isVisible());
 }
 
+TEST_F(Menu, SetoresAparecemSoComAChaveDoQuillonIni)
+{
+    tela(QStringLiteral("MiSetores"));
+    permite(102);
+    QAction* setores = item(QStringLiteral("MiSetores"));
+    EXPECT_FALSE(setores->isVisible());
+    zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
+    struct Caso {
+        const char* valor; // [MENU] MostraSetores
+        bool visivel;
+    };
+    const Caso casos[] = {{"S", true}, {"", false}, {" s ", true}, {"N", false}, {"SIM", false}};
+    for (const auto& c : casos) {
+        ini.grava(QStringLiteral("MENU"), QStringLiteral("MostraSetores"), QString::fromLatin1(c.valor));
+        AdaptaMenuAoLogin(*p);
+        EXPECT_EQ(setores->isVisible(), c.visivel) << c.valor;
+        // Shown, the item opens its screen; hidden, it cannot.
+        EXPECT_EQ(setores->isEnabled(), c.visivel) << c.valor;
+    }
+    ini.grava(QStringLiteral("MENU"), QStringLiteral("MostraSetores"), QStringLiteral("S"));
+    AdaptaMenuAoLogin(*p);
+    setores->trigger();
+    EXPECT_EQ(criadas, 1);
+}
+
 TEST_F(Menu, AcessoriosAbremOProgramaConfiguradoOuOUsualDaMaquina)
 {
     // A PATH of our own: the machine's real programs stay out of the test.

@@ -4,6 +4,7 @@
 
 #include "clientes/CdCliente.h"
 #include "funcionarios/CdFuncionario.h"
+#include "parametros/CdCargo.h"
 #include "parametros/CdConcorrencia.h"
 #include "parametros/CdCustos.h"
 #include "parametros/CdEstado.h"
@@ -12,6 +13,7 @@
 #include "parametros/CdRegioes.h"
 #include "parametros/CdTPCliente.h"
 #include "parametros/CdUnidade.h"
+#include "parametros/FormCdSetor.h"
 #include "parametros/MdEstados.h"
 
 namespace zv::cadastros {
@@ -32,6 +34,9 @@ void registraTelas()
     registraTela(QStringLiteral("micdEstados"), [](QWidget* pai) { return new TFrmMdEstados(pai); });
     registraTela(QStringLiteral("MiUnidade"), [](QWidget* pai) { return new TFrmCdUnidade(pai); });
     registraTela(QStringLiteral("MiGrupos"), [](QWidget* pai) { return new TFrmCdGrupo(pai); });
+    // Parameter registries: the employees' job positions and sectors.
+    registraTela(QStringLiteral("MiCargos"), [](QWidget* pai) { return new TFrmCdCargos(pai); });
+    registraTela(QStringLiteral("MiSetores"), [](QWidget* pai) { return new TFrmCdSetor(pai); });
 }
 
 } // namespace zv::cadastros

@@ -1,0 +1,51 @@
+#include "parametros/CdCargo.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+DefinicaoCargoSetor definicao()
+{
+    DefinicaoCargoSetor d;
+    d.classe = "TFrmCdCargos";
+    d.objeto = "FrmCdCargos";
+    d.titulo = QStringLiteral("Cadastro de cargos dos funcionários");
+    d.tabela = "Cargo";
+    d.colunaCodigo = "cdCargo";
+    d.colunaNome = "nmCargo";
+    d.campoNome = "EdtCargo";
+    d.tamanho = 20;
+    d.rotulo = QStringLiteral("Cargo");
+    d.dicaNome = QStringLiteral("Nome do cargo");
+    d.opcaoEvento = QStringLiteral("1");
+    d.eventoInclusao = QStringLiteral("Cadastro de cargo de funcionário");
+    d.eventoAlteracao = QStringLiteral("Alteração de cargo de funcionário");
+    d.eventoExclusao = QStringLiteral("Exclusão de cargo de funcionário.");
+    d.falhaInclusao = QStringLiteral("Não foi possível incluir este cargo.");
+    d.registraErroInclusao = true;
+    d.falhaAlteracao = QStringLiteral("Não foi possivel alterar!");
+    d.tipoFalhaAlteracao = zv::Mensagens::Tipo::Aviso;
+    d.perguntaExclusao = QStringLiteral("Confirma a exclusão deste cargo?");
+    d.excluido = QStringLiteral("Cargo excluído com sucesso!");
+    d.falhaExclusao = QStringLiteral("Não foi possível excluir este Cargo.");
+    d.tipoFalhaExclusao = zv::Mensagens::Tipo::Aviso;
+    return d;
+}
+
+} // namespace
+
+TFrmCdCargos::TFrmCdCargos(QWidget* parent)
+    : TFrmCdCargoSetor(definicao(), parent)
+    , EdtCargo(EdtNome)
+{
+    // Positions print nothing.
+    BtnMdImprimir->hide();
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+}
+
+void TFrmCdCargos::Help1Click()
+{
+    TFrmCdCargoSetor::Help1Click();
+    AbreAjuda(14);
+}
