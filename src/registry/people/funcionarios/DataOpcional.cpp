@@ -2,6 +2,7 @@
 
 #include "db/Relogio.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -17,6 +18,17 @@ TDataOpcional::TDataOpcional(const QString& nome, QWidget* parent)
     setMinimumDate(marcaVazia());
     setSpecialValueText(QStringLiteral("  /  /    "));
     defineData({});
+    // An empty picker's calendar opens on the current month, not on the blank mark's.
+    calendarWidget()->window()->installEventFilter(this);
+}
+
+bool TDataOpcional::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == calendarWidget()->window() && e->type() == QEvent::Show && vazia()) {
+        const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+        calendarWidget()->setCurrentPage(hoje.year(), hoje.month());
+    }
+    return QDateEdit::eventFilter(alvo, e);
 }
 
 QDate TDataOpcional::data() const { return vazia() ? QDate() : date(); }

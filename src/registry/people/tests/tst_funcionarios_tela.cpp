@@ -1,9 +1,11 @@
 // The employee registry screen: its list, showing a row, New, Change and the print.
 #include "TesteFuncionarios.h"
 
+#include "db/Relogio.h"
 #include "forms/GrupoOpcoes.h"
 #include "util/FuncoesTexto.h"
 
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -137,6 +139,15 @@ TEST_F(TelaFuncionarios, DataDeNascimentoDeCadaFuncionario)
     mostra(4);
     EXPECT_TRUE(m_tela->DtNascimento->vazia());
     EXPECT_EQ(m_tela->DtNascimento->text(), QStringLiteral("  /  /    "));
+    // Its calendar opens on the current month, not on the blank mark's.
+    {
+        QCalendarWidget* calendario = m_tela->DtNascimento->calendarWidget();
+        calendario->window()->show();
+        const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+        EXPECT_EQ(calendario->yearShown(), hoje.year());
+        EXPECT_EQ(calendario->monthShown(), hoje.month());
+        calendario->window()->hide();
+    }
     // No natural-person row: nothing of the employee shown before.
     mostra(13);
     EXPECT_TRUE(m_tela->DtNascimento->vazia());
