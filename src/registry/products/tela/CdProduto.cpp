@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -92,7 +93,10 @@ void TFrmCdProduto::ligaSinais()
 
 bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut) {
+    // Leaving a field for another one; not a switch of window or a pop-up (such as a message box
+    // shown by the exit itself).
+    const auto razao = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
+    if (e->type() == QEvent::FocusOut && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
         if (saidaPreco(alvo) || saidaTributos(alvo))
             return TFrmMdCadastro::eventFilter(alvo, e);
         const auto sai = [&](void (TFrmCdProduto::*h)()) { zv::protege(this, [&] { (this->*h)(); }); };

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +23,9 @@ class TGrupoOpcoes;
 
 namespace zv::cadprodutos {
 class TListaCadastroProdutos;
+class ComposicaoPreco;
+struct ContextoPreco;
+struct ValoresPreco;
 
 // Store settings the product screen works with, read once when it is created. Empty values get
 // the screen's own defaults here: the program-wide configuration copy stays as it was.
@@ -153,6 +157,17 @@ public:
     void CbxTributacaoExit();
     void CbxSTExit();
     void CkbMVASTClick();
+    // The page's heading: the product's code and description from the General page.
+    void TabSheetComposicaoPrecoEnter();
+    // The page's values as its controls show them, and back; the rules' settings and screen state.
+    zv::cadprodutos::ValoresPreco valoresPreco() const;
+    void gravaValoresPreco(const zv::cadprodutos::ValoresPreco& v);
+    zv::cadprodutos::ContextoPreco contextoPreco() const;
+    // Copies the page in, runs the rule, copies it out; shows the supplier field when the rule
+    // found no supplier's state.
+    void executaComposicao(const std::function<void(zv::cadprodutos::ComposicaoPreco&)>& regra);
+    // Set while the screen moves to the supplier field: the price fields it leaves run no exit.
+    bool semSaidasPreco = false;
     // Price page controls: the sign of the ICMS credit ("( - )" or "(=)"), the substitution ICMS,
     // the PIS+COFINS credit, the IPI rate of the sale; the captions of the two MVA edits of the
     // tax page ("MVA" and "MVA%" with its icon).

@@ -170,7 +170,7 @@ void TFrmCdProduto::CarregarCampos()
     EdtCodFabrica->setText(l.texto(QStringLiteral("CodBarras")));
     EdtcEAN->setText(l.texto(QStringLiteral("cEAN")));
     EdtFatorAtacarejo->setText(f3(l.numero(QStringLiteral("nrQtdAtacarejo"))));
-    CkbMVAST->setChecked(l.texto(QStringLiteral("FlagMVAST")) == QLatin1String("S") && CkbMVAST->isVisibleTo(this));
+    CkbMVAST->setChecked(l.texto(QStringLiteral("FlagMVAST")) == QLatin1String("S") && !CkbMVAST->isHidden());
     EdtPrateleira->setText(l.texto(QStringLiteral("Prateleira")));
     EdtMVAST->setText(f2(l.numero(QStringLiteral("MVAST"))));
     EdtMVASTRET->setText(f2(l.numero(QStringLiteral("MVASTRET"))));
@@ -424,54 +424,6 @@ void TFrmCdProduto::dadosTributarios()
         q.executa();
         if (q.proxima())
             EdtMercosul->setText(q.valor(0).toString());
-    }
-}
-
-// The margins and markups from the current prices. Each step writes its value as the text of its
-// control and the next reads that text back, so every step works on the rounded value.
-void TFrmCdProduto::calculaPrecos()
-{
-    const auto n = [](const QWidget* w) {
-        if (auto* e = qobject_cast<const QLineEdit*>(w))
-            return numero(e->text());
-        return numero(static_cast<const QLabel*>(w)->text());
-    };
-    const bool simples = m_config.tpEmpresa == QLatin1String("S");
-    const QString varejo = (m_config.informarRemarcacao ? edtValorNovo : EdtValor)->text();
-    const QString atacado = (m_config.informarRemarcacao ? edtVlAtacadoNovo : EdtVlatacado)->text();
-
-    configurarCamposMVA();
-    CalculaIcmsVenda();
-    CalculaIpiVenda();
-    CalculaCustoAquisicao();
-
-    LblPrecoSugerido->setText(varejo);
-    LblOutrosImpostos->setText(f2((n(EdtOutrosImpostos) - Desc_Federal) * numero(varejo) / 100));
-    LblCustoFixo->setText(f2(n(EdtCustoFixo) * n(LblAquisicao) / 100));
-    LblPrecoSugerido_A->setText(atacado);
-    LblOutrosImpostos_A->setText(f2((n(EdtOutrosImpostos) - Desc_Federal) * numero(atacado) / 100));
-    LblCustoFixo_A->setText(LblCustoFixo->text());
-
-    CalculaIcmsVenda();
-    CalculaIpiVenda();
-
-    struct Coluna {
-        QString preco;
-        QLabel *final, *icms, *outros, *fixo, *ipi, *margemValor, *sugerido;
-        QLineEdit *margem, *markup;
-    };
-    for (const Coluna& c : {Coluna{varejo, LblCustoFinal, LblIcmsC02, LblOutrosImpostos, LblCustoFixo, lblvIpiVarejo,
-                                   LblMargem, LblPrecoSugerido, EdtMargem, EdtMarkup},
-                            Coluna{atacado, LblCustoFinal_A, LblIcmsC02_A, LblOutrosImpostos_A, LblCustoFixo_A,
-                                   lblvIpiAtacado, LblMargem_A, LblPrecoSugerido_A, EdtMargem_A, EdtMarkup_A}}) {
-        const double icms = simples ? 0 : n(c.icms);
-        c.final->setText(f2(n(LblAquisicao) + icms + n(c.outros) + n(c.fixo) + n(c.ipi)));
-        const double final = n(c.final);
-        c.margem->setText(final == 0 ? QStringLiteral("0,00") : f2(numero(c.preco) / final * 100 - 100));
-        c.margemValor->setText(final == 0 || n(c.margem) == 0 ? QStringLiteral("0,00") : f3(n(c.margem) * final / 100));
-        const double sugerido = n(c.sugerido);
-        c.markup->setText(sugerido == 0 ? QStringLiteral("0,00")
-                                        : f2((sugerido - n(LblAquisicao) - icms - n(c.outros) - n(c.fixo)) * 100 / sugerido));
     }
 }
 

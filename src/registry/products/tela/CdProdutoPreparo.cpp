@@ -419,20 +419,6 @@ void TFrmCdProduto::BtnMdNovoClick()
 
 // --- Value edits ---
 
-void TFrmCdProduto::EdtValorExit() { CalculaMargemPelaVenda(); }
-
-void TFrmCdProduto::EdtValCompraExit()
-{
-    bool ok = false;
-    double v = numero(EdtValCompra->text(), &ok);
-    if (EdtValCompra->text().trimmed().isEmpty() || v <= 0)
-        v = 0.001;
-    else if (!ok)
-        throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(EdtValCompra->text()));
-    EdtValCompra->setText(FormataDecimais(m_config.CasasPreco, zv::Currency::paraQuatroCasas(v).paraDouble()));
-    RecalculaComposicao();
-}
-
 namespace {
 
 // Exit of a quantity edit: empty or a blank reads "0,000"; the value is written with 3 decimals.

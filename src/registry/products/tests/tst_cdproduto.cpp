@@ -2,6 +2,7 @@
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "tela/ListaCadastroProdutos.h"
+#include "tela/NumeroTela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -391,19 +392,13 @@ TEST_F(CdProduto, DeducaoECreditoNaCarga)
 }
 
 // The margins and markups are worked back from the prices over the final cost, each step on the
-// rounded text of the previous one. The acquisition cost comes from the cost composition.
-class TelaComAquisicao : public TFrmCdProduto {
-public:
-    QString aquisicao = QStringLiteral("8,00");
-    using TFrmCdProduto::FormCreate;
-
-protected:
-    void CalculaCustoAquisicao() override { LblAquisicao->setText(aquisicao); }
-};
-
+// rounded text of the previous one. The acquisition cost comes from the cost composition: here the
+// purchase price, with no tax on the sale.
 TEST_F(CdProduto, MargemEMarkupDosPrecos)
 {
     catalogo();
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida) "
+                       "VALUES ('Z0', 'C', 0, 0, 0, 0)"));
     permite(19, QStringLiteral("VNAEI"));
     permite(121, QStringLiteral("V"));
     struct Caso {
@@ -423,10 +418,10 @@ TEST_F(CdProduto, MargemEMarkupDosPrecos)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.varejo);
-        sql(QStringLiteral("UPDATE Produto SET vlPreco = :p, dsTIPO_ITEM = :t WHERE cdProduto = 120"),
-            {{"p", c.varejo}, {"t", QString::fromLatin1(c.tipoItem)}});
-        TelaComAquisicao t;
-        t.aquisicao = c.aquisicao;
+        sql(QStringLiteral("UPDATE Produto SET vlPreco = :p, dsTIPO_ITEM = :t, vlCompra = :c, dsCodTributacao = 'Z0' "
+                           "WHERE cdProduto = 120"),
+            {{"p", c.varejo}, {"t", QString::fromLatin1(c.tipoItem)}, {"c", zv::cadprodutos::numero(c.aquisicao)}});
+        TFrmCdProduto t;
         t.show();
         processa();
         t.CmbConsulta->setCurrentIndex(0);
@@ -440,7 +435,8 @@ TEST_F(CdProduto, MargemEMarkupDosPrecos)
         EXPECT_EQ(t.EdtMargem->text(), QString::fromLatin1(c.margem));
         EXPECT_EQ(t.LblMargem->text(), QString::fromLatin1(c.margemValor));
         EXPECT_EQ(t.EdtMarkup->text(), QString::fromLatin1(c.markup));
-        EXPECT_EQ(t.LblPrecoSugerido->text(), zv::formataNumero(c.varejo, 2, false));
+        // The load's recompute from the margin may show it with three decimals.
+        EXPECT_DOUBLE_EQ(zv::cadprodutos::numero(t.LblPrecoSugerido->text()), c.varejo);
     }
 }
 
