@@ -187,6 +187,9 @@ void TFrmCdProduto::AlternaProdutoServico()
     }
     edtcdclass->setToolTip(QStringLiteral("Pressione * para obter a tabela de classificação fiscal (NCM)"));
     EdtMercosul->setToolTip(QStringLiteral("NCM do produto"));
+    // Goods shown after a service get their fields back (browsing keeps them read-only).
+    for (QLineEdit* e : mercadoria)
+        e->setEnabled(true);
     if (valores_temp[0].isEmpty() && !novo)
         return;
     if (escolheItem(CbxST, valores_temp[0]))
@@ -200,8 +203,6 @@ void TFrmCdProduto::AlternaProdutoServico()
     }
     CbxST->setEnabled(true);
     EdtUnd->setEnabled(true);
-    for (QLineEdit* e : mercadoria)
-        e->setEnabled(true);
 }
 
 // --- Tax situation and the substitution rate ---

@@ -63,6 +63,8 @@ protected:
                   {QStringLiteral("cdIPI"), QStringLiteral("05")},
                   {QStringLiteral("dsStIPI"), QStringLiteral("50")}}});
         produto({13, QStringLiteral("ARRUELA"), {{QStringLiteral("cdClassificacaoFiscal"), 2}}});
+        produto({77, QStringLiteral("INSTALACAO"),
+                 {{QStringLiteral("dsCodTributacao"), QStringLiteral("S1")}, {QStringLiteral("cdClassificacaoFiscal"), 5}}});
     }
 
     // The screen showing product `codigo`, opened for a change.
@@ -197,6 +199,25 @@ TEST_F(CdProdutoTributos, NovoProdutoServicoEVolta)
                                           QStringLiteral("0,00"), QStringLiteral("0,00")}));
     EXPECT_EQ(t->CbxST->currentText(), QStringLiteral("041"));
     esperaHabilitados(t, true);
+}
+
+// Goods shown after a service open their goods fields for a change again.
+TEST_F(CdProdutoTributos, MercadoriaDepoisDeServico)
+{
+    catalogo();
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    lista(t, 77);
+    mostra(t, 77);
+    ASSERT_EQ(t->Label13->text(), Iss);
+    EXPECT_EQ(t->EdtUnd->currentText(), QStringLiteral("SER"));
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+    lista(t, 12);
+    mostra(t, 12);
+    ASSERT_EQ(t->Label13->text(), Icms);
+    clica(t->BtnMdAlterar);
+    esperaHabilitados(t, true);
+    EXPECT_FALSE(t->EdtPeso->isReadOnly());
 }
 
 // A rate code that is no longer in the rate table empties the rates and says so; the product is
