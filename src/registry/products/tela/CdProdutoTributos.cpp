@@ -187,10 +187,14 @@ void TFrmCdProduto::AlternaProdutoServico()
     }
     edtcdclass->setToolTip(QStringLiteral("Pressione * para obter a tabela de classificação fiscal (NCM)"));
     EdtMercosul->setToolTip(QStringLiteral("NCM do produto"));
+    // The goods fields are disabled only while a service is shown.
+    const bool eraServico = !EdtEmbalagem->isEnabled();
     // Goods shown after a service get their fields back (browsing keeps them read-only).
     for (QLineEdit* e : mercadoria)
         e->setEnabled(true);
-    if (valores_temp[0].isEmpty() && !novo)
+    // A new product puts back what it kept only when it was a service a moment ago: a copy of a
+    // similar product keeps the unit, packaging and quantities it copied.
+    if (valores_temp[0].isEmpty() && !(novo && eraServico))
         return;
     if (escolheItem(CbxST, valores_temp[0]))
         CbxSTChange();

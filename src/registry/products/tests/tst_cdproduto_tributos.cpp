@@ -201,6 +201,26 @@ TEST_F(CdProdutoTributos, NovoProdutoServicoEVolta)
     esperaHabilitados(t, true);
 }
 
+// A new product copied from a similar one keeps the goods values it copied when the rate code
+// is worked out again.
+TEST_F(CdProdutoTributos, NovoProdutoSemelhanteMantemMercadoria)
+{
+    catalogo();
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    lista(t, 12);
+    mostra(t, 12);
+    const QStringList copiados = mercadoria(t);
+    mensagens().responde({true});
+    clica(t->BtnMdNovo);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    QStringList esperado = copiados;
+    esperado[8] = esperado[9] = QStringLiteral("0,000"); // the copy starts without stock
+    EXPECT_EQ(mercadoria(t), esperado);
+    escolhe(t->CbxTributacao, QStringLiteral("T1"));
+    EXPECT_EQ(mercadoria(t), esperado);
+}
+
 // Goods shown after a service open their goods fields for a change again.
 TEST_F(CdProdutoTributos, MercadoriaDepoisDeServico)
 {
