@@ -542,7 +542,12 @@ void TFrmCdProduto::montaPreco()
     par(gc, 2, 1, QStringLiteral("Valor Frete"), LblFrete);
     par(gc, 2, 2, QStringLiteral("ICMS Frete"), LblIcmsFrete);
     par(gc, 2, 3, QStringLiteral("Custo Médio"), EdtCustoMedio);
-    par(gc, 3, 0, QStringLiteral("Custo Avulso"), EdtVlCustoAvulso);
+    // The loose cost and the theoretical margin are kept with the product but not shown.
+    auto* rotAvulso = new QLabel(QStringLiteral("Custo Avulso"));
+    par(gc, 3, 0, rotAvulso, EdtVlCustoAvulso);
+    EdtVlCustoAvulso->setToolTip(QStringLiteral("Custo Final"));
+    rotAvulso->hide();
+    EdtVlCustoAvulso->hide();
     par(gc, 3, 1, QStringLiteral("Valor ICMS ST"), LblIcms_Sub);
     par(gc, 3, 2, QStringLiteral("Crédito PIS/COFINS"), lblCredPisCofins);
     g->addWidget(compra, 1, 0, 1, 6);
@@ -582,7 +587,7 @@ void TFrmCdProduto::montaPreco()
     EdtOutrosImpostos->setProperty("somenteLeitura", true);
     LblOutrosImpostos = valorRotulo("LblOutrosImpostos");
     LblOutrosImpostos_A = valorRotulo("LblOutrosImpostos_A");
-    btnImpFederais = nomeia(new QPushButton(QStringLiteral("Detalhar")), "btnImpFederais");
+    btnImpFederais = nomeia(new QPushButton(QStringLiteral("Visualizar impostos federais")), "btnImpFederais");
     Label34 = rotulo("Label34", QStringLiteral("Icms venda"));
     LblIcmsC01 = valorRotulo("LblIcmsC01");
     LblIcmsC02 = valorRotulo("LblIcmsC02");
@@ -649,8 +654,8 @@ void TFrmCdProduto::montaPreco()
     gv->addWidget(Label113, 4, 4);
     linha(5, Label37, EdtOutrosImpostos, LblOutrosImpostos, LblOutrosImpostos_A);
     gv->addWidget(Label41, 5, 4);
-    gv->addWidget(btnImpFederais, 5, 5);
     gv->addWidget(Label36, 6, 0, 1, 2);
+    gv->addWidget(btnImpFederais, 6, 2);
     linha(7, Label1, EdtCustoFixo, LblCustoFixo, LblCustoFixo_A);
     linha(8, lblIpiVenda, lblpIpi, lblvIpiVarejo, lblvIpiAtacado);
     gv->addWidget(new QLabel(QStringLiteral("%")), 8, 4);
@@ -709,7 +714,10 @@ void TFrmCdProduto::montaPreco()
     gpr->addLayout(atacado, 3, 0);
     gpr->addWidget(Label90, 2, 1);
     gpr->addWidget(edtPromocaoAtacado, 3, 1);
-    par(gpr, 4, 0, QStringLiteral("Margem Teórica %"), EdtMargemT);
+    auto* rotMargemT = new QLabel(QStringLiteral("Margem Teórica %"));
+    par(gpr, 4, 0, rotMargemT, EdtMargemT);
+    rotMargemT->hide();
+    EdtMargemT->hide();
     gpr->setRowStretch(5, 1);
     g->addWidget(precos, 2, 4, 1, 2);
     g->setRowStretch(3, 1);

@@ -66,7 +66,7 @@ protected:
     // nothing when it is left.
     void digitaESai(TFrmCdProduto* t, QLineEdit* campo, const QString& texto)
     {
-        QWidget* proximo = t->EdtMargemT;
+        QWidget* proximo = t->edtPromocaoVarejo;
         campo->setFocus();
         processa();
         campo->selectAll();
