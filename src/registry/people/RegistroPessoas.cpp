@@ -3,6 +3,7 @@
 #include "shell/RegistroTelas.h"
 
 #include "clientes/CdCliente.h"
+#include "fornecedores/CdFornecedor.h"
 #include "parametros/CdConcorrencia.h"
 #include "parametros/CdCustos.h"
 #include "parametros/CdEstado.h"
@@ -19,6 +20,7 @@ void registraTelas()
 {
     // People registries.
     registraTela(QStringLiteral("MiClientes"), [](QWidget* pai) { return new TFrmCdCliente(pai); });
+    registraTela(QStringLiteral("MiFornecedores"), [](QWidget* pai) { return new TFrmCdFornecedor(pai); });
     // Parameter registries: customer types, regions, competitors, cost centres and their groups.
     registraTela(QStringLiteral("MiTipodeCliente"), [](QWidget* pai) { return new TFrmCdTPCliente(pai); });
     registraTela(QStringLiteral("MiRegiao"), [](QWidget* pai) { return new TFrmCdRegioes(pai); });
