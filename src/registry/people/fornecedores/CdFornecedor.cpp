@@ -165,9 +165,11 @@ void TFrmCdFornecedor::CarregaCampos()
     DtCadastro->setDate(zv::db::momentoDe(v("dtCadastro")).date());
     EdtEndereco->setText(t("Endereço"));
     EdtNumero->setText(t("nrNumero"));
-    bool frete = false;
-    const int tipoFrete = v("TipoFreteFornecedor").toInt(&frete);
-    rgFrete->setItemIndex(frete && (tipoFrete == 0 || tipoFrete == 1) ? tipoFrete : -1);
+    // The freight choice: 0 CIF, 1 FOB; none for anything else, null included.
+    const QVariant frete = v("TipoFreteFornecedor");
+    bool numero = false;
+    const int tipoFrete = frete.isNull() ? -1 : frete.toInt(&numero);
+    rgFrete->setItemIndex(numero && (tipoFrete == 0 || tipoFrete == 1) ? tipoFrete : -1);
     EdtComplemento->setText(t("Complemento"));
     EdtCep->setText(t("CEP"));
     EdtBairro->setText(t("Bairro"));
