@@ -91,6 +91,7 @@ private:
     QPointer<QWidget> m_paginaPrestadores;
     QPointer<QAbstractButton> m_botaoSalvar;
     int m_cdPessoa = 0;
+    bool m_voltando = false; // a field that refused its value is taking the focus back
     QLabel* m_nomeFornecedor = nullptr;
     QLabel* m_nomePrestador = nullptr;
     QLineEdit* m_pontos[8] = {};       // the eight fields, in TPontosAvaliacao order
