@@ -155,7 +155,7 @@ TEST_F(TelaFornecedores, IncluiJuridicoEFabricanteFisico)
 
     digita(t->EdtNome, QStringLiteral("Tintas|Sul"));
     EXPECT_EQ(t->EdtNome->text(), QStringLiteral("TintasSul"));
-    digitaMascara(t->MskCgc, QStringLiteral("11222333000181"));
+    digitaMascara(t->MskCgc, QStringLiteral("11222333000262"));
     // The legal name takes only what its column holds.
     digita(t->EdtRazao, QString(100, QLatin1Char('R')));
     EXPECT_EQ(t->EdtRazao->text(), QString(60, QLatin1Char('R')));
@@ -184,7 +184,7 @@ TEST_F(TelaFornecedores, IncluiJuridicoEFabricanteFisico)
     EXPECT_EQ(um1("SELECT nmPessoa || '|' || Ser || Existir || dsAtivo FROM Pessoa WHERE cdPessoa = :c", cd),
               QStringLiteral("TintasSul|FJS"));
     EXPECT_EQ(um1("SELECT CGC || '|' || nmRazao FROM P_Juridica WHERE cdPessoa = :c", cd),
-              QStringLiteral("11222333000181|") + QString(60, QLatin1Char('R')));
+              QStringLiteral("11222333000262|") + QString(60, QLatin1Char('R')));
     EXPECT_EQ(um1("SELECT COALESCE(dsFlag, '-') || '|' || CAST(nrIR AS VARCHAR(10)) || '|' || CAST(nrTR AS VARCHAR(10)) || '|' "
                   "|| CAST(TipoFreteFornecedor AS VARCHAR(10)) || '|' || dsFormaPagamento FROM Fornecedor WHERE cdPessoa = :c",
                   cd),
@@ -205,7 +205,7 @@ TEST_F(TelaFornecedores, IncluiJuridicoEFabricanteFisico)
     t->RgPessoaD->findChild<QRadioButton*>(QStringLiteral("RgPessoaDItem0"))->click();
     EXPECT_TRUE(visivel(t->MskCpf) && !visivel(t->MskCgc));
     EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
-    digitaMascara(t->MskCpf, QStringLiteral("11144477735"));
+    digitaMascara(t->MskCpf, QStringLiteral("12345678909"));
     t->CkbFabricante->click();
     t->CbxEstado->setCurrentIndex(t->CbxEstado->findText(QStringLiteral("MG")));
     cidade(QStringLiteral("BELO HORIZONTE"));
@@ -219,7 +219,7 @@ TEST_F(TelaFornecedores, IncluiJuridicoEFabricanteFisico)
                   "WHERE P.cdPessoa = :c",
                   cd2),
               QStringLiteral("FS"));
-    EXPECT_EQ(um1("SELECT dsCpf FROM P_Fisica WHERE cdPessoa = :c", cd2), QStringLiteral("11144477735"));
+    EXPECT_EQ(um1("SELECT dsCpf FROM P_Fisica WHERE cdPessoa = :c", cd2), QStringLiteral("12345678909"));
     // The makers' list shows it beside the first one.
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
     escolhe(t->RgFabricante, 2);
@@ -251,6 +251,33 @@ TEST_F(TelaFornecedores, RecusasMantemAEdicao)
     EXPECT_TRUE(t->MskCgc->hasFocus());
     EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE nmPessoa = 'Sem Cidade'")).toInt(), 0);
+
+    // Another supplier's CNPJ: the question names it; No keeps the screen creating, nothing written.
+    digitaMascara(t->MskCgc, QStringLiteral("11222333000181"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    clicaForn("BtnMdSalvar");
+    processa();
+    ASSERT_EQ(mensagens().textos().size(), 1);
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("FORNECEDOR --> 1 - Ávila Ferragens")));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_TRUE(t->EdtNome->hasFocus());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE nmPessoa = 'Sem Cidade'")).toInt(), 0);
+
+    // Yes creates it; a change of it is then refused for the same CNPJ, still changing.
+    mensagens().limpa();
+    clicaForn("BtnMdSalvar");
+    processa();
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!")));
+    clicaForn("BtnMdAlterar");
+    processa();
+    mensagens().limpa();
+    clicaForn("BtnMdSalvar");
+    processa();
+    ASSERT_EQ(mensagens().textos().size(), 2);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Este CNPJ já está cadastrado com o FORNECEDOR --> 1 - Ávila Ferragens"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_FALSE(t->EdtNome->isReadOnly());
 }
 
 // A change: fields written, the maker flag kept while a product names the supplier as maker.
