@@ -408,3 +408,38 @@ TEST_F(TelaFornecedores, AvaliacaoNaLinhaH)
     EXPECT_EQ(um1("SELECT nrClassificacao FROM Pessoa WHERE cdPessoa = :c", 1), QStringLiteral("2"));
     EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
 }
+
+// A create or a change the database refuses: its message, the screen still editing with what was
+// typed, nothing written.
+TEST_F(TelaFornecedores, FalhaNaGravacaoMantemODigitado)
+{
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    recusa(QStringLiteral("Fornecedor"), QStringLiteral("INSERT"));
+    novo();
+    digita(t->EdtNome, QStringLiteral("Recusado"));
+    t->CbxEstado->setCurrentIndex(t->CbxEstado->findText(QStringLiteral("SP")));
+    cidade(QStringLiteral("CAMPINAS"));
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Não foi possivel salvar os dados!"}));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Recusado"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE nmPessoa = 'Recusado'")).toInt(), 0);
+
+    clicaForn("BtnMdCancelar");
+    processa();
+    recusa(QStringLiteral("Fornecedor"), QStringLiteral("UPDATE"));
+    mostraForn(1);
+    clicaForn("BtnMdAlterar");
+    processa();
+    t->EdtNome->clear();
+    digita(t->EdtNome, QStringLiteral("Nome Novo"));
+    mensagens().limpa();
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Não foi possivel alterar os dados!"}));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Nome Novo"));
+    EXPECT_EQ(um1("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c", 1), QStringLiteral("Ávila Ferragens"));
+}
