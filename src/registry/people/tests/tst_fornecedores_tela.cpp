@@ -232,6 +232,13 @@ TEST_F(TelaFornecedores, RecusasMantemAEdicao)
     TFrmCdFornecedor* t = abreFornecedores();
     ASSERT_NE(t, nullptr);
     novo();
+    // A CEP the service does not know: the message, the focus back on the CEP.
+    digitaMascara(t->EdtCep, QStringLiteral("99999999"));
+    zv::teste::clica(t->SpdBtnCEP);
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"CEP não encontrado."}));
+    EXPECT_TRUE(t->EdtCep->hasFocus());
+    mensagens().limpa();
     digita(t->EdtNome, QStringLiteral("Sem Cidade"));
     t->CbxEstado->setCurrentIndex(t->CbxEstado->findText(QStringLiteral("SP")));
     clicaForn("BtnMdSalvar");
