@@ -209,7 +209,9 @@ void TFrmCdFornecedor::CbxCidadeExit()
     if (!editando())
         return;
     CbxCidadeChange();
-    const QString proprio = NomeProprio(CbxCidade->currentText());
+    // A municipality keeps the list's spelling; a city typed freely is written as a proper name.
+    const int i = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString);
+    const QString proprio = i >= 0 ? CbxCidade->itemText(i) : NomeProprio(CbxCidade->currentText());
     if (proprio != CbxCidade->currentText()) {
         const QSignalBlocker sem(CbxCidade);
         CbxCidade->setEditText(proprio);

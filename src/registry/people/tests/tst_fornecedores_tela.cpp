@@ -47,6 +47,14 @@ protected:
         e->setCursorPosition(0);
         digita(e, texto);
     }
+    // The focus leaves the city list for the next field (the list's own edit would keep it inside).
+    void saiDaCidade()
+    {
+        m_forn->CbxCidade->setFocus();
+        processa();
+        m_forn->CbxTelefone->setFocus();
+        processa();
+    }
     void cidade(const QString& nome)
     {
         m_forn->CbxCidade->setCurrentIndex(m_forn->CbxCidade->findText(nome));
@@ -241,14 +249,25 @@ TEST_F(TelaFornecedores, RecusasMantemAEdicao)
     mensagens().limpa();
     digita(t->EdtNome, QStringLiteral("Sem Cidade"));
     t->CbxEstado->setCurrentIndex(t->CbxEstado->findText(QStringLiteral("SP")));
+    // A city that is no municipality of the state: written as a proper name, without a code.
+    digita(t->CbxCidade->lineEdit(), QStringLiteral("vila inventada"));
+    saiDaCidade();
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("Vila Inventada"));
+    EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
     clicaForn("BtnMdSalvar");
     processa();
     EXPECT_EQ(mensagens().textos(), (QStringList{"Selecione a cidade novamente"}));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
     EXPECT_FALSE(t->EdtNome->isReadOnly());
 
+    // A municipality typed in any case takes the list's spelling and its code.
+    t->CbxCidade->lineEdit()->clear();
+    digita(t->CbxCidade->lineEdit(), QStringLiteral("campinas"));
+    saiDaCidade();
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
+
     // A CNPJ with wrong check digits is emptied and focused.
-    cidade(QStringLiteral("CAMPINAS"));
     digitaMascara(t->MskCgc, QStringLiteral("11222333000182"));
     mensagens().limpa();
     clicaForn("BtnMdSalvar");
