@@ -5,7 +5,7 @@
 // landscape. The caller prepares and executes ADOQryRelDados (columns cdPessoa, nmPessoa,
 // nmLogradouro, dsBairro, dsCidade, dsUf; others are ignored), sets the two filter labels of the
 // page header, previews the report and frees the form. The supplier registry prints its suppliers
-// with it (imprimeFornecedores); other person registries give it a statement of their own.
+// with it from its Imprimir button; other person registries give it a statement of their own.
 class TFrmRelFornecedor : public TFrmMdRel {
     Q_OBJECT
 public:
