@@ -3,6 +3,7 @@
 #include "shell/RegistroTelas.h"
 
 #include "clientes/CdCliente.h"
+#include "fornecedores/CdFornecedor.h"
 #include "funcionarios/CdFuncionario.h"
 #include "parametros/CdCargo.h"
 #include "parametros/CdConcorrencia.h"
@@ -22,6 +23,7 @@ void registraTelas()
 {
     // People registries.
     registraTela(QStringLiteral("MiClientes"), [](QWidget* pai) { return new TFrmCdCliente(pai); });
+    registraTela(QStringLiteral("MiFornecedores"), [](QWidget* pai) { return new TFrmCdFornecedor(pai); });
     registraTela(QStringLiteral("MiFuncio"), [](QWidget* pai) { return new TFrmCdFuncionarios(pai); });
     // Parameter registries: customer types, regions, competitors, cost centres and their groups.
     registraTela(QStringLiteral("MiTipodeCliente"), [](QWidget* pai) { return new TFrmCdTPCliente(pai); });

@@ -1,0 +1,521 @@
+#include "fornecedores/CdFornecedor.h"
+
+#include "fornecedores/AvaliacaoFornecedor.h"
+#include "telas/CdTelefone.h"
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "parametros/CamposParametros.h"
+#include "util/FuncoesTexto.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+using zv::cadastros::duasCasas;
+using zv::db::Consulta;
+
+namespace {
+
+QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
+
+QString dataDe(const QVariant& v)
+{
+    const QDateTime m = zv::db::momentoDe(v);
+    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+} // namespace
+
+TFrmCdFornecedor::TFrmCdFornecedor(QWidget* parent)
+    : TFrmCdParametro(parent)
+{
+    setObjectName(QStringLiteral("FrmCdFornecedor"));
+    setWindowTitle(QStringLiteral("Cadastro de Fornecedores e ou Fabricantes"));
+    montaDados();
+    montaLista();
+    ligaRegrasCampos();
+
+    // The evaluation pages follow the base pages; the print page stays hidden.
+    m_avaliacao = new zv::cadastros::fornecedores::TAvaliacaoFornecedor(this);
+    m_avaliacao->defineBotaoSalvar(BtnMdSalvar);
+    TbAvaliacao = m_avaliacao->paginaFornecedor();
+    TbPrestadores = m_avaliacao->paginaPrestadores();
+    PgCtrolMdCadastro->addTab(TbAvaliacao, m_avaliacao->tituloFornecedor());
+    PgCtrolMdCadastro->addTab(TbPrestadores, m_avaliacao->tituloPrestadores());
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+
+    defineCampoChave(QStringLiteral("Código"));
+    definePermissao(QStringLiteral("12"));
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ajustaColunasLista(); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, guardado([this](int c) { DBGrid1TitleClick(c); }));
+    connect(RgPessoa, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaClick(); }));
+    connect(RgFabricante, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaClick(); }));
+    connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
+    // The document filters list every kind (their statement joins the document's table): the kind
+    // filter shows "Todos" again.
+    connect(CmbConsulta, &QComboBox::activated, this, guardado([this] { CmbConsultaChange(); }), Qt::DirectConnection);
+    HabilitaCampos(false);
+}
+
+QSize TFrmCdFornecedor::sizeHint() const { return {1060, 700}; }
+
+void TFrmCdFornecedor::FormCreate()
+{
+    TFrmCdParametro::FormCreate();
+    const TEstadoLogin& estado = EstadoLogin();
+    m_ordemClicada.clear();
+    // The per-supplier discount limits only where the configuration limits discounts by supplier.
+    for (QLineEdit* e : {edtDescontoPFisica, edtDescontoPJuridica}) {
+        e->setVisible(estado.LimitarDescontoFornecedor);
+        if (auto* l = qobject_cast<QWidget*>(e->property("rotulo").value<QObject*>()))
+            l->setVisible(estado.LimitarDescontoFornecedor);
+    }
+    // The evaluation pages belong to one line of business.
+    const bool avalia = estado.Campo_8 == QLatin1String("H");
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TbAvaliacao), avalia);
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TbPrestadores), avalia);
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    {
+        const QSignalBlocker s(CbxEstado);
+        CbxEstado->clear();
+        Consulta q(db(), QStringLiteral("SELECT dsUf FROM Estado ORDER BY dsUf"));
+        PreencheLista(q, CbxEstado);
+        CbxEstado->setCurrentIndex(-1);
+    }
+    CmbConsulta->setCurrentIndex(int(zv::cadastros::CampoFiltroFornecedor::Nome));
+    {
+        const QSignalBlocker s(edtConsulta);
+        edtConsulta->setText(QStringLiteral("%"));
+    }
+    AtualizaConsulta();
+    edtConsulta->selectAll();
+    edtConsulta->setFocus();
+}
+
+void TFrmCdFornecedor::Help1Click()
+{
+    TFrmCdParametro::Help1Click();
+    AbreAjuda(19);
+}
+
+bool TFrmCdFornecedor::paginaAvaliacao() const
+{
+    QWidget* p = PgCtrolMdCadastro->currentWidget();
+    return p && (p == TbAvaliacao || p == TbPrestadores);
+}
+
+void TFrmCdFornecedor::SBtnTelefoneClick()
+{
+    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
+    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
+    TFrmCdTelefone::abre(this);
+}
+
+// --- Showing a row ---
+
+void TFrmCdFornecedor::LimpaCampos()
+{
+    TFrmCdParametro::LimpaCampos();
+    CbxTelefone->clear();
+    {
+        const QSignalBlocker s(CbxCidade);
+        CbxCidade->clear();
+    }
+    EdtCdMunicipio->clear();
+    rgFrete->setItemIndex(-1);
+    LblCadastro->setText(QStringLiteral("Cadastrado por: "));
+}
+
+void TFrmCdFornecedor::CarregaCampos()
+{
+    m_preenchendo = false;
+    const auto v = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)); };
+    const auto t = [&v](const char* campo) { return v(campo).toString(); };
+    const QVariant codigo = v("Código");
+    EdtCodigo->setText(codigo.toString());
+    EdtNome->setText(t("Fornecedor"));
+    edtComissao->setText(duasCasas(v("vlComissao").toDouble()));
+    edtDescontoPFisica->setText(duasCasas(v("DescontoMaxPFisica").toDouble()));
+    edtDescontoPJuridica->setText(duasCasas(v("DescontoMaxPJuridica").toDouble()));
+    EdtHomePage->setText(t("dsHomePage"));
+    EdtMail->setText(t("dsEmail"));
+    EdtEmail->setText(t("dsEmailNFe"));
+    DtCadastro->setDate(zv::db::momentoDe(v("dtCadastro")).date());
+    EdtEndereco->setText(t("Endereço"));
+    EdtNumero->setText(t("nrNumero"));
+    // The freight choice: 0 CIF, 1 FOB; none for anything else, null included.
+    const QVariant frete = v("TipoFreteFornecedor");
+    bool numero = false;
+    const int tipoFrete = frete.isNull() ? -1 : frete.toInt(&numero);
+    rgFrete->setItemIndex(numero && (tipoFrete == 0 || tipoFrete == 1) ? tipoFrete : -1);
+    EdtComplemento->setText(t("Complemento"));
+    EdtCep->setText(t("CEP"));
+    EdtBairro->setText(t("Bairro"));
+    EdtIR->setText(QString::number(v("nrIR").toInt()));
+    EdtDias->setText(QString::number(v("nrTR").toInt()));
+    EdtFormaPagamento->setText(t("dsFormaPagamento"));
+    LblCadastro->setText(QStringLiteral("Cadastrado por: ") + t("dsUsuario") + QStringLiteral(" Data: ") + dataDe(v("dtAlteracao")));
+    ckbIndIEDest->setChecked(v("dsIndIEDest").toInt() == 1);
+
+    m_ufCarregada = t("Estado");
+    {
+        const QSignalBlocker s(CbxEstado);
+        CbxEstado->setCurrentIndex(IndiceItemLista(CbxEstado, m_ufCarregada));
+    }
+    preencheCidades(CbxEstado->currentText());
+    selecionaCidade(t("Cidade"));
+    MmCliente->setPlainText(t("dsMemo"));
+
+    const bool fisica = t("Existir") == QLatin1String("F");
+    if (fisica) {
+        for (QLineEdit* e : {MskCgc, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
+            e->clear();
+        Consulta q(db(), QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsInscricaoEstadual, dsNaturalidade "
+                                        "FROM P_Fisica WHERE cdPessoa = :codigo"));
+        q.param(QStringLiteral("codigo"), codigo);
+        q.executa();
+        const bool achou = q.proxima();
+        MskCpf->setText(achou ? q.valor(0).toString() : QString());
+        EdtIdentidade->setText(achou ? q.valor(1).toString() : QString());
+        MskNascimento->setText(achou ? dataDe(q.valor(2)) : QString());
+        MskInscricao->setText(achou ? q.valor(3).toString() : QString());
+        EdtNaturalidade->setText(achou ? q.valor(4).toString() : QString());
+    } else {
+        for (QLineEdit* e : {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade})
+            e->clear();
+        Consulta q(db(), QStringLiteral("SELECT CGC, dsInscricaoEstadual, nmRazao, nmContato, dsTelefContato, dsRamalContato "
+                                        "FROM P_Juridica WHERE cdPessoa = :codigo"));
+        q.param(QStringLiteral("codigo"), codigo);
+        q.executa();
+        const bool achou = q.proxima();
+        QLineEdit* const campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato};
+        for (int i = 0; i < 6; ++i)
+            campos[i]->setText(achou ? q.valor(i).toString() : QString());
+    }
+    RgPessoaD->setItemIndex(fisica ? 0 : 1);
+    RgPessoaDClick();
+
+    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
+    CkbFabricante->setChecked(t("dsFlag") == QLatin1String("S"));
+    carregaTelefones(codigo);
+    m_preenchendo = true;
+    ckbIndIEDest->setEnabled(false);
+}
+
+// --- Browse and edit states ---
+
+void TFrmCdFornecedor::HabilitaCampos(bool habilita)
+{
+    TFrmCdParametro::HabilitaCampos(habilita);
+    SpdBtnCEP->setEnabled(habilita);
+    // The phones are kept by the phone registry: reachable while browsing only (a new supplier's
+    // first phone is typed here, NovoRegistro unlocks it).
+    CbxTelefone->setEnabled(!habilita);
+    CbxTelefone->setEditable(false);
+    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
+        e->setEnabled(!habilita);
+        e->setReadOnly(true);
+    }
+    SBtnTelefone->setEnabled(!habilita);
+    for (QWidget* grupo : std::initializer_list<QWidget*>{RgPessoaD, rgFrete})
+        grupo->setEnabled(habilita);
+    if (!habilita)
+        ckbIndIEDest->setEnabled(false);
+}
+
+void TFrmCdFornecedor::NovoRegistro()
+{
+    m_preenchendo = false;
+    CkbAtivosD->setChecked(true);
+    CkbAtivosD->setEnabled(false);
+    // The first phone can be typed only here.
+    CbxTelefone->clear();
+    CbxTelefone->setEnabled(true);
+    CbxTelefone->setEditable(true);
+    CbxTelefone->lineEdit()->setMaxLength(15);
+    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
+        e->setEnabled(true);
+        e->setReadOnly(false);
+    }
+    for (QLineEdit* e : {edtComissao, edtDescontoPFisica, edtDescontoPJuridica})
+        e->setText(QStringLiteral("0,00"));
+    EdtIR->setText(QStringLiteral("0"));
+    EdtDias->setText(QStringLiteral("0"));
+    RgPessoaD->setItemIndex(1);
+    RgPessoaDClick();
+    rgFrete->setItemIndex(-1);
+    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    DtCadastro->setDate(hojeEstacao());
+    MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
+    m_preenchendo = true;
+    EdtNome->setFocus();
+}
+
+void TFrmCdFornecedor::BtnMdNovoClick()
+{
+    TFrmCdParametro::BtnMdNovoClick();
+    if (Status == Novo)
+        EdtNome->setFocus();
+}
+
+void TFrmCdFornecedor::BtnMdAlterarClick()
+{
+    if (paginaAvaliacao()) {
+        // The points become editable; the data page stays as it is.
+        TrataBotoesPadrao(this, Alterar);
+        Status = Alterar;
+        if (VerificaPermissao(QStringLiteral("12"), QStringLiteral("A")) == QLatin1String("N")) {
+            BtnMdCancelarClick();
+            return;
+        }
+        m_avaliacao->libera();
+        return;
+    }
+    TFrmCdParametro::BtnMdAlterarClick();
+    if (Status != Alterar)
+        return;
+    m_cnpjAntes = SoDigitos(MskCgc->text());
+    m_antes = dadosFornecedor().valoresSped();
+    DtCadastro->setEnabled(false);
+    CbxEstado->setEnabled(true);
+    EdtNome->setFocus();
+}
+
+void TFrmCdFornecedor::BtnMdCancelarClick()
+{
+    TFrmCdParametro::BtnMdCancelarClick();
+    if (paginaAvaliacao()) {
+        m_avaliacao->carrega(valorAtual(QStringLiteral("Código")).toInt());
+        m_avaliacao->bloqueia();
+        BotoesAvaliacao();
+    }
+}
+
+void TFrmCdFornecedor::BotoesAvaliacao()
+{
+    for (QPushButton* b : {BtnMdSalvar, BtnMdExcluir, BtnMdPrimeiro, BtnMdAnterior, BtnMdProximo, BtnMdUltimo, BtnMdImprimir})
+        b->setEnabled(false);
+    for (QPushButton* b : {BtnMdAlterar, BtnMdNovo, BtnMdCancelar})
+        b->setEnabled(true);
+}
+
+void TFrmCdFornecedor::BtnMdSalvarClick()
+{
+    if (paginaAvaliacao()) {
+        BtnMdImprimir->setEnabled(false);
+        if (m_avaliacao->salva(Status == Novo))
+            BotoesAvaliacao();
+        return;
+    }
+    TFrmCdParametro::BtnMdSalvarClick();
+}
+
+void TFrmCdFornecedor::PgCtrolMdCadastroChange()
+{
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    if (pagina == TbAvaliacao || pagina == TbPrestadores) {
+        // The points of the list's current row, read-only until Alterar; an edit of the data page
+        // is left.
+        if (editando()) {
+            Status = Padrao;
+            HabilitaCampos(false);
+        }
+        BotoesAvaliacao();
+        m_avaliacao->carrega(valorAtual(QStringLiteral("Código")).toInt());
+        m_avaliacao->bloqueia();
+        return;
+    }
+    if (pagina == TBSheetMdCadastroConsulta && editando()) {
+        // What is being typed stays: the list is read again without leaving the edit.
+        AtualizaConsulta();
+        if (edtConsulta->isEnabled() && edtConsulta->isVisible()) {
+            edtConsulta->selectAll();
+            edtConsulta->setFocus();
+        }
+        return;
+    }
+    TFrmCdParametro::PgCtrolMdCadastroChange();
+    if (pagina == TBSheetMdCadastroDados)
+        EdtNome->setFocus();
+}
+
+void TFrmCdFornecedor::TBSheetMdCadastroConsultaEnter()
+{
+    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
+    BtnMdImprimir->setEnabled(true);
+}
+
+// --- Save and delete ---
+
+zv::cadastros::TDadosFornecedor TFrmCdFornecedor::dadosFornecedor() const
+{
+    zv::cadastros::TDadosFornecedor d;
+    d.novo = Status == Novo;
+    d.cdPessoa = EdtCodigo->text().toInt();
+    auto& p = d.pessoa;
+    p.nmPessoa = EdtNome->text();
+    p.Existir = RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : RgPessoaD->ItemIndex() == 1 ? QStringLiteral("J") : QString();
+    p.dtCadastro = DtCadastro->date();
+    p.ativo = CkbAtivosD->isChecked();
+    p.dsMemo = MmCliente->toPlainText();
+    p.dsHomePage = EdtHomePage->text();
+    p.dsEmail = EdtMail->text();
+    p.dsEmailNFe = EdtEmail->text();
+    p.vlComissao = edtComissao->text();
+    p.naoContribuinte = ckbIndIEDest->isChecked();
+    d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(),
+                MskInscricao->text().trimmed()};
+    d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
+                  EdtTelContato->text(), EdtRamalContato->text()};
+    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),   SoDigitos(EdtCep->text()),
+                  EdtBairro->text(),       CbxCidade->currentText(), EdtCdMunicipio->text(), CbxEstado->currentText()};
+    d.cidadeSelecionada = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString) >= 0;
+    if (d.novo)
+        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+    d.fabricante = CkbFabricante->isChecked();
+    d.nrIR = EdtIR->text().trimmed();
+    d.nrTR = EdtDias->text().trimmed();
+    d.tipoFrete = rgFrete->ItemIndex();
+    d.descontoPFisica = edtDescontoPFisica->text();
+    d.descontoPJuridica = edtDescontoPJuridica->text();
+    d.dsFormaPagamento = EdtFormaPagamento->text();
+    d.cnpjAntes = m_cnpjAntes;
+    d.ufCarregada = m_ufCarregada;
+    d.antes = m_antes;
+    return d;
+}
+
+void TFrmCdFornecedor::mostraResposta(const zv::cadastros::TRespostaFornecedor& r)
+{
+    using T = zv::cadastros::TRespostaFornecedor::Tipo;
+    if (!r.mensagem.isEmpty()) {
+        zv::SemEnterParaTab sem;
+        switch (r.tipo) {
+        case T::Ok:
+        case T::Recusa:
+            zv::mensagens().informa(r.mensagem);
+            break;
+        case T::Aviso:
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, r.mensagem, QStringLiteral("Atenção"));
+            break;
+        case T::Erro:
+            zv::mensagens().erro(r.mensagem);
+            break;
+        }
+    }
+    if (r.campo.isEmpty())
+        return;
+    if (auto* w = findChild<QWidget*>(r.campo)) {
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && r.limpaCampo)
+            e->clear();
+        w->setFocus();
+    }
+}
+
+bool TFrmCdFornecedor::ValidaCampos()
+{
+    namespace f = zv::cadastros::fornecedores;
+    zv::cadastros::TDadosFornecedor d = dadosFornecedor();
+    // A document of a wrong length raises "Número inválido" before anything is written.
+    if (const auto r = f::verifica(d); !r.ok()) {
+        if (d.endereco.cdMunicipio.isEmpty())
+            EdtCdMunicipio->clear();
+        mostraResposta(r);
+        return false;
+    }
+    if (const auto pergunta = f::perguntaDuplicidade(d)) {
+        zv::SemEnterParaTab sem;
+        const bool segue = zv::mensagens().pergunta(*pergunta);
+        EdtNome->setFocus();
+        if (!segue)
+            return false;
+    }
+    if (!d.novo) {
+        if (const auto r = f::recusaDuplicidade(d); !r.ok()) {
+            mostraResposta(r);
+            return false;
+        }
+        const f::TGuardaSped guarda = f::verificaSped(d);
+        if (!guarda.aviso.isEmpty()) {
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, guarda.aviso, QStringLiteral("Atenção"));
+            if (guarda.recusada)
+                return false;
+            if (!guarda.pergunta.isEmpty() && zv::mensagens().pergunta(guarda.pergunta, QStringLiteral("Confirmação"))) {
+                f::restauraCnpj(d);
+                MskCgc->setText(d.juridica.CGC);
+            }
+        }
+        if (const auto r = f::verificaFabricante(d); !r.ok()) {
+            CkbFabricante->setChecked(d.fabricante);
+            mostraResposta(r);
+            return false;
+        }
+    }
+    m_dados = d;
+    return true;
+}
+
+QVariant TFrmCdFornecedor::Salva()
+{
+    namespace f = zv::cadastros::fornecedores;
+    const zv::cadastros::TRespostaFornecedor r = m_dados.novo ? f::inclui(m_dados) : f::altera(m_dados);
+    // The code given (or tried) stays in the field.
+    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
+    mostraResposta(r);
+    // A failure keeps the screen editing with everything typed.
+    return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
+}
+
+bool TFrmCdFornecedor::Exclui()
+{
+    namespace f = zv::cadastros::fornecedores;
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Fornecedor?")))
+        return false;
+    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
+    // The row after the deleted one (or before, for the last) is shown afterwards.
+    const int linha = linhaAtual();
+    const int seguinte = linha + 1 < ADOQryConsulta->rowCount() ? linha + 1 : linha - 1;
+    const QVariant proximo = seguinte >= 0 ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código")) : QVariant();
+    const auto r = f::exclui(codigo, RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : QStringLiteral("J"));
+    mostraResposta(r);
+    if (!r.ok())
+        return false;
+    EdtNome->setFocus();
+    EdtCodigo->setText(proximo.toString());
+    AtualizaConsulta(proximo);
+    return true;
+}
+
+void TFrmCdFornecedor::MostraFalha(bool exclusao, const std::exception& erro)
+{
+    Q_UNUSED(erro);
+    if (exclusao)
+        zv::mensagens().erro(QStringLiteral("Você não pode excluir este fornecedor!"));
+    else if (Status == Novo)
+        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
+    else
+        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
+}

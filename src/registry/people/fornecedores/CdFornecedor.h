@@ -1,0 +1,157 @@
+#pragma once
+#include "fornecedores/ConsultaFornecedores.h"
+#include "fornecedores/GravacaoFornecedor.h"
+#include "parametros/CadastroParametro.h"
+
+#include <QString>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+class TGrupoOpcoes;
+struct TEnderecoCEP;
+
+namespace zv::cadastros::fornecedores {
+class TAvaliacaoFornecedor;
+}
+
+// The supplier registry ("Cadastro de Fornecedores e ou Fabricantes"): persons of role "F" with
+// their Fornecedor row; a maker is a supplier with the maker flag. The list page filters by kind,
+// type and situation (CdFornecedorLista.cpp, statement in ConsultaFornecedores), the data page's
+// layout is CdFornecedorTela.cpp and its rules while typing CdFornecedorCampos.cpp; showing a row,
+// New, Change, Cancel, the save and the delete are here.
+class TFrmCdFornecedor : public TFrmCdParametro {
+    Q_OBJECT
+public:
+    explicit TFrmCdFornecedor(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    // --- List page ---
+    TGrupoOpcoes* RgPessoa;     // "Todos", "Físicos", "Jurídicos"
+    TGrupoOpcoes* RgFabricante; // "Todos", "Só os fornecedores", "Só os fabricantes"
+    TGrupoOpcoes* RGAtvInatv;   // "Todos", "Ativos", "Inativos"
+    QLabel* LblListados;
+
+    // --- Data page ---
+    QLineEdit* EdtCodigo;
+    QLineEdit* EdtNome;
+    TGrupoOpcoes* RgPessoaD;
+    QCheckBox* CkbAtivosD;
+    QDateEdit* DtCadastro;
+    QCheckBox* CkbFabricante;
+    QLineEdit* edtComissao;
+    QLineEdit* EdtIR;
+    QLineEdit* EdtDias;
+    QLineEdit* edtDescontoPFisica;
+    QLineEdit* edtDescontoPJuridica;
+    QLineEdit* EdtEndereco;
+    QLineEdit* EdtNumero;
+    QLineEdit* EdtComplemento;
+    QComboBox* CbxEstado;
+    QComboBox* CbxCidade;
+    QLineEdit* EdtCdMunicipio; // hidden
+    QLineEdit* EdtBairro;
+    QLineEdit* EdtCep;
+    QToolButton* SpdBtnCEP;
+    QComboBox* CbxTelefone;
+    QLineEdit* EdtRamal;
+    QLineEdit* EdtTipoTel;
+    QToolButton* SBtnTelefone;
+    QLineEdit* EdtMail;     // contact e-mail
+    QLineEdit* EdtHomePage;
+    QLineEdit* EdtEmail;    // e-mail for the NF-e XML
+    QLineEdit* MskCpf;
+    QLineEdit* MskNascimento;
+    QLineEdit* EdtIdentidade;
+    QLineEdit* EdtNaturalidade;
+    QLineEdit* MskCgc;
+    QLineEdit* MskInscricao;
+    QCheckBox* ckbIndIEDest;
+    QLineEdit* EdtRazao;
+    QLineEdit* EdtContato;
+    QLineEdit* EdtTelContato;
+    QLineEdit* EdtRamalContato;
+    QLineEdit* EdtFormaPagamento;
+    QPlainTextEdit* MmCliente;
+    TGrupoOpcoes* rgFrete;  // "CIF", "FOB"; none chosen: -1
+    QLabel* LblCadastro;
+
+    // The evaluation pages (their widgets and save), shown only for the line of business "H".
+    zv::cadastros::fornecedores::TAvaliacaoFornecedor* avaliacao() const { return m_avaliacao; }
+    QWidget* TbAvaliacao;
+    QWidget* TbPrestadores;
+
+    // What fetches the address of a CEP (the network service by default; tests replace it).
+    static std::function<void(const QString& cep, TEnderecoCEP& endereco)>& buscaCep();
+
+    // --- Handlers ---
+    void FormActivate() override;
+    void BtnMdNovoClick() override;
+    void BtnMdAlterarClick() override;
+    void BtnMdCancelarClick() override;
+    void BtnMdSalvarClick() override;
+    void BtnMdImprimirClick() override;
+    void PgCtrolMdCadastroChange() override;
+    void TBSheetMdCadastroConsultaEnter() override;
+    void Help1Click() override;
+    void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override;
+    void DBGrid1TitleClick(int coluna);
+    void RgPessoaClick();
+    void CmbConsultaChange();
+    void SBtnTelefoneClick();
+    void CbxTelefoneChange();
+    void RgPessoaDClick();
+    void SpdBtnCEPClick();
+    void CbxEstadoChange();
+    void CbxCidadeChange();
+    void CbxCidadeExit();
+    void ckbIndIEDestClick();
+
+protected:
+    void FormCreate() override;
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void CarregaCampos() override;
+    void LimpaCampos() override;
+    void HabilitaCampos(bool habilita) override;
+    void NovoRegistro() override;
+    bool ValidaCampos() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+    void MostraFalha(bool exclusao, const std::exception& erro) override;
+
+private:
+    // Layout (CdFornecedorTela.cpp).
+    void montaDados();
+    void montaLista();
+    void ajustaColunasLista();
+    // Field rules (CdFornecedorCampos.cpp).
+    void ligaRegrasCampos();
+    void preencheCidades(const QString& uf);
+    void selecionaCidade(const QString& cidade);
+    void carregaTelefones(const QVariant& codigo);
+    void mostraTelefone(int indice);
+    void aplicaCep(const TEnderecoCEP& endereco);
+    // Places the state registration beside the CNPJ (legal) or the CPF (natural).
+    void procuraPosicaoInscricaoEstadual(bool juridica);
+    bool paginaAvaliacao() const;
+    // The evaluation pages' button column: Alterar, Novo and Cancelar only.
+    void BotoesAvaliacao();
+    // What the save reads from the fields.
+    zv::cadastros::TDadosFornecedor dadosFornecedor() const;
+    // Shows a check's or a write's answer; a refusal moves the focus to its field.
+    void mostraResposta(const zv::cadastros::TRespostaFornecedor& r);
+
+    bool m_preenchendo = false; // false while a row is being shown
+    QString m_ordemClicada;     // the list column the user ordered by
+    QString m_ufCarregada;      // the state as last shown (ufOld)
+    QString m_cnpjAntes;        // the CNPJ when Alterar was pressed
+    zv::cadastros::TValoresSped m_antes; // the watched values when Alterar was pressed
+    zv::cadastros::TDadosFornecedor m_dados; // what the checks passed on to the save
+    zv::cadastros::fornecedores::TAvaliacaoFornecedor* m_avaliacao;
+};

@@ -1,0 +1,298 @@
+// The supplier screen's rules on single fields while the user types: key filters, rewriting on
+// exit, the fields of each person kind, state and city, and the postal-code (CEP) look-up.
+#include "fornecedores/CdFornecedor.h"
+
+#include "parametros/CamposParametros.h"
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "store/FuncoesRede.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesTexto.h"
+#include "db/Consulta.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <memory>
+
+using zv::cadastros::aoSair;
+using zv::db::Consulta;
+
+namespace {
+
+// Everything typed into the edit becomes lower case.
+void minusculas(QLineEdit* campo)
+{
+    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& texto) {
+        const QString novo = texto.toLower();
+        if (novo == texto)
+            return;
+        const int cursor = campo->cursorPosition();
+        campo->setText(novo);
+        campo->setCursorPosition(cursor);
+    });
+}
+
+// Characters the edit never takes (typed or pasted), without a beep.
+void recusa(QLineEdit* campo, const QString& caracteres)
+{
+    campo->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^%1]*").arg(QRegularExpression::escape(caracteres))), campo));
+}
+
+// The caption placed above a field (kept in its "rotulo" property by the layout).
+QWidget* rotuloDe(QWidget* campo) { return qobject_cast<QWidget*>(campo->property("rotulo").value<QObject*>()); }
+
+void mostraCampo(QWidget* campo, bool visivel)
+{
+    campo->setVisible(visivel);
+    if (QWidget* r = rotuloDe(campo))
+        r->setVisible(visivel);
+}
+
+// While the memo has the focus, Enter makes a new line instead of moving to the next field.
+class MemoComEnter : public QObject {
+public:
+    explicit MemoComEnter(QWidget* memo)
+        : QObject(memo)
+    {
+        memo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && !m_sem)
+            m_sem = std::make_unique<zv::SemEnterParaTab>();
+        else if (e->type() == QEvent::FocusOut)
+            m_sem.reset();
+        return false;
+    }
+
+private:
+    std::unique_ptr<zv::SemEnterParaTab> m_sem;
+};
+
+} // namespace
+
+std::function<void(const QString&, TEnderecoCEP&)>& TFrmCdFornecedor::buscaCep()
+{
+    static std::function<void(const QString&, TEnderecoCEP&)> f = [](const QString& cep, TEnderecoCEP& e) { BuscaCEP(cep, e); };
+    return f;
+}
+
+void TFrmCdFornecedor::ligaRegrasCampos()
+{
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+
+    // Key filters: "|" dropped with a beep, without one, the space dropped from the number.
+    for (QLineEdit* e : {EdtNome, EdtRazao, EdtNaturalidade})
+        AplicaFiltro(e, Filtro::BloqueiaBarra);
+    for (QLineEdit* e : {EdtEndereco, EdtComplemento, EdtBairro, EdtHomePage, EdtMail, EdtEmail, EdtContato})
+        recusa(e, QStringLiteral("|"));
+    recusa(EdtNumero, QStringLiteral(" "));
+    AplicaFiltro(MskInscricao, Filtro::SoNumero);
+    for (QLineEdit* e : {EdtIR, EdtDias})
+        AplicaFiltro(e, Filtro::SoDigito);
+    for (QLineEdit* e : {EdtMail, EdtEmail})
+        minusculas(e);
+    // Commission and discounts: an empty text becomes "0,00", any other is rewritten with two decimals.
+    for (QLineEdit* e : {edtComissao, edtDescontoPFisica, edtDescontoPJuridica})
+        zv::cadastros::campoValor(e);
+    zv::cadastros::aparaAoSair(EdtNome);
+
+    // The state registration keeps its digits; a change of it unlocks "Não contribuinte".
+    aoSair(MskInscricao, [this] {
+        const QString digitos = SoDigitos(MskInscricao->text());
+        if (digitos != MskInscricao->text())
+            MskInscricao->setText(digitos);
+    });
+    connect(MskInscricao, &QLineEdit::textChanged, this, [this] {
+        if (m_preenchendo && editando())
+            ckbIndIEDest->setEnabled(true);
+    });
+    connect(ckbIndIEDest, &QCheckBox::clicked, this, guardado([this] { ckbIndIEDestClick(); }));
+
+    new MemoComEnter(MmCliente);
+
+    connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
+    connect(CbxEstado, &QComboBox::currentIndexChanged, this, guardado([this] { CbxEstadoChange(); }));
+    connect(CbxCidade, &QComboBox::currentTextChanged, this, guardado([this] { CbxCidadeChange(); }));
+    aoSair(CbxCidade, [this] { CbxCidadeExit(); });
+    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneChange(); }));
+    connect(SpdBtnCEP, &QToolButton::clicked, this, guardado([this] { SpdBtnCEPClick(); }));
+    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
+}
+
+// --- Person kind ---
+
+void TFrmCdFornecedor::RgPessoaDClick()
+{
+    const bool juridica = RgPessoaD->ItemIndex() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade})
+        mostraCampo(w, !juridica);
+    for (QWidget* w : std::initializer_list<QWidget*>{MskCgc, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
+        mostraCampo(w, juridica);
+    ckbIndIEDest->setVisible(juridica);
+    procuraPosicaoInscricaoEstadual(juridica);
+}
+
+void TFrmCdFornecedor::procuraPosicaoInscricaoEstadual(bool juridica)
+{
+    // The registration sits beside the document of the kind and follows it in the tab order.
+    QWidget* documento = juridica ? MskCgc : MskCpf;
+    setTabOrder(documento, MskInscricao);
+    setTabOrder(MskInscricao, juridica ? static_cast<QWidget*>(EdtRazao) : static_cast<QWidget*>(EdtIdentidade));
+}
+
+void TFrmCdFornecedor::ckbIndIEDestClick()
+{
+    if (ckbIndIEDest->isChecked() && BtnMdSalvar->isEnabled())
+        zv::mensagens().informa(QStringLiteral("Ative esta opção somente se o fornecedor possuir Inscrição Estadual e não for "
+                                               "contribuinte do ICMS."));
+}
+
+// --- State and city ---
+
+void TFrmCdFornecedor::preencheCidades(const QString& uf)
+{
+    const QSignalBlocker sem(CbxCidade);
+    CbxCidade->clear();
+    Consulta q(db(), QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :uf ORDER BY 1"));
+    q.param(QStringLiteral("uf"), uf);
+    q.executa();
+    while (q.proxima())
+        CbxCidade->addItem(q.valor(0).toString(), q.valor(1));
+    CbxCidade->setCurrentIndex(-1);
+    CbxCidade->setEditText({});
+}
+
+void TFrmCdFornecedor::CbxEstadoChange()
+{
+    preencheCidades(CbxEstado->currentText());
+    EdtCdMunicipio->clear();
+}
+
+void TFrmCdFornecedor::selecionaCidade(const QString& cidade)
+{
+    const QString procurada = cidade.toUpper();
+    int achada = -1;
+    for (int i = 0; i < CbxCidade->count() && achada < 0; ++i)
+        if (CbxCidade->itemText(i).toUpper() == procurada)
+            achada = i;
+    const QSignalBlocker sem(CbxCidade);
+    CbxCidade->setCurrentIndex(achada);
+    if (achada < 0)
+        CbxCidade->setEditText(cidade);
+    EdtCdMunicipio->setText(achada >= 0 ? CbxCidade->itemData(achada).toString() : QString());
+}
+
+// The municipality code follows the city text: the code of the entry spelled as typed, none when
+// no entry is.
+void TFrmCdFornecedor::CbxCidadeChange()
+{
+    const int i = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString);
+    EdtCdMunicipio->setText(i >= 0 ? CbxCidade->itemData(i).toString() : QString());
+}
+
+void TFrmCdFornecedor::CbxCidadeExit()
+{
+    if (!editando())
+        return;
+    CbxCidadeChange();
+    // A municipality keeps the list's spelling; a city typed freely is written as a proper name.
+    const int i = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString);
+    const QString proprio = i >= 0 ? CbxCidade->itemText(i) : NomeProprio(CbxCidade->currentText());
+    if (proprio != CbxCidade->currentText()) {
+        const QSignalBlocker sem(CbxCidade);
+        CbxCidade->setEditText(proprio);
+    }
+}
+
+// --- Phones ---
+
+void TFrmCdFornecedor::carregaTelefones(const QVariant& codigo)
+{
+    CbxTelefone->clear();
+    EdtRamal->clear();
+    EdtTipoTel->clear();
+    if (codigo.isNull())
+        return;
+    Consulta q(db(), QStringLiteral("SELECT nmTelefone, dsRamal, dsTelefone FROM Telefone WHERE cdPessoa = :codigo ORDER BY cdTelefone"));
+    q.param(QStringLiteral("codigo"), codigo);
+    q.executa();
+    while (q.proxima())
+        CbxTelefone->addItem(q.valor(0).toString(), QStringList{q.valor(1).toString(), q.valor(2).toString()});
+    mostraTelefone(CbxTelefone->count() > 0 ? 0 : -1);
+}
+
+void TFrmCdFornecedor::mostraTelefone(int indice)
+{
+    CbxTelefone->setCurrentIndex(indice);
+    const QStringList dados = indice >= 0 ? CbxTelefone->itemData(indice).toStringList() : QStringList();
+    EdtRamal->setText(dados.value(0));
+    EdtTipoTel->setText(dados.value(1));
+}
+
+void TFrmCdFornecedor::CbxTelefoneChange()
+{
+    if (Status == Novo)
+        return; // a new supplier's first phone is typed, not chosen
+    mostraTelefone(CbxTelefone->currentIndex());
+}
+
+// --- Postal code ---
+
+void TFrmCdFornecedor::SpdBtnCEPClick()
+{
+    // Only while creating or changing, with the internet reachable and a code typed.
+    const QString cep = SoDigitos(EdtCep->text());
+    if (BtnMdAlterar->isEnabled() || !InternetConectada() || cep.isEmpty())
+        return;
+    TEnderecoCEP endereco;
+    buscaCep()(cep, endereco);
+    if (endereco.bairro.isEmpty()) {
+        EdtCep->setFocus();
+        zv::mensagens().informa(QStringLiteral("CEP não encontrado."));
+        return;
+    }
+    aplicaCep(endereco);
+}
+
+void TFrmCdFornecedor::aplicaCep(const TEnderecoCEP& e)
+{
+    const auto semMais = [](QString t) { return t.replace(QLatin1Char('+'), QLatin1Char(' ')).trimmed(); };
+    const auto estado = [this](const QString& uf) {
+        const int i = IndiceItemLista(CbxEstado, uf.toUpper());
+        if (i == CbxEstado->currentIndex())
+            CbxEstadoChange();
+        else
+            CbxEstado->setCurrentIndex(i);
+    };
+    // The district and the street are cut to what their fields take.
+    if (e.uf.size() == 2) {
+        estado(e.uf);
+        selecionaCidade(semMais(e.cidade));
+        EdtBairro->setText(semMais(e.bairro).left(EdtBairro->maxLength()));
+        EdtEndereco->setText(semMais(e.logradouro).left(EdtEndereco->maxLength()));
+    } else {
+        // An answer without the state first: the values move one place.
+        estado(e.cidade);
+        selecionaCidade(semMais(e.bairro));
+        EdtBairro->setText(semMais(e.logradouro).left(EdtBairro->maxLength()));
+    }
+    if (CbxCidade->currentIndex() < 0) {
+        EdtCdMunicipio->clear();
+        const QSignalBlocker sem(CbxCidade);
+        CbxCidade->setEditText({});
+    }
+}

@@ -1,0 +1,145 @@
+// The supplier screen's list page: the radio filters, the statement (ConsultaFornecedores), the
+// order by a clicked column title, the row colours and count, and the print of the list.
+#include "fornecedores/CdFornecedor.h"
+
+#include "fornecedores/RelFornecedor.h"
+#include "forms/GrupoOpcoes.h"
+#include "session/Permissoes.h"
+#include "db/Consulta.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+
+using zv::cadastros::CampoFiltroFornecedor;
+
+namespace {
+
+// The list columns the grid shows, in this order, with their titles.
+struct Visivel {
+    const char* coluna;
+    const char* titulo;
+};
+const Visivel visiveis[] = {{"Código", "Código"},       {"Fornecedor", "Fornecedor"}, {"dsEmail", "Email"},
+                            {"dsHomePage", "HomePage"}, {"dtCadastro", "Cadastro"},   {"dsAtivo", "Ativo"},
+                            {"Endereço", "Endereço"},   {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
+                            {"Cidade", "Cidade"},       {"CEP", "CEP"},               {"Estado", "Estado"}};
+
+} // namespace
+
+void TFrmCdFornecedor::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    zv::cadastros::FiltroFornecedores f;
+    f.campo = campoFiltro;
+    f.texto = texto;
+    f.pessoa = std::max(0, RgPessoa->ItemIndex());
+    f.tipo = std::max(0, RgFabricante->ItemIndex());
+    f.situacao = std::max(0, RGAtvInatv->ItemIndex());
+    f.ordemClicada = m_ordemClicada;
+    zv::cadastros::consultaFornecedores(f).preparaEm(consulta);
+}
+
+void TFrmCdFornecedor::RgPessoaClick()
+{
+    const auto campo = CampoFiltroFornecedor(CmbConsulta->currentIndex());
+    if (campo == CampoFiltroFornecedor::Cnpj || campo == CampoFiltroFornecedor::Cpf)
+        RgPessoa->setItemIndex(0);
+    AtualizaConsulta();
+}
+
+void TFrmCdFornecedor::CmbConsultaChange()
+{
+    // The document filters join the table of their document: the kind filter goes back to "Todos".
+    const auto campo = CampoFiltroFornecedor(CmbConsulta->currentIndex());
+    if (campo == CampoFiltroFornecedor::Cnpj || campo == CampoFiltroFornecedor::Cpf)
+        RgPessoa->setItemIndex(0);
+}
+
+void TFrmCdFornecedor::DBGrid1TitleClick(int coluna)
+{
+    const QString campo = ADOQryConsulta->record().fieldName(coluna);
+    m_ordemClicada.clear();
+    if (campo.compare(QStringLiteral("dsMemo"), Qt::CaseInsensitive) == 0) {
+        zv::mensagens().informa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
+                                               "coluna com tipo diferente !"));
+        return;
+    }
+    m_ordemClicada = zv::cadastros::colunasFornecedores(std::max(0, RgPessoa->ItemIndex())).value(coluna);
+    AtualizaConsulta();
+}
+
+void TFrmCdFornecedor::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
+{
+    TFrmCdParametro::DBGrid1DrawColumnCell(opcao, indice);
+    const QSqlRecord r = ADOQryConsulta->record(indice.row());
+    // Inactive suppliers in red.
+    if (r.value(QStringLiteral("dsAtivo")).toString() == QLatin1String("N"))
+        opcao.palette.setColor(QPalette::Text, Qt::red);
+    // The registration day as a date, whatever type the engine gives it.
+    if (r.fieldName(indice.column()).compare(QStringLiteral("dtCadastro"), Qt::CaseInsensitive) == 0) {
+        const QDateTime cadastro = zv::db::momentoDe(indice.data());
+        opcao.text = cadastro.isValid() ? cadastro.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+}
+
+void TFrmCdFornecedor::BtnMdImprimirClick()
+{
+    if (VerificaPermissao(QStringLiteral("12"), QStringLiteral("I")) == QLatin1String("N"))
+        return;
+    const int pessoa = std::max(0, RgPessoa->ItemIndex());
+    const int situacao = std::max(0, RGAtvInatv->ItemIndex());
+    TFrmRelFornecedor rel(this);
+    zv::cadastros::consultaRelatorioFornecedores(pessoa, std::max(0, RgFabricante->ItemIndex()), situacao)
+        .preparaEm(rel.ADOQryRelDados);
+    rel.ADOQryRelDados.executa();
+    static const char* const pessoas[] = {"Físicos & Juridicos", "Físicos", "Juridicos"};
+    static const char* const situacoes[] = {"Todos", "Ativos", "Inativos"};
+    rel.QRLblPessoa->texto = QString::fromUtf8(pessoas[pessoa]);
+    rel.QRLblAtivo->texto = QString::fromUtf8(situacoes[situacao]);
+    rel.Preview();
+}
+
+// After every listing: the visible columns in the grid's order, with their titles, and the count.
+void TFrmCdFornecedor::ajustaColunasLista()
+{
+    QTableView* grade = DBGrid1;
+    QSqlQueryModel* modelo = ADOQryConsulta;
+    const QSqlRecord r = modelo->record();
+    QHeaderView* cabecalho = grade->horizontalHeader();
+    for (int c = 0; c < r.count(); ++c) {
+        bool mostra = false;
+        for (const Visivel& v : visiveis)
+            mostra = mostra || r.fieldName(c).compare(QString::fromUtf8(v.coluna), Qt::CaseInsensitive) == 0;
+        grade->setColumnHidden(c, !mostra);
+    }
+    int posicao = 0;
+    for (const Visivel& v : visiveis) {
+        const int logica = r.indexOf(QString::fromUtf8(v.coluna));
+        if (logica < 0)
+            continue;
+        modelo->setHeaderData(logica, Qt::Horizontal, QString::fromUtf8(v.titulo));
+        if (cabecalho->visualIndex(logica) != posicao)
+            cabecalho->moveSection(cabecalho->visualIndex(logica), posicao);
+        ++posicao;
+    }
+    LblListados->setText(QStringLiteral("Listados--> %1").arg(modelo->rowCount()));
+}
+
+void TFrmCdFornecedor::FormActivate()
+{
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
+        edtConsulta->setFocus();
+        edtConsulta->setText(QStringLiteral("%"));
+        edtConsulta->selectAll();
+        return;
+    }
+    // Back from the phone registry: its phones again (while editing, what is typed stays).
+    if (!editando())
+        carregaTelefones(valorAtual(QStringLiteral("Código")));
+}

@@ -1,0 +1,267 @@
+// The supplier screen's layout: the list page's radio filters and the data page. Every field of
+// the data page is a direct child of the page (the required-field check and the page's clearing
+// visit only those); nested layouts only arrange them.
+#include "fornecedores/CdFornecedor.h"
+
+#include "forms/GrupoOpcoes.h"
+#include "util/FiltrosTecla.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, const QString& dica = {})
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    if (!dica.isEmpty())
+        e->setToolTip(dica);
+    return e;
+}
+
+QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
+{
+    auto* c = new QCheckBox(texto, pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setToolTip(dica);
+    return c;
+}
+
+QComboBox* combo(QWidget* pai, const char* nome, const QString& dica = {})
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setToolTip(dica);
+    return c;
+}
+
+QToolButton* botaoFerramenta(QWidget* pai, const char* nome, const QString& dica)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(dica);
+    return b;
+}
+
+// Width for `n` characters of the widget's font plus its frame.
+int caracteres(const QWidget* w, int n) { return w->fontMetrics().horizontalAdvance(QString(n, QLatin1Char('0'))) + 20; }
+
+} // namespace
+
+void TFrmCdFornecedor::montaDados()
+{
+    QWidget* d = TBSheetMdCadastroDados;
+
+    EdtCodigo = edit(d, "EdtCodigo", 0);
+    EdtCodigo->setProperty("somenteLeitura", true);
+    EdtCodigo->setReadOnly(true);
+    EdtNome = edit(d, "EdtNome", 40);
+    RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
+                                 {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);
+    CkbAtivosD = marca(d, "CkbAtivosD", QStringLiteral("Ativo"));
+    DtCadastro = new QDateEdit(d);
+    DtCadastro->setObjectName(QStringLiteral("DtCadastro"));
+    DtCadastro->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtCadastro->setCalendarPopup(true);
+    CkbFabricante = marca(d, "CkbFabricante", QStringLiteral("Fabricante"),
+                          QStringLiteral("Habilite aqui caso este fornecedor seja também fabricante de algum produto"));
+    edtComissao = edit(d, "edtComissao", 10, QStringLiteral("Comissão desse fornecedor"));
+    EdtIR = edit(d, "EdtIR", 9, QStringLiteral("Intervalo de ressuprimento do fornecimento ( compra de tantos em tantos dias )"));
+    EdtDias = edit(d, "EdtDias", 9,
+                   QStringLiteral("Tempo de ressuprimento do fornecimento ( quantos dias a partir do pedido de compra o produto "
+                                  "chega na loja )"));
+    edtDescontoPFisica = edit(d, "edtDescontoPFisica", 10);
+    edtDescontoPJuridica = edit(d, "edtDescontoPJuridica", 10);
+    EdtEndereco = edit(d, "EdtEndereco", 40);
+    EdtNumero = edit(d, "EdtNumero", 10);
+    EdtComplemento = edit(d, "EdtComplemento", 20);
+    CbxEstado = combo(d, "CbxEstado");
+    CbxCidade = combo(d, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
+    CbxCidade->setEditable(true);
+    CbxCidade->lineEdit()->setMaxLength(40);
+    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
+    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
+    EdtCdMunicipio->setVisible(false);
+    EdtBairro = edit(d, "EdtBairro", 20);
+    EdtCep = edit(d, "EdtCep", 0);
+    EdtCep->setInputMask(QStringLiteral("99.999-999;_"));
+    SpdBtnCEP = botaoFerramenta(d, "SpdBtnCEP",
+                                QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
+    SpdBtnCEP->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    CbxTelefone = combo(d, "CbxTelefone");
+    CbxTelefone->setEditable(true);
+    CbxTelefone->lineEdit()->setMaxLength(15);
+    EdtRamal = edit(d, "EdtRamal", 4);
+    EdtTipoTel = edit(d, "EdtTipoTel", 20);
+    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
+    SBtnTelefone->setText(QStringLiteral("..."));
+    EdtMail = edit(d, "EdtMail", 60);
+    EdtHomePage = edit(d, "EdtHomePage", 60);
+    EdtEmail = edit(d, "EdtEmail", 60, QStringLiteral("Conta de e mail para envio do Danfe e XML das notas fiscais eletrônicas emitidas"));
+    MskCpf = edit(d, "MskCpf", 0);
+    MskCpf->setInputMask(QStringLiteral("999.999.999-99;_"));
+    MskNascimento = edit(d, "MskNascimento", 0);
+    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
+    EdtIdentidade = edit(d, "EdtIdentidade", 20);
+    EdtNaturalidade = edit(d, "EdtNaturalidade", 20);
+    MskCgc = edit(d, "MskCgc", 0, QStringLiteral("CNPJ do fornecedor ou fabricante"));
+    MskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
+    MskInscricao = edit(d, "MskInscricao", 14);
+    ckbIndIEDest = marca(d, "ckbIndIEDest", QStringLiteral("Não contribuinte"),
+                         QStringLiteral("Não Contribuinte de ICMS, indica que mesmo possuindo Inscrição Estadual e CNPJ o mesmo "
+                                        "não é contribuinte de ICMS."));
+    // The legal name takes what its column holds.
+    EdtRazao = edit(d, "EdtRazao", 60);
+    EdtContato = edit(d, "EdtContato", 35);
+    EdtTelContato = edit(d, "EdtTelContato", 15);
+    EdtRamalContato = edit(d, "EdtRamalContato", 4, QStringLiteral("Ramal do contato"));
+    EdtFormaPagamento = edit(d, "EdtFormaPagamento", 25, QStringLiteral("Forma de pgto padrão definido na negociação"));
+    MmCliente = new QPlainTextEdit(d);
+    MmCliente->setObjectName(QStringLiteral("MmCliente"));
+    MmCliente->setTabChangesFocus(false);
+    rgFrete = new TGrupoOpcoes(QStringLiteral("rgFrete"), QStringLiteral("Frete"), {QStringLiteral("CIF"), QStringLiteral("FOB")}, d);
+    LblCadastro = new QLabel(QStringLiteral("Cadastrado por: "), d);
+    LblCadastro->setObjectName(QStringLiteral("LblCadastro"));
+
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
+        MarcaObrigatorio(w);
+
+    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
+    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, EdtCep})
+        e->setMinimumWidth(caracteres(e, 18));
+    for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato, edtComissao, edtDescontoPFisica, edtDescontoPJuridica, EdtIR, EdtDias})
+        e->setMinimumWidth(caracteres(e, 7));
+
+    auto* g = new QGridLayout(d);
+    g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(8);
+    // A caption above its field; `linha` counts pairs of grid rows.
+    const auto poe = [&](const char* nomeRotulo, const QString& texto, QWidget* campo, int linha, int coluna, int largura = 1,
+                         QLayout* arranjo = nullptr) {
+        if (nomeRotulo) {
+            QLabel* l = rotuloDados(nomeRotulo, texto, campo);
+            g->addWidget(l, 2 * linha, coluna, 1, largura);
+            campo->setProperty("rotulo", QVariant::fromValue<QObject*>(l));
+        }
+        if (arranjo)
+            g->addLayout(arranjo, 2 * linha + 1, coluna, 1, largura);
+        else
+            g->addWidget(campo, 2 * linha + 1, coluna, 1, largura);
+    };
+    const auto lado = [](std::initializer_list<QWidget*> ws) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(4);
+        for (QWidget* w : ws)
+            h->addWidget(w);
+        h->addStretch(1);
+        return h;
+    };
+
+    poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
+    poe("LblDtCadastro", QStringLiteral("Fornecedor Desde"), DtCadastro, 0, 1);
+    g->addWidget(RgPessoaD, 0, 2, 2, 2);
+    g->addLayout(lado({CkbAtivosD, CkbFabricante, ckbIndIEDest}), 1, 4, 1, 2);
+
+    poe("LblNome", QStringLiteral("Nome"), EdtNome, 1, 0, 3);
+    poe("LblFormaPagamento", QStringLiteral("Forma de Pagamento"), EdtFormaPagamento, 1, 3, 2);
+    poe("LblComissao", QStringLiteral("Comissão"), edtComissao, 1, 5);
+
+    // The natural person's fields and the legal person's share their places: one kind shows. The
+    // state registration serves both.
+    poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
+    poe("LblCgc", QStringLiteral("CNPJ"), MskCgc, 2, 0);
+    poe("LblInscricao", QStringLiteral("I.E."), MskInscricao, 2, 1);
+    poe("LblIdentidade", QStringLiteral("Nº da Identidade"), EdtIdentidade, 2, 2);
+    poe("LblNascimento", QStringLiteral("Nascimento"), MskNascimento, 2, 3);
+    poe("LblNaturalidade", QStringLiteral("Naturalidade"), EdtNaturalidade, 2, 4, 2);
+    poe("LblRazao", QStringLiteral("Razão Social"), EdtRazao, 2, 2, 4);
+
+    poe("LblContato", QStringLiteral("Contato"), EdtContato, 3, 0, 2);
+    poe("LblTelContato", QStringLiteral("Telefone do Contato/"), EdtTelContato, 3, 2);
+    poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 3);
+
+    poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
+    poe("LblNumero", QStringLiteral("Número"), EdtNumero, 4, 3);
+    poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 4, 2);
+
+    poe("LblCep", QStringLiteral("Cep"), EdtCep, 5, 0, 1, lado({EdtCep, SpdBtnCEP}));
+    poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 5, 1, 2);
+    poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 3);
+    poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 5, 4, 2);
+
+    poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 6, 0, 2, lado({CbxTelefone, SBtnTelefone}));
+    CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
+    poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 6, 2);
+    poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 6, 3);
+    // Resupply: interval and lead time in days, under one heading.
+    auto* ressuprimento = new QLabel(QStringLiteral("Ressuprimento"), d);
+    ressuprimento->setObjectName(QStringLiteral("LblRessuprimento"));
+    QFont negrito = ressuprimento->font();
+    negrito.setBold(true);
+    ressuprimento->setFont(negrito);
+    g->addWidget(ressuprimento, 12, 4, 1, 2);
+    auto* lblIR = rotuloDados("LblIR", QStringLiteral("I.R."), EdtIR);
+    auto* lblDias = rotuloDados("LblDias", QStringLiteral("Dias"), EdtDias);
+    auto* linhaRessuprimento = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblIR, EdtIR, lblDias, EdtDias})
+        linhaRessuprimento->addWidget(w);
+    linhaRessuprimento->addStretch(1);
+    g->addLayout(linhaRessuprimento, 13, 4, 1, 2);
+
+    poe("LblMail", QStringLiteral("Email de Contato do Fornecedor"), EdtMail, 7, 0, 3);
+    poe("LblEmail", QStringLiteral("Email para envio do XML da NF-e"), EdtEmail, 7, 3, 3);
+
+    poe("LblHomePage", QStringLiteral("Home Page"), EdtHomePage, 8, 0, 3);
+    poe("LblDescontoPFisica", QStringLiteral("Desc P.Fis."), edtDescontoPFisica, 8, 3);
+    poe("LblDescontoPJuridica", QStringLiteral("Desc P.Juri."), edtDescontoPJuridica, 8, 4);
+    g->addWidget(rgFrete, 16, 5, 2, 1);
+
+    poe("LblObservacao", QStringLiteral("Observação"), MmCliente, 9, 0, 6);
+    MmCliente->setMinimumHeight(MmCliente->fontMetrics().height() * 4);
+    g->addWidget(LblCadastro, 20, 0, 1, 6);
+    g->setRowStretch(19, 1);
+    for (int c = 0; c < 6; ++c)
+        g->setColumnStretch(c, 1);
+
+    setTabOrder(EdtNome, RgPessoaD);
+    setTabOrder(RgPessoaD, DtCadastro);
+}
+
+void TFrmCdFornecedor::montaLista()
+{
+    QWidget* l = TBSheetMdCadastroConsulta;
+    CmbConsulta->addItems(zv::cadastros::itensFiltroFornecedores());
+    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
+                                {QStringLiteral("Todos"), QStringLiteral("Físicos"), QStringLiteral("Jurídicos")}, l);
+    RgFabricante = new TGrupoOpcoes(QStringLiteral("RgFabricante"), QStringLiteral("Tipo"),
+                                    {QStringLiteral("Todos"), QStringLiteral("Só os fornecedores"), QStringLiteral("Só os fabricantes")}, l);
+    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
+                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
+    for (TGrupoOpcoes* g : {RgPessoa, RgFabricante, RGAtvInatv})
+        g->setItemIndex(0);
+    LblListados = new QLabel(QStringLiteral("Listados--> 0"), l);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+
+    auto* extras = new QHBoxLayout;
+    extras->addWidget(RgPessoa);
+    extras->addWidget(RgFabricante);
+    extras->addWidget(RGAtvInatv);
+    extras->addStretch(1);
+    if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout())) {
+        pagina->insertLayout(1, extras);
+        pagina->addWidget(LblListados);
+    }
+}

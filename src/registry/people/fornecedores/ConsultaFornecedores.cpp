@@ -1,0 +1,194 @@
+#include "fornecedores/ConsultaFornecedores.h"
+
+namespace zv::cadastros {
+
+namespace {
+
+struct Coluna {
+    const char* fonte;
+    const char* alias; // empty: the column's own name
+};
+
+const Coluna colunas[] = {
+    {"P.cdPessoa", "Código"},
+    {"P.nmPessoa", "Fornecedor"},
+    {"C.dsFlag", nullptr},
+    {"C.dsFormaPagamento", nullptr},
+    {"P.dsEmail", nullptr},
+    {"P.dsEmailNFe", nullptr},
+    {"P.Ser", nullptr},
+    {"C.DescontoMaxPFisica", nullptr},
+    {"C.DescontoMaxPJuridica", nullptr},
+    {"C.TipoFreteFornecedor", nullptr},
+    {"P.Existir", nullptr},
+    {"P.dsHomePage", nullptr},
+    {"P.dtCadastro", nullptr},
+    {"P.dsAtivo", nullptr},
+    // The notes as a text of at most 5000 characters.
+    {"SUBSTR(P.dsMemo, 1, 5000)", "dsMemo"},
+    {"P.dsUsuario", nullptr},
+    {"P.dtAlteracao", nullptr},
+    {"P.dsIndIEDest", nullptr},
+    {"E.nmLogradouro", "Endereço"},
+    {"E.nrNumero", nullptr},
+    {"E.dsComplemento", "Complemento"},
+    {"E.dsBairro", "Bairro"},
+    {"E.dsCidade", "Cidade"},
+    {"E.dsCep", "CEP"},
+    {"E.dsUf", "Estado"},
+    {"P.vlComissao", nullptr},
+    {"C.nrIR", nullptr},
+    {"C.nrTR", nullptr},
+};
+
+const Coluna nascimento{"F.dtNascimento", "Data_Nascimento"};
+
+QString nomeDe(const Coluna& c)
+{
+    if (c.alias)
+        return QString::fromUtf8(c.alias);
+    const QString fonte = QString::fromLatin1(c.fonte);
+    return fonte.mid(fonte.indexOf(QLatin1Char('.')) + 1);
+}
+
+QString selecao(const Coluna& c)
+{
+    return c.alias ? QString::fromUtf8(c.fonte) + QStringLiteral(" AS ") + QString::fromUtf8(c.alias) : QString::fromLatin1(c.fonte);
+}
+
+// A text column compared with the bound pattern, case and accents ignored.
+QString parecido(const QString& coluna) { return QStringLiteral("AND zv_fold(%1) LIKE zv_fold(:texto) ").arg(coluna); }
+
+// The conditions of the three radio filters.
+QString condicoesRadios(int pessoa, int tipo, int situacao)
+{
+    QString sql;
+    if (pessoa == 1)
+        sql += QStringLiteral("AND P.Existir = 'F' ");
+    else if (pessoa == 2)
+        sql += QStringLiteral("AND P.Existir = 'J' ");
+    if (tipo == 1)
+        sql += QStringLiteral("AND C.dsFlag IS NULL ");
+    else if (tipo == 2)
+        sql += QStringLiteral("AND C.dsFlag = 'S' ");
+    if (situacao == 1)
+        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
+    else if (situacao == 2)
+        sql += QStringLiteral("AND P.dsAtivo = 'N' ");
+    return sql;
+}
+
+} // namespace
+
+QStringList itensFiltroFornecedores()
+{
+    return {QStringLiteral("Todos"),       QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Endereço"),
+            QStringLiteral("Bairro"),      QStringLiteral("n° Telefone"), QStringLiteral("CNPJ"), QStringLiteral("CPF")};
+}
+
+QStringList colunasFornecedores(int pessoa)
+{
+    QStringList r;
+    for (const Coluna& c : colunas)
+        r << nomeDe(c);
+    if (pessoa == 1)
+        r << nomeDe(nascimento);
+    return r;
+}
+
+ConsultaPreparada consultaFornecedores(const FiltroFornecedores& filtro)
+{
+    using F = CampoFiltroFornecedor;
+    const F campo = F(filtro.campo);
+    // The document filters search the table that holds the document, whatever kind was chosen.
+    const int pessoa = campo == F::Cnpj || campo == F::Cpf ? 0 : filtro.pessoa;
+
+    QStringList lista;
+    for (const Coluna& c : colunas)
+        lista << selecao(c);
+    if (pessoa == 1)
+        lista << selecao(nascimento);
+
+    QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM Pessoa P "
+                         "INNER JOIN Fornecedor C ON C.cdPessoa = P.cdPessoa "
+                         "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa ");
+    if (pessoa == 1 || campo == F::Cpf)
+        sql += QStringLiteral("INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa ");
+    else if (pessoa == 2 || campo == F::Cnpj)
+        sql += QStringLiteral("INNER JOIN P_Juridica F ON F.cdPessoa = P.cdPessoa ");
+    if (campo == F::Telefone)
+        sql += QStringLiteral("INNER JOIN Telefone T ON T.cdPessoa = P.cdPessoa ");
+    sql += QStringLiteral("WHERE P.Ser = 'F' ") + condicoesRadios(pessoa, filtro.tipo, filtro.situacao);
+
+    bool usaTexto = true;
+    QString ordem;
+    switch (campo) {
+    case F::Codigo:
+        sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ");
+        ordem = QStringLiteral("P.cdPessoa");
+        break;
+    case F::Nome:
+        sql += parecido(QStringLiteral("P.nmPessoa"));
+        ordem = QStringLiteral("zv_fold(P.nmPessoa)");
+        break;
+    case F::Endereco:
+        sql += parecido(QStringLiteral("E.nmLogradouro"));
+        ordem = QStringLiteral("zv_fold(E.nmLogradouro), zv_fold(P.nmPessoa)");
+        break;
+    case F::Bairro:
+        sql += parecido(QStringLiteral("E.dsBairro"));
+        ordem = QStringLiteral("zv_fold(E.dsBairro), zv_fold(P.nmPessoa)");
+        break;
+    case F::Telefone:
+        sql += parecido(QStringLiteral("T.nmTelefone"));
+        ordem = QStringLiteral("zv_fold(P.nmPessoa)");
+        break;
+    case F::Cnpj:
+        sql += QStringLiteral("AND F.CGC LIKE :texto ");
+        ordem = QStringLiteral("zv_fold(P.nmPessoa)");
+        break;
+    case F::Cpf:
+        sql += QStringLiteral("AND F.dsCpf LIKE :texto ");
+        ordem = QStringLiteral("zv_fold(P.nmPessoa)");
+        break;
+    case F::Todos:
+    default:
+        usaTexto = false;
+        break;
+    }
+
+    // Names and streets are ordered as they are searched, case and accents ignored, so both engines
+    // list alike. A clicked column orders every later listing; the columns are named by their
+    // position, so nothing but the list's own columns can reach the statement.
+    const QStringList nomes = colunasFornecedores(pessoa);
+    const auto posicao = [&](const QString& nome) {
+        for (int i = 0; i < nomes.size(); ++i)
+            if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0)
+                return i + 1;
+        return 0;
+    };
+    if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicao(filtro.ordemClicada); n > 0)
+        sql += QStringLiteral("ORDER BY %1").arg(n);
+    else if (ordem.isEmpty())
+        sql += QStringLiteral("ORDER BY zv_fold(P.nmPessoa)");
+    else
+        sql += QStringLiteral("ORDER BY ") + ordem;
+
+    ConsultaPreparada c(sql);
+    if (usaTexto)
+        c.param(QStringLiteral("texto"), (filtro.texto + QLatin1Char('%')).left(40));
+    return c;
+}
+
+ConsultaPreparada consultaRelatorioFornecedores(int pessoa, int tipo, int situacao)
+{
+    return ConsultaPreparada(QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, E.nmLogradouro, E.dsBairro, E.dsCidade, E.dsUf "
+                                            "FROM Pessoa P "
+                                            "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
+                                            "INNER JOIN Fornecedor C ON C.cdPessoa = P.cdPessoa "
+                                            "WHERE P.Ser = 'F' ")
+                             + condicoesRadios(pessoa, tipo, situacao) + QStringLiteral("ORDER BY zv_fold(P.nmPessoa)"));
+}
+
+} // namespace zv::cadastros

@@ -1,0 +1,323 @@
+#include "fornecedores/GravacaoFornecedor.h"
+
+#include "core/Currency.h"
+#include "core/Erro.h"
+#include "data/Conexoes.h"
+#include "data/FuncoesArquivo.h"
+#include "data/FuncoesBanco.h"
+#include "data/LogEventos.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+#include "session/EstadoLogin.h"
+
+#include <QList>
+#include <utility>
+
+namespace zv::cadastros {
+
+using namespace pessoas;
+
+TValoresSped TDadosFornecedor::valoresSped() const
+{
+    return {pessoa.nmPessoa,
+            ehJuridica() ? digitos(juridica.CGC) : QString(),
+            ehJuridica() ? QString() : digitos(fisica.dsCpf),
+            ehJuridica() ? juridica.dsInscricaoEstadual : fisica.dsInscricaoEstadual,
+            endereco.dsUf == QLatin1String("EX") ? QStringLiteral("9999999") : endereco.cdMunicipio,
+            endereco.nmLogradouro,
+            endereco.nrNumero,
+            endereco.dsComplemento,
+            endereco.dsBairro};
+}
+
+namespace fornecedores {
+
+namespace {
+
+using T = TRespostaFornecedor::Tipo;
+
+TRespostaFornecedor resposta(T tipo, const QString& mensagem, const QString& campo = {}, bool limpa = false)
+{
+    TRespostaFornecedor r;
+    r.tipo = tipo;
+    r.mensagem = mensagem;
+    r.campo = campo;
+    r.limpaCampo = limpa;
+    return r;
+}
+
+// A whole-number field; an empty one stores `vazio`, a text that is not a number 0.
+int dias(const QString& texto, int vazio)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? vazio : t.toInt();
+}
+
+// A percentage field ("1,50"); a text that is not a number reads 0.
+double percentual(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    try {
+        return zv::Currency::deTexto(t).paraDouble();
+    } catch (const zv::Erro&) {
+        return 0;
+    }
+}
+
+// A CPF (11 digits) or CNPJ (14 digits) whose check digits match; a blank number passes, a partly
+// typed one does not.
+bool documentoValido(const QString& numero, int tamanho)
+{
+    const QString d = digitos(numero);
+    return d.isEmpty() || (d.size() == tamanho && documentoConfere(d));
+}
+
+// The birth date kept for a natural supplier: the masked text when fully typed, else 01/01/1900.
+TDadosFisica comNascimento(TDadosFisica f)
+{
+    if (f.dtNascimento.size() != 10 || f.dtNascimento == QLatin1String("  /  /    "))
+        f.dtNascimento = QStringLiteral("01/01/1900");
+    return f;
+}
+
+void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa)
+{
+    LogEventos::registra(evento, QString::number(cdPessoa), {}, zv::Currency(), EstadoLogin().codigoUsuario(),
+                         QStringLiteral("1"), {}, db);
+}
+
+// Inserts or updates the Fornecedor row; an empty lead time stores 1 on creation, 30 on change.
+void gravaFornecedor(const QSqlDatabase& db, const TDadosFornecedor& d, bool insere)
+{
+    // The maker flag is 'S' or null.
+    const QString flag = d.fabricante ? QStringLiteral("'S'") : QStringLiteral("NULL");
+    zv::db::Consulta q(db);
+    if (insere)
+        q.prepara(QStringLiteral(
+            "INSERT INTO Fornecedor (cdPessoa, TipoFreteFornecedor, DescontoMaxPFisica, DescontoMaxPJuridica, nrIR, nrTR, "
+            "dsFlag, dsFormaPagamento) VALUES (:CDPESSOA, :FRETE, :DESCFIS, :DESCJUR, :NRIR, :NRTR, %1, :FORMAPGTO)")
+                      .arg(flag));
+    else
+        q.prepara(QStringLiteral(
+            "UPDATE Fornecedor SET dsFlag = %1, nrIR = :NRIR, nrTR = :NRTR, dsFormaPagamento = :FORMAPGTO, "
+            "DescontoMaxPFisica = :DESCFIS, DescontoMaxPJuridica = :DESCJUR, TipoFreteFornecedor = :FRETE "
+            "WHERE cdPessoa = :CDPESSOA")
+                      .arg(flag));
+    q.executa({{"CDPESSOA", d.cdPessoa},
+               {"FRETE", d.tipoFrete},
+               {"DESCFIS", percentual(d.descontoPFisica)},
+               {"DESCJUR", percentual(d.descontoPJuridica)},
+               {"NRIR", dias(d.nrIR, 15)},
+               {"NRTR", dias(d.nrTR, insere ? 1 : 30)},
+               {"FORMAPGTO", d.dsFormaPagamento.left(25)}});
+}
+
+// The change writes the person's data but keeps its registration date and creation stamp.
+void alteraPessoaFornecedor(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& p)
+{
+    zv::db::Consulta(db, QStringLiteral(
+        "UPDATE Pessoa SET dsAtivo = :DSATIVO, nmPessoa = :NMPESSOA, dsEmailNFe = :DSEMAILNFE, dsMemo = :DSMEMO, "
+        "dsHomePage = :DSHOMEPAGE, Existir = :EXISTIR, vlComissao = :COMISSAO, dsEmail = :DSEMAIL, "
+        "dsIndIEDest = :dsIndIEDest WHERE cdPessoa = :CDPESSOA"))
+        .executa({{"DSATIVO", p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                  {"NMPESSOA", p.nmPessoa.left(40)},
+                  {"DSEMAILNFE", p.dsEmailNFe.toLower().left(60)},
+                  {"DSMEMO", p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
+                  {"DSHOMEPAGE", p.dsHomePage.left(60)},
+                  {"EXISTIR", p.Existir},
+                  {"COMISSAO", percentual(p.vlComissao)},
+                  {"DSEMAIL", p.dsEmail.toLower().left(60)},
+                  {"dsIndIEDest", p.naoContribuinte ? 1 : 0},
+                  {"CDPESSOA", cdPessoa}});
+}
+
+QString textoSped(const QString& campo)
+{
+    return QStringLiteral("Não é correto alteração do campo %1 porque o mesmo já está na EFD (SPED) deste mês.\r\n"
+                          "Esta alteração vai gerar um erro no EFD (SPED).Dica: Fazer um novo cadastro para este CNPJ, "
+                          "ou aguarde a virada do mês.")
+        .arg(campo);
+}
+
+std::optional<TPessoaEncontrada> outroComDocumento(const TDadosFornecedor& d, int cdPessoa)
+{
+    const QString numero = d.ehJuridica() ? d.juridica.CGC : d.fisica.dsCpf;
+    return documentoDuplicado(ConexaoAtual(), QStringLiteral("F"), d.pessoa.Existir, numero, cdPessoa);
+}
+
+QString documento(const TDadosFornecedor& d) { return d.ehJuridica() ? QStringLiteral("CNPJ") : QStringLiteral("CPF"); }
+
+} // namespace
+
+bool exigeRazaoSocial(const TDadosFornecedor& d) { return d.ehJuridica() && spedAtivo(); }
+
+TRespostaFornecedor verifica(TDadosFornecedor& d)
+{
+    if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
+        return resposta(T::Aviso,
+                        QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica! No caso de "
+                                       "produtor rural selecione Física"),
+                        QStringLiteral("RgPessoaD"));
+    if (d.ehJuridica()) {
+        if (!documentoValido(d.juridica.CGC, 14))
+            return resposta(T::Aviso, QStringLiteral("CNPJ inválido redigite corretamente ou deixe em branco!"),
+                            QStringLiteral("MskCgc"), true);
+    } else if (!documentoValido(d.fisica.dsCpf, 11)) {
+        return resposta(T::Aviso, QStringLiteral("CPF invalido redigite corretamente ou deixe em branco!"),
+                        QStringLiteral("MskCpf"), true);
+    }
+
+    if (!d.cidadeSelecionada)
+        d.endereco.cdMunicipio.clear();
+    if (d.endereco.cdMunicipio.trimmed().isEmpty())
+        return resposta(T::Erro, QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade"));
+
+    QList<std::pair<QString, const char*>> obrigatorios{{d.pessoa.nmPessoa, "EdtNome"}, {d.endereco.dsUf, "CbxEstado"}};
+    if (exigeRazaoSocial(d))
+        obrigatorios.append({d.juridica.nmRazao, "EdtRazao"});
+    for (const auto& [valor, campo] : obrigatorios)
+        if (valor.trimmed().isEmpty())
+            return resposta(T::Aviso, QStringLiteral("Você não preencheu os campos obrigatórios!"), QString::fromLatin1(campo));
+    return {};
+}
+
+std::optional<QString> perguntaDuplicidade(const TDadosFornecedor& d)
+{
+    // A new supplier's proposed code may meanwhile belong to another workstation's person.
+    const auto outro = outroComDocumento(d, d.novo ? 0 : d.cdPessoa);
+    if (!outro)
+        return std::nullopt;
+    const QString motivo = EstadoLogin().campo_52
+        ? QStringLiteral("CNPJs ou CPFs iguais podem gerar erro (s) no SPED Fiscal e Contribuições.")
+        : QStringLiteral("CNPJs ou CPFs iguais podem gerar duplicidade de cadastro.");
+    return QStringLiteral("Este %1 já está cadastrado com o\r\nFORNECEDOR --> ").arg(documento(d))
+        + QString::number(outro->cdPessoa) + QStringLiteral(" - ") + outro->nmPessoa + QStringLiteral("\r\n\r\n") + motivo
+        + QStringLiteral("\r\n\r\nDeseja salvar mesmo correndo risco futuro?");
+}
+
+TRespostaFornecedor recusaDuplicidade(const TDadosFornecedor& d)
+{
+    if (d.novo
+        || InstalacaoListada(QStringLiteral("CADASTROS"), QString::fromLatin1(ChaveDuplicidadeLiberada), EstadoLogin().Campo_19))
+        return {};
+    const auto outro = outroComDocumento(d, d.cdPessoa);
+    if (!outro)
+        return {};
+    return resposta(T::Recusa,
+                    QStringLiteral("Este %1 já está cadastrado com o FORNECEDOR --> ").arg(documento(d))
+                        + QString::number(outro->cdPessoa) + QStringLiteral(" - ") + outro->nmPessoa,
+                    QStringLiteral("EdtNome"));
+}
+
+TGuardaSped verificaSped(const TDadosFornecedor& d)
+{
+    TGuardaSped g;
+    if (d.novo || !d.ehJuridica())
+        return g;
+    const bool outroCnpj = digitos(d.juridica.CGC) != digitos(d.cnpjAntes);
+    const bool outroEstado = d.endereco.dsUf != d.ufCarregada;
+    if (!(outroCnpj || outroEstado) || !PossuiNotaNoMes(d.cdPessoa))
+        return g;
+    if (outroEstado) {
+        g.recusada = true;
+        g.aviso = textoSped(QStringLiteral("Estado"));
+        return g;
+    }
+    g.aviso = textoSped(QStringLiteral("CNPJ"));
+    g.pergunta = QStringLiteral("Clique em Sim para salvar as alterações exceto CNPJ, e Não para alterar inclusive o CNPJ");
+    return g;
+}
+
+void restauraCnpj(TDadosFornecedor& d) { d.juridica.CGC = d.cnpjAntes; }
+
+TRespostaFornecedor verificaFabricante(TDadosFornecedor& d)
+{
+    if (d.novo || d.fabricante)
+        return {};
+    const int produtos = zv::db::escalar(ConexaoAtual(),
+                                         QStringLiteral("SELECT COUNT(*) AS Encontrados FROM Produto WHERE cdPessoa_1 = :PESSOA"),
+                                         {{"PESSOA", d.cdPessoa}})
+                             .toInt();
+    if (produtos == 0)
+        return {};
+    d.fabricante = true;
+    return resposta(T::Aviso,
+                    QStringLiteral("Existe de algum produto (s) em que este fabricante está presente! Com isto você não "
+                                   "pode defini-lo como fornecedor, para tal você terá que remove-lo do (s) produto (s) "
+                                   "em que ele está definido como fabricante."),
+                    QStringLiteral("CkbFabricante"));
+}
+
+TRespostaFornecedor inclui(TDadosFornecedor& d)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        zv::db::Transacao t(db);
+        d.cdPessoa = novoCodigo(db);
+        inserePessoa(db, d.cdPessoa, QStringLiteral("F"), d.pessoa);
+        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+        gravaFornecedor(db, d, true);
+        gravaEndereco(db, d.cdPessoa, d.endereco);
+        insereTelefone(db, d.cdPessoa, d.telefone);
+        registraEvento(db, QStringLiteral("Cadastro de fornecedor"), d.cdPessoa);
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
+        return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados!"));
+    }
+    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
+}
+
+TRespostaFornecedor altera(TDadosFornecedor& d)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    const TValoresSped depois = d.valoresSped();
+    try {
+        zv::db::Transacao t(db);
+        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+        alteraPessoaFornecedor(db, d.cdPessoa, d.pessoa);
+        gravaEndereco(db, d.cdPessoa, d.endereco);
+        gravaFornecedor(db, d, false);
+        gravaHistoricoSped(db, d.cdPessoa, d.antes, depois, zv::db::Relogio::dataExecucao());
+        registraEvento(db, QStringLiteral("Alteração de fornecedor"), d.cdPessoa);
+        t.confirma();
+    } catch (const std::exception&) {
+        return resposta(T::Erro, QStringLiteral("Não foi possivel alterar os dados!"));
+    }
+    return resposta(T::Ok, QStringLiteral("Alteração Ok!"));
+}
+
+TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        // The refusals are read inside the transaction: nothing can slip in between.
+        zv::db::Transacao t(db);
+        if (possuiLancamentos(db, cdPessoa))
+            return resposta(T::Recusa, QStringLiteral("Este fornecedor possui lancamentos. você não poderá excluí-lo?"));
+        if (somenteInativa()) {
+            inativa(db, cdPessoa);
+        } else {
+            // Products keep naming their supplier and maker by code: removing it would leave them
+            // pointing at nobody (or at the next person given the freed code).
+            if (!zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Produto WHERE cdPessoa = :CD OR cdPessoa_1 = :CD1 LIMIT 1"),
+                                 {{"CD", cdPessoa}, {"CD1", cdPessoa}}).isNull())
+                return resposta(T::Recusa, QStringLiteral("Este fornecedor está informado em produto(s) como fornecedor "
+                                                          "ou fabricante. Você não poderá excluí-lo!"));
+            apagaDependentes(db, cdPessoa, existir);
+            zv::db::executa(db, QStringLiteral("DELETE FROM Fornecedor WHERE cdPessoa = :CD"), {{"CD", cdPessoa}});
+            apagaPessoa(db, cdPessoa);
+        }
+        registraEvento(db, QStringLiteral("Exclusão de fornecedor") + QString::number(cdPessoa), cdPessoa);
+        t.confirma();
+    } catch (const std::exception&) {
+        return resposta(T::Erro, QStringLiteral("Você não pode excluir este fornecedor!"));
+    }
+    return resposta(T::Ok, QStringLiteral("Fornecedor excluído com sucesso!"));
+}
+
+} // namespace fornecedores
+} // namespace zv::cadastros

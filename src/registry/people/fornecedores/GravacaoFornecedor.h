@@ -1,0 +1,119 @@
+#pragma once
+#include "pessoas/RegistroPessoa.h"
+
+#include <QString>
+#include <optional>
+
+// The supplier registry's save and delete, without widgets: the screen fills TDadosFornecedor from
+// its data page, runs the checks in order (asking the questions they return), calls the write and
+// shows the answer's message, focusing the answer's field and keeping its edit state when a check
+// refuses.
+//
+// Save order on the screen: verifica → perguntaDuplicidade (Yes goes on) → create: inclui;
+// change: recusaDuplicidade → verificaSped (warning; question: Yes = restauraCnpj) →
+// verificaFabricante → altera.
+namespace zv::cadastros {
+
+// Every value the supplier save reads from the data page, plus the values remembered at Change.
+struct TDadosFornecedor {
+    bool novo = true; // creating (Novo) or changing (Alterar)
+    int cdPessoa = 0; // EdtCodigo; on creation the code given is written back
+
+    TDadosPessoa pessoa;     // Existir empty: no kind chosen; dtCadastro from DtCadastro
+    TDadosFisica fisica;     // used for Existir "F"; dtNascimento the mask's text
+    TDadosJuridica juridica; // used for Existir "J"
+    TEnderecoPessoa endereco;
+    bool cidadeSelecionada = false; // an item of CbxCidade is chosen
+    TTelefonePessoa telefone;       // written on creation only
+
+    // Fornecedor row.
+    bool fabricante = false;   // CkbFabricante: dsFlag "S", else null
+    QString nrIR;              // EdtIR text; empty stores 15
+    QString nrTR;              // EdtDias text; empty stores 1 on creation, 30 on change
+    int tipoFrete = -1;        // rgFrete index: -1 none, 0 CIF, 1 FOB
+    QString descontoPFisica;   // edtDescontoPFisica text ("1,50"); not a number stores 0
+    QString descontoPJuridica; // edtDescontoPJuridica text
+    QString dsFormaPagamento;  // EdtFormaPagamento
+
+    // Remembered at Change: the CNPJ, the state as loaded and the watched values before.
+    QString cnpjAntes;
+    QString ufCarregada;
+    TValoresSped antes;
+
+    bool ehJuridica() const { return pessoa.Existir == QLatin1String("J"); }
+    // The watched values as the fields hold them now.
+    TValoresSped valoresSped() const;
+};
+
+// What a check, a write or a delete answers.
+struct TRespostaFornecedor {
+    enum class Tipo {
+        Ok,     // done: `mensagem` is the information to show ("Inclusão Ok!" …), may be empty
+        Aviso,  // refused before anything was written: warning box
+        Erro,   // refused or failed: error box
+        Recusa, // refused (delete with launches or products, a duplicate on change): OK box
+    };
+    Tipo tipo = Tipo::Ok;
+    QString mensagem;
+    QString campo;           // objectName of the field to focus; empty: none
+    bool limpaCampo = false; // the screen empties `campo` (an invalid CPF or CNPJ)
+    bool ok() const { return tipo == Tipo::Ok; }
+};
+
+namespace fornecedores {
+
+inline constexpr const char* ClasseMetodoSalvar = "TFrmCdFornecedor.BtnMdSalvarClick";
+// Quillon.ini [CADASTROS] key listing the installations (company identity, campo_19) whose change
+// save skips the blocking duplicate CNPJ/CPF check; empty by default.
+inline constexpr const char* ChaveDuplicidadeLiberada = "FornecedorDuplicidadeLiberada";
+
+// The legal name is required: a legal person while the store generates an EFD.
+bool exigeRazaoSocial(const TDadosFornecedor& dados);
+
+// The checks before the save, in order: person kind chosen, CNPJ/CPF check digits (a wrong one is
+// emptied and focused), city (clears the municipality code when no city is chosen), required
+// fields (name, state, the legal name under exigeRazaoSocial). The first failure answers; none: Ok.
+TRespostaFornecedor verifica(TDadosFornecedor& dados);
+
+// The duplicate question ("Este CNPJ já está cadastrado com o\r\nFORNECEDOR --> …"), when another
+// supplier holds the CNPJ (legal) or the CPF (natural); the save goes on only on Yes.
+std::optional<QString> perguntaDuplicidade(const TDadosFornecedor& dados);
+
+// Change only: another supplier holding the CNPJ/CPF refuses the save (Recusa, focus EdtNome),
+// unless the installation is listed under ChaveDuplicidadeLiberada. Ok otherwise.
+TRespostaFornecedor recusaDuplicidade(const TDadosFornecedor& dados);
+
+// The SPED guard of a change (legal person whose CNPJ or state differs from before while it has
+// an electronic invoice this month).
+struct TGuardaSped {
+    bool recusada = false; // the state changed: show `aviso` and stop, still changing
+    QString aviso;         // warning ("Atenção", exclamation); empty: nothing to say
+    QString pergunta;      // after the warning ("Confirmação"): Yes calls restauraCnpj
+};
+TGuardaSped verificaSped(const TDadosFornecedor& dados);
+// Puts the CNPJ remembered at Change back.
+void restauraCnpj(TDadosFornecedor& dados);
+
+// Change only: products name this supplier as their maker while the maker flag was cleared →
+// the flag is set again in `dados` (the screen checks the box again) and the save is refused.
+TRespostaFornecedor verificaFabricante(TDadosFornecedor& dados);
+
+// Creates the supplier in one transaction: the code (written back to dados.cdPessoa), Pessoa
+// (Ser "F"), the natural or legal row, Fornecedor, Endereco, the typed phone and the event-log row
+// "Cadastro de fornecedor". Ok "Inclusão Ok!"; a failure rolls back, goes to the error log and
+// answers "Não foi possivel salvar os dados!".
+TRespostaFornecedor inclui(TDadosFornecedor& dados);
+// Writes the change in one transaction: natural/legal rows, Pessoa, Endereco, Fornecedor, the
+// change history and the event-log row "Alteração de fornecedor". Ok "Alteração Ok!"; a failure
+// rolls back and answers "Não foi possivel alterar os dados!".
+TRespostaFornecedor altera(TDadosFornecedor& dados);
+
+// Deletes the supplier (the screen checked the right and asked "Confirma a exclusão deste
+// Fornecedor?" first): refused when it has launches, or when products name it as supplier or maker;
+// under cloud synchronisation only deactivated. One transaction with the event-log row
+// "Exclusão de fornecedor<code>". Ok "Fornecedor excluído com sucesso!"; a failure rolls back and
+// answers "Você não pode excluir este fornecedor!".
+TRespostaFornecedor exclui(int cdPessoa, const QString& existir);
+
+} // namespace fornecedores
+} // namespace zv::cadastros

@@ -1,0 +1,471 @@
+#include "TesteFornecedores.h"
+
+#include "fornecedores/AvaliacaoFornecedor.h"
+#include "util/FuncoesTexto.h"
+#include "db/Relogio.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+using namespace zv::teste;
+
+namespace {
+
+// A legal maker with two phones and a natural supplier whose stored city is not among its state's
+// municipalities.
+class TelaFornecedores : public TesteFornecedores {
+protected:
+    void SetUp() override
+    {
+        TesteFornecedores::SetUp();
+        fornecedor(1, QStringLiteral("Ávila Ferragens"), QStringLiteral("J"), true, QStringLiteral("Campinas"), QStringLiteral("SP"));
+        juridica(1, QStringLiteral("11222333000181"), QStringLiteral("Avila Ferragens Ltda"), QStringLiteral("Rita"));
+        sql(QStringLiteral("UPDATE P_Juridica SET dsInscricaoEstadual = '123456', dsTelefContato = '3333-4444', "
+                           "dsRamalContato = '12' WHERE cdPessoa = 1"));
+        sql(QStringLiteral("UPDATE Pessoa SET dsEmail = 'compras@avila.com', dsEmailNFe = 'nfe@avila.com', vlComissao = 1.5, "
+                           "dsUsuario = '7 ANA', dtAlteracao = :d, dsIndIEDest = 1, dsMemo = 'Entrega às terças' WHERE cdPessoa = 1"),
+            {{"d", QDate(2026, 3, 2)}});
+        telefone(1, 1, QStringLiteral("1111-0001"), QStringLiteral("10"), QStringLiteral("Fixo"));
+        telefone(2, 1, QStringLiteral("1111-0002"), QStringLiteral("20"), QStringLiteral("Celular"));
+        fornecedor(2, QStringLiteral("Bruno Silva"), QStringLiteral("F"), false, QStringLiteral("Vila Perdida"), QStringLiteral("MG"));
+        fisica(2, QStringLiteral("11144477735"), QStringLiteral("Mineiro"), QDate(1970, 5, 1));
+        sql(QStringLiteral("UPDATE Fornecedor SET TipoFreteFornecedor = NULL WHERE cdPessoa = 2"));
+    }
+    static bool visivel(QWidget* w) { return !w->isHidden(); }
+    QString um1(const char* consulta, int cd) { return um(QString::fromUtf8(consulta), {{"c", cd}}).toString(); }
+    void novo()
+    {
+        pagina(m_forn->PgCtrolMdCadastro, m_forn->TBSheetMdCadastroDados);
+        clicaForn("BtnMdNovo");
+        processa();
+    }
+    void digitaMascara(QLineEdit* e, const QString& texto)
+    {
+        e->setFocus();
+        e->setCursorPosition(0);
+        digita(e, texto);
+    }
+    // The focus leaves the city list for the next field (the list's own edit would keep it inside).
+    void saiDaCidade()
+    {
+        m_forn->CbxCidade->setFocus();
+        processa();
+        m_forn->CbxTelefone->setFocus();
+        processa();
+    }
+    void cidade(const QString& nome)
+    {
+        m_forn->CbxCidade->setCurrentIndex(m_forn->CbxCidade->findText(nome));
+        processa();
+    }
+};
+
+} // namespace
+
+TEST_F(TelaFornecedores, MostraJuridicoEFisicoComCidadeETelefones)
+{
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    // Without the discount limit by supplier the two discounts are hidden, without line of business
+    // "H" the evaluation pages too.
+    EXPECT_FALSE(visivel(t->edtDescontoPFisica) || visivel(t->edtDescontoPJuridica));
+    EXPECT_FALSE(t->PgCtrolMdCadastro->isTabVisible(t->PgCtrolMdCadastro->indexOf(t->TbAvaliacao)));
+    EXPECT_FALSE(t->PgCtrolMdCadastro->isTabVisible(t->PgCtrolMdCadastro->indexOf(t->TBSheetMdCdRelatorio)));
+
+    mostraForn(1);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Ávila Ferragens"));
+    EXPECT_EQ(t->RgPessoaD->ItemIndex(), 1);
+    EXPECT_TRUE(visivel(t->MskCgc) && visivel(t->EdtRazao) && visivel(t->ckbIndIEDest) && visivel(t->MskInscricao));
+    EXPECT_FALSE(visivel(t->MskCpf) || visivel(t->MskNascimento) || visivel(t->EdtNaturalidade));
+    EXPECT_EQ(SoDigitos(t->MskCgc->text()), QStringLiteral("11222333000181"));
+    EXPECT_EQ(t->MskInscricao->text(), QStringLiteral("123456"));
+    EXPECT_EQ(t->EdtRazao->text(), QStringLiteral("Avila Ferragens Ltda"));
+    EXPECT_EQ(t->EdtTelContato->text(), QStringLiteral("3333-4444"));
+    EXPECT_TRUE(t->CkbFabricante->isChecked());
+    EXPECT_TRUE(t->CkbAtivosD->isChecked());
+    EXPECT_TRUE(t->ckbIndIEDest->isChecked());
+    EXPECT_EQ(t->edtComissao->text(), QStringLiteral("1,50"));
+    EXPECT_EQ(t->edtDescontoPFisica->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(t->EdtIR->text(), QStringLiteral("15"));
+    EXPECT_EQ(t->EdtDias->text(), QStringLiteral("30"));
+    EXPECT_EQ(t->rgFrete->ItemIndex(), 1);
+    EXPECT_EQ(t->EdtFormaPagamento->text(), QStringLiteral("30/60 dias"));
+    EXPECT_EQ(t->EdtMail->text(), QStringLiteral("compras@avila.com"));
+    EXPECT_EQ(t->EdtEmail->text(), QStringLiteral("nfe@avila.com"));
+    EXPECT_EQ(t->MmCliente->toPlainText(), QStringLiteral("Entrega às terças"));
+    EXPECT_EQ(t->LblCadastro->text(), QStringLiteral("Cadastrado por: 7 ANA Data: 02/03/2026"));
+    // The city stored in another case is the municipality's entry, with its code.
+    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SP"));
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
+    // The first phone with its extension and kind; another chosen shows its own.
+    EXPECT_EQ(t->CbxTelefone->currentText(), QStringLiteral("1111-0001"));
+    EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("10"));
+    t->CbxTelefone->setCurrentIndex(1);
+    Q_EMIT t->CbxTelefone->activated(1);
+    EXPECT_EQ(t->EdtTipoTel->text(), QStringLiteral("Celular"));
+    // Browsing: fields locked, the phones reachable.
+    EXPECT_TRUE(t->EdtNome->isReadOnly());
+    EXPECT_FALSE(t->DtCadastro->isEnabled() || t->rgFrete->isEnabled() || t->ckbIndIEDest->isEnabled());
+    EXPECT_TRUE(t->SBtnTelefone->isEnabled() && t->CbxTelefone->isEnabled());
+    foto(t, QStringLiteral("fornecedores_dados_juridica.png"));
+
+    // A stored city that is no municipality of the state: its text, no entry, no code.
+    mostraForn(2);
+    EXPECT_EQ(t->RgPessoaD->ItemIndex(), 0);
+    EXPECT_TRUE(visivel(t->MskCpf) && visivel(t->MskNascimento) && visivel(t->EdtNaturalidade) && visivel(t->MskInscricao));
+    EXPECT_FALSE(visivel(t->MskCgc) || visivel(t->EdtRazao) || visivel(t->ckbIndIEDest));
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("01/05/1970"));
+    EXPECT_EQ(t->EdtNaturalidade->text(), QStringLiteral("Mineiro"));
+    EXPECT_TRUE(t->EdtRazao->text().isEmpty());
+    EXPECT_FALSE(t->CkbFabricante->isChecked());
+    EXPECT_EQ(t->rgFrete->ItemIndex(), -1);
+    EXPECT_EQ(t->CbxCidade->currentIndex(), -1);
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("Vila Perdida"));
+    EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
+    EXPECT_EQ(t->CbxTelefone->count(), 0);
+    foto(t, QStringLiteral("fornecedores_dados_fisica.png"));
+}
+
+// The discount limits show where the configuration limits discounts by supplier.
+TEST_F(TelaFornecedores, DescontosComLimitePorFornecedor)
+{
+    EstadoLogin().LimitarDescontoFornecedor = true;
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    mostraForn(1);
+    EXPECT_TRUE(visivel(t->edtDescontoPFisica) && visivel(t->edtDescontoPJuridica));
+    EXPECT_EQ(t->edtDescontoPJuridica->text(), QStringLiteral("1,00"));
+}
+
+// A legal supplier typed as a clerk does: the proposals of New, the address from the CEP, the first
+// phone, a legal name longer than its column; then a natural maker.
+TEST_F(TelaFornecedores, IncluiJuridicoEFabricanteFisico)
+{
+    zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    novo();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("131"));
+    EXPECT_EQ(t->RgPessoaD->ItemIndex(), 1);
+    EXPECT_TRUE(t->CkbAtivosD->isChecked() && !t->CkbAtivosD->isEnabled());
+    EXPECT_EQ(t->edtComissao->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->EdtIR->text(), QStringLiteral("0"));
+    EXPECT_EQ(t->EdtDias->text(), QStringLiteral("0"));
+    EXPECT_EQ(t->rgFrete->ItemIndex(), -1);
+    EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 5, 4));
+    EXPECT_TRUE(t->DtCadastro->isEnabled());
+    EXPECT_TRUE(t->EdtNome->hasFocus());
+
+    digita(t->EdtNome, QStringLiteral("Tintas|Sul"));
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("TintasSul"));
+    digitaMascara(t->MskCgc, QStringLiteral("11222333000262"));
+    // The legal name takes only what its column holds.
+    digita(t->EdtRazao, QString(100, QLatin1Char('R')));
+    EXPECT_EQ(t->EdtRazao->text(), QString(60, QLatin1Char('R')));
+    digitaMascara(t->EdtCep, QStringLiteral("13010000"));
+    zv::teste::clica(t->SpdBtnCEP);
+    processa();
+    EXPECT_EQ(ceps, (QStringList{"13010000"}));
+    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SP"));
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(t->EdtBairro->text(), QString(20, QLatin1Char('B')));
+    EXPECT_EQ(t->EdtEndereco->text(), QStringLiteral("RUA DO CAMPO"));
+    digita(t->EdtNumero, QStringLiteral("1 00"));
+    EXPECT_EQ(t->EdtNumero->text(), QStringLiteral("100"));
+    digita(t->CbxTelefone->lineEdit(), QStringLiteral("1999-0000"));
+    digita(t->EdtRamal, QStringLiteral("5"));
+    digita(t->EdtTipoTel, QStringLiteral("Fixo"));
+    digita(t->EdtFormaPagamento, QStringLiteral("28 dias"));
+    t->rgFrete->findChild<QRadioButton*>(QStringLiteral("rgFreteItem0"))->click();
+    foto(t, QStringLiteral("fornecedores_novo_juridica.png"));
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    const int cd = t->EdtCodigo->text().toInt();
+    EXPECT_EQ(cd, 131);
+    EXPECT_EQ(um1("SELECT nmPessoa || '|' || Ser || Existir || dsAtivo FROM Pessoa WHERE cdPessoa = :c", cd),
+              QStringLiteral("TintasSul|FJS"));
+    EXPECT_EQ(um1("SELECT CGC || '|' || nmRazao FROM P_Juridica WHERE cdPessoa = :c", cd),
+              QStringLiteral("11222333000262|") + QString(60, QLatin1Char('R')));
+    EXPECT_EQ(um1("SELECT COALESCE(dsFlag, '-') || '|' || CAST(nrIR AS VARCHAR(10)) || '|' || CAST(nrTR AS VARCHAR(10)) || '|' "
+                  "|| CAST(TipoFreteFornecedor AS VARCHAR(10)) || '|' || dsFormaPagamento FROM Fornecedor WHERE cdPessoa = :c",
+                  cd),
+              QStringLiteral("-|0|0|0|28 dias"));
+    EXPECT_EQ(um1("SELECT dsCidade || '|' || cdMunicipio || '|' || dsUf || '|' || nrNumero || '|' || dsCep FROM Endereco "
+                  "WHERE cdPessoa = :c",
+                  cd),
+              QStringLiteral("CAMPINAS|3509502|SP|100|13010000"));
+    EXPECT_EQ(um1("SELECT nmTelefone || '|' || dsRamal || '|' || dsTelefone FROM Telefone WHERE cdPessoa = :c", cd),
+              QStringLiteral("1999-0000|5|Fixo"));
+    EXPECT_EQ(t->valorAtual(QStringLiteral("Código")).toInt(), cd);
+    EXPECT_TRUE(t->EdtNome->isReadOnly());
+
+    // A natural maker: its CPF, the birth date proposed, the maker flag.
+    mensagens().limpa();
+    novo();
+    digita(t->EdtNome, QStringLiteral("Zeca Artesão"));
+    t->RgPessoaD->findChild<QRadioButton*>(QStringLiteral("RgPessoaDItem0"))->click();
+    EXPECT_TRUE(visivel(t->MskCpf) && !visivel(t->MskCgc));
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
+    digitaMascara(t->MskCpf, QStringLiteral("12345678909"));
+    t->CkbFabricante->click();
+    t->CbxEstado->setCurrentIndex(t->CbxEstado->findText(QStringLiteral("MG")));
+    cidade(QStringLiteral("BELO HORIZONTE"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3106200"));
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
+    const int cd2 = t->EdtCodigo->text().toInt();
+    EXPECT_EQ(cd2, 132);
+    EXPECT_EQ(um1("SELECT Existir || dsFlag FROM Pessoa P INNER JOIN Fornecedor C ON C.cdPessoa = P.cdPessoa "
+                  "WHERE P.cdPessoa = :c",
+                  cd2),
+              QStringLiteral("FS"));
+    EXPECT_EQ(um1("SELECT dsCpf FROM P_Fisica WHERE cdPessoa = :c", cd2), QStringLiteral("12345678909"));
+    // The makers' list shows it beside the first one.
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    escolhe(t->RgFabricante, 2);
+    EXPECT_EQ(lista(), (QStringList{"1", "132"}));
+}
+
+// Checks that refuse keep the screen creating, with the focus on the field concerned.
+TEST_F(TelaFornecedores, RecusasMantemAEdicao)
+{
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    novo();
+    // A CEP the service does not know: the message, the focus back on the CEP.
+    digitaMascara(t->EdtCep, QStringLiteral("99999999"));
+    zv::teste::clica(t->SpdBtnCEP);
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"CEP não encontrado."}));
+    EXPECT_TRUE(t->EdtCep->hasFocus());
+    mensagens().limpa();
+    digita(t->EdtNome, QStringLiteral("Sem Cidade"));
+    t->CbxEstado->setCurrentIndex(t->CbxEstado->findText(QStringLiteral("SP")));
+    // A city that is no municipality of the state: written as a proper name, without a code.
+    digita(t->CbxCidade->lineEdit(), QStringLiteral("vila inventada"));
+    saiDaCidade();
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("Vila Inventada"));
+    EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Selecione a cidade novamente"}));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_FALSE(t->EdtNome->isReadOnly());
+
+    // A municipality typed in any case takes the list's spelling and its code.
+    t->CbxCidade->lineEdit()->clear();
+    digita(t->CbxCidade->lineEdit(), QStringLiteral("campinas"));
+    saiDaCidade();
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
+
+    // A CNPJ with wrong check digits is emptied and focused.
+    digitaMascara(t->MskCgc, QStringLiteral("11222333000182"));
+    mensagens().limpa();
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"CNPJ inválido redigite corretamente ou deixe em branco!"}));
+    EXPECT_TRUE(SoDigitos(t->MskCgc->text()).isEmpty());
+    EXPECT_TRUE(t->MskCgc->hasFocus());
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE nmPessoa = 'Sem Cidade'")).toInt(), 0);
+
+    // Another supplier's CNPJ: the question names it; No keeps the screen creating, nothing written.
+    digitaMascara(t->MskCgc, QStringLiteral("11222333000181"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    clicaForn("BtnMdSalvar");
+    processa();
+    ASSERT_EQ(mensagens().textos().size(), 1);
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("FORNECEDOR --> 1 - Ávila Ferragens")));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_TRUE(t->EdtNome->hasFocus());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE nmPessoa = 'Sem Cidade'")).toInt(), 0);
+
+    // Yes creates it; a change of it is then refused for the same CNPJ, still changing.
+    mensagens().limpa();
+    clicaForn("BtnMdSalvar");
+    processa();
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!")));
+    clicaForn("BtnMdAlterar");
+    processa();
+    mensagens().limpa();
+    clicaForn("BtnMdSalvar");
+    processa();
+    ASSERT_EQ(mensagens().textos().size(), 2);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Este CNPJ já está cadastrado com o FORNECEDOR --> 1 - Ávila Ferragens"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_FALSE(t->EdtNome->isReadOnly());
+}
+
+// A change: fields written, the maker flag kept while a product names the supplier as maker.
+TEST_F(TelaFornecedores, AlteraERecusaTirarFabricanteComProdutos)
+{
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    mostraForn(1);
+    clicaForn("BtnMdAlterar");
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_FALSE(t->DtCadastro->isEnabled());
+    EXPECT_TRUE(t->CbxEstado->isEnabled());
+    EXPECT_FALSE(t->SBtnTelefone->isEnabled());
+    t->EdtNome->clear();
+    digita(t->EdtNome, QStringLiteral("Ávila Ferragens e Cia"));
+    t->EdtDias->clear();
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Alteração Ok!"}));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(um1("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c", 1), QStringLiteral("Ávila Ferragens e Cia"));
+    EXPECT_EQ(um1("SELECT nrTR FROM Fornecedor WHERE cdPessoa = :c", 1), QStringLiteral("30"));
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Ávila Ferragens e Cia"));
+
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, cdPessoa_1) VALUES (1, 'Martelo', 1)"));
+    mensagens().limpa();
+    clicaForn("BtnMdAlterar");
+    processa();
+    t->CkbFabricante->click();
+    ASSERT_FALSE(t->CkbFabricante->isChecked());
+    clicaForn("BtnMdSalvar");
+    processa();
+    ASSERT_EQ(mensagens().textos().size(), 1);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Existe de algum produto (s) em que este fabricante está presente!")));
+    EXPECT_TRUE(t->CkbFabricante->isChecked());
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_EQ(um1("SELECT dsFlag FROM Fornecedor WHERE cdPessoa = :c", 1), QStringLiteral("S"));
+}
+
+// The delete: refused for a supplier with launches; a plain one goes with its rows and the list
+// shows the next supplier.
+TEST_F(TelaFornecedores, ExcluiRecusadoComLancamentosEAceito)
+{
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus) VALUES ('000001', 2, 'C')"));
+    mostraForn(2);
+    mensagens().responde({true});
+    clicaForn("BtnMdExcluir");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Confirma a exclusão deste Fornecedor?",
+                                                  "Este fornecedor possui lancamentos. você não poderá excluí-lo?"}));
+    EXPECT_EQ(um1("SELECT COUNT(*) FROM Fornecedor WHERE cdPessoa = :c", 2), QStringLiteral("1"));
+
+    // Answering No deletes nothing.
+    sql(QStringLiteral("DELETE FROM Lancto"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    clicaForn("BtnMdExcluir");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Confirma a exclusão deste Fornecedor?"}));
+    EXPECT_EQ(um1("SELECT COUNT(*) FROM Pessoa WHERE cdPessoa = :c", 2), QStringLiteral("1"));
+
+    mostraForn(1);
+    mensagens().limpa();
+    mensagens().responde({true});
+    clicaForn("BtnMdExcluir");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Confirma a exclusão deste Fornecedor?", "Fornecedor excluído com sucesso!"}));
+    for (const char* tabela : {"Pessoa", "Fornecedor", "P_Juridica", "Endereco", "Telefone"})
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cdPessoa = 1").arg(QString::fromLatin1(tabela))).toInt(), 0)
+            << tabela;
+    EXPECT_EQ(lista(), (QStringList{"2"}));
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Bruno Silva"));
+}
+
+// Without the rights of New and Change the screen stays browsing.
+TEST_F(TelaFornecedores, SemPermissaoNaoEdita)
+{
+    TFrmCdFornecedor* t = abreFornecedores(QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    mostraForn(1);
+    for (const char* b : {"BtnMdNovo", "BtnMdAlterar"}) {
+        SCOPED_TRACE(b);
+        mensagens().limpa();
+        clicaForn(b);
+        processa();
+        EXPECT_EQ(mensagens().textos(), (QStringList{"Acesso Negado!"}));
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+        EXPECT_TRUE(t->EdtNome->isReadOnly());
+        EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Ávila Ferragens"));
+    }
+}
+
+// The evaluation pages of the line of business "H": the points of the current row, editable after
+// Alterar, saved with Salvar on the page.
+TEST_F(TelaFornecedores, AvaliacaoNaLinhaH)
+{
+    EstadoLogin().Campo_8 = QStringLiteral("H");
+    sql(QStringLiteral("UPDATE Pessoa SET nrAtendimento = 5, nrCompetitividade = 10, nrPontualidade = 15, nrConformidade = 20, "
+                       "nrQualidade = 25 WHERE cdPessoa = 1"));
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->PgCtrolMdCadastro->isTabVisible(t->PgCtrolMdCadastro->indexOf(t->TbAvaliacao)));
+    ASSERT_TRUE(t->PgCtrolMdCadastro->isTabVisible(t->PgCtrolMdCadastro->indexOf(t->TbPrestadores)));
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 1));
+    pagina(t->PgCtrolMdCadastro, t->TbAvaliacao);
+    auto* a = t->avaliacao();
+    EXPECT_EQ(a->cdPessoa(), 1);
+    EXPECT_EQ(a->classificacao(), 1);
+    EXPECT_FALSE(t->BtnMdSalvar->isEnabled() || t->BtnMdExcluir->isEnabled() || t->BtnMdImprimir->isEnabled());
+    EXPECT_TRUE(t->BtnMdAlterar->isEnabled() && t->BtnMdNovo->isEnabled() && t->BtnMdCancelar->isEnabled());
+    foto(t, QStringLiteral("fornecedores_avaliacao.png"));
+
+    clicaForn("BtnMdAlterar");
+    processa();
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TbAvaliacao);
+    EXPECT_TRUE(t->BtnMdSalvar->isEnabled());
+    auto* qualidade = acha<QLineEdit>(t->TbAvaliacao, QStringLiteral("edtqualidade"));
+    ASSERT_NE(qualidade, nullptr);
+    EXPECT_FALSE(qualidade->isReadOnly() || !qualidade->isEnabled());
+    qualidade->setText(QStringLiteral("5"));
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(um1("SELECT nrQualidade FROM Pessoa WHERE cdPessoa = :c", 1).toDouble(), 5.0);
+    EXPECT_EQ(um1("SELECT nrClassificacao FROM Pessoa WHERE cdPessoa = :c", 1), QStringLiteral("2"));
+    EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
+}
+
+// A create or a change the database refuses: its message, the screen still editing with what was
+// typed, nothing written.
+TEST_F(TelaFornecedores, FalhaNaGravacaoMantemODigitado)
+{
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    recusa(QStringLiteral("Fornecedor"), QStringLiteral("INSERT"));
+    novo();
+    digita(t->EdtNome, QStringLiteral("Recusado"));
+    t->CbxEstado->setCurrentIndex(t->CbxEstado->findText(QStringLiteral("SP")));
+    cidade(QStringLiteral("CAMPINAS"));
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Não foi possivel salvar os dados!"}));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Recusado"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE nmPessoa = 'Recusado'")).toInt(), 0);
+
+    clicaForn("BtnMdCancelar");
+    processa();
+    recusa(QStringLiteral("Fornecedor"), QStringLiteral("UPDATE"));
+    mostraForn(1);
+    clicaForn("BtnMdAlterar");
+    processa();
+    t->EdtNome->clear();
+    digita(t->EdtNome, QStringLiteral("Nome Novo"));
+    mensagens().limpa();
+    clicaForn("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"Não foi possivel alterar os dados!"}));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Nome Novo"));
+    EXPECT_EQ(um1("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c", 1), QStringLiteral("Ávila Ferragens"));
+}
