@@ -1,9 +1,9 @@
 // The goods-receipt calculators (unit price, margin) on a stand-in receipt line, and the opening
 // rules the receipt screen calls from its key handlers.
+#include "calculadoras/AberturaCalculadoras.h"
 #include "calculadoras/CalculaMargem.h"
 #include "calculadoras/Calcula_Und.h"
 #include "calculadoras/CalculosEntrada.h"
-#include "calculadoras/EntradaCalculo.h"
 
 #include "Tela.h"
 #include "util/FiltrosTecla.h"

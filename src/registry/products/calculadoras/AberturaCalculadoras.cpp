@@ -1,4 +1,4 @@
-#include "calculadoras/EntradaCalculo.h"
+#include "calculadoras/AberturaCalculadoras.h"
 #include "calculadoras/CalculaMargem.h"
 #include "calculadoras/Calcula_Und.h"
 
