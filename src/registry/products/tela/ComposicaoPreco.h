@@ -117,7 +117,7 @@ private:
     bool mesmoEstado() const;
 
     ValoresPreco& v;
-    const ContextoPreco& c;
+    const ContextoPreco c; // a copy: callers pass temporaries
 };
 
 // Exits of the page's value fields: the normalisations of the typed text.
