@@ -28,6 +28,7 @@ using zv::cadastros::enterNoMemo;
 using zv::cadastros::minusculas;
 using zv::cadastros::mostraCampo;
 using zv::cadastros::recusa;
+using zv::cadastros::soDigitosAoSair;
 using zv::db::Consulta;
 
 namespace {
@@ -62,11 +63,7 @@ void TFrmCdCliente::ligaRegrasCampos()
 
     // State registrations keep their digits; a change of the legal person's unlocks "Não contribuinte".
     for (QLineEdit* e : {MskInscricao, MskInscricao2})
-        aoSair(e, [e] {
-            const QString digitos = SoDigitos(e->text());
-            if (digitos != e->text())
-                e->setText(digitos);
-        });
+        soDigitosAoSair(e);
     connect(MskInscricao, &QLineEdit::textChanged, this, [this] {
         if (m_preenchendo && editando())
             ckbIndIEDest->setEnabled(true);

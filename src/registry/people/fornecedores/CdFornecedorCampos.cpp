@@ -27,6 +27,7 @@ using zv::cadastros::enterNoMemo;
 using zv::cadastros::minusculas;
 using zv::cadastros::mostraCampo;
 using zv::cadastros::recusa;
+using zv::cadastros::soDigitosAoSair;
 using zv::db::Consulta;
 
 std::function<void(const QString&, TEnderecoCEP&)>& TFrmCdFornecedor::buscaCep()
@@ -56,11 +57,7 @@ void TFrmCdFornecedor::ligaRegrasCampos()
     zv::cadastros::aparaAoSair(EdtNome);
 
     // The state registration keeps its digits; a change of it unlocks "Não contribuinte".
-    aoSair(MskInscricao, [this] {
-        const QString digitos = SoDigitos(MskInscricao->text());
-        if (digitos != MskInscricao->text())
-            MskInscricao->setText(digitos);
-    });
+    soDigitosAoSair(MskInscricao);
     connect(MskInscricao, &QLineEdit::textChanged, this, [this] {
         if (m_preenchendo && editando())
             ckbIndIEDest->setEnabled(true);

@@ -80,11 +80,7 @@ void TFrmCdFuncionarios::montaDados()
 
     // Field rules while typing and on leaving.
     aparaAoSair(EdtNome);
-    aoSair(EdtIdentidade, [this] {
-        const QString digitos = SoDigitos(EdtIdentidade->text());
-        if (digitos != EdtIdentidade->text())
-            EdtIdentidade->setText(digitos);
-    });
+    soDigitosAoSair(EdtIdentidade);
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtRemuneracao, EdtDesconto})
         campoValor(e);
 

@@ -5,6 +5,7 @@
 #include "forms/MdCadastro.h"
 #include "db/Consulta.h"
 #include "ui/Mensagens.h"
+#include "util/FuncoesTexto.h"
 #include "ui/FiltroTeclado.h"
 
 #include <QCheckBox>
@@ -115,6 +116,15 @@ void recusa(QLineEdit* campo, const QString& caracteres)
 {
     campo->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^%1]*").arg(QRegularExpression::escape(caracteres))), campo));
+}
+
+void soDigitosAoSair(QLineEdit* campo)
+{
+    aoSair(campo, [campo] {
+        const QString digitos = SoDigitos(campo->text());
+        if (digitos != campo->text())
+            campo->setText(digitos);
+    });
 }
 
 QWidget* rotuloDe(QWidget* campo) { return qobject_cast<QWidget*>(campo->property("rotulo").value<QObject*>()); }

@@ -39,6 +39,8 @@ int caracteres(const QWidget* w, int n);
 void minusculas(QLineEdit* campo);
 // Characters the edit never takes (typed or pasted), without a beep.
 void recusa(QLineEdit* campo, const QString& caracteres);
+// On leaving the edit, only its digits stay.
+void soDigitosAoSair(QLineEdit* campo);
 // The caption placed above a field by TGradeCampos (kept in the field's "rotulo" property);
 // null when it has none.
 QWidget* rotuloDe(QWidget* campo);
