@@ -69,6 +69,19 @@ TFrmMdRel::TFrmMdRel(QWidget* parent)
     QRSysData2 = &QRB1->sistema(l - 62, 8, 60, 5, Sistema::DataHora).aDireita().chamado(QStringLiteral("QRSysData2"));
 }
 
+double TFrmMdRel::cartaPaisagem()
+{
+    const double retrato = QRMdRel.larguraUtil();
+    QRMdRel.definePapel(Papel::Carta, true);
+    const double l = QRMdRel.larguraUtil();
+    const double acrescimo = l - retrato;
+    for (Elemento* e : {QRShape1, QRLblEmpresa, QRLblPrograma, QRLblTitulo})
+        e->ret.setWidth(e->ret.width() + acrescimo);
+    for (Elemento* e : {QRLblPagina, QRSysData1, QRSysData2})
+        e->ret.translate(acrescimo, 0);
+    return l;
+}
+
 void TFrmMdRel::FormCreate()
 {
     TTelaMdi::FormCreate();

@@ -43,6 +43,10 @@ public:
 protected:
     // The report's before-print event (runs before every layout; the data is already read).
     virtual void QRMdRelBeforePrint() {}
+    // Turns QRMdRel to Letter in landscape: the header's frame, company, program and title widen by
+    // the extra width and the page number and date move to the new right edge. Returns the new
+    // usable width.
+    double cartaPaisagem();
 
 private:
     void antesDeImprimir();

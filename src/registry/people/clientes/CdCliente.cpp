@@ -1,6 +1,7 @@
 #include "clientes/CdCliente.h"
 
 #include "parametros/CamposParametros.h"
+#include "pessoas/CamposPessoa.h"
 #include "telas/CdTelefone.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
@@ -107,9 +108,7 @@ void TFrmCdCliente::FormCreate()
     TFrmCdParametro::FormCreate();
     const TEstadoLogin& estado = EstadoLogin();
     // The customer's own discount only where the configuration allows it.
-    EdtDescVista->setVisible(estado.DescontoCliente);
-    if (auto* l = qobject_cast<QWidget*>(EdtDescVista->property("rotulo").value<QObject*>()))
-        l->setVisible(estado.DescontoCliente);
+    zv::cadastros::mostraCampo(EdtDescVista, estado.DescontoCliente);
     // The small-business regime has no ICMS exemption to mark.
     ckbIsento->setVisible(estado.tpEmpresa != QLatin1String("S"));
     {
@@ -182,25 +181,12 @@ void TFrmCdCliente::preencheVendedores()
 
 void TFrmCdCliente::carregaTelefones(const QVariant& codigo)
 {
-    CbxTelefone->clear();
-    EdtRamal->clear();
-    EdtTipoTel->clear();
-    if (codigo.isNull())
-        return;
-    Consulta q(db(), QStringLiteral("SELECT nmTelefone, dsRamal, dsTelefone FROM Telefone WHERE cdPessoa = :codigo ORDER BY cdTelefone"));
-    q.param(QStringLiteral("codigo"), codigo);
-    q.executa();
-    while (q.proxima())
-        CbxTelefone->addItem(q.valor(0).toString(), QStringList{q.valor(1).toString(), q.valor(2).toString()});
-    mostraTelefone(CbxTelefone->count() > 0 ? 0 : -1);
+    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
 }
 
 void TFrmCdCliente::mostraTelefone(int indice)
 {
-    CbxTelefone->setCurrentIndex(indice);
-    const QStringList dados = indice >= 0 ? CbxTelefone->itemData(indice).toStringList() : QStringList();
-    EdtRamal->setText(dados.value(0));
-    EdtTipoTel->setText(dados.value(1));
+    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, indice);
 }
 
 void TFrmCdCliente::SBtnTelefoneClick()
@@ -540,41 +526,13 @@ zv::cadastros::TDadosCliente TFrmCdCliente::dadosCliente() const
     return d;
 }
 
-void TFrmCdCliente::mostraResposta(const zv::cadastros::TRespostaCliente& r)
-{
-    using T = zv::cadastros::TRespostaCliente::Tipo;
-    if (!r.mensagem.isEmpty()) {
-        zv::SemEnterParaTab sem;
-        switch (r.tipo) {
-        case T::Ok:
-        case T::Recusa:
-            zv::mensagens().informa(r.mensagem);
-            break;
-        case T::Aviso:
-            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, r.mensagem, QStringLiteral("Atenção"));
-            break;
-        case T::Erro:
-            zv::mensagens().erro(r.mensagem);
-            break;
-        }
-    }
-    if (r.campo.isEmpty())
-        return;
-    if (auto* w = findChild<QWidget*>(r.campo)) {
-        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && r.limpaCampo)
-            e->clear();
-        w->setFocus();
-    }
-}
-
 bool TFrmCdCliente::ValidaCampos()
 {
     using namespace zv::cadastros;
     TDadosCliente d = dadosCliente();
     // A document of a wrong length raises "Número inválido" before anything is written.
     if (const TRespostaCliente r = clientes::verifica(d); !r.ok()) {
-        mostraResposta(r);
+        zv::cadastros::mostraResposta(*this, r);
         return false;
     }
     if (const auto pergunta = clientes::perguntaDuplicidade(d)) {
@@ -609,7 +567,7 @@ QVariant TFrmCdCliente::Salva()
     const TRespostaCliente r = m_dados.novo ? clientes::inclui(m_dados) : clientes::altera(m_dados);
     // The code tried (or saved) stays in the field.
     EdtCodigo->setText(QString::number(m_dados.cdPessoa));
-    mostraResposta(r);
+    zv::cadastros::mostraResposta(*this, r);
     // A failure keeps the screen editing with everything typed.
     return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
 }
@@ -630,7 +588,7 @@ bool TFrmCdCliente::Exclui()
     const int seguinte = linha + 1 < ADOQryConsulta->rowCount() ? linha + 1 : linha - 1;
     const QVariant proximo = seguinte >= 0 ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código")) : QVariant();
     const TRespostaCliente r = clientes::exclui(codigo, RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : QStringLiteral("J"));
-    mostraResposta(r);
+    zv::cadastros::mostraResposta(*this, r);
     if (r.tipo == TRespostaCliente::Tipo::Recusa)
         return false;
     EdtNome->setFocus();

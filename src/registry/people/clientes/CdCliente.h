@@ -185,8 +185,6 @@ private:
     void focaNomeOuDias();
     // What the save reads from the fields.
     zv::cadastros::TDadosCliente dadosCliente() const;
-    // Shows a check's or a write's answer; a refusal moves the focus to its field.
-    void mostraResposta(const zv::cadastros::TRespostaCliente& r);
     // The list (CdClienteLista.cpp).
     zv::cadastros::FiltroClientes filtroLista() const;
     void ajustaColunasLista();

@@ -4,6 +4,7 @@
 #include "clientes/CdCliente.h"
 
 #include "parametros/CamposParametros.h"
+#include "pessoas/CamposPessoa.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "store/FuncoesRede.h"
@@ -15,73 +16,22 @@
 #include "ui/Mensagens.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QToolButton>
-#include <memory>
 
 using zv::cadastros::aoSair;
+using zv::cadastros::enterNoMemo;
+using zv::cadastros::minusculas;
+using zv::cadastros::mostraCampo;
+using zv::cadastros::recusa;
+using zv::cadastros::soDigitosAoSair;
 using zv::db::Consulta;
 
 namespace {
-
-// Everything typed into the edit becomes lower case.
-void minusculas(QLineEdit* campo)
-{
-    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& texto) {
-        const QString novo = texto.toLower();
-        if (novo == texto)
-            return;
-        const int cursor = campo->cursorPosition();
-        campo->setText(novo);
-        campo->setCursorPosition(cursor);
-    });
-}
-
-// Characters the edit never takes (typed or pasted).
-void recusa(QLineEdit* campo, const QString& caracteres)
-{
-    campo->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^%1]*").arg(QRegularExpression::escape(caracteres))), campo));
-}
-
-// The caption placed above a field (kept in its "rotulo" property by the layout).
-QWidget* rotuloDe(QWidget* campo) { return qobject_cast<QWidget*>(campo->property("rotulo").value<QObject*>()); }
-
-void mostraCampo(QWidget* campo, bool visivel)
-{
-    campo->setVisible(visivel);
-    if (QWidget* r = rotuloDe(campo))
-        r->setVisible(visivel);
-}
-
-// While the memo has the focus, Enter makes a new line instead of moving to the next field.
-class MemoComEnter : public QObject {
-public:
-    explicit MemoComEnter(QWidget* memo)
-        : QObject(memo)
-    {
-        memo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn && !m_sem)
-            m_sem = std::make_unique<zv::SemEnterParaTab>();
-        else if (e->type() == QEvent::FocusOut)
-            m_sem.reset();
-        return false;
-    }
-
-private:
-    std::unique_ptr<zv::SemEnterParaTab> m_sem;
-};
 
 // A due day as typed (digits only): 0 when empty.
 int dia(const QLineEdit* e) { return e->text().trimmed().toInt(); }
@@ -113,11 +63,7 @@ void TFrmCdCliente::ligaRegrasCampos()
 
     // State registrations keep their digits; a change of the legal person's unlocks "Não contribuinte".
     for (QLineEdit* e : {MskInscricao, MskInscricao2})
-        aoSair(e, [e] {
-            const QString digitos = SoDigitos(e->text());
-            if (digitos != e->text())
-                e->setText(digitos);
-        });
+        soDigitosAoSair(e);
     connect(MskInscricao, &QLineEdit::textChanged, this, [this] {
         if (m_preenchendo && editando())
             ckbIndIEDest->setEnabled(true);
@@ -125,7 +71,7 @@ void TFrmCdCliente::ligaRegrasCampos()
     connect(ckbIndIEDest, &QCheckBox::clicked, this, guardado([this] { ckbIndIEDestClick(); }));
 
     // The notes take Enter as a new line.
-    new MemoComEnter(MmCliente);
+    enterNoMemo(MmCliente);
 
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
     connect(RgTpVencimento, &TGrupoOpcoes::clicado, this, guardado([this] { RgTpVencimentoClick(); }));

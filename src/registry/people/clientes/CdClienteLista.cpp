@@ -3,6 +3,7 @@
 #include "clientes/CdCliente.h"
 
 #include "clientes/MapViewer.h"
+#include "pessoas/CamposPessoa.h"
 #include "forms/GrupoOpcoes.h"
 #include "store/FuncoesRede.h"
 #include "core/Currency.h"
@@ -76,20 +77,7 @@ void TFrmCdCliente::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, c
 
 void TFrmCdCliente::ajustaColunasLista()
 {
-    const QSqlRecord r = ADOQryConsulta->record();
-    const QStringList visiveis = colunasVisiveis(m_contratos);
-    QHeaderView* cabecalho = DBGrid1->horizontalHeader();
-    for (int c = 0; c < r.count(); ++c) {
-        bool mostra = false;
-        for (const QString& v : visiveis)
-            mostra = mostra || r.fieldName(c).compare(v, Qt::CaseInsensitive) == 0;
-        DBGrid1->setColumnHidden(c, !mostra);
-    }
-    for (int i = 0; i < visiveis.size(); ++i) {
-        const int logica = r.indexOf(visiveis[i]);
-        if (logica >= 0 && cabecalho->visualIndex(logica) != i)
-            cabecalho->moveSection(cabecalho->visualIndex(logica), i);
-    }
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta->record(), colunasVisiveis(m_contratos));
 }
 
 void TFrmCdCliente::CmbConsultaClick()

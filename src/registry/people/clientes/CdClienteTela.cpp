@@ -3,6 +3,7 @@
 // the page's clearing visit only those); nested layouts only arrange them.
 #include "clientes/CdCliente.h"
 
+#include "pessoas/CamposPessoa.h"
 #include "forms/GrupoOpcoes.h"
 #include "util/FiltrosTecla.h"
 
@@ -21,48 +22,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, const QString& dica = {})
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (tamanho > 0)
-        e->setMaxLength(tamanho);
-    if (!dica.isEmpty())
-        e->setToolTip(dica);
-    return e;
-}
-
-QComboBox* combo(QWidget* pai, const char* nome, const QString& dica = {})
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setToolTip(dica);
-    return c;
-}
-
-QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
-{
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setToolTip(dica);
-    return c;
-}
-
-QDateEdit* campoData(QWidget* pai, const char* nome)
-{
-    auto* d = new QDateEdit(pai);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-// Width for `n` characters of the widget's font plus its frame.
-int caracteres(const QWidget* w, int n) { return w->fontMetrics().horizontalAdvance(QString(n, QLatin1Char('0'))) + 20; }
-
-} // namespace
+using zv::cadastros::botaoFerramenta;
+using zv::cadastros::campoData;
+using zv::cadastros::caracteres;
+using zv::cadastros::combo;
+using zv::cadastros::edit;
+using zv::cadastros::lado;
+using zv::cadastros::marca;
+using zv::cadastros::TGradeCampos;
 
 void TFrmCdCliente::montaDados()
 {
@@ -89,10 +56,8 @@ void TFrmCdCliente::montaDados()
     EdtComplemento = edit(d, "EdtComplemento", 20);
     EdtCep = edit(d, "EdtCep", 0);
     EdtCep->setInputMask(QStringLiteral("00.000-000;_"));
-    SBtnCep = new QToolButton(d);
-    SBtnCep->setObjectName(QStringLiteral("SBtnCep"));
+    SBtnCep = botaoFerramenta(d, "SBtnCep", QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
     SBtnCep->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    SBtnCep->setToolTip(QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
     CbxEstado = combo(d, "CbxEstado");
     CbxCidade = combo(d, "CbxCidade");
     EdtBairro = edit(d, "EdtBairro", 30);
@@ -101,10 +66,8 @@ void TFrmCdCliente::montaDados()
     CbxTelefone->lineEdit()->setMaxLength(15);
     EdtRamal = edit(d, "EdtRamal", 4);
     EdtTipoTel = edit(d, "EdtTipoTel", 20);
-    SBtnTelefone = new QToolButton(d);
-    SBtnTelefone->setObjectName(QStringLiteral("SBtnTelefone"));
+    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Click aqui para cadastrar os telefones deste cliente"));
     SBtnTelefone->setText(QStringLiteral("..."));
-    SBtnTelefone->setToolTip(QStringLiteral("Click aqui para cadastrar os telefones deste cliente"));
     BtBtnMapa = new QPushButton(QStringLiteral("Mapa..."), d);
     BtBtnMapa->setObjectName(QStringLiteral("BtBtnMapa"));
     BtBtnMapa->setToolTip(QStringLiteral("Exibe a localização do endereço através de um mapa. "
@@ -163,98 +126,76 @@ void TFrmCdCliente::montaDados()
     for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato, EdtLimite, edtComissao, EdtDescVista})
         e->setMinimumWidth(caracteres(e, 8));
 
-    auto* g = new QGridLayout(d);
-    g->setVerticalSpacing(2);
-    g->setHorizontalSpacing(8);
-    // A caption above its field; `linha` counts pairs of grid rows.
-    const auto poe = [&](const char* nomeRotulo, const QString& texto, QWidget* campo, int linha, int coluna, int largura = 1,
-                         QLayout* arranjo = nullptr) {
-        if (nomeRotulo) {
-            QLabel* l = rotuloDados(nomeRotulo, texto, campo);
-            g->addWidget(l, 2 * linha, coluna, 1, largura);
-            campo->setProperty("rotulo", QVariant::fromValue<QObject*>(l));
-        }
-        if (arranjo)
-            g->addLayout(arranjo, 2 * linha + 1, coluna, 1, largura);
-        else
-            g->addWidget(campo, 2 * linha + 1, coluna, 1, largura);
-    };
-    const auto lado = [d](std::initializer_list<QWidget*> ws) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(4);
-        for (QWidget* w : ws)
-            h->addWidget(w);
-        h->addStretch(1);
-        return h;
-    };
+    TGradeCampos grade(d);
+    QGridLayout* g = grade.grade();
 
-    poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
-    poe("LblCadastro", QStringLiteral("Cliente Desde"), DtCadastro, 0, 1);
+    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
+    grade.poe("LblCadastro", QStringLiteral("Cliente Desde"), DtCadastro, 0, 1);
     g->addWidget(RgPessoaD, 0, 2, 2, 2);
     g->addLayout(lado({CkbAtivosD, CkVista, ckbIndIEDest}), 1, 4, 1, 2);
 
-    poe("LblNome", QStringLiteral("Nome / Fantasia"), EdtNome, 1, 0, 3);
+    grade.poe("LblNome", QStringLiteral("Nome / Fantasia"), EdtNome, 1, 0, 3);
     // The natural person's fields and the legal person's share their places: one kind shows.
-    poe("LblNaturalidade", QStringLiteral("Apelido"), EdtNaturalidade, 1, 3, 3);
-    poe("LblContato", QStringLiteral("Apelido \\ Contato"), EdtContato, 1, 3, 3);
+    grade.poe("LblNaturalidade", QStringLiteral("Apelido"), EdtNaturalidade, 1, 3, 3);
+    grade.poe("LblContato", QStringLiteral("Apelido \\ Contato"), EdtContato, 1, 3, 3);
 
-    poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
-    poe("LblCgc", QStringLiteral("CNPJ"), MskCgc, 2, 0);
-    poe("LblIdentidade", QStringLiteral("C. de Identidade"), EdtIdentidade, 2, 1);
-    poe("LblInscricao", QStringLiteral("I. E."), MskInscricao, 2, 1);
-    poe("LblNascimento", QStringLiteral("Data de Nasc."), MskNascimento, 2, 2);
-    poe("LblInscricaoMunic", QStringLiteral("Inscrição Municipal"), MskInscricaoMunic, 2, 2);
-    poe("LblInscricao2", QStringLiteral("I. E. Produtor Rural"), MskInscricao2, 2, 3);
-    poe("LblRazao", QStringLiteral("Razão Social"), EdtRazao, 2, 3, 3);
+    grade.poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
+    grade.poe("LblCgc", QStringLiteral("CNPJ"), MskCgc, 2, 0);
+    grade.poe("LblIdentidade", QStringLiteral("C. de Identidade"), EdtIdentidade, 2, 1);
+    grade.poe("LblInscricao", QStringLiteral("I. E."), MskInscricao, 2, 1);
+    grade.poe("LblNascimento", QStringLiteral("Data de Nasc."), MskNascimento, 2, 2);
+    grade.poe("LblInscricaoMunic", QStringLiteral("Inscrição Municipal"), MskInscricaoMunic, 2, 2);
+    grade.poe("LblInscricao2", QStringLiteral("I. E. Produtor Rural"), MskInscricao2, 2, 3);
+    grade.poe("LblRazao", QStringLiteral("Razão Social"), EdtRazao, 2, 3, 3);
 
-    poe("LblTelContato", QStringLiteral("Telefone do Contato"), EdtTelContato, 3, 0);
-    poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 1);
+    grade.poe("LblTelContato", QStringLiteral("Telefone do Contato"), EdtTelContato, 3, 0);
+    grade.poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 1);
 
-    poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
-    poe("LblNumero", QStringLiteral("Nº"), EdtNumero, 4, 3);
-    poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 4, 2);
+    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
+    grade.poe("LblNumero", QStringLiteral("Nº"), EdtNumero, 4, 3);
+    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 4, 2);
 
-    poe("LblCep", QStringLiteral("Cep"), EdtCep, 5, 0, 1, lado({EdtCep, SBtnCep}));
-    poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 5, 1, 2);
-    poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 3);
-    poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 5, 4, 2);
+    grade.poe("LblCep", QStringLiteral("Cep"), EdtCep, 5, 0, 1, lado({EdtCep, SBtnCep}));
+    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 5, 1, 2);
+    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 3);
+    grade.poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 5, 4, 2);
 
-    poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 6, 0, 2, lado({CbxTelefone, SBtnTelefone}));
+    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 6, 0, 2, lado({CbxTelefone, SBtnTelefone}));
     CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
-    poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 6, 2);
-    poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 6, 3);
+    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 6, 2);
+    grade.poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 6, 3);
     g->addWidget(BtBtnMapa, 13, 5);
 
-    poe("LblEmail", QStringLiteral("Email de contato do cliente"), EdtEmail, 7, 0, 3);
-    poe("LblEmailDanfe", QStringLiteral("Email para envio do XML da NF-e, NFS-e e NFC-e"), EdtEmail_Danfe, 7, 3, 3);
+    grade.poe("LblEmail", QStringLiteral("Email de contato do cliente"), EdtEmail, 7, 0, 3);
+    grade.poe("LblEmailDanfe", QStringLiteral("Email para envio do XML da NF-e, NFS-e e NFC-e"), EdtEmail_Danfe, 7, 3, 3);
 
-    poe("LblHomePage", QStringLiteral("Home Page"), EdtHomePage, 8, 0, 3);
-    poe("LblFormaReceb", QStringLiteral("Forma de Recebimento"), EdtFormaReceb, 8, 3, 2);
-    poe("LblSUFRAMA", QStringLiteral("SUFRAMA"), EdtSUFRAMA, 8, 5);
+    grade.poe("LblHomePage", QStringLiteral("Home Page"), EdtHomePage, 8, 0, 3);
+    grade.poe("LblFormaReceb", QStringLiteral("Forma de Recebimento"), EdtFormaReceb, 8, 3, 2);
+    grade.poe("LblSUFRAMA", QStringLiteral("SUFRAMA"), EdtSUFRAMA, 8, 5);
 
-    poe("LblTipoCliente", QStringLiteral("Tipo de Cliente"), CbBtpCli, 9, 0, 2);
-    poe("LblRegiao", QStringLiteral("Região / Rota"), CbxRegiao, 9, 2, 2);
-    poe("LblTabelaPreco", QStringLiteral("Tabela de Preço"), cbxTabelaPreco, 9, 4, 2);
+    grade.poe("LblTipoCliente", QStringLiteral("Tipo de Cliente"), CbBtpCli, 9, 0, 2);
+    grade.poe("LblRegiao", QStringLiteral("Região / Rota"), CbxRegiao, 9, 2, 2);
+    grade.poe("LblTabelaPreco", QStringLiteral("Tabela de Preço"), cbxTabelaPreco, 9, 4, 2);
 
-    poe("LblVendedor", QStringLiteral("Vendedor"), CbxVendedor, 10, 0, 2);
-    poe("LblLimite", QStringLiteral("Limite de Crédito"), EdtLimite, 10, 2);
-    poe("LblComissao", QStringLiteral("Comissão (%)"), edtComissao, 10, 3);
-    poe("LblDescVista", QStringLiteral("Desconto (%)"), EdtDescVista, 10, 4);
+    grade.poe("LblVendedor", QStringLiteral("Vendedor"), CbxVendedor, 10, 0, 2);
+    grade.poe("LblLimite", QStringLiteral("Limite de Crédito"), EdtLimite, 10, 2);
+    grade.poe("LblComissao", QStringLiteral("Comissão (%)"), edtComissao, 10, 3);
+    grade.poe("LblDescVista", QStringLiteral("Desconto (%)"), EdtDescVista, 10, 4);
     g->addLayout(lado({CkAtacado, ckbIsento}), 21, 5);
 
     g->addWidget(ckRestricao, 22, 0, 1, 2);
     g->addWidget(EdtMotivo, 23, 0, 1, 2);
-    poe("LblLocalizacao", QStringLiteral("Localização"), EdtLocalizacao, 11, 2, 2);
-    poe("LblPrevenda", QStringLiteral("Observação - pré-venda"), EdtPrevenda, 11, 4, 2);
+    grade.poe("LblLocalizacao", QStringLiteral("Localização"), EdtLocalizacao, 11, 2, 2);
+    grade.poe("LblPrevenda", QStringLiteral("Observação - pré-venda"), EdtPrevenda, 11, 4, 2);
 
-    poe("LblObservacoes", QStringLiteral("Observações"), MmCliente, 12, 0, 6);
+    grade.poe("LblObservacoes", QStringLiteral("Observações"), MmCliente, 12, 0, 6);
     MmCliente->setMinimumHeight(MmCliente->fontMetrics().height() * 4);
     g->setRowStretch(25, 1);
     for (int c = 0; c < 6; ++c)
         g->setColumnStretch(c, 1);
 
     // The discount field shows only where customers may have discounts of their own.
-    if (auto* l = qobject_cast<QLabel*>(EdtDescVista->property("rotulo").value<QObject*>()))
+    if (auto* l = qobject_cast<QLabel*>(zv::cadastros::rotuloDe(EdtDescVista)))
         l->setVisible(false);
     EdtDescVista->setVisible(false);
 

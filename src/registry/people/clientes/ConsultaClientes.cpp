@@ -1,14 +1,12 @@
 #include "clientes/ConsultaClientes.h"
 
+#include "pessoas/ListaPessoas.h"
+
 namespace zv::cadastros {
 
 namespace {
 
-// The select list: source and the alias it is read under (empty: the column's own name).
-struct Coluna {
-    const char* fonte;
-    const char* alias;
-};
+using Coluna = ColunaSelecao;
 
 const Coluna colunas[] = {
     {"P.cdPessoa", "Código"},
@@ -68,25 +66,6 @@ const Coluna colunasContrato[] = {
     {"C.cdTecnico", nullptr},        {"C.nrObjeto", nullptr},
 };
 
-QString nomeDe(const Coluna& c)
-{
-    if (c.alias)
-        return QString::fromUtf8(c.alias);
-    const QString fonte = QString::fromLatin1(c.fonte);
-    return fonte.mid(fonte.indexOf(QLatin1Char('.')) + 1);
-}
-
-QString selecao(const Coluna& c)
-{
-    return c.alias ? QString::fromUtf8(c.fonte) + QStringLiteral(" AS ") + QString::fromUtf8(c.alias) : QString::fromLatin1(c.fonte);
-}
-
-// A text column compared with the bound pattern, case and accents ignored.
-QString parecido(const QString& coluna, const QString& parametro = QStringLiteral("texto"))
-{
-    return QStringLiteral("AND zv_fold(%1) LIKE zv_fold(:%2) ").arg(coluna, parametro);
-}
-
 } // namespace
 
 QStringList itensFiltroClientes()
@@ -104,10 +83,10 @@ QStringList colunasClientes(bool contratos)
 {
     QStringList r;
     for (const Coluna& c : colunas)
-        r << nomeDe(c);
+        r << nomeColuna(c);
     if (contratos)
         for (const Coluna& c : colunasContrato)
-            r << nomeDe(c);
+            r << nomeColuna(c);
     return r;
 }
 
@@ -115,10 +94,10 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
 {
     QStringList lista;
     for (const Coluna& c : colunas)
-        lista << selecao(c);
+        lista << selecaoColuna(c);
     if (filtro.contratos)
         for (const Coluna& c : colunasContrato)
-            lista << selecao(c);
+            lista << selecaoColuna(c);
 
     // The phone join serves the phone filter only; DISTINCT keeps one row per customer.
     QString sql = QStringLiteral("SELECT DISTINCT ") + lista.join(QStringLiteral(", "))
@@ -132,14 +111,8 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
                          "LEFT JOIN TabelaPreco TP ON TP.cdTabelaPreco = C.cdTabelaPreco "
                          "WHERE P.Ser = 'C' ");
 
-    if (filtro.pessoa == 1)
-        sql += QStringLiteral("AND P.Existir = 'F' ");
-    else if (filtro.pessoa == 2)
-        sql += QStringLiteral("AND P.Existir = 'J' ");
-    if (filtro.situacao == 1)
-        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
-    else if (filtro.situacao == 2)
-        sql += QStringLiteral("AND P.dsAtivo = 'N' ");
+    sql += condicaoPessoa(filtro.pessoa);
+    sql += condicaoSituacao(filtro.situacao);
     if (filtro.atacado == 1)
         sql += QStringLiteral("AND C.dsAtacado = 'S' ");
     else if (filtro.atacado == 2)
@@ -245,12 +218,7 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
     // A clicked column orders every later listing; the columns are named by their position, so
     // nothing but the list's own columns can reach the statement.
     const QStringList nomes = colunasClientes(filtro.contratos);
-    const auto posicao = [&](const QString& nome) {
-        for (int i = 0; i < nomes.size(); ++i)
-            if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0)
-                return i + 1;
-        return 0;
-    };
+    const auto posicao = [&](const QString& nome) { return posicaoColuna(nomes, nome); };
     if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicao(filtro.ordemClicada); n > 0)
         sql += QStringLiteral("ORDER BY %1").arg(n);
     else if (F(filtro.campo) == F::Todos)

@@ -18,33 +18,9 @@ namespace zv::cadastros {
 
 using namespace pessoas;
 
-TValoresSped TDadosCliente::valoresSped() const
-{
-    return {pessoa.nmPessoa,
-            ehJuridica() ? digitos(juridica.CGC) : QString(),
-            ehJuridica() ? QString() : digitos(fisica.dsCpf),
-            ehJuridica() ? juridica.dsInscricaoEstadual : fisica.dsInscricaoEstadual,
-            endereco.dsUf == QLatin1String("EX") ? QStringLiteral("9999999") : endereco.cdMunicipio,
-            endereco.nmLogradouro,
-            endereco.nrNumero,
-            endereco.dsComplemento,
-            endereco.dsBairro};
-}
-
 namespace clientes {
 
 namespace {
-
-TRespostaCliente resposta(TRespostaCliente::Tipo tipo, const QString& mensagem, const QString& campo = {},
-                          bool limpa = false)
-{
-    TRespostaCliente r;
-    r.tipo = tipo;
-    r.mensagem = mensagem;
-    r.campo = campo;
-    r.limpaCampo = limpa;
-    return r;
-}
 
 QVariant inteiroOuNulo(const QString& texto)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "pessoas/RegistroPessoa.h"
+#include "pessoas/RespostaPessoa.h"
 
 #include <QString>
 #include <optional>
@@ -10,17 +11,7 @@
 namespace zv::cadastros {
 
 // Every value the customer save reads from the data page, plus the values remembered at Change.
-struct TDadosCliente {
-    bool novo = true; // creating (Novo) or changing (Alterar)
-    int cdPessoa = 0; // the code field; on creation the code tried is written back
-
-    TDadosPessoa pessoa;       // Existir empty: no kind chosen
-    TDadosFisica fisica;       // used for Existir "F"
-    TDadosJuridica juridica;   // used for Existir "J"
-    TEnderecoPessoa endereco;
-    bool cidadeSelecionada = false; // an item of the city combo is selected
-    TTelefonePessoa telefone;       // written on creation only
-
+struct TDadosCliente : TDadosCadastroPessoa {
     // Cliente row; codes are the hidden fields' texts.
     QString cdCodigo;          // customer type
     QString dsPublicoPrivado = QStringLiteral("I"); // "I", "2", "3", "4"
@@ -47,31 +38,11 @@ struct TDadosCliente {
     bool faturaUnica = false;  // carried
     bool naoEmiteBoleto = false;
 
-    // Remembered at Change: the documents, the state as loaded and the watched values before.
-    QString cnpjAntes;
-    QString cpfAntes;
-    QString ufCarregada;
-    TValoresSped antes;
-
-    bool ehJuridica() const { return pessoa.Existir == QLatin1String("J"); }
-    // The watched values as the fields hold them now.
-    TValoresSped valoresSped() const;
+    QString cpfAntes; // the CPF when Alterar was pressed
 };
 
 // What a check, a write or a delete answers.
-struct TRespostaCliente {
-    enum class Tipo {
-        Ok,      // done: `mensagem` is the information to show ("Inclusão Ok!" …), may be empty
-        Aviso,   // refused before anything was written: warning ("Atenção", exclamation)
-        Erro,    // refused or failed: error box
-        Recusa,  // refused delete (launches, equipment): OK box
-    };
-    Tipo tipo = Tipo::Ok;
-    QString mensagem;
-    QString campo;        // objectName of the field to focus; empty: none
-    bool limpaCampo = false; // the screen empties `campo` (an invalid CPF or CNPJ)
-    bool ok() const { return tipo == Tipo::Ok; }
-};
+using TRespostaCliente = TRespostaPessoa;
 
 namespace clientes {
 

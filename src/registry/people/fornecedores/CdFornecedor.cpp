@@ -7,6 +7,7 @@
 #include "session/EstadoLogin.h"
 #include "session/Permissoes.h"
 #include "parametros/CamposParametros.h"
+#include "pessoas/CamposPessoa.h"
 #include "util/FuncoesTexto.h"
 #include "core/Erro.h"
 #include "db/Consulta.h"
@@ -87,11 +88,8 @@ void TFrmCdFornecedor::FormCreate()
     const TEstadoLogin& estado = EstadoLogin();
     m_ordemClicada.clear();
     // The per-supplier discount limits only where the configuration limits discounts by supplier.
-    for (QLineEdit* e : {edtDescontoPFisica, edtDescontoPJuridica}) {
-        e->setVisible(estado.LimitarDescontoFornecedor);
-        if (auto* l = qobject_cast<QWidget*>(e->property("rotulo").value<QObject*>()))
-            l->setVisible(estado.LimitarDescontoFornecedor);
-    }
+    for (QLineEdit* e : {edtDescontoPFisica, edtDescontoPJuridica})
+        zv::cadastros::mostraCampo(e, estado.LimitarDescontoFornecedor);
     // The evaluation pages belong to one line of business.
     const bool avalia = estado.Campo_8 == QLatin1String("H");
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TbAvaliacao), avalia);
@@ -407,34 +405,6 @@ zv::cadastros::TDadosFornecedor TFrmCdFornecedor::dadosFornecedor() const
     return d;
 }
 
-void TFrmCdFornecedor::mostraResposta(const zv::cadastros::TRespostaFornecedor& r)
-{
-    using T = zv::cadastros::TRespostaFornecedor::Tipo;
-    if (!r.mensagem.isEmpty()) {
-        zv::SemEnterParaTab sem;
-        switch (r.tipo) {
-        case T::Ok:
-        case T::Recusa:
-            zv::mensagens().informa(r.mensagem);
-            break;
-        case T::Aviso:
-            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, r.mensagem, QStringLiteral("Atenção"));
-            break;
-        case T::Erro:
-            zv::mensagens().erro(r.mensagem);
-            break;
-        }
-    }
-    if (r.campo.isEmpty())
-        return;
-    if (auto* w = findChild<QWidget*>(r.campo)) {
-        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && r.limpaCampo)
-            e->clear();
-        w->setFocus();
-    }
-}
-
 bool TFrmCdFornecedor::ValidaCampos()
 {
     namespace f = zv::cadastros::fornecedores;
@@ -443,7 +413,7 @@ bool TFrmCdFornecedor::ValidaCampos()
     if (const auto r = f::verifica(d); !r.ok()) {
         if (d.endereco.cdMunicipio.isEmpty())
             EdtCdMunicipio->clear();
-        mostraResposta(r);
+        zv::cadastros::mostraResposta(*this, r);
         return false;
     }
     if (const auto pergunta = f::perguntaDuplicidade(d)) {
@@ -455,7 +425,7 @@ bool TFrmCdFornecedor::ValidaCampos()
     }
     if (!d.novo) {
         if (const auto r = f::recusaDuplicidade(d); !r.ok()) {
-            mostraResposta(r);
+            zv::cadastros::mostraResposta(*this, r);
             return false;
         }
         const f::TGuardaSped guarda = f::verificaSped(d);
@@ -470,7 +440,7 @@ bool TFrmCdFornecedor::ValidaCampos()
         }
         if (const auto r = f::verificaFabricante(d); !r.ok()) {
             CkbFabricante->setChecked(d.fabricante);
-            mostraResposta(r);
+            zv::cadastros::mostraResposta(*this, r);
             return false;
         }
     }
@@ -484,7 +454,7 @@ QVariant TFrmCdFornecedor::Salva()
     const zv::cadastros::TRespostaFornecedor r = m_dados.novo ? f::inclui(m_dados) : f::altera(m_dados);
     // The code given (or tried) stays in the field.
     EdtCodigo->setText(QString::number(m_dados.cdPessoa));
-    mostraResposta(r);
+    zv::cadastros::mostraResposta(*this, r);
     // A failure keeps the screen editing with everything typed.
     return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
 }
@@ -500,7 +470,7 @@ bool TFrmCdFornecedor::Exclui()
     const int seguinte = linha + 1 < ADOQryConsulta->rowCount() ? linha + 1 : linha - 1;
     const QVariant proximo = seguinte >= 0 ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código")) : QVariant();
     const auto r = f::exclui(codigo, RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : QStringLiteral("J"));
-    mostraResposta(r);
+    zv::cadastros::mostraResposta(*this, r);
     if (!r.ok())
         return false;
     EdtNome->setFocus();

@@ -144,8 +144,6 @@ private:
     void BotoesAvaliacao();
     // What the save reads from the fields.
     zv::cadastros::TDadosFornecedor dadosFornecedor() const;
-    // Shows a check's or a write's answer; a refusal moves the focus to its field.
-    void mostraResposta(const zv::cadastros::TRespostaFornecedor& r);
 
     bool m_preenchendo = false; // false while a row is being shown
     QString m_ordemClicada;     // the list column the user ordered by

@@ -3,6 +3,7 @@
 #include "fornecedores/CdFornecedor.h"
 
 #include "parametros/CamposParametros.h"
+#include "pessoas/CamposPessoa.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "store/FuncoesRede.h"
@@ -15,74 +16,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
-#include <memory>
 
 using zv::cadastros::aoSair;
+using zv::cadastros::enterNoMemo;
+using zv::cadastros::minusculas;
+using zv::cadastros::mostraCampo;
+using zv::cadastros::recusa;
+using zv::cadastros::soDigitosAoSair;
 using zv::db::Consulta;
-
-namespace {
-
-// Everything typed into the edit becomes lower case.
-void minusculas(QLineEdit* campo)
-{
-    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& texto) {
-        const QString novo = texto.toLower();
-        if (novo == texto)
-            return;
-        const int cursor = campo->cursorPosition();
-        campo->setText(novo);
-        campo->setCursorPosition(cursor);
-    });
-}
-
-// Characters the edit never takes (typed or pasted), without a beep.
-void recusa(QLineEdit* campo, const QString& caracteres)
-{
-    campo->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^%1]*").arg(QRegularExpression::escape(caracteres))), campo));
-}
-
-// The caption placed above a field (kept in its "rotulo" property by the layout).
-QWidget* rotuloDe(QWidget* campo) { return qobject_cast<QWidget*>(campo->property("rotulo").value<QObject*>()); }
-
-void mostraCampo(QWidget* campo, bool visivel)
-{
-    campo->setVisible(visivel);
-    if (QWidget* r = rotuloDe(campo))
-        r->setVisible(visivel);
-}
-
-// While the memo has the focus, Enter makes a new line instead of moving to the next field.
-class MemoComEnter : public QObject {
-public:
-    explicit MemoComEnter(QWidget* memo)
-        : QObject(memo)
-    {
-        memo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn && !m_sem)
-            m_sem = std::make_unique<zv::SemEnterParaTab>();
-        else if (e->type() == QEvent::FocusOut)
-            m_sem.reset();
-        return false;
-    }
-
-private:
-    std::unique_ptr<zv::SemEnterParaTab> m_sem;
-};
-
-} // namespace
 
 std::function<void(const QString&, TEnderecoCEP&)>& TFrmCdFornecedor::buscaCep()
 {
@@ -111,18 +57,14 @@ void TFrmCdFornecedor::ligaRegrasCampos()
     zv::cadastros::aparaAoSair(EdtNome);
 
     // The state registration keeps its digits; a change of it unlocks "Não contribuinte".
-    aoSair(MskInscricao, [this] {
-        const QString digitos = SoDigitos(MskInscricao->text());
-        if (digitos != MskInscricao->text())
-            MskInscricao->setText(digitos);
-    });
+    soDigitosAoSair(MskInscricao);
     connect(MskInscricao, &QLineEdit::textChanged, this, [this] {
         if (m_preenchendo && editando())
             ckbIndIEDest->setEnabled(true);
     });
     connect(ckbIndIEDest, &QCheckBox::clicked, this, guardado([this] { ckbIndIEDestClick(); }));
 
-    new MemoComEnter(MmCliente);
+    enterNoMemo(MmCliente);
 
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
     connect(CbxEstado, &QComboBox::currentIndexChanged, this, guardado([this] { CbxEstadoChange(); }));
@@ -222,25 +164,12 @@ void TFrmCdFornecedor::CbxCidadeExit()
 
 void TFrmCdFornecedor::carregaTelefones(const QVariant& codigo)
 {
-    CbxTelefone->clear();
-    EdtRamal->clear();
-    EdtTipoTel->clear();
-    if (codigo.isNull())
-        return;
-    Consulta q(db(), QStringLiteral("SELECT nmTelefone, dsRamal, dsTelefone FROM Telefone WHERE cdPessoa = :codigo ORDER BY cdTelefone"));
-    q.param(QStringLiteral("codigo"), codigo);
-    q.executa();
-    while (q.proxima())
-        CbxTelefone->addItem(q.valor(0).toString(), QStringList{q.valor(1).toString(), q.valor(2).toString()});
-    mostraTelefone(CbxTelefone->count() > 0 ? 0 : -1);
+    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
 }
 
 void TFrmCdFornecedor::mostraTelefone(int indice)
 {
-    CbxTelefone->setCurrentIndex(indice);
-    const QStringList dados = indice >= 0 ? CbxTelefone->itemData(indice).toStringList() : QStringList();
-    EdtRamal->setText(dados.value(0));
-    EdtTipoTel->setText(dados.value(1));
+    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, indice);
 }
 
 void TFrmCdFornecedor::CbxTelefoneChange()

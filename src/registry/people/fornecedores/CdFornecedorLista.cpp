@@ -3,6 +3,7 @@
 #include "fornecedores/CdFornecedor.h"
 
 #include "fornecedores/RelFornecedor.h"
+#include "pessoas/CamposPessoa.h"
 #include "forms/GrupoOpcoes.h"
 #include "session/Permissoes.h"
 #include "db/Consulta.h"
@@ -108,27 +109,15 @@ void TFrmCdFornecedor::BtnMdImprimirClick()
 // After every listing: the visible columns in the grid's order, with their titles, and the count.
 void TFrmCdFornecedor::ajustaColunasLista()
 {
-    QTableView* grade = DBGrid1;
-    QSqlQueryModel* modelo = ADOQryConsulta;
-    const QSqlRecord r = modelo->record();
-    QHeaderView* cabecalho = grade->horizontalHeader();
-    for (int c = 0; c < r.count(); ++c) {
-        bool mostra = false;
-        for (const Visivel& v : visiveis)
-            mostra = mostra || r.fieldName(c).compare(QString::fromUtf8(v.coluna), Qt::CaseInsensitive) == 0;
-        grade->setColumnHidden(c, !mostra);
-    }
-    int posicao = 0;
+    const QSqlRecord r = ADOQryConsulta->record();
+    QStringList colunas;
     for (const Visivel& v : visiveis) {
-        const int logica = r.indexOf(QString::fromUtf8(v.coluna));
-        if (logica < 0)
-            continue;
-        modelo->setHeaderData(logica, Qt::Horizontal, QString::fromUtf8(v.titulo));
-        if (cabecalho->visualIndex(logica) != posicao)
-            cabecalho->moveSection(cabecalho->visualIndex(logica), posicao);
-        ++posicao;
+        colunas << QString::fromUtf8(v.coluna);
+        if (const int logica = r.indexOf(colunas.last()); logica >= 0)
+            ADOQryConsulta->setHeaderData(logica, Qt::Horizontal, QString::fromUtf8(v.titulo));
     }
-    LblListados->setText(QStringLiteral("Listados--> %1").arg(modelo->rowCount()));
+    zv::cadastros::mostraColunasLista(DBGrid1, r, colunas);
+    LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
 }
 
 void TFrmCdFornecedor::FormActivate()

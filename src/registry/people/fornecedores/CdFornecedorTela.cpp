@@ -3,6 +3,7 @@
 // visit only those); nested layouts only arrange them.
 #include "fornecedores/CdFornecedor.h"
 
+#include "pessoas/CamposPessoa.h"
 #include "forms/GrupoOpcoes.h"
 #include "util/FiltrosTecla.h"
 
@@ -19,47 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, const QString& dica = {})
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (tamanho > 0)
-        e->setMaxLength(tamanho);
-    if (!dica.isEmpty())
-        e->setToolTip(dica);
-    return e;
-}
-
-QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
-{
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setToolTip(dica);
-    return c;
-}
-
-QComboBox* combo(QWidget* pai, const char* nome, const QString& dica = {})
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setToolTip(dica);
-    return c;
-}
-
-QToolButton* botaoFerramenta(QWidget* pai, const char* nome, const QString& dica)
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setToolTip(dica);
-    return b;
-}
-
-// Width for `n` characters of the widget's font plus its frame.
-int caracteres(const QWidget* w, int n) { return w->fontMetrics().horizontalAdvance(QString(n, QLatin1Char('0'))) + 20; }
-
-} // namespace
+using zv::cadastros::botaoFerramenta;
+using zv::cadastros::campoData;
+using zv::cadastros::caracteres;
+using zv::cadastros::combo;
+using zv::cadastros::edit;
+using zv::cadastros::lado;
+using zv::cadastros::marca;
+using zv::cadastros::TGradeCampos;
 
 void TFrmCdFornecedor::montaDados()
 {
@@ -72,10 +40,7 @@ void TFrmCdFornecedor::montaDados()
     RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
                                  {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);
     CkbAtivosD = marca(d, "CkbAtivosD", QStringLiteral("Ativo"));
-    DtCadastro = new QDateEdit(d);
-    DtCadastro->setObjectName(QStringLiteral("DtCadastro"));
-    DtCadastro->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtCadastro->setCalendarPopup(true);
+    DtCadastro = campoData(d, "DtCadastro");
     CkbFabricante = marca(d, "CkbFabricante", QStringLiteral("Fabricante"),
                           QStringLiteral("Habilite aqui caso este fornecedor seja também fabricante de algum produto"));
     edtComissao = edit(d, "edtComissao", 10, QStringLiteral("Comissão desse fornecedor"));
@@ -145,67 +110,45 @@ void TFrmCdFornecedor::montaDados()
     for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato, edtComissao, edtDescontoPFisica, edtDescontoPJuridica, EdtIR, EdtDias})
         e->setMinimumWidth(caracteres(e, 7));
 
-    auto* g = new QGridLayout(d);
-    g->setVerticalSpacing(2);
-    g->setHorizontalSpacing(8);
-    // A caption above its field; `linha` counts pairs of grid rows.
-    const auto poe = [&](const char* nomeRotulo, const QString& texto, QWidget* campo, int linha, int coluna, int largura = 1,
-                         QLayout* arranjo = nullptr) {
-        if (nomeRotulo) {
-            QLabel* l = rotuloDados(nomeRotulo, texto, campo);
-            g->addWidget(l, 2 * linha, coluna, 1, largura);
-            campo->setProperty("rotulo", QVariant::fromValue<QObject*>(l));
-        }
-        if (arranjo)
-            g->addLayout(arranjo, 2 * linha + 1, coluna, 1, largura);
-        else
-            g->addWidget(campo, 2 * linha + 1, coluna, 1, largura);
-    };
-    const auto lado = [](std::initializer_list<QWidget*> ws) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(4);
-        for (QWidget* w : ws)
-            h->addWidget(w);
-        h->addStretch(1);
-        return h;
-    };
+    TGradeCampos grade(d);
+    QGridLayout* g = grade.grade();
 
-    poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
-    poe("LblDtCadastro", QStringLiteral("Fornecedor Desde"), DtCadastro, 0, 1);
+    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
+    grade.poe("LblDtCadastro", QStringLiteral("Fornecedor Desde"), DtCadastro, 0, 1);
     g->addWidget(RgPessoaD, 0, 2, 2, 2);
     g->addLayout(lado({CkbAtivosD, CkbFabricante, ckbIndIEDest}), 1, 4, 1, 2);
 
-    poe("LblNome", QStringLiteral("Nome"), EdtNome, 1, 0, 3);
-    poe("LblFormaPagamento", QStringLiteral("Forma de Pagamento"), EdtFormaPagamento, 1, 3, 2);
-    poe("LblComissao", QStringLiteral("Comissão"), edtComissao, 1, 5);
+    grade.poe("LblNome", QStringLiteral("Nome"), EdtNome, 1, 0, 3);
+    grade.poe("LblFormaPagamento", QStringLiteral("Forma de Pagamento"), EdtFormaPagamento, 1, 3, 2);
+    grade.poe("LblComissao", QStringLiteral("Comissão"), edtComissao, 1, 5);
 
     // The natural person's fields and the legal person's share their places: one kind shows. The
     // state registration serves both.
-    poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
-    poe("LblCgc", QStringLiteral("CNPJ"), MskCgc, 2, 0);
-    poe("LblInscricao", QStringLiteral("I.E."), MskInscricao, 2, 1);
-    poe("LblIdentidade", QStringLiteral("Nº da Identidade"), EdtIdentidade, 2, 2);
-    poe("LblNascimento", QStringLiteral("Nascimento"), MskNascimento, 2, 3);
-    poe("LblNaturalidade", QStringLiteral("Naturalidade"), EdtNaturalidade, 2, 4, 2);
-    poe("LblRazao", QStringLiteral("Razão Social"), EdtRazao, 2, 2, 4);
+    grade.poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
+    grade.poe("LblCgc", QStringLiteral("CNPJ"), MskCgc, 2, 0);
+    grade.poe("LblInscricao", QStringLiteral("I.E."), MskInscricao, 2, 1);
+    grade.poe("LblIdentidade", QStringLiteral("Nº da Identidade"), EdtIdentidade, 2, 2);
+    grade.poe("LblNascimento", QStringLiteral("Nascimento"), MskNascimento, 2, 3);
+    grade.poe("LblNaturalidade", QStringLiteral("Naturalidade"), EdtNaturalidade, 2, 4, 2);
+    grade.poe("LblRazao", QStringLiteral("Razão Social"), EdtRazao, 2, 2, 4);
 
-    poe("LblContato", QStringLiteral("Contato"), EdtContato, 3, 0, 2);
-    poe("LblTelContato", QStringLiteral("Telefone do Contato/"), EdtTelContato, 3, 2);
-    poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 3);
+    grade.poe("LblContato", QStringLiteral("Contato"), EdtContato, 3, 0, 2);
+    grade.poe("LblTelContato", QStringLiteral("Telefone do Contato/"), EdtTelContato, 3, 2);
+    grade.poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 3);
 
-    poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
-    poe("LblNumero", QStringLiteral("Número"), EdtNumero, 4, 3);
-    poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 4, 2);
+    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
+    grade.poe("LblNumero", QStringLiteral("Número"), EdtNumero, 4, 3);
+    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 4, 2);
 
-    poe("LblCep", QStringLiteral("Cep"), EdtCep, 5, 0, 1, lado({EdtCep, SpdBtnCEP}));
-    poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 5, 1, 2);
-    poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 3);
-    poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 5, 4, 2);
+    grade.poe("LblCep", QStringLiteral("Cep"), EdtCep, 5, 0, 1, lado({EdtCep, SpdBtnCEP}));
+    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 5, 1, 2);
+    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 3);
+    grade.poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 5, 4, 2);
 
-    poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 6, 0, 2, lado({CbxTelefone, SBtnTelefone}));
+    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 6, 0, 2, lado({CbxTelefone, SBtnTelefone}));
     CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
-    poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 6, 2);
-    poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 6, 3);
+    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 6, 2);
+    grade.poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 6, 3);
     // Resupply: interval and lead time in days, under one heading.
     auto* ressuprimento = new QLabel(QStringLiteral("Ressuprimento"), d);
     ressuprimento->setObjectName(QStringLiteral("LblRessuprimento"));
@@ -221,15 +164,15 @@ void TFrmCdFornecedor::montaDados()
     linhaRessuprimento->addStretch(1);
     g->addLayout(linhaRessuprimento, 13, 4, 1, 2);
 
-    poe("LblMail", QStringLiteral("Email de Contato do Fornecedor"), EdtMail, 7, 0, 3);
-    poe("LblEmail", QStringLiteral("Email para envio do XML da NF-e"), EdtEmail, 7, 3, 3);
+    grade.poe("LblMail", QStringLiteral("Email de Contato do Fornecedor"), EdtMail, 7, 0, 3);
+    grade.poe("LblEmail", QStringLiteral("Email para envio do XML da NF-e"), EdtEmail, 7, 3, 3);
 
-    poe("LblHomePage", QStringLiteral("Home Page"), EdtHomePage, 8, 0, 3);
-    poe("LblDescontoPFisica", QStringLiteral("Desc P.Fis."), edtDescontoPFisica, 8, 3);
-    poe("LblDescontoPJuridica", QStringLiteral("Desc P.Juri."), edtDescontoPJuridica, 8, 4);
+    grade.poe("LblHomePage", QStringLiteral("Home Page"), EdtHomePage, 8, 0, 3);
+    grade.poe("LblDescontoPFisica", QStringLiteral("Desc P.Fis."), edtDescontoPFisica, 8, 3);
+    grade.poe("LblDescontoPJuridica", QStringLiteral("Desc P.Juri."), edtDescontoPJuridica, 8, 4);
     g->addWidget(rgFrete, 16, 5, 2, 1);
 
-    poe("LblObservacao", QStringLiteral("Observação"), MmCliente, 9, 0, 6);
+    grade.poe("LblObservacao", QStringLiteral("Observação"), MmCliente, 9, 0, 6);
     MmCliente->setMinimumHeight(MmCliente->fontMetrics().height() * 4);
     g->addWidget(LblCadastro, 20, 0, 1, 6);
     g->setRowStretch(19, 1);

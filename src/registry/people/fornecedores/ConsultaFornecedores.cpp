@@ -1,13 +1,12 @@
 #include "fornecedores/ConsultaFornecedores.h"
 
+#include "pessoas/ListaPessoas.h"
+
 namespace zv::cadastros {
 
 namespace {
 
-struct Coluna {
-    const char* fonte;
-    const char* alias; // empty: the column's own name
-};
+using Coluna = ColunaSelecao;
 
 const Coluna colunas[] = {
     {"P.cdPessoa", "Código"},
@@ -43,38 +42,16 @@ const Coluna colunas[] = {
 
 const Coluna nascimento{"F.dtNascimento", "Data_Nascimento"};
 
-QString nomeDe(const Coluna& c)
-{
-    if (c.alias)
-        return QString::fromUtf8(c.alias);
-    const QString fonte = QString::fromLatin1(c.fonte);
-    return fonte.mid(fonte.indexOf(QLatin1Char('.')) + 1);
-}
-
-QString selecao(const Coluna& c)
-{
-    return c.alias ? QString::fromUtf8(c.fonte) + QStringLiteral(" AS ") + QString::fromUtf8(c.alias) : QString::fromLatin1(c.fonte);
-}
-
-// A text column compared with the bound pattern, case and accents ignored.
-QString parecido(const QString& coluna) { return QStringLiteral("AND zv_fold(%1) LIKE zv_fold(:texto) ").arg(coluna); }
-
 // The conditions of the three radio filters.
 QString condicoesRadios(int pessoa, int tipo, int situacao)
 {
     QString sql;
-    if (pessoa == 1)
-        sql += QStringLiteral("AND P.Existir = 'F' ");
-    else if (pessoa == 2)
-        sql += QStringLiteral("AND P.Existir = 'J' ");
+    sql += condicaoPessoa(pessoa);
     if (tipo == 1)
         sql += QStringLiteral("AND C.dsFlag IS NULL ");
     else if (tipo == 2)
         sql += QStringLiteral("AND C.dsFlag = 'S' ");
-    if (situacao == 1)
-        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
-    else if (situacao == 2)
-        sql += QStringLiteral("AND P.dsAtivo = 'N' ");
+    sql += condicaoSituacao(situacao);
     return sql;
 }
 
@@ -90,9 +67,9 @@ QStringList colunasFornecedores(int pessoa)
 {
     QStringList r;
     for (const Coluna& c : colunas)
-        r << nomeDe(c);
+        r << nomeColuna(c);
     if (pessoa == 1)
-        r << nomeDe(nascimento);
+        r << nomeColuna(nascimento);
     return r;
 }
 
@@ -105,9 +82,9 @@ ConsultaPreparada consultaFornecedores(const FiltroFornecedores& filtro)
 
     QStringList lista;
     for (const Coluna& c : colunas)
-        lista << selecao(c);
+        lista << selecaoColuna(c);
     if (pessoa == 1)
-        lista << selecao(nascimento);
+        lista << selecaoColuna(nascimento);
 
     QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
         + QStringLiteral(" FROM Pessoa P "
@@ -162,12 +139,7 @@ ConsultaPreparada consultaFornecedores(const FiltroFornecedores& filtro)
     // list alike. A clicked column orders every later listing; the columns are named by their
     // position, so nothing but the list's own columns can reach the statement.
     const QStringList nomes = colunasFornecedores(pessoa);
-    const auto posicao = [&](const QString& nome) {
-        for (int i = 0; i < nomes.size(); ++i)
-            if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0)
-                return i + 1;
-        return 0;
-    };
+    const auto posicao = [&](const QString& nome) { return posicaoColuna(nomes, nome); };
     if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicao(filtro.ordemClicada); n > 0)
         sql += QStringLiteral("ORDER BY %1").arg(n);
     else if (ordem.isEmpty())

@@ -18,34 +18,11 @@ namespace zv::cadastros {
 
 using namespace pessoas;
 
-TValoresSped TDadosFornecedor::valoresSped() const
-{
-    return {pessoa.nmPessoa,
-            ehJuridica() ? digitos(juridica.CGC) : QString(),
-            ehJuridica() ? QString() : digitos(fisica.dsCpf),
-            ehJuridica() ? juridica.dsInscricaoEstadual : fisica.dsInscricaoEstadual,
-            endereco.dsUf == QLatin1String("EX") ? QStringLiteral("9999999") : endereco.cdMunicipio,
-            endereco.nmLogradouro,
-            endereco.nrNumero,
-            endereco.dsComplemento,
-            endereco.dsBairro};
-}
-
 namespace fornecedores {
 
 namespace {
 
 using T = TRespostaFornecedor::Tipo;
-
-TRespostaFornecedor resposta(T tipo, const QString& mensagem, const QString& campo = {}, bool limpa = false)
-{
-    TRespostaFornecedor r;
-    r.tipo = tipo;
-    r.mensagem = mensagem;
-    r.campo = campo;
-    r.limpaCampo = limpa;
-    return r;
-}
 
 // A whole-number field; an empty one stores `vazio`, a text that is not a number 0.
 int dias(const QString& texto, int vazio)

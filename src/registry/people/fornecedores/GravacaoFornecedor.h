@@ -1,5 +1,6 @@
 #pragma once
 #include "pessoas/RegistroPessoa.h"
+#include "pessoas/RespostaPessoa.h"
 
 #include <QString>
 #include <optional>
@@ -15,17 +16,7 @@
 namespace zv::cadastros {
 
 // Every value the supplier save reads from the data page, plus the values remembered at Change.
-struct TDadosFornecedor {
-    bool novo = true; // creating (Novo) or changing (Alterar)
-    int cdPessoa = 0; // EdtCodigo; on creation the code given is written back
-
-    TDadosPessoa pessoa;     // Existir empty: no kind chosen; dtCadastro from DtCadastro
-    TDadosFisica fisica;     // used for Existir "F"; dtNascimento the mask's text
-    TDadosJuridica juridica; // used for Existir "J"
-    TEnderecoPessoa endereco;
-    bool cidadeSelecionada = false; // an item of CbxCidade is chosen
-    TTelefonePessoa telefone;       // written on creation only
-
+struct TDadosFornecedor : TDadosCadastroPessoa {
     // Fornecedor row.
     bool fabricante = false;   // CkbFabricante: dsFlag "S", else null
     QString nrIR;              // EdtIR text; empty stores 15
@@ -34,31 +25,10 @@ struct TDadosFornecedor {
     QString descontoPFisica;   // edtDescontoPFisica text ("1,50"); not a number stores 0
     QString descontoPJuridica; // edtDescontoPJuridica text
     QString dsFormaPagamento;  // EdtFormaPagamento
-
-    // Remembered at Change: the CNPJ, the state as loaded and the watched values before.
-    QString cnpjAntes;
-    QString ufCarregada;
-    TValoresSped antes;
-
-    bool ehJuridica() const { return pessoa.Existir == QLatin1String("J"); }
-    // The watched values as the fields hold them now.
-    TValoresSped valoresSped() const;
 };
 
 // What a check, a write or a delete answers.
-struct TRespostaFornecedor {
-    enum class Tipo {
-        Ok,     // done: `mensagem` is the information to show ("Inclusão Ok!" …), may be empty
-        Aviso,  // refused before anything was written: warning box
-        Erro,   // refused or failed: error box
-        Recusa, // refused (delete with launches or products, a duplicate on change): OK box
-    };
-    Tipo tipo = Tipo::Ok;
-    QString mensagem;
-    QString campo;           // objectName of the field to focus; empty: none
-    bool limpaCampo = false; // the screen empties `campo` (an invalid CPF or CNPJ)
-    bool ok() const { return tipo == Tipo::Ok; }
-};
+using TRespostaFornecedor = TRespostaPessoa;
 
 namespace fornecedores {
 

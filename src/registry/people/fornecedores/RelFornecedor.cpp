@@ -10,17 +10,7 @@ TFrmRelFornecedor::TFrmRelFornecedor(QWidget* parent)
     QRMdRel.titulo = QStringLiteral("Relatório de Fornecedores");
     QRLblTitulo->texto = QStringLiteral("Relatório de Fornecedores");
 
-    // Landscape: the base header was laid out for portrait, its right-hand parts move to the new edge.
-    const double antes = QRMdRel.larguraUtil();
-    QRMdRel.definePapel(Papel::Carta, true);
-    const double l = QRMdRel.larguraUtil();
-    const double mais = l - antes;
-    QRShape1->ret.setWidth(QRShape1->ret.width() + mais);
-    QRLblEmpresa->ret.setWidth(QRLblEmpresa->ret.width() + mais);
-    QRLblPrograma->ret.setWidth(QRLblPrograma->ret.width() + mais);
-    QRLblTitulo->ret.setWidth(QRLblTitulo->ret.width() + mais);
-    for (Elemento* e : {QRLblPagina, QRSysData1, QRSysData2})
-        e->ret.translate(mais, 0);
+    const double l = cartaPaisagem();
 
     struct Coluna {
         const char* titulo;

@@ -3,6 +3,7 @@
 #include "funcionarios/AlteraVendedor.h"
 #include "funcionarios/DataOpcional.h"
 #include "funcionarios/RelFuncionario.h"
+#include "pessoas/CamposPessoa.h"
 #include "pessoas/RegistroPessoa.h"
 #include "parametros/CamposParametros.h"
 #include "telas/CdTelefone.h"
@@ -223,23 +224,10 @@ void TFrmCdFuncionarios::MontaConsulta(zv::db::Consulta& consulta, int campoFilt
 
 void TFrmCdFuncionarios::ajustaColunasLista()
 {
-    const QSqlRecord r = ADOQryConsulta->record();
-    QHeaderView* cabecalho = DBGrid1->horizontalHeader();
-    for (int c = 0; c < r.count(); ++c) {
-        bool mostra = false;
-        for (const ColunaVisivel& v : colunasVisiveis)
-            mostra = mostra || r.fieldName(c).compare(QString::fromUtf8(v.campo), Qt::CaseInsensitive) == 0;
-        DBGrid1->setColumnHidden(c, !mostra);
-    }
-    int posicao = 0;
-    for (const ColunaVisivel& v : colunasVisiveis) {
-        const int logica = r.indexOf(QString::fromUtf8(v.campo));
-        if (logica < 0)
-            continue;
-        if (cabecalho->visualIndex(logica) != posicao)
-            cabecalho->moveSection(cabecalho->visualIndex(logica), posicao);
-        ++posicao;
-    }
+    QStringList colunas;
+    for (const ColunaVisivel& v : colunasVisiveis)
+        colunas << QString::fromUtf8(v.campo);
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta->record(), colunas);
 }
 
 void TFrmCdFuncionarios::RGAtvInatvClick() { AtualizaConsulta(); }

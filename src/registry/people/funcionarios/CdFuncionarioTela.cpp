@@ -3,6 +3,7 @@
 // visit only those); nested layouts only arrange them.
 #include "funcionarios/CdFuncionario.h"
 
+#include "pessoas/CamposPessoa.h"
 #include "funcionarios/DataOpcional.h"
 #include "forms/GrupoOpcoes.h"
 #include "parametros/CamposParametros.h"
@@ -20,31 +21,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, const QString& dica = {})
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (tamanho > 0)
-        e->setMaxLength(tamanho);
-    if (!dica.isEmpty())
-        e->setToolTip(dica);
-    return e;
-}
-
-QComboBox* combo(QWidget* pai, const char* nome, const QString& dica = {})
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setToolTip(dica);
-    return c;
-}
-
-// Width for `n` characters of the widget's font plus its frame.
-int caracteres(const QWidget* w, int n) { return w->fontMetrics().horizontalAdvance(QString(n, QLatin1Char('0'))) + 20; }
-
-} // namespace
+using zv::cadastros::botaoFerramenta;
+using zv::cadastros::caracteres;
+using zv::cadastros::combo;
+using zv::cadastros::edit;
+using zv::cadastros::TGradeCampos;
 
 void TFrmCdFuncionarios::montaDados()
 {
@@ -84,10 +65,8 @@ void TFrmCdFuncionarios::montaDados()
     EdtRamal = edit(d, "EdtRamal", 4);
     EdtRamal->setProperty("somenteLeitura", true);
     EdtRamal->setReadOnly(true);
-    SBtnTelefone = new QToolButton(d);
-    SBtnTelefone->setObjectName(QStringLiteral("SBtnTelefone"));
+    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
     SBtnTelefone->setText(QStringLiteral("..."));
-    SBtnTelefone->setToolTip(QStringLiteral("Cadastro de Telefones"));
     EdtPai = edit(d, "EdtPai", 35);
     EdtMae = edit(d, "EdtMae", 35);
     CkbAtivosD = new QCheckBox(QStringLiteral("Ativo"), d);
@@ -101,11 +80,7 @@ void TFrmCdFuncionarios::montaDados()
 
     // Field rules while typing and on leaving.
     aparaAoSair(EdtNome);
-    aoSair(EdtIdentidade, [this] {
-        const QString digitos = SoDigitos(EdtIdentidade->text());
-        if (digitos != EdtIdentidade->text())
-            EdtIdentidade->setText(digitos);
-    });
+    soDigitosAoSair(EdtIdentidade);
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtRemuneracao, EdtDesconto})
         campoValor(e);
 
@@ -118,62 +93,50 @@ void TFrmCdFuncionarios::montaDados()
     CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
     MemoObs->setMinimumHeight(MemoObs->fontMetrics().height() * 4);
 
-    auto* g = new QGridLayout(d);
-    g->setVerticalSpacing(2);
-    g->setHorizontalSpacing(8);
-    // A caption above its field; `linha` counts pairs of grid rows.
-    const auto poe = [&](const char* nomeRotulo, const QString& texto, QWidget* campo, int linha, int coluna, int largura = 1,
-                         QLayout* arranjo = nullptr) {
-        QLabel* l = rotuloDados(nomeRotulo, texto, campo);
-        g->addWidget(l, 2 * linha, coluna, 1, largura);
-        if (arranjo)
-            g->addLayout(arranjo, 2 * linha + 1, coluna, 1, largura);
-        else
-            g->addWidget(campo, 2 * linha + 1, coluna, 1, largura);
-        return l;
-    };
+    TGradeCampos grade(d);
+    QGridLayout* g = grade.grade();
 
-    poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
-    poe("LblNome", QStringLiteral("Funcionário"), EdtNome, 0, 1, 3);
-    poe("LblCargo", QStringLiteral("Cargo"), CbxCargo, 0, 4, 2);
+    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
+    grade.poe("LblNome", QStringLiteral("Funcionário"), EdtNome, 0, 1, 3);
+    grade.poe("LblCargo", QStringLiteral("Cargo"), CbxCargo, 0, 4, 2);
     g->addWidget(CkbAtivosD, 1, 6);
 
-    poe("LblNascimento", QStringLiteral("Nascimento"), DtNascimento, 1, 0);
-    poe("LblAdmissao", QStringLiteral("Admissão"), DtAdmissao, 1, 1);
-    poe("LblDemissao", QStringLiteral("Demissão"), MskDemissao, 1, 2);
-    poe("LblSalario", QStringLiteral("Com Varejo"), EdtSalario, 1, 3);
-    poe("LblComAtacado", QStringLiteral("Com Atacado"), EdtComAtacado, 1, 4);
-    poe("LblRemuneracao", QStringLiteral("Salário"), EdtRemuneracao, 1, 5);
-    LblDesconto = poe("LblDesconto", QStringLiteral("Desconto máximo (%)"), EdtDesconto, 1, 6);
+    grade.poe("LblNascimento", QStringLiteral("Nascimento"), DtNascimento, 1, 0);
+    grade.poe("LblAdmissao", QStringLiteral("Admissão"), DtAdmissao, 1, 1);
+    grade.poe("LblDemissao", QStringLiteral("Demissão"), MskDemissao, 1, 2);
+    grade.poe("LblSalario", QStringLiteral("Com Varejo"), EdtSalario, 1, 3);
+    grade.poe("LblComAtacado", QStringLiteral("Com Atacado"), EdtComAtacado, 1, 4);
+    grade.poe("LblRemuneracao", QStringLiteral("Salário"), EdtRemuneracao, 1, 5);
+    LblDesconto = grade.poe("LblDesconto", QStringLiteral("Desconto máximo (%)"), EdtDesconto, 1, 6);
 
-    poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
-    poe("LblIdentidade", QStringLiteral("Carteira de Identidade"), EdtIdentidade, 2, 1, 2);
-    poe("LblTrabalho", QStringLiteral("Carteira de Trabalho"), EdtTrabalho, 2, 3, 2);
-    poe("LblNaturalidade", QStringLiteral("Naturalidade"), EdtNaturalidade, 2, 5);
-    poe("LblCivil", QStringLiteral("Estado Civil"), EdtCivil, 2, 6);
+    grade.poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
+    grade.poe("LblIdentidade", QStringLiteral("Carteira de Identidade"), EdtIdentidade, 2, 1, 2);
+    grade.poe("LblTrabalho", QStringLiteral("Carteira de Trabalho"), EdtTrabalho, 2, 3, 2);
+    grade.poe("LblNaturalidade", QStringLiteral("Naturalidade"), EdtNaturalidade, 2, 5);
+    grade.poe("LblCivil", QStringLiteral("Estado Civil"), EdtCivil, 2, 6);
 
-    poe("LblInss", QStringLiteral("Inss"), EdtInss, 3, 0, 2);
-    poe("LblIss", QStringLiteral("Iss"), EdtIss, 3, 2, 2);
-    LblSetor = poe("LblSetor", QStringLiteral("Setor"), CbxSetor, 3, 4, 3);
+    grade.poe("LblInss", QStringLiteral("Inss"), EdtInss, 3, 0, 2);
+    grade.poe("LblIss", QStringLiteral("Iss"), EdtIss, 3, 2, 2);
+    LblSetor = grade.poe("LblSetor", QStringLiteral("Setor"), CbxSetor, 3, 4, 3);
 
-    poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
-    poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 3, 2);
-    poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 4, 5, 2);
+    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
+    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 3, 2);
+    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 4, 5, 2);
 
-    poe("LblCidade", QStringLiteral("Cidade"), EdtCidade, 5, 0, 2);
-    poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 2);
-    poe("LblCep", QStringLiteral("CEP"), MskCep, 5, 3);
+    grade.poe("LblCidade", QStringLiteral("Cidade"), EdtCidade, 5, 0, 2);
+    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 2);
+    grade.poe("LblCep", QStringLiteral("CEP"), MskCep, 5, 3);
     auto* telefones = new QHBoxLayout;
     telefones->setSpacing(4);
     telefones->addWidget(CbxTelefone, 1);
     telefones->addWidget(SBtnTelefone);
-    poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 5, 4, 2, telefones);
-    poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 5, 6);
+    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 5, 4, 2, telefones);
+    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 5, 6);
 
-    poe("LblPai", QStringLiteral("Nome do Pai"), EdtPai, 6, 0, 3);
-    poe("LblMae", QStringLiteral("Nome da Mãe"), EdtMae, 6, 3, 4);
+    grade.poe("LblPai", QStringLiteral("Nome do Pai"), EdtPai, 6, 0, 3);
+    grade.poe("LblMae", QStringLiteral("Nome da Mãe"), EdtMae, 6, 3, 4);
 
-    poe("LblObs", QStringLiteral("Observações"), MemoObs, 7, 0, 7);
+    grade.poe("LblObs", QStringLiteral("Observações"), MemoObs, 7, 0, 7);
     g->setRowStretch(16, 1);
     for (int c = 0; c < 7; ++c)
         g->setColumnStretch(c, 1);

@@ -1,16 +1,14 @@
 #include "funcionarios/ConsultaFuncionarios.h"
 
+#include "pessoas/ListaPessoas.h"
+
 #include "parametros/CadastroParametro.h"
 
 namespace zv::cadastros {
 
 namespace {
 
-// The select list: source and the alias it is read under (none: the column's own name).
-struct Coluna {
-    const char* fonte;
-    const char* alias;
-};
+using Coluna = ColunaSelecao;
 
 const Coluna colunas[] = {
     {"P.cdPessoa", "Código"},
@@ -45,20 +43,6 @@ const Coluna colunas[] = {
     {"F.obs", nullptr},
 };
 
-QString nomeDe(const Coluna& c)
-{
-    if (c.alias)
-        return QString::fromUtf8(c.alias);
-    const QString fonte = QString::fromLatin1(c.fonte);
-    return fonte.mid(fonte.indexOf(QLatin1Char('.')) + 1);
-}
-
-QString selecao(const Coluna& c)
-{
-    return c.alias ? QString::fromLatin1(c.fonte) + QStringLiteral(" AS ") + QString::fromUtf8(c.alias)
-                   : QString::fromLatin1(c.fonte);
-}
-
 } // namespace
 
 QStringList itensFiltroFuncionarios()
@@ -70,7 +54,7 @@ QStringList colunasFuncionarios()
 {
     QStringList r;
     for (const Coluna& c : colunas)
-        r << nomeDe(c);
+        r << nomeColuna(c);
     return r;
 }
 
@@ -78,7 +62,7 @@ ConsultaPreparada consultaFuncionarios(const FiltroFuncionarios& filtro)
 {
     QStringList lista;
     for (const Coluna& c : colunas)
-        lista << selecao(c);
+        lista << selecaoColuna(c);
     // Without an address row or with a position that no longer exists an employee is not listed.
     QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
         + QStringLiteral(" FROM Pessoa P "
@@ -87,10 +71,7 @@ ConsultaPreparada consultaFuncionarios(const FiltroFuncionarios& filtro)
                          "INNER JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
                          "INNER JOIN Cargo C ON C.cdCargo = F.cdCargo "
                          "WHERE P.Ser = 'U' ");
-    if (filtro.situacao == 1)
-        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
-    else if (filtro.situacao == 2)
-        sql += QStringLiteral("AND P.dsAtivo = 'N' ");
+    sql += condicaoSituacao(filtro.situacao);
     bool comTexto = true;
     switch (CampoFiltroFuncionario(filtro.campo)) {
     case CampoFiltroFuncionario::Codigo:

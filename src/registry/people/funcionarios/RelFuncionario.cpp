@@ -10,15 +10,7 @@ TFrmRelFuncionario::TFrmRelFuncionario(const ConsultaPreparada& lista, QWidget* 
     QRMdRel.titulo = QStringLiteral("Relatório de Funcionários");
     QRLblTitulo->texto = QStringLiteral("Relatório de Funcionários");
 
-    // Landscape: the page header of the base form spreads over the wider page.
-    const double retrato = QRMdRel.larguraUtil();
-    QRMdRel.definePapel(Papel::Carta, true);
-    const double l = QRMdRel.larguraUtil();
-    const double acrescimo = l - retrato;
-    for (Elemento* e : {QRShape1, QRLblEmpresa, QRLblPrograma, QRLblTitulo})
-        e->ret.setWidth(e->ret.width() + acrescimo);
-    for (Elemento* e : {QRLblPagina, QRSysData1, QRSysData2})
-        e->ret.moveLeft(e->ret.left() + acrescimo);
+    const double l = cartaPaisagem();
 
     lista.preparaEm(ADOQryRelDados);
     ADOQryRelDados.executa();

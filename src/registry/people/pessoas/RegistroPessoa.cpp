@@ -270,3 +270,20 @@ void gravaHistoricoSped(const QSqlDatabase& db, int cdPessoa, const TValoresSped
 }
 
 } // namespace zv::cadastros::pessoas
+
+namespace zv::cadastros {
+
+TValoresSped TDadosCadastroPessoa::valoresSped() const
+{
+    return {pessoa.nmPessoa,
+            ehJuridica() ? pessoas::digitos(juridica.CGC) : QString(),
+            ehJuridica() ? QString() : pessoas::digitos(fisica.dsCpf),
+            ehJuridica() ? juridica.dsInscricaoEstadual : fisica.dsInscricaoEstadual,
+            endereco.dsUf == QLatin1String("EX") ? QStringLiteral("9999999") : endereco.cdMunicipio,
+            endereco.nmLogradouro,
+            endereco.nrNumero,
+            endereco.dsComplemento,
+            endereco.dsBairro};
+}
+
+} // namespace zv::cadastros

@@ -82,6 +82,31 @@ struct TValoresSped {
     QString bairro;      // "13"
 };
 
+// What the customer and supplier saves read from the data page besides their role's own row, plus
+// the values remembered at Change.
+struct TDadosCadastroPessoa {
+    bool novo = true; // creating (Novo) or changing (Alterar)
+    int cdPessoa = 0; // the code field; on creation the code given is written back
+
+    TDadosPessoa pessoa;     // Existir empty: no kind chosen
+    TDadosFisica fisica;     // used for Existir "F"
+    TDadosJuridica juridica; // used for Existir "J"
+    TEnderecoPessoa endereco;
+    bool cidadeSelecionada = false; // an item of the city combo is chosen
+    TTelefonePessoa telefone;       // written on creation only
+
+    // Remembered at Change: the CNPJ, the state as loaded and the watched values before.
+    QString cnpjAntes;
+    QString ufCarregada;
+    TValoresSped antes;
+
+    bool ehJuridica() const { return pessoa.Existir == QLatin1String("J"); }
+    // The watched values as the fields hold them now: the CNPJ and the legal row's state
+    // registration for a legal person, the CPF and the natural row's otherwise; a foreign address
+    // (state "EX") reads the municipality code "9999999".
+    TValoresSped valoresSped() const;
+};
+
 // A person found by the duplicate-document look-up.
 struct TPessoaEncontrada {
     int cdPessoa = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteParametros.h"
+#include "TestePessoas.h"
 #include "clientes/CdCliente.h"
 #include "clientes/MapViewer.h"
 #include "store/FuncoesRede.h"
@@ -82,27 +83,9 @@ protected:
     }
     // The list's customer codes, in order.
     QStringList codigos() const { return codigosDe(m_tela->ADOQryConsulta); }
-    static QStringList codigosDe(const QSqlQueryModel* m)
-    {
-        QStringList r;
-        for (int i = 0; i < m->rowCount(); ++i)
-            r << m->record(i).value(QStringLiteral("Código")).toString();
-        return r;
-    }
     template <class T = QWidget>
     T* campo(const char* nome) const { return zv::teste::acha<T>(m_tela, QString::fromLatin1(nome)); }
     void clica(const char* nome) { zv::teste::clica(botao(m_tela, nome)); }
-    // Leaves a field for the next one that takes the focus, as Tab does.
-    static void sai(QWidget* w)
-    {
-        w->setFocus();
-        zv::teste::processa();
-        QWidget* proximo = w->nextInFocusChain();
-        while (proximo != w && !(proximo->isEnabled() && proximo->isVisible() && (proximo->focusPolicy() & Qt::TabFocus)))
-            proximo = proximo->nextInFocusChain();
-        proximo->setFocus();
-        zv::teste::processa();
-    }
     // Shows the list row of a customer on the data page.
     void mostra(int cd)
     {

@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteParametros.h"
+#include "TestePessoas.h"
 #include "funcionarios/AlteraVendedor.h"
 #include "funcionarios/CdFuncionario.h"
 #include "funcionarios/DataOpcional.h"
@@ -83,13 +84,7 @@ protected:
         m_tela = abre<TFrmCdFuncionarios>("MiFuncio", 13, modos);
         return m_tela;
     }
-    QStringList codigos() const
-    {
-        QStringList r;
-        for (int i = 0; i < m_tela->ADOQryConsulta->rowCount(); ++i)
-            r << m_tela->ADOQryConsulta->record(i).value(QStringLiteral("Código")).toString();
-        return r;
-    }
+    QStringList codigos() const { return codigosDe(m_tela->ADOQryConsulta); }
     void clica(const char* nome) { zv::teste::clica(botao(m_tela, nome)); }
     // Shows the list row of an employee on the data page.
     void mostra(int cd)
@@ -104,17 +99,6 @@ protected:
         clica("BtnMdAlterar");
         zv::teste::processa();
         ASSERT_EQ(m_tela->Status, TFrmMdCadastro::Alterar);
-    }
-    // Leaves a field for the next one that takes the focus, as Tab does.
-    static void sai(QWidget* w)
-    {
-        w->setFocus();
-        zv::teste::processa();
-        QWidget* proximo = w->nextInFocusChain();
-        while (proximo != w && !(proximo->isEnabled() && proximo->isVisible() && (proximo->focusPolicy() & Qt::TabFocus)))
-            proximo = proximo->nextInFocusChain();
-        proximo->setFocus();
-        zv::teste::processa();
     }
 
     TFrmCdFuncionarios* m_tela = nullptr;

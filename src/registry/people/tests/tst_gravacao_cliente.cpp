@@ -1,6 +1,6 @@
 // The customer save and delete without the screen: the checks before the save, the insert, the
 // change with its SPED history and the delete with its refusals, on both engines.
-#include "TesteModulo.h"
+#include "TestePessoas.h"
 #include "core/Currency.h"
 #include "clientes/GravacaoCliente.h"
 #include "data/Conexoes.h"
@@ -21,69 +21,25 @@
 #include <vector>
 #include <gtest/gtest.h>
 
-// Rows of a query as "a|b|c" texts, compared and printed as standard strings.
-struct Textos : std::vector<std::string> {
-    Textos() = default;
-    Textos(std::initializer_list<QString> l)
-    {
-        for (const QString& t : l)
-            push_back(t.toStdString());
-    }
-};
-
 using namespace zv::cadastros;
 using Tipo = TRespostaCliente::Tipo;
 
 namespace {
 
+using Textos = LinhasTexto;
+
 constexpr const char* CnpjValido = "11.222.333/0001-81";
 constexpr const char* CpfValido = "529.982.247-25";
 
-class GravacaoCliente : public TesteModulo {
+class GravacaoCliente : public TesteGravacaoPessoa {
 protected:
     void SetUp() override
     {
-        TesteModulo::SetUp();
-        EstadoLogin() = TEstadoLogin();
-        EstadoLogin().cdUsuario = QStringLiteral("7");
+        TesteGravacaoPessoa::SetUp();
         EstadoLogin().nmUsuario = QStringLiteral("supervisora.ana"); // "7 supervisora.ana" is 17 characters
-    }
-    void TearDown() override
-    {
-        EstadoLogin() = TEstadoLogin();
-        TesteModulo::TearDown();
     }
 
 public:
-    QVariant um(const QString& texto, zv::db::Parametros p = {}) { return zv::db::escalar(db(), texto, p); }
-    void sql(const QString& texto, zv::db::Parametros p = {}) { zv::db::executa(db(), texto, p); }
-    int conta(const QString& tabela, int cdPessoa)
-    {
-        return um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cdPessoa = :c").arg(tabela), {{"c", cdPessoa}}).toInt();
-    }
-    Textos linhas(const QString& consulta, zv::db::Parametros p = {})
-    {
-        zv::db::Consulta q(db(), consulta);
-        q.executa(p);
-        Textos r;
-        while (q.proxima()) {
-            QStringList campos;
-            for (int i = 0; i < q.registro().count(); ++i)
-                campos << q.valor(i).toString();
-            r.push_back(campos.join(QLatin1Char('|')).toStdString());
-        }
-        return r;
-    }
-    Textos eventos()
-    {
-        return linhas(QStringLiteral("SELECT dsEvento, dsLancamento, cdOpcao, cdUsuario FROM LogEventos ORDER BY cdSequencial"));
-    }
-    QString logErros()
-    {
-        QFile f(CaminhoLogErro());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    using TesteBanco::recusa;
 
     // A new legal-person customer as the data page gives it, every check passing.
     static TDadosCliente juridico()

@@ -1,8 +1,7 @@
 // The supplier save and delete without the screen (checks, insert, change, delete with their
 // refusals) and the supplier evaluation (classification, save and its refusal, the two pages), on
 // both engines.
-#include "TesteModulo.h"
-#include "Tela.h"
+#include "TestePessoas.h"
 #include "data/FuncoesArquivo.h"
 #include "db/Consulta.h"
 #include "fornecedores/AvaliacaoFornecedor.h"
@@ -25,67 +24,23 @@ using namespace zv::cadastros::fornecedores;
 
 namespace {
 
-using Tipo = TRespostaFornecedor::Tipo;
+using Linhas = LinhasTexto;
 
-// Rows of a query as "a|b|c" texts, compared and printed as standard strings.
-struct Linhas : std::vector<std::string> {
-    Linhas() = default;
-    Linhas(std::initializer_list<QString> l)
-    {
-        for (const QString& t : l)
-            push_back(t.toStdString());
-    }
-};
+using Tipo = TRespostaFornecedor::Tipo;
 
 constexpr const char* CnpjValido = "11.222.333/0001-81";
 constexpr const char* OutroCnpj = "11.444.777/0001-61";
 constexpr const char* CpfValido = "529.982.247-25";
 
-class GravacaoFornecedor : public TesteModulo {
+class GravacaoFornecedor : public TesteGravacaoPessoa {
 protected:
     void SetUp() override
     {
-        TesteModulo::SetUp();
-        EstadoLogin() = TEstadoLogin();
-        EstadoLogin().cdUsuario = QStringLiteral("7");
+        TesteGravacaoPessoa::SetUp();
         EstadoLogin().nmUsuario = QStringLiteral("compras");
-    }
-    void TearDown() override
-    {
-        EstadoLogin() = TEstadoLogin();
-        TesteModulo::TearDown();
     }
 
 public:
-    QVariant um(const QString& texto, zv::db::Parametros p = {}) { return zv::db::escalar(db(), texto, p); }
-    void sql(const QString& texto, zv::db::Parametros p = {}) { zv::db::executa(db(), texto, p); }
-    int conta(const QString& tabela, int cdPessoa)
-    {
-        return um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cdPessoa = :c").arg(tabela), {{"c", cdPessoa}}).toInt();
-    }
-    Linhas linhas(const QString& consulta, zv::db::Parametros p = {})
-    {
-        zv::db::Consulta q(db(), consulta);
-        q.executa(p);
-        Linhas r;
-        while (q.proxima()) {
-            QStringList campos;
-            for (int i = 0; i < q.registro().count(); ++i)
-                campos << q.valor(i).toString();
-            r.push_back(campos.join(QLatin1Char('|')).toStdString());
-        }
-        return r;
-    }
-    Linhas eventos()
-    {
-        return linhas(QStringLiteral("SELECT dsEvento, dsLancamento, cdOpcao, cdUsuario FROM LogEventos ORDER BY cdSequencial"));
-    }
-    QString logErros()
-    {
-        QFile f(CaminhoLogErro());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    using TesteBanco::recusa;
     using TesteBanco::mensagens;
 
     // A new legal supplier as the data page gives it, every check passing.

@@ -1,0 +1,247 @@
+#include "pessoas/CamposPessoa.h"
+
+#include "pessoas/RespostaPessoa.h"
+#include "parametros/CamposParametros.h"
+#include "forms/MdCadastro.h"
+#include "db/Consulta.h"
+#include "ui/Mensagens.h"
+#include "util/FuncoesTexto.h"
+#include "ui/FiltroTeclado.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <memory>
+
+namespace zv::cadastros {
+
+namespace {
+
+// Turns Enter-as-Tab off while the memo has the focus.
+class MemoComEnter : public QObject {
+public:
+    explicit MemoComEnter(QWidget* memo)
+        : QObject(memo)
+    {
+        memo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && !m_sem)
+            m_sem = std::make_unique<zv::SemEnterParaTab>();
+        else if (e->type() == QEvent::FocusOut)
+            m_sem.reset();
+        return false;
+    }
+
+private:
+    std::unique_ptr<zv::SemEnterParaTab> m_sem;
+};
+
+} // namespace
+
+QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, const QString& dica)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    if (!dica.isEmpty())
+        e->setToolTip(dica);
+    return e;
+}
+
+QComboBox* combo(QWidget* pai, const char* nome, const QString& dica)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setToolTip(dica);
+    return c;
+}
+
+QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QString& dica)
+{
+    auto* c = new QCheckBox(texto, pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setToolTip(dica);
+    return c;
+}
+
+QDateEdit* campoData(QWidget* pai, const char* nome)
+{
+    auto* d = new QDateEdit(pai);
+    d->setObjectName(QString::fromLatin1(nome));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QToolButton* botaoFerramenta(QWidget* pai, const char* nome, const QString& dica)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(dica);
+    return b;
+}
+
+int caracteres(const QWidget* w, int n) { return w->fontMetrics().horizontalAdvance(QString(n, QLatin1Char('0'))) + 20; }
+
+void minusculas(QLineEdit* campo)
+{
+    QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& texto) {
+        const QString novo = texto.toLower();
+        if (novo == texto)
+            return;
+        const int cursor = campo->cursorPosition();
+        campo->setText(novo);
+        campo->setCursorPosition(cursor);
+    });
+}
+
+void recusa(QLineEdit* campo, const QString& caracteres)
+{
+    campo->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^%1]*").arg(QRegularExpression::escape(caracteres))), campo));
+}
+
+void soDigitosAoSair(QLineEdit* campo)
+{
+    aoSair(campo, [campo] {
+        const QString digitos = SoDigitos(campo->text());
+        if (digitos != campo->text())
+            campo->setText(digitos);
+    });
+}
+
+QWidget* rotuloDe(QWidget* campo) { return qobject_cast<QWidget*>(campo->property("rotulo").value<QObject*>()); }
+
+void mostraCampo(QWidget* campo, bool visivel)
+{
+    campo->setVisible(visivel);
+    if (QWidget* r = rotuloDe(campo))
+        r->setVisible(visivel);
+}
+
+void enterNoMemo(QWidget* memo) { new MemoComEnter(memo); }
+
+void carregaTelefones(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, const QVariant& codigo)
+{
+    telefones->clear();
+    ramal->clear();
+    tipo->clear();
+    if (codigo.isNull())
+        return;
+    zv::db::Consulta q(TTelaMdi::db(),
+                       QStringLiteral("SELECT nmTelefone, dsRamal, dsTelefone FROM Telefone WHERE cdPessoa = :codigo ORDER BY cdTelefone"));
+    q.param(QStringLiteral("codigo"), codigo);
+    q.executa();
+    while (q.proxima())
+        telefones->addItem(q.valor(0).toString(), QStringList{q.valor(1).toString(), q.valor(2).toString()});
+    mostraTelefone(telefones, ramal, tipo, telefones->count() > 0 ? 0 : -1);
+}
+
+void mostraTelefone(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, int indice)
+{
+    telefones->setCurrentIndex(indice);
+    const QStringList dados = indice >= 0 ? telefones->itemData(indice).toStringList() : QStringList();
+    ramal->setText(dados.value(0));
+    tipo->setText(dados.value(1));
+}
+
+void mostraResposta(TFrmMdCadastro& tela, const TRespostaPessoa& r)
+{
+    using T = TRespostaPessoa::Tipo;
+    if (!r.mensagem.isEmpty()) {
+        zv::SemEnterParaTab sem;
+        switch (r.tipo) {
+        case T::Ok:
+        case T::Recusa:
+            zv::mensagens().informa(r.mensagem);
+            break;
+        case T::Aviso:
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, r.mensagem, QStringLiteral("Atenção"));
+            break;
+        case T::Erro:
+            zv::mensagens().erro(r.mensagem);
+            break;
+        }
+    }
+    if (r.campo.isEmpty())
+        return;
+    if (auto* w = tela.findChild<QWidget*>(r.campo)) {
+        tela.PgCtrolMdCadastro->setCurrentWidget(tela.TBSheetMdCadastroDados);
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && r.limpaCampo)
+            e->clear();
+        w->setFocus();
+    }
+}
+
+void mostraColunasLista(QTableView* grade, const QSqlRecord& registro, const QStringList& colunas)
+{
+    for (int c = 0; c < registro.count(); ++c) {
+        bool mostra = false;
+        for (const QString& v : colunas)
+            mostra = mostra || registro.fieldName(c).compare(v, Qt::CaseInsensitive) == 0;
+        grade->setColumnHidden(c, !mostra);
+    }
+    QHeaderView* cabecalho = grade->horizontalHeader();
+    int posicao = 0;
+    for (const QString& v : colunas) {
+        const int logica = registro.indexOf(v);
+        if (logica < 0)
+            continue;
+        if (cabecalho->visualIndex(logica) != posicao)
+            cabecalho->moveSection(cabecalho->visualIndex(logica), posicao);
+        ++posicao;
+    }
+}
+
+QHBoxLayout* lado(std::initializer_list<QWidget*> widgets)
+{
+    auto* h = new QHBoxLayout;
+    h->setSpacing(4);
+    for (QWidget* w : widgets)
+        h->addWidget(w);
+    h->addStretch(1);
+    return h;
+}
+
+TGradeCampos::TGradeCampos(QWidget* pagina)
+    : m_pagina(pagina)
+    , m_grade(new QGridLayout(pagina))
+{
+    m_grade->setVerticalSpacing(2);
+    m_grade->setHorizontalSpacing(8);
+}
+
+QLabel* TGradeCampos::poe(const char* nomeRotulo, const QString& texto, QWidget* campo, int linha, int coluna, int largura,
+                          QLayout* arranjo)
+{
+    QLabel* l = nullptr;
+    if (nomeRotulo) {
+        l = rotulo(m_pagina, nomeRotulo, texto, campo);
+        m_grade->addWidget(l, 2 * linha, coluna, 1, largura);
+        campo->setProperty("rotulo", QVariant::fromValue<QObject*>(l));
+    }
+    if (arranjo)
+        m_grade->addLayout(arranjo, 2 * linha + 1, coluna, 1, largura);
+    else
+        m_grade->addWidget(campo, 2 * linha + 1, coluna, 1, largura);
+    return l;
+}
+
+} // namespace zv::cadastros

@@ -1,0 +1,95 @@
+#pragma once
+// Fixture pieces shared by the person registries' tests (customers, suppliers, employees).
+#include "TesteModulo.h"
+#include "Tela.h"
+#include "data/FuncoesArquivo.h"
+#include "db/Consulta.h"
+#include "session/EstadoLogin.h"
+
+#include <QFile>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QWidget>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Rows of a query as "a|b|c" texts, compared and printed as standard strings.
+struct LinhasTexto : std::vector<std::string> {
+    LinhasTexto() = default;
+    LinhasTexto(std::initializer_list<QString> l)
+    {
+        for (const QString& t : l)
+            push_back(t.toStdString());
+    }
+};
+
+// Leaves a field for the next one that takes the focus, as Tab does.
+inline void sai(QWidget* w)
+{
+    w->setFocus();
+    zv::teste::processa();
+    QWidget* proximo = w->nextInFocusChain();
+    while (proximo != w && !(proximo->isEnabled() && proximo->isVisible() && (proximo->focusPolicy() & Qt::TabFocus)))
+        proximo = proximo->nextInFocusChain();
+    proximo->setFocus();
+    zv::teste::processa();
+}
+
+// A registry list's person codes ("Código"), in order.
+inline QStringList codigosDe(const QSqlQueryModel* m)
+{
+    QStringList r;
+    for (int i = 0; i < m->rowCount(); ++i)
+        r << m->record(i).value(QStringLiteral("Código")).toString();
+    return r;
+}
+
+// A person registry's save and delete without the screen, user 7 logged in: queries on the
+// test database, the event log and the error log.
+class TesteGravacaoPessoa : public TesteModulo {
+protected:
+    void SetUp() override
+    {
+        TesteModulo::SetUp();
+        EstadoLogin() = TEstadoLogin();
+        EstadoLogin().cdUsuario = QStringLiteral("7");
+    }
+    void TearDown() override
+    {
+        EstadoLogin() = TEstadoLogin();
+        TesteModulo::TearDown();
+    }
+
+public:
+    QVariant um(const QString& texto, zv::db::Parametros p = {}) { return zv::db::escalar(db(), texto, p); }
+    void sql(const QString& texto, zv::db::Parametros p = {}) { zv::db::executa(db(), texto, p); }
+    int conta(const QString& tabela, int cdPessoa)
+    {
+        return um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cdPessoa = :c").arg(tabela), {{"c", cdPessoa}}).toInt();
+    }
+    LinhasTexto linhas(const QString& consulta, zv::db::Parametros p = {})
+    {
+        zv::db::Consulta q(db(), consulta);
+        q.executa(p);
+        LinhasTexto r;
+        while (q.proxima()) {
+            QStringList campos;
+            for (int i = 0; i < q.registro().count(); ++i)
+                campos << q.valor(i).toString();
+            r.push_back(campos.join(QLatin1Char('|')).toStdString());
+        }
+        return r;
+    }
+    LinhasTexto eventos()
+    {
+        return linhas(QStringLiteral("SELECT dsEvento, dsLancamento, cdOpcao, cdUsuario FROM LogEventos ORDER BY cdSequencial"));
+    }
+    QString logErros()
+    {
+        QFile f(CaminhoLogErro());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    using TesteBanco::recusa;
+};
