@@ -347,12 +347,7 @@ void ComposicaoPreco::RecalculaComposicao()
     const Coluna at = atacado();
     // The sale's taxes depend on the suggested price of the pass before: eight passes converge.
     for (int passo = 0; passo < 8; ++passo) {
-        outrosImpostos(vr);
-        custoFixo(vr);
-        outrosImpostos(at);
-        at.fixo = vr.fixo;
-        CalculaIcmsVenda();
-        CalculaIpiVenda();
+        impostosDasColunas(vr, at);
         for (const Coluna* k : {&vr, &at}) {
             custoFinal(*k);
             const double final = n(k->final);
@@ -376,6 +371,17 @@ void ComposicaoPreco::impostosECusto(const Coluna& k)
     CalculaIcmsVenda();
     CalculaIpiVenda();
     custoFinal(k);
+}
+
+// The sale's taxes of both columns at their suggested prices; wholesale has the retail fixed cost.
+void ComposicaoPreco::impostosDasColunas(const Coluna& vr, const Coluna& at)
+{
+    outrosImpostos(vr);
+    custoFixo(vr);
+    outrosImpostos(at);
+    at.fixo = vr.fixo;
+    CalculaIcmsVenda();
+    CalculaIpiVenda();
 }
 
 // The passes of the markup-driven price of one column: the fixed point of
@@ -505,14 +511,8 @@ void ComposicaoPreco::MargensDosPrecos()
     const Coluna vr = varejo();
     const Coluna at = atacado();
     vr.sugerido = precoVarejo;
-    outrosImpostos(vr);
-    custoFixo(vr);
     at.sugerido = precoAtacado;
-    outrosImpostos(at);
-    at.fixo = vr.fixo;
-
-    CalculaIcmsVenda();
-    CalculaIpiVenda();
+    impostosDasColunas(vr, at);
 
     for (const Coluna* k : {&vr, &at}) {
         custoFinal(*k);
