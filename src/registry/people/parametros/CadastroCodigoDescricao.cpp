@@ -21,19 +21,22 @@ TFrmCdCodigoDescricao::TFrmCdCodigoDescricao(const DefinicaoCodigoDescricao& def
     : TFrmCdParametro(parent)
     , m_def(definicao)
 {
+    if (m_def.objeto)
+        setObjectName(QString::fromLatin1(m_def.objeto));
     setWindowTitle(m_def.titulo);
 
-    EdtCodgrup = campoDados("EdtCodgrup", 10, m_def.dicaCodigo);
+    EdtCodgrup = campoDados(m_def.campoCodigo, 10, m_def.dicaCodigo);
     EdtCodgrup->setProperty("somenteLeitura", true);
     EdtCodgrup->setFixedWidth(largura(EdtCodgrup, 8));
-    MarcaObrigatorio(EdtCodgrup);
-    EdtGrupo = campoDados("EdtGrupo", m_def.tamanho, m_def.dicaDescricao);
+    if (m_def.codigoObrigatorio)
+        MarcaObrigatorio(EdtCodgrup);
+    EdtGrupo = campoDados(m_def.campoDescricao, m_def.tamanho, m_def.dicaDescricao);
     EdtGrupo->setMinimumWidth(largura(EdtGrupo, m_def.tamanho));
     MarcaObrigatorio(EdtGrupo);
 
     auto* g = new QGridLayout(TBSheetMdCadastroDados);
     g->addWidget(rotuloDados("LblCodigo", QStringLiteral("Código"), EdtCodgrup), 0, 0);
-    g->addWidget(rotuloDados("LblGrupo", m_def.rotulo, EdtGrupo), 0, 1);
+    g->addWidget(rotuloDados(m_def.rotuloDescricao, m_def.rotulo, EdtGrupo), 0, 1);
     g->addWidget(EdtCodgrup, 1, 0, Qt::AlignLeft);
     g->addWidget(EdtGrupo, 1, 1, Qt::AlignLeft);
     g->setColumnStretch(2, 1);
@@ -78,6 +81,7 @@ void TFrmCdCodigoDescricao::MontaConsulta(Consulta& consulta, int campoFiltro, c
     bool filtra = true;
     switch (campoFiltro) {
     case 1:
+        // Codes match from their first digit: "1" lists 1, 10, 11...
         sql += QStringLiteral("WHERE CAST(%1 AS VARCHAR(10)) LIKE :texto ORDER BY %1").arg(codigo);
         break;
     case 2:
@@ -98,7 +102,8 @@ void TFrmCdCodigoDescricao::CarregaCampos()
     EdtCodgrup->setText(texto(valorAtual(QString::fromLatin1(m_def.colunaCodigo))));
     EdtGrupo->setText(texto(valorAtual(QString::fromLatin1(m_def.colunaDescricao))));
     // Once a row is shown the code is only shown.
-    EdtCodgrup->setEnabled(false);
+    if (m_def.travaCodigo)
+        EdtCodgrup->setEnabled(false);
 }
 
 void TFrmCdCodigoDescricao::NovoRegistro()
@@ -126,6 +131,7 @@ QVariant TFrmCdCodigoDescricao::Salva()
     const QString descricao = QString::fromLatin1(m_def.colunaDescricao);
     qint64 chave = 0;
     try {
+        // The row and its event row are written together or not at all.
         zv::db::Transacao t(db());
         if (inclusao) {
             chave = zv::db::proximaChave(db(), tabela, codigo);
@@ -137,18 +143,19 @@ QVariant TFrmCdCodigoDescricao::Salva()
             zv::db::executa(db(), QStringLiteral("UPDATE %1 SET %3 = :descricao WHERE %2 = :codigo").arg(tabela, codigo, descricao),
                             {{"codigo", chave}, {"descricao", EdtGrupo->text()}});
         }
-        GravaEvento(inclusao ? m_def.eventoInclusao : m_def.eventoAlteracao, QString::number(chave), QStringLiteral("7"));
+        GravaEvento(inclusao ? m_def.eventoInclusao : m_def.eventoAlteracao, QString::number(chave), m_def.opcaoEvento);
         t.confirma();
     } catch (const std::exception& e) {
         if (inclusao && m_def.registraErroInclusao)
             RegistraErro(QString::fromLatin1(m_def.classe) + QStringLiteral(".BtnMdSalvarClick"), zv::detalheDe(e));
         if (TADOMinhasConnections::TrataConexaoPerdida())
             return {};
+        // Back to browsing the current row.
         BtnMdCancelarClick();
         if (inclusao)
-            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada"));
+            zv::mensagens().avisa(m_def.falhaInclusao);
         else
-            zv::mensagens().informa(QStringLiteral("Não é possivel Alterar !"));
+            zv::mensagens().mostra(m_def.tipoFalhaAlteracao, m_def.falhaAlteracao);
         AtualizaConsulta();
         return {};
     }
@@ -162,11 +169,13 @@ bool TFrmCdCodigoDescricao::Exclui()
         return false;
     const QString codigo = QString::fromLatin1(m_def.colunaCodigo);
     const QVariant chave = valorAtual(codigo);
-    enum class Fim { Excluido, EmUso, Falhou } fim = Fim::Falhou;
+    using Fim = FimExclusao;
+    Fim fim = Fim::Falhou;
     try {
-        // The use check and the delete see the same customers.
+        // The use check and the delete see the same rows.
         zv::db::Transacao t(db());
-        const bool emUso = zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Cliente WHERE %1 = :codigo").arg(codigo),
+        const bool emUso = zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :codigo")
+                                                     .arg(QString::fromLatin1(m_def.tabelaUso), codigo),
                                            {{"codigo", chave}})
                                .toLongLong()
             > 0;
@@ -175,7 +184,7 @@ bool TFrmCdCodigoDescricao::Exclui()
         } else {
             zv::db::executa(db(), QStringLiteral("DELETE FROM %1 WHERE %2 = :codigo").arg(QString::fromLatin1(m_def.tabela), codigo),
                             {{"codigo", chave}});
-            GravaEvento(m_def.eventoExclusao, chave.toString(), QStringLiteral("7"));
+            GravaEvento(m_def.eventoExclusao, chave.toString(), m_def.opcaoEvento);
             t.confirma();
             fim = Fim::Excluido;
         }
@@ -184,13 +193,19 @@ bool TFrmCdCodigoDescricao::Exclui()
             return false;
         fim = Fim::Falhou;
     }
+    return fimExclusao(fim);
+}
+
+bool TFrmCdCodigoDescricao::fimExclusao(FimExclusao fim)
+{
+    using Fim = FimExclusao;
     switch (fim) {
     case Fim::EmUso:
         zv::mensagens().informa(m_def.emUso);
         EdtGrupo->setFocus();
         return false;
     case Fim::Falhou:
-        zv::mensagens().avisa(m_def.falhaExclusao);
+        zv::mensagens().mostra(m_def.tipoFalhaExclusao, m_def.falhaExclusao);
         break;
     case Fim::Excluido:
         zv::mensagens().informa(m_def.excluido);

@@ -1,10 +1,12 @@
 #pragma once
 #include "parametros/CadastroParametro.h"
+#include "ui/Mensagens.h"
 
 class QLineEdit;
 
-// What tells the customer-type and the region registries apart: both keep one code and one
-// description, are used by a column of Cliente and log their changes under option "7".
+// What tells apart the registries of one code and one description. The defaults are those of the
+// customer-side ones (customer types, regions): used by a column of Cliente, changes logged under
+// option "7".
 struct DefinicaoCodigoDescricao {
     const char* classe;          // class name for the error log
     QString titulo;              // window caption
@@ -27,11 +29,25 @@ struct DefinicaoCodigoDescricao {
     QString excluido;
     QString falhaExclusao;
     bool registraErroInclusao;   // a failed insert goes to the error log first
+
+    const char* objeto = nullptr;           // the screen's object name, when the definition names it
+    const char* tabelaUso = "Cliente";      // whose rows name a record by the same code column
+    QString opcaoEvento = QStringLiteral("7");
+    const char* campoCodigo = "EdtCodgrup";
+    const char* campoDescricao = "EdtGrupo";
+    const char* rotuloDescricao = "LblGrupo"; // object name of the description's caption
+    bool codigoObrigatorio = true;          // the code box carries the required mark
+    bool travaCodigo = true;                // a row shown disables the code box
+    QString falhaInclusao = QStringLiteral("Inclusão Cancelada");
+    QString falhaAlteracao = QStringLiteral("Não é possivel Alterar !");
+    zv::Mensagens::Tipo tipoFalhaAlteracao = zv::Mensagens::Tipo::Informacao;
+    zv::Mensagens::Tipo tipoFalhaExclusao = zv::Mensagens::Tipo::Aviso;
 };
 
-// A registry of one code and one description (customer types, regions): list with the filters
-// "Todos", "Codigo" and the description, data page with the code box EdtCodgrup and the
-// description box EdtGrupo.
+// A registry of one code and one description (customer types, regions, and through
+// TFrmCdCargoSetor job positions and sectors): list with the filters "Todos", "Codigo" and the
+// description, data page with the read-only code box (EdtCodgrup) and the description box
+// (EdtGrupo); a record that some row of the user table names is not deleted.
 class TFrmCdCodigoDescricao : public TFrmCdParametro {
     Q_OBJECT
 public:
@@ -51,6 +67,12 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
+
+    enum class FimExclusao { Excluido, EmUso, Falhou };
+    // The message and the focus after a delete; the result is Exclui's.
+    virtual bool fimExclusao(FimExclusao fim);
+
+    const DefinicaoCodigoDescricao& definicaoCadastro() const { return m_def; }
 
 private:
     DefinicaoCodigoDescricao m_def;

@@ -5,19 +5,19 @@
 
 namespace {
 
-DefinicaoCargoSetor definicao()
+DefinicaoCodigoDescricao definicao()
 {
-    DefinicaoCargoSetor d;
+    DefinicaoCodigoDescricao d = TFrmCdCargoSetor::definicaoComum();
     d.classe = "TFrmCdCargos";
     d.objeto = "FrmCdCargos";
     d.titulo = QStringLiteral("Cadastro de cargos dos funcionários");
     d.tabela = "Cargo";
     d.colunaCodigo = "cdCargo";
-    d.colunaNome = "nmCargo";
-    d.campoNome = "EdtCargo";
+    d.colunaDescricao = "nmCargo";
+    d.campoDescricao = "EdtCargo";
     d.tamanho = 20;
-    d.rotulo = QStringLiteral("Cargo");
-    d.dicaNome = QStringLiteral("Nome do cargo");
+    d.rotulo = d.itemFiltro = d.tituloColuna = QStringLiteral("Cargo");
+    d.dicaDescricao = QStringLiteral("Nome do cargo");
     d.opcaoEvento = QStringLiteral("1");
     d.eventoInclusao = QStringLiteral("Cadastro de cargo de funcionário");
     d.eventoAlteracao = QStringLiteral("Alteração de cargo de funcionário");
@@ -29,7 +29,6 @@ DefinicaoCargoSetor definicao()
     d.perguntaExclusao = QStringLiteral("Confirma a exclusão deste cargo?");
     d.excluido = QStringLiteral("Cargo excluído com sucesso!");
     d.falhaExclusao = QStringLiteral("Não foi possível excluir este Cargo.");
-    d.tipoFalhaExclusao = zv::Mensagens::Tipo::Aviso;
     return d;
 }
 

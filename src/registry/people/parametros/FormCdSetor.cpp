@@ -2,19 +2,19 @@
 
 namespace {
 
-DefinicaoCargoSetor definicao()
+DefinicaoCodigoDescricao definicao()
 {
-    DefinicaoCargoSetor d;
+    DefinicaoCodigoDescricao d = TFrmCdCargoSetor::definicaoComum();
     d.classe = "TFrmCdSetor";
     d.objeto = "FrmCdSetor";
     d.titulo = QStringLiteral("Cadastro de Setores");
     d.tabela = "Setor";
     d.colunaCodigo = "cdSetor";
-    d.colunaNome = "dsSetor";
-    d.campoNome = "EdtSetor";
+    d.colunaDescricao = "dsSetor";
+    d.campoDescricao = "EdtSetor";
     d.tamanho = 30;
-    d.rotulo = QStringLiteral("Setor");
-    d.dicaNome = QStringLiteral("Nome do setor");
+    d.rotulo = d.itemFiltro = d.tituloColuna = QStringLiteral("Setor");
+    d.dicaDescricao = QStringLiteral("Nome do setor");
     d.opcaoEvento = QStringLiteral("7");
     d.eventoInclusao = QStringLiteral("Inclusão de Setor de funcionários");
     d.eventoAlteracao = QStringLiteral("Alteração de setor de funcionários");

@@ -1,37 +1,14 @@
 #include "calculadoras/CalculaMargem.h"
+#include "calculadoras/MontagemCalculadora.h"
 
 #include "ui/FiltroTeclado.h"
 #include "ui/Guarda.h"
 #include "util/FiltrosTecla.h"
 
-#include <QFocusEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* campo(QWidget* pai, const char* nome, const QString& dica)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setToolTip(dica);
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(120);
-    return e;
-}
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+namespace calc = zv::cadprodutos::calculadora;
 
 TFrmCalculaMargem::TFrmCalculaMargem(zv::cadprodutos::EntradaCalculo& entrada,
                                      zv::cadprodutos::ConfiguracaoCalculo config, QWidget* parent)
@@ -43,26 +20,16 @@ TFrmCalculaMargem::TFrmCalculaMargem(zv::cadprodutos::EntradaCalculo& entrada,
     setWindowTitle(QStringLiteral("Calcula Margem de Lucro"));
     setModal(true);
 
-    EdtMargem = campo(this, "EdtMargem", QStringLiteral("Margem de lucro"));
-    EdtPreco = campo(this, "EdtPreco", QStringLiteral("Preço de venda"));
+    EdtMargem = calc::campo(this, "EdtMargem", QStringLiteral("Margem de lucro"));
+    EdtPreco = calc::campo(this, "EdtPreco", QStringLiteral("Preço de venda"));
     for (QLineEdit* e : {EdtMargem, EdtPreco}) {
         AplicaFiltro(e, Filtro::SoNumero);
         e->installEventFilter(this);
     }
-    BitBtn1 = botao(this, "BitBtn1", QStringLiteral("Con&firmar"));
-    BitBtn2 = botao(this, "BitBtn2", QStringLiteral("&Cancelar"));
+    BitBtn1 = calc::botao(this, "BitBtn1", QStringLiteral("Con&firmar"));
+    BitBtn2 = calc::botao(this, "BitBtn2", QStringLiteral("&Cancelar"));
 
-    auto* campos = new QFormLayout;
-    campos->addRow(QStringLiteral("Margem (%)"), EdtMargem);
-    campos->addRow(QStringLiteral("Preço de Venda"), EdtPreco);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(BitBtn1);
-    botoes->addWidget(BitBtn2);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(campos);
-    raiz->addLayout(botoes);
-    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    calc::monta(this, {{QStringLiteral("Margem (%)"), EdtMargem}, {QStringLiteral("Preço de Venda"), EdtPreco}}, BitBtn1, BitBtn2);
 
     connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, zv::guardado(this, [this] { reject(); }));
@@ -85,15 +52,11 @@ void TFrmCalculaMargem::mostra()
 
 bool TFrmCalculaMargem::eventFilter(QObject* alvo, QEvent* e)
 {
-    // Leaving an input inside the dialog (not the dialog closing or losing the window focus).
-    if (e->type() == QEvent::FocusOut && isVisible()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            if (alvo == EdtPreco)
-                zv::protege(this, [this] { EdtPrecoExit(); });
-            else if (alvo == EdtMargem)
-                zv::protege(this, [this] { EdtMargemExit(); });
-        }
+    if (calc::saidaDeCampo(this, e)) {
+        if (alvo == EdtPreco)
+            zv::protege(this, [this] { EdtPrecoExit(); });
+        else if (alvo == EdtMargem)
+            zv::protege(this, [this] { EdtMargemExit(); });
     }
     return QDialog::eventFilter(alvo, e);
 }

@@ -1,40 +1,16 @@
 #include "calculadoras/Calcula_Und.h"
+#include "calculadoras/MontagemCalculadora.h"
 
 #include "ui/Guarda.h"
 #include "util/FiltrosTecla.h"
 
-#include <QFocusEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using zv::cadprodutos::CalculoUnidade;
 
-namespace {
-
-QLineEdit* campo(QWidget* pai, const char* nome, const QString& dica)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setToolTip(dica);
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(120);
-    return e;
-}
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const QString& dica)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setToolTip(dica);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+namespace calc = zv::cadprodutos::calculadora;
 
 TFrmCalcula_Und::TFrmCalcula_Und(zv::cadprodutos::EntradaCalculo& entrada, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_entrada(entrada)
@@ -43,33 +19,26 @@ TFrmCalcula_Und::TFrmCalcula_Und(zv::cadprodutos::EntradaCalculo& entrada, QWidg
     setWindowTitle(QStringLiteral("Calculo do preço da unidade"));
     setModal(true);
 
-    EdtQtd = campo(this, "EdtQtd", QStringLiteral("Quantidade do produto em cada embalagem"));
-    EdtEmbalagem = campo(this, "EdtEmbalagem", QStringLiteral("Quantidade em cada embalagem"));
-    EdtPrecoEmb = campo(this, "EdtPrecoEmb", QStringLiteral("Preço da embalagem"));
-    Edit1 = campo(this, "Edit1", QStringLiteral("Preço da unidade"));
+    EdtQtd = calc::campo(this, "EdtQtd", QStringLiteral("Quantidade do produto em cada embalagem"));
+    EdtEmbalagem = calc::campo(this, "EdtEmbalagem", QStringLiteral("Quantidade em cada embalagem"));
+    EdtPrecoEmb = calc::campo(this, "EdtPrecoEmb", QStringLiteral("Preço da embalagem"));
+    Edit1 = calc::campo(this, "Edit1", QStringLiteral("Preço da unidade"));
     Edit1->setReadOnly(true);
     Edit1->setFocusPolicy(Qt::NoFocus);
     for (QLineEdit* e : {EdtQtd, EdtEmbalagem, EdtPrecoEmb}) {
         AplicaFiltro(e, Filtro::SoNumero);
         e->installEventFilter(this);
     }
-    BitBtn1 = botao(this, "BitBtn1", QStringLiteral("Con&firmar"),
+    BitBtn1 = calc::botao(this, "BitBtn1", QStringLiteral("Con&firmar"),
                     QStringLiteral("Confirma os dados acima e retorna para tela anterior"));
-    BitBtn2 = botao(this, "BitBtn2", QStringLiteral("&Cancelar"), QStringLiteral("Cancela os dados acima e retorna a tela anterior"));
+    BitBtn2 = calc::botao(this, "BitBtn2", QStringLiteral("&Cancelar"), QStringLiteral("Cancela os dados acima e retorna a tela anterior"));
 
-    auto* campos = new QFormLayout;
-    campos->addRow(QStringLiteral("Qtd de embalagens"), EdtQtd);
-    campos->addRow(QStringLiteral("Qtd em cada embalagem"), EdtEmbalagem);
-    campos->addRow(QStringLiteral("Preço embalagem"), EdtPrecoEmb);
-    campos->addRow(QStringLiteral("Preço da unidade"), Edit1);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(BitBtn1);
-    botoes->addWidget(BitBtn2);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(campos);
-    raiz->addLayout(botoes);
-    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    calc::monta(this,
+                {{QStringLiteral("Qtd de embalagens"), EdtQtd},
+                 {QStringLiteral("Qtd em cada embalagem"), EdtEmbalagem},
+                 {QStringLiteral("Preço embalagem"), EdtPrecoEmb},
+                 {QStringLiteral("Preço da unidade"), Edit1}},
+                BitBtn1, BitBtn2);
 
     connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn2Click(); }));
@@ -93,17 +62,13 @@ void TFrmCalcula_Und::mostra()
 
 bool TFrmCalcula_Und::eventFilter(QObject* alvo, QEvent* e)
 {
-    // Leaving an input inside the dialog (not the dialog closing or losing the window focus).
-    if (e->type() == QEvent::FocusOut && isVisible()) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            auto* campo = qobject_cast<QLineEdit*>(alvo);
-            if (campo && (campo == EdtQtd || campo == EdtEmbalagem || campo == EdtPrecoEmb)) {
-                campo->setText(CalculoUnidade::normaliza(campo->text()));
-                leCampos();
-                m_calculo.CalculaPrecoUnidade();
-                mostra();
-            }
+    if (calc::saidaDeCampo(this, e)) {
+        auto* campo = qobject_cast<QLineEdit*>(alvo);
+        if (campo && (campo == EdtQtd || campo == EdtEmbalagem || campo == EdtPrecoEmb)) {
+            campo->setText(CalculoUnidade::normaliza(campo->text()));
+            leCampos();
+            m_calculo.CalculaPrecoUnidade();
+            mostra();
         }
     }
     return QDialog::eventFilter(alvo, e);

@@ -347,12 +347,7 @@ void ComposicaoPreco::RecalculaComposicao()
     const Coluna at = atacado();
     // The sale's taxes depend on the suggested price of the pass before: eight passes converge.
     for (int passo = 0; passo < 8; ++passo) {
-        outrosImpostos(vr);
-        custoFixo(vr);
-        outrosImpostos(at);
-        at.fixo = vr.fixo;
-        CalculaIcmsVenda();
-        CalculaIpiVenda();
+        impostosDasColunas(vr, at);
         for (const Coluna* k : {&vr, &at}) {
             custoFinal(*k);
             const double final = n(k->final);
@@ -368,61 +363,70 @@ void ComposicaoPreco::RecalculaComposicao()
     }
 }
 
+// The sale's taxes and the final cost of one column at its suggested price.
+void ComposicaoPreco::impostosECusto(const Coluna& k)
+{
+    outrosImpostos(k);
+    custoFixo(k);
+    CalculaIcmsVenda();
+    CalculaIpiVenda();
+    custoFinal(k);
+}
+
+// The sale's taxes of both columns at their suggested prices; wholesale has the retail fixed cost.
+void ComposicaoPreco::impostosDasColunas(const Coluna& vr, const Coluna& at)
+{
+    outrosImpostos(vr);
+    custoFixo(vr);
+    outrosImpostos(at);
+    at.fixo = vr.fixo;
+    CalculaIcmsVenda();
+    CalculaIpiVenda();
+}
+
 // The passes of the markup-driven price of one column: the fixed point of
 // price = final cost + price x markup / 100.
 void ComposicaoPreco::passoMarkup(const Coluna& k, int passos, bool passoFinal)
 {
-    const auto impostosECusto = [&] {
-        outrosImpostos(k);
-        custoFixo(k);
-        CalculaIcmsVenda();
-        CalculaIpiVenda();
-        custoFinal(k);
-    };
     for (int passo = 0; passo < passos; ++passo) {
-        impostosECusto();
+        impostosECusto(k);
         const double final = n(k.final);
         k.sugerido = f3(final + n(k.margemValor));
         k.margemValor = f3(n(k.sugerido) * n(k.markup) / 100);
         k.margem = final == 0 ? Zero2 : f2(((n(k.margemValor) + final) / final - 1) * 100);
     }
     if (passoFinal)
-        impostosECusto();
+        impostosECusto(k);
+}
+
+// A typed markup of one column: the price it gives (copied into the column's current and pending
+// price for a new product) and the price check.
+void ComposicaoPreco::markupDigitado(const Coluna& k, int passos, bool passoFinal, QString& preco, QString& precoNovo)
+{
+    k.markup = normalizaTaxa(k.markup);
+    if (n(v.EdtValCompra) <= 0)
+        return;
+    CalculaCustoAquisicao();
+    if (v.EdtValorImposto.isEmpty())
+        v.LblIcmsC01 = Zero2;
+    AplicaDescontoFederal();
+    passoMarkup(k, passos, passoFinal);
+    if (c.novo) {
+        preco = k.sugerido;
+        precoNovo = k.sugerido;
+    }
+    VerificaPrecoVenda();
 }
 
 void ComposicaoPreco::MarkupVarejo()
 {
     AplicaDescontoFederal();
-    v.EdtMarkup = normalizaTaxa(v.EdtMarkup);
-    if (n(v.EdtValCompra) <= 0)
-        return;
-    CalculaCustoAquisicao();
-    if (v.EdtValorImposto.isEmpty())
-        v.LblIcmsC01 = Zero2;
-    AplicaDescontoFederal();
-    passoMarkup(varejo(), 15, true);
-    if (c.novo) {
-        v.EdtValor = v.LblPrecoSugerido;
-        v.edtValorNovo = v.LblPrecoSugerido;
-    }
-    VerificaPrecoVenda();
+    markupDigitado(varejo(), 15, true, v.EdtValor, v.edtValorNovo);
 }
 
 void ComposicaoPreco::MarkupAtacado()
 {
-    v.EdtMarkup_A = normalizaTaxa(v.EdtMarkup_A);
-    if (n(v.EdtValCompra) <= 0)
-        return;
-    CalculaCustoAquisicao();
-    if (v.EdtValorImposto.isEmpty())
-        v.LblIcmsC01 = Zero2;
-    AplicaDescontoFederal();
-    passoMarkup(atacado(), 8, false);
-    if (c.novo) {
-        v.EdtVlatacado = v.LblPrecoSugerido_A;
-        v.edtVlAtacadoNovo = v.LblPrecoSugerido_A;
-    }
-    VerificaPrecoVenda();
+    markupDigitado(atacado(), 8, false, v.EdtVlatacado, v.edtVlAtacadoNovo);
 }
 
 void ComposicaoPreco::MargemDigitada(bool atacado)
@@ -449,11 +453,7 @@ void ComposicaoPreco::precoDigitado(const Coluna& k, QString& campo, QString* co
     const QString& preco = origem ? *origem : campo;
     k.sugerido = preco;
     AplicaDescontoFederal();
-    outrosImpostos(k);
-    custoFixo(k);
-    CalculaIcmsVenda();
-    CalculaIpiVenda();
-    custoFinal(k);
+    impostosECusto(k);
     const double final = n(k.final);
     k.margem = final == 0 ? Zero2 : f2(n(preco) / final * 100 - 100);
     k.margemValor = f3(final * n(k.margem) / 100);
@@ -493,24 +493,8 @@ void ComposicaoPreco::VerificaPrecoVenda()
 
 void ComposicaoPreco::CalculaMargemPelaVenda()
 {
-    v.EdtValor = normalizaPreco(v.EdtValor, c.config.CasasPreco);
-    if (n(v.LblPrecoSugerido) > n(v.EdtValor))
-        zv::mensagens().avisa(QStringLiteral("O preço de venda deste produto é menor que o preço sugerido!"));
-    if (v.EdtValorImposto.isEmpty())
-        v.LblIcmsC01 = Zero2;
-    const Coluna k = varejo();
-    k.sugerido = c.config.informarRemarcacao ? v.edtValorNovo : v.EdtValor;
-    const double preco = n(k.sugerido);
-    AplicaDescontoFederal();
-    outrosImpostos(k);
-    custoFixo(k);
-    CalculaIcmsVenda();
-    CalculaIpiVenda();
-    custoFinal(k);
-    const double final = n(k.final);
-    k.margem = final == 0 ? Zero2 : f2(preco / final * 100 - 100);
-    k.margemValor = f3(n(k.margem) * final / 100);
-    k.markup = markup(k);
+    precoDigitado(varejo(), v.EdtValor, nullptr, QStringLiteral("O preço de venda deste produto é menor que o preço sugerido!"),
+                  c.config.informarRemarcacao ? &v.edtValorNovo : nullptr);
 }
 
 void ComposicaoPreco::MargensDosPrecos()
@@ -527,14 +511,8 @@ void ComposicaoPreco::MargensDosPrecos()
     const Coluna vr = varejo();
     const Coluna at = atacado();
     vr.sugerido = precoVarejo;
-    outrosImpostos(vr);
-    custoFixo(vr);
     at.sugerido = precoAtacado;
-    outrosImpostos(at);
-    at.fixo = vr.fixo;
-
-    CalculaIcmsVenda();
-    CalculaIpiVenda();
+    impostosDasColunas(vr, at);
 
     for (const Coluna* k : {&vr, &at}) {
         custoFinal(*k);

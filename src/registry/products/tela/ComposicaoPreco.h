@@ -111,7 +111,10 @@ private:
     void custoFinal(const Coluna& k);
     QString markup(const Coluna& k) const;
     void detalharImpostosFederais();
+    void impostosECusto(const Coluna& k);
+    void impostosDasColunas(const Coluna& vr, const Coluna& at);
     void passoMarkup(const Coluna& k, int passos, bool passoFinal);
+    void markupDigitado(const Coluna& k, int passos, bool passoFinal, QString& preco, QString& precoNovo);
     void precoDigitado(const Coluna& k, QString& campo, QString* copia, const QString& aviso, const QString* origem);
     bool simples() const;
     bool mesmoEstado() const;

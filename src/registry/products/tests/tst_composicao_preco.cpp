@@ -395,15 +395,27 @@ TEST_F(ComposicaoPrecoTeste, PrecoPeloMarkup)
         }
     }
 
-    // The wholesale column, and a purchase price of zero that only reformats the markup.
-    SetUp();
-    v.EdtValCompra = QStringLiteral("8,00");
-    v.EdtMarkup_A = QStringLiteral("20");
-    v.EdtValor = QStringLiteral("30,00");
-    composicao().MarkupAtacado();
-    EXPECT_EQ(v.LblCustoFinal_A, QStringLiteral("8,00"));
-    EXPECT_EQ(v.LblPrecoSugerido_A, QStringLiteral("10,000"));
-    EXPECT_EQ(v.EdtMargem_A, QStringLiteral("25,00"));
+    // The wholesale column: a new product takes the price into the wholesale fields only.
+    for (bool novo : {false, true}) {
+        SCOPED_TRACE(novo ? "novo" : "existente");
+        SetUp();
+        c.novo = novo;
+        v.EdtValCompra = QStringLiteral("8,00");
+        v.EdtMarkup_A = QStringLiteral("20");
+        v.EdtValor = QStringLiteral("30,00");
+        v.edtValorNovo = QStringLiteral("30,00");
+        v.EdtVlatacado = QStringLiteral("25,00");
+        v.edtVlAtacadoNovo = QStringLiteral("25,00");
+        composicao().MarkupAtacado();
+        EXPECT_EQ(v.LblCustoFinal_A, QStringLiteral("8,00"));
+        EXPECT_EQ(v.LblPrecoSugerido_A, QStringLiteral("10,000"));
+        EXPECT_EQ(v.EdtMargem_A, QStringLiteral("25,00"));
+        EXPECT_EQ(v.EdtVlatacado, novo ? QStringLiteral("10,000") : QStringLiteral("25,00"));
+        EXPECT_EQ(v.edtVlAtacadoNovo, v.EdtVlatacado);
+        EXPECT_EQ(v.EdtValor, QStringLiteral("30,00"));
+        EXPECT_EQ(v.edtValorNovo, QStringLiteral("30,00"));
+    }
+    // A purchase price of zero only reformats the markup.
     SetUp();
     v.EdtValCompra = QStringLiteral("0,00");
     v.EdtMarkup = QStringLiteral("20");
