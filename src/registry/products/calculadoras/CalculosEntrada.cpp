@@ -8,9 +8,6 @@ namespace zv::cadprodutos {
 
 namespace {
 
-QString f2(double v) { return FormataDecimais(2, v); }
-QString f3(double v) { return FormataDecimais(3, v); }
-QString f4(double v) { return FormataDecimais(4, v); }
 
 // The car-parts ICMS debit: the purchase price with a 40 % added value at 17 %.
 double debitoAutoPecas(double precoCompra) { return precoCompra * 1.4 * 0.17; }

@@ -189,7 +189,7 @@ bool TFrmCdProduto::PgCtrolDadosProdutosChanging(int atual)
         return true;
     }
     if (atual == InfoTributaria) {
-        const bool servico = Label13->text() == QStringLiteral("Alí ISS%");
+        const bool servico = Label13->text() == zv::cadprodutos::LegendaServico;
         if (CbxTributacao->currentText().isEmpty() || (!servico && CbxST->currentText().isEmpty())) {
             zv::mensagens().avisa(QStringLiteral("Você não preencheu os campos obrigatórios!"));
             (CbxTributacao->currentText().isEmpty() ? static_cast<QWidget*>(CbxTributacao) : CbxST)->setFocus();

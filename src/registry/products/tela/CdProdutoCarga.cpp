@@ -24,6 +24,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
+using zv::cadprodutos::f2;
+using zv::cadprodutos::f4;
+using zv::cadprodutos::LegendaMercadoria;
+using zv::cadprodutos::LegendaServico;
+using zv::cadprodutos::f3;
 using zv::cadprodutos::numero;
 
 namespace zv::cadprodutos {
@@ -60,12 +65,7 @@ QString NomeRegimeTributario(const QString& regime)
 
 namespace {
 
-const QString Servico = QStringLiteral("Alí ISS%");
-const QString Mercadoria = QStringLiteral("Alí ICMS%");
 
-QString f2(double v) { return zv::formataNumero(v, 2, false); }
-QString f3(double v) { return zv::formataNumero(v, 3, false); }
-QString f4(double v) { return zv::formataNumero(v, 4, false); }
 
 // The decimals the list shows a numeric column with; -1 for the other columns.
 int casasDaLista(const QString& campo)
@@ -364,7 +364,7 @@ void TFrmCdProduto::CarregarCampos()
     }
 
     if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && CkbAtivosD->isChecked()
-        && edtcdclass->text().isEmpty() && CBxTpItem->currentIndex() == 0 && Label13->text() != Servico)
+        && edtcdclass->text().isEmpty() && CBxTpItem->currentIndex() == 0 && Label13->text() != LegendaServico)
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("É obrigatório o campo NCM para os produtos definidos como: Mercadoria para "
                                               "Revenda"),
@@ -391,12 +391,12 @@ void TFrmCdProduto::dadosTributarios()
         const double reduzida = achou ? q.valor(3).toDouble() : 0;
         LblIcmsC01->setText(reduzida > 0 ? f2(reduzida) : EdtValorImposto->text());
         // A product without a known tax code is taken as goods.
-        Label13->setText(!achou || q.valor(4).toString() == QLatin1String("C") ? Mercadoria : Servico);
+        Label13->setText(!achou || q.valor(4).toString() == QLatin1String("C") ? LegendaMercadoria : LegendaServico);
     }
     const QString classificacao = edtcdclass->text().trimmed();
     if (classificacao.isEmpty())
         return;
-    if (Label13->text() == Mercadoria) {
+    if (Label13->text() == LegendaMercadoria) {
         zv::db::Consulta q(db(), QStringLiteral("SELECT N.cdCodigo, N.vlTaxa, N.cdClassificacao, N.dsClassificacao, N.nrPis, "
                                                 "N.nrCofins, SUBSTR(N.dsPis, 1, 2) AS cstPis, SUBSTR(N.dsCofins, 1, 2) AS "
                                                 "cstCofins, SUBSTR(N.dsPis, 6, 95) AS descPis, SUBSTR(N.dsCofins, 6, 95) AS "
@@ -432,7 +432,7 @@ void TFrmCdProduto::VerificaNcm(const QString& codigo, const QString& regime)
     const QString cd = codigo.trimmed();
     if (cd.isEmpty())
         return;
-    if (Label13->text() == Servico) {
+    if (Label13->text() == LegendaServico) {
         zv::db::Consulta q(db(), QStringLiteral("SELECT cdClassificacao FROM clServico WHERE cdAtividade = :cd"));
         q.param(QStringLiteral("cd"), cd.toInt());
         q.executa();
@@ -444,7 +444,7 @@ void TFrmCdProduto::VerificaNcm(const QString& codigo, const QString& regime)
         EdtMercosul->setText(q.valor(0).toString());
         return;
     }
-    if (Label13->text() != Mercadoria)
+    if (Label13->text() != LegendaMercadoria)
         return;
     zv::db::Consulta q(db(), QStringLiteral("SELECT cdClassificacao, (nrPIS + nrCOFINS) AS vlTaxa FROM ClFiscal WHERE "
                                             "cdCodigo = :cd"));

@@ -1,5 +1,6 @@
 // The controls of the product screen, page by page.
 #include "tela/CdProduto.h"
+#include "tela/NumeroTela.h"
 
 #include "forms/GrupoOpcoes.h"
 #include "util/FiltrosTecla.h"
@@ -410,7 +411,7 @@ void TFrmCdProduto::montaTributacao()
     edtCFOPentradaD = edit("edtCFOPentradaD", 60, 4);
     edtCFOPentradaF = edit("edtCFOPentradaF", 60, 4);
     edtCdControleFCI = edit("edtCdControleFCI", 200, 36);
-    Label13 = rotulo("Label13", QStringLiteral("Alí ICMS%"));
+    Label13 = rotulo("Label13", zv::cadprodutos::LegendaMercadoria);
     Label38 = rotulo("Label38", QStringLiteral("CST ICMS"));
     Label39 = rotulo("Label39", QStringLiteral("Descrição CST"));
     CbxTributacao->setToolTip(QStringLiteral("Código da alíquota de ICMS ou ISS cadastrada na Impressora Fiscal (PAF-ECF)"));

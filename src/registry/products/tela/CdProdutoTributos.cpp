@@ -24,15 +24,16 @@
 #include <functional>
 #include <memory>
 
+using zv::cadprodutos::f2;
+using zv::cadprodutos::f4;
+using zv::cadprodutos::LegendaMercadoria;
+using zv::cadprodutos::LegendaServico;
 using zv::cadprodutos::numero;
 
 namespace {
 
-const QString Servico = QStringLiteral("Alí ISS%");
 const QString Zero = QStringLiteral("0,00");
 
-QString f2(double v) { return zv::formataNumero(v, 2, false); }
-QString f4(double v) { return zv::formataNumero(v, 4, false); }
 
 // Hands a control's key presses that carry text to a function; true from it swallows the key.
 class FiltroTexto : public QObject {
@@ -147,7 +148,7 @@ void TFrmCdProduto::CbxTributacaoChange()
     EdtReducao->setText(f4(q.valor(2).toDouble()));
     const double reduzida = q.valor(3).toDouble();
     LblIcmsC01->setText(reduzida > 0 ? f2(reduzida) : EdtValorImposto->text());
-    Label13->setText(q.valor(4).toString() == QLatin1String("C") ? QStringLiteral("Alí ICMS%") : Servico);
+    Label13->setText(q.valor(4).toString() == QLatin1String("C") ? LegendaMercadoria : LegendaServico);
     AlternaProdutoServico();
     RecalculaComposicao();
 }
@@ -158,7 +159,7 @@ void TFrmCdProduto::AlternaProdutoServico()
     QLineEdit* const mercadoria[] = {EdtEmbalagem, EdtPrateleira, EdtPeso,     EdtPesoBruto, EdtCustoMedio,
                                      EdtQtdMinima, EdtQtdMaxima,  EdtQtdReal, EdtQtdContabil};
     const bool novo = Status == Novo;
-    if (Label13->text() == Servico) {
+    if (Label13->text() == LegendaServico) {
         edtcdclass->setToolTip(QStringLiteral("Pressione * para obter a tabela de classificação dos Serviços"));
         EdtMercosul->setToolTip(QStringLiteral("NCM do serviço"));
         if (!novo) {
@@ -279,7 +280,7 @@ void TFrmCdProduto::CbxSitIPIChange()
 void TFrmCdProduto::EdtMercosulKeyPress()
 {
     const zv::SemEnterParaTab semEnter;
-    if (Label13->text() == Servico) {
+    if (Label13->text() == LegendaServico) {
         AbreClassificacao(true);
         return;
     }

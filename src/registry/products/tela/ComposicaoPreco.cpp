@@ -16,11 +16,8 @@ namespace {
 const QString Zero2 = QStringLiteral("0,00");
 
 double n(const QString& texto) { return numero(texto); }
-QString f2(double x) { return zv::formataNumero(x, 2, false); }
-QString f3(double x) { return zv::formataNumero(x, 3, false); }
 // A value in four-decimal fixed point, halves to even.
 double q4(double x) { return zv::Currency::paraQuatroCasas(x).paraDouble(); }
-QString f2(zv::Currency x) { return x.formata(2, false); }
 
 // Characters 2 to 4 of the ICMS situation.
 QString situacao234(const QString& st) { return st.mid(1, 3); }

@@ -9,8 +9,6 @@ namespace zv::cadprodutos {
 
 namespace {
 
-QString f2(double v) { return FormataDecimais(2, v); }
-QString f2(zv::Currency v) { return v.formata(2, false); }
 
 // The value of a rate on a price, in four-decimal fixed point (ties to even).
 zv::Currency sobre(double preco, double taxa) { return zv::Currency::paraQuatroCasas(preco * taxa / 100); }

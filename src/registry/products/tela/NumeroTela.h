@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+
 #include <QString>
 
 namespace zv::cadprodutos {
@@ -17,5 +19,17 @@ inline double numero(const QString& texto, bool* ok = nullptr)
         *ok = lido;
     return lido ? v : 0;
 }
+
+// Display texts of the screen's values, decimal comma, halves away from zero: a number with two,
+// three or four decimals, an amount in fixed point with two.
+inline QString f2(double v) { return zv::formataNumero(v, 2, false); }
+inline QString f3(double v) { return zv::formataNumero(v, 3, false); }
+inline QString f4(double v) { return zv::formataNumero(v, 4, false); }
+inline QString f2(zv::Currency v) { return v.formata(2, false); }
+
+// The caption of the rate's kind on the tax page, which also tells whether the product is a
+// service.
+inline const QString LegendaMercadoria = QStringLiteral("Alí ICMS%");
+inline const QString LegendaServico = QStringLiteral("Alí ISS%");
 
 } // namespace zv::cadprodutos
