@@ -348,11 +348,11 @@ TEST(EstadoDoLogin, AutorizadorDaNFePorEstado)
         EXPECT_EQ(TFrmPedeSenha::RetornaWS(QString::fromLatin1(uf)), QString::fromLatin1(ws)) << uf;
 }
 
-TEST(CatalogoDePermissoes, TemAs202EntradasNas14Paginas)
+TEST(CatalogoDePermissoes, TemAs206EntradasNas14Paginas)
 {
     EXPECT_EQ(CatalogoPermissoes::paginas().size(), 14);
-    EXPECT_EQ(CatalogoPermissoes::itens().size(), 203);
-    const int porPagina[] = {14, 20, 30, 20, 25, 16, 8, 6, 12, 18, 6, 16, 5, 7};
+    EXPECT_EQ(CatalogoPermissoes::itens().size(), 206);
+    const int porPagina[] = {16, 20, 31, 20, 25, 16, 8, 6, 12, 18, 6, 16, 5, 7};
     QSet<int> tags;
     for (int p = 0; p < 14; ++p) {
         int n = 0;
@@ -362,7 +362,7 @@ TEST(CatalogoDePermissoes, TemAs202EntradasNas14Paginas)
         }
         EXPECT_EQ(n, porPagina[p]) << CatalogoPermissoes::paginas()[p].legenda.toStdString();
     }
-    EXPECT_EQ(tags.size(), 203);
+    EXPECT_EQ(tags.size(), 206);
     const auto* e21 = CatalogoPermissoes::item(21);
     ASSERT_NE(e21, nullptr);
     EXPECT_EQ(e21->colunas.size(), 2);

@@ -532,6 +532,7 @@ TEST_F(Menu, PesquisaDizPorQueUmItemDesabilitadoNaoAbre)
     permite(11);
     permite(15);
     permite(19);
+    permite(866);
     EstadoLogin().Campo_8 = QStringLiteral("O"); // not a hospital-supplies store: the doctors' item is hidden
     AdaptaMenuAoLogin(*p);
     item(QStringLiteral("MiClientes"))->trigger();
