@@ -66,7 +66,7 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
 
     // The administrator holds every catalogue entry with every column it offers; no password in Permissao.
     EXPECT_TRUE(um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'ADM'")).toString().startsWith(QStringLiteral("$argon2id$")));
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'ADM'")).toInt(), 203);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'ADM'")).toInt(), 206);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsSenha IS NOT NULL")).toInt(), 0);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'inclusão de senha do usuário: ADM' "
                                 "AND cdOpcao = '13'")).toInt(), 1);
@@ -76,7 +76,7 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
     const TEstadoLogin& e = EstadoLogin();
     EXPECT_EQ(e.nmUsuario, QStringLiteral("ADM"));
     EXPECT_EQ(e.cdUsuario, QStringLiteral("0"));
-    EXPECT_EQ(linhasNoVetor(), 203);
+    EXPECT_EQ(linhasNoVetor(), 206);
     EXPECT_EQ(e.LiberaCaixaOperadores, QStringLiteral("S"));
     struct Caso { const char* tag; const char* modo; const char* resposta; };
     for (const Caso& c : {Caso{"21", "E", "S"}, Caso{"617", "B", "S"}, Caso{"419", "I", "S"}, Caso{"853", "0", "S"},
