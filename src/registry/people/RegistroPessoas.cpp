@@ -16,6 +16,7 @@
 #include "parametros/CdUnidade.h"
 #include "parametros/FormCdSetor.h"
 #include "parametros/MdEstados.h"
+#include "transportadoras/CdTransportadora.h"
 
 namespace zv::cadastros {
 
@@ -39,6 +40,8 @@ void registraTelas()
     // Parameter registries: the employees' job positions and sectors.
     registraTela(QStringLiteral("MiCargos"), [](QWidget* pai) { return new TFrmCdCargos(pai); });
     registraTela(QStringLiteral("MiSetores"), [](QWidget* pai) { return new TFrmCdSetor(pai); });
+    // Other parties: carriers.
+    registraTela(QStringLiteral("MiTransportadora"), [](QWidget* pai) { return new TFrmCdTransportadora(pai); });
 }
 
 } // namespace zv::cadastros

@@ -1,0 +1,114 @@
+// The carrier screen's rules on single fields while the user types: key filters, rewriting on
+// exit, the fields of each person kind, state and city, and the phones.
+#include "transportadoras/CdTransportadora.h"
+
+#include "parametros/CamposParametros.h"
+#include "pessoas/CamposPessoa.h"
+#include "pessoas/CidadesEstado.h"
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "telas/CdTelefone.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesTexto.h"
+#include "db/Consulta.h"
+#include "ui/Guarda.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+using zv::cadastros::aoSair;
+using zv::cadastros::minusculas;
+using zv::cadastros::mostraCampo;
+using zv::cadastros::recusa;
+
+void TFrmCdTransportadora::ligaRegrasCampos()
+{
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+
+    recusa(EdtNumero, QStringLiteral(" "));
+    AplicaFiltro(MskInscricao, Filtro::SoNumero);
+    minusculas(EdtMail);
+    zv::cadastros::aparaAoSair(EdtNome);
+    zv::cadastros::enterNoMemo(MmCliente);
+
+    connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
+    // State, city and municipality code.
+    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+    aoSair(CbxCidade, [this] { CbxCidadeExit(); });
+    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
+    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
+}
+
+// --- Person kind ---
+
+void TFrmCdTransportadora::RgPessoaDClick()
+{
+    // Only the chosen kind's fields show; the hidden documents are emptied. No kind chosen (a new
+    // carrier): neither shows.
+    const int kind = RgPessoaD->ItemIndex();
+    const bool juridica = kind == 1;
+    const bool fisica = kind == 0;
+    if (juridica) {
+        MskCpf->clear();
+        EdtIdentidade->clear();
+    } else if (fisica) {
+        MskCgc->clear();
+        MskInscricao->clear();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade})
+        mostraCampo(w, fisica);
+    for (QWidget* w : std::initializer_list<QWidget*>{MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
+        mostraCampo(w, juridica);
+}
+
+// --- City ---
+
+void TFrmCdTransportadora::CbxCidadeExit()
+{
+    if (!editando())
+        return;
+    m_cidades->acertaCodigo();
+    // A municipality keeps the list's spelling; a city typed freely is written as a proper name.
+    if (EdtCdMunicipio->text().isEmpty()) {
+        const QString proprio = NomeProprio(CbxCidade->currentText());
+        if (proprio != CbxCidade->currentText()) {
+            const QSignalBlocker sem(CbxCidade);
+            CbxCidade->setEditText(proprio);
+        }
+    }
+}
+
+// --- Phones ---
+
+// The carrier's phones in the list, each carrying its extension, the first one shown.
+void TFrmCdTransportadora::carregaTelefones(const QVariant& codigo)
+{
+    CbxTelefone->clear();
+    EdtRamal->clear();
+    if (codigo.isNull())
+        return;
+    zv::db::Consulta q(db(), QStringLiteral("SELECT nmTelefone, dsRamal FROM Telefone WHERE cdPessoa = :CD ORDER BY cdTelefone"));
+    q.param(QStringLiteral("CD"), codigo);
+    q.executa();
+    while (q.proxima())
+        CbxTelefone->addItem(q.valor(0).toString(), q.valor(1));
+    CbxTelefone->setCurrentIndex(CbxTelefone->count() > 0 ? 0 : -1);
+    CbxTelefoneClick();
+}
+
+void TFrmCdTransportadora::CbxTelefoneClick()
+{
+    if (Status == Novo)
+        return; // a new carrier's first phone is typed, not chosen
+    const int i = CbxTelefone->currentIndex();
+    EdtRamal->setText(i >= 0 ? CbxTelefone->itemData(i).toString() : QString());
+}
+
+void TFrmCdTransportadora::SBtnTelefoneClick()
+{
+    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
+    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
+    TFrmCdTelefone::abre(this);
+}

@@ -1,0 +1,139 @@
+#include "transportadoras/ConsultaTransportadoras.h"
+
+#include "pessoas/ListaPessoas.h"
+
+namespace zv::cadastros {
+
+namespace {
+
+using Coluna = ColunaSelecao;
+
+const Coluna colunas[] = {
+    {"P.cdPessoa", "Código"},
+    {"P.nmPessoa", "Transportadora"},
+    {"P.dsEmail", nullptr},
+    {"P.dsEmailNFe", nullptr},
+    {"P.Ser", nullptr},
+    {"P.Existir", nullptr},
+    {"P.dsHomePage", nullptr},
+    {"P.dtCadastro", nullptr},
+    {"P.dsAtivo", nullptr},
+    // The notes as a text of at most 5000 characters.
+    {"SUBSTR(P.dsMemo, 1, 5000)", "dsMemo"},
+    {"E.nmLogradouro", "Endereço"},
+    {"E.dsComplemento", "Complemento"},
+    {"E.dsBairro", "Bairro"},
+    {"E.dsCidade", "Cidade"},
+    {"E.dsCep", "CEP"},
+    {"E.dsUf", "Estado"},
+    {"T.dsRNTC", "RNTC"},
+    {"E.nrNumero", "Número"},
+};
+
+} // namespace
+
+QStringList itensFiltroTransportadoras()
+{
+    return {QStringLiteral("Código"), QStringLiteral("Nome"),  QStringLiteral("Endereço"), QStringLiteral("Bairro"),
+            QStringLiteral("n° Telefone"), QStringLiteral("CNPJ"), QStringLiteral("CPF")};
+}
+
+bool filtroDocumento(int campo)
+{
+    using F = CampoFiltroTransportadora;
+    return campo == int(F::Cnpj) || campo == int(F::Cpf);
+}
+
+QStringList colunasTransportadoras()
+{
+    QStringList r;
+    for (const Coluna& c : colunas)
+        r << nomeColuna(c);
+    return r;
+}
+
+ConsultaPreparada consultaTransportadoras(const FiltroTransportadoras& filtro)
+{
+    using F = CampoFiltroTransportadora;
+    const F campo = F(filtro.campo);
+    // A document filter searches the table that holds the document, whatever kind is chosen: the
+    // other kind's table has no such column.
+    const int pessoa = filtroDocumento(filtro.campo) ? 0 : filtro.pessoa;
+
+    QStringList lista;
+    for (const Coluna& c : colunas)
+        lista << selecaoColuna(c);
+    QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM Pessoa P "
+                         "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa "
+                         "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa ");
+    if (pessoa == 1 || campo == F::Cpf)
+        sql += QStringLiteral("INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa ");
+    else if (pessoa == 2 || campo == F::Cnpj)
+        sql += QStringLiteral("INNER JOIN P_Juridica F ON F.cdPessoa = P.cdPessoa ");
+    if (campo == F::Telefone)
+        sql += QStringLiteral("INNER JOIN Telefone TE ON TE.cdPessoa = P.cdPessoa ");
+    sql += QStringLiteral("WHERE P.Ser = 'P' ") + condicaoPessoa(pessoa);
+    if (filtro.soAtivos)
+        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
+
+    QString ordem = QStringLiteral("zv_fold(P.nmPessoa)");
+    switch (campo) {
+    case F::Codigo:
+        sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ");
+        ordem = QStringLiteral("P.cdPessoa");
+        break;
+    case F::Endereco:
+        sql += parecido(QStringLiteral("E.nmLogradouro"));
+        ordem = QStringLiteral("zv_fold(E.nmLogradouro), zv_fold(P.nmPessoa)");
+        break;
+    case F::Bairro:
+        sql += parecido(QStringLiteral("E.dsBairro"));
+        ordem = QStringLiteral("zv_fold(E.dsBairro), zv_fold(P.nmPessoa)");
+        break;
+    case F::Telefone:
+        sql += parecido(QStringLiteral("TE.nmTelefone"));
+        break;
+    case F::Cnpj:
+        sql += QStringLiteral("AND F.CGC LIKE :texto ");
+        break;
+    case F::Cpf:
+        sql += QStringLiteral("AND F.dsCpf LIKE :texto ");
+        break;
+    case F::Nome:
+    default:
+        sql += parecido(QStringLiteral("P.nmPessoa"));
+        break;
+    }
+
+    // A clicked column orders every later listing; it is named by its position, so nothing but the
+    // list's own columns can reach the statement. Names are ordered as they are searched, case and
+    // accents ignored, so both engines list alike.
+    const int n = filtro.ordemClicada.isEmpty() ? 0 : posicaoColuna(colunasTransportadoras(), filtro.ordemClicada);
+    sql += QStringLiteral("ORDER BY ") + (n > 0 ? QString::number(n) : ordem);
+
+    ConsultaPreparada c(sql);
+    c.param(QStringLiteral("texto"), (filtro.texto + QLatin1Char('%')).left(40));
+    return c;
+}
+
+ConsultaPreparada consultaRelatorioTransportadoras(int pessoa, bool soAtivos)
+{
+    QString sql = QStringLiteral(
+        "SELECT P.cdPessoa, P.nmPessoa, E.nmLogradouro, E.dsBairro, E.dsCidade, E.dsUf, P.Existir, "
+        "CASE WHEN P.Existir = 'F' THEN F.dsCpf ELSE J.CGC END AS dsDocumento, "
+        "CASE WHEN P.Existir = 'F' THEN F.dsIdentidade ELSE J.dsInscricaoEstadual END AS dsDocumento2 "
+        "FROM Pessoa P "
+        "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
+        "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa "
+        "LEFT JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa "
+        "LEFT JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa "
+        "WHERE P.Ser = 'P' ");
+    sql += condicaoPessoa(pessoa);
+    if (soAtivos)
+        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
+    sql += QStringLiteral("ORDER BY zv_fold(P.nmPessoa)");
+    return ConsultaPreparada(sql);
+}
+
+} // namespace zv::cadastros
