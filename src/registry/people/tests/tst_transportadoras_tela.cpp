@@ -334,6 +334,7 @@ TEST_F(TelaTransportadoras, SalvarRecusadoPelasVerificacoes)
     }
     // The wrong CNPJ was emptied; a legal carrier without legal name saves when no EFD is on.
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toInt(), pessoas);
+    EstadoLogin().campo_53 = false;
     mensagens().limpa();
     novo();
     digita(t->EdtNome, QStringLiteral("Nova"));
