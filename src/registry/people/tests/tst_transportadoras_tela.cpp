@@ -294,10 +294,27 @@ TEST_F(TelaTransportadoras, SalvarRecusadoPelasVerificacoes)
              digitaMascara(t->MskCpf, QStringLiteral("11144"));
          },
          "CPF invalido redigite ou deixe em branco!", "MskCpf"},
+        {"nascimento pela metade",
+         [this](TFrmCdTransportadora* t) {
+             escolhe(t->RgPessoaD, 0);
+             estadoCidade(QStringLiteral("SP"), QStringLiteral("CAMPINAS"));
+             t->MskNascimento->clear();
+             digitaMascara(t->MskNascimento, QStringLiteral("3102"));
+         },
+         "Data de nascimento inválida!", "MskNascimento"},
         {"cidade digitada fora da lista",
          [&](TFrmCdTransportadora* t) {
              juridico(t);
-             t->CbxCidade->setEditText(QStringLiteral("Vila Perdida"));
+             t->CbxCidade->lineEdit()->clear();
+             digita(t->CbxCidade->lineEdit(), QStringLiteral("vila d'água"));
+             // The focus leaves the list for another field (the list's own edit would keep it inside).
+             t->CbxCidade->setFocus();
+             processa();
+             t->EdtNome->setFocus();
+             processa();
+             // A city typed freely is written as a proper name, with no municipality code.
+             EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("Vila d'Água"));
+             EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
          },
          "Selecione a cidade novamente", "CbxCidade"},
         {"estado trocado depois da cidade",

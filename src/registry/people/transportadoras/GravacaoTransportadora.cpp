@@ -142,6 +142,10 @@ TRespostaPessoa verifica(TDadosTransportadora& d)
             return resposta(T::Aviso, QStringLiteral("CNPJ inválido redigite ou deixe em branco!"), QStringLiteral("MskCgc"), true);
     } else if (!documentoValido(d.fisica.dsCpf, 11)) {
         return resposta(T::Aviso, QStringLiteral("CPF invalido redigite ou deixe em branco!"), QStringLiteral("MskCpf"), true);
+    } else if (!digitos(d.fisica.dtNascimento).isEmpty()
+               && !QDate::fromString(d.fisica.dtNascimento, QStringLiteral("dd/MM/yyyy")).isValid()) {
+        // A date typed in part would be lost (or fail the whole write): it is typed again or emptied.
+        return resposta(T::Aviso, QStringLiteral("Data de nascimento inválida!"), QStringLiteral("MskNascimento"));
     }
 
     if (!d.cidadeSelecionada)

@@ -22,7 +22,8 @@ namespace transportadoras {
 bool exigeRazaoSocial(const TDadosTransportadora& dados);
 
 // The checks before the save, in order: person kind chosen, CNPJ/CPF check digits (a wrong or
-// partly typed one is emptied and focused; a blank one passes), city (clears the municipality code
+// partly typed one is emptied and focused; a blank one passes), a natural carrier's birth date
+// (empty, or a whole valid date), city (clears the municipality code
 // when no city of the list is chosen), the legal name under exigeRazaoSocial, then the required
 // fields (name, state). The first failure answers; none: Ok.
 TRespostaPessoa verifica(TDadosTransportadora& dados);
