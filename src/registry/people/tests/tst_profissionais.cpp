@@ -2,6 +2,7 @@
 #include "profissionais/CdProfissional.h"
 #include "profissionais/ConsultaProfissionais.h"
 #include "profissionais/GravacaoProfissional.h"
+#include "store/FuncoesRede.h"
 #include "util/FuncoesTexto.h"
 #include "db/Relogio.h"
 
@@ -33,6 +34,12 @@ protected:
         juridica(3, QStringLiteral("04252011000110"), QStringLiteral("Carla Decor ME"));
         pessoa(9, QStringLiteral("Aaa Convênio Saúde"), QStringLiteral("V"), QStringLiteral("J"), QStringLiteral("ARACAJU"), QStringLiteral("SE"));
         juridica(9, QStringLiteral("33000167000101"), QStringLiteral("Convênio Saúde SA"));
+    }
+    void TearDown() override
+    {
+        TFrmCdProfissional::buscaCep() = [](const QString& cep, TEnderecoCEP& e) { BuscaCEP(cep, e); };
+        InternetConectada() = false;
+        TesteOutrasPartes::TearDown();
     }
     void profissional(int cd, const QString& nome, const QString& existir, const QString& cidade, const QString& uf,
                       const QString& cdMunicipio, const QString& ativo = QStringLiteral("S"))
@@ -352,4 +359,46 @@ TEST_F(Profissionais, ImprimeALista)
         EXPECT_TRUE(todos.contains(QString::fromUtf8(esperado))) << esperado;
     EXPECT_FALSE(todos.contains(QStringLiteral("Aaa Convênio Saúde")));
     EXPECT_LT(todos.indexOf(QStringLiteral("Ana Arquiteta")), todos.indexOf(QStringLiteral("Bruno Engenharia")));
+}
+
+// The postal-code button, while creating or changing and with the internet: the answer's state
+// with its municipality and code; a city that is none of the state's municipalities leaves the
+// city and the code empty; an unknown code says so.
+TEST_F(Profissionais, CepPreencheEnderecoComMunicipio)
+{
+    QStringList ceps;
+    TFrmCdProfissional::buscaCep() = [&ceps](const QString& cep, TEnderecoCEP& e) {
+        ceps << cep;
+        if (cep == QLatin1String("49010000"))
+            e = {QStringLiteral("SE"), QStringLiteral("ARACAJU"), QStringLiteral("Centro+Velho"), QStringLiteral("RUA+DA+FRENTE")};
+        else if (cep == QLatin1String("31000000"))
+            e = {QStringLiteral("MG"), QStringLiteral("VILA+LONGE"), QStringLiteral("Alto"), QStringLiteral("RUA+B")};
+    };
+    InternetConectada() = true;
+    TFrmCdProfissional* t = abreProfissionais();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 2);
+    aperta(t, "BtnMdAlterar");
+    t->EdtCep->setText(QStringLiteral("49010000"));
+    zv::teste::clica(t->SpeedButton1);
+    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SE"));
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("ARACAJU"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("2800308"));
+    EXPECT_EQ(t->EdtBairro->text(), QStringLiteral("Centro Velho"));
+    EXPECT_EQ(t->EdtEndereco->text(), QStringLiteral("RUA DA FRENTE"));
+
+    t->EdtCep->setText(QStringLiteral("31000000"));
+    zv::teste::clica(t->SpeedButton1);
+    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("MG"));
+    EXPECT_TRUE(t->CbxCidade->currentText().isEmpty());
+    EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
+
+    t->EdtCep->setText(QStringLiteral("99999999"));
+    zv::teste::clica(t->SpeedButton1);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("CEP não encontrado."));
+    EXPECT_EQ(ceps, (QStringList{"49010000", "31000000", "99999999"}));
+
+    InternetConectada() = false;
+    zv::teste::clica(t->SpeedButton1);
+    EXPECT_EQ(ceps.size(), 3) << "nothing asked without the internet";
 }
