@@ -1,0 +1,305 @@
+#include "filiais/CdFilial.h"
+
+#include "filiais/ConsultaFiliais.h"
+#include "filiais/GravacaoFilial.h"
+#include "pessoas/CamposPessoa.h"
+#include "pessoas/CidadesEstado.h"
+#include "parametros/CamposParametros.h"
+#include "telas/CdTelefone.h"
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesTexto.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+namespace f = zv::cadastros::filiais;
+using zv::cadastros::mostraCampo;
+using zv::db::Consulta;
+
+namespace {
+
+// The list columns the grid shows, in this order, with their titles.
+struct Visivel {
+    const char* coluna;
+    const char* titulo;
+};
+const Visivel visiveis[] = {{"Código", "Código"},   {"Filial", "Filial"},         {"nrNumero", "Número"},
+                            {"Endereço", "Endereço"}, {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
+                            {"Cidade", "Cidade"},   {"CEP", "CEP"},               {"Estado", "Estado"},
+                            {"CpfCnpj", "CPF/CNPJ"}, {"IE", "IE"},                 {"Razao", "Razão Social"}};
+
+} // namespace
+
+TFrmCdFilial::TFrmCdFilial(QWidget* parent)
+    : TFrmCdParametro(parent)
+{
+    setObjectName(QStringLiteral("FrmCdFilial"));
+    setWindowTitle(QStringLiteral("Cadastro de Filiais"));
+    montaDados();
+    CmbConsulta->addItems(f::itensFiltroFiliais());
+    ligaRegras();
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    defineCampoChave(QStringLiteral("Código"));
+    definePermissao(QStringLiteral("14"));
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        const QSqlRecord r = ADOQryConsulta->record();
+        QStringList colunas;
+        for (const Visivel& v : visiveis) {
+            colunas << QString::fromUtf8(v.coluna);
+            if (const int i = r.indexOf(colunas.last()); i >= 0)
+                ADOQryConsulta->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(v.titulo));
+        }
+        zv::cadastros::mostraColunasLista(DBGrid1, r, colunas);
+    });
+    HabilitaCampos(false);
+}
+
+QSize TFrmCdFilial::sizeHint() const { return {900, 560}; }
+
+void TFrmCdFilial::ligaRegras()
+{
+    const auto guardado = [this](auto fn) { return zv::guardado(this, fn); };
+    AplicaFiltro(MskInscricao, Filtro::SoNumero);
+    for (QLineEdit* e : {EdtEmail, EdtEmail_Danfe})
+        zv::cadastros::minusculas(e);
+    zv::cadastros::aparaAoSair(EdtNome);
+    connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
+    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
+    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
+    // State, city and municipality code: a new state empties the city and its code.
+    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+}
+
+void TFrmCdFilial::preencheEstados()
+{
+    const QSignalBlocker s(CbxEstado);
+    CbxEstado->clear();
+    Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
+    PreencheLista(q, CbxEstado);
+}
+
+void TFrmCdFilial::FormCreate()
+{
+    TFrmCdParametro::FormCreate();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    preencheEstados();
+    CbxEstado->setCurrentIndex(CbxEstado->count() > 0 ? 0 : -1);
+    m_cidades->preenche(CbxEstado->currentText());
+    CmbConsulta->setCurrentIndex(int(f::CampoFiltroFilial::Nome));
+    {
+        const QSignalBlocker s(edtConsulta);
+        edtConsulta->setText(QStringLiteral("%"));
+    }
+    AtualizaConsulta();
+    edtConsulta->selectAll();
+    edtConsulta->setFocus();
+}
+
+void TFrmCdFilial::FormActivate()
+{
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
+        edtConsulta->setFocus();
+        edtConsulta->setText(QStringLiteral("%"));
+        edtConsulta->selectAll();
+        return;
+    }
+    // Back from the phone registry: its phones again.
+    if (!editando())
+        zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, m_tipoTelefone, valorAtual(QStringLiteral("Código")));
+}
+
+void TFrmCdFilial::Help1Click()
+{
+    TFrmCdParametro::Help1Click();
+    AbreAjuda(22);
+}
+
+void TFrmCdFilial::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    f::consultaFiliais(campoFiltro, texto).preparaEm(consulta);
+}
+
+// --- Person kind and phones ---
+
+void TFrmCdFilial::RgPessoaDClick()
+{
+    const bool fisica = RgPessoaD->ItemIndex() == 0;
+    mostraCampo(MskCpf, fisica);
+    mostraCampo(MskCgc, !fisica);
+}
+
+void TFrmCdFilial::SBtnTelefoneClick()
+{
+    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
+    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
+    TFrmCdTelefone::abre(this);
+}
+
+void TFrmCdFilial::CbxTelefoneClick()
+{
+    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, m_tipoTelefone, CbxTelefone->currentIndex());
+}
+
+// --- Showing a row ---
+
+void TFrmCdFilial::LimpaCampos()
+{
+    TFrmCdParametro::LimpaCampos();
+    CbxTelefone->clear();
+    EdtRamal->clear();
+    m_cidades->preenche(CbxEstado->currentText());
+}
+
+void TFrmCdFilial::CarregaCampos()
+{
+    const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
+    const QVariant codigo = valorAtual(QStringLiteral("Código"));
+    EdtCodigo->setText(codigo.toString());
+    EdtNome->setText(t("Filial"));
+    EdtHomePage->setText(t("dsHomePage"));
+    EdtNumero->setText(t("nrNumero"));
+    EdtEmail->setText(t("dsEmail"));
+    EdtEmail_Danfe->setText(t("dsEmailNFe"));
+    EdtEndereco->setText(t("Endereço"));
+    EdtComplemento->setText(t("Complemento"));
+    EdtCep->setText(t("CEP"));
+    EdtBairro->setText(t("Bairro"));
+    const bool juridica = t("Existir") == QLatin1String("J");
+    RgPessoaD->setItemIndex(juridica ? 1 : 0);
+    MskCgc->setText(juridica ? t("CpfCnpj") : QString());
+    MskCpf->setText(juridica ? QString() : t("CpfCnpj"));
+    MskInscricao->setText(t("IE"));
+    EdtRazao->setText(t("Razao"));
+    RgPessoaDClick();
+    // A stored city that is none of the state's municipalities stays as text, with no code.
+    m_cidades->mostra(t("Estado"), t("Cidade"));
+    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, m_tipoTelefone, codigo);
+}
+
+// --- Browse and edit states ---
+
+void TFrmCdFilial::HabilitaCampos(bool habilita)
+{
+    TFrmCdParametro::HabilitaCampos(habilita);
+    // The phones are kept by the phone registry: reachable while browsing only.
+    CbxTelefone->setEnabled(!habilita);
+    EdtRamal->setEnabled(!habilita);
+    EdtRamal->setReadOnly(true);
+    SBtnTelefone->setEnabled(!habilita);
+    RgPessoaD->setEnabled(true);
+}
+
+void TFrmCdFilial::NovoRegistro()
+{
+    CbxTelefone->clear();
+    preencheEstados();
+    CbxEstado->setCurrentIndex(-1);
+    m_cidades->preenche(QString());
+    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    RgPessoaDClick();
+    EdtNome->setFocus();
+}
+
+void TFrmCdFilial::BtnMdAlterarClick()
+{
+    const QString uf = CbxEstado->currentText().left(2);
+    const QString cidade = CbxCidade->currentText();
+    TFrmCdParametro::BtnMdAlterarClick();
+    if (Status != Alterar)
+        return;
+    // The state list is read again; the branch keeps its state and city.
+    preencheEstados();
+    m_cidades->mostra(uf, cidade);
+    EdtNome->setFocus();
+}
+
+void TFrmCdFilial::PgCtrolMdCadastroChange()
+{
+    TFrmCdParametro::PgCtrolMdCadastroChange();
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta && edtConsulta->isVisible())
+        edtConsulta->setFocus();
+}
+
+// --- Save and delete ---
+
+zv::cadastros::TDadosCadastroPessoa TFrmCdFilial::dadosFilial() const
+{
+    zv::cadastros::TDadosCadastroPessoa d;
+    d.novo = Status == Novo;
+    d.cdPessoa = EdtCodigo->text().toInt();
+    auto& p = d.pessoa;
+    p.nmPessoa = EdtNome->text().trimmed();
+    p.Existir = f::existir(RgPessoaD->ItemIndex());
+    p.dtCadastro = zv::db::Relogio::agoraEstacao().date();
+    p.dsHomePage = EdtHomePage->text();
+    p.dsEmail = EdtEmail->text();
+    p.dsEmailNFe = EdtEmail_Danfe->text();
+    d.fisica.dsCpf = SoDigitos(MskCpf->text());
+    d.fisica.dsInscricaoEstadual = MskInscricao->text().trimmed();
+    d.juridica.CGC = SoDigitos(MskCgc->text());
+    d.juridica.dsInscricaoEstadual = MskInscricao->text().trimmed();
+    d.juridica.nmRazao = EdtRazao->text();
+    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),  SoDigitos(EdtCep->text()),
+                  EdtBairro->text(),       CbxCidade->currentText().trimmed(), EdtCdMunicipio->text(), CbxEstado->currentText()};
+    return d;
+}
+
+bool TFrmCdFilial::ValidaCampos()
+{
+    const zv::cadastros::TDadosCadastroPessoa d = dadosFilial();
+    if (const auto r = f::verifica(d); !r.ok()) {
+        zv::cadastros::mostraResposta(*this, r);
+        return false;
+    }
+    m_dados = d;
+    return true;
+}
+
+QVariant TFrmCdFilial::Salva()
+{
+    const zv::cadastros::TRespostaPessoa r = m_dados.novo ? f::inclui(m_dados) : f::altera(m_dados);
+    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
+    zv::cadastros::mostraResposta(*this, r);
+    return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
+}
+
+bool TFrmCdFilial::Exclui()
+{
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão desta filial?")))
+        return false;
+    const auto r = f::exclui(valorAtual(QStringLiteral("Código")).toInt());
+    zv::cadastros::mostraResposta(*this, r);
+    EdtNome->setFocus();
+    if (!r.ok())
+        return false;
+    // The list opens again on its first row.
+    AtualizaConsulta();
+    if (ADOQryConsulta->rowCount() > 0)
+        LocalizaConsulta(QStringLiteral("Código"), ADOQryConsulta->record(0).value(QStringLiteral("Código")));
+    return true;
+}
+
+void TFrmCdFilial::MostraFalha(bool exclusao, const std::exception& erro)
+{
+    Q_UNUSED(erro);
+    if (exclusao)
+        zv::mensagens().erro(QStringLiteral("Você não pode excluir esta filial!"));
+    else if (Status == Novo)
+        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
+    else
+        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
+}

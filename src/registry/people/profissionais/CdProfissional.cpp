@@ -1,0 +1,469 @@
+#include "profissionais/CdProfissional.h"
+
+#include "profissionais/ConsultaProfissionais.h"
+#include "profissionais/GravacaoProfissional.h"
+#include "profissionais/RelProfissional.h"
+#include "pessoas/CamposPessoa.h"
+#include "pessoas/CidadesEstado.h"
+#include "parametros/CamposParametros.h"
+#include "telas/CdTelefone.h"
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "session/Permissoes.h"
+#include "store/FuncoesRede.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesTexto.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+namespace pr = zv::cadastros::profissionais;
+using zv::cadastros::mostraCampo;
+using zv::db::Consulta;
+
+namespace {
+
+QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
+
+QString dataDe(const QVariant& v)
+{
+    const QDateTime m = zv::db::momentoDe(v);
+    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// The list columns the grid shows, in this order, with their titles.
+struct Visivel {
+    const char* coluna;
+    const char* titulo;
+};
+const Visivel visiveis[] = {{"Código", "Código"}, {"Profissional", "Profissional"}, {"Endereço", "Endereço"},
+                            {"Bairro", "Bairro"}, {"Cidade", "Cidade"},             {"dsEmail", "Email"}};
+
+} // namespace
+
+TFrmCdProfissional::TFrmCdProfissional(QWidget* parent)
+    : TFrmCdParametro(parent)
+{
+    setObjectName(QStringLiteral("FrmCdProfissional"));
+    setWindowTitle(QStringLiteral("Cadastro de Profissional"));
+    montaDados();
+    montaLista();
+    ligaRegras();
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    defineCampoChave(QStringLiteral("Código"));
+    definePermissao(QStringLiteral("255"));
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ajustaColunasLista(); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, guardado([this](int c) { DBGrid1TitleClick(c); }));
+    connect(RgPessoa, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
+    connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
+    HabilitaCampos(false);
+}
+
+QSize TFrmCdProfissional::sizeHint() const { return {960, 640}; }
+
+std::function<void(const QString&, TEnderecoCEP&)>& TFrmCdProfissional::buscaCep()
+{
+    static std::function<void(const QString&, TEnderecoCEP&)> f = [](const QString& cep, TEnderecoCEP& e) { BuscaCEP(cep, e); };
+    return f;
+}
+
+void TFrmCdProfissional::ligaRegras()
+{
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+    zv::cadastros::aparaAoSair(EdtNome);
+    zv::cadastros::minusculas(EdtEmail);
+    // The commission: an empty text becomes "0,00", any other is rewritten with two decimals.
+    zv::cadastros::campoValor(edtComissao);
+    for (QLineEdit* e : {MskInscricao, MskInscricao2})
+        AplicaFiltro(e, Filtro::SoNumero);
+    zv::cadastros::enterNoMemo(MmCliente);
+    connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
+    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
+    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guardado([this] { SpeedButton1Click(); }));
+    // State, city and municipality code: a new state empties the city and its code.
+    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+}
+
+void TFrmCdProfissional::FormCreate()
+{
+    TFrmCdParametro::FormCreate();
+    m_ordemClicada.clear();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    {
+        const QSignalBlocker s(CbxEstado);
+        CbxEstado->clear();
+        Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
+        PreencheLista(q, CbxEstado);
+        CbxEstado->setCurrentIndex(-1);
+    }
+    CmbConsulta->setCurrentIndex(int(pr::CampoFiltro::Nome));
+    {
+        const QSignalBlocker s(edtConsulta);
+        edtConsulta->setText(QStringLiteral("%"));
+    }
+    AtualizaConsulta();
+    edtConsulta->selectAll();
+    edtConsulta->setFocus();
+    BtnMdImprimir->setEnabled(true);
+}
+
+void TFrmCdProfissional::FormActivate()
+{
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
+        edtConsulta->setFocus();
+        edtConsulta->setText(QStringLiteral("%"));
+        edtConsulta->selectAll();
+        BtnMdImprimir->setEnabled(true);
+        return;
+    }
+    // Back from the phone registry: its phones again (while editing, what is typed stays).
+    if (!editando())
+        zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, valorAtual(QStringLiteral("Código")));
+}
+
+// --- The list ---
+
+ConsultaPreparada TFrmCdProfissional::consultaLista() const
+{
+    pr::Filtro f;
+    f.campo = CmbConsulta->currentIndex() < 0 ? int(pr::CampoFiltro::Todos) : CmbConsulta->currentIndex();
+    f.texto = edtConsulta->text();
+    f.pessoa = std::max(0, RgPessoa->ItemIndex());
+    f.situacao = std::max(0, RGAtvInatv->ItemIndex());
+    f.ordemClicada = m_ordemClicada;
+    return pr::consulta(f);
+}
+
+void TFrmCdProfissional::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    pr::Filtro f;
+    f.campo = campoFiltro < 0 ? int(pr::CampoFiltro::Todos) : campoFiltro;
+    f.texto = texto;
+    f.pessoa = std::max(0, RgPessoa->ItemIndex());
+    f.situacao = std::max(0, RGAtvInatv->ItemIndex());
+    f.ordemClicada = m_ordemClicada;
+    pr::consulta(f).preparaEm(consulta);
+}
+
+void TFrmCdProfissional::DBGrid1TitleClick(int coluna)
+{
+    const QString campo = ADOQryConsulta->record().fieldName(coluna);
+    if (campo.compare(QStringLiteral("dsMemo"), Qt::CaseInsensitive) == 0) {
+        zv::mensagens().informa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
+                                               "coluna com tipo diferente !"));
+        return;
+    }
+    m_ordemClicada = pr::colunas().value(coluna);
+    AtualizaConsulta();
+}
+
+void TFrmCdProfissional::ajustaColunasLista()
+{
+    const QSqlRecord r = ADOQryConsulta->record();
+    QStringList colunas;
+    for (const Visivel& v : visiveis) {
+        colunas << QString::fromUtf8(v.coluna);
+        if (const int i = r.indexOf(colunas.last()); i >= 0)
+            ADOQryConsulta->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(v.titulo));
+    }
+    zv::cadastros::mostraColunasLista(DBGrid1, r, colunas);
+    LblListados->setText(QStringLiteral("Listados --> %1").arg(ADOQryConsulta->rowCount()));
+}
+
+void TFrmCdProfissional::BtnMdImprimirClick()
+{
+    if (VerificaPermissao(QStringLiteral("255"), QStringLiteral("I")) == QLatin1String("N")) {
+        BtnMdCancelarClick();
+        return;
+    }
+    TFrmRelProfissional rel(consultaLista(), this);
+    rel.Preview();
+}
+
+void TFrmCdProfissional::TBSheetMdCadastroConsultaEnter()
+{
+    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
+    BtnMdImprimir->setEnabled(true);
+}
+
+void TFrmCdProfissional::PgCtrolMdCadastroChange()
+{
+    TFrmCdParametro::PgCtrolMdCadastroChange();
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && !editando())
+        EdtNome->setFocus();
+}
+
+// --- Person kind, phones and postal code ---
+
+void TFrmCdProfissional::RgPessoaDClick()
+{
+    const bool juridica = RgPessoaD->ItemIndex() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{MskCpf, MskNascimento, EdtIdentidade, MskInscricao2})
+        mostraCampo(w, !juridica);
+    for (QWidget* w : std::initializer_list<QWidget*>{MskCgc, MskInscricao, EdtRazao, EdtContato})
+        mostraCampo(w, juridica);
+}
+
+void TFrmCdProfissional::SBtnTelefoneClick()
+{
+    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
+    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
+    TFrmCdTelefone::abre(this);
+}
+
+void TFrmCdProfissional::CbxTelefoneClick()
+{
+    if (Status == Novo)
+        return; // a new professional's first phone is typed, not chosen
+    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, CbxTelefone->currentIndex());
+}
+
+void TFrmCdProfissional::SpeedButton1Click()
+{
+    // Only while creating or changing, with the internet reachable and a code typed.
+    const QString cep = SoDigitos(EdtCep->text());
+    if (!editando() || !InternetConectada() || cep.isEmpty())
+        return;
+    TEnderecoCEP e;
+    buscaCep()(cep, e);
+    if (e.bairro.isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("CEP não encontrado."));
+        EdtCep->setFocus();
+        return;
+    }
+    const auto semMais = [](QString t) { return t.replace(QLatin1Char('+'), QLatin1Char(' ')).trimmed(); };
+    // The answer's state with its municipalities, then its city: the code is the municipality's,
+    // or the city and the code are emptied when the state has no such municipality.
+    const int uf = IndiceItemLista(CbxEstado, e.uf);
+    if (uf != CbxEstado->currentIndex())
+        CbxEstado->setCurrentIndex(uf);
+    m_cidades->preenche(CbxEstado->currentText());
+    m_cidades->seleciona(semMais(e.cidade));
+    if (CbxCidade->currentIndex() < 0)
+        m_cidades->preenche(CbxEstado->currentText());
+    EdtBairro->setText(semMais(e.bairro).left(EdtBairro->maxLength()));
+    EdtEndereco->setText(semMais(e.logradouro).left(EdtEndereco->maxLength()));
+}
+
+// --- Showing a row ---
+
+void TFrmCdProfissional::LimpaCampos()
+{
+    TFrmCdParametro::LimpaCampos();
+    CbxTelefone->clear();
+    m_cidades->preenche(CbxEstado->currentText());
+    EdtCidade->clear();
+}
+
+void TFrmCdProfissional::CarregaCampos()
+{
+    const auto v = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)); };
+    const auto t = [&v](const char* campo) { return v(campo).toString(); };
+    const QVariant codigo = v("Código");
+    EdtCodigo->setText(codigo.toString());
+    EdtNome->setText(t("Profissional"));
+    EdtEndereco->setText(t("Endereço"));
+    EdtComplemento->setText(t("Complemento"));
+    EdtCep->setText(t("CEP"));
+    EdtBairro->setText(t("Bairro"));
+    MmCliente->setPlainText(t("dsMemo"));
+    EdtNumero->setText(t("nrNumero"));
+    DtCadastro->setDate(zv::db::momentoDe(v("dtCadastro")).date());
+    EdtHomePage->setText(t("dsHomePage"));
+    EdtEmail->setText(t("dsEmail"));
+    EdtCidade->setText(t("Cidade"));
+    edtComissao->setText(zv::cadastros::duasCasas(v("ComissaoCliente").toDouble()));
+    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
+
+    const bool juridica = t("Existir") == QLatin1String("J");
+    for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, MskCpf, EdtIdentidade, MskNascimento, MskInscricao2})
+        e->clear();
+    if (juridica) {
+        Consulta q(db(), QStringLiteral("SELECT CGC, dsInscricaoEstadual, nmRazao, nmContato FROM P_Juridica WHERE cdPessoa = :codigo"));
+        q.executa({{"codigo", codigo}});
+        if (q.proxima()) {
+            QLineEdit* const campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato};
+            for (int i = 0; i < 4; ++i)
+                campos[i]->setText(q.valor(i).toString());
+        }
+    } else {
+        Consulta q(db(), QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsInscricaoEstadual FROM P_Fisica "
+                                        "WHERE cdPessoa = :codigo"));
+        q.executa({{"codigo", codigo}});
+        if (q.proxima()) {
+            MskCpf->setText(q.valor(0).toString());
+            EdtIdentidade->setText(q.valor(1).toString());
+            MskNascimento->setText(dataDe(q.valor(2)));
+            MskInscricao2->setText(q.valor(3).toString());
+        }
+    }
+    RgPessoaD->setItemIndex(juridica ? 1 : 0);
+    RgPessoaDClick();
+
+    // The phones: the first shown, its extension and kind only once one is chosen.
+    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
+    EdtRamal->clear();
+    EdtTipoTel->clear();
+    // A stored city that is none of the state's municipalities stays as text, with no code.
+    m_cidades->mostra(t("Estado"), t("Cidade"));
+}
+
+// --- Browse and edit states ---
+
+void TFrmCdProfissional::HabilitaCampos(bool habilita)
+{
+    TFrmCdParametro::HabilitaCampos(habilita);
+    SpeedButton1->setEnabled(habilita);
+    // The phones are kept by the phone registry: reachable while browsing only (a new
+    // professional's first phone is typed here, NovoRegistro unlocks it).
+    CbxTelefone->setEnabled(!habilita);
+    CbxTelefone->setEditable(false);
+    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
+        e->setEnabled(!habilita);
+        e->setReadOnly(true);
+    }
+    SBtnTelefone->setEnabled(!habilita);
+    RgPessoaD->setEnabled(habilita);
+    EdtCidade->setVisible(false);
+}
+
+void TFrmCdProfissional::NovoRegistro()
+{
+    DtCadastro->setDate(hojeEstacao());
+    CkbAtivosD->setChecked(true);
+    CkbAtivosD->setEnabled(false);
+    CbxTelefone->clear();
+    CbxTelefone->setEnabled(true);
+    CbxTelefone->setEditable(true);
+    CbxTelefone->lineEdit()->setMaxLength(15);
+    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
+        e->setEnabled(true);
+        e->setReadOnly(false);
+    }
+    RgPessoaD->setItemIndex(0);
+    RgPessoaDClick();
+    edtComissao->setText(QStringLiteral("0,00"));
+    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
+    EdtNome->setFocus();
+}
+
+void TFrmCdProfissional::BtnMdAlterarClick()
+{
+    TFrmCdParametro::BtnMdAlterarClick();
+    if (Status == Alterar && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados)
+        EdtNome->setFocus();
+}
+
+// --- Save and delete ---
+
+zv::cadastros::TDadosCadastroPessoa TFrmCdProfissional::dadosProfissional() const
+{
+    zv::cadastros::TDadosCadastroPessoa d;
+    d.novo = Status == Novo;
+    d.cdPessoa = EdtCodigo->text().toInt();
+    auto& p = d.pessoa;
+    p.nmPessoa = EdtNome->text().trimmed();
+    p.Existir = RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : RgPessoaD->ItemIndex() == 1 ? QStringLiteral("J") : QString();
+    p.dtCadastro = DtCadastro->date();
+    p.ativo = CkbAtivosD->isChecked();
+    p.dsMemo = MmCliente->toPlainText();
+    p.dsHomePage = EdtHomePage->text();
+    p.dsEmail = EdtEmail->text();
+    p.vlComissao = edtComissao->text();
+    d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), QString(), MskInscricao2->text().trimmed()};
+    d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(), {}, {}};
+    d.endereco = {EdtEndereco->text(), EdtNumero->text(),   EdtComplemento->text(),   SoDigitos(EdtCep->text()),
+                  EdtBairro->text(),   CbxCidade->currentText().trimmed(), EdtCdMunicipio->text(), CbxEstado->currentText()};
+    d.cidadeSelecionada = CbxCidade->findText(CbxCidade->currentText().trimmed(), Qt::MatchFixedString) >= 0;
+    if (d.novo)
+        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+    return d;
+}
+
+bool TFrmCdProfissional::ValidaCampos()
+{
+    if (!TFrmCdParametro::ValidaCampos())
+        return false;
+    if (Status == Novo)
+        CkbAtivosD->setEnabled(true);
+    zv::cadastros::TDadosCadastroPessoa d = dadosProfissional();
+    if (const auto r = pr::verifica(d); !r.ok()) {
+        if (d.endereco.cdMunicipio.isEmpty())
+            EdtCdMunicipio->clear();
+        zv::cadastros::mostraResposta(*this, r);
+        return false;
+    }
+    if (d.novo) {
+        if (const auto pergunta = pr::perguntaDuplicidade(d)) {
+            zv::SemEnterParaTab sem;
+            if (!zv::mensagens().pergunta(*pergunta)) {
+                PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+                EdtNome->setFocus();
+                return false;
+            }
+        }
+    }
+    m_dados = d;
+    return true;
+}
+
+QVariant TFrmCdProfissional::Salva()
+{
+    const zv::cadastros::TRespostaPessoa r = m_dados.novo ? pr::inclui(m_dados) : pr::altera(m_dados);
+    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
+    zv::cadastros::mostraResposta(*this, r);
+    return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
+}
+
+bool TFrmCdProfissional::Exclui()
+{
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Profissional?")))
+        return false;
+    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
+    // The row after the deleted one is shown afterwards (the first one when there is none).
+    const int seguinte = linhaAtual() + 1;
+    const QVariant proximo = seguinte < ADOQryConsulta->rowCount() ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código"))
+                                                                   : QVariant();
+    const auto r = pr::exclui(codigo);
+    zv::cadastros::mostraResposta(*this, r);
+    EdtNome->setFocus();
+    if (!r.ok())
+        return false;
+    EdtCodigo->setText(proximo.toString());
+    AtualizaConsulta(proximo);
+    if (!proximo.isValid() && ADOQryConsulta->rowCount() > 0)
+        LocalizaConsulta(QStringLiteral("Código"), ADOQryConsulta->record(0).value(QStringLiteral("Código")));
+    return true;
+}
+
+void TFrmCdProfissional::MostraFalha(bool exclusao, const std::exception& erro)
+{
+    Q_UNUSED(erro);
+    if (exclusao)
+        zv::mensagens().erro(QStringLiteral("Você não pode excluir este Profissional!"));
+    else if (Status == Novo)
+        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
+    else
+        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
+}

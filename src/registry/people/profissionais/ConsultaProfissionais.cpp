@@ -1,0 +1,125 @@
+#include "profissionais/ConsultaProfissionais.h"
+
+#include "pessoas/ListaPessoas.h"
+
+namespace zv::cadastros::profissionais {
+
+namespace {
+
+// The select list of both halves; `outro` is the column of the kind's table shown as "Outro".
+QString selecao(const char* outro)
+{
+    return QStringLiteral(
+               "SELECT P.cdPessoa AS Código, P.dsTipoRecebimento, P.nmPessoa AS Profissional, P.dsEmail, P.Ser, P.Existir, "
+               "P.dtCadastro, P.dsHomePage, P.dsUsuario, P.dtAlteracao, P.dsAtivo, P.dsMemo, "
+               "COALESCE(P.vlComissao, 0) AS ComissaoCliente, E.nmLogradouro AS Endereço, E.dsComplemento AS Complemento, "
+               "E.dsBairro AS Bairro, E.dsCidade AS Cidade, E.dsCep AS CEP, E.nrNumero, E.dsUf AS Estado, %1 AS Outro, "
+               "(SELECT COALESCE(TF.nrDDD || ' ', '') || TF.nmTelefone FROM Telefone TF WHERE TF.cdPessoa = P.cdPessoa "
+               "ORDER BY TF.cdTelefone LIMIT 1) AS Fone ")
+        .arg(QString::fromLatin1(outro));
+}
+
+} // namespace
+
+QStringList itensFiltro()
+{
+    return {QStringLiteral("Todos"),  QStringLiteral("Código"),       QStringLiteral("Nome"),   QStringLiteral("Data de Nascimento"),
+            QStringLiteral("Endereço"), QStringLiteral("Bairro"),     QStringLiteral("CNPJ"),   QStringLiteral("CPF"),
+            QStringLiteral("Cidade"), QStringLiteral("Apelido"),      QStringLiteral("Sigla Estado")};
+}
+
+QStringList colunas()
+{
+    return {QStringLiteral("Código"),  QStringLiteral("dsTipoRecebimento"), QStringLiteral("Profissional"),
+            QStringLiteral("dsEmail"), QStringLiteral("Ser"),               QStringLiteral("Existir"),
+            QStringLiteral("dtCadastro"), QStringLiteral("dsHomePage"),     QStringLiteral("dsUsuario"),
+            QStringLiteral("dtAlteracao"), QStringLiteral("dsAtivo"),       QStringLiteral("dsMemo"),
+            QStringLiteral("ComissaoCliente"), QStringLiteral("Endereço"),  QStringLiteral("Complemento"),
+            QStringLiteral("Bairro"),  QStringLiteral("Cidade"),            QStringLiteral("CEP"),
+            QStringLiteral("nrNumero"), QStringLiteral("Estado"),           QStringLiteral("Outro"),
+            QStringLiteral("Fone")};
+}
+
+ConsultaPreparada consulta(const Filtro& filtro)
+{
+    using F = CampoFiltro;
+    const F campo = F(filtro.campo);
+
+    // The conditions of one half; `juridica` tells the half, `n` names its bound text.
+    const auto condicoes = [&](bool juridica, int n) {
+        QString sql = condicaoPessoa(filtro.pessoa) + condicaoSituacao(filtro.situacao);
+        const QString p = QStringLiteral("texto%1").arg(n);
+        switch (campo) {
+        case F::Codigo:
+            sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :%1 ").arg(p);
+            break;
+        case F::Nome:
+            sql += parecido(QStringLiteral("P.nmPessoa"), p);
+            break;
+        case F::Endereco:
+            sql += parecido(QStringLiteral("E.nmLogradouro"), p);
+            break;
+        case F::Bairro:
+            sql += parecido(QStringLiteral("E.dsBairro"), p);
+            break;
+        case F::Cidade:
+            sql += parecido(QStringLiteral("E.dsCidade"), p);
+            break;
+        case F::SiglaEstado:
+            sql += parecido(QStringLiteral("E.dsUf"), p);
+            break;
+        case F::Cnpj:
+            sql += juridica ? QStringLiteral("AND F.CGC LIKE :%1 ").arg(p) : QStringLiteral("AND 1 = 0 ");
+            break;
+        case F::Cpf:
+            sql += juridica ? QStringLiteral("AND 1 = 0 ") : QStringLiteral("AND F.dsCpf LIKE :%1 ").arg(p);
+            break;
+        default:
+            break;
+        }
+        return sql;
+    };
+    const QString juncao = QStringLiteral("FROM Pessoa P "
+                                          "INNER JOIN Profissional PR ON PR.cdPessoa = P.cdPessoa "
+                                          "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
+                                          "INNER JOIN %1 F ON F.cdPessoa = P.cdPessoa "
+                                          "WHERE P.Ser = 'V' ");
+    QString sql = QStringLiteral("SELECT * FROM (") + selecao("F.nmRazao") + juncao.arg(QStringLiteral("P_Juridica"))
+        + condicoes(true, 1) + QStringLiteral("UNION ALL ") + selecao("F.dsNaturalidade")
+        + juncao.arg(QStringLiteral("P_Fisica")) + condicoes(false, 2) + QStringLiteral(") L ");
+
+    // Texts are ordered as they are searched, case and accents ignored, so both engines list alike.
+    QString ordem;
+    switch (campo) {
+    case F::Codigo:
+        ordem = QStringLiteral("L.Código");
+        break;
+    case F::Endereco:
+        ordem = QStringLiteral("zv_fold(L.Endereço), zv_fold(L.Profissional)");
+        break;
+    case F::Bairro:
+        ordem = QStringLiteral("zv_fold(L.Bairro), zv_fold(L.Profissional)");
+        break;
+    case F::Cidade:
+        ordem = QStringLiteral("zv_fold(L.Cidade), zv_fold(L.Profissional)");
+        break;
+    default:
+        ordem = QStringLiteral("zv_fold(L.Profissional), L.Código");
+        break;
+    }
+    // A clicked column orders every later listing; it is named by its position, so nothing but
+    // the list's own columns can reach the statement.
+    if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicaoColuna(colunas(), filtro.ordemClicada); n > 0)
+        ordem = QString::number(n) + QStringLiteral(", zv_fold(L.Profissional), L.Código");
+    sql += QStringLiteral("ORDER BY ") + ordem;
+
+    ConsultaPreparada c(sql);
+    if (campo != F::Todos && campo != F::Nascimento && campo != F::Apelido) {
+        const QString padrao = filtro.texto + QLatin1Char('%');
+        c.param(QStringLiteral("texto1"), padrao);
+        c.param(QStringLiteral("texto2"), padrao);
+    }
+    return c;
+}
+
+} // namespace zv::cadastros::profissionais

@@ -1,0 +1,43 @@
+#pragma once
+#include "pessoas/RegistroPessoa.h"
+#include "pessoas/RespostaPessoa.h"
+
+#include <QString>
+#include <optional>
+
+// The professional registry's save and delete, without widgets. A professional is a person of
+// role "V" with a row in Profissional: that row is what tells it from an agreement (same role
+// letter), so every save writes it and the delete removes it with the person, in one transaction.
+//
+// Save order on the screen: required fields → verifica → create: perguntaDuplicidade (Yes goes
+// on) → inclui; change: altera.
+namespace zv::cadastros::profissionais {
+
+inline constexpr const char* ClasseMetodoSalvar = "TFrmCdProfissional.BtnMdSalvarClick";
+
+// The checks after the required fields, in order: kind chosen; the city (no list item chosen
+// empties the municipality code, an empty code refuses with "Selecione a cidade novamente");
+// the state registration of the kind against the state; the CPF or CNPJ check digits (a wrong
+// one is emptied). The first failure answers; none: Ok.
+TRespostaPessoa verifica(TDadosCadastroPessoa& dados);
+
+// Creation only: the question when another professional holds the CNPJ (legal) or a customer the
+// CPF (natural); the save goes on only on Yes.
+std::optional<QString> perguntaDuplicidade(const TDadosCadastroPessoa& dados);
+
+// Creates the professional in one transaction: a new code (written back), Pessoa (role "V", the
+// commission), the natural or legal row, Profissional, Endereco, the typed phone and the event-log
+// row "Cadastro de profissional". Ok "Inclusão Ok!"; a failure rolls back, goes to the error log
+// and answers "Não foi possivel salvar os dados!".
+TRespostaPessoa inclui(TDadosCadastroPessoa& dados);
+// Writes the change in one transaction: the document row of the kind now chosen, Pessoa, the
+// address, the Profissional row (written when missing) and the event-log row "Alteração de
+// profissional". Ok "Alteração Ok!"; a failure rolls back: "Não foi possivel alterar os dados!".
+TRespostaPessoa altera(const TDadosCadastroPessoa& dados);
+// Deletes the professional (the screen checked the right and asked first) in one transaction:
+// document rows, address, phones, Profissional and Pessoa, and the event-log row "Exclusão de
+// profissional.". Ok "Profissional excluído com sucesso!"; a failure rolls back: "Você não pode
+// excluir este Profissional!".
+TRespostaPessoa exclui(int cdPessoa);
+
+} // namespace zv::cadastros::profissionais
