@@ -2,14 +2,20 @@
 
 #include "shell/RegistroTelas.h"
 
+#include "consulta/Cfop.h"
+#include "consulta/ConsultaEstoque.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
 
 void registraTelas()
 {
+    // The service CFOPs' marking, a data step of the schema.
+    registraPassosCfop();
     // The product registry screen.
     registraTela(QStringLiteral("MiProdutos"), [](QWidget* pai) { return new TFrmCdProduto(pai); });
+    // The toolbar's plain product look-up ("Tabela de preços"): caller kind 0, no calling screen.
+    registraTela(QStringLiteral("ToolButton2"), [](QWidget* pai) { return new TFrmCdEstoque(pai); });
 }
 
 } // namespace zv::cadprodutos
