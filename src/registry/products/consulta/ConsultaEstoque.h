@@ -1,4 +1,5 @@
 #pragma once
+#include "busca/ListaProdutos.h"
 #include "consulta/ConsultaProduto.h"
 #include "forms/MdCadastro.h"
 
@@ -89,13 +90,14 @@ private:
     void gravaEstado();
     void formataColunas();
     void mostraContagem();
+    void carrega(const ParametrosListaProdutos& p);
 
     QPointer<QWidget> m_tela;
     ChamadorConsultaProduto* m_chamador = nullptr;
     bool m_similares = false;
     bool m_modoBarras = false;
-    bool m_avisado = false;
-    int m_casasPreco = 2;
+    int m_casasPreco = 2; // for this dialog only; -1 shows the plain value
+    ParametrosListaProdutos m_parametros; // those of the last search (F8 starts from them)
 };
 
 // Opens the look-up for a calling screen (non-modal, a child window of the main window). One

@@ -567,8 +567,6 @@ void TFrmCdSimilar::recebeProduto(const ProdutoConsultado& produto)
 
 void TFrmCdSimilar::consultaFechada()
 {
-    if (QMdiSubWindow* j = janelaMdi(); j && j->isMinimized())
-        j->showNormal();
     if (EdtCodigo->isEnabled())
         EdtCodigo->setFocus();
 }
@@ -579,11 +577,7 @@ bool TFrmCdSimilar::eventFilter(QObject* alvo, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->text() == QLatin1String("*")) {
             zv::protege(this, [this] {
-                TFrmCdEstoque* consulta = AbreConsultaProduto(this, this, 9);
-                if (consulta) {
-                    if (QMdiSubWindow* j = janelaMdi())
-                        j->showMinimized();
-                }
+                AbreConsultaProduto(this, this, 9); // minimises this screen while it is open
             });
             return true; // the "*" is swallowed
         }
