@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QStyledItemDelegate>
@@ -341,8 +342,8 @@ TFrmCdSimilar::TFrmCdSimilar(QWidget* parent)
     connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] {
         BtnRemover->setEnabled(editando() && !ListBox2->selectedItems().isEmpty());
     });
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, zv::guardado(this, [this] { Adiciona(true); }));
-    connect(ListBox2, &QListWidget::itemDoubleClicked, this, zv::guardado(this, [this] { Remover(); }));
+    ListBox1->viewport()->installEventFilter(this); // double clicks
+    ListBox2->viewport()->installEventFilter(this);
     EdtCodigo->installEventFilter(this);
 }
 
@@ -573,6 +574,20 @@ void TFrmCdSimilar::consultaFechada()
 
 bool TFrmCdSimilar::eventFilter(QObject* alvo, QEvent* e)
 {
+    if ((alvo == ListBox1->viewport() || alvo == ListBox2->viewport()) && e->type() == QEvent::MouseButtonDblClick) {
+        QListWidget* l = alvo == ListBox1->viewport() ? ListBox1 : ListBox2;
+        QListWidgetItem* item = l->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (!item)
+            return true;
+        l->setCurrentItem(item);
+        zv::protege(this, [this, l] {
+            if (l == ListBox1)
+                Adiciona(true);
+            else
+                Remover();
+        });
+        return true;
+    }
     if (alvo == EdtCodigo && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->text() == QLatin1String("*")) {
