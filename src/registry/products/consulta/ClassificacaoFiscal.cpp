@@ -21,6 +21,7 @@ struct TConsultaClassificacao::Definicao {
     QString base;               // the statement up to WHERE
     QStringList itens;          // CbxPesquisa
     QStringList campos;         // searched column of each item
+    QStringList ordens;         // order of each item
     QString rotuloInicial;      // LblMdConsulta at opening
     QStringList rotulos;        // LblMdConsulta once an item is chosen
     QStringList titulos;        // shown columns
@@ -44,6 +45,7 @@ const Definicao Fiscal{
     {QStringLiteral("Código"), QStringLiteral("NCM"), QStringLiteral("Descrição do NCM")},
     {QStringLiteral("CAST(CL.cdCodigo AS VARCHAR(20))"), QStringLiteral("CL.cdClassificacao"),
      QStringLiteral("CL.dsClassificacao")},
+    {QStringLiteral("CL.cdCodigo"), QStringLiteral("CL.cdClassificacao"), QStringLiteral("CL.dsClassificacao")},
     QStringLiteral("Digite o código da classificação fiscal"),
     {QStringLiteral("Digite o código do NCM"), QStringLiteral("Digite o NCM"), QStringLiteral("Digite a descrição do NCM")},
     {QStringLiteral("Código"), QStringLiteral("NCM"), QStringLiteral("Descricao"), QStringLiteral("CEST"),
@@ -57,6 +59,7 @@ const Definicao Servico{
                    "dsClassificacao AS Descricao FROM ClServico "),
     {QStringLiteral("Código"), QStringLiteral("Classificação"), QStringLiteral("Descrição")},
     {QStringLiteral("CAST(cdAtividade AS VARCHAR(20))"), QStringLiteral("cdClassificacao"), QStringLiteral("dsClassificacao")},
+    {QStringLiteral("cdAtividade"), QStringLiteral("cdClassificacao"), QStringLiteral("dsClassificacao")},
     QStringLiteral("Digite o código da classificação"),
     {QStringLiteral("Digite o código da classificação"), QStringLiteral("Digite a classificação"),
      QStringLiteral("Digite a descrição da classificação")},
@@ -69,6 +72,7 @@ const Definicao Cest{
     QStringLiteral("SELECT CAST(IdCEST AS VARCHAR(20)) AS IdCEST, CEST, Descricao FROM TB_CEST "),
     {QStringLiteral("Código"), QStringLiteral("CEST"), QStringLiteral("Descrição")},
     {QStringLiteral("CAST(IdCEST AS VARCHAR(20))"), QStringLiteral("CEST"), QStringLiteral("Descricao")},
+    {QStringLiteral("IdCEST"), QStringLiteral("CEST"), QStringLiteral("Descricao")},
     QStringLiteral("Digite o código CEST"),
     {QStringLiteral("Digite o código do CEST fiscal"), QStringLiteral("Digite o CEST"),
      QStringLiteral("Digite a descrição do CEST")},
@@ -91,12 +95,9 @@ TFormBusca::Opcoes opcoes(const Definicao& d)
 class DuasCasas : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& v, const QLocale& l) const override
+    QString displayText(const QVariant& v, const QLocale&) const override
     {
-        if (v.isNull())
-            return {};
-        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2);
-        Q_UNUSED(l);
+        return v.isNull() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2);
     }
 };
 
@@ -135,8 +136,9 @@ TConsultaClassificacao::TConsultaClassificacao(QWidget* pai, const Definicao& d)
 
 void TConsultaClassificacao::MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int)
 {
-    const QString campo = m_def.campos.value(modo < 0 ? 1 : modo);
-    consulta.prepara(m_def.base + QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:CONSULTA) ORDER BY %1").arg(campo));
+    const int i = modo < 0 ? 1 : modo;
+    consulta.prepara(m_def.base + QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:CONSULTA) ORDER BY %2")
+                                      .arg(m_def.campos.value(i), m_def.ordens.value(i)));
     consulta.param(QStringLiteral("CONSULTA"), texto + QLatin1Char('%'));
 }
 

@@ -249,7 +249,7 @@ TFrmEspecificacao* AbreEspecificacao(NavegacaoConsultaProduto& consulta, QWidget
         throw;
     }
     if (dono)
-        janela->move(dono->geometry().center() - janela->rect().center());
+        janela->move(dono->mapToGlobal(dono->rect().center()) - janela->rect().center());
     janela->show();
     janela->activateWindow();
     janela->Memo1->setFocus();
