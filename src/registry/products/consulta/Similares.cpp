@@ -306,7 +306,7 @@ TFrmCdSimilar::TFrmCdSimilar(QWidget* parent)
         addAction(a);
         return a;
     };
-    acao(QStringLiteral("Ajuda..."), QKeySequence(Qt::Key_F1), [] { TFrmMdCadastro::AbreAjuda(44); });
+    acao(QStringLiteral("Ajuda..."), QKeySequence(Qt::Key_F1), [] { TFrmMdCadastro::ajudas().executa(44); });
     const QStringList nomes{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Código de Barras"),
                             QStringLiteral("Referência"), QStringLiteral("Grupo"), QStringLiteral("Descrição Contendo")};
     for (int i = 0; i < nomes.size(); ++i)

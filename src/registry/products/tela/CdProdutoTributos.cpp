@@ -305,8 +305,10 @@ void TFrmCdProduto::AbreClassificacao(bool servico)
             Edit10->setText(escolhido->descricaoCstPis());
         }
     }
-    if (EdtMercosul->isEnabled())
+    if (EdtMercosul->isEnabled()) {
+        activateWindow();
         EdtMercosul->setFocus();
+    }
 }
 
 void TFrmCdProduto::EdtMercosulExit()

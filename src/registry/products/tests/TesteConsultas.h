@@ -17,10 +17,19 @@ protected:
             QWidget* d = QApplication::activeModalWidget();
             ASSERT_NE(d, nullptr) << "no modal dialog";
             QPointer<QWidget> vivo(d);
+            // The dialog takes the keys (not the main window's shortcuts).
+            QApplication::setActiveWindow(d);
+            zv::teste::processa();
             acao(d);
             zv::teste::processa();
             if (vivo && vivo->isVisible())
                 vivo->close();
         });
+    }
+    // After a modal dialog: the main window takes the keys again.
+    void reativa()
+    {
+        QApplication::setActiveWindow(p);
+        zv::teste::processa();
     }
 };

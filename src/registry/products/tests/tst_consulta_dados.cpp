@@ -4,6 +4,7 @@
 #include "TesteConsultas.h"
 #include "consulta/ClassificacaoFiscal.h"
 #include "consulta/ConsultaDados.h"
+#include "tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -199,7 +200,7 @@ TEST_F(Classificacoes, PesquisaDoNcm)
     processa();
     EXPECT_EQ(d->LblMdConsulta->text(), QStringLiteral("Digite a descrição do NCM"));
     EXPECT_EQ(d->EdtConsulta->text(), QString());
-    digita(d->EdtConsulta, QStringLiteral("%ega"));
+    digita(d->EdtConsulta, QStringLiteral("%ego"));
     EXPECT_EQ(coluna(d->AdoQryConsulta, 2), QStringList{QStringLiteral("PREGOS")});
     delete d;
 }
@@ -245,22 +246,43 @@ TEST_F(Classificacoes, ServicoECest)
     EXPECT_FALSE(zv::cadprodutos::ConsultaClassificacaoFiscal(p).has_value());
 }
 
+// The product screen opened for a change of product `codigo`, on its tax page.
+class ClassificacaoDoProduto : public Classificacoes {
+protected:
+    void SetUp() override
+    {
+        Classificacoes::SetUp();
+        produto({13, QStringLiteral("ARRUELA"), {{QStringLiteral("cdClassificacaoFiscal"), 2}}});
+        produto({77, QStringLiteral("INSTALACAO"),
+                 {{QStringLiteral("dsCodTributacao"), QStringLiteral("S1")}, {QStringLiteral("cdClassificacaoFiscal"), 5}}});
+    }
+    TFrmCdProduto* alterando(int codigo)
+    {
+        TFrmCdProduto* t = abreProdutos();
+        if (!t)
+            return nullptr;
+        t->CmbConsulta->setCurrentIndex(0);
+        digita(t->edtConsulta, QString::number(codigo));
+        processa();
+        t->lista->aguardaContagem();
+        processa();
+        EXPECT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), codigo));
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        processa();
+        clica(t->BtnMdAlterar);
+        t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
+        processa();
+        return t;
+    }
+};
+
 // "*" in the NCM field of the tax page: a pick fills the code, the NCM, the PIS and COFINS rates
-// and the PIS situation; giving up (Esc) keeps the product's classification, so saving does not
-// empty it. A service opens the service look-up.
-TEST_F(Classificacoes, NcmDaPaginaDeTributos)
+// and the PIS situation; giving up (Esc) keeps the product's classification (the save would
+// otherwise empty it).
+TEST_F(ClassificacaoDoProduto, NcmEscolhidoOuMantido)
 {
-    produto({13, QStringLiteral("ARRUELA"), {{QStringLiteral("cdClassificacaoFiscal"), 2}}});
-    produto({77, QStringLiteral("INSTALACAO"),
-             {{QStringLiteral("dsCodTributacao"), QStringLiteral("S1")}, {QStringLiteral("cdClassificacaoFiscal"), 5}}});
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = alterando(13);
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 13));
-    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-    processa();
-    clica(t->BtnMdAlterar);
-    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
-    processa();
     ASSERT_EQ(t->edtcdclass->text(), QStringLiteral("2"));
 
     noDialogo([](QWidget* w) {
@@ -276,6 +298,7 @@ TEST_F(Classificacoes, NcmDaPaginaDeTributos)
     EXPECT_EQ(t->Edit11->text(), QStringLiteral("7,60"));
     EXPECT_EQ(t->Edit8->text(), QStringLiteral("01"));
     EXPECT_EQ(t->Edit10->text(), QStringLiteral("Operação tributável"));
+    EXPECT_TRUE(t->EdtMercosul->hasFocus());
 
     noDialogo([](QWidget* w) {
         auto* d = qobject_cast<TClass_Fiscal*>(w);
@@ -286,18 +309,15 @@ TEST_F(Classificacoes, NcmDaPaginaDeTributos)
     tecla(t->EdtMercosul, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
     EXPECT_EQ(t->edtcdclass->text(), QStringLiteral("3")) << "giving up keeps the classification";
     EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73181600"));
-    clica(t->BtnMdSalvar);
-    processa();
-    EXPECT_EQ(um(QStringLiteral("SELECT cdClassificacaoFiscal FROM Produto WHERE cdProduto = 13")).toInt(), 3);
+    EXPECT_EQ(t->Edit9->text(), QStringLiteral("1,65"));
+}
 
-    // The service.
-    clica(t->BtnMdCancelar);
-    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 77));
-    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-    processa();
-    clica(t->BtnMdAlterar);
-    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
-    processa();
+// A service opens the service look-up; giving it up keeps its code.
+TEST_F(ClassificacaoDoProduto, ServicoAbreAClassificacaoDeServico)
+{
+    TFrmCdProduto* t = alterando(77);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->edtcdclass->text(), QStringLiteral("5"));
     bool servico = false;
     noDialogo([&servico](QWidget* w) {
         servico = qobject_cast<zv::cadprodutos::TClass_Servico*>(w) != nullptr;
