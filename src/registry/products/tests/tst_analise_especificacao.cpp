@@ -128,7 +128,7 @@ TEST_F(AnaliseVenda, TelaPeloMenu)
     EXPECT_EQ(t->dados->item(0, 2)->text(), QStringLiteral("3"));
     EXPECT_EQ(t->dados->item(0, 3)->text(), QStringLiteral("75,00"));
     EXPECT_EQ(t->lblTotal->text(), QStringLiteral("MARTELO BOLA - Comprado x4 vezes"));
-    foto(t, QStringLiteral("AnaliseVendaProduto"));
+    foto(t, QStringLiteral("AnaliseVendaProduto.png"));
 
     t->dtAnoBase->setDate(QDate(2020, 1, 1));
     clica(t->BtnMontar);
@@ -209,7 +209,7 @@ TEST_F(Especificacao, MostraOProdutoAtualEAnda)
     for (int c = 0; c < v->SgCodigos->columnCount(); ++c)
         adicionais << v->SgCodigos->item(1, c)->text();
     EXPECT_EQ(adicionais, (QStringList{"AD1", "AD2", "AD3", "AD4", "AD5", "AD6", "AD7"}));
-    foto(v, QStringLiteral("Especificacao"));
+    foto(v, QStringLiteral("Especificacao.png"));
 
     // Next: a product without a photo path reports it and shows the viewer all the same.
     clica(v->btnNext);

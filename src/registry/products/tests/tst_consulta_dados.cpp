@@ -103,11 +103,11 @@ TEST_F(ConsultaDados, ColunasDasSaidas)
     EXPECT_TRUE(d->DBGrid1->isColumnHidden(3));
     digita(d->EdtConsulta, QStringLiteral("a"));
     EXPECT_TRUE(d->DBGrid1->isColumnHidden(3)) << "hidden after searching again";
-    foto(d, QStringLiteral("ConsultaDados_Saidas"));
+    foto(d, QStringLiteral("ConsultaDados_Saidas.png"));
     delete d;
     d = abre(QStringLiteral("Produto"));
     EXPECT_EQ(d->AdoQryConsulta->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
-    foto(d, QStringLiteral("ConsultaDados_Produto"));
+    foto(d, QStringLiteral("ConsultaDados_Produto.png"));
     delete d;
 }
 
@@ -193,7 +193,7 @@ TEST_F(Classificacoes, PesquisaDoNcm)
     EXPECT_EQ(static_cast<QStyledItemDelegate*>(d->DBGrid1->itemDelegateForIndex(taxa))->displayText(taxa.data(), QLocale()),
               QStringLiteral("9,25"));
     EXPECT_TRUE(d->DBGrid1->isColumnHidden(5));
-    foto(d, QStringLiteral("Class_Fiscal"));
+    foto(d, QStringLiteral("Class_Fiscal.png"));
 
     d->CbxPesquisa->setCurrentIndex(2);
     Q_EMIT d->CbxPesquisa->activated(2);
@@ -213,7 +213,7 @@ TEST_F(Classificacoes, ServicoECest)
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Selecione o código da classificação do Serviço e press. enter"));
         EXPECT_EQ(d->CbxPesquisa->currentText(), QStringLiteral("Classificação"));
-        foto(d, QStringLiteral("Class_Servico"));
+        foto(d, QStringLiteral("Class_Servico.png"));
         digita(d->EdtConsulta, QStringLiteral("14"));
         tecla(d->EdtConsulta, Qt::Key_Return);
     });
@@ -227,7 +227,7 @@ TEST_F(Classificacoes, ServicoECest)
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("CEST"));
         EXPECT_EQ(d->LblMdConsulta->text(), QStringLiteral("Digite o código CEST"));
-        foto(d, QStringLiteral("frmListaCEST"));
+        foto(d, QStringLiteral("frmListaCEST.png"));
         digita(d->EdtConsulta, QStringLiteral("01002"));
         tecla(d->EdtConsulta, Qt::Key_Return);
     });

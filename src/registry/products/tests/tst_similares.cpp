@@ -203,7 +203,7 @@ TEST_F(Similares, MontaAdicionaESalva)
     duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
     EXPECT_EQ(codigos(t->ListBox2), (QStringList{"3", "2", "4"}));
     EXPECT_EQ(t->EdtCodigo->text(), QString());
-    foto(t, QStringLiteral("CdSimilar_Montar"));
+    foto(t, QStringLiteral("CdSimilar_Montar.png"));
 
     // Saving without 58 "A": refused, nothing written.
     mensagens().limpa();
@@ -313,7 +313,7 @@ TEST_F(Similares, AsteriscoAbreAConsultaDeProdutos)
     EXPECT_EQ(c->produtoAtual(), 1) << "MARTELO BOLA first";
     tecla(c->edtConsulta, Qt::Key_F8);
     EXPECT_TRUE(c->listandoSimilares());
-    foto(c, QStringLiteral("CdSimilar_ConsultaProdutos"));
+    foto(c, QStringLiteral("CdSimilar_ConsultaProdutos.png"));
     // Similar of 1: 2 (MARTELO UNHA) and 3 (ALICATE), by description.
     ASSERT_EQ(c->produtoAtual(), 3);
     tecla(c->edtConsulta, Qt::Key_Return);
