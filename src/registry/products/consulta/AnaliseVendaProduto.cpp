@@ -138,15 +138,16 @@ TfrmAnaliseVendaProduto::TfrmAnaliseVendaProduto(QWidget* parent)
     eixoY->setTitleText(QStringLiteral("Quantidade vendida"));
     eixoY->setLabelFormat(QStringLiteral("%d"));
     eixoY->setRange(0, 1);
+    eixoY->setTickCount(2);
     grafico->addAxis(eixoX, Qt::AlignBottom);
     grafico->addAxis(eixoY, Qt::AlignLeft);
     serie->attachAxis(eixoX);
     serie->attachAxis(eixoY);
-    grafico->legend()->setAlignment(Qt::AlignRight);
+    grafico->legend()->setAlignment(Qt::AlignBottom);
     AnaliseVenda = new QChartView(grafico, this);
     AnaliseVenda->setObjectName(QStringLiteral("AnaliseVenda"));
     AnaliseVenda->setRenderHint(QPainter::Antialiasing);
-    AnaliseVenda->setMinimumHeight(280);
+    AnaliseVenda->setMinimumHeight(330);
 
     dados = new QStandardItemModel(0, 4, this);
     dados->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Nr Vezes"),
@@ -180,6 +181,7 @@ TfrmAnaliseVendaProduto::TfrmAnaliseVendaProduto(QWidget* parent)
     raiz->addWidget(lblTotal);
     raiz->addWidget(AnaliseVenda, 3);
     raiz->addWidget(dbgDados, 2);
+    setMinimumSize(760, 640);
     resize(820, 640);
 
     setTabOrder(edtcdProduto, dtAnoBase);
@@ -231,7 +233,14 @@ void TfrmAnaliseVendaProduto::Montar()
         maior = qMax(maior, m.vezes);
     }
     if (auto eixos = grafico->axes(Qt::Vertical); !eixos.isEmpty())
-        static_cast<QValueAxis*>(eixos.first())->setRange(0, qMax(1, maior + 1));
+        if (auto* y = qobject_cast<QValueAxis*>(eixos.first())) {
+            // Whole numbers on the axis: one tick per unit.
+            const int topo = qMax(1, maior + 1);
+            y->setRange(0, topo);
+            y->setTickCount(qMin(topo, 10) + 1);
+            if (topo > 10)
+                y->applyNiceNumbers();
+        }
 
     dados->removeRows(0, dados->rowCount());
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);

@@ -167,6 +167,8 @@ QListWidget* lista(QWidget* pai, const char* nome, const QString& dica)
     l->setToolTip(dica);
     l->setSortingEnabled(true);
     l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Wide enough for the padded name, the code and a short reference.
+    l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(QString(60, QLatin1Char('0'))) + 24);
     return l;
 }
 
@@ -294,6 +296,7 @@ TFrmCdSimilar::TFrmCdSimilar(QWidget* parent)
     raiz->addLayout(produto);
     raiz->addLayout(listas, 1);
     raiz->addLayout(fim);
+    setMinimumSize(980, 600);
     resize(1000, 640);
 
     // Pop-up menu and its keys.
