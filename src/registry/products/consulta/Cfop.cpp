@@ -1,4 +1,5 @@
 #include "consulta/Cfop.h"
+#include "consulta/AtalhosConsulta.h"
 
 #include "data/FuncoesArquivo.h"
 #include "db/Consulta.h"
@@ -114,6 +115,9 @@ TFrmCFOP::TFrmCFOP(QWidget* parent)
         edtConsulta->selectAll();
         edtConsulta->setFocus();
     });
+    // The pop-up keys work on every control of the window.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     resize(760, 440);
 }
 
@@ -193,6 +197,8 @@ void TFrmCFOP::Cancela()
 
 bool TFrmCFOP::eventFilter(QObject* alvo, QEvent* e)
 {
+    if (alvo != this && qobject_cast<QWidget*>(alvo) && TrataAtalhoConsulta(PopupMenu1, e))
+        return true;
     if (alvo == edtConsulta && e->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

@@ -4,6 +4,7 @@
 #include "forms/MdCadastro.h"
 
 #include <QPointer>
+#include <QSet>
 
 class QCheckBox;
 class QComboBox;
@@ -92,6 +93,7 @@ private:
     void mostraContagem();
     void carrega(const ParametrosListaProdutos& p);
 
+    QSet<QObject*> m_comAtalhos; // controls where the pop-up keys work
     QPointer<QWidget> m_tela;
     ChamadorConsultaProduto* m_chamador = nullptr;
     bool m_similares = false;
