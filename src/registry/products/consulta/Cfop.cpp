@@ -118,7 +118,7 @@ TFrmCFOP::TFrmCFOP(QWidget* parent)
     // The pop-up keys work on every control of the window.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-    resize(760, 440);
+    resize(800, 440);
 }
 
 void TFrmCFOP::defineChamador(QWidget* tela, ChamadorCFOP* chamador)
@@ -150,7 +150,8 @@ void TFrmCFOP::AtualizaQryConsulta()
         ADOQryConsulta->setHeaderData(i, Qt::Horizontal, titulos[i]);
     DBGrid1->setColumnWidth(0, 50);
     DBGrid1->setColumnWidth(1, 40);
-    DBGrid1->setColumnWidth(2, 380);
+    DBGrid1->setColumnWidth(2, 360);
+    DBGrid1->setColumnWidth(3, 200);
     // The grid shows code, extension, nature and description, in that order.
     DBGrid1->horizontalHeader()->moveSection(DBGrid1->horizontalHeader()->visualIndex(3), 2);
     DBGrid1->setColumnHidden(4, true);
@@ -241,6 +242,12 @@ TFrmCFOP* AbreConsultaCfop(QWidget* telaChamadora, ChamadorCFOP* chamador, int v
     auto* f = new TFrmCFOP;
     f->defineChamador(telaChamadora, chamador);
     f->mostra();
+    // No title-bar buttons: "Sai&r" and Esc close the look-up.
+    if (QMdiSubWindow* janela = f->janelaMdi()) {
+        janela->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+        janela->resize(f->sizeHint().expandedTo(QSize(800, 440)) + QSize(12, 36));
+        janela->show();
+    }
     f->vTipoForm = vTipoForm;
     f->AtualizaQryConsulta();
     f->edtConsulta->setFocus();

@@ -248,6 +248,11 @@ void TFrmCdEstoque::montaTela()
     resize(921, 444);
 }
 
+QSize TFrmCdEstoque::sizeHint() const
+{
+    return TFrmMdCadastro::sizeHint().expandedTo(QSize(921, 444));
+}
+
 void TFrmCdEstoque::defineChamador(QWidget* tela, ChamadorConsultaProduto* chamador)
 {
     m_tela = tela;

@@ -75,6 +75,9 @@ public:
     // True while the grid shows the similar-products list (F8).
     bool listandoSimilares() const { return m_similares; }
 
+    // The dialog's client area: 921 x 444 (or what the controls need, when more).
+    QSize sizeHint() const override;
+
 protected:
     void FormCreate() override;
     void FormClose() override;
