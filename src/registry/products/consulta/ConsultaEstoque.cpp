@@ -667,6 +667,8 @@ void TFrmCdEstoque::FormClose()
     if (FormConsultaVendas)
         FormConsultaVendas->close();
     gravaEstado();
+    if (minimizaChamador(vTipoForm))
+        TFormPrincipal::ProcessaMsg();
     // The caller gets its window back, unless it closed meanwhile.
     if (m_tela) {
         if (QWidget* janela = janelaDe(m_tela); janela && minimizaChamador(vTipoForm)) {
@@ -716,6 +718,8 @@ TFrmCdEstoque* AbreConsultaProduto(QWidget* telaChamadora, ChamadorConsultaProdu
     if (vTipoForm == 14 || vTipoForm == 15 || vTipoForm == 16)
         f->RestringeTiposItem();
     if (minimizaChamador(vTipoForm)) {
+        // Enter reaches the search box without the Tab that follows it while the dialog is open.
+        TFormPrincipal::NaoProcessaMsg();
         if (QWidget* janela = janelaDe(telaChamadora)) {
             if (vTipoForm == 4)
                 telaChamadora->setEnabled(false);
