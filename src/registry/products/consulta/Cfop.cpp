@@ -1,4 +1,5 @@
 #include "consulta/Cfop.h"
+#include "consulta/AtalhosConsulta.h"
 
 #include "data/FuncoesArquivo.h"
 #include "db/Consulta.h"
@@ -114,7 +115,10 @@ TFrmCFOP::TFrmCFOP(QWidget* parent)
         edtConsulta->selectAll();
         edtConsulta->setFocus();
     });
-    resize(760, 440);
+    // The pop-up keys work on every control of the window.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    resize(800, 440);
 }
 
 void TFrmCFOP::defineChamador(QWidget* tela, ChamadorCFOP* chamador)
@@ -146,7 +150,8 @@ void TFrmCFOP::AtualizaQryConsulta()
         ADOQryConsulta->setHeaderData(i, Qt::Horizontal, titulos[i]);
     DBGrid1->setColumnWidth(0, 50);
     DBGrid1->setColumnWidth(1, 40);
-    DBGrid1->setColumnWidth(2, 380);
+    DBGrid1->setColumnWidth(2, 360);
+    DBGrid1->setColumnWidth(3, 200);
     // The grid shows code, extension, nature and description, in that order.
     DBGrid1->horizontalHeader()->moveSection(DBGrid1->horizontalHeader()->visualIndex(3), 2);
     DBGrid1->setColumnHidden(4, true);
@@ -193,6 +198,8 @@ void TFrmCFOP::Cancela()
 
 bool TFrmCFOP::eventFilter(QObject* alvo, QEvent* e)
 {
+    if (alvo != this && qobject_cast<QWidget*>(alvo) && TrataAtalhoConsulta(PopupMenu1, e))
+        return true;
     if (alvo == edtConsulta && e->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -235,6 +242,12 @@ TFrmCFOP* AbreConsultaCfop(QWidget* telaChamadora, ChamadorCFOP* chamador, int v
     auto* f = new TFrmCFOP;
     f->defineChamador(telaChamadora, chamador);
     f->mostra();
+    // No title-bar buttons: "Sai&r" and Esc close the look-up.
+    if (QMdiSubWindow* janela = f->janelaMdi()) {
+        janela->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+        janela->resize(f->sizeHint().expandedTo(QSize(800, 440)) + QSize(12, 36));
+        janela->show();
+    }
     f->vTipoForm = vTipoForm;
     f->AtualizaQryConsulta();
     f->edtConsulta->setFocus();

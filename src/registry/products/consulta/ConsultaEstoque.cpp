@@ -1,4 +1,5 @@
 #include "consulta/ConsultaEstoque.h"
+#include "consulta/AtalhosConsulta.h"
 #include "consulta/ConsultaVendas.h"
 #include "consulta/Especificacao.h"
 
@@ -39,6 +40,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <cmath>
+#include <iterator>
 
 namespace zv::cadprodutos {
 
@@ -235,8 +237,20 @@ void TFrmCdEstoque::montaTela()
 
     CheckBox1->installEventFilter(this);
     edtConsulta->installEventFilter(this);
+    // The pop-up keys work in the grid, the search box, the mode group and the check box.
+    QList<QWidget*> comAtalhos{DBGrid1, edtConsulta, RadioGroup1, CheckBox1};
+    comAtalhos += RadioGroup1->findChildren<QWidget*>();
+    for (QWidget* w : comAtalhos) {
+        w->installEventFilter(this);
+        m_comAtalhos.insert(w);
+    }
     DBGrid1->setToolTip(QStringLiteral("Resultado da pesquisa"));
     resize(921, 444);
+}
+
+QSize TFrmCdEstoque::sizeHint() const
+{
+    return TFrmMdCadastro::sizeHint().expandedTo(QSize(921, 444));
 }
 
 void TFrmCdEstoque::defineChamador(QWidget* tela, ChamadorConsultaProduto* chamador)
@@ -373,8 +387,8 @@ bool TFrmCdEstoque::produtoConsultado(ProdutoConsultado& p) const
     p.referencia = v("Referência").toString();
     p.descricao = v("Descrição").toString();
     p.fabricante = v("Fabricante").toString();
-    p.preco = zv::Currency(v("Preco").toDouble());
-    p.valor = zv::Currency(v("Valor").toDouble());
+    p.preco = zv::Currency::deVariant(v("Preco"));
+    p.valor = zv::Currency::deVariant(v("Valor"));
     p.unidade = v("Unidade").toString();
     p.embalagem = v("Embalagem").toString();
     p.estoque = v("Estoque").toDouble();
@@ -443,6 +457,8 @@ void TFrmCdEstoque::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QMo
 
 bool TFrmCdEstoque::eventFilter(QObject* alvo, QEvent* e)
 {
+    if (m_comAtalhos.contains(alvo) && TrataAtalhoConsulta(PopupMenu1, e))
+        return true;
     if (alvo == edtConsulta && e->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -651,6 +667,8 @@ void TFrmCdEstoque::FormClose()
     if (FormConsultaVendas)
         FormConsultaVendas->close();
     gravaEstado();
+    if (minimizaChamador(vTipoForm))
+        TFormPrincipal::ProcessaMsg();
     // The caller gets its window back, unless it closed meanwhile.
     if (m_tela) {
         if (QWidget* janela = janelaDe(m_tela); janela && minimizaChamador(vTipoForm)) {
@@ -691,12 +709,17 @@ TFrmCdEstoque* AbreConsultaProduto(QWidget* telaChamadora, ChamadorConsultaProdu
         f->IncluirServicos = false;
     if (vTipoForm == 7 || vTipoForm == 9)
         f->BtnMdSair->setText(QStringLiteral("Sair"));
-    if (telaChamadora)
+    if (telaChamadora) {
         abertos.insert(telaChamadora, f);
+        // A screen that goes leaves no entry another screen at its address could find.
+        QObject::connect(telaChamadora, &QObject::destroyed, f, [telaChamadora] { porChamador().remove(telaChamadora); });
+    }
     f->mostra();
     if (vTipoForm == 14 || vTipoForm == 15 || vTipoForm == 16)
         f->RestringeTiposItem();
     if (minimizaChamador(vTipoForm)) {
+        // Enter reaches the search box without the Tab that follows it while the dialog is open.
+        TFormPrincipal::NaoProcessaMsg();
         if (QWidget* janela = janelaDe(telaChamadora)) {
             if (vTipoForm == 4)
                 telaChamadora->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "forms/MdCadastro.h"
 
 #include <QPointer>
+#include <QSet>
 
 class QCheckBox;
 class QComboBox;
@@ -74,6 +75,9 @@ public:
     // True while the grid shows the similar-products list (F8).
     bool listandoSimilares() const { return m_similares; }
 
+    // The dialog's client area: 921 x 444 (or what the controls need, when more).
+    QSize sizeHint() const override;
+
 protected:
     void FormCreate() override;
     void FormClose() override;
@@ -92,6 +96,7 @@ private:
     void mostraContagem();
     void carrega(const ParametrosListaProdutos& p);
 
+    QSet<QObject*> m_comAtalhos; // controls where the pop-up keys work
     QPointer<QWidget> m_tela;
     ChamadorConsultaProduto* m_chamador = nullptr;
     bool m_similares = false;
