@@ -2,14 +2,26 @@
 
 #include "shell/RegistroTelas.h"
 
+#include "consulta/AnaliseVendaProduto.h"
+#include "consulta/Cfop.h"
+#include "consulta/ConsultaEstoque.h"
+#include "consulta/Similares.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
 
 void registraTelas()
 {
+    // The service CFOPs' marking, a data step of the schema.
+    registraPassosCfop();
     // The product registry screen.
     registraTela(QStringLiteral("MiProdutos"), [](QWidget* pai) { return new TFrmCdProduto(pai); });
+    // The toolbar's plain product look-up ("Tabela de preços"): caller kind 0, no calling screen.
+    registraTela(QStringLiteral("ToolButton2"), [](QWidget* pai) { return new TFrmCdEstoque(pai); });
+    // Similar products and the yearly sales chart of a product.
+    registraTela(QStringLiteral("MiCdSimilar"), [](QWidget* pai) { return new TFrmCdSimilar(pai); });
+    registraTela(QStringLiteral("miAnaliseVendaProdutos"),
+                 [](QWidget* pai) { return new TfrmAnaliseVendaProduto(pai); });
 }
 
 } // namespace zv::cadprodutos

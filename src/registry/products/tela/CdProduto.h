@@ -195,9 +195,10 @@ public:
     QLineEdit* EdtStIPI = nullptr;
 
 protected:
-    // Opens the classification dialog of a service (true) or of goods (false), which writes the
-    // chosen codes into edtcdclass and EdtMercosul. The dialogs come later: nothing happens yet.
-    virtual void AbreClassificacao(bool servico) { Q_UNUSED(servico); }
+    // Opens the classification look-up of a service (true) or of goods (false) and writes the picked
+    // row into edtcdclass and EdtMercosul (for goods also the PIS/COFINS rates and situation).
+    // Giving up keeps the classification the product had.
+    virtual void AbreClassificacao(bool servico);
 
 public:
 

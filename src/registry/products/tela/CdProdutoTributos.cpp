@@ -2,6 +2,7 @@
 // switch between product and service, substitution and IPI fields, the NCM look-up and the
 // medicine fields.
 #include "CdProduto.h"
+#include "consulta/ClassificacaoFiscal.h"
 #include "ConsultaImpFederais.h"
 #include "NumeroTela.h"
 
@@ -288,6 +289,26 @@ void TFrmCdProduto::EdtMercosulKeyPress()
     VerificaNcm(edtcdclass->text(), m_config.tpEmpresa);
     if (numero(LblAquisicao->text()) > 0 && numero(EdtValCompra->text()) > 0)
         RecalculaComposicao();
+}
+
+void TFrmCdProduto::AbreClassificacao(bool servico)
+{
+    const auto escolhido = servico ? zv::cadprodutos::ConsultaClassificacaoServico(this)
+                                   : zv::cadprodutos::ConsultaClassificacaoFiscal(this);
+    if (escolhido) {
+        edtcdclass->setText(escolhido->codigo);
+        EdtMercosul->setText(escolhido->classificacao);
+        if (!servico) {
+            Edit9->setText(f2(escolhido->nrPis));
+            Edit11->setText(f2(escolhido->nrCofins));
+            Edit8->setText(escolhido->cstPis());
+            Edit10->setText(escolhido->descricaoCstPis());
+        }
+    }
+    if (EdtMercosul->isEnabled()) {
+        activateWindow();
+        EdtMercosul->setFocus();
+    }
 }
 
 void TFrmCdProduto::EdtMercosulExit()

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace zv::teste;
 
@@ -412,7 +413,16 @@ TEST_F(CdProdutoTributos, NcmPeloAsteriscoEPelaSaida)
 
     t->edtcdclass->setText(QStringLiteral("1"));
     mensagens().limpa();
+    // The NCM look-up opens; closing it without a pick keeps the code typed, which is looked up.
+    bool abriu = false;
+    QTimer::singleShot(0, t, [&abriu] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            abriu = true;
+            d->close();
+        }
+    });
     tecla(t->EdtMercosul, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    EXPECT_TRUE(abriu);
     EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73181500"));
     EXPECT_EQ(mensagens().textos(), QStringList());
 
@@ -432,9 +442,18 @@ TEST_F(CdProdutoTributos, NcmPeloAsteriscoEPelaSaida)
     clica(t->BtnMdCancelar);
     t->edtcdclass->setText(QStringLiteral("1"));
     mensagens().limpa();
+    abriu = false;
+    QTimer::singleShot(0, t, [&abriu] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            abriu = true;
+            d->close();
+        }
+    });
     tecla(t->EdtMercosul, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
     EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73170090"));
     EXPECT_EQ(mensagens().textos(), QStringList());
+    processa();
+    EXPECT_FALSE(abriu);
 }
 
 // Entering the tax page copies the code and the description of "Geral"; the page's picture.

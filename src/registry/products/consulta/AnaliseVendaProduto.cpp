@@ -1,0 +1,279 @@
+#include "consulta/AnaliseVendaProduto.h"
+
+#include "consulta/ConsultaEstoque.h"
+#include "db/Consulta.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace zv::cadprodutos {
+
+namespace {
+
+// The sales of the product in the year: status "E" or "X", a positive value, issued from 1 January
+// to 31 December.
+const QString VendasDoProduto = QStringLiteral(
+    "FROM Lancto L INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus "
+    "AND I.cdPessoa = L.cdPessoa "
+    "WHERE L.dsStatus IN ('E', 'X') AND I.cdProduto = :CDPRODUTO AND L.vlValor > 0 "
+    "AND L.dtEmissao BETWEEN :DT_INI AND :DT_FIN ");
+
+} // namespace
+
+QList<VendasMes> VendasPorMes(const QSqlDatabase& db, int cdProduto, int ano)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT I.cdProduto, zv_mes(L.dtEmissao) AS MES, "
+                                          "COUNT(DISTINCT L.dsLancamento) AS Vezes ")
+                               + VendasDoProduto
+                               + QStringLiteral("GROUP BY I.cdProduto, zv_mes(L.dtEmissao) ORDER BY MES"));
+    q.executa({{"CDPRODUTO", cdProduto}, {"DT_INI", QDate(ano, 1, 1)}, {"DT_FIN", QDate(ano, 12, 31)}});
+    QList<VendasMes> r;
+    while (q.proxima())
+        r.append({q.valor(1).toInt(), q.valor(2).toInt()});
+    return r;
+}
+
+QList<VendidoJunto> VendidosJuntos(const QSqlDatabase& db, int cdProduto, int ano)
+{
+    zv::db::Consulta q(db, QStringLiteral("WITH Vendas AS (SELECT DISTINCT L.dsLancamento ")
+                               + VendasDoProduto
+                               + QStringLiteral(") "
+                                                "SELECT I.cdProduto, P.nmProduto, COUNT(*) AS NRVEZES_COMPRADOS_JUNTOS, "
+                                                "(SELECT COUNT(*) FROM Vendas) AS NRVEZES_PRIMARIO "
+                                                "FROM IteLcto I LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
+                                                "WHERE I.dsStatus IN ('E', 'X') "
+                                                "AND I.dsLancamento IN (SELECT dsLancamento FROM Vendas) "
+                                                "AND I.cdProduto <> :CDPRODUTO2 "
+                                                "GROUP BY I.cdProduto, P.nmProduto "
+                                                "ORDER BY COUNT(*) DESC, I.cdProduto LIMIT 20"));
+    q.executa({{"CDPRODUTO", cdProduto},
+               {"DT_INI", QDate(ano, 1, 1)},
+               {"DT_FIN", QDate(ano, 12, 31)},
+               {"CDPRODUTO2", cdProduto}});
+    QList<VendidoJunto> r;
+    while (q.proxima()) {
+        VendidoJunto v;
+        v.cdProduto = q.valor(0).toInt();
+        v.nmProduto = q.valor(1).toString();
+        v.juntos = q.valor(2).toInt();
+        v.primario = q.valor(3).toInt();
+        v.frequencia = v.primario > 0 ? std::round(v.juntos * 10000.0 / v.primario) / 100.0 : 0;
+        r.append(v);
+    }
+    return r;
+}
+
+// --- Screen ---
+
+TfrmAnaliseVendaProduto::TfrmAnaliseVendaProduto(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("frmAnaliseVendaProduto"));
+    setWindowTitle(QStringLiteral("Análise de venda de produtos"));
+
+    edtcdProduto = new QLineEdit(this);
+    edtcdProduto->setObjectName(QStringLiteral("edtcdProduto"));
+    edtcdProduto->setToolTip(QStringLiteral("Pressione * para selecionar o produto"));
+    edtcdProduto->setMaximumWidth(110);
+    edtDescricao = new QLineEdit(this);
+    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
+    edtDescricao->setEnabled(false);
+    dtAnoBase = new QDateEdit(QDate(2015, 4, 20), this);
+    dtAnoBase->setObjectName(QStringLiteral("dtAnoBase"));
+    dtAnoBase->setDisplayFormat(QStringLiteral("yyyy"));
+    dtAnoBase->setToolTip(QStringLiteral("Ano de referência para a consulta."));
+    dtAnoBase->setCalendarPopup(true);
+    // A small edit out of the tab order that also answers "*" and takes the focus after "&Montar".
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFocusPolicy(Qt::ClickFocus);
+    Edit1->setFixedSize(1, 1);
+
+    BtnMontar = new QPushButton(QStringLiteral("&Montar"), this);
+    BtnMontar->setObjectName(QStringLiteral("BtnMontar"));
+    BtnMontar->setToolTip(QStringLiteral("Monta o gráfico no período ao lado"));
+    BtnMontar->setFocusPolicy(Qt::ClickFocus);
+    BtnSair = new QPushButton(QStringLiteral("Sai&r"), this);
+    BtnSair->setObjectName(QStringLiteral("BtnSair"));
+    BtnSair->setToolTip(QStringLiteral("Fecha este formulário"));
+    BtnSair->setFocusPolicy(Qt::ClickFocus);
+
+    lblTotal = new QLabel(QStringLiteral("Nenhuma busca realizada"), this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    QFont negrito = lblTotal->font();
+    negrito.setBold(true);
+    lblTotal->setFont(negrito);
+
+    serie = new QLineSeries;
+    serie->setName(QStringLiteral("Vezes vendido"));
+    serie->setPointsVisible(true);
+    serie->setPointLabelsVisible(true);
+    serie->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    grafico = new QChart;
+    grafico->setTitle(QStringLiteral("Gráfico Anual de Vendas"));
+    grafico->addSeries(serie);
+    auto* eixoX = new QValueAxis;
+    eixoX->setTitleText(QStringLiteral("Mês"));
+    eixoX->setRange(1, 12);
+    eixoX->setTickCount(12);
+    eixoX->setLabelFormat(QStringLiteral("%d"));
+    auto* eixoY = new QValueAxis;
+    eixoY->setTitleText(QStringLiteral("Quantidade vendida"));
+    eixoY->setLabelFormat(QStringLiteral("%d"));
+    eixoY->setRange(0, 1);
+    eixoY->setTickCount(2);
+    grafico->addAxis(eixoX, Qt::AlignBottom);
+    grafico->addAxis(eixoY, Qt::AlignLeft);
+    serie->attachAxis(eixoX);
+    serie->attachAxis(eixoY);
+    grafico->legend()->setAlignment(Qt::AlignBottom);
+    AnaliseVenda = new QChartView(grafico, this);
+    AnaliseVenda->setObjectName(QStringLiteral("AnaliseVenda"));
+    AnaliseVenda->setRenderHint(QPainter::Antialiasing);
+    AnaliseVenda->setMinimumHeight(330);
+
+    dados = new QStandardItemModel(0, 4, this);
+    dados->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Nr Vezes"),
+                                      QStringLiteral("Frequência(%)")});
+    dbgDados = new QTableView(this);
+    dbgDados->setObjectName(QStringLiteral("dbgDados"));
+    dbgDados->setModel(dados);
+    dbgDados->setToolTip(QStringLiteral("Produtos que foram vendidos juntos. (na mesma venda)"));
+    dbgDados->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgDados->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgDados->verticalHeader()->hide();
+    dbgDados->verticalHeader()->setDefaultSectionSize(dbgDados->fontMetrics().height() + 6);
+    const int larguras[] = {53, 324, 58, 74};
+    for (int c = 0; c < 4; ++c)
+        dbgDados->setColumnWidth(c, larguras[c] + 30);
+
+    auto* topo = new QGridLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Código Produto"), this), 0, 0);
+    topo->addWidget(new QLabel(QStringLiteral("Descrição"), this), 0, 1);
+    topo->addWidget(new QLabel(QStringLiteral("Ano base"), this), 0, 2);
+    topo->addWidget(edtcdProduto, 1, 0);
+    topo->addWidget(edtDescricao, 1, 1);
+    topo->addWidget(dtAnoBase, 1, 2);
+    topo->addWidget(BtnMontar, 1, 3);
+    topo->addWidget(BtnSair, 1, 4);
+    topo->addWidget(Edit1, 2, 0);
+    topo->setColumnStretch(1, 1);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(topo);
+    raiz->addWidget(lblTotal);
+    raiz->addWidget(AnaliseVenda, 3);
+    raiz->addWidget(dbgDados, 2);
+    setMinimumSize(760, 640);
+    resize(820, 640);
+
+    setTabOrder(edtcdProduto, dtAnoBase);
+    edtcdProduto->installEventFilter(this);
+    Edit1->installEventFilter(this);
+    connect(BtnMontar, &QPushButton::clicked, this, zv::guardado(this, [this] { Montar(); }));
+    connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
+}
+
+void TfrmAnaliseVendaProduto::showEvent(QShowEvent* e)
+{
+    TTelaMdi::showEvent(e);
+    if (!m_mostrada) {
+        m_mostrada = true;
+        edtcdProduto->setFocus();
+    }
+}
+
+void TfrmAnaliseVendaProduto::edtcdProdutoExit()
+{
+    const QString texto = edtcdProduto->text().trimmed();
+    if (texto.isEmpty())
+        return;
+    bool ok = false;
+    const int codigo = texto.toInt(&ok);
+    if (!ok) {
+        edtDescricao->clear();
+        return;
+    }
+    edtDescricao->setText(zv::db::escalar(db(), QStringLiteral("SELECT nmProduto FROM Produto WHERE cdProduto = :CODIGO"),
+                                          {{"CODIGO", codigo}})
+                              .toString());
+}
+
+void TfrmAnaliseVendaProduto::Montar()
+{
+    if (edtDescricao->text().isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("Selecione um produto válido."));
+        edtcdProduto->setFocus();
+        return;
+    }
+    const int produto = edtcdProduto->text().trimmed().toInt();
+    const int ano = dtAnoBase->date().year();
+
+    serie->clear();
+    int maior = 0;
+    for (const VendasMes& m : VendasPorMes(db(), produto, ano)) {
+        serie->append(m.mes, m.vezes);
+        maior = qMax(maior, m.vezes);
+    }
+    if (auto eixos = grafico->axes(Qt::Vertical); !eixos.isEmpty())
+        if (auto* y = qobject_cast<QValueAxis*>(eixos.first())) {
+            // Whole numbers on the axis: one tick per unit.
+            const int topo = qMax(1, maior + 1);
+            y->setRange(0, topo);
+            y->setTickCount(qMin(topo, 10) + 1);
+            if (topo > 10)
+                y->applyNiceNumbers();
+        }
+
+    dados->removeRows(0, dados->rowCount());
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QList<VendidoJunto> juntos = VendidosJuntos(db(), produto, ano);
+    for (const VendidoJunto& v : juntos) {
+        QList<QStandardItem*> linha{new QStandardItem(QString::number(v.cdProduto)), new QStandardItem(v.nmProduto),
+                                    new QStandardItem(QString::number(v.juntos)),
+                                    new QStandardItem(br.toString(v.frequencia, 'f', 2))};
+        for (int c : {0, 2, 3})
+            linha[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        dados->appendRow(linha);
+    }
+    lblTotal->setText(edtDescricao->text() + QStringLiteral(" - Comprado x")
+                      + (juntos.isEmpty() ? QString() : QString::number(juntos.first().primario)) + QStringLiteral(" vezes"));
+    Edit1->setFocus();
+}
+
+void TfrmAnaliseVendaProduto::recebeProduto(const ProdutoConsultado& produto)
+{
+    edtcdProduto->setText(QString::number(produto.codigo));
+    edtDescricao->setText(produto.descricao);
+}
+
+bool TfrmAnaliseVendaProduto::eventFilter(QObject* alvo, QEvent* e)
+{
+    if ((alvo == edtcdProduto || alvo == Edit1) && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(e)->text() == QLatin1String("*")) {
+        zv::protege(this, [this] { AbreConsultaProduto(this, this, 14); });
+        return true; // the "*" is swallowed
+    }
+    if (alvo == edtcdProduto && e->type() == QEvent::FocusOut)
+        zv::protege(this, [this] { edtcdProdutoExit(); });
+    return TTelaMdi::eventFilter(alvo, e);
+}
+
+} // namespace zv::cadprodutos

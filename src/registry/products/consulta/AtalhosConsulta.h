@@ -1,0 +1,30 @@
+#pragma once
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace zv::cadprodutos {
+
+// The look-ups' pop-up keys (F2 … F12, Ctrl+P, Alt+Backspace) work while one of their controls
+// has the focus, even where the main window's menu uses the same key: the control claims the key
+// (ShortcutOverride) and the pressed key runs the pop-up entry. True when the event was taken.
+inline bool TrataAtalhoConsulta(QMenu* menu, QEvent* e)
+{
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QKeySequence tecla(k->keyCombination());
+    for (QAction* a : menu->actions()) {
+        if (a->shortcut().isEmpty() || a->shortcut() != tecla || !a->isEnabled())
+            continue;
+        e->accept();
+        if (e->type() == QEvent::KeyPress)
+            a->trigger();
+        return true;
+    }
+    return false;
+}
+
+} // namespace zv::cadprodutos

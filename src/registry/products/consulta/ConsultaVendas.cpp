@@ -1,0 +1,292 @@
+#include "consulta/ConsultaVendas.h"
+#include "consulta/ConsultaEstoque.h"
+
+#include "core/Currency.h"
+#include "db/Consulta.h"
+#include "forms/TelaMdi.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace zv::cadprodutos {
+
+JanelasVendas JanelasVendasProduto(const QDate& hoje)
+{
+    JanelasVendas j;
+    j[0] = {hoje.addDays(-30), hoje};
+    for (int k = 2; k <= 11; ++k)
+        j[k - 1] = {hoje.addDays(-30 * k), hoje.addDays(-30 * (k - 1) - 1)};
+    j[11] = {hoje.addDays(-365), hoje.addDays(-331)};
+    return j;
+}
+
+namespace {
+
+// The quantity of each issue date inside the windows, added to the window that holds the date.
+void somaPorJanela(zv::db::Consulta& q, const JanelasVendas& janelas, std::array<double, 12>& total, double sinal)
+{
+    while (q.proxima()) {
+        const QDate dia = q.valor(0).toDate();
+        for (int k = 0; k < 12; ++k) {
+            if (dia >= janelas[k].inicio && dia <= janelas[k].fim) {
+                total[k] += sinal * q.valor(1).toDouble();
+                break;
+            }
+        }
+    }
+}
+
+double soma(const QSqlDatabase& db, const QString& sql, zv::db::Parametros p)
+{
+    return zv::db::escalar(db, sql, p).toDouble();
+}
+
+} // namespace
+
+std::array<double, 12> VendasLiquidasProduto(const QSqlDatabase& db, int cdProduto, const JanelasVendas& janelas)
+{
+    std::array<double, 12> total{};
+    const QDate inicio = janelas[11].inicio;
+    const QDate fim = janelas[0].fim;
+    // One read per kind over the whole year, by issue date; each date falls in one window.
+    zv::db::Consulta vendidas(db, QStringLiteral(
+        "SELECT L.dtEmissao, SUM(I.nrQtd) AS Qtd FROM IteLcto I INNER JOIN Lancto L "
+        "ON L.dsLancamento = I.dsLancamento AND I.cdPessoa = L.cdPessoa AND L.dsStatus = I.dsStatus "
+        "WHERE I.cdProduto = :cdProduto AND L.dtEmissao >= :dtEmissao AND L.dtEmissao <= :dtEmissao2 "
+        "AND ((L.dsCancelado <> 'S' AND L.dsLancamento_1 IS NULL) OR (L.dsCancelado IS NULL AND L.dsLancamento_1 IS NULL)) "
+        "AND L.dsStatus IN ('E', 'X', 'F') AND I.dsCancelado IS NULL "
+        "GROUP BY L.dtEmissao"));
+    vendidas.executa({{"cdProduto", cdProduto}, {"dtEmissao", inicio}, {"dtEmissao2", fim}});
+    somaPorJanela(vendidas, janelas, total, 1);
+    zv::db::Consulta devolvidas(db, QStringLiteral(
+        "SELECT L.dtEmissao, SUM(I.nrQtd) AS Qtd FROM Lancto L INNER JOIN IteLcto I "
+        "ON L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa AND L.dsLancamento = I.dsLancamento "
+        "WHERE L.dtEmissao >= :dtEmissao AND L.dtEmissao <= :dtEmissao2 AND I.dsStatus = 'G' AND I.cdProduto = :cdProduto "
+        "GROUP BY L.dtEmissao"));
+    devolvidas.executa({{"cdProduto", cdProduto}, {"dtEmissao", inicio}, {"dtEmissao2", fim}});
+    somaPorJanela(devolvidas, janelas, total, -1);
+    return total;
+}
+
+DadosCompraProduto LeDadosCompraProduto(const QSqlDatabase& db, int cdProduto)
+{
+    DadosCompraProduto d;
+    zv::db::Consulta compra(db, QStringLiteral(
+        "SELECT P.cdProduto, P.vlCompra, P.dtCompra, W.nmPessoa, P.nrIpi, P.nrIcms, P.nrFrete, P.nrQtdMinima, "
+        "P.nrQtdMaxima, P.nrCustofinal_a, P.nrCustofinal_v, P.nrCustoAquisicao "
+        "FROM Produto P INNER JOIN Pessoa W ON P.cdPessoa = W.cdPessoa WHERE P.cdProduto = :cdProduto"));
+    compra.executa({{"cdProduto", cdProduto}});
+    if (compra.proxima()) {
+        d.encontrado = true;
+        d.vlCompra = compra.valor(1).toDouble();
+        d.dtCompra = compra.valor(2).toDate();
+        d.fornecedor = compra.valor(3).toString();
+        d.nrIpi = compra.valor(4).toDouble();
+        d.nrIcms = compra.valor(5).toDouble();
+        d.nrFrete = compra.valor(6).toDouble();
+        d.nrQtdMinima = compra.valor(7).toDouble();
+        d.nrQtdMaxima = compra.valor(8).toDouble();
+        d.nrCustoFinalA = compra.valor(9).toDouble();
+        d.nrCustoFinalV = compra.valor(10).toDouble();
+        d.nrCustoAquisicao = compra.valor(11).toDouble();
+    }
+    d.qtdOficina = soma(db, QStringLiteral(
+        "SELECT SUM(I.nrQtd) AS Qtd FROM Orcamento O INNER JOIN IteOrcamento I ON O.nrOrcamento = I.nrOrcamento "
+        "WHERE I.cdProduto = :CDPRODUTO AND I.dsSituacao <> 'C' AND O.dsImpresso <> 'S' AND O.nrObjeto <> 0"),
+        {{"CDPRODUTO", cdProduto}});
+    // Since the last purchase date; a product without one counts everything.
+    const QDate desde = d.dtCompra.isValid() ? d.dtCompra : QDate(1900, 1, 1);
+    d.qtdRecebida = soma(db, QStringLiteral(
+        "SELECT SUM(I.nrQtd) AS Quantidade FROM Produto P, IteLcto I, Lancto L "
+        "WHERE L.dsLancamento = I.dsLancamento AND L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa "
+        "AND P.cdProduto = I.cdProduto AND P.cdProduto = :CDPRODUTO AND L.Dt_Efefiva_E_S >= :DATA "
+        "AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL AND I.dsStatus IN ('C', 'D')"),
+        {{"CDPRODUTO", cdProduto}, {"DATA", desde}});
+    d.vendasPerdidas = soma(db, QStringLiteral(
+        "SELECT SUM(V.nrQtd) AS QTD FROM VendasPerdidas V INNER JOIN Produto P ON V.cdProduto = P.cdProduto "
+        "INNER JOIN Pessoa S ON V.cdPessoa = S.cdPessoa WHERE V.data >= :DATA AND P.cdProduto = :CDPRODUTO"),
+        {{"CDPRODUTO", cdProduto}, {"DATA", desde}});
+    return d;
+}
+
+QString FormataQtdVendas(double valor) { return zv::formataNumero(valor, 2, false); }
+
+namespace {
+
+QLabel* valor(const QString& nome, QWidget* pai)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setMinimumWidth(70);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QString reais(double v) { return QStringLiteral("R$ ") + FormataQtdVendas(v); }
+
+} // namespace
+
+TFormConsultaVendas::TFormConsultaVendas(TFrmCdEstoque* consulta, int cdProduto, const QString& descricao,
+                                         const JanelasVendas& janelas, const std::array<double, 12>& liquido)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_consulta(consulta)
+{
+    setObjectName(QStringLiteral("FormConsultaVendas"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Vendas do produto"));
+
+    auto* moldura = new QFrame(this);
+    moldura->setFrameShape(QFrame::Box);
+    auto* externo = new QVBoxLayout(this);
+    externo->setContentsMargins(0, 0, 0, 0);
+    externo->addWidget(moldura);
+    auto* g = new QGridLayout(moldura);
+    g->setHorizontalSpacing(12);
+
+    LblProduto = valor(QStringLiteral("LblProduto"), moldura);
+    LblProduto->setText(descricao);
+    g->addWidget(new QLabel(QStringLiteral("Produto:"), moldura), 0, 0);
+    g->addWidget(LblProduto, 0, 1, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("Quantidade vendida nos períodos anteriores:"), moldura), 1, 0, 1, 6);
+    for (int k = 0; k < 12; ++k) {
+        const int linha = 2 + (k / 6) * 2;
+        const int coluna = k % 6;
+        auto* titulo = new QLabel(QStringLiteral("GIRO-%1").arg(30 * (k + 1)), moldura);
+        Lbl[k] = valor(QStringLiteral("Lbl%1").arg(k + 1), moldura);
+        Lbl[k]->setText(FormataQtdVendas(liquido[k]));
+        Lbl[k]->setToolTip(janelas[k].inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ")
+                           + janelas[k].fim.toString(QStringLiteral("dd/MM/yyyy")));
+        g->addWidget(titulo, linha, coluna);
+        g->addWidget(Lbl[k], linha + 1, coluna);
+    }
+
+    LblForn = valor(QStringLiteral("LblForn"), moldura);
+    LblDt = valor(QStringLiteral("LblDt"), moldura);
+    LblValor = valor(QStringLiteral("LblValor"), moldura);
+    LblQtdUltCompra = valor(QStringLiteral("LblQtdUltCompra"), moldura);
+    LblIPI = valor(QStringLiteral("LblIPI"), moldura);
+    LblIPIR = valor(QStringLiteral("LblIPIR"), moldura);
+    LblICMS = valor(QStringLiteral("LblICMS"), moldura);
+    LblICMSR = valor(QStringLiteral("LblICMSR"), moldura);
+    LblFrete = valor(QStringLiteral("LblFrete"), moldura);
+    LblFreteR = valor(QStringLiteral("LblFreteR"), moldura);
+    LblCusto = valor(QStringLiteral("LblCusto"), moldura);
+    lblCustoAtacado = valor(QStringLiteral("lblCustoAtacado"), moldura);
+    LblVendasPerdidas = valor(QStringLiteral("LblVendasPerdidas"), moldura);
+    LblOficina = valor(QStringLiteral("LblOficina"), moldura);
+    LblMinimo = valor(QStringLiteral("LblMinimo"), moldura);
+    LblMaximo = valor(QStringLiteral("LblMaximo"), moldura);
+    lblCustoAquisicao = valor(QStringLiteral("lblCustoAquisicao"), moldura);
+
+    const auto rotulo = [&](const QString& texto, const QString& dica = {}) {
+        auto* l = new QLabel(texto, moldura);
+        l->setToolTip(dica);
+        return l;
+    };
+    int linha = 6;
+    g->addWidget(rotulo(QStringLiteral("Fornecedor:")), linha, 0);
+    g->addWidget(LblForn, linha, 1, 1, 5);
+    ++linha;
+    g->addWidget(rotulo(QStringLiteral("Última compra:")), linha, 0);
+    g->addWidget(LblDt, linha, 1);
+    g->addWidget(LblValor, linha, 2);
+    g->addWidget(rotulo(QStringLiteral("Qtd. comprada:"), QStringLiteral("Quantidade comprada na última compra.")), linha, 3);
+    LblQtdUltCompra->setToolTip(QStringLiteral("Quantidade comprada na última compra."));
+    g->addWidget(LblQtdUltCompra, linha, 4);
+    ++linha;
+    g->addWidget(rotulo(QStringLiteral("IPI:")), linha, 0);
+    g->addWidget(LblIPI, linha, 1);
+    g->addWidget(LblIPIR, linha, 2);
+    g->addWidget(rotulo(QStringLiteral("Custo final varejo:")), linha, 3);
+    g->addWidget(LblCusto, linha, 4);
+    ++linha;
+    g->addWidget(rotulo(QStringLiteral("ICMS:")), linha, 0);
+    g->addWidget(LblICMS, linha, 1);
+    g->addWidget(LblICMSR, linha, 2);
+    g->addWidget(rotulo(QStringLiteral("Custo final atacado:")), linha, 3);
+    g->addWidget(lblCustoAtacado, linha, 4);
+    ++linha;
+    g->addWidget(rotulo(QStringLiteral("Frete:")), linha, 0);
+    g->addWidget(LblFrete, linha, 1);
+    g->addWidget(LblFreteR, linha, 2);
+    g->addWidget(rotulo(QStringLiteral("Custo aquisição:")), linha, 3);
+    g->addWidget(lblCustoAquisicao, linha, 4);
+    ++linha;
+    g->addWidget(rotulo(QStringLiteral("Vendas Perdidas:")), linha, 0);
+    g->addWidget(LblVendasPerdidas, linha, 1);
+    g->addWidget(rotulo(QStringLiteral("Estoque Mínimo:")), linha, 3);
+    g->addWidget(LblMinimo, linha, 4);
+    ++linha;
+    const QString dicaOficina = QStringLiteral("Quantidade desse produtos nas Ordem de Serviços abertas.");
+    g->addWidget(rotulo(QStringLiteral("Quantd nas O.S.:"), dicaOficina), linha, 0);
+    LblOficina->setToolTip(dicaOficina);
+    g->addWidget(LblOficina, linha, 1);
+    g->addWidget(rotulo(QStringLiteral("Estoque Máximo:")), linha, 3);
+    g->addWidget(LblMaximo, linha, 4);
+    ++linha;
+    auto* sair = rotulo(QStringLiteral("Pressione \"ESC\" para sair"));
+    sair->setAlignment(Qt::AlignCenter);
+    g->addWidget(sair, linha, 0, 1, 6);
+
+    preenche(cdProduto);
+    adjustSize();
+    if (QScreen* tela = QApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TFormConsultaVendas::preenche(int cdProduto)
+{
+    const DadosCompraProduto d = LeDadosCompraProduto(TTelaMdi::db(), cdProduto);
+    LblForn->setText(d.fornecedor);
+    LblDt->setText(d.dtCompra.isValid() ? d.dtCompra.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    LblValor->setText(reais(d.vlCompra));
+    LblQtdUltCompra->setText(FormataQtdVendas(d.qtdRecebida));
+    LblIPI->setText(FormataQtdVendas(d.nrIpi) + QLatin1Char('%'));
+    LblIPIR->setText(reais(d.nrIpi / 100 * d.vlCompra));
+    LblICMS->setText(FormataQtdVendas(d.nrIcms) + QLatin1Char('%'));
+    LblICMSR->setText(reais(d.nrIcms / 100 * d.vlCompra));
+    // Without a purchase value the freight has no share of it.
+    LblFrete->setText(d.vlCompra != 0 ? FormataQtdVendas(d.nrFrete / d.vlCompra * 100) + QLatin1Char('%')
+                                      : QStringLiteral("-"));
+    LblFreteR->setText(reais(d.nrFrete));
+    LblCusto->setText(reais(d.nrCustoFinalV));
+    lblCustoAtacado->setText(reais(d.nrCustoFinalA));
+    LblVendasPerdidas->setText(FormataQtdVendas(d.vendasPerdidas));
+    LblOficina->setText(FormataQtdVendas(d.qtdOficina));
+    LblOficina->setStyleSheet(d.qtdOficina > 0 ? QStringLiteral("color: red") : QStringLiteral("color: navy"));
+    LblMinimo->setText(FormataQtdVendas(d.nrQtdMinima));
+    LblMaximo->setText(FormataQtdVendas(d.nrQtdMaxima));
+    lblCustoAquisicao->setText(reais(d.nrCustoAquisicao));
+}
+
+void TFormConsultaVendas::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// However the window goes, the look-up takes the keyboard back.
+void TFormConsultaVendas::closeEvent(QCloseEvent* e)
+{
+    if (m_consulta) {
+        m_consulta->setEnabled(true);
+        m_consulta->activateWindow();
+        m_consulta->edtConsulta->setFocus();
+    }
+    QWidget::closeEvent(e);
+}
+
+} // namespace zv::cadprodutos

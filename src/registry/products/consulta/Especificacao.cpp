@@ -1,0 +1,259 @@
+#include "consulta/Especificacao.h"
+
+#include "comum/Dominio.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "store/FuncoesRede.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zv::cadprodutos {
+
+namespace {
+
+QLabel* titulo(QWidget* pai, const QString& texto)
+{
+    auto* l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* valor(QWidget* pai, const char* nome)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QToolButton* seta(QWidget* pai, const char* nome, Qt::ArrowType direcao, const QString& dica)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setArrowType(direcao);
+    b->setToolTip(dica);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// Column widths of the additional codes, as the window lays them out.
+constexpr int LargurasCodigos[7] = {70, 75, 88, 89, 100, 85, 76};
+
+} // namespace
+
+TFrmEspecificacao::TFrmEspecificacao(NavegacaoConsultaProduto* consulta, QWidget* dono)
+    : QWidget(dono, Qt::Window | Qt::FramelessWindowHint)
+    , consulta_(consulta)
+    , dono_(dono)
+{
+    setObjectName(QStringLiteral("FrmEspecificacao"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Especificação do produto"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
+    setPalette(p);
+
+    SgCodigos = new QTableWidget(2, 7, this);
+    SgCodigos->setObjectName(QStringLiteral("SgCodigos"));
+    SgCodigos->setToolTip(QStringLiteral("Códigos adicionais do produto"));
+    SgCodigos->horizontalHeader()->hide();
+    SgCodigos->verticalHeader()->hide();
+    SgCodigos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SgCodigos->setFocusPolicy(Qt::NoFocus);
+    SgCodigos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SgCodigos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int largura = 2 * SgCodigos->frameWidth();
+    for (int i = 0; i < 7; ++i) {
+        SgCodigos->setColumnWidth(i, LargurasCodigos[i]);
+        largura += LargurasCodigos[i];
+        auto* t = new QTableWidgetItem(QStringLiteral("Código %1").arg(i + 1));
+        QFont f = t->font();
+        f.setBold(true);
+        t->setFont(f);
+        SgCodigos->setItem(0, i, t);
+    }
+    SgCodigos->setFixedSize(largura, SgCodigos->rowHeight(0) * 2 + 2 * SgCodigos->frameWidth());
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    QPalette pm = Memo1->palette();
+    pm.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1)); // info-tip background
+    Memo1->setPalette(pm);
+    Memo1->installEventFilter(this);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setToolTip(QStringLiteral("Foto do produto"));
+    Image1->setFixedSize(200, 180);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setFrameShape(QFrame::Box);
+
+    LblProduto = valor(this, "LblProduto");
+    LblCod = valor(this, "LblCod");
+    LblRefer = valor(this, "LblRefer");
+    LblCdBarras = valor(this, "LblCdBarras");
+    LblFab = valor(this, "LblFab");
+    btnPrior = seta(this, "btnPrior", Qt::LeftArrow, QStringLiteral("Anterior"));
+    btnNext = seta(this, "btnNext", Qt::RightArrow, QStringLiteral("Próximo"));
+
+    auto* dados = new QGridLayout;
+    int linha = 0;
+    const auto par = [&](const QString& texto, QLabel* l) {
+        dados->addWidget(titulo(this, texto), linha, 0, Qt::AlignRight);
+        dados->addWidget(l, linha++, 1);
+    };
+    par(QStringLiteral("Produto:"), LblProduto);
+    par(QStringLiteral("Código do Produto:"), LblCod);
+    par(QStringLiteral("Referência:"), LblRefer);
+    par(QStringLiteral("Código de Barras:"), LblCdBarras);
+    par(QStringLiteral("Fabricante:"), LblFab);
+    dados->setColumnStretch(1, 1);
+
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addLayout(dados);
+    esquerda->addWidget(titulo(this, QStringLiteral("Especificações gerais")));
+    esquerda->addWidget(Memo1, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(titulo(this, QStringLiteral("Foto")));
+    direita->addWidget(Image1);
+    direita->addStretch(1);
+    auto* meio = new QHBoxLayout;
+    meio->addLayout(esquerda, 1);
+    meio->addLayout(direita);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(btnPrior);
+    rodape->addWidget(btnNext);
+    rodape->addStretch(1);
+    rodape->addWidget(new QLabel(QStringLiteral("Pressione \"ESC\" para sair"), this));
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(meio, 1);
+    raiz->addWidget(titulo(this, QStringLiteral("Códigos adicionais do produto")));
+    raiz->addWidget(SgCodigos);
+    raiz->addLayout(rodape);
+    resize(605, 393);
+
+    connect(btnNext, &QToolButton::clicked, this, zv::guardado(this, [this] { navega(true); }));
+    connect(btnPrior, &QToolButton::clicked, this, zv::guardado(this, [this] { navega(false); }));
+}
+
+void TFrmEspecificacao::carrega(int cdProduto)
+{
+    const QSqlDatabase db = zv::dominio::conexao();
+    // Additional codes, in the order the database returns them; beyond the seventh not shown.
+    zv::db::Consulta adicionais(db, QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :CDPRODUTO"));
+    adicionais.executa({{"CDPRODUTO", cdProduto}});
+    for (int c = 0; c < 7; ++c)
+        SgCodigos->setItem(1, c, new QTableWidgetItem);
+    for (int c = 0; c < 7 && adicionais.proxima(); ++c)
+        SgCodigos->item(1, c)->setText(adicionais.valor(0).toString());
+
+    zv::db::Consulta produto(db, QStringLiteral("SELECT P.dsEspecificacao, P.dsCaminho, P.nmProduto, P.dsReferencia, "
+                                                "P.cdFabricante, F.nmPessoa FROM Produto P "
+                                                "LEFT JOIN Pessoa F ON F.cdPessoa = P.cdPessoa_1 WHERE P.cdProduto = :CDPRODUTO"));
+    produto.executa({{"CDPRODUTO", cdProduto}});
+    QString caminho;
+    Memo1->clear();
+    if (produto.proxima()) {
+        Memo1->setPlainText(produto.valor(0).toString());
+        caminho = produto.valor(1).toString();
+        LblProduto->setText(produto.valor(2).toString());
+        LblRefer->setText(produto.valor(3).toString());
+        LblCdBarras->setText(produto.valor(4).toString());
+        LblFab->setText(produto.valor(5).toString());
+    }
+    LblCod->setText(QString::number(cdProduto));
+
+    // Photo: an address holding "http" (that case only) is downloaded, anything else is a file.
+    Image1->clear();
+    try {
+        if (caminho.trimmed().isEmpty())
+            throw zv::Erro(QStringLiteral("Produto sem foto."));
+        if (caminho.contains(QLatin1String("http"))) {
+            if (!CarregaImagemLink(Image1, caminho.trimmed()))
+                throw zv::Erro(QStringLiteral("Imagem inválida."));
+        } else {
+            QPixmap foto;
+            if (!foto.load(caminho))
+                throw zv::Erro(QStringLiteral("Imagem inválida."));
+            Image1->setPixmap(foto);
+        }
+        const QPixmap foto = Image1->pixmap();
+        if (foto.isNull())
+            throw zv::Erro(QStringLiteral("Imagem inválida."));
+        Image1->setPixmap(foto.scaled(Image1->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } catch (const std::exception&) {
+        Image1->clear();
+        zv::mensagens().informa(QStringLiteral("Erro ao buscar a foto!"));
+    }
+}
+
+void TFrmEspecificacao::navega(bool proximo)
+{
+    NavegacaoConsultaProduto* consulta = dono_ ? consulta_ : nullptr;
+    QWidget* dono = dono_;
+    close();
+    if (!consulta)
+        return;
+    if (proximo)
+        consulta->proximoProduto();
+    else
+        consulta->produtoAnterior();
+    AbreEspecificacao(*consulta, dono);
+}
+
+void TFrmEspecificacao::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool TFrmEspecificacao::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Memo1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+TFrmEspecificacao* AbreEspecificacao(NavegacaoConsultaProduto& consulta, QWidget* dono)
+{
+    const int codigo = consulta.produtoAtual();
+    if (codigo <= 0)
+        return nullptr;
+    auto* janela = new TFrmEspecificacao(&consulta, dono);
+    try {
+        janela->carrega(codigo);
+    } catch (...) {
+        delete janela;
+        throw;
+    }
+    if (dono)
+        janela->move(dono->mapToGlobal(dono->rect().center()) - janela->rect().center());
+    janela->show();
+    janela->activateWindow();
+    janela->Memo1->setFocus();
+    return janela;
+}
+
+} // namespace zv::cadprodutos

@@ -1,0 +1,610 @@
+#include "consulta/Similares.h"
+
+#include "consulta/ConsultaEstoque.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "forms/GrupoOpcoes.h"
+#include "forms/MdCadastro.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zv::cadprodutos {
+
+// --- Stock list ---
+
+std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, const ParametrosConsultaEstoque& p)
+{
+    QStringList onde;
+    QList<QPair<QString, QVariant>> valores;
+    QString ordem = QStringLiteral("P.nmProduto, P.cdProduto");
+    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    const auto comeca = [&](const QString& coluna, const QVariant& v, bool contem = false) {
+        const QString t = texto(v);
+        if (t.isEmpty())
+            return;
+        onde << QStringLiteral("zv_fold(%1) LIKE zv_fold(:texto)").arg(coluna);
+        valores << qMakePair(QStringLiteral("texto"),
+                             QVariant((contem ? QStringLiteral("%") : QString()) + t + QLatin1Char('%')));
+    };
+    if (p.DSATIVO.toString() == QLatin1String("S"))
+        onde << QStringLiteral("P.dsAtivo = 'S'");
+    if (p.OPCAO == QLatin1String("0")) {
+        ordem = QStringLiteral("P.cdProduto");
+        const QString t = texto(p.CDPRODUTO).trimmed();
+        if (!t.isEmpty()) {
+            bool ok = false;
+            const int n = t.toInt(&ok);
+            onde << QStringLiteral("P.cdProduto = :codigo");
+            valores << qMakePair(QStringLiteral("codigo"), QVariant(ok ? n : -1));
+        }
+    } else if (p.OPCAO == QLatin1String("3")) {
+        ordem = QStringLiteral("P.dsReferencia, P.cdProduto");
+        comeca(QStringLiteral("P.dsReferencia"), p.DSREFERENCIA);
+    } else if (p.OPCAO == QLatin1String("4")) {
+        ordem = QStringLiteral("G.nmGrupo, P.nmProduto, P.cdProduto");
+        comeca(QStringLiteral("G.nmGrupo"), p.NMGRUPO);
+    } else if (!texto(p.C_BARRAS).isEmpty()) {
+        ordem = QStringLiteral("P.cdFabricante, P.cdProduto");
+        comeca(QStringLiteral("P.cdFabricante"), p.C_BARRAS);
+    } else if (!texto(p.NMPRODUTO2).isEmpty()) {
+        comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO2, true);
+    } else {
+        comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO);
+    }
+    auto q = std::make_unique<zv::db::Consulta>(
+        db, QStringLiteral("SELECT P.cdProduto AS \"Código\", P.cdFabricante AS \"Código_Barras\", "
+                           "P.dsReferencia AS \"Referência\", P.nmProduto AS \"Descrição\", F.nmPessoa AS \"Fabricante\", "
+                           "P.vlPreco AS \"Preco\", "
+                           "(CASE WHEN IP.dsPromocao = 'S' THEN IP.vlPreco ELSE 0 END) AS \"Valor\", "
+                           "P.nrQtdreal AS \"Estoque\", P.dsUnidade AS \"Unidade\", P.dsEmbalagem AS \"Embalagem\", "
+                           "P.dsPrateleira AS \"Prateleira\", G.nmGrupo AS \"Grupo\", P.nrPeso AS \"Peso\" "
+                           "FROM Produto P "
+                           "LEFT JOIN ItePromocao IP ON IP.cdProduto = P.cdProduto "
+                           "LEFT JOIN Pessoa F ON F.cdPessoa = P.cdPessoa_1 "
+                           "LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo ")
+                + (onde.isEmpty() ? QString() : QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND ")))
+                + QStringLiteral(" ORDER BY ") + ordem);
+    for (const auto& [nome, valor] : valores)
+        q->param(nome, valor);
+    q->executa();
+    return q;
+}
+
+// --- Pairs ---
+
+namespace {
+const QString EventoSimilares = QStringLiteral("Alteração no cadastro de similares ");
+}
+
+QString ItemSimilar(const QString& nome, int codigo, const QString& referencia, int digitos)
+{
+    return nome.left(40).leftJustified(40, QLatin1Char(' ')) + QStringLiteral(" - ")
+        + QStringLiteral("%1").arg(codigo, digitos, 10, QLatin1Char('0')) + QStringLiteral(" - ") + referencia;
+}
+
+int CodigoItemSimilar(const QString& item) { return item.mid(43, 6).trimmed().toInt(); }
+
+void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& similares)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :codigo"), {{"codigo", cdProduto}});
+    zv::db::Consulta insere(db, QStringLiteral("INSERT INTO ProdutoSimilar (cdproduto, cdsimilar) VALUES (:CDPRODUTO, :CDSIMILAR)"));
+    for (int similar : similares)
+        insere.executa({{"CDPRODUTO", cdProduto}, {"CDSIMILAR", similar}});
+    TTelaMdi::GravaEvento(EventoSimilares, {}, QStringLiteral("14"));
+    t.confirma();
+}
+
+void RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar)
+{
+    zv::db::Transacao t(db);
+    const QString sql = QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO AND cdsimilar = :SIMILAR");
+    zv::db::executa(db, sql, {{"CDPRODUTO", cdProduto}, {"SIMILAR", cdSimilar}});
+    zv::db::executa(db, sql, {{"CDPRODUTO", cdSimilar}, {"SIMILAR", cdProduto}});
+    TTelaMdi::GravaEvento(EventoSimilares, {}, QStringLiteral("14"));
+    t.confirma();
+}
+
+// --- Screen ---
+
+namespace {
+
+const QString Placeholder = QStringLiteral("Produtos similares");
+
+// Numbers of the grid with a fixed number of decimals.
+class Decimais : public QStyledItemDelegate {
+public:
+    Decimais(int casas, QObject* pai) : QStyledItemDelegate(pai), m_casas(casas) {}
+    QString displayText(const QVariant& v, const QLocale&) const override
+    {
+        return v.isNull() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', m_casas);
+    }
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+private:
+    int m_casas;
+};
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+QListWidget* lista(QWidget* pai, const char* nome, const QString& dica)
+{
+    auto* l = new QListWidget(pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setToolTip(dica);
+    l->setSortingEnabled(true);
+    l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Wide enough for the padded name, the code and a short reference.
+    l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(QString(60, QLatin1Char('0'))) + 24);
+    return l;
+}
+
+} // namespace
+
+TFrmCdSimilar::TFrmCdSimilar(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("FrmCdSimilar"));
+    setWindowTitle(QStringLiteral("Cadastro de similares"));
+
+    // Price decimals of the store; anything outside 1…5 shows two (the store's setting stays).
+    const int casas = EstadoLogin().CasasPreco;
+    m_casasPreco = casas >= 1 && casas <= 5 ? casas : 2;
+    m_porReferencia = EstadoLogin().Campo_14 == QLatin1String("2");
+
+    const QStringList modos{QStringLiteral("F2 Código"), QStringLiteral("F3 Descrição"), QStringLiteral("F4 Código de Barras"),
+                            QStringLiteral("F5 Referência"), QStringLiteral("F6 Grupo"),
+                            QStringLiteral("F7 Descrição Contendo")};
+    RadioGroup1 = new TGrupoOpcoes(QStringLiteral("RadioGroup1"), QStringLiteral("Pesquisar por"), modos, this, Qt::Horizontal, 2);
+    CmbConsulta = new QComboBox(this);
+    CmbConsulta->setObjectName(QStringLiteral("CmbConsulta"));
+    CmbConsulta->addItems(modos);
+    CmbConsulta->hide();
+    RadioGroup1->setItemIndex(1);
+    CmbConsulta->setCurrentIndex(1);
+
+    EdtConsulta = new QLineEdit(this);
+    EdtConsulta->setObjectName(QStringLiteral("EdtConsulta"));
+    EdtConsulta->setToolTip(QStringLiteral("Digite aqui o texto para filtro"));
+    EdtConsulta->setMaxLength(35);
+    auto* lblTexto = new QLabel(QStringLiteral("Texto para pesquisa"), this);
+    lblTexto->setBuddy(EdtConsulta);
+    CheckBox1 = new QCheckBox(QStringLiteral("&Listar somete produtos ativos"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    LblListados = new QLabel(QStringLiteral("Listados--> 0"), this);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+
+    QryConsulta = new QSqlQueryModel(this);
+    QryConsulta->setObjectName(QStringLiteral("QryConsulta"));
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(QryConsulta);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
+    DBGrid1->setItemDelegateForColumn(5, new Decimais(m_casasPreco, DBGrid1));
+    DBGrid1->setItemDelegateForColumn(6, new Decimais(m_casasPreco, DBGrid1));
+    DBGrid1->setItemDelegateForColumn(7, new Decimais(3, DBGrid1));
+
+    BtnProximo = botao(this, "BtnProximo", QStringLiteral("Pró&ximo"));
+    BtnAnterior = botao(this, "BtnAnterior", QStringLiteral("An&terior"));
+    BtnMontar = botao(this, "BtnMontar", QStringLiteral("&Montar"));
+    BtnSair = botao(this, "BtnSair", QStringLiteral("Sai&r"));
+    BtnSalvar = botao(this, "BtnSalvar", QStringLiteral("&Salvar"));
+    BtnCancelar = botao(this, "BtnCancelar", QStringLiteral("&Cancelar"));
+    BtnAdd = botao(this, "BtnAdd", QStringLiteral("Add"));
+    BtnRemover = botao(this, "BtnRemover", QStringLiteral("Remover"));
+    BtnSalvar->setEnabled(false);
+    BtnAdd->setEnabled(false);
+    BtnRemover->setEnabled(false);
+
+    LblCodigo = new QLabel(m_porReferencia ? QStringLiteral("Referência") : QStringLiteral("Código"), this);
+    LblCodigo->setObjectName(QStringLiteral("LblCodigo"));
+    EdtCodigo = new QLineEdit(this);
+    EdtCodigo->setObjectName(QStringLiteral("EdtCodigo"));
+    EdtCodigo->setToolTip(m_porReferencia
+                              ? QStringLiteral("Digite a referência do produto ou pressione a tecla * (asterisco) para "
+                                               "localizar o produto")
+                              : QStringLiteral("Digite o código do produto ou pressione a tecla * (asterisco) para "
+                                               "localizar o produto"));
+    EdtCodigo->setEnabled(false);
+    LblCodigo->setBuddy(EdtCodigo);
+    CbxDescricao = new QLineEdit(this);
+    CbxDescricao->setObjectName(QStringLiteral("CbxDescricao"));
+    CbxDescricao->setReadOnly(true);
+    CbxDescricao->setFocusPolicy(Qt::NoFocus);
+    ListBox1 = lista(this, "ListBox1",
+                     QStringLiteral("Dê dois cliques para selecionar os produtos que são similares do produto selecionado acima"));
+    ListBox2 = lista(this, "ListBox2", QStringLiteral("Produtos similares do produto selecionado acima"));
+    ListBox2->addItem(Placeholder);
+
+    // Layout: the search on top, the grid, the buttons, then the editing area.
+    auto* texto = new QVBoxLayout;
+    texto->addWidget(lblTexto);
+    texto->addWidget(EdtConsulta);
+    texto->addWidget(CheckBox1);
+    texto->addWidget(LblListados);
+    texto->addStretch(1);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(RadioGroup1);
+    topo->addLayout(texto, 1);
+
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {BtnAnterior, BtnProximo, BtnMontar})
+        botoes->addWidget(b);
+    botoes->addStretch(1);
+    botoes->addWidget(BtnSair);
+
+    auto* produto = new QHBoxLayout;
+    produto->addWidget(LblCodigo);
+    produto->addWidget(EdtCodigo);
+    produto->addWidget(CbxDescricao, 1);
+    auto* meio = new QVBoxLayout;
+    meio->addStretch(1);
+    meio->addWidget(BtnAdd);
+    meio->addWidget(BtnRemover);
+    meio->addStretch(1);
+    auto* listas = new QHBoxLayout;
+    listas->addWidget(ListBox1, 1);
+    listas->addLayout(meio);
+    listas->addWidget(ListBox2, 1);
+    auto* fim = new QHBoxLayout;
+    fim->addStretch(1);
+    fim->addWidget(BtnSalvar);
+    fim->addWidget(BtnCancelar);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(topo);
+    raiz->addWidget(DBGrid1, 1);
+    raiz->addLayout(botoes);
+    raiz->addLayout(produto);
+    raiz->addLayout(listas, 1);
+    raiz->addLayout(fim);
+    setMinimumSize(980, 600);
+    resize(1000, 640);
+
+    // Pop-up menu and its keys.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto acao = [this](const QString& texto, const QKeySequence& tecla, auto funcao) {
+        auto* a = new QAction(texto, this);
+        a->setShortcut(tecla);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, zv::guardado(this, funcao));
+        addAction(a);
+        return a;
+    };
+    acao(QStringLiteral("Ajuda..."), QKeySequence(Qt::Key_F1), [] { TFrmMdCadastro::ajudas().executa(44); });
+    const QStringList nomes{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Código de Barras"),
+                            QStringLiteral("Referência"), QStringLiteral("Grupo"), QStringLiteral("Descrição Contendo")};
+    for (int i = 0; i < nomes.size(); ++i)
+        acao(nomes[i], QKeySequence(Qt::Key_F2 + i), [this, i] { SelecionaModo(i); });
+    acao(QStringLiteral("Limpa texto para pesquisa"), QKeySequence(Qt::ALT | Qt::Key_Backspace), [this] {
+        EdtConsulta->clear();
+        EdtConsulta->selectAll();
+        EdtConsulta->setFocus();
+    });
+
+    connect(EdtConsulta, &QLineEdit::textChanged, this, zv::guardado(this, [this] { Pesquisa(); }));
+    connect(RadioGroup1, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) { SelecionaModo(i); }));
+    connect(CheckBox1, &QCheckBox::clicked, this, zv::guardado(this, [this] {
+                Pesquisa();
+                EdtConsulta->selectAll();
+                EdtConsulta->setFocus();
+            }));
+    const auto move = [this](int passo) {
+        const int linha = DBGrid1->currentIndex().row() + passo;
+        if (linha >= 0 && linha < QryConsulta->rowCount())
+            DBGrid1->setCurrentIndex(QryConsulta->index(linha, 0));
+    };
+    connect(BtnProximo, &QPushButton::clicked, this, [move] { move(1); });
+    connect(BtnAnterior, &QPushButton::clicked, this, [move] { move(-1); });
+    connect(BtnMontar, &QPushButton::clicked, this, zv::guardado(this, [this] { Montar(); }));
+    connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { Salvar(); }));
+    connect(BtnCancelar, &QPushButton::clicked, this, zv::guardado(this, [this] { Cancelar(); }));
+    connect(BtnAdd, &QPushButton::clicked, this, zv::guardado(this, [this] { Adiciona(); }));
+    connect(BtnRemover, &QPushButton::clicked, this, zv::guardado(this, [this] { Remover(); }));
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this,
+            [this] { BtnAdd->setEnabled(editando() && !ListBox1->selectedItems().isEmpty()); });
+    connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] {
+        BtnRemover->setEnabled(editando() && !ListBox2->selectedItems().isEmpty());
+    });
+    ListBox1->viewport()->installEventFilter(this); // double clicks
+    ListBox2->viewport()->installEventFilter(this);
+    EdtCodigo->installEventFilter(this);
+}
+
+void TFrmCdSimilar::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    Pesquisa();
+}
+
+void TFrmCdSimilar::showEvent(QShowEvent* e)
+{
+    TTelaMdi::showEvent(e);
+    if (EdtConsulta->isEnabled())
+        EdtConsulta->setFocus();
+    else
+        ListBox1->setFocus();
+}
+
+void TFrmCdSimilar::SelecionaModo(int modo)
+{
+    if (!RadioGroup1->isEnabled())
+        return;
+    RadioGroup1->setItemIndex(modo);
+    CmbConsulta->setCurrentIndex(modo);
+    if (EdtConsulta->text().isEmpty())
+        Pesquisa();
+    else
+        EdtConsulta->clear(); // searches
+    EdtConsulta->setFocus();
+}
+
+void TFrmCdSimilar::Pesquisa()
+{
+    const int modo = CmbConsulta->currentIndex();
+    ParametrosConsultaEstoque p;
+    if (CheckBox1->isChecked())
+        p.DSATIVO = QStringLiteral("S");
+    const QString texto = EdtConsulta->text();
+    QVariant* destino[] = {&p.CDPRODUTO, &p.NMPRODUTO, &p.C_BARRAS, &p.DSREFERENCIA, &p.NMGRUPO, &p.NMPRODUTO2};
+    *destino[qBound(0, modo, 5)] = texto;
+    p.OPCAO = modo == 0 ? QStringLiteral("0") : modo == 3 ? QStringLiteral("3") : modo == 4 ? QStringLiteral("4")
+                                                                                             : QStringLiteral("1");
+    auto q = ConsultaEstoqueVORN(db(), p);
+    QryConsulta->setQuery(std::move(q->query()));
+    while (QryConsulta->canFetchMore())
+        QryConsulta->fetchMore();
+    QryConsulta->setHeaderData(5, Qt::Horizontal, QStringLiteral("Preço"));
+    QryConsulta->setHeaderData(6, Qt::Horizontal, QStringLiteral("Promoção"));
+    static const int larguras[] = {45, 77, 71, 248, 156, 54, 54, 48, 32, 70, 66, 175};
+    for (int c = 0; c < 12; ++c)
+        DBGrid1->setColumnWidth(c, larguras[c] + 20);
+    DBGrid1->setColumnHidden(12, true);
+    if (QryConsulta->rowCount() > 0)
+        DBGrid1->setCurrentIndex(QryConsulta->index(0, 0));
+    LblListados->setText(QStringLiteral("Listados--> ") + QString::number(QryConsulta->rowCount()));
+}
+
+int TFrmCdSimilar::produtoAtual() const
+{
+    const int linha = DBGrid1->currentIndex().row();
+    if (linha < 0 || linha >= QryConsulta->rowCount())
+        return 0;
+    return QryConsulta->index(linha, 0).data().toInt();
+}
+
+void TFrmCdSimilar::estadoPesquisa(bool pesquisando)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtConsulta, BtnAnterior, BtnProximo, DBGrid1, RadioGroup1, CheckBox1, BtnMontar})
+        w->setEnabled(pesquisando);
+    BtnSalvar->setEnabled(!pesquisando);
+    EdtCodigo->setEnabled(!pesquisando);
+    if (pesquisando) {
+        BtnAdd->setEnabled(false);
+        BtnRemover->setEnabled(false);
+    }
+}
+
+void TFrmCdSimilar::listaSimilares(int produto)
+{
+    ListBox1->clear();
+    ListBox2->clear();
+    zv::db::Consulta candidatos(db(), QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto "
+                                                     "WHERE cdProduto NOT IN (SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO) "
+                                                     "AND cdProduto <> :CDPRODUTO1 AND dsAtivo = 'S' ORDER BY nmProduto"));
+    candidatos.executa({{"CDPRODUTO", produto}, {"CDPRODUTO1", produto}});
+    while (candidatos.proxima())
+        ListBox1->addItem(ItemSimilar(candidatos.valor(1).toString(), candidatos.valor(0).toInt(),
+                                      candidatos.valor(2).toString(), 5));
+    zv::db::Consulta similares(db(), QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE cdProduto IN "
+                                                    "(SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO "
+                                                    "UNION SELECT cdproduto FROM ProdutoSimilar WHERE cdsimilar = :CDPRODUTO1) "
+                                                    "ORDER BY nmProduto"));
+    similares.executa({{"CDPRODUTO", produto}, {"CDPRODUTO1", produto}});
+    while (similares.proxima())
+        ListBox2->addItem(ItemSimilar(similares.valor(1).toString(), similares.valor(0).toInt(),
+                                      similares.valor(2).toString(), 6));
+}
+
+void TFrmCdSimilar::Montar()
+{
+    const int produto = produtoAtual();
+    if (produto == 0)
+        return; // nothing listed: no product to edit
+    m_produto = produto;
+    estadoPesquisa(false);
+    listaSimilares(produto);
+    EdtCodigo->setFocus();
+}
+
+void TFrmCdSimilar::EdtCodigoEnter()
+{
+    const QString texto = EdtCodigo->text().trimmed();
+    if (texto.isEmpty())
+        return;
+    ListBox1->clear();
+    zv::db::Consulta q(db());
+    if (m_porReferencia) {
+        q.prepara(QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE dsReferencia = :CDPRODUTO"));
+        q.param(QStringLiteral("CDPRODUTO"), texto);
+    } else {
+        bool ok = false;
+        const int codigo = texto.toInt(&ok);
+        q.prepara(QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE cdProduto = :CDPRODUTO"));
+        q.param(QStringLiteral("CDPRODUTO"), ok ? codigo : -1);
+    }
+    q.executa();
+    while (q.proxima())
+        ListBox1->addItem(ItemSimilar(q.valor(1).toString(), q.valor(0).toInt(), q.valor(2).toString(), 5));
+}
+
+void TFrmCdSimilar::Adiciona(bool duploClique)
+{
+    QListWidgetItem* candidato = ListBox1->currentItem();
+    if (!editando() || !candidato || (!duploClique && !candidato->isSelected()))
+        return;
+    // The same check whether by "Add" or by a double click: a code already listed is refused.
+    const int codigo = CodigoItemSimilar(candidato->text());
+    for (int i = 0; i < ListBox2->count(); ++i) {
+        if (CodigoItemSimilar(ListBox2->item(i)->text()) == codigo) {
+            {
+                const zv::SemEnterParaTab semEnter;
+                zv::mensagens().informa(QStringLiteral("Esse produto já está na lista dos similares!"));
+            }
+            EdtCodigo->setFocus();
+            return;
+        }
+    }
+    moveCandidato();
+}
+
+void TFrmCdSimilar::moveCandidato()
+{
+    QListWidgetItem* candidato = ListBox1->takeItem(ListBox1->currentRow());
+    ListBox2->addItem(candidato);
+    ListBox2->clearSelection();
+    EdtCodigo->clear();
+    CbxDescricao->clear();
+    BtnAdd->setEnabled(false);
+    EdtCodigo->setFocus();
+}
+
+void TFrmCdSimilar::Salvar()
+{
+    if (!editando())
+        return;
+    if (VerificaPermissao(QStringLiteral("58"), QStringLiteral("A")) != QLatin1String("S"))
+        return;
+    QList<int> codigos;
+    for (int i = 0; i < ListBox2->count(); ++i)
+        if (const int c = CodigoItemSimilar(ListBox2->item(i)->text()); c > 0)
+            codigos << c;
+    try {
+        GravaSimilares(db(), m_produto, codigos);
+    } catch (const std::exception&) {
+        zv::mensagens().avisa(QStringLiteral("Não foi possível lançar esses produtos!"));
+        return;
+    }
+    zv::mensagens().informa(QStringLiteral("Produtos lançados com sucesso!"));
+    Cancelar();
+}
+
+void TFrmCdSimilar::Remover()
+{
+    QListWidgetItem* item = ListBox2->currentItem();
+    if (!editando() || !item)
+        return;
+    const int similar = CodigoItemSimilar(item->text());
+    if (similar <= 0)
+        return;
+    if (VerificaPermissao(QStringLiteral("58"), QStringLiteral("E")) != QLatin1String("S"))
+        return;
+    const int produto = m_produto;
+    try {
+        RemoveSimilar(db(), produto, similar);
+    } catch (const std::exception&) {
+        zv::mensagens().avisa(QStringLiteral("Não foi possível remover este produto!"));
+        return;
+    }
+    zv::mensagens().informa(QStringLiteral("Produto removido da lista de similar!"));
+    Cancelar();
+    BtnRemover->setEnabled(false);
+    Montar(); // the grid still has the product current: editing again with fresh lists
+}
+
+void TFrmCdSimilar::Cancelar()
+{
+    ListBox1->clear();
+    ListBox2->clear();
+    ListBox2->addItem(Placeholder + QLatin1Char('!'));
+    m_produto = 0;
+    estadoPesquisa(true);
+    EdtCodigo->clear();
+    CbxDescricao->clear();
+    EdtConsulta->setFocus();
+}
+
+void TFrmCdSimilar::recebeProduto(const ProdutoConsultado& produto)
+{
+    EdtCodigo->setText(m_porReferencia ? produto.referencia : QString::number(produto.codigo));
+    CbxDescricao->setText(produto.descricao);
+}
+
+void TFrmCdSimilar::consultaFechada()
+{
+    if (EdtCodigo->isEnabled())
+        EdtCodigo->setFocus();
+}
+
+bool TFrmCdSimilar::eventFilter(QObject* alvo, QEvent* e)
+{
+    if ((alvo == ListBox1->viewport() || alvo == ListBox2->viewport()) && e->type() == QEvent::MouseButtonDblClick) {
+        QListWidget* l = alvo == ListBox1->viewport() ? ListBox1 : ListBox2;
+        QListWidgetItem* item = l->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (!item)
+            return true;
+        l->setCurrentItem(item);
+        zv::protege(this, [this, l] {
+            if (l == ListBox1)
+                Adiciona(true);
+            else
+                Remover();
+        });
+        return true;
+    }
+    if (alvo == EdtCodigo && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->text() == QLatin1String("*")) {
+            zv::protege(this, [this] {
+                AbreConsultaProduto(this, this, 9); // minimises this screen while it is open
+            });
+            return true; // the "*" is swallowed
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            zv::protege(this, [this] { EdtCodigoEnter(); });
+            return true;
+        }
+    }
+    return TTelaMdi::eventFilter(alvo, e);
+}
+
+} // namespace zv::cadprodutos

@@ -1,0 +1,325 @@
+// Similar products: the stock list's search modes, "&Montar" with pairs in both directions, "Add"
+// and the double click refusing a product already listed, saving and removing under their own
+// rights (58 "A" and "E") in one transaction, the price decimals, and the product look-up opened
+// with "*" handing its row back.
+#include "TesteConsultas.h"
+#include "consulta/ConsultaEstoque.h"
+#include "consulta/Similares.h"
+#include "db/Consulta.h"
+#include "forms/GrupoOpcoes.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+using namespace zv::teste;
+using zv::cadprodutos::TFrmCdSimilar;
+
+namespace {
+
+QStringList codigos(const QListWidget* l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << QString::number(zv::cadprodutos::CodigoItemSimilar(l->item(i)->text()));
+    return r;
+}
+
+QStringList coluna(const QSqlQueryModel* m)
+{
+    QStringList r;
+    for (int i = 0; i < m->rowCount(); ++i)
+        r << m->index(i, 0).data().toString();
+    return r;
+}
+
+// Hammers 1 "MARTELO BOLA" and 2 "MARTELO UNHA", 3 "ALICATE", 4 "SERROTE" (inactive), 5 "MARRETA"
+// of group 2 "JARDIM"; pairs (1, 2) and (3, 1).
+class Similares : public TesteConsultas {
+protected:
+    void SetUp() override
+    {
+        TesteConsultas::SetUp();
+        cadastrosBasicos();
+        sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (2, 'JARDIM')"));
+        produto({1, QStringLiteral("MARTELO BOLA"), {{QStringLiteral("dsReferencia"), QStringLiteral("MB-1")},
+                                                    {QStringLiteral("cdFabricante"), QStringLiteral("7890001")}}});
+        produto({2, QStringLiteral("MARTELO UNHA"), {{QStringLiteral("dsReferencia"), QStringLiteral("MU-2")}}});
+        produto({3, QStringLiteral("ALICATE"), {{QStringLiteral("dsReferencia"), QStringLiteral("AL")}}});
+        produto({4, QStringLiteral("SERROTE"), {{QStringLiteral("dsReferencia"), QStringLiteral("AL")},
+                                               {QStringLiteral("dsAtivo"), QStringLiteral("N")}}});
+        produto({5, QStringLiteral("MARRETA"), {{QStringLiteral("cdGrupo"), 2}, {QStringLiteral("vlPreco"), 12.3456}}});
+        par(1, 2);
+        par(3, 1);
+    }
+
+    void par(int a, int b)
+    {
+        sql(QStringLiteral("INSERT INTO ProdutoSimilar (cdproduto, cdsimilar) VALUES (:a, :b)"), {{"a", a}, {"b", b}});
+    }
+    QStringList pares()
+    {
+        QStringList r;
+        zv::db::Consulta q(db(), QStringLiteral("SELECT cdproduto, cdsimilar FROM ProdutoSimilar ORDER BY cdproduto, cdsimilar"));
+        q.executa();
+        while (q.proxima())
+            r << q.valor(0).toString() + QLatin1Char('-') + q.valor(1).toString();
+        return r;
+    }
+
+    TFrmCdSimilar* abre(const QString& modos = QStringLiteral("V"))
+    {
+        permite(58, modos);
+        QAction* a = item(QStringLiteral("MiCdSimilar"));
+        EXPECT_TRUE(a && a->isEnabled());
+        if (a)
+            a->trigger();
+        processa();
+        auto* t = qobject_cast<TFrmCdSimilar*>(TelaAberta(QStringLiteral("MiCdSimilar")));
+        EXPECT_NE(t, nullptr);
+        return t;
+    }
+
+    // "&Montar" for product `codigo`, found by its code.
+    void monta(TFrmCdSimilar* t, int codigo)
+    {
+        t->SelecionaModo(0);
+        digita(t->EdtConsulta, QString::number(codigo));
+        ASSERT_EQ(t->produtoAtual(), codigo);
+        clica(t->BtnMontar);
+    }
+    void seleciona(QListWidget* l, int codigo)
+    {
+        for (int i = 0; i < l->count(); ++i)
+            if (zv::cadprodutos::CodigoItemSimilar(l->item(i)->text()) == codigo) {
+                l->setCurrentRow(i);
+                processa();
+                return;
+            }
+        ADD_FAILURE() << "no item " << codigo;
+    }
+};
+
+// The list behind the grid: each mode and the active-only switch.
+TEST_F(Similares, ConsultaEstoquePorModo)
+{
+    using zv::cadprodutos::ParametrosConsultaEstoque;
+    struct Caso {
+        const char* opcao;
+        QVariant ParametrosConsultaEstoque::*campo;
+        const char* texto;
+        bool ativos;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"0", &ParametrosConsultaEstoque::CDPRODUTO, "", true, {"1", "2", "3", "5"}},
+        {"0", &ParametrosConsultaEstoque::CDPRODUTO, "4", false, {"4"}},
+        {"0", &ParametrosConsultaEstoque::CDPRODUTO, "x", false, {}},
+        {"1", &ParametrosConsultaEstoque::NMPRODUTO, "mar", true, {"5", "1", "2"}},
+        {"1", &ParametrosConsultaEstoque::NMPRODUTO2, "elo", true, {"1", "2"}},
+        {"1", &ParametrosConsultaEstoque::C_BARRAS, "789", true, {"1"}},
+        {"3", &ParametrosConsultaEstoque::DSREFERENCIA, "al", false, {"3", "4"}},
+        {"3", &ParametrosConsultaEstoque::DSREFERENCIA, "al", true, {"3"}},
+        {"4", &ParametrosConsultaEstoque::NMGRUPO, "jar", true, {"5"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.opcao) + " " + c.texto);
+        ParametrosConsultaEstoque p;
+        p.OPCAO = QString::fromLatin1(c.opcao);
+        p.*(c.campo) = QString::fromUtf8(c.texto);
+        if (c.ativos)
+            p.DSATIVO = QStringLiteral("S");
+        auto q = zv::cadprodutos::ConsultaEstoqueVORN(db(), p);
+        QStringList r;
+        while (q->proxima())
+            r << q->valor(QStringLiteral("Código")).toString();
+        EXPECT_EQ(r, c.esperado);
+    }
+}
+
+// The screen's search (mode, active switch, count) and the price decimals: a setting outside 1…5
+// shows two without changing the store's setting.
+TEST_F(Similares, PesquisaECasasDePreco)
+{
+    EstadoLogin().CasasPreco = 7;
+    TFrmCdSimilar* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> 4"));
+    digita(t->EdtConsulta, QStringLiteral("se"));
+    EXPECT_EQ(coluna(t->QryConsulta), QStringList());
+    clica(t->CheckBox1);
+    EXPECT_EQ(coluna(t->QryConsulta), QStringList{QStringLiteral("4")});
+    t->SelecionaModo(5);
+    EXPECT_EQ(t->EdtConsulta->text(), QString()) << "a new mode empties the text";
+    digita(t->EdtConsulta, QStringLiteral("reta"));
+    ASSERT_EQ(coluna(t->QryConsulta), QStringList{QStringLiteral("5")});
+    const QModelIndex preco = t->QryConsulta->index(0, 5);
+    EXPECT_EQ(static_cast<QStyledItemDelegate*>(t->DBGrid1->itemDelegateForIndex(preco))->displayText(preco.data(), QLocale()),
+              QStringLiteral("12,35"));
+    EXPECT_EQ(EstadoLogin().CasasPreco, 7) << "the store's setting is not overwritten";
+    EXPECT_TRUE(t->DBGrid1->isColumnHidden(12)) << "Peso";
+}
+
+// "&Montar" lists the pairs of both directions; a product already similar (written with six
+// digits) is refused by "Add" and by a double click alike; a product found by the code field is
+// added; saving needs 58 "A" and rewrites only the pairs (X, Y).
+TEST_F(Similares, MontaAdicionaESalva)
+{
+    TFrmCdSimilar* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->EdtCodigo->isEnabled());
+    EXPECT_FALSE(t->BtnSalvar->isEnabled());
+    monta(t, 1);
+    EXPECT_TRUE(t->editando());
+    EXPECT_FALSE(t->EdtConsulta->isEnabled());
+    EXPECT_TRUE(t->BtnSalvar->isEnabled());
+    EXPECT_EQ(codigos(t->ListBox2), (QStringList{"3", "2"})) << "sorted by text: ALICATE, MARTELO UNHA";
+    EXPECT_EQ(t->ListBox2->item(0)->text(), QStringLiteral("ALICATE") + QString(33, QLatin1Char(' ')) + " - 000003 - AL");
+    EXPECT_EQ(codigos(t->ListBox1), (QStringList{"3", "5"})) << "active, not X, not yet (X, Y)";
+    EXPECT_TRUE(t->ListBox1->item(0)->text().contains(QStringLiteral(" - 00003 - ")));
+
+    // ALICATE is similar through (3, 1): "Add" and a double click both refuse it.
+    seleciona(t->ListBox1, 3);
+    EXPECT_TRUE(t->BtnAdd->isEnabled());
+    mensagens().limpa();
+    clica(t->BtnAdd);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Esse produto já está na lista dos similares!")});
+    mensagens().limpa();
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Esse produto já está na lista dos similares!")});
+    EXPECT_EQ(codigos(t->ListBox2), (QStringList{"3", "2"}));
+
+    // The inactive SERROTE through the code field, then added by a double click.
+    digita(t->EdtCodigo, QStringLiteral("4"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    ASSERT_EQ(codigos(t->ListBox1), QStringList{QStringLiteral("4")});
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    EXPECT_EQ(codigos(t->ListBox2), (QStringList{"3", "2", "4"}));
+    EXPECT_EQ(t->EdtCodigo->text(), QString());
+    foto(t, QStringLiteral("CdSimilar_Montar.png"));
+
+    // Saving without 58 "A": refused, nothing written.
+    mensagens().limpa();
+    clica(t->BtnSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "3-1"}));
+    EXPECT_TRUE(t->editando());
+
+    permite(58, QStringLiteral("A"));
+    mensagens().limpa();
+    const int eventos = um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt();
+    clica(t->BtnSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produtos lançados com sucesso!")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "1-3", "1-4", "3-1"})) << "(3, 1) stays; (1, Y) rewritten";
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), eventos + 1);
+    EXPECT_FALSE(t->editando());
+    EXPECT_TRUE(t->EdtConsulta->isEnabled());
+    EXPECT_EQ(t->ListBox2->count(), 1);
+    EXPECT_EQ(t->ListBox2->item(0)->text(), QStringLiteral("Produtos similares!"));
+
+    // An empty list deletes every (X, Y).
+    monta(t, 1);
+    t->ListBox2->clear();
+    clica(t->BtnSalvar);
+    EXPECT_EQ(pares(), QStringList{QStringLiteral("3-1")});
+}
+
+// A failing save rolls back: the pairs stay as they were and the lists stay on screen.
+TEST_F(Similares, FalhaAoSalvarDesfazTudo)
+{
+    TFrmCdSimilar* t = abre(QStringLiteral("VA"));
+    ASSERT_NE(t, nullptr);
+    monta(t, 1);
+    // The same code twice breaks the pair's key after the delete ran.
+    t->ListBox2->addItem(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 6));
+    t->ListBox2->addItem(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 5));
+    mensagens().limpa();
+    clica(t->BtnSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Não foi possível lançar esses produtos!")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "3-1"}));
+    EXPECT_TRUE(t->editando());
+    EXPECT_EQ(t->ListBox2->count(), 4);
+}
+
+// "Remover" (and a double click on a similar) needs 58 "E" and removes the pair both ways, even
+// when only one direction existed; the screen stays in editing with fresh lists.
+TEST_F(Similares, RemoveNosDoisSentidos)
+{
+    par(2, 1);
+    TFrmCdSimilar* t = abre();
+    ASSERT_NE(t, nullptr);
+    monta(t, 1);
+    seleciona(t->ListBox2, 3);
+    EXPECT_TRUE(t->BtnRemover->isEnabled());
+    mensagens().limpa();
+    clica(t->BtnRemover);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "2-1", "3-1"}));
+
+    permite(58, QStringLiteral("E"));
+    mensagens().limpa();
+    clica(t->BtnRemover);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produto removido da lista de similar!")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "2-1"}));
+    EXPECT_TRUE(t->editando());
+    EXPECT_EQ(codigos(t->ListBox2), QStringList{QStringLiteral("2")});
+    EXPECT_FALSE(t->BtnRemover->isEnabled());
+
+    seleciona(t->ListBox2, 2);
+    duploClique(t->ListBox2, t->ListBox2->model()->index(0, 0));
+    EXPECT_EQ(pares(), QStringList());
+    EXPECT_EQ(t->ListBox2->count(), 0);
+}
+
+// With the store's product entry by reference, the field reads "Referência" and lists every
+// product of that reference, active or not.
+TEST_F(Similares, CampoPorReferencia)
+{
+    EstadoLogin().Campo_14 = QStringLiteral("2");
+    TFrmCdSimilar* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->LblCodigo->text(), QStringLiteral("Referência"));
+    EXPECT_TRUE(t->EdtCodigo->toolTip().startsWith(QStringLiteral("Digite a referência do produto")));
+    monta(t, 2);
+    digita(t->EdtCodigo, QStringLiteral("AL"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    EXPECT_EQ(codigos(t->ListBox1), (QStringList{"3", "4"}));
+}
+
+// As a user checks it: "*" in the code field opens the product look-up, "martelo" in mode
+// "Descrição Contendo" (F7), F8 lists the similar products, Enter writes the code back.
+TEST_F(Similares, AsteriscoAbreAConsultaDeProdutos)
+{
+    TFrmCdSimilar* t = abre();
+    ASSERT_NE(t, nullptr);
+    monta(t, 3);
+    tecla(t->EdtCodigo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    EXPECT_EQ(t->EdtCodigo->text(), QString()) << "the \"*\" is swallowed";
+    zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::ConsultaProdutoAberta();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->vTipoForm, 9);
+    tecla(c->edtConsulta, Qt::Key_F7);
+    digita(c->edtConsulta, QStringLiteral("martelo"));
+    c->AtualizaQryConsulta();
+    processa();
+    ASSERT_GE(c->produtoAtual(), 1);
+    EXPECT_EQ(c->produtoAtual(), 1) << "MARTELO BOLA first";
+    tecla(c->edtConsulta, Qt::Key_F8);
+    EXPECT_TRUE(c->listandoSimilares());
+    foto(c, QStringLiteral("CdSimilar_ConsultaProdutos.png"));
+    // Similar of 1: 2 (MARTELO UNHA) and 3 (ALICATE), by description.
+    ASSERT_EQ(c->produtoAtual(), 3);
+    tecla(c->edtConsulta, Qt::Key_Return);
+    processa();
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->CbxDescricao->text(), QStringLiteral("ALICATE"));
+}
+
+} // namespace
