@@ -260,9 +260,7 @@ void TFrmCdCliente::CarregaCampos()
     EdtCdTipo->setText(t("TipCli"));
     CbBtpCli->setCurrentIndex(indicePorCodigo(CbBtpCli, v("TipCli")));
     m_ufCarregada = t("Estado");
-    CbxEstado->setCurrentIndex(IndiceItemLista(CbxEstado, m_ufCarregada));
-    preencheCidades(CbxEstado->currentText());
-    selecionaCidade(t("Cidade"));
+    m_cidades->mostra(m_ufCarregada, t("Cidade"));
     EdtCdRegiao->setText(t("cdRegiao"));
     CbxRegiao->setCurrentIndex(t("cdRegiao") == QLatin1String("0") ? -1 : indicePorCodigo(CbxRegiao, v("cdRegiao")));
     EdtCdTabelaPreco->setText(t("cdTabelaPreco"));

@@ -15,6 +15,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class TGrupoOpcoes;
+namespace zv::cadastros {
+class TCidadesEstado;
+}
 struct TEnderecoCEP;
 
 // The customer registry ("Cadastro de Clientes"): persons of role "C" with their Cliente row.
@@ -142,9 +145,6 @@ public:
     void EdtDiasExit();
     void EdtDia2Exit();
     void EdtCepExit();
-    void CbxEstadoChange();
-    void CbxCidadeClick();
-    void CbxCidadeExit();
     void CbBtpCliClick();
     void CbxRegiaoClick();
     void cbxTabelaPrecoClick();
@@ -177,8 +177,6 @@ private:
     QList<QWidget*> camposFisica() const;
     QList<QWidget*> camposJuridica() const;
     void preencheVendedores();
-    void preencheCidades(const QString& uf);
-    void selecionaCidade(const QString& cidade);
     void carregaTelefones(const QVariant& codigo);
     void mostraTelefone(int indice);
     void aplicaCep(const TEnderecoCEP& endereco);
@@ -196,6 +194,7 @@ private:
     ConsultaPreparada m_consulta;
     // The values before a change, for the change history and the SPED check.
     QString m_cnpjAntes, m_cpfAntes, m_ufCarregada;
+    zv::cadastros::TCidadesEstado* m_cidades = nullptr;
     zv::cadastros::TValoresSped m_antes;
     // What the checks passed on to the save.
     zv::cadastros::TDadosCliente m_dados;

@@ -5,6 +5,7 @@
 
 #include "parametros/CamposParametros.h"
 #include "pessoas/CamposPessoa.h"
+#include "pessoas/CidadesEstado.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "store/FuncoesRede.h"
@@ -79,9 +80,8 @@ void TFrmCdCliente::ligaRegrasCampos()
     aoSair(EdtDia2, [this] { EdtDia2Exit(); });
     aoSair(EdtCep, [this] { EdtCepExit(); });
 
-    connect(CbxEstado, &QComboBox::currentIndexChanged, this, guardado([this] { CbxEstadoChange(); }));
-    connect(CbxCidade, &QComboBox::activated, this, guardado([this] { CbxCidadeClick(); }));
-    aoSair(CbxCidade, [this] { CbxCidadeExit(); });
+    // State, city and municipality code.
+    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
     connect(CbBtpCli, &QComboBox::activated, this, guardado([this] { CbBtpCliClick(); }));
     connect(CbxRegiao, &QComboBox::activated, this, guardado([this] { CbxRegiaoClick(); }));
     connect(cbxTabelaPreco, &QComboBox::activated, this, guardado([this] { cbxTabelaPrecoClick(); }));
@@ -221,50 +221,6 @@ void TFrmCdCliente::CbxVendedorClick()
 
 void TFrmCdCliente::CbxTelefoneClick() { mostraTelefone(CbxTelefone->currentIndex()); }
 
-// --- State and city ---
-
-void TFrmCdCliente::preencheCidades(const QString& uf)
-{
-    CbxCidade->clear();
-    Consulta q(db(), QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :uf ORDER BY 1"));
-    q.param(QStringLiteral("uf"), uf);
-    q.executa();
-    while (q.proxima())
-        CbxCidade->addItem(q.valor(0).toString(), q.valor(1));
-    CbxCidade->setCurrentIndex(-1);
-}
-
-void TFrmCdCliente::CbxEstadoChange()
-{
-    preencheCidades(CbxEstado->currentText());
-    CbxCidade->setCurrentIndex(-1);
-    CbxCidade->setEditText({});
-    EdtCdMunicipio->clear();
-}
-
-void TFrmCdCliente::selecionaCidade(const QString& cidade)
-{
-    const QString procurada = cidade.toUpper();
-    int achada = -1;
-    for (int i = 0; i < CbxCidade->count() && achada < 0; ++i)
-        if (CbxCidade->itemText(i).toUpper() == procurada)
-            achada = i;
-    CbxCidade->setCurrentIndex(achada);
-    EdtCdMunicipio->setText(achada >= 0 ? CbxCidade->itemData(achada).toString() : QString());
-}
-
-void TFrmCdCliente::CbxCidadeClick()
-{
-    const int i = CbxCidade->currentIndex();
-    EdtCdMunicipio->setText(i >= 0 ? CbxCidade->itemData(i).toString() : QString());
-}
-
-void TFrmCdCliente::CbxCidadeExit()
-{
-    if (CbxCidade->currentIndex() < 0)
-        EdtCdMunicipio->clear();
-}
-
 // --- Postal code ---
 
 void TFrmCdCliente::EdtCepExit()
@@ -300,19 +256,19 @@ void TFrmCdCliente::aplicaCep(const TEnderecoCEP& e)
         const int i = IndiceItemLista(CbxEstado, uf);
         CbxEstado->setCurrentIndex(i);
         if (i < 0)
-            CbxEstadoChange();
+            m_cidades->estadoMudou();
     };
     // The district is cut to what the column holds.
     const int larguraBairro = EdtBairro->maxLength();
     if (e.uf.size() == 2) {
         estado(e.uf);
-        selecionaCidade(semMais(e.cidade));
+        m_cidades->seleciona(semMais(e.cidade));
         EdtBairro->setText(semMais(e.bairro).left(larguraBairro));
         EdtEndereco->setText(semMais(e.logradouro).left(EdtEndereco->maxLength()));
     } else {
         // An answer without the state first: the values move one place.
         estado(e.cidade);
-        selecionaCidade(semMais(e.bairro));
+        m_cidades->seleciona(semMais(e.bairro));
         EdtBairro->setText(semMais(e.logradouro).left(larguraBairro));
     }
     if (CbxCidade->currentIndex() < 0) {
