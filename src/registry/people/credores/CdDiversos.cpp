@@ -7,6 +7,7 @@
 #include "session/Permissoes.h"
 #include "parametros/CamposParametros.h"
 #include "pessoas/CamposPessoa.h"
+#include "pessoas/CidadesEstado.h"
 #include "util/FiltrosTecla.h"
 #include "util/FuncoesTexto.h"
 #include "db/Consulta.h"
@@ -106,11 +107,7 @@ void TFrmCdDiversos::LimpaCampos()
 {
     TFrmCdParametro::LimpaCampos();
     CbxTelefone->clear();
-    {
-        const QSignalBlocker s(CbxCidade);
-        CbxCidade->clear();
-    }
-    EdtCdMunicipio->clear();
+    m_cidades->preenche(QString());
     LblCadastro->setText(QStringLiteral("Cadastrado por: "));
 }
 
@@ -131,12 +128,7 @@ void TFrmCdDiversos::CarregaCampos()
     EdtCep->setText(t("CEP"));
     EdtBairro->setText(t("Bairro"));
     LblCadastro->setText(QStringLiteral("Cadastrado por: ") + t("dsUsuario") + QStringLiteral(" Data: ") + dataDe(v("dtAlteracao")));
-    {
-        const QSignalBlocker s(CbxEstado);
-        CbxEstado->setCurrentIndex(IndiceItemLista(CbxEstado, t("Estado")));
-    }
-    preencheCidades(CbxEstado->currentText());
-    selecionaCidade(t("Cidade"));
+    m_cidades->mostra(t("Estado"), t("Cidade"));
     MmCliente->setPlainText(t("dsMemo"));
 
     const bool fisica = t("Existir") == QLatin1String("F");

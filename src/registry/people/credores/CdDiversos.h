@@ -14,6 +14,10 @@ class QPlainTextEdit;
 class QToolButton;
 class TGrupoOpcoes;
 
+namespace zv::cadastros {
+class TCidadesEstado;
+}
+
 // The creditor registry ("Cadastro de Credores Diversos"): persons of role "D" with their Diversos
 // row, whom payables and receivables name as "CREDOR DIVERSOS". The list page filters by kind and
 // situation (CdDiversosLista.cpp, statement in ConsultaCredores) and prints through the supplier
@@ -80,8 +84,6 @@ public:
     void CmbConsultaChange();
     void SBtnTelefoneClick();
     void CbxTelefoneChange();
-    void CbxEstadoChange();
-    void CbxCidadeChange();
 
     // The list's filters as the list page shows them (the print repeats them).
     zv::cadastros::FiltroCredores filtro() const;
@@ -105,8 +107,6 @@ private:
     void ligaRegrasCampos();
     void ajustaColunasLista();
     void preencheEstados();
-    void preencheCidades(const QString& uf);
-    void selecionaCidade(const QString& cidade);
     // What the save reads from the fields.
     zv::cadastros::TDadosCadastroPessoa dadosCredor() const;
 
@@ -114,4 +114,5 @@ private:
     bool m_ordemClicada = false;               // a column title was clicked
     QString m_cnpjAntes;                       // the CNPJ when Alterar was pressed
     zv::cadastros::TDadosCadastroPessoa m_dados; // what the checks passed on to the save
+    zv::cadastros::TCidadesEstado* m_cidades = nullptr; // state, city and municipality code
 };

@@ -5,6 +5,7 @@
 
 #include "parametros/CamposParametros.h"
 #include "pessoas/CamposPessoa.h"
+#include "pessoas/CidadesEstado.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "util/FiltrosTecla.h"
@@ -172,8 +173,9 @@ void TFrmCdDiversos::ligaRegrasCampos()
     zv::cadastros::aparaAoSair(EdtNome);
     zv::cadastros::minusculas(EdtMail);
     zv::cadastros::enterNoMemo(MmCliente);
-    connect(CbxEstado, &QComboBox::currentIndexChanged, this, guardado([this] { CbxEstadoChange(); }));
-    connect(CbxCidade, &QComboBox::currentTextChanged, this, guardado([this] { CbxCidadeChange(); }));
+    // A change of state empties the city and its code; a typed city matching no municipality
+    // stays, with an empty code.
+    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
     connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneChange(); }));
     connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
 }
@@ -187,44 +189,6 @@ void TFrmCdDiversos::preencheEstados()
     Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
     PreencheLista(q, CbxEstado);
     CbxEstado->setCurrentIndex(-1);
-}
-
-void TFrmCdDiversos::preencheCidades(const QString& uf)
-{
-    const QSignalBlocker sem(CbxCidade);
-    CbxCidade->clear();
-    Consulta q(db(), QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :uf ORDER BY 1"));
-    q.param(QStringLiteral("uf"), uf);
-    q.executa();
-    while (q.proxima())
-        CbxCidade->addItem(q.valor(0).toString(), q.valor(1));
-    CbxCidade->setCurrentIndex(-1);
-    CbxCidade->setEditText({});
-}
-
-void TFrmCdDiversos::CbxEstadoChange()
-{
-    // Another state: its municipalities, no city and no municipality code.
-    preencheCidades(CbxEstado->currentText());
-    EdtCdMunicipio->clear();
-}
-
-void TFrmCdDiversos::selecionaCidade(const QString& cidade)
-{
-    const int achada = CbxCidade->findText(cidade, Qt::MatchFixedString);
-    const QSignalBlocker sem(CbxCidade);
-    CbxCidade->setCurrentIndex(achada);
-    if (achada < 0)
-        CbxCidade->setEditText(cidade);
-    EdtCdMunicipio->setText(achada >= 0 ? CbxCidade->itemData(achada).toString() : QString());
-}
-
-// The municipality code follows the city text: the code of the entry spelled as typed, none when
-// no entry is.
-void TFrmCdDiversos::CbxCidadeChange()
-{
-    const int i = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString);
-    EdtCdMunicipio->setText(i >= 0 ? CbxCidade->itemData(i).toString() : QString());
 }
 
 // --- Phones ---

@@ -5,6 +5,7 @@
 #include "util/FuncoesTexto.h"
 #include "report/Modelo.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <functional>
 
 using namespace zv::teste;
 using F = zv::cadastros::CampoFiltroCredor;
