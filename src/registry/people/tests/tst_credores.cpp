@@ -140,14 +140,19 @@ TEST_F(Credores, FiltrosDaLista)
     ASSERT_NE(t, nullptr);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        const bool documento = c.campo == F::Cnpj || c.campo == F::Cpf;
+        filtro(F::Nome, {});
         escolhe(t->RgPessoa, 0);
         escolhe(t->RGAtvInatv, c.situacao);
-        if (c.pessoa)
+        // A document filter chosen after a kind; any other filter with its kind.
+        if (documento)
             escolhe(t->RgPessoa, c.pessoa);
         filtro(c.campo, QString::fromUtf8(c.texto));
+        if (!documento && c.pessoa)
+            escolhe(t->RgPessoa, c.pessoa);
         EXPECT_EQ(lista(), c.esperados);
         EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> %1").arg(c.esperados.size()));
-        if (c.campo == F::Cnpj || c.campo == F::Cpf) {
+        if (documento) {
             EXPECT_EQ(t->RgPessoa->ItemIndex(), 0);
             // Another kind chosen while a document filter is on goes back to "Todos" too.
             escolhe(t->RgPessoa, 1);
@@ -392,9 +397,11 @@ TEST_F(Credores, RecusasDaInclusao)
         EXPECT_EQ(foco->objectName(), QString::fromLatin1(c.foco));
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE cdPessoa > 130")).toInt(), 0);
         // A document with wrong check digits is emptied.
-        for (QLineEdit* documento : {t->MskCgc, t->MskCpf})
-            if (documento->objectName() == QLatin1String(c.foco))
+        for (QLineEdit* documento : {t->MskCgc, t->MskCpf}) {
+            if (documento->objectName() == QLatin1String(c.foco)) {
                 EXPECT_TRUE(SoDigitos(documento->text()).isEmpty());
+            }
+        }
     }
     EXPECT_TRUE(eventos().isEmpty());
 }
