@@ -3,6 +3,7 @@
 #include "shell/RegistroTelas.h"
 
 #include "clientes/CdCliente.h"
+#include "credores/CdDiversos.h"
 #include "filiais/CdFilial.h"
 #include "profissionais/CdProfissional.h"
 #include "fornecedores/CdFornecedor.h"
@@ -28,9 +29,10 @@ void registraTelas()
     registraTela(QStringLiteral("MiClientes"), [](QWidget* pai) { return new TFrmCdCliente(pai); });
     registraTela(QStringLiteral("MiFornecedores"), [](QWidget* pai) { return new TFrmCdFornecedor(pai); });
     registraTela(QStringLiteral("MiFuncio"), [](QWidget* pai) { return new TFrmCdFuncionarios(pai); });
-    // Other parties: branches and professionals.
+    // Other parties: branches, professionals and creditors.
     registraTela(QStringLiteral("MiFiliais"), [](QWidget* pai) { return new TFrmCdFilial(pai); });
     registraTela(QStringLiteral("MiProfissionais"), [](QWidget* pai) { return new TFrmCdProfissional(pai); });
+    registraTela(QStringLiteral("MiCredores"), [](QWidget* pai) { return new TFrmCdDiversos(pai); });
     // Parameter registries: customer types, regions, competitors, cost centres and their groups.
     registraTela(QStringLiteral("MiTipodeCliente"), [](QWidget* pai) { return new TFrmCdTPCliente(pai); });
     registraTela(QStringLiteral("MiRegiao"), [](QWidget* pai) { return new TFrmCdRegioes(pai); });

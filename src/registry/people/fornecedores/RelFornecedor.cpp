@@ -6,9 +6,7 @@ TFrmRelFornecedor::TFrmRelFornecedor(QWidget* parent)
     : TFrmMdRel(parent)
 {
     setObjectName(QStringLiteral("FrmRelFornecedor"));
-    setWindowTitle(QStringLiteral("Relatório de Fornecedores"));
-    QRMdRel.titulo = QStringLiteral("Relatório de Fornecedores");
-    QRLblTitulo->texto = QStringLiteral("Relatório de Fornecedores");
+    defineTitulo(QStringLiteral("Relatório de Fornecedores"));
 
     const double l = cartaPaisagem();
 
@@ -29,7 +27,10 @@ TFrmRelFornecedor::TFrmRelFornecedor(QWidget* parent)
     Banda& detalhe = QRMdRel.banda(TipoBanda::Detalhe, 10);
     for (const Coluna& c : colunas) {
         const QString campo = QString::fromLatin1(c.campo);
-        cabecalho.texto(c.x, 7, c.largura, 5, QString::fromUtf8(c.titulo)).negrito().chamado(QStringLiteral("QRLbl") + campo);
+        Elemento& titulo =
+            cabecalho.texto(c.x, 7, c.largura, 5, QString::fromUtf8(c.titulo)).negrito().chamado(QStringLiteral("QRLbl") + campo);
+        if (campo == QLatin1String("nmPessoa"))
+            QRLabel5 = &titulo;
         detalhe.campo(c.x, 0, c.largura, 5, campo).chamado(QStringLiteral("QRDB") + campo);
     }
     cabecalho.texto(92, 12, 72, 5, QStringLiteral("Telefone")).negrito().chamado(QStringLiteral("QRLblTelefones"));
@@ -40,6 +41,13 @@ TFrmRelFornecedor::TFrmRelFornecedor(QWidget* parent)
     resumo.linha(0, 1, l, 1);
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
     resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
+}
+
+void TFrmRelFornecedor::defineTitulo(const QString& titulo)
+{
+    setWindowTitle(titulo);
+    QRMdRel.titulo = titulo;
+    QRLblTitulo->texto = titulo;
 }
 
 QString TFrmRelFornecedor::telefones(const QVariant& cdPessoa) const

@@ -162,6 +162,9 @@ TEST_F(ListaFornecedores, ImprimeListaComTelefonesEFiltros)
         EXPECT_TRUE(todos.contains(QString::fromUtf8(esperado))) << esperado;
     EXPECT_FALSE(todos.contains(QStringLiteral("Aaa Sem Endereco")));
     EXPECT_FALSE(todos.contains(QStringLiteral("Abel Cliente")));
+    // The report names its persons after the suppliers unless a registry renames it.
+    EXPECT_TRUE(todos.contains(QStringLiteral("Fornecedor")));
+    EXPECT_FALSE(todos.contains(QStringLiteral("Credores")));
     EXPECT_LT(todos.indexOf(QStringLiteral("Ávila Ferragens")), todos.indexOf(QStringLiteral("Bruno Silva")));
     EXPECT_LT(todos.indexOf(QStringLiteral("Bruno Silva")), todos.indexOf(QStringLiteral("Casa 100% Tintas")));
 

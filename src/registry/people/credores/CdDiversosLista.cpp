@@ -1,0 +1,142 @@
+// The creditor screen's list page: the radio filters, the statement (ConsultaCredores), the order
+// by a clicked column title, the count and the print of the list.
+#include "credores/CdDiversos.h"
+
+#include "fornecedores/RelFornecedor.h"
+#include "parametros/CamposParametros.h"
+#include "pessoas/CamposPessoa.h"
+#include "forms/GrupoOpcoes.h"
+#include "session/Permissoes.h"
+#include "db/Consulta.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+
+using zv::cadastros::CampoFiltroCredor;
+
+namespace {
+
+// The list columns the grid shows, in this order, with their titles.
+struct Visivel {
+    const char* coluna;
+    const char* titulo;
+};
+const Visivel visiveis[] = {{"Código", "Código"},   {"Credor", "Credor"},   {"Endereço", "Endereço"},
+                            {"Complemento", "Complemento"}, {"Bairro", "Bairro"}, {"Cidade", "Cidade"},
+                            {"CEP", "CEP"},         {"Estado", "Estado"},   {"vlComissao", "Comissão"},
+                            {"dsEmailNFe", "Email DANFE"}, {"Numero", "Número"}};
+
+bool documento(int campo)
+{
+    return CampoFiltroCredor(campo) == CampoFiltroCredor::Cnpj || CampoFiltroCredor(campo) == CampoFiltroCredor::Cpf;
+}
+
+} // namespace
+
+zv::cadastros::FiltroCredores TFrmCdDiversos::filtro() const
+{
+    zv::cadastros::FiltroCredores f;
+    f.campo = CmbConsulta->currentIndex();
+    f.texto = edtConsulta->text();
+    f.pessoa = std::max(0, RgPessoa->ItemIndex());
+    f.situacao = std::max(0, RGAtvInatv->ItemIndex());
+    f.ordem = m_ordem;
+    f.ordemClicada = m_ordemClicada;
+    return f;
+}
+
+void TFrmCdDiversos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    zv::cadastros::FiltroCredores f = filtro();
+    f.campo = campoFiltro;
+    f.texto = texto;
+    zv::cadastros::consultaCredores(f).preparaEm(consulta);
+}
+
+void TFrmCdDiversos::RgPessoaClick()
+{
+    if (documento(CmbConsulta->currentIndex()))
+        RgPessoa->setItemIndex(0);
+    AtualizaConsulta();
+}
+
+void TFrmCdDiversos::CmbConsultaChange()
+{
+    // The document filters join the table of their document: the kind filter goes back to "Todos".
+    if (documento(CmbConsulta->currentIndex()))
+        RgPessoa->setItemIndex(0);
+}
+
+void TFrmCdDiversos::DBGrid1TitleClick(int coluna)
+{
+    const QString campo = ADOQryConsulta->record().fieldName(coluna);
+    if (campo.compare(QStringLiteral("dsMemo"), Qt::CaseInsensitive) == 0) {
+        m_ordemClicada = false;
+        zv::mensagens().informa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
+                                               "coluna com tipo diferente !"));
+        return;
+    }
+    m_ordemClicada = true;
+    m_ordem = campo;
+    AtualizaConsulta();
+}
+
+void TFrmCdDiversos::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
+{
+    // Drawn plainly, without the current row's highlight; the commission with two decimals.
+    if (ADOQryConsulta->record().fieldName(indice.column()).compare(QStringLiteral("vlComissao"), Qt::CaseInsensitive) == 0)
+        opcao.text = zv::cadastros::duasCasas(indice.data().toDouble());
+}
+
+void TFrmCdDiversos::BtnMdImprimirClick()
+{
+    if (VerificaPermissao(QStringLiteral("12"), QStringLiteral("I")) == QLatin1String("N"))
+        return;
+    const zv::cadastros::FiltroCredores f = filtro();
+    TFrmRelFornecedor rel(this);
+    zv::cadastros::consultaRelatorioCredores(f).preparaEm(rel.ADOQryRelDados);
+    rel.ADOQryRelDados.executa();
+    rel.defineTitulo(QStringLiteral("Relatório de Credores"));
+    rel.QRLabel5->texto = QStringLiteral("Credores");
+    // The document filters list both kinds.
+    const int pessoa = documento(f.campo) ? 0 : f.pessoa;
+    static const char* const pessoas[] = {"Físicos & Juridicos", "Físicos", "Juridicos"};
+    static const char* const situacoes[] = {"Todos", "Ativos", "Inativos"};
+    rel.QRLblPessoa->texto = QString::fromUtf8(pessoas[pessoa]);
+    rel.QRLblAtivo->texto = QString::fromUtf8(situacoes[f.situacao]);
+    rel.Preview();
+}
+
+// After every listing: the visible columns in the grid's order, with their titles, and the count.
+void TFrmCdDiversos::ajustaColunasLista()
+{
+    const QSqlRecord r = ADOQryConsulta->record();
+    QStringList colunas;
+    for (const Visivel& v : visiveis) {
+        colunas << QString::fromUtf8(v.coluna);
+        if (const int logica = r.indexOf(colunas.last()); logica >= 0)
+            ADOQryConsulta->setHeaderData(logica, Qt::Horizontal, QString::fromUtf8(v.titulo));
+    }
+    zv::cadastros::mostraColunasLista(DBGrid1, r, colunas);
+    LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
+}
+
+void TFrmCdDiversos::FormActivate()
+{
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
+        edtConsulta->setFocus();
+        edtConsulta->setText(QStringLiteral("%"));
+        edtConsulta->selectAll();
+        return;
+    }
+    // Back from the phone registry: its phones again (while editing, what is typed stays).
+    if (!editando())
+        zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, valorAtual(QStringLiteral("Código")));
+}

@@ -1,0 +1,201 @@
+// The creditor screen's layout (list page filters, data page) and its rules on single fields: key
+// filters, the state and city lists, the phones. Every field of the data page is a direct child of
+// the page (the required-field check and the page's clearing visit only those).
+#include "credores/CdDiversos.h"
+
+#include "parametros/CamposParametros.h"
+#include "pessoas/CamposPessoa.h"
+#include "pessoas/CidadesEstado.h"
+#include "forms/FuncoesGrade.h"
+#include "forms/GrupoOpcoes.h"
+#include "util/FiltrosTecla.h"
+#include "db/Consulta.h"
+#include "ui/Guarda.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using zv::cadastros::botaoFerramenta;
+using zv::cadastros::campoData;
+using zv::cadastros::caracteres;
+using zv::cadastros::combo;
+using zv::cadastros::edit;
+using zv::cadastros::lado;
+using zv::cadastros::marca;
+using zv::cadastros::TGradeCampos;
+using zv::db::Consulta;
+
+void TFrmCdDiversos::montaDados()
+{
+    QWidget* d = TBSheetMdCadastroDados;
+
+    EdtCodigo = edit(d, "EdtCodigo", 0);
+    EdtCodigo->setProperty("somenteLeitura", true);
+    EdtCodigo->setReadOnly(true);
+    EdtNome = edit(d, "EdtNome", 35);
+    DtCadastro = campoData(d, "DtCadastro");
+    RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
+                                 {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);
+    CkbAtivosD = marca(d, "CkbAtivosD", QStringLiteral("Ativo"));
+    EdtEndereco = edit(d, "EdtEndereco", 40);
+    EdtNumero = edit(d, "EdtNumero", 15);
+    EdtComplemento = edit(d, "EdtComplemento", 20);
+    EdtBairro = edit(d, "EdtBairro", 20);
+    CbxEstado = combo(d, "CbxEstado");
+    CbxCidade = combo(d, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
+    CbxCidade->setEditable(true);
+    CbxCidade->lineEdit()->setMaxLength(40);
+    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
+    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
+    EdtCdMunicipio->setVisible(false);
+    EdtCep = edit(d, "EdtCep", 0);
+    EdtCep->setInputMask(QStringLiteral("99.999-999;_"));
+    EdtHomePage = edit(d, "EdtHomePage", 60);
+    EdtEmail = edit(d, "EdtEmail", 60);
+    EdtMail = edit(d, "EdtMail", 60, QStringLiteral("Conta de e mail para envio do DANFE"));
+    MmCliente = new QPlainTextEdit(d);
+    MmCliente->setObjectName(QStringLiteral("MmCliente"));
+    MmCliente->setTabChangesFocus(false);
+    CbxTelefone = combo(d, "CbxTelefone");
+    CbxTelefone->setEditable(true);
+    CbxTelefone->lineEdit()->setMaxLength(15);
+    EdtRamal = edit(d, "EdtRamal", 4);
+    EdtTipoTel = edit(d, "EdtTipoTel", 20);
+    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
+    SBtnTelefone->setText(QStringLiteral("..."));
+    LblCadastro = new QLabel(QStringLiteral("Cadastrado por: "), d);
+    LblCadastro->setObjectName(QStringLiteral("LblCadastro"));
+    MskCpf = edit(d, "MskCpf", 0);
+    MskCpf->setInputMask(QStringLiteral("999.999.999-99;_"));
+    EdtIdentidade = edit(d, "EdtIdentidade", 20);
+    MskNascimento = edit(d, "MskNascimento", 0);
+    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
+    EdtNaturalidade = edit(d, "EdtNaturalidade", 20);
+    MskCgc = edit(d, "MskCgc", 0);
+    MskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
+    MskInscricao = edit(d, "MskInscricao", 14);
+    EdtRazao = edit(d, "EdtRazao", 100);
+    EdtContato = edit(d, "EdtContato", 35);
+    EdtTelContato = edit(d, "EdtTelContato", 15);
+    EdtRamalContato = edit(d, "EdtRamalContato", 4);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado, CbxCidade})
+        MarcaObrigatorio(w);
+
+    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
+    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, EdtCep, MskNascimento})
+        e->setMinimumWidth(caracteres(e, 18));
+    for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato})
+        e->setMinimumWidth(caracteres(e, 7));
+    CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
+
+    TGradeCampos grade(d);
+    QGridLayout* g = grade.grade();
+
+    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
+    grade.poe("LblDtCadastro", QStringLiteral("Credor Desde"), DtCadastro, 0, 1);
+    g->addWidget(RgPessoaD, 0, 2, 2, 2);
+    g->addWidget(CkbAtivosD, 1, 4);
+    grade.poe("LblNome", QStringLiteral("Nome"), EdtNome, 1, 0, 4);
+
+    // Both kinds' documents side by side: the kind chosen decides which are saved.
+    grade.poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
+    grade.poe("LblIdentidade", QStringLiteral("Carteira de Identidade"), EdtIdentidade, 2, 1);
+    grade.poe("LblNascimento", QStringLiteral("Data de Nascimento"), MskNascimento, 2, 2);
+    grade.poe("LblNaturalidade", QStringLiteral("Naturalidade"), EdtNaturalidade, 2, 3, 2);
+    grade.poe("LblCgc", QStringLiteral("CNPJ"), MskCgc, 3, 0);
+    grade.poe("LblInscricao", QStringLiteral("Inscrição Estadual"), MskInscricao, 3, 1);
+    grade.poe("LblRazao", QStringLiteral("Razão Social"), EdtRazao, 3, 2, 3);
+    grade.poe("LblContato", QStringLiteral("Contato"), EdtContato, 4, 0, 2);
+    grade.poe("LblTelContato", QStringLiteral("Telefone do Contato"), EdtTelContato, 4, 2);
+    grade.poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 4, 3);
+
+    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 5, 0, 2);
+    grade.poe("LblNumero", QStringLiteral("Número"), EdtNumero, 5, 2);
+    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 5, 3, 2);
+    grade.poe("LblCep", QStringLiteral("Cep"), EdtCep, 6, 0);
+    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 6, 1);
+    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 6, 2);
+    grade.poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 6, 3, 2);
+
+    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 7, 0, 1, lado({CbxTelefone, SBtnTelefone}));
+    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 7, 1);
+    grade.poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 7, 2);
+
+    grade.poe("LblHomePage", QStringLiteral("Home Page"), EdtHomePage, 8, 0, 2);
+    grade.poe("LblEmail", QStringLiteral("E Mail"), EdtEmail, 8, 2, 3);
+    grade.poe("LblMail", QStringLiteral("Email / Email para envio do DANFE"), EdtMail, 9, 0, 2);
+
+    grade.poe("LblObservacao", QStringLiteral("Observação"), MmCliente, 10, 0, 5);
+    MmCliente->setMinimumHeight(MmCliente->fontMetrics().height() * 4);
+    g->addWidget(LblCadastro, 22, 0, 1, 5);
+    g->setRowStretch(21, 1);
+    for (int c = 0; c < 5; ++c)
+        g->setColumnStretch(c, 1);
+
+    setTabOrder(EdtNome, RgPessoaD);
+}
+
+void TFrmCdDiversos::montaLista()
+{
+    QWidget* l = TBSheetMdCadastroConsulta;
+    CmbConsulta->addItems(zv::cadastros::itensFiltroCredores());
+    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
+                                {QStringLiteral("Todos"), QStringLiteral("Físicos"), QStringLiteral("Jurídicos")}, l);
+    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
+                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
+    for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv})
+        g->setItemIndex(0);
+    LblListados = new QLabel(QStringLiteral("Listados--> 0"), l);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+
+    auto* extras = new QHBoxLayout;
+    extras->addWidget(RgPessoa);
+    extras->addWidget(RGAtvInatv);
+    extras->addStretch(1);
+    if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout())) {
+        pagina->insertLayout(1, extras);
+        pagina->addWidget(LblListados);
+    }
+}
+
+void TFrmCdDiversos::ligaRegrasCampos()
+{
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+    zv::cadastros::aparaAoSair(EdtNome);
+    zv::cadastros::minusculas(EdtMail);
+    zv::cadastros::enterNoMemo(MmCliente);
+    // A change of state empties the city and its code; a typed city matching no municipality
+    // stays, with an empty code.
+    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneChange(); }));
+    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
+}
+
+// --- State and city ---
+
+void TFrmCdDiversos::preencheEstados()
+{
+    const QSignalBlocker s(CbxEstado);
+    CbxEstado->clear();
+    Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
+    PreencheLista(q, CbxEstado);
+    CbxEstado->setCurrentIndex(-1);
+}
+
+// --- Phones ---
+
+void TFrmCdDiversos::CbxTelefoneChange()
+{
+    if (Status == Novo)
+        return; // a new creditor's phone is typed, not chosen
+    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, CbxTelefone->currentIndex());
+}
