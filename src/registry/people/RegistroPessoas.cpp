@@ -3,8 +3,10 @@
 #include "shell/RegistroTelas.h"
 
 #include "clientes/CdCliente.h"
+#include "convenios/CdConvenio.h"
 #include "fornecedores/CdFornecedor.h"
 #include "funcionarios/CdFuncionario.h"
+#include "medicos/CdMedico.h"
 #include "parametros/CdCargo.h"
 #include "parametros/CdConcorrencia.h"
 #include "parametros/CdCustos.h"
@@ -25,6 +27,9 @@ void registraTelas()
     registraTela(QStringLiteral("MiClientes"), [](QWidget* pai) { return new TFrmCdCliente(pai); });
     registraTela(QStringLiteral("MiFornecedores"), [](QWidget* pai) { return new TFrmCdFornecedor(pai); });
     registraTela(QStringLiteral("MiFuncio"), [](QWidget* pai) { return new TFrmCdFuncionarios(pai); });
+    // Doctors and patients; health-plan agreements.
+    registraTela(QStringLiteral("MiMedico"), [](QWidget* pai) { return new TfrmCdMedico(pai); });
+    registraTela(QStringLiteral("MiConvenio"), [](QWidget* pai) { return new TfrmcdConvenio(pai); });
     // Parameter registries: customer types, regions, competitors, cost centres and their groups.
     registraTela(QStringLiteral("MiTipodeCliente"), [](QWidget* pai) { return new TFrmCdTPCliente(pai); });
     registraTela(QStringLiteral("MiRegiao"), [](QWidget* pai) { return new TFrmCdRegioes(pai); });
