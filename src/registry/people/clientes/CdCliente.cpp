@@ -2,6 +2,7 @@
 
 #include "parametros/CamposParametros.h"
 #include "pessoas/CamposPessoa.h"
+#include "pessoas/CidadesEstado.h"
 #include "telas/CdTelefone.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"

@@ -2,6 +2,7 @@
 #include "TestePessoas.h"
 #include "pessoas/CidadesEstado.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
@@ -104,9 +105,11 @@ TEST_F(CidadesEstado, CodigoSegueACidadeEscolhidaOuDigitada)
 {
     bloco(true)->mostra(QStringLiteral("MG"), QString());
     tela.show();
+    QApplication::setActiveWindow(&tela);
+    zv::teste::processa();
 
     cidade->setCurrentIndex(1);
-    emit cidade->activated(1);
+    Q_EMIT cidade->activated(1);
     EXPECT_EQ(codigo->text(), QStringLiteral("3118601"));
 
     cidade->setFocus();
