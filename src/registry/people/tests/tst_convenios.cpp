@@ -140,7 +140,8 @@ TEST_F(Convenios, DireitosDaTag867)
         const auto paginas = previa([&] { clicaEm(t, c.botao); }, QString());
         EXPECT_EQ(paginas, nullptr);
         EXPECT_EQ(mensagens().textos(), (QStringList{"Acesso Negado!"}));
-        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+        // Still browsing: nothing to save.
+        EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Ser = 'V'")).toInt(), 3);
         fecha(QStringLiteral("MiConvenio"));
     }

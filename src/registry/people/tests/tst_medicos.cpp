@@ -41,7 +41,11 @@ protected:
         ASSERT_EQ(m_med->Status, TFrmMdCadastro::Novo);
     }
     int total() { return um(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toInt(); }
-    void paciente() { m_med->rgTipo->findChild<QRadioButton*>(QStringLiteral("rgTipoItem1"))->click(); }
+    // "Salvar como" (New keeps the last row's choice).
+    void paciente(bool sim = true)
+    {
+        m_med->rgTipo->findChild<QRadioButton*>(sim ? QStringLiteral("rgTipoItem1") : QStringLiteral("rgTipoItem0"))->click();
+    }
 };
 
 } // namespace
@@ -61,6 +65,9 @@ TEST_F(Medicos, CidadeDeQualquerEstadoGuardadaEMostradaDeNovo)
     EXPECT_TRUE(t->CkbAtivosD->isChecked() && !t->CkbAtivosD->isEnabled());
     EXPECT_EQ(t->CbxEstado->currentIndex(), -1);
     EXPECT_TRUE(t->EdtNome->hasFocus());
+    // The list's first row is a patient: New keeps that choice until the user changes it.
+    EXPECT_EQ(t->rgTipo->ItemIndex(), 1);
+    paciente(false);
     digita(t->EdtNome, QStringLiteral("Dr. Paulo Souza"));
     digita(t->edtCRM, QStringLiteral("sp9876"));
     EXPECT_EQ(t->edtCRM->text(), QStringLiteral("SP9876"));
@@ -195,8 +202,7 @@ TEST_F(Medicos, InclusaoRecusadaSemObrigatoriosDataInteiraOuCpfRepetidoNoPapel)
         SCOPED_TRACE(c.nome);
         mensagens().limpa();
         novo();
-        if (c.paciente)
-            paciente();
+        paciente(c.paciente);
         digita(t->EdtNome, QString::fromUtf8(c.nome));
         if (c.nascimento)
             digitaMascara(t->MskNascimento, QString::fromUtf8(c.nascimento));
@@ -332,7 +338,8 @@ TEST_F(Medicos, DireitosDaTag866)
         const auto paginas = previa([&] { clicaEm(t, c.botao); }, QString());
         EXPECT_EQ(paginas, nullptr);
         EXPECT_EQ(mensagens().textos(), (QStringList{"Acesso Negado!"}));
-        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+        // Still browsing: nothing to save.
+        EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
         EXPECT_EQ(total(), pessoas);
         EXPECT_EQ(conta(QStringLiteral("Pessoa"), 1), 1);
         fecha(QStringLiteral("MiMedico"));
