@@ -3,11 +3,13 @@
 #include "shell/RegistroTelas.h"
 
 #include "clientes/CdCliente.h"
+#include "convenios/CdConvenio.h"
 #include "credores/CdDiversos.h"
 #include "filiais/CdFilial.h"
 #include "profissionais/CdProfissional.h"
 #include "fornecedores/CdFornecedor.h"
 #include "funcionarios/CdFuncionario.h"
+#include "medicos/CdMedico.h"
 #include "parametros/CdCargo.h"
 #include "parametros/CdConcorrencia.h"
 #include "parametros/CdCustos.h"
@@ -33,6 +35,9 @@ void registraTelas()
     registraTela(QStringLiteral("MiFiliais"), [](QWidget* pai) { return new TFrmCdFilial(pai); });
     registraTela(QStringLiteral("MiProfissionais"), [](QWidget* pai) { return new TFrmCdProfissional(pai); });
     registraTela(QStringLiteral("MiCredores"), [](QWidget* pai) { return new TFrmCdDiversos(pai); });
+    // Doctors and patients; health-plan agreements.
+    registraTela(QStringLiteral("MiMedico"), [](QWidget* pai) { return new TfrmCdMedico(pai); });
+    registraTela(QStringLiteral("MiConvenio"), [](QWidget* pai) { return new TfrmcdConvenio(pai); });
     // Parameter registries: customer types, regions, competitors, cost centres and their groups.
     registraTela(QStringLiteral("MiTipodeCliente"), [](QWidget* pai) { return new TFrmCdTPCliente(pai); });
     registraTela(QStringLiteral("MiRegiao"), [](QWidget* pai) { return new TFrmCdRegioes(pai); });

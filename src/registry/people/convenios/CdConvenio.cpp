@@ -1,0 +1,194 @@
+#include "convenios/CdConvenio.h"
+
+#include "convenios/GravacaoConvenio.h"
+#include "medicos/RelMedico.h"
+#include "parametros/CamposParametros.h"
+#include "pessoas/CamposPessoa.h"
+#include "pessoas/RegistroPessoa.h"
+#include "session/Permissoes.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace convenios = zv::cadastros::convenios;
+
+namespace {
+
+const QString Tag = QStringLiteral("867");
+
+QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
+
+} // namespace
+
+TfrmcdConvenio::TfrmcdConvenio(QWidget* parent)
+    : TFrmCdParametro(parent)
+{
+    setObjectName(QStringLiteral("frmcdConvenio"));
+    setWindowTitle(QStringLiteral("Cadastro de Convênios"));
+
+    QWidget* d = TBSheetMdCadastroDados;
+    edtCodigo = zv::cadastros::edit(d, "edtCodigo", 0);
+    edtCodigo->setProperty("somenteLeitura", true);
+    edtCodigo->setReadOnly(true);
+    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    edtCodigo->setMaximumWidth(zv::cadastros::caracteres(edtCodigo, 8));
+    // The name takes what its column holds.
+    edtConvenio = zv::cadastros::edit(d, "edtConvenio", 40);
+    zv::cadastros::aparaAoSair(edtConvenio);
+    zv::cadastros::TGradeCampos grade(d);
+    grade.poe("LblCodigo", QStringLiteral("Código"), edtCodigo, 0, 0);
+    grade.poe("LblConvenio", QStringLiteral("Convênio"), edtConvenio, 1, 0, 3);
+    grade.grade()->setRowStretch(4, 1);
+    grade.grade()->setColumnStretch(2, 1);
+
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Convênio")});
+    CmbConsulta->setCurrentIndex(0);
+    edtConsulta->setReadOnly(true);
+    LblListados = new QLabel(QStringLiteral("Listados--> 0"), TBSheetMdCadastroConsulta);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+    if (auto* pagina = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout()))
+        pagina->addWidget(LblListados);
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this,
+            [this] { LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount())); });
+
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    defineCampoChave(QStringLiteral("Código"));
+    defineTitulos({QStringLiteral("Código"), QStringLiteral("Convênio")});
+    escondeColunas({QStringLiteral("Ser")});
+    definePermissao(Tag);
+    HabilitaCampos(false);
+}
+
+QSize TfrmcdConvenio::sizeHint() const { return {760, 480}; }
+
+void TfrmcdConvenio::FormCreate()
+{
+    TFrmCdParametro::FormCreate();
+    AtualizaConsulta();
+}
+
+void TfrmcdConvenio::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    convenios::consultaConvenios(campoFiltro, texto).preparaEm(consulta);
+}
+
+// Every activation: the list again on the list page, an insert or change under way abandoned.
+void TfrmcdConvenio::FormActivate()
+{
+    Status = Padrao;
+    HabilitaCampos(false);
+    edtCodigo->clear();
+    {
+        const QSignalBlocker s(PgCtrolMdCadastro);
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    }
+    AtualizaConsulta();
+    TrataBotoesPadrao(this, Padrao);
+    for (QPushButton* b : {BtnMdNovo, BtnMdSalvar, BtnMdExcluir, BtnMdCancelar, BtnMdAlterar})
+        b->setEnabled(false);
+}
+
+void TfrmcdConvenio::PgCtrolMdCadastroChange()
+{
+    TFrmCdParametro::PgCtrolMdCadastroChange();
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta)
+        for (QPushButton* b : {BtnMdNovo, BtnMdSalvar, BtnMdAlterar, BtnMdExcluir, BtnMdCancelar})
+            b->setEnabled(false);
+}
+
+void TfrmcdConvenio::CmbConsultaClick()
+{
+    // "Todos" lists everything: its filter text is emptied and locked.
+    const bool todos = CmbConsulta->currentIndex() != int(convenios::CampoFiltroConvenio::Convenio);
+    if (todos)
+        edtConsulta->clear();
+    edtConsulta->setReadOnly(todos);
+    TFrmCdParametro::CmbConsultaClick();
+}
+
+void TfrmcdConvenio::CarregaCampos()
+{
+    edtCodigo->setText(valorAtual(QStringLiteral("Código")).toString());
+    edtConvenio->setText(valorAtual(QStringLiteral("Convênio")).toString());
+}
+
+void TfrmcdConvenio::NovoRegistro()
+{
+    edtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    edtConvenio->clear();
+}
+
+void TfrmcdConvenio::BtnMdNovoClick()
+{
+    TFrmCdParametro::BtnMdNovoClick();
+    if (Status == Novo)
+        edtConvenio->setFocus();
+}
+
+void TfrmcdConvenio::BtnMdAlterarClick()
+{
+    TFrmCdParametro::BtnMdAlterarClick();
+    if (Status == Alterar)
+        edtConvenio->setFocus();
+}
+
+// No field is required: an agreement may be saved without a name.
+bool TfrmcdConvenio::ValidaCampos() { return true; }
+
+QVariant TfrmcdConvenio::Salva()
+{
+    int codigo = edtCodigo->text().toInt();
+    const QString nome = edtConvenio->text().trimmed();
+    const zv::cadastros::TRespostaPessoa r =
+        Status == Novo ? convenios::inclui(codigo, nome, hojeEstacao()) : convenios::altera(codigo, nome, hojeEstacao());
+    edtCodigo->setText(QString::number(codigo));
+    zv::cadastros::mostraResposta(*this, r);
+    if (r.ok())
+        return codigo;
+    // A failure returns to browsing.
+    BtnMdCancelarClick();
+    return {};
+}
+
+bool TfrmcdConvenio::Exclui()
+{
+    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
+    const bool confirma = zv::mensagens().pergunta(QStringLiteral("Confirma a Exclusão deste Convênio?"));
+    zv::cadastros::TRespostaPessoa r;
+    if (confirma) {
+        r = convenios::exclui(codigo);
+        zv::cadastros::mostraResposta(*this, r);
+    }
+    // After Yes or No: the list again, from its first row.
+    AtualizaConsulta();
+    BtnMdPrimeiroClick();
+    return confirma && r.ok();
+}
+
+void TfrmcdConvenio::MostraFalha(bool exclusao, const std::exception& erro)
+{
+    if (exclusao)
+        zv::mensagens().informa(QStringLiteral("Você Não pode excluir este Convênio!"));
+    else
+        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\r") + zv::mensagemDe(erro));
+}
+
+void TfrmcdConvenio::BtnMdImprimirClick()
+{
+    if (VerificaPermissao(Tag, QStringLiteral("I")) == QLatin1String("N"))
+        return;
+    TFrmRelMedico rel(TFrmRelMedico::Convenios, this);
+    convenios::consultaConvenios(CmbConsulta->currentIndex(), edtConsulta->text()).preparaEm(rel.ADOQryRelDados);
+    rel.ADOQryRelDados.executa();
+    rel.Preview();
+}

@@ -1,0 +1,100 @@
+#include "convenios/GravacaoConvenio.h"
+
+#include "pessoas/ListaPessoas.h"
+#include "pessoas/RegistroPessoa.h"
+#include "core/Erro.h"
+#include "data/Conexoes.h"
+#include "data/FuncoesArquivo.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+
+namespace zv::cadastros::convenios {
+
+namespace {
+
+using T = TRespostaPessoa::Tipo;
+
+// The persons of role "V" that are no professional.
+const QString SoConvenios = QStringLiteral(
+    "Ser = 'V' AND NOT EXISTS (SELECT 1 FROM Profissional PR WHERE PR.cdPessoa = Pessoa.cdPessoa) ");
+
+QString nomeGravado(const QString& nome) { return nome.trimmed().left(40); }
+
+bool ehConvenio(const QSqlDatabase& db, int cdPessoa)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :c AND ") + SoConvenios,
+                            {{"c", cdPessoa}}).isNull();
+}
+
+TRespostaPessoa falhaGravacao(const std::exception& e)
+{
+    RegistraErro(QStringLiteral("TfrmcdConvenio.BtnMdSalvarClick"), zv::detalheDe(e));
+    return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados!\r") + zv::mensagemDe(e));
+}
+
+} // namespace
+
+ConsultaPreparada consultaConvenios(int campo, const QString& texto)
+{
+    QString sql = QStringLiteral("SELECT cdPessoa AS Código, nmPessoa AS Convênio, Ser FROM Pessoa WHERE ") + SoConvenios;
+    const bool filtra = CampoFiltroConvenio(campo) == CampoFiltroConvenio::Convenio;
+    if (filtra)
+        sql += parecido(QStringLiteral("nmPessoa"), QStringLiteral("PESQUISA"));
+    sql += QStringLiteral("ORDER BY cdPessoa");
+    ConsultaPreparada c(sql);
+    if (filtra)
+        c.param(QStringLiteral("PESQUISA"), texto + QLatin1Char('%'));
+    return c;
+}
+
+TRespostaPessoa inclui(int& cdPessoa, const QString& nome, const QDate& hoje)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        zv::db::Transacao t(db);
+        cdPessoa = pessoas::novoCodigo(db);
+        zv::db::executa(db, QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo, dtCadastro) "
+                                           "VALUES (:cdPessoa, :nmPessoa, 'V', 'J', 'S', :DATA)"),
+                        {{"cdPessoa", cdPessoa}, {"nmPessoa", nomeGravado(nome)}, {"DATA", hoje}});
+        zv::db::executa(db, QStringLiteral("INSERT INTO P_Juridica (cdPessoa) VALUES (:cdPessoa)"), {{"cdPessoa", cdPessoa}});
+        t.confirma();
+    } catch (const std::exception& e) {
+        return falhaGravacao(e);
+    }
+    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
+}
+
+TRespostaPessoa altera(int cdPessoa, const QString& nome, const QDate& hoje)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        zv::db::Transacao t(db);
+        if (!ehConvenio(db, cdPessoa))
+            throw zv::Erro(QStringLiteral("O código %1 não é de um convênio.").arg(cdPessoa));
+        zv::db::executa(db, QStringLiteral("UPDATE Pessoa SET nmPessoa = :nmPessoa, dtAlteracao = :DATA WHERE cdPessoa = :cdPessoa"),
+                        {{"nmPessoa", nomeGravado(nome)}, {"DATA", hoje}, {"cdPessoa", cdPessoa}});
+        t.confirma();
+    } catch (const std::exception& e) {
+        return falhaGravacao(e);
+    }
+    return resposta(T::Ok, QStringLiteral("ALteração Ok!"));
+}
+
+TRespostaPessoa exclui(int cdPessoa)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        zv::db::Transacao t(db);
+        if (!ehConvenio(db, cdPessoa))
+            throw zv::Erro(QStringLiteral("O código %1 não é de um convênio.").arg(cdPessoa));
+        zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", cdPessoa}});
+        zv::db::executa(db, QStringLiteral("DELETE FROM Pessoa WHERE Ser = 'V' AND cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TfrmcdConvenio.BtnMdExcluirClick"), zv::detalheDe(e));
+        return resposta(T::Recusa, QStringLiteral("Você Não pode excluir este Convênio!"));
+    }
+    return resposta(T::Ok, QStringLiteral("Convênio excluído com sucesso!"));
+}
+
+} // namespace zv::cadastros::convenios

@@ -1,0 +1,102 @@
+#include "medicos/ConsultaMedicos.h"
+
+#include "pessoas/ListaPessoas.h"
+
+namespace zv::cadastros {
+
+namespace {
+
+const ColunaSelecao colunas[] = {
+    {"P.cdPessoa", "Código"},
+    {"F.dsInscricaoEstadual", "CRM"},
+    {"P.nmPessoa", nullptr},
+    {"CASE P.Ser WHEN 'M' THEN 'Médico' WHEN 'X' THEN 'Paciente' END", "Cadastrado"},
+    {"F.dsCpf", "CPF"},
+    {"F.dsIdentidade", "RG"},
+    {"F.dtNascimento", "Data_Nascimento"},
+    {"F.dsNaturalidade", nullptr},
+    {"E.nmLogradouro", "Endereço"},
+    {"E.dsComplemento", "Complemento"},
+    {"E.dsBairro", "Bairro"},
+    {"E.dsCidade", "Cidade"},
+    {"E.dsCep", "CEP"},
+    {"E.dsUf", "Estado"},
+    {"P.dsAtivo", nullptr},
+    {"P.dsMemo", nullptr},
+    {"P.Ser", nullptr},
+    {"P.Existir", nullptr},
+    {"P.dsEmail", nullptr},
+    {"P.dtCadastro", nullptr},
+};
+
+// The column as the select list writes it; the role words are UTF-8 text of the statement.
+QString selecao(const ColunaSelecao& c)
+{
+    const QString fonte = QString::fromUtf8(c.fonte);
+    return c.alias ? fonte + QStringLiteral(" AS ") + QString::fromUtf8(c.alias) : fonte;
+}
+
+} // namespace
+
+QStringList itensFiltroMedicos()
+{
+    return {QStringLiteral("Todos"), QStringLiteral("Nome"), QStringLiteral("CRM"), QStringLiteral("Data_Nascimento")};
+}
+
+QStringList colunasMedicos()
+{
+    QStringList r;
+    for (const ColunaSelecao& c : colunas)
+        r << nomeColuna(c);
+    return r;
+}
+
+ConsultaPreparada consultaMedicos(const FiltroMedicos& filtro)
+{
+    using C = CampoFiltroMedico;
+    QStringList lista;
+    for (const ColunaSelecao& c : colunas)
+        lista << selecao(c);
+    QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM Pessoa P "
+                         "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
+                         "INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa "
+                         "WHERE P.Ser IN ('M', 'X') ");
+    QString ordem = QStringLiteral("zv_fold(P.nmPessoa), P.cdPessoa");
+    QString parametro;
+    switch (C(filtro.campo)) {
+    case C::Nome:
+        sql += parecido(QStringLiteral("P.nmPessoa"), QStringLiteral("NOME"));
+        parametro = QStringLiteral("NOME");
+        break;
+    case C::CRM:
+        sql += parecido(QStringLiteral("F.dsInscricaoEstadual"), QStringLiteral("CRM"));
+        parametro = QStringLiteral("CRM");
+        ordem = QStringLiteral("zv_fold(F.dsInscricaoEstadual), P.cdPessoa");
+        break;
+    case C::DataNascimento:
+        // Whole days, whatever time part an engine keeps with the date.
+        sql += QStringLiteral("AND F.dtNascimento >= :DATA1 AND F.dtNascimento < :DATA2 ");
+        break;
+    case C::Todos:
+    default:
+        break;
+    }
+    // A clicked column is named by its position, so nothing but the list's own columns reaches
+    // the statement.
+    if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicaoColuna(colunasMedicos(), filtro.ordemClicada); n > 0)
+        sql += QStringLiteral("ORDER BY %1, P.cdPessoa").arg(n);
+    else
+        sql += QStringLiteral("ORDER BY ") + ordem;
+
+    ConsultaPreparada c(sql);
+    if (!parametro.isEmpty())
+        c.param(parametro, (filtro.texto + QLatin1Char('%')).left(40));
+    if (C(filtro.campo) == C::DataNascimento) {
+        c.param(QStringLiteral("DATA1"), filtro.data1);
+        c.param(QStringLiteral("DATA2"), filtro.data2.addDays(1));
+    }
+    return c;
+}
+
+} // namespace zv::cadastros

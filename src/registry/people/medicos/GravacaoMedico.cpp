@@ -1,0 +1,144 @@
+#include "medicos/GravacaoMedico.h"
+
+#include "core/Erro.h"
+#include "data/Conexoes.h"
+#include "data/FuncoesArquivo.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
+#include "db/Transacao.h"
+
+namespace zv::cadastros::medicos {
+
+namespace {
+
+using T = TRespostaPessoa::Tipo;
+using namespace zv::cadastros::pessoas;
+
+QString ser(bool medico) { return medico ? QStringLiteral("M") : QStringLiteral("X"); }
+
+// The birth date as typed: a whole and valid "dd/mm/yyyy", else an error (nothing is written).
+QString nascimentoValido(const QString& texto)
+{
+    if (!QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
+        throw zv::Erro(QStringLiteral("Data de nascimento inválida: ") + texto);
+    return texto;
+}
+
+// The natural-person row (the CRM in the state registration's column).
+TDadosFisica fisica(const TDadosMedico& d, const QString& nascimento)
+{
+    return {digitos(d.dsCpf), d.dsIdentidade, nascimento, d.dsNaturalidade, d.crm.toUpper()};
+}
+
+TDadosPessoa dadosPessoa(const TDadosMedico& d)
+{
+    TDadosPessoa p;
+    p.nmPessoa = d.nmPessoa.trimmed().left(35);
+    p.Existir = QStringLiteral("F");
+    p.dtCadastro = d.dtCadastro;
+    p.ativo = d.ativo;
+    p.dsMemo = d.dsMemo;
+    p.dsEmail = d.dsEmail;
+    return p;
+}
+
+// Whether the code is a doctor or a patient.
+bool ehMedicoOuPaciente(const QSqlDatabase& db, int cdPessoa)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :c AND Ser IN ('M', 'X')"),
+                            {{"c", cdPessoa}}).isNull();
+}
+
+} // namespace
+
+QString papel(bool medico) { return medico ? QStringLiteral("Médico") : QStringLiteral("Paciente"); }
+
+TRespostaPessoa verificaCpf(const TDadosMedico& d)
+{
+    if (!d.novo)
+        return {};
+    const auto outro = documentoDuplicado(ConexaoAtual(), ser(d.medico), QStringLiteral("F"), d.dsCpf, 0);
+    if (!outro)
+        return {};
+    return resposta(T::Recusa,
+                    QStringLiteral("Este CPF já está cadastrado com o ") + papel(d.medico) + QStringLiteral(" --> ")
+                        + QString::number(outro->cdPessoa) + QStringLiteral(" - ") + outro->nmPessoa,
+                    QStringLiteral("EdtNome"));
+}
+
+TRespostaPessoa inclui(TDadosMedico& d)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        const QString nascimento = nascimentoValido(d.dtNascimento);
+        zv::db::Transacao t(db);
+        d.cdPessoa = novoCodigo(db);
+        inserePessoa(db, d.cdPessoa, ser(d.medico), dadosPessoa(d));
+        gravaFisicaJuridica(db, d.cdPessoa, QStringLiteral("F"), fisica(d, nascimento), {});
+        gravaEndereco(db, d.cdPessoa, d.endereco);
+        insereTelefone(db, d.cdPessoa, d.telefone);
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
+        return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados!"));
+    }
+    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
+}
+
+TRespostaPessoa altera(TDadosMedico& d)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        zv::db::Transacao t(db);
+        // Only a birth date of ten characters replaces the stored one.
+        QString nascimento;
+        if (d.dtNascimento.size() == 10 && d.dtNascimento != QLatin1String("  /  /    ")) {
+            nascimento = nascimentoValido(d.dtNascimento);
+        } else {
+            const QDateTime antes = zv::db::momentoDe(zv::db::escalar(
+                db, QStringLiteral("SELECT dtNascimento FROM P_Fisica WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}));
+            nascimento = antes.isValid() ? antes.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        }
+        gravaFisicaJuridica(db, d.cdPessoa, QStringLiteral("F"), fisica(d, nascimento), {});
+        const TDadosPessoa p = dadosPessoa(d);
+        // The role and the kind stay as created.
+        zv::db::Consulta(db, QStringLiteral(
+            "UPDATE Pessoa SET dsAtivo = :DSATIVO, nmPessoa = :NMPESSOA, dtCadastro = :DTCADASTRO, dsEmail = :DSEMAIL, "
+            "dsMemo = :DSMEMO, dsHomePage = NULL, dtAlteracao = :DTALTERACAO, dsUsuario = :DSUSUARIO "
+            "WHERE cdPessoa = :CDPESSOA AND Ser IN ('M', 'X')"))
+            .executa({{"DSATIVO", p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                      {"NMPESSOA", p.nmPessoa},
+                      {"DTCADASTRO", p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(QMetaType(QMetaType::QDate))},
+                      {"DSEMAIL", p.dsEmail.toLower().left(60)},
+                      {"DSMEMO", p.dsMemo},
+                      {"DTALTERACAO", zv::db::Relogio::agoraServidor(db).date()},
+                      {"DSUSUARIO", usuarioAlteracao()},
+                      {"CDPESSOA", d.cdPessoa}});
+        gravaEndereco(db, d.cdPessoa, d.endereco);
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
+        return resposta(T::Erro, QStringLiteral("Não foi possivel alterar os dados!"));
+    }
+    return resposta(T::Ok, QStringLiteral("Alteração Ok!"));
+}
+
+TRespostaPessoa exclui(int cdPessoa, bool medico)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        zv::db::Transacao t(db);
+        // The rows of another role are never touched from here.
+        if (!ehMedicoOuPaciente(db, cdPessoa))
+            throw zv::Erro(QStringLiteral("A pessoa %1 não é médico nem paciente.").arg(cdPessoa));
+        apagaDependentes(db, cdPessoa, QStringLiteral("F"));
+        apagaPessoa(db, cdPessoa);
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(QString::fromLatin1(ClasseMetodoExcluir), zv::detalheDe(e));
+        return resposta(T::Erro, QStringLiteral("Você não pode excluir esse ") + papel(medico) + QStringLiteral("!"));
+    }
+    return resposta(T::Ok, papel(medico) + QStringLiteral(" excluído com sucesso!"));
+}
+
+} // namespace zv::cadastros::medicos

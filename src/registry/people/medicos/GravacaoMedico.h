@@ -1,0 +1,60 @@
+#pragma once
+#include "pessoas/RegistroPessoa.h"
+#include "pessoas/RespostaPessoa.h"
+
+#include <QDate>
+#include <QString>
+
+// The doctor and patient registry's save and delete, without widgets. Doctors (role "M") and
+// patients (role "X") are natural persons: Pessoa, P_Fisica (the CRM in dsInscricaoEstadual),
+// Endereco and the first phone. No event-log row is written.
+namespace zv::cadastros {
+
+struct TDadosMedico {
+    bool novo = true;     // creating (Novo) or changing (Alterar)
+    int cdPessoa = 0;     // the code field; on creation the code given is written back
+    bool medico = true;   // "Salvar como": doctor, else patient; written on creation only
+    QString nmPessoa;     // cut to 35
+    QString crm;          // P_Fisica.dsInscricaoEstadual
+    QString dsCpf;        // digits only are stored
+    QString dsIdentidade;
+    QString dtNascimento; // "dd/mm/yyyy" as typed (the masked field's text)
+    QString dsNaturalidade; // place of origin
+    bool ativo = true;
+    QString dsEmail;
+    QDate dtCadastro;
+    QString dsMemo;
+    TEnderecoPessoa endereco;
+    TTelefonePessoa telefone; // written on creation only
+};
+
+namespace medicos {
+
+inline constexpr const char* ClasseMetodoSalvar = "TfrmCdMedico.BtnMdSalvarClick";
+inline constexpr const char* ClasseMetodoExcluir = "TfrmCdMedico.BtnMdExcluirClick";
+
+// "Médico" or "Paciente".
+QString papel(bool medico);
+
+// Creation only: another person of the same role holding the CPF refuses the save
+// ("Este CPF já está cadastrado com o Médico --> 12 - Nome", focus EdtNome). The same CPF under
+// another role is accepted. Ok otherwise.
+TRespostaPessoa verificaCpf(const TDadosMedico& dados);
+
+// Creates the person in one transaction (code written back to dados.cdPessoa): Pessoa (Ser "M"
+// or "X", Existir "F"), P_Fisica, Endereco and the typed phone. The birth date must be a whole,
+// valid date. Ok "Inclusão Ok!"; a failure rolls back, goes to the error log and answers
+// "Não foi possivel salvar os dados!".
+TRespostaPessoa inclui(TDadosMedico& dados);
+// Writes the change in one transaction: P_Fisica (a birth-date field not holding ten characters
+// keeps the stored date), Pessoa (not its role), Endereco; the phones are the phone screen's.
+// Ok "Alteração Ok!"; a failure rolls back and answers "Não foi possivel alterar os dados!".
+TRespostaPessoa altera(TDadosMedico& dados);
+// Deletes the doctor or patient with its natural-person, address and phone rows in one
+// transaction (the screen checked the right and asked first). A code that is no doctor or patient
+// is refused. Ok "<papel> excluído com sucesso!"; a failure rolls back and answers
+// "Você não pode excluir esse <papel>!".
+TRespostaPessoa exclui(int cdPessoa, bool medico);
+
+} // namespace medicos
+} // namespace zv::cadastros
