@@ -29,13 +29,6 @@ const ColunaSelecao colunas[] = {
     {"P.dtCadastro", nullptr},
 };
 
-// The column as the select list writes it; the role words are UTF-8 text of the statement.
-QString selecao(const ColunaSelecao& c)
-{
-    const QString fonte = QString::fromUtf8(c.fonte);
-    return c.alias ? fonte + QStringLiteral(" AS ") + QString::fromUtf8(c.alias) : fonte;
-}
-
 } // namespace
 
 QStringList itensFiltroMedicos()
@@ -56,7 +49,7 @@ ConsultaPreparada consultaMedicos(const FiltroMedicos& filtro)
     using C = CampoFiltroMedico;
     QStringList lista;
     for (const ColunaSelecao& c : colunas)
-        lista << selecao(c);
+        lista << selecaoColuna(c);
     QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
         + QStringLiteral(" FROM Pessoa P "
                          "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "

@@ -6,14 +6,14 @@ QString nomeColuna(const ColunaSelecao& c)
 {
     if (c.alias)
         return QString::fromUtf8(c.alias);
-    const QString fonte = QString::fromLatin1(c.fonte);
+    const QString fonte = QString::fromUtf8(c.fonte);
     return fonte.mid(fonte.indexOf(QLatin1Char('.')) + 1);
 }
 
 QString selecaoColuna(const ColunaSelecao& c)
 {
-    return c.alias ? QString::fromLatin1(c.fonte) + QStringLiteral(" AS ") + QString::fromUtf8(c.alias)
-                   : QString::fromLatin1(c.fonte);
+    const QString fonte = QString::fromUtf8(c.fonte);
+    return c.alias ? fonte + QStringLiteral(" AS ") + QString::fromUtf8(c.alias) : fonte;
 }
 
 QString parecido(const QString& coluna, const QString& parametro)
