@@ -2,6 +2,7 @@
 
 #include "shell/RegistroTelas.h"
 
+#include "agendamento/CdAgendamento.h"
 #include "clientes/CdCliente.h"
 #include "fornecedores/CdFornecedor.h"
 #include "funcionarios/CdFuncionario.h"
@@ -16,6 +17,7 @@
 #include "parametros/CdUnidade.h"
 #include "parametros/FormCdSetor.h"
 #include "parametros/MdEstados.h"
+#include "telemarketing/Telemarketing.h"
 
 namespace zv::cadastros {
 
@@ -39,6 +41,9 @@ void registraTelas()
     // Parameter registries: the employees' job positions and sectors.
     registraTela(QStringLiteral("MiCargos"), [](QWidget* pai) { return new TFrmCdCargos(pai); });
     registraTela(QStringLiteral("MiSetores"), [](QWidget* pai) { return new TFrmCdSetor(pai); });
+    // Customer contact tools: the sellers' pre-sale bookings and the telemarketing agenda.
+    registraTela(QStringLiteral("miAgendamento"), [](QWidget* pai) { return new TfrmCdAgendamento(pai); });
+    registraTela(QStringLiteral("MiTelemarketing"), [](QWidget* pai) { return new TFrmTelemaketing(pai); });
 }
 
 } // namespace zv::cadastros
