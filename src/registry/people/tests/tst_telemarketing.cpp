@@ -42,6 +42,11 @@ protected:
                            "('V1', 1, 'E', '2026-02-10'), ('V2', 1, 'F', '2026-03-05'), ('V3', 1, 'C', '2026-03-12'), "
                            "('V4', 2, 'E', '2026-03-14')"));
     }
+    void TearDown() override
+    {
+        TFrmTelemaketing::buscaPessoa() = m_busca;
+        TesteContatos::TearDown();
+    }
     void contato(int cliente, const QDate& ligar, int funcionario, const QDate& ligacao)
     {
         sql(QStringLiteral("INSERT INTO Telemarketing (cdPessoa, dtData, dsMemo, dtEmissao, cdPessoa_1, dsFlag, DT_Ligacao) "
@@ -86,6 +91,7 @@ protected:
     }
 
     TFrmTelemaketing* m_tela = nullptr;
+    const std::function<std::optional<TPessoa>()> m_busca = TFrmTelemaketing::buscaPessoa();
 };
 
 } // namespace
@@ -216,7 +222,6 @@ TEST_F(Telemarketing, NovoContatoPeloCodigoPelaBuscaOuPeloNome)
     achada.setnome(QStringLiteral("Casa Fechada"));
     escolha = achada;
     tecla(m_tela->EdtCodigo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
-    TFrmTelemaketing::buscaPessoa() = [] { return TBuscaObjeto::BuscaPessoa({tpCliente}); };
     EXPECT_EQ(m_tela->EdtCodigo->text(), QStringLiteral("3"));
     EXPECT_EQ(m_tela->CbxCliente->currentText(), QStringLiteral("Casa Fechada"));
     EXPECT_EQ(m_tela->EdtCodigo->selectedText(), QStringLiteral("3"));
