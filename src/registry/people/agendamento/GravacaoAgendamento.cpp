@@ -15,6 +15,8 @@ int incluiAgendamento(const TDadosAgendamento& dados)
     q.executa({{"cod_cliente", dados.cdCliente}, {"cod_usuario", dados.cdVendedor}, {"dt_agendamento", dados.data}, {"obs", dados.obs}});
     q.proxima();
     const int id = q.valor(0).toInt();
+    // The statement is finished before the commit (SQLite commits no transaction with one open).
+    q.query().finish();
     t.confirma();
     return id;
 }

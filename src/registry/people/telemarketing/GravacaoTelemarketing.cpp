@@ -31,6 +31,8 @@ int incluiContato(const TDadosContato& dados)
                {"DT_Ligacao", dataOuNula(dados.ligacao)}});
     q.proxima();
     const int chave = q.valor(0).toInt();
+    // The statement is finished before the commit (SQLite commits no transaction with one open).
+    q.query().finish();
     t.confirma();
     return chave;
 }

@@ -150,7 +150,7 @@ TEST_F(Agendamentos, IncluiAlteraEExcluiUmAgendamento)
     m_tela->dtAgendamento->setDate(QDate(2026, 3, 25));
     m_tela->mmObservacao->setPlainText(QStringLiteral("oferecer a linha nova"));
     clica("BtnMdSalvar");
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Agendamento incluído com sucesso.")});
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Agendamento incluído com sucesso.")}) << logErros().toStdString();
     EXPECT_EQ(gravadas().last(), QStringLiteral("3|12|2026-03-25|oferecer a linha nova"));
     EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
     EXPECT_FALSE(m_tela->cbxCliente->isEnabled());
