@@ -707,6 +707,9 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
     // The sectors' registry is offered where Quillon.ini asks for it: [MENU] MostraSetores=S.
     const QString setores = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraSetores")).trimmed();
     mostra("MiSetores", setores.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
+    // The sellers' pre-sale bookings likewise: [MENU] MostraAgendamento=S.
+    const QString agendamento = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento")).trimmed();
+    mostra("miAgendamento", agendamento.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
     mostra("MIComparativovendasporperiodo", false);
     mostra("MiMargemTeoricaMargemReal", false);
 }

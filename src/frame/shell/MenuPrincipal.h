@@ -16,7 +16,8 @@ struct Etapas;
 void MontaMenuPrincipal(TFormPrincipal& principal);
 
 // Adapts the menu to the configuration copied at login (bookshop items, batches, re-marking,
-// hospital items, devices report) and to Quillon.ini ([MENU] MostraSetores=S shows the sectors).
+// hospital items, devices report) and to Quillon.ini ([MENU] MostraSetores=S shows the sectors,
+// [MENU] MostraAgendamento=S the pre-sale bookings).
 void AdaptaMenuAoLogin(TFormPrincipal& principal);
 
 // AtualizaItemMenu and MarcaTelaAberta (the state of an item that opens a screen) are in

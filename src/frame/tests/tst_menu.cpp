@@ -588,29 +588,41 @@ TEST_F(Menu, ConsultaDeCreditoDoVendedorOcultaParaAsInstalacoesListadas)
     EXPECT_TRUE(item(QStringLiteral("MiLancto"))->isVisible());
 }
 
-TEST_F(Menu, SetoresAparecemSoComAChaveDoQuillonIni)
+TEST_F(Menu, SetoresEAgendamentoAparecemSoComAChaveDoQuillonIni)
 {
-    tela(QStringLiteral("MiSetores"));
-    permite(102);
-    QAction* setores = item(QStringLiteral("MiSetores"));
-    EXPECT_FALSE(setores->isVisible());
-    zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
+    struct Item {
+        const char* nome;
+        const char* chave; // [MENU] key of Quillon.ini
+        int tag;
+    };
+    const Item itens[] = {{"MiSetores", "MostraSetores", 102}, {"miAgendamento", "MostraAgendamento", 868}};
     struct Caso {
-        const char* valor; // [MENU] MostraSetores
+        const char* valor;
         bool visivel;
     };
     const Caso casos[] = {{"S", true}, {"", false}, {" s ", true}, {"N", false}, {"SIM", false}};
-    for (const auto& c : casos) {
-        ini.grava(QStringLiteral("MENU"), QStringLiteral("MostraSetores"), QString::fromLatin1(c.valor));
+    zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
+    for (const Item& i : itens) {
+        SCOPED_TRACE(i.nome);
+        const QString nome = QString::fromLatin1(i.nome);
+        const QString chave = QString::fromLatin1(i.chave);
+        tela(nome);
+        permite(i.tag);
+        criadas = 0;
+        QAction* acao = item(nome);
+        EXPECT_FALSE(acao->isVisible());
+        for (const auto& c : casos) {
+            ini.grava(QStringLiteral("MENU"), chave, QString::fromLatin1(c.valor));
+            AdaptaMenuAoLogin(*p);
+            EXPECT_EQ(acao->isVisible(), c.visivel) << c.valor;
+            // Shown, the item opens its screen; hidden, it cannot.
+            EXPECT_EQ(acao->isEnabled(), c.visivel) << c.valor;
+        }
+        ini.grava(QStringLiteral("MENU"), chave, QStringLiteral("S"));
         AdaptaMenuAoLogin(*p);
-        EXPECT_EQ(setores->isVisible(), c.visivel) << c.valor;
-        // Shown, the item opens its screen; hidden, it cannot.
-        EXPECT_EQ(setores->isEnabled(), c.visivel) << c.valor;
+        acao->trigger();
+        EXPECT_EQ(criadas, 1);
     }
-    ini.grava(QStringLiteral("MENU"), QStringLiteral("MostraSetores"), QStringLiteral("S"));
-    AdaptaMenuAoLogin(*p);
-    setores->trigger();
-    EXPECT_EQ(criadas, 1);
 }
 
 TEST_F(Menu, AcessoriosAbremOProgramaConfiguradoOuOUsualDaMaquina)

@@ -2,6 +2,7 @@
 
 #include "shell/RegistroTelas.h"
 
+#include "agendamento/CdAgendamento.h"
 #include "clientes/CdCliente.h"
 #include "convenios/CdConvenio.h"
 #include "credores/CdDiversos.h"
@@ -21,6 +22,7 @@
 #include "parametros/CdUnidade.h"
 #include "parametros/FormCdSetor.h"
 #include "parametros/MdEstados.h"
+#include "telemarketing/Telemarketing.h"
 #include "transportadoras/CdTransportadora.h"
 
 namespace zv::cadastros {
@@ -54,6 +56,9 @@ void registraTelas()
     registraTela(QStringLiteral("MiSetores"), [](QWidget* pai) { return new TFrmCdSetor(pai); });
     // Other parties: carriers.
     registraTela(QStringLiteral("MiTransportadora"), [](QWidget* pai) { return new TFrmCdTransportadora(pai); });
+    // Customer contact tools: the sellers' pre-sale bookings and the telemarketing agenda.
+    registraTela(QStringLiteral("miAgendamento"), [](QWidget* pai) { return new TfrmCdAgendamento(pai); });
+    registraTela(QStringLiteral("MiTelemarketing"), [](QWidget* pai) { return new TFrmTelemaketing(pai); });
 }
 
 } // namespace zv::cadastros

@@ -1,0 +1,29 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// Saving and deleting one telemarketing contact, without widgets; each write is one transaction on
+// the main connection and throws zv::db::ErroBanco when it fails (nothing kept).
+namespace zv::cadastros {
+
+struct TDadosContato {
+    int cdCodigo = 0;      // the contact's key; 0 for a new one
+    int cdPessoa = 0;      // the customer (fixed once the contact exists)
+    QDate ligarDia;        // the day to call
+    QString dialogo;
+    QDate emissao;         // the day of this save
+    int cdFuncionario = 0; // the employee who calls
+    QDate ligacao;         // the day the call was made; null while it is pending
+};
+
+// "N" once the call date is given, "S" while the call is pending.
+QString flagContato(const TDadosContato& dados);
+
+// Inserts the contact and answers the key the database gave it.
+int incluiContato(const TDadosContato& dados);
+// Rewrites day to call, dialogue, save day, call state and employee of contact `dados.cdCodigo`.
+void alteraContato(const TDadosContato& dados);
+// Deletes that one contact; the customer's other contacts stay.
+void excluiContato(int cdCodigo);
+
+} // namespace zv::cadastros
