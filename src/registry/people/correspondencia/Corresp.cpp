@@ -58,23 +58,23 @@ TFrmRelCorresp::TFrmRelCorresp(QWidget* parent)
         const char* nome;
         double x, largura;
     };
-    static const Coluna colunas[] = {{"Código", "Codigo", 0, 13},        {"Nome", "Nome", 14, 58},
-                                     {"Aniversário", "Aniversario", 73, 19}, {"dt Cadastro", "Cadastro", 93, 19},
-                                     {"Telefone(s)", "Telefones", 113, 40}, {"e-Mail", "Email", 154, 0}};
+    static const Coluna colunas[] = {{"Código", "Codigo", 0, 13},        {"Nome", "Nome", 14, 56},
+                                     {"Aniversário", "Aniversario", 71, 21}, {"dt Cadastro", "Cadastro", 93, 21},
+                                     {"Telefone(s)", "Telefones", 116, 40}, {"e-Mail", "Email", 157, 0}};
     for (const Coluna& c : colunas) {
         const double largura = c.largura > 0 ? c.largura : l - c.x;
         cabecalho.texto(c.x, 1, largura, 5, QString::fromUtf8(c.titulo)).negrito().chamado(QStringLiteral("QRLbl") + QLatin1String(c.nome));
     }
     cabecalho.linha(0, 6.5, l, 6.5);
     detalhe.campo(0, 0, 13, 5, QStringLiteral("cdPessoa")).chamado(QStringLiteral("QRDBCodigo"));
-    detalhe.campo(14, 0, 58, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBNome"));
-    detalhe.calculado(73, 0, 19, 5, [](const Registro& r) { return dataImpressa(r, "dtNascimento"); }).chamado(QStringLiteral("QRDBAniversario"));
-    detalhe.calculado(93, 0, 19, 5, [](const Registro& r) { return dataImpressa(r, "dtCadastro"); }).chamado(QStringLiteral("QRDBCadastro"));
-    detalhe.calculado(113, 0, 40, 5, [](const Registro& r) {
+    detalhe.campo(14, 0, 56, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBNome"));
+    detalhe.calculado(71, 0, 21, 5, [](const Registro& r) { return dataImpressa(r, "dtNascimento"); }).chamado(QStringLiteral("QRDBAniversario"));
+    detalhe.calculado(93, 0, 21, 5, [](const Registro& r) { return dataImpressa(r, "dtCadastro"); }).chamado(QStringLiteral("QRDBCadastro"));
+    detalhe.calculado(116, 0, 40, 5, [](const Registro& r) {
                return zv::cadastros::telefonesImpressos(r.valor(QStringLiteral("cdPessoa")), 2).join(QStringLiteral(" * "));
            })
         .chamado(QStringLiteral("QRExprTelefones"));
-    detalhe.campo(154, 0, l - 154, 5, QStringLiteral("dsEmail")).chamado(QStringLiteral("QRDBEmail"));
+    detalhe.campo(157, 0, l - 157, 5, QStringLiteral("dsEmail")).chamado(QStringLiteral("QRDBEmail"));
 }
 
 void TFrmRelCorresp::mostraAniversario(bool mostra)

@@ -214,12 +214,14 @@ TEST_F(ContratosClientes, PerguntasDeChamadosAbertosAntesDeGravar)
     // then the error; no call remains, the error log has the reason.
     recusa(QStringLiteral("Chamado"), QStringLiteral("INSERT"));
     mensagens().limpa();
-    mensagens().responde({true, true, true});
+    mensagens().responde({true, true, true, true});
     clica("Button1");
     const QStringList textos = mensagens().textos();
-    ASSERT_EQ(textos.size(), 4);
-    EXPECT_EQ(textos[2], contratos::perguntaChamadoAberto(QStringLiteral("Casa Lima")));
-    EXPECT_TRUE(textos[3].startsWith(QStringLiteral("Erro ao abrir o(s) chamado(s) técnico(s). Motivo: "))) << textos[3].toStdString();
+    ASSERT_EQ(textos.size(), 5) << textos.join(QLatin1Char('/')).toStdString();
+    // Bar do Zé has the open calls of the round before now.
+    EXPECT_EQ(textos[2], contratos::perguntaChamadoAberto(QStringLiteral("Bar do Zé")));
+    EXPECT_EQ(textos[3], contratos::perguntaChamadoAberto(QStringLiteral("Casa Lima")));
+    EXPECT_TRUE(textos[4].startsWith(QStringLiteral("Erro ao abrir o(s) chamado(s) técnico(s). Motivo: "))) << textos[4].toStdString();
     EXPECT_EQ(mensagens().registros().back().titulo, QStringLiteral("Erro"));
     EXPECT_EQ(quantosChamados(), 4);
     EXPECT_TRUE(logErros().contains(QStringLiteral("TFrmCdCliente.Button1Click")));
@@ -319,7 +321,10 @@ TEST_F(ContratosClientes, RelatorioDeContratos)
     EXPECT_FALSE(textos.contains(QStringLiteral("Supermercado Boa Vista do Norte Ltd")));
     t->RadioGroup1->setItemIndex(0);
     t->RadioGroup2->setItemIndex(1);
-    EXPECT_EQ(previa([&] { clica("BtnMdImprimir"); }, QStringLiteral("clientes_relatorio_vazio.png")), nullptr);
+    auto vazio = previa([&] { clica("BtnMdImprimir"); }, QStringLiteral("clientes_relatorio_vazio.png"));
+    ASSERT_NE(vazio, nullptr);
+    EXPECT_TRUE(vazio->textosDe(QStringLiteral("QRDBCliente")).isEmpty());
+    EXPECT_EQ(vazio->textosDe(QStringLiteral("QRLabel1")), QStringList{"Periodo Final "});
 
     // One equipment chosen: its customers only.
     t->RadioGroup2->setItemIndex(0);

@@ -70,7 +70,8 @@ TEST_F(Correspondencia, ListaPorMesDeNascimentoOuDeCadastro)
         EXPECT_EQ(modelo->textosDe(QStringLiteral("QRDBNome")), c.nomes) << c.tipo << " " << c.mes;
     }
 
-    // March by birth: the title, the birthday column, two of three phones.
+    // March by birth, active only: the title, the birthday column, two of three phones.
+    t->ckbAtivos->setChecked(true);
     t->RgTipo->setItemIndex(0);
     t->RgMes->setItemIndex(2);
     auto modelo = previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("correspondencia_nascimento.png"));
