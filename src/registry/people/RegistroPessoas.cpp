@@ -5,9 +5,9 @@
 #include "agendamento/CdAgendamento.h"
 #include "clientes/CdCliente.h"
 #include "convenios/CdConvenio.h"
+#include "correspondencia/Corresp.h"
 #include "credores/CdDiversos.h"
 #include "filiais/CdFilial.h"
-#include "profissionais/CdProfissional.h"
 #include "fornecedores/CdFornecedor.h"
 #include "funcionarios/CdFuncionario.h"
 #include "medicos/CdMedico.h"
@@ -22,6 +22,7 @@
 #include "parametros/CdUnidade.h"
 #include "parametros/FormCdSetor.h"
 #include "parametros/MdEstados.h"
+#include "profissionais/CdProfissional.h"
 #include "telemarketing/Telemarketing.h"
 #include "transportadoras/CdTransportadora.h"
 
@@ -33,10 +34,11 @@ void registraTelas()
     registraTela(QStringLiteral("MiClientes"), [](QWidget* pai) { return new TFrmCdCliente(pai); });
     registraTela(QStringLiteral("MiFornecedores"), [](QWidget* pai) { return new TFrmCdFornecedor(pai); });
     registraTela(QStringLiteral("MiFuncio"), [](QWidget* pai) { return new TFrmCdFuncionarios(pai); });
-    // Other parties: branches, professionals and creditors.
+    // Other parties: branches, professionals, creditors and carriers.
     registraTela(QStringLiteral("MiFiliais"), [](QWidget* pai) { return new TFrmCdFilial(pai); });
     registraTela(QStringLiteral("MiProfissionais"), [](QWidget* pai) { return new TFrmCdProfissional(pai); });
     registraTela(QStringLiteral("MiCredores"), [](QWidget* pai) { return new TFrmCdDiversos(pai); });
+    registraTela(QStringLiteral("MiTransportadora"), [](QWidget* pai) { return new TFrmCdTransportadora(pai); });
     // Doctors and patients; health-plan agreements.
     registraTela(QStringLiteral("MiMedico"), [](QWidget* pai) { return new TfrmCdMedico(pai); });
     registraTela(QStringLiteral("MiConvenio"), [](QWidget* pai) { return new TfrmcdConvenio(pai); });
@@ -54,9 +56,9 @@ void registraTelas()
     // Parameter registries: the employees' job positions and sectors.
     registraTela(QStringLiteral("MiCargos"), [](QWidget* pai) { return new TFrmCdCargos(pai); });
     registraTela(QStringLiteral("MiSetores"), [](QWidget* pai) { return new TFrmCdSetor(pai); });
-    // Other parties: carriers.
-    registraTela(QStringLiteral("MiTransportadora"), [](QWidget* pai) { return new TFrmCdTransportadora(pai); });
-    // Customer contact tools: the sellers' pre-sale bookings and the telemarketing agenda.
+    // Customer contact tools: the correspondence list, the sellers' pre-sale bookings and the
+    // telemarketing agenda.
+    registraTela(QStringLiteral("MiAniversario"), [](QWidget* pai) { return new TFrmCorresp(pai); });
     registraTela(QStringLiteral("miAgendamento"), [](QWidget* pai) { return new TfrmCdAgendamento(pai); });
     registraTela(QStringLiteral("MiTelemarketing"), [](QWidget* pai) { return new TFrmTelemaketing(pai); });
 }

@@ -72,6 +72,7 @@ TFrmCdCliente::TFrmCdCliente(QWidget* parent)
     montaDados();
     montaVencimentos();
     montaLista();
+    montaContratos();
     ligaRegrasCampos();
 
     defineCampoChave(QStringLiteral("Código"));
@@ -136,6 +137,7 @@ void TFrmCdCliente::FormCreate()
         const QSignalBlocker s(edtConsulta);
         edtConsulta->setText(QStringLiteral("%"));
     }
+    preparaContratos();
     AtualizaConsulta();
     edtConsulta->selectAll();
     edtConsulta->setFocus();
@@ -327,6 +329,7 @@ void TFrmCdCliente::CarregaCampos()
     CkVista->setChecked(t("dsVista") == QLatin1String("S"));
     EdtSUFRAMA->setText(t("dsSUFRAMA"));
 
+    carregaContrato();
     carregaTelefones(codigo);
     m_preenchendo = true;
     ckbIndIEDest->setEnabled(false);
@@ -353,6 +356,8 @@ void TFrmCdCliente::HabilitaCampos(bool habilita)
     SBtnTelefone->setEnabled(!habilita);
     // "Não contribuinte" opens with a change of the state registration.
     ckbIndIEDest->setEnabled(false);
+    // The contract is edited with the rest of the customer.
+    habilitaContrato(habilita);
 }
 
 void TFrmCdCliente::NovoRegistro()
@@ -394,6 +399,7 @@ void TFrmCdCliente::NovoRegistro()
     m_naoEmiteBoleto = 0;
     CkVista->setChecked(true);
     CkVista->setEnabled(false);
+    novoContrato();
     m_preenchendo = true;
     focaNomeOuDias();
 }
@@ -445,7 +451,7 @@ void TFrmCdCliente::PgCtrolMdCadastroChange()
     TFrmCdParametro::PgCtrolMdCadastroChange();
     if (pagina == TBSheetMdCadastroConsulta && dtData1->isVisible())
         dtData1->setFocus();
-    if (pagina == TBSheetVencimentos && !editando()) {
+    if ((pagina == TBSheetVencimentos || pagina == TBSheetContratos) && !editando()) {
         // The due days of the current row, browsing.
         TrataBotoesPadrao(this, Padrao);
         Status = Padrao;
@@ -455,6 +461,10 @@ void TFrmCdCliente::PgCtrolMdCadastroChange()
     }
     if (pagina == TBSheetMdCadastroDados || pagina == TBSheetVencimentos)
         focaNomeOuDias();
+    if (pagina == TBSheetRelatorios) {
+        ComboBox2->setFocus();
+        BtnMdImprimir->setEnabled(true);
+    }
 }
 
 void TFrmCdCliente::TBSheetMdCadastroConsultaEnter()
@@ -522,6 +532,8 @@ zv::cadastros::TDadosCliente TFrmCdCliente::dadosCliente() const
     d.cpfAntes = m_cpfAntes;
     d.ufCarregada = m_ufCarregada;
     d.antes = m_antes;
+    if (m_contratos)
+        d.contrato = contratoDaTela();
     return d;
 }
 

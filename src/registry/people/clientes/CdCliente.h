@@ -118,6 +118,28 @@ public:
     QLabel* LblAtualizado;
     QLineEdit* EdtnrCartao;
 
+    // --- Maintenance contracts ("Contratos") and the contract report's filters ("Relatórios"),
+    //     shown where the installation keeps contracts ---
+    QLineEdit* EdtContrato = nullptr;
+    QDateEdit* EdtDataChegada = nullptr;
+    QDateEdit* EdtDataSaida = nullptr;
+    QLineEdit* EdtVisitas = nullptr;
+    QComboBox* CBStatus = nullptr;
+    QComboBox* CbxEquipamento = nullptr;
+    QLineEdit* EdtNrObjeto = nullptr;
+    QLineEdit* EdtRamais = nullptr;
+    QLineEdit* EdtEquipamento = nullptr;
+    QLineEdit* Edtoutros = nullptr;
+    QComboBox* CBTecnico = nullptr;
+    QLineEdit* CBCodigoTec = nullptr;
+    QPushButton* Button1 = nullptr;
+    TGrupoOpcoes* RadioGroup1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    TGrupoOpcoes* RadioGroup2 = nullptr;
+    QDateEdit* dtInicio = nullptr;
+    QDateEdit* dtFim = nullptr;
+
     // The statement and values of the last listing (the customer report lists from it).
     const ConsultaPreparada& consultaClientes() const { return m_consulta; }
 
@@ -154,6 +176,13 @@ public:
     void ckbIndIEDestClick();
     void ChkBTpclienteClick();
     void CBTpClienteClick();
+    // Printing and the contracts (CdClienteContratos.cpp).
+    void BtnMdImprimirClick() override;
+    void CBTecnicoChange();
+    void CbxEquipamentoChange();
+    void ComboBox2Change();
+    void EdtVisitasExit();
+    void Button1Click();
 
 protected:
     void FormCreate() override;
@@ -183,6 +212,15 @@ private:
     void focaNomeOuDias();
     // What the save reads from the fields.
     zv::cadastros::TDadosCliente dadosCliente() const;
+    // The contract pages (CdClienteContratos.cpp).
+    void montaContratos();
+    void preparaContratos();
+    void carregaContrato();
+    void novoContrato();
+    void habilitaContrato(bool habilita);
+    zv::cadastros::TContratoCliente contratoDaTela() const;
+    void imprimeClientes();
+    void imprimeContratos();
     // The list (CdClienteLista.cpp).
     zv::cadastros::FiltroClientes filtroLista() const;
     void ajustaColunasLista();

@@ -59,18 +59,45 @@ void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
         "dsLocalizacao = :DSLOCAL, dsPrevenda = :DSPREVENDA, vlDescVista = :DESCVIST, vlDescPrazo = :DESCPRAZO, "
         "dsVista = :DSVISTA, nrCartao = :NRCARTAO, dsInscricaoMunicipal = :DSINSCRICAOMUNICIPAL, DSISENTO = :DSISENTO, "
         "dsIndIEDest = :dsIndIEDest, cdMatriz = :cdMatriz, dsFaturaUnica = :dsFaturaUnica, naoEmiteBoleto = :naoEmiteBoleto");
+    // The contract columns, where contracts are kept, follow the others in the same statement.
+    QString lista, marcas, atribuicoes;
+    if (d.contrato) {
+        static const char* const colunas[] = {"dsContrato",     "dtInicio", "dtFim",    "nrVisitas", "tpStatus",
+                                              "dsEquipamentos", "nrRamais", "dsOutros", "cdTecnico", "nrObjeto"};
+        for (const char* c : colunas) {
+            const QString nome = QString::fromLatin1(c);
+            lista += QStringLiteral(", ") + nome;
+            marcas += QStringLiteral(", :") + nome;
+            atribuicoes += QStringLiteral(", %1 = :%1").arg(nome);
+        }
+    }
     zv::db::Consulta q(db);
     if (d.novo)
         q.prepara(QStringLiteral(
             "INSERT INTO Cliente (cdPessoa, cdCodigo, dsPublicoPrivado, dsExcluir, dsLimCredito, nrDiaVenc, nrDiaVenc2, "
             "cdRegiao, cdTabelaPreco, cdPessoa_1, dsMotivo, dsAtacado, dsRestricao, dsLocalizacao, dsPrevenda, "
             "vlDescVista, vlDescPrazo, dsVista, nrCartao, dsInscricaoMunicipal, DSISENTO, dsIndIEDest, cdMatriz, "
-            "dsFaturaUnica, naoEmiteBoleto) VALUES (:CDPESSOA, :CDCODIGO, :DSPUBLICOPRIVADO, 'S', :DSLIMCREDITO, "
+            "dsFaturaUnica, naoEmiteBoleto%1) VALUES (:CDPESSOA, :CDCODIGO, :DSPUBLICOPRIVADO, 'S', :DSLIMCREDITO, "
             ":NRDIAVENC, :NRDIAVENC2, :CDREGIAO, :CDTABELAPRECO, :CDPESSOA_1, :DSMOTIVO, :DSATACADO, :DSRESTRICAO, "
             ":DSLOCAL, :DSPREVENDA, :DESCVIST, :DESCPRAZO, :DSVISTA, :NRCARTAO, :DSINSCRICAOMUNICIPAL, :DSISENTO, "
-            ":dsIndIEDest, :cdMatriz, :dsFaturaUnica, :naoEmiteBoleto)"));
+            ":dsIndIEDest, :cdMatriz, :dsFaturaUnica, :naoEmiteBoleto%2)")
+                      .arg(lista, marcas));
     else
-        q.prepara(QStringLiteral("UPDATE Cliente SET ") + valores + QStringLiteral(" WHERE cdPessoa = :CDPESSOA"));
+        q.prepara(QStringLiteral("UPDATE Cliente SET ") + valores + atribuicoes + QStringLiteral(" WHERE cdPessoa = :CDPESSOA"));
+    if (d.contrato) {
+        const TContratoCliente& k = *d.contrato;
+        const auto data = [](const QDate& x) { return x.isValid() ? QVariant(x) : QVariant(QMetaType(QMetaType::QDate)); };
+        q.params({{"dsContrato", texto(k.dsContrato, 10)},
+                  {"dtInicio", data(k.dtInicio)},
+                  {"dtFim", data(k.dtFim)},
+                  {"nrVisitas", k.nrVisitas},
+                  {"tpStatus", k.tpStatus},
+                  {"dsEquipamentos", texto(k.dsEquipamentos, 100)},
+                  {"nrRamais", k.nrRamais},
+                  {"dsOutros", texto(k.dsOutros, 100)},
+                  {"cdTecnico", k.cdTecnico},
+                  {"nrObjeto", k.nrObjeto}});
+    }
     const auto percentual = [](const QString& t) { return valor(t).paraDouble(); };
     q.executa({{"CDPESSOA", d.cdPessoa},
                {"CDCODIGO", inteiroOuNulo(d.cdCodigo)},

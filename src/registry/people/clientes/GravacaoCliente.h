@@ -1,4 +1,5 @@
 #pragma once
+#include "clientes/ContratosCliente.h"
 #include "pessoas/RegistroPessoa.h"
 #include "pessoas/RespostaPessoa.h"
 
@@ -39,6 +40,10 @@ struct TDadosCliente : TDadosCadastroPessoa {
     bool naoEmiteBoleto = false;
 
     QString cpfAntes; // the CPF when Alterar was pressed
+
+    // The maintenance contract, only where the installation keeps contracts: written with the rest
+    // of Cliente; without it the contract columns are left as they are.
+    std::optional<TContratoCliente> contrato;
 };
 
 // What a check, a write or a delete answers.

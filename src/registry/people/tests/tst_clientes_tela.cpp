@@ -349,8 +349,8 @@ TEST_F(TelaClientes, TelefonesPeloCadastroDeTelefonesEAjuda)
     EXPECT_EQ(contextos, (QList<int>{0, 1}));
 }
 
-// The maintenance-contract columns are listed, and their number shown, only for the installation
-// that keeps contracts.
+// The maintenance-contract columns are listed, their number shown and the contract pages offered
+// only for the installation that keeps contracts.
 TEST_F(TelaClientes, ColunasDeContratoSoNaInstalacaoQueOsTem)
 {
     const auto mostradas = [](TFrmCdCliente* t) {
@@ -375,5 +375,5 @@ TEST_F(TelaClientes, ColunasDeContratoSoNaInstalacaoQueOsTem)
     EXPECT_GE(t->ADOQryConsulta->record().indexOf(QStringLiteral("nrObjeto")), 0);
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 3));
     EXPECT_EQ(t->valorAtual(QStringLiteral("Nr_Contrato")).toString(), QStringLiteral("C-77"));
-    EXPECT_FALSE(t->PgCtrolMdCadastro->isTabVisible(t->PgCtrolMdCadastro->indexOf(t->TBSheetContratos)));
+    EXPECT_TRUE(t->PgCtrolMdCadastro->isTabVisible(t->PgCtrolMdCadastro->indexOf(t->TBSheetContratos)));
 }
