@@ -592,7 +592,8 @@ void TFrmCdEstoque::VisualizaVendas()
     const int codigo = valorAtual(QStringLiteral("Código")).toInt();
     const JanelasVendas janelas = JanelasVendasProduto(zv::db::Relogio::agoraServidor(db()).date());
     const auto liquido = VendasLiquidasProduto(db(), codigo, janelas);
-    auto* janela = new TFormConsultaVendas(this, codigo, valorAtual(QStringLiteral("Descrição")).toString(), janelas, liquido);
+    auto* janela = new TFormConsultaVendas(this, edtConsulta, codigo, valorAtual(QStringLiteral("Descrição")).toString(),
+                                           janelas, liquido);
     FormConsultaVendas = janela;
     setEnabled(false);
     janela->show();

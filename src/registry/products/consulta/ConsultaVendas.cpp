@@ -1,5 +1,4 @@
 #include "consulta/ConsultaVendas.h"
-#include "consulta/ConsultaEstoque.h"
 
 #include "core/Currency.h"
 #include "db/Consulta.h"
@@ -135,10 +134,11 @@ QString reais(double v) { return QStringLiteral("R$ ") + FormataQtdVendas(v); }
 
 } // namespace
 
-TFormConsultaVendas::TFormConsultaVendas(TFrmCdEstoque* consulta, int cdProduto, const QString& descricao,
+TFormConsultaVendas::TFormConsultaVendas(QWidget* consulta, QWidget* pesquisa, int cdProduto, const QString& descricao,
                                          const JanelasVendas& janelas, const std::array<double, 12>& liquido)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_consulta(consulta)
+    , m_pesquisa(pesquisa)
 {
     setObjectName(QStringLiteral("FormConsultaVendas"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -284,8 +284,9 @@ void TFormConsultaVendas::closeEvent(QCloseEvent* e)
     if (m_consulta) {
         m_consulta->setEnabled(true);
         m_consulta->activateWindow();
-        m_consulta->edtConsulta->setFocus();
     }
+    if (m_pesquisa)
+        m_pesquisa->setFocus();
     QWidget::closeEvent(e);
 }
 

@@ -10,7 +10,6 @@ class QLabel;
 
 namespace zv::cadprodutos {
 
-class TFrmCdEstoque;
 
 // One of the twelve sales windows, both days included.
 struct JanelaVendas {
@@ -52,8 +51,9 @@ QString FormataQtdVendas(double valor);
 class TFormConsultaVendas : public QWidget {
     Q_OBJECT
 public:
-    TFormConsultaVendas(TFrmCdEstoque* consulta, int cdProduto, const QString& descricao, const JanelasVendas& janelas,
-                        const std::array<double, 12>& liquido);
+    // `consulta` is the look-up window, `pesquisa` its search box (the focus on closing).
+    TFormConsultaVendas(QWidget* consulta, QWidget* pesquisa, int cdProduto, const QString& descricao,
+                        const JanelasVendas& janelas, const std::array<double, 12>& liquido);
 
     QLabel* LblProduto;
     std::array<QLabel*, 12> Lbl{}; // Lbl1 … Lbl12
@@ -81,7 +81,8 @@ protected:
 
 private:
     void preenche(int cdProduto);
-    QPointer<TFrmCdEstoque> m_consulta;
+    QPointer<QWidget> m_consulta;
+    QPointer<QWidget> m_pesquisa;
 };
 
 } // namespace zv::cadprodutos
