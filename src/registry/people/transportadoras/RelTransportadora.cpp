@@ -1,6 +1,9 @@
 #include "transportadoras/RelTransportadora.h"
 
+#include "pessoas/RelatorioPessoa.h"
+
 using namespace zv::rel;
+using zv::cadastros::totalListados;
 
 TFrmRelTransportadora::TFrmRelTransportadora(QWidget* parent)
     : TFrmMdRel(parent)
@@ -40,6 +43,5 @@ TFrmRelTransportadora::TFrmRelTransportadora(QWidget* parent)
 
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.linha(0, 1, l, 1);
-    resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
-    resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
+    totalListados(resumo);
 }
