@@ -103,6 +103,19 @@ QString corpo(const FiltroCredores& f, ConsultaPreparada& c)
     return sql + QStringLiteral("ORDER BY ") + ordem + QStringLiteral(", P.cdPessoa");
 }
 
+// The statement with the select list `lista` (the birth date added for natural persons).
+ConsultaPreparada consulta(QStringList lista, const FiltroCredores& filtro)
+{
+    if (pessoaEfetiva(filtro) == 1)
+        lista << selecaoColuna(nascimento.selecao);
+    ConsultaPreparada c;
+    const QString resto = corpo(filtro, c);
+    ConsultaPreparada r(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
+    for (const auto& [nome, valor] : c.parametros())
+        r.param(nome, valor);
+    return r;
+}
+
 } // namespace
 
 QStringList itensFiltroCredores()
@@ -128,14 +141,7 @@ ConsultaPreparada consultaCredores(const FiltroCredores& filtro)
     QStringList lista;
     for (const Coluna& c : colunasLista)
         lista << selecaoColuna(c.selecao);
-    if (pessoaEfetiva(filtro) == 1)
-        lista << selecaoColuna(nascimento.selecao);
-    ConsultaPreparada c;
-    const QString resto = corpo(filtro, c);
-    ConsultaPreparada r(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
-    for (const auto& [nome, valor] : c.parametros())
-        r.param(nome, valor);
-    return r;
+    return consulta(lista, filtro);
 }
 
 ConsultaPreparada consultaRelatorioCredores(const FiltroCredores& filtro)
@@ -143,14 +149,7 @@ ConsultaPreparada consultaRelatorioCredores(const FiltroCredores& filtro)
     QStringList lista;
     for (const char* c : colunasRelatorio)
         lista << QString::fromLatin1(c);
-    if (pessoaEfetiva(filtro) == 1)
-        lista << selecaoColuna(nascimento.selecao);
-    ConsultaPreparada c;
-    const QString resto = corpo(filtro, c);
-    ConsultaPreparada r(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
-    for (const auto& [nome, valor] : c.parametros())
-        r.param(nome, valor);
-    return r;
+    return consulta(lista, filtro);
 }
 
 } // namespace zv::cadastros

@@ -22,6 +22,33 @@ void colunasLadoALado(Banda& cabecalho, Banda& detalhe, std::span<const ColunaIm
     }
 }
 
+CabecalhoEnderecos colunasEnderecos(Banda& cabecalho, Banda& detalhe, const QString& nome, double largura)
+{
+    struct Coluna {
+        const char* titulo; // null: the name's
+        const char* campo;
+        double x, largura;
+    };
+    static const Coluna colunas[] = {{"Código", "cdPessoa", 0, 16},       {nullptr, "nmPessoa", 18, 72},
+                                     {"Endereço", "nmLogradouro", 92, 72}, {"Bairro", "dsBairro", 166, 40},
+                                     {"Cidade", "dsCidade", 208, 42},      {"Uf", "dsUf", 252, 7}};
+    CabecalhoEnderecos r{};
+    cabecalho.texto(0, 1, 16, 5, QStringLiteral("Filtro ->")).negrito().chamado(QStringLiteral("QRLabel1"));
+    r.pessoa = &cabecalho.texto(18, 1, 70, 5, QString()).chamado(QStringLiteral("QRLblPessoa"));
+    r.ativo = &cabecalho.texto(92, 1, 60, 5, QString()).chamado(QStringLiteral("QRLblAtivo"));
+    cabecalho.linha(0, 6.5, largura, 6.5);
+    for (const Coluna& c : colunas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        Elemento& titulo = cabecalho.texto(c.x, 7, c.largura, 5, c.titulo ? QString::fromUtf8(c.titulo) : nome)
+                               .negrito()
+                               .chamado(QStringLiteral("QRLbl") + campo);
+        if (!c.titulo)
+            r.nome = &titulo;
+        detalhe.campo(c.x, 0, c.largura, 5, campo).chamado(QStringLiteral("QRDB") + campo);
+    }
+    return r;
+}
+
 void totalListados(Banda& resumo)
 {
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));

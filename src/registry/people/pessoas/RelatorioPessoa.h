@@ -20,6 +20,17 @@ struct ColunaImpressa {
 void colunasLadoALado(zv::rel::Banda& cabecalho, zv::rel::Banda& detalhe, std::span<const ColunaImpressa> colunas,
                       double espaco);
 
+// What the supplier and carrier reports print above and in each row: "Filtro ->" with the kind
+// (QRLblPessoa) and situation (QRLblAtivo) filters and a rule `largura` long, then the columns code,
+// name (titled `nome`), street, district, city and state, each QRLbl<campo> over QRDB<campo>.
+struct CabecalhoEnderecos {
+    zv::rel::Elemento* pessoa; // QRLblPessoa
+    zv::rel::Elemento* ativo;  // QRLblAtivo
+    zv::rel::Elemento* nome;   // the name column's title
+};
+CabecalhoEnderecos colunasEnderecos(zv::rel::Banda& cabecalho, zv::rel::Banda& detalhe, const QString& nome,
+                                    double largura);
+
 // The count of the listed rows on the summary band: "Listados ->" (QRLblListados) and the count
 // (QRExprListados), 2 below the band's top.
 void totalListados(zv::rel::Banda& resumo);
