@@ -2,6 +2,7 @@
 
 #include "busca/ContagemProdutos.h"
 #include "busca/FrmConsultaEspecificacao2.h"
+#include "busca/ListaProdutos.h"
 #include "comum/Dominio.h"
 #include "data/FuncoesArquivo.h"
 #include "db/Consulta.h"
@@ -49,14 +50,7 @@ const QStringList Modos = {
     QStringLiteral("Referência Interna - F9"), QStringLiteral("Prateleira - Ctrl + P")};
 const int OpcoesModo[] = {0, 1, 2, 3, 4, 5, 7, 8};
 
-const QStringList TiposItem = {
-    QStringLiteral("00 - Mercadoria para Revenda"), QStringLiteral("01 - Matéria-Prima"),
-    QStringLiteral("02 - Embalagem"),               QStringLiteral("03 - Produto em Processo"),
-    QStringLiteral("04 - Produto Acabado"),         QStringLiteral("05 - Subproduto"),
-    QStringLiteral("06 - Produto Intermediário"),   QStringLiteral("07 - Material de Uso e Consumo"),
-    QStringLiteral("08 - Ativo Imobilizado"),       QStringLiteral("09 - Serviços"),
-    QStringLiteral("10 - Outros insumos"),          QStringLiteral("99 - Outras"),
-    QStringLiteral("<<Todos>>")};
+const QStringList TiposItem = TiposItemProduto();
 
 // Columns of the list, in the order of ListaProdutosVORN.
 enum Coluna {

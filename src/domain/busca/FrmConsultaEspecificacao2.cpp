@@ -16,9 +16,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace zv::especificacao {
 
-QLabel* rotulo(QWidget* pai, const QString& texto, bool negrito = true)
+QLabel* Rotulo(QWidget* pai, const QString& texto, bool negrito)
 {
     auto* l = new QLabel(texto, pai);
     if (negrito) {
@@ -29,7 +29,7 @@ QLabel* rotulo(QWidget* pai, const QString& texto, bool negrito = true)
     return l;
 }
 
-QLabel* valor(QWidget* pai, const char* nome)
+QLabel* Valor(QWidget* pai, const char* nome)
 {
     auto* l = new QLabel(pai);
     l->setObjectName(QString::fromLatin1(nome));
@@ -37,7 +37,34 @@ QLabel* valor(QWidget* pai, const char* nome)
     return l;
 }
 
-} // namespace
+void FundoCeu(QWidget* janela)
+{
+    janela->setAutoFillBackground(true);
+    QPalette p = janela->palette();
+    p.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
+    janela->setPalette(p);
+}
+
+QHBoxLayout* Meio(QWidget* janela, QLayout* dados, QPlainTextEdit* descricao, QLabel* foto)
+{
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addLayout(dados);
+    esquerda->addWidget(Rotulo(janela, QStringLiteral("Especificações gerais")));
+    esquerda->addWidget(descricao, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(Rotulo(janela, QStringLiteral("Foto")));
+    direita->addWidget(foto);
+    direita->addStretch(1);
+    auto* meio = new QHBoxLayout;
+    meio->addLayout(esquerda, 1);
+    meio->addLayout(direita);
+    return meio;
+}
+
+} // namespace zv::especificacao
+
+using zv::especificacao::Rotulo;
+using zv::especificacao::Valor;
 
 TFrmEspecificacao2::TFrmEspecificacao2(QWidget* dono, int codigo)
     : QWidget(dono, Qt::Window | Qt::FramelessWindowHint)
@@ -46,10 +73,7 @@ TFrmEspecificacao2::TFrmEspecificacao2(QWidget* dono, int codigo)
     setObjectName(QStringLiteral("FrmEspecificacao2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Especificação do Produto"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
-    setPalette(p);
+    zv::especificacao::FundoCeu(this);
 
     SgCodigos = new QTableWidget(1, 7, this);
     SgCodigos->setObjectName(QStringLiteral("SgCodigos"));
@@ -72,11 +96,11 @@ TFrmEspecificacao2::TFrmEspecificacao2(QWidget* dono, int codigo)
     MemEspecificacao->setObjectName(QStringLiteral("MemEspecificacao"));
     MemEspecificacao->setReadOnly(true);
 
-    LblProduto = valor(this, "LblProduto");
-    LblCodigoBarras = valor(this, "LblCodigoBarras");
-    LblFabricante = valor(this, "LblFabricante");
-    LblReferencia = valor(this, "LblReferencia");
-    LblCodigo = valor(this, "LblCodigo");
+    LblProduto = Valor(this, "LblProduto");
+    LblCodigoBarras = Valor(this, "LblCodigoBarras");
+    LblFabricante = Valor(this, "LblFabricante");
+    LblReferencia = Valor(this, "LblReferencia");
+    LblCodigo = Valor(this, "LblCodigo");
     ImgFoto = new QLabel(this);
     ImgFoto->setObjectName(QStringLiteral("ImgFoto"));
     ImgFoto->setFixedSize(240, 240);
@@ -94,7 +118,7 @@ TFrmEspecificacao2::TFrmEspecificacao2(QWidget* dono, int codigo)
     auto* dados = new QGridLayout;
     int linha = 0;
     const auto par = [&](const QString& texto, QLabel* l) {
-        dados->addWidget(rotulo(this, texto), linha, 0, Qt::AlignRight | Qt::AlignTop);
+        dados->addWidget(Rotulo(this, texto), linha, 0, Qt::AlignRight | Qt::AlignTop);
         dados->addWidget(l, linha++, 1);
     };
     par(QStringLiteral("Produto:"), LblProduto);
@@ -104,26 +128,16 @@ TFrmEspecificacao2::TFrmEspecificacao2(QWidget* dono, int codigo)
     par(QStringLiteral("Código do Produto:"), LblCodigo);
     dados->setColumnStretch(1, 1);
 
-    auto* esquerda = new QVBoxLayout;
-    esquerda->addLayout(dados);
-    esquerda->addWidget(rotulo(this, QStringLiteral("Especificações gerais")));
-    esquerda->addWidget(MemEspecificacao, 1);
-    auto* direita = new QVBoxLayout;
-    direita->addWidget(rotulo(this, QStringLiteral("Foto")));
-    direita->addWidget(ImgFoto);
-    direita->addStretch(1);
-    auto* meio = new QHBoxLayout;
-    meio->addLayout(esquerda, 1);
-    meio->addLayout(direita);
+    QHBoxLayout* meio = zv::especificacao::Meio(this, dados, MemEspecificacao, ImgFoto);
 
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(BtnAnterior);
     rodape->addWidget(BtnProximo);
     rodape->addStretch(1);
-    rodape->addWidget(rotulo(this, QStringLiteral("Pressione Esc para sair"), false));
+    rodape->addWidget(Rotulo(this, QStringLiteral("Pressione Esc para sair"), false));
 
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(rotulo(this, QStringLiteral("Códigos adicionais")));
+    raiz->addWidget(Rotulo(this, QStringLiteral("Códigos adicionais")));
     raiz->addWidget(SgCodigos);
     raiz->addLayout(meio, 1);
     raiz->addLayout(rodape);

@@ -3,10 +3,25 @@
 #include <QVariant>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+
+// Pieces of the product details windows (this one and the product look-up's).
+namespace zv::especificacao {
+// A caption, bold unless told otherwise.
+QLabel* Rotulo(QWidget* pai, const QString& texto, bool negrito = true);
+// A value label named `nome`, its text selectable with the mouse.
+QLabel* Valor(QWidget* pai, const char* nome);
+// The windows' sky-blue background.
+void FundoCeu(QWidget* janela);
+// The middle of the window: on the left the product's data above "Especificações gerais" and the
+// description, on the right "Foto" above the picture.
+QHBoxLayout* Meio(QWidget* janela, QLayout* dados, QPlainTextEdit* descricao, QLabel* foto);
+} // namespace zv::especificacao
 
 // What the product details window reads of the list it was opened from: the current row and a step
 // along the list (the product search offers it).

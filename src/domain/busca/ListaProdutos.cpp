@@ -314,3 +314,14 @@ void registraPassosBuscaProduto()
 }
 
 } // namespace zv::dominio
+
+QStringList TiposItemProduto()
+{
+    return {QStringLiteral("00 - Mercadoria para Revenda"), QStringLiteral("01 - Matéria-Prima"),
+            QStringLiteral("02 - Embalagem"),               QStringLiteral("03 - Produto em Processo"),
+            QStringLiteral("04 - Produto Acabado"),         QStringLiteral("05 - Subproduto"),
+            QStringLiteral("06 - Produto Intermediário"),   QStringLiteral("07 - Material de Uso e Consumo"),
+            QStringLiteral("08 - Ativo Imobilizado"),       QStringLiteral("09 - Serviços"),
+            QStringLiteral("10 - Outros insumos"),          QStringLiteral("99 - Outras"),
+            QStringLiteral("<<Todos>>")};
+}

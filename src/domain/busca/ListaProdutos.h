@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -35,6 +36,10 @@ void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, co
                           int limite = 0);
 // How many rows ListaProdutosVORN lists without a limit.
 int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros);
+
+// The item-type filter's captions, "00 - Mercadoria para Revenda" to "99 - Outras" and last
+// "<<Todos>>".
+QStringList TiposItemProduto();
 
 // Rows a screen loads at first (several screens of the list).
 constexpr int LinhasPrimeiraTelaProdutos = 200;

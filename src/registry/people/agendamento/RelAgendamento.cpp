@@ -1,6 +1,9 @@
 #include "agendamento/RelAgendamento.h"
 
+#include "pessoas/RelatorioPessoa.h"
+
 using namespace zv::rel;
+using zv::cadastros::totalListados;
 
 TFrmRelAgendamento::TFrmRelAgendamento(const ConsultaPreparada& consulta, const QDate& inicio, const QDate& fim, QWidget* parent)
     : TFrmMdRel(parent)
@@ -39,6 +42,5 @@ TFrmRelAgendamento::TFrmRelAgendamento(const ConsultaPreparada& consulta, const 
 
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.linha(0, 0.5, l, 0.5);
-    resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
-    resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
+    totalListados(resumo);
 }

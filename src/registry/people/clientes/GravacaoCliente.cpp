@@ -5,10 +5,10 @@
 #include "data/Conexoes.h"
 #include "data/FuncoesArquivo.h"
 #include "data/FuncoesBanco.h"
-#include "data/LogEventos.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "db/Transacao.h"
+#include "pessoas/GravacaoPessoa.h"
 #include "session/EstadoLogin.h"
 
 #include <QList>
@@ -28,9 +28,6 @@ QVariant inteiroOuNulo(const QString& texto)
     const int v = texto.trimmed().toInt(&ok);
     return ok ? QVariant(v) : QVariant(QMetaType(QMetaType::Int));
 }
-
-// A text column's value cut to its width; empty, never null.
-QString texto(const QString& valor, int largura) { return valor.isEmpty() ? QStringLiteral("") : valor.left(largura); }
 
 int inteiroOuZero(const QString& texto) { return texto.trimmed().toInt(); }
 
@@ -124,12 +121,6 @@ void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
                {"cdMatriz", inteiroOuNulo(d.cdMatriz)},
                {"dsFaturaUnica", d.faturaUnica ? 1 : 0},
                {"naoEmiteBoleto", d.naoEmiteBoleto ? 1 : 0}});
-}
-
-void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa)
-{
-    LogEventos::registra(evento, QString::number(cdPessoa), {}, zv::Currency(), EstadoLogin().codigoUsuario(),
-                         QStringLiteral("1"), {}, db);
 }
 
 QString textoSped(const QString& campo, const QString& documento)

@@ -1,9 +1,11 @@
 #include "clientes/RelCliente.h"
 
 #include "pessoas/ImpressaoPessoa.h"
+#include "pessoas/RelatorioPessoa.h"
 #include "util/FuncoesNumero.h"
 
 using namespace zv::rel;
+using zv::cadastros::totalListados;
 using zv::cadastros::CampoFiltroCliente;
 
 TFrmRelCliente::TFrmRelCliente(QWidget* parent)
@@ -60,8 +62,7 @@ TFrmRelCliente::TFrmRelCliente(QWidget* parent)
 
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.linha(0, 1, l, 1);
-    resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
-    resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
+    totalListados(resumo);
 }
 
 void TFrmRelCliente::agrupaPorBairro()

@@ -1,9 +1,11 @@
 #include "clientes/RelClienteContratos.h"
 
 #include "pessoas/ImpressaoPessoa.h"
+#include "pessoas/RelatorioPessoa.h"
 #include "db/Consulta.h"
 
 using namespace zv::rel;
+using zv::cadastros::totalListados;
 
 TFrmRelClienteBramvista::TFrmRelClienteBramvista(QWidget* parent)
     : TFrmMdRel(parent)
@@ -64,6 +66,5 @@ TFrmRelClienteBramvista::TFrmRelClienteBramvista(QWidget* parent)
 
     Banda& rodape = QRMdRel.banda(TipoBanda::Resumo, 8);
     rodape.linha(0, 1, l, 1);
-    rodape.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
-    rodape.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
+    totalListados(rodape);
 }

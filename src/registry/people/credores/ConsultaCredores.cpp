@@ -79,46 +79,19 @@ QString corpo(const FiltroCredores& f, ConsultaPreparada& c)
     QString sql = QStringLiteral(" FROM Pessoa P "
                                  "INNER JOIN Diversos C ON C.cdPessoa = P.cdPessoa "
                                  "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa ");
-    if (pessoa == 1 || campo == F::Cpf)
-        sql += QStringLiteral("INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa ");
-    else if (pessoa == 2 || campo == F::Cnpj)
-        sql += QStringLiteral("INNER JOIN P_Juridica F ON F.cdPessoa = P.cdPessoa ");
+    // After "Todos" the filter's fields are the shared ones in the same order.
+    const bool porCampo = campo >= F::Codigo && campo <= F::Cpf;
+    const CampoPessoa comum = porCampo ? CampoPessoa(f.campo - int(F::Codigo)) : CampoPessoa::Nome;
+    sql += juncaoDocumento(pessoa, comum);
     if (campo == F::Telefone)
         sql += QStringLiteral("INNER JOIN Telefone T ON T.cdPessoa = P.cdPessoa ");
     sql += QStringLiteral("WHERE P.Ser = 'D' ") + condicaoPessoa(pessoa) + condicaoSituacao(f.situacao);
 
     QString ordem;
-    switch (campo) {
-    case F::Codigo:
-        sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ");
-        ordem = QStringLiteral("P.cdPessoa");
-        break;
-    case F::Nome:
-        sql += parecido(QStringLiteral("P.nmPessoa"));
-        break;
-    case F::Endereco:
-        sql += parecido(QStringLiteral("E.nmLogradouro"));
-        ordem = QStringLiteral("zv_fold(E.nmLogradouro), zv_fold(P.nmPessoa)");
-        break;
-    case F::Bairro:
-        sql += parecido(QStringLiteral("E.dsBairro"));
-        ordem = QStringLiteral("zv_fold(E.dsBairro), zv_fold(P.nmPessoa)");
-        break;
-    case F::Telefone:
-        sql += parecido(QStringLiteral("T.nmTelefone"));
-        break;
-    case F::Cnpj:
-        sql += QStringLiteral("AND F.CGC LIKE :texto ");
-        break;
-    case F::Cpf:
-        sql += QStringLiteral("AND F.dsCpf LIKE :texto ");
-        break;
-    case F::Todos:
-    default:
-        break;
-    }
+    if (porCampo)
+        sql += condicaoCampo(comum, QStringLiteral("T"), ordem);
     if (campo != F::Todos)
-        c.param(QStringLiteral("texto"), (f.texto + QLatin1Char('%')).left(40));
+        c.param(QStringLiteral("texto"), padraoInicio(f.texto));
 
     // "Todos" is always ordered by the sort column, the others once a title was clicked; the code
     // breaks ties so equal names list alike on both engines.
@@ -130,6 +103,19 @@ QString corpo(const FiltroCredores& f, ConsultaPreparada& c)
     return sql + QStringLiteral("ORDER BY ") + ordem + QStringLiteral(", P.cdPessoa");
 }
 
+// The statement with the select list `lista` (the birth date added for natural persons).
+ConsultaPreparada consulta(QStringList lista, const FiltroCredores& filtro)
+{
+    if (pessoaEfetiva(filtro) == 1)
+        lista << selecaoColuna(nascimento.selecao);
+    ConsultaPreparada c;
+    const QString resto = corpo(filtro, c);
+    ConsultaPreparada r(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
+    for (const auto& [nome, valor] : c.parametros())
+        r.param(nome, valor);
+    return r;
+}
+
 } // namespace
 
 QStringList itensFiltroCredores()
@@ -137,6 +123,8 @@ QStringList itensFiltroCredores()
     return {QStringLiteral("Todos"),  QStringLiteral("Código"),      QStringLiteral("Nome"), QStringLiteral("Endereço"),
             QStringLiteral("Bairro"), QStringLiteral("n° Telefone"), QStringLiteral("CNPJ"), QStringLiteral("CPF")};
 }
+
+static_assert(int(CampoFiltroCredor::Cpf) - int(CampoFiltroCredor::Codigo) == int(CampoPessoa::Cpf));
 
 QStringList colunasCredores(int pessoa)
 {
@@ -153,14 +141,7 @@ ConsultaPreparada consultaCredores(const FiltroCredores& filtro)
     QStringList lista;
     for (const Coluna& c : colunasLista)
         lista << selecaoColuna(c.selecao);
-    if (pessoaEfetiva(filtro) == 1)
-        lista << selecaoColuna(nascimento.selecao);
-    ConsultaPreparada c;
-    const QString resto = corpo(filtro, c);
-    ConsultaPreparada r(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
-    for (const auto& [nome, valor] : c.parametros())
-        r.param(nome, valor);
-    return r;
+    return consulta(lista, filtro);
 }
 
 ConsultaPreparada consultaRelatorioCredores(const FiltroCredores& filtro)
@@ -168,14 +149,7 @@ ConsultaPreparada consultaRelatorioCredores(const FiltroCredores& filtro)
     QStringList lista;
     for (const char* c : colunasRelatorio)
         lista << QString::fromLatin1(c);
-    if (pessoaEfetiva(filtro) == 1)
-        lista << selecaoColuna(nascimento.selecao);
-    ConsultaPreparada c;
-    const QString resto = corpo(filtro, c);
-    ConsultaPreparada r(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
-    for (const auto& [nome, valor] : c.parametros())
-        r.param(nome, valor);
-    return r;
+    return consulta(lista, filtro);
 }
 
 } // namespace zv::cadastros

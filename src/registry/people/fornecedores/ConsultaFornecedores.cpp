@@ -2,6 +2,8 @@
 
 #include "pessoas/ListaPessoas.h"
 
+#include <optional>
+
 namespace zv::cadastros {
 
 namespace {
@@ -63,11 +65,11 @@ QStringList itensFiltroFornecedores()
             QStringLiteral("Bairro"),      QStringLiteral("n° Telefone"), QStringLiteral("CNPJ"), QStringLiteral("CPF")};
 }
 
+static_assert(int(CampoFiltroFornecedor::Cpf) - int(CampoFiltroFornecedor::Codigo) == int(CampoPessoa::Cpf));
+
 QStringList colunasFornecedores(int pessoa)
 {
-    QStringList r;
-    for (const Coluna& c : colunas)
-        r << nomeColuna(c);
+    QStringList r = nomesColunas(colunas);
     if (pessoa == 1)
         r << nomeColuna(nascimento);
     return r;
@@ -79,61 +81,27 @@ ConsultaPreparada consultaFornecedores(const FiltroFornecedores& filtro)
     const F campo = F(filtro.campo);
     // The document filters search the table that holds the document, whatever kind was chosen.
     const int pessoa = campo == F::Cnpj || campo == F::Cpf ? 0 : filtro.pessoa;
+    // After "Todos" the filter's fields are the shared ones in the same order.
+    const bool usaTexto = campo >= F::Codigo && campo <= F::Cpf;
+    const std::optional<CampoPessoa> porCampo =
+        usaTexto ? std::optional(CampoPessoa(filtro.campo - int(F::Codigo))) : std::nullopt;
 
-    QStringList lista;
-    for (const Coluna& c : colunas)
-        lista << selecaoColuna(c);
+    QString lista = listaSelecao(colunas);
     if (pessoa == 1)
-        lista << selecaoColuna(nascimento);
+        lista += QStringLiteral(", ") + selecaoColuna(nascimento);
 
-    QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
+    QString sql = QStringLiteral("SELECT ") + lista
         + QStringLiteral(" FROM Pessoa P "
                          "INNER JOIN Fornecedor C ON C.cdPessoa = P.cdPessoa "
-                         "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa ");
-    if (pessoa == 1 || campo == F::Cpf)
-        sql += QStringLiteral("INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa ");
-    else if (pessoa == 2 || campo == F::Cnpj)
-        sql += QStringLiteral("INNER JOIN P_Juridica F ON F.cdPessoa = P.cdPessoa ");
+                         "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa ")
+        + juncaoDocumento(pessoa, porCampo.value_or(CampoPessoa::Nome));
     if (campo == F::Telefone)
         sql += QStringLiteral("INNER JOIN Telefone T ON T.cdPessoa = P.cdPessoa ");
     sql += QStringLiteral("WHERE P.Ser = 'F' ") + condicoesRadios(pessoa, filtro.tipo, filtro.situacao);
 
-    bool usaTexto = true;
     QString ordem;
-    switch (campo) {
-    case F::Codigo:
-        sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ");
-        ordem = QStringLiteral("P.cdPessoa");
-        break;
-    case F::Nome:
-        sql += parecido(QStringLiteral("P.nmPessoa"));
-        ordem = QStringLiteral("zv_fold(P.nmPessoa)");
-        break;
-    case F::Endereco:
-        sql += parecido(QStringLiteral("E.nmLogradouro"));
-        ordem = QStringLiteral("zv_fold(E.nmLogradouro), zv_fold(P.nmPessoa)");
-        break;
-    case F::Bairro:
-        sql += parecido(QStringLiteral("E.dsBairro"));
-        ordem = QStringLiteral("zv_fold(E.dsBairro), zv_fold(P.nmPessoa)");
-        break;
-    case F::Telefone:
-        sql += parecido(QStringLiteral("T.nmTelefone"));
-        ordem = QStringLiteral("zv_fold(P.nmPessoa)");
-        break;
-    case F::Cnpj:
-        sql += QStringLiteral("AND F.CGC LIKE :texto ");
-        ordem = QStringLiteral("zv_fold(P.nmPessoa)");
-        break;
-    case F::Cpf:
-        sql += QStringLiteral("AND F.dsCpf LIKE :texto ");
-        ordem = QStringLiteral("zv_fold(P.nmPessoa)");
-        break;
-    case F::Todos:
-    default:
-        usaTexto = false;
-        break;
-    }
+    if (porCampo)
+        sql += condicaoCampo(*porCampo, QStringLiteral("T"), ordem);
 
     // Names and streets are ordered as they are searched, case and accents ignored, so both engines
     // list alike. A clicked column orders every later listing; the columns are named by their
@@ -149,7 +117,7 @@ ConsultaPreparada consultaFornecedores(const FiltroFornecedores& filtro)
 
     ConsultaPreparada c(sql);
     if (usaTexto)
-        c.param(QStringLiteral("texto"), (filtro.texto + QLatin1Char('%')).left(40));
+        c.param(QStringLiteral("texto"), padraoInicio(filtro.texto));
     return c;
 }
 

@@ -5,10 +5,10 @@
 #include "data/Conexoes.h"
 #include "data/FuncoesArquivo.h"
 #include "data/FuncoesBanco.h"
-#include "data/LogEventos.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "db/Transacao.h"
+#include "pessoas/GravacaoPessoa.h"
 #include "session/EstadoLogin.h"
 
 #include <QList>
@@ -42,28 +42,6 @@ double percentual(const QString& texto)
     } catch (const zv::Erro&) {
         return 0;
     }
-}
-
-// A CPF (11 digits) or CNPJ (14 digits) whose check digits match; a blank number passes, a partly
-// typed one does not.
-bool documentoValido(const QString& numero, int tamanho)
-{
-    const QString d = digitos(numero);
-    return d.isEmpty() || (d.size() == tamanho && documentoConfere(d));
-}
-
-// The birth date kept for a natural supplier: the masked text when fully typed, else 01/01/1900.
-TDadosFisica comNascimento(TDadosFisica f)
-{
-    if (f.dtNascimento.size() != 10 || f.dtNascimento == QLatin1String("  /  /    "))
-        f.dtNascimento = QStringLiteral("01/01/1900");
-    return f;
-}
-
-void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa)
-{
-    LogEventos::registra(evento, QString::number(cdPessoa), {}, zv::Currency(), EstadoLogin().codigoUsuario(),
-                         QStringLiteral("1"), {}, db);
 }
 
 // Inserts or updates the Fornecedor row; an empty lead time stores 1 on creation, 30 on change.
@@ -138,26 +116,18 @@ TRespostaFornecedor verifica(TDadosFornecedor& d)
                         QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica! No caso de "
                                        "produtor rural selecione Física"),
                         QStringLiteral("RgPessoaD"));
-    if (d.ehJuridica()) {
-        if (!documentoValido(d.juridica.CGC, 14))
-            return resposta(T::Aviso, QStringLiteral("CNPJ inválido redigite corretamente ou deixe em branco!"),
-                            QStringLiteral("MskCgc"), true);
-    } else if (!documentoValido(d.fisica.dsCpf, 11)) {
-        return resposta(T::Aviso, QStringLiteral("CPF invalido redigite corretamente ou deixe em branco!"),
-                        QStringLiteral("MskCpf"), true);
-    }
-
-    if (!d.cidadeSelecionada)
-        d.endereco.cdMunicipio.clear();
-    if (d.endereco.cdMunicipio.trimmed().isEmpty())
-        return resposta(T::Erro, QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade"));
+    if (auto r = verificaDocumento(d, QStringLiteral("CNPJ inválido redigite corretamente ou deixe em branco!"),
+                                   QStringLiteral("CPF invalido redigite corretamente ou deixe em branco!"));
+        !r.ok())
+        return r;
+    if (auto r = verificaCidade(d); !r.ok())
+        return r;
 
     QList<std::pair<QString, const char*>> obrigatorios{{d.pessoa.nmPessoa, "EdtNome"}, {d.endereco.dsUf, "CbxEstado"}};
     if (exigeRazaoSocial(d))
         obrigatorios.append({d.juridica.nmRazao, "EdtRazao"});
-    for (const auto& [valor, campo] : obrigatorios)
-        if (valor.trimmed().isEmpty())
-            return resposta(T::Aviso, QStringLiteral("Você não preencheu os campos obrigatórios!"), QString::fromLatin1(campo));
+    if (auto r = verificaObrigatorios(obrigatorios); !r.ok())
+        return r;
     return {};
 }
 
@@ -230,41 +200,32 @@ TRespostaFornecedor verificaFabricante(TDadosFornecedor& d)
 
 TRespostaFornecedor inclui(TDadosFornecedor& d)
 {
-    const QSqlDatabase db = ConexaoAtual();
-    try {
-        zv::db::Transacao t(db);
-        d.cdPessoa = novoCodigo(db);
-        inserePessoa(db, d.cdPessoa, QStringLiteral("F"), d.pessoa);
-        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
-        gravaFornecedor(db, d, true);
-        gravaEndereco(db, d.cdPessoa, d.endereco);
-        insereTelefone(db, d.cdPessoa, d.telefone);
-        registraEvento(db, QStringLiteral("Cadastro de fornecedor"), d.cdPessoa);
-        t.confirma();
-    } catch (const std::exception& e) {
-        RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
-        return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados!"));
-    }
-    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
+    return gravaEmTransacao(
+        [&d](const QSqlDatabase& db) {
+            d.cdPessoa = novoCodigo(db);
+            inserePessoa(db, d.cdPessoa, QStringLiteral("F"), d.pessoa);
+            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+            gravaFornecedor(db, d, true);
+            gravaEndereco(db, d.cdPessoa, d.endereco);
+            insereTelefone(db, d.cdPessoa, d.telefone);
+            registraEvento(db, QStringLiteral("Cadastro de fornecedor"), d.cdPessoa);
+        },
+        QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"), ClasseMetodoSalvar);
 }
 
 TRespostaFornecedor altera(TDadosFornecedor& d)
 {
-    const QSqlDatabase db = ConexaoAtual();
-    const TValoresSped depois = d.valoresSped();
-    try {
-        zv::db::Transacao t(db);
-        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
-        alteraPessoaFornecedor(db, d.cdPessoa, d.pessoa);
-        gravaEndereco(db, d.cdPessoa, d.endereco);
-        gravaFornecedor(db, d, false);
-        gravaHistoricoSped(db, d.cdPessoa, d.antes, depois, zv::db::Relogio::dataExecucao());
-        registraEvento(db, QStringLiteral("Alteração de fornecedor"), d.cdPessoa);
-        t.confirma();
-    } catch (const std::exception&) {
-        return resposta(T::Erro, QStringLiteral("Não foi possivel alterar os dados!"));
-    }
-    return resposta(T::Ok, QStringLiteral("Alteração Ok!"));
+    return gravaEmTransacao(
+        [&d](const QSqlDatabase& db) {
+            const TValoresSped depois = d.valoresSped();
+            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+            alteraPessoaFornecedor(db, d.cdPessoa, d.pessoa);
+            gravaEndereco(db, d.cdPessoa, d.endereco);
+            gravaFornecedor(db, d, false);
+            gravaHistoricoSped(db, d.cdPessoa, d.antes, depois, zv::db::Relogio::dataExecucao());
+            registraEvento(db, QStringLiteral("Alteração de fornecedor"), d.cdPessoa);
+        },
+        QStringLiteral("Não foi possivel alterar os dados!"), QStringLiteral("Alteração Ok!"));
 }
 
 TRespostaFornecedor exclui(int cdPessoa, const QString& existir)

@@ -52,19 +52,13 @@ QStringList itensFiltroFuncionarios()
 
 QStringList colunasFuncionarios()
 {
-    QStringList r;
-    for (const Coluna& c : colunas)
-        r << nomeColuna(c);
-    return r;
+    return nomesColunas(colunas);
 }
 
 ConsultaPreparada consultaFuncionarios(const FiltroFuncionarios& filtro)
 {
-    QStringList lista;
-    for (const Coluna& c : colunas)
-        lista << selecaoColuna(c);
     // Without an address row or with a position that no longer exists an employee is not listed.
-    QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
+    QString sql = QStringLiteral("SELECT ") + listaSelecao(colunas)
         + QStringLiteral(" FROM Pessoa P "
                          "INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
                          "LEFT JOIN Setor S ON S.cdSetor = F.cdSetor "

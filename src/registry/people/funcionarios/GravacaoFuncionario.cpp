@@ -6,10 +6,10 @@
 #include "core/Erro.h"
 #include "data/Conexoes.h"
 #include "data/FuncoesArquivo.h"
-#include "data/LogEventos.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "db/Transacao.h"
+#include "pessoas/GravacaoPessoa.h"
 #include "session/EstadoLogin.h"
 
 namespace zv::cadastros::funcionarios {
@@ -19,9 +19,6 @@ using namespace pessoas;
 namespace {
 
 TRespostaFuncionario falha(const QString& mensagem) { return {false, mensagem}; }
-
-// A text column's value cut to its width; empty, never null (the lists' LIKE filters find it).
-QString texto(const QString& valor, int largura) { return valor.isEmpty() ? QStringLiteral("") : valor.left(largura); }
 
 // A value field's text; empty reads 0.
 zv::Currency valor(const QString& t)
@@ -47,12 +44,6 @@ QVariant demissao(const QString& t)
 }
 
 QVariant inteiroOuNulo(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
-
-void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa)
-{
-    LogEventos::registra(evento, QString::number(cdPessoa), {}, zv::Currency(), EstadoLogin().codigoUsuario(),
-                         QStringLiteral("1"), {}, db);
-}
 
 } // namespace
 

@@ -1,6 +1,11 @@
 #include "funcionarios/RelFuncionario.h"
 
+#include "pessoas/RelatorioPessoa.h"
+
 using namespace zv::rel;
+using zv::cadastros::ColunaImpressa;
+using zv::cadastros::colunasLadoALado;
+using zv::cadastros::totalListados;
 
 TFrmRelFuncionario::TFrmRelFuncionario(const ConsultaPreparada& lista, QWidget* parent)
     : TFrmMdRel(parent)
@@ -15,13 +20,7 @@ TFrmRelFuncionario::TFrmRelFuncionario(const ConsultaPreparada& lista, QWidget* 
     lista.preparaEm(ADOQryRelDados);
     ADOQryRelDados.executa();
 
-    struct Coluna {
-        const char* titulo;
-        const char* campo;
-        const char* nome;
-        double largura;
-    };
-    static const Coluna colunas[] = {
+    static const ColunaImpressa colunas[] = {
         {"Código", "Código", "Codigo", 16},     {"Funcionário", "Funcionario", "Funcionario", 58},
         {"Cargo", "Cargo", "Cargo", 28},        {"Endereço", "Endereço", "Endereco", 58},
         {"Bairro", "Bairro", "Bairro", 34},     {"Cidade", "Cidade", "Cidade", 36},
@@ -29,21 +28,9 @@ TFrmRelFuncionario::TFrmRelFuncionario(const ConsultaPreparada& lista, QWidget* 
     };
     Banda& cabecalho = QRMdRel.banda(TipoBanda::CabecalhoColunas, 7);
     Banda& detalhe = QRMdRel.banda(TipoBanda::Detalhe, 5);
-    double x = 0;
-    for (const Coluna& c : colunas) {
-        const QString nome = QString::fromLatin1(c.nome);
-        Elemento& titulo = cabecalho.texto(x, 1, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
-        titulo.chamado(QStringLiteral("QRLbl") + nome);
-        Elemento& valor = detalhe.campo(x, 0, c.largura, 5, QString::fromUtf8(c.campo)).chamado(QStringLiteral("QRDB") + nome);
-        if (nome == QLatin1String("Codigo")) {
-            titulo.aDireita();
-            valor.aDireita();
-        }
-        x += c.largura + 2;
-    }
+    colunasLadoALado(cabecalho, detalhe, colunas, 2);
     cabecalho.linha(0, 6.5, l, 6.5);
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.linha(0, 0.5, l, 0.5);
-    resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
-    resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
+    totalListados(resumo);
 }

@@ -38,19 +38,13 @@ QStringList itensFiltroMedicos()
 
 QStringList colunasMedicos()
 {
-    QStringList r;
-    for (const ColunaSelecao& c : colunas)
-        r << nomeColuna(c);
-    return r;
+    return nomesColunas(colunas);
 }
 
 ConsultaPreparada consultaMedicos(const FiltroMedicos& filtro)
 {
     using C = CampoFiltroMedico;
-    QStringList lista;
-    for (const ColunaSelecao& c : colunas)
-        lista << selecaoColuna(c);
-    QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
+    QString sql = QStringLiteral("SELECT ") + listaSelecao(colunas)
         + QStringLiteral(" FROM Pessoa P "
                          "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
                          "INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa "
@@ -84,7 +78,7 @@ ConsultaPreparada consultaMedicos(const FiltroMedicos& filtro)
 
     ConsultaPreparada c(sql);
     if (!parametro.isEmpty())
-        c.param(parametro, (filtro.texto + QLatin1Char('%')).left(40));
+        c.param(parametro, padraoInicio(filtro.texto));
     if (C(filtro.campo) == C::DataNascimento) {
         c.param(QStringLiteral("DATA1"), filtro.data1);
         c.param(QStringLiteral("DATA2"), filtro.data2.addDays(1));

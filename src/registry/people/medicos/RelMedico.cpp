@@ -1,8 +1,10 @@
 #include "medicos/RelMedico.h"
 
+#include "pessoas/RelatorioPessoa.h"
 #include "db/Consulta.h"
 
 using namespace zv::rel;
+using zv::cadastros::totalListados;
 
 namespace {
 
@@ -28,8 +30,7 @@ TFrmRelMedico::TFrmRelMedico(Tipo tipo, QWidget* parent)
 
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.linha(0, 1, l, 1);
-    resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
-    resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
+    totalListados(resumo);
 }
 
 void TFrmRelMedico::montaMedicos(double l)

@@ -1,6 +1,9 @@
 #include "parametros/RelEstado.h"
 
+#include "pessoas/RelatorioPessoa.h"
+
 using namespace zv::rel;
+using zv::cadastros::totalListados;
 
 TFrmRelEstado::TFrmRelEstado(QWidget* parent)
     : TFrmMdRel(parent)
@@ -39,6 +42,5 @@ TFrmRelEstado::TFrmRelEstado(QWidget* parent)
     }
     cabecalho.linha(0, 6.5, QRMdRel.larguraUtil(), 6.5);
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
-    resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
-    resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
+    totalListados(resumo);
 }

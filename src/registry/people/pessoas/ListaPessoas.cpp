@@ -16,6 +16,24 @@ QString selecaoColuna(const ColunaSelecao& c)
     return c.alias ? fonte + QStringLiteral(" AS ") + QString::fromUtf8(c.alias) : fonte;
 }
 
+QStringList nomesColunas(std::span<const ColunaSelecao> colunas)
+{
+    QStringList r;
+    for (const ColunaSelecao& c : colunas)
+        r << nomeColuna(c);
+    return r;
+}
+
+QString listaSelecao(std::span<const ColunaSelecao> colunas)
+{
+    QStringList r;
+    for (const ColunaSelecao& c : colunas)
+        r << selecaoColuna(c);
+    return r.join(QStringLiteral(", "));
+}
+
+QString padraoInicio(const QString& texto) { return (texto + QLatin1Char('%')).left(40); }
+
 QString parecido(const QString& coluna, const QString& parametro)
 {
     return QStringLiteral("AND zv_fold(%1) LIKE zv_fold(:%2) ").arg(coluna, parametro);
@@ -44,6 +62,39 @@ QString condicaoSituacao(int situacao)
         return QStringLiteral("AND P.dsAtivo = 'S' ");
     if (situacao == 2)
         return QStringLiteral("AND P.dsAtivo = 'N' ");
+    return {};
+}
+
+QString juncaoDocumento(int pessoa, CampoPessoa campo)
+{
+    if (pessoa == 1 || campo == CampoPessoa::Cpf)
+        return QStringLiteral("INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa ");
+    if (pessoa == 2 || campo == CampoPessoa::Cnpj)
+        return QStringLiteral("INNER JOIN P_Juridica F ON F.cdPessoa = P.cdPessoa ");
+    return {};
+}
+
+QString condicaoCampo(CampoPessoa campo, const QString& telefone, QString& ordem)
+{
+    switch (campo) {
+    case CampoPessoa::Codigo:
+        ordem = QStringLiteral("P.cdPessoa");
+        return QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ");
+    case CampoPessoa::Nome:
+        return parecido(QStringLiteral("P.nmPessoa"));
+    case CampoPessoa::Endereco:
+        ordem = QStringLiteral("zv_fold(E.nmLogradouro), zv_fold(P.nmPessoa)");
+        return parecido(QStringLiteral("E.nmLogradouro"));
+    case CampoPessoa::Bairro:
+        ordem = QStringLiteral("zv_fold(E.dsBairro), zv_fold(P.nmPessoa)");
+        return parecido(QStringLiteral("E.dsBairro"));
+    case CampoPessoa::Telefone:
+        return parecido(telefone + QStringLiteral(".nmTelefone"));
+    case CampoPessoa::Cnpj:
+        return QStringLiteral("AND F.CGC LIKE :texto ");
+    case CampoPessoa::Cpf:
+        return QStringLiteral("AND F.dsCpf LIKE :texto ");
+    }
     return {};
 }
 

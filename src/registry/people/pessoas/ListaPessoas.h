@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 // Pieces of the person registries' list statements (customers, suppliers, employees). Only fixed
 // texts reach the SQL; every typed value is bound by the caller.
 namespace zv::cadastros {
@@ -18,6 +20,14 @@ QString nomeColuna(const ColunaSelecao& c);
 // The column as the select list writes it ("fonte AS alias").
 QString selecaoColuna(const ColunaSelecao& c);
 
+// The names the list reads `colunas` under, in order.
+QStringList nomesColunas(std::span<const ColunaSelecao> colunas);
+// The select list of `colunas` ("fonte AS alias, fonte, ...").
+QString listaSelecao(std::span<const ColunaSelecao> colunas);
+
+// What a list's LIKE filter binds: the typed text followed by '%', at most 40 characters.
+QString padraoInicio(const QString& texto);
+
 // A text column compared with the bound pattern `:parametro`, case and accents ignored.
 QString parecido(const QString& coluna, const QString& parametro = QStringLiteral("texto"));
 
@@ -29,5 +39,16 @@ int posicaoColuna(const QStringList& nomes, const QString& nome);
 QString condicaoPessoa(int pessoa);
 // The situation filter: 1 active, 2 inactive, any other all (empty).
 QString condicaoSituacao(int situacao);
+
+// The search fields the person lists share.
+enum class CampoPessoa { Codigo, Nome, Endereco, Bairro, Telefone, Cnpj, Cpf };
+
+// The natural row (kind 1 or the CPF field) or the legal row (kind 2 or the CNPJ field) joined as F;
+// empty otherwise.
+QString juncaoDocumento(int pessoa, CampoPessoa campo);
+// The condition of the field on the bound `:texto` (the phone is searched in the Telefone table
+// joined as `telefone`). The code, street and district ask for their own order, written to
+// `ordem`; the other fields leave it as it is.
+QString condicaoCampo(CampoPessoa campo, const QString& telefone, QString& ordem);
 
 } // namespace zv::cadastros

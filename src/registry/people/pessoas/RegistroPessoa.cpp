@@ -14,13 +14,6 @@ namespace zv::cadastros::pessoas {
 
 namespace {
 
-// A text column's value, cut to the column's width. An empty field is stored as an empty text,
-// never null, so the lists' LIKE filters still find the row.
-QString texto(const QString& valor, int largura)
-{
-    return valor.isEmpty() ? QStringLiteral("") : valor.left(largura);
-}
-
 // A percentage typed with the decimal comma ("1,50"); an empty field counts as 0.
 double numero(const QString& valor)
 {
@@ -42,6 +35,11 @@ QVariant nascimento(const QString& valor)
 }
 
 } // namespace
+
+QString texto(const QString& valor, int largura)
+{
+    return valor.isEmpty() ? QStringLiteral("") : valor.left(largura);
+}
 
 int codigoProposto(const QSqlDatabase& db)
 {

@@ -123,6 +123,10 @@ int novoCodigo(const QSqlDatabase& db);
 // The new phone row's code, likewise.
 int novoCodigoTelefone(const QSqlDatabase& db);
 
+// A text column's value, cut to the column's width. An empty field is stored as an empty text,
+// never null, so the lists' LIKE filters still find the row.
+QString texto(const QString& valor, int largura);
+
 // The digits of a text.
 QString digitos(const QString& texto);
 // CPF (11 digits) or CNPJ (14 digits) check digits: an empty number passes; any other length

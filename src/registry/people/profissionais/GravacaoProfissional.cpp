@@ -3,12 +3,9 @@
 #include "core/Currency.h"
 #include "core/Erro.h"
 #include "data/Conexoes.h"
-#include "data/FuncoesArquivo.h"
-#include "data/LogEventos.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "session/EstadoLogin.h"
+#include "pessoas/GravacaoPessoa.h"
 #include "util/InscricaoEstadual.h"
 
 namespace zv::cadastros::profissionais {
@@ -19,33 +16,11 @@ namespace {
 
 using T = TRespostaPessoa::Tipo;
 
-// A CPF (11 digits) or CNPJ (14 digits) whose check digits match; a blank number passes, a partly
-// typed one does not.
-bool documentoValido(const QString& numero, int tamanho)
-{
-    const QString d = digitos(numero);
-    return d.isEmpty() || (d.size() == tamanho && documentoConfere(d));
-}
-
-// The birth date kept: the masked text when fully typed, else 01/01/1900.
-TDadosFisica comNascimento(TDadosFisica f)
-{
-    if (f.dtNascimento.size() != 10 || f.dtNascimento == QLatin1String("  /  /    "))
-        f.dtNascimento = QStringLiteral("01/01/1900");
-    return f;
-}
-
 // The commission as a number ("5,00"); empty reads 0.
 double comissao(const QString& texto)
 {
     const QString t = texto.trimmed();
     return t.isEmpty() ? 0 : zv::Currency::deTexto(t).paraDouble();
-}
-
-void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa)
-{
-    LogEventos::registra(evento, QString::number(cdPessoa), {}, zv::Currency(), EstadoLogin().codigoUsuario(),
-                         QStringLiteral("1"), {}, db);
 }
 
 // The professional's own Pessoa columns; the columns other registries keep stay as they are.
@@ -82,10 +57,8 @@ TRespostaPessoa verifica(TDadosCadastroPessoa& d)
     if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
         return resposta(T::Aviso, QStringLiteral("Você deve especificar se o profissional é pessoa física ou jurídica!"),
                         QStringLiteral("RgPessoaD"));
-    if (!d.cidadeSelecionada)
-        d.endereco.cdMunicipio.clear();
-    if (d.endereco.cdMunicipio.trimmed().isEmpty())
-        return resposta(T::Erro, QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade"));
+    if (auto r = verificaCidade(d); !r.ok())
+        return r;
 
     const bool juridica = d.ehJuridica();
     const QString ie = juridica ? d.juridica.dsInscricaoEstadual.trimmed() : d.fisica.dsInscricaoEstadual.trimmed();
@@ -93,13 +66,8 @@ TRespostaPessoa verifica(TDadosCadastroPessoa& d)
         return resposta(T::Aviso, QStringLiteral("Inscrição Estadual inválida, redigite ou deixe em branco!"),
                         juridica ? QStringLiteral("MskInscricao") : QStringLiteral("MskInscricao2"));
 
-    if (juridica) {
-        if (!documentoValido(d.juridica.CGC, 14))
-            return resposta(T::Aviso, QStringLiteral("CNPJ inválido redigite ou deixe em branco!"), QStringLiteral("MskCgc"), true);
-    } else if (!documentoValido(d.fisica.dsCpf, 11)) {
-        return resposta(T::Aviso, QStringLiteral("CPF inválido redigite ou deixe em branco!"), QStringLiteral("MskCpf"), true);
-    }
-    return {};
+    return verificaDocumento(d, QStringLiteral("CNPJ inválido redigite ou deixe em branco!"),
+                             QStringLiteral("CPF inválido redigite ou deixe em branco!"));
 }
 
 std::optional<QString> perguntaDuplicidade(const TDadosCadastroPessoa& d)
@@ -129,59 +97,42 @@ std::optional<QString> perguntaDuplicidade(const TDadosCadastroPessoa& d)
 
 TRespostaPessoa inclui(TDadosCadastroPessoa& d)
 {
-    const QSqlDatabase db = ConexaoAtual();
-    try {
-        zv::db::Transacao t(db);
-        d.cdPessoa = novoCodigo(db);
-        TDadosPessoa p = d.pessoa;
-        p.nmPessoa = p.nmPessoa.trimmed();
-        if (p.vlComissao.trimmed().isEmpty())
-            p.vlComissao = QStringLiteral("0,00");
-        inserePessoa(db, d.cdPessoa, QStringLiteral("V"), p);
-        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
-        gravaProfissional(db, d.cdPessoa);
-        gravaEndereco(db, d.cdPessoa, d.endereco);
-        insereTelefone(db, d.cdPessoa, d.telefone);
-        registraEvento(db, QStringLiteral("Cadastro de profissional"), d.cdPessoa);
-        t.confirma();
-    } catch (const std::exception& e) {
-        RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
-        return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados!"));
-    }
-    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
+    return gravaEmTransacao(
+        [&d](const QSqlDatabase& db) {
+            d.cdPessoa = novoCodigo(db);
+            TDadosPessoa p = d.pessoa;
+            p.nmPessoa = p.nmPessoa.trimmed();
+            if (p.vlComissao.trimmed().isEmpty())
+                p.vlComissao = QStringLiteral("0,00");
+            inserePessoa(db, d.cdPessoa, QStringLiteral("V"), p);
+            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+            gravaProfissional(db, d.cdPessoa);
+            gravaEndereco(db, d.cdPessoa, d.endereco);
+            insereTelefone(db, d.cdPessoa, d.telefone);
+            registraEvento(db, QStringLiteral("Cadastro de profissional"), d.cdPessoa);
+        },
+        QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"), ClasseMetodoSalvar);
 }
 
 TRespostaPessoa altera(const TDadosCadastroPessoa& d)
 {
-    const QSqlDatabase db = ConexaoAtual();
-    try {
-        zv::db::Transacao t(db);
-        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
-        alteraPessoaProfissional(db, d.cdPessoa, d.pessoa);
-        gravaEndereco(db, d.cdPessoa, d.endereco);
-        gravaProfissional(db, d.cdPessoa);
-        registraEvento(db, QStringLiteral("Alteração de profissional"), d.cdPessoa);
-        t.confirma();
-    } catch (const std::exception&) {
-        return resposta(T::Erro, QStringLiteral("Não foi possivel alterar os dados!"));
-    }
-    return resposta(T::Ok, QStringLiteral("Alteração Ok!"));
+    return gravaEmTransacao(
+        [&d](const QSqlDatabase& db) {
+            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+            alteraPessoaProfissional(db, d.cdPessoa, d.pessoa);
+            gravaEndereco(db, d.cdPessoa, d.endereco);
+            gravaProfissional(db, d.cdPessoa);
+            registraEvento(db, QStringLiteral("Alteração de profissional"), d.cdPessoa);
+        },
+        QStringLiteral("Não foi possivel alterar os dados!"), QStringLiteral("Alteração Ok!"));
 }
 
 TRespostaPessoa exclui(int cdPessoa)
 {
-    const QSqlDatabase db = ConexaoAtual();
-    try {
-        zv::db::Transacao t(db);
-        apagaDependentes(db, cdPessoa, {});
-        zv::db::executa(db, QStringLiteral("DELETE FROM Profissional WHERE cdPessoa = :CD"), {{"CD", cdPessoa}});
-        apagaPessoa(db, cdPessoa);
-        registraEvento(db, QStringLiteral("Exclusão de profissional."), cdPessoa);
-        t.confirma();
-    } catch (const std::exception&) {
-        return resposta(T::Erro, QStringLiteral("Você não pode excluir este Profissional!"));
-    }
-    return resposta(T::Ok, QStringLiteral("Profissional excluído com sucesso!"));
+    return excluiPessoa(cdPessoa, {.tabela = "Profissional",
+                                   .evento = QStringLiteral("Exclusão de profissional."),
+                                   .falha = QStringLiteral("Você não pode excluir este Profissional!"),
+                                   .sucesso = QStringLiteral("Profissional excluído com sucesso!")});
 }
 
 } // namespace zv::cadastros::profissionais

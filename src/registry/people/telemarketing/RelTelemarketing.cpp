@@ -1,6 +1,9 @@
 #include "telemarketing/RelTelemarketing.h"
 
+#include "pessoas/RelatorioPessoa.h"
+
 using namespace zv::rel;
+using zv::cadastros::totalListados;
 using zv::cadastros::SituacaoLigacao;
 
 QString TFrmRelTelemarketing::titulo(SituacaoLigacao situacao, const QDate& inicio, const QDate& fim)
@@ -52,6 +55,5 @@ TFrmRelTelemarketing::TFrmRelTelemarketing(const ConsultaPreparada& lista, Situa
 
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.linha(0, 0.5, l, 0.5);
-    resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
-    resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
+    totalListados(resumo);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteParametros.h"
+#include "TestePessoas.h"
 #include "data/FuncoesArquivo.h"
 #include "shell/MenuPrincipal.h"
 

@@ -4,6 +4,7 @@
 #include "Tela.h"
 #include "data/FuncoesArquivo.h"
 #include "db/Consulta.h"
+#include "report/Modelo.h"
 #include "session/EstadoLogin.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,17 @@ struct LinhasTexto : std::vector<std::string> {
     }
 };
 
+// A registry screen's rights one at a time: the modes granted (viewing and all others but one) and
+// the button the missing mode guards. New, Change and Delete first, then Print.
+struct DireitoRecusado {
+    const char* modos;
+    const char* botao;
+};
+inline constexpr DireitoRecusado DireitosRecusados[] = {
+    {"VAEI", "BtnMdNovo"}, {"VNEI", "BtnMdAlterar"}, {"VNAI", "BtnMdExcluir"}, {"VNAE", "BtnMdImprimir"}};
+// New, Change and Delete only (screens whose print is not guarded the same way).
+inline constexpr std::span<const DireitoRecusado> DireitosRecusadosGravacao{DireitosRecusados, 3};
+
 // Leaves a field for the next one that takes the focus, as Tab does.
 inline void sai(QWidget* w)
 {
@@ -35,6 +48,44 @@ inline void sai(QWidget* w)
         proximo = proximo->nextInFocusChain();
     proximo->setFocus();
     zv::teste::processa();
+}
+
+// Every text printed on a report's pages, page after page.
+inline QStringList textosImpressos(const zv::rel::ModeloPaginas& m)
+{
+    QStringList r;
+    for (const auto& p : m.paginas)
+        for (const auto& i : p.itens)
+            r << i.texto;
+    return r;
+}
+
+// A person screen's proposals on New: the next code `codigo`, the kind radio at `tipo` (1 legal, -1
+// none chosen) and the active box checked and locked.
+template <class Tela>
+void esperaPropostasDoNovo(const Tela* t, const QString& codigo, int tipo)
+{
+    EXPECT_EQ(t->EdtCodigo->text(), codigo);
+    EXPECT_EQ(t->RgPessoaD->ItemIndex(), tipo);
+    EXPECT_TRUE(t->CkbAtivosD->isChecked() && !t->CkbAtivosD->isEnabled());
+}
+
+// A person screen showing the fixtures' stored city: the municipality list's entry for SP,
+// CAMPINAS, with its code.
+template <class Tela>
+void esperaCampinas(const Tela* t)
+{
+    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SP"));
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
+}
+
+// Chooses row `i` of a person screen's phone combo as the user does.
+template <class Tela>
+void escolheTelefone(Tela* t, int i)
+{
+    t->CbxTelefone->setCurrentIndex(i);
+    Q_EMIT t->CbxTelefone->activated(i);
 }
 
 // A registry list's person codes ("Código"), in order.

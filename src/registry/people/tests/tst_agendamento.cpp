@@ -217,12 +217,7 @@ TEST_F(Agendamentos, SemODireitoDoTag868NadaMuda)
     EstadoLogin().Permissoes = {};
     m_linhas = 0;
 
-    struct Caso {
-        const char* modos;
-        const char* botao;
-    };
-    const Caso casos[] = {{"VAEI", "BtnMdNovo"}, {"VNEI", "BtnMdAlterar"}, {"VNAI", "BtnMdExcluir"}};
-    for (const Caso& c : casos) {
+    for (const DireitoRecusado& c : DireitosRecusadosGravacao) {
         SCOPED_TRACE(c.botao);
         abreTela(QString::fromLatin1(c.modos));
         ASSERT_NE(m_tela, nullptr);

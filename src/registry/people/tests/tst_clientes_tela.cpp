@@ -72,8 +72,7 @@ TEST_F(TelaClientes, MostraPessoaFisicaEJuridicaComCidadeVendedorETelefones)
     EXPECT_EQ(t->CbxTelefone->currentText(), QStringLiteral("1111-1111"));
     EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("10"));
     EXPECT_EQ(t->EdtTipoTel->text(), QStringLiteral("Casa"));
-    t->CbxTelefone->setCurrentIndex(1);
-    Q_EMIT t->CbxTelefone->activated(1);
+    escolheTelefone(t, 1);
     EXPECT_EQ(t->EdtTipoTel->text(), QStringLiteral("Trabalho"));
     // Due days: two due days shown.
     EXPECT_EQ(t->RgTpVencimento->ItemIndex(), 3);
@@ -254,9 +253,7 @@ TEST_F(TelaClientes, CepValidaEPreencheEndereco)
 
     zv::teste::clica(t->SBtnCep);
     EXPECT_EQ(ceps, (QStringList{"13010000"}));
-    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SP"));
-    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
-    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
+    esperaCampinas(t);
     EXPECT_EQ(t->EdtBairro->text(), QString(30, QLatin1Char('B')));
     EXPECT_EQ(t->EdtEndereco->text(), QStringLiteral("RUA DO CAMPO"));
 

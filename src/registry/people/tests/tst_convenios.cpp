@@ -123,12 +123,7 @@ TEST_F(Convenios, DireitosDaTag867)
     EXPECT_EQ(TelaAberta(QStringLiteral("MiConvenio")), nullptr);
     EXPECT_EQ(mensagens().textos(), (QStringList{"Acesso Negado!"}));
 
-    struct Caso {
-        const char* modos;
-        const char* botao;
-    };
-    const Caso casos[] = {{"VAEI", "BtnMdNovo"}, {"VNEI", "BtnMdAlterar"}, {"VNAI", "BtnMdExcluir"}, {"VNAE", "BtnMdImprimir"}};
-    for (const Caso& c : casos) {
+    for (const DireitoRecusado& c : DireitosRecusados) {
         SCOPED_TRACE(c.botao);
         semDireitos();
         TfrmcdConvenio* t = abreConvenios(QString::fromLatin1(c.modos));

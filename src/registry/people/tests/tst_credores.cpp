@@ -73,14 +73,6 @@ protected:
         processa();
     }
     void fisicaD() { m_cred->RgPessoaD->findChild<QRadioButton*>(QStringLiteral("RgPessoaDItem0"))->click(); }
-    static QStringList textosRel(const zv::rel::ModeloPaginas& m)
-    {
-        QStringList r;
-        for (const auto& p : m.paginas)
-            for (const auto& i : p.itens)
-                r << i.texto;
-        return r;
-    }
 };
 
 } // namespace
@@ -245,9 +237,7 @@ TEST_F(Credores, IncluiJuridicoEFisicoEReabre)
     ASSERT_NE(t, nullptr);
     novo();
     ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
-    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("131"));
-    EXPECT_EQ(t->RgPessoaD->ItemIndex(), 1);
-    EXPECT_TRUE(t->CkbAtivosD->isChecked() && !t->CkbAtivosD->isEnabled());
+    esperaPropostasDoNovo(t, QStringLiteral("131"), 1);
     EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 5, 4));
     EXPECT_TRUE(t->DtCadastro->isEnabled());
     EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
@@ -557,7 +547,7 @@ TEST_F(Credores, ImprimeRelatorioDeCredores)
     ASSERT_NE(t, nullptr);
     auto modelo = previa([&] { clicaCred("BtnMdImprimir"); }, QStringLiteral("credores_relatorio.png"));
     ASSERT_NE(modelo, nullptr);
-    QStringList todos = textosRel(*modelo);
+    QStringList todos = textosImpressos(*modelo);
     for (const char* esperado : {"Relatório de Credores", "Credores", "Físicos & Juridicos", "Todos", "Ágil Serviços", "Bruno Credor",
                                  "Casa 100% Aluguel", "1111-0001 * 1111-0002", "Rua 2", "Vila Nova", "Vila Perdida"})
         EXPECT_TRUE(todos.contains(QString::fromUtf8(esperado))) << esperado;
@@ -572,7 +562,7 @@ TEST_F(Credores, ImprimeRelatorioDeCredores)
     filtro(F::Nome, QStringLiteral("casa"));
     modelo = previa([&] { clicaCred("BtnMdImprimir"); }, QStringLiteral("credores_relatorio_filtrado.png"));
     ASSERT_NE(modelo, nullptr);
-    todos = textosRel(*modelo);
+    todos = textosImpressos(*modelo);
     EXPECT_TRUE(todos.contains(QStringLiteral("Juridicos")));
     EXPECT_TRUE(todos.contains(QStringLiteral("Ativos")));
     EXPECT_TRUE(todos.contains(QStringLiteral("Casa 100% Aluguel")));

@@ -83,9 +83,7 @@ TEST_F(Filiais, SalvaEReabreJuridicaEFisica)
         EXPECT_EQ(SoDigitos(documento->text()), QString::fromLatin1(c.documento));
         EXPECT_EQ(t->MskInscricao->text(), QStringLiteral("123456"));
         EXPECT_EQ(t->EdtRazao->text(), c.escolha == 0 ? QString() : QStringLiteral("Centro Comércio Ltda"));
-        EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SP"));
-        EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
-        EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
+        esperaCampinas(t);
         EXPECT_EQ(SoDigitos(t->EdtCep->text()), QStringLiteral("13010000"));
         EXPECT_EQ(t->EdtEmail->text(), QStringLiteral("loja@centro.com"));
         EXPECT_TRUE(t->EdtNome->isReadOnly());

@@ -98,14 +98,11 @@ TEST_F(TelaFornecedores, MostraJuridicoEFisicoComCidadeETelefones)
     EXPECT_EQ(t->MmCliente->toPlainText(), QStringLiteral("Entrega às terças"));
     EXPECT_EQ(t->LblCadastro->text(), QStringLiteral("Cadastrado por: 7 ANA Data: 02/03/2026"));
     // The city stored in another case is the municipality's entry, with its code.
-    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SP"));
-    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
-    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
+    esperaCampinas(t);
     // The first phone with its extension and kind; another chosen shows its own.
     EXPECT_EQ(t->CbxTelefone->currentText(), QStringLiteral("1111-0001"));
     EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("10"));
-    t->CbxTelefone->setCurrentIndex(1);
-    Q_EMIT t->CbxTelefone->activated(1);
+    escolheTelefone(t, 1);
     EXPECT_EQ(t->EdtTipoTel->text(), QStringLiteral("Celular"));
     // Browsing: fields locked, the phones reachable.
     EXPECT_TRUE(t->EdtNome->isReadOnly());
@@ -150,9 +147,7 @@ TEST_F(TelaFornecedores, IncluiJuridicoEFabricanteFisico)
     ASSERT_NE(t, nullptr);
     novo();
     ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
-    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("131"));
-    EXPECT_EQ(t->RgPessoaD->ItemIndex(), 1);
-    EXPECT_TRUE(t->CkbAtivosD->isChecked() && !t->CkbAtivosD->isEnabled());
+    esperaPropostasDoNovo(t, QStringLiteral("131"), 1);
     EXPECT_EQ(t->edtComissao->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t->EdtIR->text(), QStringLiteral("0"));
     EXPECT_EQ(t->EdtDias->text(), QStringLiteral("0"));

@@ -111,8 +111,7 @@ TEST_F(TelaFuncionarios, AbreDoMenuComAListaEOsDadosDoFuncionario)
     EXPECT_EQ(t->CbxTelefone->count(), 2);
     EXPECT_EQ(t->CbxTelefone->currentText(), QStringLiteral("3232-1000"));
     EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("12"));
-    t->CbxTelefone->setCurrentIndex(1);
-    Q_EMIT t->CbxTelefone->activated(1);
+    escolheTelefone(t, 1);
     EXPECT_EQ(t->EdtRamal->text(), QString());
     // Browsing: fields locked, the phones reachable.
     EXPECT_TRUE(t->EdtNome->isReadOnly());

@@ -143,8 +143,7 @@ TEST_F(Medicos, MostraEAlteraSemMudarPapelNemNascimento)
     EXPECT_EQ(t->EdtComplemento->text(), QStringLiteral("Sala 2"));
     EXPECT_EQ(t->CbxTelefone->count(), 2);
     EXPECT_EQ(t->EdtTipoTel->text(), QStringLiteral("Consultório"));
-    t->CbxTelefone->setCurrentIndex(1);
-    Q_EMIT t->CbxTelefone->activated(1);
+    escolheTelefone(t, 1);
     EXPECT_EQ(t->EdtTipoTel->text(), QStringLiteral("Celular"));
     EXPECT_TRUE(t->EdtNome->isReadOnly() && t->SBtnTelefone->isEnabled());
     foto(t, QStringLiteral("medicos_dados_medico.png"));
@@ -320,13 +319,8 @@ TEST_F(Medicos, DireitosDaTag866)
     EXPECT_EQ(TelaAberta(QStringLiteral("MiMedico")), nullptr);
     EXPECT_EQ(mensagens().textos(), (QStringList{"Acesso Negado!"}));
 
-    struct Caso {
-        const char* modos;
-        const char* botao;
-    };
-    const Caso casos[] = {{"VAEI", "BtnMdNovo"}, {"VNEI", "BtnMdAlterar"}, {"VNAI", "BtnMdExcluir"}, {"VNAE", "BtnMdImprimir"}};
     const int pessoas = total();
-    for (const Caso& c : casos) {
+    for (const DireitoRecusado& c : DireitosRecusados) {
         SCOPED_TRACE(c.botao);
         semDireitos();
         TfrmCdMedico* t = abreMedicos(QString::fromLatin1(c.modos));

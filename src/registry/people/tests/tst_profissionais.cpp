@@ -315,12 +315,7 @@ TEST_F(Profissionais, CnpjDeOutroProfissionalPergunta)
 // Tag 255: new, change, delete and print each need their own mode; without "V" nothing opens.
 TEST_F(Profissionais, DireitosRecusados)
 {
-    struct Caso {
-        const char* modos;
-        const char* botao;
-    };
-    const Caso casos[] = {{"VAEI", "BtnMdNovo"}, {"VNEI", "BtnMdAlterar"}, {"VNAI", "BtnMdExcluir"}, {"VNAE", "BtnMdImprimir"}};
-    for (const Caso& c : casos) {
+    for (const DireitoRecusado& c : DireitosRecusados) {
         SCOPED_TRACE(c.botao);
         mensagens().limpa();
         revoga(255);

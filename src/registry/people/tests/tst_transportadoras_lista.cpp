@@ -44,14 +44,6 @@ protected:
             m_transp->CkbAtivos->click();
         processa();
     }
-    static QStringList textosDe(const zv::rel::ModeloPaginas& m)
-    {
-        QStringList r;
-        for (const auto& p : m.paginas)
-            for (const auto& i : p.itens)
-                r << i.texto;
-        return r;
-    }
 };
 
 } // namespace
@@ -167,7 +159,7 @@ TEST_F(ListaTransportadoras, ImprimeListaComDocumentosEFiltros)
     ASSERT_EQ(lista(), (QStringList{"2"}));
     auto modelo = previa([&] { clicaTransp("BtnMdImprimir"); }, QStringLiteral("transportadoras_relatorio.png"));
     ASSERT_NE(modelo, nullptr);
-    QStringList todos = textosDe(*modelo);
+    QStringList todos = textosImpressos(*modelo);
     for (const char* esperado : {"Relatório de Transportadoras", "Físicos & Juridicos", "Só Ativos", "Ávila Cargas", "Bruno Silva",
                                  "11222333000181", "123456", "11144477735", "MG-123", "Rua 2", "Vila Nova", "CAMPINAS",
                                  "C.P.F/C.G.G.", "I.E./C.I.", "Listados ->"})
@@ -182,7 +174,7 @@ TEST_F(ListaTransportadoras, ImprimeListaComDocumentosEFiltros)
     soAtivos(false);
     modelo = previa([&] { clicaTransp("BtnMdImprimir"); }, QStringLiteral("transportadoras_relatorio_filtrado.png"));
     ASSERT_NE(modelo, nullptr);
-    todos = textosDe(*modelo);
+    todos = textosImpressos(*modelo);
     EXPECT_TRUE(todos.contains(QStringLiteral("Juridicos")));
     EXPECT_FALSE(todos.contains(QStringLiteral("Só Ativos")));
     EXPECT_TRUE(todos.contains(QStringLiteral("Ávila Cargas")) && todos.contains(QStringLiteral("Casa 100% Fretes")));

@@ -100,14 +100,11 @@ TEST_F(TelaTransportadoras, MostraJuridicoEFisico)
     EXPECT_EQ(t->MmCliente->toPlainText(), QStringLiteral("Coleta às terças"));
     EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 3, 1));
     // The city stored in another case is the municipality's entry, with its code.
-    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SP"));
-    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
-    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
+    esperaCampinas(t);
     // The first phone with its extension; another chosen shows its own.
     EXPECT_EQ(t->CbxTelefone->currentText(), QStringLiteral("1111-0001"));
     EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("10"));
-    t->CbxTelefone->setCurrentIndex(1);
-    Q_EMIT t->CbxTelefone->activated(1);
+    escolheTelefone(t, 1);
     EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("20"));
     // Browsing: fields locked, the phones reachable.
     EXPECT_TRUE(t->EdtNome->isReadOnly() && t->EdtRNTC->isReadOnly());
@@ -137,9 +134,7 @@ TEST_F(TelaTransportadoras, IncluiJuridicoComRntcEFisicoEReabre)
     ASSERT_NE(t, nullptr);
     novo();
     ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
-    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("131"));
-    EXPECT_EQ(t->RgPessoaD->ItemIndex(), -1);
-    EXPECT_TRUE(t->CkbAtivosD->isChecked() && !t->CkbAtivosD->isEnabled());
+    esperaPropostasDoNovo(t, QStringLiteral("131"), -1);
     EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 5, 4));
     EXPECT_TRUE(t->DtCadastro->isEnabled());
     EXPECT_TRUE(t->EdtNome->hasFocus());

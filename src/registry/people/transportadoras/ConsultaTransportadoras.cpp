@@ -6,9 +6,7 @@ namespace zv::cadastros {
 
 namespace {
 
-using Coluna = ColunaSelecao;
-
-const Coluna colunas[] = {
+const ColunaSelecao colunas[] = {
     {"P.cdPessoa", "Código"},
     {"P.nmPessoa", "Transportadora"},
     {"P.dsEmail", nullptr},
@@ -44,67 +42,34 @@ bool filtroDocumento(int campo)
     return campo == int(F::Cnpj) || campo == int(F::Cpf);
 }
 
-QStringList colunasTransportadoras()
-{
-    QStringList r;
-    for (const Coluna& c : colunas)
-        r << nomeColuna(c);
-    return r;
-}
+static_assert(int(CampoFiltroTransportadora::Codigo) == int(CampoPessoa::Codigo)
+              && int(CampoFiltroTransportadora::Cpf) == int(CampoPessoa::Cpf));
+
+QStringList colunasTransportadoras() { return nomesColunas(colunas); }
 
 ConsultaPreparada consultaTransportadoras(const FiltroTransportadoras& filtro)
 {
-    using F = CampoFiltroTransportadora;
-    const F campo = F(filtro.campo);
+    // The filter's fields are the shared ones in the same order; any other value searches the name.
+    const CampoPessoa campo = filtro.campo >= int(CampoPessoa::Codigo) && filtro.campo <= int(CampoPessoa::Cpf)
+        ? CampoPessoa(filtro.campo)
+        : CampoPessoa::Nome;
     // A document filter searches the table that holds the document, whatever kind is chosen: the
     // other kind's table has no such column.
     const int pessoa = filtroDocumento(filtro.campo) ? 0 : filtro.pessoa;
 
-    QStringList lista;
-    for (const Coluna& c : colunas)
-        lista << selecaoColuna(c);
-    QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "))
+    QString sql = QStringLiteral("SELECT ") + listaSelecao(colunas)
         + QStringLiteral(" FROM Pessoa P "
                          "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa "
-                         "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa ");
-    if (pessoa == 1 || campo == F::Cpf)
-        sql += QStringLiteral("INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa ");
-    else if (pessoa == 2 || campo == F::Cnpj)
-        sql += QStringLiteral("INNER JOIN P_Juridica F ON F.cdPessoa = P.cdPessoa ");
-    if (campo == F::Telefone)
+                         "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa ")
+        + juncaoDocumento(pessoa, campo);
+    if (campo == CampoPessoa::Telefone)
         sql += QStringLiteral("INNER JOIN Telefone TE ON TE.cdPessoa = P.cdPessoa ");
     sql += QStringLiteral("WHERE P.Ser = 'P' ") + condicaoPessoa(pessoa);
     if (filtro.soAtivos)
         sql += QStringLiteral("AND P.dsAtivo = 'S' ");
 
     QString ordem = QStringLiteral("zv_fold(P.nmPessoa)");
-    switch (campo) {
-    case F::Codigo:
-        sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ");
-        ordem = QStringLiteral("P.cdPessoa");
-        break;
-    case F::Endereco:
-        sql += parecido(QStringLiteral("E.nmLogradouro"));
-        ordem = QStringLiteral("zv_fold(E.nmLogradouro), zv_fold(P.nmPessoa)");
-        break;
-    case F::Bairro:
-        sql += parecido(QStringLiteral("E.dsBairro"));
-        ordem = QStringLiteral("zv_fold(E.dsBairro), zv_fold(P.nmPessoa)");
-        break;
-    case F::Telefone:
-        sql += parecido(QStringLiteral("TE.nmTelefone"));
-        break;
-    case F::Cnpj:
-        sql += QStringLiteral("AND F.CGC LIKE :texto ");
-        break;
-    case F::Cpf:
-        sql += QStringLiteral("AND F.dsCpf LIKE :texto ");
-        break;
-    case F::Nome:
-    default:
-        sql += parecido(QStringLiteral("P.nmPessoa"));
-        break;
-    }
+    sql += condicaoCampo(campo, QStringLiteral("TE"), ordem);
 
     // A clicked column orders every later listing; it is named by its position, so nothing but the
     // list's own columns can reach the statement. Names are ordered as they are searched, case and
@@ -113,7 +78,7 @@ ConsultaPreparada consultaTransportadoras(const FiltroTransportadoras& filtro)
     sql += QStringLiteral("ORDER BY ") + (n > 0 ? QString::number(n) : ordem);
 
     ConsultaPreparada c(sql);
-    c.param(QStringLiteral("texto"), (filtro.texto + QLatin1Char('%')).left(40));
+    c.param(QStringLiteral("texto"), padraoInicio(filtro.texto));
     return c;
 }
 

@@ -1,12 +1,8 @@
 #include "transportadoras/GravacaoTransportadora.h"
 
-#include "core/Currency.h"
 #include "core/Erro.h"
-#include "data/Conexoes.h"
-#include "data/LogEventos.h"
 #include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "session/EstadoLogin.h"
+#include "pessoas/GravacaoPessoa.h"
 
 #include <QDate>
 #include <QList>
@@ -21,23 +17,6 @@ namespace transportadoras {
 namespace {
 
 using T = TRespostaPessoa::Tipo;
-
-// A CPF (11 digits) or CNPJ (14 digits) whose check digits match; a blank number passes, a partly
-// typed one does not.
-bool documentoValido(const QString& numero, int tamanho)
-{
-    const QString d = digitos(numero);
-    return d.isEmpty() || (d.size() == tamanho && documentoConfere(d));
-}
-
-void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa)
-{
-    LogEventos::registra(evento, QString::number(cdPessoa), {}, zv::Currency(), EstadoLogin().codigoUsuario(),
-                         QStringLiteral("1"), {}, db);
-}
-
-// An empty field is stored as an empty text, never null, so the lists' LIKE filters still find it.
-QString texto(const QString& valor, int largura) { return valor.isEmpty() ? QStringLiteral("") : valor.left(largura); }
 
 // The natural row as the carrier's page gives it (the page has no natural state registration).
 TDadosFisica fisicaDe(const TDadosTransportadora& d)
@@ -137,100 +116,79 @@ TRespostaPessoa verifica(TDadosTransportadora& d)
     if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
         return resposta(T::Aviso, QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica!"),
                         QStringLiteral("RgPessoaD"));
-    if (d.ehJuridica()) {
-        if (!documentoValido(d.juridica.CGC, 14))
-            return resposta(T::Aviso, QStringLiteral("CNPJ inválido redigite ou deixe em branco!"), QStringLiteral("MskCgc"), true);
-    } else if (!documentoValido(d.fisica.dsCpf, 11)) {
-        return resposta(T::Aviso, QStringLiteral("CPF invalido redigite ou deixe em branco!"), QStringLiteral("MskCpf"), true);
-    } else if (!digitos(d.fisica.dtNascimento).isEmpty()
-               && !QDate::fromString(d.fisica.dtNascimento, QStringLiteral("dd/MM/yyyy")).isValid()) {
+    if (auto r = verificaDocumento(d, QStringLiteral("CNPJ inválido redigite ou deixe em branco!"),
+                                   QStringLiteral("CPF invalido redigite ou deixe em branco!"));
+        !r.ok())
+        return r;
+    if (!d.ehJuridica() && !digitos(d.fisica.dtNascimento).isEmpty()
+        && !QDate::fromString(d.fisica.dtNascimento, QStringLiteral("dd/MM/yyyy")).isValid()) {
         // A date typed in part would be lost (or fail the whole write): it is typed again or emptied.
         return resposta(T::Aviso, QStringLiteral("Data de nascimento inválida!"), QStringLiteral("MskNascimento"));
     }
 
-    if (!d.cidadeSelecionada)
-        d.endereco.cdMunicipio.clear();
-    if (d.endereco.cdMunicipio.trimmed().isEmpty())
-        return resposta(T::Erro, QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade"));
+    if (auto r = verificaCidade(d); !r.ok())
+        return r;
 
     QList<std::pair<QString, const char*>> obrigatorios{{d.pessoa.nmPessoa, "EdtNome"}, {d.endereco.dsUf, "CbxEstado"}};
     if (exigeRazaoSocial(d))
         obrigatorios.append({d.juridica.nmRazao, "EdtRazao"});
-    for (const auto& [valor, campo] : obrigatorios)
-        if (valor.trimmed().isEmpty())
-            return resposta(T::Aviso, QStringLiteral("Você não preencheu os campos obrigatórios!"), QString::fromLatin1(campo));
-    return {};
+    return verificaObrigatorios(obrigatorios);
 }
 
 TRespostaPessoa inclui(TDadosTransportadora& d)
 {
-    const QSqlDatabase db = ConexaoAtual();
-    try {
-        zv::db::Transacao t(db);
-        d.cdPessoa = novoCodigo(db);
-        inserePessoa(db, d.cdPessoa, QStringLiteral("P"), d.pessoa);
-        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, fisicaDe(d), d.juridica);
-        zv::db::executa(db, QStringLiteral("INSERT INTO Transportadora (cdPessoa, dsRNTC) VALUES (:CD, :DSRNTC)"),
-                        {{"CD", d.cdPessoa}, {"DSRNTC", texto(d.dsRNTC, 12)}});
-        registraEvento(db, QStringLiteral("Cadastro de transportadora"), d.cdPessoa);
-        gravaEndereco(db, d.cdPessoa, d.endereco);
-        TTelefonePessoa telefone = d.telefone;
-        telefone.dsTelefone.clear(); // the carrier's first phone has no kind
-        insereTelefone(db, d.cdPessoa, telefone);
-        t.confirma();
-    } catch (const std::exception&) {
-        return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados!"));
-    }
-    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
+    return gravaEmTransacao(
+        [&d](const QSqlDatabase& db) {
+            d.cdPessoa = novoCodigo(db);
+            inserePessoa(db, d.cdPessoa, QStringLiteral("P"), d.pessoa);
+            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, fisicaDe(d), d.juridica);
+            zv::db::executa(db, QStringLiteral("INSERT INTO Transportadora (cdPessoa, dsRNTC) VALUES (:CD, :DSRNTC)"),
+                            {{"CD", d.cdPessoa}, {"DSRNTC", texto(d.dsRNTC, 12)}});
+            registraEvento(db, QStringLiteral("Cadastro de transportadora"), d.cdPessoa);
+            gravaEndereco(db, d.cdPessoa, d.endereco);
+            TTelefonePessoa telefone = d.telefone;
+            telefone.dsTelefone.clear(); // the carrier's first phone has no kind
+            insereTelefone(db, d.cdPessoa, telefone);
+        },
+        QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"));
 }
 
 TRespostaPessoa altera(const TDadosTransportadora& d)
 {
-    const QSqlDatabase db = ConexaoAtual();
-    try {
-        zv::db::Transacao t(db);
-        if (d.ehJuridica() != d.juridicaAntes)
-            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, fisicaDe(d), d.juridica);
-        else if (d.ehJuridica())
-            atualizaJuridica(db, d.cdPessoa, d.juridica);
-        else
-            atualizaFisica(db, d.cdPessoa, d.fisica);
-        alteraPessoaTransportadora(db, d.cdPessoa, d.pessoa);
-        zv::db::executa(db, QStringLiteral("UPDATE Transportadora SET dsRNTC = :DSRNTC WHERE cdPessoa = :CDPESSOA"),
-                        {{"DSRNTC", texto(d.dsRNTC, 12)}, {"CDPESSOA", d.cdPessoa}});
-        alteraEndereco(db, d.cdPessoa, d.endereco);
-        registraEvento(db, QStringLiteral("Alteracão de transportadora"), d.cdPessoa);
-        t.confirma();
-    } catch (const std::exception&) {
-        return resposta(T::Erro, QStringLiteral("Não foi possivel alterar os dados!"));
-    }
-    return resposta(T::Ok, QStringLiteral("Alteração Ok!"));
+    return gravaEmTransacao(
+        [&d](const QSqlDatabase& db) {
+            if (d.ehJuridica() != d.juridicaAntes)
+                gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, fisicaDe(d), d.juridica);
+            else if (d.ehJuridica())
+                atualizaJuridica(db, d.cdPessoa, d.juridica);
+            else
+                atualizaFisica(db, d.cdPessoa, d.fisica);
+            alteraPessoaTransportadora(db, d.cdPessoa, d.pessoa);
+            zv::db::executa(db, QStringLiteral("UPDATE Transportadora SET dsRNTC = :DSRNTC WHERE cdPessoa = :CDPESSOA"),
+                            {{"DSRNTC", texto(d.dsRNTC, 12)}, {"CDPESSOA", d.cdPessoa}});
+            alteraEndereco(db, d.cdPessoa, d.endereco);
+            registraEvento(db, QStringLiteral("Alteracão de transportadora"), d.cdPessoa);
+        },
+        QStringLiteral("Não foi possivel alterar os dados!"), QStringLiteral("Alteração Ok!"));
 }
 
 TRespostaPessoa exclui(int cdPessoa)
 {
-    const QSqlDatabase db = ConexaoAtual();
-    try {
-        // The refusals are read inside the transaction: nothing can slip in between.
-        zv::db::Transacao t(db);
-        if (possuiLancamentos(db, cdPessoa))
-            return resposta(T::Recusa, QStringLiteral("Esta transportadora possui lançamentos e não poderá ser excluída!"),
-                            QStringLiteral("EdtNome"));
-        if (!zv::db::escalar(db, QStringLiteral("SELECT cdTransp FROM PedidoCompra WHERE cdTransp = :CD LIMIT 1"),
-                             {{"CD", cdPessoa}}).isNull())
-            return resposta(T::Recusa,
-                            QStringLiteral("Esta Transportadora não poderá ser excluída pois possui pedidos de compra "
-                                           "realizados com a mesma!"),
-                            QStringLiteral("EdtNome"));
-        apagaDependentes(db, cdPessoa, {});
-        zv::db::executa(db, QStringLiteral("DELETE FROM Transportadora WHERE cdPessoa = :CD"), {{"CD", cdPessoa}});
-        apagaPessoa(db, cdPessoa);
-        registraEvento(db, QStringLiteral("Exclusão de transportadora"), cdPessoa);
-        t.confirma();
-    } catch (const std::exception&) {
-        return resposta(T::Erro, QStringLiteral("Você não pode excluir esta transportadora!"));
-    }
-    return resposta(T::Ok, QStringLiteral("Transportadora excluída com sucesso!"));
+    const auto comPedidos = [cdPessoa](const QSqlDatabase& db) {
+        return zv::db::escalar(db, QStringLiteral("SELECT cdTransp FROM PedidoCompra WHERE cdTransp = :CD LIMIT 1"),
+                               {{"CD", cdPessoa}}).isNull()
+            ? QString()
+            : QStringLiteral("Esta Transportadora não poderá ser excluída pois possui pedidos de compra realizados "
+                             "com a mesma!");
+    };
+    return excluiPessoa(cdPessoa, {.tabela = "Transportadora",
+                                   .comLancamentos = QStringLiteral("Esta transportadora possui lançamentos e não "
+                                                                    "poderá ser excluída!"),
+                                   .campo = QStringLiteral("EdtNome"),
+                                   .outraRecusa = comPedidos,
+                                   .evento = QStringLiteral("Exclusão de transportadora"),
+                                   .falha = QStringLiteral("Você não pode excluir esta transportadora!"),
+                                   .sucesso = QStringLiteral("Transportadora excluída com sucesso!")});
 }
 
 } // namespace transportadoras

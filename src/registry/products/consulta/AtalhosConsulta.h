@@ -4,6 +4,12 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QWidget>
+
+#include "ui/Guarda.h"
+
+#include <functional>
+#include <utility>
 
 namespace zv::cadprodutos {
 
@@ -25,6 +31,20 @@ inline bool TrataAtalhoConsulta(QMenu* menu, QEvent* e)
         return true;
     }
     return false;
+}
+
+// Adds the pop-up entry `nome` to `menu` and its key to the look-up window `tela`, so the key works
+// on every control of the window; `acao` runs guarded (an error is shown, not thrown on).
+inline QAction* EntradaConsulta(QWidget* tela, QMenu* menu, const char* nome, const QString& texto,
+                                const QKeySequence& atalho, std::function<void()> acao)
+{
+    QAction* a = menu->addAction(texto);
+    a->setObjectName(QString::fromLatin1(nome));
+    a->setShortcut(atalho);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    tela->addAction(a);
+    QObject::connect(a, &QAction::triggered, tela, zv::guardado(tela, std::move(acao)));
+    return a;
 }
 
 } // namespace zv::cadprodutos

@@ -98,12 +98,7 @@ TFrmCFOP::TFrmCFOP(QWidget* parent)
 
     const auto entrada = [this](const char* nome, const QString& texto, const QKeySequence& atalho,
                                 std::function<void()> acao) {
-        QAction* a = PopupMenu1->addAction(texto);
-        a->setObjectName(QString::fromLatin1(nome));
-        a->setShortcut(atalho);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-        connect(a, &QAction::triggered, this, zv::guardado(this, std::move(acao)));
+        EntradaConsulta(this, PopupMenu1, nome, texto, atalho, std::move(acao));
     };
     entrada("CFOP1", QStringLiteral("CFOP"), Qt::Key_F2, [this] { SelecionaItem(0); });
     entrada("Natureza1", QStringLiteral("Natureza da Operação"), Qt::Key_F3, [this] { SelecionaItem(1); });

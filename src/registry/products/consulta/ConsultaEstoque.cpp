@@ -60,15 +60,7 @@ constexpr Modo Modos[] = {
 };
 constexpr int ModoBarras = 2;
 
-const QStringList TiposItem = {
-    QStringLiteral("00 - Mercadoria para Revenda"), QStringLiteral("01 - Matéria-Prima"),
-    QStringLiteral("02 - Embalagem"),               QStringLiteral("03 - Produto em Processo"),
-    QStringLiteral("04 - Produto Acabado"),         QStringLiteral("05 - Subproduto"),
-    QStringLiteral("06 - Produto Intermediário"),   QStringLiteral("07 - Material de Uso e Consumo"),
-    QStringLiteral("08 - Ativo Imobilizado"),       QStringLiteral("09 - Serviços"),
-    QStringLiteral("10 - Outros insumos"),          QStringLiteral("99 - Outras"),
-    QStringLiteral("<<Todos>>"),
-};
+const QStringList TiposItem = TiposItemProduto();
 
 // Grid columns: field, title, width (0: as the contents need).
 struct Coluna {
@@ -185,12 +177,7 @@ void TFrmCdEstoque::montaTela()
     // Pop-up entries and their keys (the base form's menu already holds "Ajuda...").
     const auto entrada = [this](const char* nome, const QString& texto, const QKeySequence& atalho,
                                 std::function<void()> acao) {
-        QAction* a = PopupMenu1->addAction(texto);
-        a->setObjectName(QString::fromLatin1(nome));
-        a->setShortcut(atalho);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-        connect(a, &QAction::triggered, this, zv::guardado(this, std::move(acao)));
+        EntradaConsulta(this, PopupMenu1, nome, texto, atalho, std::move(acao));
     };
     entrada("Codigo1", QStringLiteral("Código"), Qt::Key_F2, [this] { SelecionaModo(0); });
     entrada("Descricao1", QStringLiteral("Descrição"), Qt::Key_F3, [this] { SelecionaModo(1); });

@@ -1,5 +1,6 @@
 #include "consulta/Especificacao.h"
 
+#include "busca/FrmConsultaEspecificacao2.h"
 #include "comum/Dominio.h"
 #include "core/Erro.h"
 #include "db/Consulta.h"
@@ -20,23 +21,6 @@
 namespace zv::cadprodutos {
 
 namespace {
-
-QLabel* titulo(QWidget* pai, const QString& texto)
-{
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QLabel* valor(QWidget* pai, const char* nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
 
 QToolButton* seta(QWidget* pai, const char* nome, Qt::ArrowType direcao, const QString& dica)
 {
@@ -62,10 +46,7 @@ TFrmEspecificacao::TFrmEspecificacao(NavegacaoConsultaProduto* consulta, QWidget
     setObjectName(QStringLiteral("FrmEspecificacao"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Especificação do produto"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0)); // sky blue
-    setPalette(p);
+    especificacao::FundoCeu(this);
 
     SgCodigos = new QTableWidget(2, 7, this);
     SgCodigos->setObjectName(QStringLiteral("SgCodigos"));
@@ -103,18 +84,18 @@ TFrmEspecificacao::TFrmEspecificacao(NavegacaoConsultaProduto* consulta, QWidget
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::Box);
 
-    LblProduto = valor(this, "LblProduto");
-    LblCod = valor(this, "LblCod");
-    LblRefer = valor(this, "LblRefer");
-    LblCdBarras = valor(this, "LblCdBarras");
-    LblFab = valor(this, "LblFab");
+    LblProduto = especificacao::Valor(this, "LblProduto");
+    LblCod = especificacao::Valor(this, "LblCod");
+    LblRefer = especificacao::Valor(this, "LblRefer");
+    LblCdBarras = especificacao::Valor(this, "LblCdBarras");
+    LblFab = especificacao::Valor(this, "LblFab");
     btnPrior = seta(this, "btnPrior", Qt::LeftArrow, QStringLiteral("Anterior"));
     btnNext = seta(this, "btnNext", Qt::RightArrow, QStringLiteral("Próximo"));
 
     auto* dados = new QGridLayout;
     int linha = 0;
     const auto par = [&](const QString& texto, QLabel* l) {
-        dados->addWidget(titulo(this, texto), linha, 0, Qt::AlignRight);
+        dados->addWidget(especificacao::Rotulo(this, texto), linha, 0, Qt::AlignRight);
         dados->addWidget(l, linha++, 1);
     };
     par(QStringLiteral("Produto:"), LblProduto);
@@ -124,17 +105,7 @@ TFrmEspecificacao::TFrmEspecificacao(NavegacaoConsultaProduto* consulta, QWidget
     par(QStringLiteral("Fabricante:"), LblFab);
     dados->setColumnStretch(1, 1);
 
-    auto* esquerda = new QVBoxLayout;
-    esquerda->addLayout(dados);
-    esquerda->addWidget(titulo(this, QStringLiteral("Especificações gerais")));
-    esquerda->addWidget(Memo1, 1);
-    auto* direita = new QVBoxLayout;
-    direita->addWidget(titulo(this, QStringLiteral("Foto")));
-    direita->addWidget(Image1);
-    direita->addStretch(1);
-    auto* meio = new QHBoxLayout;
-    meio->addLayout(esquerda, 1);
-    meio->addLayout(direita);
+    QHBoxLayout* meio = especificacao::Meio(this, dados, Memo1, Image1);
 
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(btnPrior);
@@ -144,7 +115,7 @@ TFrmEspecificacao::TFrmEspecificacao(NavegacaoConsultaProduto* consulta, QWidget
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(meio, 1);
-    raiz->addWidget(titulo(this, QStringLiteral("Códigos adicionais do produto")));
+    raiz->addWidget(especificacao::Rotulo(this, QStringLiteral("Códigos adicionais do produto")));
     raiz->addWidget(SgCodigos);
     raiz->addLayout(rodape);
     resize(605, 393);

@@ -1,0 +1,103 @@
+#include "pessoas/GravacaoPessoa.h"
+
+#include "core/Currency.h"
+#include "core/Erro.h"
+#include "data/Conexoes.h"
+#include "data/FuncoesArquivo.h"
+#include "data/LogEventos.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "session/EstadoLogin.h"
+
+namespace zv::cadastros::pessoas {
+
+using T = TRespostaPessoa::Tipo;
+
+bool documentoValido(const QString& numero, int tamanho)
+{
+    const QString d = digitos(numero);
+    return d.isEmpty() || (d.size() == tamanho && documentoConfere(d));
+}
+
+TDadosFisica comNascimento(TDadosFisica f)
+{
+    if (f.dtNascimento.size() != 10 || f.dtNascimento == QLatin1String("  /  /    "))
+        f.dtNascimento = QStringLiteral("01/01/1900");
+    return f;
+}
+
+void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa)
+{
+    LogEventos::registra(evento, QString::number(cdPessoa), {}, zv::Currency(), EstadoLogin().codigoUsuario(),
+                         QStringLiteral("1"), {}, db);
+}
+
+TRespostaPessoa verificaDocumento(const TDadosCadastroPessoa& d, const QString& cnpjInvalido,
+                                  const QString& cpfInvalido)
+{
+    if (d.ehJuridica()) {
+        if (!documentoValido(d.juridica.CGC, 14))
+            return resposta(T::Aviso, cnpjInvalido, QStringLiteral("MskCgc"), true);
+    } else if (!documentoValido(d.fisica.dsCpf, 11)) {
+        return resposta(T::Aviso, cpfInvalido, QStringLiteral("MskCpf"), true);
+    }
+    return {};
+}
+
+TRespostaPessoa verificaCidade(TDadosCadastroPessoa& d)
+{
+    if (!d.cidadeSelecionada)
+        d.endereco.cdMunicipio.clear();
+    if (d.endereco.cdMunicipio.trimmed().isEmpty())
+        return resposta(T::Erro, QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade"));
+    return {};
+}
+
+TRespostaPessoa verificaObrigatorios(const QList<std::pair<QString, const char*>>& obrigatorios)
+{
+    for (const auto& [valor, campo] : obrigatorios)
+        if (valor.trimmed().isEmpty())
+            return resposta(T::Aviso, QStringLiteral("Você não preencheu os campos obrigatórios!"), QString::fromLatin1(campo));
+    return {};
+}
+
+TRespostaPessoa gravaEmTransacao(const std::function<void(const QSqlDatabase&)>& grava, const QString& falha,
+                                 const QString& sucesso, const char* classeMetodo)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        zv::db::Transacao t(db);
+        grava(db);
+        t.confirma();
+    } catch (const std::exception& e) {
+        if (classeMetodo)
+            RegistraErro(QString::fromLatin1(classeMetodo), zv::detalheDe(e));
+        return resposta(T::Erro, falha);
+    }
+    return resposta(T::Ok, sucesso);
+}
+
+TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e)
+{
+    const QSqlDatabase db = ConexaoAtual();
+    try {
+        zv::db::Transacao t(db);
+        if (!e.comLancamentos.isEmpty() && possuiLancamentos(db, cdPessoa))
+            return resposta(T::Recusa, e.comLancamentos, e.campo);
+        if (e.outraRecusa)
+            if (const QString recusa = e.outraRecusa(db); !recusa.isEmpty())
+                return resposta(T::Recusa, recusa, e.campo);
+        apagaDependentes(db, cdPessoa, {});
+        // The table is one of the registries' fixed names; the code is bound.
+        zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE cdPessoa = :CD").arg(QString::fromLatin1(e.tabela)),
+                        {{"CD", cdPessoa}});
+        apagaPessoa(db, cdPessoa);
+        registraEvento(db, e.evento, cdPessoa);
+        t.confirma();
+    } catch (const std::exception&) {
+        return resposta(T::Erro, e.falha);
+    }
+    return resposta(T::Ok, e.sucesso);
+}
+
+} // namespace zv::cadastros::pessoas

@@ -1,0 +1,62 @@
+#pragma once
+#include "pessoas/RegistroPessoa.h"
+#include "pessoas/RespostaPessoa.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <utility>
+
+// The answer-level steps the person registries' checks, saves and deletes share: the data-page
+// checks, the event-log row, the save run in one transaction and the delete of a person with its
+// role row.
+namespace zv::cadastros::pessoas {
+
+// A CPF (`tamanho` 11) or CNPJ (14) whose check digits match; a blank number passes, a partly
+// typed one does not.
+bool documentoValido(const QString& numero, int tamanho);
+
+// The natural row with its birth date kept as typed when all ten characters are, else 01/01/1900.
+TDadosFisica comNascimento(TDadosFisica f);
+
+// The event-log row of a registry's write: the person's code as the document, the logged-in user.
+void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa);
+
+// The CNPJ of a legal person or the CPF of a natural one with wrong check digits: the warning
+// (`cnpjInvalido` or `cpfInvalido`), focusing and emptying MskCgc or MskCpf. None otherwise.
+TRespostaPessoa verificaDocumento(const TDadosCadastroPessoa& d, const QString& cnpjInvalido,
+                                  const QString& cpfInvalido);
+
+// The city: without a chosen item of the city combo the municipality code is dropped; without a
+// code the error "Selecione a cidade novamente" focusing CbxCidade.
+TRespostaPessoa verificaCidade(TDadosCadastroPessoa& d);
+
+// The first blank value of the required fields (value, objectName): "Você não preencheu os campos
+// obrigatórios!" focusing it. None when every value is filled.
+TRespostaPessoa verificaObrigatorios(const QList<std::pair<QString, const char*>>& obrigatorios);
+
+// Runs `grava` in one transaction on the current connection. A failure rolls back and answers the
+// error `falha` (written to the error log under `classeMetodo` when given); success answers Ok
+// with `sucesso`.
+TRespostaPessoa gravaEmTransacao(const std::function<void(const QSqlDatabase&)>& grava, const QString& falha,
+                                 const QString& sucesso, const char* classeMetodo = nullptr);
+
+// How a registry deletes one of its persons.
+struct TExclusaoPessoa {
+    const char* tabela;     // the role's table (a fixed name), its row deleted before the Pessoa row
+    QString comLancamentos; // the refusal when the person has launches; empty: launches are not read
+    QString campo;          // the field the refusals focus
+    // A further refusal read after the launches; an empty text lets the delete go on.
+    std::function<QString(const QSqlDatabase&)> outraRecusa;
+    QString evento;  // the event-log text
+    QString falha;   // the error when the delete fails
+    QString sucesso; // the information when done
+};
+
+// Deletes the person, its natural/legal row, address, phones, change history and role row in one
+// transaction with the event-log row. The refusals are read inside the transaction, so nothing
+// can slip in between.
+TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e);
+
+} // namespace zv::cadastros::pessoas
