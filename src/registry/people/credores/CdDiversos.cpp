@@ -195,11 +195,10 @@ zv::cadastros::TDadosCadastroPessoa TFrmCdDiversos::dadosCredor() const
     d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(), {}};
     d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
                   EdtTelContato->text(), EdtRamalContato->text()};
-    d.endereco = {EdtEndereco->text(), EdtNumero->text(),        EdtComplemento->text(), SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),   CbxCidade->currentText(), EdtCdMunicipio->text(), CbxEstado->currentText()};
-    d.cidadeSelecionada = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString) >= 0;
+    d.endereco = enderecoDigitado(EdtNumero, false);
+    d.cidadeSelecionada = cidadeDaLista(false);
     if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+        d.telefone = telefoneDigitado();
     d.cnpjAntes = m_cnpjAntes;
     return d;
 }

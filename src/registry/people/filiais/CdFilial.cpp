@@ -220,8 +220,7 @@ zv::cadastros::TDadosCadastroPessoa TFrmCdFilial::dadosFilial() const
     d.juridica.CGC = SoDigitos(MskCgc->text());
     d.juridica.dsInscricaoEstadual = MskInscricao->text().trimmed();
     d.juridica.nmRazao = EdtRazao->text();
-    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),  SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),       CbxCidade->currentText().trimmed(), EdtCdMunicipio->text(), CbxEstado->currentText()};
+    d.endereco = enderecoDigitado(EdtNumero, true);
     return d;
 }
 

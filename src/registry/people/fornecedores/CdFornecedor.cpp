@@ -339,11 +339,10 @@ zv::cadastros::TDadosFornecedor TFrmCdFornecedor::dadosFornecedor() const
                 MskInscricao->text().trimmed()};
     d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
                   EdtTelContato->text(), EdtRamalContato->text()};
-    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),   SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),       CbxCidade->currentText(), EdtCdMunicipio->text(), CbxEstado->currentText()};
-    d.cidadeSelecionada = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString) >= 0;
+    d.endereco = enderecoDigitado(EdtNumero, false);
+    d.cidadeSelecionada = cidadeDaLista(false);
     if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+        d.telefone = telefoneDigitado();
     d.fabricante = CkbFabricante->isChecked();
     d.nrIR = EdtIR->text().trimmed();
     d.nrTR = EdtDias->text().trimmed();

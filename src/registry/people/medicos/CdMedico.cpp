@@ -178,15 +178,9 @@ zv::cadastros::TDadosMedico TfrmCdMedico::dadosMedico() const
     d.dsEmail = EdtEmail->text();
     d.dtCadastro = DtCadastro->date();
     d.dsMemo = MmCliente->toPlainText();
-    d.endereco.nmLogradouro = EdtEndereco->text();
-    d.endereco.dsComplemento = EdtComplemento->text();
-    d.endereco.dsCep = SoDigitos(EdtCep->text());
-    d.endereco.dsBairro = EdtBairro->text();
-    d.endereco.dsCidade = CbxCidade->currentText().trimmed();
-    d.endereco.cdMunicipio = EdtCdMunicipio->text();
-    d.endereco.dsUf = CbxEstado->currentText();
+    d.endereco = enderecoDigitado(nullptr, true); // no number on this screen
     if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+        d.telefone = telefoneDigitado();
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include "pessoas/CidadesEstado.h"
 #include "telas/CdTelefone.h"
 #include "forms/FuncoesGrade.h"
+#include "util/FuncoesTexto.h"
 #include "db/Consulta.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
@@ -144,6 +145,26 @@ void TFrmCdPessoa::recarregaTelefones()
 {
     if (!editando())
         zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, valorAtual(QStringLiteral("Código")));
+}
+
+// --- What the save reads ---
+
+zv::cadastros::TEnderecoPessoa TFrmCdPessoa::enderecoDigitado(QLineEdit* numero, bool aparaCidade) const
+{
+    const QString cidade = aparaCidade ? CbxCidade->currentText().trimmed() : CbxCidade->currentText();
+    return {EdtEndereco->text(), numero ? numero->text() : QString(), EdtComplemento->text(), SoDigitos(EdtCep->text()),
+            EdtBairro->text(),   cidade,                               EdtCdMunicipio->text(), CbxEstado->currentText()};
+}
+
+bool TFrmCdPessoa::cidadeDaLista(bool aparaCidade) const
+{
+    const QString cidade = aparaCidade ? CbxCidade->currentText().trimmed() : CbxCidade->currentText();
+    return CbxCidade->findText(cidade, Qt::MatchFixedString) >= 0;
+}
+
+zv::cadastros::TTelefonePessoa TFrmCdPessoa::telefoneDigitado() const
+{
+    return {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel ? EdtTipoTel->text() : QString()};
 }
 
 // --- Showing a row, the list, failures ---

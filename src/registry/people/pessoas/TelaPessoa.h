@@ -1,5 +1,6 @@
 #pragma once
 #include "parametros/CadastroParametro.h"
+#include "pessoas/RegistroPessoa.h"
 
 #include <QString>
 
@@ -82,6 +83,13 @@ protected:
     void mostraTelefoneEscolhido();
     // Back from the phone registry: its phones again (while editing, what is typed stays).
     void recarregaTelefones();
+
+    // What the save reads: the address as typed (`numero` the number field, none on some screens;
+    // the city trimmed with `aparaCidade`), whether the city typed is one of the list's (case
+    // ignored), and the first phone typed for a new person.
+    zv::cadastros::TEnderecoPessoa enderecoDigitado(QLineEdit* numero, bool aparaCidade) const;
+    bool cidadeDaLista(bool aparaCidade) const;
+    zv::cadastros::TTelefonePessoa telefoneDigitado() const;
 
     // Runs `sql` for the person (bound as :CDPESSOA) and shows its first row's columns in
     // `campos`, `data` as a date; all emptied when there is no row.

@@ -314,11 +314,10 @@ zv::cadastros::TDadosCadastroPessoa TFrmCdProfissional::dadosProfissional() cons
     p.vlComissao = edtComissao->text();
     d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), QString(), MskInscricao2->text().trimmed()};
     d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(), {}, {}};
-    d.endereco = {EdtEndereco->text(), EdtNumero->text(),   EdtComplemento->text(),   SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),   CbxCidade->currentText().trimmed(), EdtCdMunicipio->text(), CbxEstado->currentText()};
-    d.cidadeSelecionada = CbxCidade->findText(CbxCidade->currentText().trimmed(), Qt::MatchFixedString) >= 0;
+    d.endereco = enderecoDigitado(EdtNumero, true);
+    d.cidadeSelecionada = cidadeDaLista(true);
     if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+        d.telefone = telefoneDigitado();
     return d;
 }
 
