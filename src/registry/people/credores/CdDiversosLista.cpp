@@ -25,9 +25,9 @@ namespace {
 
 // The list columns the grid shows, in this order, with their titles.
 const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},   {"Credor", "Credor"},   {"Endereço", "Endereço"},
-                            {"Complemento", "Complemento"}, {"Bairro", "Bairro"}, {"Cidade", "Cidade"},
-                            {"CEP", "CEP"},         {"Estado", "Estado"},   {"vlComissao", "Comissão"},
-                            {"dsEmailNFe", "Email DANFE"}, {"Numero", "Número"}};
+                                               {"Complemento", "Complemento"}, {"Bairro", "Bairro"}, {"Cidade", "Cidade"},
+                                               {"CEP", "CEP"},         {"Estado", "Estado"},   {"vlComissao", "Comissão"},
+                                               {"dsEmailNFe", "Email DANFE"}, {"Numero", "Número"}};
 
 bool documento(int campo)
 {

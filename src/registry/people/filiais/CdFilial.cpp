@@ -33,9 +33,9 @@ namespace {
 
 // The list columns the grid shows, in this order, with their titles.
 const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},   {"Filial", "Filial"},         {"nrNumero", "Número"},
-                            {"Endereço", "Endereço"}, {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
-                            {"Cidade", "Cidade"},   {"CEP", "CEP"},               {"Estado", "Estado"},
-                            {"CpfCnpj", "CPF/CNPJ"}, {"IE", "IE"},                 {"Razao", "Razão Social"}};
+                                               {"Endereço", "Endereço"}, {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
+                                               {"Cidade", "Cidade"},   {"CEP", "CEP"},               {"Estado", "Estado"},
+                                               {"CpfCnpj", "CPF/CNPJ"}, {"IE", "IE"},                 {"Razao", "Razão Social"}};
 
 } // namespace
 
@@ -47,7 +47,7 @@ TFrmCdFilial::TFrmCdFilial(QWidget* parent)
     montaDados();
     CmbConsulta->addItems(f::itensFiltroFiliais());
     ligaRegras();
-    // The list is neither ordered by its titles nor printed.
+    // A title click does not order this list, and the list page leaves the print button as it is.
     ligaLista(QStringLiteral("14"), false);
     m_imprimeLista = false;
     HabilitaCampos(false);

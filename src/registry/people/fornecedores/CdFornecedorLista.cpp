@@ -24,9 +24,9 @@ namespace {
 
 // The list columns the grid shows, in this order, with their titles.
 const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},       {"Fornecedor", "Fornecedor"}, {"dsEmail", "Email"},
-                            {"dsHomePage", "HomePage"}, {"dtCadastro", "Cadastro"},   {"dsAtivo", "Ativo"},
-                            {"Endereço", "Endereço"},   {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
-                            {"Cidade", "Cidade"},       {"CEP", "CEP"},               {"Estado", "Estado"}};
+                                               {"dsHomePage", "HomePage"}, {"dtCadastro", "Cadastro"},   {"dsAtivo", "Ativo"},
+                                               {"Endereço", "Endereço"},   {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
+                                               {"Cidade", "Cidade"},       {"CEP", "CEP"},               {"Estado", "Estado"}};
 
 } // namespace
 

@@ -22,21 +22,21 @@ namespace {
 
 // The list columns the grid shows, in this order, with their titles.
 const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},
-                            {"Cadastrado", "Tipo"},
-                            {"CRM", "CRM"},
-                            {"nmPessoa", "Nome"},
-                            {"CPF", "CPF"},
-                            {"RG", "RG"},
-                            {"Data_Nascimento", "Data de Nascimento"},
-                            {"dsNaturalidade", "Naturalidade"},
-                            {"Endereço", "Endereço"},
-                            {"Complemento", "Complemento"},
-                            {"Bairro", "Bairro"},
-                            {"Cidade", "Cidade"},
-                            {"CEP", "CEP"},
-                            {"Estado", "Estado"},
-                            {"dsEmail", "E-mail"},
-                            {"dtCadastro", "Data de cadastro"}};
+                                               {"Cadastrado", "Tipo"},
+                                               {"CRM", "CRM"},
+                                               {"nmPessoa", "Nome"},
+                                               {"CPF", "CPF"},
+                                               {"RG", "RG"},
+                                               {"Data_Nascimento", "Data de Nascimento"},
+                                               {"dsNaturalidade", "Naturalidade"},
+                                               {"Endereço", "Endereço"},
+                                               {"Complemento", "Complemento"},
+                                               {"Bairro", "Bairro"},
+                                               {"Cidade", "Cidade"},
+                                               {"CEP", "CEP"},
+                                               {"Estado", "Estado"},
+                                               {"dsEmail", "E-mail"},
+                                               {"dtCadastro", "Data de cadastro"}};
 
 } // namespace
 

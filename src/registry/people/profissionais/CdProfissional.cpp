@@ -40,7 +40,7 @@ namespace {
 
 // The list columns the grid shows, in this order, with their titles.
 const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"}, {"Profissional", "Profissional"}, {"Endereço", "Endereço"},
-                            {"Bairro", "Bairro"}, {"Cidade", "Cidade"},             {"dsEmail", "Email"}};
+                                               {"Bairro", "Bairro"}, {"Cidade", "Cidade"},             {"dsEmail", "Email"}};
 
 } // namespace
 
