@@ -1,7 +1,6 @@
 #include "credores/CdDiversos.h"
 
 #include "credores/GravacaoCredor.h"
-#include "telas/CdTelefone.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "session/Permissoes.h"
@@ -11,7 +10,6 @@
 #include "util/FiltrosTecla.h"
 #include "util/FuncoesTexto.h"
 #include "db/Consulta.h"
-#include "db/Relogio.h"
 #include "ui/FiltroTeclado.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
@@ -30,39 +28,22 @@
 #include <QTableView>
 #include <QToolButton>
 
-using zv::db::Consulta;
+using zv::cadastros::dataDe;
+using zv::cadastros::hojeEstacao;
 namespace credores = zv::cadastros::credores;
 
-namespace {
-
-QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
-
-QString dataDe(const QVariant& v)
-{
-    const QDateTime m = zv::db::momentoDe(v);
-    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-} // namespace
-
 TFrmCdDiversos::TFrmCdDiversos(QWidget* parent)
-    : TFrmCdParametro(parent)
+    : TFrmCdPessoa(parent)
 {
     setObjectName(QStringLiteral("FrmCdDiversos"));
     setWindowTitle(QStringLiteral("Cadastro de Credores Diversos"));
     montaDados();
     montaLista();
     ligaRegrasCampos();
-    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
-
-    defineCampoChave(QStringLiteral("Código"));
-    definePermissao(QStringLiteral("12"));
+    ligaLista(QStringLiteral("12"));
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ajustaColunasLista(); });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, guardado([this](int c) { DBGrid1TitleClick(c); }));
     connect(RgPessoa, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaClick(); }));
     connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
     connect(CmbConsulta, &QComboBox::activated, this, guardado([this] { CmbConsultaChange(); }), Qt::DirectConnection);
@@ -73,7 +54,7 @@ QSize TFrmCdDiversos::sizeHint() const { return {1000, 660}; }
 
 void TFrmCdDiversos::FormCreate()
 {
-    TFrmCdParametro::FormCreate();
+    TFrmCdPessoa::FormCreate();
     m_ordem = QStringLiteral("Credor");
     m_ordemClicada = false;
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
@@ -90,22 +71,15 @@ void TFrmCdDiversos::FormCreate()
 
 void TFrmCdDiversos::Help1Click()
 {
-    TFrmCdParametro::Help1Click();
+    TFrmCdPessoa::Help1Click();
     AbreAjuda(19);
-}
-
-void TFrmCdDiversos::SBtnTelefoneClick()
-{
-    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
-    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
-    TFrmCdTelefone::abre(this);
 }
 
 // --- Showing a row ---
 
 void TFrmCdDiversos::LimpaCampos()
 {
-    TFrmCdParametro::LimpaCampos();
+    TFrmCdPessoa::LimpaCampos();
     CbxTelefone->clear();
     m_cidades->preenche(QString());
     LblCadastro->setText(QStringLiteral("Cadastrado por: "));
@@ -135,26 +109,11 @@ void TFrmCdDiversos::CarregaCampos()
     if (fisica) {
         for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
             e->clear();
-        Consulta q(db(), QStringLiteral("SELECT S.dsCpf, S.dsIdentidade, S.dtNascimento, S.dsNaturalidade "
-                                        "FROM P_Fisica S WHERE S.cdPessoa = :CDPESSOA"));
-        q.param(QStringLiteral("CDPESSOA"), codigo);
-        q.executa();
-        const bool achou = q.proxima();
-        MskCpf->setText(achou ? q.valor(0).toString() : QString());
-        EdtIdentidade->setText(achou ? q.valor(1).toString() : QString());
-        MskNascimento->setText(achou ? dataDe(q.valor(2)) : QString());
-        EdtNaturalidade->setText(achou ? q.valor(3).toString() : QString());
+        mostraLinha(sqlFisica(), codigo, {MskCpf, EdtIdentidade, MskNascimento, EdtNaturalidade}, MskNascimento);
     } else {
         for (QLineEdit* e : {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade})
             e->clear();
-        Consulta q(db(), QStringLiteral("SELECT J.CGC, J.dsInscricaoEstadual, J.nmRazao, J.nmContato, J.dsTelefContato, "
-                                        "J.dsRamalContato FROM P_Juridica J WHERE J.cdPessoa = :CDPESSOA"));
-        q.param(QStringLiteral("CDPESSOA"), codigo);
-        q.executa();
-        const bool achou = q.proxima();
-        QLineEdit* const campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato};
-        for (int i = 0; i < 6; ++i)
-            campos[i]->setText(achou ? q.valor(i).toString() : QString());
+        mostraLinha(sqlJuridica(), codigo, {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato});
     }
     RgPessoaD->setItemIndex(fisica ? 0 : 1);
     CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
@@ -165,16 +124,9 @@ void TFrmCdDiversos::CarregaCampos()
 
 void TFrmCdDiversos::HabilitaCampos(bool habilita)
 {
-    TFrmCdParametro::HabilitaCampos(habilita);
-    // The phones are kept by the phone registry: reachable while browsing only (a new creditor's
-    // first phone is typed here, NovoRegistro unlocks it).
-    CbxTelefone->setEnabled(!habilita);
-    CbxTelefone->setEditable(false);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(!habilita);
-        e->setReadOnly(true);
-    }
-    SBtnTelefone->setEnabled(!habilita);
+    TFrmCdPessoa::HabilitaCampos(habilita);
+    // A new creditor's first phone is typed here: NovoRegistro unlocks it.
+    travaTelefones(habilita);
     RgPessoaD->setEnabled(habilita);
 }
 
@@ -183,15 +135,7 @@ void TFrmCdDiversos::NovoRegistro()
     preencheEstados();
     CkbAtivosD->setChecked(true);
     CkbAtivosD->setEnabled(false);
-    // The first phone can be typed only here.
-    CbxTelefone->clear();
-    CbxTelefone->setEnabled(true);
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(true);
-        e->setReadOnly(false);
-    }
+    liberaPrimeiroTelefone();
     RgPessoaD->setItemIndex(1);
     EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
     DtCadastro->setDate(hojeEstacao());
@@ -200,14 +144,14 @@ void TFrmCdDiversos::NovoRegistro()
 
 void TFrmCdDiversos::BtnMdNovoClick()
 {
-    TFrmCdParametro::BtnMdNovoClick();
+    TFrmCdPessoa::BtnMdNovoClick();
     if (Status == Novo)
         EdtNome->setFocus();
 }
 
 void TFrmCdDiversos::BtnMdAlterarClick()
 {
-    TFrmCdParametro::BtnMdAlterarClick();
+    TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
     m_cnpjAntes = SoDigitos(MskCgc->text());
@@ -218,27 +162,18 @@ void TFrmCdDiversos::BtnMdAlterarClick()
 
 void TFrmCdDiversos::BtnMdCancelarClick()
 {
-    TFrmCdParametro::BtnMdCancelarClick();
+    TFrmCdPessoa::BtnMdCancelarClick();
     CkbAtivosD->setEnabled(true);
 }
 
 void TFrmCdDiversos::PgCtrolMdCadastroChange()
 {
-    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
-    if (pagina == TBSheetMdCadastroConsulta && editando()) {
-        // What is being typed stays: the list is read again without leaving the edit.
-        AtualizaConsulta();
+    if (releListaEmEdicao())
         return;
-    }
-    TFrmCdParametro::PgCtrolMdCadastroChange();
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    TFrmCdPessoa::PgCtrolMdCadastroChange();
     if (pagina == TBSheetMdCadastroDados)
         EdtNome->setFocus();
-}
-
-void TFrmCdDiversos::TBSheetMdCadastroConsultaEnter()
-{
-    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
-    BtnMdImprimir->setEnabled(true);
 }
 
 // --- Save and delete ---
@@ -260,11 +195,10 @@ zv::cadastros::TDadosCadastroPessoa TFrmCdDiversos::dadosCredor() const
     d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(), {}};
     d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
                   EdtTelContato->text(), EdtRamalContato->text()};
-    d.endereco = {EdtEndereco->text(), EdtNumero->text(),        EdtComplemento->text(), SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),   CbxCidade->currentText(), EdtCdMunicipio->text(), CbxEstado->currentText()};
-    d.cidadeSelecionada = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString) >= 0;
+    d.endereco = enderecoDigitado(EdtNumero, false);
+    d.cidadeSelecionada = cidadeDaLista(false);
     if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+        d.telefone = telefoneDigitado();
     d.cnpjAntes = m_cnpjAntes;
     return d;
 }
@@ -278,7 +212,7 @@ bool TFrmCdDiversos::ValidaCampos()
         return false;
     }
     MarcaObrigatorio(EdtRazao, credores::exigeRazaoSocial(d));
-    if (!TFrmCdParametro::ValidaCampos())
+    if (!TFrmCdPessoa::ValidaCampos())
         return false;
     if (const auto r = credores::recusaDuplicidade(d); !r.ok()) {
         zv::cadastros::mostraResposta(*this, r);
@@ -323,13 +257,4 @@ bool TFrmCdDiversos::Exclui()
     return true;
 }
 
-void TFrmCdDiversos::MostraFalha(bool exclusao, const std::exception& erro)
-{
-    Q_UNUSED(erro);
-    if (exclusao)
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este credor!"));
-    else if (Status == Novo)
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
-    else
-        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
-}
+QString TFrmCdDiversos::falhaExclusao() const { return QStringLiteral("Você não pode excluir este credor!"); }

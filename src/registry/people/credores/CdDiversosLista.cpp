@@ -24,14 +24,10 @@ using zv::cadastros::CampoFiltroCredor;
 namespace {
 
 // The list columns the grid shows, in this order, with their titles.
-struct Visivel {
-    const char* coluna;
-    const char* titulo;
-};
-const Visivel visiveis[] = {{"Código", "Código"},   {"Credor", "Credor"},   {"Endereço", "Endereço"},
-                            {"Complemento", "Complemento"}, {"Bairro", "Bairro"}, {"Cidade", "Cidade"},
-                            {"CEP", "CEP"},         {"Estado", "Estado"},   {"vlComissao", "Comissão"},
-                            {"dsEmailNFe", "Email DANFE"}, {"Numero", "Número"}};
+const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},   {"Credor", "Credor"},   {"Endereço", "Endereço"},
+                                               {"Complemento", "Complemento"}, {"Bairro", "Bairro"}, {"Cidade", "Cidade"},
+                                               {"CEP", "CEP"},         {"Estado", "Estado"},   {"vlComissao", "Comissão"},
+                                               {"dsEmailNFe", "Email DANFE"}, {"Numero", "Número"}};
 
 bool documento(int campo)
 {
@@ -76,15 +72,12 @@ void TFrmCdDiversos::CmbConsultaChange()
 
 void TFrmCdDiversos::DBGrid1TitleClick(int coluna)
 {
-    const QString campo = ADOQryConsulta->record().fieldName(coluna);
-    if (campo.compare(QStringLiteral("dsMemo"), Qt::CaseInsensitive) == 0) {
+    if (!colunaOrdenavel(coluna)) {
         m_ordemClicada = false;
-        zv::mensagens().informa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
-                                               "coluna com tipo diferente !"));
         return;
     }
     m_ordemClicada = true;
-    m_ordem = campo;
+    m_ordem = ADOQryConsulta->record().fieldName(coluna);
     AtualizaConsulta();
 }
 
@@ -117,14 +110,7 @@ void TFrmCdDiversos::BtnMdImprimirClick()
 // After every listing: the visible columns in the grid's order, with their titles, and the count.
 void TFrmCdDiversos::ajustaColunasLista()
 {
-    const QSqlRecord r = ADOQryConsulta->record();
-    QStringList colunas;
-    for (const Visivel& v : visiveis) {
-        colunas << QString::fromUtf8(v.coluna);
-        if (const int logica = r.indexOf(colunas.last()); logica >= 0)
-            ADOQryConsulta->setHeaderData(logica, Qt::Horizontal, QString::fromUtf8(v.titulo));
-    }
-    zv::cadastros::mostraColunasLista(DBGrid1, r, colunas);
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
     LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
 }
 
@@ -136,7 +122,5 @@ void TFrmCdDiversos::FormActivate()
         edtConsulta->selectAll();
         return;
     }
-    // Back from the phone registry: its phones again (while editing, what is typed stays).
-    if (!editando())
-        zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, valorAtual(QStringLiteral("Código")));
+    recarregaTelefones();
 }

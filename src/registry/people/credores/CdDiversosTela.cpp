@@ -23,23 +23,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using zv::cadastros::botaoFerramenta;
 using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
-using zv::cadastros::combo;
 using zv::cadastros::edit;
 using zv::cadastros::lado;
 using zv::cadastros::marca;
 using zv::cadastros::TGradeCampos;
-using zv::db::Consulta;
 
 void TFrmCdDiversos::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
 
-    EdtCodigo = edit(d, "EdtCodigo", 0);
-    EdtCodigo->setProperty("somenteLeitura", true);
-    EdtCodigo->setReadOnly(true);
+    criaCodigo(d);
     EdtNome = edit(d, "EdtNome", 35);
     DtCadastro = campoData(d, "DtCadastro");
     RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
@@ -49,13 +44,7 @@ void TFrmCdDiversos::montaDados()
     EdtNumero = edit(d, "EdtNumero", 15);
     EdtComplemento = edit(d, "EdtComplemento", 20);
     EdtBairro = edit(d, "EdtBairro", 20);
-    CbxEstado = combo(d, "CbxEstado");
-    CbxCidade = combo(d, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
-    CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(40);
-    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
-    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
-    EdtCdMunicipio->setVisible(false);
+    criaEstadoCidade(d);
     EdtCep = edit(d, "EdtCep", 0);
     EdtCep->setInputMask(QStringLiteral("99.999-999;_"));
     EdtHomePage = edit(d, "EdtHomePage", 60);
@@ -64,13 +53,7 @@ void TFrmCdDiversos::montaDados()
     MmCliente = new QPlainTextEdit(d);
     MmCliente->setObjectName(QStringLiteral("MmCliente"));
     MmCliente->setTabChangesFocus(false);
-    CbxTelefone = combo(d, "CbxTelefone");
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    EdtRamal = edit(d, "EdtRamal", 4);
-    EdtTipoTel = edit(d, "EdtTipoTel", 20);
-    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
-    SBtnTelefone->setText(QStringLiteral("..."));
+    criaTelefones(d, true, true);
     LblCadastro = new QLabel(QStringLiteral("Cadastrado por: "), d);
     LblCadastro->setObjectName(QStringLiteral("LblCadastro"));
     MskCpf = edit(d, "MskCpf", 0);
@@ -175,27 +158,14 @@ void TFrmCdDiversos::ligaRegrasCampos()
     zv::cadastros::enterNoMemo(MmCliente);
     // A change of state empties the city and its code; a typed city matching no municipality
     // stays, with an empty code.
-    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+    ligaCidades();
     connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneChange(); }));
     connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
-}
-
-// --- State and city ---
-
-void TFrmCdDiversos::preencheEstados()
-{
-    const QSignalBlocker s(CbxEstado);
-    CbxEstado->clear();
-    Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
-    PreencheLista(q, CbxEstado);
-    CbxEstado->setCurrentIndex(-1);
 }
 
 // --- Phones ---
 
 void TFrmCdDiversos::CbxTelefoneChange()
 {
-    if (Status == Novo)
-        return; // a new creditor's phone is typed, not chosen
-    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, CbxTelefone->currentIndex());
+    mostraTelefoneEscolhido();
 }

@@ -5,7 +5,6 @@
 #include "pessoas/CamposPessoa.h"
 #include "pessoas/CidadesEstado.h"
 #include "parametros/CamposParametros.h"
-#include "telas/CdTelefone.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "util/FiltrosTecla.h"
@@ -33,40 +32,28 @@ using zv::db::Consulta;
 namespace {
 
 // The list columns the grid shows, in this order, with their titles.
-struct Visivel {
-    const char* coluna;
-    const char* titulo;
-};
-const Visivel visiveis[] = {{"Código", "Código"},   {"Filial", "Filial"},         {"nrNumero", "Número"},
-                            {"Endereço", "Endereço"}, {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
-                            {"Cidade", "Cidade"},   {"CEP", "CEP"},               {"Estado", "Estado"},
-                            {"CpfCnpj", "CPF/CNPJ"}, {"IE", "IE"},                 {"Razao", "Razão Social"}};
+const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},   {"Filial", "Filial"},         {"nrNumero", "Número"},
+                                               {"Endereço", "Endereço"}, {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
+                                               {"Cidade", "Cidade"},   {"CEP", "CEP"},               {"Estado", "Estado"},
+                                               {"CpfCnpj", "CPF/CNPJ"}, {"IE", "IE"},                 {"Razao", "Razão Social"}};
 
 } // namespace
 
 TFrmCdFilial::TFrmCdFilial(QWidget* parent)
-    : TFrmCdParametro(parent)
+    : TFrmCdPessoa(parent)
 {
     setObjectName(QStringLiteral("FrmCdFilial"));
     setWindowTitle(QStringLiteral("Cadastro de Filiais"));
     montaDados();
     CmbConsulta->addItems(f::itensFiltroFiliais());
     ligaRegras();
-    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
-    defineCampoChave(QStringLiteral("Código"));
-    definePermissao(QStringLiteral("14"));
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
-        const QSqlRecord r = ADOQryConsulta->record();
-        QStringList colunas;
-        for (const Visivel& v : visiveis) {
-            colunas << QString::fromUtf8(v.coluna);
-            if (const int i = r.indexOf(colunas.last()); i >= 0)
-                ADOQryConsulta->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(v.titulo));
-        }
-        zv::cadastros::mostraColunasLista(DBGrid1, r, colunas);
-    });
+    // A title click does not order this list, and the list page leaves the print button as it is.
+    ligaLista(QStringLiteral("14"), false);
+    m_imprimeLista = false;
     HabilitaCampos(false);
 }
+
+void TFrmCdFilial::ajustaColunasLista() { zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis); }
 
 QSize TFrmCdFilial::sizeHint() const { return {900, 560}; }
 
@@ -81,22 +68,14 @@ void TFrmCdFilial::ligaRegras()
     connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
     connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
     // State, city and municipality code: a new state empties the city and its code.
-    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
-}
-
-void TFrmCdFilial::preencheEstados()
-{
-    const QSignalBlocker s(CbxEstado);
-    CbxEstado->clear();
-    Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
-    PreencheLista(q, CbxEstado);
+    ligaCidades();
 }
 
 void TFrmCdFilial::FormCreate()
 {
-    TFrmCdParametro::FormCreate();
+    TFrmCdPessoa::FormCreate();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    preencheEstados();
+    preencheEstados(false);
     CbxEstado->setCurrentIndex(CbxEstado->count() > 0 ? 0 : -1);
     m_cidades->preenche(CbxEstado->currentText());
     CmbConsulta->setCurrentIndex(int(f::CampoFiltroFilial::Nome));
@@ -118,13 +97,12 @@ void TFrmCdFilial::FormActivate()
         return;
     }
     // Back from the phone registry: its phones again.
-    if (!editando())
-        zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, m_tipoTelefone, valorAtual(QStringLiteral("Código")));
+    recarregaTelefones();
 }
 
 void TFrmCdFilial::Help1Click()
 {
-    TFrmCdParametro::Help1Click();
+    TFrmCdPessoa::Help1Click();
     AbreAjuda(22);
 }
 
@@ -142,23 +120,16 @@ void TFrmCdFilial::RgPessoaDClick()
     mostraCampo(MskCgc, !fisica);
 }
 
-void TFrmCdFilial::SBtnTelefoneClick()
-{
-    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
-    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
-    TFrmCdTelefone::abre(this);
-}
-
 void TFrmCdFilial::CbxTelefoneClick()
 {
-    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, m_tipoTelefone, CbxTelefone->currentIndex());
+    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, nullptr, CbxTelefone->currentIndex());
 }
 
 // --- Showing a row ---
 
 void TFrmCdFilial::LimpaCampos()
 {
-    TFrmCdParametro::LimpaCampos();
+    TFrmCdPessoa::LimpaCampos();
     CbxTelefone->clear();
     EdtRamal->clear();
     m_cidades->preenche(CbxEstado->currentText());
@@ -187,26 +158,22 @@ void TFrmCdFilial::CarregaCampos()
     RgPessoaDClick();
     // A stored city that is none of the state's municipalities stays as text, with no code.
     m_cidades->mostra(t("Estado"), t("Cidade"));
-    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, m_tipoTelefone, codigo);
+    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, nullptr, codigo);
 }
 
 // --- Browse and edit states ---
 
 void TFrmCdFilial::HabilitaCampos(bool habilita)
 {
-    TFrmCdParametro::HabilitaCampos(habilita);
-    // The phones are kept by the phone registry: reachable while browsing only.
-    CbxTelefone->setEnabled(!habilita);
-    EdtRamal->setEnabled(!habilita);
-    EdtRamal->setReadOnly(true);
-    SBtnTelefone->setEnabled(!habilita);
+    TFrmCdPessoa::HabilitaCampos(habilita);
+    travaTelefones(habilita);
     RgPessoaD->setEnabled(true);
 }
 
 void TFrmCdFilial::NovoRegistro()
 {
     CbxTelefone->clear();
-    preencheEstados();
+    preencheEstados(false);
     CbxEstado->setCurrentIndex(-1);
     m_cidades->preenche(QString());
     EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
@@ -218,18 +185,18 @@ void TFrmCdFilial::BtnMdAlterarClick()
 {
     const QString uf = CbxEstado->currentText().left(2);
     const QString cidade = CbxCidade->currentText();
-    TFrmCdParametro::BtnMdAlterarClick();
+    TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
     // The state list is read again; the branch keeps its state and city.
-    preencheEstados();
+    preencheEstados(false);
     m_cidades->mostra(uf, cidade);
     EdtNome->setFocus();
 }
 
 void TFrmCdFilial::PgCtrolMdCadastroChange()
 {
-    TFrmCdParametro::PgCtrolMdCadastroChange();
+    TFrmCdPessoa::PgCtrolMdCadastroChange();
     if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta && edtConsulta->isVisible())
         edtConsulta->setFocus();
 }
@@ -253,8 +220,7 @@ zv::cadastros::TDadosCadastroPessoa TFrmCdFilial::dadosFilial() const
     d.juridica.CGC = SoDigitos(MskCgc->text());
     d.juridica.dsInscricaoEstadual = MskInscricao->text().trimmed();
     d.juridica.nmRazao = EdtRazao->text();
-    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),  SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),       CbxCidade->currentText().trimmed(), EdtCdMunicipio->text(), CbxEstado->currentText()};
+    d.endereco = enderecoDigitado(EdtNumero, true);
     return d;
 }
 
@@ -293,13 +259,4 @@ bool TFrmCdFilial::Exclui()
     return true;
 }
 
-void TFrmCdFilial::MostraFalha(bool exclusao, const std::exception& erro)
-{
-    Q_UNUSED(erro);
-    if (exclusao)
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir esta filial!"));
-    else if (Status == Novo)
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
-    else
-        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
-}
+QString TFrmCdFilial::falhaExclusao() const { return QStringLiteral("Você não pode excluir esta filial!"); }

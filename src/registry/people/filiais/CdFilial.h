@@ -1,22 +1,16 @@
 #pragma once
 #include "pessoas/RegistroPessoa.h"
-#include "parametros/CadastroParametro.h"
+#include "pessoas/TelaPessoa.h"
 
 #include <QString>
 
-class QComboBox;
 class QLineEdit;
-class QToolButton;
 class TGrupoOpcoes;
-
-namespace zv::cadastros {
-class TCidadesEstado;
-}
 
 // The branch registry ("Cadastro de Filiais"): the store's other branches, persons of role "I"
 // with their Filial row, so they can be the other party of launches. The list filters by code or
 // name (ConsultaFiliais); the save and delete are GravacaoFilial. Layout in CdFilialTela.cpp.
-class TFrmCdFilial : public TFrmCdParametro {
+class TFrmCdFilial : public TFrmCdPessoa {
     Q_OBJECT
 public:
     explicit TFrmCdFilial(QWidget* parent = nullptr);
@@ -24,29 +18,15 @@ public:
     QSize sizeHint() const override;
 
     // --- Data page ---
-    QLineEdit* EdtCodigo;
-    QLineEdit* EdtNome;
     TGrupoOpcoes* RgPessoaD; // "Física", "Jurídica"; none chosen on a fresh screen
     QLineEdit* MskCpf;
     QLineEdit* MskCgc;
     QLineEdit* MskInscricao;
     QLineEdit* EdtRazao;
-    QLineEdit* EdtEndereco;
     QLineEdit* EdtNumero;
-    QLineEdit* EdtComplemento;
-    QLineEdit* EdtBairro;
-    QComboBox* CbxEstado;
-    QComboBox* CbxCidade;
-    QLineEdit* EdtCdMunicipio; // hidden
-    QLineEdit* EdtCep;
     QLineEdit* EdtHomePage;
-    QLineEdit* EdtEmail;
     QLineEdit* EdtEmail_Danfe;
-    QComboBox* CbxTelefone;
-    QLineEdit* EdtRamal;
-    QToolButton* SBtnTelefone;
 
-    zv::cadastros::TCidadesEstado* cidades() const { return m_cidades; }
 
     // --- Handlers ---
     void FormActivate() override;
@@ -54,7 +34,6 @@ public:
     void PgCtrolMdCadastroChange() override;
     void Help1Click() override;
     void RgPessoaDClick();
-    void SBtnTelefoneClick();
     void CbxTelefoneClick();
 
 protected:
@@ -67,15 +46,13 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
-    void MostraFalha(bool exclusao, const std::exception& erro) override;
+    QString falhaExclusao() const override;
+    void ajustaColunasLista() override;
 
 private:
     void montaDados();
     void ligaRegras();
-    void preencheEstados();
     zv::cadastros::TDadosCadastroPessoa dadosFilial() const;
 
-    zv::cadastros::TCidadesEstado* m_cidades = nullptr;
-    QLineEdit* m_tipoTelefone = nullptr; // the phone's kind, not shown on this screen
     zv::cadastros::TDadosCadastroPessoa m_dados; // what the checks passed on to the save
 };

@@ -11,9 +11,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-using zv::cadastros::botaoFerramenta;
 using zv::cadastros::caracteres;
-using zv::cadastros::combo;
 using zv::cadastros::edit;
 using zv::cadastros::lado;
 using zv::cadastros::TGradeCampos;
@@ -22,9 +20,7 @@ void TFrmCdFilial::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
 
-    EdtCodigo = edit(d, "EdtCodigo", 0);
-    EdtCodigo->setProperty("somenteLeitura", true);
-    EdtCodigo->setReadOnly(true);
+    criaCodigo(d);
     EdtNome = edit(d, "EdtNome", 35);
     RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
                                  {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);
@@ -39,26 +35,14 @@ void TFrmCdFilial::montaDados()
     EdtNumero = edit(d, "EdtNumero", 15);
     EdtComplemento = edit(d, "EdtComplemento", 20);
     EdtBairro = edit(d, "EdtBairro", 20);
-    CbxEstado = combo(d, "CbxEstado");
-    CbxCidade = combo(d, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
-    // A city outside the list may be typed: it is kept with an empty municipality code.
-    CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(40);
-    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
-    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
-    EdtCdMunicipio->setVisible(false);
+    criaEstadoCidade(d);
     EdtCep = edit(d, "EdtCep", 0);
     EdtCep->setInputMask(QStringLiteral("99.999-999;_"));
     EdtHomePage = edit(d, "EdtHomePage", 60);
     EdtEmail = edit(d, "EdtEmail", 60);
     EdtEmail_Danfe = edit(d, "EdtEmail_Danfe", 60,
                           QStringLiteral("Conta de e-mail que recebe o Danfe e o XML das notas fiscais eletrônicas emitidas"));
-    CbxTelefone = combo(d, "CbxTelefone");
-    EdtRamal = edit(d, "EdtRamal", 4);
-    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
-    SBtnTelefone->setText(QStringLiteral("..."));
-    m_tipoTelefone = new QLineEdit(this);
-    m_tipoTelefone->setVisible(false);
+    criaTelefones(d, false, false);
 
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
         MarcaObrigatorio(w);

@@ -1,7 +1,6 @@
 #include "fornecedores/CdFornecedor.h"
 
 #include "fornecedores/AvaliacaoFornecedor.h"
-#include "telas/CdTelefone.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "session/EstadoLogin.h"
@@ -11,7 +10,6 @@
 #include "util/FuncoesTexto.h"
 #include "core/Erro.h"
 #include "db/Consulta.h"
-#include "db/Relogio.h"
 #include "ui/FiltroTeclado.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
@@ -31,22 +29,12 @@
 #include <QToolButton>
 
 using zv::cadastros::duasCasas;
+using zv::cadastros::dataDe;
+using zv::cadastros::hojeEstacao;
 using zv::db::Consulta;
 
-namespace {
-
-QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
-
-QString dataDe(const QVariant& v)
-{
-    const QDateTime m = zv::db::momentoDe(v);
-    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-} // namespace
-
 TFrmCdFornecedor::TFrmCdFornecedor(QWidget* parent)
-    : TFrmCdParametro(parent)
+    : TFrmCdPessoa(parent)
 {
     setObjectName(QStringLiteral("FrmCdFornecedor"));
     setWindowTitle(QStringLiteral("Cadastro de Fornecedores e ou Fabricantes"));
@@ -61,16 +49,10 @@ TFrmCdFornecedor::TFrmCdFornecedor(QWidget* parent)
     TbPrestadores = m_avaliacao->paginaPrestadores();
     PgCtrolMdCadastro->addTab(TbAvaliacao, m_avaliacao->tituloFornecedor());
     PgCtrolMdCadastro->addTab(TbPrestadores, m_avaliacao->tituloPrestadores());
-    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
-
-    defineCampoChave(QStringLiteral("Código"));
-    definePermissao(QStringLiteral("12"));
+    ligaLista(QStringLiteral("12"));
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ajustaColunasLista(); });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, guardado([this](int c) { DBGrid1TitleClick(c); }));
     connect(RgPessoa, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaClick(); }));
     connect(RgFabricante, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaClick(); }));
     connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
@@ -84,7 +66,7 @@ QSize TFrmCdFornecedor::sizeHint() const { return {1060, 700}; }
 
 void TFrmCdFornecedor::FormCreate()
 {
-    TFrmCdParametro::FormCreate();
+    TFrmCdPessoa::FormCreate();
     const TEstadoLogin& estado = EstadoLogin();
     m_ordemClicada.clear();
     // The per-supplier discount limits only where the configuration limits discounts by supplier.
@@ -114,7 +96,7 @@ void TFrmCdFornecedor::FormCreate()
 
 void TFrmCdFornecedor::Help1Click()
 {
-    TFrmCdParametro::Help1Click();
+    TFrmCdPessoa::Help1Click();
     AbreAjuda(19);
 }
 
@@ -124,18 +106,11 @@ bool TFrmCdFornecedor::paginaAvaliacao() const
     return p && (p == TbAvaliacao || p == TbPrestadores);
 }
 
-void TFrmCdFornecedor::SBtnTelefoneClick()
-{
-    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
-    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
-    TFrmCdTelefone::abre(this);
-}
-
 // --- Showing a row ---
 
 void TFrmCdFornecedor::LimpaCampos()
 {
-    TFrmCdParametro::LimpaCampos();
+    TFrmCdPessoa::LimpaCampos();
     CbxTelefone->clear();
     {
         const QSignalBlocker s(CbxCidade);
@@ -226,17 +201,10 @@ void TFrmCdFornecedor::CarregaCampos()
 
 void TFrmCdFornecedor::HabilitaCampos(bool habilita)
 {
-    TFrmCdParametro::HabilitaCampos(habilita);
+    TFrmCdPessoa::HabilitaCampos(habilita);
     SpdBtnCEP->setEnabled(habilita);
-    // The phones are kept by the phone registry: reachable while browsing only (a new supplier's
-    // first phone is typed here, NovoRegistro unlocks it).
-    CbxTelefone->setEnabled(!habilita);
-    CbxTelefone->setEditable(false);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(!habilita);
-        e->setReadOnly(true);
-    }
-    SBtnTelefone->setEnabled(!habilita);
+    // A new supplier's first phone is typed here: NovoRegistro unlocks it.
+    travaTelefones(habilita);
     for (QWidget* grupo : std::initializer_list<QWidget*>{RgPessoaD, rgFrete})
         grupo->setEnabled(habilita);
     if (!habilita)
@@ -248,15 +216,7 @@ void TFrmCdFornecedor::NovoRegistro()
     m_preenchendo = false;
     CkbAtivosD->setChecked(true);
     CkbAtivosD->setEnabled(false);
-    // The first phone can be typed only here.
-    CbxTelefone->clear();
-    CbxTelefone->setEnabled(true);
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(true);
-        e->setReadOnly(false);
-    }
+    liberaPrimeiroTelefone();
     for (QLineEdit* e : {edtComissao, edtDescontoPFisica, edtDescontoPJuridica})
         e->setText(QStringLiteral("0,00"));
     EdtIR->setText(QStringLiteral("0"));
@@ -273,7 +233,7 @@ void TFrmCdFornecedor::NovoRegistro()
 
 void TFrmCdFornecedor::BtnMdNovoClick()
 {
-    TFrmCdParametro::BtnMdNovoClick();
+    TFrmCdPessoa::BtnMdNovoClick();
     if (Status == Novo)
         EdtNome->setFocus();
 }
@@ -291,7 +251,7 @@ void TFrmCdFornecedor::BtnMdAlterarClick()
         m_avaliacao->libera();
         return;
     }
-    TFrmCdParametro::BtnMdAlterarClick();
+    TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
     m_cnpjAntes = SoDigitos(MskCgc->text());
@@ -303,7 +263,7 @@ void TFrmCdFornecedor::BtnMdAlterarClick()
 
 void TFrmCdFornecedor::BtnMdCancelarClick()
 {
-    TFrmCdParametro::BtnMdCancelarClick();
+    TFrmCdPessoa::BtnMdCancelarClick();
     if (paginaAvaliacao()) {
         m_avaliacao->carrega(valorAtual(QStringLiteral("Código")).toInt());
         m_avaliacao->bloqueia();
@@ -327,7 +287,7 @@ void TFrmCdFornecedor::BtnMdSalvarClick()
             BotoesAvaliacao();
         return;
     }
-    TFrmCdParametro::BtnMdSalvarClick();
+    TFrmCdPessoa::BtnMdSalvarClick();
 }
 
 void TFrmCdFornecedor::PgCtrolMdCadastroChange()
@@ -345,24 +305,16 @@ void TFrmCdFornecedor::PgCtrolMdCadastroChange()
         m_avaliacao->bloqueia();
         return;
     }
-    if (pagina == TBSheetMdCadastroConsulta && editando()) {
-        // What is being typed stays: the list is read again without leaving the edit.
-        AtualizaConsulta();
+    if (releListaEmEdicao()) {
         if (edtConsulta->isEnabled() && edtConsulta->isVisible()) {
             edtConsulta->selectAll();
             edtConsulta->setFocus();
         }
         return;
     }
-    TFrmCdParametro::PgCtrolMdCadastroChange();
+    TFrmCdPessoa::PgCtrolMdCadastroChange();
     if (pagina == TBSheetMdCadastroDados)
         EdtNome->setFocus();
-}
-
-void TFrmCdFornecedor::TBSheetMdCadastroConsultaEnter()
-{
-    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
-    BtnMdImprimir->setEnabled(true);
 }
 
 // --- Save and delete ---
@@ -387,11 +339,10 @@ zv::cadastros::TDadosFornecedor TFrmCdFornecedor::dadosFornecedor() const
                 MskInscricao->text().trimmed()};
     d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
                   EdtTelContato->text(), EdtRamalContato->text()};
-    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),   SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),       CbxCidade->currentText(), EdtCdMunicipio->text(), CbxEstado->currentText()};
-    d.cidadeSelecionada = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString) >= 0;
+    d.endereco = enderecoDigitado(EdtNumero, false);
+    d.cidadeSelecionada = cidadeDaLista(false);
     if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+        d.telefone = telefoneDigitado();
     d.fabricante = CkbFabricante->isChecked();
     d.nrIR = EdtIR->text().trimmed();
     d.nrTR = EdtDias->text().trimmed();
@@ -479,13 +430,4 @@ bool TFrmCdFornecedor::Exclui()
     return true;
 }
 
-void TFrmCdFornecedor::MostraFalha(bool exclusao, const std::exception& erro)
-{
-    Q_UNUSED(erro);
-    if (exclusao)
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este fornecedor!"));
-    else if (Status == Novo)
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
-    else
-        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
-}
+QString TFrmCdFornecedor::falhaExclusao() const { return QStringLiteral("Você não pode excluir este fornecedor!"); }

@@ -1,13 +1,12 @@
 #pragma once
 #include "fornecedores/ConsultaFornecedores.h"
 #include "fornecedores/GravacaoFornecedor.h"
-#include "parametros/CadastroParametro.h"
+#include "pessoas/TelaPessoa.h"
 
 #include <QString>
 #include <functional>
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -25,7 +24,7 @@ class TAvaliacaoFornecedor;
 // type and situation (CdFornecedorLista.cpp, statement in ConsultaFornecedores), the data page's
 // layout is CdFornecedorTela.cpp and its rules while typing CdFornecedorCampos.cpp; showing a row,
 // New, Change, Cancel, the save and the delete are here.
-class TFrmCdFornecedor : public TFrmCdParametro {
+class TFrmCdFornecedor : public TFrmCdPessoa {
     Q_OBJECT
 public:
     explicit TFrmCdFornecedor(QWidget* parent = nullptr);
@@ -39,8 +38,6 @@ public:
     QLabel* LblListados;
 
     // --- Data page ---
-    QLineEdit* EdtCodigo;
-    QLineEdit* EdtNome;
     TGrupoOpcoes* RgPessoaD;
     QCheckBox* CkbAtivosD;
     QDateEdit* DtCadastro;
@@ -50,22 +47,10 @@ public:
     QLineEdit* EdtDias;
     QLineEdit* edtDescontoPFisica;
     QLineEdit* edtDescontoPJuridica;
-    QLineEdit* EdtEndereco;
     QLineEdit* EdtNumero;
-    QLineEdit* EdtComplemento;
-    QComboBox* CbxEstado;
-    QComboBox* CbxCidade;
-    QLineEdit* EdtCdMunicipio; // hidden
-    QLineEdit* EdtBairro;
-    QLineEdit* EdtCep;
     QToolButton* SpdBtnCEP;
-    QComboBox* CbxTelefone;
-    QLineEdit* EdtRamal;
-    QLineEdit* EdtTipoTel;
-    QToolButton* SBtnTelefone;
-    QLineEdit* EdtMail;     // contact e-mail
+    QLineEdit* EdtMail; // contact e-mail (EdtEmail: the e-mail for the NF-e XML)
     QLineEdit* EdtHomePage;
-    QLineEdit* EdtEmail;    // e-mail for the NF-e XML
     QLineEdit* MskCpf;
     QLineEdit* MskNascimento;
     QLineEdit* EdtIdentidade;
@@ -98,13 +83,11 @@ public:
     void BtnMdSalvarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
-    void TBSheetMdCadastroConsultaEnter() override;
     void Help1Click() override;
     void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override;
-    void DBGrid1TitleClick(int coluna);
+    void DBGrid1TitleClick(int coluna) override;
     void RgPessoaClick();
     void CmbConsultaChange();
-    void SBtnTelefoneClick();
     void CbxTelefoneChange();
     void RgPessoaDClick();
     void SpdBtnCEPClick();
@@ -123,13 +106,13 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
-    void MostraFalha(bool exclusao, const std::exception& erro) override;
+    QString falhaExclusao() const override;
 
 private:
     // Layout (CdFornecedorTela.cpp).
     void montaDados();
     void montaLista();
-    void ajustaColunasLista();
+    void ajustaColunasLista() override;
     // Field rules (CdFornecedorCampos.cpp).
     void ligaRegrasCampos();
     void preencheCidades(const QString& uf);

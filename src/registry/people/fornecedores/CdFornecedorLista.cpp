@@ -23,14 +23,10 @@ using zv::cadastros::CampoFiltroFornecedor;
 namespace {
 
 // The list columns the grid shows, in this order, with their titles.
-struct Visivel {
-    const char* coluna;
-    const char* titulo;
-};
-const Visivel visiveis[] = {{"Código", "Código"},       {"Fornecedor", "Fornecedor"}, {"dsEmail", "Email"},
-                            {"dsHomePage", "HomePage"}, {"dtCadastro", "Cadastro"},   {"dsAtivo", "Ativo"},
-                            {"Endereço", "Endereço"},   {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
-                            {"Cidade", "Cidade"},       {"CEP", "CEP"},               {"Estado", "Estado"}};
+const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},       {"Fornecedor", "Fornecedor"}, {"dsEmail", "Email"},
+                                               {"dsHomePage", "HomePage"}, {"dtCadastro", "Cadastro"},   {"dsAtivo", "Ativo"},
+                                               {"Endereço", "Endereço"},   {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
+                                               {"Cidade", "Cidade"},       {"CEP", "CEP"},               {"Estado", "Estado"}};
 
 } // namespace
 
@@ -64,20 +60,16 @@ void TFrmCdFornecedor::CmbConsultaChange()
 
 void TFrmCdFornecedor::DBGrid1TitleClick(int coluna)
 {
-    const QString campo = ADOQryConsulta->record().fieldName(coluna);
     m_ordemClicada.clear();
-    if (campo.compare(QStringLiteral("dsMemo"), Qt::CaseInsensitive) == 0) {
-        zv::mensagens().informa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
-                                               "coluna com tipo diferente !"));
+    if (!colunaOrdenavel(coluna))
         return;
-    }
     m_ordemClicada = zv::cadastros::colunasFornecedores(std::max(0, RgPessoa->ItemIndex())).value(coluna);
     AtualizaConsulta();
 }
 
 void TFrmCdFornecedor::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
 {
-    TFrmCdParametro::DBGrid1DrawColumnCell(opcao, indice);
+    TFrmCdPessoa::DBGrid1DrawColumnCell(opcao, indice);
     const QSqlRecord r = ADOQryConsulta->record(indice.row());
     // Inactive suppliers in red.
     if (r.value(QStringLiteral("dsAtivo")).toString() == QLatin1String("N"))
@@ -109,14 +101,7 @@ void TFrmCdFornecedor::BtnMdImprimirClick()
 // After every listing: the visible columns in the grid's order, with their titles, and the count.
 void TFrmCdFornecedor::ajustaColunasLista()
 {
-    const QSqlRecord r = ADOQryConsulta->record();
-    QStringList colunas;
-    for (const Visivel& v : visiveis) {
-        colunas << QString::fromUtf8(v.coluna);
-        if (const int logica = r.indexOf(colunas.last()); logica >= 0)
-            ADOQryConsulta->setHeaderData(logica, Qt::Horizontal, QString::fromUtf8(v.titulo));
-    }
-    zv::cadastros::mostraColunasLista(DBGrid1, r, colunas);
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
     LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
 }
 

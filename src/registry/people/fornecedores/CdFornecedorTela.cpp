@@ -23,7 +23,6 @@
 using zv::cadastros::botaoFerramenta;
 using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
-using zv::cadastros::combo;
 using zv::cadastros::edit;
 using zv::cadastros::lado;
 using zv::cadastros::marca;
@@ -33,9 +32,7 @@ void TFrmCdFornecedor::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
 
-    EdtCodigo = edit(d, "EdtCodigo", 0);
-    EdtCodigo->setProperty("somenteLeitura", true);
-    EdtCodigo->setReadOnly(true);
+    criaCodigo(d);
     EdtNome = edit(d, "EdtNome", 40);
     RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
                                  {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);
@@ -53,26 +50,14 @@ void TFrmCdFornecedor::montaDados()
     EdtEndereco = edit(d, "EdtEndereco", 40);
     EdtNumero = edit(d, "EdtNumero", 10);
     EdtComplemento = edit(d, "EdtComplemento", 20);
-    CbxEstado = combo(d, "CbxEstado");
-    CbxCidade = combo(d, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
-    CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(40);
-    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
-    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
-    EdtCdMunicipio->setVisible(false);
+    criaEstadoCidade(d);
     EdtBairro = edit(d, "EdtBairro", 20);
     EdtCep = edit(d, "EdtCep", 0);
     EdtCep->setInputMask(QStringLiteral("99.999-999;_"));
     SpdBtnCEP = botaoFerramenta(d, "SpdBtnCEP",
                                 QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
     SpdBtnCEP->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    CbxTelefone = combo(d, "CbxTelefone");
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    EdtRamal = edit(d, "EdtRamal", 4);
-    EdtTipoTel = edit(d, "EdtTipoTel", 20);
-    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
-    SBtnTelefone->setText(QStringLiteral("..."));
+    criaTelefones(d, true, true);
     EdtMail = edit(d, "EdtMail", 60);
     EdtHomePage = edit(d, "EdtHomePage", 60);
     EdtEmail = edit(d, "EdtEmail", 60, QStringLiteral("Conta de e mail para envio do Danfe e XML das notas fiscais eletrônicas emitidas"));

@@ -1,6 +1,5 @@
 #include "medicos/CdMedico.h"
 
-#include "telas/CdTelefone.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "pessoas/CamposPessoa.h"
@@ -9,7 +8,6 @@
 #include "util/FiltrosTecla.h"
 #include "util/FuncoesTexto.h"
 #include "db/Consulta.h"
-#include "db/Relogio.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
@@ -28,36 +26,24 @@
 using zv::db::Consulta;
 namespace medicos = zv::cadastros::medicos;
 
+using zv::cadastros::hojeEstacao;
+
 namespace {
 
 const QString Tag = QStringLiteral("866");
 
-QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
-
-QString dataDe(const QVariant& v)
-{
-    const QDateTime m = zv::db::momentoDe(v);
-    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 } // namespace
 
 TfrmCdMedico::TfrmCdMedico(QWidget* parent)
-    : TFrmCdParametro(parent)
+    : TFrmCdPessoa(parent)
 {
     setObjectName(QStringLiteral("frmCdMedico"));
     setWindowTitle(QStringLiteral("Cadastro de Médicos e Pacientes."));
     montaDados();
     montaLista();
     ligaRegras();
-    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
-    defineCampoChave(QStringLiteral("Código"));
-    definePermissao(Tag);
+    ligaLista(Tag);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ajustaColunasLista(); });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            zv::guardado(this, [this](int c) { DBGrid1TitleClick(c); }));
     HabilitaCampos(false);
 }
 
@@ -65,14 +51,8 @@ QSize TfrmCdMedico::sizeHint() const { return {1000, 640}; }
 
 void TfrmCdMedico::FormCreate()
 {
-    TFrmCdParametro::FormCreate();
-    {
-        const QSignalBlocker s(CbxEstado);
-        CbxEstado->clear();
-        Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
-        PreencheLista(q, CbxEstado);
-        CbxEstado->setCurrentIndex(-1);
-    }
+    TFrmCdPessoa::FormCreate();
+    preencheEstados();
     CmbConsulta->setCurrentIndex(int(zv::cadastros::CampoFiltroMedico::Nome));
     mostraFiltro();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
@@ -81,30 +61,13 @@ void TfrmCdMedico::FormCreate()
 
 bool TfrmCdMedico::medico() const { return rgTipo->ItemIndex() != 1; }
 
-void TfrmCdMedico::SBtnTelefoneClick()
-{
-    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
-    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
-    TFrmCdTelefone::abre(this);
-}
-
-void TfrmCdMedico::carregaTelefones(const QVariant& codigo)
-{
-    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
-}
-
-void TfrmCdMedico::CbxTelefoneChange()
-{
-    if (Status == Novo)
-        return; // a new person's first phone is typed, not chosen
-    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, CbxTelefone->currentIndex());
-}
+void TfrmCdMedico::CbxTelefoneChange() { mostraTelefoneEscolhido(); }
 
 // --- Showing a row ---
 
 void TfrmCdMedico::LimpaCampos()
 {
-    TFrmCdParametro::LimpaCampos();
+    TFrmCdPessoa::LimpaCampos();
     CbxTelefone->clear();
     m_cidades->preenche(QString());
 }
@@ -127,33 +90,20 @@ void TfrmCdMedico::CarregaCampos()
     // The city of the row: the state's municipality regardless of case, or its text without a code.
     m_cidades->mostra(t("Estado"), t("Cidade"));
 
-    Consulta q(db(), QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsNaturalidade, dsInscricaoEstadual "
-                                    "FROM P_Fisica WHERE cdPessoa = :CODIGO"));
-    q.param(QStringLiteral("CODIGO"), codigo);
-    q.executa();
-    const bool achou = q.proxima();
-    MskCpf->setText(achou ? q.valor(0).toString() : QString());
-    EdtIdentidade->setText(achou ? q.valor(1).toString() : QString());
-    MskNascimento->setText(achou ? dataDe(q.valor(2)) : QString());
-    EdtNaturalidade->setText(achou ? q.valor(3).toString() : QString());
-    edtCRM->setText(achou ? q.valor(4).toString() : QString());
-    carregaTelefones(codigo);
+    // The CRM is kept as the natural person's state registration.
+    mostraLinha(QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsNaturalidade, dsInscricaoEstadual "
+                               "FROM P_Fisica WHERE cdPessoa = :CDPESSOA"),
+                codigo, {MskCpf, EdtIdentidade, MskNascimento, EdtNaturalidade, edtCRM}, MskNascimento);
+    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
 }
 
 // --- Browse and edit states ---
 
 void TfrmCdMedico::HabilitaCampos(bool habilita)
 {
-    TFrmCdParametro::HabilitaCampos(habilita);
-    // The phones are kept by the phone registry: reachable while browsing only (a new person's
-    // first phone is typed here, NovoRegistro unlocks it).
-    CbxTelefone->setEnabled(!habilita);
-    CbxTelefone->setEditable(false);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(!habilita);
-        e->setReadOnly(true);
-    }
-    SBtnTelefone->setEnabled(!habilita);
+    TFrmCdPessoa::HabilitaCampos(habilita);
+    // A new person's first phone is typed here: NovoRegistro unlocks it.
+    travaTelefones(habilita);
     // The state list stays usable in both states (it only changes the city list).
     CbxEstado->setEnabled(true);
     CkbAtivosD->setEnabled(habilita);
@@ -163,14 +113,7 @@ void TfrmCdMedico::NovoRegistro()
 {
     CkbAtivosD->setChecked(true);
     CkbAtivosD->setEnabled(false);
-    CbxTelefone->clear();
-    CbxTelefone->setEnabled(true);
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(true);
-        e->setReadOnly(false);
-    }
+    liberaPrimeiroTelefone();
     {
         const QSignalBlocker s(CbxEstado);
         CbxEstado->setCurrentIndex(-1);
@@ -183,35 +126,26 @@ void TfrmCdMedico::NovoRegistro()
 
 void TfrmCdMedico::BtnMdNovoClick()
 {
-    TFrmCdParametro::BtnMdNovoClick();
+    TFrmCdPessoa::BtnMdNovoClick();
     if (Status == Novo)
         EdtNome->setFocus();
 }
 
 void TfrmCdMedico::BtnMdAlterarClick()
 {
-    TFrmCdParametro::BtnMdAlterarClick();
+    TFrmCdPessoa::BtnMdAlterarClick();
     if (Status == Alterar)
         EdtNome->setFocus();
 }
 
 void TfrmCdMedico::PgCtrolMdCadastroChange()
 {
-    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
-    if (pagina == TBSheetMdCadastroConsulta && editando()) {
-        // What is being typed stays: the list is read again without leaving the edit.
-        AtualizaConsulta();
+    if (releListaEmEdicao())
         return;
-    }
-    TFrmCdParametro::PgCtrolMdCadastroChange();
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    TFrmCdPessoa::PgCtrolMdCadastroChange();
     if (pagina == TBSheetMdCadastroConsulta && !edtConsulta->isVisible() && dtData1->isVisible())
         dtData1->setFocus();
-}
-
-void TfrmCdMedico::TBSheetMdCadastroConsultaEnter()
-{
-    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
-    BtnMdImprimir->setEnabled(true);
 }
 
 void TfrmCdMedico::FormActivate()
@@ -222,9 +156,7 @@ void TfrmCdMedico::FormActivate()
         edtConsulta->selectAll();
         return;
     }
-    // Back from the phone registry: its phones again (while editing, what is typed stays).
-    if (!editando())
-        carregaTelefones(valorAtual(QStringLiteral("Código")));
+    recarregaTelefones();
 }
 
 // --- Save and delete ---
@@ -246,15 +178,9 @@ zv::cadastros::TDadosMedico TfrmCdMedico::dadosMedico() const
     d.dsEmail = EdtEmail->text();
     d.dtCadastro = DtCadastro->date();
     d.dsMemo = MmCliente->toPlainText();
-    d.endereco.nmLogradouro = EdtEndereco->text();
-    d.endereco.dsComplemento = EdtComplemento->text();
-    d.endereco.dsCep = SoDigitos(EdtCep->text());
-    d.endereco.dsBairro = EdtBairro->text();
-    d.endereco.dsCidade = CbxCidade->currentText().trimmed();
-    d.endereco.cdMunicipio = EdtCdMunicipio->text();
-    d.endereco.dsUf = CbxEstado->currentText();
+    d.endereco = enderecoDigitado(nullptr, true); // no number on this screen
     if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+        d.telefone = telefoneDigitado();
     return d;
 }
 
@@ -264,7 +190,7 @@ bool TfrmCdMedico::ValidaCampos()
     // and a CPF not yet given to another person of the same role.
     if (Status != Novo)
         return true;
-    if (!TFrmCdParametro::ValidaCampos())
+    if (!TFrmCdPessoa::ValidaCampos())
         return false;
     if (const auto r = medicos::verificaCpf(dadosMedico()); !r.ok()) {
         zv::cadastros::mostraResposta(*this, r);
@@ -301,13 +227,7 @@ bool TfrmCdMedico::Exclui()
     return confirma && r.ok();
 }
 
-void TfrmCdMedico::MostraFalha(bool exclusao, const std::exception& erro)
+QString TfrmCdMedico::falhaExclusao() const
 {
-    Q_UNUSED(erro);
-    if (exclusao)
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir esse ") + medicos::papel(medico()) + QStringLiteral("!"));
-    else if (Status == Novo)
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
-    else
-        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
+    return QStringLiteral("Você não pode excluir esse ") + medicos::papel(medico()) + QStringLiteral("!");
 }

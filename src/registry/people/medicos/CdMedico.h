@@ -1,28 +1,22 @@
 #pragma once
 #include "medicos/ConsultaMedicos.h"
 #include "medicos/GravacaoMedico.h"
-#include "parametros/CadastroParametro.h"
+#include "pessoas/TelaPessoa.h"
 
 #include <QString>
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QToolButton;
 class TGrupoOpcoes;
-
-namespace zv::cadastros {
-class TCidadesEstado;
-}
 
 // The doctor and patient registry ("Cadastro de Médicos e Pacientes."): natural persons of role
 // "M" (doctor) or "X" (patient), the CRM kept in the natural-person row. Rights under tag 866
 // ("N", "A", "E", "I"). The data page's layout is CdMedicoTela.cpp, the list page and its print
 // CdMedicoLista.cpp; showing a row, New, Change, Cancel, the save and the delete are here.
-class TfrmCdMedico : public TFrmCdParametro {
+class TfrmCdMedico : public TFrmCdPessoa {
     Q_OBJECT
 public:
     explicit TfrmCdMedico(QWidget* parent = nullptr);
@@ -36,28 +30,14 @@ public:
     QLabel* LblListados;
 
     // --- Data page ---
-    QLineEdit* EdtCodigo;
-    QLineEdit* EdtNome;
     TGrupoOpcoes* rgTipo; // "Salvar como": "Médico", "Paciente"
     QLineEdit* edtCRM;
     QLineEdit* MskCpf;
     QLineEdit* EdtIdentidade;
     QLineEdit* MskNascimento;
     QLineEdit* EdtNaturalidade;
-    QComboBox* CbxTelefone;
-    QLineEdit* EdtRamal;
-    QLineEdit* EdtTipoTel;
-    QToolButton* SBtnTelefone;
     QCheckBox* CkbAtivosD;
-    QLineEdit* EdtEmail;
     QDateEdit* DtCadastro;
-    QLineEdit* EdtEndereco;
-    QLineEdit* EdtBairro;
-    QLineEdit* EdtComplemento;
-    QLineEdit* EdtCep;
-    QComboBox* CbxEstado;
-    QComboBox* CbxCidade; // the state's municipalities; a city typed freely is kept without a code
-    QLineEdit* EdtCdMunicipio; // hidden
     QPlainTextEdit* MmCliente;
 
     // --- Handlers ---
@@ -66,10 +46,8 @@ public:
     void BtnMdAlterarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
-    void TBSheetMdCadastroConsultaEnter() override;
     void CmbConsultaClick() override;
-    void DBGrid1TitleClick(int coluna);
-    void SBtnTelefoneClick();
+    void DBGrid1TitleClick(int coluna) override;
     void CbxTelefoneChange();
 
     // The filter of the list as shown now (the print repeats it).
@@ -85,7 +63,7 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
-    void MostraFalha(bool exclusao, const std::exception& erro) override;
+    QString falhaExclusao() const override;
 
 private:
     // Layout and field rules (CdMedicoTela.cpp).
@@ -93,12 +71,10 @@ private:
     void montaLista();
     void ligaRegras();
     // List page (CdMedicoLista.cpp).
-    void ajustaColunasLista();
+    void ajustaColunasLista() override;
     void mostraFiltro();
-    void carregaTelefones(const QVariant& codigo);
     bool medico() const;
     zv::cadastros::TDadosMedico dadosMedico() const;
 
-    zv::cadastros::TCidadesEstado* m_cidades = nullptr;
     QString m_ordemClicada;
 };

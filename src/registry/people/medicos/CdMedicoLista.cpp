@@ -21,26 +21,22 @@ using zv::cadastros::CampoFiltroMedico;
 namespace {
 
 // The list columns the grid shows, in this order, with their titles.
-struct Visivel {
-    const char* coluna;
-    const char* titulo;
-};
-const Visivel visiveis[] = {{"Código", "Código"},
-                            {"Cadastrado", "Tipo"},
-                            {"CRM", "CRM"},
-                            {"nmPessoa", "Nome"},
-                            {"CPF", "CPF"},
-                            {"RG", "RG"},
-                            {"Data_Nascimento", "Data de Nascimento"},
-                            {"dsNaturalidade", "Naturalidade"},
-                            {"Endereço", "Endereço"},
-                            {"Complemento", "Complemento"},
-                            {"Bairro", "Bairro"},
-                            {"Cidade", "Cidade"},
-                            {"CEP", "CEP"},
-                            {"Estado", "Estado"},
-                            {"dsEmail", "E-mail"},
-                            {"dtCadastro", "Data de cadastro"}};
+const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},
+                                               {"Cadastrado", "Tipo"},
+                                               {"CRM", "CRM"},
+                                               {"nmPessoa", "Nome"},
+                                               {"CPF", "CPF"},
+                                               {"RG", "RG"},
+                                               {"Data_Nascimento", "Data de Nascimento"},
+                                               {"dsNaturalidade", "Naturalidade"},
+                                               {"Endereço", "Endereço"},
+                                               {"Complemento", "Complemento"},
+                                               {"Bairro", "Bairro"},
+                                               {"Cidade", "Cidade"},
+                                               {"CEP", "CEP"},
+                                               {"Estado", "Estado"},
+                                               {"dsEmail", "E-mail"},
+                                               {"dtCadastro", "Data de cadastro"}};
 
 } // namespace
 
@@ -86,27 +82,16 @@ void TfrmCdMedico::CmbConsultaClick()
 
 void TfrmCdMedico::DBGrid1TitleClick(int coluna)
 {
-    const QString campo = ADOQryConsulta->record().fieldName(coluna);
     m_ordemClicada.clear();
-    if (campo.compare(QStringLiteral("dsMemo"), Qt::CaseInsensitive) == 0) {
-        zv::mensagens().informa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
-                                               "coluna com tipo diferente !"));
+    if (!colunaOrdenavel(coluna))
         return;
-    }
     m_ordemClicada = zv::cadastros::colunasMedicos().value(coluna);
     AtualizaConsulta();
 }
 
 void TfrmCdMedico::ajustaColunasLista()
 {
-    const QSqlRecord r = ADOQryConsulta->record();
-    QStringList colunas;
-    for (const Visivel& v : visiveis) {
-        colunas << QString::fromUtf8(v.coluna);
-        if (const int logica = r.indexOf(colunas.last()); logica >= 0)
-            ADOQryConsulta->setHeaderData(logica, Qt::Horizontal, QString::fromUtf8(v.titulo));
-    }
-    zv::cadastros::mostraColunasLista(DBGrid1, r, colunas);
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
     LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
 }
 

@@ -21,10 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using zv::cadastros::botaoFerramenta;
 using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
-using zv::cadastros::combo;
 using zv::cadastros::edit;
 using zv::cadastros::lado;
 using zv::cadastros::marca;
@@ -34,9 +32,7 @@ void TfrmCdMedico::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
 
-    EdtCodigo = edit(d, "EdtCodigo", 0);
-    EdtCodigo->setProperty("somenteLeitura", true);
-    EdtCodigo->setReadOnly(true);
+    criaCodigo(d);
     EdtCodigo->setFocusPolicy(Qt::ClickFocus);
     EdtNome = edit(d, "EdtNome", 35);
     rgTipo = new TGrupoOpcoes(QStringLiteral("rgTipo"), QStringLiteral("Salvar como"),
@@ -49,13 +45,7 @@ void TfrmCdMedico::montaDados()
     MskNascimento = edit(d, "MskNascimento", 0);
     MskNascimento->setInputMask(QStringLiteral("99/99/9999;_"));
     EdtNaturalidade = edit(d, "EdtNaturalidade", 20, QStringLiteral("Natural de"));
-    CbxTelefone = combo(d, "CbxTelefone");
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    EdtRamal = edit(d, "EdtRamal", 4);
-    EdtTipoTel = edit(d, "EdtTipoTel", 20);
-    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
-    SBtnTelefone->setText(QStringLiteral("..."));
+    criaTelefones(d, true, true);
     CkbAtivosD = marca(d, "CkbAtivosD", QStringLiteral("Ativo"));
     EdtEmail = edit(d, "EdtEmail", 40);
     DtCadastro = campoData(d, "DtCadastro");
@@ -64,13 +54,7 @@ void TfrmCdMedico::montaDados()
     EdtComplemento = edit(d, "EdtComplemento", 20);
     EdtCep = edit(d, "EdtCep", 0);
     EdtCep->setInputMask(QStringLiteral("99.999-999;_"));
-    CbxEstado = combo(d, "CbxEstado");
-    CbxCidade = combo(d, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
-    CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(40);
-    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
-    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
-    EdtCdMunicipio->setVisible(false);
+    criaEstadoCidade(d);
     MmCliente = new QPlainTextEdit(d);
     MmCliente->setObjectName(QStringLiteral("MmCliente"));
 
@@ -155,7 +139,7 @@ void TfrmCdMedico::ligaRegras()
     zv::cadastros::aparaAoSair(EdtNome);
     zv::cadastros::enterNoMemo(MmCliente);
     // State, city and municipality code: the state's list, a stored city kept as text.
-    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+    ligaCidades();
     connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneChange(); }));
     connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
     for (QDateEdit* d : {dtData1, dtData2})

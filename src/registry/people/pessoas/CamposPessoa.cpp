@@ -4,6 +4,7 @@
 #include "parametros/CamposParametros.h"
 #include "forms/MdCadastro.h"
 #include "db/Consulta.h"
+#include "db/Relogio.h"
 #include "ui/Mensagens.h"
 #include "util/FuncoesTexto.h"
 #include "ui/FiltroTeclado.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTabWidget>
@@ -142,7 +144,8 @@ void carregaTelefones(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, c
 {
     telefones->clear();
     ramal->clear();
-    tipo->clear();
+    if (tipo)
+        tipo->clear();
     if (codigo.isNull())
         return;
     zv::db::Consulta q(TTelaMdi::db(),
@@ -159,7 +162,8 @@ void mostraTelefone(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, int
     telefones->setCurrentIndex(indice);
     const QStringList dados = indice >= 0 ? telefones->itemData(indice).toStringList() : QStringList();
     ramal->setText(dados.value(0));
-    tipo->setText(dados.value(1));
+    if (tipo)
+        tipo->setText(dados.value(1));
 }
 
 void mostraResposta(TFrmMdCadastro& tela, const TRespostaPessoa& r)
@@ -208,6 +212,26 @@ void mostraColunasLista(QTableView* grade, const QSqlRecord& registro, const QSt
             cabecalho->moveSection(cabecalho->visualIndex(logica), posicao);
         ++posicao;
     }
+}
+
+void mostraColunasLista(QTableView* grade, QSqlQueryModel* lista, std::span<const TituloColuna> colunas)
+{
+    const QSqlRecord r = lista->record();
+    QStringList nomes;
+    for (const TituloColuna& c : colunas) {
+        nomes << QString::fromUtf8(c.coluna);
+        if (const int logica = r.indexOf(nomes.last()); logica >= 0)
+            lista->setHeaderData(logica, Qt::Horizontal, QString::fromUtf8(c.titulo));
+    }
+    mostraColunasLista(grade, r, nomes);
+}
+
+QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
+
+QString dataDe(const QVariant& valor)
+{
+    const QDateTime m = zv::db::momentoDe(valor);
+    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 QHBoxLayout* lado(std::initializer_list<QWidget*> widgets)

@@ -3,15 +3,18 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
+class QDate;
 class QDateEdit;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QSqlQueryModel;
 class QSqlRecord;
 class QTableView;
 class QVariant;
@@ -51,7 +54,7 @@ void enterNoMemo(QWidget* memo);
 
 // The person's phones in the combo, each item carrying its extension and kind, the first one shown
 // (-1 when there is none); the combo, `ramal` and `tipo` are emptied first, and a null code leaves
-// them empty.
+// them empty. `tipo` may be null (a screen without the phone's kind).
 void carregaTelefones(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, const QVariant& codigo);
 // Selects phone `indice` of the combo (-1: none) and shows its extension and kind.
 void mostraTelefone(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, int indice);
@@ -65,6 +68,19 @@ void mostraResposta(TFrmMdCadastro& tela, const TRespostaPessoa& r);
 // The registry list shows only the columns named in `colunas` (case ignored), in that order;
 // `registro` is the list's statement's row layout.
 void mostraColunasLista(QTableView* grade, const QSqlRecord& registro, const QStringList& colunas);
+
+// A list column the grid shows and its title.
+struct TituloColuna {
+    const char* coluna;
+    const char* titulo;
+};
+// The same, giving the columns with their titles, set on the list's model.
+void mostraColunasLista(QTableView* grade, QSqlQueryModel* lista, std::span<const TituloColuna> colunas);
+
+// Today at the station (the database's clock).
+QDate hojeEstacao();
+// A stored moment's date as "dd/MM/yyyy"; empty when it holds none.
+QString dataDe(const QVariant& valor);
 
 // Widgets side by side, pushed to the left.
 QHBoxLayout* lado(std::initializer_list<QWidget*> widgets);

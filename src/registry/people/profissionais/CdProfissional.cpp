@@ -6,7 +6,6 @@
 #include "pessoas/CamposPessoa.h"
 #include "pessoas/CidadesEstado.h"
 #include "parametros/CamposParametros.h"
-#include "telas/CdTelefone.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "session/Permissoes.h"
@@ -14,7 +13,6 @@
 #include "util/FiltrosTecla.h"
 #include "util/FuncoesTexto.h"
 #include "db/Consulta.h"
-#include "db/Relogio.h"
 #include "ui/FiltroTeclado.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
@@ -34,45 +32,29 @@
 #include <QToolButton>
 
 namespace pr = zv::cadastros::profissionais;
+using zv::cadastros::hojeEstacao;
 using zv::cadastros::mostraCampo;
 using zv::db::Consulta;
 
 namespace {
 
-QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
-
-QString dataDe(const QVariant& v)
-{
-    const QDateTime m = zv::db::momentoDe(v);
-    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 // The list columns the grid shows, in this order, with their titles.
-struct Visivel {
-    const char* coluna;
-    const char* titulo;
-};
-const Visivel visiveis[] = {{"Código", "Código"}, {"Profissional", "Profissional"}, {"Endereço", "Endereço"},
-                            {"Bairro", "Bairro"}, {"Cidade", "Cidade"},             {"dsEmail", "Email"}};
+const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"}, {"Profissional", "Profissional"}, {"Endereço", "Endereço"},
+                                               {"Bairro", "Bairro"}, {"Cidade", "Cidade"},             {"dsEmail", "Email"}};
 
 } // namespace
 
 TFrmCdProfissional::TFrmCdProfissional(QWidget* parent)
-    : TFrmCdParametro(parent)
+    : TFrmCdPessoa(parent)
 {
     setObjectName(QStringLiteral("FrmCdProfissional"));
     setWindowTitle(QStringLiteral("Cadastro de Profissional"));
     montaDados();
     montaLista();
     ligaRegras();
-    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
-    defineCampoChave(QStringLiteral("Código"));
-    definePermissao(QStringLiteral("255"));
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    ligaLista(QStringLiteral("255"));
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ajustaColunasLista(); });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, guardado([this](int c) { DBGrid1TitleClick(c); }));
     connect(RgPessoa, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
     connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
     HabilitaCampos(false);
@@ -101,21 +83,15 @@ void TFrmCdProfissional::ligaRegras()
     connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guardado([this] { SpeedButton1Click(); }));
     // State, city and municipality code: a new state empties the city and its code.
-    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+    ligaCidades();
 }
 
 void TFrmCdProfissional::FormCreate()
 {
-    TFrmCdParametro::FormCreate();
+    TFrmCdPessoa::FormCreate();
     m_ordemClicada.clear();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    {
-        const QSignalBlocker s(CbxEstado);
-        CbxEstado->clear();
-        Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
-        PreencheLista(q, CbxEstado);
-        CbxEstado->setCurrentIndex(-1);
-    }
+    preencheEstados();
     CmbConsulta->setCurrentIndex(int(pr::CampoFiltro::Nome));
     {
         const QSignalBlocker s(edtConsulta);
@@ -136,9 +112,7 @@ void TFrmCdProfissional::FormActivate()
         BtnMdImprimir->setEnabled(true);
         return;
     }
-    // Back from the phone registry: its phones again (while editing, what is typed stays).
-    if (!editando())
-        zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, valorAtual(QStringLiteral("Código")));
+    recarregaTelefones();
 }
 
 // --- The list ---
@@ -167,26 +141,15 @@ void TFrmCdProfissional::MontaConsulta(zv::db::Consulta& consulta, int campoFilt
 
 void TFrmCdProfissional::DBGrid1TitleClick(int coluna)
 {
-    const QString campo = ADOQryConsulta->record().fieldName(coluna);
-    if (campo.compare(QStringLiteral("dsMemo"), Qt::CaseInsensitive) == 0) {
-        zv::mensagens().informa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
-                                               "coluna com tipo diferente !"));
+    if (!colunaOrdenavel(coluna))
         return;
-    }
     m_ordemClicada = pr::colunas().value(coluna);
     AtualizaConsulta();
 }
 
 void TFrmCdProfissional::ajustaColunasLista()
 {
-    const QSqlRecord r = ADOQryConsulta->record();
-    QStringList colunas;
-    for (const Visivel& v : visiveis) {
-        colunas << QString::fromUtf8(v.coluna);
-        if (const int i = r.indexOf(colunas.last()); i >= 0)
-            ADOQryConsulta->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(v.titulo));
-    }
-    zv::cadastros::mostraColunasLista(DBGrid1, r, colunas);
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
     LblListados->setText(QStringLiteral("Listados --> %1").arg(ADOQryConsulta->rowCount()));
 }
 
@@ -200,15 +163,9 @@ void TFrmCdProfissional::BtnMdImprimirClick()
     rel.Preview();
 }
 
-void TFrmCdProfissional::TBSheetMdCadastroConsultaEnter()
-{
-    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
-    BtnMdImprimir->setEnabled(true);
-}
-
 void TFrmCdProfissional::PgCtrolMdCadastroChange()
 {
-    TFrmCdParametro::PgCtrolMdCadastroChange();
+    TFrmCdPessoa::PgCtrolMdCadastroChange();
     if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && !editando())
         EdtNome->setFocus();
 }
@@ -224,18 +181,9 @@ void TFrmCdProfissional::RgPessoaDClick()
         mostraCampo(w, juridica);
 }
 
-void TFrmCdProfissional::SBtnTelefoneClick()
-{
-    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
-    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
-    TFrmCdTelefone::abre(this);
-}
-
 void TFrmCdProfissional::CbxTelefoneClick()
 {
-    if (Status == Novo)
-        return; // a new professional's first phone is typed, not chosen
-    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, CbxTelefone->currentIndex());
+    mostraTelefoneEscolhido();
 }
 
 void TFrmCdProfissional::SpeedButton1Click()
@@ -269,7 +217,7 @@ void TFrmCdProfissional::SpeedButton1Click()
 
 void TFrmCdProfissional::LimpaCampos()
 {
-    TFrmCdParametro::LimpaCampos();
+    TFrmCdPessoa::LimpaCampos();
     CbxTelefone->clear();
     m_cidades->preenche(CbxEstado->currentText());
     EdtCidade->clear();
@@ -298,25 +246,12 @@ void TFrmCdProfissional::CarregaCampos()
     const bool juridica = t("Existir") == QLatin1String("J");
     for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, MskCpf, EdtIdentidade, MskNascimento, MskInscricao2})
         e->clear();
-    if (juridica) {
-        Consulta q(db(), QStringLiteral("SELECT CGC, dsInscricaoEstadual, nmRazao, nmContato FROM P_Juridica WHERE cdPessoa = :codigo"));
-        q.executa({{"codigo", codigo}});
-        if (q.proxima()) {
-            QLineEdit* const campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato};
-            for (int i = 0; i < 4; ++i)
-                campos[i]->setText(q.valor(i).toString());
-        }
-    } else {
-        Consulta q(db(), QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsInscricaoEstadual FROM P_Fisica "
-                                        "WHERE cdPessoa = :codigo"));
-        q.executa({{"codigo", codigo}});
-        if (q.proxima()) {
-            MskCpf->setText(q.valor(0).toString());
-            EdtIdentidade->setText(q.valor(1).toString());
-            MskNascimento->setText(dataDe(q.valor(2)));
-            MskInscricao2->setText(q.valor(3).toString());
-        }
-    }
+    if (juridica)
+        mostraLinha(QStringLiteral("SELECT CGC, dsInscricaoEstadual, nmRazao, nmContato FROM P_Juridica WHERE cdPessoa = :CDPESSOA"),
+                    codigo, {MskCgc, MskInscricao, EdtRazao, EdtContato});
+    else
+        mostraLinha(QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsInscricaoEstadual FROM P_Fisica WHERE cdPessoa = :CDPESSOA"),
+                    codigo, {MskCpf, EdtIdentidade, MskNascimento, MskInscricao2}, MskNascimento);
     RgPessoaD->setItemIndex(juridica ? 1 : 0);
     RgPessoaDClick();
 
@@ -332,17 +267,10 @@ void TFrmCdProfissional::CarregaCampos()
 
 void TFrmCdProfissional::HabilitaCampos(bool habilita)
 {
-    TFrmCdParametro::HabilitaCampos(habilita);
+    TFrmCdPessoa::HabilitaCampos(habilita);
     SpeedButton1->setEnabled(habilita);
-    // The phones are kept by the phone registry: reachable while browsing only (a new
-    // professional's first phone is typed here, NovoRegistro unlocks it).
-    CbxTelefone->setEnabled(!habilita);
-    CbxTelefone->setEditable(false);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(!habilita);
-        e->setReadOnly(true);
-    }
-    SBtnTelefone->setEnabled(!habilita);
+    // A new professional's first phone is typed here: NovoRegistro unlocks it.
+    travaTelefones(habilita);
     RgPessoaD->setEnabled(habilita);
     EdtCidade->setVisible(false);
 }
@@ -352,14 +280,7 @@ void TFrmCdProfissional::NovoRegistro()
     DtCadastro->setDate(hojeEstacao());
     CkbAtivosD->setChecked(true);
     CkbAtivosD->setEnabled(false);
-    CbxTelefone->clear();
-    CbxTelefone->setEnabled(true);
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(true);
-        e->setReadOnly(false);
-    }
+    liberaPrimeiroTelefone();
     RgPessoaD->setItemIndex(0);
     RgPessoaDClick();
     edtComissao->setText(QStringLiteral("0,00"));
@@ -370,7 +291,7 @@ void TFrmCdProfissional::NovoRegistro()
 
 void TFrmCdProfissional::BtnMdAlterarClick()
 {
-    TFrmCdParametro::BtnMdAlterarClick();
+    TFrmCdPessoa::BtnMdAlterarClick();
     if (Status == Alterar && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados)
         EdtNome->setFocus();
 }
@@ -393,17 +314,16 @@ zv::cadastros::TDadosCadastroPessoa TFrmCdProfissional::dadosProfissional() cons
     p.vlComissao = edtComissao->text();
     d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), QString(), MskInscricao2->text().trimmed()};
     d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(), {}, {}};
-    d.endereco = {EdtEndereco->text(), EdtNumero->text(),   EdtComplemento->text(),   SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),   CbxCidade->currentText().trimmed(), EdtCdMunicipio->text(), CbxEstado->currentText()};
-    d.cidadeSelecionada = CbxCidade->findText(CbxCidade->currentText().trimmed(), Qt::MatchFixedString) >= 0;
+    d.endereco = enderecoDigitado(EdtNumero, true);
+    d.cidadeSelecionada = cidadeDaLista(true);
     if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
+        d.telefone = telefoneDigitado();
     return d;
 }
 
 bool TFrmCdProfissional::ValidaCampos()
 {
-    if (!TFrmCdParametro::ValidaCampos())
+    if (!TFrmCdPessoa::ValidaCampos())
         return false;
     if (Status == Novo)
         CkbAtivosD->setEnabled(true);
@@ -457,13 +377,4 @@ bool TFrmCdProfissional::Exclui()
     return true;
 }
 
-void TFrmCdProfissional::MostraFalha(bool exclusao, const std::exception& erro)
-{
-    Q_UNUSED(erro);
-    if (exclusao)
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este Profissional!"));
-    else if (Status == Novo)
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
-    else
-        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
-}
+QString TFrmCdProfissional::falhaExclusao() const { return QStringLiteral("Você não pode excluir este Profissional!"); }

@@ -1,13 +1,12 @@
 #pragma once
 #include "pessoas/RegistroPessoa.h"
-#include "parametros/CadastroParametro.h"
+#include "pessoas/TelaPessoa.h"
 #include "store/ConsultaPreparada.h"
 
 #include <QString>
 #include <functional>
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -16,16 +15,12 @@ class QToolButton;
 class TGrupoOpcoes;
 struct TEnderecoCEP;
 
-namespace zv::cadastros {
-class TCidadesEstado;
-}
-
 // The professional registry ("Cadastro de Profissional"): persons of role "V" with their
 // Profissional row, named on pre-sales and quotes and earning a commission (vlComissao) on the
 // sales made for them. The list (ConsultaProfissionais) filters by kind, situation and eleven
 // fields; the save and delete are GravacaoProfissional; the print is TFrmRelProfissional. Layout
 // in CdProfissionalTela.cpp.
-class TFrmCdProfissional : public TFrmCdParametro {
+class TFrmCdProfissional : public TFrmCdPessoa {
     Q_OBJECT
 public:
     explicit TFrmCdProfissional(QWidget* parent = nullptr);
@@ -38,27 +33,13 @@ public:
     QLabel* LblListados;
 
     // --- Data page ---
-    QLineEdit* EdtCodigo;
-    QLineEdit* EdtNome;
     QDateEdit* DtCadastro;
     QCheckBox* CkbAtivosD;
     TGrupoOpcoes* RgPessoaD; // "Física", "Jurídica"
-    QLineEdit* EdtEndereco;
     QLineEdit* EdtNumero;
-    QLineEdit* EdtComplemento;
-    QLineEdit* EdtCep;
     QToolButton* SpeedButton1; // postal-code look-up
-    QComboBox* CbxEstado;
-    QComboBox* CbxCidade;
-    QLineEdit* EdtCdMunicipio; // hidden
     QLineEdit* EdtCidade;      // the stored city, never shown (the city list shows it) nor stored
-    QLineEdit* EdtBairro;
-    QComboBox* CbxTelefone;
-    QLineEdit* EdtRamal;
-    QLineEdit* EdtTipoTel;
-    QToolButton* SBtnTelefone;
     QLineEdit* EdtHomePage;
-    QLineEdit* EdtEmail;
     QPlainTextEdit* MmCliente;
     QLineEdit* edtComissao;
     QLineEdit* MskCpf;
@@ -70,7 +51,6 @@ public:
     QLineEdit* EdtRazao;
     QLineEdit* EdtContato;
 
-    zv::cadastros::TCidadesEstado* cidades() const { return m_cidades; }
 
     // What fetches the address of a CEP (the network service by default; tests replace it).
     static std::function<void(const QString& cep, TEnderecoCEP& endereco)>& buscaCep();
@@ -80,10 +60,8 @@ public:
     void BtnMdAlterarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
-    void TBSheetMdCadastroConsultaEnter() override;
-    void DBGrid1TitleClick(int coluna);
+    void DBGrid1TitleClick(int coluna) override;
     void RgPessoaDClick();
-    void SBtnTelefoneClick();
     void CbxTelefoneClick();
     void SpeedButton1Click();
 
@@ -97,18 +75,17 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
-    void MostraFalha(bool exclusao, const std::exception& erro) override;
+    QString falhaExclusao() const override;
 
 private:
     void montaDados();
     void montaLista();
     void ligaRegras();
-    void ajustaColunasLista();
+    void ajustaColunasLista() override;
     // The list's statement for the filters as they stand (the print lists the same rows).
     ConsultaPreparada consultaLista() const;
     zv::cadastros::TDadosCadastroPessoa dadosProfissional() const;
 
-    zv::cadastros::TCidadesEstado* m_cidades = nullptr;
     QString m_ordemClicada; // the list column the user ordered by
     zv::cadastros::TDadosCadastroPessoa m_dados; // what the checks passed on to the save
 };

@@ -23,7 +23,6 @@
 using zv::cadastros::botaoFerramenta;
 using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
-using zv::cadastros::combo;
 using zv::cadastros::edit;
 using zv::cadastros::lado;
 using zv::cadastros::marca;
@@ -33,9 +32,7 @@ void TFrmCdProfissional::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
 
-    EdtCodigo = edit(d, "EdtCodigo", 0);
-    EdtCodigo->setProperty("somenteLeitura", true);
-    EdtCodigo->setReadOnly(true);
+    criaCodigo(d);
     EdtNome = edit(d, "EdtNome", 35);
     DtCadastro = campoData(d, "DtCadastro");
     CkbAtivosD = marca(d, "CkbAtivosD", QStringLiteral("Ativo"));
@@ -49,23 +46,13 @@ void TFrmCdProfissional::montaDados()
     SpeedButton1 = botaoFerramenta(d, "SpeedButton1",
                                    QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    CbxEstado = combo(d, "CbxEstado");
-    CbxCidade = combo(d, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
-    CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(40);
-    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
-    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
-    EdtCdMunicipio->setVisible(false);
+    criaEstadoCidade(d);
     EdtCidade = edit(d, "EdtCidade", 40);
     EdtCidade->setProperty("somenteLeitura", true);
     EdtCidade->setReadOnly(true);
     EdtCidade->setVisible(false);
     EdtBairro = edit(d, "EdtBairro", 20);
-    CbxTelefone = combo(d, "CbxTelefone");
-    EdtRamal = edit(d, "EdtRamal", 4);
-    EdtTipoTel = edit(d, "EdtTipoTel", 20);
-    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
-    SBtnTelefone->setText(QStringLiteral("..."));
+    criaTelefones(d, false, true);
     EdtHomePage = edit(d, "EdtHomePage", 60);
     EdtEmail = edit(d, "EdtEmail", 60);
     MmCliente = new QPlainTextEdit(d);

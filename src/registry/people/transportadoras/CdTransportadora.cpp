@@ -6,7 +6,6 @@
 #include "forms/GrupoOpcoes.h"
 #include "util/FuncoesTexto.h"
 #include "db/Consulta.h"
-#include "db/Relogio.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
@@ -23,37 +22,19 @@
 #include <QTableView>
 #include <QToolButton>
 
-using zv::db::Consulta;
-
-namespace {
-
-QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
-
-QString dataDe(const QVariant& v)
-{
-    const QDateTime m = zv::db::momentoDe(v);
-    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-} // namespace
+using zv::cadastros::hojeEstacao;
 
 TFrmCdTransportadora::TFrmCdTransportadora(QWidget* parent)
-    : TFrmCdParametro(parent)
+    : TFrmCdPessoa(parent)
 {
     setObjectName(QStringLiteral("FrmCdTransportadora"));
     setWindowTitle(QStringLiteral("Cadastro de Transportadoras"));
     montaDados();
     montaLista();
     ligaRegrasCampos();
-    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
-
-    defineCampoChave(QStringLiteral("Código"));
-    definePermissao(QStringLiteral("110"));
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    ligaLista(QStringLiteral("110"));
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ajustaColunasLista(); });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, guardado([this](int c) { DBGrid1TitleClick(c); }));
     connect(RgPessoa, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaClick(); }));
     connect(CkbAtivos, &QCheckBox::clicked, this, guardado([this] { AtualizaConsulta(); }));
     connect(CmbConsulta, &QComboBox::activated, this, guardado([this] { CmbConsultaChange(); }), Qt::DirectConnection);
@@ -64,16 +45,10 @@ QSize TFrmCdTransportadora::sizeHint() const { return {1000, 640}; }
 
 void TFrmCdTransportadora::FormCreate()
 {
-    TFrmCdParametro::FormCreate();
+    TFrmCdPessoa::FormCreate();
     m_ordemClicada.clear();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    {
-        const QSignalBlocker s(CbxEstado);
-        CbxEstado->clear();
-        Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
-        PreencheLista(q, CbxEstado);
-        CbxEstado->setCurrentIndex(-1);
-    }
+    preencheEstados();
     CmbConsulta->setCurrentIndex(int(zv::cadastros::CampoFiltroTransportadora::Nome));
     {
         const QSignalBlocker s(edtConsulta);
@@ -85,7 +60,7 @@ void TFrmCdTransportadora::FormCreate()
 
 void TFrmCdTransportadora::Help1Click()
 {
-    TFrmCdParametro::Help1Click();
+    TFrmCdPessoa::Help1Click();
     AbreAjuda(23);
 }
 
@@ -93,7 +68,7 @@ void TFrmCdTransportadora::Help1Click()
 
 void TFrmCdTransportadora::LimpaCampos()
 {
-    TFrmCdParametro::LimpaCampos();
+    TFrmCdPessoa::LimpaCampos();
     CbxTelefone->clear();
     EdtRamal->clear();
     m_cidades->preenche(CbxEstado->currentText());
@@ -121,26 +96,11 @@ void TFrmCdTransportadora::CarregaCampos()
 
     const bool fisica = t("Existir") == QLatin1String("F");
     if (fisica) {
-        Consulta q(db(), QStringLiteral("SELECT S.dsCpf, S.dsIdentidade, S.dtNascimento, S.dsNaturalidade "
-                                        "FROM P_Fisica S WHERE S.cdPessoa = :CD"));
-        q.param(QStringLiteral("CD"), codigo);
-        q.executa();
-        const bool achou = q.proxima();
-        MskCpf->setText(achou ? q.valor(0).toString() : QString());
-        EdtIdentidade->setText(achou ? q.valor(1).toString() : QString());
-        MskNascimento->setText(achou ? dataDe(q.valor(2)) : QString());
-        EdtNaturalidade->setText(achou ? q.valor(3).toString() : QString());
+        mostraLinha(sqlFisica(), codigo, {MskCpf, EdtIdentidade, MskNascimento, EdtNaturalidade}, MskNascimento);
         for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
             e->clear();
     } else {
-        Consulta q(db(), QStringLiteral("SELECT J.CGC, J.dsInscricaoEstadual, J.nmRazao, J.nmContato, J.dsTelefContato, "
-                                        "J.dsRamalContato FROM P_Juridica J WHERE J.cdPessoa = :CD"));
-        q.param(QStringLiteral("CD"), codigo);
-        q.executa();
-        const bool achou = q.proxima();
-        QLineEdit* const campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato};
-        for (int i = 0; i < 6; ++i)
-            campos[i]->setText(achou ? q.valor(i).toString() : QString());
+        mostraLinha(sqlJuridica(), codigo, {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato});
         for (QLineEdit* e : {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade})
             e->clear();
     }
@@ -148,21 +108,16 @@ void TFrmCdTransportadora::CarregaCampos()
     RgPessoaDClick();
 
     CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
-    carregaTelefones(codigo);
+    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, nullptr, codigo);
 }
 
 // --- Browse and edit states ---
 
 void TFrmCdTransportadora::HabilitaCampos(bool habilita)
 {
-    TFrmCdParametro::HabilitaCampos(habilita);
-    // The phones are kept by the phone registry: reachable while browsing only (a new carrier's
-    // first phone is typed here, NovoRegistro unlocks it).
-    CbxTelefone->setEnabled(!habilita);
-    CbxTelefone->setEditable(false);
-    EdtRamal->setEnabled(!habilita);
-    EdtRamal->setReadOnly(true);
-    SBtnTelefone->setEnabled(!habilita);
+    TFrmCdPessoa::HabilitaCampos(habilita);
+    // A new carrier's first phone is typed here: NovoRegistro unlocks it.
+    travaTelefones(habilita);
     RgPessoaD->setEnabled(habilita);
 }
 
@@ -170,13 +125,7 @@ void TFrmCdTransportadora::NovoRegistro()
 {
     CkbAtivosD->setChecked(true);
     CkbAtivosD->setEnabled(false);
-    // The first phone can be typed only here.
-    CbxTelefone->clear();
-    CbxTelefone->setEnabled(true);
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    EdtRamal->setEnabled(true);
-    EdtRamal->setReadOnly(false);
+    liberaPrimeiroTelefone();
     RgPessoaD->setItemIndex(-1);
     RgPessoaDClick();
     EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
@@ -187,14 +136,14 @@ void TFrmCdTransportadora::NovoRegistro()
 
 void TFrmCdTransportadora::BtnMdNovoClick()
 {
-    TFrmCdParametro::BtnMdNovoClick();
+    TFrmCdPessoa::BtnMdNovoClick();
     if (Status == Novo)
         EdtNome->setFocus();
 }
 
 void TFrmCdTransportadora::BtnMdAlterarClick()
 {
-    TFrmCdParametro::BtnMdAlterarClick();
+    TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
     m_juridicaAntes = RgPessoaD->ItemIndex() == 1;
@@ -204,31 +153,23 @@ void TFrmCdTransportadora::BtnMdAlterarClick()
 
 void TFrmCdTransportadora::BtnMdCancelarClick()
 {
-    TFrmCdParametro::BtnMdCancelarClick();
+    TFrmCdPessoa::BtnMdCancelarClick();
     EdtNome->setFocus();
 }
 
 void TFrmCdTransportadora::PgCtrolMdCadastroChange()
 {
-    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
-    if (pagina == TBSheetMdCadastroConsulta && editando()) {
-        // What is being typed stays: the list is read again without leaving the edit.
-        AtualizaConsulta();
+    if (releListaEmEdicao()) {
         if (edtConsulta->isEnabled() && edtConsulta->isVisible()) {
             edtConsulta->selectAll();
             edtConsulta->setFocus();
         }
         return;
     }
-    TFrmCdParametro::PgCtrolMdCadastroChange();
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    TFrmCdPessoa::PgCtrolMdCadastroChange();
     if (pagina == TBSheetMdCadastroDados)
         EdtNome->setFocus();
-}
-
-void TFrmCdTransportadora::TBSheetMdCadastroConsultaEnter()
-{
-    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
-    BtnMdImprimir->setEnabled(true);
 }
 
 // --- Save and delete ---
@@ -250,11 +191,10 @@ zv::cadastros::TDadosTransportadora TFrmCdTransportadora::dadosTransportadora() 
     d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(), {}};
     d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
                   EdtTelContato->text(), EdtRamalContato->text()};
-    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),   SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),       CbxCidade->currentText(), EdtCdMunicipio->text(), CbxEstado->currentText()};
-    d.cidadeSelecionada = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString) >= 0;
+    d.endereco = enderecoDigitado(EdtNumero, false);
+    d.cidadeSelecionada = cidadeDaLista(false);
     if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), {}};
+        d.telefone = telefoneDigitado();
     d.dsRNTC = EdtRNTC->text();
     d.juridicaAntes = m_juridicaAntes;
     return d;
@@ -303,13 +243,4 @@ bool TFrmCdTransportadora::Exclui()
     return r.ok();
 }
 
-void TFrmCdTransportadora::MostraFalha(bool exclusao, const std::exception& erro)
-{
-    Q_UNUSED(erro);
-    if (exclusao)
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir esta transportadora!"));
-    else if (Status == Novo)
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
-    else
-        zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
-}
+QString TFrmCdTransportadora::falhaExclusao() const { return QStringLiteral("Você não pode excluir esta transportadora!"); }

@@ -1,22 +1,16 @@
 #pragma once
-#include "parametros/CadastroParametro.h"
 #include "transportadoras/ConsultaTransportadoras.h"
 #include "transportadoras/GravacaoTransportadora.h"
+#include "pessoas/TelaPessoa.h"
 
 #include <QString>
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QToolButton;
 class TGrupoOpcoes;
-
-namespace zv::cadastros {
-class TCidadesEstado;
-}
 
 // The carrier registry ("Cadastro de Transportadoras"): persons of role "P" with their
 // Transportadora row. The list page filters by kind and "Só os ativos" and prints the list
@@ -24,7 +18,7 @@ class TCidadesEstado;
 // CdTransportadoraTela.cpp and its rules while typing CdTransportadoraCampos.cpp; showing a row,
 // New, Change, Cancel, the save and the delete are here (the writes in GravacaoTransportadora).
 // New, change and delete ask for tag 110's "N", "A" and "E"; the print for its "I".
-class TFrmCdTransportadora : public TFrmCdParametro {
+class TFrmCdTransportadora : public TFrmCdPessoa {
     Q_OBJECT
 public:
     explicit TFrmCdTransportadora(QWidget* parent = nullptr);
@@ -36,27 +30,14 @@ public:
     QCheckBox* CkbAtivos;   // "Só os ativos"
 
     // --- Data page ---
-    QLineEdit* EdtCodigo;
-    QLineEdit* EdtNome;
     QDateEdit* DtCadastro;
     TGrupoOpcoes* RgPessoaD; // "Físico", "Jurídico"; none chosen for a new carrier
     QCheckBox* CkbAtivosD;
-    QLineEdit* EdtEndereco;
     QLineEdit* EdtNumero;
-    QLineEdit* EdtComplemento;
-    QLineEdit* EdtBairro;
-    QComboBox* CbxEstado;
-    QComboBox* CbxCidade;
-    QLineEdit* EdtCdMunicipio; // hidden
-    QLineEdit* EdtCep;
     QLineEdit* EdtHomePage;
-    QLineEdit* EdtEmail; // contact e-mail
-    QLineEdit* EdtMail;  // e-mail for the NF-e XML
+    QLineEdit* EdtMail; // e-mail for the NF-e XML (EdtEmail: the contact e-mail)
     QLineEdit* EdtRNTC;
     QPlainTextEdit* MmCliente;
-    QComboBox* CbxTelefone;
-    QLineEdit* EdtRamal;
-    QToolButton* SBtnTelefone;
     QLineEdit* MskCpf;
     QLineEdit* EdtIdentidade;
     QLineEdit* MskNascimento;
@@ -75,12 +56,10 @@ public:
     void BtnMdCancelarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
-    void TBSheetMdCadastroConsultaEnter() override;
     void Help1Click() override;
-    void DBGrid1TitleClick(int coluna);
+    void DBGrid1TitleClick(int coluna) override;
     void RgPessoaClick();
     void CmbConsultaChange();
-    void SBtnTelefoneClick();
     void CbxTelefoneClick();
     void RgPessoaDClick();
     void CbxCidadeExit();
@@ -95,21 +74,19 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
-    void MostraFalha(bool exclusao, const std::exception& erro) override;
+    QString falhaExclusao() const override;
 
 private:
     // Layout (CdTransportadoraTela.cpp).
     void montaDados();
     void montaLista();
-    void ajustaColunasLista();
+    void ajustaColunasLista() override;
     // Field rules (CdTransportadoraCampos.cpp).
     void ligaRegrasCampos();
-    void carregaTelefones(const QVariant& codigo);
     // What the save reads from the fields.
     zv::cadastros::TDadosTransportadora dadosTransportadora() const;
 
     QString m_ordemClicada;       // the list column the user ordered by
     bool m_juridicaAntes = false; // the kind shown when Alterar was pressed was "Jurídico"
     zv::cadastros::TDadosTransportadora m_dados; // what the checks passed on to the save
-    zv::cadastros::TCidadesEstado* m_cidades = nullptr;
 };

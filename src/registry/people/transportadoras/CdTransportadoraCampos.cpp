@@ -7,7 +7,6 @@
 #include "pessoas/CidadesEstado.h"
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
-#include "telas/CdTelefone.h"
 #include "util/FiltrosTecla.h"
 #include "util/FuncoesTexto.h"
 #include "db/Consulta.h"
@@ -35,7 +34,7 @@ void TFrmCdTransportadora::ligaRegrasCampos()
 
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
     // State, city and municipality code.
-    m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+    ligaCidades();
     aoSair(CbxCidade, [this] { CbxCidadeExit(); });
     connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
     connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
@@ -82,33 +81,4 @@ void TFrmCdTransportadora::CbxCidadeExit()
 
 // --- Phones ---
 
-// The carrier's phones in the list, each carrying its extension, the first one shown.
-void TFrmCdTransportadora::carregaTelefones(const QVariant& codigo)
-{
-    CbxTelefone->clear();
-    EdtRamal->clear();
-    if (codigo.isNull())
-        return;
-    zv::db::Consulta q(db(), QStringLiteral("SELECT nmTelefone, dsRamal FROM Telefone WHERE cdPessoa = :CD ORDER BY cdTelefone"));
-    q.param(QStringLiteral("CD"), codigo);
-    q.executa();
-    while (q.proxima())
-        CbxTelefone->addItem(q.valor(0).toString(), q.valor(1));
-    CbxTelefone->setCurrentIndex(CbxTelefone->count() > 0 ? 0 : -1);
-    CbxTelefoneClick();
-}
-
-void TFrmCdTransportadora::CbxTelefoneClick()
-{
-    if (Status == Novo)
-        return; // a new carrier's first phone is typed, not chosen
-    const int i = CbxTelefone->currentIndex();
-    EdtRamal->setText(i >= 0 ? CbxTelefone->itemData(i).toString() : QString());
-}
-
-void TFrmCdTransportadora::SBtnTelefoneClick()
-{
-    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
-    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
-    TFrmCdTelefone::abre(this);
-}
+void TFrmCdTransportadora::CbxTelefoneClick() { mostraTelefoneEscolhido(); }

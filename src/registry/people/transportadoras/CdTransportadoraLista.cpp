@@ -46,13 +46,9 @@ void TFrmCdTransportadora::CmbConsultaChange()
 
 void TFrmCdTransportadora::DBGrid1TitleClick(int coluna)
 {
-    const QString campo = ADOQryConsulta->record().fieldName(coluna);
     m_ordemClicada.clear();
-    if (campo.compare(QStringLiteral("dsMemo"), Qt::CaseInsensitive) == 0) {
-        zv::mensagens().informa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
-                                               "coluna com tipo diferente !"));
+    if (!colunaOrdenavel(coluna))
         return;
-    }
     m_ordemClicada = zv::cadastros::colunasTransportadoras().value(coluna);
     AtualizaConsulta();
 }
@@ -94,7 +90,5 @@ void TFrmCdTransportadora::FormActivate()
         edtConsulta->clear();
         return;
     }
-    // Back from the phone registry: its phones again (while editing, what is typed stays).
-    if (!editando())
-        carregaTelefones(valorAtual(QStringLiteral("Código")));
+    recarregaTelefones();
 }

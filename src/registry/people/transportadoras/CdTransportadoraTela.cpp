@@ -18,10 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using zv::cadastros::botaoFerramenta;
 using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
-using zv::cadastros::combo;
 using zv::cadastros::edit;
 using zv::cadastros::lado;
 using zv::cadastros::marca;
@@ -31,9 +29,7 @@ void TFrmCdTransportadora::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
 
-    EdtCodigo = edit(d, "EdtCodigo", 0);
-    EdtCodigo->setProperty("somenteLeitura", true);
-    EdtCodigo->setReadOnly(true);
+    criaCodigo(d);
     EdtNome = edit(d, "EdtNome", 35, QStringLiteral("Nome de Fantazia da transportadora"));
     DtCadastro = campoData(d, "DtCadastro");
     RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
@@ -43,13 +39,7 @@ void TFrmCdTransportadora::montaDados()
     EdtNumero = edit(d, "EdtNumero", 10);
     EdtComplemento = edit(d, "EdtComplemento", 20);
     EdtBairro = edit(d, "EdtBairro", 20);
-    CbxEstado = combo(d, "CbxEstado");
-    CbxCidade = combo(d, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
-    CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(40);
-    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
-    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
-    EdtCdMunicipio->setVisible(false);
+    criaEstadoCidade(d);
     EdtCep = edit(d, "EdtCep", 0);
     EdtCep->setInputMask(QStringLiteral("00.000-000;_"));
     EdtHomePage = edit(d, "EdtHomePage", 60);
@@ -59,12 +49,7 @@ void TFrmCdTransportadora::montaDados()
     MmCliente = new QPlainTextEdit(d);
     MmCliente->setObjectName(QStringLiteral("MmCliente"));
     MmCliente->setTabChangesFocus(false);
-    CbxTelefone = combo(d, "CbxTelefone");
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    EdtRamal = edit(d, "EdtRamal", 4);
-    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
-    SBtnTelefone->setText(QStringLiteral("..."));
+    criaTelefones(d, true, false);
     MskCpf = edit(d, "MskCpf", 0);
     MskCpf->setInputMask(QStringLiteral("000.000.000-00;_"));
     EdtIdentidade = edit(d, "EdtIdentidade", 20);
