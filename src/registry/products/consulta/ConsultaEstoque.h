@@ -46,7 +46,7 @@ public:
     // The current row as a caller receives it; false when the list is empty.
     bool produtoConsultado(ProdutoConsultado& produto) const;
 
-    // NavegacaoConsultaProduto (the specification viewer).
+    // NavegacaoConsultaProduto (the product details viewer).
     int produtoAtual() const override;
     bool proximoProduto() override;
     bool produtoAnterior() override;

@@ -39,7 +39,7 @@ public:
     virtual void consultaFechada() {}
 };
 
-// What the specification viewer needs of the look-up that opened it: the current row and moving
+// What the product details viewer needs of the look-up that opened it: the current row and moving
 // it to the next or previous row.
 class NavegacaoConsultaProduto {
 public:

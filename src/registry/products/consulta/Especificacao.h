@@ -11,7 +11,7 @@ class QToolButton;
 
 namespace zv::cadprodutos {
 
-// "Consulta Especificação": the general specification text, the photo and the additional codes of
+// "Consulta Especificação": the general description text, the photo and the additional codes of
 // the current product of the product look-up. btnNext / btnPrior move the look-up's row through
 // NavegacaoConsultaProduto and show the next product in a new viewer. Non-modal; frees itself
 // when closed.

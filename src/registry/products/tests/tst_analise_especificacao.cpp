@@ -1,5 +1,5 @@
 // The yearly sales chart of a product (monthly sale counts, the twenty products sold together,
-// the year's borders) and the specification viewer (additional codes, text, photo, moving along
+// the year's borders) and the product details viewer (additional codes, text, photo, moving along
 // the look-up's rows).
 #include "TesteConsultas.h"
 #include "consulta/AnaliseVendaProduto.h"
@@ -143,7 +143,7 @@ TEST_F(AnaliseVenda, TelaPeloMenu)
     }
 }
 
-// --- Specification viewer ---
+// --- Product details viewer ---
 
 // A look-up's rows as the viewer sees them.
 class Linhas : public zv::cadprodutos::NavegacaoConsultaProduto {
