@@ -63,7 +63,7 @@ const std::vector<PaginaFonte>& fonte()
             {116, "Regiões ou Rota", NAEI}, {117, "Comissão", NAEI}, {118, "Cidades", "N A E"},
             {119, "Concorrentes", "N A E I B(T)"}, {256, "Class. Fiscal dos Serviços", "N A E I B(T)"},
             {257, "Unidades dos Produtos", "N A E I B"}, {822, "Cadastro de CNAE", NAEI},
-            {838, "Natureza de Operação", NAEI},
+            {838, "Natureza de Operação", NAEI}, {869, "Família de Produtos", NAEI},
         }},
         {"TBSMov", "Movimentações", {
             {21, "Entrada de produtos", "A E(-T)"}, {22, "Saídas de produtos", "A"},

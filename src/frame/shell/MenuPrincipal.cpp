@@ -88,7 +88,7 @@ const DefItem Itens[] = {
     {"MiParametros", "MiUnidade", "Unidade dos Produtos...", 257, "V", 0, T},
     {"MiParametros", "MiGrupos", "&Grupos dos Produtos...", 101, "V", 0, T},
     {"MiParametros", "MiSubGrupo", "&Sub-Grupos dos Produtos...", 107, "V", 0, T},
-    {"MiParametros", "MiFamiliaProduto", "Família de Produtos...", 0, "", 0, T},
+    {"MiParametros", "MiFamiliaProduto", "Família de Produtos...", 869, "V", 0, T},
     {"MiParametros", "MiAliquotas", "&Alíquotas Tributárias de ICMS e ISS dos produtos...", 108, "V", 0, T},
     {"MiParametros", "MiAliquotasIPI", "Alíquotas Tributárias de IPI para os Produtos...", 108, "V", 0, T},
     {"MiParametros", "MiSituacaoTributaria", "&Situação Tributária dos Produtos CST ICMS...", 109, "V", 0, T},

@@ -115,7 +115,7 @@ TEST_F(Menu, PermissaoDeCadaItem)
     const Caso casos[] = {
         {"MiFornecedores", 12, "V", true},   {"MiCredores", 12, "V", true},    {"MiCredores", 12, "N", false},
         {"MiEstPeriodo", 43, "A", false},    {"MiRelFabRacao", 82, "I", true}, {"MiRelFabRacao", 82, "V", false},
-        {"miEntrada", 41, "", true},         {"MiFamiliaProduto", 0, "", true}, {"MiClientes", 99, "V", false},
+        {"miEntrada", 41, "", true},         {"MiFamiliaProduto", 869, "V", true}, {"MiClientes", 99, "V", false},
     };
     for (const auto& c : casos) {
         EstadoLogin().Permissoes = {};

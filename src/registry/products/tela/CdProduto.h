@@ -200,6 +200,46 @@ protected:
     // Giving up keeps the classification the product had.
     virtual void AbreClassificacao(bool servico);
 
+    // --- Saving: the checks before the writes (CdProdutoSalvar.cpp) ---
+    void BtnMdSalvarClick() override;
+    // Whether the barcode the product had when the change began may still be replaced.
+    bool PodeAlterarCodigoBarras(const QString& codigoBarras);
+    // Whether the barcode was sold through the fiscal printer this month (reducaoz_r5).
+    bool ExisteNaReducaoZDoMes(const QString& codigoBarras);
+
+    // --- Saving: the database writes and the branch list (CdProdutoGravacao.cpp) ---
+    // The writes of a new product and of a changed one, after the checks passed.
+    void GravaProdutoNovo();
+    void GravaProdutoAlterado();
+
+    // --- Deleting (CdProdutoExclusao.cpp) ---
+    void BtnMdExcluirClick() override;
+
+    // --- Change records (CdProdutoAlteracoes.cpp) ---
+    // Records the fiscal description the product had until today in PRODUTO_ALT_SPED; joins the
+    // caller's transaction on the main connection.
+    void gravarAlteracaoDescricaoSped(int cdProduto, const QString& descricaoAnterior);
+
+    // --- Field handlers (CdProdutoCampos.cpp) ---
+
+    // --- Code fields and look-ups (CdProdutoCodigos.cpp) ---
+    // Warns and answers true when two additional codes of SgCodigos are equal.
+    bool ExistemCodigosAdicionaisIguais();
+    // Blanks every stored column position of the list grid.
+    void ResetaOrdemColunas();
+
+    // --- Fiscal details (CdProdutoFiscal.cpp) ---
+    // The latest server moment at which a launch of kind "C" or "P" holding the product was
+    // recorded (null when there is none).
+    QDateTime DataUltimaMovimentacao();
+    // Stores the product's FCI number on the product-master connection (`nuvem`) or on the main
+    // one, joining the transaction open there.
+    void SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem);
+
+    // --- Formula page (CdProdutoFormula.cpp) ---
+
+    // --- Ingredients page (CdProdutoIngredientes.cpp) ---
+
 public:
 
 
@@ -321,18 +361,25 @@ protected:
     // Work of the price, tax, formula and branch parts that the load calls in its order; each
     // fills its own controls.
     virtual void limparValoresTemp() { valores_temp.fill({}); }
-    virtual void MontarProdutosFiliais() {}
+    // The product's branch list (CdProdutoGravacao.cpp).
+    virtual void MontarProdutosFiliais();
     virtual void MontarProdutosTipoCliente() {}
-    virtual void CarregaFCI() {}
-    virtual void preencherProdutoAlterado() {}
-    virtual void verificaCodigoFCI() {}
-    virtual void TabSheFormulaEnter() {}
+    // FCI number of the shown product and whether it may be typed (CdProdutoFiscal.cpp).
+    virtual void CarregaFCI();
+    virtual void verificaCodigoFCI();
+    // Fills the price-change record from the stored prices (CdProdutoAlteracoes.cpp).
+    virtual void preencherProdutoAlterado();
+    // The formula page shown (CdProdutoFormula.cpp).
+    virtual void TabSheFormulaEnter();
     virtual void ExibiCamposConsumo() {}
     virtual void OcultaCamposConsumo() {}
-    virtual void preencherCamposFator() {}
-    virtual void CriaCampoFatorCompra() {}
+    // The SPED page's header and factor fields (CdProdutoCampos.cpp).
+    virtual void preencherCamposFator();
+    // The purchase factor column (CdProdutoFiscal.cpp).
+    virtual void CriaCampoFatorCompra();
     virtual void PreencheUnidades();
-    virtual void CarregaOrdemColunas() {}
+    // The list grid's stored column order (CdProdutoCodigos.cpp).
+    virtual void CarregaOrdemColunas();
     void LimpaCodigosAdicionais();
     // Empties the fields of "Geral", "Info. Tributárias de Venda", "Composição de Preço" and
     // "Especificações" (a new empty product).

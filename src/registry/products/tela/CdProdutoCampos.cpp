@@ -1,0 +1,4 @@
+// Field handlers of the product screen's data pages.
+#include "tela/CdProduto.h"
+
+void TFrmCdProduto::preencherCamposFator() {}

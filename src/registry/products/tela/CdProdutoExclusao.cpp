@@ -1,0 +1,7 @@
+// Deleting a product.
+#include "tela/CdProduto.h"
+
+void TFrmCdProduto::BtnMdExcluirClick()
+{
+    TFrmMdCadastro::BtnMdExcluirClick();
+}

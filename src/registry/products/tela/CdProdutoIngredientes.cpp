@@ -1,0 +1,2 @@
+// The ingredients page of a product.
+#include "tela/CdProduto.h"
