@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -206,6 +207,16 @@ protected:
     bool PodeAlterarCodigoBarras(const QString& codigoBarras);
     // Whether the barcode was sold through the fiscal printer this month (reducaoz_r5).
     bool ExisteNaReducaoZDoMes(const QString& codigoBarras);
+    // The chain's three parts: both states, a new product, a changed one; false stops the save.
+    bool verificaSalvarComum();
+    bool verificaSalvarNovo();
+    bool verificaSalvarAlteracao();
+    // The required controls among the direct children of each container; at the first empty one
+    // the required-field check reports it, then the page comes to the front with it focused.
+    bool obrigatoriosPreenchidos(QWidget* pagina, std::initializer_list<QWidget*> conjuntos);
+    // Brings the data page and its inner page to the front and focuses the control (selecting
+    // its text when asked).
+    void mostraPaginaSalvar(QWidget* pagina, QWidget* foco, bool seleciona = false);
 
     // --- Saving: the database writes and the branch list (CdProdutoGravacao.cpp) ---
     // The writes of a new product and of a changed one, after the checks passed.
