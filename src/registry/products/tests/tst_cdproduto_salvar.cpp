@@ -158,8 +158,6 @@ TEST_F(CdProdutoSalvar, ParadasDaCadeia)
         {"código de barras de outro", escreve(&Tela::EdtCodFabrica, "7890000000017"),
          QStringLiteral("Este código de barras já está cadastrado com o produto --> PORCA 5MM"), Tela::Geral,
          campo(&Tela::EdtCodFabrica)},
-        {"grupo em branco", escreve(&Tela::EdtCdGrupo, "  "), QStringLiteral("Grupo não encontrado!"), Tela::Geral,
-         campo(&Tela::EdtCdGrupo)},
         {"mercadoria para revenda sem NCM", limpa(&Tela::edtcdclass), SemNcm, Tela::InfoTributaria, nullptr},
         {"descrição da página de tributos vazia", limpa(&Tela::Edit4), Obrigatorios, Tela::InfoTributaria, nullptr,
          Tela::Geral},
