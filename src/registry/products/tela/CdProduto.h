@@ -3,11 +3,13 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -222,6 +224,15 @@ protected:
     // The writes of a new product and of a changed one, after the checks passed.
     void GravaProdutoNovo();
     void GravaProdutoAlterado();
+    // Browsing the product just saved: standard buttons, the list on its row, fields locked.
+    void mostraProdutoGravado(int codigo);
+public:
+    // The branches (person codes) that carry the shown product; none while branch
+    // synchronisation is off. Loaded with the product, written by the save of a product.
+    std::optional<QList<int>> filiaisProduto;
+    // A product was saved since the screen opened.
+    bool salvouOProduto = false;
+protected:
 
     // --- Deleting (CdProdutoExclusao.cpp) ---
     void BtnMdExcluirClick() override;
@@ -417,7 +428,7 @@ protected:
     // fills its own controls.
     virtual void limparValoresTemp() { valores_temp.fill({}); }
     // The product's branch list (CdProdutoGravacao.cpp).
-    virtual void MontarProdutosFiliais();
+    virtual void MontarProdutosFiliais(int cdProduto);
     virtual void MontarProdutosTipoCliente() {}
     // FCI number of the shown product and whether it may be typed (CdProdutoFiscal.cpp).
     virtual void CarregaFCI();

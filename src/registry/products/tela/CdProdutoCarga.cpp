@@ -246,7 +246,7 @@ void TFrmCdProduto::CarregarCampos()
         EditDescricaoCST->setText(descricao);
         EditDescricaoCST->setToolTip(descricao);
     }
-    MontarProdutosFiliais();
+    MontarProdutosFiliais(codigo);
     MontarProdutosTipoCliente();
 
     // The supplier's name and state, and the subgroup's name.
