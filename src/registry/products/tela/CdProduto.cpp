@@ -7,6 +7,7 @@
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "session/Permissoes.h"
+#include "shell/RegistroTelas.h"
 #include "util/FiltrosTecla.h"
 #include "util/FuncoesNumero.h"
 #include "db/Consulta.h"
@@ -89,6 +90,7 @@ void TFrmCdProduto::ligaSinais()
         e->installEventFilter(this);
     ligaSinaisPreco();
     ligaSinaisTributos();
+    ligaSinaisCampos();
 }
 
 bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
@@ -399,7 +401,7 @@ void TFrmCdProduto::BloqueiaCampos()
              EdtOutrosImpostos, EdtQtdReal, EdtQtdContabil, EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT,
              edtCdControleFCI})
         somenteLeitura(w, true);
-    BtnIteLote->setEnabled(true);
+    BtnIteLote->setEnabled(TemTela(QStringLiteral("TFrmcdLote")));
     if (PgCtrolDadosProdutos->currentIndex() == Geral)
         EdtDescricao->setFocus();
     else if (PgCtrolDadosProdutos->currentIndex() == Especificacao
