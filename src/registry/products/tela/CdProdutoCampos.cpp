@@ -390,8 +390,15 @@ void TFrmCdProduto::EdtQtdMaximaExit() { saiNumero(EdtQtdMaxima, true); }
 
 // --- Group and subgroup ---
 
-void TFrmCdProduto::EdtCdGrupoExit() {}
-void TFrmCdProduto::EdtcdSubGrupoExit() {}
+void TFrmCdProduto::EdtCdGrupoExit() { EdtCdGrupoEnter(); }
+void TFrmCdProduto::EdtcdSubGrupoExit()
+{
+    // Going to the empty group field (as the subgroup's own "type the group" does): no second call
+    // for the group.
+    if (QApplication::focusWidget() == EdtCdGrupo && EdtCdGrupo->text().trimmed().isEmpty())
+        return;
+    EdtcdSubGrupoEnter();
+}
 
 // --- "Pedido" and the specification memo ---
 

@@ -825,6 +825,53 @@ TEST_F(CdProdutoCampos, NomesDeFornecedorEFabricante)
     EXPECT_EQ(t->CbGrupo->text(), QStringLiteral("AB"));
 }
 
+// Leaving the group or subgroup code looks it up as Enter does.
+TEST_F(CdProdutoCampos, SaidaDoGrupoEDoSubgrupo)
+{
+    catalogo();
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    alterando(t, 12);
+    struct Caso {
+        QLineEdit* deixado;
+        const char* grupo;
+        const char* subgrupo;
+        const char* grupoFica;
+        const char* nomeGrupo;
+        const char* subgrupoFica;
+        const char* nomeSubgrupo;
+        bool pedeGrupo;
+    };
+    const Caso casos[] = {
+        {t->EdtCdGrupo, "1", "", "1", "FERRAGENS", "", "", false},
+        {t->EdtCdGrupo, "9", "", "", "", "", "", false},
+        {t->EdtcdSubGrupo, "1", "10", "1", "FERRAGENS", "10", "PREGOS", false},
+        {t->EdtcdSubGrupo, "1", "11", "1", "FERRAGENS", "", "", false},
+        {t->EdtcdSubGrupo, "", "10", "", "", "10", "", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.deixado->objectName().toStdString() + " " + c.grupo + "/" + c.subgrupo);
+        t->EdtCdGrupo->setText(QString::fromLatin1(c.grupo));
+        // Leaving the group must find its name itself.
+        t->CbGrupo->setText(c.deixado == t->EdtCdGrupo ? QString() : QString::fromLatin1(c.nomeGrupo));
+        t->EdtcdSubGrupo->setText(QString::fromLatin1(c.subgrupo));
+        t->CmbSubGrupo->clear();
+        mensagens().limpa();
+        sai(c.deixado, t->EdtQtdMinima);
+        EXPECT_EQ(t->EdtCdGrupo->text(), QString::fromLatin1(c.grupoFica));
+        EXPECT_EQ(t->CbGrupo->text(), QString::fromLatin1(c.nomeGrupo));
+        EXPECT_EQ(t->EdtcdSubGrupo->text(), QString::fromLatin1(c.subgrupoFica));
+        EXPECT_EQ(t->CmbSubGrupo->text(), QString::fromLatin1(c.nomeSubgrupo));
+        EXPECT_EQ(mensagens().textos(), c.pedeGrupo ? QStringList{QStringLiteral("Digite o grupo do produto!")} : QStringList());
+    }
+    // Going back to fill the empty group is not nagged about it.
+    t->EdtCdGrupo->clear();
+    t->EdtcdSubGrupo->setText(QStringLiteral("10"));
+    mensagens().limpa();
+    sai(t->EdtcdSubGrupo, t->EdtCdGrupo);
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+}
+
 // Pictures of the General page after a change and of the factor fields (looked at).
 TEST_F(CdProdutoCampos, FotoDaPaginaGeral)
 {
