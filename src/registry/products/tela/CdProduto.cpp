@@ -7,6 +7,7 @@
 #include "forms/FuncoesGrade.h"
 #include "forms/GrupoOpcoes.h"
 #include "session/Permissoes.h"
+#include "shell/RegistroTelas.h"
 #include "util/FiltrosTecla.h"
 #include "util/FuncoesNumero.h"
 #include "db/Consulta.h"
@@ -91,6 +92,7 @@ void TFrmCdProduto::ligaSinais()
     ligaSinaisTributos();
     ligaSinaisCodigos();
     ligaSinaisFiscal();
+    ligaSinaisCampos();
 }
 
 bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
@@ -401,7 +403,7 @@ void TFrmCdProduto::BloqueiaCampos()
              EdtOutrosImpostos, EdtQtdReal, EdtQtdContabil, EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT,
              edtCdControleFCI})
         somenteLeitura(w, true);
-    BtnIteLote->setEnabled(true);
+    BtnIteLote->setEnabled(TemTela(QStringLiteral("TFrmcdLote")));
     if (PgCtrolDadosProdutos->currentIndex() == Geral)
         EdtDescricao->setFocus();
     else if (PgCtrolDadosProdutos->currentIndex() == Especificacao

@@ -243,6 +243,58 @@ protected:
     void gravarAlteracaoDescricaoSped(int cdProduto, const QString& descricaoAnterior);
 
     // --- Field handlers (CdProdutoCampos.cpp) ---
+public:
+    // Wires the handlers below to their controls; called once by ligaSinais().
+    void ligaSinaisCampos();
+    // The supplier and maker name boxes changed by the user: the code (and the supplier's state)
+    // of the supplier with that name; an empty name clears them.
+    void CbxFornecedorChange();
+    void CbxFabricanteChange();
+    // Characters the description and the invoice name never take.
+    static bool CaracterProibido(QChar tecla);
+    void EdtDescricaoExit();
+    void EdtNotaFiscalExit();
+    // Warns about a 7-character barcode that is not a scale code and checks any other as a GTIN.
+    void EdtCodFabricaExit();
+    void EdtPesoExit();
+    void EdtPesoBrutoExit();
+    void EdtQtdMaximaExit();
+    // Leaving the group or subgroup code looks it up as Enter does.
+    void EdtCdGrupoExit();
+    void EdtcdSubGrupoExit();
+    // "Pedido" of the pop-up menu: shows or hides the order quantity when the store hides it.
+    void aaaa1Click();
+    // While the specification memo has the focus Enter makes a new line.
+    void Memo1Enter();
+    void Memo1Exit();
+    // The product picture: upload, removal, a picked file and the delayed load of the list's product.
+    void BtnFotosClick();
+    void BtnExFotosClick();
+    void CarregarCanClose(const QString& arquivo);
+    void TimerLoadImagemTimer();
+    // The workstation's name as the picture file names take it (at most 16 characters).
+    static QString NomeComputador();
+    // Empties the picture and its path (no permission check).
+    void limpaFoto();
+    void Listarentradasdoproduto1Click();
+    void Resetaaordermdascolunas1Click();
+    void BtnIteLoteClick();
+    // Refuses an FCI control code typed only in part; false when the focus went back to the field.
+    bool edtCdControleFCIExit();
+    void chkAnvisaClick();
+    // Sorts the list by the column of the title clicked; a BLOB or memo column is refused.
+    void DBGrid1TitleClick(int coluna);
+    // The base form's help, then the screen's own help context.
+    void Help1Click() override;
+    // Key and focus events of the fields above (their event filter).
+    bool eventoCampo(QObject* alvo, QEvent* e);
+    // SPED page: the purchase factor, packaging, reference, group and subgroup of the factor group.
+    QLineEdit *EdtEmbalagem2 = nullptr, *EdtReferencia2 = nullptr, *EdtGrupo = nullptr, *EdtSubGrupo = nullptr,
+              *EdtFatorCompra = nullptr;
+
+protected:
+    // Set while the memo holds the Enter-as-Tab hook suspended.
+    bool m_memoSemEnter = false;
 
     // --- Code fields and look-ups (CdProdutoCodigos.cpp) ---
     // Warns and answers true when two additional codes of SgCodigos are equal.

@@ -1,4 +1,648 @@
-// Field handlers of the product screen's data pages.
+// Field handlers of the product screen's data pages: the supplier and maker names, the description
+// and invoice name, the barcode and weight exits, the "Pedido" quantity, the specification memo,
+// the picture, the FCI code, the additional codes, the Anvisa exemption, the list's title click,
+// the screens opened for one product and the SPED page's header and factor fields.
 #include "tela/CdProduto.h"
+#include "tela/AberturaProduto.h"
+#include "tela/ListaCadastroProdutos.h"
+#include "tela/NumeroTela.h"
 
-void TFrmCdProduto::preencherCamposFator() {}
+#include "data/FuncoesArquivo.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "shell/Principal.h"
+#include "shell/RegistroTelas.h"
+#include "store/FuncoesRede.h"
+#include "util/FuncoesNumero.h"
+#include "util/FuncoesTexto.h"
+#include "util/Validacao.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlField>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using zv::cadprodutos::numero;
+
+namespace {
+
+const QString SemImagem = QStringLiteral("Imagem não inserida");
+const QString CarregandoImagem = QStringLiteral("Carregando imagem...");
+// Longest additional code the grid takes.
+constexpr int TamanhoCodigoAdicional = 20;
+
+// Hands the events of the screen's fields to the screen while it is one (not while it is being
+// destroyed: its widgets still lose the focus then).
+class FiltroCampos : public QObject {
+public:
+    explicit FiltroCampos(TFrmCdProduto* tela)
+        : QObject(tela), m_tela(tela)
+    {
+        setObjectName(QLatin1String(Nome));
+    }
+    static constexpr const char* Nome = "zvFiltroCampos";
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        auto* tela = qobject_cast<TFrmCdProduto*>(m_tela);
+        return tela ? tela->eventoCampo(alvo, e) : false;
+    }
+
+private:
+    QObject* m_tela;
+};
+
+// The character a key press types; null for keys that type nothing (Delete, arrows, Enter).
+QChar caractere(const QKeyEvent* k)
+{
+    if (k->key() == Qt::Key_Backspace)
+        return QChar(8);
+    const QString t = k->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127)
+        return {};
+    return t.at(0);
+}
+
+// Exit of a number edit: an empty text (or a single blank, when `branco`) reads "0,000"; the value
+// is written with 3 decimals. A text that is not a number is refused as the conversion refuses it.
+void saiNumero(QLineEdit* e, bool branco)
+{
+    const QString t = e->text();
+    if (t.isEmpty() || (branco && t == QLatin1String(" "))) {
+        e->setText(QStringLiteral("0,000"));
+        return;
+    }
+    bool ok = false;
+    const double v = numero(t, &ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(t));
+    e->setText(zv::formataNumero(v, 3, false));
+}
+
+// The picture fitted into its frame, proportions kept.
+void ajustaFoto(QLabel* imagem)
+{
+    const QPixmap foto = imagem->pixmap();
+    if (foto.isNull())
+        return;
+    const QSize caixa = imagem->contentsRect().size() - QSize(4, 4);
+    if (foto.width() > caixa.width() || foto.height() > caixa.height())
+        imagem->setPixmap(foto.scaled(caixa, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void fundo(QLineEdit* e, QPalette::ColorRole papel)
+{
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(papel));
+    e->setPalette(p);
+}
+
+QLineEdit* campoFator(const char* nome, bool leitura)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(nome));
+    if (leitura) {
+        e->setReadOnly(true);
+        e->setProperty("somenteLeitura", true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    return e;
+}
+
+// Builds a screen of the registry for one product and shows it as a child window of the main
+// window (a window of its own without one); nullptr when no factory is registered.
+QWidget* abreTelaDoProduto(const QString& chave, const zv::cadprodutos::ProdutoAberto& produto, QWidget* chamador)
+{
+    QWidget* pai = FormPrincipal ? static_cast<QWidget*>(FormPrincipal.data()) : chamador->window();
+    QWidget* tela = CriaTela(chave, pai);
+    if (!tela)
+        return nullptr;
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* abertura = dynamic_cast<zv::cadprodutos::AberturaProduto*>(tela))
+        abertura->abreProduto(produto);
+    if (auto* mdi = qobject_cast<TTelaMdi*>(tela); mdi && TTelaMdi::areaPrincipal()) {
+        mdi->mostra();
+    } else if (QMdiArea* area = TTelaMdi::areaPrincipal()) {
+        QMdiSubWindow* janela = area->addSubWindow(tela);
+        janela->setAttribute(Qt::WA_DeleteOnClose);
+        // A screen that closes itself takes its child window along.
+        QObject::connect(tela, &QObject::destroyed, janela, [janela] { janela->close(); }, Qt::QueuedConnection);
+        janela->show();
+    }
+    tela->show();
+    return tela;
+}
+
+} // namespace
+
+void TFrmCdProduto::ligaSinaisCampos()
+{
+    // The SPED page's factor group: packaging, reference, group, subgroup and purchase factor.
+    if (auto* g = qobject_cast<QGridLayout*>(GBFator->layout())) {
+        EdtEmbalagem2 = campoFator("EdtEmbalagem2", true);
+        EdtReferencia2 = campoFator("EdtReferencia2", true);
+        EdtGrupo = campoFator("EdtGrupo", true);
+        EdtSubGrupo = campoFator("EdtSubGrupo", true);
+        EdtFatorCompra = campoFator("EdtFatorCompra", false);
+        EdtFatorCompra->setMaxLength(12);
+        const std::pair<const char*, QLineEdit*> campos[] = {{"Embalagem", EdtEmbalagem2},
+                                                             {"Referência", EdtReferencia2},
+                                                             {"Grupo", EdtGrupo},
+                                                             {"Sub-Grupo", EdtSubGrupo},
+                                                             {"Fator Compra", EdtFatorCompra}};
+        int coluna = 0;
+        for (const auto& [titulo, e] : campos) {
+            auto* caixa = new QVBoxLayout;
+            caixa->setSpacing(1);
+            auto* r = new QLabel(QString::fromUtf8(titulo));
+            r->setBuddy(e);
+            caixa->addWidget(r);
+            caixa->addWidget(e);
+            g->addLayout(caixa, 1, coluna++);
+        }
+    }
+
+    auto* filtro = new FiltroCampos(this);
+    for (QObject* o : std::initializer_list<QObject*>{EdtDescricao, EdtNotaFiscal, EdtCodFabrica, EdtPeso, EdtPesoBruto,
+                                                      EdtQtdMaxima, EdtCdGrupo, EdtcdSubGrupo, CbxFornecedor,
+                                                      CbxFabricante, CbGrupo, CmbSubGrupo, Memo1, edtCdControleFCI,
+                                                      SgCodigos, SgCodigos->viewport()})
+        o->installEventFilter(filtro);
+    if (QLineEdit* e = CbxFabricante->lineEdit())
+        e->installEventFilter(filtro);
+
+    connect(CbxFornecedor, &QLineEdit::textEdited, this, zv::guardado(this, [this] { CbxFornecedorChange(); }));
+    connect(CbxFabricante, &QComboBox::activated, this, zv::guardado(this, [this] { CbxFabricanteChange(); }));
+    connect(chkAnvisa, &QCheckBox::clicked, this, zv::guardado(this, [this] { chkAnvisaClick(); }));
+    connect(BtnFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnFotosClick(); }));
+    connect(BtnExFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExFotosClick(); }));
+    connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnIteLoteClick(); }));
+    connect(TimerLoadImagem, &QTimer::timeout, this, zv::guardado(this, [this] { TimerLoadImagemTimer(); }));
+
+    // "Pedido" works from the keyboard too, with the pop-up menu closed.
+    aaaa1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    aaaa1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(aaaa1);
+    connect(aaaa1, &QAction::triggered, this, zv::guardado(this, [this] { aaaa1Click(); }));
+    connect(Listarentradasdoproduto1, &QAction::triggered, this,
+            zv::guardado(this, [this] { Listarentradasdoproduto1Click(); }));
+    connect(Resetaaordermdascolunas1, &QAction::triggered, this,
+            zv::guardado(this, [this] { Resetaaordermdascolunas1Click(); }));
+    // The screens of the goods-receipt subsystem: usable once it registers them.
+    Listarentradasdoproduto1->setEnabled(TemTela(QStringLiteral("TfrmListarEntradas")));
+    BtnIteLote->setEnabled(TemTela(QStringLiteral("TFrmcdLote")));
+
+    // The title click replaces the list's own sorting by the column: a memo column is refused first.
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, zv::guardado(this, [this](int coluna) {
+                if (lista)
+                    QObject::disconnect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, lista, nullptr);
+                DBGrid1TitleClick(coluna);
+            }));
+}
+
+bool TFrmCdProduto::eventoCampo(QObject* alvo, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        const QChar c = caractere(static_cast<QKeyEvent*>(e));
+        if (c.isNull())
+            return false;
+        if (alvo == EdtDescricao || alvo == EdtNotaFiscal)
+            return CaracterProibido(c);
+        if (alvo == edtCdControleFCI)
+            return (c >= u'G' && c <= u'Z') || (c >= u'g' && c <= u'z');
+        if (alvo == CbxFornecedor || alvo == CbxFabricante || alvo == CbxFabricante->lineEdit() || alvo == CbGrupo
+            || alvo == CmbSubGrupo)
+            return c == u'|';
+        if (alvo == SgCodigos) {
+            const QTableWidgetItem* celula = SgCodigos->currentItem();
+            return celula && celula->text().size() >= TamanhoCodigoAdicional;
+        }
+        if (auto* editor = qobject_cast<QLineEdit*>(alvo); editor && editor->parent() == SgCodigos->viewport())
+            return editor->text().size() >= TamanhoCodigoAdicional;
+        return false;
+    }
+    case QEvent::ChildPolished:
+        // The cell editor of the additional codes, made for each edit.
+        if (alvo == SgCodigos->viewport())
+            if (auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child()))
+                editor->installEventFilter(
+                    findChild<QObject*>(QLatin1String(FiltroCampos::Nome), Qt::FindDirectChildrenOnly));
+        return false;
+    case QEvent::FocusIn:
+        if (alvo == Memo1)
+            Memo1Enter();
+        return false;
+    case QEvent::FocusOut: {
+        if (alvo == Memo1) {
+            Memo1Exit();
+            return false;
+        }
+        // Leaving a field for another one; not a switch of window or a pop-up (such as a message
+        // box shown by the exit itself).
+        const auto razao = static_cast<QFocusEvent*>(e)->reason();
+        if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
+            return false;
+        auto* campo = qobject_cast<QLineEdit*>(alvo);
+        if (!campo || campo->isReadOnly())
+            return false;
+        const auto sai = [&](void (TFrmCdProduto::*h)()) { zv::protege(this, [&] { (this->*h)(); }); };
+        if (alvo == EdtDescricao)
+            sai(&TFrmCdProduto::EdtDescricaoExit);
+        else if (alvo == EdtNotaFiscal)
+            sai(&TFrmCdProduto::EdtNotaFiscalExit);
+        else if (alvo == EdtCodFabrica)
+            sai(&TFrmCdProduto::EdtCodFabricaExit);
+        else if (alvo == EdtPeso)
+            sai(&TFrmCdProduto::EdtPesoExit);
+        else if (alvo == EdtPesoBruto)
+            sai(&TFrmCdProduto::EdtPesoBrutoExit);
+        else if (alvo == EdtQtdMaxima)
+            sai(&TFrmCdProduto::EdtQtdMaximaExit);
+        else if (alvo == EdtCdGrupo)
+            sai(&TFrmCdProduto::EdtCdGrupoExit);
+        else if (alvo == EdtcdSubGrupo)
+            sai(&TFrmCdProduto::EdtcdSubGrupoExit);
+        else if (alvo == edtCdControleFCI)
+            zv::protege(this, [&] { edtCdControleFCIExit(); });
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// --- Supplier and maker ---
+
+void TFrmCdProduto::CbxFornecedorChange()
+{
+    const QString nome = CbxFornecedor->text();
+    bool achou = false;
+    if (!nome.isEmpty()) {
+        // Two suppliers may share a name: the one already chosen stays.
+        zv::db::Consulta q(db(), QStringLiteral("SELECT P.cdPessoa, E.dsUF FROM Pessoa P INNER JOIN Fornecedor F ON "
+                                                "P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
+                                                "WHERE P.Ser = 'F' AND P.nmPessoa = :nome ORDER BY CASE WHEN P.cdPessoa "
+                                                "= :atual THEN 0 ELSE 1 END, P.cdPessoa LIMIT 1"));
+        q.param(QStringLiteral("nome"), nome).param(QStringLiteral("atual"), CbxCdFornecedor->text().toInt());
+        q.executa();
+        if ((achou = q.proxima())) {
+            CbxCdFornecedor->setText(q.valor(0).toString());
+            Edt_Uf_Forneced->setText(q.valor(1).toString());
+        }
+    }
+    if (!achou) {
+        Edt_Uf_Forneced->clear();
+        CbxCdFornecedor->clear();
+    }
+    if (!nome.isEmpty())
+        configurarCamposMVA();
+}
+
+void TFrmCdProduto::CbxFabricanteChange()
+{
+    const QString nome = CbxFabricante->currentIndex() < 0 ? QString() : CbxFabricante->currentText();
+    if (!nome.isEmpty()) {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = "
+                                                "F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S' AND P.nmPessoa = :nome "
+                                                "ORDER BY CASE WHEN P.cdPessoa = :atual THEN 0 ELSE 1 END, P.cdPessoa "
+                                                "LIMIT 1"));
+        q.param(QStringLiteral("nome"), nome).param(QStringLiteral("atual"), EdtCdFabricante->text().toInt());
+        q.executa();
+        if (q.proxima()) {
+            EdtCdFabricante->setText(q.valor(0).toString());
+            return;
+        }
+    }
+    EdtCdFabricante->clear();
+}
+
+// --- Description and invoice name ---
+
+bool TFrmCdProduto::CaracterProibido(QChar tecla)
+{
+    static const QString proibidos = QStringLiteral("|ªº°§?¬¢£³²¹");
+    return !tecla.isNull() && proibidos.contains(tecla);
+}
+
+void TFrmCdProduto::EdtDescricaoExit()
+{
+    EdtDescricao->setText(EdtDescricao->text().trimmed());
+    if (EdtNotaFiscal->text().isEmpty())
+        EdtNotaFiscal->setText(EdtDescricao->text().left(50));
+}
+
+void TFrmCdProduto::EdtNotaFiscalExit()
+{
+    if (EdtNotaFiscal->text().isEmpty())
+        EdtNotaFiscal->setText(EdtDescricao->text().left(50));
+    EdtNotaFiscal->setText(EdtNotaFiscal->text().trimmed());
+}
+
+// --- Barcode, weights and quantities ---
+
+void TFrmCdProduto::EdtCodFabricaExit()
+{
+    const zv::SemEnterParaTab semEnter;
+    const QString codigo = EdtCodFabrica->text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    if (codigo.size() == 7) {
+        // Scale codes have 7 characters and begin with 2; they carry no GTIN check digit.
+        if (!codigo.startsWith(QLatin1Char('2')))
+            zv::mensagens().avisa(QStringLiteral("O código de barras com 7 caracteres no caso de código de balança, tem "
+                                                 "que começar com o número 2 (dois)!"));
+        return;
+    }
+    ValidadorDocumento validador;
+    ValidaDocumento(validador, ValidadorDocumento::GTIN, codigo);
+}
+
+void TFrmCdProduto::EdtPesoExit() { saiNumero(EdtPeso, false); }
+void TFrmCdProduto::EdtPesoBrutoExit() { saiNumero(EdtPesoBruto, false); }
+void TFrmCdProduto::EdtQtdMaximaExit() { saiNumero(EdtQtdMaxima, true); }
+
+// --- Group and subgroup ---
+
+void TFrmCdProduto::EdtCdGrupoExit() { EdtCdGrupoEnter(); }
+void TFrmCdProduto::EdtcdSubGrupoExit()
+{
+    // Going to the empty group field (as the subgroup's own "type the group" does): no second call
+    // for the group.
+    if (QApplication::focusWidget() == EdtCdGrupo && EdtCdGrupo->text().trimmed().isEmpty())
+        return;
+    EdtcdSubGrupoEnter();
+}
+
+// --- "Pedido" and the specification memo ---
+
+void TFrmCdProduto::aaaa1Click()
+{
+    if (m_config.MostraPedido != QLatin1String("N"))
+        return;
+    const bool mostra = LblQtdREal->isHidden();
+    LblQtdREal->setVisible(mostra);
+    EdtQtdReal->setVisible(mostra);
+    // The stock pair takes the place of the order pair while that is hidden.
+    auto* g = qobject_cast<QGridLayout*>(TbSheetGeral->layout());
+    if (!g)
+        return;
+    for (int i = 0; i < g->count(); ++i) {
+        QLayout* caixa = g->itemAt(i)->layout();
+        if (!caixa || caixa->indexOf(LblQtdContabil) < 0)
+            continue;
+        int linha, coluna, linhas, colunas;
+        g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+        const int destino = mostra ? 3 : 2;
+        if (coluna != destino) {
+            QLayoutItem* item = g->takeAt(i);
+            g->addItem(item, linha, destino, linhas, colunas);
+        }
+        break;
+    }
+}
+
+void TFrmCdProduto::Memo1Enter()
+{
+    if (zv::FiltroTeclado::instancia().modo() != zv::FiltroTeclado::Modo::Completo)
+        return;
+    TFormPrincipal::NaoProcessaMsg();
+    m_memoSemEnter = true;
+}
+
+void TFrmCdProduto::Memo1Exit()
+{
+    if (!m_memoSemEnter)
+        return;
+    m_memoSemEnter = false;
+    TFormPrincipal::ProcessaMsg();
+}
+
+// --- The picture ---
+
+QString TFrmCdProduto::NomeComputador() { return ::NomeComputador().left(16); }
+
+void TFrmCdProduto::BtnFotosClick()
+{
+    if (VerificaPermissao(QStringLiteral("862"), QStringLiteral("V")) == QLatin1String("N"))
+        return;
+    const TEstadoLogin& s = EstadoLogin();
+    QString link;
+    EnviaImagemFTP(s.dsCGC, NomeComputador() + QLatin1Char('_') + s.nmUsuario + QLatin1Char('_'), link);
+    if (link.isEmpty())
+        return;
+    edtdsCaminho->setText(link);
+    if (CarregaImagemLink(Image1, link)) {
+        ajustaFoto(Image1);
+        lblLoadingImage->hide();
+    }
+}
+
+void TFrmCdProduto::limpaFoto()
+{
+    edtdsCaminho->clear();
+    Image1->clear();
+    lblLoadingImage->setText(SemImagem);
+    lblLoadingImage->show();
+}
+
+void TFrmCdProduto::BtnExFotosClick()
+{
+    if (VerificaPermissao(QStringLiteral("862"), QStringLiteral("V")) == QLatin1String("N"))
+        return;
+    limpaFoto();
+}
+
+void TFrmCdProduto::CarregarCanClose(const QString& arquivo)
+{
+    if (arquivo.isEmpty())
+        return;
+    caminho = arquivo;
+    QPixmap foto;
+    if (!foto.load(arquivo))
+        throw zv::Erro(QStringLiteral("Não foi possível abrir a imagem \"%1\".").arg(arquivo));
+    Image1->setPixmap(foto);
+    ajustaFoto(Image1);
+}
+
+void TFrmCdProduto::TimerLoadImagemTimer()
+{
+    TimerLoadImagem->stop();
+    if (!temLinhaLista())
+        return;
+    try {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT dsCaminho FROM Produto WHERE cdProduto = :codigo"));
+        q.param(QStringLiteral("codigo"), valorAtual(QStringLiteral("Código")).toInt());
+        q.executa();
+        const QString caminhoFoto = q.proxima() ? q.valor(0).toString().trimmed() : QString();
+        Image1->clear();
+        if (caminhoFoto.isEmpty()) {
+            lblLoadingImage->setText(SemImagem);
+            lblLoadingImage->show();
+            return;
+        }
+        if (caminhoFoto.contains(QLatin1String("http"))) {
+            if (!CarregaImagemLink(Image1, caminhoFoto))
+                throw zv::Erro(QStringLiteral("Erro ao carregar imagem"));
+        } else {
+            QPixmap foto;
+            if (!foto.load(caminhoFoto))
+                throw zv::Erro(QStringLiteral("Erro ao carregar imagem"));
+            Image1->setPixmap(foto);
+        }
+        ajustaFoto(Image1);
+        lblLoadingImage->hide();
+        lblLoadingImage->setText(CarregandoImagem);
+    } catch (const std::exception&) {
+        lblLoadingImage->setText(QStringLiteral("Erro ao carregar imagem"));
+        lblLoadingImage->show();
+    }
+}
+
+// --- Screens opened for the list's product ---
+
+void TFrmCdProduto::Listarentradasdoproduto1Click()
+{
+    const QString codigo = valorAtual(QStringLiteral("Código")).toString().trimmed();
+    if (codigo.isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Nenhum produto selecionado."));
+        return;
+    }
+    abreTelaDoProduto(QStringLiteral("TfrmListarEntradas"),
+                      {codigo.toInt(), valorAtual(QStringLiteral("Descrição")).toString(), QStringLiteral("P")}, this);
+}
+
+void TFrmCdProduto::BtnIteLoteClick()
+{
+    // The product screen waits, disabled, while the batches of its product are edited.
+    setEnabled(false);
+    QWidget* lote = nullptr;
+    try {
+        lote = abreTelaDoProduto(QStringLiteral("TFrmcdLote"),
+                                 {EdtCodProd->text().toInt(), EdtDescricao->text(), QStringLiteral("P")}, this);
+    } catch (...) {
+        setEnabled(true);
+        throw;
+    }
+    if (!lote) {
+        setEnabled(true);
+        return;
+    }
+    connect(lote, &QObject::destroyed, this, [this] { setEnabled(true); });
+}
+
+void TFrmCdProduto::Resetaaordermdascolunas1Click() { ResetaOrdemColunas(); }
+
+// --- Tax and health fields ---
+
+bool TFrmCdProduto::edtCdControleFCIExit()
+{
+    // The edit keeps its four dashes: more than 4 characters is something typed, 36 the whole code.
+    const int tamanho = int(RemoveTexto(edtCdControleFCI->text(), QStringLiteral(" ")).size());
+    if (tamanho > 4 && tamanho < 36) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                               QStringLiteral("O código de controle da FCI deve possuir 32 caracteres!"),
+                               QStringLiteral("Atenção"));
+        edtCdControleFCI->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFrmCdProduto::chkAnvisaClick()
+{
+    if (chkAnvisa->isChecked()) {
+        EdtAnvisa->setText(QStringLiteral("ISENTO"));
+        EdtAnvisa->setReadOnly(true);
+        fundo(EdtAnvisa, QPalette::ToolTipBase);
+        return;
+    }
+    EdtAnvisa->setReadOnly(false);
+    fundo(EdtAnvisa, QPalette::Base);
+    if (EdtAnvisa->text() == QLatin1String("ISENTO"))
+        EdtAnvisa->clear();
+}
+
+// --- The list ---
+
+void TFrmCdProduto::DBGrid1TitleClick(int coluna)
+{
+    const QSqlRecord r = ADOQryConsulta->record();
+    if (coluna < 0 || coluna >= r.count())
+        return;
+    const QString campo = r.fieldName(coluna);
+    // A BLOB, or a column the list cannot order by (its long texts).
+    if (r.field(coluna).metaType().id() == QMetaType::QByteArray || !zv::cadprodutos::colunaOrdenavel(campo)) {
+        zv::mensagens().avisa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar "
+                                             "outra coluna com tipo diferente !"));
+        return;
+    }
+    if (lista)
+        lista->ordenaPor(campo);
+}
+
+void TFrmCdProduto::Help1Click()
+{
+    TFrmMdCadastro::Help1Click();
+    AbreAjuda(4);
+}
+
+// --- SPED page ---
+
+void TFrmCdProduto::preencherCamposFator()
+{
+    if (!temLinhaLista())
+        return;
+    const QSqlRecord r = linhaLista();
+    const auto valor = [&](const char* campo) {
+        const int i = r.indexOf(QString::fromUtf8(campo));
+        return i < 0 ? QVariant() : r.value(i);
+    };
+    const int codigo = valor("Código").toInt();
+    Edit14->setText(valor("Código").toString());
+    Edit15->setText(valor("Descrição").toString());
+    EdtEmbalagem2->setText(valor("Embalagem").toString());
+    EdtReferencia2->setText(valor("Referencia").toString());
+    EdtGrupo->setText(valor("cdGrupo").toString() + QStringLiteral(" | ") + valor("Grupo").toString());
+    EdtSubGrupo->setText(valor("cdSubGrupo").toString() + QStringLiteral(" | ") + valor("nmSubGrupo").toString());
+    EdtFatorVenda->setText(zv::formataNumero(valor("Peso").toDouble(), 5, false));
+
+    zv::db::Consulta q(db(), QStringLiteral("SELECT P.Fator_Compra, G.vlFator FROM Produto P INNER JOIN Grupo G ON P.cdGrupo "
+                                            "= G.cdGrupo WHERE P.cdProduto = :codigo"));
+    q.param(QStringLiteral("codigo"), codigo);
+    q.executa();
+    if (q.proxima()) {
+        EdtMultiplicador->setText(zv::formataNumero(q.valor(1).toDouble(), 3, false));
+        EdtFatorCompra->setText(q.valor(0).toString());
+    } else {
+        EdtMultiplicador->setText(QStringLiteral("0,000"));
+        EdtFatorCompra->clear();
+    }
+    EdtPVFator->setText(FormataDecimais(m_config.CasasPreco, numero(EdtFatorVenda->text()) * numero(EdtMultiplicador->text())));
+}

@@ -489,7 +489,8 @@ TEST_F(CdProduto, AlterarECancelar)
     mostra(t, 12);
     EXPECT_TRUE(t->EdtDescricao->isReadOnly());
     EXPECT_FALSE(t->CbxTributacao->isEnabled());
-    EXPECT_TRUE(t->BtnIteLote->isEnabled());
+    // Browsing opens the batches once their screen is registered.
+    EXPECT_EQ(t->BtnIteLote->isEnabled(), TemTela(QStringLiteral("TFrmcdLote")));
     clica(t->BtnMdAlterar);
     EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
     EXPECT_FALSE(t->EdtDescricao->isReadOnly());
