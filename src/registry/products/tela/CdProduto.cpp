@@ -89,6 +89,8 @@ void TFrmCdProduto::ligaSinais()
         e->installEventFilter(this);
     ligaSinaisPreco();
     ligaSinaisTributos();
+    ligaSinaisCodigos();
+    ligaSinaisFiscal();
 }
 
 bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
@@ -439,7 +441,7 @@ void TFrmCdProduto::DesbloqueiaCampos()
              EdtCustoFixo, EdtCustoMedio, EdtQtdMinima, EdtQtdMaxima, EdtPeso, EdtPesoBruto, EdtFatorAtacarejo, EdtValor,
              edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem, EdtMargem_A, EdtMarkup, EdtMarkup_A,
              edtPromocaoVarejo, edtPromocaoAtacado, EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT, EdtRedIcmComp,
-             EdtVlCustoAvulso, edtDistRed, edtCdControleFCI})
+             EdtVlCustoAvulso, edtDistRed})
         somenteLeitura(w, false);
     for (QWidget* w : std::initializer_list<QWidget*>{EdtValor, edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem,
                                                       EdtMargem_A, EdtMarkup, EdtMarkup_A})

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -210,6 +211,16 @@ protected:
     bool PodeAlterarCodigoBarras(const QString& codigoBarras);
     // Whether the barcode was sold through the fiscal printer this month (reducaoz_r5).
     bool ExisteNaReducaoZDoMes(const QString& codigoBarras);
+    // The chain's three parts: both states, a new product, a changed one; false stops the save.
+    bool verificaSalvarComum();
+    bool verificaSalvarNovo();
+    bool verificaSalvarAlteracao();
+    // The required controls among the direct children of each container; at the first empty one
+    // the required-field check reports it, then the page comes to the front with it focused.
+    bool obrigatoriosPreenchidos(QWidget* pagina, std::initializer_list<QWidget*> conjuntos);
+    // Brings the data page and its inner page to the front and focuses the control (selecting
+    // its text when asked).
+    void mostraPaginaSalvar(QWidget* pagina, QWidget* foco, bool seleciona = false);
 
     // --- Saving: the database writes and the branch list (CdProdutoGravacao.cpp) ---
     // The writes of a new product and of a changed one, after the checks passed.
@@ -248,6 +259,30 @@ protected:
     bool ExistemCodigosAdicionaisIguais();
     // Blanks every stored column position of the list grid.
     void ResetaOrdemColunas();
+    // Stores the list grid's present column order (run when the user moves a column).
+    void SalvaOrdemColunas();
+    // Enter in a code edit (also run when the edit is left): looks the typed code up and fills the
+    // name (the supplier also its state); a code that finds no row empties code and name. The
+    // subgroup is looked up within the group and asks for the group first when it is empty.
+    void CbxCdFornecedorEnter();
+    void EdtCdFabricanteEnter();
+    void EdtCdGrupoEnter();
+    void EdtcdSubGrupoEnter();
+    // "*" in a code edit, or its search button: the generic look-up, whose pick fills code and name.
+    void BtnFornecedorClick();
+    void BtnFabricanteClick();
+    void BtnGrupoClick();
+    void BtnSubGrupoClick();
+    // Leaving the entry-unit barcode: a filled one must be a valid GTIN.
+    void EdtcEANExit();
+    // Key filters, look-up keys, exits and buttons of the code fields; the grid's column moves.
+    void ligaSinaisCodigos();
+    // Puts the list grid's columns in the open screen's order (m_ordemColunas).
+    void AplicaOrdemColunas();
+    // A stored order applied to the grid's columns (field names, left to right): for each stored
+    // position in turn, the column bound to the stored name trades places with the column there.
+    // A name of no column (empty, a reset's blank, a field the list lost) leaves its position.
+    static QStringList aplicaOrdemColunas(QStringList colunas, const QStringList& salvos);
 
     // --- Fiscal details (CdProdutoFiscal.cpp) ---
     // The latest server moment at which a launch of kind "C" or "P" holding the product was
@@ -256,6 +291,26 @@ protected:
     // Stores the product's FCI number on the product-master connection (`nuvem`) or on the main
     // one, joining the transaction open there.
     void SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem);
+    // Leaving a CFOP edit: a filled code missing from the CFOP table is reported and the field
+    // takes the focus again.
+    void CfopExit(QLineEdit* campo);
+    // "*" in a CFOP edit: the CFOP look-up, whose pick fills that edit.
+    void CfopPesquisa(QLineEdit* campo);
+    // The first digit a CFOP edit's code must begin with (5, 6, 1, 2); 0 for another control.
+    QChar primeiroDigitoCfop(const QLineEdit* campo) const;
+    // Key filters and exits of the CFOP edits and of the SPED reduction.
+    void ligaSinaisFiscal();
+    void edtDistRedExit();
+
+    // Code fields: the list grid's column order of the open screen (field names, left to right;
+    // empty: the designed order), whether the stored order is still to be applied, and whether
+    // the columns are being placed by the program (not moved by the user).
+    QStringList m_ordemColunas;
+    bool m_aplicarOrdemSalva = false;
+    bool m_arrumandoColunas = false;
+    bool m_ordemLigada = false;
+    // Fiscal details: the CFOP look-up's caller (the CFOP edit it fills).
+    QObject* m_chamadorCfop = nullptr;
 
     // --- Formula page (CdProdutoFormula.cpp) ---
 
@@ -392,8 +447,10 @@ protected:
     virtual void preencherProdutoAlterado();
     // The formula page shown (CdProdutoFormula.cpp).
     virtual void TabSheFormulaEnter();
-    virtual void ExibiCamposConsumo() {}
-    virtual void OcultaCamposConsumo() {}
+    // Item type "07" (consumption material): the price fields that do not apply, opened again or
+    // closed (CdProdutoFiscal.cpp).
+    virtual void ExibiCamposConsumo();
+    virtual void OcultaCamposConsumo();
     // The SPED page's header and factor fields (CdProdutoCampos.cpp).
     virtual void preencherCamposFator();
     // The purchase factor column (CdProdutoFiscal.cpp).

@@ -1,16 +1,325 @@
-// Fiscal details of a product: CFOPs, the FCI number, the ANP code, validity days and the
-// product's last stock movement.
+// Fiscal details of a product: CFOPs, the FCI number, the ANP code, validity days, the price
+// fields of consumption material and the product's last stock movement.
 #include "tela/CdProduto.h"
+#include "tela/NumeroTela.h"
+#include "consulta/Cfop.h"
 
-QDateTime TFrmCdProduto::DataUltimaMovimentacao()
+#include "data/DModulo.h"
+#include "shell/Principal.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesNumero.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <functional>
+
+namespace {
+
+// An FCI number as stored: an edit showing only its mask's dashes and blanks holds no number.
+QString numeroFci(const QString& texto)
 {
+    for (const QChar c : texto)
+        if (c.isLetterOrNumber())
+            return texto.trimmed();
     return {};
 }
 
-void TFrmCdProduto::SalvaFCI(const QString&, int, bool) {}
+// Key presses and exits of the CFOP edits: "*" opens the look-up; with the caret at the start only
+// the field's first digit passes (other keys are dropped silently); leaving checks the code.
+class TeclasCfop : public QObject {
+public:
+    struct Acoes {
+        std::function<void(QLineEdit*)> pesquisa;
+        std::function<void(QLineEdit*)> saida;
+        std::function<QChar(const QLineEdit*)> primeiroDigito;
+    };
+    TeclasCfop(QObject* dono, Acoes acoes)
+        : QObject(dono)
+        , m_acoes(std::move(acoes))
+    {
+    }
 
-void TFrmCdProduto::CarregaFCI() {}
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        auto* campo = qobject_cast<QLineEdit*>(alvo);
+        if (!campo || campo->isReadOnly() || !campo->isEnabled())
+            return false;
+        if (e->type() == QEvent::KeyPress) {
+            const QString texto = static_cast<QKeyEvent*>(e)->text();
+            if (texto.isEmpty() || !texto.at(0).isPrint())
+                return false;
+            if (texto == QLatin1String("*")) {
+                zv::protege(campo, [&] { m_acoes.pesquisa(campo); });
+                return true;
+            }
+            const bool noInicio = campo->cursorPosition() == 0 && !campo->hasSelectedText();
+            return noInicio && texto.at(0) != m_acoes.primeiroDigito(campo);
+        }
+        if (e->type() == QEvent::FocusOut) {
+            const auto razao = static_cast<QFocusEvent*>(e)->reason();
+            if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+                zv::protege(campo, [&] { m_acoes.saida(campo); });
+        }
+        return false;
+    }
 
-void TFrmCdProduto::verificaCodigoFCI() {}
+private:
+    Acoes m_acoes;
+};
 
-void TFrmCdProduto::CriaCampoFatorCompra() {}
+// The product screen as the CFOP look-up's caller: a pick fills the CFOP edit that asked.
+class ChamadorCfopProduto : public QObject, public zv::cadprodutos::ChamadorCFOP {
+public:
+    explicit ChamadorCfopProduto(TFrmCdProduto* tela)
+        : QObject(tela)
+        , m_tela(tela)
+    {
+    }
+    QPointer<QLineEdit> campo;
+    QChar digito;
+
+    void recebeCfop(int, const QString& cdCFOP, const QString&, const QString&) override
+    {
+        if (!campo)
+            return;
+        if (!cdCFOP.startsWith(digito)) {
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                                   QStringLiteral("O CFOP deste campo deve começar com %1.").arg(digito),
+                                   QStringLiteral("Aviso"));
+            return;
+        }
+        campo->setText(cdCFOP);
+    }
+    void cfopFechado() override
+    {
+        // The screen was minimised while the look-up was open.
+        TFormPrincipal::ProcessaMsg();
+        QWidget* janela = m_tela->isWindow() ? static_cast<QWidget*>(m_tela) : nullptr;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(m_tela->parentWidget()))
+            janela = sub;
+        if (janela && janela->isMinimized())
+            janela->showNormal();
+        if (campo) {
+            campo->setFocus();
+            campo->selectAll();
+        }
+    }
+
+private:
+    TFrmCdProduto* m_tela;
+};
+
+} // namespace
+
+// --- Wiring ---
+
+void TFrmCdProduto::ligaSinaisFiscal()
+{
+    auto* teclas = new TeclasCfop(this, {[this](QLineEdit* e) { CfopPesquisa(e); }, [this](QLineEdit* e) { CfopExit(e); },
+                                         [this](const QLineEdit* e) { return primeiroDigitoCfop(e); }});
+    for (QLineEdit* e : {EdtCFOPD, EdtCFOPF, edtCFOPentradaD, edtCFOPentradaF}) {
+        AplicaFiltro(e, Filtro::SoDigito);
+        e->setMaxLength(4);
+        // Installed last: runs before the digit filter, so "*" reaches the look-up.
+        e->installEventFilter(teclas);
+    }
+    for (QLineEdit* e : {edtANP, edtDiasValidade, edtdsCaminho, edtAliqCredPisCofins})
+        AplicaFiltro(e, Filtro::SoNumero);
+    edtANP->setMaxLength(9);
+    edtDiasValidade->setMaxLength(6);
+    edtDiasValidade->setToolTip(QStringLiteral("Número de dias exibidos na etiqueta da balança."));
+    edtAliqCredPisCofins->setToolTip(QStringLiteral("Permitido somente para o regime de Lucro Real."));
+    edtCdControleFCI->setInputMask(QStringLiteral(">nnnnnnnn-nnnn-nnnn-nnnn-nnnnnnnnnnnn; "));
+    edtCdControleFCI->setToolTip(QStringLiteral("Obrigatório apenas para os CSOSN ou CST iniciados com 3,5 ou 8."));
+
+    // The SPED page's reduction is rewritten with two decimals when left.
+    struct SaidaReducao : QObject {
+        SaidaReducao(TFrmCdProduto* t)
+            : QObject(t)
+            , tela(t)
+        {
+        }
+        TFrmCdProduto* tela;
+        bool eventFilter(QObject* alvo, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusOut) {
+                const auto razao = static_cast<QFocusEvent*>(e)->reason();
+                auto* campo = static_cast<QLineEdit*>(alvo);
+                if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && !campo->isReadOnly()
+                    && campo->isEnabled())
+                    zv::protege(tela, [this] { tela->edtDistRedExit(); });
+            }
+            return false;
+        }
+    };
+    edtDistRed->installEventFilter(new SaidaReducao(this));
+}
+
+// --- CFOPs ---
+
+QChar TFrmCdProduto::primeiroDigitoCfop(const QLineEdit* campo) const
+{
+    if (campo == EdtCFOPD)
+        return u'5';
+    if (campo == EdtCFOPF)
+        return u'6';
+    if (campo == edtCFOPentradaD)
+        return u'1';
+    if (campo == edtCFOPentradaF)
+        return u'2';
+    return u'0';
+}
+
+void TFrmCdProduto::CfopExit(QLineEdit* campo)
+{
+    const QString cfop = campo->text();
+    if (cfop.isEmpty() || zv::cadprodutos::TNEGCFOP::existe(cfop))
+        return;
+    {
+        zv::SemEnterParaTab semEnter;
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("CFOP não cadastrado"), QStringLiteral("Aviso"));
+    }
+    campo->setFocus();
+    campo->selectAll();
+}
+
+void TFrmCdProduto::CfopPesquisa(QLineEdit* campo)
+{
+    auto* chamador = static_cast<ChamadorCfopProduto*>(m_chamadorCfop);
+    if (!chamador) {
+        chamador = new ChamadorCfopProduto(this);
+        m_chamadorCfop = chamador;
+    }
+    chamador->campo = campo;
+    chamador->digito = primeiroDigitoCfop(campo);
+    auto* consulta = zv::cadprodutos::AbreConsultaCfop(this, chamador, 0);
+    // The codes of the field's kind are listed first.
+    consulta->edtConsulta->setText(QString(primeiroDigitoCfop(campo)));
+    consulta->edtConsulta->end(false);
+}
+
+// --- Purchase-credit reduction of the SPED page ---
+
+void TFrmCdProduto::edtDistRedExit()
+{
+    bool ok = false;
+    const double v = zv::cadprodutos::numero(edtDistRed->text(), &ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("'%1' não é um valor válido.").arg(edtDistRed->text()));
+    edtDistRed->setText(zv::formataNumero(v, 2, false));
+}
+
+// --- FCI number ---
+
+void TFrmCdProduto::verificaCodigoFCI()
+{
+    const QString situacao = CbxST->currentText();
+    if (situacao.isEmpty())
+        return;
+    const QChar c = situacao.at(0);
+    const int origem = c >= u'0' && c <= u'9' ? c.digitValue() : 0;
+    const bool permitido = origem == 3 || origem == 5 || origem == 8;
+    // Browsing shows the number; it may be typed only while the product is being changed.
+    const bool editavel = permitido && (Status == Novo || Status == Alterar);
+    if (!permitido)
+        edtCdControleFCI->clear();
+    edtCdControleFCI->setReadOnly(!editavel);
+    edtCdControleFCI->setFocusPolicy(editavel ? Qt::StrongFocus : Qt::NoFocus);
+    QPalette p = edtCdControleFCI->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(editavel ? QPalette::Base : QPalette::Window));
+    edtCdControleFCI->setPalette(p);
+}
+
+void TFrmCdProduto::CarregaFCI()
+{
+    zv::db::Consulta q(db(), QStringLiteral("SELECT cdControleFCI FROM FCI WHERE cdproduto = :cdproduto"));
+    q.param(QStringLiteral("cdproduto"), EdtCodProd->text().trimmed().toInt());
+    q.executa();
+    edtCdControleFCI->setText(q.proxima() ? q.valor(0).toString() : QString());
+}
+
+void TFrmCdProduto::SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem)
+{
+    const QSqlDatabase con = nuvem ? DModulo->abreConexaoWEB() : db();
+    const QString numero = numeroFci(codigoFCI);
+    // Joins the caller's transaction on that connection (or is one of its own).
+    zv::db::Transacao t(con);
+    zv::db::Consulta atual(con, QStringLiteral("SELECT cdControleFCI FROM FCI WHERE cdproduto = :cdproduto"));
+    atual.param(QStringLiteral("cdproduto"), cdProduto);
+    atual.executa();
+    const bool existe = atual.proxima();
+    if ((!existe && numero.isEmpty()) || (existe && atual.valor(0).toString() == numero)) {
+        // Nothing to store, or the same number: the row stays as it is.
+        t.confirma();
+        return;
+    }
+    // One statement for both cases: a row written meanwhile by the goods receipt is replaced the
+    // same way, keeping its number as the old one.
+    zv::db::Consulta grava(con, QStringLiteral("INSERT INTO FCI (cdproduto, cdControleFCI) VALUES (:cdproduto, "
+                                               ":cdControleFCI) ON CONFLICT (cdproduto) DO UPDATE SET cdControleFCIOLD = "
+                                               "FCI.cdControleFCI, cdControleFCI = excluded.cdControleFCI WHERE "
+                                               "COALESCE(FCI.cdControleFCI, '') <> COALESCE(excluded.cdControleFCI, '')"));
+    grava.param(QStringLiteral("cdproduto"), cdProduto);
+    grava.param(QStringLiteral("cdControleFCI"), numero);
+    grava.executa();
+    t.confirma();
+}
+
+// --- Last movement ---
+
+QDateTime TFrmCdProduto::DataUltimaMovimentacao()
+{
+    zv::db::Consulta q(db(), QStringLiteral("SELECT MAX(l.dtDataHora) AS DT FROM IteLcto i INNER JOIN Lancto l ON "
+                                            "l.dsLancamento = i.dsLancamento AND l.dsStatus = i.dsStatus AND l.cdPessoa = "
+                                            "i.cdPessoa WHERE l.dsStatus IN ('C', 'P') AND i.cdProduto = :cdProduto"));
+    q.param(QStringLiteral("cdProduto"), EdtCodProd->text().trimmed().toInt());
+    q.executa();
+    return q.proxima() ? zv::db::momentoDe(q.valor(0)) : QDateTime();
+}
+
+// --- Purchase factor ---
+
+void TFrmCdProduto::CriaCampoFatorCompra()
+{
+    // Produto.Fator_Compra is part of the schema, which every start applies: nothing to create here.
+}
+
+// --- Consumption material (item type "07") ---
+
+namespace {
+
+std::vector<QWidget*> camposConsumo(const TFrmCdProduto* t)
+{
+    return {t->Label37,          t->Label1,          t->Label7,      t->Label72,      t->Label4,
+            t->Label71,          t->Label55,         t->Label46,     t->EdtOutrosImpostos, t->EdtCustoFixo,
+            t->EdtMargem,        t->EdtMarkup,       t->EdtValor,    t->edtValorNovo, t->edtPromocaoVarejo,
+            t->EdtMargemT,       t->EdtMargem_A,     t->EdtMarkup_A, t->EdtVlatacado, t->edtVlAtacadoNovo,
+            t->edtPromocaoAtacado};
+}
+
+} // namespace
+
+void TFrmCdProduto::ExibiCamposConsumo()
+{
+    for (QWidget* w : camposConsumo(this))
+        w->setEnabled(true);
+}
+
+void TFrmCdProduto::OcultaCamposConsumo()
+{
+    for (QWidget* w : camposConsumo(this))
+        w->setEnabled(false);
+}

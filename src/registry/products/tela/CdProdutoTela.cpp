@@ -370,6 +370,9 @@ void TFrmCdProduto::montaTributacao()
     BtnNCM = botaoBusca("BtnNCM", QStringLiteral("Procurar NCM"));
     edtCest = cabecalho("edtCest");
     EditRegimeTributario = cabecalho("EditRegimeTributario");
+    // Required on the save of this page: the regime's name and the description copied in.
+    MarcaObrigatorio(EditRegimeTributario);
+    MarcaObrigatorio(Edit4);
     par(g, 1, 0, QStringLiteral("NCM / Cód. Serviço"), codigoNome(edtcdclass, BtnNCM, EdtMercosul), 2);
     par(g, 1, 2, QStringLiteral("CEST"), edtCest);
     par(g, 1, 3, QStringLiteral("Regime Tributário"), EditRegimeTributario);
