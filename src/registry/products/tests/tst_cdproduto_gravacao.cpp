@@ -561,4 +561,56 @@ TEST_F(CdProdutoGravacao, NovoProdutoNoCadastroMestreDeOutraBase)
     EXPECT_EQ(zv::db::escalar(mestre, QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
 }
 
+// The check, through the save button: a user with the product rights to include, change
+// and delete and with the cost right creates a product (the next free code, "Inclusão ok!"
+// answered No), changes its retail price and finds one price-change record and one event row of
+// the change whose snapshot holds the new price.
+TEST_F(CdProdutoGravacao, IncluiPeloBotaoEAlteraOPrecoComRegistroEEvento)
+{
+    catalogo();
+    TFrmCdProduto* t = abreProdutos(QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    t->CmbConsulta->setCurrentIndex(0);
+    digita(t->edtConsulta, QStringLiteral("1"));
+    processa();
+    preencheNovo(t);
+    t->EdtCodFabrica->clear();
+    // The tax page is seen once before a new product saves (its boxes are required).
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
+    processa();
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Geral);
+    processa();
+    mensagens().limpa();
+    mensagens().responde({false});
+    clica(t->BtnMdSalvar);
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{InclusaoOk}) << mensagens().textos().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("Produto"), QStringLiteral("cdProduto = 121 AND nmProduto = 'MARTELO DE UNHA'")), 1);
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("121"));
+
+    clica(t->BtnMdAlterar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->EdtValor->setText(QStringLiteral("13,90"));
+    mensagens().limpa();
+    mensagens().responde({true, true});
+    clica(t->BtnMdSalvar);
+    processa();
+    EXPECT_TRUE(mensagens().contem(AlteradoOk)) << mensagens().textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TEXTO(linha(QStringLiteral("vlPrecoVarejoAntigo, vlPrecoVarejoNovo, cdPessoaVarejo"), QStringLiteral("AlteracaoPreco"),
+                       QStringLiteral("cdProduto = 121")),
+                 QStringLiteral("12.5|13.9|7"));
+    EXPECT_EQ(conta(QStringLiteral("AlteracaoPreco")), 1);
+    zv::db::Consulta q(db(), QStringLiteral("SELECT DadosAlteracao FROM LogEventos WHERE dsLancamento = '121' AND cdOpcao = '1' "
+                                            "AND dsEvento LIKE 'Altera%'"));
+    q.executa();
+    QStringList eventos;
+    while (q.proxima())
+        eventos << q.valor(0).toString();
+    ASSERT_EQ(eventos.size(), 1);
+    EXPECT_TRUE(eventos[0].contains(QStringLiteral("<vlPreco>13.9</vlPreco>"))) << eventos[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("LogEventos"), QStringLiteral("dsLancamento = '121'")), 2) << "the inclusion and the change";
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+}
+
 } // namespace
