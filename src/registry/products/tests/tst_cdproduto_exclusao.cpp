@@ -7,6 +7,7 @@
 #include "ui/Mensagens.h"
 
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QSqlQueryModel>
 
@@ -77,19 +78,28 @@ protected:
     }
 
     // The screen opened on the code list "12", the product `cd` shown on the data page.
-    TFrmCdProduto* abreNo(int cd, const QString& modos = QStringLiteral("VNAEI"))
+    TFrmCdProduto* abreNo(int cd, const QString& modos = QStringLiteral("VNAEI"), const QString& codigos = QStringLiteral("12"))
     {
         TFrmCdProduto* t = abreProdutos(modos);
         if (!t)
             return nullptr;
         t->CmbConsulta->setCurrentIndex(0);
         t->edtConsulta->clear();
-        digita(t->edtConsulta, QStringLiteral("12"));
+        digita(t->edtConsulta, codigos);
         processa();
         t->lista->aguardaContagem();
         processa();
         mostra(t, cd);
         return t;
+    }
+
+    // Closes the screen and lets it go, so its menu item opens it again.
+    void fecha(TFrmCdProduto* t)
+    {
+        t->close();
+        processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
     }
 
     QStringList codigosListados(TFrmCdProduto* t)
@@ -135,8 +145,7 @@ TEST_F(CdProdutoExclusao, Recusada_ComLancamentoOrcamentoOuComoComponente_NadaMu
                   QStringLiteral("S"));
         EXPECT_EQ(eventos(), QStringList());
         EXPECT_EQ(t->EdtCodProd->text(), QString::number(c.produto)) << "the screen stays on the product";
-        t->close();
-        processa();
+        fecha(t);
         sql(QStringLiteral("DELETE FROM IteOrcamento"));
         sql(QStringLiteral("DELETE FROM IteLcto"));
     }
@@ -256,8 +265,7 @@ TEST_F(CdProdutoExclusao, Nuvem_DesativaEDesligaSoAFilialPropria)
             EXPECT_EQ(linhasDe(120), todas) << "a deactivated product keeps its rows";
         }
         EXPECT_EQ(eventos().size(), 1);
-        t->close();
-        processa();
+        fecha(t);
         if (c.ativo.isEmpty())
             return; // the last case deleted 120
     }
@@ -282,7 +290,9 @@ TEST_F(CdProdutoExclusao, NaoNaConfirmacao_NadaMudaNemRegistra)
         }
         pergunta = caixa->text();
         foto(caixa, QStringLiteral("cdproduto-exclusao-confirmacao.png"));
-        caixa->button(QMessageBox::No)->click();
+        for (QAbstractButton* b : caixa->buttons())
+            if (caixa->buttonRole(b) == QMessageBox::NoRole)
+                b->click();
     };
     QTimer::singleShot(0, [&] { responde(100); });
     clica(t->BtnMdExcluir);
@@ -406,9 +416,8 @@ TEST_F(CdProdutoExclusao, PreencherProdutoAlterado_PrecosDoBancoEDaTela)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         EstadoLogin().informarRemarcacao = c.remarcacao;
-        TFrmCdProduto* t = abreProdutos();
+        TFrmCdProduto* t = abreNo(13, QStringLiteral("VNAEI"), QStringLiteral("1"));
         ASSERT_NE(t, nullptr);
-        mostra(t, 13);
         EXPECT_EQ(t->produtoAlterado().cdProduto(), 13);
         EXPECT_EQ(t->produtoAlterado().precoVarejoAntigo(), zv::Currency::deTexto(QStringLiteral("2,0312")));
         EXPECT_EQ(t->produtoAlterado().precoAtacadoAntigo(), zv::Currency::deTexto(QStringLiteral("1,0938")));
@@ -425,8 +434,7 @@ TEST_F(CdProdutoExclusao, PreencherProdutoAlterado_PrecosDoBancoEDaTela)
         EXPECT_EQ(a.precoAtacadoNovo(), c.atacadoNovo);
         for (const QDateTime& d : {a.dataAlteracaoCompra(), a.dataAlteracaoVarejo(), a.dataAlteracaoAtacado()})
             EXPECT_EQ(d, QDateTime(QDate(2026, 5, 4), QTime(0, 0)));
-        t->close();
-        processa();
+        fecha(t);
     }
     zv::db::Relogio::fixaDataExecucao(execucao);
 }
