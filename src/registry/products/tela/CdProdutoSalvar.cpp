@@ -105,7 +105,7 @@ void TFrmCdProduto::BtnMdSalvarClick()
     }
     if (!verificaSalvarAlteracao())
         return;
-    preencherProdutoAlterado();
+    // The write fills the price-change record itself, from the row it locks.
     GravaProdutoAlterado();
 }
 

@@ -357,6 +357,10 @@ TEST_F(CdProdutoSalvar, PassagensDaCadeiaChegamAGravacao)
     ASSERT_NE(t, nullptr);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        // Each case starts from the active goods product of type 00 with its NCM.
+        sql(QStringLiteral("UPDATE Produto SET dsCodTributacao = 'T1', dsSituacaoTributaria = '000', dsAtivo = 'S', "
+                           "dsTIPO_ITEM = '00', cdClassificacaoFiscal = 1 WHERE cdProduto = 12"));
+        t->AtualizaQryConsulta();
         altera(t, 12);
         c.prepara(t);
         mensagens().responde({true, true});
