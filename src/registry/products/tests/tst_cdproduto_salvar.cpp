@@ -333,6 +333,12 @@ TEST_F(CdProdutoSalvar, PassagensDaCadeiaChegamAGravacao)
              escolhe(t->CbxST, QStringLiteral("020"));
          },
          QStringLiteral("Não é possível salvar um produto sem redução de ICMS com este CST de ICMS")},
+        {"inativo sem NCM",
+         [](Tela* t) {
+             t->CkbAtivosD->setChecked(false);
+             t->edtcdclass->clear();
+         },
+         SemNcm},
         {"matéria-prima sem NCM",
          [](Tela* t) {
              t->CBxTpItem->setCurrentIndex(1);
@@ -345,13 +351,6 @@ TEST_F(CdProdutoSalvar, PassagensDaCadeiaChegamAGravacao)
              t->EdtReferencia->setText(QStringLiteral("PR-5"));
          },
          QString()},
-        // Last: the saved inactive product leaves the list of active products.
-        {"inativo sem NCM",
-         [](Tela* t) {
-             t->CkbAtivosD->setChecked(false);
-             t->edtcdclass->clear();
-         },
-         SemNcm},
     };
     TFrmCdProduto* t = abre();
     ASSERT_NE(t, nullptr);
