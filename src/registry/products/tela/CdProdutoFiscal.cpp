@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -192,8 +193,11 @@ void TFrmCdProduto::CfopExit(QLineEdit* campo)
         zv::SemEnterParaTab semEnter;
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("CFOP não cadastrado"), QStringLiteral("Aviso"));
     }
-    campo->setFocus();
-    campo->selectAll();
+    // Once the focus has settled on the next control: the field takes it back with its text selected.
+    QTimer::singleShot(0, campo, [campo] {
+        campo->setFocus();
+        campo->selectAll();
+    });
 }
 
 void TFrmCdProduto::CfopPesquisa(QLineEdit* campo)
