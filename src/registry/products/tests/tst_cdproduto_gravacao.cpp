@@ -275,6 +275,13 @@ public:
     {
         static_cast<FalhaNaInclusao*>(f)->recusa(QString::fromLatin1(tabela), QStringLiteral("INSERT"));
     }
+    // An FCI number typed; its row is refused.
+    static void fciRecusado(CdProdutoGravacao* f)
+    {
+        auto* t = qobject_cast<TFrmCdProduto*>(TelaAberta(QStringLiteral("MiProdutos")));
+        t->edtCdControleFCI->setText(QStringLiteral("B01F70AF-10BF-4B1F-848C-65FF57F616FE"));
+        recusaTabela(f, "FCI");
+    }
     static void produtoDeOutraEstacao(CdProdutoGravacao* f)
     {
         static_cast<FalhaNaInclusao*>(f)->produto(
@@ -316,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FalhaInclusao{"LinhaDePromocaoRecusada", [](CdProdutoGravacao* f) { FalhaNaInclusao::recusaTabela(f, "ItePromocao"); },
                       false, "Inclusão cancelada\r"},
+        FalhaInclusao{"NumeroFciRecusado", &FalhaNaInclusao::fciRecusado, false, "Inclusão cancelada\r"},
         FalhaInclusao{"CodigoDeBarrasCadastradoNoMeioTempo", &FalhaNaInclusao::produtoDeOutraEstacao, false,
                       "Inclusão cancelada\rEste código de barras já está cadastrado com o produto --> MARTELO DA OUTRA ESTACAO"},
         FalhaInclusao{"EventoRecusadoDepoisDaConfirmacao",
