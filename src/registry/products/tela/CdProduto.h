@@ -1,5 +1,6 @@
 #pragma once
 #include "forms/MdCadastro.h"
+#include "produtos/ProdutoAlterado.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -235,12 +237,20 @@ public:
 protected:
 
     // --- Deleting (CdProdutoExclusao.cpp) ---
+    // Deletes the shown product (zv::cadprodutos::excluiProduto), or deactivates it under cloud
+    // synchronisation, after the delete right and the user's confirmation.
     void BtnMdExcluirClick() override;
 
     // --- Change records (CdProdutoAlteracoes.cpp) ---
     // Records the fiscal description the product had until today in PRODUTO_ALT_SPED; joins the
     // caller's transaction on the main connection.
     void gravarAlteracaoDescricaoSped(int cdProduto, const QString& descricaoAnterior);
+public:
+    // The screen's price-change record on the main connection, made on first use and reused for
+    // every product; preencherProdutoAlterado fills it, the save of a change stores it.
+    TProdutoAlterado& produtoAlterado();
+protected:
+    std::unique_ptr<TProdutoAlterado> m_produtoAlterado;
 
     // --- Field handlers (CdProdutoCampos.cpp) ---
 public:

@@ -1,6 +1,57 @@
 // The change records of a product: the price-change record and the fiscal description history.
 #include "tela/CdProduto.h"
+#include "tela/AlteracoesProduto.h"
+#include "tela/RegistroProduto.h"
 
-void TFrmCdProduto::preencherProdutoAlterado() {}
+#include "session/EstadoLogin.h"
+#include "core/Currency.h"
+#include "db/Consulta.h"
+#include "db/Relogio.h"
 
-void TFrmCdProduto::gravarAlteracaoDescricaoSped(int, const QString&) {}
+#include <QLineEdit>
+
+TProdutoAlterado& TFrmCdProduto::produtoAlterado()
+{
+    if (!m_produtoAlterado)
+        m_produtoAlterado = std::make_unique<TProdutoAlterado>(db());
+    return *m_produtoAlterado;
+}
+
+void TFrmCdProduto::preencherProdutoAlterado()
+{
+    TProdutoAlterado& a = produtoAlterado();
+    const int codigo = EdtCodProd->text().trimmed().toInt();
+    a.setcdProduto(codigo);
+    a.setcdPessoa(EstadoLogin().cdUsuario.toInt());
+
+    // The stored prices, each rounded to four decimals (ties to even); a product not stored yet
+    // has none.
+    zv::db::Consulta q(db(), QStringLiteral("SELECT vlCompra, vlPreco, vlAtacado FROM Produto WHERE cdProduto = :produto"));
+    q.param(QStringLiteral("produto"), codigo);
+    q.executa();
+    const bool achou = q.proxima();
+    const auto antigo = [&](int coluna) {
+        return achou ? zv::Currency::paraQuatroCasas(q.valor(coluna).toDouble()) : zv::Currency();
+    };
+    a.setprecoCompraAntigo(antigo(0));
+    a.setprecoVarejoAntigo(antigo(1));
+    a.setprecoAtacadoAntigo(antigo(2));
+
+    const auto daTela = [](const QLineEdit* e) { return zv::Currency::paraQuatroCasas(zv::cadprodutos::numeroTela(e->text())); };
+    a.setprecoCompraNovo(daTela(EdtValCompra));
+    // With re-marking on, the typed prices wait in the pending fields until the re-marking.
+    const bool remarcacao = configuracao().informarRemarcacao;
+    a.setprecoVarejoNovo(daTela(remarcacao ? edtValorNovo : EdtValor));
+    a.setprecoAtacadoNovo(daTela(remarcacao ? edtVlAtacadoNovo : EdtVlatacado));
+
+    const QDateTime inicio(zv::db::Relogio::dataExecucao(), QTime(0, 0));
+    a.setdataAlteracaoCompra(inicio);
+    a.setdataAlteracaoVarejo(inicio);
+    a.setdataAlteracaoAtacado(inicio);
+}
+
+void TFrmCdProduto::gravarAlteracaoDescricaoSped(int cdProduto, const QString& descricaoAnterior)
+{
+    zv::cadprodutos::gravaAlteracaoDescricaoSped(db(), cdProduto, descricaoAnterior,
+                                                zv::db::Relogio::agoraServidor(db()).date());
+}

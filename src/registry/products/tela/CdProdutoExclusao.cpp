@@ -1,7 +1,77 @@
 // Deleting a product.
 #include "tela/CdProduto.h"
+#include "tela/ExclusaoProduto.h"
+
+#include "data/FuncoesArquivo.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "core/Erro.h"
+#include "ui/Mensagens.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <algorithm>
+
+using zv::cadprodutos::ResultadoExclusao;
 
 void TFrmCdProduto::BtnMdExcluirClick()
 {
-    TFrmMdCadastro::BtnMdExcluirClick();
+    BtnMdImprimir->setEnabled(false);
+    if (VerificaPermissao(QStringLiteral("19"), QStringLiteral("E")) == QLatin1String("N")) {
+        BtnMdCancelarClick();
+        return;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste produto?")))
+        return;
+
+    const int codigo = EdtCodProd->text().trimmed().toInt();
+    zv::cadprodutos::OpcoesExclusao opcoes;
+    opcoes.nuvem = m_config.nuvem;
+    opcoes.cnpjLoja = EstadoLogin().dsCGC;
+    opcoes.usuario = EstadoLogin().cdUsuario.toInt();
+    opcoes.dsEvento = zv::cadprodutos::eventoExclusao();
+    ResultadoExclusao r;
+    try {
+        r = zv::cadprodutos::excluiProduto(db(), codigo, opcoes);
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdProduto.BtnMdExcluirClick"), zv::detalheDe(e));
+        zv::mensagens().avisa(QStringLiteral("Não é possível excluir este Produto!"));
+        return;
+    }
+    switch (r.situacao) {
+    case ResultadoExclusao::ComMovimento:
+        zv::mensagens().informa(QStringLiteral("Este produto está presente em algum tipo de lançamento, logo, não será excluído."));
+        return;
+    case ResultadoExclusao::ComponenteDeFormula:
+        zv::mensagens().informa(QStringLiteral("Este produto faz parte da fórmula do produto %1 - %2, logo, não será excluído.")
+                                    .arg(r.cdComposto)
+                                    .arg(r.nmComposto.trimmed()));
+        return;
+    case ResultadoExclusao::Excluido:
+    case ResultadoExclusao::Desativado:
+        break;
+    }
+    zv::mensagens().informa(QStringLiteral("Produto excluído com sucesso!"));
+
+    // The list again, on the row number the product had when it is still there.
+    const int linha = linhaAtual();
+    {
+        QScopedValueRollback<bool> semRecarga(m_semRecarga, true);
+        AtualizaQryConsulta();
+        if (linha >= 0 && linha < ADOQryConsulta->rowCount()) {
+            const QModelIndex indice = ADOQryConsulta->index(linha, std::max(0, DBGrid1->currentIndex().column()));
+            DBGrid1->setCurrentIndex(indice);
+            DBGrid1->scrollTo(indice);
+        }
+    }
+    CarregarCampos();
+    if (EdtDescricao->isEnabled()) {
+        voltaParaGeral();
+        EdtDescricao->setFocus();
+    }
 }

@@ -412,7 +412,7 @@ void TFrmCdProduto::GravaProdutoAlterado()
             TNEGProduto::AlteraProdutoNuvem(*p, m_config.informarRemarcacao);
         }
         // The price-change record commits with the change, or not at all.
-        // PENDENTE produtoAlterado().Salvar();
+        produtoAlterado().Salvar();
         t.confirma();
         alterado = true;
     } catch (const std::exception& e) {

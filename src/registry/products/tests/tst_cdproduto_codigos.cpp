@@ -152,8 +152,9 @@ TEST_F(CdProdutoCodigos, CodigoDigitadoProcuraOCadastro)
         digitaCodigo(campo, QString::fromLatin1(c.digitado));
         EXPECT_EQ(campo->text(), QString::fromUtf8(c.codigo));
         EXPECT_EQ(nomeDe(nome), QString::fromUtf8(c.esperado));
-        if (c.uf)
+        if (c.uf) {
             EXPECT_EQ(t->Edt_Uf_Forneced->text(), QString::fromLatin1(c.uf));
+        }
         EXPECT_EQ(mensagens().textos(), QStringList());
     }
 }
@@ -287,6 +288,15 @@ TEST_F(CdProdutoCodigos, AsteriscoAbreAPesquisa)
     reativa();
     listados.sort();
     EXPECT_EQ(listados, (QStringList{QStringLiteral("10"), QStringLiteral("11")}));
+
+    // The NCM button hands "*" to the NCM field: its classification look-up opens.
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
+    processa();
+    bool abriuNcm = false;
+    noDialogo([&abriuNcm](QWidget*) { abriuNcm = true; });
+    clica(t->BtnNCM);
+    reativa();
+    EXPECT_TRUE(abriuNcm);
 
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Geral);
     t->EdtcdSubGrupo->setText(QStringLiteral("10"));

@@ -194,9 +194,11 @@ TEST_F(CdProdutoFiscal, CfopPelaPesquisa)
         QStringList listados;
         for (int i = 0; i < consulta->ADOQryConsulta->rowCount(); ++i)
             listados << consulta->ADOQryConsulta->index(i, 0).data().toString();
-        if (!c.filtro)
+        if (!c.filtro) {
+            EXPECT_FALSE(listados.isEmpty());
             for (const QString& cfop : listados)
                 EXPECT_TRUE(cfop.startsWith(QString(QChar::fromLatin1(c.fica[0])))) << cfop.toStdString();
+        }
         mensagens().limpa();
         tecla(consulta->edtConsulta, Qt::Key_Return);
         for (int i = 0; i < 3; ++i) {

@@ -275,6 +275,13 @@ public:
     {
         static_cast<FalhaNaInclusao*>(f)->recusa(QString::fromLatin1(tabela), QStringLiteral("INSERT"));
     }
+    // An FCI number typed; its row is refused.
+    static void fciRecusado(CdProdutoGravacao* f)
+    {
+        auto* t = qobject_cast<TFrmCdProduto*>(TelaAberta(QStringLiteral("MiProdutos")));
+        t->edtCdControleFCI->setText(QStringLiteral("B01F70AF-10BF-4B1F-848C-65FF57F616FE"));
+        recusaTabela(f, "FCI");
+    }
     static void produtoDeOutraEstacao(CdProdutoGravacao* f)
     {
         static_cast<FalhaNaInclusao*>(f)->produto(
@@ -316,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FalhaInclusao{"LinhaDePromocaoRecusada", [](CdProdutoGravacao* f) { FalhaNaInclusao::recusaTabela(f, "ItePromocao"); },
                       false, "Inclusão cancelada\r"},
+        FalhaInclusao{"NumeroFciRecusado", &FalhaNaInclusao::fciRecusado, false, "Inclusão cancelada\r"},
         FalhaInclusao{"CodigoDeBarrasCadastradoNoMeioTempo", &FalhaNaInclusao::produtoDeOutraEstacao, false,
                       "Inclusão cancelada\rEste código de barras já está cadastrado com o produto --> MARTELO DA OUTRA ESTACAO"},
         FalhaInclusao{"EventoRecusadoDepoisDaConfirmacao",
@@ -559,6 +567,58 @@ TEST_F(CdProdutoGravacao, NovoProdutoNoCadastroMestreDeOutraBase)
     EXPECT_TEXTO(linha(QStringLiteral("dsLancamento"), QStringLiteral("LogEventos"), QStringLiteral("1 = 1")), QStringLiteral("7001"));
     EXPECT_EQ(conta(QStringLiteral("LogEventos"), QStringLiteral("1 = 1")), 1);
     EXPECT_EQ(zv::db::escalar(mestre, QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
+}
+
+// The check, through the save button: a user with the product rights to include, change
+// and delete and with the cost right creates a product (the next free code, "Inclusão ok!"
+// answered No), changes its retail price and finds one price-change record and one event row of
+// the change whose snapshot holds the new price.
+TEST_F(CdProdutoGravacao, IncluiPeloBotaoEAlteraOPrecoComRegistroEEvento)
+{
+    catalogo();
+    TFrmCdProduto* t = abreProdutos(QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    t->CmbConsulta->setCurrentIndex(0);
+    digita(t->edtConsulta, QStringLiteral("1"));
+    processa();
+    preencheNovo(t);
+    t->EdtCodFabrica->clear();
+    // The tax page is seen once before a new product saves (its boxes are required).
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
+    processa();
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Geral);
+    processa();
+    mensagens().limpa();
+    mensagens().responde({false});
+    clica(t->BtnMdSalvar);
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{InclusaoOk}) << mensagens().textos().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(conta(QStringLiteral("Produto"), QStringLiteral("cdProduto = 121 AND nmProduto = 'MARTELO DE UNHA'")), 1);
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("121"));
+
+    clica(t->BtnMdAlterar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->EdtValor->setText(QStringLiteral("13,90"));
+    mensagens().limpa();
+    mensagens().responde({true, true});
+    clica(t->BtnMdSalvar);
+    processa();
+    EXPECT_TRUE(mensagens().contem(AlteradoOk)) << mensagens().textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TEXTO(linha(QStringLiteral("vlPrecoVarejoAntigo, vlPrecoVarejoNovo, cdPessoaVarejo"), QStringLiteral("AlteracaoPreco"),
+                       QStringLiteral("cdProduto = 121")),
+                 QStringLiteral("12.5|13.9|7"));
+    EXPECT_EQ(conta(QStringLiteral("AlteracaoPreco")), 1);
+    zv::db::Consulta q(db(), QStringLiteral("SELECT DadosAlteracao FROM LogEventos WHERE dsLancamento = '121' AND cdOpcao = '1' "
+                                            "AND dsEvento LIKE 'Altera%'"));
+    q.executa();
+    QStringList eventos;
+    while (q.proxima())
+        eventos << q.valor(0).toString();
+    ASSERT_EQ(eventos.size(), 1);
+    EXPECT_TRUE(eventos[0].contains(QStringLiteral("<vlPreco>13.9</vlPreco>"))) << eventos[0].toStdString();
+    EXPECT_EQ(conta(QStringLiteral("LogEventos"), QStringLiteral("dsLancamento = '121'")), 2) << "the inclusion and the change";
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
 }
 
 } // namespace

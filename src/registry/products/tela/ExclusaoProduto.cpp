@@ -1,0 +1,117 @@
+#include "tela/ExclusaoProduto.h"
+
+#include "data/FuncoesArquivo.h"
+#include "data/LogEventos.h"
+#include "pessoas/NEGPEssoa.h"
+#include "util/FuncoesTexto.h"
+#include "core/Pastas.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+
+#include <QDateTime>
+
+namespace zv::cadprodutos {
+
+namespace {
+
+// Rows that belong to a product and go with it. The names are the program's own.
+struct Satelite {
+    const char* tabela;
+    const char* condicao;
+};
+constexpr Satelite Satelites[] = {
+    {"CodAdicional", "cdProduto = :c"},
+    {"ItePromocao", "cdProduto = :c"},
+    {"iteFilialProduto", "cdProduto = :c"},
+    {"Formula", "cdProduto = :c"},
+    {"IngredienteProduto", "cdProduto = :c"},
+    {"Produto_TipoCli", "cdProduto = :c"},
+    {"FCI", "cdproduto = :c"},
+    {"ProdutoSimilar", "cdproduto = :c OR cdsimilar = :c2"},
+    {"PRODUTO_ALT_SPED", "cdProduto = :c"},
+};
+
+bool temMovimento(const QSqlDatabase& db, int cd)
+{
+    if (zv::db::escalar(db, QStringLiteral("SELECT dsLancamento FROM Itelcto WHERE cdProduto = :CODIGO LIMIT 1"),
+                        {{"CODIGO", cd}})
+            .isValid())
+        return true;
+    return zv::db::escalar(db, QStringLiteral("SELECT nrOrcamento FROM IteOrcamento WHERE cdProduto = :CODIGO LIMIT 1"),
+                           {{"CODIGO", cd}})
+        .isValid();
+}
+
+// The store's own branch loses its link to the product; the other branches keep theirs.
+void desligaFilialPropria(const QSqlDatabase& db, int cd, const QString& cnpjLoja)
+{
+    const QString loja = SoDigitos(cnpjLoja);
+    if (loja.isEmpty() || !zv::db::existeTabela(db, QStringLiteral("iteFilialProduto")))
+        return;
+    for (const TPessoa& filial : TNEGPEssoa::getPessoas(TTiposPessoas{tpFilial})) {
+        if (SoDigitos(filial.CPF_CNPJ()) != loja)
+            continue;
+        zv::db::executa(db, QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
+                        {{"CDPRODUTO", cd}, {"CDFILIAL", filial.codigo()}});
+    }
+}
+
+} // namespace
+
+QString eventoExclusao()
+{
+    const QDateTime arquivo = DataArquivo(zv::pastas::caminhoExecutavel());
+    // The workstation's date and time format of a Brazilian installation.
+    return QStringLiteral("Exclusão de produto. (") + arquivo.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QStringLiteral(") ");
+}
+
+ResultadoExclusao excluiProduto(const QSqlDatabase& db, int cdProduto, const OpcoesExclusao& opcoes)
+{
+    ResultadoExclusao r;
+    zv::db::Transacao t(db);
+    // Taken before the checks: a save of a product waits until the removal ends.
+    zv::db::travaAteOFim(db, QStringLiteral("Produto.cdProduto"));
+    if (temMovimento(db, cdProduto)) {
+        r.situacao = ResultadoExclusao::ComMovimento;
+        t.confirma(); // nothing written: a caller's transaction goes on unharmed
+        return r;
+    }
+    if (opcoes.nuvem) {
+        zv::db::executa(db, QStringLiteral("UPDATE Produto SET dsAtivo = 'N' WHERE cdProduto = :CODIGO"), {{"CODIGO", cdProduto}});
+        desligaFilialPropria(db, cdProduto, opcoes.cnpjLoja);
+        r.situacao = ResultadoExclusao::Desativado;
+    } else {
+        zv::db::Consulta q(db, QStringLiteral("SELECT F.cdProduto, P.nmProduto FROM Formula F "
+                                              "JOIN Produto P ON P.cdProduto = F.cdProduto "
+                                              "WHERE F.cdProdFormula = :c AND F.cdProduto <> :c2 ORDER BY F.cdProduto LIMIT 1"));
+        q.param(QStringLiteral("c"), cdProduto).param(QStringLiteral("c2"), cdProduto);
+        q.executa();
+        if (q.proxima()) {
+            r.situacao = ResultadoExclusao::ComponenteDeFormula;
+            r.cdComposto = q.valor(0).toInt();
+            r.nmComposto = q.valor(1).toString();
+            t.confirma();
+            return r;
+        }
+        for (const Satelite& s : Satelites) {
+            const QString tabela = QString::fromLatin1(s.tabela);
+            if (!zv::db::existeTabela(db, tabela))
+                continue;
+            const QString condicao = QString::fromLatin1(s.condicao);
+            zv::db::Consulta apaga(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabela, condicao));
+            apaga.param(QStringLiteral("c"), cdProduto);
+            if (condicao.contains(QLatin1String(":c2")))
+                apaga.param(QStringLiteral("c2"), cdProduto);
+            apaga.executa();
+        }
+        zv::db::executa(db, QStringLiteral("DELETE FROM Produto WHERE cdProduto = :CODIGO"), {{"CODIGO", cdProduto}});
+        r.situacao = ResultadoExclusao::Excluido;
+    }
+    LogEventos::registra(opcoes.dsEvento, QString::number(cdProduto), QString(), zv::Currency(), opcoes.usuario,
+                         QStringLiteral("1"), QString(), db);
+    t.confirma();
+    return r;
+}
+
+} // namespace zv::cadprodutos
