@@ -89,6 +89,7 @@ void TFrmCdProduto::ligaSinais()
         e->installEventFilter(this);
     ligaSinaisPreco();
     ligaSinaisTributos();
+    ligaSinaisFormula();
 }
 
 bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
