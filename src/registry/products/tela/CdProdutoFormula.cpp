@@ -285,7 +285,8 @@ void TFrmCdProduto::ligaSinaisFormula()
         if (e->type() == QEvent::MouseButtonRelease)
             zv::protege(this, [this] { SgFormulacaoMouseUp(); });
         else if (e->type() == QEvent::MouseButtonDblClick)
-            zv::protege(this, [this] { SgIngredientes(); });
+            // After the grid's own handling of the click, which would make the clicked row current again.
+            QMetaObject::invokeMethod(this, [this] { zv::protege(this, [this] { SgIngredientes(); }); }, Qt::QueuedConnection);
         return false;
     });
 }
@@ -309,6 +310,18 @@ void TFrmCdProduto::TitulosFormula()
     SgFormulacao->setColumnWidth(1, 300);
     SgFormulacao->setColumnWidth(2, 50);
 }
+
+namespace {
+
+// Quantity, stock and price read from the right.
+void alinhaNumeros(QTableWidget* grade, int linha)
+{
+    for (int c = 3; c <= 5; ++c)
+        if (QTableWidgetItem* i = grade->item(linha - 1, c))
+            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace
 
 void TFrmCdProduto::MostraEstoquePossivel()
 {
@@ -338,6 +351,7 @@ void TFrmCdProduto::TabSheFormulaEnter()
         DefineCelulaGrid(SgFormulacao, 4, linha, FormataDecimais(casasQtd, q.valor(2).toDouble()));
         DefineCelulaGrid(SgFormulacao, 5, linha, FormataDecimais(m_config.CasasPreco, q.valor(4).toDouble()));
         DefineCelulaGrid(SgFormulacao, ColunaFixa, linha, q.valor(6).toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        alinhaNumeros(SgFormulacao, linha);
         DefineLinhasGrid(SgFormulacao, LinhasGrid(SgFormulacao) + 1);
         ++linha;
     }
@@ -446,6 +460,7 @@ void TFrmCdProduto::IncluiComponente()
     DefineCelulaGrid(SgFormulacao, 4, linha, FormataDecimais(casasQtd, c->nrQtdReal));
     DefineCelulaGrid(SgFormulacao, 5, linha, FormataDecimais(m_config.CasasPreco, c->vlPreco));
     DefineCelulaGrid(SgFormulacao, ColunaFixa, linha, QStringLiteral("0"));
+    alinhaNumeros(SgFormulacao, linha);
     MostraEstoquePossivel();
     EdtCdCodigo->clear();
     CbdescFormula->setCurrentIndex(-1);

@@ -51,15 +51,15 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
         const char* coluna;
         const char* mascara;
     } colunasProduto[] = {
-        {88, 24, "Cust Unit Produção", "custoIngredientes", "0.00"}, {114, 18, "P.Venda", "precoVendaVarejo", "0.00"},
-        {134, 20, "Custo Final", "custoFinalVarejo", "0.00"}, {156, 18, "Lucro", "lucro", "0.00"},
-        {176, l - 176, "%Markup", "markup", "0.00"},
+        {78, 30, "Cust Unit Produção", "custoIngredientes", "0.00"}, {110, 18, "P.Venda", "precoVendaVarejo", "0.00"},
+        {130, 22, "Custo Final", "custoFinalVarejo", "0.00"}, {154, 18, "Lucro", "lucro", "0.00"},
+        {174, l - 174, "%Markup", "markup", "0.00"},
     };
     cab.texto(0, 7, 70, 5, QStringLiteral("CÓDIGO")).negrito();
-    cab.texto(74, 7, 12, 5, QStringLiteral("UND")).negrito();
+    cab.texto(66, 7, 10, 5, QStringLiteral("UND")).negrito();
     cab.campo(0, 12.5, 14, 5, QStringLiteral("codigo")).chamado(QStringLiteral("QRDBCodigo"));
-    cab.campo(15, 12.5, 57, 5, QStringLiteral("descricao")).chamado(QStringLiteral("QRDBDescricao"));
-    cab.campo(74, 12.5, 12, 5, QStringLiteral("unidade")).chamado(QStringLiteral("QRDBUnidade"));
+    cab.campo(15, 12.5, 50, 5, QStringLiteral("descricao")).chamado(QStringLiteral("QRDBDescricao"));
+    cab.campo(66, 12.5, 10, 5, QStringLiteral("unidade")).chamado(QStringLiteral("QRDBUnidade"));
     for (const auto& c : colunasProduto) {
         cab.texto(c.x, 7, c.w, 5, QString::fromUtf8(c.titulo)).negrito().aDireita();
         cab.campo(c.x, 12.5, c.w, 5, QString::fromLatin1(c.coluna))
@@ -73,22 +73,22 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
     Banda& cabTipo = tipo.cabecalho(12);
     cabTipo.campo(0, 1, 70, 5, QStringLiteral("tipoPF")).negrito().chamado(QStringLiteral("QRDBTipoPF"));
     cabTipo.texto(0, 6.5, 70, 5, QStringLiteral("CÓDIGO")).negrito();
-    cabTipo.texto(74, 6.5, 12, 5, QStringLiteral("UND")).negrito();
+    cabTipo.texto(66, 6.5, 10, 5, QStringLiteral("UND")).negrito();
     const struct {
         double x, w;
         const char* titulo;
         const char* coluna;
         QString mascara;
     } colunasItem[] = {
-        {88, 18, "P.Compra", "precoCompraPF", QStringLiteral("0.00")}, {108, 20, "Quantd", "quantidadeF", qtd},
-        {130, 22, "Custo Aquisição", "custoPF", QStringLiteral("0.0000")},
-        {154, 20, "R$ Total", "custoTotalPF", QStringLiteral("0.00")},
-        {176, l - 176, "% Total", "percentualDoCustoTotal", QStringLiteral("0.00")},
+        {78, 18, "P.Compra", "precoCompraPF", QStringLiteral("0.00")}, {98, 18, "Quantd", "quantidadeF", qtd},
+        {118, 28, "Custo Aquisição", "custoPF", QStringLiteral("0.0000")},
+        {148, 22, "R$ Total", "custoTotalPF", QStringLiteral("0.00")},
+        {172, l - 172, "% Total", "percentualDoCustoTotal", QStringLiteral("0.00")},
     };
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 5);
     det.campo(0, 0, 14, 5, QStringLiteral("codigoPF")).chamado(QStringLiteral("QRDBCodigoPF"));
-    det.campo(15, 0, 57, 5, QStringLiteral("descricaoPF")).chamado(QStringLiteral("QRDBDescricaoPF"));
-    det.campo(74, 0, 12, 5, QStringLiteral("unidadePF")).chamado(QStringLiteral("QRDBUnidadePF"));
+    det.campo(15, 0, 50, 5, QStringLiteral("descricaoPF")).chamado(QStringLiteral("QRDBDescricaoPF"));
+    det.campo(66, 0, 10, 5, QStringLiteral("unidadePF")).chamado(QStringLiteral("QRDBUnidadePF"));
     for (const auto& c : colunasItem) {
         cabTipo.texto(c.x, 6.5, c.w, 5, QString::fromUtf8(c.titulo)).negrito().aDireita();
         det.campo(c.x, 0, c.w, 5, QString::fromLatin1(c.coluna))
@@ -99,17 +99,17 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
 
     Banda& rodape = produto.rodape(8);
     rodape.linha(0, 0.5, l, 0.5);
-    rodape.total(108, 1.5, 20, 5, Agregado::Soma, QStringLiteral("quantidadeF"))
+    rodape.total(98, 1.5, 18, 5, Agregado::Soma, QStringLiteral("quantidadeF"))
         .comMascara(QStringLiteral("0.000"))
         .aDireita()
         .negrito()
         .chamado(QStringLiteral("QRExprQuantidade"));
-    rodape.total(154, 1.5, 20, 5, Agregado::Soma, QStringLiteral("custoTotalPF"))
+    rodape.total(148, 1.5, 22, 5, Agregado::Soma, QStringLiteral("custoTotalPF"))
         .comMascara(QStringLiteral("0.00"))
         .aDireita()
         .negrito()
         .chamado(QStringLiteral("QRExprCustoTotal"));
-    rodape.texto(176, 1.5, l - 176, 5, QStringLiteral("100%")).aDireita().negrito();
+    rodape.texto(172, 1.5, l - 172, 5, QStringLiteral("100%")).aDireita().negrito();
 
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 50);
     const char* rotulos[] = {"qrlQtd", "qrlQtdMateriaPrima", "qrlRendimento", "qrlRendimentoPercent", "qrlCustoFabricacao",

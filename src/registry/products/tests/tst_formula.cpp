@@ -4,6 +4,7 @@
 #include "TesteConsultas.h"
 #include "forms/FuncoesGrade.h"
 #include "tela/FormulaProduto.h"
+#include "tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -98,6 +99,13 @@ protected:
         for (int linha = 1; linha < LinhasGrid(t->SgFormulacao); ++linha)
             r << CelulaGrid(t->SgFormulacao, c, linha);
         return r;
+    }
+    // A double click on a row, as the mouse gives it: the click that starts it, then the double click.
+    void clicaDuasVezes(TFrmCdProduto* t, int linha)
+    {
+        clicaLinha(t, linha);
+        duploClique(t->SgFormulacao, t->SgFormulacao->model()->index(linha - 1, 1));
+        processa();
     }
     // A click on a row of the grid, as the mouse gives it (press, then release).
     void clicaLinha(TFrmCdProduto* t, int linha)
@@ -254,13 +262,11 @@ TEST_F(Formula, MarcaFixaERemoveLinha)
     foto(t->janelaMdi(), QStringLiteral("formula_pagina.png"));
 
     mensagens().responde({false});
-    t->SgFormulacao->setCurrentCell(1, 0);
-    duploClique(t->SgFormulacao, t->SgFormulacao->model()->index(1, 0));
+    clicaDuasVezes(t, 2);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Deseja excluir esta linha?")});
     EXPECT_EQ(coluna(t, 0), (QStringList{"61", "62", "64", ""}));
     mensagens().responde({true});
-    t->SgFormulacao->setCurrentCell(1, 0);
-    duploClique(t->SgFormulacao, t->SgFormulacao->model()->index(1, 0));
+    clicaDuasVezes(t, 2);
     EXPECT_EQ(coluna(t, 0), (QStringList{"61", "64", "", ""}));
     EXPECT_EQ(coluna(t, 6), (QStringList{"1", "0", "", ""}));
     EXPECT_EQ(t->SgFormulacao->currentRow(), 2) << "the first empty row";
