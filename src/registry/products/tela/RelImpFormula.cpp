@@ -51,7 +51,7 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
         const char* coluna;
         const char* mascara;
     } colunasProduto[] = {
-        {78, 30, "Cust Unit Produção", "custoIngredientes", "0.00"}, {110, 18, "P.Venda", "precoVendaVarejo", "0.00"},
+        {74, 34, "Cust Unit Produção", "custoIngredientes", "0.00"}, {110, 18, "P.Venda", "precoVendaVarejo", "0.00"},
         {130, 22, "Custo Final", "custoFinalVarejo", "0.00"}, {154, 18, "Lucro", "lucro", "0.00"},
         {174, l - 174, "%Markup", "markup", "0.00"},
     };
