@@ -1,4 +1,5 @@
 #include "Esquema.h"
+#include "Conexao.h"
 #include "Consulta.h"
 #include "Dialeto.h"
 #include "Relogio.h"
@@ -187,6 +188,9 @@ Esquema Esquema::le(const QStringList& arquivos)
     static const QRegularExpression reTabela(
         QStringLiteral("^CREATE\\s+TABLE\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\((.*)\\)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression reVisao(
+        QStringLiteral("^CREATE\\s+VIEW\\s+([A-Za-z_][A-Za-z0-9_]*)\\s+AS\\s+(SELECT\\s.*)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression reIndice(
         QStringLiteral("^CREATE\\s+(UNIQUE\\s+)?INDEX\\s+([A-Za-z_][A-Za-z0-9_]*)\\s+ON\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\(([^)]*)\\)$"),
         QRegularExpression::CaseInsensitiveOption);
@@ -213,6 +217,12 @@ Esquema Esquema::le(const QStringList& arquivos)
                     }
                 }
                 adicionaTabela(e, std::move(t));
+            } else if (auto mv = reVisao.match(stmt); mv.hasMatch()) {
+                // One definition per view: two files cannot both be the one applied.
+                if (const Visao* antes = e.visao(mv.captured(1)))
+                    throw zv::Erro(QStringLiteral("Visão %1 declarada duas vezes: em %2 e em %3.")
+                                       .arg(mv.captured(1), antes->origem, QFileInfo(arquivo).fileName()));
+                e.visoes.push_back({mv.captured(1), mv.captured(2), QFileInfo(arquivo).fileName()});
             } else if (auto mi = reIndice.match(stmt); mi.hasMatch()) {
                 e.indices.push_back({mi.captured(2), mi.captured(3), mi.captured(4).simplified(), !mi.captured(1).isEmpty()});
             } else if (stmt.startsWith(QLatin1String("INSERT INTO "), Qt::CaseInsensitive)
@@ -246,6 +256,14 @@ const Tabela* Esquema::tabela(const QString& nome) const
     for (const Tabela& t : tabelas)
         if (t.nome.compare(nome, Qt::CaseInsensitive) == 0)
             return &t;
+    return nullptr;
+}
+
+const Visao* Esquema::visao(const QString& nome) const
+{
+    for (const Visao& v : visoes)
+        if (v.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return &v;
     return nullptr;
 }
 
@@ -291,6 +309,36 @@ Tabela tabelaDosPassos()
     return t;
 }
 
+// The text each view of the schema was made from, by the view's name in lower case.
+Tabela tabelaDasVisoes()
+{
+    Tabela t;
+    t.nome = QStringLiteral("EsquemaVisao");
+    Coluna nome;
+    nome.nome = QStringLiteral("nmVisao");
+    nome.tipo = QStringLiteral("VARCHAR(120)");
+    nome.naoNulo = true;
+    nome.chave = true;
+    Coluna texto;
+    texto.nome = QStringLiteral("dsDefinicao");
+    texto.tipo = QStringLiteral("TEXT");
+    t.colunas = {nome, texto};
+    return t;
+}
+
+// The views of the connection's schema, names in lower case.
+QSet<QString> visoesExistentes(const QSqlDatabase& db)
+{
+    Consulta q(db, ehSQLite(db) ? QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'view'")
+                                : QStringLiteral("SELECT lower(c.relname) FROM pg_class c JOIN pg_namespace n ON "
+                                                 "n.oid = c.relnamespace WHERE c.relkind = 'v' AND n.nspname = current_schema()"));
+    q.executa();
+    QSet<QString> nomes;
+    while (q.proxima())
+        nomes.insert(q.valor(0).toString());
+    return nomes;
+}
+
 void aplicaTabelas(const QSqlDatabase& db, const Esquema& esquema)
 {
     comRetentativa(db, [&] {
@@ -301,6 +349,8 @@ void aplicaTabelas(const QSqlDatabase& db, const Esquema& esquema)
         std::vector<const Tabela*> tabelas;
         const Tabela passos = tabelaDosPassos();
         tabelas.push_back(&passos);
+        const Tabela visoes = tabelaDasVisoes();
+        tabelas.push_back(&visoes);
         for (const Tabela& t : esquema.tabelas)
             tabelas.push_back(&t);
         for (const Tabela* t : tabelas) {
@@ -360,6 +410,53 @@ void aplicaPassos(const QSqlDatabase& db, std::vector<PassoAtualizacao> passos)
     }
 }
 
+// Makes the views that are missing and those whose text is not the one they were made from.
+void aplicaVisoes(const QSqlDatabase& db, const Esquema& esquema)
+{
+    if (esquema.visoes.empty())
+        return;
+    comRetentativa(db, [&] {
+        travaAteOFim(db, TravaEsquema);
+        const QSet<QString> existentes = visoesExistentes(db);
+        QHash<QString, QString> feitas;
+        {
+            Consulta q(db, QStringLiteral("SELECT nmVisao, dsDefinicao FROM EsquemaVisao"));
+            q.executa();
+            while (q.proxima())
+                feitas.insert(q.valor(0).toString(), q.valor(1).toString());
+        }
+        for (const Visao& v : esquema.visoes) {
+            const QString chave = v.nome.toLower();
+            if (existentes.contains(chave) && feitas.value(chave) == v.select)
+                continue;
+            executa(db, QStringLiteral("DROP VIEW IF EXISTS %1").arg(v.nome));
+            executa(db, QStringLiteral("CREATE VIEW %1 AS %2").arg(v.nome, v.select));
+            executa(db, QStringLiteral("INSERT INTO EsquemaVisao (nmVisao, dsDefinicao) VALUES (:n, :d) "
+                                       "ON CONFLICT (nmVisao) DO UPDATE SET dsDefinicao = excluded.dsDefinicao"),
+                    {{"n", chave}, {"d", v.select}});
+        }
+    });
+}
+
+// Drops the schema's views that read the table (their text names it); aplicaEsquema makes them again.
+void largaVisoesDaTabela(const QSqlDatabase& db, const QString& tabela)
+{
+    if (!existeTabela(db, QStringLiteral("EsquemaVisao")))
+        return;
+    const QRegularExpression nomeada(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(tabela)),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QStringList largar;
+    {
+        Consulta q(db, QStringLiteral("SELECT nmVisao, dsDefinicao FROM EsquemaVisao"));
+        q.executa();
+        while (q.proxima())
+            if (nomeada.match(q.valor(1).toString()).hasMatch())
+                largar << q.valor(0).toString();
+    }
+    for (const QString& v : largar)
+        executa(db, QStringLiteral("DROP VIEW IF EXISTS %1").arg(identificador(v)));
+}
+
 } // namespace
 
 void registraPassoAtualizacao(const QString& id, std::function<void(const QSqlDatabase&)> corpo)
@@ -393,6 +490,7 @@ void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<P
 {
     aplicaTabelas(db, esquema);
     aplicaPassos(db, std::move(passos));
+    aplicaVisoes(db, esquema);
 }
 
 void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,
@@ -403,6 +501,7 @@ void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QStri
     c.tipo = tipo.toUpper().remove(QLatin1Char(' '));
     if (!reTipo().match(c.tipo).hasMatch() || c.tipo == QLatin1String("IDENTITY"))
         throw zv::Erro(QStringLiteral("Tipo desconhecido para %1.%2: %3").arg(tabela, coluna, tipo));
+    largaVisoesDaTabela(db, identificador(tabela));
     QString atual;
     if (ehSQLite(db)) {
         Consulta q(db, QStringLiteral("SELECT * FROM pragma_table_info(:t) WHERE lower(name) = lower(:c)"));

@@ -12,8 +12,11 @@ namespace zv::db {
 //   CREATE [UNIQUE] INDEX name ON t (a, b);
 // Types: INTEGER BIGINT SMALLINT VARCHAR(n) TEXT NUMERIC(p,s) DOUBLE DATE TIMESTAMP BLOB IDENTITY.
 //   INSERT INTO t (cols) VALUES (…) ON CONFLICT DO NOTHING;   (seed rows, run after the tables)
+//   CREATE VIEW v AS SELECT …;   (one SELECT both engines run; declared once)
 // A table may be declared in several files (a later subsystem adding columns): the columns join.
 // A column declared again must agree with its first declaration (type and width, NOT NULL, default).
+// Views are made after the tables and the upgrade steps; a view whose text changed is dropped and
+// made again (the text each view was made from is kept in EsquemaVisao).
 struct Coluna {
     QString nome;
     QString tipo;      // as declared, upper case: "VARCHAR(40)", "NUMERIC(19,4)", "IDENTITY" …
@@ -36,10 +39,17 @@ struct Indice {
     bool unico = false;
 };
 
+struct Visao {
+    QString nome;
+    QString select; // the SELECT after AS, whitespace collapsed
+    QString origem; // the file that declared it
+};
+
 struct Esquema {
     std::vector<Tabela> tabelas;
     std::vector<Indice> indices;
     QStringList sementes;
+    std::vector<Visao> visoes;
 
     // Reads the definition texts in order (throws zv::Erro naming the file and statement on bad
     // syntax, or naming both files when a column is declared twice in different ways).
@@ -48,6 +58,7 @@ struct Esquema {
     // (`zv_library(… SCHEMA …)` embeds them under :/schema), in file-name order.
     static const Esquema& embutido();
     const Tabela* tabela(const QString& nome) const;
+    const Visao* visao(const QString& nome) const;
 };
 
 // An upgrade step for what adding tables and columns cannot do: a changed column type, a data fix.
@@ -66,7 +77,8 @@ void registraPassoAtualizacao(const QString& id, std::function<void(const QSqlDa
 std::vector<PassoAtualizacao> passosRegistrados();
 
 // Brings a database to the compiled definition: creates missing tables, adds missing columns and
-// indexes, seeds rows (one transaction), then runs the registered steps still pending.
+// indexes, seeds rows (one transaction), runs the registered steps still pending, then makes the
+// views that are missing or whose text changed.
 void aplicaEsquema(const QSqlDatabase& db);
 // The same for a given definition and steps (tests, tools).
 void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos = {});
@@ -75,7 +87,9 @@ void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<P
 // `usando` an optional SQL expression converting the old value (PostgreSQL's USING). PostgreSQL
 // rewrites the column; SQLite keeps it where its storage already suits the new type, turns a
 // VARCHAR(n) without NOT NULL or default into TEXT (a width only lifted, values kept) and refuses
-// (zv::Erro) a change it could only make by rebuilding the table.
+// (zv::Erro) a change it could only make by rebuilding the table. The schema's views over the
+// table are dropped first (neither engine changes a column a view reads); aplicaEsquema makes them
+// again after the steps.
 void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,
                       const QString& usando = {});
 

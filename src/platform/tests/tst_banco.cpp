@@ -107,6 +107,31 @@ TEST_F(Banco, EsquemaComErroDeSintaxeDizOnde)
     EXPECT_THROW(esquemaDe(QStringLiteral("DROP TABLE x;")), zv::Erro);
 }
 
+// A view is made after the tables, made again when its text changes, and survives a step that
+// changes the type of a column it reads (neither engine changes such a column under a view).
+TEST_F(Banco, EsquemaFazVisoesERefazQuandoMudam)
+{
+    const QString tabela = QStringLiteral("CREATE TABLE tPed (cd INTEGER, vl DOUBLE);\n");
+    const Esquema v1 = esquemaDe(tabela + QStringLiteral("-- o dobro\nCREATE VIEW vPed AS\nSELECT cd, vl * 2 AS dobro\nFROM tPed;"));
+    aplicaEsquema(db(), v1);
+    aplicaEsquema(db(), v1); // idempotent
+    executa(db(), QStringLiteral("INSERT INTO tPed (cd, vl) VALUES (1, 1.5)"));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT dobro FROM vPed WHERE cd = 1")).toDouble(), 3);
+
+    const Esquema v2 = esquemaDe(tabela + QStringLiteral("CREATE VIEW vPed AS SELECT cd, vl * 3 AS triplo FROM tPed;"));
+    aplicaEsquema(db(), v2);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT triplo FROM vPed WHERE cd = 1")).toDouble(), 4.5);
+
+    aplicaEsquema(db(), v2, {{QStringLiteral("2026-12-14.7 tPed.vl"), [](const QSqlDatabase& b) {
+                                  alteraTipoColuna(b, QStringLiteral("tPed"), QStringLiteral("vl"), QStringLiteral("NUMERIC(19,4)"));
+                              }}});
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT triplo FROM vPed WHERE cd = 1")).toDouble(), 4.5);
+
+    // One definition per view.
+    EXPECT_THROW(esquemaDe(QStringLiteral("CREATE VIEW vA AS SELECT 1 AS x;"), QStringLiteral("CREATE VIEW vA AS SELECT 2 AS x;")),
+                 zv::Erro);
+}
+
 TEST_F(Banco, TransacaoDesfazSemConfirmarEJuntaInternas)
 {
     aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tT (v INTEGER);")));

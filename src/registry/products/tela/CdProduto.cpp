@@ -92,6 +92,8 @@ void TFrmCdProduto::ligaSinais()
     ligaSinaisTributos();
     ligaSinaisCodigos();
     ligaSinaisFiscal();
+    ligaSinaisFormula();
+    // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();
 }
 

@@ -365,6 +365,37 @@ protected:
     QObject* m_chamadorCfop = nullptr;
 
     // --- Formula page (CdProdutoFormula.cpp) ---
+    // The page's controls (called by montaFormulaIngredientes) and its signals (by ligaSinais).
+    void montaPaginaFormula();
+    void ligaSinaisFormula();
+    // A new composition type chosen by the user; "Produto Simples" may drop the rows.
+    void cbxTipoComposicaoChange();
+    // Enter in the component code, and leaving it: an active product other than this one fills
+    // the component's name and unit; any other code empties the code and the name.
+    void ConfereComponente();
+    // "*" in the component code or the look-up button: the generic product look-up.
+    void BtnPesquisaProdutoClick();
+    // Enter in the quantity: the component joins the grid (nothing is stored yet).
+    void IncluiComponente();
+    // A mouse release over the grid toggles "Qtd Fixa?" of the current row.
+    void SgFormulacaoMouseUp();
+    // Double click on the grid: removes the current row after a question.
+    void SgIngredientes();
+    // "Salvar Componentes": the grid replaces the stored formula (tag 19 "A").
+    void BtSalvarClick();
+    // "Imp. Componentes": the formula report with the simulated run.
+    void BBtnImpFormulaClick();
+    void edtQtdFabricadaExit();
+    void edtQtdRendimentoExit();
+    // The possible stock of the stored formula, shown in LblTotal.
+    void MostraEstoquePossivel();
+    // Titles and column count of the grid for the chosen composition type.
+    void TitulosFormula();
+    QComboBox* CbdescFormula = nullptr;
+    QLineEdit *edtUnidadeF = nullptr, *EdtQtdFormula = nullptr;
+    QLabel *LblTotal = nullptr, *lblEstoquePossivel = nullptr;
+    QPushButton *BtSalvar = nullptr, *BBtnImpFormula = nullptr, *BtnPesquisaProduto = nullptr;
+    QGroupBox* GrpSimulacao = nullptr;
 
     // --- Ingredients page (CdProdutoIngredientes.cpp) ---
 

@@ -853,23 +853,7 @@ void TFrmCdProduto::montaEspecificacao()
 
 void TFrmCdProduto::montaFormulaIngredientes()
 {
-    auto* g = new QGridLayout(TabSheFormula);
-    EdtCodigo = cabecalho("EdtCodigo");
-    EdtFormula = cabecalho("EdtFormula");
-    g->addWidget(codigoNome(EdtCodigo, nullptr, EdtFormula), 0, 0, 1, 4);
-    cbxTipoComposicao = combo("cbxTipoComposicao",
-                              {QStringLiteral("Simples"), QStringLiteral("Fabricado"), QStringLiteral("Composto")}, 140);
-    edtQtdFabricada = valor("edtQtdFabricada");
-    edtQtdRendimento = valor("edtQtdRendimento");
-    EdtCdCodigo = edit("EdtCdCodigo", 70, 6);
-    par(g, 1, 0, QStringLiteral("Tipo de composição"), cbxTipoComposicao);
-    par(g, 1, 1, QStringLiteral("Qtd Fabricada"), edtQtdFabricada);
-    par(g, 1, 2, QStringLiteral("Rendimento"), edtQtdRendimento);
-    par(g, 1, 3, QStringLiteral("Produto"), EdtCdCodigo);
-    SgFormulacao = grade("SgFormulacao", {QStringLiteral("Código"), QStringLiteral("Produto"), QStringLiteral("Und"),
-                                          QStringLiteral("Qtd"), QStringLiteral("Custo"), QStringLiteral("Total")});
-    g->addWidget(SgFormulacao, 2, 0, 1, 4);
-    g->setRowStretch(2, 1);
+    montaPaginaFormula();
 
     auto* gi = new QGridLayout(TbSheetIngredientes);
     EdtCodigoProduto = cabecalho("EdtCodigoProduto");

@@ -1,0 +1,66 @@
+#include "tela/FormulaProduto.h"
+
+#include "core/Pastas.h"
+#include "data/FuncoesArquivo.h"
+#include "data/LogEventos.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+
+namespace zv::cadprodutos {
+
+std::optional<ComponenteFormula> componenteFormula(const QSqlDatabase& db, int cdProduto, const QString& codigo)
+{
+    bool ok = false;
+    const int componente = codigo.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmProduto, dsUnidade, vlPreco, nrQtdReal FROM Produto "
+                                          "WHERE dsAtivo = 'S' AND cdProduto <> :cdProduto AND cdProduto = :cdProduto2"));
+    q.executa({{"cdProduto", cdProduto}, {"cdProduto2", componente}});
+    if (!q.proxima())
+        return std::nullopt;
+    return ComponenteFormula{componente, q.valor(0).toString(), q.valor(1).toString(), q.valor(2).toDouble(),
+                             q.valor(3).toDouble()};
+}
+
+void gravaFormula(const QSqlDatabase& db, const FormulaProduto& f, int cdUsuario, const QString& evento)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("DELETE FROM Formula WHERE cdProduto = :codigo"), {{"codigo", f.cdProduto}});
+    zv::db::Consulta insere(db, QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) "
+                                               "VALUES (:cdProduto, :cdProdFormula, :nrQtd, :qtdFixa)"));
+    for (const ItemFormula& i : f.itens) {
+        const bool fixa = f.tipoComposicao == ProdutoFabricado && i.qtdFixa;
+        insere.executa({{"cdProduto", f.cdProduto}, {"cdProdFormula", i.cdProdFormula}, {"nrQtd", i.nrQtd},
+                        {"qtdFixa", fixa ? 1 : 0}});
+    }
+    zv::db::executa(db, QStringLiteral("UPDATE Produto SET tipoComposicao = :tipoComposicao, qtdFabricada = :qtdFabricada, "
+                                       "nrRendimento = :nrRendimento WHERE cdProduto = :codigo"),
+                    {{"tipoComposicao", f.tipoComposicao}, {"qtdFabricada", f.qtdFabricada},
+                     {"nrRendimento", f.nrRendimento}, {"codigo", f.cdProduto}});
+    LogEventos::registra(evento, QString::number(f.cdProduto), {}, zv::Currency(), cdUsuario, QStringLiteral("1"), {}, db);
+    t.confirma();
+}
+
+QString eventoFormula()
+{
+    return QStringLiteral("Alteração/Inclusao de formula de produto (%1) ")
+        .arg(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+}
+
+double quantidadeMateriaPrima(const QList<ItemFormula>& itens, double qtdFabricada)
+{
+    double total = 0;
+    for (const ItemFormula& i : itens)
+        total += i.qtdFixa ? i.nrQtd : i.nrQtd * qtdFabricada;
+    return total;
+}
+
+std::optional<double> rendimentoPercentual(double rendimento, double materiaPrima)
+{
+    if (materiaPrima == 0)
+        return std::nullopt;
+    return (rendimento / materiaPrima - 1) * 100;
+}
+
+} // namespace zv::cadprodutos

@@ -1,0 +1,56 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// The formula of a composed or manufactured product without its screen: which products may be a
+// component, storing the formula, and the figures of a simulated production run.
+namespace zv::cadprodutos {
+
+// Composition types (Produto.tipoComposicao, the item of cbxTipoComposicao).
+enum TipoComposicao { ProdutoSimples = 0, ProdutoFabricado = 1, ProdutoComposto = 2 };
+
+// A product that may be a component: its name, unit, retail price and stock.
+struct ComponenteFormula {
+    int codigo = 0;
+    QString nome;
+    QString unidade;
+    double vlPreco = 0;
+    double nrQtdReal = 0;
+};
+
+// The product of code `codigo` as a component of the formula of `cdProduto`: an active product
+// other than the product itself; nothing otherwise (or for a code that is not a number).
+std::optional<ComponenteFormula> componenteFormula(const QSqlDatabase& db, int cdProduto, const QString& codigo);
+
+struct ItemFormula {
+    int cdProdFormula = 0;
+    double nrQtd = 0;
+    bool qtdFixa = false; // does not scale with the quantity fabricated
+};
+
+struct FormulaProduto {
+    int cdProduto = 0;
+    int tipoComposicao = ProdutoSimples;
+    double qtdFabricada = 1;
+    double nrRendimento = 1;
+    QList<ItemFormula> itens;
+};
+
+// Replaces the stored formula of the product (its Formula rows; the fixed-quantity mark is kept
+// for a manufactured product only), stores its composition type and simulation values and writes
+// the event-log row (option "1", launch = the product's code), all in one transaction on `db`.
+// Throws when anything fails; nothing is kept then.
+void gravaFormula(const QSqlDatabase& db, const FormulaProduto& formula, int cdUsuario, const QString& evento);
+
+// The event text of a formula store: the program file's date and time in parentheses.
+QString eventoFormula();
+
+// Raw material of a production run: fixed rows count once, the others times the quantity.
+double quantidadeMateriaPrima(const QList<ItemFormula>& itens, double qtdFabricada);
+// How much the yield exceeds the raw material, in percent: (yield / raw material - 1) x 100;
+// nothing when there is no raw material.
+std::optional<double> rendimentoPercentual(double rendimento, double materiaPrima);
+
+} // namespace zv::cadprodutos
