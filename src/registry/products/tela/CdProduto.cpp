@@ -89,6 +89,7 @@ void TFrmCdProduto::ligaSinais()
         e->installEventFilter(this);
     ligaSinaisPreco();
     ligaSinaisTributos();
+    ligaSinaisIngredientes();
 }
 
 bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
