@@ -116,6 +116,8 @@ TFrmSubGrupo::TFrmSubGrupo(QWidget* parent)
     HabilitaCampos(false);
 }
 
+QSize TFrmSubGrupo::sizeHint() const { return TFrmMdCadastro::sizeHint().expandedTo(QSize(960, 520)); }
+
 void TFrmSubGrupo::FormCreate()
 {
     TFrmMdCadastro::FormCreate();

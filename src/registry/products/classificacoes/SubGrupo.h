@@ -36,6 +36,9 @@ public:
     // The user checked or unchecked "Listar no aplicativo VORN Comanda" while editing.
     void chkbxVORNComandaClick();
 
+    // Room for every column of the list.
+    QSize sizeHint() const override;
+
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
