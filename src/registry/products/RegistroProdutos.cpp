@@ -2,6 +2,7 @@
 
 #include "shell/RegistroTelas.h"
 
+#include "classificacoes/SubGrupo.h"
 #include "consulta/AnaliseVendaProduto.h"
 #include "consulta/Cfop.h"
 #include "consulta/ConsultaEstoque.h"
@@ -22,6 +23,8 @@ void registraTelas()
     registraTela(QStringLiteral("MiCdSimilar"), [](QWidget* pai) { return new TFrmCdSimilar(pai); });
     registraTela(QStringLiteral("miAnaliseVendaProdutos"),
                  [](QWidget* pai) { return new TfrmAnaliseVendaProduto(pai); });
+    // Product subgroups.
+    registraTela(QStringLiteral("MiSubGrupo"), [](QWidget* pai) { return new TFrmSubGrupo(pai); });
 }
 
 } // namespace zv::cadprodutos

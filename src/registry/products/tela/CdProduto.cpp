@@ -93,6 +93,7 @@ void TFrmCdProduto::ligaSinais()
     ligaSinaisCodigos();
     ligaSinaisFiscal();
     ligaSinaisFormula();
+    ligaSinaisIngredientes();
     // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();
 }

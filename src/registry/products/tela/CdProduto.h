@@ -398,6 +398,31 @@ protected:
     QGroupBox* GrpSimulacao = nullptr;
 
     // --- Ingredients page (CdProdutoIngredientes.cpp) ---
+public:
+    // Builds the page's selection controls and wires the page (once, from ligaSinais).
+    void ligaSinaisIngredientes();
+    // The ingredient groups into cbxGrupoIngrediente ("name | code", by code), at the screen's set-up.
+    void MontarGrupoIngrediente();
+    // The view switch: the list becomes the groups of its ingredients or every ingredient of its groups.
+    void rgSelecaoIngredientesClick();
+    // "*" searches an ingredient; Enter ('\r') adds the code typed or found to the list.
+    void EdtCdIngredienteKeyPress(QChar tecla);
+    void btnAddGrupoIngredienteClick();
+    // Asks, then removes the current row of the list.
+    void SgIngredienteProdutoDblClick();
+    // Replaces the product's ingredient links with the list (change right of tag 19).
+    void BtnSalvarIngredientesClick();
+    // The codes in column 0 of the list's rows in use, in row order.
+    QList<int> codigosIngredientes() const;
+    TGrupoOpcoes* rgSelecaoIngredientes = nullptr;
+    QLabel *Label130 = nullptr, *Label131 = nullptr;
+    QLineEdit *EdtCdIngrediente = nullptr, *CbxIngrediente = nullptr;
+    QComboBox* cbxGrupoIngrediente = nullptr;
+    QPushButton *btnAddGrupoIngrediente = nullptr, *BtnSalvarIngredientes = nullptr;
+
+private:
+    void montaSelecaoIngredientes();
+    void mostraVisaoIngredientes(bool porGrupo);
 
 public:
 

@@ -508,15 +508,3 @@ void TFrmCdProduto::leCodigosAdicionais(int produto)
         SgCodigos->item(0, c)->setText(cd.isEmpty() ? QStringLiteral("0") : cd);
     }
 }
-
-void TFrmCdProduto::leIngredientes(int produto)
-{
-    LimpaGrid(SgIngredienteProduto);
-    int linha = 1;
-    for (const TIngredienteProduto& i : TNegIngredienteProduto::GetIngredientesProduto(produto, -1)) {
-        DefineCelulaGrid(SgIngredienteProduto, 0, linha, QString::number(i.Ingrediente().cdIngrediente()));
-        DefineCelulaGrid(SgIngredienteProduto, 1, linha, i.Ingrediente().dsIngrediente());
-        DefineLinhasGrid(SgIngredienteProduto, LinhasGrid(SgIngredienteProduto) + 1);
-        ++linha;
-    }
-}

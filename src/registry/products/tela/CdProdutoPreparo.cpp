@@ -193,6 +193,7 @@ void TFrmCdProduto::FormCreate()
     CarregaOrdemColunas();
     RgImpressoraComanda->setVisible(m_config.delivery);
     PgCtrolDadosProdutos->setTabVisible(Ingredientes, m_config.delivery);
+    MontarGrupoIngrediente();
     MostraRegimeTributario();
     AtualizaQryConsulta();
 }

@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+
+// The product subgroup record (table SubGrupo) as its registry screen writes it, without the
+// screen. Each write is one transaction on the calling thread's connection with its event-log row
+// (option "7", the subgroup's code as the launch); a failure leaves nothing written.
+namespace zv::cadprodutos {
+
+struct DadosSubGrupo {
+    int cdSubGrupo = 0;
+    QString nmSubGrupo;
+    int cdGrupo = 0;
+    double vlComissao = 0;            // percent
+    bool dsAtivoVORNComanda = false;  // listed in the order-taking app
+    bool AtivoApp = false;            // its products are sold through the app
+};
+
+namespace RegistroSubGrupo {
+
+// The largest code plus one (1 on an empty table).
+int proximoCodigo();
+
+// Stores a new subgroup under a code taken inside the transaction (the code proposed on the
+// screen may have been taken meanwhile) and answers that code. With `ativarGrupo` the subgroup's
+// group is offered in the order-taking app in the same transaction.
+int insere(const DadosSubGrupo& subgrupo, bool ativarGrupo);
+
+// Stores the changes of a subgroup. When it moved from `grupoAnterior` (not 0) to another group,
+// the products of this subgroup filed under the old group follow it. `ativarGrupo` as in insere.
+void altera(const DadosSubGrupo& subgrupo, int grupoAnterior, bool ativarGrupo);
+
+// Whether a product names the subgroup.
+bool temProduto(int cdSubGrupo);
+
+// Deletes the subgroup; false (nothing deleted) when a product names it, checked inside the
+// transaction.
+bool exclui(int cdSubGrupo);
+
+} // namespace RegistroSubGrupo
+} // namespace zv::cadprodutos

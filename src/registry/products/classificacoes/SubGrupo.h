@@ -1,0 +1,60 @@
+#pragma once
+#include "forms/MdCadastro.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// "Cadastro de sub-grupo de produtos": the subgroups of the product groups (table SubGrupo) with
+// their commission and the order-taking app's two flags. New, Change and Delete ask tag 101 (the
+// groups' tag); the menu item asks 107. The writes are RegistroSubGrupo's.
+class TFrmSubGrupo : public TFrmMdCadastro {
+    Q_OBJECT
+public:
+    explicit TFrmSubGrupo(QWidget* parent = nullptr);
+
+    QLineEdit* EdtcdSubGrup;
+    QLineEdit* EdtSubGrupo;
+    QComboBox* CbGrupo;
+    QLineEdit* EdtCdGrupo;
+    QLineEdit* EdtComissao;
+    QCheckBox* chkbxVORNComanda;
+    QCheckBox* chkbxAtivoApp;
+
+    // The group the subgroup had when the change began; 0 outside a change.
+    int grupo_Old = 0;
+
+    void BtnMdAlterarClick() override;
+    void BtnMdCancelarClick() override;
+    void BtnMdImprimirClick() override;
+    void TBSheetMdCadastroDadosEnter() override;
+    // The group chosen by name gives the group code.
+    void CbGrupoChange();
+    // The commission rewritten with two decimals (0 when it is not a number).
+    void EdtComissaoExit();
+    // The user checked or unchecked "Listar no aplicativo VORN Comanda" while editing.
+    void chkbxVORNComandaClick();
+
+    // Room for every column of the list.
+    QSize sizeHint() const override;
+
+protected:
+    void FormCreate() override;
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void CarregaCampos() override;
+    void NovoRegistro() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    // Asks to offer the subgroup's group in the order-taking app when it is not; a "No" or a
+    // denied change right of groups unchecks the box. The activation itself is part of the save.
+    void confereGrupoNoApp();
+    void preencheGrupos();
+
+    // The group the user agreed to offer in the app (0: none); the save activates it when it is
+    // still the subgroup's group.
+    int m_grupoAtivar = 0;
+};

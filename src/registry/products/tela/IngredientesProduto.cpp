@@ -1,0 +1,77 @@
+#include "tela/IngredientesProduto.h"
+
+#include "classificacao/NegIngrediente.h"
+#include "classificacao/NegIngredienteProduto.h"
+#include "data/Conexoes.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+
+#include <QStringList>
+
+namespace zv::cadprodutos {
+
+namespace {
+
+// Runs a two-column statement (code, name) with the codes bound to its IN list.
+QList<ItemIngrediente> comCodigos(const QString& sql, const QList<int>& codigos)
+{
+    QList<ItemIngrediente> itens;
+    if (codigos.isEmpty())
+        return itens;
+    QStringList valores;
+    for (int c : codigos)
+        valores << QString::number(c);
+    zv::db::Consulta q(ConexaoAtual(), sql.arg(zv::db::marcasIn(QStringLiteral("c"), valores.size())));
+    q.paramLista(QStringLiteral("c"), valores);
+    q.executa();
+    while (q.proxima())
+        itens.append({q.valor(0).toInt(), q.valor(1).toString()});
+    return itens;
+}
+
+} // namespace
+
+QList<ItemIngrediente> GruposDosIngredientes(const QList<int>& ingredientes)
+{
+    return comCodigos(QStringLiteral("SELECT DISTINCT G.cdCodigo, G.nmNome FROM GrupoIngrediente G "
+                                     "INNER JOIN Ingrediente I ON I.cdCodigo = G.cdCodigo WHERE I.cdIngrediente %1"),
+                      ingredientes);
+}
+
+QList<ItemIngrediente> IngredientesDosGrupos(const QList<int>& grupos)
+{
+    return comCodigos(QStringLiteral("SELECT I.cdIngrediente, I.dsIngrediente FROM GrupoIngrediente G "
+                                     "INNER JOIN Ingrediente I ON I.cdCodigo = G.cdCodigo WHERE G.cdCodigo %1"),
+                      grupos);
+}
+
+int GravaIngredientesProduto(int cdProduto, const QList<int>& codigos, bool porGrupo)
+{
+    zv::db::Transacao t(ConexaoAtual());
+    TNegIngredienteProduto::ExcluiIngredientesProduto(cdProduto);
+    int ligados = 0;
+    const auto liga = [&](const TIngrediente& ingrediente) {
+        TIngredienteProduto link;
+        link.setcdProduto(cdProduto);
+        link.setIngrediente(ingrediente);
+        TNegIngredienteProduto::SalvaIngredienteProduto(link);
+        ++ligados;
+    };
+    for (int codigo : codigos) {
+        if (porGrupo) {
+            for (const TIngrediente& i : TNegIngrediente::GetIngredientes(codigo))
+                liga(i);
+            continue;
+        }
+        const TIngrediente i = TNegIngrediente::GetIngrediente(codigo);
+        if (i.cdIngrediente() <= 0 || i.cdIngrediente() != codigo)
+            throw zv::Erro(QStringLiteral("Erro ao salvar ingrediente do produto. Motivo: o ingrediente %1 não está cadastrado.")
+                               .arg(codigo));
+        liga(i);
+    }
+    t.confirma();
+    return ligados;
+}
+
+} // namespace zv::cadprodutos
