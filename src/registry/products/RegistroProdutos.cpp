@@ -2,6 +2,8 @@
 
 #include "shell/RegistroTelas.h"
 
+#include "classificacoes/CdClassificacao.h"
+#include "classificacoes/FamiliaProduto.h"
 #include "consulta/AnaliseVendaProduto.h"
 #include "consulta/Cfop.h"
 #include "consulta/ConsultaEstoque.h"
@@ -22,6 +24,9 @@ void registraTelas()
     registraTela(QStringLiteral("MiCdSimilar"), [](QWidget* pai) { return new TFrmCdSimilar(pai); });
     registraTela(QStringLiteral("miAnaliseVendaProdutos"),
                  [](QWidget* pai) { return new TfrmAnaliseVendaProduto(pai); });
+    // Product families and the fiscal classifications (NCM).
+    registraTela(QStringLiteral("MiFamiliaProduto"), [](QWidget* pai) { return new TfrmFamiliaProduto(pai); });
+    registraTela(QStringLiteral("miClassificacao"), [](QWidget* pai) { return new TFrmCdClassificacao(pai); });
 }
 
 } // namespace zv::cadprodutos
