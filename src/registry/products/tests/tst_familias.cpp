@@ -26,6 +26,14 @@ QStringList celulas(const QTableWidget* g, int c)
     return r;
 }
 
+// A double click on a grid row as the mouse gives it: the press that selects, then the double click.
+void duploCliqueLinha(QTableWidget* g, int linha)
+{
+    const QModelIndex i = g->model()->index(linha, 1);
+    duploClique(g, i); // without an earlier press the view takes it as the press
+    duploClique(g, i);
+}
+
 QStringList codigos(const QList<TFamiliaProduto>& familias)
 {
     QStringList r;
@@ -277,10 +285,10 @@ TEST_F(Familias, TelaNovaAlteraExclui)
     clica(t->BtnMdAlterar);
     EXPECT_TRUE(t->BtnMdSalvar->isEnabled());
     mensagens().responde({false, true});
-    duploClique(t->sgDados, t->sgDados->model()->index(1, 1));
+    duploCliqueLinha(t->sgDados, 1);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("'ARRUELA' será removida da lista. Deseja continuar?"));
     EXPECT_EQ(celulas(t->sgDados, 1).size(), 2) << "answered No";
-    duploClique(t->sgDados, t->sgDados->model()->index(1, 1));
+    duploCliqueLinha(t->sgDados, 1);
     EXPECT_EQ(celulas(t->sgDados, 1), QStringList{QStringLiteral("PARAFUSO")});
     EXPECT_EQ(itens(nova), (QStringList{"1", "3"})) << "nothing written before the save";
     clica(t->BtnMdSalvar);
