@@ -257,7 +257,11 @@ void TFrmCdClassificacao::PgCtrolMdCadastroChange()
 
 void TFrmCdClassificacao::CarregaCampos()
 {
-    const auto texto = [this](const char* campo) { return valorAtual(QString::fromLatin1(campo)).toString(); };
+    // A NULL (PostgreSQL answers it typed: an integer would read "0") shows as an empty field.
+    const auto texto = [this](const char* campo) {
+        const QVariant v = valorAtual(QString::fromLatin1(campo));
+        return v.isNull() ? QString() : v.toString();
+    };
     const auto taxa = [this](const char* campo) { return f2(valorAtual(QString::fromLatin1(campo)).toDouble()); };
     CbxPis->setCurrentIndex(-1);
     CbxCofins->setCurrentIndex(-1);
