@@ -2,6 +2,8 @@
 
 #include "shell/RegistroTelas.h"
 
+#include "classificacoes/CdClassificacao.h"
+#include "classificacoes/FamiliaProduto.h"
 #include "classificacoes/SubGrupo.h"
 #include "consulta/AnaliseVendaProduto.h"
 #include "consulta/Cfop.h"
@@ -25,6 +27,9 @@ void registraTelas()
                  [](QWidget* pai) { return new TfrmAnaliseVendaProduto(pai); });
     // Product subgroups.
     registraTela(QStringLiteral("MiSubGrupo"), [](QWidget* pai) { return new TFrmSubGrupo(pai); });
+    // Product families and the fiscal classifications (NCM).
+    registraTela(QStringLiteral("MiFamiliaProduto"), [](QWidget* pai) { return new TfrmFamiliaProduto(pai); });
+    registraTela(QStringLiteral("miClassificacao"), [](QWidget* pai) { return new TFrmCdClassificacao(pai); });
 }
 
 } // namespace zv::cadprodutos

@@ -1,0 +1,458 @@
+#include "classificacoes/CdClassificacao.h"
+
+#include "classificacoes/RelNcmCest.h"
+#include "consulta/ClassificacaoFiscal.h"
+#include "core/Erro.h"
+#include "data/DModulo.h"
+#include "data/FuncoesArquivo.h"
+#include "db/Consulta.h"
+#include "session/EstadoLogin.h"
+#include "tela/NumeroTela.h"
+#include "ui/FiltroTeclado.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+#include "util/FiltrosTecla.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zv::cadprodutos {
+
+namespace {
+
+// Filter fields of the list, in the order of CmbConsulta.
+enum FiltroLista { PorCodigo, PorNcm, PorDescricao, PorCst, PorReceita };
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setBuddy(campo);
+    return l;
+}
+
+QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, int largura)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    if (largura > 0)
+        e->setMaximumWidth(largura);
+    return e;
+}
+
+// A field the user never edits (the base keeps it locked).
+void fixo(QWidget* w)
+{
+    w->setProperty("somenteLeitura", true);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+    } else {
+        w->setEnabled(false);
+    }
+}
+
+// A CST box: typed text turns into capitals.
+QComboBox* caixaCst(QWidget* pai, const char* nome)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumContentsLength(40);
+    QLineEdit* e = c->lineEdit();
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString maiusculas = t.toUpper();
+        if (maiusculas != t) {
+            const int cursor = e->cursorPosition();
+            e->setText(maiusculas);
+            e->setCursorPosition(cursor);
+        }
+    });
+    return c;
+}
+
+} // namespace
+
+TFrmCdClassificacao::TFrmCdClassificacao(QWidget* parent)
+    : TFrmMdCadastro(parent)
+{
+    setObjectName(QStringLiteral("FrmCdClassificacao"));
+    setWindowTitle(QStringLiteral("Cadastro de classificação fiscal (NCM)"));
+    montaDados();
+
+    // List page: the count under the list; the grid shows code, NCM, description and PIS + COFINS.
+    LblListados = new QLabel(QStringLiteral("Listados--> 0"), TBSheetMdCadastroConsulta);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+    if (auto* l = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout()))
+        l->addWidget(LblListados);
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
+            DBGrid1->setColumnHidden(c, c >= 4);
+        LblListados->setText(QStringLiteral("Listados--> ") + QString::number(ADOQryConsulta->rowCount()));
+    });
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    CmbConsulta->addItems({QStringLiteral("Código"), QStringLiteral("NCM"), QStringLiteral("Descrição NCM"),
+                           QStringLiteral("CST Pis ou Cofins"), QStringLiteral("Código da Receita")});
+    CmbConsulta->setCurrentIndex(PorNcm);
+    // Changing the field alone does not list again (the next typed key does).
+    disconnect(CmbConsulta, &QComboBox::activated, this, nullptr);
+    connect(CmbConsulta, &QComboBox::activated, this, zv::guardado(this, [this] { CmbConsultaClick(); }));
+    defineCampoChave(QStringLiteral("cdCodigo"));
+    defineTitulos({QStringLiteral("Código"), QStringLiteral("NCM"), QStringLiteral("Descrição"), QStringLiteral("PIS + COFINS")});
+    definePermissao(QStringLiteral("112"));
+
+    // The report of the NCMs in use is printed straight from the button.
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    BtnMdImprimir->setToolTip(QStringLiteral("Impressão dos NCM vinculados aos produtos cadastrados"));
+    HabilitaCampos(false);
+}
+
+void TFrmCdClassificacao::montaDados()
+{
+    QWidget* d = TBSheetMdCadastroDados;
+    EdtCdClas = edit(d, "EdtCdClas", 0, 90);
+    fixo(EdtCdClas);
+    EdtCodigo = edit(d, "EdtCodigo", 8, 110);
+    AplicaFiltro(EdtCodigo, Filtro::SoDigito);
+    EdtDescricao = edit(d, "EdtDescricao", 50, 0);
+    AplicaFiltro(EdtDescricao, Filtro::BloqueiaBarra);
+    MarcaObrigatorio(EdtDescricao);
+    connect(EdtDescricao, &QLineEdit::editingFinished, this, [this] { EdtDescricao->setText(EdtDescricao->text().trimmed()); });
+    EdtPIS = edit(d, "EdtPIS", 10, 90);
+    EdtCOFINS = edit(d, "EdtCOFINS", 10, 90);
+    edtTaxa = edit(d, "edtTaxa", 0, 90);
+    fixo(edtTaxa);
+    for (QLineEdit* e : {EdtPIS, EdtCOFINS, edtTaxa})
+        e->setAlignment(Qt::AlignRight);
+    for (QLineEdit* e : {EdtPIS, EdtCOFINS}) {
+        AplicaFiltro(e, Filtro::SoNumero);
+        connect(e, &QLineEdit::editingFinished, this, zv::guardado(this, [this, e] { taxaAoSair(e); }));
+    }
+    CbxPis = caixaCst(d, "CbxPis");
+    CbxCofins = caixaCst(d, "CbxCofins");
+    // The COFINS situation follows the PIS one.
+    fixo(CbxCofins);
+    connect(CbxPis, &QComboBox::currentIndexChanged, this, [this] { cofinsSegue(); });
+    connect(CbxPis, &QComboBox::editTextChanged, this, [this] { cofinsSegue(); });
+    EdtEX_IPI = edit(d, "EdtEX_IPI", 3, 60);
+    MemoAdic = new QPlainTextEdit(d);
+    MemoAdic->setObjectName(QStringLiteral("MemoAdic"));
+    MemoAdic->setTabChangesFocus(true);
+    MemoAdic->setMaximumHeight(70);
+    edtIdDest = edit(d, "edtIdDest", 9, 90);
+    edtIdDest->setToolTip(QStringLiteral("Digite * para pesquisar o CEST"));
+    AplicaFiltro(edtIdDest, Filtro::SoDigito);
+    // "*" opens the look-up before the digit filter sees it.
+    edtIdDest->installEventFilter(this);
+    edtCEST = edit(d, "edtCEST", 7, 90);
+    fixo(edtCEST);
+    EdtCodReceita = edit(d, "EdtCodReceita", 4, 70);
+    AplicaFiltro(EdtCodReceita, Filtro::SoDigito);
+
+    auto* g = new QGridLayout(d);
+    g->addWidget(rotulo(d, "LblCdClas", QStringLiteral("Código"), EdtCdClas), 0, 0);
+    g->addWidget(EdtCdClas, 0, 1);
+    g->addWidget(rotulo(d, "LblCodigo", QStringLiteral("NCM"), EdtCodigo), 0, 2);
+    g->addWidget(EdtCodigo, 0, 3);
+    g->addWidget(rotulo(d, "LblDescricao", QStringLiteral("Descrição"), EdtDescricao), 1, 0);
+    g->addWidget(EdtDescricao, 1, 1, 1, 5);
+    g->addWidget(rotulo(d, "LblPIS", QStringLiteral("Alíquota Pis"), EdtPIS), 2, 0);
+    g->addWidget(EdtPIS, 2, 1);
+    g->addWidget(rotulo(d, "LblCOFINS", QStringLiteral("Alíquota Cofins"), EdtCOFINS), 2, 2);
+    g->addWidget(EdtCOFINS, 2, 3);
+    g->addWidget(rotulo(d, "LblTaxa", QStringLiteral("Pis + Cofins"), edtTaxa), 2, 4);
+    g->addWidget(edtTaxa, 2, 5);
+    g->addWidget(rotulo(d, "LblCbxPis", QStringLiteral("CST PIS - Descrição"), CbxPis), 3, 0);
+    g->addWidget(CbxPis, 3, 1, 1, 5);
+    g->addWidget(rotulo(d, "LblCbxCofins", QStringLiteral("CST COFINS - Descrição "), CbxCofins), 4, 0);
+    g->addWidget(CbxCofins, 4, 1, 1, 5);
+    g->addWidget(rotulo(d, "LblCodReceita", QStringLiteral("Código da natureza da receita"), EdtCodReceita), 5, 0, 1, 2);
+    g->addWidget(EdtCodReceita, 5, 2);
+    g->addWidget(rotulo(d, "LblEX_IPI", QStringLiteral("Código EX_IPI"), EdtEX_IPI), 5, 3);
+    g->addWidget(EdtEX_IPI, 5, 4);
+    g->addWidget(rotulo(d, "LblIdDest", QStringLiteral("Código"), edtIdDest), 6, 0);
+    g->addWidget(edtIdDest, 6, 1);
+    g->addWidget(rotulo(d, "LblCEST", QStringLiteral("CEST"), edtCEST), 6, 2);
+    g->addWidget(edtCEST, 6, 3);
+    g->addWidget(rotulo(d, "LblMemoAdic", QStringLiteral("Informações adicionais da NF-e"), MemoAdic), 7, 0, 1, 6);
+    g->addWidget(MemoAdic, 8, 0, 1, 6);
+    g->setColumnStretch(5, 1);
+    g->setRowStretch(9, 1);
+    setTabOrder(EdtCodigo, EdtDescricao);
+    setTabOrder(EdtDescricao, EdtPIS);
+    setTabOrder(EdtPIS, EdtCOFINS);
+    setTabOrder(EdtCOFINS, CbxPis);
+    setTabOrder(CbxPis, EdtCodReceita);
+    setTabOrder(EdtCodReceita, EdtEX_IPI);
+    setTabOrder(EdtEX_IPI, edtIdDest);
+    setTabOrder(edtIdDest, MemoAdic);
+}
+
+void TFrmCdClassificacao::FormCreate()
+{
+    TFrmMdCadastro::FormCreate();
+    preencheCsts();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    AtualizaConsulta();
+    BtnMdImprimir->setEnabled(true);
+    edtConsulta->setFocus();
+}
+
+void TFrmCdClassificacao::preencheCsts()
+{
+    const auto enche = [this](QComboBox* c, const QString& sql) {
+        zv::db::Consulta q(db(), sql);
+        q.executa();
+        QStringList itens;
+        while (q.proxima())
+            itens << q.valor(0).toString();
+        c->clear();
+        c->addItems(itens);
+        c->setCurrentIndex(-1);
+    };
+    enche(CbxPis, QStringLiteral("SELECT dsPis, cdPis FROM TB_PIS WHERE (cdPis < 10 OR cdPis = 33) ORDER BY dsPis"));
+    enche(CbxCofins, QStringLiteral("SELECT dsCofins, cdCofins FROM TB_COFINS WHERE (cdCofins < 10 OR cdCofins = 33) ORDER BY dsCofins"));
+}
+
+// --- List ---
+
+void TFrmCdClassificacao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    static const char* const clausulas[] = {
+        "WHERE CAST(C.cdCodigo AS VARCHAR(10)) LIKE :filtro ORDER BY C.cdCodigo",
+        "WHERE C.cdClassificacao LIKE :filtro ORDER BY C.cdClassificacao, C.cdCodigo",
+        "WHERE zv_fold(C.dsClassificacao) LIKE zv_fold(:filtro) ORDER BY C.dsClassificacao, C.cdCodigo",
+        "WHERE SUBSTR(C.dsPIS, 1, 2) = :filtro ORDER BY SUBSTR(C.dsPIS, 1, 2), C.cdCodigo",
+        "WHERE C.dsCodigoNaturezaReceita LIKE :filtro ORDER BY C.dsCodigoNaturezaReceita, C.cdCodigo",
+    };
+    const int i = campoFiltro >= PorCodigo && campoFiltro <= PorReceita ? campoFiltro : PorNcm;
+    consulta.prepara(QStringLiteral("SELECT C.cdCodigo, C.cdClassificacao, C.dsClassificacao, C.vltaxa, C.nrPIS, C.nrCOFINS, "
+                                    "C.dsPIS, C.dsCOFINS, C.EX_IPI, C.MemoAdic, C.IdCEST, C.dsCodigoNaturezaReceita, T.CEST "
+                                    "FROM ClFiscal C LEFT JOIN TB_CEST T ON C.IdCEST = T.idCEST ")
+                     + QString::fromLatin1(clausulas[i]));
+    consulta.param(QStringLiteral("filtro"), i == PorCst ? texto : texto + QLatin1Char('%'));
+}
+
+void TFrmCdClassificacao::PgCtrolMdCadastroChange()
+{
+    TFrmMdCadastro::PgCtrolMdCadastroChange();
+    BtnMdImprimir->setEnabled(PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta);
+}
+
+// --- Data page ---
+
+void TFrmCdClassificacao::CarregaCampos()
+{
+    // A NULL (PostgreSQL answers it typed: an integer would read "0") shows as an empty field.
+    const auto texto = [this](const char* campo) {
+        const QVariant v = valorAtual(QString::fromLatin1(campo));
+        return v.isNull() ? QString() : v.toString();
+    };
+    const auto taxa = [this](const char* campo) { return f2(valorAtual(QString::fromLatin1(campo)).toDouble()); };
+    CbxPis->setCurrentIndex(-1);
+    CbxCofins->setCurrentIndex(-1);
+    EdtCdClas->setText(texto("cdCodigo"));
+    EdtCodigo->setText(texto("cdClassificacao"));
+    EdtDescricao->setText(texto("dsClassificacao"));
+    CbxPis->setCurrentText(texto("dsPIS"));
+    CbxCofins->setCurrentText(texto("dsCOFINS"));
+    edtTaxa->setText(taxa("vltaxa"));
+    EdtPIS->setText(taxa("nrPIS"));
+    EdtCOFINS->setText(taxa("nrCOFINS"));
+    EdtEX_IPI->setText(texto("EX_IPI"));
+    MemoAdic->setPlainText(texto("MemoAdic"));
+    edtIdDest->setText(texto("IdCEST"));
+    edtCEST->setText(texto("CEST"));
+    EdtCodReceita->setText(texto("dsCodigoNaturezaReceita"));
+}
+
+void TFrmCdClassificacao::NovoRegistro()
+{
+    for (QLineEdit* e : {edtTaxa, EdtPIS, EdtCOFINS})
+        e->setText(QStringLiteral("0,00"));
+    EdtEX_IPI->clear();
+    CbxPis->setCurrentIndex(-1);
+    CbxCofins->setCurrentIndex(-1);
+    // A proposal; the key is taken again when the row is stored.
+    EdtCdClas->setText(QString::number(classificacao::ProximoCodigo(db())));
+    EdtCodigo->setFocus();
+}
+
+void TFrmCdClassificacao::taxaAoSair(QLineEdit* taxa)
+{
+    if (taxa->text().trimmed().isEmpty())
+        taxa->setText(QStringLiteral("0,00"));
+    taxa->setText(f2(numero(taxa->text())));
+    edtTaxa->setText(f2(numero(EdtPIS->text()) + numero(EdtCOFINS->text())));
+}
+
+void TFrmCdClassificacao::cofinsSegue()
+{
+    CbxCofins->setCurrentIndex(CbxPis->findText(CbxPis->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+DadosClassificacao TFrmCdClassificacao::dadosDaTela() const
+{
+    DadosClassificacao d;
+    d.cdCodigo = EdtCdClas->text().toLongLong();
+    d.cdClassificacao = EdtCodigo->text();
+    d.dsClassificacao = EdtDescricao->text().trimmed();
+    d.nrPIS = numero(EdtPIS->text());
+    d.nrCOFINS = numero(EdtCOFINS->text());
+    d.dsPIS = CbxPis->currentText();
+    d.dsCOFINS = CbxCofins->currentText();
+    d.EX_IPI = EdtEX_IPI->text();
+    d.MemoAdic = MemoAdic->toPlainText();
+    bool ok = false;
+    const qint64 cest = edtIdDest->text().trimmed().toLongLong(&ok);
+    d.IdCEST = ok ? QVariant(cest) : QVariant();
+    d.dsCodigoNaturezaReceita = EdtCodReceita->text();
+    return d;
+}
+
+bool TFrmCdClassificacao::ValidaCSTPisCofins()
+{
+    if (EstadoLogin().tpEmpresa == QLatin1String("S"))
+        return true;
+    bool valido = true;
+    const auto regra = [&valido](const QComboBox* cst, const QLineEdit* aliquota, const QString& imposto) {
+        const QString t = cst->currentText();
+        if (t.size() < 2 || !t.at(0).isDigit() || !t.at(1).isDigit()) {
+            zv::mensagens().avisa(QStringLiteral("O CST de %1 deve começar com os dois dígitos do código.").arg(imposto));
+            valido = false;
+            return;
+        }
+        const int codigo = t.left(2).toInt();
+        const double valor = numero(aliquota->text());
+        const QString inicio = QStringLiteral("Valor incorreto para a aliquota de %1. Para este CST selecionado o valor tem que ser ").arg(imposto);
+        if ((codigo == 4 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 9) && valor != 0) {
+            zv::mensagens().avisa(inicio + QStringLiteral("zero."));
+            valido = false;
+        } else if ((codigo == 1 || codigo == 2 || codigo == 3 || codigo == 5) && !(valor > 0)) {
+            zv::mensagens().avisa(inicio + QStringLiteral("maior que zero."));
+            valido = false;
+        }
+    };
+    regra(CbxPis, EdtPIS, QStringLiteral("PIS"));
+    regra(CbxCofins, EdtCOFINS, QStringLiteral("COFINS"));
+    return valido;
+}
+
+bool TFrmCdClassificacao::ValidaCampos() { return TFrmMdCadastro::ValidaCampos() && ValidaCSTPisCofins(); }
+
+QVariant TFrmCdClassificacao::Salva()
+{
+    // The rates as shown, even when the focus never left their boxes.
+    for (QLineEdit* e : {EdtPIS, EdtCOFINS})
+        taxaAoSair(e);
+    const DadosClassificacao d = dadosDaTela();
+    if (Status == Novo) {
+        qint64 codigo = 0;
+        try {
+            codigo = classificacao::Insere(db(), d);
+        } catch (const std::exception& e) {
+            RegistraErro(QStringLiteral("TFrmCdClassificacao.BtnMdSalvarClick"), zv::detalheDe(e));
+            if (!TADOMinhasConnections::TrataConexaoPerdida())
+                zv::mensagens().avisa(QStringLiteral("Não foi possível salvar os dados.  Verifique se esta classificação já existe!"));
+            BtnMdCancelarClick();
+            return {};
+        }
+        EdtCdClas->setText(QString::number(codigo));
+        zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
+        return codigo;
+    }
+    try {
+        classificacao::Altera(db(), d);
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdClassificacao.BtnMdSalvarClick"), zv::detalheDe(e));
+        BtnMdCancelarClick();
+        if (!TADOMinhasConnections::TrataConexaoPerdida())
+            zv::mensagens().informa(QStringLiteral("Não é possivel alterar os dados !"));
+        return {};
+    }
+    zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
+    return d.cdCodigo;
+}
+
+bool TFrmCdClassificacao::Exclui()
+{
+    const qint64 codigo = valorAtual(QStringLiteral("cdCodigo")).toLongLong();
+    const QString ncm = valorAtual(QStringLiteral("cdClassificacao")).toString();
+    if (classificacao::NcmEmUso(db(), ncm)) {
+        zv::mensagens().avisa(QStringLiteral("Existem produtos no cadastro com esta classificação!\nPor isso, você não poderá excluir."));
+        return false;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?")))
+        return false;
+    try {
+        classificacao::Exclui(db(), codigo);
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdClassificacao.BtnMdExcluirClick"), zv::detalheDe(e));
+        if (!TADOMinhasConnections::TrataConexaoPerdida())
+            zv::mensagens().avisa(QStringLiteral("Não é possível excluir esta Classificação!"));
+        return false;
+    }
+    zv::mensagens().informa(QStringLiteral("Classificação fiscal excluído com sucesso!"));
+    return true;
+}
+
+// --- CEST and keys ---
+
+void TFrmCdClassificacao::edtIdDestConsulta()
+{
+    std::optional<ClassificacaoEscolhida> cest;
+    {
+        zv::SemEnterParaTab semEnter;
+        cest = ConsultaCEST(this);
+    }
+    // Giving up keeps code and CEST as they were, so what is shown is what will be saved.
+    if (cest) {
+        edtIdDest->setText(cest->codigo);
+        edtCEST->setText(cest->classificacao);
+    }
+    edtIdDest->setFocus();
+}
+
+bool TFrmCdClassificacao::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (alvo == edtIdDest && k->text() == QLatin1String("*")) {
+            if (!edtIdDest->isReadOnly())
+                zv::protege(this, [this] { edtIdDestConsulta(); });
+            return true;
+        }
+        if (alvo == edtConsulta && CmbConsulta->currentIndex() != PorDescricao && !k->text().isEmpty() && k->text().at(0).isPrint()) {
+            // Codes, NCMs, CSTs and revenue codes are typed as digits.
+            QChar c = k->text().at(0);
+            SoDigitoKeyPress(c);
+            if (c.isNull())
+                return true;
+        }
+    }
+    return TFrmMdCadastro::eventFilter(alvo, e);
+}
+
+// --- Report ---
+
+void TFrmCdClassificacao::BtnMdImprimirClick()
+{
+    TFrmRelNcmCest rel;
+    rel.Preview();
+}
+
+} // namespace zv::cadprodutos

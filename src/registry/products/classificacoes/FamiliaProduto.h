@@ -1,0 +1,133 @@
+#pragma once
+#include "classificacoes/ConexaoBancoSQL.h"
+#include "core/Propriedade.h"
+#include "forms/MdCadastro.h"
+#include "produtos/Produto.h"
+
+#include <QList>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace zv::cadprodutos {
+
+// A product family: a named set of products, apart from group and subgroup (the bulk price rise
+// picks the active products of an active family). Table FamiliaProduto with its items
+// IteFamiliaProduto; every statement goes through the command object, with bound values.
+class TFamiliaProduto {
+public:
+    explicit TFamiliaProduto(ConexaoBanco conexaoBanco);
+
+    ZV_PROPRIEDADE(int, cdFamilia) // 0 for a family not stored yet
+    ZV_PROPRIEDADE(QString, dsAtivo) // "S" active, "N" inactive
+    ZV_PROPRIEDADE(QString, nmFamilia)
+
+public:
+    const ConexaoBanco& conexaoBanco() const { return m_conexaoBanco; }
+    // The products of the family (code and description at least).
+    const QList<TDOMProduto>& lstProdutos() const { return m_lstProdutos; }
+
+    // Stores a new family and its items in one transaction; the key comes back from the insert.
+    // False (nothing stored, the code back to 0) when a statement failed; the error is logged.
+    bool Inserir();
+    // Updates name and flag and replaces the items by the listed products, in one transaction.
+    bool Atualizar();
+    // Deletes a family with its items, in one transaction.
+    bool Excluir(int codigo);
+    // Reads a family and its products into this entity; unchanged when there is no such family.
+    TFamiliaProduto& Buscar(int codigo);
+    // The families whose code begins with `codigo` (-1: any) and whose name begins with `nome`
+    // (empty: any; case and accents ignored), by code. They share this entity's command object.
+    QList<TFamiliaProduto> Listar(int codigo, const QString& nome);
+    // The stored products of this family (code and description), by description.
+    QList<TDOMProduto> Produtos();
+    // Appends the product of that code, read from the local database; writes nothing. False when
+    // there is no such product.
+    bool AdicionarProduto(int cdProduto);
+    // Takes the product of that code off the list; writes nothing. True when one was removed.
+    bool RemoverProduto(int cdProduto);
+    bool ProdutoJaAdicionado(int cdProduto) const;
+
+private:
+    bool grava(bool inclusao);
+    void gravaItens();
+
+    ConexaoBanco m_conexaoBanco;
+    QList<TDOMProduto> m_lstProdutos;
+};
+
+// "Família de Produtos": families listed, created, changed, deleted and filled with products.
+// New, Change and Delete ask the rights of tag 869 ("N", "A", "E").
+class TfrmFamiliaProduto : public TFrmMdCadastro {
+    Q_OBJECT
+public:
+    explicit TfrmFamiliaProduto(QWidget* parent = nullptr);
+    ~TfrmFamiliaProduto() override;
+
+    QLineEdit* EdtConsulta; // the base's filter box
+    QTableWidget* sgFamilia;
+    QLabel* LblItens;
+    QTableWidget* sgFamiliaDetalhe;
+    QLineEdit* edtcdFamilia;
+    QLineEdit* edtnmFamilia;
+    QCheckBox* CkbAtivosD;
+    QLineEdit* edtcdProduto;
+    QLineEdit* edtnmProduto;
+    QPushButton* spdbtnAdicionar;
+    QTableWidget* sgDados;
+    QLabel* LblRemover;
+
+    // The family being shown or edited.
+    const TFamiliaProduto& familiaproduto_Edicao() const { return *m_edicao; }
+
+    void BtnMdNovoClick() override;
+    void BtnMdAlterarClick() override;
+    void BtnMdSalvarClick() override;
+    void BtnMdCancelarClick() override;
+    void BtnMdExcluirClick() override;
+    // The data page's moves (they read the family of a row of sgFamilia).
+    void BtnMdPrimeiroClick();
+    void BtnMdAnteriorClick();
+    void BtnMdProximoClick();
+    void BtnMdUltimoClick();
+    void PgCtrolMdCadastroChange() override;
+    void CmbConsultaClick() override;
+    void EdtConsultaChange() override;
+    void spdbtnAdicionarClick();
+    void edtcdProdutoChange();
+    void sgFamiliaClick(int linha);
+    void sgFamiliaDblClick();
+    void sgDadosDblClick(int linha);
+
+    void ListarFamilias();
+    void ListarFamiliaDetalhes(int cdFamilia);
+    void CarregarDados(const TFamiliaProduto& familia);
+    void CarregarDadosDetalhe();
+    void LimparCampos();
+    void HabilitarCampos();
+    void DesabilitarCampos();
+    bool ValidarCampos();
+    void DesabilitarBotoes();
+    // 0 browsing, 1 new, 2 change.
+    void TrataBotoes(int modo);
+
+protected:
+    void FormCreate() override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    int codigoDaLinha(int linha) const;
+    void mostraFamiliaDaLinha(int linha);
+    void abreFamiliaAtual();
+    void edtcdProdutoKeyPress(QKeyEvent* e, bool& consumida);
+    void escolheProduto();
+    void listaSilenciosa();
+
+    std::unique_ptr<TFamiliaProduto> m_edicao;
+};
+
+} // namespace zv::cadprodutos
