@@ -156,9 +156,8 @@ void TFrmCdProduto::CarregarCampos()
     edtPromocaoVarejo->setText(QStringLiteral("0,00"));
     edtPromocaoAtacado->setText(QStringLiteral("0,00"));
     caminho.clear();
-    edtdsCaminho->clear();
-    Image1->setPixmap({});
-    Image1->setText(QStringLiteral("Imagem não inserida"));
+    // The picture itself comes with the picture timer.
+    limpaFoto();
     // A server moment: the save compares it with the product's last movement, stamped by the server.
     dtInicioSessao = zv::db::Relogio::agoraServidor(db());
 

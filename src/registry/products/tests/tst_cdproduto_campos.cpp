@@ -604,6 +604,8 @@ TEST_F(CdProdutoCampos, TimerDaFoto)
     lista(t, QStringLiteral("12"));
     mostra(t, 12);
     EXPECT_TRUE(t->TimerLoadImagem->isActive()) << "the load starts the picture timer";
+    EXPECT_EQ(t->lblLoadingImage->text(), SemImagem) << "until the timer runs, the load shows no picture";
+    EXPECT_TRUE(t->Image1->pixmap().isNull());
     struct Caso {
         QString caminho;
         bool foto;
