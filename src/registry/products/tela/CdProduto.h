@@ -505,7 +505,7 @@ public:
 
     // SPED.
     QGroupBox *GBFator, *grpReducao;
-    QLineEdit *EdtFatorVenda, *EdtMultiplicador, *EdtPVFator, *edtDistRed, *Edit14, *Edit15;
+    QLineEdit *EdtFatorVenda, *EdtMultiplicador, *EdtPVFator, *edtDistRed, *edtCSTfora, *edtDescCST, *Edit14, *Edit15;
 
     // Especificações.
     QTableWidget* SgCodigos;

@@ -748,10 +748,19 @@ void TFrmCdProduto::montaSped()
     GBFator->hide();
     g->addWidget(GBFator, 1, 0, 1, 3);
 
-    grpReducao = nomeia(new QGroupBox(QStringLiteral("Redução do ICMS fora do estado")), "grpReducao");
+    grpReducao = nomeia(new QGroupBox(QStringLiteral("Fora do estado")), "grpReducao");
+    grpReducao->setToolTip(QStringLiteral("Estes dados não são alterados aqui ( somente visualização )"));
     auto* gr = new QGridLayout(grpReducao);
     edtDistRed = valor("edtDistRed");
+    edtDistRed->setText(QStringLiteral("0,00"));
+    edtDistRed->setFocusPolicy(Qt::ClickFocus);
     par(gr, 0, 0, QStringLiteral("Redução %"), edtDistRed);
+    edtCSTfora = cabecalho("edtCSTfora");
+    edtCSTfora->setText(QStringLiteral("020"));
+    edtDescCST = cabecalho("edtDescCST");
+    edtDescCST->setText(QStringLiteral("Redução de ICMS"));
+    par(gr, 0, 1, QStringLiteral("CST"), edtCSTfora);
+    par(gr, 0, 2, QStringLiteral("Descrição"), edtDescCST);
     grpReducao->hide();
     g->addWidget(grpReducao, 2, 0);
     g->setRowStretch(3, 1);
