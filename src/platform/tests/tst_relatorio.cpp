@@ -8,7 +8,6 @@
 #include "report/Relatorio.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -347,37 +346,22 @@ TEST_F(Relatorios, ListaSimplesEImpressora)
     EXPECT_GT(QFile(arquivo(QStringLiteral("impressora.pdf"))).size(), 1000);
 }
 
-TEST_F(Relatorios, DezMilLinhasEmPoucosSegundosComProgresso)
+// Speed goals of a long report live in bench/bench_relatorio.cpp.
+TEST_F(Relatorios, DezMilLinhasComProgressoECancelamento)
 {
     auto r = relatorioSimples(vendas(10000));
     Grupo& g = r->grupo(QStringLiteral("cidade"));
     g.rodape(6).total(60, 0, 40, 6, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("soma"));
     int chamadas = 0;
-    QElapsedTimer t;
-    t.start();
-    auto m = r->monta([&](int feitas, int total) {
+    auto m = r->monta([&](int, int total) {
         ++chamadas;
         EXPECT_EQ(total, 10000);
         return true;
     });
-    const qint64 ms = t.elapsed();
-    EXPECT_LT(ms, 10000) << "layout took " << ms << " ms";
-    RecordProperty("layout_ms", int(ms));
     EXPECT_EQ(chamadas, 10000 / r->passoProgresso);
     EXPECT_GT(m->quantidadePaginas(), 190);
     EXPECT_EQ(m->linhas.size(), 10000u);
     EXPECT_EQ(m->textosDe(QStringLiteral("soma")).size(), 6);
-
-    // The files of a long report are written in a few seconds too.
-    t.restart();
-    salvaPdf(*m, arquivo(QStringLiteral("dezmil.pdf")));
-    const qint64 msPdf = t.restart();
-    salvaXlsx(*m, arquivo(QStringLiteral("dezmil.xlsx")));
-    const qint64 msXlsx = t.elapsed();
-    EXPECT_LT(msPdf, 30000);
-    EXPECT_LT(msXlsx, 10000);
-    RecordProperty("pdf_ms", int(msPdf));
-    RecordProperty("xlsx_ms", int(msXlsx));
 
     // Cancelling stops the layout.
     auto cancelado = r->monta([](int feitas, int) { return feitas < 1000; });
