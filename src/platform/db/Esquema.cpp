@@ -292,38 +292,35 @@ std::vector<PassoAtualizacao>& registro()
     return passos;
 }
 
-// The applier's own record of the upgrade steps that ran.
-Tabela tabelaDosPassos()
+// A table of the applier's own records: a VARCHAR(120) key and one value column.
+Tabela tabelaDoAplicador(const QString& tabela, const QString& chave, const QString& valor, const QString& tipoValor)
 {
     Tabela t;
-    t.nome = QStringLiteral("EsquemaAtualizacao");
+    t.nome = tabela;
     Coluna id;
-    id.nome = QStringLiteral("dsPasso");
+    id.nome = chave;
     id.tipo = QStringLiteral("VARCHAR(120)");
     id.naoNulo = true;
     id.chave = true;
-    Coluna quando;
-    quando.nome = QStringLiteral("dtAplicacao");
-    quando.tipo = QStringLiteral("TIMESTAMP");
-    t.colunas = {id, quando};
+    Coluna v;
+    v.nome = valor;
+    v.tipo = tipoValor;
+    t.colunas = {id, v};
     return t;
+}
+
+// The applier's own record of the upgrade steps that ran.
+Tabela tabelaDosPassos()
+{
+    return tabelaDoAplicador(QStringLiteral("EsquemaAtualizacao"), QStringLiteral("dsPasso"), QStringLiteral("dtAplicacao"),
+                             QStringLiteral("TIMESTAMP"));
 }
 
 // The text each view of the schema was made from, by the view's name in lower case.
 Tabela tabelaDasVisoes()
 {
-    Tabela t;
-    t.nome = QStringLiteral("EsquemaVisao");
-    Coluna nome;
-    nome.nome = QStringLiteral("nmVisao");
-    nome.tipo = QStringLiteral("VARCHAR(120)");
-    nome.naoNulo = true;
-    nome.chave = true;
-    Coluna texto;
-    texto.nome = QStringLiteral("dsDefinicao");
-    texto.tipo = QStringLiteral("TEXT");
-    t.colunas = {nome, texto};
-    return t;
+    return tabelaDoAplicador(QStringLiteral("EsquemaVisao"), QStringLiteral("nmVisao"), QStringLiteral("dsDefinicao"),
+                             QStringLiteral("TEXT"));
 }
 
 // The views of the connection's schema, names in lower case.

@@ -1,4 +1,5 @@
 #include "classificacoes/CdClassificacao.h"
+#include "classificacoes/CamposClassificacao.h"
 
 #include "classificacoes/RelNcmCest.h"
 #include "consulta/ClassificacaoFiscal.h"
@@ -31,16 +32,15 @@ namespace zv::cadprodutos {
 
 namespace {
 
+// A caption at (linha, coluna) of the grid and its field right after it, `colunas` wide.
+void emPar(QGridLayout* g, QLabel* legenda, int linha, int coluna, int colunas = 1)
+{
+    g->addWidget(legenda, linha, coluna);
+    g->addWidget(legenda->buddy(), linha, coluna + 1, 1, colunas);
+}
+
 // Filter fields of the list, in the order of CmbConsulta.
 enum FiltroLista { PorCodigo, PorNcm, PorDescricao, PorCst, PorReceita };
-
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
-}
 
 QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, int largura)
 {
@@ -51,18 +51,6 @@ QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, int largura)
     if (largura > 0)
         e->setMaximumWidth(largura);
     return e;
-}
-
-// A field the user never edits (the base keeps it locked).
-void fixo(QWidget* w)
-{
-    w->setProperty("somenteLeitura", true);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::ClickFocus);
-    } else {
-        w->setEnabled(false);
-    }
 }
 
 // A CST box: typed text turns into capitals.
@@ -164,30 +152,19 @@ void TFrmCdClassificacao::montaDados()
     AplicaFiltro(EdtCodReceita, Filtro::SoDigito);
 
     auto* g = new QGridLayout(d);
-    g->addWidget(rotulo(d, "LblCdClas", QStringLiteral("Código"), EdtCdClas), 0, 0);
-    g->addWidget(EdtCdClas, 0, 1);
-    g->addWidget(rotulo(d, "LblCodigo", QStringLiteral("NCM"), EdtCodigo), 0, 2);
-    g->addWidget(EdtCodigo, 0, 3);
-    g->addWidget(rotulo(d, "LblDescricao", QStringLiteral("Descrição"), EdtDescricao), 1, 0);
-    g->addWidget(EdtDescricao, 1, 1, 1, 5);
-    g->addWidget(rotulo(d, "LblPIS", QStringLiteral("Alíquota Pis"), EdtPIS), 2, 0);
-    g->addWidget(EdtPIS, 2, 1);
-    g->addWidget(rotulo(d, "LblCOFINS", QStringLiteral("Alíquota Cofins"), EdtCOFINS), 2, 2);
-    g->addWidget(EdtCOFINS, 2, 3);
-    g->addWidget(rotulo(d, "LblTaxa", QStringLiteral("Pis + Cofins"), edtTaxa), 2, 4);
-    g->addWidget(edtTaxa, 2, 5);
-    g->addWidget(rotulo(d, "LblCbxPis", QStringLiteral("CST PIS - Descrição"), CbxPis), 3, 0);
-    g->addWidget(CbxPis, 3, 1, 1, 5);
-    g->addWidget(rotulo(d, "LblCbxCofins", QStringLiteral("CST COFINS - Descrição "), CbxCofins), 4, 0);
-    g->addWidget(CbxCofins, 4, 1, 1, 5);
+    emPar(g, rotulo(d, "LblCdClas", QStringLiteral("Código"), EdtCdClas), 0, 0);
+    emPar(g, rotulo(d, "LblCodigo", QStringLiteral("NCM"), EdtCodigo), 0, 2);
+    emPar(g, rotulo(d, "LblDescricao", QStringLiteral("Descrição"), EdtDescricao), 1, 0, 5);
+    emPar(g, rotulo(d, "LblPIS", QStringLiteral("Alíquota Pis"), EdtPIS), 2, 0);
+    emPar(g, rotulo(d, "LblCOFINS", QStringLiteral("Alíquota Cofins"), EdtCOFINS), 2, 2);
+    emPar(g, rotulo(d, "LblTaxa", QStringLiteral("Pis + Cofins"), edtTaxa), 2, 4);
+    emPar(g, rotulo(d, "LblCbxPis", QStringLiteral("CST PIS - Descrição"), CbxPis), 3, 0, 5);
+    emPar(g, rotulo(d, "LblCbxCofins", QStringLiteral("CST COFINS - Descrição "), CbxCofins), 4, 0, 5);
     g->addWidget(rotulo(d, "LblCodReceita", QStringLiteral("Código da natureza da receita"), EdtCodReceita), 5, 0, 1, 2);
     g->addWidget(EdtCodReceita, 5, 2);
-    g->addWidget(rotulo(d, "LblEX_IPI", QStringLiteral("Código EX_IPI"), EdtEX_IPI), 5, 3);
-    g->addWidget(EdtEX_IPI, 5, 4);
-    g->addWidget(rotulo(d, "LblIdDest", QStringLiteral("Código"), edtIdDest), 6, 0);
-    g->addWidget(edtIdDest, 6, 1);
-    g->addWidget(rotulo(d, "LblCEST", QStringLiteral("CEST"), edtCEST), 6, 2);
-    g->addWidget(edtCEST, 6, 3);
+    emPar(g, rotulo(d, "LblEX_IPI", QStringLiteral("Código EX_IPI"), EdtEX_IPI), 5, 3);
+    emPar(g, rotulo(d, "LblIdDest", QStringLiteral("Código"), edtIdDest), 6, 0);
+    emPar(g, rotulo(d, "LblCEST", QStringLiteral("CEST"), edtCEST), 6, 2);
     g->addWidget(rotulo(d, "LblMemoAdic", QStringLiteral("Informações adicionais da NF-e"), MemoAdic), 7, 0, 1, 6);
     g->addWidget(MemoAdic, 8, 0, 1, 6);
     g->setColumnStretch(5, 1);

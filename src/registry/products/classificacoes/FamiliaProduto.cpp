@@ -1,4 +1,5 @@
 #include "classificacoes/FamiliaProduto.h"
+#include "classificacoes/CamposClassificacao.h"
 
 #include "busca/BuscaObjeto.h"
 #include "core/Erro.h"
@@ -226,14 +227,6 @@ void celula(QTableWidget* g, int linha, int coluna, const QString& texto, const 
     if (cor.isValid())
         item->setForeground(cor);
     g->setItem(linha, coluna, item);
-}
-
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "classificacoes/SubGrupo.h"
+#include "classificacoes/CamposClassificacao.h"
 #include "classificacoes/RegistroSubGrupo.h"
 #include "classificacoes/RelSubGrupo.h"
 #include "tela/NumeroTela.h"
@@ -25,19 +26,23 @@
 
 using zv::cadprodutos::DadosSubGrupo;
 using zv::cadprodutos::f2;
+using zv::cadprodutos::fixo;
 using zv::cadprodutos::numero;
+using zv::cadprodutos::rotulo;
 namespace RegistroSubGrupo = zv::cadprodutos::RegistroSubGrupo;
 
 namespace {
 
 enum CampoFiltro { Todos = 0, PorSubGrupo = 1, PorGrupo = 2 };
 
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
+// A code the user never types (the record's own code, the chosen group's code).
+QLineEdit* codigoFixo(QWidget* pai, const char* nome)
 {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    fixo(e);
+    e->setMaximumWidth(80);
+    return e;
 }
 
 } // namespace
@@ -51,21 +56,11 @@ TFrmSubGrupo::TFrmSubGrupo(QWidget* parent)
 
     // The fields are direct children of the data page (the required-field check looks there), in
     // the order Tab follows.
-    EdtcdSubGrup = new QLineEdit(d);
-    EdtcdSubGrup->setObjectName(QStringLiteral("EdtcdSubGrup"));
-    EdtcdSubGrup->setProperty("somenteLeitura", true);
-    EdtcdSubGrup->setReadOnly(true);
-    EdtcdSubGrup->setFocusPolicy(Qt::ClickFocus);
-    EdtcdSubGrup->setMaximumWidth(80);
+    EdtcdSubGrup = codigoFixo(d, "EdtcdSubGrup");
     CbGrupo = new QComboBox(d);
     CbGrupo->setObjectName(QStringLiteral("CbGrupo"));
     CbGrupo->setMinimumWidth(220);
-    EdtCdGrupo = new QLineEdit(d);
-    EdtCdGrupo->setObjectName(QStringLiteral("EdtCdGrupo"));
-    EdtCdGrupo->setProperty("somenteLeitura", true);
-    EdtCdGrupo->setReadOnly(true);
-    EdtCdGrupo->setFocusPolicy(Qt::ClickFocus);
-    EdtCdGrupo->setMaximumWidth(80);
+    EdtCdGrupo = codigoFixo(d, "EdtCdGrupo");
     EdtSubGrupo = new QLineEdit(d);
     EdtSubGrupo->setObjectName(QStringLiteral("EdtSubGrupo"));
     EdtSubGrupo->setMaxLength(20);

@@ -1,7 +1,8 @@
 // Field handlers of the product screen's data pages: the supplier and maker names, the description
-// and invoice name, the barcode and weight exits, the "Pedido" quantity, the specification memo,
-// the picture, the FCI code, the additional codes, the Anvisa exemption, the list's title click,
-// the screens opened for one product and the SPED page's header and factor fields.
+// and invoice name, the barcode, weight and quantity exits, the "Pedido" quantity, the
+// specification memo, the picture, the FCI code, the additional codes, the Anvisa exemption, the
+// list's title click, the screens opened for one product and the SPED page's header and factor
+// fields.
 #include "tela/CdProduto.h"
 #include "tela/AberturaProduto.h"
 #include "tela/ListaCadastroProdutos.h"
@@ -387,6 +388,9 @@ void TFrmCdProduto::EdtCodFabricaExit()
 void TFrmCdProduto::EdtPesoExit() { saiNumero(EdtPeso, false); }
 void TFrmCdProduto::EdtPesoBrutoExit() { saiNumero(EdtPesoBruto, false); }
 void TFrmCdProduto::EdtQtdMaximaExit() { saiNumero(EdtQtdMaxima, true); }
+void TFrmCdProduto::EdtQtdMinimaExit() { saiNumero(EdtQtdMinima, true); }
+void TFrmCdProduto::EdtQtdRealExit() { saiNumero(EdtQtdReal, true); }
+void TFrmCdProduto::EdtQtdContabilExit() { saiNumero(EdtQtdContabil, true); }
 
 // --- Group and subgroup ---
 

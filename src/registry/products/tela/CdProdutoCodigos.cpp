@@ -137,6 +137,25 @@ void escreveNome(QWidget* caixa, const QString& nome)
     }
 }
 
+// A look-up by code with no code typed: the name is cleared and there is nothing to look up.
+bool semCodigo(const QLineEdit* codigo, QWidget* nome)
+{
+    if (!codigo->text().trimmed().isEmpty())
+        return false;
+    escreveNome(nome, {});
+    return true;
+}
+
+// The name a look-up by code found (the first column of its one row); a code that finds nothing
+// is cleared with its name.
+void escreveNomeDoCodigo(zv::db::Consulta& q, QLineEdit* codigo, QWidget* nome)
+{
+    const auto r = umaLinha(q);
+    escreveNome(nome, r ? r->value(0).toString() : QString());
+    if (!r)
+        codigo->clear();
+}
+
 // The visible columns of the list grid, left to right, by field name.
 QStringList ordemVisivel(const QTableView* grade, const QSqlQueryModel* modelo)
 {
@@ -226,10 +245,8 @@ void TFrmCdProduto::ligaSinaisCodigos()
 
 void TFrmCdProduto::CbxCdFornecedorEnter()
 {
-    if (CbxCdFornecedor->text().trimmed().isEmpty()) {
-        escreveNome(CbxFornecedor, {});
+    if (semCodigo(CbxCdFornecedor, CbxFornecedor))
         return;
-    }
     zv::db::Consulta q(db(), QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, E.dsUF, F.dsFlag FROM Pessoa P INNER JOIN "
                                             "Fornecedor F ON P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa "
                                             "= E.cdPessoa WHERE P.Ser = 'F' AND P.cdPessoa = :cdPessoa"));
@@ -245,32 +262,22 @@ void TFrmCdProduto::CbxCdFornecedorEnter()
 
 void TFrmCdProduto::EdtCdFabricanteEnter()
 {
-    if (EdtCdFabricante->text().trimmed().isEmpty()) {
-        escreveNome(CbxFabricante, {});
+    if (semCodigo(EdtCdFabricante, CbxFabricante))
         return;
-    }
     zv::db::Consulta q(db(), QStringLiteral("SELECT P.nmPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = "
                                             "F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S' AND P.cdPessoa = :cdPessoa"));
     q.param(QStringLiteral("cdPessoa"), codigoDe(EdtCdFabricante->text()));
-    const auto r = umaLinha(q);
-    escreveNome(CbxFabricante, r ? r->value(0).toString() : QString());
-    if (!r)
-        EdtCdFabricante->clear();
+    escreveNomeDoCodigo(q, EdtCdFabricante, CbxFabricante);
 }
 
 void TFrmCdProduto::EdtCdGrupoEnter()
 {
-    if (EdtCdGrupo->text().trimmed().isEmpty()) {
-        escreveNome(CbGrupo, {});
+    if (semCodigo(EdtCdGrupo, CbGrupo))
         return;
-    }
     zv::db::Consulta q(db(), QStringLiteral("SELECT G.nmGrupo AS Grupo, G.cdGrupo AS \"Código\" FROM Grupo G WHERE "
                                             "G.cdGrupo = :cdGrupo"));
     q.param(QStringLiteral("cdGrupo"), codigoDe(EdtCdGrupo->text()));
-    const auto r = umaLinha(q);
-    escreveNome(CbGrupo, r ? r->value(0).toString() : QString());
-    if (!r)
-        EdtCdGrupo->clear();
+    escreveNomeDoCodigo(q, EdtCdGrupo, CbGrupo);
 }
 
 void TFrmCdProduto::EdtcdSubGrupoEnter()
@@ -281,18 +288,13 @@ void TFrmCdProduto::EdtcdSubGrupoEnter()
         EdtCdGrupo->setFocus();
         return;
     }
-    if (EdtcdSubGrupo->text().trimmed().isEmpty()) {
-        escreveNome(CmbSubGrupo, {});
+    if (semCodigo(EdtcdSubGrupo, CmbSubGrupo))
         return;
-    }
     zv::db::Consulta q(db(), QStringLiteral("SELECT nmSubGrupo AS SubGrupo, cdSubGrupo AS \"Código\" FROM SubGrupo WHERE "
                                             "cdSubGrupo = :cdSubGrupo AND cdGrupo = :cdGrupo"));
     q.param(QStringLiteral("cdSubGrupo"), codigoDe(EdtcdSubGrupo->text()));
     q.param(QStringLiteral("cdGrupo"), codigoDe(EdtCdGrupo->text()));
-    const auto r = umaLinha(q);
-    escreveNome(CmbSubGrupo, r ? r->value(0).toString() : QString());
-    if (!r)
-        EdtcdSubGrupo->clear();
+    escreveNomeDoCodigo(q, EdtcdSubGrupo, CmbSubGrupo);
 }
 
 // --- Look-up dialog ---

@@ -1,5 +1,5 @@
-// Creating, showing and closing the product screen, the New button, the exits of a few value
-// edits and the one-page product details print ("Especificações").
+// Creating, showing and closing the product screen, the New button and the one-page product
+// details print ("Especificações").
 #include "tela/CdProduto.h"
 #include "tela/NumeroTela.h"
 #include "tela/ListaCadastroProdutos.h"
@@ -12,7 +12,6 @@
 #include "store/NEGLoja.h"
 #include "util/FuncoesNumero.h"
 #include "core/Currency.h"
-#include "core/Erro.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "ui/Mensagens.h"
@@ -29,7 +28,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-using zv::cadprodutos::numero;
 
 namespace zv::cadprodutos {
 
@@ -417,31 +415,6 @@ void TFrmCdProduto::BtnMdNovoClick()
     PgCtrolDadosProdutos->setCurrentIndex(Geral);
     EdtDescricao->setFocus();
 }
-
-// --- Value edits ---
-
-namespace {
-
-// Exit of a quantity edit: empty or a blank reads "0,000"; the value is written with 3 decimals.
-void saiQuantidade(QLineEdit* e)
-{
-    const QString t = e->text();
-    if (t.isEmpty() || t == QLatin1String(" ")) {
-        e->setText(QStringLiteral("0,000"));
-        return;
-    }
-    bool ok = false;
-    const double v = numero(t, &ok);
-    if (!ok)
-        throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(t));
-    e->setText(zv::formataNumero(v, 3, false));
-}
-
-} // namespace
-
-void TFrmCdProduto::EdtQtdMinimaExit() { saiQuantidade(EdtQtdMinima); }
-void TFrmCdProduto::EdtQtdRealExit() { saiQuantidade(EdtQtdReal); }
-void TFrmCdProduto::EdtQtdContabilExit() { saiQuantidade(EdtQtdContabil); }
 
 // --- Product details print ---
 

@@ -3,10 +3,47 @@
 
 #include "util/FuncoesNumero.h"
 
+#include <initializer_list>
+
 using namespace zv::rel;
 using zv::cadprodutos::f2;
 using zv::cadprodutos::f3;
 using zv::cadprodutos::numero;
+
+namespace {
+
+// A right-aligned value column: the bold title in `titulos` at `yTitulo` over the field in
+// `valores` at `yValor`, the field named "QRDB" + its column.
+struct ColunaValor {
+    double x, w;
+    const char* titulo;
+    const char* coluna;
+    QString mascara;
+};
+
+void poeColunas(Banda& titulos, double yTitulo, Banda& valores, double yValor, std::initializer_list<ColunaValor> colunas)
+{
+    for (const auto& c : colunas) {
+        titulos.texto(c.x, yTitulo, c.w, 5, QString::fromUtf8(c.titulo)).negrito().aDireita();
+        valores.campo(c.x, yValor, c.w, 5, QString::fromLatin1(c.coluna))
+            .comMascara(c.mascara)
+            .aDireita()
+            .chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.coluna));
+    }
+}
+
+// Code, description and unit of a product: the titles in `titulos`, the fields (columns and names
+// ending in `sufixo`) in `valores`.
+void poeIdentificacao(Banda& titulos, double yTitulo, Banda& valores, double yValor, const QString& sufixo)
+{
+    titulos.texto(0, yTitulo, 70, 5, QStringLiteral("CÓDIGO")).negrito();
+    titulos.texto(66, yTitulo, 10, 5, QStringLiteral("UND")).negrito();
+    valores.campo(0, yValor, 14, 5, QStringLiteral("codigo") + sufixo).chamado(QStringLiteral("QRDBCodigo") + sufixo);
+    valores.campo(15, yValor, 50, 5, QStringLiteral("descricao") + sufixo).chamado(QStringLiteral("QRDBDescricao") + sufixo);
+    valores.campo(66, yValor, 10, 5, QStringLiteral("unidade") + sufixo).chamado(QStringLiteral("QRDBUnidade") + sufixo);
+}
+
+} // namespace
 
 TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* parent)
     : TFrmMdRel(parent)
@@ -45,57 +82,26 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
     Grupo& produto = QRMdRel.grupo(QStringLiteral("codigo"));
     Banda& cab = produto.cabecalho(19);
     cab.campo(0, 1, l, 5, QStringLiteral("tituloProduto")).negrito().centralizado().chamado(QStringLiteral("QRDBTituloProduto"));
-    const struct {
-        double x, w;
-        const char* titulo;
-        const char* coluna;
-        const char* mascara;
-    } colunasProduto[] = {
-        {74, 34, "Cust Unit Produção", "custoIngredientes", "0.00"}, {110, 18, "P.Venda", "precoVendaVarejo", "0.00"},
-        {130, 22, "Custo Final", "custoFinalVarejo", "0.00"}, {154, 18, "Lucro", "lucro", "0.00"},
-        {174, l - 174, "%Markup", "markup", "0.00"},
-    };
-    cab.texto(0, 7, 70, 5, QStringLiteral("CÓDIGO")).negrito();
-    cab.texto(66, 7, 10, 5, QStringLiteral("UND")).negrito();
-    cab.campo(0, 12.5, 14, 5, QStringLiteral("codigo")).chamado(QStringLiteral("QRDBCodigo"));
-    cab.campo(15, 12.5, 50, 5, QStringLiteral("descricao")).chamado(QStringLiteral("QRDBDescricao"));
-    cab.campo(66, 12.5, 10, 5, QStringLiteral("unidade")).chamado(QStringLiteral("QRDBUnidade"));
-    for (const auto& c : colunasProduto) {
-        cab.texto(c.x, 7, c.w, 5, QString::fromUtf8(c.titulo)).negrito().aDireita();
-        cab.campo(c.x, 12.5, c.w, 5, QString::fromLatin1(c.coluna))
-            .comMascara(QString::fromLatin1(c.mascara))
-            .aDireita()
-            .chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.coluna));
-    }
+    poeIdentificacao(cab, 7, cab, 12.5, QString());
+    poeColunas(cab, 7, cab, 12.5,
+               {{74, 34, "Cust Unit Produção", "custoIngredientes", QStringLiteral("0.00")},
+                {110, 18, "P.Venda", "precoVendaVarejo", QStringLiteral("0.00")},
+                {130, 22, "Custo Final", "custoFinalVarejo", QStringLiteral("0.00")},
+                {154, 18, "Lucro", "lucro", QStringLiteral("0.00")},
+                {174, l - 174, "%Markup", "markup", QStringLiteral("0.00")}});
     cab.linha(0, 18.5, l, 18.5);
 
     Grupo& tipo = QRMdRel.grupo(QStringLiteral("tipoPF"));
     Banda& cabTipo = tipo.cabecalho(12);
     cabTipo.campo(0, 1, 70, 5, QStringLiteral("tipoPF")).negrito().chamado(QStringLiteral("QRDBTipoPF"));
-    cabTipo.texto(0, 6.5, 70, 5, QStringLiteral("CÓDIGO")).negrito();
-    cabTipo.texto(66, 6.5, 10, 5, QStringLiteral("UND")).negrito();
-    const struct {
-        double x, w;
-        const char* titulo;
-        const char* coluna;
-        QString mascara;
-    } colunasItem[] = {
-        {78, 18, "P.Compra", "precoCompraPF", QStringLiteral("0.00")}, {98, 18, "Quantd", "quantidadeF", qtd},
-        {118, 28, "Custo Aquisição", "custoPF", QStringLiteral("0.0000")},
-        {148, 22, "R$ Total", "custoTotalPF", QStringLiteral("0.00")},
-        {172, l - 172, "% Total", "percentualDoCustoTotal", QStringLiteral("0.00")},
-    };
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 5);
-    det.campo(0, 0, 14, 5, QStringLiteral("codigoPF")).chamado(QStringLiteral("QRDBCodigoPF"));
-    det.campo(15, 0, 50, 5, QStringLiteral("descricaoPF")).chamado(QStringLiteral("QRDBDescricaoPF"));
-    det.campo(66, 0, 10, 5, QStringLiteral("unidadePF")).chamado(QStringLiteral("QRDBUnidadePF"));
-    for (const auto& c : colunasItem) {
-        cabTipo.texto(c.x, 6.5, c.w, 5, QString::fromUtf8(c.titulo)).negrito().aDireita();
-        det.campo(c.x, 0, c.w, 5, QString::fromLatin1(c.coluna))
-            .comMascara(c.mascara)
-            .aDireita()
-            .chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.coluna));
-    }
+    poeIdentificacao(cabTipo, 6.5, det, 0, QStringLiteral("PF"));
+    poeColunas(cabTipo, 6.5, det, 0,
+               {{78, 18, "P.Compra", "precoCompraPF", QStringLiteral("0.00")},
+                {98, 18, "Quantd", "quantidadeF", qtd},
+                {118, 28, "Custo Aquisição", "custoPF", QStringLiteral("0.0000")},
+                {148, 22, "R$ Total", "custoTotalPF", QStringLiteral("0.00")},
+                {172, l - 172, "% Total", "percentualDoCustoTotal", QStringLiteral("0.00")}});
 
     Banda& rodape = produto.rodape(8);
     rodape.linha(0, 0.5, l, 0.5);
