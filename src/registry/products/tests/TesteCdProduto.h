@@ -7,6 +7,7 @@
 #include "report/Visualizador.h"
 #include "PreviaRelatorio.h"
 #include "tela/CdProduto.h"
+#include "tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -148,14 +149,19 @@ protected:
         mostra(t, codigo);
         return t;
     }
+    // The same, with the product opened for a change.
+    TFrmCdProduto* alterando(int codigo = 12)
+    {
+        TFrmCdProduto* t = mostrando(codigo);
+        if (!t)
+            return nullptr;
+        zv::teste::clica(t->BtnMdAlterar);
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        return t;
+    }
 
     // Shows the product of the list row with that code on the data page.
-    void mostra(TFrmCdProduto* t, int codigo)
-    {
-        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), codigo)) << codigo;
-        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-        zv::teste::processa();
-    }
+    void mostra(TFrmCdProduto* t, int codigo) { mostraNaLista(t, QStringLiteral("Código"), codigo); }
 
     // A field's exit handler run on a typed text, and the text the field shows afterwards.
     struct SaidaDeCampo {

@@ -2,9 +2,11 @@
 #include "RegistroProdutos.h"
 #include "TestePrincipal.h"
 #include "TextosLegiveis.h"
+#include "forms/MdCadastro.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QTabWidget>
 
 // The main window with the product registry's screens on its menu, used by user 7; the screens
 // open from their menu items as the user opens them.
@@ -38,5 +40,13 @@ protected:
         auto* t = qobject_cast<Tela*>(TelaAberta(nome));
         EXPECT_NE(t, nullptr) << nome.toStdString();
         return t;
+    }
+
+    // Finds the list row whose `coluna` holds `chave` and shows it on the data page.
+    static void mostraNaLista(TFrmMdCadastro* t, const QString& coluna, int chave)
+    {
+        ASSERT_TRUE(t->LocalizaConsulta(coluna, chave)) << coluna.toStdString() << ' ' << chave;
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        zv::teste::processa();
     }
 };

@@ -286,10 +286,8 @@ TEST_F(CdProduto, MomentoDaCargaEhDoServidor)
     const QDateTime servidor(QDate(2026, 5, 20), QTime(14, 30, 5));
     zv::db::Relogio::fixaServidor(servidor);
     zv::db::Relogio::fixaEstacao(QDateTime(QDate(2031, 1, 1), QTime(1, 2, 3)));
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(120);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("120"));
-    mostra(t, 120);
     EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("120"));
     EXPECT_EQ(t->dtInicioSessao, servidor);
 }
@@ -457,10 +455,8 @@ TEST_F(CdProduto, SemDireitoDeCustoNaoIncluiNemVeAPaginaDePrecos)
 TEST_F(CdProduto, AlterarECancelar)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
     EXPECT_TRUE(t->EdtDescricao->isReadOnly());
     EXPECT_FALSE(t->CbxTributacao->isEnabled());
     // Browsing opens the batches once their screen is registered.
@@ -493,10 +489,8 @@ TEST_F(CdProduto, NovoProdutoCopiaOuVazio)
 {
     catalogo();
     sql(QStringLiteral("UPDATE Configuracao SET NrCustoFixo = 12.5, NrOutrosImpostos = 6"));
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
 
     mensagens().limpa();
     mensagens().responde({true});
@@ -614,10 +608,8 @@ TEST_F(CdProduto, SaidaDosCamposDeValor)
 TEST_F(CdProduto, ImprimeEspecificacao)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
     const auto paginas = previa([t] { t->ImprimeEspecificacao(); }, QStringLiteral("cdproduto-especificacao.png"));
     ASSERT_NE(paginas, nullptr);
     ASSERT_FALSE(paginas->paginas.empty());
@@ -696,10 +688,8 @@ TEST_F(CdProduto, PaginaDaFormula)
 {
     catalogo();
     sql(QStringLiteral("UPDATE Produto SET qtdFabricada = 2.5, nrRendimento = 0 WHERE cdProduto = 12"));
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Formula);
     processa();
     EXPECT_EQ(t->edtQtdFabricada->text(), QStringLiteral("2,500"));

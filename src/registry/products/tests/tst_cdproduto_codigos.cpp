@@ -57,17 +57,6 @@ protected:
         produto({12, QStringLiteral("PARAFUSO 3MM")});
     }
 
-    // The screen showing product 12, opened for a change.
-    TFrmCdProduto* alterando()
-    {
-        TFrmCdProduto* t = mostrando(12);
-        if (!t)
-            return nullptr;
-        clica(t->BtnMdAlterar);
-        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
-        return t;
-    }
-
     // Types a code into an emptied field and presses Enter.
     static void digitaCodigo(QLineEdit* campo, const QString& texto)
     {

@@ -47,16 +47,6 @@ protected:
         produto({13, QStringLiteral("SABAO"), {{QStringLiteral("dsTIPO_ITEM"), QStringLiteral("07")}}});
     }
 
-    TFrmCdProduto* alterando(int codigo = 12)
-    {
-        TFrmCdProduto* t = mostrando(codigo);
-        if (t) {
-            clica(t->BtnMdAlterar);
-            EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
-        }
-        return t;
-    }
-
     static void sai(QWidget* campo, QWidget* proximo)
     {
         campo->setFocus(Qt::TabFocusReason);

@@ -63,17 +63,6 @@ protected:
                  {{QStringLiteral("dsCodTributacao"), QStringLiteral("S1")}, {QStringLiteral("cdClassificacaoFiscal"), 5}}});
     }
 
-    // The screen showing product `codigo`, opened for a change.
-    TFrmCdProduto* alterando(int codigo = 12)
-    {
-        TFrmCdProduto* t = mostrando(codigo);
-        if (!t)
-            return nullptr;
-        clica(t->BtnMdAlterar);
-        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
-        return t;
-    }
-
     // The ten goods values of "Geral": unit, packaging, shelf, weights, average cost, quantities.
     static QStringList mercadoria(TFrmCdProduto* t)
     {
@@ -166,10 +155,8 @@ TEST_F(CdProdutoTributos, ServicoEVoltaAMercadoriaNoSimples)
 TEST_F(CdProdutoTributos, NovoProdutoServicoEVolta)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
     mensagens().responde({false});
     clica(t->BtnMdNovo);
     ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
@@ -190,10 +177,8 @@ TEST_F(CdProdutoTributos, NovoProdutoServicoEVolta)
 TEST_F(CdProdutoTributos, NovoProdutoSemelhanteMantemMercadoria)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
     const QStringList copiados = mercadoria(t);
     mensagens().responde({true});
     clica(t->BtnMdNovo);
@@ -209,10 +194,8 @@ TEST_F(CdProdutoTributos, NovoProdutoSemelhanteMantemMercadoria)
 TEST_F(CdProdutoTributos, MercadoriaDepoisDeServico)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(77);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("77"));
-    mostra(t, 77);
     ASSERT_EQ(t->Label13->text(), Iss);
     EXPECT_EQ(t->EdtUnd->currentText(), QStringLiteral("SER"));
     t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);

@@ -64,9 +64,7 @@ protected:
     {
         t->CmbConsulta->setCurrentIndex(0);
         t->edtConsulta->setText(QString::number(codigo));
-        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdCodigo"), codigo)) << codigo;
-        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-        processa();
+        mostraNaLista(t, QStringLiteral("cdCodigo"), codigo);
     }
 };
 

@@ -50,9 +50,7 @@ protected:
     // Lists by the filter and shows the subgroup's row on the data page.
     void mostra(TFrmSubGrupo* t, int subgrupo)
     {
-        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Cod_Sub_Grupo"), subgrupo)) << subgrupo;
-        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-        processa();
+        mostraNaLista(t, QStringLiteral("Cod_Sub_Grupo"), subgrupo);
     }
     // New, as the user does: from the data page (the list page leaves it disabled).
     void novo(TFrmSubGrupo* t)
