@@ -1,6 +1,5 @@
 #pragma once
-#include "RegistroProdutos.h"
-#include "TestePrincipal.h"
+#include "TesteMenuProdutos.h"
 #include "busca/ListaProdutos.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
@@ -8,10 +7,14 @@
 #include "report/Visualizador.h"
 #include "PreviaRelatorio.h"
 #include "tela/CdProduto.h"
+#include "tela/ListaCadastroProdutos.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <initializer_list>
 #include <memory>
 
 // The product list's folded search columns are schema steps of the domain.
@@ -21,23 +24,18 @@ inline const bool PassosBuscaCdProdutoRegistrados = (zv::dominio::registraPassos
 // registries a product needs: a supplier (100) with its address, a maker (200), group 1 with
 // subgroup 10, ICMS ("T1" goods at 18 %, "S1" a service at 5 %) and ISS codes, CST and CSOSN
 // codes, two NCM rows (1 with PIS+COFINS 9,25 %, 2 with none), a service code and the unit "UN".
-class TesteCdProduto : public TestePrincipal {
+class TesteCdProduto : public TesteMenuProdutos {
 protected:
     void SetUp() override
     {
-        TestePrincipal::SetUp();
-        if (!TemTela(QStringLiteral("MiProdutos")))
-            zv::cadprodutos::registraTelas();
-        EstadoLogin().cdUsuario = QStringLiteral("7");
+        TesteMenuProdutos::SetUp();
         EstadoLogin().tpEmpresa = QStringLiteral("N");
         EstadoLogin().MostraPedido = QStringLiteral("S");
         EstadoLogin().Campo_10 = QStringLiteral("N");
         EstadoLogin().Campo_8 = QStringLiteral("O");
         EstadoLogin().CasasPreco = 2;
         EstadoLogin().dsUf = QStringLiteral("SP");
-        p->show();
-        QApplication::setActiveWindow(p);
-        zv::teste::processa();
+        mostraJanela();
     }
 
     void cadastrosBasicos()
@@ -61,6 +59,22 @@ protected:
                            "(2, '73170090', 'PREGOS', 0, 0, 0, '04 - Monofásica', '04 - Monofásica', NULL)"));
         sql(QStringLiteral("INSERT INTO clServico (cdAtividade, cdClassificacao) VALUES (5, '1401')"));
         sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade) VALUES ('UN', 'Unidade')"));
+    }
+
+    // The columns of a product on sale: NCM 1, goods ("00"), retail 10,00 and wholesale 9,00 as
+    // current and new prices; `extras` adds or replaces columns.
+    static QVariantMap aVenda(QVariantMap extras)
+    {
+        const QVariantMap base{{QStringLiteral("cdClassificacaoFiscal"), 1},
+                               {QStringLiteral("dsTIPO_ITEM"), QStringLiteral("00")},
+                               {QStringLiteral("vlPreco"), 10.0},
+                               {QStringLiteral("vlPrecoNovo"), 10.0},
+                               {QStringLiteral("vlAtacado"), 9.0},
+                               {QStringLiteral("vlAtacadoNovo"), 9.0}};
+        for (auto i = base.cbegin(); i != base.cend(); ++i)
+            if (!extras.contains(i.key()))
+                extras.insert(i.key(), i.value());
+        return extras;
     }
 
     // A listed product: the product row and its promotion row.
@@ -104,24 +118,78 @@ protected:
     {
         permite(19, modos);
         permite(121, QStringLiteral("V"));
-        QAction* a = item(QStringLiteral("MiProdutos"));
-        EXPECT_TRUE(a && a->isEnabled());
-        if (a)
-            a->trigger();
+        return abrePeloMenu<TFrmCdProduto>(QStringLiteral("MiProdutos"));
+    }
+
+    // Lists in code mode with the text typed, as the user does, and waits for the count.
+    void listaPorCodigo(TFrmCdProduto* t, const QString& texto)
+    {
+        t->CmbConsulta->setCurrentIndex(0);
+        t->edtConsulta->clear();
+        zv::teste::digita(t->edtConsulta, texto);
         zv::teste::processa();
-        auto* tela = qobject_cast<TFrmCdProduto*>(TelaAberta(QStringLiteral("MiProdutos")));
-        EXPECT_NE(tela, nullptr);
-        return tela;
+        t->lista->aguardaContagem();
+        zv::teste::processa();
+    }
+    // Lists in code mode with the text set in the filter and the query refreshed at once.
+    void listaJa(TFrmCdProduto* t, const QString& texto)
+    {
+        t->CmbConsulta->setCurrentIndex(0);
+        t->edtConsulta->setText(texto);
+        t->lista->AtualizaQryConsulta();
+        zv::teste::processa();
+    }
+    // The screen from its menu item, product `codigo` listed by its code and shown on the data page.
+    TFrmCdProduto* mostrando(int codigo)
+    {
+        TFrmCdProduto* t = abreProdutos();
+        if (!t)
+            return nullptr;
+        listaPorCodigo(t, QString::number(codigo));
+        mostra(t, codigo);
+        return t;
+    }
+    // The same, with the product opened for a change.
+    TFrmCdProduto* alterando(int codigo = 12)
+    {
+        TFrmCdProduto* t = mostrando(codigo);
+        if (!t)
+            return nullptr;
+        zv::teste::clica(t->BtnMdAlterar);
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        return t;
     }
 
     // Shows the product of the list row with that code on the data page.
-    void mostra(TFrmCdProduto* t, int codigo)
+    void mostra(TFrmCdProduto* t, int codigo) { mostraNaLista(t, QStringLiteral("Código"), codigo); }
+
+    // A field's exit handler run on a typed text, and the text the field shows afterwards.
+    struct SaidaDeCampo {
+        QLineEdit* campo;
+        void (TFrmCdProduto::*saida)();
+        const char* digitado;
+        const char* mostrado;
+    };
+    static void confereSaidas(TFrmCdProduto* t, std::initializer_list<SaidaDeCampo> casos)
     {
-        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), codigo)) << codigo;
-        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-        zv::teste::processa();
+        for (const SaidaDeCampo& c : casos) {
+            SCOPED_TRACE(c.campo->objectName().toStdString() + " '" + c.digitado + "'");
+            c.campo->setText(QString::fromUtf8(c.digitado));
+            (t->*c.saida)();
+            EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.mostrado));
+        }
     }
 
+    // The first column of a query's rows, as text.
+    QStringList colunaDe(const QString& consulta, zv::db::Parametros par = {})
+    {
+        zv::db::Consulta q(db(), consulta);
+        q.executa(par);
+        QStringList r;
+        while (q.proxima())
+            r << q.valor(0).toString();
+        return r;
+    }
     QVariant um(const QString& consulta, zv::db::Parametros par = {}) { return zv::db::escalar(db(), consulta, par); }
     void sql(const QString& comando, zv::db::Parametros par = {}) { zv::db::executa(db(), comando, par); }
 

@@ -100,11 +100,7 @@ TEST_F(AnaliseVenda, VinteMaisFrequentes)
 TEST_F(AnaliseVenda, TelaPeloMenu)
 {
     permite(824);
-    QAction* a = item(QStringLiteral("miAnaliseVendaProdutos"));
-    ASSERT_TRUE(a && a->isEnabled());
-    a->trigger();
-    processa();
-    auto* t = qobject_cast<TfrmAnaliseVendaProduto*>(TelaAberta(QStringLiteral("miAnaliseVendaProdutos")));
+    auto* t = abrePeloMenu<TfrmAnaliseVendaProduto>(QStringLiteral("miAnaliseVendaProdutos"));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Análise de venda de produtos"));
     EXPECT_EQ(t->lblTotal->text(), QStringLiteral("Nenhuma busca realizada"));

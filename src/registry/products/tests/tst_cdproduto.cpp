@@ -17,12 +17,6 @@
 
 using namespace zv::teste;
 
-// Lists of texts printed readably in failures.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 const QString AcessoNegado = QStringLiteral("Acesso Negado!");
@@ -56,22 +50,16 @@ protected:
     {
         cadastrosBasicos();
         produto({12, QStringLiteral("PARAFUSO 3MM"),
-                 {{QStringLiteral("dsProdutoNota"), QStringLiteral("PARAFUSO SEXTAVADO 3MM")},
-                  {QStringLiteral("cdFabricante"), QStringLiteral("7891234567895")},
-                  {QStringLiteral("dsReferencia"), QStringLiteral("PX-3")},
-                  {QStringLiteral("cdClassificacaoFiscal"), 1},
-                  {QStringLiteral("vlPreco"), 10.0},
-                  {QStringLiteral("vlPrecoNovo"), 10.0},
-                  {QStringLiteral("vlAtacado"), 9.0},
-                  {QStringLiteral("vlAtacadoNovo"), 9.0},
-                  {QStringLiteral("vlCompra"), 6.5},
-                  {QStringLiteral("nrQtdContab"), 14.5},
-                  {QStringLiteral("nrQtdAtacarejo"), 6.0},
-                  {QStringLiteral("dsTIPO_ITEM"), QStringLiteral("00")},
-                  {QStringLiteral("dsEspecificacao"), QStringLiteral("Aço inox, cabeça sextavada.")},
-                  {QStringLiteral("dtCompra"), QDate(2025, 11, 3)},
-                  {QStringLiteral("cdSus"), QStringLiteral("7")},
-                  {QStringLiteral("dtAlteracao"), QDate(2026, 3, 2)}},
+                 aVenda({{QStringLiteral("dsProdutoNota"), QStringLiteral("PARAFUSO SEXTAVADO 3MM")},
+                         {QStringLiteral("cdFabricante"), QStringLiteral("7891234567895")},
+                         {QStringLiteral("dsReferencia"), QStringLiteral("PX-3")},
+                         {QStringLiteral("vlCompra"), 6.5},
+                         {QStringLiteral("nrQtdContab"), 14.5},
+                         {QStringLiteral("nrQtdAtacarejo"), 6.0},
+                         {QStringLiteral("dsEspecificacao"), QStringLiteral("Aço inox, cabeça sextavada.")},
+                         {QStringLiteral("dtCompra"), QDate(2025, 11, 3)},
+                         {QStringLiteral("cdSus"), QStringLiteral("7")},
+                         {QStringLiteral("dtAlteracao"), QDate(2026, 3, 2)}}),
                  QStringLiteral("S")});
         produto({120, QStringLiteral("PREGO 12X12"), {{QStringLiteral("cdClassificacaoFiscal"), 2}}});
         produto({1234, QStringLiteral("INSTALACAO"),
@@ -81,17 +69,6 @@ protected:
             sql(QStringLiteral("INSERT INTO CodAdicional (cdAdicional, cdProduto) VALUES (:c, 12)"), {{"c", QString::fromLatin1(c)}});
         sql(QStringLiteral("INSERT INTO Ingrediente (dsIngrediente, cdCodigo) VALUES ('CEBOLA', 1), ('ALHO', 1)"));
         sql(QStringLiteral("INSERT INTO IngredienteProduto (cdIngrediente, cdProduto) SELECT cdIngrediente, 12 FROM Ingrediente"));
-    }
-
-    // Lists in code mode with the text typed, as the user does.
-    void listaPorCodigo(TFrmCdProduto* t, const QString& texto)
-    {
-        t->CmbConsulta->setCurrentIndex(0);
-        t->edtConsulta->clear();
-        digita(t->edtConsulta, texto);
-        processa();
-        t->lista->aguardaContagem();
-        processa();
     }
 };
 
@@ -309,10 +286,8 @@ TEST_F(CdProduto, MomentoDaCargaEhDoServidor)
     const QDateTime servidor(QDate(2026, 5, 20), QTime(14, 30, 5));
     zv::db::Relogio::fixaServidor(servidor);
     zv::db::Relogio::fixaEstacao(QDateTime(QDate(2031, 1, 1), QTime(1, 2, 3)));
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(120);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("120"));
-    mostra(t, 120);
     EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("120"));
     EXPECT_EQ(t->dtInicioSessao, servidor);
 }
@@ -465,10 +440,7 @@ TEST_F(CdProduto, SemDireitoDeCustoNaoIncluiNemVeAPaginaDePrecos)
 {
     catalogo();
     permite(19, QStringLiteral("VNAEI"));
-    QAction* a = item(QStringLiteral("MiProdutos"));
-    a->trigger();
-    processa();
-    auto* t = qobject_cast<TFrmCdProduto*>(TelaAberta(QStringLiteral("MiProdutos")));
+    auto* t = abrePeloMenu<TFrmCdProduto>(QStringLiteral("MiProdutos"));
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(t->PgCtrolDadosProdutos->isTabVisible(TFrmCdProduto::ComposicaoPreco));
     listaPorCodigo(t, QStringLiteral("12"));
@@ -483,10 +455,8 @@ TEST_F(CdProduto, SemDireitoDeCustoNaoIncluiNemVeAPaginaDePrecos)
 TEST_F(CdProduto, AlterarECancelar)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
     EXPECT_TRUE(t->EdtDescricao->isReadOnly());
     EXPECT_FALSE(t->CbxTributacao->isEnabled());
     // Browsing opens the batches once their screen is registered.
@@ -519,10 +489,8 @@ TEST_F(CdProduto, NovoProdutoCopiaOuVazio)
 {
     catalogo();
     sql(QStringLiteral("UPDATE Configuracao SET NrCustoFixo = 12.5, NrOutrosImpostos = 6"));
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
 
     mensagens().limpa();
     mensagens().responde({true});
@@ -616,14 +584,8 @@ TEST_F(CdProduto, SaidaDosCamposDeValor)
     cadastrosBasicos();
     TFrmCdProduto* t = abreProdutos();
     ASSERT_NE(t, nullptr);
-    struct Caso {
-        QLineEdit* campo;
-        void (TFrmCdProduto::*saida)();
-        const char* digitado;
-        const char* mostrado;
-    };
     t->EdtMultiplicador->setText(QStringLiteral("2"));
-    const Caso casos[] = {
+    confereSaidas(t, {
         {t->EdtFatorAtacarejo, &TFrmCdProduto::EdtFatorAtacarejoExit, "", "0,000"},
         {t->EdtFatorAtacarejo, &TFrmCdProduto::EdtFatorAtacarejoExit, " ", "0,000"},
         {t->EdtFatorAtacarejo, &TFrmCdProduto::EdtFatorAtacarejoExit, "2,5", "2,500"},
@@ -635,13 +597,7 @@ TEST_F(CdProduto, SaidaDosCamposDeValor)
         {t->EdtValCompra, &TFrmCdProduto::EdtValCompraExit, "", "0,00"},
         {t->EdtValCompra, &TFrmCdProduto::EdtValCompraExit, "-4", "0,00"},
         {t->EdtValCompra, &TFrmCdProduto::EdtValCompraExit, "4,125", "4,13"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.campo->objectName().toStdString() + " '" + c.digitado + "'");
-        c.campo->setText(QString::fromUtf8(c.digitado));
-        (t->*c.saida)();
-        EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.mostrado));
-    }
+    });
     EXPECT_EQ(t->EdtPVFator->text(), QStringLiteral("2,50")) << "factor times multiplier, price decimals";
     t->EdtQtdMinima->setText(QStringLiteral("x1"));
     EXPECT_THROW(t->EdtQtdMinimaExit(), zv::Erro);
@@ -652,10 +608,8 @@ TEST_F(CdProduto, SaidaDosCamposDeValor)
 TEST_F(CdProduto, ImprimeEspecificacao)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
     const auto paginas = previa([t] { t->ImprimeEspecificacao(); }, QStringLiteral("cdproduto-especificacao.png"));
     ASSERT_NE(paginas, nullptr);
     ASSERT_FALSE(paginas->paginas.empty());
@@ -734,10 +688,8 @@ TEST_F(CdProduto, PaginaDaFormula)
 {
     catalogo();
     sql(QStringLiteral("UPDATE Produto SET qtdFabricada = 2.5, nrRendimento = 0 WHERE cdProduto = 12"));
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    listaPorCodigo(t, QStringLiteral("12"));
-    mostra(t, 12);
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Formula);
     processa();
     EXPECT_EQ(t->edtQtdFabricada->text(), QStringLiteral("2,500"));

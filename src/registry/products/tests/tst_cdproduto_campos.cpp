@@ -78,12 +78,7 @@ protected:
     {
         t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
         processa();
-        t->CmbConsulta->setCurrentIndex(0);
-        t->edtConsulta->clear();
-        digita(t->edtConsulta, texto);
-        processa();
-        t->lista->aguardaContagem();
-        processa();
+        listaPorCodigo(t, texto);
     }
 
     // Product `codigo` on the data page, in a change.

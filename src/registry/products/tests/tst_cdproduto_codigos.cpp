@@ -18,11 +18,6 @@
 
 using namespace zv::teste;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 const QString SecaoOrdem = QStringLiteral("FrmCdProduto.dbGrid1");
@@ -60,23 +55,6 @@ protected:
         sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES (20, 'SUCOS', 2), "
                            "(11, 'PARAFUSOS', 1)"));
         produto({12, QStringLiteral("PARAFUSO 3MM")});
-    }
-
-    // The screen showing product 12, opened for a change.
-    TFrmCdProduto* alterando()
-    {
-        TFrmCdProduto* t = abreProdutos();
-        if (!t)
-            return nullptr;
-        t->CmbConsulta->setCurrentIndex(0);
-        digita(t->edtConsulta, QStringLiteral("12"));
-        processa();
-        t->lista->aguardaContagem();
-        processa();
-        mostra(t, 12);
-        clica(t->BtnMdAlterar);
-        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
-        return t;
     }
 
     // Types a code into an emptied field and presses Enter.

@@ -83,12 +83,7 @@ protected:
         TFrmCdProduto* t = abreProdutos(modos);
         if (!t)
             return nullptr;
-        t->CmbConsulta->setCurrentIndex(0);
-        t->edtConsulta->clear();
-        digita(t->edtConsulta, codigos);
-        processa();
-        t->lista->aguardaContagem();
-        processa();
+        listaPorCodigo(t, codigos);
         mostra(t, cd);
         return t;
     }

@@ -14,11 +14,6 @@
 
 using namespace zv::teste;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 // Opens the protected operations of the screen to the tests.
@@ -50,29 +45,6 @@ protected:
                            "('6102', '', 'Venda de mercadoria', 'VENDA FORA')"));
         produto({12, QStringLiteral("PARAFUSO 3MM")});
         produto({13, QStringLiteral("SABAO"), {{QStringLiteral("dsTIPO_ITEM"), QStringLiteral("07")}}});
-    }
-
-    TFrmCdProduto* mostrando(int codigo)
-    {
-        TFrmCdProduto* t = abreProdutos();
-        if (!t)
-            return nullptr;
-        t->CmbConsulta->setCurrentIndex(0);
-        digita(t->edtConsulta, QString::number(codigo));
-        processa();
-        t->lista->aguardaContagem();
-        processa();
-        mostra(t, codigo);
-        return t;
-    }
-    TFrmCdProduto* alterando(int codigo = 12)
-    {
-        TFrmCdProduto* t = mostrando(codigo);
-        if (t) {
-            clica(t->BtnMdAlterar);
-            EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
-        }
-        return t;
     }
 
     static void sai(QWidget* campo, QWidget* proximo)
@@ -368,11 +340,7 @@ TEST_F(CdProdutoFiscal, MaterialDeConsumoFechaOsPrecos)
 
     t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
     processa();
-    t->edtConsulta->clear();
-    digita(t->edtConsulta, QStringLiteral("12"));
-    processa();
-    t->lista->aguardaContagem();
-    processa();
+    listaPorCodigo(t, QStringLiteral("12"));
     mostra(t, 12);
     for (QWidget* w : std::initializer_list<QWidget*>{t->EdtMargem, t->EdtValor, t->EdtVlatacado, t->Label37, t->Label55})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();

@@ -19,11 +19,6 @@
 
 using namespace zv::teste;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 // Texts compared as standard strings, which the failure message shows whole.
 #define EXPECT_TEXTO(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
@@ -45,18 +40,12 @@ protected:
     {
         cadastrosBasicos();
         produto({12, QStringLiteral("PARAFUSO 3MM"),
-                 {{QStringLiteral("dsProdutoNota"), QStringLiteral("PARAFUSO SEXTAVADO 3MM")},
-                  {QStringLiteral("cdFabricante"), QStringLiteral("7891234567895")},
-                  {QStringLiteral("cdClassificacaoFiscal"), 1},
-                  {QStringLiteral("dsMercosul"), QStringLiteral("73181500")},
-                  {QStringLiteral("vlPreco"), 10.0},
-                  {QStringLiteral("vlPrecoNovo"), 10.0},
-                  {QStringLiteral("vlAtacado"), 9.0},
-                  {QStringLiteral("vlAtacadoNovo"), 9.0},
-                  {QStringLiteral("vlCompra"), 6.5},
-                  {QStringLiteral("nrCustofinal_v"), 7.25},
-                  {QStringLiteral("dtCadastro"), QDate(2020, 5, 4)},
-                  {QStringLiteral("dsTIPO_ITEM"), QStringLiteral("00")}},
+                 aVenda({{QStringLiteral("dsProdutoNota"), QStringLiteral("PARAFUSO SEXTAVADO 3MM")},
+                         {QStringLiteral("cdFabricante"), QStringLiteral("7891234567895")},
+                         {QStringLiteral("dsMercosul"), QStringLiteral("73181500")},
+                         {QStringLiteral("vlCompra"), 6.5},
+                         {QStringLiteral("nrCustofinal_v"), 7.25},
+                         {QStringLiteral("dtCadastro"), QDate(2020, 5, 4)}}),
                  QStringLiteral("S")});
         produto({120, QStringLiteral("PREGO 12X12"), {{QStringLiteral("cdClassificacaoFiscal"), 2}}});
         for (const char* c : {"3", "99", "1000"})
@@ -86,14 +75,8 @@ protected:
     TFrmCdProduto* abre()
     {
         TFrmCdProduto* t = abreProdutos();
-        if (t) {
-            t->CmbConsulta->setCurrentIndex(0);
-            t->edtConsulta->clear();
-            digita(t->edtConsulta, QStringLiteral("1"));
-            processa();
-            t->lista->aguardaContagem();
-            processa();
-        }
+        if (t)
+            listaPorCodigo(t, QStringLiteral("1"));
         return t;
     }
 

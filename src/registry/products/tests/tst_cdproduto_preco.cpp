@@ -9,10 +9,6 @@
 
 using namespace zv::teste;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 class CdProdutoPreco : public TesteCdProduto {
@@ -46,10 +42,7 @@ protected:
         TFrmCdProduto* t = abreProdutos();
         if (!t)
             return nullptr;
-        t->CmbConsulta->setCurrentIndex(0);
-        t->edtConsulta->setText(QStringLiteral("3"));
-        t->lista->AtualizaQryConsulta();
-        processa();
+        listaJa(t, QStringLiteral("3"));
         return t;
     }
 
@@ -252,13 +245,7 @@ TEST_F(CdProdutoPreco, SaidaDosCamposDaPagina)
     TFrmCdProduto* t = abre();
     ASSERT_NE(t, nullptr);
     alteraNaPaginaDePrecos(t, 31);
-    struct Caso {
-        QLineEdit* campo;
-        void (TFrmCdProduto::*saida)();
-        const char* digitado;
-        const char* mostrado;
-    };
-    const Caso casos[] = {
+    confereSaidas(t, {
         {t->EdtIcms, &TFrmCdProduto::EdtIcmsExit, "", "0,00"},
         {t->EdtIpi, &TFrmCdProduto::EdtIpiExit, "2,5", "2,50"},
         {t->EdtFrete, &TFrmCdProduto::EdtFreteExit, "", "0,00"},
@@ -270,13 +257,7 @@ TEST_F(CdProdutoPreco, SaidaDosCamposDaPagina)
         {t->EdtMarkup_A, &TFrmCdProduto::EdtMarkup_AExit, "", "0,00"},
         {t->edtValorNovo, &TFrmCdProduto::edtValorNovoExit, "-2", "0,00"},
         {t->EdtRedIcmComp, &TFrmCdProduto::EdtRedIcmCompExit, "100", "100,00"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.campo->objectName().toStdString() + " '" + c.digitado + "'");
-        c.campo->setText(QString::fromUtf8(c.digitado));
-        (t->*c.saida)();
-        EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.mostrado));
-    }
+    });
     EXPECT_EQ(t->LblIpi->text(), QStringLiteral("0,20")) << "the IPI rate left recomputes the purchase side";
 
     mensagens().limpa();

@@ -13,11 +13,6 @@
 
 using namespace zv::teste;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-QT_END_NAMESPACE
-
 namespace {
 
 const QString Obrigatorios = QStringLiteral("Você não preencheu os campos obrigatórios!");
@@ -55,17 +50,11 @@ protected:
         sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, "
                            "vlAliquotaReduzida) VALUES ('Z0', 'C', 0, 0, 0, 0)"));
         const auto pronto = [](const char* barras, const char* refFabrica, const char* refInterna) {
-            return QVariantMap{{QStringLiteral("dsProdutoNota"), QStringLiteral("DESCRICAO FISCAL")},
-                               {QStringLiteral("cdFabricante"), QString::fromLatin1(barras)},
-                               {QStringLiteral("dsReferencia"), QString::fromLatin1(refFabrica)},
-                               {QStringLiteral("cdCodigoDic"), QString::fromLatin1(refInterna)},
-                               {QStringLiteral("cdClassificacaoFiscal"), 1},
-                               {QStringLiteral("vlPreco"), 10.0},
-                               {QStringLiteral("vlPrecoNovo"), 10.0},
-                               {QStringLiteral("vlAtacado"), 9.0},
-                               {QStringLiteral("vlAtacadoNovo"), 9.0},
-                               {QStringLiteral("vlCompra"), 5.0},
-                               {QStringLiteral("dsTIPO_ITEM"), QStringLiteral("00")}};
+            return aVenda({{QStringLiteral("dsProdutoNota"), QStringLiteral("DESCRICAO FISCAL")},
+                           {QStringLiteral("cdFabricante"), QString::fromLatin1(barras)},
+                           {QStringLiteral("dsReferencia"), QString::fromLatin1(refFabrica)},
+                           {QStringLiteral("cdCodigoDic"), QString::fromLatin1(refInterna)},
+                           {QStringLiteral("vlCompra"), 5.0}});
         };
         produto({12, QStringLiteral("PARAFUSO 3MM"), pronto("7891234567895", "PX-3", "INT-12")});
         produto({13, QStringLiteral("PORCA 5MM"), pronto("7890000000017", "PR-5", "INT-13")});
@@ -78,10 +67,7 @@ protected:
         TFrmCdProduto* t = abreProdutos();
         if (!t)
             return nullptr;
-        t->CmbConsulta->setCurrentIndex(0);
-        t->edtConsulta->setText(QStringLiteral("1"));
-        t->lista->AtualizaQryConsulta();
-        processa();
+        listaJa(t, QStringLiteral("1"));
         return t;
     }
 
@@ -99,6 +85,14 @@ protected:
     {
         clica(t->BtnMdSalvar);
         processa();
+    }
+    // A change still open after a case is cancelled, so the next case starts browsing.
+    void cancelaAlteracao(TFrmCdProduto* t)
+    {
+        if (t->Status == TFrmMdCadastro::Alterar) {
+            clica(t->BtnMdCancelar);
+            processa();
+        }
     }
 
     QString linha(int codigo) { return zv::cadprodutos::snapshotXml(db(), codigo); }
@@ -217,10 +211,7 @@ TEST_F(CdProdutoSalvar, PrecosNaoPositivosViramDezCentavos)
         (t->*c)->setText(QString::fromLatin1(texto));
         salva(t);
         EXPECT_EQ((t->*c)->text(), QStringLiteral("0,10"));
-        if (t->Status == TFrmMdCadastro::Alterar) {
-            clica(t->BtnMdCancelar);
-            processa();
-        }
+        cancelaAlteracao(t);
     }
 }
 
@@ -265,10 +256,7 @@ TEST_F(CdProdutoSalvar, TravaDoCodigoDeBarrasPeloMesDoServidor)
         salva(t);
         EXPECT_EQ(t->EdtCodFabrica->text(), c.volta ? c.anterior : QStringLiteral("7899999999999"));
         EXPECT_EQ(mensagens().contem(TravaCodigoBarras), c.volta) << mensagens().textos().join(QLatin1Char('|')).toStdString();
-        if (t->Status == TFrmMdCadastro::Alterar) {
-            clica(t->BtnMdCancelar);
-            processa();
-        }
+        cancelaAlteracao(t);
     }
 }
 
@@ -289,10 +277,7 @@ TEST_F(CdProdutoSalvar, TamanhoDoCodigoDeBarras)
         EXPECT_EQ(t->EdtCodFabrica->text(), QString::fromLatin1(fica));
         EXPECT_EQ(mensagens().contem(BalancaComDois), aviso == BalancaComDois);
         EXPECT_EQ(mensagens().contem(CodigoCurto), aviso == CodigoCurto);
-        if (t->Status == TFrmMdCadastro::Alterar) {
-            clica(t->BtnMdCancelar);
-            processa();
-        }
+        cancelaAlteracao(t);
     }
 }
 

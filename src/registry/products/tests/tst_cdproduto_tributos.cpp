@@ -15,11 +15,6 @@
 
 using namespace zv::teste;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 const QString Icms = QStringLiteral("Alí ICMS%");
@@ -66,29 +61,6 @@ protected:
         produto({13, QStringLiteral("ARRUELA"), {{QStringLiteral("cdClassificacaoFiscal"), 2}}});
         produto({77, QStringLiteral("INSTALACAO"),
                  {{QStringLiteral("dsCodTributacao"), QStringLiteral("S1")}, {QStringLiteral("cdClassificacaoFiscal"), 5}}});
-    }
-
-    // The screen showing product `codigo`, opened for a change.
-    TFrmCdProduto* alterando(int codigo = 12)
-    {
-        TFrmCdProduto* t = abreProdutos();
-        if (!t)
-            return nullptr;
-        lista(t, codigo);
-        mostra(t, codigo);
-        clica(t->BtnMdAlterar);
-        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
-        return t;
-    }
-
-    void lista(TFrmCdProduto* t, int codigo)
-    {
-        t->CmbConsulta->setCurrentIndex(0);
-        t->edtConsulta->clear();
-        digita(t->edtConsulta, QString::number(codigo));
-        processa();
-        t->lista->aguardaContagem();
-        processa();
     }
 
     // The ten goods values of "Geral": unit, packaging, shelf, weights, average cost, quantities.
@@ -183,10 +155,8 @@ TEST_F(CdProdutoTributos, ServicoEVoltaAMercadoriaNoSimples)
 TEST_F(CdProdutoTributos, NovoProdutoServicoEVolta)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    lista(t, 12);
-    mostra(t, 12);
     mensagens().responde({false});
     clica(t->BtnMdNovo);
     ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
@@ -207,10 +177,8 @@ TEST_F(CdProdutoTributos, NovoProdutoServicoEVolta)
 TEST_F(CdProdutoTributos, NovoProdutoSemelhanteMantemMercadoria)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    lista(t, 12);
-    mostra(t, 12);
     const QStringList copiados = mercadoria(t);
     mensagens().responde({true});
     clica(t->BtnMdNovo);
@@ -226,14 +194,12 @@ TEST_F(CdProdutoTributos, NovoProdutoSemelhanteMantemMercadoria)
 TEST_F(CdProdutoTributos, MercadoriaDepoisDeServico)
 {
     catalogo();
-    TFrmCdProduto* t = abreProdutos();
+    TFrmCdProduto* t = mostrando(77);
     ASSERT_NE(t, nullptr);
-    lista(t, 77);
-    mostra(t, 77);
     ASSERT_EQ(t->Label13->text(), Iss);
     EXPECT_EQ(t->EdtUnd->currentText(), QStringLiteral("SER"));
     t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
-    lista(t, 12);
+    listaPorCodigo(t, QStringLiteral("12"));
     mostra(t, 12);
     ASSERT_EQ(t->Label13->text(), Icms);
     clica(t->BtnMdAlterar);
@@ -299,25 +265,13 @@ TEST_F(CdProdutoTributos, SaidasDosCampos)
         EXPECT_EQ(t->Edt_IcmsSub->text(), QString::fromLatin1(c.mostrado));
     }
 
-    struct Saida {
-        QLineEdit* campo;
-        void (TFrmCdProduto::*saida)();
-        const char* digitado;
-        const char* mostrado;
-    };
-    const Saida saidas[] = {
+    confereSaidas(t, {
         {t->edtPrecoMaxConsumidor, &TFrmCdProduto::edtPrecoMaxConsumidorExit, "12,3", "12,30"},
         {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "123", "0000000000123"},
         {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "1234567890123", "1234567890123"},
         {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "ISENTO", "ISENTO"},
         {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "", ""},
-    };
-    for (const Saida& s : saidas) {
-        SCOPED_TRACE(s.campo->objectName().toStdString() + " '" + s.digitado + "'");
-        s.campo->setText(QString::fromUtf8(s.digitado));
-        (t->*s.saida)();
-        EXPECT_EQ(s.campo->text(), QString::fromUtf8(s.mostrado));
-    }
+    });
 
     // The ANVISA code takes digits only.
     t->EdtAnvisa->clear();
@@ -393,7 +347,7 @@ TEST_F(CdProdutoTributos, SituacaoEIpi)
     // A product without IPI code: no rate, the IPI debits "0,00".
     clica(t->BtnMdCancelar);
     t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
-    lista(t, 13);
+    listaPorCodigo(t, QStringLiteral("13"));
     mostra(t, 13);
     EXPECT_EQ(t->EdtValorIPI->text(), QString());
     EXPECT_EQ(t->lblpIpi->text(), QStringLiteral("0,00"));

@@ -46,15 +46,6 @@ protected:
                   {QStringLiteral("dsMercosul"), ncm},
                   {QStringLiteral("dsAtivo"), ativo}}});
     }
-    QStringList coluna(const QString& consulta, zv::db::Parametros par = {})
-    {
-        zv::db::Consulta q(db(), consulta);
-        q.executa(par);
-        QStringList r;
-        while (q.proxima())
-            r << q.valor(0).toString();
-        return r;
-    }
     static QStringList listados(TFrmCdClassificacao* t)
     {
         QStringList r;
@@ -66,23 +57,14 @@ protected:
     TFrmCdClassificacao* abre(const QString& modos = QStringLiteral("VNAE"))
     {
         permite(112, modos);
-        QAction* a = item(QStringLiteral("miClassificacao"));
-        EXPECT_TRUE(a && a->isEnabled());
-        if (a)
-            a->trigger();
-        processa();
-        auto* t = qobject_cast<TFrmCdClassificacao*>(TelaAberta(QStringLiteral("miClassificacao")));
-        EXPECT_NE(t, nullptr);
-        return t;
+        return abrePeloMenu<TFrmCdClassificacao>(QStringLiteral("miClassificacao"));
     }
     // The data page on the classification of that key, browsing.
     void mostra(TFrmCdClassificacao* t, int codigo)
     {
         t->CmbConsulta->setCurrentIndex(0);
         t->edtConsulta->setText(QString::number(codigo));
-        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdCodigo"), codigo)) << codigo;
-        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-        processa();
+        mostraNaLista(t, QStringLiteral("cdCodigo"), codigo);
     }
 };
 
@@ -100,8 +82,8 @@ TEST_F(ClassificacaoFiscal, ExcluiSoAPropriaClassificacao)
     clica(t->BtnMdExcluir);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?")));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Classificação fiscal excluído com sucesso!"));
-    EXPECT_EQ(coluna(QStringLiteral("SELECT cdCodigo FROM ClFiscal ORDER BY cdCodigo")), (QStringList{"1", "2"}));
-    EXPECT_EQ(coluna(QStringLiteral("SELECT dsEvento || '|' || cdOpcao || '|' || dsLancamento FROM LogEventos")),
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdCodigo FROM ClFiscal ORDER BY cdCodigo")), (QStringList{"1", "2"}));
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT dsEvento || '|' || cdOpcao || '|' || dsLancamento FROM LogEventos")),
               QStringList{QStringLiteral("Exclusão de classificação fiscal|7|3")});
 
     // A product carries the NCM of classification 2.
@@ -147,11 +129,11 @@ TEST_F(ClassificacaoFiscal, AlteracaoRenomeiaSoOsPropriosProdutos)
     t->EdtCodigo->setText(QStringLiteral("73181599"));
     clica(t->BtnMdSalvar);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
-    EXPECT_EQ(coluna(QStringLiteral("SELECT cdCodigo || ':' || cdClassificacao FROM ClFiscal ORDER BY cdCodigo")),
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdCodigo || ':' || cdClassificacao FROM ClFiscal ORDER BY cdCodigo")),
               (QStringList{"1:73181599", "2:73170090", "3:73181500"}));
-    EXPECT_EQ(coluna(QStringLiteral("SELECT cdProduto || ':' || dsMercosul FROM Produto ORDER BY cdProduto")),
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdProduto || ':' || dsMercosul FROM Produto ORDER BY cdProduto")),
               (QStringList{"10:73181599", "11:73181500", "12:73181500"}));
-    EXPECT_EQ(coluna(QStringLiteral("SELECT dsEvento || '|' || dsLancamento FROM LogEventos")),
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT dsEvento || '|' || dsLancamento FROM LogEventos")),
               QStringList{QStringLiteral("Alteração de Cl FIscal (NCM)|1")});
     EXPECT_TRUE(t->EdtCodigo->isReadOnly()) << "browsing again";
 }
@@ -191,11 +173,11 @@ TEST_F(ClassificacaoFiscal, NovaNaTabelaVazia)
     foto(t, QStringLiteral("FrmCdClassificacao.png"));
     clica(t->BtnMdSalvar);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
-    EXPECT_EQ(coluna(QStringLiteral("SELECT cdCodigo || '|' || cdClassificacao || '|' || dsClassificacao || '|' || dsPIS || '|' || "
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdCodigo || '|' || cdClassificacao || '|' || dsClassificacao || '|' || dsPIS || '|' || "
                                     "dsCOFINS || '|' || COALESCE(CAST(IdCEST AS VARCHAR(10)), 'nulo') FROM ClFiscal")),
               QStringList{QStringLiteral("1|12345678|CAFÉ|01 - Operação tributável|01 - Operação tributável|nulo")});
     EXPECT_NEAR(um(QStringLiteral("SELECT vlTaxa FROM ClFiscal")).toDouble(), 9.25, 1e-9);
-    EXPECT_EQ(coluna(QStringLiteral("SELECT dsEvento || '|' || cdOpcao || '|' || dsLancamento FROM LogEventos")),
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT dsEvento || '|' || cdOpcao || '|' || dsLancamento FROM LogEventos")),
               QStringList{QStringLiteral("Inclusão de Cl FIscal (NCM)|7|1")});
     EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> 1"));
 }

@@ -1,5 +1,6 @@
 // The cost composition and price formation chain of the price page, without the screen.
 #include "TesteBanco.h"
+#include "TextosLegiveis.h"
 #include "session/EstadoLogin.h"
 #include "tela/ComposicaoPreco.h"
 
@@ -8,10 +9,6 @@
 using zv::cadprodutos::ComposicaoPreco;
 using zv::cadprodutos::ContextoPreco;
 using zv::cadprodutos::ValoresPreco;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

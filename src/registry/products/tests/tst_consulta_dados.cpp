@@ -258,17 +258,9 @@ protected:
     }
     TFrmCdProduto* alterando(int codigo)
     {
-        TFrmCdProduto* t = abreProdutos();
+        TFrmCdProduto* t = mostrando(codigo);
         if (!t)
             return nullptr;
-        t->CmbConsulta->setCurrentIndex(0);
-        digita(t->edtConsulta, QString::number(codigo));
-        processa();
-        t->lista->aguardaContagem();
-        processa();
-        EXPECT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), codigo));
-        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-        processa();
         clica(t->BtnMdAlterar);
         t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
         processa();

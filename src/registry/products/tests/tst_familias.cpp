@@ -70,30 +70,14 @@ protected:
 
     QStringList itens(int cdFamilia)
     {
-        return coluna(QStringLiteral("SELECT cdProduto FROM IteFamiliaProduto WHERE cdFamilia = :f ORDER BY cdProduto"),
+        return colunaDe(QStringLiteral("SELECT cdProduto FROM IteFamiliaProduto WHERE cdFamilia = :f ORDER BY cdProduto"),
                       {{"f", cdFamilia}});
-    }
-    QStringList coluna(const QString& consulta, zv::db::Parametros par = {})
-    {
-        zv::db::Consulta q(db(), consulta);
-        q.executa(par);
-        QStringList r;
-        while (q.proxima())
-            r << q.valor(0).toString();
-        return r;
     }
 
     TfrmFamiliaProduto* abre(const QString& modos)
     {
         permite(869, modos);
-        QAction* a = item(QStringLiteral("MiFamiliaProduto"));
-        EXPECT_TRUE(a && a->isEnabled());
-        if (a)
-            a->trigger();
-        processa();
-        auto* t = qobject_cast<TfrmFamiliaProduto*>(TelaAberta(QStringLiteral("MiFamiliaProduto")));
-        EXPECT_NE(t, nullptr);
-        return t;
+        return abrePeloMenu<TfrmFamiliaProduto>(QStringLiteral("MiFamiliaProduto"));
     }
     // The data page showing the family of a row of the list.
     void mostra(TfrmFamiliaProduto* t, int linha)
@@ -195,7 +179,7 @@ TEST_F(Familias, GravacaoEmUmaTransacao)
     EXPECT_TRUE(itens(outra).isEmpty());
 
     EXPECT_TRUE(TFamiliaProduto(comando()).Excluir(ferragens));
-    EXPECT_EQ(coluna(QStringLiteral("SELECT cdFamilia FROM FamiliaProduto")), QStringList{QString::number(outra)});
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdFamilia FROM FamiliaProduto")), QStringList{QString::number(outra)});
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteFamiliaProduto")).toInt(), 0);
 
     // A family that does not exist leaves the entity as it was.
@@ -299,7 +283,7 @@ TEST_F(Familias, TelaNovaAlteraExclui)
     clica(t->BtnMdExcluir);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Deseja realmente excluir esta familía de produto?")));
     EXPECT_TRUE(itens(nova).isEmpty());
-    EXPECT_EQ(coluna(QStringLiteral("SELECT cdFamilia FROM FamiliaProduto")), QStringList{QString::number(antiga)});
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdFamilia FROM FamiliaProduto")), QStringList{QString::number(antiga)});
     EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroConsulta);
     EXPECT_EQ(celulas(t->sgFamilia, 2), QStringList{QStringLiteral("INATIVA")});
 }

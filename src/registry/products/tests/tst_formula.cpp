@@ -16,11 +16,6 @@
 using namespace zv::teste;
 namespace cp = zv::cadprodutos;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 const QString JaExiste = QStringLiteral("Já existe esse produto para esta fórmula!");
@@ -59,12 +54,7 @@ protected:
         TFrmCdProduto* t = abreProdutos(modos);
         if (!t)
             return nullptr;
-        t->CmbConsulta->setCurrentIndex(0);
-        t->edtConsulta->clear();
-        digita(t->edtConsulta, QString::number(codigo));
-        processa();
-        t->lista->aguardaContagem();
-        processa();
+        listaPorCodigo(t, QString::number(codigo));
         mostra(t, codigo);
         t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Formula);
         processa();

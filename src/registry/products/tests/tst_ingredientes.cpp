@@ -15,10 +15,6 @@
 using namespace zv::teste;
 using zv::cadprodutos::ItemIngrediente;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-QT_END_NAMESPACE
-
 namespace {
 
 // The ingredients page of products 12 (TOMATE, MUSSARELA) and 13 (CATUPIRY), with the
@@ -59,14 +55,9 @@ protected:
     // The product's stored ingredients by name.
     QStringList gravados(int produto)
     {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT I.dsIngrediente FROM IngredienteProduto L INNER JOIN Ingrediente I "
-                                                "ON I.cdIngrediente = L.cdIngrediente WHERE L.cdProduto = :p "
-                                                "ORDER BY I.dsIngrediente"));
-        q.param(QStringLiteral("p"), produto).executa();
-        QStringList r;
-        while (q.proxima())
-            r << q.valor(0).toString();
-        return r;
+        return colunaDe(QStringLiteral("SELECT I.dsIngrediente FROM IngredienteProduto L INNER JOIN Ingrediente I "
+                                       "ON I.cdIngrediente = L.cdIngrediente WHERE L.cdProduto = :p ORDER BY I.dsIngrediente"),
+                        {{"p", produto}});
     }
 
     // The screen on the product's ingredients page.
@@ -75,12 +66,7 @@ protected:
         TFrmCdProduto* t = abreProdutos(modos);
         if (!t)
             return nullptr;
-        t->CmbConsulta->setCurrentIndex(0);
-        t->edtConsulta->clear();
-        digita(t->edtConsulta, QStringLiteral("1"));
-        processa();
-        t->lista->aguardaContagem();
-        processa();
+        listaPorCodigo(t, QStringLiteral("1"));
         mostra(t, produto);
         t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Ingredientes);
         processa();

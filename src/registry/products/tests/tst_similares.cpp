@@ -76,14 +76,7 @@ protected:
     TFrmCdSimilar* abre(const QString& modos = QStringLiteral("V"))
     {
         permite(58, modos);
-        QAction* a = item(QStringLiteral("MiCdSimilar"));
-        EXPECT_TRUE(a && a->isEnabled());
-        if (a)
-            a->trigger();
-        processa();
-        auto* t = qobject_cast<TFrmCdSimilar*>(TelaAberta(QStringLiteral("MiCdSimilar")));
-        EXPECT_NE(t, nullptr);
-        return t;
+        return abrePeloMenu<TFrmCdSimilar>(QStringLiteral("MiCdSimilar"));
     }
 
     // "&Montar" for product `codigo`, found by its code.

@@ -1,5 +1,4 @@
-#include "RegistroProdutos.h"
-#include "TestePrincipal.h"
+#include "TesteMenuProdutos.h"
 #include "PreviaRelatorio.h"
 #include "classificacoes/RegistroSubGrupo.h"
 #include "classificacoes/SubGrupo.h"
@@ -18,24 +17,17 @@ using namespace zv::teste;
 using zv::cadprodutos::DadosSubGrupo;
 namespace RegistroSubGrupo = zv::cadprodutos::RegistroSubGrupo;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
-QT_END_NAMESPACE
-
 namespace {
 
 // Groups 1 BEBIDAS and 3 DOCES (not in the order-taking app) and 2 LANCHES (in it); subgroups
 // 10 SUCOS (group 1, in the app although its group is not), 11 REFRIGERANTES (group 1) and
 // 20 HAMBURGUERES (group 2). Products: 100 and 101 of subgroup 10 under group 1, 102 of subgroup
 // 10 filed under group 2, 103 of subgroup 11.
-class SubGrupos : public TestePrincipal {
+class SubGrupos : public TesteMenuProdutos {
 protected:
     void SetUp() override
     {
-        TestePrincipal::SetUp();
-        if (!TemTela(QStringLiteral("MiProdutos")))
-            zv::cadprodutos::registraTelas();
-        EstadoLogin().cdUsuario = QStringLiteral("7");
+        TesteMenuProdutos::SetUp();
         EstadoLogin().UsaVornDelivery = true;
         sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo, dsAtivoVORNComanda) VALUES (1, 'BEBIDAS', 0), "
                            "(2, 'LANCHES', 1), (3, 'DOCES', 0)"));
@@ -44,9 +36,7 @@ protected:
         for (const auto& [produto, grupo, subgrupo] : {std::tuple{100, 1, 10}, {101, 1, 10}, {102, 2, 10}, {103, 1, 11}})
             sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, cdGrupo, cdSubGrupo, dsAtivo) VALUES (:p, 'ITEM', :g, :s, 'S')"),
                 {{"p", produto}, {"g", grupo}, {"s", subgrupo}});
-        p->show();
-        QApplication::setActiveWindow(p);
-        processa();
+        mostraJanela();
     }
 
     // The screen opened from its menu item; `modos101` are the rights on the groups' tag.
@@ -55,21 +45,12 @@ protected:
         permite(107, QStringLiteral("V"));
         if (!modos101.isEmpty())
             permite(101, modos101);
-        QAction* a = item(QStringLiteral("MiSubGrupo"));
-        EXPECT_TRUE(a && a->isEnabled());
-        if (a)
-            a->trigger();
-        processa();
-        auto* t = qobject_cast<TFrmSubGrupo*>(TelaAberta(QStringLiteral("MiSubGrupo")));
-        EXPECT_NE(t, nullptr);
-        return t;
+        return abrePeloMenu<TFrmSubGrupo>(QStringLiteral("MiSubGrupo"));
     }
     // Lists by the filter and shows the subgroup's row on the data page.
     void mostra(TFrmSubGrupo* t, int subgrupo)
     {
-        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Cod_Sub_Grupo"), subgrupo)) << subgrupo;
-        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-        processa();
+        mostraNaLista(t, QStringLiteral("Cod_Sub_Grupo"), subgrupo);
     }
     // New, as the user does: from the data page (the list page leaves it disabled).
     void novo(TFrmSubGrupo* t)
