@@ -621,8 +621,9 @@ TEST_F(CdProdutoCampos, TimerDaFoto)
         EXPECT_FALSE(t->TimerLoadImagem->isActive()) << "one shot";
         EXPECT_EQ(!t->Image1->pixmap().isNull(), c.foto);
         EXPECT_EQ(t->lblLoadingImage->isHidden(), c.rotulo.isEmpty());
-        if (!c.rotulo.isEmpty())
+        if (!c.rotulo.isEmpty()) {
             EXPECT_EQ(t->lblLoadingImage->text(), c.rotulo);
+        }
     }
 }
 
@@ -818,7 +819,7 @@ TEST_F(CdProdutoCampos, NomesDeFornecedorEFabricante)
     t->CbGrupo->setReadOnly(false);
     t->CbGrupo->clear();
     for (const QChar c : QStringLiteral("A|B"))
-        tecla(t->CbGrupo, c == u'|' ? Qt::Key_Bar : c.unicode(), Qt::NoModifier, QString(c));
+        tecla(t->CbGrupo, c == u'|' ? int(Qt::Key_Bar) : int(c.unicode()), Qt::NoModifier, QString(c));
     EXPECT_EQ(t->CbGrupo->text(), QStringLiteral("AB"));
 }
 

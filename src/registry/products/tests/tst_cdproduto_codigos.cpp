@@ -22,14 +22,22 @@ namespace {
 
 const QString SecaoOrdem = QStringLiteral("FrmCdProduto.dbGrid1");
 
-// Opens the protected operations of the screen to the tests.
-class TelaCodigos : public TFrmCdProduto {
-public:
+// Calls the protected operations of a screen: a subclass names them, the screen runs them through
+// member pointers (the screen itself is never cast to the subclass).
+struct TelaCodigos : TFrmCdProduto {
     using TFrmCdProduto::aplicaOrdemColunas;
     using TFrmCdProduto::ExistemCodigosAdicionaisIguais;
     using TFrmCdProduto::ResetaOrdemColunas;
 };
-TelaCodigos* codigos(TFrmCdProduto* t) { return static_cast<TelaCodigos*>(t); }
+class Codigos {
+    TFrmCdProduto* t;
+
+public:
+    explicit Codigos(TFrmCdProduto* tela) : t(tela) {}
+    bool ExistemCodigosAdicionaisIguais() { return (t->*&TelaCodigos::ExistemCodigosAdicionaisIguais)(); }
+    void ResetaOrdemColunas() { (t->*&TelaCodigos::ResetaOrdemColunas)(); }
+};
+Codigos codigos(TFrmCdProduto* t) { return Codigos(t); }
 
 // The text a name box shows (a line edit, or the maker's combo).
 QString nomeDe(QWidget* w)
@@ -347,7 +355,7 @@ TEST_F(CdProdutoCodigos, CodigosAdicionaisIguais)
             t->SgCodigos->item(0, i)->setText(c.celulas.value(i));
         }
         mensagens().limpa();
-        EXPECT_EQ(codigos(t)->ExistemCodigosAdicionaisIguais(), c.iguais);
+        EXPECT_EQ(codigos(t).ExistemCodigosAdicionaisIguais(), c.iguais);
         EXPECT_EQ(mensagens().textos(),
                   c.iguais ? QStringList{QStringLiteral("Existem códigos adicionais iguais!")} : QStringList());
     }
@@ -420,7 +428,7 @@ TEST_F(CdProdutoCodigos, OrdemDasColunasDaLista)
     EXPECT_EQ(vista.value(2), QStringLiteral("Descrição"));
 
     // Reset: every stored position blank, the open grid unchanged.
-    codigos(t)->ResetaOrdemColunas();
+    codigos(t).ResetaOrdemColunas();
     processa();
     EXPECT_EQ(colunas(t), vista);
     for (int i = 0; i < vista.size(); ++i)

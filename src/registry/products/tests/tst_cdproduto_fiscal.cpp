@@ -16,16 +16,27 @@ using namespace zv::teste;
 
 namespace {
 
-// Opens the protected operations of the screen to the tests.
-class TelaFiscal : public TFrmCdProduto {
+// Calls the protected operations of a screen: a subclass names them, the screen runs them through
+// member pointers (the screen itself is never cast to the subclass).
+class Fiscal {
+    struct Acesso : TFrmCdProduto {
+        using TFrmCdProduto::CarregaFCI;
+        using TFrmCdProduto::DataUltimaMovimentacao;
+        using TFrmCdProduto::SalvaFCI;
+        using TFrmCdProduto::edtDistRedExit;
+        using TFrmCdProduto::verificaCodigoFCI;
+    };
+    TFrmCdProduto* t;
+
 public:
-    using TFrmCdProduto::CarregaFCI;
-    using TFrmCdProduto::DataUltimaMovimentacao;
-    using TFrmCdProduto::SalvaFCI;
-    using TFrmCdProduto::edtDistRedExit;
-    using TFrmCdProduto::verificaCodigoFCI;
+    explicit Fiscal(TFrmCdProduto* tela) : t(tela) {}
+    void CarregaFCI() { (t->*&Acesso::CarregaFCI)(); }
+    QDateTime DataUltimaMovimentacao() { return (t->*&Acesso::DataUltimaMovimentacao)(); }
+    void SalvaFCI(const QString& codigo, int produto, bool nuvem) { (t->*&Acesso::SalvaFCI)(codigo, produto, nuvem); }
+    void edtDistRedExit() { (t->*&Acesso::edtDistRedExit)(); }
+    void verificaCodigoFCI() { (t->*&Acesso::verificaCodigoFCI)(); }
 };
-TelaFiscal* fiscal(TFrmCdProduto* t) { return static_cast<TelaFiscal*>(t); }
+Fiscal fiscal(TFrmCdProduto* t) { return Fiscal(t); }
 
 class CdProdutoFiscal : public TesteCdProduto {
 protected:
@@ -207,7 +218,7 @@ TEST_F(CdProdutoFiscal, FciSoParaAsOrigens358)
     // Browsing: shown, never typed.
     situacao(t, QStringLiteral("300"));
     clica(t->BtnMdCancelar);
-    fiscal(t)->verificaCodigoFCI();
+    fiscal(t).verificaCodigoFCI();
     EXPECT_TRUE(t->edtCdControleFCI->isReadOnly());
 }
 
@@ -219,19 +230,19 @@ TEST_F(CdProdutoFiscal, SalvaFciInsereTrocaEAcompanhaATransacao)
     catalogo();
     TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    auto* f = fiscal(t);
+    auto f = fiscal(t);
     const QString a = QStringLiteral("AAAAAAAA-1111-2222-3333-444444444444");
     const QString b = QStringLiteral("BBBBBBBB-1111-2222-3333-444444444444");
 
-    f->SalvaFCI(QStringLiteral("    -    -    -    -            "), 12, false);
+    f.SalvaFCI(QStringLiteral("    -    -    -    -            "), 12, false);
     EXPECT_EQ(linhasFci(), 0);
-    f->SalvaFCI(a, 12, false);
+    f.SalvaFCI(a, 12, false);
     EXPECT_EQ(fci(12, "cdControleFCI").toString(), a);
     EXPECT_TRUE(fci(12, "cdControleFCIOLD").isNull());
-    f->SalvaFCI(a, 12, false);
+    f.SalvaFCI(a, 12, false);
     EXPECT_EQ(fci(12, "cdControleFCI").toString(), a);
     EXPECT_TRUE(fci(12, "cdControleFCIOLD").isNull()) << "the same number leaves the row alone";
-    f->SalvaFCI(b, 12, false);
+    f.SalvaFCI(b, 12, false);
     EXPECT_EQ(fci(12, "cdControleFCI").toString(), b);
     EXPECT_EQ(fci(12, "cdControleFCIOLD").toString(), a);
     EXPECT_EQ(linhasFci(), 1);
@@ -239,8 +250,8 @@ TEST_F(CdProdutoFiscal, SalvaFciInsereTrocaEAcompanhaATransacao)
     // Inside the caller's transaction: undone with it.
     {
         zv::db::Transacao tr(db());
-        f->SalvaFCI(a, 12, false);
-        f->SalvaFCI(a, 13, false);
+        f.SalvaFCI(a, 12, false);
+        f.SalvaFCI(a, 13, false);
         EXPECT_TRUE(zv::db::Transacao::aberta(db())) << "the caller's transaction is still open";
         tr.desfaz();
     }
@@ -252,17 +263,17 @@ TEST_F(CdProdutoFiscal, SalvaFciInsereTrocaEAcompanhaATransacao)
     const QSqlDatabase web = DModulo->abreConexaoWEB();
     {
         zv::db::Transacao tr(web);
-        f->SalvaFCI(a, 13, true);
+        f.SalvaFCI(a, 13, true);
         EXPECT_EQ(zv::db::escalar(web, QStringLiteral("SELECT cdControleFCI FROM FCI WHERE cdproduto = 13")).toString(), a);
         tr.desfaz();
     }
     EXPECT_EQ(linhasFci(), 1);
-    f->SalvaFCI(a, 13, true);
+    f.SalvaFCI(a, 13, true);
     EXPECT_EQ(fci(13, "cdControleFCI").toString(), a);
 
     // The load shows the stored number.
     t->EdtCodProd->setText(QStringLiteral("12"));
-    f->CarregaFCI();
+    f.CarregaFCI();
     EXPECT_EQ(t->edtCdControleFCI->text(), b);
 }
 
@@ -281,7 +292,7 @@ TEST_F(CdProdutoFiscal, DataUltimaMovimentacao)
             {{"n", QString::fromLatin1(numero)}, {"s", QString::fromLatin1(status)}, {"p", produto}});
     };
     const QDateTime base(QDate(2026, 11, 3), QTime(10, 15, 30));
-    EXPECT_FALSE(fiscal(t)->DataUltimaMovimentacao().isValid()) << "never moved";
+    EXPECT_FALSE(fiscal(t).DataUltimaMovimentacao().isValid()) << "never moved";
     lancto("1", "V", base.addDays(9), 12);    // a sale: not counted
     lancto("2", "C", base, 12);               // a purchase
     lancto("3", "P", base.addDays(2), 12);    // status P
@@ -293,7 +304,7 @@ TEST_F(CdProdutoFiscal, DataUltimaMovimentacao)
     const Caso casos[] = {{12, base.addDays(2)}, {13, base.addDays(30)}, {77, QDateTime()}};
     for (const Caso& c : casos) {
         t->EdtCodProd->setText(QString::number(c.produto));
-        EXPECT_EQ(fiscal(t)->DataUltimaMovimentacao(), c.esperado) << c.produto;
+        EXPECT_EQ(fiscal(t).DataUltimaMovimentacao(), c.esperado) << c.produto;
     }
 }
 
@@ -324,7 +335,7 @@ TEST_F(CdProdutoFiscal, ReducaoDoCreditoDeCompra)
     }
 
     t->edtDistRed->setText(QStringLiteral("12,5"));
-    fiscal(t)->edtDistRedExit();
+    fiscal(t).edtDistRedExit();
     EXPECT_EQ(t->edtDistRed->text(), QStringLiteral("12,50"));
 }
 

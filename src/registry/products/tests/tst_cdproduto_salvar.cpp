@@ -170,8 +170,9 @@ TEST_F(CdProdutoSalvar, ParadasDaCadeia)
         EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
         EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
         EXPECT_EQ(t->PgCtrolDadosProdutos->currentIndex(), c.pagina);
-        if (c.foco)
+        if (c.foco) {
             EXPECT_EQ(QApplication::focusWidget(), c.foco(t));
+        }
         if (c.mensagem == SemNcm) {
             EXPECT_EQ(mensagens().registros().back().titulo, QStringLiteral("Atenção"));
             EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::Aviso);
@@ -349,8 +350,9 @@ TEST_F(CdProdutoSalvar, PassagensDaCadeiaChegamAGravacao)
         c.prepara(t);
         mensagens().responde({true, true});
         salva(t);
-        if (!c.naoMostra.isEmpty())
+        if (!c.naoMostra.isEmpty()) {
             EXPECT_FALSE(mensagens().contem(c.naoMostra));
+        }
         EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao) << mensagens().textos().join(QLatin1Char('|')).toStdString();
         if (t->Status != TFrmMdCadastro::Padrao) {
             clica(t->BtnMdCancelar);

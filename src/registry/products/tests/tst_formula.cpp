@@ -394,8 +394,9 @@ TEST(FormulaSimulacao, MateriaPrimaFixaEProporcional)
         EXPECT_DOUBLE_EQ(mp, c.materiaPrima);
         const auto p = cp::rendimentoPercentual(c.rendimento, mp);
         ASSERT_EQ(p.has_value(), c.percentual.has_value());
-        if (p)
+        if (p) {
             EXPECT_NEAR(*p, *c.percentual, 1e-9);
+        }
     }
 }
 
