@@ -274,7 +274,7 @@ public:
     void EdtcdSubGrupoExit();
     // "Pedido" of the pop-up menu: shows or hides the order quantity when the store hides it.
     void aaaa1Click();
-    // While the specification memo has the focus Enter makes a new line.
+    // While the details memo has the focus Enter makes a new line.
     void Memo1Enter();
     void Memo1Exit();
     // The product picture: upload, removal, a picked file and the delayed load of the list's product.

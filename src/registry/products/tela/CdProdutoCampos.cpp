@@ -1,6 +1,6 @@
 // Field handlers of the product screen's data pages: the supplier and maker names, the description
 // and invoice name, the barcode, weight and quantity exits, the "Pedido" quantity, the
-// specification memo, the picture, the FCI code, the additional codes, the Anvisa exemption, the
+// details memo, the picture, the FCI code, the additional codes, the Anvisa exemption, the
 // list's title click, the screens opened for one product and the SPED page's header and factor
 // fields.
 #include "tela/CdProduto.h"
@@ -404,7 +404,7 @@ void TFrmCdProduto::EdtcdSubGrupoExit()
     EdtcdSubGrupoEnter();
 }
 
-// --- "Pedido" and the specification memo ---
+// --- "Pedido" and the details memo ---
 
 void TFrmCdProduto::aaaa1Click()
 {

@@ -475,7 +475,7 @@ TEST_F(CdProdutoCampos, PedidoMostraEOculta)
     }
 }
 
-// The specification memo takes Enter as a new line while it has the focus.
+// The details memo takes Enter as a new line while it has the focus.
 TEST_F(CdProdutoCampos, MemoSuspendeEnterComoTab)
 {
     catalogo();
