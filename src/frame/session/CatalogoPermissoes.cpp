@@ -54,6 +54,7 @@ const std::vector<PaginaFonte>& fonte()
             {862, "Inserir / Excluir imagens", "", Nada, 19}, {121, "Visualizar Custo dos Produtos", "", Nada, 19},
             {120, "Preço dos Concorrentes", NAEI}, {255, "Profissionais", NAEI},
             {866, "Médicos e Pacientes", NAEI}, {867, "Convênios", NAEI},
+            {870, "Produtos nas Filiais", "A"},
         }},
         {"TbSPar", "Parâmetros", {
             {101, "Grupos", NAEI}, {107, "Sub Grupos dos Produtos", NAEI}, {108, "Alíquotas tributárias ", NAEI},

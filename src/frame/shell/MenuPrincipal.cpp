@@ -284,7 +284,7 @@ const DefItem Itens[] = {
     {"MiUtilitrios", "AtualizaFiliais1", "Atualização de Produtos nas &Filiais", 55, "0", 0, S},
     {"AtualizaFiliais1", "miGeraArquivo", "&Importar/Exportar Produtos...", 0, "", Centro, T},
     {"AtualizaFiliais1", "ImportarExportarClientes1", "I&mportar/Exportar Clientes...", 0, "", Centro, T},
-    {"AtualizaFiliais1", "GerenciarProdutosnasFiliais1", "Gerenciar Produtos nas Filiais...", 0, "", NaoDesab | SemCasc, T},
+    {"AtualizaFiliais1", "GerenciarProdutosnasFiliais1", "Gerenciar Produtos nas Filiais...", 870, "V", NaoDesab | SemCasc, T},
     {"MiUtilitrios", "Diversos1", "Acessórios", 0, "", 0, S},
     {"Diversos1", "BlocodeNotas1", "&Bloco de Notas...", 0, "", 0, Acao::BlocoNotas},
     {"Diversos1", "Calculadora1", "&Calculadora...", 0, "", 0, Acao::Calculadora},

@@ -116,6 +116,7 @@ TEST_F(Menu, PermissaoDeCadaItem)
         {"MiFornecedores", 12, "V", true},   {"MiCredores", 12, "V", true},    {"MiCredores", 12, "N", false},
         {"MiEstPeriodo", 43, "A", false},    {"MiRelFabRacao", 82, "I", true}, {"MiRelFabRacao", 82, "V", false},
         {"miEntrada", 41, "", true},         {"MiFamiliaProduto", 869, "V", true}, {"MiClientes", 99, "V", false},
+        {"GerenciarProdutosnasFiliais1", 870, "V", true},
     };
     for (const auto& c : casos) {
         EstadoLogin().Permissoes = {};

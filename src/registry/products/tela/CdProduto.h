@@ -1,6 +1,7 @@
 #pragma once
 #include "forms/MdCadastro.h"
 #include "produtos/ProdutoAlterado.h"
+#include "tela/OpcoesImpressao.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -423,6 +424,28 @@ public:
 private:
     void montaSelecaoIngredientes();
     void mostraVisaoIngredientes(bool porGrupo);
+
+    // --- Print page and print dispatch (CdProdutoImpressao.cpp) ---
+public:
+    // The page's choices as the reports read them.
+    zv::cadprodutos::OpcoesImpressao opcoesImpressao() const;
+    // Writes the rows of a report query to a new .xlsx workbook, sheet "Inventario", and opens it
+    // with the desktop; `layoutContabil` picks which column positions are quantities and prices.
+    void ExportaConsultaExcel(zv::db::Consulta& consulta, bool layoutContabil);
+
+    // --- Product reports (CdProdutoRelatorios.cpp) ---
+    void ImprimeTabelaPreco();
+    void ImprimeValidade();
+    // `legenda`: "Produtos Compostos" or "Produtos Fabricados".
+    void ImprimeProdutosCompostos(const QString& legenda);
+    void ImprimeListaProdutos();
+
+    // --- Inventory reports (CdProdutoInventario.cpp) ---
+    void ImprimeInventario();
+
+    // --- Bulk cost and markup actions, cost view (CdProdutoMassa.cpp) ---
+
+    // --- Customer types and branches of the product (CdProdutoTipoCliente.cpp) ---
 
 public:
 
