@@ -116,7 +116,6 @@ TEST_F(Menu, PermissaoDeCadaItem)
         {"MiFornecedores", 12, "V", true},   {"MiCredores", 12, "V", true},    {"MiCredores", 12, "N", false},
         {"MiEstPeriodo", 43, "A", false},    {"MiRelFabRacao", 82, "I", true}, {"MiRelFabRacao", 82, "V", false},
         {"miEntrada", 41, "", true},         {"MiFamiliaProduto", 869, "V", true}, {"MiClientes", 99, "V", false},
-        {"GerenciarProdutosnasFiliais1", 870, "V", true},
     };
     for (const auto& c : casos) {
         EstadoLogin().Permissoes = {};
@@ -178,7 +177,10 @@ TEST_F(Menu, SubmenusGuardadosExigemSuaPermissao)
     permite(55, QString());
     item(QStringLiteral("MiPisCofins"))->trigger();
     EXPECT_EQ(criadas, 1);
-    // Managing products in the branches may be opened several times.
+    // Managing products in the branches asks its own right too, and may be opened several times.
+    item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
+    EXPECT_EQ(criadas, 1);
+    permite(870, QStringLiteral("V"));
     item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
     item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
     EXPECT_EQ(criadas, 3);
