@@ -162,6 +162,8 @@ public:
     // What opens a written workbook (the desktop's program for .xlsx files; an empty function
     // restores it); tests replace it.
     static void defineAbridorPlanilha(std::function<void(const QString&)> abridor);
+    // Opens a written workbook with that program.
+    static void AbrirPlanilha(const QString& arquivo);
 
     // ICMS withheld earlier by substitution: the code without its origin digit is 60 or 500.
     static bool isCstRetencaoIcms(const QString& cstIcms);

@@ -222,3 +222,5 @@ void TNEGLoja::defineAbridorPlanilha(std::function<void(const QString&)> f)
 {
     abridor() = f ? std::move(f) : std::function<void(const QString&)>(&abreNoDesktop);
 }
+
+void TNEGLoja::AbrirPlanilha(const QString& arquivo) { abridor()(arquivo); }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 #include <xlsxwriter.h>
 
 namespace zv::planilha {
@@ -57,16 +58,41 @@ lxw_worksheet* EscritorXlsx::planilha()
     return m_planilha;
 }
 
-void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor) { escreve(linha, coluna, valor, nullptr); }
+void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor)
+{
+    escreve(linha, coluna, valor, static_cast<lxw_format*>(nullptr));
+    mede(coluna, valor, {});
+}
 
 void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, const QString& formato)
 {
     escreve(linha, coluna, valor, this->formato(formato));
+    mede(coluna, valor, formato);
+}
+
+bool EstiloCelula::vazio() const
+{
+    return formato.isEmpty() && !fundo.isValid() && tamanhoFonte <= 0 && !negrito && !italico
+           && alinhamento == Padrao && !borda;
+}
+
+void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, const EstiloCelula& estilo)
+{
+    lxw_format* f = formato(estilo);
+    if (f && (!valor.isValid() || valor.isNull())) {
+        if (linha < 1 || coluna < 1)
+            throw zv::Erro(QStringLiteral("Célula inválida na planilha \"%1\".").arg(m_arquivo));
+        confere(worksheet_write_blank(planilha(), lxw_row_t(linha - 1), lxw_col_t(coluna - 1), f), "escrever em");
+        return;
+    }
+    escreve(linha, coluna, valor, f);
+    mede(coluna, valor, estilo.formato);
 }
 
 void EscritorXlsx::escreveNegrito(int linha, int coluna, const QString& texto)
 {
     escreve(linha, coluna, texto, m_negrito);
+    mede(coluna, texto, {});
 }
 
 lxw_format* EscritorXlsx::formato(const QString& codigo)
@@ -79,6 +105,96 @@ lxw_format* EscritorXlsx::formato(const QString& codigo)
         format_set_num_format(f, codigo.toUtf8().constData());
     }
     return f;
+}
+
+lxw_format* EscritorXlsx::formato(const EstiloCelula& e)
+{
+    if (e.vazio())
+        return nullptr;
+    const QString chave = QStringLiteral("%1|%2|%3|%4%5|%6|%7")
+                              .arg(e.formato, e.fundo.isValid() ? e.fundo.name() : QString())
+                              .arg(e.tamanhoFonte)
+                              .arg(int(e.negrito))
+                              .arg(int(e.italico))
+                              .arg(int(e.alinhamento))
+                              .arg(int(e.borda));
+    lxw_format*& f = m_estilos[chave];
+    if (f)
+        return f;
+    f = workbook_add_format(m_livro);
+    if (!e.formato.isEmpty())
+        format_set_num_format(f, e.formato.toUtf8().constData());
+    if (e.fundo.isValid()) {
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, lxw_color_t(e.fundo.rgb() & 0xFFFFFF));
+    }
+    if (e.tamanhoFonte > 0)
+        format_set_font_size(f, e.tamanhoFonte);
+    if (e.negrito)
+        format_set_bold(f);
+    if (e.italico)
+        format_set_italic(f);
+    switch (e.alinhamento) {
+    case EstiloCelula::Esquerda:
+        format_set_align(f, LXW_ALIGN_LEFT);
+        break;
+    case EstiloCelula::Centro:
+        format_set_align(f, LXW_ALIGN_CENTER);
+        break;
+    case EstiloCelula::Direita:
+        format_set_align(f, LXW_ALIGN_RIGHT);
+        break;
+    case EstiloCelula::Padrao:
+        break;
+    }
+    if (e.borda) {
+        format_set_border(f, LXW_BORDER_THIN);
+        format_set_border_color(f, LXW_COLOR_BLACK);
+    }
+    return f;
+}
+
+// The width a value takes in its column: a number by the decimals of its format, a date or a
+// moment by its display, anything else by its text.
+void EscritorXlsx::mede(int coluna, const QVariant& valor, const QString& formato)
+{
+    if (coluna < 1 || !valor.isValid() || valor.isNull())
+        return;
+    int largura = 0;
+    switch (valor.typeId()) {
+    case QMetaType::QDate:
+        largura = 10;
+        break;
+    case QMetaType::QDateTime:
+        largura = 19;
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const int ponto = formato.indexOf(QLatin1Char('.'));
+        const int casas = ponto < 0 ? 0 : int(formato.size()) - ponto - 1;
+        largura = int(QString::number(valor.toDouble(), 'f', casas).size());
+        break;
+    }
+    default:
+        largura = valor.metaType() == QMetaType::fromType<zv::Currency>()
+                      ? int(QString::number(valor.value<zv::Currency>().paraDouble(), 'f', 2).size())
+                      : int(valor.toString().size());
+        break;
+    }
+    if (coluna >= int(m_larguras.size()))
+        m_larguras.resize(coluna + 1, 0);
+    m_larguras[coluna] = std::max(m_larguras[coluna], largura);
+}
+
+void EscritorXlsx::ajustaColunas()
+{
+    for (int c = 1; c < int(m_larguras.size()); ++c)
+        if (m_larguras[c] > 0)
+            larguraColuna(c, std::min(m_larguras[c], 80) + 2);
 }
 
 void EscritorXlsx::larguraColuna(int coluna, double largura)

@@ -1,13 +1,30 @@
 #pragma once
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
 
 namespace zv::planilha {
+
+// The look of a cell: number format, fill colour, font and alignment, and a thin black border on
+// its four sides. A default-constructed style changes nothing.
+struct EstiloCelula {
+    enum Alinhamento { Padrao, Esquerda, Centro, Direita };
+    QString formato;          // Excel number format ("0.00", "@" …); empty: general
+    QColor fundo;             // solid fill; invalid: none
+    double tamanhoFonte = 0;  // points; 0: the workbook's default
+    bool negrito = false;
+    bool italico = false;
+    Alinhamento alinhamento = Padrao;
+    bool borda = false;
+
+    bool vazio() const;
+};
 
 // Writes an .xlsx workbook. Rows and columns count from 1. The file is written by fecha();
 // every failure throws zv::Erro with a message for the user.
@@ -31,10 +48,16 @@ public:
     void escreve(int linha, int coluna, const QVariant& valor);
     // The same with an Excel number format ("0.00", "0.000", "0", "@" for text …).
     void escreve(int linha, int coluna, const QVariant& valor, const QString& formato);
+    // The same with a whole style. An empty value still writes the cell when the style changes
+    // its look (a coloured or bordered empty cell).
+    void escreve(int linha, int coluna, const QVariant& valor, const EstiloCelula& estilo);
     // A text in bold (titles and column headers).
     void escreveNegrito(int linha, int coluna, const QString& texto);
     // Width of a column, in characters.
     void larguraColuna(int coluna, double largura);
+    // Sets every column written so far to the width of its longest value (at most 80
+    // characters) plus 2: the sheet opens with its columns fitted.
+    void ajustaColunas();
     // Writes the file.
     void fecha();
 
@@ -42,6 +65,8 @@ private:
     void confere(int erro, const char* operacao) const;
     lxw_worksheet* planilha();
     lxw_format* formato(const QString& codigo);
+    lxw_format* formato(const EstiloCelula& estilo);
+    void mede(int coluna, const QVariant& valor, const QString& formato);
     void escreve(int linha, int coluna, const QVariant& valor, lxw_format* formato);
 
     QString m_arquivo;
@@ -52,6 +77,8 @@ private:
     lxw_format* m_negrito = nullptr;
     int m_planilhas = 0;
     QHash<QString, lxw_format*> m_formatos;
+    QHash<QString, lxw_format*> m_estilos;
+    std::vector<int> m_larguras; // longest value written per column (index = column)
 };
 
 } // namespace zv::planilha

@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -432,6 +433,29 @@ public:
     // Writes the rows of a report query to a new .xlsx workbook, sheet "Inventario", and opens it
     // with the desktop; `layoutContabil` picks which column positions are quantities and prices.
     void ExportaConsultaExcel(zv::db::Consulta& consulta, bool layoutContabil);
+    // The print button: tag 19 "I", then the list print, the specification of the data page or the
+    // report chosen on the print page; the button is enabled again afterwards.
+    void BtnMdImprimirClick() override;
+    // The report chosen: which options it offers; the filter value is cleared.
+    void RGPTipoClick();
+    // The filter chosen: its caption and the list of its values ("name | code", "(TODOS)" last
+    // and selected).
+    void RGPImprimirClick();
+    // The filter value chosen: its code into EdtCdFAb (cleared for "(TODOS)").
+    void CBGrupo1Change();
+    // The accounting layout: the page-2 start and the printed date only while it is ticked.
+    void CkbLayoutClick();
+    // The percentage rewritten with two decimals; empty reads 0.
+    void EdtAumentoExit();
+    TGrupoOpcoes *RGPImprimir = nullptr, *RgOrdenar = nullptr, *RgAtacadoVarejo = nullptr;
+    QLabel *Label15 = nullptr, *LblDtImpressa = nullptr, *LblAumento = nullptr, *LblTpItem2 = nullptr;
+    QComboBox *CBGrupo1 = nullptr, *CBxTpItem2 = nullptr;
+    QLineEdit *EdtCdFAb = nullptr, *EdtAumento = nullptr;
+    QCheckBox *CkbPreco = nullptr, *CkbServicos = nullptr, *CkbIAtivos = nullptr, *CkbFornecedor = nullptr,
+              *CkbComplemento = nullptr, *CkbPeso = nullptr, *ckbVarejoDifAtacado = nullptr, *CBXEstoque = nullptr,
+              *CBXEstoquePositivo = nullptr, *CheckBox1 = nullptr, *CkbExcel = nullptr, *CkbLayout = nullptr,
+              *CkbPagina = nullptr, *ckbImprimirItens = nullptr, *CbxTabelaPrecoExcel = nullptr;
+    QProgressBar* pbInventarioExcel = nullptr;
 
     // --- Product reports (CdProdutoRelatorios.cpp) ---
     void ImprimeTabelaPreco();

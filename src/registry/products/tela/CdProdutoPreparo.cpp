@@ -110,6 +110,7 @@ void TFrmCdProduto::FormCreate()
         QStringList itens = RGPTipo->itens();
         itens.removeAt(2);
         RGPTipo->defineItens(itens);
+        RGPTipo->setItemIndex(0);
     }
     if (m_config.informarRemarcacao) {
         EdtValor->hide();

@@ -872,26 +872,3 @@ void TFrmCdProduto::montaFormulaIngredientes()
     gi->addWidget(SgIngredienteProduto, 1, 0);
     gi->setRowStretch(1, 1);
 }
-
-void TFrmCdProduto::montaImpressao()
-{
-    auto* g = new QGridLayout(TBSheetMdCdRelatorio);
-    RGPTipo = new TGrupoOpcoes(QStringLiteral("RGPTipo"), QStringLiteral("Opções"),
-                               {QStringLiteral("Tabela de Preço"), QStringLiteral("Inventário"), QStringLiteral("Validade"),
-                                QStringLiteral("Produtos Compostos"), QStringLiteral("Produtos Fabricados")},
-                               TBSheetMdCdRelatorio, Qt::Vertical);
-    GroupBox8 = nomeia(new QGroupBox(QStringLiteral("Validade de:")), "GroupBox8");
-    auto* gv = new QHBoxLayout(GroupBox8);
-    Data1 = campoData("Data1");
-    Data2 = campoData("Data2");
-    A = rotulo("A", QStringLiteral("a"));
-    gv->addWidget(Data1);
-    gv->addWidget(A);
-    gv->addWidget(Data2);
-    DtInventario = campoData("DtInventario");
-    g->addWidget(RGPTipo, 0, 0);
-    g->addWidget(GroupBox8, 1, 0);
-    par(g, 2, 0, QStringLiteral("Data do inventário"), DtInventario);
-    g->setRowStretch(3, 1);
-    g->setColumnStretch(1, 1);
-}
