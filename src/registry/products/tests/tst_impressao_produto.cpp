@@ -26,7 +26,9 @@ protected:
     void TearDown() override
     {
         TNEGLoja::defineAbridorPlanilha({});
-        if (m_tmpdirAntes)
+        if (m_tmpdirAntes && m_tmpdirAntes->isNull())
+            qunsetenv("TMPDIR");
+        else if (m_tmpdirAntes)
             qputenv("TMPDIR", *m_tmpdirAntes);
         TesteCdProduto::TearDown();
     }
@@ -74,7 +76,7 @@ protected:
     void pastaTemporaria(const QString& pasta)
     {
         if (!m_tmpdirAntes)
-            m_tmpdirAntes = qgetenv("TMPDIR");
+            m_tmpdirAntes = qEnvironmentVariableIsSet("TMPDIR") ? qgetenv("TMPDIR") : QByteArray();
         qputenv("TMPDIR", pasta.toLocal8Bit());
     }
 
