@@ -62,12 +62,12 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
         {0, 11, "Código", "cdProduto", "QRDBCodigo", false},
         {12, 17, "Referência", "dsReferencia", "QRDBReferencia", false},
         {30, 14, "NCM", "cdClassificacao", "QRDBNcm", false},
-        {45, 55, "Descrição", "nmProduto", "QRDBDescricao", false},
-        {101, 14, "Embalagem", "dsEmbalagem", "QRDBEmbalagem", false},
-        {116, 7, "Unid", "dsUnidade", "QRDBUnidade", false},
-        {124, 16, "Quantd", "nrQtdContab", "QRDBQuantidade", true},
-        {141, 16, "Preço Compra", "P_Compra", "QRDBCusto", true},
-        {158, 18, "Custo Aquisição", "Custo_Aquisicao", "QRDBCustoAquisicao", true},
+        {45, 50, "Descrição", "nmProduto", "QRDBDescricao", false},
+        {96, 17, "Embalagem", "dsEmbalagem", "QRDBEmbalagem", false},
+        {114, 7, "Unid", "dsUnidade", "QRDBUnidade", false},
+        {121, 16, "Quantd", "nrQtdContab", "QRDBQuantidade", true},
+        {137, 16, "Preço Compra", "P_Compra", "QRDBCusto", true},
+        {153, 24, "Custo Aquisição", "Custo_Aquisicao", "QRDBCustoAquisicao", true},
     };
     Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 7);
     titulos.nome = QStringLiteral("QRBandTitulos");
@@ -105,7 +105,7 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
         .comMascara(QStringLiteral("#,##0.## ítens"))
         .negrito()
         .chamado(QStringLiteral("QRExprItens"));
-    resumo.total(118, 3, 22, 5, Agregado::Soma, QStringLiteral("nrQtdContab"))
+    resumo.total(115, 3, 22, 5, Agregado::Soma, QStringLiteral("nrQtdContab"))
         .comMascara(numero)
         .aDireita()
         .negrito()
