@@ -1,5 +1,8 @@
 // Inventory reports of the product screen: the accounting layout and the inventory list.
 #include "TesteCdProduto.h"
+#include "inventario/ConsultaInventario.h"
+
+#include <QSqlRecord>
 
 using namespace zv::teste;
 using zv::cadprodutos::OpcoesImpressao;
@@ -238,5 +241,44 @@ TEST_F(Inventario, FiltrosAgrupamentoOrdemECodigoLigado)
             EXPECT_EQ(m->textosDe(QStringLiteral("QRDBGrupo")), c.grupos);
             EXPECT_EQ(m->textosDe(QStringLiteral("QRDBFabricante")), c.pessoas);
         }
+    }
+}
+
+TEST_F(Inventario, PlanilhaRecebeAsColunasNaOrdemDaFolhaComNumeros)
+{
+    // The sheet formats by position: quantities and prices must stand where it expects them, as
+    // numbers, under the same names on both engines.
+    struct Caso {
+        bool contabil;
+        QStringList colunas;
+        std::vector<int> numeros;
+    } casos[] = {
+        {true,
+         lista({"Código", "Descrição", "nrQtdContab", "vlCustoMedio", "Total", "Referência", "UND", "Embalagem",
+                "Preço Compra", "Custo_Aquisicao", "Grupo", "cdClassificacao"}),
+         {2, 3, 4, 8, 9}},
+        {false,
+         lista({"Código", "Referência", "Descrição", "UND", "Qtd Mínima", "Estoque", "Pedido", "Preço Compra",
+                "Preço Venda", "Fabricante", "Ult Compra", "nmgrupo", "cdClassificacao", "Custo_Aquisicao_Final",
+                "Prateleira"}),
+         {4, 5, 6, 7, 8}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.contabil ? "contábil" : "lista");
+        const OpcoesImpressao o = inventario(c.contabil);
+        const auto consulta = c.contabil ? zv::cadprodutos::inventarioContabil(o, true, true)
+                                         : zv::cadprodutos::inventarioLista(o, true, true);
+        zv::db::Consulta q(db());
+        consulta.executa(q);
+        QStringList nomes;
+        for (int i = 0; i < q.registro().count(); ++i)
+            nomes << q.registro().fieldName(i);
+        EXPECT_EQ(nomes, c.colunas);
+        ASSERT_TRUE(q.proxima());
+        EXPECT_EQ(q.valor(2).toString(), c.contabil ? QStringLiteral("10") : QStringLiteral("ARRUELA"));
+        for (int i : c.numeros)
+            EXPECT_EQ(q.valor(i).typeId(), QMetaType::Double) << nomes.value(i).toStdString();
+        // Purchase price with freight and the IPI share, 12,55.
+        EXPECT_DOUBLE_EQ(q.valor(c.contabil ? 9 : 7).toDouble(), 12.55);
     }
 }
