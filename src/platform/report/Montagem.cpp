@@ -443,7 +443,7 @@ private:
                 break;
             case ItemPagina::Tipo::Barras:
                 if (e.sistema != Sistema::Nenhum)
-                    p.texto = textoSistema(e.sistema, e.texto, e.mascara, indicePagina + 1, 0, m_momento);
+                    p.texto = textoSistema(e.sistema, e.texto, e.mascara, indicePagina + 1 + m_rel.deslocamentoPagina, 0, m_momento);
                 if (p.texto.isEmpty())
                     continue;
                 colocaBarras(pg, std::move(it), e, p.texto);
@@ -479,10 +479,12 @@ private:
 
     void resolvePendentes()
     {
-        const int total = m_m.quantidadePaginas();
+        const int desloca = m_rel.deslocamentoPagina;
+        const int total = m_m.quantidadePaginas() + desloca;
         for (const Pendente& p : m_pendentes) {
             const Elemento& e = *p.e;
-            m_m.paginas[p.pagina].itens[p.item].texto = textoSistema(e.sistema, e.texto, e.mascara, p.pagina + 1, total, m_momento);
+            m_m.paginas[p.pagina].itens[p.item].texto =
+                textoSistema(e.sistema, e.texto, e.mascara, p.pagina + 1 + desloca, total, m_momento);
         }
     }
 

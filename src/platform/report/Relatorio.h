@@ -144,6 +144,9 @@ public:
     bool cabecalhoPrimeiraPagina = true;
     bool rodapeUltimaPagina = true;
     QDateTime momento;                // printed date and time; the workstation clock when invalid
+    // Added to every printed page number and to the page count (a report that continues the
+    // numbering of a book starts at page 1 + deslocamentoPagina).
+    int deslocamentoPagina = 0;
     QFont fontePadrao;                // of new elements (Arial 8)
     // Runs before every layout (the report's before-print event).
     std::function<void()> antesDeImprimir;

@@ -96,6 +96,29 @@ TEST_F(Relatorios, QuebraDePaginaContagemENumeroDasPaginas)
     EXPECT_EQ(m->textos(0).mid(0, 2), (QStringList{QStringLiteral("Relatório de vendas"), QStringLiteral("Emitido em 16/03/2026")}));
 }
 
+TEST_F(Relatorios, NumeracaoDasPaginasComDeslocamento)
+{
+    // A report that continues a numbered book: every page number and the count move together, in
+    // the page footer's pattern as in a plain page-number field of the header.
+    struct Caso {
+        int deslocamento;
+        QStringList paginas, padrao;
+    } casos[] = {
+        {0, {"1", "2"}, {"Página 1 de 2", "Página 2 de 2"}},
+        {1, {"2", "3"}, {"Página 2 de 3", "Página 3 de 3"}},
+        {4, {"5", "6"}, {"Página 5 de 6", "Página 6 de 6"}},
+    };
+    for (const Caso& c : casos) {
+        auto r = relatorioSimples(vendas(60));
+        r->deslocamentoPagina = c.deslocamento;
+        r->primeiraBanda(TipoBanda::CabecalhoPagina)->sistema(150, 0, 20, 5, Sistema::Pagina).chamado(QStringLiteral("numero"));
+        auto m = r->monta();
+        ASSERT_EQ(m->quantidadePaginas(), 2) << c.deslocamento;
+        EXPECT_EQ(m->textosDe(QStringLiteral("numero")), c.paginas) << c.deslocamento;
+        EXPECT_EQ(m->textosDe(QStringLiteral("lblPagina")), c.padrao) << c.deslocamento;
+    }
+}
+
 TEST_F(Relatorios, TamanhosDePapelEOrientacao)
 {
     struct Caso {

@@ -466,6 +466,9 @@ public:
 
     // --- Inventory reports (CdProdutoInventario.cpp) ---
     void ImprimeInventario();
+    // The same with the page's choices given: the accounting layout or the inventory list, to the
+    // preview or, with the spreadsheet option, to ExportaConsultaExcel.
+    void ImprimeInventario(const zv::cadprodutos::OpcoesImpressao& opcoes);
 
     // --- Bulk cost and markup actions, cost view (CdProdutoMassa.cpp) ---
 
