@@ -90,6 +90,8 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
         verificaGravacaoSQLite(db, p);
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // Foreign keys hold as on PostgreSQL (SQLite leaves them off on every new connection).
+        q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
         return;
     }
     executa(db, QStringLiteral("SET client_min_messages TO WARNING"));

@@ -209,7 +209,8 @@ Esquema Esquema::le(const QStringList& arquivos)
                 t.nome = m.captured(1);
                 for (const QString& item : divide(m.captured(2), QLatin1Char(','))) {
                     const QString u = item.toUpper();
-                    if (u.startsWith(QLatin1String("PRIMARY KEY")) || u.startsWith(QLatin1String("UNIQUE"))) {
+                    if (u.startsWith(QLatin1String("PRIMARY KEY")) || u.startsWith(QLatin1String("UNIQUE"))
+                        || u.startsWith(QLatin1String("FOREIGN KEY"))) {
                         t.restricoes << item.simplified();
                     } else {
                         t.colunas.push_back(leColuna(item, arquivo + QStringLiteral(" (") + t.nome + QLatin1Char(')')));

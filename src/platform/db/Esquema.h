@@ -8,7 +8,9 @@
 namespace zv::db {
 
 // The database definition of schema/*.sql, written once for both engines in a small subset:
-//   CREATE TABLE t ( col TYPE [NOT NULL] [DEFAULT literal] [PRIMARY KEY], …, [PRIMARY KEY (a, b)], [UNIQUE (a, b)] );
+//   CREATE TABLE t ( col TYPE [NOT NULL] [DEFAULT literal] [PRIMARY KEY], …, [PRIMARY KEY (a, b)], [UNIQUE (a, b)],
+//                    [FOREIGN KEY (a) REFERENCES p (a) [ON DELETE CASCADE]] );
+//   (a foreign key is made with a new table only; the referenced table is declared before it)
 //   CREATE [UNIQUE] INDEX name ON t (a, b);
 // Types: INTEGER BIGINT SMALLINT VARCHAR(n) TEXT NUMERIC(p,s) DOUBLE DATE TIMESTAMP BLOB IDENTITY.
 //   INSERT INTO t (cols) VALUES (…) ON CONFLICT DO NOTHING;   (seed rows, run after the tables)

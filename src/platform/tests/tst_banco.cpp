@@ -101,6 +101,22 @@ TEST_F(Banco, EsquemaCriaTabelasEAcrescentaColunasSemPerderLinhas)
     }
 }
 
+// A row that belongs to another goes with it, and cannot point at a row that does not exist, on
+// both engines (SQLite enforces foreign keys only when the connection asks for it).
+TEST_F(Banco, ChaveEstrangeiraApagaEmCascataEBarraOrfao)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral(
+        "CREATE TABLE tPai (id INTEGER NOT NULL PRIMARY KEY);\n"
+        "CREATE TABLE tFilho (id INTEGER NOT NULL, n INTEGER NOT NULL, PRIMARY KEY (id, n),\n"
+        "  FOREIGN KEY (id) REFERENCES tPai (id) ON DELETE CASCADE);")));
+    executa(db(), QStringLiteral("INSERT INTO tPai (id) VALUES (1), (2)"));
+    executa(db(), QStringLiteral("INSERT INTO tFilho (id, n) VALUES (1, 1), (1, 2), (2, 1)"));
+    EXPECT_THROW(executa(db(), QStringLiteral("INSERT INTO tFilho (id, n) VALUES (3, 1)")), ErroBanco);
+    executa(db(), QStringLiteral("DELETE FROM tPai WHERE id = 1"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tFilho")).toInt(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT id FROM tFilho")).toInt(), 2);
+}
+
 TEST_F(Banco, EsquemaComErroDeSintaxeDizOnde)
 {
     EXPECT_THROW(esquemaDe(QStringLiteral("CREATE TABLE x (a FLOATY);")), zv::Erro);

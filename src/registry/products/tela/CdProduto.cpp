@@ -94,6 +94,7 @@ void TFrmCdProduto::ligaSinais()
     ligaSinaisFiscal();
     ligaSinaisFormula();
     ligaSinaisIngredientes();
+    ligaSinaisMassa();
     // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();
 }

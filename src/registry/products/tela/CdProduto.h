@@ -471,6 +471,33 @@ public:
     void ImprimeInventario(const zv::cadprodutos::OpcoesImpressao& opcoes);
 
     // --- Bulk cost and markup actions, cost view (CdProdutoMassa.cpp) ---
+    // Builds the hidden buttons of the bulk actions and wires them and the pop-up menu's items;
+    // called once by ligaSinais().
+    void ligaSinaisMassa();
+    // "Recalcular markup e margens": right 19 "A" and the maintenance password, then BitBtn2.
+    void GravaTrasf1Click();
+    // Zero prices corrected (stops on a failure), then the costs, margins and markups of every
+    // product of the list stored as the price page works them out, in one transaction.
+    void BitBtn2Click();
+    // "Colar MVA ..." (auto parts only): right 19 "A" and the maintenance password, then BitBtn1.
+    void ColarMVAdocadastrodeestadossomentepAutopeas1Click();
+    // The MVA of each product's supplier state into its retained MVA, over every product.
+    void BitBtn1Click();
+    // "Consulta Custo do Produto...": the cost view of the shown product, modal, with this screen
+    // minimised while it is open.
+    void CustodeMercadorias1Click();
+    // The hidden buttons of the two bulk actions ("&Markup").
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+private:
+    // Puts every product of a list statement in the list grid, without loading one: the screen's
+    // filters (`comFiltros`) or none, up to `limite` rows.
+    void listaParaMassa(bool comFiltros, int limite);
+    // Shows each product of the list in turn (CarregarCampos) and runs `porProduto` with its code,
+    // with a progress dialog; false when the list is empty.
+    bool percorreLista(const QString& titulo, const std::function<void(int codigo)>& porProduto);
+    // Event-log row of a bulk action run or refused, with the logged-in user.
+    void registraMassa(const QString& evento, bool recusa);
+public:
 
     // --- Customer types and branches of the product (CdProdutoTipoCliente.cpp) ---
 
