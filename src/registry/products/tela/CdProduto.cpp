@@ -94,6 +94,7 @@ void TFrmCdProduto::ligaSinais()
     ligaSinaisFiscal();
     ligaSinaisFormula();
     ligaSinaisIngredientes();
+    ligaSinaisTipoCliente();
     // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();
 }
