@@ -9,6 +9,7 @@
 #include "consulta/Cfop.h"
 #include "consulta/ConsultaEstoque.h"
 #include "consulta/Similares.h"
+#include "filiais/FilialProdutos.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
@@ -30,6 +31,8 @@ void registraTelas()
     // Product families and the fiscal classifications (NCM).
     registraTela(QStringLiteral("MiFamiliaProduto"), [](QWidget* pai) { return new TfrmFamiliaProduto(pai); });
     registraTela(QStringLiteral("miClassificacao"), [](QWidget* pai) { return new TFrmCdClassificacao(pai); });
+    // The products and prices of each branch (several may be open).
+    registraTela(QStringLiteral("GerenciarProdutosnasFiliais1"), [](QWidget* pai) { return new TfrmFilialProdutos(pai); });
 }
 
 } // namespace zv::cadprodutos

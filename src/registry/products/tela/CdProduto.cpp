@@ -95,6 +95,7 @@ void TFrmCdProduto::ligaSinais()
     ligaSinaisFormula();
     ligaSinaisIngredientes();
     ligaSinaisMassa();
+    ligaSinaisTipoCliente();
     // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();
 }

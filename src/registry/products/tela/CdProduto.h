@@ -1,5 +1,6 @@
 #pragma once
 #include "forms/MdCadastro.h"
+#include "pessoas/TipoCliente.h"
 #include "produtos/ProdutoAlterado.h"
 #include "tela/OpcoesImpressao.h"
 
@@ -500,6 +501,18 @@ private:
 public:
 
     // --- Customer types and branches of the product (CdProdutoTipoCliente.cpp) ---
+    // Wires the customer-type and branch buttons (once, from ligaSinais).
+    void ligaSinaisTipoCliente();
+    // "Vincular Produto ao Tipo de Cliente": after the product's change right (tag 19 "A"), the
+    // customer types chosen in the multi-select replace the product's links in Produto_TipoCli at
+    // once, in one transaction (none chosen: no link left); a failure writes nothing and is shown.
+    void SpdBProdutoTipCliClick();
+    // The branches that carry the product: the choice replaces filiaisProduto (written by the
+    // save) and, when there is one, the product is active exactly when this store is among them.
+    void spdbtnSyncProdutoFilialClick();
+    // The customer types linked to the shown product, as stored (loaded with the product).
+    std::optional<QList<TDOMTipoCliente>> tiposClienteProduto;
+    QPushButton* SpdBProdutoTipCli = nullptr;
 
 public:
 
@@ -624,7 +637,8 @@ protected:
     virtual void limparValoresTemp() { valores_temp.fill({}); }
     // The product's branch list (CdProdutoGravacao.cpp).
     virtual void MontarProdutosFiliais(int cdProduto);
-    virtual void MontarProdutosTipoCliente() {}
+    // The product's customer types into tiposClienteProduto (CdProdutoTipoCliente.cpp).
+    virtual void MontarProdutosTipoCliente();
     // FCI number of the shown product and whether it may be typed (CdProdutoFiscal.cpp).
     virtual void CarregaFCI();
     virtual void verificaCodigoFCI();

@@ -8,6 +8,7 @@
 // A change is written in one transaction on the main connection, with its event-log row, the
 // fiscal-description history, the FCI number, the replication row and the price-change record.
 #include "tela/CdProduto.h"
+#include "tela/FilialPropria.h"
 #include "tela/NumeroTela.h"
 #include "tela/RegistroProduto.h"
 
@@ -192,12 +193,8 @@ void verificaCodigoBarras(const QSqlDatabase& db, const QString& codigoBarras, i
         throw zv::Erro(QStringLiteral("Este código de barras já está cadastrado com o produto --> ") + q.valor(0).toString());
 }
 
-// The store's own branch: the branch person whose CPF/CNPJ has the digits of the store's CNPJ.
-std::optional<int> filialPropria()
-{
-    const TPessoa p = TNEGPEssoa::getPessoaPorCPFCNPJ(EstadoLogin().dsCGC, {tpFilial});
-    return p.codigo() > 0 ? std::optional<int>(p.codigo()) : std::nullopt;
-}
+// The store's own branch (digits of the CNPJ on both sides).
+std::optional<int> filialPropria() { return zv::cadprodutos::filialPropria(EstadoLogin().dsCGC); }
 
 void insereFilial(const QSqlDatabase& db, int cdFilial, int cdProduto, double preco, double atacado)
 {

@@ -333,7 +333,7 @@ void TFrmCdProduto::montaGeral()
     BtnFotos = nomeia(new QPushButton(QStringLiteral("Foto...")), "BtnFotos");
     BtnExFotos = nomeia(new QPushButton(QStringLiteral("Remover")), "BtnExFotos");
     spdbtnSyncProdutoFilial = nomeia(new QPushButton(QStringLiteral("Filiais")), "spdbtnSyncProdutoFilial");
-    spdbtnSyncProdutoFilial->setToolTip(QStringLiteral("Ativar o produto nas filiais"));
+    spdbtnSyncProdutoFilial->setToolTip(QStringLiteral("Ativa e desativa o produto nas filiais cadastradas."));
     auto* foto = new QVBoxLayout;
     foto->addWidget(Image1, 1);
     foto->addWidget(lblLoadingImage);
@@ -825,6 +825,9 @@ void TFrmCdProduto::montaEspecificacao()
     par(g, 5, 1, QStringLiteral("Dias de validade"), edtDiasValidade);
     g->addWidget(cbxPesoVariado, 5, 2, Qt::AlignBottom);
     g->addWidget(RgImpressoraComanda, 5, 3, 1, 3);
+    SpdBProdutoTipCli = nomeia(new QPushButton(QStringLiteral("Tipos de Cliente...")), "SpdBProdutoTipCli");
+    SpdBProdutoTipCli->setToolTip(QStringLiteral("Vincular Produto ao Tipo de Cliente"));
+    g->addWidget(SpdBProdutoTipCli, 6, 3, Qt::AlignLeft);
 
     // Health codes: veterinary and hospital supplies only.
     lbGeap = rotulo("lbGeap", QStringLiteral("GEAP"));

@@ -1,4 +1,5 @@
 #include "tela/ExclusaoProduto.h"
+#include "tela/FilialPropria.h"
 
 #include "data/FuncoesArquivo.h"
 #include "data/LogEventos.h"
@@ -50,7 +51,7 @@ void desligaFilialPropria(const QSqlDatabase& db, int cd, const QString& cnpjLoj
     if (loja.isEmpty() || !zv::db::existeTabela(db, QStringLiteral("iteFilialProduto")))
         return;
     for (const TPessoa& filial : TNEGPEssoa::getPessoas(TTiposPessoas{tpFilial})) {
-        if (SoDigitos(filial.CPF_CNPJ()) != loja)
+        if (!ehFilialPropria(filial, cnpjLoja))
             continue;
         zv::db::executa(db, QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
                         {{"CDPRODUTO", cd}, {"CDFILIAL", filial.codigo()}});
@@ -96,8 +97,6 @@ ResultadoExclusao excluiProduto(const QSqlDatabase& db, int cdProduto, const Opc
         }
         for (const Satelite& s : Satelites) {
             const QString tabela = QString::fromLatin1(s.tabela);
-            if (!zv::db::existeTabela(db, tabela))
-                continue;
             const QString condicao = QString::fromLatin1(s.condicao);
             zv::db::Consulta apaga(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabela, condicao));
             apaga.param(QStringLiteral("c"), cdProduto);

@@ -41,6 +41,7 @@ protected:
             sql(QStringLiteral("INSERT INTO PRODUTO_ALT_SPED (cdProduto, dsDescricao, dtIni, dtFim) VALUES (:c, 'ANTIGO', :i, :f)"),
                 {{"c", cd}, {"i", QDate(2011, 7, 14)}, {"f", QDate(2024, 3, 9)}});
             sql(QStringLiteral("INSERT INTO IngredienteProduto (cdIngrediente, cdProduto) VALUES (1, :c)"), {{"c", cd}});
+            sql(QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) VALUES (:c, 1), (:c2, 2)"), {{"c", cd}, {"c2", cd}});
         }
         // 12 is made of 121; 120 is made of 121 too. 12 and 120 are each other's similar product.
         sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd) VALUES (12, 121, 2), (120, 121, 1)"));
@@ -52,7 +53,7 @@ protected:
     {
         QStringList r;
         for (const char* t : {"Produto", "CodAdicional", "ItePromocao", "iteFilialProduto", "Formula", "IngredienteProduto",
-                              "FCI", "PRODUTO_ALT_SPED"})
+                              "Produto_TipoCli", "FCI", "PRODUTO_ALT_SPED"})
             if (um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cdProduto = :c").arg(QString::fromLatin1(t)), {{"c", cd}}).toInt() > 0)
                 r << QString::fromLatin1(t);
         if (um(QStringLiteral("SELECT COUNT(*) FROM ProdutoSimilar WHERE cdproduto = :c OR cdsimilar = :c2"), {{"c", cd}, {"c2", cd}})
@@ -63,7 +64,7 @@ protected:
     }
     const QStringList todas{QStringLiteral("Produto"), QStringLiteral("CodAdicional"), QStringLiteral("ItePromocao"),
                             QStringLiteral("iteFilialProduto"), QStringLiteral("Formula"), QStringLiteral("IngredienteProduto"),
-                            QStringLiteral("FCI"), QStringLiteral("PRODUTO_ALT_SPED"), QStringLiteral("ProdutoSimilar")};
+                            QStringLiteral("Produto_TipoCli"), QStringLiteral("FCI"), QStringLiteral("PRODUTO_ALT_SPED"), QStringLiteral("ProdutoSimilar")};
 
     // Event-log rows: text|launch|option|user.
     QStringList eventos()

@@ -1,0 +1,644 @@
+#include "filiais/FilialProdutos.h"
+#include "tela/NumeroTela.h"
+
+#include "data/FuncoesArquivo.h"
+#include "forms/FuncoesGrade.h"
+#include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "store/NEGLoja.h"
+#include "util/FiltrosTecla.h"
+#include "util/FuncoesNumero.h"
+#include "util/FuncoesTexto.h"
+#include "core/Currency.h"
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Transacao.h"
+#include "ui/Guarda.h"
+#include "ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+namespace zv::cadprodutos {
+
+namespace {
+
+const QString Todos = QStringLiteral("<<TODOS>>");
+
+// The price columns (2 and 3) with two decimals and the decimal comma, to the right.
+class ModeloPrecos : public QSqlQueryModel {
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    QVariant data(const QModelIndex& indice, int papel) const override
+    {
+        if (indice.column() >= 2 && (papel == Qt::DisplayRole || papel == Qt::TextAlignmentRole)) {
+            if (papel == Qt::TextAlignmentRole)
+                return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
+            const QVariant v = QSqlQueryModel::data(indice, Qt::DisplayRole);
+            return v.isNull() ? QVariant() : QVariant(FormataDecimais(2, v.toDouble()));
+        }
+        return QSqlQueryModel::data(indice, papel);
+    }
+};
+
+// The code of a " | " combo item: its second field; -1 for "<<TODOS>>", no item or no code.
+int codigoDoCombo(const QComboBox* combo)
+{
+    bool ok = false;
+    const int codigo = PegaCampo(combo->currentText(), QStringLiteral("|"), 2).toInt(&ok);
+    return ok ? codigo : -1;
+}
+
+QVariant moeda(double valor) { return zv::Currency::deDouble(valor).paraVariant(); }
+
+// The list's rows fetched whole, with their titles.
+void abreLista(QSqlQueryModel* lista, zv::db::Consulta& consulta)
+{
+    lista->setQuery(std::move(consulta.query()));
+    while (lista->canFetchMore())
+        lista->fetchMore();
+    const char* titulos[] = {"Código", "Descrição", "Preço V", "Preço A"};
+    for (int c = 0; c < 4; ++c)
+        lista->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(titulos[c]));
+}
+
+int linhaAtual(const QTableView* grade) { return grade->currentIndex().isValid() ? grade->currentIndex().row() : -1; }
+
+// Puts the cursor on the row (the last one when the list has fewer rows); an empty list has none.
+void vaiParaLinha(QTableView* grade, int linha)
+{
+    const int linhas = grade->model()->rowCount();
+    if (linhas == 0 || linha < 0)
+        return;
+    grade->setCurrentIndex(grade->model()->index(std::min(linha, linhas - 1), 1));
+}
+
+// Puts the cursor on the product's row; false when the list lacks it.
+bool vaiParaProduto(QTableView* grade, int cdProduto)
+{
+    for (int r = 0; r < grade->model()->rowCount(); ++r)
+        if (grade->model()->index(r, 0).data().toInt() == cdProduto) {
+            grade->setCurrentIndex(grade->model()->index(r, 1));
+            return true;
+        }
+    return false;
+}
+
+QTableView* grade(QWidget* pai, const char* nome, QSqlQueryModel* modelo)
+{
+    auto* g = new QTableView(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setModel(modelo);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->horizontalHeader()->setStretchLastSection(false);
+    return g;
+}
+
+} // namespace
+
+TfrmFilialProdutos::TfrmFilialProdutos(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("frmFilialProdutos"));
+    setWindowTitle(QStringLiteral("Seleção de produtos nas filiais"));
+    m_casasPreco = EstadoLogin().CasasPreco > 0 ? EstadoLogin().CasasPreco : 2;
+    montaTela();
+}
+
+void TfrmFilialProdutos::montaTela()
+{
+    const auto edit = [this](const char* nome, int largura) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nome));
+        if (largura > 0)
+            e->setFixedWidth(largura);
+        return e;
+    };
+    const auto combo = [this](const char* nome) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setMinimumWidth(170);
+        return c;
+    };
+    const auto botao = [this](const char* nome, const QString& texto) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        return b;
+    };
+    // A caption above its control.
+    const auto par = [](QGridLayout* g, int coluna, const QString& rotulo, QWidget* campo) {
+        g->addWidget(new QLabel(rotulo), 0, coluna);
+        g->addWidget(campo, 1, coluna);
+    };
+
+    auto* raiz = new QVBoxLayout(this);
+
+    auto* topo = new QHBoxLayout;
+    cbxFilial = combo("cbxFilial");
+    cbxFilial->setMinimumWidth(320);
+    topo->addWidget(new QLabel(QStringLiteral("Destino:")));
+    topo->addWidget(cbxFilial);
+    topo->addStretch(1);
+    raiz->addLayout(topo);
+
+    auto* lados = new QHBoxLayout;
+    raiz->addLayout(lados, 1);
+
+    // Source side: the products the branch lacks.
+    auto* origem = new QGroupBox(QStringLiteral("Produtos não ativos na filial"), this);
+    origem->setObjectName(QStringLiteral("grpOrigem"));
+    auto* vo = new QVBoxLayout(origem);
+    auto* fo = new QGridLayout;
+    edtCodigo = edit("edtCodigo", 70);
+    AplicaFiltro(edtCodigo, Filtro::SoDigito);
+    edtProdutoOrigem = edit("edtProdutoOrigem", 0);
+    cbxGrupo = combo("cbxGrupo");
+    cbxSubGrupo = combo("cbxSubGrupo");
+    chkbxAtivos = new QCheckBox(QStringLiteral("Somente ativos"), this);
+    chkbxAtivos->setObjectName(QStringLiteral("chkbxAtivos"));
+    par(fo, 0, QStringLiteral("Código"), edtCodigo);
+    par(fo, 1, QStringLiteral("Produto"), edtProdutoOrigem);
+    par(fo, 2, QStringLiteral("Grupo"), cbxGrupo);
+    par(fo, 3, QStringLiteral("SubGrupo"), cbxSubGrupo);
+    fo->addWidget(chkbxAtivos, 2, 0, 1, 2);
+    fo->setColumnStretch(1, 1);
+    vo->addLayout(fo);
+    adoProdutoOrigem = new ModeloPrecos(this);
+    adoProdutoOrigem->setObjectName(QStringLiteral("adoProdutoOrigem"));
+    DBGrid3 = grade(this, "DBGrid3", adoProdutoOrigem);
+    vo->addWidget(DBGrid3, 1);
+    auto* ro = new QHBoxLayout;
+    auto* dicaOrigem = new QLabel(QStringLiteral("Clique duas vezes em cima do produto para ativá-lo na filial selecionada."));
+    dicaOrigem->setWordWrap(true);
+    spdBtnAddAll = botao("spdBtnAddAll", QStringLiteral("Ativar Todos"));
+    ro->addWidget(dicaOrigem, 1);
+    ro->addWidget(spdBtnAddAll);
+    vo->addLayout(ro);
+    lados->addWidget(origem, 1);
+
+    // Destination side: the products the branch carries, with its prices.
+    auto* destino = new QGroupBox(QStringLiteral("Produtos ativos na filial"), this);
+    destino->setObjectName(QStringLiteral("grpDestino"));
+    auto* vd = new QVBoxLayout(destino);
+    auto* fd = new QGridLayout;
+    edtcdProdutoDestino = edit("edtcdProdutoDestino", 70);
+    AplicaFiltro(edtcdProdutoDestino, Filtro::SoDigito);
+    edtProdutoDestino = edit("edtProdutoDestino", 0);
+    cbxGrupoDestino = combo("cbxGrupoDestino");
+    cbxSubGrupoDestino = combo("cbxSubGrupoDestino");
+    par(fd, 0, QStringLiteral("Código"), edtcdProdutoDestino);
+    par(fd, 1, QStringLiteral("Produto"), edtProdutoDestino);
+    par(fd, 2, QStringLiteral("Grupo"), cbxGrupoDestino);
+    par(fd, 3, QStringLiteral("SubGrupo"), cbxSubGrupoDestino);
+    fd->setColumnStretch(1, 1);
+    vd->addLayout(fd);
+    adoProdutoDestino = new ModeloPrecos(this);
+    adoProdutoDestino->setObjectName(QStringLiteral("adoProdutoDestino"));
+    DBGrid2 = grade(this, "DBGrid2", adoProdutoDestino);
+    vd->addWidget(DBGrid2, 1);
+    auto* rd = new QHBoxLayout;
+    auto* dicaDestino =
+        new QLabel(QStringLiteral("Clique duas vezes em cima do produto para desativá-lo na filial selecionada."));
+    dicaDestino->setWordWrap(true);
+    spdBtnDelAll = botao("spdBtnDelAll", QStringLiteral("Desativar Todos"));
+    rd->addWidget(dicaDestino, 1);
+    rd->addWidget(spdBtnDelAll);
+    vd->addLayout(rd);
+
+    auto* ajuste = new QHBoxLayout;
+    edtFatorPreco = edit("edtFatorPreco", 80);
+    edtFatorPreco->setAlignment(Qt::AlignRight);
+    btnAJustarTodosPrecos = botao("btnAJustarTodosPrecos", QStringLiteral("Aplicar"));
+    ajuste->addWidget(new QLabel(QStringLiteral("Alterar os preços dos produtos listados em %")));
+    ajuste->addWidget(edtFatorPreco);
+    ajuste->addWidget(btnAJustarTodosPrecos);
+    ajuste->addStretch(1);
+    vd->addLayout(ajuste);
+
+    pnlAlteraPreco = new QFrame(this);
+    pnlAlteraPreco->setObjectName(QStringLiteral("pnlAlteraPreco"));
+    pnlAlteraPreco->setFrameShape(QFrame::StyledPanel);
+    auto* pp = new QGridLayout(pnlAlteraPreco);
+    lblProduto = new QLabel(pnlAlteraPreco);
+    lblProduto->setObjectName(QStringLiteral("lblProduto"));
+    edtvlPrecoV = edit("edtvlPrecoV", 90);
+    edtvlPrecoA = edit("edtvlPrecoA", 90);
+    for (QLineEdit* e : {edtvlPrecoV, edtvlPrecoA}) {
+        e->setParent(pnlAlteraPreco);
+        e->setAlignment(Qt::AlignRight);
+    }
+    btnSalvarPreco = new QPushButton(QStringLiteral("Salvar"), pnlAlteraPreco);
+    btnSalvarPreco->setObjectName(QStringLiteral("btnSalvarPreco"));
+    pp->addWidget(new QLabel(QStringLiteral("Produto:")), 0, 0);
+    pp->addWidget(lblProduto, 0, 1, 1, 5);
+    pp->addWidget(new QLabel(QStringLiteral("Preço V:")), 1, 0);
+    pp->addWidget(edtvlPrecoV, 1, 1);
+    pp->addWidget(new QLabel(QStringLiteral("Preço A:")), 1, 2);
+    pp->addWidget(edtvlPrecoA, 1, 3);
+    pp->addWidget(btnSalvarPreco, 1, 4);
+    pp->setColumnStretch(5, 1);
+    pnlAlteraPreco->hide();
+    vd->addWidget(pnlAlteraPreco);
+    lados->addWidget(destino, 1);
+
+    resize(1180, 640);
+}
+
+void TfrmFilialProdutos::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    m_montando = true;
+    MontaComboFilial();
+    MontaComboGrupo(cbxGrupo);
+    MontaComboSubGrupo(cbxGrupo, cbxSubGrupo);
+    MontaComboGrupo(cbxGrupoDestino);
+    MontaComboSubGrupo(cbxGrupoDestino, cbxSubGrupoDestino);
+    m_montando = false;
+    ligaSinais();
+}
+
+void TfrmFilialProdutos::ligaSinais()
+{
+    const auto liga = [this](auto* origem, auto sinal, void (TfrmFilialProdutos::*acao)()) {
+        connect(origem, sinal, this, zv::guardado(this, [this, acao] { (this->*acao)(); }));
+    };
+    liga(cbxFilial, &QComboBox::currentIndexChanged, &TfrmFilialProdutos::cbxFilialClick);
+    liga(cbxGrupo, &QComboBox::currentIndexChanged, &TfrmFilialProdutos::cbxGrupoChange);
+    liga(cbxGrupoDestino, &QComboBox::currentIndexChanged, &TfrmFilialProdutos::cbxGrupoDestinoChange);
+    // A subgroup changed refreshes its side once a branch is chosen.
+    connect(cbxSubGrupo, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] {
+                if (!m_montando && filialEscolhida())
+                    AtualizarListaOrigem();
+            }));
+    connect(cbxSubGrupoDestino, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] {
+                if (!m_montando && filialEscolhida())
+                    AtualizarListaDestino();
+            }));
+    liga(edtProdutoOrigem, &QLineEdit::textChanged, &TfrmFilialProdutos::AtualizarListaOrigem);
+    liga(edtProdutoDestino, &QLineEdit::textChanged, &TfrmFilialProdutos::AtualizarListaDestino);
+    liga(DBGrid3, &QAbstractItemView::doubleClicked, &TfrmFilialProdutos::DBGrid3DblClick);
+    liga(DBGrid2, &QAbstractItemView::doubleClicked, &TfrmFilialProdutos::DBGrid2DblClick);
+    liga(DBGrid2, &QAbstractItemView::clicked, &TfrmFilialProdutos::CarregarDadosProduto);
+    DBGrid2->installEventFilter(this);
+    liga(spdBtnAddAll, &QPushButton::clicked, &TfrmFilialProdutos::spdBtnAddAllClick);
+    liga(spdBtnDelAll, &QPushButton::clicked, &TfrmFilialProdutos::spdBtnDelAllClick);
+    liga(edtvlPrecoV, &QLineEdit::editingFinished, &TfrmFilialProdutos::edtvlPrecoVExit);
+    liga(edtvlPrecoA, &QLineEdit::editingFinished, &TfrmFilialProdutos::edtvlPrecoAExit);
+    liga(edtFatorPreco, &QLineEdit::editingFinished, &TfrmFilialProdutos::edtFatorPrecoExit);
+    liga(btnSalvarPreco, &QPushButton::clicked, &TfrmFilialProdutos::btnSalvarPrecoClick);
+    liga(btnAJustarTodosPrecos, &QPushButton::clicked, &TfrmFilialProdutos::btnAJustarTodosPrecosClick);
+}
+
+bool TfrmFilialProdutos::eventFilter(QObject* alvo, QEvent* e)
+{
+    // Moving through the branch list with the arrows shows the product in the price panel.
+    if (alvo == DBGrid2 && e->type() == QEvent::KeyRelease) {
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla == Qt::Key_Up || tecla == Qt::Key_Down)
+            zv::protege(this, [this] { CarregarDadosProduto(); });
+    }
+    return TTelaMdi::eventFilter(alvo, e);
+}
+
+// --- Combos ---
+
+void TfrmFilialProdutos::MontaComboFilial()
+{
+    zv::db::Consulta q(db(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Filial F "
+                                            "ON F.cdPessoa = P.cdPessoa ORDER BY P.nmPessoa, P.cdPessoa"));
+    PreencheListaCampos(q, cbxFilial, 2);
+    cbxFilial->setCurrentIndex(-1);
+}
+
+void TfrmFilialProdutos::MontaComboGrupo(QComboBox* grupo)
+{
+    grupo->clear();
+    for (const TCodigoNome& g : TNEGLoja::getGrupos())
+        grupo->addItem(g.nome + QStringLiteral(" | ") + QString::number(g.codigo));
+    grupo->addItem(Todos);
+    grupo->setCurrentIndex(grupo->count() - 1);
+}
+
+void TfrmFilialProdutos::MontaComboSubGrupo(QComboBox* grupo, QComboBox* subGrupo)
+{
+    subGrupo->clear();
+    for (const TCodigoNome& s : TNEGLoja::getSubgrupos(codigoDoCombo(grupo)))
+        subGrupo->addItem(s.nome + QStringLiteral(" | ") + QString::number(s.codigo));
+    subGrupo->addItem(Todos);
+    subGrupo->setCurrentIndex(subGrupo->count() - 1);
+}
+
+std::optional<int> TfrmFilialProdutos::filialEscolhida() const
+{
+    const int codigo = codigoDoCombo(cbxFilial);
+    return codigo >= 0 && cbxFilial->currentIndex() >= 0 ? std::optional<int>(codigo) : std::nullopt;
+}
+
+void TfrmFilialProdutos::cbxFilialClick()
+{
+    AtualizarListaOrigem();
+    AtualizarListaDestino();
+}
+
+void TfrmFilialProdutos::cbxGrupoChange()
+{
+    const bool montando = std::exchange(m_montando, true);
+    MontaComboSubGrupo(cbxGrupo, cbxSubGrupo);
+    m_montando = montando;
+    if (!m_montando && filialEscolhida())
+        AtualizarListaOrigem();
+}
+
+void TfrmFilialProdutos::cbxGrupoDestinoChange()
+{
+    const bool montando = std::exchange(m_montando, true);
+    MontaComboSubGrupo(cbxGrupoDestino, cbxSubGrupoDestino);
+    m_montando = montando;
+    if (!m_montando && filialEscolhida())
+        AtualizarListaDestino();
+}
+
+// --- Lists ---
+
+void TfrmFilialProdutos::AtualizarListaOrigem()
+{
+    const int grupo = codigoDoCombo(cbxGrupo);
+    const int subGrupo = codigoDoCombo(cbxSubGrupo);
+    const std::optional<int> filial = filialEscolhida();
+    zv::db::Consulta q(db(), QStringLiteral(
+        "SELECT P.cdProduto, P.nmProduto, P.vlPreco, P.vlAtacado FROM Produto P "
+        "INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo AND G.cdGrupo = CASE WHEN :GRUPO1 > 0 THEN :GRUPO ELSE G.cdGrupo END "
+        "INNER JOIN SubGrupo SG ON SG.cdSubGrupo = P.cdSubGrupo "
+        "AND SG.cdSubGrupo = CASE WHEN :SUBGRUPO1 > 0 THEN :SUBGRUPO ELSE SG.cdSubGrupo END "
+        "LEFT JOIN iteFilialProduto S ON S.cdProduto = P.cdProduto AND S.cdFilial = :FILIAL "
+        "WHERE S.cdProduto IS NULL AND P.dsAtivo <> :ATIVO AND zv_fold(P.nmProduto) LIKE zv_fold(:PRODUTO) "
+        "AND CAST(P.cdProduto AS VARCHAR(10)) LIKE :CDPRODUTO ORDER BY P.nmProduto, P.cdProduto"));
+    q.param(QStringLiteral("GRUPO1"), grupo).param(QStringLiteral("GRUPO"), grupo);
+    q.param(QStringLiteral("SUBGRUPO1"), subGrupo).param(QStringLiteral("SUBGRUPO"), subGrupo);
+    q.param(QStringLiteral("FILIAL"), filial ? QVariant(*filial) : QVariant(QMetaType(QMetaType::Int)));
+    q.param(QStringLiteral("ATIVO"), chkbxAtivos->isChecked() ? QStringLiteral("N") : QStringLiteral("X"));
+    q.param(QStringLiteral("PRODUTO"), edtProdutoOrigem->text() + QLatin1Char('%'));
+    q.param(QStringLiteral("CDPRODUTO"), edtCodigo->text().trimmed() + QLatin1Char('%'));
+    q.executa();
+    abreLista(adoProdutoOrigem, q);
+    DBGrid3->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
+void TfrmFilialProdutos::AtualizarListaDestino()
+{
+    pnlAlteraPreco->hide();
+    const int linha = linhaAtual(DBGrid2);
+    bool numero = false;
+    const int codigo = edtcdProdutoDestino->text().trimmed().toInt(&numero);
+    const int filtroCodigo = numero ? codigo : -1;
+    const int grupo = codigoDoCombo(cbxGrupoDestino);
+    const int subGrupo = codigoDoCombo(cbxSubGrupoDestino);
+    const std::optional<int> filial = filialEscolhida();
+    zv::db::Consulta q(db(), QStringLiteral(
+        "SELECT P.cdProduto, P.nmProduto, I.vlPreco, I.vlAtacado FROM Produto P "
+        "INNER JOIN iteFilialProduto I ON I.cdProduto = P.cdProduto AND I.cdFilial = :FILIAL "
+        "INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo INNER JOIN SubGrupo S ON S.cdSubGrupo = P.cdSubGrupo "
+        "WHERE zv_fold(P.nmProduto) LIKE zv_fold(:PRODUTO) "
+        "AND P.cdProduto = CASE WHEN :CDPRODUTO = -1 THEN P.cdProduto ELSE :CDPRODUTO1 END "
+        "AND P.cdGrupo = CASE WHEN :CDGRUPO = -1 THEN P.cdGrupo ELSE :CDGRUPO1 END "
+        "AND P.cdSubGrupo = CASE WHEN :CDSUBGRUPO = -1 THEN P.cdSubGrupo ELSE :CDSUBGRUPO1 END "
+        "ORDER BY P.nmProduto, P.cdProduto"));
+    q.param(QStringLiteral("FILIAL"), filial ? QVariant(*filial) : QVariant(QMetaType(QMetaType::Int)));
+    q.param(QStringLiteral("PRODUTO"), edtProdutoDestino->text() + QLatin1Char('%'));
+    q.param(QStringLiteral("CDPRODUTO"), filtroCodigo).param(QStringLiteral("CDPRODUTO1"), filtroCodigo);
+    q.param(QStringLiteral("CDGRUPO"), grupo).param(QStringLiteral("CDGRUPO1"), grupo);
+    q.param(QStringLiteral("CDSUBGRUPO"), subGrupo).param(QStringLiteral("CDSUBGRUPO1"), subGrupo);
+    q.executa();
+    abreLista(adoProdutoDestino, q);
+    DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    if (linha >= 0 && linha < adoProdutoDestino->rowCount())
+        vaiParaLinha(DBGrid2, linha);
+}
+
+int TfrmFilialProdutos::codigoDaLinha(const QSqlQueryModel* lista, int linha)
+{
+    return linha >= 0 && linha < lista->rowCount() ? lista->index(linha, 0).data().toInt() : 0;
+}
+
+// --- Moving products ---
+
+void TfrmFilialProdutos::DBGrid3DblClick()
+{
+    const int linha = linhaAtual(DBGrid3);
+    const int codigo = codigoDaLinha(adoProdutoOrigem, linha);
+    if (codigo == 0)
+        return;
+    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
+        return;
+    const double preco = adoProdutoOrigem->index(linha, 2).data(Qt::EditRole).toDouble();
+    const double atacado = adoProdutoOrigem->index(linha, 3).data(Qt::EditRole).toDouble();
+    try {
+        InserirProduto(codigo, filialEscolhida().value_or(0), atacado, preco);
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TfrmFilialProdutos.InserirProduto"), zv::detalheDe(e));
+        zv::mensagens().erro(QStringLiteral("Erro ao ativar o produto %1 na filial.\r").arg(codigo) + zv::mensagemDe(e));
+    }
+    AtualizarListaDestino();
+    AtualizarListaOrigem();
+    vaiParaProduto(DBGrid2, codigo);
+    if (linha < adoProdutoOrigem->rowCount())
+        vaiParaLinha(DBGrid3, linha);
+}
+
+void TfrmFilialProdutos::DBGrid2DblClick()
+{
+    const int linha = linhaAtual(DBGrid2);
+    const int codigo = codigoDaLinha(adoProdutoDestino, linha);
+    if (codigo == 0)
+        return;
+    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
+        return;
+    if (!zv::mensagens().pergunta(QStringLiteral("Deseja desativar o item desta filial?")))
+        return;
+    try {
+        RemoverProduto(codigo, filialEscolhida().value_or(0));
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TfrmFilialProdutos.RemoverProduto"), zv::detalheDe(e));
+        zv::mensagens().erro(QStringLiteral("Erro ao desativar o produto %1 da filial.\r").arg(codigo) + zv::mensagemDe(e));
+    }
+    AtualizarListaDestino();
+    AtualizarListaOrigem();
+    vaiParaProduto(DBGrid3, codigo);
+    vaiParaLinha(DBGrid2, linha);
+}
+
+void TfrmFilialProdutos::spdBtnAddAllClick()
+{
+    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
+        return;
+    const int filial = filialEscolhida().value_or(0);
+    for (int linha = 0; linha < adoProdutoOrigem->rowCount(); ++linha) {
+        const int codigo = codigoDaLinha(adoProdutoOrigem, linha);
+        try {
+            InserirProduto(codigo, filial, adoProdutoOrigem->index(linha, 3).data(Qt::EditRole).toDouble(),
+                           adoProdutoOrigem->index(linha, 2).data(Qt::EditRole).toDouble());
+        } catch (const std::exception& e) {
+            RegistraErro(QStringLiteral("TfrmFilialProdutos.InserirProduto"), zv::detalheDe(e));
+            zv::mensagens().erro(QStringLiteral("Erro ao ativar o produto %1 na filial.\r").arg(codigo) + zv::mensagemDe(e));
+            break;
+        }
+    }
+    AtualizarListaOrigem();
+    AtualizarListaDestino();
+}
+
+void TfrmFilialProdutos::spdBtnDelAllClick()
+{
+    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
+        return;
+    const int filial = filialEscolhida().value_or(0);
+    for (int linha = 0; linha < adoProdutoDestino->rowCount(); ++linha) {
+        const int codigo = codigoDaLinha(adoProdutoDestino, linha);
+        try {
+            RemoverProduto(codigo, filial);
+        } catch (const std::exception& e) {
+            RegistraErro(QStringLiteral("TfrmFilialProdutos.RemoverProduto"), zv::detalheDe(e));
+            zv::mensagens().erro(QStringLiteral("Erro ao desativar o produto %1 da filial.\r").arg(codigo) + zv::mensagemDe(e));
+            break;
+        }
+    }
+    AtualizarListaOrigem();
+    AtualizarListaDestino();
+}
+
+// --- Prices ---
+
+void TfrmFilialProdutos::CarregarDadosProduto()
+{
+    const int linha = linhaAtual(DBGrid2);
+    const QString nome = linha >= 0 ? adoProdutoDestino->index(linha, 1).data().toString() : QString();
+    if (nome.isEmpty())
+        return;
+    m_produtoPainel = codigoDaLinha(adoProdutoDestino, linha);
+    pnlAlteraPreco->show();
+    lblProduto->setText(nome);
+    edtvlPrecoV->setText(FormataDecimais(m_casasPreco, adoProdutoDestino->index(linha, 2).data(Qt::EditRole).toDouble()));
+    edtvlPrecoA->setText(FormataDecimais(m_casasPreco, adoProdutoDestino->index(linha, 3).data(Qt::EditRole).toDouble()));
+}
+
+void TfrmFilialProdutos::edtvlPrecoVExit() { edtvlPrecoV->setText(FormataDecimais(m_casasPreco, numero(edtvlPrecoV->text()))); }
+
+void TfrmFilialProdutos::edtvlPrecoAExit() { edtvlPrecoA->setText(FormataDecimais(m_casasPreco, numero(edtvlPrecoA->text()))); }
+
+void TfrmFilialProdutos::edtFatorPrecoExit() { edtFatorPreco->setText(FormataDecimais(4, numero(edtFatorPreco->text()))); }
+
+void TfrmFilialProdutos::btnSalvarPrecoClick()
+{
+    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
+        return;
+    if (!zv::mensagens().pergunta(QStringLiteral("Deseja ajustar os preços do produto selecionado?")))
+        return;
+    try {
+        AlterarPrecoProdutoIndividual(m_produtoPainel, filialEscolhida().value_or(0), numero(edtvlPrecoV->text()),
+                                      numero(edtvlPrecoA->text()));
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TfrmFilialProdutos.btnSalvarPrecoClick"), zv::detalheDe(e));
+        zv::mensagens().erro(QStringLiteral("Erro ao atualizar os preços do produto."));
+        return;
+    }
+    AtualizarListaDestino();
+    zv::mensagens().informa(QStringLiteral("Preços do produto atualizados com sucesso."));
+}
+
+void TfrmFilialProdutos::btnAJustarTodosPrecosClick()
+{
+    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
+        return;
+    if (!zv::mensagens().pergunta(QStringLiteral("Deseja ajustar os preços dos produtos selecionados?")))
+        return;
+    const double percentual = numero(edtFatorPreco->text());
+    const int filial = filialEscolhida().value_or(0);
+    for (int linha = 0; linha < adoProdutoDestino->rowCount(); ++linha) {
+        try {
+            AlterarPrecoTodosProdutos(codigoDaLinha(adoProdutoDestino, linha), filial, percentual);
+        } catch (const std::exception& e) {
+            // The products already adjusted keep their new prices.
+            RegistraErro(QStringLiteral("TfrmFilialProdutos.btnAJustarTodosPrecosClick"), zv::detalheDe(e));
+            AtualizarListaDestino();
+            zv::mensagens().erro(QStringLiteral("Erro ao atualizar os preços dos produtos."));
+            return;
+        }
+    }
+    AtualizarListaDestino();
+    zv::mensagens().informa(QStringLiteral("Preços dos produtos atualizados com sucesso."));
+}
+
+// --- Writes ---
+
+namespace {
+
+// One statement in a transaction of its own; a failure is rolled back and thrown.
+void grava(const QSqlDatabase& conexao, const QString& sql, zv::db::Parametros valores)
+{
+    zv::db::Transacao t(conexao);
+    zv::db::executa(conexao, sql, valores);
+    t.confirma();
+}
+
+void exigeFilial(int cdFilial)
+{
+    if (cdFilial <= 0)
+        throw zv::Erro(QStringLiteral("Escolha a filial de destino."));
+}
+
+} // namespace
+
+void TfrmFilialProdutos::InserirProduto(int cdProduto, int cdFilial, double vlAtacado, double vlPreco)
+{
+    exigeFilial(cdFilial);
+    grava(db(), QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) "
+                               "VALUES (:CDFILIAL, :CDPRODUTO, :VLPRECO, :VLATACADO)"),
+          {{"CDFILIAL", cdFilial}, {"CDPRODUTO", cdProduto}, {"VLPRECO", moeda(vlPreco)}, {"VLATACADO", moeda(vlAtacado)}});
+}
+
+void TfrmFilialProdutos::RemoverProduto(int cdProduto, int cdFilial)
+{
+    exigeFilial(cdFilial);
+    grava(db(), QStringLiteral("DELETE FROM iteFilialProduto WHERE cdFilial = :CDFILIAL AND cdProduto = :CDPRODUTO"),
+          {{"CDFILIAL", cdFilial}, {"CDPRODUTO", cdProduto}});
+}
+
+void TfrmFilialProdutos::AlterarPrecoProdutoIndividual(int cdProduto, int cdFilial, double vlPreco, double vlAtacado)
+{
+    exigeFilial(cdFilial);
+    grava(db(), QStringLiteral("UPDATE iteFilialProduto SET vlPreco = :VLPRECO, vlAtacado = :VLATACADO "
+                               "WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
+          {{"VLPRECO", moeda(vlPreco)}, {"VLATACADO", moeda(vlAtacado)}, {"CDPRODUTO", cdProduto}, {"CDFILIAL", cdFilial}});
+}
+
+void TfrmFilialProdutos::AlterarPrecoTodosProdutos(int cdProduto, int cdFilial, double percentual)
+{
+    exigeFilial(cdFilial);
+    // The stored prices are multiplied in the database, kept to the column's four decimals.
+    const double fator = percentual / 100 + 1;
+    grava(db(), QStringLiteral("UPDATE iteFilialProduto SET vlPreco = ROUND(vlPreco * CAST(:FATOR AS NUMERIC(19,6)), 4), "
+                               "vlAtacado = ROUND(vlAtacado * CAST(:FATOR1 AS NUMERIC(19,6)), 4) "
+                               "WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
+          {{"FATOR", fator}, {"FATOR1", fator}, {"CDPRODUTO", cdProduto}, {"CDFILIAL", cdFilial}});
+}
+
+} // namespace zv::cadprodutos

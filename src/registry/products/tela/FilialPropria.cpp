@@ -1,0 +1,25 @@
+#include "tela/FilialPropria.h"
+
+#include "pessoas/NEGPEssoa.h"
+#include "util/FuncoesTexto.h"
+
+namespace zv::cadprodutos {
+
+bool ehFilialPropria(const TPessoa& filial, const QString& cnpjLoja)
+{
+    const QString loja = SoDigitos(cnpjLoja);
+    return !loja.isEmpty() && SoDigitos(filial.CPF_CNPJ()) == loja;
+}
+
+std::optional<int> filialPropria(const QString& cnpjLoja)
+{
+    std::optional<int> propria;
+    if (SoDigitos(cnpjLoja).isEmpty())
+        return propria;
+    for (const TPessoa& filial : TNEGPEssoa::getPessoas(TTiposPessoas{tpFilial}))
+        if (ehFilialPropria(filial, cnpjLoja) && (!propria || filial.codigo() < *propria))
+            propria = filial.codigo();
+    return propria;
+}
+
+} // namespace zv::cadprodutos

@@ -1,0 +1,436 @@
+// "Seleção de produtos nas filiais": the products a branch lacks and those it carries with the
+// branch's prices, moved across one by one or all listed at once, and the branch prices changed
+// one by one or by a percentage; every write asks right 870 "A" and a failed one is shown.
+#include "TesteMenuProdutos.h"
+#include "filiais/FilialProdutos.h"
+
+#include "db/Consulta.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+using namespace zv::teste;
+using zv::cadprodutos::TfrmFilialProdutos;
+
+namespace {
+
+const QString Item = QStringLiteral("GerenciarProdutosnasFiliais1");
+
+class FilialProdutos : public TesteMenuProdutos {
+protected:
+    void SetUp() override
+    {
+        TesteMenuProdutos::SetUp();
+        EstadoLogin().CasasPreco = 2;
+        sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'FERRAGENS'), (2, 'BEBIDAS')"));
+        sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES (10, 'PREGOS', 1), "
+                           "(11, 'FERRAMENTAS', 1), (20, 'SUCOS', 2)"));
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo, Existir) VALUES "
+                           "(300, 'FILIAL NORTE', 'I', 'S', 'J'), (301, 'FILIAL CENTRO', 'I', 'S', 'J')"));
+        sql(QStringLiteral("INSERT INTO Filial (cdPessoa) VALUES (300), (301)"));
+        struct P {
+            int codigo;
+            const char* nome;
+            int grupo, subGrupo;
+            double preco, atacado;
+            const char* ativo;
+        };
+        const P produtos[] = {
+            {12, "PARAFUSO 3MM", 1, 10, 20, 15, "S"}, {120, "ARRUELA 12", 1, 10, 5, 4, "S"},
+            {1234, "BROCA 8MM", 1, 11, 30, 25, "S"},  {13, "CHAVE INGLESA", 1, 11, 45, 40, "S"},
+            {5, "SUCO DE UVA", 2, 20, 7, 6, "S"},     {7, "PREGO ANTIGO", 1, 10, 3, 2, "N"},
+        };
+        for (const P& p : produtos)
+            sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, cdGrupo, cdSubGrupo, vlPreco, vlAtacado, dsAtivo, "
+                               "dsUnidade) VALUES (:c, :n, :g, :s, :p, :a, :at, 'UN')"),
+                {{"c", p.codigo}, {"n", QString::fromLatin1(p.nome)}, {"g", p.grupo}, {"s", p.subGrupo}, {"p", p.preco},
+                 {"a", p.atacado}, {"at", QString::fromLatin1(p.ativo)}});
+    }
+
+    void sql(const QString& comando, zv::db::Parametros p = {}) { zv::db::executa(db(), comando, p); }
+
+    // The screen from its menu item (the branch submenu's row and right 870 with `modos`).
+    TfrmFilialProdutos* abre(const QString& modos = QStringLiteral("VA"))
+    {
+        permite(55, QString());
+        permite(870, modos);
+        return abrePeloMenu<TfrmFilialProdutos>(Item);
+    }
+    // The same with the branch of that code chosen.
+    TfrmFilialProdutos* abreNaFilial(int filial, const QString& modos = QStringLiteral("VA"))
+    {
+        TfrmFilialProdutos* t = abre(modos);
+        if (t)
+            escolhe(t->cbxFilial, QStringLiteral(" | %1").arg(filial));
+        return t;
+    }
+    static void escolhe(QComboBox* c, const QString& fim)
+    {
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i).endsWith(fim)) {
+                c->setCurrentIndex(i);
+                processa();
+                return;
+            }
+        ADD_FAILURE() << "item " << fim.toStdString() << " not in " << c->objectName().toStdString();
+    }
+    void carrega(int filial, int produto, double preco, double atacado)
+    {
+        sql(QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) VALUES (:f, :c, :p, :a)"),
+            {{"f", filial}, {"c", produto}, {"p", preco}, {"a", atacado}});
+    }
+
+    // A list's rows as "code name retail wholesale", the prices as the grid shows them.
+    static QStringList linhas(const QSqlQueryModel* m)
+    {
+        QStringList r;
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << QStringLiteral("%1 %2 %3 %4")
+                     .arg(m->index(i, 0).data().toString(), m->index(i, 1).data().toString(),
+                          m->index(i, 2).data().toString(), m->index(i, 3).data().toString());
+        return r;
+    }
+    static QList<int> codigos(const QSqlQueryModel* m)
+    {
+        QList<int> r;
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, 0).data().toInt();
+        return r;
+    }
+    // The branch's rows: "code retail wholesale" by code.
+    QStringList daFilial(int filial)
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT cdProduto, vlPreco, vlAtacado FROM iteFilialProduto "
+                                                "WHERE cdFilial = :f ORDER BY cdProduto"));
+        q.executa({{"f", filial}});
+        QStringList r;
+        while (q.proxima())
+            r << QStringLiteral("%1 %2 %3")
+                     .arg(q.valor(0).toInt())
+                     .arg(q.valor(1).toDouble(), 0, 'f', 4)
+                     .arg(q.valor(2).toDouble(), 0, 'f', 4);
+        return r;
+    }
+
+    // The mouse on a row: a click (press and release) and a double click.
+    static void clicaLinha(QTableView* g, int linha)
+    {
+        const QPoint p = g->visualRect(g->model()->index(linha, 1)).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, p, g->viewport()->mapToGlobal(p), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(g->viewport(), &e);
+        }
+        processa();
+    }
+    static void duplo(QTableView* g, int linha)
+    {
+        clicaLinha(g, linha);
+        duploClique(g, g->model()->index(linha, 1));
+    }
+    static int linhaAtual(const QTableView* g) { return g->currentIndex().isValid() ? g->currentIndex().row() : -1; }
+};
+
+// The screen from its menu item, more than once: the branches by name with no branch chosen, the
+// groups by name and the subgroups of the chosen group, each followed by "<<TODOS>>", chosen.
+TEST_F(FilialProdutos, AbrePeloMenuComFiliaisGruposETodos)
+{
+    TfrmFilialProdutos* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Seleção de produtos nas filiais"));
+    const auto itens = [](const QComboBox* c) {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+        return r;
+    };
+    EXPECT_EQ(itens(t->cbxFilial), (QStringList{QStringLiteral("FILIAL CENTRO | 301"), QStringLiteral("FILIAL NORTE | 300")}));
+    EXPECT_EQ(t->cbxFilial->currentIndex(), -1);
+    const QStringList grupos{QStringLiteral("BEBIDAS | 2"), QStringLiteral("FERRAGENS | 1"), QStringLiteral("<<TODOS>>")};
+    const QStringList subGrupos{QStringLiteral("FERRAMENTAS | 11"), QStringLiteral("PREGOS | 10"), QStringLiteral("SUCOS | 20"),
+                                QStringLiteral("<<TODOS>>")};
+    for (QComboBox* c : {t->cbxGrupo, t->cbxGrupoDestino}) {
+        EXPECT_EQ(itens(c), grupos);
+        EXPECT_EQ(c->currentText(), QStringLiteral("<<TODOS>>"));
+    }
+    for (QComboBox* c : {t->cbxSubGrupo, t->cbxSubGrupoDestino}) {
+        EXPECT_EQ(itens(c), subGrupos);
+        EXPECT_EQ(c->currentText(), QStringLiteral("<<TODOS>>"));
+    }
+    EXPECT_FALSE(t->pnlAlteraPreco->isVisibleTo(t));
+
+    escolhe(t->cbxGrupoDestino, QStringLiteral(" | 1"));
+    EXPECT_EQ(itens(t->cbxSubGrupoDestino),
+              (QStringList{QStringLiteral("FERRAMENTAS | 11"), QStringLiteral("PREGOS | 10"), QStringLiteral("<<TODOS>>")}));
+    EXPECT_EQ(itens(t->cbxSubGrupo), subGrupos) << "each side has its own subgroups";
+
+    // The menu item stays enabled: another instance opens beside the first.
+    EXPECT_TRUE(item(Item)->isEnabled());
+    auto* outra = abrePeloMenu<TfrmFilialProdutos>(Item);
+    EXPECT_NE(outra, t);
+}
+
+// The source list holds the products the branch lacks, by name, filtered by code prefix, name
+// prefix (case and accents ignored), group, subgroup and "Somente ativos"; the branch list filters
+// by the exact code.
+TEST_F(FilialProdutos, FiltrosDasDuasListas)
+{
+    carrega(300, 13, 45, 40);
+    carrega(301, 12, 20, 15);
+    carrega(301, 120, 5, 4);
+    carrega(301, 1234, 30, 25);
+    TfrmFilialProdutos* t = abreNaFilial(300);
+    ASSERT_NE(t, nullptr);
+    struct Caso {
+        const char* nome;
+        const char* codigo;
+        const char* produto;
+        const char* grupo; // end of the group item; "" keeps "<<TODOS>>"
+        const char* subGrupo;
+        bool ativos;
+        QList<int> lista;
+    };
+    const Caso casos[] = {
+        {"everything the branch lacks", "", "", "", "", false, {120, 1234, 12, 7, 5}},
+        {"active only", "", "", "", "", true, {120, 1234, 12, 5}},
+        {"code prefix 12", "12", "", "", "", false, {120, 1234, 12}},
+        {"name prefix without case or accents", "", "pára", "", "", false, {12}},
+        {"group", "", "", " | 2", "", false, {5}},
+        {"group and subgroup", "", "", " | 1", " | 10", false, {120, 12, 7}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escolhe(t->cbxGrupo, *c.grupo ? QString::fromLatin1(c.grupo) : QStringLiteral("<<TODOS>>"));
+        escolhe(t->cbxSubGrupo, *c.subGrupo ? QString::fromLatin1(c.subGrupo) : QStringLiteral("<<TODOS>>"));
+        t->chkbxAtivos->setChecked(c.ativos);
+        t->edtCodigo->setText(QString::fromLatin1(c.codigo));
+        t->edtProdutoOrigem->setText(QString::fromUtf8(c.produto));
+        t->AtualizarListaOrigem();
+        EXPECT_EQ(codigos(t->adoProdutoOrigem), c.lista);
+    }
+    EXPECT_EQ(linhas(t->adoProdutoDestino), QStringList{QStringLiteral("13 CHAVE INGLESA 45,00 40,00")});
+
+    escolhe(t->cbxFilial, QStringLiteral(" | 301"));
+    t->edtcdProdutoDestino->setText(QStringLiteral("12"));
+    t->AtualizarListaDestino();
+    EXPECT_EQ(codigos(t->adoProdutoDestino), QList<int>{12}) << "the exact code on the branch side";
+    t->edtcdProdutoDestino->clear();
+    escolhe(t->cbxGrupoDestino, QStringLiteral(" | 1"));
+    escolhe(t->cbxSubGrupoDestino, QStringLiteral(" | 11"));
+    EXPECT_EQ(codigos(t->adoProdutoDestino), QList<int>{1234});
+}
+
+// A double click on a source product activates it with its registry prices, without a question:
+// it moves to the branch list, which shows it, and the source cursor stays on its row number.
+// A double click on a branch product asks first; No keeps it, Yes moves it back.
+TEST_F(FilialProdutos, AtivarEDesativarUmProduto)
+{
+    TfrmFilialProdutos* t = abreNaFilial(301);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(codigos(t->adoProdutoOrigem), (QList<int>{120, 1234, 13, 12, 7, 5}));
+    duplo(t->DBGrid3, 3);
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(daFilial(301), QStringList{QStringLiteral("12 20.0000 15.0000")});
+    EXPECT_EQ(linhas(t->adoProdutoDestino), QStringList{QStringLiteral("12 PARAFUSO 3MM 20,00 15,00")});
+    EXPECT_EQ(codigos(t->adoProdutoOrigem), (QList<int>{120, 1234, 13, 7, 5}));
+    EXPECT_EQ(linhaAtual(t->DBGrid2), 0);
+    EXPECT_EQ(linhaAtual(t->DBGrid3), 3) << "the row number the product had";
+    foto(t, QStringLiteral("FilialProdutos.png"));
+
+    mensagens().responde({false});
+    duplo(t->DBGrid2, 0);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Deseja desativar o item desta filial?")});
+    EXPECT_EQ(daFilial(301).size(), 1);
+
+    mensagens().limpa();
+    mensagens().responde({true});
+    duplo(t->DBGrid2, 0);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Deseja desativar o item desta filial?")});
+    EXPECT_TRUE(daFilial(301).isEmpty());
+    EXPECT_EQ(codigos(t->adoProdutoOrigem), (QList<int>{120, 1234, 13, 12, 7, 5}));
+    EXPECT_EQ(linhaAtual(t->DBGrid3), 3) << "the source cursor on the product";
+    EXPECT_EQ(linhaAtual(t->DBGrid2), -1);
+}
+
+// Deactivating the last row of the branch list leaves the cursor on the list's new last row.
+TEST_F(FilialProdutos, DesativarAUltimaLinha)
+{
+    carrega(301, 12, 20, 15);
+    carrega(301, 120, 5, 4);
+    carrega(301, 1234, 30, 25);
+    TfrmFilialProdutos* t = abreNaFilial(301);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(codigos(t->adoProdutoDestino), (QList<int>{120, 1234, 12}));
+    duplo(t->DBGrid2, 2);
+    EXPECT_EQ(codigos(t->adoProdutoDestino), (QList<int>{120, 1234}));
+    EXPECT_EQ(linhaAtual(t->DBGrid2), 1);
+}
+
+// "Ativar Todos" activates the listed source products only, with their registry prices;
+// "Desativar Todos" deactivates the listed branch products only; neither asks.
+TEST_F(FilialProdutos, AtivarTodosEDesativarTodosOsListados)
+{
+    carrega(301, 13, 45, 40);
+    TfrmFilialProdutos* t = abreNaFilial(301);
+    ASSERT_NE(t, nullptr);
+    escolhe(t->cbxSubGrupo, QStringLiteral(" | 10"));
+    clica(t->spdBtnAddAll);
+    EXPECT_EQ(daFilial(301), (QStringList{QStringLiteral("7 3.0000 2.0000"), QStringLiteral("12 20.0000 15.0000"),
+                                          QStringLiteral("13 45.0000 40.0000"), QStringLiteral("120 5.0000 4.0000")}));
+    EXPECT_TRUE(codigos(t->adoProdutoOrigem).isEmpty());
+    EXPECT_EQ(codigos(t->adoProdutoDestino), (QList<int>{120, 13, 12, 7}));
+
+    t->edtProdutoDestino->setText(QStringLiteral("P"));
+    clica(t->spdBtnDelAll);
+    EXPECT_EQ(daFilial(301), (QStringList{QStringLiteral("13 45.0000 40.0000"), QStringLiteral("120 5.0000 4.0000")}));
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" | ")).toStdString();
+}
+
+// The price panel shows the selected branch product; "Salvar" stores the two typed prices after
+// the question. "Aplicar" multiplies the stored prices of the listed branch products in the
+// database (10 % on 20,00 and 15,00 gives 22,00 and 16,50); No changes nothing.
+TEST_F(FilialProdutos, PrecosDaFilial)
+{
+    carrega(301, 12, 20, 15);
+    carrega(301, 120, 5, 4);
+    carrega(300, 12, 20, 15);
+    TfrmFilialProdutos* t = abreNaFilial(301);
+    ASSERT_NE(t, nullptr);
+    clicaLinha(t->DBGrid2, 1);
+    ASSERT_TRUE(t->pnlAlteraPreco->isVisibleTo(t));
+    EXPECT_EQ(t->lblProduto->text(), QStringLiteral("PARAFUSO 3MM"));
+    EXPECT_EQ(t->edtvlPrecoV->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(t->edtvlPrecoA->text(), QStringLiteral("15,00"));
+    t->edtvlPrecoV->setText(QStringLiteral("21,5"));
+    t->edtvlPrecoVExit();
+    t->edtvlPrecoA->setText(QStringLiteral("abc"));
+    t->edtvlPrecoAExit();
+    EXPECT_EQ(t->edtvlPrecoV->text(), QStringLiteral("21,50"));
+    EXPECT_EQ(t->edtvlPrecoA->text(), QStringLiteral("0,00"));
+    foto(t, QStringLiteral("FilialProdutosPreco.png"));
+    mensagens().responde({false});
+    clica(t->btnSalvarPreco);
+    EXPECT_EQ(daFilial(301).last(), QStringLiteral("120 5.0000 4.0000"));
+    EXPECT_EQ(daFilial(301).first(), QStringLiteral("12 20.0000 15.0000"));
+    t->edtvlPrecoA->setText(QStringLiteral("16,25"));
+    mensagens().limpa();
+    clica(t->btnSalvarPreco);
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Deseja ajustar os preços do produto selecionado?"),
+                                                 QStringLiteral("Preços do produto atualizados com sucesso.")}));
+    EXPECT_EQ(daFilial(301), (QStringList{QStringLiteral("12 21.5000 16.2500"), QStringLiteral("120 5.0000 4.0000")}));
+    EXPECT_FALSE(t->pnlAlteraPreco->isVisibleTo(t)) << "the refreshed list hides the panel";
+
+    // "Aplicar" on the listed products: 12 only.
+    sql(QStringLiteral("UPDATE iteFilialProduto SET vlPreco = 20, vlAtacado = 15 WHERE cdProduto = 12"));
+    t->edtProdutoDestino->setText(QStringLiteral("PARA"));
+    t->edtFatorPreco->setText(QStringLiteral("10"));
+    t->edtFatorPrecoExit();
+    EXPECT_EQ(t->edtFatorPreco->text(), QStringLiteral("10,0000"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    clica(t->btnAJustarTodosPrecos);
+    EXPECT_EQ(daFilial(301).first(), QStringLiteral("12 20.0000 15.0000"));
+    mensagens().limpa();
+    clica(t->btnAJustarTodosPrecos);
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Deseja ajustar os preços dos produtos selecionados?"),
+                                                 QStringLiteral("Preços dos produtos atualizados com sucesso.")}));
+    EXPECT_EQ(daFilial(301), (QStringList{QStringLiteral("12 22.0000 16.5000"), QStringLiteral("120 5.0000 4.0000")}));
+    EXPECT_EQ(linhas(t->adoProdutoDestino), QStringList{QStringLiteral("12 PARAFUSO 3MM 22,00 16,50")});
+    EXPECT_EQ(daFilial(300), QStringList{QStringLiteral("12 20.0000 15.0000")}) << "another branch keeps its prices";
+
+    t->edtFatorPreco->setText(QStringLiteral("-5"));
+    clica(t->btnAJustarTodosPrecos);
+    EXPECT_EQ(daFilial(301).first(), QStringLiteral("12 20.9000 15.6750"));
+}
+
+// Every write asks right 870 "A": without it each action shows the denial, asks nothing and
+// changes nothing.
+TEST_F(FilialProdutos, CadaGravacaoExigeODireito870)
+{
+    carrega(301, 12, 20, 15);
+    TfrmFilialProdutos* t = abreNaFilial(301, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    clicaLinha(t->DBGrid2, 0);
+    t->edtFatorPreco->setText(QStringLiteral("10"));
+    const std::pair<const char*, std::function<void()>> acoes[] = {
+        {"activate", [&] { duplo(t->DBGrid3, 0); }},
+        {"deactivate", [&] { duplo(t->DBGrid2, 0); }},
+        {"activate all", [&] { clica(t->spdBtnAddAll); }},
+        {"deactivate all", [&] { clica(t->spdBtnDelAll); }},
+        {"panel prices", [&] {
+             clicaLinha(t->DBGrid2, 0);
+             clica(t->btnSalvarPreco);
+         }},
+        {"percentage", [&] { clica(t->btnAJustarTodosPrecos); }},
+    };
+    for (const auto& [nome, acao] : acoes) {
+        SCOPED_TRACE(nome);
+        mensagens().limpa();
+        acao();
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+        EXPECT_EQ(daFilial(301), QStringList{QStringLiteral("12 20.0000 15.0000")});
+    }
+}
+
+// A write that fails is rolled back and shown in words the user reads; the lists show that
+// nothing moved. The percentage stops at the first failure.
+TEST_F(FilialProdutos, FalhasSaoMostradas)
+{
+    carrega(301, 12, 20, 15);
+    TfrmFilialProdutos* t = abre();
+    ASSERT_NE(t, nullptr);
+
+    // No branch chosen: nothing to activate the product in.
+    t->AtualizarListaOrigem();
+    ASSERT_GT(t->adoProdutoOrigem->rowCount(), 0);
+    mensagens().limpa();
+    duplo(t->DBGrid3, 0);
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Erro ao ativar o produto 120 na filial.\rEscolha a filial de destino.")});
+
+    escolhe(t->cbxFilial, QStringLiteral(" | 301"));
+    struct Caso {
+        const char* operacao;
+        std::function<void()> acao;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"INSERT", [&] { duplo(t->DBGrid3, 0); }, "Erro ao ativar o produto 120 na filial.\r"},
+        {"INSERT", [&] { clica(t->spdBtnAddAll); }, "Erro ao ativar o produto 120 na filial.\r"},
+        {"DELETE", [&] { duplo(t->DBGrid2, 0); }, "Erro ao desativar o produto 12 da filial.\r"},
+        {"DELETE", [&] { clica(t->spdBtnDelAll); }, "Erro ao desativar o produto 12 da filial.\r"},
+        {"UPDATE", [&] {
+             clicaLinha(t->DBGrid2, 0);
+             clica(t->btnSalvarPreco);
+         }, "Erro ao atualizar os preços do produto."},
+        {"UPDATE", [&] {
+             t->edtFatorPreco->setText(QStringLiteral("10"));
+             clica(t->btnAJustarTodosPrecos);
+         }, "Erro ao atualizar os preços dos produtos."},
+    };
+    QStringList recusadas;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        if (!recusadas.contains(QString::fromLatin1(c.operacao))) {
+            recusa(QStringLiteral("iteFilialProduto"), QString::fromLatin1(c.operacao));
+            recusadas << QString::fromLatin1(c.operacao);
+        }
+        mensagens().limpa();
+        c.acao();
+        ASSERT_FALSE(mensagens().registros().empty());
+        const auto& ultimo = mensagens().registros().back();
+        EXPECT_EQ(ultimo.tipo, zv::Mensagens::Tipo::Erro);
+        EXPECT_TRUE(ultimo.texto.startsWith(QString::fromUtf8(c.mensagem))) << ultimo.texto.toStdString();
+        EXPECT_EQ(daFilial(301), QStringList{QStringLiteral("12 20.0000 15.0000")});
+        EXPECT_EQ(codigos(t->adoProdutoDestino), QList<int>{12});
+    }
+}
+
+} // namespace
