@@ -9,6 +9,7 @@
 #include "consulta/Cfop.h"
 #include "consulta/ConsultaEstoque.h"
 #include "consulta/Similares.h"
+#include "relatorios/ListarEntradas.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
@@ -30,6 +31,8 @@ void registraTelas()
     // Product families and the fiscal classifications (NCM).
     registraTela(QStringLiteral("MiFamiliaProduto"), [](QWidget* pai) { return new TfrmFamiliaProduto(pai); });
     registraTela(QStringLiteral("miClassificacao"), [](QWidget* pai) { return new TFrmCdClassificacao(pai); });
+    // The purchase entries of a product, opened from the product list.
+    registraTela(QStringLiteral("TfrmListarEntradas"), [](QWidget* pai) { return new TfrmListarEntradas(pai); });
 }
 
 } // namespace zv::cadprodutos
