@@ -15,7 +15,7 @@ TfrmListarEntradas::TfrmListarEntradas(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmListarEntradas"));
     setWindowTitle(QStringLiteral("Entradas do produto"));
-    resize(560, 380);
+    setMinimumSize(520, 320);
 
     auto* raiz = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;

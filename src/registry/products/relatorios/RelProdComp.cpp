@@ -24,8 +24,8 @@ TFormRelProdComp::TFormRelProdComp(const QString& legenda, bool somenteAtivos, b
 
     const double l = QuickRep1.larguraUtil();
     // Columns: the product line fills the first six, an item the first five and the last three.
-    const double x[] = {0, 14, 63, 84, 100, 116, 139, 166, 179};
-    const double w[] = {13, 48, 20, 15, 15, 22, 26, 12, l - 179};
+    const double x[] = {0, 12, 57, 76, 93, 111, 137, 162, 176};
+    const double w[] = {11, 44, 18, 16, 17, 25, 24, 13, l - 176};
     const auto direita = [](int i) { return i == 3 || i == 4 || i == 8; };
 
     Banda& g = QuickRep1.grupo(QStringLiteral("cdProduto")).cabecalho(13);
@@ -41,7 +41,8 @@ TFormRelProdComp::TFormRelProdComp(const QString& legenda, bool somenteAtivos, b
     }
     const char* const produto[] = {"cdProduto", "nmProduto", "dsReferencia", "P_Varejo", "P_Atacado", "cdFabricante"};
     for (int i = 0; i < 6; ++i) {
-        Elemento& e = g.campo(x[i], 7, w[i], 5, QLatin1String(produto[i])).negrito()
+        // The maker's code may use the barcode column, empty on the product line.
+        Elemento& e = g.campo(x[i], 7, i == 5 ? w[5] + w[6] + 1 : w[i], 5, QLatin1String(produto[i])).negrito()
                           .chamado(QStringLiteral("QRDB") + QLatin1String(produto[i]));
         if (direita(i))
             e.comMascara(QStringLiteral("0.00")).aDireita();

@@ -31,9 +31,9 @@ TfrmRelProdutos2::TfrmRelProdutos2(const zv::cadprodutos::FiltroListaProdutos& f
     };
     const Coluna colunas[] = {
         {0, 13, "Código", "Código", "000000"},       {14, 26, "Cód.Barras", "CodBarras", ""},
-        {41, 22, "Referência", "Referencia", ""},    {64, 18, "Class.Fiscal", "dsMercosul", ""},
-        {83, 70, "Descrição", "Descrição", ""},      {154, 22, "Prateleira", "Prateleira", ""},
-        {177, l - 177, "Und", "Und", ""},
+        {41, 20, "Referência", "Referencia", ""},    {62, 21, "Class.Fiscal", "dsMercosul", ""},
+        {84, 68, "Descrição", "Descrição", ""},      {153, 22, "Prateleira", "Prateleira", ""},
+        {176, l - 176, "Und", "Und", ""},
     };
     Banda& titulos = QRRelProdutos.banda(TipoBanda::CabecalhoColunas, 6);
     Banda& det = QRRelProdutos.banda(TipoBanda::Detalhe, 5);

@@ -77,16 +77,16 @@ TFrmRelValidade::TFrmRelValidade(const zv::cadprodutos::OpcoesImpressao& o, QWid
         bool direita;
     };
     static const Coluna colunas[] = {
-        {0, 12, "cdProduto", "Cód", "cdProduto", "", false},
-        {13, 20, "dsReferencia", "Referência", "dsReferencia", "", false},
-        {34, 50, "nmProduto", "Descrição", "nmProduto", "", false},
-        {85, 9, "dsUnidade", "Unid", "dsUnidade", "", false},
-        {95, 14, "nrQtd", "Qtd.Lote", "nrQtd", "0.00", true},
-        {110, 15, "vlCompra", "P Compra", "vlCompra", "#,##0.00", true},
-        {126, 15, "vlPreco", "P Venda", "vlPreco", "#,##0.00", true},
-        {142, 22, "nmPessoa", "Fabricante", "nmPessoa", "", false},
-        {165, 12, "Lote", "Lote", "Lote", "", false},
-        {178, 18, "Validade", "Validade", "Validade", "dd/mm/yyyy", false},
+        {0, 10, "cdProduto", "Cód", "cdProduto", "", false},
+        {11, 17, "dsReferencia", "Referência", "dsReferencia", "", false},
+        {29, 40, "nmProduto", "Descrição", "nmProduto", "", false},
+        {70, 8, "dsUnidade", "Unid", "dsUnidade", "", false},
+        {79, 15, "nrQtd", "Qtd.Lote", "nrQtd", "0.00", true},
+        {95, 16, "vlCompra", "P Compra", "vlCompra", "#,##0.00", true},
+        {112, 15, "vlPreco", "P Venda", "vlPreco", "#,##0.00", true},
+        {129, 30, "nmPessoa", "Fabricante", "nmPessoa", "", false},
+        {160, 12, "Lote", "Lote", "Lote", "", false},
+        {173, 22, "Validade", "Validade", "Validade", "dd/mm/yyyy", false},
     };
     Banda& titulos = QRRelValidade.banda(TipoBanda::CabecalhoColunas, 6);
     Banda& det = QRRelValidade.banda(TipoBanda::Detalhe, 5);

@@ -202,11 +202,11 @@ TFrmRelProduto::TFrmRelProduto(const zv::cadprodutos::OpcoesImpressao& o, QWidge
     };
     const Coluna colunas[] = {
         {0, 13, "Codigo", QStringLiteral("Código"), "Codigo", QString(), false, true},
-        {14, 55, "Descricao", QStringLiteral("Descrição"), "Descricao", QString(), false, true},
-        {70, 8, "Und", QStringLiteral("Und"), "Und", QString(), false, true},
-        {79, 16, "Complem", o.complemento ? QStringLiteral("Complem.") : QStringLiteral("Embalagem"), "Complem", QString(),
+        {14, 50, "Descricao", QStringLiteral("Descrição"), "Descricao", QString(), false, true},
+        {65, 8, "Und", QStringLiteral("Und"), "Und", QString(), false, true},
+        {74, 20, "Complem", o.complemento ? QStringLiteral("Complem.") : QStringLiteral("Embalagem"), "Complem", QString(),
          false, true},
-        {96, 20, "Referencia", QStringLiteral("Referência"), "Referencia", QString(), false, true},
+        {95, 21, "Referencia", QStringLiteral("Referência"), "Referencia", QString(), false, true},
         {117, 16, "Atacado", QStringLiteral("Atacado"), "Atacado", mascaraPreco, true, atacado},
         {134, 16, "Varejo", QStringLiteral("Varejo"), "Varejo", mascaraPreco, true, varejo},
         {151, 14, "Estoque", QStringLiteral("Estoque"), "Estoque", QStringLiteral("#,##0.00"), true, o.estoque},
