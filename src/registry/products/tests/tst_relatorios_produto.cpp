@@ -8,6 +8,7 @@
 #include "relatorios/RelProdutos2.h"
 #include "relatorios/RelValidade.h"
 #include "relatorios/TabelaPreco.h"
+#include "shell/RegistroTelas.h"
 #include "spreadsheet/LeitorXlsx.h"
 #include "store/NEGLoja.h"
 
@@ -43,6 +44,9 @@ protected:
     void SetUp() override
     {
         TesteCdProduto::SetUp();
+        // A fixture that put a stand-in for the entries window removes it when it ends.
+        if (!TemTela(QStringLiteral("TfrmListarEntradas")))
+            registraTela(QStringLiteral("TfrmListarEntradas"), [](QWidget* pai) { return new TfrmListarEntradas(pai); });
         cadastrosBasicos();
         EstadoLogin().nmEmpresa = QStringLiteral("LOJA MODELO");
         sql(QStringLiteral("UPDATE Configuracao SET nmEmpresa = 'LOJA MODELO'"));
