@@ -10,6 +10,7 @@
 #include "consulta/ConsultaEstoque.h"
 #include "consulta/Similares.h"
 #include "filiais/FilialProdutos.h"
+#include "relatorios/ListarEntradas.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
@@ -33,6 +34,8 @@ void registraTelas()
     registraTela(QStringLiteral("miClassificacao"), [](QWidget* pai) { return new TFrmCdClassificacao(pai); });
     // The products and prices of each branch (several may be open).
     registraTela(QStringLiteral("GerenciarProdutosnasFiliais1"), [](QWidget* pai) { return new TfrmFilialProdutos(pai); });
+    // The purchase entries of a product, opened from the product list.
+    registraTela(QStringLiteral("TfrmListarEntradas"), [](QWidget* pai) { return new TfrmListarEntradas(pai); });
 }
 
 } // namespace zv::cadprodutos

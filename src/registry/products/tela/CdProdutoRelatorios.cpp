@@ -1,7 +1,37 @@
 // Reports printed from the product screen: price table, validity, composed products, the list.
 #include "tela/CdProduto.h"
 
-void TFrmCdProduto::ImprimeTabelaPreco() {}
-void TFrmCdProduto::ImprimeValidade() {}
-void TFrmCdProduto::ImprimeProdutosCompostos(const QString&) {}
-void TFrmCdProduto::ImprimeListaProdutos() {}
+#include "core/Erro.h"
+#include "relatorios/RelProdComp.h"
+#include "relatorios/RelProdutos2.h"
+#include "relatorios/RelValidade.h"
+#include "relatorios/TabelaPreco.h"
+#include "tela/ListaCadastroProdutos.h"
+#include "ui/Mensagens.h"
+
+void TFrmCdProduto::ImprimeTabelaPreco()
+{
+    const zv::cadprodutos::OpcoesImpressao opcoes = opcoesImpressao();
+    // An increase that is not a number prints nothing; the user is told what to type.
+    try {
+        zv::cadprodutos::aumentoTabelaPreco(opcoes.aumento);
+    } catch (const zv::Erro& e) {
+        zv::mensagens().avisa(e.mensagem());
+        return;
+    }
+    zv::cadprodutos::imprimeTabelaPreco(opcoes);
+}
+
+void TFrmCdProduto::ImprimeValidade() { zv::cadprodutos::imprimeValidade(opcoesImpressao()); }
+
+void TFrmCdProduto::ImprimeProdutosCompostos(const QString& legenda)
+{
+    const zv::cadprodutos::OpcoesImpressao opcoes = opcoesImpressao();
+    zv::cadprodutos::imprimeProdutosCompostos(legenda, opcoes.somenteAtivos, opcoes.imprimirItens);
+}
+
+void TFrmCdProduto::ImprimeListaProdutos()
+{
+    if (lista)
+        zv::cadprodutos::imprimeListaProdutos(lista->filtro());
+}

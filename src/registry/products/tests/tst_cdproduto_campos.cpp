@@ -633,6 +633,8 @@ TEST_F(CdProdutoCampos, TelasAbertasParaOProduto)
 {
     catalogo();
     EstadoLogin().habilitaLoteValidade = true;
+    // The product library registers its own entries window: a stand-in takes its place here.
+    registraTela(QStringLiteral("TfrmListarEntradas"), {});
     {
         TFrmCdProduto* t = abreProdutos();
         ASSERT_NE(t, nullptr);

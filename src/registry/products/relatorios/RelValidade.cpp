@@ -1,0 +1,133 @@
+#include "relatorios/RelValidade.h"
+
+#include "forms/TelaMdi.h"
+#include "relatorios/CabecalhoProprio.h"
+#include "relatorios/TabelaPreco.h"
+#include "session/Configuracao.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+
+using namespace zv::rel;
+
+namespace zv::cadprodutos {
+
+ConsultaValidade consultaValidade(const OpcoesImpressao& o)
+{
+    ConsultaValidade c;
+    // The product's columns the report prints, then the batch's own quantity (named apart from
+    // any product column of the same name).
+    QStringList s{QStringLiteral(
+        "SELECT P.cdProduto, P.dsReferencia, P.nmProduto, P.dsUnidade, P.vlCompra, P.vlPreco, P.nrQtdReal, P.nrPeso, "
+        "S.nmPessoa, G.nmGrupo, G.vlComissao, I.nrLote AS \"Lote\", I.nrQtd AS \"nrQtd\", I.Validade AS \"Validade\" "
+        "FROM Grupo G "
+        "INNER JOIN Produto P ON P.cdGrupo = G.cdGrupo "
+        "INNER JOIN Aliquotas A ON A.dsCodTributacao = P.dsCodTributacao "
+        "INNER JOIN Pessoa S ON P.cdPessoa = S.cdPessoa "
+        "INNER JOIN IteLote I ON P.cdProduto = I.cdProduto "
+        "WHERE I.Validade >= :DTA1 AND I.Validade <= :DTA2")};
+    c.valores << qMakePair(QStringLiteral("DTA1"), QVariant(o.validadeDe))
+              << qMakePair(QStringLiteral("DTA2"), QVariant(o.validadeAte));
+    if (o.filtro >= OpcoesImpressao::Nenhum && o.filtro <= OpcoesImpressao::PorFornecedor) {
+        if (o.temValorFiltro() && o.filtro != OpcoesImpressao::Nenhum) {
+            static const char* const colunas[] = {"", "G.cdGrupo", "P.cdPessoa_1", "S.cdPessoa"};
+            s << QStringLiteral("AND %1 = :codigo").arg(QLatin1String(colunas[o.filtro]));
+            c.valores << qMakePair(QStringLiteral("codigo"), codigoFiltro(o.codigoFiltro));
+        }
+        // By supplier: the products at or below their minimum stock; otherwise those in stock.
+        s << (o.filtro == OpcoesImpressao::PorFornecedor ? QStringLiteral("AND P.nrQtdReal <= P.nrQtdMinima")
+                                                         : QStringLiteral("AND P.nrQtdReal > 0"));
+    }
+    if (!o.servicos)
+        s << QStringLiteral("AND A.dsFlag <> 'S'");
+    if (o.somenteAtivos)
+        s << QStringLiteral("AND P.dsAtivo = 'S'");
+    if (o.semQuantidadeZero)
+        s << QStringLiteral("AND P.nrQtdReal > 0");
+    s << QStringLiteral("ORDER BY P.nmProduto, G.nmGrupo");
+    c.sql = s.join(QLatin1Char(' '));
+    c.titulo = o.filtro == OpcoesImpressao::PorGrupo
+                   ? QStringLiteral("Produtos por validade")
+                   : QStringLiteral("Produtos com validade entre: %1 a %2")
+                         .arg(o.validadeDe.toString(QStringLiteral("dd/MM/yyyy")), o.validadeAte.toString(QStringLiteral("dd/MM/yyyy")));
+    return c;
+}
+
+} // namespace zv::cadprodutos
+
+TFrmRelValidade::TFrmRelValidade(const zv::cadprodutos::OpcoesImpressao& o, QWidget* parent)
+    : QWidget(parent)
+    , ADOQryRelDados(TTelaMdi::db())
+{
+    setObjectName(QStringLiteral("FrmRelValidade"));
+    setWindowTitle(QStringLiteral("Relatório de Validade"));
+    const zv::cadprodutos::ConsultaValidade c = zv::cadprodutos::consultaValidade(o);
+    const QString empresa = LeConfiguracao(TTelaMdi::db(), QStringLiteral("nmEmpresa")).value(0).toString();
+    const CabecalhoProprio cab = montaCabecalhoProprio(QRRelValidade, empresa, c.titulo);
+    QRLblEmpresa = cab.QRLblEmpresa;
+    QRLblTitulo = cab.QRLblTitulo;
+
+    const double l = QRRelValidade.larguraUtil();
+    struct Coluna {
+        double x, largura;
+        const char* nome;
+        const char* titulo;
+        const char* campo;
+        const char* mascara;
+        bool direita;
+    };
+    static const Coluna colunas[] = {
+        {0, 10, "cdProduto", "Cód", "cdProduto", "", false},
+        {11, 17, "dsReferencia", "Referência", "dsReferencia", "", false},
+        {29, 40, "nmProduto", "Descrição", "nmProduto", "", false},
+        {70, 8, "dsUnidade", "Unid", "dsUnidade", "", false},
+        {79, 15, "nrQtd", "Qtd.Lote", "nrQtd", "0.00", true},
+        {95, 16, "vlCompra", "P Compra", "vlCompra", "#,##0.00", true},
+        {112, 15, "vlPreco", "P Venda", "vlPreco", "#,##0.00", true},
+        {129, 30, "nmPessoa", "Fabricante", "nmPessoa", "", false},
+        {160, 12, "Lote", "Lote", "Lote", "", false},
+        {173, 22, "Validade", "Validade", "Validade", "dd/mm/yyyy", false},
+    };
+    Banda& titulos = QRRelValidade.banda(TipoBanda::CabecalhoColunas, 6);
+    Banda& det = QRRelValidade.banda(TipoBanda::Detalhe, 5);
+    for (const Coluna& c : colunas) {
+        Elemento& t = titulos.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito()
+                          .chamado(QStringLiteral("QRLbl") + QLatin1String(c.nome));
+        Elemento& d = det.campo(c.x, 0, c.largura, 5, QLatin1String(c.campo)).comMascara(QLatin1String(c.mascara))
+                          .chamado(QStringLiteral("QRDB") + QLatin1String(c.nome));
+        if (c.direita) {
+            t.aDireita();
+            d.aDireita();
+        }
+    }
+    titulos.linha(0, 5.5, l, 5.5);
+    // "Imprimir Peso x Quantidade": the quantity column shows stock times net weight.
+    if (o.peso) {
+        Elemento* qtd = det.elemento(QStringLiteral("QRDBnrQtd"));
+        qtd->coluna.clear();
+        qtd->calculo = [](const Registro& r) -> QVariant {
+            return r.valor(QStringLiteral("nrQtdReal")).toDouble() * r.valor(QStringLiteral("nrPeso")).toDouble();
+        };
+    }
+
+    // The count under the header (first page), no totals.
+    Banda& contagem = QRRelValidade.banda(TipoBanda::Titulo, 7);
+    contagem.texto(0, 1, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
+    Elemento& listados = contagem.texto(23, 1, 25, 5, QString()).comMascara(QStringLiteral("#,##0.00")).negrito()
+                             .chamado(QStringLiteral("QRExprListados"));
+
+    ADOQryRelDados.prepara(c.sql);
+    for (const auto& [nome, valor] : c.valores)
+        ADOQryRelDados.param(nome, valor);
+    ADOQryRelDados.executa();
+    QRRelValidade.defineDados(Dados::deConsulta(ADOQryRelDados));
+    listados.valor = QRRelValidade.dados().quantidade();
+}
+
+bool TFrmRelValidade::Preview() { return QRRelValidade.visualiza(this); }
+
+void zv::cadprodutos::imprimeValidade(const OpcoesImpressao& opcoes)
+{
+    TFrmRelValidade rel(opcoes);
+    rel.Preview();
+}
