@@ -9,6 +9,7 @@
 #include "consulta/Cfop.h"
 #include "consulta/ConsultaEstoque.h"
 #include "consulta/Similares.h"
+#include "filiais/CriarArquivosImportacao.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
@@ -30,6 +31,8 @@ void registraTelas()
     // Product families and the fiscal classifications (NCM).
     registraTela(QStringLiteral("MiFamiliaProduto"), [](QWidget* pai) { return new TfrmFamiliaProduto(pai); });
     registraTela(QStringLiteral("miClassificacao"), [](QWidget* pai) { return new TFrmCdClassificacao(pai); });
+    // Products exchanged between branches through a file.
+    registraTela(QStringLiteral("miGeraArquivo"), [](QWidget* pai) { return new filiais::TfrmCriarArquivosImportacao(pai); });
 }
 
 } // namespace zv::cadprodutos

@@ -45,6 +45,8 @@ const QString FiltroTxt = QStringLiteral("txt (*.txt)");
 TTrocaFiliais::TTrocaFiliais(const Textos& textos, QWidget* parent)
     : TTelaMdi(parent)
 {
+    // The workers' reports cross threads queued.
+    qRegisterMetaType<std::function<void()>>();
     setWindowTitle(textos.caption);
 
     auto* raiz = new QVBoxLayout(this);
@@ -444,6 +446,7 @@ void TTrocaFiliais::executa(const QString& textoStatus, QPushButton* botao, std:
         zv::db::fecha(nome);
     });
     linha->setObjectName(QStringLiteral("TrocaFiliais"));
+    linha->setParent(this);
     m_linha = linha;
     connect(linha, &QThread::finished, this, [this, linha, execucao, erro, aoTerminar = std::move(aoTerminar)] {
         linha->wait();
