@@ -445,7 +445,8 @@ TEST(ArquivoTroca, ProdutoLidoEscreveAMesmaLinha)
 {
     for (const TDOMProduto& p : tresProdutos()) {
         const QByteArray linha = produtoParaJson(p);
-        EXPECT_EQ(produtoParaJson(produtoDeJson(linha + "\r\n")), linha) << p.cdProduto();
+        for (const char* fim : {"\r\n", "\n", ""})
+            EXPECT_EQ(produtoParaJson(produtoDeJson(linha + fim)), linha) << p.cdProduto();
     }
 }
 
