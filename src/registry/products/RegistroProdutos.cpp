@@ -11,6 +11,7 @@
 #include "consulta/Similares.h"
 #include "filiais/FilialProdutos.h"
 #include "relatorios/ListarEntradas.h"
+#include "filiais/CriarArquivosImportacao.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
@@ -36,6 +37,8 @@ void registraTelas()
     registraTela(QStringLiteral("GerenciarProdutosnasFiliais1"), [](QWidget* pai) { return new TfrmFilialProdutos(pai); });
     // The purchase entries of a product, opened from the product list.
     registraTela(QStringLiteral("TfrmListarEntradas"), [](QWidget* pai) { return new TfrmListarEntradas(pai); });
+    // Products exchanged between branches through a file.
+    registraTela(QStringLiteral("miGeraArquivo"), [](QWidget* pai) { return new filiais::TfrmCriarArquivosImportacao(pai); });
 }
 
 } // namespace zv::cadprodutos

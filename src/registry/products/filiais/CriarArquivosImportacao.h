@@ -1,0 +1,42 @@
+#pragma once
+#include "filiais/TrocaFiliais.h"
+#include "filiais/TrocaProdutos.h"
+
+class TGrupoOpcoes;
+
+namespace zv::cadprodutos::filiais {
+
+// "Exportação/Importação de produtos entre Filiais": exports the ticked products into a branch
+// exchange file; at the other branch compares the file with the local registry and imports it.
+// Export asks right 19 "V"; the import asks 19 "N" and "A" before it starts.
+class TfrmCriarArquivosImportacao : public TTrocaFiliais {
+    Q_OBJECT
+public:
+    explicit TfrmCriarArquivosImportacao(QWidget* parent = nullptr);
+
+protected:
+    void FormCreate() override;
+
+    void pesquisarProdutos();
+    void btnExportarClick();
+    void btnValidarComparacaoClick();
+    void btnImportarClick();
+    // The matching keys as the radio groups stand.
+    ChavesComparacao chaves() const;
+
+    QListWidget* chklstbxProdutos = nullptr;
+    TGrupoOpcoes* rgProduto = nullptr;
+    TGrupoOpcoes* rgGrupo = nullptr;
+    TGrupoOpcoes* rgSubGrupo = nullptr;
+    TGrupoOpcoes* rgFornecedor = nullptr;
+    TGrupoOpcoes* rgFabricante = nullptr;
+    TGrupoOpcoes* rgNCM = nullptr;
+    QTableWidget* sgProduto = nullptr;
+    QTableWidget* sgGrupo = nullptr;
+    QTableWidget* sgSubGrupo = nullptr;
+    QTableWidget* sgFornecedor = nullptr;
+    QTableWidget* sgFabricante = nullptr;
+    QTableWidget* sgNCM = nullptr;
+};
+
+} // namespace zv::cadprodutos::filiais

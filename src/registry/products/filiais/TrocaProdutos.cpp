@@ -1,0 +1,259 @@
+#include "filiais/TrocaProdutos.h"
+
+#include "filiais/TrocaFiliais.h"
+
+#include "classificacao/NEGAliquota.h"
+#include "classificacao/NEGGrupo.h"
+#include "classificacao/NEGSubGrupo.h"
+#include "classificacao/NEGUnidade.h"
+#include "classificacao/NegNcm.h"
+#include "data/Conexoes.h"
+#include "db/Consulta.h"
+#include "pessoas/NEGFabricante.h"
+#include "pessoas/NEGFornecedor.h"
+#include "produtos/NEGProduto.h"
+
+namespace zv::cadprodutos::filiais {
+
+namespace {
+
+// The first row's first column of a look-up, or a null value.
+QVariant primeiro(const QString& sql, const QVariant& valor, const QVariant& grupo = {})
+{
+    zv::db::Consulta q(ConexaoAtual(), sql);
+    q.param(QStringLiteral("VALOR"), valor);
+    if (grupo.isValid())
+        q.param(QStringLiteral("CDGRUPO"), grupo);
+    q.executa();
+    return q.proxima() ? q.valor(0) : QVariant();
+}
+
+// Names are compared as the stores' server did: without regard to case and accents.
+QString igualNome(const QString& coluna) { return QStringLiteral("zv_fold(%1) = zv_fold(:VALOR)").arg(coluna); }
+
+int localizarPessoa(const TPessoa& pessoa, int chave, bool fabricante)
+{
+    const QString soFabricante = fabricante ? QStringLiteral("F.dsFlag = 'S' AND ") : QString();
+    QString sql;
+    QVariant valor;
+    switch (chave) {
+    case 0:
+        sql = QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE ")
+            + soFabricante + QStringLiteral("F.cdPessoa = :VALOR");
+        valor = pessoa.codigo();
+        break;
+    case 1:
+        sql = QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE ")
+            + soFabricante + igualNome(QStringLiteral("P.nmPessoa"));
+        valor = pessoa.nome();
+        break;
+    default:
+        sql = pessoa.isPessoaFisica()
+            ? QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN P_Fisica PF ON PF.cdPessoa = F.cdPessoa "
+                             "INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE ")
+                + soFabricante + QStringLiteral("PF.dsCPF = :VALOR")
+            : QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN P_Juridica PJ ON PJ.cdPessoa = F.cdPessoa "
+                             "INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE ")
+                + soFabricante + QStringLiteral("PJ.CGC = :VALOR");
+        valor = pessoa.CPF_CNPJ();
+        break;
+    }
+    return primeiro(sql, valor).toInt();
+}
+
+QString visao(int codigo, const QString& nome) { return QString::number(codigo) + QStringLiteral(" - ") + nome; }
+
+// A look-up that fails counts as "not found": the import then creates the registration.
+template <class F>
+auto semErro(F&& busca) -> decltype(busca())
+{
+    try {
+        return busca();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::optional<TFornecedor> fornecedorLocal(int codigo)
+{
+    if (codigo == 0)
+        return std::nullopt;
+    return semErro([&]() -> std::optional<TFornecedor> { return TNEGFornecedor::getFornecedorPorCodigo(codigo); });
+}
+
+} // namespace
+
+QList<QPair<int, QString>> pesquisarProdutos(PesquisaProduto tipo, const QString& texto, const QDate& inicio,
+                                             const QDate& fim)
+{
+    static const char* const Condicoes[] = {
+        "CAST(P.cdProduto AS VARCHAR(20)) LIKE :TEXTO",
+        "zv_fold(P.nmProduto) LIKE zv_fold(:TEXTO)",
+        "zv_fold(G.nmGrupo) LIKE zv_fold(:TEXTO)",
+        "zv_fold(S.nmSubGrupo) LIKE zv_fold(:TEXTO)",
+        "zv_fold(Fo.nmPessoa) LIKE zv_fold(:TEXTO)",
+        "zv_fold(Fa.nmPessoa) LIKE zv_fold(:TEXTO)",
+    };
+    zv::db::Consulta q(ConexaoAtual(),
+                       QStringLiteral("SELECT P.nmProduto, P.cdProduto, G.nmGrupo, S.nmSubGrupo, Fo.nmPessoa, Fa.nmPessoa "
+                                      "FROM Produto P INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
+                                      "INNER JOIN SubGrupo S ON S.cdSubGrupo = P.cdSubGrupo "
+                                      "INNER JOIN Pessoa Fa ON Fa.cdPessoa = P.cdPessoa_1 "
+                                      "INNER JOIN Pessoa Fo ON Fo.cdPessoa = P.cdPessoa "
+                                      "WHERE P.dsAtivo = 'S' AND ((P.dtAlteracao BETWEEN :DTINI AND :DTFIM) "
+                                      "OR (P.dtCadastro BETWEEN :DTINI1 AND :DTFIM1)) AND ")
+                           + QLatin1String(Condicoes[static_cast<int>(tipo)]) + QStringLiteral(" ORDER BY P.cdProduto"));
+    q.params({{"DTINI", inicio}, {"DTFIM", fim}, {"DTINI1", inicio}, {"DTFIM1", fim}, {"TEXTO", texto + QLatin1Char('%')}});
+    q.executa();
+    QList<QPair<int, QString>> r;
+    while (q.proxima())
+        r.append({q.valor(QStringLiteral("cdProduto")).toInt(), q.valor(QStringLiteral("nmProduto")).toString()});
+    return r;
+}
+
+int localizarProduto(const TDOMProduto& produto, int chave)
+{
+    const QString base = QStringLiteral("SELECT cdProduto FROM Produto WHERE ");
+    switch (chave) {
+    case 0:
+        return primeiro(base + QStringLiteral("cdProduto = :VALOR"), produto.cdProduto()).toInt();
+    case 1:
+        return primeiro(base + igualNome(QStringLiteral("nmProduto")), produto.descricao()).toInt();
+    default:
+        return primeiro(base + QStringLiteral("dsReferencia = :VALOR"), produto.referenciaFabrica()).toInt();
+    }
+}
+
+int localizarGrupo(const TGrupo& grupo, int chave)
+{
+    const QString base = QStringLiteral("SELECT cdGrupo FROM Grupo WHERE ");
+    return chave == 0 ? primeiro(base + QStringLiteral("cdGrupo = :VALOR"), grupo.codigo()).toInt()
+                      : primeiro(base + igualNome(QStringLiteral("nmGrupo")), grupo.nome()).toInt();
+}
+
+int localizarSubGrupo(const TSubgrupo& subGrupo, int chave)
+{
+    const QString base = QStringLiteral("SELECT cdSubGrupo FROM SubGrupo WHERE cdGrupo = :CDGRUPO AND ");
+    return chave == 0 ? primeiro(base + QStringLiteral("cdSubGrupo = :VALOR"), subGrupo.codigo(), subGrupo.cdGrupo()).toInt()
+                      : primeiro(base + igualNome(QStringLiteral("nmSubGrupo")), subGrupo.nome(), subGrupo.cdGrupo()).toInt();
+}
+
+int localizarFornecedor(const TPessoa& fornecedor, int chave) { return localizarPessoa(fornecedor, chave, false); }
+
+int localizarFabricante(const TPessoa& fabricante, int chave) { return localizarPessoa(fabricante, chave, true); }
+
+QString localizarNCM(const TNcm& ncm, int chave)
+{
+    const QString base = QStringLiteral("SELECT cdClassificacao FROM ClFiscal WHERE ");
+    return chave == 0 ? primeiro(base + QStringLiteral("cdClassificacao = :VALOR"), ncm.ncm()).toString()
+                      : primeiro(base + igualNome(QStringLiteral("dsClassificacao")), ncm.descricao()).toString();
+}
+
+bool TComparacaoProdutos::jaComparado(Grade grade, const QString& chave)
+{
+    if (m_vistos[grade].contains(chave))
+        return true;
+    m_vistos[grade].append(chave);
+    return false;
+}
+
+QList<TComparacaoProdutos::Linha> TComparacaoProdutos::compara(const TDOMProduto& produto)
+{
+    QList<Linha> linhas;
+    auto linha = [&](Grade grade, const QString& arquivo, const std::optional<QString>& local) {
+        linhas.append({grade, arquivo, local.value_or(MarcaInclusao)});
+    };
+
+    if (!jaComparado(Produto, QString::number(produto.cdProduto()))) {
+        const int codigo = localizarProduto(produto, m_chaves.produto);
+        const auto local = codigo ? semErro([&] { return TNEGProduto::buscarProduto(codigo); }) : std::nullopt;
+        linha(Produto, visao(produto.cdProduto(), produto.descricao()),
+              local ? std::optional(visao(local->cdProduto(), local->descricao())) : std::nullopt);
+    }
+    if (const auto& g = produto.Grupo(); g && !jaComparado(Grupo, QString::number(g->codigo()))) {
+        const int codigo = localizarGrupo(*g, m_chaves.grupo);
+        const auto local = codigo ? semErro([&] { return TNEGGrupo::getGrupo(codigo); }) : std::nullopt;
+        linha(Grupo, visao(g->codigo(), g->nome()), local ? std::optional(visao(local->codigo(), local->nome())) : std::nullopt);
+    }
+    if (const auto& s = produto.Subgrupo(); s && !jaComparado(SubGrupo, QString::number(s->codigo()))) {
+        const int codigo = localizarSubGrupo(*s, m_chaves.subGrupo);
+        const auto local = codigo ? semErro([&] { return TNEGSubGrupo::buscarSubGrupo(codigo); }) : std::nullopt;
+        linha(SubGrupo, visao(s->codigo(), s->nome()), local ? std::optional(visao(local->codigo(), local->nome())) : std::nullopt);
+    }
+    if (const auto& f = produto.Fornecedor(); f && !jaComparado(Fornecedor, QString::number(f->codigo()))) {
+        const auto local = fornecedorLocal(localizarFornecedor(*f, m_chaves.fornecedor));
+        linha(Fornecedor, visao(f->codigo(), f->nome()), local ? std::optional(visao(local->codigo(), local->nome())) : std::nullopt);
+    }
+    if (const auto& f = produto.Fabricante(); f && !jaComparado(Fabricante, QString::number(f->codigo()))) {
+        const int codigo = localizarFabricante(*f, m_chaves.fabricante);
+        const auto local = codigo ? semErro([&] { return TNEGFabricante::buscarFabricante(codigo); }) : std::nullopt;
+        linha(Fabricante, visao(f->codigo(), f->nome()), local ? std::optional(visao(local->codigo(), local->nome())) : std::nullopt);
+    }
+    if (const auto& n = produto.ncm(); n && !jaComparado(NCM, n->ncm())) {
+        const QString codigo = localizarNCM(*n, m_chaves.ncm);
+        const auto local = codigo.isEmpty() ? std::nullopt : semErro([&] { return TNegNcm::GetNCM(codigo); });
+        linha(NCM, visao(n->codigo(), n->ncm()), local ? std::optional(visao(local->codigo(), local->ncm())) : std::nullopt);
+    }
+    return linhas;
+}
+
+QString importarProduto(TDOMProduto produto, const ChavesComparacao& chaves)
+{
+    if (const auto& u = produto.unidade()) {
+        auto local = semErro([&] { return TNEGUnidade::getUnidade(u->unidade()); });
+        produto.setunidade(local ? local : TNEGUnidade::inserirUnidade(*u));
+    }
+    if (const auto& g = produto.Grupo()) {
+        const int codigo = localizarGrupo(*g, chaves.grupo);
+        auto local = codigo ? semErro([&] { return TNEGGrupo::getGrupo(codigo); }) : std::nullopt;
+        produto.setGrupo(local ? local : TNEGGrupo::InserirGrupo(*g));
+    }
+    if (produto.Subgrupo()) {
+        // The subgroup belongs under this branch's group, whatever code the group had there.
+        TSubgrupo s = *produto.Subgrupo();
+        s.setcdGrupo(produto.Grupo() ? produto.Grupo()->codigo() : 0);
+        const int codigo = localizarSubGrupo(s, chaves.subGrupo);
+        auto local = codigo ? semErro([&] { return TNEGSubGrupo::buscarSubGrupo(codigo); }) : std::nullopt;
+        produto.setSubgrupo(local ? local : TNEGSubGrupo::InserirSubGrupo(s));
+    }
+    if (const auto& f = produto.Fornecedor()) {
+        auto local = fornecedorLocal(localizarFornecedor(*f, chaves.fornecedor));
+        produto.setFornecedor(local ? *local : TNEGFornecedor::inserirFornecedor(*f));
+    }
+    if (const auto& f = produto.Fabricante()) {
+        const int codigo = localizarFabricante(*f, chaves.fabricante);
+        auto local = codigo ? semErro([&] { return TNEGFabricante::buscarFabricante(codigo); }) : std::nullopt;
+        produto.setFabricante(local ? local : TNEGFabricante::inserirFabricante(*f));
+    }
+    if (const auto& n = produto.ncm()) {
+        const QString codigo = localizarNCM(*n, chaves.ncm);
+        auto local = codigo.isEmpty() ? std::nullopt : semErro([&] { return TNegNcm::GetNCM(codigo); });
+        produto.setncm(local ? local : TNegNcm::inserirNCM(*n));
+    }
+    if (const auto& a = produto.aliquota()) {
+        auto local = semErro([&] { return TNEGAliquota::buscarAliquota(a->dsCodTributacao()); });
+        produto.setaliquota(local ? local : TNEGAliquota::InserirAliquota(*a));
+    }
+    produto.setcst(TNEGProduto::alterarCST_importacao_filial(produto.cst()));
+
+    const QString nome = produto.descricao();
+    const int codigoLocal = localizarProduto(produto, chaves.produto);
+    if (codigoLocal && semErro([&] { return TNEGProduto::buscarProduto(codigoLocal); })) {
+        produto.setcdProduto(codigoLocal);
+        try {
+            TNEGProduto::AlteraProduto(produto, true);
+            return QStringLiteral("Produto %1 - %2 alterado com sucesso.").arg(codigoLocal).arg(nome);
+        } catch (const std::exception&) {
+            return QStringLiteral("Erro ao alterar o produto %1 - %2.").arg(codigoLocal).arg(nome);
+        }
+    }
+    const int codigoArquivo = produto.cdProduto();
+    try {
+        TNEGProduto::inserirProduto(produto, true);
+        return QStringLiteral("Produto %1 - %2 inserido com sucesso.").arg(codigoArquivo).arg(nome);
+    } catch (const std::exception&) {
+        return QStringLiteral("Erro ao salvar o produto %1 - %2.").arg(codigoArquivo).arg(nome);
+    }
+}
+
+} // namespace zv::cadprodutos::filiais
