@@ -9,6 +9,7 @@
 #include "consulta/Cfop.h"
 #include "consulta/ConsultaEstoque.h"
 #include "consulta/Similares.h"
+#include "filiais/CriarArquivosImportacaoCliente.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
@@ -30,6 +31,9 @@ void registraTelas()
     // Product families and the fiscal classifications (NCM).
     registraTela(QStringLiteral("MiFamiliaProduto"), [](QWidget* pai) { return new TfrmFamiliaProduto(pai); });
     registraTela(QStringLiteral("miClassificacao"), [](QWidget* pai) { return new TFrmCdClassificacao(pai); });
+    // Branch exchange of customers.
+    registraTela(QStringLiteral("ImportarExportarClientes1"),
+                 [](QWidget* pai) { return new filiais::TfrmCriarArquivosImportacaoCliente(pai); });
 }
 
 } // namespace zv::cadprodutos

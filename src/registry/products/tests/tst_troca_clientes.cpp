@@ -1,15 +1,35 @@
 // Branch exchange of customers: search of the export page, matching keys, the import of one
 // customer (update keeping the local region, salesman and phones; insert with the configured
 // region and salesman) and the comparison grid's rows.
+#include "GravadorMensagens.h"
+#include "TesteMenuProdutos.h"
 #include "TesteTelaMdi.h"
+#include "core/Pastas.h"
 #include "data/FuncoesArquivo.h"
 #include "db/Consulta.h"
+#include "filiais/ArquivoTroca.h"
+#include "filiais/CriarArquivosImportacaoCliente.h"
 #include "filiais/TrocaClientes.h"
+#include "forms/GrupoOpcoes.h"
 #include "pessoas/Cliente.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QDeadlineTimer>
 #include <QStringList>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace zv::cadprodutos::filiais;
 
@@ -130,10 +150,10 @@ TEST_F(TrocaClientes, PesquisaListaClientesAtivosDoPeriodoPeloTipo)
                   c.esperados)
             << static_cast<int>(c.tipo) << ' ' << c.texto;
 
-    const QList<ClienteListado> um = pesquisarClientes(PesquisaCliente::Codigo, QStringLiteral("102"),
-                                                       QDate(2026, 12, 11), QDate(2026, 12, 11));
-    ASSERT_EQ(um.size(), 1) << "changed in the period, registered before it";
-    EXPECT_EQ(um[0].nome, QStringLiteral("ÂNGELA COSTA"));
+    const QList<ClienteListado> unico = pesquisarClientes(PesquisaCliente::Codigo, QStringLiteral("102"),
+                                                          QDate(2026, 12, 11), QDate(2026, 12, 11));
+    ASSERT_EQ(unico.size(), 1) << "changed in the period, registered before it";
+    EXPECT_EQ(unico[0].nome, QStringLiteral("ÂNGELA COSTA"));
 }
 
 TEST_F(TrocaClientes, LocalizaClientePelaChaveEscolhida)
@@ -185,7 +205,9 @@ TEST_F(TrocaClientes, ImportaClienteExistenteMantendoRegiaoVendedorETelefones)
     const int pessoas = um(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toInt();
     for (Caso& c : casos) {
         // What the other branch had: region 1 and salesman 3 must not reach the local customer.
-        c.arquivo.setregiao(TRegiao());
+        TRegiao daOutraFilial;
+        daOutraFilial.setcdRegiao(1);
+        c.arquivo.setregiao(daOutraFilial);
         c.arquivo.setvendedor(TFuncionario(3, QStringLiteral("TRES")));
         const QString log = importarCliente(c.arquivo, ChaveCliente::CPF_CNPJ, DestinoClientesImportados(), 7);
 
@@ -328,6 +350,264 @@ TEST_F(TrocaClientes, ComparacaoMostraUmaLinhaPorCodigoDoArquivo)
     comparacao.limpa();
     EXPECT_TRUE(comparacao.compara(doArquivo(101, QStringLiteral("ANA"), QString()), ChaveCliente::Codigo))
         << "a new run";
+}
+
+} // namespace
+
+// ---- The screen, opened from its menu item ----
+
+namespace {
+
+using zv::teste::acha;
+using zv::teste::clica;
+using zv::teste::processa;
+
+class TelaTrocaClientes : public TesteMenuProdutos {
+protected:
+    void sql(const QString& comando, zv::db::Parametros p = {}) { zv::db::executa(db(), comando, p); }
+    QVariant um(const QString& consulta, zv::db::Parametros p = {}) { return zv::db::escalar(db(), consulta, p); }
+    zv::teste::GravadorMensagens& msgs() { return mensagens(); }
+
+    TfrmCriarArquivosImportacaoCliente* abre()
+    {
+        mostraJanela();
+        return abrePeloMenu<TfrmCriarArquivosImportacaoCliente>(QStringLiteral("ImportarExportarClientes1"));
+    }
+
+    // Clicks the button and waits for the run it starts to end.
+    static void executa(TfrmCriarArquivosImportacaoCliente* t, const char* botao)
+    {
+        bool terminou = false;
+        const auto c = QObject::connect(t, &TTrocaFiliais::operacaoTerminada, t, [&terminou] { terminou = true; });
+        clica(acha<QPushButton>(t, QString::fromLatin1(botao)));
+        const QDeadlineTimer limite(120000);
+        while (!terminou && !limite.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QObject::disconnect(c);
+        ASSERT_TRUE(terminou) << botao;
+        processa();
+    }
+
+    // Writes an exchange file with these lines (CR LF after each).
+    QString arquivo(const QList<QByteArray>& linhas)
+    {
+        const QString caminho = QDir(m_pasta.path()).filePath(QStringLiteral("clientes.txt"));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QByteArray& l : linhas)
+            f.write(l + "\r\n");
+        return caminho;
+    }
+
+    // Answers the next save dialog with `caminho` (empty: cancels it).
+    static void respondeSalvar(const QString& caminho)
+    {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, caminho] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || d->objectName() != QLatin1String("SaveDialog1"))
+                return;
+            timer->stop();
+            timer->deleteLater();
+            if (caminho.isEmpty()) {
+                d->reject();
+            } else {
+                d->selectFile(caminho);
+                d->accept();
+            }
+        });
+        timer->start(20);
+    }
+
+    void clienteLocal(int cd, const QString& nome, const QString& cpf, const QString& apelido)
+    {
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo, Existir, dtCadastro) "
+                           "VALUES (:c, :n, 'C', 'S', 'F', :d)"),
+            {{"c", cd}, {"n", nome}, {"d", QDate(2026, 3, 16)}});
+        sql(QStringLiteral("INSERT INTO Cliente (cdPessoa, cdRegiao, cdPessoa_1) VALUES (:c, 2, 30)"), {{"c", cd}});
+        sql(QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf, dsNaturalidade) VALUES (:c, :d, :a)"),
+            {{"c", cd}, {"d", cpf}, {"a", apelido}});
+        sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, cdEndereco, nmLogradouro, dsUf) VALUES (:c, :c2, 'RUA A', 'SP')"),
+            {{"c", cd}, {"c2", cd}});
+    }
+
+    void SetUp() override
+    {
+        TesteMenuProdutos::SetUp();
+        sql(QStringLiteral("INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (1, 'CENTRO'), (2, 'NORTE')"));
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (3, 'VENDEDOR', 'U', 'S'), "
+                           "(30, 'VENDEDOR LOCAL', 'U', 'S')"));
+        sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, nmFuncionario) VALUES (3, 'TRES'), (30, 'TRINTA')"));
+        permite(11, QStringLiteral("VNA"));
+    }
+
+    QTemporaryDir m_pasta;
+};
+
+TEST_F(TelaTrocaClientes, AbrePeloMenuNaPaginaExportar)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Exportação/Importação de clientes entre Filiais"));
+    auto* paginas = acha<QTabWidget>(t, QStringLiteral("PageControl1"));
+    EXPECT_EQ(paginas->currentWidget()->objectName(), QStringLiteral("tsExporar"));
+    auto* tipo = acha<QComboBox>(t, QStringLiteral("cbxTipoPesquisa"));
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("Nome"));
+    EXPECT_EQ(tipo->count(), 4);
+    EXPECT_NE(acha<QListWidget>(t, QStringLiteral("chklstbxClientes")), nullptr);
+    EXPECT_TRUE(acha<QPushButton>(t, QStringLiteral("btnExportar"))->isEnabled());
+    EXPECT_FALSE(acha<QPushButton>(t, QStringLiteral("btnImportar"))->isEnabled());
+    EXPECT_FALSE(item(QStringLiteral("ImportarExportarClientes1"))->isEnabled()) << "open once";
+
+    clienteLocal(101, QStringLiteral("ANA SILVA"), QStringLiteral("12345678901"), QStringLiteral("NINA"));
+    clienteLocal(102, QStringLiteral("BRUNO SOUZA"), QStringLiteral("22345678901"), QString());
+    tipo->setCurrentIndex(0);
+    clica(acha<QPushButton>(t, QStringLiteral("Button1")));
+    processa();
+    EXPECT_EQ(acha<QListWidget>(t, QStringLiteral("chklstbxClientes"))->count(), 2);
+    EXPECT_EQ(acha<QListWidget>(t, QStringLiteral("chklstbxClientes"))->item(0)->text(), QStringLiteral("101|ANA SILVA"));
+    zv::teste::foto(t->window(), QStringLiteral("troca_clientes_exportar.png"));
+
+    paginas->setCurrentWidget(acha(t, QStringLiteral("tsImportar")));
+    processa();
+    auto* chave = acha<TGrupoOpcoes>(t, QStringLiteral("rgProduto"));
+    EXPECT_EQ(chave->title(), QStringLiteral("Cliente"));
+    EXPECT_EQ(chave->itens(), (QStringList{QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF / CNPJ")}));
+    EXPECT_EQ(chave->ItemIndex(), 0);
+    auto* grade = acha<QTableWidget>(t, QStringLiteral("sgCliente"));
+    EXPECT_EQ(grade->horizontalHeaderItem(0)->text(), QStringLiteral("Arquivo de Importação"));
+    EXPECT_EQ(grade->horizontalHeaderItem(1)->text(), QStringLiteral("Cadastro Local"));
+    EXPECT_FALSE(acha<QPushButton>(t, QStringLiteral("btnExportar"))->isEnabled());
+    EXPECT_TRUE(acha<QPushButton>(t, QStringLiteral("btnImportar"))->isEnabled());
+    zv::teste::foto(t->window(), QStringLiteral("troca_clientes_importar.png"));
+
+    fecha(QStringLiteral("ImportarExportarClientes1"));
+    EXPECT_TRUE(item(QStringLiteral("ImportarExportarClientes1"))->isEnabled());
+}
+
+// Export asks right 11 "V"; import asks 11 "N" and "A": a denial starts nothing.
+TEST_F(TelaTrocaClientes, ExportarEImportarPedemODireitoDosClientes)
+{
+    const struct {
+        const char* botao;
+        QString modos;
+    } casos[] = {{"btnExportar", QStringLiteral("NA")}, {"btnImportar", QStringLiteral("VA")}, {"btnImportar", QStringLiteral("VN")}};
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    acha<QLineEdit>(t, QStringLiteral("edtCaminhoArquivo"))->setText(arquivo({"{}"}));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        EstadoLogin().limpaPermissoes();
+        m_linhas = 0;
+        permite(11, c.modos);
+        acha<QTabWidget>(t, QStringLiteral("PageControl1"))
+            ->setCurrentWidget(acha(t, QString::fromLatin1(c.botao) == QLatin1String("btnExportar") ? QStringLiteral("tsExporar")
+                                                                                                      : QStringLiteral("tsImportar")));
+        msgs().limpa();
+        clica(acha<QPushButton>(t, QString::fromLatin1(c.botao)));
+        processa();
+        EXPECT_EQ(msgs().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+        EXPECT_TRUE(acha<QLabel>(t, QStringLiteral("StatusBar1Painel0"))->text().isEmpty()) << "nothing runs";
+    }
+}
+
+TEST_F(TelaTrocaClientes, ExportarSemNadaMarcadoAvisa)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    executa(t, "btnExportar");
+    EXPECT_EQ(msgs().textos(), QStringList{QStringLiteral("Nenhum produto encontrado para exportação.")});
+}
+
+// A region of the setting that does not exist stops the import before any customer is written.
+TEST_F(TelaTrocaClientes, RegiaoInexistenteInterrompeAImportacao)
+{
+    GravaIniQuillon(QStringLiteral("Filiais"), QStringLiteral("RegiaoClientesImportados"), QStringLiteral("7"));
+    TCliente c;
+    c.setcodigo(900);
+    c.setnome(QStringLiteral("CLIENTE NOVO"));
+    c.setisPessoaFisica(true);
+    c.setCPF_CNPJ(QStringLiteral("99988877766"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    acha<QTabWidget>(t, QStringLiteral("PageControl1"))->setCurrentWidget(acha(t, QStringLiteral("tsImportar")));
+    acha<QLineEdit>(t, QStringLiteral("edtCaminhoArquivo"))->setText(arquivo({clienteParaJson(c)}));
+    const int pessoas = um(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toInt();
+    executa(t, "btnImportar");
+    ASSERT_EQ(msgs().textos().size(), 1);
+    EXPECT_TRUE(msgs().ultimo().contains(QStringLiteral("A região 7, definida para os clientes importados, não está cadastrada.")))
+        << msgs().ultimo().toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toInt(), pessoas);
+}
+
+// Branch A exports two customers; branch B (the same database with the customers changed or gone)
+// compares and imports the file: the matched one is updated under its code, the other comes back
+// with its nickname. Two lines of one code give one grid row and are both imported.
+TEST_F(TelaTrocaClientes, ExportaComparaEImportaOsClientes)
+{
+    clienteLocal(101, QStringLiteral("ANA SILVA"), QStringLiteral("12345678901"), QStringLiteral("NINA"));
+    clienteLocal(102, QStringLiteral("BRUNO SOUZA"), QStringLiteral("22345678901"), QStringLiteral("BRUNINHO"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    acha<QComboBox>(t, QStringLiteral("cbxTipoPesquisa"))->setCurrentIndex(0);
+    clica(acha<QPushButton>(t, QStringLiteral("Button1")));
+    processa();
+    auto* todos = acha<QCheckBox>(t, QStringLiteral("chkbxSelecionarTodos"));
+    ASSERT_TRUE(todos->isEnabled());
+    clica(todos);
+    const QString destino = QDir(m_pasta.path()).filePath(QStringLiteral("troca.txt"));
+    respondeSalvar(destino + QStringLiteral(".txt"));
+    executa(t, "btnExportar");
+    EXPECT_TRUE(msgs().textos().isEmpty()) << msgs().textos().join(QLatin1Char('|')).toStdString();
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "troca.txt.txt gives troca.txt";
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    f.close();
+    linhas.removeAll(QByteArray());
+    ASSERT_EQ(linhas.size(), 2);
+    for (QByteArray& l : linhas)
+        l = l.trimmed();
+    // Branch B: 101 renamed locally, 102 unknown; the file holds 101 twice.
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = 'ANA LOCAL' WHERE cdPessoa = 101"));
+    for (const char* tabela : {"Endereco", "P_Fisica", "Cliente", "Pessoa"})
+        sql(QStringLiteral("DELETE FROM %1 WHERE cdPessoa = 102").arg(QString::fromLatin1(tabela)));
+    const QString caminho = arquivo({linhas[0], linhas[1], linhas[0]});
+
+    acha<QTabWidget>(t, QStringLiteral("PageControl1"))->setCurrentWidget(acha(t, QStringLiteral("tsImportar")));
+    acha<QLineEdit>(t, QStringLiteral("edtCaminhoArquivo"))->setText(caminho);
+    acha<TGrupoOpcoes>(t, QStringLiteral("rgProduto"))->setItemIndex(2);
+    msgs().limpa();
+    executa(t, "btnValidarComparacao");
+    EXPECT_EQ(msgs().textos(), QStringList{QStringLiteral("Operação realizada com sucesso.")});
+    auto* grade = acha<QTableWidget>(t, QStringLiteral("sgCliente"));
+    ASSERT_EQ(grade->rowCount(), 2);
+    EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("101 - ANA SILVA"));
+    EXPECT_EQ(grade->item(0, 1)->text(), QStringLiteral("101 - ANA LOCAL"));
+    EXPECT_EQ(grade->item(1, 0)->text(), QStringLiteral("102 - BRUNO SOUZA"));
+    EXPECT_EQ(grade->item(1, 1)->text(), QStringLiteral("<< INCLUSÃO AO IMPORTAR >>"));
+    EXPECT_EQ(grade->item(1, 1)->foreground().color(), grade->item(0, 1)->foreground().color()) << "no red rows";
+    zv::teste::foto(t->window(), QStringLiteral("troca_clientes_comparacao.png"));
+
+    msgs().limpa();
+    executa(t, "btnImportar");
+    EXPECT_EQ(msgs().textos(), QStringList{QStringLiteral("Operação realizada com sucesso.")});
+    const int novo = um(QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE nmPessoa = 'BRUNO SOUZA'")).toInt();
+    ASSERT_GT(novo, 0);
+    QFile log(zv::pastas::arquivo(NomeLogImportacao));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()),
+              QStringLiteral("Cliente 101 - ANA SILVA alterado com sucesso.\r\n"
+                             "Cliente %1 - BRUNO SOUZA inserido com sucesso.\r\n"
+                             "Cliente 101 - ANA SILVA alterado com sucesso.\r\n")
+                  .arg(novo));
+    EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 101")).toString(), QStringLiteral("ANA SILVA"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsNaturalidade FROM P_Fisica WHERE cdPessoa = :c"), {{"c", novo}}).toString(),
+              QStringLiteral("BRUNINHO"))
+        << "the nickname crosses the file";
+    EXPECT_EQ(um(QStringLiteral("SELECT dsNaturalidade FROM P_Fisica WHERE cdPessoa = 101")).toString(), QStringLiteral("NINA"));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdRegiao FROM Cliente WHERE cdPessoa = 101")).toInt(), 2);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdRegiao FROM Cliente WHERE cdPessoa = :c"), {{"c", novo}}).toInt(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdPessoa_1 FROM Cliente WHERE cdPessoa = :c"), {{"c", novo}}).toInt(), 3);
 }
 
 } // namespace
