@@ -12,6 +12,7 @@
 #include "filiais/FilialProdutos.h"
 #include "relatorios/ListarEntradas.h"
 #include "filiais/CriarArquivosImportacao.h"
+#include "filiais/CriarArquivosImportacaoCliente.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
@@ -39,6 +40,9 @@ void registraTelas()
     registraTela(QStringLiteral("TfrmListarEntradas"), [](QWidget* pai) { return new TfrmListarEntradas(pai); });
     // Products exchanged between branches through a file.
     registraTela(QStringLiteral("miGeraArquivo"), [](QWidget* pai) { return new filiais::TfrmCriarArquivosImportacao(pai); });
+    // Branch exchange of customers.
+    registraTela(QStringLiteral("ImportarExportarClientes1"),
+                 [](QWidget* pai) { return new filiais::TfrmCriarArquivosImportacaoCliente(pai); });
 }
 
 } // namespace zv::cadprodutos

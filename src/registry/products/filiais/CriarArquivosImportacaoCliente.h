@@ -1,0 +1,36 @@
+#pragma once
+#include "filiais/TrocaClientes.h"
+#include "filiais/TrocaFiliais.h"
+
+#include <memory>
+
+class TGrupoOpcoes;
+
+namespace zv::cadprodutos::filiais {
+
+// "Exportação/Importação de clientes entre Filiais": customers changed or created in a period are
+// exported to a branch exchange file; at another branch the file is compared with the local
+// customers and imported. Export asks right 11 "V"; import asks right 11 "N" and "A".
+class TfrmCriarArquivosImportacaoCliente : public TTrocaFiliais {
+    Q_OBJECT
+public:
+    explicit TfrmCriarArquivosImportacaoCliente(QWidget* parent = nullptr);
+
+protected:
+    void FormCreate() override;
+
+    void pesquisarClientes();
+    void btnExportarClick();
+    void btnValidarComparacaoClick();
+    void btnImportarClick();
+
+    ChaveCliente chaveEscolhida() const;
+
+    QListWidget* chklstbxClientes = nullptr;
+    TGrupoOpcoes* rgProduto = nullptr;
+    QTableWidget* sgCliente = nullptr;
+    // The customer codes already in the grid during the current comparison.
+    std::shared_ptr<ComparacaoClientes> listaCliente;
+};
+
+} // namespace zv::cadprodutos::filiais
