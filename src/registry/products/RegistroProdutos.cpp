@@ -9,10 +9,10 @@
 #include "consulta/Cfop.h"
 #include "consulta/ConsultaEstoque.h"
 #include "consulta/Similares.h"
-#include "filiais/FilialProdutos.h"
-#include "relatorios/ListarEntradas.h"
 #include "filiais/CriarArquivosImportacao.h"
 #include "filiais/CriarArquivosImportacaoCliente.h"
+#include "filiais/FilialProdutos.h"
+#include "relatorios/ListarEntradas.h"
 #include "tela/CdProduto.h"
 
 namespace zv::cadprodutos {
