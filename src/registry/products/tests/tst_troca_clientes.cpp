@@ -407,14 +407,21 @@ protected:
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!d || d->objectName() != QLatin1String("SaveDialog1"))
                 return;
-            timer->stop();
-            timer->deleteLater();
             if (caminho.isEmpty()) {
                 d->reject();
             } else {
-                d->selectFile(caminho);
+                // selectFile leaves the name box alone while it has the focus: type the name.
+                if (auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    nome->setText(caminho);
+                else
+                    d->selectFile(caminho);
                 static_cast<QDialog*>(d)->accept();
             }
+            // A dialog whose view was not ready yet refuses the name: answer it again next tick.
+            if (d->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
         });
         timer->start(20);
     }

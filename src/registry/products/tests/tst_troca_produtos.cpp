@@ -42,7 +42,7 @@ QByteArray conteudo(const QString& caminho)
 
 QString dados(const QString& nome)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("dados/") + nome);
+    return QDir(QStringLiteral(ZV_DADOS_TESTE)).filePath(nome);
 }
 
 } // namespace
@@ -141,14 +141,21 @@ protected:
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!d || d->objectName() != nome)
                 return;
-            timer->stop();
-            ++m_dialogos;
             if (caminho.isEmpty()) {
                 static_cast<QDialog*>(d)->reject();
             } else {
-                d->selectFile(caminho);
+                // selectFile leaves the name box alone while it has the focus: type the name.
+                if (auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    nome->setText(caminho);
+                else
+                    d->selectFile(caminho);
                 static_cast<QDialog*>(d)->accept();
             }
+            // A dialog whose view was not ready yet refuses the name: answer it again next tick.
+            if (d->isVisible())
+                return;
+            timer->stop();
+            ++m_dialogos;
         });
         timer->start();
     }
