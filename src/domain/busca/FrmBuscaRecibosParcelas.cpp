@@ -4,6 +4,7 @@
 #include "core/Currency.h"
 #include "core/Erro.h"
 #include "db/Consulta.h"
+#include "forms/PecasTela.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
@@ -78,20 +79,6 @@ QLineEdit* caixa(QWidget* pai, const char* nome)
     return e;
 }
 
-QTableView* grade(QWidget* pai, const char* nome, QSqlQueryModel* modelo)
-{
-    auto* g = new QTableView(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setModel(modelo);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
 } // namespace
 
 TformBuscaRecibosParcelas::TformBuscaRecibosParcelas(QWidget* pai, const QString& dtVencimento, const QString& dsStatus,
@@ -137,7 +124,7 @@ TformBuscaRecibosParcelas::TformBuscaRecibosParcelas(QWidget* pai, const QString
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto* recibos = new QWidget;
     recibos->setObjectName(QStringLiteral("TabRecibos"));
-    DBGrid1 = grade(recibos, "DBGrid1", AdoQryConsulta);
+    DBGrid1 = GradeLeitura(recibos, "DBGrid1", AdoQryConsulta, true);
     auto* l1 = new QVBoxLayout(recibos);
     l1->addWidget(DBGrid1);
     PageControl1->addTab(recibos, QStringLiteral("Recibos"));
@@ -145,7 +132,7 @@ TformBuscaRecibosParcelas::TformBuscaRecibosParcelas(QWidget* pai, const QString
     parcelas->setObjectName(QStringLiteral("TabParcelas"));
     LblParcelas = new QLabel(QStringLiteral("Parcelas pagas com o recibo escolhido:"), parcelas);
     LblParcelas->setObjectName(QStringLiteral("LblParcelas"));
-    DBGrid2 = grade(parcelas, "DBGrid2", ADOQryParcelas);
+    DBGrid2 = GradeLeitura(parcelas, "DBGrid2", ADOQryParcelas, true);
     auto* l2 = new QVBoxLayout(parcelas);
     l2->addWidget(LblParcelas);
     l2->addWidget(DBGrid2);

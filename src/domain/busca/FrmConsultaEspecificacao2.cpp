@@ -2,6 +2,7 @@
 
 #include "comum/Dominio.h"
 #include "db/Consulta.h"
+#include "forms/PecasTela.h"
 #include "store/FuncoesRede.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
@@ -18,16 +19,7 @@
 
 namespace zv::especificacao {
 
-QLabel* Rotulo(QWidget* pai, const QString& texto, bool negrito)
-{
-    auto* l = new QLabel(texto, pai);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
+QLabel* Rotulo(QWidget* pai, const QString& texto, bool negrito) { return RotuloTela(texto, pai, negrito); }
 
 QLabel* Valor(QWidget* pai, const char* nome)
 {

@@ -6,7 +6,6 @@
 #include "forms/GrupoOpcoes.h"
 #include "produtos/NEGProduto.h"
 #include "session/Permissoes.h"
-#include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
 #include <QComboBox>
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -37,6 +35,7 @@ TTrocaFiliais::Textos textosProdutos()
     t.tiposPesquisa = {QStringLiteral("Código"),     QStringLiteral("Descrição"),  QStringLiteral("Grupo"),
                        QStringLiteral("SubGrupo"),   QStringLiteral("Fornecedor"), QStringLiteral("Fabricante")};
     t.tipoInicial = 1;
+    t.abreNaImportacao = true;
     t.exportar = QStringLiteral("&Exportar Produtos");
     t.importar = QStringLiteral("&Importar Produtos");
     return t;
@@ -73,18 +72,6 @@ TfrmCriarArquivosImportacao::TfrmCriarArquivosImportacao(QWidget* parent)
     sgFabricante = criaGrade(QStringLiteral("sgFabricante"), QStringLiteral("Fabricante"), true);
     sgNCM = criaGrade(QStringLiteral("sgNCM"), QStringLiteral("NCM"), true);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { pesquisarProdutos(); }); });
-    connect(btnExportar, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { btnExportarClick(); }); });
-    connect(btnValidarComparacao, &QPushButton::clicked, this,
-            [this] { zv::protege(this, [this] { btnValidarComparacaoClick(); }); });
-    connect(btnImportar, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { btnImportarClick(); }); });
-}
-
-void TfrmCriarArquivosImportacao::FormCreate()
-{
-    TTrocaFiliais::FormCreate();
-    PageControl1->setCurrentWidget(tsImportar);
-    atualizarBotoes();
 }
 
 ChavesComparacao TfrmCriarArquivosImportacao::chaves() const
@@ -99,7 +86,7 @@ ChavesComparacao TfrmCriarArquivosImportacao::chaves() const
     return c;
 }
 
-void TfrmCriarArquivosImportacao::pesquisarProdutos()
+void TfrmCriarArquivosImportacao::pesquisar()
 {
     preencheLista({});
     preencheLista(filiais::pesquisarProdutos(static_cast<PesquisaProduto>(cbxTipoPesquisa->currentIndex()),

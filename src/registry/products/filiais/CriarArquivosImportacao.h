@@ -15,12 +15,10 @@ public:
     explicit TfrmCriarArquivosImportacao(QWidget* parent = nullptr);
 
 protected:
-    void FormCreate() override;
-
-    void pesquisarProdutos();
-    void btnExportarClick();
-    void btnValidarComparacaoClick();
-    void btnImportarClick();
+    void pesquisar() override;
+    void btnExportarClick() override;
+    void btnValidarComparacaoClick() override;
+    void btnImportarClick() override;
     // The matching keys as the radio groups stand.
     ChavesComparacao chaves() const;
 

@@ -5,7 +5,6 @@
 #include "pessoas/Cliente.h"
 #include "session/EstadoLogin.h"
 #include "session/Permissoes.h"
-#include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
 #include <QComboBox>
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -53,19 +51,6 @@ TfrmCriarArquivosImportacaoCliente::TfrmCriarArquivosImportacaoCliente(QWidget* 
     layoutParametros->addStretch();
     sgCliente = criaGrade(QStringLiteral("sgCliente"), QStringLiteral("Cliente"), false);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { pesquisarClientes(); }); });
-    connect(btnExportar, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { btnExportarClick(); }); });
-    connect(btnValidarComparacao, &QPushButton::clicked, this,
-            [this] { zv::protege(this, [this] { btnValidarComparacaoClick(); }); });
-    connect(btnImportar, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { btnImportarClick(); }); });
-}
-
-void TfrmCriarArquivosImportacaoCliente::FormCreate()
-{
-    TTrocaFiliais::FormCreate();
-    // This screen opens on the export page.
-    PageControl1->setCurrentWidget(tsExporar);
-    atualizarBotoes();
 }
 
 ChaveCliente TfrmCriarArquivosImportacaoCliente::chaveEscolhida() const
@@ -77,7 +62,7 @@ ChaveCliente TfrmCriarArquivosImportacaoCliente::chaveEscolhida() const
     }
 }
 
-void TfrmCriarArquivosImportacaoCliente::pesquisarClientes()
+void TfrmCriarArquivosImportacaoCliente::pesquisar()
 {
     const auto tipo = static_cast<PesquisaCliente>(qBound(0, cbxTipoPesquisa->currentIndex(), 3));
     QList<QPair<int, QString>> itens;

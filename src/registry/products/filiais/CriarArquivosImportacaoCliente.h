@@ -17,12 +17,10 @@ public:
     explicit TfrmCriarArquivosImportacaoCliente(QWidget* parent = nullptr);
 
 protected:
-    void FormCreate() override;
-
-    void pesquisarClientes();
-    void btnExportarClick();
-    void btnValidarComparacaoClick();
-    void btnImportarClick();
+    void pesquisar() override;
+    void btnExportarClick() override;
+    void btnValidarComparacaoClick() override;
+    void btnImportarClick() override;
 
     ChaveCliente chaveEscolhida() const;
 

@@ -2,6 +2,7 @@
 #include "tela/NumeroTela.h"
 
 #include "data/FuncoesArquivo.h"
+#include "forms/PecasTela.h"
 #include "forms/FuncoesGrade.h"
 #include "session/EstadoLogin.h"
 #include "session/Permissoes.h"
@@ -99,20 +100,6 @@ bool vaiParaProduto(QTableView* grade, int cdProduto)
     return false;
 }
 
-QTableView* grade(QWidget* pai, const char* nome, QSqlQueryModel* modelo)
-{
-    auto* g = new QTableView(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setModel(modelo);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
-    g->horizontalHeader()->setStretchLastSection(false);
-    return g;
-}
-
 } // namespace
 
 TfrmFilialProdutos::TfrmFilialProdutos(QWidget* parent)
@@ -184,7 +171,7 @@ void TfrmFilialProdutos::montaTela()
     vo->addLayout(fo);
     adoProdutoOrigem = new ModeloPrecos(this);
     adoProdutoOrigem->setObjectName(QStringLiteral("adoProdutoOrigem"));
-    DBGrid3 = grade(this, "DBGrid3", adoProdutoOrigem);
+    DBGrid3 = GradeLeitura(this, "DBGrid3", adoProdutoOrigem, false);
     vo->addWidget(DBGrid3, 1);
     auto* ro = new QHBoxLayout;
     auto* dicaOrigem = new QLabel(QStringLiteral("Clique duas vezes em cima do produto para ativá-lo na filial selecionada."));
@@ -213,7 +200,7 @@ void TfrmFilialProdutos::montaTela()
     vd->addLayout(fd);
     adoProdutoDestino = new ModeloPrecos(this);
     adoProdutoDestino->setObjectName(QStringLiteral("adoProdutoDestino"));
-    DBGrid2 = grade(this, "DBGrid2", adoProdutoDestino);
+    DBGrid2 = GradeLeitura(this, "DBGrid2", adoProdutoDestino, false);
     vd->addWidget(DBGrid2, 1);
     auto* rd = new QHBoxLayout;
     auto* dicaDestino =
@@ -285,14 +272,10 @@ void TfrmFilialProdutos::ligaSinais()
     liga(cbxGrupo, &QComboBox::currentIndexChanged, &TfrmFilialProdutos::cbxGrupoChange);
     liga(cbxGrupoDestino, &QComboBox::currentIndexChanged, &TfrmFilialProdutos::cbxGrupoDestinoChange);
     // A subgroup changed refreshes its side once a branch is chosen.
-    connect(cbxSubGrupo, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] {
-                if (!m_montando && filialEscolhida())
-                    AtualizarListaOrigem();
-            }));
-    connect(cbxSubGrupoDestino, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] {
-                if (!m_montando && filialEscolhida())
-                    AtualizarListaDestino();
-            }));
+    connect(cbxSubGrupo, &QComboBox::currentIndexChanged, this,
+            zv::guardado(this, [this] { atualizaLado(&TfrmFilialProdutos::AtualizarListaOrigem); }));
+    connect(cbxSubGrupoDestino, &QComboBox::currentIndexChanged, this,
+            zv::guardado(this, [this] { atualizaLado(&TfrmFilialProdutos::AtualizarListaDestino); }));
     liga(edtProdutoOrigem, &QLineEdit::textChanged, &TfrmFilialProdutos::AtualizarListaOrigem);
     liga(edtProdutoDestino, &QLineEdit::textChanged, &TfrmFilialProdutos::AtualizarListaDestino);
     liga(DBGrid3, &QAbstractItemView::doubleClicked, &TfrmFilialProdutos::DBGrid3DblClick);
@@ -359,22 +342,25 @@ void TfrmFilialProdutos::cbxFilialClick()
     AtualizarListaDestino();
 }
 
-void TfrmFilialProdutos::cbxGrupoChange()
+void TfrmFilialProdutos::atualizaLado(void (TfrmFilialProdutos::*atualiza)())
+{
+    if (!m_montando && filialEscolhida())
+        (this->*atualiza)();
+}
+
+void TfrmFilialProdutos::mudaGrupo(QComboBox* grupo, QComboBox* subGrupo, void (TfrmFilialProdutos::*atualiza)())
 {
     const bool montando = std::exchange(m_montando, true);
-    MontaComboSubGrupo(cbxGrupo, cbxSubGrupo);
+    MontaComboSubGrupo(grupo, subGrupo);
     m_montando = montando;
-    if (!m_montando && filialEscolhida())
-        AtualizarListaOrigem();
+    atualizaLado(atualiza);
 }
+
+void TfrmFilialProdutos::cbxGrupoChange() { mudaGrupo(cbxGrupo, cbxSubGrupo, &TfrmFilialProdutos::AtualizarListaOrigem); }
 
 void TfrmFilialProdutos::cbxGrupoDestinoChange()
 {
-    const bool montando = std::exchange(m_montando, true);
-    MontaComboSubGrupo(cbxGrupoDestino, cbxSubGrupoDestino);
-    m_montando = montando;
-    if (!m_montando && filialEscolhida())
-        AtualizarListaDestino();
+    mudaGrupo(cbxGrupoDestino, cbxSubGrupoDestino, &TfrmFilialProdutos::AtualizarListaDestino);
 }
 
 // --- Lists ---

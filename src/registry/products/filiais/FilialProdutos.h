@@ -71,6 +71,10 @@ private:
     void MontaComboFilial();
     void MontaComboGrupo(QComboBox* grupo);
     void MontaComboSubGrupo(QComboBox* grupo, QComboBox* subGrupo);
+    // Refreshes one side's list unless the combos are being filled or no branch is chosen.
+    void atualizaLado(void (TfrmFilialProdutos::*atualiza)());
+    // A group chosen on one side: its subgroups refilled, then that side refreshed.
+    void mudaGrupo(QComboBox* grupo, QComboBox* subGrupo, void (TfrmFilialProdutos::*atualiza)());
 
     // The data operations, each in a transaction of its own; a failure is rolled back and thrown.
     void InserirProduto(int cdProduto, int cdFilial, double vlAtacado, double vlPreco);

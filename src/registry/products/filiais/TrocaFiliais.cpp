@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryFile>
@@ -44,6 +45,7 @@ const QString FiltroTxt = QStringLiteral("txt (*.txt)");
 
 TTrocaFiliais::TTrocaFiliais(const Textos& textos, QWidget* parent)
     : TTelaMdi(parent)
+    , m_abreNaImportacao(textos.abreNaImportacao)
 {
     // The workers' reports cross threads queued.
     qRegisterMetaType<std::function<void()>>();
@@ -155,17 +157,27 @@ TTrocaFiliais::TTrocaFiliais(const Textos& textos, QWidget* parent)
     ProgressBar1 = new QProgressBar(painelProgresso);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
+    // The bar fills panel 1 but for 15 pixels on the right, and follows it when the window is resized.
+    auto* progresso = new QHBoxLayout(painelProgresso);
+    progresso->setContentsMargins(0, 0, 15, 0);
+    progresso->addWidget(ProgressBar1);
     StatusBar1->addWidget(painelStatus);
     StatusBar1->addWidget(painelProgresso, 1);
     raiz->addWidget(StatusBar1);
 
-    resize(760, 560);
+    // The child window takes its size from the contents: no smaller than this.
+    setMinimumSize(760, 560);
 
     connect(chkbxSelecionarTodos, &QCheckBox::clicked, this, [this] { zv::protege(this, [this] { marcarTodos(); }); });
     connect(spdbtnLocalizarArquivo, &QPushButton::clicked, this,
             [this] { zv::protege(this, [this] { spdbtnLocalizarArquivoClick(); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { zv::protege(this, [this] { atualizarBotoes(); }); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { pesquisar(); }); });
+    connect(btnExportar, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { btnExportarClick(); }); });
+    connect(btnValidarComparacao, &QPushButton::clicked, this,
+            [this] { zv::protege(this, [this] { btnValidarComparacaoClick(); }); });
+    connect(btnImportar, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { btnImportarClick(); }); });
 }
 
 TTrocaFiliais::~TTrocaFiliais()
@@ -180,27 +192,13 @@ void TTrocaFiliais::FormCreate()
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     dtIni->setDate(hoje);
     dtFim->setDate(hoje);
-    posicionaProgresso();
+    PageControl1->setCurrentWidget(m_abreNaImportacao ? tsImportar : tsExporar);
     atualizarBotoes();
 }
 
 bool TTrocaFiliais::executando() const { return !painelStatus->text().isEmpty(); }
 
 void TTrocaFiliais::defineStatus(const QString& texto) { painelStatus->setText(texto); }
-
-void TTrocaFiliais::posicionaProgresso()
-{
-    // The bar sits inside panel 1, 15 pixels narrower than it, without a sunken edge.
-    const int largura = qMax(0, painelProgresso->width() - 15);
-    ProgressBar1->setGeometry(0, 0, largura, qMax(painelProgresso->height(), ProgressBar1->sizeHint().height()));
-    painelProgresso->setMinimumHeight(ProgressBar1->sizeHint().height());
-}
-
-void TTrocaFiliais::showEvent(QShowEvent* e)
-{
-    TTelaMdi::showEvent(e);
-    posicionaProgresso();
-}
 
 void TTrocaFiliais::closeEvent(QCloseEvent* e)
 {
@@ -381,6 +379,12 @@ QTableWidget* TTrocaFiliais::criaGrade(const QString& nome, const QString& pagin
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Wide enough for MarcaInclusao on one line in each of the two columns.
+    const QStyle* estilo = grade->style();
+    const int coluna = grade->fontMetrics().horizontalAdvance(MarcaInclusao)
+        + 4 * estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 12;
+    grade->setMinimumWidth(2 * coluna + 2 * grade->frameWidth()
+                           + estilo->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grade));
     grade->verticalHeader()->hide();
     grade->setProperty("marcaInclusao", marcaInclusao);
     PageControl2->addTab(grade, pagina);

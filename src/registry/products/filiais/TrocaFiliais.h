@@ -71,6 +71,7 @@ public:
         int tipoInicial = 0;
         QString exportar;          // caption of btnExportar
         QString importar;          // caption of btnImportar
+        bool abreNaImportacao = false; // opens on "Importar/Validar" rather than "Exportar"
     };
 
     TTrocaFiliais(const Textos& textos, QWidget* parent = nullptr);
@@ -98,7 +99,13 @@ Q_SIGNALS:
 protected:
     void FormCreate() override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+
+    // The actions of Button1 ("Pesquisar"), btnExportar, btnValidarComparacao and btnImportar;
+    // an error they throw is shown.
+    virtual void pesquisar() = 0;
+    virtual void btnExportarClick() = 0;
+    virtual void btnValidarComparacaoClick() = 0;
+    virtual void btnImportarClick() = 0;
 
     // Sets the buttons for the page shown; never enables one while an operation runs.
     void atualizarBotoes();
@@ -167,9 +174,9 @@ protected:
 private:
     void spdbtnLocalizarArquivoClick();
     void defineStatus(const QString& texto);
-    void posicionaProgresso();
 
     QPointer<QThread> m_linha;
+    bool m_abreNaImportacao = false;
 };
 
 } // namespace zv::cadprodutos::filiais

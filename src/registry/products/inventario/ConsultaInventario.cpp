@@ -21,21 +21,12 @@ const char* const Juncoes =
     "INNER JOIN SubGrupo W ON P.cdSubGrupo = W.cdSubGrupo "
     "INNER JOIN ClFiscal CL ON P.cdClassificacaoFiscal = CL.cdCodigo ";
 
-// Codes of the filter lists are numbers; a text that is not one is no code of theirs and, bound
-// as null, matches no product.
-QVariant codigo(const QString& texto)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    return ok ? QVariant(n) : QVariant(QMetaType::fromType<int>());
-}
-
 // The chosen filter value's condition, its code bound.
 void condicaoFiltro(const OpcoesImpressao& o, const char* coluna, QStringList& condicoes, ConsultaInventario& c)
 {
     if (coluna && o.temValorFiltro()) {
         condicoes << QString::fromLatin1(coluna) + QStringLiteral(" = :codigoFiltro");
-        c.parametros.append({QStringLiteral("codigoFiltro"), codigo(o.codigoFiltro)});
+        c.parametros.append({QStringLiteral("codigoFiltro"), codigoFiltro(o.codigoFiltro)});
     }
 }
 
@@ -62,6 +53,13 @@ void ConsultaInventario::executa(zv::db::Consulta& consulta) const
     for (const auto& p : parametros)
         consulta.param(p.first, p.second);
     consulta.executa();
+}
+
+zv::rel::Calculo vezes(const char* a, const char* b)
+{
+    return [a, b](const zv::rel::Registro& r) {
+        return QVariant(r.valor(QString::fromLatin1(a)).toDouble() * r.valor(QString::fromLatin1(b)).toDouble());
+    };
 }
 
 ConsultaInventario inventarioContabil(const OpcoesImpressao& o, bool agregaIpiFrete, bool planilha)
@@ -135,12 +133,7 @@ ConsultaInventario inventarioLista(const OpcoesImpressao& o, bool agregaIpiFrete
 
     QStringList condicoes;
     condicaoFiltro(o, f.coluna, condicoes, c);
-    if (!o.servicos)
-        condicoes << QStringLiteral("A.dsFlag <> 'S'");
-    if (o.somenteAtivos)
-        condicoes << QStringLiteral("P.dsAtivo = 'S'");
-    if (o.semQuantidadeZero)
-        condicoes << QStringLiteral("P.nrQtdReal > 0");
+    condicoesProduto(o, o.semQuantidadeZero, condicoes);
     condicaoTipoItem(o, condicoes, c);
     c.sql += onde(condicoes) + QStringLiteral("ORDER BY ") + QString::fromLatin1(f.ordem);
     c.titulo = QString::fromUtf8(f.titulo) + (filtro ? o.valorFiltro : QString());

@@ -1,4 +1,5 @@
 #pragma once
+#include "report/Relatorio.h"
 #include "tela/OpcoesImpressao.h"
 
 #include <QList>
@@ -33,5 +34,8 @@ ConsultaInventario inventarioContabil(const OpcoesImpressao& opcoes, bool agrega
 // supplier), the grouping and the order; services and inactive products follow the page's boxes.
 // `planilha`: the sheet's columns without vlComissao and nmSubGrupo.
 ConsultaInventario inventarioLista(const OpcoesImpressao& opcoes, bool agregaIpiFrete, bool planilha);
+
+// A report field computed per row: column `a` times column `b`.
+zv::rel::Calculo vezes(const char* a, const char* b);
 
 } // namespace zv::cadprodutos

@@ -3,15 +3,6 @@
 
 using namespace zv::rel;
 
-namespace {
-
-double produto(const Registro& r, const char* a, const char* b)
-{
-    return r.valor(QString::fromLatin1(a)).toDouble() * r.valor(QString::fromLatin1(b)).toDouble();
-}
-
-} // namespace
-
 TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool agregaIpiFrete, bool custoMedio,
                          QWidget* parent)
     : TFrmMdRel(parent)
@@ -84,7 +75,7 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
             QRLblCusto = &t.chamado(QStringLiteral("QRLblCusto"));
     }
     titulos.texto(177, 1, l - 177, 5, QStringLiteral("Total")).negrito().tamanhoFonte(7).aDireita();
-    det.calculado(177, 0, l - 177, 4.5, [](const Registro& r) { return QVariant(produto(r, "nrQtdContab", "Custo_Aquisicao")); })
+    det.calculado(177, 0, l - 177, 4.5, zv::cadprodutos::vezes("nrQtdContab", "Custo_Aquisicao"))
         .comMascara(numero)
         .aDireita()
         .tamanhoFonte(7)
@@ -111,7 +102,7 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
         .negrito()
         .chamado(QStringLiteral("QRExprQuantidade"));
     resumo.total(166, 3, l - 166, 5, Agregado::Soma,
-                 [](const Registro& r) { return QVariant(produto(r, "nrQtdContab", "Custo_Aquisicao")); })
+                 zv::cadprodutos::vezes("nrQtdContab", "Custo_Aquisicao"))
         .comMascara(numero)
         .aDireita()
         .negrito()

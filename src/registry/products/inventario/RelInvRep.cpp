@@ -2,17 +2,7 @@
 #include "inventario/ConsultaInventario.h"
 
 using namespace zv::rel;
-
-namespace {
-
-Calculo vezes(const char* a, const char* b)
-{
-    return [a, b](const Registro& r) {
-        return QVariant(r.valor(QString::fromLatin1(a)).toDouble() * r.valor(QString::fromLatin1(b)).toDouble());
-    };
-}
-
-} // namespace
+using zv::cadprodutos::vezes;
 
 TFrmRelInvRep::TFrmRelInvRep(const zv::cadprodutos::OpcoesImpressao& opcoes, bool agregaIpiFrete, QWidget* parent)
     : TFrmMdRel(parent)

@@ -22,3 +22,23 @@ CabecalhoProprio montaCabecalhoProprio(Relatorio& r, const QString& empresa, con
     b.linha(0, 16, l, 16);
     return c;
 }
+
+Banda& montaColunasProprias(Relatorio& r, std::span<const ColunaPropria> colunas)
+{
+    Banda& titulos = r.banda(TipoBanda::CabecalhoColunas, 6);
+    Banda& det = r.banda(TipoBanda::Detalhe, 5);
+    for (const ColunaPropria& c : colunas) {
+        const QString nome = QString::fromUtf8(c.nome);
+        Elemento& t = titulos.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito()
+                          .chamado(QStringLiteral("QRLbl") + nome);
+        Elemento& d = det.campo(c.x, 0, c.largura, 5, QString::fromUtf8(c.campo)).comMascara(QString::fromUtf8(c.mascara))
+                          .chamado(QStringLiteral("QRDB") + nome);
+        if (c.direita) {
+            t.aDireita();
+            d.aDireita();
+        }
+    }
+    const double l = r.larguraUtil();
+    titulos.linha(0, 5.5, l, 5.5);
+    return det;
+}

@@ -23,26 +23,17 @@ TfrmRelProdutos2::TfrmRelProdutos2(const zv::cadprodutos::FiltroListaProdutos& f
     QRLblTitulo = cab.QRLblTitulo;
 
     const double l = QRRelProdutos.larguraUtil();
-    struct Coluna {
-        double x, largura;
-        const char* titulo;
-        const char* campo;
-        const char* mascara;
+    // Each column named after its field.
+    const ColunaPropria colunas[] = {
+        {0, 13, "Código", "Código", "Código", "000000", false},
+        {14, 26, "CodBarras", "Cód.Barras", "CodBarras", "", false},
+        {41, 20, "Referencia", "Referência", "Referencia", "", false},
+        {62, 21, "dsMercosul", "Class.Fiscal", "dsMercosul", "", false},
+        {84, 68, "Descrição", "Descrição", "Descrição", "", false},
+        {153, 22, "Prateleira", "Prateleira", "Prateleira", "", false},
+        {176, l - 176, "Und", "Und", "Und", "", false},
     };
-    const Coluna colunas[] = {
-        {0, 13, "Código", "Código", "000000"},       {14, 26, "Cód.Barras", "CodBarras", ""},
-        {41, 20, "Referência", "Referencia", ""},    {62, 21, "Class.Fiscal", "dsMercosul", ""},
-        {84, 68, "Descrição", "Descrição", ""},      {153, 22, "Prateleira", "Prateleira", ""},
-        {176, l - 176, "Und", "Und", ""},
-    };
-    Banda& titulos = QRRelProdutos.banda(TipoBanda::CabecalhoColunas, 6);
-    Banda& det = QRRelProdutos.banda(TipoBanda::Detalhe, 5);
-    for (const Coluna& c : colunas) {
-        const QString campo = QString::fromUtf8(c.campo);
-        titulos.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito().chamado(QStringLiteral("QRLbl") + campo);
-        det.campo(c.x, 0, c.largura, 5, campo).comMascara(QLatin1String(c.mascara)).chamado(QStringLiteral("QRDB") + campo);
-    }
-    titulos.linha(0, 5.5, l, 5.5);
+    montaColunasProprias(QRRelProdutos, colunas);
 
     // A search by shelf lists the shelf's products in shelf order: no subgroup breaks.
     if (!porPrateleira(filtro)) {

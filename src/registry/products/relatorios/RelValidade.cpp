@@ -38,12 +38,10 @@ ConsultaValidade consultaValidade(const OpcoesImpressao& o)
         s << (o.filtro == OpcoesImpressao::PorFornecedor ? QStringLiteral("AND P.nrQtdReal <= P.nrQtdMinima")
                                                          : QStringLiteral("AND P.nrQtdReal > 0"));
     }
-    if (!o.servicos)
-        s << QStringLiteral("AND A.dsFlag <> 'S'");
-    if (o.somenteAtivos)
-        s << QStringLiteral("AND P.dsAtivo = 'S'");
-    if (o.semQuantidadeZero)
-        s << QStringLiteral("AND P.nrQtdReal > 0");
+    QStringList condicoes;
+    condicoesProduto(o, o.semQuantidadeZero, condicoes);
+    for (const QString& condicao : condicoes)
+        s << QStringLiteral("AND ") + condicao;
     s << QStringLiteral("ORDER BY P.nmProduto, G.nmGrupo");
     c.sql = s.join(QLatin1Char(' '));
     c.titulo = o.filtro == OpcoesImpressao::PorGrupo
@@ -67,16 +65,7 @@ TFrmRelValidade::TFrmRelValidade(const zv::cadprodutos::OpcoesImpressao& o, QWid
     QRLblEmpresa = cab.QRLblEmpresa;
     QRLblTitulo = cab.QRLblTitulo;
 
-    const double l = QRRelValidade.larguraUtil();
-    struct Coluna {
-        double x, largura;
-        const char* nome;
-        const char* titulo;
-        const char* campo;
-        const char* mascara;
-        bool direita;
-    };
-    static const Coluna colunas[] = {
+    static const ColunaPropria colunas[] = {
         {0, 10, "cdProduto", "Cód", "cdProduto", "", false},
         {11, 17, "dsReferencia", "Referência", "dsReferencia", "", false},
         {29, 40, "nmProduto", "Descrição", "nmProduto", "", false},
@@ -88,19 +77,7 @@ TFrmRelValidade::TFrmRelValidade(const zv::cadprodutos::OpcoesImpressao& o, QWid
         {160, 12, "Lote", "Lote", "Lote", "", false},
         {173, 22, "Validade", "Validade", "Validade", "dd/mm/yyyy", false},
     };
-    Banda& titulos = QRRelValidade.banda(TipoBanda::CabecalhoColunas, 6);
-    Banda& det = QRRelValidade.banda(TipoBanda::Detalhe, 5);
-    for (const Coluna& c : colunas) {
-        Elemento& t = titulos.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito()
-                          .chamado(QStringLiteral("QRLbl") + QLatin1String(c.nome));
-        Elemento& d = det.campo(c.x, 0, c.largura, 5, QLatin1String(c.campo)).comMascara(QLatin1String(c.mascara))
-                          .chamado(QStringLiteral("QRDB") + QLatin1String(c.nome));
-        if (c.direita) {
-            t.aDireita();
-            d.aDireita();
-        }
-    }
-    titulos.linha(0, 5.5, l, 5.5);
+    Banda& det = montaColunasProprias(QRRelValidade, colunas);
     // "Imprimir Peso x Quantidade": the quantity column shows stock times net weight.
     if (o.peso) {
         Elemento* qtd = det.elemento(QStringLiteral("QRDBnrQtd"));

@@ -12,13 +12,6 @@ using namespace zv::rel;
 
 namespace zv::cadprodutos {
 
-QVariant codigoFiltro(const QString& codigo)
-{
-    bool ok = false;
-    const int n = codigo.trimmed().toInt(&ok);
-    return ok ? QVariant(n) : QVariant(QMetaType(QMetaType::Int));
-}
-
 double aumentoTabelaPreco(const QString& texto)
 {
     bool ok = false;
@@ -111,12 +104,7 @@ ConsultaTabelaPreco consultaTabelaPreco(const OpcoesImpressao& o)
 
     if (o.varejoDifAtacado)
         onde << QStringLiteral("P.vlPreco <> P.vlAtacado");
-    if (!o.servicos)
-        onde << QStringLiteral("A.dsFlag <> 'S'");
-    if (o.somenteAtivos)
-        onde << QStringLiteral("P.dsAtivo = 'S'");
-    if (o.estoquePositivo)
-        onde << QStringLiteral("P.nrQtdReal > 0");
+    condicoesProduto(o, o.estoquePositivo, onde);
     if (const QString tipo = o.codigoTipoItem(); !tipo.isEmpty()) {
         onde << QStringLiteral("P.dsTipo_Item = :tipoItem");
         c.valores << qMakePair(QStringLiteral("tipoItem"), QVariant(tipo));

@@ -21,10 +21,6 @@ struct ConsultaTabelaPreco {
     double aumento = 0;
 };
 
-// The code of the chosen filter value as bound: the filters compare integer codes, so a text
-// that is not a number binds a null and matches nothing.
-QVariant codigoFiltro(const QString& codigo);
-
 // The percentage typed in "Aumento" ("-10", "2,5", "1.234,50"); zv::Erro with a message for the
 // user when the text is not a number.
 double aumentoTabelaPreco(const QString& texto);

@@ -496,6 +496,11 @@ private:
     // Shows each product of the list in turn (CarregarCampos) and runs `porProduto` with its code,
     // with a progress dialog; false when the list is empty.
     bool percorreLista(const QString& titulo, const std::function<void(int codigo)>& porProduto);
+    // percorreLista in one transaction, answering how many products ran. On an error nothing is
+    // written: the error is logged under `rotina`, `cancelado` recorded in the event log,
+    // "Inclusão cancelada" shown and the edit cancelled; answers nothing.
+    std::optional<int> percorreEmTransacao(const QString& rotina, const QString& titulo, const QString& cancelado,
+                                           const std::function<void(int codigo)>& porProduto);
     // Event-log row of a bulk action run or refused, with the logged-in user.
     void registraMassa(const QString& evento, bool recusa);
 public:

@@ -115,6 +115,28 @@ bool TFrmCdProduto::percorreLista(const QString& titulo, const std::function<voi
     return true;
 }
 
+std::optional<int> TFrmCdProduto::percorreEmTransacao(const QString& rotina, const QString& titulo,
+                                                     const QString& cancelado,
+                                                     const std::function<void(int codigo)>& porProduto)
+{
+    int produtos = 0;
+    try {
+        zv::db::Transacao t(db());
+        percorreLista(titulo, [&](int codigo) {
+            porProduto(codigo);
+            ++produtos;
+        });
+        t.confirma();
+    } catch (const std::exception& e) {
+        RegistraErro(rotina, zv::detalheDe(e));
+        registraMassa(cancelado, false);
+        zv::mensagens().erro(QStringLiteral("Inclusão cancelada"));
+        BtnMdCancelarClick();
+        return std::nullopt;
+    }
+    return produtos;
+}
+
 void TFrmCdProduto::GravaTrasf1Click()
 {
     if (VerificaPermissao(QStringLiteral("19"), QStringLiteral("A")) != QLatin1String("S")) {
@@ -150,10 +172,9 @@ void TFrmCdProduto::BitBtn2Click()
     listaParaMassa(true, LimiteRecalculo);
     const bool simples = m_config.tpEmpresa == QLatin1String("S");
     const bool remarcacao = m_config.informarRemarcacao;
-    int produtos = 0;
-    try {
-        zv::db::Transacao t(db());
-        percorreLista(QStringLiteral("Recalculando markup e margens..."), [&](int codigo) {
+    const std::optional<int> produtos = percorreEmTransacao(
+        QStringLiteral("TFrmCdProduto.BitBtn2Click"), QStringLiteral("Recalculando markup e margens..."),
+        QStringLiteral("Recálculo de markup e margens cancelado: nada gravado"), [&](int codigo) {
             CustosTela c;
             c.LblCustoFinal = LblCustoFinal->text();
             c.LblCustoFinal_A = LblCustoFinal_A->text();
@@ -174,17 +195,9 @@ void TFrmCdProduto::BitBtn2Click()
             EdtMarkup->setText(m.EdtMarkup);
             EdtMarkup_A->setText(m.EdtMarkup_A);
             gravaCustos(db(), codigo, c, m);
-            ++produtos;
         });
-        t.confirma();
-    } catch (const std::exception& e) {
-        RegistraErro(QStringLiteral("TFrmCdProduto.BitBtn2Click"), zv::detalheDe(e));
-        registraMassa(QStringLiteral("Recálculo de markup e margens cancelado: nada gravado"), false);
-        zv::mensagens().erro(QStringLiteral("Inclusão cancelada"));
-        BtnMdCancelarClick();
-        return;
-    }
-    registraMassa(QStringLiteral("Markup e margens recalculados em %1 produtos").arg(produtos), false);
+    if (produtos)
+        registraMassa(QStringLiteral("Markup e margens recalculados em %1 produtos").arg(*produtos), false);
 }
 
 void TFrmCdProduto::ColarMVAdocadastrodeestadossomentepAutopeas1Click()
@@ -213,22 +226,12 @@ void TFrmCdProduto::BitBtn1Click()
 {
     // Every product, whatever the list's filters; the list stays so until the next search.
     listaParaMassa(false, std::numeric_limits<int>::max());
-    int produtos = 0;
-    try {
-        zv::db::Transacao t(db());
-        percorreLista(QStringLiteral("Colando o MVA do cadastro de estados..."), [&](int codigo) {
-            colaMvaDoEstado(db(), codigo, Edt_Uf_Forneced->text());
-            ++produtos;
-        });
-        t.confirma();
-    } catch (const std::exception& e) {
-        RegistraErro(QStringLiteral("TFrmCdProduto.BitBtn1Click"), zv::detalheDe(e));
-        registraMassa(QStringLiteral("Colar MVA do cadastro de estados cancelado: nada gravado"), false);
-        zv::mensagens().erro(QStringLiteral("Inclusão cancelada"));
-        BtnMdCancelarClick();
-        return;
-    }
-    registraMassa(QStringLiteral("MVA do cadastro de estados colado em %1 produtos").arg(produtos), false);
+    const std::optional<int> produtos = percorreEmTransacao(
+        QStringLiteral("TFrmCdProduto.BitBtn1Click"), QStringLiteral("Colando o MVA do cadastro de estados..."),
+        QStringLiteral("Colar MVA do cadastro de estados cancelado: nada gravado"),
+        [&](int codigo) { colaMvaDoEstado(db(), codigo, Edt_Uf_Forneced->text()); });
+    if (produtos)
+        registraMassa(QStringLiteral("MVA do cadastro de estados colado em %1 produtos").arg(*produtos), false);
 }
 
 void TFrmCdProduto::CustodeMercadorias1Click()

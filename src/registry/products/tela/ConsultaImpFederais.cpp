@@ -3,6 +3,7 @@
 #include "tela/ImpostosFederais.h"
 
 #include "data/Conexoes.h"
+#include "forms/PecasTela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,17 +24,6 @@ QLineEdit* campo(QWidget* pai, const char* nome)
     return e;
 }
 
-QLabel* rotulo(const QString& texto, QWidget* pai, bool negrito = false)
-{
-    auto* l = new QLabel(texto, pai);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 // One block: a header row, then the rows of label and fields.
 QGroupBox* bloco(QWidget* pai, const QString& titulo, const QStringList& cabecalho,
                  const QList<QPair<QWidget*, QList<QLineEdit*>>>& linhas)
@@ -42,7 +32,7 @@ QGroupBox* bloco(QWidget* pai, const QString& titulo, const QStringList& cabecal
     auto* grade = new QGridLayout(g);
     grade->setHorizontalSpacing(10);
     for (int c = 0; c < cabecalho.size(); ++c)
-        grade->addWidget(rotulo(cabecalho.at(c), g, true), 0, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        grade->addWidget(RotuloTela(cabecalho.at(c), g, true), 0, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
     for (int l = 0; l < linhas.size(); ++l) {
         linhas.at(l).first->setParent(g);
         grade->addWidget(linhas.at(l).first, l + 1, 0);
@@ -83,22 +73,22 @@ TFormConsultaImpFederais::TFormConsultaImpFederais(QWidget* owner, double impFed
     edtIRCSSLA = campo(this, "edtIRCSSLA");
     edtTotalFederalV = campo(this, "edtTotalFederalV");
     edtTotalFederalA = campo(this, "edtTotalFederalA");
-    LblImpFederais = rotulo(QStringLiteral("Simples"), this);
+    LblImpFederais = RotuloTela(QStringLiteral("Simples"), this);
     LblImpFederais->setObjectName(QStringLiteral("LblImpFederais"));
 
     auto* credito = bloco(this, QStringLiteral("CRÉDITO"),
                           {QStringLiteral("Tributo"), QStringLiteral("Alíquota"), QStringLiteral("Preço Compra")},
-                          {{rotulo(QStringLiteral("PIS"), this), {edtAliqPisC, edtPisCredito}},
-                           {rotulo(QStringLiteral("COFINS"), this), {edtAliqCofinsC, edtCofinsCredito}},
-                           {rotulo(QStringLiteral("Totais"), this, true), {edtTotalAliqCredito, edtTotalCredito}}});
+                          {{RotuloTela(QStringLiteral("PIS"), this), {edtAliqPisC, edtPisCredito}},
+                           {RotuloTela(QStringLiteral("COFINS"), this), {edtAliqCofinsC, edtCofinsCredito}},
+                           {RotuloTela(QStringLiteral("Totais"), this, true), {edtTotalAliqCredito, edtTotalCredito}}});
     credito->setObjectName(QStringLiteral("GbCredito"));
     auto* debito = bloco(this, QStringLiteral("DÉBITO"),
                          {QStringLiteral("Tributo"), QStringLiteral("Alíquota"), QStringLiteral("Preço de Varejo"),
                           QStringLiteral("Preço de Atacado")},
-                         {{rotulo(QStringLiteral("PIS"), this), {edtAliqPisD, EdtPisDebitoV, EdtPisDebitoA}},
-                          {rotulo(QStringLiteral("COFINS"), this), {edtAliqCofinsD, EdtCofinsDebitoV, EdtCofinsDebitoA}},
+                         {{RotuloTela(QStringLiteral("PIS"), this), {edtAliqPisD, EdtPisDebitoV, EdtPisDebitoA}},
+                          {RotuloTela(QStringLiteral("COFINS"), this), {edtAliqCofinsD, EdtCofinsDebitoV, EdtCofinsDebitoA}},
                           {LblImpFederais, {edtAliqIRCSSL, edtIRCSSLV, edtIRCSSLA}},
-                          {rotulo(QStringLiteral("Totais"), this, true), {edtTotalFederal, edtTotalFederalV, edtTotalFederalA}}});
+                          {RotuloTela(QStringLiteral("Totais"), this, true), {edtTotalFederal, edtTotalFederalV, edtTotalFederalA}}});
     debito->setObjectName(QStringLiteral("GbDebito"));
 
     auto* raiz = new QVBoxLayout(this);

@@ -1,6 +1,9 @@
 #pragma once
 #include <QDate>
+#include <QMetaType>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace zv::cadprodutos {
 
@@ -52,5 +55,26 @@ struct OpcoesImpressao {
         return tipoItem == 11 ? QStringLiteral("99") : QStringLiteral("%1").arg(tipoItem, 2, 10, QLatin1Char('0'));
     }
 };
+
+// The code of the chosen filter value as bound: the filters compare integer codes, so a text
+// that is not a number binds a null and matches nothing.
+inline QVariant codigoFiltro(const QString& codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant(QMetaType::fromType<int>());
+}
+
+// The conditions the product reports share, appended in this order: services left out unless
+// asked for, inactive products left out when asked, and with `emEstoque` only products in stock.
+inline void condicoesProduto(const OpcoesImpressao& o, bool emEstoque, QStringList& condicoes)
+{
+    if (!o.servicos)
+        condicoes << QStringLiteral("A.dsFlag <> 'S'");
+    if (o.somenteAtivos)
+        condicoes << QStringLiteral("P.dsAtivo = 'S'");
+    if (emEstoque)
+        condicoes << QStringLiteral("P.nrQtdReal > 0");
+}
 
 } // namespace zv::cadprodutos

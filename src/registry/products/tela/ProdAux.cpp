@@ -2,6 +2,7 @@
 #include "tela/CdProduto.h"
 #include "tela/NumeroTela.h"
 
+#include "forms/PecasTela.h"
 #include "util/FiltrosTecla.h"
 #include "core/Currency.h"
 #include "db/Consulta.h"
@@ -19,7 +20,6 @@
 using zv::cadprodutos::f2;
 using zv::cadprodutos::f3;
 using zv::cadprodutos::numero;
-
 namespace {
 
 const QString FormatoData = QStringLiteral("dd/MM/yyyy");
@@ -35,17 +35,6 @@ QLineEdit* campo(QWidget* pai, const char* nome, int largura, bool numerico = tr
     if (numerico)
         e->setAlignment(Qt::AlignRight);
     return e;
-}
-
-QLabel* rotulo(const QString& texto, QWidget* pai, bool negrito = false)
-{
-    auto* l = new QLabel(texto, pai);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
 }
 
 // A moment of a query column; a null one reads as the zero date.
@@ -81,7 +70,7 @@ TFrmProdAux::TFrmProdAux(TFrmCdProduto* produto)
 
 void TFrmProdAux::montaTela()
 {
-    PnlTitulo = rotulo(QStringLiteral("Formulário de consulta do custo do produto"), this, true);
+    PnlTitulo = RotuloTela(QStringLiteral("Formulário de consulta do custo do produto"), this, true);
     PnlTitulo->setObjectName(QStringLiteral("PnlTitulo"));
     PnlTitulo->setAlignment(Qt::AlignCenter);
     PnlTitulo->setFrameShape(QFrame::Panel);
@@ -104,7 +93,7 @@ void TFrmProdAux::montaTela()
     LbcdForn->setVisible(false);
     auto* gp = new QGridLayout(produto);
     const auto par = [&](int l, int c, const QString& texto, QWidget* w, int colunas = 1) {
-        gp->addWidget(rotulo(texto, produto), l * 2, c, 1, colunas);
+        gp->addWidget(RotuloTela(texto, produto), l * 2, c, 1, colunas);
         gp->addWidget(w, l * 2 + 1, c, 1, colunas, Qt::AlignLeft);
     };
     par(0, 0, QStringLiteral("Código"), EdtcdProd);
@@ -140,8 +129,8 @@ void TFrmProdAux::montaTela()
     EdtPvSugAta = valor("EdtPvSugAta");
     EdtPvSugVar = valor("EdtPvSugVar");
     auto* gc = new QGridLayout(custo);
-    gc->addWidget(rotulo(QStringLiteral("Atacado"), custo, true), 0, 1, Qt::AlignRight);
-    gc->addWidget(rotulo(QStringLiteral("Varejo"), custo, true), 0, 2, Qt::AlignRight);
+    gc->addWidget(RotuloTela(QStringLiteral("Atacado"), custo, true), 0, 1, Qt::AlignRight);
+    gc->addWidget(RotuloTela(QStringLiteral("Varejo"), custo, true), 0, 2, Qt::AlignRight);
     const QList<std::tuple<QString, QLineEdit*, QLineEdit*>> linhas{
         {QStringLiteral("Preço de Compra"), EdtPrCAta, nullptr},
         {QStringLiteral("Desconto"), EdtDesAta, nullptr},
@@ -156,7 +145,7 @@ void TFrmProdAux::montaTela()
         {QStringLiteral("PV.Sugerido"), EdtPvSugAta, EdtPvSugVar}};
     int l = 1;
     for (const auto& [texto, atacado, varejo] : linhas) {
-        gc->addWidget(rotulo(texto, custo), l, 0);
+        gc->addWidget(RotuloTela(texto, custo), l, 0);
         gc->addWidget(atacado, l, 1);
         if (varejo)
             gc->addWidget(varejo, l, 2);
@@ -180,7 +169,7 @@ void TFrmProdAux::montaTela()
                                                      {QStringLiteral("Dt Ult Alt PV"), EdtDtUltAltPV},
                                                      {QStringLiteral("Margem Teórica %"), EdtMgTeorica}};
     for (int i = 0; i < hist.size(); ++i) {
-        gh->addWidget(rotulo(hist.at(i).first, historico), i, 0);
+        gh->addWidget(RotuloTela(hist.at(i).first, historico), i, 0);
         gh->addWidget(hist.at(i).second, i, 1);
     }
     gh->setRowStretch(hist.size(), 1);

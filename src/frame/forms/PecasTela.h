@@ -1,0 +1,37 @@
+#pragma once
+#include <QAbstractItemModel>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QString>
+#include <QTableView>
+
+// Small pieces the screens build themselves from.
+
+// A caption, in bold when asked.
+inline QLabel* RotuloTela(const QString& texto, QWidget* pai, bool negrito = false)
+{
+    auto* l = new QLabel(texto, pai);
+    if (negrito) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+// A read-only grid named `nome` over `modelo`: whole rows, one at a time, no row headers, rows
+// as high as the text; `estendeUltima` stretches the last column to the grid's width.
+inline QTableView* GradeLeitura(QWidget* pai, const char* nome, QAbstractItemModel* modelo, bool estendeUltima)
+{
+    auto* g = new QTableView(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setModel(modelo);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->horizontalHeader()->setStretchLastSection(estendeUltima);
+    return g;
+}
