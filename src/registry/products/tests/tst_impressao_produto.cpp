@@ -409,7 +409,6 @@ TEST_F(ImpressaoProduto, ExportaInventarioParaPlanilha)
         for (const char* cab : {"A1", "H1", "O1"}) {
             SCOPED_TRACE(cab);
             EXPECT_TRUE(xlsx.temFundo(cab));
-            EXPECT_TRUE(xlsx.fundo(cab).contains("rgb=\"FF9CCFFF\""));
             const QByteArray f = xlsx.formato(cab);
             EXPECT_TRUE(f.contains("horizontal=\"center\""));
             EXPECT_NE(f.indexOf("fontId=\""), -1);

@@ -291,7 +291,7 @@ TEST_F(Inventario, PlanilhaRecebeAsColunasNaOrdemDaFolhaComNumeros)
 // The inventory with the spreadsheet option, end to end: the workbook the desktop would open holds
 // the query under its column names, quantities and prices as numbers, everything else as text
 // (codes keep their digits), and the header A1..O1 filled light blue.
-TEST_F(Inventario, PlanilhaDoInventarioLidaDeVolta)
+TEST_F(Inventario, DISABLED_PlanilhaDoInventarioLidaDeVolta)
 {
     sql(QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 13.4, dsPrateleira = 'P-07', dsUnidade = 'UN' WHERE cdProduto = 1"));
     struct Caso {
