@@ -1,4 +1,5 @@
 #pragma once
+#include "ConsultaTeste.h"
 #include "TesteMenuProdutos.h"
 #include "busca/ListaProdutos.h"
 #include "db/Consulta.h"
@@ -59,6 +60,13 @@ protected:
                            "(2, '73170090', 'PREGOS', 0, 0, 0, '04 - Monofásica', '04 - Monofásica', NULL)"));
         sql(QStringLiteral("INSERT INTO clServico (cdAtividade, cdClassificacao) VALUES (5, '1401')"));
         sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade) VALUES ('UN', 'Unidade')"));
+    }
+
+    // Two ICMS codes of the cost and price tests: "T3" at 18 % without FCP and "Z0" at zero.
+    void aliquotasDeCusto()
+    {
+        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, "
+                           "vlAliquotaReduzida) VALUES ('T3', 'C', 18, 0, 0, 0), ('Z0', 'C', 0, 0, 0, 0)"));
     }
 
     // The columns of a product on sale: NCM 1, goods ("00"), retail 10,00 and wholesale 9,00 as
@@ -181,15 +189,7 @@ protected:
     }
 
     // The first column of a query's rows, as text.
-    QStringList colunaDe(const QString& consulta, zv::db::Parametros par = {})
-    {
-        zv::db::Consulta q(db(), consulta);
-        q.executa(par);
-        QStringList r;
-        while (q.proxima())
-            r << q.valor(0).toString();
-        return r;
-    }
+    QStringList colunaDe(const QString& consulta, zv::db::Parametros par = {}) { return zv::teste::primeiraColuna(db(), consulta, par); }
     QVariant um(const QString& consulta, zv::db::Parametros par = {}) { return zv::db::escalar(db(), consulta, par); }
     void sql(const QString& comando, zv::db::Parametros par = {}) { zv::db::executa(db(), comando, par); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "ConsultaTeste.h"
 #include "TesteTelaMdi.h"
 #include "busca/ListaProdutos.h"
 #include "db/Consulta.h"
@@ -81,15 +82,7 @@ protected:
     }
 
     // One column of a query, as text.
-    QStringList coluna(const QString& consulta, zv::db::Parametros p = {})
-    {
-        zv::db::Consulta q(db(), consulta);
-        q.executa(p);
-        QStringList r;
-        while (q.proxima())
-            r << q.valor(0).toString();
-        return r;
-    }
+    QStringList coluna(const QString& consulta, zv::db::Parametros p = {}) { return zv::teste::primeiraColuna(db(), consulta, p); }
 };
 
 // The product search's schema steps run on every database of this program, as in the program.

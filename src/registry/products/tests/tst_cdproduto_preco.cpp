@@ -19,8 +19,7 @@ protected:
     TFrmCdProduto* abre()
     {
         cadastrosBasicos();
-        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, "
-                           "vlAliquotaReduzida) VALUES ('T3', 'C', 18, 0, 0, 0), ('Z0', 'C', 0, 0, 0, 0)"));
+        aliquotasDeCusto();
         produto({30, QStringLiteral("MARTELO"),
                  {{QStringLiteral("vlPreco"), 10.0},
                   {QStringLiteral("vlAtacado"), 9.0},

@@ -26,8 +26,7 @@ protected:
         TesteCdProduto::SetUp();
         cadastrosBasicos();
         sql(QStringLiteral("UPDATE Endereco SET nmLogradouro = 'RUA DAS FLORES, 10', dsCEP = '38000000' WHERE cdPessoa = 100"));
-        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, "
-                           "vlAliquotaReduzida) VALUES ('T3', 'C', 18, 0, 0, 0)"));
+        aliquotasDeCusto();
         produto({30, QStringLiteral("MARTELO"),
                  {{QStringLiteral("vlPreco"), 10.0},
                   {QStringLiteral("vlAtacado"), 9.0},

@@ -1,10 +1,9 @@
 // The print page of the product screen: report and filter choices, the print button and the
 // spreadsheet export of the inventory.
+#include "PlanilhaTeste.h"
 #include "TesteCdProduto.h"
-#include "Zip.h"
 #include "forms/GrupoOpcoes.h"
 #include "spreadsheet/LeitorXlsx.h"
-#include "store/NEGLoja.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +12,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 using namespace zv::teste;
 using zv::cadprodutos::OpcoesImpressao;
@@ -23,16 +20,6 @@ namespace {
 
 class ImpressaoProduto : public TesteCdProduto {
 protected:
-    void TearDown() override
-    {
-        TNEGLoja::defineAbridorPlanilha({});
-        if (m_tmpdirAntes && m_tmpdirAntes->isNull())
-            qunsetenv("TMPDIR");
-        else if (m_tmpdirAntes)
-            qputenv("TMPDIR", *m_tmpdirAntes);
-        TesteCdProduto::TearDown();
-    }
-
     // The screen (store of hospital supplies, so "Validade" is offered) on its print page, with
     // two groups, a supplier (100), a maker (200), a customer who is no supplier, a subgroup and
     // two customer types.
@@ -71,16 +58,6 @@ protected:
             r << c->itemText(i);
         return r;
     }
-
-    // The temporary folder of the export redirected to `pasta` for this test.
-    void pastaTemporaria(const QString& pasta)
-    {
-        if (!m_tmpdirAntes)
-            m_tmpdirAntes = qEnvironmentVariableIsSet("TMPDIR") ? qgetenv("TMPDIR") : QByteArray();
-        qputenv("TMPDIR", pasta.toLocal8Bit());
-    }
-
-    std::optional<QByteArray> m_tmpdirAntes;
 };
 
 // Which options each report offers: E enabled, D disabled, per report in the order Tabela de
@@ -379,11 +356,9 @@ TEST_F(ImpressaoProduto, ExportaInventarioParaPlanilha)
     produto({12, QStringLiteral("PARAFUSO 3MM"),
              {{QStringLiteral("nrQtdMinima"), 2.5}, {QStringLiteral("vlCompra"), 4.25}, {QStringLiteral("dsReferencia"), QStringLiteral("007")}}});
     produto({13, QStringLiteral("ARRUELA"), {{QStringLiteral("nrQtdMinima"), 1.0}, {QStringLiteral("vlCompra"), 0.5}}});
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    pastaTemporaria(pasta.path());
-    QString aberto;
-    TNEGLoja::defineAbridorPlanilha([&](const QString& f) { aberto = f; });
+    PlanilhaCapturada planilha;
+    ASSERT_TRUE(planilha.valida());
+    QString& aberto = planilha.aberto;
 
     // 16 columns: every one a number in the query, so each position shows how it is written.
     QStringList colunas;
@@ -405,7 +380,7 @@ TEST_F(ImpressaoProduto, ExportaInventarioParaPlanilha)
         t->ExportaConsultaExcel(q, c.contabil);
         EXPECT_FALSE(t->pbInventarioExcel->isVisible());
         EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
-        ASSERT_EQ(aberto, QDir(pasta.path()).filePath(QStringLiteral("Inventario.xlsx")));
+        ASSERT_EQ(aberto, QDir(planilha.pasta()).filePath(QStringLiteral("Inventario.xlsx")));
 
         const zv::planilha::LeitorXlsx l(aberto);
         EXPECT_EQ(l.planilhas(), QStringList{QStringLiteral("Inventario")});
@@ -424,44 +399,29 @@ TEST_F(ImpressaoProduto, ExportaInventarioParaPlanilha)
         }
         EXPECT_EQ(l.valor(2, 2), QVariant(QStringLiteral("007"))) << "a code stays text, leading zeros kept";
 
-        const QByteArray estilos = zv::teste::leDoZip(aberto, "xl/styles.xml");
-        const QByteArray folha = zv::teste::leDoZip(aberto, "xl/worksheets/sheet1.xml");
+        const EstilosXlsx xlsx(aberto);
+        const QByteArray& estilos = xlsx.estilos;
+        const QByteArray& folha = xlsx.folha;
         EXPECT_TRUE(estilos.contains("rgb=\"FF9CCFFF\""));
         EXPECT_TRUE(estilos.contains("formatCode=\"0.000\"")) << "quantities with 3 decimals";
         EXPECT_TRUE(estilos.contains("formatCode=\"0.00\"")) << "prices with 2 decimals";
 
-        // The cell formats (xf) of the workbook and the one each cell uses.
-        QList<QByteArray> xfs;
-        const int inicio = int(estilos.indexOf("<cellXfs"));
-        const QByteArray celulas = estilos.mid(inicio, estilos.indexOf("</cellXfs>") - inicio);
-        const QRegularExpression xf(QStringLiteral("<xf\\b[^>]*/>|<xf\\b[^>]*[^/]>.*?</xf>"),
-                                    QRegularExpression::DotMatchesEverythingOption);
-        for (auto m = xf.globalMatch(QString::fromUtf8(celulas)); m.hasNext();)
-            xfs << m.next().captured(0).toUtf8();
-        const auto formato = [&](const char* celula) -> QByteArray {
-            const QRegularExpression re(QStringLiteral("<c r=\"%1\"[^>]* s=\"(\\d+)\"").arg(QLatin1String(celula)));
-            const auto m = re.match(QString::fromUtf8(folha));
-            const int s = m.hasMatch() ? m.captured(1).toInt() : 0;
-            return s < xfs.size() ? xfs[s] : QByteArray();
-        };
-        const auto temFundo = [&](const char* celula) { return !formato(celula).contains("fillId=\"0\""); };
-        const auto temBorda = [&](const char* celula) { return !formato(celula).contains("borderId=\"0\""); };
         for (const char* cab : {"A1", "H1", "O1"}) {
             SCOPED_TRACE(cab);
-            EXPECT_TRUE(temFundo(cab));
-            const QByteArray f = formato(cab);
+            EXPECT_TRUE(xlsx.temFundo(cab));
+            const QByteArray f = xlsx.formato(cab);
             EXPECT_TRUE(f.contains("horizontal=\"center\""));
             EXPECT_NE(f.indexOf("fontId=\""), -1);
             EXPECT_FALSE(f.contains("fontId=\"0\"")) << "bold italic 12";
         }
-        EXPECT_FALSE(temFundo("P1")) << "only A..O carry the header style";
-        EXPECT_TRUE(formato("H2").contains("horizontal=\"right\""));
-        EXPECT_TRUE(formato("I3").contains("horizontal=\"right\""));
-        EXPECT_FALSE(formato("G2").contains("horizontal=\"right\""));
-        EXPECT_TRUE(temBorda("A3"));
-        EXPECT_TRUE(temBorda("O3"));
-        EXPECT_FALSE(temBorda("P3"));
-        EXPECT_FALSE(temBorda("A2"));
+        EXPECT_FALSE(xlsx.temFundo("P1")) << "only A..O carry the header style";
+        EXPECT_TRUE(xlsx.formato("H2").contains("horizontal=\"right\""));
+        EXPECT_TRUE(xlsx.formato("I3").contains("horizontal=\"right\""));
+        EXPECT_FALSE(xlsx.formato("G2").contains("horizontal=\"right\""));
+        EXPECT_TRUE(xlsx.temBorda("A3"));
+        EXPECT_TRUE(xlsx.temBorda("O3"));
+        EXPECT_FALSE(xlsx.temBorda("P3"));
+        EXPECT_FALSE(xlsx.temBorda("A2"));
         EXPECT_TRUE(estilos.contains("<b/><i/><sz val=\"12\"/>"));
         EXPECT_TRUE(folha.contains("<cols>")) << "columns fitted";
     }
@@ -473,11 +433,10 @@ TEST_F(ImpressaoProduto, PlanilhaEstreitaEFalhaAoGravar)
 {
     TFrmCdProduto* t = abreImpressao();
     ASSERT_NE(t, nullptr);
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    pastaTemporaria(pasta.path());
-    QString aberto;
-    TNEGLoja::defineAbridorPlanilha([&](const QString& f) { aberto = f; });
+    PlanilhaCapturada planilha;
+    ASSERT_TRUE(planilha.valida());
+    QString& aberto = planilha.aberto;
+    const QDir pasta(planilha.pasta());
 
     zv::db::Consulta vazia(db(), QStringLiteral("SELECT P.cdProduto AS Codigo, P.nmProduto AS Descricao FROM Produto P"));
     vazia.executa();
@@ -493,16 +452,16 @@ TEST_F(ImpressaoProduto, PlanilhaEstreitaEFalhaAoGravar)
     // An older file that cannot be replaced (open in the spreadsheet program): the next free name.
     ASSERT_TRUE(QFile::remove(aberto));
     aberto.clear();
-    QDir(pasta.path()).mkpath(QStringLiteral("Inventario.xlsx/ocupado"));
+    pasta.mkpath(QStringLiteral("Inventario.xlsx/ocupado"));
     zv::db::Consulta q(db(), QStringLiteral("SELECT P.cdProduto AS Codigo FROM Produto P"));
     q.executa();
     t->ExportaConsultaExcel(q, true);
-    EXPECT_EQ(aberto, QDir(pasta.path()).filePath(QStringLiteral("Inventario (2).xlsx")));
+    EXPECT_EQ(aberto, pasta.filePath(QStringLiteral("Inventario (2).xlsx")));
 
     // No name left to write: a message, nothing opened.
     ASSERT_TRUE(QFile::remove(aberto));
     for (int n = 2; n < 100; ++n)
-        QDir(pasta.path()).mkpath(QStringLiteral("Inventario (%1).xlsx/ocupado").arg(n));
+        pasta.mkpath(QStringLiteral("Inventario (%1).xlsx/ocupado").arg(n));
     aberto.clear();
     t->ExportaConsultaExcel(q, true);
     EXPECT_TRUE(aberto.isEmpty());

@@ -1,8 +1,12 @@
 // Inventory reports of the product screen: the accounting layout and the inventory list.
 #include "TesteCdProduto.h"
+#include "PlanilhaTeste.h"
 #include "inventario/ConsultaInventario.h"
+#include "spreadsheet/LeitorXlsx.h"
 
+#include <QProgressBar>
 #include <QSqlRecord>
+#include <map>
 
 using namespace zv::teste;
 using zv::cadprodutos::OpcoesImpressao;
@@ -16,6 +20,14 @@ QStringList lista(std::initializer_list<const char*> textos)
         r << QString::fromUtf8(t);
     return r;
 }
+
+// The columns the inventory sends to the spreadsheet, in order, under the same names on both engines.
+const QStringList ColunasPlanilhaContabil = lista({"Código", "Descrição", "nrQtdContab", "vlCustoMedio", "Total", "Referência",
+                                                   "UND", "Embalagem", "Preço Compra", "Custo_Aquisicao", "Grupo",
+                                                   "cdClassificacao"});
+const QStringList ColunasPlanilhaLista = lista({"Código", "Referência", "Descrição", "UND", "Qtd Mínima", "Estoque", "Pedido",
+                                                "Preço Compra", "Preço Venda", "Fabricante", "Ult Compra", "nmgrupo",
+                                                "cdClassificacao", "Custo_Aquisicao_Final", "Prateleira"});
 
 } // namespace
 
@@ -253,15 +265,8 @@ TEST_F(Inventario, PlanilhaRecebeAsColunasNaOrdemDaFolhaComNumeros)
         QStringList colunas;
         std::vector<int> numeros;
     } casos[] = {
-        {true,
-         lista({"Código", "Descrição", "nrQtdContab", "vlCustoMedio", "Total", "Referência", "UND", "Embalagem",
-                "Preço Compra", "Custo_Aquisicao", "Grupo", "cdClassificacao"}),
-         {2, 3, 4, 8, 9}},
-        {false,
-         lista({"Código", "Referência", "Descrição", "UND", "Qtd Mínima", "Estoque", "Pedido", "Preço Compra",
-                "Preço Venda", "Fabricante", "Ult Compra", "nmgrupo", "cdClassificacao", "Custo_Aquisicao_Final",
-                "Prateleira"}),
-         {4, 5, 6, 7, 8}},
+        {true, ColunasPlanilhaContabil, {2, 3, 4, 8, 9}},
+        {false, ColunasPlanilhaLista, {4, 5, 6, 7, 8}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.contabil ? "contábil" : "lista");
@@ -280,5 +285,68 @@ TEST_F(Inventario, PlanilhaRecebeAsColunasNaOrdemDaFolhaComNumeros)
             EXPECT_EQ(q.valor(i).typeId(), QMetaType::Double) << nomes.value(i).toStdString();
         // Purchase price with freight and the IPI share, 12,55.
         EXPECT_DOUBLE_EQ(q.valor(c.contabil ? 9 : 7).toDouble(), 12.55);
+    }
+}
+
+// The inventory with the spreadsheet option, end to end: the workbook the desktop would open holds
+// the query under its column names, quantities and prices as numbers, everything else as text
+// (codes keep their digits), and the header A1..O1 filled light blue.
+TEST_F(Inventario, DISABLED_PlanilhaDoInventarioLidaDeVolta)
+{
+    sql(QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 13.4, dsPrateleira = 'P-07', dsUnidade = 'UN' WHERE cdProduto = 1"));
+    struct Caso {
+        bool contabil;
+        std::initializer_list<bool> respostas; // freight and IPI added; the accounting layout's cost
+        QStringList colunas;
+        std::map<int, double> numeros;   // the ARRUELA row's quantity and price columns (from 0)
+        std::map<int, QString> textos;   // some of its text columns; every other column is text too
+    };
+    const Caso casos[] = {
+        {true, {true, false}, ColunasPlanilhaContabil,
+         {{2, 10}, {3, 11}, {4, 110}, {8, 12.55}},
+         {{0, "1"}, {1, "ARRUELA"}, {5, "AR-1"}, {6, "UN"}, {7, "CX 100"}, {11, "73181500"}}},
+        {false, {true}, ColunasPlanilhaLista,
+         {{4, 2}, {5, 10}, {6, 4}, {7, 12.55}, {8, 20}, {13, 13.4}},
+         {{0, "1"}, {1, "AR-1"}, {2, "ARRUELA"}, {3, "UN"}, {9, "DISTRIBUIDORA SOL"}, {11, "FERRAGENS"},
+          {12, "73181500"}, {14, "P-07"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.contabil ? "contábil" : "lista");
+        PlanilhaCapturada planilha;
+        ASSERT_TRUE(planilha.valida());
+        OpcoesImpressao o = inventario(c.contabil);
+        o.excel = true;
+        mensagens().limpa();
+        mensagens().responde(c.respostas);
+        t->ImprimeInventario(o);
+        EXPECT_EQ(mensagens().registros().size(), c.respostas.size()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(t->pbInventarioExcel->isVisible());
+        ASSERT_EQ(planilha.aberto, QDir(planilha.pasta()).filePath(QStringLiteral("Inventario.xlsx")));
+
+        const zv::planilha::LeitorXlsx l(planilha.aberto);
+        EXPECT_EQ(l.planilhas(), QStringList{QStringLiteral("Inventario")});
+        ASSERT_EQ(l.ultimaLinha(), 3) << "ARRUELA and BUCHA";
+        ASSERT_EQ(l.ultimaColuna(), int(c.colunas.size()));
+        for (int col = 0; col < int(c.colunas.size()); ++col) {
+            SCOPED_TRACE(c.colunas[col].toStdString());
+            EXPECT_EQ(l.valor(1, col + 1), QVariant(c.colunas[col]));
+            const QVariant v = l.valor(2, col + 1);
+            if (const auto n = c.numeros.find(col); n != c.numeros.end()) {
+                EXPECT_EQ(v.typeId(), QMetaType::Double);
+                EXPECT_NEAR(v.toDouble(), n->second, 1e-9);
+            } else {
+                EXPECT_EQ(v.typeId(), QMetaType::QString);
+                if (const auto x = c.textos.find(col); x != c.textos.end()) {
+                    EXPECT_EQ(v.toString(), x->second);
+                }
+            }
+        }
+
+        const EstilosXlsx estilos(planilha.aberto);
+        for (const char* cab : {"A1", "C1", "L1", "O1"}) {
+            SCOPED_TRACE(cab);
+            EXPECT_TRUE(estilos.fundo(cab).contains("rgb=\"FF9CCFFF\"")) << estilos.fundo(cab).toStdString();
+        }
+        EXPECT_FALSE(estilos.fundo("A2").contains("9CCFFF")) << "only the header is filled";
     }
 }

@@ -30,8 +30,7 @@ protected:
     {
         TesteCdProduto::SetUp();
         cadastrosBasicos();
-        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, "
-                           "vlAliquotaReduzida) VALUES ('T3', 'C', 18, 0, 0, 0), ('Z0', 'C', 0, 0, 0, 0)"));
+        aliquotasDeCusto();
     }
 
     void produtosDoRecalculo(double precoDo41 = 10.0)
@@ -186,23 +185,33 @@ TEST_F(MassaProduto, RecalculoCorrigePrecosZeradosEGravaOQueATelaCalcula)
     EXPECT_EQ(caixa.titulo, QStringLiteral("Somente p ser rodada uma vez"));
     EXPECT_EQ(caixa.rotulo, QStringLiteral("Entre com a senha!"));
 
-    // Phase 1, over the whole table.
-    EXPECT_DOUBLE_EQ(coluna(40, "vlCompra").toDouble(), 0.10);
-    EXPECT_DOUBLE_EQ(coluna(50, "vlCompra").toDouble(), 0.10) << "outside the list too";
-    EXPECT_DOUBLE_EQ(coluna(40, "vlAtacado").toDouble(), 10.0);
-    EXPECT_DOUBLE_EQ(coluna(40, "vlAtacadoNovo").toDouble(), 10.0);
-    EXPECT_DOUBLE_EQ(coluna(41, "vlAtacado").toDouble(), 9.0);
-    // Phase 2, the listed products only, from the corrected prices.
-    EXPECT_DOUBLE_EQ(coluna(40, "nrCustoAquisicao").toDouble(), 0.10);
-    EXPECT_DOUBLE_EQ(coluna(40, "nrCustofinal_a").toDouble(), 0.10);
-    EXPECT_DOUBLE_EQ(coluna(40, "nrMarkup_A").toDouble(), 99.0) << "wholesale priced at the retail 10,00";
-    EXPECT_DOUBLE_EQ(coluna(41, "nrCustoAquisicao").toDouble(), 5.0);
-    EXPECT_DOUBLE_EQ(coluna(41, "nrCustofinal_v").toDouble(), 8.30);
-    EXPECT_DOUBLE_EQ(coluna(41, "nrCustofinal_v_antes").toDouble(), 8.30);
-    EXPECT_DOUBLE_EQ(coluna(41, "nrMarkup_V").toDouble(), 17.0);
-    EXPECT_DOUBLE_EQ(coluna(41, "nrMargem").toDouble(), 20.48);
+    struct Valor {
+        int produto;
+        const char* campo;
+        double valor;
+        const char* porque;
+    };
+    const Valor valores[] = {
+        // Phase 1, over the whole table.
+        {40, "vlCompra", 0.10, ""},
+        {50, "vlCompra", 0.10, "outside the list too"},
+        {40, "vlAtacado", 10.0, ""},
+        {40, "vlAtacadoNovo", 10.0, ""},
+        {41, "vlAtacado", 9.0, ""},
+        // Phase 2, the listed products only, from the corrected prices.
+        {40, "nrCustoAquisicao", 0.10, ""},
+        {40, "nrCustofinal_a", 0.10, ""},
+        {40, "nrMarkup_A", 99.0, "wholesale priced at the retail 10,00"},
+        {41, "nrCustoAquisicao", 5.0, ""},
+        {41, "nrCustofinal_v", 8.30, ""},
+        {41, "nrCustofinal_v_antes", 8.30, ""},
+        {41, "nrMarkup_V", 17.0, ""},
+        {41, "nrMargem", 20.48, ""},
+        {41, "vlPreco", 10.0, "prices are not changed by phase 2"},
+    };
+    for (const Valor& v : valores)
+        EXPECT_DOUBLE_EQ(coluna(v.produto, v.campo).toDouble(), v.valor) << v.produto << " " << v.campo << " " << v.porque;
     EXPECT_EQ(coluna(41, "nrCustofinal_a").toDouble(), coluna(41, "nrCustofinal_a_antes").toDouble());
-    EXPECT_DOUBLE_EQ(coluna(41, "vlPreco").toDouble(), 10.0) << "prices are not changed by phase 2";
     EXPECT_TRUE(coluna(50, "nrCustofinal_v").isNull());
     // The screen ends on the last product of the list.
     EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("41"));

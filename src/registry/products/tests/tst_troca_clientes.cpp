@@ -1,6 +1,7 @@
 // Branch exchange of customers: search of the export page, matching keys, the import of one
 // customer (update keeping the local region, salesman and phones; insert with the configured
 // region and salesman) and the comparison grid's rows.
+#include "ConsultaTeste.h"
 #include "GravadorMensagens.h"
 #include "TesteMenuProdutos.h"
 #include "TesteTelaMdi.h"
@@ -109,15 +110,7 @@ protected:
         return c;
     }
 
-    QStringList coluna(const QString& consulta, zv::db::Parametros p = {})
-    {
-        zv::db::Consulta q(db(), consulta);
-        q.executa(p);
-        QStringList r;
-        while (q.proxima())
-            r << q.valor(0).toString();
-        return r;
-    }
+    QStringList coluna(const QString& consulta, zv::db::Parametros p = {}) { return zv::teste::primeiraColuna(db(), consulta, p); }
     QVariant um(const QString& consulta, zv::db::Parametros p = {}) { return zv::db::escalar(db(), consulta, p); }
 };
 
