@@ -65,7 +65,7 @@ private:
             return r;
         const QByteArray bloco = estilos.mid(inicio, estilos.indexOf(QByteArray("</") + lista + ">", inicio) - inicio);
         const QString i = QString::fromLatin1(item);
-        const QRegularExpression re(QStringLiteral("<%1\\b[^>]*/>|<%1\\b[^>]*[^/]>.*?</%1>").arg(i),
+        const QRegularExpression re(QStringLiteral("<%1\\b[^>]*/>|<%1\\b[^>]*>.*?</%1>").arg(i),
                                     QRegularExpression::DotMatchesEverythingOption);
         for (auto m = re.globalMatch(QString::fromUtf8(bloco)); m.hasNext();)
             r << m.next().captured(0).toUtf8();

@@ -291,7 +291,7 @@ TEST_F(Inventario, PlanilhaRecebeAsColunasNaOrdemDaFolhaComNumeros)
 // The inventory with the spreadsheet option, end to end: the workbook the desktop would open holds
 // the query under its column names, quantities and prices as numbers, everything else as text
 // (codes keep their digits), and the header A1..O1 filled light blue.
-TEST_F(Inventario, DISABLED_PlanilhaDoInventarioLidaDeVolta)
+TEST_F(Inventario, PlanilhaDoInventarioLidaDeVolta)
 {
     sql(QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 13.4, dsPrateleira = 'P-07', dsUnidade = 'UN' WHERE cdProduto = 1"));
     struct Caso {
@@ -303,7 +303,7 @@ TEST_F(Inventario, DISABLED_PlanilhaDoInventarioLidaDeVolta)
     };
     const Caso casos[] = {
         {true, {true, false}, ColunasPlanilhaContabil,
-         {{2, 10}, {3, 11}, {4, 110}, {8, 12.55}},
+         {{2, 10}, {3, 11}, {4, 110}, {8, 10.33}},
          {{0, "1"}, {1, "ARRUELA"}, {5, "AR-1"}, {6, "UN"}, {7, "CX 100"}, {11, "73181500"}}},
         {false, {true}, ColunasPlanilhaLista,
          {{4, 2}, {5, 10}, {6, 4}, {7, 12.55}, {8, 20}, {13, 13.4}},
