@@ -1,6 +1,4 @@
 // Products exchanged between branches: search, export file, comparison grids and import.
-#include "ConsultaTeste.h"
-#include "PastaTemporaria.h"
 #include "TesteMenuProdutos.h"
 
 #include "filiais/ArquivoTroca.h"
@@ -56,7 +54,10 @@ protected:
     void SetUp() override
     {
         TesteMenuProdutos::SetUp();
-        ASSERT_TRUE(m_temp.valida());
+        // The temporary folder of the export's working file, to see that nothing stays there.
+        ASSERT_TRUE(m_temp.isValid());
+        m_tmpAnterior = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
         sql("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao, vlAliquotaReduzida) VALUES ('T1', 'T', 18, 0, 0)");
         sql("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('UN', 'UNIDADE', 1, 1), "
             "('LT', 'LITRO', 0, 2)");
@@ -75,11 +76,23 @@ protected:
     void TearDown() override
     {
         m_resposta.reset();
+        if (m_tmpAnterior.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpAnterior);
         TesteMenuProdutos::TearDown();
     }
 
     void sql(const char* comando, zv::db::Parametros p = {}) { zv::db::executa(db(), QString::fromUtf8(comando), p); }
-    QStringList coluna(const char* consulta) { return zv::teste::primeiraColuna(db(), QString::fromUtf8(consulta)); }
+    QStringList coluna(const char* consulta)
+    {
+        zv::db::Consulta q(db(), QString::fromUtf8(consulta));
+        q.executa();
+        QStringList r;
+        while (q.proxima())
+            r << q.valor(0).toString();
+        return r;
+    }
 
     void produto(int cd, const char* nome, int grupo, int subGrupo, int ncm, const char* unidade, const char* referencia,
                  const QDate& cadastro = QDate(2026, 3, 16))
@@ -191,10 +204,9 @@ protected:
 
     QString logImportacao() { return QString::fromUtf8(conteudo(zv::pastas::arquivo(filiais::NomeLogImportacao))); }
 
+    QTemporaryDir m_temp;
     QTemporaryDir m_saida;
-    // The temporary folder of the export's working file, to see that nothing stays there (after
-    // m_saida, which stays out of it).
-    zv::teste::PastaTemporaria m_temp;
+    QByteArray m_tmpAnterior;
     std::unique_ptr<QTimer> m_resposta;
     int m_dialogos = 0;
 };
@@ -231,7 +243,7 @@ TEST_F(TrocaProdutos, ExportaTresProdutosEAOutraFilialImporta)
     EXPECT_FALSE(dourado.isEmpty());
     EXPECT_EQ(exportado, dourado);
     EXPECT_FALSE(QFile::exists(destino + QStringLiteral(".txt")));
-    EXPECT_TRUE(QDir(m_temp.pasta()).isEmpty()) << "arquivo de trabalho deixado para trás";
+    EXPECT_TRUE(QDir(m_temp.path()).isEmpty()) << "arquivo de trabalho deixado para trás";
     EXPECT_FALSE(QFile::exists(zv::pastas::arquivo(QStringLiteral("arquivoimportacaoVORN.txt"))));
     foto(t, QStringLiteral("troca_produtos_exportar.png"));
 
@@ -325,7 +337,7 @@ TEST_F(TrocaProdutos, ExportacaoSemMarcadosCanceladaOuComProdutoNaoEncontrado)
     EXPECT_TRUE(QDir(m_saida.path()).isEmpty());
     // A cancel used to copy to ".txt" in the current folder.
     EXPECT_FALSE(QFile::exists(QStringLiteral(".txt")));
-    EXPECT_TRUE(QDir(m_temp.pasta()).isEmpty());
+    EXPECT_TRUE(QDir(m_temp.path()).isEmpty());
 
     // 102 loses its promotion row: the product loader no longer finds it.
     sql("DELETE FROM ItePromocao WHERE cdProduto = 102");
