@@ -434,7 +434,7 @@ public:
     // Writes the rows of a report query to a new .xlsx workbook, sheet "Inventario", and opens it
     // with the desktop; `layoutContabil` picks which column positions are quantities and prices.
     void ExportaConsultaExcel(zv::db::Consulta& consulta, bool layoutContabil);
-    // The print button: tag 19 "I", then the list print, the specification of the data page or the
+    // The print button: tag 19 "I", then the list print, the product details of the data page or the
     // report chosen on the print page; the button is enabled again afterwards.
     void BtnMdImprimirClick() override;
     // The report chosen: which options it offers; the filter value is cleared.

@@ -302,7 +302,7 @@ TEST_F(ImpressaoProduto, AumentoReescritoAoSair)
 }
 
 // The print button: a refused right prints nothing; the customer-type filter only for the price
-// table; the data page prints the specification only from its "Especificações" page.
+// table; the data page prints the product details only from its "Especificações" page.
 TEST_F(ImpressaoProduto, BotaoImprimir)
 {
     TFrmCdProduto* t = abreImpressao(QStringLiteral("VNAE"));
@@ -323,7 +323,7 @@ TEST_F(ImpressaoProduto, BotaoImprimir)
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Esta opção somente disponível para tabela de Preço!")});
     EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
 
-    // The data page: the specification from "Especificações", nothing from another inner page.
+    // The data page: the product details from "Especificações", nothing from another inner page.
     escolhe(t->RGPImprimir, QStringLiteral("Nenhum"));
     listaJa(t, QStringLiteral("12"));
     mostra(t, 12);
