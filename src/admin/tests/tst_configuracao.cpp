@@ -306,7 +306,10 @@ TEST_F(ConfiguracaoTela, SenhasDoPortalEDasImagensCifradasNoSalvar)
     EXPECT_FALSE(nova.contains(QStringLiteral("novo-portal")));
     EXPECT_EQ(zv::segredos::decifra(nova, QStringLiteral("nrSenhaNDG")), QStringLiteral("novo-portal"));
     EXPECT_TRUE(c<QLineEdit>(f, "EdtSenhaNDG")->text().isEmpty()) << "shown again as kept, never in the clear";
-    foto(f->painel(tela::SNDG), QStringLiteral("configuracao-portal.png"));
+    // The portal's panel has no node of its own in the tree: pictured at a readable size.
+    QWidget* portal = f->painel(tela::SNDG);
+    portal->resize(640, 200);
+    foto(portal, QStringLiteral("configuracao-portal.png"));
 }
 
 TEST_F(ConfiguracaoTela, CampoObrigatorioVazioRecusaOSalvar)

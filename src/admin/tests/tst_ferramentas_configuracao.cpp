@@ -201,7 +201,8 @@ TEST_F(Ferramentas, ScriptPedeODireitoProprioERodaComoUmLote)
         UmaskAberta umask;
         VigiaPermissoes vigia(pasta(), {QStringLiteral("ScriptsSQL.log")});
         clica(atualizar);
-        EXPECT_EQ(vigia.para(), QStringList());
+        const QStringList vistos = vigia.para();
+        EXPECT_TRUE(vistos.isEmpty()) << vistos.join(QStringLiteral(", ")).toStdString();
     }
     EXPECT_TRUE(zv::privado::ehPrivado(zv::pastas::arquivo(QStringLiteral("ScriptsSQL.log"))));
     EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Tem certeza que deseja rodar este script agora?"),

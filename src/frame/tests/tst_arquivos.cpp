@@ -134,7 +134,8 @@ TEST_F(Arquivos, ArquivosPrivadosDesdeOPrimeiroByte)
         // The first encryption also makes Quillon.ini with the key.
         GravaConexaoConfSQL(QStringLiteral("Driver=SQLite;Database=loja.db"));
         GravaIniQuillon(QStringLiteral("MENU"), QStringLiteral("OcultaConsCredito"), QStringLiteral("A"));
-        EXPECT_EQ(vigia.para(), QStringList());
+        const QStringList vistos = vigia.para();
+        EXPECT_TRUE(vistos.isEmpty()) << vistos.join(QStringLiteral(", ")).toStdString();
     }
     for (const QString& arquivo : {CaminhoLogErro(), zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")),
                                    zv::pastas::arquivo(QStringLiteral("Quillon.ini"))}) {

@@ -16,13 +16,13 @@ using zv::teste::VigiaPermissoes;
 
 namespace {
 
-int modo(const QString& caminho)
+int modoDoArquivo(const QString& caminho)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(caminho).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
-void cria(const QString& caminho, const QByteArray& conteudo, int permissoes)
+void criaComModo(const QString& caminho, const QByteArray& conteudo, int permissoes)
 {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -62,7 +62,7 @@ TEST(ArquivoPrivado, SoODonoLeDesdeOPrimeiroByte)
         QTemporaryDir dir;
         const QString caminho = QDir(dir.path()).filePath(QStringLiteral("Arquivo.ini"));
         if (k.antes)
-            cria(caminho, "[BD]\r\n", k.antes);
+            criaComModo(caminho, "[BD]\r\n", k.antes);
         {
             UmaskAberta umask;
             VigiaPermissoes vigia(dir.path());
@@ -71,9 +71,9 @@ TEST(ArquivoPrivado, SoODonoLeDesdeOPrimeiroByte)
             // At most the old file itself, before it was narrowed.
             const QString antigo = QStringLiteral("Arquivo.ini (%1)").arg(k.antes, 0, 8);
             for (const QString& v : vigia.para())
-                EXPECT_EQ(v, antigo) << k.nome;
+                EXPECT_EQ(v.toStdString(), antigo.toStdString()) << k.nome;
         }
-        EXPECT_EQ(modo(caminho), k.depois) << k.nome;
+        EXPECT_EQ(modoDoArquivo(caminho), k.depois) << k.nome;
         EXPECT_TRUE(zv::privado::ehPrivado(caminho)) << k.nome;
     }
     // A folder that does not exist: nothing is made, and the caller learns it.
@@ -99,8 +99,8 @@ TEST(ArquivoPrivado, BancoSQLiteComOsArquivosDoDiarioSoParaODono)
     usa(QStringLiteral("zv_antigo"), antigo);
     zv::db::fecha(QStringLiteral("zv_antigo"));
     ASSERT_EQ(::chmod(QFile::encodeName(antigo).constData(), 0644), 0);
-    cria(antigo + QStringLiteral("-wal"), {}, 0644);
-    cria(antigo + QStringLiteral("-shm"), {}, 0644);
+    criaComModo(antigo + QStringLiteral("-wal"), {}, 0644);
+    criaComModo(antigo + QStringLiteral("-shm"), {}, 0644);
     {
         UmaskAberta umask;
         VigiaPermissoes vigia(dir.path());
@@ -114,7 +114,7 @@ TEST(ArquivoPrivado, BancoSQLiteComOsArquivosDoDiarioSoParaODono)
         for (const char* sufixo : {"", "-wal", "-shm"}) {
             const QString arquivo = banco + QLatin1String(sufixo);
             EXPECT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
-            EXPECT_EQ(modo(arquivo), 0600) << arquivo.toStdString();
+            EXPECT_EQ(modoDoArquivo(arquivo), 0600) << arquivo.toStdString();
         }
     zv::db::fecha(QStringLiteral("zv_novo"));
     zv::db::fecha(QStringLiteral("zv_antigo"));
