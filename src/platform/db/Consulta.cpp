@@ -1,5 +1,6 @@
 #include "Consulta.h"
 #include "EstadoConexao.h"
+#include "TempoLimite.h"
 
 #include <QSqlRecord>
 
@@ -85,6 +86,8 @@ QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao)
     // string_data_right_truncation; SQLite CHECK constraint (the width checks of the schema).
     if (codigoEm(erro, {"22001"}) || (codigoEm(erro, {"275"}) && erro.databaseText().contains(QLatin1String("length("))))
         return QStringLiteral("Um dos textos é maior do que o banco de dados aceita.");
+    if (tempoEsgotado(erro))
+        return QStringLiteral("O comando passou do tempo limite e foi cancelado.");
     return padrao;
 }
 
