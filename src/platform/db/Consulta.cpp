@@ -1,8 +1,8 @@
 #include "Consulta.h"
 #include "EstadoConexao.h"
-#include "TempoLimite.h"
 
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace zv::db {
 namespace {
@@ -74,6 +74,12 @@ bool ehUnica(const QSqlError& erro)
 QString valorCortado(const QString& texto)
 {
     return texto.size() <= LimiteValor ? texto : texto.left(LimiteValor) + QStringLiteral("…");
+}
+
+bool tempoEsgotado(const QSqlError& erro)
+{
+    // PostgreSQL query_canceled (statement_timeout); SQLite SQLITE_INTERRUPT.
+    return codigoEm(erro, {"57014"}) || erro.nativeErrorCode() == QString::number(SQLITE_INTERRUPT);
 }
 
 QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao)

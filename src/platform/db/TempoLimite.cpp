@@ -56,13 +56,6 @@ int TempoLimite::progresso(void* dados)
     return std::chrono::steady_clock::now() >= t->m_prazo ? 1 : 0;
 }
 
-bool tempoEsgotado(const QSqlError& erro)
-{
-    // PostgreSQL query_canceled (statement_timeout); SQLite SQLITE_INTERRUPT.
-    const QString c = erro.nativeErrorCode();
-    return c == QLatin1String("57014") || c == QString::number(SQLITE_INTERRUPT);
-}
-
 QString textoTempo(std::chrono::milliseconds limite)
 {
     const qint64 ms = limite.count();

@@ -1,6 +1,5 @@
 #pragma once
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 #include <chrono>
 
@@ -9,7 +8,7 @@ namespace zv::db {
 // While it lives, a statement run on the connection is cancelled once it passes `limite`:
 // PostgreSQL through the session's statement_timeout (put back as it was on leaving), SQLite
 // through a progress handler that interrupts the engine. The statement then fails with ErroBanco
-// (tempoEsgotado() true) and the connection stays usable; inside a transaction only its rollback
+// (zv::db::tempoEsgotado() true) and the connection stays usable; inside a transaction only its rollback
 // is left, as after any failed statement. A limit of zero or less sets nothing.
 class TempoLimite {
 public:
@@ -27,9 +26,6 @@ private:
     QString m_anterior;                                // PostgreSQL: the session's setting before
     bool m_postgres = false;
 };
-
-// Whether the engine cancelled the statement because it ran past its time limit.
-bool tempoEsgotado(const QSqlError& erro);
 
 // "90 segundos", "0,5 segundos", "1 segundo": a time limit as the messages say it.
 QString textoTempo(std::chrono::milliseconds limite);

@@ -390,7 +390,9 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         c.valores << qMakePair(QStringLiteral("_dsPis"), QVariant(dobrado));
         break;
     case 11:
-        c.ordem = QStringLiteral("P.dsReferenciaBusca");
+        // In the order of the internal reference itself: the first page is read along the index
+        // the filter walks (the maker's reference would mean sorting every match).
+        c.ordem = QStringLiteral("P.cdCodigoDicBusca");
         buscaLike(QStringLiteral("cdCodigoDicBusca"));
         break;
     case 12:

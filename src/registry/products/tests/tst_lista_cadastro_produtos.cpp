@@ -187,6 +187,19 @@ TEST_F(ListaCadastro, CadaModoFiltraOrdenaEContaCadaProdutoUmaVez)
     }
 }
 
+// The internal reference mode lists in the order of the internal reference, whatever the maker's
+// reference says.
+TEST_F(ListaCadastro, ReferenciaInternaNaOrdemDaPropria)
+{
+    semeia();
+    sql(QStringLiteral("UPDATE Produto SET cdCodigoDic = 'INT-0', dsReferencia = 'ZZZ' WHERE cdProduto = 13"));
+    FiltroListaProdutos f;
+    f.modo = 11;
+    f.texto = QStringLiteral("int");
+    EXPECT_EQ(lista(f), (QList<int>{13, 12}));
+    EXPECT_EQ(contaListaCadastroProdutos(db(), f), 2);
+}
+
 TEST_F(ListaCadastro, ColunasDaListaEOSeuConteudo)
 {
     semeia();
