@@ -3,6 +3,7 @@
 #include "data/Conexoes.h"
 #include "db/TempoLimite.h"
 
+#include <QSqlError>
 #include <utility>
 
 namespace zv::cadprodutos {
@@ -35,8 +36,11 @@ void TConexaoBancoSQL::executa(bool primeiraLinha)
     try {
         zv::db::TempoLimite limite(m_conexao, m_tempoLimite);
         m_consulta.executa();
-        if (primeiraLinha)
-            m_consulta.query().next();
+        // Reading the first row may still run the statement (SQLite): within the limit too.
+        QSqlQuery& q = m_consulta.query();
+        if (primeiraLinha && !q.next() && q.lastError().isValid())
+            throw zv::db::ErroBanco(zv::db::mensagemParaUsuario(q.lastError(), QStringLiteral("Erro ao ler o resultado do comando.")),
+                                    q.lastError(), m_comandoSql);
     } catch (const zv::db::ErroBanco& e) {
         if (!zv::db::tempoEsgotado(e.erroSql()))
             throw;

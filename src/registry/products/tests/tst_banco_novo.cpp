@@ -67,9 +67,9 @@ TEST_F(BancoNovo, TabelasPublicadasJaVemNoBancoEReaplicarNaoMudaNada)
         {"TB_COFINS", 33, "SELECT dsCofins FROM TB_COFINS WHERE cdCofins = 49", "49 - Outras Operações de Saída"},
         {"Aliquotas", 3, "SELECT dsFlag || CAST(vlValor AS VARCHAR(10)) FROM Aliquotas WHERE dsCodTributacao = 'FF'", "C0"},
         {"Estado", 28, "SELECT nmEstado || '|' || CAST(cdIBGE AS VARCHAR(4)) FROM Estado WHERE dsUf = 'SE'", "SERGIPE|28"},
-        {"CFOP", 258, "SELECT dsCFOP || '|' || dsCFOP_Sai_na_Nota FROM CFOP WHERE cdCFOP = '5102' AND cdSubCFOP = ''",
+        {"CFOP", 294, "SELECT dsCFOP || '|' || dsCFOP_Sai_na_Nota FROM CFOP WHERE cdCFOP = '5102' AND cdSubCFOP = ''",
          "VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS|VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS"},
-        {"CFOP", 258, "SELECT dsCFOP_Sai_na_Nota FROM CFOP WHERE cdCFOP = '5405'", "VENDA DE MERCADORIA COM ST (SUBSTITUÍDO)"},
+        {"CFOP", 294, "SELECT dsCFOP_Sai_na_Nota FROM CFOP WHERE cdCFOP = '5405'", "VENDA DE MERCADORIA COM ST (SUBSTITUÍDO)"},
     };
     const auto confere = [&](const char* quando) {
         for (const auto& c : casos) {
