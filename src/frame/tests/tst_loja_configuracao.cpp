@@ -128,8 +128,9 @@ TEST_F(Configuracoes, SemLinhaTudoNeutro)
         EXPECT_FALSE(l.getter()) << l.coluna;
     for (const Texto& t : Textos)
         EXPECT_EQ(t.getter(), QString()) << t.coluna;
+    // The numbers of decimals not set are the usual two.
     for (const Inteiro& i : Inteiros)
-        EXPECT_EQ(i.getter(), 0) << i.coluna;
+        EXPECT_EQ(i.getter(), QByteArray(i.coluna).startsWith("Casas") ? 2 : 0) << i.coluna;
     for (const Numero& n : Numeros)
         EXPECT_EQ(n.getter(), 0.0) << n.coluna;
     EXPECT_EQ(TNEGLoja::getFlagEmpresaConfiguracao(), QString());

@@ -65,7 +65,7 @@ TEST_F(BancoNovo, TabelasPublicadasJaVemNoBancoEReaplicarNaoMudaNada)
         {"CodigoStIPI", 14, "SELECT dsDescricao FROM CodigoStIPI WHERE dsStIPI = '50'", "Saída tributada"},
         {"TB_PIS", 33, "SELECT dsPis FROM TB_PIS WHERE cdPis = 1", "01 - Operação Tributável com Alíquota Básica"},
         {"TB_COFINS", 33, "SELECT dsCofins FROM TB_COFINS WHERE cdCofins = 49", "49 - Outras Operações de Saída"},
-        {"Aliquotas", 3, "SELECT dsFlag || CAST(vlValor AS VARCHAR(10)) FROM Aliquotas WHERE dsCodTributacao = 'FF'", "C0"},
+        {"Aliquotas", 3, "SELECT dsFlag FROM Aliquotas WHERE dsCodTributacao = 'FF' AND vlValor = 0", "C"},
         {"Estado", 28, "SELECT nmEstado || '|' || CAST(cdIBGE AS VARCHAR(4)) FROM Estado WHERE dsUf = 'SE'", "SERGIPE|28"},
         {"CFOP", 294, "SELECT dsCFOP || '|' || dsCFOP_Sai_na_Nota FROM CFOP WHERE cdCFOP = '5102' AND cdSubCFOP = ''",
          "VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS|VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS"},
@@ -117,6 +117,12 @@ TEST_F(BancoNovo, NcmEProdutoSalvamEOPrecoGuardaOsCentavos)
     clica(ncm->BtnMdNovo);
     digita(ncm->EdtCodigo, QStringLiteral("09012100"));
     digita(ncm->EdtDescricao, QStringLiteral("CAFÉ TORRADO"));
+    ncm->EdtPIS->clear();
+    digita(ncm->EdtPIS, QStringLiteral("1,65"));
+    ncm->EdtCOFINS->clear();
+    digita(ncm->EdtCOFINS, QStringLiteral("7,6"));
+    ncm->EdtCodReceita->setFocus();
+    processa();
     escolhe(ncm->CbxPis, QStringLiteral("01 - Operação Tributável com Alíquota Básica"));
     foto(ncm, QStringLiteral("banco-novo-ncm.png"));
     clica(ncm->BtnMdSalvar);
