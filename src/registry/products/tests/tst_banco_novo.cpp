@@ -142,6 +142,9 @@ TEST_F(BancoNovo, NcmEProdutoSalvamEOPrecoGuardaOsCentavos)
     EXPECT_GT(t->CbxST->count(), 0);
     mensagens().limpa();
     mensagens().responde({false, false, false});
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    processa();
+    EXPECT_TRUE(t->BtnMdNovo->isEnabled());
     clica(t->BtnMdNovo);
     processa();
     ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
