@@ -404,7 +404,9 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         // from their prefix index, and their few products are then sorted by description. One that
         // many have (the first digits): the products are walked in description order and each
         // one's codes looked up, so the first page is read without sorting thousands of products.
-        const int muitos = 2000;
+        // Walking costs about a page's rows times products per match, sorting about the matches:
+        // even near the square root of a page times a large catalogue.
+        const int muitos = 8000;
         const bool denso = zv::db::escalar(db,
                                            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE "
                                                           "C.cdAdicional LIKE :p LIMIT :n) X"),

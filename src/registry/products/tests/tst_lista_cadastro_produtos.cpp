@@ -205,13 +205,13 @@ TEST_F(ListaCadastro, ReferenciaInternaNaOrdemDaPropria)
 TEST_F(ListaCadastro, CodigoAdicionalComecoComumOuRaro)
 {
     semeia();
-    sql(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2400) "
+    sql(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8400) "
                        "INSERT INTO CodAdicional (cdAdicional, cdProduto) "
                        "SELECT 'ZZ' || CAST(i AS VARCHAR(10)), CASE WHEN i % 2 = 0 THEN 12 ELSE 13 END FROM n"));
     const struct {
         const char* texto;
         QList<int> codigos;
-    } casos[] = {{"Z", {13, 12}}, {"ZZ1", {13, 12}}, {"ZZ2400", {12}}, {"ZZ9", {13, 12}}, {"ADIC-1", {12}}, {"Y", {}}};
+    } casos[] = {{"Z", {13, 12}}, {"ZZ1", {13, 12}}, {"ZZ8400", {12}}, {"ZZ9", {13, 12}}, {"ADIC-1", {12}}, {"Y", {}}};
     for (const auto& c : casos) {
         FiltroListaProdutos f;
         f.modo = 13;
