@@ -4,7 +4,7 @@
 // times what the user waits for at each key: the list's first screen (CarregaListaProdutos, the
 // same call the dialog makes). Apart, it times the count the dialog then runs on its worker thread
 // (ContaProdutosVORN, only for the keys whose first screen is full: with fewer rows the screen is
-// the count). Prints the median and the 95th percentile of both per mode.
+// the count), on a second connection prepared as the counting thread's. Prints the median and the 95th percentile of both per mode.
 //
 //   zv_bench_busca_produto "<connection string>" [produtos=200000] [reusar]
 //
@@ -12,6 +12,7 @@
 //
 // PostgreSQL: everything happens in the schema zv_bench_busca, dropped and created again at each run.
 // SQLite: the file must not exist yet (or be one this program created before, which it empties).
+#include "busca/ContagemProdutos.h"
 #include "busca/ListaProdutos.h"
 #include "tela/ListaCadastroProdutos.h"
 #include "db/Conexao.h"
@@ -206,7 +207,8 @@ double percentil(std::vector<double> v, double p)
 }
 
 // The product registry's list: each keystroke's first page, a page fetch, and the count.
-void cadastro(const QSqlDatabase& db, const QString& motorNome, const std::function<QString(double)>& numero)
+void cadastro(const QSqlDatabase& db, const QSqlDatabase& contagem, const QString& motorNome,
+              const std::function<QString(double)>& numero)
 {
     using namespace zv::cadprodutos;
     struct ModoCadastro {
@@ -257,7 +259,7 @@ void cadastro(const QSqlDatabase& db, const QString& motorNome, const std::funct
                 carrega(f, 2 * LinhasPaginaCadastroProdutos);
                 seguintes.push_back(t.nsecsElapsed() / 1e6);
                 t.restart();
-                contaListaCadastroProdutos(db, f);
+                contaListaCadastroProdutos(contagem, f);
                 contagens.push_back(t.nsecsElapsed() / 1e6);
             }
         const auto resumo = [&](const std::vector<double>& v) {
@@ -287,6 +289,9 @@ int main(int argc, char** argv)
         const int produtos = argc > 2 ? std::max(1000, atoi(argv[2])) : 200000;
         const bool reusar = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("reusar");
         const QSqlDatabase db = prepara(p, produtos, reusar);
+        // The counts run as the screens run them: on a connection of their own, prepared alike.
+        const QSqlDatabase contagem = abre(QStringLiteral("bench-contagem"), p);
+        preparaConexaoContagem(contagem);
         const QString motorNome = p.motor == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
         const QList<Modo> modos = {
             {1, "Descrição (abertura)", {"cafe pilao", "acucar uniao", "feijão", "sabao em po omo", "leite", "zzz"}},
@@ -318,22 +323,22 @@ int main(int argc, char** argv)
                     telas.push_back(t.nsecsElapsed() / 1e6);
                     if (total < 0) {
                         t.restart();
-                        ContaProdutosVORN(db, par);
+                        ContaProdutosVORN(contagem, par);
                         contagens.push_back(t.nsecsElapsed() / 1e6);
                     }
                 }
-            QString contagem = QStringLiteral("contagem: nenhuma (primeira tela sempre completa)");
+            QString textoContagem = QStringLiteral("contagem: nenhuma (primeira tela sempre completa)");
             if (!contagens.empty())
-                contagem = QStringLiteral("contagem %1x | mediana %2 ms | p95 %3 ms")
+                textoContagem = QStringLiteral("contagem %1x | mediana %2 ms | p95 %3 ms")
                                .arg(contagens.size(), 3)
                                .arg(numero(percentil(contagens, 0.5)), numero(percentil(contagens, 0.95)));
             escreve(QStringLiteral("%1 | %2 | teclas %3 | tela: mediana %4 ms | p95 %5 ms | máx %6 ms | %7\n")
                         .arg(motorNome, QString::fromUtf8(m.nome).leftJustified(22))
                         .arg(telas.size(), 3)
                         .arg(numero(percentil(telas, 0.5)), numero(percentil(telas, 0.95)),
-                             numero(*std::max_element(telas.begin(), telas.end())), contagem));
+                             numero(*std::max_element(telas.begin(), telas.end())), textoContagem));
         }
-        cadastro(db, motorNome, numero);
+        cadastro(db, contagem, motorNome, numero);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "erro: %s\n", zv::detalheDe(e).toLocal8Bit().constData());
         return 1;

@@ -134,7 +134,8 @@ CREATE TABLE Bairro (
 -- One row per state, keyed by its abbreviation ("EX" stands for addresses abroad), with its tax
 -- rates in percent: internal and interstate ICMS, ISS, poverty-combat fund, retained MVA, and six
 -- kept but no longer shown (PIS, COFINS, income tax, social contribution, Simples, IPI);
--- dsInscriEstadContribSubstituto is the store's registration as substitute taxpayer there.
+-- dsInscriEstadContribSubstituto is the store's registration as substitute taxpayer there; cdIBGE
+-- the state's two-digit IBGE code, which begins the code of each of its municipalities (99 abroad).
 CREATE TABLE Estado (
   dsUf VARCHAR(2) NOT NULL PRIMARY KEY,
   nmEstado VARCHAR(30),
@@ -149,7 +150,8 @@ CREATE TABLE Estado (
   nrImpRenda DOUBLE,
   nrContSocial DOUBLE,
   nrSimples DOUBLE,
-  nrIpi DOUBLE
+  nrIpi DOUBLE,
+  cdIBGE INTEGER
 );
 
 -- Municipalities: IBGE code (digits), name and state abbreviation ("EX" abroad), all upper case.

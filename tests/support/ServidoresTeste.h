@@ -1,6 +1,7 @@
 #pragma once
 // Small HTTP and FTP servers on 127.0.0.1 for the network tests. Each runs in a thread of its own
 // with blocking sockets (the code under test blocks the test's thread while it talks to them).
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
@@ -11,16 +12,31 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 class ServidorTeste : public QThread {
 public:
     ~ServidorTeste() override { para(); }
-    // Starts listening; answers the port.
-    quint16 inicia()
+    // Starts listening; answers the port. A server that cannot listen, or does not within
+    // `limiteMs`, fails the test with the reason (std::runtime_error) instead of waiting forever.
+    quint16 inicia(int limiteMs = 10000)
     {
         start();
-        while (m_porta == 0)
+        QElapsedTimer relogio;
+        relogio.start();
+        while (m_porta == 0 && !m_falhou) {
+            if (relogio.elapsed() > limiteMs) {
+                para();
+                throw std::runtime_error("servidor de teste não abriu a porta em " + std::to_string(limiteMs) + " ms");
+            }
             QThread::msleep(5);
+        }
+        if (m_falhou) {
+            wait();
+            QMutexLocker t(&m_travaErro);
+            throw std::runtime_error("servidor de teste não abriu a porta: " + m_erro.toStdString());
+        }
         return m_porta;
     }
     // Stops the thread; every subclass calls it in its own destructor, while its members still live.
@@ -34,7 +50,12 @@ protected:
     void run() override
     {
         QTcpServer servidor;
-        servidor.listen(QHostAddress::LocalHost, 0);
+        if (!servidor.listen(QHostAddress::LocalHost, 0) || servidor.serverPort() == 0) {
+            QMutexLocker t(&m_travaErro);
+            m_erro = servidor.errorString();
+            m_falhou = true;
+            return;
+        }
         m_porta = servidor.serverPort();
         while (!m_parar) {
             if (!servidor.waitForNewConnection(50))
@@ -63,6 +84,11 @@ protected:
 
     std::atomic<bool> m_parar{false};
     std::atomic<quint16> m_porta{0};
+
+private:
+    std::atomic<bool> m_falhou{false};
+    QMutex m_travaErro;
+    QString m_erro;
 };
 
 // Answers every request through `resposta`; keeps the requests it saw.

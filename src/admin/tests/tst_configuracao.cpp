@@ -83,6 +83,8 @@ protected:
             zv::admin::registraTelas();
         permite(52);
         EstadoLogin().cdUsuario = QStringLiteral("7");
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql("DELETE FROM Estado");
         sql("INSERT INTO Estado (dsUf, nmEstado) VALUES ('SE', 'Sergipe'), ('SP', 'São Paulo')");
         // "Lagarto" exists in two states: a code must come from the chosen one.
         sql("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('2800308', 'Aracaju', 'SE'), "

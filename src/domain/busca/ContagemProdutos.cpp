@@ -1,4 +1,6 @@
 #include "busca/ContagemProdutos.h"
+#include "db/Consulta.h"
+#include "db/Dialeto.h"
 
 #include "comum/Dominio.h"
 #include "core/Erro.h"
@@ -78,6 +80,14 @@ void TContagemProdutos::conta(const Pedido& p, const QSqlDatabase& db)
     Q_EMIT contado(p.numero, total);
 }
 
+void preparaConexaoContagem(const QSqlDatabase& db)
+{
+    // A count is one scan of an index or of the table: parallel workers on PostgreSQL cost more to
+    // start and gather than they save, and take the server's cores from the other workstations.
+    if (!zv::db::ehSQLite(db))
+        zv::db::executa(db, QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+}
+
 void TContagemProdutos::trabalha()
 {
     // The thread's own connection: Qt's connections belong to the thread that opened them.
@@ -96,7 +106,7 @@ void TContagemProdutos::trabalha()
         }
         try {
             if (!aberta) {
-                zv::db::abre(nome, m_conexao);
+                preparaConexaoContagem(zv::db::abre(nome, m_conexao));
                 DefineConexaoDaThread(nome);
                 aberta = true;
             }

@@ -13,6 +13,10 @@
 
 class QThread;
 
+// Prepares a connection that runs product counts (the counting thread's own): no parallel
+// workers on PostgreSQL. Nothing on SQLite.
+void preparaConexaoContagem(const QSqlDatabase& db);
+
 // Counts product lists (ContaProdutosVORN) away from the screen, so a keystroke of the product
 // search waits only for the list's first screen. The count runs on a thread of this object's own,
 // started at the first request, with a connection of its own to the database of the connection

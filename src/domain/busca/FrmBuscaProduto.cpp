@@ -349,9 +349,13 @@ void TFormBuscaProduto::CarregaLista(const ParametrosListaProdutos& p, int limit
         AdoQryConsulta->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(titulos[i]));
     for (int c : {CRefInterna, CPedido, CPeso, CFornecedor, CFlag, CPromocao})
         DBGrid1->setColumnHidden(c, true);
-    // Shelf after the packing, as the list shows it.
+    // Shelf after the packing, as the list shows it. The header keeps its order across loads, so
+    // the move is made once: made again, it would put the two back.
     QHeaderView* h = DBGrid1->horizontalHeader();
-    h->moveSection(h->visualIndex(CPrateleira), h->visualIndex(CEmbalagem));
+    if (!m_colunasOrdenadas && h->count() > CEmbalagem) {
+        h->moveSection(h->visualIndex(CPrateleira), h->visualIndex(CEmbalagem));
+        m_colunasOrdenadas = true;
+    }
     static const int larguras[][2] = {{CCodigo, 60},     {CBarras, 130},    {CReferencia, 90}, {CDescricao, 270},
                                       {CFabricante, 150}, {CPreco, 70},      {CValor, 70},      {CEstoque, 70},
                                       {CUnidade, 60},    {CEmbalagem, 90},  {CPrateleira, 80}, {CGrupo, 110}};

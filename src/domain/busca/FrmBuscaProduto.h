@@ -123,6 +123,7 @@ private:
     bool m_mostrado = false;
     bool m_estadoGravado = false;
     bool m_truncada = false;
+    bool m_colunasOrdenadas = false; // the shelf column moved after the packing
     int m_total = 0;
     quint64 m_pedido = 0; // the count awaited (0: the total is known)
     std::unique_ptr<TContagemProdutos> m_contagem;

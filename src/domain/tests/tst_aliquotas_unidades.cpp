@@ -16,6 +16,8 @@ class AliquotasUnidades : public TesteDominio {
 protected:
     void semeia()
     {
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM Aliquotas"));
         sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, vlValor, dsFlag, nrReducao, vlAliquotaReduzida) VALUES "
                            "('T1', 18, 'T', 33.33, 12), ('FF', 0, 'F', NULL, NULL)"));
         sql(QStringLiteral("INSERT INTO AliquotasIPI (dsCodTributacao, vlValor, nrReducao) VALUES ('05', 5.5, 10)"));

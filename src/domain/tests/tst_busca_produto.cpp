@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,6 +365,27 @@ TEST_F(DialogoBuscaProduto, DigitaCafeVeCafeEscolheEORetornaOProduto)
     ASSERT_TRUE(m_resultado.has_value());
     EXPECT_EQ(m_resultado->cdProduto(), 1);
     EXPECT_EQ(m_resultado->descricao(), QStringLiteral("CAFÉ PILÃO 500G"));
+}
+
+// The shelf column stands right after the packing whatever number of searches ran before.
+TEST_F(DialogoBuscaProduto, PrateleiraFicaDepoisDaEmbalagemEmCadaPesquisa)
+{
+    abre();
+    QHeaderView* h = m_form->DBGrid1->horizontalHeader();
+    const auto coluna = [&](const QString& titulo) {
+        for (int i = 0; i < m_form->AdoQryConsulta->columnCount(); ++i)
+            if (m_form->AdoQryConsulta->headerData(i, Qt::Horizontal).toString() == titulo)
+                return h->visualIndex(i);
+        return -1;
+    };
+    ASSERT_GE(coluna(QStringLiteral("Embalagem")), 0);
+    EXPECT_EQ(coluna(QStringLiteral("Prateleira")), coluna(QStringLiteral("Embalagem")) + 1);
+    // Each key runs the search again: an odd and an even number of loads.
+    for (QChar c : QStringLiteral("cafe")) {
+        digita(m_form->EdtConsulta, QString(c));
+        EXPECT_EQ(coluna(QStringLiteral("Prateleira")), coluna(QStringLiteral("Embalagem")) + 1) << m_form->EdtConsulta->text().toStdString();
+    }
+    EXPECT_EQ(listados(), (QList<int>{2, 1, 6}));
 }
 
 TEST_F(DialogoBuscaProduto, FachadaDevolveOEscolhidoOuNenhumComEsc)

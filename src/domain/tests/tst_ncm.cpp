@@ -31,6 +31,9 @@ protected:
                                      "(2, '2002500', 'Perfumes')"));
         const std::initializer_list<std::pair<int, QString>> situacoes = {
             {1, PisBasica}, {6, PisZero}, {4, QStringLiteral("04 - Operação Tributável Monofásica - Revenda a Alíquota Zero")}};
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        executa(db(), QStringLiteral("DELETE FROM TB_PIS"));
+        executa(db(), QStringLiteral("DELETE FROM TB_COFINS"));
         for (const auto& [cd, ds] : situacoes) {
             executa(db(), QStringLiteral("INSERT INTO TB_PIS (cdPis, dsPis) VALUES (:cd, :ds)"), {{"cd", cd}, {"ds", ds}});
             executa(db(), QStringLiteral("INSERT INTO TB_COFINS (cdCofins, dsCofins) VALUES (:cd, :ds)"),

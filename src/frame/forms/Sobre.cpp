@@ -3,7 +3,6 @@
 #include "core/Pastas.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -69,8 +68,9 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     v->addLayout(datas);
     v->setAlignment(datas, Qt::AlignHCenter);
 
-    // FormCreate: the date of "Vorn.exe" in the current folder.
-    m_lblData->setText(textoData(QDir::current().filePath(QStringLiteral("Vorn.exe"))));
+    // The "Vorn.exe" line stands for the program's own file: the running executable, wherever it
+    // was started from (a file of that name in the current folder would be another program's).
+    m_lblData->setText(textoData(zv::pastas::caminhoExecutavel()));
 }
 
 QString TfrmSobre::textoData(const QString& arquivo)

@@ -16,3 +16,9 @@ QString SqlConfiguracao(const QString& colunas = QStringLiteral("*"));
 QSqlRecord LeConfiguracao(const QSqlDatabase& db, const QString& colunas = QStringLiteral("*"));
 // One column of the row; a null value when the table has no row.
 QVariant LeValorConfiguracao(const QSqlDatabase& db, const QString& coluna);
+
+// The decimals of prices and of quantities that a store without the setting (a new database, or a
+// row from before it existed: NULL) works with; the configuration screen keeps them within 2..10
+// and 2..4.
+constexpr int CasasPrecoPadrao = 2;
+constexpr int CasasQtdPadrao = 2;

@@ -42,6 +42,14 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
         campo = le(coluna).toInt();
         defineConfiguracao(QLatin1String(coluna), campo);
     };
+    // A number of decimals not set (NULL, or a column the row lacks) is the usual one.
+    auto casas = [&](const char* coluna, int& campo, int padrao) {
+        const QVariant v = le(coluna);
+        bool ok = false;
+        const int n = v.isNull() ? 0 : v.toInt(&ok);
+        campo = ok ? n : padrao;
+        defineConfiguracao(QLatin1String(coluna), campo);
+    };
     auto numero = [&](const char* coluna, double& campo) {
         campo = le(coluna).toDouble();
         defineConfiguracao(QLatin1String(coluna), campo);
@@ -78,8 +86,8 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     texto("MostraPedido", MostraPedido, 1);
     texto("DescontoOs", DescontoOs, 1);
     duasCasas("AliqIss", AliqIss);
-    inteiro("CasasPreco", CasasPreco);
-    inteiro("CasasQtd", CasasQtd);
+    casas("CasasPreco", CasasPreco, CasasPrecoPadrao);
+    casas("CasasQtd", CasasQtd, CasasQtdPadrao);
     duasCasas("BsCalcIcmsSubst", BsCalcIcmsSubst);
     numero("aliqIcmsSimples", aliqIcmsSimples);
     texto("nmEmpresa", nmEmpresa, 40);

@@ -52,8 +52,8 @@ public:
     QString MostraPedido;
     QString DescontoOs;
     double AliqIss = 0;
-    int CasasPreco = 0;
-    int CasasQtd = 0;
+    int CasasPreco = 2; // NULL in the row reads as CasasPrecoPadrao
+    int CasasQtd = 2;   // and CasasQtdPadrao
     double BsCalcIcmsSubst = 0;
     double aliqIcmsSimples = 0;
     QString nmEmpresa;

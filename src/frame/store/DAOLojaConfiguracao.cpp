@@ -41,6 +41,12 @@ bool lerLogico(const char* nome) { return logico(coluna(nome)); }
 bool letra(const char* nome, const char* esperada) { return texto(coluna(nome)) == QLatin1String(esperada); }
 QString lerTexto(const char* nome) { return texto(coluna(nome)); }
 int lerInteiro(const char* nome) { return inteiro(coluna(nome)); }
+// A number of decimals: NULL (never set) is the usual one.
+int lerCasas(const char* nome, int padrao)
+{
+    const QVariant v = coluna(nome);
+    return v.isNull() ? padrao : v.toInt();
+}
 double lerReal(const char* nome) { return real(coluna(nome)); }
 zv::Currency lerMoeda(const char* nome) { return zv::Currency::deVariant(coluna(nome)); }
 
@@ -113,9 +119,9 @@ QString TDAOLoja::getComplementoEnderecoEmpresaConfiguracao()
 }
 
 int TDAOLoja::getConfiguracaoAmbienteNFe() { return lerInteiro("Campo_17"); }
-int TDAOLoja::getConfiguracaoCasasDecimaisPreco() { return lerInteiro("casasPreco"); }
-int TDAOLoja::getConfiguracaoVCasasPreco() { return lerInteiro("CasasPreco"); }
-int TDAOLoja::getConfiguracaoCasasDecimaisQuantidade() { return lerInteiro("casasQtd"); }
+int TDAOLoja::getConfiguracaoCasasDecimaisPreco() { return lerCasas("CasasPreco", CasasPrecoPadrao); }
+int TDAOLoja::getConfiguracaoVCasasPreco() { return lerCasas("CasasPreco", CasasPrecoPadrao); }
+int TDAOLoja::getConfiguracaoCasasDecimaisQuantidade() { return lerCasas("CasasQtd", CasasQtdPadrao); }
 int TDAOLoja::getConfiguracaoCdServico() { return lerInteiro("cdServico"); }
 int TDAOLoja::getConfiguracaoNrGarantiaPecas() { return lerInteiro("nrGarantiaPecas"); }
 int TDAOLoja::getConfiguracaoNrGarantiaServicos() { return lerInteiro("nrGarantiaServicos"); }

@@ -575,12 +575,14 @@ TEST_F(Inicializacao, BancoQueNaoPodeSerGravadoEhAvisadoEEncerra)
 
 TEST_F(Inicializacao, SobreMostraADataDoArquivo)
 {
+    // Both lines show the running program's file, wherever the program was started from.
     auto* sobre = new TfrmSobre;
     sobre->show();
-    EXPECT_EQ(sobre->LblData()->text(), QStringLiteral("01/01/1999")); // "Vorn.exe" is not here
-    // The running program's file, wherever the program was started from.
-    EXPECT_EQ(sobre->LblUltCompilacao()->text(),
-              QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    const QString dataPrograma =
+        QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    EXPECT_EQ(sobre->LblData()->text(), dataPrograma);
+    EXPECT_NE(sobre->LblData()->text(), QStringLiteral("01/01/1999"));
+    EXPECT_EQ(sobre->LblUltCompilacao()->text(), dataPrograma);
     EXPECT_GE(sobre->LblUltCompilacao()->width(), sobre->LblUltCompilacao()->sizeHint().width()); // not cut
     foto(sobre, QDir(pasta()).filePath(QStringLiteral("sobre.png")));
     sobre->close();

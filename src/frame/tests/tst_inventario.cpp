@@ -9,11 +9,30 @@
 #include "db/Relogio.h"
 #include "db/Transacao.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
+#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QThread>
+#include <atomic>
+#include <sqlite3.h>
 
 using namespace zv::teste;
+
+namespace {
+
+// SQLite's busy handler of the second workstation: tells the test, once, that it is waiting for
+// the lock, then keeps waiting as the connection's own 30-second time-out would.
+int avisaEspera(void* dados, int vezes)
+{
+    if (vezes == 0)
+        static_cast<QSemaphore*>(dados)->release();
+    QThread::msleep(2);
+    return vezes < 15000 ? 1 : 0;
+}
+
+} // namespace
 
 class Inventario : public TesteModulo {
 protected:
@@ -121,26 +140,54 @@ TEST_F(Inventario, LinhaCorrigidaAMaoFica)
 }
 
 // Two workstations starting at once in a new month: the second finds the first one's snapshot.
+// The first commits only once the second is seen waiting for its lock (PostgreSQL: a lock not yet
+// granted to the second session; SQLite: the second connection's busy handler called), so the
+// race is run every time, never replaced by one workstation after the other.
 TEST_F(Inventario, DuasEstacoesAoMesmoTempo)
 {
     produto(1, "01", 10);
     bool tirou = true;
     QString erro;
+    QSemaphore pronta;       // the second workstation is connected (its session id is known)
+    QSemaphore esperando;    // SQLite: the second workstation waits for the write lock
+    std::atomic<int> sessao{0};
     {
         zv::db::Transacao primeira(db());
         exec("INSERT INTO Inventario (dsFlag, ANO) VALUES ('N', 22026)");
         SP_INVENTARIO(db(), 22026, QStringLiteral("N"));
+        const bool postgres = emPostgres();
         QThread* outra = QThread::create([&] {
             try {
                 const QSqlDatabase c = zv::db::abre(QStringLiteral("estacao2"), zv::db::ParametrosConexao::deTexto(stringConexao()));
+                if (postgres) {
+                    sessao = zv::db::escalar(c, QStringLiteral("SELECT pg_backend_pid()")).toInt();
+                } else {
+                    const QVariant v = c.driver()->handle();
+                    sqlite3_busy_handler(*static_cast<sqlite3* const*>(v.data()), &avisaEspera, &esperando);
+                }
+                pronta.release();
                 tirou = GeraInventario(c, 22026);
             } catch (const std::exception& e) {
                 erro = zv::mensagemDe(e);
+                pronta.release();
             }
             zv::db::fecha(QStringLiteral("estacao2"));
         });
         outra->start();
-        QThread::msleep(400);
+        EXPECT_TRUE(pronta.tryAcquire(1, 10000)) << "the second workstation did not connect";
+        bool esperou = false;
+        if (postgres) {
+            QElapsedTimer relogio;
+            relogio.start();
+            while (!esperou && sessao != 0 && relogio.elapsed() < 10000) {
+                esperou = um(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE pid = :p AND NOT granted"), {{"p", int(sessao)}}).toInt() > 0;
+                if (!esperou)
+                    QThread::msleep(5);
+            }
+        } else {
+            esperou = esperando.tryAcquire(1, 10000);
+        }
+        EXPECT_TRUE(esperou) << "the second workstation never waited for the first one's lock";
         primeira.confirma();
         outra->wait();
         delete outra;

@@ -329,9 +329,11 @@ TEST(EstadoDoLogin, CopiaCortaEConverteAConfiguracao)
     EXPECT_TRUE(e.UsaVornDelivery);
     EXPECT_FALSE(e.Campo_4);
     EXPECT_EQ(e.Configuracao(QStringLiteral("nmempresa")).toString(), e.nmEmpresa);
-    // Columns the row lacks read as empty; an empty municipality gives no authoriser (no failure).
-    EXPECT_EQ(e.CasasQtd, 0);
-    EXPECT_EQ(e.Configuracao(QStringLiteral("CasasQtd")), QVariant(0));
+    // Columns the row lacks read as empty, the numbers of decimals as the usual two; an empty
+    // municipality gives no authoriser (no failure).
+    EXPECT_EQ(e.CasasQtd, 2);
+    EXPECT_EQ(e.Configuracao(QStringLiteral("CasasQtd")), QVariant(2));
+    EXPECT_EQ(e.CasasPreco, 2);
     TEstadoLogin vazio;
     vazio.copiaConfiguracao(QSqlRecord());
     EXPECT_EQ(vazio.AutorizadorNFe, QString());

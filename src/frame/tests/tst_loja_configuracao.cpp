@@ -1,6 +1,7 @@
 // Store settings read one column at a time from the first Configuracao row.
 #include "data/FuncoesArquivo.h"
 #include "data/FuncoesBanco.h"
+#include "session/Configuracao.h"
 #include "session/EstadoLogin.h"
 #include "LojaTeste.h"
 #include "store/NEGLoja.h"
@@ -127,8 +128,9 @@ TEST_F(Configuracoes, SemLinhaTudoNeutro)
         EXPECT_FALSE(l.getter()) << l.coluna;
     for (const Texto& t : Textos)
         EXPECT_EQ(t.getter(), QString()) << t.coluna;
+    // The numbers of decimals not set are the usual two.
     for (const Inteiro& i : Inteiros)
-        EXPECT_EQ(i.getter(), 0) << i.coluna;
+        EXPECT_EQ(i.getter(), QByteArray(i.coluna).startsWith("Casas") ? 2 : 0) << i.coluna;
     for (const Numero& n : Numeros)
         EXPECT_EQ(n.getter(), 0.0) << n.coluna;
     EXPECT_EQ(TNEGLoja::getFlagEmpresaConfiguracao(), QString());
@@ -169,6 +171,27 @@ TEST_F(Configuracoes, NuloLeComoNeutroEValorComoGravado)
         config(QString::fromLatin1(c.coluna), 12.5);
         EXPECT_DOUBLE_EQ(c.getter(), 12.5) << c.coluna;
     }
+}
+
+// A new database starts with two decimals for prices and quantities; a row from before the
+// setting existed (NULL) reads the same, while a stored number stands.
+TEST_F(Configuracoes, CasasDecimaisComecamEmDuasENuloLeComoDuas)
+{
+    EXPECT_EQ(TNEGLoja::getConfiguracaoVCasasPreco(), 2);
+    EXPECT_EQ(TNEGLoja::getConfiguracaoCasasDecimaisQuantidade(), 2);
+    for (const char* coluna : {"CasasPreco", "CasasQtd"})
+        config(QString::fromLatin1(coluna), QVariant());
+    EXPECT_EQ(TNEGLoja::getConfiguracaoVCasasPreco(), 2);
+    EXPECT_EQ(TNEGLoja::getConfiguracaoCasasDecimaisPreco(), 2);
+    EXPECT_EQ(TNEGLoja::getConfiguracaoCasasDecimaisQuantidade(), 2);
+    TEstadoLogin e;
+    e.copiaConfiguracao(LeConfiguracao(db()));
+    EXPECT_EQ(e.CasasPreco, 2);
+    EXPECT_EQ(e.CasasQtd, 2);
+    config(QStringLiteral("CasasPreco"), 4);
+    EXPECT_EQ(TNEGLoja::getConfiguracaoVCasasPreco(), 4);
+    e.copiaConfiguracao(LeConfiguracao(db()));
+    EXPECT_EQ(e.CasasPreco, 4);
 }
 
 TEST_F(Configuracoes, LetrasSoComLetraExata)

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -54,6 +55,29 @@ protected:
     }
     QString local(quint16 porta) const { return QStringLiteral("http://127.0.0.1:%1").arg(porta); }
 };
+
+// A test server that never opens its port fails the test with the reason, within the limit given.
+TEST(ServidoresDeTeste, PortaQueNaoAbreFalhaNoLimite)
+{
+    struct Mudo : ServidorTeste {
+        ~Mudo() override { para(); }
+        void run() override
+        {
+            while (!m_parar)
+                QThread::msleep(5);
+        }
+        void atende(QTcpSocket&) override {}
+    } mudo;
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
+        mudo.inicia(200);
+        ADD_FAILURE() << "no port, no answer";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "servidor de teste não abriu a porta em 200 ms");
+    }
+    EXPECT_LT(relogio.elapsed(), 5000);
+}
 
 TEST(CEP, LeituraDaResposta)
 {

@@ -2,6 +2,7 @@
 #include "EstadoConexao.h"
 
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace zv::db {
 namespace {
@@ -75,6 +76,12 @@ QString valorCortado(const QString& texto)
     return texto.size() <= LimiteValor ? texto : texto.left(LimiteValor) + QStringLiteral("…");
 }
 
+bool tempoEsgotado(const QSqlError& erro)
+{
+    // PostgreSQL query_canceled (statement_timeout); SQLite SQLITE_INTERRUPT.
+    return codigoEm(erro, {"57014"}) || erro.nativeErrorCode() == QString::number(SQLITE_INTERRUPT);
+}
+
 QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao)
 {
     if (ehUnica(erro))
@@ -85,6 +92,8 @@ QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao)
     // string_data_right_truncation; SQLite CHECK constraint (the width checks of the schema).
     if (codigoEm(erro, {"22001"}) || (codigoEm(erro, {"275"}) && erro.databaseText().contains(QLatin1String("length("))))
         return QStringLiteral("Um dos textos é maior do que o banco de dados aceita.");
+    if (tempoEsgotado(erro))
+        return QStringLiteral("O comando passou do tempo limite e foi cancelado.");
     return padrao;
 }
 

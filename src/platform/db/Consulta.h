@@ -30,6 +30,9 @@ private:
     QString m_sql;
 };
 
+// Whether the engine cancelled the statement because it ran past its time limit (TempoLimite).
+bool tempoEsgotado(const QSqlError& erro);
+
 // The Portuguese message for the user of an engine error: a few known causes by name, otherwise `padrao`.
 QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao);
 // A value as it may appear in a message or log: texts longer than a few dozen characters are cut.

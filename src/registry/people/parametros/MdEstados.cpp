@@ -18,7 +18,7 @@
 using zv::db::Consulta;
 
 TFrmMdEstados::TFrmMdEstados(QWidget* parent)
-    : TFrmMdCadastro(parent)
+    : TFrmCdParametro(parent)
 {
     setObjectName(QStringLiteral("FrmMdEstados"));
     setWindowTitle(QStringLiteral("Cadastro de Cidades"));
@@ -75,10 +75,16 @@ TFrmMdEstados::TFrmMdEstados(QWidget* parent)
 
 void TFrmMdEstados::FormCreate()
 {
-    TFrmMdCadastro::FormCreate();
+    TFrmCdParametro::FormCreate();
     AtualizaConsulta();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     edtConsulta->setFocus();
+}
+
+void TFrmMdEstados::FormActivate()
+{
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta)
+        edtConsulta->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFrmMdEstados::MontaConsulta(Consulta& consulta, int campoFiltro, const QString& texto)
@@ -102,7 +108,33 @@ void TFrmMdEstados::CarregaCampos()
 void TFrmMdEstados::BtnMdAlterarClick()
 {
     codigoOld = Editcdmunicipio->text();
-    TFrmMdCadastro::BtnMdAlterarClick();
+    TFrmCdParametro::BtnMdAlterarClick();
+}
+
+bool TFrmMdEstados::ValidaCampos()
+{
+    if (!TFrmCdParametro::ValidaCampos())
+        return false;
+    const auto recusa = [](QLineEdit* campo, const QString& texto) {
+        zv::mensagens().avisa(texto);
+        campo->selectAll();
+        campo->setFocus();
+        return false;
+    };
+    const QString uf = EditUF->text().trimmed().toUpper();
+    const QVariant ibge = zv::db::escalar(db(), QStringLiteral("SELECT COALESCE(cdIBGE, 0) FROM Estado WHERE dsUf = :uf"), {{"uf", uf}});
+    if (!ibge.isValid())
+        return recusa(EditUF, QStringLiteral("O estado \"%1\" não está cadastrado.\nInforme a sigla de um estado cadastrado "
+                                             "(EX para município do exterior).")
+                                  .arg(uf));
+    // An IBGE municipality code begins with its state's two-digit code.
+    const int codigoEstado = ibge.toInt();
+    const QString codigo = Editcdmunicipio->text().trimmed();
+    if (codigoEstado > 0 && codigo.size() == 7 && codigo.left(2).toInt() != codigoEstado)
+        return recusa(Editcdmunicipio, QStringLiteral("O código IBGE %1 não é de um município de %2: "
+                                                      "os códigos de %2 começam com %3.")
+                                           .arg(codigo, uf, QString::number(codigoEstado)));
+    return true;
 }
 
 QVariant TFrmMdEstados::Salva()

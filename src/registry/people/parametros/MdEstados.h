@@ -1,11 +1,11 @@
 #pragma once
-#include "forms/MdCadastro.h"
+#include "parametros/CadastroParametro.h"
 
 class QLabel;
 class QLineEdit;
 
 // Registry of the municipalities with their IBGE codes (table Municipio).
-class TFrmMdEstados : public TFrmMdCadastro {
+class TFrmMdEstados : public TFrmCdParametro {
     Q_OBJECT
 public:
     explicit TFrmMdEstados(QWidget* parent = nullptr);
@@ -16,11 +16,15 @@ public:
     QLabel* LblListados;
 
     void BtnMdAlterarClick() override;
+    // Every activation of the window puts the focus on the search box (when the list is in front).
+    void FormActivate() override;
 
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
+    // The required fields, then the state: a registered one, whose IBGE code begins the city's.
+    bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
     void MostraFalha(bool exclusao, const std::exception& erro) override;

@@ -18,6 +18,8 @@ protected:
         TesteParametros::SetUp();
         sql(QStringLiteral("INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (1, 'Varejo'), (2, 'Atacado')"));
         sql(QStringLiteral("INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (1, 'Centro'), (2, 'Norte')"));
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM Estado"));
         sql(QStringLiteral("INSERT INTO Estado (dsUf, nmEstado) VALUES ('SP', 'São Paulo'), ('MG', 'Minas Gerais'), ('EX', 'Exterior')"));
         sql(QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('3550308', 'SAO PAULO', 'SP'), "
                            "('3509502', 'CAMPINAS', 'SP'), ('3106200', 'BELO HORIZONTE', 'MG'), ('3503208', 'ARARAQUARA', 'SP')"));

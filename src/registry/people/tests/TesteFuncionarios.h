@@ -20,6 +20,8 @@ protected:
     void SetUp() override
     {
         TesteParametros::SetUp();
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM Estado"));
         sql(QStringLiteral("INSERT INTO Estado (dsUf, nmEstado) VALUES ('SP', 'São Paulo'), ('MG', 'Minas Gerais')"));
         sql(QStringLiteral("INSERT INTO Cargo (cdCargo, nmCargo) VALUES (1, 'Vendedor'), (2, 'Caixa'), (3, 'Gerente')"));
         sql(QStringLiteral("INSERT INTO Setor (cdSetor, dsSetor) VALUES (1, 'Loja'), (2, 'Escritório')"));

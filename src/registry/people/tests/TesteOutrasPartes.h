@@ -14,6 +14,8 @@ protected:
     void SetUp() override
     {
         TesteParametros::SetUp();
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM Estado"));
         sql(QStringLiteral("INSERT INTO Estado (dsUf, nmEstado) VALUES ('SP', 'São Paulo'), ('MG', 'Minas Gerais'), ('SE', 'Sergipe')"));
         sql(QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('3550308', 'SAO PAULO', 'SP'), "
                            "('3509502', 'CAMPINAS', 'SP'), ('3106200', 'BELO HORIZONTE', 'MG'), ('2800308', 'ARACAJU', 'SE')"));

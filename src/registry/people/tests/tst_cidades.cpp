@@ -3,6 +3,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
 
 using namespace zv::teste;
 
@@ -148,6 +151,68 @@ TEST_F(Cidades, FiltrosOrdenadosPeloCodigo)
         processa();
         EXPECT_EQ(listados(t->ADOQryConsulta, QStringLiteral("cdMunicipio")), c.codigos) << c.texto;
         EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> ") + QString::number(c.codigos.size()));
+    }
+}
+
+// Coming back to the window from another one puts the focus on the search box again.
+TEST_F(Cidades, CadaAtivacaoFocaAPesquisa)
+{
+    TFrmMdEstados* t = abreCidades();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), t->edtConsulta);
+    for (int vez = 0; vez < 2; ++vez) {
+        t->DBGrid1->setFocus();
+        processa();
+        ASSERT_EQ(QApplication::focusWidget(), t->DBGrid1);
+        QMdiSubWindow* outra = p->mdi()->addSubWindow(new QLineEdit);
+        outra->show();
+        p->mdi()->setActiveSubWindow(outra);
+        processa();
+        p->mdi()->setActiveSubWindow(t->janelaMdi());
+        processa();
+        EXPECT_EQ(QApplication::focusWidget(), t->edtConsulta) << vez;
+        outra->close();
+        processa();
+    }
+    foto(t->window(), QStringLiteral("cidades-ativada.png"));
+}
+
+// The state must be a registered one (EX abroad), and a 7-digit IBGE code begins with its state's code.
+TEST_F(Cidades, EstadoPrecisaExistirECombinarComOCodigo)
+{
+    TFrmMdEstados* t = abreCidades();
+    ASSERT_NE(t, nullptr);
+    const struct {
+        const char* codigo;
+        const char* uf;
+        const char* mensagem; // empty: saved
+        QLineEdit* TFrmMdEstados::*foco;
+    } casos[] = {
+        {"2800308", "XX", "O estado \"XX\" não está cadastrado.\nInforme a sigla de um estado cadastrado (EX para município do exterior).",
+         &TFrmMdEstados::EditUF},
+        {"2800308", "SP", "O código IBGE 2800308 não é de um município de SP: os códigos de SP começam com 35.",
+         &TFrmMdEstados::Editcdmunicipio},
+        {"2800308", "SE", "", nullptr},
+        {"9999999", "EX", "", nullptr},
+    };
+    for (const auto& c : casos) {
+        botao(t, "BtnMdNovo");
+        t->Editcdmunicipio->setText(QString::fromLatin1(c.codigo));
+        t->EditUF->setText(QString::fromLatin1(c.uf));
+        t->EditnmMunicipio->setText(QStringLiteral("ARACAJU"));
+        botao(t, "BtnMdSalvar");
+        const QVariant uf = um(QStringLiteral("SELECT dsUF FROM Municipio WHERE cdMunicipio = :c"), {{"c", QString::fromLatin1(c.codigo)}});
+        if (*c.mensagem) {
+            EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.mensagem)) << c.uf;
+            EXPECT_FALSE(uf.isValid()) << c.uf;
+            EXPECT_TRUE(t->BtnMdSalvar->isEnabled()) << "still editing";
+            EXPECT_EQ(QApplication::focusWidget(), t->*c.foco) << c.uf;
+            foto(t->window(), QStringLiteral("cidades-estado-recusado.png"));
+            botao(t, "BtnMdCancelar");
+        } else {
+            EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!")) << c.uf;
+            EXPECT_EQ(uf.toString(), QString::fromLatin1(c.uf));
+        }
     }
 }
 

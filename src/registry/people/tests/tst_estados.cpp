@@ -13,6 +13,8 @@ protected:
     void SetUp() override
     {
         TesteTabelas::SetUp();
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM Estado"));
         sql(QStringLiteral("INSERT INTO Estado (dsUf, nmEstado, nrIcms, Icms_Revenda, nrIss, aliqCombatePobreza, nrMVA, "
                            "dsInscriEstadContribSubstituto, nrPis, nrConfins, nrImpRenda, nrContSocial, nrSimples, nrIpi) VALUES "
                            "('MG', 'Minas Gerais', 18, 12, 5, NULL, 40, '123', 1.65, 7.6, 1.2, 1.08, 4, 10), "

@@ -1,14 +1,17 @@
 #include "classificacoes/ConexaoBancoSQL.h"
 
 #include "data/Conexoes.h"
+#include "db/TempoLimite.h"
 
+#include <QSqlError>
 #include <utility>
 
 namespace zv::cadprodutos {
 
-TConexaoBancoSQL::TConexaoBancoSQL(const QSqlDatabase& conexao)
+TConexaoBancoSQL::TConexaoBancoSQL(const QSqlDatabase& conexao, std::chrono::milliseconds tempoLimite)
     : m_conexao(conexao)
     , m_consulta(conexao)
+    , m_tempoLimite(tempoLimite)
 {
 }
 
@@ -22,7 +25,7 @@ IConexaoBanco& TConexaoBancoSQL::Parametro(const QString& nome, const QVariant& 
     return *this;
 }
 
-void TConexaoBancoSQL::executa()
+void TConexaoBancoSQL::executa(bool primeiraLinha)
 {
     // The values belong to this run only, also when it fails.
     const QMap<QString, QVariant> valores = std::exchange(m_parametros, {});
@@ -30,22 +33,35 @@ void TConexaoBancoSQL::executa()
     m_consulta.prepara(m_comandoSql);
     for (auto i = valores.cbegin(); i != valores.cend(); ++i)
         m_consulta.param(i.key(), i.value());
-    m_consulta.executa();
+    try {
+        zv::db::TempoLimite limite(m_conexao, m_tempoLimite);
+        m_consulta.executa();
+        // Reading the first row may still run the statement (SQLite): within the limit too.
+        QSqlQuery& q = m_consulta.query();
+        if (primeiraLinha && !q.next() && q.lastError().isValid())
+            throw zv::db::ErroBanco(zv::db::mensagemParaUsuario(q.lastError(), QStringLiteral("Erro ao ler o resultado do comando.")),
+                                    q.lastError(), m_comandoSql);
+    } catch (const zv::db::ErroBanco& e) {
+        if (!zv::db::tempoEsgotado(e.erroSql()))
+            throw;
+        throw zv::db::ErroBanco(QStringLiteral("O comando demorou mais de %1 e foi cancelado. "
+                                               "Nada foi alterado por ele.")
+                                    .arg(zv::db::textoTempo(m_tempoLimite)),
+                                e.erroSql(), e.sql());
+    }
 }
 
 bool TConexaoBancoSQL::ExecSql()
 {
-    executa();
+    executa(false);
     FechaSql();
     return true;
 }
 
 QSqlQuery& TConexaoBancoSQL::OpenSql()
 {
-    executa();
-    QSqlQuery& q = m_consulta.query();
-    q.next();
-    return q;
+    executa(true);
+    return m_consulta.query();
 }
 
 } // namespace zv::cadprodutos

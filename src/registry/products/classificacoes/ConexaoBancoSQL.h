@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <chrono>
 #include <memory>
 
 namespace zv::cadprodutos {
@@ -38,10 +39,14 @@ public:
 // Shared by every entity that holds it: it lives as long as the last holder.
 using ConexaoBanco = std::shared_ptr<IConexaoBanco>;
 
-// The command object over one zv::db::Consulta on a connection it does not own.
+// The command object over one zv::db::Consulta on a connection it does not own. Each run is
+// cancelled past its time limit (90 s unless given): the run throws zv::db::ErroBanco saying so,
+// and the connection stays usable.
 class TConexaoBancoSQL : public IConexaoBanco {
 public:
-    explicit TConexaoBancoSQL(const QSqlDatabase& conexao);
+    static constexpr std::chrono::milliseconds TempoLimitePadrao{90'000};
+
+    explicit TConexaoBancoSQL(const QSqlDatabase& conexao, std::chrono::milliseconds tempoLimite = TempoLimitePadrao);
     // A new command object on a connection (the main connection by default).
     static ConexaoBanco Cria(const QSqlDatabase& conexao);
     static ConexaoBanco Cria();
@@ -55,12 +60,14 @@ public:
     QSqlDatabase Conexao() const override { return m_conexao; }
 
 private:
-    void executa();
+    // Runs the command within the time limit; `primeiraLinha` also reads the first row.
+    void executa(bool primeiraLinha);
 
     QString m_comandoSql;
     QSqlDatabase m_conexao;
     zv::db::Consulta m_consulta;
     QMap<QString, QVariant> m_parametros;
+    std::chrono::milliseconds m_tempoLimite;
 };
 
 } // namespace zv::cadprodutos

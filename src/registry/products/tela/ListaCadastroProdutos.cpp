@@ -390,20 +390,40 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         c.valores << qMakePair(QStringLiteral("_dsPis"), QVariant(dobrado));
         break;
     case 11:
-        c.ordem = QStringLiteral("P.dsReferenciaBusca");
+        // In the order of the internal reference itself: the first page is read along the index
+        // the filter walks (the maker's reference would mean sorting every match).
+        c.ordem = QStringLiteral("P.cdCodigoDicBusca");
         buscaLike(QStringLiteral("cdCodigoDicBusca"));
         break;
     case 12:
         c.ordem = QStringLiteral("P.dsNomeBusca");
         dobradoLike(QStringLiteral("P.dsProdutoNota"));
         break;
-    case 13:
-        // Barcodes as typed (as the barcode mode): the matching codes come from their prefix
-        // index, and their few products are then sorted by description.
-        c.ordem = QStringLiteral("P.dsNomeBusca || ''");
-        c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE :_cdAdicional)");
+    case 13: {
+        // Barcodes as typed (as the barcode mode). A beginning that few codes have: the codes come
+        // from their prefix index, and their few products are then sorted by description. One that
+        // many have (the first digits): the products are walked in description order and each
+        // one's codes looked up, so the first page is read without sorting thousands of products.
+        // Walking costs about a page's rows times products per match, sorting about the matches:
+        // even near the square root of a page times a large catalogue.
+        const int muitos = 8000;
+        const bool denso = zv::db::escalar(db,
+                                           QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE "
+                                                          "C.cdAdicional LIKE :p LIMIT :n) X"),
+                                           {{"p", prefixo}, {"n", muitos}})
+                               .toInt()
+                           >= muitos;
+        if (denso) {
+            c.ordem = QStringLiteral("P.dsNomeBusca");
+            c.onde << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional C WHERE C.cdProduto = P.cdProduto "
+                                     "AND C.cdAdicional LIKE :_cdAdicional)");
+        } else {
+            c.ordem = QStringLiteral("P.dsNomeBusca || ''");
+            c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE :_cdAdicional)");
+        }
         c.valores << qMakePair(QStringLiteral("_cdAdicional"), QVariant(prefixo));
         break;
+    }
     case 14:
         c.ordem = QStringLiteral("P.dsNomeBusca");
         dobradoLike(QStringLiteral("P.dsEspecificacao"));

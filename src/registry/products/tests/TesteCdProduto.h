@@ -47,6 +47,9 @@ protected:
         sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUF, dsCidade) VALUES (100, 'MG', 'UBERABA'), (200, 'SP', 'SANTOS')"));
         sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'FERRAGENS')"));
         sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES (10, 'PREGOS', 1)"));
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM Aliquotas"));
+        sql(QStringLiteral("DELETE FROM CodigoST"));
         sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida) "
                            "VALUES ('T1', 'C', 18, 2, 0, 0), ('T2', 'C', 12, 0, 33.3333, 8), ('S1', 'S', 5, 0, 0, 0), "
                            "('II', 'I', 0, 0, 0, 0)"));

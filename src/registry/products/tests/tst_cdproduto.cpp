@@ -180,6 +180,8 @@ TEST_F(CdProduto, PreRequisitosAvisadosAoAbrir)
 {
     const QString sep = QStringLiteral("\r \r");
     const QString inicio = QStringLiteral("Para cadastrar os produtos você deverá cadastrar primeiro pelo menos ");
+    // The situation codes come with the database; a database that lost them is told so too.
+    sql(QStringLiteral("DELETE FROM CodigoST"));
     TFrmCdProduto* t = abreProdutos();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(mensagens().textos(),

@@ -45,6 +45,8 @@ protected:
     void catalogo()
     {
         cadastrosBasicos();
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM CFOP"));
         sql(QStringLiteral("INSERT INTO CodigoST (dsSituacaoTributaria, dsDescricao) VALUES ('300', 'Estrangeira'), "
                            "('500', 'Nacional com conteúdo importado'), ('800', 'Nacional acima de 70%'), "
                            "('X10', 'Código antigo')"));

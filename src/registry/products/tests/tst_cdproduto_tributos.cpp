@@ -38,6 +38,8 @@ protected:
     void catalogo(const QString& situacao = QStringLiteral("000"))
     {
         cadastrosBasicos();
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM CodigoStIPI"));
         sql(QStringLiteral("INSERT INTO CodigoST (dsSituacaoTributaria, dsDescricao) VALUES ('041', 'Não tributada'), "
                            "('0400', 'Não tributada pelo Simples Nacional')"));
         sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade) VALUES ('CX', 'Caixa')"));

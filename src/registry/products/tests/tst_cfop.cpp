@@ -36,6 +36,8 @@ protected:
     {
         TesteProdutos::SetUp();
         registraPassosCfop();
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM CFOP"));
         sql(QStringLiteral(
             "INSERT INTO CFOP (cdCFOP, cdSubCFOP, dsCFOP, dsCFOP_Sai_na_Nota) VALUES "
             "('1102', '01', 'Compra para comercialização', 'COMPRA'), "

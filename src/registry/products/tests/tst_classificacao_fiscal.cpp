@@ -26,6 +26,9 @@ protected:
     {
         TesteConsultas::SetUp();
         cadastrosBasicos();
+        // The fixture's own rows stand alone: the schema's published ones make way.
+        sql(QStringLiteral("DELETE FROM TB_PIS"));
+        sql(QStringLiteral("DELETE FROM TB_COFINS"));
         for (const char* tabela : {"TB_PIS (cdPis, dsPis)", "TB_COFINS (cdCofins, dsCofins)"})
             sql(QStringLiteral("INSERT INTO %1 VALUES (1, '01 - Operação tributável'), (4, '04 - Monofásica'), "
                                "(6, '06 - Alíquota zero'), (49, '49 - Outras operações')")

@@ -4,11 +4,14 @@
 #include "TesteConsultas.h"
 #include "classificacoes/ConexaoBancoSQL.h"
 #include "classificacoes/FamiliaProduto.h"
+#include "db/Transacao.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <optional>
 
 using namespace zv::teste;
 using zv::cadprodutos::ConexaoBanco;
@@ -125,6 +128,48 @@ TEST_F(Familias, ComandoSqlLigaValoresERetornaChave)
     c->Parametro(QStringLiteral("c"), outra);
     EXPECT_TRUE(c->ExecSql());
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FamiliaProduto")).toInt(), 1);
+}
+
+// A statement past the command's time limit is cancelled with a clear message, alone or inside a
+// transaction; the connection answers the next statement, which runs without the old limit.
+TEST_F(Familias, ComandoSqlCanceladoPeloTempoLimite)
+{
+    using namespace std::chrono_literals;
+    EXPECT_EQ(TConexaoBancoSQL::TempoLimitePadrao, 90s);
+    auto c = std::make_shared<TConexaoBancoSQL>(db(), 300ms);
+    // Counts to two thousand million: minutes of work on either engine.
+    const QString longo = QStringLiteral("WITH RECURSIVE n (x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < :ate) "
+                                         "SELECT COUNT(*) FROM n");
+    const QString antes = emPostgres() ? um(QStringLiteral("SELECT current_setting('statement_timeout')")).toString() : QString();
+    for (const bool emTransacao : {false, true}) {
+        std::optional<zv::db::Transacao> t;
+        if (emTransacao)
+            t.emplace(db());
+        QElapsedTimer relogio;
+        relogio.start();
+        c->SetComandoSql(longo);
+        c->Parametro(QStringLiteral("ate"), 2000000000);
+        try {
+            c->OpenSql();
+            ADD_FAILURE() << "not cancelled";
+        } catch (const zv::db::ErroBanco& e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("O comando demorou mais de 0,3 segundos e foi cancelado. "
+                                                   "Nada foi alterado por ele."));
+        }
+        EXPECT_LT(relogio.elapsed(), 10000) << emTransacao;
+        t.reset();
+        // The same command object and the connection go on.
+        c->SetComandoSql(QStringLiteral("SELECT COUNT(*) FROM Produto WHERE cdProduto >= :minimo"));
+        c->Parametro(QStringLiteral("minimo"), 1);
+        EXPECT_EQ(c->OpenSql().value(0).toInt(), 3) << emTransacao;
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Produto")).toInt(), 3) << emTransacao;
+        if (emPostgres())
+            EXPECT_EQ(um(QStringLiteral("SELECT current_setting('statement_timeout')")).toString(), antes) << emTransacao;
+    }
+    // A short statement is not touched by the limit.
+    c->SetComandoSql(longo);
+    c->Parametro(QStringLiteral("ate"), 1000);
+    EXPECT_EQ(c->OpenSql().value(0).toInt(), 1000);
 }
 
 // Insert, change and delete each keep the family and its items together: a failing item write

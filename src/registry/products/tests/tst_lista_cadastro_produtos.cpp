@@ -187,6 +187,40 @@ TEST_F(ListaCadastro, CadaModoFiltraOrdenaEContaCadaProdutoUmaVez)
     }
 }
 
+// The internal reference mode lists in the order of the internal reference, whatever the maker's
+// reference says.
+TEST_F(ListaCadastro, ReferenciaInternaNaOrdemDaPropria)
+{
+    semeia();
+    sql(QStringLiteral("UPDATE Produto SET cdCodigoDic = 'INT-0', dsReferencia = 'ZZZ' WHERE cdProduto = 13"));
+    FiltroListaProdutos f;
+    f.modo = 11;
+    f.texto = QStringLiteral("int");
+    EXPECT_EQ(lista(f), (QList<int>{13, 12}));
+    EXPECT_EQ(contaListaCadastroProdutos(db(), f), 2);
+}
+
+// Additional codes that thousands of rows begin with are found walking the products in
+// description order: the same products, in the same order, each once, as for a rare beginning.
+TEST_F(ListaCadastro, CodigoAdicionalComecoComumOuRaro)
+{
+    semeia();
+    sql(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8400) "
+                       "INSERT INTO CodAdicional (cdAdicional, cdProduto) "
+                       "SELECT 'ZZ' || CAST(i AS VARCHAR(10)), CASE WHEN i % 2 = 0 THEN 12 ELSE 13 END FROM n"));
+    const struct {
+        const char* texto;
+        QList<int> codigos;
+    } casos[] = {{"Z", {13, 12}}, {"ZZ1", {13, 12}}, {"ZZ8400", {12}}, {"ZZ9", {13, 12}}, {"ADIC-1", {12}}, {"Y", {}}};
+    for (const auto& c : casos) {
+        FiltroListaProdutos f;
+        f.modo = 13;
+        f.texto = QString::fromLatin1(c.texto);
+        EXPECT_EQ(lista(f), c.codigos) << c.texto;
+        EXPECT_EQ(contaListaCadastroProdutos(db(), f), c.codigos.size()) << c.texto;
+    }
+}
+
 TEST_F(ListaCadastro, ColunasDaListaEOSeuConteudo)
 {
     semeia();

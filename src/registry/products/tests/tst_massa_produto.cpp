@@ -361,7 +361,8 @@ TEST_F(MassaProduto, SenhaDeManutencaoComparadaInteira)
 TEST_F(MassaProduto, ColarMvaSoNasSituacoesRetidasDeTodosOsProdutos)
 {
     EstadoLogin().Campo_8 = QStringLiteral("A");
-    sql(QStringLiteral("INSERT INTO Estado (dsUf, nmEstado, nrMVA) VALUES ('MG', 'MINAS GERAIS', 45.5)"));
+    sql(QStringLiteral("INSERT INTO Estado (dsUf, nmEstado, nrMVA) VALUES ('MG', 'MINAS GERAIS', 45.5) "
+                       "ON CONFLICT (dsUf) DO UPDATE SET nrMVA = excluded.nrMVA"));
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (300, 'ATACADO RIO', 'F', 'S')"));
     sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (300, 'N')"));
     sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUF, dsCidade) VALUES (300, 'RJ', 'NITEROI')"));
@@ -408,7 +409,8 @@ TEST_F(MassaProduto, ColarMvaSoNasSituacoesRetidasDeTodosOsProdutos)
 // Outside auto parts, or without the change right, the paste asks for no password and changes nothing.
 TEST_F(MassaProduto, ColarMvaSoParaAutopecasComDireito)
 {
-    sql(QStringLiteral("INSERT INTO Estado (dsUf, nmEstado, nrMVA) VALUES ('MG', 'MINAS GERAIS', 45.5)"));
+    sql(QStringLiteral("INSERT INTO Estado (dsUf, nmEstado, nrMVA) VALUES ('MG', 'MINAS GERAIS', 45.5) "
+                       "ON CONFLICT (dsUf) DO UPDATE SET nrMVA = excluded.nrMVA"));
     produto({60, QStringLiteral("PECA"),
              {{QStringLiteral("dsSituacaoTributaria"), QStringLiteral("060")}, {QStringLiteral("MVASTRET"), 7.0}}});
     struct Caso {
