@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 #include "core/Erro.h"
+#include "core/LimiteNumero.h"
 #include "data/Conexoes.h"
 #include "data/FuncoesArquivo.h"
 #include "data/FuncoesBanco.h"
@@ -12,6 +13,7 @@
 #include "session/EstadoLogin.h"
 
 #include <QList>
+#include <tuple>
 #include <utility>
 
 namespace zv::cadastros {
@@ -39,6 +41,58 @@ zv::Currency valor(const QString& texto)
 }
 
 QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+
+// A number field's text read for the checks: an unreadable text is refused naming the field.
+double numeroDoCampo(const QString& texto, const QString& campo)
+{
+    try {
+        return valor(texto).paraDouble();
+    } catch (const zv::Erro&) {
+        throw zv::Erro(QStringLiteral("O valor de \"%1\" (%2) não é um número válido.").arg(campo, texto.trimmed()));
+    }
+}
+
+// The largest due day of the kind: a day of the month, or a number of days after the sale.
+int maiorDiaVencimento(const QString& dsPublicoPrivado) { return dsPublicoPrivado == QLatin1String("3") ? 999 : 31; }
+
+// The numbers the screen refuses, refused by the save too (imports and later callers skip the
+// screen): credit limit not negative, discounts from 0 to 100 %, commission not negative, due days
+// whole numbers from 0 (none) to 31 (999 days after the sale). The first failure answers,
+// focusing its field.
+TRespostaCliente verificaNumeros(const TDadosCliente& d)
+{
+    struct Faixa {
+        QString texto;
+        const char* campo;
+        const char* rotulo;
+        double minimo, maximo;
+    };
+    const Faixa faixas[] = {
+        {d.limite, "EdtLimite", "Limite de Crédito", 0, zv::LimiteValor},
+        {d.descVista, "EdtDescVista", "Desconto (%)", 0, 100},
+        {d.descPrazo, "EdtDescPrazo", "Desc a Prazo", 0, 100},
+        {d.pessoa.vlComissao, "edtComissao", "Comissão (%)", 0, zv::LimiteValor},
+    };
+    for (const Faixa& f : faixas) {
+        const QString rotulo = QString::fromUtf8(f.rotulo);
+        try {
+            zv::exigeFaixa(numeroDoCampo(f.texto, rotulo), rotulo, f.minimo, f.maximo);
+        } catch (const zv::Erro& e) {
+            return resposta(TRespostaCliente::Tipo::Aviso, e.mensagem(), QString::fromLatin1(f.campo));
+        }
+    }
+    const int maior = maiorDiaVencimento(d.dsPublicoPrivado);
+    const std::tuple<const QString&, const char*, const char*> dias[] = {
+        {d.nrDiaVenc, "EdtDias", "Dia de vencimento"}, {d.nrDiaVenc2, "EdtDia2", "2º Vencimento"}};
+    for (const auto& [texto, campo, rotulo] : dias) {
+        try {
+            zv::inteiroDoCampo(texto, QString::fromUtf8(rotulo), 0, maior);
+        } catch (const zv::Erro& e) {
+            return resposta(TRespostaCliente::Tipo::Aviso, e.mensagem(), QString::fromLatin1(campo));
+        }
+    }
+    return {};
+}
 
 // The one installation whose new customers get a copy of every product's prices (Quillon.ini
 // [CADASTROS] PrecosNovoCliente lists its company identity).
@@ -101,8 +155,8 @@ void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
                {"DSPUBLICOPRIVADO", d.dsPublicoPrivado},
                // Read as a number and rounded as "0.00" formats it.
                {"DSLIMCREDITO", valor(d.limite).arredondaFormatado(2).paraVariant()},
-               {"NRDIAVENC", inteiroOuZero(d.nrDiaVenc)},
-               {"NRDIAVENC2", inteiroOuZero(d.nrDiaVenc2)},
+               {"NRDIAVENC", zv::inteiroDoCampo(d.nrDiaVenc, QStringLiteral("Dia de vencimento"), 0, maiorDiaVencimento(d.dsPublicoPrivado))},
+               {"NRDIAVENC2", zv::inteiroDoCampo(d.nrDiaVenc2, QStringLiteral("2º Vencimento"), 0, maiorDiaVencimento(d.dsPublicoPrivado))},
                {"CDREGIAO", inteiroOuNulo(d.cdRegiao)},
                {"CDTABELAPRECO", inteiroOuZero(d.cdTabelaPreco)},
                {"CDPESSOA_1", inteiroOuNulo(d.cdVendedor)},
@@ -166,7 +220,7 @@ TRespostaCliente verifica(TDadosCliente& d)
     } else if (!documentoConfere(d.fisica.dsCpf)) {
         return resposta(T::Aviso, QStringLiteral("CPF inválido redigite ou deixe em branco!"), QStringLiteral("MskCpf"), true);
     }
-    return {};
+    return verificaNumeros(d);
 }
 
 std::optional<QString> perguntaDuplicidade(const TDadosCliente& d)
@@ -217,6 +271,8 @@ void restauraDocumento(TDadosCliente& d)
 
 TRespostaCliente inclui(TDadosCliente& d)
 {
+    if (const TRespostaCliente recusa = verificaNumeros(d); !recusa.ok())
+        return recusa;
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
@@ -243,6 +299,8 @@ TRespostaCliente inclui(TDadosCliente& d)
 
 TRespostaCliente altera(TDadosCliente& d)
 {
+    if (const TRespostaCliente recusa = verificaNumeros(d); !recusa.ok())
+        return recusa;
     const QSqlDatabase db = ConexaoAtual();
     const TValoresSped depois = d.valoresSped();
     try {
