@@ -13,7 +13,6 @@
 #include "session/EstadoLogin.h"
 
 #include <QList>
-#include <tuple>
 #include <utility>
 
 namespace zv::cadastros {
@@ -52,13 +51,21 @@ double numeroDoCampo(const QString& texto, const QString& campo)
     }
 }
 
-// The largest due day of the kind: a day of the month, or a number of days after the sale.
-int maiorDiaVencimento(const QString& dsPublicoPrivado) { return dsPublicoPrivado == QLatin1String("3") ? 999 : 31; }
+// A due day as the kind reads it, refused outside its range (zv::Erro naming the field): a day of
+// the month for a base date ("2") and for both days of two due dates ("4"); a number of days after
+// the sale for "3"; otherwise 0 (none) to 31.
+int diaVencimento(const TDadosCliente& d, bool segundo)
+{
+    const QString& tipo = d.dsPublicoPrivado;
+    const bool diaDoMes = tipo == QLatin1String("4") || (tipo == QLatin1String("2") && !segundo);
+    return zv::inteiroDoCampo(segundo ? d.nrDiaVenc2 : d.nrDiaVenc,
+                              segundo ? QStringLiteral("2º Vencimento") : QStringLiteral("Dia de vencimento"), diaDoMes ? 1 : 0,
+                              tipo == QLatin1String("3") ? 999 : 31);
+}
 
 // The numbers the screen refuses, refused by the save too (imports and later callers skip the
 // screen): credit limit not negative, discounts from 0 to 100 %, commission not negative, due days
-// whole numbers from 0 (none) to 31 (999 days after the sale). The first failure answers,
-// focusing its field.
+// whole numbers in the kind's range (diaVencimento). The first failure answers, focusing its field.
 TRespostaCliente verificaNumeros(const TDadosCliente& d)
 {
     struct Faixa {
@@ -81,14 +88,11 @@ TRespostaCliente verificaNumeros(const TDadosCliente& d)
             return resposta(TRespostaCliente::Tipo::Aviso, e.mensagem(), QString::fromLatin1(f.campo));
         }
     }
-    const int maior = maiorDiaVencimento(d.dsPublicoPrivado);
-    const std::tuple<const QString&, const char*, const char*> dias[] = {
-        {d.nrDiaVenc, "EdtDias", "Dia de vencimento"}, {d.nrDiaVenc2, "EdtDia2", "2º Vencimento"}};
-    for (const auto& [texto, campo, rotulo] : dias) {
+    for (const bool segundo : {false, true}) {
         try {
-            zv::inteiroDoCampo(texto, QString::fromUtf8(rotulo), 0, maior);
+            diaVencimento(d, segundo);
         } catch (const zv::Erro& e) {
-            return resposta(TRespostaCliente::Tipo::Aviso, e.mensagem(), QString::fromLatin1(campo));
+            return resposta(TRespostaCliente::Tipo::Aviso, e.mensagem(), segundo ? QStringLiteral("EdtDia2") : QStringLiteral("EdtDias"));
         }
     }
     return {};
@@ -155,8 +159,8 @@ void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
                {"DSPUBLICOPRIVADO", d.dsPublicoPrivado},
                // Read as a number and rounded as "0.00" formats it.
                {"DSLIMCREDITO", valor(d.limite).arredondaFormatado(2).paraVariant()},
-               {"NRDIAVENC", zv::inteiroDoCampo(d.nrDiaVenc, QStringLiteral("Dia de vencimento"), 0, maiorDiaVencimento(d.dsPublicoPrivado))},
-               {"NRDIAVENC2", zv::inteiroDoCampo(d.nrDiaVenc2, QStringLiteral("2º Vencimento"), 0, maiorDiaVencimento(d.dsPublicoPrivado))},
+               {"NRDIAVENC", diaVencimento(d, false)},
+               {"NRDIAVENC2", diaVencimento(d, true)},
                {"CDREGIAO", inteiroOuNulo(d.cdRegiao)},
                {"CDTABELAPRECO", inteiroOuZero(d.cdTabelaPreco)},
                {"CDPESSOA_1", inteiroOuNulo(d.cdVendedor)},

@@ -320,7 +320,7 @@ TEST_F(TelaClientes, NumeroRecusadoVoltaAoCampoNaSuaPagina)
     mensagens().limpa();
     clica("BtnMdSalvar");
     processa();
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O valor de \"2º Vencimento\" (45) deve estar entre 0 e 31.")});
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O valor de \"2º Vencimento\" (45) deve estar entre 1 e 31.")});
     EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetVencimentos);
     EXPECT_EQ(QApplication::focusWidget(), t->EdtDia2);
     foto(t->window(), QStringLiteral("clientes-dia-recusado.png"));

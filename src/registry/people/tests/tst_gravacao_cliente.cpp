@@ -533,7 +533,8 @@ TEST_F(GravacaoCliente, AInstalacaoListadaCopiaOsPrecosDosProdutosParaONovoClien
 
 // The numbers the screen refuses, the save refuses too, before its transaction (imports and other
 // callers skip the screen's field checks): each answers a warning naming the field and focusing
-// it, and nothing is written. A due day "99999999999" is no longer stored as 0.
+// it, and nothing is written. A due day "99999999999" is no longer stored as 0; a base date or two
+// due dates need days of the month (1 to 31), a plain customer keeps 0 ("none").
 TEST_F(GravacaoCliente, NumerosForaDaFaixaSaoRecusadosAntesDaGravacao)
 {
     TDadosCliente existente = gravado(juridico());
@@ -563,6 +564,10 @@ TEST_F(GravacaoCliente, NumerosForaDaFaixaSaoRecusadosAntesDaGravacao)
              d.nrDiaVenc = QStringLiteral("32");
          }, "Dia de vencimento", "EdtDias"},
         {"dia negativo", [](TDadosCliente& d) { d.nrDiaVenc = QStringLiteral("-1"); }, "Dia de vencimento", "EdtDias"},
+        {"data base sem dia", [](TDadosCliente& d) {
+             d.dsPublicoPrivado = QStringLiteral("2");
+             d.nrDiaVenc = QStringLiteral("0");
+         }, "Dia de vencimento", "EdtDias"},
         {"dia fracionado", [](TDadosCliente& d) { d.nrDiaVenc = QStringLiteral("1,5"); }, "Dia de vencimento", "EdtDias"},
         {"segundo dia 40", [](TDadosCliente& d) {
              d.dsPublicoPrivado = QStringLiteral("4");
