@@ -681,7 +681,7 @@ TEST_F(Pessoas, NumerosHostisDoClienteSaoRecusadosSemGravarNada)
         const QString campo = QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.campo));
         TCliente novo = novoCliente();
         c.estraga(novo);
-        EXPECT_TRUE(erroDe([&] { TNEGPEssoa::SalvarPessoa(novo, 1); }).contains(campo));
+        EXPECT_TRUE(zv::teste::erroDe([&] { TNEGPEssoa::SalvarPessoa(novo, 1); }).contains(campo));
         EXPECT_EQ(conta(QStringLiteral("Pessoa")), pessoas);
         EXPECT_EQ(conta(QStringLiteral("LogEventos")), 0);
 
@@ -689,7 +689,7 @@ TEST_F(Pessoas, NumerosHostisDoClienteSaoRecusadosSemGravarNada)
         alterado.setregiao(regiao(7));
         alterado.setnome(QStringLiteral("NAO GRAVAR"));
         c.estraga(alterado);
-        EXPECT_TRUE(erroDe([&] { TNEGPEssoa::AlterarPessoa(alterado); }).contains(campo));
+        EXPECT_TRUE(zv::teste::erroDe([&] { TNEGPEssoa::AlterarPessoa(alterado); }).contains(campo));
         EXPECT_EQ(gravado(), antes);
     }
     // The limits themselves pass.
