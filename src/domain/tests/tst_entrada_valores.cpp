@@ -118,7 +118,10 @@ TEST_F(EntradaValores, GravacaoSemAVerificacaoPreviaTambemRecusa)
 // Negative quantities (returns, adjustments) and values at the limits still save.
 TEST_F(EntradaValores, NegativosEValoresNoLimitePassam)
 {
-    TEntrada n = nota(QStringLiteral("100"), {item(1, -2, "6,00"), item(2, 1, "900000000000000,00", "FEIJAO")});
+    TItensEntrada caro = item(2, 1, "1,00", "FEIJAO");
+    caro.setvlUnitario(zv::Currency::deInteiro(900000000000000));
+    caro.setvlUnitarioBruto(caro.vlUnitario());
+    TEntrada n = nota(QStringLiteral("100"), {item(1, -2, "6,00"), caro});
     salva(n);
     EXPECT_EQ(conta("IteLcto"), 2);
     EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 1), 8);

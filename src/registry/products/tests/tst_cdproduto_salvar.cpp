@@ -483,7 +483,7 @@ TEST_F(CdProdutoSalvar, CodigoDaAliquotaForaDaListaFicaODoProduto)
     TFrmCdProduto* t = abreProdutos();
     ASSERT_NE(t, nullptr);
     listaJa(t, QStringLiteral("1"));
-    const QStringList lista{QStringLiteral("S1"), QStringLiteral("T1"), QStringLiteral("T2")};
+    const QStringList lista{QStringLiteral("S1"), QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("Z0")};
     const auto itens = [](const QComboBox* c) {
         QStringList r;
         for (int i = 0; i < c->count(); ++i)
