@@ -49,9 +49,10 @@ void prepara(const ParametrosConexao& p)
     {
         const QSqlDatabase db = abre(QStringLiteral("preparo"), p);
         if (p.motor == Motor::SQLite) {
+            // Its own tables and the ones the schema applier keeps (its steps and its views).
             const int outras = escalar(db, QStringLiteral(
                 "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND lower(name) NOT IN "
-                "('benchchave', 'sequencial', 'esquemaatualizacao', 'sqlite_sequence')")).toInt();
+                "('benchchave', 'sequencial', 'esquemaatualizacao', 'esquemavisao', 'sqlite_sequence')")).toInt();
             if (outras > 0)
                 throw zv::Erro(QStringLiteral("O arquivo SQLite já tem outras tabelas: use um arquivo novo."));
         }

@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace zv::admin::manutencao {
 
@@ -25,14 +27,7 @@ constexpr int EsperaSemLimite = -1;
 // The new copy is written beside its final name and moved there only when it is whole.
 QString nomeProvisorio(const QString& arquivo) { return arquivo + QStringLiteral(".novo"); }
 
-void substitui(const QString& provisorio, const QString& arquivo)
-{
-    QFile::remove(arquivo);
-    if (!QFile::rename(provisorio, arquivo)) {
-        QFile::remove(provisorio);
-        throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(arquivo)));
-    }
-}
+void substitui(const QString& provisorio, const QString& arquivo) { substituiArquivo(provisorio, arquivo); }
 
 void copiaSQLite(const zv::db::ParametrosConexao& p, const QString& arquivo)
 {
@@ -169,6 +164,20 @@ VerificacaoCopia verificaPostgres(const zv::db::ParametrosConexao& p, const QStr
 }
 
 } // namespace
+
+void substituiArquivo(const QString& provisorio, const QString& arquivo)
+{
+    // One rename over the old file (rename(2); MoveFileEx with replace on Windows): the name never
+    // stands empty, and a failed rename leaves the old copy as it was.
+    const auto caminho = [](const QString& c) { return std::filesystem::path(QFile::encodeName(c).toStdString()); };
+    std::error_code erro;
+    std::filesystem::rename(caminho(provisorio), caminho(arquivo), erro);
+    if (erro) {
+        QFile::remove(provisorio);
+        throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(arquivo)),
+                       QString::fromLocal8Bit(erro.message().c_str()));
+    }
+}
 
 QString nomeBancoDe(const zv::db::ParametrosConexao& p)
 {

@@ -22,6 +22,11 @@ QString nomeBancoDe(const zv::db::ParametrosConexao& p);
 // when the new copy was written whole. Throws zv::Erro with the engine's reason.
 void geraCopia(const zv::db::ParametrosConexao& p, const QString& arquivo);
 
+// Puts the whole new copy `provisorio` in the place of `arquivo` in one step (a rename over it): at
+// any moment the name holds the old copy or the new one, never nothing. When the new copy cannot
+// take the name it is removed, the old one stays as it was and zv::Erro is thrown.
+void substituiArquivo(const QString& provisorio, const QString& arquivo);
+
 // The check of a copy: codigo 0 when it reads back whole; any other value is a failure (the
 // tool's exit status, -1 when it could not run), with the reason in `motivo`.
 struct VerificacaoCopia {

@@ -327,3 +327,34 @@ TEST_F(BackupTela, FerramentaDoPostgresRecebeASenhaSoNoAmbiente)
     EXPECT_FALSE(QFileInfo::exists(destino));
     EXPECT_FALSE(QFileInfo::exists(destino + QStringLiteral(".novo")));
 }
+
+// The new copy takes the old one's name in one step: a new copy that cannot take it leaves the
+// old backup as it was (it used to be removed first), and a whole one replaces it at once.
+TEST(CopiaBanco, SubstituicaoNuncaDeixaONomeSemCopia)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath(QStringLiteral("loja"));
+    const QString provisorio = arquivo + QStringLiteral(".novo");
+    const auto grava = [](const QString& nome, const QByteArray& conteudo) {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    };
+    const auto le = [](const QString& nome) {
+        QFile f(nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nenhum)");
+    };
+    grava(arquivo, "copia antiga");
+
+    EXPECT_THROW(mt::substituiArquivo(provisorio, arquivo), zv::Erro) << "no new copy to put in place";
+    EXPECT_EQ(le(arquivo), QByteArray("copia antiga"));
+
+    QFile aberta(arquivo);
+    ASSERT_TRUE(aberta.open(QIODevice::ReadOnly));
+    grava(provisorio, "copia nova");
+    mt::substituiArquivo(provisorio, arquivo);
+    EXPECT_EQ(le(arquivo), QByteArray("copia nova"));
+    EXPECT_FALSE(QFileInfo::exists(provisorio));
+    EXPECT_EQ(aberta.readAll(), QByteArray("copia antiga")) << "one rename: the old file was never rewritten";
+}

@@ -4,6 +4,7 @@
 #include "db/Consulta.h"
 #include "forms/GrupoOpcoes.h"
 #include "pessoas/NEGPEssoa.h"
+#include "session/EstadoLogin.h"
 #include "session/Permissoes.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
@@ -234,7 +235,8 @@ void TFormBuscaPessoa::InativarCliente()
     const QString nome = AdoQryConsulta->index(linha, 1).data().toString().trimmed();
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja inativar o cliente %1?").arg(nome)))
         return;
-    TNEGPEssoa::inativarPessoaporCodigo(codigo, m_cdOperador);
+    // The event row names who did it: the operator given, or else the logged-in user.
+    TNEGPEssoa::inativarPessoaporCodigo(codigo, m_cdOperador >= 0 ? m_cdOperador : EstadoLogin().codigoUsuario());
     Pesquisa();
     EdtConsulta->setFocus();
 }

@@ -20,7 +20,7 @@ public:
     // The result is set to none here; a pick loads the person through TNEGPEssoa::getPessoa.
     // A phone opens in phone mode with it as the filter, an initial filter replaces that text,
     // and `desabilitarAtivos` locks the list to active people. `cdOperador` is recorded by the
-    // inactivation.
+    // inactivation; without one (-1) the logged-in user is.
     TFormBuscaPessoa(QWidget* pai, const TTiposPessoas& tipoPessoas, const QString& telefone,
                      std::optional<TPessoa>& pessoa, bool desabilitarAtivos = false, const QString& filtroInicial = {},
                      int cdOperador = -1);

@@ -248,6 +248,7 @@ bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGr
 
 bool TDAOEntrada::salvarLancamentoEntrada(const TEntrada& nota)
 {
+    nota.verificaValores();
     const TFinanceiro* fin = financeiro(nota);
     const bool temConhecimento = fin && fin->Conhecimento();
     const int kind = nota.tpNaturezaOp();
@@ -263,7 +264,7 @@ bool TDAOEntrada::salvarLancamentoEntrada(const TEntrada& nota)
         if (p >= 100)
             throw zv::Erro(QStringLiteral("Desconto percentual inválido: %1%").arg(nota.vlDesconto().formata()));
         const double bruto = nota.vlTotal().paraDouble() * 100 / (100 - p);
-        valor = zv::Currency::arredondaCasas(bruto, 2);
+        valor = zv::Currency::arredondaCasas(bruto, 2, QStringLiteral("Valor da entrada"));
         desconto = zv::Currency::paraQuatroCasas(bruto - nota.vlTotal().paraDouble());
     }
     const bool comissao = nota.codigoExtornoComissao() >= 1;
@@ -331,6 +332,7 @@ bool TDAOEntrada::salvarLancamentoEntrada(const TEntrada& nota)
 bool TDAOEntrada::salvarIteLcto(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
+    TEntrada::verificaItem(it, i + 1);
     const QString numero = QString::number(i + 1);
     const double qtd = it.qtd();
     // The stock the item moves (the removal of a receipt saved again takes exactly that back):

@@ -19,7 +19,9 @@ class Consulta;
 //
 // Save protocol (the callers: the goods-receipt screen without a payment part, the payment
 // confirmation with one). Everything runs in ONE transaction the caller opens on the main connection
-// (zv::db::Transacao); each operation's own guard joins it, so an error anywhere rolls back all:
+// (zv::db::Transacao); each operation's own guard joins it, so an error anywhere rolls back all.
+// Before it starts, TNEGEntrada::verificaValores refuses a number no column can take (the writes
+// check their values again, so no such number is ever written):
 //   1. a receipt saved again: excluirEntrada (with the status it was stored under);
 //   2. salvarLancamentoEntrada; then per item I (in order, up to the first item without a product):
 //      unless its description is "ITEM EXCLUIDO": salvarImpressaoConferencia, salvarIteLcto,

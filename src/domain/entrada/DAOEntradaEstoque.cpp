@@ -39,6 +39,7 @@ bool TDAOEntrada::salvarImpressaoConferencia(const TEntrada& nota, int i)
 {
     try {
         const TItensEntrada& it = item(nota, i);
+        TEntrada::verificaItem(it, i + 1);
         const TDOMProduto& p = produto(it);
         executa(conexao(), QStringLiteral(
             "INSERT INTO ImpressaoConferencia (dsLancamento, cdPessoa, dsStatus, cdProduto, dsReferencia, nmProduto, "
@@ -73,6 +74,7 @@ bool TDAOEntrada::salvarImpressaoConferencia(const TEntrada& nota, int i)
 bool TDAOEntrada::alterarCadastro(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
+    TEntrada::verificaItem(it, i + 1);
     const TDOMProduto& p = produto(it);
     try {
         const QSqlDatabase db = conexao();
@@ -172,6 +174,7 @@ bool TDAOEntrada::alterarCadastro(const TEntrada& nota, int i)
 bool TDAOEntrada::inserirEstoque(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
+    TEntrada::verificaItem(it, i + 1);
     const double qtd = nota.alteraQtdEstoque() ? it.qtd() : 0.0;
     // The book stock moves only with a fiscal document; the physical stock unless the goods came in
     // before as an order (its invoice now only books them).
@@ -214,6 +217,7 @@ bool TDAOEntrada::salvarFCI(const TEntrada& nota, int i)
 bool TDAOEntrada::salvarPedidoDeCompra(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
+    TEntrada::verificaItem(it, i + 1);
     executa(conexao(), QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = COALESCE(nrQtdChegada, 0) + :QTD "
                                       "WHERE cdProduto = :CDPRODUTO AND nrLancto = :LANCTO"),
                        {{"QTD", it.qtd()}, {"CDPRODUTO", produto(it).cdProduto()}, {"LANCTO", pedidoCompra(nota)}});

@@ -1,5 +1,8 @@
 #include "entrada/Entrada.h"
 
+#include "core/Erro.h"
+#include "core/LimiteNumero.h"
+
 #include <array>
 
 namespace {
@@ -22,16 +25,90 @@ const std::array<Natureza, 8> naturezas{{
 
 } // namespace
 
+namespace {
+
+QString doItem(const char* campo, int numero) { return QStringLiteral("%1 (item %2)").arg(QString::fromUtf8(campo)).arg(numero); }
+
+// Quantity times net unit value, to four decimals (ties to even).
+zv::Currency totalDoItem(const TItensEntrada& item, int numero)
+{
+    zv::exigeNumero(item.qtd(), doItem("Quantidade", numero));
+    return zv::Currency::paraQuatroCasas(item.qtd() * item.vlUnitario().paraDouble(), doItem("Total", numero));
+}
+
+} // namespace
+
 zv::Currency TEntrada::getValorTotal(const QList<TItensEntrada>& listaItens)
 {
     zv::Currency total;
-    for (const TItensEntrada& item : listaItens) {
+    for (int i = 0; i < listaItens.size(); ++i) {
+        const TItensEntrada& item = listaItens[i];
         if (item.produto() && item.produto()->descricao() == QLatin1String("ITEM EXCLUIDO"))
             continue;
         // Each product is taken to four decimals (ties to even) before it is added.
-        total += zv::Currency::paraQuatroCasas(item.qtd() * item.vlUnitario().paraDouble());
+        const zv::Currency linha = totalDoItem(item, i + 1);
+        try {
+            total += linha;
+        } catch (const zv::Erro&) {
+            zv::recusaLimite(QStringLiteral("Total dos itens"), zv::textoNumero(total.paraDouble() + linha.paraDouble()));
+        }
     }
     return total;
+}
+
+void TEntrada::verificaItem(const TItensEntrada& item, int numero)
+{
+    const std::pair<const char*, double> numeros[] = {
+        {"Quantidade", item.qtd()},
+        {"Fator de conversão", item.fatorConversao()},
+        {"Quantidade de compra", item.qtd_Compra()},
+        {"Alíquota de PIS", item.aliqPIS()},
+        {"Alíquota de COFINS", item.aliqCofins()},
+        {"Desconto (%)", item.percDesconto()},
+        {"Alíquota de IPI", item.aliqIPI()},
+        {"Alíquota de ICMS ST", item.aliqICMSST()},
+        {"Valor do ICMS ST", item.vlICMSST()},
+        {"Redução do ICMS ST", item.percRedICMSST()},
+        {"Markup de varejo", item.markupV()},
+        {"Margem de varejo", item.margemVarejo()},
+        {"Margem de atacado", item.margemAtacado()},
+        {"Markup de atacado", item.markupA()},
+        {"ICMS desonerado", item.vlICMSDeson()},
+        {"Valor do FCP", item.vlFCP()},
+        {"Valor do FCP ST", item.vlFCPST()},
+        {"Valor do FCP ST retido", item.vlFCPSTRet()},
+    };
+    for (const auto& [campo, valor] : numeros)
+        zv::exigeNumero(valor, doItem(campo, numero));
+    if (const auto& p = item.produto()) {
+        // The registry's values before the receipt go into the conference rows.
+        const std::pair<const char*, double> anteriores[] = {
+            {"Preço de compra anterior", p->ValorCompra()},
+            {"Preço de varejo anterior", p->vlPreco()},
+            {"Preço de atacado anterior", p->vlAtacado()},
+            {"Markup de varejo anterior", p->ValorMarkupV()},
+            {"Markup de atacado anterior", p->ValorMarkupA()},
+        };
+        for (const auto& [campo, valor] : anteriores)
+            zv::exigeNumero(valor, doItem(campo, numero));
+    }
+    // The line amounts the save stores: the total, the accessory expenses of the quantity.
+    zv::exigeNumero(item.qtd() * item.vlUnitario().paraDouble(), doItem("Total", numero));
+    zv::exigeNumero(item.qtd() * item.vlDespesasAcc().paraDouble(), doItem("Despesas acessórias", numero));
+}
+
+void TEntrada::verificaValores() const
+{
+    const QList<TItensEntrada>& itens = ListaItensNotaEntrada();
+    // The items the save writes: up to the first one without a product, the excluded ones left out.
+    for (int i = 0; i < itens.size() && itens[i].produto() && itens[i].produto()->cdProduto() != 0; ++i)
+        if (itens[i].produto()->descricao() != QLatin1String("ITEM EXCLUIDO"))
+            verificaItem(itens[i], i + 1);
+    getValorTotal(itens);
+    // The launch's amount: the total with its discount added back (a percentage of it).
+    const double total = vlTotal().paraDouble(), desconto = vlDesconto().paraDouble();
+    const double bruto = !isDescontoPercentual() ? total + desconto : desconto < 100 ? total * 100 / (100 - desconto) : total;
+    zv::exigeNumero(bruto, QStringLiteral("Valor da entrada"));
 }
 
 QString TEntrada::statusNatureza(int tpNaturezaOp)

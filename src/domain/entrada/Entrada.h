@@ -66,7 +66,18 @@ public:
     // The items' total: quantity times net unit value of every item whose product description is
     // not exactly "ITEM EXCLUIDO", each product rounded to four decimals (ties to even). Reads only
     // the list given.
+    // NaN, infinite quantities or a total past the money type's limits are refused (zv::Erro naming
+    // the item), never added up into a wrong amount.
     static zv::Currency getValorTotal(const QList<TItensEntrada>& listaItens);
+
+    // Refuses (zv::Erro naming the field and the item) a number of the receipt that no column can
+    // take: not a number, infinite, past the limits of the money type, or a line total or the
+    // items' total past them. The save runs it before its transaction; every write of the save
+    // runs it again for what it writes. Negative quantities and values stay allowed (returns,
+    // adjustments).
+    void verificaValores() const;
+    // The same for item `numero` (1-based, as the messages name it).
+    static void verificaItem(const TItensEntrada& item, int numero);
 
     // The one-letter status (dsStatus) of the rows an entry of the kind writes: 0 "C" purchase,
     // 1 "D" order, 2 "G" customer return, 3 "P" other entries, 4 "O" transfer, 5 "1" simple

@@ -11,6 +11,8 @@ public:
     {
         return zv::dominio::conversaoCST(meuRegime, cstXML, permisaoCredito);
     }
+    // The receipt's numbers checked before the save's transaction starts (see TEntrada::verificaValores).
+    static void verificaValores(const TEntrada& Nota) { Nota.verificaValores(); }
     static bool excluirEntrada(const TEntrada& Nota, const QString& dsStatusGravado = {})
     {
         return TDAOEntrada::excluirEntrada(Nota, dsStatusGravado);

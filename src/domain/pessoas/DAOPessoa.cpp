@@ -1,6 +1,7 @@
 #include "pessoas/DAOPessoa.h"
 
 #include "comum/Dominio.h"
+#include "core/LimiteNumero.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "db/Transacao.h"
@@ -181,6 +182,17 @@ void exigeRegiao(const TPessoa& pessoa, const TCliente* cliente)
         throw zv::Erro(QStringLiteral("Informe a região do cliente."));
 }
 
+// The numbers the screens refuse, refused here too before anything is written (imports and other
+// callers skip the screens): a commission not negative, a customer's discounts from 0 to 100 %.
+void verificaNumeros(const TPessoa& pessoa, const TCliente* cliente)
+{
+    zv::exigeFaixa(pessoa.vlComissao(), QStringLiteral("Comissão (%)"), 0);
+    if (cliente) {
+        zv::exigeFaixa(cliente->vlDescVista(), QStringLiteral("Desconto (%)"), 0, 100);
+        zv::exigeFaixa(cliente->vlDescPrazo(), QStringLiteral("Desc a Prazo"), 0, 100);
+    }
+}
+
 // Writes the phones of the list for the person (each under a new key, with its extension).
 void gravaTelefones(const QList<TTelefone>& telefones, int cdPessoa)
 {
@@ -192,6 +204,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
 {
     zv::dominio::comMotivo(QStringLiteral("Erro ao salvar pessoa. "), [&] {
         exigeRegiao(pessoa, cliente);
+        verificaNumeros(pessoa, cliente);
         const QSqlDatabase db = conexao();
         // Only the phones the caller set belong to a new person.
         const QList<TTelefone> telefones = pessoa.telefonesCarregados() ? pessoa.telefones() : QList<TTelefone>();
@@ -201,7 +214,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
         const int codigo = static_cast<int>(zv::db::proximaChave(db, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa")));
         insere(db, QStringLiteral("Pessoa"),
                {{QStringLiteral("cdPessoa"), codigo},
-                {QStringLiteral("nmPessoa"), pessoa.nome().left(40)},
+                {QStringLiteral("nmPessoa"), cortaCaracteres(pessoa.nome(), 40)},
                 {QStringLiteral("dtCadastro"), dataOuNulo(pessoa.dtCadastro())},
                 {QStringLiteral("dsTipoRecebimento"), pessoa.formaRecebimento()},
                 {QStringLiteral("dsAtivo"), simNao(pessoa.ativo())},
@@ -228,7 +241,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
                    {{QStringLiteral("cdPessoa"), codigo},
                     {QStringLiteral("CGC"), SoDigitos(pessoa.CPF_CNPJ())},
                     {QStringLiteral("dsInscricaoEstadual"), SoDigitos(parte.dsInscricaoEstadual())},
-                    {QStringLiteral("nmRazao"), parte.nmRazao().left(100)},
+                    {QStringLiteral("nmRazao"), cortaCaracteres(parte.nmRazao(), 100)},
                     {QStringLiteral("nmContato"), parte.nmContato()},
                     {QStringLiteral("dsTelefContato"), parte.dsTelefContato()},
                     {QStringLiteral("dsRamalContato"), parte.dsRamalContato()}});
@@ -258,6 +271,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
 void alterar(TPessoa& pessoa, const TCliente* cliente)
 {
     exigeRegiao(pessoa, cliente);
+    verificaNumeros(pessoa, cliente);
     const QSqlDatabase db = conexao();
     const int codigo = pessoa.codigo();
     const TPessoaFisicaJuridica parte = pessoa.pessoaFisicaJuridica().value_or(TPessoaFisicaJuridica());
@@ -269,7 +283,7 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
 
     // Empty attributes stay as stored; so do the commission when it is 0, dsAtivo and dtCadastro.
     Colunas p;
-    seNaoVazio(p, QStringLiteral("nmPessoa"), pessoa.nome().left(40));
+    seNaoVazio(p, QStringLiteral("nmPessoa"), cortaCaracteres(pessoa.nome(), 40));
     seNaoVazio(p, QStringLiteral("dsTipoRecebimento"), pessoa.formaRecebimento());
     seNaoVazio(p, QStringLiteral("dsMemo"), pessoa.dsObservacao());
     seNaoVazio(p, QStringLiteral("dsHomePage"), pessoa.dsHomePage());

@@ -4,6 +4,8 @@
 #include "produtos/DAOProduto.h"
 
 #include "comum/Dominio.h"
+#include "core/LimiteNumero.h"
+#include "produtos/NumerosProduto.h"
 #include "data/Conexoes.h"
 #include "data/DModulo.h"
 #include "db/Conexao.h"
@@ -151,6 +153,22 @@ QList<std::pair<QString, QVariant>> colunasPromocao(const TDOMProduto& p, int cd
         {QStringLiteral("DTFIMATACADO"), dia(p.dtFimPromocaoAtacado())},
         {QStringLiteral("DSPROMOCAOATACADO"), p.dsPromocaoAtacado()},
     };
+}
+
+// The numbers a save writes, refused before its transaction when no column can take them.
+void verificaNumeros(const TDOMProduto& p, bool daLoja)
+{
+    zv::dominio::verificaNumerosProduto(colunasBase(p));
+    if (p.tipoComposicao() != TTipoComposicaoProduto::simples && p.formula()) {
+        const QList<TIngredientes>& lista = p.formula()->listaIngredientes();
+        for (int i = 0; i < lista.size() && i < TFormula::TamanhoLista && !lista[i].nmProduto.isEmpty(); ++i)
+            zv::exigeNumero(lista[i].quantidade, QStringLiteral("Quantidade de %1 na fórmula").arg(lista[i].nmProduto));
+    }
+    if (!daLoja)
+        return;
+    zv::dominio::verificaNumerosProduto(colunasDaLoja(p));
+    zv::exigeNumero(p.PrecoPromocao(), QStringLiteral("Preço de promoção"));
+    zv::exigeNumero(p.AtacadoPromocao(), QStringLiteral("Preço de promoção no atacado"));
 }
 
 // The formula of a fabricated or composed product, rewritten whole: its entries from the first
@@ -420,6 +438,7 @@ void gravaNuvem(const TDOMProduto& p, bool remarcacao, EscritaNuvem escreve)
 
 void TDAOProduto::InserirProduto(TDOMProduto& Produto, bool isImportacaoFilial)
 {
+    verificaNumeros(Produto, true);
     const QSqlDatabase db = conexao();
     Transacao t(db);
     // A code already taken gives way to the largest code plus one, which the product then carries.
@@ -464,6 +483,7 @@ void TDAOProduto::InserirProduto(TDOMProduto& Produto, bool isImportacaoFilial)
 
 void TDAOProduto::AlteraProduto(const TDOMProduto& Produto, bool isImportacaoFilial)
 {
+    verificaNumeros(Produto, !isImportacaoFilial);
     const QSqlDatabase db = conexao();
     Transacao t(db);
     auto valores = colunasBase(Produto);
@@ -544,12 +564,14 @@ int TDAOProduto::reenviaAlteracoesNuvem()
 
 void TDAOProduto::BaixarEstoqueFisico(int cdproduto, double quantidade)
 {
+    zv::exigeNumero(quantidade, QStringLiteral("Quantidade"));
     zv::db::executa(conexao(), QStringLiteral("UPDATE Produto SET nrQtdReal = (nrQtdReal - :nrqtdreal) WHERE cdProduto = :cdproduto"),
                     {{"nrqtdreal", quantidade}, {"cdproduto", cdproduto}});
 }
 
 void TDAOProduto::BaixarEstoqueContabil(int cdproduto, double quantidade)
 {
+    zv::exigeNumero(quantidade, QStringLiteral("Quantidade"));
     zv::db::executa(conexao(),
                     QStringLiteral("UPDATE Produto SET nrQtdContab = (nrQtdContab - :nrqtdContab) WHERE cdProduto = :cdproduto"),
                     {{"nrqtdContab", quantidade}, {"cdproduto", cdproduto}});

@@ -100,6 +100,7 @@ protected:
     // of the stored receipt being saved again (none: a new receipt).
     void salva(const TEntrada& n, const QString& gravada = {}, bool credito = false)
     {
+        TNEGEntrada::verificaValores(n);
         zv::db::Transacao t(db());
         TGravacaoEntrada reuso(db());
         if (!gravada.isNull())
@@ -117,6 +118,7 @@ protected:
     // The payment confirmation's save (with the entry's payment part), in one transaction.
     void salvaComFinanceiro(const TEntrada& n, const QString& conta = {}, const QString& gravada = {})
     {
+        TNEGEntrada::verificaValores(n);
         zv::db::Transacao t(db());
         TGravacaoEntrada reuso(db());
         if (!gravada.isNull())

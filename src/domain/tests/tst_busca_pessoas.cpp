@@ -57,9 +57,9 @@ protected:
     }
 
     TFormBuscaPessoa* abre(const TTiposPessoas& tipos, const QString& telefone = {}, bool desabilitarAtivos = false,
-                           const QString& filtroInicial = {})
+                           const QString& filtroInicial = {}, int cdOperador = 5)
     {
-        m_dialogo = new TFormBuscaPessoa(nullptr, tipos, telefone, m_pessoa, desabilitarAtivos, filtroInicial, 5);
+        m_dialogo = new TFormBuscaPessoa(nullptr, tipos, telefone, m_pessoa, desabilitarAtivos, filtroInicial, cdOperador);
         m_dialogo->show();
         QApplication::setActiveWindow(m_dialogo);
         processa();
@@ -257,6 +257,21 @@ TEST_F(BuscaPessoas, InativarClienteSoComDireitoEmLinhaDeClienteEAposPergunta)
     EXPECT_EQ(nomes(), (QStringList{QStringLiteral("BETA FABRICA"), QStringLiteral("MÁRIO FORNECEDOR")}));
     EXPECT_FALSE(m_dialogo->MiInativarCliente->isEnabled());
     zv::teste::foto(m_dialogo, QStringLiteral("FormBuscaPessoa.png"));
+}
+
+// Opened without an operator (as the search facade is called), the event row names the
+// logged-in user, never user -1.
+TEST_F(BuscaPessoas, InativarSemOperadorRegistraOUsuarioLogado)
+{
+    concedeAlterarClientes();
+    EstadoLogin().cdUsuario = QStringLiteral("9");
+    abre({tpCliente}, {}, false, {}, -1);
+    escolheLinha(QStringLiteral("ANA CLIENTE"));
+    mensagens().responde({true});
+    m_dialogo->MiInativarCliente->trigger();
+    EXPECT_EQ(ativo(1), QStringLiteral("N"));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdUsuario FROM LogEventos WHERE dsLancamento = '1'")).toInt(), 9);
+    EstadoLogin().cdUsuario.clear();
 }
 
 TEST_F(BuscaPessoas, InativarEmListaVaziaNadaFaz)

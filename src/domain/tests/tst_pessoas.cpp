@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 using zv::teste::TesteDominio;
@@ -646,4 +647,67 @@ TEST_F(Pessoas, InativarRegistraComODataEHoraDoServidor)
     EXPECT_FALSE(TNEGPEssoa::inativarPessoaporCodigo(300, 5));
     EXPECT_EQ(um(QStringLiteral("SELECT dsAtivo FROM Pessoa WHERE cdPessoa = 300")).toString(), QStringLiteral("S"));
     EXPECT_TRUE(mensagens().textos().isEmpty());
+}
+
+// What the customer screen refuses, the domain save and change refuse too (imports skip the
+// screen): a negative or non-number commission, discounts outside 0–100 %. Nothing is written.
+TEST_F(Pessoas, NumerosHostisDoClienteSaoRecusadosSemGravarNada)
+{
+    semeia();
+    const int pessoas = conta(QStringLiteral("Pessoa"));
+    const auto gravado = [&] {
+        return linha(QStringLiteral("SELECT P.vlComissao, C.vlDescVista, C.vlDescPrazo, P.nmPessoa FROM Pessoa P "
+                                    "JOIN Cliente C ON C.cdPessoa = P.cdPessoa WHERE P.cdPessoa = 300"));
+    };
+    const QVariantMap antes = gravado();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* nome;
+        std::function<void(TCliente&)> estraga;
+        const char* campo;
+    };
+    const Caso casos[] = {
+        {"comissão negativa", [](TCliente& c) { c.setvlComissao(-0.01); }, "Comissão (%)"},
+        {"comissão NaN", [&](TCliente& c) { c.setvlComissao(nan); }, "Comissão (%)"},
+        {"comissão infinita", [&](TCliente& c) { c.setvlComissao(inf); }, "Comissão (%)"},
+        {"desconto negativo", [](TCliente& c) { c.setvlDescVista(-5); }, "Desconto (%)"},
+        {"desconto acima de 100", [](TCliente& c) { c.setvlDescVista(100.5); }, "Desconto (%)"},
+        {"desconto NaN", [&](TCliente& c) { c.setvlDescVista(nan); }, "Desconto (%)"},
+        {"desconto a prazo 1e308", [](TCliente& c) { c.setvlDescPrazo(1e308); }, "Desc a Prazo"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString campo = QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.campo));
+        TCliente novo = novoCliente();
+        c.estraga(novo);
+        EXPECT_TRUE(zv::teste::erroDe([&] { TNEGPEssoa::SalvarPessoa(novo, 1); }).contains(campo));
+        EXPECT_EQ(conta(QStringLiteral("Pessoa")), pessoas);
+        EXPECT_EQ(conta(QStringLiteral("LogEventos")), 0);
+
+        TCliente alterado = clienteDe(TNEGPEssoa::getPessoa(300));
+        alterado.setregiao(regiao(7));
+        alterado.setnome(QStringLiteral("NAO GRAVAR"));
+        c.estraga(alterado);
+        EXPECT_TRUE(zv::teste::erroDe([&] { TNEGPEssoa::AlterarPessoa(alterado); }).contains(campo));
+        EXPECT_EQ(gravado(), antes);
+    }
+    // The limits themselves pass.
+    TCliente limite = novoCliente();
+    limite.setvlComissao(0);
+    limite.setvlDescVista(100);
+    limite.setvlDescPrazo(0);
+    TNEGPEssoa::SalvarPessoa(limite, 1);
+    EXPECT_EQ(conta(QStringLiteral("Pessoa")), pessoas + 1);
+}
+
+// Names are cut by whole characters: an emoji at the width's edge stays whole or goes, never
+// half of it.
+TEST_F(Pessoas, NomeCortadoPorCaracteresInteiros)
+{
+    TCliente c = novoCliente();
+    c.setnome(QString(39, QLatin1Char('A')) + QString::fromUtf8("😀😀"));
+    TNEGPEssoa::SalvarPessoa(c, 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c"), {{"c", c.codigo()}}).toString(),
+              QString(39, QLatin1Char('A')) + QString::fromUtf8("😀"));
 }

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <functional>
+#include <limits>
 #include <memory>
 
 using zv::teste::TesteDominio;
@@ -420,3 +422,70 @@ TEST_F(ProdutoEscrita, AtualizacaoFiscal)
 }
 
 } // namespace
+
+// Hostile numbers through the product save, on insert and on change: refused before the
+// transaction with the field's name, nothing written. A branch import leaves the store's own
+// columns alone and so does not look at them; negative stock (sales beyond it) stays allowed.
+TEST_F(ProdutoEscrita, NumerosHostisSaoRecusadosSemGravarNada)
+{
+    TDOMProduto guardado = completo(7);
+    TNEGProduto::inserirProduto(guardado, false);
+    const QString antes = linha(QStringLiteral("Produto"), QStringLiteral("vlPreco, vlAtacado, nrQtdReal, nrQtdContab, vlCustoMedio"), 7);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* nome;
+        std::function<void(TDOMProduto&)> estraga;
+        const char* campo;
+        bool daLoja; // a column the branch import does not write
+    };
+    const Caso casos[] = {
+        {"preço NaN", [&](TDOMProduto& p) { p.setvlPreco(nan); }, "Preço de venda", false},
+        {"preço +inf", [&](TDOMProduto& p) { p.setvlPreco(inf); }, "Preço de venda", false},
+        {"atacado 1e308", [&](TDOMProduto& p) { p.setvlAtacado(1e308); }, "Preço de atacado", false},
+        {"compra -inf", [&](TDOMProduto& p) { p.setvlCompra(-inf); }, "Preço de compra", false},
+        {"novo preço além do limite", [&](TDOMProduto& p) { p.setvlPrecoNovo(1e15); }, "Novo preço de venda", false},
+        {"estoque NaN", [&](TDOMProduto& p) { p.setnrQtdReal(nan); }, "Estoque físico", true},
+        {"estoque contábil -inf", [&](TDOMProduto& p) { p.setnrQtdContab(-inf); }, "Estoque contábil", true},
+        {"custo médio 1e308", [&](TDOMProduto& p) { p.setvlCustoMedio(1e308); }, "Custo médio", true},
+        {"markup NaN", [&](TDOMProduto& p) { p.setValorMarkupV(nan); }, "Markup de varejo", true},
+        {"promoção NaN", [&](TDOMProduto& p) { p.setPrecoPromocao(nan); }, "Preço de promoção", true},
+        {"quantidade da fórmula NaN", [&](TDOMProduto& p) {
+             TFormula f = *p.formula();
+             QList<TIngredientes> itens = f.listaIngredientes();
+             itens[1].quantidade = nan;
+             f.setlistaIngredientes(itens);
+             p.setformula(f);
+         }, "Quantidade de EMBALAGEM na fórmula", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TDOMProduto novo = completo(8);
+        c.estraga(novo);
+        EXPECT_TRUE(erroDe([&] { TNEGProduto::inserirProduto(novo, false); })
+                        .contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.campo))));
+        EXPECT_EQ(linha(QStringLiteral("Produto"), QStringLiteral("cdProduto"), 8), QStringLiteral("(nenhuma)"));
+        EXPECT_EQ(linha(QStringLiteral("ItePromocao"), QStringLiteral("cdProduto"), 8), QStringLiteral("(nenhuma)"));
+
+        TDOMProduto alterado = completo(7);
+        alterado.setdescricao(QStringLiteral("NAO GRAVAR"));
+        c.estraga(alterado);
+        EXPECT_TRUE(erroDe([&] { TNEGProduto::AlteraProduto(alterado, false); })
+                        .contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.campo))));
+        EXPECT_EQ(linha(QStringLiteral("Produto"), QStringLiteral("nmProduto"), 7), QStringLiteral("CAFE TORRADO 500G"));
+        EXPECT_EQ(linha(QStringLiteral("Produto"), QStringLiteral("vlPreco, vlAtacado, nrQtdReal, nrQtdContab, vlCustoMedio"), 7), antes);
+        if (c.daLoja) {
+            TDOMProduto importado = completo(7);
+            c.estraga(importado);
+            EXPECT_EQ(erroDe([&] { TNEGProduto::AlteraProduto(importado, true); }), QString()) << "a importação não grava a coluna";
+        }
+    }
+    EXPECT_FALSE(erroDe([&] { TNEGProduto::BaixarEstoqueFisico(7, nan); }).isEmpty());
+    EXPECT_FALSE(erroDe([&] { TNEGProduto::BaixarEstoqueContabil(7, inf); }).isEmpty());
+
+    TDOMProduto negativo = completo(7);
+    negativo.setnrQtdReal(-3);
+    negativo.setnrQtdContab(-2.5);
+    TNEGProduto::AlteraProduto(negativo, false);
+    EXPECT_EQ(linha(QStringLiteral("Produto"), QStringLiteral("nrQtdReal, nrQtdContab"), 7), QStringLiteral("-3|-2.5"));
+}

@@ -1,33 +1,9 @@
 #include "data/LogEventos.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
-
-#include <QTextBoundaryFinder>
+#include "util/FuncoesTexto.h"
 
 #include <array>
-
-namespace {
-
-// The text cut to at most `largura` characters as the database counts them (code points), never
-// inside a character: a surrogate pair or a letter with its combining accents stays whole or goes.
-QString cortaCaracteres(const QString& texto, int largura)
-{
-    if (texto.size() <= largura)
-        return texto; // never more code points than UTF-16 units
-    QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, texto);
-    qsizetype fim = 0;
-    int contados = 0;
-    for (qsizetype p = limites.toNextBoundary(); p > 0; p = limites.toNextBoundary()) {
-        const int pontos = int(QStringView(texto).mid(fim, p - fim).toUcs4().size());
-        if (contados + pontos > largura)
-            break;
-        contados += pontos;
-        fim = p;
-    }
-    return texto.left(fim);
-}
-
-} // namespace
 
 namespace LogEventos {
 

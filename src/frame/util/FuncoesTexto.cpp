@@ -1,5 +1,7 @@
 #include "util/FuncoesTexto.h"
 
+#include <QTextBoundaryFinder>
+
 namespace {
 
 const QChar Branco(u' ');
@@ -258,3 +260,20 @@ QString EscapaXML(const QString& texto) { return escapa(texto, false); }
 QString RetiraAcento(const QString& texto) { return FuncoesDominio::EscapaXML(semAcento(texto)); }
 
 } // namespace FuncoesDominio
+
+QString cortaCaracteres(const QString& texto, int largura)
+{
+    if (texto.size() <= largura)
+        return texto; // never more code points than UTF-16 units
+    QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, texto);
+    qsizetype fim = 0;
+    int contados = 0;
+    for (qsizetype p = limites.toNextBoundary(); p > 0; p = limites.toNextBoundary()) {
+        const int pontos = int(QStringView(texto).mid(fim, p - fim).toUcs4().size());
+        if (contados + pontos > largura)
+            break;
+        contados += pontos;
+        fim = p;
+    }
+    return texto.left(fim);
+}

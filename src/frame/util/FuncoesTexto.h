@@ -12,6 +12,11 @@
 // A database value as text: a null value (SQL NULL) gives the empty text.
 inline QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
+// The text cut to at most `largura` characters as the database counts them (code points), never
+// inside a character: a surrogate pair (an emoji) or a letter with its combining accents stays
+// whole or goes.
+QString cortaCaracteres(const QString& texto, int largura);
+
 // The n-th field of a list item such as "L0123 | 10/05/2024 | 3", trimmed. Empty when n < 1, when
 // the separator is longer than one character, or when the item has fewer fields. An empty
 // separator makes field 1 the whole text and every other field empty.

@@ -1,15 +1,35 @@
 #include "Currency.h"
 #include "Erro.h"
+#include "LimiteNumero.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace zv {
 namespace {
 
 using i128 = __int128;
+
+// A computation whose result the money type cannot hold.
+[[noreturn]] void estouro()
+{
+    throw Erro(QStringLiteral("O resultado do cálculo ultrapassa o limite de valores (%1).").arg(formataNumero(LimiteValor)));
+}
+
+// The raw value of a wide result, refused past the limits.
+std::int64_t estreita(i128 v)
+{
+    if (v > Currency::BrutoMaximo || v < -i128(Currency::BrutoMaximo))
+        estouro();
+    return static_cast<std::int64_t>(v);
+}
+
+std::uint64_t modulo(std::int64_t v) { return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v); }
 
 // Divides with ties to even.
 std::int64_t divideParidade(i128 n, i128 d)
@@ -23,7 +43,7 @@ std::int64_t divideParidade(i128 n, i128 d)
         if (dobro > d || (dobro == d && (q % 2 != 0)))
             q += sinal;
     }
-    return static_cast<std::int64_t>(q);
+    return estreita(q);
 }
 
 // Divides with half away from zero.
@@ -34,7 +54,7 @@ std::int64_t divideAfastando(i128 n, i128 d)
     i128 r = n % d;
     if (r != 0 && (r < 0 ? -r : r) * 2 >= d)
         q += n < 0 ? -1 : 1;
-    return static_cast<std::int64_t>(q);
+    return estreita(q);
 }
 
 std::int64_t potencia10(int n)
@@ -57,49 +77,94 @@ QString agrupaMilhar(const QString& inteiro)
     return saida;
 }
 
-// The value as formatting routines take a double (15 significant digits), rounded to `casas`
-// decimals and scaled by 10^casas: halves to even when `par`, otherwise away from zero.
-i128 decimal15(double valor, int casas, bool par)
+// A finite double as formatting routines take it (15 significant digits), rounded to `casas`
+// decimals and scaled by 10^casas, as decimal digits: halves to even when `par`, otherwise away
+// from zero. Digits, not an integer type, so 1e308 is as exact as 1,5.
+struct Decimal {
+    bool negativo = false;
+    std::string digitos; // without leading zeros; "0" for zero
+};
+
+Decimal decimal15(double valor, int casas, bool par)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", valor);
-    const QString texto = QString::fromLatin1(buf);
-    const bool negativo = texto.startsWith(QLatin1Char('-'));
-    const QString corpo = negativo ? texto.mid(1) : texto;
-    const int e = corpo.indexOf(QLatin1Char('e'));
-    QString digitos = corpo.left(e);
-    digitos.remove(QLatin1Char('.'));
-    const int expoente = corpo.mid(e + 1).toInt();
+    Decimal d;
+    const char* p = buf;
+    if (*p == '-') {
+        d.negativo = true;
+        ++p;
+    }
+    std::string significativos;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            significativos += *p;
+    const int expoente = *p == 'e' ? std::atoi(p + 1) : 0;
+    const int tamanho = int(significativos.size());
     // value = 0.d1d2...d15 * 10^(expoente+1); keep the digits up to `casas` decimals.
     const int manter = expoente + 1 + casas;
-    if (manter < 0)
-        return 0;
-    i128 n = 0;
-    for (int i = 0; i < manter && i < digitos.size(); ++i)
-        n = n * 10 + digitos[i].digitValue();
-    for (int i = digitos.size(); i < manter; ++i)
-        n *= 10;
-    if (manter < digitos.size()) {
-        const int primeiro = digitos[manter].digitValue();
-        bool restoZero = true;
-        for (int i = manter + 1; i < digitos.size(); ++i)
-            restoZero = restoZero && digitos[i] == QLatin1Char('0');
-        const bool metade = primeiro == 5 && restoZero;
-        if (primeiro > 5 || (primeiro == 5 && !metade) || (metade && (!par || n % 2 != 0)))
-            n += 1;
+    std::string n;
+    if (manter > 0) {
+        n = significativos.substr(0, size_t(std::min(manter, tamanho)));
+        if (manter > tamanho)
+            n.append(size_t(manter - tamanho), '0');
     }
-    return negativo ? -n : n;
+    if (manter >= 0 && manter < tamanho) {
+        const int primeiro = significativos[size_t(manter)] - '0';
+        bool restoZero = true;
+        for (int i = manter + 1; i < tamanho; ++i)
+            restoZero = restoZero && significativos[size_t(i)] == '0';
+        const bool metade = primeiro == 5 && restoZero;
+        const bool impar = !n.empty() && (n.back() - '0') % 2 != 0;
+        if (primeiro > 5 || (primeiro == 5 && !metade) || (metade && (!par || impar))) {
+            int i = int(n.size()) - 1;
+            while (i >= 0 && n[size_t(i)] == '9')
+                n[size_t(i--)] = '0';
+            if (i < 0)
+                n.insert(n.begin(), '1');
+            else
+                ++n[size_t(i)];
+        }
+    }
+    const size_t primeiro = n.find_first_not_of('0');
+    d.digitos = primeiro == std::string::npos ? std::string("0") : n.substr(primeiro);
+    return d;
+}
+
+// The raw money value of a double rounded to `casas` decimals (ties to even when `par`); NaN,
+// infinities and values past the limits are refused naming `campo`.
+std::int64_t brutoDe(double v, int casas, bool par, const QString& campo)
+{
+    if (!std::isfinite(v))
+        recusaNaoNumero(campo);
+    const Decimal d = decimal15(v, casas, par);
+    const i128 passo = potencia10(4 - casas);
+    // 19 digits of the scaled value times the step reach past the 64-bit range already.
+    i128 n = 0;
+    bool cabe = d.digitos.size() <= 19;
+    for (size_t i = 0; cabe && i < d.digitos.size(); ++i)
+        n = n * 10 + (d.digitos[i] - '0');
+    cabe = cabe && n * passo <= Currency::BrutoMaximo;
+    if (!cabe)
+        recusaLimite(campo, textoNumero(v));
+    return static_cast<std::int64_t>(d.negativo ? -n * passo : n * passo);
 }
 
 } // namespace
 
-Currency Currency::deDouble(double v)
-{
-    const double escalado = v * double(Escala);
-    // nearbyint follows the current rounding mode, which is round-to-nearest-even.
-    return deBruto(static_cast<std::int64_t>(std::nearbyint(escalado)));
-}
+Currency Currency::deInteiro(std::int64_t v) { return deBruto(estreita(i128(v) * Escala)); }
 
+Currency Currency::deDouble(double v, const QString& campo)
+{
+    if (!std::isfinite(v))
+        recusaNaoNumero(campo);
+    // nearbyint follows the current rounding mode, which is round-to-nearest-even. 2^63 is the
+    // first double past the limit.
+    const double escalado = std::nearbyint(v * double(Escala));
+    if (!(std::fabs(escalado) < 9223372036854775808.0))
+        recusaLimite(campo, textoNumero(v));
+    return deBruto(static_cast<std::int64_t>(escalado));
+}
 Currency Currency::deTexto(const QString& textoOriginal)
 {
     QString t = textoOriginal.trimmed();
@@ -121,15 +186,20 @@ Currency Currency::deTexto(const QString& textoOriginal)
     };
     if ((inteiro.isEmpty() && fracao.isEmpty()) || !soDigitos(inteiro) || !soDigitos(fracao) || inteiro.size() > 14)
         throw Erro(QStringLiteral("Valor inválido: \"%1\"").arg(textoOriginal));
-    // Extra decimals round ties to even, like any conversion into the money type.
+    // Extra decimals round ties to even, like any conversion into the money type: five decimals
+    // decide, and any digit other than zero after them only tells that the value lies above the
+    // fifth (so no run of decimals can overflow the computation).
     i128 n = inteiro.isEmpty() ? 0 : inteiro.toLongLong();
     i128 escala = 1;
-    for (QChar c : fracao) {
-        n = n * 10 + c.digitValue();
+    for (int i = 0; i < fracao.size() && i < 5; ++i) {
+        n = n * 10 + fracao[i].digitValue();
         escala *= 10;
-        if (escala > i128(1) << 100) break;
     }
-    std::int64_t bruto = divideParidade(n * Escala, escala);
+    if (fracao.size() > 5 && fracao.mid(5).contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+        n = n * 10 + 1;
+        escala *= 10;
+    }
+    const std::int64_t bruto = divideParidade(n * Escala, escala);
     return deBruto(negativo ? -bruto : bruto);
 }
 
@@ -157,7 +227,7 @@ Currency Currency::deVariant(const QVariant& v)
 
 QString Currency::paraTextoBanco() const
 {
-    const std::int64_t a = std::llabs(m_bruto);
+    const std::uint64_t a = modulo(m_bruto);
     return QStringLiteral("%1%2.%3")
         .arg(m_bruto < 0 ? QStringLiteral("-") : QString())
         .arg(a / Escala)
@@ -167,13 +237,13 @@ QString Currency::paraTextoBanco() const
 Currency Currency::arredondaFormatado(int casas) const
 {
     const std::int64_t passo = potencia10(4 - casas);
-    return deBruto(divideAfastando(m_bruto, passo) * passo);
+    return deBruto(estreita(i128(divideAfastando(m_bruto, passo)) * passo));
 }
 
 Currency Currency::arredondaPar(int casas) const
 {
     const std::int64_t passo = potencia10(4 - casas);
-    return deBruto(divideParidade(m_bruto, passo) * passo);
+    return deBruto(estreita(i128(divideParidade(m_bruto, passo)) * passo));
 }
 
 Currency Currency::trunca(int casas) const
@@ -186,17 +256,28 @@ QString Currency::formata(int casas, bool milhar) const
 {
     casas = std::clamp(casas, 0, 4);
     const std::int64_t passo = potencia10(4 - casas);
-    const std::int64_t r = divideAfastando(m_bruto, passo);
-    const std::int64_t a = std::llabs(r);
-    const std::int64_t div = potencia10(casas);
+    // Rounded on the raw value's magnitude: the largest amount still rounds up without overflow.
+    const std::uint64_t m = modulo(m_bruto);
+    const std::uint64_t resto = m % std::uint64_t(passo);
+    const std::uint64_t a = m / std::uint64_t(passo) + (resto * 2 >= std::uint64_t(passo) ? 1 : 0);
+    const bool negativo = m_bruto < 0 && a != 0;
+    const std::uint64_t div = std::uint64_t(potencia10(casas));
     QString inteiro = QString::number(a / div);
     if (milhar)
         inteiro = agrupaMilhar(inteiro);
-    QString s = (r < 0 ? QStringLiteral("-") : QString()) + inteiro;
+    QString s = (negativo ? QStringLiteral("-") : QString()) + inteiro;
     if (casas > 0)
         s += QLatin1Char(',') + QStringLiteral("%1").arg(a % div, casas, 10, QLatin1Char('0'));
     return s;
 }
+
+Currency operator+(Currency a, Currency b) { return Currency::deBruto(estreita(i128(a.m_bruto) + b.m_bruto)); }
+
+Currency operator-(Currency a, Currency b) { return Currency::deBruto(estreita(i128(a.m_bruto) - b.m_bruto)); }
+
+Currency operator-(Currency a) { return Currency::deBruto(estreita(-i128(a.m_bruto))); }
+
+Currency operator*(Currency a, std::int64_t b) { return Currency::deBruto(estreita(i128(a.m_bruto) * b)); }
 
 Currency operator*(Currency a, Currency b)
 {
@@ -223,36 +304,34 @@ double arredondaFormatado(double valor, int casas)
 {
     if (!std::isfinite(valor))
         return valor;
-    const i128 n = decimal15(valor, casas, false);
-    const double r = double(n < 0 ? -n : n) / std::pow(10.0, casas);
-    return n < 0 || (n == 0 && std::signbit(valor)) ? -r : r;
+    casas = std::max(casas, 0);
+    // The rounded digits read back as a double (the sign of a zero kept).
+    const Decimal d = decimal15(valor, casas, false);
+    const std::string texto = (d.negativo ? "-" : "") + d.digitos + "e-" + std::to_string(casas);
+    return std::strtod(texto.c_str(), nullptr);
 }
 
-Currency Currency::paraQuatroCasas(double v)
-{
-    if (!std::isfinite(v))
-        return deDouble(v);
-    return deBruto(static_cast<std::int64_t>(decimal15(v, 4, true)));
-}
+Currency Currency::paraQuatroCasas(double v, const QString& campo) { return deBruto(brutoDe(v, 4, true, campo)); }
 
-Currency Currency::arredondaCasas(double v, int casas)
+Currency Currency::arredondaCasas(double v, int casas, const QString& campo)
 {
-    casas = std::clamp(casas, 0, 4);
-    if (!std::isfinite(v))
-        return deDouble(v);
-    return deBruto(static_cast<std::int64_t>(decimal15(v, casas, false)) * potencia10(4 - casas));
+    return deBruto(brutoDe(v, std::clamp(casas, 0, 4), false, campo));
 }
 
 QString formataNumero(double valor, int casas, bool milhar)
 {
-    const double r = arredondaFormatado(valor, casas);
-    QString s = QString::number(std::fabs(r), 'f', casas);
-    const int ponto = s.indexOf(QLatin1Char('.'));
-    QString inteiro = ponto < 0 ? s : s.left(ponto);
-    QString fracao = ponto < 0 ? QString() : s.mid(ponto + 1);
+    if (!std::isfinite(valor))
+        return {};
+    casas = std::max(casas, 0);
+    const Decimal d = decimal15(valor, casas, false);
+    QString digitos = QString::fromLatin1(d.digitos.c_str());
+    if (digitos.size() <= casas)
+        digitos = QString(casas + 1 - digitos.size(), QLatin1Char('0')) + digitos;
+    QString inteiro = digitos.left(digitos.size() - casas);
+    const QString fracao = digitos.right(casas);
     if (milhar)
         inteiro = agrupaMilhar(inteiro);
-    QString saida = (r < 0 ? QStringLiteral("-") : QString()) + inteiro;
+    QString saida = (d.negativo && d.digitos != "0" ? QStringLiteral("-") : QString()) + inteiro;
     if (casas > 0)
         saida += QLatin1Char(',') + fracao;
     return saida;

@@ -2,10 +2,14 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <limits>
 
 namespace zv {
 
-// Fixed-point money: a 64-bit integer scaled by 10 000 (four decimals).
+// Fixed-point money: a 64-bit integer scaled by 10 000 (four decimals), from
+// -922 337 203 685 477,5807 to 922 337 203 685 477,5807. It never wraps and never takes a value that
+// is not a number: a conversion or a computation past the limits throws zv::Erro (naming the
+// field when the caller gives its name) instead of storing a wrong amount.
 // Rounding rules are explicit:
 //  - conversion from a floating-point number rounds ties to even (as the money type always did);
 //  - products and quotients round ties to even at the fourth decimal;
@@ -13,11 +17,15 @@ namespace zv {
 class Currency {
 public:
     static constexpr std::int64_t Escala = 10000;
+    // The largest raw value; its negative is the smallest (the 64-bit minimum is left out, so
+    // every value has its opposite).
+    static constexpr std::int64_t BrutoMaximo = std::numeric_limits<std::int64_t>::max();
 
     constexpr Currency() = default;
     static constexpr Currency deBruto(std::int64_t bruto) { Currency c; c.m_bruto = bruto; return c; }
-    static constexpr Currency deInteiro(std::int64_t v) { return deBruto(v * Escala); }
-    static Currency deDouble(double v);
+    static Currency deInteiro(std::int64_t v);
+    // Ties to even. NaN, infinities and values past the limits throw zv::Erro naming `campo`.
+    static Currency deDouble(double v, const QString& campo = {});
     // The two rounding words of the cost and price rules:
     //  - "to four decimals" (paraQuatroCasas): the conversion into the money type, halves to
     //    even; the double is read as its 15-significant-digit decimal first, so binary noise of
@@ -25,9 +33,10 @@ public:
     //  - "to two (three) decimals" (arredondaCasas): format with "0.00" ("0.000") and read back,
     //    halves away from zero.
     // 0.00125 gives 0.0012 to four decimals, 0.125 gives 0.13 to two.
-    static Currency paraQuatroCasas(double v);
+    // Both refuse NaN, infinities and values past the limits (zv::Erro naming `campo`).
+    static Currency paraQuatroCasas(double v, const QString& campo = {});
     static Currency arredondaCasas(Currency v, int casas) { return v.arredondaFormatado(casas); }
-    static Currency arredondaCasas(double v, int casas);
+    static Currency arredondaCasas(double v, int casas, const QString& campo = {});
     // Reads "1.234,56", "1234,56", "-0,5" and engine texts such as "123.4500". Throws zv::Erro when invalid.
     static Currency deTexto(const QString& texto);
     // From a database value: number or numeric text; null reads as zero.
@@ -52,16 +61,17 @@ public:
 
     constexpr bool ehZero() const { return m_bruto == 0; }
 
-    friend constexpr Currency operator+(Currency a, Currency b) { return deBruto(a.m_bruto + b.m_bruto); }
-    friend constexpr Currency operator-(Currency a, Currency b) { return deBruto(a.m_bruto - b.m_bruto); }
-    friend constexpr Currency operator-(Currency a) { return deBruto(-a.m_bruto); }
+    // Arithmetic past the limits throws zv::Erro.
+    friend Currency operator+(Currency a, Currency b);
+    friend Currency operator-(Currency a, Currency b);
+    friend Currency operator-(Currency a);
     friend Currency operator*(Currency a, Currency b);
     friend Currency operator*(Currency a, double b);
-    friend Currency operator*(Currency a, std::int64_t b) { return deBruto(a.m_bruto * b); }
+    friend Currency operator*(Currency a, std::int64_t b);
     friend Currency operator/(Currency a, Currency b);
     friend Currency operator/(Currency a, std::int64_t b);
-    Currency& operator+=(Currency b) { m_bruto += b.m_bruto; return *this; }
-    Currency& operator-=(Currency b) { m_bruto -= b.m_bruto; return *this; }
+    Currency& operator+=(Currency b) { return *this = *this + b; }
+    Currency& operator-=(Currency b) { return *this = *this - b; }
     friend constexpr auto operator<=>(Currency a, Currency b) = default;
 
 private:
@@ -73,6 +83,7 @@ private:
 double arredondaFormatado(double valor, int casas = 2);
 
 // Formats a number "#,##0.00" style (decimal comma, point for thousands), half away from zero.
+// A value that is not a number or infinite gives an empty text (an empty field, never "nan").
 QString formataNumero(double valor, int casas = 2, bool milhar = true);
 
 } // namespace zv

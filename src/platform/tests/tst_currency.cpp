@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 using zv::Currency;
 
 TEST(Currency, ConversaoDeDoubleArredondaEmpatesParaPar)
@@ -134,4 +138,125 @@ TEST(Currency, ArredondamentosDasRegrasDePreco)
     EXPECT_EQ(Currency::paraQuatroCasas(2.00005).paraTextoBanco(), QStringLiteral("2.0000"));
     EXPECT_EQ(Currency::arredondaCasas(2.00005, 4).paraTextoBanco(), QStringLiteral("2.0001"));
     EXPECT_EQ(Currency::arredondaCasas(1.005, 2).paraTextoBanco(), QStringLiteral("1.0100"));
+}
+
+// The money type never wraps and never takes a value that is not a number: every conversion and
+// computation past its limits is refused, naming the field when the caller gives one.
+TEST(Currency, ConversoesRecusamNaoNumerosEValoresForaDoLimite)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso { const char* nome; std::function<void()> conversao; };
+    const Caso casos[] = {
+        {"deDouble NaN", [&] { Currency::deDouble(nan, QStringLiteral("Quantidade")); }},
+        {"deDouble +inf", [&] { Currency::deDouble(inf, QStringLiteral("Quantidade")); }},
+        {"deDouble -inf", [&] { Currency::deDouble(-inf, QStringLiteral("Quantidade")); }},
+        {"deDouble 1e308", [&] { Currency::deDouble(1e308, QStringLiteral("Quantidade")); }},
+        {"deDouble 1e15", [&] { Currency::deDouble(-1e15, QStringLiteral("Quantidade")); }},
+        {"quatro casas NaN", [&] { Currency::paraQuatroCasas(nan, QStringLiteral("Quantidade")); }},
+        {"quatro casas inf", [&] { Currency::paraQuatroCasas(-inf, QStringLiteral("Quantidade")); }},
+        {"quatro casas 1e308", [&] { Currency::paraQuatroCasas(1e308, QStringLiteral("Quantidade")); }},
+        {"quatro casas 10^6 x 10^9", [&] { Currency::paraQuatroCasas(1e6 * 1e9, QStringLiteral("Quantidade")); }},
+        {"duas casas NaN", [&] { Currency::arredondaCasas(nan, 2, QStringLiteral("Quantidade")); }},
+        {"duas casas -1e308", [&] { Currency::arredondaCasas(-1e308, 2, QStringLiteral("Quantidade")); }},
+        {"duas casas 9,3e14", [&] { Currency::arredondaCasas(9.3e14, 2, QStringLiteral("Quantidade")); }},
+    };
+    for (const Caso& c : casos) {
+        try {
+            c.conversao();
+            ADD_FAILURE() << c.nome << ": aceito";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("\"Quantidade\""))) << c.nome << ": " << e.mensagem().toStdString();
+        }
+    }
+    // Without a field name the message still says what is wrong.
+    try {
+        Currency::deVariant(QVariant(nan));
+        ADD_FAILURE() << "NaN lido do banco aceito";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("O valor informado não é um número válido."));
+    }
+    // The limits themselves still convert.
+    EXPECT_EQ(Currency::paraQuatroCasas(922337203685477.0).paraTextoBanco(), QStringLiteral("922337203685477.0000"));
+    EXPECT_EQ(Currency::deDouble(-900000000000000.0).paraTextoBanco(), QStringLiteral("-900000000000000.0000"));
+    EXPECT_EQ(Currency::arredondaCasas(-922337203685477.0, 2).paraTextoBanco(), QStringLiteral("-922337203685477.0000"));
+}
+
+TEST(Currency, AritmeticaNaoDaVolta)
+{
+    const Currency maximo = Currency::deBruto(Currency::BrutoMaximo);
+    const Currency minimo = -maximo;
+    const Currency um = Currency::deBruto(1);
+    const Currency bilhao = Currency::deInteiro(1000000000);
+    struct Caso { const char* nome; std::function<Currency()> conta; };
+    const Caso casos[] = {
+        {"máximo + 1", [&] { return maximo + um; }},
+        {"mínimo - 1", [&] { return minimo - um; }},
+        {"+= no máximo", [&] { Currency c = maximo; c += um; return c; }},
+        {"-= no mínimo", [&] { Currency c = minimo; c -= um; return c; }},
+        {"oposto do mínimo de 64 bits", [&] { return -Currency::deBruto(std::numeric_limits<std::int64_t>::min()); }},
+        {"moeda x moeda", [&] { return bilhao * bilhao; }},
+        {"moeda x inteiro", [&] { return maximo * std::int64_t(2); }},
+        {"moeda x double", [&] { return bilhao * 1e7; }},
+        {"moeda x NaN", [&] { return bilhao * std::numeric_limits<double>::quiet_NaN(); }},
+        {"quociente", [&] { return maximo / Currency::deBruto(1); }},
+        {"inteiro grande", [&] { return Currency::deInteiro(std::int64_t(1) << 60); }},
+        {"arredondar o máximo para cima", [&] { return maximo.arredondaFormatado(0); }},
+        {"arredondar o máximo ao par", [&] { return maximo.arredondaPar(0); }},
+    };
+    for (const Caso& c : casos)
+        EXPECT_THROW(c.conta(), zv::Erro) << c.nome;
+    // Up to the limits nothing changes.
+    EXPECT_EQ((maximo - um + um).bruto(), Currency::BrutoMaximo);
+    EXPECT_EQ((minimo + maximo).bruto(), 0);
+    EXPECT_EQ((Currency::deInteiro(30000000) * Currency::deInteiro(30000000)).formata(), QStringLiteral("900.000.000.000.000,00"));
+}
+
+// The texts of the extremes: the 64-bit minimum (which no computation gives any more) is written
+// whole, not as "--922337203685477.-5808".
+TEST(Currency, TextosDosExtremos)
+{
+    const Currency maximo = Currency::deBruto(Currency::BrutoMaximo);
+    const Currency menor = Currency::deBruto(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(maximo.paraTextoBanco(), QStringLiteral("922337203685477.5807"));
+    EXPECT_EQ((-maximo).paraTextoBanco(), QStringLiteral("-922337203685477.5807"));
+    EXPECT_EQ(menor.paraTextoBanco(), QStringLiteral("-922337203685477.5808"));
+    EXPECT_EQ(maximo.formata(), QStringLiteral("922.337.203.685.477,58"));
+    EXPECT_EQ(menor.formata(4), QStringLiteral("-922.337.203.685.477,5808"));
+    EXPECT_EQ(menor.formata(2), QStringLiteral("-922.337.203.685.477,58"));
+    EXPECT_EQ(Currency::deTexto(QStringLiteral("-0,00001")).formata(), QStringLiteral("0,00"));
+}
+
+// Any run of decimals reads without overflow; what lies past the fifth decimal only tells
+// whether a half is exact.
+TEST(Currency, TextoComMuitasCasas)
+{
+    struct Caso { const char* texto; const char* banco; };
+    const Caso casos[] = {
+        {"99999999999999,999999999999999999999999999999999999", "100000000000000.0000"},
+        {"0,00005", "0.0000"},                           // an exact half: to even
+        {"0,000050000000000000000000000000000001", "0.0001"}, // past the half
+        {"0,000149999999999999999999999999999", "0.0001"},
+        {"-12,345650000000000000000000000000001", "-12.3457"},
+        {"1,00015", "1.0002"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Currency::deTexto(QLatin1String(c.texto)).paraTextoBanco(), QLatin1String(c.banco)) << c.texto;
+}
+
+TEST(Currency, FormatacaoDeDoublesExtremos)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(zv::formataNumero(nan), QString());
+    EXPECT_EQ(zv::formataNumero(inf, 3), QString());
+    EXPECT_EQ(zv::formataNumero(-inf, 0), QString());
+    EXPECT_EQ(zv::formataNumero(1e20), QStringLiteral("100.000.000.000.000.000.000,00"));
+    EXPECT_EQ(zv::formataNumero(-1.5e300, 0, false), QStringLiteral("-15") + QString(299, QLatin1Char('0')));
+    EXPECT_EQ(zv::formataNumero(-1e-300), QStringLiteral("0,00"));
+    EXPECT_EQ(zv::formataNumero(999.995, 2), QStringLiteral("1.000,00"));
+    EXPECT_EQ(zv::formataNumero(0.5, 0), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(zv::arredondaFormatado(1e308, 2), 1e308);
+    EXPECT_DOUBLE_EQ(zv::arredondaFormatado(-1.23456789012345678e40, 4), -1.23456789012346e40);
+    EXPECT_TRUE(std::isnan(zv::arredondaFormatado(nan, 2)));
 }

@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 #include "core/Erro.h"
+#include "core/LimiteNumero.h"
 #include "data/Conexoes.h"
 #include "data/FuncoesArquivo.h"
 #include "data/FuncoesBanco.h"
@@ -39,6 +40,63 @@ zv::Currency valor(const QString& texto)
 }
 
 QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+
+// A number field's text read for the checks: an unreadable text is refused naming the field.
+double numeroDoCampo(const QString& texto, const QString& campo)
+{
+    try {
+        return valor(texto).paraDouble();
+    } catch (const zv::Erro&) {
+        throw zv::Erro(QStringLiteral("O valor de \"%1\" (%2) não é um número válido.").arg(campo, texto.trimmed()));
+    }
+}
+
+// A due day as the kind reads it, refused outside its range (zv::Erro naming the field): a day of
+// the month for a base date ("2") and for both days of two due dates ("4"); a number of days after
+// the sale for "3"; otherwise 0 (none) to 31.
+int diaVencimento(const TDadosCliente& d, bool segundo)
+{
+    const QString& tipo = d.dsPublicoPrivado;
+    const bool diaDoMes = tipo == QLatin1String("4") || (tipo == QLatin1String("2") && !segundo);
+    return zv::inteiroDoCampo(segundo ? d.nrDiaVenc2 : d.nrDiaVenc,
+                              segundo ? QStringLiteral("2º Vencimento") : QStringLiteral("Dia de vencimento"), diaDoMes ? 1 : 0,
+                              tipo == QLatin1String("3") ? 999 : 31);
+}
+
+// The numbers the screen refuses, refused by the save too (imports and later callers skip the
+// screen): credit limit not negative, discounts from 0 to 100 %, commission not negative, due days
+// whole numbers in the kind's range (diaVencimento). The first failure answers, focusing its field.
+TRespostaCliente verificaNumeros(const TDadosCliente& d)
+{
+    struct Faixa {
+        QString texto;
+        const char* campo;
+        const char* rotulo;
+        double minimo, maximo;
+    };
+    const Faixa faixas[] = {
+        {d.limite, "EdtLimite", "Limite de Crédito", 0, zv::LimiteValor},
+        {d.descVista, "EdtDescVista", "Desconto (%)", 0, 100},
+        {d.descPrazo, "EdtDescPrazo", "Desc a Prazo", 0, 100},
+        {d.pessoa.vlComissao, "edtComissao", "Comissão (%)", 0, zv::LimiteValor},
+    };
+    for (const Faixa& f : faixas) {
+        const QString rotulo = QString::fromUtf8(f.rotulo);
+        try {
+            zv::exigeFaixa(numeroDoCampo(f.texto, rotulo), rotulo, f.minimo, f.maximo);
+        } catch (const zv::Erro& e) {
+            return resposta(TRespostaCliente::Tipo::Aviso, e.mensagem(), QString::fromLatin1(f.campo));
+        }
+    }
+    for (const bool segundo : {false, true}) {
+        try {
+            diaVencimento(d, segundo);
+        } catch (const zv::Erro& e) {
+            return resposta(TRespostaCliente::Tipo::Aviso, e.mensagem(), segundo ? QStringLiteral("EdtDia2") : QStringLiteral("EdtDias"));
+        }
+    }
+    return {};
+}
 
 // The one installation whose new customers get a copy of every product's prices (Quillon.ini
 // [CADASTROS] PrecosNovoCliente lists its company identity).
@@ -101,8 +159,8 @@ void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
                {"DSPUBLICOPRIVADO", d.dsPublicoPrivado},
                // Read as a number and rounded as "0.00" formats it.
                {"DSLIMCREDITO", valor(d.limite).arredondaFormatado(2).paraVariant()},
-               {"NRDIAVENC", inteiroOuZero(d.nrDiaVenc)},
-               {"NRDIAVENC2", inteiroOuZero(d.nrDiaVenc2)},
+               {"NRDIAVENC", diaVencimento(d, false)},
+               {"NRDIAVENC2", diaVencimento(d, true)},
                {"CDREGIAO", inteiroOuNulo(d.cdRegiao)},
                {"CDTABELAPRECO", inteiroOuZero(d.cdTabelaPreco)},
                {"CDPESSOA_1", inteiroOuNulo(d.cdVendedor)},
@@ -166,7 +224,7 @@ TRespostaCliente verifica(TDadosCliente& d)
     } else if (!documentoConfere(d.fisica.dsCpf)) {
         return resposta(T::Aviso, QStringLiteral("CPF inválido redigite ou deixe em branco!"), QStringLiteral("MskCpf"), true);
     }
-    return {};
+    return verificaNumeros(d);
 }
 
 std::optional<QString> perguntaDuplicidade(const TDadosCliente& d)
@@ -217,6 +275,8 @@ void restauraDocumento(TDadosCliente& d)
 
 TRespostaCliente inclui(TDadosCliente& d)
 {
+    if (const TRespostaCliente recusa = verificaNumeros(d); !recusa.ok())
+        return recusa;
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
@@ -243,6 +303,8 @@ TRespostaCliente inclui(TDadosCliente& d)
 
 TRespostaCliente altera(TDadosCliente& d)
 {
+    if (const TRespostaCliente recusa = verificaNumeros(d); !recusa.ok())
+        return recusa;
     const QSqlDatabase db = ConexaoAtual();
     const TValoresSped depois = d.valoresSped();
     try {

@@ -322,6 +322,14 @@ void TFrmCdGrupo::BtnAplicaFatorClick()
     if (VerificaPermissao(QStringLiteral("101"), QStringLiteral("A")) == QLatin1String("N"))
         return;
     const qint64 grupo = EdtCodgrup->text().toLongLong();
+    // A group being entered does not exist yet (its proposed code may even be another
+    // workstation's new group): the products and the event row need a saved group.
+    if (Status == Novo || grupo <= 0
+        || !zv::db::escalar(db(), QStringLiteral("SELECT cdGrupo FROM Grupo WHERE cdGrupo = :g"), {{"g", grupo}}).isValid()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                               QStringLiteral("Salve o grupo antes de aplicar o fator multiplicador."), QStringLiteral("Atenção"));
+        return;
+    }
     const double fator = numeroDe(EdtFator->text());
     if (fator <= 0) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Digite um valor maior que zero para o fator!"),
@@ -329,8 +337,6 @@ void TFrmCdGrupo::BtnAplicaFatorClick()
         EdtFator->setFocus();
         return;
     }
-    if (grupo <= 0)
-        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Este procedimento altera os preços dos produtos desse grupo.\n"
                                                  "Deseja prosseguir com a aplicação do fator? "),
                                   QStringLiteral("Atenção")))

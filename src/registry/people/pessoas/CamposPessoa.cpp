@@ -187,7 +187,14 @@ void mostraResposta(TFrmMdCadastro& tela, const TRespostaPessoa& r)
     if (r.campo.isEmpty())
         return;
     if (auto* w = tela.findChild<QWidget*>(r.campo)) {
-        tela.PgCtrolMdCadastro->setCurrentWidget(tela.TBSheetMdCadastroDados);
+        // The page that holds the field (the due days live on a page of their own).
+        QWidget* pagina = tela.TBSheetMdCadastroDados;
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (tela.PgCtrolMdCadastro->indexOf(p) >= 0) {
+                pagina = p;
+                break;
+            }
+        tela.PgCtrolMdCadastro->setCurrentWidget(pagina);
         if (auto* e = qobject_cast<QLineEdit*>(w); e && r.limpaCampo)
             e->clear();
         w->setFocus();

@@ -61,7 +61,7 @@ void mostraTelefone(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, int
 
 struct TRespostaPessoa;
 // Shows a check's or a write's answer on the registry screen: its message by kind (none when
-// empty); then, when it names a field, the data page comes up, the field is emptied when the
+// empty); then, when it names a field, the page that holds it comes up, the field is emptied when the
 // answer says so, and takes the focus.
 void mostraResposta(TFrmMdCadastro& tela, const TRespostaPessoa& r);
 

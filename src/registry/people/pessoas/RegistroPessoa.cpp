@@ -2,10 +2,12 @@
 
 #include "core/Currency.h"
 #include "core/Erro.h"
+#include "core/LimiteNumero.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "db/Transacao.h"
 #include "session/EstadoLogin.h"
+#include "util/FuncoesTexto.h"
 #include "util/Validacao.h"
 
 #include <algorithm>
@@ -19,6 +21,14 @@ double numero(const QString& valor)
 {
     const QString t = valor.trimmed();
     return t.isEmpty() ? 0.0 : zv::Currency::deTexto(t).paraDouble();
+}
+
+// The commission percentage: never negative.
+double comissao(const QString& valor)
+{
+    const double v = numero(valor);
+    zv::exigeFaixa(v, QStringLiteral("Comissão (%)"), 0);
+    return v;
 }
 
 QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
@@ -38,7 +48,7 @@ QVariant nascimento(const QString& valor)
 
 QString texto(const QString& valor, int largura)
 {
-    return valor.isEmpty() ? QStringLiteral("") : valor.left(largura);
+    return valor.isEmpty() ? QStringLiteral("") : cortaCaracteres(valor, largura);
 }
 
 int codigoProposto(const QSqlDatabase& db)
@@ -103,7 +113,7 @@ void inserePessoa(const QSqlDatabase& db, int cdPessoa, const QString& ser, cons
                   {"DSEMAIL", texto(d.dsEmail.toLower(), 60)},
                   {"DTALTERA", zv::db::Relogio::agoraServidor(db).date()},
                   {"DSUSUARIO", usuarioAlteracao()},
-                  {"COMISSAO", numero(d.vlComissao)},
+                  {"COMISSAO", comissao(d.vlComissao)},
                   {"DSEMAILNFE", texto(d.dsEmailNFe.toLower(), 60)},
                   {"dsIndIEDest", d.naoContribuinte ? 1 : 0},
                   {"dsSUFRAMA", texto(digitos(d.dsSUFRAMA), 9)}});
@@ -124,7 +134,7 @@ void alteraPessoa(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& d)
                   {"DSMEMO", texto(d.dsMemo, 1 << 30)},
                   {"dtAlteracao", zv::db::Relogio::agoraServidor(db).date()},
                   {"dsUsuario", usuarioAlteracao()},
-                  {"COMISSAO", numero(d.vlComissao)},
+                  {"COMISSAO", comissao(d.vlComissao)},
                   {"DSHOMEPAGE", texto(d.dsHomePage, 60)},
                   {"EXISTIR", d.Existir},
                   {"FORMA", texto(d.dsTipoRecebimento, 20)},

@@ -123,7 +123,9 @@ int novoCodigo(const QSqlDatabase& db);
 // The new phone row's code, likewise.
 int novoCodigoTelefone(const QSqlDatabase& db);
 
-// A text column's value, cut to the column's width. An empty field is stored as an empty text,
+// A text column's value, cut to the column's width in characters (code points, as the database
+// counts them), never inside a character: an emoji or an accented letter stays whole or goes. An
+// empty field is stored as an empty text,
 // never null, so the lists' LIKE filters still find the row.
 QString texto(const QString& valor, int largura);
 

@@ -296,6 +296,39 @@ TEST_F(TelaClientes, VirarPaginasNaoPerdeODigitado)
     }
 }
 
+// Numbers the save refuses come back to the user on the page that holds the field, focused,
+// with a message naming it; nothing is written.
+TEST_F(TelaClientes, NumeroRecusadoVoltaAoCampoNaSuaPagina)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    mostra(1);
+    clica("BtnMdAlterar");
+    processa();
+    t->EdtLimite->setText(QStringLiteral("-5,00"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O valor de \"Limite de Crédito\" não pode ser negativo (-5).")});
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    EXPECT_EQ(QApplication::focusWidget(), t->EdtLimite);
+
+    t->EdtLimite->setText(QStringLiteral("10,00"));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetVencimentos);
+    t->EdtDia2->setText(QStringLiteral("45"));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O valor de \"2º Vencimento\" (45) deve estar entre 1 e 31.")});
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetVencimentos);
+    EXPECT_EQ(QApplication::focusWidget(), t->EdtDia2);
+    foto(t->window(), QStringLiteral("clientes-dia-recusado.png"));
+    EXPECT_EQ(um(QStringLiteral("SELECT nrDiaVenc2 FROM Cliente WHERE cdPessoa = 1")).toInt(), 20);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT dsLimCredito FROM Cliente WHERE cdPessoa = 1")).toDouble(), 150.5);
+    EXPECT_NE(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao)) << "still changing";
+}
+
 // The map opens the address of the current row with every part of it encoded in one query value.
 TEST_F(TelaClientes, MapaPedeInternetECodificaOEndereco)
 {

@@ -530,3 +530,101 @@ TEST_F(GravacaoCliente, AInstalacaoListadaCopiaOsPrecosDosProdutosParaONovoClien
 }
 
 } // namespace
+
+// The numbers the screen refuses, the save refuses too, before its transaction (imports and other
+// callers skip the screen's field checks): each answers a warning naming the field and focusing
+// it, and nothing is written. A due day "99999999999" is no longer stored as 0; a base date or two
+// due dates need days of the month (1 to 31), a plain customer keeps 0 ("none").
+TEST_F(GravacaoCliente, NumerosForaDaFaixaSaoRecusadosAntesDaGravacao)
+{
+    TDadosCliente existente = gravado(juridico());
+    const QString linhaCliente = QStringLiteral("SELECT P.nmPessoa, P.vlComissao, C.dsLimCredito, C.vlDescVista, C.vlDescPrazo, "
+                                                "C.nrDiaVenc, C.nrDiaVenc2 FROM Pessoa P JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
+                                                "WHERE P.cdPessoa = :c");
+    const Textos antes = linhas(linhaCliente, {{"c", existente.cdPessoa}});
+    const int pessoas = um(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toInt();
+    const Textos eventosAntes = eventos();
+    struct Caso {
+        const char* nome;
+        std::function<void(TDadosCliente&)> estraga;
+        const char* rotulo;
+        const char* campo;
+    };
+    const std::vector<Caso> casos = {
+        {"limite negativo", [](TDadosCliente& d) { d.limite = QStringLiteral("-0,01"); }, "Limite de Crédito", "EdtLimite"},
+        {"limite além da coluna", [](TDadosCliente& d) { d.limite = QStringLiteral("99999999999999999"); }, "Limite de Crédito", "EdtLimite"},
+        {"limite que não é número", [](TDadosCliente& d) { d.limite = QStringLiteral("1e308"); }, "Limite de Crédito", "EdtLimite"},
+        {"desconto negativo", [](TDadosCliente& d) { d.descVista = QStringLiteral("-1"); }, "Desconto (%)", "EdtDescVista"},
+        {"desconto acima de 100", [](TDadosCliente& d) { d.descVista = QStringLiteral("100,01"); }, "Desconto (%)", "EdtDescVista"},
+        {"desconto a prazo acima de 100", [](TDadosCliente& d) { d.descPrazo = QStringLiteral("250"); }, "Desc a Prazo", "EdtDescPrazo"},
+        {"comissão negativa", [](TDadosCliente& d) { d.pessoa.vlComissao = QStringLiteral("-2,00"); }, "Comissão (%)", "edtComissao"},
+        {"dia enorme", [](TDadosCliente& d) { d.nrDiaVenc = QStringLiteral("99999999999"); }, "Dia de vencimento", "EdtDias"},
+        {"dia 32", [](TDadosCliente& d) {
+             d.dsPublicoPrivado = QStringLiteral("2");
+             d.nrDiaVenc = QStringLiteral("32");
+         }, "Dia de vencimento", "EdtDias"},
+        {"dia negativo", [](TDadosCliente& d) { d.nrDiaVenc = QStringLiteral("-1"); }, "Dia de vencimento", "EdtDias"},
+        {"data base sem dia", [](TDadosCliente& d) {
+             d.dsPublicoPrivado = QStringLiteral("2");
+             d.nrDiaVenc = QStringLiteral("0");
+         }, "Dia de vencimento", "EdtDias"},
+        {"dia fracionado", [](TDadosCliente& d) { d.nrDiaVenc = QStringLiteral("1,5"); }, "Dia de vencimento", "EdtDias"},
+        {"segundo dia 40", [](TDadosCliente& d) {
+             d.dsPublicoPrivado = QStringLiteral("4");
+             d.nrDiaVenc = QStringLiteral("10");
+             d.nrDiaVenc2 = QStringLiteral("40");
+         }, "2º Vencimento", "EdtDia2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto confere = [&](const TRespostaCliente& r) {
+            EXPECT_EQ(r.tipo, Tipo::Aviso);
+            EXPECT_TRUE(r.mensagem.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.rotulo)))) << r.mensagem.toStdString();
+            EXPECT_EQ(r.campo, QString::fromLatin1(c.campo));
+        };
+        TDadosCliente novo = fisico();
+        c.estraga(novo);
+        confere(clientes::verifica(novo));
+        confere(clientes::inclui(novo));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toInt(), pessoas);
+
+        TDadosCliente alterado = existente;
+        alterado.pessoa.nmPessoa = QStringLiteral("Não gravar");
+        c.estraga(alterado);
+        confere(clientes::altera(alterado));
+        EXPECT_EQ(linhas(linhaCliente, {{"c", existente.cdPessoa}}), antes);
+        EXPECT_EQ(eventos(), eventosAntes);
+    }
+    // The edges pass: no limit, 100 % of discount, day 31, and 45 days after the sale.
+    TDadosCliente limites = existente;
+    limites.limite = QStringLiteral("0");
+    limites.descVista = QStringLiteral("100");
+    limites.dsPublicoPrivado = QStringLiteral("2");
+    limites.nrDiaVenc = QStringLiteral("31");
+    ASSERT_TRUE(clientes::altera(limites).ok());
+    limites.dsPublicoPrivado = QStringLiteral("3");
+    limites.nrDiaVenc = QStringLiteral("45");
+    ASSERT_TRUE(clientes::altera(limites).ok());
+    EXPECT_EQ(um(QStringLiteral("SELECT nrDiaVenc FROM Cliente WHERE cdPessoa = :c"), {{"c", existente.cdPessoa}}).toInt(), 45);
+}
+
+// Names and other texts are cut by whole characters, as the database counts them: 39 letters and
+// an emoji keep the emoji, 100 emoji keep 40 of them; never a lone half of one ("?" or U+FFFD).
+TEST_F(GravacaoCliente, TextosCortadosPorCaracteresInteiros)
+{
+    const QString emoji = QString::fromUtf8("😀");
+    struct Caso { QString nome; QString gravado; };
+    const Caso casos[] = {
+        {QString(39, QLatin1Char('A')) + emoji + QStringLiteral("B"), QString(39, QLatin1Char('A')) + emoji},
+        {emoji.repeated(100), emoji.repeated(40)},
+        {QStringLiteral("e\u0301").repeated(25), QStringLiteral("e\u0301").repeated(20)}, // letters with a combining accent
+    };
+    for (const Caso& c : casos) {
+        TDadosCliente d = fisico();
+        d.fisica.dsCpf.clear();
+        d.pessoa.nmPessoa = c.nome;
+        ASSERT_TRUE(clientes::inclui(d).ok());
+        EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}).toString(), c.gravado);
+    }
+    EXPECT_EQ(pessoas::texto(emoji.repeated(3), 2), emoji.repeated(2));
+}

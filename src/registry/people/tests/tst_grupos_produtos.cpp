@@ -113,6 +113,42 @@ TEST_F(GruposProdutos, FatorRecusado)
     }
 }
 
+// While a new group is being entered there is no group to reprice: its proposed code may even be
+// the group another workstation saved meanwhile. The factor waits for the save.
+TEST_F(GruposProdutos, FatorSoDepoisQueONovoGrupoEGravado)
+{
+    instalacaoComFator();
+    TFrmCdGrupo* t = abreGrupos();
+    ASSERT_NE(t, nullptr);
+    botao(t, "BtnMdNovo");
+    ASSERT_EQ(t->EdtCodgrup->text(), QStringLiteral("4"));
+    digita(t->EdtGrupo, QStringLiteral("ELETRICOS"));
+    // Another workstation saves group 4, with a product, meanwhile.
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (4, 'OUTRO')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, cdGrupo, nrPeso, vlPreco, vlAtacado) VALUES (103, 'Fio', 4, 3, 8, 7)"));
+    t->EdtFator->setText(QStringLiteral("2,00"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnAplicaFator);
+    foto(t->window(), QStringLiteral("grupos-fator-novo.png"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Salve o grupo antes de aplicar o fator multiplicador.")});
+    EXPECT_EQ(precos(103), QStringLiteral("8,00/7,00"));
+    EXPECT_TRUE(eventos().isEmpty());
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo) << "the entry goes on";
+
+    // Saved, the group takes code 5 and the factor applies to it.
+    botao(t, "BtnMdSalvar");
+    ASSERT_EQ(t->EdtCodgrup->text(), QStringLiteral("5"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, cdGrupo, nrPeso, vlPreco, vlAtacado) VALUES (104, 'Cabo', 5, 3, 8, 7)"));
+    t->EdtFator->setText(QStringLiteral("2,00"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnAplicaFator);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Fator aplicado com sucesso!"));
+    EXPECT_EQ(precos(104), QStringLiteral("6,00/6,00"));
+    EXPECT_EQ(precos(103), QStringLiteral("8,00/7,00"));
+}
+
 TEST_F(GruposProdutos, CaixasPorInstalacaoELoja)
 {
     const struct {

@@ -125,6 +125,30 @@ void escolhe(QComboBox* c, const QString& texto, bool semItemQuandoFalta)
         c->setCurrentIndex(i);
 }
 
+// Marks the items a product's own code added to a list.
+constexpr int PapelCodigoProprio = Qt::UserRole + 1;
+
+// The product's own code, even one the list leaves out (an inactive rate, a code no longer
+// registered): added as an item of its own, dropped again when another product is shown, so a
+// save keeps the product's code and never the one shown before; no selection when it has none.
+void escolheCodigoProprio(QComboBox* c, const QString& codigo)
+{
+    for (int i = c->count() - 1; i >= 0; --i)
+        if (c->itemData(i, PapelCodigoProprio).toBool())
+            c->removeItem(i);
+    if (codigo.trimmed().isEmpty()) {
+        c->setCurrentIndex(-1);
+        return;
+    }
+    int i = c->findText(codigo, Qt::MatchFixedString);
+    if (i < 0) {
+        c->addItem(codigo);
+        i = c->count() - 1;
+        c->setItemData(i, true, PapelCodigoProprio);
+    }
+    c->setCurrentIndex(i);
+}
+
 QDate dataDe(const QVariant& v)
 {
     if (v.isNull())
@@ -237,7 +261,7 @@ void TFrmCdProduto::CarregarCampos()
     }
     CkbAtivosD->setChecked(l.texto(QStringLiteral("dsAtivo")) == QLatin1String("S"));
     chkBxLotes->setChecked(l.texto(QStringLiteral("dsOcultarLote")) == QLatin1String("1"));
-    escolhe(CbxTributacao, l.texto(QStringLiteral("Tribut")), false);
+    escolheCodigoProprio(CbxTributacao, l.texto(QStringLiteral("Tribut")));
     {
         const QString st = l.texto(QStringLiteral("ST"));
         escolhe(CbxST, st, true);

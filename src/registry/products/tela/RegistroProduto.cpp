@@ -2,6 +2,7 @@
 
 #include "db/Consulta.h"
 #include "db/Transacao.h"
+#include "produtos/NumerosProduto.h"
 #include "session/ColunasConfiguracao.h"
 
 #include <QSqlRecord>
@@ -240,9 +241,24 @@ int proximoCodigo(const QSqlDatabase& db)
     return int(zv::db::proximaChave(db, QStringLiteral("Produto"), QStringLiteral("cdProduto")));
 }
 
+namespace {
+
+// Every number of the row, refused (naming its field) before the transaction when no column can
+// take it.
+void verificaNumeros(const TRegistroProduto& r)
+{
+    QList<std::pair<QString, QVariant>> valores;
+    for (const Campo& c : campos())
+        valores.append({QString::fromLatin1(c.coluna), c.valor(r)});
+    zv::dominio::verificaNumerosProduto(valores);
+}
+
+} // namespace
+
 void insere(const QSqlDatabase& db, const TRegistroProduto& registro, const OpcoesGravacao& o)
 {
     const TRegistroProduto r = normaliza(registro, o, true);
+    verificaNumeros(r);
     QStringList colunas, valores;
     for (const Campo& c : campos()) {
         colunas << QString::fromLatin1(c.coluna);
@@ -261,6 +277,7 @@ void insere(const QSqlDatabase& db, const TRegistroProduto& registro, const Opco
 bool altera(const QSqlDatabase& db, const TRegistroProduto& registro, int codigoAnterior, const OpcoesGravacao& o)
 {
     const TRegistroProduto r = normaliza(registro, o, false);
+    verificaNumeros(r);
     QStringList sets;
     QList<const Campo*> ligados;
     for (const Campo& c : campos()) {

@@ -466,3 +466,47 @@ TEST_F(CdProdutoSalvar, NovoProduto)
 }
 
 } // namespace
+
+// A product whose rate code the list leaves out (an exempt code, or one no longer registered) shows
+// and saves its own code, with that code's rates, never the code and rates of the product shown
+// before it; its code leaves the list again when another product is shown.
+TEST_F(CdProdutoSalvar, CodigoDaAliquotaForaDaListaFicaODoProduto)
+{
+    catalogo();
+    const auto comCodigo = [](const char* codigo) {
+        return aVenda({{QStringLiteral("dsProdutoNota"), QStringLiteral("DESCRICAO FISCAL")},
+                       {QStringLiteral("vlCompra"), 5.0},
+                       {QStringLiteral("dsCodTributacao"), QString::fromLatin1(codigo)}});
+    };
+    produto({14, QStringLiteral("ARRUELA"), comCodigo("X9")});
+    produto({15, QStringLiteral("BUCHA"), comCodigo("II")});
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    listaJa(t, QStringLiteral("1"));
+    const QStringList lista{QStringLiteral("S1"), QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("Z0")};
+    const auto itens = [](const QComboBox* c) {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+        return r;
+    };
+    struct Caso { int codigo; const char* aliquota; };
+    for (const Caso& c : {Caso{14, "X9"}, Caso{15, "II"}}) {
+        SCOPED_TRACE(c.aliquota);
+        mostra(t, 12);
+        ASSERT_EQ(t->CbxTributacao->currentText(), QStringLiteral("T1"));
+        ASSERT_EQ(t->EdtValorImposto->text(), QStringLiteral("20,00"));
+        altera(t, c.codigo, TFrmCdProduto::InfoTributaria);
+        EXPECT_EQ(t->CbxTributacao->currentText(), QString::fromLatin1(c.aliquota));
+        EXPECT_EQ(t->EdtValorImposto->text(), QStringLiteral("0,00")) << "the rates of the product's own code";
+        foto(t->window(), QStringLiteral("produto-aliquota-fora-da-lista.png"));
+        salva(t);
+        EXPECT_EQ(um(QStringLiteral("SELECT dsCodTributacao FROM Produto WHERE cdProduto = :c"), {{"c", c.codigo}}).toString(),
+                  QString::fromLatin1(c.aliquota))
+            << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        cancelaAlteracao(t);
+        mostra(t, 13);
+        EXPECT_EQ(t->CbxTributacao->currentText(), QStringLiteral("T1"));
+        EXPECT_EQ(itens(t->CbxTributacao), lista) << "the product's own code leaves the list again";
+    }
+}

@@ -1,8 +1,12 @@
 #include "TesteProdutos.h"
+#include "core/Erro.h"
 #include "db/Transacao.h"
 #include "tela/RegistroProduto.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 using namespace zv::cadprodutos;
 
@@ -301,4 +305,50 @@ TEST_F(RegistroProduto, ExtrasDoProdutoLidosPeloCodigo)
     EXPECT_EQ(e->dtAlteracao, QDate(2026, 3, 16));
     EXPECT_FALSE(leExtras(db(), 8));
     EXPECT_TRUE(codigosAdicionais(db(), 8).isEmpty());
+}
+
+// The screen's save refuses, before its transaction, a number no column can take (a value typed
+// past the limits, or handed over by another caller), naming the field; nothing is written.
+TEST_F(RegistroProduto, NumerosHostisSaoRecusadosSemGravarNada)
+{
+    OpcoesGravacao o;
+    o.usuario = 7;
+    o.estoqueEditavel = true;
+    zv::cadprodutos::insere(db(), exemplo(), o);
+    const QVariant preco = um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 7"));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        std::function<void(TRegistroProduto&)> estraga;
+        const char* campo;
+    };
+    const Caso casos[] = {
+        {[&](TRegistroProduto& r) { r.vlPreco = nan; }, "Preço de venda"},
+        {[&](TRegistroProduto& r) { r.vlAtacado = -inf; }, "Preço de atacado"},
+        {[&](TRegistroProduto& r) { r.vlCompra = 1e308; }, "Preço de compra"},
+        {[&](TRegistroProduto& r) { r.nrQtdreal = inf; }, "Estoque físico"},
+        {[&](TRegistroProduto& r) { r.nrQtdContab = 1e16; }, "Estoque contábil"},
+        {[&](TRegistroProduto& r) { r.vlCustoMedio = nan; }, "Custo médio"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        const QString campo = QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.campo));
+        TRegistroProduto novo = exemplo();
+        novo.cdProduto = 8;
+        c.estraga(novo);
+        try {
+            zv::cadprodutos::insere(db(), novo, o);
+            ADD_FAILURE() << "gravado";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(campo)) << e.mensagem().toStdString();
+        }
+        EXPECT_FALSE(um(QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto = 8")).isValid());
+
+        TRegistroProduto alterado = exemplo();
+        alterado.nmProduto = QStringLiteral("NAO GRAVAR");
+        c.estraga(alterado);
+        EXPECT_THROW(altera(db(), alterado, 7, o), zv::Erro);
+        EXPECT_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 7")), preco);
+        EXPECT_NE(um(QStringLiteral("SELECT nmProduto FROM Produto WHERE cdProduto = 7")).toString(), QStringLiteral("NAO GRAVAR"));
+    }
 }
