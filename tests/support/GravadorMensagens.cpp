@@ -13,6 +13,22 @@ bool GravadorMensagens::pergunta(const QString& texto, const QString& titulo)
     return proximaResposta();
 }
 
+bool GravadorMensagens::perguntaPadrao(const QString& texto, Botao padrao, const QString& titulo)
+{
+    m_registros.push_back({Tipo::Pergunta, texto, titulo, padrao});
+    return proximaResposta();
+}
+
+zv::Mensagens::Botao GravadorMensagens::perguntaCancela(const QString& texto, Botao padrao, const QString& titulo)
+{
+    m_registros.push_back({Tipo::Pergunta, texto, titulo, padrao, true});
+    if (m_respostas.empty())
+        return Botao::Nao;
+    const Botao r = m_respostas.front();
+    m_respostas.pop_front();
+    return r;
+}
+
 bool GravadorMensagens::erroRepetir(const QString& texto)
 {
     m_registros.push_back({Tipo::ErroRepetir, texto, {}});
@@ -22,6 +38,12 @@ bool GravadorMensagens::erroRepetir(const QString& texto)
 void GravadorMensagens::responde(std::initializer_list<bool> respostas)
 {
     for (bool r : respostas)
+        m_respostas.push_back(r ? Botao::Sim : Botao::Nao);
+}
+
+void GravadorMensagens::responde(std::initializer_list<Botao> respostas)
+{
+    for (Botao r : respostas)
         m_respostas.push_back(r);
 }
 
@@ -29,9 +51,9 @@ bool GravadorMensagens::proximaResposta()
 {
     if (m_respostas.empty())
         return true;
-    const bool r = m_respostas.front();
+    const Botao r = m_respostas.front();
     m_respostas.pop_front();
-    return r;
+    return r == Botao::Sim;
 }
 
 QStringList GravadorMensagens::textos() const

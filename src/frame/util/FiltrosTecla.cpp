@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -224,6 +225,31 @@ QString textoMascaraVazia(const QString& mascara)
     return vazio.text();
 }
 
+const QLatin1String MarcaRotulo(" *");
+
+// The label whose buddy is the control, looked for around it and then in its whole window.
+QLabel* rotuloDoCampo(const QWidget* controle)
+{
+    for (const QWidget* raiz : {controle->parentWidget(), controle->window()}) {
+        if (!raiz)
+            continue;
+        for (QLabel* l : raiz->findChildren<QLabel*>())
+            if (l->buddy() == controle)
+                return l;
+    }
+    return nullptr;
+}
+
+void marcaRotulo(QLabel* l, bool obrigatorio)
+{
+    const QString t = l->text();
+    const bool marcado = t.endsWith(u'*');
+    if (obrigatorio && !marcado)
+        l->setText(t + MarcaRotulo);
+    else if (!obrigatorio && t.endsWith(MarcaRotulo))
+        l->setText(t.chopped(MarcaRotulo.size()));
+}
+
 bool vazio(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -310,8 +336,50 @@ void AplicaFiltro(QLineEdit* campo, Filtro filtro)
 
 void MarcaObrigatorio(QWidget* controle, bool obrigatorio)
 {
-    if (controle)
-        controle->setProperty("obrigatorio", obrigatorio);
+    if (!controle)
+        return;
+    controle->setProperty("obrigatorio", obrigatorio);
+    if (QLabel* l = rotuloDoCampo(controle))
+        marcaRotulo(l, obrigatorio);
+}
+
+void MarcaRotulosObrigatorios(QWidget* raiz)
+{
+    if (!raiz)
+        return;
+    for (QLabel* l : raiz->findChildren<QLabel*>())
+        if (QWidget* campo = l->buddy(); campo && campo->property("obrigatorio").toBool())
+            marcaRotulo(l, true);
+}
+
+QString NomeCampo(const QWidget* controle)
+{
+    if (!controle)
+        return {};
+    QString nome;
+    if (const QLabel* l = rotuloDoCampo(controle)) {
+        nome = l->text();
+        // "&&" is a literal ampersand; a single one marks the mnemonic.
+        nome.replace(QLatin1String("&&"), QString(QChar(0x1)));
+        nome.remove(u'&');
+        nome.replace(QChar(0x1), u'&');
+        nome = nome.simplified();
+        while (nome.endsWith(u'*') || nome.endsWith(u':'))
+            nome = nome.chopped(1).trimmed();
+    }
+    if (nome.isEmpty())
+        nome = controle->accessibleName().trimmed();
+    return nome;
+}
+
+QString TextoCamposObrigatorios() { return QStringLiteral("Você não preencheu os campos obrigatórios!"); }
+
+QString MensagemCampoObrigatorio(const QWidget* controle)
+{
+    const QString nome = NomeCampo(controle);
+    if (nome.isEmpty())
+        return TextoCamposObrigatorios();
+    return TextoCamposObrigatorios() + QStringLiteral("\nPreencha o campo \"%1\".").arg(nome);
 }
 
 bool CamposObrigatorios(QWidget* container)
@@ -323,7 +391,7 @@ bool CamposObrigatorios(QWidget* container)
         auto* w = qobject_cast<QWidget*>(filho);
         if (!w || !w->property("obrigatorio").toBool() || !vazio(w))
             continue;
-        zv::mensagens().avisa(QStringLiteral("Você não preencheu os campos obrigatórios!"));
+        zv::mensagens().avisa(MensagemCampoObrigatorio(w));
         w->setFocus(Qt::OtherFocusReason);
         return false;
     }

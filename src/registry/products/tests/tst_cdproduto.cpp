@@ -735,3 +735,25 @@ TEST_F(CdProduto, MarcasDePrecoAlteradoComRemarcacao)
 }
 
 } // namespace
+
+// At 1366×768 the screen fits the main window's work area with its button column in view (the
+// pages scroll), and the retained-MVA sign is a picture rather than a character the font may lack.
+TEST_F(CdProduto, CabeEm1366x768ComOsBotoesVisiveis)
+{
+    catalogo();
+    p->resize(1366, 768);
+    processa();
+    TFrmCdProduto* t = mostrando(12);
+    ASSERT_NE(t, nullptr);
+    QWidget* area = p->mdi()->viewport();
+    ASSERT_NE(t->janelaMdi(), nullptr);
+    EXPECT_TRUE(area->rect().contains(t->janelaMdi()->geometry()));
+    const QRect sair(t->BtnMdSair->mapTo(area, QPoint(0, 0)), t->BtnMdSair->size());
+    EXPECT_TRUE(area->rect().contains(sair));
+    auto* info = acha<QLabel>(t, QStringLiteral("Image2"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->text().isEmpty());
+    EXPECT_FALSE(info->pixmap().isNull());
+    EXPECT_FALSE(info->toolTip().isEmpty());
+    foto(p, QStringLiteral("produto-1366x768.png"));
+}
