@@ -624,7 +624,7 @@ QWidget* TFormPrincipal::AbreTela(const QString& chave, QAction* item, unsigned 
     if (item && !(opcoes & NaoDesabilita))
         MarcaTelaAberta(item, tela);
     if (!(opcoes & SemCascata))
-        Cascata();
+        Cascata(false);
     else if (QMdiSubWindow* j = qobject_cast<QMdiSubWindow*>(tela->parentWidget()))
         TTelaMdi::ajustaNaArea(j);
     if (chave == QLatin1String("MiEntradas"))
@@ -652,9 +652,12 @@ void TFormPrincipal::LadoALado(Qt::Orientation orientacao)
     }
 }
 
-void TFormPrincipal::Cascata()
+void TFormPrincipal::Cascata(bool restaura)
 {
-    const QList<QMdiSubWindow*> janelas = m_mdi->subWindowList(QMdiArea::StackingOrder);
+    QList<QMdiSubWindow*> janelas;
+    for (QMdiSubWindow* j : m_mdi->subWindowList(QMdiArea::StackingOrder))
+        if (restaura || (!j->isHidden() && !j->isMinimized()))
+            janelas << j;
     if (janelas.isEmpty())
         return;
     QMdiSubWindow* ativa = m_mdi->activeSubWindow();
