@@ -227,17 +227,32 @@ QString textoMascaraVazia(const QString& mascara)
 
 const QLatin1String MarcaRotulo(" *");
 
-// The label whose buddy is the control, looked for around it and then in its whole window.
+// The label whose buddy is the control, looked for around it and then in its whole window; else
+// the caption of the small group holding it (a code with its search button and name).
 QLabel* rotuloDoCampo(const QWidget* controle)
 {
-    for (const QWidget* raiz : {controle->parentWidget(), controle->window()}) {
-        if (!raiz)
-            continue;
-        for (QLabel* l : raiz->findChildren<QLabel*>())
-            if (l->buddy() == controle)
-                return l;
+    const QWidget* alvo = controle;
+    for (int nivel = 0; alvo && nivel < 2; ++nivel, alvo = alvo->parentWidget()) {
+        for (const QWidget* raiz : {alvo->parentWidget(), alvo->window()}) {
+            if (!raiz)
+                continue;
+            for (QLabel* l : raiz->findChildren<QLabel*>())
+                if (l->buddy() == alvo)
+                    return l;
+        }
     }
     return nullptr;
+}
+
+// A caption's field is required, or holds a required field directly (a code with its name).
+bool rotuloDeObrigatorio(const QWidget* campo)
+{
+    if (campo->property("obrigatorio").toBool())
+        return true;
+    for (const QObject* filho : campo->children())
+        if (filho->isWidgetType() && filho->property("obrigatorio").toBool())
+            return true;
+    return false;
 }
 
 void marcaRotulo(QLabel* l, bool obrigatorio)
@@ -340,7 +355,7 @@ void MarcaObrigatorio(QWidget* controle, bool obrigatorio)
         return;
     controle->setProperty("obrigatorio", obrigatorio);
     if (QLabel* l = rotuloDoCampo(controle))
-        marcaRotulo(l, obrigatorio);
+        marcaRotulo(l, l->buddy() && rotuloDeObrigatorio(l->buddy()));
 }
 
 void MarcaRotulosObrigatorios(QWidget* raiz)
@@ -348,7 +363,7 @@ void MarcaRotulosObrigatorios(QWidget* raiz)
     if (!raiz)
         return;
     for (QLabel* l : raiz->findChildren<QLabel*>())
-        if (QWidget* campo = l->buddy(); campo && campo->property("obrigatorio").toBool())
+        if (QWidget* campo = l->buddy(); campo && rotuloDeObrigatorio(campo))
             marcaRotulo(l, true);
 }
 

@@ -530,7 +530,8 @@ TEST_F(CdProduto, NovoProdutoCopiaOuVazio)
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Formula);
     processa();
     EXPECT_EQ(t->PgCtrolDadosProdutos->currentIndex(), int(TFrmCdProduto::Geral));
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")})
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Descrição\".")})
         << "leaving Geral without the description";
     t->EdtDescricao->setText(QStringLiteral("NOVO"));
     t->EdtNotaFiscal->setText(QStringLiteral("NOVO"));
@@ -553,7 +554,8 @@ TEST_F(CdProduto, NovoProdutoCopiaOuVazio)
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Especificacao);
     processa();
     EXPECT_EQ(t->PgCtrolDadosProdutos->currentIndex(), int(TFrmCdProduto::InfoTributaria));
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")});
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Cód. Alíquota ECF\".")});
     t->CbxTributacao->setCurrentText(QStringLiteral("S1"));
     t->Label13->setText(QStringLiteral("Alí ISS%"));
     t->CbxST->setCurrentIndex(-1);
