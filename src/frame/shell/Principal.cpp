@@ -661,15 +661,23 @@ void TFormPrincipal::Cascata(bool restaura)
     if (janelas.isEmpty())
         return;
     QMdiSubWindow* ativa = m_mdi->activeSubWindow();
-    const QRect area = m_mdi->viewport()->rect();
-    // Each step shows the title bar of the window below.
-    const int passo = std::max(20, janelas.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janelas.first()) + 4);
-    int desloca = 0;
+    // Every window in its normal state first: activating one while another is maximised would
+    // maximise it again.
     for (QMdiSubWindow* j : janelas) {
         if (j->isMinimized() || j->isMaximized())
             j->showNormal();
         if (j->isHidden())
             j->show();
+    }
+    if (ativa)
+        m_mdi->setActiveSubWindow(ativa);
+    const QRect area = m_mdi->viewport()->rect();
+    // Each step shows the title bar of the window below.
+    const int passo = std::max(20, janelas.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janelas.first()) + 4);
+    int desloca = 0;
+    for (QMdiSubWindow* j : janelas) {
+        if (j->isMaximized())
+            j->showNormal();
         QSize tamanho = j->sizeHint().expandedTo(j->minimumSizeHint());
         // Back to the top-left corner when the next step would leave too little room.
         if (desloca > 0 && (area.width() - desloca < tamanho.width() / 2 || area.height() - desloca < tamanho.height() / 2))
@@ -680,10 +688,8 @@ void TFormPrincipal::Cascata(bool restaura)
         j->raise();
         desloca += passo;
     }
-    if (ativa) {
+    if (ativa)
         ativa->raise();
-        m_mdi->setActiveSubWindow(ativa);
-    }
 }
 
 bool TFormPrincipal::Noite()
