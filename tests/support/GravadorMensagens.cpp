@@ -9,14 +9,16 @@ void GravadorMensagens::mostra(Tipo tipo, const QString& texto, const QString& t
 
 bool GravadorMensagens::pergunta(const QString& texto, const QString& titulo)
 {
-    m_registros.push_back({Tipo::Pergunta, texto, titulo});
+    m_registros.push_back({Tipo::Pergunta, texto, titulo, m_padrao});
+    m_padrao = Botao::Sim;
     return proximaResposta();
 }
 
+// Through pergunta(), so that a test's own recorder that watches pergunta sees every question.
 bool GravadorMensagens::perguntaPadrao(const QString& texto, Botao padrao, const QString& titulo)
 {
-    m_registros.push_back({Tipo::Pergunta, texto, titulo, padrao});
-    return proximaResposta();
+    m_padrao = padrao;
+    return pergunta(texto, titulo);
 }
 
 zv::Mensagens::Botao GravadorMensagens::perguntaCancela(const QString& texto, Botao padrao, const QString& titulo)

@@ -38,6 +38,7 @@ private:
     bool proximaResposta();
     std::vector<Registro> m_registros;
     std::deque<Botao> m_respostas;
+    Botao m_padrao = Botao::Sim; // the default button of the Yes/No question being recorded
 };
 
 } // namespace zv::teste

@@ -255,14 +255,20 @@ bool rotuloDeObrigatorio(const QWidget* campo)
     return false;
 }
 
+// " *" at the end of the caption, before a closing colon ("Nome *", "Descrição *:").
 void marcaRotulo(QLabel* l, bool obrigatorio)
 {
-    const QString t = l->text();
+    QString t = l->text();
+    while (t.endsWith(u' '))
+        t.chop(1);
+    const bool doisPontos = t.endsWith(u':');
+    if (doisPontos)
+        t = t.chopped(1).trimmed();
     const bool marcado = t.endsWith(u'*');
     if (obrigatorio && !marcado)
-        l->setText(t + MarcaRotulo);
+        l->setText(t + MarcaRotulo + (doisPontos ? QStringLiteral(":") : QString()));
     else if (!obrigatorio && t.endsWith(MarcaRotulo))
-        l->setText(t.chopped(MarcaRotulo.size()));
+        l->setText(t.chopped(MarcaRotulo.size()) + (doisPontos ? QStringLiteral(":") : QString()));
 }
 
 bool vazio(QWidget* w)

@@ -252,7 +252,7 @@ TEST_F(TelaFuncionarios, NovoFuncionario)
 
     // The position and the state are required.
     salva();
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Cargo\"."));
     EXPECT_TRUE(t->CbxCargo->hasFocus());
     t->CbxCargo->setCurrentIndex(t->CbxCargo->findText(QStringLiteral("Caixa")));
     t->CbxEstado->setCurrentIndex(t->CbxEstado->findText(QStringLiteral("MG")));
