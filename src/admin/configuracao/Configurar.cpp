@@ -1280,7 +1280,7 @@ bool TFrmConfigurar::ValidaCampos()
         if (!c.obrigatorio || !textoDe(controleDaColuna(c.nome)).trimmed().isEmpty())
             continue;
         mostraSecao(SEmpresa);
-        zv::mensagens().avisa(QStringLiteral("Você não preencheu os campos obrigatórios!"));
+        zv::mensagens().avisa(MensagemCampoObrigatorio(controleDaColuna(c.nome)));
         controleDaColuna(c.nome)->setFocus();
         return false;
     }

@@ -100,10 +100,14 @@ namespace {
 // The list and print query: the list also carries the changed data.
 using Valores = QList<QPair<QString, QVariant>>;
 
+// The user's name: the person's, else the login's (the administrator ADM is no person).
+const QString NomeUsuario = QStringLiteral(
+    "COALESCE(P.nmPessoa, (SELECT MIN(S.dsNome) FROM Senha S WHERE S.cdPessoa = L.cdUsuario))");
+
 QString sqlLog(const FiltroLog& f, bool comDados, Valores& p)
 {
-    QString sql = QStringLiteral(
-        "SELECT P.nmPessoa AS Usuario, L.cdSequencial, L.dtEvento AS Data, L.hrEvento AS Hora, L.dsEvento AS Descricao, "
+    QString sql = QStringLiteral("SELECT ") + NomeUsuario + QStringLiteral(
+        " AS Usuario, L.cdSequencial, L.dtEvento AS Data, L.hrEvento AS Hora, L.dsEvento AS Descricao, "
         "L.dsLancamento AS Lancamento, L.dsDocumento AS Documento, L.vlValor AS Valor, L.cdUsuario AS Codigo, "
         "L.cdOpcao AS Opcao");
     if (comDados)
@@ -114,7 +118,7 @@ QString sqlLog(const FiltroLog& f, bool comDados, Valores& p)
     p.append({QStringLiteral("DATA2"), f.fim});
     if (!f.usuario.isEmpty()) {
         // The server compared names without case and accents.
-        sql += QStringLiteral(" AND zv_fold(P.nmPessoa) = zv_fold(:USUARIO)");
+        sql += QStringLiteral(" AND zv_fold(") + NomeUsuario + QStringLiteral(") = zv_fold(:USUARIO)");
         p.append({QStringLiteral("USUARIO"), f.usuario});
     }
     if (!f.lancamento.isEmpty()) {
@@ -280,8 +284,10 @@ void TFrmRelLog::FormCreate()
 void TFrmRelLog::CarregaUsuarios()
 {
     // People with event-log rows only, in name order.
-    zv::db::Consulta q(db(), QStringLiteral("SELECT DISTINCT P.nmPessoa, P.cdPessoa FROM Pessoa P "
-                                            "INNER JOIN LogEventos L ON P.cdPessoa = L.cdUsuario ORDER BY P.nmPessoa"));
+    zv::db::Consulta q(db(), QStringLiteral("SELECT DISTINCT U.nome, U.codigo FROM (SELECT ") + NomeUsuario
+                                 + QStringLiteral(" AS nome, L.cdUsuario AS codigo FROM LogEventos L "
+                                                  "LEFT JOIN Pessoa P ON P.cdPessoa = L.cdUsuario) U "
+                                                  "WHERE U.nome IS NOT NULL ORDER BY U.nome"));
     const QString texto = CmbUsuario->currentText();
     PreencheLista(q, CmbUsuario);
     CmbUsuario->setEditText(texto);

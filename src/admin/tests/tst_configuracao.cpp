@@ -316,7 +316,14 @@ TEST_F(ConfiguracaoTela, SenhasDoPortalEDasImagensCifradasNoSalvar)
 
 TEST_F(ConfiguracaoTela, CampoObrigatorioVazioRecusaOSalvar)
 {
-    for (const char* controle : {"EdtEmpresa", "EdtRazao", "EdtCgc", "EdtEndereco", "CbxEstado"}) {
+    struct Caso {
+        const char* controle;
+        const char* rotulo;
+    };
+    for (const auto& [controle, rotulo] : {Caso{"EdtEmpresa", "Nome Fantasia"}, Caso{"EdtRazao", "Razão Social"},
+                                           Caso{"EdtCgc", "CNPJ"},
+                                           Caso{"EdtEndereco", "Endereço completo e telefone a ser visualizado nos relatórios"},
+                                           Caso{"CbxEstado", "Estado"}}) {
         SCOPED_TRACE(controle);
         mensagens().limpa();
         TFrmConfigurar* f = abre();
@@ -329,7 +336,9 @@ TEST_F(ConfiguracaoTela, CampoObrigatorioVazioRecusaOSalvar)
             qobject_cast<QComboBox*>(w)->setCurrentText(QString());
         c<QLineEdit>(f, "EdtContato")->setText(QStringLiteral("Fulano"));
         salva(f);
-        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")});
+        // The warning names the empty field by its caption.
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"%1\".")
+                                                        .arg(QString::fromUtf8(rotulo))});
         EXPECT_TRUE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled()) << "continua em edição";
         EXPECT_TRUE(f->painel(tela::SEmpresa)->isVisible());
         EXPECT_TRUE(coluna(QStringLiteral("dsNomeContato")).isNull());

@@ -208,6 +208,27 @@ TEST_F(RelLogTela, ListaDeUsuariosSoQuemTemEventos)
     EXPECT_EQ(f->CmbUsuario->currentText(), QString()) << "no user filter when the viewer opens";
 }
 
+// The administrator ADM is a login without a person (code 0): its rows show its login, its name is
+// offered in the user filter and filters its rows, and the print names it too.
+TEST_F(RelLogTela, UsuarioADMApareceComOSeuNome)
+{
+    sql(QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (0, 'ADM', 'x')"));
+    const QString adm = QString::number(evento(Hoje, QStringLiteral("13"), 0, QStringLiteral("inclusão de senha do usuário: ADM")));
+    const QString ana = QString::number(evento(Hoje, QStringLiteral("1"), 8, QStringLiteral("Cadastro")));
+    TFrmRelLog* f = abre<TFrmRelLog>(QStringLiteral("MiLog"), 515);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(sequencias(f), (QStringList{adm, ana}));
+    EXPECT_EQ(coluna(f, 1), (QStringList{QStringLiteral("ADM"), QStringLiteral("Ana")}));
+    QStringList nomes;
+    for (int i = 0; i < f->CmbUsuario->count(); ++i)
+        nomes << f->CmbUsuario->itemText(i);
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("ADM"), QStringLiteral("Ana")}));
+    f->CmbUsuario->setEditText(QStringLiteral("adm"));
+    EXPECT_EQ(sequencias(f), QStringList{adm});
+    EXPECT_EQ(imprime(f)->textosDe(QStringLiteral("QRLblUsuarioLinha")), QStringList{QStringLiteral("ADM")});
+    foto(f->janelaMdi() ? static_cast<QWidget*>(f->janelaMdi()) : f, QStringLiteral("rellog-adm.png"));
+}
+
 TEST_F(RelLogTela, ImpressaoListaOQueAGradeListaComOCabecalhoDosFiltros)
 {
     // One row of every code, two users, one of them a name without blanks.

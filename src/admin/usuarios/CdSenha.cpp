@@ -481,7 +481,7 @@ bool TFrmCdSenha::Exclui()
         BtnMdCancelarClick();
         return false;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão?"), zv::Mensagens::Botao::Nao))
         return false;
     try {
         zv::db::Transacao t(db());

@@ -117,8 +117,10 @@ void TFormSeleciona::ItemAlterado(QListWidgetItem* item)
 
 void TFormSeleciona::keyPressEvent(QKeyEvent* e)
 {
+    // Esc closes as the close box does: the result stays as it was.
     if (e->key() == Qt::Key_Escape) {
         e->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -48,7 +48,7 @@ protected:
     // Where a dialog adds its own controls above the buttons (an empty layout).
     QVBoxLayout* areaExtra() const { return m_extra; }
 
-    // Esc does not close: only the buttons do.
+    // Esc closes as the close box does (the result stays as it was).
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "data/FuncoesArquivo.h"
 #include "util/FiltrosTecla.h"
 #include "util/FuncoesTexto.h"
+#include "util/Validacao.h"
 #include "core/Erro.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
@@ -220,22 +221,6 @@ void TFrmCdTelefone::mostraPessoa()
 
 // --- Activation and pages ---
 
-bool TFrmCdTelefone::event(QEvent* e)
-{
-    if (e->type() == QEvent::ParentChange) {
-        // In the main window the child window's activation is the form's.
-        QMdiSubWindow* janela = janelaMdi();
-        if (janela && janela != m_janela) {
-            m_janela = janela;
-            connect(janela, &QMdiSubWindow::aboutToActivate, this, zv::guardado(this, [this] { FormActivate(); }));
-        }
-    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
-        // On its own the form is a window that is activated as such.
-        zv::protege(this, [this] { FormActivate(); });
-    }
-    return TFrmMdCadastro::event(e);
-}
-
 void TFrmCdTelefone::FormActivate()
 {
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
@@ -334,7 +319,16 @@ bool TFrmCdTelefone::ValidaCampos()
 {
     // A number of spaces only is no number.
     EdtTelefone->setText(EdtTelefone->text().trimmed());
-    return TFrmMdCadastro::ValidaCampos();
+    if (!TFrmMdCadastro::ValidaCampos())
+        return false;
+    if (!TelefoneValido(EdtTelefone->text())) {
+        zv::mensagens().avisa(QStringLiteral("Telefone inválido! Digite somente os números do telefone, com ao menos 8 "
+                                             "dígitos."));
+        EdtTelefone->setFocus(Qt::OtherFocusReason);
+        EdtTelefone->selectAll();
+        return false;
+    }
+    return true;
 }
 
 QVariant TFrmCdTelefone::Salva()
@@ -398,7 +392,7 @@ qint64 TFrmCdTelefone::alterar()
 bool TFrmCdTelefone::Exclui()
 {
     bool excluido = false;
-    if (zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste telefone?"))) {
+    if (zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste telefone?"), zv::Mensagens::Botao::Nao)) {
         try {
             // The current row only: the same number may be the person's in another area code.
             zv::db::Transacao t(db());

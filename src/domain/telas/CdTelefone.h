@@ -28,7 +28,7 @@ public:
 
     // Each activation of the window: the person's phones listed, the list page shown, the editing
     // buttons off.
-    void FormActivate();
+    void FormActivate() override;
 
     // The list page shows the person in EdtCdPessoa and in the base's edtConsulta.
     QLineEdit* EdtCdPessoa;
@@ -52,8 +52,6 @@ protected:
     QVariant Salva() override;
     bool Exclui() override;
 
-    bool event(QEvent* e) override;
-
 private:
     void montaDados();
     void montaLista();
@@ -65,6 +63,4 @@ private:
     void botoesDaLista();
     qint64 incluir(int cdPessoa);
     qint64 alterar();
-
-    QPointer<QMdiSubWindow> m_janela;
 };

@@ -202,11 +202,12 @@ TEST_F(Selecao, SairOuCancelarPorDialogo)
     clica(m_dialogo->btnSair);
     EXPECT_FALSE(centros.has_value());
 
-    // Esc closes none of them: only the buttons do.
+    // Esc closes the dialog as its close box does: the caller's list stays as it was.
     centros = QList<TCentroCusto>{centro(2)};
     mostra(new TFormSelecionaCentroCustos(nullptr, QStringLiteral("D"), centros, std::nullopt));
     tecla(m_dialogo->CheckListBox1, Qt::Key_Escape);
-    EXPECT_TRUE(m_dialogo->isVisible());
+    processa();
+    EXPECT_TRUE(!m_dialogo || !m_dialogo->isVisible());
     ASSERT_TRUE(centros.has_value());
     EXPECT_EQ(centros->size(), 1);
 }

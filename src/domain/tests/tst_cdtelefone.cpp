@@ -199,15 +199,21 @@ TEST_F(CadastroTelefone, PessoaSemTelefonesIncluiOPrimeiroComONumeroAparado)
     EXPECT_EQ(habilitados(), (QStringList{QStringLiteral("Novo"), QStringLiteral("Alterar"), QStringLiteral("Excluir")} + Navegacao));
 }
 
-TEST_F(CadastroTelefone, CamposObrigatoriosVaziosNadaGravam)
+TEST_F(CadastroTelefone, CamposObrigatoriosVaziosETelefoneInvalidoNadaGravam)
 {
     struct Caso {
         const char* ddd;
         const char* numero;
         const char* foco;
+        const char* mensagem;
     };
-    // A number of spaces only counts as empty.
-    for (const Caso& c : {Caso{"", "3232-0000", "EdtNrDDD"}, Caso{"41", "", "EdtTelefone"}, Caso{"41", "   ", "EdtTelefone"}}) {
+    const char* semDDD = "Você não preencheu os campos obrigatórios!\nPreencha o campo \"DDD\".";
+    const char* semNumero = "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Telefone\".";
+    const char* invalido = "Telefone inválido! Digite somente os números do telefone, com ao menos 8 dígitos.";
+    // A number of spaces only counts as empty; letters, other signs or too few digits are no number.
+    for (const Caso& c : {Caso{"", "3232-0000", "EdtNrDDD", semDDD}, Caso{"41", "", "EdtTelefone", semNumero},
+                          Caso{"41", "   ", "EdtTelefone", semNumero}, Caso{"41", "3211abc4567", "EdtTelefone", invalido},
+                          Caso{"41", "3232-000#", "EdtTelefone", invalido}, Caso{"41", "323-200", "EdtTelefone", invalido}}) {
         SCOPED_TRACE(std::string(c.ddd) + "/" + c.numero);
         abre(QStringLiteral("10"), QStringLiteral("Maria Souza"));
         pagina(m_tela->TBSheetMdCadastroDados);
@@ -217,9 +223,11 @@ TEST_F(CadastroTelefone, CamposObrigatoriosVaziosNadaGravam)
         m_tela->EdtTipo->setText(QStringLiteral("Casa"));
         mensagens().limpa();
         clica(botao("BtnMdSalvar"));
-        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")});
+        EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(c.mensagem)});
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.foco));
+        // What was typed stays for the user to correct.
+        EXPECT_EQ(m_tela->EdtTelefone->text(), QString::fromLatin1(c.numero).trimmed());
         EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Novo));
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Telefone")).toInt(), 4);
         clica(botao("BtnMdCancelar"));

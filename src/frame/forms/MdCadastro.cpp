@@ -22,11 +22,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSqlQueryModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -100,6 +104,46 @@ QList<QWidget*> camposDe(QWidget* pagina)
     }
     return campos;
 }
+
+// The pages' scroll area: as large as the pages want, yet small enough for a small work area.
+// It shows and hides with the pages (a screen that hides them frees the room).
+class RolagemPaginas : public QScrollArea {
+public:
+    explicit RolagemPaginas(QWidget* pai)
+        : QScrollArea(pai)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void definePaginas(QWidget* paginas)
+    {
+        setWidget(paginas);
+        paginas->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget* w = widget();
+        if (!w)
+            return QScrollArea::sizeHint();
+        return w->sizeHint().expandedTo(w->minimumSizeHint());
+    }
+    QSize minimumSizeHint() const override { return {200, 150}; }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (alvo == widget()) {
+            if (e->type() == QEvent::HideToParent)
+                hide();
+            else if (e->type() == QEvent::ShowToParent)
+                show();
+        }
+        return QScrollArea::eventFilter(alvo, e);
+    }
+};
 
 // A locked text field shows the window colour, so the user sees it does not take input.
 void pintaSomenteLeitura(QWidget* w, bool somenteLeitura)
@@ -263,9 +307,14 @@ void TFrmMdCadastro::montaTela()
     addAction(Help1);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
+    auto* rolagem = new RolagemPaginas(this);
+    rolagem->setObjectName(QStringLiteral("SbxPaginas"));
+    rolagem->definePaginas(PgCtrolMdCadastro);
+    SbxPaginas = rolagem;
+
     auto* tela = new QHBoxLayout(this);
     tela->setContentsMargins(6, 6, 6, 6);
-    tela->addWidget(PgCtrolMdCadastro, 1);
+    tela->addWidget(SbxPaginas, 1);
     tela->addWidget(PnlMoBotoes);
 
     setTabOrder(edtConsulta, CmbConsulta);
@@ -313,7 +362,78 @@ TFrmMdCadastro::~TFrmMdCadastro() { disconnect(qApp, &QApplication::focusChanged
 void TFrmMdCadastro::FormCreate()
 {
     TTelaMdi::FormCreate();
+    // The screen's fields exist by now: their captions show which ones are required.
+    MarcaRotulosObrigatorios(this);
     edtConsulta->setFocus();
+}
+
+bool TFrmMdCadastro::FormCloseQuery()
+{
+    if (!editando())
+        return true;
+    if (QMdiSubWindow* janela = janelaMdi(); janela && janela->mdiArea())
+        janela->mdiArea()->setActiveSubWindow(janela);
+    switch (zv::mensagens().perguntaCancela(QStringLiteral("Deseja salvar as alterações antes de fechar?"))) {
+    case zv::Mensagens::Botao::Sim:
+        BtnMdSalvarClick();
+        // A save that was refused (a required field, a duplicate) leaves the record being edited.
+        return !editando();
+    case zv::Mensagens::Botao::Nao:
+        return true;
+    case zv::Mensagens::Botao::Cancelar:
+        break;
+    }
+    return false;
+}
+
+bool TFrmMdCadastro::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        // In the main window the child window's activation is the screen's.
+        QMdiSubWindow* janela = janelaMdi();
+        if (janela && janela != m_janela) {
+            m_janela = janela;
+            connect(janela, &QMdiSubWindow::aboutToActivate, this, zv::guardado(this, [this] { aoAtivar(); }));
+        }
+    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
+        zv::protege(this, [this] { aoAtivar(); });
+    }
+    return TTelaMdi::event(e);
+}
+
+void TFrmMdCadastro::aoAtivar()
+{
+    // The first activation follows the screen's creation, which has just filled them.
+    if (m_jaAtivada)
+        atualizaListasAuxiliares();
+    m_jaAtivada = true;
+    FormActivate();
+}
+
+void TFrmMdCadastro::registraListaAuxiliar(QComboBox* lista, std::function<void()> preenche)
+{
+    if (lista && preenche)
+        m_listasAuxiliares.push_back({lista, std::move(preenche)});
+}
+
+void TFrmMdCadastro::atualizaListasAuxiliares()
+{
+    for (const ListaAuxiliar& l : m_listasAuxiliares) {
+        QComboBox* c = l.lista;
+        if (!c)
+            continue;
+        const QString texto = c->currentText();
+        const QVariant dado = c->currentIndex() >= 0 ? c->currentData() : QVariant();
+        // The screen's handlers do not see the refill: the same entry is chosen again.
+        const QSignalBlocker bloqueio(c);
+        l.preenche();
+        int i = dado.isValid() ? c->findData(dado) : -1;
+        if (i < 0 || c->itemText(i) != texto)
+            i = texto.isEmpty() ? -1 : c->findText(texto);
+        c->setCurrentIndex(i);
+        if (i < 0 && c->isEditable())
+            c->setEditText(texto);
+    }
 }
 
 // --- Buttons and state ---

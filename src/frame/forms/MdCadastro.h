@@ -4,19 +4,23 @@
 
 #include <QFlags>
 #include <QModelIndex>
+#include <QPointer>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 #include <exception>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMdiSubWindow;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QSqlQueryModel;
 class QStyleOptionViewItem;
 class QTabWidget;
@@ -64,6 +68,9 @@ public:
     QPushButton* BtnMdImprimir;
     QPushButton* BtnMdSair;
     QTabWidget* PgCtrolMdCadastro;
+    // Holds the pages: when the window is smaller than a page, the page scrolls and the button
+    // column stays in view.
+    QScrollArea* SbxPaginas;
     QWidget* TBSheetMdCadastroConsulta;
     QWidget* TBSheetMdCadastroDados;
     QWidget* TBSheetMdCdRelatorio;
@@ -105,6 +112,9 @@ public:
     virtual void TBSheetMdCadastroDadosEnter();
     virtual void TBSheetMdCdRelatorioEnter();
     virtual void Help1Click();
+    // Runs every time the screen's window is activated (also when the user comes back to it from
+    // another window), after the look-up lists were filled again.
+    virtual void FormActivate() {}
     virtual void CmbConsultaClick();
     // Up and Down in the filter box move the list (the key still reaches the box).
     virtual void EdtConsultaKeyDown(int tecla);
@@ -150,12 +160,23 @@ protected:
     // Opens a help context through the program-wide opener.
     static void AbreAjuda(int contexto);
 
+    // A look-up list of the screen filled from another registry (states, regions, salesmen …):
+    // `preenche` fills it again every time the window is activated, so that a record registered in
+    // another window shows without reopening the screen. The chosen entry (or the typed text) stays.
+    void registraListaAuxiliar(QComboBox* lista, std::function<void()> preenche);
+    // Fills every registered look-up list again, keeping their choices.
+    void atualizaListasAuxiliares();
+
     // Moves the focus to the first field of the data page that takes input.
     void FocaPrimeiroCampo();
     bool editando() const { return Status == Novo || Status == Alterar || Status == Baixa; }
 
     void FormCreate() override;
+    // While a record is being edited, asks whether to save it: Sim saves (the window stays when
+    // the save does not happen), Não discards, Cancelar keeps the window open.
+    bool FormCloseQuery() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     QPushButton* botao(const QString& nome, const QString& texto, const QString& dica);
@@ -167,6 +188,15 @@ private:
     void recarregaCampos();
     bool permite(const QString& modo);
     bool dentro(QWidget* w, QWidget* pagina) const;
+    void aoAtivar();
+
+    struct ListaAuxiliar {
+        QPointer<QComboBox> lista;
+        std::function<void()> preenche;
+    };
+    std::vector<ListaAuxiliar> m_listasAuxiliares;
+    QPointer<QMdiSubWindow> m_janela;
+    bool m_jaAtivada = false;
 
     QString m_campoChave;
     QString m_tagPermissao;

@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 QPointer<QMdiArea>& area()
 {
@@ -44,6 +46,7 @@ void TTelaMdi::mostra()
         janela->setObjectName(objectName() + QStringLiteral("Janela"));
         janela->setAttribute(Qt::WA_DeleteOnClose);
         janela->adjustSize();
+        ajustaNaArea(janela);
     }
     if (QMdiSubWindow* janela = janelaMdi()) {
         janela->show();
@@ -52,6 +55,24 @@ void TTelaMdi::mostra()
         show();
         activateWindow();
     }
+}
+
+void TTelaMdi::ajustaNaArea(QMdiSubWindow* janela)
+{
+    QMdiArea* area = janela ? janela->mdiArea() : nullptr;
+    if (!area || janela->isMaximized() || janela->isMinimized())
+        return;
+    const QRect visivel = area->viewport()->rect();
+    if (visivel.width() <= 0 || visivel.height() <= 0)
+        return;
+    const QSize tamanho = janela->size().boundedTo(visivel.size()).expandedTo(janela->minimumSize());
+    if (tamanho != janela->size())
+        janela->resize(tamanho);
+    QPoint p = janela->pos();
+    p.setX(std::clamp(p.x(), 0, std::max(0, visivel.width() - janela->width())));
+    p.setY(std::clamp(p.y(), 0, std::max(0, visivel.height() - janela->height())));
+    if (p != janela->pos())
+        janela->move(p);
 }
 
 QMdiSubWindow* TTelaMdi::janelaMdi() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
@@ -82,6 +103,12 @@ void TTelaMdi::showEvent(QShowEvent* e)
 void TTelaMdi::closeEvent(QCloseEvent* e)
 {
     if (!m_fechada) {
+        bool pode = true;
+        zv::protege(this, [&] { pode = FormCloseQuery(); });
+        if (!pode) {
+            e->ignore();
+            return;
+        }
         m_fechada = true;
         zv::protege(this, [this] { FormClose(); });
         Q_EMIT fechado();

@@ -24,6 +24,10 @@ public:
     // Closes the screen (and its child window).
     void fecha();
 
+    // Fits a child window into its MDI area: no larger than the area's visible part, wholly
+    // inside it (so its borders and buttons show without scrolling the area).
+    static void ajustaNaArea(QMdiSubWindow* janela);
+
     // The MDI area that hosts the screens: the main window declares its own when it is built
     // (cleared when the area is destroyed).
     static void defineAreaPrincipal(QMdiArea* area);
@@ -42,6 +46,9 @@ Q_SIGNALS:
 protected:
     // Runs once before the first showing (subclasses call the base first).
     virtual void FormCreate() {}
+    // Asked before the screen closes (its window's close button, Sair, the main window's end);
+    // false keeps it open.
+    virtual bool FormCloseQuery() { return true; }
     // Runs when the screen closes, before it is freed.
     virtual void FormClose() {}
 

@@ -1,4 +1,5 @@
 #include "shell/Inicio.h"
+#include "shell/Aparencia.h"
 #include "data/DModulo.h"
 #include "shell/Principal.h"
 #include "forms/Sobre.h"
@@ -18,6 +19,8 @@ Etapas& etapas()
 bool inicia()
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // Qt's standard dialogs in Portuguese and the program's own icon on every window.
+    Aparencia::Aplica();
     // The splash shows while the program starts.
     QPointer<TfrmSobre> splash = new TfrmSobre;
     splash->Configura();

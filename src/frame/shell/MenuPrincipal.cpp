@@ -629,7 +629,7 @@ void TMenuPrincipal::janela(Acao acao, QAction* a)
 {
     a->setChecked(true);
     if (acao == Acao::Cascata)
-        m_p.mdi()->cascadeSubWindows();
+        m_p.Cascata();
     else
         m_p.LadoALado(acao == Acao::Horizontal ? Qt::Horizontal : Qt::Vertical);
 }

@@ -1,4 +1,5 @@
 #include "shell/Principal.h"
+#include "forms/MnemonicosMdi.h"
 #include "shell/AssistenciaRemota.h"
 #include "data/DModulo.h"
 #include "session/EstadoLogin.h"
@@ -29,6 +30,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QStatusTipEvent>
 #include <QThread>
 #include <QUrl>
@@ -100,6 +102,8 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
+    // The active child window's Alt+letter keys win over the menu bar's.
+    qApp->installEventFilter(new MnemonicosMdi(m_mdi));
 
     menuBar()->setObjectName(QStringLiteral("MmPrincipal"));
     m_toolbar = addToolBar(QStringLiteral("Atalhos"));
@@ -625,7 +629,9 @@ QWidget* TFormPrincipal::AbreTela(const QString& chave, QAction* item, unsigned 
     if (item && !(opcoes & NaoDesabilita))
         MarcaTelaAberta(item, tela);
     if (!(opcoes & SemCascata))
-        m_mdi->cascadeSubWindows();
+        Cascata(false);
+    else if (QMdiSubWindow* j = qobject_cast<QMdiSubWindow*>(tela->parentWidget()))
+        TTelaMdi::ajustaNaArea(j);
     if (chave == QLatin1String("MiEntradas"))
         if (auto* cfop = tela->findChild<QWidget*>(QStringLiteral("EdtCfop")))
             cfop->setFocus(Qt::OtherFocusReason);
@@ -649,6 +655,46 @@ void TFormPrincipal::LadoALado(Qt::Orientation orientacao)
         else
             janelas[i]->setGeometry(area.width() * i / n, 0, area.width() * (i + 1) / n - area.width() * i / n, area.height());
     }
+}
+
+void TFormPrincipal::Cascata(bool restaura)
+{
+    QList<QMdiSubWindow*> janelas;
+    for (QMdiSubWindow* j : m_mdi->subWindowList(QMdiArea::StackingOrder))
+        if (restaura || (!j->isHidden() && !j->isMinimized()))
+            janelas << j;
+    if (janelas.isEmpty())
+        return;
+    QMdiSubWindow* ativa = m_mdi->activeSubWindow();
+    // Every window in its normal state first: activating one while another is maximised would
+    // maximise it again.
+    for (QMdiSubWindow* j : janelas) {
+        if (j->isMinimized() || j->isMaximized())
+            j->showNormal();
+        if (j->isHidden())
+            j->show();
+    }
+    if (ativa)
+        m_mdi->setActiveSubWindow(ativa);
+    const QRect area = m_mdi->viewport()->rect();
+    // Each step shows the title bar of the window below.
+    const int passo = std::max(20, janelas.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janelas.first()) + 4);
+    int desloca = 0;
+    for (QMdiSubWindow* j : janelas) {
+        if (j->isMaximized())
+            j->showNormal();
+        QSize tamanho = j->sizeHint().expandedTo(j->minimumSizeHint());
+        // Back to the top-left corner when the next step would leave too little room.
+        if (desloca > 0 && (area.width() - desloca < tamanho.width() / 2 || area.height() - desloca < tamanho.height() / 2))
+            desloca = 0;
+        tamanho = tamanho.boundedTo(QSize(area.width() - desloca, area.height() - desloca)).expandedTo(j->minimumSize());
+        j->setGeometry(desloca, desloca, tamanho.width(), tamanho.height());
+        TTelaMdi::ajustaNaArea(j);
+        j->raise();
+        desloca += passo;
+    }
+    if (ativa)
+        ativa->raise();
 }
 
 bool TFormPrincipal::Noite()
@@ -684,8 +730,14 @@ bool TFormPrincipal::FormCloseQuery()
             return false;
         }
     }
-    if (!zv::mensagens().pergunta(PerguntaSaida, QStringLiteral("Confirmação")))
+    if (!zv::mensagens().perguntaPadrao(PerguntaSaida, zv::Mensagens::Botao::Nao, QStringLiteral("Confirmação")))
         return false;
+    // Each screen closes as the user would close it: one being edited asks whether to save, and
+    // one that stays open keeps the program running.
+    m_mdi->closeAllSubWindows();
+    for (QMdiSubWindow* j : m_mdi->subWindowList())
+        if (j->isVisible())
+            return false;
     limpezaSaida();
     return true;
 }

@@ -90,9 +90,15 @@ public:
     // Arranges the child windows side by side: Horizontal stacks full-width windows, Vertical
     // places full-height windows next to each other.
     void LadoALado(Qt::Orientation orientacao);
+    // Cascades the child windows, each a step below and to the right of the one before, sized to
+    // its contents within the work area, the active one on top. The menu's "Cascata" (`restaura`)
+    // takes every window, bringing hidden, minimised and maximised ones back to their normal state;
+    // opening a screen leaves the minimised and hidden ones where the user put them.
+    void Cascata(bool restaura = true);
 
-    // Close query: the evening backup reminder and the exit confirmation; true when the window
-    // may close (the clean-up has then run).
+    // Close query: the evening backup reminder and the exit confirmation, then every child window
+    // closes (a screen being edited asks whether to save); true when the window may close (the
+    // clean-up has then run).
     bool FormCloseQuery();
     void MiSairClick();
     // Maker links: the web site, the help-desk ticket list, the remote-assistance programs.

@@ -3,6 +3,7 @@
 #include "util/FiltrosTecla.h"
 #include "data/FuncoesArquivo.h"
 #include "forms/MdCadastro.h"
+#include "shell/MenuPrincipal.h"
 #include "shell/Principal.h"
 #include "Tela.h"
 #include "TesteBanco.h"
@@ -24,6 +25,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QSqlQueryModel>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -152,6 +156,43 @@ protected:
         t.confirma();
         zv::mensagens().informa(QStringLiteral("Pessoa excluída com sucesso!"));
         return true;
+    }
+};
+
+// The example with a look-up list of the people, refilled on each activation of its window.
+class TFrmCdExemploLista : public TFrmCdExemplo {
+    Q_OBJECT
+public:
+    QComboBox* CbxIndicado;
+    int ativacoes = 0;
+    int preenchimentos = 0;
+
+    TFrmCdExemploLista()
+    {
+        setObjectName(QStringLiteral("FrmCdExemploLista"));
+        CbxIndicado = new QComboBox(TBSheetMdCadastroDados);
+        CbxIndicado->setObjectName(QStringLiteral("CbxIndicado"));
+        static_cast<QFormLayout*>(TBSheetMdCadastroDados->layout())->addRow(QStringLiteral("Indicado por"), CbxIndicado);
+        connect(CbxIndicado, &QComboBox::currentIndexChanged, this, [this] { ++trocasDoIndicado; });
+    }
+    void FormActivate() override { ++ativacoes; }
+    int trocasDoIndicado = 0;
+
+protected:
+    void FormCreate() override
+    {
+        TFrmCdExemplo::FormCreate();
+        const auto preenche = [this] {
+            ++preenchimentos;
+            CbxIndicado->clear();
+            Consulta q(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM ExemploPessoa ORDER BY nmPessoa"));
+            q.executa();
+            while (q.proxima())
+                CbxIndicado->addItem(q.valor(0).toString(), q.valor(1));
+            CbxIndicado->setCurrentIndex(-1);
+        };
+        preenche();
+        registraListaAuxiliar(CbxIndicado, preenche);
     }
 };
 
@@ -329,7 +370,8 @@ TEST_F(Cadastro, IncluiComCamposObrigatoriosEventoEVoltaANavegacao)
     // A required field left empty stops the save, still in New.
     digita(m_tela->EdtCidade, QStringLiteral("Cascavel"));
     clica(botao("BtnMdSalvar"));
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!"));
+    // The warning names the field by its caption.
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Nome\"."));
     EXPECT_EQ(QApplication::focusWidget(), m_tela->EdtNome);
     EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), 3);
@@ -513,6 +555,248 @@ TEST_F(Cadastro, FecharAvisaQuemAbriuELiberaATela)
     EXPECT_EQ(avisos, 1);
     EXPECT_TRUE(tela.isNull());
     EXPECT_TRUE(m_principal->mdi()->subWindowList().isEmpty());
+}
+
+TEST_F(Cadastro, FecharDuranteAEdicaoPerguntaSeSalva)
+{
+    using B = zv::Mensagens::Botao;
+    const QString pergunta = QStringLiteral("Deseja salvar as alterações antes de fechar?");
+    // Browsing: the window closes without a question.
+    {
+        QPointer<TFrmCdExemplo> t = new TFrmCdExemplo;
+        t->mostra();
+        processa();
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(t.isNull());
+        EXPECT_TRUE(mensagens().textos().isEmpty());
+    }
+    struct Caso {
+        const char* nome;
+        B resposta;
+        const char* digitado;
+        bool pelaJanela; // the window's close button, else Sair
+        bool fecha;
+        int pessoas;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"Cancelar mantém a janela e o que foi digitado", B::Cancelar, "Beatriz Reis", true, false, 3, nullptr},
+        {"Não descarta", B::Nao, "Beatriz Reis", false, true, 3, nullptr},
+        {"Sim sem o nome avisa e mantém a janela", B::Sim, "", true, false, 3,
+         "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Nome\"."},
+        {"Sim salva e fecha", B::Sim, "Beatriz Reis", false, true, 4, "Inclusão Ok!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QPointer<TFrmCdExemplo> t = new TFrmCdExemplo;
+        t->mostra();
+        processa();
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        clica(acha<QPushButton>(t, QStringLiteral("BtnMdNovo")));
+        digita(t->EdtCidade, QStringLiteral("Toledo"));
+        if (*c.digitado)
+            digita(t->EdtNome, QString::fromUtf8(c.digitado));
+        mensagens().limpa();
+        mensagens().responde({c.resposta});
+        if (c.pelaJanela)
+            t->janelaMdi()->close();
+        else
+            clica(acha<QPushButton>(t, QStringLiteral("BtnMdSair")));
+        processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(mensagens().registros().empty());
+        const auto& q = mensagens().registros().front();
+        EXPECT_EQ(q.texto, pergunta);
+        EXPECT_TRUE(q.comCancelar);
+        EXPECT_EQ(q.padrao, B::Sim);
+        EXPECT_EQ(mensagens().registros().size(), c.aviso ? 2u : 1u);
+        if (c.aviso)
+            EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.aviso));
+        EXPECT_EQ(t.isNull(), c.fecha);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), c.pessoas);
+        if (!t)
+            continue;
+        // Still editing, with what was typed.
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+        EXPECT_EQ(t->EdtCidade->text(), QStringLiteral("Toledo"));
+        EXPECT_EQ(t->EdtNome->text(), QString::fromUtf8(c.digitado));
+        mensagens().responde({B::Nao});
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(t.isNull());
+    }
+}
+
+TEST_F(Cadastro, ListasAuxiliaresRecarregamQuandoAJanelaVoltaAFicarAtiva)
+{
+    QPointer<TFrmCdExemploLista> t = new TFrmCdExemploLista;
+    t->mostra();
+    processa();
+    QMdiArea* area = m_principal->mdi();
+    ASSERT_EQ(area->activeSubWindow(), t->janelaMdi());
+    // Opening fills the list once.
+    EXPECT_EQ(t->preenchimentos, 1);
+    EXPECT_GE(t->ativacoes, 1);
+    const int ativacoes = t->ativacoes;
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    clica(acha<QPushButton>(t, QStringLiteral("BtnMdNovo")));
+    digita(t->EdtNome, QStringLiteral("Rui Prado"));
+    t->CbxIndicado->setCurrentIndex(t->CbxIndicado->findText(QStringLiteral("Maria Souza")));
+    const int trocas = t->trocasDoIndicado;
+
+    // Another window registers a person meanwhile; back in this one, it is in the list and the
+    // choice and the typed name are kept, without the screen seeing a change of choice.
+    area->setActiveSubWindow(m_tela->janelaMdi());
+    processa();
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ExemploPessoa (cdPessoa, nmPessoa) VALUES (9, 'Zélia Nova')"));
+    area->setActiveSubWindow(t->janelaMdi());
+    processa();
+    EXPECT_EQ(t->preenchimentos, 2);
+    EXPECT_EQ(t->ativacoes, ativacoes + 1);
+    EXPECT_NE(t->CbxIndicado->findText(QStringLiteral("Zélia Nova")), -1);
+    EXPECT_EQ(t->CbxIndicado->currentText(), QStringLiteral("Maria Souza"));
+    EXPECT_EQ(t->CbxIndicado->currentData().toInt(), 1);
+    EXPECT_EQ(t->trocasDoIndicado, trocas);
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Rui Prado"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
+
+    // A chosen entry deleted elsewhere is no longer offered.
+    area->setActiveSubWindow(m_tela->janelaMdi());
+    processa();
+    zv::db::executa(db(), QStringLiteral("DELETE FROM ExemploPessoa WHERE cdPessoa = 1"));
+    area->setActiveSubWindow(t->janelaMdi());
+    processa();
+    EXPECT_EQ(t->CbxIndicado->findText(QStringLiteral("Maria Souza")), -1);
+    EXPECT_EQ(t->CbxIndicado->currentIndex(), -1);
+    mensagens().responde({zv::Mensagens::Botao::Nao});
+    t->fecha();
+}
+
+TEST_F(Cadastro, RotulosDosCamposObrigatoriosTemAsterisco)
+{
+    // The example's caption already ends with the mark; a field marked later gets it; unmarking takes it off.
+    auto rotulo = [&](QWidget* campo) {
+        for (QLabel* l : m_tela->findChildren<QLabel*>())
+            if (l->buddy() == campo)
+                return l->text();
+        return QString();
+    };
+    EXPECT_EQ(rotulo(m_tela->EdtNome), QStringLiteral("Nome *"));
+    EXPECT_EQ(rotulo(m_tela->EdtCidade), QStringLiteral("Cidade"));
+    MarcaObrigatorio(m_tela->EdtCidade);
+    EXPECT_EQ(rotulo(m_tela->EdtCidade), QStringLiteral("Cidade *"));
+    EXPECT_EQ(NomeCampo(m_tela->EdtCidade), QStringLiteral("Cidade"));
+    MarcaObrigatorio(m_tela->EdtCidade, false);
+    EXPECT_EQ(rotulo(m_tela->EdtCidade), QStringLiteral("Cidade"));
+
+    // A screen that marks its fields before their captions exist gets the mark when it opens.
+    auto* t = new TFrmCdExemplo;
+    auto* campo = new QLineEdit(t->TBSheetMdCadastroDados);
+    MarcaObrigatorio(campo);
+    auto* l = new QLabel(QStringLiteral("&Padrinho"), t->TBSheetMdCadastroDados);
+    l->setBuddy(campo);
+    static_cast<QFormLayout*>(t->TBSheetMdCadastroDados->layout())->addRow(l, campo);
+    t->mostra();
+    processa();
+    EXPECT_EQ(l->text(), QStringLiteral("&Padrinho *"));
+    EXPECT_EQ(NomeCampo(campo), QStringLiteral("Padrinho"));
+    t->fecha();
+}
+
+TEST_F(Cadastro, TeclasDeAtalhoDaJanelaAtivaVencemAsDoMenu)
+{
+    MontaMenuPrincipal(*m_principal);
+    processa();
+    paginaDados();
+    auto alt = [&](int k) {
+        QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : m_tela;
+        tecla(foco, k, Qt::AltModifier);
+        processa();
+        // The menu bar opened nothing.
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << k;
+        if (QWidget* aberto = QApplication::activePopupWidget())
+            aberto->close();
+    };
+    // Each key twice: Qt would take turns between two owners of one key.
+    for (int vez = 0; vez < 2; ++vez) {
+        clica(botao("BtnMdPrimeiro"));
+        alt(Qt::Key_M); // Últi&mo, not &Movimentação
+        EXPECT_EQ(m_tela->linhaAtual(), 2);
+        alt(Qt::Key_A); // &Alterar, not &Ajuda
+        EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Alterar));
+        alt(Qt::Key_C); // &Cancelar, not &Cadastros
+        EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+    }
+    QPointer<TFrmCdExemplo> tela = m_tela;
+    alt(Qt::Key_R); // Sai&r, not &Relatórios
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tela.isNull());
+}
+
+TEST_F(Cadastro, JanelaCabeNaAreaDeTrabalhoComOsBotoesVisiveis)
+{
+    // The work area of a maximised main window at 1366×768.
+    m_principal->resize(1366, 768);
+    processa();
+    QWidget* area = m_principal->mdi()->viewport();
+    const QRect visivel = area->rect();
+    auto* t = new TFrmCdExemplo;
+    t->TBSheetMdCadastroDados->setMinimumSize(1500, 1000);
+    t->mostra();
+    processa();
+    QMdiSubWindow* janela = t->janelaMdi();
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(visivel.contains(janela->geometry())) << janela->geometry().width() << "x" << janela->geometry().height();
+    QPushButton* sair = acha<QPushButton>(t, QStringLiteral("BtnMdSair"));
+    const QRect rSair(sair->mapTo(area, QPoint(0, 0)), sair->size());
+    EXPECT_TRUE(visivel.contains(rSair));
+    EXPECT_TRUE(sair->isVisible());
+    // The pages scroll instead.
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    processa();
+    EXPECT_TRUE(t->SbxPaginas->verticalScrollBar()->isVisible());
+    foto(m_principal, QStringLiteral("cadastro-1366x768.png"));
+    t->fecha();
+}
+
+TEST_F(Cadastro, CascataTrazDeVoltaTodasAsJanelas)
+{
+    MontaMenuPrincipal(*m_principal);
+    m_principal->resize(1366, 768);
+    processa();
+    QMdiArea* area = m_principal->mdi();
+    QList<TFrmCdExemplo*> telas{m_tela};
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new TFrmCdExemplo;
+        t->setObjectName(QStringLiteral("FrmCdExemplo%1").arg(i));
+        t->mostra();
+        telas << t;
+    }
+    processa();
+    // One maximised over the others, one minimised, one hidden.
+    telas[1]->janelaMdi()->showMaximized();
+    telas[2]->janelaMdi()->showMinimized();
+    telas[3]->janelaMdi()->hide();
+    area->setActiveSubWindow(telas[1]->janelaMdi());
+    processa();
+    acha<QAction>(m_principal, QStringLiteral("MiCascata"))->trigger();
+    processa();
+    QSet<int> topos;
+    for (TFrmCdExemplo* t : telas) {
+        QMdiSubWindow* j = t->janelaMdi();
+        SCOPED_TRACE(t->objectName().toStdString());
+        EXPECT_TRUE(j->isVisible());
+        EXPECT_FALSE(j->isMinimized() || j->isMaximized());
+        EXPECT_TRUE(area->viewport()->rect().contains(j->geometry()));
+        topos.insert(j->y());
+    }
+    // Each a step below the one before: every title bar shows.
+    EXPECT_EQ(topos.size(), telas.size());
+    foto(m_principal, QStringLiteral("cascata.png"));
+    for (TFrmCdExemplo* t : telas.mid(1))
+        t->fecha();
 }
 
 #include "tst_mdcadastro.moc"

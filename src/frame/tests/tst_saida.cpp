@@ -1,10 +1,12 @@
 #include "TestePrincipal.h"
 #include "core/Pastas.h"
 #include "db/Relogio.h"
+#include "forms/MdCadastro.h"
 
 #include <QFile>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace zv::teste;
@@ -100,6 +102,37 @@ TEST_F(Saida, ComBackupAbertoSoConfirma)
     mensagens().responde({false, false});
     EXPECT_FALSE(p->close());
     EXPECT_EQ(mensagens().textos(), (QStringList{Lembrete, Confirma}));
+}
+
+TEST_F(Saida, ConfirmacaoPadraoNaoEJanelaEmEdicaoPodeSegurarOPrograma)
+{
+    using B = zv::Mensagens::Botao;
+    hora(QTime(10, 0));
+    // A registry screen in the middle of a new record.
+    QPointer<TFrmMdCadastro> t = new TFrmMdCadastro;
+    t->mostra();
+    processa();
+    t->Status = TFrmMdCadastro::Novo;
+
+    // Enter on the confirmation does not leave; Cancelar on the screen's question keeps it all open.
+    mensagens().responde({true});
+    mensagens().responde({B::Cancelar});
+    EXPECT_FALSE(p->close());
+    ASSERT_EQ(mensagens().registros().size(), 2u);
+    EXPECT_EQ(mensagens().registros()[0].texto, Confirma);
+    EXPECT_EQ(mensagens().registros()[0].padrao, B::Nao);
+    EXPECT_EQ(mensagens().registros()[1].texto, QStringLiteral("Deseja salvar as alterações antes de fechar?"));
+    EXPECT_TRUE(p->isVisible());
+    ASSERT_FALSE(t.isNull());
+    EXPECT_TRUE(t->isVisible());
+
+    // Não discards the record and the program ends.
+    mensagens().limpa();
+    mensagens().responde({true});
+    mensagens().responde({B::Nao});
+    EXPECT_TRUE(p->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(t.isNull());
 }
 
 TEST_F(Saida, TresTentativasFechamSemPerguntar)

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -224,6 +225,52 @@ QString textoMascaraVazia(const QString& mascara)
     return vazio.text();
 }
 
+const QLatin1String MarcaRotulo(" *");
+
+// The label whose buddy is the control, looked for around it and then in its whole window; else
+// the caption of the small group holding it (a code with its search button and name).
+QLabel* rotuloDoCampo(const QWidget* controle)
+{
+    const QWidget* alvo = controle;
+    for (int nivel = 0; alvo && nivel < 2; ++nivel, alvo = alvo->parentWidget()) {
+        for (const QWidget* raiz : {alvo->parentWidget(), alvo->window()}) {
+            if (!raiz)
+                continue;
+            for (QLabel* l : raiz->findChildren<QLabel*>())
+                if (l->buddy() == alvo)
+                    return l;
+        }
+    }
+    return nullptr;
+}
+
+// A caption's field is required, or holds a required field directly (a code with its name).
+bool rotuloDeObrigatorio(const QWidget* campo)
+{
+    if (campo->property("obrigatorio").toBool())
+        return true;
+    for (const QObject* filho : campo->children())
+        if (filho->isWidgetType() && filho->property("obrigatorio").toBool())
+            return true;
+    return false;
+}
+
+// " *" at the end of the caption, before a closing colon ("Nome *", "Descrição *:").
+void marcaRotulo(QLabel* l, bool obrigatorio)
+{
+    QString t = l->text();
+    while (t.endsWith(u' '))
+        t.chop(1);
+    const bool doisPontos = t.endsWith(u':');
+    if (doisPontos)
+        t = t.chopped(1).trimmed();
+    const bool marcado = t.endsWith(u'*');
+    if (obrigatorio && !marcado)
+        l->setText(t + MarcaRotulo + (doisPontos ? QStringLiteral(":") : QString()));
+    else if (!obrigatorio && t.endsWith(MarcaRotulo))
+        l->setText(t.chopped(MarcaRotulo.size()) + (doisPontos ? QStringLiteral(":") : QString()));
+}
+
 bool vazio(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -310,8 +357,50 @@ void AplicaFiltro(QLineEdit* campo, Filtro filtro)
 
 void MarcaObrigatorio(QWidget* controle, bool obrigatorio)
 {
-    if (controle)
-        controle->setProperty("obrigatorio", obrigatorio);
+    if (!controle)
+        return;
+    controle->setProperty("obrigatorio", obrigatorio);
+    if (QLabel* l = rotuloDoCampo(controle))
+        marcaRotulo(l, l->buddy() && rotuloDeObrigatorio(l->buddy()));
+}
+
+void MarcaRotulosObrigatorios(QWidget* raiz)
+{
+    if (!raiz)
+        return;
+    for (QLabel* l : raiz->findChildren<QLabel*>())
+        if (QWidget* campo = l->buddy(); campo && rotuloDeObrigatorio(campo))
+            marcaRotulo(l, true);
+}
+
+QString NomeCampo(const QWidget* controle)
+{
+    if (!controle)
+        return {};
+    QString nome;
+    if (const QLabel* l = rotuloDoCampo(controle)) {
+        nome = l->text();
+        // "&&" is a literal ampersand; a single one marks the mnemonic.
+        nome.replace(QLatin1String("&&"), QString(QChar(0x1)));
+        nome.remove(u'&');
+        nome.replace(QChar(0x1), u'&');
+        nome = nome.simplified();
+        while (nome.endsWith(u'*') || nome.endsWith(u':'))
+            nome = nome.chopped(1).trimmed();
+    }
+    if (nome.isEmpty())
+        nome = controle->accessibleName().trimmed();
+    return nome;
+}
+
+QString TextoCamposObrigatorios() { return QStringLiteral("Você não preencheu os campos obrigatórios!"); }
+
+QString MensagemCampoObrigatorio(const QWidget* controle)
+{
+    const QString nome = NomeCampo(controle);
+    if (nome.isEmpty())
+        return TextoCamposObrigatorios();
+    return TextoCamposObrigatorios() + QStringLiteral("\nPreencha o campo \"%1\".").arg(nome);
 }
 
 bool CamposObrigatorios(QWidget* container)
@@ -323,7 +412,7 @@ bool CamposObrigatorios(QWidget* container)
         auto* w = qobject_cast<QWidget*>(filho);
         if (!w || !w->property("obrigatorio").toBool() || !vazio(w))
             continue;
-        zv::mensagens().avisa(QStringLiteral("Você não preencheu os campos obrigatórios!"));
+        zv::mensagens().avisa(MensagemCampoObrigatorio(w));
         w->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -32,13 +32,25 @@ enum class Filtro { SoNumero, SoDigito, SemDigito, BloqueiaBarra, Valor };
 // is turned off. Attaching again replaces the previous filter.
 void AplicaFiltro(QLineEdit* campo, Filtro filtro);
 
-// Marks a control as required (dynamic property "obrigatorio"); form designs set it.
+// Marks a control as required (dynamic property "obrigatorio"); form designs set it. Its caption
+// (the label whose buddy it is) shows " *", as on the configuration screen.
 void MarcaObrigatorio(QWidget* controle, bool obrigatorio = true);
+// Puts " *" on the captions of the required controls inside `raiz` (captions made after the
+// controls were marked).
+void MarcaRotulosObrigatorios(QWidget* raiz);
+// The caption of a control as the user reads it (its label without "&", ":" and " *"; else its
+// accessible name); empty when it has none.
+QString NomeCampo(const QWidget* controle);
+// "Você não preencheu os campos obrigatórios!"
+QString TextoCamposObrigatorios();
+// The required-field warning naming the control: the text above and, when the control has a
+// caption, `Preencha o campo "<caption>".` on a second line.
+QString MensagemCampoObrigatorio(const QWidget* controle);
 // Checks the required controls among the container's direct children (nested containers are not
 // entered), in child order: line edits (a masked one showing only its mask counts as empty),
 // plain and rich text edits, combo boxes and list views (nothing selected). At the first empty one
-// it warns "Você não preencheu os campos obrigatórios!", focuses it and answers false. Enter does
-// not move the focus while the check runs.
+// it warns with MensagemCampoObrigatorio, focuses it and answers false. Enter does not move the
+// focus while the check runs.
 bool CamposObrigatorios(QWidget* container);
 
 namespace FiltrosTecla {

@@ -191,3 +191,17 @@ void ValidaDocumento(ValidadorDocumento& validador, int tipo, const QString& doc
     if (!validador.valida())
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, validador.msgErro(), QStringLiteral("Atenção"));
 }
+
+bool TelefoneValido(const QString& telefone)
+{
+    const QString t = telefone.trimmed();
+    int digitos = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isDigit() && c.unicode() < 128)
+            ++digitos;
+        else if (!(c == u' ' || c == u'-' || c == u'.' || c == u'/' || c == u'(' || c == u')' || (c == u'+' && i == 0)))
+            return false;
+    }
+    return digitos >= 8;
+}

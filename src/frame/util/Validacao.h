@@ -51,3 +51,7 @@ private:
 // Sets the validator's kind and document and, when the document is invalid, shows the reason in a
 // warning titled "Atenção".
 void ValidaDocumento(ValidadorDocumento& validador, int tipo, const QString& documento);
+
+// A phone number as stores write it: digits with the usual separators (spaces, "-", ".", "/",
+// parentheses, a leading "+"), at least 8 digits. Letters and other signs are refused.
+bool TelefoneValido(const QString& telefone);

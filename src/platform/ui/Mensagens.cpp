@@ -39,16 +39,62 @@ void MensagensQt::mostra(Tipo tipo, const QString& texto, const QString& titulo)
     }
 }
 
-bool MensagensQt::pergunta(const QString& texto, const QString& titulo)
+bool Mensagens::perguntaPadrao(const QString& texto, Botao padrao, const QString& titulo)
+{
+    Q_UNUSED(padrao);
+    return pergunta(texto, titulo);
+}
+
+Mensagens::Botao Mensagens::perguntaCancela(const QString& texto, Botao padrao, const QString& titulo)
+{
+    Q_UNUSED(padrao);
+    return pergunta(texto, titulo) ? Botao::Sim : Botao::Nao;
+}
+
+namespace {
+
+// A question box with the given buttons; answers the one pressed (Esc: the last one).
+Mensagens::Botao perguntaQt(const QString& texto, const QString& titulo, std::initializer_list<Mensagens::Botao> botoes,
+                            Mensagens::Botao padrao)
 {
     SemEnterParaTab semEnter;
     QMessageBox box(QMessageBox::Question, titulo.isEmpty() ? QApplication::applicationName() : titulo, texto,
                     QMessageBox::NoButton, pai());
-    QPushButton* sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
-    box.setDefaultButton(sim);
+    QList<QPair<QPushButton*, Mensagens::Botao>> criados;
+    for (Mensagens::Botao b : botoes) {
+        QPushButton* p = nullptr;
+        switch (b) {
+        case Mensagens::Botao::Sim: p = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole); break;
+        case Mensagens::Botao::Nao: p = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole); break;
+        case Mensagens::Botao::Cancelar: p = box.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole); break;
+        }
+        criados.append({p, b});
+        if (b == padrao)
+            box.setDefaultButton(p);
+    }
+    box.setEscapeButton(criados.constLast().first);
     box.exec();
-    return box.clickedButton() == sim;
+    for (const auto& [p, b] : criados)
+        if (box.clickedButton() == p)
+            return b;
+    return criados.constLast().second;
+}
+
+} // namespace
+
+bool MensagensQt::pergunta(const QString& texto, const QString& titulo)
+{
+    return perguntaPadrao(texto, Botao::Sim, titulo);
+}
+
+bool MensagensQt::perguntaPadrao(const QString& texto, Botao padrao, const QString& titulo)
+{
+    return perguntaQt(texto, titulo, {Botao::Sim, Botao::Nao}, padrao) == Botao::Sim;
+}
+
+Mensagens::Botao MensagensQt::perguntaCancela(const QString& texto, Botao padrao, const QString& titulo)
+{
+    return perguntaQt(texto, titulo, {Botao::Sim, Botao::Nao, Botao::Cancelar}, padrao);
 }
 
 bool MensagensQt::erroRepetir(const QString& texto)

@@ -13,12 +13,19 @@ namespace zv {
 class Mensagens {
 public:
     enum class Tipo { Informacao, Aviso, Erro, Pergunta, ErroRepetir };
+    // The buttons of a question; the default one is what Enter answers.
+    enum class Botao { Sim, Nao, Cancelar };
     virtual ~Mensagens() = default;
 
     // Plain message with an OK button.
     virtual void mostra(Tipo tipo, const QString& texto, const QString& titulo = {}) = 0;
-    // Yes/No question ("Deseja …?"); true for Yes.
+    // Yes/No question ("Deseja …?") with Yes as the default button; true for Yes.
     virtual bool pergunta(const QString& texto, const QString& titulo = {}) = 0;
+    // Yes/No question with the given default button: questions whose Yes destroys or risks data
+    // (deleting, saving a duplicate, leaving the program) default to No.
+    virtual bool perguntaPadrao(const QString& texto, Botao padrao, const QString& titulo = {});
+    // Yes/No/Cancel question; Esc answers Cancel.
+    virtual Botao perguntaCancela(const QString& texto, Botao padrao = Botao::Sim, const QString& titulo = {});
     // Error with a single Retry button (the application-wide handler); true when Retry was pressed.
     virtual bool erroRepetir(const QString& texto) = 0;
 
@@ -38,6 +45,8 @@ class MensagensQt : public Mensagens {
 public:
     void mostra(Tipo tipo, const QString& texto, const QString& titulo = {}) override;
     bool pergunta(const QString& texto, const QString& titulo = {}) override;
+    bool perguntaPadrao(const QString& texto, Botao padrao, const QString& titulo = {}) override;
+    Botao perguntaCancela(const QString& texto, Botao padrao = Botao::Sim, const QString& titulo = {}) override;
     bool erroRepetir(const QString& texto) override;
 };
 

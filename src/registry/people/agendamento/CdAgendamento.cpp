@@ -301,7 +301,7 @@ QVariant TfrmCdAgendamento::Salva()
 
 bool TfrmCdAgendamento::Exclui()
 {
-    if (!zv::mensagens().pergunta(QStringLiteral("Deseja excluir este agendamento?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Deseja excluir este agendamento?"), zv::Mensagens::Botao::Nao))
         return false;
     m_excluindo = true;
     try {

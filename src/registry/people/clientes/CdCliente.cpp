@@ -118,16 +118,24 @@ void TFrmCdCliente::FormCreate()
         dtData1->setDate(hojeEstacao());
         dtData2->setDate(hojeEstacao());
     }
+    // The look-up lists, filled now and again whenever the window is activated: a salesperson, region,
+    // price table, state or customer type registered in another window shows when the user comes back.
+    const auto lista = [this](QComboBox* c, const QString& sql) {
+        const auto preenche = [this, c, sql] {
+            const QSignalBlocker s(c);
+            preencheNomes(c, db(), sql);
+        };
+        preenche();
+        registraListaAuxiliar(c, preenche);
+    };
     preencheVendedores();
-    preencheNomes(CbxRegiao, db(), QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao"));
-    preencheNomes(cbxTabelaPreco, db(), QStringLiteral("SELECT nmTabelaPreco, cdTabelaPreco, dsAtivo FROM TabelaPreco ORDER BY nmTabelaPreco"));
+    registraListaAuxiliar(CbxVendedor, [this] { preencheVendedores(); });
+    lista(CbxRegiao, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao"));
+    lista(cbxTabelaPreco, QStringLiteral("SELECT nmTabelaPreco, cdTabelaPreco, dsAtivo FROM TabelaPreco ORDER BY nmTabelaPreco"));
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    {
-        const QSignalBlocker s(CbxEstado);
-        preencheNomes(CbxEstado, db(), QStringLiteral("SELECT dsUf, dsUf FROM Estado ORDER BY dsUf"));
-    }
-    preencheNomes(CBTpCliente, db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
-    preencheNomes(CbBtpCli, db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    lista(CbxEstado, QStringLiteral("SELECT dsUf, dsUf FROM Estado ORDER BY dsUf"));
+    lista(CBTpCliente, QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    lista(CbBtpCli, QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
     if (CbBtpCli->count() == 0)
         zv::mensagens().informa(QStringLiteral("Para cadastrar os clients você deverá cadastrar primeiro pelo menos um Tipo para "
                                                "este cliente!\r \rAcesse o menu de cadastro, selecione Parametros e em seguida a "
@@ -548,7 +556,7 @@ bool TFrmCdCliente::ValidaCampos()
     }
     if (const auto pergunta = clientes::perguntaDuplicidade(d)) {
         zv::SemEnterParaTab sem;
-        const bool segue = zv::mensagens().pergunta(*pergunta);
+        const bool segue = zv::mensagens().perguntaPadrao(*pergunta, zv::Mensagens::Botao::Nao);
         focaNomeOuDias();
         if (!segue)
             return false;
@@ -592,7 +600,7 @@ bool TFrmCdCliente::Exclui()
         BtnMdCancelarClick();
         return false;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste cliente?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste cliente?"), zv::Mensagens::Botao::Nao))
         return false;
     // The row after the deleted one (or before, for the last) is shown afterwards.
     const int linha = linhaAtual();

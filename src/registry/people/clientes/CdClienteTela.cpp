@@ -199,8 +199,8 @@ void TFrmCdCliente::montaDados()
         l->setVisible(false);
     EdtDescVista->setVisible(false);
 
-    setTabOrder(EdtNome, RgPessoaD);
-    setTabOrder(RgPessoaD, DtCadastro);
+    // Tab and Enter follow the fields as they read on screen.
+    zv::cadastros::ordenaTabulacao(g);
 }
 
 void TFrmCdCliente::montaVencimentos()

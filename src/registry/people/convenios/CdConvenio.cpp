@@ -163,7 +163,7 @@ QVariant TfrmcdConvenio::Salva()
 bool TfrmcdConvenio::Exclui()
 {
     const int codigo = valorAtual(QStringLiteral("Código")).toInt();
-    const bool confirma = zv::mensagens().pergunta(QStringLiteral("Confirma a Exclusão deste Convênio?"));
+    const bool confirma = zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a Exclusão deste Convênio?"), zv::Mensagens::Botao::Nao);
     zv::cadastros::TRespostaPessoa r;
     if (confirma) {
         r = convenios::exclui(codigo);

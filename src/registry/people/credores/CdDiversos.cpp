@@ -242,7 +242,7 @@ QVariant TFrmCdDiversos::Salva()
 
 bool TFrmCdDiversos::Exclui()
 {
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Credor?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Credor?"), zv::Mensagens::Botao::Nao))
         return false;
     const int codigo = valorAtual(QStringLiteral("Código")).toInt();
     const auto r = credores::exclui(codigo);

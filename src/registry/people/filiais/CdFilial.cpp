@@ -245,7 +245,7 @@ QVariant TFrmCdFilial::Salva()
 
 bool TFrmCdFilial::Exclui()
 {
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão desta filial?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta filial?"), zv::Mensagens::Botao::Nao))
         return false;
     const auto r = f::exclui(valorAtual(QStringLiteral("Código")).toInt());
     zv::cadastros::mostraResposta(*this, r);

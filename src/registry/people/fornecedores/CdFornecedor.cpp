@@ -77,13 +77,9 @@ void TFrmCdFornecedor::FormCreate()
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TbAvaliacao), avalia);
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TbPrestadores), avalia);
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    {
-        const QSignalBlocker s(CbxEstado);
-        CbxEstado->clear();
-        Consulta q(db(), QStringLiteral("SELECT dsUf FROM Estado ORDER BY dsUf"));
-        PreencheLista(q, CbxEstado);
-        CbxEstado->setCurrentIndex(-1);
-    }
+    preencheEstados();
+    // A state registered in another window shows when the user comes back.
+    registraListaAuxiliar(CbxEstado, [this] { preencheEstados(); });
     CmbConsulta->setCurrentIndex(int(zv::cadastros::CampoFiltroFornecedor::Nome));
     {
         const QSignalBlocker s(edtConsulta);
@@ -369,7 +365,7 @@ bool TFrmCdFornecedor::ValidaCampos()
     }
     if (const auto pergunta = f::perguntaDuplicidade(d)) {
         zv::SemEnterParaTab sem;
-        const bool segue = zv::mensagens().pergunta(*pergunta);
+        const bool segue = zv::mensagens().perguntaPadrao(*pergunta, zv::Mensagens::Botao::Nao);
         EdtNome->setFocus();
         if (!segue)
             return false;
@@ -413,7 +409,7 @@ QVariant TFrmCdFornecedor::Salva()
 bool TFrmCdFornecedor::Exclui()
 {
     namespace f = zv::cadastros::fornecedores;
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Fornecedor?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Fornecedor?"), zv::Mensagens::Botao::Nao))
         return false;
     const int codigo = valorAtual(QStringLiteral("Código")).toInt();
     // The row after the deleted one (or before, for the last) is shown afterwards.

@@ -131,6 +131,10 @@ void TFrmCdFuncionarios::FormCreate()
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     preencheEstados();
     preencheCargosSetores();
+    // A state, position or sector registered in another window shows when the user comes back.
+    registraListaAuxiliar(CbxEstado, [this] { preencheEstados(); });
+    registraListaAuxiliar(CbxCargo, [this] { preencheCargosSetores(); });
+    registraListaAuxiliar(CbxSetor, [this] { preencheCargosSetores(); });
     // The maximum discount and the sector, for the installations listed in the setting.
     for (QWidget* w : std::initializer_list<QWidget*>{LblDesconto, EdtDesconto, LblSetor, CbxSetor})
         w->setVisible(m_descontoSetor);
@@ -410,8 +414,9 @@ bool TFrmCdFuncionarios::ValidaCampos()
     const QString cpf = SoDigitos(MskCpf->text());
     if (!cpf.isEmpty() && !ValidaCPF(cpf)) {
         zv::mensagens().informa(QStringLiteral("CPF invalido redigite ou deixe em branco!"));
+        // The typed number stays, selected, to be corrected or retyped.
         MskCpf->setFocus();
-        MskCpf->clear();
+        MskCpf->selectAll();
         return false;
     }
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtDesconto})
@@ -467,7 +472,7 @@ QVariant TFrmCdFuncionarios::Salva()
 bool TFrmCdFuncionarios::Exclui()
 {
     const int codigo = valorAtual(QStringLiteral("Código")).toInt();
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste funcionário?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste funcionário?"), zv::Mensagens::Botao::Nao))
         return false;
     const TRespostaFuncionario r = funcionarios::exclui(codigo);
     if (r.ok)

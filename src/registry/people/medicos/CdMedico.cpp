@@ -214,7 +214,7 @@ bool TfrmCdMedico::Exclui()
     const bool ehMedico = medico();
     const QString papel = medicos::papel(ehMedico);
     const int codigo = valorAtual(QStringLiteral("Código")).toInt();
-    const bool confirma = zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste ") + papel + QStringLiteral("?"));
+    const bool confirma = zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste ") + papel + QStringLiteral("?"), zv::Mensagens::Botao::Nao);
     zv::cadastros::TRespostaPessoa r;
     if (confirma) {
         r = medicos::exclui(codigo, ehMedico);

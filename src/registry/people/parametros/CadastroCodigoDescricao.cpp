@@ -165,7 +165,7 @@ QVariant TFrmCdCodigoDescricao::Salva()
 
 bool TFrmCdCodigoDescricao::Exclui()
 {
-    if (!zv::mensagens().pergunta(m_def.perguntaExclusao))
+    if (!zv::mensagens().perguntaPadrao(m_def.perguntaExclusao, zv::Mensagens::Botao::Nao))
         return false;
     const QString codigo = QString::fromLatin1(m_def.colunaCodigo);
     const QVariant chave = valorAtual(codigo);

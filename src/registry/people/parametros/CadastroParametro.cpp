@@ -39,21 +39,6 @@ TFrmCdParametro::TFrmCdParametro(QWidget* parent)
     });
 }
 
-bool TFrmCdParametro::event(QEvent* e)
-{
-    if (e->type() == QEvent::ParentChange) {
-        // In the main window the child window's activation is the screen's.
-        QMdiSubWindow* janela = janelaMdi();
-        if (janela && janela != m_janela) {
-            m_janela = janela;
-            connect(janela, &QMdiSubWindow::aboutToActivate, this, zv::guardado(this, [this] { FormActivate(); }));
-        }
-    } else if (e->type() == QEvent::WindowActivate && isWindow()) {
-        zv::protege(this, [this] { FormActivate(); });
-    }
-    return TFrmMdCadastro::event(e);
-}
-
 QLineEdit* TFrmCdParametro::campoDados(const char* nome, int tamanho, const QString& dica)
 {
     auto* e = new QLineEdit(TBSheetMdCadastroDados);

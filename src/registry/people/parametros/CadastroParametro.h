@@ -20,18 +20,14 @@ QString textoFiltro(const QString& texto, int limite = 0);
 
 } // namespace zv::cadastros
 
-// A registry screen of the parameter tables: FormActivate runs every time its window is activated
-// (also when the user comes back to it from another window), and a few builders of the data page.
+// A registry screen of the parameter tables, with a few builders of the data page (FormActivate
+// runs every time its window is activated, as on every registry screen).
 class TFrmCdParametro : public TFrmMdCadastro {
     Q_OBJECT
 public:
     explicit TFrmCdParametro(QWidget* parent = nullptr);
 
-    virtual void FormActivate() {}
-
 protected:
-    bool event(QEvent* e) override;
-
     // An edit placed directly on the data page (so the required-field check sees it).
     QLineEdit* campoDados(const char* nome, int tamanho, const QString& dica);
     QLabel* rotuloDados(const char* nome, const QString& texto, QWidget* campo);
@@ -41,6 +37,5 @@ protected:
     void escondeColunas(const QStringList& colunas);
 
 private:
-    QPointer<QMdiSubWindow> m_janela;
     QStringList m_ocultas;
 };

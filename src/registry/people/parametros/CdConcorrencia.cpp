@@ -160,7 +160,7 @@ QVariant TFrmCdConcorrencia::Salva()
 
 bool TFrmCdConcorrencia::Exclui()
 {
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Concorrente?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Concorrente?"), zv::Mensagens::Botao::Nao))
         return false;
     const QVariant chave = valorAtual(QStringLiteral("cdConcorrente"));
     bool excluido = false;

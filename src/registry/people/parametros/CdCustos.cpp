@@ -349,7 +349,7 @@ bool TFrmCdCustos::Exclui()
         BtnMdCancelarClick();
         return false;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão?"), zv::Mensagens::Botao::Nao))
         return false;
     try {
         zv::db::Transacao t(db());

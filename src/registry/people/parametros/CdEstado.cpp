@@ -310,7 +310,7 @@ QVariant TFrmCdEstado::Salva()
 bool TFrmCdEstado::Exclui()
 {
     bool excluido = false;
-    if (zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste estado?"))) {
+    if (zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste estado?"), zv::Mensagens::Botao::Nao)) {
         const QString uf = valorAtual(QStringLiteral("Sigla")).toString();
         try {
             zv::db::Transacao t(db());

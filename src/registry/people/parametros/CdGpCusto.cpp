@@ -262,7 +262,7 @@ bool TFrmcdGpCusto::Exclui()
         BtnMdCancelarClick();
         return false;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Grupo de centro de Custo?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Grupo de centro de Custo?"), zv::Mensagens::Botao::Nao))
         return false;
     bool excluido = false;
     try {

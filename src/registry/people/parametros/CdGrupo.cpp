@@ -289,7 +289,7 @@ bool TFrmCdGrupo::Exclui()
                                QStringLiteral("Atenção"));
         return false;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste grupo?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste grupo?"), zv::Mensagens::Botao::Nao))
         return false;
     m_excluiu = true;
     try {

@@ -190,7 +190,7 @@ bool TFrmMdEstados::Exclui()
         LimpaCampos();
         return false;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Município")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Município"), zv::Mensagens::Botao::Nao))
         return false;
     bool excluido = false;
     try {

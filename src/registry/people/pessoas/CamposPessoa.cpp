@@ -6,6 +6,7 @@
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "ui/Mensagens.h"
+#include "util/FiltrosTecla.h"
 #include "util/FuncoesTexto.h"
 #include "ui/FiltroTeclado.h"
 
@@ -25,7 +26,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace zv::cadastros {
 
@@ -169,36 +173,38 @@ void mostraTelefone(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, int
 void mostraResposta(TFrmMdCadastro& tela, const TRespostaPessoa& r)
 {
     using T = TRespostaPessoa::Tipo;
-    if (!r.mensagem.isEmpty()) {
+    QWidget* w = r.campo.isEmpty() ? nullptr : tela.findChild<QWidget*>(r.campo);
+    // The required-field warning names the field.
+    const QString mensagem = w && r.mensagem == TextoCamposObrigatorios() ? MensagemCampoObrigatorio(w) : r.mensagem;
+    if (!mensagem.isEmpty()) {
         zv::SemEnterParaTab sem;
         switch (r.tipo) {
         case T::Ok:
         case T::Recusa:
-            zv::mensagens().informa(r.mensagem);
+            zv::mensagens().informa(mensagem);
             break;
         case T::Aviso:
-            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, r.mensagem, QStringLiteral("Atenção"));
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, mensagem, QStringLiteral("Atenção"));
             break;
         case T::Erro:
-            zv::mensagens().erro(r.mensagem);
+            zv::mensagens().erro(mensagem);
             break;
         }
     }
-    if (r.campo.isEmpty())
+    if (!w)
         return;
-    if (auto* w = tela.findChild<QWidget*>(r.campo)) {
-        // The page that holds the field (the due days live on a page of their own).
-        QWidget* pagina = tela.TBSheetMdCadastroDados;
-        for (QWidget* p = w; p; p = p->parentWidget())
-            if (tela.PgCtrolMdCadastro->indexOf(p) >= 0) {
-                pagina = p;
-                break;
-            }
-        tela.PgCtrolMdCadastro->setCurrentWidget(pagina);
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && r.limpaCampo)
-            e->clear();
-        w->setFocus();
-    }
+    // The page that holds the field (the due days live on a page of their own).
+    QWidget* pagina = tela.TBSheetMdCadastroDados;
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (tela.PgCtrolMdCadastro->indexOf(p) >= 0) {
+            pagina = p;
+            break;
+        }
+    tela.PgCtrolMdCadastro->setCurrentWidget(pagina);
+    w->setFocus();
+    // What was typed stays, selected, so the user retypes it or corrects it.
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && r.selecionaCampo)
+        e->selectAll();
 }
 
 void mostraColunasLista(QTableView* grade, const QSqlRecord& registro, const QStringList& colunas)
@@ -257,6 +263,60 @@ TGradeCampos::TGradeCampos(QWidget* pagina)
 {
     m_grade->setVerticalSpacing(2);
     m_grade->setHorizontalSpacing(8);
+}
+
+namespace {
+
+// The controls of a layout item that take the focus by Tab, in their order.
+void controlesDoItem(QLayoutItem* item, QList<QWidget*>& controles)
+{
+    if (QWidget* w = item->widget()) {
+        if (qobject_cast<QLabel*>(w))
+            return;
+        if (w->focusPolicy() & Qt::TabFocus) {
+            controles << w;
+            return;
+        }
+        // A group of buttons: its buttons, leaving out the parts of a focusable control.
+        for (QWidget* filho : w->findChildren<QWidget*>()) {
+            if (!(filho->focusPolicy() & Qt::TabFocus))
+                continue;
+            bool parte = false;
+            for (QWidget* p = filho->parentWidget(); p && p != w; p = p->parentWidget())
+                parte = parte || (p->focusPolicy() & Qt::TabFocus);
+            if (!parte)
+                controles << filho;
+        }
+    } else if (QLayout* l = item->layout()) {
+        for (int i = 0; i < l->count(); ++i)
+            controlesDoItem(l->itemAt(i), controles);
+    }
+}
+
+} // namespace
+
+void ordenaTabulacao(QGridLayout* grade)
+{
+    struct Lugar {
+        int linha;
+        int coluna;
+        int ordem;
+        QWidget* controle;
+    };
+    std::vector<Lugar> lugares;
+    for (int i = 0; i < grade->count(); ++i) {
+        int linha = 0, coluna = 0, linhas = 1, colunas = 1;
+        grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+        QList<QWidget*> controles;
+        controlesDoItem(grade->itemAt(i), controles);
+        for (QWidget* c : controles)
+            lugares.push_back({linha + linhas - 1, coluna, int(lugares.size()), c});
+    }
+    std::sort(lugares.begin(), lugares.end(), [](const Lugar& a, const Lugar& b) {
+        return std::tie(a.linha, a.coluna, a.ordem) < std::tie(b.linha, b.coluna, b.ordem);
+    });
+    for (size_t i = 1; i < lugares.size(); ++i)
+        QWidget::setTabOrder(lugares[i - 1].controle, lugares[i].controle);
 }
 
 QLabel* TGradeCampos::poe(const char* nomeRotulo, const QString& texto, QWidget* campo, int linha, int coluna, int largura,

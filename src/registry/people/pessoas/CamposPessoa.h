@@ -61,8 +61,8 @@ void mostraTelefone(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, int
 
 struct TRespostaPessoa;
 // Shows a check's or a write's answer on the registry screen: its message by kind (none when
-// empty); then, when it names a field, the page that holds it comes up, the field is emptied when the
-// answer says so, and takes the focus.
+// empty; the required-field warning names the field); then, when it names a field, the page that
+// holds it comes up and the field takes the focus, its text selected when the answer says so.
 void mostraResposta(TFrmMdCadastro& tela, const TRespostaPessoa& r);
 
 // The registry list shows only the columns named in `colunas` (case ignored), in that order;
@@ -84,6 +84,11 @@ QString dataDe(const QVariant& valor);
 
 // Widgets side by side, pushed to the left.
 QHBoxLayout* lado(std::initializer_list<QWidget*> widgets);
+
+// Tab (and Enter) go through the grid's fields as they read on screen: line by line, left to right
+// (a field spanning lines counts on its last one; side-by-side fields in one cell in their order).
+// A control that takes no focus itself (a radio group) contributes its own buttons.
+void ordenaTabulacao(QGridLayout* grade);
 
 // The data page's grid: each field sits below its caption, so a grid line holds two rows.
 class TGradeCampos {

@@ -14,14 +14,14 @@ struct TRespostaPessoa {
     Tipo tipo = Tipo::Ok;
     QString mensagem;
     QString campo;           // objectName of the field to focus; empty: none
-    bool limpaCampo = false; // the screen empties `campo` (an invalid CPF or CNPJ)
+    bool selecionaCampo = false; // the screen selects what `campo` holds (an invalid CPF or CNPJ, to retype)
     bool ok() const { return tipo == Tipo::Ok; }
 };
 
 inline TRespostaPessoa resposta(TRespostaPessoa::Tipo tipo, const QString& mensagem, const QString& campo = {},
-                                bool limpa = false)
+                                bool seleciona = false)
 {
-    return {tipo, mensagem, campo, limpa};
+    return {tipo, mensagem, campo, seleciona};
 }
 
 } // namespace zv::cadastros

@@ -86,6 +86,8 @@ void TFrmCdPessoa::criaTelefones(QWidget* pagina, bool digitavel, bool comTipo)
 void TFrmCdPessoa::ligaCidades()
 {
     m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+    // A state registered in another window shows when the user comes back.
+    registraListaAuxiliar(CbxEstado, [this] { preencheEstados(); });
 }
 
 void TFrmCdPessoa::preencheEstados(bool nenhum)

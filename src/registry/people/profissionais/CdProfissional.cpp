@@ -337,7 +337,7 @@ bool TFrmCdProfissional::ValidaCampos()
     if (d.novo) {
         if (const auto pergunta = pr::perguntaDuplicidade(d)) {
             zv::SemEnterParaTab sem;
-            if (!zv::mensagens().pergunta(*pergunta)) {
+            if (!zv::mensagens().perguntaPadrao(*pergunta, zv::Mensagens::Botao::Nao)) {
                 PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
                 EdtNome->setFocus();
                 return false;
@@ -358,7 +358,7 @@ QVariant TFrmCdProfissional::Salva()
 
 bool TFrmCdProfissional::Exclui()
 {
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Profissional?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Profissional?"), zv::Mensagens::Botao::Nao))
         return false;
     const int codigo = valorAtual(QStringLiteral("Código")).toInt();
     // The row after the deleted one is shown afterwards (the first one when there is none).

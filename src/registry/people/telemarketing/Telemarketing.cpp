@@ -311,7 +311,7 @@ bool TFrmTelemaketing::Exclui()
 {
     const QVariant chave = valorAtual(QStringLiteral("cdCodigo"));
     bool excluido = false;
-    if (zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste contato com o cliente?"))) {
+    if (zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste contato com o cliente?"), zv::Mensagens::Botao::Nao)) {
         try {
             // Only this contact: the customer's other calls stay on the agenda.
             zv::cadastros::excluiContato(chave.toInt());

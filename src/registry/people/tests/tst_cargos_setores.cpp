@@ -127,7 +127,8 @@ TEST_F(CargosSetores, AbremDoMenuComTituloFiltrosColunasEPaginaDeDados)
         EXPECT_TRUE(m_tela->EdtNome->isReadOnly());
         EXPECT_EQ(QApplication::focusWidget(), m_tela->EdtNome);
         EXPECT_EQ(m_tela->EdtNome->maxLength(), t->tamanho);
-        EXPECT_EQ(acha<QLabel>(m_tela, QStringLiteral("LblNome"))->text(), u(t->rotulo));
+        // The name is required: its caption says so.
+        EXPECT_EQ(acha<QLabel>(m_tela, QStringLiteral("LblNome"))->text(), u(t->rotulo) + QStringLiteral(" *"));
         clica("BtnMdProximo");
         EXPECT_EQ(m_tela->EdtNome->text(), QStringLiteral("Vendedor"));
         foto(m_tela->janelaMdi(), QStringLiteral("%1-dados.png").arg(u(t->item)));
@@ -370,7 +371,8 @@ TEST_F(CargosSetores, DireitosDeIncluirAlterarExcluirENomeObrigatorio)
         clica("BtnMdNovo");
         m_tela->EdtNome->setText(QStringLiteral("   "));
         clica("BtnMdSalvar");
-        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")});
+        EXPECT_EQ(mensagens().textos(),
+                  QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"%1\".").arg(u(t->rotulo))});
         EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Novo));
         EXPECT_EQ(linhas(*t), 0);
         fechaTela(*t);

@@ -104,7 +104,7 @@ TEST_F(Cidades, InclusaoRecusaCodigoExistente)
     botao(t, "BtnMdNovo");
     t->Editcdmunicipio->setText(QStringLiteral("1234567"));
     botao(t, "BtnMdSalvar");
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Estado ( sigla )\"."));
     EXPECT_FALSE(um(QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE cdMunicipio = '1234567'")).isValid());
 }
 

@@ -124,16 +124,18 @@ TEST_F(CadastroClientes, RecusaEFalhaMantemODigitado)
     EXPECT_TRUE(t->CbxVendedor->hasFocus());
     EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
 
-    // A CNPJ with wrong check digits is emptied and focused.
+    // A CNPJ with wrong check digits stays as typed, selected and focused, to be corrected.
     mensagens().limpa();
     vendedor(QStringLiteral("Ana Vendedora"));
     t->MskCgc->setText(QStringLiteral("11222333000182"));
     clica("BtnMdSalvar");
     processa();
     EXPECT_EQ(mensagens().textos(), (QStringList{"CNPJ invalido redigite ou deixe em branco!"}));
-    EXPECT_TRUE(SoDigitos(t->MskCgc->text()).isEmpty());
+    EXPECT_EQ(SoDigitos(t->MskCgc->text()), QStringLiteral("11222333000182"));
+    EXPECT_EQ(SoDigitos(t->MskCgc->selectedText()), QStringLiteral("11222333000182"));
     EXPECT_TRUE(t->MskCgc->hasFocus());
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Ser = 'C'")).toInt(), 0);
+    t->MskCgc->clear();
 
     // Saved, then a change the database refuses: the message, the screen still changing with the
     // typed name, nothing changed.

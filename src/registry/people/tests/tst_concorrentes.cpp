@@ -64,7 +64,7 @@ TEST_F(Concorrentes, AbreDoMenuSemFiltroEscolhido)
     EXPECT_FALSE(m_tela->EdtConcorrente->isEnabled());
     EXPECT_FALSE(m_tela->EdtTelefone->isEnabled());
     EXPECT_TRUE(m_tela->EdtCdConcorrente->isReadOnly());
-    EXPECT_EQ(acha<QLabel>(m_tela, QStringLiteral("LblConcorrente"))->text(), QStringLiteral("Nome "));
+    EXPECT_EQ(acha<QLabel>(m_tela, QStringLiteral("LblConcorrente"))->text(), QStringLiteral("Nome *"));
     EXPECT_EQ(m_tela->EdtConcorrente->maxLength(), 20);
     EXPECT_EQ(m_tela->EdtTelefone->maxLength(), 20);
     foto(m_tela->janelaMdi(), QStringLiteral("concorrentes-dados.png"));

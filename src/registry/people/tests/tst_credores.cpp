@@ -356,13 +356,13 @@ TEST_F(Credores, RecusasDaInclusao)
          },
          QStringLiteral("Este CPF já está cadastrado com o DIVERSO --> 2 - Bruno Credor"), "EdtNome"},
         {"razão social com EFD", [&](TFrmCdDiversos*) { EstadoLogin().campo_53 = true; },
-         QStringLiteral("Você não preencheu os campos obrigatórios!"), "EdtRazao"},
+         QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Razão Social\"."), "EdtRazao"},
         {"sem cidade",
          [&](TFrmCdDiversos* t) {
              t->CbxCidade->setCurrentIndex(-1);
              t->CbxCidade->setEditText({});
          },
-         QStringLiteral("Você não preencheu os campos obrigatórios!"), "CbxCidade"},
+         QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Cidade\"."), "CbxCidade"},
     };
     TFrmCdDiversos* t = abreCredores();
     ASSERT_NE(t, nullptr);
@@ -386,10 +386,11 @@ TEST_F(Credores, RecusasDaInclusao)
             foco = foco->parentWidget();
         EXPECT_EQ(foco->objectName(), QString::fromLatin1(c.foco));
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE cdPessoa > 130")).toInt(), 0);
-        // A document with wrong check digits is emptied.
+        // A document with wrong check digits stays as typed, selected, to be corrected.
         for (QLineEdit* documento : {t->MskCgc, t->MskCpf}) {
             if (documento->objectName() == QLatin1String(c.foco)) {
-                EXPECT_TRUE(SoDigitos(documento->text()).isEmpty());
+                EXPECT_FALSE(SoDigitos(documento->text()).isEmpty());
+                EXPECT_EQ(SoDigitos(documento->selectedText()), SoDigitos(documento->text()));
             }
         }
     }

@@ -183,8 +183,8 @@ TEST_F(Filiais, DocumentoInvalidoECamposObrigatoriosNaoGravam)
     const Caso casos[] = {
         {1, "", "11222333000182", "Filial", true, "CNPJ inválido redigite corretamente ou deixe em branco!", "MskCgc"},
         {0, "1114447773", "", "Filial", true, "CPF invalido redigite corretamente ou deixe em branco!", "MskCpf"},
-        {0, "", "", "  ", true, "Você não preencheu os campos obrigatórios!", "EdtNome"},
-        {1, "", "", "Filial", false, "Você não preencheu os campos obrigatórios!", "CbxEstado"},
+        {0, "", "", "  ", true, "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Nome da Filial\".", "EdtNome"},
+        {1, "", "", "Filial", false, "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Estado\".", "CbxEstado"},
     };
     TFrmCdFilial* t = abreFiliais();
     ASSERT_NE(t, nullptr);

@@ -262,13 +262,14 @@ TEST_F(TelaFornecedores, RecusasMantemAEdicao)
     EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CAMPINAS"));
     EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3509502"));
 
-    // A CNPJ with wrong check digits is emptied and focused.
+    // A CNPJ with wrong check digits stays as typed, selected and focused, to be corrected.
     digitaMascara(t->MskCgc, QStringLiteral("11222333000182"));
     mensagens().limpa();
     clicaForn("BtnMdSalvar");
     processa();
     EXPECT_EQ(mensagens().textos(), (QStringList{"CNPJ inválido redigite corretamente ou deixe em branco!"}));
-    EXPECT_TRUE(SoDigitos(t->MskCgc->text()).isEmpty());
+    EXPECT_EQ(SoDigitos(t->MskCgc->text()), QStringLiteral("11222333000182"));
+    EXPECT_EQ(SoDigitos(t->MskCgc->selectedText()), QStringLiteral("11222333000182"));
     EXPECT_TRUE(t->MskCgc->hasFocus());
     EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE nmPessoa = 'Sem Cidade'")).toInt(), 0);
@@ -281,6 +282,8 @@ TEST_F(TelaFornecedores, RecusasMantemAEdicao)
     processa();
     ASSERT_EQ(mensagens().textos().size(), 1);
     EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("FORNECEDOR --> 1 - Ávila Ferragens")));
+    // Saving a duplicate is never what Enter does.
+    EXPECT_EQ(mensagens().registros().back().padrao, zv::Mensagens::Botao::Nao);
     EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
     EXPECT_TRUE(t->EdtNome->hasFocus());
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE nmPessoa = 'Sem Cidade'")).toInt(), 0);

@@ -252,16 +252,18 @@ TEST_F(TelaFuncionarios, NovoFuncionario)
 
     // The position and the state are required.
     salva();
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Cargo\"."));
     EXPECT_TRUE(t->CbxCargo->hasFocus());
     t->CbxCargo->setCurrentIndex(t->CbxCargo->findText(QStringLiteral("Caixa")));
     t->CbxEstado->setCurrentIndex(t->CbxEstado->findText(QStringLiteral("MG")));
-    // A CPF with wrong check digits is refused and cleared.
+    // A CPF with wrong check digits is refused and stays as typed, selected, to be corrected.
     t->MskCpf->setText(QStringLiteral("11144477700"));
     salva();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("CPF invalido redigite ou deixe em branco!"));
-    EXPECT_EQ(SoDigitos(t->MskCpf->text()), QString());
+    EXPECT_EQ(SoDigitos(t->MskCpf->text()), QStringLiteral("11144477700"));
+    EXPECT_EQ(SoDigitos(t->MskCpf->selectedText()), QStringLiteral("11144477700"));
     EXPECT_TRUE(t->MskCpf->hasFocus());
+    t->MskCpf->clear();
     // A dismissal date that does not exist fails the save and keeps everything typed.
     t->MskDemissao->setText(QStringLiteral("31/02/2026"));
     salva();

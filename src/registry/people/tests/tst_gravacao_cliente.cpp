@@ -355,7 +355,7 @@ TEST_F(GravacaoCliente, AsVerificacoesAntesDaGravacao)
         EXPECT_EQ(r.tipo, c.tipo);
         EXPECT_EQ(r.mensagem, c.mensagem);
         EXPECT_EQ(r.campo, c.campo);
-        EXPECT_EQ(r.limpaCampo, c.campo.startsWith(QLatin1String("Msk")));
+        EXPECT_EQ(r.selecionaCampo, c.campo.startsWith(QLatin1String("Msk")));
     }
 
     // A city not chosen clears the municipality code; abroad the save then stores 9999999.

@@ -251,7 +251,7 @@ TEST_F(GravacaoFornecedor, AsVerificacoesAntesDaGravacao)
         EXPECT_EQ(r.tipo, c.tipo);
         EXPECT_EQ(r.mensagem, c.mensagem);
         EXPECT_EQ(r.campo, c.campo);
-        EXPECT_EQ(r.limpaCampo, c.campo.startsWith(QLatin1String("Msk")));
+        EXPECT_EQ(r.selecionaCampo, c.campo.startsWith(QLatin1String("Msk")));
     }
     TDadosFornecedor semCidade = juridico();
     semCidade.cidadeSelecionada = false;

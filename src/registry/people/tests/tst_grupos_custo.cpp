@@ -87,7 +87,7 @@ TEST_F(GruposCusto, AbreComFiltroPorDescricaoEOsCentrosDoGrupoAtual)
     EXPECT_EQ(m_tela->EdtCodigo->text(), QStringLiteral("1"));
     EXPECT_EQ(m_tela->Edtdescricao->text(), QStringLiteral("Despesas"));
     EXPECT_TRUE(m_tela->EdtCodigo->isReadOnly());
-    EXPECT_EQ(acha<QLabel>(m_tela, QStringLiteral("LblDescricao"))->text(), QStringLiteral("Descrição do Grupo :"));
+    EXPECT_EQ(acha<QLabel>(m_tela, QStringLiteral("LblDescricao"))->text(), QStringLiteral("Descrição do Grupo *:"));
     foto(m_tela->janelaMdi(), QStringLiteral("grupos-custo-dados.png"));
     pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroConsulta);
     EXPECT_TRUE(m_tela->btnImprimir->isEnabled());

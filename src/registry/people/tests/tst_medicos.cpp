@@ -186,9 +186,9 @@ TEST_F(Medicos, InclusaoRecusadaSemObrigatoriosDataInteiraOuCpfRepetidoNoPapel)
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"", nullptr, "SP", "", false, "Você não preencheu os campos obrigatórios!"},
-        {"Sem Estado", nullptr, "", "", false, "Você não preencheu os campos obrigatórios!"},
-        {"Sem Data", "", "SP", "", false, "Você não preencheu os campos obrigatórios!"},
+        {"", nullptr, "SP", "", false, "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Nome\"."},
+        {"Sem Estado", nullptr, "", "", false, "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Estado\"."},
+        {"Sem Data", "", "SP", "", false, "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Data de Nasc.\"."},
         {"Data Inválida", "31022020", "SP", "", false, "Não foi possivel salvar os dados!"},
         {"Data Parcial", "3102", "SP", "", false, "Não foi possivel salvar os dados!"},
         {"Outro Médico", nullptr, "SP", "11144477735", false, "Este CPF já está cadastrado com o Médico --> 1 - Dr. João Álvares"},

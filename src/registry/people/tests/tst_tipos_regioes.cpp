@@ -100,7 +100,7 @@ TEST_F(TiposRegioes, AbremDoMenuComTituloFiltrosColunasEPaginaDeDados)
         EXPECT_EQ(m_tela->EdtGrupo->text(), QStringLiteral("Atacado"));
         EXPECT_TRUE(m_tela->EdtGrupo->isReadOnly());
         EXPECT_FALSE(m_tela->EdtCodgrup->isEnabled());
-        EXPECT_EQ(acha<QLabel>(m_tela, QStringLiteral("LblGrupo"))->text(), u(t->rotulo));
+        EXPECT_EQ(acha<QLabel>(m_tela, QStringLiteral("LblGrupo"))->text(), u(t->rotulo) + QStringLiteral(" *"));
         clica("BtnMdProximo");
         EXPECT_EQ(m_tela->EdtGrupo->text(), QStringLiteral("Varejo"));
         foto(m_tela->janelaMdi(), QStringLiteral("%1-dados.png").arg(u(t->item)));
@@ -308,7 +308,8 @@ TEST_F(TiposRegioes, CamposObrigatoriosEDireitos)
         m_tela->EdtGrupo->setText(QStringLiteral("   "));
         mensagens().limpa();
         clica("BtnMdSalvar");
-        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")});
+        EXPECT_EQ(mensagens().textos(),
+                  QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"%1\".").arg(u(t->rotulo))});
         EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
         EXPECT_EQ(linhas(*t), 1);
         fecha(u(t->item));

@@ -323,7 +323,7 @@ TEST_F(TelaTransportadoras, SalvarRecusadoPelasVerificacoes)
              EstadoLogin().campo_53 = true;
              juridico(t);
          },
-         "Você não preencheu os campos obrigatórios!", "EdtRazao"},
+         "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Razão Social\".", "EdtRazao"},
     };
     TFrmCdTransportadora* t = abreTransportadoras();
     ASSERT_NE(t, nullptr);

@@ -232,7 +232,7 @@ QVariant TFrmCdTransportadora::Salva()
 
 bool TFrmCdTransportadora::Exclui()
 {
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão desta transportadora?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta transportadora?"), zv::Mensagens::Botao::Nao))
         return false;
     const auto r = zv::cadastros::transportadoras::exclui(valorAtual(QStringLiteral("Código")).toInt());
     zv::cadastros::mostraResposta(*this, r);

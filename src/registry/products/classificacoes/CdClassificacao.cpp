@@ -373,7 +373,7 @@ bool TFrmCdClassificacao::Exclui()
         zv::mensagens().avisa(QStringLiteral("Existem produtos no cadastro com esta classificação!\nPor isso, você não poderá excluir."));
         return false;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?"), zv::Mensagens::Botao::Nao))
         return false;
     try {
         classificacao::Exclui(db(), codigo);

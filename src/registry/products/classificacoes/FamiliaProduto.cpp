@@ -611,7 +611,7 @@ void TfrmFamiliaProduto::BtnMdExcluirClick()
         zv::mensagens().avisa(QStringLiteral("Nenhuma família de produtos foi encontrada."));
         return;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Deseja realmente excluir esta familía de produto?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Deseja realmente excluir esta familía de produto?"), zv::Mensagens::Botao::Nao))
         return;
     if (!m_edicao->Excluir(m_edicao->cdFamilia())) {
         zv::mensagens().avisa(QStringLiteral("Ocorreu um erro ao realizar a operação"));

@@ -285,7 +285,7 @@ bool TFrmSubGrupo::Exclui()
                                QStringLiteral("Atenção"));
         return false;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Sub-Grupo?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Sub-Grupo?"), zv::Mensagens::Botao::Nao))
         return false;
     bool excluido = false;
     try {

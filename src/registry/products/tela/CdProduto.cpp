@@ -200,8 +200,9 @@ bool TFrmCdProduto::PgCtrolDadosProdutosChanging(int atual)
     if (atual == InfoTributaria) {
         const bool servico = Label13->text() == zv::cadprodutos::LegendaServico;
         if (CbxTributacao->currentText().isEmpty() || (!servico && CbxST->currentText().isEmpty())) {
-            zv::mensagens().avisa(QStringLiteral("Você não preencheu os campos obrigatórios!"));
-            (CbxTributacao->currentText().isEmpty() ? static_cast<QWidget*>(CbxTributacao) : CbxST)->setFocus();
+            QWidget* vazio = CbxTributacao->currentText().isEmpty() ? static_cast<QWidget*>(CbxTributacao) : CbxST;
+            zv::mensagens().avisa(MensagemCampoObrigatorio(vazio));
+            vazio->setFocus();
             return false;
         }
     }

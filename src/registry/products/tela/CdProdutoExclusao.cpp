@@ -26,7 +26,7 @@ void TFrmCdProduto::BtnMdExcluirClick()
         BtnMdCancelarClick();
         return;
     }
-    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste produto?")))
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste produto?"), zv::Mensagens::Botao::Nao))
         return;
 
     const int codigo = EdtCodProd->text().trimmed().toInt();

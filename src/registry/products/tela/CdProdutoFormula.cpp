@@ -483,7 +483,7 @@ void TFrmCdProduto::SgFormulacaoMouseUp()
 
 void TFrmCdProduto::SgIngredientes()
 {
-    if (!zv::mensagens().pergunta(QStringLiteral("Deseja excluir esta linha?"), QStringLiteral("Confirmação"))) {
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Deseja excluir esta linha?"), zv::Mensagens::Botao::Nao, QStringLiteral("Confirmação"))) {
         EdtCdCodigo->setFocus();
         return;
     }

@@ -283,7 +283,7 @@ void TFrmCdProduto::btnAddGrupoIngredienteClick()
 
 void TFrmCdProduto::SgIngredienteProdutoDblClick()
 {
-    if (!zv::mensagens().pergunta(QStringLiteral("Deseja excluir esta linha?"))) {
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Deseja excluir esta linha?"), zv::Mensagens::Botao::Nao)) {
         EdtCdIngrediente->setFocus();
         return;
     }

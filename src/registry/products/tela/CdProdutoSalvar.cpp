@@ -21,7 +21,6 @@ using zv::cadprodutos::numero;
 
 namespace {
 
-const QString CamposObrigatoriosVazios = QStringLiteral("Você não preencheu os campos obrigatórios!");
 const QString SalvarMesmoAssim = QStringLiteral("\r \rDeseja salvar mesmo assim?");
 
 // The control's own visibility as the screen sets it, whatever page is in front.
@@ -123,10 +122,9 @@ bool TFrmCdProduto::verificaSalvarComum()
 
     // The tax codes: the rate code always, the ICMS situation for goods.
     if (CbxTributacao->currentText().isEmpty() || (CbxST->currentText().isEmpty() && mercadoria)) {
-        zv::mensagens().avisa(CamposObrigatoriosVazios);
-        mostraPaginaSalvar(TabSheetInfoTributaria, CbxTributacao->currentText().isEmpty()
-                                                       ? static_cast<QWidget*>(CbxTributacao)
-                                                       : CbxST);
+        QWidget* vazio = CbxTributacao->currentText().isEmpty() ? static_cast<QWidget*>(CbxTributacao) : CbxST;
+        zv::mensagens().avisa(MensagemCampoObrigatorio(vazio));
+        mostraPaginaSalvar(TabSheetInfoTributaria, vazio);
         return false;
     }
 
@@ -185,8 +183,8 @@ bool TFrmCdProduto::verificaSalvarComum()
         q.param(QStringLiteral("referencia"), EdtCodigoDic->text()).param(QStringLiteral("produto"), EdtCodProd->text().toInt());
         q.executa();
         if (q.proxima()
-            && !zv::mensagens().pergunta(QStringLiteral("Esta referência de interna já está cadastrada com o produto --> ")
-                                         + q.valor(1).toString() + SalvarMesmoAssim)) {
+            && !zv::mensagens().perguntaPadrao(QStringLiteral("Esta referência de interna já está cadastrada com o produto --> ")
+                                         + q.valor(1).toString() + SalvarMesmoAssim, zv::Mensagens::Botao::Nao)) {
             mostraPaginaSalvar(TbSheetGeral, EdtCodigoDic, true);
             return false;
         }
@@ -214,8 +212,8 @@ bool TFrmCdProduto::verificaSalvarComum()
         q.param(QStringLiteral("referencia"), EdtReferencia->text()).param(QStringLiteral("produto"), EdtCodProd->text().toInt());
         q.executa();
         if (q.proxima()
-            && !zv::mensagens().pergunta(QStringLiteral("Esta referência de fábrica já está cadastrada com o produto --> ")
-                                         + q.valor(1).toString() + SalvarMesmoAssim)) {
+            && !zv::mensagens().perguntaPadrao(QStringLiteral("Esta referência de fábrica já está cadastrada com o produto --> ")
+                                         + q.valor(1).toString() + SalvarMesmoAssim, zv::Mensagens::Botao::Nao)) {
             mostraPaginaSalvar(TbSheetGeral, EdtReferencia);
             return false;
         }
@@ -298,8 +296,8 @@ bool TFrmCdProduto::verificaSalvarNovo()
         q.param(QStringLiteral("nome"), EdtDescricao->text());
         q.executa();
         if (q.proxima()
-            && !zv::mensagens().pergunta(QStringLiteral("Atenção este produto já está cadastrado com o código --> ")
-                                         + q.valor(0).toString() + QStringLiteral(", deseja cadastrá-lo mesmo assim?"))) {
+            && !zv::mensagens().perguntaPadrao(QStringLiteral("Atenção este produto já está cadastrado com o código --> ")
+                                         + q.valor(0).toString() + QStringLiteral(", deseja cadastrá-lo mesmo assim?"), zv::Mensagens::Botao::Nao)) {
             mostraPaginaSalvar(TbSheetGeral, EdtDescricao);
             return false;
         }

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -428,7 +429,12 @@ void TFrmCdProduto::montaTributacao()
     par(gi, 1, 0, Label39, EditDescricaoCST, 4);
     lblMVAST = rotulo("lblMVAST", QStringLiteral("MVA"));
     lblMVA = rotulo("lblMVA", QStringLiteral("MVA%"));
-    Image2 = rotulo("Image2", QStringLiteral("\u24d8"));
+    // The information sign as the style's picture: a font may have no glyph for it.
+    Image2 = rotulo("Image2", QString());
+    {
+        const int lado = Image2->fontMetrics().height();
+        Image2->setPixmap(Image2->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(lado, lado));
+    }
     Image2->setToolTip(QStringLiteral("MVA RETIDO para calculo do ICMS Substituto ( caso não exista preencher com 0,00 )"));
     EdtMVAST->setToolTip(QStringLiteral("MVA para calculo do ICMS Substituto na emissão de NF-e ( caso não exista preencher "
                                         "com 0,00 )"));

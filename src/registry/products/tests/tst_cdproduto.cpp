@@ -532,7 +532,8 @@ TEST_F(CdProduto, NovoProdutoCopiaOuVazio)
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Formula);
     processa();
     EXPECT_EQ(t->PgCtrolDadosProdutos->currentIndex(), int(TFrmCdProduto::Geral));
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")})
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Descrição\".")})
         << "leaving Geral without the description";
     t->EdtDescricao->setText(QStringLiteral("NOVO"));
     t->EdtNotaFiscal->setText(QStringLiteral("NOVO"));
@@ -555,7 +556,8 @@ TEST_F(CdProduto, NovoProdutoCopiaOuVazio)
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Especificacao);
     processa();
     EXPECT_EQ(t->PgCtrolDadosProdutos->currentIndex(), int(TFrmCdProduto::InfoTributaria));
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")});
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Cód. Alíquota ECF\".")});
     t->CbxTributacao->setCurrentText(QStringLiteral("S1"));
     t->Label13->setText(QStringLiteral("Alí ISS%"));
     t->CbxST->setCurrentIndex(-1);
@@ -737,3 +739,25 @@ TEST_F(CdProduto, MarcasDePrecoAlteradoComRemarcacao)
 }
 
 } // namespace
+
+// At 1366×768 the screen fits the main window's work area with its button column in view (the
+// pages scroll), and the retained-MVA sign is a picture rather than a character the font may lack.
+TEST_F(CdProduto, CabeEm1366x768ComOsBotoesVisiveis)
+{
+    catalogo();
+    p->resize(1366, 768);
+    processa();
+    TFrmCdProduto* t = mostrando(12);
+    ASSERT_NE(t, nullptr);
+    QWidget* area = p->mdi()->viewport();
+    ASSERT_NE(t->janelaMdi(), nullptr);
+    EXPECT_TRUE(area->rect().contains(t->janelaMdi()->geometry()));
+    const QRect sair(t->BtnMdSair->mapTo(area, QPoint(0, 0)), t->BtnMdSair->size());
+    EXPECT_TRUE(area->rect().contains(sair));
+    auto* info = acha<QLabel>(t, QStringLiteral("Image2"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->text().isEmpty());
+    EXPECT_FALSE(info->pixmap().isNull());
+    EXPECT_FALSE(info->toolTip().isEmpty());
+    foto(p, QStringLiteral("produto-1366x768.png"));
+}

@@ -16,6 +16,8 @@ using namespace zv::teste;
 namespace {
 
 const QString Obrigatorios = QStringLiteral("Você não preencheu os campos obrigatórios!");
+// The same warning naming the field by its caption.
+QString obrigatorio(const char* rotulo) { return Obrigatorios + QStringLiteral("\nPreencha o campo \"%1\".").arg(QString::fromUtf8(rotulo)); }
 const QString TravaCodigoBarras = QStringLiteral(
     "Não é possível alterar o código de barras deste produto, porque ele já está na EFD (SPED) deste mês.\r\nDica: "
     "Cadastre um produto com o novo código de barras, observando o estoque, ou aguarde a virada do mês.");
@@ -120,12 +122,12 @@ TEST_F(CdProdutoSalvar, ParadasDaCadeia)
     };
     const auto cst = [](const char* codigo) { return [codigo](Tela* t) { escolhe(t->CbxST, QString::fromLatin1(codigo)); }; };
     const std::vector<Caso> casos = {
-        {"descrição vazia", limpa(&Tela::EdtDescricao), Obrigatorios, Tela::Geral, campo(&Tela::EdtDescricao)},
-        {"fornecedor vazio", limpa(&Tela::CbxCdFornecedor), Obrigatorios, Tela::Geral, campo(&Tela::CbxCdFornecedor)},
-        {"subgrupo vazio", limpa(&Tela::EdtcdSubGrupo), Obrigatorios, Tela::Geral, campo(&Tela::EdtcdSubGrupo)},
-        {"sem código da alíquota", [](Tela* t) { t->CbxTributacao->setCurrentIndex(-1); }, Obrigatorios,
+        {"descrição vazia", limpa(&Tela::EdtDescricao), obrigatorio("Descrição"), Tela::Geral, campo(&Tela::EdtDescricao)},
+        {"fornecedor vazio", limpa(&Tela::CbxCdFornecedor), obrigatorio("Fornecedor"), Tela::Geral, campo(&Tela::CbxCdFornecedor)},
+        {"subgrupo vazio", limpa(&Tela::EdtcdSubGrupo), obrigatorio("Sub-Grupo"), Tela::Geral, campo(&Tela::EdtcdSubGrupo)},
+        {"sem código da alíquota", [](Tela* t) { t->CbxTributacao->setCurrentIndex(-1); }, obrigatorio("Cód. Alíquota ECF"),
          Tela::InfoTributaria, [](Tela* t) -> QWidget* { return t->CbxTributacao; }},
-        {"sem CST", [](Tela* t) { t->CbxST->setCurrentIndex(-1); }, Obrigatorios, Tela::InfoTributaria,
+        {"sem CST", [](Tela* t) { t->CbxST->setCurrentIndex(-1); }, obrigatorio("CST ICMS"), Tela::InfoTributaria,
          [](Tela* t) -> QWidget* { return t->CbxST; }},
         {"CST 060 com alíquota 18", cst("060"), IcmsComCst, Tela::ComposicaoPreco, nullptr},
         {"CST 020 sem redução", cst("020"),

@@ -234,7 +234,7 @@ TEST_F(SubGrupos, CamposObrigatoriosNaInclusaoENaAlteracao)
     novo(t);
     digita(t->EdtSubGrupo, QStringLiteral("SEM GRUPO"));
     clica(t->BtnMdSalvar);
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Grupo\"."));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
     clica(t->BtnMdCancelar);
 
@@ -244,7 +244,7 @@ TEST_F(SubGrupos, CamposObrigatoriosNaInclusaoENaAlteracao)
     t->EdtSubGrupo->clear();
     mensagens().limpa();
     clica(t->BtnMdSalvar);
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Sub-Grupo\"."));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
     EXPECT_EQ(QApplication::focusWidget(), t->EdtSubGrupo);
     EXPECT_EQ(um(QStringLiteral("SELECT nmSubGrupo FROM SubGrupo WHERE cdSubGrupo = 11")).toString(), QStringLiteral("REFRIGERANTES"));
