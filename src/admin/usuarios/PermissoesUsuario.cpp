@@ -31,11 +31,11 @@ QString nomeDaLetra(QChar letra)
 }
 
 // The write modes that entries without any came to offer.
-struct ModoNovo {
+struct ModoDeGravacaoNovo {
     int tag;
     char letra;
 };
-constexpr ModoNovo ModosNovos[] = {{51, 'N'}, {51, 'A'}, {51, 'E'}, {52, 'A'}, {470, 'E'}, {516, 'N'}, {830, 'A'}};
+constexpr ModoDeGravacaoNovo ModosDeGravacaoNovos[] = {{51, 'N'}, {51, 'A'}, {51, 'E'}, {52, 'A'}, {470, 'E'}, {516, 'N'}, {830, 'A'}};
 
 QString descreve(int tag)
 {
@@ -144,7 +144,7 @@ void registraPassosPermissao()
     static std::once_flag feito;
     std::call_once(feito, [] {
         zv::db::registraPassoAtualizacao(PassoModosDoAdministrador, [](const QSqlDatabase& db) {
-            for (const ModoNovo& m : ModosNovos) {
+            for (const ModoDeGravacaoNovo& m : ModosDeGravacaoNovos) {
                 // The column name comes from the fixed letter table, never from input.
                 const QString coluna = CatalogoPermissoes::colunaDaLetra(QLatin1Char(m.letra));
                 zv::db::executa(db,

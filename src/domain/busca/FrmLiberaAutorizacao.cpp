@@ -18,7 +18,7 @@ QPointer<TFormLiberaAutorizacao> FormLiberaAutorizacao;
 namespace {
 
 // Refusals since the last granted release and their wait, for the whole program run.
-TLimiteTentativas& limite()
+TLimiteTentativas& limiteLiberacao()
 {
     static TLimiteTentativas l;
     return l;
@@ -99,7 +99,7 @@ TFormLiberaAutorizacao::TFormLiberaAutorizacao(QWidget* AOwner, const QString& v
 
     connect(EdtSenha, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { EdtSenhaKeyPress(); }));
 
-    m_espera = new TEsperaTentativas(limite(), {EdtSenha}, {LblAguarde}, this);
+    m_espera = new TEsperaTentativas(limiteLiberacao(), {EdtSenha}, {LblAguarde}, this);
     m_espera->aoTerminar = [this] { EdtSenha->setFocus(); };
     // A wait left by earlier refusals goes on in this dialog.
     m_espera->acompanha();
@@ -142,7 +142,7 @@ void TFormLiberaAutorizacao::EdtSenhaKeyPress()
         return;
     const Verificacao v = Verifica(cbbUsuario->currentText(), EdtSenha->text(), m_tag, m_coluna);
     if (v.liberado) {
-        limite().aceita();
+        limiteLiberacao().aceita();
         m_cdfuncionario = v.usuario.cdPessoa;
         m_temPermissao = true;
         accept();
@@ -150,7 +150,7 @@ void TFormLiberaAutorizacao::EdtSenhaKeyPress()
     }
     // Counted before anything else can fail; the log names the user tried (never what was typed
     // for an unknown one) and the right asked.
-    const qint64 espera = limite().recusa();
+    const qint64 espera = limiteLiberacao().recusa();
     SenhaUsuario::registraRecusa(zv::dominio::conexao(), v.usuario,
                                  QStringLiteral("liberação %1 %2").arg(m_tag, m_coluna));
     zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Acesso Negado"),
@@ -165,6 +165,6 @@ void TFormLiberaAutorizacao::EdtSenhaKeyPress()
 
 int TFormLiberaAutorizacao::tentativasPermitidas() { return TLimiteTentativas::tentativasPermitidas(); }
 int TFormLiberaAutorizacao::atrasoPadrao(int excedente) { return TLimiteTentativas::atrasoPadrao(excedente); }
-void TFormLiberaAutorizacao::defineAtraso(Atraso atraso) { limite().defineAtraso(std::move(atraso)); }
-void TFormLiberaAutorizacao::zeraRecusas() { limite().zera(); }
-int TFormLiberaAutorizacao::recusas() { return limite().recusas(); }
+void TFormLiberaAutorizacao::defineAtraso(Atraso atraso) { limiteLiberacao().defineAtraso(std::move(atraso)); }
+void TFormLiberaAutorizacao::zeraRecusas() { limiteLiberacao().zera(); }
+int TFormLiberaAutorizacao::recusas() { return limiteLiberacao().recusas(); }
