@@ -449,7 +449,7 @@ TEST_F(CadastroSenhas, SenhaDeOutroSoSobreQuemNaoTemMaisDireitos)
         mensagens().limpa();
         clica(f->BtnMdSalvar);
         EXPECT_EQ(mensagens().textos(), c.mensagens) << c.usuario;
-        const bool definida = c.mensagens.first() == QLatin1String("Alteração Ok!");
+        const bool definida = c.mensagens.first() == QStringLiteral("Alteração Ok!");
         const QString guardada = um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = :n"), {{"n", nome}}).toString();
         EXPECT_TRUE(SenhaUsuario::confere(definida ? QStringLiteral("8080") : QString::fromLatin1(c.senhaAntiga), guardada)) << c.usuario;
         EXPECT_EQ(eventos(QStringLiteral("Nova senha do usuário %1 definida por MARIA").arg(nome)), definida ? 1 : 0) << c.usuario;
