@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QKeyEvent>
 #include <QTreeWidget>
@@ -819,6 +820,9 @@ TEST_F(ConfiguracaoTela, SenhaDoTecnicoRecusadaEsperaComoALiberacao)
     // Both boxes wait, the NFS-e one too.
     for (const char* aviso : {"LblAguardeSenha", "LblAguardeSenha2"})
         EXPECT_EQ(c<QLabel>(f, aviso)->text(), QStringLiteral("Muitas tentativas. Aguarde 60 segundo(s) para tentar de novo."));
+    if (auto* area = qobject_cast<QScrollArea*>(f->painel(tela::SNFe)))
+        area->ensureWidgetVisible(senha);
+    processa();
     foto(f, QStringLiteral("configuracao-senha-tecnico-aguarde.png"));
     EXPECT_FALSE(zv::admin::confereSenhaTecnico(QStringLiteral("KELMARD7"))) << "nothing is checked during the wait";
     EXPECT_EQ(recusas(), 2);

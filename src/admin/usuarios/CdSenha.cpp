@@ -336,6 +336,7 @@ void TFrmCdSenha::BtnMdAlterarClick()
     CbxCodigo->setEnabled(false);
     // One's own password changes with the current one; another user's is set without it (the
     // editor holds the change right), since nobody can read a forgotten password.
+    somenteLeitura(EdtAtual, !mostraLogado());
     EdtAtual->setEnabled(mostraLogado());
     GbAlteraSenha->show();
     QWidget* foco = !GbAlteraSenha->isEnabled() ? static_cast<QWidget*>(EditUsuario) : mostraLogado() ? EdtAtual : EdtNova;
