@@ -23,10 +23,11 @@ rm -f "$DIR.tempos"
 printf 'build limpo: %.0f s de relógio, %s s de CPU (%d tarefas)\n' "$(awk -v a="$inicio" -v b="$fim" 'BEGIN { print b - a }')" "$cpu" "$JOBS"
 
 soma() { awk '/Test +#[0-9]+:/ { for (i = 1; i <= NF; i++) if ($i == "sec") s += $(i - 1) } END { printf "%.0f", s }' "$1"; }
-source <(sed -n '/^free_port()/,/^}/p; /^pg_start()/,/^}/p; /^pg_stop()/,/^}/p' "$ROOT/zv")
-PGVER=15; PG_DIR=""
+source <(sed -n '/^free_port()/,/^}/p; /^usa_memoria()/,/^}/p; /^pg_start()/,/^}/p; /^pg_stop()/,/^}/p' "$ROOT/zv")
+PGVER=15; PG_DIR=""; TMP_TESTES=""
 trap pg_stop EXIT
 pg_start
+usa_memoria
 export ZV_TEST_PG_SERVIDOR="Driver=PostgreSQL;Host=127.0.0.1;Port=$PG_PORT;Database=zvtest;User ID=postgres"
 for motor in sqlite pg; do
   log="$DIR/ctest-$motor.log"

@@ -6,12 +6,15 @@
 # A target that uses more Qt modules or outside libraries than the common ones names them itself.
 
 # Sources per unity batch; 0 or 1 compiles each file on its own (ZV_UNITY=OFF does the same).
-set(ZV_UNITY_BATCH 16 CACHE STRING "Sources compiled together in one unity batch")
+set(ZV_UNITY_BATCH 32 CACHE STRING "Sources compiled together in one unity batch")
 option(ZV_UNITY "Compile the sources of each target in batches" ON)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The system's interpreter first: a version manager's shim in front of it costs a second a call.
+find_program(ZV_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(ZV_PYTHON python3 REQUIRED)
 
 # Puts the target's .cpp files into unity batches in which no two files declare the same
-# file-local name (cmake/grupos_unity.py); `./zv build` configures again, so edits are seen.
+# file-local name (cmake/grupos_unity.py, run once for all targets at the end of the
+# configuration); `./zv build` configures again, so edits are seen.
 function(zv_unity target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
@@ -30,19 +33,38 @@ function(zv_unity target)
   list(JOIN list "\n" text)
   set(file "${CMAKE_CURRENT_BINARY_DIR}/${target}_unity.txt")
   file(WRITE "${file}" "${text}\n")
-  execute_process(COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/cmake/grupos_unity.py" ${ZV_UNITY_BATCH} "${file}"
+  set_property(GLOBAL APPEND PROPERTY ZV_UNITY_LISTS "${target}=${file}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  get_property(scheduled GLOBAL PROPERTY ZV_UNITY_SCHEDULED)
+  if(NOT scheduled)
+    set_property(GLOBAL PROPERTY ZV_UNITY_SCHEDULED ON)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zv_unity_groups)
+  endif()
+endfunction()
+
+function(zv_unity_groups)
+  get_property(lists GLOBAL PROPERTY ZV_UNITY_LISTS)
+  set(args)
+  foreach(entry IN LISTS lists)
+    string(REPLACE "=" ";" pair "${entry}")
+    list(GET pair 1 file)
+    list(APPEND args "${file}")
+  endforeach()
+  execute_process(COMMAND ${ZV_PYTHON} "${CMAKE_SOURCE_DIR}/cmake/grupos_unity.py" ${ZV_UNITY_BATCH} ${args}
     OUTPUT_VARIABLE groups RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${target}: unity batches not computed")
+    message(FATAL_ERROR "unity batches not computed")
   endif()
   string(REPLACE "\n" ";" groups "${groups}")
   foreach(line IN LISTS groups)
-    if(line MATCHES "^([0-9]+)\t(.+)$")
-      set_source_files_properties("${CMAKE_MATCH_2}" TARGET_DIRECTORY ${target}
-        PROPERTIES UNITY_GROUP "${target}_${CMAKE_MATCH_1}")
+    if(line MATCHES "^([0-9]+)\t([0-9]+)\t(.+)$")
+      list(GET lists ${CMAKE_MATCH_1} entry)
+      string(REPLACE "=" ";" pair "${entry}")
+      list(GET pair 0 target)
+      set_source_files_properties("${CMAKE_MATCH_3}" TARGET_DIRECTORY ${target}
+        PROPERTIES UNITY_GROUP "${target}_${CMAKE_MATCH_2}")
     endif()
   endforeach()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # Compile set-up shared by every target of the project.

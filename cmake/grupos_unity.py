@@ -7,8 +7,8 @@ name in anonymous namespaces (or static ones, or file-level macros) would collid
 each file's file-local declarations and puts files that share a name in different batches
 (first fit, in the order given, so the result is stable).
 
-    grupos_unity.py <batch size> <list file>   (one source path a line)
-prints "<group number>\t<path>" for every .cpp file.
+    grupos_unity.py <batch size> <list file>...   (a list per target: one source path a line)
+prints "<list number>\t<group number>\t<path>" for every .cpp file.
 """
 import glob
 import os
@@ -181,13 +181,27 @@ def caminho_ns(pilha):
     return "::".join(n for tipo, n in pilha if tipo == "ns" and n)
 
 
-def nomes_do_namespace(cabecalho, ns, vistos):
+_limpos = {}
+
+
+def limpo(caminho):
+    """The cleaned text, macros and quoted includes of a file, read once."""
+    if caminho not in _limpos:
+        with open(caminho, encoding="utf-8", errors="replace") as f:
+            _limpos[caminho] = limpa(f.read())
+    return _limpos[caminho]
+
+
+_do_namespace = {}
+
+
+def nomes_do_namespace(cabecalho, ns):
     """Names a project header (and the headers it includes) declares in namespace ns."""
-    if cabecalho in vistos:
-        return set()
-    vistos.add(cabecalho)
-    with open(cabecalho, encoding="utf-8", errors="replace") as f:
-        texto, _, inclusoes = limpa(f.read())
+    chave = (cabecalho, ns)
+    if chave in _do_namespace:
+        return _do_namespace[chave]
+    _do_namespace[chave] = set()  # an include cycle stops here
+    texto, _, inclusoes = limpo(cabecalho)
     nomes = set()
 
     def declara(pilha, atual, com_corpo):
@@ -200,7 +214,8 @@ def nomes_do_namespace(cabecalho, ns, vistos):
     for inclusao in inclusoes:
         outro = resolve(inclusao, os.path.dirname(cabecalho))
         if outro:
-            nomes |= nomes_do_namespace(outro, ns, vistos)
+            nomes |= nomes_do_namespace(outro, ns)
+    _do_namespace[chave] = nomes
     return nomes
 
 
@@ -210,8 +225,7 @@ def nomes_locais(caminho):
     it makes visible unqualified (file-level using-declarations, and what its using-directives of
     project namespaces bring). Two files clash where one's own name is the other's own or visible
     name; two files seeing the same shared entity do not."""
-    with open(caminho, encoding="utf-8", errors="replace") as f:
-        texto, macros, inclusoes = limpa(f.read())
+    texto, macros, inclusoes = limpo(caminho)
     nomes = set(macros)
     visiveis = set()
     diretivas = []
@@ -239,20 +253,16 @@ def nomes_locais(caminho):
     for ns in diretivas:
         if ns == "std" or ns.startswith("std::") or ns.startswith("Qt"):
             continue
-        vistos = set()
         for inclusao in inclusoes:
             cabecalho = resolve(inclusao, os.path.dirname(caminho))
             if cabecalho:
-                visiveis |= nomes_do_namespace(cabecalho, ns, vistos)
+                visiveis |= nomes_do_namespace(cabecalho, ns)
     nomes.discard(None)
     visiveis.discard(None)
     return nomes, visiveis
 
 
-def main():
-    tamanho = max(1, int(sys.argv[1]))
-    with open(sys.argv[2], encoding="utf-8") as f:
-        arquivos = [linha.strip() for linha in f if linha.strip().endswith(".cpp")]
+def agrupa(arquivos, tamanho):
     grupos = []  # [files, own names, visible names]
     for arquivo in arquivos:
         proprios, visiveis = nomes_locais(arquivo)
@@ -265,9 +275,17 @@ def main():
                 break
         else:
             grupos.append([[arquivo], set(proprios), set(visiveis)])
-    for g, (membros, _, _) in enumerate(grupos):
-        for arquivo in membros:
-            print(f"{g}\t{arquivo}")
+    return [membros for membros, _, _ in grupos]
+
+
+def main():
+    tamanho = max(1, int(sys.argv[1]))
+    for n, lista in enumerate(sys.argv[2:]):
+        with open(lista, encoding="utf-8") as f:
+            arquivos = [linha.strip() for linha in f if linha.strip().endswith(".cpp")]
+        for g, membros in enumerate(agrupa(arquivos, tamanho)):
+            for arquivo in membros:
+                print(f"{n}\t{g}\t{arquivo}")
 
 
 if __name__ == "__main__":

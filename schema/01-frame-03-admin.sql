@@ -263,7 +263,8 @@ CREATE TABLE Configuracao (
   nrVersaoBanco DOUBLE,
   -- Login do site Nota da Gente
   nrAmbienteNDG INTEGER,
-  nrSenhaNDG VARCHAR(20),
+  -- kept encrypted (wider than the 20 characters typed)
+  nrSenhaNDG TEXT,
   -- Sem controle na tela
   dssenha1 TEXT,
   AltCliente VARCHAR(1)
@@ -321,8 +322,9 @@ INSERT INTO Configuracao (cdConfiguracao) VALUES (1) ON CONFLICT DO NOTHING;
 INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT DO NOTHING;
 
 -- Network addresses and accounts of the postal-code (CEP) service and of the product-picture server
--- (FTP host, its account with the password scrambled as dsSenhaFTP is, and the pictures' web address;
--- empty: https:// and the FTP host).
+-- (FTP host, its account with the password kept encrypted as dsSenhaFTP is, and the pictures' web
+-- address; empty: https:// and the FTP host). The default password is in the old scrambled form,
+-- read as such and encrypted by the next configuration save.
 CREATE TABLE Configuracao (
   dsUrlCEP TEXT DEFAULT 'http://cep.republicavirtual.com.br',
   dsFTPImagens TEXT,

@@ -15,7 +15,6 @@
 #include "shell/MudancasSistema.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
-#include "util/Cifra.h"
 #include "util/FiltrosTecla.h"
 #include "util/FuncoesNumero.h"
 #include "util/FuncoesTexto.h"
@@ -1118,9 +1117,7 @@ void TFrmConfigurar::carregaCampo(const CampoTela& f, const QVariant& v)
             e->setPlaceholderText(v.toString().isEmpty() ? QString() : TextoMantida);
             return;
         }
-        if (c->nome == QLatin1String("nrSenhaNDG"))
-            t = DesembaralhaTexto(t);
-        else if (c->nome == QLatin1String("Campo_12") && !v.isNull())
+        if (c->nome == QLatin1String("Campo_12") && !v.isNull())
             t = t.rightJustified(3, QLatin1Char('0'));
         e->setText(t);
     } else if (auto* logo = qobject_cast<QLabel*>(ctl)) {
@@ -1392,8 +1389,6 @@ QVariant TFrmConfigurar::valorDoControle(const cfg::Coluna& c, bool& escreve) co
         return Limita(t.trimmed().toInt(), 2, 4);
     if (c.nome == QLatin1String("CasasPreco"))
         return Limita(t.trimmed().toInt(), 2, 10);
-    if (c.nome == QLatin1String("nrSenhaNDG"))
-        return EmbaralhaTexto(t);
     return cfg::valorTexto(c, t);
 }
 
@@ -1499,16 +1494,21 @@ void TFrmConfigurar::salvaDentroDaTransacao(bool zeraConsumo, int regimeAntigo, 
     if (zv::admin::regime::PegaRamoAtividade(banco) != QLatin1String("H"))
         zv::admin::regime::BloqueiaAlteracaoEstoque(banco);
 
-    // State portal.
+    // State portal; an empty password edit keeps the stored password.
     {
         bool escreve = true;
+        const QVariant ambiente = valorDoControle(*cfg::coluna(QStringLiteral("nrAmbienteNDG")), escreve);
+        bool escreveSenha = true;
+        const QVariant senha = valorDoControle(*cfg::coluna(QStringLiteral("nrSenhaNDG")), escreveSenha);
         zv::db::executa(banco,
-                        QStringLiteral("UPDATE Configuracao SET nrAmbienteNDG = :amb, nrSenhaNDG = :senha, dsInscricao = :ie "
-                                       "WHERE cdConfiguracao = 1"),
-                        {{"amb", valorDoControle(*cfg::coluna(QStringLiteral("nrAmbienteNDG")), escreve)},
-                         {"senha", valorDoControle(*cfg::coluna(QStringLiteral("nrSenhaNDG")), escreve)},
-                         {"ie", w<QLineEdit>(QStringLiteral("EdtIENDG"))->text().left(18)}});
+                        QStringLiteral("UPDATE Configuracao SET nrAmbienteNDG = :amb, dsInscricao = :ie WHERE cdConfiguracao = 1"),
+                        {{"amb", ambiente}, {"ie", w<QLineEdit>(QStringLiteral("EdtIENDG"))->text().left(18)}});
+        if (escreveSenha)
+            zv::db::executa(banco, QStringLiteral("UPDATE Configuracao SET nrSenhaNDG = :senha WHERE cdConfiguracao = 1"),
+                            {{"senha", senha}});
     }
+    // Passwords still kept in an older form (scrambled, shifted, as typed) are encrypted now.
+    zv::segredos::recifraConfiguracao(banco);
 
     // The two cost percentages go to every product that differs.
     {

@@ -7,7 +7,7 @@
 #include "session/EstadoLogin.h"
 #include "session/Permissoes.h"
 #include "shell/LimiteTentativas.h"
-#include "util/Cifra.h"
+#include "core/ArquivoPrivado.h"
 #include "core/ArquivoIni.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
@@ -153,9 +153,9 @@ QLabel* aviso(const QString& texto, const char* nome, QWidget* pai)
 // The whole script, kept beside the program for the record of who changed the database.
 void guardaScript(const QString& script)
 {
-    const QString caminho = zv::pastas::arquivo(QStringLiteral("ScriptsSQL.log"));
-    QFile f(caminho);
-    if (!f.open(QIODevice::Append))
+    // Readable by its owner only from its first byte: scripts may hold data and passwords.
+    QFile f(zv::pastas::arquivo(QStringLiteral("ScriptsSQL.log")));
+    if (!zv::privado::abre(f, QIODevice::WriteOnly | QIODevice::Append))
         throw zv::Erro(QStringLiteral("Não foi possível registrar o script em ScriptsSQL.log."));
     const QString cabecalho = QStringLiteral("%1 %2 | usuário %3 (%4) | %5\r\n")
                                   .arg(LogEventos::DataExecucao().toString(QStringLiteral("dd/MM/yyyy")),
@@ -165,7 +165,6 @@ void guardaScript(const QString& script)
     corpo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     f.write((cabecalho + corpo + QStringLiteral("\r\n") + QString(84, QLatin1Char('-')) + QStringLiteral("\r\n")).toUtf8());
     f.close();
-    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // Runs the script statement by statement; the first failure names its statement and stops.
@@ -213,7 +212,7 @@ VisaoBanco CarregaConfSQL(const QString& caminho)
     if (guardado.isEmpty())
         return v;
     try {
-        const auto p = zv::db::ParametrosConexao::deTexto(CifraTexto(QStringLiteral("D"), guardado));
+        const auto p = zv::db::ParametrosConexao::deTexto(RestauraConexaoConfSQL(guardado));
         if (!p.temBanco())
             return v;
         if (p.motor == zv::db::Motor::SQLite) {

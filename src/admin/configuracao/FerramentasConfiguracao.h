@@ -64,7 +64,8 @@ struct VisaoBanco {
     QString servidor;
     bool lido = false; // false: the file, its key or the connection string could not be read
 };
-// Reads ConfSQL.ini ([BD] Path, scrambled) at `caminho`; never answers the string itself.
+// Reads ConfSQL.ini ([BD] Path, encrypted or in the old scrambled form) at `caminho`; never
+// answers the string itself.
 VisaoBanco CarregaConfSQL(const QString& caminho);
 
 // Dialogs the tools open, replaceable (tests). An empty function restores the real dialog.

@@ -240,7 +240,6 @@ TEST_F(ConfiguracaoTela, CadaTipoDeColunaMostraEGravaDeVoltaPelaSuaRegra)
         {"dsMenPromocional", QStringLiteral("Volte sempre"), QStringLiteral("Volte sempre"), QStringLiteral("Volte sempre")},
         {"dsCaminhoCatraca", nulo(), QString(), nulo()},
         {"memoMensOS", QStringLiteral("um | dois | três"), QStringLiteral("um\ndois\ntrês"), QStringLiteral("um | dois | três")},
-        {"nrSenhaNDG", EmbaralhaTexto(QStringLiteral("portal1")), QStringLiteral("portal1"), EmbaralhaTexto(QStringLiteral("portal1"))},
     };
     for (const Caso& k : casos)
         grava(QLatin1String(k.coluna), k.gravado);
@@ -286,12 +285,55 @@ TEST_F(ConfiguracaoTela, ColunasSemControleESenhasSobrevivemAoSalvar)
     EXPECT_EQ(coluna(QStringLiteral("dssenha1")).toString(), QStringLiteral("antiga"));
     EXPECT_EQ(coluna(QStringLiteral("AltCliente")).toString(), QStringLiteral("S"));
     EXPECT_EQ(coluna(QStringLiteral("dsSenhaFTP")).toString(), QStringLiteral("ftp-guardada"));
-    EXPECT_EQ(coluna(QStringLiteral("dsSenhaEmail")).toString(), QStringLiteral("mail-guardada"));
+    // Kept as typed by an older version: the same password, now encrypted.
+    EXPECT_TRUE(zv::segredos::ehCifrado(coluna(QStringLiteral("dsSenhaEmail")).toString()));
+    EXPECT_EQ(zv::segredos::decifra(coluna(QStringLiteral("dsSenhaEmail")).toString(), QStringLiteral("dsSenhaEmail")),
+              QStringLiteral("mail-guardada"));
     EXPECT_EQ(coluna(QStringLiteral("dsCSC")).toString(), QStringLiteral("CSC123"));
     // A typed password replaces the stored one, encrypted.
     const QString guardada = coluna(QStringLiteral("SenhaProxy")).toString();
     EXPECT_FALSE(guardada.contains(QStringLiteral("nova-proxy")));
     EXPECT_EQ(zv::segredos::decifra(guardada, QStringLiteral("SenhaProxy")), QStringLiteral("nova-proxy"));
+}
+
+// The state portal's password was kept shifted and shown back, and the picture server's scrambled
+// with the key built into the program: now neither is shown, the next save encrypts both with the
+// installation's key, an empty edit keeps the password and a typed one replaces it.
+TEST_F(ConfiguracaoTela, SenhasDoPortalEDasImagensCifradasNoSalvar)
+{
+    sql("UPDATE Configuracao SET nrSenhaNDG = :ndg WHERE cdConfiguracao = 1", {{"ndg", EmbaralhaTexto(QStringLiteral("portal1"))}});
+    ASSERT_EQ(coluna(QStringLiteral("dsSenhaFTPImagens")).toString(), QStringLiteral("5A9B5799A4C647D25D8499"));
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    auto* ndg = c<QLineEdit>(f, "EdtSenhaNDG");
+    EXPECT_TRUE(ndg->text().isEmpty());
+    EXPECT_EQ(ndg->placeholderText(), QStringLiteral("(mantida)"));
+    EXPECT_EQ(ndg->echoMode(), QLineEdit::Password);
+
+    altera(f);
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    const struct {
+        const char* coluna;
+        QString senha;
+    } guardadas[] = {{"nrSenhaNDG", QStringLiteral("portal1")}, {"dsSenhaFTPImagens", QStringLiteral("pkwRONTEVH")}};
+    for (const auto& g : guardadas) {
+        const QString agora = coluna(QLatin1String(g.coluna)).toString();
+        EXPECT_TRUE(zv::segredos::ehCifrado(agora)) << g.coluna;
+        EXPECT_EQ(zv::segredos::decifra(agora, QLatin1String(g.coluna)), g.senha) << g.coluna;
+    }
+
+    altera(f);
+    c<QLineEdit>(f, "EdtSenhaNDG")->setText(QStringLiteral("novo-portal"));
+    salva(f);
+    const QString nova = coluna(QStringLiteral("nrSenhaNDG")).toString();
+    EXPECT_FALSE(nova.contains(QStringLiteral("novo-portal")));
+    EXPECT_EQ(zv::segredos::decifra(nova, QStringLiteral("nrSenhaNDG")), QStringLiteral("novo-portal"));
+    EXPECT_TRUE(c<QLineEdit>(f, "EdtSenhaNDG")->text().isEmpty()) << "shown again as kept, never in the clear";
+    // The portal's panel has no node of its own in the tree: pictured at a readable size.
+    QWidget* portal = f->painel(tela::SNDG);
+    portal->resize(640, 200);
+    foto(portal, QStringLiteral("configuracao-portal.png"));
 }
 
 TEST_F(ConfiguracaoTela, CampoObrigatorioVazioRecusaOSalvar)

@@ -8,7 +8,11 @@
 #include "db/Relogio.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
+#include "core/ArquivoIni.h"
+#include "core/ArquivoPrivado.h"
+#include "util/Cifra.h"
 #include "TesteTelaMdi.h"
+#include "VigiaPermissoes.h"
 
 #include <QFile>
 #include <QLabel>
@@ -23,6 +27,8 @@ using zv::teste::acha;
 using zv::teste::clica;
 using zv::teste::digita;
 using zv::teste::foto;
+using zv::teste::UmaskAberta;
+using zv::teste::VigiaPermissoes;
 
 namespace {
 
@@ -199,7 +205,15 @@ TEST_F(Ferramentas, ScriptPedeODireitoProprioERodaComoUmLote)
     EXPECT_EQ(m_anterior, QDir(m_tmp.path()).filePath(QStringLiteral("atualiza.sql")));
     mensagens().limpa();
     mensagens().responde({true});
-    clica(atualizar);
+    {
+        // The record of the script is the owner's only from its first byte.
+        UmaskAberta umask;
+        VigiaPermissoes vigia(pasta(), {QStringLiteral("ScriptsSQL.log")});
+        clica(atualizar);
+        const QStringList vistos = vigia.para();
+        EXPECT_TRUE(vistos.isEmpty()) << vistos.join(QStringLiteral(", ")).toStdString();
+    }
+    EXPECT_TRUE(zv::privado::ehPrivado(zv::pastas::arquivo(QStringLiteral("ScriptsSQL.log"))));
     EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Tem certeza que deseja rodar este script agora?"),
                                                  QStringLiteral("Banco de dados atualizado com sucesso!!!")}));
     EXPECT_EQ(um(QStringLiteral("SELECT b FROM zv_script WHERE a = 1")).toString(), QStringLiteral("um;dois"));
@@ -250,6 +264,7 @@ TEST_F(Ferramentas, VisaoDoBancoMostraNomeEServidorNuncaAConexao)
         QString servidor;
         QString papel;
         bool aviso;
+        bool antigo = false; // written scrambled by an older version
     } casos[] = {
         {"servidor remoto", QStringLiteral("Driver=PostgreSQL;Host=SRV;Port=5432;Database=LOJA;User ID=u;Password=Segredo9"),
          QStringLiteral("LOJA"), QStringLiteral("SRV"), QStringLiteral("Esta é uma estação"), false},
@@ -261,10 +276,15 @@ TEST_F(Ferramentas, VisaoDoBancoMostraNomeEServidorNuncaAConexao)
          QStringLiteral("Este é o servidor"), false},
         // The labels keep the former text; the role follows it.
         {"sem arquivo", QString(), QStringLiteral("vorn.db"), estacao, QStringLiteral("Este é o servidor"), true},
+        {"arquivo antigo", QStringLiteral("Driver=PostgreSQL;Host=SRV2;Database=LOJA4;User ID=u;Password=Segredo9"),
+         QStringLiteral("LOJA4"), QStringLiteral("SRV2"), QStringLiteral("Esta é uma estação"), false, true},
     };
     for (const auto& c : casos) {
         QFile::remove(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")));
-        if (!c.conexao.isEmpty())
+        if (c.antigo)
+            zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")))
+                .grava(QStringLiteral("BD"), QStringLiteral("Path"), CifraTexto(QStringLiteral("C"), c.conexao));
+        else if (!c.conexao.isEmpty())
             GravaConexaoConfSQL(c.conexao);
         mensagens().limpa();
         clica(acha<QPushButton>(m_atualizacao, QStringLiteral("Button4")));

@@ -1,10 +1,10 @@
 #include "data/FuncoesArquivo.h"
-#include "util/Cifra.h"
 #include "data/Conexoes.h"
 #include "session/EstadoLogin.h"
 #include "session/SegredosConfiguracao.h"
 #include "db/Relogio.h"
 #include "core/ArquivoIni.h"
+#include "core/ArquivoPrivado.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
 #include "db/Conexao.h"
@@ -23,10 +23,11 @@ namespace {
 
 const QString ArquivoTiming = QStringLiteral("Inicializacao_Vorn.txt");
 
+// Appends to a log of the program folder, made readable by its owner only from its first byte.
 void anexa(const QString& caminho, const QByteArray& linhas)
 {
     QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!zv::privado::abre(f, QIODevice::WriteOnly | QIODevice::Append))
         throw zv::Erro(QStringLiteral("Erro de entrada/saída ao gravar %1.").arg(caminho));
     const bool ok = f.write(linhas) == linhas.size();
     f.close();
@@ -71,9 +72,8 @@ QString CaminhoLogErro()
 void GravaLogErro(const QString& texto1, const QString& texto2, const QString& texto3, const QString& texto4)
 {
     const QString linha = QStringList{texto1, texto2, texto3, texto4}.join(QStringLiteral(" | "));
+    // Hidden and system have no equivalent here; the log is readable by its owner only.
     anexa(CaminhoLogErro(), linha.toUtf8() + "\r\n" + QByteArray(84, '-') + "\r\n");
-    // Hidden and system have no equivalent here; the log is kept readable by its owner only.
-    QFile::setPermissions(CaminhoLogErro(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void RegistraErro(const QString& classeMetodo, const QString& mensagem)
@@ -101,10 +101,58 @@ const bool registroSegredos = [] {
 }();
 } // namespace
 
+namespace {
+QString caminhoConfSQL() { return zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")); }
+const QString OrigemConexao = QStringLiteral("ConfSQL.ini [BD] Path");
+const QString OrigemSenhaNuvem = QStringLiteral("ConfSQL.ini [NUVEM] Senha");
+} // namespace
+
+QString RestauraConexaoConfSQL(const QString& guardada)
+{
+    return zv::segredos::decifra(guardada.trimmed(), OrigemConexao, zv::segredos::FormaAntiga::Embaralhada);
+}
+
 QString LeConexaoConfSQL()
 {
-    const zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")));
-    return CifraTexto(QStringLiteral("D"), ini.le(QStringLiteral("BD"), QStringLiteral("Path")));
+    const zv::ArquivoIni ini(caminhoConfSQL());
+    return RestauraConexaoConfSQL(ini.le(QStringLiteral("BD"), QStringLiteral("Path")));
+}
+
+QString LeSenhaNuvemConfSQL()
+{
+    const zv::ArquivoIni ini(caminhoConfSQL());
+    return zv::segredos::decifra(ini.le(QStringLiteral("NUVEM"), QStringLiteral("Senha")).trimmed(), OrigemSenhaNuvem,
+                                 zv::segredos::FormaAntiga::Embaralhada);
+}
+
+bool RecifraConfSQL()
+{
+    const QString caminho = caminhoConfSQL();
+    if (!QFileInfo::exists(caminho))
+        return false;
+    try {
+        zv::ArquivoIni ini(caminho);
+        bool regravou = false;
+        // The connection only when its old form restores to a usable one (a damaged file is left
+        // as it was for whoever repairs it).
+        const QString conexao = ini.le(QStringLiteral("BD"), QStringLiteral("Path")).trimmed();
+        QString restaurada;
+        if (!conexao.isEmpty() && !zv::segredos::ehCifrado(conexao) && VerificaConfSQL(restaurada) == EstadoConfSQL::Valido) {
+            ini.grava(QStringLiteral("BD"), QStringLiteral("Path"), zv::segredos::cifra(restaurada));
+            regravou = true;
+        }
+        const QString senha = zv::segredos::recifra(ini.le(QStringLiteral("NUVEM"), QStringLiteral("Senha")).trimmed(),
+                                                    zv::segredos::FormaAntiga::Embaralhada);
+        if (!senha.isEmpty()) {
+            ini.grava(QStringLiteral("NUVEM"), QStringLiteral("Senha"), senha);
+            regravou = true;
+        }
+        return regravou;
+    } catch (const std::exception& e) {
+        // An unusable key or a file that cannot be written: the old forms keep working.
+        RegistraErro(QStringLiteral("RecifraConfSQL"), zv::mensagemDe(e));
+        return false;
+    }
 }
 
 EstadoConfSQL VerificaConfSQL(QString& conexao)
@@ -121,7 +169,10 @@ EstadoConfSQL VerificaConfSQL(QString& conexao)
     const QString cifrada = zv::ArquivoIni(caminho).le(QStringLiteral("BD"), QStringLiteral("Path")).trimmed();
     if (cifrada.isEmpty())
         return EstadoConfSQL::Vazio;
-    const QString texto = CifraTexto(QStringLiteral("D"), cifrada);
+    const QString texto = RestauraConexaoConfSQL(cifrada);
+    // Encrypted with a key this workstation does not have (or damaged after encryption).
+    if (zv::segredos::ehCifrado(cifrada) && texto.isEmpty())
+        return EstadoConfSQL::OutraChave;
     // A damaged or foreign text restores to control characters or to no database at all.
     for (QChar c : texto)
         if (c.category() == QChar::Other_Control || c.unicode() > 0xFF)
@@ -138,10 +189,8 @@ EstadoConfSQL VerificaConfSQL(QString& conexao)
 
 void GravaConexaoConfSQL(const QString& conexao)
 {
-    const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
-    zv::ArquivoIni ini(caminho);
-    ini.grava(QStringLiteral("BD"), QStringLiteral("Path"), CifraTexto(QStringLiteral("C"), conexao));
-    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    zv::ArquivoIni ini(caminhoConfSQL());
+    ini.grava(QStringLiteral("BD"), QStringLiteral("Path"), zv::segredos::cifra(conexao));
 }
 
 QString LeIniQuillon(const QString& secao, const QString& chave, const QString& padrao)

@@ -17,14 +17,30 @@ void RegistraErro(const QString& classeMetodo, const QString& mensagem);
 // Path of the error log.
 QString CaminhoLogErro();
 
+// ConfSQL.ini keeps this workstation's connection string ([BD] Path) and the catalogue server's
+// password ([NUVEM] Senha) encrypted with the secrets key (zv::segredos); files written before
+// hold them scrambled with the key built into the program, which is still read, and
+// RecifraConfSQL rewrites them encrypted. The file is readable by its owner only.
+
+// A stored connection string restored (encrypted or in the old scrambled form); empty when it
+// does not restore.
+QString RestauraConexaoConfSQL(const QString& guardada);
 // The connection string of ConfSQL.ini, restored; empty when the file or the key is missing.
 QString LeConexaoConfSQL();
+// The catalogue server's password of ConfSQL.ini ([NUVEM] Senha), restored.
+QString LeSenhaNuvemConfSQL();
 // What ConfSQL.ini holds: no file, a file that cannot be read, no connection in it, a text that
-// does not restore to a connection naming a database, or a usable connection (put in `conexao`).
-enum class EstadoConfSQL { Ausente, Ilegivel, Vazio, Invalido, Valido };
+// does not restore to a connection naming a database, a connection encrypted with a key this
+// workstation does not have, or a usable connection (put in `conexao`).
+enum class EstadoConfSQL { Ausente, Ilegivel, Vazio, Invalido, OutraChave, Valido };
 EstadoConfSQL VerificaConfSQL(QString& conexao);
-// Writes the connection string scrambled into ConfSQL.ini, readable by its owner only.
+// Writes the connection string encrypted into ConfSQL.ini (the first write on a workstation
+// without a key makes one, see zv::segredos). Throws zv::Erro when the key or the file is unusable.
 void GravaConexaoConfSQL(const QString& conexao);
+// Rewrites encrypted what ConfSQL.ini still holds in the old scrambled form: the connection
+// (only when it restores to a usable one) and [NUVEM] Senha. Answers whether it rewrote anything;
+// a failure is logged and leaves the file as it was.
+bool RecifraConfSQL();
 
 QString LeIniQuillon(const QString& secao, const QString& chave, const QString& padrao = {});
 void GravaIniQuillon(const QString& secao, const QString& chave, const QString& valor);

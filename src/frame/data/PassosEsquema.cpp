@@ -54,5 +54,11 @@ void RegistraPassosEsquema()
                                              zv::db::alteraTipoColuna(db, QStringLiteral("Configuracao"),
                                                                       QStringLiteral("dsSenhaEmail"), QStringLiteral("TEXT"));
                                          });
+        // The state portal's password is stored encrypted, longer than the 20 characters typed.
+        zv::db::registraPassoAtualizacao(QStringLiteral("2026-12-13.61 senha do portal estadual cifrada sem largura"),
+                                         [](const QSqlDatabase& db) {
+                                             zv::db::alteraTipoColuna(db, QStringLiteral("Configuracao"),
+                                                                      QStringLiteral("nrSenhaNDG"), QStringLiteral("TEXT"));
+                                         });
     });
 }

@@ -247,12 +247,8 @@ QList<Coluna> monta()
       << bit("UsaOpcaoMesa") << bit("UsaOpcaoDelivery") << bit("UsaOpcaoBalcao") << textoOuNulo("dsCaminhoCatraca", 60);
     // Conf. Devolução, Atualizador de versão
     t << sn("campo_18") << sn("Campo_25") << decimal("nrVersaoBanco");
-    // State consumer-invoice portal (a statement of its own)
-    {
-        Coluna senhaNdg = texto("nrSenhaNDG", 20);
-        senhaNdg.segredo = true;
-        t << posicao("nrAmbienteNDG", 3, 0, 0) << senhaNdg;
-    }
+    // State consumer-invoice portal (a statement of its own); the password is kept encrypted.
+    t << posicao("nrAmbienteNDG", 3, 0, 0) << senha("nrSenhaNDG", 20);
     return t;
 }
 

@@ -3,9 +3,12 @@
 #include "util/Cifra.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
+#include "db/Consulta.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 #include <sodium.h>
 
 namespace zv::segredos {
@@ -47,9 +50,8 @@ QByteArray chaveParaCifrar()
         return chave;
     chave.resize(crypto_secretbox_KEYBYTES);
     randombytes_buf(chave.data(), size_t(chave.size()));
+    // Quillon.ini is written readable by its owner only (zv::ArquivoIni), also when this makes it.
     quillon().grava(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"), QString::fromLatin1(chave.toBase64()));
-    // The file now holds a key: readable by its owner only, as ConfSQL.ini is.
-    QFile::setPermissions(zv::pastas::arquivo(QStringLiteral("Quillon.ini")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return chave;
 }
 
@@ -58,6 +60,33 @@ std::function<void(const QString&, const QString&)>& registroFalha()
     static std::function<void(const QString&, const QString&)> f;
     return f;
 }
+
+FormaAntiga formaDaColuna(const QString& coluna)
+{
+    const QString c = coluna.trimmed();
+    if (c.compare(QLatin1String("dsSenhaFTP"), Qt::CaseInsensitive) == 0
+        || c.compare(QLatin1String("dsSenhaFTPImagens"), Qt::CaseInsensitive) == 0)
+        return FormaAntiga::Embaralhada;
+    if (c.compare(QLatin1String("nrSenhaNDG"), Qt::CaseInsensitive) == 0)
+        return FormaAntiga::Deslocada;
+    return FormaAntiga::Digitada;
+}
+
+QString restauraAntiga(const QString& guardado, FormaAntiga antiga)
+{
+    switch (antiga) {
+    case FormaAntiga::Embaralhada:
+        return CifraTexto(QStringLiteral("D"), guardado);
+    case FormaAntiga::Deslocada:
+        return DesembaralhaTexto(guardado);
+    case FormaAntiga::Digitada:
+        break;
+    }
+    return guardado;
+}
+
+// The configuration row's passwords and how each was kept before encryption.
+const char* const ColunasSenha[] = {"dsSenhaFTP", "SenhaProxy", "dsSenhaEmail", "dsSenhaFTPImagens", "nrSenhaNDG"};
 
 void registraFalha(const QString& coluna)
 {
@@ -93,14 +122,15 @@ QString cifra(const QString& texto)
 
 QString decifra(const QString& guardado, const QString& coluna)
 {
+    return decifra(guardado, coluna, formaDaColuna(coluna));
+}
+
+QString decifra(const QString& guardado, const QString& coluna, FormaAntiga antiga)
+{
     if (guardado.isEmpty())
         return {};
-    if (!ehCifrado(guardado)) {
-        // Stored before encryption: the FTP password scrambled, the others as typed.
-        if (coluna.compare(QLatin1String("dsSenhaFTP"), Qt::CaseInsensitive) == 0)
-            return CifraTexto(QStringLiteral("D"), guardado);
-        return guardado;
-    }
+    if (!ehCifrado(guardado))
+        return restauraAntiga(guardado, antiga); // stored before encryption
     try {
         iniciaSodium();
         QByteArray chave = chaveConfigurada();
@@ -128,6 +158,47 @@ QString decifra(const QString& guardado, const QString& coluna)
         registraFalha(coluna);
         return {};
     }
+}
+
+QString recifra(const QString& guardado, FormaAntiga antiga)
+{
+    if (guardado.isEmpty() || ehCifrado(guardado))
+        return {};
+    const QString texto = restauraAntiga(guardado, antiga);
+    return texto.isEmpty() ? QString() : cifra(texto);
+}
+
+void recifraConfiguracao(const QSqlDatabase& db)
+{
+    QStringList colunas;
+    for (const char* c : ColunasSenha)
+        colunas << QString::fromLatin1(c);
+    // Column names from the fixed list above; values bound.
+    QStringList guardados;
+    {
+        zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Configuracao WHERE cdConfiguracao = 1").arg(colunas.join(QStringLiteral(", "))));
+        q.executa();
+        if (!q.proxima())
+            return;
+        for (int i = 0; i < colunas.size(); ++i)
+            guardados << q.valor(i).toString();
+    }
+    QList<QPair<QString, QString>> novos;
+    try {
+        for (int i = 0; i < colunas.size(); ++i) {
+            const QString novo = recifra(guardados[i], formaDaColuna(colunas[i]));
+            if (!novo.isEmpty())
+                novos << qMakePair(colunas[i], novo);
+        }
+    } catch (const zv::Erro& e) {
+        if (registroFalha())
+            registroFalha()(QStringLiteral("zv::segredos::recifraConfiguracao"),
+                            QStringLiteral("As senhas da configuração seguem na forma antiga: %1").arg(e.mensagem()));
+        return;
+    }
+    for (const auto& [coluna, valor] : novos)
+        zv::db::executa(db, QStringLiteral("UPDATE Configuracao SET %1 = :valor WHERE cdConfiguracao = 1").arg(coluna),
+                        {{"valor", valor}});
 }
 
 bool ehSegredo(const QString& coluna)

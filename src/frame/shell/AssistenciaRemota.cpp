@@ -98,6 +98,22 @@ bool baixa(const Servidor& servidor, const QString& programa, const QString& pin
     return true;
 }
 
+QString iniciaConferido(const QString& programa)
+{
+    const QString pino = pinoConfigurado(programa);
+    if (pino.isEmpty())
+        return QStringLiteral("O programa %1 não foi iniciado: o SHA-256 dele não está configurado "
+                              "(Quillon.ini, seção [SUPORTE]).")
+            .arg(programa);
+    const QString caminho = zv::pastas::arquivo(programa);
+    if (!confereHash(caminho, pino))
+        return QStringLiteral("O programa %1 não foi iniciado: o arquivo não confere com o SHA-256 configurado "
+                              "e pode ter sido alterado.")
+            .arg(programa);
+    executa(caminho);
+    return {};
+}
+
 void executa(const QString& caminho) { executor()(caminho); }
 
 void defineExecutor(std::function<void(const QString&)> e) { executor() = std::move(e); }

@@ -5,7 +5,8 @@
 // The remote-assistance programs of the help menu ("AcessoQuillon.exe", "AnyDesk.exe") and the
 // maker's settings they rely on. A program missing from the program folder is fetched from the FTP
 // server of the configuration, and only when Quillon.ini names its SHA-256 under [SUPORTE]
-// (key = the program's file name): the download is checked against it before it is kept and run.
+// (key = the program's file name): the download is checked against it before it is kept, and the
+// file in the folder before every start.
 namespace AssistenciaRemota {
 
 // Where and how to fetch (the FTP server, its account and the proxy of the configuration).
@@ -30,6 +31,11 @@ bool confereHash(const QString& arquivo, const QString& pino);
 // Answers false when the listing names another file first; throws zv::Erro
 // "Erro ao tentar baixar o aplicativo!" on any failure (empty listing, transfer, wrong hash).
 bool baixa(const Servidor& servidor, const QString& programa, const QString& pino);
+
+// Starts the program of the program folder only when the file's SHA-256 is the pinned one,
+// checked right before every start (a copy replaced or altered after its download is never run).
+// Answers the refusal for the user (no pin set, a file that does not match), empty when started.
+QString iniciaConferido(const QString& programa);
 
 // Starts a program of the program folder without a window of its own (tests replace it).
 void executa(const QString& caminho);

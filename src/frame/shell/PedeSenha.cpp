@@ -412,7 +412,7 @@ void TFrmPedeSenha::DefineConexaoNuvem(const QSqlRecord& linha)
         return;
     }
     // The catalogue server's account is a setting of the workstation ([NUVEM] of ConfSQL.ini, the
-    // password scrambled as the connection string is), never part of the program.
+    // password encrypted as the connection string is), never part of the program.
     const zv::ArquivoIni ini(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")));
     zv::db::ParametrosConexao p;
     p.motor = zv::db::Motor::PostgreSQL;
@@ -420,7 +420,7 @@ void TFrmPedeSenha::DefineConexaoNuvem(const QSqlRecord& linha)
     p.porta = ini.le(QStringLiteral("NUVEM"), QStringLiteral("Porta"), QStringLiteral("5432")).toInt();
     p.banco = banco;
     p.usuario = ini.le(QStringLiteral("NUVEM"), QStringLiteral("Usuario"), QStringLiteral("sa"));
-    p.senha = CifraTexto(QStringLiteral("D"), ini.le(QStringLiteral("NUVEM"), QStringLiteral("Senha")));
+    p.senha = LeSenhaNuvemConfSQL();
     DModulo->defineConexaoWEB(p.paraTexto());
 }
 

@@ -309,7 +309,10 @@ bool TFormPrincipal::AbreConexao()
             const QString motivo = estado == EstadoConfSQL::Ilegivel
                 ? QStringLiteral("Não foi possível ler o arquivo de conexão ConfSQL.ini.")
                 : estado == EstadoConfSQL::Vazio ? QStringLiteral("O arquivo de conexão ConfSQL.ini está vazio.")
-                                                 : QStringLiteral("O arquivo de conexão ConfSQL.ini está danificado.");
+                : estado == EstadoConfSQL::OutraChave
+                    ? QStringLiteral("A conexão do arquivo ConfSQL.ini foi cifrada com uma chave que esta estação não tem "
+                                     "(ChaveSegredos do Quillon.ini ou a variável ZIVAVIDEZE_CHAVE_SEGREDOS).")
+                    : QStringLiteral("O arquivo de conexão ConfSQL.ini está danificado.");
             zv::mensagens().erro(motivo + QStringLiteral("\nConfigure a conexão com o banco de dados."));
             const std::optional<QString> escolhida = TFrmConexao::escolhe(this, padrao.paraTexto());
             if (!escolhida)
@@ -331,6 +334,8 @@ bool TFormPrincipal::AbreConexao()
     };
     try {
         DModulo->conecta(conexao);
+        // A file of an older version, scrambled with the built-in key, is now encrypted.
+        RecifraConfSQL();
         RegistraPassosEsquema();
         zv::db::aplicaEsquema(DModulo->Conexao());
     } catch (const zv::db::ErroSomenteLeitura& e) {
@@ -733,9 +738,17 @@ void TFormPrincipal::lblOpenTicketClick()
 
 void TFormPrincipal::AcessoRemotoClick(const QString& programa)
 {
+    // Every start checks the file against its pinned hash; a refusal is shown and logged.
+    const auto inicia = [&programa] {
+        const QString recusa = AssistenciaRemota::iniciaConferido(programa);
+        if (recusa.isEmpty())
+            return;
+        RegistraErro(QStringLiteral("TFormPrincipal.AcessoRemotoClick"), recusa);
+        zv::mensagens().erro(recusa);
+    };
     const QString local = zv::pastas::arquivo(programa);
     if (QFile::exists(local)) {
-        AssistenciaRemota::executa(local);
+        inicia();
         return;
     }
     if (!Online) {
@@ -757,7 +770,7 @@ void TFormPrincipal::AcessoRemotoClick(const QString& programa)
         QApplication::restoreOverrideCursor();
     }
     if (baixou)
-        AssistenciaRemota::executa(local);
+        inicia();
 }
 
 void TFormPrincipal::mensagemAtualizacao(int opcao)

@@ -3,10 +3,10 @@
 #include <QNetworkInformation>
 #include <QSqlRecord>
 
-#include "util/Cifra.h"
 #include "data/Conexoes.h"
 #include "session/Configuracao.h"
 #include "session/EstadoLogin.h"
+#include "session/SegredosConfiguracao.h"
 #include "util/FuncoesTexto.h"
 #include "core/Erro.h"
 #include "db/Consulta.h"
@@ -42,7 +42,7 @@ ConfiguracaoRede configuracaoRede()
     c.urlCEP = r.value(0).toString().trimmed();
     c.ftpImagens.endereco = r.value(1).toString().trimmed();
     c.ftpImagens.usuario = r.value(2).toString();
-    c.ftpImagens.senha = CifraTexto(QStringLiteral("D"), r.value(3).toString()); // stored scrambled
+    c.ftpImagens.senha = zv::segredos::decifra(r.value(3).toString(), QStringLiteral("dsSenhaFTPImagens"));
     c.urlImagens = r.value(4).toString().trimmed();
     return c;
 }

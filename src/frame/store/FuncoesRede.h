@@ -9,7 +9,7 @@ class QLabel;
 // a product picture from a web link, and the upload of a picture to the image server. They block
 // the screen while the network answers. Addresses and accounts are settings of Configuracao
 // (dsUrlCEP; dsFTPImagens, dsUsuarioFTPImagens, dsSenhaFTPImagens, dsUrlImagens) and of the
-// login state (the proxy).
+// login state (the proxy). The picture server's password is kept encrypted (zv::segredos).
 
 // The program-wide online flag: on while the internet-connection check started at login finds
 // the internet reachable. The screens that need the internet (CEP look-up, maps) read it; the main

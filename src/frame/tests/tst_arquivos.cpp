@@ -1,7 +1,9 @@
 #include "util/Cifra.h"
 #include "data/FuncoesArquivo.h"
 #include "TesteBanco.h"
+#include "VigiaPermissoes.h"
 #include "core/ArquivoIni.h"
+#include "core/ArquivoPrivado.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
 
@@ -66,11 +68,82 @@ TEST_F(Arquivos, ConfSQLGuardaAConexaoEmbaralhadaSoParaODono)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray conteudo = f.readAll();
     EXPECT_FALSE(conteudo.contains("segredo"));
-    EXPECT_TRUE(conteudo.startsWith("[BD]\r\nPath="));
+    EXPECT_TRUE(conteudo.startsWith("[BD]\r\nPath=zv1:")) << "encrypted with the secrets key";
     EXPECT_EQ(QFile::permissions(caminho) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     EXPECT_EQ(LeConexaoConfSQL(), conexao);
     QFile::remove(caminho);
     EXPECT_EQ(LeConexaoConfSQL(), QString());
+}
+
+// A ConfSQL.ini of an older version (scrambled with the key built into the program) is still read,
+// then rewritten encrypted with the installation's key; a damaged one is left for whoever repairs it.
+TEST_F(Arquivos, ConfSQLAntigoLidoERegravadoCifrado)
+{
+    qunsetenv("ZIVAVIDEZE_CHAVE_SEGREDOS");
+    const QString conexao = QStringLiteral("Driver=PostgreSQL;Host=srv;Port=5432;Database=loja;User ID=ana;Password=segredo");
+    const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[BD]\r\nPath=" + CifraTexto(QStringLiteral("C"), conexao).toLatin1() + "\r\n[NUVEM]\r\nPorta=5433\r\nSenha="
+                + CifraTexto(QStringLiteral("C"), QStringLiteral("nuvem!")).toLatin1() + "\r\n");
+    }
+    QString lida;
+    EXPECT_EQ(VerificaConfSQL(lida), EstadoConfSQL::Valido);
+    EXPECT_EQ(lida, conexao);
+    EXPECT_EQ(LeSenhaNuvemConfSQL(), QStringLiteral("nuvem!"));
+
+    EXPECT_TRUE(RecifraConfSQL());
+    const zv::ArquivoIni ini(caminho);
+    EXPECT_TRUE(ini.le(QStringLiteral("BD"), QStringLiteral("Path")).startsWith(QLatin1String("zv1:")));
+    EXPECT_TRUE(ini.le(QStringLiteral("NUVEM"), QStringLiteral("Senha")).startsWith(QLatin1String("zv1:")));
+    EXPECT_EQ(ini.le(QStringLiteral("NUVEM"), QStringLiteral("Porta")), QStringLiteral("5433"));
+    EXPECT_EQ(LeConexaoConfSQL(), conexao);
+    EXPECT_EQ(LeSenhaNuvemConfSQL(), QStringLiteral("nuvem!"));
+    EXPECT_FALSE(RecifraConfSQL()) << "nothing left in the old form";
+    EXPECT_TRUE(zv::privado::ehPrivado(caminho));
+    EXPECT_TRUE(zv::privado::ehPrivado(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))));
+
+    // Without the key that encrypted it, the file says so and is left as it was.
+    const zv::ArquivoIni quillon(zv::pastas::arquivo(QStringLiteral("Quillon.ini")));
+    const QString chave = quillon.le(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"));
+    GravaIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"), QString());
+    EXPECT_EQ(VerificaConfSQL(lida), EstadoConfSQL::OutraChave);
+    EXPECT_TRUE(lida.isEmpty());
+    EXPECT_FALSE(RecifraConfSQL());
+    GravaIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"), chave);
+    EXPECT_EQ(LeConexaoConfSQL(), conexao);
+
+    // Hexadecimal that restores to no connection is no old connection to keep.
+    QFile::remove(caminho);
+    zv::ArquivoIni(caminho).grava(QStringLiteral("BD"), QStringLiteral("Path"), QStringLiteral("0123456789ABCDEF"));
+    EXPECT_FALSE(RecifraConfSQL());
+    EXPECT_EQ(zv::ArquivoIni(caminho).le(QStringLiteral("BD"), QStringLiteral("Path")), QStringLiteral("0123456789ABCDEF"));
+}
+
+// Under an open umask, a watcher lists the program folder while the program writes its private
+// files: none is ever readable by another account, also not while it is first made.
+TEST_F(Arquivos, ArquivosPrivadosDesdeOPrimeiroByte)
+{
+    qunsetenv("ZIVAVIDEZE_CHAVE_SEGREDOS");
+    {
+        zv::teste::UmaskAberta umask;
+        zv::teste::VigiaPermissoes vigia(pasta());
+        GravaLogErro(QStringLiteral("16/03/2026 | 10:00:00"), QStringLiteral("7"), QStringLiteral("X.Y"), QStringLiteral("falhou"));
+        RegistraErro(QStringLiteral("X.Z"), QStringLiteral("de novo"));
+        // The first encryption also makes Quillon.ini with the key.
+        GravaConexaoConfSQL(QStringLiteral("Driver=SQLite;Database=loja.db"));
+        GravaIniQuillon(QStringLiteral("MENU"), QStringLiteral("OcultaConsCredito"), QStringLiteral("A"));
+        const QStringList vistos = vigia.para();
+        EXPECT_TRUE(vistos.isEmpty()) << vistos.join(QStringLiteral(", ")).toStdString();
+    }
+    for (const QString& arquivo : {CaminhoLogErro(), zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")),
+                                   zv::pastas::arquivo(QStringLiteral("Quillon.ini"))}) {
+        EXPECT_TRUE(QFile::exists(arquivo)) << arquivo.toStdString();
+        EXPECT_EQ(QFile::permissions(arquivo) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            << arquivo.toStdString();
+    }
 }
 
 TEST_F(Arquivos, InstanciasRegistradasNaPastaDaEstacao)

@@ -387,6 +387,25 @@ TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
     }
 }
 
+// A ConfSQL.ini written by an older version (scrambled with the key built into the program)
+// still connects, and from then on holds the connection encrypted with the installation's key.
+TEST_F(Inicializacao, ConfSQLAntigoConectaEFicaCifrado)
+{
+    qunsetenv("ZIVAVIDEZE_CHAVE_SEGREDOS");
+    const QString conexao = emPostgres() ? stringConexao() : QStringLiteral("Driver=SQLite;Database=loja.db");
+    escreveConfSQL(conexao);
+    ASSERT_TRUE(Inicio::inicia()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(zv::db::existeTabela(DModulo->Conexao(), QStringLiteral("LogEventos")));
+    QFile f(zv::pastas::arquivo(QStringLiteral("ConfSQL.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = f.readAll();
+    EXPECT_TRUE(conteudo.startsWith("[BD]\r\nPath=zv1:")) << conteudo.toStdString();
+    EXPECT_FALSE(conteudo.contains(cifraIndependente(conexao, 200).toLatin1()));
+    EXPECT_EQ(LeConexaoConfSQL(), conexao);
+    EXPECT_FALSE(LeIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos")).isEmpty());
+}
+
 TEST_F(Inicializacao, SemConfSQLPedeAConexaoEGravaOArquivo)
 {
     // Answers the connection dialog as soon as it is up.
@@ -472,6 +491,12 @@ TEST_F(Inicializacao, ConfSQLVazioIlegivelOuDanificadoNuncaAbreBancoNemPrimeiroA
                                                       "Initial Catalog=;Data Source="), 17).toLatin1() + "\r\n");
          }, ConfSQLDanificado},
         {"ilegível", [&] { QDir().mkpath(caminho); }, QStringLiteral("Não foi possível ler o arquivo de conexão ConfSQL.ini.")},
+        {"cifrado com outra chave", [&] {
+             qputenv("ZIVAVIDEZE_CHAVE_SEGREDOS", QByteArray(32, 'o').toBase64());
+             GravaConexaoConfSQL(stringConexao());
+             qunsetenv("ZIVAVIDEZE_CHAVE_SEGREDOS");
+         }, QStringLiteral("A conexão do arquivo ConfSQL.ini foi cifrada com uma chave que esta estação não tem "
+                           "(ChaveSegredos do Quillon.ini ou a variável ZIVAVIDEZE_CHAVE_SEGREDOS).")},
     };
     for (const Caso& c : casos) {
         QDir(caminho).removeRecursively();

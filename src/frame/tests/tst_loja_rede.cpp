@@ -1,5 +1,6 @@
 // Postal-code lookup and product pictures over the network, against servers on 127.0.0.1.
 #include "session/EstadoLogin.h"
+#include "session/SegredosConfiguracao.h"
 #include "store/FuncoesRede.h"
 #include "LojaTeste.h"
 #include "ServidoresTeste.h"
@@ -209,8 +210,10 @@ TEST_F(Rede, EnvioDeImagemPorFtp)
         EXPECT_LT(auth, user) << cmds.join(QLatin1Char('|')).toStdString();
     }
 
-    // The folder exists now; the pictures' web address is a setting too.
+    // The folder exists now; the pictures' web address is a setting too. The password encrypted
+    // with the installation's key (as the configuration save rewrites the old form) logs in too.
     config(QStringLiteral("dsUrlImagens"), QStringLiteral("https://fotos.loja.com.br/"));
+    config(QStringLiteral("dsSenhaFTPImagens"), zv::segredos::cifra(QStringLiteral("pkwRONTEVH")));
     EnviaImagemFTP(QStringLiteral("11222333000181"), QStringLiteral("P10_"), link);
     EXPECT_TRUE(link.startsWith(QStringLiteral("https://fotos.loja.com.br/imagens/11222333000181/P10_")));
     EXPECT_EQ(servidor.arquivos().size(), 2);

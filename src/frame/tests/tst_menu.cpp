@@ -2,6 +2,7 @@
 #include "shell/AssistenciaRemota.h"
 #include "shell/MenuPesquisa.h"
 #include "shell/PedeSenha.h"
+#include "data/FuncoesArquivo.h"
 #include "forms/TelaMdi.h"
 #include "TestePrincipal.h"
 #include "core/ArquivoIni.h"
@@ -495,18 +496,39 @@ TEST_F(Menu, AssistenciaRemota)
     TFormPrincipal::Online = true;
     EXPECT_THROW(p->AcessoRemotoClick(QStringLiteral("AnyDesk.exe")), zv::Erro);
 
-    // Already in the program folder: it runs, nothing is fetched.
-    {
+    // Already in the program folder: nothing is fetched, and it runs only when its hash checks.
+    const auto grava = [](const QByteArray& conteudo) {
         QFile f(zv::pastas::arquivo(QStringLiteral("AnyDesk.exe")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("programa");
-    }
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+    };
+    grava("programa");
     TFormPrincipal::Online = false;
     Q_EMIT ajuda->aboutToShow();
     EXPECT_TRUE(item(QStringLiteral("AnyDesk1"))->isEnabled());
     item(QStringLiteral("AnyDesk1"))->trigger();
+    EXPECT_TRUE(executados.isEmpty()) << "no pinned hash: nothing to check it against";
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O programa AnyDesk.exe não foi iniciado: o SHA-256 dele não está "
+                                                               "configurado (Quillon.ini, seção [SUPORTE]).")});
+    const QString pinoAnyDesk = QString::fromLatin1(QCryptographicHash::hash("programa", QCryptographicHash::Sha256).toHex());
+    zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini")))
+        .grava(QStringLiteral("SUPORTE"), QStringLiteral("AnyDesk.exe"), pinoAnyDesk);
+    mensagens().limpa();
+    item(QStringLiteral("AnyDesk1"))->trigger();
     EXPECT_EQ(executados, QStringList{QStringLiteral("AnyDesk.exe")});
     EXPECT_TRUE(mensagens().registros().empty());
+
+    // Altered after it was checked once: checked again before this start, and refused.
+    grava("programa alterado");
+    item(QStringLiteral("AnyDesk1"))->trigger();
+    EXPECT_EQ(executados.size(), 1);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("O programa AnyDesk.exe não foi iniciado: o arquivo não confere "
+                                                               "com o SHA-256 configurado e pode ter sido alterado.")});
+    QFile log(CaminhoLogErro());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("TFormPrincipal.AcessoRemotoClick"));
+    grava("programa");
+    mensagens().limpa();
 
     // Missing and offline: the message and nothing else.
     p->AcessoRemotoClick(QStringLiteral("AcessoQuillon.exe"));

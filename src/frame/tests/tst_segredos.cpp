@@ -102,6 +102,8 @@ TEST_F(Segredos, ValoresAntigosLidosComoEramGuardados)
         {"SenhaProxy", QStringLiteral("proxy!"), QStringLiteral("proxy!")},
         {"SENHAPROXY", QStringLiteral("A1B2"), QStringLiteral("A1B2")},
         {"dsSenhaEmail", QStringLiteral("email 1"), QStringLiteral("email 1")},
+        {"dsSenhaFTPImagens", QStringLiteral("5A9B5799A4C647D25D8499"), QStringLiteral("pkwRONTEVH")},
+        {"nrSenhaNDG", EmbaralhaTexto(QStringLiteral("portal1")), QStringLiteral("portal1")},
     };
     for (const auto& c : casos)
         EXPECT_EQ(decifra(c.guardado, QString::fromLatin1(c.coluna)), c.esperado) << c.coluna;
@@ -182,23 +184,81 @@ TEST_F(Segredos, LeitoresDecifram)
     EXPECT_EQ(TNEGLoja::getSenhaEmailConfiguracao(), QStringLiteral("email antigo"));
 }
 
-// A database made when the e-mail password had 50 characters: the upgrade lifts the width, so the
-// encrypted form fits, and keeps the stored value.
-TEST_F(Segredos, SenhaDoEmailDeUmBancoAntigoGanhaEspacoParaOCifrado)
+// A database made when the e-mail password had 50 characters and the state portal's 20: the upgrade
+// lifts the width, so the encrypted form fits, and keeps the stored value.
+TEST_F(Segredos, SenhasDeUmBancoAntigoGanhamEspacoParaOCifrado)
 {
-    zv::db::executa(db(), QStringLiteral("ALTER TABLE Configuracao DROP COLUMN dsSenhaEmail"));
-    zv::db::executa(db(), emPostgres()
-                              ? QStringLiteral("ALTER TABLE Configuracao ADD COLUMN dsSenhaEmail VARCHAR(50)")
-                              : QStringLiteral("ALTER TABLE Configuracao ADD COLUMN dsSenhaEmail VARCHAR(50) "
-                                               "CHECK (length(dsSenhaEmail) <= 50)"));
-    config(QStringLiteral("dsSenhaEmail"), QStringLiteral("antiga"));
-    const QString cifrado = cifra(QString(50, QLatin1Char('s')));
-    EXPECT_THROW(config(QStringLiteral("dsSenhaEmail"), cifrado), zv::Erro);
+    const struct {
+        const char* coluna;
+        int largura;
+    } casos[] = {{"dsSenhaEmail", 50}, {"nrSenhaNDG", 20}};
+    for (const auto& c : casos) {
+        const QString coluna = QString::fromLatin1(c.coluna);
+        zv::db::executa(db(), QStringLiteral("ALTER TABLE Configuracao DROP COLUMN %1").arg(coluna));
+        zv::db::executa(db(), emPostgres()
+                                  ? QStringLiteral("ALTER TABLE Configuracao ADD COLUMN %1 VARCHAR(%2)").arg(coluna).arg(c.largura)
+                                  : QStringLiteral("ALTER TABLE Configuracao ADD COLUMN %1 VARCHAR(%2) "
+                                                   "CHECK (length(%1) <= %2)").arg(coluna).arg(c.largura));
+        config(coluna, QStringLiteral("antiga"));
+        const QString texto(c.largura, QLatin1Char('s'));
+        const QString cifrado = cifra(texto);
+        EXPECT_THROW(config(coluna, cifrado), zv::Erro) << c.coluna;
 
-    zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao"));
-    RegistraPassosEsquema();
-    zv::db::aplicaEsquema(db());
-    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT dsSenhaEmail FROM Configuracao")).toString(), QStringLiteral("antiga"));
-    config(QStringLiteral("dsSenhaEmail"), cifrado);
+        zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao"));
+        RegistraPassosEsquema();
+        zv::db::aplicaEsquema(db());
+        EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT %1 FROM Configuracao").arg(coluna)).toString(), QStringLiteral("antiga"))
+            << c.coluna;
+        config(coluna, cifrado);
+        EXPECT_EQ(decifra(zv::db::escalar(db(), QStringLiteral("SELECT %1 FROM Configuracao").arg(coluna)).toString(), coluna), texto)
+            << c.coluna;
+    }
     EXPECT_EQ(TNEGLoja::getSenhaEmailConfiguracao(), QString(50, QLatin1Char('s')));
+}
+
+// The configuration save rewrites encrypted every password still kept in an old form; what is
+// already encrypted, empty, or restores to nothing stays as it is.
+TEST_F(Segredos, FormasAntigasDaConfiguracaoRegravadasCifradas)
+{
+    const QString jaCifrada = cifra(QStringLiteral("proxy novo"));
+    const struct {
+        const char* coluna;
+        QString guardado;
+        QString senha; // empty: the stored value stays
+    } casos[] = {
+        {"dsSenhaFTP", CifraTexto(QStringLiteral("C"), QStringLiteral("ftp antigo")), QStringLiteral("ftp antigo")},
+        {"SenhaProxy", jaCifrada, QString()},
+        {"dsSenhaEmail", QStringLiteral("email antigo"), QStringLiteral("email antigo")},
+        {"dsSenhaFTPImagens", QStringLiteral("5A9B5799A4C647D25D8499"), QStringLiteral("pkwRONTEVH")},
+        {"nrSenhaNDG", EmbaralhaTexto(QStringLiteral("portal1")), QStringLiteral("portal1")},
+    };
+    const auto le = [this](const char* coluna) {
+        return zv::db::escalar(db(), QStringLiteral("SELECT %1 FROM Configuracao").arg(QLatin1String(coluna))).toString();
+    };
+    for (const auto& c : casos)
+        config(QString::fromLatin1(c.coluna), c.guardado);
+
+    // An unusable key: the old forms stay and keep working; one line in the error log.
+    const QString chave = chaveDoIni();
+    GravaIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"), QStringLiteral("curta"));
+    recifraConfiguracao(db());
+    for (const auto& c : casos)
+        EXPECT_EQ(le(c.coluna), c.guardado) << c.coluna;
+    EXPECT_TRUE(leArquivo(CaminhoLogErro()).contains(QStringLiteral("As senhas da configuração seguem na forma antiga")));
+
+    GravaIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("ChaveSegredos"), chave);
+    recifraConfiguracao(db());
+    for (const auto& c : casos) {
+        const QString agora = le(c.coluna);
+        if (c.senha.isEmpty()) {
+            EXPECT_EQ(agora, c.guardado) << c.coluna;
+            continue;
+        }
+        EXPECT_TRUE(ehCifrado(agora)) << c.coluna;
+        EXPECT_EQ(decifra(agora, QString::fromLatin1(c.coluna)), c.senha) << c.coluna;
+    }
+    // An old form that restores to nothing is no password to keep.
+    config(QStringLiteral("dsSenhaFTP"), QStringLiteral("nao-hexa"));
+    recifraConfiguracao(db());
+    EXPECT_EQ(le("dsSenhaFTP"), QStringLiteral("nao-hexa"));
 }

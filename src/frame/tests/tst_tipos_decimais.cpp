@@ -103,7 +103,8 @@ TEST_F(TiposDecimais, PassoDeAtualizacaoConverteUmBancoAntigo)
         feitos << passos.valor(0).toString();
     EXPECT_EQ(feitos, (QStringList{QStringLiteral("2026-12-12.01 tipos decimais: dinheiro, preços e taxas"),
                                    QStringLiteral("2026-12-12.02 AlteracaoPreco: preços em NUMERIC(19,4)"),
-                                   QStringLiteral("2026-12-12.03 senha do e-mail cifrada sem largura")}));
+                                   QStringLiteral("2026-12-12.03 senha do e-mail cifrada sem largura"),
+                                   QStringLiteral("2026-12-13.61 senha do portal estadual cifrada sem largura")}));
     if (emPostgres()) {
         EXPECT_EQ(tipo("LogEventos", "vlValor"), QStringLiteral("numeric"));
         EXPECT_EQ(tipo("Grupo", "vlComissao"), QStringLiteral("double precision"));

@@ -1,4 +1,5 @@
 #include "ArquivoIni.h"
+#include "ArquivoPrivado.h"
 #include "Erro.h"
 #include "text/Win1252.h"
 
@@ -105,6 +106,9 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
 
 void ArquivoIni::salva() const
 {
+    // The file exists private first: the writer then makes its new copy with the same mode 0600,
+    // so neither the old nor the new content is readable by others at any moment.
+    privado::garante(m_caminho);
     QSaveFile f(m_caminho);
     if (!f.open(QIODevice::WriteOnly))
         throw Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(m_caminho));

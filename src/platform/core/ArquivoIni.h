@@ -7,7 +7,8 @@ namespace zv {
 
 // A Windows-style INI file: [Section] and Key=Value lines, CR LF line ends, sections and keys
 // compared without regard to case, order and unknown lines kept on rewrite. Written as UTF-8,
-// read as UTF-8 or, when the bytes are not valid UTF-8, as Windows-1252.
+// read as UTF-8 or, when the bytes are not valid UTF-8, as Windows-1252. The files hold keys and
+// connection strings: they are written readable by their owner only (zv::privado).
 class ArquivoIni {
 public:
     explicit ArquivoIni(QString caminho);

@@ -2,6 +2,7 @@
 #include "Consulta.h"
 #include "EstadoConexao.h"
 #include "Funcoes.h"
+#include "core/ArquivoPrivado.h"
 #include "core/Pastas.h"
 
 #include <QDateTime>
@@ -25,6 +26,21 @@ QHash<QString, ParametrosConexao>& parametrosPorConexao()
     return h;
 }
 
+
+// The database holds every row and the password hashes: its file is private from the first byte.
+// SQLite makes a new database in an empty file and creates the -wal and -shm files with the
+// database file's mode, so a missing file is made empty with mode 0600 before the open, and the
+// files of an older version lose their group and other bits.
+void protegeArquivosSQLite(const QString& arquivo)
+{
+    if (QFileInfo(arquivo).dir().exists())
+        privado::garante(arquivo);
+    for (const char* sufixo : {"-wal", "-shm", "-journal"}) {
+        const QString companheiro = arquivo + QLatin1String(sufixo);
+        if (QFileInfo::exists(companheiro))
+            privado::garante(companheiro);
+    }
+}
 
 QString textoSomenteLeitura(const ParametrosConexao& p)
 {
@@ -260,6 +276,8 @@ QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& pedido)
         db.setPassword(p.senha);
         db.setConnectOptions(QStringLiteral("connect_timeout=30"));
     }
+    if (p.motor == Motor::SQLite && !p.emMemoria())
+        protegeArquivosSQLite(p.banco);
     if (!db.open())
         throw ErroBanco(QStringLiteral("Não foi possível conectar com o banco de dados (%1).").arg(p.descricaoSegura()),
                         db.lastError());

@@ -45,7 +45,8 @@ bool confereSenhaManutencao(const QString& digitada, bool semCaixa)
         hash = QString::fromLatin1(HashSenhaPadrao);
         GravaIniQuillon(SecaoSeguranca, ChaveSenha, hash);
     }
-    const QString texto = semCaixa ? digitada.left(10).toUpper() : digitada.left(10);
+    // The whole typed text: a longer one never passes on its first characters.
+    const QString texto = semCaixa ? digitada.toUpper() : digitada;
     return SenhaUsuario::ehHash(hash) && SenhaUsuario::confere(texto, hash);
 }
 

@@ -8,9 +8,9 @@
 namespace zv::cadprodutos {
 
 // The maintenance password: an Argon2id hash in Quillon.ini [Seguranca] SenhaManutencao, written
-// with the default word's hash when the key is missing. The typed text counts up to 10
-// characters; `semCaixa` upper-cases it first (the stored word is in capitals, so then case does
-// not matter). Only a hash unlocks: a value typed into the file in the clear never does.
+// with the default word's hash when the key is missing. The whole typed text is compared;
+// `semCaixa` upper-cases it first (the stored word is in capitals, so then case does not matter).
+// Only a hash unlocks: a value typed into the file in the clear never does.
 bool confereSenhaManutencao(const QString& digitada, bool semCaixa);
 
 // The first phase of the recalculation, in a transaction of its own over the whole table: a

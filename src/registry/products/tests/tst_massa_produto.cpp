@@ -330,6 +330,32 @@ TEST_F(MassaProduto, SenhaDeManutencaoEhUmHashNoQuillonIni)
     EXPECT_FALSE(confereSenhaManutencao(Senha, false)) << "a word in the clear is no hash";
 }
 
+// The whole typed text is compared: a password longer than ten characters opens with all of it
+// only, and a ten-character one never opens with text added after it.
+TEST_F(MassaProduto, SenhaDeManutencaoComparadaInteira)
+{
+    using zv::cadprodutos::confereSenhaManutencao;
+    const struct {
+        const char* guardada;
+        const char* digitada;
+        bool semCaixa;
+        bool aceita;
+    } casos[] = {
+        {"OFICINA-CENTRAL", "oficina-central", true, true},
+        {"OFICINA-CENTRAL", "OFICINA-CENTRAL", false, true},
+        {"OFICINA-CENTRAL", "OFICINA-CE", false, false},
+        {"OFICINA123", "OFICINA123", false, true},
+        {"OFICINA123", "OFICINA123XYZ", false, false},
+        {"OFICINA123", "oficina123 qualquer", true, false},
+    };
+    for (const auto& c : casos) {
+        GravaIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("SenhaManutencao"),
+                        SenhaUsuario::geraHash(QString::fromUtf8(c.guardada)));
+        EXPECT_EQ(confereSenhaManutencao(QString::fromUtf8(c.digitada), c.semCaixa), c.aceita)
+            << c.guardada << " / " << c.digitada;
+    }
+}
+
 // The MVA of each product's supplier state goes into the retained MVA of the products with
 // situation 060 or 0500 only, over every product whatever the list shows.
 TEST_F(MassaProduto, ColarMvaSoNasSituacoesRetidasDeTodosOsProdutos)
