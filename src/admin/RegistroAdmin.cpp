@@ -6,12 +6,15 @@
 #include "manutencao/Manut.h"
 #include "manutencao/RelLog.h"
 #include "usuarios/CdSenha.h"
+#include "usuarios/PermissoesUsuario.h"
 #include "shell/RegistroTelas.h"
 
 namespace zv::admin {
 
 void registraTelas()
 {
+    // The administrator's new write modes, a data step of the schema.
+    usuarios::registraPassosPermissao();
     registraTela(QStringLiteral("MiConfigurar"), [](QWidget* pai) { return new TFrmConfigurar(pai); });
     registraTela(QStringLiteral("MiSenhas"), [](QWidget* pai) { return new TFrmCdSenha(pai); });
     registraTela(QStringLiteral("MiLog"), [](QWidget* pai) { return new TFrmRelLog(pai); });

@@ -10,6 +10,8 @@
 #include "session/ColunasConfiguracao.h"
 #include "session/Configuracao.h"
 #include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
+#include "shell/LimiteTentativas.h"
 #include "shell/MudancasSistema.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
@@ -226,6 +228,8 @@ TFrmConfigurar::TFrmConfigurar(QWidget* parent)
     for (QPushButton* b : {BtnMdNovo, BtnMdExcluir, BtnMdPrimeiro, BtnMdAnterior, BtnMdProximo, BtnMdUltimo, BtnMdImprimir})
         b->hide();
     PgCtrolMdCadastro->hide();
+    // Browsing needs only the menu's view right; Alterar asks the change right of the same tag.
+    definePermissao(QString::number(zv::admin::TagConfiguracao));
     montaTela();
     ligaRegras();
 }
@@ -642,8 +646,30 @@ void TFrmConfigurar::montaTecnico()
                     w<QLineEdit>(QStringLiteral("EdtNrSerieCertificado"))->setText(escolhido->numeroSerie);
                 }
             }));
-    const auto destravaNFe = [this, senha] {
-        if (senha->text().isEmpty() || senha->isReadOnly() || !zv::admin::confereSenhaTecnico(senha->text()))
+    // Too many refused technician passwords make both boxes wait, as the supervisor release does.
+    auto* aguarde = new QLabel(nfe);
+    aguarde->setObjectName(QStringLiteral("LblAguardeSenha"));
+    auto* aguarde2 = new QLabel(nfse);
+    aguarde2->setObjectName(QStringLiteral("LblAguardeSenha2"));
+    for (QLabel* l : {aguarde, aguarde2}) {
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("color: #9c1c1c;"));
+    }
+    adicionaLinha(nfe, QString(), aguarde);
+    adicionaLinha(nfse, QString(), aguarde2);
+    m_esperaTecnico = new TEsperaTentativas(zv::admin::limiteSenhaTecnico(), {senha, senha2}, {aguarde, aguarde2}, this);
+    // A refused password is cleared, so leaving the other boxes does not try it again.
+    const auto confere = [this](QLineEdit* campo) {
+        if (campo->text().isEmpty() || campo->isReadOnly() || !campo->isEnabled())
+            return false;
+        if (zv::admin::confereSenhaTecnico(campo->text()))
+            return true;
+        campo->clear();
+        m_esperaTecnico->acompanha();
+        return false;
+    };
+    const auto destravaNFe = [this, senha, confere] {
+        if (!confere(senha))
             return;
         w<QLineEdit>(QStringLiteral("EdtCertificado"))->setReadOnly(false);
         for (const char* nome : {"RgTpAmbiente", "BtnCertificado", "cbbDllEnvioNF"})
@@ -651,12 +677,14 @@ void TFrmConfigurar::montaTecnico()
     };
     for (const char* nome : {"EdtSenha", "EdtEnviaEmail", "EdtSenhaEmail"})
         connect(w<QLineEdit>(QLatin1String(nome)), &QLineEdit::editingFinished, this, zv::guardado(this, destravaNFe));
-    connect(senha2, &QLineEdit::editingFinished, this, zv::guardado(this, [this, senha2] {
-                if (senha2->text().isEmpty() || senha2->isReadOnly() || !zv::admin::confereSenhaTecnico(senha2->text()))
+    connect(senha2, &QLineEdit::editingFinished, this, zv::guardado(this, [this, senha2, confere] {
+                if (!confere(senha2))
                     return;
                 w(QStringLiteral("cbxAmbienteNFs"))->setEnabled(true);
                 w(QStringLiteral("cbxProvedorNFSe"))->setEnabled(true);
             }));
+    // A wait left by refusals on an earlier opening goes on.
+    m_esperaTecnico->acompanha();
 }
 
 // --- Field rules ---
@@ -1504,6 +1532,11 @@ void TFrmConfigurar::salvaDentroDaTransacao(bool zeraConsumo, int regimeAntigo, 
 
 QVariant TFrmConfigurar::Salva()
 {
+    // The write asks the change right itself, whatever put the screen in edit mode.
+    if (VerificaPermissao(QString::number(zv::admin::TagConfiguracao), QStringLiteral("A")) != QLatin1String("S")) {
+        BtnMdCancelarClick();
+        return {};
+    }
     // Every question before the transaction.
     bool zera = false;
     if (!w<QCheckBox>(QStringLiteral("chkbxConsumo"))->isChecked() && EstadoLogin().campo_55 != QLatin1String("07"))

@@ -17,6 +17,7 @@ class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class QTreeWidget;
+class TEsperaTentativas;
 
 namespace zv::configuracao {
 struct Coluna;
@@ -106,6 +107,7 @@ private:
     QHash<QString, QWidget*> m_grupos;
     QHash<QString, QWidget*> m_controles; // by lower-case column
     QWidget* m_ferramentas = nullptr; // the version section's tools: usable in both modes
+    TEsperaTentativas* m_esperaTecnico = nullptr;
     QByteArray m_logo;
     bool m_logoVisivel = false;
     bool m_carregando = false;

@@ -6,6 +6,7 @@
 #include "data/SenhaUsuario.h"
 #include "session/EstadoLogin.h"
 #include "session/Permissoes.h"
+#include "shell/LimiteTentativas.h"
 #include "core/ArquivoPrivado.h"
 #include "core/ArquivoIni.h"
 #include "core/Erro.h"
@@ -384,6 +385,8 @@ QWidget* criaPainelChavesQuillon(QWidget* pai)
             zv::mensagens().avisa(QStringLiteral("A seção SEGURANCA não pode ser alterada por aqui."));
             return;
         }
+        if (VerificaPermissao(QString::number(TagConfiguracao), QStringLiteral("A"), true) != QLatin1String("S"))
+            return;
         if (!zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja alterar o arquivo de configuração agora?")))
             return;
         GravaIniQuillon(secao, edtFlag->text().trimmed().toLower(), edtParametro->text().toUpper());
@@ -411,10 +414,18 @@ std::optional<CertificadoEscolhido> EscolherCertificado(QWidget* pai)
     return CertificadoEscolhido{d.nome, d.numeroSerie};
 }
 
+TLimiteTentativas& limiteSenhaTecnico()
+{
+    static TLimiteTentativas l;
+    return l;
+}
+
 bool confereSenhaTecnico(const QString& digitada)
 {
     if (digitada.isEmpty())
         return false; // leaving the field empty is no try
+    if (limiteSenhaTecnico().emEspera())
+        return false;
     QString hash = LeIniQuillon(SecaoSeguranca, QStringLiteral("SenhaTecnico")).trimmed();
     if (hash.isEmpty()) {
         hash = QString::fromLatin1(HashTecnicoPadrao);
@@ -422,6 +433,10 @@ bool confereSenhaTecnico(const QString& digitada)
     }
     // Only a hash unlocks: a value typed into the file in the clear never does.
     const bool ok = SenhaUsuario::ehHash(hash) && SenhaUsuario::confere(digitada.toUpper(), hash);
+    if (ok)
+        limiteSenhaTecnico().aceita();
+    else
+        limiteSenhaTecnico().recusa();
     LogEventos::registra(ok ? QStringLiteral("Campos da NF-e/NFS-e liberados com a senha do técnico")
                             : QStringLiteral("Senha do técnico recusada na configuração"),
                          QString(), QString(), zv::Currency(), EstadoLogin().codigoUsuario(), QStringLiteral("13"), QString());

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class TLimiteTentativas;
 #include <functional>
 #include <optional>
 
@@ -16,11 +17,13 @@ namespace zv::admin {
 // written to the event log (option "14") and the whole script to ScriptsSQL.log in the program
 // folder.
 QWidget* criaPainelAtualizacao(QWidget* pai);
-// Panel PnlChavesQuillon: edits one key of the workstation's Quillon.ini. The section
-// [Seguranca] (the key of the stored passwords, the technician's hash) is shown masked and
-// cannot be written from here.
+// Panel PnlChavesQuillon: edits one key of the workstation's Quillon.ini, with the configuration's
+// change right (TagConfiguracao "A"). The section [Seguranca] (the key of the stored passwords,
+// the technician's hash) is shown masked and cannot be written from here.
 QWidget* criaPainelChavesQuillon(QWidget* pai);
 
+// The configuration screen's right: its menu item asks "V", every write "A".
+inline constexpr int TagConfiguracao = 52;
 // The right that runs SQL scripts on the database.
 inline constexpr int TagScriptSQL = 62;
 
@@ -43,8 +46,12 @@ QPlainTextEdit* retornarHistoricoDeAlteracoes(QWidget* formulario);
 // The technician's password that unlocks the NF-e and NFS-e fields: true when `digitada`
 // (compared upper-cased) matches the configured one: an Argon2id hash in Quillon.ini
 // [Seguranca] SenhaTecnico, created with the maker's default password when absent. Every try
-// with a text is logged (option "13", never the password); an empty text is no try.
+// with a text is logged (option "13", never the password); an empty text is no try. Refusals count
+// in limiteSenhaTecnico(): while the wait they impose runs, nothing is checked and the answer is false.
 bool confereSenhaTecnico(const QString& digitada);
+// The refusals of the technician's password in this program run, and their wait (the supervisor
+// release's rule, counted apart from it).
+TLimiteTentativas& limiteSenhaTecnico();
 
 // Workstation helpers of the database view: the computer name (at most 15 characters) and the
 // last IPv4 address of this computer (a non-loopback one where there is one; empty when none).

@@ -3,6 +3,7 @@
 #include "core/Pastas.h"
 #include "data/FuncoesArquivo.h"
 #include "forms/FuncoesGrade.h"
+#include "session/Permissoes.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
@@ -128,6 +129,9 @@ void TFrmImportacao::mostraContadores(const ResultadoImportacao& r)
 
 void TFrmImportacao::BitBtn1Click()
 {
+    // The menu asks only for the tag; writing the pre-sales asks its change right.
+    if (VerificaPermissao(QStringLiteral("830"), QStringLiteral("A")) != QLatin1String("S"))
+        return;
     const QString caminho = EdtArquivo->text().trimmed();
     if (caminho.isEmpty() || !QFileInfo(QDir::fromNativeSeparators(caminho)).isFile()) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Arquivo não encontrado!"));

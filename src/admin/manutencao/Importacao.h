@@ -9,7 +9,7 @@ class QTableWidget;
 
 // "Importação dos arquivos gerados pelos vendedores externos": picks a salesman's file and stages
 // its pre-sales (ImportadorVendas), showing the counters in the status grid and, at the end, how
-// many pre-sales were written, failed or conflicted.
+// many pre-sales were written, failed or conflicted. Importing asks tag 830's change right ("A").
 class TFrmImportacao : public TTelaMdi {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "db/Transacao.h"
+#include "session/Permissoes.h"
 #include "shell/Principal.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
@@ -158,6 +159,9 @@ void TFrmManut::FormCreate()
 
 void TFrmManut::BtnConfirmarClick()
 {
+    // The menu's view right opens the screen; the irreversible run asks the delete right of its tag.
+    if (VerificaPermissao(QStringLiteral("470"), QStringLiteral("E")) != QLatin1String("S"))
+        return;
     if (zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja realizar a manutenção do cadastro?")))
         ExecutaManutencao();
 }

@@ -10,7 +10,7 @@ class QPushButton;
 // "Manutenção dos cadastros": inactivates products, customers and suppliers without movement for a
 // number of days, deletes old quotes and pre-sales, old stock adjustments and products never used,
 // and closes old service calls. The chosen actions and the event-log row (option 14) run in one
-// transaction: an error undoes the whole run.
+// transaction: an error undoes the whole run. Running asks tag 470's delete right ("E").
 class TFrmManut : public TTelaMdi {
     Q_OBJECT
 public:

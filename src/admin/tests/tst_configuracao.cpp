@@ -1,8 +1,11 @@
 #include "RegistroAdmin.h"
 #include "configuracao/CamposConfiguracao.h"
 #include "configuracao/Configurar.h"
+#include "configuracao/FerramentasConfiguracao.h"
 #include "TestePrincipal.h"
+#include "data/FuncoesArquivo.h"
 #include "db/Consulta.h"
+#include "shell/LimiteTentativas.h"
 #include "session/ColunasConfiguracao.h"
 #include "session/SegredosConfiguracao.h"
 #include "util/Cifra.h"
@@ -17,9 +20,11 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include <tuple>
 
 using namespace zv::teste;
 namespace cfg = zv::configuracao;
@@ -81,10 +86,13 @@ protected:
         TestePrincipal::SetUp();
         if (!TemTela(QStringLiteral("MiConfigurar")))
             zv::admin::registraTelas();
-        permite(52);
+        // The screen's view right and, since most tests save, its change right.
+        permite(52, QStringLiteral("VA"));
         EstadoLogin().cdUsuario = QStringLiteral("7");
         // The fixture's own rows stand alone: the schema's published ones make way.
         sql("DELETE FROM Estado");
+        zv::admin::limiteSenhaTecnico().zera();
+        zv::admin::limiteSenhaTecnico().defineAtraso({});
         sql("INSERT INTO Estado (dsUf, nmEstado) VALUES ('SE', 'Sergipe'), ('SP', 'São Paulo')");
         // "Lagarto" exists in two states: a code must come from the chosen one.
         sql("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('2800308', 'Aracaju', 'SE'), "
@@ -93,6 +101,22 @@ protected:
             "dsEndereco = 'Rua A, 1 - Centro', dsUf = 'SE', dsCidade = 'Aracaju', Codigo_Municipio = 2800308, "
             "Campo_15 = '0', CasasPreco = 2, CasasQtd = 2, WebService = 'SVRS' WHERE cdConfiguracao = 1");
         EstadoLogin().carregaConfiguracao(db());
+    }
+    void TearDown() override
+    {
+        zv::admin::limiteSenhaTecnico().zera();
+        zv::admin::limiteSenhaTecnico().defineAtraso({});
+        TestePrincipal::TearDown();
+    }
+
+    // Replaces the modes of tag 52 (the first granted row) with `modos` of "NAEVIB".
+    void direito52(const QString& modos)
+    {
+        auto& linha = EstadoLogin().Permissoes[0];
+        ASSERT_EQ(linha[0], QStringLiteral("52"));
+        const QString letras = QStringLiteral("NAEVIB");
+        for (int i = 0; i < letras.size(); ++i)
+            linha[i + 1] = modos.contains(letras[i]) ? QStringLiteral("X") : QString();
     }
 
     void sql(const char* comando, zv::db::Parametros p = {}) { zv::db::executa(db(), QString::fromUtf8(comando), p); }
@@ -745,4 +769,142 @@ TEST_F(ConfiguracaoTela, CfopPadraoComecaPor5DentroE6ForaDoEstado)
     EXPECT_EQ(fora->text(), QString());
     tecla(fora, QStringLiteral("6108"));
     EXPECT_EQ(fora->text(), QStringLiteral("6108"));
+}
+
+// Every write of the screen asks tag 52's change right: with the view right alone Alterar and the
+// Quillon.ini key editor answer "Acesso Negado!" and nothing changes; with "A" both write.
+TEST_F(ConfiguracaoTela, GravarPedeODireitoDeAlterar)
+{
+    const struct {
+        const char* modos;
+        bool grava;
+    } casos[] = {{"V", false}, {"VA", true}};
+    for (const auto& caso : casos) {
+        direito52(QString::fromLatin1(caso.modos));
+        TFrmConfigurar* f = abre();
+        ASSERT_NE(f, nullptr) << caso.modos;
+        mensagens().limpa();
+        altera(f);
+        EXPECT_EQ(c<QPushButton>(f, "BtnMdSalvar")->isEnabled(), caso.grava) << caso.modos;
+        EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly(), !caso.grava) << caso.modos;
+        if (caso.grava) {
+            c<QLineEdit>(f, "EdtEmpresa")->setText(QStringLiteral("Loja Nova"));
+            salva(f);
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+        } else {
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+            foto(f, QStringLiteral("configuracao-so-visualizar.png"));
+        }
+        EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), caso.grava ? QStringLiteral("Loja Nova") : QStringLiteral("Loja Teste"))
+            << caso.modos;
+
+        // The workstation key editor, answered Yes when it asks.
+        c<QLineEdit>(f, "EdtChave")->setText(QStringLiteral("porta"));
+        c<QLineEdit>(f, "EdtFlag")->setText(QStringLiteral("com1"));
+        c<QLineEdit>(f, "EdtParametro")->setText(QStringLiteral("com2"));
+        mensagens().limpa();
+        mensagens().responde({true});
+        clica(c<QPushButton>(f, "BitBtn3"));
+        EXPECT_EQ(mensagens().textos(),
+                  caso.grava ? QStringList{QStringLiteral("Tem certeza que deseja alterar o arquivo de configuração agora?")}
+                             : QStringList{QStringLiteral("Acesso Negado!")})
+            << caso.modos;
+        EXPECT_EQ(LeIniQuillon(QStringLiteral("PORTA"), QStringLiteral("com1"), QStringLiteral("?")),
+                  caso.grava ? QStringLiteral("COM2") : QStringLiteral("?"))
+            << caso.modos;
+        fecha(QStringLiteral("MiConfigurar"));
+        mensagens().limpa();
+    }
+}
+
+// The save asks the right again: edit mode entered under one user's change right does not let a
+// user who lacks it (after a user switch) write; the screen goes back to the stored values.
+TEST_F(ConfiguracaoTela, SalvarSemODireitoNaoGrava)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    c<QLineEdit>(f, "EdtEmpresa")->setText(QStringLiteral("Loja Nova"));
+    direito52(QStringLiteral("V"));
+    mensagens().limpa();
+    salva(f);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), QStringLiteral("Loja Teste"));
+    EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->text(), QStringLiteral("Loja Teste"));
+    EXPECT_TRUE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '14'")).toInt(), 0);
+}
+
+// Refused technician passwords count as refused releases do: at the workstation's limit both
+// "Chave para alteração" boxes are emptied and disabled for the wait, a password tried meanwhile is
+// not checked (nor logged), a reopened screen keeps waiting, and when the wait ends the boxes take
+// input again and the right password unlocks.
+TEST_F(ConfiguracaoTela, SenhaDoTecnicoRecusadaEsperaComoALiberacao)
+{
+    GravaIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("TentativasLiberacao"), QStringLiteral("2"));
+    int atraso = 60'000;
+    zv::admin::limiteSenhaTecnico().defineAtraso([&atraso](int) { return atraso; });
+    const auto recusas = [this] {
+        return um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Senha do técnico recusada na configuração'")).toInt();
+    };
+    // Opens in edit mode with the NF-e and NFS-e panels in view; answers the two boxes.
+    const auto prepara = [this](TFrmConfigurar* f) {
+        altera(f);
+        auto* tipo = c<TGrupoOpcoes>(f, "RGTipoNF");
+        tipo->setItemIndex(1);
+        Q_EMIT tipo->clicado(1);
+        f->mostraSecao(tela::SNFe);
+        processa();
+        return std::pair{c<QLineEdit>(f, "EdtSenha"), c<QLineEdit>(f, "EdtSenha2")};
+    };
+
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    QLineEdit* senha = nullptr;
+    QLineEdit* senha2 = nullptr;
+    std::tie(senha, senha2) = prepara(f);
+    digitaESai(senha, QStringLiteral("ERRADA1"));
+    EXPECT_TRUE(senha->text().isEmpty()) << "a refused password is cleared";
+    EXPECT_TRUE(senha->isEnabled()) << "below the limit there is no wait";
+    digitaESai(senha, QStringLiteral("ERRADA2"));
+    EXPECT_EQ(recusas(), 2);
+    EXPECT_FALSE(senha->isEnabled());
+    EXPECT_FALSE(senha2->isEnabled());
+    // Both boxes wait, the NFS-e one too.
+    for (const char* aviso : {"LblAguardeSenha", "LblAguardeSenha2"})
+        EXPECT_EQ(c<QLabel>(f, aviso)->text(), QStringLiteral("Muitas tentativas. Aguarde 60 segundo(s) para tentar de novo."));
+    if (auto* area = qobject_cast<QScrollArea*>(f->painel(tela::SNFe)))
+        area->ensureWidgetVisible(senha);
+    processa();
+    foto(f, QStringLiteral("configuracao-senha-tecnico-aguarde.png"));
+    EXPECT_FALSE(zv::admin::confereSenhaTecnico(QStringLiteral("KELMARD7"))) << "nothing is checked during the wait";
+    EXPECT_EQ(recusas(), 2);
+    EXPECT_FALSE(c(f, "BtnCertificado")->isEnabled());
+
+    // Closing and opening the screen neither resets the count nor the wait.
+    fecha(QStringLiteral("MiConfigurar"));
+    f = abre();
+    ASSERT_NE(f, nullptr);
+    std::tie(senha, senha2) = prepara(f);
+    EXPECT_FALSE(senha->isEnabled());
+    EXPECT_FALSE(c<QLabel>(f, "LblAguardeSenha")->text().isEmpty());
+    EXPECT_EQ(zv::admin::limiteSenhaTecnico().recusas(), 2);
+
+    // A short wait ends by itself; the right password then unlocks and starts the count again.
+    fecha(QStringLiteral("MiConfigurar"));
+    zv::admin::limiteSenhaTecnico().zera();
+    atraso = 150;
+    f = abre();
+    ASSERT_NE(f, nullptr);
+    std::tie(senha, senha2) = prepara(f);
+    for (const char* errada : {"ERRADA3", "ERRADA4"})
+        digitaESai(senha, QString::fromLatin1(errada));
+    EXPECT_FALSE(senha->isEnabled());
+    processa(400);
+    EXPECT_TRUE(senha->isEnabled());
+    EXPECT_TRUE(senha2->isEnabled());
+    EXPECT_TRUE(c<QLabel>(f, "LblAguardeSenha")->text().isEmpty());
+    digitaESai(senha, QStringLiteral("KELMARD7"));
+    EXPECT_TRUE(c(f, "BtnCertificado")->isEnabled());
+    EXPECT_EQ(zv::admin::limiteSenhaTecnico().recusas(), 0);
 }

@@ -4,6 +4,7 @@
 #include "session/SegredosConfiguracao.h"
 #include "data/SenhaUsuario.h"
 #include "session/EstadoLogin.h"
+#include "shell/LimiteTentativas.h"
 #include "db/Relogio.h"
 #include "core/Erro.h"
 #include "core/Pastas.h"
@@ -124,6 +125,7 @@ protected:
         m_chaves->hide();
         m_janela->show();
         QApplication::setActiveWindow(m_janela);
+        limiteSenhaTecnico().zera();
         defineEscolheArquivo([this](QWidget*, const QString&, const QString& filtro, const QString& anterior) {
             m_filtro = filtro;
             m_anterior = anterior;
@@ -134,6 +136,7 @@ protected:
     {
         defineEscolheArquivo({});
         definePedeSenhaCertificado({});
+        limiteSenhaTecnico().zera();
         delete m_janela;
         TesteTelaMdi::TearDown();
     }
@@ -144,9 +147,15 @@ protected:
         escreve(caminho, dados);
         return caminho;
     }
-    void concede(const char* tag)
+    // The first permission row: the tag with the modes of "NAEVIB" given.
+    void concede(const char* tag, const char* modos = "V")
     {
-        EstadoLogin().Permissoes[0] = {QString::fromLatin1(tag), {}, {}, {}, QStringLiteral("X"), {}, {}};
+        auto& linha = EstadoLogin().Permissoes[0];
+        linha = {QString::fromLatin1(tag), {}, {}, {}, {}, {}, {}};
+        const QString letras = QStringLiteral("NAEVIB");
+        for (int i = 0; i < letras.size(); ++i)
+            if (QString::fromLatin1(modos).contains(letras[i]))
+                linha[i + 1] = QStringLiteral("X");
     }
     QString script() { return acha<QTextEdit>(m_atualizacao, QStringLiteral("RichEdit1"))->toPlainText(); }
     void carregaScript(const QString& caminho)
@@ -304,6 +313,7 @@ TEST_F(Ferramentas, EditorDoQuillonIniGravaAChaveEEscondeASeguranca)
     auto* salvar = acha<QPushButton>(m_chaves, QStringLiteral("BitBtn3"));
     auto* memo = acha<QPlainTextEdit>(m_chaves, QStringLiteral("Memo2"));
     const QString ini = zv::pastas::arquivo(QStringLiteral("Quillon.ini"));
+    concede("52", "VA"); // writing a key asks the configuration's change right
 
     const QString pergunta = QStringLiteral("Tem certeza que deseja alterar o arquivo de configuração agora?");
     const struct {

@@ -50,7 +50,8 @@ protected:
     }
     TFrmImportacao* abreTela()
     {
-        TFrmImportacao* f = abre<TFrmImportacao>(QStringLiteral("miExternas"), 830, QStringLiteral("0"));
+        // The menu asks only for the tag; importing asks its change right.
+        TFrmImportacao* f = abre<TFrmImportacao>(QStringLiteral("miExternas"), 830, QStringLiteral("A"));
         if (f)
             f->mostra();
         processa();

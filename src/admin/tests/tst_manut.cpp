@@ -24,7 +24,8 @@ protected:
 
     TFrmManut* abreTela()
     {
-        TFrmManut* f = abre<TFrmManut>(QStringLiteral("MiManuCadastro"), 470);
+        // The menu's view right and the delete right that runs the purge.
+        TFrmManut* f = abre<TFrmManut>(QStringLiteral("MiManuCadastro"), 470, QStringLiteral("VE"));
         if (f)
             f->mostra();
         processa();

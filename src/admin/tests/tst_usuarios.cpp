@@ -10,6 +10,7 @@
 #include "util/Cifra.h"
 #include "util/FiltrosTecla.h"
 #include "db/Consulta.h"
+#include "db/Esquema.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,7 +238,7 @@ TEST_F(CadastroSenhas, AdministradorCriaUsuarioQueSoAcessaClientes)
 TEST_F(CadastroSenhas, EditorSoConcedeDireitosQuePossui)
 {
     usuario(QStringLiteral("MARIA"), QStringLiteral("1111"), 4);
-    permissao(QStringLiteral("MARIA"), 51);
+    permissao(QStringLiteral("MARIA"), 51, QStringLiteral("X X X - -"));
     permissao(QStringLiteral("MARIA"), 11, QStringLiteral("X X - - -"));
     permissao(QStringLiteral("MARIA"), 12);
     usuario(QStringLiteral("ANA"), QStringLiteral("2222"), 1);
@@ -278,14 +279,14 @@ TEST_F(CadastroSenhas, EditorSoConcedeDireitosQuePossui)
     mensagens().responde({false});
     clica(f->BtnMdNovo);
     clica(f->BtnTotal);
-    EXPECT_EQ(marcadas(f), (QStringList{"11", "11N", "11A", "12", "51"}));
+    EXPECT_EQ(marcadas(f), (QStringList{"11", "11N", "11A", "12", "51", "51N", "51A", "51E"}));
     f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
     f->EditUsuario->setText(QStringLiteral("PEDRO"));
     f->EditSenha->setText(QStringLiteral("3333"));
     mensagens().responde({false});
     clica(f->BtnMdSalvar);
     EXPECT_EQ(linhas(QStringLiteral("PEDRO")),
-              (QStringList{"11 X X - - - X", "12 - - - - - X", "51 - - - - - X"}));
+              (QStringList{"11 X X - - - X", "12 - - - - - X", "51 X X X - - X"}));
 
     // ANA keeps what MARIA cannot touch when MARIA changes her.
     mostra(f, QStringLiteral("ANA"));
@@ -332,45 +333,58 @@ TEST(ConcessoesIndevidas, SoOQueEhNovoEFaltaAoEditor)
         EXPECT_EQ(concessoesIndevidas(c.antes, c.depois, editor), c.esperado) << c.nome;
 }
 
-// A failed password test stops the whole save: no password, no rights, no "Alteração Ok!".
-TEST_F(CadastroSenhas, TrocaDeSenhaExigeASenhaAtualECorreta)
+// One's own password changes only with the current one; another user's is set by an editor
+// holding 51 "A" with the new one alone (nobody can read a forgotten password), and the event names
+// both users. A failed test stops the whole save: no password, no rights, no "Alteração Ok!".
+TEST_F(CadastroSenhas, TrocaDeSenhaPropriaPedeAAtualEDeOutroNao)
 {
     struct Caso {
+        const char* editor; // JOAO changes his own password, ADM sets JOAO's
         const char* atual;
         const char* nova;
         const char* confirma;
         QStringList mensagens;
-        const char* senhaFinal; // the password that opens the user afterwards
+        const char* senhaFinal; // the password that opens the user afterwards; nullptr: nothing saved
     };
     const QString difereAtual = QStringLiteral("A senha atual difere da senha digitada!");
     const QString difereNova = QStringLiteral("A nova senha difere da confirmação da senha, ou não é uma senha válida!");
     const QString ok = QStringLiteral("Alteração Ok!");
     const Caso casos[] = {
-        {"9999", "2468", "2468", {difereAtual}, nullptr},
-        {"1357", "2468", "2460", {difereNova}, nullptr},
-        {"9999", "2468", "2460", {difereAtual, difereNova}, nullptr},
-        {"", "2468", "2468", {difereAtual}, nullptr},
-        {"1357", "2468", "2468", {ok}, "2468"},
-        {"", "", "", {ok}, "1357"},
-        {"1357", "", "", {ok}, "1357"},
+        {"JOAO", "9999", "2468", "2468", {difereAtual}, nullptr},
+        {"JOAO", "1357", "2468", "2460", {difereNova}, nullptr},
+        {"JOAO", "9999", "2468", "2460", {difereAtual, difereNova}, nullptr},
+        {"JOAO", "", "2468", "2468", {difereAtual}, nullptr},
+        {"JOAO", "1357", "2468", "2468", {ok}, "2468"},
+        {"JOAO", "", "", "", {ok}, "1357"},
+        {"JOAO", "1357", "", "", {ok}, "1357"},
+        {"ADM", "", "2468", "2468", {ok}, "2468"},
+        {"ADM", "9999", "2468", "2468", {ok}, "2468"}, // no current password is asked: a stale text is ignored
+        {"ADM", "", "2468", "2460", {difereNova}, nullptr},
+        {"ADM", "", "", "2468", {difereNova}, nullptr},
+        {"ADM", "", "", "", {ok}, "1357"},
     };
-    logaComo(QStringLiteral("ADM"));
-    TFrmCdSenha* f = abre();
-    ASSERT_NE(f, nullptr);
+    TFrmCdSenha* f = nullptr;
     for (const Caso& c : casos) {
-        const QString rotulo = QStringLiteral("%1/%2/%3").arg(c.atual, c.nova, c.confirma);
+        const QString editor = QString::fromLatin1(c.editor);
+        const QString rotulo = QStringLiteral("%1: %2/%3/%4").arg(editor, c.atual, c.nova, c.confirma);
         sql("DELETE FROM Senha WHERE dsNome = 'JOAO'");
         sql("DELETE FROM Permissao WHERE dsNome = 'JOAO'");
         usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
         sql("UPDATE Senha SET dsskin = 'Azul' WHERE dsNome = 'JOAO'");
-        permissao(QStringLiteral("JOAO"), 11);
+        permissao(QStringLiteral("JOAO"), 11, QStringLiteral("X - - - -"));
+        permissao(QStringLiteral("JOAO"), 51, QStringLiteral("- X - - -"));
+        logaComo(editor);
+        if (!f)
+            f = abre();
+        ASSERT_NE(f, nullptr);
         f->AtualizaConsulta();
         mostra(f, QStringLiteral("JOAO"));
         clica(f->BtnMdAlterar);
-        ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar);
+        ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar) << rotulo.toStdString();
         EXPECT_TRUE(f->GbAlteraSenha->isEnabled());
-        foto(f, QStringLiteral("cdsenha-alterar.png"));
-        clica(tela(f, 19));
+        EXPECT_EQ(f->EdtAtual->isEnabled(), editor == QLatin1String("JOAO")) << rotulo.toStdString();
+        foto(f, editor == QLatin1String("JOAO") ? QStringLiteral("cdsenha-alterar-propria.png") : QStringLiteral("cdsenha-alterar.png"));
+        clica(coluna(f, 11, 'N')); // taking a right away is no grant
         f->EdtAtual->setText(QString::fromLatin1(c.atual));
         f->EdtNova->setText(QString::fromLatin1(c.nova));
         f->EdtConfirma->setText(QString::fromLatin1(c.confirma));
@@ -381,18 +395,174 @@ TEST_F(CadastroSenhas, TrocaDeSenhaExigeASenhaAtualECorreta)
         EXPECT_TRUE(SenhaUsuario::confere(QString::fromLatin1(c.senhaFinal ? c.senhaFinal : "1357"), guardada))
             << rotulo.toStdString();
         EXPECT_EQ(um(QStringLiteral("SELECT dsskin FROM Senha WHERE dsNome = 'JOAO'")).toString(), QStringLiteral("Azul"));
+        // Only a password set for another user writes the row that names both; never a password.
+        const bool redefinida = editor == QLatin1String("ADM") && c.senhaFinal && QLatin1String(c.senhaFinal) != QLatin1String("1357");
+        EXPECT_EQ(eventos(QStringLiteral("Nova senha do usuário JOAO definida por ADM")), redefinida ? 1 : 0) << rotulo.toStdString();
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE '%2468%' OR dsEvento LIKE '%1357%'")).toInt(), 0);
         if (c.senhaFinal) {
             EXPECT_EQ(f->Status, TFrmMdCadastro::Padrao) << rotulo.toStdString();
-            EXPECT_EQ(linhas(QStringLiteral("JOAO")), (QStringList{"11 - - - - - X", "19 - - - - - X"})) << rotulo.toStdString();
+            EXPECT_EQ(linhas(QStringLiteral("JOAO")), (QStringList{"11 - - - - - X", "51 - X - - - X"})) << rotulo.toStdString();
             EXPECT_EQ(eventos(QStringLiteral("Alteração permissao de senha de: JOAO")), 1);
         } else {
             EXPECT_EQ(f->Status, TFrmMdCadastro::Alterar) << rotulo.toStdString();
-            EXPECT_EQ(linhas(QStringLiteral("JOAO")), QStringList{"11 - - - - - X"}) << rotulo.toStdString();
+            EXPECT_EQ(linhas(QStringLiteral("JOAO")), (QStringList{"11 X - - - - X", "51 - X - - - X"})) << rotulo.toStdString();
             EXPECT_EQ(eventos(QStringLiteral("Alteração permissao de senha de: JOAO")), 0);
             clica(f->BtnMdCancelar);
         }
         sql("DELETE FROM LogEventos");
     }
+}
+
+// Whoever sets a password can log in with it: an editor sets the password of a user holding only
+// rights he holds himself, and is refused (nothing saved) for a user holding more.
+TEST_F(CadastroSenhas, SenhaDeOutroSoSobreQuemNaoTemMaisDireitos)
+{
+    usuario(QStringLiteral("MARIA"), QStringLiteral("1111"), 4);
+    permissao(QStringLiteral("MARIA"), 51, QStringLiteral("- X - - -"));
+    permissao(QStringLiteral("MARIA"), 11);
+    usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+    permissao(QStringLiteral("JOAO"), 11);
+    usuario(QStringLiteral("ANA"), QStringLiteral("2222"), 1);
+    permissao(QStringLiteral("ANA"), 11);
+    permissao(QStringLiteral("ANA"), 19, QStringLiteral("X - - - -"));
+    logaComo(QStringLiteral("MARIA"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        const char* usuario;
+        const char* senhaAntiga;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {
+        {"JOAO", "1357", {QStringLiteral("Alteração Ok!")}},
+        {"ANA", "2222",
+         {QStringLiteral("Você não pode definir a senha de um usuário com permissões que você não possui:\n19 Produtos\n"
+                         "19 Produtos (Novo)")}},
+    };
+    for (const Caso& c : casos) {
+        const QString nome = QString::fromLatin1(c.usuario);
+        mostra(f, nome);
+        clica(f->BtnMdAlterar);
+        ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar) << c.usuario;
+        f->EdtNova->setText(QStringLiteral("8080"));
+        f->EdtConfirma->setText(QStringLiteral("8080"));
+        mensagens().limpa();
+        clica(f->BtnMdSalvar);
+        EXPECT_EQ(mensagens().textos(), c.mensagens) << c.usuario;
+        const bool definida = c.mensagens.first() == QStringLiteral("Alteração Ok!");
+        const QString guardada = um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = :n"), {{"n", nome}}).toString();
+        EXPECT_TRUE(SenhaUsuario::confere(definida ? QStringLiteral("8080") : QString::fromLatin1(c.senhaAntiga), guardada)) << c.usuario;
+        EXPECT_EQ(eventos(QStringLiteral("Nova senha do usuário %1 definida por MARIA").arg(nome)), definida ? 1 : 0) << c.usuario;
+        if (!definida) {
+            EXPECT_EQ(f->Status, TFrmMdCadastro::Alterar);
+            foto(f, QStringLiteral("cdsenha-senha-de-quem-tem-mais.png"));
+            clica(f->BtnMdCancelar);
+        }
+    }
+}
+
+// Each write of the screen asks its own mode of tag 51: with the view right alone Novo, Alterar
+// and Excluir answer "Acesso Negado!" and nothing is written; each mode opens its action only.
+TEST_F(CadastroSenhas, CadaGravacaoPedeSeuModoDa51)
+{
+    struct Caso {
+        const char* modos51; // dsIncluir dsAlterar dsExcluir dsImprimir dsBaixa
+        bool novo, altera, exclui;
+    };
+    const Caso casos[] = {
+        {"- - - - -", false, false, false},
+        {"X - - - -", true, false, false},
+        {"- X - - -", false, true, false},
+        {"- - X - -", false, false, true},
+    };
+    const QString negado = QStringLiteral("Acesso Negado!");
+    usuario(QStringLiteral("MARIA"), QStringLiteral("1111"), 4);
+    TFrmCdSenha* f = nullptr;
+    for (const Caso& c : casos) {
+        sql("DELETE FROM Senha WHERE dsNome IN ('JOAO', 'PEDRO')");
+        sql("DELETE FROM Permissao WHERE dsNome <> 'ADM'");
+        usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+        permissao(QStringLiteral("JOAO"), 11);
+        permissao(QStringLiteral("MARIA"), 51, QString::fromLatin1(c.modos51));
+        permissao(QStringLiteral("MARIA"), 11);
+        logaComo(QStringLiteral("MARIA"));
+        if (!f)
+            f = abre();
+        ASSERT_NE(f, nullptr);
+        f->AtualizaConsulta();
+
+        // Novo: PEDRO with the customers' screen.
+        mostra(f, QStringLiteral("JOAO"));
+        mensagens().limpa();
+        if (c.novo)
+            mensagens().responde({false}); // not JOAO's rights
+        clica(f->BtnMdNovo);
+        if (c.novo) {
+            ASSERT_EQ(f->Status, TFrmMdCadastro::Novo) << c.modos51;
+            f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("ANA LIMA")));
+            f->EditUsuario->setText(QStringLiteral("PEDRO"));
+            f->EditSenha->setText(QStringLiteral("3333"));
+            clica(tela(f, 11));
+            mensagens().responde({false});
+            clica(f->BtnMdSalvar);
+        } else {
+            EXPECT_EQ(mensagens().textos(), QStringList{negado}) << c.modos51;
+            EXPECT_EQ(f->Status, TFrmMdCadastro::Padrao) << c.modos51;
+            if (!c.altera && !c.exclui)
+                foto(f, QStringLiteral("cdsenha-so-visualizar.png"));
+        }
+        EXPECT_EQ(linhas(QStringLiteral("PEDRO")), c.novo ? QStringList{"11 - - - - - X"} : QStringList{}) << c.modos51;
+
+        // Alterar: JOAO loses the customers' screen.
+        mostra(f, QStringLiteral("JOAO"));
+        mensagens().limpa();
+        clica(f->BtnMdAlterar);
+        if (c.altera) {
+            ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar) << c.modos51;
+            clica(tela(f, 11));
+            clica(f->BtnMdSalvar);
+        } else {
+            EXPECT_EQ(mensagens().textos(), QStringList{negado}) << c.modos51;
+            EXPECT_EQ(f->Status, TFrmMdCadastro::Padrao) << c.modos51;
+        }
+        EXPECT_EQ(linhas(QStringLiteral("JOAO")), c.altera ? QStringList{} : QStringList{"11 - - - - - X"}) << c.modos51;
+
+        // Excluir: JOAO goes.
+        mostra(f, QStringLiteral("JOAO"));
+        mensagens().limpa();
+        clica(f->BtnMdExcluir);
+        if (!c.exclui)
+            EXPECT_EQ(mensagens().textos(), QStringList{negado}) << c.modos51;
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Senha WHERE dsNome = 'JOAO'")).toInt(), c.exclui ? 0 : 1) << c.modos51;
+    }
+}
+
+// A database made when the catalogue offered no write mode on users, configuration, purge, lost
+// sales and the import: the upgrade gives those modes to "ADM", who can then grant them, and to
+// nobody else. A new database's administrator holds them from the start.
+TEST_F(CadastroSenhas, AtualizacaoDaOsModosNovosSoAoAdministrador)
+{
+    const QStringList esperadas{"51 X X X - - X", "52 - X - - - X", "470 - - X - - X", "516 X - - - - X", "830 - X - - - X"};
+    const auto dessasTags = [this](const QString& nome) {
+        QStringList r;
+        for (const QString& l : linhas(nome))
+            if (QStringList{"51", "52", "470", "516", "830"}.contains(l.section(QLatin1Char(' '), 0, 0)))
+                r << l;
+        return r;
+    };
+    EXPECT_EQ(dessasTags(QStringLiteral("ADM")), esperadas);
+
+    // As an older installation stored them.
+    sql("UPDATE Permissao SET dsIncluir = NULL, dsAlterar = NULL, dsExcluir = NULL WHERE nrTag IN (51, 52, 470, 516, 830)");
+    usuario(QStringLiteral("GERENTE"), QStringLiteral("4444"), 1);
+    for (int tag : {51, 52, 470, 516, 830})
+        permissao(QStringLiteral("GERENTE"), tag);
+    const QStringList gerente = linhas(QStringLiteral("GERENTE"));
+    zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", PassoModosDoAdministrador}});
+    zv::db::aplicaEsquema(db());
+    EXPECT_EQ(dessasTags(QStringLiteral("ADM")), esperadas);
+    EXPECT_EQ(linhas(QStringLiteral("GERENTE")), gerente);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", PassoModosDoAdministrador}}).toInt(), 1);
 }
 
 // No password is ever decoded or shown: not a hash, not a legacy shifted value.
@@ -548,7 +718,7 @@ TEST_F(CadastroSenhas, NavegacaoExclusaoERecusas)
     usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
     permissao(QStringLiteral("JOAO"), 11);
     usuario(QStringLiteral("MARIA"), QStringLiteral("1111"), 4);
-    permissao(QStringLiteral("MARIA"), 51);
+    permissao(QStringLiteral("MARIA"), 51, QStringLiteral("X X X - -"));
     permissao(QStringLiteral("MARIA"), 52);
     permissao(QStringLiteral("MARIA"), 11, QStringLiteral("X X X X -"));
     logaComo(QStringLiteral("MARIA"));

@@ -149,6 +149,8 @@ TFrmCdSenha::TFrmCdSenha(QWidget* parent)
         coluna->insertWidget(depois, BtnTotal);
     }
 
+    // Opening needs the menu's view right; Novo, Alterar and Excluir ask their own modes of it.
+    definePermissao(QStringLiteral("51"));
     // No filter and nothing to print.
     PnlMdConsulta->hide();
     edtConsulta->setEnabled(false);
@@ -197,6 +199,11 @@ void TFrmCdSenha::MontaConsulta(zv::db::Consulta& consulta, int, const QString&)
 }
 
 bool TFrmCdSenha::logadoEhAdministrador() const { return EstadoLogin().nmUsuario == SenhaUsuario::administrador(); }
+
+bool TFrmCdSenha::mostraLogado() const
+{
+    return EditUsuario->text().compare(EstadoLogin().nmUsuario, Qt::CaseInsensitive) == 0;
+}
 
 void TFrmCdSenha::atualizaForca(const QString& senha)
 {
@@ -327,8 +334,13 @@ void TFrmCdSenha::BtnMdAlterarClick()
     somenteLeitura(EditUsuario, true);
     CbxFun->setEnabled(false);
     CbxCodigo->setEnabled(false);
+    // One's own password changes with the current one; another user's is set without it (the
+    // editor holds the change right), since nobody can read a forgotten password.
+    somenteLeitura(EdtAtual, !mostraLogado());
+    EdtAtual->setEnabled(mostraLogado());
     GbAlteraSenha->show();
-    (GbAlteraSenha->isEnabled() ? static_cast<QWidget*>(EdtAtual) : EditUsuario)->setFocus();
+    QWidget* foco = !GbAlteraSenha->isEnabled() ? static_cast<QWidget*>(EditUsuario) : mostraLogado() ? EdtAtual : EdtNova;
+    foco->setFocus();
 }
 
 void TFrmCdSenha::BtnMdCancelarClick()
@@ -357,18 +369,22 @@ QVariant TFrmCdSenha::Salva()
 
 namespace {
 
+// Refuses with `texto` followed by the rights in the way (the first twelve); false when none is.
+bool recusaPorDireitos(const QString& texto, const QStringList& direitos)
+{
+    if (direitos.isEmpty())
+        return false;
+    QStringList lista = direitos.mid(0, 12);
+    if (direitos.size() > lista.size())
+        lista << QStringLiteral("…");
+    zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, texto + QLatin1Char('\n') + lista.join(QLatin1Char('\n')), Atencao);
+    return true;
+}
+
 // The rights the editor tried to grant without holding them.
 bool recusaConcessoes(const QStringList& indevidas)
 {
-    if (indevidas.isEmpty())
-        return false;
-    QStringList lista = indevidas.mid(0, 12);
-    if (indevidas.size() > lista.size())
-        lista << QStringLiteral("…");
-    zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
-                           QStringLiteral("Você só pode conceder permissões que você mesmo possui:\n") + lista.join(QLatin1Char('\n')),
-                           Atencao);
-    return true;
+    return recusaPorDireitos(QStringLiteral("Você só pode conceder permissões que você mesmo possui:"), indevidas);
 }
 
 } // namespace
@@ -424,25 +440,32 @@ QVariant TFrmCdSenha::salvaAlteracao()
 {
     const QString login = valorAtual(QStringLiteral("Nome")).toString();
     const QString codigo = valorAtual(QStringLiteral("Codigo")).toString();
-    const QString atual = EdtAtual->text();
+    const bool propria = login.compare(EstadoLogin().nmUsuario, Qt::CaseInsensitive) == 0;
+    const QString atual = propria ? EdtAtual->text() : QString();
     const QString nova = EdtNova->text();
     const QString confirma = EdtConfirma->text();
-    // A password change needs the current password (even from the administrator) and the new one
-    // twice; a failed test stops the whole save.
+    // One's own password changes with the current one; another user's is set with the new one
+    // alone. The new one is typed twice; a failed test stops the whole save.
     QString hash;
     const SenhaUsuario::Usuario usuario = SenhaUsuario::le(db(), login);
     if (!(atual.isEmpty() && nova.isEmpty() && confirma.isEmpty())) {
         bool recusada = false;
-        if (!SenhaUsuario::confere(atual, usuario.dsSenha)) {
+        if (propria && !SenhaUsuario::confere(atual, usuario.dsSenha)) {
             SenhaUsuario::registraRecusa(db(), usuario, QStringLiteral("cadastro de senhas"));
             zv::mensagens().informa(QStringLiteral("A senha atual difere da senha digitada!"));
             recusada = true;
         }
-        if (nova != confirma) {
+        if (nova != confirma || (!propria && nova.isEmpty())) {
             zv::mensagens().informa(QStringLiteral("A nova senha difere da confirmação da senha, ou não é uma senha válida!"));
             recusada = true;
         }
         if (recusada)
+            return {};
+        // Whoever sets a password can log in with it: only over a user holding no right the
+        // editor lacks, as for granting rights.
+        if (!propria && !nova.isEmpty()
+            && recusaPorDireitos(QStringLiteral("Você não pode definir a senha de um usuário com permissões que você não possui:"),
+                                 concessoesIndevidas({}, leDireitos(db(), login), direitosDoEditor())))
             return {};
         if (!nova.isEmpty())
             hash = SenhaUsuario::geraHash(nova);
@@ -460,6 +483,10 @@ QVariant TFrmCdSenha::salvaAlteracao()
             throw zv::Erro(QStringLiteral("A senha do usuário foi alterada em outra estação."));
         SalvarPermissoes(db(), login, direitos);
         GravaEvento(QStringLiteral("Alteração permissao de senha de: ") + login, codigo, QStringLiteral("13"));
+        // Setting another user's password names both users, never the password.
+        if (!hash.isEmpty() && !propria)
+            GravaEvento(QStringLiteral("Nova senha do usuário %1 definida por %2").arg(login, EstadoLogin().nmUsuario), codigo,
+                        QStringLiteral("13"));
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdSenha.BtnMdSalvarClick"), zv::detalheDe(e));

@@ -14,8 +14,10 @@ class TGradePermissoes;
 }
 
 // "Cadastro de Senhas": the logins of the employees, their passwords (stored only as hashes, never
-// shown) and their rights from the permission catalogue. An editor grants only rights he holds
-// himself ("ADM" holds all); "ADM" is never deleted and only "ADM" changes its password.
+// shown) and their rights from the permission catalogue. Novo, Alterar and Excluir ask tag 51's
+// modes. An editor grants only rights he holds himself ("ADM" holds all) and sets another user's
+// password (without the current one) only over a user holding no right he lacks; one's own
+// password changes with the current one. "ADM" is never deleted and only "ADM" changes its password.
 class TFrmCdSenha : public TFrmMdCadastro {
     Q_OBJECT
 public:
@@ -67,6 +69,8 @@ private:
     void limpaSenhas();
     void atualizaForca(const QString& senha);
     bool logadoEhAdministrador() const;
+    // Whether the shown user is the logged-in one.
+    bool mostraLogado() const;
 
     // The rights of the shown user as stored, to tell what a save newly grants.
     zv::admin::usuarios::Direitos m_direitosLidos;

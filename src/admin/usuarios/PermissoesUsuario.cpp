@@ -5,8 +5,10 @@
 #include "session/EstadoLogin.h"
 #include "session/Permissoes.h"
 #include "db/Consulta.h"
+#include "db/Esquema.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace zv::admin::usuarios {
 
@@ -27,6 +29,13 @@ QString nomeDaLetra(QChar letra)
     default: return QString(letra);
     }
 }
+
+// The write modes that entries without any came to offer.
+struct ModoDeGravacaoNovo {
+    int tag;
+    char letra;
+};
+constexpr ModoDeGravacaoNovo ModosDeGravacaoNovos[] = {{51, 'N'}, {51, 'A'}, {51, 'E'}, {52, 'A'}, {470, 'E'}, {516, 'N'}, {830, 'A'}};
 
 QString descreve(int tag)
 {
@@ -126,6 +135,25 @@ QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, c
         }
     }
     return r;
+}
+
+const QString PassoModosDoAdministrador = QStringLiteral("2026-12-13.71 Permissao: modos de gravação novos para ADM");
+
+void registraPassosPermissao()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        zv::db::registraPassoAtualizacao(PassoModosDoAdministrador, [](const QSqlDatabase& db) {
+            for (const ModoDeGravacaoNovo& m : ModosDeGravacaoNovos) {
+                // The column name comes from the fixed letter table, never from input.
+                const QString coluna = CatalogoPermissoes::colunaDaLetra(QLatin1Char(m.letra));
+                zv::db::executa(db,
+                                QStringLiteral("UPDATE Permissao SET %1 = 'X' WHERE nrTag = :tag AND zv_fold(dsNome) = zv_fold(:nome)")
+                                    .arg(coluna),
+                                {{"tag", m.tag}, {"nome", SenhaUsuario::administrador()}});
+            }
+        });
+    });
 }
 
 } // namespace zv::admin::usuarios

@@ -44,4 +44,11 @@ Possui direitosDoEditor();
 // right ("19 Produtos", "11 Clientes (Excluir)"); empty when the editor may save the set.
 QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, const Possui& possui);
 
+// The upgrade step of an existing database whose catalogue entries of users (51), configuration
+// (52), purge (470), lost sales (516) and external-sales import (830) offered no write mode: the
+// built-in administrator receives the modes they offer now on the rows he holds, so someone can
+// still grant them; nobody else gains a right. Registered once (registraTelas does it).
+extern const QString PassoModosDoAdministrador; // the step's id
+void registraPassosPermissao();
+
 } // namespace zv::admin::usuarios

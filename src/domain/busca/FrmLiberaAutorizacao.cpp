@@ -3,26 +3,26 @@
 #include "comum/Dominio.h"
 #include "data/FuncoesArquivo.h"
 #include "shell/CamposSenha.h"
+#include "shell/LimiteTentativas.h"
 #include "ui/FiltroTeclado.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
 
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 QPointer<TFormLiberaAutorizacao> FormLiberaAutorizacao;
 
 namespace {
 
-// Refusals since the last granted release, and the moment the next try is allowed (expired when
-// there is no wait), for the whole program run.
-int s_recusas = 0;
-QDeadlineTimer s_espera;
-TFormLiberaAutorizacao::Atraso s_atraso;
+// Refusals since the last granted release and their wait, for the whole program run.
+TLimiteTentativas& limiteLiberacao()
+{
+    static TLimiteTentativas l;
+    return l;
+}
 
 // Position in SenhaUsuario::LinhaPermissao (nrTag, dsIncluir, dsAlterar, dsExcluir, dsVisualizar,
 // dsImprimir, dsBaixa) of the column an action letter asks; -1 for the row alone.
@@ -99,9 +99,10 @@ TFormLiberaAutorizacao::TFormLiberaAutorizacao(QWidget* AOwner, const QString& v
 
     connect(EdtSenha, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { EdtSenhaKeyPress(); }));
 
+    m_espera = new TEsperaTentativas(limiteLiberacao(), {EdtSenha}, {LblAguarde}, this);
+    m_espera->aoTerminar = [this] { EdtSenha->setFocus(); };
     // A wait left by earlier refusals goes on in this dialog.
-    if (!s_espera.hasExpired())
-        aguarda(s_espera.remainingTime());
+    m_espera->acompanha();
     cbbUsuario->setFocus();
 }
 
@@ -141,8 +142,7 @@ void TFormLiberaAutorizacao::EdtSenhaKeyPress()
         return;
     const Verificacao v = Verifica(cbbUsuario->currentText(), EdtSenha->text(), m_tag, m_coluna);
     if (v.liberado) {
-        s_recusas = 0;
-        s_espera = QDeadlineTimer();
+        limiteLiberacao().aceita();
         m_cdfuncionario = v.usuario.cdPessoa;
         m_temPermissao = true;
         accept();
@@ -150,68 +150,21 @@ void TFormLiberaAutorizacao::EdtSenhaKeyPress()
     }
     // Counted before anything else can fail; the log names the user tried (never what was typed
     // for an unknown one) and the right asked.
-    ++s_recusas;
+    const qint64 espera = limiteLiberacao().recusa();
     SenhaUsuario::registraRecusa(zv::dominio::conexao(), v.usuario,
                                  QStringLiteral("liberação %1 %2").arg(m_tag, m_coluna));
     zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Acesso Negado"),
                            QStringLiteral("Restrição de Acesso"));
-    const int permitidas = tentativasPermitidas();
-    if (s_recusas >= permitidas) {
-        const int ms = qMax(0, s_atraso ? s_atraso(s_recusas - permitidas + 1) : atrasoPadrao(s_recusas - permitidas + 1));
-        s_espera = QDeadlineTimer(ms);
-        aguarda(ms);
+    if (espera > 0) {
+        m_espera->acompanha();
         return;
     }
     EdtSenha->setFocus();
     EdtSenha->selectAll();
 }
 
-void TFormLiberaAutorizacao::aguarda(qint64 ms)
-{
-    EdtSenha->clear();
-    EdtSenha->setEnabled(false);
-    const qint64 segundos = (ms + 999) / 1000;
-    LblAguarde->setText(QStringLiteral("Muitas tentativas. Aguarde %1 segundo(s) para tentar de novo.").arg(segundos));
-    QTimer::singleShot(std::chrono::milliseconds(ms), this, [this] { fimEspera(); });
-}
-
-void TFormLiberaAutorizacao::fimEspera()
-{
-    // A later refusal cannot have moved the moment (the box was disabled), but a reset may have.
-    if (!s_espera.hasExpired()) {
-        QTimer::singleShot(std::chrono::milliseconds(s_espera.remainingTime()), this, [this] { fimEspera(); });
-        return;
-    }
-    LblAguarde->clear();
-    EdtSenha->setEnabled(true);
-    EdtSenha->setFocus();
-}
-
-int TFormLiberaAutorizacao::tentativasPermitidas()
-{
-    bool ok = false;
-    const int n = LeIniQuillon(QStringLiteral("Seguranca"), QStringLiteral("TentativasLiberacao")).trimmed().toInt(&ok);
-    return ok && n > 0 ? n : 3;
-}
-
-int TFormLiberaAutorizacao::atrasoPadrao(int excedente)
-{
-    constexpr qint64 Primeiro = 15'000, Maximo = 600'000;
-    if (excedente < 1)
-        return 0;
-    // Doubling stops once the ceiling is reached (no overflow however many refusals).
-    qint64 ms = Primeiro;
-    for (int i = 1; i < excedente && ms < Maximo; ++i)
-        ms *= 2;
-    return static_cast<int>(qMin(ms, Maximo));
-}
-
-void TFormLiberaAutorizacao::defineAtraso(Atraso atraso) { s_atraso = std::move(atraso); }
-
-void TFormLiberaAutorizacao::zeraRecusas()
-{
-    s_recusas = 0;
-    s_espera = QDeadlineTimer();
-}
-
-int TFormLiberaAutorizacao::recusas() { return s_recusas; }
+int TFormLiberaAutorizacao::tentativasPermitidas() { return TLimiteTentativas::tentativasPermitidas(); }
+int TFormLiberaAutorizacao::atrasoPadrao(int excedente) { return TLimiteTentativas::atrasoPadrao(excedente); }
+void TFormLiberaAutorizacao::defineAtraso(Atraso atraso) { limiteLiberacao().defineAtraso(std::move(atraso)); }
+void TFormLiberaAutorizacao::zeraRecusas() { limiteLiberacao().zera(); }
+int TFormLiberaAutorizacao::recusas() { return limiteLiberacao().recusas(); }

@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class TEsperaTentativas;
 
 // The supervisor release ("Verificar Permissão"): when the logged-in user lacks a right, another
 // user types his login and password on the spot. The release is granted when that user's password
@@ -47,10 +48,10 @@ public:
     };
     static Verificacao Verifica(const QString& nome, const QString& senha, const QString& tag, const QString& coluna);
 
-    // Refusals are counted for the whole program run (closing and opening the dialog again does not
-    // start a new count) until a release is granted. From the allowed number on (Quillon.ini
-    // [Seguranca] TentativasLiberacao, 3 when missing or not a positive number), each refusal makes
-    // the user wait: `atraso(n)` milliseconds for the n-th refusal at or past that number.
+    // Refusals are counted (TLimiteTentativas) for the whole program run (closing and opening the
+    // dialog again does not start a new count) until a release is granted. From the allowed number
+    // on (Quillon.ini [Seguranca] TentativasLiberacao, 3 when missing or not a positive number), each
+    // refusal makes the user wait: `atraso(n)` milliseconds for the n-th refusal at or past that number.
     static int tentativasPermitidas();
     // 15 s for the first, doubling with each further refusal, at most 10 min.
     static int atrasoPadrao(int excedente);
@@ -62,9 +63,7 @@ public:
     static int recusas();
 
 private:
-    void aguarda(qint64 ms);
-    void fimEspera();
-
+    TEsperaTentativas* m_espera = nullptr;
     QString m_tag;
     QString m_coluna;
     bool& m_temPermissao;

@@ -90,7 +90,7 @@ const std::vector<PaginaFonte>& fonte()
             {522, "Consulta crédito vendedor", ""}, {37, "Pré-Vendas e Orçamentos", "A E I"},
             {38, "Consulta Pedido de Compra", ""}, {39, "Reformulação Financeiro", ""},
             {40, "Consulta Notas Fiscais", ""}, {520, "Consulta Requisição", ""},
-            {530, "Pagamentos X Recebimentos", ""}, {516, "Vendas Perdidas", ""}, {515, "Log de Eventos", ""},
+            {530, "Pagamentos X Recebimentos", ""}, {516, "Vendas Perdidas", "N"}, {515, "Log de Eventos", ""},
             {24, "Consulta de Inventario", ""}, {824, "Análise de vendas de produtos", ""},
         }},
         {"TBSRel", "Relatórios", {
@@ -106,13 +106,13 @@ const std::vector<PaginaFonte>& fonte()
             {850, "Lote e validade dos produtos", ""},
         }},
         {"TbSUti", "Utilitários", {
-            {51, "Senhas", ""}, {52, "Configurações do sistema", ""},
-            {62, "Executar script SQL no banco de dados", "", Nada, 52}, {470, "Manutenção dos cadastros", ""},
+            {51, "Senhas", "N A E"}, {52, "Configurações do sistema", "A"},
+            {62, "Executar script SQL no banco de dados", "", Nada, 52}, {470, "Manutenção dos cadastros", "E"},
             {863, "Tabela de Preços", NAEI}, {53, "Aumento de preços", ""}, {54, "Promoções", ""},
             {57, "Calcula estoque minimo...", ""}, {58, "Cadastro de similares", "A E"}, {55, "Atualiza Filiais", ""},
             {56, "Backup", ""}, {50, "Meta dos Vendedores", NAEI}, {59, "Envio de Backup", ""},
             {60, "Carta de Correção", ""}, {61, "Gerar XML de Distribuição", ""},
-            {830, "Importar vendas externas", ""},
+            {830, "Importar vendas externas", "A"},
         }},
         {"TbsAjuste", "Permissões", {
             {611, "Ajuste de Estoque", "N"}, {613, "Desconto até o limite", ""},

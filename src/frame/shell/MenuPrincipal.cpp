@@ -300,13 +300,16 @@ const DefItem Itens[] = {
     {"MiAjuda", "Sobre1", "&Sobre...", 0, "", 0, Acao::Sobre},
 };
 
-// Toolbar buttons: name, linked item (or the button's own screen), hint, caption.
+// Toolbar buttons: name, linked item (or the button's own screen), hint, caption; a button with a
+// screen of its own asks its tag in its mode (a linked item asks the item's).
 struct DefBotao {
     const char* nome;
     const char* item;
     const char* dica;
     const char* texto;
     bool separadorDepois;
+    int tag = 0;
+    const char* modo = "";
 };
 
 const DefBotao Botoes[] = {
@@ -314,7 +317,8 @@ const DefBotao Botoes[] = {
     {"TButonFornecedor", "MiFornecedores", "Cadastro de fornecedores e ou fabricantes de produtos ou serviços", "Fornecedores", false},
     {"BtnCheque", "MiCheque", "Cadastro dos cheques recebidos e emitidos pela empresa", "Cheques", false},
     {"TButonProdutos", "MiProdutos", "Cadastro de produtos", "Produtos", true},
-    {"ToolButton2", nullptr, "Tabela de preços", "Preços", false},
+    // The product look-up shows what the product registry shows: its view right.
+    {"ToolButton2", nullptr, "Tabela de preços", "Preços", false, 19, "V"},
     {"BtnCaixa", "MiCaixa", "Movimentação do caixa", "Caixa", false},
     {"ToolButton9", "miCredito", "Consulta se o cliente está em dias com o financeiro da empresa", "Crédito", true},
     {"TButonEntrada", "MiEntradas", "Lançamento de notas fiscais de entrada.", "Entrada", false},
@@ -475,7 +479,10 @@ void TMenuPrincipal::monta()
         } else {
             botao->setProperty(PropTela, texto(b.nome));
             botao->setProperty(PropLiberado, true);
-            connect(botao, &QAction::triggered, this, zv::guardado(this, [this, botao] { abreTela(botao, botao->objectName()); }));
+            connect(botao, &QAction::triggered, this, zv::guardado(this, [this, botao, tag = b.tag, modo = b.modo] {
+                        if (permitido(tag, modo))
+                            abreTela(botao, botao->objectName());
+                    }));
             AtualizaItemMenu(botao);
         }
         if (auto* w = barraBotoes->widgetForAction(botao)) {

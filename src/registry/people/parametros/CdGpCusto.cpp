@@ -173,6 +173,11 @@ void TFrmcdGpCusto::HabilitaCampos(bool habilita)
 
 void TFrmcdGpCusto::BtnMdNovoClick()
 {
+    // The include right of the cost-centre groups, as Alterar and Excluir ask theirs.
+    if (VerificaPermissao(QStringLiteral("114"), QStringLiteral("N")) == QLatin1String("N")) {
+        BtnMdCancelarClick();
+        return;
+    }
     TFrmCdParametro::BtnMdNovoClick();
     EdtCodigo->setEnabled(false);
     Edtdescricao->setFocus();

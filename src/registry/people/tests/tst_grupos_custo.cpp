@@ -95,9 +95,23 @@ TEST_F(GruposCusto, AbreComFiltroPorDescricaoEOsCentrosDoGrupoAtual)
 
 TEST_F(GruposCusto, IncluiAlteraEExcluiSemEvento)
 {
-    // Only viewing and deleting granted: New asks no right of its own, Change does.
+    // Only viewing and deleting granted: New asks its include right and writes nothing.
     abreTela(QStringLiteral("VE"));
     pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
+    mensagens().limpa();
+    clica("BtnMdNovo");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+    EXPECT_TRUE(m_tela->Edtdescricao->text().isEmpty());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM GpCusto")).toInt(), 0);
+    fecha(QStringLiteral("MicdGpCusto"));
+    EstadoLogin().Permissoes = {};
+    m_linhas = 0;
+
+    // Including granted, changing not.
+    abreTela(QStringLiteral("VNE"));
+    pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
+    mensagens().limpa();
     clica("BtnMdNovo");
     EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
     EXPECT_EQ(m_tela->EdtCodigo->text(), QStringLiteral("1"));

@@ -107,7 +107,7 @@ TFrmSubGrupo::TFrmSubGrupo(QWidget* parent)
     defineTitulos({QStringLiteral("Cód. Grupo"), QStringLiteral("Grupo"), QStringLiteral("Cód. Sub-Grupo"),
                    QStringLiteral("Sub-Grupo"), QStringLiteral("Comissão"), QStringLiteral("VORN Comanda"),
                    QStringLiteral("Vender pelo App")});
-    definePermissao(QStringLiteral("101"));
+    definePermissao(QStringLiteral("107"));
     HabilitaCampos(false);
 }
 

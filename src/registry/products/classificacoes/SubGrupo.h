@@ -7,8 +7,9 @@ class QLabel;
 class QLineEdit;
 
 // "Cadastro de sub-grupo de produtos": the subgroups of the product groups (table SubGrupo) with
-// their commission and the order-taking app's two flags. New, Change and Delete ask tag 101 (the
-// groups' tag); the menu item asks 107. The writes are RegistroSubGrupo's.
+// their commission and the order-taking app's two flags. The menu item asks tag 107 "V"; New,
+// Change and Delete ask 107 in their modes, and activating the group in the app asks the groups'
+// change right (101 "A"). The writes are RegistroSubGrupo's.
 class TFrmSubGrupo : public TFrmMdCadastro {
     Q_OBJECT
 public:

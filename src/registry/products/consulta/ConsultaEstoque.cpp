@@ -12,6 +12,7 @@
 #include "db/Transacao.h"
 #include "forms/GrupoOpcoes.h"
 #include "session/EstadoLogin.h"
+#include "session/Permissoes.h"
 #include "shell/Principal.h"
 #include "ui/Guarda.h"
 #include "ui/Mensagens.h"
@@ -529,9 +530,15 @@ void TFrmCdEstoque::ListaSimilares()
     DBGrid1->setPalette(cor);
 }
 
+namespace {
+// Recording a lost sale is an inclusion of the lost-sales entry ("Vendas Perdidas").
+bool podeRegistrarVendaPerdida() { return VerificaPermissao(QStringLiteral("516"), QStringLiteral("N")) == QLatin1String("S"); }
+} // namespace
+
 void TFrmCdEstoque::RegistraVendaPerdida()
 {
-    if (!temRegistroAtual())
+    // The right is asked before the quantity.
+    if (!temRegistroAtual() || !podeRegistrarVendaPerdida())
         return;
     TFormPrincipal::NaoProcessaMsg();
     bool ok = false;
@@ -545,7 +552,7 @@ void TFrmCdEstoque::RegistraVendaPerdida()
 
 bool TFrmCdEstoque::GravaVendaPerdida(const QString& resposta)
 {
-    if (!temRegistroAtual())
+    if (!temRegistroAtual() || !podeRegistrarVendaPerdida())
         return false;
     QString qtd = SoNumerosVirgula(resposta.left(14)).left(14);
     if (qtd.isEmpty())

@@ -54,7 +54,7 @@ public:
     // The dialog's commands (the pop-up entries and keys run them).
     void SelecionaModo(int modo);           // F2…F7, F9, Ctrl+P
     void ListaSimilares();                  // F8
-    void RegistraVendaPerdida();            // F10: asks the quantity
+    void RegistraVendaPerdida();            // F10: asks the quantity (with 516 "N", else "Acesso Negado!")
     bool GravaVendaPerdida(const QString& resposta); // F10 with the answer given; true when saved
     void VisualizaVendas();                 // F11
     void ConsultaEspecificacao();           // F12

@@ -52,6 +52,9 @@ protected:
             registraTelas();
         EstadoLogin().CasasPreco = 2;
         EstadoLogin().Campo_41 = QStringLiteral("N");
+        // The toolbar's look-up asks the products' view right; a lost sale, its include right.
+        permite(19, 'V');
+        permite(516, 'N');
         // 1–3 hammers (accents and case differ), 4 a saw, 5 inactive, 6 a service.
         produto(1, QStringLiteral("MARTELO DE BORRACHA"), {{QStringLiteral("cdFabricante"), QStringLiteral("7891000000011")},
                                                           {QStringLiteral("nrQtdreal"), 5.0},
@@ -94,12 +97,33 @@ protected:
         }
     }
     int vendasPerdidas() { return um(QStringLiteral("SELECT COUNT(*) FROM VendasPerdidas")).toInt(); }
+    // Grants the logged-in user one mode ("NAEVIB") of a tag.
+    void permite(int tag, char modo)
+    {
+        auto& linha = EstadoLogin().Permissoes[m_linhas++];
+        linha[0] = QString::number(tag);
+        linha[QStringLiteral("NAEVIB").indexOf(QLatin1Char(modo)) + 1] = QStringLiteral("X");
+    }
+    void semDireitos()
+    {
+        EstadoLogin().Permissoes = {};
+        m_linhas = 0;
+    }
+    int m_linhas = 0;
 };
 
 TEST_F(ConsultaEstoque, BotaoDaBarraAbreAConsultaSimplesQueNaoDevolveNemFecha)
 {
     QAction* botao = acha<QAction>(m_principal, QStringLiteral("ToolButton2"));
     ASSERT_TRUE(botao->isEnabled());
+    // Without the products' view right the button refuses, as the products' menu item does.
+    semDireitos();
+    mensagens().limpa();
+    botao->trigger();
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_EQ(TelaAberta(QStringLiteral("ToolButton2")), nullptr);
+    permite(19, 'V');
     botao->trigger();
     processa();
     auto* f = qobject_cast<TFrmCdEstoque*>(TelaAberta(QStringLiteral("ToolButton2")));
@@ -254,6 +278,36 @@ TEST_F(ConsultaEstoque, F8ListaOsSimilaresAteMudarOTexto)
     digita(f->edtConsulta, QStringLiteral("0"));
     EXPECT_FALSE(f->listandoSimilares());
     EXPECT_EQ(f->DBGrid1->palette().color(QPalette::Base), normal);
+    f->fecha();
+    solta();
+}
+
+// Recording a lost sale is an inclusion of the lost-sales entry (516 "N"): without it F10 asks no
+// quantity, answers "Acesso Negado!" and writes nothing.
+TEST_F(ConsultaEstoque, VendaPerdidaPedeODireitoDeIncluir)
+{
+    semDireitos();
+    permite(516, 'V');
+    TelaChamadora tela;
+    TFrmCdEstoque* f = abre(&tela, 9);
+    tecla(f->edtConsulta, Qt::Key_F2);
+    digita(f->edtConsulta, QStringLiteral("4"));
+    ASSERT_GE(f->ADOQryConsulta->rowCount(), 1);
+    bool perguntou = false;
+    QTimer::singleShot(0, [&perguntou] {
+        if (auto* caixa = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            perguntou = true;
+            caixa->reject();
+        }
+    });
+    mensagens().limpa();
+    tecla(f->edtConsulta, Qt::Key_F10);
+    processa();
+    EXPECT_FALSE(perguntou);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
+    EXPECT_FALSE(f->GravaVendaPerdida(QStringLiteral("2")));
+    EXPECT_EQ(vendasPerdidas(), 0);
+    foto(f->window(), QStringLiteral("consulta_estoque-venda-perdida-negada.png"));
     f->fecha();
     solta();
 }

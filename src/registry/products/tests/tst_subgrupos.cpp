@@ -39,10 +39,11 @@ protected:
         mostraJanela();
     }
 
-    // The screen opened from its menu item; `modos101` are the rights on the groups' tag.
-    TFrmSubGrupo* abre(const QString& modos101 = QStringLiteral("NAE"))
+    // The screen opened from its menu item; `modos107` are the rights on the subgroups' tag besides
+    // the view right, `modos101` those on the groups' tag.
+    TFrmSubGrupo* abre(const QString& modos107 = QStringLiteral("NAE"), const QString& modos101 = QStringLiteral("A"))
     {
-        permite(107, QStringLiteral("V"));
+        permite(107, QStringLiteral("V") + modos107);
         if (!modos101.isEmpty())
             permite(101, modos101);
         return abrePeloMenu<TFrmSubGrupo>(QStringLiteral("MiSubGrupo"));
@@ -161,8 +162,9 @@ TEST_F(SubGrupos, MenuListaFiltrosEImpressao)
     EXPECT_TRUE(item(QStringLiteral("MiSubGrupo"))->isEnabled());
 }
 
-// New, Change and Delete ask the groups' tag 101 in their mode; a denial returns to browsing.
-TEST_F(SubGrupos, NovoAlterarExcluirPedemTag101)
+// New, Change and Delete ask the subgroups' tag 107 (the menu item's) in their mode, whatever the
+// groups' tag 101 grants; a denial returns to browsing.
+TEST_F(SubGrupos, NovoAlterarExcluirPedemTag107)
 {
     const struct {
         const char* botao;
@@ -172,7 +174,7 @@ TEST_F(SubGrupos, NovoAlterarExcluirPedemTag101)
         SCOPED_TRACE(c.botao);
         EstadoLogin().limpaPermissoes();
         m_linhas = 0;
-        TFrmSubGrupo* t = abre(c.modos);
+        TFrmSubGrupo* t = abre(c.modos, QStringLiteral("NAE"));
         ASSERT_NE(t, nullptr);
         mostra(t, 11);
         mensagens().limpa();
@@ -332,7 +334,7 @@ TEST_F(SubGrupos, AtivacaoDoGrupoNoAppSoNaGravacao)
 // Activating the group is a change of groups: without 101 "A" the box is unchecked again.
 TEST_F(SubGrupos, AtivacaoPedeDireitoDeAlterarGrupos)
 {
-    TFrmSubGrupo* t = abre(QStringLiteral("N"));
+    TFrmSubGrupo* t = abre(QStringLiteral("N"), QString());
     ASSERT_NE(t, nullptr);
     novo(t);
     escolheGrupo(t, QStringLiteral("DOCES"));
