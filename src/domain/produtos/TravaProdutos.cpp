@@ -47,4 +47,17 @@ void travaProdutosCadastrados(const QSqlDatabase& db, const QList<int>& codigos,
                                           "Nada foi gravado.").arg(cd));
 }
 
+void travaProdutosOnde(const QSqlDatabase& db, const QString& condicao, const QVariantMap& valores)
+{
+    if (!zv::db::Transacao::aberta(db))
+        throw zv::Erro(QStringLiteral("A trava dos produtos deve ser tomada dentro de uma transação."));
+    const QString trava = zv::db::dialeto::travaParaAlterar(zv::db::motor(db));
+    if (trava.isEmpty())
+        return;
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE %1 ORDER BY cdProduto%2").arg(condicao, trava));
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        q.param(it.key(), it.value());
+    q.executa();
+}
+
 } // namespace zv::dominio

@@ -2,6 +2,8 @@
 #include <QList>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
 
 namespace zv::dominio {
 
@@ -23,5 +25,11 @@ QSet<int> travaProdutos(const QSqlDatabase& db, QList<int> codigos, TravaProduto
 
 // Same, refusing (zv::Erro naming the product) when one of them is not registered.
 void travaProdutosCadastrados(const QSqlDatabase& db, const QList<int>& codigos, TravaProduto modo);
+
+// For a change of many products at once (UPDATE Produto … WHERE `condicao`): locks the rows that
+// match, in code order, before the change locks them in the table's own order. `condicao` is a
+// fixed text written by the program, its values bound through `valores`. Nothing to do on SQLite.
+// Must run inside a zv::db::Transacao.
+void travaProdutosOnde(const QSqlDatabase& db, const QString& condicao, const QVariantMap& valores = {});
 
 } // namespace zv::dominio

@@ -4,6 +4,7 @@
 // document kind and the registry update's variants.
 #include "EntradaTeste.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using zv::teste::EntradaTeste;

@@ -102,8 +102,9 @@ bool ehConexaoPerdida(const QSqlError& erro)
         return true;
     bool numero = false;
     const int sqlite = c.toInt(&numero);
-    // SQLite I/O errors (every extended code of SQLITE_IOERR): the file or its share went away.
-    if (numero && (sqlite & 0xff) == 10)
+    // SQLite I/O errors (every extended code of SQLITE_IOERR, fewer digits than a SQLSTATE): the
+    // file or its share went away.
+    if (numero && c.size() < 5 && (sqlite & 0xff) == 10)
         return true;
     const QString texto = erro.databaseText() + QLatin1Char(' ') + erro.driverText();
     for (const char* sinal : {"server closed the connection", "no connection to the server", "connection not open",
