@@ -175,9 +175,9 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
                 .toString() == QLatin1String("F")) {
             std::vector<LinhaAtualizacao> linhas;
             for (int cd : doFornecedor)
-                linhas.push_back({cd, {{QStringLiteral("fornecedor"), fornecedor}}});
+                linhas.push_back({cd, {{QStringLiteral("fornecedor"), fornecedor}, {QStringLiteral("atual"), fornecedor}}});
             zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), QStringLiteral("cdPessoa = :fornecedor"),
-                                   QStringLiteral("AND (cdPessoa IS NULL OR cdPessoa <> :fornecedor)"), linhas);
+                                   QStringLiteral("AND (cdPessoa IS NULL OR cdPessoa <> :atual)"), linhas);
         }
     }
 
