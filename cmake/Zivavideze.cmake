@@ -1,20 +1,80 @@
-# Helpers shared by every subsystem: one static library each, one test program each,
-# all reusing the precompiled Qt headers of the platform library.
+# Helpers shared by every subsystem: one static library each, one test program each.
+#
+# Build cost: every compile of a target starts from one precompiled header (zv_pch, built once
+# over the Qt modules every library uses) and takes a batch of sources at once (unity build), so
+# the precompiled header is mapped and Qt's inline code is generated once per batch, not per file.
+# A target that uses more Qt modules or outside libraries than the common ones names them itself.
 
-# zv_library(<name> SOURCES ... DEPENDS ... [SCHEMA <file or pattern in schema/> ...])
+# Sources per unity batch; 0 or 1 compiles each file on its own (ZV_UNITY=OFF does the same).
+set(ZV_UNITY_BATCH 16 CACHE STRING "Sources compiled together in one unity batch")
+option(ZV_UNITY "Compile the sources of each target in batches" ON)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# Puts the target's .cpp files into unity batches in which no two files declare the same
+# file-local name (cmake/grupos_unity.py); `./zv build` configures again, so edits are seen.
+function(zv_unity target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(list)
+  foreach(s IN LISTS sources)
+    if(s MATCHES "\\.cpp$")
+      if(NOT IS_ABSOLUTE "${s}")
+        set(s "${dir}/${s}")
+      endif()
+      list(APPEND list "${s}")
+    endif()
+  endforeach()
+  if(NOT list)
+    return()
+  endif()
+  list(JOIN list "\n" text)
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${target}_unity.txt")
+  file(WRITE "${file}" "${text}\n")
+  execute_process(COMMAND ${Python3_EXECUTABLE} "${CMAKE_SOURCE_DIR}/cmake/grupos_unity.py" ${ZV_UNITY_BATCH} "${file}"
+    OUTPUT_VARIABLE groups RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${target}: unity batches not computed")
+  endif()
+  string(REPLACE "\n" ";" groups "${groups}")
+  foreach(line IN LISTS groups)
+    if(line MATCHES "^([0-9]+)\t(.+)$")
+      set_source_files_properties("${CMAKE_MATCH_2}" TARGET_DIRECTORY ${target}
+        PROPERTIES UNITY_GROUP "${target}_${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# Compile set-up shared by every target of the project.
+function(zv_compile_setup target)
+  target_precompile_headers(${target} REUSE_FROM zv_pch)
+  if(ZV_UNITY AND ZV_UNITY_BATCH GREATER 1)
+    zv_unity(${target})
+  endif()
+endfunction()
+
+# zv_library(<name> SOURCES ... DEPENDS ... [USES ...] [SCHEMA <file or pattern in schema/> ...])
+# DEPENDS: the project's libraries below this one (public). USES: what only this library's own
+# sources include beyond the common Qt modules (Qt6::Charts, PkgConfig::SODIUM, …).
 # SCHEMA: the library's own schema files, embedded under :/schema; every program linking the
 # library applies them (with the files of the other libraries linked in, in file-name order).
 function(zv_library name)
-  cmake_parse_arguments(ZV "" "" "SOURCES;DEPENDS;SCHEMA" ${ARGN})
+  cmake_parse_arguments(ZV "" "" "SOURCES;DEPENDS;USES;SCHEMA" ${ARGN})
   add_library(${name} STATIC ${ZV_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ZV_DEPENDS})
-  if(NOT name STREQUAL "zv_platform")
-    target_precompile_headers(${name} REUSE_FROM zv_platform)
-  endif()
+  target_link_libraries(${name} PUBLIC ${ZV_DEPENDS} PRIVATE ${ZV_USES})
+  zv_compile_setup(${name})
   if(ZV_SCHEMA)
     zv_schema(${name} ${ZV_SCHEMA})
   endif()
+endfunction()
+
+# zv_program(<name> SOURCES ... DEPENDS ...): an executable of the project (the program, benchmarks).
+function(zv_program name)
+  cmake_parse_arguments(ZV "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ZV_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ZV_DEPENDS})
+  zv_compile_setup(${name})
 endfunction()
 
 # Embeds schema files of a library as resources. A file belongs to one library only: two
@@ -47,19 +107,47 @@ function(zv_schema name)
   qt_add_resources(${name} ${name}_schema PREFIX /schema BASE ${dir} FILES ${files})
 endfunction()
 
-# zv_tests(<name> SOURCES ... DEPENDS ... [DB])
-# DB marks the program as touching the database: it carries the CTest label `db`
-# and runs again on PostgreSQL.
+# zv_tests(<name> SOURCES ... DEPENDS ... [USES ...] [DB] [SHARDS n])
+# The program's tests are split into SHARDS CTest entries (GoogleTest's own sharding), so
+# `ctest -j` spreads one library's tests over the cores. Every entry runs on SQLite (label
+# `sqlite`); DB marks the program as touching the database: each shard runs again on PostgreSQL
+# (label `pg`, entry name ending in `_pg`), and is skipped when no server is named
+# (ZV_TEST_PG_SERVIDOR, set by `./zv test`).
 function(zv_tests name)
-  cmake_parse_arguments(ZV "DB" "" "SOURCES;DEPENDS" ${ARGN})
-  add_executable(${name} ${ZV_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ZV_DEPENDS} zv_testsupport GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} REUSE_FROM zv_platform)
-  set(labels unit)
-  if(ZV_DB)
-    set(labels db)
+  cmake_parse_arguments(ZV "DB" "SHARDS" "SOURCES;DEPENDS;USES" ${ARGN})
+  if(NOT ZV_SHARDS)
+    set(ZV_SHARDS 1)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS "${labels}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  add_executable(${name} ${ZV_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ZV_DEPENDS} ${ZV_USES} zv_testsupport GTest::gtest GTest::gmock)
+  zv_compile_setup(${name})
+  set(engines sqlite)
+  if(ZV_DB)
+    list(APPEND engines pg)
+  endif()
+  math(EXPR last "${ZV_SHARDS} - 1")
+  foreach(engine IN LISTS engines)
+    foreach(i RANGE ${last})
+      set(test ${name})
+      if(ZV_SHARDS GREATER 1)
+        string(APPEND test "_${i}")
+      endif()
+      set(env "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ZV_SHARDS};GTEST_SHARD_INDEX=${i}")
+      set(labels ${engine})
+      if(engine STREQUAL "pg")
+        string(APPEND test "_pg")
+        list(APPEND env "ZV_TEST_MOTOR=postgres")
+        list(APPEND labels db)
+      elseif(ZV_DB)
+        list(APPEND env "ZV_TEST_MOTOR=sqlite")
+        list(APPEND labels db)
+      else()
+        list(APPEND env "ZV_TEST_MOTOR=sqlite")
+        list(APPEND labels unit)
+      endif()
+      add_test(NAME ${test} COMMAND ${name})
+      set_tests_properties(${test} PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}"
+        SKIP_RETURN_CODE 77 TIMEOUT 900)
+    endforeach()
+  endforeach()
 endfunction()

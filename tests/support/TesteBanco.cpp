@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <stdexcept>
 
 namespace zv::teste {
 namespace {
@@ -36,33 +37,58 @@ QString modeloSQLite()
     return arquivo;
 }
 
-// Drops a test's schema on the server. Never waits long for a lock another connection still holds.
-void apagaEsquemaPostgres(const zv::db::ParametrosConexao& p, const QString& esquema)
+// PostgreSQL: the schema is applied once per process into a template database; each test gets a
+// database of its own copied from it (CREATE DATABASE … TEMPLATE, far cheaper than applying the
+// schema again) and dropped after the test, so every test starts from the same clean state.
+const QString Administracao = QStringLiteral("zv_teste_adm");
+
+QSqlDatabase conexaoAdministracao(const zv::db::ParametrosConexao& p)
 {
-    const QString nome = QStringLiteral("zv_limpeza");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
-        db.setHostName(p.host);
-        db.setPort(p.porta);
-        db.setDatabaseName(p.banco);
-        db.setUserName(p.usuario);
-        db.setPassword(p.senha);
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
-            q.exec(QStringLiteral("SET lock_timeout TO '20s'"));
-            if (!q.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(zv::db::identificador(esquema))))
-                ADD_FAILURE() << "esquema de teste não apagado: " << esquema.toStdString() << ": "
-                              << q.lastError().text().toStdString();
-        } else {
-            ADD_FAILURE() << "sem conexão para apagar o esquema de teste " << esquema.toStdString();
-        }
-        db.close();
+    if (QSqlDatabase::contains(Administracao)) {
+        QSqlDatabase db = QSqlDatabase::database(Administracao, false);
+        if (db.isOpen())
+            return db;
+        QSqlDatabase::removeDatabase(Administracao);
     }
-    QSqlDatabase::removeDatabase(nome);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Administracao);
+    db.setHostName(p.host);
+    db.setPort(p.porta);
+    db.setDatabaseName(p.banco);
+    db.setUserName(p.usuario);
+    db.setPassword(p.senha);
+    if (!db.open())
+        throw std::runtime_error("sem conexão ao servidor de testes: " + db.lastError().text().toStdString());
+    QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    return db;
 }
 
-QString novoEsquema()
+void executaAdministracao(const zv::db::ParametrosConexao& p, const QString& sql)
+{
+    QSqlQuery q(conexaoAdministracao(p));
+    if (!q.exec(sql))
+        throw std::runtime_error(sql.toStdString() + ": " + q.lastError().text().toStdString());
+}
+
+QString modeloPostgres(const zv::db::ParametrosConexao& servidor)
+{
+    static const QString nome = [&] {
+        const QString modelo = QStringLiteral("zvm_%1").arg(QCoreApplication::applicationPid());
+        executaAdministracao(servidor, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(modelo));
+        executaAdministracao(servidor, QStringLiteral("CREATE DATABASE %1").arg(modelo));
+        zv::db::ParametrosConexao p = servidor;
+        p.banco = modelo;
+        p.esquema.clear();
+        {
+            const QSqlDatabase db = zv::db::abre(QStringLiteral("zv_modelo"), p);
+            zv::db::aplicaEsquema(db);
+        }
+        zv::db::fecha(QStringLiteral("zv_modelo"));
+        return modelo;
+    }();
+    return nome;
+}
+
+QString novoBanco()
 {
     static std::atomic<int> n{0};
     return QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++n);
@@ -87,6 +113,19 @@ void fixaRelogios()
 
 } // namespace
 
+void encerraTestes()
+{
+    if (!QSqlDatabase::contains(Administracao))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(Administracao, false);
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("DROP DATABASE IF EXISTS zvm_%1 WITH (FORCE)").arg(QCoreApplication::applicationPid()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(Administracao);
+}
+
 QDateTime momentoPadrao() { return QDateTime(QDate(2026, 3, 16), QTime(10, 0, 0)); }
 
 void TesteBanco::SetUp()
@@ -107,22 +146,29 @@ void TesteBanco::SetUp()
         zv::db::abre(Principal, p);
     } else {
         p = zv::db::ParametrosConexao::deTexto(QString::fromLocal8Bit(pg));
+        p.esquema.clear();
         m_servidor = p;
-        m_esquema = novoEsquema();
-        p.esquema = m_esquema;
+        m_banco = novoBanco();
+        executaAdministracao(p, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_banco, modeloPostgres(p)));
+        p.banco = m_banco;
         m_string = p.paraTexto();
-        const QSqlDatabase db = zv::db::abre(Principal, p);
-        zv::db::aplicaEsquema(db);
+        zv::db::abre(Principal, p);
     }
 }
 
 void TesteBanco::TearDown()
 {
     // The test may have left its connection anywhere (inside a failed transaction, reopened on
-    // another database, closed): it ends first, and the schema goes through a connection of its own.
+    // another database, closed): it ends first, and the database goes through a connection of its
+    // own, ending whatever connection the test left open on it.
     zv::db::fecha(Principal);
-    if (!m_esquema.isEmpty())
-        apagaEsquemaPostgres(m_servidor, m_esquema);
+    if (!m_banco.isEmpty()) {
+        try {
+            executaAdministracao(m_servidor, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_banco));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "banco de teste não apagado: " << e.what();
+        }
+    }
     zv::db::Relogio::libera();
     zv::Mensagens::troca(std::move(m_anterior));
     m_gravador = nullptr;
@@ -132,7 +178,7 @@ void TesteBanco::TearDown()
 }
 
 QSqlDatabase TesteBanco::db() const { return QSqlDatabase::database(Principal, false); }
-bool TesteBanco::emPostgres() const { return !m_esquema.isEmpty(); }
+bool TesteBanco::emPostgres() const { return !m_banco.isEmpty(); }
 
 void TesteBanco::recusa(const QString& tabela, const QString& operacao)
 {

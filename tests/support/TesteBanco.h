@@ -11,8 +11,9 @@
 namespace zv::teste {
 
 // Every test gets a fresh database built from the schema files linked in, as the main connection
-// "Conexao": SQLite in a temporary folder by default, PostgreSQL (a schema of its own, dropped after
-// the test whatever state the test left) when ZV_TEST_PG names a server. It also gives the test a
+// "Conexao": SQLite in a temporary folder by default, PostgreSQL (a database of its own, copied
+// from a template made once per process and dropped after the test whatever state the test left)
+// when ZV_TEST_PG names a server. It also gives the test a
 // program folder of its own (ZIVAVIDEZE_HOME), a workstation folder of its
 // own (ZIVAVIDEZE_ESTACAO), a message recorder and fixed clocks.
 class TesteBanco : public ::testing::Test {
@@ -33,8 +34,8 @@ protected:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_string;
-    zv::db::ParametrosConexao m_servidor; // PostgreSQL: the server, without the test's schema
-    QString m_esquema;
+    zv::db::ParametrosConexao m_servidor; // PostgreSQL: the server's own database, for creating and dropping
+    QString m_banco;                      // PostgreSQL: the test's database
     GravadorMensagens* m_gravador = nullptr;
     std::unique_ptr<zv::Mensagens> m_anterior;
 };
@@ -52,6 +53,9 @@ private:
     GravadorMensagens* m_gravador = nullptr;
     std::unique_ptr<zv::Mensagens> m_anterior;
 };
+
+// Drops what the process made on the test server (the template database); called once after all tests.
+void encerraTestes();
 
 // The fixed moment of every test: Monday 16/03/2026 10:00:00.
 QDateTime momentoPadrao();

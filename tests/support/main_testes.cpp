@@ -1,14 +1,32 @@
 #include <QApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
 
+#include "TesteBanco.h"
 #include "ui/Guarda.h"
 
 // Test programs run Qt on the offscreen platform with the program's own application object.
+// CTest names the engine of each entry: ZV_TEST_MOTOR=sqlite runs on SQLite whatever ZV_TEST_PG
+// says; ZV_TEST_MOTOR=postgres takes its server from ZV_TEST_PG_SERVIDOR and reports itself
+// skipped (77) when none is named. Run by hand without ZV_TEST_MOTOR, ZV_TEST_PG decides.
 int main(int argc, char** argv)
 {
+    const QByteArray motor = qgetenv("ZV_TEST_MOTOR");
+    if (motor == "sqlite")
+        qunsetenv("ZV_TEST_PG");
+    if (motor == "postgres") {
+        const QByteArray servidor = qgetenv("ZV_TEST_PG_SERVIDOR");
+        if (servidor.isEmpty()) {
+            std::fputs("Sem servidor PostgreSQL (ZV_TEST_PG_SERVIDOR): testes não executados.\n", stderr);
+            return 77;
+        }
+        qputenv("ZV_TEST_PG", servidor);
+    }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     zv::Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zivavideze"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int r = RUN_ALL_TESTS();
+    zv::teste::encerraTestes();
+    return r;
 }

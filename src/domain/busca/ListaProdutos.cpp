@@ -62,7 +62,7 @@ const QString Colunas = QStringLiteral(
     "LEFT JOIN Pessoa F ON F.cdPessoa = P.cdPessoa_1 "
     "LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo ");
 
-struct Filtro {
+struct FiltroLista {
     QString onde;                         // "WHERE …"
     QList<QPair<QString, QVariant>> valores;
     QString ordem = QStringLiteral("P.dsNomeBusca, P.cdProduto"); // what the search's index gives
@@ -76,9 +76,9 @@ std::optional<int> numero(const QString& texto)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-Filtro filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
+FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
 {
-    Filtro f;
+    FiltroLista f;
     QStringList c;
     // A status or item type pattern: "%" adds nothing, a plain value compares for equality (the
     // search's indexes hold both columns), any other pattern compares with LIKE.
@@ -178,7 +178,7 @@ Filtro filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
 void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
                           int limite)
 {
-    const Filtro f = filtro(db, parametros);
+    const FiltroLista f = filtro(db, parametros);
     QString sql;
     if (limite > 0) {
         // The first rows' codes first, from the mode's index alone (it holds every column the
@@ -215,7 +215,7 @@ std::unique_ptr<zv::db::Consulta> ListaProdutosVORN(const QSqlDatabase& db, cons
 
 int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros)
 {
-    const Filtro f = filtro(db, parametros);
+    const FiltroLista f = filtro(db, parametros);
     zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM Produto P ") + f.onde);
     for (const auto& [nome, valor] : f.valores)
         q.param(nome, valor);

@@ -13,6 +13,8 @@
 #include "pessoas/NEGFornecedor.h"
 #include "produtos/EstoqueComposto.h"
 
+#include "util/FuncoesTexto.h"
+
 #include <QStringList>
 
 using zv::db::Consulta;
@@ -20,7 +22,6 @@ using zv::dominio::conexao;
 
 namespace {
 
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 double real(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 int inteiro(const QVariant& v)
 {

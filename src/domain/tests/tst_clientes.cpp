@@ -5,6 +5,7 @@
 #include "fidelidade/NEGUsoPontos.h"
 #include "pessoas/NegFator.h"
 #include "TesteDominio.h"
+#include "FidelidadeTeste.h"
 
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
@@ -12,12 +13,12 @@
 
 using zv::Currency;
 using zv::teste::TesteDominio;
+using zv::teste::em;
+using zv::teste::reais;
 
 namespace {
 
 
-QDateTime em(int dia, int mes, int h = 0, int m = 0) { return QDateTime(QDate(2026, mes, dia), QTime(h, m)); }
-Currency reais(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
 
 class Clientes : public TesteDominio {
 protected:

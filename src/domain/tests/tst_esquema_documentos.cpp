@@ -1,4 +1,5 @@
 #include "ColunasTeste.h"
+#include "FidelidadeTeste.h"
 #include "TesteBanco.h"
 #include "core/Currency.h"
 #include "db/Consulta.h"
@@ -9,11 +10,11 @@
 #include <gtest/gtest.h>
 
 using zv::Currency;
+using zv::teste::reais;
 using zv::dominio::sqlSaldoParcela;
 
 namespace {
 
-Currency reais(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
 
 struct ColunasDaTabela {
     const char* tabela;

@@ -34,8 +34,6 @@ QString filtra(const QString& texto, bool (*mantem)(QChar))
     return r;
 }
 
-bool ehDigito(QChar c) { return c >= u'0' && c <= u'9'; }
-
 // Latin-1 accented letters to plain ones; "&", "<" and ">" to blanks.
 QString semAcento(const QString& texto)
 {
@@ -128,13 +126,15 @@ QString RemoveTexto(const QString& texto, const QString& pedaco)
     return r;
 }
 
-QString SoDigitos(const QString& texto) { return filtra(texto, ehDigito); }
+bool EhDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+
+QString SoDigitos(const QString& texto) { return filtra(texto, EhDigito); }
 
 QString SoDigitosTexto(const QString& texto) { return SoDigitos(texto); }
 
 QString SoNumerosVirgula(const QString& texto)
 {
-    return filtra(texto, [](QChar c) { return ehDigito(c) || c == u',' || c == u'.'; });
+    return filtra(texto, [](QChar c) { return EhDigito(c) || c == u',' || c == u'.'; });
 }
 
 QString CompletaDireita(const QString& texto, int tamanho)

@@ -27,6 +27,8 @@ QString TextoAteCaracter(const QString& texto, QChar caractere);
 // The text with every occurrence of the piece removed, including occurrences that a removal forms.
 QString RemoveTexto(const QString& texto, const QString& pedaco);
 // Only the characters "0" to "9", in order.
+// "0" to "9" only (no other script's digits).
+bool EhDigito(QChar c);
 QString SoDigitos(const QString& texto);
 QString SoDigitosTexto(const QString& texto);
 // Only digits, "," and ".", in order.

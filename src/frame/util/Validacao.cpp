@@ -1,6 +1,7 @@
 #include "util/Validacao.h"
 
 #include "core/Erro.h"
+#include "util/FuncoesTexto.h"
 #include "ui/Mensagens.h"
 
 #include <QStringList>
@@ -12,11 +13,9 @@ namespace {
     throw zv::Erro(QStringLiteral("'%1' não é um valor inteiro válido.").arg(c));
 }
 
-bool ehDigito(QChar c) { return c >= u'0' && c <= u'9'; }
-
 int digito(QChar c)
 {
-    if (!ehDigito(c))
+    if (!EhDigito(c))
         erroConversao(c);
     return c.unicode() - u'0';
 }
@@ -24,7 +23,7 @@ int digito(QChar c)
 // A character of a CNPJ base: digits, and capital letters valued by their code minus 48.
 int caractereCNPJ(QChar c)
 {
-    if (!ehDigito(c) && !(c >= u'A' && c <= u'Z'))
+    if (!EhDigito(c) && !(c >= u'A' && c <= u'Z'))
         erroConversao(c);
     return c.unicode() - u'0';
 }
@@ -32,7 +31,7 @@ int caractereCNPJ(QChar c)
 bool soDigitos(const QString& t)
 {
     for (QChar c : t)
-        if (!ehDigito(c))
+        if (!EhDigito(c))
             return false;
     return true;
 }
@@ -70,9 +69,9 @@ QString motivoCNPJ(const QString& documento)
     if (t.size() != 14)
         return QStringLiteral("CNPJ deve ter 14 caracteres.");
     for (int i = 0; i < 12; ++i)
-        if (!ehDigito(t.at(i)) && !(t.at(i) >= u'A' && t.at(i) <= u'Z'))
+        if (!EhDigito(t.at(i)) && !(t.at(i) >= u'A' && t.at(i) <= u'Z'))
             return QStringLiteral("CNPJ inválido.");
-    if (!ehDigito(t.at(12)) || !ehDigito(t.at(13)) || todosIguais(t) || CalculaDigitosCPFCNPJ(t.left(12)) != t)
+    if (!EhDigito(t.at(12)) || !EhDigito(t.at(13)) || todosIguais(t) || CalculaDigitosCPFCNPJ(t.left(12)) != t)
         return QStringLiteral("CNPJ inválido.");
     return {};
 }

@@ -720,16 +720,16 @@ public:
 };
 } // namespace
 
-// The test fixture drops its PostgreSQL schema whatever the test did to its connection.
-TEST(TesteBancoPostgres, EsquemaDoTesteSomeMesmoComAConexaoPerdida)
+// The test fixture drops its PostgreSQL database whatever the test did to its connection.
+TEST(TesteBancoPostgres, BancoDoTesteSomeMesmoComAConexaoPerdida)
 {
     if (qgetenv("ZV_TEST_PG").isEmpty())
         GTEST_SKIP() << "só em PostgreSQL";
     const auto servidor = ParametrosConexao::deTexto(QString::fromLocal8Bit(qgetenv("ZV_TEST_PG")));
     abre(QStringLiteral("admin"), servidor);
-    auto existe = [&](const QString& esquema) {
+    auto existe = [&](const QString& banco) {
         return escalar(QSqlDatabase::database(QStringLiteral("admin"), false),
-                       QStringLiteral("SELECT COUNT(*) FROM pg_namespace WHERE nspname = :e"), {{"e", esquema}}).toInt() > 0;
+                       QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = :b"), {{"b", banco}}).toInt() > 0;
     };
     // Left inside a failed transaction; reopened on another database (as the start-up tests do).
     const std::vector<std::function<void(FixtureSolta&)>> estragos = {
@@ -746,11 +746,24 @@ TEST(TesteBancoPostgres, EsquemaDoTesteSomeMesmoComAConexaoPerdida)
     for (const auto& estraga : estragos) {
         FixtureSolta f;
         f.sobe();
-        const QString esquema = ParametrosConexao::deTexto(f.stringConexao()).esquema;
-        ASSERT_TRUE(existe(esquema));
+        const QString banco = ParametrosConexao::deTexto(f.stringConexao()).banco;
+        ASSERT_TRUE(existe(banco));
         estraga(f);
         f.desce();
-        EXPECT_FALSE(existe(esquema)) << esquema.toStdString();
+        EXPECT_FALSE(existe(banco)) << banco.toStdString();
     }
     fecha(QStringLiteral("admin"));
+}
+
+// Rows a test leaves behind never reach the next test, on either engine.
+TEST(TesteBancoIsolamento, LinhasDeUmTesteNaoChegamAoSeguinte)
+{
+    for (int vez = 0; vez < 2; ++vez) {
+        FixtureSolta f;
+        f.sobe();
+        EXPECT_EQ(escalar(f.db(), QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao")).toInt(), 0) << "vez " << vez;
+        executa(f.db(), QStringLiteral("INSERT INTO EsquemaAtualizacao (dsPasso, dtAplicacao) VALUES (:p, :m)"),
+                {{"p", QStringLiteral("deixado")}, {"m", QDateTime(QDate(2026, 1, 2), QTime(3, 4))}});
+        f.desce();
+    }
 }

@@ -4,21 +4,23 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include "TextoTeste.h"
+
 using zv::rel::formata;
+using zv::teste::u;
 
 namespace {
-struct Caso {
+struct CasoMascara {
     QVariant valor;
     const char* mascara;
     const char* esperado;
 };
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
 TEST(MascaraRelatorio, Numeros)
 {
-    const Caso casos[] = {
+    const CasoMascara casos[] = {
         {1234.5, "#,##0.00", "1.234,50"},
         {-1234.567, "#,##0.00", "-1.234,57"},
         {0.005, "#,##0.00", "0,01"},            // half away from zero
@@ -37,14 +39,14 @@ TEST(MascaraRelatorio, Numeros)
         {QStringLiteral("abc"), "#,##0.00", "abc"},
         {QVariant(), "#,##0.00", ""},
     };
-    for (const Caso& c : casos)
+    for (const CasoMascara& c : casos)
         EXPECT_EQ(formata(c.valor, u(c.mascara)), u(c.esperado)) << c.mascara << " " << c.valor.toString().toStdString();
 }
 
 TEST(MascaraRelatorio, Datas)
 {
     const QDateTime m(QDate(2026, 3, 6), QTime(9, 5, 7));
-    const Caso casos[] = {
+    const CasoMascara casos[] = {
         {QDate(2026, 3, 6), "dd/mm/yyyy", "06/03/2026"},
         {QStringLiteral("2026-03-06"), "dd/mm/yyyy", "06/03/2026"},          // SQLite keeps dates as text
         {QStringLiteral("2026-03-06 09:05:07"), "dd/mm/yy hh:nn", "06/03/26 09:05"},
@@ -54,13 +56,13 @@ TEST(MascaraRelatorio, Datas)
         {m, "ddd, dd/mmm", "sex, 06/mar"},
         {QStringLiteral("não é data"), "dd/mm/yyyy", "não é data"},
     };
-    for (const Caso& c : casos)
+    for (const CasoMascara& c : casos)
         EXPECT_EQ(formata(c.valor, u(c.mascara)), u(c.esperado)) << c.mascara;
 }
 
 TEST(MascaraRelatorio, MascarasDeEdicao)
 {
-    const Caso casos[] = {
+    const CasoMascara casos[] = {
         {QStringLiteral("12345678000190"), "99.999.999/9999-99", "12.345.678/0001-90"},
         {QStringLiteral("12.345.678/0001-90"), "99.999.999/9999-99", "12.345.678/0001-90"},
         {QStringLiteral("12345678000190"), "00.000.000/0000-00;0;\\", "12.345.678/0001-90"},
@@ -71,7 +73,7 @@ TEST(MascaraRelatorio, MascarasDeEdicao)
         {QStringLiteral("12345678909"), "000.000.000-00", "123.456.789-09"},
         {QString(), "99.999.999/9999-99", ""},
     };
-    for (const Caso& c : casos)
+    for (const CasoMascara& c : casos)
         EXPECT_EQ(formata(c.valor, u(c.mascara)), u(c.esperado)) << c.mascara;
 }
 

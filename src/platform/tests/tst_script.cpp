@@ -7,7 +7,7 @@ using zv::db::divideScript;
 
 namespace {
 
-struct Caso {
+struct CasoScript {
     const char* nome;
     Motor motor;
     const char* script;
@@ -19,7 +19,7 @@ struct Caso {
 // A ";" ends a statement only where the engine would end it.
 TEST(Script, DivideOndeOMotorDividiria)
 {
-    const Caso casos[] = {
+    const CasoScript casos[] = {
         {"dois comandos", Motor::SQLite, "CREATE TABLE t (a INTEGER);\nINSERT INTO t VALUES (1);",
          {"CREATE TABLE t (a INTEGER)", "INSERT INTO t VALUES (1)"}},
         {"último sem ponto e vírgula", Motor::PostgreSQL, "UPDATE t SET a = 1;\n  DELETE FROM t  ",
@@ -48,7 +48,7 @@ TEST(Script, DivideOndeOMotorDividiria)
         {"vazios somem", Motor::SQLite, " ; ;\n;SELECT 8;;", {"SELECT 8"}},
         {"texto aberto até o fim", Motor::PostgreSQL, "SELECT 'sem fim; SELECT 9", {"SELECT 'sem fim; SELECT 9"}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoScript& c : casos) {
         QStringList esperado;
         for (const QString& s : c.esperado)
             esperado << s;

@@ -9,11 +9,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "TextoTeste.h"
+
 using namespace zv::impressora;
+using zv::teste::u;
 
 namespace {
-
-QString u(const char* texto) { return QString::fromUtf8(texto); }
 
 QString erroDe(const std::function<void()>& corpo)
 {

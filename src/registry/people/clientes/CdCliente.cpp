@@ -32,6 +32,7 @@
 #include <QToolButton>
 
 using zv::cadastros::duasCasas;
+using zv::cadastros::hojeEstacao;
 using zv::db::Consulta;
 
 namespace {
@@ -59,7 +60,6 @@ void preencheNomes(QComboBox* c, const QSqlDatabase& db, const QString& sql)
     c->setCurrentIndex(-1);
 }
 
-QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
 
 } // namespace
 

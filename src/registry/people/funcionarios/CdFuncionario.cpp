@@ -36,6 +36,7 @@ using zv::cadastros::CampoFiltroFuncionario;
 using zv::cadastros::TDadosFuncionario;
 using zv::cadastros::TRespostaFuncionario;
 using zv::cadastros::duasCasas;
+using zv::cadastros::hojeEstacao;
 using zv::db::Consulta;
 namespace funcionarios = zv::cadastros::funcionarios;
 
@@ -81,9 +82,7 @@ void preencheNomes(QComboBox* c, const QSqlDatabase& db, const QString& sql)
     c->setCurrentIndex(indicePorCodigo(c, escolhido));
 }
 
-QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
-
-QDate dataDe(const QVariant& v)
+QDate dataDoCampo(const QVariant& v)
 {
     const QDateTime m = zv::db::momentoDe(v);
     return m.isValid() ? m.date() : QDate();
@@ -286,8 +285,8 @@ void TFrmCdFuncionarios::CarregaCampos()
     CbxCargo->setCurrentIndex(indicePorCodigo(CbxCargo, r.value(QStringLiteral("cdCargo"))));
     CbxSetor->setCurrentIndex(indicePorCodigo(CbxSetor, r.value(QStringLiteral("cdSetor"))));
 
-    DtAdmissao->defineData(dataDe(r.value(QStringLiteral("dtAdmissao"))));
-    const QDate demissao = dataDe(r.value(QStringLiteral("dtDemissao")));
+    DtAdmissao->defineData(dataDoCampo(r.value(QStringLiteral("dtAdmissao"))));
+    const QDate demissao = dataDoCampo(r.value(QStringLiteral("dtDemissao")));
     MskDemissao->setText(demissao.isValid() ? demissao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
 
     const auto percentual = [&r](const char* campo) { return duasCasas(r.value(QString::fromLatin1(campo)).toDouble()); };
@@ -310,7 +309,7 @@ void TFrmCdFuncionarios::CarregaCampos()
     const bool achou = q.proxima();
     MskCpf->setText(achou ? q.valor(0).toString() : QString());
     EdtIdentidade->setText(achou ? q.valor(1).toString() : QString());
-    DtNascimento->defineData(achou ? dataDe(q.valor(2)) : QDate());
+    DtNascimento->defineData(achou ? dataDoCampo(q.valor(2)) : QDate());
     EdtNaturalidade->setText(achou ? q.valor(3).toString() : QString());
 
     cdAlteraVend.clear();

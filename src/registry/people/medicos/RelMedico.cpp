@@ -1,18 +1,15 @@
 #include "medicos/RelMedico.h"
 
+#include "pessoas/CamposPessoa.h"
 #include "pessoas/RelatorioPessoa.h"
 #include "db/Consulta.h"
 
 using namespace zv::rel;
+using zv::cadastros::dataDe;
 using zv::cadastros::totalListados;
 
 namespace {
 
-QString dataDe(const QVariant& v)
-{
-    const QDateTime m = zv::db::momentoDe(v);
-    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "parametros/CdEstado.h"
 
 #include "parametros/CamposParametros.h"
+#include "pessoas/CamposPessoa.h"
 #include "parametros/RelEstado.h"
 #include "data/FuncoesArquivo.h"
 #include "session/EstadoLogin.h"
@@ -20,21 +21,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using zv::cadastros::edit;
 using zv::cadastros::rotulo;
 using zv::cadastros::duasCasas;
 using zv::cadastros::numeroDe;
 using zv::db::Consulta;
 
 namespace {
-
-QLineEdit* edit(QWidget* pai, const char* nome, int tamanho)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (tamanho > 0)
-        e->setMaxLength(tamanho);
-    return e;
-}
 
 } // namespace
 
