@@ -18,12 +18,12 @@ using namespace zv::dominio::entrada;
 
 namespace {
 
-const QString AtivaProduto = QStringLiteral("dsAtivo = 'S'");
+const QString AtivaProdutoLote = QStringLiteral("dsAtivo = 'S'");
 
-bool ehDoMotor(const zv::db::ErroBanco& e) { return e.impasse() || e.conexaoPerdida(); }
+bool ehFalhaDoMotorLote(const zv::db::ErroBanco& e) { return e.impasse() || e.conexaoPerdida(); }
 
 // Rows of one table for insereEmLote: the columns of the first row and every row's values.
-struct Insercao {
+struct InsercaoLote {
     QStringList colunas;
     std::vector<QVariantList> linhas;
     void adiciona(const Linha& linha)
@@ -40,34 +40,34 @@ struct Insercao {
 };
 
 // Rows of batched UPDATEs of one round (each product once), grouped by their statement text.
-struct Grupo {
+struct GrupoLote {
     QString atribuicoes;
     QString filtro;
     std::vector<LinhaAtualizacao> linhas;
     std::vector<const TDOMProduto*> produtos;
 };
-using Rodada = std::map<QString, Grupo>;
+using RodadaLote = std::map<QString, GrupoLote>;
 
-void adiciona(std::vector<Rodada>& rodadas, size_t rodada, const Atualizacao& u, const TDOMProduto& p)
+void adicionaAoLote(std::vector<RodadaLote>& rodadas, size_t rodada, const Atualizacao& u, const TDOMProduto& p)
 {
     if (u.colunas.isEmpty())
         return;
     if (rodadas.size() <= rodada)
         rodadas.resize(rodada + 1);
     const QString atribuicoes = u.colunas.join(QStringLiteral(", "));
-    Grupo& g = rodadas[rodada][atribuicoes + QLatin1Char('\n') + u.filtro];
+    GrupoLote& g = rodadas[rodada][atribuicoes + QLatin1Char('\n') + u.filtro];
     g.atribuicoes = atribuicoes;
     g.filtro = u.filtro;
     g.linhas.push_back({p.cdProduto(), u.valores});
     g.produtos.push_back(&p);
 }
 
-void grava(const QSqlDatabase& db, const Grupo& g)
+void gravaGrupoLote(const QSqlDatabase& db, const GrupoLote& g)
 {
     try {
         zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), g.atribuicoes, g.filtro, g.linhas);
     } catch (const zv::db::ErroBanco& e) {
-        if (ehDoMotor(e))
+        if (ehFalhaDoMotorLote(e))
             throw;
         if (g.produtos.size() == 1)
             throw erroProduto(*g.produtos.front(), e);
@@ -76,7 +76,7 @@ void grava(const QSqlDatabase& db, const Grupo& g)
 }
 
 // Marks the products active (only those not yet), optionally leaving out an item type.
-void ativa(const QSqlDatabase& db, const QSet<int>& produtos, const QString& tipoExcluido)
+void ativaProdutosLote(const QSqlDatabase& db, const QSet<int>& produtos, const QString& tipoExcluido)
 {
     if (produtos.isEmpty())
         return;
@@ -86,7 +86,7 @@ void ativa(const QSqlDatabase& db, const QSet<int>& produtos, const QString& tip
     for (int cd : ordem)
         linhas.push_back({cd, {{QStringLiteral("tpItem"), tipoExcluido}}});
     // Only rows that change: a column written with its own value still rewrites every index that holds it.
-    zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), AtivaProduto,
+    zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), AtivaProdutoLote,
                            tipoExcluido.isEmpty() ? QStringLiteral("AND COALESCE(dsAtivo, '') <> 'S'")
                                                   : QStringLiteral("AND COALESCE(dsAtivo, '') <> 'S' AND COALESCE(dsTIPO_ITEM, '') <> :tpItem"),
                            linhas);
@@ -110,13 +110,13 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
             vivos.push_back(i);
 
     // Conference rows and items.
-    Insercao conferencia, itens;
+    InsercaoLote conferencia, itens;
     try {
         for (int i : vivos)
             conferencia.adiciona(linhaConferencia(nota, i));
         zv::db::insereEmLote(db, QStringLiteral("ImpressaoConferencia"), conferencia.colunas, conferencia.linhas);
     } catch (const zv::db::ErroBanco& e) {
-        if (ehDoMotor(e))
+        if (ehFalhaDoMotorLote(e))
             throw;
         throw erroConferencia(e);
     } catch (const std::exception& e) {
@@ -131,7 +131,7 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
     // earlier items raised); in a round the registry update of each item comes before its stock.
     // The activation and the supplier, which no other value reads, are written once afterwards and
     // only where they change.
-    std::vector<Rodada> cadastro, estoque;
+    std::vector<RodadaLote> cadastro, estoque;
     QSet<int> ativosCadastro, ativosEstoque, doFornecedor;
     std::map<int, size_t> vezes;
     const QString fornecedorTrecho = QStringLiteral("cdPessoa = ");
@@ -144,30 +144,30 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
         } catch (const std::exception& e) {
             throw erroProduto(p, e);
         }
-        if (c.colunas.removeAll(AtivaProduto) > 0)
+        if (c.colunas.removeAll(AtivaProdutoLote) > 0)
             ativosCadastro.insert(p.cdProduto());
         for (qsizetype k = c.colunas.size() - 1; k >= 0; --k)
             if (c.colunas[k].startsWith(fornecedorTrecho)) {
                 c.colunas.removeAt(k);
                 doFornecedor.insert(p.cdProduto());
             }
-        adiciona(cadastro, rodada, c, p);
+        adicionaAoLote(cadastro, rodada, c, p);
 
         Atualizacao e = atualizacaoEstoque(nota, i);
-        if (e.colunas.removeAll(AtivaProduto) > 0)
+        if (e.colunas.removeAll(AtivaProdutoLote) > 0)
             ativosEstoque.insert(p.cdProduto());
-        adiciona(estoque, rodada, e, p);
+        adicionaAoLote(estoque, rodada, e, p);
     }
     for (size_t r = 0; r < std::max(cadastro.size(), estoque.size()); ++r) {
         if (r < cadastro.size())
             for (const auto& [texto, g] : cadastro[r])
-                grava(db, g);
+                gravaGrupoLote(db, g);
         if (r < estoque.size())
             for (const auto& [texto, g] : estoque[r])
-                grava(db, g);
+                gravaGrupoLote(db, g);
     }
-    ativa(db, ativosCadastro, {});
-    ativa(db, ativosEstoque - ativosCadastro, nota.tpItem());
+    ativaProdutosLote(db, ativosCadastro, {});
+    ativaProdutosLote(db, ativosEstoque - ativosCadastro, nota.tpItem());
     // The entry's person becomes the products' supplier when registered as one (Ser "F").
     if (!doFornecedor.isEmpty()) {
         const int fornecedor = cdPessoa(nota);
@@ -182,7 +182,7 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
     }
 
     // FCI numbers: a product's second number moves the first one to cdControleFCIOLD.
-    std::vector<Insercao> fci;
+    std::vector<InsercaoLote> fci;
     std::map<int, size_t> vezesFci;
     for (int i : vivos) {
         const TItensEntrada& it = item(nota, i);
@@ -193,7 +193,7 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
             fci.resize(rodada + 1);
         fci[rodada].adiciona({{QStringLiteral("cdproduto"), produto(it).cdProduto()}, {QStringLiteral("cdControleFCI"), it.codigoFCI()}});
     }
-    for (const Insercao& rodada : fci)
+    for (const InsercaoLote& rodada : fci)
         zv::db::insereEmLote(db, QStringLiteral("FCI"), rodada.colunas, rodada.linhas,
                              QStringLiteral("ON CONFLICT (cdproduto) DO UPDATE SET cdControleFCIOLD = FCI.cdControleFCI, "
                                             "cdControleFCI = excluded.cdControleFCI"));

@@ -46,7 +46,7 @@ TEST_F(EntradaConcorrente, ProdutosEmOrdemInversaNaoSeEsperamEmCirculo)
                             ++noMeio;
                             for (int espera = 0; noMeio < 2 && espera < (servidor ? 1000 : 40); ++espera) {
                                 if (servidor && zv::db::escalar(c, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity "
-                                                                                  "WHERE wait_event_type = 'Lock'")).toInt() > 0)
+                                                                                  "WHERE wait_event_type = 'Lock' AND datname = current_database()")).toInt() > 0)
                                     break;
                                 QThread::msleep(5);
                             }

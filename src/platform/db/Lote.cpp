@@ -101,11 +101,11 @@ void insereEmLote(const QSqlDatabase& db, const QString& tabela, const QStringLi
     }
 }
 
-int atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString& chave, const QString& atribuicoes,
+void atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString& chave, const QString& atribuicoes,
                    const QString& filtro, const std::vector<LinhaAtualizacao>& linhas)
 {
     if (linhas.empty())
-        return 0;
+        return;
     const QString t = identificador(tabela);
     const QString k = identificador(chave);
     const auto& nomes = linhas.front().valores;
@@ -145,7 +145,6 @@ int atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString&
     if (tipoChave.isEmpty())
         throw zv::Erro(QStringLiteral("Linha sem chave numa gravação em lote de %1.").arg(tabela));
 
-    int alteradas = 0;
     const int porComando = linhasPorComando(qsizetype(variam.size()) + 1);
     for (size_t inicio = 0; inicio < linhas.size(); inicio += size_t(porComando)) {
         const size_t n = std::min(linhas.size() - inicio, size_t(porComando));
@@ -171,9 +170,7 @@ int atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString&
                 q.param(QStringLiteral("z%1_%2").arg(r).arg(p), l.valores[variam[p]].second);
         }
         q.executa();
-        alteradas += std::max(0, q.linhasAfetadas());
     }
-    return alteradas;
 }
 
 } // namespace zv::db

@@ -35,8 +35,7 @@ struct LinhaAtualizacao {
 // travel in a VALUES list beside the key, typed from their values (whole numbers, numbers, texts;
 // anything else must be the same in every row). The keys of one call must differ (a key twice
 // would be changed once): split such rows into calls made one after the other.
-// Answers the rows changed.
-int atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString& chave, const QString& atribuicoes,
+void atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString& chave, const QString& atribuicoes,
                    const QString& filtro, const std::vector<LinhaAtualizacao>& linhas);
 
 } // namespace zv::db

@@ -92,13 +92,12 @@ TEST_F(Lote, AtualizaCadaLinhaPelaChave)
                       {QStringLiteral("D"), QDate(2026, 3, 16)},
                       {QStringLiteral("TIPO"), QStringLiteral("07")}}});
     Transacao t(db());
-    const int alteradas = atualizaEmLote(db(), QStringLiteral("tLote"), QStringLiteral("cd"),
+    atualizaEmLote(db(), QStringLiteral("tLote"), QStringLiteral("cd"),
                                          QStringLiteral("q = CAST(ROUND(CAST(COALESCE(q, 0) + :Q AS NUMERIC), 3) AS DOUBLE PRECISION), "
                                                         "q1 = :Q1 * 2, nome = :NOME, d = :D"),
                                          QStringLiteral("AND COALESCE(tipo, '') <> :TIPO"), l);
     t.confirma();
-    EXPECT_EQ(alteradas, Linhas - Linhas / 3);
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE q1 = 5")).toInt(), alteradas);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE q1 = 5")).toInt(), Linhas - Linhas / 3);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT q FROM tLote WHERE cd = 1201")).toDouble(), 301.451);
     EXPECT_EQ(um(QStringLiteral("SELECT nome FROM tLote WHERE cd = 1201")).toString(), QStringLiteral("N1201"));
     EXPECT_TRUE(um(QStringLiteral("SELECT nome FROM tLote WHERE cd = 1195")).isNull());
