@@ -444,7 +444,7 @@ TEST_F(CdProdutoExclusao, PreencherProdutoAlterado_PrecosDoBancoEDaTela)
 
 namespace {
 
-// A quote of product 12 as the sale screen saves it.
+// A quote of product 12 as the sale screen saves it (loaded with the product before the save).
 TPrevenda orcamentoDe12(int numero)
 {
     TPrevenda p;
@@ -517,8 +517,7 @@ TEST_F(CdProdutoExclusao, OrcamentoDeOutraEstacaoDuranteAExclusao)
     {
         Estacao venda, exclusao;
         ResultadoExclusao r;
-        std::unique_ptr<QThread> a(roda(venda, QStringLiteral("venda1"), [] {
-            TPrevenda o = orcamentoDe12(500);
+        std::unique_ptr<QThread> a(roda(venda, QStringLiteral("venda1"), [o = orcamentoDe12(500)]() mutable {
             TDAOPrevenda::inserirPrevenda(o, false, false);
         }));
         a->start();
@@ -550,8 +549,7 @@ TEST_F(CdProdutoExclusao, OrcamentoDeOutraEstacaoDuranteAExclusao)
         }));
         b->start();
         esperaDentro(exclusao);
-        std::unique_ptr<QThread> a(roda(venda, QStringLiteral("venda2"), [] {
-            TPrevenda o = orcamentoDe12(501);
+        std::unique_ptr<QThread> a(roda(venda, QStringLiteral("venda2"), [o = orcamentoDe12(501)]() mutable {
             TDAOPrevenda::inserirPrevenda(o, false, false);
         }));
         a->start();
