@@ -74,28 +74,29 @@ void insereEmLote(const QSqlDatabase& db, const QString& tabela, const QStringLi
     for (size_t inicio = 0; inicio < linhas.size(); inicio += size_t(porComando)) {
         const size_t n = std::min(linhas.size() - inicio, size_t(porComando));
         QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(t, cols.join(QStringLiteral(", ")));
-        sql.reserve(sql.size() + int(n) * colunas.size() * 8);
-        int k = 0;
+        // Positional markers: SQLite finds a named one by walking the list of names, which makes
+        // thousands of them cost the square of their number.
+        QString marcas = QStringLiteral("(?");
+        for (qsizetype c = 1; c < colunas.size(); ++c)
+            marcas += QStringLiteral(", ?");
+        marcas += QLatin1Char(')');
+        sql.reserve(sql.size() + int(n) * (marcas.size() + 2));
         for (size_t r = 0; r < n; ++r) {
-            sql += r == 0 ? QStringLiteral("(") : QStringLiteral(", (");
-            for (qsizetype c = 0; c < colunas.size(); ++c) {
-                if (c > 0)
-                    sql += QStringLiteral(", ");
-                sql += QStringLiteral(":v") + QString::number(k++);
-            }
-            sql += QLatin1Char(')');
+            if (r > 0)
+                sql += QStringLiteral(", ");
+            sql += marcas;
         }
         if (!sufixo.isEmpty())
             sql += QLatin1Char(' ') + sufixo;
         Consulta q(db, sql);
-        k = 0;
+        int k = 0;
         for (size_t r = 0; r < n; ++r) {
             const QVariantList& linha = linhas[inicio + r];
             if (linha.size() != colunas.size())
                 throw zv::Erro(QStringLiteral("Linha com %1 valores para %2 colunas de %3.")
                                    .arg(linha.size()).arg(colunas.size()).arg(tabela));
             for (const QVariant& v : linha)
-                q.param(QStringLiteral("v") + QString::number(k++), v);
+                q.query().bindValue(k++, v);
         }
         q.executa();
     }
@@ -141,6 +142,33 @@ void atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString
         tipos << tipoDe(linhas, variam[p]);
         colunasV << QStringLiteral("zv_p") + QString::number(p);
     }
+    // The parameters left in the texts (the same value in every row) become positional markers too,
+    // bound after the VALUES list in the order they appear.
+    QVariantList constantes;
+    const auto posicional = [&](const QString& texto) {
+        static const QRegularExpression marca(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+        QString r;
+        qsizetype de = 0;
+        for (auto it = marca.globalMatch(texto); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString nome = m.captured(1);
+            const auto achado = std::find_if(nomes.begin(), nomes.end(), [&](const auto& par) { return par.first == nome; });
+            if (achado == nomes.end())
+                throw zv::Erro(QStringLiteral("Parâmetro :%1 sem valor numa gravação em lote de %2.").arg(nome, tabela));
+            // Typed like the VALUES list, so an expression such as ":x * 2" keeps the value's type.
+            const QVariant& v = achado->second;
+            const bool tipado = !v.isNull() && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float
+                                                || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+                                                || v.typeId() == QMetaType::QString);
+            r += texto.mid(de, m.capturedStart() - de)
+                + (tipado ? QStringLiteral("CAST(? AS %1)").arg(tipoValor(v)) : QStringLiteral("?"));
+            de = m.capturedEnd();
+            constantes << v;
+        }
+        return r + texto.mid(de);
+    };
+    const QString setsPosicionais = posicional(sets);
+    const QString ondePosicional = posicional(onde);
     QString tipoChave = tipoValor(linhas.front().chave);
     if (tipoChave.isEmpty())
         throw zv::Erro(QStringLiteral("Linha sem chave numa gravação em lote de %1.").arg(tabela));
@@ -151,24 +179,23 @@ void atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString
         QString valores;
         for (size_t r = 0; r < n; ++r) {
             valores += (r == 0 ? QStringLiteral("(") : QStringLiteral(", ("));
-            valores += QStringLiteral("CAST(:zk%1 AS %2)").arg(r).arg(tipoChave);
+            valores += QStringLiteral("CAST(? AS %1)").arg(tipoChave);
             for (size_t p = 0; p < variam.size(); ++p)
-                valores += QStringLiteral(", CAST(:z%1_%2 AS %3)").arg(r).arg(p).arg(tipos[int(p)]);
+                valores += QStringLiteral(", CAST(? AS %1)").arg(tipos[int(p)]);
             valores += QLatin1Char(')');
         }
         Consulta q(db, QStringLiteral("WITH zv_v (%1) AS (VALUES %2) UPDATE %3 SET %4 FROM zv_v WHERE %3.%5 = zv_v.zv_k%6")
-                           .arg(colunasV.join(QStringLiteral(", ")), valores, t, sets, k,
-                                onde.isEmpty() ? QString() : QLatin1Char(' ') + onde));
-        for (size_t j = 0; j < nomes.size(); ++j)
-            if (std::find(variam.begin(), variam.end(), j) == variam.end()
-                && (sets.contains(marcaDe(nomes[j].first)) || onde.contains(marcaDe(nomes[j].first))))
-                q.param(nomes[j].first, nomes[j].second);
+                           .arg(colunasV.join(QStringLiteral(", ")), valores, t, setsPosicionais, k,
+                                ondePosicional.isEmpty() ? QString() : QLatin1Char(' ') + ondePosicional));
+        int pos = 0;
         for (size_t r = 0; r < n; ++r) {
             const LinhaAtualizacao& l = linhas[inicio + r];
-            q.param(QStringLiteral("zk") + QString::number(r), l.chave);
+            q.query().bindValue(pos++, l.chave);
             for (size_t p = 0; p < variam.size(); ++p)
-                q.param(QStringLiteral("z%1_%2").arg(r).arg(p), l.valores[variam[p]].second);
+                q.query().bindValue(pos++, l.valores[variam[p]].second);
         }
+        for (const QVariant& v : constantes)
+            q.query().bindValue(pos++, v);
         q.executa();
     }
 }
