@@ -9,9 +9,10 @@ namespace zv::db {
 
 namespace {
 
-int linhasPorComando(qsizetype valoresPorLinha)
+int linhasPorComando(const QSqlDatabase& db, qsizetype valoresPorLinha)
 {
-    return int(std::clamp<qsizetype>(ValoresPorComando / std::max<qsizetype>(1, valoresPorLinha), 1, LinhasPorComando));
+    const int limite = ehSQLite(db) ? ValoresPorComandoSQLite : ValoresPorComandoPostgres;
+    return int(std::clamp<qsizetype>(limite / std::max<qsizetype>(1, valoresPorLinha), 1, LinhasPorComando));
 }
 
 // The SQL type a VALUES column of this value is cast to (the engines cannot infer it there);
@@ -70,7 +71,7 @@ void insereEmLote(const QSqlDatabase& db, const QString& tabela, const QStringLi
     QStringList cols;
     for (const QString& c : colunas)
         cols << identificador(c);
-    const int porComando = linhasPorComando(colunas.size());
+    const int porComando = linhasPorComando(db, colunas.size());
     for (size_t inicio = 0; inicio < linhas.size(); inicio += size_t(porComando)) {
         const size_t n = std::min(linhas.size() - inicio, size_t(porComando));
         QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(t, cols.join(QStringLiteral(", ")));
@@ -173,7 +174,7 @@ void atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString
     if (tipoChave.isEmpty())
         throw zv::Erro(QStringLiteral("Linha sem chave numa gravação em lote de %1.").arg(tabela));
 
-    const int porComando = linhasPorComando(qsizetype(variam.size()) + 1);
+    const int porComando = linhasPorComando(db, qsizetype(variam.size()) + 1 + constantes.size());
     for (size_t inicio = 0; inicio < linhas.size(); inicio += size_t(porComando)) {
         const size_t n = std::min(linhas.size() - inicio, size_t(porComando));
         QString valores;

@@ -11,8 +11,11 @@
 // instead of per row). One SQL text serves both engines.
 namespace zv::db {
 
-// Bound values per statement, below SQLite's 32 766 and PostgreSQL's 65 535.
-constexpr int ValoresPorComando = 30000;
+// Bound values per statement: below PostgreSQL's 65 535; on SQLite far fewer, since Qt hands it
+// every marker by name and SQLite finds each name by walking the list of names (a statement of n
+// values costs n²).
+constexpr int ValoresPorComandoPostgres = 30000;
+constexpr int ValoresPorComandoSQLite = 250;
 // Rows per statement at most, whatever their width.
 constexpr int LinhasPorComando = 500;
 
