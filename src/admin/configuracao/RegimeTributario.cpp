@@ -4,6 +4,7 @@
 #include "data/LogEventos.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
+#include "produtos/TravaProdutos.h"
 #include "session/Configuracao.h"
 
 #include <array>
@@ -174,10 +175,14 @@ QString legendaDoItem(int item)
 
 void zeraEstoqueConsumo(const QSqlDatabase& db)
 {
+    zv::db::Transacao t(db);
+    // The rows in code order first, as every writer of stock takes them.
+    zv::dominio::travaProdutosOnde(db, QStringLiteral("dsTIPO_ITEM = :consumo"), {{QStringLiteral("consumo"), QStringLiteral("07")}});
     zv::db::executa(db,
                     QStringLiteral("UPDATE Produto SET nrQtdReal = :zeroReal, nrQtdContab = :zeroContab "
                                    "WHERE dsTIPO_ITEM = :consumo"),
                     {{"zeroReal", 0.0}, {"zeroContab", 0.0}, {"consumo", QStringLiteral("07")}});
+    t.confirma();
 }
 
 QList<QChar> blocos(int v, int t)

@@ -26,12 +26,15 @@ QSqlDatabase conexao();
 void grava(const QString& sql, zv::db::Parametros valores = {});
 
 // Runs `corpo`; a failure is raised again as a zv::Erro whose message is `prefixo` followed by the
-// caught message ("Erro ao buscar ingrediente. Motivo: …"), keeping its technical detail.
+// caught message ("Erro ao buscar ingrediente. Motivo: …"), keeping its technical detail. An
+// engine error stays one (zv::db::ErroBanco), so a deadlock is still retried further up.
 template <class F>
 auto comMotivo(const QString& prefixo, F&& corpo) -> decltype(corpo())
 {
     try {
         return std::forward<F>(corpo)();
+    } catch (const zv::db::ErroBanco& e) {
+        throw zv::db::ErroBanco(prefixo + e.mensagem(), e);
     } catch (const std::exception& e) {
         throw zv::Erro(prefixo + zv::mensagemDe(e), zv::detalheDe(e));
     }

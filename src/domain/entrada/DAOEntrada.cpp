@@ -3,10 +3,14 @@
 #include "entrada/DAOEntrada.h"
 
 #include "db/Consulta.h"
+#include "db/Lote.h"
 #include "db/Transacao.h"
 #include "entrada/DAOEntradaComum.h"
+#include "produtos/TravaProdutos.h"
 
+#include <QSet>
 #include <array>
+#include <map>
 
 using zv::db::Consulta;
 using zv::dominio::conexao;
@@ -74,6 +78,56 @@ QVariant pedidoCompra(const TEntrada& nota)
     if (!ok)
         throw zv::Erro(QStringLiteral("Número do pedido de compra inválido: %1").arg(texto));
     return n;
+}
+
+QString insercao(const QString& tabela, const Linha& linha)
+{
+    QStringList colunas, marcas;
+    for (const auto& [coluna, valor] : linha) {
+        colunas << coluna;
+        marcas << QLatin1Char(':') + coluna;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+}
+
+zv::Erro erroConferencia(const std::exception& e)
+{
+    return zv::Erro(QStringLiteral("Ocorreu um erro ao salvar a conferência da nota.\nMotivo: ") + zv::mensagemDe(e),
+                    zv::detalheDe(e));
+}
+
+zv::Erro erroProduto(const TDOMProduto& p, const std::exception& e)
+{
+    return zv::Erro(QStringLiteral("Erro ao salvar o produto --> %1 - %2").arg(p.cdProduto()).arg(p.descricao()),
+                    zv::mensagemDe(e) + QLatin1Char('\n') + zv::detalheDe(e));
+}
+
+int itensGravados(const TEntrada& nota)
+{
+    const auto& lista = nota.ListaItensNotaEntrada();
+    int n = 0;
+    while (n < lista.size() && lista[n].produto() && lista[n].produto()->cdProduto() != 0)
+        ++n;
+    return n;
+}
+
+bool itemExcluido(const TEntrada& nota, int i)
+{
+    return produto(item(nota, i)).descricao() == QLatin1String("ITEM EXCLUIDO");
+}
+
+void travaProdutosDaEntrada(const QSqlDatabase& db, const TEntrada& nota, const QList<int>& outros)
+{
+    QList<int> vivos;
+    for (int i = 0, n = itensGravados(nota); i < n; ++i)
+        if (!itemExcluido(nota, i))
+            vivos.append(produto(item(nota, i)).cdProduto());
+    const QSet<int> achados = zv::dominio::travaProdutos(db, vivos + outros, zv::dominio::TravaProduto::Alterar);
+    for (int cd : vivos)
+        if (!achados.contains(cd))
+            throw zv::Erro(QStringLiteral("O produto %1 não está cadastrado (pode ter sido excluído por outra estação). "
+                                          "Nada foi gravado.").arg(cd));
 }
 
 namespace {
@@ -176,6 +230,27 @@ bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGr
         return true;
     }
     const QVariant pedido = gravada.valor(0);
+    // The stored items, in code order; their products and the new copy's are locked before the first
+    // change, in one order for every writer.
+    struct ItemGravado {
+        int produto;
+        double qtd;
+        int flag;
+    };
+    std::vector<ItemGravado> gravados;
+    {
+        Consulta itens(db, QStringLiteral("SELECT cdProduto, nrQtd, fl_Estoque FROM IteLcto WHERE dsLancamento = :LANCTO "
+                                          "AND cdPessoa = :CODIGO AND dsStatus = :STATUS ORDER BY cdProduto"));
+        itens.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
+        while (itens.proxima())
+            gravados.push_back({itens.valor(0).toInt(), itens.valor(1).toDouble(),
+                                itens.valor(2).isNull() ? -1 : itens.valor(2).toInt()});
+    }
+    QList<int> produtosGravados;
+    for (const ItemGravado& g : gravados)
+        produtosGravados.append(g.produto);
+    travaProdutosDaEntrada(db, nota, produtosGravados);
+
     const auto chave = [&](const char* tabela, const QString& extra = {}) {
         zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO AND dsStatus = :STATUS %2")
                                 .arg(QLatin1String(tabela), extra),
@@ -208,31 +283,39 @@ bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGr
                         {{"LANCTO", lancto}, {"CODIGO", pessoa}});
     }
 
-    // The stock and the purchase-order arrivals of the stored items. Products of the excluded item
-    // type were not raised, so they are not lowered either.
+    // The stock and the purchase-order arrivals of the stored items, many rows per statement. Products
+    // of the excluded item type were not raised, so they are not lowered either. A product on several
+    // items is taken back once per item, in rounds of distinct products.
     const bool excluiTipo = !nota.tpItem().isEmpty();
-    Consulta estoque(db, QStringLiteral(
-        "UPDATE Produto SET nrQtdContab = CAST(ROUND(CAST(COALESCE(nrQtdContab, 0) - :QTD AS NUMERIC), 3) AS DOUBLE PRECISION), "
-        "nrQtdReal = CAST(ROUND(CAST(COALESCE(nrQtdReal, 0) - :QTD1 AS NUMERIC), 3) AS DOUBLE PRECISION) "
-        "WHERE cdProduto = :CDPRODUTO%1").arg(excluiTipo ? QStringLiteral(" AND COALESCE(dsTIPO_ITEM, '') <> :TIPO") : QString()));
-    Consulta chegada(db, QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = COALESCE(nrQtdChegada, 0) - :QTD "
-                                        "WHERE cdProduto = :CDPRODUTO AND nrLancto = :LANCTO"));
-    Consulta itens(db, QStringLiteral("SELECT cdProduto, nrQtd, fl_Estoque FROM IteLcto WHERE dsLancamento = :LANCTO "
-                                      "AND cdPessoa = :CODIGO AND dsStatus = :STATUS"));
-    itens.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
-    while (itens.proxima()) {
-        const int produto = itens.valor(0).toInt();
-        const double qtd = itens.valor(1).toDouble();
-        const auto [contab, real] = estoqueMovido(itens.valor(2).isNull() ? -1 : itens.valor(2).toInt(), qtd);
+    const QString filtroTipo = excluiTipo ? QStringLiteral("AND COALESCE(dsTIPO_ITEM, '') <> :TIPO") : QString();
+    std::vector<std::vector<zv::db::LinhaAtualizacao>> estoque, chegada;
+    std::map<int, size_t> vezes;
+    for (const ItemGravado& g : gravados) {
+        const size_t rodada = vezes[g.produto]++;
+        const auto [contab, real] = estoqueMovido(g.flag, g.qtd);
         if (contab != 0 || real != 0) {
-            estoque.param(QStringLiteral("QTD"), contab).param(QStringLiteral("QTD1"), real).param(QStringLiteral("CDPRODUTO"), produto);
+            if (estoque.size() <= rodada)
+                estoque.resize(rodada + 1);
+            zv::db::LinhaAtualizacao l{g.produto, {{QStringLiteral("QTD"), contab}, {QStringLiteral("QTD1"), real}}};
             if (excluiTipo)
-                estoque.param(QStringLiteral("TIPO"), nota.tpItem());
-            estoque.executa();
+                l.valores.emplace_back(QStringLiteral("TIPO"), nota.tpItem());
+            estoque[rodada].push_back(std::move(l));
         }
-        if (!pedido.isNull())
-            chegada.executa({{"QTD", qtd}, {"CDPRODUTO", produto}, {"LANCTO", pedido}});
+        if (!pedido.isNull()) {
+            if (chegada.size() <= rodada)
+                chegada.resize(rodada + 1);
+            chegada[rodada].push_back({g.produto, {{QStringLiteral("QTD"), g.qtd}, {QStringLiteral("LANCTO"), pedido}}});
+        }
     }
+    for (const auto& rodada : estoque)
+        zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"),
+                               QStringLiteral("nrQtdContab = CAST(ROUND(CAST(COALESCE(nrQtdContab, 0) - :QTD AS NUMERIC), 3) AS DOUBLE PRECISION), "
+                                              "nrQtdReal = CAST(ROUND(CAST(COALESCE(nrQtdReal, 0) - :QTD1 AS NUMERIC), 3) AS DOUBLE PRECISION)"),
+                               filtroTipo, rodada);
+    for (const auto& rodada : chegada)
+        zv::db::atualizaEmLote(db, QStringLiteral("ItePedComp"), QStringLiteral("cdProduto"),
+                               QStringLiteral("nrQtdChegada = COALESCE(nrQtdChegada, 0) - :QTD"),
+                               QStringLiteral("AND nrLancto = :LANCTO"), rodada);
     // An order the earlier save completed is open again while something is missing.
     if (!pedido.isNull())
         zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = :LANCTO AND EXISTS "
@@ -271,6 +354,9 @@ bool TDAOEntrada::salvarLancamentoEntrada(const TEntrada& nota)
     const QString frete = (nota.tpFrete() >= 0 && nota.tpFrete() <= 2) ? QString::number(nota.tpFrete()) : QStringLiteral("9");
 
     const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    // The launch opens the items' writes: their products are locked first, in code order.
+    travaProdutosDaEntrada(db, nota);
     Consulta q(db, QStringLiteral(
         "INSERT INTO Lancto (NotaDePedido, cdConvenio, dsLancamento, cdPessoa, dsLancamento_1, nrChvAcesso, vlFreteConhecimento, "
         "cdPaciente, dsStatus, cdTipo, dtEmissao, Dt_Efefiva_E_S, nrParcelas, vlValor, dsUf, vlDesconto, vlAcrescimo, dsCFOP, "
@@ -326,10 +412,13 @@ bool TDAOEntrada::salvarLancamentoEntrada(const TEntrada& nota)
                {"vlCOFINS", nota.vlCofins().paraVariant()},
                {"nrPedidoCompra", pedidoCompra(nota)},
                {"cdCobranca", fin && fin->cdCobranca() >= 0 ? QVariant(fin->cdCobranca()) : QVariant()}});
+    t.confirma();
     return true;
 }
 
-bool TDAOEntrada::salvarIteLcto(const TEntrada& nota, int i)
+namespace zv::dominio::entrada {
+
+Linha linhaIteLcto(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
     TEntrada::verificaItem(it, i + 1);
@@ -343,72 +432,67 @@ bool TDAOEntrada::salvarIteLcto(const TEntrada& nota, int i)
         flag = nota.CFOP().isEmpty() ? 1 : nota.notaDePedido() ? 3 : 2;
     const auto moeda = [](double v) { return zv::Currency::paraQuatroCasas(v).paraVariant(); };
 
-    executa(conexao(), QStringLiteral(
-        "INSERT INTO IteLcto (cdIteLcto, cdProduto, dsLancamento, cdPessoa, dsStatus, CFOP_Estendido, vlUnitario_Desc, vlUnitario, "
-        "nrQtd, dsCFOP, nrNumeroItem, nrvalorDesconto, nrBaseCalculoIcms, VLICMS, nrBaseIcmsSub, nrValorIpi, nrAliquotaIcms, "
-        "nrAliquotaIpi, vlUnitario_Bruto, vlFrete, vlMargem_Varejo, vlAtacado, vlMargem_Atacado, vlVarejo, nrAliquota_ICMS_SUB, "
-        "VlICMS_ST, MVAST, nrLote, CONV_QTD, CONV_CADA_EMBALAGEM, CONV_UND, CONV_PRECO_EMB, nrAliq_Pis, nrAliq_Cofins, dsPis_CST, "
-        "dsCofins_CST, vlPis, vlCofins, dsCST, RED_BC, dsIPI_CST, nrBase_IPI, RED_BCST, vlDespAcessorias, vlUnitarioSintegra, "
-        "vlSeguro, BCpis, BCCOFINS, fl_Estoque, vlIcmsDesonerado, vlFCP_OP, vlFCP_ST, vlFCP_RET) "
-        "VALUES (:cdIteLcto, :cdProduto, :dsLancamento, :cdPessoa, :dsStatus, :CFOP_Estendido, :vlUnitario_Desc, :vlUnitario, "
-        ":nrQtd, :dsCFOP, :nrNumeroItem, :nrvalorDesconto, :nrBaseCalculoIcms, :VLICMS, :nrBaseIcmsSub, :nrValorIpi, :nrAliquotaIcms, "
-        ":nrAliquotaIpi, :vlUnitario_Bruto, :vlFrete, :vlMargem_Varejo, :vlAtacado, :vlMargem_Atacado, :vlVarejo, :nrAliquota_ICMS_SUB, "
-        ":VlICMS_ST, :MVAST, :nrLote, :CONV_QTD, :CONV_CADA_EMBALAGEM, :CONV_UND, :CONV_PRECO_EMB, :nrAliq_Pis, :nrAliq_Cofins, :dsPis_CST, "
-        ":dsCofins_CST, :vlPis, :vlCofins, :dsCST, :RED_BC, :dsIPI_CST, :nrBase_IPI, :RED_BCST, :vlDespAcessorias, :vlUnitarioSintegra, "
-        ":vlSeguro, :BCpis, :BCCOFINS, :fl_Estoque, :vlIcmsDesonerado, :vlFCP_OP, :vlFCP_ST, :vlFCP_RET)"),
-            {{"cdIteLcto", numero},
-               {"cdProduto", produto(it).cdProduto()},
-               {"dsLancamento", nota.nrNota()},
-               {"cdPessoa", cdPessoa(nota)},
-               {"dsStatus", letraStatus(nota.tpNaturezaOp())},
-               {"CFOP_Estendido", nota.CFOPExtendido()},
-               {"vlUnitario_Desc", it.vlUnitario().paraDouble()},
-               {"vlUnitario", it.vlUnitario().paraDouble()},
-               {"nrQtd", qtd},
-               {"dsCFOP", it.cfop()},
-               {"nrNumeroItem", numero},
-               {"nrvalorDesconto", QString::number(it.percDesconto())},
-               {"nrBaseCalculoIcms", it.bcICMS().paraVariant()},
-               {"VLICMS", it.vlICMS().paraVariant()},
-               {"nrBaseIcmsSub", it.bcICMSST().paraVariant()},
-               {"nrValorIpi", it.vlIPI().paraVariant()},
-               {"nrAliquotaIcms", it.aliqICMS().paraDouble()},
-               {"nrAliquotaIpi", it.aliqIPI()},
-               {"vlUnitario_Bruto", it.vlUnitarioBruto().paraDouble()},
-               {"vlFrete", (nota.vlConhecimento().ehZero() ? it.vlFrete() : zv::Currency()).paraVariant()},
-               {"vlMargem_Varejo", it.margemVarejo()},
-               {"vlAtacado", it.vlAtacado().paraDouble()},
-               {"vlMargem_Atacado", it.margemAtacado()},
-               {"vlVarejo", it.vlVarejo().paraDouble()},
-               {"nrAliquota_ICMS_SUB", it.aliqICMSST()},
-               {"VlICMS_ST", moeda(it.vlICMSST())},
-               {"MVAST", it.percMVAST().paraDouble()},
-               {"nrLote", it.nrLote()},
-               {"CONV_QTD", it.qtd_Compra()},
-               {"CONV_CADA_EMBALAGEM", it.fatorConversao()},
-               {"CONV_UND", it.und_Compra()},
-               {"CONV_PRECO_EMB", it.vlUnitarioCompra().paraDouble()},
-               {"nrAliq_Pis", it.aliqPIS()},
-               {"nrAliq_Cofins", it.aliqCofins()},
-               {"dsPis_CST", it.cstPIS()},
-               {"dsCofins_CST", it.cstCofins()},
-               {"vlPis", it.vlPIS().paraVariant()},
-               {"vlCofins", it.vlCofins().paraVariant()},
-               {"dsCST", it.cst_Csosn()},
-               {"RED_BC", it.percRedICMS().paraDouble()},
-               {"dsIPI_CST", cstIpiEntrada(it.cstIPI())},
-               {"nrBase_IPI", it.bcIPI().paraVariant()},
-               {"RED_BCST", it.percRedICMSST()},
-               {"vlDespAcessorias", (it.vlDespesasAcc() * qtd).paraVariant()},
-               {"vlUnitarioSintegra", (it.vlProduto() > zv::Currency() ? it.vlProduto() : it.vlUnitario() * qtd).paraVariant()},
-               {"vlSeguro", it.vlSeguro().paraVariant()},
-               {"BCpis", (it.cstPIS() == QLatin1String("70") ? zv::Currency() : it.bcPis()).paraVariant()},
-               {"BCCOFINS", (it.cstCofins() == QLatin1String("70") ? zv::Currency() : it.bcCofins()).paraVariant()},
-               {"fl_Estoque", flag},
-               {"vlIcmsDesonerado", moeda(it.vlICMSDeson())},
-               {"vlFCP_OP", moeda(it.vlFCP())},
-               {"vlFCP_ST", moeda(it.vlFCPST())},
-               {"vlFCP_RET", moeda(it.vlFCPSTRet())}});
+    return {{QStringLiteral("cdIteLcto"), numero},
+            {QStringLiteral("cdProduto"), produto(it).cdProduto()},
+            {QStringLiteral("dsLancamento"), nota.nrNota()},
+            {QStringLiteral("cdPessoa"), cdPessoa(nota)},
+            {QStringLiteral("dsStatus"), letraStatus(nota.tpNaturezaOp())},
+            {QStringLiteral("CFOP_Estendido"), nota.CFOPExtendido()},
+            {QStringLiteral("vlUnitario_Desc"), it.vlUnitario().paraDouble()},
+            {QStringLiteral("vlUnitario"), it.vlUnitario().paraDouble()},
+            {QStringLiteral("nrQtd"), qtd},
+            {QStringLiteral("dsCFOP"), it.cfop()},
+            {QStringLiteral("nrNumeroItem"), numero},
+            {QStringLiteral("nrvalorDesconto"), QString::number(it.percDesconto())},
+            {QStringLiteral("nrBaseCalculoIcms"), it.bcICMS().paraVariant()},
+            {QStringLiteral("VLICMS"), it.vlICMS().paraVariant()},
+            {QStringLiteral("nrBaseIcmsSub"), it.bcICMSST().paraVariant()},
+            {QStringLiteral("nrValorIpi"), it.vlIPI().paraVariant()},
+            {QStringLiteral("nrAliquotaIcms"), it.aliqICMS().paraDouble()},
+            {QStringLiteral("nrAliquotaIpi"), it.aliqIPI()},
+            {QStringLiteral("vlUnitario_Bruto"), it.vlUnitarioBruto().paraDouble()},
+            {QStringLiteral("vlFrete"), (nota.vlConhecimento().ehZero() ? it.vlFrete() : zv::Currency()).paraVariant()},
+            {QStringLiteral("vlMargem_Varejo"), it.margemVarejo()},
+            {QStringLiteral("vlAtacado"), it.vlAtacado().paraDouble()},
+            {QStringLiteral("vlMargem_Atacado"), it.margemAtacado()},
+            {QStringLiteral("vlVarejo"), it.vlVarejo().paraDouble()},
+            {QStringLiteral("nrAliquota_ICMS_SUB"), it.aliqICMSST()},
+            {QStringLiteral("VlICMS_ST"), moeda(it.vlICMSST())},
+            {QStringLiteral("MVAST"), it.percMVAST().paraDouble()},
+            {QStringLiteral("nrLote"), it.nrLote()},
+            {QStringLiteral("CONV_QTD"), it.qtd_Compra()},
+            {QStringLiteral("CONV_CADA_EMBALAGEM"), it.fatorConversao()},
+            {QStringLiteral("CONV_UND"), it.und_Compra()},
+            {QStringLiteral("CONV_PRECO_EMB"), it.vlUnitarioCompra().paraDouble()},
+            {QStringLiteral("nrAliq_Pis"), it.aliqPIS()},
+            {QStringLiteral("nrAliq_Cofins"), it.aliqCofins()},
+            {QStringLiteral("dsPis_CST"), it.cstPIS()},
+            {QStringLiteral("dsCofins_CST"), it.cstCofins()},
+            {QStringLiteral("vlPis"), it.vlPIS().paraVariant()},
+            {QStringLiteral("vlCofins"), it.vlCofins().paraVariant()},
+            {QStringLiteral("dsCST"), it.cst_Csosn()},
+            {QStringLiteral("RED_BC"), it.percRedICMS().paraDouble()},
+            {QStringLiteral("dsIPI_CST"), cstIpiEntrada(it.cstIPI())},
+            {QStringLiteral("nrBase_IPI"), it.bcIPI().paraVariant()},
+            {QStringLiteral("RED_BCST"), it.percRedICMSST()},
+            {QStringLiteral("vlDespAcessorias"), (it.vlDespesasAcc() * qtd).paraVariant()},
+            {QStringLiteral("vlUnitarioSintegra"), (it.vlProduto() > zv::Currency() ? it.vlProduto() : it.vlUnitario() * qtd).paraVariant()},
+            {QStringLiteral("vlSeguro"), it.vlSeguro().paraVariant()},
+            {QStringLiteral("BCpis"), (it.cstPIS() == QLatin1String("70") ? zv::Currency() : it.bcPis()).paraVariant()},
+            {QStringLiteral("BCCOFINS"), (it.cstCofins() == QLatin1String("70") ? zv::Currency() : it.bcCofins()).paraVariant()},
+            {QStringLiteral("fl_Estoque"), flag},
+            {QStringLiteral("vlIcmsDesonerado"), moeda(it.vlICMSDeson())},
+            {QStringLiteral("vlFCP_OP"), moeda(it.vlFCP())},
+            {QStringLiteral("vlFCP_ST"), moeda(it.vlFCPST())},
+            {QStringLiteral("vlFCP_RET"), moeda(it.vlFCPSTRet())}};
+}
+
+} // namespace zv::dominio::entrada
+
+bool TDAOEntrada::salvarIteLcto(const TEntrada& nota, int i)
+{
+    const Linha linha = linhaIteLcto(nota, i);
+    executa(conexao(), insercao(QStringLiteral("IteLcto"), linha), linha);
     return true;
 }
 

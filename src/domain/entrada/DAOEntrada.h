@@ -19,11 +19,13 @@ class Consulta;
 //
 // Save protocol (the callers: the goods-receipt screen without a payment part, the payment
 // confirmation with one). Everything runs in ONE transaction the caller opens on the main connection
-// (zv::db::Transacao); each operation's own guard joins it, so an error anywhere rolls back all.
-// Before it starts, TNEGEntrada::verificaValores refuses a number no column can take (the writes
-// check their values again, so no such number is ever written):
+// through zv::db::comRetentativa (a transaction the engine broke to end a deadlock runs again whole);
+// each operation's own guard joins it, so an error anywhere rolls back all. Before it starts,
+// TNEGEntrada::verificaValores refuses a number no column can take (the writes check their values
+// again, so no such number is ever written):
 //   1. a receipt saved again: excluirEntrada (with the status it was stored under);
-//   2. salvarLancamentoEntrada; then per item I (in order, up to the first item without a product):
+//   2. salvarItensEntrada, which does in few statements what these per-item calls do one by one:
+//      salvarLancamentoEntrada; then per item I (in order, up to the first item without a product):
 //      unless its description is "ITEM EXCLUIDO": salvarImpressaoConferencia, salvarIteLcto,
 //      alterarCadastro, inserirEstoque, salvarFCI (and the price-change record); for every item,
 //      when the receipt names a purchase order: salvarPedidoDeCompra(Nota, I);
@@ -33,6 +35,10 @@ class Consulta;
 // The operations never begin, commit or roll back the caller's transaction; a failure is raised
 // (zv::Erro) and the caller rolls back. `I` is a 0-based index into ListaItensNotaEntrada; an index
 // outside it is an error.
+// Every writer of stock and cost locks its products in code order before its first change
+// (zv::dominio::travaProdutos): excluirEntrada those of the stored copy and of the new one,
+// salvarLancamentoEntrada those of the receipt's items; an item whose product is no longer
+// registered is refused.
 //
 // Optional, for large receipts: a TGravacaoEntrada living inside the caller's transaction lets the
 // per-item operations prepare each of their statements once and run it for every item (on
@@ -66,6 +72,9 @@ public:
     // happens when no such receipt is stored.
     static bool excluirEntrada(const TEntrada& Nota, const QString& dsStatusGravado = {});
     static bool salvarLancamentoEntrada(const TEntrada& Nota);
+    // Step 2 of the protocol whole: the launch (when at least one item is saved) and every item's
+    // rows and product changes, many rows per statement, with the values the per-item calls write.
+    static bool salvarItensEntrada(const TEntrada& Nota);
     static bool salvarIteLcto(const TEntrada& Nota, int I);
     static bool salvarLogEntrada(const TEntrada& Nota);
     // Whether a receipt launch (dsEmitente aside) with this number, status and person is stored.

@@ -5,10 +5,12 @@
 #include "entrada/Entrada.h"
 #include "produtos/Produto.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <utility>
 #include <vector>
-#include <QVariant>
 
 namespace zv::dominio::entrada {
 
@@ -37,5 +39,44 @@ void executa(const QSqlDatabase& db, const QString& sql, zv::db::Parametros valo
 void executa(const QSqlDatabase& db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores);
 
 inline QVariant nuloSeVazio(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
+
+// A row to insert: column → value, in the order of the INSERT.
+using Linha = std::vector<std::pair<QString, QVariant>>;
+// "INSERT INTO tabela (c1, …) VALUES (:c1, …)" of a row's columns.
+QString insercao(const QString& tabela, const Linha& linha);
+
+// An UPDATE of Produto built from pieces, each with its bound values, and an extra condition.
+struct Atualizacao {
+    QStringList colunas;
+    Linha valores;
+    QString filtro; // "AND …" or empty
+    void define(const QString& trecho, std::initializer_list<std::pair<const char*, QVariant>> v = {})
+    {
+        colunas << trecho;
+        for (const auto& [nome, valor] : v)
+            valores.emplace_back(QString::fromLatin1(nome), valor);
+    }
+};
+
+// What one item writes (the per-item operations and the whole-list save share them).
+Linha linhaConferencia(const TEntrada& nota, int i);
+Linha linhaIteLcto(const TEntrada& nota, int i);
+Atualizacao atualizacaoCadastro(const TEntrada& nota, int i);
+Atualizacao atualizacaoEstoque(const TEntrada& nota, int i);
+
+// The messages of a failed conference row and of a failed product update (the product named; the
+// engine's words go to the error log).
+zv::Erro erroConferencia(const std::exception& e);
+zv::Erro erroProduto(const TDOMProduto& p, const std::exception& e);
+
+// How many items of the list the save writes: up to the first one without a product.
+int itensGravados(const TEntrada& nota);
+// Whether item I is a removed line ("ITEM EXCLUIDO"): only its purchase-order arrival is written.
+bool itemExcluido(const TEntrada& nota, int i);
+
+// Locks, in code order, the products the receipt's items change together with `outros` (the
+// products of its stored copy about to be taken back) until the transaction ends; refuses an item
+// whose product is not registered (removed meanwhile).
+void travaProdutosDaEntrada(const QSqlDatabase& db, const TEntrada& nota, const QList<int>& outros = {});
 
 } // namespace zv::dominio::entrada

@@ -21,182 +21,198 @@ QString arredondado(const QString& expressao, int casas)
     return QStringLiteral("CAST(ROUND(CAST(%1 AS NUMERIC), %2) AS DOUBLE PRECISION)").arg(expressao).arg(casas);
 }
 
-// An UPDATE built from pieces, each with its bound values.
-struct Atualizacao {
-    QStringList colunas;
-    std::vector<std::pair<QString, QVariant>> valores;
-    void define(const QString& trecho, std::initializer_list<std::pair<const char*, QVariant>> v = {})
-    {
-        colunas << trecho;
-        for (const auto& [nome, valor] : v)
-            valores.emplace_back(QString::fromLatin1(nome), valor);
-    }
-};
-
 } // namespace
+
+namespace zv::dominio::entrada {
+
+Linha linhaConferencia(const TEntrada& nota, int i)
+{
+    const TItensEntrada& it = item(nota, i);
+    const TDOMProduto& p = produto(it);
+    return {{QStringLiteral("dsLancamento"), nota.nrNota()},
+            {QStringLiteral("cdPessoa"), cdPessoa(nota)},
+            {QStringLiteral("dsStatus"), letraStatus(nota.tpNaturezaOp())},
+            {QStringLiteral("cdProduto"), p.cdProduto()},
+            {QStringLiteral("dsReferencia"), p.referenciaFabrica()},
+            {QStringLiteral("nmProduto"), p.descricao()},
+            {QStringLiteral("ValorCompraAntes"), p.ValorCompra()},
+            {QStringLiteral("ValorCompraDepois"), it.vlUnitario().paraDouble()},
+            {QStringLiteral("PrecoVarejoAntes"), p.vlPreco()},
+            {QStringLiteral("PrecoVarejoDepois"), it.vlVarejo().paraDouble()},
+            {QStringLiteral("MarkupVarejoAntes"), p.ValorMarkupV()},
+            {QStringLiteral("MarkupVarejoDepois"), it.markupV()},
+            {QStringLiteral("PrecoAtacadoAntes"), p.vlAtacado()},
+            {QStringLiteral("PrecoAtacadoDepois"), it.vlAtacado().paraDouble()},
+            {QStringLiteral("MarkupAtacadoAntes"), p.ValorMarkupA()},
+            {QStringLiteral("MarkupAtacadoDepois"), it.markupA()}};
+}
+
+} // namespace zv::dominio::entrada
 
 bool TDAOEntrada::salvarImpressaoConferencia(const TEntrada& nota, int i)
 {
     try {
-        const TItensEntrada& it = item(nota, i);
-        TEntrada::verificaItem(it, i + 1);
-        const TDOMProduto& p = produto(it);
-        executa(conexao(), QStringLiteral(
-            "INSERT INTO ImpressaoConferencia (dsLancamento, cdPessoa, dsStatus, cdProduto, dsReferencia, nmProduto, "
-            "ValorCompraAntes, ValorCompraDepois, PrecoVarejoAntes, PrecoVarejoDepois, MarkupVarejoAntes, MarkupVarejoDepois, "
-            "PrecoAtacadoAntes, PrecoAtacadoDepois, MarkupAtacadoAntes, MarkupAtacadoDepois) "
-            "VALUES (:dsLancamento, :cdPessoa, :dsStatus, :cdProduto, :dsReferencia, :nmProduto, :ValorCompraAntes, "
-            ":ValorCompraDepois, :PrecoVarejoAntes, :PrecoVarejoDepois, :MarkupVarejoAntes, :MarkupVarejoDepois, "
-            ":PrecoAtacadoAntes, :PrecoAtacadoDepois, :MarkupAtacadoAntes, :MarkupAtacadoDepois)"),
-            {{"dsLancamento", nota.nrNota()},
-             {"cdPessoa", cdPessoa(nota)},
-             {"dsStatus", letraStatus(nota.tpNaturezaOp())},
-             {"cdProduto", p.cdProduto()},
-             {"dsReferencia", p.referenciaFabrica()},
-             {"nmProduto", p.descricao()},
-             {"ValorCompraAntes", p.ValorCompra()},
-             {"ValorCompraDepois", it.vlUnitario().paraDouble()},
-             {"PrecoVarejoAntes", p.vlPreco()},
-             {"PrecoVarejoDepois", it.vlVarejo().paraDouble()},
-             {"MarkupVarejoAntes", p.ValorMarkupV()},
-             {"MarkupVarejoDepois", it.markupV()},
-             {"PrecoAtacadoAntes", p.vlAtacado()},
-             {"PrecoAtacadoDepois", it.vlAtacado().paraDouble()},
-             {"MarkupAtacadoAntes", p.ValorMarkupA()},
-             {"MarkupAtacadoDepois", it.markupA()}});
+        TEntrada::verificaItem(item(nota, i), i + 1);
+        const Linha linha = linhaConferencia(nota, i);
+        executa(conexao(), insercao(QStringLiteral("ImpressaoConferencia"), linha), linha);
         return true;
+    } catch (const zv::db::ErroBanco& e) {
+        if (e.impasse() || e.conexaoPerdida())
+            throw;
+        throw erroConferencia(e);
     } catch (const std::exception& e) {
-        throw zv::Erro(QStringLiteral("Ocorreu um erro ao salvar a conferência da nota.\nMotivo: ") + zv::mensagemDe(e),
-                       zv::detalheDe(e));
+        throw erroConferencia(e);
     }
 }
 
-bool TDAOEntrada::alterarCadastro(const TEntrada& nota, int i)
+namespace zv::dominio::entrada {
+
+Atualizacao atualizacaoCadastro(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
     TEntrada::verificaItem(it, i + 1);
     const TDOMProduto& p = produto(it);
-    try {
-        const QSqlDatabase db = conexao();
-        const int kind = nota.tpNaturezaOp();
-        const QDate compra = nota.dtRecebimento().date();
-        // No registry update (or a gift at 100 % discount): only the purchase date moves.
-        if (!nota.alteraCadastro() || it.percDesconto() == 100) {
-            executa(db, QStringLiteral("UPDATE Produto SET dtCompra = :dtCompra WHERE cdProduto = :cdProduto"),
-                            {{"dtCompra", compra}, {"cdProduto", p.cdProduto()}});
-            return true;
-        }
+    const int kind = nota.tpNaturezaOp();
+    const QDate compra = nota.dtRecebimento().date();
+    Atualizacao u;
+    // No registry update (or a gift at 100 % discount): only the purchase date moves.
+    if (!nota.alteraCadastro() || it.percDesconto() == 100) {
+        u.define(QStringLiteral("dtCompra = :dtCompra"), {{"dtCompra", compra}});
+        return u;
+    }
 
-        Atualizacao u;
-        u.define(QStringLiteral("dsAtivo = 'S'"));
-        // Average cost of a purchase, other entry or transfer: (Q × old average + line cost) / (Q + qtd),
-        // Q the book stock before the item (1 when it is 0 or less), to two decimals.
-        if ((kind == 0 || kind == 3 || kind == 4) && it.qtd() > 0) {
-            const double qtd = it.qtd();
-            const zv::Currency unitario = zv::Currency::paraQuatroCasas(it.vlIPI().paraDouble() / qtd + it.vlUnitarioBruto().paraDouble()
-                                                                        + it.vlFrete().paraDouble() / qtd);
-            const zv::Currency linha = zv::Currency::paraQuatroCasas(qtd * unitario.paraDouble());
-            const QString q = QStringLiteral("(CASE WHEN COALESCE(nrQtdContab, 0) <= 0 THEN 1 ELSE nrQtdContab END)");
-            u.define(QStringLiteral("vlCustoMedio = ") + arredondado(QStringLiteral("((%1 * COALESCE(vlCustoMedio, 0)) + :SALDO) / (%1 + :ENTRADA)").arg(q), 2),
-                     {{"SALDO", zv::Currency::arredondaCasas(linha, 2).paraDouble()}, {"ENTRADA", qtd}});
-        }
-        u.define(QStringLiteral("dsUnidade = :undVenda"), {{"undVenda", it.und()}});
-        if (kind == 0 || kind == 1 || kind == 3) {
-            const bool remarcar = nota.informarRemarcacaoProduto();
-            // With re-marking the new prices only wait in the new-price columns.
-            if (!remarcar)
-                u.define(QStringLiteral("vlPreco = :vlPreco, vlAtacado = :vlAtacado"),
-                         {{"vlPreco", it.vlVarejo().paraDouble()}, {"vlAtacado", it.vlAtacado().paraDouble()}});
-            u.define(QStringLiteral("vlPrecoNovo = :vlPrecoNovo, vlAtacadoNovo = :vlAtacadoNovo"),
-                     {{"vlPrecoNovo", it.vlVarejo().paraDouble()}, {"vlAtacadoNovo", it.vlAtacado().paraDouble()}});
-            u.define(QStringLiteral("vlCompra = :vlCompra, dtCompra = :dtCompra, nrMargemAtacado = :M_Atacado, "
-                                    "nrMarkup_V = :MARKUP_V, nrMarkup_A = :MARKUP_A"),
-                     {{"vlCompra", it.vlUnitario().paraDouble()}, {"dtCompra", compra}, {"M_Atacado", it.margemAtacado()},
-                      {"MARKUP_V", it.markupV()}, {"MARKUP_A", it.markupA()}});
-            // The before-columns: the row's old values to re-mark from (an UPDATE reads every right-hand
-            // side from the row as it was), or the new values when nothing waits for re-marking.
+    u.define(QStringLiteral("dsAtivo = 'S'"));
+    // Average cost of a purchase, other entry or transfer: (Q × old average + line cost) / (Q + qtd),
+    // Q the book stock before the item (1 when it is 0 or less), to two decimals.
+    if ((kind == 0 || kind == 3 || kind == 4) && it.qtd() > 0) {
+        const double qtd = it.qtd();
+        const zv::Currency unitario = zv::Currency::paraQuatroCasas(it.vlIPI().paraDouble() / qtd + it.vlUnitarioBruto().paraDouble()
+                                                                    + it.vlFrete().paraDouble() / qtd);
+        const zv::Currency linha = zv::Currency::paraQuatroCasas(qtd * unitario.paraDouble());
+        const QString q = QStringLiteral("(CASE WHEN COALESCE(nrQtdContab, 0) <= 0 THEN 1 ELSE nrQtdContab END)");
+        u.define(QStringLiteral("vlCustoMedio = ") + arredondado(QStringLiteral("((%1 * COALESCE(vlCustoMedio, 0)) + :SALDO) / (%1 + :ENTRADA)").arg(q), 2),
+                 {{"SALDO", zv::Currency::arredondaCasas(linha, 2).paraDouble()}, {"ENTRADA", qtd}});
+    }
+    u.define(QStringLiteral("dsUnidade = :undVenda"), {{"undVenda", it.und()}});
+    if (kind == 0 || kind == 1 || kind == 3) {
+        const bool remarcar = nota.informarRemarcacaoProduto();
+        // With re-marking the new prices only wait in the new-price columns.
+        if (!remarcar)
+            u.define(QStringLiteral("vlPreco = :vlPreco, vlAtacado = :vlAtacado"),
+                     {{"vlPreco", it.vlVarejo().paraDouble()}, {"vlAtacado", it.vlAtacado().paraDouble()}});
+        u.define(QStringLiteral("vlPrecoNovo = :vlPrecoNovo, vlAtacadoNovo = :vlAtacadoNovo"),
+                 {{"vlPrecoNovo", it.vlVarejo().paraDouble()}, {"vlAtacadoNovo", it.vlAtacado().paraDouble()}});
+        u.define(QStringLiteral("vlCompra = :vlCompra, dtCompra = :dtCompra, nrMargemAtacado = :M_Atacado, "
+                                "nrMarkup_V = :MARKUP_V, nrMarkup_A = :MARKUP_A"),
+                 {{"vlCompra", it.vlUnitario().paraDouble()}, {"dtCompra", compra}, {"M_Atacado", it.margemAtacado()},
+                  {"MARKUP_V", it.markupV()}, {"MARKUP_A", it.markupA()}});
+        // The before-columns: the row's old values to re-mark from (an UPDATE reads every right-hand
+        // side from the row as it was), or the new values when nothing waits for re-marking.
+        if (remarcar)
+            u.define(QStringLiteral("nrMargem_V_Antes = nrMargem, nrMargem_A_Antes = nrMargemAtacado, vlCompra_Antes = vlCompra, "
+                                    "nrMarkup_V_Antes = nrMarkup_V, nrMarkup_A_Antes = nrMarkup_A"));
+        else
+            u.define(QStringLiteral("nrMargem_V_Antes = :nrMargem_V_Antes, nrMargem_A_Antes = :nrMargem_A_Antes, "
+                                    "vlCompra_Antes = :vlCompra_Antes, nrMarkup_V_Antes = :nrMarkup_V_Antes, "
+                                    "nrMarkup_A_Antes = :nrMarkup_A_Antes"),
+                     {{"nrMargem_V_Antes", it.margemVarejo()}, {"nrMargem_A_Antes", it.margemAtacado()},
+                      {"vlCompra_Antes", it.vlUnitario().paraDouble()}, {"nrMarkup_V_Antes", it.markupV()},
+                      {"nrMarkup_A_Antes", it.markupA()}});
+        if (it.vlCustoFinalA() > zv::Currency()) {
+            u.define(QStringLiteral("nrCustofinal_v = :nrCustofinal_v, nrCustofinal_a = :nrCustofinal_a, "
+                                    "nrCustoAquisicao = :nrCustoAquisicao"),
+                     {{"nrCustofinal_v", it.vlCustoFinalV().paraDouble()}, {"nrCustofinal_a", it.vlCustoFinalA().paraDouble()},
+                      {"nrCustoAquisicao", it.vlCustoAquisicao().paraDouble()}});
             if (remarcar)
-                u.define(QStringLiteral("nrMargem_V_Antes = nrMargem, nrMargem_A_Antes = nrMargemAtacado, vlCompra_Antes = vlCompra, "
-                                        "nrMarkup_V_Antes = nrMarkup_V, nrMarkup_A_Antes = nrMarkup_A"));
+                u.define(QStringLiteral("nrCustoFinal_V_Antes = nrCustofinal_v, nrCustoFinal_A_Antes = nrCustofinal_a"));
             else
-                u.define(QStringLiteral("nrMargem_V_Antes = :nrMargem_V_Antes, nrMargem_A_Antes = :nrMargem_A_Antes, "
-                                        "vlCompra_Antes = :vlCompra_Antes, nrMarkup_V_Antes = :nrMarkup_V_Antes, "
-                                        "nrMarkup_A_Antes = :nrMarkup_A_Antes"),
-                         {{"nrMargem_V_Antes", it.margemVarejo()}, {"nrMargem_A_Antes", it.margemAtacado()},
-                          {"vlCompra_Antes", it.vlUnitario().paraDouble()}, {"nrMarkup_V_Antes", it.markupV()},
-                          {"nrMarkup_A_Antes", it.markupA()}});
-            if (it.vlCustoFinalA() > zv::Currency()) {
-                u.define(QStringLiteral("nrCustofinal_v = :nrCustofinal_v, nrCustofinal_a = :nrCustofinal_a, "
-                                        "nrCustoAquisicao = :nrCustoAquisicao"),
-                         {{"nrCustofinal_v", it.vlCustoFinalV().paraDouble()}, {"nrCustofinal_a", it.vlCustoFinalA().paraDouble()},
-                          {"nrCustoAquisicao", it.vlCustoAquisicao().paraDouble()}});
-                if (remarcar)
-                    u.define(QStringLiteral("nrCustoFinal_V_Antes = nrCustofinal_v, nrCustoFinal_A_Antes = nrCustofinal_a"));
-                else
-                    u.define(QStringLiteral("nrCustoFinal_A_Antes = :nrCustoFinal_A_Antes, nrCustoFinal_V_Antes = :nrCustoFinal_V_Antes"),
-                             {{"nrCustoFinal_A_Antes", it.vlCustoFinalA().paraDouble()},
-                              {"nrCustoFinal_V_Antes", it.vlCustoFinalV().paraDouble()}});
-            }
-            // Barcodes only fill an empty one.
-            if (p.codigoBarras().isEmpty() && it.cEANTrib() != QLatin1String("SEM GTIN"))
-                u.define(QStringLiteral("cdFabricante = :cEANTrib"), {{"cEANTrib", it.cEANTrib()}});
-            if (p.cEAN().isEmpty() && it.cEAN() != QLatin1String("SEM GTIN"))
-                u.define(QStringLiteral("cEAN = :cEAN"), {{"cEAN", it.cEAN()}});
-            if (!p.codANP().isEmpty())
-                u.define(QStringLiteral("cdANP = :codANP"), {{"codANP", p.codANP()}});
-            // The entry's person becomes the product's supplier when registered as one (Ser "F").
-            if (kind == 0 || kind == 1)
-                u.define(QStringLiteral("cdPessoa = CASE WHEN (SELECT F.Ser FROM Pessoa F WHERE F.cdPessoa = :fornecedor) = 'F' "
-                                        "THEN :cdPessoa ELSE cdPessoa END"),
-                         {{"fornecedor", cdPessoa(nota)}, {"cdPessoa", cdPessoa(nota)}});
+                u.define(QStringLiteral("nrCustoFinal_A_Antes = :nrCustoFinal_A_Antes, nrCustoFinal_V_Antes = :nrCustoFinal_V_Antes"),
+                         {{"nrCustoFinal_A_Antes", it.vlCustoFinalA().paraDouble()},
+                          {"nrCustoFinal_V_Antes", it.vlCustoFinalV().paraDouble()}});
         }
-        if (!nota.CFOP().isEmpty())
-            u.define(QStringLiteral("MVASTRET = :MVASTRET, nrRedIcmsCompra = :nrRedIcmsCompra, nrIpi = :nrIpi, nrIcms = :nrIcms, "
-                                    "nrMargem = :nrMargem"),
-                     {{"MVASTRET", it.percMVAST().paraDouble()}, {"nrRedIcmsCompra", it.percRedICMS().paraDouble()},
-                      {"nrIpi", it.aliqIPI()}, {"nrIcms", it.aliqICMS().paraDouble()}, {"nrMargem", it.margemVarejo()}});
-        u.define(QStringLiteral("nrFrete = :nrFrete"), {{"nrFrete", nota.tpFrete() != 0 ? it.vlFrete().paraDouble() : 0.0}});
-        if (it.veic())
-            u.define(QStringLiteral("dsEspecificacao = :dsEspecificacao"),
-                     {{"dsEspecificacao", TVeiculo::retornarObservacaoVeiculo(*it.veic())}});
+        // Barcodes only fill an empty one.
+        if (p.codigoBarras().isEmpty() && it.cEANTrib() != QLatin1String("SEM GTIN"))
+            u.define(QStringLiteral("cdFabricante = :cEANTrib"), {{"cEANTrib", it.cEANTrib()}});
+        if (p.cEAN().isEmpty() && it.cEAN() != QLatin1String("SEM GTIN"))
+            u.define(QStringLiteral("cEAN = :cEAN"), {{"cEAN", it.cEAN()}});
+        if (!p.codANP().isEmpty())
+            u.define(QStringLiteral("cdANP = :codANP"), {{"codANP", p.codANP()}});
+        // The entry's person becomes the product's supplier when registered as one (Ser "F").
+        if (kind == 0 || kind == 1)
+            u.define(QStringLiteral("cdPessoa = CASE WHEN (SELECT F.Ser FROM Pessoa F WHERE F.cdPessoa = :fornecedor) = 'F' "
+                                    "THEN :cdPessoa ELSE cdPessoa END"),
+                     {{"fornecedor", cdPessoa(nota)}, {"cdPessoa", cdPessoa(nota)}});
+    }
+    if (!nota.CFOP().isEmpty())
+        u.define(QStringLiteral("MVASTRET = :MVASTRET, nrRedIcmsCompra = :nrRedIcmsCompra, nrIpi = :nrIpi, nrIcms = :nrIcms, "
+                                "nrMargem = :nrMargem"),
+                 {{"MVASTRET", it.percMVAST().paraDouble()}, {"nrRedIcmsCompra", it.percRedICMS().paraDouble()},
+                  {"nrIpi", it.aliqIPI()}, {"nrIcms", it.aliqICMS().paraDouble()}, {"nrMargem", it.margemVarejo()}});
+    u.define(QStringLiteral("nrFrete = :nrFrete"), {{"nrFrete", nota.tpFrete() != 0 ? it.vlFrete().paraDouble() : 0.0}});
+    if (it.veic())
+        u.define(QStringLiteral("dsEspecificacao = :dsEspecificacao"),
+                 {{"dsEspecificacao", TVeiculo::retornarObservacaoVeiculo(*it.veic())}});
 
-        u.valores.emplace_back(QStringLiteral("cdProdutoAlterado"), p.cdProduto());
-        executa(db, QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProdutoAlterado").arg(u.colunas.join(QStringLiteral(", "))),
-                u.valores);
+    return u;
+}
+
+} // namespace zv::dominio::entrada
+
+bool TDAOEntrada::alterarCadastro(const TEntrada& nota, int i)
+{
+    const TDOMProduto& p = produto(item(nota, i));
+    try {
+        const Atualizacao u = atualizacaoCadastro(nota, i);
+        std::vector<std::pair<QString, QVariant>> valores = u.valores;
+        valores.emplace_back(QStringLiteral("cdProdutoAlterado"), p.cdProduto());
+        executa(conexao(), QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProdutoAlterado").arg(u.colunas.join(QStringLiteral(", "))),
+                valores);
         return true;
+    } catch (const zv::db::ErroBanco& e) {
+        if (e.impasse() || e.conexaoPerdida())
+            throw;
+        throw erroProduto(p, e);
     } catch (const std::exception& e) {
-        // The product names the failure; the engine's words go to the error log.
-        throw zv::Erro(QStringLiteral("Erro ao salvar o produto --> %1 - %2").arg(p.cdProduto()).arg(p.descricao()),
-                       zv::mensagemDe(e) + QLatin1Char('\n') + zv::detalheDe(e));
+        throw erroProduto(p, e);
     }
 }
 
-bool TDAOEntrada::inserirEstoque(const TEntrada& nota, int i)
+namespace zv::dominio::entrada {
+
+Atualizacao atualizacaoEstoque(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
     TEntrada::verificaItem(it, i + 1);
+    produto(it);
     const double qtd = nota.alteraQtdEstoque() ? it.qtd() : 0.0;
+    Atualizacao u;
     // The book stock moves only with a fiscal document; the physical stock unless the goods came in
     // before as an order (its invoice now only books them).
-    QStringList colunas{QStringLiteral("dsAtivo = 'S'")};
+    u.define(QStringLiteral("dsAtivo = 'S'"));
     if (nota.CFOP().isEmpty() || !nota.notaDePedido())
-        colunas << QStringLiteral("nrQtdReal = ") + arredondado(QStringLiteral("COALESCE(nrQtdReal, 0) + :nrQtdReal"), 3);
+        u.define(QStringLiteral("nrQtdReal = ") + arredondado(QStringLiteral("COALESCE(nrQtdReal, 0) + :nrQtdReal"), 3),
+                 {{"nrQtdReal", qtd}});
     if (!nota.CFOP().isEmpty())
-        colunas << QStringLiteral("nrQtdContab = ") + arredondado(QStringLiteral("COALESCE(nrQtdContab, 0) + :nrQtdContab"), 3);
+        u.define(QStringLiteral("nrQtdContab = ") + arredondado(QStringLiteral("COALESCE(nrQtdContab, 0) + :nrQtdContab"), 3),
+                 {{"nrQtdContab", qtd}});
     // Products of the excluded item type (use and consumption) get no stock; a product without an
     // item type is not of that type.
-    const bool excluiTipo = !nota.tpItem().isEmpty();
-    std::vector<std::pair<QString, QVariant>> valores;
-    if (nota.CFOP().isEmpty() || !nota.notaDePedido())
-        valores.emplace_back(QStringLiteral("nrQtdReal"), qtd);
-    if (!nota.CFOP().isEmpty())
-        valores.emplace_back(QStringLiteral("nrQtdContab"), qtd);
-    if (excluiTipo)
-        valores.emplace_back(QStringLiteral("tpItem"), nota.tpItem());
-    valores.emplace_back(QStringLiteral("cdProduto"), produto(it).cdProduto());
+    if (!nota.tpItem().isEmpty()) {
+        u.filtro = QStringLiteral("AND COALESCE(dsTIPO_ITEM, '') <> :tpItem");
+        u.valores.emplace_back(QStringLiteral("tpItem"), nota.tpItem());
+    }
+    return u;
+}
+
+} // namespace zv::dominio::entrada
+
+bool TDAOEntrada::inserirEstoque(const TEntrada& nota, int i)
+{
+    const Atualizacao u = atualizacaoEstoque(nota, i);
+    std::vector<std::pair<QString, QVariant>> valores = u.valores;
+    valores.emplace_back(QStringLiteral("cdProduto"), produto(item(nota, i)).cdProduto());
     executa(conexao(), QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProduto%2")
-                           .arg(colunas.join(QStringLiteral(", ")),
-                                excluiTipo ? QStringLiteral(" AND COALESCE(dsTIPO_ITEM, '') <> :tpItem") : QString()),
+                           .arg(u.colunas.join(QStringLiteral(", ")), u.filtro.isEmpty() ? QString() : QLatin1Char(' ') + u.filtro),
             valores);
     return true;
 }

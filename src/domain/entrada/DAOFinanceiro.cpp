@@ -90,12 +90,17 @@ void grava(const Pagavel& p)
     t.confirma();
 }
 
-// Runs the write; any failure is raised again with the fixed message, the cause kept as detail.
+// Runs the write; any failure is raised again with the fixed message, the cause kept as detail. A
+// deadlock the engine broke or a lost connection keeps its own message (and stays retriable).
 template <class F>
 bool comMensagem(const QString& mensagem, F&& corpo)
 {
     try {
         corpo();
+    } catch (const zv::db::ErroBanco& e) {
+        if (e.impasse() || e.conexaoPerdida())
+            throw;
+        throw zv::Erro(mensagem, zv::detalheDe(e));
     } catch (const std::exception& e) {
         throw zv::Erro(mensagem, zv::detalheDe(e));
     }

@@ -38,7 +38,7 @@ const QString SelectPrevenda = QStringLiteral(
     "INNER JOIN Pessoa CLI ON O.cdCliente = CLI.cdPessoa "
     "INNER JOIN IteOrcamento I ON O.nrOrcamento = I.nrOrcamento "
     "INNER JOIN Produto T ON T.cdProduto = I.cdProduto "
-    "WHERE I.dsSituacao NOT IN ('C', 'T') AND O.nrOrcamento = :NRORCAMENTO AND O.nrObjeto = 0 ");
+    "WHERE COALESCE(I.dsSituacao, '') NOT IN ('C', 'T') AND O.nrOrcamento = :NRORCAMENTO AND O.nrObjeto = 0 ");
 
 QString ordemDoLoad(int ordenacao)
 {
@@ -274,7 +274,7 @@ zv::Currency TDAOPrevenda::getDescontoValor(int numeroPrevenda)
     // Gross less net of every live line, each times its quantity.
     const QVariant v = zv::db::escalar(conexao(),
         QStringLiteral("SELECT SUM((vlDesconto - vlPreco) * nrQtd) AS desconto FROM IteOrcamento "
-                       "WHERE nrOrcamento = :numeroPrevenda AND dsSituacao NOT IN ('C', 'T')"),
+                       "WHERE nrOrcamento = :numeroPrevenda AND COALESCE(dsSituacao, '') NOT IN ('C', 'T')"),
         {{"numeroPrevenda", numeroPrevenda}});
     return v.isNull() ? zv::Currency() : zv::Currency::paraQuatroCasas(v.toDouble());
 }
@@ -314,7 +314,7 @@ bool TDAOPrevenda::validarQuantidadeSuficienteParaPrevendas(const TPrevenda& /*p
     // What the open pre-sales hold of the product.
     const double reservado = real(zv::db::escalar(db,
         QStringLiteral("SELECT SUM(I.nrQtd) AS Qtd FROM Orcamento O INNER JOIN IteOrcamento I ON O.nrOrcamento = I.nrOrcamento "
-                       "WHERE I.cdProduto = :CDPRODUTO AND I.dsSituacao <> 'C' AND O.dsImpresso = 'N'"),
+                       "WHERE I.cdProduto = :CDPRODUTO AND COALESCE(I.dsSituacao, '') <> 'C' AND O.dsImpresso = 'N'"),
         {{"CDPRODUTO", cdProduto}}));
     return qtdSolicitada <= estoque - reservado;
 }

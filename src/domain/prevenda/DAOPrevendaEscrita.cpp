@@ -5,6 +5,7 @@
 #include "db/Consulta.h"
 #include "db/Transacao.h"
 #include "prevenda/NEGPrevenda.h"
+#include "produtos/TravaProdutos.h"
 #include "util/FuncoesTexto.h"
 
 using zv::db::Consulta;
@@ -87,29 +88,37 @@ bool TDAOPrevenda::inserirPrevenda(TPrevenda& prevenda, bool /*atualizarNumeroPr
         if (prevenda.itens.isEmpty())
             throw zv::Erro(QStringLiteral("Pré-venda sem itens."));
 
-        // Header, note, items and stock are written together or not at all.
+        // Header, note, items and stock are written together or not at all; a transaction the
+        // engine broke to end a deadlock runs again.
         const QSqlDatabase db = conexao();
-        zv::db::Transacao t(db);
-        insereCabecalho(db, prevenda);
-        if (!prevenda.observacao().isEmpty())
-            zv::db::executa(db, QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (:nrOrcamento, :dsMemo)"),
-                            {{"nrOrcamento", prevenda.numeroPrevenda()}, {"dsMemo", prevenda.observacao()}});
-        Consulta item(db, QStringLiteral(
-            "INSERT INTO IteOrcamento (cdIteLcto, nrOrcamento, cdpessoa, descontoItem, itemPromocao, cdProduto, nrQtd, "
-            "vlPreco, dsSituacao, vlDesconto, dsServico, dsMetragem, dsCFOP, nrFatorConversao, nrLote, cdAmbiente, "
-            "AliqIPI, ID_Entrega) "
-            "VALUES (:cdIteLcto, :nrOrcamento, :cdpessoa, :descontoItem, :itemPromocao, :cdProduto, :nrQtd, :vlPreco, "
-            ":dsSituacao, :vlDesconto, NULL, NULL, :dsCFOP, 1, :nrLote, NULL, :AliqIPI, :ID_Entrega)"));
-        // Stock to three decimals, as the quantity fields allow.
-        Consulta estoque(db, QStringLiteral("UPDATE Produto SET nrQtdReal = CAST(ROUND(CAST(nrQtdReal - :nrQtdReal AS NUMERIC), 3) "
-                                            "AS DOUBLE PRECISION) WHERE cdProduto = :cdProduto"));
-        int posicao = 0;
-        for (const TItemPrevenda& i : prevenda.itens) {
-            insereItem(item, prevenda.numeroPrevenda(), ++posicao, i);
-            if (baixarEstoque)
-                estoque.executa({{"nrQtdReal", i.quantidade()}, {"cdProduto", i.cdProduto()}});
-        }
-        t.confirma();
+        zv::db::comRetentativa(db, [&] {
+            // The products first, in code order: a stock write-off waits for other writers of the same
+            // products, and a product removed meanwhile (or being removed) refuses the pre-sale.
+            QList<int> produtos;
+            for (const TItemPrevenda& i : prevenda.itens)
+                produtos.append(i.cdProduto());
+            zv::dominio::travaProdutosCadastrados(db, produtos, baixarEstoque ? zv::dominio::TravaProduto::Alterar
+                                                                               : zv::dominio::TravaProduto::Referir);
+            insereCabecalho(db, prevenda);
+            if (!prevenda.observacao().isEmpty())
+                zv::db::executa(db, QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (:nrOrcamento, :dsMemo)"),
+                                {{"nrOrcamento", prevenda.numeroPrevenda()}, {"dsMemo", prevenda.observacao()}});
+            Consulta item(db, QStringLiteral(
+                "INSERT INTO IteOrcamento (cdIteLcto, nrOrcamento, cdpessoa, descontoItem, itemPromocao, cdProduto, nrQtd, "
+                "vlPreco, dsSituacao, vlDesconto, dsServico, dsMetragem, dsCFOP, nrFatorConversao, nrLote, cdAmbiente, "
+                "AliqIPI, ID_Entrega) "
+                "VALUES (:cdIteLcto, :nrOrcamento, :cdpessoa, :descontoItem, :itemPromocao, :cdProduto, :nrQtd, :vlPreco, "
+                ":dsSituacao, :vlDesconto, NULL, NULL, :dsCFOP, 1, :nrLote, NULL, :AliqIPI, :ID_Entrega)"));
+            // Stock to three decimals, as the quantity fields allow.
+            Consulta estoque(db, QStringLiteral("UPDATE Produto SET nrQtdReal = CAST(ROUND(CAST(nrQtdReal - :nrQtdReal AS NUMERIC), 3) "
+                                                "AS DOUBLE PRECISION) WHERE cdProduto = :cdProduto"));
+            int posicao = 0;
+            for (const TItemPrevenda& i : prevenda.itens) {
+                insereItem(item, prevenda.numeroPrevenda(), ++posicao, i);
+                if (baixarEstoque)
+                    estoque.executa({{"nrQtdReal", i.quantidade()}, {"cdProduto", i.cdProduto()}});
+            }
+        });
         return true;
     });
 }
@@ -132,7 +141,7 @@ void TDAOPrevenda::recalculaValorTotal(int numeroPrevenda)
     zv::db::Transacao t(db);
     const zv::Currency total = zv::Currency::paraQuatroCasas(
         zv::db::escalar(db, QStringLiteral("SELECT SUM(nrQtd * vlPreco) AS vlValor FROM IteOrcamento "
-                                           "WHERE nrOrcamento = :nrOrcamento AND dsSituacao NOT IN ('C', 'T')"),
+                                           "WHERE nrOrcamento = :nrOrcamento AND COALESCE(dsSituacao, '') NOT IN ('C', 'T')"),
                         {{"nrOrcamento", numeroPrevenda}}).toDouble());
     const double desconto = zv::db::escalar(db, QStringLiteral("SELECT nrDesconto FROM Orcamento WHERE nrOrcamento = :nrOrcamento"),
                                             {{"nrOrcamento", numeroPrevenda}}).toDouble();

@@ -53,7 +53,7 @@ std::optional<TPrevenda> TDAOLojaPrevenda::getPrevenda(int numeroPrevenda)
                    "FROM Orcamento O LEFT JOIN MemoOrcamento M ON O.nrOrcamento = M.nrOrcamento, "
                    "Pessoa P, Pessoa CLI, Produto T, IteOrcamento I "
                    "WHERE P.cdPessoa = O.cdPessoa AND T.cdProduto = I.cdProduto AND O.cdCliente = CLI.cdPessoa "
-                   "AND I.dsSituacao NOT IN ('C', 'T') AND O.nrOrcamento = I.nrOrcamento AND O.nrOrcamento = :NRORCAMENTO "
+                   "AND COALESCE(I.dsSituacao, '') NOT IN ('C', 'T') AND O.nrOrcamento = I.nrOrcamento AND O.nrOrcamento = :NRORCAMENTO "
                    "ORDER BY COALESCE(zv_fold(T.dsPrateleira), ''), COALESCE(zv_fold(T.nmProduto), ''), I.cdIteLcto"));
     q.executa({{"NRORCAMENTO", numeroPrevenda}});
     if (!q.proxima())

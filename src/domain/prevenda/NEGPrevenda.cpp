@@ -42,6 +42,8 @@ void salva(const QString& titulo, F&& corpo)
 {
     try {
         corpo();
+    } catch (const zv::db::ErroBanco& e) {
+        throw zv::db::ErroBanco(titulo + QLatin1Char('\r') + e.mensagem(), e);
     } catch (const std::exception& e) {
         throw zv::Erro(titulo + QLatin1Char('\r') + zv::mensagemDe(e), zv::detalheDe(e));
     }
@@ -133,20 +135,21 @@ void TNEGPrevenda::inserirPrevenda(TPrevenda& prevenda, bool baixarEstoque)
         const std::optional<TFuncionario>& responsavel = prevenda.isAlteracao() ? prevenda.Autorizador() : prevenda.vendedor();
         if (prevenda.isAlteracao() && !responsavel)
             throw zv::Erro(QStringLiteral("Informe quem autorizou a alteração."));
-        // The pre-sale and its event-log row are kept together or not at all.
-        zv::db::Transacao t(zv::dominio::conexao());
-        TDAOPrevenda::inserirPrevenda(prevenda, false, baixarEstoque);
-        const QString numero = QString::number(prevenda.numeroPrevenda());
-        const QString alteracao = prevenda.isAlteracao() ? QStringLiteral("Alteração") : QStringLiteral("Inclusão");
-        if (prevenda.isOrcamento())
-            TNEGLoja::SalvaLogEventos(alteracao + QStringLiteral(" de Orcamento"), numero,
-                                      QStringLiteral("Desc ") + zv::formataNumero(prevenda.descontoPercentual(), 2, false),
-                                      getTotalBruto(prevenda), responsavel->codigo(), QStringLiteral("16"));
-        else
-            TNEGLoja::SalvaLogEventos(alteracao + QStringLiteral(" PreVenda(Ocultar desconto:") + prevenda.isDescontoOculto()
-                                          + QLatin1Char(')'),
-                                      numero, QString(), {}, responsavel->codigo(), QStringLiteral("16"));
-        t.confirma();
+        // The pre-sale and its event-log row are kept together or not at all; a transaction the
+        // engine broke to end a deadlock runs again whole.
+        zv::db::comRetentativa(zv::dominio::conexao(), [&] {
+            TDAOPrevenda::inserirPrevenda(prevenda, false, baixarEstoque);
+            const QString numero = QString::number(prevenda.numeroPrevenda());
+            const QString alteracao = prevenda.isAlteracao() ? QStringLiteral("Alteração") : QStringLiteral("Inclusão");
+            if (prevenda.isOrcamento())
+                TNEGLoja::SalvaLogEventos(alteracao + QStringLiteral(" de Orcamento"), numero,
+                                          QStringLiteral("Desc ") + zv::formataNumero(prevenda.descontoPercentual(), 2, false),
+                                          getTotalBruto(prevenda), responsavel->codigo(), QStringLiteral("16"));
+            else
+                TNEGLoja::SalvaLogEventos(alteracao + QStringLiteral(" PreVenda(Ocultar desconto:") + prevenda.isDescontoOculto()
+                                              + QLatin1Char(')'),
+                                          numero, QString(), {}, responsavel->codigo(), QStringLiteral("16"));
+        });
     });
 }
 

@@ -485,7 +485,7 @@ double TDAOProduto::QuantidadeDispNoLote(const QString& nrLote, int cdProduto)
         "SELECT COALESCE((SELECT SUM(COALESCE(L.nrqtd, 0)) FROM IteLote L "
         "WHERE L.cdProduto = :CODIGO AND L.nrLote = :LOTE), 0) "
         "- COALESCE((SELECT SUM(I.nrQtd) FROM IteOrcamento I INNER JOIN Orcamento O ON O.nrOrcamento = I.nrOrcamento "
-        "WHERE O.nrObjeto = 0 AND O.dsImpresso = 'N' AND I.dsSituacao <> 'C' "
+        "WHERE O.nrObjeto = 0 AND O.dsImpresso = 'N' AND COALESCE(I.dsSituacao, '') <> 'C' "
         "AND I.cdProduto = :cdproduto AND I.nrLote = :nrLote), 0) AS disponivel"));
     q.executa({{"CODIGO", cdProduto}, {"LOTE", nrLote}, {"cdproduto", cdProduto}, {"nrLote", nrLote}});
     const double disponivel = q.proxima() ? real(q.valor(0)) : 0.0;

@@ -13,7 +13,7 @@ int getEstoqueProdutoComposto(const QSqlDatabase& db, int cdProduto, int comRese
     const QString reservado = comReservas == 1
         ? QStringLiteral("COALESCE((SELECT SUM(I.nrQtd) FROM Orcamento O INNER JOIN IteOrcamento I "
                          "ON I.nrOrcamento = O.nrOrcamento WHERE I.cdProduto = F.cdProdFormula "
-                         "AND I.dsSituacao <> 'C' AND O.dsImpresso = 'N'), 0)")
+                         "AND COALESCE(I.dsSituacao, '') <> 'C' AND O.dsImpresso = 'N'), 0)")
         : QStringLiteral("0");
     zv::db::Consulta q(db, QStringLiteral("SELECT F.nrQtd, COALESCE(P.nrQtdReal, 0) AS estoque, %1 AS reservado "
                                           "FROM Formula F LEFT JOIN Produto P ON P.cdProduto = F.cdProdFormula "

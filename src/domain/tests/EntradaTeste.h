@@ -96,40 +96,43 @@ protected:
         return n;
     }
 
-    // The receipt screen's save (no payment part), in one transaction. `gravada`: the status letter
-    // of the stored receipt being saved again (none: a new receipt).
+    // The receipt screen's save (no payment part), in one transaction run again when the engine breaks
+    // it to end a deadlock. `gravada`: the status letter of the stored receipt being saved again (none:
+    // a new receipt). The items go through salvarItensEntrada, or one by one when porItem is set.
     void salva(const TEntrada& n, const QString& gravada = {}, bool credito = false)
     {
         TNEGEntrada::verificaValores(n);
-        zv::db::Transacao t(db());
-        TGravacaoEntrada reuso(db());
-        if (!gravada.isNull())
-            TNEGEntrada::excluirEntrada(n, gravada);
-        itens(n, false);
-        if (!n.nrPedidoCompra().isEmpty())
-            TNEGEntrada::salvarPedidoDeCompra(n);
-        TNEGEntrada::salvarLogEntrada(n);
-        TNEGEntrada::salvarCaixaSemFinanceiro(n, 5, QStringLiteral("1"));
-        if (credito && n.codigoExtornoComissao() > 0)
-            TNEGEntrada::salvarCredito(n);
-        t.confirma();
+        zv::db::comRetentativa(db(), [&] {
+            TGravacaoEntrada reuso(db());
+            if (!gravada.isNull())
+                TNEGEntrada::excluirEntrada(n, gravada);
+            itens(n, false);
+            if (!n.nrPedidoCompra().isEmpty())
+                TNEGEntrada::salvarPedidoDeCompra(n);
+            TNEGEntrada::salvarLogEntrada(n);
+            TNEGEntrada::salvarCaixaSemFinanceiro(n, 5, QStringLiteral("1"));
+            if (credito && n.codigoExtornoComissao() > 0)
+                TNEGEntrada::salvarCredito(n);
+        });
     }
 
-    // The payment confirmation's save (with the entry's payment part), in one transaction.
+    // The payment confirmation's save (with the entry's payment part), likewise.
     void salvaComFinanceiro(const TEntrada& n, const QString& conta = {}, const QString& gravada = {})
     {
         TNEGEntrada::verificaValores(n);
-        zv::db::Transacao t(db());
-        TGravacaoEntrada reuso(db());
-        if (!gravada.isNull())
-            TNEGEntrada::excluirEntrada(n, gravada);
-        itens(n, true);
-        TNEGEntrada::salvarLogEntrada(n);
-        TNEGEntrada::salvarFinanceiro(n, 5, QStringLiteral("1"), QDate(2026, 3, 16), conta);
-        if (!n.nrPedidoCompra().isEmpty())
-            TNEGEntrada::salvarPedidoDeCompra(n);
-        t.confirma();
+        zv::db::comRetentativa(db(), [&] {
+            TGravacaoEntrada reuso(db());
+            if (!gravada.isNull())
+                TNEGEntrada::excluirEntrada(n, gravada);
+            itens(n, true);
+            TNEGEntrada::salvarLogEntrada(n);
+            TNEGEntrada::salvarFinanceiro(n, 5, QStringLiteral("1"), QDate(2026, 3, 16), conta);
+            if (!n.nrPedidoCompra().isEmpty())
+                TNEGEntrada::salvarPedidoDeCompra(n);
+        });
     }
+
+    bool porItem = false;
 
     // Rows of `tabela` of receipt `numero` of supplier 10 (any status).
     int conta(const char* tabela, const QString& numero = QStringLiteral("100"))
@@ -144,7 +147,15 @@ protected:
     }
 
 private:
-    static void itens(const TEntrada& n, bool formaPagamento)
+    void itens(const TEntrada& n, bool formaPagamento) const
+    {
+        if (porItem)
+            itensUmAUm(n, formaPagamento);
+        else
+            TNEGEntrada::salvarItensEntrada(n);
+    }
+
+    static void itensUmAUm(const TEntrada& n, bool formaPagamento)
     {
         const auto& lista = n.ListaItensNotaEntrada();
         for (int i = 0; i < lista.size() && lista[i].produto() && lista[i].produto()->cdProduto() != 0; ++i) {

@@ -4,6 +4,9 @@
 #include "db/Consulta.h"
 #include "db/Transacao.h"
 #include "PrevendaTeste.h"
+#include "prevenda/LojaPrevenda.h"
+#include "produtos/DAOProduto.h"
+#include "produtos/EstoqueComposto.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -314,4 +317,34 @@ TEST_F(PrevendaConsultas, QuantidadeLivreDescontaPrevendasAbertas)
     EXPECT_FALSE(TDAOPrevenda::validarQuantidadeSuficienteParaPrevendas(vazia, 1, 6.5));
     EXPECT_TRUE(TDAOPrevenda::validarQuantidadeSuficienteParaPrevendas(vazia, 2, 5));
     EXPECT_FALSE(TDAOPrevenda::validarQuantidadeSuficienteParaPrevendas(vazia, 99, 1));
+}
+
+// A line whose situation was stored as NULL (an import, another program) is a live line: it counts
+// wherever a cancelled ("C") or excluded ("T") one does not.
+TEST_F(PrevendaConsultas, LinhaSemSituacaoEstaViva)
+{
+    produto(1, QStringLiteral("ARROZ"), 10);
+    cabecalho(1);
+    linha(1, 1, 1, 2, 9, 10);
+    insere("IteOrcamento", {{"nrOrcamento", 1}, {"cdIteLcto", 2}, {"cdProduto", 1}, {"nrQtd", 3}, {"vlPreco", 8.0},
+                            {"vlDesconto", 10.0}, {"dsSituacao", QVariant()}, {"nrLote", "L1"}});
+    linha(1, 3, 1, 4, 9, 10, "C");
+    insere("IteLote", {{"cdProduto", 1}, {"nrLote", "L1"}, {"nrqtd", 10.0}});
+    insere("Formula", {{"cdProduto", 50}, {"cdProdFormula", 1}, {"nrQtd", 1.0}});
+
+    // Discount 2 × 1,00 + 3 × 2,00; total 2 × 9,00 + 3 × 8,00.
+    EXPECT_EQ(TNEGPrevenda::getDescontoValor(1), moeda("8,00"));
+    TNEGPrevenda::recalculaValorTotal(1);
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Orcamento WHERE nrOrcamento = 1"))), moeda("42,00"));
+    // Both live lines hold 5 of the stock of 10.
+    const TPrevenda vazia;
+    EXPECT_TRUE(TDAOPrevenda::validarQuantidadeSuficienteParaPrevendas(vazia, 1, 5));
+    EXPECT_FALSE(TDAOPrevenda::validarQuantidadeSuficienteParaPrevendas(vazia, 1, 5.5));
+    EXPECT_DOUBLE_EQ(TDAOProduto::QuantidadeDispNoLote(QStringLiteral("L1"), 1), 7);
+    EXPECT_EQ(zv::dominio::getEstoqueProdutoComposto(db(), 50, 1), 5);
+    // The loads list both.
+    EXPECT_EQ(TNEGPrevenda::getPrevenda(1, false, false).itens.size(), 2);
+    const std::optional<TPrevenda> loja = TNEGLojaPrevenda::getPrevenda(1);
+    ASSERT_TRUE(loja);
+    EXPECT_EQ(loja->itens.size(), 2);
 }

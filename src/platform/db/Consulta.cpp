@@ -82,8 +82,52 @@ bool tempoEsgotado(const QSqlError& erro)
     return codigoEm(erro, {"57014"}) || erro.nativeErrorCode() == QString::number(SQLITE_INTERRUPT);
 }
 
+QString mensagemImpasse()
+{
+    return QStringLiteral("Outra estação gravava os mesmos dados ao mesmo tempo e o banco de dados interrompeu esta "
+                          "gravação. Nada foi gravado: tente de novo.");
+}
+
+QString mensagemConexaoPerdida()
+{
+    return QStringLiteral("A conexão com o banco de dados foi perdida e a operação não foi concluída. Verifique a rede "
+                          "e o servidor e tente de novo.");
+}
+
+bool ehImpasse(const QSqlError& erro)
+{
+    // PostgreSQL deadlock_detected and serialization_failure.
+    return codigoEm(erro, {"40P01", "40001"});
+}
+
+bool ehConexaoPerdida(const QSqlError& erro)
+{
+    const QString c = erro.nativeErrorCode();
+    // PostgreSQL connection_exception class and the session ended by the server (shutdown,
+    // crash, administrator); libpq's own failures carry no code, only their text.
+    if (c.startsWith(QLatin1String("08")) || codigoEm(erro, {"57P01", "57P02", "57P03"}))
+        return true;
+    bool numero = false;
+    const int sqlite = c.toInt(&numero);
+    // SQLite I/O errors (every extended code of SQLITE_IOERR, fewer digits than a SQLSTATE): the
+    // file or its share went away.
+    if (numero && c.size() < 5 && (sqlite & 0xff) == 10)
+        return true;
+    const QString texto = erro.databaseText() + QLatin1Char(' ') + erro.driverText();
+    for (const char* sinal : {"server closed the connection", "no connection to the server", "connection not open",
+                              "could not receive data from server", "could not send data to server",
+                              "terminating connection"})
+        if (texto.contains(QLatin1String(sinal), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao)
 {
+    if (ehImpasse(erro))
+        return mensagemImpasse();
+    if (ehConexaoPerdida(erro))
+        return mensagemConexaoPerdida();
     if (ehUnica(erro))
         return QStringLiteral("Já existe um registro com estes dados.");
     // not_null_violation; SQLite NOT NULL constraint.
@@ -104,13 +148,18 @@ ErroBanco::ErroBanco(const QString& mensagem, const QSqlError& erro, const QStri
 {
 }
 
+ErroBanco::ErroBanco(const QString& mensagem, const ErroBanco& causa)
+    : zv::Erro(mensagem, causa.detalhe())
+    , m_erro(causa.m_erro)
+    , m_sql(causa.m_sql)
+{
+}
+
 bool ErroBanco::violacaoUnica() const { return ehUnica(m_erro); }
 
-bool ErroBanco::impasse() const
-{
-    // PostgreSQL deadlock_detected.
-    return codigoEm(m_erro, {"40P01"});
-}
+bool ErroBanco::impasse() const { return ehImpasse(m_erro); }
+
+bool ErroBanco::conexaoPerdida() const { return ehConexaoPerdida(m_erro); }
 
 Consulta::Consulta(const QSqlDatabase& db)
     : m_db(db)

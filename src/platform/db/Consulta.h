@@ -18,12 +18,18 @@ class ErroBanco : public zv::Erro {
 public:
     ErroBanco(const QString& mensagem, const QSqlError& erro, const QString& sql = {},
               const QVariantList& valores = {});
+    // The same engine error under another message (a caller naming its operation), so a retry or
+    // a handler further up still knows the cause.
+    ErroBanco(const QString& mensagem, const ErroBanco& causa);
     const QSqlError& erroSql() const { return m_erro; }
     const QString& sql() const { return m_sql; }
     // A unique key or primary key collision (a "largest key plus one" race).
     bool violacaoUnica() const;
-    // Two transactions waited on each other and the engine gave up this one (it may be retried).
+    // Two transactions waited on each other, or a serialisable one met a concurrent change, and the
+    // engine gave up this one: nothing of it was kept and it may be run again.
     bool impasse() const;
+    // The connection to the server was lost (network, server stopped or restarted, session ended).
+    bool conexaoPerdida() const;
 
 private:
     QSqlError m_erro;
@@ -35,6 +41,12 @@ bool tempoEsgotado(const QSqlError& erro);
 
 // The Portuguese message for the user of an engine error: a few known causes by name, otherwise `padrao`.
 QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao);
+// What the user reads for a transaction the engine broke to end a deadlock, and for a lost connection.
+QString mensagemImpasse();
+QString mensagemConexaoPerdida();
+// Whether an engine error is one of those two causes.
+bool ehImpasse(const QSqlError& erro);
+bool ehConexaoPerdida(const QSqlError& erro);
 // A value as it may appear in a message or log: texts longer than a few dozen characters are cut.
 QString valorCortado(const QString& texto);
 

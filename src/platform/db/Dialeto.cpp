@@ -60,6 +60,16 @@ qint64 chaveTrava(const QString& nome)
     return static_cast<qint64>(h);
 }
 
+QString travaParaAlterar(Motor m)
+{
+    return m == Motor::SQLite ? QString() : QStringLiteral(" FOR UPDATE");
+}
+
+QString travaParaReferir(Motor m)
+{
+    return m == Motor::SQLite ? QString() : QStringLiteral(" FOR KEY SHARE");
+}
+
 QString esquemaTemporario(Motor m)
 {
     return m == Motor::SQLite ? QStringLiteral("temp") : QStringLiteral("pg_temp");

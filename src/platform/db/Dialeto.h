@@ -30,6 +30,14 @@ QString travaNaTransacao(Motor m);
 // lower-case UTF-8 text).
 qint64 chaveTrava(const QString& nome);
 
+// Row locks of a SELECT, held until the transaction ends (appended after its ORDER BY). Empty on
+// SQLite, whose write transaction already excludes every other writer.
+// paraAlterar: the rows are about to change or go (PostgreSQL FOR UPDATE): excludes every other
+// writer and every referrer. paraReferir: a new row is about to name these rows (PostgreSQL
+// FOR KEY SHARE): excludes their removal, not other referrers or changes of other columns.
+QString travaParaAlterar(Motor m);
+QString travaParaReferir(Motor m);
+
 // Schema that holds the connection's temporary tables.
 QString esquemaTemporario(Motor m);
 

@@ -2,6 +2,9 @@
 #include "Consulta.h"
 #include "EstadoConexao.h"
 
+#include <QRandomGenerator>
+#include <QThread>
+
 namespace zv::db {
 
 Transacao::Transacao(const QSqlDatabase& db)
@@ -92,6 +95,9 @@ void comRetentativa(const QSqlDatabase& db, const std::function<void()>& corpo, 
             // Inside an outer transaction the collision belongs to the caller.
             if (!(e.violacaoUnica() || e.impasse()) || n >= tentativas || Transacao::aberta(db))
                 throw;
+            // The workstations that met here wait a little, each a different time, before running again.
+            if (e.impasse())
+                QThread::msleep(5 * n + QRandomGenerator::global()->bounded(20 * n));
         }
     }
 }

@@ -98,7 +98,7 @@ DadosCompraProduto LeDadosCompraProduto(const QSqlDatabase& db, int cdProduto)
     }
     d.qtdOficina = soma(db, QStringLiteral(
         "SELECT SUM(I.nrQtd) AS Qtd FROM Orcamento O INNER JOIN IteOrcamento I ON O.nrOrcamento = I.nrOrcamento "
-        "WHERE I.cdProduto = :CDPRODUTO AND I.dsSituacao <> 'C' AND O.dsImpresso <> 'S' AND O.nrObjeto <> 0"),
+        "WHERE I.cdProduto = :CDPRODUTO AND COALESCE(I.dsSituacao, '') <> 'C' AND O.dsImpresso <> 'S' AND O.nrObjeto <> 0"),
         {{"CDPRODUTO", cdProduto}});
     // Since the last purchase date; a product without one counts everything.
     const QDate desde = d.dtCompra.isValid() ? d.dtCompra : QDate(1900, 1, 1);

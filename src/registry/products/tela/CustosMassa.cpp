@@ -6,6 +6,7 @@
 #include "core/Erro.h"
 #include "db/Consulta.h"
 #include "db/Transacao.h"
+#include "produtos/TravaProdutos.h"
 
 namespace zv::cadprodutos {
 
@@ -53,6 +54,8 @@ bool confereSenhaManutencao(const QString& digitada, bool semCaixa)
 void corrigePrecosZerados(const QSqlDatabase& db)
 {
     zv::db::Transacao t(db);
+    // The rows in code order first, as every writer of cost takes them.
+    zv::dominio::travaProdutosOnde(db, QStringLiteral("vlCompra <= 0 OR vlAtacado <= 0"));
     zv::db::executa(db, QStringLiteral("UPDATE Produto SET vlCompra = :compra WHERE vlCompra <= 0"), {{"compra", 0.10}});
     zv::db::executa(db, QStringLiteral("UPDATE Produto SET vlAtacado = vlPreco, vlAtacadoNovo = vlPreco WHERE vlAtacado <= 0"));
     t.confirma();

@@ -4,6 +4,7 @@
 #include "data/FuncoesArquivo.h"
 #include "data/LogEventos.h"
 #include "pessoas/NEGPEssoa.h"
+#include "produtos/TravaProdutos.h"
 #include "util/FuncoesTexto.h"
 #include "core/Pastas.h"
 #include "db/Conexao.h"
@@ -73,6 +74,9 @@ ResultadoExclusao excluiProduto(const QSqlDatabase& db, int cdProduto, const Opc
     zv::db::Transacao t(db);
     // Taken before the checks: a save of a product waits until the removal ends.
     zv::db::travaAteOFim(db, QStringLiteral("Produto.cdProduto"));
+    // And the product's own row: a document item being written for it (which locks the row to
+    // name it) is seen by the check below, and one written later finds the product gone.
+    zv::dominio::travaProdutos(db, {cdProduto}, zv::dominio::TravaProduto::Alterar);
     if (temMovimento(db, cdProduto)) {
         r.situacao = ResultadoExclusao::ComMovimento;
         t.confirma(); // nothing written: a caller's transaction goes on unharmed

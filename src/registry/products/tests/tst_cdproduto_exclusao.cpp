@@ -3,13 +3,18 @@
 #include "tela/ExclusaoProduto.h"
 #include "tela/ListaCadastroProdutos.h"
 
+#include "data/Conexoes.h"
+#include "db/Conexao.h"
 #include "db/Transacao.h"
+#include "prevenda/DAOPrevenda.h"
 #include "ui/Mensagens.h"
 
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QSqlQueryModel>
+#include <QThread>
+#include <atomic>
 
 using namespace zv::teste;
 
@@ -436,3 +441,129 @@ TEST_F(CdProdutoExclusao, PreencherProdutoAlterado_PrecosDoBancoEDaTela)
 }
 
 } // namespace
+
+namespace {
+
+// A quote of product 12 as the sale screen saves it (loaded with the product before the save).
+TPrevenda orcamentoDe12(int numero)
+{
+    TPrevenda p;
+    p.setnumeroPrevenda(numero);
+    TFuncionario vendedor;
+    vendedor.setcodigo(100);
+    p.setvendedor(vendedor);
+    TCliente cliente;
+    cliente.setcodigo(200);
+    p.setCliente(cliente);
+    p.setdataEmissao(QDateTime(QDate(2026, 3, 16), QTime(9, 30)));
+    TItemPrevenda i(12);
+    i.setquantidade(1);
+    i.setprecoVenda(10);
+    i.setprecoBruto(10);
+    p.itens = {i};
+    return p;
+}
+
+} // namespace
+
+// Another workstation writes a quote of the product while it is being removed, through a
+// connection of its own. Whichever comes first, the other one sees it: a quote written first stops
+// the removal; a removal first refuses the quote. Never a quote of a product that is gone.
+TEST_F(CdProdutoExclusao, OrcamentoDeOutraEstacaoDuranteAExclusao)
+{
+    using zv::cadprodutos::OpcoesExclusao;
+    using zv::cadprodutos::ResultadoExclusao;
+    catalogo();
+    const bool servidor = emPostgres();
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    // Runs `corpo` on a connection of its own, in a transaction held until `solta` turns true.
+    struct Estacao {
+        std::atomic<bool> dentro{false}, solta{false}, fim{false};
+        QString erro;
+    };
+    const auto roda = [&](Estacao& e, const QString& nome, std::function<void()> corpo) {
+        return QThread::create([&e, nome, corpo, p] {
+            try {
+                const QSqlDatabase c = zv::db::abre(nome, p);
+                DefineConexaoDaThread(nome);
+                {
+                    zv::db::Transacao t(c);
+                    corpo();
+                    e.dentro = true;
+                    for (int i = 0; !e.solta && i < 2000; ++i)
+                        QThread::msleep(5);
+                    t.confirma();
+                }
+            } catch (const std::exception& x) {
+                e.erro = zv::mensagemDe(x);
+            }
+            e.dentro = true;
+            e.fim = true;
+            DefineConexaoDaThread(QString());
+            zv::db::fecha(nome);
+        });
+    };
+    const auto esperaDentro = [](Estacao& e) {
+        for (int i = 0; !e.dentro && i < 2000; ++i)
+            QThread::msleep(5);
+    };
+    // The other one is held up meanwhile (PostgreSQL: by the row lock; SQLite: by the write lock).
+    const auto esperaParada = [&](Estacao& e) {
+        QThread::msleep(servidor ? 300 : 100);
+        EXPECT_FALSE(e.fim.load()) << "não esperou a outra estação";
+    };
+
+    // 1. The quote first: the removal waits for it and then finds the movement.
+    {
+        Estacao venda, exclusao;
+        ResultadoExclusao r;
+        std::unique_ptr<QThread> a(roda(venda, QStringLiteral("venda1"), [o = orcamentoDe12(500)]() mutable {
+            TDAOPrevenda::inserirPrevenda(o, false, false);
+        }));
+        a->start();
+        esperaDentro(venda);
+        std::unique_ptr<QThread> b(roda(exclusao, QStringLiteral("exclusao1"), [&] {
+            r = zv::cadprodutos::excluiProduto(ConexaoAtual(), 12, OpcoesExclusao{});
+        }));
+        b->start();
+        esperaParada(exclusao);
+        venda.solta = true;
+        exclusao.solta = true;
+        a->wait();
+        b->wait();
+        EXPECT_EQ(venda.erro, QString());
+        EXPECT_EQ(exclusao.erro, QString());
+        EXPECT_EQ(r.situacao, ResultadoExclusao::ComMovimento);
+        EXPECT_EQ(linhasDe(12), todas);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteOrcamento WHERE cdProduto = 12")).toInt(), 1);
+    }
+    sql(QStringLiteral("DELETE FROM IteOrcamento"));
+    sql(QStringLiteral("DELETE FROM Orcamento"));
+
+    // 2. The removal first: the quote waits for it and is then refused; nothing of it is written.
+    {
+        Estacao venda, exclusao;
+        ResultadoExclusao r;
+        std::unique_ptr<QThread> b(roda(exclusao, QStringLiteral("exclusao2"), [&] {
+            r = zv::cadprodutos::excluiProduto(ConexaoAtual(), 12, OpcoesExclusao{});
+        }));
+        b->start();
+        esperaDentro(exclusao);
+        std::unique_ptr<QThread> a(roda(venda, QStringLiteral("venda2"), [o = orcamentoDe12(501)]() mutable {
+            TDAOPrevenda::inserirPrevenda(o, false, false);
+        }));
+        a->start();
+        esperaParada(venda);
+        exclusao.solta = true;
+        venda.solta = true;
+        b->wait();
+        a->wait();
+        EXPECT_EQ(exclusao.erro, QString());
+        EXPECT_EQ(r.situacao, ResultadoExclusao::Excluido);
+        EXPECT_EQ(venda.erro, QStringLiteral("Falha ao inserir pré-venda. Motivo: O produto 12 não está cadastrado (pode ter sido "
+                                             "excluído por outra estação). Nada foi gravado."));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Orcamento")).toInt(), 0);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteOrcamento")).toInt(), 0);
+        EXPECT_TRUE(linhasDe(12).isEmpty());
+    }
+}

@@ -1,0 +1,161 @@
+#pragma once
+// What the goods-receipt benchmarks share: the database with the program's own schema, the
+// products and purchase order they receive, a receipt of given products and its save.
+#include "RegistroAdmin.h"
+#include "RegistroDominio.h"
+#include "RegistroPessoas.h"
+#include "RegistroProdutos.h"
+#include "data/PassosEsquema.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Esquema.h"
+#include "db/Transacao.h"
+#include "entrada/NEGEntrada.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace zv::bench {
+
+inline void escreve(const QString& texto)
+{
+    std::fputs(texto.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// The schema steps every library registers, as the program's start-up registers them, so the
+// benchmark's database is the program's own (search columns, indexes and triggers included).
+inline void registraEsquemaDoPrograma()
+{
+    RegistraPassosEsquema();
+    zv::dominio::registraGanchos();
+    zv::admin::registraTelas();
+    zv::cadprodutos::registraTelas();
+    zv::cadastros::registraTelas();
+}
+
+// A database of `produtos` products (codes 1…), supplier 10, purchase order 1 holding every tenth
+// product. PostgreSQL: the schema `esquema`, dropped and made again. SQLite: the file must not exist
+// yet or be one a benchmark made (marked by the table ZvBenchEntrada), which is emptied.
+inline QSqlDatabase preparaBanco(zv::db::ParametrosConexao& p, const QString& esquema, int produtos)
+{
+    using namespace zv::db;
+    registraEsquemaDoPrograma();
+    if (p.motor == Motor::PostgreSQL) {
+        p.esquema = esquema;
+        ParametrosConexao semEsquema = p;
+        semEsquema.esquema.clear();
+        executa(abre(QStringLiteral("preparo"), semEsquema),
+                QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(identificador(esquema)));
+        fecha(QStringLiteral("preparo"));
+    } else if (QFile::exists(p.banco)) {
+        {
+            const QSqlDatabase db = abre(QStringLiteral("preparo"), p);
+            if (!escalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ZvBenchEntrada'")).toInt())
+                throw zv::Erro(QStringLiteral("O arquivo SQLite já existe e não foi criado por este programa: use um arquivo novo."));
+        }
+        fecha(QStringLiteral("preparo"));
+        QFile::remove(p.banco);
+    }
+    const QSqlDatabase db = abre(QStringLiteral("Conexao"), p);
+    aplicaEsquema(db);
+    executa(db, QStringLiteral("CREATE TABLE ZvBenchEntrada (n INTEGER)"));
+    Transacao t(db);
+    executa(db, QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('UN', 'UNIDADE', 1, 1)"));
+    executa(db, QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (10, 'DISTRIBUIDORA ALFA', 'F', 'J', 'S')"));
+    executa(db, QStringLiteral("INSERT INTO PedidoCompra (nrLancto, dsFlag) VALUES (1, 'N')"));
+    Consulta produto(db, QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsUnidade, dsTIPO_ITEM, nrQtdReal, "
+                                        "nrQtdContab, vlCustoMedio, vlPreco, vlAtacado, vlCompra, cdGrupo, cdSubGrupo) "
+                                        "VALUES (:cd, :nome, 'S', 'UN', '00', 10, 10, 5, 10, 9, 5, :grupo, :subgrupo)"));
+    Consulta pedido(db, QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada) "
+                                       "VALUES (1, :i, :cd, 1000000, 0)"));
+    for (int cd = 1; cd <= produtos; ++cd) {
+        produto.executa({{"cd", cd}, {"nome", QStringLiteral("PRODUTO %1").arg(cd)}, {"grupo", 1 + cd % 20}, {"subgrupo", 1 + cd % 7}});
+        if (cd % 10 == 0)
+            pedido.executa({{"i", cd / 10}, {"cd", cd}});
+    }
+    t.confirma();
+    executa(db, p.motor == Motor::PostgreSQL ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
+    return db;
+}
+
+// A purchase (order 1, on credit in three installments) of the products `codigos`, in that order.
+inline TEntrada receita(int numero, const QList<int>& codigos)
+{
+    TEntrada n;
+    n.setnrNota(QString::number(numero));
+    n.settpNaturezaOp(0);
+    TPessoa pessoa;
+    pessoa.setcodigo(10);
+    n.setPessoa(pessoa);
+    n.setnrModelo(QStringLiteral("55"));
+    n.setnrSerie(QStringLiteral("1"));
+    n.setdtEmissao(QDateTime(QDate(2026, 3, 10), QTime(8, 0)));
+    n.setdtRecebimento(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
+    n.setCFOP(QStringLiteral("1102"));
+    n.settpItem(QStringLiteral("07"));
+    n.setalteraQtdEstoque(true);
+    n.setalteraCadastro(true);
+    n.setnrPedidoCompra(QStringLiteral("1"));
+    n.setopcaoFinanceiro(4);
+    QList<TItensEntrada> lista;
+    int i = 0;
+    for (int cd : codigos) {
+        ++i;
+        TDOMProduto p(cd, QStringLiteral("PRODUTO %1").arg(cd));
+        TItensEntrada it;
+        it.setproduto(p);
+        it.setqtd(2 + i % 7);
+        it.setund(QStringLiteral("UN"));
+        it.setvlUnitario(zv::Currency::deTexto(QStringLiteral("6,25")));
+        it.setvlUnitarioBruto(zv::Currency::deTexto(QStringLiteral("6,50")));
+        it.setvlVarejo(zv::Currency::deTexto(QStringLiteral("12,90")));
+        it.setvlAtacado(zv::Currency::deTexto(QStringLiteral("11,50")));
+        it.setcfop(QStringLiteral("1102"));
+        it.setcEAN(QStringLiteral("SEM GTIN"));
+        it.setcEANTrib(QStringLiteral("SEM GTIN"));
+        if (i % 5 == 0)
+            it.setcodigoFCI(QStringLiteral("B01F70AF-10BF-4B1F-848C-%1").arg(i, 12, 10, QLatin1Char('0')));
+        lista.append(it);
+    }
+    const zv::Currency total = TEntrada::getValorTotal(lista);
+    n.setListaItensNotaEntrada(lista);
+    n.setvlSubTotal(total);
+    n.setvlTotal(total);
+    TFinanceiro f;
+    f.setvlDinheiro(zv::Currency::deInteiro(100));
+    f.setvlChequePrazo(total - zv::Currency::deInteiro(100));
+    QList<TParcela> parcelas;
+    for (int k = 1; k <= 3; ++k) {
+        TParcela parcela;
+        parcela.setlancamento(n.nrNota());
+        parcela.setpessoa(pessoa);
+        parcela.setparcela(QString::number(k));
+        parcela.setdocumento(QStringLiteral("%1-%2").arg(n.nrNota()).arg(QChar(u'A' + k - 1)));
+        parcela.setvalor(total / 3);
+        parcela.setvencimento(QDate(2026, 4, 16).addMonths(k - 1));
+        parcelas.append(parcela);
+    }
+    f.setParcelas(parcelas);
+    n.setFinanceiro(f);
+    return n;
+}
+
+// The payment confirmation's save, in one transaction run again when the engine breaks it to end a
+// deadlock. `tentativas` counts the runs.
+inline void salva(const QSqlDatabase& db, const TEntrada& n, bool deNovo, int* tentativas = nullptr)
+{
+    zv::db::comRetentativa(db, [&] {
+        if (tentativas)
+            ++*tentativas;
+        TGravacaoEntrada reuso(db);
+        if (deNovo)
+            TNEGEntrada::excluirEntrada(n, QStringLiteral("C"));
+        TNEGEntrada::salvarItensEntrada(n);
+        TNEGEntrada::salvarLogEntrada(n);
+        TNEGEntrada::salvarFinanceiro(n, 10, QStringLiteral("1"), QDate(2026, 3, 16), {});
+        TNEGEntrada::salvarPedidoDeCompra(n);
+    });
+}
+
+} // namespace zv::bench

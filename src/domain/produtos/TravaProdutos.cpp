@@ -1,0 +1,63 @@
+#include "produtos/TravaProdutos.h"
+
+#include "core/Erro.h"
+#include "db/Consulta.h"
+#include "db/Dialeto.h"
+#include "db/Transacao.h"
+
+#include <algorithm>
+
+namespace zv::dominio {
+
+namespace {
+// Codes per statement: far below both engines' limits of bound values.
+constexpr qsizetype PorComando = 500;
+}
+
+QSet<int> travaProdutos(const QSqlDatabase& db, QList<int> codigos, TravaProduto modo)
+{
+    if (!zv::db::Transacao::aberta(db))
+        throw zv::Erro(QStringLiteral("A trava dos produtos deve ser tomada dentro de uma transação."));
+    std::sort(codigos.begin(), codigos.end());
+    codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
+    const zv::db::Motor m = zv::db::motor(db);
+    const QString trava = modo == TravaProduto::Alterar ? zv::db::dialeto::travaParaAlterar(m)
+                                                        : zv::db::dialeto::travaParaReferir(m);
+    QSet<int> achados;
+    // Ascending chunks of an ascending list: the locks follow the code order across statements too.
+    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += PorComando) {
+        const qsizetype n = std::min(PorComando, codigos.size() - inicio);
+        zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto %1 ORDER BY cdProduto%2")
+                                   .arg(zv::db::marcasIn(QStringLiteral("cd"), n), trava));
+        for (qsizetype i = 0; i < n; ++i)
+            q.param(QStringLiteral("cd") + QString::number(i), codigos.at(inicio + i));
+        q.executa();
+        while (q.proxima())
+            achados.insert(q.valor(0).toInt());
+    }
+    return achados;
+}
+
+void travaProdutosCadastrados(const QSqlDatabase& db, const QList<int>& codigos, TravaProduto modo)
+{
+    const QSet<int> achados = travaProdutos(db, codigos, modo);
+    for (int cd : codigos)
+        if (!achados.contains(cd))
+            throw zv::Erro(QStringLiteral("O produto %1 não está cadastrado (pode ter sido excluído por outra estação). "
+                                          "Nada foi gravado.").arg(cd));
+}
+
+void travaProdutosOnde(const QSqlDatabase& db, const QString& condicao, const QVariantMap& valores)
+{
+    if (!zv::db::Transacao::aberta(db))
+        throw zv::Erro(QStringLiteral("A trava dos produtos deve ser tomada dentro de uma transação."));
+    const QString trava = zv::db::dialeto::travaParaAlterar(zv::db::motor(db));
+    if (trava.isEmpty())
+        return;
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE %1 ORDER BY cdProduto%2").arg(condicao, trava));
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        q.param(it.key(), it.value());
+    q.executa();
+}
+
+} // namespace zv::dominio

@@ -1,0 +1,153 @@
+// Workstations writing at once: a deadlock the engine breaks is run again by comRetentativa, and the
+// user reads what happened when the engine broke a transaction or the connection was lost.
+#include "TesteBanco.h"
+#include "db/Conexao.h"
+#include "db/Consulta.h"
+#include "db/Esquema.h"
+#include "db/Transacao.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+
+using namespace zv::db;
+
+namespace {
+
+class Concorrencia : public zv::teste::TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        const QString f = m_tmp.filePath(QStringLiteral("c.sql"));
+        QFile arq(f);
+        ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+        arq.write("CREATE TABLE tConc (cd INTEGER NOT NULL PRIMARY KEY, v INTEGER);");
+        arq.close();
+        aplicaEsquema(db(), Esquema::le({f}));
+        executa(db(), QStringLiteral("INSERT INTO tConc (cd, v) VALUES (1, 0), (2, 0)"));
+    }
+    QVariant um(const QString& sql) { return escalar(db(), sql); }
+
+    QTemporaryDir m_tmp;
+};
+
+QSqlError erro(const char* codigo, const char* texto = "", QSqlError::ErrorType tipo = QSqlError::StatementError)
+{
+    return QSqlError(QString(), QString::fromUtf8(texto), tipo, QString::fromLatin1(codigo));
+}
+
+} // namespace
+
+// The causes named by the engines' codes or, where libpq gives none, by its text.
+TEST(MensagensDoMotor, ImpasseEConexaoPerdidaTemMensagemPropria)
+{
+    const QString padrao = QStringLiteral("Erro ao executar o comando no banco de dados.");
+    const struct {
+        QSqlError erro;
+        bool impasse, perdida;
+    } casos[] = {
+        {erro("40P01", "deadlock detected"), true, false},
+        {erro("40001", "could not serialize access due to concurrent update"), true, false},
+        {erro("57P01", "terminating connection due to administrator command"), false, true},
+        {erro("08006"), false, true},
+        {erro("", "server closed the connection unexpectedly"), false, true},
+        {erro("", "no connection to the server"), false, true},
+        {erro("522"), false, true},  // SQLite SQLITE_IOERR_SHORT_READ
+        {erro("10"), false, true},   // SQLite SQLITE_IOERR
+        {erro("23505", "duplicate key value"), false, false},
+        {erro("42P01", "relation does not exist"), false, false},
+        {erro("5", "database is locked"), false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.erro.nativeErrorCode().toStdString() + " " + c.erro.databaseText().toStdString());
+        EXPECT_EQ(ehImpasse(c.erro), c.impasse);
+        EXPECT_EQ(ehConexaoPerdida(c.erro), c.perdida);
+        const QString m = mensagemParaUsuario(c.erro, padrao);
+        if (c.impasse)
+            EXPECT_EQ(m, mensagemImpasse());
+        else if (c.perdida)
+            EXPECT_EQ(m, mensagemConexaoPerdida());
+        else
+            EXPECT_NE(m, mensagemImpasse());
+        EXPECT_EQ(ErroBanco(QStringLiteral("x"), c.erro).impasse(), c.impasse);
+    }
+    // A caller naming its operation keeps the cause.
+    const ErroBanco e(mensagemImpasse(), erro("40P01"));
+    const ErroBanco comTitulo(QStringLiteral("Falha ao gravar. Motivo: ") + e.mensagem(), e);
+    EXPECT_TRUE(comTitulo.impasse());
+    EXPECT_EQ(comTitulo.detalhe(), e.detalhe());
+}
+
+// Two workstations change the same two rows in opposite orders. On PostgreSQL both first take their
+// first row and only then ask for the other's: the engine breaks the circle by failing one of them,
+// which comRetentativa runs again; on SQLite the second waits for the first. Both changes stay.
+TEST_F(Concorrencia, ImpasseQuebradoPeloMotorRodaDeNovo)
+{
+    const bool servidor = emPostgres();
+    const ParametrosConexao p = ParametrosConexao::deTexto(stringConexao());
+    std::atomic<int> tentativas{0}, primeiras{0};
+    QStringList erros;
+    QMutex mutex;
+    auto estacao = [&](int e, int primeiro, int segundo) {
+        return QThread::create([&, e, primeiro, segundo] {
+            const QString nome = QStringLiteral("impasse%1").arg(e);
+            try {
+                const QSqlDatabase c = abre(nome, p);
+                bool primeira = true;
+                comRetentativa(c, [&] {
+                    ++tentativas;
+                    executa(c, QStringLiteral("UPDATE tConc SET v = v + 1 WHERE cd = :cd"), {{"cd", primeiro}});
+                    if (servidor && primeira) {
+                        primeira = false;
+                        ++primeiras;
+                        for (int i = 0; primeiras < 2 && i < 1000; ++i)
+                            QThread::msleep(5);
+                    }
+                    executa(c, QStringLiteral("UPDATE tConc SET v = v + 10 WHERE cd = :cd"), {{"cd", segundo}});
+                });
+            } catch (const std::exception& x) {
+                QMutexLocker l(&mutex);
+                erros << zv::detalheDe(x);
+            }
+            fecha(nome);
+        });
+    };
+    std::unique_ptr<QThread> a(estacao(1, 1, 2)), b(estacao(2, 2, 1));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tentativas.load(), servidor ? 3 : 2);
+    EXPECT_EQ(um(QStringLiteral("SELECT v FROM tConc WHERE cd = 1")).toInt(), 11);
+    EXPECT_EQ(um(QStringLiteral("SELECT v FROM tConc WHERE cd = 2")).toInt(), 11);
+}
+
+// The server ends a workstation's session: its next write says the connection was lost, not the
+// generic failure. (SQLite has no session to lose; its I/O errors are named in the table above.)
+TEST_F(Concorrencia, ConexaoPerdidaDizOQueAconteceu)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "só há sessão a perder no servidor";
+    const QString nome = QStringLiteral("perdida");
+    {
+        const QSqlDatabase c = abre(nome, ParametrosConexao::deTexto(stringConexao()));
+        const QVariant pid = escalar(c, QStringLiteral("SELECT pg_backend_pid()"));
+        executa(db(), QStringLiteral("SELECT pg_terminate_backend(:pid, 5000)"), {{"pid", pid}});
+        try {
+            Transacao t(c);
+            executa(c, QStringLiteral("UPDATE tConc SET v = 5 WHERE cd = :cd"), {{"cd", 1}});
+            t.confirma();
+            ADD_FAILURE() << "gravou numa sessão encerrada";
+        } catch (const ErroBanco& e) {
+            EXPECT_TRUE(e.conexaoPerdida()) << zv::detalheDe(e).toStdString();
+            EXPECT_EQ(e.mensagem(), mensagemConexaoPerdida());
+        }
+    }
+    fecha(nome);
+    EXPECT_EQ(um(QStringLiteral("SELECT v FROM tConc WHERE cd = 1")).toInt(), 0);
+}
