@@ -1,4 +1,5 @@
 #include "TesteProdutos.h"
+#include "Tela.h"
 #include "forms/GrupoOpcoes.h"
 #include "forms/MdCadastro.h"
 #include "tela/ListaCadastroProdutos.h"
@@ -215,6 +216,15 @@ TEST_F(ListaCadastro, ProdutoSemLinhaExigidaNaoEListadoNemContado)
         EXPECT_EQ(lista(f), c.codigos) << c.modo << " " << c.texto;
         EXPECT_EQ(contaListaCadastroProdutos(db(), f), c.codigos.size()) << c.modo << " " << c.texto;
     }
+
+    // On the screen: a supplier's products in description order, and their count.
+    abre();
+    m_tela->CmbConsulta->setCurrentIndex(7);
+    digita(m_tela->edtConsulta, QStringLiteral("12"));
+    processa();
+    EXPECT_EQ(listados(), (QList<int>{13, 36, 12, 212}));
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 4"));
+    foto(m_tela, QStringLiteral("lista_produtos_fornecedor.png"));
 }
 
 // The internal reference mode lists in the order of the internal reference, whatever the maker's
