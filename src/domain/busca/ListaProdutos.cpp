@@ -310,6 +310,18 @@ void registraPassosBuscaProduto()
                 zv::db::analisaIndiceNovo(db, QStringLiteral("ix_Produto_grupo_lista"));
                 zv::db::analisaIndiceNovo(db, QStringLiteral("ix_SubGrupo_nmSubGrupo"));
             });
+        // The registry's list by supplier or by maker walks that person's products in description
+        // order, so its first page reads about as many products as it shows, without sorting them.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-13.31 Produto: índices da lista por fornecedor e por fabricante"),
+            [](const QSqlDatabase& db) {
+                for (const char* c : {"cdPessoa", "cdPessoa_1"}) {
+                    const QString indice = QStringLiteral("ix_Produto_%1_lista").arg(QLatin1String(c));
+                    zv::db::executa(db, QStringLiteral("CREATE INDEX %1 ON Produto (%2, dsNomeBusca, cdProduto)")
+                                            .arg(indice, QLatin1String(c)));
+                    zv::db::analisaIndiceNovo(db, indice);
+                }
+            });
     });
 }
 

@@ -282,13 +282,15 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
     };
     // A person code: the number itself (no prefix), or the text as a pattern of the code.
     const auto pessoa = [&](const QString& coluna) {
-        // A person's products are found through the person's index and then sorted (an
-        // expression, so the description index is not walked looking for them).
-        c.ordem = QStringLiteral("P.dsNomeBusca || ''");
         if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 9) {
+            // One person's products, walked in description order along the person's list index.
+            c.ordem = QStringLiteral("P.dsNomeBusca");
             c.onde << QStringLiteral("P.%1 = :pessoa").arg(coluna);
             c.valores << qMakePair(QStringLiteral("pessoa"), QVariant(texto.toInt()));
         } else {
+            // A pattern of the code: the matches are found first and then sorted (an expression,
+            // so the description index is not walked looking for them).
+            c.ordem = QStringLiteral("P.dsNomeBusca || ''");
             c.onde << QStringLiteral("CAST(P.%1 AS VARCHAR(10)) LIKE :pessoa").arg(coluna);
             c.valores << qMakePair(QStringLiteral("pessoa"), QVariant(texto));
         }

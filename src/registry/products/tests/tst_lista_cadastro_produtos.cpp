@@ -1,4 +1,5 @@
 #include "TesteProdutos.h"
+#include "Tela.h"
 #include "forms/GrupoOpcoes.h"
 #include "forms/MdCadastro.h"
 #include "tela/ListaCadastroProdutos.h"
@@ -185,6 +186,45 @@ TEST_F(ListaCadastro, CadaModoFiltraOrdenaEContaCadaProdutoUmaVez)
         EXPECT_EQ(lista(f), c.codigos) << c.modo << " " << c.texto;
         EXPECT_EQ(contaListaCadastroProdutos(db(), f), c.codigos.size()) << c.modo << " " << c.texto;
     }
+}
+
+// A product whose group, subgroup, maker or promotion row is missing (or whose key is empty) is
+// neither listed nor counted, in every mode, whatever path the list or the count takes.
+TEST_F(ListaCadastro, ProdutoSemLinhaExigidaNaoEListadoNemContado)
+{
+    semeia();
+    produto(31, QStringLiteral("CAFÉ SEM GRUPO"), {{"cdGrupo", 99}, {"dsReferencia", "ab-31"}, {"dsPrateleira", "C3"}});
+    produto(32, QStringLiteral("CAFÉ SEM SUBGRUPO"), {{"cdSubGrupo", 99}, {"dsReferencia", "ab-32"}, {"dsPrateleira", "C3"}});
+    produto(33, QStringLiteral("CAFÉ SEM FABRICANTE"), {{"cdPessoa_1", 99}, {"dsReferencia", "ab-33"}, {"dsPrateleira", "C3"}});
+    produto(34, QStringLiteral("CAFÉ GRUPO VAZIO"), {{"cdGrupo", QVariant()}, {"dsReferencia", "ab-34"}, {"dsPrateleira", "C3"}});
+    produto(35, QStringLiteral("CAFÉ SEM PROMOÇÃO"), {{"dsReferencia", "ab-35"}, {"dsPrateleira", "C3"}}, false);
+    produto(36, QStringLiteral("CAFÉ COMPLETO"), {{"dsReferencia", "ab-36"}, {"dsPrateleira", "C3"}});
+    struct Caso {
+        int modo;
+        const char* texto;
+        QList<int> codigos;
+    };
+    const Caso casos[] = {
+        {0, "3", {36}},          {0, "", {12, 13, 36, 120, 212}}, {1, "cafe", {36, 120, 12}},
+        {2, "merc", {13, 36, 120, 12, 212}}, {4, "ab", {36, 12, 120}}, {4, "%", {36, 12, 120}},
+        {15, "c3", {36}},        {7, "12", {13, 36, 12, 212}},    {8, "11", {36, 120, 12, 212}},
+    };
+    for (const Caso& c : casos) {
+        FiltroListaProdutos f;
+        f.modo = c.modo;
+        f.texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(lista(f), c.codigos) << c.modo << " " << c.texto;
+        EXPECT_EQ(contaListaCadastroProdutos(db(), f), c.codigos.size()) << c.modo << " " << c.texto;
+    }
+
+    // On the screen: a supplier's products in description order, and their count.
+    abre();
+    m_tela->CmbConsulta->setCurrentIndex(7);
+    digita(m_tela->edtConsulta, QStringLiteral("12"));
+    processa();
+    EXPECT_EQ(listados(), (QList<int>{13, 36, 12, 212}));
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> 4"));
+    foto(m_tela, QStringLiteral("lista_produtos_fornecedor.png"));
 }
 
 // The internal reference mode lists in the order of the internal reference, whatever the maker's
