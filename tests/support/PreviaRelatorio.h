@@ -1,9 +1,11 @@
 #pragma once
 #include "Tela.h"
 #include "report/Modelo.h"
+#include "report/Pintor.h"
 #include "report/Visualizador.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -30,6 +32,14 @@ inline std::shared_ptr<zv::rel::ModeloPaginas> previa(const std::function<void()
     acao();
     espera.stop();
     return aberta ? modelo : nullptr;
+}
+
+// With ZV_FOTOS set, a laid-out page is kept there as a picture for a person to look at.
+inline void fotoPagina(const zv::rel::ModeloPaginas& m, int pagina, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("ZV_FOTOS");
+    if (!pasta.isEmpty() && QDir().mkpath(pasta))
+        zv::rel::imagemPagina(m, pagina, 110).save(QDir(pasta).filePath(nome));
 }
 
 } // namespace zv::teste

@@ -72,13 +72,31 @@ void processa(int ms)
     } while (t.elapsed() < ms);
 }
 
-QImage foto(QWidget* w, const QString& arquivo)
+namespace {
+
+void salva(const QImage& img, QWidget* w, const QString& arquivo)
 {
-    const QImage img = w->grab().toImage();
     const QString pasta = pastaFotos();
     QDir().mkpath(pasta);
     const QString nome = arquivo.isEmpty() ? w->objectName() + QStringLiteral(".png") : QFileInfo(arquivo).fileName();
     img.save(QDir(pasta).filePath(nome));
+}
+
+} // namespace
+
+void foto(QWidget* w, const QString& arquivo)
+{
+    // Grabbing and compressing hundreds of pictures costs the suite more than the tests
+    // themselves: they are made only when a person asked for them.
+    if (qEnvironmentVariableIsSet("ZV_FOTOS"))
+        salva(w->grab().toImage(), w, arquivo);
+}
+
+QImage imagem(QWidget* w, const QString& arquivo)
+{
+    const QImage img = w->grab().toImage();
+    if (qEnvironmentVariableIsSet("ZV_FOTOS"))
+        salva(img, w, arquivo);
     return img;
 }
 

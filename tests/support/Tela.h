@@ -30,10 +30,12 @@ void clica(QAbstractButton* b);
 void duploClique(QAbstractItemView* lista, const QModelIndex& celula = {});
 // Lets queued events run.
 void processa(int ms = 0);
-// Saves a picture of the widget (for looking at a screen) and answers it. Only the file name of
-// `arquivo` counts (the widget's name when empty): the picture goes to pastaFotos(), never to the
-// current folder.
-QImage foto(QWidget* w, const QString& arquivo = {});
+// With ZV_FOTOS set (`./zv fotos`), saves a picture of the widget for a person to look at; otherwise
+// does nothing. Only the file name of `arquivo` counts (the widget's name when empty): the picture
+// goes to pastaFotos(), never to the current folder.
+void foto(QWidget* w, const QString& arquivo = {});
+// The widget painted into a picture, for tests that look at its pixels; saved as foto() does.
+QImage imagem(QWidget* w, const QString& arquivo = {});
 // ZV_FOTOS when set, otherwise the folder "fotos" next to the test program.
 QString pastaFotos();
 

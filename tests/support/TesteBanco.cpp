@@ -37,9 +37,14 @@ QString modeloSQLite()
     return arquivo;
 }
 
-// PostgreSQL: the schema is applied once per process into a template database; each test gets a
-// database of its own copied from it (CREATE DATABASE … TEMPLATE, far cheaper than applying the
-// schema again) and dropped after the test, so every test starts from the same clean state.
+// PostgreSQL: the schema is applied once per process into a template database; a test gets a
+// database copied from it (CREATE DATABASE … TEMPLATE, far cheaper than applying the schema again).
+// Copying and dropping still cost the server about half a second per test, so after a test its
+// database is emptied in place when that gives the same state: every table carries a
+// statement trigger that notes it was written, and the written ones are emptied and given back
+// the template's rows; sequences return to the template's values. A test that changed the schema
+// (an event trigger notes any DDL), or whose database cannot be emptied, gets it dropped instead,
+// and the next test copies the template again.
 const QString Administracao = QStringLiteral("zv_teste_adm");
 
 QSqlDatabase conexaoAdministracao(const zv::db::ParametrosConexao& p)
@@ -69,6 +74,89 @@ void executaAdministracao(const zv::db::ParametrosConexao& p, const QString& sql
         throw std::runtime_error(sql.toStdString() + ": " + q.lastError().text().toStdString());
 }
 
+// What the template needs for a test database to be emptied in place afterwards (see above).
+// The trigger functions run as their owner, so a test connected as another role is noted too.
+void preparaLimpeza(const QSqlDatabase& db)
+{
+    const QStringList comandos = {
+        QStringLiteral("CREATE SCHEMA zv_teste"),
+        QStringLiteral("CREATE TABLE zv_teste.sujas (tabela TEXT PRIMARY KEY)"),
+        QStringLiteral("CREATE TABLE zv_teste.sementes (tabela TEXT PRIMARY KEY, copia TEXT NOT NULL)"),
+        QStringLiteral("CREATE TABLE zv_teste.sequencias (nome TEXT PRIMARY KEY, valor BIGINT NOT NULL, chamada BOOLEAN NOT NULL)"),
+        QStringLiteral("CREATE FUNCTION zv_teste.marca() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
+                       "BEGIN INSERT INTO zv_teste.sujas VALUES (TG_TABLE_NAME) ON CONFLICT DO NOTHING; RETURN NULL; END $$"),
+        QStringLiteral("CREATE FUNCTION zv_teste.marca_ddl() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
+                       "BEGIN INSERT INTO zv_teste.sujas VALUES ('#ddl') ON CONFLICT DO NOTHING; END $$"),
+        QStringLiteral("DO $$ DECLARE t record; n bigint; k int := 0; BEGIN "
+                       "FOR t IN SELECT c.relname FROM pg_class c JOIN pg_namespace s ON s.oid = c.relnamespace "
+                       "WHERE s.nspname = 'public' AND c.relkind = 'r' LOOP "
+                       "EXECUTE format('CREATE TRIGGER zv_teste_suja AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON public.%I "
+                       "FOR EACH STATEMENT EXECUTE FUNCTION zv_teste.marca()', t.relname); "
+                       "EXECUTE format('SELECT count(*) FROM public.%I', t.relname) INTO n; "
+                       "IF n > 0 THEN k := k + 1; "
+                       "EXECUTE format('CREATE TABLE zv_teste.%I AS TABLE public.%I', 'c' || k, t.relname); "
+                       "INSERT INTO zv_teste.sementes VALUES (t.relname, 'c' || k); END IF; "
+                       "END LOOP; END $$"),
+        QStringLiteral("INSERT INTO zv_teste.sequencias SELECT format('%I.%I', schemaname, sequencename), "
+                       "COALESCE(last_value, start_value), last_value IS NOT NULL FROM pg_sequences"),
+        // Empties what the test wrote and puts back the template's rows; false when the test
+        // changed the schema or a written table cannot be emptied alone (a foreign key).
+        QStringLiteral("CREATE FUNCTION zv_teste.limpa() RETURNS boolean LANGUAGE plpgsql AS $$ "
+                       "DECLARE lista text; s record; BEGIN "
+                       "IF EXISTS (SELECT 1 FROM zv_teste.sujas WHERE tabela = '#ddl') THEN RETURN false; END IF; "
+                       "SET LOCAL session_replication_role = replica; "
+                       "SELECT string_agg(format('public.%I', tabela), ', ') INTO lista FROM zv_teste.sujas; "
+                       "IF lista IS NOT NULL THEN "
+                       "BEGIN EXECUTE 'TRUNCATE ' || lista; "
+                       "EXCEPTION WHEN feature_not_supported OR dependent_objects_still_exist THEN RETURN false; END; "
+                       "FOR s IN SELECT m.tabela, m.copia FROM zv_teste.sementes m JOIN zv_teste.sujas j ON j.tabela = m.tabela LOOP "
+                       "EXECUTE format('INSERT INTO public.%I SELECT * FROM zv_teste.%I', s.tabela, s.copia); END LOOP; "
+                       "TRUNCATE zv_teste.sujas; END IF; "
+                       "PERFORM setval(nome::regclass, valor, chamada) FROM zv_teste.sequencias; "
+                       "RETURN true; END $$"),
+        QStringLiteral("CREATE EVENT TRIGGER zv_teste_ddl ON ddl_command_end EXECUTE FUNCTION zv_teste.marca_ddl()"),
+        QStringLiteral("CREATE EVENT TRIGGER zv_teste_drop ON sql_drop EXECUTE FUNCTION zv_teste.marca_ddl()"),
+    };
+    for (const QString& c : comandos) {
+        QSqlQuery q(db);
+        if (!q.exec(c))
+            throw std::runtime_error(c.left(80).toStdString() + ": " + q.lastError().text().toStdString());
+    }
+}
+
+// Empties a test database in place (see above): true when it now holds the template's state.
+// Whatever connection the test left open on it is ended first.
+bool limpaBanco(zv::db::ParametrosConexao p, const QString& banco)
+{
+    const QString nome = QStringLiteral("zv_teste_limpeza");
+    bool limpo = false;
+    {
+        p.banco = banco;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+        db.setHostName(p.host);
+        db.setPort(p.porta);
+        db.setDatabaseName(p.banco);
+        db.setUserName(p.usuario);
+        db.setPassword(p.senha);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                  "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+            limpo = q.exec(QStringLiteral("SELECT zv_teste.limpa()")) && q.next() && q.value(0).toBool();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return limpo;
+}
+
+// The database of the last test, emptied and ready for the next one (PostgreSQL).
+QString& bancoPronto()
+{
+    static QString nome;
+    return nome;
+}
+
 QString modeloPostgres(const zv::db::ParametrosConexao& servidor)
 {
     static const QString nome = [&] {
@@ -81,6 +169,7 @@ QString modeloPostgres(const zv::db::ParametrosConexao& servidor)
         {
             const QSqlDatabase db = zv::db::abre(QStringLiteral("zv_modelo"), p);
             zv::db::aplicaEsquema(db);
+            preparaLimpeza(db);
         }
         zv::db::fecha(QStringLiteral("zv_modelo"));
         return modelo;
@@ -120,6 +209,9 @@ void encerraTestes()
     {
         QSqlDatabase db = QSqlDatabase::database(Administracao, false);
         QSqlQuery q(db);
+        if (!bancoPronto().isEmpty())
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(bancoPronto()));
+        bancoPronto().clear();
         q.exec(QStringLiteral("DROP DATABASE IF EXISTS zvm_%1 WITH (FORCE)").arg(QCoreApplication::applicationPid()));
         db.close();
     }
@@ -148,8 +240,13 @@ void TesteBanco::SetUp()
         p = zv::db::ParametrosConexao::deTexto(QString::fromLocal8Bit(pg));
         p.esquema.clear();
         m_servidor = p;
-        m_banco = novoBanco();
-        executaAdministracao(p, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_banco, modeloPostgres(p)));
+        if (!bancoPronto().isEmpty()) {
+            m_banco = bancoPronto();
+            bancoPronto().clear();
+        } else {
+            m_banco = novoBanco();
+            executaAdministracao(p, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_banco, modeloPostgres(p)));
+        }
         p.banco = m_banco;
         m_string = p.paraTexto();
         zv::db::abre(Principal, p);
@@ -163,10 +260,14 @@ void TesteBanco::TearDown()
     // own, ending whatever connection the test left open on it.
     zv::db::fecha(Principal);
     if (!m_banco.isEmpty()) {
-        try {
-            executaAdministracao(m_servidor, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_banco));
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "banco de teste não apagado: " << e.what();
+        if (limpaBanco(m_servidor, m_banco)) {
+            bancoPronto() = m_banco;
+        } else {
+            try {
+                executaAdministracao(m_servidor, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_banco));
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "banco de teste não apagado: " << e.what();
+            }
         }
     }
     zv::db::Relogio::libera();

@@ -12,8 +12,8 @@ namespace zv::teste {
 
 // Every test gets a fresh database built from the schema files linked in, as the main connection
 // "Conexao": SQLite in a temporary folder by default, PostgreSQL (a database of its own, copied
-// from a template made once per process and dropped after the test whatever state the test left)
-// when ZV_TEST_PG names a server. It also gives the test a
+// from a template made once per process, or the previous test's emptied back to the template's
+// state) when ZV_TEST_PG names a server. It also gives the test a
 // program folder of its own (ZIVAVIDEZE_HOME), a workstation folder of its
 // own (ZIVAVIDEZE_ESTACAO), a message recorder and fixed clocks.
 class TesteBanco : public ::testing::Test {

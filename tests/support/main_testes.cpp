@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TesteBanco.h"
+#include "core/HashSenha.h"
 #include "ui/Guarda.h"
 
 // Test programs run Qt on the offscreen platform with the program's own application object.
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     zv::Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zivavideze"));
+    zv::hashSenhaComCustoMinimo();
     ::testing::InitGoogleTest(&argc, argv);
     const int r = RUN_ALL_TESTS();
     zv::teste::encerraTestes();

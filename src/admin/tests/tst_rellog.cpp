@@ -1,4 +1,5 @@
 #include "TesteManutencao.h"
+#include "PreviaRelatorio.h"
 #include "data/LogEventos.h"
 #include "manutencao/RelLog.h"
 #include "report/Modelo.h"
@@ -22,13 +23,6 @@ using zv::admin::manutencao::xmlIndentado;
 
 namespace {
 const QDate Hoje(2026, 3, 16); // the fixed workstation date of the tests
-
-// A printed page as a picture, beside the screens' pictures.
-void guardaPagina(const zv::rel::ModeloPaginas& m, int pagina, const QString& nome)
-{
-    QDir().mkpath(pastaFotos());
-    zv::rel::imagemPagina(m, pagina, 110).save(QDir(pastaFotos()).filePath(nome));
-}
 } // namespace
 
 class RelLogTela : public TesteManutencao {
@@ -265,7 +259,7 @@ TEST_F(RelLogTela, ImpressaoListaOQueAGradeListaComOCabecalhoDosFiltros)
     EXPECT_EQ(usuarios[1], QStringLiteral("Ana"));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBValor")).value(2), QStringLiteral("3,00"));
     EXPECT_TRUE(m->textos(0).contains(QStringLiteral("Log de eventos")));
-    guardaPagina(*m, 0, QStringLiteral("rellog-impresso.png"));
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("rellog-impresso.png"));
 }
 
 TEST_F(RelLogTela, ProcuraLancamentoMoveParaOPrimeiroIgual)

@@ -3,24 +3,13 @@
 #include "util/Cifra.h"
 #include "data/LogEventos.h"
 #include "core/Erro.h"
+#include "core/HashSenha.h"
 #include "db/Consulta.h"
 #include "db/Relogio.h"
 #include "db/Transacao.h"
 
-#include <mutex>
-#include <sodium.h>
-
 namespace SenhaUsuario {
 namespace {
-
-void iniciaSodium()
-{
-    static std::once_flag feito;
-    std::call_once(feito, [] {
-        if (sodium_init() < 0)
-            throw zv::Erro(QStringLiteral("Não foi possível iniciar a biblioteca de criptografia."));
-    });
-}
 
 const QString FiltroNome = QStringLiteral("zv_fold(dsNome) = zv_fold(:nome)");
 
@@ -33,16 +22,7 @@ void gravaLog(const QSqlDatabase& db, const QString& evento, const QString& lanc
 
 QString administrador() { return QStringLiteral("ADM"); }
 
-QString geraHash(const QString& senha)
-{
-    iniciaSodium();
-    const QByteArray s = senha.toUtf8();
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, s.constData(), static_cast<unsigned long long>(s.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw zv::Erro(QStringLiteral("Memória insuficiente para gravar a senha."));
-    return QString::fromLatin1(hash);
-}
+QString geraHash(const QString& senha) { return zv::geraHashSenha(senha); }
 
 bool ehHash(const QString& armazenada) { return armazenada.startsWith(QLatin1String("$argon2")); }
 
@@ -50,12 +30,8 @@ bool confere(const QString& digitada, const QString& armazenada)
 {
     if (armazenada.isEmpty())
         return false;
-    if (ehHash(armazenada)) {
-        iniciaSodium();
-        const QByteArray h = armazenada.toLatin1();
-        const QByteArray s = digitada.toUtf8();
-        return crypto_pwhash_str_verify(h.constData(), s.constData(), static_cast<unsigned long long>(s.size())) == 0;
-    }
+    if (ehHash(armazenada))
+        return zv::confereHashSenha(digitada, armazenada);
     return CodificaSenha(digitada, QStringLiteral("C")) == armazenada;
 }
 

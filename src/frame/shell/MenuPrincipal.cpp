@@ -11,6 +11,7 @@
 #include "data/DModulo.h"
 #include "data/FuncoesArquivo.h"
 #include "forms/Sobre.h"
+#include "core/HashSenha.h"
 #include "core/Pastas.h"
 #include "db/Conexao.h"
 #include "db/Consulta.h"
@@ -26,7 +27,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QToolBar>
-#include <sodium.h>
 
 namespace {
 
@@ -358,11 +358,7 @@ bool permitido(int tag, const char* modo, bool mostra = true)
 // ([SUPORTE] SenhaConferencia). Without it nobody gets in.
 bool SenhaTecnicoConfere(const QString& senha)
 {
-    const QByteArray hash = LeIniQuillon(QStringLiteral("SUPORTE"), QStringLiteral("SenhaConferencia")).trimmed().toLatin1();
-    if (hash.isEmpty() || hash.size() >= crypto_pwhash_STRBYTES || sodium_init() < 0)
-        return false;
-    const QByteArray s = senha.toUtf8();
-    return crypto_pwhash_str_verify(hash.constData(), s.constData(), quint64(s.size())) == 0;
+    return zv::confereHashSenha(senha, LeIniQuillon(QStringLiteral("SUPORTE"), QStringLiteral("SenhaConferencia")));
 }
 
 

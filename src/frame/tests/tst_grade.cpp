@@ -432,7 +432,7 @@ TEST_F(Grades, DestacaControleDesenhaUmaMolduraVermelha)
     ASSERT_EQ(formas.size(), 1);
     EXPECT_EQ(formas[0]->geometry(), QRect(37, 17, 156, 32));
     processa();
-    const QImage img = foto(&janela, QDir(pasta()).filePath(QStringLiteral("destaque.png")));
+    const QImage img = imagem(&janela, QDir(pasta()).filePath(QStringLiteral("destaque.png")));
     EXPECT_EQ(img.pixelColor(38, 30), QColor(255, 0, 0));   // the frame at the left
     EXPECT_EQ(img.pixelColor(100, 47), QColor(255, 0, 0));  // and below
     EXPECT_NE(img.pixelColor(100, 33), QColor(255, 0, 0));  // the edit itself stays on top
@@ -510,7 +510,7 @@ TEST_F(Grades, DelegadoDestacaAsPalavrasNaGrade)
     grid.setItemDelegate(delegado);
     grid.show();
     processa();
-    const QImage img = foto(&grid, QDir(pasta()).filePath(QStringLiteral("DBGrid1.png")));
+    const QImage img = imagem(&grid, QDir(pasta()).filePath(QStringLiteral("DBGrid1.png")));
     int azuis = 0;
     for (int x = 0; x < img.width(); ++x)
         for (int y = 0; y < img.height(); ++y) {

@@ -1,4 +1,5 @@
 #include "session/EstadoLogin.h"
+#include "PreviaRelatorio.h"
 #include "Zip.h"
 #include "forms/MdRel.h"
 #include "Tela.h"
@@ -23,13 +24,6 @@ using namespace zv::rel;
 
 namespace {
 
-// With ZV_FOTOS set, a page of the model is kept there as a picture for a person to look at.
-void guardaPagina(const ModeloPaginas& m, int pagina, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("ZV_FOTOS");
-    if (!pasta.isEmpty() && QDir().mkpath(pasta))
-        imagemPagina(m, pagina, 110).save(QDir(pasta).filePath(nome));
-}
 
 // An example report on the older base: the event log of a period, grouped by option code, with
 // a sum and a count per group and a grand total. Not in the menu; it proves the base.
@@ -201,7 +195,7 @@ TEST_F(MdRel, VisualizaImprimeEmPdfEExportaPlanilhaERtf)
     EXPECT_EQ(tela->antesDeImprimir, 4);
 
     auto m = tela->QRMdRel.monta();
-    guardaPagina(*m, 0, QStringLiteral("mdrel-pagina1.png"));
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("mdrel-pagina1.png"));
 }
 
 TEST_F(MdRel, SemLinhasImprimeSoOCabecalho)
@@ -249,7 +243,7 @@ TEST_F(MdRel, CabecalhoDoModeloNovoComLogoCnpjEDataDaImpressao)
         }
         EXPECT_EQ(m->item(0, QStringLiteral("qrCNPJ"))->texto, QStringLiteral("12.345.678/0001-90"));
         if (c.arquivo && c.logo.isEmpty())
-            guardaPagina(*m, 0, QStringLiteral("mdrel3-logo.png"));
+            zv::teste::fotoPagina(*m, 0, QStringLiteral("mdrel3-logo.png"));
     }
     QDir::setCurrent(anterior);
 
@@ -258,7 +252,7 @@ TEST_F(MdRel, CabecalhoDoModeloNovoComLogoCnpjEDataDaImpressao)
     EXPECT_EQ(m->textos(0), (QStringList{"Loja Exemplo Ltda", "Página", "1", "Data da impressão", "Rua das Flores, 100 - Centro",
                                          "16/03/2026", "10:00:00", "12.345.678/0001-90", "(31) 3333-4444", "loja@exemplo.com.br",
                                          "Lista de teste", "Primeiro", "Segundo"}));
-    guardaPagina(*m, 0, QStringLiteral("mdrel3-pagina1.png"));
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("mdrel3-pagina1.png"));
 
     // The title stays out until the subclass shows it; the CNPJ edit mask.
     rel.QRLabel8->visivel = false;

@@ -6,6 +6,7 @@
 #include "forms/TelaMdi.h"
 #include "TestePrincipal.h"
 #include "core/ArquivoIni.h"
+#include "core/HashSenha.h"
 #include "core/Pastas.h"
 #include "db/Consulta.h"
 
@@ -25,7 +26,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <sodium.h>
 
 using namespace zv::teste;
 
@@ -220,11 +220,8 @@ TEST_F(Menu, ConferenciaDoTecnicoPedeASenhaConfigurada)
     item(QStringLiteral("ConsultaNumeracaoNF"))->trigger();
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso negado!")});
 
-    ASSERT_GE(sodium_init(), 0);
-    char hash[crypto_pwhash_STRBYTES];
-    ASSERT_EQ(crypto_pwhash_str(hash, "KELMARD7", 8, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE), 0);
     zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini")))
-        .grava(QStringLiteral("SUPORTE"), QStringLiteral("SenhaConferencia"), QString::fromLatin1(hash));
+        .grava(QStringLiteral("SUPORTE"), QStringLiteral("SenhaConferencia"), zv::geraHashSenha(QStringLiteral("KELMARD7")));
     mensagens().limpa();
     responde(QStringLiteral("KELMARD"));
     item(QStringLiteral("ConsultaNumeracaoNF"))->trigger();
@@ -413,7 +410,7 @@ TEST_F(Menu, Fotos)
 
     digita(caixa(), QStringLiteral("cliente"));
     ASSERT_TRUE(painel()->isVisible());
-    EXPECT_FALSE(foto(p, QStringLiteral("principal_pesquisa.png")).isNull());
+    EXPECT_FALSE(imagem(p, QStringLiteral("principal_pesquisa.png")).isNull());
 }
 
 TEST_F(Menu, MudarDeUsuarioAbreOLoginEFechaOsAlertas)

@@ -9,6 +9,11 @@ TEST(Suporte, FotoNuncaGravaNaPastaCorrente)
 {
     QTemporaryDir corrente;
     ASSERT_TRUE(corrente.isValid());
+    QTemporaryDir fotos;
+    ASSERT_TRUE(fotos.isValid());
+    const bool pedidas = qEnvironmentVariableIsSet("ZV_FOTOS");
+    const QByteArray pedidasEm = qgetenv("ZV_FOTOS");
+    qputenv("ZV_FOTOS", fotos.path().toLocal8Bit());
     const QString antes = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(corrente.path()));
     QWidget w;
@@ -19,4 +24,8 @@ TEST(Suporte, FotoNuncaGravaNaPastaCorrente)
     EXPECT_TRUE(QDir(corrente.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(QFile::exists(QDir(zv::teste::pastaFotos()).filePath(QStringLiteral("suporte-foto.png"))));
     EXPECT_TRUE(QFile::exists(QDir(zv::teste::pastaFotos()).filePath(QStringLiteral("suporte-caminho.png"))));
+    if (pedidas)
+        qputenv("ZV_FOTOS", pedidasEm);
+    else
+        qunsetenv("ZV_FOTOS");
 }

@@ -720,41 +720,6 @@ public:
 };
 } // namespace
 
-// The test fixture drops its PostgreSQL database whatever the test did to its connection.
-TEST(TesteBancoPostgres, BancoDoTesteSomeMesmoComAConexaoPerdida)
-{
-    if (qgetenv("ZV_TEST_PG").isEmpty())
-        GTEST_SKIP() << "só em PostgreSQL";
-    const auto servidor = ParametrosConexao::deTexto(QString::fromLocal8Bit(qgetenv("ZV_TEST_PG")));
-    abre(QStringLiteral("admin"), servidor);
-    auto existe = [&](const QString& banco) {
-        return escalar(QSqlDatabase::database(QStringLiteral("admin"), false),
-                       QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = :b"), {{"b", banco}}).toInt() > 0;
-    };
-    // Left inside a failed transaction; reopened on another database (as the start-up tests do).
-    const std::vector<std::function<void(FixtureSolta&)>> estragos = {
-        [](FixtureSolta& f) {
-            executa(f.db(), QStringLiteral("BEGIN"));
-            EXPECT_THROW(executa(f.db(), QStringLiteral("SELECT * FROM naoexiste")), ErroBanco);
-        },
-        [](FixtureSolta&) {
-            ParametrosConexao sqlite;
-            sqlite.banco = QStringLiteral(":memory:");
-            abre(QStringLiteral("Conexao"), sqlite);
-        },
-    };
-    for (const auto& estraga : estragos) {
-        FixtureSolta f;
-        f.sobe();
-        const QString banco = ParametrosConexao::deTexto(f.stringConexao()).banco;
-        ASSERT_TRUE(existe(banco));
-        estraga(f);
-        f.desce();
-        EXPECT_FALSE(existe(banco)) << banco.toStdString();
-    }
-    fecha(QStringLiteral("admin"));
-}
-
 // Rows a test leaves behind never reach the next test, on either engine.
 TEST(TesteBancoIsolamento, LinhasDeUmTesteNaoChegamAoSeguinte)
 {

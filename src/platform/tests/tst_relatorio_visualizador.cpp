@@ -1,4 +1,5 @@
 #include "Tela.h"
+#include "PreviaRelatorio.h"
 #include "TesteBanco.h"
 #include "core/Currency.h"
 #include "core/Erro.h"
@@ -20,13 +21,6 @@ using namespace zv::teste;
 
 namespace {
 
-// With ZV_FOTOS set, a page of the model is kept there as a picture for a person to look at.
-void guardaPagina(const ModeloPaginas& m, int pagina, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("ZV_FOTOS");
-    if (!pasta.isEmpty() && QDir().mkpath(pasta))
-        imagemPagina(m, pagina, 110).save(QDir(pasta).filePath(nome));
-}
 
 std::unique_ptr<Relatorio> relatorioDeProdutos(int n)
 {
@@ -113,8 +107,8 @@ TEST_F(VisualizadorRelatorio, MaximizadoNaLarguraDaPaginaENavegaPelasPaginas)
     EXPECT_THROW(v.salvaComo(tmp.filePath(QStringLiteral("lista.doc"))), zv::Erro);
 
     // A page of the model as it goes to PDF and paper, for a person to look at.
-    guardaPagina(*modelo, 0, QStringLiteral("relatorio-pagina1.png"));
-    guardaPagina(*modelo, modelo->quantidadePaginas() - 1, QStringLiteral("relatorio-ultima.png"));
+    zv::teste::fotoPagina(*modelo, 0, QStringLiteral("relatorio-pagina1.png"));
+    zv::teste::fotoPagina(*modelo, modelo->quantidadePaginas() - 1, QStringLiteral("relatorio-ultima.png"));
 }
 
 TEST_F(VisualizadorRelatorio, VisualizaAbreOPreviewModalEMaximizaTodos)
