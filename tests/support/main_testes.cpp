@@ -6,7 +6,8 @@
 #include "core/HashSenha.h"
 #include "ui/Guarda.h"
 
-// Test programs run Qt on the offscreen platform with the program's own application object.
+// Test programs run Qt on the "minimal" platform unless QT_QPA_PLATFORM names another (pictures
+// for a person to look at are taken on "offscreen"), with the program's own application object.
 // CTest names the engine of each entry: ZV_TEST_MOTOR=sqlite runs on SQLite whatever ZV_TEST_PG
 // says; ZV_TEST_MOTOR=postgres takes its server from ZV_TEST_PG_SERVIDOR and reports itself
 // skipped (77) when none is named. Run by hand without ZV_TEST_MOTOR, ZV_TEST_PG decides.
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
         }
         qputenv("ZV_TEST_PG", servidor);
     }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("minimal") : qgetenv("QT_QPA_PLATFORM"));
     zv::Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zivavideze"));
     zv::hashSenhaComCustoMinimo();
