@@ -48,6 +48,17 @@ protected:
     }
 
     int linhas(const char* tabela) { return um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt(); }
+
+    // The CFOP codes, in order, of the rows the condition picks.
+    QStringList codigosCfop(const QString& condicao, zv::db::Parametros p = {})
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT cdCFOP FROM CFOP WHERE ") + condicao + QStringLiteral(" ORDER BY cdCFOP"));
+        q.executa(p);
+        QStringList r;
+        while (q.proxima())
+            r << q.valor(0).toString();
+        return r;
+    }
 };
 
 TEST_F(BancoNovo, TabelasPublicadasJaVemNoBancoEReaplicarNaoMudaNada)
@@ -67,9 +78,9 @@ TEST_F(BancoNovo, TabelasPublicadasJaVemNoBancoEReaplicarNaoMudaNada)
         {"TB_COFINS", 33, "SELECT dsCofins FROM TB_COFINS WHERE cdCofins = 49", "49 - Outras Operações de Saída"},
         {"Aliquotas", 3, "SELECT dsFlag FROM Aliquotas WHERE dsCodTributacao = 'FF' AND vlValor = 0", "C"},
         {"Estado", 28, "SELECT nmEstado || '|' || CAST(cdIBGE AS VARCHAR(4)) FROM Estado WHERE dsUf = 'SE'", "SERGIPE|28"},
-        {"CFOP", 294, "SELECT dsCFOP || '|' || dsCFOP_Sai_na_Nota FROM CFOP WHERE cdCFOP = '5102' AND cdSubCFOP = ''",
+        {"CFOP", 597, "SELECT dsCFOP || '|' || dsCFOP_Sai_na_Nota FROM CFOP WHERE cdCFOP = '5102' AND cdSubCFOP = ''",
          "VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS|VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS"},
-        {"CFOP", 294, "SELECT dsCFOP_Sai_na_Nota FROM CFOP WHERE cdCFOP = '5405'", "VENDA DE MERCADORIA COM ST (SUBSTITUÍDO)"},
+        {"CFOP", 597, "SELECT dsCFOP_Sai_na_Nota FROM CFOP WHERE cdCFOP = '5405'", "VENDA DE MERCADORIA COM ST (SUBSTITUÍDO)"},
     };
     const auto confere = [&](const char* quando) {
         for (const auto& c : casos) {
@@ -81,6 +92,11 @@ TEST_F(BancoNovo, TabelasPublicadasJaVemNoBancoEReaplicarNaoMudaNada)
     // Every description fits its column, every CFOP nature too.
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM CFOP WHERE LENGTH(dsCFOP) > 120 OR LENGTH(dsCFOP_Sai_na_Nota) > 60 "
                                 "OR dsCFOP_Sai_na_Nota = '' OR dsCFOP <> UPPER(dsCFOP)")).toInt(), 0);
+    EXPECT_EQ(codigosCfop(QStringLiteral("dsCFOP_Sai_na_Nota IS NULL OR dsCFOP_Sai_na_Nota <> UPPER(dsCFOP_Sai_na_Nota) "
+                                         "OR LENGTH(cdCFOP) <> 4 OR cdSubCFOP <> '' "
+                                         "OR SUBSTR(cdCFOP, 1, 1) NOT IN ('1', '2', '3', '5', '6', '7') "
+                                         "OR SUBSTR(cdCFOP, 3, 2) IN ('00', '50')")),
+              QStringList()) << "only the codes themselves, never a group heading";
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Estado WHERE cdIBGE IS NULL")).toInt(), 0);
 
     // The store's own changes and rows survive the next start; a deleted row comes back.
@@ -99,6 +115,65 @@ TEST_F(BancoNovo, TabelasPublicadasJaVemNoBancoEReaplicarNaoMudaNada)
     sql(QStringLiteral("UPDATE CodigoST SET dsLei = NULL, dsDescricao = 'Tributada integralmente (origem 0: Nacional, exceto as "
                        "indicadas nos códigos 3, 4, 5 e 8)' WHERE dsSituacaoTributaria = '000'"));
     confere("reaplicado");
+}
+
+// The whole national CFOP table comes with a new database: entries and exits of every group, each with
+// the stock flag and the service mark of its kind of operation (a service or an energy supply moving
+// the stock would count goods that never came or left).
+TEST_F(BancoNovo, TabelaCfopCompletaComEstoqueEServicos)
+{
+    const struct {
+        const char* cfop;
+        const char* esperado; // FL_AlterarEstoque as read ("1" when NULL) | dsStatus ("-" when NULL)
+    } codigos[] = {
+        {"1102", "1|-"}, {"1126", "1|-"}, {"1203", "1|-"}, {"1253", "0|-"}, {"1353", "0|S"}, {"1360", "0|S"},
+        {"1415", "1|-"}, {"1454", "0|-"}, {"1604", "0|-"}, {"1653", "1|-"}, {"1907", "0|-"}, {"1934", "0|-"},
+        {"2102", "1|-"}, {"2933", "0|S"}, {"3127", "1|-"}, {"3930", "1|-"}, {"5102", "1|-"}, {"5113", "0|-"},
+        {"5117", "1|-"}, {"5258", "0|-"}, {"5303", "0|S"}, {"5357", "0|S"}, {"5405", "1|-"}, {"5415", "1|-"},
+        {"5505", "1|-"}, {"5602", "0|-"}, {"5656", "1|-"}, {"5665", "0|-"}, {"5922", "0|-"}, {"5927", "1|-"},
+        {"5929", "0|-"}, {"5934", "0|-"}, {"6108", "1|-"}, {"6360", "0|S"}, {"6667", "1|-"}, {"7101", "1|-"},
+        {"7358", "0|S"}, {"7501", "1|-"}, {"7667", "1|-"}, {"7949", "1|-"},
+    };
+    for (const auto& c : codigos)
+        EXPECT_EQ(um(QStringLiteral("SELECT CAST(COALESCE(FL_AlterarEstoque, 1) AS VARCHAR(1)) || '|' || COALESCE(dsStatus, '-') "
+                                    "FROM CFOP WHERE cdCFOP = :c AND cdSubCFOP = ''"),
+                     {{"c", QString::fromLatin1(c.cfop)}})
+                      .toString(),
+                  QString::fromLatin1(c.esperado))
+            << c.cfop;
+
+    // Each kind of operation keeps one rule over the whole table.
+    const struct {
+        const char* descricao; // LIKE pattern on dsCFOP
+        int estoque;
+        const char* status; // nullptr: not a service by itself
+    } regras[] = {
+        {"AQUISIÇÃO DE SERVIÇO%", 0, "S"},
+        {"PRESTAÇÃO DE SERVIÇO%", 0, "S"},
+        {"ANULAÇÃO DE VALOR RELATIVO %SERVIÇO%", 0, "S"},
+        {"%ENERGIA ELÉTRICA%", 0, nullptr},
+        {"%SIMBÓLIC%", 0, nullptr},
+        {"%SIMPLES FATURAMENTO%", 0, nullptr},
+        {"%DE ICMS%", 0, nullptr},
+    };
+    for (const auto& r : regras) {
+        EXPECT_FALSE(codigosCfop(QStringLiteral("dsCFOP LIKE :d"), {{"d", QString::fromUtf8(r.descricao)}}).isEmpty()) << r.descricao;
+        EXPECT_EQ(codigosCfop(QStringLiteral("dsCFOP LIKE :d AND COALESCE(FL_AlterarEstoque, 1) <> :e"),
+                              {{"d", QString::fromUtf8(r.descricao)}, {"e", r.estoque}}),
+                  QStringList())
+            << r.descricao;
+        if (r.status)
+            EXPECT_EQ(codigosCfop(QStringLiteral("dsCFOP LIKE :d AND COALESCE(dsStatus, '') <> :s"),
+                                  {{"d", QString::fromUtf8(r.descricao)}, {"s", QString::fromLatin1(r.status)}}),
+                      QStringList())
+                << r.descricao;
+    }
+
+    // Every group of entries and exits is filled, the late additions included.
+    for (const char* grupo : {"11", "12", "13", "14", "15", "16", "19", "21", "22", "23", "24", "25", "26", "29", "31", "32",
+                              "33", "35", "36", "39", "51", "52", "53", "54", "55", "56", "59", "61", "62", "63", "64", "65",
+                              "66", "69", "71", "72", "73", "75", "76", "79"})
+        EXPECT_FALSE(codigosCfop(QStringLiteral("cdCFOP LIKE :g"), {{"g", QString::fromLatin1(grupo) + u'%'}}).isEmpty()) << grupo;
 }
 
 // The check: on a new database an NCM and then a product are saved through their screens;
