@@ -259,7 +259,7 @@ void cadastro(const QSqlDatabase& db, const QSqlDatabase& contagem, const QStrin
                 carrega(f, 2 * LinhasPaginaCadastroProdutos);
                 seguintes.push_back(t.nsecsElapsed() / 1e6);
                 t.restart();
-                contaListaCadastroProdutos(contagem, f);
+                contaListaCadastroProdutos(contagem, f, LimiteContagemCadastroProdutos);
                 contagens.push_back(t.nsecsElapsed() / 1e6);
             }
         const auto resumo = [&](const std::vector<double>& v) {

@@ -26,6 +26,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 // The list selects each product once: every table it joins is joined on its key (Grupo, Pessoa,
 // ItePromocao, SubGrupo, Aliquotas, ClFiscal), and the additional codes are looked up with EXISTS,
@@ -38,7 +39,9 @@
 // then the columns of those rows are joined. Moving to the end of the loaded rows doubles the
 // limit and lists again, only while the loaded rows filled the limit and the count says more
 // match: a list that is complete is never read again for growing. The count runs on a thread of
-// its own (TContagemProdutos); until it answers the label shows "Listados--> N+".
+// its own (TContagemProdutos); until it answers the label shows "Listados--> N+" (N the loaded
+// rows). The count stops past LimiteContagemCadastroProdutos products, so a broad filter costs
+// no more than a narrow one: past the cap the label keeps that form with N the cap.
 namespace zv::cadprodutos {
 
 namespace {
@@ -253,7 +256,8 @@ struct ModoTexto {
     const char* ordem;
 };
 
-Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
+// `contagem`: the condition of a count, which needs no order.
+Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool contagem = false)
 {
     Condicao c;
     if (f.semEstoqueZerado)
@@ -407,9 +411,10 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         // many have (the first digits): the products are walked in description order and each
         // one's codes looked up, so the first page is read without sorting thousands of products.
         // Walking costs about a page's rows times products per match, sorting about the matches:
-        // even near the square root of a page times a large catalogue.
+        // even near the square root of a page times a large catalogue. A count needs no order:
+        // it always starts from the codes.
         const int muitos = 8000;
-        const bool denso = zv::db::escalar(db,
+        const bool denso = !contagem && zv::db::escalar(db,
                                            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE "
                                                           "C.cdAdicional LIKE :p LIMIT :n) X"),
                                            {{"p", prefixo}, {"n", muitos}})
@@ -572,15 +577,21 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
         consulta.param(QStringLiteral("lim%1").arg(i), limite);
 }
 
-int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f)
+int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f, int maximo)
 {
-    const Condicao c = condicao(db, f);
+    const Condicao c = condicao(db, f, true);
     QStringList onde = c.onde;
     onde.prepend(Existencia);
     if (!c.faixas.isEmpty())
         onde << c.condicaoFaixas();
-    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND ")));
+    const QString filtro = onde.join(QStringLiteral(" AND "));
+    // A capped count reads at most one product past the cap, whatever the catalogue's size.
+    zv::db::Consulta q(db, maximo > 0 ? QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Produto P WHERE ") + filtro
+                                            + QStringLiteral(" LIMIT :maximo) X")
+                                      : QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + filtro);
     liga(q, c);
+    if (maximo > 0)
+        q.param(QStringLiteral("maximo"), maximo + 1);
     q.executa();
     return q.proxima() ? q.valor(0).toInt() : 0;
 }
@@ -593,6 +604,7 @@ struct TListaCadastroProdutos::Estado {
     std::optional<FiltroListaProdutos> listado; // the filter of the rows shown
     bool crescendo = false;             // the listing under way only adds rows
     bool cursorEspera = false;          // the typing timer holds the hourglass
+    int maisQue = 0;                    // the count stopped at its cap: more than this many match
     int colunaAtivo = -1;               // the listing's dsAtivo column
     QList<int> casas;                   // decimals shown per column (-1: as the value reads)
 };
@@ -724,6 +736,7 @@ void TListaCadastroProdutos::MontaConsulta(zv::db::Consulta& consulta, int campo
         if (!m_estado->listado || !mesmoFiltro(*m_estado->listado, f))
             m_limite = LinhasPaginaCadastroProdutos;
         m_total.reset();
+        m_estado->maisQue = 0;
         if (m_estado->contagem)
             m_estado->contagem->cancela();
         ++m_estado->pedido;
@@ -752,7 +765,10 @@ void TListaCadastroProdutos::fimListagem()
             connect(m_estado->contagem.get(), &TContagemProdutos::contado, this, [this](quint64 pedido, int total) {
                 if (pedido != m_estado->pedido)
                     return;
-                m_total = total;
+                if (total > LimiteContagemCadastroProdutos)
+                    m_estado->maisQue = LimiteContagemCadastroProdutos; // the list grows page by page still
+                else
+                    m_total = total;
                 mostraTotal();
                 // The user may already wait at the end of the loaded rows.
                 QScrollBar* barra = m_tela->DBGrid1->verticalScrollBar();
@@ -764,7 +780,7 @@ void TListaCadastroProdutos::fimListagem()
         }
         const FiltroListaProdutos f = *m_estado->listado;
         m_estado->pedido = m_estado->contagem->pede(
-            [f](const QSqlDatabase& db) { return contaListaCadastroProdutos(db, f); });
+            [f](const QSqlDatabase& db) { return contaListaCadastroProdutos(db, f, LimiteContagemCadastroProdutos); });
     }
     mostraTotal();
     if (linhas > 0)
@@ -776,7 +792,7 @@ void TListaCadastroProdutos::mostraTotal()
 {
     const int linhas = m_tela->ADOQryConsulta->rowCount();
     LblListados->setText(m_total ? QStringLiteral("Listados--> %1").arg(*m_total)
-                                 : QStringLiteral("Listados--> %1+").arg(linhas));
+                                 : QStringLiteral("Listados--> %1+").arg(std::max(linhas, m_estado->maisQue)));
 }
 
 void TListaCadastroProdutos::aguardaContagem()
