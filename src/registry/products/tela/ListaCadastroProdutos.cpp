@@ -239,6 +239,9 @@ struct Condicao {
     // the rows demanded). Empty: the keys come from Produto alone.
     QString caminho;
     QStringList ondeCaminho;
+    // The order a capped count reads the matches in: that of the index the filter walks, so the
+    // count stops after reading about as many products as it counts. Empty: the engine's choice.
+    QString ordemContagem;
 
     // The ranges as one condition (the count, and a list sorted by another column).
     QString condicaoFaixas() const
@@ -283,12 +286,14 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
     const auto buscaLike = [&](const QString& coluna) {
         c.onde << QStringLiteral("P.%1 LIKE :filtro").arg(coluna);
         c.valores << qMakePair(QStringLiteral("filtro"), QVariant(dobrado));
+        c.ordemContagem = QStringLiteral("P.%1, P.cdProduto").arg(coluna);
     };
     // A person code: the number itself (no prefix), or the text as a pattern of the code.
     const auto pessoa = [&](const QString& coluna) {
         if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 9) {
             // One person's products, walked in description order along the person's list index.
             c.ordem = QStringLiteral("P.dsNomeBusca");
+            c.ordemContagem = QStringLiteral("P.%1, P.dsNomeBusca, P.cdProduto").arg(coluna);
             c.onde << QStringLiteral("P.%1 = :pessoa").arg(coluna);
             c.valores << qMakePair(QStringLiteral("pessoa"), QVariant(texto.toInt()));
         } else {
@@ -445,6 +450,36 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
     return c;
 }
 
+// The codes of the first `:limite` products in code order, range after range: each range's first
+// rows (`:limN`) read along the key. The filter `onde` repeats in every range: its parameters get
+// the range's number (a name is bound once per statement), and `c.valores` is renamed alike.
+QString chavesPorFaixas(Condicao& c, const QStringList& onde)
+{
+    QStringList partes;
+    QList<QPair<QString, QVariant>> repetidos;
+    for (qsizetype i = 0; i < c.faixas.size(); ++i) {
+        QString filtro = onde.join(QStringLiteral(" AND "));
+        for (const auto& [nome, valor] : c.valores) {
+            if (nome.startsWith(QLatin1String("cdA")) || nome.startsWith(QLatin1String("cdB")))
+                continue;
+            const QString novo = QStringLiteral("%1_%2").arg(nome).arg(i);
+            filtro.replace(QRegularExpression(QLatin1Char(':') + nome + QStringLiteral("\\b")), QLatin1Char(':') + novo);
+            repetidos << qMakePair(novo, valor);
+        }
+        partes << QStringLiteral("SELECT cdProduto FROM (SELECT P.cdProduto FROM Produto P WHERE %1 AND "
+                                 "P.cdProduto BETWEEN :cdA%2 AND :cdB%2 ORDER BY P.cdProduto LIMIT :lim%2) R%2")
+                      .arg(filtro)
+                      .arg(i);
+    }
+    QList<QPair<QString, QVariant>> faixas;
+    for (const auto& v : c.valores)
+        if (v.first.startsWith(QLatin1String("cdA")) || v.first.startsWith(QLatin1String("cdB")))
+            faixas << v;
+    c.valores = faixas + repetidos;
+    return QStringLiteral("SELECT cdProduto FROM (") + partes.join(QStringLiteral(" UNION ALL "))
+           + QStringLiteral(") U ORDER BY cdProduto LIMIT :limite");
+}
+
 void liga(zv::db::Consulta& q, const Condicao& c)
 {
     for (const auto& [nome, valor] : c.valores)
@@ -520,33 +555,8 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
     QString chaves;
     const QString ordem = c.ordem + QStringLiteral(", P.cdProduto");
     if (!c.faixas.isEmpty() && !c.juncoes) {
-        // In code order, range after range: each range's first rows along the key.
-        // The filter repeats in every range: its parameters get the range's number (a name is
-        // bound once per statement).
         onde.prepend(Existencia);
-        QStringList partes;
-        QList<QPair<QString, QVariant>> repetidos;
-        for (qsizetype i = 0; i < c.faixas.size(); ++i) {
-            QString filtro = onde.join(QStringLiteral(" AND "));
-            for (const auto& [nome, valor] : c.valores) {
-                if (nome.startsWith(QLatin1String("cdA")) || nome.startsWith(QLatin1String("cdB")))
-                    continue;
-                const QString novo = QStringLiteral("%1_%2").arg(nome).arg(i);
-                filtro.replace(QRegularExpression(QLatin1Char(':') + nome + QStringLiteral("\\b")), QLatin1Char(':') + novo);
-                repetidos << qMakePair(novo, valor);
-            }
-            partes << QStringLiteral("SELECT cdProduto FROM (SELECT P.cdProduto FROM Produto P WHERE %1 AND "
-                                     "P.cdProduto BETWEEN :cdA%2 AND :cdB%2 ORDER BY P.cdProduto LIMIT :lim%2) R%2")
-                          .arg(filtro)
-                          .arg(i);
-        }
-        QList<QPair<QString, QVariant>> faixas;
-        for (const auto& v : c.valores)
-            if (v.first.startsWith(QLatin1String("cdA")) || v.first.startsWith(QLatin1String("cdB")))
-                faixas << v;
-        c.valores = faixas + repetidos;
-        chaves = QStringLiteral("SELECT cdProduto FROM (") + partes.join(QStringLiteral(" UNION ALL "))
-                 + QStringLiteral(") U ORDER BY cdProduto LIMIT :limite");
+        chaves = chavesPorFaixas(c, onde);
     } else if (!c.caminho.isEmpty()) {
         chaves = QStringLiteral("SELECT P.cdProduto FROM ") + c.caminho + QLatin1Char(' ');
         onde = c.ondeCaminho;
@@ -579,19 +589,30 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
 
 int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f, int maximo)
 {
-    const Condicao c = condicao(db, f, true);
+    Condicao c = condicao(db, f, true);
     QStringList onde = c.onde;
     onde.prepend(Existencia);
-    if (!c.faixas.isEmpty())
-        onde << c.condicaoFaixas();
-    const QString filtro = onde.join(QStringLiteral(" AND "));
-    // A capped count reads at most one product past the cap, whatever the catalogue's size.
-    zv::db::Consulta q(db, maximo > 0 ? QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Produto P WHERE ") + filtro
-                                            + QStringLiteral(" LIMIT :maximo) X")
-                                      : QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + filtro);
+    QString sql;
+    if (maximo <= 0) {
+        if (!c.faixas.isEmpty())
+            onde << c.condicaoFaixas();
+        sql = QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND "));
+    } else if (!c.faixas.isEmpty()) {
+        // Ranges of codes: the list's own walk, range after range along the key.
+        sql = QStringLiteral("SELECT COUNT(*) FROM (") + chavesPorFaixas(c, onde) + QStringLiteral(") X");
+    } else {
+        // A capped count reads about one product past the cap, whatever the catalogue's size.
+        sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND "))
+              + (c.ordemContagem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + c.ordemContagem)
+              + QStringLiteral(" LIMIT :limite) X");
+    }
+    zv::db::Consulta q(db, sql);
     liga(q, c);
-    if (maximo > 0)
-        q.param(QStringLiteral("maximo"), maximo + 1);
+    if (maximo > 0) {
+        q.param(QStringLiteral("limite"), maximo + 1);
+        for (qsizetype i = 0; i < c.faixas.size(); ++i)
+            q.param(QStringLiteral("lim%1").arg(i), maximo + 1);
+    }
     q.executa();
     return q.proxima() ? q.valor(0).toInt() : 0;
 }
