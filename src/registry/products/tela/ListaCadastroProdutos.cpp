@@ -203,10 +203,13 @@ const QString Juncoes = QStringLiteral(
     "LEFT JOIN Aliquotas A ON A.dsCodTributacao = P.dsCodTributacao "
     "LEFT JOIN ClFiscal CL ON CL.cdCodigo = P.cdClassificacaoFiscal ");
 
-// The maker and promotion rows the inner joins of the list demand.
+// The maker and promotion rows the inner joins of the list demand. The promotion row (one per
+// product, by its key) is looked up product by product: PostgreSQL would turn an EXISTS into a
+// join that reads the whole promotion table for a few thousand products, while a statement reads
+// at most a page or a capped count of them.
 const QString ExistenciaPessoaPromocao = QStringLiteral(
     "EXISTS (SELECT 1 FROM Pessoa S WHERE S.cdPessoa = P.cdPessoa_1) "
-    "AND EXISTS (SELECT 1 FROM ItePromocao I WHERE I.cdProduto = P.cdProduto)");
+    "AND (SELECT I.cdProduto FROM ItePromocao I WHERE I.cdProduto = P.cdProduto) IS NOT NULL");
 
 // The rows the inner joins of the list demand, for a statement that reads Produto alone.
 const QString Existencia = QStringLiteral("EXISTS (SELECT 1 FROM Grupo G WHERE G.cdGrupo = P.cdGrupo) AND ")
