@@ -242,6 +242,7 @@ struct Condicao {
     // the rows demanded). Empty: the keys come from Produto alone.
     QString caminho;
     QStringList ondeCaminho;
+    QString ordemCaminho; // the order in the keys statement's own names
     // The order a capped count reads the matches in: that of the index the filter walks, so the
     // count stops after reading about as many products as it counts. Empty: the engine's choice.
     QString ordemContagem;
@@ -355,14 +356,18 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         // (SubGrupo's) and each pair's products along (cdGrupo, cdSubGrupo, dsNomeBusca, cdProduto):
         // the first page reads about as many products as it shows. CROSS JOIN keeps SQLite's loops
         // in that order; the unary plus keeps it from reading the groups through the IN list by
-        // code (which needs a sort after). PostgreSQL plans it freely (by group name, then sorting
-        // group by group).
+        // code (which needs a sort after). The pairs come sorted from a subquery: PostgreSQL then
+        // sorts only each pair's products (otherwise it walks by group name and sorts all of a
+        // group's products), and SQLite flattens it into the same loops.
         c.ordem = QStringLiteral("G.nmGrupo, G.cdGrupo, W.nmSubGrupo, W.cdSubGrupo, P.dsNomeBusca");
         c.juncoes = true;
-        c.caminho = QStringLiteral("Grupo G CROSS JOIN SubGrupo W CROSS JOIN Produto P");
+        c.caminho = QStringLiteral(
+            "(SELECT G.cdGrupo, G.nmGrupo, W.cdSubGrupo, W.nmSubGrupo FROM Grupo G CROSS JOIN SubGrupo W "
+            "WHERE +G.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO) "
+            "ORDER BY G.nmGrupo, G.cdGrupo, W.nmSubGrupo, W.cdSubGrupo) GW CROSS JOIN Produto P");
+        c.ordemCaminho = QStringLiteral("GW.nmGrupo, GW.cdGrupo, GW.nmSubGrupo, GW.cdSubGrupo, P.dsNomeBusca");
         c.ondeCaminho = c.onde;
-        c.ondeCaminho << QStringLiteral("+G.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)")
-                      << QStringLiteral("P.cdGrupo = G.cdGrupo") << QStringLiteral("P.cdSubGrupo = W.cdSubGrupo")
+        c.ondeCaminho << QStringLiteral("P.cdGrupo = GW.cdGrupo") << QStringLiteral("P.cdSubGrupo = GW.cdSubGrupo")
                       << ExistenciaPessoaPromocao;
         c.onde << QStringLiteral("P.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)");
         c.valores << qMakePair(QStringLiteral("NMGRUPO"), QVariant(dobrado));
@@ -574,7 +579,9 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
             onde << c.condicaoFaixas();
         if (!onde.isEmpty())
             chaves += QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND "));
-        chaves += QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT :limite");
+        chaves += QStringLiteral(" ORDER BY ")
+                  + (c.caminho.isEmpty() ? ordem : c.ordemCaminho + QStringLiteral(", P.cdProduto"))
+                  + QStringLiteral(" LIMIT :limite");
     }
     // The page's rows start from its codes. For an order of joined columns SQLite is kept from
     // starting at the joined tables (by CROSS JOIN), which would read every product of a group.
