@@ -328,11 +328,13 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         if (texto.isEmpty())
             break;
         // The codes whose text begins with the digits typed: one range of codes per length, each
-        // read along the key (12 → 12, 120-129, 1200-1299 …).
+        // read along the key (12 → 12, 120-129, 1200-1299 …), up to the largest code there is
+        // (every range costs the statement's planning, even an empty one).
         if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 10) {
+            const qint64 maior = zv::db::escalar(db, QStringLiteral("SELECT MAX(cdProduto) FROM Produto")).toLongLong();
             qint64 base = texto.toLongLong();
             qint64 largura = 1;
-            for (int i = 0; base <= 2147483647LL; ++i) {
+            for (int i = 0; base <= 2147483647LL && (i == 0 || base <= maior); ++i) {
                 const qint64 fim = std::min<qint64>(base + largura - 1, 2147483647LL);
                 c.faixas << qMakePair(base, fim);
                 c.valores << qMakePair(QStringLiteral("cdA%1").arg(i), QVariant(base))
