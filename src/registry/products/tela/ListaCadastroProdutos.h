@@ -73,7 +73,7 @@ int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos
 // Rows of the first page and of each further page of the list.
 constexpr int LinhasPaginaCadastroProdutos = 200;
 // The screen counts at most this many products: past it the label keeps the form "Listados--> N+".
-constexpr int LimiteContagemCadastroProdutos = 2000;
+constexpr int LimiteContagemCadastroProdutos = 1000;
 
 class TListaCadastroProdutos : public QWidget {
     Q_OBJECT
