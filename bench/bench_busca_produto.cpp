@@ -206,7 +206,8 @@ double percentil(std::vector<double> v, double p)
     return v[i];
 }
 
-// The product registry's list: each keystroke's first page, a page fetch, and the count.
+// The product registry's list: each keystroke's first page, a page fetch, and the count as the
+// screen runs it (stopping past LimiteContagemCadastroProdutos products).
 void cadastro(const QSqlDatabase& db, const QSqlDatabase& contagem, const QString& motorNome,
               const std::function<QString(double)>& numero)
 {
