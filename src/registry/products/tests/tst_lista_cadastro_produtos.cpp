@@ -476,7 +476,7 @@ TEST_F(ListaCadastro, ContagemParaAlemDoLimiteEContaSoOsListados)
     sql(QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto BETWEEN 10000 AND 10049"));
     sql(QStringLiteral("UPDATE Produto SET cdGrupo = 99 WHERE cdProduto BETWEEN 10050 AND 10099"));
     sql(QStringLiteral("UPDATE Produto SET cdSubGrupo = NULL WHERE cdProduto BETWEEN 10100 AND 10149"));
-    sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 99 WHERE cdProduto = 12149"));
+    sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 99 WHERE cdProduto = :ultimo"), {{"ultimo", 10000 + limite + 149}});
     for (const Caso& c : casos) {
         EXPECT_EQ(contaListaCadastroProdutos(db(), filtro(c)), limite - 1) << c.modo << " " << c.texto;
         EXPECT_EQ(contaListaCadastroProdutos(db(), filtro(c), limite), limite - 1) << c.modo << " " << c.texto;
