@@ -246,6 +246,10 @@ struct Condicao {
     // The order a capped count reads the matches in: that of the index the filter walks, so the
     // count stops after reading about as many products as it counts. Empty: the engine's choice.
     QString ordemContagem;
+    // A capped count of additional codes that takes at most this many of the codes (0: all of
+    // them), with their beginning.
+    int codigosContagem = 0;
+    QString prefixoCodigos;
 
     // The ranges as one condition (the count, and a list sorted by another column).
     QString condicaoFaixas() const
@@ -263,8 +267,9 @@ struct ModoTexto {
     const char* ordem;
 };
 
-// `contagem`: the condition of a count, which needs no order.
-Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool contagem = false)
+// `contagem`: the condition of a count, which needs no order; `codigos` > 0: of a capped count,
+// which takes that many additional codes at most.
+Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool contagem = false, int codigos = 0)
 {
     Condicao c;
     if (f.semEstoqueZerado)
@@ -439,6 +444,12 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
             c.ordem = QStringLiteral("P.dsNomeBusca");
             c.onde << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional C WHERE C.cdProduto = P.cdProduto "
                                      "AND C.cdAdicional LIKE :_cdAdicional)");
+        } else if (codigos > 0) {
+            c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE "
+                                     ":_cdAdicional LIMIT :codigos)");
+            c.valores << qMakePair(QStringLiteral("codigos"), QVariant(codigos));
+            c.codigosContagem = codigos;
+            c.prefixoCodigos = prefixo;
         } else {
             c.ordem = QStringLiteral("P.dsNomeBusca || ''");
             c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE :_cdAdicional)");
@@ -601,32 +612,47 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
 
 int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f, int maximo)
 {
-    Condicao c = condicao(db, f, true);
-    QStringList onde = c.onde;
-    onde.prepend(Existencia);
-    QString sql;
-    if (maximo <= 0) {
-        if (!c.faixas.isEmpty())
-            onde << c.condicaoFaixas();
-        sql = QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND "));
-    } else if (!c.faixas.isEmpty()) {
-        // Ranges of codes: the list's own walk, range after range along the key.
-        sql = QStringLiteral("SELECT COUNT(*) FROM (") + chavesPorFaixas(c, onde) + QStringLiteral(") X");
-    } else {
-        // A capped count reads about one product past the cap, whatever the catalogue's size.
-        sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND "))
-              + (c.ordemContagem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + c.ordemContagem)
-              + QStringLiteral(" LIMIT :limite) X");
-    }
-    zv::db::Consulta q(db, sql);
-    liga(q, c);
-    if (maximo > 0) {
-        q.param(QStringLiteral("limite"), maximo + 1);
-        for (qsizetype i = 0; i < c.faixas.size(); ++i)
-            q.param(QStringLiteral("lim%1").arg(i), maximo + 1);
-    }
-    q.executa();
-    return q.proxima() ? q.valor(0).toInt() : 0;
+    const auto conta = [&](Condicao c) {
+        QStringList onde = c.onde;
+        onde.prepend(Existencia);
+        QString sql;
+        if (maximo <= 0) {
+            if (!c.faixas.isEmpty())
+                onde << c.condicaoFaixas();
+            sql = QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND "));
+        } else if (!c.faixas.isEmpty()) {
+            // Ranges of codes: the list's own walk, range after range along the key.
+            sql = QStringLiteral("SELECT COUNT(*) FROM (") + chavesPorFaixas(c, onde) + QStringLiteral(") X");
+        } else {
+            // A capped count reads about one product past the cap, whatever the catalogue's size.
+            sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND "))
+                  + (c.ordemContagem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + c.ordemContagem)
+                  + QStringLiteral(" LIMIT :limite) X");
+        }
+        zv::db::Consulta q(db, sql);
+        liga(q, c);
+        if (maximo > 0) {
+            q.param(QStringLiteral("limite"), maximo + 1);
+            for (qsizetype i = 0; i < c.faixas.size(); ++i)
+                q.param(QStringLiteral("lim%1").arg(i), maximo + 1);
+        }
+        q.executa();
+        return q.proxima() ? q.valor(0).toInt() : 0;
+    };
+    // Additional codes that many share are counted from a few of them first (products seldom have
+    // more than one): more than the cap of products among those, or every code taken, answers.
+    // Otherwise (products with many codes each) every code is read.
+    const Condicao c = condicao(db, f, true, maximo > 0 ? 4 * (maximo + 1) : 0);
+    const int total = conta(c);
+    if (c.codigosContagem > 0 && total <= maximo
+        && zv::db::escalar(db,
+                           QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE C.cdAdicional LIKE :p "
+                                          "LIMIT :n) X"),
+                           {{"p", c.prefixoCodigos}, {"n", c.codigosContagem}})
+                   .toInt()
+               >= c.codigosContagem)
+        return conta(condicao(db, f, true));
+    return total;
 }
 
 // --- The widget ---

@@ -258,7 +258,16 @@ TEST_F(ListaCadastro, CodigoAdicionalComecoComumOuRaro)
         f.texto = QString::fromLatin1(c.texto);
         EXPECT_EQ(lista(f), c.codigos) << c.texto;
         EXPECT_EQ(contaListaCadastroProdutos(db(), f), c.codigos.size()) << c.texto;
+        // The screen's capped count: thousands of codes of two products are still two products.
+        EXPECT_EQ(contaListaCadastroProdutos(db(), f, LimiteContagemCadastroProdutos), c.codigos.size()) << c.texto;
     }
+    // A product whose only code comes after thousands of the others' is counted too.
+    insere(QStringLiteral("CodAdicional"), {{QStringLiteral("cdAdicional"), QStringLiteral("ZZZ")}, {QStringLiteral("cdProduto"), 212}});
+    FiltroListaProdutos f;
+    f.modo = 13;
+    f.texto = QStringLiteral("Z");
+    EXPECT_EQ(contaListaCadastroProdutos(db(), f, LimiteContagemCadastroProdutos), 3);
+    EXPECT_EQ(lista(f), (QList<int>{13, 12, 212}));
 }
 
 TEST_F(ListaCadastro, ColunasDaListaEOSeuConteudo)
