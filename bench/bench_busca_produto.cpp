@@ -206,7 +206,8 @@ double percentil(std::vector<double> v, double p)
     return v[i];
 }
 
-// The product registry's list: each keystroke's first page, a page fetch, and the count.
+// The product registry's list: each keystroke's first page, a page fetch, and the count as the
+// screen runs it (stopping past LimiteContagemCadastroProdutos products).
 void cadastro(const QSqlDatabase& db, const QSqlDatabase& contagem, const QString& motorNome,
               const std::function<QString(double)>& numero)
 {
@@ -259,7 +260,7 @@ void cadastro(const QSqlDatabase& db, const QSqlDatabase& contagem, const QStrin
                 carrega(f, 2 * LinhasPaginaCadastroProdutos);
                 seguintes.push_back(t.nsecsElapsed() / 1e6);
                 t.restart();
-                contaListaCadastroProdutos(contagem, f);
+                contaListaCadastroProdutos(contagem, f, LimiteContagemCadastroProdutos);
                 contagens.push_back(t.nsecsElapsed() / 1e6);
             }
         const auto resumo = [&](const std::vector<double>& v) {

@@ -6,6 +6,7 @@
 #include "core/Erro.h"
 #include "data/Conexoes.h"
 
+#include <QSqlQuery>
 #include <QThread>
 
 TContagemProdutos::TContagemProdutos(const QSqlDatabase& origem, QObject* pai)
@@ -84,8 +85,16 @@ void preparaConexaoContagem(const QSqlDatabase& db)
 {
     // A count is one scan of an index or of the table: parallel workers on PostgreSQL cost more to
     // start and gather than they save, and take the server's cores from the other workstations.
-    if (!zv::db::ehSQLite(db))
+    if (!zv::db::ehSQLite(db)) {
         zv::db::executa(db, QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+        return;
+    }
+    // A count reads products along an index and each one's row in the table, scattered: through
+    // the mapped file those reads cost no system call, and the rows stay cached between counts.
+    // Only this connection's reading changes (the mapping is read-only; writes go as before).
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    q.exec(QStringLiteral("PRAGMA cache_size = -32768"));
 }
 
 void TContagemProdutos::trabalha()

@@ -14,7 +14,8 @@
 class QThread;
 
 // Prepares a connection that runs product counts (the counting thread's own): no parallel
-// workers on PostgreSQL. Nothing on SQLite.
+// workers on PostgreSQL; on SQLite the database file read through memory mapping and a larger
+// page cache.
 void preparaConexaoContagem(const QSqlDatabase& db);
 
 // Counts product lists (ContaProdutosVORN) away from the screen, so a keystroke of the product

@@ -26,6 +26,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 // The list selects each product once: every table it joins is joined on its key (Grupo, Pessoa,
 // ItePromocao, SubGrupo, Aliquotas, ClFiscal), and the additional codes are looked up with EXISTS,
@@ -38,7 +39,9 @@
 // then the columns of those rows are joined. Moving to the end of the loaded rows doubles the
 // limit and lists again, only while the loaded rows filled the limit and the count says more
 // match: a list that is complete is never read again for growing. The count runs on a thread of
-// its own (TContagemProdutos); until it answers the label shows "Listados--> N+".
+// its own (TContagemProdutos); until it answers the label shows "Listados--> N+" (N the loaded
+// rows). The count stops past LimiteContagemCadastroProdutos products, so a broad filter costs
+// no more than a narrow one: past the cap the label keeps that form with N the cap.
 namespace zv::cadprodutos {
 
 namespace {
@@ -200,10 +203,13 @@ const QString Juncoes = QStringLiteral(
     "LEFT JOIN Aliquotas A ON A.dsCodTributacao = P.dsCodTributacao "
     "LEFT JOIN ClFiscal CL ON CL.cdCodigo = P.cdClassificacaoFiscal ");
 
-// The maker and promotion rows the inner joins of the list demand.
+// The maker and promotion rows the inner joins of the list demand. The promotion row (one per
+// product, by its key) is looked up product by product: PostgreSQL would turn an EXISTS into a
+// join that reads the whole promotion table for a few thousand products, while a statement reads
+// at most a page or a capped count of them.
 const QString ExistenciaPessoaPromocao = QStringLiteral(
     "EXISTS (SELECT 1 FROM Pessoa S WHERE S.cdPessoa = P.cdPessoa_1) "
-    "AND EXISTS (SELECT 1 FROM ItePromocao I WHERE I.cdProduto = P.cdProduto)");
+    "AND (SELECT I.cdProduto FROM ItePromocao I WHERE I.cdProduto = P.cdProduto) IS NOT NULL");
 
 // The rows the inner joins of the list demand, for a statement that reads Produto alone.
 const QString Existencia = QStringLiteral("EXISTS (SELECT 1 FROM Grupo G WHERE G.cdGrupo = P.cdGrupo) AND ")
@@ -236,6 +242,14 @@ struct Condicao {
     // the rows demanded). Empty: the keys come from Produto alone.
     QString caminho;
     QStringList ondeCaminho;
+    QString ordemCaminho; // the order in the keys statement's own names
+    // The order a capped count reads the matches in: that of the index the filter walks, so the
+    // count stops after reading about as many products as it counts. Empty: the engine's choice.
+    QString ordemContagem;
+    // A capped count of additional codes that takes at most this many of the codes (0: all of
+    // them), with their beginning.
+    int codigosContagem = 0;
+    QString prefixoCodigos;
 
     // The ranges as one condition (the count, and a list sorted by another column).
     QString condicaoFaixas() const
@@ -253,7 +267,9 @@ struct ModoTexto {
     const char* ordem;
 };
 
-Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
+// `contagem`: the condition of a count, which needs no order; `codigos` > 0: of a capped count,
+// which takes that many additional codes at most.
+Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool contagem = false, int codigos = 0)
 {
     Condicao c;
     if (f.semEstoqueZerado)
@@ -279,12 +295,14 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
     const auto buscaLike = [&](const QString& coluna) {
         c.onde << QStringLiteral("P.%1 LIKE :filtro").arg(coluna);
         c.valores << qMakePair(QStringLiteral("filtro"), QVariant(dobrado));
+        c.ordemContagem = QStringLiteral("P.%1, P.cdProduto").arg(coluna);
     };
     // A person code: the number itself (no prefix), or the text as a pattern of the code.
     const auto pessoa = [&](const QString& coluna) {
         if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 9) {
             // One person's products, walked in description order along the person's list index.
             c.ordem = QStringLiteral("P.dsNomeBusca");
+            c.ordemContagem = QStringLiteral("P.%1, P.dsNomeBusca, P.cdProduto").arg(coluna);
             c.onde << QStringLiteral("P.%1 = :pessoa").arg(coluna);
             c.valores << qMakePair(QStringLiteral("pessoa"), QVariant(texto.toInt()));
         } else {
@@ -315,11 +333,13 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         if (texto.isEmpty())
             break;
         // The codes whose text begins with the digits typed: one range of codes per length, each
-        // read along the key (12 → 12, 120-129, 1200-1299 …).
+        // read along the key (12 → 12, 120-129, 1200-1299 …), up to the largest code there is
+        // (every range costs the statement's planning, even an empty one).
         if (soDigitos(texto) && !texto.startsWith(QLatin1Char('0')) && texto.size() <= 10) {
+            const qint64 maior = zv::db::escalar(db, QStringLiteral("SELECT MAX(cdProduto) FROM Produto")).toLongLong();
             qint64 base = texto.toLongLong();
             qint64 largura = 1;
-            for (int i = 0; base <= 2147483647LL; ++i) {
+            for (int i = 0; base <= 2147483647LL && (i == 0 || base <= maior); ++i) {
                 const qint64 fim = std::min<qint64>(base + largura - 1, 2147483647LL);
                 c.faixas << qMakePair(base, fim);
                 c.valores << qMakePair(QStringLiteral("cdA%1").arg(i), QVariant(base))
@@ -343,14 +363,18 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         // (SubGrupo's) and each pair's products along (cdGrupo, cdSubGrupo, dsNomeBusca, cdProduto):
         // the first page reads about as many products as it shows. CROSS JOIN keeps SQLite's loops
         // in that order; the unary plus keeps it from reading the groups through the IN list by
-        // code (which needs a sort after). PostgreSQL plans it freely (by group name, then sorting
-        // group by group).
+        // code (which needs a sort after). The pairs come sorted from a subquery: PostgreSQL then
+        // sorts only each pair's products (otherwise it walks by group name and sorts all of a
+        // group's products), and SQLite flattens it into the same loops.
         c.ordem = QStringLiteral("G.nmGrupo, G.cdGrupo, W.nmSubGrupo, W.cdSubGrupo, P.dsNomeBusca");
         c.juncoes = true;
-        c.caminho = QStringLiteral("Grupo G CROSS JOIN SubGrupo W CROSS JOIN Produto P");
+        c.caminho = QStringLiteral(
+            "(SELECT G.cdGrupo, G.nmGrupo, W.cdSubGrupo, W.nmSubGrupo FROM Grupo G CROSS JOIN SubGrupo W "
+            "WHERE +G.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO) "
+            "ORDER BY G.nmGrupo, G.cdGrupo, W.nmSubGrupo, W.cdSubGrupo) GW CROSS JOIN Produto P");
+        c.ordemCaminho = QStringLiteral("GW.nmGrupo, GW.cdGrupo, GW.nmSubGrupo, GW.cdSubGrupo, P.dsNomeBusca");
         c.ondeCaminho = c.onde;
-        c.ondeCaminho << QStringLiteral("+G.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)")
-                      << QStringLiteral("P.cdGrupo = G.cdGrupo") << QStringLiteral("P.cdSubGrupo = W.cdSubGrupo")
+        c.ondeCaminho << QStringLiteral("P.cdGrupo = GW.cdGrupo") << QStringLiteral("P.cdSubGrupo = GW.cdSubGrupo")
                       << ExistenciaPessoaPromocao;
         c.onde << QStringLiteral("P.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO)");
         c.valores << qMakePair(QStringLiteral("NMGRUPO"), QVariant(dobrado));
@@ -407,9 +431,10 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         // many have (the first digits): the products are walked in description order and each
         // one's codes looked up, so the first page is read without sorting thousands of products.
         // Walking costs about a page's rows times products per match, sorting about the matches:
-        // even near the square root of a page times a large catalogue.
+        // even near the square root of a page times a large catalogue. A count needs no order:
+        // it always starts from the codes.
         const int muitos = 8000;
-        const bool denso = zv::db::escalar(db,
+        const bool denso = !contagem && zv::db::escalar(db,
                                            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE "
                                                           "C.cdAdicional LIKE :p LIMIT :n) X"),
                                            {{"p", prefixo}, {"n", muitos}})
@@ -419,6 +444,12 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
             c.ordem = QStringLiteral("P.dsNomeBusca");
             c.onde << QStringLiteral("EXISTS (SELECT 1 FROM CodAdicional C WHERE C.cdProduto = P.cdProduto "
                                      "AND C.cdAdicional LIKE :_cdAdicional)");
+        } else if (codigos > 0) {
+            c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE "
+                                     ":_cdAdicional LIMIT :codigos)");
+            c.valores << qMakePair(QStringLiteral("codigos"), QVariant(codigos));
+            c.codigosContagem = codigos;
+            c.prefixoCodigos = prefixo;
         } else {
             c.ordem = QStringLiteral("P.dsNomeBusca || ''");
             c.onde << QStringLiteral("P.cdProduto IN (SELECT C.cdProduto FROM CodAdicional C WHERE C.cdAdicional LIKE :_cdAdicional)");
@@ -438,6 +469,36 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f)
         throw zv::Erro(QStringLiteral("Opção de pesquisa de produtos inválida: %1").arg(f.modo));
     }
     return c;
+}
+
+// The codes of the first `:limite` products in code order, range after range: each range's first
+// rows (`:limN`) read along the key. The filter `onde` repeats in every range: its parameters get
+// the range's number (a name is bound once per statement), and `c.valores` is renamed alike.
+QString chavesPorFaixas(Condicao& c, const QStringList& onde)
+{
+    QStringList partes;
+    QList<QPair<QString, QVariant>> repetidos;
+    for (qsizetype i = 0; i < c.faixas.size(); ++i) {
+        QString filtro = onde.join(QStringLiteral(" AND "));
+        for (const auto& [nome, valor] : c.valores) {
+            if (nome.startsWith(QLatin1String("cdA")) || nome.startsWith(QLatin1String("cdB")))
+                continue;
+            const QString novo = QStringLiteral("%1_%2").arg(nome).arg(i);
+            filtro.replace(QRegularExpression(QLatin1Char(':') + nome + QStringLiteral("\\b")), QLatin1Char(':') + novo);
+            repetidos << qMakePair(novo, valor);
+        }
+        partes << QStringLiteral("SELECT cdProduto FROM (SELECT P.cdProduto FROM Produto P WHERE %1 AND "
+                                 "P.cdProduto BETWEEN :cdA%2 AND :cdB%2 ORDER BY P.cdProduto LIMIT :lim%2) R%2")
+                      .arg(filtro)
+                      .arg(i);
+    }
+    QList<QPair<QString, QVariant>> faixas;
+    for (const auto& v : c.valores)
+        if (v.first.startsWith(QLatin1String("cdA")) || v.first.startsWith(QLatin1String("cdB")))
+            faixas << v;
+    c.valores = faixas + repetidos;
+    return QStringLiteral("SELECT cdProduto FROM (") + partes.join(QStringLiteral(" UNION ALL "))
+           + QStringLiteral(") U ORDER BY cdProduto LIMIT :limite");
 }
 
 void liga(zv::db::Consulta& q, const Condicao& c)
@@ -515,33 +576,8 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
     QString chaves;
     const QString ordem = c.ordem + QStringLiteral(", P.cdProduto");
     if (!c.faixas.isEmpty() && !c.juncoes) {
-        // In code order, range after range: each range's first rows along the key.
-        // The filter repeats in every range: its parameters get the range's number (a name is
-        // bound once per statement).
         onde.prepend(Existencia);
-        QStringList partes;
-        QList<QPair<QString, QVariant>> repetidos;
-        for (qsizetype i = 0; i < c.faixas.size(); ++i) {
-            QString filtro = onde.join(QStringLiteral(" AND "));
-            for (const auto& [nome, valor] : c.valores) {
-                if (nome.startsWith(QLatin1String("cdA")) || nome.startsWith(QLatin1String("cdB")))
-                    continue;
-                const QString novo = QStringLiteral("%1_%2").arg(nome).arg(i);
-                filtro.replace(QRegularExpression(QLatin1Char(':') + nome + QStringLiteral("\\b")), QLatin1Char(':') + novo);
-                repetidos << qMakePair(novo, valor);
-            }
-            partes << QStringLiteral("SELECT cdProduto FROM (SELECT P.cdProduto FROM Produto P WHERE %1 AND "
-                                     "P.cdProduto BETWEEN :cdA%2 AND :cdB%2 ORDER BY P.cdProduto LIMIT :lim%2) R%2")
-                          .arg(filtro)
-                          .arg(i);
-        }
-        QList<QPair<QString, QVariant>> faixas;
-        for (const auto& v : c.valores)
-            if (v.first.startsWith(QLatin1String("cdA")) || v.first.startsWith(QLatin1String("cdB")))
-                faixas << v;
-        c.valores = faixas + repetidos;
-        chaves = QStringLiteral("SELECT cdProduto FROM (") + partes.join(QStringLiteral(" UNION ALL "))
-                 + QStringLiteral(") U ORDER BY cdProduto LIMIT :limite");
+        chaves = chavesPorFaixas(c, onde);
     } else if (!c.caminho.isEmpty()) {
         chaves = QStringLiteral("SELECT P.cdProduto FROM ") + c.caminho + QLatin1Char(' ');
         onde = c.ondeCaminho;
@@ -556,7 +592,9 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
             onde << c.condicaoFaixas();
         if (!onde.isEmpty())
             chaves += QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND "));
-        chaves += QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT :limite");
+        chaves += QStringLiteral(" ORDER BY ")
+                  + (c.caminho.isEmpty() ? ordem : c.ordemCaminho + QStringLiteral(", P.cdProduto"))
+                  + QStringLiteral(" LIMIT :limite");
     }
     // The page's rows start from its codes. For an order of joined columns SQLite is kept from
     // starting at the joined tables (by CROSS JOIN), which would read every product of a group.
@@ -572,17 +610,49 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
         consulta.param(QStringLiteral("lim%1").arg(i), limite);
 }
 
-int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f)
+int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f, int maximo)
 {
-    const Condicao c = condicao(db, f);
-    QStringList onde = c.onde;
-    onde.prepend(Existencia);
-    if (!c.faixas.isEmpty())
-        onde << c.condicaoFaixas();
-    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND ")));
-    liga(q, c);
-    q.executa();
-    return q.proxima() ? q.valor(0).toInt() : 0;
+    const auto conta = [&](Condicao c) {
+        QStringList onde = c.onde;
+        onde.prepend(Existencia);
+        QString sql;
+        if (maximo <= 0) {
+            if (!c.faixas.isEmpty())
+                onde << c.condicaoFaixas();
+            sql = QStringLiteral("SELECT COUNT(*) FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND "));
+        } else if (!c.faixas.isEmpty()) {
+            // Ranges of codes: the list's own walk, range after range along the key.
+            sql = QStringLiteral("SELECT COUNT(*) FROM (") + chavesPorFaixas(c, onde) + QStringLiteral(") X");
+        } else {
+            // A capped count reads about one product past the cap, whatever the catalogue's size.
+            sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Produto P WHERE ") + onde.join(QStringLiteral(" AND "))
+                  + (c.ordemContagem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + c.ordemContagem)
+                  + QStringLiteral(" LIMIT :limite) X");
+        }
+        zv::db::Consulta q(db, sql);
+        liga(q, c);
+        if (maximo > 0) {
+            q.param(QStringLiteral("limite"), maximo + 1);
+            for (qsizetype i = 0; i < c.faixas.size(); ++i)
+                q.param(QStringLiteral("lim%1").arg(i), maximo + 1);
+        }
+        q.executa();
+        return q.proxima() ? q.valor(0).toInt() : 0;
+    };
+    // Additional codes that many share are counted from a few of them first (products seldom have
+    // more than one): more than the cap of products among those, or every code taken, answers.
+    // Otherwise (products with many codes each) every code is read.
+    const Condicao c = condicao(db, f, true, maximo > 0 ? 4 * (maximo + 1) : 0);
+    const int total = conta(c);
+    if (c.codigosContagem > 0 && total <= maximo
+        && zv::db::escalar(db,
+                           QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CodAdicional C WHERE C.cdAdicional LIKE :p "
+                                          "LIMIT :n) X"),
+                           {{"p", c.prefixoCodigos}, {"n", c.codigosContagem}})
+                   .toInt()
+               >= c.codigosContagem)
+        return conta(condicao(db, f, true));
+    return total;
 }
 
 // --- The widget ---
@@ -593,6 +663,7 @@ struct TListaCadastroProdutos::Estado {
     std::optional<FiltroListaProdutos> listado; // the filter of the rows shown
     bool crescendo = false;             // the listing under way only adds rows
     bool cursorEspera = false;          // the typing timer holds the hourglass
+    int maisQue = 0;                    // the count stopped at its cap: more than this many match
     int colunaAtivo = -1;               // the listing's dsAtivo column
     QList<int> casas;                   // decimals shown per column (-1: as the value reads)
 };
@@ -724,6 +795,7 @@ void TListaCadastroProdutos::MontaConsulta(zv::db::Consulta& consulta, int campo
         if (!m_estado->listado || !mesmoFiltro(*m_estado->listado, f))
             m_limite = LinhasPaginaCadastroProdutos;
         m_total.reset();
+        m_estado->maisQue = 0;
         if (m_estado->contagem)
             m_estado->contagem->cancela();
         ++m_estado->pedido;
@@ -752,7 +824,10 @@ void TListaCadastroProdutos::fimListagem()
             connect(m_estado->contagem.get(), &TContagemProdutos::contado, this, [this](quint64 pedido, int total) {
                 if (pedido != m_estado->pedido)
                     return;
-                m_total = total;
+                if (total > LimiteContagemCadastroProdutos)
+                    m_estado->maisQue = LimiteContagemCadastroProdutos; // the list grows page by page still
+                else
+                    m_total = total;
                 mostraTotal();
                 // The user may already wait at the end of the loaded rows.
                 QScrollBar* barra = m_tela->DBGrid1->verticalScrollBar();
@@ -764,7 +839,7 @@ void TListaCadastroProdutos::fimListagem()
         }
         const FiltroListaProdutos f = *m_estado->listado;
         m_estado->pedido = m_estado->contagem->pede(
-            [f](const QSqlDatabase& db) { return contaListaCadastroProdutos(db, f); });
+            [f](const QSqlDatabase& db) { return contaListaCadastroProdutos(db, f, LimiteContagemCadastroProdutos); });
     }
     mostraTotal();
     if (linhas > 0)
@@ -776,7 +851,7 @@ void TListaCadastroProdutos::mostraTotal()
 {
     const int linhas = m_tela->ADOQryConsulta->rowCount();
     LblListados->setText(m_total ? QStringLiteral("Listados--> %1").arg(*m_total)
-                                 : QStringLiteral("Listados--> %1+").arg(linhas));
+                                 : QStringLiteral("Listados--> %1+").arg(std::max(linhas, m_estado->maisQue)));
 }
 
 void TListaCadastroProdutos::aguardaContagem()

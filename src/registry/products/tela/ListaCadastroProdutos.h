@@ -66,11 +66,14 @@ bool pesquisaValida(const FiltroListaProdutos& f);
 // (columns and aliases as the screen reads them).
 void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const FiltroListaProdutos& f,
                                   int limite);
-// How many products the filter selects (each product once).
-int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f);
+// How many products the filter selects (each product once). With `maximo` > 0 the count stops
+// once more than `maximo` match and answers `maximo` + 1 ("more than maximo").
+int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f, int maximo = 0);
 
 // Rows of the first page and of each further page of the list.
 constexpr int LinhasPaginaCadastroProdutos = 200;
+// The screen counts at most this many products: past it the label keeps the form "Listados--> N+".
+constexpr int LimiteContagemCadastroProdutos = 1000;
 
 class TListaCadastroProdutos : public QWidget {
     Q_OBJECT

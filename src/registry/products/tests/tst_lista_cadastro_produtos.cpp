@@ -258,7 +258,16 @@ TEST_F(ListaCadastro, CodigoAdicionalComecoComumOuRaro)
         f.texto = QString::fromLatin1(c.texto);
         EXPECT_EQ(lista(f), c.codigos) << c.texto;
         EXPECT_EQ(contaListaCadastroProdutos(db(), f), c.codigos.size()) << c.texto;
+        // The screen's capped count: thousands of codes of two products are still two products.
+        EXPECT_EQ(contaListaCadastroProdutos(db(), f, LimiteContagemCadastroProdutos), c.codigos.size()) << c.texto;
     }
+    // A product whose only code comes after thousands of the others' is counted too.
+    insere(QStringLiteral("CodAdicional"), {{QStringLiteral("cdAdicional"), QStringLiteral("ZZZ")}, {QStringLiteral("cdProduto"), 212}});
+    FiltroListaProdutos f;
+    f.modo = 13;
+    f.texto = QStringLiteral("Z");
+    EXPECT_EQ(contaListaCadastroProdutos(db(), f, LimiteContagemCadastroProdutos), 3);
+    EXPECT_EQ(lista(f), (QList<int>{13, 12, 212}));
 }
 
 TEST_F(ListaCadastro, ColunasDaListaEOSeuConteudo)
@@ -428,6 +437,62 @@ TEST_F(ListaCadastro, ListaCresceAoRolarENaoRelistaQuandoNadaFalta)
     t->lista->AtualizaQryConsulta();
     processa();
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 200);
+}
+
+// The screen's count stops past its cap: above it the label keeps the "N+" form and the list still
+// grows page by page; at or below it the count is exact. Capped or not, a product missing a required
+// row is never counted, whatever path the mode's count takes.
+TEST_F(ListaCadastro, ContagemParaAlemDoLimiteEContaSoOsListados)
+{
+    const int limite = LimiteContagemCadastroProdutos;
+    muitos(10000, limite + 150);
+    struct Caso {
+        int modo;
+        const char* texto;
+    };
+    const Caso casos[] = {{0, ""}, {0, "1"}, {1, "item 1"}, {2, "merc"}, {4, "%"}, {8, "11"}, {13, "7"}};
+    sql(QStringLiteral("UPDATE Produto SET dsReferencia = 'R' || CAST(cdProduto AS VARCHAR(10))"));
+    sql(QStringLiteral("INSERT INTO CodAdicional (cdAdicional, cdProduto) SELECT '78' || CAST(cdProduto AS VARCHAR(10)), "
+                       "cdProduto FROM Produto"));
+    const auto filtro = [](const Caso& c) {
+        FiltroListaProdutos f;
+        f.modo = c.modo;
+        f.texto = QString::fromUtf8(c.texto);
+        return f;
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(contaListaCadastroProdutos(db(), filtro(c)), limite + 150) << c.modo << " " << c.texto;
+        EXPECT_EQ(contaListaCadastroProdutos(db(), filtro(c), limite), limite + 1) << c.modo << " " << c.texto;
+    }
+
+    // On the screen: the cap, and the list still grows.
+    abre();
+    m_tela->CmbConsulta->setCurrentIndex(0);
+    m_tela->lista->AtualizaQryConsulta();
+    processa();
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> %1+").arg(limite));
+    EXPECT_FALSE(m_tela->lista->total().has_value());
+    m_tela->resize(1000, 420);
+    processa();
+    foto(m_tela, QStringLiteral("lista_produtos_contagem_limite.png"));
+    QScrollBar* barra = m_tela->DBGrid1->verticalScrollBar();
+    barra->setValue(barra->maximum());
+    processa();
+    EXPECT_EQ(m_tela->ADOQryConsulta->rowCount(), 2 * LinhasPaginaCadastroProdutos);
+    EXPECT_EQ(m_tela->lista->LblListados->text(), QStringLiteral("Listados--> %1+").arg(limite));
+
+    // 151 products lose a required row: the rest, under the cap, are counted exactly.
+    sql(QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto BETWEEN 10000 AND 10049"));
+    sql(QStringLiteral("UPDATE Produto SET cdGrupo = 99 WHERE cdProduto BETWEEN 10050 AND 10099"));
+    sql(QStringLiteral("UPDATE Produto SET cdSubGrupo = NULL WHERE cdProduto BETWEEN 10100 AND 10149"));
+    sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 99 WHERE cdProduto = :ultimo"), {{"ultimo", 10000 + limite + 149}});
+    for (const Caso& c : casos) {
+        EXPECT_EQ(contaListaCadastroProdutos(db(), filtro(c)), limite - 1) << c.modo << " " << c.texto;
+        EXPECT_EQ(contaListaCadastroProdutos(db(), filtro(c), limite), limite - 1) << c.modo << " " << c.texto;
+    }
+    m_tela->lista->AtualizaQryConsulta();
+    processa();
+    EXPECT_EQ(contagem(), QStringLiteral("Listados--> %1").arg(limite - 1));
 }
 
 // The group mode walks groups, subgroups and descriptions: equal names keep apart by code, a
