@@ -127,7 +127,8 @@ std::map<int, SituacaoProduto> situacaoProdutos(const QSqlDatabase& db, const QS
 {
     QList<int> codigos(produtos.begin(), produtos.end());
     std::sort(codigos.begin(), codigos.end());
-    const qsizetype porComando = zv::db::ehSQLite(db) ? zv::db::ValoresPorComandoSQLite : zv::db::ValoresPorComandoPostgres;
+    // SQLite finds each named marker by walking the list of names: short lists there.
+    const qsizetype porComando = zv::db::ehSQLite(db) ? 100 : 1000;
     std::map<int, SituacaoProduto> r;
     for (qsizetype inicio = 0; inicio < codigos.size(); inicio += porComando) {
         const qsizetype n = std::min(porComando, codigos.size() - inicio);
@@ -153,15 +154,21 @@ void ativaProdutosLote(const QSqlDatabase& db, const QSet<int>& produtos, const 
         const auto s = situacao.find(cd);
         if (s != situacao.end() && (s->second.ativo == QLatin1String("S") || (!tipoExcluido.isEmpty() && s->second.tipo == tipoExcluido)))
             continue;
-        linhas.push_back({cd, {{QStringLiteral("tpItem"), tipoExcluido}}});
+        linhas.push_back({cd, {}});
+        if (!tipoExcluido.isEmpty())
+            linhas.back().valores.emplace_back(QStringLiteral("tpItem"), tipoExcluido);
     }
     if (linhas.empty())
         return;
-    // Only rows that change: a column written with its own value still rewrites every index that holds it.
-    zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), AtivaProdutoLote,
-                           tipoExcluido.isEmpty() ? QStringLiteral("AND COALESCE(dsAtivo, '') <> 'S'")
-                                                  : QStringLiteral("AND COALESCE(dsAtivo, '') <> 'S' AND COALESCE(dsTIPO_ITEM, '') <> :tpItem"),
-                           linhas);
+    // Only rows that change (a column written with its own value still rewrites every index that
+    // holds it), chosen above; the item type's condition stays in the SET, as in every batched update
+    // of the products: a condition on the table's own columns in the WHERE makes SQLite scan the whole
+    // table for a Bloom filter at each statement.
+    zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"),
+                           tipoExcluido.isEmpty()
+                               ? AtivaProdutoLote
+                               : QStringLiteral("dsAtivo = CASE WHEN COALESCE(dsTIPO_ITEM, '') <> :tpItem THEN 'S' ELSE dsAtivo END"),
+                           {}, linhas);
 }
 
 } // namespace
@@ -246,13 +253,13 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
         for (int cd : ordem) {
             const auto s = situacao.find(cd);
             if (s == situacao.end() || s->second.fornecedor.isNull() || s->second.fornecedor.toInt() != fornecedor)
-                linhas.push_back({cd, {{QStringLiteral("fornecedor"), fornecedor}, {QStringLiteral("atual"), fornecedor}}});
+                linhas.push_back({cd, {{QStringLiteral("fornecedor"), fornecedor}}});
         }
         if (!linhas.empty()
             && zv::db::escalar(db, QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", fornecedor}})
                        .toString() == QLatin1String("F")) {
             zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), QStringLiteral("cdPessoa = :fornecedor"),
-                                   QStringLiteral("AND (cdPessoa IS NULL OR cdPessoa <> :atual)"), linhas);
+                                   {}, linhas);
         }
     }
 
