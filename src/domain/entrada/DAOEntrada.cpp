@@ -287,7 +287,15 @@ bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGr
     // of the excluded item type were not raised, so they are not lowered either. A product on several
     // items is taken back once per item, in rounds of distinct products.
     const bool excluiTipo = !nota.tpItem().isEmpty();
-    const QString filtroTipo = excluiTipo ? QStringLiteral("AND COALESCE(dsTIPO_ITEM, '') <> :TIPO") : QString();
+    // The type's condition inside the SET: one on the table's own columns in the WHERE makes SQLite
+    // scan the whole product table for a Bloom filter at each statement.
+    const auto devolvido = [&](const char* coluna, const char* parametro) {
+        const QString c = QLatin1String(coluna);
+        const QString valor = QStringLiteral("CAST(ROUND(CAST(COALESCE(%1, 0) - :%2 AS NUMERIC), 3) AS DOUBLE PRECISION)")
+                                  .arg(c, QLatin1String(parametro));
+        return c + QStringLiteral(" = ")
+               + (excluiTipo ? QStringLiteral("CASE WHEN COALESCE(dsTIPO_ITEM, '') <> :TIPO THEN %1 ELSE %2 END").arg(valor, c) : valor);
+    };
     std::vector<std::vector<zv::db::LinhaAtualizacao>> estoque, chegada;
     std::map<int, size_t> vezes;
     for (const ItemGravado& g : gravados) {
@@ -309,9 +317,7 @@ bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGr
     }
     for (const auto& rodada : estoque)
         zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"),
-                               QStringLiteral("nrQtdContab = CAST(ROUND(CAST(COALESCE(nrQtdContab, 0) - :QTD AS NUMERIC), 3) AS DOUBLE PRECISION), "
-                                              "nrQtdReal = CAST(ROUND(CAST(COALESCE(nrQtdReal, 0) - :QTD1 AS NUMERIC), 3) AS DOUBLE PRECISION)"),
-                               filtroTipo, rodada);
+                               devolvido("nrQtdContab", "QTD") + QStringLiteral(", ") + devolvido("nrQtdReal", "QTD1"), {}, rodada);
     for (const auto& rodada : chegada)
         zv::db::atualizaEmLote(db, QStringLiteral("ItePedComp"), QStringLiteral("cdProduto"),
                                QStringLiteral("nrQtdChegada = COALESCE(nrQtdChegada, 0) - :QTD"),

@@ -3,6 +3,7 @@
 #include "entrada/DAOEntrada.h"
 
 #include "db/Consulta.h"
+#include "db/Dialeto.h"
 #include "db/Lote.h"
 #include "db/Transacao.h"
 #include "entrada/DAOEntradaComum.h"
@@ -48,18 +49,56 @@ struct GrupoLote {
 };
 using RodadaLote = std::map<QString, GrupoLote>;
 
-void adicionaAoLote(std::vector<RodadaLote>& rodadas, size_t rodada, const Atualizacao& u, const TDOMProduto& p)
+// Groups the items' updates by their text; consecutive items mostly share one, whose key is kept.
+class LoteProdutos
 {
-    if (u.colunas.isEmpty())
-        return;
-    if (rodadas.size() <= rodada)
-        rodadas.resize(rodada + 1);
-    const QString atribuicoes = u.colunas.join(QStringLiteral(", "));
-    GrupoLote& g = rodadas[rodada][atribuicoes + QLatin1Char('\n') + u.filtro];
-    g.atribuicoes = atribuicoes;
-    g.filtro = u.filtro;
-    g.linhas.push_back({p.cdProduto(), u.valores});
-    g.produtos.push_back(&p);
+public:
+    void adiciona(size_t rodada, const Atualizacao& u, const TDOMProduto& p)
+    {
+        if (u.colunas.isEmpty())
+            return;
+        if (rodadas.size() <= rodada)
+            rodadas.resize(rodada + 1);
+        if (u.colunas != m_colunas || u.filtro != m_filtro) {
+            m_colunas = u.colunas;
+            m_filtro = u.filtro;
+            m_atribuicoes = u.colunas.join(QStringLiteral(", "));
+            m_chave = m_atribuicoes + QLatin1Char('\n') + u.filtro;
+        }
+        GrupoLote& g = rodadas[rodada][m_chave];
+        if (g.linhas.empty()) {
+            g.atribuicoes = m_atribuicoes;
+            g.filtro = u.filtro;
+        }
+        g.linhas.push_back({p.cdProduto(), u.valores});
+        g.produtos.push_back(&p);
+    }
+    std::vector<RodadaLote> rodadas;
+
+private:
+    QStringList m_colunas;
+    QString m_filtro, m_atribuicoes, m_chave;
+};
+
+// The item's stock columns joined to its registry update: one UPDATE reads every right-hand side
+// from the row as it was, as the registry update (its average cost reads the book stock before the
+// item) did before the stock's own, so the values are those of the two updates in turn, with one
+// rewrite of the row. The stock's condition (not of the excluded item type) guards each stock column.
+void juntaEstoque(Atualizacao& cadastro, const Atualizacao& estoque)
+{
+    QString condicao = estoque.filtro.trimmed();
+    if (condicao.startsWith(QLatin1String("AND "), Qt::CaseInsensitive))
+        condicao = condicao.mid(4);
+    for (const QString& trecho : estoque.colunas) {
+        const qsizetype igual = trecho.indexOf(QLatin1String(" = "));
+        if (condicao.isEmpty() || igual <= 0) {
+            cadastro.colunas << trecho;
+            continue;
+        }
+        const QString coluna = trecho.left(igual);
+        cadastro.colunas << QStringLiteral("%1 = CASE WHEN %2 THEN %3 ELSE %1 END").arg(coluna, condicao, trecho.mid(igual + 3));
+    }
+    cadastro.valores.insert(cadastro.valores.end(), estoque.valores.begin(), estoque.valores.end());
 }
 
 void gravaGrupoLote(const QSqlDatabase& db, const GrupoLote& g)
@@ -75,21 +114,61 @@ void gravaGrupoLote(const QSqlDatabase& db, const GrupoLote& g)
     }
 }
 
-// Marks the products active (only those not yet), optionally leaving out an item type.
-void ativaProdutosLote(const QSqlDatabase& db, const QSet<int>& produtos, const QString& tipoExcluido)
+// What decides a product's activation and supplier: columns the save does not change otherwise.
+struct SituacaoProduto {
+    QString ativo, tipo;
+    QVariant fornecedor;
+};
+
+// The activation, item type and supplier of the products, read once: they are locked by the save,
+// so the activation and the supplier are written only where they change (an UPDATE of rows that
+// stay as they are still costs a statement over every product of the receipt).
+std::map<int, SituacaoProduto> situacaoProdutos(const QSqlDatabase& db, const QSet<int>& produtos)
 {
-    if (produtos.isEmpty())
-        return;
+    QList<int> codigos(produtos.begin(), produtos.end());
+    std::sort(codigos.begin(), codigos.end());
+    // SQLite finds each named marker by walking the list of names: short lists there.
+    const qsizetype porComando = zv::db::ehSQLite(db) ? 100 : 1000;
+    std::map<int, SituacaoProduto> r;
+    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += porComando) {
+        const qsizetype n = std::min(porComando, codigos.size() - inicio);
+        zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, dsAtivo, dsTIPO_ITEM, cdPessoa FROM Produto WHERE cdProduto %1")
+                                   .arg(zv::db::marcasIn(QStringLiteral("cd"), n)));
+        for (qsizetype i = 0; i < n; ++i)
+            q.param(QStringLiteral("cd") + QString::number(i), codigos.at(inicio + i));
+        q.executa();
+        while (q.proxima())
+            r[q.valor(0).toInt()] = {q.valor(1).toString(), q.valor(2).toString(), q.valor(3)};
+    }
+    return r;
+}
+
+// Marks the products active (only those not yet), optionally leaving out an item type.
+void ativaProdutosLote(const QSqlDatabase& db, const QSet<int>& produtos, const QString& tipoExcluido,
+                       const std::map<int, SituacaoProduto>& situacao)
+{
     std::vector<LinhaAtualizacao> linhas;
     QList<int> ordem(produtos.begin(), produtos.end());
     std::sort(ordem.begin(), ordem.end());
-    for (int cd : ordem)
-        linhas.push_back({cd, {{QStringLiteral("tpItem"), tipoExcluido}}});
-    // Only rows that change: a column written with its own value still rewrites every index that holds it.
-    zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), AtivaProdutoLote,
-                           tipoExcluido.isEmpty() ? QStringLiteral("AND COALESCE(dsAtivo, '') <> 'S'")
-                                                  : QStringLiteral("AND COALESCE(dsAtivo, '') <> 'S' AND COALESCE(dsTIPO_ITEM, '') <> :tpItem"),
-                           linhas);
+    for (int cd : ordem) {
+        const auto s = situacao.find(cd);
+        if (s != situacao.end() && (s->second.ativo == QLatin1String("S") || (!tipoExcluido.isEmpty() && s->second.tipo == tipoExcluido)))
+            continue;
+        linhas.push_back({cd, {}});
+        if (!tipoExcluido.isEmpty())
+            linhas.back().valores.emplace_back(QStringLiteral("tpItem"), tipoExcluido);
+    }
+    if (linhas.empty())
+        return;
+    // Only rows that change (a column written with its own value still rewrites every index that
+    // holds it), chosen above; the item type's condition stays in the SET, as in every batched update
+    // of the products: a condition on the table's own columns in the WHERE makes SQLite scan the whole
+    // table for a Bloom filter at each statement.
+    zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"),
+                           tipoExcluido.isEmpty()
+                               ? AtivaProdutoLote
+                               : QStringLiteral("dsAtivo = CASE WHEN COALESCE(dsTIPO_ITEM, '') <> :tpItem THEN 'S' ELSE dsAtivo END"),
+                           {}, linhas);
 }
 
 } // namespace
@@ -126,12 +205,11 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
         itens.adiciona(linhaIteLcto(nota, i));
     zv::db::insereEmLote(db, QStringLiteral("IteLcto"), itens.colunas, itens.linhas);
 
-    // The product registry and the stock. The k-th item of a product goes in round k, so a product on
-    // several items changes once per item and in item order (its average cost reads the stock its
-    // earlier items raised); in a round the registry update of each item comes before its stock.
-    // The activation and the supplier, which no other value reads, are written once afterwards and
-    // only where they change.
-    std::vector<RodadaLote> cadastro, estoque;
+    // The product registry and the stock, in one update per item. The k-th item of a product goes in
+    // round k, so a product on several items changes once per item and in item order (its average
+    // cost reads the stock its earlier items raised). The activation and the supplier, which no other
+    // value reads, are written once afterwards and only where they change.
+    LoteProdutos produtos;
     QSet<int> ativosCadastro, ativosEstoque, doFornecedor;
     std::map<int, size_t> vezes;
     const QString fornecedorTrecho = QStringLiteral("cdPessoa = ");
@@ -151,33 +229,37 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
                 c.colunas.removeAt(k);
                 doFornecedor.insert(p.cdProduto());
             }
-        adicionaAoLote(cadastro, rodada, c, p);
-
         Atualizacao e = atualizacaoEstoque(nota, i);
         if (e.colunas.removeAll(AtivaProdutoLote) > 0)
             ativosEstoque.insert(p.cdProduto());
-        adicionaAoLote(estoque, rodada, e, p);
+        juntaEstoque(c, e);
+        produtos.adiciona(rodada, c, p);
     }
-    for (size_t r = 0; r < std::max(cadastro.size(), estoque.size()); ++r) {
-        if (r < cadastro.size())
-            for (const auto& [texto, g] : cadastro[r])
-                gravaGrupoLote(db, g);
-        if (r < estoque.size())
-            for (const auto& [texto, g] : estoque[r])
-                gravaGrupoLote(db, g);
-    }
-    ativaProdutosLote(db, ativosCadastro, {});
-    ativaProdutosLote(db, ativosEstoque - ativosCadastro, nota.tpItem());
+    for (const RodadaLote& rodada : produtos.rodadas)
+        for (const auto& [texto, g] : rodada)
+            gravaGrupoLote(db, g);
+    const std::map<int, SituacaoProduto> situacao =
+        ativosCadastro.isEmpty() && ativosEstoque.isEmpty() && doFornecedor.isEmpty()
+            ? std::map<int, SituacaoProduto>()
+            : situacaoProdutos(db, ativosCadastro + ativosEstoque + doFornecedor);
+    ativaProdutosLote(db, ativosCadastro, {}, situacao);
+    ativaProdutosLote(db, ativosEstoque - ativosCadastro, nota.tpItem(), situacao);
     // The entry's person becomes the products' supplier when registered as one (Ser "F").
     if (!doFornecedor.isEmpty()) {
         const int fornecedor = cdPessoa(nota);
-        if (zv::db::escalar(db, QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", fornecedor}})
-                .toString() == QLatin1String("F")) {
-            std::vector<LinhaAtualizacao> linhas;
-            for (int cd : doFornecedor)
-                linhas.push_back({cd, {{QStringLiteral("fornecedor"), fornecedor}, {QStringLiteral("atual"), fornecedor}}});
+        std::vector<LinhaAtualizacao> linhas;
+        QList<int> ordem(doFornecedor.begin(), doFornecedor.end());
+        std::sort(ordem.begin(), ordem.end());
+        for (int cd : ordem) {
+            const auto s = situacao.find(cd);
+            if (s == situacao.end() || s->second.fornecedor.isNull() || s->second.fornecedor.toInt() != fornecedor)
+                linhas.push_back({cd, {{QStringLiteral("fornecedor"), fornecedor}}});
+        }
+        if (!linhas.empty()
+            && zv::db::escalar(db, QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", fornecedor}})
+                       .toString() == QLatin1String("F")) {
             zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), QStringLiteral("cdPessoa = :fornecedor"),
-                                   QStringLiteral("AND (cdPessoa IS NULL OR cdPessoa <> :atual)"), linhas);
+                                   {}, linhas);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "core/LimiteNumero.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -29,11 +30,21 @@ namespace {
 
 QString doItem(const char* campo, int numero) { return QStringLiteral("%1 (item %2)").arg(QString::fromUtf8(campo)).arg(numero); }
 
+// exigeNumero with the field's name built only for a refusal: a save checks some twenty numbers of
+// each of hundreds of items.
+void exigeDoItem(double valor, const char* campo, int numero)
+{
+    if (!std::isfinite(valor) || std::fabs(valor) > zv::LimiteValor)
+        zv::exigeNumero(valor, doItem(campo, numero));
+}
+
 // Quantity times net unit value, to four decimals (ties to even).
 zv::Currency totalDoItem(const TItensEntrada& item, int numero)
 {
-    zv::exigeNumero(item.qtd(), doItem("Quantidade", numero));
-    return zv::Currency::paraQuatroCasas(item.qtd() * item.vlUnitario().paraDouble(), doItem("Total", numero));
+    exigeDoItem(item.qtd(), "Quantidade", numero);
+    const double total = item.qtd() * item.vlUnitario().paraDouble();
+    exigeDoItem(total, "Total", numero);
+    return zv::Currency::paraQuatroCasas(total);
 }
 
 } // namespace
@@ -79,7 +90,7 @@ void TEntrada::verificaItem(const TItensEntrada& item, int numero)
         {"Valor do FCP ST retido", item.vlFCPSTRet()},
     };
     for (const auto& [campo, valor] : numeros)
-        zv::exigeNumero(valor, doItem(campo, numero));
+        exigeDoItem(valor, campo, numero);
     if (const auto& p = item.produto()) {
         // The registry's values before the receipt go into the conference rows.
         const std::pair<const char*, double> anteriores[] = {
@@ -90,11 +101,11 @@ void TEntrada::verificaItem(const TItensEntrada& item, int numero)
             {"Markup de atacado anterior", p->ValorMarkupA()},
         };
         for (const auto& [campo, valor] : anteriores)
-            zv::exigeNumero(valor, doItem(campo, numero));
+            exigeDoItem(valor, campo, numero);
     }
     // The line amounts the save stores: the total, the accessory expenses of the quantity.
-    zv::exigeNumero(item.qtd() * item.vlUnitario().paraDouble(), doItem("Total", numero));
-    zv::exigeNumero(item.qtd() * item.vlDespesasAcc().paraDouble(), doItem("Despesas acessórias", numero));
+    exigeDoItem(item.qtd() * item.vlUnitario().paraDouble(), "Total", numero);
+    exigeDoItem(item.qtd() * item.vlDespesasAcc().paraDouble(), "Despesas acessórias", numero);
 }
 
 void TEntrada::verificaValores() const

@@ -10,8 +10,10 @@
 namespace zv::dominio {
 
 namespace {
-// Codes per statement: far below both engines' limits of bound values.
+// Codes per statement: far below both engines' limits of bound values; fewer on SQLite, which finds
+// each named marker by walking the list of names (a list of n codes costs n²).
 constexpr qsizetype PorComando = 500;
+constexpr qsizetype PorComandoSQLite = 100;
 }
 
 QSet<int> travaProdutos(const QSqlDatabase& db, QList<int> codigos, TravaProduto modo)
@@ -24,9 +26,10 @@ QSet<int> travaProdutos(const QSqlDatabase& db, QList<int> codigos, TravaProduto
     const QString trava = modo == TravaProduto::Alterar ? zv::db::dialeto::travaParaAlterar(m)
                                                         : zv::db::dialeto::travaParaReferir(m);
     QSet<int> achados;
+    const qsizetype porComando = m == zv::db::Motor::SQLite ? PorComandoSQLite : PorComando;
     // Ascending chunks of an ascending list: the locks follow the code order across statements too.
-    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += PorComando) {
-        const qsizetype n = std::min(PorComando, codigos.size() - inicio);
+    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += porComando) {
+        const qsizetype n = std::min(porComando, codigos.size() - inicio);
         zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto %1 ORDER BY cdProduto%2")
                                    .arg(zv::db::marcasIn(QStringLiteral("cd"), n), trava));
         for (qsizetype i = 0; i < n; ++i)

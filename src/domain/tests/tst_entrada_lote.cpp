@@ -128,6 +128,22 @@ TEST_F(EntradaLote, GravaOMesmoQueItemAItem)
              n.settpFrete(1);
              n.setListaItensNotaEntrada({cheio(item(1, 0, "6,00")), cheio(item(3, 6, "2,50", "SABAO")), cheio(item(4, 2, "9,00", "OLEO"))});
          }},
+        // From here on the products start partly active and supplied: only the rest change.
+        {"produtos já ativos ou de outro fornecedor",
+         [&](TEntrada& n) {
+             sql(QStringLiteral("UPDATE Produto SET dsAtivo = 'S', cdPessoa = 10 WHERE cdProduto = 2"));
+             sql(QStringLiteral("UPDATE Produto SET cdPessoa = 20 WHERE cdProduto = 4"));
+             sql(QStringLiteral("UPDATE Produto SET dsAtivo = 'N', cdPessoa = NULL WHERE cdProduto IN (1, 3)"));
+             n.setListaItensNotaEntrada({item(1, 2, "6,00"), item(2, 1, "8,00", "FEIJAO"), item(3, 2, "3,00", "SABAO"),
+                                         item(4, 1, "9,00", "OLEO")});
+         }},
+        {"só o estoque ativa, menos o tipo excluído",
+         [&](TEntrada& n) {
+             sql(QStringLiteral("UPDATE Produto SET dsAtivo = 'N' WHERE cdProduto IN (1, 3, 4)"));
+             n.setalteraCadastro(false);
+             n.setListaItensNotaEntrada({item(3, 2, "3,00", "SABAO"), item(1, 2, "6,00"), item(4, 1, "9,00", "OLEO"),
+                                         item(2, 1, "8,00", "FEIJAO")});
+         }},
     };
     int numero = 100;
     for (const Caso& c : casos) {

@@ -227,11 +227,23 @@ Currency Currency::deVariant(const QVariant& v)
 
 QString Currency::paraTextoBanco() const
 {
+    // Written digit by digit: a save binds thousands of these.
     const std::uint64_t a = modulo(m_bruto);
-    return QStringLiteral("%1%2.%3")
-        .arg(m_bruto < 0 ? QStringLiteral("-") : QString())
-        .arg(a / Escala)
-        .arg(a % Escala, 4, 10, QLatin1Char('0'));
+    char texto[32];
+    char* fim = texto + sizeof texto;
+    char* p = fim;
+    std::uint64_t fracao = a % Escala;
+    for (int i = 0; i < 4; ++i, fracao /= 10)
+        *--p = char('0' + fracao % 10);
+    *--p = '.';
+    std::uint64_t inteiro = a / Escala;
+    do {
+        *--p = char('0' + inteiro % 10);
+        inteiro /= 10;
+    } while (inteiro > 0);
+    if (m_bruto < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, qsizetype(fim - p));
 }
 
 Currency Currency::arredondaFormatado(int casas) const

@@ -9,10 +9,11 @@ namespace zv::db {
 
 namespace {
 
-int linhasPorComando(const QSqlDatabase& db, qsizetype valoresPorLinha)
+// Rows per statement of `valoresPorLinha` values each, beside `fixos` values bound once per statement.
+int linhasPorComando(const QSqlDatabase& db, qsizetype valoresPorLinha, qsizetype fixos = 0)
 {
     const int limite = ehSQLite(db) ? ValoresPorComandoSQLite : ValoresPorComandoPostgres;
-    return int(std::clamp<qsizetype>(limite / std::max<qsizetype>(1, valoresPorLinha), 1, LinhasPorComando));
+    return int(std::clamp<qsizetype>((limite - fixos) / std::max<qsizetype>(1, valoresPorLinha), 1, LinhasPorComando));
 }
 
 // The SQL type a VALUES column of this value is cast to (the engines cannot infer it there);
@@ -48,6 +49,16 @@ QString tipoDe(const std::vector<LinhaAtualizacao>& linhas, size_t j)
             return tipo;
     }
     return QStringLiteral("TEXT");
+}
+
+// The same value to bind: equal, of one type, both null or neither (an empty text is not a null one).
+bool mesmoValor(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() != b.typeId())
+        return false;
+    const bool nuloA = a.typeId() == QMetaType::QString ? a.toString().isNull() : a.isNull();
+    const bool nuloB = b.typeId() == QMetaType::QString ? b.toString().isNull() : b.isNull();
+    return nuloA == nuloB && a == b;
 }
 
 QRegularExpression marcaDe(const QString& nome)
@@ -126,16 +137,24 @@ void atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString
         const QVariant& primeiro = nomes[j].second;
         bool constante = true;
         for (const LinhaAtualizacao& l : linhas)
-            if (l.valores[j].second != primeiro || l.valores[j].second.typeId() != primeiro.typeId()) {
+            if (!mesmoValor(l.valores[j].second, primeiro)) {
                 constante = false;
                 break;
             }
         if (constante)
             continue;
-        const QString coluna = QStringLiteral("zv_v.zv_p") + QString::number(variam.size());
-        sets = trocaParametro(sets, nomes[j].first, coluna);
-        onde = trocaParametro(onde, nomes[j].first, coluna);
-        variam.push_back(j);
+        // A parameter holding, row by row, the values of an earlier one shares its VALUES column.
+        size_t coluna = 0;
+        while (coluna < variam.size()
+               && !std::all_of(linhas.begin(), linhas.end(), [&](const LinhaAtualizacao& l) {
+                      return mesmoValor(l.valores[variam[coluna]].second, l.valores[j].second);
+                  }))
+            ++coluna;
+        const QString nome = QStringLiteral("zv_v.zv_p") + QString::number(coluna);
+        sets = trocaParametro(sets, nomes[j].first, nome);
+        onde = trocaParametro(onde, nomes[j].first, nome);
+        if (coluna == variam.size())
+            variam.push_back(j);
     }
     QStringList tipos;
     QStringList colunasV{QStringLiteral("zv_k")};
@@ -174,7 +193,7 @@ void atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString
     if (tipoChave.isEmpty())
         throw zv::Erro(QStringLiteral("Linha sem chave numa gravação em lote de %1.").arg(tabela));
 
-    const int porComando = linhasPorComando(db, qsizetype(variam.size()) + 1 + constantes.size());
+    const int porComando = linhasPorComando(db, qsizetype(variam.size()) + 1, constantes.size());
     for (size_t inicio = 0; inicio < linhas.size(); inicio += size_t(porComando)) {
         const size_t n = std::min(linhas.size() - inicio, size_t(porComando));
         QString valores;

@@ -36,8 +36,10 @@ struct LinhaAtualizacao {
 // fixed texts written by the program with named parameters (":vlPreco"); every row names the same
 // parameters in the same order. A parameter with one value in every row is bound once; the others
 // travel in a VALUES list beside the key, typed from their values (whole numbers, numbers, texts;
-// anything else must be the same in every row). The keys of one call must differ (a key twice
-// would be changed once): split such rows into calls made one after the other.
+// anything else must be the same in every row), parameters equal row by row in one column. The keys
+// of one call must differ (a key twice would be changed once): split such rows into calls made one
+// after the other. A `filtro` on the table's own columns that no index serves is better a CASE in
+// the SET: in the WHERE, SQLite scans the whole table for a Bloom filter at each statement.
 void atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString& chave, const QString& atribuicoes,
                    const QString& filtro, const std::vector<LinhaAtualizacao>& linhas);
 

@@ -107,3 +107,32 @@ TEST_F(Lote, AtualizaCadaLinhaPelaChave)
     EXPECT_EQ(um(QStringLiteral("SELECT nome FROM tLote WHERE cd = 1200")).toString(), QStringLiteral("d'Ávila 1200"));
     EXPECT_TRUE(um(QStringLiteral("SELECT d FROM tLote WHERE cd = 1200")).isNull());
 }
+
+// Parameters with the same values row by row travel once; a value that differs in one row only, and
+// an empty text beside null ones, keep their own.
+TEST_F(Lote, ValoresIguaisViajamUmaVezSemConfundirVazioComNulo)
+{
+    insereEmLote(db(), QStringLiteral("tLote"),
+                 {QStringLiteral("cd"), QStringLiteral("nome"), QStringLiteral("q"), QStringLiteral("tipo")}, linhas());
+    std::vector<LinhaAtualizacao> l;
+    for (int cd = 1; cd <= Linhas; ++cd) {
+        const double v = cd * 0.5;
+        l.push_back({cd,
+                     {{QStringLiteral("A"), v},
+                      {QStringLiteral("B"), v},
+                      {QStringLiteral("C"), cd == 600 ? v + 1 : v},
+                      {QStringLiteral("N"), cd == 3 ? QVariant(QString()) : QVariant(QStringLiteral(""))},
+                      {QStringLiteral("T"), cd == 4 ? QVariant(QStringLiteral("")) : QVariant(QString())}}});
+    }
+    Transacao t(db());
+    atualizaEmLote(db(), QStringLiteral("tLote"), QStringLiteral("cd"), QStringLiteral("q = :A, q1 = :B + :C, nome = :N, tipo = :T"), {}, l);
+    t.confirma();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT q FROM tLote WHERE cd = 7")).toDouble(), 3.5);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT q1 FROM tLote WHERE cd = 7")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT q1 FROM tLote WHERE cd = 600")).toDouble(), 601);
+    EXPECT_TRUE(um(QStringLiteral("SELECT nome FROM tLote WHERE cd = 3")).isNull());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE nome = ''")).toInt(), Linhas - 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE tipo IS NULL")).toInt(), Linhas - 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT tipo FROM tLote WHERE cd = 4")).toString(), QString());
+    EXPECT_FALSE(um(QStringLiteral("SELECT tipo FROM tLote WHERE cd = 4")).isNull());
+}
