@@ -9,7 +9,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DIR=${ZV_MEDIR_DIR:-$ROOT/build-medir}
 JOBS=${ZV_JOBS:-$(nproc)}
-export CCACHE_DISABLE=1 QT_QPA_PLATFORM=minimal
+export CCACHE_DISABLE=1 QT_QPA_PLATFORM=offscreen
 
 rm -rf "$DIR"
 inicio=$(date +%s.%N)

@@ -6,11 +6,29 @@
 #include "core/HashSenha.h"
 #include "ui/Guarda.h"
 
-// Test programs run Qt on the "minimal" platform unless QT_QPA_PLATFORM names another (pictures
-// for a person to look at are taken on "offscreen"), with the program's own application object.
+// Test programs run Qt on the offscreen platform with the program's own application object.
 // CTest names the engine of each entry: ZV_TEST_MOTOR=sqlite runs on SQLite whatever ZV_TEST_PG
 // says; ZV_TEST_MOTOR=postgres takes its server from ZV_TEST_PG_SERVIDOR and reports itself
 // skipped (77) when none is named. Run by hand without ZV_TEST_MOTOR, ZV_TEST_PG decides.
+namespace {
+
+// Nobody looks at the windows the tests show: the expose and update requests that would paint them
+// are dropped, which takes most of a screen test's time. Painting on request (grab(), render())
+// still runs, and with ZV_FOTOS set (pictures for a person) windows are painted as usual.
+class SemPintura : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose)
+            return o->isWindowType();
+        if (e->type() == QEvent::UpdateRequest)
+            return o->isWidgetType() && static_cast<QWidget*>(o)->isWindow();
+        return false;
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     const QByteArray motor = qgetenv("ZV_TEST_MOTOR");
@@ -24,9 +42,12 @@ int main(int argc, char** argv)
         }
         qputenv("ZV_TEST_PG", servidor);
     }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("minimal") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     zv::Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zivavideze"));
+    SemPintura semPintura;
+    if (!qEnvironmentVariableIsSet("ZV_FOTOS"))
+        app.installEventFilter(&semPintura);
     zv::hashSenhaComCustoMinimo();
     ::testing::InitGoogleTest(&argc, argv);
     const int r = RUN_ALL_TESTS();
