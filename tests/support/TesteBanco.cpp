@@ -99,19 +99,18 @@ void preparaLimpeza(const QSqlDatabase& db)
                        "END LOOP; END $$"),
         QStringLiteral("INSERT INTO zv_teste.sequencias SELECT format('%I.%I', schemaname, sequencename), "
                        "COALESCE(last_value, start_value), last_value IS NOT NULL FROM pg_sequences"),
-        // Empties what the test wrote and puts back the template's rows; false when the test
-        // changed the schema or a written table cannot be emptied alone (a foreign key).
+        // Empties what the test wrote and puts back the template's rows (foreign keys, being
+        // triggers, rest in replica mode); false when the test changed the schema. Deleting costs
+        // less than TRUNCATE's new files for the few rows a test writes.
         QStringLiteral("CREATE FUNCTION zv_teste.limpa() RETURNS boolean LANGUAGE plpgsql AS $$ "
-                       "DECLARE lista text; s record; BEGIN "
+                       "DECLARE s record; BEGIN "
                        "IF EXISTS (SELECT 1 FROM zv_teste.sujas WHERE tabela = '#ddl') THEN RETURN false; END IF; "
                        "SET LOCAL session_replication_role = replica; "
-                       "SELECT string_agg(format('public.%I', tabela), ', ') INTO lista FROM zv_teste.sujas; "
-                       "IF lista IS NOT NULL THEN "
-                       "BEGIN EXECUTE 'TRUNCATE ' || lista; "
-                       "EXCEPTION WHEN feature_not_supported OR dependent_objects_still_exist THEN RETURN false; END; "
+                       "FOR s IN SELECT tabela FROM zv_teste.sujas LOOP "
+                       "EXECUTE format('DELETE FROM public.%I', s.tabela); END LOOP; "
                        "FOR s IN SELECT m.tabela, m.copia FROM zv_teste.sementes m JOIN zv_teste.sujas j ON j.tabela = m.tabela LOOP "
                        "EXECUTE format('INSERT INTO public.%I SELECT * FROM zv_teste.%I', s.tabela, s.copia); END LOOP; "
-                       "TRUNCATE zv_teste.sujas; END IF; "
+                       "DELETE FROM zv_teste.sujas; "
                        "PERFORM setval(nome::regclass, valor, chamada) FROM zv_teste.sequencias; "
                        "RETURN true; END $$"),
         QStringLiteral("CREATE EVENT TRIGGER zv_teste_ddl ON ddl_command_end EXECUTE FUNCTION zv_teste.marca_ddl()"),
@@ -124,29 +123,49 @@ void preparaLimpeza(const QSqlDatabase& db)
     }
 }
 
+const QString Limpeza = QStringLiteral("zv_teste_limpeza");
+
+// Ends the connection that empties the test database.
+void fechaLimpeza()
+{
+    if (!QSqlDatabase::contains(Limpeza))
+        return;
+    QSqlDatabase::database(Limpeza, false).close();
+    QSqlDatabase::removeDatabase(Limpeza);
+}
+
 // Empties a test database in place (see above): true when it now holds the template's state.
-// Whatever connection the test left open on it is ended first.
+// Whatever connection the test left open on it is ended first. The emptying connection stays
+// open while the same database serves test after test.
 bool limpaBanco(zv::db::ParametrosConexao p, const QString& banco)
 {
-    const QString nome = QStringLiteral("zv_teste_limpeza");
-    bool limpo = false;
-    {
+    if (QSqlDatabase::contains(Limpeza)) {
+        const QSqlDatabase aberta = QSqlDatabase::database(Limpeza, false);
+        if (aberta.databaseName() != banco || !aberta.isOpen())
+            fechaLimpeza();
+    }
+    if (!QSqlDatabase::contains(Limpeza)) {
         p.banco = banco;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Limpeza);
         db.setHostName(p.host);
         db.setPort(p.porta);
         db.setDatabaseName(p.banco);
         db.setUserName(p.usuario);
         db.setPassword(p.senha);
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                  "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
-            limpo = q.exec(QStringLiteral("SELECT zv_teste.limpa()")) && q.next() && q.value(0).toBool();
-            db.close();
+        if (!db.open()) {
+            fechaLimpeza();
+            return false;
         }
     }
-    QSqlDatabase::removeDatabase(nome);
+    bool limpo = false;
+    {
+        QSqlQuery q(QSqlDatabase::database(Limpeza, false));
+        limpo = q.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                      "WHERE datname = current_database() AND pid <> pg_backend_pid()"))
+            && q.exec(QStringLiteral("SELECT zv_teste.limpa()")) && q.next() && q.value(0).toBool();
+    }
+    if (!limpo)
+        fechaLimpeza();
     return limpo;
 }
 
@@ -208,6 +227,7 @@ void encerraTestes()
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(Administracao, false);
+        fechaLimpeza();
         QSqlQuery q(db);
         if (!bancoPronto().isEmpty())
             q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(bancoPronto()));
