@@ -70,6 +70,7 @@ endfunction()
 # Compile set-up shared by every target of the project.
 function(zv_compile_setup target)
   target_precompile_headers(${target} REUSE_FROM zv_pch)
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${ZV_MOC})
   if(ZV_UNITY AND ZV_UNITY_BATCH GREATER 1)
     zv_unity(${target})
   endif()
@@ -143,6 +144,9 @@ function(zv_tests name)
   add_executable(${name} ${ZV_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZV_DEPENDS} ${ZV_USES} zv_testsupport GTest::gtest GTest::gmock)
   zv_compile_setup(${name})
+  # Test code is compiled at -Og in the Dev build: a quarter less compile time than -O1 for the
+  # test macros' code, and the time a suite takes is spent in the libraries, which stay at -O1.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Dev>:-Og>)
   set(engines sqlite)
   if(ZV_DB)
     list(APPEND engines pg)
