@@ -40,6 +40,16 @@ private:
     std::unique_ptr<zv::Mensagens> m_anterior;
 };
 
+// A TesteBanco set up and torn down by hand, for the tests of the fixture itself.
+class TesteBancoAvulso : public TesteBanco {
+public:
+    void TestBody() override {}
+    void sobe() { SetUp(); }
+    void desce() { TearDown(); }
+    using TesteBanco::db;
+    using TesteBanco::stringConexao;
+};
+
 // Tests without a database still get a program folder, the recorder and fixed clocks.
 class TesteTela : public ::testing::Test {
 protected:

@@ -9,16 +9,7 @@
 
 using namespace zv::db;
 
-namespace {
-class FixtureSolta : public zv::teste::TesteBanco {
-public:
-    void TestBody() override {}
-    void sobe() { SetUp(); }
-    void desce() { TearDown(); }
-    using TesteBanco::db;
-    using TesteBanco::stringConexao;
-};
-} // namespace
+using FixtureSolta = zv::teste::TesteBancoAvulso;
 
 // Whatever a test did to its database and its connections, the next test starts from the
 // template's state: rows, tables it created and the sequences it advanced are gone, on either

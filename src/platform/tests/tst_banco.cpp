@@ -709,16 +709,7 @@ TEST(PassosDeAtualizacao, RegistroOrdenadoSemIdRepetido)
     EXPECT_EQ(ids.filter(QStringLiteral("zz-teste")), (QStringList{QStringLiteral("zz-teste 1"), QStringLiteral("zz-teste 2")}));
 }
 
-namespace {
-class FixtureSolta : public zv::teste::TesteBanco {
-public:
-    void TestBody() override {}
-    void sobe() { SetUp(); }
-    void desce() { TearDown(); }
-    using TesteBanco::db;
-    using TesteBanco::stringConexao;
-};
-} // namespace
+using FixtureSolta = zv::teste::TesteBancoAvulso;
 
 // Rows a test leaves behind never reach the next test, on either engine.
 TEST(TesteBancoIsolamento, LinhasDeUmTesteNaoChegamAoSeguinte)
