@@ -1,16 +1,16 @@
 #pragma once
 // What the goods-receipt benchmarks share: the database with the program's own schema, the
 // products and purchase order they receive, a receipt of given products and its save.
-#include "RegistroAdmin.h"
-#include "RegistroDominio.h"
-#include "RegistroPessoas.h"
-#include "RegistroProdutos.h"
-#include "data/PassosEsquema.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
-#include "db/Transacao.h"
-#include "entrada/NEGEntrada.h"
+#include "admin/RegistroAdmin.h"
+#include "domain/RegistroDominio.h"
+#include "people/RegistroPessoas.h"
+#include "products/RegistroProdutos.h"
+#include "frame/data/PassosEsquema.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Transacao.h"
+#include "domain/entrada/NEGEntrada.h"
 
 #include <QFile>
 #include <cstdio>

@@ -12,13 +12,13 @@
 //
 // PostgreSQL: everything happens in the schema zv_bench_busca, dropped and created again at each run.
 // SQLite: the file must not exist yet (or be one this program created before, which it empties).
-#include "busca/ContagemProdutos.h"
-#include "busca/ListaProdutos.h"
-#include "tela/ListaCadastroProdutos.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
-#include "db/Transacao.h"
+#include "domain/produtos/ContagemProdutos.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "products/tela/ListaCadastroProdutos.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Transacao.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

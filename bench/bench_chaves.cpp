@@ -6,10 +6,10 @@
 //
 // PostgreSQL: everything happens in the schema zv_bench, dropped and created again at each run.
 // SQLite: the file must be new or one this program created before.
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
-#include "db/Transacao.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Transacao.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

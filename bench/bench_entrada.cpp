@@ -16,7 +16,7 @@
 // PostgreSQL: everything happens in the schema zv_bench_entrada, dropped and created again at each run.
 // SQLite: the file must not exist yet (or be one a benchmark created before, which it empties).
 #include "EntradaBench.h"
-#include "db/Lote.h"
+#include "platform/db/Lote.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

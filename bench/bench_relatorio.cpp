@@ -4,10 +4,10 @@
 //   zv_bench_relatorio [lines=10000]
 //
 // Goals on a 2-core machine: layout under 10 s, PDF under 30 s, spreadsheet under 10 s.
-#include "core/Currency.h"
-#include "report/Exportacao.h"
-#include "report/Pintor.h"
-#include "report/Relatorio.h"
+#include "platform/core/Currency.h"
+#include "platform/report/Exportacao.h"
+#include "platform/report/Pintor.h"
+#include "platform/report/Relatorio.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

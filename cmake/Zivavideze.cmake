@@ -84,7 +84,14 @@ endfunction()
 function(zv_library name)
   cmake_parse_arguments(ZV "" "" "SOURCES;DEPENDS;USES;SCHEMA" ${ARGN})
   add_library(${name} STATIC ${ZV_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  # Includes are rooted at the library ("people/pessoas/…"): each library offers one folder named
+  # after its own, a link to its sources, so no two libraries answer one include path and a
+  # library reaches only the headers of the libraries it links.
+  get_filename_component(prefix ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${ZV_DEPENDS} PRIVATE ${ZV_USES})
   zv_compile_setup(${name})
   if(ZV_SCHEMA)

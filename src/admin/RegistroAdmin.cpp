@@ -1,13 +1,13 @@
-#include "RegistroAdmin.h"
+#include "admin/RegistroAdmin.h"
 
-#include "configuracao/Configurar.h"
-#include "manutencao/Backup.h"
-#include "manutencao/Importacao.h"
-#include "manutencao/Manut.h"
-#include "manutencao/RelLog.h"
-#include "usuarios/CdSenha.h"
-#include "usuarios/PermissoesUsuario.h"
-#include "shell/RegistroTelas.h"
+#include "admin/configuracao/Configurar.h"
+#include "admin/manutencao/Backup.h"
+#include "admin/manutencao/Importacao.h"
+#include "admin/manutencao/Manut.h"
+#include "admin/manutencao/RelLog.h"
+#include "admin/usuarios/CdSenha.h"
+#include "admin/usuarios/PermissoesUsuario.h"
+#include "frame/shell/RegistroTelas.h"
 
 namespace zv::admin {
 

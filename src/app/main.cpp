@@ -1,12 +1,12 @@
-#include "RegistroAdmin.h"
-#include "RegistroDominio.h"
-#include "RegistroPessoas.h"
-#include "RegistroProdutos.h"
-#include "shell/Inicio.h"
-#include "shell/MenuPrincipal.h"
-#include "shell/MudancasSistema.h"
-#include "shell/PedeSenha.h"
-#include "ui/Guarda.h"
+#include "admin/RegistroAdmin.h"
+#include "domain/RegistroDominio.h"
+#include "people/RegistroPessoas.h"
+#include "products/RegistroProdutos.h"
+#include "frame/shell/Inicio.h"
+#include "frame/shell/MenuPrincipal.h"
+#include "frame/shell/MudancasSistema.h"
+#include "frame/shell/PedeSenha.h"
+#include "platform/ui/Guarda.h"
 
 #include <QApplication>
 

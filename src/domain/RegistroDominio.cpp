@@ -1,8 +1,8 @@
-#include "RegistroDominio.h"
+#include "domain/RegistroDominio.h"
 
-#include "busca/ListaProdutos.h"
-#include "data/DModulo.h"
-#include "produtos/NEGProduto.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "frame/data/DModulo.h"
+#include "domain/produtos/NEGProduto.h"
 
 namespace zv::dominio {
 

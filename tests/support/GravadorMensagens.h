@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Mensagens.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,8 +1,8 @@
 #pragma once
-#include "data/DModulo.h"
+#include "frame/data/DModulo.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 #include <QDate>
 #include <QDateTime>

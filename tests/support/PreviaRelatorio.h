@@ -1,8 +1,8 @@
 #pragma once
 #include "Tela.h"
-#include "report/Modelo.h"
-#include "report/Pintor.h"
-#include "report/Visualizador.h"
+#include "platform/report/Modelo.h"
+#include "platform/report/Pintor.h"
+#include "platform/report/Visualizador.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "TesteBanco.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
-#include "db/Relogio.h"
-#include "db/Dialeto.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Dialeto.h"
 
 #include <QCoreApplication>
 #include <QDir>

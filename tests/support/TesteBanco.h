@@ -1,6 +1,6 @@
 #pragma once
 #include "GravadorMensagens.h"
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 
 #include <QSqlDatabase>
 #include <QString>

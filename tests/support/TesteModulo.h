@@ -1,5 +1,5 @@
 #pragma once
-#include "data/DModulo.h"
+#include "frame/data/DModulo.h"
 #include "TesteBanco.h"
 
 // A fresh test database with the data module connected to it (its main connection is the

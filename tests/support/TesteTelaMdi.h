@@ -1,12 +1,12 @@
 #pragma once
-#include "data/DModulo.h"
-#include "session/EstadoLogin.h"
-#include "shell/Principal.h"
+#include "frame/data/DModulo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/shell/Principal.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TesteBanco.h"
-#include "core/HashSenha.h"
-#include "ui/Guarda.h"
+#include "platform/core/HashSenha.h"
+#include "platform/ui/Guarda.h"
 
 // Test programs run Qt on the offscreen platform with the program's own application object.
 // CTest names the engine of each entry: ZV_TEST_MOTOR=sqlite runs on SQLite whatever ZV_TEST_PG

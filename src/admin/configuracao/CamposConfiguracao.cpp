@@ -1,4 +1,4 @@
-#include "configuracao/CamposConfiguracao.h"
+#include "admin/configuracao/CamposConfiguracao.h"
 
 #include <QHash>
 

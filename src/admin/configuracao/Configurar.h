@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/GrupoOpcoes.h"
-#include "forms/MdCadastro.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 
 #include <QButtonGroup>
 #include <QByteArray>

@@ -1,11 +1,11 @@
-#include "configuracao/RegimeTributario.h"
+#include "admin/configuracao/RegimeTributario.h"
 
-#include "core/Currency.h"
-#include "data/LogEventos.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "produtos/TravaProdutos.h"
-#include "session/Configuracao.h"
+#include "platform/core/Currency.h"
+#include "frame/data/LogEventos.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/produtos/TravaProdutos.h"
+#include "frame/session/Configuracao.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
-#include "manutencao/Backup.h"
-#include "manutencao/ElementosTela.h"
+#include "admin/manutencao/Backup.h"
+#include "admin/manutencao/ElementosTela.h"
 
-#include "core/Pastas.h"
-#include "data/DModulo.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Relogio.h"
-#include "store/NEGLoja.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
-#include "util/FuncoesNumero.h"
+#include "platform/core/Pastas.h"
+#include "frame/data/DModulo.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Relogio.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "frame/util/FuncoesNumero.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/TelaMdi.h"
-#include "manutencao/CopiaBanco.h"
+#include "frame/forms/TelaMdi.h"
+#include "admin/manutencao/CopiaBanco.h"
 
 #include <QString>
 #include <QUrl>

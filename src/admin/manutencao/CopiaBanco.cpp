@@ -1,8 +1,8 @@
-#include "manutencao/CopiaBanco.h"
+#include "admin/manutencao/CopiaBanco.h"
 
-#include "core/Erro.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
+#include "platform/core/Erro.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 
 #include <QString>
 

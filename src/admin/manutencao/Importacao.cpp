@@ -1,11 +1,11 @@
-#include "manutencao/Importacao.h"
+#include "admin/manutencao/Importacao.h"
 
-#include "core/Pastas.h"
-#include "data/FuncoesArquivo.h"
-#include "forms/FuncoesGrade.h"
-#include "session/Permissoes.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "platform/core/Pastas.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/session/Permissoes.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/TelaMdi.h"
-#include "manutencao/ImportacaoVendas.h"
+#include "frame/forms/TelaMdi.h"
+#include "admin/manutencao/ImportacaoVendas.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,11 +1,11 @@
-#include "manutencao/ImportacaoVendas.h"
+#include "admin/manutencao/ImportacaoVendas.h"
 
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "text/Win1252.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "platform/text/Win1252.h"
 
 #include <QDate>
 #include <QFile>

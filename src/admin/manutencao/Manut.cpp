@@ -1,16 +1,16 @@
-#include "manutencao/Manut.h"
-#include "manutencao/ElementosTela.h"
+#include "admin/manutencao/Manut.h"
+#include "admin/manutencao/ElementosTela.h"
 
-#include "core/Erro.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "session/Permissoes.h"
-#include "shell/Principal.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
-#include "util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "frame/session/Permissoes.h"
+#include "frame/shell/Principal.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

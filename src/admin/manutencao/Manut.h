@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/TelaMdi.h"
+#include "frame/forms/TelaMdi.h"
 
 #include <QDate>
 

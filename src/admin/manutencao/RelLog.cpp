@@ -1,13 +1,13 @@
-#include "manutencao/RelLog.h"
+#include "admin/manutencao/RelLog.h"
 
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "data/LogEventos.h"
-#include "db/Consulta.h"
-#include "forms/FuncoesGrade.h"
-#include "ui/Guarda.h"
-#include "util/FuncoesTexto.h"
-#include "db/Relogio.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "frame/data/LogEventos.h"
+#include "platform/db/Consulta.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "platform/ui/Guarda.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Relogio.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/MdRel.h"
-#include "forms/TelaMdi.h"
+#include "frame/forms/MdRel.h"
+#include "frame/forms/TelaMdi.h"
 
 #include <QDate>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
-#include "RegistroAdmin.h"
+#include "admin/RegistroAdmin.h"
 #include "TestePrincipal.h"
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "TesteManutencao.h"
-#include "data/FuncoesArquivo.h"
-#include "manutencao/Backup.h"
-#include "manutencao/CopiaBanco.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "admin/manutencao/Backup.h"
+#include "admin/manutencao/CopiaBanco.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "TesteManutencao.h"
-#include "manutencao/Importacao.h"
-#include "manutencao/Manut.h"
-#include "text/Win1252.h"
+#include "admin/manutencao/Importacao.h"
+#include "admin/manutencao/Manut.h"
+#include "platform/text/Win1252.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "TesteManutencao.h"
-#include "db/Relogio.h"
-#include "forms/FuncoesGrade.h"
-#include "manutencao/Importacao.h"
-#include "text/Win1252.h"
+#include "platform/db/Relogio.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "admin/manutencao/Importacao.h"
+#include "platform/text/Win1252.h"
 
 #include <QLineEdit>
 #include <QPushButton>

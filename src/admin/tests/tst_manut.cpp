@@ -1,5 +1,5 @@
 #include "TesteManutencao.h"
-#include "manutencao/Manut.h"
+#include "admin/manutencao/Manut.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "configuracao/RegimeTributario.h"
+#include "admin/configuracao/RegimeTributario.h"
 
 #include "TesteBanco.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QStringList>
 #include <QVariant>

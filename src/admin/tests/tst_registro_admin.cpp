@@ -1,3 +1,3 @@
-#include "RegistroAdmin.h"
+#include "admin/RegistroAdmin.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "TesteManutencao.h"
 #include "PreviaRelatorio.h"
-#include "data/LogEventos.h"
-#include "manutencao/RelLog.h"
-#include "report/Modelo.h"
-#include "report/Pintor.h"
+#include "frame/data/LogEventos.h"
+#include "admin/manutencao/RelLog.h"
+#include "platform/report/Modelo.h"
+#include "platform/report/Pintor.h"
 
 #include <QComboBox>
 #include <QDateEdit>

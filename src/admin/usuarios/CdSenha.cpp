@@ -1,16 +1,16 @@
-#include "usuarios/CdSenha.h"
+#include "admin/usuarios/CdSenha.h"
 
-#include "usuarios/GradePermissoes.h"
-#include "data/FuncoesArquivo.h"
-#include "data/SenhaUsuario.h"
-#include "session/EstadoLogin.h"
-#include "shell/CamposSenha.h"
-#include "util/FiltrosTecla.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "admin/usuarios/GradePermissoes.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/SenhaUsuario.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/shell/CamposSenha.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/MdCadastro.h"
-#include "usuarios/PermissoesUsuario.h"
+#include "frame/forms/MdCadastro.h"
+#include "admin/usuarios/PermissoesUsuario.h"
 
 class IndicadorForcaSenha;
 class QComboBox;

@@ -1,6 +1,6 @@
-#include "usuarios/GradePermissoes.h"
+#include "admin/usuarios/GradePermissoes.h"
 
-#include "session/CatalogoPermissoes.h"
+#include "frame/session/CatalogoPermissoes.h"
 
 #include <QCheckBox>
 #include <QFont>

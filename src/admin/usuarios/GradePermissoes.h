@@ -1,5 +1,5 @@
 #pragma once
-#include "usuarios/PermissoesUsuario.h"
+#include "admin/usuarios/PermissoesUsuario.h"
 
 #include <QHash>
 #include <QWidget>

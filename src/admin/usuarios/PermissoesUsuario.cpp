@@ -1,11 +1,11 @@
-#include "usuarios/PermissoesUsuario.h"
+#include "admin/usuarios/PermissoesUsuario.h"
 
-#include "data/SenhaUsuario.h"
-#include "session/CatalogoPermissoes.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
+#include "frame/data/SenhaUsuario.h"
+#include "frame/session/CatalogoPermissoes.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,8 +1,8 @@
-#include "classificacao/DAOAliquota.h"
+#include "domain/classificacao/DAOAliquota.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/Aliquota.h"
+#include "domain/classificacao/Aliquota.h"
 
 #include <QString>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/Grupo.h"
+#include "domain/classificacao/Grupo.h"
 
 #include <QList>
 #include <QString>

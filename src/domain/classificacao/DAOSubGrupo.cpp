@@ -1,9 +1,9 @@
-#include "classificacao/DAOSubGrupo.h"
+#include "domain/classificacao/DAOSubGrupo.h"
 
-#include "comum/Dominio.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/Subgrupo.h"
+#include "domain/classificacao/Subgrupo.h"
 
 #include <QList>
 #include <QString>

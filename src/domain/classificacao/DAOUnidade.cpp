@@ -1,8 +1,8 @@
-#include "classificacao/DAOUnidade.h"
+#include "domain/classificacao/DAOUnidade.h"
 
-#include "comum/Dominio.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

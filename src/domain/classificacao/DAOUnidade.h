@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/Unidade.h"
+#include "domain/classificacao/Unidade.h"
 
 #include <QString>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "classificacao/DaoGrupoIngrediente.h"
+#include "domain/classificacao/DaoGrupoIngrediente.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "frame/util/FuncoesTexto.h"
 
 QList<TGrupoIngrediente> TDaoGrupoIngrediente::GetGrupoIngredientes()
 {

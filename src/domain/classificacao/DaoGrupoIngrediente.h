@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/GrupoIngrediente.h"
+#include "domain/classificacao/GrupoIngrediente.h"
 
 #include <QList>
 

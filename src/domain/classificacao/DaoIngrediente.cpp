@@ -1,7 +1,7 @@
-#include "classificacao/DaoIngrediente.h"
+#include "domain/classificacao/DaoIngrediente.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

@@ -1,8 +1,8 @@
-#include "classificacao/DaoIngredienteProduto.h"
+#include "domain/classificacao/DaoIngredienteProduto.h"
 
-#include "classificacao/DaoIngrediente.h"
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
+#include "domain/classificacao/DaoIngrediente.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

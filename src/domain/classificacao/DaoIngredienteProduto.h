@@ -1,6 +1,6 @@
 #pragma once
-#include "classificacao/Ingrediente.h"
-#include "classificacao/IngredienteProduto.h"
+#include "domain/classificacao/Ingrediente.h"
+#include "domain/classificacao/IngredienteProduto.h"
 
 #include <QList>
 

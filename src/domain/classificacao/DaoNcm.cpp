@@ -1,8 +1,8 @@
-#include "classificacao/DaoNcm.h"
+#include "domain/classificacao/DaoNcm.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QVariant>
 

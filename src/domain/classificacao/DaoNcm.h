@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/Ncm.h"
+#include "domain/classificacao/Ncm.h"
 
 #include <QList>
 #include <QString>

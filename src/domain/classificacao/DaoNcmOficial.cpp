@@ -1,9 +1,9 @@
-#include "classificacao/DaoNcmOficial.h"
+#include "domain/classificacao/DaoNcmOficial.h"
 
-#include "comum/Dominio.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QFile>
 #include <QJsonArray>

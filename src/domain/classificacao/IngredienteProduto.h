@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/Ingrediente.h"
+#include "domain/classificacao/Ingrediente.h"
 
 // A product's link to one ingredient; idIngrediente holds the link's own key (idIngredienteProduto).
 class TIngredienteProduto {

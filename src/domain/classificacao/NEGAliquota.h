@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/DAOAliquota.h"
+#include "domain/classificacao/DAOAliquota.h"
 
 // Rules of the tax rates: forwards to TDAOAliquota.
 class TNEGAliquota {

@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/DAOGrupo.h"
+#include "domain/classificacao/DAOGrupo.h"
 
 // Rules of the product groups: forwards to TDAOGrupo.
 class TNEGGrupo {

@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/DAOSubGrupo.h"
+#include "domain/classificacao/DAOSubGrupo.h"
 
 // Rules of the product subgroups: forwards to TDAOSubGrupo.
 class TNEGSubGrupo {

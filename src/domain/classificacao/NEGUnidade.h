@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/DAOUnidade.h"
+#include "domain/classificacao/DAOUnidade.h"
 
 // Rules of the units of measure: forwards to TDAOUnidade.
 class TNEGUnidade {

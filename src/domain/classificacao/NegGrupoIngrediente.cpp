@@ -1,7 +1,7 @@
-#include "classificacao/NegGrupoIngrediente.h"
+#include "domain/classificacao/NegGrupoIngrediente.h"
 
-#include "classificacao/DaoGrupoIngrediente.h"
-#include "comum/Dominio.h"
+#include "domain/classificacao/DaoGrupoIngrediente.h"
+#include "domain/comum/Dominio.h"
 
 QList<TGrupoIngrediente> TNegGrupoIngrediente::GetGrupoIngredientes()
 {

@@ -1,7 +1,7 @@
-#include "classificacao/NegIngrediente.h"
+#include "domain/classificacao/NegIngrediente.h"
 
-#include "classificacao/DaoIngrediente.h"
-#include "comum/Dominio.h"
+#include "domain/classificacao/DaoIngrediente.h"
+#include "domain/comum/Dominio.h"
 
 using zv::dominio::comMotivo;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "classificacao/Ingrediente.h"
+#include "domain/classificacao/Ingrediente.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
-#include "classificacao/NegIngredienteProduto.h"
+#include "domain/classificacao/NegIngredienteProduto.h"
 
-#include "classificacao/DaoIngredienteProduto.h"
-#include "comum/Dominio.h"
+#include "domain/classificacao/DaoIngredienteProduto.h"
+#include "domain/comum/Dominio.h"
 
 using zv::dominio::comMotivo;
 

@@ -1,9 +1,9 @@
-#include "classificacao/NegNcm.h"
+#include "domain/classificacao/NegNcm.h"
 
-#include "classificacao/DaoNcm.h"
-#include "classificacao/DaoNcmOficial.h"
-#include "core/Erro.h"
-#include "db/Relogio.h"
+#include "domain/classificacao/DaoNcm.h"
+#include "domain/classificacao/DaoNcmOficial.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Relogio.h"
 
 std::optional<TNcm> TNegNcm::GetNCM(const QString& ncm) { return TDaoNcm::GetNCM(ncm); }
 TNcm TNegNcm::GetNCM(int cdCodigo) { return TDaoNcm::GetNCM(cdCodigo); }

@@ -1,7 +1,7 @@
-#include "comum/Dominio.h"
+#include "domain/comum/Dominio.h"
 
-#include "data/Conexoes.h"
-#include "db/Transacao.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Transacao.h"
 
 #include <QVariant>
 

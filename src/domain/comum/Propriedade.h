@@ -1,3 +1,3 @@
 #pragma once
 // The entity property macro is shared with the frame's entities: one definition, in the platform.
-#include "core/Propriedade.h"
+#include "platform/core/Propriedade.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "comum/Propriedade.h"
-#include "core/Currency.h"
-#include "pessoas/Pessoa.h"
+#include "domain/comum/Propriedade.h"
+#include "platform/core/Currency.h"
+#include "domain/pessoas/Pessoa.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "documentos/SaldoParcela.h"
+#include "domain/documentos/SaldoParcela.h"
 
-#include "store/SqlLoja.h"
+#include "frame/store/SqlLoja.h"
 
 namespace zv::dominio {
 

@@ -1,4 +1,4 @@
-#include "entrada/ConversaoCST.h"
+#include "domain/entrada/ConversaoCST.h"
 
 #include <initializer_list>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Currency.h"
+#include "platform/core/Currency.h"
 
 #include <QString>
 

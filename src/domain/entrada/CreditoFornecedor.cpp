@@ -1,9 +1,9 @@
 // A supplier's available credit and the open installments it is spent from.
-#include "entrada/CreditoFornecedor.h"
+#include "domain/entrada/CreditoFornecedor.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "documentos/SaldoParcela.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "domain/documentos/SaldoParcela.h"
 
 namespace {
 

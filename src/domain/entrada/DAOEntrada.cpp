@@ -1,12 +1,12 @@
 // Goods-receipt persistence: the launch, its items, the history row, the removal of a receipt saved
 // again and the duplicate check.
-#include "entrada/DAOEntrada.h"
+#include "domain/entrada/DAOEntrada.h"
 
-#include "db/Consulta.h"
-#include "db/Lote.h"
-#include "db/Transacao.h"
-#include "entrada/DAOEntradaComum.h"
-#include "produtos/TravaProdutos.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Lote.h"
+#include "platform/db/Transacao.h"
+#include "domain/entrada/DAOEntradaComum.h"
+#include "domain/produtos/TravaProdutos.h"
 
 #include <QSet>
 #include <array>

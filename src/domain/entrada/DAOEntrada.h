@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Currency.h"
-#include "entrada/Entrada.h"
+#include "platform/core/Currency.h"
+#include "domain/entrada/Entrada.h"
 
 #include <QDate>
 #include <QString>

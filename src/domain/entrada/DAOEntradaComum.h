@@ -1,9 +1,9 @@
 #pragma once
 // What the goods-receipt persistence's units share (internal to DAOEntrada*.cpp).
-#include "comum/Dominio.h"
-#include "core/Erro.h"
-#include "entrada/Entrada.h"
-#include "produtos/Produto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
+#include "domain/entrada/Entrada.h"
+#include "domain/produtos/Produto.h"
 
 #include <QList>
 #include <QString>

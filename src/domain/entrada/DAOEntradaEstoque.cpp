@@ -1,10 +1,10 @@
 // Goods-receipt persistence, per item: the conference row, the product registry update, the stock,
 // the FCI number and the purchase-order arrivals.
-#include "entrada/DAOEntrada.h"
+#include "domain/entrada/DAOEntrada.h"
 
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "entrada/DAOEntradaComum.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/entrada/DAOEntradaComum.h"
 
 #include <QStringList>
 #include <vector>

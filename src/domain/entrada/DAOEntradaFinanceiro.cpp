@@ -1,12 +1,12 @@
 // Goods-receipt persistence, the money side: the informational cash row of a receipt saved without
 // payment, the customer credit of a return, and the installments, receipt, cash rows and bank
 // movement of a receipt saved with its payment part.
-#include "entrada/DAOEntrada.h"
+#include "domain/entrada/DAOEntrada.h"
 
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "entrada/DAOEntradaComum.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "domain/entrada/DAOEntradaComum.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

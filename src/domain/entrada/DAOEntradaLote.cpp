@@ -1,12 +1,12 @@
 // Goods-receipt persistence, the whole item list at once: the same rows and values as the per-item
 // operations, many rows per statement.
-#include "entrada/DAOEntrada.h"
+#include "domain/entrada/DAOEntrada.h"
 
-#include "db/Consulta.h"
-#include "db/Dialeto.h"
-#include "db/Lote.h"
-#include "db/Transacao.h"
-#include "entrada/DAOEntradaComum.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Lote.h"
+#include "platform/db/Transacao.h"
+#include "domain/entrada/DAOEntradaComum.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,12 +1,12 @@
 // The freight-bill and ICMS ST payables of a goods receipt: a launch of kind "A" with its
 // installments, written in the caller's transaction.
-#include "entrada/DAOFinanceiro.h"
+#include "domain/entrada/DAOFinanceiro.h"
 
-#include "comum/Dominio.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "entrada/Financeiro.h"
+#include "domain/entrada/Financeiro.h"
 
 // Writes the freight-bill and ICMS ST payables of a goods receipt: one launch of kind "A" and,
 // with installments (opcaoFinanceiro 0), one Parcela row per installment. Joins the caller's

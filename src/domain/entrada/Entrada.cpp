@@ -1,7 +1,7 @@
-#include "entrada/Entrada.h"
+#include "domain/entrada/Entrada.h"
 
-#include "core/Erro.h"
-#include "core/LimiteNumero.h"
+#include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
 
 #include <array>
 #include <cmath>

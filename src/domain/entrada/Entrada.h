@@ -1,9 +1,9 @@
 #pragma once
-#include "comum/Propriedade.h"
-#include "core/Currency.h"
-#include "entrada/Financeiro.h"
-#include "entrada/ItensEntrada.h"
-#include "pessoas/Pessoa.h"
+#include "domain/comum/Propriedade.h"
+#include "platform/core/Currency.h"
+#include "domain/entrada/Financeiro.h"
+#include "domain/entrada/ItensEntrada.h"
+#include "domain/pessoas/Pessoa.h"
 
 #include <QDateTime>
 #include <QList>

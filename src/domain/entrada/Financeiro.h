@@ -1,7 +1,7 @@
 #pragma once
-#include "comum/Propriedade.h"
-#include "core/Currency.h"
-#include "documentos/Parcela.h"
+#include "domain/comum/Propriedade.h"
+#include "platform/core/Currency.h"
+#include "domain/documentos/Parcela.h"
 
 #include <QDateTime>
 #include <QList>

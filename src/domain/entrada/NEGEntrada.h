@@ -1,6 +1,6 @@
 #pragma once
-#include "entrada/ConversaoCST.h"
-#include "entrada/DAOEntrada.h"
+#include "domain/entrada/ConversaoCST.h"
+#include "domain/entrada/DAOEntrada.h"
 
 // The goods-receipt persistence as the screens call it: every operation forwards to the TDAOEntrada
 // operation of the same name (see DAOEntrada.h for the save protocol and the transaction).

@@ -1,5 +1,5 @@
 #pragma once
-#include "entrada/DAOFinanceiro.h"
+#include "domain/entrada/DAOFinanceiro.h"
 
 // Rules of the goods-receipt payables: forward to the store.
 class TNEGFinanceiro {

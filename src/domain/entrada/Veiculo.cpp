@@ -1,9 +1,9 @@
-#include "entrada/Veiculo.h"
+#include "domain/entrada/Veiculo.h"
 
-#include "comum/Dominio.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "fidelidade/TipoPremio.h"
+#include "domain/fidelidade/TipoPremio.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "fidelidade/DAOUsoPontos.h"
+#include "domain/fidelidade/DAOUsoPontos.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

@@ -1,6 +1,6 @@
 #pragma once
-#include "fidelidade/Premio.h"
-#include "pessoas/Cliente.h"
+#include "domain/fidelidade/Premio.h"
+#include "domain/pessoas/Cliente.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

@@ -1,12 +1,12 @@
-#include "fidelidade/DaoPremio.h"
+#include "domain/fidelidade/DaoPremio.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "fidelidade/NegTipoPremio.h"
-#include "pessoas/NEGCliente.h"
-#include "produtos/NEGProduto.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "domain/fidelidade/NegTipoPremio.h"
+#include "domain/pessoas/NEGCliente.h"
+#include "domain/produtos/NEGProduto.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

@@ -1,7 +1,7 @@
 #pragma once
-#include "fidelidade/Premio.h"
-#include "pessoas/Cliente.h"
-#include "store/ConsultaPreparada.h"
+#include "domain/fidelidade/Premio.h"
+#include "domain/pessoas/Cliente.h"
+#include "frame/store/ConsultaPreparada.h"
 
 #include <QList>
 #include <QString>

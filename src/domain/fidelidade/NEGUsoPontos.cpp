@@ -1,7 +1,7 @@
-#include "fidelidade/NEGUsoPontos.h"
+#include "domain/fidelidade/NEGUsoPontos.h"
 
-#include "comum/Dominio.h"
-#include "db/Relogio.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Relogio.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "fidelidade/DAOUsoPontos.h"
+#include "domain/fidelidade/DAOUsoPontos.h"
 
 #include <optional>
 

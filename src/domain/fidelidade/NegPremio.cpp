@@ -1,6 +1,6 @@
-#include "fidelidade/NegPremio.h"
+#include "domain/fidelidade/NegPremio.h"
 
-#include "core/Erro.h"
+#include "platform/core/Erro.h"
 
 void TNegPremio::ValidaCamposPremio(const TPremio& premio)
 {

@@ -1,6 +1,6 @@
 #pragma once
-#include "comum/Dominio.h"
-#include "fidelidade/DaoPremio.h"
+#include "domain/comum/Dominio.h"
+#include "domain/fidelidade/DaoPremio.h"
 
 // Rules of the loyalty prizes: forward to TDaoPremio (most raising a failure again with its own
 // message); a prize is validated before it is written.

@@ -1,5 +1,5 @@
 #pragma once
-#include "fidelidade/DAOTipoPremio.h"
+#include "domain/fidelidade/DAOTipoPremio.h"
 
 // Rules of the prize value types: each operation forwards to TDAOTipoPremio.
 class TNegTipoPremio {

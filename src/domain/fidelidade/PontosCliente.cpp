@@ -1,8 +1,8 @@
 // The customer's loyalty points (TNEGCliente), counted from the window of the point uses.
-#include "comum/Dominio.h"
-#include "db/Relogio.h"
-#include "fidelidade/NEGUsoPontos.h"
-#include "pessoas/NEGCliente.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Relogio.h"
+#include "domain/fidelidade/NEGUsoPontos.h"
+#include "domain/pessoas/NEGCliente.h"
 
 int TNEGCliente::GetTotalPontosClienteFidelidade(const TCliente* cliente)
 {

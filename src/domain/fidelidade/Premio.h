@@ -1,8 +1,8 @@
 #pragma once
-#include "comum/Propriedade.h"
-#include "core/Currency.h"
-#include "fidelidade/TipoPremio.h"
-#include "produtos/Produto.h"
+#include "domain/comum/Propriedade.h"
+#include "platform/core/Currency.h"
+#include "domain/fidelidade/TipoPremio.h"
+#include "domain/produtos/Produto.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
-#include "pessoas/Fator.h"
-#include "pessoas/Funcionario.h"
-#include "pessoas/Pessoa.h"
-#include "pessoas/Regiao.h"
-#include "pessoas/TipoCliente.h"
+#include "domain/pessoas/Fator.h"
+#include "domain/pessoas/Funcionario.h"
+#include "domain/pessoas/Pessoa.h"
+#include "domain/pessoas/Regiao.h"
+#include "domain/pessoas/TipoCliente.h"
 
 #include <QDateTime>
 #include <QString>

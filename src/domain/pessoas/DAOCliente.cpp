@@ -1,12 +1,12 @@
-#include "pessoas/DAOCliente.h"
+#include "domain/pessoas/DAOCliente.h"
 
-#include "comum/Dominio.h"
-#include "data/DModulo.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "pessoas/NegFator.h"
-#include "session/Configuracao.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "frame/data/DModulo.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "domain/pessoas/NegFator.h"
+#include "frame/session/Configuracao.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

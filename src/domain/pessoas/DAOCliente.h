@@ -1,7 +1,7 @@
 #pragma once
-#include "core/Currency.h"
-#include "pessoas/Cliente.h"
-#include "pessoas/Fator.h"
+#include "platform/core/Currency.h"
+#include "domain/pessoas/Cliente.h"
+#include "domain/pessoas/Fator.h"
 
 #include <QDateTime>
 #include <QList>

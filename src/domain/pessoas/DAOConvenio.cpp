@@ -1,8 +1,8 @@
-#include "pessoas/DAOConvenio.h"
+#include "domain/pessoas/DAOConvenio.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "frame/util/FuncoesTexto.h"
 
 TConvenio TDAOConvenio::GetConvenio(int cdConvenio)
 {

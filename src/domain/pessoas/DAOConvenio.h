@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/Convenio.h"
+#include "domain/pessoas/Convenio.h"
 
 // Data access of the health-plan agreements (people of role "V").
 class TDAOConvenio {

@@ -1,10 +1,10 @@
-#include "pessoas/DAOEndereco.h"
+#include "domain/pessoas/DAOEndereco.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "session/Configuracao.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "frame/session/Configuracao.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

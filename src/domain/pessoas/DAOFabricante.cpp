@@ -1,11 +1,11 @@
-#include "pessoas/DAOFabricante.h"
+#include "domain/pessoas/DAOFabricante.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "pessoas/DAOEndereco.h"
-#include "pessoas/NovoFornecedor.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/pessoas/DAOEndereco.h"
+#include "domain/pessoas/NovoFornecedor.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

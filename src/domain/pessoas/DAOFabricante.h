@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/Fabricante.h"
+#include "domain/pessoas/Fabricante.h"
 
 #include <optional>
 

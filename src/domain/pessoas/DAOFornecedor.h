@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/Fornecedor.h"
+#include "domain/pessoas/Fornecedor.h"
 
 // Data access of suppliers (Fornecedor with its person, documents and main address).
 class TDAOFornecedor {

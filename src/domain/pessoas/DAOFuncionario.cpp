@@ -1,9 +1,9 @@
-#include "pessoas/DAOFuncionario.h"
+#include "domain/pessoas/DAOFuncionario.h"
 
-#include "comum/Dominio.h"
-#include "data/SenhaUsuario.h"
-#include "db/Consulta.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "frame/data/SenhaUsuario.h"
+#include "platform/db/Consulta.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <utility>
 

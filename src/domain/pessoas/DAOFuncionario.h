@@ -1,6 +1,6 @@
 #pragma once
-#include "pessoas/Funcionario.h"
-#include "pessoas/Permissao.h"
+#include "domain/pessoas/Funcionario.h"
+#include "domain/pessoas/Permissao.h"
 
 #include <QList>
 #include <QString>

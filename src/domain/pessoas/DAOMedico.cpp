@@ -1,8 +1,8 @@
-#include "pessoas/DAOMedico.h"
+#include "domain/pessoas/DAOMedico.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "frame/util/FuncoesTexto.h"
 
 TMedico TDAOMedico::GetMedico(int cdPessoa)
 {

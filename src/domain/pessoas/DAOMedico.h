@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/Medico.h"
+#include "domain/pessoas/Medico.h"
 
 // Data access of the doctors (people of role "M").
 class TDAOMedico {

@@ -1,15 +1,15 @@
-#include "pessoas/DAOPessoa.h"
+#include "domain/pessoas/DAOPessoa.h"
 
-#include "comum/Dominio.h"
-#include "core/LimiteNumero.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "pessoas/DAOEndereco.h"
-#include "pessoas/NEGRegiao.h"
-#include "pessoas/NegTelefone.h"
-#include "store/NEGLoja.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/LimiteNumero.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "domain/pessoas/DAOEndereco.h"
+#include "domain/pessoas/NEGRegiao.h"
+#include "domain/pessoas/NegTelefone.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QDate>
 #include <QPair>

@@ -1,8 +1,8 @@
 #pragma once
-#include "pessoas/Cliente.h"
-#include "pessoas/Pessoa.h"
-#include "pessoas/PessoaDelivery.h"
-#include "pessoas/TipoPessoa.h"
+#include "domain/pessoas/Cliente.h"
+#include "domain/pessoas/Pessoa.h"
+#include "domain/pessoas/PessoaDelivery.h"
+#include "domain/pessoas/TipoPessoa.h"
 
 #include <QList>
 #include <QString>

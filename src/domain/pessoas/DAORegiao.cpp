@@ -1,8 +1,8 @@
-#include "pessoas/DAORegiao.h"
+#include "domain/pessoas/DAORegiao.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "frame/util/FuncoesTexto.h"
 
 std::optional<TRegiao> TDaoRegiao::GetRegiao(int cdRegiao)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/Regiao.h"
+#include "domain/pessoas/Regiao.h"
 
 #include <optional>
 

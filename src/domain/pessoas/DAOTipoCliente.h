@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/TipoCliente.h"
+#include "domain/pessoas/TipoCliente.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
-#include "pessoas/DaoCentroCusto.h"
+#include "domain/pessoas/DaoCentroCusto.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
 

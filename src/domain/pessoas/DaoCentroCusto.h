@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/CentroCusto.h"
+#include "domain/pessoas/CentroCusto.h"
 
 #include <QList>
 #include <QString>

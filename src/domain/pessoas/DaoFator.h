@@ -1,6 +1,6 @@
 #pragma once
-#include "pessoas/Fator.h"
-#include "store/ConsultaPreparada.h"
+#include "domain/pessoas/Fator.h"
+#include "frame/store/ConsultaPreparada.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "pessoas/DaoTelefone.h"
+#include "domain/pessoas/DaoTelefone.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/Telefone.h"
+#include "domain/pessoas/Telefone.h"
 
 #include <QList>
 

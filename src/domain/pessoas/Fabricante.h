@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/Pessoa.h"
+#include "domain/pessoas/Pessoa.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "comum/Propriedade.h"
-#include "core/Currency.h"
+#include "domain/comum/Propriedade.h"
+#include "platform/core/Currency.h"
 
 #include <QString>
 

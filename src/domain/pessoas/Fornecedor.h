@@ -1,7 +1,7 @@
 #pragma once
-#include "core/Currency.h"
-#include "pessoas/Pessoa.h"
-#include "pessoas/TipoFrete.h"
+#include "platform/core/Currency.h"
+#include "domain/pessoas/Pessoa.h"
+#include "domain/pessoas/TipoFrete.h"
 
 #include <QString>
 

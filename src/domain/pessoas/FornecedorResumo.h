@@ -1,6 +1,6 @@
 #pragma once
-#include "comum/Propriedade.h"
-#include "pessoas/TipoFrete.h"
+#include "domain/comum/Propriedade.h"
+#include "domain/pessoas/TipoFrete.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/Currency.h"
-#include "pessoas/Permissao.h"
-#include "pessoas/Pessoa.h"
+#include "platform/core/Currency.h"
+#include "domain/pessoas/Permissao.h"
+#include "domain/pessoas/Pessoa.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "comum/Propriedade.h"
+#include "domain/comum/Propriedade.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "pessoas/NEGCliente.h"
+#include "domain/pessoas/NEGCliente.h"
 
-#include "comum/Dominio.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "pessoas/NEGEndereco.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "domain/pessoas/NEGEndereco.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::dominio::conexao;
 

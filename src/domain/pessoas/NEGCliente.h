@@ -1,6 +1,6 @@
 #pragma once
-#include "comum/Dominio.h"
-#include "pessoas/DAOCliente.h"
+#include "domain/comum/Dominio.h"
+#include "domain/pessoas/DAOCliente.h"
 
 // Rules of the customers: forward to TDAOCliente; the customer read adds the main address, and
 // the credit limit, the wholesale check on another database and the loyalty points are the

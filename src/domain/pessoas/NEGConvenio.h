@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DAOConvenio.h"
+#include "domain/pessoas/DAOConvenio.h"
 
 // Rules of the health-plan agreements: forward to TDAOConvenio.
 class TNEGConvenio {

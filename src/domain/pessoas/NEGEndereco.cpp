@@ -1,7 +1,7 @@
-#include "pessoas/NEGEndereco.h"
+#include "domain/pessoas/NEGEndereco.h"
 
-#include "store/NEGLoja.h"
-#include "util/FuncoesTexto.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/FuncoesTexto.h"
 
 namespace {
 

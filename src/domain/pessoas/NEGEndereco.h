@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DAOEndereco.h"
+#include "domain/pessoas/DAOEndereco.h"
 
 // Rules of addresses: forward to TDAOEndereco; the main address comes back cleaned for documents.
 class TNEGEndereco {

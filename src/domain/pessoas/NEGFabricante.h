@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DAOFabricante.h"
+#include "domain/pessoas/DAOFabricante.h"
 
 #include <optional>
 

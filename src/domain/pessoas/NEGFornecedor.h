@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DAOFornecedor.h"
+#include "domain/pessoas/DAOFornecedor.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DAOFuncionario.h"
+#include "domain/pessoas/DAOFuncionario.h"
 
 // Rules of employees: forward to TDAOFuncionario.
 class TNEGFuncionario {

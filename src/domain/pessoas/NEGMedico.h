@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DAOMedico.h"
+#include "domain/pessoas/DAOMedico.h"
 
 // Rules of the doctors: forward to TDAOMedico.
 class TNEGMedico {

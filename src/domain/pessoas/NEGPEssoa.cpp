@@ -1,7 +1,7 @@
-#include "pessoas/NEGPEssoa.h"
+#include "domain/pessoas/NEGPEssoa.h"
 
-#include "core/Currency.h"
-#include "store/NEGLoja.h"
+#include "platform/core/Currency.h"
+#include "frame/store/NEGLoja.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DAOPessoa.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 // Rules of persons: forward to TDAOPessoa; the save also writes the event log. A customer goes
 // through the TCliente overloads (see TDAOPessoa).

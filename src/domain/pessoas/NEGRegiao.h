@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DAORegiao.h"
+#include "domain/pessoas/DAORegiao.h"
 
 // Rules of the regions: forward to TDaoRegiao.
 class TNegRegiao {

@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DAOTipoCliente.h"
+#include "domain/pessoas/DAOTipoCliente.h"
 
 // Rules of the customer types: forward to TDAOTipoCliente.
 class TNEGTipoCliente {

@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DaoCentroCusto.h"
+#include "domain/pessoas/DaoCentroCusto.h"
 
 // Rules of the cost centres: forward to TDaoCentroCusto.
 class TNegCentroCusto {

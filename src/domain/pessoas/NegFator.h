@@ -1,6 +1,6 @@
 #pragma once
-#include "comum/Dominio.h"
-#include "pessoas/DaoFator.h"
+#include "domain/comum/Dominio.h"
+#include "domain/pessoas/DaoFator.h"
 
 #include <optional>
 

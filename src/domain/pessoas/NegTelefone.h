@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/DaoTelefone.h"
+#include "domain/pessoas/DaoTelefone.h"
 
 // Rules of a person's phones: forward to TDaoTelefone.
 class TNegTelefone {

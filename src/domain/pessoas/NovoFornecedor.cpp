@@ -1,9 +1,9 @@
-#include "pessoas/NovoFornecedor.h"
+#include "domain/pessoas/NovoFornecedor.h"
 
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "pessoas/TipoPessoa.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "domain/pessoas/TipoPessoa.h"
 
 namespace zv::dominio {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "pessoas/Endereco.h"
+#include "domain/pessoas/Endereco.h"
 
 #include <QSqlDatabase>
 #include <QString>

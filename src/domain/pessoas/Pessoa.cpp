@@ -1,6 +1,6 @@
-#include "pessoas/Pessoa.h"
+#include "domain/pessoas/Pessoa.h"
 
-#include "pessoas/NegTelefone.h"
+#include "domain/pessoas/NegTelefone.h"
 
 void TPessoa::setCPF_CNPJ(const QString& v)
 {

@@ -1,10 +1,10 @@
 #pragma once
-#include "comum/Propriedade.h"
-#include "pessoas/Endereco.h"
-#include "pessoas/PessoaFisicaJuridica.h"
-#include "pessoas/Regiao.h"
-#include "pessoas/Telefone.h"
-#include "pessoas/TipoPessoa.h"
+#include "domain/comum/Propriedade.h"
+#include "domain/pessoas/Endereco.h"
+#include "domain/pessoas/PessoaFisicaJuridica.h"
+#include "domain/pessoas/Regiao.h"
+#include "domain/pessoas/Telefone.h"
+#include "domain/pessoas/TipoPessoa.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "pessoas/TipoFrete.h"
+#include "domain/pessoas/TipoFrete.h"
 
 namespace zv::dominio {
 

@@ -1,4 +1,4 @@
-#include "pessoas/TipoPessoa.h"
+#include "domain/pessoas/TipoPessoa.h"
 
 #include <array>
 #include <utility>

@@ -1,14 +1,14 @@
 // Pre-sale data access: the load of one pre-sale with its items and the small questions about one.
-#include "prevenda/DAOPrevenda.h"
+#include "domain/prevenda/DAOPrevenda.h"
 
-#include "classificacao/NEGUnidade.h"
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "pessoas/NEGCliente.h"
-#include "pessoas/NEGFuncionario.h"
-#include "produtos/NEGProduto.h"
-#include "store/NEGLoja.h"
-#include "util/FuncoesTexto.h"
+#include "domain/classificacao/NEGUnidade.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "domain/pessoas/NEGCliente.h"
+#include "domain/pessoas/NEGFuncionario.h"
+#include "domain/produtos/NEGProduto.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QSqlRecord>
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "core/Currency.h"
-#include "prevenda/Prevenda.h"
-#include "prevenda/ProdutoVendidoJunto.h"
-#include "prevenda/VendaDeProduto.h"
+#include "platform/core/Currency.h"
+#include "domain/prevenda/Prevenda.h"
+#include "domain/prevenda/ProdutoVendidoJunto.h"
+#include "domain/prevenda/VendaDeProduto.h"
 
 #include <QList>
 #include <QString>

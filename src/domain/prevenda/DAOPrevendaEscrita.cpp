@@ -1,12 +1,12 @@
 // Pre-sale data access: the insert with its items and stock, the delete and the small writes.
-#include "prevenda/DAOPrevenda.h"
+#include "domain/prevenda/DAOPrevenda.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "prevenda/NEGPrevenda.h"
-#include "produtos/TravaProdutos.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/prevenda/NEGPrevenda.h"
+#include "domain/produtos/TravaProdutos.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

@@ -1,11 +1,11 @@
 // Pre-sale data access: the products bought together with a product and the last sales of a
 // product to a customer.
-#include "prevenda/DAOPrevenda.h"
+#include "domain/prevenda/DAOPrevenda.h"
 
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "prevenda/ItemPrevenda.h"
+#include "domain/prevenda/ItemPrevenda.h"
 
-#include "core/Erro.h"
-#include "produtos/NEGProduto.h"
+#include "platform/core/Erro.h"
+#include "domain/produtos/NEGProduto.h"
 
 TItemPrevenda::TItemPrevenda(int codigoProduto)
 {

@@ -1,8 +1,8 @@
 #pragma once
-#include "classificacao/Ambiente.h"
-#include "comum/Propriedade.h"
-#include "core/Currency.h"
-#include "produtos/Produto.h"
+#include "domain/classificacao/Ambiente.h"
+#include "domain/comum/Propriedade.h"
+#include "platform/core/Currency.h"
+#include "domain/produtos/Produto.h"
 
 #include <QString>
 #include <optional>

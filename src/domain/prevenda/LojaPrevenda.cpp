@@ -1,14 +1,14 @@
-#include "prevenda/LojaPrevenda.h"
+#include "domain/prevenda/LojaPrevenda.h"
 
-#include "classificacao/NEGUnidade.h"
-#include "comum/Dominio.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "pessoas/NEGCliente.h"
-#include "pessoas/NEGFuncionario.h"
-#include "prevenda/TextoComprovante.h"
-#include "store/NEGLoja.h"
-#include "util/FuncoesTexto.h"
+#include "domain/classificacao/NEGUnidade.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "domain/pessoas/NEGCliente.h"
+#include "domain/pessoas/NEGFuncionario.h"
+#include "domain/prevenda/TextoComprovante.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::Currency;
 using zv::db::Consulta;

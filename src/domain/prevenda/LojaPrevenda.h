@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Currency.h"
-#include "prevenda/Prevenda.h"
+#include "platform/core/Currency.h"
+#include "domain/prevenda/Prevenda.h"
 
 #include <QStringList>
 #include <optional>

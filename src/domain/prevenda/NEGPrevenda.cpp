@@ -1,10 +1,10 @@
 // Rules of pre-sales: totals in memory, the discount and stock checks and the saves.
-#include "prevenda/NEGPrevenda.h"
+#include "domain/prevenda/NEGPrevenda.h"
 
-#include "comum/Dominio.h"
-#include "db/Transacao.h"
-#include "pessoas/NEGFornecedor.h"
-#include "store/NEGLoja.h"
+#include "domain/comum/Dominio.h"
+#include "platform/db/Transacao.h"
+#include "domain/pessoas/NEGFornecedor.h"
+#include "frame/store/NEGLoja.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Currency.h"
-#include "prevenda/DAOPrevenda.h"
+#include "platform/core/Currency.h"
+#include "domain/prevenda/DAOPrevenda.h"
 
 #include <QString>
 #include <QStringList>

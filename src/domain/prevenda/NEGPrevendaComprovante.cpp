@@ -1,12 +1,12 @@
 // The rules class's slip texts for the narrow counter printer (41 and 48 columns) and the issuing
 // company's header in the printer's tag language.
-#include "prevenda/NEGPrevenda.h"
+#include "domain/prevenda/NEGPrevenda.h"
 
-#include "db/Relogio.h"
-#include "pessoas/NEGCliente.h"
-#include "prevenda/TextoComprovante.h"
-#include "store/NEGLoja.h"
-#include "util/FuncoesTexto.h"
+#include "platform/db/Relogio.h"
+#include "domain/pessoas/NEGCliente.h"
+#include "domain/prevenda/TextoComprovante.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/FuncoesTexto.h"
 
 using namespace zv::dominio::comprovante;
 

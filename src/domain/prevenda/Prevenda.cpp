@@ -1,4 +1,4 @@
-#include "prevenda/Prevenda.h"
+#include "domain/prevenda/Prevenda.h"
 
 #include <algorithm>
 #include <functional>

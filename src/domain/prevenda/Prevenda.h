@@ -1,9 +1,9 @@
 #pragma once
-#include "comum/Propriedade.h"
-#include "core/Currency.h"
-#include "pessoas/Cliente.h"
-#include "pessoas/Funcionario.h"
-#include "prevenda/ItemPrevenda.h"
+#include "domain/comum/Propriedade.h"
+#include "platform/core/Currency.h"
+#include "domain/pessoas/Cliente.h"
+#include "domain/pessoas/Funcionario.h"
+#include "domain/prevenda/ItemPrevenda.h"
 
 #include <QDateTime>
 #include <QList>

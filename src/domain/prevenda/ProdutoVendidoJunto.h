@@ -1,6 +1,6 @@
 #pragma once
-#include "comum/Propriedade.h"
-#include "produtos/Produto.h"
+#include "domain/comum/Propriedade.h"
+#include "domain/produtos/Produto.h"
 
 // A product bought together with a given product over the last twelve months.
 class TProdutoVendidoJunto : public TDOMProduto {

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "util/FuncoesTexto.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QString>
 #include <QStringList>

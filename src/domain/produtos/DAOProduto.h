@@ -1,6 +1,6 @@
 #pragma once
-#include "produtos/Produto.h"
-#include "produtos/ProdutoDelivery.h"
+#include "domain/produtos/Produto.h"
+#include "domain/produtos/ProdutoDelivery.h"
 
 #include <QList>
 #include <QString>

@@ -1,17 +1,17 @@
 // Product writes: the whole row with its promotion row and formula, the cloud change table
 // ProdutoAlteracoes (with its queue of rows still to send), the stock write-offs, the tax-data
 // update and the formula removal.
-#include "produtos/DAOProduto.h"
+#include "domain/produtos/DAOProduto.h"
 
-#include "comum/Dominio.h"
-#include "core/LimiteNumero.h"
-#include "produtos/NumerosProduto.h"
-#include "data/Conexoes.h"
-#include "data/DModulo.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/LimiteNumero.h"
+#include "domain/produtos/NumerosProduto.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/DModulo.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 
 #include <QStringList>
 #include <utility>

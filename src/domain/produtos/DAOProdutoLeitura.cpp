@@ -1,19 +1,19 @@
-#include "produtos/DAOProduto.h"
+#include "domain/produtos/DAOProduto.h"
 
-#include "classificacao/NEGAliquota.h"
-#include "classificacao/NEGGrupo.h"
-#include "classificacao/NEGSubGrupo.h"
-#include "classificacao/NEGUnidade.h"
-#include "classificacao/NegNcm.h"
-#include "comum/Dominio.h"
-#include "data/DModulo.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "pessoas/NEGFabricante.h"
-#include "pessoas/NEGFornecedor.h"
-#include "produtos/EstoqueComposto.h"
+#include "domain/classificacao/NEGAliquota.h"
+#include "domain/classificacao/NEGGrupo.h"
+#include "domain/classificacao/NEGSubGrupo.h"
+#include "domain/classificacao/NEGUnidade.h"
+#include "domain/classificacao/NegNcm.h"
+#include "domain/comum/Dominio.h"
+#include "frame/data/DModulo.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "domain/pessoas/NEGFabricante.h"
+#include "domain/pessoas/NEGFornecedor.h"
+#include "domain/produtos/EstoqueComposto.h"
 
-#include "util/FuncoesTexto.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QStringList>
 

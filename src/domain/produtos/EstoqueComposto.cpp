@@ -1,6 +1,6 @@
-#include "produtos/EstoqueComposto.h"
+#include "domain/produtos/EstoqueComposto.h"
 
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 #include <cmath>
 #include <limits>

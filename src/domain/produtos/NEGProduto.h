@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Currency.h"
-#include "produtos/DAOProduto.h"
+#include "platform/core/Currency.h"
+#include "domain/produtos/DAOProduto.h"
 
 #include <QList>
 #include <QString>

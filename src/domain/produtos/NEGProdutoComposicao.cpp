@@ -1,9 +1,9 @@
 // The product rules' own work on composition and tax codes: spreading a kit's price over its
 // components and converting the tax situation code of a product received from another branch.
-#include "produtos/NEGProduto.h"
+#include "domain/produtos/NEGProduto.h"
 
-#include "core/Erro.h"
-#include "store/NEGLoja.h"
+#include "platform/core/Erro.h"
+#include "frame/store/NEGLoja.h"
 
 #include <QStringList>
 

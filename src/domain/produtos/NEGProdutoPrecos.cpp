@@ -4,11 +4,11 @@
 // Amounts are computed in zv::Currency. Two rounding words recur: "to four decimals"
 // (Currency::paraQuatroCasas, halves to even) and "to two/three decimals"
 // (Currency::arredondaCasas, format "0.00" and read back: halves away from zero).
-#include "produtos/NEGProduto.h"
+#include "domain/produtos/NEGProduto.h"
 
-#include "core/Erro.h"
-#include "data/FuncoesArquivo.h"
-#include "store/NEGLoja.h"
+#include "platform/core/Erro.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/store/NEGLoja.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "produtos/NumerosProduto.h"
+#include "domain/produtos/NumerosProduto.h"
 
-#include "core/LimiteNumero.h"
+#include "platform/core/LimiteNumero.h"
 
 #include <QHash>
 

@@ -1,15 +1,15 @@
 #pragma once
-#include "classificacao/Aliquota.h"
-#include "classificacao/Formula.h"
-#include "classificacao/Grupo.h"
-#include "classificacao/Ncm.h"
-#include "classificacao/Subgrupo.h"
-#include "classificacao/Unidade.h"
-#include "comum/Propriedade.h"
-#include "core/Currency.h"
-#include "pessoas/Fabricante.h"
-#include "pessoas/Fornecedor.h"
-#include "produtos/TipoComposicaoProduto.h"
+#include "domain/classificacao/Aliquota.h"
+#include "domain/classificacao/Formula.h"
+#include "domain/classificacao/Grupo.h"
+#include "domain/classificacao/Ncm.h"
+#include "domain/classificacao/Subgrupo.h"
+#include "domain/classificacao/Unidade.h"
+#include "domain/comum/Propriedade.h"
+#include "platform/core/Currency.h"
+#include "domain/pessoas/Fabricante.h"
+#include "domain/pessoas/Fornecedor.h"
+#include "domain/produtos/TipoComposicaoProduto.h"
 
 #include <QDateTime>
 #include <QString>

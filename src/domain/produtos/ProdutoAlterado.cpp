@@ -1,6 +1,6 @@
-#include "produtos/ProdutoAlterado.h"
+#include "domain/produtos/ProdutoAlterado.h"
 
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 namespace {
 QVariant momento(const QDateTime& m) { return m.isValid() ? QVariant(m) : QVariant(); }

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Currency.h"
-#include "core/Propriedade.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Propriedade.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

@@ -1,9 +1,9 @@
-#include "produtos/TravaProdutos.h"
+#include "domain/produtos/TravaProdutos.h"
 
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Dialeto.h"
-#include "db/Transacao.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Transacao.h"
 
 #include <algorithm>
 

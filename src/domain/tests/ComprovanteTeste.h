@@ -1,9 +1,9 @@
 #pragma once
-#include "core/Pastas.h"
-#include "data/FuncoesArquivo.h"
-#include "data/ImpressaoBalcao.h"
-#include "text/TagsImpressora.h"
-#include "text/Win1252.h"
+#include "platform/core/Pastas.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/ImpressaoBalcao.h"
+#include "platform/text/TagsImpressora.h"
+#include "platform/text/Win1252.h"
 #include "TesteDominio.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 #pragma once
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "entrada/NEGEntrada.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/entrada/NEGEntrada.h"
 #include "TesteDominio.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/Currency.h"
-#include "db/Relogio.h"
-#include "fidelidade/Premio.h"
-#include "pessoas/NEGCliente.h"
-#include "pessoas/NegFator.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Relogio.h"
+#include "domain/fidelidade/Premio.h"
+#include "domain/pessoas/NEGCliente.h"
+#include "domain/pessoas/NegFator.h"
 #include "TesteDominio.h"
 
 #include <QDateTime>

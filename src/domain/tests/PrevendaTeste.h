@@ -1,7 +1,7 @@
 #pragma once
-#include "pessoas/NEGCliente.h"
-#include "pessoas/NEGFuncionario.h"
-#include "prevenda/NEGPrevenda.h"
+#include "domain/pessoas/NEGCliente.h"
+#include "domain/pessoas/NEGFuncionario.h"
+#include "domain/prevenda/NEGPrevenda.h"
 #include "TesteDominio.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Erro.h"
-#include "db/Consulta.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 #include "TesteBanco.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
-#include "classificacao/Ambiente.h"
-#include "classificacao/Formula.h"
-#include "classificacao/NEGAliquota.h"
-#include "classificacao/NEGUnidade.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/classificacao/Ambiente.h"
+#include "domain/classificacao/Formula.h"
+#include "domain/classificacao/NEGAliquota.h"
+#include "domain/classificacao/NEGUnidade.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

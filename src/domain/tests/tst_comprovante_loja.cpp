@@ -1,6 +1,6 @@
 // The store-settings facade's 40-column pre-sale slip: its load, the amount to pay and the text.
 #include "ComprovanteTeste.h"
-#include "prevenda/LojaPrevenda.h"
+#include "domain/prevenda/LojaPrevenda.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The rules class's pre-sale slips (41 and 48 columns), the issuing company's header in the
 // printer's tags and the field splitter.
 #include "ComprovanteTeste.h"
-#include "prevenda/NEGPrevenda.h"
+#include "domain/prevenda/NEGPrevenda.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "db/Consulta.h"
-#include "pessoas/NEGConvenio.h"
-#include "pessoas/NEGMedico.h"
-#include "pessoas/NegCentroCusto.h"
+#include "platform/db/Consulta.h"
+#include "domain/pessoas/NEGConvenio.h"
+#include "domain/pessoas/NEGMedico.h"
+#include "domain/pessoas/NegCentroCusto.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "comum/Dominio.h"
+#include "domain/comum/Dominio.h"
 
 #include <QVariant>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "pessoas/NEGEndereco.h"
-#include "pessoas/NegTelefone.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/pessoas/NEGEndereco.h"
+#include "domain/pessoas/NegTelefone.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

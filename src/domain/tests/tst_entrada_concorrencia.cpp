@@ -3,8 +3,8 @@
 // change, so the second one waits for the first instead of both waiting on each other (which the
 // engine would break by failing one of them).
 #include "EntradaTeste.h"
-#include "data/Conexoes.h"
-#include "db/Conexao.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Conexao.h"
 
 #include <QMutex>
 #include <QThread>

@@ -1,9 +1,9 @@
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "entrada/Entrada.h"
-#include "entrada/NEGFinanceiro.h"
-#include "entrada/Veiculo.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/entrada/Entrada.h"
+#include "domain/entrada/NEGFinanceiro.h"
+#include "domain/entrada/Veiculo.h"
 #include "TesteDominio.h"
 
 #include <QSqlRecord>

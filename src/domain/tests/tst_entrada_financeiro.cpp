@@ -1,7 +1,7 @@
 // The money side of a goods receipt on both engines: installments, receipt, cash rows and bank
 // movement by payment option, the informational cash row, the customer credit of a return, and a
 // supplier's available credit.
-#include "entrada/CreditoFornecedor.h"
+#include "domain/entrada/CreditoFornecedor.h"
 #include "EntradaTeste.h"
 
 #include <gtest/gtest.h>

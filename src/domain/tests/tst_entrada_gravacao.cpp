@@ -1,7 +1,7 @@
 // The goods-receipt save protocol on both engines: a receipt saved and saved again, the removal of a
 // stored receipt (by its stored status, with everything its save wrote), the duplicate check, and
 // the launch and item rows.
-#include "entrada/CreditoFornecedor.h"
+#include "domain/entrada/CreditoFornecedor.h"
 #include "EntradaTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "ColunasTeste.h"
 #include "FidelidadeTeste.h"
 #include "TesteBanco.h"
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "documentos/SaldoParcela.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/documentos/SaldoParcela.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

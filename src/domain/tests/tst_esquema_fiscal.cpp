@@ -1,7 +1,7 @@
 // The tax registries and small code tables as both engines build them from the schema files.
 #include "ColunasTeste.h"
 #include "TesteBanco.h"
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 #include <QStringList>
 #include <QVariant>

@@ -3,8 +3,8 @@
 // domain writes.
 #include "ColunasTeste.h"
 #include "TesteBanco.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 
 #include <QStringList>
 #include <QVariant>

@@ -2,8 +2,8 @@
 // satellites use is there, and a product saved with its promotion slot reads back as written.
 #include "ColunasTeste.h"
 #include "TesteBanco.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QDate>
 #include <QStringList>

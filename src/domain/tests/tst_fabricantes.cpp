@@ -1,7 +1,7 @@
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "pessoas/FabricanteResumo.h"
-#include "pessoas/NEGFabricante.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "domain/pessoas/FabricanteResumo.h"
+#include "domain/pessoas/NEGFabricante.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "db/Consulta.h"
-#include "pessoas/NegFator.h"
+#include "platform/db/Consulta.h"
+#include "domain/pessoas/NegFator.h"
 #include "TesteDominio.h"
 
 #include <QMap>

@@ -1,10 +1,10 @@
 // Loyalty points: the window from which a customer's points count (enrolment, last use, reset
 // "ZERAR PONTUAÇÃO", expiry days) and the period's end by the server's date, and the use records
 // written and cancelled inside a caller's transaction, on both engines.
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "fidelidade/NEGUsoPontos.h"
-#include "fidelidade/NegPremio.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/fidelidade/NEGUsoPontos.h"
+#include "domain/fidelidade/NegPremio.h"
 #include "FidelidadeTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Loyalty prizes: the value types, loading a prize, the lists and the reach check by the server's
 // date (validity by whole days, both ends included), the list statement with bound filters, the
 // validation and the writes, on both engines.
-#include "db/Consulta.h"
-#include "fidelidade/NegPremio.h"
-#include "fidelidade/NegTipoPremio.h"
+#include "platform/db/Consulta.h"
+#include "domain/fidelidade/NegPremio.h"
+#include "domain/fidelidade/NegTipoPremio.h"
 #include "FidelidadeTeste.h"
 
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "pessoas/FornecedorResumo.h"
-#include "pessoas/NEGFornecedor.h"
-#include "pessoas/Transportador.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "domain/pessoas/FornecedorResumo.h"
+#include "domain/pessoas/NEGFornecedor.h"
+#include "domain/pessoas/Transportador.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "data/SenhaUsuario.h"
-#include "db/Consulta.h"
-#include "pessoas/NEGFuncionario.h"
-#include "util/Cifra.h"
+#include "frame/data/SenhaUsuario.h"
+#include "platform/db/Consulta.h"
+#include "domain/pessoas/NEGFuncionario.h"
+#include "frame/util/Cifra.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "classificacao/NEGGrupo.h"
-#include "classificacao/NEGSubGrupo.h"
-#include "data/Conexoes.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/classificacao/NEGGrupo.h"
+#include "domain/classificacao/NEGSubGrupo.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 #include "TesteDominio.h"
 
 #include <QSet>

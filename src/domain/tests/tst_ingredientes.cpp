@@ -1,7 +1,7 @@
-#include "classificacao/NegIngrediente.h"
-#include "classificacao/NegIngredienteProduto.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/classificacao/NegIngrediente.h"
+#include "domain/classificacao/NegIngredienteProduto.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 #include "TesteDominio.h"
 
 #include <QSet>

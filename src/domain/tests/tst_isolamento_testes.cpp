@@ -1,7 +1,7 @@
 // The test fixture itself: nothing one test does reaches the next.
 #include "TesteBanco.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
 
 #include <functional>
 #include <string>

@@ -1,11 +1,11 @@
 // Fiscal classifications (NCM): reads, the insert with the most common tax data, the four update
 // forms, and the validation against the imported official NCM list.
 #include "TesteBanco.h"
-#include "classificacao/DaoNcmOficial.h"
-#include "classificacao/NegNcm.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/classificacao/DaoNcmOficial.h"
+#include "domain/classificacao/NegNcm.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QFile>
 #include <QVariant>

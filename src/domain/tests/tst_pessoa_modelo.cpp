@@ -1,9 +1,9 @@
-#include "db/Consulta.h"
-#include "pessoas/Funcionario.h"
-#include "pessoas/NEGRegiao.h"
-#include "pessoas/NEGTipoCliente.h"
-#include "pessoas/Pessoa.h"
-#include "pessoas/TipoPessoa.h"
+#include "platform/db/Consulta.h"
+#include "domain/pessoas/Funcionario.h"
+#include "domain/pessoas/NEGRegiao.h"
+#include "domain/pessoas/NEGTipoCliente.h"
+#include "domain/pessoas/Pessoa.h"
+#include "domain/pessoas/TipoPessoa.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

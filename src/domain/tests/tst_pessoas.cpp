@@ -1,7 +1,7 @@
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "pessoas/NEGPEssoa.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "domain/pessoas/NEGPEssoa.h"
 #include "TesteDominio.h"
 
 #include <QDate>

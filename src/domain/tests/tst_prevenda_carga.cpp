@@ -1,6 +1,6 @@
 // The pre-sale entities and the load of one pre-sale: the item built from its product, the print
 // order of the items, the header and lines read back, the discount pattern, on both engines.
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 #include "PrevendaTeste.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The pre-sale writes and the small questions about one pre-sale: the insert with its items and
 // stock in one transaction, its refusals, the delete, the recalculated total, the line removal,
 // the book-order links, on both engines.
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 #include "PrevendaTeste.h"
-#include "prevenda/LojaPrevenda.h"
-#include "produtos/DAOProduto.h"
-#include "produtos/EstoqueComposto.h"
+#include "domain/prevenda/LojaPrevenda.h"
+#include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/EstoqueComposto.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The pre-sale rules: totals in memory with their rounding, the supplier discount limits, the
 // stock checks and the saves with their event-log row, on both engines.
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 #include "PrevendaTeste.h"
 
 #include <gtest/gtest.h>

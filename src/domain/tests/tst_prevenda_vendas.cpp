@@ -1,6 +1,6 @@
 // The products bought together with a product over the last twelve months and the last sales of a
 // product to a customer, from the sale launches, on both engines.
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 #include "PrevendaTeste.h"
 
 #include <gtest/gtest.h>

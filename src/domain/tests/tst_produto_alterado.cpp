@@ -1,8 +1,8 @@
 // The price-change record: which groups a save writes, the other groups kept, one row per product,
 // and saves inside the caller's open transaction.
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "produtos/ProdutoAlterado.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/produtos/ProdutoAlterado.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Product writes: the row with its promotion row and formula, the branch import, the cloud change
 // table on the store's database and on another one (queue and resend), stock write-offs, the
 // tax-data update and the formula removal.
-#include "data/DModulo.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "produtos/NEGProduto.h"
+#include "frame/data/DModulo.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "domain/produtos/NEGProduto.h"
 #include "TesteDominio.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // The product reads: the full load and its missing rows, the look-ups, the lists with their bound
 // filters, the kit stock, the batch quantity and the price and tax questions, on both engines.
-#include "db/Conexao.h"
-#include "db/Relogio.h"
-#include "produtos/DAOProduto.h"
-#include "produtos/EstoqueComposto.h"
-#include "produtos/NEGProduto.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Relogio.h"
+#include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/EstoqueComposto.h"
+#include "domain/produtos/NEGProduto.h"
 #include "TesteDominio.h"
 #include "TesteModulo.h"
 

@@ -1,5 +1,5 @@
-#include "data/FuncoesArquivo.h"
-#include "produtos/NEGProduto.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "domain/produtos/NEGProduto.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

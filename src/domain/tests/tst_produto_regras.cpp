@@ -1,6 +1,6 @@
 // The product rules' own work: a kit's price spread over its components and the tax situation
 // code of a product received from another branch.
-#include "produtos/NEGProduto.h"
+#include "domain/produtos/NEGProduto.h"
 #include "TesteDominio.h"
 
 #include <gtest/gtest.h>

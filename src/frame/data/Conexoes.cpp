@@ -1,5 +1,5 @@
-#include "data/Conexoes.h"
-#include "core/Erro.h"
+#include "frame/data/Conexoes.h"
+#include "platform/core/Erro.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,8 +1,8 @@
-#include "data/DModulo.h"
-#include "data/FuncoesArquivo.h"
-#include "core/Erro.h"
-#include "db/Conexao.h"
-#include "ui/Mensagens.h"
+#include "frame/data/DModulo.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Conexao.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QHash>
 

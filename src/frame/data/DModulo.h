@@ -1,6 +1,6 @@
 #pragma once
-#include "data/Conexoes.h"
-#include "util/Ganchos.h"
+#include "frame/data/Conexoes.h"
+#include "frame/util/Ganchos.h"
 
 #include <QObject>
 #include <QSqlDatabase>

@@ -1,13 +1,13 @@
-#include "data/FuncoesArquivo.h"
-#include "data/Conexoes.h"
-#include "session/EstadoLogin.h"
-#include "session/SegredosConfiguracao.h"
-#include "db/Relogio.h"
-#include "core/ArquivoIni.h"
-#include "core/ArquivoPrivado.h"
-#include "core/Erro.h"
-#include "core/Pastas.h"
-#include "db/Conexao.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/Conexoes.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/SegredosConfiguracao.h"
+#include "platform/db/Relogio.h"
+#include "platform/core/ArquivoIni.h"
+#include "platform/core/ArquivoPrivado.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
+#include "platform/db/Conexao.h"
 
 #include <QDir>
 #include <QElapsedTimer>

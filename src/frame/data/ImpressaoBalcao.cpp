@@ -1,9 +1,9 @@
-#include "data/ImpressaoBalcao.h"
+#include "frame/data/ImpressaoBalcao.h"
 
-#include "data/FuncoesArquivo.h"
-#include "core/Erro.h"
-#include "core/Pastas.h"
-#include "text/TagsImpressora.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
+#include "platform/text/TagsImpressora.h"
 
 void ImprimeTextoBalcao(const QStringList& entradas)
 {

@@ -1,8 +1,8 @@
-#include "data/Inventario.h"
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
+#include "frame/data/Inventario.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "data/LogEventos.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "util/FuncoesTexto.h"
+#include "frame/data/LogEventos.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Currency.h"
-#include "data/Conexoes.h"
+#include "platform/core/Currency.h"
+#include "frame/data/Conexoes.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

@@ -1,5 +1,5 @@
-#include "data/PassosEsquema.h"
-#include "db/Esquema.h"
+#include "frame/data/PassosEsquema.h"
+#include "platform/db/Esquema.h"
 
 #include <QStringList>
 #include <mutex>

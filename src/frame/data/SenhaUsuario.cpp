@@ -1,12 +1,12 @@
-#include "data/SenhaUsuario.h"
-#include "session/CatalogoPermissoes.h"
-#include "util/Cifra.h"
-#include "data/LogEventos.h"
-#include "core/Erro.h"
-#include "core/HashSenha.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
+#include "frame/data/SenhaUsuario.h"
+#include "frame/session/CatalogoPermissoes.h"
+#include "frame/util/Cifra.h"
+#include "frame/data/LogEventos.h"
+#include "platform/core/Erro.h"
+#include "platform/core/HashSenha.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 
 namespace SenhaUsuario {
 namespace {

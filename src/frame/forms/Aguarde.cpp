@@ -1,4 +1,4 @@
-#include "forms/Aguarde.h"
+#include "frame/forms/Aguarde.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "forms/FuncoesGrade.h"
+#include "frame/forms/FuncoesGrade.h"
 
-#include "data/FuncoesArquivo.h"
-#include "util/FuncoesTexto.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Funcoes.h"
-#include "report/Visualizador.h"
-#include "spreadsheet/Celulas.h"
-#include "spreadsheet/LeitorXlsx.h"
-#include "ui/Mensagens.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Funcoes.h"
+#include "platform/report/Visualizador.h"
+#include "platform/spreadsheet/Celulas.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "forms/GrupoOpcoes.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/TelaMdi.h"
-#include "util/Ganchos.h"
+#include "frame/forms/TelaMdi.h"
+#include "frame/util/Ganchos.h"
 
 #include <QFlags>
 #include <QModelIndex>

@@ -1,12 +1,12 @@
-#include "forms/MdMovimento.h"
-#include "session/EstadoLogin.h"
-#include "util/FiltrosTecla.h"
-#include "forms/FuncoesGrade.h"
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "ui/Guarda.h"
+#include "frame/forms/MdMovimento.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
-#include "session/EstadoLogin.h"
-#include "report/Mascara.h"
-#include "report/Visualizador.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/report/Mascara.h"
+#include "platform/report/Visualizador.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
-#include "forms/TelaMdi.h"
-#include "db/Consulta.h"
-#include "report/Relatorio.h"
+#include "frame/forms/TelaMdi.h"
+#include "platform/db/Consulta.h"
+#include "platform/report/Relatorio.h"
 
 #include <QImage>
 

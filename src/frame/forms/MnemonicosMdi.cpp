@@ -1,4 +1,4 @@
-#include "forms/MnemonicosMdi.h"
+#include "frame/forms/MnemonicosMdi.h"
 
 #include <QAbstractButton>
 #include <QApplication>

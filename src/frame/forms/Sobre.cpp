@@ -1,6 +1,6 @@
-#include "forms/Sobre.h"
-#include "data/FuncoesArquivo.h"
-#include "core/Pastas.h"
+#include "frame/forms/Sobre.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/core/Pastas.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "forms/TelaMdi.h"
-#include "session/EstadoLogin.h"
-#include "data/LogEventos.h"
-#include "ui/Guarda.h"
+#include "frame/forms/TelaMdi.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/data/LogEventos.h"
+#include "platform/ui/Guarda.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "session/CatalogoPermissoes.h"
+#include "frame/session/CatalogoPermissoes.h"
 
 #include <QHash>
 #include <vector>

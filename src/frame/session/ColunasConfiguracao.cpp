@@ -1,6 +1,6 @@
-#include "session/ColunasConfiguracao.h"
-#include "core/Currency.h"
-#include "core/Erro.h"
+#include "frame/session/ColunasConfiguracao.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
 
 #include <QHash>
 #include <QLocale>

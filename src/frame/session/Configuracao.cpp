@@ -1,5 +1,5 @@
-#include "session/Configuracao.h"
-#include "db/Consulta.h"
+#include "frame/session/Configuracao.h"
+#include "platform/db/Consulta.h"
 
 QString SqlConfiguracao(const QString& colunas)
 {

@@ -1,9 +1,9 @@
-#include "session/EstadoLogin.h"
-#include "util/Cifra.h"
-#include "session/ColunasConfiguracao.h"
-#include "session/Configuracao.h"
-#include "util/ServicoNFe.h"
-#include "session/SegredosConfiguracao.h" // the stored passwords are encrypted
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/Cifra.h"
+#include "frame/session/ColunasConfiguracao.h"
+#include "frame/session/Configuracao.h"
+#include "frame/util/ServicoNFe.h"
+#include "frame/session/SegredosConfiguracao.h" // the stored passwords are encrypted
 
 #include <QSqlRecord>
 #include <mutex>

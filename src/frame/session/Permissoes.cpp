@@ -1,6 +1,6 @@
-#include "session/Permissoes.h"
-#include "session/EstadoLogin.h"
-#include "ui/Mensagens.h"
+#include "frame/session/Permissoes.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/ui/Mensagens.h"
 
 namespace {
 

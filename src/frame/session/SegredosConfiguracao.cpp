@@ -1,9 +1,9 @@
-#include "session/SegredosConfiguracao.h"
-#include "core/ArquivoIni.h"
-#include "util/Cifra.h"
-#include "core/Erro.h"
-#include "core/Pastas.h"
-#include "db/Consulta.h"
+#include "frame/session/SegredosConfiguracao.h"
+#include "platform/core/ArquivoIni.h"
+#include "frame/util/Cifra.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
+#include "platform/db/Consulta.h"
 
 #include <QByteArray>
 #include <QList>

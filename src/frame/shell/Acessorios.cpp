@@ -1,7 +1,7 @@
-#include "shell/Acessorios.h"
-#include "data/FuncoesArquivo.h"
-#include "core/Pastas.h"
-#include "ui/Mensagens.h"
+#include "frame/shell/Acessorios.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/core/Pastas.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QDir>
 #include <QFileInfo>

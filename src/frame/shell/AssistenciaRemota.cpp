@@ -1,8 +1,8 @@
-#include "shell/AssistenciaRemota.h"
-#include "data/FuncoesArquivo.h"
-#include "core/Erro.h"
-#include "core/Pastas.h"
-#include "ftp/ClienteFtp.h"
+#include "frame/shell/AssistenciaRemota.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
+#include "platform/ftp/ClienteFtp.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "shell/CamposSenha.h"
-#include "ui/Mensagens.h"
+#include "frame/shell/CamposSenha.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "shell/FrmConexao.h"
-#include "db/Conexao.h"
-#include "ui/Mensagens.h"
+#include "frame/shell/FrmConexao.h"
+#include "platform/db/Conexao.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

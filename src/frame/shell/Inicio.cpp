@@ -1,9 +1,9 @@
-#include "shell/Inicio.h"
-#include "shell/Aparencia.h"
-#include "data/DModulo.h"
-#include "shell/Principal.h"
-#include "forms/Sobre.h"
-#include "ui/Guarda.h"
+#include "frame/shell/Inicio.h"
+#include "frame/shell/Aparencia.h"
+#include "frame/data/DModulo.h"
+#include "frame/shell/Principal.h"
+#include "frame/forms/Sobre.h"
+#include "platform/ui/Guarda.h"
 
 #include <QApplication>
 #include <QLocale>

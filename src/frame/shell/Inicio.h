@@ -1,5 +1,5 @@
 #pragma once
-#include "util/Ganchos.h"
+#include "frame/util/Ganchos.h"
 
 #include <QPointer>
 

@@ -1,5 +1,5 @@
-#include "shell/LimiteTentativas.h"
-#include "data/FuncoesArquivo.h"
+#include "frame/shell/LimiteTentativas.h"
+#include "frame/data/FuncoesArquivo.h"
 
 #include <QLabel>
 #include <QLineEdit>

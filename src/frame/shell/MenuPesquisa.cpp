@@ -1,5 +1,5 @@
-#include "shell/MenuPesquisa.h"
-#include "db/Funcoes.h"
+#include "frame/shell/MenuPesquisa.h"
+#include "platform/db/Funcoes.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/FuncoesGrade.h"
+#include "frame/forms/FuncoesGrade.h"
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStyledItemDelegate>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/RegistroTelas.h"
+#include "frame/shell/RegistroTelas.h"
 
 #include <QString>
 

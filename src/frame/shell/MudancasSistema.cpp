@@ -1,10 +1,10 @@
-#include "shell/MudancasSistema.h"
-#include "data/DModulo.h"
-#include "shell/PedeSenha.h"
-#include "shell/Principal.h"
-#include "shell/RegistroTelas.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
+#include "frame/shell/MudancasSistema.h"
+#include "frame/data/DModulo.h"
+#include "frame/shell/PedeSenha.h"
+#include "frame/shell/Principal.h"
+#include "frame/shell/RegistroTelas.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
-#include "shell/PrimeiroAcesso.h"
-#include "shell/CamposSenha.h"
-#include "data/DModulo.h"
-#include "util/FiltrosTecla.h"
-#include "data/SenhaUsuario.h"
-#include "ui/Guarda.h"
+#include "frame/shell/PrimeiroAcesso.h"
+#include "frame/shell/CamposSenha.h"
+#include "frame/data/DModulo.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/data/SenhaUsuario.h"
+#include "platform/ui/Guarda.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

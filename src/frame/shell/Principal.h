@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Currency.h"
-#include "util/Ganchos.h"
+#include "platform/core/Currency.h"
+#include "frame/util/Ganchos.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "shell/RegistroTelas.h"
-#include "util/Ganchos.h"
-#include "core/Erro.h"
+#include "frame/shell/RegistroTelas.h"
+#include "frame/util/Ganchos.h"
+#include "platform/core/Erro.h"
 
 #include <QAction>
 

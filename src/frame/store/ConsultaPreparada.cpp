@@ -1,6 +1,6 @@
-#include "store/ConsultaPreparada.h"
+#include "frame/store/ConsultaPreparada.h"
 
-#include "data/Conexoes.h"
+#include "frame/data/Conexoes.h"
 
 #include <QRegularExpression>
 

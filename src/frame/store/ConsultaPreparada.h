@@ -1,5 +1,5 @@
 #pragma once
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 #include <QList>
 #include <QPair>

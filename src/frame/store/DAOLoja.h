@@ -1,8 +1,8 @@
 #pragma once
-#include "store/ConsultaPreparada.h"
-#include "store/RegistrosLoja.h"
-#include "store/Remarcacao.h"
-#include "core/Currency.h"
+#include "frame/store/ConsultaPreparada.h"
+#include "frame/store/RegistrosLoja.h"
+#include "frame/store/Remarcacao.h"
+#include "platform/core/Currency.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // Stock and sales analysis statements of the store-settings classes.
-#include "store/DAOLoja.h"
+#include "frame/store/DAOLoja.h"
 
-#include "store/SqlLoja.h"
-#include "core/Erro.h"
-#include "db/Relogio.h"
+#include "frame/store/SqlLoja.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Relogio.h"
 
 using SqlLoja::arredonda;
 using SqlLoja::ItensDoLancamento;

@@ -1,11 +1,11 @@
 // Store settings: one column of the first Configuracao row per call.
-#include "store/DAOLoja.h"
-#include "util/FuncoesTexto.h"
+#include "frame/store/DAOLoja.h"
+#include "frame/util/FuncoesTexto.h"
 
-#include "data/Conexoes.h"
-#include "session/SegredosConfiguracao.h"
-#include "session/Configuracao.h"
-#include "db/Consulta.h"
+#include "frame/data/Conexoes.h"
+#include "frame/session/SegredosConfiguracao.h"
+#include "frame/session/Configuracao.h"
+#include "platform/db/Consulta.h"
 
 #include <QSqlRecord>
 

@@ -1,9 +1,9 @@
 // Stock over a period: opening balance, entries, exits and closing balance per product, in
 // quantity and in value, starting from the monthly inventory snapshot.
-#include "store/DAOLoja.h"
+#include "frame/store/DAOLoja.h"
 
-#include "store/SqlLoja.h"
-#include "session/Configuracao.h"
+#include "frame/store/SqlLoja.h"
+#include "frame/session/Configuracao.h"
 
 namespace {
 

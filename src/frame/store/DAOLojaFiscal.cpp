@@ -1,7 +1,7 @@
 // Fiscal ICMS report, goods-receipt conference and the distributors' sales report.
-#include "store/DAOLoja.h"
+#include "frame/store/DAOLoja.h"
 
-#include "store/SqlLoja.h"
+#include "frame/store/SqlLoja.h"
 
 using SqlLoja::arredonda;
 

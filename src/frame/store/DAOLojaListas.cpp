@@ -1,8 +1,8 @@
 // Look-up lists and single-value look-ups of the store-settings classes.
-#include "store/DAOLoja.h"
-#include "util/FuncoesTexto.h"
+#include "frame/store/DAOLoja.h"
+#include "frame/util/FuncoesTexto.h"
 
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Event-log writer, server clock texts and the small database operations of the store settings.
-#include "store/DAOLoja.h"
+#include "frame/store/DAOLoja.h"
 
-#include "data/LogEventos.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
+#include "frame/data/LogEventos.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 
 namespace {
 

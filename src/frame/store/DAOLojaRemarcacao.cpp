@@ -1,9 +1,9 @@
 // Price re-marking reads of the store-settings classes.
-#include "store/DAOLoja.h"
+#include "frame/store/DAOLoja.h"
 
-#include "store/SqlLoja.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
+#include "frame/store/SqlLoja.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 
 #include <optional>
 

@@ -1,17 +1,17 @@
-#include "store/FuncoesRede.h"
+#include "frame/store/FuncoesRede.h"
 
 #include <QNetworkInformation>
 #include <QSqlRecord>
 
-#include "data/Conexoes.h"
-#include "session/Configuracao.h"
-#include "session/EstadoLogin.h"
-#include "session/SegredosConfiguracao.h"
-#include "util/FuncoesTexto.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "ftp/ClienteFtp.h"
-#include "http/ClienteHttp.h"
+#include "frame/data/Conexoes.h"
+#include "frame/session/Configuracao.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/SegredosConfiguracao.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/ftp/ClienteFtp.h"
+#include "platform/http/ClienteHttp.h"
 
 #include <QApplication>
 #include <QFile>

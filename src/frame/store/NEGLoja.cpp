@@ -1,8 +1,8 @@
-#include "store/NEGLoja.h"
+#include "frame/store/NEGLoja.h"
 
-#include "forms/Aguarde.h"
-#include "data/FuncoesArquivo.h"
-#include "core/Erro.h"
+#include "frame/forms/Aguarde.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/core/Erro.h"
 
 namespace {
 

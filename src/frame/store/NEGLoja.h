@@ -1,5 +1,5 @@
 #pragma once
-#include "store/DAOLoja.h"
+#include "frame/store/DAOLoja.h"
 
 #include <QSqlQuery>
 #include <QStringList>

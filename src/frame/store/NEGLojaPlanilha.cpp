@@ -1,8 +1,8 @@
 // Export of an open query to a spreadsheet file that opens for the user.
-#include "store/NEGLoja.h"
+#include "frame/store/NEGLoja.h"
 
-#include "core/Erro.h"
-#include "spreadsheet/EscritorXlsx.h"
+#include "platform/core/Erro.h"
+#include "platform/spreadsheet/EscritorXlsx.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Propriedade.h"
-#include "store/ItemRemarcacao.h"
+#include "platform/core/Propriedade.h"
+#include "frame/store/ItemRemarcacao.h"
 
 #include <QDateTime>
 #include <QList>

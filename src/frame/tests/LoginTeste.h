@@ -1,15 +1,15 @@
 #pragma once
-#include "data/DModulo.h"
-#include "session/EstadoLogin.h"
-#include "data/FuncoesArquivo.h"
-#include "shell/PedeSenha.h"
-#include "shell/Principal.h"
-#include "data/SenhaUsuario.h"
+#include "frame/data/DModulo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/shell/PedeSenha.h"
+#include "frame/shell/Principal.h"
+#include "frame/data/SenhaUsuario.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QApplication>
 #include <QComboBox>

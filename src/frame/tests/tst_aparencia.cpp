@@ -1,4 +1,4 @@
-#include "shell/Aparencia.h"
+#include "frame/shell/Aparencia.h"
 #include "Tela.h"
 
 #include <QApplication>

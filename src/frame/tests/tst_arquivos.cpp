@@ -1,11 +1,11 @@
-#include "util/Cifra.h"
-#include "data/FuncoesArquivo.h"
+#include "frame/util/Cifra.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "TesteBanco.h"
 #include "VigiaPermissoes.h"
-#include "core/ArquivoIni.h"
-#include "core/ArquivoPrivado.h"
-#include "core/Erro.h"
-#include "core/Pastas.h"
+#include "platform/core/ArquivoIni.h"
+#include "platform/core/ArquivoPrivado.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
 
 #include <QCoreApplication>
 #include <QDir>

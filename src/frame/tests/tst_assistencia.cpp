@@ -1,8 +1,8 @@
-#include "shell/AssistenciaRemota.h"
+#include "frame/shell/AssistenciaRemota.h"
 #include "ServidoresTeste.h"
 #include "TesteBanco.h"
-#include "core/Erro.h"
-#include "core/Pastas.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "util/Cifra.h"
-#include "text/Win1252.h"
+#include "frame/util/Cifra.h"
+#include "platform/text/Win1252.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "util/FiltrosTecla.h"
+#include "frame/util/FiltrosTecla.h"
 #include "Tela.h"
 #include "TesteBanco.h"
-#include "ui/FiltroTeclado.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAction>
 #include <QClipboard>

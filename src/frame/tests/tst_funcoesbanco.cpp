@@ -1,12 +1,12 @@
-#include "data/DModulo.h"
-#include "session/EstadoLogin.h"
-#include "data/FuncoesArquivo.h"
-#include "data/FuncoesBanco.h"
+#include "frame/data/DModulo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/FuncoesBanco.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QFile>
 

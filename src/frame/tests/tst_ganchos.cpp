@@ -1,14 +1,14 @@
 // The plug-in lists of the frame: every library appends, nothing replaces another's hook.
-#include "data/Conexoes.h"
-#include "data/DModulo.h"
-#include "data/FuncoesArquivo.h"
-#include "data/LogEventos.h"
-#include "forms/MdCadastro.h"
-#include "shell/Principal.h"
-#include "shell/RegistroTelas.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/DModulo.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/LogEventos.h"
+#include "frame/forms/MdCadastro.h"
+#include "frame/shell/Principal.h"
+#include "frame/shell/RegistroTelas.h"
 #include "TesteTelaMdi.h"
-#include "core/Erro.h"
-#include "db/Conexao.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Conexao.h"
 
 #include <QThread>
 

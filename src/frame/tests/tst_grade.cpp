@@ -1,10 +1,10 @@
-#include "data/FuncoesArquivo.h"
-#include "forms/FuncoesGrade.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FuncoesGrade.h"
 #include "Tela.h"
 #include "TesteBanco.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "spreadsheet/EscritorXlsx.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/spreadsheet/EscritorXlsx.h"
 
 #include <QCheckBox>
 #include <QComboBox>

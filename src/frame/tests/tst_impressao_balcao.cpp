@@ -1,8 +1,8 @@
-#include "core/Erro.h"
-#include "core/Pastas.h"
-#include "data/FuncoesArquivo.h"
-#include "data/ImpressaoBalcao.h"
-#include "text/Win1252.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/ImpressaoBalcao.h"
+#include "platform/text/Win1252.h"
 #include "TesteBanco.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "data/DModulo.h"
-#include "data/FuncoesArquivo.h"
-#include "data/Inventario.h"
-#include "shell/Principal.h"
+#include "frame/data/DModulo.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/Inventario.h"
+#include "frame/shell/Principal.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 
 #include <QElapsedTimer>
 #include <QFile>

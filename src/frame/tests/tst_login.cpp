@@ -1,11 +1,11 @@
-#include "session/CatalogoPermissoes.h"
-#include "util/Cifra.h"
-#include "data/LogEventos.h"
+#include "frame/session/CatalogoPermissoes.h"
+#include "frame/util/Cifra.h"
+#include "frame/data/LogEventos.h"
 #include "LoginTeste.h"
-#include "session/Permissoes.h"
-#include "core/ArquivoIni.h"
-#include "core/Pastas.h"
-#include "db/Conexao.h"
+#include "frame/session/Permissoes.h"
+#include "platform/core/ArquivoIni.h"
+#include "platform/core/Pastas.h"
+#include "platform/db/Conexao.h"
 
 #include <QDialog>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Stock and sales analysis statements on a small seeded store, against figures worked out by hand.
 #include "LojaTeste.h"
-#include "store/NEGLoja.h"
-#include "core/Erro.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/core/Erro.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Store settings read one column at a time from the first Configuracao row.
-#include "data/FuncoesArquivo.h"
-#include "data/FuncoesBanco.h"
-#include "session/Configuracao.h"
-#include "session/EstadoLogin.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/FuncoesBanco.h"
+#include "frame/session/Configuracao.h"
+#include "frame/session/EstadoLogin.h"
 #include "LojaTeste.h"
-#include "store/NEGLoja.h"
+#include "frame/store/NEGLoja.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Fiscal ICMS report, goods-receipt conference, distributors' sales and price re-markings.
 #include "LojaTeste.h"
-#include "store/NEGLoja.h"
-#include "core/Erro.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/core/Erro.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Shared look-up lists and single-value look-ups.
 #include "LojaTeste.h"
-#include "store/NEGLoja.h"
-#include "core/Erro.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/core/Erro.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Event-log writer, server clock texts, purchase-order reversal, spreadsheet export and the small
 // helpers of the store-settings facade.
-#include "forms/Aguarde.h"
+#include "frame/forms/Aguarde.h"
 #include "LojaTeste.h"
-#include "store/NEGLoja.h"
-#include "core/Erro.h"
-#include "db/Transacao.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Transacao.h"
 #include "Zip.h"
-#include "spreadsheet/LeitorXlsx.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
 // Postal-code lookup and product pictures over the network, against servers on 127.0.0.1.
-#include "session/EstadoLogin.h"
-#include "session/SegredosConfiguracao.h"
-#include "store/FuncoesRede.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/SegredosConfiguracao.h"
+#include "frame/store/FuncoesRede.h"
 #include "LojaTeste.h"
 #include "ServidoresTeste.h"
-#include "core/Erro.h"
-#include "ftp/ClienteFtp.h"
+#include "platform/core/Erro.h"
+#include "platform/ftp/ClienteFtp.h"
 
 #include <QBuffer>
 #include <QDir>

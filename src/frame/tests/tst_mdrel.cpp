@@ -1,12 +1,12 @@
-#include "session/EstadoLogin.h"
+#include "frame/session/EstadoLogin.h"
 #include "PreviaRelatorio.h"
 #include "Zip.h"
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 #include "Tela.h"
 #include "TesteBanco.h"
-#include "db/Consulta.h"
-#include "report/Pintor.h"
-#include "report/Visualizador.h"
+#include "platform/db/Consulta.h"
+#include "platform/report/Pintor.h"
+#include "platform/report/Visualizador.h"
 
 #include <QBuffer>
 #include <QDir>

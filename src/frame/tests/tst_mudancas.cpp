@@ -1,13 +1,13 @@
-#include "data/DModulo.h"
-#include "shell/MenuPrincipal.h"
-#include "shell/MudancasSistema.h"
-#include "shell/PedeSenha.h"
-#include "shell/Principal.h"
-#include "shell/RegistroTelas.h"
+#include "frame/data/DModulo.h"
+#include "frame/shell/MenuPrincipal.h"
+#include "frame/shell/MudancasSistema.h"
+#include "frame/shell/PedeSenha.h"
+#include "frame/shell/Principal.h"
+#include "frame/shell/RegistroTelas.h"
 #include "Tela.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 #include <QAction>
 #include <QDir>

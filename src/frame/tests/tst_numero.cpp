@@ -1,6 +1,6 @@
-#include "util/FuncoesNumero.h"
+#include "frame/util/FuncoesNumero.h"
 #include "TesteBanco.h"
-#include "core/Erro.h"
+#include "platform/core/Erro.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
 #include "TesteBanco.h"
 
 using namespace zv::teste;

@@ -1,6 +1,6 @@
 #include "TestePrincipal.h"
-#include "core/ArquivoIni.h"
-#include "core/Pastas.h"
+#include "platform/core/ArquivoIni.h"
+#include "platform/core/Pastas.h"
 
 #include <QFile>
 #include <QLabel>

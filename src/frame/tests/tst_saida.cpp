@@ -1,7 +1,7 @@
 #include "TestePrincipal.h"
-#include "core/Pastas.h"
-#include "db/Relogio.h"
-#include "forms/MdCadastro.h"
+#include "platform/core/Pastas.h"
+#include "platform/db/Relogio.h"
+#include "frame/forms/MdCadastro.h"
 
 #include <QFile>
 #include <QApplication>

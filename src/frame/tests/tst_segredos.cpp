@@ -1,13 +1,13 @@
-#include "data/FuncoesArquivo.h"
-#include "data/PassosEsquema.h"
-#include "session/SegredosConfiguracao.h"
-#include "session/EstadoLogin.h"
-#include "store/NEGLoja.h"
-#include "util/Cifra.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/PassosEsquema.h"
+#include "frame/session/SegredosConfiguracao.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/Cifra.h"
 #include "LojaTeste.h"
-#include "core/Erro.h"
-#include "core/Pastas.h"
-#include "db/Esquema.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
+#include "platform/db/Esquema.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "shell/AlteraSenha.h"
-#include "shell/CamposSenha.h"
-#include "util/Cifra.h"
+#include "frame/shell/AlteraSenha.h"
+#include "frame/shell/CamposSenha.h"
+#include "frame/util/Cifra.h"
 #include "LoginTeste.h"
-#include "session/Permissoes.h"
+#include "frame/session/Permissoes.h"
 
 #include <QDialog>
 #include <QLabel>

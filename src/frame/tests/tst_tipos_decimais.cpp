@@ -1,9 +1,9 @@
 // Every kind of decimal column written and read back with its C++ type, on both engines.
 #include "TesteBanco.h"
-#include "core/Currency.h"
-#include "data/PassosEsquema.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
+#include "platform/core/Currency.h"
+#include "frame/data/PassosEsquema.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

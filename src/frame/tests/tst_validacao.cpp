@@ -1,6 +1,6 @@
-#include "util/Validacao.h"
-#include "core/Erro.h"
-#include "ui/Mensagens.h"
+#include "frame/util/Validacao.h"
+#include "platform/core/Erro.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QSet>
 #include <QStringList>

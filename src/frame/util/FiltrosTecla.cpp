@@ -1,6 +1,6 @@
-#include "util/FiltrosTecla.h"
-#include "ui/FiltroTeclado.h"
-#include "ui/Mensagens.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "util/FuncoesNumero.h"
-#include "util/FuncoesTexto.h"
-#include "core/Erro.h"
-#include "ui/Mensagens.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "util/FuncoesTexto.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "util/Cifra.h"
+#include "frame/util/Cifra.h"
 
 #include <QChar>
 #include <QString>

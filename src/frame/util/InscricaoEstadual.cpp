@@ -1,5 +1,5 @@
-#include "util/InscricaoEstadual.h"
-#include "util/FuncoesTexto.h"
+#include "frame/util/InscricaoEstadual.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "util/ServicoNFe.h"
+#include "frame/util/ServicoNFe.h"
 
 QString RetornaWS(const QString& uf)
 {

@@ -1,8 +1,8 @@
-#include "util/Validacao.h"
+#include "frame/util/Validacao.h"
 
-#include "core/Erro.h"
-#include "util/FuncoesTexto.h"
-#include "ui/Mensagens.h"
+#include "platform/core/Erro.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "util/InscricaoEstadual.h"
+#include "frame/util/InscricaoEstadual.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "ArquivoIni.h"
-#include "ArquivoPrivado.h"
-#include "Erro.h"
-#include "text/Win1252.h"
+#include "platform/core/ArquivoIni.h"
+#include "platform/core/ArquivoPrivado.h"
+#include "platform/core/Erro.h"
+#include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QFileInfo>

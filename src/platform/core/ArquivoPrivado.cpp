@@ -1,4 +1,4 @@
-#include "ArquivoPrivado.h"
+#include "platform/core/ArquivoPrivado.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "Currency.h"
-#include "Erro.h"
-#include "LimiteNumero.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
-#include "core/HashSenha.h"
-#include "core/Erro.h"
+#include "platform/core/HashSenha.h"
+#include "platform/core/Erro.h"
 
 #include <atomic>
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "LimiteNumero.h"
+#include "platform/core/LimiteNumero.h"
 
-#include "Erro.h"
+#include "platform/core/Erro.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Pastas.h"
+#include "platform/core/Pastas.h"
 
 #include <QCoreApplication>
 #include <QDir>

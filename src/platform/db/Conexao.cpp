@@ -1,9 +1,9 @@
-#include "Conexao.h"
-#include "Consulta.h"
-#include "EstadoConexao.h"
-#include "Funcoes.h"
-#include "core/ArquivoPrivado.h"
-#include "core/Pastas.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/EstadoConexao.h"
+#include "platform/db/Funcoes.h"
+#include "platform/core/ArquivoPrivado.h"
+#include "platform/core/Pastas.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
-#include "Consulta.h"
-#include "Dialeto.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 
 #include <QSqlDatabase>
 #include <QString>

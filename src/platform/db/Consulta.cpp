@@ -1,5 +1,5 @@
-#include "Consulta.h"
-#include "EstadoConexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/EstadoConexao.h"
 
 #include <QSqlRecord>
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
-#include "Dialeto.h"
-#include "core/Erro.h"
+#include "platform/db/Dialeto.h"
+#include "platform/core/Erro.h"
 
 #include <QRegularExpression>
 

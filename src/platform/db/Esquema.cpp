@@ -1,9 +1,9 @@
-#include "Esquema.h"
-#include "Conexao.h"
-#include "Consulta.h"
-#include "Dialeto.h"
-#include "Relogio.h"
-#include "Transacao.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 
 #include <QDir>
 #include <QFile>

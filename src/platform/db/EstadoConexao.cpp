@@ -1,5 +1,5 @@
-#include "EstadoConexao.h"
-#include "Dialeto.h"
+#include "platform/db/EstadoConexao.h"
+#include "platform/db/Dialeto.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,6 +1,6 @@
-#include "Funcoes.h"
-#include "Consulta.h"
-#include "Relogio.h"
+#include "platform/db/Funcoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "Lote.h"
-#include "Consulta.h"
-#include "Dialeto.h"
+#include "platform/db/Lote.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "Relogio.h"
-#include "Dialeto.h"
-#include "Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Consulta.h"
 
 #include <QMutex>
 

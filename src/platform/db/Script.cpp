@@ -1,5 +1,5 @@
-#include "db/Script.h"
-#include "db/Consulta.h"
+#include "platform/db/Script.h"
+#include "platform/db/Consulta.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "TempoLimite.h"
-#include "Consulta.h"
-#include "Dialeto.h"
+#include "platform/db/TempoLimite.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>

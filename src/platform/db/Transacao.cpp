@@ -1,6 +1,6 @@
-#include "Transacao.h"
-#include "Consulta.h"
-#include "EstadoConexao.h"
+#include "platform/db/Transacao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/EstadoConexao.h"
 
 #include <QRandomGenerator>
 #include <QThread>

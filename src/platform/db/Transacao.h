@@ -1,5 +1,5 @@
 #pragma once
-#include "Dialeto.h"
+#include "platform/db/Dialeto.h"
 
 #include <QSqlDatabase>
 #include <QString>

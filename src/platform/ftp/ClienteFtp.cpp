@@ -1,4 +1,4 @@
-#include "ClienteFtp.h"
+#include "platform/ftp/ClienteFtp.h"
 
 #include <QStringList>
 #include <QUrl>

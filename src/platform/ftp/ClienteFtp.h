@@ -1,5 +1,5 @@
 #pragma once
-#include "http/Transferencia.h"
+#include "platform/http/Transferencia.h"
 
 #include <QByteArray>
 #include <QString>

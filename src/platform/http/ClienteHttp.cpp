@@ -1,4 +1,4 @@
-#include "ClienteHttp.h"
+#include "platform/http/ClienteHttp.h"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "Transferencia.h"
+#include "platform/http/Transferencia.h"
 
 #include <QUrl>
 #include <curl/curl.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Erro.h"
+#include "platform/core/Erro.h"
 
 #include <QByteArray>
 #include <QString>

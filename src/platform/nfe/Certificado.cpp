@@ -1,5 +1,5 @@
-#include "nfe/Certificado.h"
-#include "core/Erro.h"
+#include "platform/nfe/Certificado.h"
+#include "platform/core/Erro.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "report/CodigoBarras.h"
+#include "platform/report/CodigoBarras.h"
 
-#include "core/Erro.h"
+#include "platform/core/Erro.h"
 
 #include <zint.h>
 

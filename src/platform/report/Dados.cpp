@@ -1,7 +1,7 @@
-#include "report/Dados.h"
+#include "platform/report/Dados.h"
 
-#include "core/Erro.h"
-#include "db/Consulta.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,7 +1,7 @@
-#include "report/Exportacao.h"
+#include "platform/report/Exportacao.h"
 
-#include "core/Erro.h"
-#include "spreadsheet/EscritorXlsx.h"
+#include "platform/core/Erro.h"
+#include "platform/spreadsheet/EscritorXlsx.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "report/Modelo.h"
+#include "platform/report/Modelo.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "report/Mascara.h"
+#include "platform/report/Mascara.h"
 
-#include "core/Currency.h"
+#include "platform/core/Currency.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "report/Modelo.h"
+#include "platform/report/Modelo.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Layout of a report over its rows into the page model.
-#include "report/CodigoBarras.h"
-#include "report/Mascara.h"
-#include "report/Relatorio.h"
+#include "platform/report/CodigoBarras.h"
+#include "platform/report/Mascara.h"
+#include "platform/report/Relatorio.h"
 
-#include "core/Currency.h"
-#include "db/Relogio.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Relogio.h"
 
 #include <QFontMetricsF>
 #include <QHash>

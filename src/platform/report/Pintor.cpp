@@ -1,6 +1,6 @@
-#include "report/Pintor.h"
+#include "platform/report/Pintor.h"
 
-#include "core/Erro.h"
+#include "platform/core/Erro.h"
 
 #include <QFile>
 #include <QPageSize>

@@ -1,8 +1,8 @@
-#include "report/Relatorio.h"
+#include "platform/report/Relatorio.h"
 
-#include "report/Exportacao.h"
-#include "report/Pintor.h"
-#include "report/Visualizador.h"
+#include "platform/report/Exportacao.h"
+#include "platform/report/Pintor.h"
+#include "platform/report/Visualizador.h"
 
 #include <QApplication>
 #include <QPrinter>

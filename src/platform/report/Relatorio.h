@@ -1,7 +1,7 @@
 #pragma once
-#include "report/CodigoBarras.h"
-#include "report/Dados.h"
-#include "report/Modelo.h"
+#include "platform/report/CodigoBarras.h"
+#include "platform/report/Dados.h"
+#include "platform/report/Modelo.h"
 
 #include <QDateTime>
 #include <QFont>

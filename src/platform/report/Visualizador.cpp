@@ -1,9 +1,9 @@
-#include "report/Visualizador.h"
+#include "platform/report/Visualizador.h"
 
-#include "core/Erro.h"
-#include "report/Exportacao.h"
-#include "report/Pintor.h"
-#include "ui/Guarda.h"
+#include "platform/core/Erro.h"
+#include "platform/report/Exportacao.h"
+#include "platform/report/Pintor.h"
+#include "platform/ui/Guarda.h"
 
 #include <QApplication>
 #include <QComboBox>

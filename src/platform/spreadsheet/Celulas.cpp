@@ -1,4 +1,4 @@
-#include "Celulas.h"
+#include "platform/spreadsheet/Celulas.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "EscritorXlsx.h"
+#include "platform/spreadsheet/EscritorXlsx.h"
 
-#include "core/Currency.h"
-#include "core/Erro.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "LeitorXlsx.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
 
-#include "Celulas.h"
-#include "core/Erro.h"
+#include "platform/spreadsheet/Celulas.h"
+#include "platform/core/Erro.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "TesteBanco.h"
 #include "VigiaPermissoes.h"
-#include "core/ArquivoIni.h"
-#include "core/ArquivoPrivado.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
+#include "platform/core/ArquivoIni.h"
+#include "platform/core/ArquivoPrivado.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
 
 #include <QDir>
 #include <QFile>

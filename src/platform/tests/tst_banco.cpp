@@ -1,10 +1,10 @@
 #include "TesteBanco.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
-#include "db/Funcoes.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Funcoes.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 
 #include <QFile>
 #include <QTemporaryDir>

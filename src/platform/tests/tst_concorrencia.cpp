@@ -1,10 +1,10 @@
 // Workstations writing at once: a deadlock the engine breaks is run again by comRetentativa, and the
 // user reads what happened when the engine broke a transaction or the connection was lost.
 #include "TesteBanco.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
-#include "db/Transacao.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Transacao.h"
 
 #include <QFile>
 #include <QMutex>

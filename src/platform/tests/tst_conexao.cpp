@@ -1,8 +1,8 @@
 #include "DiscoProtegido.h"
 #include "TesteBanco.h"
-#include "core/Pastas.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
+#include "platform/core/Pastas.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
 
 #include <QDir>
 #include <QFile>

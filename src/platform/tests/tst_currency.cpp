@@ -1,5 +1,5 @@
-#include "core/Currency.h"
-#include "core/Erro.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/ArquivoIni.h"
-#include "text/Win1252.h"
+#include "platform/core/ArquivoIni.h"
+#include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QTemporaryDir>

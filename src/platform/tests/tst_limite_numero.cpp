@@ -1,5 +1,5 @@
-#include "core/Erro.h"
-#include "core/LimiteNumero.h"
+#include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Many rows per statement on both engines: every row and value arrives as bound, past the rows of
 // one statement, and a batched UPDATE changes each keyed row as its own statement would.
 #include "TesteBanco.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
-#include "db/Lote.h"
-#include "db/Transacao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Lote.h"
+#include "platform/db/Transacao.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "spreadsheet/Celulas.h"
-#include "spreadsheet/EscritorXlsx.h"
-#include "spreadsheet/LeitorXlsx.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/spreadsheet/Celulas.h"
+#include "platform/spreadsheet/EscritorXlsx.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,11 +1,11 @@
 #include "TesteBanco.h"
 #include "Zip.h"
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "report/Exportacao.h"
-#include "report/Pintor.h"
-#include "report/Relatorio.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/report/Exportacao.h"
+#include "platform/report/Pintor.h"
+#include "platform/report/Relatorio.h"
 
 #include <QBuffer>
 #include <QFile>

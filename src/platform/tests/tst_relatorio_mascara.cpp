@@ -1,5 +1,5 @@
-#include "core/Currency.h"
-#include "report/Mascara.h"
+#include "platform/core/Currency.h"
+#include "platform/report/Mascara.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

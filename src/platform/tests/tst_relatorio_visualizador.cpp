@@ -1,11 +1,11 @@
 #include "Tela.h"
 #include "PreviaRelatorio.h"
 #include "TesteBanco.h"
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "report/Pintor.h"
-#include "report/Relatorio.h"
-#include "report/Visualizador.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/report/Pintor.h"
+#include "platform/report/Relatorio.h"
+#include "platform/report/Visualizador.h"
 
 #include <QComboBox>
 #include <QDir>

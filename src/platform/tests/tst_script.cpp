@@ -1,4 +1,4 @@
-#include "db/Script.h"
+#include "platform/db/Script.h"
 
 #include <gtest/gtest.h>
 

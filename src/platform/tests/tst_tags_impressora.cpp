@@ -1,6 +1,6 @@
-#include "core/Erro.h"
-#include "text/TagsImpressora.h"
-#include "text/Win1252.h"
+#include "platform/core/Erro.h"
+#include "platform/text/TagsImpressora.h"
+#include "platform/text/Win1252.h"
 
 #include <QDir>
 #include <QFile>

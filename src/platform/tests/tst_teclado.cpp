@@ -1,9 +1,9 @@
 #include "TesteBanco.h"
 #include "Tela.h"
-#include "core/Erro.h"
-#include "ui/FiltroTeclado.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "platform/core/Erro.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "text/TagsImpressora.h"
+#include "platform/text/TagsImpressora.h"
 
-#include "core/Erro.h"
-#include "text/Win1252.h"
+#include "platform/core/Erro.h"
+#include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "Win1252.h"
+#include "platform/text/Win1252.h"
 
 namespace zv::win1252 {
 namespace {

@@ -1,4 +1,4 @@
-#include "FiltroTeclado.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

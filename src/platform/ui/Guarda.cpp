@@ -1,6 +1,6 @@
-#include "Guarda.h"
-#include "Mensagens.h"
-#include "core/Erro.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "platform/core/Erro.h"
 
 namespace zv {
 namespace {

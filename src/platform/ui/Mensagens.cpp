@@ -1,5 +1,5 @@
-#include "Mensagens.h"
-#include "FiltroTeclado.h"
+#include "platform/ui/Mensagens.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QApplication>
 #include <QMessageBox>

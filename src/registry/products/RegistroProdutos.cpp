@@ -1,19 +1,19 @@
-#include "RegistroProdutos.h"
+#include "products/RegistroProdutos.h"
 
-#include "shell/RegistroTelas.h"
+#include "frame/shell/RegistroTelas.h"
 
-#include "classificacoes/CdClassificacao.h"
-#include "classificacoes/FamiliaProduto.h"
-#include "classificacoes/SubGrupo.h"
-#include "consulta/AnaliseVendaProduto.h"
-#include "consulta/Cfop.h"
-#include "consulta/ConsultaEstoque.h"
-#include "consulta/Similares.h"
-#include "filiais/CriarArquivosImportacao.h"
-#include "filiais/CriarArquivosImportacaoCliente.h"
-#include "filiais/FilialProdutos.h"
-#include "relatorios/ListarEntradas.h"
-#include "tela/CdProduto.h"
+#include "products/classificacoes/CdClassificacao.h"
+#include "products/classificacoes/FamiliaProduto.h"
+#include "products/classificacoes/SubGrupo.h"
+#include "products/consulta/AnaliseVendaProduto.h"
+#include "products/consulta/Cfop.h"
+#include "products/consulta/ConsultaEstoque.h"
+#include "products/consulta/Similares.h"
+#include "products/filiais/CriarArquivosImportacao.h"
+#include "products/filiais/CriarArquivosImportacaoCliente.h"
+#include "products/filiais/FilialProdutos.h"
+#include "products/relatorios/ListarEntradas.h"
+#include "products/tela/CdProduto.h"
 
 namespace zv::cadprodutos {
 

@@ -1,16 +1,16 @@
-#include "agendamento/CdAgendamento.h"
+#include "people/agendamento/CdAgendamento.h"
 
-#include "agendamento/GravacaoAgendamento.h"
-#include "agendamento/RelAgendamento.h"
-#include "pessoas/CamposPessoa.h"
-#include "data/DModulo.h"
-#include "data/FuncoesArquivo.h"
-#include "session/Permissoes.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "people/agendamento/GravacaoAgendamento.h"
+#include "people/agendamento/RelAgendamento.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/data/DModulo.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/Permissoes.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QScopedValueRollback>

@@ -1,6 +1,6 @@
 #pragma once
-#include "agendamento/ConsultaAgendamentos.h"
-#include "parametros/CadastroParametro.h"
+#include "people/agendamento/ConsultaAgendamentos.h"
+#include "people/parametros/CadastroParametro.h"
 
 #include <QList>
 

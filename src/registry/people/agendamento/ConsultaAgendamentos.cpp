@@ -1,8 +1,8 @@
-#include "agendamento/ConsultaAgendamentos.h"
+#include "people/agendamento/ConsultaAgendamentos.h"
 
-#include "data/Conexoes.h"
-#include "parametros/CadastroParametro.h"
-#include "db/Consulta.h"
+#include "frame/data/Conexoes.h"
+#include "people/parametros/CadastroParametro.h"
+#include "platform/db/Consulta.h"
 
 namespace zv::cadastros {
 

@@ -1,8 +1,8 @@
-#include "agendamento/GravacaoAgendamento.h"
+#include "people/agendamento/GravacaoAgendamento.h"
 
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 namespace zv::cadastros {
 

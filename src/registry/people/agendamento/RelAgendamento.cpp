@@ -1,6 +1,6 @@
-#include "agendamento/RelAgendamento.h"
+#include "people/agendamento/RelAgendamento.h"
 
-#include "pessoas/RelatorioPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
 
 using namespace zv::rel;
 using zv::cadastros::totalListados;

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/MdRel.h"
-#include "store/ConsultaPreparada.h"
+#include "frame/forms/MdRel.h"
+#include "frame/store/ConsultaPreparada.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "clientes/ConsultaClientes.h"
-#include "clientes/GravacaoCliente.h"
-#include "parametros/CadastroParametro.h"
+#include "people/clientes/ConsultaClientes.h"
+#include "people/clientes/GravacaoCliente.h"
+#include "people/parametros/CadastroParametro.h"
 
 #include <QVariant>
 #include <functional>

@@ -1,20 +1,20 @@
 // The customer screen's rules on single fields while the user types: key filters, rewriting on
 // exit, the fields of each person kind, the due days, the combos that carry a hidden code, state
 // and city, and the postal-code (CEP) look-up.
-#include "clientes/CdCliente.h"
+#include "people/clientes/CdCliente.h"
 
-#include "parametros/CamposParametros.h"
-#include "pessoas/CamposPessoa.h"
-#include "pessoas/CidadesEstado.h"
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "store/FuncoesRede.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesTexto.h"
-#include "db/Consulta.h"
-#include "ui/FiltroTeclado.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "people/parametros/CamposParametros.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/pessoas/CidadesEstado.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/store/FuncoesRede.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

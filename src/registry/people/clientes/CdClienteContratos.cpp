@@ -2,21 +2,21 @@
 // from the list page, the contract report from the other pages), the page "Contratos" with the
 // visit button and the report filters of the page "Relatórios". The contract pages exist only
 // where the installation keeps contracts (zv::cadastros::contratosClientes).
-#include "clientes/CdCliente.h"
+#include "people/clientes/CdCliente.h"
 
-#include "clientes/ContratosCliente.h"
-#include "clientes/RelCliente.h"
-#include "clientes/RelClienteContratos.h"
-#include "parametros/CamposParametros.h"
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "session/Permissoes.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "ui/FiltroTeclado.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "people/clientes/ContratosCliente.h"
+#include "people/clientes/RelCliente.h"
+#include "people/clientes/RelClienteContratos.h"
+#include "people/parametros/CamposParametros.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/Permissoes.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QDateEdit>

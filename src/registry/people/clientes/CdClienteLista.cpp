@@ -1,15 +1,15 @@
 // The customer screen's list page: the filter controls, the statement (ConsultaClientes), the
 // order by a clicked column title, the row colours and count, and the address map.
-#include "clientes/CdCliente.h"
+#include "people/clientes/CdCliente.h"
 
-#include "clientes/MapViewer.h"
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "store/FuncoesRede.h"
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "people/clientes/MapViewer.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/store/FuncoesRede.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The customer screen's layout: the list page's extra filters, the data page and the due-days
 // page. Every field of the data page is a direct child of the page (the required-field check and
 // the page's clearing visit only those); nested layouts only arrange them.
-#include "clientes/CdCliente.h"
+#include "people/clientes/CdCliente.h"
 
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FiltrosTecla.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QCheckBox>
 #include <QComboBox>

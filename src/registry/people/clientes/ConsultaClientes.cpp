@@ -1,6 +1,6 @@
-#include "clientes/ConsultaClientes.h"
+#include "people/clientes/ConsultaClientes.h"
 
-#include "pessoas/ListaPessoas.h"
+#include "people/pessoas/ListaPessoas.h"
 
 namespace zv::cadastros {
 

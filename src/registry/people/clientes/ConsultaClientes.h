@@ -1,5 +1,5 @@
 #pragma once
-#include "store/ConsultaPreparada.h"
+#include "frame/store/ConsultaPreparada.h"
 
 #include <QDate>
 #include <QString>

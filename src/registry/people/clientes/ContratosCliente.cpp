@@ -1,10 +1,10 @@
-#include "clientes/ContratosCliente.h"
+#include "people/clientes/ContratosCliente.h"
 
-#include "parametros/CamposParametros.h"
-#include "core/Erro.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "people/parametros/CamposParametros.h"
+#include "platform/core/Erro.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 namespace zv::cadastros {
 

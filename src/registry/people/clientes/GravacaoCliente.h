@@ -1,7 +1,7 @@
 #pragma once
-#include "clientes/ContratosCliente.h"
-#include "pessoas/RegistroPessoa.h"
-#include "pessoas/RespostaPessoa.h"
+#include "people/clientes/ContratosCliente.h"
+#include "people/pessoas/RegistroPessoa.h"
+#include "people/pessoas/RespostaPessoa.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "clientes/MapViewer.h"
+#include "people/clientes/MapViewer.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>

@@ -1,8 +1,8 @@
-#include "clientes/RelCliente.h"
+#include "people/clientes/RelCliente.h"
 
-#include "pessoas/ImpressaoPessoa.h"
-#include "pessoas/RelatorioPessoa.h"
-#include "util/FuncoesNumero.h"
+#include "people/pessoas/ImpressaoPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
+#include "frame/util/FuncoesNumero.h"
 
 using namespace zv::rel;
 using zv::cadastros::totalListados;

@@ -1,6 +1,6 @@
 #pragma once
-#include "clientes/ConsultaClientes.h"
-#include "forms/MdRel.h"
+#include "people/clientes/ConsultaClientes.h"
+#include "frame/forms/MdRel.h"
 
 // "Relatório de Clientes": the customers of the registry's list, exactly as filtered there, two
 // lines each (name and company name, address and district, phones and e-mail, CEP and city,

@@ -1,8 +1,8 @@
-#include "clientes/RelClienteContratos.h"
+#include "people/clientes/RelClienteContratos.h"
 
-#include "pessoas/ImpressaoPessoa.h"
-#include "pessoas/RelatorioPessoa.h"
-#include "db/Consulta.h"
+#include "people/pessoas/ImpressaoPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
+#include "platform/db/Consulta.h"
 
 using namespace zv::rel;
 using zv::cadastros::totalListados;

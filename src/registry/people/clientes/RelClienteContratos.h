@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
 // "Relatório de Clientes" of the maintenance contracts: each customer with its address, contract
 // number, contract period, equipment details, phones and IE/RG, two lines each, in landscape. The

@@ -1,14 +1,14 @@
-#include "convenios/CdConvenio.h"
+#include "people/convenios/CdConvenio.h"
 
-#include "convenios/GravacaoConvenio.h"
-#include "medicos/RelMedico.h"
-#include "parametros/CamposParametros.h"
-#include "pessoas/CamposPessoa.h"
-#include "pessoas/RegistroPessoa.h"
-#include "session/Permissoes.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "ui/Mensagens.h"
+#include "people/convenios/GravacaoConvenio.h"
+#include "people/medicos/RelMedico.h"
+#include "people/parametros/CamposParametros.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/pessoas/RegistroPessoa.h"
+#include "frame/session/Permissoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QGridLayout>

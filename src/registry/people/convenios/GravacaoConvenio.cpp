@@ -1,12 +1,12 @@
-#include "convenios/GravacaoConvenio.h"
+#include "people/convenios/GravacaoConvenio.h"
 
-#include "pessoas/ListaPessoas.h"
-#include "pessoas/RegistroPessoa.h"
-#include "core/Erro.h"
-#include "data/Conexoes.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "people/pessoas/ListaPessoas.h"
+#include "people/pessoas/RegistroPessoa.h"
+#include "platform/core/Erro.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 namespace zv::cadastros::convenios {
 

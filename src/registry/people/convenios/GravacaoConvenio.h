@@ -1,6 +1,6 @@
 #pragma once
-#include "pessoas/RespostaPessoa.h"
-#include "store/ConsultaPreparada.h"
+#include "people/pessoas/RespostaPessoa.h"
+#include "frame/store/ConsultaPreparada.h"
 
 #include <QDate>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "correspondencia/Corresp.h"
+#include "people/correspondencia/Corresp.h"
 
-#include "pessoas/ImpressaoPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "forms/MdCadastro.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
+#include "people/pessoas/ImpressaoPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
 
 #include <QAction>
 #include <QCheckBox>

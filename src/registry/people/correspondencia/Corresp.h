@@ -1,7 +1,7 @@
 #pragma once
-#include "forms/MdRel.h"
-#include "forms/TelaMdi.h"
-#include "store/ConsultaPreparada.h"
+#include "frame/forms/MdRel.h"
+#include "frame/forms/TelaMdi.h"
+#include "frame/store/ConsultaPreparada.h"
 
 class QCheckBox;
 class QPushButton;

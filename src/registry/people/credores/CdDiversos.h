@@ -1,7 +1,7 @@
 #pragma once
-#include "credores/ConsultaCredores.h"
-#include "pessoas/RegistroPessoa.h"
-#include "pessoas/TelaPessoa.h"
+#include "people/credores/ConsultaCredores.h"
+#include "people/pessoas/RegistroPessoa.h"
+#include "people/pessoas/TelaPessoa.h"
 
 #include <QString>
 

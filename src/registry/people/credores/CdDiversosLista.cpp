@@ -1,14 +1,14 @@
 // The creditor screen's list page: the radio filters, the statement (ConsultaCredores), the order
 // by a clicked column title, the count and the print of the list.
-#include "credores/CdDiversos.h"
+#include "people/credores/CdDiversos.h"
 
-#include "fornecedores/RelFornecedor.h"
-#include "parametros/CamposParametros.h"
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "session/Permissoes.h"
-#include "db/Consulta.h"
-#include "ui/Mensagens.h"
+#include "people/fornecedores/RelFornecedor.h"
+#include "people/parametros/CamposParametros.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/Permissoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,16 +1,16 @@
 // The creditor screen's layout (list page filters, data page) and its rules on single fields: key
 // filters, the state and city lists, the phones. Every field of the data page is a direct child of
 // the page (the required-field check and the page's clearing visit only those).
-#include "credores/CdDiversos.h"
+#include "people/credores/CdDiversos.h"
 
-#include "parametros/CamposParametros.h"
-#include "pessoas/CamposPessoa.h"
-#include "pessoas/CidadesEstado.h"
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FiltrosTecla.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
+#include "people/parametros/CamposParametros.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/pessoas/CidadesEstado.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "credores/ConsultaCredores.h"
+#include "people/credores/ConsultaCredores.h"
 
-#include "pessoas/ListaPessoas.h"
+#include "people/pessoas/ListaPessoas.h"
 
 namespace zv::cadastros {
 

@@ -1,10 +1,10 @@
-#include "credores/GravacaoCredor.h"
+#include "people/credores/GravacaoCredor.h"
 
-#include "data/Conexoes.h"
-#include "data/FuncoesBanco.h"
-#include "db/Consulta.h"
-#include "pessoas/GravacaoPessoa.h"
-#include "util/InscricaoEstadual.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/FuncoesBanco.h"
+#include "platform/db/Consulta.h"
+#include "people/pessoas/GravacaoPessoa.h"
+#include "frame/util/InscricaoEstadual.h"
 
 namespace zv::cadastros::credores {
 

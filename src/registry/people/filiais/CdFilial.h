@@ -1,6 +1,6 @@
 #pragma once
-#include "pessoas/RegistroPessoa.h"
-#include "pessoas/TelaPessoa.h"
+#include "people/pessoas/RegistroPessoa.h"
+#include "people/pessoas/TelaPessoa.h"
 
 #include <QString>
 

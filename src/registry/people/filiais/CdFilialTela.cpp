@@ -1,10 +1,10 @@
 // The branch screen's data page. Every field is a direct child of the page (the required-field
 // check and the page's clearing visit only those); nested layouts only arrange them.
-#include "filiais/CdFilial.h"
+#include "people/filiais/CdFilial.h"
 
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FiltrosTecla.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QComboBox>
 #include <QGridLayout>

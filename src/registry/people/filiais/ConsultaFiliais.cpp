@@ -1,6 +1,6 @@
-#include "filiais/ConsultaFiliais.h"
+#include "people/filiais/ConsultaFiliais.h"
 
-#include "pessoas/ListaPessoas.h"
+#include "people/pessoas/ListaPessoas.h"
 
 namespace zv::cadastros::filiais {
 

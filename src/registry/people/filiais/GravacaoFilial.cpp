@@ -1,7 +1,7 @@
-#include "filiais/GravacaoFilial.h"
+#include "people/filiais/GravacaoFilial.h"
 
-#include "db/Consulta.h"
-#include "pessoas/GravacaoPessoa.h"
+#include "platform/db/Consulta.h"
+#include "people/pessoas/GravacaoPessoa.h"
 
 namespace zv::cadastros::filiais {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "pessoas/RegistroPessoa.h"
-#include "pessoas/RespostaPessoa.h"
+#include "people/pessoas/RegistroPessoa.h"
+#include "people/pessoas/RespostaPessoa.h"
 
 #include <QString>
 

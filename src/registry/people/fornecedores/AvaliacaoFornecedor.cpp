@@ -1,12 +1,12 @@
-#include "fornecedores/AvaliacaoFornecedor.h"
+#include "people/fornecedores/AvaliacaoFornecedor.h"
 
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Mensagens.h"
-#include "util/FiltrosTecla.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QAbstractButton>
 #include <algorithm>

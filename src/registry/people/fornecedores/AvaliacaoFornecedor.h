@@ -1,5 +1,5 @@
 #pragma once
-#include "fornecedores/GravacaoFornecedor.h"
+#include "people/fornecedores/GravacaoFornecedor.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
-#include "fornecedores/ConsultaFornecedores.h"
-#include "fornecedores/GravacaoFornecedor.h"
-#include "pessoas/TelaPessoa.h"
+#include "people/fornecedores/ConsultaFornecedores.h"
+#include "people/fornecedores/GravacaoFornecedor.h"
+#include "people/pessoas/TelaPessoa.h"
 
 #include <QString>
 #include <functional>

@@ -1,13 +1,13 @@
 // The supplier screen's list page: the radio filters, the statement (ConsultaFornecedores), the
 // order by a clicked column title, the row colours and count, and the print of the list.
-#include "fornecedores/CdFornecedor.h"
+#include "people/fornecedores/CdFornecedor.h"
 
-#include "fornecedores/RelFornecedor.h"
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "session/Permissoes.h"
-#include "db/Consulta.h"
-#include "ui/Mensagens.h"
+#include "people/fornecedores/RelFornecedor.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/Permissoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "fornecedores/ConsultaFornecedores.h"
+#include "people/fornecedores/ConsultaFornecedores.h"
 
-#include "pessoas/ListaPessoas.h"
+#include "people/pessoas/ListaPessoas.h"
 
 #include <optional>
 

@@ -1,15 +1,15 @@
-#include "fornecedores/GravacaoFornecedor.h"
+#include "people/fornecedores/GravacaoFornecedor.h"
 
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "data/Conexoes.h"
-#include "data/FuncoesArquivo.h"
-#include "data/FuncoesBanco.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "pessoas/GravacaoPessoa.h"
-#include "session/EstadoLogin.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/FuncoesBanco.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "people/pessoas/GravacaoPessoa.h"
+#include "frame/session/EstadoLogin.h"
 
 #include <QList>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "fornecedores/RelFornecedor.h"
+#include "people/fornecedores/RelFornecedor.h"
 
-#include "pessoas/RelatorioPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
 
 using namespace zv::rel;
 using zv::cadastros::colunasEnderecos;

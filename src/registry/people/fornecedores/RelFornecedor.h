@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
 // "Relatório de Fornecedores": the printed list of persons with their address and phones, in
 // landscape. The caller prepares and executes ADOQryRelDados (columns cdPessoa, nmPessoa,

@@ -1,9 +1,9 @@
-#include "funcionarios/AlteraVendedor.h"
+#include "people/funcionarios/AlteraVendedor.h"
 
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
-#include "funcionarios/ConsultaFuncionarios.h"
-#include "funcionarios/GravacaoFuncionario.h"
-#include "parametros/CadastroParametro.h"
+#include "people/funcionarios/ConsultaFuncionarios.h"
+#include "people/funcionarios/GravacaoFuncionario.h"
+#include "people/parametros/CadastroParametro.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,14 +1,14 @@
 // The employee screen's layout: the list page's situation choice and the data page. Every field of
 // the data page is a direct child of the page (the required-field check and the page's clearing
 // visit only those); nested layouts only arrange them.
-#include "funcionarios/CdFuncionario.h"
+#include "people/funcionarios/CdFuncionario.h"
 
-#include "pessoas/CamposPessoa.h"
-#include "funcionarios/DataOpcional.h"
-#include "forms/GrupoOpcoes.h"
-#include "parametros/CamposParametros.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesTexto.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/funcionarios/DataOpcional.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "people/parametros/CamposParametros.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "funcionarios/ConsultaFuncionarios.h"
+#include "people/funcionarios/ConsultaFuncionarios.h"
 
-#include "pessoas/ListaPessoas.h"
+#include "people/pessoas/ListaPessoas.h"
 
-#include "parametros/CadastroParametro.h"
+#include "people/parametros/CadastroParametro.h"
 
 namespace zv::cadastros {
 

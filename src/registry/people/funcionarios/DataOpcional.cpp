@@ -1,6 +1,6 @@
-#include "funcionarios/DataOpcional.h"
+#include "people/funcionarios/DataOpcional.h"
 
-#include "db/Relogio.h"
+#include "platform/db/Relogio.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>

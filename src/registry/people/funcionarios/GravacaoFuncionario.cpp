@@ -1,16 +1,16 @@
-#include "funcionarios/GravacaoFuncionario.h"
+#include "people/funcionarios/GravacaoFuncionario.h"
 
-#include "pessoas/RegistroPessoa.h"
+#include "people/pessoas/RegistroPessoa.h"
 
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "data/Conexoes.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "pessoas/GravacaoPessoa.h"
-#include "session/EstadoLogin.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "people/pessoas/GravacaoPessoa.h"
+#include "frame/session/EstadoLogin.h"
 
 namespace zv::cadastros::funcionarios {
 

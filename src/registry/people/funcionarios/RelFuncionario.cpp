@@ -1,6 +1,6 @@
-#include "funcionarios/RelFuncionario.h"
+#include "people/funcionarios/RelFuncionario.h"
 
-#include "pessoas/RelatorioPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
 
 using namespace zv::rel;
 using zv::cadastros::ColunaImpressa;

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/MdRel.h"
-#include "store/ConsultaPreparada.h"
+#include "frame/forms/MdRel.h"
+#include "frame/store/ConsultaPreparada.h"
 
 // The employee list print ("Relatório de Funcionários"), landscape: one line per employee of the
 // registry's list statement (so it prints what the list shows) and the count of printed rows.

@@ -1,7 +1,7 @@
 #pragma once
-#include "medicos/ConsultaMedicos.h"
-#include "medicos/GravacaoMedico.h"
-#include "pessoas/TelaPessoa.h"
+#include "people/medicos/ConsultaMedicos.h"
+#include "people/medicos/GravacaoMedico.h"
+#include "people/pessoas/TelaPessoa.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // The doctor and patient screen's list page: the filter (text or birth-date period), the order by
 // a clicked column title, the visible columns and count, and the print of the list.
-#include "medicos/CdMedico.h"
+#include "people/medicos/CdMedico.h"
 
-#include "medicos/RelMedico.h"
-#include "pessoas/CamposPessoa.h"
-#include "session/Permissoes.h"
-#include "db/Consulta.h"
-#include "ui/Mensagens.h"
+#include "people/medicos/RelMedico.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/session/Permissoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QDateEdit>

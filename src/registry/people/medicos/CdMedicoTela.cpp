@@ -1,14 +1,14 @@
 // The doctor and patient screen's layout: the list page's period filter and the data page. Every
 // field of the data page is a direct child of the page (the required-field check and the page's
 // clearing visit only those); nested layouts only arrange them. Also the rules on single fields.
-#include "medicos/CdMedico.h"
+#include "people/medicos/CdMedico.h"
 
-#include "parametros/CamposParametros.h"
-#include "pessoas/CamposPessoa.h"
-#include "pessoas/CidadesEstado.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FiltrosTecla.h"
-#include "ui/Guarda.h"
+#include "people/parametros/CamposParametros.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/pessoas/CidadesEstado.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/ui/Guarda.h"
 
 #include <QCheckBox>
 #include <QComboBox>

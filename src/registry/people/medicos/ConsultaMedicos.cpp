@@ -1,6 +1,6 @@
-#include "medicos/ConsultaMedicos.h"
+#include "people/medicos/ConsultaMedicos.h"
 
-#include "pessoas/ListaPessoas.h"
+#include "people/pessoas/ListaPessoas.h"
 
 namespace zv::cadastros {
 

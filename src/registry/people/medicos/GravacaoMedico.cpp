@@ -1,11 +1,11 @@
-#include "medicos/GravacaoMedico.h"
+#include "people/medicos/GravacaoMedico.h"
 
-#include "core/Erro.h"
-#include "data/Conexoes.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
+#include "platform/core/Erro.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 
 namespace zv::cadastros::medicos {
 

@@ -1,8 +1,8 @@
-#include "medicos/RelMedico.h"
+#include "people/medicos/RelMedico.h"
 
-#include "pessoas/CamposPessoa.h"
-#include "pessoas/RelatorioPessoa.h"
-#include "db/Consulta.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
+#include "platform/db/Consulta.h"
 
 using namespace zv::rel;
 using zv::cadastros::dataDe;

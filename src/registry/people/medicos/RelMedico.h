@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
 // The prints of the doctor and patient registry and of the agreement registry, in landscape with
 // the standard header. The caller prepares and executes ADOQryRelDados with its list's statement

@@ -1,4 +1,4 @@
-#include "parametros/CadastroCargoSetor.h"
+#include "people/parametros/CadastroCargoSetor.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

@@ -1,5 +1,5 @@
 #pragma once
-#include "parametros/CadastroCodigoDescricao.h"
+#include "people/parametros/CadastroCodigoDescricao.h"
 
 // A registry of one code and one name used by the employees (job positions, sectors): the code
 // and description registry with the read-only code box EdtCodigo and the name box, the

@@ -1,6 +1,6 @@
 #pragma once
-#include "parametros/CadastroParametro.h"
-#include "ui/Mensagens.h"
+#include "people/parametros/CadastroParametro.h"
+#include "platform/ui/Mensagens.h"
 
 class QLineEdit;
 

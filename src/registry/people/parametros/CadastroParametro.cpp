@@ -1,6 +1,6 @@
-#include "parametros/CadastroParametro.h"
+#include "people/parametros/CadastroParametro.h"
 
-#include "ui/Guarda.h"
+#include "platform/ui/Guarda.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "parametros/CamposParametros.h"
+#include "people/parametros/CamposParametros.h"
 
-#include "data/FuncoesArquivo.h"
-#include "session/EstadoLogin.h"
-#include "util/FiltrosTecla.h"
-#include "core/Currency.h"
-#include "ui/Guarda.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/core/Currency.h"
+#include "platform/ui/Guarda.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "parametros/CdCargo.h"
+#include "people/parametros/CdCargo.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -1,5 +1,5 @@
 #pragma once
-#include "parametros/CadastroCargoSetor.h"
+#include "people/parametros/CadastroCargoSetor.h"
 
 // Job positions (table Cargo): every employee has one. Some names carry meaning elsewhere
 // ("Vendedor" salesmen, "Caixa", "ATENDENTE", "MOTOBOY", "GARCOM"), compared regardless of case.

@@ -1,13 +1,13 @@
-#include "parametros/CdConcorrencia.h"
+#include "people/parametros/CdConcorrencia.h"
 
-#include "data/DModulo.h"
-#include "session/Permissoes.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesTexto.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "ui/Mensagens.h"
+#include "frame/data/DModulo.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,14 +1,14 @@
-#include "parametros/CdCustos.h"
+#include "people/parametros/CdCustos.h"
 
-#include "parametros/RelCentroCusto.h"
-#include "data/DModulo.h"
-#include "data/FuncoesArquivo.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesTexto.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Mensagens.h"
+#include "people/parametros/RelCentroCusto.h"
+#include "frame/data/DModulo.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

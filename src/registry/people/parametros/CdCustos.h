@@ -1,6 +1,6 @@
 #pragma once
-#include "parametros/CadastroParametro.h"
-#include "ui/FiltroTeclado.h"
+#include "people/parametros/CadastroParametro.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
-#include "parametros/CdEstado.h"
+#include "people/parametros/CdEstado.h"
 
-#include "parametros/CamposParametros.h"
-#include "pessoas/CamposPessoa.h"
-#include "parametros/RelEstado.h"
-#include "data/FuncoesArquivo.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "util/FiltrosTecla.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Mensagens.h"
+#include "people/parametros/CamposParametros.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/parametros/RelEstado.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QFrame>
 #include <QGridLayout>

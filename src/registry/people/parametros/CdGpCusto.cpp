@@ -1,15 +1,15 @@
-#include "parametros/CdGpCusto.h"
+#include "people/parametros/CdGpCusto.h"
 
-#include "parametros/RelGrupoCentro.h"
-#include "data/DModulo.h"
-#include "session/Permissoes.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesTexto.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "people/parametros/RelGrupoCentro.h"
+#include "frame/data/DModulo.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,5 +1,5 @@
 #pragma once
-#include "parametros/CadastroParametro.h"
+#include "people/parametros/CadastroParametro.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,16 +1,16 @@
-#include "parametros/CdGrupo.h"
+#include "people/parametros/CdGrupo.h"
 
-#include "parametros/CamposParametros.h"
-#include "parametros/RelGrupo.h"
-#include "data/FuncoesArquivo.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "util/FiltrosTecla.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "people/parametros/CamposParametros.h"
+#include "people/parametros/RelGrupo.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QApplication>
 #include <QCheckBox>

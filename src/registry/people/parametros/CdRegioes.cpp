@@ -1,4 +1,4 @@
-#include "parametros/CdRegioes.h"
+#include "people/parametros/CdRegioes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "parametros/CadastroCodigoDescricao.h"
+#include "people/parametros/CadastroCodigoDescricao.h"
 
 // Regions or routes of the customers (table Regiao, Cliente.cdRegiao).
 class TFrmCdRegioes : public TFrmCdCodigoDescricao {

@@ -1,4 +1,4 @@
-#include "parametros/CdTPCliente.h"
+#include "people/parametros/CdTPCliente.h"
 
 #include <QPushButton>
 

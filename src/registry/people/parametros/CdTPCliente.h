@@ -1,5 +1,5 @@
 #pragma once
-#include "parametros/CadastroCodigoDescricao.h"
+#include "people/parametros/CadastroCodigoDescricao.h"
 
 // Customer types (table TpCliente), the classification every customer carries (Cliente.cdCodigo).
 class TFrmCdTPCliente : public TFrmCdCodigoDescricao {

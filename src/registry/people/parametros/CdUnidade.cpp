@@ -1,13 +1,13 @@
-#include "parametros/CdUnidade.h"
+#include "people/parametros/CdUnidade.h"
 
-#include "parametros/CamposParametros.h"
-#include "data/FuncoesArquivo.h"
-#include "session/Permissoes.h"
-#include "util/FiltrosTecla.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Mensagens.h"
+#include "people/parametros/CamposParametros.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "parametros/FormCdSetor.h"
+#include "people/parametros/FormCdSetor.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "parametros/CadastroCargoSetor.h"
+#include "people/parametros/CadastroCargoSetor.h"
 
 // The company's sectors (table Setor); an employee's sector is optional.
 class TFrmCdSetor : public TFrmCdCargoSetor {

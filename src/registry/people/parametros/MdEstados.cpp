@@ -1,12 +1,12 @@
-#include "parametros/MdEstados.h"
+#include "people/parametros/MdEstados.h"
 
-#include "parametros/CamposParametros.h"
-#include "data/FuncoesArquivo.h"
-#include "util/FiltrosTecla.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Mensagens.h"
+#include "people/parametros/CamposParametros.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

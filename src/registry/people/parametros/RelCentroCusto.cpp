@@ -1,4 +1,4 @@
-#include "parametros/RelCentroCusto.h"
+#include "people/parametros/RelCentroCusto.h"
 
 using namespace zv::rel;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
 // The list of cost centres the registry screen lists: code and description, and how many were
 // listed. The caller prepares and runs ADOQryRelDados (columns cdTipo and dsCusto) and sets the title.

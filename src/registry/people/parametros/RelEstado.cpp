@@ -1,6 +1,6 @@
-#include "parametros/RelEstado.h"
+#include "people/parametros/RelEstado.h"
 
-#include "pessoas/RelatorioPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
 
 using namespace zv::rel;
 using zv::cadastros::totalListados;

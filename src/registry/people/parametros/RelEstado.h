@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
 // The list of the states with their tax rates.
 class TFrmRelEstado : public TFrmMdRel {

@@ -1,4 +1,4 @@
-#include "parametros/RelGrupo.h"
+#include "people/parametros/RelGrupo.h"
 
 using namespace zv::rel;
 

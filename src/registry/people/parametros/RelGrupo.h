@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
 // The list of the product groups with their commission rates and, on request, their subgroups.
 class TRelgrupo : public TFrmMdRel {

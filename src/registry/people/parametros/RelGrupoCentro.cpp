@@ -1,4 +1,4 @@
-#include "parametros/RelGrupoCentro.h"
+#include "people/parametros/RelGrupoCentro.h"
 
 using namespace zv::rel;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
 // The cost-centre groups with, when asked, the centres of each (code, description, "Ativo" or
 // "Inativo"). The caller runs ADOQryRelDados (cod_grupo, grupo, cod_centro, centro, Ativo) first.

@@ -1,14 +1,14 @@
-#include "pessoas/CamposPessoa.h"
+#include "people/pessoas/CamposPessoa.h"
 
-#include "pessoas/RespostaPessoa.h"
-#include "parametros/CamposParametros.h"
-#include "forms/MdCadastro.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "ui/Mensagens.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesTexto.h"
-#include "ui/FiltroTeclado.h"
+#include "people/pessoas/RespostaPessoa.h"
+#include "people/parametros/CamposParametros.h"
+#include "frame/forms/MdCadastro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Mensagens.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QCheckBox>
 #include <QComboBox>

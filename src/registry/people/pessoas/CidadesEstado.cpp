@@ -1,8 +1,8 @@
-#include "pessoas/CidadesEstado.h"
+#include "people/pessoas/CidadesEstado.h"
 
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,13 +1,13 @@
-#include "pessoas/GravacaoPessoa.h"
+#include "people/pessoas/GravacaoPessoa.h"
 
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "data/Conexoes.h"
-#include "data/FuncoesArquivo.h"
-#include "data/LogEventos.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "session/EstadoLogin.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/LogEventos.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "frame/session/EstadoLogin.h"
 
 namespace zv::cadastros::pessoas {
 

@@ -1,7 +1,7 @@
-#include "pessoas/ImpressaoPessoa.h"
+#include "people/pessoas/ImpressaoPessoa.h"
 
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
 
 namespace zv::cadastros {
 

@@ -1,4 +1,4 @@
-#include "pessoas/ListaPessoas.h"
+#include "people/pessoas/ListaPessoas.h"
 
 namespace zv::cadastros {
 

@@ -1,14 +1,14 @@
-#include "pessoas/RegistroPessoa.h"
+#include "people/pessoas/RegistroPessoa.h"
 
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "core/LimiteNumero.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "session/EstadoLogin.h"
-#include "util/FuncoesTexto.h"
-#include "util/Validacao.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FuncoesTexto.h"
+#include "frame/util/Validacao.h"
 
 #include <algorithm>
 

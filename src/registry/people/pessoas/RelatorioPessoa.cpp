@@ -1,4 +1,4 @@
-#include "pessoas/RelatorioPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
 
 namespace zv::cadastros {
 

@@ -1,13 +1,13 @@
-#include "pessoas/TelaPessoa.h"
+#include "people/pessoas/TelaPessoa.h"
 
-#include "pessoas/CamposPessoa.h"
-#include "pessoas/CidadesEstado.h"
-#include "telas/CdTelefone.h"
-#include "forms/FuncoesGrade.h"
-#include "util/FuncoesTexto.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/pessoas/CidadesEstado.h"
+#include "dialogs/telas/CdTelefone.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
-#include "parametros/CadastroParametro.h"
-#include "pessoas/RegistroPessoa.h"
+#include "people/parametros/CadastroParametro.h"
+#include "people/pessoas/RegistroPessoa.h"
 
 #include <QString>
 

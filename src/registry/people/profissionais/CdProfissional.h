@@ -1,7 +1,7 @@
 #pragma once
-#include "pessoas/RegistroPessoa.h"
-#include "pessoas/TelaPessoa.h"
-#include "store/ConsultaPreparada.h"
+#include "people/pessoas/RegistroPessoa.h"
+#include "people/pessoas/TelaPessoa.h"
+#include "frame/store/ConsultaPreparada.h"
 
 #include <QString>
 #include <functional>

@@ -1,12 +1,12 @@
 // The professional screen's layout: the list page's radio filters and the data page. Every field
 // of the data page is a direct child of the page (the required-field check and the page's
 // clearing visit only those); nested layouts only arrange them.
-#include "profissionais/CdProfissional.h"
+#include "people/profissionais/CdProfissional.h"
 
-#include "profissionais/ConsultaProfissionais.h"
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FiltrosTecla.h"
+#include "people/profissionais/ConsultaProfissionais.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QCheckBox>
 #include <QComboBox>

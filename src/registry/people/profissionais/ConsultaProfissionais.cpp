@@ -1,6 +1,6 @@
-#include "profissionais/ConsultaProfissionais.h"
+#include "people/profissionais/ConsultaProfissionais.h"
 
-#include "pessoas/ListaPessoas.h"
+#include "people/pessoas/ListaPessoas.h"
 
 namespace zv::cadastros::profissionais {
 

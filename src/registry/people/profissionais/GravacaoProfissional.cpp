@@ -1,12 +1,12 @@
-#include "profissionais/GravacaoProfissional.h"
+#include "people/profissionais/GravacaoProfissional.h"
 
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "pessoas/GravacaoPessoa.h"
-#include "util/InscricaoEstadual.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "people/pessoas/GravacaoPessoa.h"
+#include "frame/util/InscricaoEstadual.h"
 
 namespace zv::cadastros::profissionais {
 

@@ -1,6 +1,6 @@
-#include "profissionais/RelProfissional.h"
+#include "people/profissionais/RelProfissional.h"
 
-#include "pessoas/RelatorioPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
 
 using namespace zv::rel;
 using zv::cadastros::ColunaImpressa;

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/MdRel.h"
-#include "store/ConsultaPreparada.h"
+#include "frame/forms/MdRel.h"
+#include "frame/store/ConsultaPreparada.h"
 
 // "Relatório dos Profissionais" (Letter, portrait): one line per professional of the registry's
 // list statement, so it prints the rows of the list in its order, and the count.

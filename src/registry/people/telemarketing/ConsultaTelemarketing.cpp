@@ -1,8 +1,8 @@
-#include "telemarketing/ConsultaTelemarketing.h"
+#include "people/telemarketing/ConsultaTelemarketing.h"
 
-#include "pessoas/ListaPessoas.h"
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
+#include "people/pessoas/ListaPessoas.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
 
 namespace zv::cadastros {
 

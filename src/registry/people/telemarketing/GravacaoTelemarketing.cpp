@@ -1,8 +1,8 @@
-#include "telemarketing/GravacaoTelemarketing.h"
+#include "people/telemarketing/GravacaoTelemarketing.h"
 
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
-#include "telemarketing/RelTelemarketing.h"
+#include "people/telemarketing/RelTelemarketing.h"
 
-#include "pessoas/RelatorioPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
 
 using namespace zv::rel;
 using zv::cadastros::totalListados;

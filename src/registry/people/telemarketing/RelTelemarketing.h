@@ -1,7 +1,7 @@
 #pragma once
-#include "telemarketing/ConsultaTelemarketing.h"
-#include "forms/MdRel.h"
-#include "store/ConsultaPreparada.h"
+#include "people/telemarketing/ConsultaTelemarketing.h"
+#include "frame/forms/MdRel.h"
+#include "frame/store/ConsultaPreparada.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "telemarketing/ConsultaTelemarketing.h"
-#include "parametros/CadastroParametro.h"
-#include "pessoas/Pessoa.h"
+#include "people/telemarketing/ConsultaTelemarketing.h"
+#include "people/parametros/CadastroParametro.h"
+#include "domain/pessoas/Pessoa.h"
 
 #include <QList>
 #include <functional>

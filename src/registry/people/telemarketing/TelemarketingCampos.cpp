@@ -1,13 +1,13 @@
 // The telemarketing screen's rules while typing: the list's filters, the customer by code or
 // name, the "*" search, the phones, open orders and last purchase, and the call date check.
-#include "telemarketing/Telemarketing.h"
+#include "people/telemarketing/Telemarketing.h"
 
-#include "pessoas/CamposPessoa.h"
-#include "forms/FuncoesGrade.h"
-#include "pessoas/NEGPEssoa.h"
-#include "util/FiltrosTecla.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "domain/pessoas/NEGPEssoa.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

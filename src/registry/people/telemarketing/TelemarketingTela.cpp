@@ -1,10 +1,10 @@
 // The telemarketing screen's layout: the list page's filters and the data page. Every field of the
 // data page is a direct child of the page (the page's clearing and locking visit only those);
 // nested layouts only arrange them.
-#include "telemarketing/Telemarketing.h"
+#include "people/telemarketing/Telemarketing.h"
 
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 #include "TesteParametros.h"
 #include "TestePessoas.h"
-#include "clientes/CdCliente.h"
-#include "clientes/MapViewer.h"
-#include "store/FuncoesRede.h"
+#include "people/clientes/CdCliente.h"
+#include "people/clientes/MapViewer.h"
+#include "frame/store/FuncoesRede.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 #include "TesteParametros.h"
 #include "TestePessoas.h"
-#include "data/FuncoesArquivo.h"
-#include "shell/MenuPrincipal.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/shell/MenuPrincipal.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "TesteClientes.h"
-#include "credores/CdDiversos.h"
-#include "credores/ConsultaCredores.h"
-#include "forms/GrupoOpcoes.h"
+#include "people/credores/CdDiversos.h"
+#include "people/credores/ConsultaCredores.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QRadioButton>
 

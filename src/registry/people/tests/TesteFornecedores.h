@@ -1,8 +1,8 @@
 #pragma once
 #include "TesteClientes.h"
-#include "fornecedores/CdFornecedor.h"
-#include "fornecedores/ConsultaFornecedores.h"
-#include "forms/GrupoOpcoes.h"
+#include "people/fornecedores/CdFornecedor.h"
+#include "people/fornecedores/ConsultaFornecedores.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QRadioButton>
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "TesteParametros.h"
 #include "TestePessoas.h"
-#include "funcionarios/AlteraVendedor.h"
-#include "funcionarios/CdFuncionario.h"
-#include "funcionarios/DataOpcional.h"
-#include "data/SenhaUsuario.h"
+#include "people/funcionarios/AlteraVendedor.h"
+#include "people/funcionarios/CdFuncionario.h"
+#include "people/funcionarios/DataOpcional.h"
+#include "frame/data/SenhaUsuario.h"
 
 #include <QCheckBox>
 #include <QComboBox>

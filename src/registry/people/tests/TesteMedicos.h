@@ -1,9 +1,9 @@
 #pragma once
 #include "TesteClientes.h"
-#include "convenios/CdConvenio.h"
-#include "medicos/CdMedico.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FuncoesTexto.h"
+#include "people/convenios/CdConvenio.h"
+#include "people/medicos/CdMedico.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QDateEdit>
 #include <QRadioButton>

@@ -3,8 +3,8 @@
 // municipalities, and helpers that write a person as those screens keep it.
 #include "TesteParametros.h"
 #include "TestePessoas.h"
-#include "forms/GrupoOpcoes.h"
-#include "forms/MdCadastro.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 
 #include <QComboBox>
 #include <QLineEdit>

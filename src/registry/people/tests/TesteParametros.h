@@ -1,10 +1,10 @@
 #pragma once
-#include "RegistroPessoas.h"
+#include "people/RegistroPessoas.h"
 #include "TestePrincipal.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "report/Modelo.h"
-#include "report/Visualizador.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "platform/report/Modelo.h"
+#include "platform/report/Visualizador.h"
 #include "PreviaRelatorio.h"
 
 #include <QAbstractButton>

@@ -2,10 +2,10 @@
 // Fixture pieces shared by the person registries' tests (customers, suppliers, employees).
 #include "TesteModulo.h"
 #include "Tela.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "report/Modelo.h"
-#include "session/EstadoLogin.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "platform/report/Modelo.h"
+#include "frame/session/EstadoLogin.h"
 
 #include <QFile>
 #include <QSqlQueryModel>

@@ -1,10 +1,10 @@
 #pragma once
-#include "RegistroPessoas.h"
+#include "people/RegistroPessoas.h"
 #include "TestePrincipal.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "forms/MdCadastro.h"
-#include "report/Visualizador.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "frame/forms/MdCadastro.h"
+#include "platform/report/Visualizador.h"
 
 #include <QApplication>
 #include <QFile>

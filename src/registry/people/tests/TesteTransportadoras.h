@@ -1,8 +1,8 @@
 #pragma once
 #include "TesteClientes.h"
-#include "transportadoras/CdTransportadora.h"
-#include "transportadoras/ConsultaTransportadoras.h"
-#include "forms/GrupoOpcoes.h"
+#include "people/transportadoras/CdTransportadora.h"
+#include "people/transportadoras/ConsultaTransportadoras.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QRadioButton>
 

@@ -1,4 +1,4 @@
-#include "agendamento/CdAgendamento.h"
+#include "people/agendamento/CdAgendamento.h"
 #include "TesteContatos.h"
 
 #include <QComboBox>

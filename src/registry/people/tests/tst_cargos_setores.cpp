@@ -1,5 +1,5 @@
-#include "parametros/CdCargo.h"
-#include "parametros/FormCdSetor.h"
+#include "people/parametros/CdCargo.h"
+#include "people/parametros/FormCdSetor.h"
 #include "TesteParametros.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "parametros/CdCustos.h"
+#include "people/parametros/CdCustos.h"
 #include "TesteParametros.h"
-#include "ui/FiltroTeclado.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

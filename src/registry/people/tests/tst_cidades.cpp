@@ -1,5 +1,5 @@
 #include "TesteTabelas.h"
-#include "parametros/MdEstados.h"
+#include "people/parametros/MdEstados.h"
 
 #include <QLabel>
 #include <QLineEdit>

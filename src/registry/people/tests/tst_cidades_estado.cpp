@@ -1,6 +1,6 @@
 // The address block's state, city and municipality code, shared by the person registries.
 #include "TestePessoas.h"
-#include "pessoas/CidadesEstado.h"
+#include "people/pessoas/CidadesEstado.h"
 
 #include <QApplication>
 #include <QComboBox>

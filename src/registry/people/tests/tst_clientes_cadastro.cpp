@@ -1,7 +1,7 @@
 #include "TesteClientes.h"
 
-#include "forms/GrupoOpcoes.h"
-#include "util/FuncoesTexto.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QRadioButton>
 #include <QToolButton>

@@ -1,9 +1,9 @@
 #include "TesteClientes.h"
-#include "clientes/ContratosCliente.h"
-#include "clientes/RelCliente.h"
+#include "people/clientes/ContratosCliente.h"
+#include "people/clientes/RelCliente.h"
 
-#include "forms/GrupoOpcoes.h"
-#include "db/Relogio.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "platform/db/Relogio.h"
 
 #include <QDateEdit>
 #include <QPushButton>

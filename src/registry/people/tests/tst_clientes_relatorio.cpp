@@ -1,7 +1,7 @@
 #include "TesteClientes.h"
-#include "clientes/RelCliente.h"
+#include "people/clientes/RelCliente.h"
 
-#include "forms/GrupoOpcoes.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QDateEdit>
 

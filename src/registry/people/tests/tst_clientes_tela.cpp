@@ -1,11 +1,11 @@
 #include "TesteClientes.h"
 
-#include "forms/FuncoesGrade.h"
-#include "telas/CdTelefone.h"
-#include "data/FuncoesArquivo.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FuncoesTexto.h"
-#include "db/Relogio.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "dialogs/telas/CdTelefone.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Relogio.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "parametros/CdConcorrencia.h"
+#include "people/parametros/CdConcorrencia.h"
 #include "TesteParametros.h"
-#include "db/Relogio.h"
+#include "platform/db/Relogio.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "TesteMedicos.h"
 
-#include "convenios/GravacaoConvenio.h"
-#include "db/Relogio.h"
+#include "people/convenios/GravacaoConvenio.h"
+#include "platform/db/Relogio.h"
 
 using namespace zv::teste;
 namespace convenios = zv::cadastros::convenios;

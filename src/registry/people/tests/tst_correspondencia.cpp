@@ -1,7 +1,7 @@
 #include "TesteClientes.h"
-#include "correspondencia/Corresp.h"
+#include "people/correspondencia/Corresp.h"
 
-#include "forms/GrupoOpcoes.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QCheckBox>
 

@@ -1,9 +1,9 @@
 #include "TesteCredores.h"
 
-#include "credores/GravacaoCredor.h"
-#include "db/Relogio.h"
-#include "util/FuncoesTexto.h"
-#include "report/Modelo.h"
+#include "people/credores/GravacaoCredor.h"
+#include "platform/db/Relogio.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/report/Modelo.h"
 
 #include <QApplication>
 #include <QDateEdit>

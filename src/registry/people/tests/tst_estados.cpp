@@ -1,5 +1,5 @@
 #include "TesteTabelas.h"
-#include "parametros/CdEstado.h"
+#include "people/parametros/CdEstado.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 #include "TesteOutrasPartes.h"
-#include "filiais/CdFilial.h"
-#include "filiais/GravacaoFilial.h"
-#include "util/FuncoesTexto.h"
+#include "people/filiais/CdFilial.h"
+#include "people/filiais/GravacaoFilial.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QToolButton>
 

@@ -1,6 +1,6 @@
 #include "TesteFornecedores.h"
 
-#include "report/Modelo.h"
+#include "platform/report/Modelo.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "TesteFornecedores.h"
 
-#include "fornecedores/AvaliacaoFornecedor.h"
-#include "util/FuncoesTexto.h"
-#include "db/Relogio.h"
+#include "people/fornecedores/AvaliacaoFornecedor.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Relogio.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The employee registry screen: its list, showing a row, New, Change and the print.
 #include "TesteFuncionarios.h"
 
-#include "db/Relogio.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FuncoesTexto.h"
+#include "platform/db/Relogio.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QCalendarWidget>
 #include <QHeaderView>

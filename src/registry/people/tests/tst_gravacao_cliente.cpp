@@ -1,15 +1,15 @@
 // The customer save and delete without the screen: the checks before the save, the insert, the
 // change with its SPED history and the delete with its refusals, on both engines.
 #include "TestePessoas.h"
-#include "core/Currency.h"
-#include "clientes/GravacaoCliente.h"
-#include "data/Conexoes.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Conexao.h"
-#include "db/Transacao.h"
-#include "db/Consulta.h"
-#include "pessoas/RegistroPessoa.h"
-#include "session/EstadoLogin.h"
+#include "platform/core/Currency.h"
+#include "people/clientes/GravacaoCliente.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Transacao.h"
+#include "platform/db/Consulta.h"
+#include "people/pessoas/RegistroPessoa.h"
+#include "frame/session/EstadoLogin.h"
 
 #include <QFile>
 #include <QSqlError>

@@ -2,11 +2,11 @@
 // refusals) and the supplier evaluation (classification, save and its refusal, the two pages), on
 // both engines.
 #include "TestePessoas.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "fornecedores/AvaliacaoFornecedor.h"
-#include "fornecedores/GravacaoFornecedor.h"
-#include "session/EstadoLogin.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "people/fornecedores/AvaliacaoFornecedor.h"
+#include "people/fornecedores/GravacaoFornecedor.h"
+#include "frame/session/EstadoLogin.h"
 
 #include <QFile>
 #include <QLabel>

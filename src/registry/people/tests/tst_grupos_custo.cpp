@@ -1,4 +1,4 @@
-#include "parametros/CdGpCusto.h"
+#include "people/parametros/CdGpCusto.h"
 #include "TesteParametros.h"
 
 #include <QComboBox>

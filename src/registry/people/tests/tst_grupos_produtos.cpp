@@ -1,5 +1,5 @@
 #include "TesteTabelas.h"
-#include "parametros/CdGrupo.h"
+#include "people/parametros/CdGrupo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 // follow registrations made in other windows, and risky questions default to "Não".
 #include "TesteFornecedores.h"
 
-#include "funcionarios/CdFuncionario.h"
-#include "telas/CdTelefone.h"
-#include "forms/GrupoOpcoes.h"
+#include "people/funcionarios/CdFuncionario.h"
+#include "dialogs/telas/CdTelefone.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "TesteMedicos.h"
 
-#include "medicos/GravacaoMedico.h"
-#include "medicos/RelMedico.h"
-#include "db/Relogio.h"
+#include "people/medicos/GravacaoMedico.h"
+#include "people/medicos/RelMedico.h"
+#include "platform/db/Relogio.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 #include "TesteOutrasPartes.h"
-#include "profissionais/CdProfissional.h"
-#include "profissionais/ConsultaProfissionais.h"
-#include "profissionais/GravacaoProfissional.h"
-#include "store/FuncoesRede.h"
-#include "util/FuncoesTexto.h"
-#include "db/Relogio.h"
+#include "people/profissionais/CdProfissional.h"
+#include "people/profissionais/ConsultaProfissionais.h"
+#include "people/profissionais/GravacaoProfissional.h"
+#include "frame/store/FuncoesRede.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Relogio.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,3 +1,3 @@
-#include "RegistroPessoas.h"
+#include "people/RegistroPessoas.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "telemarketing/Telemarketing.h"
+#include "people/telemarketing/Telemarketing.h"
 #include "TesteContatos.h"
-#include "pessoas/Pessoa.h"
+#include "domain/pessoas/Pessoa.h"
 
 #include <QCheckBox>
 #include <QComboBox>

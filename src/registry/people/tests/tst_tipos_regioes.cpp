@@ -1,5 +1,5 @@
-#include "parametros/CdRegioes.h"
-#include "parametros/CdTPCliente.h"
+#include "people/parametros/CdRegioes.h"
+#include "people/parametros/CdTPCliente.h"
 #include "TesteParametros.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "TesteTransportadoras.h"
 
-#include "report/Modelo.h"
+#include "platform/report/Modelo.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

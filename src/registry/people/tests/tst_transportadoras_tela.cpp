@@ -1,7 +1,7 @@
 #include "TesteTransportadoras.h"
 
-#include "util/FuncoesTexto.h"
-#include "db/Relogio.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Relogio.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>

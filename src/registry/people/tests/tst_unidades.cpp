@@ -1,5 +1,5 @@
 #include "TesteTabelas.h"
-#include "parametros/CdUnidade.h"
+#include "people/parametros/CdUnidade.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,13 +1,13 @@
-#include "transportadoras/CdTransportadora.h"
+#include "people/transportadoras/CdTransportadora.h"
 
-#include "pessoas/CamposPessoa.h"
-#include "pessoas/CidadesEstado.h"
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FuncoesTexto.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/pessoas/CidadesEstado.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

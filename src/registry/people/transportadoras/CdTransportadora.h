@@ -1,7 +1,7 @@
 #pragma once
-#include "transportadoras/ConsultaTransportadoras.h"
-#include "transportadoras/GravacaoTransportadora.h"
-#include "pessoas/TelaPessoa.h"
+#include "people/transportadoras/ConsultaTransportadoras.h"
+#include "people/transportadoras/GravacaoTransportadora.h"
+#include "people/pessoas/TelaPessoa.h"
 
 #include <QString>
 

@@ -1,16 +1,16 @@
 // The carrier screen's rules on single fields while the user types: key filters, rewriting on
 // exit, the fields of each person kind, state and city, and the phones.
-#include "transportadoras/CdTransportadora.h"
+#include "people/transportadoras/CdTransportadora.h"
 
-#include "parametros/CamposParametros.h"
-#include "pessoas/CamposPessoa.h"
-#include "pessoas/CidadesEstado.h"
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesTexto.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
+#include "people/parametros/CamposParametros.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "people/pessoas/CidadesEstado.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // The carrier screen's list page: the kind filter and "Só os ativos", the statement
 // (ConsultaTransportadoras), the order by a clicked column title and the print of the list.
-#include "transportadoras/CdTransportadora.h"
+#include "people/transportadoras/CdTransportadora.h"
 
-#include "transportadoras/RelTransportadora.h"
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "session/Permissoes.h"
-#include "db/Consulta.h"
-#include "ui/Mensagens.h"
+#include "people/transportadoras/RelTransportadora.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/Permissoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The carrier screen's layout: the list page's kind filter and "Só os ativos", and the data page.
 // Every field of the data page is a direct child of the page (the page's clearing visits only
 // those); nested layouts only arrange them.
-#include "transportadoras/CdTransportadora.h"
+#include "people/transportadoras/CdTransportadora.h"
 
-#include "pessoas/CamposPessoa.h"
-#include "forms/GrupoOpcoes.h"
-#include "util/FiltrosTecla.h"
+#include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QCheckBox>
 #include <QComboBox>

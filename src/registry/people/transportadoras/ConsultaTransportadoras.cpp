@@ -1,6 +1,6 @@
-#include "transportadoras/ConsultaTransportadoras.h"
+#include "people/transportadoras/ConsultaTransportadoras.h"
 
-#include "pessoas/ListaPessoas.h"
+#include "people/pessoas/ListaPessoas.h"
 
 namespace zv::cadastros {
 

@@ -1,8 +1,8 @@
-#include "transportadoras/GravacaoTransportadora.h"
+#include "people/transportadoras/GravacaoTransportadora.h"
 
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "pessoas/GravacaoPessoa.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "people/pessoas/GravacaoPessoa.h"
 
 #include <QDate>
 #include <QList>

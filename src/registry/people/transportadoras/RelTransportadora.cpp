@@ -1,6 +1,6 @@
-#include "transportadoras/RelTransportadora.h"
+#include "people/transportadoras/RelTransportadora.h"
 
-#include "pessoas/RelatorioPessoa.h"
+#include "people/pessoas/RelatorioPessoa.h"
 
 using namespace zv::rel;
 using zv::cadastros::colunasEnderecos;

@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
 // "Relatório de Transportadora": the printed list of carriers with their address and documents,
 // Letter in landscape. The caller prepares and executes ADOQryRelDados with

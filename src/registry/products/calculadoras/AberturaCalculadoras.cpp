@@ -1,8 +1,8 @@
-#include "calculadoras/AberturaCalculadoras.h"
-#include "calculadoras/CalculaMargem.h"
-#include "calculadoras/Calcula_Und.h"
+#include "products/calculadoras/AberturaCalculadoras.h"
+#include "products/calculadoras/CalculaMargem.h"
+#include "products/calculadoras/Calcula_Und.h"
 
-#include "util/FiltrosTecla.h"
+#include "frame/util/FiltrosTecla.h"
 
 namespace zv::cadprodutos {
 

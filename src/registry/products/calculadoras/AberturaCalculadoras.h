@@ -1,5 +1,5 @@
 #pragma once
-#include "calculadoras/EntradaCalculo.h"
+#include "products/calculadoras/EntradaCalculo.h"
 
 #include <QChar>
 

@@ -1,9 +1,9 @@
-#include "calculadoras/CalculaMargem.h"
-#include "calculadoras/MontagemCalculadora.h"
+#include "products/calculadoras/CalculaMargem.h"
+#include "products/calculadoras/MontagemCalculadora.h"
 
-#include "ui/FiltroTeclado.h"
-#include "ui/Guarda.h"
-#include "util/FiltrosTecla.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QLineEdit>
 #include <QPushButton>

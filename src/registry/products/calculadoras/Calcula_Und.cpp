@@ -1,8 +1,8 @@
-#include "calculadoras/Calcula_Und.h"
-#include "calculadoras/MontagemCalculadora.h"
+#include "products/calculadoras/Calcula_Und.h"
+#include "products/calculadoras/MontagemCalculadora.h"
 
-#include "ui/Guarda.h"
-#include "util/FiltrosTecla.h"
+#include "platform/ui/Guarda.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #pragma once
-#include "calculadoras/CalculosEntrada.h"
+#include "products/calculadoras/CalculosEntrada.h"
 
 #include <QDialog>
 

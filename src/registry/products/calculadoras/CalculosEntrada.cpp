@@ -1,8 +1,8 @@
-#include "calculadoras/CalculosEntrada.h"
-#include "tela/CdProduto.h"
-#include "tela/NumeroTela.h"
+#include "products/calculadoras/CalculosEntrada.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/NumeroTela.h"
 
-#include "util/FuncoesNumero.h"
+#include "frame/util/FuncoesNumero.h"
 
 namespace zv::cadprodutos {
 

@@ -1,4 +1,4 @@
-#include "calculadoras/MontagemCalculadora.h"
+#include "products/calculadoras/MontagemCalculadora.h"
 
 #include <QDialog>
 #include <QFocusEvent>

@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdCadastro.h"
+#include "frame/forms/MdCadastro.h"
 
 #include <QSqlDatabase>
 #include <QString>

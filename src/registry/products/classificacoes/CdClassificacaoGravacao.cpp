@@ -1,12 +1,12 @@
 // The writes of the fiscal classification registry: insert, change (with the products of the
 // classification) and delete, each in one transaction with its event-log row.
-#include "classificacoes/CdClassificacao.h"
+#include "products/classificacoes/CdClassificacao.h"
 
-#include "core/Currency.h"
-#include "data/LogEventos.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "session/EstadoLogin.h"
+#include "platform/core/Currency.h"
+#include "frame/data/LogEventos.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "frame/session/EstadoLogin.h"
 
 namespace zv::cadprodutos {
 

@@ -1,7 +1,7 @@
-#include "classificacoes/ConexaoBancoSQL.h"
+#include "products/classificacoes/ConexaoBancoSQL.h"
 
-#include "data/Conexoes.h"
-#include "db/TempoLimite.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/TempoLimite.h"
 
 #include <QSqlError>
 #include <utility>

@@ -1,8 +1,8 @@
 #pragma once
-#include "classificacoes/ConexaoBancoSQL.h"
-#include "core/Propriedade.h"
-#include "forms/MdCadastro.h"
-#include "produtos/Produto.h"
+#include "products/classificacoes/ConexaoBancoSQL.h"
+#include "platform/core/Propriedade.h"
+#include "frame/forms/MdCadastro.h"
+#include "domain/produtos/Produto.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "classificacoes/RegistroSubGrupo.h"
+#include "products/classificacoes/RegistroSubGrupo.h"
 
-#include "classificacao/NEGGrupo.h"
-#include "data/Conexoes.h"
-#include "data/LogEventos.h"
-#include "session/EstadoLogin.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/classificacao/NEGGrupo.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/LogEventos.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 namespace zv::cadprodutos::RegistroSubGrupo {
 

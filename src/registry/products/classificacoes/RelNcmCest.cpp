@@ -1,7 +1,7 @@
-#include "classificacoes/RelNcmCest.h"
+#include "products/classificacoes/RelNcmCest.h"
 
-#include "db/Consulta.h"
-#include "forms/TelaMdi.h"
+#include "platform/db/Consulta.h"
+#include "frame/forms/TelaMdi.h"
 
 using namespace zv::rel;
 

@@ -1,4 +1,4 @@
-#include "classificacoes/RelSubGrupo.h"
+#include "products/classificacoes/RelSubGrupo.h"
 
 using namespace zv::rel;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MdRel.h"
+#include "frame/forms/MdRel.h"
 
 // "Relatório dos Sub Grupos dos Produtos": the subgroups under their groups, by group name and
 // subgroup name, with the number listed.

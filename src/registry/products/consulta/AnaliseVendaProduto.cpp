@@ -1,9 +1,9 @@
-#include "consulta/AnaliseVendaProduto.h"
+#include "products/consulta/AnaliseVendaProduto.h"
 
-#include "consulta/ConsultaEstoque.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "products/consulta/ConsultaEstoque.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QChart>
 #include <QChartView>

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "ui/Guarda.h"
+#include "platform/ui/Guarda.h"
 
 #include <functional>
 #include <utility>

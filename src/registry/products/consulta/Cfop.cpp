@@ -1,12 +1,12 @@
-#include "consulta/Cfop.h"
-#include "consulta/AtalhosConsulta.h"
+#include "products/consulta/Cfop.h"
+#include "products/consulta/AtalhosConsulta.h"
 
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "db/Esquema.h"
-#include "forms/GrupoOpcoes.h"
-#include "shell/Principal.h"
-#include "ui/Guarda.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/shell/Principal.h"
+#include "platform/ui/Guarda.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "consulta/ClassificacaoFiscal.h"
+#include "products/consulta/ClassificacaoFiscal.h"
 
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "consulta/ConsultaDados.h"
+#include "products/consulta/ConsultaDados.h"
 
-#include "core/Erro.h"
-#include "db/Consulta.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 
 #include <QHeaderView>
 #include <QSqlQueryModel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "busca/FormBusca.h"
+#include "dialogs/busca/FormBusca.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
-#include "busca/ListaProdutos.h"
-#include "consulta/ConsultaProduto.h"
-#include "forms/MdCadastro.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "products/consulta/ConsultaProduto.h"
+#include "frame/forms/MdCadastro.h"
 
 #include <QPointer>
 #include <QSet>

@@ -1,8 +1,8 @@
-#include "consulta/ConsultaVendas.h"
+#include "products/consulta/ConsultaVendas.h"
 
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "forms/TelaMdi.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "frame/forms/TelaMdi.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
-#include "consulta/Especificacao.h"
+#include "products/consulta/Especificacao.h"
 
-#include "busca/FrmConsultaEspecificacao2.h"
-#include "comum/Dominio.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "store/FuncoesRede.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "dialogs/busca/FrmConsultaEspecificacao2.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "frame/store/FuncoesRede.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "consulta/ConsultaProduto.h"
+#include "products/consulta/ConsultaProduto.h"
 
 #include <QPointer>
 #include <QWidget>

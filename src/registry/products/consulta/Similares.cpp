@@ -1,15 +1,15 @@
-#include "consulta/Similares.h"
+#include "products/consulta/Similares.h"
 
-#include "consulta/ConsultaEstoque.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "forms/GrupoOpcoes.h"
-#include "forms/MdCadastro.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "ui/FiltroTeclado.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "products/consulta/ConsultaEstoque.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
-#include "consulta/ConsultaProduto.h"
-#include "forms/TelaMdi.h"
+#include "products/consulta/ConsultaProduto.h"
+#include "frame/forms/TelaMdi.h"
 
 #include <QList>
 #include <QSqlDatabase>

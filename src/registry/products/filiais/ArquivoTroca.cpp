@@ -6,13 +6,13 @@
 // occurs twice in one object (the customer's apelido, dsMotivo and regiao, which hide the
 // person's) fills the entity's own field on its first occurrence and the base's on the second.
 // Members that match no field are ignored, so a file from a newer branch still imports.
-#include "filiais/ArquivoTroca.h"
+#include "products/filiais/ArquivoTroca.h"
 
-#include "core/Erro.h"
-#include "filiais/EscritorJson.h"
-#include "filiais/LeitorJson.h"
-#include "pessoas/Cliente.h"
-#include "produtos/Produto.h"
+#include "platform/core/Erro.h"
+#include "products/filiais/EscritorJson.h"
+#include "products/filiais/LeitorJson.h"
+#include "domain/pessoas/Cliente.h"
+#include "domain/produtos/Produto.h"
 
 #include <QLatin1StringView>
 #include <functional>

@@ -1,12 +1,12 @@
-#include "filiais/CriarArquivosImportacao.h"
+#include "products/filiais/CriarArquivosImportacao.h"
 
-#include "filiais/ArquivoTroca.h"
+#include "products/filiais/ArquivoTroca.h"
 
-#include "core/Erro.h"
-#include "forms/GrupoOpcoes.h"
-#include "produtos/NEGProduto.h"
-#include "session/Permissoes.h"
-#include "ui/Mensagens.h"
+#include "platform/core/Erro.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "domain/produtos/NEGProduto.h"
+#include "frame/session/Permissoes.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QDateEdit>

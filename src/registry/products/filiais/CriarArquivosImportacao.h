@@ -1,6 +1,6 @@
 #pragma once
-#include "filiais/TrocaFiliais.h"
-#include "filiais/TrocaProdutos.h"
+#include "products/filiais/TrocaFiliais.h"
+#include "products/filiais/TrocaProdutos.h"
 
 class TGrupoOpcoes;
 

@@ -1,11 +1,11 @@
-#include "filiais/CriarArquivosImportacaoCliente.h"
+#include "products/filiais/CriarArquivosImportacaoCliente.h"
 
-#include "filiais/ArquivoTroca.h"
-#include "forms/GrupoOpcoes.h"
-#include "pessoas/Cliente.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "ui/Mensagens.h"
+#include "products/filiais/ArquivoTroca.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "domain/pessoas/Cliente.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QDateEdit>

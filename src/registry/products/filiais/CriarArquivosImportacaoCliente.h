@@ -1,6 +1,6 @@
 #pragma once
-#include "filiais/TrocaClientes.h"
-#include "filiais/TrocaFiliais.h"
+#include "products/filiais/TrocaClientes.h"
+#include "products/filiais/TrocaFiliais.h"
 
 #include <memory>
 

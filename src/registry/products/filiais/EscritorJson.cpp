@@ -1,7 +1,7 @@
 // The exchange file's JSON writer.
-#include "filiais/EscritorJson.h"
+#include "products/filiais/EscritorJson.h"
 
-#include "core/Erro.h"
+#include "platform/core/Erro.h"
 
 #include <charconv>
 #include <cmath>

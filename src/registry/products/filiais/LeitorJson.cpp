@@ -1,7 +1,7 @@
 // The exchange file's JSON reader: a recursive-descent parser over the line's bytes.
-#include "filiais/LeitorJson.h"
+#include "products/filiais/LeitorJson.h"
 
-#include "core/Erro.h"
+#include "platform/core/Erro.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,17 +1,17 @@
 // The customer side of the branch exchange: search, export lines, comparison and import of one
 // customer, on the calling thread's connection.
-#include "filiais/TrocaClientes.h"
+#include "products/filiais/TrocaClientes.h"
 
-#include "comum/Dominio.h"
-#include "core/Erro.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "filiais/ArquivoTroca.h"
-#include "filiais/TrocaFiliais.h"
-#include "pessoas/Cliente.h"
-#include "pessoas/NEGCliente.h"
-#include "pessoas/NEGPEssoa.h"
-#include "util/FuncoesTexto.h"
+#include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "products/filiais/ArquivoTroca.h"
+#include "products/filiais/TrocaFiliais.h"
+#include "domain/pessoas/Cliente.h"
+#include "domain/pessoas/NEGCliente.h"
+#include "domain/pessoas/NEGPEssoa.h"
+#include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;

@@ -1,14 +1,14 @@
-#include "filiais/TrocaFiliais.h"
+#include "products/filiais/TrocaFiliais.h"
 
-#include "core/Erro.h"
-#include "core/Pastas.h"
-#include "data/Conexoes.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Conexao.h"
-#include "db/Relogio.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
-#include "util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,17 +1,17 @@
-#include "filiais/TrocaProdutos.h"
+#include "products/filiais/TrocaProdutos.h"
 
-#include "filiais/TrocaFiliais.h"
+#include "products/filiais/TrocaFiliais.h"
 
-#include "classificacao/NEGAliquota.h"
-#include "classificacao/NEGGrupo.h"
-#include "classificacao/NEGSubGrupo.h"
-#include "classificacao/NEGUnidade.h"
-#include "classificacao/NegNcm.h"
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
-#include "pessoas/NEGFabricante.h"
-#include "pessoas/NEGFornecedor.h"
-#include "produtos/NEGProduto.h"
+#include "domain/classificacao/NEGAliquota.h"
+#include "domain/classificacao/NEGGrupo.h"
+#include "domain/classificacao/NEGSubGrupo.h"
+#include "domain/classificacao/NEGUnidade.h"
+#include "domain/classificacao/NegNcm.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
+#include "domain/pessoas/NEGFabricante.h"
+#include "domain/pessoas/NEGFornecedor.h"
+#include "domain/produtos/NEGProduto.h"
 
 namespace zv::cadprodutos::filiais {
 

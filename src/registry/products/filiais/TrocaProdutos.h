@@ -1,5 +1,5 @@
 #pragma once
-#include "produtos/Produto.h"
+#include "domain/produtos/Produto.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "inventario/ConsultaInventario.h"
+#include "products/inventario/ConsultaInventario.h"
 
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "report/Relatorio.h"
-#include "tela/OpcoesImpressao.h"
+#include "platform/report/Relatorio.h"
+#include "products/tela/OpcoesImpressao.h"
 
 #include <QList>
 #include <QPair>

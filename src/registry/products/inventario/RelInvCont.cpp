@@ -1,5 +1,5 @@
-#include "inventario/RelInvCont.h"
-#include "inventario/ConsultaInventario.h"
+#include "products/inventario/RelInvCont.h"
+#include "products/inventario/ConsultaInventario.h"
 
 using namespace zv::rel;
 

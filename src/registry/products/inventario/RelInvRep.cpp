@@ -1,5 +1,5 @@
-#include "inventario/RelInvRep.h"
-#include "inventario/ConsultaInventario.h"
+#include "products/inventario/RelInvRep.h"
+#include "products/inventario/ConsultaInventario.h"
 
 using namespace zv::rel;
 using zv::cadprodutos::vezes;

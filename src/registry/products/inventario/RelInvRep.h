@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/MdRel.h"
-#include "tela/OpcoesImpressao.h"
+#include "frame/forms/MdRel.h"
+#include "products/tela/OpcoesImpressao.h"
 
 // "Relatório de Produto", the inventory list: stock and order quantities, purchase and sale prices
 // and the maker or supplier of each product, grouped by the filter's kind; the totals of stock and

@@ -1,6 +1,6 @@
-#include "relatorios/CabecalhoProprio.h"
+#include "products/relatorios/CabecalhoProprio.h"
 
-#include "report/Visualizador.h"
+#include "platform/report/Visualizador.h"
 
 using namespace zv::rel;
 

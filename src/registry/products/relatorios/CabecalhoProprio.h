@@ -1,5 +1,5 @@
 #pragma once
-#include "report/Relatorio.h"
+#include "platform/report/Relatorio.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
-#include "relatorios/ListarEntradas.h"
+#include "products/relatorios/ListarEntradas.h"
 
-#include "db/Consulta.h"
-#include "report/Mascara.h"
+#include "platform/db/Consulta.h"
+#include "platform/report/Mascara.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/TelaMdi.h"
-#include "tela/AberturaProduto.h"
+#include "frame/forms/TelaMdi.h"
+#include "products/tela/AberturaProduto.h"
 
 class QLabel;
 class QPushButton;

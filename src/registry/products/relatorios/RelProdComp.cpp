@@ -1,7 +1,7 @@
-#include "relatorios/RelProdComp.h"
+#include "products/relatorios/RelProdComp.h"
 
-#include "forms/TelaMdi.h"
-#include "ui/Mensagens.h"
+#include "frame/forms/TelaMdi.h"
+#include "platform/ui/Mensagens.h"
 
 using namespace zv::rel;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "db/Consulta.h"
-#include "forms/MdRel.h"
+#include "platform/db/Consulta.h"
+#include "frame/forms/MdRel.h"
 
 // "Relatório de Produtos Compostos": the composed (type 2) or fabricated (type 1) products, each
 // with its line and, when asked, one line per item of its composition.

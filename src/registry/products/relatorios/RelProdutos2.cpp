@@ -1,8 +1,8 @@
-#include "relatorios/RelProdutos2.h"
+#include "products/relatorios/RelProdutos2.h"
 
-#include "forms/TelaMdi.h"
-#include "relatorios/CabecalhoProprio.h"
-#include "session/EstadoLogin.h"
+#include "frame/forms/TelaMdi.h"
+#include "products/relatorios/CabecalhoProprio.h"
+#include "frame/session/EstadoLogin.h"
 
 using namespace zv::rel;
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "db/Consulta.h"
-#include "report/Relatorio.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "platform/db/Consulta.h"
+#include "platform/report/Relatorio.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "relatorios/RelValidade.h"
+#include "products/relatorios/RelValidade.h"
 
-#include "forms/TelaMdi.h"
-#include "relatorios/CabecalhoProprio.h"
-#include "relatorios/TabelaPreco.h"
-#include "session/Configuracao.h"
+#include "frame/forms/TelaMdi.h"
+#include "products/relatorios/CabecalhoProprio.h"
+#include "products/relatorios/TabelaPreco.h"
+#include "frame/session/Configuracao.h"
 
 #include <QSqlRecord>
 #include <QStringList>

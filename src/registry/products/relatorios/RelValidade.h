@@ -1,7 +1,7 @@
 #pragma once
-#include "db/Consulta.h"
-#include "report/Relatorio.h"
-#include "tela/OpcoesImpressao.h"
+#include "platform/db/Consulta.h"
+#include "platform/report/Relatorio.h"
+#include "products/tela/OpcoesImpressao.h"
 
 #include <QList>
 #include <QPair>

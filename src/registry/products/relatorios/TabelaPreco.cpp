@@ -1,10 +1,10 @@
-#include "relatorios/TabelaPreco.h"
+#include "products/relatorios/TabelaPreco.h"
 
-#include "core/Erro.h"
-#include "session/EstadoLogin.h"
-#include "store/NEGLoja.h"
-#include "tela/NumeroTela.h"
-#include "util/FuncoesNumero.h"
+#include "platform/core/Erro.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/store/NEGLoja.h"
+#include "products/tela/NumeroTela.h"
+#include "frame/util/FuncoesNumero.h"
 
 #include <QStringList>
 

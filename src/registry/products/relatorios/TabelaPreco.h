@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/MdRel.h"
-#include "tela/OpcoesImpressao.h"
+#include "frame/forms/MdRel.h"
+#include "products/tela/OpcoesImpressao.h"
 
 #include <QList>
 #include <QPair>

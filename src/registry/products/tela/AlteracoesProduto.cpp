@@ -1,7 +1,7 @@
-#include "tela/AlteracoesProduto.h"
+#include "products/tela/AlteracoesProduto.h"
 
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 namespace zv::cadprodutos {
 

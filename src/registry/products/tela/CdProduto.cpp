@@ -1,18 +1,18 @@
 // The product screen's spine: its states, page changes, choosing and navigating the list,
 // beginning and abandoning a change, and locking or opening the data fields.
-#include "tela/CdProduto.h"
-#include "tela/NumeroTela.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/NumeroTela.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "session/Permissoes.h"
-#include "shell/RegistroTelas.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesNumero.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/Permissoes.h"
+#include "frame/shell/RegistroTelas.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
-#include "forms/MdCadastro.h"
-#include "pessoas/TipoCliente.h"
-#include "produtos/ProdutoAlterado.h"
-#include "tela/OpcoesImpressao.h"
+#include "frame/forms/MdCadastro.h"
+#include "domain/pessoas/TipoCliente.h"
+#include "domain/produtos/ProdutoAlterado.h"
+#include "products/tela/OpcoesImpressao.h"
 
 #include <QDateTime>
 #include <QHash>

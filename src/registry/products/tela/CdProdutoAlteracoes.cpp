@@ -1,12 +1,12 @@
 // The change records of a product: the price-change record and the fiscal description history.
-#include "tela/CdProduto.h"
-#include "tela/AlteracoesProduto.h"
-#include "tela/RegistroProduto.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/AlteracoesProduto.h"
+#include "products/tela/RegistroProduto.h"
 
-#include "session/EstadoLogin.h"
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
 
 #include <QLineEdit>
 

@@ -3,25 +3,25 @@
 // details memo, the picture, the FCI code, the additional codes, the Anvisa exemption, the
 // list's title click, the screens opened for one product and the SPED page's header and factor
 // fields.
-#include "tela/CdProduto.h"
-#include "tela/AberturaProduto.h"
-#include "tela/ListaCadastroProdutos.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/AberturaProduto.h"
+#include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/NumeroTela.h"
 
-#include "data/FuncoesArquivo.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "shell/Principal.h"
-#include "shell/RegistroTelas.h"
-#include "store/FuncoesRede.h"
-#include "util/FuncoesNumero.h"
-#include "util/FuncoesTexto.h"
-#include "util/Validacao.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "ui/FiltroTeclado.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "frame/shell/Principal.h"
+#include "frame/shell/RegistroTelas.h"
+#include "frame/store/FuncoesRede.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/util/FuncoesTexto.h"
+#include "frame/util/Validacao.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,17 +1,17 @@
 // Loading the list's current product into the data pages: the fields, the look-ups of names and
 // tax data, and the margins and markups worked back from the stored prices.
-#include "tela/CdProduto.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/NumeroTela.h"
 
-#include "classificacao/NegIngredienteProduto.h"
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "session/EstadoLogin.h"
-#include "util/FuncoesNumero.h"
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "ui/Mensagens.h"
+#include "domain/classificacao/NegIngredienteProduto.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 // The code fields of the product screen, their look-ups, the additional codes and the list
 // grid's column order.
-#include "tela/CdProduto.h"
-#include "consulta/ConsultaDados.h"
+#include "products/tela/CdProduto.h"
+#include "products/consulta/ConsultaDados.h"
 
-#include "data/FuncoesArquivo.h"
-#include "util/FiltrosTecla.h"
-#include "util/Validacao.h"
-#include "db/Consulta.h"
-#include "ui/FiltroTeclado.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/Validacao.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // Deleting a product.
-#include "tela/CdProduto.h"
-#include "tela/ExclusaoProduto.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/ExclusaoProduto.h"
 
-#include "data/FuncoesArquivo.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "core/Erro.h"
-#include "ui/Mensagens.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "platform/core/Erro.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,19 +1,19 @@
 // Fiscal details of a product: CFOPs, the FCI number, the ANP code, validity days, the price
 // fields of consumption material and the product's last stock movement.
-#include "tela/CdProduto.h"
-#include "tela/NumeroTela.h"
-#include "consulta/Cfop.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/NumeroTela.h"
+#include "products/consulta/Cfop.h"
 
-#include "data/DModulo.h"
-#include "shell/Principal.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesNumero.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/FiltroTeclado.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "frame/data/DModulo.h"
+#include "frame/shell/Principal.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QApplication>
 #include <QFocusEvent>

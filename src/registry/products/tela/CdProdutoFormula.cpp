@@ -1,22 +1,22 @@
 // The page "Composição de produtos": the formula of a composed or manufactured product, kept in a
 // grid that replaces the stored formula on "Salvar Componentes", the possible stock of the stored
 // formula and the formula print with a simulated production run.
-#include "tela/CdProduto.h"
-#include "tela/FormulaProduto.h"
-#include "tela/NumeroTela.h"
-#include "tela/RelImpFormula.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/FormulaProduto.h"
+#include "products/tela/NumeroTela.h"
+#include "products/tela/RelImpFormula.h"
 
-#include "consulta/ConsultaDados.h"
-#include "core/Erro.h"
-#include "produtos/EstoqueComposto.h"
-#include "data/FuncoesArquivo.h"
-#include "forms/FuncoesGrade.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesNumero.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "products/consulta/ConsultaDados.h"
+#include "platform/core/Erro.h"
+#include "domain/produtos/EstoqueComposto.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QApplication>
 #include <QComboBox>

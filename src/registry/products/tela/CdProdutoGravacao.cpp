@@ -7,24 +7,24 @@
 // commit; a failure there no longer cancels the saved product.
 // A change is written in one transaction on the main connection, with its event-log row, the
 // fiscal-description history, the FCI number, the replication row and the price-change record.
-#include "tela/CdProduto.h"
-#include "tela/FilialPropria.h"
-#include "tela/NumeroTela.h"
-#include "tela/RegistroProduto.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/FilialPropria.h"
+#include "products/tela/NumeroTela.h"
+#include "products/tela/RegistroProduto.h"
 
-#include "data/DModulo.h"
-#include "data/FuncoesArquivo.h"
-#include "forms/GrupoOpcoes.h"
-#include "pessoas/NEGPEssoa.h"
-#include "produtos/NEGProduto.h"
-#include "session/EstadoLogin.h"
-#include "util/FuncoesNumero.h"
-#include "core/Erro.h"
-#include "core/Pastas.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "db/Transacao.h"
-#include "ui/Mensagens.h"
+#include "frame/data/DModulo.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "domain/pessoas/NEGPEssoa.h"
+#include "domain/produtos/NEGProduto.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,24 +1,24 @@
 // The print page of the product screen: the report and filter choices, the print dispatch and the
 // spreadsheet export of the inventory.
-#include "tela/CdProduto.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/NumeroTela.h"
 
-#include "busca/ListaProdutos.h"
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "store/NEGLoja.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesNumero.h"
-#include "util/FuncoesTexto.h"
-#include "core/Erro.h"
-#include "data/Conexoes.h"
-#include "db/Consulta.h"
-#include "spreadsheet/Celulas.h"
-#include "spreadsheet/EscritorXlsx.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/spreadsheet/Celulas.h"
+#include "platform/spreadsheet/EscritorXlsx.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,17 +66,17 @@ QDateEdit* campoData(const char* nome)
 const QString Todos = QStringLiteral("(TODOS)");
 
 // The print-page reports by caption; "Validade" may be missing from the list (line of business).
-enum class Relatorio { TabelaPreco, Inventario, Validade, Compostos };
+enum class RelatorioProduto { TabelaPreco, Inventario, Validade, Compostos };
 
-Relatorio relatorioDe(const QString& legenda)
+RelatorioProduto relatorioDe(const QString& legenda)
 {
     if (legenda == QStringLiteral("Inventário"))
-        return Relatorio::Inventario;
+        return RelatorioProduto::Inventario;
     if (legenda == QLatin1String("Validade"))
-        return Relatorio::Validade;
+        return RelatorioProduto::Validade;
     if (legenda == QLatin1String("Produtos Compostos") || legenda == QLatin1String("Produtos Fabricados"))
-        return Relatorio::Compostos;
-    return Relatorio::TabelaPreco;
+        return RelatorioProduto::Compostos;
+    return RelatorioProduto::TabelaPreco;
 }
 
 // Runs the exit of EdtAumento when the user leaves it for another field.
@@ -283,10 +283,10 @@ void TFrmCdProduto::montaImpressao()
 
 void TFrmCdProduto::RGPTipoClick()
 {
-    const Relatorio r = relatorioDe(RGPTipo->itemAtual());
-    const bool tabela = r == Relatorio::TabelaPreco;
-    const bool inventario = r == Relatorio::Inventario;
-    const bool compostos = r == Relatorio::Compostos;
+    const RelatorioProduto r = relatorioDe(RGPTipo->itemAtual());
+    const bool tabela = r == RelatorioProduto::TabelaPreco;
+    const bool inventario = r == RelatorioProduto::Inventario;
+    const bool compostos = r == RelatorioProduto::Compostos;
 
     ckbImprimirItens->setVisible(compostos);
     if (inventario || compostos) {
@@ -295,8 +295,8 @@ void TFrmCdProduto::RGPTipoClick()
     } else {
         DtInventario->setEnabled(false);
     }
-    Data1->setEnabled(r == Relatorio::Validade);
-    Data2->setEnabled(r == Relatorio::Validade);
+    Data1->setEnabled(r == RelatorioProduto::Validade);
+    Data2->setEnabled(r == RelatorioProduto::Validade);
     for (QWidget* w : std::initializer_list<QWidget*>{CBXEstoque, CBXEstoquePositivo, RgAtacadoVarejo, RgOrdenar,
                                                       EdtAumento, CkbPreco, CkbServicos, CkbFornecedor, CkbComplemento,
                                                       CkbPeso, ckbVarejoDifAtacado, CbxTabelaPrecoExcel})
@@ -412,16 +412,16 @@ OpcoesImpressao TFrmCdProduto::opcoesImpressao() const
 {
     OpcoesImpressao o;
     switch (relatorioDe(RGPTipo->itemAtual())) {
-    case Relatorio::TabelaPreco:
+    case RelatorioProduto::TabelaPreco:
         o.relatorio = OpcoesImpressao::TabelaPreco;
         break;
-    case Relatorio::Inventario:
+    case RelatorioProduto::Inventario:
         o.relatorio = OpcoesImpressao::Inventario;
         break;
-    case Relatorio::Validade:
+    case RelatorioProduto::Validade:
         o.relatorio = OpcoesImpressao::Validade;
         break;
-    case Relatorio::Compostos:
+    case RelatorioProduto::Compostos:
         o.relatorio = RGPTipo->itemAtual() == QLatin1String("Produtos Fabricados") ? OpcoesImpressao::ProdutosFabricados
                                                                                    : OpcoesImpressao::ProdutosCompostos;
         break;
@@ -459,7 +459,7 @@ void TFrmCdProduto::BtnMdImprimirClick()
     if (VerificaPermissao(QStringLiteral("19"), QStringLiteral("I")) == QLatin1String("N"))
         return;
     const QString legenda = RGPTipo->itemAtual();
-    if (RGPImprimir->ItemIndex() == OpcoesImpressao::PorTipoCliente && relatorioDe(legenda) != Relatorio::TabelaPreco) {
+    if (RGPImprimir->ItemIndex() == OpcoesImpressao::PorTipoCliente && relatorioDe(legenda) != RelatorioProduto::TabelaPreco) {
         zv::mensagens().informa(QStringLiteral("Esta opção somente disponível para tabela de Preço!"));
         return;
     }
@@ -478,16 +478,16 @@ void TFrmCdProduto::BtnMdImprimirClick()
             ImprimeEspecificacao();
     } else if (pagina == TBSheetMdCdRelatorio) {
         switch (relatorioDe(legenda)) {
-        case Relatorio::TabelaPreco:
+        case RelatorioProduto::TabelaPreco:
             ImprimeTabelaPreco();
             break;
-        case Relatorio::Inventario:
+        case RelatorioProduto::Inventario:
             ImprimeInventario();
             break;
-        case Relatorio::Validade:
+        case RelatorioProduto::Validade:
             ImprimeValidade();
             break;
-        case Relatorio::Compostos:
+        case RelatorioProduto::Compostos:
             ImprimeProdutosCompostos(legenda);
             break;
         }

@@ -1,21 +1,21 @@
 // The ingredients page of a product: the product's ingredient list, built ingredient by ingredient
 // or group by group, switched between the two views and stored.
-#include "tela/CdProduto.h"
-#include "tela/IngredientesProduto.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/IngredientesProduto.h"
 
-#include "busca/BuscaObjeto.h"
-#include "classificacao/NegGrupoIngrediente.h"
-#include "classificacao/NegIngredienteProduto.h"
-#include "data/FuncoesArquivo.h"
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "session/Permissoes.h"
-#include "shell/Principal.h"
-#include "util/FiltrosTecla.h"
-#include "util/FuncoesTexto.h"
-#include "core/Erro.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "dialogs/busca/BuscaObjeto.h"
+#include "domain/classificacao/NegGrupoIngrediente.h"
+#include "domain/classificacao/NegIngredienteProduto.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/Permissoes.h"
+#include "frame/shell/Principal.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,11 +1,11 @@
 // Inventory reports of the product screen: the accounting layout and the inventory list.
-#include "tela/CdProduto.h"
+#include "products/tela/CdProduto.h"
 
-#include "db/Consulta.h"
-#include "inventario/ConsultaInventario.h"
-#include "inventario/RelInvCont.h"
-#include "inventario/RelInvRep.h"
-#include "ui/Mensagens.h"
+#include "platform/db/Consulta.h"
+#include "products/inventario/ConsultaInventario.h"
+#include "products/inventario/RelInvCont.h"
+#include "products/inventario/RelInvRep.h"
+#include "platform/ui/Mensagens.h"
 
 using zv::cadprodutos::OpcoesImpressao;
 

@@ -1,19 +1,19 @@
 // The product screen's bulk maintenance from its pop-up menu: the recalculation of costs, margins
 // and markups of every listed product, the MVA of the supplier's state pasted into the products
 // (auto parts), both behind right 19 "A" and the maintenance password; and the cost view.
-#include "tela/CdProduto.h"
-#include "tela/CustosMassa.h"
-#include "tela/ListaCadastroProdutos.h"
-#include "tela/ProdAux.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/CustosMassa.h"
+#include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/ProdAux.h"
 
-#include "data/FuncoesArquivo.h"
-#include "session/Permissoes.h"
-#include "shell/Principal.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/Permissoes.h"
+#include "frame/shell/Principal.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QAction>
 #include <QLabel>

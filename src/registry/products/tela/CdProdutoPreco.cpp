@@ -1,17 +1,17 @@
 // The price page "Composição de Preço" of the product screen: cost composition, margins, markups
 // and suggested prices of the retail and wholesale columns. The rules live in ComposicaoPreco;
 // each handler copies the page's texts in, runs the rule and copies the texts out.
-#include "CdProduto.h"
-#include "ComposicaoPreco.h"
-#include "NumeroTela.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/ComposicaoPreco.h"
+#include "products/tela/NumeroTela.h"
 
-#include "session/EstadoLogin.h"
-#include "util/FuncoesNumero.h"
-#include "core/Currency.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,20 +1,20 @@
 // Creating, showing and closing the product screen, the New button and the one-page product
 // details print ("Especificações").
-#include "tela/CdProduto.h"
-#include "tela/NumeroTela.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/NumeroTela.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "forms/MdRel.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "store/NEGLoja.h"
-#include "util/FuncoesNumero.h"
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "ui/Mensagens.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdRel.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QAction>
 #include <QCheckBox>

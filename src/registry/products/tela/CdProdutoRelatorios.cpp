@@ -1,13 +1,13 @@
 // Reports printed from the product screen: price table, validity, composed products, the list.
-#include "tela/CdProduto.h"
+#include "products/tela/CdProduto.h"
 
-#include "core/Erro.h"
-#include "relatorios/RelProdComp.h"
-#include "relatorios/RelProdutos2.h"
-#include "relatorios/RelValidade.h"
-#include "relatorios/TabelaPreco.h"
-#include "tela/ListaCadastroProdutos.h"
-#include "ui/Mensagens.h"
+#include "platform/core/Erro.h"
+#include "products/relatorios/RelProdComp.h"
+#include "products/relatorios/RelProdutos2.h"
+#include "products/relatorios/RelValidade.h"
+#include "products/relatorios/TabelaPreco.h"
+#include "products/tela/ListaCadastroProdutos.h"
+#include "platform/ui/Mensagens.h"
 
 void TFrmCdProduto::ImprimeTabelaPreco()
 {

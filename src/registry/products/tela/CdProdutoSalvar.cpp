@@ -1,14 +1,14 @@
 // Saving a product: the chain of checks and corrections that runs before the writes. A check that
 // fails stops the save with the typed values kept and the state unchanged, usually on the
 // offending page and field; a few only correct a field and let the save go on.
-#include "tela/CdProduto.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/NumeroTela.h"
 
-#include "session/EstadoLogin.h"
-#include "util/FiltrosTecla.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "ui/Mensagens.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

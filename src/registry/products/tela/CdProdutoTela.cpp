@@ -1,9 +1,9 @@
 // The controls of the product screen, page by page.
-#include "tela/CdProduto.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/NumeroTela.h"
 
-#include "forms/GrupoOpcoes.h"
-#include "util/FiltrosTecla.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,20 +3,20 @@
 // Customer types are links of their own (Produto_TipoCli), written as soon as they are chosen,
 // independently of the product's save. Branches are only chosen here: the list stays on the
 // screen (filiaisProduto) until the product's save writes it to iteFilialProduto.
-#include "tela/CdProduto.h"
-#include "tela/FilialPropria.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/FilialPropria.h"
 
-#include "busca/BuscaObjeto.h"
-#include "data/FuncoesArquivo.h"
-#include "pessoas/NEGPEssoa.h"
-#include "pessoas/NEGTipoCliente.h"
-#include "session/EstadoLogin.h"
-#include "session/Permissoes.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "dialogs/busca/BuscaObjeto.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "domain/pessoas/NEGPEssoa.h"
+#include "domain/pessoas/NEGTipoCliente.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

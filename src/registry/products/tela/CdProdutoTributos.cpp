@@ -1,17 +1,17 @@
 // The tax page "Info. Tributárias de Venda" of the product screen: rate code, tax situation, the
 // switch between product and service, substitution and IPI fields, the NCM look-up and the
 // medicine fields.
-#include "CdProduto.h"
-#include "consulta/ClassificacaoFiscal.h"
-#include "ConsultaImpFederais.h"
-#include "NumeroTela.h"
+#include "products/tela/CdProduto.h"
+#include "products/consulta/ClassificacaoFiscal.h"
+#include "products/tela/ConsultaImpFederais.h"
+#include "products/tela/NumeroTela.h"
 
-#include "util/FuncoesNumero.h"
-#include "util/FuncoesTexto.h"
-#include "db/Consulta.h"
-#include "ui/FiltroTeclado.h"
-#include "ui/Guarda.h"
-#include "ui/Mensagens.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,11 +1,11 @@
 // The cost composition and price formation chain of the product's price page, free of widgets.
-#include "tela/ComposicaoPreco.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/ComposicaoPreco.h"
+#include "products/tela/NumeroTela.h"
 
-#include "store/NEGLoja.h"
-#include "util/FuncoesNumero.h"
-#include "core/Currency.h"
-#include "ui/Mensagens.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/core/Currency.h"
+#include "platform/ui/Mensagens.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "tela/CdProduto.h"
+#include "products/tela/CdProduto.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "ConsultaImpFederais.h"
-#include "tela/CdProduto.h"
-#include "tela/ImpostosFederais.h"
+#include "products/tela/ConsultaImpFederais.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/ImpostosFederais.h"
 
-#include "data/Conexoes.h"
-#include "forms/PecasTela.h"
+#include "frame/data/Conexoes.h"
+#include "frame/forms/PecasTela.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

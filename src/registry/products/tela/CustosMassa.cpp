@@ -1,12 +1,12 @@
-#include "tela/CustosMassa.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/CustosMassa.h"
+#include "products/tela/NumeroTela.h"
 
-#include "data/FuncoesArquivo.h"
-#include "data/SenhaUsuario.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "produtos/TravaProdutos.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/SenhaUsuario.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/produtos/TravaProdutos.h"
 
 namespace zv::cadprodutos {
 

@@ -1,15 +1,15 @@
-#include "tela/ExclusaoProduto.h"
-#include "tela/FilialPropria.h"
+#include "products/tela/ExclusaoProduto.h"
+#include "products/tela/FilialPropria.h"
 
-#include "data/FuncoesArquivo.h"
-#include "data/LogEventos.h"
-#include "pessoas/NEGPEssoa.h"
-#include "produtos/TravaProdutos.h"
-#include "util/FuncoesTexto.h"
-#include "core/Pastas.h"
-#include "db/Conexao.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/LogEventos.h"
+#include "domain/pessoas/NEGPEssoa.h"
+#include "domain/produtos/TravaProdutos.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Pastas.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QDateTime>
 

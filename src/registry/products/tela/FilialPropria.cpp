@@ -1,7 +1,7 @@
-#include "tela/FilialPropria.h"
+#include "products/tela/FilialPropria.h"
 
-#include "pessoas/NEGPEssoa.h"
-#include "util/FuncoesTexto.h"
+#include "domain/pessoas/NEGPEssoa.h"
+#include "frame/util/FuncoesTexto.h"
 
 namespace zv::cadprodutos {
 

@@ -1,10 +1,10 @@
-#include "tela/FormulaProduto.h"
+#include "products/tela/FormulaProduto.h"
 
-#include "core/Pastas.h"
-#include "data/FuncoesArquivo.h"
-#include "data/LogEventos.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "platform/core/Pastas.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/LogEventos.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 namespace zv::cadprodutos {
 

@@ -1,9 +1,9 @@
-#include "tela/ImpostosFederais.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/ImpostosFederais.h"
+#include "products/tela/NumeroTela.h"
 
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "util/FuncoesNumero.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "frame/util/FuncoesNumero.h"
 
 namespace zv::cadprodutos {
 

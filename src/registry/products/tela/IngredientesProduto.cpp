@@ -1,11 +1,11 @@
-#include "tela/IngredientesProduto.h"
+#include "products/tela/IngredientesProduto.h"
 
-#include "classificacao/NegIngrediente.h"
-#include "classificacao/NegIngredienteProduto.h"
-#include "data/Conexoes.h"
-#include "core/Erro.h"
-#include "db/Consulta.h"
-#include "db/Transacao.h"
+#include "domain/classificacao/NegIngrediente.h"
+#include "domain/classificacao/NegIngredienteProduto.h"
+#include "frame/data/Conexoes.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QStringList>
 

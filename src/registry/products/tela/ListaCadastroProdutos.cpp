@@ -1,14 +1,14 @@
-#include "tela/ListaCadastroProdutos.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
-#include "busca/ContagemProdutos.h"
-#include "core/Currency.h"
-#include "db/Consulta.h"
-#include "db/Dialeto.h"
-#include "db/Funcoes.h"
-#include "forms/GrupoOpcoes.h"
-#include "forms/MdCadastro.h"
-#include "session/Configuracao.h"
-#include "ui/Guarda.h"
+#include "domain/produtos/ContagemProdutos.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Funcoes.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
+#include "frame/session/Configuracao.h"
+#include "platform/ui/Guarda.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "tela/ProdAux.h"
-#include "tela/CdProduto.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/ProdAux.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/NumeroTela.h"
 
-#include "forms/PecasTela.h"
-#include "util/FiltrosTecla.h"
-#include "core/Currency.h"
-#include "db/Consulta.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
 
 #include <QDateTime>
 #include <QGridLayout>

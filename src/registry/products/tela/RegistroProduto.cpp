@@ -1,9 +1,9 @@
-#include "tela/RegistroProduto.h"
+#include "products/tela/RegistroProduto.h"
 
-#include "db/Consulta.h"
-#include "db/Transacao.h"
-#include "produtos/NumerosProduto.h"
-#include "session/ColunasConfiguracao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "domain/produtos/NumerosProduto.h"
+#include "frame/session/ColunasConfiguracao.h"
 
 #include <QSqlRecord>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "tela/RelImpFormula.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/RelImpFormula.h"
+#include "products/tela/NumeroTela.h"
 
-#include "util/FuncoesNumero.h"
+#include "frame/util/FuncoesNumero.h"
 
 #include <initializer_list>
 

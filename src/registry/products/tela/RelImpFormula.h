@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/MdRel.h"
-#include "tela/FormulaProduto.h"
+#include "frame/forms/MdRel.h"
+#include "products/tela/FormulaProduto.h"
 
 // The formula print of a composed or manufactured product: per kind of component (components,
 // packaging) each component with its purchase price, quantity and acquisition cost, its share of

@@ -1,6 +1,6 @@
 #pragma once
 // Reading query results back in the product tests.
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // and its cell formats read back from the package.
 #include "PastaTemporaria.h"
 #include "Zip.h"
-#include "store/NEGLoja.h"
+#include "frame/store/NEGLoja.h"
 
 #include <QList>
 #include <QRegularExpression>

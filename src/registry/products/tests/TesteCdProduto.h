@@ -1,14 +1,14 @@
 #pragma once
 #include "ConsultaTeste.h"
 #include "TesteMenuProdutos.h"
-#include "busca/ListaProdutos.h"
-#include "db/Consulta.h"
-#include "db/Relogio.h"
-#include "report/Modelo.h"
-#include "report/Visualizador.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/report/Modelo.h"
+#include "platform/report/Visualizador.h"
 #include "PreviaRelatorio.h"
-#include "tela/CdProduto.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "products/tela/CdProduto.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
-#include "RegistroProdutos.h"
+#include "products/RegistroProdutos.h"
 #include "TestePrincipal.h"
 #include "TextosLegiveis.h"
-#include "forms/MdCadastro.h"
+#include "frame/forms/MdCadastro.h"
 
 #include <QAction>
 #include <QApplication>

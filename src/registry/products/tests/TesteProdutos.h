@@ -1,8 +1,8 @@
 #pragma once
 #include "ConsultaTeste.h"
 #include "TesteTelaMdi.h"
-#include "busca/ListaProdutos.h"
-#include "db/Consulta.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "platform/db/Consulta.h"
 
 #include <QMap>
 #include <QStringList>

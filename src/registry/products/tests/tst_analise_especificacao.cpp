@@ -2,8 +2,8 @@
 // the year's borders) and the product details viewer (additional codes, text, photo, moving along
 // the look-up's rows).
 #include "TesteConsultas.h"
-#include "consulta/AnaliseVendaProduto.h"
-#include "consulta/Especificacao.h"
+#include "products/consulta/AnaliseVendaProduto.h"
+#include "products/consulta/Especificacao.h"
 
 #include <QDateEdit>
 #include <QLabel>

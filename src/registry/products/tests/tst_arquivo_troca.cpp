@@ -1,11 +1,11 @@
 // The branch exchange file: the JSON writer and reader of its lines, and the product and customer
 // objects written to and read from them (no database involved).
-#include "core/Erro.h"
-#include "filiais/ArquivoTroca.h"
-#include "filiais/EscritorJson.h"
-#include "filiais/LeitorJson.h"
-#include "pessoas/Cliente.h"
-#include "produtos/Produto.h"
+#include "platform/core/Erro.h"
+#include "products/filiais/ArquivoTroca.h"
+#include "products/filiais/EscritorJson.h"
+#include "products/filiais/LeitorJson.h"
+#include "domain/pessoas/Cliente.h"
+#include "domain/produtos/Produto.h"
 
 #include <QCoreApplication>
 #include <QDir>

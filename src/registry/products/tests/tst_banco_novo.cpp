@@ -3,9 +3,9 @@
 // registries the menu offers filled in, an NCM and a product are saved through their screens, the
 // price keeping its cents.
 #include "TesteCdProduto.h"
-#include "classificacoes/CdClassificacao.h"
-#include "db/Esquema.h"
-#include "session/Configuracao.h"
+#include "products/classificacoes/CdClassificacao.h"
+#include "platform/db/Esquema.h"
+#include "frame/session/Configuracao.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The goods-receipt calculators (unit price, margin) on a stand-in receipt line, and the opening
 // rules the receipt screen calls from its key handlers.
-#include "calculadoras/AberturaCalculadoras.h"
-#include "calculadoras/CalculaMargem.h"
-#include "calculadoras/Calcula_Und.h"
-#include "calculadoras/CalculosEntrada.h"
+#include "products/calculadoras/AberturaCalculadoras.h"
+#include "products/calculadoras/CalculaMargem.h"
+#include "products/calculadoras/Calcula_Und.h"
+#include "products/calculadoras/CalculosEntrada.h"
 
 #include "Tela.h"
-#include "util/FiltrosTecla.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QApplication>
 #include <QLineEdit>

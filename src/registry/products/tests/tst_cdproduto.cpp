@@ -1,8 +1,8 @@
 #include "TesteCdProduto.h"
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "tela/ListaCadastroProdutos.h"
-#include "tela/NumeroTela.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/NumeroTela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,13 +2,13 @@
 // the picture, the screens opened for one product and the SPED page's header.
 #include "TesteCdProduto.h"
 #include "ServidoresTeste.h"
-#include "tela/AberturaProduto.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "products/tela/AberturaProduto.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
-#include "forms/MdCadastro.h"
-#include "store/FuncoesRede.h"
-#include "ui/FiltroTeclado.h"
-#include "util/FuncoesTexto.h"
+#include "frame/forms/MdCadastro.h"
+#include "frame/store/FuncoesRede.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "frame/util/FuncoesTexto.h"
 
 #include <QBuffer>
 #include <QCheckBox>

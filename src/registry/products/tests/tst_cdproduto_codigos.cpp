@@ -2,10 +2,10 @@
 // through the generic look-up, the barcode and reference fields, repeated additional codes, and
 // the list grid's column order kept in Quillon.ini.
 #include "TesteConsultas.h"
-#include "consulta/ConsultaDados.h"
-#include "tela/ListaCadastroProdutos.h"
-#include "data/FuncoesArquivo.h"
-#include "util/FiltrosTecla.h"
+#include "products/consulta/ConsultaDados.h"
+#include "products/tela/ListaCadastroProdutos.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QComboBox>
 #include <QHeaderView>

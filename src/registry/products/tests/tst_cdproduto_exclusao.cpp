@@ -1,13 +1,13 @@
 #include "TesteCdProduto.h"
-#include "tela/AlteracoesProduto.h"
-#include "tela/ExclusaoProduto.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "products/tela/AlteracoesProduto.h"
+#include "products/tela/ExclusaoProduto.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
-#include "data/Conexoes.h"
-#include "db/Conexao.h"
-#include "db/Transacao.h"
-#include "prevenda/DAOPrevenda.h"
-#include "ui/Mensagens.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Transacao.h"
+#include "domain/prevenda/DAOPrevenda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QLineEdit>
 #include <QAbstractButton>

@@ -2,10 +2,10 @@
 // FCI number (when it may be typed, how it is stored), the product's last movement, the ICMS
 // purchase-credit reduction and the price fields of consumption material.
 #include "TesteCdProduto.h"
-#include "consulta/Cfop.h"
-#include "tela/ListaCadastroProdutos.h"
-#include "db/Transacao.h"
-#include "util/FiltrosTecla.h"
+#include "products/consulta/Cfop.h"
+#include "products/tela/ListaCadastroProdutos.h"
+#include "platform/db/Transacao.h"
+#include "frame/util/FiltrosTecla.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,10 +3,10 @@
 // codes, event log and price-change record inside its transaction), the branch list and the
 // branch prices of cloud replication, and what a failure before or after a commit leaves behind.
 #include "TesteCdProduto.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Conexao.h"
-#include "db/Esquema.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Esquema.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The price page "Composição de Preço" of the product screen, opened from its menu item.
 #include "TesteCdProduto.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

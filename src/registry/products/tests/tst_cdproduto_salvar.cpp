@@ -1,8 +1,8 @@
 // Saving a product: the checks and corrections that run before the writes, driven through the
 // product screen opened from its menu item.
 #include "TesteCdProduto.h"
-#include "tela/ListaCadastroProdutos.h"
-#include "tela/RegistroProduto.h"
+#include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/RegistroProduto.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The tax page of the product screen: rate code, product/service switch, tax situation,
 // substitution rate, IPI look-ups, the NCM key and exit, the medicine fields.
 #include "TesteCdProduto.h"
-#include "tela/ConsultaImpFederais.h"
-#include "tela/ListaCadastroProdutos.h"
-#include "tela/NumeroTela.h"
+#include "products/tela/ConsultaImpFederais.h"
+#include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/NumeroTela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

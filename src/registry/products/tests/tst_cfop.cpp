@@ -1,8 +1,8 @@
-#include "RegistroProdutos.h"
+#include "products/RegistroProdutos.h"
 #include "TesteProdutos.h"
-#include "consulta/Cfop.h"
-#include "db/Esquema.h"
-#include "forms/GrupoOpcoes.h"
+#include "products/consulta/Cfop.h"
+#include "platform/db/Esquema.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // own products, the first key on an empty table, bound list filters, the CST rules, the CEST
 // look-up and the report of the NCMs in use (its CST COFINS column).
 #include "TesteConsultas.h"
-#include "classificacoes/CdClassificacao.h"
-#include "classificacoes/RelNcmCest.h"
-#include "consulta/ClassificacaoFiscal.h"
+#include "products/classificacoes/CdClassificacao.h"
+#include "products/classificacoes/RelNcmCest.h"
+#include "products/consulta/ClassificacaoFiscal.h"
 
 #include <QComboBox>
 #include <QLabel>

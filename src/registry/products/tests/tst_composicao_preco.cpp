@@ -1,8 +1,8 @@
 // The cost composition and price formation chain of the price page, without the screen.
 #include "TesteBanco.h"
 #include "TextosLegiveis.h"
-#include "session/EstadoLogin.h"
-#include "tela/ComposicaoPreco.h"
+#include "frame/session/EstadoLogin.h"
+#include "products/tela/ComposicaoPreco.h"
 
 #include <gtest/gtest.h>
 

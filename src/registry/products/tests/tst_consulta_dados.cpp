@@ -2,9 +2,9 @@
 // kind lists, the filters, the pick handed back to the caller, Esc handing back nothing, and the
 // product screen's NCM field kept when the look-up is given up.
 #include "TesteConsultas.h"
-#include "consulta/ClassificacaoFiscal.h"
-#include "consulta/ConsultaDados.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "products/consulta/ClassificacaoFiscal.h"
+#include "products/consulta/ConsultaDados.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "RegistroProdutos.h"
+#include "products/RegistroProdutos.h"
 #include "TesteProdutos.h"
-#include "consulta/ConsultaEstoque.h"
-#include "consulta/ConsultaVendas.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Relogio.h"
-#include "forms/GrupoOpcoes.h"
-#include "shell/MenuPrincipal.h"
-#include "shell/RegistroTelas.h"
+#include "products/consulta/ConsultaEstoque.h"
+#include "products/consulta/ConsultaVendas.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Relogio.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/shell/MenuPrincipal.h"
+#include "frame/shell/RegistroTelas.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // cost composition as the price page shows it, the last purchase and sale price changes, the
 // theoretical margin and the prices of the product's latest competitor survey.
 #include "TesteCdProduto.h"
-#include "tela/ProdAux.h"
+#include "products/tela/ProdAux.h"
 
 #include <QAction>
 #include <QLabel>

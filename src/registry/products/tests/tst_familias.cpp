@@ -2,9 +2,9 @@
 // entity's writes in one transaction, its listing filters, and the screen's new, change and delete
 // under tag 869 with the products of the family.
 #include "TesteConsultas.h"
-#include "classificacoes/ConexaoBancoSQL.h"
-#include "classificacoes/FamiliaProduto.h"
-#include "db/Transacao.h"
+#include "products/classificacoes/ConexaoBancoSQL.h"
+#include "products/classificacoes/FamiliaProduto.h"
+#include "platform/db/Transacao.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

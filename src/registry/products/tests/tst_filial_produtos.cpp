@@ -2,9 +2,9 @@
 // branch's prices, moved across one by one or all listed at once, and the branch prices changed
 // one by one or by a percentage; every write asks right 870 "A" and a failed one is shown.
 #include "TesteMenuProdutos.h"
-#include "filiais/FilialProdutos.h"
+#include "products/filiais/FilialProdutos.h"
 
-#include "db/Consulta.h"
+#include "platform/db/Consulta.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // the grid's rows and fixed quantities, storing in one transaction with its right, the possible
 // stock, the items view and the formula print with a simulated production run.
 #include "TesteConsultas.h"
-#include "forms/FuncoesGrade.h"
-#include "tela/FormulaProduto.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "products/tela/FormulaProduto.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>
 #include <QLabel>

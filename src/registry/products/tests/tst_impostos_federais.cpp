@@ -1,8 +1,8 @@
 // The federal tax detail: the breakdown per tax regime, the PIS and COFINS rates of the product's
 // fiscal classification, and the dialog that shows them.
 #include "TesteProdutos.h"
-#include "tela/ConsultaImpFederais.h"
-#include "tela/ImpostosFederais.h"
+#include "products/tela/ConsultaImpFederais.h"
+#include "products/tela/ImpostosFederais.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // spreadsheet export of the inventory.
 #include "PlanilhaTeste.h"
 #include "TesteCdProduto.h"
-#include "forms/GrupoOpcoes.h"
-#include "spreadsheet/LeitorXlsx.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
 
 #include <QCheckBox>
 #include <QComboBox>

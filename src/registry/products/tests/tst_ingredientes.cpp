@@ -1,9 +1,9 @@
 #include "TesteCdProduto.h"
-#include "busca/FrmBuscaIngrediente.h"
-#include "forms/FuncoesGrade.h"
-#include "forms/GrupoOpcoes.h"
-#include "tela/IngredientesProduto.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "dialogs/busca/FrmBuscaIngrediente.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "products/tela/IngredientesProduto.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>
 #include <QLabel>

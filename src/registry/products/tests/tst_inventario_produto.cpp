@@ -1,8 +1,8 @@
 // Inventory reports of the product screen: the accounting layout and the inventory list.
 #include "TesteCdProduto.h"
 #include "PlanilhaTeste.h"
-#include "inventario/ConsultaInventario.h"
-#include "spreadsheet/LeitorXlsx.h"
+#include "products/inventario/ConsultaInventario.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
 
 #include <QProgressBar>
 #include <QSqlRecord>

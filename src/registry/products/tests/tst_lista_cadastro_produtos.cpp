@@ -1,8 +1,8 @@
 #include "TesteProdutos.h"
 #include "Tela.h"
-#include "forms/GrupoOpcoes.h"
-#include "forms/MdCadastro.h"
-#include "tela/ListaCadastroProdutos.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
+#include "products/tela/ListaCadastroProdutos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 // markups of the listed products and pasting the states' MVA, each behind right 19 "A" and the
 // maintenance password kept as a hash in Quillon.ini.
 #include "TesteCdProduto.h"
-#include "tela/CustosMassa.h"
-#include "data/FuncoesArquivo.h"
-#include "data/SenhaUsuario.h"
-#include "core/Erro.h"
+#include "products/tela/CustosMassa.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/SenhaUsuario.h"
+#include "platform/core/Erro.h"
 
 #include <QAction>
 #include <QInputDialog>

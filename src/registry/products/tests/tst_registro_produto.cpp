@@ -1,7 +1,7 @@
 #include "TesteProdutos.h"
-#include "core/Erro.h"
-#include "db/Transacao.h"
-#include "tela/RegistroProduto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Transacao.h"
+#include "products/tela/RegistroProduto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,3 @@
-#include "RegistroProdutos.h"
+#include "products/RegistroProdutos.h"
 
 #include <gtest/gtest.h>

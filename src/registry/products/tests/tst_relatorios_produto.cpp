@@ -2,15 +2,15 @@
 // increase, the spreadsheet), the validity report, the composed and fabricated products, the list
 // print, and the window of a product's purchase entries.
 #include "TesteCdProduto.h"
-#include "core/Erro.h"
-#include "relatorios/ListarEntradas.h"
-#include "relatorios/RelProdComp.h"
-#include "relatorios/RelProdutos2.h"
-#include "relatorios/RelValidade.h"
-#include "relatorios/TabelaPreco.h"
-#include "shell/RegistroTelas.h"
-#include "spreadsheet/LeitorXlsx.h"
-#include "store/NEGLoja.h"
+#include "platform/core/Erro.h"
+#include "products/relatorios/ListarEntradas.h"
+#include "products/relatorios/RelProdComp.h"
+#include "products/relatorios/RelProdutos2.h"
+#include "products/relatorios/RelValidade.h"
+#include "products/relatorios/TabelaPreco.h"
+#include "frame/shell/RegistroTelas.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
+#include "frame/store/NEGLoja.h"
 
 #include <QApplication>
 #include <QDir>

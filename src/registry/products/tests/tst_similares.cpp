@@ -3,10 +3,10 @@
 // rights (58 "A" and "E") in one transaction, the price decimals, and the product look-up opened
 // with "*" handing its row back.
 #include "TesteConsultas.h"
-#include "consulta/ConsultaEstoque.h"
-#include "consulta/Similares.h"
-#include "db/Consulta.h"
-#include "forms/GrupoOpcoes.h"
+#include "products/consulta/ConsultaEstoque.h"
+#include "products/consulta/Similares.h"
+#include "platform/db/Consulta.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QCheckBox>
 #include <QLabel>

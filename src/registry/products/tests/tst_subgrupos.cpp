@@ -1,9 +1,9 @@
 #include "TesteMenuProdutos.h"
 #include "PreviaRelatorio.h"
-#include "classificacoes/RegistroSubGrupo.h"
-#include "classificacoes/SubGrupo.h"
-#include "db/Consulta.h"
-#include "report/Modelo.h"
+#include "products/classificacoes/RegistroSubGrupo.h"
+#include "products/classificacoes/SubGrupo.h"
+#include "platform/db/Consulta.h"
+#include "platform/report/Modelo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

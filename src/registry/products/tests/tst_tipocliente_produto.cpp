@@ -2,8 +2,8 @@
 // button writes the links at once (after the change right, in one transaction); the branch button
 // only chooses, and marks the product active exactly when this store is among the branches.
 #include "TesteCdProduto.h"
-#include "busca/FormSeleciona.h"
-#include "forms/FuncoesGrade.h"
+#include "dialogs/busca/FormSeleciona.h"
+#include "frame/forms/FuncoesGrade.h"
 
 #include <QCheckBox>
 #include <algorithm>

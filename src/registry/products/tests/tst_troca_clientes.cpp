@@ -5,14 +5,14 @@
 #include "GravadorMensagens.h"
 #include "TesteMenuProdutos.h"
 #include "TesteTelaMdi.h"
-#include "core/Pastas.h"
-#include "data/FuncoesArquivo.h"
-#include "db/Consulta.h"
-#include "filiais/ArquivoTroca.h"
-#include "filiais/CriarArquivosImportacaoCliente.h"
-#include "filiais/TrocaClientes.h"
-#include "forms/GrupoOpcoes.h"
-#include "pessoas/Cliente.h"
+#include "platform/core/Pastas.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
+#include "products/filiais/ArquivoTroca.h"
+#include "products/filiais/CriarArquivosImportacaoCliente.h"
+#include "products/filiais/TrocaClientes.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "domain/pessoas/Cliente.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Products exchanged between branches: search, export file, comparison grids and import.
 #include "TesteMenuProdutos.h"
 
-#include "filiais/ArquivoTroca.h"
-#include "filiais/CriarArquivosImportacao.h"
-#include "filiais/TrocaProdutos.h"
+#include "products/filiais/ArquivoTroca.h"
+#include "products/filiais/CriarArquivosImportacao.h"
+#include "products/filiais/TrocaProdutos.h"
 
-#include "core/Pastas.h"
-#include "db/Consulta.h"
+#include "platform/core/Pastas.h"
+#include "platform/db/Consulta.h"
 
 #include <QCheckBox>
 #include <QComboBox>

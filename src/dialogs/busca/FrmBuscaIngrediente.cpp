@@ -1,0 +1,75 @@
+#include "dialogs/busca/FrmBuscaIngrediente.h"
+
+#include "domain/classificacao/NegIngrediente.h"
+#include "platform/db/Consulta.h"
+
+#include <QHeaderView>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+QPointer<TFormBuscaIngrediente> FormBuscaIngrediente;
+
+namespace {
+
+// Position of the group code in the statement: read, never shown.
+constexpr int ColunaGrupo = 2;
+
+TFormBusca::Opcoes opcoes()
+{
+    TFormBusca::Opcoes o;
+    o.titulo = QStringLiteral("Pesquisar Ingrediente");
+    o.modos = {QStringLiteral("Todos"), QStringLiteral("Código"), QStringLiteral("Ingrediente")};
+    o.modoInicial = TFormBuscaIngrediente::Ingrediente;
+    o.modosCodigo = {TFormBuscaIngrediente::Codigo};
+    o.tamanhoTexto = 35;
+    return o;
+}
+
+} // namespace
+
+TFormBuscaIngrediente::TFormBuscaIngrediente(QWidget* AOwner, std::optional<TIngrediente>& Ingrediente)
+    : TFormBusca(AOwner, opcoes())
+    , m_ingrediente(Ingrediente)
+{
+    setObjectName(QStringLiteral("FormBuscaIngrediente"));
+    m_ingrediente.reset();
+    // Every search resets the list's columns: the group code is hidden again each time.
+    connect(AdoQryConsulta, &QSqlQueryModel::modelReset, this, [this] {
+        DBGrid1->setColumnHidden(ColunaGrupo, true);
+        DBGrid1->horizontalHeader()->resizeSection(1, 300);
+    });
+}
+
+void TFormBuscaIngrediente::MontaConsulta(zv::db::Consulta& consulta, int modo, const QString& texto, int /*situacao*/)
+{
+    QString sql = QStringLiteral("SELECT I.cdIngrediente, I.dsIngrediente, I.cdCodigo, G.nmNome FROM Ingrediente I "
+                                 "INNER JOIN GrupoIngrediente G ON I.cdCodigo = G.cdCodigo WHERE 1=1 ");
+    bool codigoValido = false;
+    const qint64 codigo = texto.toLongLong(&codigoValido);
+    if (!texto.isEmpty() && modo == Codigo)
+        // A code too long for a number (or pasted letters) matches nothing.
+        sql += codigoValido ? QStringLiteral("AND I.cdIngrediente = :cdIngrediente ") : QStringLiteral("AND 1=0 ");
+    else if (!texto.isEmpty() && modo == Ingrediente)
+        sql += QStringLiteral("AND zv_fold(I.dsIngrediente) LIKE zv_fold(:dsIngrediente) ");
+    sql += QStringLiteral("ORDER BY I.dsIngrediente");
+    consulta.prepara(sql);
+    if (!texto.isEmpty() && modo == Codigo && codigoValido)
+        consulta.param(QStringLiteral("cdIngrediente"), codigo);
+    else if (!texto.isEmpty() && modo == Ingrediente)
+        consulta.param(QStringLiteral("dsIngrediente"), QLatin1Char('%') + texto + QLatin1Char('%'));
+}
+
+void TFormBuscaIngrediente::Escolhe(int codigo)
+{
+    TIngrediente i = TNegIngrediente::GetIngrediente(codigo);
+    // An ingredient deleted since it was listed comes back without a code: nothing was chosen.
+    if (i.cdIngrediente() == 0)
+        m_ingrediente.reset();
+    else
+        m_ingrediente = i;
+}
+
+QStringList TFormBuscaIngrediente::titulos() const
+{
+    return {QStringLiteral("Código"), QStringLiteral("Ingrediente"), QStringLiteral("Grupo"), QStringLiteral("Grupo")};
+}

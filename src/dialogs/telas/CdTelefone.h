@@ -1,0 +1,66 @@
+#pragma once
+#include "frame/forms/MdCadastro.h"
+
+#include <QPointer>
+
+class QLineEdit;
+class QMdiSubWindow;
+
+// The phone numbers of one person (table Telefone): list, add, change and delete. The person
+// registry screens name the person first (FormQueChamamouC, FormQueChamamouN) and then open the
+// form (abre); the person stays the same for every open form until the next call.
+class TFrmCdTelefone : public TFrmMdCadastro {
+    Q_OBJECT
+public:
+    explicit TFrmCdTelefone(QWidget* parent = nullptr);
+
+    // The person whose phones the form keeps: the code (cut to 8 characters) and the name (cut to
+    // 40). They touch no form, so callers set them before opening one.
+    static void FormQueChamamouC(const QString& Texto1);
+    static void FormQueChamamouN(const QString& Texto2);
+    static QString codigoPessoa();
+    static QString nomePessoa();
+
+    // Opens the form for the person named last: a child window of the main window (a window of its
+    // own over `pai` without one). The form is open at most once: a second call brings the open one
+    // forward and lists the phones of the person named now.
+    static TFrmCdTelefone* abre(QWidget* pai = nullptr);
+
+    // Each activation of the window: the person's phones listed, the list page shown, the editing
+    // buttons off.
+    void FormActivate() override;
+
+    // The list page shows the person in EdtCdPessoa and in the base's edtConsulta.
+    QLineEdit* EdtCdPessoa;
+    QLineEdit* EdtCodigo;
+    QLineEdit* EdtNome;
+    QLineEdit* EdtNrDDD;
+    QLineEdit* EdtTelefone;
+    QLineEdit* EdtRamal;
+    QLineEdit* EdtTipo;
+
+    void BtnMdNovoClick() override;
+    void PgCtrolMdCadastroChange() override;
+    // The list is the person's, with no filter to type.
+    void EdtConsultaChange() override {}
+
+protected:
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void CarregaCampos() override;
+    void LimpaCampos() override;
+    bool ValidaCampos() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+
+private:
+    void montaDados();
+    void montaLista();
+    // The person's code and name in the four fields that show them.
+    void mostraPessoa();
+    // Lists the person's phones again.
+    void carregaLista();
+    void escondeColunasChave();
+    void botoesDaLista();
+    qint64 incluir(int cdPessoa);
+    qint64 alterar();
+};

@@ -1,0 +1,339 @@
+#include "domain/produtos/ListaProdutos.h"
+
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Esquema.h"
+#include "platform/db/Funcoes.h"
+#include "platform/db/Transacao.h"
+
+#include <QSqlQueryModel>
+#include <QStringList>
+#include <mutex>
+#include <optional>
+
+// What each parameter selects (every text compared through a bound value):
+//   OPCAO 0  code: the product whose code is the number typed; an empty text lists every product;
+//            a text that is not a whole number lists nothing. Ordered by code.
+//   OPCAO 1  description begins with the text (case and accents ignored: the folded column
+//            dsNomeBusca against the folded text; a "%" the user types is kept as a wildcard).
+//   OPCAO 2  barcode: the product's barcode (cdFabricante) begins with the text, or one of its
+//            additional codes (CodAdicional) is the text (a whole code, as a scanner reads it).
+//            Ordered by barcode.
+//   OPCAO 3  factory reference (dsReferencia) begins with the text, case and accents ignored;
+//            ordered by reference.
+//   OPCAO 4  additional code: one of the product's CodAdicional codes begins with the text;
+//            ordered by code.
+//   OPCAO 5  description contains the text anywhere, case and accents ignored.
+//   OPCAO 6  similar products of the product whose code is the text (ProdutoSimilar, a pair counts
+//            both ways); a text that is not a whole number lists nothing.
+//   OPCAO 7  internal reference (cdCodigoDic) begins with the text, case and accents ignored;
+//            ordered by it.
+//   OPCAO 8  shelf (dsPrateleira) begins with the text, case and accents ignored; ordered by it.
+//   In modes 1 to 5, 7 and 8 an empty text adds no condition (every product). Modes 1, 5 and 6
+//   are ordered by description; every order ends with the code. Each order is the one the
+//   mode's index gives, so the first screen is read without sorting the whole match.
+//   DSATIVO "S": only products whose dsAtivo is "S"; "%": all (also those without a status).
+//   DSFLAG_S "C": goods only, i.e. not item type "09" (services); null: all. The column dsFLAG
+//            answers "S" for a service and "C" for goods.
+//   TIPO_PRODUTO: the item type dsTIPO_ITEM matched as a pattern ("%" all, also without a type;
+//            "00" only "00").
+//   DESCONTO: both prices are multiplied by it (the dialog sends 1).
+//   IS_INVENTARIO, ANO_INVENTARIO, SOMENTE_EM_PREVENDA: accepted and ignored (the search sends
+//            false, 1 and false; inventory and pre-sale screens have reads of their own).
+// Columns: "Preco"/"Valor" are the retail and wholesale prices, those of the running promotion
+// (ItePromocao.dsPromocao "S") while it runs, when "dsPromocao" is "S"; "Fabricante" the maker's
+// name (cdPessoa_1); "Fornecedor" the last supplier's code; "Estoque" nrQtdreal; "Pedido" 0 (no
+// quantity on order is kept); "Grupo" the group's name.
+namespace {
+
+const QString Colunas = QStringLiteral(
+    "SELECT P.cdProduto AS \"Código\", P.cdFabricante AS \"Código_Barras\", P.dsReferencia AS \"Referência\", "
+    "P.nmProduto AS \"Descrição\", F.nmPessoa AS \"Fabricante\", "
+    "(CASE WHEN IP.dsPromocao = 'S' THEN IP.vlPreco ELSE P.vlPreco END) * :desconto AS \"Preco\", "
+    "(CASE WHEN IP.dsPromocao = 'S' THEN IP.vlAtacado ELSE P.vlAtacado END) * :desconto2 AS \"Valor\", "
+    "P.cdCodigoDic AS \"cdcodigodic\", P.dsPrateleira AS \"Prateleira\", P.nrQtdreal AS \"Estoque\", "
+    "0.0 AS \"Pedido\", P.dsUnidade AS \"Unidade\", P.dsEmbalagem AS \"Embalagem\", P.nrPeso AS \"Peso\", "
+    "G.nmGrupo AS \"Grupo\", P.cdPessoa AS \"Fornecedor\", "
+    "CASE WHEN P.dsTIPO_ITEM = '09' THEN 'S' ELSE 'C' END AS \"dsFLAG\", "
+    "CASE WHEN IP.dsPromocao = 'S' THEN 'S' ELSE 'N' END AS \"dsPromocao\" "
+    "FROM Produto P "
+    "LEFT JOIN ItePromocao IP ON IP.cdProduto = P.cdProduto "
+    "LEFT JOIN Pessoa F ON F.cdPessoa = P.cdPessoa_1 "
+    "LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo ");
+
+struct FiltroLista {
+    QString onde;                         // "WHERE …"
+    QList<QPair<QString, QVariant>> valores;
+    QString ordem = QStringLiteral("P.dsNomeBusca, P.cdProduto"); // what the search's index gives
+    QList<int> lista;                                             // additional codes' products, bound as :adicional0…
+};
+
+std::optional<int> numero(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
+{
+    FiltroLista f;
+    QStringList c;
+    // A status or item type pattern: "%" adds nothing, a plain value compares for equality (the
+    // search's indexes hold both columns), any other pattern compares with LIKE.
+    const auto padrao = [&](const char* coluna, const char* nome, const QString& valor) {
+        if (valor == QLatin1String("%"))
+            return;
+        const bool curinga = valor.contains(QLatin1Char('%')) || valor.contains(QLatin1Char('_'));
+        c << QStringLiteral("P.%1 %2 :%3").arg(QLatin1String(coluna), curinga ? QStringLiteral("LIKE") : QStringLiteral("="),
+                                               QLatin1String(nome));
+        f.valores << qMakePair(QString::fromLatin1(nome), QVariant(valor));
+    };
+    padrao("dsAtivo", "ativo", p.DSATIVO);
+    padrao("dsTIPO_ITEM", "tipo", p.TIPO_PRODUTO);
+    if (p.DSFLAG_S.toString() == QLatin1String("C"))
+        c << QStringLiteral("COALESCE(P.dsTIPO_ITEM, '') <> '09'");
+
+    const QString texto = p.PESQUISA.left(50);
+    const QString prefixo = texto + QLatin1Char('%');
+    const QString dobrado = zv::db::dobra(texto) + QLatin1Char('%');
+    const auto porPrefixo = [&](const char* coluna, const QString& padrao) {
+        if (texto.isEmpty())
+            return;
+        c << QStringLiteral("P.%1 LIKE :padrao").arg(QLatin1String(coluna));
+        f.valores << qMakePair(QStringLiteral("padrao"), QVariant(padrao));
+    };
+    switch (p.OPCAO) {
+    case 0:
+        f.ordem = QStringLiteral("P.cdProduto");
+        if (!texto.trimmed().isEmpty()) {
+            const auto n = numero(texto);
+            c << QStringLiteral("P.cdProduto = :codigo");
+            f.valores << qMakePair(QStringLiteral("codigo"), QVariant(n.value_or(-1)));
+            if (!n)
+                c << QStringLiteral("1 = 0");
+        }
+        break;
+    case 1: porPrefixo("dsNomeBusca", dobrado); break;
+    case 2:
+        f.ordem = zv::db::dialeto::ordemPrefixo(zv::db::motor(db), QStringLiteral("P.cdFabricante"))
+                  + QStringLiteral(", P.cdProduto");
+        if (!texto.isEmpty()) {
+            // The additional codes equal to the text first (a few at most): the list then reads
+            // the barcode index alone, and the count never gathers a union of large sets.
+            QList<int> adicionais;
+            zv::db::Consulta a(db, QStringLiteral("SELECT cdProduto FROM CodAdicional WHERE cdAdicional = :codigo"));
+            a.executa({{"codigo", texto}});
+            while (a.proxima())
+                adicionais << a.valor(0).toInt();
+            if (adicionais.isEmpty()) {
+                c << QStringLiteral("P.cdFabricante LIKE :barras");
+            } else {
+                c << QStringLiteral("(P.cdFabricante LIKE :barras OR P.cdProduto %1)")
+                         .arg(zv::db::marcasIn(QStringLiteral("adicional"), adicionais.size()));
+                f.lista = adicionais;
+            }
+            f.valores << qMakePair(QStringLiteral("barras"), QVariant(prefixo));
+        }
+        break;
+    case 3:
+        f.ordem = QStringLiteral("P.dsReferenciaBusca, P.cdProduto");
+        porPrefixo("dsReferenciaBusca", dobrado);
+        break;
+    case 4:
+        f.ordem = QStringLiteral("P.cdProduto");
+        if (!texto.isEmpty()) {
+            c << QStringLiteral("P.cdProduto IN (SELECT A.cdProduto FROM CodAdicional A WHERE A.cdAdicional LIKE :adicional)");
+            f.valores << qMakePair(QStringLiteral("adicional"), QVariant(prefixo));
+        }
+        break;
+    case 5: porPrefixo("dsNomeBusca", QLatin1Char('%') + dobrado); break;
+    case 6: {
+        f.ordem = QStringLiteral("P.dsNomeBusca, P.cdProduto");
+        const auto n = numero(texto);
+        c << QStringLiteral("P.cdProduto IN (SELECT S.cdsimilar FROM ProdutoSimilar S WHERE S.cdproduto = :similar "
+                            "UNION SELECT S.cdproduto FROM ProdutoSimilar S WHERE S.cdsimilar = :similar2)");
+        f.valores << qMakePair(QStringLiteral("similar"), QVariant(n.value_or(-1)))
+                  << qMakePair(QStringLiteral("similar2"), QVariant(n.value_or(-1)));
+        break;
+    }
+    case 7:
+        f.ordem = QStringLiteral("P.cdCodigoDicBusca, P.cdProduto");
+        porPrefixo("cdCodigoDicBusca", dobrado);
+        break;
+    case 8:
+        f.ordem = QStringLiteral("P.dsPrateleiraBusca, P.cdProduto");
+        porPrefixo("dsPrateleiraBusca", dobrado);
+        break;
+    default:
+        throw zv::Erro(QStringLiteral("Opção de pesquisa de produtos inválida: %1").arg(p.OPCAO));
+    }
+    f.onde = c.isEmpty() ? QString() : QStringLiteral("WHERE ") + c.join(QStringLiteral(" AND "));
+    return f;
+}
+
+} // namespace
+
+void PreparaListaProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
+                          int limite)
+{
+    const FiltroLista f = filtro(db, parametros);
+    QString sql;
+    if (limite > 0) {
+        // The first rows' codes first, from the mode's index alone (it holds every column the
+        // filter and the order read), then their columns: a text that matches few products is
+        // looked for along the index without reading each product's row.
+        const QString chaves = QStringLiteral("SELECT P.cdProduto FROM Produto P ") + f.onde
+                               + QStringLiteral(" ORDER BY ") + f.ordem + QStringLiteral(" LIMIT :limite");
+        QString colunas = Colunas;
+        colunas.replace(QStringLiteral("FROM Produto P "),
+                        QStringLiteral("FROM Produto P JOIN (%1) K ON K.cdProduto = P.cdProduto ").arg(chaves));
+        sql = colunas + QStringLiteral("ORDER BY ") + f.ordem;
+    } else {
+        sql = Colunas + f.onde + QStringLiteral(" ORDER BY ") + f.ordem;
+    }
+    consulta.prepara(sql);
+    consulta.param(QStringLiteral("desconto"), parametros.DESCONTO);
+    consulta.param(QStringLiteral("desconto2"), parametros.DESCONTO);
+    for (const auto& [nome, valor] : f.valores)
+        consulta.param(nome, valor);
+    for (qsizetype i = 0; i < f.lista.size(); ++i)
+        consulta.param(QStringLiteral("adicional%1").arg(i), f.lista[i]);
+    if (limite > 0)
+        consulta.param(QStringLiteral("limite"), limite);
+}
+
+std::unique_ptr<zv::db::Consulta> ListaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
+                                                    int limite)
+{
+    auto q = std::make_unique<zv::db::Consulta>(db);
+    PreparaListaProdutos(*q, db, parametros, limite);
+    q->executa();
+    return q;
+}
+
+int ContaProdutosVORN(const QSqlDatabase& db, const ParametrosListaProdutos& parametros)
+{
+    const FiltroLista f = filtro(db, parametros);
+    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM Produto P ") + f.onde);
+    for (const auto& [nome, valor] : f.valores)
+        q.param(nome, valor);
+    for (qsizetype i = 0; i < f.lista.size(); ++i)
+        q.param(QStringLiteral("adicional%1").arg(i), f.lista[i]);
+    q.executa();
+    return q.proxima() ? q.valor(0).toInt() : 0;
+}
+
+QString TextoPesquisaProdutos(int opcao, const QString& filtro)
+{
+    if (opcao == 2 && filtro.startsWith(QLatin1Char('2')))
+        return filtro.left(7);
+    return filtro;
+}
+
+int CarregaListaProdutos(QSqlQueryModel* modelo, const QSqlDatabase& db, const ParametrosListaProdutos& parametros,
+                         int limite)
+{
+    auto q = ListaProdutosVORN(db, parametros, limite);
+    modelo->setQuery(std::move(q->query()));
+    while (modelo->canFetchMore())
+        modelo->fetchMore();
+    const int linhas = modelo->rowCount();
+    return limite <= 0 || linhas < limite ? linhas : -1;
+}
+
+namespace zv::dominio {
+
+void registraPassosBuscaProduto()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        // The searches by description, references and shelf compare folded columns the database
+        // keeps in step with their origins; barcodes and additional codes compare as typed. Each
+        // prefix search walks an index, and the description index also gives the list's order.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-12.20 Produto: colunas de busca dobradas e índices de prefixo"),
+            [](const QSqlDatabase& db) {
+                using namespace zv::db;
+                const Motor m = motor(db);
+                QStringList sql = dialeto::colunasDobradas(
+                    m, QStringLiteral("Produto"), QStringLiteral("cdProduto"),
+                    {{QStringLiteral("dsNomeBusca"), QStringLiteral("nmProduto")},
+                     {QStringLiteral("dsReferenciaBusca"), QStringLiteral("dsReferencia")},
+                     {QStringLiteral("cdCodigoDicBusca"), QStringLiteral("cdCodigoDic")},
+                     {QStringLiteral("dsPrateleiraBusca"), QStringLiteral("dsPrateleira")}});
+                // Each index holds the status and item type too, so the count reads the index only.
+                for (const char* c : {"dsNomeBusca", "dsReferenciaBusca", "cdCodigoDicBusca", "dsPrateleiraBusca"})
+                    sql << QStringLiteral("CREATE INDEX ix_Produto_%1 ON Produto (%1, cdProduto, dsAtivo, dsTIPO_ITEM)")
+                               .arg(QLatin1String(c));
+                sql << dialeto::indicePrefixo(m, QStringLiteral("ix_Produto_cdFabricante_prefixo"),
+                                              QStringLiteral("Produto"), QStringLiteral("cdFabricante"),
+                                              {QStringLiteral("cdProduto"), QStringLiteral("dsAtivo"),
+                                               QStringLiteral("dsTIPO_ITEM")})
+                    << dialeto::indicePrefixo(m, QStringLiteral("ix_CodAdicional_prefixo"),
+                                              QStringLiteral("CodAdicional"), QStringLiteral("cdAdicional"),
+                                              {QStringLiteral("cdProduto")});
+                for (const QString& s : sql)
+                    executa(db, s);
+            });
+        // "Descrição Contendo" (LIKE '%text%') on PostgreSQL: a trigram index of the folded
+        // description, so a rare text is found without reading every product. The extension may be
+        // missing on the server or refused to this user: then the step creates no index and the
+        // search keeps working, reading the description index in its order (as on SQLite, which
+        // has no such index). A server that gets the extension later keeps the step as it ran.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-12.21 Produto: índice de trigramas da descrição"),
+            [](const QSqlDatabase& db) {
+                using namespace zv::db;
+                const Motor m = motor(db);
+                const QString consulta = dialeto::esquemaExtensaoTrigramas(m);
+                if (consulta.isEmpty())
+                    return;
+                QString esquema = escalar(db, consulta).toString();
+                if (esquema.isEmpty() && executaSeAceito(db, dialeto::criaExtensaoTrigramas(m)))
+                    esquema = escalar(db, consulta).toString();
+                if (!esquema.isEmpty())
+                    executa(db, dialeto::indiceTrigramas(m, QStringLiteral("ix_Produto_dsNomeBusca_trgm"),
+                                                         QStringLiteral("Produto"), QStringLiteral("dsNomeBusca"), esquema));
+            });
+        // The product registry's list by group walks the groups and the subgroups in name order
+        // and each pair's products in description order; the product index also holds the status,
+        // item type and stock the list filters by. It leaves out the maker, so a count of a group's
+        // products keeps reading the table in code order rather than the index in group order.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-13.30 Produto: índices da lista por grupo e subgrupo"),
+            [](const QSqlDatabase& db) {
+                zv::db::executa(db, QStringLiteral("CREATE INDEX ix_Produto_grupo_lista ON Produto (cdGrupo, cdSubGrupo, "
+                                                   "dsNomeBusca, cdProduto, dsAtivo, dsTIPO_ITEM, nrQtdContab)"));
+                zv::db::executa(db, QStringLiteral("CREATE INDEX ix_SubGrupo_nmSubGrupo ON SubGrupo (nmSubGrupo, cdSubGrupo)"));
+                zv::db::analisaIndiceNovo(db, QStringLiteral("ix_Produto_grupo_lista"));
+                zv::db::analisaIndiceNovo(db, QStringLiteral("ix_SubGrupo_nmSubGrupo"));
+            });
+        // The registry's list by supplier or by maker walks that person's products in description
+        // order, so its first page reads about as many products as it shows, without sorting them.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-13.31 Produto: índices da lista por fornecedor e por fabricante"),
+            [](const QSqlDatabase& db) {
+                for (const char* c : {"cdPessoa", "cdPessoa_1"}) {
+                    const QString indice = QStringLiteral("ix_Produto_%1_lista").arg(QLatin1String(c));
+                    zv::db::executa(db, QStringLiteral("CREATE INDEX %1 ON Produto (%2, dsNomeBusca, cdProduto)")
+                                            .arg(indice, QLatin1String(c)));
+                    zv::db::analisaIndiceNovo(db, indice);
+                }
+            });
+    });
+}
+
+} // namespace zv::dominio
+
+QStringList TiposItemProduto()
+{
+    return {QStringLiteral("00 - Mercadoria para Revenda"), QStringLiteral("01 - Matéria-Prima"),
+            QStringLiteral("02 - Embalagem"),               QStringLiteral("03 - Produto em Processo"),
+            QStringLiteral("04 - Produto Acabado"),         QStringLiteral("05 - Subproduto"),
+            QStringLiteral("06 - Produto Intermediário"),   QStringLiteral("07 - Material de Uso e Consumo"),
+            QStringLiteral("08 - Ativo Imobilizado"),       QStringLiteral("09 - Serviços"),
+            QStringLiteral("10 - Outros insumos"),          QStringLiteral("99 - Outras"),
+            QStringLiteral("<<Todos>>")};
+}
