@@ -3,6 +3,7 @@
 #include "admin/configuracao/CamposConfiguracao.h"
 #include "admin/configuracao/FerramentasConfiguracao.h"
 #include "admin/configuracao/RegimeTributario.h"
+#include "domain/produtos/DAOProduto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/SegredosConfiguracao.h"
 #include "platform/db/Consulta.h"
@@ -1515,10 +1516,9 @@ void TFrmConfigurar::salvaDentroDaTransacao(bool zeraConsumo, int regimeAntigo, 
         bool escreve = true;
         const QVariant outros = valorDoControle(*cfg::coluna(QStringLiteral("NrOutrosImpostos")), escreve);
         const QVariant custo = valorDoControle(*cfg::coluna(QStringLiteral("NrCustoFixo")), escreve);
-        zv::db::executa(banco,
-                        QStringLiteral("UPDATE Produto SET nrOutrosImpostos = :outros, nrCustoFixo = :custo "
-                                       "WHERE nrOutrosImpostos <> :outros2 OR nrCustoFixo <> :custo2"),
-                        {{"outros", outros}, {"custo", custo}, {"outros2", outros}, {"custo2", custo}});
+        zv::db::Transacao produtos(banco);
+        TDAOProduto::AplicaPercentuaisCusto(produtos, outros, custo);
+        produtos.confirma();
     }
 
     // Fiscal-printer reductions carry the company's CNPJ and registration.

@@ -4,7 +4,8 @@
 #include "frame/data/LogEventos.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
-#include "domain/produtos/TravaProdutos.h"
+#include "domain/classificacao/DAOClFiscal.h"
+#include "domain/produtos/DAOProduto.h"
 #include "frame/session/Configuracao.h"
 
 #include <array>
@@ -47,40 +48,31 @@ const QString OPCAO_EVENTO = QStringLiteral("14");
 void reescreveCst(const QSqlDatabase& db, const QString& deRetencao, const QString& paraRetencao,
                   const QString& paraDemais)
 {
-    QStringList codigos;
-    for (int origem = 0; origem <= 8; ++origem)
-        codigos << QString::number(origem) + deRetencao;
-    zv::db::Consulta q(db,
-        QStringLiteral("UPDATE Produto SET dsSituacaoTributaria = CASE WHEN dsSituacaoTributaria %1 "
-                       "THEN SUBSTR(dsSituacaoTributaria, 1, 1) || :retencao "
-                       "ELSE SUBSTR(dsSituacaoTributaria, 1, 1) || :demais END "
-                       "WHERE dsSituacaoTributaria IS NOT NULL AND TRIM(dsSituacaoTributaria) <> :vazio")
-            .arg(zv::db::marcasIn(QStringLiteral("r"), codigos.size())));
-    q.paramLista(QStringLiteral("r"), codigos);
-    q.executa({{"retencao", paraRetencao}, {"demais", paraDemais}, {"vazio", QStringLiteral("")}});
+    zv::db::Transacao t(db);
+    TDAOProduto::ReescreveCst(t, deRetencao, paraRetencao, paraDemais);
+    t.confirma();
 }
 
 void zeraMva(const QSqlDatabase& db)
 {
-    zv::db::executa(db, QStringLiteral("UPDATE Produto SET MVAST = :zero"), {{"zero", 0.0}});
+    zv::db::Transacao t(db);
+    TDAOProduto::ZeraMva(t);
+    t.confirma();
 }
 
 void descreveClFiscal(const QSqlDatabase& db, const QString& descricao)
 {
-    zv::db::executa(db, QStringLiteral("UPDATE ClFiscal SET dsPIS = :LEIPIS, dsCOFINS = :LEICOFINS"),
-                    {{"LEIPIS", descricao}, {"LEICOFINS", descricao}});
+    zv::db::Transacao t(db);
+    TDAOClFiscal::DescreveLeis(t, descricao);
+    t.confirma();
 }
 
 // PIS and COFINS rates (percent) and their sum, on every classification or only on the taxed ones.
 void taxasClFiscal(const QSqlDatabase& db, double pis, double cofins, double soma, bool soTributadas)
 {
-    QString sql = QStringLiteral("UPDATE ClFiscal SET vlTaxa = :vlTaxa, nrPIS = :nrPIS, nrCOFINS = :nrCOFINS");
-    if (soTributadas)
-        sql += QStringLiteral(" WHERE vlTaxa > :semTaxa");
-    zv::db::Consulta q(db, sql);
-    if (soTributadas)
-        q.param(QStringLiteral("semTaxa"), 0.0);
-    q.executa({{"vlTaxa", soma}, {"nrPIS", pis}, {"nrCOFINS", cofins}});
+    zv::db::Transacao t(db);
+    TDAOClFiscal::AplicaTaxas(t, pis, cofins, soma, soTributadas);
+    t.confirma();
 }
 
 void registraEvento(const QSqlDatabase& db, const QString& texto, int cdUsuario)
@@ -176,12 +168,7 @@ QString legendaDoItem(int item)
 void zeraEstoqueConsumo(const QSqlDatabase& db)
 {
     zv::db::Transacao t(db);
-    // The rows in code order first, as every writer of stock takes them.
-    zv::dominio::travaProdutosOnde(db, QStringLiteral("dsTIPO_ITEM = :consumo"), {{QStringLiteral("consumo"), QStringLiteral("07")}});
-    zv::db::executa(db,
-                    QStringLiteral("UPDATE Produto SET nrQtdReal = :zeroReal, nrQtdContab = :zeroContab "
-                                   "WHERE dsTIPO_ITEM = :consumo"),
-                    {{"zeroReal", 0.0}, {"zeroContab", 0.0}, {"consumo", QStringLiteral("07")}});
+    TDAOProduto::ZeraEstoqueConsumo(t);
     t.confirma();
 }
 

@@ -1,5 +1,6 @@
 #include "admin/manutencao/Manut.h"
 #include "admin/manutencao/ElementosTela.h"
+#include "domain/produtos/DAOProduto.h"
 
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -24,20 +25,6 @@
 
 namespace {
 
-// A product stays active while it is an item of a launch, purchase order, quotation or service
-// call dated on or after the cut-off. Null product codes of those tables never match.
-const QString SqlProdutos = QStringLiteral(
-    "UPDATE Produto SET dsAtivo = 'N' WHERE nrQtdreal = 0 AND nrQtdContab = 0 AND tipoComposicao = 0 "
-    "AND cdProduto NOT IN ("
-    "SELECT I.cdProduto FROM IteLcto I, Lancto L WHERE L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa "
-    "AND L.dsStatus = I.dsStatus AND L.dtEmissao >= :DATA1 AND I.cdProduto IS NOT NULL GROUP BY I.cdProduto "
-    "UNION SELECT I.cdProduto FROM ItePedComp I, PedidoCompra P WHERE P.nrLancto = I.nrLancto AND P.dtEmissao >= :DATA2 "
-    "AND I.cdProduto IS NOT NULL GROUP BY I.cdProduto "
-    "UNION SELECT I.cdProduto FROM IteCotacao I, Cotacao P WHERE P.nrCotacao = I.nrCotacao AND P.dtData >= :DATA3 "
-    "GROUP BY I.cdProduto "
-    "UNION SELECT I.cdProduto FROM IteChamado I, Chamado P WHERE P.cdChamado = I.cdChamado AND P.dtData >= :DATA4 "
-    "GROUP BY I.cdProduto)");
-
 const QString SqlClientes = QStringLiteral(
     "UPDATE Pessoa SET dsAtivo = 'N' WHERE Ser = 'C' AND dtCadastro <= :DATA2 AND cdPessoa NOT IN "
     "(SELECT cdPessoa FROM Lancto WHERE dtEmissao >= :DATA1 AND cdPessoa IN (SELECT cdPessoa FROM Lancto))");
@@ -53,19 +40,6 @@ const QString SqlMemos = QStringLiteral(
 
 const QString SqlAjustes = QStringLiteral(
     "DELETE FROM Lancto WHERE dsStatus IN ('S', 'T', '6', '7', '+', '-') AND dtEmissao <= :DATA1");
-
-// Similar products pair two products: a product of either side is in use.
-const QString SqlProdutosSemUso = QStringLiteral(
-    "DELETE FROM Produto WHERE cdProduto NOT IN ("
-    "SELECT I.cdProduto FROM IteLcto I WHERE I.cdProduto IS NOT NULL GROUP BY I.cdProduto "
-    "UNION SELECT W.cdProduto FROM ItePedComp W WHERE W.cdProduto IS NOT NULL GROUP BY W.cdProduto "
-    "UNION SELECT Z.cdProduto FROM IteCotacao Z GROUP BY Z.cdProduto "
-    "UNION SELECT M.cdproduto FROM ProdutoSimilar M GROUP BY M.cdproduto "
-    "UNION SELECT M.cdsimilar FROM ProdutoSimilar M GROUP BY M.cdsimilar "
-    "UNION SELECT L.cdProduto FROM IteOrcamento L WHERE L.cdProduto IS NOT NULL GROUP BY L.cdProduto "
-    "UNION SELECT N.cdProduto FROM IteChamado N GROUP BY N.cdProduto "
-    "UNION SELECT J.cdProduto FROM iteEnvelope J WHERE J.cdProduto IS NOT NULL GROUP BY J.cdProduto "
-    "UNION SELECT J.cdProduto FROM PRODUTO_ALT_SPED J GROUP BY J.cdProduto)");
 
 const QString SqlChamados = QStringLiteral("UPDATE Chamado SET dsStatus = 'F' WHERE dtData <= :DATA1");
 
@@ -189,7 +163,11 @@ void TFrmManut::executaEscolhas()
     };
     // Each box is cleared as soon as its statement has run.
     if (CheckBox1->isChecked()) {
-        roda(SqlProdutos, EdtProduto, 4);
+        // Products without stock, composition or movement since the cut-off go inactive.
+        const QDate d = corte(EdtProduto);
+        zv::db::Transacao t(c);
+        TDAOProduto::DesativaSemMovimentoDesde(t, d);
+        t.confirma();
         CheckBox1->setChecked(false);
     }
     if (CheckBox2->isChecked()) {
@@ -210,7 +188,9 @@ void TFrmManut::executaEscolhas()
         CheckBox5->setChecked(false);
     }
     if (CheckBox6->isChecked()) {
-        roda(SqlProdutosSemUso, nullptr, 0);
+        zv::db::Transacao t(c);
+        TDAOProduto::ExcluiSemUso(t);
+        t.confirma();
         CheckBox6->setChecked(false);
     }
     if (CheckBox7->isChecked()) {

@@ -513,12 +513,8 @@ void TFormBuscaProduto::RegistraVendaPerdida()
         const QSqlDatabase db = zv::dominio::conexao();
         zv::db::Transacao t(db);
         const QDate hoje = zv::db::Relogio::agoraServidor(db).date();
-        zv::db::Consulta q(db, QStringLiteral("INSERT INTO VendasPerdidas (cdProduto, nrQtd, data, cdPessoa) "
-                                              "VALUES (:CODIGO, :QUANTD, :DATA, :CDPESSOA)"));
-        q.executa({{"CODIGO", codigo},
-                   {"QUANTD", *quantidade},
-                   {"DATA", hoje},
-                   {"CDPESSOA", operadorOk ? QVariant(operador) : QVariant(QMetaType(QMetaType::Int))}});
+        TDAOProduto::RegistraVendaPerdida(t, codigo, *quantidade, hoje,
+                                          operadorOk ? std::optional<int>(operador) : std::nullopt);
         t.confirma();
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Não foi possível salvar!"));

@@ -1,4 +1,5 @@
 #include "domain/classificacao/DAOGrupo.h"
+#include "domain/classificacao/DAOSubGrupo.h"
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
@@ -93,4 +94,56 @@ bool TDAOGrupo::ativarNoVornComanda(int cdGrupo)
 {
     zv::dominio::grava(QStringLiteral("UPDATE Grupo SET dsAtivoVORNComanda = 1 WHERE cdGrupo = :cdGrupo"), {{"cdGrupo", cdGrupo}});
     return true;
+}
+
+namespace {
+
+QList<std::pair<QString, QVariant>> valoresGrupo(const TDadosGrupo& g)
+{
+    return {{QStringLiteral("codigo"), g.cdGrupo},
+            {QStringLiteral("grupo"), g.nmGrupo},
+            {QStringLiteral("comissao"), g.vlComissao},
+            {QStringLiteral("prazo"), g.vlComissao1},
+            {QStringLiteral("cartao"), g.vlComissao2},
+            {QStringLiteral("dsLote"), g.dsLote},
+            {QStringLiteral("vlFator"), g.vlFator},
+            {QStringLiteral("vorn"), g.dsAtivoVORNComanda ? 1 : 0},
+            {QStringLiteral("app"), g.AtivoApp ? 1 : 0}};
+}
+
+void gravaGrupo(zv::db::Transacao& t, const QString& sql, const TDadosGrupo& g)
+{
+    zv::db::Consulta q(t.db(), sql);
+    for (const auto& [nome, valor] : valoresGrupo(g))
+        q.param(nome, valor);
+    q.executa();
+}
+
+} // namespace
+
+qint64 TDAOGrupo::Insere(zv::db::Transacao& t, const TDadosGrupo& grupo)
+{
+    TDadosGrupo g = grupo;
+    g.cdGrupo = zv::db::proximaChave(t.db(), QStringLiteral("Grupo"), QStringLiteral("cdGrupo"));
+    gravaGrupo(t,
+               QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo, vlComissao, vlComissao1, vlComissao2, dsLote, vlFator, "
+                              "dsAtivoVORNComanda, AtivoApp) VALUES (:codigo, :grupo, :comissao, :prazo, :cartao, "
+                              ":dsLote, :vlFator, :vorn, :app)"),
+               g);
+    return g.cdGrupo;
+}
+
+void TDAOGrupo::Altera(zv::db::Transacao& t, const TDadosGrupo& g)
+{
+    gravaGrupo(t,
+               QStringLiteral("UPDATE Grupo SET nmGrupo = :grupo, vlComissao = :comissao, vlComissao1 = :prazo, "
+                              "vlComissao2 = :cartao, AtivoApp = :app, dsLote = :dsLote, vlFator = :vlFator, "
+                              "dsAtivoVORNComanda = :vorn WHERE cdGrupo = :codigo"),
+               g);
+}
+
+void TDAOGrupo::Exclui(zv::db::Transacao& t, qint64 cdGrupo)
+{
+    TDAOSubGrupo::ExcluiDoGrupo(t, int(cdGrupo));
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM Grupo WHERE cdGrupo = :c"), {{"c", cdGrupo}});
 }

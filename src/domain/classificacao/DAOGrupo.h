@@ -5,9 +5,33 @@
 #include <QString>
 #include <optional>
 
-// Data access of the product groups (table Grupo).
+namespace zv::db {
+class Transacao;
+}
+
+// One group as its registry writes it.
+struct TDadosGrupo {
+    qint64 cdGrupo = 0;
+    QString nmGrupo;
+    double vlComissao = 0;  // cash sales
+    double vlComissao1 = 0; // instalment sales
+    double vlComissao2 = 0; // card sales
+    QString dsLote;         // "S"/"N": its products go by batch
+    double vlFator = 0;
+    bool dsAtivoVORNComanda = false;
+    bool AtivoApp = false;
+};
+
+// Data access of the product groups (table Grupo), its only writer.
 class TDAOGrupo {
 public:
+    // ---- writes in the caller's open transaction ----
+    // Stores the group under the next free code (taken inside the transaction) and answers it.
+    static qint64 Insere(zv::db::Transacao& t, const TDadosGrupo& g);
+    static void Altera(zv::db::Transacao& t, const TDadosGrupo& g);
+    // The group with its subgroups.
+    static void Exclui(zv::db::Transacao& t, qint64 cdGrupo);
+
     // The group of a product; none when the product or its group does not exist.
     static std::optional<TGrupo> buscaGrupo(int cdProduto);
     static std::optional<TGrupo> getGrupo(int cdGrupo);

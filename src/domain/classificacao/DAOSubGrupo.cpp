@@ -1,6 +1,7 @@
 #include "domain/classificacao/DAOSubGrupo.h"
 
 #include "domain/comum/Dominio.h"
+#include "domain/produtos/DAOProduto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -65,4 +66,50 @@ std::optional<TSubgrupo> TDAOSubGrupo::InserirSubGrupo(const TSubgrupo& subgrupo
         t.confirma();
         return buscarSubGrupo(static_cast<int>(codigo));
     });
+}
+
+namespace {
+
+void gravaSubGrupo(zv::db::Transacao& t, const QString& sql, const TDadosSubGrupo& s)
+{
+    zv::db::executa(t.db(), sql,
+                    {{"CDSUBGRUPO", s.cdSubGrupo},
+                     {"SUBGRUPO", s.nmSubGrupo},
+                     {"GRUPO", s.cdGrupo},
+                     {"COMISSAO", s.vlComissao},
+                     {"dsAtivoVORNComanda", s.dsAtivoVORNComanda ? 1 : 0},
+                     {"ATIVOAPP", s.AtivoApp ? 1 : 0}});
+}
+
+} // namespace
+
+int TDAOSubGrupo::Insere(zv::db::Transacao& t, const TDadosSubGrupo& subgrupo)
+{
+    TDadosSubGrupo s = subgrupo;
+    s.cdSubGrupo = int(zv::db::proximaChave(t.db(), QStringLiteral("SubGrupo"), QStringLiteral("cdSubGrupo")));
+    gravaSubGrupo(t,
+                  QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo, vlComissao, dsAtivoVORNComanda, AtivoApp) "
+                                 "VALUES (:CDSUBGRUPO, :SUBGRUPO, :GRUPO, :COMISSAO, :dsAtivoVORNComanda, :ATIVOAPP)"),
+                  s);
+    return s.cdSubGrupo;
+}
+
+void TDAOSubGrupo::Altera(zv::db::Transacao& t, const TDadosSubGrupo& s, int grupoAnterior)
+{
+    gravaSubGrupo(t,
+                  QStringLiteral("UPDATE SubGrupo SET nmSubGrupo = :SUBGRUPO, AtivoApp = :ATIVOAPP, cdGrupo = :GRUPO, "
+                                 "vlComissao = :COMISSAO, dsAtivoVORNComanda = :dsAtivoVORNComanda WHERE cdSubGrupo = :CDSUBGRUPO"),
+                  s);
+    if (grupoAnterior != 0 && grupoAnterior != s.cdGrupo)
+        TDAOProduto::MudaGrupoDoSubGrupo(t, s.cdSubGrupo, grupoAnterior, s.cdGrupo);
+}
+
+void TDAOSubGrupo::Exclui(zv::db::Transacao& t, int cdSubGrupo)
+{
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM SubGrupo WHERE cdSubGrupo = :CODIGO"), {{"CODIGO", cdSubGrupo}});
+}
+
+void TDAOSubGrupo::ExcluiDoGrupo(zv::db::Transacao& t, int cdGrupo)
+{
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM SubGrupo WHERE cdGrupo = :c"), {{"c", cdGrupo}});
 }

@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;
@@ -50,4 +51,24 @@ bool TDAOUnidade::isFracionada(const QString& unidade)
     if (!q.proxima())
         return true;
     return zv::dominio::bit(q.valor(QStringLiteral("fracionado")));
+}
+
+void TDAOUnidade::Insere(zv::db::Transacao& t, const QString& unidade, const QString& descricao, int fracionado, int numero)
+{
+    zv::db::executa(t.db(), QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) "
+                                           "VALUES (:u, :d, :f, :n)"),
+                    {{"u", unidade}, {"d", descricao}, {"f", fracionado}, {"n", numero}});
+}
+
+void TDAOUnidade::Altera(zv::db::Transacao& t, const QString& anterior, const QString& unidade, const QString& descricao,
+                         int fracionado, int numero)
+{
+    zv::db::executa(t.db(), QStringLiteral("UPDATE Unidade SET dsUnidade = :u, dsDescricaoUnidade = :d, fracionado = :f, numero = :n "
+                                           "WHERE dsUnidade = :und"),
+                    {{"u", unidade}, {"d", descricao}, {"f", fracionado}, {"n", numero}, {"und", anterior}});
+}
+
+void TDAOUnidade::Exclui(zv::db::Transacao& t, const QString& unidade)
+{
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}});
 }

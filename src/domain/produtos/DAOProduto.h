@@ -1,12 +1,21 @@
 #pragma once
+#include "domain/produtos/LinhaProduto.h"
 #include "domain/produtos/Produto.h"
 #include "domain/produtos/ProdutoDelivery.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <optional>
+#include <utility>
 
-// The SQL of the product registry. Reads: a full load with the classification objects and the
+namespace zv::db {
+class Transacao;
+}
+
+// The product store, the only writer of Produto and its companions. The SQL of the product registry. Reads: a full load with the classification objects and the
 // formula, look-ups by another key, lists, and the small stock, batch, promotion and tax
 // questions. Writes: the whole row with its promotion row and formula, the cloud change table,
 // the stock write-offs, the tax-data update and the formula removal.
@@ -49,7 +58,76 @@ public:
     static bool isProdutoIsento(int cdProduto);
     static bool isProdutoAtivo(int cdProduto);
 
+    // ---- the row by its one column map (DAOProdutoLinha.cpp) ----
+    // Each write runs in the caller's open transaction and refuses (zv::Erro naming the field) a
+    // number no column can take before its statement runs.
+    // Every column of the map, as Produto declares it.
+    static const QStringList& ColunasProduto();
+    // The values of the named columns (any case), under the map's names.
+    static QList<std::pair<QString, QVariant>> ValoresLinha(const TLinhaProduto& p, const QStringList& colunas);
+    static void InsereLinha(zv::db::Transacao& t, const TLinhaProduto& p, const QStringList& colunas);
+    // Updates the row `codigoAnterior` (p.cdProduto renames it when cdProduto is written); false
+    // when no row changed.
+    static bool AlteraLinha(zv::db::Transacao& t, const TLinhaProduto& p, int codigoAnterior, const TEscritaProduto& e);
+    static std::optional<TLinhaProduto> LeLinha(const QSqlDatabase& db, int cdProduto);
+    // The next product code (largest plus one).
+    static int ProximoCodigo(zv::db::Transacao& t);
+    // Unit "SER" ("Serviços", not fractional) when it does not exist.
+    static void GaranteUnidadeServico(zv::db::Transacao& t);
+    // The product's one promotion row: both prices, no dates, both flags "N".
+    static void InserePromocaoInativa(zv::db::Transacao& t, int cdProduto, double precoVarejo, double precoAtacado);
+    // Replaces the product's additional codes by `codigos`.
+    static void GravaCodigosAdicionais(zv::db::Transacao& t, int cdProduto, const QStringList& codigos);
+
+    // ---- other writes (DAOProdutoMassa.cpp), each in the caller's open transaction ----
+    // Purchase price 0.10 where there is none; the wholesale prices follow the retail one where
+    // there is none.
+    static void CorrigePrecosZerados(zv::db::Transacao& t);
+    // The costs, markups and margins of p.cdProduto (a bulk cost change): the final costs, the
+    // acquisition cost, both markups and both margins; the final costs also as the "_antes" ones.
+    static void GravaCustos(zv::db::Transacao& t, const TLinhaProduto& p);
+    // The state's MVA (Estado.nrMVA, null when the state has none) as the product's retained MVA,
+    // when its CST is of retained substitution (060/0500).
+    static void AplicaMvaDoEstado(zv::db::Transacao& t, int cdProduto, const QString& uf);
+    static void Desativa(zv::db::Transacao& t, int cdProduto);
+    static void Exclui(zv::db::Transacao& t, int cdProduto);
+    // Replaces the product's formula rows and stores its composition type and simulation values.
+    static void GravaComposicao(zv::db::Transacao& t, const TComposicaoProduto& composicao);
+    // Replaces the product's similar products.
+    static void GravaSimilares(zv::db::Transacao& t, int cdProduto, const QList<int>& similares);
+    // Unpairs two similar products, in both directions.
+    static void RemoveSimilar(zv::db::Transacao& t, int cdProduto, int cdSimilar);
+    static void RegistraVendaPerdida(zv::db::Transacao& t, int cdProduto, double quantidade, const QDate& data,
+                                     std::optional<int> cdPessoa);
+    // The product's FCI number; a changed number keeps the previous one as cdControleFCIOLD; an
+    // empty number with no row, or the same number, writes nothing.
+    static void GravaFCI(zv::db::Transacao& t, int cdProduto, const QString& numero);
+    // The NCM text of the products of a classification that still carry its previous text.
+    static void RenomeiaNcm(zv::db::Transacao& t, qint64 cdClassificacao, const QString& anterior, const QString& novo);
+    // The products of a subgroup that were in its previous group follow it to the new one.
+    static void MudaGrupoDoSubGrupo(zv::db::Transacao& t, int cdSubGrupo, int grupoAnterior, int grupoNovo);
+    // Both prices of the group's products with a net weight become weight x factor; answers how
+    // many products changed.
+    static int AplicaFatorDoGrupo(zv::db::Transacao& t, int cdGrupo, double fator);
+    // A change of tax regime: every ICMS code keeps its origin digit; `deRetencao` (retained
+    // substitution) becomes `paraRetencao`, any other code `paraDemais`. Empty codes stay.
+    static void ReescreveCst(zv::db::Transacao& t, const QString& deRetencao, const QString& paraRetencao,
+                             const QString& paraDemais);
+    static void ZeraMva(zv::db::Transacao& t);
+    // Stock of the consumption items (item type "07") to zero.
+    static void ZeraEstoqueConsumo(zv::db::Transacao& t);
+    // The store's two cost percentages on every product that differs.
+    static void AplicaPercentuaisCusto(zv::db::Transacao& t, const QVariant& outrosImpostos, const QVariant& custoFixo);
+    // Deactivates the products without stock, composition or movement since `corte`.
+    static void DesativaSemMovimentoDesde(zv::db::Transacao& t, const QDate& corte);
+    // Removes the products no document, similar pair or fiscal record names.
+    static void ExcluiSemUso(zv::db::Transacao& t);
+
     // ---- writes (DAOProdutoEscrita.cpp) ----
+    // The whole product by the column map, in the caller's transaction; the overloads without one
+    // run in a transaction of their own on the store's connection.
+    static void InserirProduto(zv::db::Transacao& t, TDOMProduto& Produto, bool isImportacaoFilial);
+    static void AlteraProduto(zv::db::Transacao& t, const TDOMProduto& Produto, bool isImportacaoFilial);
     // Stores the product; when its code is taken, under the largest code plus one, which is
     // written back into Produto.cdProduto.
     static void InserirProduto(TDOMProduto& Produto, bool isImportacaoFilial);

@@ -60,84 +60,124 @@ void liga(Consulta& q, const QList<std::pair<QString, QVariant>>& valores)
 
 // ---- the product row ----
 
-// The columns the insert and the change share, by the column map of the entity.
-QList<std::pair<QString, QVariant>> colunasBase(const TDOMProduto& p)
+template <class T>
+std::optional<int> codigoOpcional(const std::optional<T>& o)
 {
-    return {
-        {QStringLiteral("NMPRODUTO"), p.descricao()},
-        {QStringLiteral("VLPRECO"), p.vlPreco()},
-        {QStringLiteral("VLATACADO"), p.vlAtacado()},
-        {QStringLiteral("VLPRECONOVO"), p.vlPrecoNovo()},
-        {QStringLiteral("VLATACADONOVO"), p.vlAtacadoNovo()},
-        {QStringLiteral("DSPRODUTONOTA"), p.descricaoNota()},
-        {QStringLiteral("DSSITUACAOTRIBUTARIA"), p.cst()},
-        {QStringLiteral("CDCLASSIFICACAOFISCAL"), ncmCodigo(p)},
-        {QStringLiteral("DSMERCOSUL"), ncmTexto(p)},
-        {QStringLiteral("CDSUBGRUPO"), codigoDe(p.Subgrupo())},
-        {QStringLiteral("DSREFERENCIA"), p.referenciaFabrica()},
-        {QStringLiteral("CDGRUPO"), codigoDe(p.Grupo())},
-        {QStringLiteral("VLCOMPRA"), p.vlCompra()},
-        {QStringLiteral("CDCODIGODIC"), p.referenciaInterna()},
-        {QStringLiteral("CDPESSOA"), codigoDe(p.Fornecedor())},
-        {QStringLiteral("CDPESSOA_1"), codigoDe(p.Fabricante())},
-        {QStringLiteral("DSUNIDADE"), unidadeDe(p)},
-        {QStringLiteral("DSATIVO"), flag(p.dsAtivo())},
-        {QStringLiteral("CDFABRICANTE"), p.codigoBarras()},
+    return o ? std::optional<int>(o->codigo()) : std::nullopt;
+}
+
+// The entity as the column map writes it.
+TLinhaProduto linhaDe(const TDOMProduto& p)
+{
+    TLinhaProduto l;
+    l.cdProduto = p.cdProduto();
+    l.nmProduto = p.descricao();
+    l.vlPreco = p.vlPreco();
+    l.vlAtacado = p.vlAtacado();
+    l.vlPrecoNovo = p.vlPrecoNovo();
+    l.vlAtacadoNovo = p.vlAtacadoNovo();
+    l.dsProdutoNota = p.descricaoNota();
+    l.dsSituacaoTributaria = p.cst();
+    l.cdClassificacaoFiscal = p.ncm() ? std::optional<int>(p.ncm()->codigo()) : std::nullopt;
+    l.dsMercosul = p.ncm() ? std::optional<QString>(p.ncm()->ncm()) : std::nullopt;
+    l.cdSubGrupo = codigoOpcional(p.Subgrupo());
+    l.dsReferencia = p.referenciaFabrica();
+    l.cdGrupo = codigoOpcional(p.Grupo());
+    l.vlCompra = p.vlCompra();
+    l.cdCodigoDic = p.referenciaInterna();
+    l.cdPessoa = codigoOpcional(p.Fornecedor());
+    l.cdPessoa_1 = codigoOpcional(p.Fabricante());
+    l.dsUnidade = p.unidade() ? std::optional<QString>(p.unidade()->unidade()) : std::nullopt;
+    l.dsAtivo = p.dsAtivo();
+    l.cdFabricante = p.codigoBarras();
+    l.nrQtdreal = p.nrQtdReal();
+    l.nrQtdContab = p.nrQtdContab();
+    l.nrQtdMinima = p.nrQtdMinima();
+    l.nrQtdMaxima = p.nrQtdMaxima();
+    l.dtCompra = p.dtCompra().isValid() ? p.dtCompra().date() : QDate();
+    l.dsPrateleira = p.prateleira();
+    l.nrMargem = p.nrMargem().paraDouble();
+    l.nrPeso = p.nrPeso();
+    l.dsEmbalagem = p.dsEmbalagem();
+    l.vlCustoMedio = p.vlCustoMedio();
+    l.nrIpi = p.nrIPI();
+    l.nrIcms = p.nrIcms();
+    l.nrFrete = p.nrFrete();
+    l.dsCodTributacao = p.dsSituacaoTributaria();
+    l.nrOutrosImpostos = p.nrOutrosImpostos();
+    l.nrCustoFixo = p.nrCustoFixo();
+    l.nrIcmsSub = p.nrIcmsSub();
+    l.nrPesoBruto = p.nrPesoBruto();
+    l.nrMargemAtacado = p.nrMargemAtacado().paraDouble();
+    // The product row names the promotion flags the other way from the promotion row.
+    l.dsPromocao = p.dsPromocaoAtacado();
+    l.dsPromocaoVarejo = p.dsPromocao();
+    l.nrMarkup_A = p.ValorMarkupA();
+    l.nrMarkup_V = p.ValorMarkupV();
+    l.nrCustofinal_v = p.nrCustoFinal_v();
+    l.nrCustofinal_a = p.nrCustoFinal_a();
+    l.Margteorica = p.margTeorica();
+    l.nrCustoAquisicao = p.nrCustoAquisicao().paraDouble();
+    l.MVAST = p.MVAST();
+    l.MVASTRET = p.MVASTRET();
+    l.FlagMvast = p.FlagMVAST();
+    l.dsCFOPD = p.dsCFOPD();
+    l.dsCFOPF = p.dsCFOPF();
+    l.nrRedIcmsCompra = p.nrRedIcmsCompra();
+    l.DISTRED = p.DISTRED();
+    l.dsCFOPEntD = p.dsCFOPEntD();
+    l.dsCFOPEntF = p.dsCFOPEntF();
+    l.vlCustoAvulso = p.vlCustoAvulso();
+    bool ok = false;
+    const int ocultar = p.dsOcultarLote().trimmed().toInt(&ok);
+    l.dsOcultarLote = ok ? std::optional<int>(ocultar) : std::nullopt;
+    l.nrCustoFinal_A_antes = p.nrCustoFinal_A_Antes();
+    l.nrCustoFinal_V_Antes = p.nrCustoFinal_V_Antes();
+    l.nrMargem_V_Antes = p.nrMargem_V_Antes();
+    l.nrMargem_A_Antes = p.nrMargem_A_Antes();
+    l.vlCompra_Antes = p.vlCompra_Antes();
+    l.nrMarkup_V_Antes = p.nrMarkup_V_Antes();
+    l.nrMarkup_A_Antes = p.nrMarkup_A_Antes();
+    l.nrDiasValidade = p.nrDiasValidade();
+    l.dsEspecificacao = p.especificacao();
+    return l;
+}
+
+// The columns the insert and the change share.
+const QStringList& colunasBase()
+{
+    static const QStringList c = {
+        QStringLiteral("nmProduto"), QStringLiteral("vlPreco"), QStringLiteral("vlAtacado"), QStringLiteral("vlPrecoNovo"),
+        QStringLiteral("vlAtacadoNovo"), QStringLiteral("dsProdutoNota"), QStringLiteral("dsSituacaoTributaria"),
+        QStringLiteral("cdClassificacaoFiscal"), QStringLiteral("dsMercosul"), QStringLiteral("cdSubGrupo"),
+        QStringLiteral("dsReferencia"), QStringLiteral("cdGrupo"), QStringLiteral("vlCompra"), QStringLiteral("cdCodigoDic"),
+        QStringLiteral("cdPessoa"), QStringLiteral("cdPessoa_1"), QStringLiteral("dsUnidade"), QStringLiteral("dsAtivo"),
+        QStringLiteral("cdFabricante"),
     };
+    return c;
 }
 
 // The store's own columns: stock, costs, margins, markups, taxes, CFOPs and promotion flags. A
-// branch import leaves them alone. The product row names the promotion flags the other way from
-// the promotion row: dsPromocao holds the wholesale flag, dsPromocaoVarejo the retail one.
-QList<std::pair<QString, QVariant>> colunasDaLoja(const TDOMProduto& p)
+// branch import leaves them alone.
+const QStringList& colunasDaLoja()
 {
-    return {
-        {QStringLiteral("NRQTDREAL"), p.nrQtdReal()},
-        {QStringLiteral("NRQTDCONTAB"), p.nrQtdContab()},
-        {QStringLiteral("NRQTDMINIMA"), p.nrQtdMinima()},
-        {QStringLiteral("NRQTDMAXIMA"), p.nrQtdMaxima()},
-        {QStringLiteral("DTCOMPRA"), dia(p.dtCompra())},
-        {QStringLiteral("DSPRATELEIRA"), p.prateleira()},
-        {QStringLiteral("NRMARGEM"), p.nrMargem().paraDouble()},
-        {QStringLiteral("NRPESO"), p.nrPeso()},
-        {QStringLiteral("DSEMBALAGEM"), p.dsEmbalagem()},
-        {QStringLiteral("VLCUSTOMEDIO"), p.vlCustoMedio()},
-        {QStringLiteral("NRIPI"), p.nrIPI()},
-        {QStringLiteral("NRICMS"), p.nrIcms()},
-        {QStringLiteral("NRFRETE"), p.nrFrete()},
-        {QStringLiteral("DSCODTRIBUTACAO"), p.dsSituacaoTributaria()},
-        {QStringLiteral("NROUTROSIMPOSTOS"), p.nrOutrosImpostos()},
-        {QStringLiteral("NRCUSTOFIXO"), p.nrCustoFixo()},
-        {QStringLiteral("NRICMSSUB"), p.nrIcmsSub()},
-        {QStringLiteral("NRPESOBRUTO"), p.nrPesoBruto()},
-        {QStringLiteral("NRMARGEMATACADO"), p.nrMargemAtacado().paraDouble()},
-        {QStringLiteral("DSPROMOCAO"), p.dsPromocaoAtacado()},
-        {QStringLiteral("DSPROMOCAOVAREJO"), p.dsPromocao()},
-        {QStringLiteral("NRMARKUP_A"), p.ValorMarkupA()},
-        {QStringLiteral("NRMARKUP_V"), p.ValorMarkupV()},
-        {QStringLiteral("NRCUSTOFINAL_V"), p.nrCustoFinal_v()},
-        {QStringLiteral("NRCUSTOFINAL_A"), p.nrCustoFinal_a()},
-        {QStringLiteral("MARGTEORICA"), p.margTeorica()},
-        {QStringLiteral("NRCUSTOAQUISICAO"), p.nrCustoAquisicao().paraDouble()},
-        {QStringLiteral("MVAST"), p.MVAST()},
-        {QStringLiteral("MVASTRET"), p.MVASTRET()},
-        {QStringLiteral("FLAGMVAST"), p.FlagMVAST()},
-        {QStringLiteral("DSCFOPD"), p.dsCFOPD()},
-        {QStringLiteral("DSCFOPF"), p.dsCFOPF()},
-        {QStringLiteral("NRREDICMSCOMPRA"), p.nrRedIcmsCompra()},
-        {QStringLiteral("DISTRED"), p.DISTRED()},
-        {QStringLiteral("DSCFOPENTD"), p.dsCFOPEntD()},
-        {QStringLiteral("DSCFOPENTF"), p.dsCFOPEntF()},
-        {QStringLiteral("VLCUSTOAVULSO"), p.vlCustoAvulso()},
-        {QStringLiteral("DSOCULTARLOTE"), inteiroOuNulo(p.dsOcultarLote())},
-        {QStringLiteral("NRCUSTOFINAL_A_ANTES"), p.nrCustoFinal_A_Antes()},
-        {QStringLiteral("NRCUSTOFINAL_V_ANTES"), p.nrCustoFinal_V_Antes()},
-        {QStringLiteral("NRMARGEM_V_ANTES"), p.nrMargem_V_Antes()},
-        {QStringLiteral("NRMARGEM_A_ANTES"), p.nrMargem_A_Antes()},
-        {QStringLiteral("VLCOMPRA_ANTES"), p.vlCompra_Antes()},
-        {QStringLiteral("NRMARKUP_V_ANTES"), p.nrMarkup_V_Antes()},
-        {QStringLiteral("NRMARKUP_A_ANTES"), p.nrMarkup_A_Antes()},
+    static const QStringList c = {
+        QStringLiteral("nrQtdreal"), QStringLiteral("nrQtdContab"), QStringLiteral("nrQtdMinima"), QStringLiteral("nrQtdMaxima"),
+        QStringLiteral("dtCompra"), QStringLiteral("dsPrateleira"), QStringLiteral("nrMargem"), QStringLiteral("nrPeso"),
+        QStringLiteral("dsEmbalagem"), QStringLiteral("vlCustoMedio"), QStringLiteral("nrIpi"), QStringLiteral("nrIcms"),
+        QStringLiteral("nrFrete"), QStringLiteral("dsCodTributacao"), QStringLiteral("nrOutrosImpostos"),
+        QStringLiteral("nrCustoFixo"), QStringLiteral("nrIcmsSub"), QStringLiteral("nrPesoBruto"),
+        QStringLiteral("nrMargemAtacado"), QStringLiteral("dsPromocao"), QStringLiteral("dsPromocaoVarejo"),
+        QStringLiteral("nrMarkup_A"), QStringLiteral("nrMarkup_V"), QStringLiteral("nrCustofinal_v"),
+        QStringLiteral("nrCustofinal_a"), QStringLiteral("Margteorica"), QStringLiteral("nrCustoAquisicao"),
+        QStringLiteral("MVAST"), QStringLiteral("MVASTRET"), QStringLiteral("FlagMvast"), QStringLiteral("dsCFOPD"),
+        QStringLiteral("dsCFOPF"), QStringLiteral("nrRedIcmsCompra"), QStringLiteral("DISTRED"), QStringLiteral("dsCFOPEntD"),
+        QStringLiteral("dsCFOPEntF"), QStringLiteral("vlCustoAvulso"), QStringLiteral("dsOcultarLote"),
+        QStringLiteral("nrCustoFinal_A_antes"), QStringLiteral("nrCustoFinal_V_Antes"), QStringLiteral("nrMargem_V_Antes"),
+        QStringLiteral("nrMargem_A_Antes"), QStringLiteral("vlCompra_Antes"), QStringLiteral("nrMarkup_V_Antes"),
+        QStringLiteral("nrMarkup_A_Antes"),
     };
+    return c;
 }
 
 QList<std::pair<QString, QVariant>> colunasPromocao(const TDOMProduto& p, int cdProduto)
@@ -158,7 +198,8 @@ QList<std::pair<QString, QVariant>> colunasPromocao(const TDOMProduto& p, int cd
 // The numbers a save writes, refused before its transaction when no column can take them.
 void verificaNumeros(const TDOMProduto& p, bool daLoja)
 {
-    zv::dominio::verificaNumerosProduto(colunasBase(p));
+    const TLinhaProduto linha = linhaDe(p);
+    zv::dominio::verificaNumerosProduto(TDAOProduto::ValoresLinha(linha, colunasBase()));
     if (p.tipoComposicao() != TTipoComposicaoProduto::simples && p.formula()) {
         const QList<TIngredientes>& lista = p.formula()->listaIngredientes();
         for (int i = 0; i < lista.size() && i < TFormula::TamanhoLista && !lista[i].nmProduto.isEmpty(); ++i)
@@ -166,7 +207,7 @@ void verificaNumeros(const TDOMProduto& p, bool daLoja)
     }
     if (!daLoja)
         return;
-    zv::dominio::verificaNumerosProduto(colunasDaLoja(p));
+    zv::dominio::verificaNumerosProduto(TDAOProduto::ValoresLinha(linha, colunasDaLoja()));
     zv::exigeNumero(p.PrecoPromocao(), QStringLiteral("Preço de promoção"));
     zv::exigeNumero(p.AtacadoPromocao(), QStringLiteral("Preço de promoção no atacado"));
 }
@@ -439,35 +480,32 @@ void gravaNuvem(const TDOMProduto& p, bool remarcacao, EscritaNuvem escreve)
 void TDAOProduto::InserirProduto(TDOMProduto& Produto, bool isImportacaoFilial)
 {
     verificaNumeros(Produto, true);
-    const QSqlDatabase db = conexao();
-    Transacao t(db);
+    Transacao t(conexao());
+    InserirProduto(t, Produto, isImportacaoFilial);
+    t.confirma();
+}
+
+void TDAOProduto::InserirProduto(Transacao& t, TDOMProduto& Produto, bool isImportacaoFilial)
+{
+    verificaNumeros(Produto, true);
+    const QSqlDatabase& db = t.db();
     // A code already taken gives way to the largest code plus one, which the product then carries.
     int codigo = Produto.cdProduto();
     if (zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto = :CDPRODUTO"),
                         {{"CDPRODUTO", codigo}})
             .isValid())
-        codigo = int(zv::db::proximaChave(db, QStringLiteral("Produto"), QStringLiteral("cdProduto")));
+        codigo = ProximoCodigo(t);
 
-    auto valores = colunasBase(Produto) + colunasDaLoja(Produto);
-    valores += {
-        {QStringLiteral("CDPRODUTO"), codigo},
-        {QStringLiteral("DTCADASTRO"), zv::db::Relogio::agoraServidor(db).date()},
-        {QStringLiteral("NRDIASVALIDADE"), Produto.nrDiasValidade()},
-        {QStringLiteral("DSESPECIFICACAO"), Produto.especificacao()},
-    };
-    for (auto& [nome, valor] : valores)
-        if (isImportacaoFilial &&
-            (nome == QLatin1String("NRQTDREAL") || nome == QLatin1String("NRQTDCONTAB") || nome == QLatin1String("VLCUSTOMEDIO")))
-            valor = 0.0;
-    QStringList colunas, marcas;
-    for (const auto& c : valores) {
-        colunas << c.first;
-        marcas << QLatin1Char(':') + c.first;
-    }
-    Consulta q(db, QStringLiteral("INSERT INTO Produto (%1) VALUES (%2)")
-                       .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
-    liga(q, valores);
-    q.executa();
+    TLinhaProduto linha = linhaDe(Produto);
+    linha.cdProduto = codigo;
+    linha.dtCadastro = zv::db::Relogio::agoraServidor(db).date();
+    // A branch's product arrives without this store's stock and average cost.
+    if (isImportacaoFilial)
+        linha.nrQtdreal = linha.nrQtdContab = linha.vlCustoMedio = 0.0;
+    InsereLinha(t, linha,
+                colunasBase() + colunasDaLoja()
+                    + QStringList{QStringLiteral("cdProduto"), QStringLiteral("dtCadastro"), QStringLiteral("nrDiasValidade"),
+                                  QStringLiteral("dsEspecificacao")});
 
     Consulta promocao(db, QStringLiteral(
                               "INSERT INTO ItePromocao (vlPreco, dtInicio, dtFim, dsPromocao, cdProduto, vlAtacado, "
@@ -477,32 +515,29 @@ void TDAOProduto::InserirProduto(TDOMProduto& Produto, bool isImportacaoFilial)
     promocao.executa();
 
     gravaFormula(db, Produto, codigo);
-    t.confirma();
     Produto.setcdProduto(codigo);
 }
 
 void TDAOProduto::AlteraProduto(const TDOMProduto& Produto, bool isImportacaoFilial)
 {
     verificaNumeros(Produto, !isImportacaoFilial);
-    const QSqlDatabase db = conexao();
-    Transacao t(db);
-    auto valores = colunasBase(Produto);
+    Transacao t(conexao());
+    AlteraProduto(t, Produto, isImportacaoFilial);
+    t.confirma();
+}
+
+void TDAOProduto::AlteraProduto(Transacao& t, const TDOMProduto& Produto, bool isImportacaoFilial)
+{
+    verificaNumeros(Produto, !isImportacaoFilial);
+    const QSqlDatabase& db = t.db();
+    TEscritaProduto escrita;
+    escrita.colunas = colunasBase();
     if (!isImportacaoFilial)
-        valores += colunasDaLoja(Produto);
-    QStringList sets;
-    for (const auto& c : valores)
-        sets << c.first + QStringLiteral(" = :") + c.first;
-    // An empty free-text description (dsEspecificacao) and a shelf life below 1 keep what is stored.
-    sets << QStringLiteral("DSESPECIFICACAO = COALESCE(:DSESPECIFICACAO, DSESPECIFICACAO)")
-         << QStringLiteral("NRDIASVALIDADE = COALESCE(:NRDIASVALIDADE, NRDIASVALIDADE)");
-    valores += {
-        {QStringLiteral("DSESPECIFICACAO"), textoOuNulo(Produto.especificacao())},
-        {QStringLiteral("NRDIASVALIDADE"), validade(Produto)},
-        {QStringLiteral("CDPRODUTOALTERADO"), Produto.cdProduto()},
-    };
-    Consulta q(db, QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :CDPRODUTOALTERADO").arg(sets.join(QStringLiteral(", "))));
-    liga(q, valores);
-    q.executa();
+        escrita.colunas += colunasDaLoja();
+    // An empty free-text description and a shelf life below 1 keep what is stored.
+    escrita.mantidasSeVazias = {QStringLiteral("dsEspecificacao"), QStringLiteral("nrDiasValidade")};
+    escrita.colunas += escrita.mantidasSeVazias;
+    AlteraLinha(t, linhaDe(Produto), Produto.cdProduto(), escrita);
 
     if (!isImportacaoFilial) {
         Consulta promocao(db, QStringLiteral(
@@ -513,7 +548,6 @@ void TDAOProduto::AlteraProduto(const TDOMProduto& Produto, bool isImportacaoFil
         promocao.executa();
     }
     gravaFormula(db, Produto, Produto.cdProduto());
-    t.confirma();
 }
 
 void TDAOProduto::InserirProdutoNuvem(const TDOMProduto& Produto, bool Remarcacao)

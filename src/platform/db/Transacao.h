@@ -27,6 +27,8 @@ public:
     void confirma();
     void desfaz();
     bool externa() const { return m_externa; }
+    // The connection the transaction runs on: the stores write through it.
+    const QSqlDatabase& db() const { return m_db; }
 
     // Whether a transaction is open on the connection.
     static bool aberta(const QSqlDatabase& db);

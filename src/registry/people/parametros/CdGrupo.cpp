@@ -2,6 +2,8 @@
 
 #include "people/parametros/CamposParametros.h"
 #include "people/parametros/RelGrupo.h"
+#include "domain/classificacao/DAOGrupo.h"
+#include "domain/produtos/DAOProduto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -230,26 +232,22 @@ QVariant TFrmCdGrupo::Salva()
     try {
         zv::db::Transacao t(db());
         // The code is taken again inside the transaction: another group may have been saved meanwhile.
+        TDadosGrupo g;
+        g.cdGrupo = codigo;
+        g.nmGrupo = EdtGrupo->text().trimmed();
+        g.vlComissao = numeroDe(EdtComissao->text());
+        g.vlComissao1 = numeroDe(EdtComParc->text());
+        g.vlComissao2 = numeroDe(EdtComCartao->text());
+        g.dsLote = CkbLote->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        g.vlFator = numeroDe(EdtFator->text());
+        g.dsAtivoVORNComanda = chkbxVORNComanda->isChecked();
+        g.AtivoApp = chkbxAtivoApp->isChecked();
         if (inclusao) {
-            codigo = zv::db::proximaChave(db(), QStringLiteral("Grupo"), QStringLiteral("cdGrupo"));
+            codigo = TDAOGrupo::Insere(t, g);
             EdtCodgrup->setText(QString::number(codigo));
+        } else {
+            TDAOGrupo::Altera(t, g);
         }
-        zv::db::executa(db(),
-                        inclusao ? QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo, vlComissao, vlComissao1, vlComissao2, dsLote, vlFator, "
-                                                  "dsAtivoVORNComanda, AtivoApp) VALUES (:codigo, :grupo, :comissao, :prazo, :cartao, "
-                                                  ":dsLote, :vlFator, :vorn, :app)")
-                                 : QStringLiteral("UPDATE Grupo SET nmGrupo = :grupo, vlComissao = :comissao, vlComissao1 = :prazo, "
-                                                  "vlComissao2 = :cartao, AtivoApp = :app, dsLote = :dsLote, vlFator = :vlFator, "
-                                                  "dsAtivoVORNComanda = :vorn WHERE cdGrupo = :codigo"),
-                        {{"codigo", codigo},
-                         {"grupo", EdtGrupo->text().trimmed()},
-                         {"comissao", numeroDe(EdtComissao->text())},
-                         {"prazo", numeroDe(EdtComParc->text())},
-                         {"cartao", numeroDe(EdtComCartao->text())},
-                         {"dsLote", CkbLote->isChecked() ? QStringLiteral("S") : QStringLiteral("N")},
-                         {"vlFator", numeroDe(EdtFator->text())},
-                         {"vorn", chkbxVORNComanda->isChecked() ? 1 : 0},
-                         {"app", chkbxAtivoApp->isChecked() ? 1 : 0}});
         GravaEvento(inclusao ? QStringLiteral("Cadastro de grupo") : QStringLiteral("Alteração de grupo"), QString::number(codigo),
                     QStringLiteral("7"));
         t.confirma();
@@ -294,8 +292,7 @@ bool TFrmCdGrupo::Exclui()
     m_excluiu = true;
     try {
         zv::db::Transacao t(db());
-        zv::db::executa(db(), QStringLiteral("DELETE FROM SubGrupo WHERE cdGrupo = :c"), {{"c", codigo}});
-        zv::db::executa(db(), QStringLiteral("DELETE FROM Grupo WHERE cdGrupo = :c"), {{"c", codigo}});
+        TDAOGrupo::Exclui(t, codigo.toLongLong());
         GravaEvento(QStringLiteral("Exclusaão de grupo"), codigo.toString(), QStringLiteral("7"));
         t.confirma();
     } catch (const std::exception& e) {
@@ -349,9 +346,7 @@ void TFrmCdGrupo::BtnAplicaFatorClick()
                                QStringLiteral("Aviso"));
     try {
         zv::db::Transacao t(db());
-        const int produtos = zv::db::executa(
-            db(), QStringLiteral("UPDATE Produto SET vlPreco = nrPeso * :fator, vlAtacado = nrPeso * :fator2 WHERE cdGrupo = :grupo AND nrPeso > 0"),
-            {{"fator", fator}, {"fator2", fator}, {"grupo", grupo}});
+        const int produtos = TDAOProduto::AplicaFatorDoGrupo(t, int(grupo), fator);
         GravaEvento(QStringLiteral("Aplicação do fator multiplicador no grupo"), QString::number(grupo), QStringLiteral("7"), {}, {},
                     QStringLiteral("Fator %1 em %2 produto(s)").arg(duasCasas(fator)).arg(produtos));
         t.confirma();

@@ -1,5 +1,6 @@
 #include "people/parametros/CdUnidade.h"
 
+#include "domain/classificacao/DAOUnidade.h"
 #include "people/parametros/CamposParametros.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/Permissoes.h"
@@ -198,9 +199,7 @@ QVariant TFrmCdUnidade::Salva()
         }
         try {
             zv::db::Transacao t(db());
-            zv::db::executa(db(), QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) "
-                                                 "VALUES (:u, :d, :f, :n)"),
-                            {{"u", unidade}, {"d", descricao}, {"f", fracionado()}, {"n", codigoSped}});
+            TDAOUnidade::Insere(t, unidade, descricao, fracionado(), codigoSped);
             t.confirma();
         } catch (const std::exception& e) {
             RegistraErro(QStringLiteral("TFrmCdUnidade.BtnMdSalvarClick"), zv::detalheDe(e));
@@ -226,9 +225,7 @@ QVariant TFrmCdUnidade::Salva()
             edtUnidade->setFocus();
             return {};
         }
-        zv::db::executa(db(), QStringLiteral("UPDATE Unidade SET dsUnidade = :u, dsDescricaoUnidade = :d, fracionado = :f, numero = :n "
-                                             "WHERE dsUnidade = :und"),
-                        {{"u", unidade}, {"d", descricao}, {"f", fracionado()}, {"n", codigoSped}, {"und", anterior}});
+        TDAOUnidade::Altera(t, anterior, unidade, descricao, fracionado(), codigoSped);
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdUnidade.BtnMdSalvarClick"), zv::detalheDe(e));
@@ -250,7 +247,7 @@ bool TFrmCdUnidade::Exclui()
     bool excluida = false;
     try {
         zv::db::Transacao t(db());
-        zv::db::executa(db(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}});
+        TDAOUnidade::Exclui(t, unidade);
         t.confirma();
         excluida = true;
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 // classification) and delete, each in one transaction with its event-log row.
 #include "products/classificacoes/CdClassificacao.h"
 
+#include "domain/classificacao/DAOClFiscal.h"
 #include "platform/core/Currency.h"
 #include "frame/data/LogEventos.h"
 #include "platform/db/Consulta.h"
@@ -21,20 +22,23 @@ void evento(const QSqlDatabase& db, const QString& texto, qint64 cdCodigo)
                          QStringLiteral("7"), QString(), db);
 }
 
-void liga(zv::db::Consulta& q, const DadosClassificacao& d)
+// The registry's record as the classification store takes it.
+TLinhaClFiscal linhaClFiscal(const DadosClassificacao& d)
 {
-    q.param(QStringLiteral("CODIGO"), d.cdCodigo)
-        .param(QStringLiteral("CLASS"), d.cdClassificacao)
-        .param(QStringLiteral("DESCRICAO"), d.dsClassificacao)
-        .param(QStringLiteral("VLTAXA"), d.vltaxa())
-        .param(QStringLiteral("NRPIS"), d.nrPIS)
-        .param(QStringLiteral("NRCOFINS"), d.nrCOFINS)
-        .param(QStringLiteral("DSPIS"), d.dsPIS)
-        .param(QStringLiteral("DSCOFINS"), d.dsCOFINS)
-        .param(QStringLiteral("EX_IPI"), d.EX_IPI)
-        .param(QStringLiteral("MemoAdic"), d.MemoAdic)
-        .param(QStringLiteral("IdCEST"), d.IdCEST.isNull() ? QVariant(QMetaType::fromType<int>()) : d.IdCEST)
-        .param(QStringLiteral("dsCodigoNaturezaReceita"), d.dsCodigoNaturezaReceita);
+    TLinhaClFiscal l;
+    l.cdCodigo = d.cdCodigo;
+    l.cdClassificacao = d.cdClassificacao;
+    l.dsClassificacao = d.dsClassificacao;
+    l.vltaxa = d.vltaxa();
+    l.nrPIS = d.nrPIS;
+    l.nrCOFINS = d.nrCOFINS;
+    l.dsPIS = d.dsPIS;
+    l.dsCOFINS = d.dsCOFINS;
+    l.EX_IPI = d.EX_IPI;
+    l.MemoAdic = d.MemoAdic;
+    l.IdCEST = d.IdCEST;
+    l.dsCodigoNaturezaReceita = d.dsCodigoNaturezaReceita;
+    return l;
 }
 
 } // namespace
@@ -48,37 +52,17 @@ qint64 Insere(const QSqlDatabase& db, const DadosClassificacao& dados)
 {
     zv::db::Transacao t(db);
     // The key is taken inside the transaction, so two workstations never get the same one.
-    DadosClassificacao d = dados;
-    d.cdCodigo = zv::db::proximaChave(db, QStringLiteral("ClFiscal"), QStringLiteral("cdCodigo"));
-    zv::db::Consulta q(db, QStringLiteral(
-        "INSERT INTO ClFiscal (cdCodigo, cdClassificacao, dsClassificacao, vltaxa, nrPIS, nrCOFINS, dsPIS, dsCOFINS, "
-        "EX_IPI, MemoAdic, IdCEST, dsCodigoNaturezaReceita) VALUES (:CODIGO, :CLASS, :DESCRICAO, :VLTAXA, :NRPIS, "
-        ":NRCOFINS, :DSPIS, :DSCOFINS, :EX_IPI, :MemoAdic, :IdCEST, :dsCodigoNaturezaReceita)"));
-    liga(q, d);
-    q.executa();
-    evento(db, QStringLiteral("Inclusão de Cl FIscal (NCM)"), d.cdCodigo);
+    const qint64 codigo = TDAOClFiscal::Insere(t, linhaClFiscal(dados));
+    evento(db, QStringLiteral("Inclusão de Cl FIscal (NCM)"), codigo);
     t.confirma();
-    return d.cdCodigo;
+    return codigo;
 }
 
 void Altera(const QSqlDatabase& db, const DadosClassificacao& d)
 {
     zv::db::Transacao t(db);
-    // The NCM as stored: the products of this classification that carry it follow the change.
-    const QVariant anterior = zv::db::escalar(db, QStringLiteral("SELECT cdClassificacao FROM ClFiscal WHERE cdCodigo = :CODIGO"),
-                                              {{"CODIGO", d.cdCodigo}});
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE ClFiscal SET cdClassificacao = :CLASS, dsClassificacao = :DESCRICAO, vltaxa = :VLTAXA, nrPIS = :NRPIS, "
-        "nrCOFINS = :NRCOFINS, dsPIS = :DSPIS, dsCOFINS = :DSCOFINS, EX_IPI = :EX_IPI, MemoAdic = :MemoAdic, "
-        "IdCEST = :IdCEST, dsCodigoNaturezaReceita = :dsCodigoNaturezaReceita WHERE cdCodigo = :CODIGO"));
-    liga(q, d);
-    q.executa();
-    // Only this classification's products: a product of another classification with the same NCM,
-    // or a service product (whose cdClassificacaoFiscal holds a service code), keeps its text.
-    if (!anterior.isNull())
-        zv::db::executa(db, QStringLiteral("UPDATE Produto SET dsMercosul = :NOVO WHERE cdClassificacaoFiscal = :CODIGO "
-                                           "AND dsMercosul = :ANTERIOR"),
-                        {{"NOVO", d.cdClassificacao}, {"CODIGO", d.cdCodigo}, {"ANTERIOR", anterior.toString()}});
+    // The products of this classification that carry its stored NCM follow the change.
+    TDAOClFiscal::Altera(t, linhaClFiscal(d));
     evento(db, QStringLiteral("Alteração de Cl FIscal (NCM)"), d.cdCodigo);
     t.confirma();
 }
@@ -92,7 +76,7 @@ bool NcmEmUso(const QSqlDatabase& db, const QString& ncm)
 void Exclui(const QSqlDatabase& db, qint64 cdCodigo)
 {
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = :CODIGO"), {{"CODIGO", cdCodigo}});
+    TDAOClFiscal::Exclui(t, cdCodigo);
     evento(db, QStringLiteral("Exclusão de classificação fiscal"), cdCodigo);
     t.confirma();
 }

@@ -1,5 +1,6 @@
 #include "products/classificacoes/RegistroSubGrupo.h"
 
+#include "domain/classificacao/DAOSubGrupo.h"
 #include "domain/classificacao/NEGGrupo.h"
 #include "frame/data/Conexoes.h"
 #include "frame/data/LogEventos.h"
@@ -17,15 +18,9 @@ void evento(const QString& texto, int cdSubGrupo)
                          QStringLiteral("7"), QString(), ConexaoAtual());
 }
 
-void grava(const QString& sql, const DadosSubGrupo& s)
+TDadosSubGrupo dadosSubGrupo(const DadosSubGrupo& s)
 {
-    zv::db::executa(ConexaoAtual(), sql,
-                    {{"CDSUBGRUPO", s.cdSubGrupo},
-                     {"SUBGRUPO", s.nmSubGrupo},
-                     {"GRUPO", s.cdGrupo},
-                     {"COMISSAO", s.vlComissao},
-                     {"dsAtivoVORNComanda", s.dsAtivoVORNComanda ? 1 : 0},
-                     {"ATIVOAPP", s.AtivoApp ? 1 : 0}});
+    return {s.cdSubGrupo, s.nmSubGrupo, s.cdGrupo, s.vlComissao, s.dsAtivoVORNComanda, s.AtivoApp};
 }
 
 } // namespace
@@ -41,14 +36,10 @@ int insere(const DadosSubGrupo& subgrupo, bool ativarGrupo)
     zv::db::Transacao t(db);
     if (ativarGrupo)
         TNEGGrupo::ativarNoVornComanda(subgrupo.cdGrupo);
-    DadosSubGrupo s = subgrupo;
-    s.cdSubGrupo = int(zv::db::proximaChave(db, QStringLiteral("SubGrupo"), QStringLiteral("cdSubGrupo")));
-    grava(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo, vlComissao, dsAtivoVORNComanda, AtivoApp) "
-                         "VALUES (:CDSUBGRUPO, :SUBGRUPO, :GRUPO, :COMISSAO, :dsAtivoVORNComanda, :ATIVOAPP)"),
-          s);
-    evento(QStringLiteral("Inclusão de Subgrupo"), s.cdSubGrupo);
+    const int codigo = TDAOSubGrupo::Insere(t, dadosSubGrupo(subgrupo));
+    evento(QStringLiteral("Inclusão de Subgrupo"), codigo);
     t.confirma();
-    return s.cdSubGrupo;
+    return codigo;
 }
 
 void altera(const DadosSubGrupo& s, int grupoAnterior, bool ativarGrupo)
@@ -57,13 +48,8 @@ void altera(const DadosSubGrupo& s, int grupoAnterior, bool ativarGrupo)
     zv::db::Transacao t(db);
     if (ativarGrupo)
         TNEGGrupo::ativarNoVornComanda(s.cdGrupo);
-    grava(QStringLiteral("UPDATE SubGrupo SET nmSubGrupo = :SUBGRUPO, AtivoApp = :ATIVOAPP, cdGrupo = :GRUPO, "
-                         "vlComissao = :COMISSAO, dsAtivoVORNComanda = :dsAtivoVORNComanda WHERE cdSubGrupo = :CDSUBGRUPO"),
-          s);
-    if (grupoAnterior != 0 && grupoAnterior != s.cdGrupo)
-        zv::db::executa(db,
-                        QStringLiteral("UPDATE Produto SET cdGrupo = :GRUPO WHERE cdGrupo = :GRUPO_OLD AND cdSubGrupo = :CDSUBGRUPO"),
-                        {{"GRUPO", s.cdGrupo}, {"GRUPO_OLD", grupoAnterior}, {"CDSUBGRUPO", s.cdSubGrupo}});
+    // Its products of the previous group follow it to the new one.
+    TDAOSubGrupo::Altera(t, dadosSubGrupo(s), grupoAnterior);
     evento(QStringLiteral("Alteração de Subgrupo"), s.cdSubGrupo);
     t.confirma();
 }
@@ -81,7 +67,7 @@ bool exclui(int cdSubGrupo)
     // Checked again here, right before the delete: a product may have taken it since the question.
     if (temProduto(cdSubGrupo))
         return false;
-    zv::db::executa(ConexaoAtual(), QStringLiteral("DELETE FROM SubGrupo WHERE cdSubGrupo = :CODIGO"), {{"CODIGO", cdSubGrupo}});
+    TDAOSubGrupo::Exclui(t, cdSubGrupo);
     evento(QStringLiteral("Exclusão de Subgrupo"), cdSubGrupo);
     t.confirma();
     return true;

@@ -4,6 +4,8 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
+#include "platform/db/Transacao.h"
+#include "domain/classificacao/DAOClFiscal.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/Principal.h"
 #include "platform/ui/Guarda.h"
@@ -37,11 +39,10 @@ bool TNEGCFOP::existe(const QString& cfop) { return cfop.size() == 4 && TDAOCFOP
 
 int MarcaCfopsServico(const QSqlDatabase& db)
 {
-    // One statement: the guard and the marking see the same table.
-    return zv::db::executa(db, QStringLiteral(
-        "UPDATE CFOP SET dsStatus = 'S' "
-        "WHERE (zv_fold(dsCFOP) LIKE zv_fold('%PRESTACAO%') OR zv_fold(dsCFOP) LIKE zv_fold('%SERVICO%')) "
-        "AND NOT EXISTS (SELECT 1 FROM CFOP M WHERE M.dsStatus = 'S')"));
+    zv::db::Transacao t(db);
+    const int marcados = zv::dominio::marcaCfopsServico(t);
+    t.confirma();
+    return marcados;
 }
 
 void registraPassosCfop()

@@ -1,6 +1,7 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "products/consulta/AtalhosConsulta.h"
 #include "products/consulta/ConsultaVendas.h"
+#include "domain/produtos/DAOProduto.h"
 #include "products/consulta/Especificacao.h"
 
 #include "domain/produtos/ListaProdutos.h"
@@ -564,12 +565,8 @@ bool TFrmCdEstoque::GravaVendaPerdida(const QString& resposta)
         if (!numero)
             throw zv::Erro(QStringLiteral("Quantidade inválida: %1").arg(qtd));
         zv::db::Transacao t(db());
-        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO VendasPerdidas (cdProduto, nrQtd, data, cdPessoa) "
-                                                "VALUES (:CODIGO, :QUANTD, :DATA, :CDPESSOA)"));
-        q.executa({{"CODIGO", valorAtual(QStringLiteral("Código")).toInt()},
-                   {"QUANTD", quantidade},
-                   {"DATA", zv::db::Relogio::agoraServidor(db()).date()},
-                   {"CDPESSOA", EstadoLogin().codigoUsuario()}});
+        TDAOProduto::RegistraVendaPerdida(t, valorAtual(QStringLiteral("Código")).toInt(), quantidade,
+                                          zv::db::Relogio::agoraServidor(db()).date(), EstadoLogin().codigoUsuario());
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdEstoque.RegistraVendaPerdida"), zv::detalheDe(e));

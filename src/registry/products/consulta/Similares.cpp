@@ -1,5 +1,6 @@
 #include "products/consulta/Similares.h"
 
+#include "domain/produtos/DAOProduto.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -111,10 +112,7 @@ int CodigoItemSimilar(const QString& item) { return item.mid(43, 6).trimmed().to
 void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& similares)
 {
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :codigo"), {{"codigo", cdProduto}});
-    zv::db::Consulta insere(db, QStringLiteral("INSERT INTO ProdutoSimilar (cdproduto, cdsimilar) VALUES (:CDPRODUTO, :CDSIMILAR)"));
-    for (int similar : similares)
-        insere.executa({{"CDPRODUTO", cdProduto}, {"CDSIMILAR", similar}});
+    TDAOProduto::GravaSimilares(t, cdProduto, similares);
     TTelaMdi::GravaEvento(EventoSimilares, {}, QStringLiteral("14"));
     t.confirma();
 }
@@ -122,9 +120,7 @@ void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& sim
 void RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar)
 {
     zv::db::Transacao t(db);
-    const QString sql = QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO AND cdsimilar = :SIMILAR");
-    zv::db::executa(db, sql, {{"CDPRODUTO", cdProduto}, {"SIMILAR", cdSimilar}});
-    zv::db::executa(db, sql, {{"CDPRODUTO", cdSimilar}, {"SIMILAR", cdProduto}});
+    TDAOProduto::RemoveSimilar(t, cdProduto, cdSimilar);
     TTelaMdi::GravaEvento(EventoSimilares, {}, QStringLiteral("14"));
     t.confirma();
 }

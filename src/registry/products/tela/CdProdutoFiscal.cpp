@@ -3,6 +3,7 @@
 #include "products/tela/CdProduto.h"
 #include "products/tela/NumeroTela.h"
 #include "products/consulta/Cfop.h"
+#include "domain/produtos/DAOProduto.h"
 
 #include "frame/data/DModulo.h"
 #include "frame/shell/Principal.h"
@@ -261,24 +262,7 @@ void TFrmCdProduto::SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem
     const QString numero = numeroFci(codigoFCI);
     // Joins the caller's transaction on that connection (or is one of its own).
     zv::db::Transacao t(con);
-    zv::db::Consulta atual(con, QStringLiteral("SELECT cdControleFCI FROM FCI WHERE cdproduto = :cdproduto"));
-    atual.param(QStringLiteral("cdproduto"), cdProduto);
-    atual.executa();
-    const bool existe = atual.proxima();
-    if ((!existe && numero.isEmpty()) || (existe && atual.valor(0).toString() == numero)) {
-        // Nothing to store, or the same number: the row stays as it is.
-        t.confirma();
-        return;
-    }
-    // One statement for both cases: a row written meanwhile by the goods receipt is replaced the
-    // same way, keeping its number as the old one.
-    zv::db::Consulta grava(con, QStringLiteral("INSERT INTO FCI (cdproduto, cdControleFCI) VALUES (:cdproduto, "
-                                               ":cdControleFCI) ON CONFLICT (cdproduto) DO UPDATE SET cdControleFCIOLD = "
-                                               "FCI.cdControleFCI, cdControleFCI = excluded.cdControleFCI WHERE "
-                                               "COALESCE(FCI.cdControleFCI, '') <> COALESCE(excluded.cdControleFCI, '')"));
-    grava.param(QStringLiteral("cdproduto"), cdProduto);
-    grava.param(QStringLiteral("cdControleFCI"), numero);
-    grava.executa();
+    TDAOProduto::GravaFCI(t, cdProduto, numero);
     t.confirma();
 }
 

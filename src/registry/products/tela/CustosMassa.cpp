@@ -6,7 +6,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
-#include "domain/produtos/TravaProdutos.h"
+#include "domain/produtos/DAOProduto.h"
 
 namespace zv::cadprodutos {
 
@@ -54,10 +54,7 @@ bool confereSenhaManutencao(const QString& digitada, bool semCaixa)
 void corrigePrecosZerados(const QSqlDatabase& db)
 {
     zv::db::Transacao t(db);
-    // The rows in code order first, as every writer of cost takes them.
-    zv::dominio::travaProdutosOnde(db, QStringLiteral("vlCompra <= 0 OR vlAtacado <= 0"));
-    zv::db::executa(db, QStringLiteral("UPDATE Produto SET vlCompra = :compra WHERE vlCompra <= 0"), {{"compra", 0.10}});
-    zv::db::executa(db, QStringLiteral("UPDATE Produto SET vlAtacado = vlPreco, vlAtacadoNovo = vlPreco WHERE vlAtacado <= 0"));
+    TDAOProduto::CorrigePrecosZerados(t);
     t.confirma();
 }
 
@@ -78,34 +75,25 @@ MarkupsTela calculaMarkups(const CustosTela& c, bool simples)
 
 void gravaCustos(const QSqlDatabase& db, int codigo, const CustosTela& c, const MarkupsTela& m)
 {
-    const double finalVarejo = valor(c.LblCustoFinal, "LblCustoFinal");
-    const double finalAtacado = valor(c.LblCustoFinal_A, "LblCustoFinal_A");
-    zv::db::executa(db,
-                    QStringLiteral("UPDATE Produto SET nrCustofinal_v = :nrCustofinal_v, nrCustofinal_a = :nrCustofinal_a, "
-                                   "nrCustoAquisicao = :nrCustoAquisicao, nrMarkup_A = :MARKUP_A, nrMarkup_V = :MARKUP_V, "
-                                   "nrMargem = :nrMargem, nrMargemAtacado = :nrMargemAtacado, "
-                                   "nrCustofinal_a_antes = :nrCustofinal_a_antes, nrCustofinal_v_antes = :nrCustofinal_v_antes "
-                                   "WHERE cdProduto = :CODIGO"),
-                    {{"nrCustofinal_v", finalVarejo},
-                     {"nrCustofinal_a", finalAtacado},
-                     {"nrCustoAquisicao", valor(c.LblAquisicao, "LblAquisicao")},
-                     {"MARKUP_A", valor(m.EdtMarkup_A, "EdtMarkup_A")},
-                     {"MARKUP_V", valor(m.EdtMarkup, "EdtMarkup")},
-                     {"nrMargem", valor(c.EdtMargem, "EdtMargem")},
-                     {"nrMargemAtacado", valor(c.EdtMargem_A, "EdtMargem_A")},
-                     {"nrCustofinal_a_antes", finalAtacado},
-                     {"nrCustofinal_v_antes", finalVarejo},
-                     {"CODIGO", codigo}});
+    TLinhaProduto p;
+    p.cdProduto = codigo;
+    p.nrCustofinal_v = valor(c.LblCustoFinal, "LblCustoFinal");
+    p.nrCustofinal_a = valor(c.LblCustoFinal_A, "LblCustoFinal_A");
+    p.nrCustoAquisicao = valor(c.LblAquisicao, "LblAquisicao");
+    p.nrMarkup_A = valor(m.EdtMarkup_A, "EdtMarkup_A");
+    p.nrMarkup_V = valor(m.EdtMarkup, "EdtMarkup");
+    p.nrMargem = valor(c.EdtMargem, "EdtMargem");
+    p.nrMargemAtacado = valor(c.EdtMargem_A, "EdtMargem_A");
+    zv::db::Transacao t(db);
+    TDAOProduto::GravaCustos(t, p);
+    t.confirma();
 }
 
 void colaMvaDoEstado(const QSqlDatabase& db, int codigo, const QString& uf)
 {
-    const QVariant mva = zv::db::escalar(db, QStringLiteral("SELECT nrMVA FROM Estado WHERE dsUF = :UF"), {{"UF", uf}});
-    zv::db::executa(db,
-                    QStringLiteral("UPDATE Produto SET MVASTRET = :MVASTRET WHERE cdProduto = :CODIGO AND "
-                                   "dsSituacaoTributaria IN ('060', '0500')"),
-                    {{"MVASTRET", mva.isValid() && !mva.isNull() ? QVariant(mva.toDouble()) : QVariant(QMetaType(QMetaType::Double))},
-                     {"CODIGO", codigo}});
+    zv::db::Transacao t(db);
+    TDAOProduto::AplicaMvaDoEstado(t, codigo, uf);
+    t.confirma();
 }
 
 } // namespace zv::cadprodutos

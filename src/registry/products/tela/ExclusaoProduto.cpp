@@ -1,6 +1,7 @@
 #include "products/tela/ExclusaoProduto.h"
 #include "products/tela/FilialPropria.h"
 
+#include "domain/produtos/DAOProduto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/LogEventos.h"
 #include "domain/pessoas/NEGPEssoa.h"
@@ -83,7 +84,7 @@ ResultadoExclusao excluiProduto(const QSqlDatabase& db, int cdProduto, const Opc
         return r;
     }
     if (opcoes.nuvem) {
-        zv::db::executa(db, QStringLiteral("UPDATE Produto SET dsAtivo = 'N' WHERE cdProduto = :CODIGO"), {{"CODIGO", cdProduto}});
+        TDAOProduto::Desativa(t, cdProduto);
         desligaFilialPropria(db, cdProduto, opcoes.cnpjLoja);
         r.situacao = ResultadoExclusao::Desativado;
     } else {
@@ -108,7 +109,7 @@ ResultadoExclusao excluiProduto(const QSqlDatabase& db, int cdProduto, const Opc
                 apaga.param(QStringLiteral("c2"), cdProduto);
             apaga.executa();
         }
-        zv::db::executa(db, QStringLiteral("DELETE FROM Produto WHERE cdProduto = :CODIGO"), {{"CODIGO", cdProduto}});
+        TDAOProduto::Exclui(t, cdProduto);
         r.situacao = ResultadoExclusao::Excluido;
     }
     LogEventos::registra(opcoes.dsEvento, QString::number(cdProduto), QString(), zv::Currency(), opcoes.usuario,

@@ -1,5 +1,6 @@
 #include "products/tela/FormulaProduto.h"
 
+#include "domain/produtos/DAOProduto.h"
 #include "platform/core/Pastas.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/LogEventos.h"
@@ -25,19 +26,16 @@ std::optional<ComponenteFormula> componenteFormula(const QSqlDatabase& db, int c
 
 void gravaFormula(const QSqlDatabase& db, const FormulaProduto& f, int cdUsuario, const QString& evento)
 {
+    TComposicaoProduto c;
+    c.cdProduto = f.cdProduto;
+    c.tipoComposicao = f.tipoComposicao;
+    c.qtdFabricada = f.qtdFabricada;
+    c.nrRendimento = f.nrRendimento;
+    // The fixed-quantity mark is kept for a manufactured product only.
+    for (const ItemFormula& i : f.itens)
+        c.itens.append({i.cdProdFormula, i.nrQtd, f.tipoComposicao == ProdutoFabricado && i.qtdFixa});
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM Formula WHERE cdProduto = :codigo"), {{"codigo", f.cdProduto}});
-    zv::db::Consulta insere(db, QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) "
-                                               "VALUES (:cdProduto, :cdProdFormula, :nrQtd, :qtdFixa)"));
-    for (const ItemFormula& i : f.itens) {
-        const bool fixa = f.tipoComposicao == ProdutoFabricado && i.qtdFixa;
-        insere.executa({{"cdProduto", f.cdProduto}, {"cdProdFormula", i.cdProdFormula}, {"nrQtd", i.nrQtd},
-                        {"qtdFixa", fixa ? 1 : 0}});
-    }
-    zv::db::executa(db, QStringLiteral("UPDATE Produto SET tipoComposicao = :tipoComposicao, qtdFabricada = :qtdFabricada, "
-                                       "nrRendimento = :nrRendimento WHERE cdProduto = :codigo"),
-                    {{"tipoComposicao", f.tipoComposicao}, {"qtdFabricada", f.qtdFabricada},
-                     {"nrRendimento", f.nrRendimento}, {"codigo", f.cdProduto}});
+    TDAOProduto::GravaComposicao(t, c);
     LogEventos::registra(evento, QString::number(f.cdProduto), {}, zv::Currency(), cdUsuario, QStringLiteral("1"), {}, db);
     t.confirma();
 }

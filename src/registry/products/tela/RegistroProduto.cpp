@@ -3,6 +3,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "domain/produtos/NumerosProduto.h"
+#include "domain/produtos/DAOProduto.h"
 #include "frame/session/ColunasConfiguracao.h"
 
 #include <QSqlRecord>
@@ -12,126 +13,209 @@ namespace zv::cadprodutos {
 
 namespace {
 
-QVariant texto(const std::optional<QString>& t) { return t ? QVariant(*t) : QVariant(QMetaType(QMetaType::QString)); }
-QVariant inteiro(const std::optional<int>& n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::Int)); }
-QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
-QVariant sn(bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); }
-QVariant bit(bool b) { return b ? 1 : 0; }
-
-// One column of the row: its name, the parameter of the insert and of the update, and how the
-// update treats it.
-enum class Atualizacao { Mesma, Mantida, SoEstoque, SoMargemTeorica, Antes };
-struct Campo {
-    const char* coluna;
-    const char* parametro;   // insert
-    const char* parametroAlt; // update (nullptr: the insert's)
-    Atualizacao regra = Atualizacao::Mesma;
-    QVariant (*valor)(const TRegistroProduto&) = nullptr;
-};
-
-#define V(expr) [](const TRegistroProduto& r) -> QVariant { return expr; }
-
-// The 91 columns in the insert's order.
-const QList<Campo>& campos()
+// The screen's record as the product store's row, and back. The store's column map is the one
+// description of the columns; the record only carries the screen's types.
+TLinhaProduto paraLinha(const TRegistroProduto& r)
 {
-    static const QList<Campo> lista = {
-        {"cdProduto", "codigo", "CDPRODUTO", Atualizacao::Mesma, V(r.cdProduto)},
-        {"nmProduto", "descricao", nullptr, Atualizacao::Mesma, V(r.nmProduto)},
-        {"dsProdutoNota", "descricaonota", nullptr, Atualizacao::Mesma, V(r.dsProdutoNota)},
-        {"nrQtdreal", "QtdReal", "NrQtdReal", Atualizacao::SoEstoque, V(r.nrQtdreal)},
-        {"nrQtdContab", "QtdContab", nullptr, Atualizacao::SoEstoque, V(r.nrQtdContab)},
-        {"nrQtdMinima", "QtdMinima", nullptr, Atualizacao::Mesma, V(r.nrQtdMinima)},
-        {"nrQtdMaxima", "QtdMaxima", nullptr, Atualizacao::Mesma, V(r.nrQtdMaxima)},
-        {"vlPreco", "Pre_Venda", nullptr, Atualizacao::Mesma, V(r.vlPreco)},
-        {"vlPrecoNovo", "vlPrecoNovo", nullptr, Atualizacao::Mesma, V(r.vlPrecoNovo)},
-        {"vlAtacado", "VLATACADO", nullptr, Atualizacao::Mesma, V(r.vlAtacado)},
-        {"vlAtacadoNovo", "vlAtacadoNovo", nullptr, Atualizacao::Mesma, V(r.vlAtacadoNovo)},
-        {"dsUnidade", "Unidade", nullptr, Atualizacao::Mesma, V(r.dsUnidade)},
-        {"cdGrupo", "Cod_Grupo", nullptr, Atualizacao::Mesma, V(r.cdGrupo)},
-        {"nrIpi", "IPI", nullptr, Atualizacao::Mesma, V(r.nrIpi)},
-        {"nrIcms", "ICMS_Cred", nullptr, Atualizacao::Mesma, V(r.nrIcms)},
-        {"nrMargem", "Margem", nullptr, Atualizacao::Mesma, V(r.nrMargem)},
-        {"nrMargemAtacado", "MargemAtacado", nullptr, Atualizacao::Mesma, V(r.nrMargemAtacado)},
-        {"cdFabricante", "Cod_Barras", nullptr, Atualizacao::Mesma, V(r.cdFabricante)},
-        {"dsCodTributacao", "Aliquota_Tributacao", nullptr, Atualizacao::Mesma, V(r.dsCodTributacao)},
-        {"vlCompra", "Pre_Compra", nullptr, Atualizacao::Mesma, V(r.vlCompra)},
-        {"cdPessoa", "Cod_Fornecedor", nullptr, Atualizacao::Mesma, V(inteiro(r.cdPessoa))},
-        {"dtCompra", "DT_Compra", nullptr, Atualizacao::Mesma, V(data(r.dtCompra))},
-        {"dsPrateleira", "Prateleira", nullptr, Atualizacao::Mesma, V(r.dsPrateleira)},
-        {"nrFrete", "Frete", nullptr, Atualizacao::Mesma, V(r.nrFrete)},
-        {"nrPeso", "Peso", nullptr, Atualizacao::Mesma, V(r.nrPeso)},
-        {"nrPesoBruto", "nrPesoBruto", "PesoBruto", Atualizacao::Mesma, V(r.nrPesoBruto)},
-        {"dsEmbalagem", "Embalagem", nullptr, Atualizacao::Mesma, V(r.dsEmbalagem)},
-        {"vlCustoMedio", "Custo_Medio", nullptr, Atualizacao::Mesma, V(r.vlCustoMedio)},
-        {"dsAtivo", "FL_Ativo", nullptr, Atualizacao::Mesma, V(sn(r.dsAtivo))},
-        {"dsReferencia", "Referencia", nullptr, Atualizacao::Mesma, V(r.dsReferencia)},
-        {"nrReducao", "Reducao", nullptr, Atualizacao::Mesma, V(r.nrReducao)},
-        {"cdPessoa_1", "Cod_Fabricante", nullptr, Atualizacao::Mesma, V(inteiro(r.cdPessoa_1))},
-        {"nrOutrosImpostos", "Outros_Impostos", nullptr, Atualizacao::Mesma, V(r.nrOutrosImpostos)},
-        {"nrCustoFixo", "Custo_Fixo", nullptr, Atualizacao::Mesma, V(r.nrCustoFixo)},
-        {"cdCodigoDic", "Cod_DIC", nullptr, Atualizacao::Mesma, V(r.cdCodigoDic)},
-        {"dsMercosul", "Cod_Mercosul", nullptr, Atualizacao::Mesma, V(r.dsMercosul)},
-        {"cdClassificacaoFiscal", "cdClFiscal", nullptr, Atualizacao::Mesma, V(inteiro(r.cdClassificacaoFiscal))},
-        {"dsSituacaoTributaria", "Cod_CST", nullptr, Atualizacao::Mesma, V(r.dsSituacaoTributaria)},
-        {"dtAlteracao", "DATA", nullptr, Atualizacao::Mesma, V(data(r.dtAlteracao))},
-        {"nrIcmsSub", "Icms_Substituto", nullptr, Atualizacao::Mesma, V(r.nrIcmsSub)},
-        {"dsEspecificacao", "Memo", nullptr, Atualizacao::Mesma, V(r.dsEspecificacao)},
-        {"cdSubGrupo", "SUBGRUPO", nullptr, Atualizacao::Mesma, V(inteiro(r.cdSubGrupo))},
-        {"cdOperador", "CD", nullptr, Atualizacao::Mesma, V(r.cdOperador)},
-        {"nrMarkup_A", "MARKUP_A", nullptr, Atualizacao::Mesma, V(r.nrMarkup_A)},
-        {"nrDiasValidade", "nrDiasValidade", nullptr, Atualizacao::Mesma, V(r.nrDiasValidade)},
-        {"PesoVariado", "PesoVariado", nullptr, Atualizacao::Mesma, V(bit(r.PesoVariado))},
-        {"nrMarkup_V", "MARKUP_V", nullptr, Atualizacao::Mesma, V(r.nrMarkup_V)},
-        {"dtCadastro", "dtCadastro", nullptr, Atualizacao::Mantida, V(data(r.dtCadastro))},
-        {"nrCustofinal_a", "nrCustofinal_a", nullptr, Atualizacao::Mesma, V(r.nrCustofinal_a)},
-        {"nrCustoFinal_A_antes", "nrCustoFinal_A_antes", nullptr, Atualizacao::Antes, V(r.nrCustofinal_a)},
-        {"nrCustofinal_v", "nrCustofinal_v", nullptr, Atualizacao::Mesma, V(r.nrCustofinal_v)},
-        {"nrCustoFinal_V_Antes", "nrCustoFinal_V_Antes", nullptr, Atualizacao::Antes, V(r.nrCustofinal_v)},
-        {"nrCustoAquisicao", "nrCustoAquisicao", nullptr, Atualizacao::Mesma, V(r.nrCustoAquisicao)},
-        {"Margteorica", "Margteorica", nullptr, Atualizacao::SoMargemTeorica, V(r.Margteorica)},
-        {"MVAST", "MVAST", nullptr, Atualizacao::Mesma, V(r.MVAST)},
-        {"MVASTRET", "MVASTRET", nullptr, Atualizacao::Mesma, V(r.MVASTRET)},
-        {"cdGEAP", "cdGEAP", nullptr, Atualizacao::Mesma, V(r.cdGEAP)},
-        {"cdUnimed", "cdUnimed", nullptr, Atualizacao::Mesma, V(r.cdUnimed)},
-        {"cdSaoLucas", "cdSaoLucas", nullptr, Atualizacao::Mesma, V(r.cdSaoLucas)},
-        {"cdSus", "cdSus", nullptr, Atualizacao::Mesma, V(r.cdSus)},
-        {"cdSimpro", "cdSimpro", nullptr, Atualizacao::Mesma, V(r.cdSimpro)},
-        {"cdANP", "cdANP", nullptr, Atualizacao::Mesma, V(r.cdANP)},
-        {"cdAnvisa", "anvisa", nullptr, Atualizacao::Mesma, V(r.cdAnvisa)},
-        {"codigoRegistroMS", "codigoRegistroMS", nullptr, Atualizacao::Mesma, V(r.codigoRegistroMS)},
-        {"dsTIPO_ITEM", "DSTIPO_ITEM", nullptr, Atualizacao::Mesma, V(texto(r.dsTIPO_ITEM))},
-        {"dsIPPT", "DS_IPPT", nullptr, Atualizacao::Mesma, V(texto(r.dsIPPT))},
-        {"TP_PROD", "TP_PROD", nullptr, Atualizacao::Mesma, V(texto(r.TP_PROD))},
-        {"IND_MED", "IND_MED", nullptr, Atualizacao::Mesma, V(texto(r.IND_MED))},
-        {"cdIPI", "CDIPI", nullptr, Atualizacao::Mesma, V(texto(r.cdIPI))},
-        {"dsStIPI", "DSSTIPI", nullptr, Atualizacao::Mesma, V(texto(r.dsStIPI))},
-        {"FlagMvast", "FlagMvast", nullptr, Atualizacao::Mesma, V(sn(r.FlagMvast))},
-        {"dsCFOPD", "dsCFOPD", nullptr, Atualizacao::Mesma, V(r.dsCFOPD)},
-        {"dsCFOPF", "dsCFOPF", nullptr, Atualizacao::Mesma, V(r.dsCFOPF)},
-        {"dsCFOPEntD", "dsCFOPEntD", nullptr, Atualizacao::Mesma, V(r.dsCFOPEntD)},
-        {"dsCFOPEntF", "dsCFOPEntF", nullptr, Atualizacao::Mesma, V(r.dsCFOPEntF)},
-        {"nrRedIcmsCompra", "nrRedIcmsCompra", nullptr, Atualizacao::Mesma, V(r.nrRedIcmsCompra)},
-        {"DISTRED", "DISTRED", nullptr, Atualizacao::Mesma, V(r.DISTRED)},
-        {"vlCustoAvulso", "vlCustoAvulso", nullptr, Atualizacao::Mesma, V(r.vlCustoAvulso)},
-        {"dsOcultarLote", "dsOcultarLote", nullptr, Atualizacao::Mesma, V(bit(r.dsOcultarLote))},
-        {"dsICMSCombatePobreza", "dsICMSCombatePobreza", nullptr, Atualizacao::Mesma, V(bit(r.dsICMSCombatePobreza))},
-        {"impressoraComanda", "impressoraComanda", nullptr, Atualizacao::Mesma, V(texto(r.impressoraComanda))},
-        {"dsPromocao", nullptr, nullptr, Atualizacao::Mantida, V(QStringLiteral("N"))},
-        {"dsPromocaoVarejo", nullptr, nullptr, Atualizacao::Mantida, V(QStringLiteral("N"))},
-        {"cdNutricionalBalanca", "cdNutricionalBalanca", nullptr, Atualizacao::Mesma, V(texto(r.cdNutricionalBalanca))},
-        {"codPedidoOnline", "codPedidoOnline", nullptr, Atualizacao::Mesma, V(inteiro(r.codPedidoOnline))},
-        {"ExcluirProdutoFidelidade", "ExcluirProdutoFidelidade", nullptr, Atualizacao::Mesma,
-         V(bit(r.ExcluirProdutoFidelidade))},
-        {"nrQtdAtacarejo", "nrQtdAtacarejo", nullptr, Atualizacao::Mesma, V(r.nrQtdAtacarejo)},
-        {"PrecoMaxConsumidor", "PrecoMaxConsumidor", nullptr, Atualizacao::Mesma, V(r.PrecoMaxConsumidor)},
-        {"cEAN", "cEAN", nullptr, Atualizacao::Mesma, V(r.cEAN)},
-        {"AtivoApp", "ATIVOAPP", nullptr, Atualizacao::Mesma, V(bit(r.AtivoApp))},
-        {"dsCaminho", "dsCaminho", nullptr, Atualizacao::Mesma, V(r.dsCaminho)},
-    };
-    return lista;
+    TLinhaProduto l;
+    l.cdProduto = r.cdProduto;
+    l.nmProduto = r.nmProduto;
+    l.dsProdutoNota = r.dsProdutoNota;
+    l.nrQtdreal = r.nrQtdreal;
+    l.nrQtdContab = r.nrQtdContab;
+    l.nrQtdMinima = r.nrQtdMinima;
+    l.nrQtdMaxima = r.nrQtdMaxima;
+    l.vlPreco = r.vlPreco;
+    l.vlPrecoNovo = r.vlPrecoNovo;
+    l.vlAtacado = r.vlAtacado;
+    l.vlAtacadoNovo = r.vlAtacadoNovo;
+    l.dsUnidade = r.dsUnidade;
+    l.cdGrupo = r.cdGrupo;
+    l.nrIpi = r.nrIpi;
+    l.nrIcms = r.nrIcms;
+    l.nrMargem = r.nrMargem;
+    l.nrMargemAtacado = r.nrMargemAtacado;
+    l.cdFabricante = r.cdFabricante;
+    l.dsCodTributacao = r.dsCodTributacao;
+    l.vlCompra = r.vlCompra;
+    l.cdPessoa = r.cdPessoa;
+    l.dtCompra = r.dtCompra;
+    l.dsPrateleira = r.dsPrateleira;
+    l.nrFrete = r.nrFrete;
+    l.nrPeso = r.nrPeso;
+    l.nrPesoBruto = r.nrPesoBruto;
+    l.dsEmbalagem = r.dsEmbalagem;
+    l.vlCustoMedio = r.vlCustoMedio;
+    l.dsAtivo = r.dsAtivo;
+    l.dsReferencia = r.dsReferencia;
+    l.nrReducao = r.nrReducao;
+    l.cdPessoa_1 = r.cdPessoa_1;
+    l.nrOutrosImpostos = r.nrOutrosImpostos;
+    l.nrCustoFixo = r.nrCustoFixo;
+    l.cdCodigoDic = r.cdCodigoDic;
+    l.dsMercosul = r.dsMercosul;
+    l.cdClassificacaoFiscal = r.cdClassificacaoFiscal;
+    l.dsSituacaoTributaria = r.dsSituacaoTributaria;
+    l.dtAlteracao = r.dtAlteracao;
+    l.nrIcmsSub = r.nrIcmsSub;
+    l.dsEspecificacao = r.dsEspecificacao;
+    l.cdSubGrupo = r.cdSubGrupo;
+    l.cdOperador = r.cdOperador;
+    l.nrMarkup_A = r.nrMarkup_A;
+    l.nrDiasValidade = r.nrDiasValidade;
+    l.PesoVariado = r.PesoVariado;
+    l.nrMarkup_V = r.nrMarkup_V;
+    l.dtCadastro = r.dtCadastro;
+    l.nrCustofinal_a = r.nrCustofinal_a;
+    l.nrCustoFinal_A_antes = r.nrCustofinal_a;
+    l.nrCustofinal_v = r.nrCustofinal_v;
+    l.nrCustoFinal_V_Antes = r.nrCustofinal_v;
+    l.nrCustoAquisicao = r.nrCustoAquisicao;
+    l.Margteorica = r.Margteorica;
+    l.MVAST = r.MVAST;
+    l.MVASTRET = r.MVASTRET;
+    l.cdGEAP = r.cdGEAP;
+    l.cdUnimed = r.cdUnimed;
+    l.cdSaoLucas = r.cdSaoLucas;
+    l.cdSus = r.cdSus;
+    l.cdSimpro = r.cdSimpro;
+    l.cdANP = r.cdANP;
+    l.cdAnvisa = r.cdAnvisa;
+    l.codigoRegistroMS = r.codigoRegistroMS;
+    l.dsTIPO_ITEM = r.dsTIPO_ITEM;
+    l.dsIPPT = r.dsIPPT;
+    l.TP_PROD = r.TP_PROD;
+    l.IND_MED = r.IND_MED;
+    l.cdIPI = r.cdIPI;
+    l.dsStIPI = r.dsStIPI;
+    l.FlagMvast = r.FlagMvast ? QStringLiteral("S") : QStringLiteral("N");
+    l.dsCFOPD = r.dsCFOPD;
+    l.dsCFOPF = r.dsCFOPF;
+    l.dsCFOPEntD = r.dsCFOPEntD;
+    l.dsCFOPEntF = r.dsCFOPEntF;
+    l.nrRedIcmsCompra = r.nrRedIcmsCompra;
+    l.DISTRED = r.DISTRED;
+    l.vlCustoAvulso = r.vlCustoAvulso;
+    l.dsOcultarLote = r.dsOcultarLote ? 1 : 0;
+    l.dsICMSCombatePobreza = r.dsICMSCombatePobreza;
+    l.impressoraComanda = r.impressoraComanda;
+    l.cdNutricionalBalanca = r.cdNutricionalBalanca;
+    l.codPedidoOnline = r.codPedidoOnline;
+    l.ExcluirProdutoFidelidade = r.ExcluirProdutoFidelidade;
+    l.nrQtdAtacarejo = r.nrQtdAtacarejo;
+    l.PrecoMaxConsumidor = r.PrecoMaxConsumidor;
+    l.cEAN = r.cEAN;
+    l.AtivoApp = r.AtivoApp;
+    l.dsCaminho = r.dsCaminho;
+    return l;
 }
 
-#undef V
+TRegistroProduto deLinha(const TLinhaProduto& l)
+{
+    TRegistroProduto r;
+    r.cdProduto = l.cdProduto;
+    r.nmProduto = l.nmProduto;
+    r.dsProdutoNota = l.dsProdutoNota;
+    r.nrQtdreal = l.nrQtdreal;
+    r.nrQtdContab = l.nrQtdContab;
+    r.nrQtdMinima = l.nrQtdMinima;
+    r.nrQtdMaxima = l.nrQtdMaxima;
+    r.vlPreco = l.vlPreco;
+    r.vlPrecoNovo = l.vlPrecoNovo;
+    r.vlAtacado = l.vlAtacado;
+    r.vlAtacadoNovo = l.vlAtacadoNovo;
+    r.dsUnidade = l.dsUnidade.value_or(QString());
+    r.cdGrupo = l.cdGrupo.value_or(0);
+    r.nrIpi = l.nrIpi;
+    r.nrIcms = l.nrIcms;
+    r.nrMargem = l.nrMargem;
+    r.nrMargemAtacado = l.nrMargemAtacado;
+    r.cdFabricante = l.cdFabricante;
+    r.dsCodTributacao = l.dsCodTributacao;
+    r.vlCompra = l.vlCompra;
+    r.cdPessoa = l.cdPessoa;
+    r.dtCompra = l.dtCompra;
+    r.dsPrateleira = l.dsPrateleira;
+    r.nrFrete = l.nrFrete;
+    r.nrPeso = l.nrPeso;
+    r.nrPesoBruto = l.nrPesoBruto;
+    r.dsEmbalagem = l.dsEmbalagem;
+    r.vlCustoMedio = l.vlCustoMedio;
+    r.dsAtivo = l.dsAtivo;
+    r.dsReferencia = l.dsReferencia;
+    r.nrReducao = l.nrReducao;
+    r.cdPessoa_1 = l.cdPessoa_1;
+    r.nrOutrosImpostos = l.nrOutrosImpostos;
+    r.nrCustoFixo = l.nrCustoFixo;
+    r.cdCodigoDic = l.cdCodigoDic;
+    r.dsMercosul = l.dsMercosul.value_or(QString());
+    r.cdClassificacaoFiscal = l.cdClassificacaoFiscal;
+    r.dsSituacaoTributaria = l.dsSituacaoTributaria;
+    r.dtAlteracao = l.dtAlteracao;
+    r.nrIcmsSub = l.nrIcmsSub;
+    r.dsEspecificacao = l.dsEspecificacao;
+    r.cdSubGrupo = l.cdSubGrupo;
+    r.cdOperador = l.cdOperador;
+    r.nrMarkup_A = l.nrMarkup_A;
+    r.nrDiasValidade = l.nrDiasValidade;
+    r.PesoVariado = l.PesoVariado;
+    r.nrMarkup_V = l.nrMarkup_V;
+    r.dtCadastro = l.dtCadastro;
+    r.nrCustofinal_a = l.nrCustofinal_a;
+    r.nrCustofinal_v = l.nrCustofinal_v;
+    r.nrCustoAquisicao = l.nrCustoAquisicao;
+    r.Margteorica = l.Margteorica;
+    r.MVAST = l.MVAST;
+    r.MVASTRET = l.MVASTRET;
+    r.cdGEAP = l.cdGEAP;
+    r.cdUnimed = l.cdUnimed;
+    r.cdSaoLucas = l.cdSaoLucas;
+    r.cdSus = l.cdSus;
+    r.cdSimpro = l.cdSimpro;
+    r.cdANP = l.cdANP;
+    r.cdAnvisa = l.cdAnvisa;
+    r.codigoRegistroMS = l.codigoRegistroMS;
+    r.dsTIPO_ITEM = l.dsTIPO_ITEM;
+    r.dsIPPT = l.dsIPPT;
+    r.TP_PROD = l.TP_PROD;
+    r.IND_MED = l.IND_MED;
+    r.cdIPI = l.cdIPI;
+    r.dsStIPI = l.dsStIPI;
+    r.FlagMvast = l.FlagMvast == QLatin1String("S");
+    r.dsCFOPD = l.dsCFOPD;
+    r.dsCFOPF = l.dsCFOPF;
+    r.dsCFOPEntD = l.dsCFOPEntD;
+    r.dsCFOPEntF = l.dsCFOPEntF;
+    r.nrRedIcmsCompra = l.nrRedIcmsCompra;
+    r.DISTRED = l.DISTRED;
+    r.vlCustoAvulso = l.vlCustoAvulso;
+    r.dsOcultarLote = l.dsOcultarLote.value_or(0) != 0;
+    r.dsICMSCombatePobreza = l.dsICMSCombatePobreza;
+    r.impressoraComanda = l.impressoraComanda;
+    r.cdNutricionalBalanca = l.cdNutricionalBalanca;
+    r.codPedidoOnline = l.codPedidoOnline;
+    r.ExcluirProdutoFidelidade = l.ExcluirProdutoFidelidade;
+    r.nrQtdAtacarejo = l.nrQtdAtacarejo;
+    r.PrecoMaxConsumidor = l.PrecoMaxConsumidor;
+    r.cEAN = l.cEAN;
+    r.AtivoApp = l.AtivoApp;
+    r.dsCaminho = l.dsCaminho;
+    return r;
+}
+
+// The columns the screen writes: all of the store's map but the earlier margins, markups and
+// purchase price, which only the cost changes keep.
+QStringList colunasDaTela()
+{
+    static const QStringList soDoCusto = {QStringLiteral("nrMargem_V_Antes"), QStringLiteral("nrMargem_A_Antes"),
+                                          QStringLiteral("vlCompra_Antes"), QStringLiteral("nrMarkup_V_Antes"),
+                                          QStringLiteral("nrMarkup_A_Antes")};
+    QStringList l;
+    for (const QString& c : TDAOProduto::ColunasProduto())
+        if (!soDoCusto.contains(c))
+            l << c;
+    return l;
+}
 
 // Every declared column of Produto, as the schema spells it: PostgreSQL answers names in lower
 // case, and the snapshot names them as declared on both engines.
@@ -139,16 +223,10 @@ const QStringList& colunasDeclaradas()
 {
     static const QStringList outras = {
         QStringLiteral("tipoComposicao"), QStringLiteral("qtdFabricada"), QStringLiteral("nrRendimento"),
-        QStringLiteral("vlCompra_Antes"), QStringLiteral("nrMargem_V_Antes"), QStringLiteral("nrMargem_A_Antes"),
-        QStringLiteral("nrMarkup_V_Antes"), QStringLiteral("nrMarkup_A_Antes"), QStringLiteral("NaoCreditarIcmsCompra"),
+        QStringLiteral("NaoCreditarIcmsCompra"),
         QStringLiteral("Fator_Compra"), QStringLiteral("ETIQUETA_IMP"), QStringLiteral("dsPisCofins"),
         QStringLiteral("nrqtdpromocao"), QStringLiteral("nrTR"), QStringLiteral("nrIR")};
-    static const QStringList todas = [] {
-        QStringList l;
-        for (const Campo& c : campos())
-            l << QString::fromLatin1(c.coluna);
-        return l + outras;
-    }();
+    static const QStringList todas = TDAOProduto::ColunasProduto() + outras;
     return todas;
 }
 
@@ -238,223 +316,81 @@ TRegistroProduto normaliza(TRegistroProduto r, const OpcoesGravacao& o, bool ins
 
 int proximoCodigo(const QSqlDatabase& db)
 {
-    return int(zv::db::proximaChave(db, QStringLiteral("Produto"), QStringLiteral("cdProduto")));
+    zv::db::Transacao t(db);
+    const int codigo = TDAOProduto::ProximoCodigo(t);
+    t.confirma();
+    return codigo;
 }
-
-namespace {
-
-// Every number of the row, refused (naming its field) before the transaction when no column can
-// take it.
-void verificaNumeros(const TRegistroProduto& r)
-{
-    QList<std::pair<QString, QVariant>> valores;
-    for (const Campo& c : campos())
-        valores.append({QString::fromLatin1(c.coluna), c.valor(r)});
-    zv::dominio::verificaNumerosProduto(valores);
-}
-
-} // namespace
 
 void insere(const QSqlDatabase& db, const TRegistroProduto& registro, const OpcoesGravacao& o)
 {
-    const TRegistroProduto r = normaliza(registro, o, true);
-    verificaNumeros(r);
-    QStringList colunas, valores;
-    for (const Campo& c : campos()) {
-        colunas << QString::fromLatin1(c.coluna);
-        valores << (c.parametro ? QLatin1Char(':') + QString::fromLatin1(c.parametro) : QStringLiteral("'N'"));
-    }
+    const TLinhaProduto linha = paraLinha(normaliza(registro, o, true));
+    // Refused before the transaction starts.
+    zv::dominio::verificaNumerosProduto(TDAOProduto::ValoresLinha(linha, colunasDaTela()));
     zv::db::Transacao t(db);
-    zv::db::Consulta q(db, QStringLiteral("INSERT INTO Produto (") + colunas.join(QStringLiteral(", "))
-                               + QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    for (const Campo& c : campos())
-        if (c.parametro)
-            q.param(QString::fromLatin1(c.parametro), c.valor(r));
-    q.executa();
+    TDAOProduto::InsereLinha(t, linha, colunasDaTela());
     t.confirma();
 }
 
 bool altera(const QSqlDatabase& db, const TRegistroProduto& registro, int codigoAnterior, const OpcoesGravacao& o)
 {
-    const TRegistroProduto r = normaliza(registro, o, false);
-    verificaNumeros(r);
-    QStringList sets;
-    QList<const Campo*> ligados;
-    for (const Campo& c : campos()) {
-        const QString coluna = QString::fromLatin1(c.coluna);
-        const QString parametro = QString::fromLatin1(c.parametroAlt ? c.parametroAlt : c.parametro);
-        switch (c.regra) {
-        case Atualizacao::Mantida: continue;
-        case Atualizacao::SoEstoque:
-            if (!o.estoqueEditavel)
-                continue;
-            break;
-        case Atualizacao::SoMargemTeorica:
-            if (!o.margemTeoricaVisivel)
-                continue;
-            break;
-        case Atualizacao::Antes:
-            continue; // below, before anything else reads the row's values
-        case Atualizacao::Mesma: break;
-        }
-        sets << coluna + QStringLiteral(" = :") + parametro;
-        ligados << &c;
-    }
-    // Every right-hand side reads the row as it was: the previous final costs move to "_antes".
-    sets.prepend(QStringLiteral("nrCustoFinal_V_Antes = nrCustofinal_v"));
-    sets.prepend(QStringLiteral("nrCustoFinal_A_antes = nrCustofinal_a"));
+    const TLinhaProduto linha = paraLinha(normaliza(registro, o, false));
+    // The registration date and the promotion flags are kept; the previous final costs move to
+    // their "_antes" columns; the stock and the theoretical margin only as the options say.
+    QStringList fora = {QStringLiteral("dtCadastro"), QStringLiteral("dsPromocao"), QStringLiteral("dsPromocaoVarejo"),
+                        QStringLiteral("nrCustoFinal_A_antes"), QStringLiteral("nrCustoFinal_V_Antes")};
+    if (!o.estoqueEditavel)
+        fora << QStringLiteral("nrQtdreal") << QStringLiteral("nrQtdContab");
+    if (!o.margemTeoricaVisivel)
+        fora << QStringLiteral("Margteorica");
+    TEscritaProduto escrita;
+    for (const QString& c : colunasDaTela())
+        if (!fora.contains(c))
+            escrita.colunas << c;
+    escrita.custosParaAntes = true;
+    zv::dominio::verificaNumerosProduto(TDAOProduto::ValoresLinha(linha, colunasDaTela()));
     zv::db::Transacao t(db);
-    zv::db::Consulta q(db, QStringLiteral("UPDATE Produto SET ") + sets.join(QStringLiteral(", "))
-                               + QStringLiteral(" WHERE cdProduto = :CODIGO"));
-    for (const Campo* c : ligados)
-        q.param(QString::fromLatin1(c->parametroAlt ? c->parametroAlt : c->parametro), c->valor(r));
-    q.param(QStringLiteral("CODIGO"), codigoAnterior);
-    q.executa();
-    const bool mudou = q.linhasAfetadas() > 0;
+    const bool mudou = TDAOProduto::AlteraLinha(t, linha, codigoAnterior, escrita);
     t.confirma();
     return mudou;
 }
 
 void garanteUnidadeServico(const QSqlDatabase& db)
 {
-    zv::db::executa(db, QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado) "
-                                       "VALUES (:dsUnidade, :dsDescricaoUnidade, 0) ON CONFLICT DO NOTHING"),
-                    {{"dsUnidade", QStringLiteral("SER")}, {"dsDescricaoUnidade", QStringLiteral("Serviços")}});
+    zv::db::Transacao t(db);
+    TDAOProduto::GaranteUnidadeServico(t);
+    t.confirma();
 }
 
 void inserePromocao(const QSqlDatabase& db, int cdProduto, double precoVarejo, double precoAtacado)
 {
-    zv::db::executa(db,
-                    QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, dtInicio, dtFim, dsPromocao, vlAtacado, "
-                                   "dtInicioAtacado, dtFimAtacado, dsPromocaoAtacado) VALUES (:codigo, :PRECO, NULL, NULL, "
-                                   "'N', :PRECO_A, NULL, NULL, 'N')"),
-                    {{"codigo", cdProduto}, {"PRECO", precoVarejo}, {"PRECO_A", precoAtacado}});
+    zv::db::Transacao t(db);
+    TDAOProduto::InserePromocaoInativa(t, cdProduto, precoVarejo, precoAtacado);
+    t.confirma();
 }
 
 void gravaCodigosAdicionais(const QSqlDatabase& db, int cdProduto, const QStringList& celulas)
 {
-    zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM CodAdicional WHERE cdProduto = :CDPRODUTO"), {{"CDPRODUTO", cdProduto}});
-    int gravados = 0;
+    QStringList codigos;
     for (const QString& celula : celulas) {
         const QString codigo = celula.trimmed().left(20);
         if (codigo.isEmpty())
             continue;
-        if (++gravados > 7)
+        if (codigos.size() == 7)
             break;
-        zv::db::executa(db, QStringLiteral("INSERT INTO CodAdicional (cdAdicional, cdProduto) VALUES (:CDADICIONAL, :CDPRODUTO)"),
-                        {{"CDADICIONAL", codigo}, {"CDPRODUTO", cdProduto}});
+        codigos << codigo;
     }
+    zv::db::Transacao t(db);
+    TDAOProduto::GravaCodigosAdicionais(t, cdProduto, codigos);
     t.confirma();
 }
 
 std::optional<TRegistroProduto> le(const QSqlDatabase& db, int cdProduto)
 {
-    QStringList colunas;
-    for (const Campo& c : campos())
-        colunas << QString::fromLatin1(c.coluna);
-    zv::db::Consulta q(db, QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "))
-                               + QStringLiteral(" FROM Produto WHERE cdProduto = :codigo"));
-    q.executa({{"codigo", cdProduto}});
-    if (!q.proxima())
+    const std::optional<TLinhaProduto> l = TDAOProduto::LeLinha(db, cdProduto);
+    if (!l)
         return std::nullopt;
-    const auto v = [&](const char* c) { return q.valor(QString::fromLatin1(c)); };
-    const auto s = [&](const char* c) { return v(c).toString(); };
-    const auto d = [&](const char* c) { return v(c).toDouble(); };
-    const auto i = [&](const char* c) { return v(c).toInt(); };
-    const auto b = [&](const char* c) { return v(c).toInt() != 0; };
-    const auto oi = [&](const char* c) { return v(c).isNull() ? std::nullopt : std::optional<int>(v(c).toInt()); };
-    const auto os = [&](const char* c) { return v(c).isNull() ? std::nullopt : std::optional<QString>(v(c).toString()); };
-    const auto dt = [&](const char* c) { return v(c).isNull() ? QDate() : zv::db::momentoDe(v(c)).date(); };
-    TRegistroProduto r;
-    r.cdProduto = i("cdProduto");
-    r.nmProduto = s("nmProduto");
-    r.dsProdutoNota = s("dsProdutoNota");
-    r.nrQtdreal = d("nrQtdreal");
-    r.nrQtdContab = d("nrQtdContab");
-    r.nrQtdMinima = d("nrQtdMinima");
-    r.nrQtdMaxima = d("nrQtdMaxima");
-    r.vlPreco = d("vlPreco");
-    r.vlPrecoNovo = d("vlPrecoNovo");
-    r.vlAtacado = d("vlAtacado");
-    r.vlAtacadoNovo = d("vlAtacadoNovo");
-    r.dsUnidade = s("dsUnidade");
-    r.cdGrupo = i("cdGrupo");
-    r.nrIpi = d("nrIpi");
-    r.nrIcms = d("nrIcms");
-    r.nrMargem = d("nrMargem");
-    r.nrMargemAtacado = d("nrMargemAtacado");
-    r.cdFabricante = s("cdFabricante");
-    r.dsCodTributacao = s("dsCodTributacao");
-    r.vlCompra = d("vlCompra");
-    r.cdPessoa = oi("cdPessoa");
-    r.dtCompra = dt("dtCompra");
-    r.dsPrateleira = s("dsPrateleira");
-    r.nrFrete = d("nrFrete");
-    r.nrPeso = d("nrPeso");
-    r.nrPesoBruto = d("nrPesoBruto");
-    r.dsEmbalagem = s("dsEmbalagem");
-    r.vlCustoMedio = d("vlCustoMedio");
-    r.dsAtivo = s("dsAtivo") == QLatin1String("S");
-    r.dsReferencia = s("dsReferencia");
-    r.nrReducao = d("nrReducao");
-    r.cdPessoa_1 = oi("cdPessoa_1");
-    r.nrOutrosImpostos = d("nrOutrosImpostos");
-    r.nrCustoFixo = d("nrCustoFixo");
-    r.cdCodigoDic = s("cdCodigoDic");
-    r.dsMercosul = s("dsMercosul");
-    r.cdClassificacaoFiscal = oi("cdClassificacaoFiscal");
-    r.dsSituacaoTributaria = s("dsSituacaoTributaria");
-    r.dtAlteracao = dt("dtAlteracao");
-    r.nrIcmsSub = d("nrIcmsSub");
-    r.dsEspecificacao = s("dsEspecificacao");
-    r.cdSubGrupo = oi("cdSubGrupo");
-    r.cdOperador = i("cdOperador");
-    r.nrMarkup_A = d("nrMarkup_A");
-    r.nrDiasValidade = i("nrDiasValidade");
-    r.PesoVariado = b("PesoVariado");
-    r.nrMarkup_V = d("nrMarkup_V");
-    r.dtCadastro = dt("dtCadastro");
-    r.nrCustofinal_a = d("nrCustofinal_a");
-    r.nrCustofinal_v = d("nrCustofinal_v");
-    r.nrCustoAquisicao = d("nrCustoAquisicao");
-    r.Margteorica = d("Margteorica");
-    r.MVAST = d("MVAST");
-    r.MVASTRET = d("MVASTRET");
-    r.cdGEAP = s("cdGEAP");
-    r.cdUnimed = s("cdUnimed");
-    r.cdSaoLucas = s("cdSaoLucas");
-    r.cdSus = s("cdSus");
-    r.cdSimpro = s("cdSimpro");
-    r.cdANP = s("cdANP");
-    r.cdAnvisa = s("cdAnvisa");
-    r.codigoRegistroMS = s("codigoRegistroMS");
-    r.dsTIPO_ITEM = os("dsTIPO_ITEM");
-    r.dsIPPT = os("dsIPPT");
-    r.TP_PROD = os("TP_PROD");
-    r.IND_MED = os("IND_MED");
-    r.cdIPI = os("cdIPI");
-    r.dsStIPI = os("dsStIPI");
-    r.FlagMvast = s("FlagMvast") == QLatin1String("S");
-    r.dsCFOPD = s("dsCFOPD");
-    r.dsCFOPF = s("dsCFOPF");
-    r.dsCFOPEntD = s("dsCFOPEntD");
-    r.dsCFOPEntF = s("dsCFOPEntF");
-    r.nrRedIcmsCompra = d("nrRedIcmsCompra");
-    r.DISTRED = d("DISTRED");
-    r.vlCustoAvulso = d("vlCustoAvulso");
-    r.dsOcultarLote = b("dsOcultarLote");
-    r.dsICMSCombatePobreza = b("dsICMSCombatePobreza");
-    r.impressoraComanda = os("impressoraComanda");
-    r.cdNutricionalBalanca = os("cdNutricionalBalanca");
-    r.codPedidoOnline = oi("codPedidoOnline");
-    r.ExcluirProdutoFidelidade = b("ExcluirProdutoFidelidade");
-    r.nrQtdAtacarejo = d("nrQtdAtacarejo");
-    r.PrecoMaxConsumidor = d("PrecoMaxConsumidor");
-    r.cEAN = s("cEAN");
-    r.AtivoApp = b("AtivoApp");
-    r.dsCaminho = s("dsCaminho");
-    return r;
+    return deLinha(*l);
 }
 
 std::optional<ExtrasProduto> leExtras(const QSqlDatabase& db, int cdProduto)

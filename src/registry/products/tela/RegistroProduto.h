@@ -5,15 +5,15 @@
 #include <QStringList>
 #include <optional>
 
-// The product record as the product registry screen writes it: one row of Produto (91 columns,
-// in the insert's column order) and the satellite rows the save writes with it (the promotion
-// row, the additional codes, the service unit), plus the row's snapshot for the event log.
+// The product record as the product registry screen fills it: the 91 columns of Produto the
+// screen edits and the satellite rows the save writes with it (the promotion row, the additional
+// codes, the service unit), plus the row's snapshot for the event log.
 //
 // The screen turns its controls into a TRegistroProduto (the helpers below hold the per-field
 // rules: item indexes to codes, numbers typed with a decimal comma, the group's first four
 // characters …); `normaliza` applies the rules that depend on the store's settings; `insere` and
-// `altera` write the row with bound values only. Every write joins the caller's Transacao when
-// one is open.
+// `altera` hand the record to the product store (TDAOProduto), the one writer of Produto and its
+// companions. Every write joins the caller's Transacao when one is open.
 namespace zv::cadprodutos {
 
 // Prices and costs are doubles (the schema's DOUBLE), as the domain keeps them.

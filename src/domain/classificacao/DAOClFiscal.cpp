@@ -1,0 +1,86 @@
+#include "domain/classificacao/DAOClFiscal.h"
+
+#include "domain/produtos/DAOProduto.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+namespace {
+
+void ligaClFiscal(zv::db::Consulta& q, const TLinhaClFiscal& d)
+{
+    q.param(QStringLiteral("CODIGO"), d.cdCodigo)
+        .param(QStringLiteral("CLASS"), d.cdClassificacao)
+        .param(QStringLiteral("DESCRICAO"), d.dsClassificacao)
+        .param(QStringLiteral("VLTAXA"), d.vltaxa)
+        .param(QStringLiteral("NRPIS"), d.nrPIS)
+        .param(QStringLiteral("NRCOFINS"), d.nrCOFINS)
+        .param(QStringLiteral("DSPIS"), d.dsPIS)
+        .param(QStringLiteral("DSCOFINS"), d.dsCOFINS)
+        .param(QStringLiteral("EX_IPI"), d.EX_IPI)
+        .param(QStringLiteral("MemoAdic"), d.MemoAdic)
+        .param(QStringLiteral("IdCEST"), d.IdCEST.isNull() ? QVariant(QMetaType::fromType<int>()) : d.IdCEST)
+        .param(QStringLiteral("dsCodigoNaturezaReceita"), d.dsCodigoNaturezaReceita);
+}
+
+} // namespace
+
+qint64 TDAOClFiscal::Insere(zv::db::Transacao& t, const TLinhaClFiscal& dados)
+{
+    const QSqlDatabase& db = t.db();
+    TLinhaClFiscal d = dados;
+    d.cdCodigo = zv::db::proximaChave(db, QStringLiteral("ClFiscal"), QStringLiteral("cdCodigo"));
+    zv::db::Consulta q(db, QStringLiteral(
+        "INSERT INTO ClFiscal (cdCodigo, cdClassificacao, dsClassificacao, vltaxa, nrPIS, nrCOFINS, dsPIS, dsCOFINS, "
+        "EX_IPI, MemoAdic, IdCEST, dsCodigoNaturezaReceita) VALUES (:CODIGO, :CLASS, :DESCRICAO, :VLTAXA, :NRPIS, "
+        ":NRCOFINS, :DSPIS, :DSCOFINS, :EX_IPI, :MemoAdic, :IdCEST, :dsCodigoNaturezaReceita)"));
+    ligaClFiscal(q, d);
+    q.executa();
+    return d.cdCodigo;
+}
+
+void TDAOClFiscal::Altera(zv::db::Transacao& t, const TLinhaClFiscal& d)
+{
+    const QSqlDatabase& db = t.db();
+    // The NCM as stored: the products of this classification that carry it follow the change.
+    const QVariant anterior = zv::db::escalar(db, QStringLiteral("SELECT cdClassificacao FROM ClFiscal WHERE cdCodigo = :CODIGO"),
+                                              {{"CODIGO", d.cdCodigo}});
+    zv::db::Consulta q(db, QStringLiteral(
+        "UPDATE ClFiscal SET cdClassificacao = :CLASS, dsClassificacao = :DESCRICAO, vltaxa = :VLTAXA, nrPIS = :NRPIS, "
+        "nrCOFINS = :NRCOFINS, dsPIS = :DSPIS, dsCOFINS = :DSCOFINS, EX_IPI = :EX_IPI, MemoAdic = :MemoAdic, "
+        "IdCEST = :IdCEST, dsCodigoNaturezaReceita = :dsCodigoNaturezaReceita WHERE cdCodigo = :CODIGO"));
+    ligaClFiscal(q, d);
+    q.executa();
+    if (!anterior.isNull())
+        TDAOProduto::RenomeiaNcm(t, d.cdCodigo, anterior.toString(), d.cdClassificacao);
+}
+
+void TDAOClFiscal::Exclui(zv::db::Transacao& t, qint64 cdCodigo)
+{
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = :CODIGO"), {{"CODIGO", cdCodigo}});
+}
+
+void TDAOClFiscal::DescreveLeis(zv::db::Transacao& t, const QString& descricao)
+{
+    zv::db::executa(t.db(), QStringLiteral("UPDATE ClFiscal SET dsPIS = :LEIPIS, dsCOFINS = :LEICOFINS"),
+                    {{"LEIPIS", descricao}, {"LEICOFINS", descricao}});
+}
+
+void TDAOClFiscal::AplicaTaxas(zv::db::Transacao& t, double pis, double cofins, double soma, bool soTributadas)
+{
+    QString sql = QStringLiteral("UPDATE ClFiscal SET vlTaxa = :vlTaxa, nrPIS = :nrPIS, nrCOFINS = :nrCOFINS");
+    if (soTributadas)
+        sql += QStringLiteral(" WHERE vlTaxa > :semTaxa");
+    zv::db::Consulta q(t.db(), sql);
+    if (soTributadas)
+        q.param(QStringLiteral("semTaxa"), 0.0);
+    q.executa({{"vlTaxa", soma}, {"nrPIS", pis}, {"nrCOFINS", cofins}});
+}
+
+int zv::dominio::marcaCfopsServico(zv::db::Transacao& t)
+{
+    // One statement: the guard and the marking see the same table.
+    return zv::db::executa(t.db(), QStringLiteral(
+        "UPDATE CFOP SET dsStatus = 'S' "
+        "WHERE (zv_fold(dsCFOP) LIKE zv_fold('%PRESTACAO%') OR zv_fold(dsCFOP) LIKE zv_fold('%SERVICO%')) "
+        "AND NOT EXISTS (SELECT 1 FROM CFOP M WHERE M.dsStatus = 'S')"));
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+namespace zv::db {
+class Transacao;
+}
+
+// One fiscal classification (table ClFiscal) as its registry writes it.
+struct TLinhaClFiscal {
+    qint64 cdCodigo = 0;
+    QString cdClassificacao; // the NCM
+    QString dsClassificacao;
+    double vltaxa = 0;       // PIS plus COFINS
+    double nrPIS = 0;
+    double nrCOFINS = 0;
+    QString dsPIS;
+    QString dsCOFINS;
+    QString EX_IPI;
+    QString MemoAdic;
+    QVariant IdCEST;         // null: no CEST
+    QString dsCodigoNaturezaReceita;
+};
+
+// The store of the fiscal classifications: the only writer of ClFiscal. Each write runs in the
+// caller's open transaction.
+class TDAOClFiscal {
+public:
+    // Stores the classification under the next free code (taken inside the transaction) and
+    // answers that code.
+    static qint64 Insere(zv::db::Transacao& t, const TLinhaClFiscal& c);
+    // Changes the classification; the products of this classification that carry its previous NCM
+    // text follow the new one.
+    static void Altera(zv::db::Transacao& t, const TLinhaClFiscal& c);
+    static void Exclui(zv::db::Transacao& t, qint64 cdCodigo);
+    // The legal texts of PIS and COFINS of every classification.
+    static void DescreveLeis(zv::db::Transacao& t, const QString& descricao);
+    // PIS and COFINS rates (percent) and their sum, on every classification or only on the taxed ones.
+    static void AplicaTaxas(zv::db::Transacao& t, double pis, double cofins, double soma, bool soTributadas);
+};
+
+namespace zv::dominio {
+// Marks the service CFOPs (descriptions with "PRESTACAO" or "SERVICO") unless some CFOP is marked
+// already; answers how many were marked.
+int marcaCfopsServico(zv::db::Transacao& t);
+} // namespace zv::dominio
