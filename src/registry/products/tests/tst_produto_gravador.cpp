@@ -137,8 +137,10 @@ protected:
     void SetUp() override
     {
         TesteProdutos::SetUp();
-        // The ICMS rate a product load needs.
+        // The ICMS rate and the unit a product load needs.
         sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('Z9', 'T', 18) ON CONFLICT DO NOTHING"));
+        sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado) VALUES ('UN', 'Unidade', 0) "
+                           "ON CONFLICT DO NOTHING"));
     }
 
     TLinhaProduto le(int cd)
@@ -171,16 +173,16 @@ TEST_F(GravadorProduto, CadaCaminhoGravaPeloMapaELeIgual)
         const char* caso;
         int codigo;
         // Writes product `codigo` (from product 500) and answers the row expected back.
-        std::function<TLinhaProduto(GravadorProduto&)> grava;
+        std::function<TLinhaProduto()> grava;
     } casos[] = {
         {"tela de cadastro: inclusão", 501,
-         [](GravadorProduto& f) {
-             zv::cadprodutos::TRegistroProduto r = *zv::cadprodutos::le(f.db(), 500);
+         [this] {
+             zv::cadprodutos::TRegistroProduto r = *zv::cadprodutos::le(db(), 500);
              r.cdProduto = 501;
              zv::cadprodutos::OpcoesGravacao o;
              o.informarRemarcacao = true;
              o.usuario = 7;
-             zv::cadprodutos::insere(f.db(), r, o);
+             zv::cadprodutos::insere(db(), r, o);
              // A new product: both promotion flags "N", the previous final costs are the current
              // ones; the earlier margins, markups and purchase price are not the screen's.
              TLinhaProduto e = cheia(501);
@@ -191,8 +193,8 @@ TEST_F(GravadorProduto, CadaCaminhoGravaPeloMapaELeIgual)
              return e;
          }},
         {"tela de cadastro: alteração", 500,
-         [](GravadorProduto& f) {
-             zv::cadprodutos::TRegistroProduto r = *zv::cadprodutos::le(f.db(), 500);
+         [this] {
+             zv::cadprodutos::TRegistroProduto r = *zv::cadprodutos::le(db(), 500);
              r.nmProduto = QStringLiteral("CAFÉ ALTERADO");
              r.vlPreco = 12.25;
              r.nrQtdreal = 99;
@@ -201,7 +203,7 @@ TEST_F(GravadorProduto, CadaCaminhoGravaPeloMapaELeIgual)
              zv::cadprodutos::OpcoesGravacao o;
              o.informarRemarcacao = true;
              o.usuario = 7;
-             EXPECT_TRUE(zv::cadprodutos::altera(f.db(), r, 500, o));
+             EXPECT_TRUE(zv::cadprodutos::altera(db(), r, 500, o));
              // The stock is not editable here: kept; the final costs stored move to "_antes".
              TLinhaProduto e = cheia(500);
              e.nmProduto = QStringLiteral("CAFÉ ALTERADO");
@@ -213,7 +215,7 @@ TEST_F(GravadorProduto, CadaCaminhoGravaPeloMapaELeIgual)
              return e;
          }},
         {"importação de filial", 600,
-         [](GravadorProduto& f) {
+         [this] {
              const std::optional<TDOMProduto> carregado = TNEGProduto::buscarProduto(500);
              if (!carregado) {
                  ADD_FAILURE() << "produto 500 não carregado";
@@ -232,10 +234,13 @@ TEST_F(GravadorProduto, CadaCaminhoGravaPeloMapaELeIgual)
                        QStringLiteral("Produto 600 - CAFÉ DA FILIAL inserido com sucesso."));
              // The branch's stock and average cost are not this store's; the registration date is
              // today's; the CST becomes this store's; the screen's own columns stay empty.
-             TLinhaProduto e = cheia(600);
+             TLinhaProduto e = le(500);
+             e.cdProduto = 600;
              e.nmProduto = QStringLiteral("CAFÉ DA FILIAL");
+             // The row's promotion flags are the promotion row's.
+             e.dsPromocao = e.dsPromocaoVarejo = QStringLiteral("N");
              e.nrQtdreal = e.nrQtdContab = e.vlCustoMedio = 0;
-             e.dtCadastro = zv::db::Relogio::agoraServidor(f.db()).date();
+             e.dtCadastro = zv::db::Relogio::agoraServidor(db()).date();
              e.dsSituacaoTributaria = TNEGProduto::alterarCST_importacao_filial(e.dsSituacaoTributaria);
              e.cdPessoa = e.cdPessoa_1 = e.cdClassificacaoFiscal = std::nullopt;
              e.dsMercosul = std::nullopt;
@@ -251,7 +256,7 @@ TEST_F(GravadorProduto, CadaCaminhoGravaPeloMapaELeIgual)
              return e;
          }},
         {"custos em massa", 500,
-         [](GravadorProduto& f) {
+         [this] {
              zv::cadprodutos::CustosTela c;
              c.LblCustoFinal = QStringLiteral("9,10");
              c.LblCustoFinal_A = QStringLiteral("8,20");
@@ -261,8 +266,8 @@ TEST_F(GravadorProduto, CadaCaminhoGravaPeloMapaELeIgual)
              zv::cadprodutos::MarkupsTela m;
              m.EdtMarkup = QStringLiteral("33,50");
              m.EdtMarkup_A = QStringLiteral("23,50");
-             zv::cadprodutos::gravaCustos(f.db(), 500, c, m);
-             TLinhaProduto e = f.le(500);
+             zv::cadprodutos::gravaCustos(db(), 500, c, m);
+             TLinhaProduto e = le(500);
              e.nrCustofinal_v = e.nrCustoFinal_V_Antes = 9.10;
              e.nrCustofinal_a = e.nrCustoFinal_A_antes = 8.20;
              e.nrCustoAquisicao = 7.30;
@@ -275,7 +280,7 @@ TEST_F(GravadorProduto, CadaCaminhoGravaPeloMapaELeIgual)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const TLinhaProduto esperado = c.grava(*this);
+        const TLinhaProduto esperado = c.grava();
         EXPECT_EQ(diferencas(le(c.codigo), esperado), QStringList());
     }
 }
