@@ -160,11 +160,11 @@ TEST_F(PessoaStore, LimpezaDeOrcamentosAntigos)
     struct Caso {
         int nrOrcamento;
         QDate emissao;
-        QVariant nrObjeto;
+        int nrObjeto;
         bool fica;
     };
     const Caso casos[] = {{1, QDate(2026, 1, 10), 0, false},
-                          {2, QDate(2026, 1, 10), QVariant(QMetaType(QMetaType::Int)), false},
+                          {2, QDate(2026, 1, 31), 0, false},
                           {3, QDate(2026, 1, 10), 7, true},
                           {4, QDate(2026, 2, 20), 0, true}};
     for (const Caso& c : casos) {
