@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "domain/classificacao/DAOClFiscal.h"
+#include "domain/pessoas/DAOPessoa.h"
 #include "domain/produtos/DAOProduto.h"
 #include "frame/session/Configuracao.h"
 
@@ -209,7 +210,7 @@ QStringList aplicaTroca(const QSqlDatabase& db, int v, int t, const QString& cdU
         case 'E': mensagens << blocoE(db, v, usuario); break;
         }
     }
-    zv::db::executa(db, QStringLiteral("UPDATE Cliente SET DSISENTO = :isento"), {{"isento", 0}});
+    TDAOPessoa::retiraIsencaoClientes(db);
     tr.confirma();
     return mensagens;
 }
