@@ -90,6 +90,8 @@ public:
     // when its CST is of retained substitution (060/0500).
     static void AplicaMvaDoEstado(zv::db::Transacao& t, int cdProduto, const QString& uf);
     static void Desativa(zv::db::Transacao& t, int cdProduto);
+    // Removes the product with its companions (additional codes, promotion row, formula,
+    // ingredients, FCI number, similar pairs on either side).
     static void Exclui(zv::db::Transacao& t, int cdProduto);
     // Replaces the product's formula rows and stores its composition type and simulation values.
     static void GravaComposicao(zv::db::Transacao& t, const TComposicaoProduto& composicao);

@@ -50,7 +50,17 @@ void TDAOProduto::Desativa(Transacao& t, int cdProduto)
 
 void TDAOProduto::Exclui(Transacao& t, int cdProduto)
 {
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = :CODIGO"), {{"CODIGO", cdProduto}});
+    const QSqlDatabase& db = t.db();
+    // The companions first: additional codes, promotion, formula, ingredients, FCI number and the
+    // similar pairs on either side.
+    zv::db::executa(db, QStringLiteral("DELETE FROM CodAdicional WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Formula WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM IngredienteProduto WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM FCI WHERE cdproduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :c OR cdsimilar = :c2"),
+                    {{"c", cdProduto}, {"c2", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Produto WHERE cdProduto = :CODIGO"), {{"CODIGO", cdProduto}});
 }
 
 void TDAOProduto::GravaComposicao(Transacao& t, const TComposicaoProduto& c)

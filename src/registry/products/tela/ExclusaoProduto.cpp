@@ -18,20 +18,15 @@ namespace zv::cadprodutos {
 
 namespace {
 
-// Rows that belong to a product and go with it. The names are the program's own.
+// Rows of this library's tables that belong to a product and go with it; the product store removes
+// the row with its own companions. The names are the program's own.
 struct Satelite {
     const char* tabela;
     const char* condicao;
 };
 constexpr Satelite Satelites[] = {
-    {"CodAdicional", "cdProduto = :c"},
-    {"ItePromocao", "cdProduto = :c"},
     {"iteFilialProduto", "cdProduto = :c"},
-    {"Formula", "cdProduto = :c"},
-    {"IngredienteProduto", "cdProduto = :c"},
     {"Produto_TipoCli", "cdProduto = :c"},
-    {"FCI", "cdproduto = :c"},
-    {"ProdutoSimilar", "cdproduto = :c OR cdsimilar = :c2"},
     {"PRODUTO_ALT_SPED", "cdProduto = :c"},
 };
 
