@@ -80,7 +80,16 @@ bool TConfiguracao::marca(const QString& coluna) const { return zv::configuracao
 
 TConfiguracaoLoja::TConfiguracaoLoja() { zv::db::vigiaTabela(Tabela); }
 
-std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::atual() { return le(ConexaoAtual(), false); }
+std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::atual()
+{
+    // Settings in force answer without a connection (a worker thread may have none declared).
+    {
+        QMutexLocker l(&m_trava);
+        if (m_atual && !m_pendente && zv::db::versaoTabela(Tabela) == m_versao)
+            return m_atual;
+    }
+    return le(ConexaoAtual(), false);
+}
 
 std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::atual(const QSqlDatabase& db) { return le(db, false); }
 
