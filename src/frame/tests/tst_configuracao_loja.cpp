@@ -6,8 +6,6 @@
 #include "platform/db/Escritas.h"
 #include "platform/db/Transacao.h"
 
-namespace {
-
 class ConfiguracaoEmUso : public LojaTeste {
 protected:
     void SetUp() override
@@ -41,8 +39,6 @@ protected:
     int m_avisos = 0;
     int m_casasNaTela = 0;
 };
-
-} // namespace
 
 // The settings are read once: however many readers ask, no statement runs until the row is
 // written again.

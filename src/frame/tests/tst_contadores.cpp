@@ -12,14 +12,10 @@
 using namespace zv::db;
 using zv::contadores::proximoSequencial;
 
-namespace {
-
 class Contadores : public zv::teste::TesteBanco {
 protected:
     QVariant um(const QString& sql, Parametros p = {}) { return escalar(db(), sql, p); }
 };
-
-} // namespace
 
 TEST_F(Contadores, ProximoSequencialSoDentroDeTransacao)
 {
