@@ -77,8 +77,9 @@ function(zv_compile_setup target)
 endfunction()
 
 # zv_library(<name> SOURCES ... DEPENDS ... [USES ...] [SCHEMA <file or pattern in schema/> ...])
-# DEPENDS: the project's libraries below this one (public). USES: what only this library's own
-# sources include beyond the common Qt modules (Qt6::Charts, PkgConfig::SODIUM, …).
+# DEPENDS: the project's libraries below this one and the Qt modules the library's own sources
+# use (public: its headers show them). USES: what only its .cpp files include (Qt6::Charts,
+# PkgConfig::SODIUM, …), private, so no library above sees it.
 # SCHEMA: the library's own schema files, embedded under :/schema; every program linking the
 # library applies them (with the files of the other libraries linked in, in file-name order).
 function(zv_library name)

@@ -4,6 +4,7 @@
 #include "frame/data/LogEventos.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "domain/pessoas/DAOPessoa.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/session/Configuracao.h"
 
@@ -222,7 +223,7 @@ QStringList aplicaTroca(const QSqlDatabase& db, int v, int t, const QString& cdU
         case 'E': mensagens << blocoE(db, v, usuario); break;
         }
     }
-    zv::db::executa(db, QStringLiteral("UPDATE Cliente SET DSISENTO = :isento"), {{"isento", 0}});
+    TDAOPessoa::retiraIsencaoClientes(db);
     tr.confirma();
     return mensagens;
 }

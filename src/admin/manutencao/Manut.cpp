@@ -1,6 +1,8 @@
 #include "admin/manutencao/Manut.h"
 #include "admin/manutencao/ElementosTela.h"
 
+#include "domain/documentos/DAODocumento.h"
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
@@ -37,22 +39,6 @@ const QString SqlProdutos = QStringLiteral(
     "GROUP BY I.cdProduto "
     "UNION SELECT I.cdProduto FROM IteChamado I, Chamado P WHERE P.cdChamado = I.cdChamado AND P.dtData >= :DATA4 "
     "GROUP BY I.cdProduto)");
-
-const QString SqlClientes = QStringLiteral(
-    "UPDATE Pessoa SET dsAtivo = 'N' WHERE Ser = 'C' AND dtCadastro <= :DATA2 AND cdPessoa NOT IN "
-    "(SELECT cdPessoa FROM Lancto WHERE dtEmissao >= :DATA1 AND cdPessoa IN (SELECT cdPessoa FROM Lancto))");
-
-const QString SqlFornecedores = QStringLiteral(
-    "UPDATE Pessoa SET dsAtivo = 'N' WHERE Ser = 'F' AND cdPessoa NOT IN (SELECT cdPessoa FROM Lancto WHERE dtEmissao >= :DATA1)");
-
-// Quotes that carry an object (service orders) stay.
-const QString SqlOrcamentos = QStringLiteral(
-    "DELETE FROM Orcamento WHERE (nrObjeto = 0 OR nrObjeto IS NULL) AND dtEmissao <= :DATA1");
-const QString SqlMemos = QStringLiteral(
-    "DELETE FROM MemoOrcamento WHERE nrOrcamento NOT IN (SELECT nrOrcamento FROM Orcamento)");
-
-const QString SqlAjustes = QStringLiteral(
-    "DELETE FROM Lancto WHERE dsStatus IN ('S', 'T', '6', '7', '+', '-') AND dtEmissao <= :DATA1");
 
 // Similar products pair two products: a product of either side is in use.
 const QString SqlProdutosSemUso = QStringLiteral(
@@ -192,21 +178,21 @@ void TFrmManut::executaEscolhas()
         roda(SqlProdutos, EdtProduto, 4);
         CheckBox1->setChecked(false);
     }
+    // Persons and documents are cleaned by their stores.
     if (CheckBox2->isChecked()) {
-        roda(SqlClientes, EdtCliente, 2);
+        TDAOPessoa::inativaClientesSemMovimento(c, corte(EdtCliente));
         CheckBox2->setChecked(false);
     }
     if (CheckBox3->isChecked()) {
-        roda(SqlFornecedores, EdtFornecedor, 1);
+        TDAOPessoa::inativaFornecedoresSemMovimento(c, corte(EdtFornecedor));
         CheckBox3->setChecked(false);
     }
     if (CheckBox4->isChecked()) {
-        roda(SqlOrcamentos, EdtPrevenda, 1);
-        roda(SqlMemos, nullptr, 0);
+        TDAODocumento::apagaOrcamentosAte(c, corte(EdtPrevenda));
         CheckBox4->setChecked(false);
     }
     if (CheckBox5->isChecked()) {
-        roda(SqlAjustes, EdtAjuste, 1);
+        TDAODocumento::apagaAjustesAte(c, corte(EdtAjuste));
         CheckBox5->setChecked(false);
     }
     if (CheckBox6->isChecked()) {

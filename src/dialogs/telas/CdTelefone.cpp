@@ -1,5 +1,6 @@
 #include "dialogs/telas/CdTelefone.h"
 
+#include "domain/pessoas/DaoTelefone.h"
 #include "domain/pessoas/NegTelefone.h"
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -377,14 +378,12 @@ qint64 TFrmCdTelefone::alterar()
     if (cdTelefone.isNull())
         throw zv::Erro(QStringLiteral("Nenhum telefone a alterar."));
     zv::db::Transacao t(db());
-    zv::db::executa(db(),
-                    QStringLiteral("UPDATE Telefone SET nmTelefone = :nmTelefone, dsRamal = :dsRamal, dsTelefone = :dsTelefone, "
-                                   "nrDDD = :nrDDD WHERE cdTelefone = :cdTelefone"),
-                    {{"nmTelefone", EdtTelefone->text()},
-                     {"dsRamal", EdtRamal->text()},
-                     {"dsTelefone", EdtTipo->text()},
-                     {"nrDDD", EdtNrDDD->text()},
-                     {"cdTelefone", cdTelefone}});
+    TTelefone telefone;
+    telefone.setnumero(EdtTelefone->text());
+    telefone.settipo(EdtTipo->text());
+    telefone.setddd(EdtNrDDD->text());
+    telefone.setramal(EdtRamal->text());
+    TDaoTelefone::AlterarTelefone(db(), cdTelefone, telefone);
     t.confirma();
     return cdTelefone.toLongLong();
 }
@@ -396,8 +395,7 @@ bool TFrmCdTelefone::Exclui()
         try {
             // The current row only: the same number may be the person's in another area code.
             zv::db::Transacao t(db());
-            zv::db::executa(db(), QStringLiteral("DELETE FROM Telefone WHERE cdTelefone = :cdTelefone"),
-                            {{"cdTelefone", valorAtual(QStringLiteral("cdTelefone"))}});
+            TDaoTelefone::ExcluirTelefone(db(), valorAtual(QStringLiteral("cdTelefone")));
             t.confirma();
             excluido = true;
         } catch (const std::exception&) {

@@ -1,11 +1,14 @@
 #pragma once
 #include "domain/pessoas/Cliente.h"
+#include "domain/pessoas/DadosPessoa.h"
 #include "domain/pessoas/Pessoa.h"
 #include "domain/pessoas/PessoaDelivery.h"
 #include "domain/pessoas/TipoPessoa.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
 
 // Data access of persons of any role: Pessoa with its natural (P_Fisica) or legal (P_Juridica)
 // part, the main address (Endereco), the phones (Telefone) and, for a customer, the Cliente row.
@@ -18,8 +21,113 @@
 // The role letter written in Ser is the kind's (see letraTipoPessoa); the kinds without a letter
 // of their own are stored as the registry screens store them: a maker "F" (a supplier flagged as
 // maker), a creditor "D", a patient "X".
+//
+// It is also the store of persons: the only writer of Pessoa, P_Fisica, P_Juridica, Endereco,
+// Telefone and the role rows (Cliente, Fornecedor, Funcionario, Transportadora, Diversos,
+// Profissional, Filial; medical doctors and health plans are persons of their own letters). The
+// store operations take the connection of the caller's open transaction as their first parameter,
+// so a registry's save, its event-log row and the person's rows commit or roll back together; one
+// called without an open transaction runs in one of its own. Every value is bound.
 class TDAOPessoa {
 public:
+    // The statements a registry writes beyond the common ones below, each with its fixed SQL; the
+    // values are bound by the statement's parameter names (see DAOPessoaPapeis.cpp).
+    enum class Escrita {
+        ComissaoAtacado,          // Pessoa.vlComAtacado of a new employee: ATACADO, CDPESSOA
+        PessoaTransportadora,     // a carrier's change: ATIVO, NOME, EXISTIR, EMAIL, MAIL, MEMO, HOMEPAGE, CD
+        PessoaFornecedor,         // a supplier's change: DSATIVO, NMPESSOA, DSEMAILNFE, DSMEMO, DSHOMEPAGE,
+                                  //   EXISTIR, COMISSAO, DSEMAIL, dsIndIEDest, CDPESSOA
+        PessoaCredor,             // a creditor's change: ATIVO, NOME, EMAIL, MEMO, HOMEPAGE, EXISTIR, MAIL, CD
+        PessoaFilial,             // a branch's change: NMPESSOA, DSHOMEPAGE, EXISTIR, DSEMAIL, DSEMAILNFE, CDPESSOA
+        PessoaMedico,             // a doctor's or patient's change: DSATIVO, NMPESSOA, DTCADASTRO, DSEMAIL,
+                                  //   DSMEMO, DTALTERACAO, DSUSUARIO, CDPESSOA
+        PessoaProfissional,       // a professional's change: DSATIVO, NMPESSOA, DTCADASTRO, DSEMAIL, DSMEMO,
+                                  //   DTALTERACAO, DSUSUARIO, COMISSAO, DSHOMEPAGE, EXISTIR, CDPESSOA
+        PessoaFuncionario,        // an employee's change: NMPESSOA, VLCOMISSAO, VLCOMATACADO, DSATIVO,
+                                  //   DTALTERACAO, DSUSUARIO, CDPESSOA
+        PessoaConvenio,           // a new health plan (legal person "V"): cdPessoa, nmPessoa, DATA
+        NomeConvenio,             // a health plan's name: nmPessoa, DATA, cdPessoa
+        AvaliacaoFornecedorNova,  // a supplier's first rating: ATENDIMENTO, COMPETITIVIDADE, QUALIDADE,
+                                  //   PONTUALIDADE, CONFORMIDADE, NRCLASSE, DSCLASSE, ATEND, PONT, QUAL, CODIGO
+        AvaliacaoFornecedor,      // a later rating: the same values
+        FisicaTransportadora,     // a carrier's natural row in place, birth date kept: CD, CPF, RG, NATURALIDADE
+        FisicaTransportadoraData, // the same with the birth date: CD, CPF, RG, NASCIMENTO, NATURALIDADE
+        JuridicaTransportadora,   // a carrier's legal row in place: CD, CGC, INSCRICAO, RAZAO, CONTATO, TELCONTATO, RAMAL
+        JuridicaConvenio,         // the empty legal row of a new health plan: cdPessoa
+        FisicaFuncionario,        // an employee's natural row in place: CDPESSOA, DTNASCIMENTO, DSNATURALIDADE,
+                                  //   DSCPF, DSIDENTIDADE
+        EnderecoFuncionario,      // an employee's address in place: CDPESSOA, CDENDERECO, NMLOGRADOURO,
+                                  //   DSCOMPLEMENTO, DSCEP, DSBAIRRO, DSUF, DSCIDADE
+        EnderecoTransportadora,   // a carrier's address updated: ENDERECO, COMPLEMENTO, CEP, BAIRRO,
+                                  //   CDMUNICIPIO, CIDADE, UF, NRNUMERO, CD
+        InsereTransportadora,     // CD, DSRNTC
+        AlteraTransportadora,     // DSRNTC, CDPESSOA
+        InsereDiversos,           // CDPESSOA
+        InsereFilial,             // CD
+        InsereProfissional,       // CDPESSOA (kept when there)
+        InsereFuncionario,        // CDPESSOA, CDCARGO, NMFUNCIONARIO, VLSALARIO, DTDEMISSAO, NMMAE, NMPAI, DSINSS,
+                                  //   DSISS, DSCARTRAB, DSESTCIVIL, DTADMISSAO, VLDESCONTO, CDSETOR, OBS
+        TransfereVendedor,        // the customers of salesman COD2 go to COD1
+    };
+    // Runs one of the statements above with its values.
+    static void grava(const QSqlDatabase& db, Escrita escrita, const QVariantMap& valores);
+
+    // The code a registry proposes on New: the largest code plus one (1 on an empty table).
+    static int codigoProposto(const QSqlDatabase& db);
+    // The new person's code, taken inside the saving transaction under the column's lock.
+    static int novoCodigo(const QSqlDatabase& db);
+    // The new phone row's code, likewise.
+    static int novoCodigoTelefone(const QSqlDatabase& db);
+
+    // The one insert of a new person: a new code, the Pessoa row with its role letter, the natural
+    // or legal part, the main address and the phones, inside the caller's transaction. Answers the
+    // code; the role's own row is the caller's next store call.
+    static int incluiPessoa(const QSqlDatabase& db, const zv::dominio::TNovaPessoa& nova);
+    // Its parts. The Pessoa row: dtAlteracao is the server's date, dsUsuario the logged-in user.
+    static void inserePessoa(const QSqlDatabase& db, int cdPessoa, const QString& ser, const zv::dominio::TDadosPessoa& dados);
+    // Updates the Pessoa row (every column of TDadosPessoa, the change date and user).
+    static void alteraPessoa(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TDadosPessoa& dados);
+    // Deletes both the natural and the legal row and inserts the one of `existir` ("J" legal,
+    // anything else natural): switching the kind moves the documents.
+    static void gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const QString& existir,
+                                    const zv::dominio::TDadosFisica& fisica, const zv::dominio::TDadosJuridica& juridica);
+    // Replaces the address row (cdEndereco = cdPessoa).
+    static void gravaEndereco(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TEnderecoPessoa& endereco);
+    // Inserts the phone row with a new phone code; nothing when the number is empty.
+    static void insereTelefone(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TTelefonePessoa& telefone);
+    // dsAtivo = "N".
+    static void inativa(const QSqlDatabase& db, int cdPessoa);
+    // Deletes the natural and the legal row, the address and every phone of the person.
+    static void apagaDependentes(const QSqlDatabase& db, int cdPessoa);
+    // Deletes the role row of the person in one of the role tables (Cliente, Fornecedor,
+    // Funcionario, Transportadora, Diversos, Profissional, Filial); any other name is refused.
+    static void apagaPapel(const QSqlDatabase& db, const QString& tabela, int cdPessoa);
+    static void apagaPessoa(const QSqlDatabase& db, int cdPessoa);
+    // A health plan's rows (legal row, then the person of role "V").
+    static void apagaConvenio(const QSqlDatabase& db, int cdPessoa);
+
+    // The Cliente row of a customer registry's save, inserted (novo) or updated, with the contract
+    // columns (dsContrato … nrObjeto) where contracts are kept. Values by parameter name:
+    // CDPESSOA, CDCODIGO, DSPUBLICOPRIVADO, DSLIMCREDITO, NRDIAVENC, NRDIAVENC2, CDREGIAO,
+    // CDTABELAPRECO, CDPESSOA_1, DSMOTIVO, DSATACADO, DSRESTRICAO, DSLOCAL, DSPREVENDA, DESCVIST,
+    // DESCPRAZO, DSVISTA, NRCARTAO, DSINSCRICAOMUNICIPAL, DSISENTO, dsIndIEDest, cdMatriz,
+    // dsFaturaUnica, naoEmiteBoleto and the contract columns by their names.
+    static void gravaCliente(const QSqlDatabase& db, bool novo, bool comContrato, const QVariantMap& valores);
+    // Every customer loses its tax exemption (a change of the store's tax regime).
+    static void retiraIsencaoClientes(const QSqlDatabase& db);
+    // The Fornecedor row, inserted (novo) or updated: CDPESSOA, FRETE, DESCFIS, DESCJUR, NRIR, NRTR,
+    // FORMAPGTO and DSFLAG ("S" for a maker, null otherwise).
+    static void gravaFornecedor(const QSqlDatabase& db, bool novo, const QVariantMap& valores);
+    // The Funcionario row of a change: CDCARGO, NMFUNCIONARIO, NMMAE, NMPAI, DSINSS, DSISS, DTDEMISSAO,
+    // VLSALARIO, DSCARTRAB, DSESTCIVIL, DTADMISSAO, OBS, CDPESSOA; VLDESCONTO and CDSETOR only
+    // when given (otherwise the stored values stay).
+    static void alteraFuncionario(const QSqlDatabase& db, const QVariantMap& valores);
+
+    // The store's clean-up: customers registered on or before `corte` without any launch since,
+    // and suppliers without any launch since `corte`, become inactive.
+    static void inativaClientesSemMovimento(const QSqlDatabase& db, const QDate& corte);
+    static void inativaFornecedoresSemMovimento(const QSqlDatabase& db, const QDate& corte);
+
     // The person of the code with name, documents, role, main address (as stored), region and the
     // customer's restriction; a person of code -1 when the code does not exist.
     static TPessoa getPessoa(int codigo);

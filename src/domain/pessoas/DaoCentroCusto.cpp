@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 #include "frame/util/FuncoesTexto.h"
 
 using zv::db::Consulta;
@@ -60,4 +61,55 @@ QList<TCentroCusto> TDaoCentroCusto::GetCentrosCustos(const QString& tipo, const
     while (q.proxima())
         centros.append(centroCustoDaLinha(q));
     return centros;
+}
+
+qint64 TDaoCentroCusto::insereCentroCusto(const QSqlDatabase& db, int grupo, const QString& descricao,
+                                          const QString& tipo, const QString& memo, const QString& ativo)
+{
+    const qint64 codigo = zv::db::proximaChave(db, QStringLiteral("TpLancto"), QStringLiteral("cdTipo"));
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO TpLancto (cdTipo, cdCusto, dsCusto, dsStatus, dsExcluir, dsMemo, dsAtivo) "
+                                   "VALUES (:codigo, :grupo, :descricao, :tipo, 'S', :memo, :ativo)"),
+                    {{"codigo", codigo}, {"grupo", grupo}, {"descricao", descricao}, {"tipo", tipo},
+                     {"memo", memo}, {"ativo", ativo}});
+    return codigo;
+}
+
+void TDaoCentroCusto::alteraCentroCusto(const QSqlDatabase& db, qint64 codigo, bool protegido, int grupo,
+                                        const QString& descricao, const QString& tipo, const QString& memo,
+                                        const QString& ativo)
+{
+    if (protegido)
+        zv::db::executa(db, QStringLiteral("UPDATE TpLancto SET cdCusto = :grupo, dsMemo = :memo WHERE cdTipo = :codigo"),
+                        {{"codigo", codigo}, {"grupo", grupo}, {"memo", memo}});
+    else
+        zv::db::executa(db,
+                        QStringLiteral("UPDATE TpLancto SET dsCusto = :descricao, dsMemo = :memo, dsStatus = :tipo, "
+                                       "dsAtivo = :ativo, cdCusto = :grupo WHERE cdTipo = :codigo"),
+                        {{"codigo", codigo}, {"grupo", grupo}, {"descricao", descricao}, {"tipo", tipo},
+                         {"memo", memo}, {"ativo", ativo}});
+}
+
+void TDaoCentroCusto::apagaCentroCusto(const QSqlDatabase& db, const QVariant& codigo)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM TpLancto WHERE cdTipo = :codigo"), {{"codigo", codigo}});
+}
+
+qint64 TDaoCentroCusto::insereGrupoCusto(const QSqlDatabase& db, const QString& descricao)
+{
+    const qint64 codigo = zv::db::proximaChave(db, QStringLiteral("GpCusto"), QStringLiteral("cdCusto"));
+    zv::db::executa(db, QStringLiteral("INSERT INTO GpCusto (cdCusto, dsCusto) VALUES (:codigo, :descricao)"),
+                    {{"codigo", codigo}, {"descricao", descricao}});
+    return codigo;
+}
+
+void TDaoCentroCusto::alteraGrupoCusto(const QSqlDatabase& db, qint64 codigo, const QString& descricao)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE GpCusto SET dsCusto = :descricao WHERE cdCusto = :codigo"),
+                    {{"codigo", codigo}, {"descricao", descricao}});
+}
+
+void TDaoCentroCusto::apagaGrupoCusto(const QSqlDatabase& db, const QVariant& codigo)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = :codigo"), {{"codigo", codigo}});
 }

@@ -2,7 +2,9 @@
 #include "domain/pessoas/CentroCusto.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // Data access of the cost centres (table TpLancto). The reads by code and by description always
 // answer a cost centre: code 0, empty texts and not active when no row matches.
@@ -14,4 +16,17 @@ public:
     // The cost centres of kind `tipo` ("D", "C") by description (then code); `ativos` "1" keeps those whose
     // dsAtivo is "S", "0" those whose dsAtivo is "N", any other text all of them. Empty when none.
     static QList<TCentroCusto> GetCentrosCustos(const QString& tipo, const QString& ativos);
+
+    // The writes of the cost centres and their groups (GpCusto), on the connection of the
+    // caller's open transaction. A new row takes the largest code plus one under the column's lock.
+    // A centre made here may always be changed and deleted (dsExcluir "S"); a protected one
+    // changes only its group and memo.
+    static qint64 insereCentroCusto(const QSqlDatabase& db, int grupo, const QString& descricao, const QString& tipo,
+                                    const QString& memo, const QString& ativo);
+    static void alteraCentroCusto(const QSqlDatabase& db, qint64 codigo, bool protegido, int grupo,
+                                  const QString& descricao, const QString& tipo, const QString& memo, const QString& ativo);
+    static void apagaCentroCusto(const QSqlDatabase& db, const QVariant& codigo);
+    static qint64 insereGrupoCusto(const QSqlDatabase& db, const QString& descricao);
+    static void alteraGrupoCusto(const QSqlDatabase& db, qint64 codigo, const QString& descricao);
+    static void apagaGrupoCusto(const QSqlDatabase& db, const QVariant& codigo);
 };

@@ -49,3 +49,20 @@ void TDaoTelefone::SalvarTelefone(const TTelefone& telefone, int cdPessoa)
     });
     t.confirma();
 }
+
+void TDaoTelefone::AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& telefone)
+{
+    zv::db::executa(db,
+                    QStringLiteral("UPDATE Telefone SET nmTelefone = :nmTelefone, dsRamal = :dsRamal, dsTelefone = :dsTelefone, "
+                                   "nrDDD = :nrDDD WHERE cdTelefone = :cdTelefone"),
+                    {{"nmTelefone", telefone.numero()},
+                     {"dsRamal", telefone.ramal()},
+                     {"dsTelefone", telefone.tipo()},
+                     {"nrDDD", telefone.ddd()},
+                     {"cdTelefone", cdTelefone}});
+}
+
+void TDaoTelefone::ExcluirTelefone(const QSqlDatabase& db, const QVariant& cdTelefone)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdTelefone = :cdTelefone"), {{"cdTelefone", cdTelefone}});
+}

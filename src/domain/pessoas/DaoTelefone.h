@@ -2,6 +2,8 @@
 #include "domain/pessoas/Telefone.h"
 
 #include <QList>
+#include <QSqlDatabase>
+#include <QVariant>
 
 // Data access of a person's phones (table Telefone).
 class TDaoTelefone {
@@ -14,4 +16,9 @@ public:
     // characters); joins the caller's transaction. An insert failure raises
     // "Erro ao salvar telefone. " and the reason.
     static void SalvarTelefone(const TTelefone& telefone, int cdPessoa);
+    // Changes the phone row of that key (texts as given); on the connection of the caller's open
+    // transaction.
+    static void AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& telefone);
+    // Deletes the phone row of that key only: the same number may be the person's in another area code.
+    static void ExcluirTelefone(const QSqlDatabase& db, const QVariant& cdTelefone);
 };

@@ -91,7 +91,7 @@ public:
     static int getConfiguracaoQuantidadeDiasParaCobranca();
 
     // --- Settings: numbers (null reads 0) ---
-    // Rates and percentages are doubles, the credit limit is money (see "Decimal types" in the design notes).
+    // Rates and percentages are doubles, the credit limit is money (see "Decimal types" in docs/design.md).
     static double getConfiguracaoAliqCreditoSimples();
     static double getConfiguracaoAliqIcmsSimples();
     static double getConfiguracaoAliquotaIcmsSimples(); // the same rate

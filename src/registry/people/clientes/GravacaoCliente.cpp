@@ -1,5 +1,7 @@
 #include "people/clientes/GravacaoCliente.h"
 
+#include "domain/documentos/DAODocumento.h"
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
@@ -107,78 +109,48 @@ bool copiaPrecos()
 
 void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
 {
-    const QString valores = QStringLiteral(
-        "cdCodigo = :CDCODIGO, dsPublicoPrivado = :DSPUBLICOPRIVADO, dsLimCredito = :DSLIMCREDITO, "
-        "nrDiaVenc = :NRDIAVENC, nrDiaVenc2 = :NRDIAVENC2, cdRegiao = :CDREGIAO, cdTabelaPreco = :CDTABELAPRECO, "
-        "cdPessoa_1 = :CDPESSOA_1, dsMotivo = :DSMOTIVO, dsAtacado = :DSATACADO, dsRestricao = :DSRESTRICAO, "
-        "dsLocalizacao = :DSLOCAL, dsPrevenda = :DSPREVENDA, vlDescVista = :DESCVIST, vlDescPrazo = :DESCPRAZO, "
-        "dsVista = :DSVISTA, nrCartao = :NRCARTAO, dsInscricaoMunicipal = :DSINSCRICAOMUNICIPAL, DSISENTO = :DSISENTO, "
-        "dsIndIEDest = :dsIndIEDest, cdMatriz = :cdMatriz, dsFaturaUnica = :dsFaturaUnica, naoEmiteBoleto = :naoEmiteBoleto");
-    // The contract columns, where contracts are kept, follow the others in the same statement.
-    QString lista, marcas, atribuicoes;
-    if (d.contrato) {
-        static const char* const colunas[] = {"dsContrato",     "dtInicio", "dtFim",    "nrVisitas", "tpStatus",
-                                              "dsEquipamentos", "nrRamais", "dsOutros", "cdTecnico", "nrObjeto"};
-        for (const char* c : colunas) {
-            const QString nome = QString::fromLatin1(c);
-            lista += QStringLiteral(", ") + nome;
-            marcas += QStringLiteral(", :") + nome;
-            atribuicoes += QStringLiteral(", %1 = :%1").arg(nome);
-        }
-    }
-    zv::db::Consulta q(db);
-    if (d.novo)
-        q.prepara(QStringLiteral(
-            "INSERT INTO Cliente (cdPessoa, cdCodigo, dsPublicoPrivado, dsExcluir, dsLimCredito, nrDiaVenc, nrDiaVenc2, "
-            "cdRegiao, cdTabelaPreco, cdPessoa_1, dsMotivo, dsAtacado, dsRestricao, dsLocalizacao, dsPrevenda, "
-            "vlDescVista, vlDescPrazo, dsVista, nrCartao, dsInscricaoMunicipal, DSISENTO, dsIndIEDest, cdMatriz, "
-            "dsFaturaUnica, naoEmiteBoleto%1) VALUES (:CDPESSOA, :CDCODIGO, :DSPUBLICOPRIVADO, 'S', :DSLIMCREDITO, "
-            ":NRDIAVENC, :NRDIAVENC2, :CDREGIAO, :CDTABELAPRECO, :CDPESSOA_1, :DSMOTIVO, :DSATACADO, :DSRESTRICAO, "
-            ":DSLOCAL, :DSPREVENDA, :DESCVIST, :DESCPRAZO, :DSVISTA, :NRCARTAO, :DSINSCRICAOMUNICIPAL, :DSISENTO, "
-            ":dsIndIEDest, :cdMatriz, :dsFaturaUnica, :naoEmiteBoleto%2)")
-                      .arg(lista, marcas));
-    else
-        q.prepara(QStringLiteral("UPDATE Cliente SET ") + valores + atribuicoes + QStringLiteral(" WHERE cdPessoa = :CDPESSOA"));
+    QVariantMap valores;
     if (d.contrato) {
         const TContratoCliente& k = *d.contrato;
         const auto data = [](const QDate& x) { return x.isValid() ? QVariant(x) : QVariant(QMetaType(QMetaType::QDate)); };
-        q.params({{"dsContrato", texto(k.dsContrato, 10)},
-                  {"dtInicio", data(k.dtInicio)},
-                  {"dtFim", data(k.dtFim)},
-                  {"nrVisitas", k.nrVisitas},
-                  {"tpStatus", k.tpStatus},
-                  {"dsEquipamentos", texto(k.dsEquipamentos, 100)},
-                  {"nrRamais", k.nrRamais},
-                  {"dsOutros", texto(k.dsOutros, 100)},
-                  {"cdTecnico", k.cdTecnico},
-                  {"nrObjeto", k.nrObjeto}});
+        valores = {{QStringLiteral("dsContrato"), texto(k.dsContrato, 10)},
+                   {QStringLiteral("dtInicio"), data(k.dtInicio)},
+                   {QStringLiteral("dtFim"), data(k.dtFim)},
+                   {QStringLiteral("nrVisitas"), k.nrVisitas},
+                   {QStringLiteral("tpStatus"), k.tpStatus},
+                   {QStringLiteral("dsEquipamentos"), texto(k.dsEquipamentos, 100)},
+                   {QStringLiteral("nrRamais"), k.nrRamais},
+                   {QStringLiteral("dsOutros"), texto(k.dsOutros, 100)},
+                   {QStringLiteral("cdTecnico"), k.cdTecnico},
+                   {QStringLiteral("nrObjeto"), k.nrObjeto}};
     }
     const auto percentual = [](const QString& t) { return valor(t).paraDouble(); };
-    q.executa({{"CDPESSOA", d.cdPessoa},
-               {"CDCODIGO", inteiroOuNulo(d.cdCodigo)},
-               {"DSPUBLICOPRIVADO", d.dsPublicoPrivado},
-               // Read as a number and rounded as "0.00" formats it.
-               {"DSLIMCREDITO", valor(d.limite).arredondaFormatado(2).paraVariant()},
-               {"NRDIAVENC", diaVencimento(d, false)},
-               {"NRDIAVENC2", diaVencimento(d, true)},
-               {"CDREGIAO", inteiroOuNulo(d.cdRegiao)},
-               {"CDTABELAPRECO", inteiroOuZero(d.cdTabelaPreco)},
-               {"CDPESSOA_1", inteiroOuNulo(d.cdVendedor)},
-               {"DSMOTIVO", texto(d.dsMotivo, 40)},
-               {"DSATACADO", sn(d.atacado)},
-               {"DSRESTRICAO", sn(d.restricao)},
-               {"DSLOCAL", texto(d.dsLocalizacao, 40)},
-               {"DSPREVENDA", texto(d.dsPreVenda, 40)},
-               {"DESCVIST", percentual(d.descVista)},
-               {"DESCPRAZO", percentual(d.descPrazo)},
-               {"DSVISTA", sn(d.vista)},
-               {"NRCARTAO", texto(d.nrCartao, 7)},
-               {"DSINSCRICAOMUNICIPAL", texto(digitos(d.inscricaoMunicipal), 16)},
-               {"DSISENTO", d.isento ? 1 : 0},
-               {"dsIndIEDest", d.pessoa.naoContribuinte ? 1 : 0},
-               {"cdMatriz", inteiroOuNulo(d.cdMatriz)},
-               {"dsFaturaUnica", d.faturaUnica ? 1 : 0},
-               {"naoEmiteBoleto", d.naoEmiteBoleto ? 1 : 0}});
+    valores.insert({{QStringLiteral("CDPESSOA"), d.cdPessoa},
+                    {QStringLiteral("CDCODIGO"), inteiroOuNulo(d.cdCodigo)},
+                    {QStringLiteral("DSPUBLICOPRIVADO"), d.dsPublicoPrivado},
+                    // Read as a number and rounded as "0.00" formats it.
+                    {QStringLiteral("DSLIMCREDITO"), valor(d.limite).arredondaFormatado(2).paraVariant()},
+                    {QStringLiteral("NRDIAVENC"), diaVencimento(d, false)},
+                    {QStringLiteral("NRDIAVENC2"), diaVencimento(d, true)},
+                    {QStringLiteral("CDREGIAO"), inteiroOuNulo(d.cdRegiao)},
+                    {QStringLiteral("CDTABELAPRECO"), inteiroOuZero(d.cdTabelaPreco)},
+                    {QStringLiteral("CDPESSOA_1"), inteiroOuNulo(d.cdVendedor)},
+                    {QStringLiteral("DSMOTIVO"), texto(d.dsMotivo, 40)},
+                    {QStringLiteral("DSATACADO"), sn(d.atacado)},
+                    {QStringLiteral("DSRESTRICAO"), sn(d.restricao)},
+                    {QStringLiteral("DSLOCAL"), texto(d.dsLocalizacao, 40)},
+                    {QStringLiteral("DSPREVENDA"), texto(d.dsPreVenda, 40)},
+                    {QStringLiteral("DESCVIST"), percentual(d.descVista)},
+                    {QStringLiteral("DESCPRAZO"), percentual(d.descPrazo)},
+                    {QStringLiteral("DSVISTA"), sn(d.vista)},
+                    {QStringLiteral("NRCARTAO"), texto(d.nrCartao, 7)},
+                    {QStringLiteral("DSINSCRICAOMUNICIPAL"), texto(digitos(d.inscricaoMunicipal), 16)},
+                    {QStringLiteral("DSISENTO"), d.isento ? 1 : 0},
+                    {QStringLiteral("dsIndIEDest"), d.pessoa.naoContribuinte ? 1 : 0},
+                    {QStringLiteral("cdMatriz"), inteiroOuNulo(d.cdMatriz)},
+                    {QStringLiteral("dsFaturaUnica"), d.faturaUnica ? 1 : 0},
+                    {QStringLiteral("naoEmiteBoleto"), d.naoEmiteBoleto ? 1 : 0}});
+    TDAOPessoa::gravaCliente(db, d.novo, d.contrato.has_value(), valores);
 }
 
 QString textoSped(const QString& campo, const QString& documento)
@@ -280,17 +252,14 @@ TRespostaCliente inclui(TDadosCliente& d)
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
-        d.cdPessoa = novoCodigo(db);
-        inserePessoa(db, d.cdPessoa, QStringLiteral("C"), d.pessoa);
-        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
+        d.cdPessoa = TDAOPessoa::incluiPessoa(
+            db, {QStringLiteral("C"), d.pessoa, d.fisica, d.juridica, d.endereco, {d.telefone}});
         if (copiaPrecos())
             zv::db::executa(db, QStringLiteral(
                 "INSERT INTO itePreco (cdPessoa, cdProduto, vlPreco, vlAtacado) "
                 "SELECT DISTINCT CAST(:cdpessoa AS INTEGER), cdProduto, vlPreco, vlAtacado FROM Produto"),
                 {{"cdpessoa", d.cdPessoa}});
         gravaCliente(db, d);
-        gravaEndereco(db, d.cdPessoa, d.endereco);
-        insereTelefone(db, d.cdPessoa, d.telefone);
         registraEvento(db, QStringLiteral("Cadastro de cliente"), d.cdPessoa);
         t.confirma();
     } catch (const std::exception& e) {
@@ -345,12 +314,11 @@ TRespostaCliente exclui(int cdPessoa, const QString& existir)
         if (somenteInativa()) {
             inativa(db, cdPessoa);
         } else {
-            zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE cdCliente = :CDPESSOA AND nrObjeto = 0"),
-                            {{"CDPESSOA", cdPessoa}});
+            TDAODocumento::apagaOrcamentosDoCliente(db, cdPessoa);
             apagaDependentes(db, cdPessoa, existir);
             // Always: a later customer may take the freed code.
             zv::db::executa(db, QStringLiteral("DELETE FROM itePreco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
-            zv::db::executa(db, QStringLiteral("DELETE FROM Cliente WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+            TDAOPessoa::apagaPapel(db, QStringLiteral("Cliente"), cdPessoa);
             apagaPessoa(db, cdPessoa);
         }
         registraEvento(db, QStringLiteral("Exclusão de cliente."), cdPessoa);

@@ -1,5 +1,6 @@
 #include "people/convenios/GravacaoConvenio.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "people/pessoas/ListaPessoas.h"
 #include "people/pessoas/RegistroPessoa.h"
 #include "platform/core/Erro.h"
@@ -52,11 +53,12 @@ TRespostaPessoa inclui(int& cdPessoa, const QString& nome, const QDate& hoje)
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
-        cdPessoa = pessoas::novoCodigo(db);
-        zv::db::executa(db, QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo, dtCadastro) "
-                                           "VALUES (:cdPessoa, :nmPessoa, 'V', 'J', 'S', :DATA)"),
-                        {{"cdPessoa", cdPessoa}, {"nmPessoa", nomeGravado(nome)}, {"DATA", hoje}});
-        zv::db::executa(db, QStringLiteral("INSERT INTO P_Juridica (cdPessoa) VALUES (:cdPessoa)"), {{"cdPessoa", cdPessoa}});
+        cdPessoa = TDAOPessoa::novoCodigo(db);
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaConvenio,
+                          {{QStringLiteral("cdPessoa"), cdPessoa},
+                           {QStringLiteral("nmPessoa"), nomeGravado(nome)},
+                           {QStringLiteral("DATA"), hoje}});
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::JuridicaConvenio, {{QStringLiteral("cdPessoa"), cdPessoa}});
         t.confirma();
     } catch (const std::exception& e) {
         return falhaGravacao(e);
@@ -71,8 +73,10 @@ TRespostaPessoa altera(int cdPessoa, const QString& nome, const QDate& hoje)
         zv::db::Transacao t(db);
         if (!ehConvenio(db, cdPessoa))
             throw zv::Erro(QStringLiteral("O código %1 não é de um convênio.").arg(cdPessoa));
-        zv::db::executa(db, QStringLiteral("UPDATE Pessoa SET nmPessoa = :nmPessoa, dtAlteracao = :DATA WHERE cdPessoa = :cdPessoa"),
-                        {{"nmPessoa", nomeGravado(nome)}, {"DATA", hoje}, {"cdPessoa", cdPessoa}});
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::NomeConvenio,
+                          {{QStringLiteral("nmPessoa"), nomeGravado(nome)},
+                           {QStringLiteral("DATA"), hoje},
+                           {QStringLiteral("cdPessoa"), cdPessoa}});
         t.confirma();
     } catch (const std::exception& e) {
         return falhaGravacao(e);
@@ -87,8 +91,7 @@ TRespostaPessoa exclui(int cdPessoa)
         zv::db::Transacao t(db);
         if (!ehConvenio(db, cdPessoa))
             throw zv::Erro(QStringLiteral("O código %1 não é de um convênio.").arg(cdPessoa));
-        zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", cdPessoa}});
-        zv::db::executa(db, QStringLiteral("DELETE FROM Pessoa WHERE Ser = 'V' AND cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+        TDAOPessoa::apagaConvenio(db, cdPessoa);
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TfrmcdConvenio.BtnMdExcluirClick"), zv::detalheDe(e));

@@ -1,5 +1,6 @@
 #include "people/credores/GravacaoCredor.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "frame/data/Conexoes.h"
 #include "domain/loja/FuncoesLoja.h"
 #include "platform/db/Consulta.h"
@@ -77,13 +78,9 @@ TRespostaPessoa inclui(TDadosCadastroPessoa& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            d.cdPessoa = novoCodigo(db);
-            inserePessoa(db, d.cdPessoa, Ser, d.pessoa);
-            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, fisicaGravada(d.fisica), d.juridica);
-            gravaEndereco(db, d.cdPessoa, d.endereco);
-            insereTelefone(db, d.cdPessoa, d.telefone);
-            zv::db::executa(db, QStringLiteral("INSERT INTO Diversos (cdPessoa) VALUES (:CDPESSOA)"),
-                            {{"CDPESSOA", d.cdPessoa}});
+            d.cdPessoa = TDAOPessoa::incluiPessoa(
+                db, {Ser, d.pessoa, fisicaGravada(d.fisica), d.juridica, d.endereco, {d.telefone}});
+            TDAOPessoa::grava(db, TDAOPessoa::Escrita::InsereDiversos, {{QStringLiteral("CDPESSOA"), d.cdPessoa}});
             registraEvento(db, QStringLiteral("Cadastro de credor"), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"));
@@ -96,17 +93,15 @@ TRespostaPessoa altera(const TDadosCadastroPessoa& d)
             const TDadosPessoa& p = d.pessoa;
             gravaFisicaJuridica(db, d.cdPessoa, p.Existir, fisicaGravada(d.fisica), d.juridica);
             // The registration date, the creation stamp (dtAlteracao, dsUsuario) and the commission stay.
-            zv::db::Consulta(db, QStringLiteral(
-                "UPDATE Pessoa SET dsAtivo = :ATIVO, nmPessoa = :NOME, dsEmail = :EMAIL, dsMemo = :MEMO, "
-                "dsHomePage = :HOMEPAGE, Existir = :EXISTIR, dsEmailNFe = :MAIL WHERE cdPessoa = :CD"))
-                .executa({{"ATIVO", p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                          {"NOME", p.nmPessoa.left(40)},
-                          {"EMAIL", p.dsEmail.toLower().left(60)},
-                          {"MEMO", p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
-                          {"HOMEPAGE", p.dsHomePage.left(60)},
-                          {"EXISTIR", p.Existir},
-                          {"MAIL", p.dsEmailNFe.toLower().left(60)},
-                          {"CD", d.cdPessoa}});
+            TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaCredor,
+                              {{QStringLiteral("ATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                               {QStringLiteral("NOME"), p.nmPessoa.left(40)},
+                               {QStringLiteral("EMAIL"), p.dsEmail.toLower().left(60)},
+                               {QStringLiteral("MEMO"), p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
+                               {QStringLiteral("HOMEPAGE"), p.dsHomePage.left(60)},
+                               {QStringLiteral("EXISTIR"), p.Existir},
+                               {QStringLiteral("MAIL"), p.dsEmailNFe.toLower().left(60)},
+                               {QStringLiteral("CD"), d.cdPessoa}});
             gravaEndereco(db, d.cdPessoa, d.endereco);
             registraEvento(db, QStringLiteral("Alteração de credor"), d.cdPessoa);
         },

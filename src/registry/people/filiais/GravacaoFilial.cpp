@@ -1,5 +1,6 @@
 #include "people/filiais/GravacaoFilial.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/db/Consulta.h"
 #include "people/pessoas/GravacaoPessoa.h"
 
@@ -12,15 +13,13 @@ namespace {
 // Only the branch's own columns change; its registration date, situation and creation stamp stay.
 void alteraPessoaFilial(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& p)
 {
-    zv::db::Consulta(db, QStringLiteral("UPDATE Pessoa SET nmPessoa = :NMPESSOA, dsHomePage = :DSHOMEPAGE, "
-                                        "Existir = :EXISTIR, dsEmail = :DSEMAIL, dsEmailNFe = :DSEMAILNFE "
-                                        "WHERE cdPessoa = :CDPESSOA"))
-        .executa({{"NMPESSOA", p.nmPessoa.trimmed().left(40)},
-                  {"DSHOMEPAGE", p.dsHomePage.left(60)},
-                  {"EXISTIR", p.Existir},
-                  {"DSEMAIL", p.dsEmail.toLower().left(60)},
-                  {"DSEMAILNFE", p.dsEmailNFe.toLower().left(60)},
-                  {"CDPESSOA", cdPessoa}});
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaFilial,
+                      {{QStringLiteral("NMPESSOA"), p.nmPessoa.trimmed().left(40)},
+                       {QStringLiteral("DSHOMEPAGE"), p.dsHomePage.left(60)},
+                       {QStringLiteral("EXISTIR"), p.Existir},
+                       {QStringLiteral("DSEMAIL"), p.dsEmail.toLower().left(60)},
+                       {QStringLiteral("DSEMAILNFE"), p.dsEmailNFe.toLower().left(60)},
+                       {QStringLiteral("CDPESSOA"), cdPessoa}});
 }
 
 } // namespace
@@ -40,14 +39,12 @@ TRespostaPessoa inclui(TDadosCadastroPessoa& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            d.cdPessoa = novoCodigo(db);
             TDadosPessoa p = d.pessoa;
             p.nmPessoa = p.nmPessoa.trimmed();
             p.ativo = true;
-            inserePessoa(db, d.cdPessoa, QStringLiteral("I"), p);
-            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
-            zv::db::executa(db, QStringLiteral("INSERT INTO Filial (cdPessoa) VALUES (:CD)"), {{"CD", d.cdPessoa}});
-            gravaEndereco(db, d.cdPessoa, d.endereco);
+            // A branch is written without a phone.
+            d.cdPessoa = TDAOPessoa::incluiPessoa(db, {QStringLiteral("I"), p, d.fisica, d.juridica, d.endereco, {}});
+            TDAOPessoa::grava(db, TDAOPessoa::Escrita::InsereFilial, {{QStringLiteral("CD"), d.cdPessoa}});
             registraEvento(db, QStringLiteral("Cadastro de filial"), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"), ClasseMetodoSalvar);

@@ -1,5 +1,6 @@
 #include "people/fornecedores/AvaliacaoFornecedor.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "frame/data/Conexoes.h"
@@ -133,27 +134,23 @@ TRespostaFornecedor gravaAvaliacao(int cdPessoa, const TPontosAvaliacao& p, bool
         return r;
     const int classe = classificacaoFornecedor(p.totalFornecedor());
     // The classification code goes to both columns that hold it.
-    zv::db::Parametros valores{{"ATENDIMENTO", p.atendimento},  {"COMPETITIVIDADE", p.comprometimento},
-                               {"QUALIDADE", p.qualidade},      {"PONTUALIDADE", p.pontualidade},
-                               {"CONFORMIDADE", p.naoConformidade}, {"NRCLASSE", classe},
-                               {"DSCLASSE", QString::number(classe)}, {"ATEND", p.atendPrestador},
-                               {"PONT", p.pontPrestador},       {"QUAL", p.qualPrestador},
-                               {"CODIGO", cdPessoa}};
+    const QVariantMap valores{{QStringLiteral("ATENDIMENTO"), p.atendimento},
+                              {QStringLiteral("COMPETITIVIDADE"), p.comprometimento},
+                              {QStringLiteral("QUALIDADE"), p.qualidade},
+                              {QStringLiteral("PONTUALIDADE"), p.pontualidade},
+                              {QStringLiteral("CONFORMIDADE"), p.naoConformidade},
+                              {QStringLiteral("NRCLASSE"), classe},
+                              {QStringLiteral("DSCLASSE"), QString::number(classe)},
+                              {QStringLiteral("ATEND"), p.atendPrestador},
+                              {QStringLiteral("PONT"), p.pontPrestador},
+                              {QStringLiteral("QUAL"), p.qualPrestador},
+                              {QStringLiteral("CODIGO"), cdPessoa}};
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
-        zv::db::executa(db, novo
-            ? QStringLiteral("UPDATE Pessoa SET Ser = 'F', nrAtendimento = :ATENDIMENTO, nrCompetitividade = :COMPETITIVIDADE, "
-                             "nrQualidade = :QUALIDADE, nrPontualidade = :PONTUALIDADE, nrConformidade = :CONFORMIDADE, "
-                             "nrClassificacao = :NRCLASSE, dsClassificacao = :DSCLASSE, nrAtend = :ATEND, nrPont = :PONT, "
-                             "nrQual = :QUAL WHERE cdPessoa = :CODIGO")
-            // The five criteria always apply on the page ("s").
-            : QStringLiteral("UPDATE Pessoa SET Ser = 'F', dsAtendimento = 's', dsCompetitividade = 's', dsQualidade = 's', "
-                             "dsPontualidade = 's', dsConformidade = 's', nrClassificacao = :NRCLASSE, "
-                             "dsClassificacao = :DSCLASSE, nrAtendimento = :ATENDIMENTO, nrCompetitividade = :COMPETITIVIDADE, "
-                             "nrQualidade = :QUALIDADE, nrPontualidade = :PONTUALIDADE, nrConformidade = :CONFORMIDADE, "
-                             "nrAtend = :ATEND, nrPont = :PONT, nrQual = :QUAL WHERE cdPessoa = :CODIGO"),
-            valores);
+        // A later rating also marks the five criteria as applying.
+        TDAOPessoa::grava(db, novo ? TDAOPessoa::Escrita::AvaliacaoFornecedorNova : TDAOPessoa::Escrita::AvaliacaoFornecedor,
+                          valores);
         t.confirma();
     } catch (const std::exception&) {
         r.tipo = TRespostaFornecedor::Tipo::Erro;

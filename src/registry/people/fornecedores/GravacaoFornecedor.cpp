@@ -1,5 +1,6 @@
 #include "people/fornecedores/GravacaoFornecedor.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "frame/data/Conexoes.h"
@@ -48,45 +49,32 @@ double percentual(const QString& texto)
 void gravaFornecedor(const QSqlDatabase& db, const TDadosFornecedor& d, bool insere)
 {
     // The maker flag is 'S' or null.
-    const QString flag = d.fabricante ? QStringLiteral("'S'") : QStringLiteral("NULL");
-    zv::db::Consulta q(db);
-    if (insere)
-        q.prepara(QStringLiteral(
-            "INSERT INTO Fornecedor (cdPessoa, TipoFreteFornecedor, DescontoMaxPFisica, DescontoMaxPJuridica, nrIR, nrTR, "
-            "dsFlag, dsFormaPagamento) VALUES (:CDPESSOA, :FRETE, :DESCFIS, :DESCJUR, :NRIR, :NRTR, %1, :FORMAPGTO)")
-                      .arg(flag));
-    else
-        q.prepara(QStringLiteral(
-            "UPDATE Fornecedor SET dsFlag = %1, nrIR = :NRIR, nrTR = :NRTR, dsFormaPagamento = :FORMAPGTO, "
-            "DescontoMaxPFisica = :DESCFIS, DescontoMaxPJuridica = :DESCJUR, TipoFreteFornecedor = :FRETE "
-            "WHERE cdPessoa = :CDPESSOA")
-                      .arg(flag));
-    q.executa({{"CDPESSOA", d.cdPessoa},
-               {"FRETE", d.tipoFrete},
-               {"DESCFIS", percentual(d.descontoPFisica)},
-               {"DESCJUR", percentual(d.descontoPJuridica)},
-               {"NRIR", dias(d.nrIR, 15)},
-               {"NRTR", dias(d.nrTR, insere ? 1 : 30)},
-               {"FORMAPGTO", d.dsFormaPagamento.left(25)}});
+    TDAOPessoa::gravaFornecedor(db, insere,
+                                {{QStringLiteral("CDPESSOA"), d.cdPessoa},
+                                 {QStringLiteral("FRETE"), d.tipoFrete},
+                                 {QStringLiteral("DESCFIS"), percentual(d.descontoPFisica)},
+                                 {QStringLiteral("DESCJUR"), percentual(d.descontoPJuridica)},
+                                 {QStringLiteral("NRIR"), dias(d.nrIR, 15)},
+                                 {QStringLiteral("NRTR"), dias(d.nrTR, insere ? 1 : 30)},
+                                 {QStringLiteral("DSFLAG"), d.fabricante ? QVariant(QStringLiteral("S"))
+                                                                         : QVariant(QMetaType(QMetaType::QString))},
+                                 {QStringLiteral("FORMAPGTO"), d.dsFormaPagamento.left(25)}});
 }
 
 // The change writes the person's data but keeps its registration date and creation stamp.
 void alteraPessoaFornecedor(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& p)
 {
-    zv::db::Consulta(db, QStringLiteral(
-        "UPDATE Pessoa SET dsAtivo = :DSATIVO, nmPessoa = :NMPESSOA, dsEmailNFe = :DSEMAILNFE, dsMemo = :DSMEMO, "
-        "dsHomePage = :DSHOMEPAGE, Existir = :EXISTIR, vlComissao = :COMISSAO, dsEmail = :DSEMAIL, "
-        "dsIndIEDest = :dsIndIEDest WHERE cdPessoa = :CDPESSOA"))
-        .executa({{"DSATIVO", p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                  {"NMPESSOA", p.nmPessoa.left(40)},
-                  {"DSEMAILNFE", p.dsEmailNFe.toLower().left(60)},
-                  {"DSMEMO", p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
-                  {"DSHOMEPAGE", p.dsHomePage.left(60)},
-                  {"EXISTIR", p.Existir},
-                  {"COMISSAO", percentual(p.vlComissao)},
-                  {"DSEMAIL", p.dsEmail.toLower().left(60)},
-                  {"dsIndIEDest", p.naoContribuinte ? 1 : 0},
-                  {"CDPESSOA", cdPessoa}});
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaFornecedor,
+                      {{QStringLiteral("DSATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                       {QStringLiteral("NMPESSOA"), p.nmPessoa.left(40)},
+                       {QStringLiteral("DSEMAILNFE"), p.dsEmailNFe.toLower().left(60)},
+                       {QStringLiteral("DSMEMO"), p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
+                       {QStringLiteral("DSHOMEPAGE"), p.dsHomePage.left(60)},
+                       {QStringLiteral("EXISTIR"), p.Existir},
+                       {QStringLiteral("COMISSAO"), percentual(p.vlComissao)},
+                       {QStringLiteral("DSEMAIL"), p.dsEmail.toLower().left(60)},
+                       {QStringLiteral("dsIndIEDest"), p.naoContribuinte ? 1 : 0},
+                       {QStringLiteral("CDPESSOA"), cdPessoa}});
 }
 
 QString textoSped(const QString& campo)
@@ -202,12 +190,9 @@ TRespostaFornecedor inclui(TDadosFornecedor& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            d.cdPessoa = novoCodigo(db);
-            inserePessoa(db, d.cdPessoa, QStringLiteral("F"), d.pessoa);
-            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+            d.cdPessoa = TDAOPessoa::incluiPessoa(
+                db, {QStringLiteral("F"), d.pessoa, comNascimento(d.fisica), d.juridica, d.endereco, {d.telefone}});
             gravaFornecedor(db, d, true);
-            gravaEndereco(db, d.cdPessoa, d.endereco);
-            insereTelefone(db, d.cdPessoa, d.telefone);
             registraEvento(db, QStringLiteral("Cadastro de fornecedor"), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"), ClasseMetodoSalvar);
@@ -246,7 +231,7 @@ TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
                 return resposta(T::Recusa, QStringLiteral("Este fornecedor está informado em produto(s) como fornecedor "
                                                           "ou fabricante. Você não poderá excluí-lo!"));
             apagaDependentes(db, cdPessoa, existir);
-            zv::db::executa(db, QStringLiteral("DELETE FROM Fornecedor WHERE cdPessoa = :CD"), {{"CD", cdPessoa}});
+            TDAOPessoa::apagaPapel(db, QStringLiteral("Fornecedor"), cdPessoa);
             apagaPessoa(db, cdPessoa);
         }
         registraEvento(db, QStringLiteral("Exclusão de fornecedor") + QString::number(cdPessoa), cdPessoa);

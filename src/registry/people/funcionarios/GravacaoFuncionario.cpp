@@ -2,6 +2,7 @@
 
 #include "people/pessoas/RegistroPessoa.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "frame/data/Conexoes.h"
@@ -15,6 +16,7 @@
 namespace zv::cadastros::funcionarios {
 
 using namespace pessoas;
+using zv::dominio::TNovaPessoa;
 
 namespace {
 
@@ -93,51 +95,44 @@ TRespostaFuncionario inclui(TDadosFuncionario& d)
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
-        d.cdPessoa = novoCodigo(db);
-        TDadosPessoa pessoa;
-        pessoa.nmPessoa = d.nome;
-        pessoa.Existir = QStringLiteral("F");
-        pessoa.dtCadastro = d.dtCadastro;
-        pessoa.ativo = true;
-        pessoa.vlComissao = d.comissaoVarejo;
-        inserePessoa(db, d.cdPessoa, QStringLiteral("U"), pessoa);
-        zv::db::executa(db, QStringLiteral("UPDATE Pessoa SET vlComAtacado = :ATACADO WHERE cdPessoa = :CDPESSOA"),
-                        {{"ATACADO", percentual(d.comissaoAtacado)}, {"CDPESSOA", d.cdPessoa}});
-        TDadosFisica fisica;
-        fisica.dsCpf = digitos(d.cpf);
-        fisica.dsIdentidade = d.identidade;
-        fisica.dtNascimento = d.nascimento.isValid() ? d.nascimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        fisica.dsNaturalidade = d.naturalidade;
-        gravaFisicaJuridica(db, d.cdPessoa, QStringLiteral("F"), fisica, {});
-        TEnderecoPessoa endereco;
-        endereco.nmLogradouro = d.endereco;
-        endereco.dsComplemento = d.complemento;
-        endereco.dsCep = d.cep;
-        endereco.dsBairro = d.bairro;
-        endereco.dsCidade = d.cidade;
-        endereco.dsUf = d.uf;
-        gravaEndereco(db, d.cdPessoa, endereco);
-        zv::db::Consulta(db, QStringLiteral(
-            "INSERT INTO Funcionario (cdPessoa, cdCargo, nmFuncionario, vlSalario, dtDemissao, nmMae, nmPai, dsInss, dsIss, "
-            "dsCarTrab, dsEstCivil, dtAdmissao, vlDesconto, cdSetor, obs) VALUES (:CDPESSOA, :CDCARGO, :NMFUNCIONARIO, "
-            ":VLSALARIO, :DTDEMISSAO, :NMMAE, :NMPAI, :DSINSS, :DSISS, :DSCARTRAB, :DSESTCIVIL, :DTADMISSAO, :VLDESCONTO, "
-            ":CDSETOR, :OBS)"))
-            .executa({{"CDPESSOA", d.cdPessoa},
-                      {"CDCARGO", d.cdCargo},
-                      {"NMFUNCIONARIO", texto(d.nome, 40)},
-                      {"VLSALARIO", valor(d.salario).paraVariant()},
-                      {"DTDEMISSAO", demissao(d.demissao)},
-                      {"NMMAE", texto(d.mae, 35)},
-                      {"NMPAI", texto(d.pai, 35)},
-                      {"DSINSS", texto(d.inss, 30)},
-                      {"DSISS", texto(d.iss, 30)},
-                      {"DSCARTRAB", texto(d.carteiraTrabalho, 20)},
-                      {"DSESTCIVIL", texto(d.estadoCivil, 10)},
-                      {"DTADMISSAO", data(d.admissao)},
-                      // Where the field is hidden a new employee grants no discount.
-                      {"VLDESCONTO", d.comDesconto ? percentual(d.desconto) : 0.0},
-                      {"CDSETOR", inteiroOuNulo(d.cdSetor)},
-                      {"OBS", texto(d.obs, 100)}});
+        TNovaPessoa nova;
+        nova.ser = QStringLiteral("U");
+        nova.pessoa.nmPessoa = d.nome;
+        nova.pessoa.Existir = QStringLiteral("F");
+        nova.pessoa.dtCadastro = d.dtCadastro;
+        nova.pessoa.ativo = true;
+        nova.pessoa.vlComissao = d.comissaoVarejo;
+        nova.fisica.dsCpf = digitos(d.cpf);
+        nova.fisica.dsIdentidade = d.identidade;
+        nova.fisica.dtNascimento = d.nascimento.isValid() ? d.nascimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        nova.fisica.dsNaturalidade = d.naturalidade;
+        nova.endereco.nmLogradouro = d.endereco;
+        nova.endereco.dsComplemento = d.complemento;
+        nova.endereco.dsCep = d.cep;
+        nova.endereco.dsBairro = d.bairro;
+        nova.endereco.dsCidade = d.cidade;
+        nova.endereco.dsUf = d.uf;
+        // The employee's page has no phone.
+        d.cdPessoa = TDAOPessoa::incluiPessoa(db, nova);
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::ComissaoAtacado,
+                          {{QStringLiteral("ATACADO"), percentual(d.comissaoAtacado)}, {QStringLiteral("CDPESSOA"), d.cdPessoa}});
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::InsereFuncionario,
+                          {{QStringLiteral("CDPESSOA"), d.cdPessoa},
+                           {QStringLiteral("CDCARGO"), d.cdCargo},
+                           {QStringLiteral("NMFUNCIONARIO"), texto(d.nome, 40)},
+                           {QStringLiteral("VLSALARIO"), valor(d.salario).paraVariant()},
+                           {QStringLiteral("DTDEMISSAO"), demissao(d.demissao)},
+                           {QStringLiteral("NMMAE"), texto(d.mae, 35)},
+                           {QStringLiteral("NMPAI"), texto(d.pai, 35)},
+                           {QStringLiteral("DSINSS"), texto(d.inss, 30)},
+                           {QStringLiteral("DSISS"), texto(d.iss, 30)},
+                           {QStringLiteral("DSCARTRAB"), texto(d.carteiraTrabalho, 20)},
+                           {QStringLiteral("DSESTCIVIL"), texto(d.estadoCivil, 10)},
+                           {QStringLiteral("DTADMISSAO"), data(d.admissao)},
+                           // Where the field is hidden a new employee grants no discount.
+                           {QStringLiteral("VLDESCONTO"), d.comDesconto ? percentual(d.desconto) : 0.0},
+                           {QStringLiteral("CDSETOR"), inteiroOuNulo(d.cdSetor)},
+                           {QStringLiteral("OBS"), texto(d.obs, 100)}});
         registraEvento(db, QStringLiteral("Cadastro de funcionário "), d.cdPessoa);
         t.confirma();
     } catch (const std::exception& e) {
@@ -154,73 +149,53 @@ TRespostaFuncionario altera(const TDadosFuncionario& d)
         zv::db::Transacao t(db);
         // The customers move with the change: a failed change leaves them with their salesman.
         if (d.novoVendedor)
-            zv::db::executa(db, QStringLiteral("UPDATE Cliente SET cdPessoa_1 = :COD1 WHERE cdPessoa_1 = :COD2"),
-                            {{"COD1", *d.novoVendedor}, {"COD2", d.cdPessoa}});
-        zv::db::Consulta(db, QStringLiteral(
-            "UPDATE Pessoa SET nmPessoa = :NMPESSOA, vlComissao = :VLCOMISSAO, vlComAtacado = :VLCOMATACADO, "
-            "dsAtivo = :DSATIVO, dtAlteracao = :DTALTERACAO, dsUsuario = :DSUSUARIO WHERE cdPessoa = :CDPESSOA"))
-            .executa({{"NMPESSOA", texto(d.nome, 40)},
-                      {"VLCOMISSAO", percentual(d.comissaoVarejo)},
-                      {"VLCOMATACADO", percentual(d.comissaoAtacado)},
-                      {"DSATIVO", d.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                      {"DTALTERACAO", zv::db::Relogio::agoraServidor(db).date()},
-                      {"DSUSUARIO", usuarioAlteracao()},
-                      {"CDPESSOA", d.cdPessoa}});
+            TDAOPessoa::grava(db, TDAOPessoa::Escrita::TransfereVendedor,
+                              {{QStringLiteral("COD1"), *d.novoVendedor}, {QStringLiteral("COD2"), d.cdPessoa}});
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaFuncionario,
+                          {{QStringLiteral("NMPESSOA"), texto(d.nome, 40)},
+                           {QStringLiteral("VLCOMISSAO"), percentual(d.comissaoVarejo)},
+                           {QStringLiteral("VLCOMATACADO"), percentual(d.comissaoAtacado)},
+                           {QStringLiteral("DSATIVO"), d.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                           {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
+                           {QStringLiteral("DSUSUARIO"), usuarioAlteracao()},
+                           {QStringLiteral("CDPESSOA"), d.cdPessoa}});
         // The natural-person and address rows are written in place (created when missing); the
         // columns this screen does not show keep their values.
-        zv::db::Consulta(db, QStringLiteral(
-            "INSERT INTO P_Fisica (cdPessoa, dtNascimento, dsNaturalidade, dsCpf, dsIdentidade) "
-            "VALUES (:CDPESSOA, :DTNASCIMENTO, :DSNATURALIDADE, :DSCPF, :DSIDENTIDADE) "
-            "ON CONFLICT (cdPessoa) DO UPDATE SET dtNascimento = excluded.dtNascimento, "
-            "dsNaturalidade = excluded.dsNaturalidade, dsCpf = excluded.dsCpf, dsIdentidade = excluded.dsIdentidade"))
-            .executa({{"CDPESSOA", d.cdPessoa},
-                      {"DTNASCIMENTO", data(d.nascimento)},
-                      {"DSNATURALIDADE", texto(d.naturalidade, 35)},
-                      {"DSCPF", texto(digitos(d.cpf), 11)},
-                      {"DSIDENTIDADE", texto(d.identidade, 20)}});
-        zv::db::Consulta(db, QStringLiteral(
-            "INSERT INTO Endereco (cdPessoa, cdEndereco, nmLogradouro, dsComplemento, dsCep, dsBairro, dsUf, dsCidade) "
-            "VALUES (:CDPESSOA, :CDENDERECO, :NMLOGRADOURO, :DSCOMPLEMENTO, :DSCEP, :DSBAIRRO, :DSUF, :DSCIDADE) "
-            "ON CONFLICT (cdPessoa) DO UPDATE SET nmLogradouro = excluded.nmLogradouro, "
-            "dsComplemento = excluded.dsComplemento, dsCep = excluded.dsCep, dsBairro = excluded.dsBairro, "
-            "dsUf = excluded.dsUf, dsCidade = excluded.dsCidade"))
-            .executa({{"CDPESSOA", d.cdPessoa},
-                      {"CDENDERECO", d.cdPessoa},
-                      {"NMLOGRADOURO", texto(d.endereco, 40)},
-                      {"DSCOMPLEMENTO", texto(d.complemento, 20)},
-                      {"DSCEP", texto(digitos(d.cep), 8)},
-                      {"DSBAIRRO", texto(d.bairro, 30)},
-                      {"DSUF", texto(d.uf, 2)},
-                      {"DSCIDADE", texto(d.cidade, 40)}});
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::FisicaFuncionario,
+                          {{QStringLiteral("CDPESSOA"), d.cdPessoa},
+                           {QStringLiteral("DTNASCIMENTO"), data(d.nascimento)},
+                           {QStringLiteral("DSNATURALIDADE"), texto(d.naturalidade, 35)},
+                           {QStringLiteral("DSCPF"), texto(digitos(d.cpf), 11)},
+                           {QStringLiteral("DSIDENTIDADE"), texto(d.identidade, 20)}});
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoFuncionario,
+                          {{QStringLiteral("CDPESSOA"), d.cdPessoa},
+                           {QStringLiteral("CDENDERECO"), d.cdPessoa},
+                           {QStringLiteral("NMLOGRADOURO"), texto(d.endereco, 40)},
+                           {QStringLiteral("DSCOMPLEMENTO"), texto(d.complemento, 20)},
+                           {QStringLiteral("DSCEP"), texto(digitos(d.cep), 8)},
+                           {QStringLiteral("DSBAIRRO"), texto(d.bairro, 30)},
+                           {QStringLiteral("DSUF"), texto(d.uf, 2)},
+                           {QStringLiteral("DSCIDADE"), texto(d.cidade, 40)}});
         // The maximum discount where its field is shown, the sector when one is chosen; otherwise
         // the stored values stay.
-        QString sql = QStringLiteral(
-            "UPDATE Funcionario SET cdCargo = :CDCARGO, nmFuncionario = :NMFUNCIONARIO, nmMae = :NMMAE, nmPai = :NMPAI, "
-            "dsInss = :DSINSS, dsIss = :DSISS, dtDemissao = :DTDEMISSAO, vlSalario = :VLSALARIO, dsCarTrab = :DSCARTRAB, "
-            "dsEstCivil = :DSESTCIVIL, dtAdmissao = :DTADMISSAO, obs = :OBS");
+        QVariantMap funcionario{{QStringLiteral("CDCARGO"), d.cdCargo},
+                                {QStringLiteral("NMFUNCIONARIO"), texto(d.nome, 40)},
+                                {QStringLiteral("NMMAE"), texto(d.mae, 35)},
+                                {QStringLiteral("NMPAI"), texto(d.pai, 35)},
+                                {QStringLiteral("DSINSS"), texto(d.inss, 30)},
+                                {QStringLiteral("DSISS"), texto(d.iss, 30)},
+                                {QStringLiteral("DTDEMISSAO"), demissao(d.demissao)},
+                                {QStringLiteral("VLSALARIO"), valor(d.salario).paraVariant()},
+                                {QStringLiteral("DSCARTRAB"), texto(d.carteiraTrabalho, 20)},
+                                {QStringLiteral("DSESTCIVIL"), texto(d.estadoCivil, 10)},
+                                {QStringLiteral("DTADMISSAO"), data(d.admissao)},
+                                {QStringLiteral("OBS"), texto(d.obs, 100)},
+                                {QStringLiteral("CDPESSOA"), d.cdPessoa}};
         if (d.comDesconto)
-            sql += QStringLiteral(", vlDesconto = :VLDESCONTO");
+            funcionario.insert(QStringLiteral("VLDESCONTO"), percentual(d.desconto));
         if (d.cdSetor)
-            sql += QStringLiteral(", cdSetor = :CDSETOR");
-        sql += QStringLiteral(" WHERE cdPessoa = :CDPESSOA");
-        zv::db::Consulta f(db, sql);
-        if (d.comDesconto)
-            f.param(QStringLiteral("VLDESCONTO"), percentual(d.desconto));
-        if (d.cdSetor)
-            f.param(QStringLiteral("CDSETOR"), *d.cdSetor);
-        f.executa({{"CDCARGO", d.cdCargo},
-                   {"NMFUNCIONARIO", texto(d.nome, 40)},
-                   {"NMMAE", texto(d.mae, 35)},
-                   {"NMPAI", texto(d.pai, 35)},
-                   {"DSINSS", texto(d.inss, 30)},
-                   {"DSISS", texto(d.iss, 30)},
-                   {"DTDEMISSAO", demissao(d.demissao)},
-                   {"VLSALARIO", valor(d.salario).paraVariant()},
-                   {"DSCARTRAB", texto(d.carteiraTrabalho, 20)},
-                   {"DSESTCIVIL", texto(d.estadoCivil, 10)},
-                   {"DTADMISSAO", data(d.admissao)},
-                   {"OBS", texto(d.obs, 100)},
-                   {"CDPESSOA", d.cdPessoa}});
+            funcionario.insert(QStringLiteral("CDSETOR"), *d.cdSetor);
+        TDAOPessoa::alteraFuncionario(db, funcionario);
         if (!d.ativo)
             removeLogins(db, d.cdPessoa);
         registraEvento(db, QStringLiteral("Alteração de funcionário"), d.cdPessoa);
@@ -241,7 +216,7 @@ TRespostaFuncionario exclui(int cdPessoa)
             inativa(db, cdPessoa);
         } else {
             apagaDependentes(db, cdPessoa, QStringLiteral("F"));
-            zv::db::executa(db, QStringLiteral("DELETE FROM Funcionario WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+            TDAOPessoa::apagaPapel(db, QStringLiteral("Funcionario"), cdPessoa);
             apagaPessoa(db, cdPessoa);
         }
         // Neither a deleted nor a deactivated employee keeps a way into the system.

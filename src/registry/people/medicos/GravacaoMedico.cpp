@@ -1,5 +1,6 @@
 #include "people/medicos/GravacaoMedico.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Erro.h"
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -13,6 +14,7 @@ namespace {
 
 using T = TRespostaPessoa::Tipo;
 using namespace zv::cadastros::pessoas;
+using zv::dominio::TNovaPessoa;
 
 QString ser(bool medico) { return medico ? QStringLiteral("M") : QStringLiteral("X"); }
 
@@ -72,11 +74,9 @@ TRespostaPessoa inclui(TDadosMedico& d)
     try {
         const QString nascimento = nascimentoValido(d.dtNascimento);
         zv::db::Transacao t(db);
-        d.cdPessoa = novoCodigo(db);
-        inserePessoa(db, d.cdPessoa, ser(d.medico), dadosPessoa(d));
-        gravaFisicaJuridica(db, d.cdPessoa, QStringLiteral("F"), fisica(d, nascimento), {});
-        gravaEndereco(db, d.cdPessoa, d.endereco);
-        insereTelefone(db, d.cdPessoa, d.telefone);
+        // A natural person (dadosPessoa's kind "F").
+        d.cdPessoa = TDAOPessoa::incluiPessoa(
+            db, TNovaPessoa{ser(d.medico), dadosPessoa(d), fisica(d, nascimento), {}, d.endereco, {d.telefone}});
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
@@ -101,19 +101,16 @@ TRespostaPessoa altera(TDadosMedico& d)
         }
         gravaFisicaJuridica(db, d.cdPessoa, QStringLiteral("F"), fisica(d, nascimento), {});
         const TDadosPessoa p = dadosPessoa(d);
-        // The role and the kind stay as created.
-        zv::db::Consulta(db, QStringLiteral(
-            "UPDATE Pessoa SET dsAtivo = :DSATIVO, nmPessoa = :NMPESSOA, dtCadastro = :DTCADASTRO, dsEmail = :DSEMAIL, "
-            "dsMemo = :DSMEMO, dsHomePage = NULL, dtAlteracao = :DTALTERACAO, dsUsuario = :DSUSUARIO "
-            "WHERE cdPessoa = :CDPESSOA AND Ser IN ('M', 'X')"))
-            .executa({{"DSATIVO", p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                      {"NMPESSOA", p.nmPessoa},
-                      {"DTCADASTRO", p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(QMetaType(QMetaType::QDate))},
-                      {"DSEMAIL", p.dsEmail.toLower().left(60)},
-                      {"DSMEMO", p.dsMemo},
-                      {"DTALTERACAO", zv::db::Relogio::agoraServidor(db).date()},
-                      {"DSUSUARIO", usuarioAlteracao()},
-                      {"CDPESSOA", d.cdPessoa}});
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaMedico,
+                          {{QStringLiteral("DSATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                           {QStringLiteral("NMPESSOA"), p.nmPessoa},
+                           {QStringLiteral("DTCADASTRO"),
+                            p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(QMetaType(QMetaType::QDate))},
+                           {QStringLiteral("DSEMAIL"), p.dsEmail.toLower().left(60)},
+                           {QStringLiteral("DSMEMO"), p.dsMemo},
+                           {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
+                           {QStringLiteral("DSUSUARIO"), usuarioAlteracao()},
+                           {QStringLiteral("CDPESSOA"), d.cdPessoa}});
         gravaEndereco(db, d.cdPessoa, d.endereco);
         t.confirma();
     } catch (const std::exception& e) {

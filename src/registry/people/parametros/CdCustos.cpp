@@ -1,5 +1,6 @@
 #include "people/parametros/CdCustos.h"
 
+#include "domain/pessoas/DaoCentroCusto.h"
 #include "people/parametros/RelCentroCusto.h"
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -297,26 +298,14 @@ QVariant TFrmCdCustos::Salva()
     try {
         zv::db::Transacao t(db());
         if (inclusao) {
-            chave = zv::db::proximaChave(db(), QStringLiteral("TpLancto"), QStringLiteral("cdTipo"));
-            EdtCodigo->setText(QString::number(chave));
             // A centre made here may always be changed and deleted.
-            zv::db::executa(db(),
-                            QStringLiteral("INSERT INTO TpLancto (cdTipo, cdCusto, dsCusto, dsStatus, dsExcluir, dsMemo, dsAtivo) "
-                                           "VALUES (:codigo, :grupo, :descricao, :tipo, 'S', :memo, :ativo)"),
-                            {{"codigo", chave}, {"grupo", grupo}, {"descricao", EdtDescricao->text()}, {"tipo", tipo},
-                             {"memo", Memo1->toPlainText()}, {"ativo", ativo}});
+            chave = TDaoCentroCusto::insereCentroCusto(db(), grupo, EdtDescricao->text(), tipo, Memo1->toPlainText(), ativo);
+            EdtCodigo->setText(QString::number(chave));
             GravaEvento(QStringLiteral("Cadastro de Centro de Custo. Cod: ") + QString::number(chave), QString(), QStringLiteral("7"));
         } else {
             chave = valorAtual(QStringLiteral("cdTipo")).toLongLong();
-            if (protegido())
-                zv::db::executa(db(), QStringLiteral("UPDATE TpLancto SET cdCusto = :grupo, dsMemo = :memo WHERE cdTipo = :codigo"),
-                                {{"codigo", chave}, {"grupo", grupo}, {"memo", Memo1->toPlainText()}});
-            else
-                zv::db::executa(db(),
-                                QStringLiteral("UPDATE TpLancto SET dsCusto = :descricao, dsMemo = :memo, dsStatus = :tipo, "
-                                               "dsAtivo = :ativo, cdCusto = :grupo WHERE cdTipo = :codigo"),
-                                {{"codigo", chave}, {"grupo", grupo}, {"descricao", EdtDescricao->text()}, {"tipo", tipo},
-                                 {"memo", Memo1->toPlainText()}, {"ativo", ativo}});
+            TDaoCentroCusto::alteraCentroCusto(db(), chave, protegido(), grupo, EdtDescricao->text(), tipo,
+                                               Memo1->toPlainText(), ativo);
             GravaEvento(QStringLiteral("Alteração de Centro de Custo. Cod: ") + QString::number(chave), QString(), QStringLiteral("7"));
         }
         t.confirma();
@@ -353,7 +342,7 @@ bool TFrmCdCustos::Exclui()
         return false;
     try {
         zv::db::Transacao t(db());
-        zv::db::executa(db(), QStringLiteral("DELETE FROM TpLancto WHERE cdTipo = :codigo"), {{"codigo", valorAtual(QStringLiteral("cdTipo"))}});
+        TDaoCentroCusto::apagaCentroCusto(db(), valorAtual(QStringLiteral("cdTipo")));
         t.confirma();
     } catch (const std::exception&) {
         if (!TADOMinhasConnections::TrataConexaoPerdida())

@@ -1,5 +1,6 @@
 #include "people/parametros/CdEstado.h"
 
+#include "domain/pessoas/DAOEstado.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "people/parametros/RelEstado.h"
@@ -231,21 +232,21 @@ void TFrmCdEstado::BtnMdSalvarClick()
 QVariant TFrmCdEstado::Salva()
 {
     const QString uf = EdtSigla->text().trimmed();
-    const auto liga = [&](Consulta& c) {
-        c.params({{"dsUf", uf},
-                  {"nmEstado", EdtEstado->text().trimmed()},
-                  {"nrIcms", numeroDe(EdtIcms->text())},
-                  {"nrConfins", numeroDe(EdtCofins->text())},
-                  {"nrPis", numeroDe(EdtPis->text())},
-                  {"nrImpRenda", numeroDe(EdtRenda->text())},
-                  {"nrContSocial", numeroDe(EdtSocial->text())},
-                  {"nrSimples", numeroDe(EdtSimples->text())},
-                  {"nrIss", numeroDe(EdtIss->text())},
-                  {"nrIpi", numeroDe(EdtIpi->text())},
-                  {"Icms_Revenda", numeroDe(EdtICMSRevenda->text())},
-                  {"nrMVA", numeroDe(EdtMVA7->text())},
-                  {"aliqCombatePobreza", numeroDe(edtFCP->text())},
-                  {"dsInscri", EdtIESubstituto->text()}});
+    const auto valores = [&] {
+        return QVariantMap{{QStringLiteral("dsUf"), uf},
+                           {QStringLiteral("nmEstado"), EdtEstado->text().trimmed()},
+                           {QStringLiteral("nrIcms"), numeroDe(EdtIcms->text())},
+                           {QStringLiteral("nrConfins"), numeroDe(EdtCofins->text())},
+                           {QStringLiteral("nrPis"), numeroDe(EdtPis->text())},
+                           {QStringLiteral("nrImpRenda"), numeroDe(EdtRenda->text())},
+                           {QStringLiteral("nrContSocial"), numeroDe(EdtSocial->text())},
+                           {QStringLiteral("nrSimples"), numeroDe(EdtSimples->text())},
+                           {QStringLiteral("nrIss"), numeroDe(EdtIss->text())},
+                           {QStringLiteral("nrIpi"), numeroDe(EdtIpi->text())},
+                           {QStringLiteral("Icms_Revenda"), numeroDe(EdtICMSRevenda->text())},
+                           {QStringLiteral("nrMVA"), numeroDe(EdtMVA7->text())},
+                           {QStringLiteral("aliqCombatePobreza"), numeroDe(edtFCP->text())},
+                           {QStringLiteral("dsInscri"), EdtIESubstituto->text()}};
     };
 
     if (Status == Novo) {
@@ -255,13 +256,7 @@ QVariant TFrmCdEstado::Salva()
         if (!duplicada) {
             try {
                 zv::db::Transacao t(db());
-                Consulta c(db(), QStringLiteral(
-                    "INSERT INTO Estado (dsUf, nmEstado, nrIcms, nrConfins, nrPis, nrImpRenda, nrContSocial, nrSimples, nrIss, nrIpi, "
-                    "Icms_Revenda, nrMVA, aliqCombatePobreza, dsInscriEstadContribSubstituto) VALUES (:dsUf, :nmEstado, :nrIcms, "
-                    ":nrConfins, :nrPis, :nrImpRenda, :nrContSocial, :nrSimples, :nrIss, :nrIpi, :Icms_Revenda, :nrMVA, "
-                    ":aliqCombatePobreza, :dsInscri)"));
-                liga(c);
-                c.executa();
+                TDAOEstado::insereEstado(db(), valores());
                 GravaEvento(QStringLiteral("Inclusão de Estado "), uf, QStringLiteral("7"));
                 t.confirma();
                 zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
@@ -288,13 +283,7 @@ QVariant TFrmCdEstado::Salva()
 
     try {
         zv::db::Transacao t(db());
-        Consulta c(db(), QStringLiteral(
-            "UPDATE Estado SET nmEstado = :nmEstado, nrIcms = :nrIcms, nrConfins = :nrConfins, nrPis = :nrPis, "
-            "nrImpRenda = :nrImpRenda, nrContSocial = :nrContSocial, nrSimples = :nrSimples, nrIss = :nrIss, nrIpi = :nrIpi, "
-            "nrMVA = :nrMVA, Icms_Revenda = :Icms_Revenda, aliqCombatePobreza = :aliqCombatePobreza, "
-            "dsInscriEstadContribSubstituto = :dsInscri WHERE dsUf = :dsUf"));
-        liga(c);
-        c.executa();
+        TDAOEstado::alteraEstado(db(), valores());
         GravaEvento(QStringLiteral("Alteração de Estado "), uf, QStringLiteral("7"));
         t.confirma();
     } catch (const std::exception& e) {
@@ -314,7 +303,7 @@ bool TFrmCdEstado::Exclui()
         const QString uf = valorAtual(QStringLiteral("Sigla")).toString();
         try {
             zv::db::Transacao t(db());
-            zv::db::executa(db(), QStringLiteral("DELETE FROM Estado WHERE dsUf = :uf"), {{"uf", uf}});
+            TDAOEstado::apagaEstado(db(), uf);
             GravaEvento(QStringLiteral("Exclusão de Estado "), uf, QStringLiteral("7"));
             t.confirma();
             excluido = true;

@@ -1,5 +1,6 @@
 #include "people/parametros/CdGpCusto.h"
 
+#include "domain/pessoas/DaoCentroCusto.h"
 #include "people/parametros/RelGrupoCentro.h"
 #include "frame/data/DModulo.h"
 #include "frame/session/Permissoes.h"
@@ -230,14 +231,11 @@ QVariant TFrmcdGpCusto::Salva()
     try {
         zv::db::Transacao t(db());
         if (inclusao) {
-            chave = zv::db::proximaChave(db(), QStringLiteral("GpCusto"), QStringLiteral("cdCusto"));
+            chave = TDaoCentroCusto::insereGrupoCusto(db(), Edtdescricao->text());
             EdtCodigo->setText(QString::number(chave));
-            zv::db::executa(db(), QStringLiteral("INSERT INTO GpCusto (cdCusto, dsCusto) VALUES (:codigo, :descricao)"),
-                            {{"codigo", chave}, {"descricao", Edtdescricao->text()}});
         } else {
             chave = valorAtual(QStringLiteral("cdCusto")).toLongLong();
-            zv::db::executa(db(), QStringLiteral("UPDATE GpCusto SET dsCusto = :descricao WHERE cdCusto = :codigo"),
-                            {{"codigo", chave}, {"descricao", Edtdescricao->text()}});
+            TDaoCentroCusto::alteraGrupoCusto(db(), chave, Edtdescricao->text());
         }
         t.confirma();
     } catch (const std::exception& e) {
@@ -272,7 +270,7 @@ bool TFrmcdGpCusto::Exclui()
     bool excluido = false;
     try {
         zv::db::Transacao t(db());
-        zv::db::executa(db(), QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = :codigo"), {{"codigo", valorAtual(QStringLiteral("cdCusto"))}});
+        TDaoCentroCusto::apagaGrupoCusto(db(), valorAtual(QStringLiteral("cdCusto")));
         t.confirma();
         excluido = true;
     } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 #include "people/parametros/MdEstados.h"
 
+#include "domain/pessoas/DAOEstado.h"
 #include "people/parametros/CamposParametros.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/util/FiltrosTecla.h"
@@ -149,8 +150,7 @@ QVariant TFrmMdEstados::Salva()
         }
         try {
             zv::db::Transacao t(db());
-            zv::db::executa(db(), QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES (:c, :m, :uf)"),
-                            {{"c", codigo}, {"m", EditnmMunicipio->text()}, {"uf", EditUF->text()}});
+            TDAOEstado::insereMunicipio(db(), codigo, EditnmMunicipio->text(), EditUF->text());
             GravaEvento(QStringLiteral("Inclusão de cidades: ") + codigo, QString(), QStringLiteral("7"));
             t.confirma();
         } catch (const std::exception& e) {
@@ -165,11 +165,8 @@ QVariant TFrmMdEstados::Salva()
 
     try {
         zv::db::Transacao t(db());
-        zv::db::executa(db(), QStringLiteral("UPDATE Municipio SET cdMunicipio = :c, dsMunicipio = :m, dsUF = :uf WHERE cdMunicipio = :old"),
-                        {{"c", codigo}, {"m", EditnmMunicipio->text()}, {"uf", EditUF->text()}, {"old", codigoOld}});
-        // The addresses of this municipality follow its new code (exactly those that carried the old one).
-        zv::db::executa(db(), QStringLiteral("UPDATE Endereco SET cdMunicipio = :c WHERE cdMunicipio = :old"),
-                        {{"c", codigo}, {"old", codigoOld}});
+        // The addresses of this municipality follow its new code.
+        TDAOEstado::alteraMunicipio(db(), codigoOld, codigo, EditnmMunicipio->text(), EditUF->text());
         GravaEvento(QStringLiteral("Alteração de cidades: ") + codigo, QString(), QStringLiteral("7"));
         t.confirma();
     } catch (const std::exception& e) {
@@ -195,7 +192,7 @@ bool TFrmMdEstados::Exclui()
     bool excluido = false;
     try {
         zv::db::Transacao t(db());
-        zv::db::executa(db(), QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}});
+        TDAOEstado::apagaMunicipio(db(), codigo);
         GravaEvento(QStringLiteral("Exclusão de cidades: ") + codigo, QString(), QStringLiteral("7"));
         t.confirma();
         excluido = true;

@@ -1,5 +1,6 @@
 #include "people/pessoas/GravacaoPessoa.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "frame/data/Conexoes.h"
@@ -88,9 +89,7 @@ TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e)
             if (const QString recusa = e.outraRecusa(db); !recusa.isEmpty())
                 return resposta(T::Recusa, recusa, e.campo);
         apagaDependentes(db, cdPessoa, {});
-        // The table is one of the registries' fixed names; the code is bound.
-        zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE cdPessoa = :CD").arg(QString::fromLatin1(e.tabela)),
-                        {{"CD", cdPessoa}});
+        TDAOPessoa::apagaPapel(db, QString::fromLatin1(e.tabela), cdPessoa);
         apagaPessoa(db, cdPessoa);
         registraEvento(db, e.evento, cdPessoa);
         t.confirma();

@@ -1,4 +1,6 @@
 #pragma once
+#include "domain/pessoas/DadosPessoa.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -10,64 +12,17 @@
 // check digits and duplicate look-up, the delete or deactivation of the person rows, and the
 // SPED change history (PESSOA_ALT_SPED).
 //
-// Writes run on the given connection and must be called inside the caller's Transacao (the role's
-// save is one transaction with its event-log row). Every value is bound.
+// The person's rows are written by the domain's person store (TDAOPessoa); the functions here
+// hand the registries' data to it. Writes run on the given connection inside the caller's
+// Transacao (the role's save is one transaction with its event-log row). Every value is bound.
 namespace zv::cadastros {
 
-// Pessoa's columns as a registry's data page gives them. Ser is set on creation only.
-struct TDadosPessoa {
-    QString nmPessoa;          // cut to 40
-    QString Existir;           // "F" natural, "J" legal
-    QDate dtCadastro;          // registration date as shown (workstation clock)
-    QString dsTipoRecebimento; // cut to 20
-    bool ativo = true;         // dsAtivo "S"/"N"
-    QString dsMemo;
-    QString dsHomePage;        // cut to 60
-    QString dsEmail;           // stored lower case, cut to 60
-    QString dsEmailNFe;        // stored lower case, cut to 60
-    QString vlComissao;        // the field's text ("1,50"); empty reads 0
-    bool naoContribuinte = false; // dsIndIEDest 1/0
-    QString dsSUFRAMA;         // digits, cut to 9
-};
-
-// The natural-person row.
-struct TDadosFisica {
-    QString dsCpf;               // digits only are stored
-    QString dsIdentidade;
-    QString dtNascimento;        // "dd/mm/yyyy" as typed; null when not 10 characters or the empty mask
-    QString dsNaturalidade;      // nickname on the customer screen
-    QString dsInscricaoEstadual; // rural producer's registration, trimmed
-};
-
-// The legal-person row.
-struct TDadosJuridica {
-    QString CGC;                 // digits only are stored
-    QString dsInscricaoEstadual; // trimmed
-    QString nmRazao;
-    QString nmContato;
-    QString dsTelefContato;
-    QString dsRamalContato;
-};
-
-// The main address. State "EX" (abroad) stores municipality code "9999999".
-struct TEnderecoPessoa {
-    QString nmLogradouro;
-    QString nrNumero;
-    QString dsComplemento;
-    QString dsCep;       // digits only are stored
-    QString dsBairro;
-    QString dsCidade;    // the city as the municipality list spells it
-    QString cdMunicipio; // IBGE code
-    QString dsUf;
-};
-
-// The first phone typed on a new person's data page.
-struct TTelefonePessoa {
-    QString nmTelefone;
-    QString dsRamal;
-    QString dsTelefone; // kind
-    bool vazio() const { return nmTelefone.trimmed().isEmpty(); }
-};
+// The person's rows as the person store writes them (domain/pessoas/DadosPessoa.h).
+using zv::dominio::TDadosFisica;
+using zv::dominio::TDadosJuridica;
+using zv::dominio::TDadosPessoa;
+using zv::dominio::TEnderecoPessoa;
+using zv::dominio::TTelefonePessoa;
 
 // Values of the EFD participant register watched by the change history, in slot order.
 struct TValoresSped {

@@ -1,5 +1,6 @@
 #include "people/profissionais/GravacaoProfissional.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "frame/data/Conexoes.h"
@@ -26,28 +27,25 @@ double comissao(const QString& texto)
 // The professional's own Pessoa columns; the columns other registries keep stay as they are.
 void alteraPessoaProfissional(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& p)
 {
-    zv::db::Consulta(db, QStringLiteral(
-        "UPDATE Pessoa SET dsAtivo = :DSATIVO, nmPessoa = :NMPESSOA, dtCadastro = :DTCADASTRO, dsEmail = :DSEMAIL, "
-        "dsMemo = :DSMEMO, dtAlteracao = :DTALTERACAO, dsUsuario = :DSUSUARIO, vlComissao = :COMISSAO, "
-        "dsHomePage = :DSHOMEPAGE, Existir = :EXISTIR WHERE cdPessoa = :CDPESSOA"))
-        .executa({{"DSATIVO", p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                  {"NMPESSOA", p.nmPessoa.trimmed().left(40)},
-                  {"DTCADASTRO", p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(QMetaType(QMetaType::QDate))},
-                  {"DSEMAIL", p.dsEmail.toLower().left(60)},
-                  {"DSMEMO", p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
-                  {"DTALTERACAO", zv::db::Relogio::agoraServidor(db).date()},
-                  {"DSUSUARIO", usuarioAlteracao()},
-                  {"COMISSAO", comissao(p.vlComissao)},
-                  {"DSHOMEPAGE", p.dsHomePage.left(60)},
-                  {"EXISTIR", p.Existir},
-                  {"CDPESSOA", cdPessoa}});
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaProfissional,
+                      {{QStringLiteral("DSATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                       {QStringLiteral("NMPESSOA"), p.nmPessoa.trimmed().left(40)},
+                       {QStringLiteral("DTCADASTRO"),
+                        p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(QMetaType(QMetaType::QDate))},
+                       {QStringLiteral("DSEMAIL"), p.dsEmail.toLower().left(60)},
+                       {QStringLiteral("DSMEMO"), p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
+                       {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
+                       {QStringLiteral("DSUSUARIO"), usuarioAlteracao()},
+                       {QStringLiteral("COMISSAO"), comissao(p.vlComissao)},
+                       {QStringLiteral("DSHOMEPAGE"), p.dsHomePage.left(60)},
+                       {QStringLiteral("EXISTIR"), p.Existir},
+                       {QStringLiteral("CDPESSOA"), cdPessoa}});
 }
 
 // The row that makes the person a professional (kept when it is there).
 void gravaProfissional(const QSqlDatabase& db, int cdPessoa)
 {
-    zv::db::executa(db, QStringLiteral("INSERT INTO Profissional (cdPessoa) VALUES (:CDPESSOA) ON CONFLICT DO NOTHING"),
-                    {{"CDPESSOA", cdPessoa}});
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::InsereProfissional, {{QStringLiteral("CDPESSOA"), cdPessoa}});
 }
 
 } // namespace
@@ -99,16 +97,13 @@ TRespostaPessoa inclui(TDadosCadastroPessoa& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            d.cdPessoa = novoCodigo(db);
             TDadosPessoa p = d.pessoa;
             p.nmPessoa = p.nmPessoa.trimmed();
             if (p.vlComissao.trimmed().isEmpty())
                 p.vlComissao = QStringLiteral("0,00");
-            inserePessoa(db, d.cdPessoa, QStringLiteral("V"), p);
-            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+            d.cdPessoa = TDAOPessoa::incluiPessoa(
+                db, {QStringLiteral("V"), p, comNascimento(d.fisica), d.juridica, d.endereco, {d.telefone}});
             gravaProfissional(db, d.cdPessoa);
-            gravaEndereco(db, d.cdPessoa, d.endereco);
-            insereTelefone(db, d.cdPessoa, d.telefone);
             registraEvento(db, QStringLiteral("Cadastro de profissional"), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"), ClasseMetodoSalvar);

@@ -1,5 +1,6 @@
 #include "people/transportadoras/GravacaoTransportadora.h"
 
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "people/pessoas/GravacaoPessoa.h"
@@ -38,54 +39,42 @@ void atualizaFisica(const QSqlDatabase& db, int cdPessoa, const TDadosFisica& f)
             throw zv::Erro(QStringLiteral("Data de nascimento inválida: ") + f.dtNascimento);
     }
     // An older carrier may lack its natural row: the change then creates it.
-    zv::db::Consulta q(db, comNascimento
-        ? QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dtNascimento, dsNaturalidade) "
-                         "VALUES (:CD, :CPF, :RG, :NASCIMENTO, :NATURALIDADE) ON CONFLICT (cdPessoa) DO UPDATE "
-                         "SET dsCpf = excluded.dsCpf, dsIdentidade = excluded.dsIdentidade, "
-                         "dtNascimento = excluded.dtNascimento, dsNaturalidade = excluded.dsNaturalidade")
-        : QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dsNaturalidade) "
-                         "VALUES (:CD, :CPF, :RG, :NATURALIDADE) ON CONFLICT (cdPessoa) DO UPDATE "
-                         "SET dsCpf = excluded.dsCpf, dsIdentidade = excluded.dsIdentidade, "
-                         "dsNaturalidade = excluded.dsNaturalidade"));
+    QVariantMap valores{{QStringLiteral("CD"), cdPessoa},
+                        {QStringLiteral("CPF"), texto(digitos(f.dsCpf), 11)},
+                        {QStringLiteral("RG"), texto(f.dsIdentidade, 20)},
+                        {QStringLiteral("NATURALIDADE"), texto(f.dsNaturalidade, 35)}};
     if (comNascimento)
-        q.param(QStringLiteral("NASCIMENTO"), nascimento);
-    q.executa({{"CD", cdPessoa},
-               {"CPF", texto(digitos(f.dsCpf), 11)},
-               {"RG", texto(f.dsIdentidade, 20)},
-               {"NATURALIDADE", texto(f.dsNaturalidade, 35)}});
+        valores.insert(QStringLiteral("NASCIMENTO"), nascimento);
+    TDAOPessoa::grava(db, comNascimento ? TDAOPessoa::Escrita::FisicaTransportadoraData
+                                        : TDAOPessoa::Escrita::FisicaTransportadora,
+                      valores);
 }
 
 // The legal row of a carrier that stays legal; the state registration is written trimmed.
 void atualizaJuridica(const QSqlDatabase& db, int cdPessoa, const TDadosJuridica& j)
 {
-    zv::db::executa(db, QStringLiteral(
-        "INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao, nmContato, dsTelefContato, dsRamalContato) "
-        "VALUES (:CD, :CGC, :INSCRICAO, :RAZAO, :CONTATO, :TELCONTATO, :RAMAL) ON CONFLICT (cdPessoa) DO UPDATE "
-        "SET CGC = excluded.CGC, dsInscricaoEstadual = excluded.dsInscricaoEstadual, nmRazao = excluded.nmRazao, "
-        "nmContato = excluded.nmContato, dsTelefContato = excluded.dsTelefContato, dsRamalContato = excluded.dsRamalContato"),
-        {{"CD", cdPessoa},
-         {"CGC", texto(digitos(j.CGC), 14)},
-         {"INSCRICAO", texto(j.dsInscricaoEstadual.trimmed(), 14)},
-         {"RAZAO", texto(j.nmRazao, 100)},
-         {"CONTATO", texto(j.nmContato, 35)},
-         {"TELCONTATO", texto(j.dsTelefContato, 15)},
-         {"RAMAL", texto(j.dsRamalContato, 4)}});
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::JuridicaTransportadora,
+                      {{QStringLiteral("CD"), cdPessoa},
+                       {QStringLiteral("CGC"), texto(digitos(j.CGC), 14)},
+                       {QStringLiteral("INSCRICAO"), texto(j.dsInscricaoEstadual.trimmed(), 14)},
+                       {QStringLiteral("RAZAO"), texto(j.nmRazao, 100)},
+                       {QStringLiteral("CONTATO"), texto(j.nmContato, 35)},
+                       {QStringLiteral("TELCONTATO"), texto(j.dsTelefContato, 15)},
+                       {QStringLiteral("RAMAL"), texto(j.dsRamalContato, 4)}});
 }
 
 // The person's own columns a change writes: the registration date and the phones stay.
 void alteraPessoaTransportadora(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& p)
 {
-    zv::db::executa(db, QStringLiteral(
-        "UPDATE Pessoa SET dsAtivo = :ATIVO, nmPessoa = :NOME, Existir = :EXISTIR, dsEmail = :EMAIL, dsEmailNFe = :MAIL, "
-        "dsMemo = :MEMO, dsHomePage = :HOMEPAGE WHERE cdPessoa = :CD"),
-        {{"ATIVO", p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-         {"NOME", texto(p.nmPessoa, 40)},
-         {"EXISTIR", p.Existir},
-         {"EMAIL", texto(p.dsEmail.toLower(), 60)},
-         {"MAIL", texto(p.dsEmailNFe.toLower(), 60)},
-         {"MEMO", texto(p.dsMemo, 1 << 30)},
-         {"HOMEPAGE", texto(p.dsHomePage, 60)},
-         {"CD", cdPessoa}});
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaTransportadora,
+                      {{QStringLiteral("ATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                       {QStringLiteral("NOME"), texto(p.nmPessoa, 40)},
+                       {QStringLiteral("EXISTIR"), p.Existir},
+                       {QStringLiteral("EMAIL"), texto(p.dsEmail.toLower(), 60)},
+                       {QStringLiteral("MAIL"), texto(p.dsEmailNFe.toLower(), 60)},
+                       {QStringLiteral("MEMO"), texto(p.dsMemo, 1 << 30)},
+                       {QStringLiteral("HOMEPAGE"), texto(p.dsHomePage, 60)},
+                       {QStringLiteral("CD"), cdPessoa}});
 }
 
 // The address row is updated in place (its other columns stay); an address abroad (state "EX")
@@ -93,18 +82,16 @@ void alteraPessoaTransportadora(const QSqlDatabase& db, int cdPessoa, const TDad
 void alteraEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa& e)
 {
     const bool exterior = e.dsUf == QLatin1String("EX");
-    zv::db::executa(db, QStringLiteral(
-        "UPDATE Endereco SET nmLogradouro = :ENDERECO, dsComplemento = :COMPLEMENTO, dsCep = :CEP, dsBairro = :BAIRRO, "
-        "cdMunicipio = :CDMUNICIPIO, dsCidade = :CIDADE, dsUf = :UF, nrNumero = :NRNUMERO WHERE cdPessoa = :CD"),
-        {{"ENDERECO", texto(e.nmLogradouro, 40)},
-         {"COMPLEMENTO", texto(e.dsComplemento, 20)},
-         {"CEP", texto(digitos(e.dsCep), 8)},
-         {"BAIRRO", texto(e.dsBairro, 30)},
-         {"CDMUNICIPIO", exterior ? QStringLiteral("9999999") : texto(e.cdMunicipio, 10)},
-         {"CIDADE", texto(e.dsCidade, 40)},
-         {"UF", texto(e.dsUf, 2)},
-         {"NRNUMERO", texto(e.nrNumero, 10)},
-         {"CD", cdPessoa}});
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoTransportadora,
+                      {{QStringLiteral("ENDERECO"), texto(e.nmLogradouro, 40)},
+                       {QStringLiteral("COMPLEMENTO"), texto(e.dsComplemento, 20)},
+                       {QStringLiteral("CEP"), texto(digitos(e.dsCep), 8)},
+                       {QStringLiteral("BAIRRO"), texto(e.dsBairro, 30)},
+                       {QStringLiteral("CDMUNICIPIO"), exterior ? QStringLiteral("9999999") : texto(e.cdMunicipio, 10)},
+                       {QStringLiteral("CIDADE"), texto(e.dsCidade, 40)},
+                       {QStringLiteral("UF"), texto(e.dsUf, 2)},
+                       {QStringLiteral("NRNUMERO"), texto(e.nrNumero, 10)},
+                       {QStringLiteral("CD"), cdPessoa}});
 }
 
 } // namespace
@@ -139,16 +126,13 @@ TRespostaPessoa inclui(TDadosTransportadora& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            d.cdPessoa = novoCodigo(db);
-            inserePessoa(db, d.cdPessoa, QStringLiteral("P"), d.pessoa);
-            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, fisicaDe(d), d.juridica);
-            zv::db::executa(db, QStringLiteral("INSERT INTO Transportadora (cdPessoa, dsRNTC) VALUES (:CD, :DSRNTC)"),
-                            {{"CD", d.cdPessoa}, {"DSRNTC", texto(d.dsRNTC, 12)}});
-            registraEvento(db, QStringLiteral("Cadastro de transportadora"), d.cdPessoa);
-            gravaEndereco(db, d.cdPessoa, d.endereco);
             TTelefonePessoa telefone = d.telefone;
             telefone.dsTelefone.clear(); // the carrier's first phone has no kind
-            insereTelefone(db, d.cdPessoa, telefone);
+            d.cdPessoa = TDAOPessoa::incluiPessoa(
+                db, {QStringLiteral("P"), d.pessoa, fisicaDe(d), d.juridica, d.endereco, {telefone}});
+            TDAOPessoa::grava(db, TDAOPessoa::Escrita::InsereTransportadora,
+                              {{QStringLiteral("CD"), d.cdPessoa}, {QStringLiteral("DSRNTC"), texto(d.dsRNTC, 12)}});
+            registraEvento(db, QStringLiteral("Cadastro de transportadora"), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"));
 }
@@ -164,8 +148,8 @@ TRespostaPessoa altera(const TDadosTransportadora& d)
             else
                 atualizaFisica(db, d.cdPessoa, d.fisica);
             alteraPessoaTransportadora(db, d.cdPessoa, d.pessoa);
-            zv::db::executa(db, QStringLiteral("UPDATE Transportadora SET dsRNTC = :DSRNTC WHERE cdPessoa = :CDPESSOA"),
-                            {{"DSRNTC", texto(d.dsRNTC, 12)}, {"CDPESSOA", d.cdPessoa}});
+            TDAOPessoa::grava(db, TDAOPessoa::Escrita::AlteraTransportadora,
+                              {{QStringLiteral("DSRNTC"), texto(d.dsRNTC, 12)}, {QStringLiteral("CDPESSOA"), d.cdPessoa}});
             alteraEndereco(db, d.cdPessoa, d.endereco);
             registraEvento(db, QStringLiteral("Alteracão de transportadora"), d.cdPessoa);
         },

@@ -1,0 +1,22 @@
+#include "domain/documentos/DAODocumento.h"
+
+#include "platform/db/Consulta.h"
+
+void TDAODocumento::apagaOrcamentosDoCliente(const QSqlDatabase& db, int cdCliente)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE cdCliente = :CDPESSOA AND nrObjeto = 0"),
+                    {{"CDPESSOA", cdCliente}});
+}
+
+void TDAODocumento::apagaOrcamentosAte(const QSqlDatabase& db, const QDate& corte)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE (nrObjeto = 0 OR nrObjeto IS NULL) AND dtEmissao <= :DATA1"),
+                    {{"DATA1", corte}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM MemoOrcamento WHERE nrOrcamento NOT IN (SELECT nrOrcamento FROM Orcamento)"));
+}
+
+void TDAODocumento::apagaAjustesAte(const QSqlDatabase& db, const QDate& corte)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsStatus IN ('S', 'T', '6', '7', '+', '-') AND dtEmissao <= :DATA1"),
+                    {{"DATA1", corte}});
+}

@@ -1,0 +1,59 @@
+#include "domain/pessoas/DAOEstado.h"
+
+#include "platform/db/Consulta.h"
+
+namespace {
+
+void executaEstado(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores)
+{
+    zv::db::Consulta q(db, sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.param(it.key(), it.value());
+    q.executa();
+}
+
+} // namespace
+
+void TDAOEstado::insereEstado(const QSqlDatabase& db, const QVariantMap& valores)
+{
+    executaEstado(db, QStringLiteral(
+        "INSERT INTO Estado (dsUf, nmEstado, nrIcms, nrConfins, nrPis, nrImpRenda, nrContSocial, nrSimples, nrIss, nrIpi, "
+        "Icms_Revenda, nrMVA, aliqCombatePobreza, dsInscriEstadContribSubstituto) VALUES (:dsUf, :nmEstado, :nrIcms, "
+        ":nrConfins, :nrPis, :nrImpRenda, :nrContSocial, :nrSimples, :nrIss, :nrIpi, :Icms_Revenda, :nrMVA, "
+        ":aliqCombatePobreza, :dsInscri)"), valores);
+}
+
+void TDAOEstado::alteraEstado(const QSqlDatabase& db, const QVariantMap& valores)
+{
+    executaEstado(db, QStringLiteral(
+        "UPDATE Estado SET nmEstado = :nmEstado, nrIcms = :nrIcms, nrConfins = :nrConfins, nrPis = :nrPis, "
+        "nrImpRenda = :nrImpRenda, nrContSocial = :nrContSocial, nrSimples = :nrSimples, nrIss = :nrIss, nrIpi = :nrIpi, "
+        "nrMVA = :nrMVA, Icms_Revenda = :Icms_Revenda, aliqCombatePobreza = :aliqCombatePobreza, "
+        "dsInscriEstadContribSubstituto = :dsInscri WHERE dsUf = :dsUf"), valores);
+}
+
+void TDAOEstado::apagaEstado(const QSqlDatabase& db, const QString& uf)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Estado WHERE dsUf = :uf"), {{"uf", uf}});
+}
+
+void TDAOEstado::insereMunicipio(const QSqlDatabase& db, const QString& codigo, const QString& nome, const QString& uf)
+{
+    zv::db::executa(db, QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES (:c, :m, :uf)"),
+                    {{"c", codigo}, {"m", nome}, {"uf", uf}});
+}
+
+void TDAOEstado::alteraMunicipio(const QSqlDatabase& db, const QString& antigo, const QString& codigo,
+                                 const QString& nome, const QString& uf)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Municipio SET cdMunicipio = :c, dsMunicipio = :m, dsUF = :uf WHERE cdMunicipio = :old"),
+                    {{"c", codigo}, {"m", nome}, {"uf", uf}, {"old", antigo}});
+    // Exactly the addresses that carried the old code.
+    zv::db::executa(db, QStringLiteral("UPDATE Endereco SET cdMunicipio = :c WHERE cdMunicipio = :old"),
+                    {{"c", codigo}, {"old", antigo}});
+}
+
+void TDAOEstado::apagaMunicipio(const QSqlDatabase& db, const QString& codigo)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}});
+}

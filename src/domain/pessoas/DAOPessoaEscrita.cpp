@@ -1,0 +1,209 @@
+#include "domain/pessoas/DAOPessoa.h"
+
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+
+using namespace zv::dominio;
+
+namespace {
+
+// A text column's value cut to the column's width in characters (never inside a character); an
+// empty field is stored as an empty text, never null, so the lists' LIKE filters still find the row.
+QString cortadoPessoa(const QString& valor, int largura)
+{
+    return valor.isEmpty() ? QStringLiteral("") : cortaCaracteres(valor, largura);
+}
+
+// The commission percentage typed with the decimal comma ("1,50"): empty reads 0, never negative.
+double comissaoPessoa(const QString& valor)
+{
+    const QString t = valor.trimmed();
+    const double v = t.isEmpty() ? 0.0 : zv::Currency::deTexto(t).paraDouble();
+    zv::exigeFaixa(v, QStringLiteral("Comissão (%)"), 0);
+    return v;
+}
+
+QVariant dataPessoa(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+
+// The birth date as the masked field gives it: null unless all ten characters are typed.
+QVariant nascimentoPessoa(const QString& valor)
+{
+    if (valor.size() != 10 || valor == QLatin1String("  /  /    "))
+        return QVariant(QMetaType(QMetaType::QDate));
+    const QDate d = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        throw zv::Erro(QStringLiteral("Data de nascimento inválida: ") + valor);
+    return d;
+}
+
+// "<user code> <login name>" of the logged-in user, cut to 15 characters (the width the lists read).
+QString usuarioPessoa() { return (EstadoLogin().cdUsuario + QLatin1Char(' ') + EstadoLogin().nmUsuario).left(15); }
+
+} // namespace
+
+int TDAOPessoa::codigoProposto(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT MAX(cdPessoa) AS UtCodigo FROM Pessoa")).toInt() + 1;
+}
+
+int TDAOPessoa::novoCodigo(const QSqlDatabase& db)
+{
+    return int(zv::db::proximaChave(db, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa")));
+}
+
+int TDAOPessoa::novoCodigoTelefone(const QSqlDatabase& db)
+{
+    return int(zv::db::proximaChave(db, QStringLiteral("Telefone"), QStringLiteral("cdTelefone")));
+}
+
+int TDAOPessoa::incluiPessoa(const QSqlDatabase& db, const TNovaPessoa& nova)
+{
+    // Joins the caller's transaction; alone it is one of its own, so the rows go together.
+    zv::db::Transacao t(db);
+    const int codigo = novoCodigo(db);
+    inserePessoa(db, codigo, nova.ser, nova.pessoa);
+    gravaFisicaJuridica(db, codigo, nova.pessoa.Existir, nova.fisica, nova.juridica);
+    gravaEndereco(db, codigo, nova.endereco);
+    for (const TTelefonePessoa& telefone : nova.telefones)
+        insereTelefone(db, codigo, telefone);
+    t.confirma();
+    return codigo;
+}
+
+void TDAOPessoa::inserePessoa(const QSqlDatabase& db, int cdPessoa, const QString& ser, const TDadosPessoa& d)
+{
+    zv::db::Consulta(db, QStringLiteral(
+        "INSERT INTO Pessoa (cdPessoa, nmPessoa, dtCadastro, dsTipoRecebimento, dsAtivo, Ser, Existir, dsMemo, "
+        "dsHomePage, dsEmail, dtAlteracao, dsUsuario, vlComissao, dsEmailNFe, dsIndIEDest, dsSUFRAMA) "
+        "VALUES (:CDPESSOA, :NMPESSOA, :DTCADASTRO, :FORMA, :DSATIVO, :SER, :EXISTIR, :DSMEMO, :DSHOMEPAGE, "
+        ":DSEMAIL, :DTALTERA, :DSUSUARIO, :COMISSAO, :DSEMAILNFE, :dsIndIEDest, :dsSUFRAMA)"))
+        .executa({{"CDPESSOA", cdPessoa},
+                  {"NMPESSOA", cortadoPessoa(d.nmPessoa, 40)},
+                  {"DTCADASTRO", dataPessoa(d.dtCadastro)},
+                  {"FORMA", cortadoPessoa(d.dsTipoRecebimento, 20)},
+                  {"DSATIVO", d.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                  {"SER", ser},
+                  {"EXISTIR", d.Existir},
+                  {"DSMEMO", cortadoPessoa(d.dsMemo, 1 << 30)},
+                  {"DSHOMEPAGE", cortadoPessoa(d.dsHomePage, 60)},
+                  {"DSEMAIL", cortadoPessoa(d.dsEmail.toLower(), 60)},
+                  {"DTALTERA", zv::db::Relogio::agoraServidor(db).date()},
+                  {"DSUSUARIO", usuarioPessoa()},
+                  {"COMISSAO", comissaoPessoa(d.vlComissao)},
+                  {"DSEMAILNFE", cortadoPessoa(d.dsEmailNFe.toLower(), 60)},
+                  {"dsIndIEDest", d.naoContribuinte ? 1 : 0},
+                  {"dsSUFRAMA", cortadoPessoa(SoDigitos(d.dsSUFRAMA), 9)}});
+}
+
+void TDAOPessoa::alteraPessoa(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& d)
+{
+    // The user is cut as on creation: the lists read 15 characters.
+    zv::db::Consulta(db, QStringLiteral(
+        "UPDATE Pessoa SET dsAtivo = :DSATIVO, nmPessoa = :NMPESSOA, dtCadastro = :DTCADASTRO, dsEmail = :DSEMAIL, "
+        "dsMemo = :DSMEMO, dtAlteracao = :dtAlteracao, dsUsuario = :dsUsuario, vlComissao = :COMISSAO, "
+        "dsHomePage = :DSHOMEPAGE, Existir = :EXISTIR, dsTipoRecebimento = :FORMA, dsEmailNFe = :DSEMAILNFE, "
+        "dsIndIEDest = :dsIndIEDest, dsSUFRAMA = :dsSUFRAMA WHERE cdPessoa = :CDPESSOA"))
+        .executa({{"DSATIVO", d.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                  {"NMPESSOA", cortadoPessoa(d.nmPessoa, 40)},
+                  {"DTCADASTRO", dataPessoa(d.dtCadastro)},
+                  {"DSEMAIL", cortadoPessoa(d.dsEmail.toLower(), 60)},
+                  {"DSMEMO", cortadoPessoa(d.dsMemo, 1 << 30)},
+                  {"dtAlteracao", zv::db::Relogio::agoraServidor(db).date()},
+                  {"dsUsuario", usuarioPessoa()},
+                  {"COMISSAO", comissaoPessoa(d.vlComissao)},
+                  {"DSHOMEPAGE", cortadoPessoa(d.dsHomePage, 60)},
+                  {"EXISTIR", d.Existir},
+                  {"FORMA", cortadoPessoa(d.dsTipoRecebimento, 20)},
+                  {"DSEMAILNFE", cortadoPessoa(d.dsEmailNFe.toLower(), 60)},
+                  {"dsIndIEDest", d.naoContribuinte ? 1 : 0},
+                  {"dsSUFRAMA", cortadoPessoa(SoDigitos(d.dsSUFRAMA), 9)},
+                  {"CDPESSOA", cdPessoa}});
+}
+
+void TDAOPessoa::gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const QString& existir,
+                                     const TDadosFisica& f, const TDadosJuridica& j)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+    if (existir == QLatin1String("J")) {
+        zv::db::Consulta(db, QStringLiteral(
+            "INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao, nmContato, dsTelefContato, dsRamalContato) "
+            "VALUES (:CDPESSOA, :CGC, :DSINSCRICAOESTADUAL, :NMRAZAO, :NMCONTATO, :DSTELEFONECONTATO, :DSRAMALCONTATO)"))
+            .executa({{"CDPESSOA", cdPessoa},
+                      {"CGC", cortadoPessoa(SoDigitos(j.CGC), 14)},
+                      {"DSINSCRICAOESTADUAL", cortadoPessoa(j.dsInscricaoEstadual.trimmed(), 14)},
+                      {"NMRAZAO", cortadoPessoa(j.nmRazao, 100)},
+                      {"NMCONTATO", cortadoPessoa(j.nmContato, 35)},
+                      {"DSTELEFONECONTATO", cortadoPessoa(j.dsTelefContato, 15)},
+                      {"DSRAMALCONTATO", cortadoPessoa(j.dsRamalContato, 4)}});
+    } else {
+        zv::db::Consulta(db, QStringLiteral(
+            "INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dtNascimento, dsNaturalidade, dsInscricaoEstadual) "
+            "VALUES (:CDPESSOA, :DSCPF, :DSIDENTIDADE, :DTNASCIMENTO, :DSNATURALIDADE, :DSINSCRICAOESTADUAL)"))
+            .executa({{"CDPESSOA", cdPessoa},
+                      {"DSCPF", cortadoPessoa(SoDigitos(f.dsCpf), 11)},
+                      {"DSIDENTIDADE", cortadoPessoa(f.dsIdentidade, 20)},
+                      {"DTNASCIMENTO", nascimentoPessoa(f.dtNascimento)},
+                      {"DSNATURALIDADE", cortadoPessoa(f.dsNaturalidade, 35)},
+                      {"DSINSCRICAOESTADUAL", cortadoPessoa(f.dsInscricaoEstadual.trimmed(), 14)}});
+    }
+}
+
+void TDAOPessoa::gravaEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa& e)
+{
+    const bool exterior = e.dsUf == QLatin1String("EX");
+    zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    zv::db::Consulta(db, QStringLiteral(
+        "INSERT INTO Endereco (cdPessoa, nmLogradouro, cdEndereco, dsComplemento, dsCep, dsBairro, dsCidade, "
+        "cdMunicipio, dsUf, nrNumero) VALUES (:CDPESSOA, :NMLOGRADOURO, :CDENDERECO, :DSCOMPLEMENTO, :DSCEP, "
+        ":DSBAIRRO, :DSCIDADE, :CDMUNICIPIO, :DSUF, :NRNUMERO)"))
+        .executa({{"CDPESSOA", cdPessoa},
+                  {"NMLOGRADOURO", cortadoPessoa(e.nmLogradouro, 40)},
+                  {"CDENDERECO", cdPessoa},
+                  {"DSCOMPLEMENTO", cortadoPessoa(e.dsComplemento, 20)},
+                  {"DSCEP", cortadoPessoa(SoDigitos(e.dsCep), 8)},
+                  {"DSBAIRRO", cortadoPessoa(e.dsBairro, 30)},
+                  {"DSCIDADE", cortadoPessoa(e.dsCidade, 40)},
+                  {"CDMUNICIPIO", exterior ? QStringLiteral("9999999") : cortadoPessoa(e.cdMunicipio, 10)},
+                  {"DSUF", cortadoPessoa(e.dsUf, 2)},
+                  {"NRNUMERO", cortadoPessoa(e.nrNumero, 15)}});
+}
+
+void TDAOPessoa::insereTelefone(const QSqlDatabase& db, int cdPessoa, const TTelefonePessoa& t)
+{
+    if (t.vazio())
+        return;
+    zv::db::Consulta(db, QStringLiteral(
+        "INSERT INTO Telefone (nmTelefone, dsRamal, dsTelefone, cdPessoa, cdTelefone) "
+        "VALUES (:NMTELEFONE, :DSRAMAL, :DSTELEFONE, :CDPESSOA, :CDTELEFONE)"))
+        .executa({{"NMTELEFONE", cortadoPessoa(t.nmTelefone, 15)},
+                  {"DSRAMAL", cortadoPessoa(t.dsRamal, 4)},
+                  {"DSTELEFONE", cortadoPessoa(t.dsTelefone, 20)},
+                  {"CDPESSOA", cdPessoa},
+                  {"CDTELEFONE", novoCodigoTelefone(db)}});
+}
+
+void TDAOPessoa::inativa(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+}
+
+void TDAOPessoa::apagaDependentes(const QSqlDatabase& db, int cdPessoa)
+{
+    // Both kinds: a row of the other kind left by older data would outlive the person.
+    zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+}
+
+void TDAOPessoa::apagaPessoa(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+}
