@@ -14,8 +14,8 @@
 #include <optional>
 
 // Data access of the store settings: every statement runs on the main connection. Settings are
-// read one column per call from the first Configuracao row (no cache: each call sees the value
-// saved last). The look-ups and report queries over the domain's tables are TDAOLojaConsultas
+// read from the settings in force (ConfiguracaoLoja: no query per call; a saved change is seen at
+// once). The look-ups and report queries over the domain's tables are TDAOLojaConsultas
 // (domain/loja).
 class TDAOLoja {
 public:
