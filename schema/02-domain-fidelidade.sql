@@ -1,6 +1,4 @@
--- Domain layer: the loyalty prizes and the uses of loyalty points, declared in full.
--- The frame's smaller forms of these tables (01-frame-02-domain.sql) declare the same columns
--- identically.
+-- Domain layer: the loyalty prizes and the uses of loyalty points.
 
 -- Prize value types. A type whose dsTipo is "%" marks a prize whose value is a percentage.
 CREATE TABLE TipoValorPremio (
@@ -35,3 +33,4 @@ CREATE TABLE UsoPontos (
 );
 -- The uses of one launch (the use check and the cancellation).
 CREATE INDEX ix_UsoPontos_Lancamento ON UsoPontos (cdPessoa, dsLancamento, dsStatus);
+CREATE INDEX ix_UsoPontos_cdPessoa ON UsoPontos (cdPessoa, dtUso);

@@ -1,5 +1,4 @@
--- Domain layer: the tax registries and small code tables, declared in full. Tables first declared
--- in the frame's files repeat those columns exactly.
+-- Domain layer: the tax registries and small code tables, and the issued fiscal documents' XML.
 
 -- A fiscal classification: an NCM code with the PIS/COFINS treatment of the products that carry it
 -- (Produto.cdClassificacaoFiscal refers to cdCodigo, the largest key plus one). dsPIS and dsCOFINS
@@ -19,6 +18,7 @@ CREATE TABLE ClFiscal (
   IdCEST INTEGER,
   dsCodigoNaturezaReceita VARCHAR(4)
 );
+CREATE INDEX ix_ClFiscal_cdClassificacao ON ClFiscal (cdClassificacao);
 
 -- The PIS situations (CST): dsPis is the two-digit CST, " - " and the description; cdPis orders
 -- the list (codes below 10 and 33 are the ones a classification offers).
@@ -40,6 +40,7 @@ CREATE TABLE TB_CEST (
   CEST VARCHAR(7),
   Descricao VARCHAR(512)
 );
+CREATE INDEX ix_TB_CEST_CEST ON TB_CEST (CEST);
 
 -- ICMS/ISS rates by the two-character code of the rate on the fiscal printer ("FF" tax
 -- substitution, "II" exempt, "NN" not levied). dsFlag: "C" ICMS, "S" ISS (a service). Rates in
@@ -143,3 +144,15 @@ CREATE TABLE TP_COBRANCA (
   cdTipoSped VARCHAR(2),
   dsAlteraExcluir VARCHAR(1)
 );
+
+-- Issued fiscal documents with their stored XML (the configuration screen reads the NFC-e still
+-- waiting for authorisation before the signing certificate is changed).
+CREATE TABLE xml_emitidos (
+  dsLancamento VARCHAR(12),
+  dsModelo VARCHAR(2),
+  nrProtocolo VARCHAR(20),
+  arquivo TEXT,
+  dtemissao TIMESTAMP,
+  NRCOD_SIT INTEGER
+);
+CREATE INDEX ix_xml_emitidos_dsModelo ON xml_emitidos (dsModelo);

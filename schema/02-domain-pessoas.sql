@@ -1,8 +1,8 @@
 -- Domain layer: the people tables declared in full: persons with their natural/legal parts,
 -- address and phones, delivery addresses and districts, states and municipalities, the role tables
 -- (customers, suppliers, employees, branches, carriers, creditors, professionals), job positions
--- and sectors, customer types and regions, loyalty factors and the customer synchronisation queue.
--- The frame's smaller forms of these tables (01-frame-*.sql) declare the same columns identically.
+-- and sectors, customer types and regions, loyalty factors, the customer synchronisation queue,
+-- the customers' equipment and the competitors.
 -- Every role table is keyed by the person code of Pessoa.
 
 -- One row per person. Ser is the role letter: "C" customer, "U" employee, "F" supplier or maker,
@@ -51,6 +51,8 @@ CREATE TABLE Pessoa (
   nrClassificacao INTEGER,
   dsClassificacao VARCHAR(30)
 );
+CREATE INDEX ix_Pessoa_nmPessoa ON Pessoa (nmPessoa);
+CREATE INDEX ix_Pessoa_Ser ON Pessoa (Ser, dsAtivo);
 
 -- Natural person (at most one row per person): CPF and rural producer's state registration as
 -- digits; dsNaturalidade is the nickname (the place of birth for employees).
@@ -62,6 +64,7 @@ CREATE TABLE P_Fisica (
   dsNaturalidade VARCHAR(35),
   dsInscricaoEstadual VARCHAR(14)
 );
+CREATE INDEX ix_P_Fisica_dsCpf ON P_Fisica (dsCpf);
 
 -- Legal person (at most one row per person): CGC is the CNPJ as digits; nmContato the contact
 -- person, read elsewhere as the nickname.
@@ -74,6 +77,7 @@ CREATE TABLE P_Juridica (
   dsTelefContato VARCHAR(15),
   dsRamalContato VARCHAR(4)
 );
+CREATE INDEX ix_P_Juridica_CGC ON P_Juridica (CGC);
 
 -- The person's main address (one row per person; cdEndereco equals cdPessoa). cdMunicipio is the
 -- IBGE code of Municipio as text ("9999999" abroad, with dsUf "EX"); dsCep the 8 digits; cdCidade
@@ -92,6 +96,7 @@ CREATE TABLE Endereco (
   cdCidade INTEGER,
   cdBairro INTEGER
 );
+CREATE INDEX ix_Endereco_cdMunicipio ON Endereco (cdMunicipio);
 
 -- Phones of a person (any number of rows). cdTelefone is the largest existing key plus one;
 -- dsTelefone is the kind of phone, nrDDD the area code.
@@ -103,6 +108,8 @@ CREATE TABLE Telefone (
   dsTelefone VARCHAR(20),
   nrDDD VARCHAR(2)
 );
+CREATE INDEX ix_Telefone_cdPessoa ON Telefone (cdPessoa);
+CREATE INDEX ix_Telefone_nmTelefone ON Telefone (nmTelefone);
 
 -- Delivery address of a customer with the recipient's name, phone and CPF/CNPJ; nrPedidoApp the
 -- order number in the delivery app. A person may have more than one row (the first is read).
@@ -123,6 +130,7 @@ CREATE TABLE EnderecoEntrega (
   nrPedidoApp INTEGER,
   CpfCnpj VARCHAR(14)
 );
+CREATE INDEX ix_EnderecoEntrega_cdPessoa ON EnderecoEntrega (cdPessoa);
 
 -- Districts with their delivery fee in reais.
 CREATE TABLE Bairro (
@@ -162,6 +170,7 @@ CREATE TABLE Municipio (
 );
 -- Addresses look the municipality code up by its name alone.
 CREATE INDEX ix_Municipio_dsMunicipio ON Municipio (dsMunicipio);
+CREATE INDEX ix_Municipio_dsUF ON Municipio (dsUF, dsMunicipio);
 
 -- Regions (routes) of customers.
 CREATE TABLE Regiao (
@@ -224,6 +233,8 @@ CREATE TABLE Cliente (
   dsOutros VARCHAR(100),
   cdTecnico INTEGER
 );
+CREATE INDEX ix_Cliente_cdPessoa_1 ON Cliente (cdPessoa_1);
+CREATE INDEX ix_Cliente_cdRegiao ON Cliente (cdRegiao);
 
 -- Suppliers and makers: dsFlag "S" marks a maker, null a supplier only. nrIR is the resupply
 -- interval and nrTR the resupply lead time, in days; TipoFreteFornecedor -1 none, 0 CIF, 1 FOB;
@@ -260,6 +271,7 @@ CREATE TABLE Funcionario (
   cdSetor INTEGER,
   obs VARCHAR(100)
 );
+CREATE INDEX ix_Funcionario_cdCargo ON Funcionario (cdCargo);
 
 -- Job positions; new codes are the largest plus one. Names carry meaning, compared without regard
 -- to case: "Vendedor" salesmen, "Caixa" cashiers, "ATENDENTE" attendants, "MOTOBOY" delivery
@@ -312,4 +324,25 @@ CREATE TABLE SINCRONIZACliente (
   cdImportacao INTEGER,
   Flag VARCHAR(1),
   enviadoParaWs SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_SINCRONIZACliente_cdPessoa ON SINCRONIZACliente (cdPessoa);
+
+-- Customers' equipment (vehicles, appliances …) referred to by quotes, service orders and
+-- maintenance contracts (nrObjeto): the owner, the model and the serial number or plate.
+CREATE TABLE Objeto (
+  nrObjeto INTEGER NOT NULL PRIMARY KEY,
+  cdPessoa INTEGER,
+  dsModelo VARCHAR(60),
+  dsNumSeriePlaca VARCHAR(30)
+);
+CREATE INDEX ix_Objeto_cdPessoa ON Objeto (cdPessoa);
+
+-- Competitors whose prices purchasing surveys (the survey refers to them by cdConcorrente), kept by
+-- the people registries and read by the product costs. The code is the database's identity;
+-- dtCadastro is the workstation's moment of the last insert or change of the row.
+CREATE TABLE Concorrente (
+  cdConcorrente IDENTITY,
+  nmConcorrente VARCHAR(30),
+  dsTelefone VARCHAR(20),
+  dtCadastro TIMESTAMP
 );

@@ -1,7 +1,5 @@
 -- Domain layer: the tables the pre-sale data access reads and writes besides Orcamento, IteOrcamento
--- and MemoOrcamento (02-domain-documentos.sql), declared in full. Their first, smaller forms are in
--- the frame's files (01-frame-06-sales, 01-frame-13-aftersale, 01-frame-14-purchasing); the columns
--- repeat those declarations exactly.
+-- and MemoOrcamento (02-domain-documentos.sql).
 
 -- A row marks the pre-sale as a table order.
 CREATE TABLE Comanda (
@@ -37,6 +35,7 @@ CREATE TABLE PedidoCompra (
   dsObs2 TEXT,
   dsPreVendasSol TEXT
 );
+CREATE INDEX ix_PedidoCompra_cdPessoa_1 ON PedidoCompra (cdPessoa_1, dsFlag);
 
 -- Items of a purchase order, numbered 1 to n in cdIteLcto: the ordered quantity, the quantity
 -- arrived so far, the unit purchase price, the IPI and ICMS credit rates in percent, the line's
@@ -53,6 +52,8 @@ CREATE TABLE ItePedComp (
   nrFrete DOUBLE,
   dsReferForn VARCHAR(15)
 );
+CREATE INDEX ix_ItePedComp_nrLancto ON ItePedComp (nrLancto, cdProduto);
+CREATE INDEX ix_ItePedComp_cdProduto ON ItePedComp (cdProduto);
 
 -- Book orders: one row per (purchase order, pre-sale, product) allocation, with the quantity of
 -- the pre-sale requested and received through that order.
@@ -63,3 +64,5 @@ CREATE TABLE LivroPedido (
   solicitado DOUBLE,
   recebido DOUBLE
 );
+CREATE INDEX ix_LivroPedido_nrOrcamento ON LivroPedido (nrOrcamento, cdProduto);
+CREATE INDEX ix_LivroPedido_nrLancto ON LivroPedido (nrLancto, cdProduto);

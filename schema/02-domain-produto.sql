@@ -1,6 +1,6 @@
 -- Domain layer: the product and its satellite tables, classifications (groups, subgroups, units),
--- formula, ingredients, batches and lost sales, declared in full. The frame's smaller forms of
--- these tables (01-frame-*.sql) declare the same columns identically.
+-- formula, ingredients, batches and lost sales, the change records of prices, the cloud copy and
+-- the web service, and the fiscal-description history.
 
 -- One row per product. New codes are the largest existing code plus one.
 -- cdFabricante holds the barcode of the unit sold (not a maker): the maker is cdPessoa_1, the last
@@ -110,14 +110,14 @@ CREATE TABLE Produto (
   AtivoApp SMALLINT,
   dsCaminho TEXT,
   tipoComposicao INTEGER NOT NULL DEFAULT 0,
-  qtdFabricada DOUBLE,
-  nrRendimento DOUBLE,
   vlCompra_Antes DOUBLE,
   nrMargem_V_Antes DOUBLE,
   nrMargem_A_Antes DOUBLE,
   nrMarkup_V_Antes DOUBLE,
   nrMarkup_A_Antes DOUBLE,
   NaoCreditarIcmsCompra SMALLINT,
+  qtdFabricada DOUBLE,
+  nrRendimento DOUBLE,
   Fator_Compra VARCHAR(12),
   ETIQUETA_IMP INTEGER NOT NULL DEFAULT 0,
   dsPisCofins VARCHAR(10),
@@ -128,6 +128,14 @@ CREATE TABLE Produto (
 CREATE INDEX ix_Produto_cdSubGrupo ON Produto (cdSubGrupo);
 CREATE INDEX ix_Produto_cdClassificacaoFiscal ON Produto (cdClassificacaoFiscal);
 CREATE INDEX ix_Produto_dtAlteracao ON Produto (dtAlteracao);
+CREATE INDEX ix_Produto_nmProduto ON Produto (nmProduto);
+CREATE INDEX ix_Produto_cdFabricante ON Produto (cdFabricante);
+CREATE INDEX ix_Produto_dsReferencia ON Produto (dsReferencia);
+CREATE INDEX ix_Produto_cdCodigoDic ON Produto (cdCodigoDic);
+CREATE INDEX ix_Produto_cdGrupo ON Produto (cdGrupo, cdSubGrupo);
+CREATE INDEX ix_Produto_cdPessoa ON Produto (cdPessoa);
+CREATE INDEX ix_Produto_cdPessoa_1 ON Produto (cdPessoa_1);
+CREATE INDEX ix_Produto_codPedidoOnline ON Produto (codPedidoOnline);
 
 -- The promotion slot of a product: exactly one row per product, written with the product.
 -- Retail: dsPromocao "S" while the promotion runs (the sale takes vlPreco and vlAtacado of this
@@ -147,12 +155,15 @@ CREATE TABLE ItePromocao (
   dsPromocaoAtacado VARCHAR(1)
 );
 CREATE INDEX ix_ItePromocao_dtInicio ON ItePromocao (dtInicio);
+CREATE INDEX ix_ItePromocao_dtFim ON ItePromocao (dtFim);
 
 -- Additional barcodes of a product (at most seven; the save replaces them all).
 CREATE TABLE CodAdicional (
   cdAdicional VARCHAR(20) NOT NULL,
   cdProduto INTEGER NOT NULL
 );
+CREATE INDEX ix_CodAdicional_cdProduto ON CodAdicional (cdProduto);
+CREATE INDEX ix_CodAdicional_cdAdicional ON CodAdicional (cdAdicional);
 
 -- Components of a manufactured or composed product, one row per component: cdProdFormula in
 -- quantity nrQtd; qtdFixa 1 marks a quantity that does not scale with the quantity fabricated.
@@ -163,6 +174,8 @@ CREATE TABLE Formula (
   qtdFixa SMALLINT
 );
 CREATE UNIQUE INDEX ux_Formula_componente ON Formula (cdProduto, cdProdFormula);
+CREATE INDEX ix_Formula_cdProduto ON Formula (cdProduto);
+CREATE INDEX ix_Formula_cdProdFormula ON Formula (cdProdFormula);
 
 -- Batch rows. A receipt row per batch received (dslancamento, cdpessoa, dsstatus of the receipt,
 -- cdIteLcto its item) and at most one adjustment row per product and batch (dslancamento '',
@@ -181,6 +194,9 @@ CREATE TABLE IteLote (
   dsstatus VARCHAR(1),
   cdIteLcto VARCHAR(10)
 );
+CREATE INDEX ix_IteLote_cdProduto ON IteLote (cdProduto, nrLote);
+CREATE INDEX ix_IteLote_lancto ON IteLote (dslancamento, cdpessoa, dsstatus);
+CREATE INDEX ix_IteLote_Validade ON IteLote (Validade);
 
 -- Product groups. New codes are the largest existing code plus one. vlComissao, vlComissao1 and
 -- vlComissao2: commission percentages on cash, term and card sales; dsLote "S" asks for batch and
@@ -197,6 +213,7 @@ CREATE TABLE Grupo (
   dsAtivoVORNComanda SMALLINT,
   AtivoApp SMALLINT
 );
+CREATE INDEX ix_Grupo_nmGrupo ON Grupo (nmGrupo);
 
 -- Product subgroups (below a group). New codes are the largest existing code plus one.
 -- vlComissao: commission percentage; dsAtivoVORNComanda and AtivoApp as on Grupo.
@@ -208,6 +225,7 @@ CREATE TABLE SubGrupo (
   dsAtivoVORNComanda SMALLINT,
   AtivoApp SMALLINT
 );
+CREATE INDEX ix_SubGrupo_cdGrupo ON SubGrupo (cdGrupo);
 
 -- Units of sale, keyed by the abbreviation. fracionado 1: whole quantities only ("Inteiro"),
 -- 0: fractions allowed ("Fracionado"); numero: the unit's SPED code.
@@ -231,6 +249,7 @@ CREATE TABLE Ingrediente (
   dsIngrediente TEXT,
   cdCodigo INTEGER
 );
+CREATE INDEX ix_Ingrediente_cdCodigo ON Ingrediente (cdCodigo);
 
 -- Ingredients offered with a product; idIngredienteProduto is generated on insert. Deleting an
 -- ingredient leaves its links in place.
@@ -239,6 +258,7 @@ CREATE TABLE IngredienteProduto (
   cdIngrediente INTEGER,
   cdProduto INTEGER
 );
+CREATE INDEX ix_IngredienteProduto_cdProduto ON IngredienteProduto (cdProduto);
 
 -- Lost sales: a product asked for and not sold for lack of stock, recorded by the seller cdPessoa.
 -- Sequencial is generated on insert and shown as the launch number.
@@ -250,6 +270,8 @@ CREATE TABLE VendasPerdidas (
   cdPessoa INTEGER,
   Justificativa TEXT
 );
+CREATE INDEX ix_VendasPerdidas_data ON VendasPerdidas (data);
+CREATE INDEX ix_VendasPerdidas_cdProduto ON VendasPerdidas (cdProduto);
 
 -- Products priced by size (pizzas): a product with rows here is sold at the price of the size
 -- chosen.
@@ -266,3 +288,77 @@ CREATE TABLE ProdutoAlteracoesPendente (
   remarcacao SMALLINT NOT NULL DEFAULT 0,
   momento TIMESTAMP
 );
+
+-- Products waiting to be sent to the web service (enviadoParaWs 0 = not yet sent).
+CREATE TABLE SINCRONIZAPRODUTO (
+  cdProduto INTEGER NOT NULL,
+  cdImportacao INTEGER,
+  Flag VARCHAR(1),
+  enviadoParaWs SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_SINCRONIZAPRODUTO_cdProduto ON SINCRONIZAPRODUTO (cdProduto);
+
+-- Replication change record of the products (one row per product), read by the cloud replication.
+CREATE TABLE ProdutoAlteracoes (
+  CDPRODUTO INTEGER NOT NULL PRIMARY KEY,
+  NMPRODUTO VARCHAR(40),
+  DSPRODUTONOTA VARCHAR(50),
+  DSREFERENCIA VARCHAR(20),
+  CDCODIGODIC VARCHAR(20),
+  CDFABRICANTE VARCHAR(15),
+  DSUNIDADE VARCHAR(6),
+  DSPRATELEIRA VARCHAR(20),
+  DSCAMINHO VARCHAR(255),
+  VLCOMPRA DOUBLE,
+  DSMERCOSUL VARCHAR(20),
+  CDCLASSIFICACAOFISCAL INTEGER,
+  DSSITUACAOTRIBUTARIA VARCHAR(4),
+  DSCODTRIBUTACAO VARCHAR(2),
+  DSCFOPD VARCHAR(4),
+  DSCFOPF VARCHAR(4),
+  DSCFOPENTD VARCHAR(4),
+  DSCFOPENTF VARCHAR(4),
+  NRPESO DOUBLE,
+  NRPESOBRUTO DOUBLE,
+  DSEMBALAGEM VARCHAR(15),
+  CDGRUPO INTEGER,
+  CDSUBGRUPO INTEGER,
+  CDPESSOA INTEGER,
+  CDPESSOA_1 INTEGER,
+  DSOCULTARLOTE SMALLINT,
+  nrDiasValidade INTEGER,
+  dsTIPO_ITEM VARCHAR(2),
+  VLPRECO DOUBLE,
+  VLATACADO DOUBLE,
+  DSATIVO VARCHAR(1)
+);
+
+-- Last change of each price kind of a product (purchase, retail, wholesale): old and new price
+-- (money, four decimals), moment and user. One row per product: each writer upserts its own
+-- group of columns on the key and leaves the other groups as they stand.
+CREATE TABLE AlteracaoPreco (
+  cdProduto INTEGER NOT NULL PRIMARY KEY,
+  vlPrecoVarejoAntigo NUMERIC(19,4),
+  vlPrecoVarejoNovo NUMERIC(19,4),
+  dtAlteracaoVarejo TIMESTAMP,
+  cdPessoaVarejo INTEGER,
+  vlPrecoAtacadoAntigo NUMERIC(19,4),
+  vlPrecoAtacadoNovo NUMERIC(19,4),
+  dtAlteracaoAtacado TIMESTAMP,
+  cdPessoaAtacado INTEGER,
+  vlPrecoCompraAntigo NUMERIC(19,4),
+  vlPrecoCompraNovo NUMERIC(19,4),
+  dtAlteracaoCompra TIMESTAMP,
+  cdPessoaCompra INTEGER
+);
+
+-- Fiscal-description history of a product (digital fiscal bookkeeping): the description printed on
+-- fiscal documents that the product carried from dtIni to dtFim. The product screen writes it when
+-- that description changes and removes it with the product; the maintenance screen reads it.
+CREATE TABLE PRODUTO_ALT_SPED (
+  cdProduto INTEGER NOT NULL,
+  dsDescricao VARCHAR(50),
+  dtIni DATE,
+  dtFim DATE
+);
+CREATE INDEX ix_PRODUTO_ALT_SPED_cdProduto ON PRODUTO_ALT_SPED (cdProduto);

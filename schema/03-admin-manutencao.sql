@@ -31,33 +31,7 @@ CREATE TABLE iteOrcamentoR (
   PRIMARY KEY (nrOrcamento, cdItelcto)
 );
 
--- The salesman's number of a staged pre-sale the store has turned into this pre-sale (written
--- outside this system; the import skips such pre-sales).
-CREATE TABLE Orcamento (
-  nrOrcamentoR INTEGER
-);
-CREATE INDEX ix_Orcamento_nrOrcamentoR ON Orcamento (nrOrcamentoR);
-
--- Service calls (dsStatus "A" open, "F" closed, "C" cancelled) and the materials used in them.
-CREATE TABLE Chamado (
-  cdChamado INTEGER NOT NULL PRIMARY KEY,
-  dtData DATE,
-  hrmarcada VARCHAR(8),
-  dsTipo VARCHAR(1),
-  dsStatus VARCHAR(1),
-  cdPessoa INTEGER,
-  cdPessoa_1 INTEGER,
-  dsContato VARCHAR(20),
-  dsCausa TEXT,
-  solucao TEXT,
-  dtChegada DATE,
-  hrChegada TIMESTAMP,
-  dtSaida DATE,
-  hrSaida TIMESTAMP,
-  hrEncerramento VARCHAR(8)
-);
-CREATE INDEX ix_Chamado_dtData ON Chamado (dtData);
-
+-- The materials used in a service call (Chamado, declared by the domain).
 CREATE TABLE IteChamado (
   cdChamado INTEGER NOT NULL,
   cdProduto INTEGER NOT NULL,
@@ -83,15 +57,6 @@ CREATE TABLE IteCotacao (
 );
 CREATE INDEX ix_IteCotacao_nrCotacao ON IteCotacao (nrCotacao);
 CREATE INDEX ix_IteCotacao_cdProduto ON IteCotacao (cdProduto);
-
--- The fiscal description a product had during a past period (digital fiscal bookkeeping).
-CREATE TABLE PRODUTO_ALT_SPED (
-  cdProduto INTEGER NOT NULL,
-  dsDescricao VARCHAR(50),
-  dtIni DATE,
-  dtFim DATE
-);
-CREATE INDEX ix_PRODUTO_ALT_SPED_cdProduto ON PRODUTO_ALT_SPED (cdProduto);
 
 -- Products of envelopes: only the product column, which the purge reads.
 CREATE TABLE iteEnvelope (

@@ -22,9 +22,3 @@ CREATE TABLE ItePrecoConcorrente (
 );
 -- The latest survey of a product.
 CREATE INDEX ix_ItePrecoConcorrente_cdProduto ON ItePrecoConcorrente (cdProduto, id_PrecoConcorrente);
-
--- The competitors' registry (kept by the people registries) as far as the cost view reads it.
-CREATE TABLE Concorrente (
-  cdConcorrente IDENTITY,
-  nmConcorrente VARCHAR(30)
-);

@@ -38,27 +38,3 @@ CREATE TABLE ItemTabelaPreco (
   vlAtacado NUMERIC(19,4),
   PRIMARY KEY (cdTabelaPreco, cdProduto)
 );
-
--- Customers' equipment (vehicles, appliances …) referred to by quotes, service orders and
--- maintenance contracts (nrObjeto): the owner, the model and the serial number or plate.
-CREATE TABLE Objeto (
-  nrObjeto INTEGER NOT NULL PRIMARY KEY,
-  cdPessoa INTEGER,
-  dsModelo VARCHAR(60),
-  dsNumSeriePlaca VARCHAR(30)
-);
-
--- The store's service calls (kept by the technicians' call registry): the columns the
--- maintenance contracts write when they plan their preventive visits (dsStatus "A" open,
--- dsTipo "P" preventive; cdPessoa the customer, cdPessoa_1 the technician).
-CREATE TABLE Chamado (
-  cdChamado INTEGER NOT NULL PRIMARY KEY,
-  dtData DATE,
-  hrmarcada VARCHAR(8),
-  dsTipo VARCHAR(1),
-  dsStatus VARCHAR(1),
-  cdPessoa INTEGER,
-  cdPessoa_1 INTEGER,
-  dsContato VARCHAR(20),
-  dsCausa TEXT
-);

@@ -1,6 +1,6 @@
 #include "domain/documentos/SaldoParcela.h"
 
-#include "frame/store/SqlLoja.h"
+#include "domain/loja/SqlLoja.h"
 
 namespace zv::dominio {
 

@@ -364,6 +364,15 @@ bool SenhaTecnicoConfere(const QString& senha)
 
 // Whether the user may use the item, asked silently as its handler asks: the guarding submenu's
 // right, then the item's own (either of the two for the cancellations).
+// Whether a registered check sends the user to another program instead (it has told him so).
+bool outroProgramaAtende(const QString& stringConexao)
+{
+    for (const auto& verifica : verificacoesCartaCorrecao().funcoes())
+        if (verifica(stringConexao))
+            return true;
+    return false;
+}
+
 bool temDireito(const DefItem& d)
 {
     for (const DefItem& pai : Itens)
@@ -575,7 +584,7 @@ void TMenuPrincipal::executa(QAction* a)
         return;
     }
     case Acao::CartaCorrecao:
-        if (!permitido(d->tag, d->modo) || VerificaProgramaInstalado(DModulo->stringConexao()))
+        if (!permitido(d->tag, d->modo) || outroProgramaAtende(DModulo->stringConexao()))
             return;
         abreTela(a, nome);
         return;
@@ -667,6 +676,12 @@ void EscolheItemMenu(QAction* item)
         return;
     }
     zv::mensagens().informa(QStringLiteral("A opção \"%1\" não está disponível.").arg(legenda(item)));
+}
+
+Ganchos<bool(const QString&)>& verificacoesCartaCorrecao()
+{
+    static Ganchos<bool(const QString&)> g;
+    return g;
 }
 
 bool OcultaConsultaCreditoVendedor(const QString& flagInstalacao)

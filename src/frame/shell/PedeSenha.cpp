@@ -35,6 +35,8 @@
 
 QPointer<TFrmPedeSenha> FrmPedeSenha;
 Ganchos<void()> TFrmPedeSenha::aposLogin;
+Ganchos<void(const QDate&)> TFrmPedeSenha::atualizacoesDoDia;
+Ganchos<QString(const QString&, const QDate&)> TFrmPedeSenha::turnoDoOperador;
 Ganchos<void()> TFrmPedeSenha::CriaConexao2;
 Ganchos<void(TFormPrincipal&, const QString&)> TFrmPedeSenha::abreMudancasSistema;
 std::function<void()> TFrmPedeSenha::TerminaAplicacao = [] {
@@ -345,7 +347,7 @@ void TFrmPedeSenha::ValidaLogin()
     marca(t, QStringLiteral("Montagem do vetor de permissões"));
     // The day's promotions switch on and off.
     const QDate hoje = zv::db::Relogio::agoraServidor(db).date();
-    AtualizaPromocoes(hoje);
+    atualizacoesDoDia.executa(hoje);
     marca(t, QStringLiteral("Verificação de promoções nos produtos"));
     // The user name as chosen.
     estado.nmUsuario = nome.left(15);
@@ -358,7 +360,8 @@ void TFrmPedeSenha::ValidaLogin()
     marca(t, QStringLiteral("Alteração dos itens do Menu"));
     // The company in the status bar, the user's cash turn, his unread messages.
     m_principal.painelStatus(2)->setText(estado.nmEmpresa);
-    estado.TurnoAtual = TurnoAtualOperador(estado.cdUsuario, hoje).left(1);
+    const auto turno = turnoDoOperador.funcoes();
+    estado.TurnoAtual = (turno.empty() ? QStringLiteral("1") : turno.front()(estado.cdUsuario, hoje)).left(1);
     ExibeMudancasSistema();
     close();
 }

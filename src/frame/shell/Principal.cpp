@@ -5,7 +5,6 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/FrmConexao.h"
 #include "frame/data/FuncoesArquivo.h"
-#include "frame/data/Inventario.h"
 #include "frame/data/LogEventos.h"
 #include "frame/data/PassosEsquema.h"
 #include "frame/shell/MenuPesquisa.h"
@@ -841,10 +840,22 @@ Ganchos<void()>& TFormPrincipal::verificacoesAtualizacao()
 
 void TFormPrincipal::TimerAtualizacaoTimer() { verificacoesAtualizacao().executa(); }
 
+Ganchos<void(const QSqlDatabase&, const QDate&)>& TFormPrincipal::inventarios()
+{
+    static Ganchos<void(const QSqlDatabase&, const QDate&)> g;
+    return g;
+}
+
+Ganchos<void(const QSqlDatabase&, const QDate&)>& TFormPrincipal::historicosConsignacao()
+{
+    static Ganchos<void(const QSqlDatabase&, const QDate&)> g;
+    return g;
+}
+
 void TFormPrincipal::GeraInventario()
 {
     try {
-        ::GeraInventario(DModulo->Conexao(), ChaveInventario(zv::db::Relogio::dataExecucao()));
+        inventarios().executa(DModulo->Conexao(), zv::db::Relogio::dataExecucao());
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFormPrincipal.GeraInventario"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Não foi possível completar esta rotina!"));
@@ -854,7 +865,7 @@ void TFormPrincipal::GeraInventario()
 void TFormPrincipal::GeraHistoricoConsignacao()
 {
     try {
-        ::GeraHistoricoConsignacao(DModulo->Conexao(), ChaveConsignacao(zv::db::Relogio::agoraEstacao().date()));
+        historicosConsignacao().executa(DModulo->Conexao(), zv::db::Relogio::agoraEstacao().date());
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Erro ao salvar o histórico de consignação no mês."));
     }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -73,9 +74,13 @@ public:
     QLabel* lblMensagem() const { return m_lblMensagem; }
 
     // Monthly stock snapshot of the previous month and consignment snapshot of the current month,
-    // taken at start-up by whichever workstation starts first in the month.
+    // taken at start-up by whichever workstation starts first in the month: every registered body
+    // runs, on the main connection, with the run date (stock) or the workstation's date
+    // (consignments); without any, nothing is taken.
     void GeraInventario();
     void GeraHistoricoConsignacao();
+    static Ganchos<void(const QSqlDatabase&, const QDate&)>& inventarios();
+    static Ganchos<void(const QSqlDatabase&, const QDate&)>& historicosConsignacao();
     // Builds the menu search table from the menu's visible items that open a screen.
     void MontaMenuPesquisa();
     // What choosing an item in the menu search does; the menu sets it when it is built (a disabled

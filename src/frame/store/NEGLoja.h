@@ -91,28 +91,7 @@ public:
     // Key Flag of section ETIQUETA of the program folder's Quillon.ini (empty by default).
     static QString getConfiguracaoFlagEtiqueta();
 
-    // --- Look-ups ---
-    using TDAOLoja::getClientes;
-    using TDAOLoja::getFabricantes;
-    using TDAOLoja::getFornecedores;
-    using TDAOLoja::getFuncionarios;
-    using TDAOLoja::getGrupos;
-    using TDAOLoja::getPrateleiras;
-    using TDAOLoja::getProdutos;
-    using TDAOLoja::getProdutosPrevenda;
-    using TDAOLoja::getSubgrupos;
-
-    using TDAOLoja::codigoMunicipioValido;
-    using TDAOLoja::existeOS;
-    using TDAOLoja::getAlterarEstoque;
-    using TDAOLoja::getChaveAcessoNotaEntrada;
-    using TDAOLoja::getFornecedor;
-    using TDAOLoja::getMaxSequencialLivros;
-    using TDAOLoja::getOsFechada;
-    using TDAOLoja::getSerPessoa;
-    using TDAOLoja::isProdutoQueZeraIcmsCredito;
-    static QString getNomePessoa(int codigo) { return TDAOLoja::getNomePessoa(codigo).toUpper(); }
-
+    // --- Searches in lists already read (the look-ups themselves are TNEGLojaConsultas) ---
     // Searches in lists already read: the first entry whose code equals `cod` as an integer.
     // A `cod` that is not an integer raises zv::Erro as soon as the list has an entry.
     static std::optional<TDadosFornecedor> getFornecedor(const QList<TDadosFornecedor>& listaFornecedores,
@@ -121,26 +100,7 @@ public:
     // 0-based position, -1 when absent.
     static int getIndiceListaProdutos(const QList<TCodigoNome>& listaProdutos, const QString& cod);
 
-    // --- Report statements ---
-    using TDAOLoja::getQueryComparativoEstoque;
-    using TDAOLoja::getQueryComparativoVendaPeriodo;
-    using TDAOLoja::getQueryEstoquePeriodo;
-    using TDAOLoja::getQueryGiroEstoque;
-    using TDAOLoja::getQueryMargemTeoricaMargemReal;
-    using TDAOLoja::getQueryMediaDeVendaMensalUltimos3Meses;
-    using TDAOLoja::getQueryPosicaoEstoque;
-    using TDAOLoja::getRelatorioLotesValidades;
-    using TDAOLoja::getQueryConferencia;
-    using TDAOLoja::getQueryRelatorioICMSDetalhado;
-    using TDAOLoja::getQueryRelatorioVendasDeDistribuidor;
-    using TDAOLoja::getQueryProdutosARemarcar;
-    using TDAOLoja::getQueryRemarcacaoPrecos;
-    using TDAOLoja::getRemarcacao;
-    using TDAOLoja::getRemarcacoes;
-
     // --- Event log, clock and small operations ---
-    using TDAOLoja::EstornaQtdChegouPedidoCompra;
-    using TDAOLoja::isNumeroPedidoUtilizado;
     using TDAOLoja::SalvaLogEventos;
     using TDAOLoja::vData_Hora_banco;
     using TDAOLoja::vdata_banco;

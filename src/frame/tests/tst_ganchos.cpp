@@ -42,6 +42,15 @@ TEST_F(PontosDeEncaixe, DuasBibliotecasNoMesmoPontoRodamAmbas)
          [](auto f) { return TFormPrincipal::verificacoesAtualizacao().registra(f); },
          [](int k) { TFormPrincipal::verificacoesAtualizacao().remove(k); },
          [this] { m_principal->TimerAtualizacaoTimer(); }},
+        {"inventário do mês na abertura",
+         [](auto f) { return TFormPrincipal::inventarios().registra([f](const QSqlDatabase&, const QDate&) { f(); }); },
+         [](int k) { TFormPrincipal::inventarios().remove(k); }, [this] { m_principal->GeraInventario(); }},
+        {"histórico de consignação na abertura",
+         [](auto f) {
+             return TFormPrincipal::historicosConsignacao().registra([f](const QSqlDatabase&, const QDate&) { f(); });
+         },
+         [](int k) { TFormPrincipal::historicosConsignacao().remove(k); },
+         [this] { m_principal->GeraHistoricoConsignacao(); }},
         {"abridor da ajuda",
          [](auto f) { return TFrmMdCadastro::ajudas().registra([f](int) { f(); }); },
          [](int k) { TFrmMdCadastro::ajudas().remove(k); }, [] { AjudaDeCadastro::AbreAjuda(7); }},

@@ -1,5 +1,5 @@
-// Event-log writer, server clock texts, purchase-order reversal, spreadsheet export and the small
-// helpers of the store-settings facade.
+// Event-log writer, server clock texts, spreadsheet export and the small helpers of the
+// store-settings facade.
 #include "frame/forms/Aguarde.h"
 #include "LojaTeste.h"
 #include "frame/store/NEGLoja.h"
@@ -47,48 +47,6 @@ TEST_F(Operacoes, RelogioDoServidorEmTexto)
     EXPECT_EQ(TNEGLoja::vdata_banco(), QStringLiteral("16/03/2026"));
     EXPECT_EQ(TNEGLoja::vHora_banco(), QStringLiteral("10:00:00"));
     EXPECT_EQ(TNEGLoja::vData_Hora_banco(), QStringLiteral("16/03/2026 10:00:00"));
-}
-
-TEST_F(Operacoes, EstornoDoPedidoDeCompra)
-{
-    semeiaCadastros();
-    insere(QStringLiteral("PedidoCompra"), {{QStringLiteral("nrLancto"), 7}, {QStringLiteral("dsFlag"), QStringLiteral("S")}});
-    insere(QStringLiteral("PedidoCompra"), {{QStringLiteral("nrLancto"), 8}, {QStringLiteral("dsFlag"), QStringLiteral("S")}});
-    const auto itemPedido = [&](int pedido, int produto, double chegou) {
-        insere(QStringLiteral("ItePedComp"), {{QStringLiteral("nrLancto"), pedido}, {QStringLiteral("cdProduto"), produto},
-                                              {QStringLiteral("nrQtd"), 20.0}, {QStringLiteral("nrQtdChegada"), chegou}});
-    };
-    itemPedido(7, 1, 12.5);
-    itemPedido(7, 4, 5);
-    itemPedido(8, 1, 9);
-    lancamento(QStringLiteral("NF1"), 100, QStringLiteral("C"), QDate(2026, 3, 3), {{1, 10, 5}, {4, 2.5, 20}},
-               {{QStringLiteral("nrPedidoCompra"), 7}});
-    lancamento(QStringLiteral("V1"), 300, QStringLiteral("E"), QDate(2026, 3, 3), {{1, 1, 2}},
-               {{QStringLiteral("nrPedidoCompra"), 8}});
-    const auto chegou = [&](int pedido, int produto) {
-        return zv::db::escalar(db(), QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE nrLancto = :p AND cdProduto = :c"),
-                               {{"p", pedido}, {"c", produto}})
-            .toDouble();
-    };
-    const auto flag = [&](int pedido) {
-        return zv::db::escalar(db(), QStringLiteral("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = :p"), {{"p", pedido}})
-            .toString();
-    };
-
-    TNEGLoja::EstornaQtdChegouPedidoCompra(QStringLiteral("V1")); // a sale, not a goods receipt
-    EXPECT_DOUBLE_EQ(chegou(8, 1), 9);
-    EXPECT_EQ(flag(8), QStringLiteral("S"));
-
-    TNEGLoja::EstornaQtdChegouPedidoCompra(QStringLiteral("NF1"));
-    EXPECT_DOUBLE_EQ(chegou(7, 1), 2.5);
-    EXPECT_DOUBLE_EQ(chegou(7, 4), 2.5); // a fractional quantity taken off as a number
-    EXPECT_EQ(flag(7), QStringLiteral("N"));
-    EXPECT_DOUBLE_EQ(chegou(8, 1), 9);
-
-    EXPECT_FALSE(TNEGLoja::isNumeroPedidoUtilizado(QStringLiteral("PED1")));
-    lancamento(QStringLiteral("PED1"), 300, QStringLiteral("F"), QDate(2026, 3, 3), {});
-    EXPECT_TRUE(TNEGLoja::isNumeroPedidoUtilizado(QStringLiteral("PED1")));
-    EXPECT_FALSE(TNEGLoja::isNumeroPedidoUtilizado(QStringLiteral("NF1")));
 }
 
 TEST_F(Operacoes, ExportacaoParaPlanilha)

@@ -7,7 +7,7 @@
 #include "platform/core/LimiteNumero.h"
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
-#include "frame/data/FuncoesBanco.h"
+#include "domain/loja/FuncoesLoja.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"

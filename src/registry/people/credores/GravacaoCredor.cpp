@@ -2,7 +2,7 @@
 
 #include "domain/pessoas/DAOPessoa.h"
 #include "frame/data/Conexoes.h"
-#include "frame/data/FuncoesBanco.h"
+#include "domain/loja/FuncoesLoja.h"
 #include "platform/db/Consulta.h"
 #include "people/pessoas/GravacaoPessoa.h"
 #include "frame/util/InscricaoEstadual.h"

@@ -6,7 +6,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
-#include "frame/store/NEGLoja.h"
+#include "domain/loja/DAOLojaConsultas.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
@@ -315,7 +315,7 @@ void TfrmFilialProdutos::MontaComboFilial()
 void TfrmFilialProdutos::MontaComboGrupo(QComboBox* grupo)
 {
     grupo->clear();
-    for (const TCodigoNome& g : TNEGLoja::getGrupos())
+    for (const TCodigoNome& g : TNEGLojaConsultas::getGrupos())
         grupo->addItem(g.nome + QStringLiteral(" | ") + QString::number(g.codigo));
     grupo->addItem(Todos);
     grupo->setCurrentIndex(grupo->count() - 1);
@@ -324,7 +324,7 @@ void TfrmFilialProdutos::MontaComboGrupo(QComboBox* grupo)
 void TfrmFilialProdutos::MontaComboSubGrupo(QComboBox* grupo, QComboBox* subGrupo)
 {
     subGrupo->clear();
-    for (const TCodigoNome& s : TNEGLoja::getSubgrupos(codigoDoCombo(grupo)))
+    for (const TCodigoNome& s : TNEGLojaConsultas::getSubgrupos(codigoDoCombo(grupo)))
         subGrupo->addItem(s.nome + QStringLiteral(" | ") + QString::number(s.codigo));
     subGrupo->addItem(Todos);
     subGrupo->setCurrentIndex(subGrupo->count() - 1);

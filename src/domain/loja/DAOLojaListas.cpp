@@ -1,5 +1,5 @@
 // Look-up lists and single-value look-ups of the store-settings classes.
-#include "frame/store/DAOLoja.h"
+#include "domain/loja/DAOLojaConsultas.h"
 #include "frame/util/FuncoesTexto.h"
 
 #include "platform/db/Consulta.h"
@@ -23,7 +23,7 @@ TDadosFornecedor fornecedorDe(const zv::db::Consulta& q)
 
 } // namespace
 
-QList<TCodigoNome> TDAOLoja::getClientes(bool apenasAtivos)
+QList<TCodigoNome> TDAOLojaConsultas::getClientes(bool apenasAtivos)
 {
     ConsultaPreparada c(QStringLiteral(
         "SELECT P.cdPessoa AS codigo, P.nmPessoa AS nome FROM Pessoa P "
@@ -34,7 +34,7 @@ QList<TCodigoNome> TDAOLoja::getClientes(bool apenasAtivos)
     return codigosENomes(c, "codigo", "nome");
 }
 
-QList<TCodigoNome> TDAOLoja::getFabricantes(bool apenasAtivos)
+QList<TCodigoNome> TDAOLojaConsultas::getFabricantes(bool apenasAtivos)
 {
     ConsultaPreparada c(QStringLiteral(
         "SELECT P.cdPessoa AS codigo, P.nmPessoa AS nome FROM Pessoa P "
@@ -45,7 +45,7 @@ QList<TCodigoNome> TDAOLoja::getFabricantes(bool apenasAtivos)
     return codigosENomes(c, "codigo", "nome");
 }
 
-QList<TDadosFornecedor> TDAOLoja::getFornecedores(bool apenasAtivos, bool inserir_credores)
+QList<TDadosFornecedor> TDAOLojaConsultas::getFornecedores(bool apenasAtivos, bool inserir_credores)
 {
     ConsultaPreparada c(QStringLiteral(
         "SELECT P.cdPessoa AS codigo, P.nmPessoa AS nome, F.dsFormaPagamento, F.TipoFreteFornecedor FROM Pessoa P "
@@ -61,7 +61,7 @@ QList<TDadosFornecedor> TDAOLoja::getFornecedores(bool apenasAtivos, bool inseri
     return lista;
 }
 
-QList<TCodigoNome> TDAOLoja::getFuncionarios(bool apenasVendedores)
+QList<TCodigoNome> TDAOLojaConsultas::getFuncionarios(bool apenasVendedores)
 {
     ConsultaPreparada c(QStringLiteral(
         "SELECT F.cdPessoa, F.nmFuncionario FROM Funcionario F INNER JOIN Pessoa P ON F.cdPessoa = P.cdPessoa"));
@@ -71,14 +71,14 @@ QList<TCodigoNome> TDAOLoja::getFuncionarios(bool apenasVendedores)
     return codigosENomes(c, "cdPessoa", "nmFuncionario");
 }
 
-QList<TCodigoNome> TDAOLoja::getGrupos()
+QList<TCodigoNome> TDAOLojaConsultas::getGrupos()
 {
     return codigosENomes(ConsultaPreparada(QStringLiteral(
                              "SELECT cdGrupo AS codigo, nmGrupo AS nome FROM Grupo ORDER BY 2")),
                          "codigo", "nome");
 }
 
-QList<TCodigoNome> TDAOLoja::getSubgrupos(int codigoGrupo)
+QList<TCodigoNome> TDAOLojaConsultas::getSubgrupos(int codigoGrupo)
 {
     ConsultaPreparada c(QStringLiteral("SELECT cdSubGrupo AS codigo, nmSubGrupo AS nome FROM SubGrupo"));
     if (codigoGrupo >= 0)
@@ -88,7 +88,7 @@ QList<TCodigoNome> TDAOLoja::getSubgrupos(int codigoGrupo)
     return codigosENomes(c, "codigo", "nome");
 }
 
-QStringList TDAOLoja::getPrateleiras()
+QStringList TDAOLojaConsultas::getPrateleiras()
 {
     // Shelves made of blanks only count as empty, as the server's padded comparison took them.
     auto q = ConsultaPreparada(QStringLiteral("SELECT DISTINCT dsPrateleira FROM Produto "
@@ -100,7 +100,7 @@ QStringList TDAOLoja::getPrateleiras()
     return lista;
 }
 
-QList<TCodigoNome> TDAOLoja::getProdutos(int codigoGrupo, int codigoSubGrupo, int codigoFornecedor,
+QList<TCodigoNome> TDAOLojaConsultas::getProdutos(int codigoGrupo, int codigoSubGrupo, int codigoFornecedor,
                                          bool apenasProdutosAtivos, bool apenasProdutosComLotes)
 {
     ConsultaPreparada c(apenasProdutosComLotes
@@ -124,7 +124,7 @@ QList<TCodigoNome> TDAOLoja::getProdutos(int codigoGrupo, int codigoSubGrupo, in
     return codigosENomes(c, "codigo", "descricao");
 }
 
-QList<TCodigoNome> TDAOLoja::getProdutosPrevenda()
+QList<TCodigoNome> TDAOLojaConsultas::getProdutosPrevenda()
 {
     return codigosENomes(ConsultaPreparada(QStringLiteral(
                              "SELECT DISTINCT P.cdProduto AS codigo, P.nmProduto AS descricao FROM Produto P "
@@ -132,7 +132,7 @@ QList<TCodigoNome> TDAOLoja::getProdutosPrevenda()
                          "codigo", "descricao");
 }
 
-QList<TCodigoNome> TDAOLoja::getTransportadores()
+QList<TCodigoNome> TDAOLojaConsultas::getTransportadores()
 {
     return codigosENomes(ConsultaPreparada(QStringLiteral(
                              "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P "
@@ -140,7 +140,7 @@ QList<TCodigoNome> TDAOLoja::getTransportadores()
                          "cdPessoa", "nmPessoa");
 }
 
-std::optional<TDadosFornecedor> TDAOLoja::getFornecedor(const QString& cod)
+std::optional<TDadosFornecedor> TDAOLojaConsultas::getFornecedor(const QString& cod)
 {
     if (cod.isEmpty())
         return std::nullopt;
@@ -157,19 +157,19 @@ std::optional<TDadosFornecedor> TDAOLoja::getFornecedor(const QString& cod)
     return fornecedorDe(q);
 }
 
-QString TDAOLoja::getNomePessoa(int codigo)
+QString TDAOLojaConsultas::getNomePessoa(int codigo)
 {
     return texto(zv::db::escalar(conexao(), QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :codigo"),
                                  {{"codigo", codigo}}));
 }
 
-QString TDAOLoja::getSerPessoa(int cdPessoa)
+QString TDAOLojaConsultas::getSerPessoa(int cdPessoa)
 {
     return texto(zv::db::escalar(conexao(), QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :cdPessoa"),
                                  {{"cdPessoa", cdPessoa}}));
 }
 
-bool TDAOLoja::existeOS(int codigoCliente)
+bool TDAOLojaConsultas::existeOS(int codigoCliente)
 {
     return !zv::db::escalar(conexao(),
                             QStringLiteral("SELECT 1 FROM Orcamento WHERE cdCliente = :codigoCliente AND nrObjeto > 0 "
@@ -178,7 +178,7 @@ bool TDAOLoja::existeOS(int codigoCliente)
                 .isNull();
 }
 
-bool TDAOLoja::getOsFechada(int numero)
+bool TDAOLojaConsultas::getOsFechada(int numero)
 {
     return texto(zv::db::escalar(conexao(),
                                  QStringLiteral("SELECT dsImpresso FROM Orcamento WHERE nrOrcamento = :numero"),
@@ -186,7 +186,7 @@ bool TDAOLoja::getOsFechada(int numero)
         == QLatin1String("S");
 }
 
-QString TDAOLoja::getChaveAcessoNotaEntrada(const QString& lancto, int cdPessoa)
+QString TDAOLojaConsultas::getChaveAcessoNotaEntrada(const QString& lancto, int cdPessoa)
 {
     return texto(zv::db::escalar(conexao(),
                                  QStringLiteral("SELECT nrChvAcesso FROM Lancto WHERE dsLancamento = :dsLancamento "
@@ -194,7 +194,7 @@ QString TDAOLoja::getChaveAcessoNotaEntrada(const QString& lancto, int cdPessoa)
                                  {{"dsLancamento", lancto}, {"cdPessoa", cdPessoa}}));
 }
 
-bool TDAOLoja::codigoMunicipioValido(const QString& codigoMunicipio)
+bool TDAOLojaConsultas::codigoMunicipioValido(const QString& codigoMunicipio)
 {
     return !zv::db::escalar(conexao(),
                             QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE cdMunicipio = :CodigoMunicipio"),
@@ -202,7 +202,7 @@ bool TDAOLoja::codigoMunicipioValido(const QString& codigoMunicipio)
                 .isNull();
 }
 
-bool TDAOLoja::getAlterarEstoque(const QString& CFOP)
+bool TDAOLojaConsultas::getAlterarEstoque(const QString& CFOP)
 {
     zv::db::Consulta q(conexao(), QStringLiteral(
         "SELECT COALESCE(FL_AlterarEstoque, 1) AS FLAG FROM CFOP WHERE cdCFOP = :CFOP_ITEM"));
@@ -210,7 +210,7 @@ bool TDAOLoja::getAlterarEstoque(const QString& CFOP)
     return q.proxima() ? q.valor(0).toInt() != 0 : true;
 }
 
-bool TDAOLoja::isProdutoQueZeraIcmsCredito(const QString& codigoProduto)
+bool TDAOLojaConsultas::isProdutoQueZeraIcmsCredito(const QString& codigoProduto)
 {
     bool ok = false;
     const qlonglong codigo = codigoProduto.trimmed().toLongLong(&ok);
@@ -222,7 +222,7 @@ bool TDAOLoja::isProdutoQueZeraIcmsCredito(const QString& codigoProduto)
     return !v.isNull() && v.toInt() != 0;
 }
 
-int TDAOLoja::getMaxSequencialLivros()
+int TDAOLojaConsultas::getMaxSequencialLivros()
 {
     return zv::db::escalar(conexao(), QStringLiteral("SELECT COALESCE(MAX(nrOrcamentoDia), 0) + 1 FROM Orcamento"))
         .toInt();

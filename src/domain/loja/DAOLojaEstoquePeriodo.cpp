@@ -1,8 +1,8 @@
 // Stock over a period: opening balance, entries, exits and closing balance per product, in
 // quantity and in value, starting from the monthly inventory snapshot.
-#include "frame/store/DAOLoja.h"
+#include "domain/loja/DAOLojaConsultas.h"
 
-#include "frame/store/SqlLoja.h"
+#include "domain/loja/SqlLoja.h"
 #include "frame/session/Configuracao.h"
 
 namespace {
@@ -58,7 +58,7 @@ QString somaPartes(const char* coluna)
 
 } // namespace
 
-ConsultaPreparada TDAOLoja::getQueryEstoquePeriodo(int codigoFornecedor, int codigoFabricante, int codigoGrupo,
+ConsultaPreparada TDAOLojaConsultas::getQueryEstoquePeriodo(int codigoFornecedor, int codigoFabricante, int codigoGrupo,
                                                    int codigoSubGrupo, const QString& tipoDoItem,
                                                    const QString& AgruparPor, const QString& empresa, bool inativos,
                                                    bool semEstoque, int ValorBase, int tpQtd)

@@ -1,4 +1,5 @@
--- Pricing: price re-markings (pending prices put into force) and their items.
+-- Domain layer, pricing: the re-markings of retail and wholesale prices and the products each one
+-- changed.
 
 -- One row per re-marking; data is the server's moment at insert, cdOperador the user (NULL: none).
 CREATE TABLE Remarcacao (

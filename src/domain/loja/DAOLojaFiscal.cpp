@@ -1,7 +1,7 @@
 // Fiscal ICMS report, goods-receipt conference and the distributors' sales report.
-#include "frame/store/DAOLoja.h"
+#include "domain/loja/DAOLojaConsultas.h"
 
-#include "frame/store/SqlLoja.h"
+#include "domain/loja/SqlLoja.h"
 
 using SqlLoja::arredonda;
 
@@ -28,7 +28,7 @@ QString formataCnpjCpf(const QString& d)
 
 } // namespace
 
-ConsultaPreparada TDAOLoja::getQueryRelatorioICMSDetalhado(int tipo, const QString& CFOP, const QDate& dtIni,
+ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, const QString& CFOP, const QDate& dtIni,
                                                            const QDate& dtFim)
 {
     Q_UNUSED(dtIni);
@@ -121,7 +121,7 @@ ConsultaPreparada TDAOLoja::getQueryRelatorioICMSDetalhado(int tipo, const QStri
     return c;
 }
 
-ConsultaPreparada TDAOLoja::getQueryConferencia(int cdPessoa, const QString& dsLancamento, const QString& dsStatus)
+ConsultaPreparada TDAOLojaConsultas::getQueryConferencia(int cdPessoa, const QString& dsLancamento, const QString& dsStatus)
 {
     ConsultaPreparada c(QStringLiteral(
         "SELECT L.dsLancamento, L.dtEmissao, L.Dt_Efefiva_E_S, L.dsCFOP, L.cdComissao, L.dsCancelado, L.vlValor,\n"
@@ -150,7 +150,7 @@ ConsultaPreparada TDAOLoja::getQueryConferencia(int cdPessoa, const QString& dsL
     return c;
 }
 
-std::unique_ptr<zv::db::Consulta> TDAOLoja::getQueryRelatorioVendasDeDistribuidor(int codigoFornecedor,
+std::unique_ptr<zv::db::Consulta> TDAOLojaConsultas::getQueryRelatorioVendasDeDistribuidor(int codigoFornecedor,
                                                                                  int codigoFabricante,
                                                                                  const QDate& inicioPeriodo,
                                                                                  const QDate& fimPeriodo)

@@ -1,4 +1,4 @@
--- Stock control: the monthly inventory snapshots.
+-- Domain layer, stock control: the monthly inventory snapshots.
 
 -- One row per inventory month. Ano is the month number followed by the four-digit year
 -- (April 2023 is 42023, December 2022 is 122022).

@@ -1,5 +1,6 @@
 // Fiscal ICMS report, goods-receipt conference, distributors' sales and price re-markings.
 #include "LojaTeste.h"
+#include "domain/loja/DAOLojaConsultas.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/core/Erro.h"
 
@@ -57,7 +58,7 @@ protected:
 
     static QList<QVariantMap> icms(int tipo, const QString& status)
     {
-        return linhas(TNEGLoja::getQueryRelatorioICMSDetalhado(tipo, status, {}, {})
+        return linhas(TNEGLojaConsultas::getQueryRelatorioICMSDetalhado(tipo, status, {}, {})
                           .param(QStringLiteral("DTINI"), QDate(2026, 3, 1))
                           .param(QStringLiteral("DTFIM"), QDate(2026, 3, 10))
                           .param(QStringLiteral("DTINI_1"), QDate(2026, 3, 1))
@@ -96,7 +97,7 @@ TEST_F(Fiscais, IcmsDetalhado)
     EXPECT_EQ(inteiros(icms(1, QStringLiteral("1")), "CDPRODUTO"), (QList<int>{1}));        // model 65 only
     EXPECT_EQ(inteiros(icms(1, QStringLiteral("0")), "CDPRODUTO"), (QList<int>{4}));        // models 01, 04, 55
     // The entry window ends on its last day.
-    const auto foraDaJanela = linhas(TNEGLoja::getQueryRelatorioICMSDetalhado(0, QStringLiteral("0"), {}, {})
+    const auto foraDaJanela = linhas(TNEGLojaConsultas::getQueryRelatorioICMSDetalhado(0, QStringLiteral("0"), {}, {})
                                          .param(QStringLiteral("DTINI"), QDate(2026, 3, 1))
                                          .param(QStringLiteral("DTFIM"), QDate(2026, 3, 9))
                                          .abre());
@@ -106,7 +107,7 @@ TEST_F(Fiscais, IcmsDetalhado)
 TEST_F(Fiscais, ConferenciaDaNota)
 {
     const auto conferencia = [](const QString& numero, const QString& especie) {
-        return linhas(TNEGLoja::getQueryConferencia(100, numero, especie).abre());
+        return linhas(TNEGLojaConsultas::getQueryConferencia(100, numero, especie).abre());
     };
     const auto r = conferencia(QStringLiteral("NF1"), QStringLiteral("C"));
     ASSERT_EQ(inteiros(r, "cdProduto"), (QList<int>{1, 4}));
@@ -131,7 +132,7 @@ protected:
 
 TEST_F(Distribuidores, VendasDoPeriodoInteiro)
 {
-    const auto r = linhas(TNEGLoja::getQueryRelatorioVendasDeDistribuidor(100, 0, QDate(2026, 3, 1), QDate(2026, 3, 15)));
+    const auto r = linhas(TNEGLojaConsultas::getQueryRelatorioVendasDeDistribuidor(100, 0, QDate(2026, 3, 1), QDate(2026, 3, 15)));
     // V3 and V5 (cancelled "G"), and V6, issued in the afternoon of the last day; V4's item was
     // cancelled and V7 is after the period.
     QStringList notas;
@@ -160,7 +161,7 @@ TEST_F(Distribuidores, VendasDoPeriodoInteiro)
             EXPECT_TRUE(l.value(QStringLiteral("telefone")).isNull());
         }
     }
-    EXPECT_TRUE(linhas(TNEGLoja::getQueryRelatorioVendasDeDistribuidor(0, 999, QDate(2026, 3, 1), QDate(2026, 3, 15))).isEmpty());
+    EXPECT_TRUE(linhas(TNEGLojaConsultas::getQueryRelatorioVendasDeDistribuidor(0, 999, QDate(2026, 3, 1), QDate(2026, 3, 15))).isEmpty());
 }
 
 class Remarcacoes : public LojaTeste {
@@ -195,7 +196,7 @@ protected:
 
 TEST_F(Remarcacoes, UmaRemarcacao)
 {
-    const TRemarcacao r = TNEGLoja::getRemarcacao(1);
+    const TRemarcacao r = TNEGLojaConsultas::getRemarcacao(1);
     EXPECT_EQ(r.codigo(), 1);
     EXPECT_EQ(r.dataHora(), QDateTime(QDate(2026, 3, 16), QTime(23, 59)));
     ASSERT_EQ(r.itens().size(), 2);
@@ -204,7 +205,7 @@ TEST_F(Remarcacoes, UmaRemarcacao)
     EXPECT_EQ(r.itens()[0].precoVarejoNovo(), zv::Currency::deTexto(QStringLiteral("2,5")));
     EXPECT_EQ(r.itens()[0].precoAtacadoAntigo(), zv::Currency::deTexto(QStringLiteral("1,8")));
     EXPECT_EQ(r.itens()[1].codigo(), 3);
-    const TRemarcacao nenhuma = TNEGLoja::getRemarcacao(99);
+    const TRemarcacao nenhuma = TNEGLojaConsultas::getRemarcacao(99);
     EXPECT_EQ(nenhuma.codigo(), 0);
     EXPECT_TRUE(nenhuma.itens().isEmpty());
 }
@@ -212,7 +213,7 @@ TEST_F(Remarcacoes, UmaRemarcacao)
 TEST_F(Remarcacoes, RemarcacoesDoPeriodoAgrupadas)
 {
     const QDateTime dia(QDate(2026, 3, 16), QTime(15, 0));
-    const QList<TRemarcacao> lista = TNEGLoja::getRemarcacoes(dia, dia, 0, 0, 0, QStringLiteral("   "), 0);
+    const QList<TRemarcacao> lista = TNEGLojaConsultas::getRemarcacoes(dia, dia, 0, 0, 0, QStringLiteral("   "), 0);
     // One entry per re-marking, however the item rows interleave; 23:59 of the last day counts.
     ASSERT_EQ(lista.size(), 2);
     EXPECT_EQ(lista[0].codigo(), 1);
@@ -229,33 +230,33 @@ TEST_F(Remarcacoes, RemarcacoesDoPeriodoAgrupadas)
         return r;
     };
     const QDateTime dois(QDate(2026, 3, 17), QTime(0, 0));
-    EXPECT_EQ(codigosDe(TNEGLoja::getRemarcacoes(dia, dois, 0, 0, 0, {}, 0)), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(codigosDe(TNEGLoja::getRemarcacoes(dia, dois, 101, 0, 0, {}, 0)), (QList<int>{2}));
-    EXPECT_EQ(codigosDe(TNEGLoja::getRemarcacoes(dia, dois, 0, 0, 0, {}, 3)), (QList<int>{3}));
-    EXPECT_EQ(codigosDe(TNEGLoja::getRemarcacoes(dia, dois, 0, 200, 2, {}, 0)), (QList<int>{2}));
+    EXPECT_EQ(codigosDe(TNEGLojaConsultas::getRemarcacoes(dia, dois, 0, 0, 0, {}, 0)), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(codigosDe(TNEGLojaConsultas::getRemarcacoes(dia, dois, 101, 0, 0, {}, 0)), (QList<int>{2}));
+    EXPECT_EQ(codigosDe(TNEGLojaConsultas::getRemarcacoes(dia, dois, 0, 0, 0, {}, 3)), (QList<int>{3}));
+    EXPECT_EQ(codigosDe(TNEGLojaConsultas::getRemarcacoes(dia, dois, 0, 200, 2, {}, 0)), (QList<int>{2}));
     // The shelf compared without regard to case.
-    const QList<TRemarcacao> prateleira = TNEGLoja::getRemarcacoes(dia, dia, 0, 0, 0, QStringLiteral("a1"), 0);
+    const QList<TRemarcacao> prateleira = TNEGLojaConsultas::getRemarcacoes(dia, dia, 0, 0, 0, QStringLiteral("a1"), 0);
     EXPECT_EQ(codigosDe(prateleira), (QList<int>{1, 2}));
     EXPECT_EQ(prateleira[0].itens().size(), 1);
 }
 
 TEST_F(Remarcacoes, ImpressaoEProdutosARemarcar)
 {
-    const auto r = linhas(TNEGLoja::getQueryRemarcacaoPrecos(QStringLiteral("1, 2"), QStringLiteral("1,4")).abre());
+    const auto r = linhas(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("1, 2"), QStringLiteral("1,4")).abre());
     ASSERT_EQ(inteiros(r, "cdRemarcacao"), (QList<int>{1, 2}));
     EXPECT_EQ(txt(r[0], "Dia"), QStringLiteral("segunda-feira"));
     EXPECT_EQ(txt(r[0], "nmPessoa"), QStringLiteral("JOSE VENDEDOR"));
     EXPECT_TRUE(r[1].value(QStringLiteral("nmpessoa")).isNull());
     EXPECT_DOUBLE_EQ(num(r[0], "precoVarejoNovo"), 2.5);
     EXPECT_DOUBLE_EQ(num(r[1], "precoAtacadoNovo"), 6.5);
-    EXPECT_EQ(txt(linhas(TNEGLoja::getQueryRemarcacaoPrecos(QStringLiteral("3"), QStringLiteral("1")).abre())[0], "Dia"),
+    EXPECT_EQ(txt(linhas(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("3"), QStringLiteral("1")).abre())[0], "Dia"),
               QStringLiteral("terça-feira"));
-    EXPECT_THROW(TNEGLoja::getQueryRemarcacaoPrecos(QStringLiteral("1) OR (1=1"), QStringLiteral("1")), zv::Erro);
-    EXPECT_THROW(TNEGLoja::getQueryRemarcacaoPrecos(QString(), QStringLiteral("1")), zv::Erro);
+    EXPECT_THROW(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("1) OR (1=1"), QStringLiteral("1")), zv::Erro);
+    EXPECT_THROW(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QString(), QStringLiteral("1")), zv::Erro);
 
     // Active products whose new retail or wholesale price differs.
     const auto aRemarcar = [](int grupo, int fornecedor, const QString& nota, const QString& prateleira) {
-        return inteiros(linhas(TNEGLoja::getQueryProdutosARemarcar(grupo, 0, fornecedor, nota, prateleira)), "cdProduto");
+        return inteiros(linhas(TNEGLojaConsultas::getQueryProdutosARemarcar(grupo, 0, fornecedor, nota, prateleira)), "cdProduto");
     };
     QList<int> todos = aRemarcar(0, 0, {}, {});
     std::sort(todos.begin(), todos.end());
@@ -265,7 +266,7 @@ TEST_F(Remarcacoes, ImpressaoEProdutosARemarcar)
     lancamento(QStringLiteral("NF1"), 100, QStringLiteral("C"), QDate(2026, 3, 3), {{1, 10, 5}, {4, 2.5, 20}});
     EXPECT_EQ(aRemarcar(0, 100, QStringLiteral("NF1"), {}), (QList<int>{1})); // DETERGENTE is B's
     EXPECT_EQ(aRemarcar(0, 0, QStringLiteral("NF1"), {}), (QList<int>{}));   // looked up under person 0
-    const auto precos = linhas(TNEGLoja::getQueryProdutosARemarcar(0, 0, 100, {}, {}));
+    const auto precos = linhas(TNEGLojaConsultas::getQueryProdutosARemarcar(0, 0, 100, {}, {}));
     ASSERT_EQ(precos.size(), 1);
     EXPECT_DOUBLE_EQ(num(precos[0], "precoVarejoAntigo"), 2);
     EXPECT_DOUBLE_EQ(num(precos[0], "precoVarejoNovo"), 2.5);

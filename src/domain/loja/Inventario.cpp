@@ -1,4 +1,4 @@
-#include "frame/data/Inventario.h"
+#include "domain/loja/Inventario.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"

@@ -1,6 +1,7 @@
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
-#include "frame/data/Inventario.h"
+#include "domain/RegistroDominio.h"
+#include "domain/loja/Inventario.h"
 #include "frame/shell/Principal.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
@@ -39,6 +40,7 @@ protected:
     void SetUp() override
     {
         TesteModulo::SetUp();
+        zv::dominio::registraGanchos(); // the snapshots the main window takes at start-up
         m_principal = new TFormPrincipal;
         exec("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'C'), ('02', 'S'), ('03', NULL)");
     }

@@ -1,7 +1,7 @@
 // Price re-marking reads of the store-settings classes.
-#include "frame/store/DAOLoja.h"
+#include "domain/loja/DAOLojaConsultas.h"
 
-#include "frame/store/SqlLoja.h"
+#include "domain/loja/SqlLoja.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 
@@ -47,7 +47,7 @@ QList<QVariant> codigos(const QString& lista, const QString& nome)
 
 } // namespace
 
-TRemarcacao TDAOLoja::getRemarcacao(int codigo)
+TRemarcacao TDAOLojaConsultas::getRemarcacao(int codigo)
 {
     zv::db::Consulta q(conexao(), SelecaoRemarcacao.arg(QString()) + QStringLiteral(
                                       "\nWHERE R.codigo = :codigoRemarcacao ORDER BY I.codigo"));
@@ -65,7 +65,7 @@ TRemarcacao TDAOLoja::getRemarcacao(int codigo)
     return r;
 }
 
-QList<TRemarcacao> TDAOLoja::getRemarcacoes(const QDateTime& dataInicio, const QDateTime& dataFim,
+QList<TRemarcacao> TDAOLojaConsultas::getRemarcacoes(const QDateTime& dataInicio, const QDateTime& dataFim,
                                             int codigoFornecedor, int codigoFabricante, int codigoGrupo,
                                             const QString& prateleira, int cdRemarcacao)
 {
@@ -123,7 +123,7 @@ QList<TRemarcacao> TDAOLoja::getRemarcacoes(const QDateTime& dataInicio, const Q
     return lista;
 }
 
-ConsultaPreparada TDAOLoja::getQueryRemarcacaoPrecos(const QString& Remarcacao, const QString& Itens)
+ConsultaPreparada TDAOLojaConsultas::getQueryRemarcacaoPrecos(const QString& Remarcacao, const QString& Itens)
 {
     // Weekday names as the server wrote them in Portuguese; 07/01/1900 was a Sunday.
     ConsultaPreparada c;
@@ -149,7 +149,7 @@ ConsultaPreparada TDAOLoja::getQueryRemarcacaoPrecos(const QString& Remarcacao, 
     return c;
 }
 
-std::unique_ptr<zv::db::Consulta> TDAOLoja::getQueryProdutosARemarcar(int codigoGrupo, int codigoFabricante,
+std::unique_ptr<zv::db::Consulta> TDAOLojaConsultas::getQueryProdutosARemarcar(int codigoGrupo, int codigoFabricante,
                                                                      int codigoFornecedor, const QString& lancamento,
                                                                      const QString& prateleira)
 {

@@ -1,5 +1,6 @@
 // Stock and sales analysis statements on a small seeded store, against figures worked out by hand.
 #include "LojaTeste.h"
+#include "domain/loja/DAOLojaConsultas.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/core/Erro.h"
 
@@ -36,7 +37,7 @@ protected:
 TEST_F(Analises, ComparativoDeVendasEntrePeriodos)
 {
     const auto linhasDe = [](int fornecedor, int grupo, bool ativos) {
-        return linhas(TNEGLoja::getQueryComparativoVendaPeriodo(fornecedor, grupo, 0, ativos, QDate(2026, 2, 1),
+        return linhas(TNEGLojaConsultas::getQueryComparativoVendaPeriodo(fornecedor, grupo, 0, ativos, QDate(2026, 2, 1),
                                                                 QDate(2026, 2, 28), QDate(2026, 3, 1), QDate(2026, 3, 15))
                           .abre());
     };
@@ -67,7 +68,7 @@ TEST_F(Analises, ComparativoDeVendasEntrePeriodos)
 
 TEST_F(Analises, MargemTeoricaContraRealPorFaixa)
 {
-    const auto r = linhas(TNEGLoja::getQueryMargemTeoricaMargemReal(0, 0, 0, false, 0, 9).abre());
+    const auto r = linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(0, 0, 0, false, 0, 9).abre());
     ASSERT_EQ(codigos(r, "COD"), (QList<int>{1, 2, 3, 4}));
     const auto m = porCodigo(r, "COD");
     EXPECT_DOUBLE_EQ(num(m[1], "MARGEM_REAL"), 50);
@@ -84,10 +85,10 @@ TEST_F(Analises, MargemTeoricaContraRealPorFaixa)
 
     const std::pair<int, QList<int>> faixas[] = {{0, {3}}, {1, {1, 4}}, {2, {2}}};
     for (const auto& [faixa, esperados] : faixas)
-        EXPECT_EQ(codigos(linhas(TNEGLoja::getQueryMargemTeoricaMargemReal(0, 0, 0, false, 0, faixa).abre()), "COD"),
+        EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(0, 0, 0, false, 0, faixa).abre()), "COD"),
                   esperados)
             << faixa;
-    EXPECT_EQ(codigos(linhas(TNEGLoja::getQueryMargemTeoricaMargemReal(100, 1, 10, true, 1, 9).abre()), "COD"),
+    EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(100, 1, 10, true, 1, 9).abre()), "COD"),
               (QList<int>{1}));
 }
 
@@ -95,9 +96,9 @@ TEST_F(Analises, EstoqueContraMinimoEMaximo)
 {
     const std::pair<int, QList<int>> opcoes[] = {{1, {1, 2, 5}}, {2, {4}}, {3, {}}, {0, {1, 2, 4, 5}}};
     for (const auto& [opcao, esperados] : opcoes)
-        EXPECT_EQ(codigos(linhas(TNEGLoja::getQueryComparativoEstoque(opcao, 0, 0, 0, 0).abre()), "cdProduto"), esperados)
+        EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getQueryComparativoEstoque(opcao, 0, 0, 0, 0).abre()), "cdProduto"), esperados)
             << opcao;
-    EXPECT_EQ(codigos(linhas(TNEGLoja::getQueryComparativoEstoque(0, 101, 2, 20, 200).abre()), "cdProduto"),
+    EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getQueryComparativoEstoque(0, 101, 2, 20, 200).abre()), "cdProduto"),
               (QList<int>{2, 4}));
 }
 
@@ -112,7 +113,7 @@ TEST_F(Analises, PosicaoDoEstoqueNoDia)
     insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 2}, {QStringLiteral("cdIteLcto"), 1},
                                             {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), 9.0}});
     for (const QVariant& dia : {QVariant(QDate(2026, 3, 5)), QVariant(QDateTime(QDate(2026, 3, 5), QTime(18, 0)))}) {
-        const auto r = linhas(TNEGLoja::getQueryPosicaoEstoque(0, 0, 0, false, 0, QString())
+        const auto r = linhas(TNEGLojaConsultas::getQueryPosicaoEstoque(0, 0, 0, false, 0, QString())
                                   .param(QStringLiteral("data"), dia)
                                   .abre());
         // Group name, then product name; the cancelled receipt NFX moves nothing.
@@ -127,7 +128,7 @@ TEST_F(Analises, PosicaoDoEstoqueNoDia)
         EXPECT_DOUBLE_EQ(num(r[1], "Requisitado"), 0);
     }
     const auto naPrateleira = [](const QString& prateleira) {
-        return codigos(linhas(TNEGLoja::getQueryPosicaoEstoque(0, 0, 0, true, 0, prateleira)
+        return codigos(linhas(TNEGLojaConsultas::getQueryPosicaoEstoque(0, 0, 0, true, 0, prateleira)
                                   .param(QStringLiteral("data"), QDate(2026, 3, 5))
                                   .abre()),
                        "cdProduto");
@@ -139,7 +140,7 @@ TEST_F(Analises, PosicaoDoEstoqueNoDia)
 
 TEST_F(Analises, MediaDeVendasDosUltimosTresMeses)
 {
-    const auto r = linhas(TNEGLoja::getQueryMediaDeVendaMensalUltimos3Meses(0, 0, 0, false, 0, 10.5)
+    const auto r = linhas(TNEGLojaConsultas::getQueryMediaDeVendaMensalUltimos3Meses(0, 0, 0, false, 0, 10.5)
                               .param(QStringLiteral("dataBase"), QDate(2026, 3, 16))
                               .abre());
     // Subgroup name, then product name; the service (item type 09) is left out.
@@ -174,7 +175,7 @@ TEST_F(Analises, GiroDeEstoque)
     insere(QStringLiteral("VendasPerdidas"), {{QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), 5.0},
                                               {QStringLiteral("data"), QDate(2026, 1, 1)}});
     const auto giro = [](int agrupar, int min, int grupo, int filtro) {
-        return linhas(TNEGLoja::getQueryGiroEstoque(agrupar, min, 30, 45, grupo, -1, filtro).abre());
+        return linhas(TNEGLojaConsultas::getQueryGiroEstoque(agrupar, min, 30, 45, grupo, -1, filtro).abre());
     };
     // By group name, then share of the supplier's stock value, largest first.
     const auto r = giro(1, 30, -1, 0);
@@ -205,7 +206,7 @@ TEST_F(Analises, GiroDeEstoque)
     // A window of 0 days: no division error, nothing above zero.
     const auto zero = porCodigo(giro(0, 0, -1, 0), "cdProduto");
     EXPECT_DOUBLE_EQ(num(zero[1], "EstoqueMaximo"), 0);
-    EXPECT_THROW(TNEGLoja::getQueryGiroEstoque(3, 30, 30, 45, -1, -1, 0), zv::Erro);
+    EXPECT_THROW(TNEGLojaConsultas::getQueryGiroEstoque(3, 30, 30, 45, -1, -1, 0), zv::Erro);
 }
 
 TEST_F(Analises, EstoqueNoPeriodo)
@@ -227,7 +228,7 @@ TEST_F(Analises, EstoqueNoPeriodo)
                {{QStringLiteral("vlCompra"), 3.0}, {QStringLiteral("nrIpi"), 10.0}, {QStringLiteral("nrFrete"), 0.5},
                 {QStringLiteral("NRICMS"), 12.0}});
     const auto periodo = [](int valorBase, int tipo) {
-        return linhas(TNEGLoja::getQueryEstoquePeriodo(-1, -1, -1, -1, QStringLiteral("(Todos)"), QStringLiteral("CODIGO"),
+        return linhas(TNEGLojaConsultas::getQueryEstoquePeriodo(-1, -1, -1, -1, QStringLiteral("(Todos)"), QStringLiteral("CODIGO"),
                                                        QString(), false, false, valorBase, tipo)
                           .param(QStringLiteral("DATAINI"), QDate(2026, 3, 1))
                           .param(QStringLiteral("DATAFIM"), QDate(2026, 3, 15))
@@ -268,7 +269,7 @@ TEST_F(Analises, EstoqueNoPeriodo)
     // The accounting stock starts from the snapshot's accounting quantity.
     EXPECT_DOUBLE_EQ(num(porCodigo(periodo(0, 1), "cdProduto")[1], "QTD_INI"), 23);
 
-    const auto filtrado = linhas(TNEGLoja::getQueryEstoquePeriodo(101, 200, 2, 20, QStringLiteral("00"), QStringLiteral("GRUPO"),
+    const auto filtrado = linhas(TNEGLojaConsultas::getQueryEstoquePeriodo(101, 200, 2, 20, QStringLiteral("00"), QStringLiteral("GRUPO"),
                                                                   QString(), false, false, 5, 0)
                                      .param(QStringLiteral("DATAINI"), QDate(2026, 3, 1))
                                      .param(QStringLiteral("DATAFIM"), QDate(2026, 3, 15))
@@ -289,7 +290,7 @@ TEST_F(Analises, LotesEValidades)
     lote(1, "L2", QDate(2026, 12, 31), -4);
     lote(4, "L9", QDate(2026, 6, 10), 1);
 
-    const ConsultaPreparada todos = TNEGLoja::getRelatorioLotesValidades(0, 0, 0, false);
+    const ConsultaPreparada todos = TNEGLojaConsultas::getRelatorioLotesValidades(0, 0, 0, false);
     EXPECT_TRUE(todos.parametros().isEmpty());
     const auto r = linhas(todos.abre());
     ASSERT_EQ(r.size(), 2); // L2 is used up
@@ -298,7 +299,7 @@ TEST_F(Analises, LotesEValidades)
     EXPECT_EQ(r[1].value(QStringLiteral("codigo")).toInt(), 4);
 
     const auto validade = [](const QDate& fim) {
-        return codigos(linhas(TNEGLoja::getRelatorioLotesValidades(0, 0, 0, true)
+        return codigos(linhas(TNEGLojaConsultas::getRelatorioLotesValidades(0, 0, 0, true)
                                   .param(QStringLiteral("dtInicial"), QDate(2026, 6, 1))
                                   .param(QStringLiteral("dtFinal"), fim)
                                   .abre()),
@@ -306,11 +307,11 @@ TEST_F(Analises, LotesEValidades)
     };
     EXPECT_EQ(validade(QDate(2026, 6, 30)), (QList<int>{1, 4})); // the last day counts
     EXPECT_EQ(validade(QDate(2026, 6, 29)), (QList<int>{4}));
-    EXPECT_EQ(codigos(linhas(TNEGLoja::getRelatorioLotesValidades(1, 200, 1, false).abre()), "codigo"), (QList<int>{1}));
+    EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getRelatorioLotesValidades(1, 200, 1, false).abre()), "codigo"), (QList<int>{1}));
 
     // Products with batches: one entry per batch row with stock, not made distinct.
     QStringList nomes;
-    for (const TCodigoNome& p : TNEGLoja::getProdutos(-1, -1, -1, false, true))
+    for (const TCodigoNome& p : TNEGLojaConsultas::getProdutos(-1, -1, -1, false, true))
         nomes << p.nome;
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("AGUA"), QStringLiteral("AGUA"), QStringLiteral("DETERGENTE")}));
 }

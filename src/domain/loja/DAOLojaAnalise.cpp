@@ -1,7 +1,7 @@
 // Stock and sales analysis statements of the store-settings classes.
-#include "frame/store/DAOLoja.h"
+#include "domain/loja/DAOLojaConsultas.h"
 
-#include "frame/store/SqlLoja.h"
+#include "domain/loja/SqlLoja.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 
@@ -28,7 +28,7 @@ struct FiltroProduto {
 
 } // namespace
 
-ConsultaPreparada TDAOLoja::getQueryComparativoVendaPeriodo(int codigoFornecedor, int codigoGrupo, int codigoSubgrupo,
+ConsultaPreparada TDAOLojaConsultas::getQueryComparativoVendaPeriodo(int codigoFornecedor, int codigoGrupo, int codigoSubgrupo,
                                                             bool apenasProdAtivos, const QDate& inicioPeriodo1,
                                                             const QDate& fimPeriodo1, const QDate& inicioPeriodo2,
                                                             const QDate& fimPeriodo2)
@@ -86,7 +86,7 @@ ConsultaPreparada TDAOLoja::getQueryComparativoVendaPeriodo(int codigoFornecedor
     return c;
 }
 
-ConsultaPreparada TDAOLoja::getQueryMargemTeoricaMargemReal(int codigoFornecedor, int codigoGrupo, int codigoSubgrupo,
+ConsultaPreparada TDAOLojaConsultas::getQueryMargemTeoricaMargemReal(int codigoFornecedor, int codigoGrupo, int codigoSubgrupo,
                                                             bool apenasProdAtivos, int codigoProduto,
                                                             int indiceDiferenca)
 {
@@ -119,7 +119,7 @@ ConsultaPreparada TDAOLoja::getQueryMargemTeoricaMargemReal(int codigoFornecedor
     return c;
 }
 
-ConsultaPreparada TDAOLoja::getQueryComparativoEstoque(int Opcao, int codigoFornecedor, int codigoGrupo,
+ConsultaPreparada TDAOLojaConsultas::getQueryComparativoEstoque(int Opcao, int codigoFornecedor, int codigoGrupo,
                                                        int codigoSubgrupo, int codigoFabricante)
 {
     ConsultaPreparada c(QStringLiteral(
@@ -140,7 +140,7 @@ ConsultaPreparada TDAOLoja::getQueryComparativoEstoque(int Opcao, int codigoForn
     return c;
 }
 
-ConsultaPreparada TDAOLoja::getQueryPosicaoEstoque(int codigoFornecedor, int codigoGrupo, int codigoSubgrupo,
+ConsultaPreparada TDAOLojaConsultas::getQueryPosicaoEstoque(int codigoFornecedor, int codigoGrupo, int codigoSubgrupo,
                                                    bool apenasProdAtivos, int codigoProduto, const QString& prateleira)
 {
     const QString noDia = QStringLiteral("%1 >= PRM.DIA AND %1 < PRM.SEGUINTE");
@@ -194,7 +194,7 @@ ConsultaPreparada TDAOLoja::getQueryPosicaoEstoque(int codigoFornecedor, int cod
     return c;
 }
 
-ConsultaPreparada TDAOLoja::getQueryMediaDeVendaMensalUltimos3Meses(int codigoFornecedor, int codigoGrupo,
+ConsultaPreparada TDAOLojaConsultas::getQueryMediaDeVendaMensalUltimos3Meses(int codigoFornecedor, int codigoGrupo,
                                                                     int codigoSubgrupo, bool apenasProdAtivos,
                                                                     int codigoProduto, double pecentSujCompra)
 {
@@ -256,7 +256,7 @@ ConsultaPreparada TDAOLoja::getQueryMediaDeVendaMensalUltimos3Meses(int codigoFo
     return c;
 }
 
-ConsultaPreparada TDAOLoja::getQueryGiroEstoque(int Agrupar, int giroMin, int giroIdeal, int giroMax, int codigoGrupo,
+ConsultaPreparada TDAOLojaConsultas::getQueryGiroEstoque(int Agrupar, int giroMin, int giroIdeal, int giroMax, int codigoGrupo,
                                                 int codigoFabricante, int Filtro)
 {
     QString ordem;
@@ -342,7 +342,7 @@ ConsultaPreparada TDAOLoja::getQueryGiroEstoque(int Agrupar, int giroMin, int gi
     return c;
 }
 
-ConsultaPreparada TDAOLoja::getRelatorioLotesValidades(int codigoProduto, int codigoFabricante, int codigoGrupo,
+ConsultaPreparada TDAOLojaConsultas::getRelatorioLotesValidades(int codigoProduto, int codigoFabricante, int codigoGrupo,
                                                        bool filtarPorDataValidade)
 {
     ConsultaPreparada c(QStringLiteral(

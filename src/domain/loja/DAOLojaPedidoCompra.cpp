@@ -1,0 +1,52 @@
+// Purchase-order operations of the store look-ups, and the connection they run on.
+#include "domain/loja/DAOLojaConsultas.h"
+
+#include "frame/data/Conexoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+namespace {
+
+// The kinds of launch a goods receipt may have.
+const QString EspeciesEntrada = QStringLiteral("('C', 'D', 'G', 'P', 'Y', 'O', '1', '2', 'Q')");
+
+} // namespace
+
+QSqlDatabase TDAOLojaConsultas::conexao() { return ConexaoAtual(); }
+
+void TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(const QString& dsLancamento)
+{
+    const QSqlDatabase db = conexao();
+    zv::db::Transacao t(db);
+    const QVariant pedido = zv::db::escalar(
+        db,
+        QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :dsLancamento AND dsStatus IN %1")
+            .arg(EspeciesEntrada),
+        {{"dsLancamento", dsLancamento}});
+    const int nrPedido = pedido.isNull() ? 0 : pedido.toInt();
+    if (nrPedido <= 0)
+        return; // not a goods receipt, or one without a purchase order
+    zv::db::Consulta itens(db, QStringLiteral("SELECT cdProduto, nrQtd FROM IteLcto WHERE dsLancamento = :dsLancamento "
+                                              "AND dsStatus IN %1")
+                                   .arg(EspeciesEntrada));
+    itens.executa({{"dsLancamento", dsLancamento}});
+    QList<QPair<int, double>> lista;
+    while (itens.proxima())
+        lista.append({itens.valor(0).toInt(), itens.valor(1).toDouble()});
+    zv::db::Consulta baixa(db, QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = nrQtdChegada - :qtd "
+                                              "WHERE nrLancto = :nrPedidoCompra AND cdProduto = :cdProduto"));
+    for (const auto& [produto, quantidade] : lista)
+        baixa.executa({{"qtd", quantidade}, {"nrPedidoCompra", nrPedido}, {"cdProduto", produto}});
+    zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = :nrPedidoCompra"),
+                    {{"nrPedidoCompra", nrPedido}});
+    t.confirma();
+}
+
+bool TDAOLojaConsultas::isNumeroPedidoUtilizado(const QString& lancto)
+{
+    return zv::db::escalar(conexao(),
+                           QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = :LANCTO AND dsStatus = 'F'"),
+                           {{"LANCTO", lancto}})
+               .toInt()
+        > 0;
+}

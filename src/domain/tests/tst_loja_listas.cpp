@@ -1,0 +1,137 @@
+// Shared look-up lists and single-value look-ups.
+#include "LojaTeste.h"
+#include "domain/loja/DAOLojaConsultas.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/core/Erro.h"
+
+namespace {
+
+template <typename Lista>
+QStringList nomes(const Lista& lista)
+{
+    QStringList r;
+    for (const auto& item : lista)
+        r << item.nome;
+    return r;
+}
+
+} // namespace
+
+class Listas : public LojaTeste {
+protected:
+    void SetUp() override
+    {
+        LojaTeste::SetUp();
+        semeiaCadastros();
+    }
+    void orcamento(int numero, int cliente, int objeto, const char* impresso, QVariant doDia = {})
+    {
+        insere(QStringLiteral("Orcamento"), {{QStringLiteral("nrOrcamento"), numero}, {QStringLiteral("cdCliente"), cliente},
+                                             {QStringLiteral("nrObjeto"), objeto},
+                                             {QStringLiteral("dsImpresso"), QString::fromLatin1(impresso)},
+                                             {QStringLiteral("nrOrcamentoDia"), doDia}});
+    }
+};
+
+TEST_F(Listas, ListasDeCadastros)
+{
+    using L = QStringList;
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getClientes(false)), (L{"CLIENTE UM", "EMPRESA DOIS", "SEM ENDERECO"}));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getClientes(true)), (L{"CLIENTE UM", "SEM ENDERECO"}));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getFabricantes(false)), (L{"FABRICA X"}));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getFornecedores(false, false)), (L{"FABRICA X", "FORNECEDOR A", "FORNECEDOR B"}));
+    const QList<TDadosFornecedor> comCredores = TNEGLojaConsultas::getFornecedores(true, true);
+    EXPECT_EQ(nomes(comCredores), (L{"CREDOR C", "FABRICA X", "FORNECEDOR A"}));
+    EXPECT_EQ(comCredores[0].dsFormaPagamento, QString()); // a creditor has no supplier row
+    EXPECT_EQ(comCredores[2].dsFormaPagamento, QStringLiteral("30 DIAS"));
+    EXPECT_EQ(comCredores[2].TipoFreteFornecedor, QStringLiteral("0"));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getFuncionarios(false)), (L{"ANA", "JOSE"}));
+    const QList<TCodigoNome> vendedores = TNEGLojaConsultas::getFuncionarios(true);
+    EXPECT_EQ(nomes(vendedores), (L{"JOSE"}));
+    EXPECT_EQ(vendedores[0].codigo, 400);
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getGrupos()), (L{"BEBIDAS", "LIMPEZA"}));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getSubgrupos(-1)), (L{"AGUAS", "REFRIGERANTES", "SABOES"}));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getSubgrupos(1)), (L{"AGUAS", "REFRIGERANTES"}));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getSubgrupos(0)), L{});
+    // Non-blank shelves, each once.
+    EXPECT_EQ(TNEGLojaConsultas::getPrateleiras(), (L{"A1", "B'2"}));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getProdutos(-1, -1, -1, false, false)), (L{"AGUA", "BOLACHA", "CAFE", "DETERGENTE"}));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getProdutos(1, 10, 100, true, false)), (L{"AGUA"}));
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getProdutosPrevenda()), L{});
+    orcamento(1, 300, 0, "N");
+    for (int item : {1, 2})
+        insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 1}, {QStringLiteral("cdIteLcto"), item},
+                                                {QStringLiteral("cdProduto"), item == 1 ? 4 : 1}});
+    insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 1}, {QStringLiteral("cdIteLcto"), 3},
+                                            {QStringLiteral("cdProduto"), 1}});
+    EXPECT_EQ(nomes(TNEGLojaConsultas::getProdutosPrevenda()), (L{"AGUA", "DETERGENTE"}));
+    const QList<TCodigoNome> transportadores = TDAOLojaConsultas::getTransportadores();
+    EXPECT_EQ(nomes(transportadores), (L{"TRANSPORTES Z"}));
+    EXPECT_EQ(transportadores[0].codigo, 500);
+}
+
+TEST_F(Listas, ConsultasDeUmValor)
+{
+    EXPECT_FALSE(TNEGLojaConsultas::getFornecedor(QString()).has_value());
+    const auto fornecedor = TNEGLojaConsultas::getFornecedor(QStringLiteral("101"));
+    ASSERT_TRUE(fornecedor.has_value());
+    EXPECT_EQ(fornecedor->nome, QStringLiteral("FORNECEDOR B"));
+    EXPECT_EQ(fornecedor->dsFormaPagamento, QStringLiteral("A VISTA"));
+    EXPECT_EQ(fornecedor->TipoFreteFornecedor, QStringLiteral("1"));
+    EXPECT_FALSE(TNEGLojaConsultas::getFornecedor(QStringLiteral("300")).has_value()); // a customer
+    EXPECT_FALSE(TNEGLojaConsultas::getFornecedor(QStringLiteral("1 OR 1=1")).has_value());
+
+    config(QStringLiteral("dsUf"), QStringLiteral("SP"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Pessoa SET nmPessoa = 'Fábrica x' WHERE cdPessoa = 200"));
+    EXPECT_EQ(TNEGLojaConsultas::getNomePessoa(200), QStringLiteral("FÁBRICA X"));
+    EXPECT_EQ(TNEGLojaConsultas::getNomePessoa(999), QString());
+    EXPECT_EQ(TNEGLojaConsultas::getSerPessoa(102), QStringLiteral("D"));
+    EXPECT_EQ(TNEGLojaConsultas::getSerPessoa(999), QString());
+
+    orcamento(1, 300, 5, "S", 7);
+    orcamento(2, 301, 0, "N");
+    EXPECT_TRUE(TNEGLojaConsultas::existeOS(300));
+    EXPECT_FALSE(TNEGLojaConsultas::existeOS(301));
+    EXPECT_TRUE(TNEGLojaConsultas::getOsFechada(1));
+    EXPECT_FALSE(TNEGLojaConsultas::getOsFechada(2));
+    EXPECT_FALSE(TNEGLojaConsultas::getOsFechada(999));
+    EXPECT_EQ(TNEGLojaConsultas::getMaxSequencialLivros(), 8);
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Orcamento"));
+    EXPECT_EQ(TNEGLojaConsultas::getMaxSequencialLivros(), 1);
+
+    lancamento(QStringLiteral("NF1"), 100, QStringLiteral("C"), QDate(2026, 3, 3), {},
+               {{QStringLiteral("nrChvAcesso"), QStringLiteral("3526")}});
+    EXPECT_EQ(TNEGLojaConsultas::getChaveAcessoNotaEntrada(QStringLiteral("NF1"), 100), QStringLiteral("3526"));
+    EXPECT_EQ(TNEGLojaConsultas::getChaveAcessoNotaEntrada(QStringLiteral("NF1"), 101), QString());
+
+    insere(QStringLiteral("Municipio"), {{QStringLiteral("cdMunicipio"), QStringLiteral("3509502")},
+                                         {QStringLiteral("dsMunicipio"), QStringLiteral("CAMPINAS")}});
+    EXPECT_TRUE(TNEGLojaConsultas::codigoMunicipioValido(QStringLiteral("3509502")));
+    EXPECT_FALSE(TNEGLojaConsultas::codigoMunicipioValido(QStringLiteral("1")));
+
+    zv::db::executa(db(), QStringLiteral("DELETE FROM CFOP")); // the table comes seeded with the official codes
+    insere(QStringLiteral("CFOP"), {{QStringLiteral("cdCFOP"), QStringLiteral("1102")}, {QStringLiteral("FL_AlterarEstoque"), 0}});
+    insere(QStringLiteral("CFOP"), {{QStringLiteral("cdCFOP"), QStringLiteral("5405")}});
+    EXPECT_FALSE(TNEGLojaConsultas::getAlterarEstoque(QStringLiteral("1102")));
+    EXPECT_TRUE(TNEGLojaConsultas::getAlterarEstoque(QStringLiteral("5405"))); // null flag
+    EXPECT_TRUE(TNEGLojaConsultas::getAlterarEstoque(QStringLiteral("5102"))); // not in the table
+
+    EXPECT_TRUE(TNEGLojaConsultas::isProdutoQueZeraIcmsCredito(QStringLiteral("1")));
+    EXPECT_FALSE(TNEGLojaConsultas::isProdutoQueZeraIcmsCredito(QStringLiteral("4")));
+    EXPECT_FALSE(TNEGLojaConsultas::isProdutoQueZeraIcmsCredito(QStringLiteral("999")));
+}
+
+TEST_F(Listas, BuscasEmListasJaLidas)
+{
+    const QList<TCodigoNome> produtos = TNEGLojaConsultas::getProdutos(-1, -1, -1, false, false);
+    EXPECT_EQ(TNEGLoja::getIndiceListaProdutos(produtos, QStringLiteral("3")), 2);
+    EXPECT_EQ(TNEGLoja::getIndiceListaProdutos(produtos, QStringLiteral("99")), -1);
+    EXPECT_EQ(TNEGLoja::getIndiceListaProdutos({}, QStringLiteral("x")), -1); // nothing to convert against
+    EXPECT_EQ(TNEGLoja::getProduto(produtos, QStringLiteral("4"))->nome, QStringLiteral("DETERGENTE"));
+    EXPECT_FALSE(TNEGLoja::getProduto(produtos, QStringLiteral("99")).has_value());
+    EXPECT_THROW(TNEGLoja::getProduto(produtos, QStringLiteral("x")), zv::Erro);
+    const QList<TDadosFornecedor> fornecedores = TNEGLojaConsultas::getFornecedores(false, false);
+    EXPECT_EQ(TNEGLojaConsultas::getFornecedor(fornecedores, QStringLiteral("100"))->nome, QStringLiteral("FORNECEDOR A"));
+    EXPECT_FALSE(TNEGLojaConsultas::getFornecedor(fornecedores, QStringLiteral("102")).has_value());
+    EXPECT_THROW(TNEGLojaConsultas::getFornecedor(fornecedores, QStringLiteral("")), zv::Erro);
+}
