@@ -2,12 +2,12 @@
 #include "admin/manutencao/ElementosTela.h"
 
 #include "domain/documentos/DAODocumento.h"
+#include "domain/posvenda/DAOChamado.h"
 #include "domain/pessoas/DAOPessoa.h"
 #include "domain/produtos/DAOProduto.h"
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/Configuracao.h"
-#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "frame/session/Permissoes.h"
@@ -25,12 +25,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-
-const QString SqlChamados = QStringLiteral("UPDATE Chamado SET dsStatus = 'F' WHERE dtData <= :DATA1");
-
-} // namespace
 
 TFrmManut::TFrmManut(QWidget* parent)
     : TTelaMdi(parent)
@@ -139,15 +133,6 @@ QDate TFrmManut::corte(const QLineEdit* dias)
 void TFrmManut::executaEscolhas()
 {
     const QSqlDatabase c = db();
-    auto roda = [&](const QString& sql, QLineEdit* dias, int parametros) {
-        zv::db::Consulta q(c, sql);
-        if (dias) {
-            const QDate d = corte(dias);
-            for (int i = 1; i <= parametros; ++i)
-                q.param(QStringLiteral("DATA%1").arg(i), d);
-        }
-        q.executa();
-    };
     // Each box is cleared as soon as its statement has run.
     if (CheckBox1->isChecked()) {
         // Products without stock, composition or movement since the cut-off go inactive.
@@ -181,7 +166,10 @@ void TFrmManut::executaEscolhas()
         CheckBox6->setChecked(false);
     }
     if (CheckBox7->isChecked()) {
-        roda(SqlChamados, EdtChamados, 1);
+        const QDate d = corte(EdtChamados);
+        zv::db::Transacao t(c);
+        TDAOChamado::FechaAte(t, d);
+        t.confirma();
         CheckBox7->setChecked(false);
     }
     GravaEvento(QStringLiteral("Exclusão de dados obsoletos"), QString(), QStringLiteral("14"));

@@ -3,6 +3,9 @@
 #include "domain/produtos/Produto.h"
 #include "domain/produtos/ProdutoDelivery.h"
 
+#include "platform/core/Currency.h"
+
+#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -91,7 +94,8 @@ public:
     static void AplicaMvaDoEstado(zv::db::Transacao& t, int cdProduto, const QString& uf);
     static void Desativa(zv::db::Transacao& t, int cdProduto);
     // Removes the product with its companions (additional codes, promotion row, formula,
-    // ingredients, FCI number, similar pairs on either side).
+    // ingredients, FCI number, similar pairs on either side, branch prices, fiscal-description
+    // history).
     static void Exclui(zv::db::Transacao& t, int cdProduto);
     // Replaces the product's formula rows and stores its composition type and simulation values.
     static void GravaComposicao(zv::db::Transacao& t, const TComposicaoProduto& composicao);
@@ -124,6 +128,27 @@ public:
     static void DesativaSemMovimentoDesde(zv::db::Transacao& t, const QDate& corte);
     // Removes the products no document, similar pair or fiscal record names.
     static void ExcluiSemUso(zv::db::Transacao& t);
+
+    // ---- prices per branch and fiscal-description history (DAOProdutoFiliais.cpp) ----
+    // Each runs in the caller's open transaction.
+    // The branch carries the product at these prices; `mantemExistente` leaves a row already there
+    // untouched, otherwise a second row for the pair fails on the key.
+    static void InsereNaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
+                               const zv::Currency& vlAtacado, bool mantemExistente = false);
+    static void RemoveDaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto);
+    // The product leaves each of `filiais` (none: nothing written).
+    static void RemoveDasFiliais(zv::db::Transacao& t, int cdProduto, const QList<int>& filiais);
+    static void AlteraPrecoNaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
+                                    const zv::Currency& vlAtacado);
+    // Both stored prices times `fator`, computed in the database and kept to four decimals.
+    static void ReajustaPrecoNaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, double fator);
+    // The first day of the fiscal-description history: a product without a period starts here.
+    static inline const QDate InicioHistoricoSped{2011, 7, 14};
+    // Records that the product carried `descricaoAnterior` as its fiscal description up to the day
+    // before `hoje`: one period from the day after the product's latest period (or from
+    // InicioHistoricoSped) to yesterday. Yesterday's period, when already recorded, stays as it is.
+    static void GravaDescricaoSpedAnterior(zv::db::Transacao& t, int cdProduto, const QString& descricaoAnterior,
+                                           const QDate& hoje);
 
     // ---- writes (DAOProdutoEscrita.cpp) ----
     // The whole product by the column map, in the caller's transaction; the overloads without one

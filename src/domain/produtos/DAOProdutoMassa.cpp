@@ -51,8 +51,10 @@ void TDAOProduto::Desativa(Transacao& t, int cdProduto)
 void TDAOProduto::Exclui(Transacao& t, int cdProduto)
 {
     const QSqlDatabase& db = t.db();
-    // The companions first: additional codes, promotion, formula, ingredients, FCI number and the
-    // similar pairs on either side.
+    // The companions first: branch prices, fiscal-description history, additional codes,
+    // promotion, formula, ingredients, FCI number and the similar pairs on either side.
+    zv::db::executa(db, QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM PRODUTO_ALT_SPED WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM CodAdicional WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Formula WHERE cdProduto = :c"), {{"c", cdProduto}});

@@ -1,6 +1,8 @@
 #include "people/clientes/ContratosCliente.h"
 
 #include "people/parametros/CamposParametros.h"
+
+#include "domain/posvenda/DAOChamado.h"
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
@@ -103,24 +105,14 @@ int gravaChamados(const QSqlDatabase& db, const QList<TClienteVisitas>& clientes
 {
     int gravados = 0;
     try {
+        QList<TVisitaChamado> visitas;
+        const QVariant tecnico = plano.cdTecnico != 0 ? QVariant(plano.cdTecnico) : QVariant();
+        for (const TClienteVisitas& c : clientes)
+            for (const QDate& data : datasVisitas(c.tipo, plano.inicio, plano.fim, plano.visitas, hoje))
+                visitas << TVisitaChamado{c.cdPessoa, tecnico, data, c.nome};
         zv::db::Transacao t(db);
-        zv::db::Consulta q(db);
-        q.prepara(QStringLiteral("INSERT INTO Chamado (cdChamado, dsStatus, dsTipo, dtData, dsCausa, cdPessoa, cdPessoa_1, "
-                                 "hrmarcada, dsContato) VALUES (:cdChamado, 'A', 'P', :dtData, :dsCausa, :cdPessoa, "
-                                 ":cdPessoa_1, :hrmarcada, :dsContato)"));
-        const QVariant tecnico = plano.cdTecnico != 0 ? QVariant(plano.cdTecnico) : QVariant(QMetaType(QMetaType::Int));
-        for (const TClienteVisitas& c : clientes) {
-            for (const QDate& data : datasVisitas(c.tipo, plano.inicio, plano.fim, plano.visitas, hoje)) {
-                q.executa({{"cdChamado", zv::db::proximaChave(db, QStringLiteral("Chamado"), QStringLiteral("cdChamado"))},
-                           {"dtData", data},
-                           {"dsCausa", QStringLiteral("Visita preventiva")},
-                           {"cdPessoa", c.cdPessoa},
-                           {"cdPessoa_1", tecnico},
-                           {"hrmarcada", QStringLiteral("8:00:00")},
-                           {"dsContato", c.nome.left(20)}});
-                ++gravados;
-            }
-        }
+        TDAOChamado::InsereVisitas(t, visitas);
+        gravados = int(visitas.size());
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoChamados), zv::detalheDe(e));

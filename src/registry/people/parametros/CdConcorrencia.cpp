@@ -1,5 +1,6 @@
 #include "people/parametros/CdConcorrencia.h"
 
+#include "domain/pessoas/DAOConcorrente.h"
 #include "frame/data/DModulo.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -123,23 +124,21 @@ QVariant TFrmCdConcorrencia::Salva()
     // The row keeps the workstation's moment of its last insert or change.
     const QDateTime agora = zv::db::Relogio::agoraEstacao();
     qint64 chave = 0;
+    TConcorrente dados;
+    dados.nmConcorrente = EdtConcorrente->text();
+    dados.dsTelefone = EdtTelefone->text();
+    dados.dtCadastro = agora;
     try {
         zv::db::Transacao t(db());
         if (inclusao) {
             // The code shown and logged is the one the database gave the row.
-            Consulta q(db(), QStringLiteral("INSERT INTO Concorrente (nmConcorrente, dsTelefone, dtCadastro) "
-                                            "VALUES (:nome, :telefone, :cadastro) RETURNING cdConcorrente"));
-            q.executa({{"nome", EdtConcorrente->text()}, {"telefone", EdtTelefone->text()}, {"cadastro", agora}});
-            q.proxima();
-            chave = q.valor(0).toLongLong();
+            chave = TDAOConcorrente::Insere(t, dados);
             EdtCdConcorrente->setText(QString::number(chave));
             GravaEvento(QStringLiteral("Cadastro de Concorrente"), QString::number(chave), QString());
         } else {
             chave = valorAtual(QStringLiteral("cdConcorrente")).toLongLong();
-            zv::db::executa(db(),
-                            QStringLiteral("UPDATE Concorrente SET nmConcorrente = :nome, dsTelefone = :telefone, dtCadastro = :cadastro "
-                                           "WHERE cdConcorrente = :codigo"),
-                            {{"nome", EdtConcorrente->text()}, {"telefone", EdtTelefone->text()}, {"cadastro", agora}, {"codigo", chave}});
+            dados.cdConcorrente = chave;
+            TDAOConcorrente::Altera(t, dados);
             GravaEvento(QStringLiteral("Alteração de Concorrente"), QString::number(chave), QString());
         }
         t.confirma();
@@ -166,7 +165,7 @@ bool TFrmCdConcorrencia::Exclui()
     bool excluido = false;
     try {
         zv::db::Transacao t(db());
-        zv::db::executa(db(), QStringLiteral("DELETE FROM Concorrente WHERE cdConcorrente = :codigo"), {{"codigo", chave}});
+        TDAOConcorrente::Exclui(t, chave.toLongLong());
         GravaEvento(QStringLiteral("Exclusaão de Concorrente"), chave.toString(), QStringLiteral("7"));
         t.confirma();
         excluido = true;

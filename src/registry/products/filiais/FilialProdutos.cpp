@@ -7,6 +7,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "domain/loja/DAOLojaConsultas.h"
+#include "domain/produtos/DAOProduto.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
@@ -33,6 +34,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace zv::cadprodutos {
@@ -64,8 +66,6 @@ int codigoDoCombo(const QComboBox* combo)
     const int codigo = PegaCampo(combo->currentText(), QStringLiteral("|"), 2).toInt(&ok);
     return ok ? codigo : -1;
 }
-
-QVariant moeda(double valor) { return zv::Currency::deDouble(valor).paraVariant(); }
 
 // The list's rows fetched whole, with their titles.
 void abreLista(QSqlQueryModel* lista, zv::db::Consulta& consulta)
@@ -577,11 +577,11 @@ void TfrmFilialProdutos::btnAJustarTodosPrecosClick()
 
 namespace {
 
-// One statement in a transaction of its own; a failure is rolled back and thrown.
-void grava(const QSqlDatabase& conexao, const QString& sql, zv::db::Parametros valores)
+// One store write in a transaction of its own; a failure is rolled back and thrown.
+void grava(const QSqlDatabase& conexao, const std::function<void(zv::db::Transacao&)>& escrita)
 {
     zv::db::Transacao t(conexao);
-    zv::db::executa(conexao, sql, valores);
+    escrita(t);
     t.confirma();
 }
 
@@ -596,24 +596,24 @@ void exigeFilial(int cdFilial)
 void TfrmFilialProdutos::InserirProduto(int cdProduto, int cdFilial, double vlAtacado, double vlPreco)
 {
     exigeFilial(cdFilial);
-    grava(db(), QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) "
-                               "VALUES (:CDFILIAL, :CDPRODUTO, :VLPRECO, :VLATACADO)"),
-          {{"CDFILIAL", cdFilial}, {"CDPRODUTO", cdProduto}, {"VLPRECO", moeda(vlPreco)}, {"VLATACADO", moeda(vlAtacado)}});
+    grava(db(), [&](zv::db::Transacao& t) {
+        TDAOProduto::InsereNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(vlPreco), zv::Currency::deDouble(vlAtacado));
+    });
 }
 
 void TfrmFilialProdutos::RemoverProduto(int cdProduto, int cdFilial)
 {
     exigeFilial(cdFilial);
-    grava(db(), QStringLiteral("DELETE FROM iteFilialProduto WHERE cdFilial = :CDFILIAL AND cdProduto = :CDPRODUTO"),
-          {{"CDFILIAL", cdFilial}, {"CDPRODUTO", cdProduto}});
+    grava(db(), [&](zv::db::Transacao& t) { TDAOProduto::RemoveDaFilial(t, cdFilial, cdProduto); });
 }
 
 void TfrmFilialProdutos::AlterarPrecoProdutoIndividual(int cdProduto, int cdFilial, double vlPreco, double vlAtacado)
 {
     exigeFilial(cdFilial);
-    grava(db(), QStringLiteral("UPDATE iteFilialProduto SET vlPreco = :VLPRECO, vlAtacado = :VLATACADO "
-                               "WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
-          {{"VLPRECO", moeda(vlPreco)}, {"VLATACADO", moeda(vlAtacado)}, {"CDPRODUTO", cdProduto}, {"CDFILIAL", cdFilial}});
+    grava(db(), [&](zv::db::Transacao& t) {
+        TDAOProduto::AlteraPrecoNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(vlPreco),
+                                         zv::Currency::deDouble(vlAtacado));
+    });
 }
 
 void TfrmFilialProdutos::AlterarPrecoTodosProdutos(int cdProduto, int cdFilial, double percentual)
@@ -621,10 +621,7 @@ void TfrmFilialProdutos::AlterarPrecoTodosProdutos(int cdProduto, int cdFilial, 
     exigeFilial(cdFilial);
     // The stored prices are multiplied in the database, kept to the column's four decimals.
     const double fator = percentual / 100 + 1;
-    grava(db(), QStringLiteral("UPDATE iteFilialProduto SET vlPreco = ROUND(vlPreco * CAST(:FATOR AS NUMERIC(19,6)), 4), "
-                               "vlAtacado = ROUND(vlAtacado * CAST(:FATOR1 AS NUMERIC(19,6)), 4) "
-                               "WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
-          {{"FATOR", fator}, {"FATOR1", fator}, {"CDPRODUTO", cdProduto}, {"CDFILIAL", cdFilial}});
+    grava(db(), [&](zv::db::Transacao& t) { TDAOProduto::ReajustaPrecoNaFilial(t, cdFilial, cdProduto, fator); });
 }
 
 } // namespace zv::cadprodutos

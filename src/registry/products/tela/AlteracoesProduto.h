@@ -6,14 +6,11 @@
 // The fiscal-description history of a product (PRODUTO_ALT_SPED), without widgets.
 namespace zv::cadprodutos {
 
-// The first day of the history: a product without a period starts here.
-inline const QDate InicioHistoricoSped{2011, 7, 14};
-
 // Records that the product carried `descricaoAnterior` as its fiscal description up to the day
-// before `hoje` (the server's date): one period from the day after the product's latest period (or
-// from InicioHistoricoSped) to yesterday. A second change on the same day finds yesterday's
-// period already recorded and leaves it as it is: it keeps the description that was valid then.
-// Joins the transaction open on `db`; errors reach the caller.
+// before `hoje` (the server's date), through the product store: one period from the day after the
+// product's latest period (or from the history's first day) to yesterday. A second change on the
+// same day finds yesterday's period already recorded and leaves it as it is: it keeps the
+// description that was valid then. Joins the transaction open on `db`; errors reach the caller.
 void gravaAlteracaoDescricaoSped(const QSqlDatabase& db, int cdProduto, const QString& descricaoAnterior,
                                  const QDate& hoje);
 

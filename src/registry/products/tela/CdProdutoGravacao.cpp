@@ -16,6 +16,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "domain/pessoas/NEGPEssoa.h"
+#include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/NEGProduto.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesNumero.h"
@@ -196,14 +197,9 @@ void verificaCodigoBarras(const QSqlDatabase& db, const QString& codigoBarras, i
 // The store's own branch (digits of the CNPJ on both sides).
 std::optional<int> filialPropria() { return zv::cadprodutos::filialPropria(EstadoLogin().dsCGC); }
 
-void insereFilial(const QSqlDatabase& db, int cdFilial, int cdProduto, double preco, double atacado)
+void insereFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, double preco, double atacado)
 {
-    zv::db::executa(db, QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) "
-                                       "VALUES (:CDFILIAL, :CDPRODUTO, :VLPRECO, :VLATACADO) ON CONFLICT DO NOTHING"),
-                    {{"CDFILIAL", cdFilial},
-                     {"CDPRODUTO", cdProduto},
-                     {"VLPRECO", zv::Currency::deDouble(preco).paraVariant()},
-                     {"VLATACADO", zv::Currency::deDouble(atacado).paraVariant()}});
+    TDAOProduto::InsereNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(preco), zv::Currency::deDouble(atacado), true);
 }
 
 // "Cadastro de produto (<date and time of the program file>) ".
@@ -251,7 +247,7 @@ void TFrmCdProduto::GravaProdutoNovo()
             for (int filial : *filiaisProduto) {
                 if (filial == propria && !CkbAtivosD->isChecked())
                     continue;
-                insereFilial(mestre, filial, codigo, registro.vlPreco, registro.vlAtacado);
+                insereFilial(t, filial, codigo, registro.vlPreco, registro.vlAtacado);
             }
         }
         for (QLineEdit* e : {edtPromocaoVarejo, edtPromocaoAtacado})
@@ -363,17 +359,10 @@ void TFrmCdProduto::GravaProdutoAlterado()
 
         if (nuvem) {
             const QList<TPessoa> filiais = TNEGPEssoa::getPessoas({tpFilial});
-            if (!filiais.isEmpty()) {
-                QStringList codigos;
-                for (const TPessoa& f : filiais)
-                    codigos << QString::number(f.codigo());
-                zv::db::Consulta q(conexao, QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :CDPRODUTO "
-                                                           "AND cdFilial ")
-                                                + zv::db::marcasIn(QStringLiteral("f"), codigos.size()));
-                q.param(QStringLiteral("CDPRODUTO"), codigo);
-                q.paramLista(QStringLiteral("f"), codigos);
-                q.executa();
-            }
+            QList<int> codigos;
+            for (const TPessoa& f : filiais)
+                codigos << f.codigo();
+            TDAOProduto::RemoveDasFiliais(t, codigo, codigos);
             const std::optional<int> propria = filialPropria();
             bool propriaNaLista = false;
             if (filiaisProduto) {
@@ -383,13 +372,13 @@ void TFrmCdProduto::GravaProdutoAlterado()
                         if (!registro.dsAtivo)
                             continue;
                     }
-                    insereFilial(conexao, filial, codigo, registro.vlPrecoNovo, registro.vlAtacadoNovo);
+                    insereFilial(t, filial, codigo, registro.vlPrecoNovo, registro.vlAtacadoNovo);
                 }
             }
             if (!propriaNaLista && registro.dsAtivo) {
                 if (!propria)
                     throw zv::Erro(MensagemFilialPropria);
-                insereFilial(conexao, *propria, codigo, registro.vlPrecoNovo, registro.vlAtacadoNovo);
+                insereFilial(t, *propria, codigo, registro.vlPrecoNovo, registro.vlAtacadoNovo);
             }
         }
 

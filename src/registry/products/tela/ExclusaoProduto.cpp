@@ -25,9 +25,7 @@ struct Satelite {
     const char* condicao;
 };
 constexpr Satelite Satelites[] = {
-    {"iteFilialProduto", "cdProduto = :c"},
     {"Produto_TipoCli", "cdProduto = :c"},
-    {"PRODUTO_ALT_SPED", "cdProduto = :c"},
 };
 
 bool temMovimento(const QSqlDatabase& db, int cd)
@@ -42,16 +40,16 @@ bool temMovimento(const QSqlDatabase& db, int cd)
 }
 
 // The store's own branch loses its link to the product; the other branches keep theirs.
-void desligaFilialPropria(const QSqlDatabase& db, int cd, const QString& cnpjLoja)
+void desligaFilialPropria(zv::db::Transacao& t, int cd, const QString& cnpjLoja)
 {
+    const QSqlDatabase& db = t.db();
     const QString loja = SoDigitos(cnpjLoja);
     if (loja.isEmpty() || !zv::db::existeTabela(db, QStringLiteral("iteFilialProduto")))
         return;
     for (const TPessoa& filial : TNEGPEssoa::getPessoas(TTiposPessoas{tpFilial})) {
         if (!ehFilialPropria(filial, cnpjLoja))
             continue;
-        zv::db::executa(db, QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
-                        {{"CDPRODUTO", cd}, {"CDFILIAL", filial.codigo()}});
+        TDAOProduto::RemoveDaFilial(t, filial.codigo(), cd);
     }
 }
 
@@ -80,7 +78,7 @@ ResultadoExclusao excluiProduto(const QSqlDatabase& db, int cdProduto, const Opc
     }
     if (opcoes.nuvem) {
         TDAOProduto::Desativa(t, cdProduto);
-        desligaFilialPropria(db, cdProduto, opcoes.cnpjLoja);
+        desligaFilialPropria(t, cdProduto, opcoes.cnpjLoja);
         r.situacao = ResultadoExclusao::Desativado;
     } else {
         zv::db::Consulta q(db, QStringLiteral("SELECT F.cdProduto, P.nmProduto FROM Formula F "

@@ -1,0 +1,26 @@
+#include "domain/pessoas/DAOConcorrente.h"
+
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+qint64 TDAOConcorrente::Insere(zv::db::Transacao& t, const TConcorrente& c)
+{
+    zv::db::Consulta q(t.db(), QStringLiteral("INSERT INTO Concorrente (nmConcorrente, dsTelefone, dtCadastro) "
+                                              "VALUES (:nome, :telefone, :cadastro) RETURNING cdConcorrente"));
+    q.executa({{"nome", c.nmConcorrente}, {"telefone", c.dsTelefone}, {"cadastro", c.dtCadastro}});
+    q.proxima();
+    return q.valor(0).toLongLong();
+}
+
+void TDAOConcorrente::Altera(zv::db::Transacao& t, const TConcorrente& c)
+{
+    zv::db::executa(t.db(),
+                    QStringLiteral("UPDATE Concorrente SET nmConcorrente = :nome, dsTelefone = :telefone, dtCadastro = :cadastro "
+                                   "WHERE cdConcorrente = :codigo"),
+                    {{"nome", c.nmConcorrente}, {"telefone", c.dsTelefone}, {"cadastro", c.dtCadastro}, {"codigo", c.cdConcorrente}});
+}
+
+void TDAOConcorrente::Exclui(zv::db::Transacao& t, qint64 cdConcorrente)
+{
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM Concorrente WHERE cdConcorrente = :codigo"), {{"codigo", cdConcorrente}});
+}

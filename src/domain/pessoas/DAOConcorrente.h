@@ -1,0 +1,26 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+namespace zv::db {
+class Transacao;
+}
+
+// A competitor store: name, phone and the moment of its last insert or change.
+struct TConcorrente {
+    qint64 cdConcorrente = 0;
+    QString nmConcorrente;
+    QString dsTelefone;
+    QDateTime dtCadastro;
+};
+
+// The store of the competitors (Concorrente), the only writer of the table. Each write runs in the
+// caller's open transaction.
+class TDAOConcorrente {
+public:
+    // Inserts the row and answers the code the database gave it.
+    static qint64 Insere(zv::db::Transacao& t, const TConcorrente& c);
+    // Name, phone and moment of c.cdConcorrente.
+    static void Altera(zv::db::Transacao& t, const TConcorrente& c);
+    static void Exclui(zv::db::Transacao& t, qint64 cdConcorrente);
+};

@@ -1,0 +1,87 @@
+// The product's prices per branch (iteFilialProduto) and its fiscal-description history
+// (PRODUTO_ALT_SPED). Each write runs in the caller's open transaction.
+#include "domain/produtos/DAOProduto.h"
+
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+using zv::db::Transacao;
+
+void TDAOProduto::InsereNaFilial(Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
+                                 const zv::Currency& vlAtacado, bool mantemExistente)
+{
+    const QString sql = mantemExistente
+        ? QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) "
+                         "VALUES (:CDFILIAL, :CDPRODUTO, :VLPRECO, :VLATACADO) ON CONFLICT DO NOTHING")
+        : QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) "
+                         "VALUES (:CDFILIAL, :CDPRODUTO, :VLPRECO, :VLATACADO)");
+    zv::db::executa(t.db(), sql,
+                    {{"CDFILIAL", cdFilial},
+                     {"CDPRODUTO", cdProduto},
+                     {"VLPRECO", vlPreco.paraVariant()},
+                     {"VLATACADO", vlAtacado.paraVariant()}});
+}
+
+void TDAOProduto::RemoveDaFilial(Transacao& t, int cdFilial, int cdProduto)
+{
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM iteFilialProduto WHERE cdFilial = :CDFILIAL AND cdProduto = :CDPRODUTO"),
+                    {{"CDFILIAL", cdFilial}, {"CDPRODUTO", cdProduto}});
+}
+
+void TDAOProduto::RemoveDasFiliais(Transacao& t, int cdProduto, const QList<int>& filiais)
+{
+    if (filiais.isEmpty())
+        return;
+    QStringList codigos;
+    for (int f : filiais)
+        codigos << QString::number(f);
+    zv::db::Consulta q(t.db(), QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :CDPRODUTO AND cdFilial ")
+                                   + zv::db::marcasIn(QStringLiteral("f"), codigos.size()));
+    q.param(QStringLiteral("CDPRODUTO"), cdProduto);
+    q.paramLista(QStringLiteral("f"), codigos);
+    q.executa();
+}
+
+void TDAOProduto::AlteraPrecoNaFilial(Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
+                                      const zv::Currency& vlAtacado)
+{
+    zv::db::executa(t.db(),
+                    QStringLiteral("UPDATE iteFilialProduto SET vlPreco = :VLPRECO, vlAtacado = :VLATACADO "
+                                   "WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
+                    {{"VLPRECO", vlPreco.paraVariant()},
+                     {"VLATACADO", vlAtacado.paraVariant()},
+                     {"CDPRODUTO", cdProduto},
+                     {"CDFILIAL", cdFilial}});
+}
+
+void TDAOProduto::ReajustaPrecoNaFilial(Transacao& t, int cdFilial, int cdProduto, double fator)
+{
+    zv::db::executa(t.db(),
+                    QStringLiteral("UPDATE iteFilialProduto SET vlPreco = ROUND(vlPreco * CAST(:FATOR AS NUMERIC(19,6)), 4), "
+                                   "vlAtacado = ROUND(vlAtacado * CAST(:FATOR1 AS NUMERIC(19,6)), 4) "
+                                   "WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
+                    {{"FATOR", fator}, {"FATOR1", fator}, {"CDPRODUTO", cdProduto}, {"CDFILIAL", cdFilial}});
+}
+
+void TDAOProduto::GravaDescricaoSpedAnterior(Transacao& t, int cdProduto, const QString& descricaoAnterior, const QDate& hoje)
+{
+    const QSqlDatabase& db = t.db();
+    const QDate fim = hoje.addDays(-1);
+    const QVariant ultimo = zv::db::escalar(
+        db, QStringLiteral("SELECT dtFim FROM PRODUTO_ALT_SPED WHERE cdProduto = :PRODUTO AND dtFim IS NOT NULL "
+                           "ORDER BY dtFim DESC LIMIT 1"),
+        {{"PRODUTO", cdProduto}});
+    const QDate inicio = ultimo.isValid() && !ultimo.isNull() ? ultimo.toDate().addDays(1) : InicioHistoricoSped;
+    const bool jaRegistrado = zv::db::escalar(db, QStringLiteral("SELECT 1 FROM PRODUTO_ALT_SPED WHERE cdProduto = :PRODUTO "
+                                                                 "AND dtFim = :DATA_FIM"),
+                                              {{"PRODUTO", cdProduto}, {"DATA_FIM", fim}})
+                                  .isValid();
+    // The period up to yesterday already holds the description of yesterday; the in-between
+    // description of an earlier change today was never valid for a whole day.
+    if (jaRegistrado)
+        return;
+    // The column holds 50 characters, as the fiscal description.
+    zv::db::executa(db, QStringLiteral("INSERT INTO PRODUTO_ALT_SPED (cdProduto, dsDescricao, dtIni, dtFim) "
+                                       "VALUES (:PRODUTO, :DESCRICAO_ANT, :DTINI, :DTFIM)"),
+                    {{"PRODUTO", cdProduto}, {"DESCRICAO_ANT", descricaoAnterior.left(50)}, {"DTINI", inicio}, {"DTFIM", fim}});
+}
