@@ -1,5 +1,7 @@
 #include "domain/pessoas/DaoTelefone.h"
 
+#include "domain/pessoas/DAOPessoa.h"
+
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -34,18 +36,14 @@ void TDaoTelefone::SalvarTelefone(const TTelefone& telefone, int cdPessoa)
 {
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);
-    // The key is taken under the column's lock, so concurrent saves never collide.
-    const qint64 cdTelefone = zv::db::proximaChave(db, QStringLiteral("Telefone"), QStringLiteral("cdTelefone"));
     zv::dominio::comMotivo(QStringLiteral("Erro ao salvar telefone. "), [&] {
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO Telefone (nmTelefone, dsRamal, dsTelefone, cdPessoa, cdTelefone, nrDDD) "
-                                       "VALUES (:nmTelefone, :dsRamal, :dsTelefone, :cdPessoa, :cdTelefone, :nrDDD)"),
-                        {{"nmTelefone", telefone.numero().left(15)},
-                         {"dsRamal", telefone.ramal().left(4)},
-                         {"dsTelefone", telefone.tipo()},
-                         {"cdPessoa", cdPessoa},
-                         {"cdTelefone", cdTelefone},
-                         {"nrDDD", telefone.ddd().left(2)}});
+        // The person store writes the row under a new key, taken under the column's lock.
+        zv::dominio::TTelefonePessoa linha;
+        linha.nmTelefone = telefone.numero().left(15);
+        linha.dsRamal = telefone.ramal().left(4);
+        linha.dsTelefone = telefone.tipo();
+        linha.nrDDD = telefone.ddd().left(2);
+        TDAOPessoa::insereTelefone(db, cdPessoa, linha, false);
     });
     t.confirma();
 }
