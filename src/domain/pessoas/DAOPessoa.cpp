@@ -321,6 +321,7 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
     zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", codigo}});
     gravaTelefones(telefones, codigo);
 
+    zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", codigo}});
     TDAOPessoa::gravaEndereco(db, codigo, enderecoDoModelo(pessoa.endereco()), false);
 
     if (pessoa.tipoPessoa() == tpCliente) {

@@ -89,11 +89,11 @@ public:
     static void alteraPessoa(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TDadosPessoa& dados);
     // Deletes both the natural and the legal row and inserts the one of `existir` ("J" legal,
     // anything else natural): switching the kind moves the documents. cortaLarguras false writes
-    // the values as given (see TNovaPessoa::cortaLarguras); so do the two below.
+    // the values as given (see TNovaPessoa::cortaLarguras) and only inserts; so do the two below.
     static void gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const QString& existir,
                                     const zv::dominio::TDadosFisica& fisica, const zv::dominio::TDadosJuridica& juridica,
                                     bool cortaLarguras = true);
-    // Replaces the address row (cdEndereco = cdPessoa).
+    // Replaces the address row (cdEndereco = cdPessoa); as given, only inserts it.
     static void gravaEndereco(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TEnderecoPessoa& endereco,
                               bool cortaLarguras = true);
     // Inserts the phone row with a new phone code; in the registries' form nothing when the

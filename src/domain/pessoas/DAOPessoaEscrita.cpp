@@ -151,8 +151,12 @@ void TDAOPessoa::gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const
     // The documents as digits and the registrations trimmed in the registries' form only.
     const auto digitos = [cortaLarguras](const QString& valor) { return cortaLarguras ? SoDigitos(valor) : valor; };
     const auto aparado = [cortaLarguras](const QString& valor) { return cortaLarguras ? valor.trimmed() : valor; };
-    zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+    // The registries' form replaces the rows; as given, a row left under the code makes the insert
+    // fail and the caller keeps nothing.
+    if (cortaLarguras) {
+        zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+        zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+    }
     if (existir == QLatin1String("J")) {
         zv::db::Consulta(db, QStringLiteral(
             "INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao, nmContato, dsTelefContato, dsRamalContato) "
@@ -183,7 +187,8 @@ void TDAOPessoa::gravaEndereco(const QSqlDatabase& db, int cdPessoa, const TEnde
         return cortaLarguras ? cortadoPessoa(valor, largura) : valor;
     };
     const bool exterior = cortaLarguras && e.dsUf == QLatin1String("EX");
-    zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    if (cortaLarguras)
+        zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
     zv::db::Consulta(db, QStringLiteral(
         "INSERT INTO Endereco (cdPessoa, nmLogradouro, cdEndereco, dsComplemento, dsCep, dsBairro, dsCidade, "
         "cdMunicipio, dsUf, nrNumero, cdCidade) VALUES (:CDPESSOA, :NMLOGRADOURO, :CDENDERECO, :DSCOMPLEMENTO, :DSCEP, "
