@@ -1,5 +1,6 @@
 #include "domain/pessoas/DAOPessoa.h"
 
+#include "domain/pessoas/DaoTelefone.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
@@ -208,20 +209,18 @@ void TDAOPessoa::gravaEndereco(const QSqlDatabase& db, int cdPessoa, const TEnde
 
 void TDAOPessoa::insereTelefone(const QSqlDatabase& db, int cdPessoa, const TTelefonePessoa& t, bool cortaLarguras)
 {
-    if (cortaLarguras && t.vazio())
+    if (!cortaLarguras) {
+        TDaoTelefone::insere(db, cdPessoa, t);
         return;
-    const auto texto = [cortaLarguras](const QString& valor, int largura) -> QVariant {
-        return cortaLarguras ? cortadoPessoa(valor, largura) : valor;
-    };
-    zv::db::Consulta(db, QStringLiteral(
-        "INSERT INTO Telefone (nmTelefone, dsRamal, dsTelefone, cdPessoa, cdTelefone, nrDDD) "
-        "VALUES (:NMTELEFONE, :DSRAMAL, :DSTELEFONE, :CDPESSOA, :CDTELEFONE, :NRDDD)"))
-        .executa({{"NMTELEFONE", texto(t.nmTelefone, 15)},
-                  {"DSRAMAL", texto(t.dsRamal, 4)},
-                  {"DSTELEFONE", texto(t.dsTelefone, 20)},
-                  {"CDPESSOA", cdPessoa},
-                  {"CDTELEFONE", novoCodigoTelefone(db)},
-                  {"NRDDD", t.nrDDD}});
+    }
+    if (t.vazio())
+        return;
+    TTelefonePessoa linha;
+    linha.nmTelefone = cortadoPessoa(t.nmTelefone, 15);
+    linha.dsRamal = cortadoPessoa(t.dsRamal, 4);
+    linha.dsTelefone = cortadoPessoa(t.dsTelefone, 20);
+    linha.nrDDD = t.nrDDD;
+    TDaoTelefone::insere(db, cdPessoa, linha);
 }
 
 void TDAOPessoa::inativa(const QSqlDatabase& db, int cdPessoa)

@@ -1,7 +1,5 @@
 #include "domain/pessoas/DaoTelefone.h"
 
-#include "domain/pessoas/DAOPessoa.h"
-
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -37,15 +35,29 @@ void TDaoTelefone::SalvarTelefone(const TTelefone& telefone, int cdPessoa)
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);
     zv::dominio::comMotivo(QStringLiteral("Erro ao salvar telefone. "), [&] {
-        // The person store writes the row under a new key, taken under the column's lock.
         zv::dominio::TTelefonePessoa linha;
         linha.nmTelefone = telefone.numero().left(15);
         linha.dsRamal = telefone.ramal().left(4);
         linha.dsTelefone = telefone.tipo();
         linha.nrDDD = telefone.ddd().left(2);
-        TDAOPessoa::insereTelefone(db, cdPessoa, linha, false);
+        insere(db, cdPessoa, linha);
     });
     t.confirma();
+}
+
+void TDaoTelefone::insere(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TTelefonePessoa& telefone)
+{
+    // The key is taken under the column's lock, so concurrent saves never collide.
+    const qint64 cdTelefone = zv::db::proximaChave(db, QStringLiteral("Telefone"), QStringLiteral("cdTelefone"));
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO Telefone (nmTelefone, dsRamal, dsTelefone, cdPessoa, cdTelefone, nrDDD) "
+                                   "VALUES (:nmTelefone, :dsRamal, :dsTelefone, :cdPessoa, :cdTelefone, :nrDDD)"),
+                    {{"nmTelefone", telefone.nmTelefone},
+                     {"dsRamal", telefone.dsRamal},
+                     {"dsTelefone", telefone.dsTelefone},
+                     {"cdPessoa", cdPessoa},
+                     {"cdTelefone", cdTelefone},
+                     {"nrDDD", telefone.nrDDD}});
 }
 
 void TDaoTelefone::AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& telefone)
