@@ -6,6 +6,7 @@
 //
 // PostgreSQL: everything happens in the schema zv_bench, dropped and created again at each run.
 // SQLite: the file must be new or one this program created before.
+#include "frame/data/Contadores.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 
 using namespace zv::db;
+using zv::contadores::proximoSequencial;
 
 namespace {
 

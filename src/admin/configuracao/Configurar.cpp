@@ -3,7 +3,9 @@
 #include "admin/configuracao/CamposConfiguracao.h"
 #include "admin/configuracao/FerramentasConfiguracao.h"
 #include "admin/configuracao/RegimeTributario.h"
+#include "frame/data/Contadores.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "domain/classificacao/DAOCodigoST.h"
 #include "frame/session/SegredosConfiguracao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -1413,51 +1415,30 @@ void TFrmConfigurar::salvaDentroDaTransacao(bool zeraConsumo, int regimeAntigo, 
     };
     const auto marcada = [this](const char* caixa) { return w<QCheckBox>(QLatin1String(caixa))->isChecked(); };
     if (marcada("CkbNumeroNota"))
-        zv::db::executa(banco, QStringLiteral("UPDATE Sequencial SET nrNota = :n WHERE cdCodigo = 1"), {{"n", numero("EdtNumNota")}});
+        zv::contadores::defineUltimos(banco, {{QStringLiteral("nrNota"), numero("EdtNumNota")}});
     if (marcada("ckbNumeroNotaConsumidor")) {
         const QString serie = w<QComboBox>(QStringLiteral("CbxSerie"))->currentText().trimmed();
         if (!serie.isEmpty())
-            zv::db::executa(banco, QStringLiteral("UPDATE SequencialNFC SET nrNFC = :n WHERE nrSerie = :serie"),
-                            {{"n", numero("edtNumNotaConsumidor")}, {"serie", serie}});
+            zv::contadores::defineUltimoNFC(banco, serie, numero("edtNumNotaConsumidor"));
     }
     if (marcada("CkbNumeroNotaServico")) {
         const qlonglong n = numero("EdtNumNotaServico");
-        zv::db::executa(banco, QStringLiteral("UPDATE Sequencial SET nrNotaServico = :n, nrLote = :l WHERE cdCodigo = 1"),
-                        {{"n", n}, {"l", n}});
+        zv::contadores::defineUltimos(banco, {{QStringLiteral("nrNotaServico"), n}, {QStringLiteral("nrLote"), n}});
     }
     if (marcada("CkbNumeroNota_S1"))
-        zv::db::executa(banco, QStringLiteral("UPDATE Sequencial SET nrNotaGrande = :n WHERE cdCodigo = 1"), {{"n", numero("EdtNumNota_S1")}});
+        zv::contadores::defineUltimos(banco, {{QStringLiteral("nrNotaGrande"), numero("EdtNumNota_S1")}});
     if (marcada("CkbNumeroNota_SD1"))
-        zv::db::executa(banco, QStringLiteral("UPDATE Sequencial SET nrNotaD1 = :n WHERE cdCodigo = 1"), {{"n", numero("EdtNumNota_SD1")}});
+        zv::contadores::defineUltimos(banco, {{QStringLiteral("nrNotaD1"), numero("EdtNumNota_SD1")}});
 
     // The accountant: one row, inserted the first time.
     {
-        const bool existe = !zv::db::escalar(banco, QStringLiteral("SELECT CDCODIGO FROM Contabilista LIMIT 1")).isNull();
-        QStringList colunas, marcas;
-        zv::db::Consulta q(banco);
         QList<QPair<QString, QVariant>> valores;
         for (const CampoContabilista& k : camposContabilista)
             valores << qMakePair(QLatin1String(k.coluna), QVariant(w<QLineEdit>(QLatin1String(k.controle))->text()));
         valores << qMakePair(QStringLiteral("COD_MUN"), QVariant(w<QLineEdit>(QStringLiteral("EdtCodMun_Cont"))->text().left(7)))
                 << qMakePair(QStringLiteral("DSCIDADE"), QVariant(w<QComboBox>(QStringLiteral("CbxCidade_Cont"))->currentText()))
                 << qMakePair(QStringLiteral("DSUF"), QVariant(w<QComboBox>(QStringLiteral("CbxUF_Cont"))->currentText().left(2)));
-        for (int i = 0; i < valores.size(); ++i) {
-            colunas << valores[i].first;
-            marcas << QStringLiteral(":c%1").arg(i);
-        }
-        if (existe) {
-            QStringList sets;
-            for (int i = 0; i < colunas.size(); ++i)
-                sets << colunas[i] + QStringLiteral(" = ") + marcas[i];
-            q.prepara(QStringLiteral("UPDATE Contabilista SET %1 WHERE CDCODIGO = (SELECT MIN(CDCODIGO) FROM Contabilista)")
-                          .arg(sets.join(QStringLiteral(", "))));
-        } else {
-            q.prepara(QStringLiteral("INSERT INTO Contabilista (%1) VALUES (%2)")
-                          .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
-        }
-        for (int i = 0; i < valores.size(); ++i)
-            q.param(marcas[i], valores[i].second);
-        q.executa();
+        zv::contadores::gravaContabilista(banco, valores);
     }
 
     // The configuration row: every column the screen edits (column names are fixed in code).
@@ -1466,7 +1447,6 @@ void TFrmConfigurar::salvaDentroDaTransacao(bool zeraConsumo, int regimeAntigo, 
         return valorDoControle(*cfg::coluna(QStringLiteral("BsCalcICMSSubst")), escreve);
     }();
     {
-        QStringList sets;
         QList<QPair<QString, QVariant>> valores;
         for (const cfg::Coluna& c : cfg::colunas()) {
             if (c.nome == QLatin1String("nrAmbienteNDG") || c.nome == QLatin1String("nrSenhaNDG"))
@@ -1475,19 +1455,10 @@ void TFrmConfigurar::salvaDentroDaTransacao(bool zeraConsumo, int regimeAntigo, 
             const QVariant v = valorDoControle(c, escreve);
             if (!escreve)
                 continue;
-            const QString marca = QStringLiteral(":v%1").arg(valores.size());
-            sets << c.nome + QStringLiteral(" = ") + marca;
-            valores << qMakePair(marca, v);
+            valores << qMakePair(c.nome, v);
         }
-        zv::db::executa(banco,
-                        QStringLiteral("UPDATE CodigoST SET AliqCredSN = :aliq WHERE dsSituacaoTributaria LIKE '%101' OR "
-                                       "dsSituacaoTributaria LIKE '%201' OR dsSituacaoTributaria LIKE '%500' OR "
-                                       "dsSituacaoTributaria LIKE '%900'"),
-                        {{"aliq", aliquotaCredito}});
-        zv::db::Consulta q(banco, QStringLiteral("UPDATE Configuracao SET %1 WHERE cdConfiguracao = 1").arg(sets.join(QStringLiteral(", "))));
-        for (const auto& [marca, v] : valores)
-            q.param(marca, v);
-        q.executa();
+        TDAOCodigoST::defineAliquotaCreditoSimples(banco, aliquotaCredito);
+        zv::configuracao::gravaColunas(banco, valores);
     }
 
     // Only the hospital-supplies line of business may edit stock in the product registry.
@@ -1500,12 +1471,10 @@ void TFrmConfigurar::salvaDentroDaTransacao(bool zeraConsumo, int regimeAntigo, 
         const QVariant ambiente = valorDoControle(*cfg::coluna(QStringLiteral("nrAmbienteNDG")), escreve);
         bool escreveSenha = true;
         const QVariant senha = valorDoControle(*cfg::coluna(QStringLiteral("nrSenhaNDG")), escreveSenha);
-        zv::db::executa(banco,
-                        QStringLiteral("UPDATE Configuracao SET nrAmbienteNDG = :amb, dsInscricao = :ie WHERE cdConfiguracao = 1"),
-                        {{"amb", ambiente}, {"ie", w<QLineEdit>(QStringLiteral("EdtIENDG"))->text().left(18)}});
+        zv::configuracao::gravaColunas(banco, {{QStringLiteral("nrAmbienteNDG"), ambiente},
+                                               {QStringLiteral("dsInscricao"), w<QLineEdit>(QStringLiteral("EdtIENDG"))->text().left(18)}});
         if (escreveSenha)
-            zv::db::executa(banco, QStringLiteral("UPDATE Configuracao SET nrSenhaNDG = :senha WHERE cdConfiguracao = 1"),
-                            {{"senha", senha}});
+            zv::configuracao::gravaColuna(banco, QStringLiteral("nrSenhaNDG"), senha);
     }
     // Passwords still kept in an older form (scrambled, shifted, as typed) are encrypted now.
     zv::segredos::recifraConfiguracao(banco);

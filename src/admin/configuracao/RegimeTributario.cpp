@@ -235,10 +235,7 @@ QString PegaRamoAtividade(const QSqlDatabase& db)
 
 void BloqueiaAlteracaoEstoque(const QSqlDatabase& db)
 {
-    zv::db::executa(db,
-                    QStringLiteral("UPDATE Configuracao SET Campo_10 = :bloqueado WHERE cdConfiguracao = (%1)")
-                        .arg(SqlConfiguracao(QStringLiteral("cdConfiguracao"))),
-                    {{"bloqueado", QStringLiteral("N")}});
+    zv::configuracao::gravaColuna(db, QStringLiteral("Campo_10"), QStringLiteral("N"));
 }
 
 } // namespace zv::admin::regime

@@ -5,6 +5,7 @@
 #include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/session/Configuracao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -137,10 +138,10 @@ void TFrmManut::FormCreate()
         e->setMaxLength(std::max(3, int(t.size())));
         e->setText(t);
     };
-    const QVariant desativa = zv::db::escalar(db(), QStringLiteral("SELECT dsDesativaCliente FROM Configuracao"));
+    const QVariant desativa = LeValorConfiguracao(db(), QStringLiteral("dsDesativaCliente"));
     for (QLineEdit* e : {EdtProduto, EdtCliente, EdtFornecedor})
         poe(e, desativa);
-    poe(EdtPrevenda, zv::db::escalar(db(), QStringLiteral("SELECT DiasOrcamento FROM Configuracao")));
+    poe(EdtPrevenda, LeValorConfiguracao(db(), QStringLiteral("DiasOrcamento")));
 }
 
 void TFrmManut::BtnConfirmarClick()

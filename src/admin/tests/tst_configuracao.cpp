@@ -7,6 +7,10 @@
 #include "platform/db/Consulta.h"
 #include "frame/shell/LimiteTentativas.h"
 #include "frame/session/ColunasConfiguracao.h"
+#include "frame/session/Configuracao.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/db/Escritas.h"
 #include "frame/session/SegredosConfiguracao.h"
 #include "frame/util/Cifra.h"
 
@@ -483,6 +487,44 @@ TEST_F(ConfiguracaoTela, NovaCidadeECasasDecimaisValemSemNovoLogin)
     EXPECT_EQ(um(QStringLiteral("SELECT dsEvento FROM LogEventos WHERE cdOpcao = '14'")).toString(),
               QStringLiteral("Alteração nas configurações do sistema"));
     EXPECT_EQ(um(QStringLiteral("SELECT cdUsuario FROM LogEventos WHERE cdOpcao = '14'")).toInt(), 7);
+}
+
+// The price decimals changed on the screen reach every reader without a new login: a screen
+// already open hears of the change once, the settings getters and the login copy answer the new
+// value, and reading them runs no statement.
+TEST_F(ConfiguracaoTela, CasasDecimaisNovasChegamATelaAbertaSemConsultaPorLeitura)
+{
+    QObject telaAberta;
+    int avisos = 0;
+    int casasNaTela = 0;
+    QObject::connect(&ConfiguracaoLoja(), &TConfiguracaoLoja::alterada, &telaAberta, [&] {
+        ++avisos;
+        casasNaTela = TNEGLoja::getConfiguracaoVCasasPreco();
+    });
+    ASSERT_EQ(TNEGLoja::getConfiguracaoVCasasPreco(), 2);
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    digitaESai(c<QLineEdit>(f, "EdtCasasPreco"), QStringLiteral("6"));
+    EXPECT_EQ(avisos, 0);
+    salva(f);
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(casasNaTela, 6);
+    EXPECT_EQ(EstadoLogin().CasasPreco, 6);
+
+    const quint64 antes = zv::db::comandosExecutados();
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(TNEGLoja::getConfiguracaoVCasasPreco(), 6);
+        EXPECT_EQ(TNEGLoja::getConfiguracaoCasasDecimaisPreco(), 6);
+        EXPECT_EQ(LeValorConfiguracao(db(), QStringLiteral("CasasPreco")).toInt(), 6);
+    }
+    EXPECT_EQ(zv::db::comandosExecutados(), antes);
+    // Saved again unchanged: nothing new to tell.
+    altera(f);
+    salva(f);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(coluna(QStringLiteral("CasasPreco")).toInt(), 6);
 }
 
 TEST_F(ConfiguracaoTela, ContadoresGuardamONumeroAnterior)

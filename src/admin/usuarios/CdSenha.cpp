@@ -411,8 +411,7 @@ QVariant TFrmCdSenha::salvaNovo()
             BtnMdCancelarClick();
             return {};
         }
-        zv::db::executa(db(), QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (:CDPESSOA, :DSNOME, :DSSENHA)"),
-                        {{"CDPESSOA", codigo.toInt()}, {"DSNOME", login}, {"DSSENHA", hash}});
+        SenhaUsuario::insere(db(), codigo.toInt(), login, hash);
         SalvarPermissoes(db(), login, direitos);
         GravaEvento(QStringLiteral("inclusão de senha do usuário: ") + login, codigo, QStringLiteral("13"));
         t.confirma();
@@ -476,10 +475,7 @@ QVariant TFrmCdSenha::salvaAlteracao()
     try {
         zv::db::Transacao t(db());
         // The new hash replaces exactly the value the current password was checked against.
-        if (!hash.isEmpty()
-            && zv::db::executa(db(), QStringLiteral("UPDATE Senha SET dsSenha = :novo WHERE dsNome = :nome AND dsSenha = :antigo"),
-                               {{"novo", hash}, {"nome", usuario.dsNome}, {"antigo", usuario.dsSenha}})
-                == 0)
+        if (!hash.isEmpty() && SenhaUsuario::trocaHash(db(), usuario.dsNome, usuario.dsSenha, hash) == 0)
             throw zv::Erro(QStringLiteral("A senha do usuário foi alterada em outra estação."));
         SalvarPermissoes(db(), login, direitos);
         GravaEvento(QStringLiteral("Alteração permissao de senha de: ") + login, codigo, QStringLiteral("13"));
@@ -513,8 +509,7 @@ bool TFrmCdSenha::Exclui()
     try {
         zv::db::Transacao t(db());
         // The login is unique: its row goes whatever employee it names.
-        zv::db::executa(db(), QStringLiteral("DELETE FROM Senha WHERE dsNome = :nome"), {{"nome", login}});
-        zv::db::executa(db(), QStringLiteral("DELETE FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome)"), {{"nome", login}});
+        SenhaUsuario::exclui(db(), login);
         GravaEvento(QStringLiteral("Exclusão de senha do usuário: ") + login, codigo.toString(), QStringLiteral("13"));
         t.confirma();
     } catch (const std::exception& e) {

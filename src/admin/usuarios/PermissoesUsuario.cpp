@@ -80,9 +80,7 @@ Direitos leDireitos(const QSqlDatabase& db, const QString& login)
 
 void SalvarPermissoes(const QSqlDatabase& db, const QString& login, const Direitos& direitos)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome)"), {{"nome", login}});
-    zv::db::Consulta ins(db, QStringLiteral("INSERT INTO Permissao (dsNome, nrTag, dsIncluir, dsAlterar, dsExcluir, "
-                                            "dsImprimir, dsBaixa, dsVisualizar) VALUES (:nome, :tag, :n, :a, :e, :i, :b, 'X')"));
+    QList<SenhaUsuario::DireitoGravado> gravados;
     const QVariant nulo(QMetaType(QMetaType::QString));
     // One row per tag, in tag order (the order carries no meaning; a fixed one keeps saves repeatable).
     QList<int> tags = direitos.keys();
@@ -90,17 +88,20 @@ void SalvarPermissoes(const QSqlDatabase& db, const QString& login, const Direit
     for (int tag : tags) {
         const Direito& d = direitos.value(tag);
         const auto* item = CatalogoPermissoes::item(tag);
-        ins.param(QStringLiteral("nome"), login).param(QStringLiteral("tag"), tag);
+        SenhaUsuario::DireitoGravado g;
+        g.tag = tag;
+        QVariant* modos[] = {&g.incluir, &g.alterar, &g.excluir, &g.imprimir, &g.baixa}; // in the order of Letras
         for (int i = 0; i < int(Letras.size()); ++i) {
             const QChar letra = QLatin1Char(Letras[i]);
             QString valor = d.colunas[i];
             for (const auto& c : item ? item->colunas : QVector<CatalogoPermissoes::Coluna>{})
                 if (c.letra == letra && c.marcacao == CatalogoPermissoes::Marcacao::SegueTela)
                     valor = QStringLiteral("X");
-            ins.param(QString(letra.toLower()), valor.isEmpty() ? nulo : QVariant(valor));
+            *modos[i] = valor.isEmpty() ? nulo : QVariant(valor);
         }
-        ins.executa();
+        gravados << g;
     }
+    SenhaUsuario::substituiPermissoes(db, login, gravados);
 }
 
 Possui direitosDoEditor()
@@ -147,10 +148,7 @@ void registraPassosPermissao()
             for (const ModoDeGravacaoNovo& m : ModosDeGravacaoNovos) {
                 // The column name comes from the fixed letter table, never from input.
                 const QString coluna = CatalogoPermissoes::colunaDaLetra(QLatin1Char(m.letra));
-                zv::db::executa(db,
-                                QStringLiteral("UPDATE Permissao SET %1 = 'X' WHERE nrTag = :tag AND zv_fold(dsNome) = zv_fold(:nome)")
-                                    .arg(coluna),
-                                {{"tag", m.tag}, {"nome", SenhaUsuario::administrador()}});
+                SenhaUsuario::concedeModo(db, SenhaUsuario::administrador(), m.tag, coluna);
             }
         });
     });

@@ -34,11 +34,10 @@ TEndereco TDAOEndereco::GetEnderecoPrincipal(int cdPessoa)
     Consulta q(conexao(),
                QStringLiteral("SELECT E.cdPessoa, E.nmLogradouro, E.dsComplemento, E.dsCep, B.dsBairro, "
                               "E.dsBairro AS bairroEndereco, E.dsCidade, E.dsUf, E.nrNumero, E.cdCidade, E.cdBairro, "
-                              "COALESCE(E.cdMunicipio, CAST((%1) AS VARCHAR(10))) AS cdMunicipio "
+                              "COALESCE(E.cdMunicipio, CAST(:municipio AS VARCHAR(10))) AS cdMunicipio "
                               "FROM Endereco E LEFT JOIN Bairro B ON E.cdBairro = B.cdBairro "
-                              "WHERE E.cdPessoa = :cdPessoa")
-                   .arg(SqlConfiguracao(QStringLiteral("Codigo_Municipio"))));
-    q.executa({{"cdPessoa", cdPessoa}});
+                              "WHERE E.cdPessoa = :cdPessoa"));
+    q.executa({{"cdPessoa", cdPessoa}, {"municipio", LeValorConfiguracao(conexao(), QStringLiteral("Codigo_Municipio"))}});
     if (!q.proxima())
         return e;
     e.setcdPessoa(cdPessoa);

@@ -5,6 +5,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/HashSenha.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -153,6 +154,55 @@ void registraRecusa(const QSqlDatabase& db, const Usuario& u, const QString& ond
     const QString quem = u.existe ? QStringLiteral("usuário ") + u.dsNome : QStringLiteral("usuário não cadastrado");
     gravaLog(db, QStringLiteral("Senha recusada (") + onde + QStringLiteral("): ") + quem,
              u.existe ? QString::number(u.cdPessoa) : QString(), u.existe ? u.cdPessoa : 0, QStringLiteral("13"));
+}
+
+void insere(const QSqlDatabase& db, int cdPessoa, const QString& nome, const QString& hash)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (:CDPESSOA, :DSNOME, :DSSENHA)"),
+                    {{"CDPESSOA", cdPessoa}, {"DSNOME", nome}, {"DSSENHA", hash}});
+    t.confirma();
+}
+
+int trocaHash(const QSqlDatabase& db, const QString& nome, const QString& antigo, const QString& novo)
+{
+    zv::db::Transacao t(db);
+    const int n = zv::db::executa(db, QStringLiteral("UPDATE Senha SET dsSenha = :novo WHERE dsNome = :nome AND dsSenha = :antigo"),
+                                  {{"novo", novo}, {"nome", nome}, {"antigo", antigo}});
+    t.confirma();
+    return n;
+}
+
+void exclui(const QSqlDatabase& db, const QString& nome)
+{
+    zv::db::Transacao t(db);
+    // The login is unique: its row goes whatever employee it names; rights belong to the login
+    // name, so a later login of the same name must not find them.
+    zv::db::executa(db, QStringLiteral("DELETE FROM Senha WHERE dsNome = :nome"), {{"nome", nome}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome)"), {{"nome", nome}});
+    t.confirma();
+}
+
+void substituiPermissoes(const QSqlDatabase& db, const QString& nome, const QList<DireitoGravado>& direitos)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("DELETE FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome)"), {{"nome", nome}});
+    zv::db::Consulta ins(db, QStringLiteral("INSERT INTO Permissao (dsNome, nrTag, dsIncluir, dsAlterar, dsExcluir, "
+                                            "dsImprimir, dsBaixa, dsVisualizar) VALUES (:nome, :tag, :n, :a, :e, :i, :b, 'X')"));
+    for (const DireitoGravado& d : direitos)
+        ins.executa({{"nome", nome}, {"tag", d.tag}, {"n", d.incluir}, {"a", d.alterar}, {"e", d.excluir},
+                     {"i", d.imprimir}, {"b", d.baixa}});
+    t.confirma();
+}
+
+void concedeModo(const QSqlDatabase& db, const QString& nome, int tag, const QString& coluna)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db,
+                    QStringLiteral("UPDATE Permissao SET %1 = 'X' WHERE nrTag = :tag AND zv_fold(dsNome) = zv_fold(:nome)")
+                        .arg(zv::db::identificador(coluna)),
+                    {{"tag", tag}, {"nome", nome}});
+    t.confirma();
 }
 
 } // namespace SenhaUsuario

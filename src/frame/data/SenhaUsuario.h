@@ -2,6 +2,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QList>
+#include <QVariant>
 #include <array>
 #include <functional>
 
@@ -57,6 +59,24 @@ bool atualizaLegado(const QSqlDatabase& db, const Usuario& u, const QString& sen
 // First start: creates the administrator "ADM" with the given password and every right of the
 // catalogue, with every column the catalogue offers, and logs it. False when a user exists already.
 bool criaAdministrador(const QSqlDatabase& db, const QString& senha);
+
+// Writes of users and rights from the screens above (users' registry, employees). Each joins the
+// transaction open on `db` (the caller's unit of work), or runs in one of its own.
+// A new user row with the hash of his password.
+void insere(const QSqlDatabase& db, int cdPessoa, const QString& nome, const QString& hash);
+// Replaces the hash exactly when the stored value is still `antigo`; answers the rows changed.
+int trocaHash(const QSqlDatabase& db, const QString& nome, const QString& antigo, const QString& novo);
+// Removes a login and its rights.
+void exclui(const QSqlDatabase& db, const QString& nome);
+// One right as stored: the modes' values (null for a mode not granted); view is always granted.
+struct DireitoGravado {
+    int tag = 0;
+    QVariant incluir, alterar, excluir, imprimir, baixa;
+};
+// Replaces every right of the login with the given ones, in that order.
+void substituiPermissoes(const QSqlDatabase& db, const QString& nome, const QList<DireitoGravado>& direitos);
+// Grants one mode (`coluna`: a permission column name written in code) of a tag to the login.
+void concedeModo(const QSqlDatabase& db, const QString& nome, int tag, const QString& coluna);
 
 // Writes the event-log row of a refused password (option "13"); the typed texts never go into it.
 void registraRecusa(const QSqlDatabase& db, const Usuario& u, const QString& onde);

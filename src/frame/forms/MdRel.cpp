@@ -1,6 +1,7 @@
 #include "frame/forms/MdRel.h"
 
 #include "frame/session/EstadoLogin.h"
+#include "frame/session/Configuracao.h"
 #include "platform/report/Mascara.h"
 #include "platform/report/Visualizador.h"
 
@@ -13,12 +14,18 @@ using namespace zv::rel;
 
 namespace {
 
-// Reads every row of a configuration query (the row is the first one, without a filter).
-Dados leConfiguracao(const QSqlDatabase& db, const QString& sql)
+// The configuration row as report data: each column under the name the report reads it by
+// (no row when the table has none).
+Dados leConfiguracao(const QSqlDatabase& db, std::initializer_list<std::pair<const char*, const char*>> colunas)
 {
-    zv::db::Consulta c(db, sql);
-    c.executa();
-    return Dados::deConsulta(c);
+    const std::shared_ptr<const TConfiguracao> config = ConfiguracaoLoja().atual(db);
+    QStringList nomes;
+    QVariantList linha;
+    for (const auto& [coluna, nome] : colunas) {
+        nomes << QString::fromLatin1(nome);
+        linha << config->valor(QString::fromLatin1(coluna));
+    }
+    return config->vazia() ? Dados(nomes) : Dados(nomes, {linha});
 }
 
 // What both bases fix: Letter in portrait, first-page header and last-page footer, printed when
@@ -85,8 +92,9 @@ double TFrmMdRel::cartaPaisagem()
 void TFrmMdRel::FormCreate()
 {
     TTelaMdi::FormCreate();
-    ADOQryConfig = leConfiguracao(db(), QStringLiteral(
-        "Select dsMenPromocional,nmEmpresa,dsPrazoOrcamento,dsEndereco, dsCgc,dsInscricao,dsCidade From Configuracao"));
+    ADOQryConfig = leConfiguracao(db(), {{"dsMenPromocional", "dsMenPromocional"}, {"nmEmpresa", "nmEmpresa"},
+                                         {"dsPrazoOrcamento", "dsPrazoOrcamento"}, {"dsEndereco", "dsEndereco"},
+                                         {"dsCgc", "dsCgc"}, {"dsInscricao", "dsInscricao"}, {"dsCidade", "dsCidade"}});
     QRLblEmpresa->texto = ADOQryConfig.valor(0, QStringLiteral("nmEmpresa")).toString();
     m_configAberta = true;
 }
@@ -160,9 +168,11 @@ QImage TformMDRel3::CarregaLogo()
 void TformMDRel3::FormCreate()
 {
     qrImage->imagem = CarregaLogo();
-    adoQryCabecalho = leConfiguracao(TTelaMdi::db(), QStringLiteral(
-        "select logomarca, nmEmpresa, dsendereco as endereco, dsTelefone as telefone, dsEmail as email, dsCGC as CNPJ, "
-        "nrGarantiaPecas, nrGarantiaServicos from configuracao"));
+    adoQryCabecalho = leConfiguracao(TTelaMdi::db(), {{"logomarca", "logomarca"}, {"nmEmpresa", "nmEmpresa"},
+                                                     {"dsendereco", "endereco"}, {"dsTelefone", "telefone"},
+                                                     {"dsEmail", "email"}, {"dsCGC", "CNPJ"},
+                                                     {"nrGarantiaPecas", "nrGarantiaPecas"},
+                                                     {"nrGarantiaServicos", "nrGarantiaServicos"}});
     // The band's fields show the configuration row (empty texts when the table has no row).
     auto campo = [this](const char* nome) { return adoQryCabecalho.valor(0, QString::fromLatin1(nome)).toString(); };
     qrNmEmpresa->valor = campo("nmEmpresa");

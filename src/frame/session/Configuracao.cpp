@@ -1,5 +1,137 @@
 #include "frame/session/Configuracao.h"
+#include "frame/data/Conexoes.h"
+#include "frame/session/ColunasConfiguracao.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Escritas.h"
+#include "platform/db/Transacao.h"
+
+#include <QSqlField>
+
+namespace {
+const QString Tabela = QStringLiteral("Configuracao");
+}
+
+QVariant TConfiguracao::valor(const QString& coluna) const
+{
+    const int i = m_linha.indexOf(coluna);
+    return i < 0 ? QVariant() : m_linha.value(i);
+}
+
+QSqlRecord TConfiguracao::colunas(const QString& lista) const
+{
+    if (m_linha.isEmpty())
+        return {};
+    if (lista.trimmed() == QLatin1String("*"))
+        return m_linha;
+    QSqlRecord r;
+    for (const QString& nome : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int i = m_linha.indexOf(nome.trimmed());
+        if (i < 0)
+            throw zv::Erro(QStringLiteral("Campo \"%1\" não encontrado na configuração.").arg(nome.trimmed()));
+        r.append(m_linha.field(i));
+    }
+    return r;
+}
+
+QString TConfiguracao::texto(const QString& coluna) const
+{
+    const QVariant v = valor(coluna);
+    return v.isNull() ? QString() : v.toString();
+}
+
+int TConfiguracao::inteiro(const QString& coluna) const
+{
+    const QVariant v = valor(coluna);
+    return v.isNull() ? 0 : v.toInt();
+}
+
+double TConfiguracao::real(const QString& coluna) const
+{
+    const QVariant v = valor(coluna);
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+zv::Currency TConfiguracao::moeda(const QString& coluna) const { return zv::Currency::deVariant(valor(coluna)); }
+
+int TConfiguracao::casas(const QString& coluna, int padrao) const
+{
+    const QVariant v = valor(coluna);
+    bool ok = false;
+    const int n = v.isNull() ? 0 : v.toInt(&ok);
+    return ok ? n : padrao;
+}
+
+bool TConfiguracao::ligado(const QString& coluna) const
+{
+    const QVariant v = valor(coluna);
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const int n = v.toString().trimmed().toInt(&ok);
+        return ok ? n != 0 : v.toBool();
+    }
+    return v.toBool();
+}
+
+bool TConfiguracao::marca(const QString& coluna) const { return zv::configuracao::leMarca(coluna, valor(coluna)); }
+
+TConfiguracaoLoja::TConfiguracaoLoja() { zv::db::vigiaTabela(Tabela); }
+
+std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::atual()
+{
+    // Settings in force answer without a connection (a worker thread may have none declared).
+    {
+        QMutexLocker l(&m_trava);
+        if (m_atual && !m_pendente && zv::db::versaoTabela(Tabela) == m_versao)
+            return m_atual;
+    }
+    return le(ConexaoAtual(), false);
+}
+
+std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::atual(const QSqlDatabase& db) { return le(db, false); }
+
+std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::carrega(const QSqlDatabase& db) { return le(db, true); }
+
+std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::le(const QSqlDatabase& db, bool sempre)
+{
+    bool avisa = false;
+    std::shared_ptr<const TConfiguracao> r;
+    {
+        QMutexLocker l(&m_trava);
+        const quint64 versao = zv::db::versaoTabela(Tabela);
+        if (sempre || !m_atual || versao != m_versao) {
+            // The count is taken before the reading: a write meanwhile has the next reader read again.
+            zv::db::Consulta q(db, SqlConfiguracao());
+            q.executa();
+            auto nova = std::make_shared<const TConfiguracao>(q.proxima() ? q.registro() : QSqlRecord());
+            m_atual = nova;
+            m_versao = versao;
+            if (!m_avisada)
+                m_avisada = m_atual;
+            m_pendente = true;
+        }
+        // Listeners hear of a change once it is committed, never of what a transaction may still
+        // undo: compared with what they heard last, at the first reading outside a transaction.
+        if (m_pendente && !zv::db::Transacao::aberta(db)) {
+            avisa = !(m_avisada->linha() == m_atual->linha());
+            m_avisada = m_atual;
+            m_pendente = false;
+        }
+        r = m_atual;
+    }
+    if (avisa)
+        Q_EMIT alterada();
+    return r;
+}
+
+TConfiguracaoLoja& ConfiguracaoLoja()
+{
+    static TConfiguracaoLoja holder;
+    return holder;
+}
 
 QString SqlConfiguracao(const QString& colunas)
 {
@@ -8,13 +140,31 @@ QString SqlConfiguracao(const QString& colunas)
 
 QSqlRecord LeConfiguracao(const QSqlDatabase& db, const QString& colunas)
 {
-    zv::db::Consulta q(db, SqlConfiguracao(colunas));
-    q.executa();
-    return q.proxima() ? q.registro() : QSqlRecord();
+    return ConfiguracaoLoja().atual(db)->colunas(colunas);
 }
 
 QVariant LeValorConfiguracao(const QSqlDatabase& db, const QString& coluna)
 {
-    const QSqlRecord r = LeConfiguracao(db, coluna);
-    return r.isEmpty() ? QVariant() : r.value(0);
+    return ConfiguracaoLoja().atual(db)->valor(coluna);
 }
+
+namespace zv::configuracao {
+
+void gravaColunas(const QSqlDatabase& db, const QList<QPair<QString, QVariant>>& valores)
+{
+    if (valores.isEmpty())
+        return;
+    // Joins the caller's transaction (the configuration save's, the login's).
+    zv::db::Transacao t(db);
+    QStringList sets;
+    for (int i = 0; i < valores.size(); ++i)
+        sets << zv::db::identificador(valores[i].first) + QStringLiteral(" = :v%1").arg(i);
+    zv::db::Consulta q(db, QStringLiteral("UPDATE Configuracao SET %1 WHERE cdConfiguracao = (SELECT MIN(cdConfiguracao) FROM Configuracao)")
+                               .arg(sets.join(QStringLiteral(", "))));
+    for (int i = 0; i < valores.size(); ++i)
+        q.param(QStringLiteral(":v%1").arg(i), valores[i].second);
+    q.executa();
+    t.confirma();
+}
+
+} // namespace zv::configuracao

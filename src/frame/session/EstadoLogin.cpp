@@ -44,10 +44,7 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     };
     // A number of decimals not set (NULL, or a column the row lacks) is the usual one.
     auto casas = [&](const char* coluna, int& campo, int padrao) {
-        const QVariant v = le(coluna);
-        bool ok = false;
-        const int n = v.isNull() ? 0 : v.toInt(&ok);
-        campo = ok ? n : padrao;
+        campo = TConfiguracao(r).casas(QLatin1String(coluna), padrao);
         defineConfiguracao(QLatin1String(coluna), campo);
     };
     auto numero = [&](const char* coluna, double& campo) {
@@ -171,7 +168,7 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
 
 QSqlRecord TEstadoLogin::carregaConfiguracao(const QSqlDatabase& db)
 {
-    const QSqlRecord linha = LeConfiguracao(db);
+    const QSqlRecord linha = ConfiguracaoLoja().carrega(db)->linha();
     copiaConfiguracao(linha);
     return linha;
 }

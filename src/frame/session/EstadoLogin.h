@@ -128,7 +128,7 @@ public:
 
     // Fills the configuration copy from a row of Configuracao (missing columns read as empty).
     void copiaConfiguracao(const QSqlRecord& linha);
-    // Reads the configuration row and copies it; answers the row (for values beyond the copy).
+    // Reads the settings now (ConfiguracaoLoja) and copies them; answers the row (for values beyond the copy).
     QSqlRecord carregaConfiguracao(const QSqlDatabase& db);
 
     // Empties all 900 rows of the permission vector.

@@ -1,4 +1,5 @@
 #include "frame/session/SegredosConfiguracao.h"
+#include "frame/session/Configuracao.h"
 #include "platform/core/ArquivoIni.h"
 #include "frame/util/Cifra.h"
 #include "platform/core/Erro.h"
@@ -173,22 +174,19 @@ void recifraConfiguracao(const QSqlDatabase& db)
     QStringList colunas;
     for (const char* c : ColunasSenha)
         colunas << QString::fromLatin1(c);
-    // Column names from the fixed list above; values bound.
+    // Read again inside the caller's transaction when it wrote the row.
+    const std::shared_ptr<const TConfiguracao> config = ConfiguracaoLoja().atual(db);
+    if (config->vazia())
+        return;
     QStringList guardados;
-    {
-        zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Configuracao WHERE cdConfiguracao = 1").arg(colunas.join(QStringLiteral(", "))));
-        q.executa();
-        if (!q.proxima())
-            return;
-        for (int i = 0; i < colunas.size(); ++i)
-            guardados << q.valor(i).toString();
-    }
-    QList<QPair<QString, QString>> novos;
+    for (const QString& c : colunas)
+        guardados << config->texto(c);
+    QList<QPair<QString, QVariant>> novos;
     try {
         for (int i = 0; i < colunas.size(); ++i) {
             const QString novo = recifra(guardados[i], formaDaColuna(colunas[i]));
             if (!novo.isEmpty())
-                novos << qMakePair(colunas[i], novo);
+                novos << qMakePair(colunas[i], QVariant(novo));
         }
     } catch (const zv::Erro& e) {
         if (registroFalha())
@@ -196,9 +194,7 @@ void recifraConfiguracao(const QSqlDatabase& db)
                             QStringLiteral("As senhas da configuração seguem na forma antiga: %1").arg(e.mensagem()));
         return;
     }
-    for (const auto& [coluna, valor] : novos)
-        zv::db::executa(db, QStringLiteral("UPDATE Configuracao SET %1 = :valor WHERE cdConfiguracao = 1").arg(coluna),
-                        {{"valor", valor}});
+    zv::configuracao::gravaColunas(db, novos);
 }
 
 bool ehSegredo(const QString& coluna)

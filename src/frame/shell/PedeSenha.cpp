@@ -5,6 +5,7 @@
 #include "frame/util/ServicoNFe.h"
 #include "frame/data/DModulo.h"
 #include "frame/session/EstadoLogin.h"
+#include "frame/session/Configuracao.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/FuncoesBanco.h"
 #include "frame/shell/Inicio.h"
@@ -288,7 +289,7 @@ void TFrmPedeSenha::ValidaLogin()
     if (!flagCliente.isEmpty()) {
         try {
             zv::db::Transacao tr(db);
-            zv::db::executa(db, QStringLiteral("UPDATE Configuracao SET campo_19 = :CHAVE"), {{"CHAVE", flagCliente}});
+            zv::configuracao::gravaColuna(db, QStringLiteral("campo_19"), flagCliente);
             tr.confirma();
             // Emptied only once the row holds it, so the flag is never lost.
             GravaIniQuillon(QStringLiteral("CLIENTE"), QStringLiteral("flag"), QString());

@@ -15,8 +15,8 @@
 #include <optional>
 
 // Data access of the store settings: every statement runs on the main connection. Settings are
-// read one column per call from the first Configuracao row (no cache: each call sees the value
-// saved last). The report queries come back as ConsultaPreparada (statement plus bound values,
+// read from the settings in force (ConfiguracaoLoja: no query per call; a saved change is seen at
+// once). The report queries come back as ConsultaPreparada (statement plus bound values,
 // the caller binds the rest) unless they are said to come back opened.
 class TDAOLoja {
 public:

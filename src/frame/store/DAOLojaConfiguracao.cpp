@@ -1,4 +1,4 @@
-// Store settings: one column of the first Configuracao row per call.
+// Store settings: read from the settings in force (ConfiguracaoLoja), never a query per call.
 #include "frame/store/DAOLoja.h"
 #include "frame/util/FuncoesTexto.h"
 
@@ -13,42 +13,20 @@ QSqlDatabase TDAOLoja::conexao() { return ConexaoAtual(); }
 
 namespace {
 
-// The configuration row with the given columns (fixed names written here, never input).
-QSqlRecord primeiraLinha(const char* colunas) { return LeConfiguracao(ConexaoAtual(), QString::fromLatin1(colunas)); }
+std::shared_ptr<const TConfiguracao> config() { return ConfiguracaoLoja().atual(); }
 
-QVariant coluna(const char* nome)
-{
-    const QSqlRecord r = primeiraLinha(nome);
-    return r.isEmpty() ? QVariant() : r.value(0);
-}
+// The row with the given columns (fixed names written here, never input).
+QSqlRecord primeiraLinha(const char* colunas) { return config()->colunas(QString::fromLatin1(colunas)); }
+QVariant coluna(const char* nome) { return config()->valor(QString::fromLatin1(nome)); }
 
-bool logico(const QVariant& v)
-{
-    if (v.isNull())
-        return false;
-    if (v.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const int n = v.toString().trimmed().toInt(&ok);
-        return ok ? n != 0 : v.toBool();
-    }
-    return v.toBool();
-}
-
-int inteiro(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
-double real(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
-
-bool lerLogico(const char* nome) { return logico(coluna(nome)); }
-bool letra(const char* nome, const char* esperada) { return texto(coluna(nome)) == QLatin1String(esperada); }
-QString lerTexto(const char* nome) { return texto(coluna(nome)); }
-int lerInteiro(const char* nome) { return inteiro(coluna(nome)); }
+bool lerLogico(const char* nome) { return config()->ligado(QString::fromLatin1(nome)); }
+bool letra(const char* nome, const char* esperada) { return config()->texto(QString::fromLatin1(nome)) == QLatin1String(esperada); }
+QString lerTexto(const char* nome) { return config()->texto(QString::fromLatin1(nome)); }
+int lerInteiro(const char* nome) { return config()->inteiro(QString::fromLatin1(nome)); }
 // A number of decimals: NULL (never set) is the usual one.
-int lerCasas(const char* nome, int padrao)
-{
-    const QVariant v = coluna(nome);
-    return v.isNull() ? padrao : v.toInt();
-}
-double lerReal(const char* nome) { return real(coluna(nome)); }
-zv::Currency lerMoeda(const char* nome) { return zv::Currency::deVariant(coluna(nome)); }
+int lerCasas(const char* nome, int padrao) { return config()->casas(QString::fromLatin1(nome), padrao); }
+double lerReal(const char* nome) { return config()->real(QString::fromLatin1(nome)); }
+zv::Currency lerMoeda(const char* nome) { return config()->moeda(QString::fromLatin1(nome)); }
 
 } // namespace
 
@@ -149,7 +127,7 @@ bool TDAOLoja::getImprimirRequisicao40ColunasConfiguracao(bool& perguntar)
 {
     const QVariant v = coluna("imprimirRequisicao40Colunas");
     perguntar = v.isNull();
-    return perguntar ? false : logico(v);
+    return perguntar ? false : config()->ligado(QStringLiteral("imprimirRequisicao40Colunas"));
 }
 
 TDadosEndereco TDAOLoja::getConfiguracaoEndereco()

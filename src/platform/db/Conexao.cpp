@@ -1,6 +1,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/EstadoConexao.h"
+#include "platform/db/Escritas.h"
 #include "platform/db/Funcoes.h"
 #include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Pastas.h"
@@ -291,6 +292,8 @@ QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& pedido)
         db.close();
         throw;
     }
+    // Copies kept of the previous database's tables no longer hold.
+    tabelasVigiadasAlteradas();
     return db;
 }
 

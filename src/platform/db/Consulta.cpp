@@ -1,5 +1,6 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/EstadoConexao.h"
+#include "platform/db/Escritas.h"
 
 #include <QSqlRecord>
 #include <sqlite3.h>
@@ -228,6 +229,7 @@ Consulta& Consulta::executa()
                             m_sql);
     if (!m_q.exec())
         falha(m_db, QStringLiteral("Erro ao executar o comando no banco de dados."), m_q.lastError(), m_sql, valores);
+    anotaComando(m_sql, m_q.isSelect());
     return *this;
 }
 
@@ -248,6 +250,7 @@ QSqlQuery direto(const QSqlDatabase& db, const QString& sql)
     QSqlQuery q(db);
     if (!q.exec(sql))
         falha(db, QStringLiteral("Erro ao executar o comando no banco de dados."), q.lastError(), sql, {});
+    anotaComando(sql, q.isSelect());
     return q;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/EstadoConexao.h"
+#include "platform/db/Escritas.h"
 
 #include <QRandomGenerator>
 #include <QThread>
@@ -74,6 +75,8 @@ void Transacao::desfaz()
     if (m_externa) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
         estado::termina(m_db);
+        // A copy read inside the transaction may hold what the rollback undid.
+        tabelasVigiadasAlteradas();
     } else {
         // Only the whole transaction can be undone: the outermost guard will roll it back.
         estado::condena(m_db, QStringLiteral("uma etapa interna terminou sem confirmar"));
@@ -127,19 +130,6 @@ bool executaSeAceito(const QSqlDatabase& db, const QString& sql)
         executa(db, QStringLiteral("ROLLBACK TO SAVEPOINT zv_tentativa"));
     executa(db, QStringLiteral("RELEASE SAVEPOINT zv_tentativa"));
     return aceito;
-}
-
-qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna)
-{
-    if (!Transacao::aberta(db))
-        throw zv::Erro(QStringLiteral("O número do documento deve ser tomado dentro de uma transação."));
-    const QString c = identificador(coluna);
-    // The row lock of the UPDATE orders concurrent writers: the second one waits for the first to end
-    // and then counts on from its committed number.
-    executa(db, QStringLiteral("INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT (cdCodigo) DO NOTHING"));
-    const QVariant v = escalar(db,
-        QStringLiteral("UPDATE Sequencial SET %1 = COALESCE(%1, 0) + 1 WHERE cdCodigo = 1 RETURNING %1").arg(c));
-    return v.toLongLong();
 }
 
 qint64 proximaChave(const QSqlDatabase& db, const QString& tabela, const QString& coluna,

@@ -54,10 +54,6 @@ void travaAteOFim(const QSqlDatabase& db, const QString& nome);
 // is kept. In a doomed transaction nothing runs (false).
 bool executaSeAceito(const QSqlDatabase& db, const QString& sql);
 
-// The next document number of a `Sequencial` counter column: the stored last number plus one,
-// stored back. Must run inside a Transacao; the row is locked until it ends.
-qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna);
-
 // The largest key plus one of a column (1 on an empty table), optionally within rows matching
 // `filtro` (a fixed SQL condition written by the program, values bound through `params`).
 // Must run inside a Transacao. Takes the lock of "tabela.coluna" until the transaction ends, so

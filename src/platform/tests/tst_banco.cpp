@@ -35,11 +35,6 @@ protected:
         }
         return Esquema::le(arquivos);
     }
-    void criaSequencial()
-    {
-        aplicaEsquema(db(), esquemaDe(QStringLiteral(
-            "CREATE TABLE Sequencial (cdCodigo INTEGER NOT NULL PRIMARY KEY, nrPedidos INTEGER NOT NULL DEFAULT 0);")));
-    }
 
     QTemporaryDir m_tmp;
     int m_n = 0;
@@ -179,26 +174,6 @@ TEST_F(Banco, TransacaoDesfazSemConfirmarEJuntaInternas)
     EXPECT_EQ(um(QStringLiteral("SELECT SUM(v) FROM tT")).toInt(), 5);
 }
 
-TEST_F(Banco, ProximoSequencialSoDentroDeTransacao)
-{
-    criaSequencial();
-    EXPECT_THROW(proximoSequencial(db(), QStringLiteral("nrPedidos")), zv::Erro);
-    {
-        Transacao t(db());
-        EXPECT_EQ(proximoSequencial(db(), QStringLiteral("nrPedidos")), 1);
-        EXPECT_EQ(proximoSequencial(db(), QStringLiteral("nrPedidos")), 2);
-        t.confirma();
-    }
-    {
-        Transacao t(db());
-        EXPECT_EQ(proximoSequencial(db(), QStringLiteral("nrPedidos")), 3);
-        // not committed: the number goes back
-    }
-    Transacao t(db());
-    EXPECT_EQ(proximoSequencial(db(), QStringLiteral("nrPedidos")), 3);
-    EXPECT_THROW(proximoSequencial(db(), QStringLiteral("nrPedidos; DROP TABLE x")), zv::Erro);
-}
-
 TEST_F(Banco, ChaveMaiorMaisUmRepeteATransacaoNaColisao)
 {
     aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tK (cd INTEGER NOT NULL PRIMARY KEY, loja INTEGER, nome VARCHAR(10));")));
@@ -328,47 +303,6 @@ TEST(ParametrosConexao, TextoIdaEVoltaSemExporSenha)
     EXPECT_FALSE(p.descricaoSegura().contains(QStringLiteral("s3gr3d0")));
     EXPECT_EQ(ParametrosConexao::deTexto(QStringLiteral("Driver=SQLite;Database=/x/y.db")).banco, QStringLiteral("/x/y.db"));
     EXPECT_THROW(ParametrosConexao::deTexto(QStringLiteral("Driver=Oracle")), zv::Erro);
-}
-
-// Several workstations save at once, each through a connection of its own: every save takes its
-// key (largest plus one) and its document number at the first try; none is lost or repeated.
-TEST_F(Banco, GravacoesSimultaneasTomamChaveENumeroSemColisao)
-{
-    criaSequencial();
-    aplicaEsquema(db(), esquemaDe(QStringLiteral(
-        "CREATE TABLE tSimul (cd INTEGER NOT NULL PRIMARY KEY, nr INTEGER NOT NULL, estacao INTEGER);"
-        "CREATE UNIQUE INDEX ux_tSimul_nr ON tSimul (nr);")));
-    constexpr int Estacoes = 4;
-    constexpr int Gravacoes = 40;
-    std::atomic<int> execucoes{0};
-    const ParametrosConexao p = ParametrosConexao::deTexto(stringConexao());
-    std::vector<std::unique_ptr<QThread>> estacoes;
-    for (int e = 0; e < Estacoes; ++e) {
-        estacoes.emplace_back(QThread::create([&, e] {
-            const QString nome = QStringLiteral("estacao%1").arg(e);
-            try {
-                const QSqlDatabase c = abre(nome, p);
-                for (int i = 0; i < Gravacoes; ++i)
-                    comRetentativa(c, [&] {
-                        ++execucoes;
-                        const qint64 cd = proximaChave(c, QStringLiteral("tSimul"), QStringLiteral("cd"));
-                        const qint64 nr = proximoSequencial(c, QStringLiteral("nrPedidos"));
-                        executa(c, QStringLiteral("INSERT INTO tSimul (cd, nr, estacao) VALUES (:cd, :nr, :e)"),
-                                {{"cd", cd}, {"nr", nr}, {"e", e}});
-                    });
-            } catch (const std::exception& x) {
-                ADD_FAILURE() << zv::detalheDe(x).toStdString();
-            }
-            fecha(nome);
-        }));
-        estacoes.back()->start();
-    }
-    for (auto& t : estacoes)
-        t->wait();
-    EXPECT_EQ(execucoes.load(), Estacoes * Gravacoes) << "gravações repetidas por colisão";
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tSimul")).toInt(), Estacoes * Gravacoes);
-    EXPECT_EQ(um(QStringLiteral("SELECT MAX(cd) FROM tSimul")).toInt(), Estacoes * Gravacoes);
-    EXPECT_EQ(um(QStringLiteral("SELECT MAX(nr) FROM tSimul")).toInt(), Estacoes * Gravacoes);
 }
 
 // A part of a transaction that failed dooms the whole: the outer commit undoes everything and

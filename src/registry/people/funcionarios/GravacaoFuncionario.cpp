@@ -6,6 +6,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "frame/data/Conexoes.h"
+#include "frame/data/SenhaUsuario.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -84,10 +85,8 @@ void removeLogins(const QSqlDatabase& db, int cdPessoa)
     while (q.proxima())
         logins << q.valor(0).toString();
     // Rights belong to the login name: a later login of the same name must not find them.
-    for (const QString& login : logins) {
-        zv::db::executa(db, QStringLiteral("DELETE FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome)"), {{"nome", login}});
-        zv::db::executa(db, QStringLiteral("DELETE FROM Senha WHERE dsNome = :nome"), {{"nome", login}});
-    }
+    for (const QString& login : logins)
+        SenhaUsuario::exclui(db, login);
 }
 
 TRespostaFuncionario inclui(TDadosFuncionario& d)

@@ -8,6 +8,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdRel.h"
 #include "frame/session/EstadoLogin.h"
+#include "frame/session/Configuracao.h"
 #include "frame/session/Permissoes.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FuncoesNumero.h"
@@ -399,12 +400,9 @@ void TFrmCdProduto::BtnMdNovoClick()
     DesbloqueiaCampos();
     BtnIteLote->setEnabled(false);
     {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT nrCustoFixo, nrOutrosImpostos FROM Configuracao ORDER BY "
-                                                "cdConfiguracao LIMIT 1"));
-        q.executa();
-        const bool achou = q.proxima();
-        EdtCustoFixo->setText(zv::formataNumero(achou ? q.valor(0).toDouble() : 0, 2, false));
-        EdtOutrosImpostos->setText(zv::formataNumero(achou ? q.valor(1).toDouble() : 0, 2, false));
+        const std::shared_ptr<const TConfiguracao> config = ConfiguracaoLoja().atual(db());
+        EdtCustoFixo->setText(zv::formataNumero(config->real(QStringLiteral("nrCustoFixo")), 2, false));
+        EdtOutrosImpostos->setText(zv::formataNumero(config->real(QStringLiteral("nrOutrosImpostos")), 2, false));
     }
     {
         // A proposal only: the save takes the next free code in its own transaction.

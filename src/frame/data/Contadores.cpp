@@ -1,0 +1,73 @@
+#include "frame/data/Contadores.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Transacao.h"
+
+#include <QStringList>
+
+namespace zv::contadores {
+
+qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna)
+{
+    if (!zv::db::Transacao::aberta(db))
+        throw zv::Erro(QStringLiteral("O número do documento deve ser tomado dentro de uma transação."));
+    const QString c = zv::db::identificador(coluna);
+    // The row lock of the UPDATE orders concurrent writers: the second one waits for the first to end
+    // and then counts on from its committed number.
+    zv::db::executa(db, QStringLiteral("INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT (cdCodigo) DO NOTHING"));
+    const QVariant v = zv::db::escalar(db,
+        QStringLiteral("UPDATE Sequencial SET %1 = COALESCE(%1, 0) + 1 WHERE cdCodigo = 1 RETURNING %1").arg(c));
+    return v.toLongLong();
+}
+
+void defineUltimos(const QSqlDatabase& db, const QList<QPair<QString, qlonglong>>& ultimos)
+{
+    if (ultimos.isEmpty())
+        return;
+    zv::db::Transacao t(db);
+    QStringList sets;
+    for (int i = 0; i < ultimos.size(); ++i)
+        sets << zv::db::identificador(ultimos[i].first) + QStringLiteral(" = :n%1").arg(i);
+    zv::db::Consulta q(db, QStringLiteral("UPDATE Sequencial SET %1 WHERE cdCodigo = 1").arg(sets.join(QStringLiteral(", "))));
+    for (int i = 0; i < ultimos.size(); ++i)
+        q.param(QStringLiteral("n%1").arg(i), ultimos[i].second);
+    q.executa();
+    t.confirma();
+}
+
+void defineUltimoNFC(const QSqlDatabase& db, const QString& serie, qlonglong ultimo)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("UPDATE SequencialNFC SET nrNFC = :n WHERE nrSerie = :serie"),
+                    {{"n", ultimo}, {"serie", serie}});
+    t.confirma();
+}
+
+void gravaContabilista(const QSqlDatabase& db, const QList<QPair<QString, QVariant>>& valores)
+{
+    zv::db::Transacao t(db);
+    const bool existe = !zv::db::escalar(db, QStringLiteral("SELECT CDCODIGO FROM Contabilista LIMIT 1")).isNull();
+    QStringList colunas, marcas;
+    for (int i = 0; i < valores.size(); ++i) {
+        colunas << zv::db::identificador(valores[i].first);
+        marcas << QStringLiteral(":c%1").arg(i);
+    }
+    zv::db::Consulta q(db);
+    if (existe) {
+        QStringList sets;
+        for (int i = 0; i < colunas.size(); ++i)
+            sets << colunas[i] + QStringLiteral(" = ") + marcas[i];
+        q.prepara(QStringLiteral("UPDATE Contabilista SET %1 WHERE CDCODIGO = (SELECT MIN(CDCODIGO) FROM Contabilista)")
+                      .arg(sets.join(QStringLiteral(", "))));
+    } else {
+        q.prepara(QStringLiteral("INSERT INTO Contabilista (%1) VALUES (%2)")
+                      .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+    }
+    for (int i = 0; i < valores.size(); ++i)
+        q.param(marcas[i], valores[i].second);
+    q.executa();
+    t.confirma();
+}
+
+} // namespace zv::contadores

@@ -1,0 +1,26 @@
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// The frame's own single-row tables: the document counters (Sequencial, SequencialNFC) and the
+// store's accountant (Contabilista). Every write of them goes through here. Each write joins the
+// transaction open on `db` (the caller's unit of work), or runs in one of its own; column names
+// are fixed names written in code, values are bound.
+namespace zv::contadores {
+
+// The next document number of a Sequencial counter column: the stored last number plus one,
+// stored back. Must run inside a Transacao; the row is locked until it ends.
+qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna);
+
+// Sets the last number used of the Sequencial counter columns given (cdCodigo 1).
+void defineUltimos(const QSqlDatabase& db, const QList<QPair<QString, qlonglong>>& ultimos);
+// Sets the last consumer-invoice number used of a series; a series without its row is left as it is.
+void defineUltimoNFC(const QSqlDatabase& db, const QString& serie, qlonglong ultimo);
+
+// Writes the accountant's row (the one with the smallest code), inserting it the first time.
+void gravaContabilista(const QSqlDatabase& db, const QList<QPair<QString, QVariant>>& valores);
+
+} // namespace zv::contadores
