@@ -128,24 +128,24 @@ void seNaoVazio(Colunas& colunas, const QString& coluna, const QString& valor)
         colunas.append({coluna, valor});
 }
 
-// The main address row (cdEndereco equals the person's code); a person without an address gets
-// one holding only the codes and the store's state.
-void gravaEndereco(const QSqlDatabase& db, int cdPessoa, const std::optional<TEndereco>& endereco)
+// The main address as the person model holds it (cdEndereco equals the person's code), written as
+// given; a person without an address gets one holding only the codes and the store's state.
+zv::dominio::TEnderecoPessoa enderecoDoModelo(const std::optional<TEndereco>& endereco)
 {
-    Colunas c{{QStringLiteral("cdPessoa"), cdPessoa}, {QStringLiteral("cdEndereco"), cdPessoa}};
+    zv::dominio::TEnderecoPessoa e;
     if (endereco) {
-        c << QPair<QString, QVariant>(QStringLiteral("nmLogradouro"), endereco->nmLogradouro())
-          << QPair<QString, QVariant>(QStringLiteral("dsComplemento"), endereco->dsComplemento())
-          << QPair<QString, QVariant>(QStringLiteral("dsCep"), SoDigitos(endereco->dsCep()))
-          << QPair<QString, QVariant>(QStringLiteral("dsBairro"), endereco->dsBairro())
-          << QPair<QString, QVariant>(QStringLiteral("dsCidade"), endereco->dsCidade())
-          << QPair<QString, QVariant>(QStringLiteral("cdMunicipio"), QString::number(endereco->cdMunicipio()))
-          << QPair<QString, QVariant>(QStringLiteral("nrNumero"), endereco->nrNumero())
-          << QPair<QString, QVariant>(QStringLiteral("dsUf"), endereco->dsUF());
+        e.nmLogradouro = endereco->nmLogradouro();
+        e.dsComplemento = endereco->dsComplemento();
+        e.dsCep = SoDigitos(endereco->dsCep());
+        e.dsBairro = endereco->dsBairro();
+        e.dsCidade = endereco->dsCidade();
+        e.cdMunicipio = QString::number(endereco->cdMunicipio());
+        e.nrNumero = endereco->nrNumero();
+        e.dsUf = endereco->dsUF();
     } else {
-        c << QPair<QString, QVariant>(QStringLiteral("dsUf"), TNEGLoja::getUF());
+        e.dsUf = TNEGLoja::getUF();
     }
-    insere(db, QStringLiteral("Endereco"), c);
+    return e;
 }
 
 // The legal-form letter of Existir: "F" natural person, "J" legal person.
@@ -210,43 +210,45 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
         const QList<TTelefone> telefones = pessoa.telefonesCarregados() ? pessoa.telefones() : QList<TTelefone>();
         const TPessoaFisicaJuridica parte = pessoa.pessoaFisicaJuridica().value_or(TPessoaFisicaJuridica());
 
+        // The person model's values go in as they are, through the one insert of the store.
+        zv::dominio::TNovaPessoa nova;
+        nova.cortaLarguras = false;
+        nova.ser = letraGravacao(pessoa.tipoPessoa());
+        nova.pessoa.nmPessoa = cortaCaracteres(pessoa.nome(), 40);
+        nova.pessoa.Existir = letraForma(pessoa);
+        nova.pessoa.dtCadastro = pessoa.dtCadastro().isValid() ? pessoa.dtCadastro().date() : QDate();
+        nova.pessoa.dsTipoRecebimento = pessoa.formaRecebimento();
+        nova.pessoa.ativo = pessoa.ativo();
+        nova.pessoa.dsMemo = pessoa.dsObservacao();
+        nova.pessoa.dsHomePage = pessoa.dsHomePage();
+        nova.pessoa.dsEmail = pessoa.dsEmail();
+        nova.pessoa.dsEmailNFe = pessoa.dsEmailNFE();
+        nova.dsUsuario = pessoa.dsUsuario();
+        nova.alteracaoDoServidor = true;
+        nova.vlComissao = pessoa.vlComissao();
+        nova.dsIndIEDest = pessoa.dsIndIEDest() ? 1 : 0;
+        if (pessoa.isPessoaFisica()) {
+            nova.fisica.dsCpf = SoDigitos(pessoa.CPF_CNPJ());
+            nova.fisica.dsIdentidade = parte.dsIdentidade();
+            // The store reads the birth date as the masked field gives it.
+            nova.fisica.dtNascimento = parte.dtNascimento().isValid()
+                ? parte.dtNascimento().date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+            nova.fisica.dsNaturalidade = parte.dsNaturalidade();
+            nova.fisica.dsInscricaoEstadual = parte.dsInscricaoEstadual();
+        } else {
+            nova.juridica.CGC = SoDigitos(pessoa.CPF_CNPJ());
+            nova.juridica.dsInscricaoEstadual = SoDigitos(parte.dsInscricaoEstadual());
+            nova.juridica.nmRazao = cortaCaracteres(parte.nmRazao(), 100);
+            nova.juridica.nmContato = parte.nmContato();
+            nova.juridica.dsTelefContato = parte.dsTelefContato();
+            nova.juridica.dsRamalContato = parte.dsRamalContato();
+        }
+        nova.endereco = enderecoDoModelo(pessoa.endereco());
+
         zv::db::Transacao t(db);
-        const int codigo = static_cast<int>(zv::db::proximaChave(db, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa")));
-        insere(db, QStringLiteral("Pessoa"),
-               {{QStringLiteral("cdPessoa"), codigo},
-                {QStringLiteral("nmPessoa"), cortaCaracteres(pessoa.nome(), 40)},
-                {QStringLiteral("dtCadastro"), dataOuNulo(pessoa.dtCadastro())},
-                {QStringLiteral("dsTipoRecebimento"), pessoa.formaRecebimento()},
-                {QStringLiteral("dsAtivo"), simNao(pessoa.ativo())},
-                {QStringLiteral("Ser"), letraGravacao(pessoa.tipoPessoa())},
-                {QStringLiteral("Existir"), letraForma(pessoa)},
-                {QStringLiteral("dsMemo"), pessoa.dsObservacao()},
-                {QStringLiteral("dsHomePage"), pessoa.dsHomePage()},
-                {QStringLiteral("dsEmail"), pessoa.dsEmail()},
-                {QStringLiteral("dsEmailNfe"), pessoa.dsEmailNFE()},
-                {QStringLiteral("dsUsuario"), pessoa.dsUsuario()},
-                {QStringLiteral("dtAlteracao"), zv::db::Relogio::agoraServidor(db).date()},
-                {QStringLiteral("vlComissao"), pessoa.vlComissao()},
-                {QStringLiteral("dsIndIEDest"), pessoa.dsIndIEDest() ? 1 : 0}});
-        if (pessoa.isPessoaFisica())
-            insere(db, QStringLiteral("P_Fisica"),
-                   {{QStringLiteral("cdPessoa"), codigo},
-                    {QStringLiteral("dsCpf"), SoDigitos(pessoa.CPF_CNPJ())},
-                    {QStringLiteral("dsIdentidade"), parte.dsIdentidade()},
-                    {QStringLiteral("dtNascimento"), dataOuNulo(parte.dtNascimento())},
-                    {QStringLiteral("dsNaturalidade"), parte.dsNaturalidade()},
-                    {QStringLiteral("dsInscricaoEstadual"), parte.dsInscricaoEstadual()}});
-        else
-            insere(db, QStringLiteral("P_Juridica"),
-                   {{QStringLiteral("cdPessoa"), codigo},
-                    {QStringLiteral("CGC"), SoDigitos(pessoa.CPF_CNPJ())},
-                    {QStringLiteral("dsInscricaoEstadual"), SoDigitos(parte.dsInscricaoEstadual())},
-                    {QStringLiteral("nmRazao"), cortaCaracteres(parte.nmRazao(), 100)},
-                    {QStringLiteral("nmContato"), parte.nmContato()},
-                    {QStringLiteral("dsTelefContato"), parte.dsTelefContato()},
-                    {QStringLiteral("dsRamalContato"), parte.dsRamalContato()}});
+        const int codigo = TDAOPessoa::incluiPessoa(db, nova);
+        // The phones keep the phone save's own checks and message.
         gravaTelefones(telefones, codigo);
-        gravaEndereco(db, codigo, pessoa.endereco());
         if (pessoa.tipoPessoa() == tpCliente) {
             // A new customer: type 1, due-day kind "I", deletable, the store's default credit
             // limit (rounded as "0.00" reads back) and due days 0.
@@ -320,7 +322,7 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
     gravaTelefones(telefones, codigo);
 
     zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", codigo}});
-    gravaEndereco(db, codigo, pessoa.endereco());
+    TDAOPessoa::gravaEndereco(db, codigo, enderecoDoModelo(pessoa.endereco()), false);
 
     if (pessoa.tipoPessoa() == tpCliente) {
         // The commercial terms (type, due-day kind, protection, credit limit, due days) belong to

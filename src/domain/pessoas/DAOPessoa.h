@@ -45,7 +45,6 @@ public:
                                   //   DTALTERACAO, DSUSUARIO, COMISSAO, DSHOMEPAGE, EXISTIR, CDPESSOA
         PessoaFuncionario,        // an employee's change: NMPESSOA, VLCOMISSAO, VLCOMATACADO, DSATIVO,
                                   //   DTALTERACAO, DSUSUARIO, CDPESSOA
-        PessoaConvenio,           // a new health plan (legal person "V"): cdPessoa, nmPessoa, DATA
         NomeConvenio,             // a health plan's name: nmPessoa, DATA, cdPessoa
         AvaliacaoFornecedorNova,  // a supplier's first rating: ATENDIMENTO, COMPETITIVIDADE, QUALIDADE,
                                   //   PONTUALIDADE, CONFORMIDADE, NRCLASSE, DSCLASSE, ATEND, PONT, QUAL, CODIGO
@@ -53,7 +52,6 @@ public:
         FisicaTransportadora,     // a carrier's natural row in place, birth date kept: CD, CPF, RG, NATURALIDADE
         FisicaTransportadoraData, // the same with the birth date: CD, CPF, RG, NASCIMENTO, NATURALIDADE
         JuridicaTransportadora,   // a carrier's legal row in place: CD, CGC, INSCRICAO, RAZAO, CONTATO, TELCONTATO, RAMAL
-        JuridicaConvenio,         // the empty legal row of a new health plan: cdPessoa
         FisicaFuncionario,        // an employee's natural row in place: CDPESSOA, DTNASCIMENTO, DSNATURALIDADE,
                                   //   DSCPF, DSIDENTIDADE
         EnderecoFuncionario,      // an employee's address in place: CDPESSOA, CDENDERECO, NMLOGRADOURO,
@@ -85,16 +83,23 @@ public:
     static int incluiPessoa(const QSqlDatabase& db, const zv::dominio::TNovaPessoa& nova);
     // Its parts. The Pessoa row: dtAlteracao is the server's date, dsUsuario the logged-in user.
     static void inserePessoa(const QSqlDatabase& db, int cdPessoa, const QString& ser, const zv::dominio::TDadosPessoa& dados);
+    // The same in the form the new person asks for (see TNovaPessoa::cortaLarguras).
+    static void inserePessoa(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TNovaPessoa& nova);
     // Updates the Pessoa row (every column of TDadosPessoa, the change date and user).
     static void alteraPessoa(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TDadosPessoa& dados);
     // Deletes both the natural and the legal row and inserts the one of `existir` ("J" legal,
-    // anything else natural): switching the kind moves the documents.
+    // anything else natural): switching the kind moves the documents. cortaLarguras false writes
+    // the values as given (see TNovaPessoa::cortaLarguras) and only inserts; so do the two below.
     static void gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const QString& existir,
-                                    const zv::dominio::TDadosFisica& fisica, const zv::dominio::TDadosJuridica& juridica);
-    // Replaces the address row (cdEndereco = cdPessoa).
-    static void gravaEndereco(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TEnderecoPessoa& endereco);
-    // Inserts the phone row with a new phone code; nothing when the number is empty.
-    static void insereTelefone(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TTelefonePessoa& telefone);
+                                    const zv::dominio::TDadosFisica& fisica, const zv::dominio::TDadosJuridica& juridica,
+                                    bool cortaLarguras = true);
+    // Replaces the address row (cdEndereco = cdPessoa); as given, only inserts it.
+    static void gravaEndereco(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TEnderecoPessoa& endereco,
+                              bool cortaLarguras = true);
+    // Inserts the phone row with a new phone code; in the registries' form nothing when the
+    // number is empty.
+    static void insereTelefone(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TTelefonePessoa& telefone,
+                               bool cortaLarguras = true);
     // dsAtivo = "N".
     static void inativa(const QSqlDatabase& db, int cdPessoa);
     // Deletes the natural and the legal row, the address and every phone of the person.

@@ -1,5 +1,6 @@
 #include "domain/pessoas/DAOPessoa.h"
 
+#include "domain/pessoas/DaoTelefone.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
@@ -67,38 +68,54 @@ int TDAOPessoa::incluiPessoa(const QSqlDatabase& db, const TNovaPessoa& nova)
     // Joins the caller's transaction; alone it is one of its own, so the rows go together.
     zv::db::Transacao t(db);
     const int codigo = novoCodigo(db);
-    inserePessoa(db, codigo, nova.ser, nova.pessoa);
-    gravaFisicaJuridica(db, codigo, nova.pessoa.Existir, nova.fisica, nova.juridica);
-    gravaEndereco(db, codigo, nova.endereco);
+    inserePessoa(db, codigo, nova);
+    gravaFisicaJuridica(db, codigo, nova.pessoa.Existir, nova.fisica, nova.juridica, nova.cortaLarguras);
+    if (nova.comEndereco)
+        gravaEndereco(db, codigo, nova.endereco, nova.cortaLarguras);
     for (const TTelefonePessoa& telefone : nova.telefones)
-        insereTelefone(db, codigo, telefone);
+        insereTelefone(db, codigo, telefone, nova.cortaLarguras);
     t.confirma();
     return codigo;
 }
 
 void TDAOPessoa::inserePessoa(const QSqlDatabase& db, int cdPessoa, const QString& ser, const TDadosPessoa& d)
 {
+    TNovaPessoa nova;
+    nova.ser = ser;
+    nova.pessoa = d;
+    inserePessoa(db, cdPessoa, nova);
+}
+
+void TDAOPessoa::inserePessoa(const QSqlDatabase& db, int cdPessoa, const TNovaPessoa& n)
+{
+    const TDadosPessoa& d = n.pessoa;
+    const bool corta = n.cortaLarguras;
+    const auto textoCortado = [corta](const QString& valor, int largura) -> QVariant {
+        return corta ? cortadoPessoa(valor, largura) : valor;
+    };
+    const QDate hoje = zv::db::Relogio::agoraServidor(db).date();
+    const auto opcional = [](const auto& valor) { return valor ? QVariant(*valor) : QVariant(); };
     zv::db::Consulta(db, QStringLiteral(
         "INSERT INTO Pessoa (cdPessoa, nmPessoa, dtCadastro, dsTipoRecebimento, dsAtivo, Ser, Existir, dsMemo, "
         "dsHomePage, dsEmail, dtAlteracao, dsUsuario, vlComissao, dsEmailNFe, dsIndIEDest, dsSUFRAMA) "
         "VALUES (:CDPESSOA, :NMPESSOA, :DTCADASTRO, :FORMA, :DSATIVO, :SER, :EXISTIR, :DSMEMO, :DSHOMEPAGE, "
         ":DSEMAIL, :DTALTERA, :DSUSUARIO, :COMISSAO, :DSEMAILNFE, :dsIndIEDest, :dsSUFRAMA)"))
         .executa({{"CDPESSOA", cdPessoa},
-                  {"NMPESSOA", cortadoPessoa(d.nmPessoa, 40)},
-                  {"DTCADASTRO", dataPessoa(d.dtCadastro)},
-                  {"FORMA", cortadoPessoa(d.dsTipoRecebimento, 20)},
+                  {"NMPESSOA", textoCortado(d.nmPessoa, 40)},
+                  {"DTCADASTRO", n.cadastroDoServidor ? QVariant(hoje) : dataPessoa(d.dtCadastro)},
+                  {"FORMA", textoCortado(d.dsTipoRecebimento, 20)},
                   {"DSATIVO", d.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                  {"SER", ser},
+                  {"SER", n.ser},
                   {"EXISTIR", d.Existir},
-                  {"DSMEMO", cortadoPessoa(d.dsMemo, 1 << 30)},
-                  {"DSHOMEPAGE", cortadoPessoa(d.dsHomePage, 60)},
-                  {"DSEMAIL", cortadoPessoa(d.dsEmail.toLower(), 60)},
-                  {"DTALTERA", zv::db::Relogio::agoraServidor(db).date()},
-                  {"DSUSUARIO", usuarioPessoa()},
-                  {"COMISSAO", comissaoPessoa(d.vlComissao)},
-                  {"DSEMAILNFE", cortadoPessoa(d.dsEmailNFe.toLower(), 60)},
-                  {"dsIndIEDest", d.naoContribuinte ? 1 : 0},
-                  {"dsSUFRAMA", cortadoPessoa(SoDigitos(d.dsSUFRAMA), 9)}});
+                  {"DSMEMO", textoCortado(d.dsMemo, 1 << 30)},
+                  {"DSHOMEPAGE", textoCortado(d.dsHomePage, 60)},
+                  {"DSEMAIL", corta ? QVariant(cortadoPessoa(d.dsEmail.toLower(), 60)) : QVariant(d.dsEmail)},
+                  {"DTALTERA", corta || n.alteracaoDoServidor ? QVariant(hoje) : QVariant(QMetaType(QMetaType::QDate))},
+                  {"DSUSUARIO", corta ? usuarioPessoa() : n.dsUsuario},
+                  {"COMISSAO", corta ? QVariant(comissaoPessoa(d.vlComissao)) : opcional(n.vlComissao)},
+                  {"DSEMAILNFE", corta ? QVariant(cortadoPessoa(d.dsEmailNFe.toLower(), 60)) : QVariant(d.dsEmailNFe)},
+                  {"dsIndIEDest", corta ? QVariant(d.naoContribuinte ? 1 : 0) : opcional(n.dsIndIEDest)},
+                  {"dsSUFRAMA", corta ? QVariant(cortadoPessoa(SoDigitos(d.dsSUFRAMA), 9)) : QVariant(d.dsSUFRAMA)}});
 }
 
 void TDAOPessoa::alteraPessoa(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& d)
@@ -127,66 +144,83 @@ void TDAOPessoa::alteraPessoa(const QSqlDatabase& db, int cdPessoa, const TDados
 }
 
 void TDAOPessoa::gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const QString& existir,
-                                     const TDadosFisica& f, const TDadosJuridica& j)
+                                     const TDadosFisica& f, const TDadosJuridica& j, bool cortaLarguras)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+    const auto texto = [cortaLarguras](const QString& valor, int largura) -> QVariant {
+        return cortaLarguras ? cortadoPessoa(valor, largura) : valor;
+    };
+    // The documents as digits and the registrations trimmed in the registries' form only.
+    const auto digitos = [cortaLarguras](const QString& valor) { return cortaLarguras ? SoDigitos(valor) : valor; };
+    const auto aparado = [cortaLarguras](const QString& valor) { return cortaLarguras ? valor.trimmed() : valor; };
+    // The registries' form replaces the rows; as given, a row left under the code makes the insert
+    // fail and the caller keeps nothing.
+    if (cortaLarguras) {
+        zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+        zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+    }
     if (existir == QLatin1String("J")) {
         zv::db::Consulta(db, QStringLiteral(
             "INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao, nmContato, dsTelefContato, dsRamalContato) "
             "VALUES (:CDPESSOA, :CGC, :DSINSCRICAOESTADUAL, :NMRAZAO, :NMCONTATO, :DSTELEFONECONTATO, :DSRAMALCONTATO)"))
             .executa({{"CDPESSOA", cdPessoa},
-                      {"CGC", cortadoPessoa(SoDigitos(j.CGC), 14)},
-                      {"DSINSCRICAOESTADUAL", cortadoPessoa(j.dsInscricaoEstadual.trimmed(), 14)},
-                      {"NMRAZAO", cortadoPessoa(j.nmRazao, 100)},
-                      {"NMCONTATO", cortadoPessoa(j.nmContato, 35)},
-                      {"DSTELEFONECONTATO", cortadoPessoa(j.dsTelefContato, 15)},
-                      {"DSRAMALCONTATO", cortadoPessoa(j.dsRamalContato, 4)}});
+                      {"CGC", texto(digitos(j.CGC), 14)},
+                      {"DSINSCRICAOESTADUAL", texto(aparado(j.dsInscricaoEstadual), 14)},
+                      {"NMRAZAO", texto(j.nmRazao, 100)},
+                      {"NMCONTATO", texto(j.nmContato, 35)},
+                      {"DSTELEFONECONTATO", texto(j.dsTelefContato, 15)},
+                      {"DSRAMALCONTATO", texto(j.dsRamalContato, 4)}});
     } else {
         zv::db::Consulta(db, QStringLiteral(
             "INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dtNascimento, dsNaturalidade, dsInscricaoEstadual) "
             "VALUES (:CDPESSOA, :DSCPF, :DSIDENTIDADE, :DTNASCIMENTO, :DSNATURALIDADE, :DSINSCRICAOESTADUAL)"))
             .executa({{"CDPESSOA", cdPessoa},
-                      {"DSCPF", cortadoPessoa(SoDigitos(f.dsCpf), 11)},
-                      {"DSIDENTIDADE", cortadoPessoa(f.dsIdentidade, 20)},
+                      {"DSCPF", texto(digitos(f.dsCpf), 11)},
+                      {"DSIDENTIDADE", texto(f.dsIdentidade, 20)},
                       {"DTNASCIMENTO", nascimentoPessoa(f.dtNascimento)},
-                      {"DSNATURALIDADE", cortadoPessoa(f.dsNaturalidade, 35)},
-                      {"DSINSCRICAOESTADUAL", cortadoPessoa(f.dsInscricaoEstadual.trimmed(), 14)}});
+                      {"DSNATURALIDADE", texto(f.dsNaturalidade, 35)},
+                      {"DSINSCRICAOESTADUAL", texto(aparado(f.dsInscricaoEstadual), 14)}});
     }
 }
 
-void TDAOPessoa::gravaEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa& e)
+void TDAOPessoa::gravaEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa& e, bool cortaLarguras)
 {
-    const bool exterior = e.dsUf == QLatin1String("EX");
-    zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    const auto texto = [cortaLarguras](const QString& valor, int largura) -> QVariant {
+        return cortaLarguras ? cortadoPessoa(valor, largura) : valor;
+    };
+    const bool exterior = cortaLarguras && e.dsUf == QLatin1String("EX");
+    if (cortaLarguras)
+        zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
     zv::db::Consulta(db, QStringLiteral(
         "INSERT INTO Endereco (cdPessoa, nmLogradouro, cdEndereco, dsComplemento, dsCep, dsBairro, dsCidade, "
-        "cdMunicipio, dsUf, nrNumero) VALUES (:CDPESSOA, :NMLOGRADOURO, :CDENDERECO, :DSCOMPLEMENTO, :DSCEP, "
-        ":DSBAIRRO, :DSCIDADE, :CDMUNICIPIO, :DSUF, :NRNUMERO)"))
+        "cdMunicipio, dsUf, nrNumero, cdCidade) VALUES (:CDPESSOA, :NMLOGRADOURO, :CDENDERECO, :DSCOMPLEMENTO, :DSCEP, "
+        ":DSBAIRRO, :DSCIDADE, :CDMUNICIPIO, :DSUF, :NRNUMERO, :CDCIDADE)"))
         .executa({{"CDPESSOA", cdPessoa},
-                  {"NMLOGRADOURO", cortadoPessoa(e.nmLogradouro, 40)},
+                  {"NMLOGRADOURO", texto(e.nmLogradouro, 40)},
                   {"CDENDERECO", cdPessoa},
-                  {"DSCOMPLEMENTO", cortadoPessoa(e.dsComplemento, 20)},
-                  {"DSCEP", cortadoPessoa(SoDigitos(e.dsCep), 8)},
-                  {"DSBAIRRO", cortadoPessoa(e.dsBairro, 30)},
-                  {"DSCIDADE", cortadoPessoa(e.dsCidade, 40)},
-                  {"CDMUNICIPIO", exterior ? QStringLiteral("9999999") : cortadoPessoa(e.cdMunicipio, 10)},
-                  {"DSUF", cortadoPessoa(e.dsUf, 2)},
-                  {"NRNUMERO", cortadoPessoa(e.nrNumero, 15)}});
+                  {"DSCOMPLEMENTO", texto(e.dsComplemento, 20)},
+                  {"DSCEP", cortaLarguras ? QVariant(cortadoPessoa(SoDigitos(e.dsCep), 8)) : QVariant(e.dsCep)},
+                  {"DSBAIRRO", texto(e.dsBairro, 30)},
+                  {"DSCIDADE", texto(e.dsCidade, 40)},
+                  {"CDMUNICIPIO", exterior ? QVariant(QStringLiteral("9999999")) : texto(e.cdMunicipio, 10)},
+                  {"DSUF", texto(e.dsUf, 2)},
+                  {"NRNUMERO", texto(e.nrNumero, 15)},
+                  {"CDCIDADE", e.cdCidade ? QVariant(*e.cdCidade) : QVariant(QMetaType(QMetaType::Int))}});
 }
 
-void TDAOPessoa::insereTelefone(const QSqlDatabase& db, int cdPessoa, const TTelefonePessoa& t)
+void TDAOPessoa::insereTelefone(const QSqlDatabase& db, int cdPessoa, const TTelefonePessoa& t, bool cortaLarguras)
 {
+    if (!cortaLarguras) {
+        TDaoTelefone::insere(db, cdPessoa, t);
+        return;
+    }
     if (t.vazio())
         return;
-    zv::db::Consulta(db, QStringLiteral(
-        "INSERT INTO Telefone (nmTelefone, dsRamal, dsTelefone, cdPessoa, cdTelefone) "
-        "VALUES (:NMTELEFONE, :DSRAMAL, :DSTELEFONE, :CDPESSOA, :CDTELEFONE)"))
-        .executa({{"NMTELEFONE", cortadoPessoa(t.nmTelefone, 15)},
-                  {"DSRAMAL", cortadoPessoa(t.dsRamal, 4)},
-                  {"DSTELEFONE", cortadoPessoa(t.dsTelefone, 20)},
-                  {"CDPESSOA", cdPessoa},
-                  {"CDTELEFONE", novoCodigoTelefone(db)}});
+    TTelefonePessoa linha;
+    linha.nmTelefone = cortadoPessoa(t.nmTelefone, 15);
+    linha.dsRamal = cortadoPessoa(t.dsRamal, 4);
+    linha.dsTelefone = cortadoPessoa(t.dsTelefone, 20);
+    linha.nrDDD = t.nrDDD;
+    TDaoTelefone::insere(db, cdPessoa, linha);
 }
 
 void TDAOPessoa::inativa(const QSqlDatabase& db, int cdPessoa)

@@ -55,9 +55,6 @@ QString sqlDaEscrita(TDAOPessoa::Escrita escrita)
         return QStringLiteral(
             "UPDATE Pessoa SET nmPessoa = :NMPESSOA, vlComissao = :VLCOMISSAO, vlComAtacado = :VLCOMATACADO, "
             "dsAtivo = :DSATIVO, dtAlteracao = :DTALTERACAO, dsUsuario = :DSUSUARIO WHERE cdPessoa = :CDPESSOA");
-    case E::PessoaConvenio:
-        return QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo, dtCadastro) "
-                              "VALUES (:cdPessoa, :nmPessoa, 'V', 'J', 'S', :DATA)");
     case E::NomeConvenio:
         return QStringLiteral("UPDATE Pessoa SET nmPessoa = :nmPessoa, dtAlteracao = :DATA WHERE cdPessoa = :cdPessoa");
     case E::AvaliacaoFornecedorNova:
@@ -91,8 +88,6 @@ QString sqlDaEscrita(TDAOPessoa::Escrita escrita)
             "VALUES (:CD, :CGC, :INSCRICAO, :RAZAO, :CONTATO, :TELCONTATO, :RAMAL) ON CONFLICT (cdPessoa) DO UPDATE "
             "SET CGC = excluded.CGC, dsInscricaoEstadual = excluded.dsInscricaoEstadual, nmRazao = excluded.nmRazao, "
             "nmContato = excluded.nmContato, dsTelefContato = excluded.dsTelefContato, dsRamalContato = excluded.dsRamalContato");
-    case E::JuridicaConvenio:
-        return QStringLiteral("INSERT INTO P_Juridica (cdPessoa) VALUES (:cdPessoa)");
     case E::FisicaFuncionario:
         // The columns the employee screen does not show keep their values.
         return QStringLiteral(

@@ -3,9 +3,12 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // A person's rows as the registries' data pages give them, for the person store (TDAOPessoa):
 // the Pessoa row, its natural (P_Fisica) or legal (P_Juridica) part, the main address (Endereco)
-// and the phones (Telefone). Texts are cut to their columns' widths when written.
+// and the phones (Telefone). Texts are cut to their columns' widths when written, unless the
+// caller writes them as given (TNovaPessoa::cortaLarguras).
 namespace zv::dominio {
 
 // Pessoa's columns as a registry's data page gives them. Ser is set on creation only.
@@ -53,6 +56,7 @@ struct TEnderecoPessoa {
     QString dsCidade;    // the city as the municipality list spells it
     QString cdMunicipio; // IBGE code
     QString dsUf;
+    std::optional<int> cdCidade{}; // the domain's city code; NULL when unset
 };
 
 // A phone typed on a person's data page.
@@ -60,12 +64,12 @@ struct TTelefonePessoa {
     QString nmTelefone;
     QString dsRamal;
     QString dsTelefone; // kind
+    QString nrDDD{};    // area code; NULL when null
     bool vazio() const { return nmTelefone.trimmed().isEmpty(); }
 };
 
 // A new person as one insert writes it: the Pessoa row with its role letter, the part of its
-// kind (legal for Existir "J", natural otherwise), the main address and the phones (empty
-// numbers are skipped).
+// kind (legal for Existir "J", natural otherwise), the main address and the phones.
 struct TNovaPessoa {
     QString ser; // role letter ("C" customer, "F" supplier, "U" employee, "P" carrier …)
     TDadosPessoa pessoa;
@@ -73,6 +77,25 @@ struct TNovaPessoa {
     TDadosJuridica juridica;
     TEnderecoPessoa endereco;
     QList<TTelefonePessoa> telefones;
+
+    // The registries' form (set by default): texts cut to their columns' widths and an empty one
+    // written empty, e-mails in lower case, CPF, CNPJ, CEP and SUFRAMA as digits, registrations
+    // trimmed, the commission read from its text, dsIndIEDest from naoContribuinte, abroad's
+    // municipality "9999999", phones without a number skipped, the change stamped with the
+    // server's date and the logged-in user.
+    // Unset, every text is written as given (a null text as NULL), every phone is written and
+    // the columns below take their values (unset ones NULL).
+    bool cortaLarguras = true;
+    // dtCadastro is the server's date instead of pessoa.dtCadastro (both forms).
+    bool cadastroDoServidor = false;
+    // Without it no address row is written (a health plan has none).
+    bool comEndereco = true;
+    // As given form only: the commission, the IE indicator, the change user; dtAlteracao is the
+    // server's date when alteracaoDoServidor is set.
+    std::optional<double> vlComissao{};
+    std::optional<int> dsIndIEDest{};
+    bool alteracaoDoServidor = false;
+    QString dsUsuario{};
 };
 
 } // namespace zv::dominio

@@ -34,20 +34,30 @@ void TDaoTelefone::SalvarTelefone(const TTelefone& telefone, int cdPessoa)
 {
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);
-    // The key is taken under the column's lock, so concurrent saves never collide.
-    const qint64 cdTelefone = zv::db::proximaChave(db, QStringLiteral("Telefone"), QStringLiteral("cdTelefone"));
     zv::dominio::comMotivo(QStringLiteral("Erro ao salvar telefone. "), [&] {
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO Telefone (nmTelefone, dsRamal, dsTelefone, cdPessoa, cdTelefone, nrDDD) "
-                                       "VALUES (:nmTelefone, :dsRamal, :dsTelefone, :cdPessoa, :cdTelefone, :nrDDD)"),
-                        {{"nmTelefone", telefone.numero().left(15)},
-                         {"dsRamal", telefone.ramal().left(4)},
-                         {"dsTelefone", telefone.tipo()},
-                         {"cdPessoa", cdPessoa},
-                         {"cdTelefone", cdTelefone},
-                         {"nrDDD", telefone.ddd().left(2)}});
+        zv::dominio::TTelefonePessoa linha;
+        linha.nmTelefone = telefone.numero().left(15);
+        linha.dsRamal = telefone.ramal().left(4);
+        linha.dsTelefone = telefone.tipo();
+        linha.nrDDD = telefone.ddd().left(2);
+        insere(db, cdPessoa, linha);
     });
     t.confirma();
+}
+
+void TDaoTelefone::insere(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TTelefonePessoa& telefone)
+{
+    // The key is taken under the column's lock, so concurrent saves never collide.
+    const qint64 cdTelefone = zv::db::proximaChave(db, QStringLiteral("Telefone"), QStringLiteral("cdTelefone"));
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO Telefone (nmTelefone, dsRamal, dsTelefone, cdPessoa, cdTelefone, nrDDD) "
+                                   "VALUES (:nmTelefone, :dsRamal, :dsTelefone, :cdPessoa, :cdTelefone, :nrDDD)"),
+                    {{"nmTelefone", telefone.nmTelefone},
+                     {"dsRamal", telefone.dsRamal},
+                     {"dsTelefone", telefone.dsTelefone},
+                     {"cdPessoa", cdPessoa},
+                     {"cdTelefone", cdTelefone},
+                     {"nrDDD", telefone.nrDDD}});
 }
 
 void TDaoTelefone::AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& telefone)

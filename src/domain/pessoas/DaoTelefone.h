@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/pessoas/DadosPessoa.h"
 #include "domain/pessoas/Telefone.h"
 
 #include <QList>
@@ -16,6 +17,10 @@ public:
     // characters); joins the caller's transaction. An insert failure raises
     // "Erro ao salvar telefone. " and the reason.
     static void SalvarTelefone(const TTelefone& telefone, int cdPessoa);
+    // The one insert of a phone row: under a new key taken under the column's lock, the values
+    // as given (a null text NULL), on the connection of the caller's open transaction. The person
+    // store (TDAOPessoa::insereTelefone) prepares the registries' values.
+    static void insere(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TTelefonePessoa& telefone);
     // Changes the phone row of that key (texts as given); on the connection of the caller's open
     // transaction.
     static void AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& telefone);

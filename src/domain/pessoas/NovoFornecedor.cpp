@@ -1,63 +1,46 @@
 #include "domain/pessoas/NovoFornecedor.h"
 
-#include "platform/db/Consulta.h"
-#include "platform/db/Relogio.h"
-#include "platform/db/Transacao.h"
+#include "domain/pessoas/DAOPessoa.h"
 #include "domain/pessoas/TipoPessoa.h"
+#include "platform/db/Consulta.h"
 
 namespace zv::dominio {
 
 qint64 insereFornecedor(const QSqlDatabase& db, const NovoFornecedor& novo)
 {
     const QString sim = QStringLiteral("S");
-    const qint64 codigo = zv::db::proximaChave(db, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
-    // Registered on the server's date, the one every workstation shares.
-    zv::db::executa(db,
-                    QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, dtCadastro, dsAtivo, Existir, Ser) "
-                                   "VALUES (:cdPessoa, :nmPessoa, :dtCadastro, :dsAtivo, :existir, :ser)"),
-                    {{"cdPessoa", codigo},
-                     {"nmPessoa", novo.nome},
-                     {"dtCadastro", zv::db::Relogio::agoraServidor(db).date()},
-                     {"dsAtivo", sim},
-                     {"existir", novo.pessoaFisica ? QStringLiteral("F") : QStringLiteral("J")},
-                     {"ser", letraTipoPessoa(tpFornecedor)}});
+    // The import's values as given, through the person store's one insert; the columns it does
+    // not give stay NULL. Registered on the server's date, the one every workstation shares.
+    TNovaPessoa nova;
+    nova.cortaLarguras = false;
+    nova.cadastroDoServidor = true;
+    nova.ser = letraTipoPessoa(tpFornecedor);
+    nova.pessoa.nmPessoa = novo.nome;
+    nova.pessoa.Existir = novo.pessoaFisica ? QStringLiteral("F") : QStringLiteral("J");
+    nova.pessoa.ativo = true;
+    if (novo.pessoaFisica) {
+        nova.fisica.dsCpf = novo.documento;
+    } else {
+        nova.juridica.CGC = novo.documento;
+        nova.juridica.dsInscricaoEstadual = novo.inscricaoEstadual.toString();
+        nova.juridica.nmRazao = novo.razaoSocial.toString();
+    }
+    const TEndereco& e = novo.endereco;
+    nova.endereco.nmLogradouro = e.nmLogradouro();
+    nova.endereco.nrNumero = e.nrNumero();
+    nova.endereco.dsComplemento = e.dsComplemento();
+    nova.endereco.dsCep = e.dsCep();
+    nova.endereco.dsBairro = e.dsBairro();
+    nova.endereco.dsCidade = e.dsCidade();
+    nova.endereco.cdMunicipio = QString::number(e.cdMunicipio());
+    nova.endereco.dsUf = e.dsUF();
+    nova.endereco.cdCidade = e.cdCidade();
+    const qint64 codigo = TDAOPessoa::incluiPessoa(db, nova);
     zv::db::executa(db,
                     QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag, nrIR, nrTR, dsFormaPagamento, "
                                    "DescontoMaxPFisica, DescontoMaxPJuridica, TipoFreteFornecedor) "
                                    "VALUES (:cdPessoa, :dsFlag, 0, 0, NULL, NULL, NULL, NULL)"),
                     {{"cdPessoa", codigo}, {"dsFlag", sim}});
-    if (novo.pessoaFisica)
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dtNascimento, "
-                                       "dsNaturalidade, dsInscricaoEstadual) "
-                                       "VALUES (:cdPessoa, :dsCpf, NULL, NULL, NULL, NULL)"),
-                        {{"cdPessoa", codigo}, {"dsCpf", novo.documento}});
-    else
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao, "
-                                       "nmContato, dsTelefContato, dsRamalContato) "
-                                       "VALUES (:cdPessoa, :CGC, :dsInscricaoEstadual, :nmRazao, NULL, NULL, NULL)"),
-                        {{"cdPessoa", codigo},
-                         {"CGC", novo.documento},
-                         {"dsInscricaoEstadual", novo.inscricaoEstadual},
-                         {"nmRazao", novo.razaoSocial}});
-    const TEndereco& e = novo.endereco;
-    zv::db::executa(db,
-                    QStringLiteral("INSERT INTO Endereco (nmLogradouro, cdEndereco, dsComplemento, dsCep, dsBairro, "
-                                   "dsCidade, cdPessoa, dsUf, cdMunicipio, nrNumero, cdCidade, cdBairro) "
-                                   "VALUES (:nmLogradouro, :cdEndereco, :dsComplemento, :dsCep, :dsBairro, "
-                                   ":dsCidade, :cdPessoa, :dsUf, :cdMunicipio, :nrNumero, :cdCidade, NULL)"),
-                    {{"nmLogradouro", e.nmLogradouro()},
-                     {"cdEndereco", codigo},
-                     {"dsComplemento", e.dsComplemento()},
-                     {"dsCep", e.dsCep()},
-                     {"dsBairro", e.dsBairro()},
-                     {"dsCidade", e.dsCidade()},
-                     {"cdPessoa", codigo},
-                     {"dsUf", e.dsUF()},
-                     {"cdMunicipio", QString::number(e.cdMunicipio())},
-                     {"nrNumero", e.nrNumero()},
-                     {"cdCidade", e.cdCidade()}});
     return codigo;
 }
 

@@ -1,10 +1,14 @@
 #include "domain/documentos/DAODocumento.h"
 #include "domain/pessoas/DAOPessoa.h"
+#include "domain/pessoas/NovoFornecedor.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "TesteDominio.h"
 
 #include <QDate>
 #include <QSqlRecord>
+#include <functional>
 #include <gtest/gtest.h>
 
 using zv::dominio::TNovaPessoa;
@@ -139,6 +143,155 @@ TEST_F(PessoaStore, PapelEntraNaTransacaoDoCadastro)
     EXPECT_GT(outro, codigo);
     EXPECT_EQ(linhasDaPessoa(outro), 0);
     EXPECT_EQ(linhasDaPessoa(codigo), 6); // Pessoa, P_Juridica, Endereco, two phones, Transportadora
+}
+
+// Each caller of the one insert keeps the rows it always stored: the registries' form (texts cut,
+// documents as digits, empty texts empty, the change stamped with the server's date and the
+// logged-in user), the branch import's (values as given, what it does not give NULL, registered on
+// the server's date, with the city code) and the person model's save (values as given, its own
+// user and commission, no lower-cased e-mail, phones with their area code).
+TEST_F(PessoaStore, CadaChamadorGuardaAsLinhasDeSempre)
+{
+    EstadoLogin().cdUsuario = QStringLiteral("12");
+    EstadoLogin().nmUsuario = QStringLiteral("CAIXAPRINCIPAL01");
+    const QString hoje = zv::db::Relogio::agoraServidor(db()).date().toString(Qt::ISODate);
+    const QString N = QStringLiteral("<nulo>");
+
+    struct Caso {
+        const char* chamador;
+        std::function<int()> grava;
+        QStringList pessoa; // nmPessoa Ser Existir dsAtivo dtCadastro dtAlteracao dsUsuario dsTipoRecebimento dsMemo
+                            // dsHomePage dsEmail dsEmailNFe vlComissao dsIndIEDest dsSUFRAMA
+        QStringList parte;  // the natural (dsCpf … dsInscricaoEstadual) or legal (CGC … dsRamalContato) row
+        QStringList endereco; // nmLogradouro nrNumero dsComplemento dsCep dsBairro dsCidade cdMunicipio dsUf cdCidade cdBairro
+        QStringList telefones; // nmTelefone|dsRamal|dsTelefone|nrDDD
+    };
+    const QString nomeLongo = QStringLiteral("José da Conceição Albuquerque Sampaio Neto"); // 42 characters
+    const Caso casos[] = {
+        {"cadastro",
+         [&] {
+             TNovaPessoa n = novaPessoa(false);
+             n.pessoa.nmPessoa = nomeLongo;
+             n.pessoa.dsSUFRAMA = QStringLiteral("12.345-678");
+             zv::db::Transacao t(db());
+             const int codigo = TDAOPessoa::incluiPessoa(db(), n);
+             t.confirma();
+             return codigo;
+         },
+         {nomeLongo.left(40), QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("S"), QStringLiteral("2026-03-14"),
+          hoje, QStringLiteral("12 CAIXAPRINCIP"), QString(""), QString(""), QString(""),
+          QStringLiteral("contato@exemplo.com.br"), QString(""), QStringLiteral("1.5"), QStringLiteral("0"),
+          QStringLiteral("12345678")},
+         {QStringLiteral("52998224725"), QStringLiteral("12.345.678-9"), QStringLiteral("1980-09-07"), QStringLiteral("Zé"),
+          QString("")},
+         {QStringLiteral("Rua das Flores"), QStringLiteral("100"), QStringLiteral("apto 2"), QStringLiteral("13010000"),
+          QStringLiteral("Centro"), QStringLiteral("Campinas"), QStringLiteral("3509502"), QStringLiteral("SP"), N, N},
+         {QStringLiteral("1932325555|1|Comercial|<nulo>"), QStringLiteral("19999887766||Celular|<nulo>")}},
+        {"importação, jurídica",
+         [&] {
+             zv::dominio::NovoFornecedor novo;
+             novo.nome = QStringLiteral("Importadora Sul");
+             novo.documento = QStringLiteral("11222333000181");
+             novo.razaoSocial = QStringLiteral("Importadora Sul Ltda");
+             novo.endereco = TEndereco(0, QStringLiteral("Av. Brasil"), QStringLiteral(""), QStringLiteral("13010000"),
+                                       QStringLiteral("Centro"), QStringLiteral("Campinas"), 3509502,
+                                       QStringLiteral("55"), 77, 9, QStringLiteral("SP"));
+             zv::db::Transacao t(db());
+             const int codigo = int(zv::dominio::insereFornecedor(db(), novo));
+             t.confirma();
+             return codigo;
+         },
+         {QStringLiteral("Importadora Sul"), QStringLiteral("F"), QStringLiteral("J"), QStringLiteral("S"), hoje, N, N, N,
+          N, N, N, N, N, N, N},
+         {QStringLiteral("11222333000181"), N, QStringLiteral("Importadora Sul Ltda"), N, N, N},
+         {QStringLiteral("Av. Brasil"), QStringLiteral("55"), QString(""), QStringLiteral("13010000"), QStringLiteral("Centro"),
+          QStringLiteral("Campinas"), QStringLiteral("3509502"), QStringLiteral("SP"), QStringLiteral("77"), N},
+         {}},
+        {"importação, física",
+         [&] {
+             zv::dominio::NovoFornecedor novo;
+             novo.nome = QStringLiteral("Ana Lima");
+             novo.pessoaFisica = true;
+             novo.documento = QStringLiteral("52998224725");
+             novo.endereco = TEndereco(0, QStringLiteral("Rua B"), QString(), QString(), QString(), QStringLiteral("Itu"),
+                                       3523909, QString(), 0, 0, QStringLiteral("SP"));
+             zv::db::Transacao t(db());
+             const int codigo = int(zv::dominio::insereFornecedor(db(), novo));
+             t.confirma();
+             return codigo;
+         },
+         {QStringLiteral("Ana Lima"), QStringLiteral("F"), QStringLiteral("F"), QStringLiteral("S"), hoje, N, N, N, N, N, N,
+          N, N, N, N},
+         {QStringLiteral("52998224725"), N, N, N, N},
+         {QStringLiteral("Rua B"), N, N, N, N, QStringLiteral("Itu"), QStringLiteral("3523909"), QStringLiteral("SP"),
+          QStringLiteral("0"), N},
+         {}},
+        {"modelo de pessoa",
+         [&] {
+             TPessoa p;
+             p.setnome(nomeLongo);
+             p.settipoPessoa(tpCredor);
+             p.setisPessoaFisica(true);
+             p.setativo(true);
+             p.setCPF_CNPJ(QStringLiteral("529.982.247-25"));
+             p.setdtCadastro(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+             p.setdsEmail(QStringLiteral("Maria@Exemplo.com"));
+             p.setdsUsuario(QStringLiteral("caixa1"));
+             p.setvlComissao(2.5);
+             p.setdsIndIEDest(true);
+             TPessoaFisicaJuridica parte;
+             parte.setdsIdentidade(QStringLiteral("MG-1"));
+             parte.setdtNascimento(QDateTime(QDate(1975, 5, 20), QTime(0, 0)));
+             p.setpessoaFisicaJuridica(parte);
+             p.setendereco(TEndereco(0, QStringLiteral("Rua A"), QStringLiteral(""), QStringLiteral("13.010-000"),
+                                     QStringLiteral("Centro"), QStringLiteral("Campinas"), 3509502, QStringLiteral("10"),
+                                     5, 6, QStringLiteral("SP")));
+             TTelefone f;
+             f.setnumero(QStringLiteral("1999998888"));
+             f.settipo(QStringLiteral("CELULAR"));
+             f.setddd(QStringLiteral("019"));
+             p.settelefones({f});
+             TDAOPessoa::SalvarPessoa(p);
+             return p.codigo();
+         },
+         {nomeLongo.left(40), QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("S"), QStringLiteral("2026-03-10"),
+          hoje, QStringLiteral("caixa1"), N, N, N, QStringLiteral("Maria@Exemplo.com"), N, QStringLiteral("2.5"),
+          QStringLiteral("1"), N},
+         {QStringLiteral("52998224725"), QStringLiteral("MG-1"), QStringLiteral("1975-05-20"), N, N},
+         {QStringLiteral("Rua A"), QStringLiteral("10"), QString(""), QStringLiteral("13010000"), QStringLiteral("Centro"),
+          QStringLiteral("Campinas"), QStringLiteral("3509502"), QStringLiteral("SP"), N, N},
+         {QStringLiteral("1999998888|<nulo>|CELULAR|01")}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.chamador);
+        const int codigo = caso.grava();
+        ASSERT_GT(codigo, 0);
+        EXPECT_EQ(linha(QStringLiteral("SELECT nmPessoa, Ser, Existir, dsAtivo, dtCadastro, dtAlteracao, dsUsuario, "
+                                       "dsTipoRecebimento, dsMemo, dsHomePage, dsEmail, dsEmailNFe, vlComissao, dsIndIEDest, "
+                                       "dsSUFRAMA FROM Pessoa WHERE cdPessoa = :c"), codigo),
+                  caso.pessoa);
+        const bool juridica = caso.parte.size() == 6;
+        EXPECT_EQ(linha(juridica ? QStringLiteral("SELECT CGC, dsInscricaoEstadual, nmRazao, nmContato, dsTelefContato, "
+                                                  "dsRamalContato FROM P_Juridica WHERE cdPessoa = :c")
+                                 : QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsNaturalidade, "
+                                                  "dsInscricaoEstadual FROM P_Fisica WHERE cdPessoa = :c"),
+                        codigo),
+                  caso.parte);
+        EXPECT_EQ(linha(QStringLiteral("SELECT nmLogradouro, nrNumero, dsComplemento, dsCep, dsBairro, dsCidade, "
+                                       "cdMunicipio, dsUf, cdCidade, cdBairro FROM Endereco WHERE cdPessoa = :c"), codigo),
+                  caso.endereco);
+        zv::db::Consulta f(db(), QStringLiteral("SELECT nmTelefone, dsRamal, dsTelefone, nrDDD FROM Telefone "
+                                                "WHERE cdPessoa = :c ORDER BY cdTelefone"));
+        f.executa({{"c", codigo}});
+        QStringList telefones;
+        while (f.proxima()) {
+            QStringList campos;
+            for (int i = 0; i < 4; ++i)
+                campos << (f.valor(i).isNull() ? N : f.valor(i).toString());
+            telefones << campos.join(u'|');
+        }
+        EXPECT_EQ(telefones, caso.telefones);
+    }
 }
 
 // The role delete names only role tables: any other name is refused before any SQL runs.

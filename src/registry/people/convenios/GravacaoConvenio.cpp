@@ -53,12 +53,15 @@ TRespostaPessoa inclui(int& cdPessoa, const QString& nome, const QDate& hoje)
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
-        cdPessoa = TDAOPessoa::novoCodigo(db);
-        TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaConvenio,
-                          {{QStringLiteral("cdPessoa"), cdPessoa},
-                           {QStringLiteral("nmPessoa"), nomeGravado(nome)},
-                           {QStringLiteral("DATA"), hoje}});
-        TDAOPessoa::grava(db, TDAOPessoa::Escrita::JuridicaConvenio, {{QStringLiteral("cdPessoa"), cdPessoa}});
+        // An active legal person of role "V" with its empty legal row and no address.
+        zv::dominio::TNovaPessoa nova;
+        nova.cortaLarguras = false;
+        nova.comEndereco = false;
+        nova.ser = QStringLiteral("V");
+        nova.pessoa.nmPessoa = nomeGravado(nome);
+        nova.pessoa.Existir = QStringLiteral("J");
+        nova.pessoa.dtCadastro = hoje;
+        cdPessoa = TDAOPessoa::incluiPessoa(db, nova);
         t.confirma();
     } catch (const std::exception& e) {
         return falhaGravacao(e);

@@ -1,5 +1,6 @@
 #include "people/parametros/CadastroCodigoDescricao.h"
 
+#include "domain/pessoas/DAOCodigoDescricao.h"
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/util/FiltrosTecla.h"
@@ -128,20 +129,16 @@ QVariant TFrmCdCodigoDescricao::Salva()
     const bool inclusao = Status == Novo;
     const QString tabela = QString::fromLatin1(m_def.tabela);
     const QString codigo = QString::fromLatin1(m_def.colunaCodigo);
-    const QString descricao = QString::fromLatin1(m_def.colunaDescricao);
     qint64 chave = 0;
     try {
         // The row and its event row are written together or not at all.
         zv::db::Transacao t(db());
         if (inclusao) {
-            chave = zv::db::proximaChave(db(), tabela, codigo);
+            chave = TDAOCodigoDescricao::inclui(db(), tabela, EdtGrupo->text());
             EdtCodgrup->setText(QString::number(chave));
-            zv::db::executa(db(), QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:codigo, :descricao)").arg(tabela, codigo, descricao),
-                            {{"codigo", chave}, {"descricao", EdtGrupo->text()}});
         } else {
             chave = valorAtual(codigo).toLongLong();
-            zv::db::executa(db(), QStringLiteral("UPDATE %1 SET %3 = :descricao WHERE %2 = :codigo").arg(tabela, codigo, descricao),
-                            {{"codigo", chave}, {"descricao", EdtGrupo->text()}});
+            TDAOCodigoDescricao::altera(db(), tabela, chave, EdtGrupo->text());
         }
         GravaEvento(inclusao ? m_def.eventoInclusao : m_def.eventoAlteracao, QString::number(chave), m_def.opcaoEvento);
         t.confirma();
@@ -182,8 +179,7 @@ bool TFrmCdCodigoDescricao::Exclui()
         if (emUso) {
             fim = Fim::EmUso;
         } else {
-            zv::db::executa(db(), QStringLiteral("DELETE FROM %1 WHERE %2 = :codigo").arg(QString::fromLatin1(m_def.tabela), codigo),
-                            {{"codigo", chave}});
+            TDAOCodigoDescricao::exclui(db(), QString::fromLatin1(m_def.tabela), chave);
             GravaEvento(m_def.eventoExclusao, chave.toString(), m_def.opcaoEvento);
             t.confirma();
             fim = Fim::Excluido;

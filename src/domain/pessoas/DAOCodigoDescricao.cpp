@@ -1,0 +1,66 @@
+#include "domain/pessoas/DAOCodigoDescricao.h"
+
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+namespace {
+
+// A known table with its code column and statements.
+struct TabelaCodigoDescricao {
+    QLatin1StringView tabela;
+    QLatin1StringView colunaCodigo;
+    const char* insere;
+    const char* altera;
+    const char* exclui;
+};
+
+const TabelaCodigoDescricao TabelasCodigoDescricao[] = {
+    {QLatin1StringView("TpCliente"), QLatin1StringView("cdCodigo"),
+     "INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (:codigo, :descricao)",
+     "UPDATE TpCliente SET nmTipo = :descricao WHERE cdCodigo = :codigo",
+     "DELETE FROM TpCliente WHERE cdCodigo = :codigo"},
+    {QLatin1StringView("Regiao"), QLatin1StringView("cdRegiao"),
+     "INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (:codigo, :descricao)",
+     "UPDATE Regiao SET dsRegiao = :descricao WHERE cdRegiao = :codigo",
+     "DELETE FROM Regiao WHERE cdRegiao = :codigo"},
+    {QLatin1StringView("Cargo"), QLatin1StringView("cdCargo"),
+     "INSERT INTO Cargo (cdCargo, nmCargo) VALUES (:codigo, :descricao)",
+     "UPDATE Cargo SET nmCargo = :descricao WHERE cdCargo = :codigo",
+     "DELETE FROM Cargo WHERE cdCargo = :codigo"},
+    {QLatin1StringView("Setor"), QLatin1StringView("cdSetor"),
+     "INSERT INTO Setor (cdSetor, dsSetor) VALUES (:codigo, :descricao)",
+     "UPDATE Setor SET dsSetor = :descricao WHERE cdSetor = :codigo",
+     "DELETE FROM Setor WHERE cdSetor = :codigo"},
+};
+
+const TabelaCodigoDescricao& tabelaConhecida(const QString& tabela)
+{
+    for (const TabelaCodigoDescricao& t : TabelasCodigoDescricao)
+        if (tabela == t.tabela)
+            return t;
+    throw zv::Erro(QStringLiteral("Tabela de código e descrição desconhecida: ") + tabela);
+}
+
+} // namespace
+
+qint64 TDAOCodigoDescricao::inclui(const QSqlDatabase& db, const QString& tabela, const QString& descricao)
+{
+    const TabelaCodigoDescricao& t = tabelaConhecida(tabela);
+    // Joins the caller's transaction, so the code is taken and used under one lock.
+    zv::db::Transacao transacao(db);
+    const qint64 codigo = zv::db::proximaChave(db, QString(t.tabela), QString(t.colunaCodigo));
+    zv::db::executa(db, QString::fromLatin1(t.insere), {{"codigo", codigo}, {"descricao", descricao}});
+    transacao.confirma();
+    return codigo;
+}
+
+void TDAOCodigoDescricao::altera(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo, const QString& descricao)
+{
+    zv::db::executa(db, QString::fromLatin1(tabelaConhecida(tabela).altera), {{"codigo", codigo}, {"descricao", descricao}});
+}
+
+void TDAOCodigoDescricao::exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo)
+{
+    zv::db::executa(db, QString::fromLatin1(tabelaConhecida(tabela).exclui), {{"codigo", codigo}});
+}

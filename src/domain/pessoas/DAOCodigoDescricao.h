@@ -1,0 +1,19 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// The store of the registries of one code and one description kept for persons: customer types
+// (TpCliente), regions (Regiao), job positions (Cargo) and sectors (Setor). Each table has its own
+// written-out statements; any other name is refused before any SQL runs. The operations take the
+// connection of the caller's open transaction, so the row and the registry's event row commit or
+// roll back together. Every value is bound.
+class TDAOCodigoDescricao {
+public:
+    // Inserts the description under a new code, taken under the column's lock; answers the code.
+    static qint64 inclui(const QSqlDatabase& db, const QString& tabela, const QString& descricao);
+    // Changes the description of the code.
+    static void altera(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo, const QString& descricao);
+    // Deletes the row of the code.
+    static void exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo);
+};

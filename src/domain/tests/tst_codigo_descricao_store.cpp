@@ -1,0 +1,78 @@
+#include "domain/pessoas/DAOCodigoDescricao.h"
+#include "platform/db/Transacao.h"
+#include "TesteDominio.h"
+
+#include <gtest/gtest.h>
+
+using zv::teste::TesteDominio;
+
+namespace {
+
+class CodigoDescricaoStore : public TesteDominio {};
+
+// Each known table takes new codes in sequence, changes and deletes by code, and reads back equal;
+// what the caller rolls back is not kept.
+TEST_F(CodigoDescricaoStore, IncluiAlteraExcluiEmCadaTabela)
+{
+    struct Caso {
+        const char* tabela;
+        const char* codigo;
+        const char* descricao;
+    };
+    const Caso casos[] = {{"TpCliente", "cdCodigo", "nmTipo"},
+                          {"Regiao", "cdRegiao", "dsRegiao"},
+                          {"Cargo", "cdCargo", "nmCargo"},
+                          {"Setor", "cdSetor", "dsSetor"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        const QString leitura = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :c")
+                                    .arg(QString::fromLatin1(c.descricao), tabela, QString::fromLatin1(c.codigo));
+        const QString contagem = QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela);
+        qint64 primeiro = 0, segundo = 0;
+        {
+            zv::db::Transacao t(db());
+            primeiro = TDAOCodigoDescricao::inclui(db(), tabela, QStringLiteral("Atacadista"));
+            segundo = TDAOCodigoDescricao::inclui(db(), tabela, QStringLiteral("Região Sul"));
+            t.confirma();
+        }
+        EXPECT_EQ(segundo, primeiro + 1);
+        EXPECT_EQ(um(leitura, {{"c", primeiro}}).toString(), QStringLiteral("Atacadista"));
+        EXPECT_EQ(um(leitura, {{"c", segundo}}).toString(), QStringLiteral("Região Sul"));
+
+        {
+            zv::db::Transacao t(db());
+            TDAOCodigoDescricao::altera(db(), tabela, primeiro, QStringLiteral("Varejista"));
+            TDAOCodigoDescricao::exclui(db(), tabela, segundo);
+            t.confirma();
+        }
+        EXPECT_EQ(um(leitura, {{"c", primeiro}}).toString(), QStringLiteral("Varejista"));
+        EXPECT_EQ(um(contagem).toInt(), 1);
+
+        {
+            // Not confirmed: the insert and the delete go back.
+            zv::db::Transacao t(db());
+            TDAOCodigoDescricao::inclui(db(), tabela, QStringLiteral("Provisório"));
+            TDAOCodigoDescricao::exclui(db(), tabela, primeiro);
+        }
+        EXPECT_EQ(um(contagem).toInt(), 1);
+        EXPECT_EQ(um(leitura, {{"c", primeiro}}).toString(), QStringLiteral("Varejista"));
+    }
+}
+
+// A table outside the list is refused before any statement runs, whatever the name holds.
+TEST_F(CodigoDescricaoStore, SoAsTabelasConhecidas)
+{
+    const QString nomes[] = {QStringLiteral("Pessoa"), QStringLiteral("cargo"),
+                             QStringLiteral("Cargo (cdCargo, nmCargo) VALUES (1, 'x'); --")};
+    for (const QString& nome : nomes) {
+        SCOPED_TRACE(nome.toStdString());
+        const QString esperado = QStringLiteral("Tabela de código e descrição desconhecida: ") + nome;
+        EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::inclui(db(), nome, QStringLiteral("x")); }), esperado);
+        EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::altera(db(), nome, 1, QStringLiteral("x")); }), esperado);
+        EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::exclui(db(), nome, 1); }), esperado);
+    }
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cargo")).toInt(), 0);
+}
+
+} // namespace
