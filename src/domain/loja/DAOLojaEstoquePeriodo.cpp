@@ -71,7 +71,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryEstoquePeriodo(int codigoFornecedor
         "WITH PRM0 AS (SELECT zv_data(:DATAINI) AS INI, zv_data(:DATAFIM) AS FIM,\n"
         "    CAST(:tipoEstoque AS INTEGER) AS TIPO, CAST(:valorBase AS INTEGER) AS VALORBASE,\n"
         "    CAST(:estoqueExcluido AS VARCHAR(10)) AS ESTOQUE,\n"
-        "    (") + SqlConfiguracao(QStringLiteral("tpEmpresa")) + QStringLiteral(") AS TPEMPRESA),\n"
+        "    CAST(:tpEmpresa AS VARCHAR(1)) AS TPEMPRESA),\n"
         "PRM1 AS (SELECT INI, FIM, TIPO, VALORBASE, ESTOQUE, TPEMPRESA,\n"
         "    zv_adddias(INI, 1 - zv_dia(INI)) AS INICIO_MES, zv_adddias(FIM, 1) AS DEPOIS_FIM,\n"
         "    zv_adddias(INI, -1) AS VESPERA, zv_addmeses(INI, -1) AS MES_ANTERIOR FROM PRM0),\n"
@@ -161,7 +161,10 @@ ConsultaPreparada TDAOLojaConsultas::getQueryEstoquePeriodo(int codigoFornecedor
         c << QStringLiteral("ORDER BY cdProduto, nmProduto");
     else
         c << QStringLiteral("ORDER BY nmProduto");
-    c.param(QStringLiteral("tipoEstoque"), tpQtd)
+    // The company kind comes from the settings in force (null without a configuration row).
+    const QVariant tpEmpresa = ConfiguracaoLoja().atual()->valor(QStringLiteral("tpEmpresa"));
+    c.param(QStringLiteral("tpEmpresa"), tpEmpresa.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(tpEmpresa.toString()))
+        .param(QStringLiteral("tipoEstoque"), tpQtd)
         .param(QStringLiteral("valorBase"), ValorBase)
         .param(QStringLiteral("estoqueExcluido"), tpQtd == 0 ? QStringLiteral("3") : QStringLiteral("1"));
     return c;
