@@ -88,6 +88,10 @@ void TFrmCdProduto::preparaConfiguracao()
 void TFrmCdProduto::FormCreate()
 {
     preparaConfiguracao();
+    // New price decimals saved on the configuration screen apply to this open screen at once; the
+    // settings that shape its pages apply at its next opening.
+    connect(&ConfiguracaoLoja(), &TConfiguracaoLoja::alterada, this,
+            [this] { m_config.CasasPreco = TNEGLoja::getConfiguracaoCasasDecimaisPreco(); });
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     Data1->setDate(QDate(hoje.year(), hoje.month(), 1));
     Data2->setDate(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));

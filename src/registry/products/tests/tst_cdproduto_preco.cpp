@@ -1,6 +1,8 @@
 // The price page "Composição de Preço" of the product screen, opened from its menu item.
 #include "TesteCdProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
+#include "frame/session/Configuracao.h"
+#include "platform/db/Transacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +69,22 @@ protected:
         processa();
     }
 };
+
+// New price decimals saved while the screen is open reach it without a new opening.
+TEST_F(CdProdutoPreco, CasasDecimaisNovasChegamATelaAberta)
+{
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->configuracao().CasasPreco, 2);
+    {
+        zv::db::Transacao tr(db());
+        zv::configuracao::gravaColuna(db(), QStringLiteral("CasasPreco"), 3);
+        tr.confirma();
+    }
+    ConfiguracaoLoja().carrega(db());
+    processa();
+    EXPECT_EQ(t->configuracao().CasasPreco, 3);
+}
 
 // The check: price 10,00 over an acquisition cost of 5,00, other taxes 10 %, fixed cost
 // 10 % and an ICMS debit of 1,80 show a final cost of 8,30, margin 20,48 % and markup 17,00 % when
