@@ -11,6 +11,8 @@
 
 namespace {
 const QString Tabela = QStringLiteral("Configuracao");
+// The configuration is the row with the smallest key.
+const QString SqlConfiguracao = QStringLiteral("SELECT * FROM Configuracao ORDER BY cdConfiguracao LIMIT 1");
 }
 
 QVariant TConfiguracao::valor(const QString& coluna) const
@@ -104,7 +106,7 @@ std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::le(const QSqlDatabase& d
         const quint64 versao = zv::db::versaoTabela(Tabela);
         if (sempre || !m_atual || versao != m_versao) {
             // The count is taken before the reading: a write meanwhile has the next reader read again.
-            zv::db::Consulta q(db, SqlConfiguracao());
+            zv::db::Consulta q(db, SqlConfiguracao);
             q.executa();
             auto nova = std::make_shared<const TConfiguracao>(q.proxima() ? q.registro() : QSqlRecord());
             m_atual = nova;
@@ -131,11 +133,6 @@ TConfiguracaoLoja& ConfiguracaoLoja()
 {
     static TConfiguracaoLoja holder;
     return holder;
-}
-
-QString SqlConfiguracao(const QString& colunas)
-{
-    return QStringLiteral("SELECT %1 FROM Configuracao ORDER BY cdConfiguracao LIMIT 1").arg(colunas);
 }
 
 QSqlRecord LeConfiguracao(const QSqlDatabase& db, const QString& colunas)

@@ -84,9 +84,6 @@ private:
 
 TConfiguracaoLoja& ConfiguracaoLoja();
 
-// The row rule as a sub-query answering the given columns (fixed names written in code, never
-// input), for the schema code that must still name the table.
-QString SqlConfiguracao(const QString& colunas = QStringLiteral("*"));
 // The row with the given columns, from the settings in force; an empty record when there is no row.
 QSqlRecord LeConfiguracao(const QSqlDatabase& db, const QString& colunas = QStringLiteral("*"));
 // One column of the settings in force; a null value when there is no row.
