@@ -278,9 +278,9 @@ TRespostaCliente altera(TDadosCliente& d)
     const TValoresSped depois = d.valoresSped();
     try {
         zv::db::Transacao t(db);
-        gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
-        alteraPessoa(db, d.cdPessoa, d.pessoa);
-        gravaEndereco(db, d.cdPessoa, d.endereco);
+        TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
+        TDAOPessoa::alteraPessoa(db, d.cdPessoa, d.pessoa);
+        TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
         registraEvento(db, QStringLiteral("Alteração de Cliente"), d.cdPessoa);
         gravaCliente(db, d);
         gravaHistoricoSped(db, d.cdPessoa, d.antes, depois, zv::db::Relogio::dataExecucao());
@@ -312,14 +312,14 @@ TRespostaCliente exclui(int cdPessoa, const QString& existir)
                              {{"CDPESSOA", cdPessoa}}).isNull())
             return resposta(T::Recusa, QStringLiteral("Este cliente possui equipamentos. Você não poderá excluí-lo!"));
         if (somenteInativa()) {
-            inativa(db, cdPessoa);
+            TDAOPessoa::inativa(db, cdPessoa);
         } else {
             TDAODocumento::apagaOrcamentosDoCliente(db, cdPessoa);
             apagaDependentes(db, cdPessoa, existir);
             // Always: a later customer may take the freed code.
             zv::db::executa(db, QStringLiteral("DELETE FROM itePreco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
             TDAOPessoa::apagaPapel(db, QStringLiteral("Cliente"), cdPessoa);
-            apagaPessoa(db, cdPessoa);
+            TDAOPessoa::apagaPessoa(db, cdPessoa);
         }
         registraEvento(db, QStringLiteral("Exclusão de cliente."), cdPessoa);
         t.confirma();

@@ -1,4 +1,5 @@
 #include "people/convenios/CdConvenio.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/convenios/GravacaoConvenio.h"
 #include "people/medicos/RelMedico.h"
@@ -124,7 +125,7 @@ void TfrmcdConvenio::CarregaCampos()
 
 void TfrmcdConvenio::NovoRegistro()
 {
-    edtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    edtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     edtConvenio->clear();
 }
 

@@ -1,4 +1,5 @@
 #include "people/credores/CdDiversos.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/credores/GravacaoCredor.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -137,7 +138,7 @@ void TFrmCdDiversos::NovoRegistro()
     CkbAtivosD->setEnabled(false);
     liberaPrimeiroTelefone();
     RgPessoaD->setItemIndex(1);
-    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     DtCadastro->setDate(hojeEstacao());
     MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
 }

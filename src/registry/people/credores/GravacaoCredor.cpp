@@ -91,7 +91,7 @@ TRespostaPessoa altera(const TDadosCadastroPessoa& d)
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
             const TDadosPessoa& p = d.pessoa;
-            gravaFisicaJuridica(db, d.cdPessoa, p.Existir, fisicaGravada(d.fisica), d.juridica);
+            TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, p.Existir, fisicaGravada(d.fisica), d.juridica);
             // The registration date, the creation stamp (dtAlteracao, dsUsuario) and the commission stay.
             TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaCredor,
                               {{QStringLiteral("ATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
@@ -102,7 +102,7 @@ TRespostaPessoa altera(const TDadosCadastroPessoa& d)
                                {QStringLiteral("EXISTIR"), p.Existir},
                                {QStringLiteral("MAIL"), p.dsEmailNFe.toLower().left(60)},
                                {QStringLiteral("CD"), d.cdPessoa}});
-            gravaEndereco(db, d.cdPessoa, d.endereco);
+            TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
             registraEvento(db, QStringLiteral("Alteração de credor"), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel alterar os dados!"), QStringLiteral("Alteração Ok!"));

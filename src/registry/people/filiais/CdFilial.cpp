@@ -1,4 +1,5 @@
 #include "people/filiais/CdFilial.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/filiais/ConsultaFiliais.h"
 #include "people/filiais/GravacaoFilial.h"
@@ -176,7 +177,7 @@ void TFrmCdFilial::NovoRegistro()
     preencheEstados(false);
     CbxEstado->setCurrentIndex(-1);
     m_cidades->preenche(QString());
-    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     RgPessoaDClick();
     EdtNome->setFocus();
 }

@@ -54,9 +54,9 @@ TRespostaPessoa altera(const TDadosCadastroPessoa& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
+            TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
             alteraPessoaFilial(db, d.cdPessoa, d.pessoa);
-            gravaEndereco(db, d.cdPessoa, d.endereco);
+            TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
             registraEvento(db, QStringLiteral("Alteração de filial realizada com sucesso."), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel alterar os dados!"), QStringLiteral("Alteração Ok!"));

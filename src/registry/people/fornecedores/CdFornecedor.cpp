@@ -1,4 +1,5 @@
 #include "people/fornecedores/CdFornecedor.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/fornecedores/AvaliacaoFornecedor.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -220,7 +221,7 @@ void TFrmCdFornecedor::NovoRegistro()
     RgPessoaD->setItemIndex(1);
     RgPessoaDClick();
     rgFrete->setItemIndex(-1);
-    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     DtCadastro->setDate(hojeEstacao());
     MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
     m_preenchendo = true;

@@ -203,9 +203,9 @@ TRespostaFornecedor altera(TDadosFornecedor& d)
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
             const TValoresSped depois = d.valoresSped();
-            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+            TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
             alteraPessoaFornecedor(db, d.cdPessoa, d.pessoa);
-            gravaEndereco(db, d.cdPessoa, d.endereco);
+            TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
             gravaFornecedor(db, d, false);
             gravaHistoricoSped(db, d.cdPessoa, d.antes, depois, zv::db::Relogio::dataExecucao());
             registraEvento(db, QStringLiteral("Alteração de fornecedor"), d.cdPessoa);
@@ -222,7 +222,7 @@ TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
         if (possuiLancamentos(db, cdPessoa))
             return resposta(T::Recusa, QStringLiteral("Este fornecedor possui lancamentos. você não poderá excluí-lo?"));
         if (somenteInativa()) {
-            inativa(db, cdPessoa);
+            TDAOPessoa::inativa(db, cdPessoa);
         } else {
             // Products keep naming their supplier and maker by code: removing it would leave them
             // pointing at nobody (or at the next person given the freed code).
@@ -232,7 +232,7 @@ TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
                                                           "ou fabricante. Você não poderá excluí-lo!"));
             apagaDependentes(db, cdPessoa, existir);
             TDAOPessoa::apagaPapel(db, QStringLiteral("Fornecedor"), cdPessoa);
-            apagaPessoa(db, cdPessoa);
+            TDAOPessoa::apagaPessoa(db, cdPessoa);
         }
         registraEvento(db, QStringLiteral("Exclusão de fornecedor") + QString::number(cdPessoa), cdPessoa);
         t.confirma();

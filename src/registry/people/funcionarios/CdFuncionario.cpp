@@ -1,4 +1,5 @@
 #include "people/funcionarios/CdFuncionario.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/funcionarios/AlteraVendedor.h"
 #include "people/funcionarios/DataOpcional.h"
@@ -349,7 +350,7 @@ void TFrmCdFuncionarios::NovoRegistro()
     CkbAtivosD->setEnabled(false);
     DtAdmissao->defineData(hojeEstacao());
     DtNascimento->defineData(hojeEstacao());
-    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtRemuneracao, EdtDesconto})
         e->setText(QStringLiteral("0,00"));
     EdtNome->setFocus();

@@ -212,11 +212,11 @@ TRespostaFuncionario exclui(int cdPessoa)
     try {
         zv::db::Transacao t(db);
         if (somenteInativa()) {
-            inativa(db, cdPessoa);
+            TDAOPessoa::inativa(db, cdPessoa);
         } else {
             apagaDependentes(db, cdPessoa, QStringLiteral("F"));
             TDAOPessoa::apagaPapel(db, QStringLiteral("Funcionario"), cdPessoa);
-            apagaPessoa(db, cdPessoa);
+            TDAOPessoa::apagaPessoa(db, cdPessoa);
         }
         // Neither a deleted nor a deactivated employee keeps a way into the system.
         removeLogins(db, cdPessoa);

@@ -1,4 +1,5 @@
 #include "people/medicos/CdMedico.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -119,7 +120,7 @@ void TfrmCdMedico::NovoRegistro()
         CbxEstado->setCurrentIndex(-1);
     }
     m_cidades->preenche(QString());
-    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     DtCadastro->setDate(hojeEstacao());
     MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
 }

@@ -99,7 +99,7 @@ TRespostaPessoa altera(TDadosMedico& d)
                 db, QStringLiteral("SELECT dtNascimento FROM P_Fisica WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}));
             nascimento = antes.isValid() ? antes.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
         }
-        gravaFisicaJuridica(db, d.cdPessoa, QStringLiteral("F"), fisica(d, nascimento), {});
+        TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, QStringLiteral("F"), fisica(d, nascimento), {});
         const TDadosPessoa p = dadosPessoa(d);
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaMedico,
                           {{QStringLiteral("DSATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
@@ -111,7 +111,7 @@ TRespostaPessoa altera(TDadosMedico& d)
                            {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
                            {QStringLiteral("DSUSUARIO"), usuarioAlteracao()},
                            {QStringLiteral("CDPESSOA"), d.cdPessoa}});
-        gravaEndereco(db, d.cdPessoa, d.endereco);
+        TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
@@ -129,7 +129,7 @@ TRespostaPessoa exclui(int cdPessoa, bool medico)
         if (!ehMedicoOuPaciente(db, cdPessoa))
             throw zv::Erro(QStringLiteral("A pessoa %1 não é médico nem paciente.").arg(cdPessoa));
         apagaDependentes(db, cdPessoa, QStringLiteral("F"));
-        apagaPessoa(db, cdPessoa);
+        TDAOPessoa::apagaPessoa(db, cdPessoa);
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoExcluir), zv::detalheDe(e));

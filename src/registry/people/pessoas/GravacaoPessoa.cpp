@@ -90,7 +90,7 @@ TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e)
                 return resposta(T::Recusa, recusa, e.campo);
         apagaDependentes(db, cdPessoa, {});
         TDAOPessoa::apagaPapel(db, QString::fromLatin1(e.tabela), cdPessoa);
-        apagaPessoa(db, cdPessoa);
+        TDAOPessoa::apagaPessoa(db, cdPessoa);
         registraEvento(db, e.evento, cdPessoa);
         t.confirma();
     } catch (const std::exception&) {

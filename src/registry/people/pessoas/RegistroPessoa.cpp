@@ -21,12 +21,6 @@ QString texto(const QString& valor, int largura)
     return valor.isEmpty() ? QStringLiteral("") : cortaCaracteres(valor, largura);
 }
 
-int codigoProposto(const QSqlDatabase& db) { return TDAOPessoa::codigoProposto(db); }
-
-int novoCodigo(const QSqlDatabase& db) { return TDAOPessoa::novoCodigo(db); }
-
-int novoCodigoTelefone(const QSqlDatabase& db) { return TDAOPessoa::novoCodigoTelefone(db); }
-
 QString digitos(const QString& texto)
 {
     QString r;
@@ -55,23 +49,6 @@ bool spedAtivo() { return EstadoLogin().campo_52 || EstadoLogin().campo_53; }
 
 bool somenteInativa() { return EstadoLogin().SyncProdutoNuvem && !EstadoLogin().dsIPMaquinaVirtual.trimmed().isEmpty(); }
 
-void inserePessoa(const QSqlDatabase& db, int cdPessoa, const QString& ser, const TDadosPessoa& d)
-{
-    TDAOPessoa::inserePessoa(db, cdPessoa, ser, d);
-}
-
-void alteraPessoa(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& d) { TDAOPessoa::alteraPessoa(db, cdPessoa, d); }
-
-void gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const QString& existir, const TDadosFisica& f,
-                         const TDadosJuridica& j)
-{
-    TDAOPessoa::gravaFisicaJuridica(db, cdPessoa, existir, f, j);
-}
-
-void gravaEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa& e) { TDAOPessoa::gravaEndereco(db, cdPessoa, e); }
-
-void insereTelefone(const QSqlDatabase& db, int cdPessoa, const TTelefonePessoa& t) { TDAOPessoa::insereTelefone(db, cdPessoa, t); }
-
 std::optional<TPessoaEncontrada> documentoDuplicado(const QSqlDatabase& db, const QString& ser,
                                                     const QString& existir, const QString& numero, int cdPessoa)
 {
@@ -96,8 +73,6 @@ bool possuiLancamentos(const QSqlDatabase& db, int cdPessoa)
                             {{"CDPESSOA", cdPessoa}}).isNull();
 }
 
-void inativa(const QSqlDatabase& db, int cdPessoa) { TDAOPessoa::inativa(db, cdPessoa); }
-
 void apagaDependentes(const QSqlDatabase& db, int cdPessoa, const QString& /*existir*/)
 {
     TDAOPessoa::apagaDependentes(db, cdPessoa);
@@ -105,7 +80,6 @@ void apagaDependentes(const QSqlDatabase& db, int cdPessoa, const QString& /*exi
     zv::db::executa(db, QStringLiteral("DELETE FROM PESSOA_ALT_SPED WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
 }
 
-void apagaPessoa(const QSqlDatabase& db, int cdPessoa) { TDAOPessoa::apagaPessoa(db, cdPessoa); }
 
 void gravaHistoricoSped(const QSqlDatabase& db, int cdPessoa, const TValoresSped& antes, const TValoresSped& depois,
                         const QDate& dia)

@@ -12,8 +12,8 @@
 // check digits and duplicate look-up, the delete or deactivation of the person rows, and the
 // SPED change history (PESSOA_ALT_SPED).
 //
-// The person's rows are written by the domain's person store (TDAOPessoa); the functions here
-// hand the registries' data to it. Writes run on the given connection inside the caller's
+// The person's rows are written by the domain's person store (TDAOPessoa), which the registries
+// call directly; what is here is the registries' own. Writes run on the given connection inside the caller's
 // Transacao (the role's save is one transaction with its event-log row). Every value is bound.
 namespace zv::cadastros {
 
@@ -70,14 +70,6 @@ struct TPessoaEncontrada {
 
 namespace pessoas {
 
-// The code a registry proposes on New: the largest code plus one (1 on an empty table);
-// informative only.
-int codigoProposto(const QSqlDatabase& db);
-// The new person's code, taken inside the saving transaction under the column's lock.
-int novoCodigo(const QSqlDatabase& db);
-// The new phone row's code, likewise.
-int novoCodigoTelefone(const QSqlDatabase& db);
-
 // A text column's value, cut to the column's width in characters (code points, as the database
 // counts them), never inside a character: an emoji or an accented letter stays whole or goes. An
 // empty field is stored as an empty text,
@@ -98,20 +90,6 @@ bool spedAtivo();
 // deactivated instead of deleted.
 bool somenteInativa();
 
-// Inserts the Pessoa row with role letter `ser`; dtAlteracao is the server's date and dsUsuario
-// usuarioAlteracao().
-void inserePessoa(const QSqlDatabase& db, int cdPessoa, const QString& ser, const TDadosPessoa& dados);
-// Updates the Pessoa row (every column of TDadosPessoa, the change date and user).
-void alteraPessoa(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& dados);
-// Deletes both the natural and the legal row and inserts the one of `existir` ("J" legal,
-// anything else natural): switching the kind moves the documents.
-void gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const QString& existir, const TDadosFisica& fisica,
-                         const TDadosJuridica& juridica);
-// Replaces the address row (cdEndereco = cdPessoa).
-void gravaEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa& endereco);
-// Inserts the phone row with a new phone code; nothing when the number is empty.
-void insereTelefone(const QSqlDatabase& db, int cdPessoa, const TTelefonePessoa& telefone);
-
 // Another person of role `ser` (code other than `cdPessoa`) holding the CNPJ (`existir` "J") or
 // the CPF (otherwise); none when the number's digits are empty.
 std::optional<TPessoaEncontrada> documentoDuplicado(const QSqlDatabase& db, const QString& ser,
@@ -119,12 +97,10 @@ std::optional<TPessoaEncontrada> documentoDuplicado(const QSqlDatabase& db, cons
 
 // Whether the person has any launch (Lancto).
 bool possuiLancamentos(const QSqlDatabase& db, int cdPessoa);
-// dsAtivo = "N".
-void inativa(const QSqlDatabase& db, int cdPessoa);
 // Deletes the natural and the legal row (`existir` is the kind shown), the address, every phone and
-// the change history; the role's rows and finally the Pessoa row are the caller's (apagaPessoa).
+// the change history; the role's rows and finally the Pessoa row are the caller's
+// (TDAOPessoa::apagaPessoa).
 void apagaDependentes(const QSqlDatabase& db, int cdPessoa, const QString& existir);
-void apagaPessoa(const QSqlDatabase& db, int cdPessoa);
 
 // Writes the change history of one change: for each watched value (not the state registration)
 // whose content before is not blank and differs from now, one row per person, day and field

@@ -1,4 +1,5 @@
 #include "people/profissionais/CdProfissional.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/profissionais/ConsultaProfissionais.h"
 #include "people/profissionais/GravacaoProfissional.h"
@@ -284,7 +285,7 @@ void TFrmCdProfissional::NovoRegistro()
     RgPessoaD->setItemIndex(0);
     RgPessoaDClick();
     edtComissao->setText(QStringLiteral("0,00"));
-    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
     EdtNome->setFocus();
 }

@@ -113,9 +113,9 @@ TRespostaPessoa altera(const TDadosCadastroPessoa& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
+            TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
             alteraPessoaProfissional(db, d.cdPessoa, d.pessoa);
-            gravaEndereco(db, d.cdPessoa, d.endereco);
+            TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
             gravaProfissional(db, d.cdPessoa);
             registraEvento(db, QStringLiteral("Alteração de profissional"), d.cdPessoa);
         },

@@ -1,6 +1,7 @@
 // The customer save and delete without the screen: the checks before the save, the insert, the
 // change with its SPED history and the delete with its refusals, on both engines.
 #include "TestePessoas.h"
+#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Currency.h"
 #include "people/clientes/GravacaoCliente.h"
 #include "frame/data/Conexoes.h"
@@ -128,7 +129,7 @@ TEST_F(GravacaoCliente, UmClienteJuridicoComCnpjValidoEGravadoInteiroNumaSoTrans
 
 TEST_F(GravacaoCliente, OCodigoETomadoNaGravacaoENaoOPropostoNoNovo)
 {
-    const int proposto = pessoas::codigoProposto(db());
+    const int proposto = TDAOPessoa::codigoProposto(db());
     EXPECT_EQ(proposto, 1) << "an empty table proposes 1";
     // Another workstation saves a person meanwhile: the save takes the next free code.
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (1, 'Outra estação', 'C')"));
@@ -161,7 +162,7 @@ TEST_F(GravacaoCliente, DuasEstacoesGravandoAoMesmoTempoTomamCodigosSeguidos)
     {
         // This workstation is in the middle of its save: code 1 taken, not yet committed.
         zv::db::Transacao t(db());
-        const int meu = pessoas::novoCodigo(db());
+        const int meu = TDAOPessoa::novoCodigo(db());
         ASSERT_EQ(meu, 1);
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (:c, 'Primeira', 'C')"), {{"c", meu}});
 

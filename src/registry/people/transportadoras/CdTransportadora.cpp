@@ -1,4 +1,5 @@
 #include "people/transportadoras/CdTransportadora.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/CidadesEstado.h"
@@ -128,7 +129,7 @@ void TFrmCdTransportadora::NovoRegistro()
     liberaPrimeiroTelefone();
     RgPessoaD->setItemIndex(-1);
     RgPessoaDClick();
-    EdtCodigo->setText(QString::number(zv::cadastros::pessoas::codigoProposto(db())));
+    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     DtCadastro->setDate(hojeEstacao());
     MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
     EdtNome->setFocus();

@@ -142,7 +142,7 @@ TRespostaPessoa altera(const TDadosTransportadora& d)
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
             if (d.ehJuridica() != d.juridicaAntes)
-                gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, fisicaDe(d), d.juridica);
+                TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, fisicaDe(d), d.juridica);
             else if (d.ehJuridica())
                 atualizaJuridica(db, d.cdPessoa, d.juridica);
             else
