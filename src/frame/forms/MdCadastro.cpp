@@ -1,4 +1,5 @@
 #include "frame/forms/MdCadastro.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/data/DModulo.h"
@@ -144,15 +145,6 @@ protected:
         return QScrollArea::eventFilter(alvo, e);
     }
 };
-
-// A locked text field shows the window colour, so the user sees it does not take input.
-void pintaSomenteLeitura(QWidget* w, bool somenteLeitura)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, somenteLeitura ? QApplication::palette().color(QPalette::Window)
-                                              : QApplication::palette().color(QPalette::Base));
-    w->setPalette(p);
-}
 
 } // namespace
 
@@ -783,7 +775,7 @@ void TFrmMdCadastro::LimpaCampos() { ::LimpaCampos(TBSheetMdCadastroDados); }
 void TFrmMdCadastro::HabilitaCampos(bool habilita)
 {
     for (QWidget* w : camposDe(TBSheetMdCadastroDados)) {
-        const bool fixo = w->property("somenteLeitura").toBool();
+        const bool fixo = campoFixo(w);
         const bool editavel = habilita && !fixo;
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setReadOnly(!editavel);

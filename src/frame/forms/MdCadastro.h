@@ -135,7 +135,7 @@ protected:
     // Empties the data page; the base clears its own edits, lists and check boxes.
     virtual void LimpaCampos();
     // Unlocks (or locks) the data page's fields; the base switches every edit, list and check box
-    // of the data page except those marked with the property "somenteLeitura".
+    // of the data page except the fields marked never editable (`fixaCampo`, CampoFixo.h).
     virtual void HabilitaCampos(bool habilita);
     // After New has cleared and unlocked the data page: propose a code, defaults.
     virtual void NovoRegistro() {}

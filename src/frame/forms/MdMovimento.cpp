@@ -1,4 +1,5 @@
 #include "frame/forms/MdMovimento.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -46,14 +47,6 @@ QPushButton* botao(const QString& nome, const QString& texto, const QString& dic
     b->setToolTip(dica);
     b->setMinimumHeight(30);
     return b;
-}
-
-// A read-only field shows the window colour.
-void pintaSomenteLeitura(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-    w->setPalette(p);
 }
 
 // A number as typed on the screens: decimal comma, no thousands separator.

@@ -1,6 +1,6 @@
 #include "products/calculadoras/CalculosEntrada.h"
 #include "products/tela/CdProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/util/FuncoesNumero.h"
 

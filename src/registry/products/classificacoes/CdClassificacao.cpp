@@ -8,7 +8,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
 #include "frame/session/EstadoLogin.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"

@@ -2,7 +2,7 @@
 #include "products/classificacoes/CamposClassificacao.h"
 #include "products/classificacoes/RegistroSubGrupo.h"
 #include "products/classificacoes/RelSubGrupo.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "domain/classificacao/NEGGrupo.h"
 #include "frame/data/FuncoesArquivo.h"

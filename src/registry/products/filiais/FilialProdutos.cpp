@@ -1,5 +1,5 @@
 #include "products/filiais/FilialProdutos.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/PecasTela.h"

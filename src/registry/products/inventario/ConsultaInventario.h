@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/report/Relatorio.h"
-#include "products/tela/OpcoesImpressao.h"
+#include "products/comum/OpcoesImpressao.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/forms/MdRel.h"
-#include "products/tela/OpcoesImpressao.h"
+#include "products/comum/OpcoesImpressao.h"
 
 // "Inventário" in the accounting layout: the company's identification (name, CNPJ, I.E., address)
 // and the inventory date over NCM, quantity, cost and total of each active product; the count, the

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/forms/MdRel.h"
-#include "products/tela/OpcoesImpressao.h"
+#include "products/comum/OpcoesImpressao.h"
 
 // "Relatório de Produto", the inventory list: stock and order quantities, purchase and sale prices
 // and the maker or supplier of each product, grouped by the filter's kind; the totals of stock and

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/forms/TelaMdi.h"
-#include "products/tela/AberturaProduto.h"
+#include "products/comum/AberturaProduto.h"
 
 class QLabel;
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/db/Consulta.h"
 #include "platform/report/Relatorio.h"
-#include "products/tela/OpcoesImpressao.h"
+#include "products/comum/OpcoesImpressao.h"
 
 #include <QList>
 #include <QPair>

@@ -3,7 +3,7 @@
 #include "platform/core/Erro.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 #include "frame/util/FuncoesNumero.h"
 
 #include <QStringList>

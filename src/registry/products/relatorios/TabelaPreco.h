@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/forms/MdRel.h"
-#include "products/tela/OpcoesImpressao.h"
+#include "products/comum/OpcoesImpressao.h"
 
 #include <QList>
 #include <QPair>

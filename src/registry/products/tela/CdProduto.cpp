@@ -1,7 +1,7 @@
 // The product screen's spine: its states, page changes, choosing and navigating the list,
 // beginning and abandoning a change, and locking or opening the data fields.
 #include "products/tela/CdProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
 #include "frame/forms/FuncoesGrade.h"

@@ -2,7 +2,7 @@
 #include "frame/forms/MdCadastro.h"
 #include "domain/pessoas/TipoCliente.h"
 #include "domain/produtos/ProdutoAlterado.h"
-#include "products/tela/OpcoesImpressao.h"
+#include "products/comum/OpcoesImpressao.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -4,9 +4,9 @@
 // list's title click, the screens opened for one product and the SPED page's header and factor
 // fields.
 #include "products/tela/CdProduto.h"
-#include "products/tela/AberturaProduto.h"
+#include "products/comum/AberturaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/EstadoLogin.h"

@@ -1,7 +1,7 @@
 // Loading the list's current product into the data pages: the fields, the look-ups of names and
 // tax data, and the margins and markups worked back from the stored prices.
 #include "products/tela/CdProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "domain/classificacao/NegIngredienteProduto.h"
 #include "frame/forms/FuncoesGrade.h"

@@ -1,7 +1,7 @@
 // Fiscal details of a product: CFOPs, the FCI number, the ANP code, validity days, the price
 // fields of consumption material and the product's last stock movement.
 #include "products/tela/CdProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 #include "products/consulta/Cfop.h"
 #include "domain/produtos/DAOProduto.h"
 

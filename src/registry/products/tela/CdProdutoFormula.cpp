@@ -3,7 +3,7 @@
 // formula and the formula print with a simulated production run.
 #include "products/tela/CdProduto.h"
 #include "products/tela/FormulaProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 #include "products/tela/RelImpFormula.h"
 
 #include "products/consulta/ConsultaDados.h"

@@ -9,7 +9,7 @@
 // fiscal-description history, the FCI number, the replication row and the price-change record.
 #include "products/tela/CdProduto.h"
 #include "products/tela/FilialPropria.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 #include "products/tela/RegistroProduto.h"
 
 #include "frame/data/DModulo.h"

@@ -1,7 +1,7 @@
 // The print page of the product screen: the report and filter choices, the print dispatch and the
 // spreadsheet export of the inventory.
 #include "products/tela/CdProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "domain/produtos/ListaProdutos.h"
 #include "frame/forms/FuncoesGrade.h"

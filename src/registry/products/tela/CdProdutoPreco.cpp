@@ -3,7 +3,7 @@
 // each handler copies the page's texts in, runs the rule and copies the texts out.
 #include "products/tela/CdProduto.h"
 #include "products/tela/ComposicaoPreco.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesNumero.h"

@@ -1,7 +1,7 @@
 // Creating, showing and closing the product screen, the New button and the one-page product
 // details print ("Especificações").
 #include "products/tela/CdProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
 #include "frame/forms/FuncoesGrade.h"

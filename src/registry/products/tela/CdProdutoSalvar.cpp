@@ -2,7 +2,7 @@
 // fails stops the save with the typed values kept and the state unchanged, usually on the
 // offending page and field; a few only correct a field and let the save go on.
 #include "products/tela/CdProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"

@@ -1,6 +1,6 @@
 // The controls of the product screen, page by page.
 #include "products/tela/CdProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"

@@ -4,7 +4,7 @@
 #include "products/tela/CdProduto.h"
 #include "products/consulta/ClassificacaoFiscal.h"
 #include "products/tela/ConsultaImpFederais.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"

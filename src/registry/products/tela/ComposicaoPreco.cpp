@@ -1,6 +1,6 @@
 // The cost composition and price formation chain of the product's price page, free of widgets.
 #include "products/tela/ComposicaoPreco.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FuncoesNumero.h"

@@ -1,5 +1,5 @@
 #include "products/tela/CustosMassa.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/SenhaUsuario.h"

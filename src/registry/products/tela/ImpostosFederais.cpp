@@ -1,5 +1,5 @@
 #include "products/tela/ImpostosFederais.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"

@@ -1,6 +1,6 @@
 #include "products/tela/ProdAux.h"
 #include "products/tela/CdProduto.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"

@@ -1,5 +1,5 @@
 #include "products/tela/RelImpFormula.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/util/FuncoesNumero.h"
 

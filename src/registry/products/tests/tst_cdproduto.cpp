@@ -2,7 +2,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "products/tela/ListaCadastroProdutos.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // the picture, the screens opened for one product and the SPED page's header.
 #include "TesteCdProduto.h"
 #include "ServidoresTeste.h"
-#include "products/tela/AberturaProduto.h"
+#include "products/comum/AberturaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
 #include "frame/forms/MdCadastro.h"

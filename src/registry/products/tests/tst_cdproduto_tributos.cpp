@@ -3,7 +3,7 @@
 #include "TesteCdProduto.h"
 #include "products/tela/ConsultaImpFederais.h"
 #include "products/tela/ListaCadastroProdutos.h"
-#include "products/tela/NumeroTela.h"
+#include "products/comum/NumeroTela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,18 @@
+#pragma once
+#include <qnamespace.h>
+
+class QWidget;
+
+// Fields the user never edits (codes the system gives, totals, names filled from a look-up).
+// The base forms read the mark when they lock and unlock a record's fields and leave a marked
+// field locked in every record state.
+
+// Marks `campo` as never editable and locks it now: a text field turns read-only and shows the
+// window colour, any other control is disabled.
+void fixaCampo(QWidget* campo);
+// The same, and the field takes the focus only as `foco` says (a header field: Qt::NoFocus).
+void fixaCampo(QWidget* campo, Qt::FocusPolicy foco);
+// Whether `campo` carries the mark.
+bool campoFixo(const QWidget* campo);
+// Paints a text field with the window colour while it takes no input (the base colour otherwise).
+void pintaSomenteLeitura(QWidget* campo, bool somenteLeitura = true);
