@@ -4,6 +4,7 @@
 #include "admin/configuracao/FerramentasConfiguracao.h"
 #include "TestePrincipal.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
 #include "frame/shell/LimiteTentativas.h"
 #include "frame/session/ColunasConfiguracao.h"
