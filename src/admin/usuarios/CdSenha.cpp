@@ -13,7 +13,6 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
