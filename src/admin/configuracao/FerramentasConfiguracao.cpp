@@ -1,6 +1,5 @@
 #include "admin/configuracao/FerramentasConfiguracao.h"
 #include "admin/configuracao/BancoFerramentas.h"
-#include "platform/db/Relogio.h"
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/LogEventos.h"
@@ -8,31 +7,26 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/shell/LimiteTentativas.h"
-#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/ArquivoIni.h"
 #include "platform/core/Erro.h"
 #include "platform/core/Pastas.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Script.h"
 #include "platform/nfe/Certificado.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHostInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>

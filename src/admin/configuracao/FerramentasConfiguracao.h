@@ -38,7 +38,6 @@ struct CertificadoEscolhido {
 // Throws zv::Erro when the file cannot be read or the password is wrong.
 std::optional<CertificadoEscolhido> EscolherCertificado(QWidget* pai);
 
-
 // A hidden memo of 561 × 429 on `formulario` holding the release notes, answered to the caller.
 QPlainTextEdit* retornarHistoricoDeAlteracoes(QWidget* formulario);
 
@@ -51,7 +50,6 @@ bool confereSenhaTecnico(const QString& digitada);
 // The refusals of the technician's password in this program run, and their wait (the supervisor
 // release's rule, counted apart from it).
 TLimiteTentativas& limiteSenhaTecnico();
-
 
 // What the database view shows of a ConfSQL.ini: database, server and role.
 struct VisaoBanco {
