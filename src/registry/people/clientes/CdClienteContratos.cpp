@@ -3,6 +3,7 @@
 // visit button and the report filters of the page "Relatórios". The contract pages exist only
 // where the installation keeps contracts (zv::cadastros::contratosClientes).
 #include "people/clientes/CdCliente.h"
+#include "frame/forms/CampoFixo.h"
 
 #include "people/clientes/ContratosCliente.h"
 #include "people/clientes/RelCliente.h"
@@ -82,8 +83,7 @@ void TFrmCdCliente::montaContratos()
     CBTecnico->setMinimumWidth(caracteres(CBTecnico, 30));
     CBCodigoTec = edit(p, "CBCodigoTec", 0);
     for (QLineEdit* e : {EdtNrObjeto, CBCodigoTec}) {
-        e->setReadOnly(true);
-        e->setProperty("somenteLeitura", true);
+        fixaCampo(e);
         e->setMaximumWidth(caracteres(e, 8));
     }
     for (QLineEdit* e : {EdtVisitas, EdtRamais})

@@ -70,7 +70,7 @@ void TFrmCdDiversos::montaDados()
     EdtTelContato = edit(d, "EdtTelContato", 15);
     EdtRamalContato = edit(d, "EdtRamalContato", 4);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado, CbxCidade})
+    for (QWidget* w : std::initializer_list<QWidget*>{CbxEstado, CbxCidade})
         MarcaObrigatorio(w);
 
     EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));

@@ -2,6 +2,7 @@
 // of the data page is a direct child of the page (the required-field check and the page's
 // clearing visit only those); nested layouts only arrange them.
 #include "people/profissionais/CdProfissional.h"
+#include "frame/forms/CampoFixo.h"
 
 #include "people/profissionais/ConsultaProfissionais.h"
 #include "people/pessoas/CamposPessoa.h"
@@ -48,8 +49,7 @@ void TFrmCdProfissional::montaDados()
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     criaEstadoCidade(d);
     EdtCidade = edit(d, "EdtCidade", 40);
-    EdtCidade->setProperty("somenteLeitura", true);
-    EdtCidade->setReadOnly(true);
+    fixaCampo(EdtCidade);
     EdtCidade->setVisible(false);
     EdtBairro = edit(d, "EdtBairro", 20);
     criaTelefones(d, false, true);
