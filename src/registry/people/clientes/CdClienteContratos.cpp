@@ -3,7 +3,6 @@
 // visit button and the report filters of the page "Relatórios". The contract pages exist only
 // where the installation keeps contracts (zv::cadastros::contratosClientes).
 #include "people/clientes/CdCliente.h"
-#include "frame/forms/CampoFixo.h"
 
 #include "people/clientes/ContratosCliente.h"
 #include "people/clientes/RelCliente.h"
@@ -83,7 +82,8 @@ void TFrmCdCliente::montaContratos()
     CBTecnico->setMinimumWidth(caracteres(CBTecnico, 30));
     CBCodigoTec = edit(p, "CBCodigoTec", 0);
     for (QLineEdit* e : {EdtNrObjeto, CBCodigoTec}) {
-        fixaCampo(e);
+        e->setReadOnly(true);
+        e->setProperty("somenteLeitura", true);
         e->setMaximumWidth(caracteres(e, 8));
     }
     for (QLineEdit* e : {EdtVisitas, EdtRamais})

@@ -50,33 +50,18 @@ void TFrmCdDiversos::montaDados()
     EdtHomePage = edit(d, "EdtHomePage", 60);
     EdtEmail = edit(d, "EdtEmail", 60);
     EdtMail = edit(d, "EdtMail", 60, QStringLiteral("Conta de e mail para envio do DANFE"));
-    MmCliente = new QPlainTextEdit(d);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
-    MmCliente->setTabChangesFocus(false);
+    criaObservacao(d);
     criaTelefones(d, true, true);
     LblCadastro = new QLabel(QStringLiteral("Cadastrado por: "), d);
     LblCadastro->setObjectName(QStringLiteral("LblCadastro"));
-    MskCpf = edit(d, "MskCpf", 0);
-    MskCpf->setInputMask(QStringLiteral("999.999.999-99;_"));
-    EdtIdentidade = edit(d, "EdtIdentidade", 20);
-    MskNascimento = edit(d, "MskNascimento", 0);
-    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
-    EdtNaturalidade = edit(d, "EdtNaturalidade", 20);
-    MskCgc = edit(d, "MskCgc", 0);
-    MskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
-    MskInscricao = edit(d, "MskInscricao", 14);
-    EdtRazao = edit(d, "EdtRazao", 100);
-    EdtContato = edit(d, "EdtContato", 35);
-    EdtTelContato = edit(d, "EdtTelContato", 15);
-    EdtRamalContato = edit(d, "EdtRamalContato", 4);
+    criaDocumentos(d, QLatin1Char('9'));
 
     for (QWidget* w : std::initializer_list<QWidget*>{CbxEstado, CbxCidade})
         MarcaObrigatorio(w);
 
     EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
-    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, EdtCep, MskNascimento})
-        e->setMinimumWidth(caracteres(e, 18));
-    for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato})
+    EdtCep->setMinimumWidth(caracteres(EdtCep, 18));
+    for (QLineEdit* e : {EdtNumero, EdtRamal})
         e->setMinimumWidth(caracteres(e, 7));
     CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
 

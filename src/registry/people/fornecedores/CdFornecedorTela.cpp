@@ -79,9 +79,7 @@ void TFrmCdFornecedor::montaDados()
     EdtTelContato = edit(d, "EdtTelContato", 15);
     EdtRamalContato = edit(d, "EdtRamalContato", 4, QStringLiteral("Ramal do contato"));
     EdtFormaPagamento = edit(d, "EdtFormaPagamento", 25, QStringLiteral("Forma de pgto padrão definido na negociação"));
-    MmCliente = new QPlainTextEdit(d);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
-    MmCliente->setTabChangesFocus(false);
+    criaObservacao(d);
     rgFrete = new TGrupoOpcoes(QStringLiteral("rgFrete"), QStringLiteral("Frete"), {QStringLiteral("CIF"), QStringLiteral("FOB")}, d);
     LblCadastro = new QLabel(QStringLiteral("Cadastrado por: "), d);
     LblCadastro->setObjectName(QStringLiteral("LblCadastro"));

@@ -91,6 +91,35 @@ void TFrmCdPessoa::criaTelefones(QWidget* pagina, bool digitavel, bool comTipo)
     SBtnTelefone->setText(QStringLiteral("..."));
 }
 
+void TFrmCdPessoa::criaObservacao(QWidget* pagina)
+{
+    MmCliente = new QPlainTextEdit(pagina);
+    MmCliente->setObjectName(QStringLiteral("MmCliente"));
+    MmCliente->setTabChangesFocus(false);
+}
+
+void TFrmCdPessoa::criaDocumentos(QWidget* pagina, QChar digito)
+{
+    using zv::cadastros::edit;
+    const auto mascara = [digito](QString m) { return m.replace(QLatin1Char('9'), digito); };
+    MskCpf = edit(pagina, "MskCpf", 0);
+    MskCpf->setInputMask(mascara(QStringLiteral("999.999.999-99;_")));
+    EdtIdentidade = edit(pagina, "EdtIdentidade", 20);
+    MskNascimento = edit(pagina, "MskNascimento", 0);
+    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
+    EdtNaturalidade = edit(pagina, "EdtNaturalidade", 20);
+    MskCgc = edit(pagina, "MskCgc", 0);
+    MskCgc->setInputMask(mascara(QStringLiteral("99.999.999/9999-99;_")));
+    MskInscricao = edit(pagina, "MskInscricao", 14);
+    EdtRazao = edit(pagina, "EdtRazao", 100);
+    EdtContato = edit(pagina, "EdtContato", 35);
+    EdtTelContato = edit(pagina, "EdtTelContato", 15);
+    EdtRamalContato = edit(pagina, "EdtRamalContato", 4);
+    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, MskNascimento})
+        e->setMinimumWidth(zv::cadastros::caracteres(e, 18));
+    EdtRamalContato->setMinimumWidth(zv::cadastros::caracteres(EdtRamalContato, 7));
+}
+
 void TFrmCdPessoa::ligaCidades()
 {
     m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);

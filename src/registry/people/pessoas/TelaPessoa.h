@@ -149,6 +149,12 @@ protected:
     // The phone list (with `digitavel` a phone may be typed in it), its extension, with `comTipo`
     // its kind, and the phone registry's button.
     void criaTelefones(QWidget* pagina, bool digitavel, bool comTipo);
+    // The memo (MmCliente): Tab moves on, Enter makes a new line (see enterNoMemo).
+    void criaObservacao(QWidget* pagina);
+    // Both kinds' documents in their tab order: CPF, identity, birth date, birthplace, CNPJ, state
+    // registration, legal name, contact, its phone and extension; the masks take `digito` ('9'
+    // optional, '0' required digits) and the masked fields are 18 characters wide.
+    void criaDocumentos(QWidget* pagina, QChar digito);
     // Ties state, city and municipality code: a new state empties the city and its code.
     void ligaCidades();
     // The state list read again, with `nenhum` none chosen.

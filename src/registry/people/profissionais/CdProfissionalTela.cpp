@@ -55,9 +55,7 @@ void TFrmCdProfissional::montaDados()
     criaTelefones(d, false, true);
     EdtHomePage = edit(d, "EdtHomePage", 60);
     EdtEmail = edit(d, "EdtEmail", 60);
-    MmCliente = new QPlainTextEdit(d);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
-    MmCliente->setTabChangesFocus(false);
+    criaObservacao(d);
     edtComissao = edit(d, "edtComissao", 15,
                        QStringLiteral("Porcentagem de comissão para calculo das comissões que incidem nas vendas para este profissional"));
     MskCpf = edit(d, "MskCpf", 0);
