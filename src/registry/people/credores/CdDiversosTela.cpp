@@ -59,7 +59,6 @@ void TFrmCdDiversos::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{CbxEstado, CbxCidade})
         MarcaObrigatorio(w);
 
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
     EdtCep->setMinimumWidth(caracteres(EdtCep, 18));
     for (QLineEdit* e : {EdtNumero, EdtRamal})
         e->setMinimumWidth(caracteres(e, 7));

@@ -87,7 +87,6 @@ void TFrmCdFornecedor::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
         MarcaObrigatorio(w);
 
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
     for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, EdtCep})
         e->setMinimumWidth(caracteres(e, 18));
     for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato, edtComissao, edtDescontoPFisica, edtDescontoPJuridica, EdtIR, EdtDias})

@@ -63,6 +63,7 @@ void TFrmCdPessoa::criaCodigo(QWidget* pagina)
 {
     EdtCodigo = zv::cadastros::edit(pagina, "EdtCodigo", 0);
     fixaCampo(EdtCodigo);
+    EdtCodigo->setMaximumWidth(zv::cadastros::caracteres(EdtCodigo, 8));
 }
 
 void TFrmCdPessoa::criaEstadoCidade(QWidget* pagina)

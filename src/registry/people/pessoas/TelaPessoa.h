@@ -142,7 +142,7 @@ protected:
     void ligaLista(const QString& permissao, bool titulosClicaveis = true);
 
     // Field builders, each at its place in the data page's creation order (the tab order).
-    // The code: read-only, filled by the screen.
+    // The code: never editable, filled by the screen, 8 characters wide.
     void criaCodigo(QWidget* pagina);
     // The state, the city list (a city outside it may be typed) and the hidden municipality code.
     void criaEstadoCidade(QWidget* pagina);

@@ -74,7 +74,6 @@ void TFrmCdProfissional::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
         MarcaObrigatorio(w);
 
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
     for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, MskInscricao2, EdtCep, MskNascimento})
         e->setMinimumWidth(caracteres(e, 16));
     for (QLineEdit* e : {EdtNumero, EdtRamal, edtComissao})

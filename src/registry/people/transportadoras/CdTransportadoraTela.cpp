@@ -53,7 +53,6 @@ void TFrmCdTransportadora::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
         MarcaObrigatorio(w);
 
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
     EdtCep->setMinimumWidth(caracteres(EdtCep, 18));
     for (QLineEdit* e : {EdtNumero, EdtRamal})
         e->setMinimumWidth(caracteres(e, 7));
