@@ -180,13 +180,5 @@ void TFrmCdFornecedor::montaLista()
     LblListados = new QLabel(QStringLiteral("Listados--> 0"), l);
     LblListados->setObjectName(QStringLiteral("LblListados"));
 
-    auto* extras = new QHBoxLayout;
-    extras->addWidget(RgPessoa);
-    extras->addWidget(RgFabricante);
-    extras->addWidget(RGAtvInatv);
-    extras->addStretch(1);
-    if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout())) {
-        pagina->insertLayout(1, extras);
-        pagina->addWidget(LblListados);
-    }
+    poeFiltrosLista({RgPessoa, RgFabricante, RGAtvInatv}, LblListados);
 }

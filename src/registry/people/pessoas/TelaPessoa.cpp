@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using zv::cadastros::TDadosCadastroPessoa;
 using zv::cadastros::TRespostaPessoa;
@@ -46,6 +49,19 @@ void TFrmCdPessoa::ligaLista(const QString& permissao, bool titulosClicaveis)
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             zv::guardado(this, [this](int c) { DBGrid1TitleClick(c); }));
+}
+
+void TFrmCdPessoa::poeFiltrosLista(std::initializer_list<QWidget*> filtros, QLabel* listados)
+{
+    auto* extras = new QHBoxLayout;
+    for (QWidget* f : filtros)
+        extras->addWidget(f);
+    extras->addStretch(1);
+    if (auto* pagina = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout())) {
+        pagina->insertLayout(1, extras);
+        if (listados)
+            pagina->addWidget(listados);
+    }
 }
 
 void TFrmCdPessoa::DBGrid1TitleClick(int coluna) { Q_UNUSED(coluna); }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
@@ -140,6 +142,10 @@ protected:
     // The list page: the print page hidden, the key "Código", the rights under `permissao`, the
     // columns fitted after every listing and, with `titulosClicaveis`, ordered by a title click.
     void ligaLista(const QString& permissao, bool titulosClicaveis = true);
+
+    // The list page's filters side by side below the search line and, when given, the count of
+    // the rows listed below the grid.
+    void poeFiltrosLista(std::initializer_list<QWidget*> filtros, QLabel* listados = nullptr);
 
     // Field builders, each at its place in the data page's creation order (the tab order).
     // The code: never editable, filled by the screen, 8 characters wide.

@@ -137,12 +137,5 @@ void TFrmCdProfissional::montaLista()
     LblListados = new QLabel(QStringLiteral("Listados --> 0"), l);
     LblListados->setObjectName(QStringLiteral("LblListados"));
 
-    auto* extras = new QHBoxLayout;
-    extras->addWidget(RgPessoa);
-    extras->addWidget(RGAtvInatv);
-    extras->addStretch(1);
-    if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout())) {
-        pagina->insertLayout(1, extras);
-        pagina->addWidget(LblListados);
-    }
+    poeFiltrosLista({RgPessoa, RGAtvInatv}, LblListados);
 }

@@ -120,10 +120,5 @@ void TFrmCdTransportadora::montaLista()
     CkbAtivos->setObjectName(QStringLiteral("CkbAtivos"));
     CkbAtivos->setChecked(true);
 
-    auto* extras = new QHBoxLayout;
-    extras->addWidget(RgPessoa);
-    extras->addWidget(CkbAtivos);
-    extras->addStretch(1);
-    if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout()))
-        pagina->insertLayout(1, extras);
+    poeFiltrosLista({RgPessoa, CkbAtivos});
 }
