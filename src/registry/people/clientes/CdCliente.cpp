@@ -1,11 +1,9 @@
 #include "people/clientes/CdCliente.h"
 #include "people/clientes/ConsultaClientes.h"
-#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/CidadesEstado.h"
-#include "dialogs/telas/CdTelefone.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
@@ -66,7 +64,7 @@ void preencheNomes(QComboBox* c, const QSqlDatabase& db, const QString& sql)
 } // namespace
 
 TFrmCdCliente::TFrmCdCliente(QWidget* parent)
-    : TFrmCdParametro(parent)
+    : TFrmCdPessoa(parent)
 {
     setObjectName(QStringLiteral("FrmCdCliente"));
     setWindowTitle(QStringLiteral("Cadastro de Clientes"));
@@ -76,23 +74,18 @@ TFrmCdCliente::TFrmCdCliente(QWidget* parent)
     montaLista();
     montaContratos();
     ligaRegrasCampos();
+    defineFicha(zv::cadastros::clientes::ficha());
 
-    defineCampoChave(QStringLiteral("Código"));
-    definePermissao(QStringLiteral("11"));
+    ligaLista(QStringLiteral("11"));
     QStringList titulos = zv::cadastros::colunasClientes(m_contratos);
     titulos.replace(titulos.indexOf(QStringLiteral("nrNumero")), QStringLiteral("Número"));
     defineTitulos(titulos);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
     const auto conta = [this] { LblListados->setText(QStringLiteral("Listados --> %1").arg(ADOQryConsulta->rowCount())); };
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this, conta] {
-        ajustaColunasLista();
-        conta();
-    });
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, conta);
     connect(ADOQryConsulta, &QAbstractItemModel::rowsInserted, this, conta);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, guardado([this](int c) { DBGrid1TitleClick(c); }));
     for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv, RGTipoCliente})
         connect(g, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
     connect(CkRestincao, &QCheckBox::clicked, this, guardado([this] { AtualizaConsulta(); }));
@@ -109,7 +102,7 @@ QSize TFrmCdCliente::sizeHint() const { return {1060, 720}; }
 
 void TFrmCdCliente::FormCreate()
 {
-    TFrmCdParametro::FormCreate();
+    TFrmCdPessoa::FormCreate();
     const TEstadoLogin& estado = EstadoLogin();
     // The customer's own discount only where the configuration allows it.
     zv::cadastros::mostraCampo(EdtDescVista, estado.DescontoCliente);
@@ -164,14 +157,12 @@ void TFrmCdCliente::FormActivate()
         }
         return;
     }
-    // Back from the phone registry: its phones again (while editing, what is typed stays).
-    if (!editando())
-        carregaTelefones(valorAtual(QStringLiteral("Código")));
+    recarregaTelefones();
 }
 
 void TFrmCdCliente::Help1Click()
 {
-    TFrmCdParametro::Help1Click();
+    TFrmCdPessoa::Help1Click();
     AbreAjuda(1);
 }
 
@@ -192,23 +183,6 @@ void TFrmCdCliente::preencheVendedores()
         CbxVendedor->setCurrentIndex(indicePorCodigo(CbxVendedor, codigo));
 }
 
-void TFrmCdCliente::carregaTelefones(const QVariant& codigo)
-{
-    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
-}
-
-void TFrmCdCliente::mostraTelefone(int indice)
-{
-    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, indice);
-}
-
-void TFrmCdCliente::SBtnTelefoneClick()
-{
-    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
-    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
-    TFrmCdTelefone::abre(this);
-}
-
 void TFrmCdCliente::focaNomeOuDias()
 {
     if (PgCtrolMdCadastro->currentWidget() == TBSheetVencimentos)
@@ -221,7 +195,7 @@ void TFrmCdCliente::focaNomeOuDias()
 
 void TFrmCdCliente::LimpaCampos()
 {
-    TFrmCdParametro::LimpaCampos();
+    TFrmCdPessoa::LimpaCampos();
     for (QLineEdit* e : {EdtDias, EdtDia2, EdtnrCartao})
         e->clear();
     CbxTelefone->clear();
@@ -236,23 +210,19 @@ void TFrmCdCliente::LimpaCampos()
 void TFrmCdCliente::CarregaCampos()
 {
     m_preenchendo = false;
+    TFrmCdPessoa::CarregaCampos();
+    m_preenchendo = true;
+    ckbIndIEDest->setEnabled(false);
+}
+
+void TFrmCdCliente::carregaProprios()
+{
     const auto v = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)); };
     const auto t = [&v](const char* campo) { return v(campo).toString(); };
     const QVariant codigo = v("Código");
-    EdtCodigo->setText(codigo.toString());
     EdtFormaReceb->setText(t("dsTipoRecebimento"));
-    EdtNumero->setText(t("nrNumero"));
-    EdtNome->setText(t("Cliente"));
-    EdtHomePage->setText(t("dsHomePage"));
-    EdtEmail->setText(t("dsEmail"));
-    EdtEmail_Danfe->setText(t("dsEmailNFe"));
     EdtnrCartao->setText(t("nrCartao"));
     LblClienteVenc->setText(QStringLiteral("Cliente -> ") + t("Cliente"));
-    DtCadastro->setDate(zv::db::momentoDe(v("dtCadastro")).date());
-    EdtEndereco->setText(t("Endereço"));
-    EdtComplemento->setText(t("Complemento"));
-    EdtCep->setText(t("CEP"));
-    EdtBairro->setText(t("Bairro"));
     EdtLimite->setText(zv::Currency::deVariant(v("Limite_Crédito")).formata(2, false));
     EdtDias->setText(t("nrDiaVenc"));
     EdtDia2->setText(t("nrDiaVenc2"));
@@ -273,7 +243,6 @@ void TFrmCdCliente::CarregaCampos()
     EdtCdTipo->setText(t("TipCli"));
     CbBtpCli->setCurrentIndex(indicePorCodigo(CbBtpCli, v("TipCli")));
     m_ufCarregada = t("Estado");
-    m_cidades->mostra(m_ufCarregada, t("Cidade"));
     EdtCdRegiao->setText(t("cdRegiao"));
     CbxRegiao->setCurrentIndex(t("cdRegiao") == QLatin1String("0") ? -1 : indicePorCodigo(CbxRegiao, v("cdRegiao")));
     EdtCdTabelaPreco->setText(t("cdTabelaPreco"));
@@ -283,34 +252,8 @@ void TFrmCdCliente::CarregaCampos()
     EdtCdVendedor->setText(vendedor);
     CbxVendedor->setCurrentIndex(vendedor == QLatin1String("0") || vendedor == QLatin1String("1") ? -1
                                                                                                  : indicePorCodigo(CbxVendedor, vendedor));
-    MmCliente->setPlainText(t("dsMemo"));
-
-    // Person kind: any value but "F" is a legal person.
-    const bool fisica = t("Existir") == QLatin1String("F");
-    if (fisica) {
-        for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
-            e->clear();
-        const zv::cadastros::TDocumentosCliente doc = zv::cadastros::documentosCliente(db(), codigo, true);
-        MskCpf->setText(doc.fisica.dsCpf);
-        EdtIdentidade->setText(doc.fisica.dsIdentidade);
-        MskNascimento->setText(doc.fisica.dtNascimento);
-        EdtNaturalidade->setText(doc.fisica.dsNaturalidade);
-        MskInscricao2->setText(doc.fisica.dsInscricaoEstadual);
-        MskInscricaoMunic->setText(doc.inscricaoMunicipal);
-    } else {
-        for (QLineEdit* e : {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade, MskInscricao2})
-            e->clear();
-        const zv::cadastros::TDocumentosCliente doc = zv::cadastros::documentosCliente(db(), codigo, false);
-        const zv::cadastros::TDadosJuridica& j = doc.juridica;
-        MskCgc->setText(j.CGC);
-        MskInscricao->setText(j.dsInscricaoEstadual);
-        EdtRazao->setText(j.nmRazao);
-        EdtContato->setText(j.nmContato);
-        EdtTelContato->setText(j.dsTelefContato);
-        EdtRamalContato->setText(j.dsRamalContato);
-        MskInscricaoMunic->setText(doc.inscricaoMunicipal);
-    }
-    RgPessoaD->setItemIndex(fisica ? 0 : 1);
+    MskInscricaoMunic->setText(zv::cadastros::inscricaoMunicipal(db(), codigo));
+    // The kind's fields show.
     RgPessoaDClick();
 
     // Due-day kind.
@@ -325,39 +268,28 @@ void TFrmCdCliente::CarregaCampos()
         RgTpVencimentoClick();
     }
 
-    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
     ckbIsento->setChecked(v("dsIsento").toInt() == 1);
     ckRestricao->setChecked(t("dsRestricao") == QLatin1String("S"));
     CkAtacado->setChecked(t("dsAtacado") == QLatin1String("S"));
     ckbIndIEDest->setChecked(v("dsIndIEDest").toInt() == 1);
     CkVista->setChecked(t("dsVista") == QLatin1String("S"));
     EdtSUFRAMA->setText(t("dsSUFRAMA"));
-
     carregaContrato();
-    carregaTelefones(codigo);
-    m_preenchendo = true;
-    ckbIndIEDest->setEnabled(false);
 }
 
 // --- Browse and edit modes ---
 
 void TFrmCdCliente::HabilitaCampos(bool habilita)
 {
-    TFrmCdParametro::HabilitaCampos(habilita);
+    // The base locks the phones (a new customer's first phone is typed here, NovoRegistro unlocks it).
+    TFrmCdPessoa::HabilitaCampos(habilita);
+    // The kind's frame keeps its caption lit: the form base locks its options alone.
+    RgPessoaD->setEnabled(true);
     // The due days follow the data page.
     RgTpVencimento->setEnabled(habilita);
     for (QLineEdit* e : {EdtDias, EdtDia2})
         e->setReadOnly(!habilita);
     SBtnCep->setEnabled(habilita);
-    // The phones are kept by the phone registry: reachable while browsing only (a new customer's
-    // first phone is typed here, NovoRegistro unlocks it).
-    CbxTelefone->setEnabled(!habilita);
-    CbxTelefone->setEditable(false);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(!habilita);
-        e->setReadOnly(true);
-    }
-    SBtnTelefone->setEnabled(!habilita);
     // "Não contribuinte" opens with a change of the state registration.
     ckbIndIEDest->setEnabled(false);
     // The contract is edited with the rest of the customer.
@@ -369,18 +301,9 @@ void TFrmCdCliente::NovoRegistro()
     m_preenchendo = false;
     preencheVendedores();
     LblClienteVenc->setText(QStringLiteral("Cliente -> "));
-    CkbAtivosD->setChecked(true);
-    CkbAtivosD->setEnabled(false);
+    // Active, the first phone typed here, natural person, the proposed code, today's dates.
+    novaPessoa(0);
     ckbIsento->setChecked(false);
-    // The first phone can be typed only here.
-    CbxTelefone->setEnabled(true);
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
-        e->setEnabled(true);
-        e->setReadOnly(false);
-    }
-    RgPessoaD->setItemIndex(0);
     RgPessoaDClick();
     CbBtpCli->setCurrentIndex(CbBtpCli->count() > 0 ? 0 : -1);
     EdtCdTipo->setText(CbBtpCli->currentData().toString());
@@ -393,10 +316,7 @@ void TFrmCdCliente::NovoRegistro()
     EdtDias->setText(QStringLiteral("0"));
     for (QLineEdit* e : {EdtDescVista, EdtDescPrazo, edtComissao})
         e->setText(QStringLiteral("0,00"));
-    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
-    DtCadastro->setDate(hojeEstacao());
     CbxCidade->setEnabled(true);
-    MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
     EdtLimite->setText(EstadoLogin().nrLimiteCredito.formata(2, false));
     m_cdMatriz = QVariant();
     m_faturaUnica = 0;
@@ -408,15 +328,9 @@ void TFrmCdCliente::NovoRegistro()
     focaNomeOuDias();
 }
 
-void TFrmCdCliente::BtnMdNovoClick()
-{
-    // NovoRegistro keeps the filling flag off until the defaults are in.
-    TFrmCdParametro::BtnMdNovoClick();
-}
-
 void TFrmCdCliente::BtnMdAlterarClick()
 {
-    TFrmCdParametro::BtnMdAlterarClick();
+    TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
     m_cnpjAntes = SoDigitos(MskCgc->text());
@@ -427,18 +341,16 @@ void TFrmCdCliente::BtnMdAlterarClick()
         return;
     }
     preencheVendedores();
-    m_antes = dadosCliente().valoresSped();
+    m_antes = dadosDigitados()->valoresSped();
     CbxEstado->setEnabled(true);
     focaNomeOuDias();
 }
 
 void TFrmCdCliente::BtnMdCancelarClick()
 {
-    TFrmCdParametro::BtnMdCancelarClick();
+    TFrmCdPessoa::BtnMdCancelarClick();
     preencheVendedores();
 }
-
-void TFrmCdCliente::BtnMdSalvarClick() { TFrmCdParametro::BtnMdSalvarClick(); }
 
 void TFrmCdCliente::PgCtrolMdCadastroChange()
 {
@@ -452,7 +364,7 @@ void TFrmCdCliente::PgCtrolMdCadastroChange()
         }
         return;
     }
-    TFrmCdParametro::PgCtrolMdCadastroChange();
+    TFrmCdPessoa::PgCtrolMdCadastroChange();
     if (pagina == TBSheetMdCadastroConsulta && dtData1->isVisible())
         dtData1->setFocus();
     if ((pagina == TBSheetVencimentos || pagina == TBSheetContratos) && !editando()) {
@@ -471,41 +383,23 @@ void TFrmCdCliente::PgCtrolMdCadastroChange()
     }
 }
 
-void TFrmCdCliente::TBSheetMdCadastroConsultaEnter()
-{
-    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
-    BtnMdImprimir->setEnabled(true);
-}
-
 // --- Save and delete ---
 
-zv::cadastros::TDadosCliente TFrmCdCliente::dadosCliente() const
+std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> TFrmCdCliente::novosDados() const
 {
-    zv::cadastros::TDadosCliente d;
-    d.novo = Status == Novo;
-    d.cdPessoa = EdtCodigo->text().toInt();
+    return std::make_unique<zv::cadastros::TDadosCliente>();
+}
+
+void TFrmCdCliente::leProprios(zv::cadastros::TDadosCadastroPessoa& dados) const
+{
+    auto& d = static_cast<zv::cadastros::TDadosCliente&>(dados);
     auto& p = d.pessoa;
-    p.nmPessoa = EdtNome->text();
-    p.Existir = RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : RgPessoaD->ItemIndex() == 1 ? QStringLiteral("J") : QString();
-    p.dtCadastro = DtCadastro->date();
     p.dsTipoRecebimento = EdtFormaReceb->text();
-    p.ativo = CkbAtivosD->isChecked();
-    p.dsMemo = MmCliente->toPlainText();
-    p.dsHomePage = EdtHomePage->text();
-    p.dsEmail = EdtEmail->text();
-    p.dsEmailNFe = EdtEmail_Danfe->text();
     p.vlComissao = edtComissao->text();
     p.naoContribuinte = ckbIndIEDest->isChecked();
     p.dsSUFRAMA = EdtSUFRAMA->text();
-    d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(),
-                MskInscricao2->text().trimmed()};
-    d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
-                  EdtTelContato->text(), EdtRamalContato->text()};
-    d.endereco = {EdtEndereco->text(),     EdtNumero->text(),        EdtComplemento->text(),   SoDigitos(EdtCep->text()),
-                  EdtBairro->text(),       CbxCidade->currentText(), EdtCdMunicipio->text(), CbxEstado->currentText()};
+    // The city list is not editable: a chosen item is a city of the list.
     d.cidadeSelecionada = CbxCidade->currentIndex() >= 0;
-    if (d.novo)
-        d.telefone = {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel->text()};
     d.cdCodigo = EdtCdTipo->text();
     static const char* tipos[] = {"I", "2", "3", "4"};
     const int tipo = RgTpVencimento->ItemIndex();
@@ -538,84 +432,94 @@ zv::cadastros::TDadosCliente TFrmCdCliente::dadosCliente() const
     d.antes = m_antes;
     if (m_contratos)
         d.contrato = contratoDaTela();
-    return d;
 }
 
-bool TFrmCdCliente::ValidaCampos()
+// A document of a wrong length raises "Número inválido" before anything is written.
+zv::cadastros::TRespostaPessoa TFrmCdCliente::verificaPapel(zv::cadastros::TDadosCadastroPessoa& d)
 {
-    using namespace zv::cadastros;
-    TDadosCliente d = dadosCliente();
-    // A document of a wrong length raises "Número inválido" before anything is written.
-    if (const TRespostaCliente r = clientes::verifica(d); !r.ok()) {
-        zv::cadastros::mostraResposta(*this, r);
-        return false;
-    }
-    if (const auto pergunta = clientes::perguntaDuplicidade(d)) {
-        zv::SemEnterParaTab sem;
-        const bool segue = zv::mensagens().perguntaPadrao(*pergunta, zv::Mensagens::Botao::Nao);
-        focaNomeOuDias();
-        if (!segue)
-            return false;
-    }
-    if (!d.novo) {
-        const clientes::TGuardaSped guarda = clientes::verificaSped(d);
-        if (!guarda.aviso.isEmpty()) {
-            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, guarda.aviso, QStringLiteral("Atenção"));
-            if (guarda.recusada)
-                return false;
-            if (!guarda.pergunta.isEmpty() && zv::mensagens().pergunta(guarda.pergunta, QStringLiteral("Confirmação"))) {
-                clientes::restauraDocumento(d);
-                if (d.ehJuridica())
-                    MskCgc->setText(d.juridica.CGC);
-                else
-                    MskCpf->setText(d.fisica.dsCpf);
-            }
-        }
-    }
-    m_dados = d;
+    return zv::cadastros::clientes::verifica(static_cast<zv::cadastros::TDadosCliente&>(d));
+}
+
+bool TFrmCdCliente::confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
     return true;
 }
 
-QVariant TFrmCdCliente::Salva()
+std::optional<QString> TFrmCdCliente::perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d)
 {
-    using namespace zv::cadastros;
-    const TRespostaCliente r = m_dados.novo ? clientes::inclui(m_dados) : clientes::altera(m_dados);
-    // The code tried (or saved) stays in the field.
-    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
-    zv::cadastros::mostraResposta(*this, r);
-    // A failure keeps the screen editing with everything typed.
-    return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
+    return zv::cadastros::clientes::perguntaDuplicidade(static_cast<const zv::cadastros::TDadosCliente&>(d));
 }
 
-bool TFrmCdCliente::Exclui()
+void TFrmCdCliente::aposPerguntaDuplicidade(bool segue)
 {
-    using namespace zv::cadastros;
-    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
-    if (clientes::protegido(codigo)) {
-        zv::mensagens().avisa(QStringLiteral("Este cliente não pode ser excluido!"));
-        BtnMdCancelarClick();
-        return false;
-    }
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste cliente?"), zv::Mensagens::Botao::Nao))
-        return false;
+    Q_UNUSED(segue);
+    // The page stays: the name or the due days take the focus.
+    focaNomeOuDias();
+}
+
+zv::cadastros::pessoas::TGuardaSped TFrmCdCliente::guardaSped(const zv::cadastros::TDadosCadastroPessoa& d)
+{
+    if (d.novo)
+        return {};
+    return zv::cadastros::clientes::verificaSped(static_cast<const zv::cadastros::TDadosCliente&>(d));
+}
+
+void TFrmCdCliente::restauraDocumento(zv::cadastros::TDadosCadastroPessoa& dados)
+{
+    auto& d = static_cast<zv::cadastros::TDadosCliente&>(dados);
+    zv::cadastros::clientes::restauraDocumento(d);
+    if (d.ehJuridica())
+        MskCgc->setText(d.juridica.CGC);
+    else
+        MskCpf->setText(d.fisica.dsCpf);
+}
+
+zv::cadastros::TRespostaPessoa TFrmCdCliente::grava(zv::cadastros::TDadosCadastroPessoa& dados)
+{
+    auto& d = static_cast<zv::cadastros::TDadosCliente&>(dados);
+    return d.novo ? zv::cadastros::clientes::inclui(d) : zv::cadastros::clientes::altera(d);
+}
+
+bool TFrmCdCliente::podeExcluir(int codigo)
+{
+    if (!zv::cadastros::clientes::protegido(codigo))
+        return true;
+    zv::mensagens().avisa(QStringLiteral("Este cliente não pode ser excluido!"));
+    BtnMdCancelarClick();
+    return false;
+}
+
+QString TFrmCdCliente::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste cliente?"); }
+
+zv::cadastros::TRespostaPessoa TFrmCdCliente::excluiPapel(int codigo)
+{
     // The row after the deleted one (or before, for the last) is shown afterwards.
     const int linha = linhaAtual();
     const int seguinte = linha + 1 < ADOQryConsulta->rowCount() ? linha + 1 : linha - 1;
-    const QVariant proximo = seguinte >= 0 ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código")) : QVariant();
-    const TRespostaCliente r = clientes::exclui(codigo, RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : QStringLiteral("J"));
-    zv::cadastros::mostraResposta(*this, r);
-    if (r.tipo == TRespostaCliente::Tipo::Recusa)
-        return false;
-    EdtNome->setFocus();
-    EdtCodigo->setText(proximo.toString());
-    AtualizaConsulta(proximo);
-    return r.ok();
+    m_proximoAposExclusao = seguinte >= 0 ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código")) : QVariant();
+    const auto r =
+        zv::cadastros::clientes::exclui(codigo, RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : QStringLiteral("J"));
+    m_exclusaoRecusada = r.tipo == zv::cadastros::TRespostaPessoa::Tipo::Recusa;
+    return r;
 }
+
+void TFrmCdCliente::aposExclusao(bool ok)
+{
+    Q_UNUSED(ok);
+    if (m_exclusaoRecusada)
+        return;
+    EdtNome->setFocus();
+    EdtCodigo->setText(m_proximoAposExclusao.toString());
+    AtualizaConsulta(m_proximoAposExclusao);
+}
+
+QString TFrmCdCliente::falhaExclusao() const { return QStringLiteral("Você não pode excluir este cliente!"); }
 
 void TFrmCdCliente::MostraFalha(bool exclusao, const std::exception& erro)
 {
     if (exclusao)
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este cliente!"));
+        zv::mensagens().erro(falhaExclusao());
     else if (Status == Novo)
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\rMotivo: ") + zv::mensagemDe(erro));
     else

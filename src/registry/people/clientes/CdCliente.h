@@ -1,7 +1,7 @@
 #pragma once
 #include "people/clientes/ConsultaClientes.h"
 #include "people/clientes/GravacaoCliente.h"
-#include "people/parametros/CadastroParametro.h"
+#include "people/pessoas/TelaPessoa.h"
 
 #include <QVariant>
 #include <functional>
@@ -15,16 +15,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class TGrupoOpcoes;
-namespace zv::cadastros {
-class TCidadesEstado;
-}
 struct TEnderecoCEP;
 
 // The customer registry ("Cadastro de Clientes"): persons of role "C" with their Cliente row.
-// The list page filters and colours the customers (CdClienteLista.cpp), the data page and the
-// due-days page hold the fields (CdClienteTela.cpp) with their rules while typing
-// (CdClienteCampos.cpp); showing a row, New, Change, Cancel, save and delete are here.
-class TFrmCdCliente : public TFrmCdParametro {
+// The person block, its load, read and save chain come from TFrmCdPessoa over the customer's
+// field table (clientes::ficha()). The list page filters and colours the customers
+// (CdClienteLista.cpp), the data page and the due-days page hold the fields (CdClienteTela.cpp)
+// with their rules while typing (CdClienteCampos.cpp); the customer's own fields and the chain's
+// hooks are here.
+class TFrmCdCliente : public TFrmCdPessoa {
     Q_OBJECT
 public:
     explicit TFrmCdCliente(QWidget* parent = nullptr);
@@ -45,50 +44,21 @@ public:
     QLabel* LblTextoFiltro;
     QLabel* LblListados;
 
-    // --- Data page ---
-    QLineEdit* EdtCodigo;
-    QLineEdit* EdtNome;
-    TGrupoOpcoes* RgPessoaD;
-    QDateEdit* DtCadastro;
+    // --- Data page (the person block is the base's) ---
     QLineEdit* EdtLimite;
-    QCheckBox* CkbAtivosD;
     QCheckBox* CkVista;
     QCheckBox* CkAtacado;
     QCheckBox* ckbIsento;
     QComboBox* CbBtpCli;
     QComboBox* CbxRegiao;
     QComboBox* cbxTabelaPreco;
-    QLineEdit* EdtEndereco;
-    QLineEdit* EdtNumero;
-    QLineEdit* EdtComplemento;
-    QLineEdit* EdtCep;
     QToolButton* SBtnCep;
-    QComboBox* CbxEstado;
-    QComboBox* CbxCidade;
-    QLineEdit* EdtBairro;
-    QComboBox* CbxTelefone;
-    QLineEdit* EdtRamal;
-    QLineEdit* EdtTipoTel;
-    QToolButton* SBtnTelefone;
     QPushButton* BtBtnMapa;
-    QLineEdit* EdtHomePage;
-    QLineEdit* EdtEmail;
     QLineEdit* EdtEmail_Danfe;
     QComboBox* CbxVendedor;
-    QLineEdit* MskCpf;
-    QLineEdit* MskNascimento;
     QLineEdit* MskInscricao2;
-    QLineEdit* EdtIdentidade;
-    QLineEdit* EdtNaturalidade;
-    QLineEdit* MskCgc;
-    QLineEdit* MskInscricao;
     QCheckBox* ckbIndIEDest;
     QLineEdit* MskInscricaoMunic;
-    QLineEdit* EdtRazao;
-    QLineEdit* EdtContato;
-    QLineEdit* EdtTelContato;
-    QLineEdit* EdtRamalContato;
-    QPlainTextEdit* MmCliente;
     QLineEdit* EdtSUFRAMA;
     QLineEdit* edtComissao;
     QLineEdit* EdtDescVista;
@@ -103,7 +73,6 @@ public:
     QLineEdit* EdtCdRegiao;
     QLineEdit* EdtCdTabelaPreco;
     QLineEdit* EdtCdVendedor;
-    QLineEdit* EdtCdMunicipio;
 
     // --- Due-days page ("&Vencimentos") and the pages of the maintenance contracts ---
     QWidget* TBSheetVencimentos;
@@ -148,17 +117,13 @@ public:
 
     // --- Handlers ---
     void FormActivate() override;
-    void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
-    void BtnMdSalvarClick() override;
     void PgCtrolMdCadastroChange() override;
-    void TBSheetMdCadastroConsultaEnter() override;
     void CmbConsultaClick() override;
     void Help1Click() override;
     void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override;
-    void DBGrid1TitleClick(int coluna);
-    void SBtnTelefoneClick();
+    void DBGrid1TitleClick(int coluna) override;
     void BtBtnMapaClick();
     void SBtnCepClick();
     // Field rules while typing.
@@ -191,10 +156,26 @@ protected:
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
-    bool ValidaCampos() override;
-    QVariant Salva() override;
-    bool Exclui() override;
     void MostraFalha(bool exclusao, const std::exception& erro) override;
+
+    // The chain's hooks (TFrmCdPessoa).
+    std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const override;
+    void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
+    void carregaProprios() override;
+    zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
+    // The required fields are among verificaPapel's checks.
+    bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    std::optional<QString> perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    void aposPerguntaDuplicidade(bool segue) override;
+    zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    void restauraDocumento(zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
+    bool podeExcluir(int codigo) override;
+    QString perguntaExclusao() const override;
+    zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
+    void aposExclusao(bool ok) override;
+    QString falhaExclusao() const override;
+    void ajustaColunasLista() override;
 
 private:
     // Layout (CdClienteTela.cpp).
@@ -206,12 +187,8 @@ private:
     QList<QWidget*> camposFisica() const;
     QList<QWidget*> camposJuridica() const;
     void preencheVendedores();
-    void carregaTelefones(const QVariant& codigo);
-    void mostraTelefone(int indice);
     void aplicaCep(const TEnderecoCEP& endereco);
     void focaNomeOuDias();
-    // What the save reads from the fields.
-    zv::cadastros::TDadosCliente dadosCliente() const;
     // The contract pages (CdClienteContratos.cpp).
     void montaContratos();
     void preparaContratos();
@@ -223,7 +200,6 @@ private:
     void imprimeContratos();
     // The list (CdClienteLista.cpp).
     zv::cadastros::FiltroClientes filtroLista() const;
-    void ajustaColunasLista();
 
     bool m_preenchendo = false; // false while a row is being shown
     bool m_contratos = false;   // the installation keeps maintenance contracts
@@ -232,10 +208,10 @@ private:
     ConsultaPreparada m_consulta;
     // The values before a change, for the change history and the SPED check.
     QString m_cnpjAntes, m_cpfAntes, m_ufCarregada;
-    zv::cadastros::TCidadesEstado* m_cidades = nullptr;
     zv::cadastros::TValoresSped m_antes;
-    // What the checks passed on to the save.
-    zv::cadastros::TDadosCliente m_dados;
+    // The delete: the row shown afterwards and whether it was refused.
+    QVariant m_proximoAposExclusao;
+    bool m_exclusaoRecusada = false;
     // Carried without a field: head-office customer, single-invoice and no-slip flags.
     QVariant m_cdMatriz;
     int m_faturaUnica = 0;

@@ -219,7 +219,10 @@ void TFrmCdCliente::CbxVendedorClick()
     AtualizaConsulta();
 }
 
-void TFrmCdCliente::CbxTelefoneClick() { mostraTelefone(CbxTelefone->currentIndex()); }
+void TFrmCdCliente::CbxTelefoneClick()
+{
+    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, CbxTelefone->currentIndex());
+}
 
 // --- Postal code ---
 
@@ -236,17 +239,9 @@ void TFrmCdCliente::EdtCepExit()
 void TFrmCdCliente::SBtnCepClick()
 {
     // Only while creating or changing, with the internet reachable and a code typed.
-    const QString cep = SoDigitos(EdtCep->text());
-    if (!editando() || !InternetConectada() || cep.isEmpty())
-        return;
     TEnderecoCEP endereco;
-    buscaCep()(cep, endereco);
-    if (endereco.bairro.isEmpty()) {
-        EdtCep->setFocus();
-        zv::mensagens().informa(QStringLiteral("CEP não encontrado."));
-        return;
-    }
-    aplicaCep(endereco);
+    if (editando() && enderecoDoCep(buscaCep(), endereco))
+        aplicaCep(endereco);
 }
 
 void TFrmCdCliente::aplicaCep(const TEnderecoCEP& e)

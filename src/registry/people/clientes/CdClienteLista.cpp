@@ -129,10 +129,7 @@ void TFrmCdCliente::CmbConsultaClick()
 
 void TFrmCdCliente::DBGrid1TitleClick(int coluna)
 {
-    const QString campo = ADOQryConsulta->record().fieldName(coluna);
-    if (campo.compare(QStringLiteral("dsMemo"), Qt::CaseInsensitive) == 0) {
-        zv::mensagens().informa(QStringLiteral("Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
-                                               "coluna com tipo diferente !"));
+    if (!colunaOrdenavel(coluna)) {
         m_ordemClicada.clear();
         return;
     }

@@ -2,7 +2,6 @@
 // page. Every field of the data page is a direct child of the page (the required-field check and
 // the page's clearing visit only those); nested layouts only arrange them.
 #include "people/clientes/CdCliente.h"
-#include "frame/forms/CampoFixo.h"
 
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -36,8 +35,7 @@ void TFrmCdCliente::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
 
-    EdtCodigo = edit(d, "EdtCodigo", 0);
-    fixaCampo(EdtCodigo);
+    criaCodigo(d);
     EdtNome = edit(d, "EdtNome", 40);
     RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
                                  {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);
@@ -61,13 +59,8 @@ void TFrmCdCliente::montaDados()
     CbxEstado = combo(d, "CbxEstado");
     CbxCidade = combo(d, "CbxCidade");
     EdtBairro = edit(d, "EdtBairro", 30);
-    CbxTelefone = combo(d, "CbxTelefone");
-    CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
-    EdtRamal = edit(d, "EdtRamal", 4);
-    EdtTipoTel = edit(d, "EdtTipoTel", 20);
-    SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Click aqui para cadastrar os telefones deste cliente"));
-    SBtnTelefone->setText(QStringLiteral("..."));
+    criaTelefones(d, true, true);
+    SBtnTelefone->setToolTip(QStringLiteral("Click aqui para cadastrar os telefones deste cliente"));
     BtBtnMapa = new QPushButton(QStringLiteral("Mapa..."), d);
     BtBtnMapa->setObjectName(QStringLiteral("BtBtnMapa"));
     BtBtnMapa->setToolTip(QStringLiteral("Exibe a localização do endereço através de um mapa. "
@@ -94,9 +87,7 @@ void TFrmCdCliente::montaDados()
     EdtContato = edit(d, "EdtContato", 35);
     EdtTelContato = edit(d, "EdtTelContato", 15);
     EdtRamalContato = edit(d, "EdtRamalContato", 4);
-    MmCliente = new QPlainTextEdit(d);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
-    MmCliente->setTabChangesFocus(false);
+    criaObservacao(d);
     EdtSUFRAMA = edit(d, "EdtSUFRAMA", 9);
     edtComissao = edit(d, "edtComissao", 15, QStringLiteral("Percentual aplicado às vendas para este cliente"));
     EdtDescVista = edit(d, "EdtDescVista", 15, QStringLiteral("Desconto aplicado automaticamente nas vendas para este cliente"));
@@ -120,7 +111,6 @@ void TFrmCdCliente::montaDados()
         MarcaObrigatorio(w);
 
     // Fixed widths where the content has a fixed size.
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
     for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, MskInscricao2, EdtCep})
         e->setMinimumWidth(caracteres(e, 18));
     for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato, EdtLimite, edtComissao, EdtDescVista})
@@ -129,12 +119,8 @@ void TFrmCdCliente::montaDados()
     TGradeCampos grade(d);
     QGridLayout* g = grade.grade();
 
-    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
-    grade.poe("LblCadastro", QStringLiteral("Cliente Desde"), DtCadastro, 0, 1);
-    g->addWidget(RgPessoaD, 0, 2, 2, 2);
-    g->addLayout(lado({CkbAtivosD, CkVista, ckbIndIEDest}), 1, 4, 1, 2);
-
-    grade.poe("LblNome", QStringLiteral("Nome / Fantasia"), EdtNome, 1, 0, 3);
+    poeIdentificacao(grade, "LblCadastro", QStringLiteral("Cliente Desde"), {CkbAtivosD, CkVista, ckbIndIEDest},
+                     QStringLiteral("Nome / Fantasia"));
     // The natural person's fields and the legal person's share their places: one kind shows.
     grade.poe("LblNaturalidade", QStringLiteral("Apelido"), EdtNaturalidade, 1, 3, 3);
     grade.poe("LblContato", QStringLiteral("Apelido \\ Contato"), EdtContato, 1, 3, 3);
@@ -151,19 +137,7 @@ void TFrmCdCliente::montaDados()
     grade.poe("LblTelContato", QStringLiteral("Telefone do Contato"), EdtTelContato, 3, 0);
     grade.poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 1);
 
-    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
-    grade.poe("LblNumero", QStringLiteral("Nº"), EdtNumero, 4, 3);
-    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 4, 2);
-
-    grade.poe("LblCep", QStringLiteral("Cep"), EdtCep, 5, 0, 1, lado({EdtCep, SBtnCep}));
-    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 5, 1, 2);
-    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 3);
-    grade.poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 5, 4, 2);
-
-    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 6, 0, 2, lado({CbxTelefone, SBtnTelefone}));
-    CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
-    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 6, 2);
-    grade.poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 6, 3);
+    poeEnderecoTelefones(grade, 4, QStringLiteral("Nº"), SBtnCep);
     g->addWidget(BtBtnMapa, 13, 5);
 
     grade.poe("LblEmail", QStringLiteral("Email de contato do cliente"), EdtEmail, 7, 0, 3);

@@ -242,33 +242,12 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
     return c;
 }
 
-TDocumentosCliente documentosCliente(const QSqlDatabase& db, const QVariant& codigo, bool fisica)
+QString inscricaoMunicipal(const QSqlDatabase& db, const QVariant& codigo)
 {
-    TDocumentosCliente r;
-    if (fisica) {
-        zv::db::Consulta q(db, QStringLiteral("SELECT F.dsCpf, F.dsIdentidade, F.dtNascimento, F.dsNaturalidade, F.dsInscricaoEstadual, "
-                                              "C.dsInscricaoMunicipal FROM P_Fisica F INNER JOIN Cliente C ON C.cdPessoa = F.cdPessoa "
-                                              "WHERE F.cdPessoa = :codigo"));
-        q.param(QStringLiteral("codigo"), codigo);
-        q.executa();
-        if (q.proxima()) {
-            r.fisica = {q.valor(0).toString(), q.valor(1).toString(), leitura::data(q.valor(2)), q.valor(3).toString(),
-                        q.valor(4).toString()};
-            r.inscricaoMunicipal = q.valor(5).toString();
-        }
-        return r;
-    }
-    zv::db::Consulta q(db, QStringLiteral("SELECT J.CGC, J.dsInscricaoEstadual, J.nmRazao, J.nmContato, J.dsTelefContato, "
-                                          "J.dsRamalContato, C.dsInscricaoMunicipal FROM P_Juridica J "
-                                          "INNER JOIN Cliente C ON C.cdPessoa = J.cdPessoa WHERE J.cdPessoa = :codigo"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsInscricaoMunicipal FROM Cliente WHERE cdPessoa = :codigo"));
     q.param(QStringLiteral("codigo"), codigo);
     q.executa();
-    if (q.proxima()) {
-        r.juridica = {q.valor(0).toString(), q.valor(1).toString(), q.valor(2).toString(),
-                      q.valor(3).toString(), q.valor(4).toString(), q.valor(5).toString()};
-        r.inscricaoMunicipal = q.valor(6).toString();
-    }
-    return r;
+    return q.proxima() ? q.valor(0).toString() : QString();
 }
 
 } // namespace zv::cadastros

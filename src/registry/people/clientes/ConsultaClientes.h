@@ -61,14 +61,7 @@ QStringList colunasClientes(bool contratos);
 // column name that is not one of the list's columns is left out.
 ConsultaPreparada consultaClientes(const FiltroClientes& filtro);
 
-// The customer's documents as the data page shows them: the natural row (birth date as
-// "dd/MM/yyyy") when `fisica`, else the legal row, with the Cliente row's municipal registration;
-// all empty when the customer has no such rows.
-struct TDocumentosCliente {
-    TDadosFisica fisica;
-    TDadosJuridica juridica;
-    QString inscricaoMunicipal;
-};
-TDocumentosCliente documentosCliente(const QSqlDatabase& db, const QVariant& codigo, bool fisica);
+// The customer's municipal registration (Cliente row); empty when none.
+QString inscricaoMunicipal(const QSqlDatabase& db, const QVariant& codigo);
 
 } // namespace zv::cadastros

@@ -163,6 +163,18 @@ QString textoSped(const QString& campo, const QString& documento)
 
 } // namespace
 
+TFicha ficha()
+{
+    using O = OrigemCampo;
+    return ficha::junta({{{"EdtNome", O::Lista, "Cliente", campo::nome},
+                          {"EdtHomePage", O::Lista, "dsHomePage", campo::homePage},
+                          {"EdtEmail", O::Lista, "dsEmail", campo::email},
+                          {"EdtEmail_Danfe", O::Lista, "dsEmailNFe", campo::emailNFe},
+                          {"MmCliente", O::Lista, "dsMemo", campo::memo},
+                          {"MskInscricao2", O::Fisica, nullptr, campo::inscricaoFisica, Apara}},
+                         ficha::endereco("nrNumero"), ficha::documentosFisica(), ficha::documentosJuridica()});
+}
+
 TRespostaCliente verifica(TDadosCliente& d)
 {
     using T = TRespostaCliente::Tipo;

@@ -1,5 +1,6 @@
 #pragma once
 #include "people/clientes/ContratosCliente.h"
+#include "people/pessoas/FichaPessoa.h"
 #include "people/pessoas/GravacaoPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
 #include "people/pessoas/RespostaPessoa.h"
@@ -53,6 +54,10 @@ using TRespostaCliente = TRespostaPessoa;
 namespace clientes {
 
 inline constexpr const char* ClasseMetodoSalvar = "TFrmCdCliente.BtnMdSalvarClick";
+
+// The customer's field table: name, e-mails, home page and memo from the list, the address, both
+// kinds' documents and the rural producer's state registration (natural row).
+TFicha ficha();
 
 // The checks before the save, in the screen's order after the base save: salesperson chosen,
 // required fields (name, credit limit, state, region, salesperson; the legal name when SPED is

@@ -182,17 +182,9 @@ void TFrmCdFornecedor::CbxTelefoneChange()
 void TFrmCdFornecedor::SpdBtnCEPClick()
 {
     // Only while creating or changing, with the internet reachable and a code typed.
-    const QString cep = SoDigitos(EdtCep->text());
-    if (BtnMdAlterar->isEnabled() || !InternetConectada() || cep.isEmpty())
-        return;
     TEnderecoCEP endereco;
-    buscaCep()(cep, endereco);
-    if (endereco.bairro.isEmpty()) {
-        EdtCep->setFocus();
-        zv::mensagens().informa(QStringLiteral("CEP não encontrado."));
-        return;
-    }
-    aplicaCep(endereco);
+    if (!BtnMdAlterar->isEnabled() && enderecoDoCep(buscaCep(), endereco))
+        aplicaCep(endereco);
 }
 
 void TFrmCdFornecedor::aplicaCep(const TEnderecoCEP& e)

@@ -95,12 +95,8 @@ void TFrmCdFornecedor::montaDados()
     TGradeCampos grade(d);
     QGridLayout* g = grade.grade();
 
-    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
-    grade.poe("LblDtCadastro", QStringLiteral("Fornecedor Desde"), DtCadastro, 0, 1);
-    g->addWidget(RgPessoaD, 0, 2, 2, 2);
-    g->addLayout(lado({CkbAtivosD, CkbFabricante, ckbIndIEDest}), 1, 4, 1, 2);
-
-    grade.poe("LblNome", QStringLiteral("Nome"), EdtNome, 1, 0, 3);
+    poeIdentificacao(grade, "LblDtCadastro", QStringLiteral("Fornecedor Desde"), {CkbAtivosD, CkbFabricante, ckbIndIEDest},
+                     QStringLiteral("Nome"));
     grade.poe("LblFormaPagamento", QStringLiteral("Forma de Pagamento"), EdtFormaPagamento, 1, 3, 2);
     grade.poe("LblComissao", QStringLiteral("Comissão"), edtComissao, 1, 5);
 
@@ -118,19 +114,7 @@ void TFrmCdFornecedor::montaDados()
     grade.poe("LblTelContato", QStringLiteral("Telefone do Contato/"), EdtTelContato, 3, 2);
     grade.poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 3);
 
-    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 4, 0, 3);
-    grade.poe("LblNumero", QStringLiteral("Número"), EdtNumero, 4, 3);
-    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 4, 4, 2);
-
-    grade.poe("LblCep", QStringLiteral("Cep"), EdtCep, 5, 0, 1, lado({EdtCep, SpdBtnCEP}));
-    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 5, 1, 2);
-    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 5, 3);
-    grade.poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 5, 4, 2);
-
-    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 6, 0, 2, lado({CbxTelefone, SBtnTelefone}));
-    CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
-    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 6, 2);
-    grade.poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 6, 3);
+    poeEnderecoTelefones(grade, 4, QStringLiteral("Número"), SpdBtnCEP);
     // Resupply: interval and lead time in days, under one heading.
     auto* ressuprimento = new QLabel(QStringLiteral("Ressuprimento"), d);
     ressuprimento->setObjectName(QStringLiteral("LblRessuprimento"));

@@ -7,6 +7,7 @@
 #include "dialogs/telas/CdTelefone.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/store/FuncoesRede.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -137,6 +139,36 @@ void TFrmCdPessoa::criaDocumentos(QWidget* pagina, QChar digito)
     EdtRamalContato->setMinimumWidth(zv::cadastros::caracteres(EdtRamalContato, 7));
 }
 
+void TFrmCdPessoa::poeIdentificacao(zv::cadastros::TGradeCampos& grade, const char* rotuloDesde, const QString& desde,
+                                    std::initializer_list<QWidget*> marcas, const QString& rotuloNome)
+{
+    QGridLayout* g = grade.grade();
+    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
+    grade.poe(rotuloDesde, desde, DtCadastro, 0, 1);
+    g->addWidget(RgPessoaD, 0, 2, 2, 2);
+    g->addLayout(zv::cadastros::lado(marcas), 1, 4, 1, 2);
+    grade.poe("LblNome", rotuloNome, EdtNome, 1, 0, 3);
+}
+
+void TFrmCdPessoa::poeEnderecoTelefones(zv::cadastros::TGradeCampos& grade, int linha, const QString& rotuloNumero,
+                                        QToolButton* botaoCep)
+{
+    using zv::cadastros::lado;
+    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, linha, 0, 3);
+    grade.poe("LblNumero", rotuloNumero, EdtNumero, linha, 3);
+    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, linha, 4, 2);
+
+    grade.poe("LblCep", QStringLiteral("Cep"), EdtCep, linha + 1, 0, 1, lado({EdtCep, botaoCep}));
+    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, linha + 1, 1, 2);
+    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, linha + 1, 3);
+    grade.poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, linha + 1, 4, 2);
+
+    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, linha + 2, 0, 2, lado({CbxTelefone, SBtnTelefone}));
+    CbxTelefone->setMinimumWidth(zv::cadastros::caracteres(CbxTelefone, 16));
+    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, linha + 2, 2);
+    grade.poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, linha + 2, 3);
+}
+
 void TFrmCdPessoa::ligaCidades()
 {
     m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
@@ -222,6 +254,19 @@ zv::cadastros::TTelefonePessoa TFrmCdPessoa::telefoneDigitado() const
     return {CbxTelefone->currentText(), EdtRamal->text(), EdtTipoTel ? EdtTipoTel->text() : QString()};
 }
 
+bool TFrmCdPessoa::enderecoDoCep(const std::function<void(const QString&, TEnderecoCEP&)>& busca, TEnderecoCEP& endereco)
+{
+    const QString cep = SoDigitos(EdtCep->text());
+    if (!InternetConectada() || cep.isEmpty())
+        return false;
+    busca(cep, endereco);
+    if (!endereco.bairro.isEmpty())
+        return true;
+    EdtCep->setFocus();
+    zv::mensagens().informa(QStringLiteral("CEP não encontrado."));
+    return false;
+}
+
 // --- Showing a row, the list, failures ---
 
 QWidget* TFrmCdPessoa::campoFicha(const char* objeto) const
@@ -297,7 +342,8 @@ void TFrmCdPessoa::CarregaCampos()
     carregaFicha();
     DtCadastro->setDate(zv::db::momentoDe(valorAtual(QStringLiteral("dtCadastro"))).date());
     m_cidades->mostra(t("Estado"), t("Cidade"));
-    RgPessoaD->setItemIndex(t("Existir") == QLatin1String("F") ? 0 : 1);
+    if (RgPessoaD)
+        RgPessoaD->setItemIndex(t("Existir") == QLatin1String("F") ? 0 : 1);
     CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
     carregaProprios();
     zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
@@ -310,7 +356,8 @@ void TFrmCdPessoa::HabilitaCampos(bool habilita)
         return;
     // A new person's first phone is typed here: novaPessoa unlocks it.
     travaTelefones(habilita);
-    RgPessoaD->setEnabled(habilita);
+    if (RgPessoaD)
+        RgPessoaD->setEnabled(habilita);
 }
 
 void TFrmCdPessoa::novaPessoa(int especie)
@@ -318,7 +365,8 @@ void TFrmCdPessoa::novaPessoa(int especie)
     CkbAtivosD->setChecked(true);
     CkbAtivosD->setEnabled(false);
     liberaPrimeiroTelefone();
-    RgPessoaD->setItemIndex(especie);
+    if (RgPessoaD)
+        RgPessoaD->setItemIndex(especie);
     EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     DtCadastro->setDate(zv::cadastros::hojeEstacao());
     MskNascimento->setText(zv::cadastros::hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
@@ -335,7 +383,8 @@ std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
     TDadosCadastroPessoa& d = *dados;
     d.novo = Status == Novo;
     d.cdPessoa = EdtCodigo->text().toInt();
-    const int especie = RgPessoaD->ItemIndex();
+    // A screen without the kind's choice gives it in leProprios.
+    const int especie = RgPessoaD ? RgPessoaD->ItemIndex() : -1;
     d.pessoa.Existir = especie == 0 ? QStringLiteral("F") : especie == 1 ? QStringLiteral("J") : QString();
     d.pessoa.dtCadastro = DtCadastro->date();
     d.pessoa.ativo = CkbAtivosD->isChecked();
@@ -371,6 +420,19 @@ std::optional<QString> TFrmCdPessoa::perguntaDuplicidade(const TDadosCadastroPes
 {
     Q_UNUSED(d);
     return std::nullopt;
+}
+
+void TFrmCdPessoa::aposPerguntaDuplicidade(bool segue)
+{
+    if (!segue)
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+    EdtNome->setFocus();
+}
+
+void TFrmCdPessoa::restauraDocumento(TDadosCadastroPessoa& d)
+{
+    d.juridica.CGC = d.cnpjAntes;
+    MskCgc->setText(d.juridica.CGC);
 }
 
 TRespostaPessoa TFrmCdPessoa::verificaFinal(TDadosCadastroPessoa& d)
@@ -422,9 +484,7 @@ bool TFrmCdPessoa::ValidaCampos()
     if (const auto pergunta = perguntaDuplicidade(*d)) {
         zv::SemEnterParaTab sem;
         const bool segue = zv::mensagens().perguntaPadrao(*pergunta, zv::Mensagens::Botao::Nao);
-        if (!segue)
-            PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
-        EdtNome->setFocus();
+        aposPerguntaDuplicidade(segue);
         if (!segue)
             return false;
     }
@@ -437,10 +497,8 @@ bool TFrmCdPessoa::ValidaCampos()
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, guarda.aviso, QStringLiteral("Atenção"));
         if (guarda.recusada)
             return false;
-        if (!guarda.pergunta.isEmpty() && zv::mensagens().pergunta(guarda.pergunta, QStringLiteral("Confirmação"))) {
-            d->juridica.CGC = d->cnpjAntes;
-            MskCgc->setText(d->juridica.CGC);
-        }
+        if (!guarda.pergunta.isEmpty() && zv::mensagens().pergunta(guarda.pergunta, QStringLiteral("Confirmação")))
+            restauraDocumento(*d);
     }
     if (const auto r = verificaFinal(*d); !r.ok()) {
         zv::cadastros::mostraResposta(*this, r);
@@ -478,6 +536,8 @@ bool TFrmCdPessoa::Exclui()
 {
     if (m_ficha.empty())
         return TFrmCdParametro::Exclui();
+    if (!podeExcluir(valorAtual(QStringLiteral("Código")).toInt()))
+        return false;
     if (!zv::mensagens().perguntaPadrao(perguntaExclusao(), zv::Mensagens::Botao::Nao))
         return false;
     const TRespostaPessoa r = excluiPapel(valorAtual(QStringLiteral("Código")).toInt());

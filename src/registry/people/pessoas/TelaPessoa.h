@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -20,9 +21,11 @@ class QPlainTextEdit;
 class QToolButton;
 class QVariant;
 class TGrupoOpcoes;
+struct TEnderecoCEP;
 
 namespace zv::cadastros {
 class TCidadesEstado;
+class TGradeCampos;
 }
 
 // What the person-registry screens (creditors, carriers, suppliers, professionals, doctors,
@@ -118,16 +121,23 @@ protected:
     // A question on another person with the same document (default No; No stops the save, the name
     // focused on the data page).
     virtual std::optional<QString> perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d);
+    // After the answer to that question (`segue`: Yes): a No returns to the data page; the name
+    // takes the focus.
+    virtual void aposPerguntaDuplicidade(bool segue);
     // Another person of the role with the same document.
     virtual zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d);
     // The SPED guard of a change of CNPJ (warning, then question: Yes keeps the CNPJ of before).
     virtual zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d);
+    // Yes to the SPED question: the document of before back into `d` and its field (the CNPJ).
+    virtual void restauraDocumento(zv::cadastros::TDadosCadastroPessoa& d);
     // The role's last check, after the SPED guard.
     virtual zv::cadastros::TRespostaPessoa verificaFinal(zv::cadastros::TDadosCadastroPessoa& d);
     // Creates or changes the person with its role row (every screen with a table gives it).
     virtual zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d);
     // A failed write ends the edit (browse mode, the list read again) instead of keeping it.
     virtual bool falhaEncerraEdicao() const { return false; }
+    // Whether the person may be deleted at all, checked before the question (its own message).
+    virtual bool podeExcluir(int codigo) { Q_UNUSED(codigo); return true; }
     // The delete's question, the delete and what follows it (`ok`: done).
     virtual QString perguntaExclusao() const { return {}; }
     virtual zv::cadastros::TRespostaPessoa excluiPapel(int codigo);
@@ -161,6 +171,14 @@ protected:
     // registration, legal name, contact, its phone and extension; the masks take `digito` ('9'
     // optional, '0' required digits) and the masked fields are 18 characters wide.
     void criaDocumentos(QWidget* pagina, QChar digito);
+    // The first rows of a six-column data page: the code, the registration date (caption `desde`,
+    // label `rotuloDesde`), the kind, the marks `marcas` and the name (caption `rotuloNome`).
+    void poeIdentificacao(zv::cadastros::TGradeCampos& grade, const char* rotuloDesde, const QString& desde,
+                          std::initializer_list<QWidget*> marcas, const QString& rotuloNome);
+    // The address and phone rows of a six-column data page from row `linha`: street, number
+    // (captioned `rotuloNumero`), complement; CEP with its look-up button, district, state, city;
+    // the phones with the registry's button, extension and kind.
+    void poeEnderecoTelefones(zv::cadastros::TGradeCampos& grade, int linha, const QString& rotuloNumero, QToolButton* botaoCep);
     // Ties state, city and municipality code: a new state empties the city and its code.
     void ligaCidades();
     // The state list read again, with `nenhum` none chosen.
@@ -181,6 +199,9 @@ protected:
     zv::cadastros::TEnderecoPessoa enderecoDigitado(QLineEdit* numero, bool aparaCidade) const;
     bool cidadeDaLista(bool aparaCidade) const;
     zv::cadastros::TTelefonePessoa telefoneDigitado() const;
+    // The address of the typed CEP through `busca` (the internet reachable and a CEP typed); false
+    // when there is none, the CEP focused and "CEP não encontrado." shown when the look-up found none.
+    bool enderecoDoCep(const std::function<void(const QString&, TEnderecoCEP&)>& busca, TEnderecoCEP& endereco);
 
     // The data page's field named `objeto`.
     QWidget* campoFicha(const char* objeto) const;

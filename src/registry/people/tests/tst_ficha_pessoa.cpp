@@ -1,6 +1,7 @@
 // The person registries' field tables: the read of a page under each field's rules, the load of a
 // record by its kind, and the reads that show a saved person again (both engines).
 #include "TestePessoas.h"
+#include "people/clientes/GravacaoCliente.h"
 #include "people/credores/GravacaoCredor.h"
 #include "people/fornecedores/GravacaoFornecedor.h"
 #include "people/pessoas/FichaPessoa.h"
@@ -20,7 +21,8 @@ struct Papel {
     const char* nome;
     TFicha (*ficha)();
 };
-const Papel Papeis[] = {{"credor", credores::ficha},
+const Papel Papeis[] = {{"cliente", clientes::ficha},
+                        {"credor", credores::ficha},
                         {"transportadora", transportadoras::ficha},
                         {"fornecedor", fornecedores::ficha},
                         {"profissional", profissionais::ficha}};
@@ -61,6 +63,7 @@ TEST(FichaPessoa, LeituraSegueAsRegrasDeCadaCampo)
                                          {"MskCpf", "111.444.777-35"},
                                          {"EdtCep", "13.010-000"},
                                          {"MskInscricao", " 110042490114 "},
+                                         {"MskInscricao2", " 0012345 "},
                                          {"EdtRazao", " Sul Ltda "},
                                          {"MmCliente", "linha 1\nlinha 2 "}};
     const auto texto = [&](const char* objeto) { return pagina.value(QString::fromLatin1(objeto)); };
@@ -74,6 +77,8 @@ TEST(FichaPessoa, LeituraSegueAsRegrasDeCadaCampo)
         {"credor", credores::ficha, "Auto Peças Sul", ""},
         {"transportadora", transportadoras::ficha, "Auto Peças Sul", ""},
         {"fornecedor", fornecedores::ficha, "  Auto Peças Sul  ", "110042490114"},
+        // The customer's rural producer registration has a field of its own.
+        {"cliente", clientes::ficha, "  Auto Peças Sul  ", "0012345"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.papel);
@@ -119,6 +124,33 @@ TEST(FichaPessoa, CargaMostraALinhaDaEspecieEEsvaziaAOutra)
         EXPECT_EQ(pagina.value("MskCgc"), QString::fromLatin1(c.cnpj));
         EXPECT_EQ(pagina.value("MskInscricao"), QString::fromLatin1(c.inscricao));
         EXPECT_EQ(pagina.value("EdtRazao"), QString::fromLatin1(c.razao));
+    }
+}
+
+// The customer's two state registrations: a natural customer's (rural producer, MskInscricao2) and
+// a legal one's (MskInscricao) each come from their own row, the other one emptied.
+TEST(FichaPessoa, ClienteMostraCadaInscricaoNoSeuCampo)
+{
+    TDadosCadastroPessoa linhas;
+    linhas.fisica.dsInscricaoEstadual = QStringLiteral("PR-55");
+    linhas.juridica.dsInscricaoEstadual = QStringLiteral("110042490114");
+    const auto lista = [](const char* coluna) { return QStringLiteral("<%1>").arg(QString::fromUtf8(coluna)); };
+    struct Caso {
+        const char* existir;
+        const char* rural;
+        const char* inscricao;
+    };
+    const Caso casos[] = {{"F", "PR-55", ""}, {"J", "", "110042490114"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.existir);
+        QHash<QString, QString> pagina{{"MskInscricao", "velho"}, {"MskInscricao2", "velho"}};
+        ficha::carrega(clientes::ficha(), lista, QString::fromLatin1(c.existir), linhas,
+                       [&](const char* objeto, const QString& t) { pagina[QString::fromLatin1(objeto)] = t; });
+        EXPECT_EQ(pagina.value("EdtNome"), QStringLiteral("<Cliente>"));
+        EXPECT_EQ(pagina.value("EdtEmail_Danfe"), QStringLiteral("<dsEmailNFe>"));
+        EXPECT_EQ(pagina.value("EdtNumero"), QStringLiteral("<nrNumero>"));
+        EXPECT_EQ(pagina.value("MskInscricao2"), QString::fromLatin1(c.rural));
+        EXPECT_EQ(pagina.value("MskInscricao"), QString::fromLatin1(c.inscricao));
     }
 }
 
