@@ -1,6 +1,4 @@
 #include "people/medicos/CdMedico.h"
-#include "people/pessoas/LeituraPessoa.h"
-#include "domain/pessoas/DAOPessoa.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -28,7 +26,6 @@
 using zv::db::Consulta;
 namespace medicos = zv::cadastros::medicos;
 
-using zv::cadastros::hojeEstacao;
 
 namespace {
 
@@ -45,6 +42,9 @@ TfrmCdMedico::TfrmCdMedico(QWidget* parent)
     montaLista();
     ligaRegras();
     ligaLista(Tag);
+    // No number field; the city typed is read trimmed.
+    m_cidadeAparada = true;
+    defineFicha(medicos::ficha());
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
     HabilitaCampos(false);
 }
@@ -74,41 +74,17 @@ void TfrmCdMedico::LimpaCampos()
     m_cidades->preenche(QString());
 }
 
-void TfrmCdMedico::CarregaCampos()
+void TfrmCdMedico::carregaProprios()
 {
-    const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
-    const QVariant codigo = valorAtual(QStringLiteral("Código"));
-    EdtCodigo->setText(codigo.toString());
-    EdtNome->setText(t("nmPessoa"));
-    EdtEmail->setText(t("dsEmail"));
-    DtCadastro->setDate(zv::db::momentoDe(valorAtual(QStringLiteral("dtCadastro"))).date());
-    EdtEndereco->setText(t("Endereço"));
-    EdtComplemento->setText(t("Complemento"));
-    EdtCep->setText(t("CEP"));
-    EdtBairro->setText(t("Bairro"));
-    MmCliente->setPlainText(t("dsMemo"));
-    rgTipo->setItemIndex(t("Cadastrado") == QStringLiteral("Médico") ? 0 : 1);
-    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
-    // The city of the row: the state's municipality regardless of case, or its text without a code.
-    m_cidades->mostra(t("Estado"), t("Cidade"));
-
-    // The CRM is kept as the natural person's state registration.
-    const zv::cadastros::TDadosFisica f = zv::cadastros::leitura::fisica(db(), codigo);
-    MskCpf->setText(f.dsCpf);
-    EdtIdentidade->setText(f.dsIdentidade);
-    MskNascimento->setText(f.dtNascimento);
-    EdtNaturalidade->setText(f.dsNaturalidade);
-    edtCRM->setText(f.dsInscricaoEstadual);
-    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
+    rgTipo->setItemIndex(valorAtual(QStringLiteral("Cadastrado")).toString() == QStringLiteral("Médico") ? 0 : 1);
 }
 
 // --- Browse and edit states ---
 
 void TfrmCdMedico::HabilitaCampos(bool habilita)
 {
+    // The base locks the phones (a new person's first phone is typed here: NovoRegistro unlocks it).
     TFrmCdPessoa::HabilitaCampos(habilita);
-    // A new person's first phone is typed here: NovoRegistro unlocks it.
-    travaTelefones(habilita);
     // The state list stays usable in both states (it only changes the city list).
     CbxEstado->setEnabled(true);
     CkbAtivosD->setEnabled(habilita);
@@ -116,17 +92,13 @@ void TfrmCdMedico::HabilitaCampos(bool habilita)
 
 void TfrmCdMedico::NovoRegistro()
 {
-    CkbAtivosD->setChecked(true);
-    CkbAtivosD->setEnabled(false);
-    liberaPrimeiroTelefone();
+    // Active, the first phone typed here, the proposed code, today's dates.
+    novaPessoa(-1);
     {
         const QSignalBlocker s(CbxEstado);
         CbxEstado->setCurrentIndex(-1);
     }
     m_cidades->preenche(QString());
-    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
-    DtCadastro->setDate(hojeEstacao());
-    MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TfrmCdMedico::BtnMdNovoClick()
@@ -166,52 +138,34 @@ void TfrmCdMedico::FormActivate()
 
 // --- Save and delete ---
 
-zv::cadastros::TDadosMedico TfrmCdMedico::dadosMedico() const
+std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> TfrmCdMedico::novosDados() const
 {
-    zv::cadastros::TDadosMedico d;
-    d.novo = Status == Novo;
-    d.cdPessoa = EdtCodigo->text().toInt();
+    return std::make_unique<zv::cadastros::TDadosMedico>();
+}
+
+void TfrmCdMedico::leProprios(zv::cadastros::TDadosCadastroPessoa& dados) const
+{
+    auto& d = static_cast<zv::cadastros::TDadosMedico&>(dados);
     d.medico = medico();
-    d.nmPessoa = EdtNome->text();
-    d.crm = edtCRM->text();
-    d.dsCpf = SoDigitos(MskCpf->text());
-    d.dsIdentidade = EdtIdentidade->text();
+    d.pessoa.Existir = QStringLiteral("F");
     // The masked field's text as shown, blanks included ("  /  /    " when empty).
-    d.dtNascimento = MskNascimento->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
-    d.dsNaturalidade = EdtNaturalidade->text();
-    d.ativo = CkbAtivosD->isChecked();
-    d.dsEmail = EdtEmail->text();
-    d.dtCadastro = DtCadastro->date();
-    d.dsMemo = MmCliente->toPlainText();
-    d.endereco = enderecoDigitado(nullptr, true); // no number on this screen
-    if (d.novo)
-        d.telefone = telefoneDigitado();
-    return d;
+    d.fisica.dtNascimento = MskNascimento->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
-bool TfrmCdMedico::ValidaCampos()
+bool TfrmCdMedico::confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d)
 {
-    // A change is written as it stands; only a new person must have name, birth date and state,
-    // and a CPF not yet given to another person of the same role.
-    if (Status != Novo)
-        return true;
-    if (!TFrmCdPessoa::ValidaCampos())
-        return false;
-    if (const auto r = medicos::verificaCpf(dadosMedico()); !r.ok()) {
-        zv::cadastros::mostraResposta(*this, r);
-        return false;
-    }
-    return true;
+    return !d.novo || TFrmCdPessoa::confereObrigatorios(d);
 }
 
-QVariant TfrmCdMedico::Salva()
+zv::cadastros::TRespostaPessoa TfrmCdMedico::recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d)
 {
-    zv::cadastros::TDadosMedico d = dadosMedico();
-    const zv::cadastros::TRespostaPessoa r = d.novo ? medicos::inclui(d) : medicos::altera(d);
-    EdtCodigo->setText(QString::number(d.cdPessoa));
-    zv::cadastros::mostraResposta(*this, r);
-    // A failure keeps the screen editing with everything typed.
-    return r.ok() ? QVariant(d.cdPessoa) : QVariant();
+    return medicos::verificaCpf(static_cast<const zv::cadastros::TDadosMedico&>(d));
+}
+
+zv::cadastros::TRespostaPessoa TfrmCdMedico::grava(zv::cadastros::TDadosCadastroPessoa& dados)
+{
+    auto& d = static_cast<zv::cadastros::TDadosMedico&>(dados);
+    return d.novo ? medicos::inclui(d) : medicos::altera(d);
 }
 
 bool TfrmCdMedico::Exclui()

@@ -15,7 +15,8 @@ class TGrupoOpcoes;
 // The doctor and patient registry ("Cadastro de Médicos e Pacientes."): natural persons of role
 // "M" (doctor) or "X" (patient), the CRM kept in the natural-person row. Rights under tag 866
 // ("N", "A", "E", "I"). The data page's layout is CdMedicoTela.cpp, the list page and its print
-// CdMedicoLista.cpp; showing a row, New, Change, Cancel, the save and the delete are here.
+// CdMedicoLista.cpp. The person block's load, read and save chain are TFrmCdPessoa's over the
+// table medicos::ficha(); the role's hooks, New, Change and the delete are here.
 class TfrmCdMedico : public TFrmCdPessoa {
     Q_OBJECT
 public:
@@ -49,14 +50,21 @@ public:
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
-    void CarregaCampos() override;
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
-    bool ValidaCampos() override;
-    QVariant Salva() override;
     bool Exclui() override;
     QString falhaExclusao() const override;
+
+    // The chain's hooks (TFrmCdPessoa).
+    std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const override;
+    void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
+    void carregaProprios() override;
+    // A change is written as it stands: only a new person must have its required fields and a CPF
+    // not yet given to another person of the same role.
+    bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
 
 private:
     // Layout and field rules (CdMedicoTela.cpp).
@@ -67,7 +75,6 @@ private:
     void ajustaColunasLista() override;
     void mostraFiltro();
     bool medico() const;
-    zv::cadastros::TDadosMedico dadosMedico() const;
 
     QString m_ordemClicada;
 };

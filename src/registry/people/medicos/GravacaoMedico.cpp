@@ -29,18 +29,19 @@ QString nascimentoValido(const QString& texto)
 // The natural-person row (the CRM in the state registration's column).
 TDadosFisica fisica(const TDadosMedico& d, const QString& nascimento)
 {
-    return {digitos(d.dsCpf), d.dsIdentidade, nascimento, d.dsNaturalidade, d.crm.toUpper()};
+    const TDadosFisica& f = d.fisica;
+    return {digitos(f.dsCpf), f.dsIdentidade, nascimento, f.dsNaturalidade, f.dsInscricaoEstadual.toUpper()};
 }
 
 TDadosPessoa dadosPessoa(const TDadosMedico& d)
 {
     TDadosPessoa p;
-    p.nmPessoa = d.nmPessoa.trimmed().left(35);
+    p.nmPessoa = d.pessoa.nmPessoa.trimmed().left(35);
     p.Existir = QStringLiteral("F");
-    p.dtCadastro = d.dtCadastro;
-    p.ativo = d.ativo;
-    p.dsMemo = d.dsMemo;
-    p.dsEmail = d.dsEmail;
+    p.dtCadastro = d.pessoa.dtCadastro;
+    p.ativo = d.pessoa.ativo;
+    p.dsMemo = d.pessoa.dsMemo;
+    p.dsEmail = d.pessoa.dsEmail;
     return p;
 }
 
@@ -53,13 +54,27 @@ bool ehMedicoOuPaciente(const QSqlDatabase& db, int cdPessoa)
 
 } // namespace
 
+TFicha ficha()
+{
+    using O = OrigemCampo;
+    return ficha::junta({{{"EdtNome", O::Lista, "nmPessoa", campo::nome},
+                          {"EdtEmail", O::Lista, "dsEmail", campo::email},
+                          {"MmCliente", O::Lista, "dsMemo", campo::memo},
+                          {"EdtEndereco", O::Lista, "Endereço", campo::logradouro},
+                          {"EdtComplemento", O::Lista, "Complemento", campo::complemento},
+                          {"EdtCep", O::Lista, "CEP", campo::cep, Digitos},
+                          {"EdtBairro", O::Lista, "Bairro", campo::bairro}},
+                         ficha::documentosFisica(),
+                         {{"edtCRM", O::Fisica, nullptr, campo::inscricaoFisica}}});
+}
+
 QString papel(bool medico) { return medico ? QStringLiteral("Médico") : QStringLiteral("Paciente"); }
 
 TRespostaPessoa verificaCpf(const TDadosMedico& d)
 {
     if (!d.novo)
         return {};
-    const auto outro = documentoDuplicado(ConexaoAtual(), ser(d.medico), QStringLiteral("F"), d.dsCpf, 0);
+    const auto outro = documentoDuplicado(ConexaoAtual(), ser(d.medico), QStringLiteral("F"), d.fisica.dsCpf, 0);
     if (!outro)
         return {};
     return resposta(T::Recusa,
@@ -72,7 +87,7 @@ TRespostaPessoa inclui(TDadosMedico& d)
 {
     const QSqlDatabase db = ConexaoAtual();
     try {
-        const QString nascimento = nascimentoValido(d.dtNascimento);
+        const QString nascimento = nascimentoValido(d.fisica.dtNascimento);
         zv::db::Transacao t(db);
         // A natural person (dadosPessoa's kind "F").
         d.cdPessoa = TDAOPessoa::incluiPessoa(
@@ -92,8 +107,9 @@ TRespostaPessoa altera(TDadosMedico& d)
         zv::db::Transacao t(db);
         // Only a birth date of ten characters replaces the stored one.
         QString nascimento;
-        if (d.dtNascimento.size() == 10 && d.dtNascimento != QLatin1String("  /  /    ")) {
-            nascimento = nascimentoValido(d.dtNascimento);
+        const QString& digitada = d.fisica.dtNascimento;
+        if (digitada.size() == 10 && digitada != QLatin1String("  /  /    ")) {
+            nascimento = nascimentoValido(digitada);
         } else {
             const QDateTime antes = zv::db::momentoDe(zv::db::escalar(
                 db, QStringLiteral("SELECT dtNascimento FROM P_Fisica WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}));

@@ -1,4 +1,5 @@
 #pragma once
+#include "people/pessoas/FichaPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
 #include "people/pessoas/RespostaPessoa.h"
 
@@ -10,28 +11,20 @@
 // Endereco and the first phone. No event-log row is written.
 namespace zv::cadastros {
 
-struct TDadosMedico {
-    bool novo = true;     // creating (Novo) or changing (Alterar)
-    int cdPessoa = 0;     // the code field; on creation the code given is written back
-    bool medico = true;   // "Salvar como": doctor, else patient; written on creation only
-    QString nmPessoa;     // cut to 35
-    QString crm;          // P_Fisica.dsInscricaoEstadual
-    QString dsCpf;        // digits only are stored
-    QString dsIdentidade;
-    QString dtNascimento; // "dd/mm/yyyy" as typed (the masked field's text)
-    QString dsNaturalidade; // place of origin
-    bool ativo = true;
-    QString dsEmail;
-    QDate dtCadastro;
-    QString dsMemo;
-    TEnderecoPessoa endereco;
-    TTelefonePessoa telefone; // written on creation only
+// What the save reads: the person block (a natural person; the CRM is the natural row's state
+// registration, the birth date the masked field's text as typed) and the role.
+struct TDadosMedico : TDadosCadastroPessoa {
+    bool medico = true; // "Salvar como": doctor, else patient; written on creation only
 };
 
 namespace medicos {
 
 inline constexpr const char* ClasseMetodoSalvar = "TfrmCdMedico.BtnMdSalvarClick";
 inline constexpr const char* ClasseMetodoExcluir = "TfrmCdMedico.BtnMdExcluirClick";
+
+// The data page's person block: name, e-mail and memo from the list, the address without a
+// number, the natural person's documents and the CRM (the natural row's state registration).
+TFicha ficha();
 
 // "Médico" or "Paciente".
 QString papel(bool medico);
