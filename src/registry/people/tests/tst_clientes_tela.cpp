@@ -407,3 +407,45 @@ TEST_F(TelaClientes, ColunasDeContratoSoNaInstalacaoQueOsTem)
     EXPECT_EQ(t->valorAtual(QStringLiteral("Nr_Contrato")).toString(), QStringLiteral("C-77"));
     EXPECT_TRUE(t->PgCtrolMdCadastro->isTabVisible(t->PgCtrolMdCadastro->indexOf(t->TBSheetContratos)));
 }
+
+// A natural customer in this month's EFD whose CPF is changed: warned, then Yes keeps the CPF it had
+// (shown again in its field; the other changes are saved) and No saves the new one.
+TEST_F(TelaClientes, CpfNaEfdDoMes)
+{
+    EstadoLogin().campo_52 = true;
+    zv::db::Relogio::fixaServidor(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+    sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsStatus) VALUES (1, 'C')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dsModelo, dtEmissao) "
+                       "VALUES ('000001', 1, 'C', 1, '55', :d)"),
+        {{"d", QDate(2026, 5, 2)}});
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim ? "Sim" : "Não");
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+        mostra(1);
+        clica("BtnMdAlterar");
+        processa();
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        t->MskCpf->clear();
+        t->MskCpf->setFocus();
+        t->MskCpf->setCursorPosition(0);
+        digita(t->MskCpf, QStringLiteral("52998224725"));
+        t->EdtNome->clear();
+        digita(t->EdtNome, sim ? QStringLiteral("Maria Nova") : QStringLiteral("Maria Outra"));
+        mensagens().limpa();
+        mensagens().responde({sim});
+        clica("BtnMdSalvar");
+        processa();
+        const QStringList textos = mensagens().textos();
+        ASSERT_EQ(textos.size(), 3) << textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(textos[0].contains(QStringLiteral("CPF"))) << textos[0].toStdString();
+        EXPECT_EQ(textos[1], QStringLiteral("Clique em Sim para salvar as alterações exceto CPF, e Não para alterar inclusive o CPF"));
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+        EXPECT_EQ(SoDigitos(t->MskCpf->text()), sim ? QStringLiteral("11144477735") : QStringLiteral("52998224725"));
+        EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa || '|' || dsCpf FROM Pessoa P INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa "
+                                    "WHERE P.cdPessoa = 1"))
+                      .toString(),
+                  sim ? QStringLiteral("Maria Nova|11144477735") : QStringLiteral("Maria Outra|52998224725"));
+    }
+}
