@@ -33,7 +33,6 @@
 
 using zv::cadastros::duasCasas;
 using zv::cadastros::hojeEstacao;
-using zv::db::Consulta;
 
 namespace {
 
@@ -49,14 +48,12 @@ int indicePorCodigo(const QComboBox* c, const QVariant& codigo)
     return -1;
 }
 
-// Fills a combo with the names of a query's rows (first column), their codes (second) as item data.
-void preencheNomes(QComboBox* c, const QSqlDatabase& db, const QString& sql)
+// Fills a combo with the items' names, their codes as item data, none chosen.
+void preencheNomes(QComboBox* c, const QList<zv::cadastros::TItemCliente>& itens)
 {
     c->clear();
-    Consulta q(db, sql);
-    q.executa();
-    while (q.proxima())
-        c->addItem(q.valor(0).toString(), q.valor(1));
+    for (const zv::cadastros::TItemCliente& i : itens)
+        c->addItem(i.nome, i.codigo);
     c->setCurrentIndex(-1);
 }
 
@@ -115,22 +112,23 @@ void TFrmCdCliente::FormCreate()
     }
     // The look-up lists, filled now and again whenever the window is activated: a salesperson, region,
     // price table, state or customer type registered in another window shows when the user comes back.
-    const auto lista = [this](QComboBox* c, const QString& sql) {
-        const auto preenche = [this, c, sql] {
+    const auto lista = [this](QComboBox* c, zv::cadastros::ListaCliente qual) {
+        const auto preenche = [this, c, qual] {
             const QSignalBlocker s(c);
-            preencheNomes(c, db(), sql);
+            preencheNomes(c, zv::cadastros::itensLista(db(), qual));
         };
         preenche();
         registraListaAuxiliar(c, preenche);
     };
     preencheVendedores();
     registraListaAuxiliar(CbxVendedor, [this] { preencheVendedores(); });
-    lista(CbxRegiao, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao"));
-    lista(cbxTabelaPreco, QStringLiteral("SELECT nmTabelaPreco, cdTabelaPreco, dsAtivo FROM TabelaPreco ORDER BY nmTabelaPreco"));
+    using zv::cadastros::ListaCliente;
+    lista(CbxRegiao, ListaCliente::Regioes);
+    lista(cbxTabelaPreco, ListaCliente::TabelasPreco);
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    lista(CbxEstado, QStringLiteral("SELECT dsUf, dsUf FROM Estado ORDER BY dsUf"));
-    lista(CBTpCliente, QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
-    lista(CbBtpCli, QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    lista(CbxEstado, ListaCliente::Estados);
+    lista(CBTpCliente, ListaCliente::TiposCliente);
+    lista(CbBtpCli, ListaCliente::TiposCliente);
     if (CbBtpCli->count() == 0)
         zv::mensagens().informa(QStringLiteral("Para cadastrar os clients você deverá cadastrar primeiro pelo menos um Tipo para "
                                                "este cliente!\r \rAcesse o menu de cadastro, selecione Parametros e em seguida a "
@@ -170,14 +168,8 @@ void TFrmCdCliente::Help1Click()
 
 void TFrmCdCliente::preencheVendedores()
 {
-    QString sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
-                                 "INNER JOIN Cargo C ON F.cdCargo = C.cdCargo "
-                                 "WHERE zv_fold(C.nmCargo) IN ('vendedor', 'atendente') AND P.Ser = 'U' ");
     // Only active salespersons are offered for new work.
-    if (editando())
-        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
-    sql += QStringLiteral("ORDER BY P.nmPessoa");
-    preencheNomes(CbxVendedor, db(), sql);
+    preencheNomes(CbxVendedor, zv::cadastros::vendedores(db(), editando()));
     const QString codigo = EdtCdVendedor->text();
     if (codigo != QLatin1String("0") && codigo != QLatin1String("1"))
         CbxVendedor->setCurrentIndex(indicePorCodigo(CbxVendedor, codigo));

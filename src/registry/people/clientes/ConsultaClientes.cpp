@@ -242,6 +242,46 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
     return c;
 }
 
+namespace {
+
+QList<TItemCliente> itens(const QSqlDatabase& db, const QString& sql)
+{
+    zv::db::Consulta q(db, sql);
+    q.executa();
+    QList<TItemCliente> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), q.valor(1)});
+    return r;
+}
+
+} // namespace
+
+QList<TItemCliente> itensLista(const QSqlDatabase& db, ListaCliente lista)
+{
+    switch (lista) {
+    case ListaCliente::Regioes:
+        return itens(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao"));
+    case ListaCliente::TabelasPreco:
+        return itens(db, QStringLiteral("SELECT nmTabelaPreco, cdTabelaPreco, dsAtivo FROM TabelaPreco ORDER BY nmTabelaPreco"));
+    case ListaCliente::Estados:
+        return itens(db, QStringLiteral("SELECT dsUf, dsUf FROM Estado ORDER BY dsUf"));
+    case ListaCliente::TiposCliente:
+        break;
+    }
+    return itens(db, QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+}
+
+QList<TItemCliente> vendedores(const QSqlDatabase& db, bool soAtivos)
+{
+    QString sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
+                                 "INNER JOIN Cargo C ON F.cdCargo = C.cdCargo "
+                                 "WHERE zv_fold(C.nmCargo) IN ('vendedor', 'atendente') AND P.Ser = 'U' ");
+    if (soAtivos)
+        sql += QStringLiteral("AND P.dsAtivo = 'S' ");
+    sql += QStringLiteral("ORDER BY P.nmPessoa");
+    return itens(db, sql);
+}
+
 QString inscricaoMunicipal(const QSqlDatabase& db, const QVariant& codigo)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT dsInscricaoMunicipal FROM Cliente WHERE cdPessoa = :codigo"));

@@ -3,9 +3,11 @@
 #include "people/pessoas/RegistroPessoa.h"
 
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 // The customer list of the registry screen: one row per customer (a person with role "C"),
@@ -60,6 +62,19 @@ QStringList colunasClientes(bool contratos);
 // sides; "Nome" and "Razão Social" keep only the first 40 characters of it. An order by a
 // column name that is not one of the list's columns is left out.
 ConsultaPreparada consultaClientes(const FiltroClientes& filtro);
+
+// An item of the data page's look-up lists: the name shown and its code.
+struct TItemCliente {
+    QString nome;
+    QVariant codigo;
+};
+// The look-up lists of the customer screen.
+enum class ListaCliente { Regioes, TabelasPreco, Estados, TiposCliente };
+// A list's items in name order.
+QList<TItemCliente> itensLista(const QSqlDatabase& db, ListaCliente lista);
+// The salespersons (employees whose position is "vendedor" or "atendente", case and accents
+// ignored) by name; with `soAtivos` the active ones only.
+QList<TItemCliente> vendedores(const QSqlDatabase& db, bool soAtivos);
 
 // The customer's municipal registration (Cliente row); empty when none.
 QString inscricaoMunicipal(const QSqlDatabase& db, const QVariant& codigo);
