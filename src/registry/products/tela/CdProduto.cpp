@@ -1,6 +1,7 @@
 // The product screen's spine: its states, page changes, choosing and navigating the list,
 // beginning and abandoning a change, and locking or opening the data fields.
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
@@ -92,9 +93,8 @@ void TFrmCdProduto::ligaSinais()
     ligaSinaisTributos();
     ligaSinaisCodigos();
     ligaSinaisFiscal();
-    ligaSinaisFormula();
-    ligaSinaisIngredientes();
-    ligaSinaisMassa();
+    for (zv::cadprodutos::PaginaProduto* p : paginasProprias())
+        p->liga();
     ligaSinaisTipoCliente();
     // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();

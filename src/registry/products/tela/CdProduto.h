@@ -3,6 +3,10 @@
 #include "domain/pessoas/TipoCliente.h"
 #include "domain/produtos/ProdutoAlterado.h"
 #include "products/comum/OpcoesImpressao.h"
+#include "products/tela/paginas/ControlesEspecificacao.h"
+#include "products/tela/paginas/ControlesFormula.h"
+#include "products/tela/paginas/ControlesImpressao.h"
+#include "products/tela/paginas/ControlesIngredientes.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -30,6 +34,12 @@ class QTimer;
 class TGrupoOpcoes;
 
 namespace zv::cadprodutos {
+class AcoesMassaProduto;
+class PaginaEspecificacao;
+class PaginaFormula;
+class PaginaImpressao;
+class PaginaIngredientes;
+class PaginaProduto;
 class TListaCadastroProdutos;
 class ComposicaoPreco;
 struct ContextoPreco;
@@ -80,8 +90,17 @@ QString NomeRegimeTributario(const QString& regime);
 // Units: CdProduto.cpp (states, pages, navigation, locking the fields), CdProdutoTela.cpp (the
 // controls), CdProdutoCarga.cpp (loading a product), CdProdutoPreparo.cpp (creation, New, value
 // edits, the product details print).
-class TFrmCdProduto : public TFrmMdCadastro {
+class TFrmCdProduto : public TFrmMdCadastro,
+                      public zv::cadprodutos::ControlesEspecificacao,
+                      public zv::cadprodutos::ControlesFormula,
+                      public zv::cadprodutos::ControlesIngredientes,
+                      public zv::cadprodutos::ControlesImpressao {
     Q_OBJECT
+    friend class zv::cadprodutos::PaginaEspecificacao;
+    friend class zv::cadprodutos::PaginaFormula;
+    friend class zv::cadprodutos::PaginaIngredientes;
+    friend class zv::cadprodutos::PaginaImpressao;
+    friend class zv::cadprodutos::AcoesMassaProduto;
 public:
     explicit TFrmCdProduto(QWidget* parent = nullptr);
     ~TFrmCdProduto() override;
@@ -99,7 +118,6 @@ public:
     void VerificaNcm(const QString& codigo, const QString& regime);
     void MostraRegimeTributario();
     void MarcaPrecoAlterado();
-    void ImprimeEspecificacao();
     bool ExistePessoaCadastrada(const QString& tipo);
     bool ExisteGrupoCadastrado(const QString& tipo);
 
@@ -367,143 +385,9 @@ protected:
     // Fiscal details: the CFOP look-up's caller (the CFOP edit it fills).
     QObject* m_chamadorCfop = nullptr;
 
-    // --- Formula page (CdProdutoFormula.cpp) ---
-    // The page's controls (called by montaFormulaIngredientes) and its signals (by ligaSinais).
-    void montaPaginaFormula();
-    void ligaSinaisFormula();
-    // A new composition type chosen by the user; "Produto Simples" may drop the rows.
-    void cbxTipoComposicaoChange();
-    // Enter in the component code, and leaving it: an active product other than this one fills
-    // the component's name and unit; any other code empties the code and the name.
-    void ConfereComponente();
-    // "*" in the component code or the look-up button: the generic product look-up.
-    void BtnPesquisaProdutoClick();
-    // Enter in the quantity: the component joins the grid (nothing is stored yet).
-    void IncluiComponente();
-    // A mouse release over the grid toggles "Qtd Fixa?" of the current row.
-    void SgFormulacaoMouseUp();
-    // Double click on the grid: removes the current row after a question.
-    void SgIngredientes();
-    // "Salvar Componentes": the grid replaces the stored formula (tag 19 "A").
-    void BtSalvarClick();
-    // "Imp. Componentes": the formula report with the simulated run.
-    void BBtnImpFormulaClick();
-    void edtQtdFabricadaExit();
-    void edtQtdRendimentoExit();
-    // The possible stock of the stored formula, shown in LblTotal.
-    void MostraEstoquePossivel();
-    // Titles and column count of the grid for the chosen composition type.
-    void TitulosFormula();
-    QComboBox* CbdescFormula = nullptr;
-    QLineEdit *edtUnidadeF = nullptr, *EdtQtdFormula = nullptr;
-    QLabel *LblTotal = nullptr, *lblEstoquePossivel = nullptr;
-    QPushButton *BtSalvar = nullptr, *BBtnImpFormula = nullptr, *BtnPesquisaProduto = nullptr;
-    QGroupBox* GrpSimulacao = nullptr;
-
-    // --- Ingredients page (CdProdutoIngredientes.cpp) ---
 public:
-    // Builds the page's selection controls and wires the page (once, from ligaSinais).
-    void ligaSinaisIngredientes();
-    // The ingredient groups into cbxGrupoIngrediente ("name | code", by code), at the screen's set-up.
-    void MontarGrupoIngrediente();
-    // The view switch: the list becomes the groups of its ingredients or every ingredient of its groups.
-    void rgSelecaoIngredientesClick();
-    // "*" searches an ingredient; Enter ('\r') adds the code typed or found to the list.
-    void EdtCdIngredienteKeyPress(QChar tecla);
-    void btnAddGrupoIngredienteClick();
-    // Asks, then removes the current row of the list.
-    void SgIngredienteProdutoDblClick();
-    // Replaces the product's ingredient links with the list (change right of tag 19).
-    void BtnSalvarIngredientesClick();
-    // The codes in column 0 of the list's rows in use, in row order.
-    QList<int> codigosIngredientes() const;
-    TGrupoOpcoes* rgSelecaoIngredientes = nullptr;
-    QLabel *Label130 = nullptr, *Label131 = nullptr;
-    QLineEdit *EdtCdIngrediente = nullptr, *CbxIngrediente = nullptr;
-    QComboBox* cbxGrupoIngrediente = nullptr;
-    QPushButton *btnAddGrupoIngrediente = nullptr, *BtnSalvarIngredientes = nullptr;
-
-private:
-    void montaSelecaoIngredientes();
-    void mostraVisaoIngredientes(bool porGrupo);
-
-    // --- Print page and print dispatch (CdProdutoImpressao.cpp) ---
-public:
-    // The page's choices as the reports read them.
-    zv::cadprodutos::OpcoesImpressao opcoesImpressao() const;
-    // Writes the rows of a report query to a new .xlsx workbook, sheet "Inventario", and opens it
-    // with the desktop; `layoutContabil` picks which column positions are quantities and prices.
-    void ExportaConsultaExcel(zv::db::Consulta& consulta, bool layoutContabil);
-    // The print button: tag 19 "I", then the list print, the product details of the data page or the
-    // report chosen on the print page; the button is enabled again afterwards.
+    // The print button: the print page's dispatch.
     void BtnMdImprimirClick() override;
-    // The report chosen: which options it offers; the filter value is cleared.
-    void RGPTipoClick();
-    // The filter chosen: its caption and the list of its values ("name | code", "(TODOS)" last
-    // and selected).
-    void RGPImprimirClick();
-    // The filter value chosen: its code into EdtCdFAb (cleared for "(TODOS)").
-    void CBGrupo1Change();
-    // The accounting layout: the page-2 start and the printed date only while it is ticked.
-    void CkbLayoutClick();
-    // The percentage rewritten with two decimals; empty reads 0.
-    void EdtAumentoExit();
-    TGrupoOpcoes *RGPImprimir = nullptr, *RgOrdenar = nullptr, *RgAtacadoVarejo = nullptr;
-    QLabel *Label15 = nullptr, *LblDtImpressa = nullptr, *LblAumento = nullptr, *LblTpItem2 = nullptr;
-    QComboBox *CBGrupo1 = nullptr, *CBxTpItem2 = nullptr;
-    QLineEdit *EdtCdFAb = nullptr, *EdtAumento = nullptr;
-    QCheckBox *CkbPreco = nullptr, *CkbServicos = nullptr, *CkbIAtivos = nullptr, *CkbFornecedor = nullptr,
-              *CkbComplemento = nullptr, *CkbPeso = nullptr, *ckbVarejoDifAtacado = nullptr, *CBXEstoque = nullptr,
-              *CBXEstoquePositivo = nullptr, *CheckBox1 = nullptr, *CkbExcel = nullptr, *CkbLayout = nullptr,
-              *CkbPagina = nullptr, *ckbImprimirItens = nullptr, *CbxTabelaPrecoExcel = nullptr;
-    QProgressBar* pbInventarioExcel = nullptr;
-
-    // --- Product reports (CdProdutoRelatorios.cpp) ---
-    void ImprimeTabelaPreco();
-    void ImprimeValidade();
-    // `legenda`: "Produtos Compostos" or "Produtos Fabricados".
-    void ImprimeProdutosCompostos(const QString& legenda);
-    void ImprimeListaProdutos();
-
-    // --- Inventory reports (CdProdutoInventario.cpp) ---
-    void ImprimeInventario();
-    // The same with the page's choices given: the accounting layout or the inventory list, to the
-    // preview or, with the spreadsheet option, to ExportaConsultaExcel.
-    void ImprimeInventario(const zv::cadprodutos::OpcoesImpressao& opcoes);
-
-    // --- Bulk cost and markup actions, cost view (CdProdutoMassa.cpp) ---
-    // Builds the hidden buttons of the bulk actions and wires them and the pop-up menu's items;
-    // called once by ligaSinais().
-    void ligaSinaisMassa();
-    // "Recalcular markup e margens": right 19 "A" and the maintenance password, then BitBtn2.
-    void GravaTrasf1Click();
-    // Zero prices corrected (stops on a failure), then the costs, margins and markups of every
-    // product of the list stored as the price page works them out, in one transaction.
-    void BitBtn2Click();
-    // "Colar MVA ..." (auto parts only): right 19 "A" and the maintenance password, then BitBtn1.
-    void ColarMVAdocadastrodeestadossomentepAutopeas1Click();
-    // The MVA of each product's supplier state into its retained MVA, over every product.
-    void BitBtn1Click();
-    // "Consulta Custo do Produto...": the cost view of the shown product, modal, with this screen
-    // minimised while it is open.
-    void CustodeMercadorias1Click();
-    // The hidden buttons of the two bulk actions ("&Markup").
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
-private:
-    // Puts every product of a list statement in the list grid, without loading one: the screen's
-    // filters (`comFiltros`) or none, up to `limite` rows.
-    void listaParaMassa(bool comFiltros, int limite);
-    // Shows each product of the list in turn (CarregarCampos) and runs `porProduto` with its code,
-    // with a progress dialog; false when the list is empty.
-    bool percorreLista(const QString& titulo, const std::function<void(int codigo)>& porProduto);
-    // percorreLista in one transaction, answering how many products ran. On an error nothing is
-    // written: the error is logged under `rotina`, `cancelado` recorded in the event log,
-    // "Inclusão cancelada" shown and the edit cancelled; answers nothing.
-    std::optional<int> percorreEmTransacao(const QString& rotina, const QString& titulo, const QString& cancelado,
-                                           const std::function<void(int codigo)>& porProduto);
-    // Event-log row of a bulk action run or refused, with the logged-in user.
-    void registraMassa(const QString& evento, bool recusa);
-public:
 
     // --- Customer types and branches of the product (CdProdutoTipoCliente.cpp) ---
     // Wires the customer-type and branch buttons (once, from ligaSinais).
@@ -517,7 +401,6 @@ public:
     void spdbtnSyncProdutoFilialClick();
     // The customer types linked to the shown product, as stored (loaded with the product).
     std::optional<QList<TDOMTipoCliente>> tiposClienteProduto;
-    QPushButton* SpdBProdutoTipCli = nullptr;
 
 public:
 
@@ -550,6 +433,13 @@ public:
     QWidget* TbSheetMdEspecificacao;
     QWidget* TabSheFormula;
     QWidget* TbSheetIngredientes;
+    // The pages with a class of their own, and the bulk actions of the pop-up menu.
+    zv::cadprodutos::PaginaEspecificacao* pgEspecificacao = nullptr;
+    zv::cadprodutos::PaginaFormula* pgFormula = nullptr;
+    zv::cadprodutos::PaginaIngredientes* pgIngredientes = nullptr;
+    zv::cadprodutos::PaginaImpressao* pgImpressao = nullptr;
+    zv::cadprodutos::AcoesMassaProduto* massa = nullptr;
+    QList<zv::cadprodutos::PaginaProduto*> paginasProprias() const;
     QMenu* menuProduto;
     QAction* aaaa1;
     QAction* CustodeMercadorias1;
@@ -602,29 +492,6 @@ public:
     QGroupBox *GBFator, *grpReducao;
     QLineEdit *EdtFatorVenda, *EdtMultiplicador, *EdtPVFator, *edtDistRed, *edtCSTfora, *edtDescCST, *Edit14, *Edit15;
 
-    // Especificações.
-    QTableWidget* SgCodigos;
-    QPlainTextEdit* Memo1;
-    QDateEdit* DtCadastro;
-    QLineEdit *edtGeap, *edtSUS, *edtUnimed, *edtSimpro, *edtSaoLucas, *EdtCodigoMS, *EdtAnvisa, *edtANP,
-        *edtDiasValidade, *EdtPedidoEspecifc, *EdtEstoqueEspecifc;
-    QCheckBox *chkAnvisa, *cbxPesoVariado;
-    TGrupoOpcoes* RgImpressoraComanda;
-    QLabel *LblProduto, *LblRefer, *LblCdBarras, *LblUnd, *LblForn, *LblFab, *LblCod, *LblAlterou, *lbGeap, *lbSus,
-        *lbUnimed, *LblUnidade, *lbSimpro, *lbSaoLucas, *lblCodigoMS, *Label96;
-
-    // Composição de produtos and Ingredientes.
-    QLineEdit *EdtCodigo, *EdtFormula, *EdtCdCodigo, *edtQtdFabricada, *edtQtdRendimento, *EdtCodigoProduto,
-        *EdtDescricaoProduto;
-    QComboBox* cbxTipoComposicao;
-    QTableWidget *SgFormulacao, *SgIngredienteProduto;
-
-    // Print page.
-    TGrupoOpcoes* RGPTipo;
-    QGroupBox* GroupBox8;
-    QDateEdit *Data1, *Data2, *DtInventario;
-    QLabel* A;
-
 protected:
     void FormCreate() override;
     void FormShow();
@@ -649,8 +516,6 @@ protected:
     virtual void verificaCodigoFCI();
     // Fills the price-change record from the stored prices (CdProdutoAlteracoes.cpp).
     virtual void preencherProdutoAlterado();
-    // The formula page shown (CdProdutoFormula.cpp).
-    virtual void TabSheFormulaEnter();
     // Item type "07" (consumption material): the price fields that do not apply, opened again or
     // closed (CdProdutoFiscal.cpp).
     virtual void ExibiCamposConsumo();
@@ -673,9 +538,6 @@ private:
     void montaTributacao();
     void montaPreco();
     void montaSped();
-    void montaEspecificacao();
-    void montaFormulaIngredientes();
-    void montaImpressao();
     void ligaSinais();
     // Signals and exits of the price page and of the tax page; the exit routers answer true when
     // the control left is theirs.
@@ -689,7 +551,6 @@ private:
     void dadosTributarios();
     void calculaPrecos();
     void leCodigosAdicionais(int produto);
-    void leIngredientes(int produto);
     QWidget* focoDaPagina(bool abrindo) const;
     void voltaParaGeral();
 

@@ -1,6 +1,8 @@
 // Loading the list's current product into the data pages: the fields, the look-ups of names and
 // tax data, and the margins and markups worked back from the stored prices.
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaFormula.h"
+#include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/comum/NumeroTela.h"
 
 #include "domain/classificacao/NegIngredienteProduto.h"
@@ -338,7 +340,7 @@ void TFrmCdProduto::CarregarCampos()
         lblLoadingImage->setVisible(!edtdsCaminho->text().isEmpty());
         TimerLoadImagem->start();
     } else if (PgCtrolDadosProdutos->currentIndex() == Formula) {
-        TabSheFormulaEnter();
+        pgFormula->entra();
     }
     Edit14->clear();
     Edit15->clear();
@@ -393,7 +395,7 @@ void TFrmCdProduto::CarregarCampos()
                                               "Revenda"),
                                QStringLiteral("Atenção"));
 
-    leIngredientes(codigo);
+    pgIngredientes->carrega(codigo);
     for (QLineEdit* e : {Edit1, Edit3, EdtCodigoProduto, EdtCodigo})
         e->setText(EdtCodProd->text());
     for (QLineEdit* e : {Edit2, Edit4, EdtDescricaoProduto, EdtFormula})

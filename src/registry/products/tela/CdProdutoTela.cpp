@@ -1,5 +1,10 @@
 // The controls of the product screen, page by page.
 #include "products/tela/CdProduto.h"
+#include "products/tela/AcoesMassaProduto.h"
+#include "products/tela/paginas/PaginaEspecificacao.h"
+#include "products/tela/paginas/PaginaFormula.h"
+#include "products/tela/paginas/PaginaImpressao.h"
+#include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/comum/NumeroTela.h"
 
 #include "frame/forms/GrupoOpcoes.h"
@@ -154,6 +159,11 @@ QTableWidget* grade(const char* nome, const QStringList& titulos)
 
 } // namespace
 
+QList<zv::cadprodutos::PaginaProduto*> TFrmCdProduto::paginasProprias() const
+{
+    return {pgEspecificacao, pgFormula, pgIngredientes, pgImpressao};
+}
+
 void TFrmCdProduto::montaTela()
 {
     setObjectName(QStringLiteral("FrmCdProduto"));
@@ -164,9 +174,16 @@ void TFrmCdProduto::montaTela()
     TabSheetInfoTributaria = nomeia(new QWidget, "TabSheetInfoTributaria");
     TabSheetComposicaoPreco = nomeia(new QWidget, "TabSheetComposicaoPreco");
     TbShtSped = nomeia(new QWidget, "TbShtSped");
-    TbSheetMdEspecificacao = nomeia(new QWidget, "TbSheetMdEspecificacao");
-    TabSheFormula = nomeia(new QWidget, "TabSheFormula");
-    TbSheetIngredientes = nomeia(new QWidget, "TbSheetIngredientes");
+    TbSheetMdEspecificacao = pgEspecificacao = new zv::cadprodutos::PaginaEspecificacao(*this);
+    TabSheFormula = pgFormula = new zv::cadprodutos::PaginaFormula(*this);
+    TbSheetIngredientes = pgIngredientes = new zv::cadprodutos::PaginaIngredientes(*this);
+    // The print page fills the base form's report page.
+    pgImpressao = new zv::cadprodutos::PaginaImpressao(*this);
+    {
+        auto* l = new QVBoxLayout(TBSheetMdCdRelatorio);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(pgImpressao);
+    }
     PgCtrolDadosProdutos->addTab(TbSheetGeral, QStringLiteral("Geral"));
     PgCtrolDadosProdutos->addTab(TabSheetInfoTributaria, QStringLiteral("Info. Tributárias de Venda"));
     PgCtrolDadosProdutos->addTab(TabSheetComposicaoPreco, QStringLiteral("Composição de Preço"));
@@ -182,9 +199,8 @@ void TFrmCdProduto::montaTela()
     montaTributacao();
     montaPreco();
     montaSped();
-    montaEspecificacao();
-    montaFormulaIngredientes();
-    montaImpressao();
+    for (zv::cadprodutos::PaginaProduto* p : paginasProprias())
+        p->monta();
 
     // The screen's context menu, after the base's help item (position 0).
     menuProduto = PopupMenu1;
@@ -206,6 +222,8 @@ void TFrmCdProduto::montaTela()
     Listarentradasdoproduto1 = item("Listarentradasdoproduto1", QStringLiteral("Listar Entradas do Produto..."));
     Resetaaordermdascolunas1 = item("Resetaaordermdascolunas1", QStringLiteral("Reseta a ordem das colunas..."));
     CustodeMercadorias1->setVisible(false);
+    // The bulk actions and the cost view of the menu.
+    massa = new zv::cadprodutos::AcoesMassaProduto(*this);
 
     resize(1060, 700);
 }
@@ -771,113 +789,4 @@ void TFrmCdProduto::montaSped()
     g->addWidget(grpReducao, 2, 0);
     g->setRowStretch(3, 1);
     g->setColumnStretch(2, 1);
-}
-
-void TFrmCdProduto::montaEspecificacao()
-{
-    auto* g = new QGridLayout(TbSheetMdEspecificacao);
-    g->setVerticalSpacing(3);
-
-    // Headings of the product.
-    LblCod = rotulo("LblCod", QString());
-    LblProduto = rotulo("LblProduto", QString());
-    LblRefer = rotulo("LblRefer", QString());
-    LblCdBarras = rotulo("LblCdBarras", QString());
-    LblUnd = rotulo("LblUnd", QString());
-    LblForn = rotulo("LblForn", QString());
-    LblFab = rotulo("LblFab", QString());
-    LblAlterou = rotulo("LblAlterou", QStringLiteral("Preço alterado por: "));
-    QFont negrito = LblProduto->font();
-    negrito.setBold(true);
-    LblCod->setFont(negrito);
-    LblProduto->setFont(negrito);
-    auto* titulo = new QHBoxLayout;
-    titulo->addWidget(LblCod);
-    titulo->addWidget(LblProduto, 1);
-    g->addLayout(titulo, 0, 0, 1, 6);
-    par(g, 1, 0, QStringLiteral("Referência:"), LblRefer);
-    par(g, 1, 1, QStringLiteral("Cód Barras:"), LblCdBarras);
-    par(g, 1, 2, QStringLiteral("Und:"), LblUnd);
-    par(g, 1, 3, QStringLiteral("Fornecedor:"), LblForn);
-    par(g, 1, 4, QStringLiteral("Fabricante:"), LblFab);
-    g->addWidget(LblAlterou, 2, 0, 1, 3);
-
-    EdtPedidoEspecifc = cabecalho("EdtPedidoEspecifc");
-    EdtEstoqueEspecifc = cabecalho("EdtEstoqueEspecifc");
-    DtCadastro = campoData("DtCadastro");
-    DtCadastro->setProperty("somenteLeitura", true);
-    par(g, 2, 3, QStringLiteral("Pedido"), EdtPedidoEspecifc);
-    par(g, 2, 4, QStringLiteral("Estoque"), EdtEstoqueEspecifc);
-    par(g, 2, 5, QStringLiteral("Data Cadastro"), DtCadastro);
-
-    SgCodigos = grade("SgCodigos", QStringList(7, QStringLiteral("Código")));
-    SgCodigos->setMaximumHeight(SgCodigos->horizontalHeader()->sizeHint().height() + SgCodigos->rowHeight(0) + 6);
-    par(g, 3, 0, QStringLiteral("Códigos Adicionais"), SgCodigos, 6);
-
-    Memo1 = nomeia(new QPlainTextEdit, "Memo1");
-    Memo1->setMinimumHeight(90);
-    par(g, 4, 0, QStringLiteral("Especificações (até 800 caracteres)"), Memo1, 6);
-
-    edtANP = edit("edtANP", 90, 9);
-    edtDiasValidade = edit("edtDiasValidade", 60, 4);
-    AplicaFiltro(edtDiasValidade, Filtro::SoDigito);
-    cbxPesoVariado = marca("cbxPesoVariado", QStringLiteral("Peso variado"));
-    RgImpressoraComanda = new TGrupoOpcoes(QStringLiteral("RgImpressoraComanda"), QStringLiteral("Impressora da comanda"),
-                                           {QStringLiteral("Nenhum"), QStringLiteral("Local"), QStringLiteral("Bar"),
-                                            QStringLiteral("Cozinha")},
-                                           TbSheetMdEspecificacao);
-    RgImpressoraComanda->hide();
-    par(g, 5, 0, QStringLiteral("Cód. ANP"), edtANP);
-    par(g, 5, 1, QStringLiteral("Dias de validade"), edtDiasValidade);
-    g->addWidget(cbxPesoVariado, 5, 2, Qt::AlignBottom);
-    g->addWidget(RgImpressoraComanda, 5, 3, 1, 3);
-    SpdBProdutoTipCli = nomeia(new QPushButton(QStringLiteral("Tipos de Cliente...")), "SpdBProdutoTipCli");
-    SpdBProdutoTipCli->setToolTip(QStringLiteral("Vincular Produto ao Tipo de Cliente"));
-    g->addWidget(SpdBProdutoTipCli, 6, 3, Qt::AlignLeft);
-
-    // Health codes: veterinary and hospital supplies only.
-    lbGeap = rotulo("lbGeap", QStringLiteral("GEAP"));
-    lbSus = rotulo("lbSus", QStringLiteral("SUS"));
-    lbUnimed = rotulo("lbUnimed", QStringLiteral("Unimed"));
-    lbSimpro = rotulo("lbSimpro", QStringLiteral("Simpro"));
-    lbSaoLucas = rotulo("lbSaoLucas", QStringLiteral("São Lucas"));
-    lblCodigoMS = rotulo("lblCodigoMS", QStringLiteral("Registro MS"));
-    Label96 = rotulo("Label96", QStringLiteral("Cód. Anvisa"));
-    LblUnidade = rotulo("LblUnidade", QStringLiteral("Códigos de convênios:"));
-    edtGeap = edit("edtGeap", 90, 15);
-    edtSUS = edit("edtSUS", 90, 15);
-    edtUnimed = edit("edtUnimed", 90, 15);
-    edtSimpro = edit("edtSimpro", 90, 15);
-    edtSaoLucas = edit("edtSaoLucas", 90, 15);
-    EdtCodigoMS = edit("EdtCodigoMS", 120, 20);
-    EdtAnvisa = edit("EdtAnvisa", 110, 13);
-    AplicaFiltro(EdtAnvisa, Filtro::SoDigito);
-    chkAnvisa = marca("chkAnvisa", QStringLiteral("Anvisa"));
-    g->addWidget(LblUnidade, 6, 0, 1, 2);
-    par(g, 7, 0, lbGeap, edtGeap);
-    par(g, 7, 1, lbSus, edtSUS);
-    par(g, 7, 2, lbUnimed, edtUnimed);
-    par(g, 7, 3, lbSimpro, edtSimpro);
-    par(g, 7, 4, lbSaoLucas, edtSaoLucas);
-    par(g, 8, 0, lblCodigoMS, EdtCodigoMS);
-    par(g, 8, 1, Label96, EdtAnvisa);
-    g->addWidget(chkAnvisa, 8, 2, Qt::AlignBottom);
-    for (QWidget* w : std::initializer_list<QWidget*>{edtGeap, edtSUS, edtUnimed, edtSimpro, edtSaoLucas, EdtCodigoMS,
-                                                       chkAnvisa, EdtAnvisa, lbGeap, lbSus, lbUnimed, LblUnidade, lbSimpro,
-                                                       lbSaoLucas, lblCodigoMS, Label96})
-        w->hide();
-    g->setRowStretch(9, 1);
-}
-
-void TFrmCdProduto::montaFormulaIngredientes()
-{
-    montaPaginaFormula();
-
-    auto* gi = new QGridLayout(TbSheetIngredientes);
-    EdtCodigoProduto = cabecalho("EdtCodigoProduto");
-    EdtDescricaoProduto = cabecalho("EdtDescricaoProduto");
-    gi->addWidget(codigoNome(EdtCodigoProduto, nullptr, EdtDescricaoProduto), 0, 0);
-    SgIngredienteProduto = grade("SgIngredienteProduto", {QStringLiteral("Código"), QStringLiteral("Ingrediente")});
-    gi->addWidget(SgIngredienteProduto, 1, 0);
-    gi->setRowStretch(1, 1);
 }

@@ -30,6 +30,20 @@ struct ItemFormula {
     bool qtdFixa = false; // does not scale with the quantity fabricated
 };
 
+// A stored component as the formula page lists it: the component's name, unit, stock and retail
+// price beside the quantity and the fixed-quantity mark.
+struct LinhaFormula {
+    int codigo = 0;
+    QString nome;
+    QString unidade;
+    double nrQtd = 0;
+    double nrQtdReal = 0;
+    double vlPreco = 0;
+    bool qtdFixa = false;
+};
+// The stored formula of the product (its Formula rows whose component exists).
+QList<LinhaFormula> leFormula(const QSqlDatabase& db, int cdProduto);
+
 struct FormulaProduto {
     int cdProduto = 0;
     int tipoComposicao = ProdutoSimples;

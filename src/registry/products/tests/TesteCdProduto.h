@@ -8,6 +8,10 @@
 #include "platform/report/Visualizador.h"
 #include "PreviaRelatorio.h"
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaEspecificacao.h"
+#include "products/tela/paginas/PaginaFormula.h"
+#include "products/tela/paginas/PaginaImpressao.h"
+#include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>

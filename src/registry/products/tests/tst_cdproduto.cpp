@@ -614,7 +614,7 @@ TEST_F(CdProduto, ImprimeEspecificacao)
     catalogo();
     TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    const auto paginas = previa([t] { t->ImprimeEspecificacao(); }, QStringLiteral("cdproduto-especificacao.png"));
+    const auto paginas = previa([t] { t->pgEspecificacao->ImprimeEspecificacao(); }, QStringLiteral("cdproduto-especificacao.png"));
     ASSERT_NE(paginas, nullptr);
     ASSERT_FALSE(paginas->paginas.empty());
     QStringList textos;
