@@ -72,6 +72,9 @@ void PaginaEspecificacao::monta()
 
     tela.EdtPedidoEspecifc = cabecalho("EdtPedidoEspecifc");
     tela.EdtEstoqueEspecifc = cabecalho("EdtEstoqueEspecifc");
+    // Fixed, yet in the base colour as the screen has always shown its headings.
+    for (QLineEdit* e : {tela.EdtPedidoEspecifc, tela.EdtEstoqueEspecifc})
+        pintaSomenteLeitura(e, false);
     tela.DtCadastro = campoData("DtCadastro");
     fixaCampo(tela.DtCadastro);
     par(g, 2, 3, QStringLiteral("Pedido"), tela.EdtPedidoEspecifc);

@@ -9,6 +9,7 @@
 #include "platform/core/Erro.h"
 #include "domain/produtos/EstoqueComposto.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -162,6 +163,9 @@ void PaginaFormula::monta()
     nomeia(tela.BtSalvar, "BtSalvar");
     tela.BBtnImpFormula = new QPushButton(QStringLiteral("Imp. Componentes"));
     nomeia(tela.BBtnImpFormula, "BBtnImpFormula");
+    // Fixed, yet in the base colour as the screen has always shown its headings.
+    for (QLineEdit* e : {tela.EdtCodigo, tela.EdtFormula, tela.edtUnidadeF})
+        pintaSomenteLeitura(e, false);
 
     auto* g = new QGridLayout(this);
     {

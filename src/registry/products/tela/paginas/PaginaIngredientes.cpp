@@ -7,6 +7,7 @@
 #include "domain/classificacao/NegGrupoIngrediente.h"
 #include "domain/classificacao/NegIngredienteProduto.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/Permissoes.h"
@@ -98,7 +99,12 @@ void PaginaIngredientes::monta()
     tela.EdtCodigoProduto = cabecalho("EdtCodigoProduto");
     tela.EdtDescricaoProduto = cabecalho("EdtDescricaoProduto");
     g->addWidget(codigoNome(tela.EdtCodigoProduto, nullptr, tela.EdtDescricaoProduto), 0, 0);
+    // Fixed, yet in the base colour as the screen has always shown its headings.
+    for (QLineEdit* e : {tela.EdtCodigoProduto, tela.EdtDescricaoProduto})
+        pintaSomenteLeitura(e, false);
     tela.SgIngredienteProduto = grade("SgIngredienteProduto", {QStringLiteral("Código"), QStringLiteral("Ingrediente")});
+    // The list before the selection controls: it comes first in the focus chain, as it always has.
+    g->addWidget(tela.SgIngredienteProduto, 2, 0);
 
     tela.rgSelecaoIngredientes = new TGrupoOpcoes(QStringLiteral("rgSelecaoIngredientes"), QStringLiteral("Seleção"),
                                              {QStringLiteral("Por Grupo"), QStringLiteral("Por Ingrediente")},
@@ -149,7 +155,6 @@ void PaginaIngredientes::monta()
 
     // The selection goes between the header and the list.
     g->addLayout(linha, 1, 0);
-    g->addWidget(tela.SgIngredienteProduto, 2, 0);
     auto* rodape = new QHBoxLayout;
     rodape->addStretch(1);
     rodape->addWidget(tela.BtnSalvarIngredientes);
