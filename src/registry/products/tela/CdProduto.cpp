@@ -89,6 +89,8 @@ void TFrmCdProduto::ligaSinais()
     for (QLineEdit* e : {EdtFatorAtacarejo, EdtFatorVenda, EdtValCompra, EdtQtdMinima, EdtQtdReal, EdtQtdContabil,
                          EdtValor, EdtPedidoEspecifc, EdtEstoqueEspecifc})
         e->installEventFilter(this);
+    for (zv::cadprodutos::PaginaProduto* p : paginas())
+        p->liga();
     ligaSinaisPreco();
     ligaSinaisTributos();
     ligaSinaisCodigos();
@@ -106,6 +108,9 @@ bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
     // shown by the exit itself).
     const auto razao = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
     if (e->type() == QEvent::FocusOut && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
+        for (zv::cadprodutos::PaginaProduto* p : paginas())
+            if (p->saida(alvo))
+                return TFrmMdCadastro::eventFilter(alvo, e);
         if (saidaPreco(alvo) || saidaTributos(alvo))
             return TFrmMdCadastro::eventFilter(alvo, e);
         const auto sai = [&](void (TFrmCdProduto::*h)()) { zv::protege(this, [&] { (this->*h)(); }); };

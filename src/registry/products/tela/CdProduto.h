@@ -3,6 +3,10 @@
 #include "domain/pessoas/TipoCliente.h"
 #include "domain/produtos/ProdutoAlterado.h"
 #include "products/comum/OpcoesImpressao.h"
+#include "products/tela/paginas/PaginaGeral.h"
+#include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/paginas/PaginaSped.h"
+#include "products/tela/paginas/PaginaTributos.h"
 #include "products/tela/paginas/ControlesEspecificacao.h"
 #include "products/tela/paginas/ControlesFormula.h"
 #include "products/tela/paginas/ControlesImpressao.h"
@@ -91,11 +95,20 @@ QString NomeRegimeTributario(const QString& regime);
 // controls), CdProdutoCarga.cpp (loading a product), CdProdutoPreparo.cpp (creation, New, value
 // edits, the product details print).
 class TFrmCdProduto : public TFrmMdCadastro,
+                      public zv::cadprodutos::ControlesGeral,
+                      public zv::cadprodutos::ControlesTributos,
+                      public zv::cadprodutos::ControlesPreco,
+                      public zv::cadprodutos::ControlesSped,
                       public zv::cadprodutos::ControlesEspecificacao,
                       public zv::cadprodutos::ControlesFormula,
                       public zv::cadprodutos::ControlesIngredientes,
                       public zv::cadprodutos::ControlesImpressao {
     Q_OBJECT
+    // The inner pages work on the screen's record and controls.
+    friend class zv::cadprodutos::PaginaGeral;
+    friend class zv::cadprodutos::PaginaTributos;
+    friend class zv::cadprodutos::PaginaPreco;
+    friend class zv::cadprodutos::PaginaSped;
     friend class zv::cadprodutos::PaginaEspecificacao;
     friend class zv::cadprodutos::PaginaFormula;
     friend class zv::cadprodutos::PaginaIngredientes;
@@ -194,11 +207,6 @@ public:
     void executaComposicao(const std::function<void(zv::cadprodutos::ComposicaoPreco&)>& regra);
     // Set while the screen moves to the supplier field: the price fields it leaves run no exit.
     bool semSaidasPreco = false;
-    // Price page controls: the sign of the ICMS credit ("( - )" or "(=)"), the substitution ICMS,
-    // the PIS+COFINS credit, the IPI rate of the sale; the captions of the two MVA edits of the
-    // tax page ("MVA" and "MVA%" with its icon).
-    QLabel *Label28 = nullptr, *LblIcms_Sub = nullptr, *lblCredPisCofins = nullptr, *lblpIpi = nullptr,
-           *lblMVAST = nullptr, *lblMVA = nullptr, *Image2 = nullptr;
 
     // --- Tax page "Info. Tributárias de Venda" (CdProdutoTributos.cpp) ---
     virtual void CbxTributacaoChange();
@@ -217,8 +225,6 @@ public:
     void TabSheetInfoTributariaEnter();
     // "Visualizar impostos federais": the federal-tax detail of the shown prices.
     void btnImpFederaisClick();
-    // The IPI situation's description.
-    QLineEdit* EdtStIPI = nullptr;
 
 protected:
     // Opens the classification look-up of a service (true) or of goods (false) and writes the picked
@@ -319,9 +325,6 @@ public:
     void Help1Click() override;
     // Key and focus events of the fields above (their event filter).
     bool eventoCampo(QObject* alvo, QEvent* e);
-    // SPED page: the purchase factor, packaging, reference, group and subgroup of the factor group.
-    QLineEdit *EdtEmbalagem2 = nullptr, *EdtReferencia2 = nullptr, *EdtGrupo = nullptr, *EdtSubGrupo = nullptr,
-              *EdtFatorCompra = nullptr;
 
 protected:
     // Set while the memo holds the Enter-as-Tab hook suspended.
@@ -433,12 +436,20 @@ public:
     QWidget* TbSheetMdEspecificacao;
     QWidget* TabSheFormula;
     QWidget* TbSheetIngredientes;
-    // The pages with a class of their own, and the bulk actions of the pop-up menu.
+    // The inner pages (each the widget of its tab), created once with the screen.
+    zv::cadprodutos::PaginaGeral* pgGeral = nullptr;
+    zv::cadprodutos::PaginaTributos* pgTributos = nullptr;
+    zv::cadprodutos::PaginaPreco* pgPreco = nullptr;
+    zv::cadprodutos::PaginaSped* pgSped = nullptr;
+    // The pages with their own class, in tab order.
+    QList<zv::cadprodutos::PaginaProduto*> paginas() const { return {pgGeral, pgTributos, pgPreco, pgSped}; }
     zv::cadprodutos::PaginaEspecificacao* pgEspecificacao = nullptr;
     zv::cadprodutos::PaginaFormula* pgFormula = nullptr;
     zv::cadprodutos::PaginaIngredientes* pgIngredientes = nullptr;
+    // The print page (on the base form's report page) and the bulk actions of the pop-up menu.
     zv::cadprodutos::PaginaImpressao* pgImpressao = nullptr;
     zv::cadprodutos::AcoesMassaProduto* massa = nullptr;
+    // The pages above whose class the screen's header only names (pages and print page).
     QList<zv::cadprodutos::PaginaProduto*> paginasProprias() const;
     QMenu* menuProduto;
     QAction* aaaa1;
@@ -449,48 +460,6 @@ public:
     QAction* Listarentradasdoproduto1;
     QAction* Resetaaordermdascolunas1;
 
-    // Geral.
-    QLineEdit *EdtCodProd, *EdtDescricao, *EdtNotaFiscal, *EdtCodFabrica, *EdtcEAN, *EdtReferencia, *EdtCodigoDic,
-        *EdtPrateleira, *EdtEmbalagem, *EdtCodPedidoOnline, *edtCdNutricionalBalanca, *CbxCdFornecedor, *CbxFornecedor,
-        *Edt_Uf_Forneced, *EdtCdFabricante, *EdtCdGrupo, *CbGrupo, *EdtcdSubGrupo, *CmbSubGrupo, *EdtQtdMinima,
-        *EdtQtdMaxima, *EdtQtdReal, *EdtQtdContabil, *EdtPeso, *EdtPesoBruto, *EdtFatorAtacarejo, *edtdsCaminho;
-    QComboBox *EdtUnd, *CbxFabricante, *CBxTpItem, *CBxIndicProducao;
-    QCheckBox *CkbAtivosD, *chkBxLotes, *CbxExcluirProdutoFidelidade, *chkbxVenderApp;
-    QDateEdit *DtCompra;
-    QPushButton *BtnFornecedor, *BtnFabricante, *BtnGrupo, *BtnSubGrupo, *BtnIteLote, *BtnFotos, *BtnExFotos,
-        *spdbtnSyncProdutoFilial;
-    QLabel *LblQtdREal, *LblQtdContabil, *Image1, *lblLoadingImage;
-    QTimer* TimerLoadImagem;
-
-    // Info. Tributárias de Venda.
-    QLineEdit *edtcdclass, *EdtMercosul, *edtCest, *EditRegimeTributario, *Edit8, *Edit9, *Edit10, *Edit11,
-        *edtAliqCredPisCofins, *EditDescricaoCST, *EdtValorImposto, *EdtReducao, *EdtMVAST, *EdtMVASTRET, *EdtCFOPD,
-        *EdtCFOPF, *edtCFOPentradaD, *edtCFOPentradaF, *edtCdControleFCI, *EdtValorIPI, *edtPrecoMaxConsumidor,
-        *Edit1, *Edit2;
-    QComboBox *CbxTributacao, *CbxST, *CbxTributacaoIPI, *CbxSitIPI, *CbxReferenciaST, *CbxTpProduto;
-    QCheckBox *CkbMVAST, *ckbFundoCombatePobreza;
-    QPushButton* BtnNCM;
-    QTabWidget* PgCtrolTributacao;
-    QLabel *Label13, *Label38, *Label39;
-
-    // Composição de Preço.
-    QLineEdit *EdtValCompra, *EdtIpi, *EdtIcms, *Edt_IcmsSub, *EdtFrete, *EdtCustoFixo, *EdtCustoMedio,
-        *EdtOutrosImpostos, *EdtValor, *edtValorNovo, *EdtVlatacado, *edtVlAtacadoNovo, *EdtMargem, *EdtMargem_A,
-        *EdtMarkup, *EdtMarkup_A, *EdtMargemT, *edtPromocaoVarejo, *edtPromocaoAtacado, *EdtRedIcmComp,
-        *EdtVlCustoAvulso, *EditRegimeTributario2, *Edit3, *Edit4;
-    QLabel *LblAquisicao, *LblIcmsFrete, *LblIcms, *LblIpi, *LblCompraIpi, *LblFrete, *LblIcmsC01, *LblIcmsC02,
-        *LblIcmsC02_A, *LblOutrosImpostos, *LblOutrosImpostos_A, *LblCustoFixo, *LblCustoFixo_A, *LblCustoFinal,
-        *LblCustoFinal_A, *lblvIpiVarejo, *lblvIpiAtacado, *LblMargem, *LblMargem_A, *LblPrecoSugerido,
-        *LblPrecoSugerido_A, *LblPrecoSugeridoT, *lblAliqDebPisCofins, *lblDebPisCofins, *lblDebPisCofins_A,
-        *lblAliqDebIrCsll, *lblDebIrCsll, *lblDebIrCsll_A;
-    QLabel *Label1, *Label4, *Label7, *Label16, *Label33, *Label34, *Label36, *Label37, *Label40, *Label41, *Label46,
-        *Label55, *Label71, *Label72, *Label90, *Label91, *Label110, *Label111, *Label112, *Label113;
-    QFrame *shpPrecoAlterado1, *shpPrecoAlterado2;
-    QPushButton* btnImpFederais;
-
-    // SPED.
-    QGroupBox *GBFator, *grpReducao;
-    QLineEdit *EdtFatorVenda, *EdtMultiplicador, *EdtPVFator, *edtDistRed, *edtCSTfora, *edtDescCST, *Edit14, *Edit15;
 
 protected:
     void FormCreate() override;
@@ -534,10 +503,6 @@ protected:
 
 private:
     void montaTela();
-    void montaGeral();
-    void montaTributacao();
-    void montaPreco();
-    void montaSped();
     void ligaSinais();
     // Signals and exits of the price page and of the tax page; the exit routers answer true when
     // the control left is theirs.
