@@ -59,6 +59,18 @@ QString eventoFormula()
         .arg(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
 }
 
+RecusaComponente recusaComponente(int tipoComposicao, const QStringList& codigosNaGrade, const QString& codigo,
+                                  double quantidade)
+{
+    if (tipoComposicao == ProdutoSimples)
+        return RecusaComponente::ProdutoSimples;
+    if (codigosNaGrade.contains(codigo))
+        return RecusaComponente::JaNaFormula;
+    if (quantidade <= 0)
+        return RecusaComponente::QuantidadeInvalida;
+    return RecusaComponente::Nenhuma;
+}
+
 double quantidadeMateriaPrima(const QList<ItemFormula>& itens, double qtdFabricada)
 {
     double total = 0;

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The formula of a composed or manufactured product without its screen: which products may be a
@@ -23,6 +24,13 @@ struct ComponenteFormula {
 // The product of code `codigo` as a component of the formula of `cdProduto`: an active product
 // other than the product itself; nothing otherwise (or for a code that is not a number).
 std::optional<ComponenteFormula> componenteFormula(const QSqlDatabase& db, int cdProduto, const QString& codigo);
+
+// Why a typed component does not join the formula's grid: the product is a simple one, the
+// code is already in the grid (the grid's empty last row holds the empty code: an empty code is
+// refused so), or the quantity is not above zero. Checked in that order.
+enum class RecusaComponente { Nenhuma, ProdutoSimples, JaNaFormula, QuantidadeInvalida };
+RecusaComponente recusaComponente(int tipoComposicao, const QStringList& codigosNaGrade, const QString& codigo,
+                                  double quantidade);
 
 struct ItemFormula {
     int cdProdFormula = 0;

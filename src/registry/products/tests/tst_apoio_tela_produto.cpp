@@ -3,13 +3,13 @@
 // and the values each filter of the print page offers.
 #include "TesteBanco.h"
 #include "platform/db/Consulta.h"
-#include <algorithm>
 #include "products/comum/OpcoesImpressao.h"
 #include "products/tela/ApoioTelaProduto.h"
 #include "products/tela/FiltrosImpressao.h"
 #include "products/tela/FormulaProduto.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace cp = zv::cadprodutos;
 
@@ -99,6 +99,33 @@ TEST_F(ApoioTelaProduto, FormulaGuardadaComOsDadosDosComponentes)
     EXPECT_EQ(f[1].codigo, 62);
     EXPECT_TRUE(f[1].qtdFixa);
     EXPECT_TRUE(cp::leFormula(db(), 62).isEmpty());
+}
+
+// A component joins the grid only for a manufactured or composed product, once, with a quantity
+// above zero; the checks run in that order.
+TEST(RecusaComponente, NaOrdemDasVerificacoes)
+{
+    using R = cp::RecusaComponente;
+    const QStringList grade = {QStringLiteral("61"), QString()}; // the empty last row
+    const struct {
+        int tipo;
+        const char* codigo;
+        double quantidade;
+        R esperado;
+    } casos[] = {
+        {cp::ProdutoSimples, "62", 1, R::ProdutoSimples},
+        {cp::ProdutoSimples, "61", 0, R::ProdutoSimples},
+        {cp::ProdutoFabricado, "61", 0, R::JaNaFormula},
+        {cp::ProdutoComposto, "", 1, R::JaNaFormula},
+        {cp::ProdutoFabricado, "62", 0, R::QuantidadeInvalida},
+        {cp::ProdutoComposto, "62", -0.5, R::QuantidadeInvalida},
+        {cp::ProdutoFabricado, "62", 0.001, R::Nenhuma},
+        {cp::ProdutoComposto, "610", 2, R::Nenhuma},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + std::to_string(c.quantidade));
+        EXPECT_EQ(cp::recusaComponente(c.tipo, grade, QString::fromLatin1(c.codigo), c.quantidade), c.esperado);
+    }
 }
 
 TEST_F(ApoioTelaProduto, ValoresDeCadaFiltroDaImpressao)

@@ -398,35 +398,37 @@ void PaginaFormula::BtnPesquisaProdutoClick()
 void PaginaFormula::IncluiComponente()
 {
     const auto paraOCodigo = [this] { tela.EdtCdCodigo->setFocus(); };
-    if (tela.cbxTipoComposicao->currentIndex() == ProdutoSimples) {
+    const QString codigo = tela.EdtCdCodigo->text().trimmed();
+    QStringList naGrade;
+    for (int linha = 1; linha < LinhasGrid(tela.SgFormulacao); ++linha)
+        naGrade << CelulaGrid(tela.SgFormulacao, 0, linha);
+    const int casasQtd = EstadoLogin().CasasQtd;
+    const double quantidade = numero(tela.EdtQtdFormula->text());
+    switch (recusaComponente(tela.cbxTipoComposicao->currentIndex(), naGrade, codigo, quantidade)) {
+    case RecusaComponente::ProdutoSimples:
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("Informe o tipo da composição do produto: \"Fabricado\" ou \"Composto\""),
                                QStringLiteral("Atenção"));
         paraOCodigo();
         return;
-    }
-    const QString codigo = tela.EdtCdCodigo->text().trimmed();
-    // The grid always ends with an empty row: an empty code is refused here too.
-    for (int linha = 1; linha < LinhasGrid(tela.SgFormulacao); ++linha) {
-        if (CelulaGrid(tela.SgFormulacao, 0, linha) == codigo) {
-            zv::mensagens().avisa(QStringLiteral("Já existe esse produto para esta fórmula!"));
-            tela.EdtCdCodigo->clear();
-            tela.CbdescFormula->setCurrentIndex(-1);
-            tela.CbdescFormula->setEditText(QString());
-            tela.EdtQtdFormula->clear();
-            paraOCodigo();
-            return;
-        }
-    }
-    const int casasQtd = EstadoLogin().CasasQtd;
-    const double quantidade = numero(tela.EdtQtdFormula->text());
-    tela.EdtQtdFormula->setText(FormataDecimais(casasQtd + 1, quantidade));
-    if (quantidade <= 0) {
+    case RecusaComponente::JaNaFormula:
+        zv::mensagens().avisa(QStringLiteral("Já existe esse produto para esta fórmula!"));
+        tela.EdtCdCodigo->clear();
+        tela.CbdescFormula->setCurrentIndex(-1);
+        tela.CbdescFormula->setEditText(QString());
+        tela.EdtQtdFormula->clear();
+        paraOCodigo();
+        return;
+    case RecusaComponente::QuantidadeInvalida:
+        tela.EdtQtdFormula->setText(FormataDecimais(casasQtd + 1, quantidade));
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("Não é permitido inserir um produto com quantidade menor ou igual a zero."),
                                QStringLiteral("Atenção"));
         paraOCodigo();
         return;
+    case RecusaComponente::Nenhuma:
+        tela.EdtQtdFormula->setText(FormataDecimais(casasQtd + 1, quantidade));
+        break;
     }
     // The code may have been set without leaving its field: the component is checked again.
     const auto c = componenteFormula(tela.db(), tela.EdtCodigo->text().toInt(), codigo);
