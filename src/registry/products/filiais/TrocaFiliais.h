@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/TelaMdi.h"
+#include "products/filiais/MarcasTroca.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -27,11 +28,6 @@ class QThread;
 class QWidget;
 
 namespace zv::cadprodutos::filiais {
-
-// Column 1 of a comparison row whose registration an import will create.
-inline const QString MarcaInclusao = QStringLiteral("<< INCLUSÃO AO IMPORTAR >>");
-// The import log, in the program folder, rewritten by every product or customer import.
-inline const QString NomeLogImportacao = QStringLiteral("log_importacao_produtos.txt");
 
 // What a worker run reports to its screen. The object lives on the screen's thread; a worker
 // calls it from its own thread and every call reaches the screen queued.

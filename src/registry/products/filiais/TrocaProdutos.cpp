@@ -1,6 +1,6 @@
 #include "products/filiais/TrocaProdutos.h"
 
-#include "products/filiais/TrocaFiliais.h"
+#include "products/filiais/MarcasTroca.h"
 
 #include "domain/classificacao/NEGAliquota.h"
 #include "domain/classificacao/NEGGrupo.h"

@@ -1,6 +1,7 @@
-// The writes of the fiscal classification registry: insert, change (with the products of the
-// classification) and delete, each in one transaction with its event-log row.
-#include "products/classificacoes/CdClassificacao.h"
+// The reads and writes of the fiscal classification registry: the situation lists, insert, change
+// (with the products of the classification) and delete, each write in one transaction with its
+// event-log row.
+#include "products/classificacoes/RegistroClassificacao.h"
 
 #include "domain/classificacao/DAOClFiscal.h"
 #include "platform/core/Currency.h"
@@ -41,7 +42,28 @@ TLinhaClFiscal linhaClFiscal(const DadosClassificacao& d)
     return l;
 }
 
+QStringList primeiraColuna(const QSqlDatabase& db, const QString& sql)
+{
+    zv::db::Consulta q(db, sql);
+    q.executa();
+    QStringList itens;
+    while (q.proxima())
+        itens << q.valor(0).toString();
+    return itens;
+}
+
 } // namespace
+
+QStringList SituacoesPis(const QSqlDatabase& db)
+{
+    return primeiraColuna(db, QStringLiteral("SELECT dsPis, cdPis FROM TB_PIS WHERE (cdPis < 10 OR cdPis = 33) ORDER BY dsPis"));
+}
+
+QStringList SituacoesCofins(const QSqlDatabase& db)
+{
+    return primeiraColuna(
+        db, QStringLiteral("SELECT dsCofins, cdCofins FROM TB_COFINS WHERE (cdCofins < 10 OR cdCofins = 33) ORDER BY dsCofins"));
+}
 
 qint64 ProximoCodigo(const QSqlDatabase& db)
 {
