@@ -93,7 +93,7 @@ QString NomeRegimeTributario(const QString& regime);
 //
 // Units: CdProduto.cpp (states, pages, navigation, locking the fields), CdProdutoTela.cpp (the
 // controls), CdProdutoCarga.cpp (loading a product), CdProdutoPreparo.cpp (creation, New, value
-// edits, the product details print).
+// edits); the pages in paginas/, the bulk actions in AcoesMassaProduto.
 class TFrmCdProduto : public TFrmMdCadastro,
                       public zv::cadprodutos::ControlesGeral,
                       public zv::cadprodutos::ControlesTributos,

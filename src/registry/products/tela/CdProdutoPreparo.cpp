@@ -1,5 +1,4 @@
-// Creating, showing and closing the product screen, the New button and the one-page product
-// details print ("Especificações").
+// Creating, showing and closing the product screen and the New button.
 #include "products/tela/CdProduto.h"
 #include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/comum/NumeroTela.h"
