@@ -1,6 +1,7 @@
 // Creating, showing and closing the product screen, the New button and the one-page product
 // details print ("Especificações").
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaTributos.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
@@ -355,8 +356,8 @@ void TFrmCdProduto::BtnMdNovoClick()
     if (copia) {
         if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados) {
             PgCtrolDadosProdutos->setCurrentIndex(Geral);
-            CbxTributacaoChange();
-            CbxSTChange();
+            pgTributos->CbxTributacaoChange();
+            pgTributos->CbxSTChange();
             EdtDescricao->setFocus();
             EdtDescricao->selectAll();
         }

@@ -1,6 +1,10 @@
 // The controls of the product screen, page by page.
 #include "products/tela/CdProduto.h"
 #include "products/comum/NumeroTela.h"
+#include "products/tela/paginas/PaginaGeral.h"
+#include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/paginas/PaginaSped.h"
+#include "products/tela/paginas/PaginaTributos.h"
 
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -166,6 +170,7 @@ void TFrmCdProduto::montaTela()
     TabSheetInfoTributaria = pgTributos = new zv::cadprodutos::PaginaTributos(*this);
     TabSheetComposicaoPreco = pgPreco = new zv::cadprodutos::PaginaPreco(*this);
     TbShtSped = pgSped = new zv::cadprodutos::PaginaSped(*this);
+    m_paginas = {pgGeral, pgTributos, pgPreco, pgSped};
     TbSheetMdEspecificacao = nomeia(new QWidget, "TbSheetMdEspecificacao");
     TabSheFormula = nomeia(new QWidget, "TabSheFormula");
     TbSheetIngredientes = nomeia(new QWidget, "TbSheetIngredientes");
