@@ -4,6 +4,7 @@
 #include "products/tela/paginas/PaginaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/paginas/PaginaProduto.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -91,12 +92,8 @@ void TFrmCdProduto::ligaSinais()
         e->installEventFilter(this);
     for (zv::cadprodutos::PaginaProduto* p : paginas())
         p->liga();
-    ligaSinaisPreco();
-    ligaSinaisTributos();
     ligaSinaisCodigos();
     ligaSinaisFiscal();
-    for (zv::cadprodutos::PaginaProduto* p : paginasProprias())
-        p->liga();
     ligaSinaisTipoCliente();
     // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();
@@ -111,23 +108,17 @@ bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
         for (zv::cadprodutos::PaginaProduto* p : paginas())
             if (p->saida(alvo))
                 return TFrmMdCadastro::eventFilter(alvo, e);
-        if (saidaPreco(alvo) || saidaTributos(alvo))
-            return TFrmMdCadastro::eventFilter(alvo, e);
         const auto sai = [&](void (TFrmCdProduto::*h)()) { zv::protege(this, [&] { (this->*h)(); }); };
         if (alvo == EdtFatorAtacarejo)
             sai(&TFrmCdProduto::EdtFatorAtacarejoExit);
         else if (alvo == EdtFatorVenda)
             sai(&TFrmCdProduto::EdtFatorVendaExit);
-        else if (alvo == EdtValCompra && !EdtValCompra->isReadOnly())
-            sai(&TFrmCdProduto::EdtValCompraExit);
         else if (alvo == EdtQtdMinima && !EdtQtdMinima->isReadOnly())
             sai(&TFrmCdProduto::EdtQtdMinimaExit);
         else if ((alvo == EdtQtdReal && !EdtQtdReal->isReadOnly()) || alvo == EdtPedidoEspecifc)
             sai(&TFrmCdProduto::EdtQtdRealExit);
         else if ((alvo == EdtQtdContabil && !EdtQtdContabil->isReadOnly()) || alvo == EdtEstoqueEspecifc)
             sai(&TFrmCdProduto::EdtQtdContabilExit);
-        else if (alvo == EdtValor && !EdtValor->isReadOnly())
-            sai(&TFrmCdProduto::EdtValorExit);
     }
     return TFrmMdCadastro::eventFilter(alvo, e);
 }
@@ -158,7 +149,8 @@ void TFrmCdProduto::PgCtrolMdCadastroChange()
         } else if (Status == Alterar) {
             TrataBotoesPadrao(this, Alterar);
         }
-        configurarCamposMVA();
+        for (zv::cadprodutos::PaginaProduto* p : paginas())
+            p->mostraDados();
         Listarentradasdoproduto1->setVisible(true);
         return;
     }

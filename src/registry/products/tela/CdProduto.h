@@ -3,10 +3,10 @@
 #include "domain/pessoas/TipoCliente.h"
 #include "domain/produtos/ProdutoAlterado.h"
 #include "products/comum/OpcoesImpressao.h"
-#include "products/tela/paginas/PaginaGeral.h"
-#include "products/tela/paginas/PaginaPreco.h"
-#include "products/tela/paginas/PaginaSped.h"
-#include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/ControlesGeral.h"
+#include "products/tela/paginas/ControlesPreco.h"
+#include "products/tela/paginas/ControlesSped.h"
+#include "products/tela/paginas/ControlesTributos.h"
 #include "products/tela/paginas/ControlesEspecificacao.h"
 #include "products/tela/paginas/ControlesFormula.h"
 #include "products/tela/paginas/ControlesImpressao.h"
@@ -45,6 +45,11 @@ class PaginaImpressao;
 class PaginaIngredientes;
 class PaginaProduto;
 class TListaCadastroProdutos;
+class PaginaProduto;
+class PaginaGeral;
+class PaginaTributos;
+class PaginaPreco;
+class PaginaSped;
 class ComposicaoPreco;
 struct ContextoPreco;
 struct ValoresPreco;
@@ -147,90 +152,17 @@ public:
     void Navega(void (TFrmMdCadastro::*movimento)());
     void EdtFatorAtacarejoExit();
     void EdtFatorVendaExit();
-    void EdtValCompraExit();
     void EdtQtdMinimaExit();
     void EdtQtdRealExit();
     void EdtQtdContabilExit();
-    void EdtValorExit();
 
     const zv::cadprodutos::ConfiguracaoTelaProduto& configuracao() const { return m_config; }
 
-    // --- Price page "Composição de Preço" (CdProdutoPreco.cpp) ---
-    // The margin-driven recompute of both price columns.
-    virtual void RecalculaComposicao();
-    // The retail column worked back from the typed sale price.
-    virtual void CalculaMargemPelaVenda();
-    virtual void CalculaCustoAquisicao();
-    virtual void CalculaIcmsVenda();
-    virtual void CalculaIpiVenda();
-    virtual void AplicaDescontoFederal();
-    // Which substitution MVA field the ICMS situation shows.
-    virtual void configurarCamposMVA();
-    virtual void CarregaHistoricoPrecos();
-    virtual void CalculaCreditoIcms();
-    // Checks the retail price in use against the acquisition cost, the final cost and the
-    // suggested price; warns once at most.
-    virtual void VerificaPrecoVenda();
-    // The wholesale column worked back from a typed pending wholesale price.
-    virtual void AplicaPrecoAtacadoNovo();
-    // Name of the person with that code (empty when there is none).
-    QString NomePessoaAlteracao(int pessoa);
-    // Exits of the page's fields.
-    void EdtMarkupExit();
-    void EdtMarkup_AExit();
-    void EdtMargemExit();
-    void EdtMargem_AExit();
-    void edtValorNovoExit();
-    void edtVlAtacadoNovoExit();
-    void EdtVlatacadoExit();
-    void EdtIcmsExit();
-    void EdtIpiExit();
-    void EdtFreteExit();
-    void EdtOutrosImpostosExit();
-    void EdtCustoFixoExit();
-    void EdtCustoMedioExit();
-    void EdtVlCustoAvulsoExit();
-    void EdtRedIcmCompExit();
-    void EdtMVASTExit();
-    void EdtMVASTRETExit();
-    void CbxTributacaoExit();
-    void CbxSTExit();
-    void CkbMVASTClick();
-    // The page's heading: the product's code and description from the General page.
-    void TabSheetComposicaoPrecoEnter();
-    // The page's values as its controls show them, and back; the rules' settings and screen state.
-    zv::cadprodutos::ValoresPreco valoresPreco() const;
-    void gravaValoresPreco(const zv::cadprodutos::ValoresPreco& v);
-    zv::cadprodutos::ContextoPreco contextoPreco() const;
-    // Copies the page in, runs the rule, copies it out; shows the supplier field when the rule
-    // found no supplier's state.
-    void executaComposicao(const std::function<void(zv::cadprodutos::ComposicaoPreco&)>& regra);
     // Set while the screen moves to the supplier field: the price fields it leaves run no exit.
     bool semSaidasPreco = false;
 
-    // --- Tax page "Info. Tributárias de Venda" (CdProdutoTributos.cpp) ---
-    virtual void CbxTributacaoChange();
-    // Switches the screen between product and service by the rate code's kind.
-    virtual void AlternaProdutoServico();
-    virtual void CbxSTChange();
-    virtual void CbxTributacaoIPIChange();
-    virtual void CbxSitIPIChange();
-    // Exits of the tax page's edits (and of the substitution rate of the price page).
-    void Edt_IcmsSubExit();
-    void EdtMercosulExit();
-    void edtPrecoMaxConsumidorExit();
-    void EdtAnvisaExit();
-    // "*" in EdtMercosul: the classification dialog of a service or of goods, then the NCM look-up.
-    void EdtMercosulKeyPress();
-    void TabSheetInfoTributariaEnter();
-    // "Visualizar impostos federais": the federal-tax detail of the shown prices.
-    void btnImpFederaisClick();
 
 protected:
-    // Opens the classification look-up of a service (true) or of goods (false) and writes the picked
-    // row into edtcdclass and EdtMercosul (for goods also the PIS/COFINS rates and situation).
-    // Giving up keeps the classification the product had.
-    virtual void AbreClassificacao(bool servico);
 
     // --- Saving: the checks before the writes (CdProdutoSalvar.cpp) ---
     void BtnMdSalvarClick() override;
@@ -442,15 +374,13 @@ public:
     zv::cadprodutos::PaginaPreco* pgPreco = nullptr;
     zv::cadprodutos::PaginaSped* pgSped = nullptr;
     // The pages with their own class, in tab order.
-    QList<zv::cadprodutos::PaginaProduto*> paginas() const { return {pgGeral, pgTributos, pgPreco, pgSped}; }
     zv::cadprodutos::PaginaEspecificacao* pgEspecificacao = nullptr;
     zv::cadprodutos::PaginaFormula* pgFormula = nullptr;
     zv::cadprodutos::PaginaIngredientes* pgIngredientes = nullptr;
     // The print page (on the base form's report page) and the bulk actions of the pop-up menu.
     zv::cadprodutos::PaginaImpressao* pgImpressao = nullptr;
     zv::cadprodutos::AcoesMassaProduto* massa = nullptr;
-    // The pages above whose class the screen's header only names (pages and print page).
-    QList<zv::cadprodutos::PaginaProduto*> paginasProprias() const;
+    const QList<zv::cadprodutos::PaginaProduto*>& paginas() const { return m_paginas; }
     QMenu* menuProduto;
     QAction* aaaa1;
     QAction* CustodeMercadorias1;
@@ -504,17 +434,10 @@ protected:
 private:
     void montaTela();
     void ligaSinais();
-    // Signals and exits of the price page and of the tax page; the exit routers answer true when
-    // the control left is theirs.
-    void ligaSinaisPreco();
-    bool saidaPreco(QObject* alvo);
-    void ligaSinaisTributos();
-    bool saidaTributos(QObject* alvo);
     void preparaConfiguracao();
     void preencheListas();
     void avisaPreRequisitos();
     void dadosTributarios();
-    void calculaPrecos();
     void leCodigosAdicionais(int produto);
     QWidget* focoDaPagina(bool abrindo) const;
     void voltaParaGeral();
@@ -524,6 +447,7 @@ private:
     bool temLinhaLista() const;
 
     zv::cadprodutos::ConfiguracaoTelaProduto m_config;
+    QList<zv::cadprodutos::PaginaProduto*> m_paginas;
     QHash<QString, QString> m_descricaoST; // ICMS situation code -> description
     bool m_mudandoPagina = false;
     bool m_semRecarga = false;

@@ -4,6 +4,8 @@
 // list's title click, the screens opened for one product and the SPED page's header and factor
 // fields.
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/PaginaPreco.h"
 #include "products/comum/AberturaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 #include "products/comum/NumeroTela.h"
@@ -323,7 +325,7 @@ void TFrmCdProduto::CbxFornecedorChange()
         CbxCdFornecedor->clear();
     }
     if (!nome.isEmpty())
-        configurarCamposMVA();
+        pgPreco->configurarCamposMVA();
 }
 
 void TFrmCdProduto::CbxFabricanteChange()

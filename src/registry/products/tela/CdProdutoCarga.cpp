@@ -1,6 +1,8 @@
 // Loading the list's current product into the data pages: the fields, the look-ups of names and
 // tax data, and the margins and markups worked back from the stored prices.
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/PaginaPreco.h"
 #include "products/tela/paginas/PaginaFormula.h"
 #include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/comum/NumeroTela.h"
@@ -293,12 +295,12 @@ void TFrmCdProduto::CarregarCampos()
     }
 
     dadosTributarios();
-    AlternaProdutoServico();
-    AplicaDescontoFederal();
+    pgTributos->AlternaProdutoServico();
+    pgPreco->AplicaDescontoFederal();
     preencherProdutoAlterado();
     verificaCodigoFCI();
 
-    calculaPrecos();
+    pgPreco->calculaPrecos();
 
     // The product's extras.
     QString cdSus, alteracao;
@@ -333,7 +335,7 @@ void TFrmCdProduto::CarregarCampos()
     LblFab->setText(CbxFabricante->currentText());
     LblCod->setText(EdtCodProd->text() + QStringLiteral(" - "));
     LblAlterou->setText(QStringLiteral("Preço alterado por: ") + cdSus + QStringLiteral("  ") + alteracao);
-    CarregaHistoricoPrecos();
+    pgPreco->CarregaHistoricoPrecos();
     leCodigosAdicionais(codigo);
 
     if (PgCtrolDadosProdutos->currentIndex() == Geral) {
@@ -371,8 +373,8 @@ void TFrmCdProduto::CarregarCampos()
             CbxReferenciaST->setCurrentIndex(int(referencias.indexOf(ref)));
         escolhe(CbxTributacaoIPI, l.texto(QStringLiteral("CDIPI")), true);
         escolhe(CbxSitIPI, l.texto(QStringLiteral("DSSTIPI")), true);
-        CbxTributacaoIPIChange();
-        CbxSitIPIChange();
+        pgTributos->CbxTributacaoIPIChange();
+        pgTributos->CbxSitIPIChange();
         if (tipo == QLatin1String("07")) {
             OcultaCamposConsumo();
             for (QLineEdit* e : {EdtMargem, EdtMarkup, EdtMargem_A, EdtMarkup_A})

@@ -1,6 +1,8 @@
 // The code fields of the product screen, their look-ups, the additional codes and the list
 // grid's column order.
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/PaginaPreco.h"
 #include "products/consulta/ConsultaDados.h"
 
 #include "frame/data/FuncoesArquivo.h"
@@ -257,7 +259,7 @@ void TFrmCdProduto::CbxCdFornecedorEnter()
     if (!r)
         CbxCdFornecedor->clear();
     // The supplier's state decides which substitution field applies.
-    configurarCamposMVA();
+    pgPreco->configurarCamposMVA();
 }
 
 void TFrmCdProduto::EdtCdFabricanteEnter()

@@ -1,6 +1,7 @@
 // Creating, showing and closing the product screen and the New button.
 #include "products/tela/CdProduto.h"
 #include "products/tela/paginas/PaginaIngredientes.h"
+#include "products/tela/paginas/PaginaTributos.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ApoioTelaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
@@ -301,8 +302,8 @@ void TFrmCdProduto::BtnMdNovoClick()
     if (copia) {
         if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados) {
             PgCtrolDadosProdutos->setCurrentIndex(Geral);
-            CbxTributacaoChange();
-            CbxSTChange();
+            pgTributos->CbxTributacaoChange();
+            pgTributos->CbxSTChange();
             EdtDescricao->setFocus();
             EdtDescricao->selectAll();
         }

@@ -6,6 +6,10 @@
 #include "products/tela/paginas/PaginaImpressao.h"
 #include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/comum/NumeroTela.h"
+#include "products/tela/paginas/PaginaGeral.h"
+#include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/paginas/PaginaSped.h"
+#include "products/tela/paginas/PaginaTributos.h"
 
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -42,11 +46,6 @@ T* nomeia(T* w, const char* nome)
 
 } // namespace
 
-QList<zv::cadprodutos::PaginaProduto*> TFrmCdProduto::paginasProprias() const
-{
-    return {pgEspecificacao, pgFormula, pgIngredientes, pgImpressao};
-}
-
 void TFrmCdProduto::montaTela()
 {
     setObjectName(QStringLiteral("FrmCdProduto"));
@@ -69,6 +68,7 @@ void TFrmCdProduto::montaTela()
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(pgImpressao);
     }
+    m_paginas = {pgGeral, pgTributos, pgPreco, pgSped, pgEspecificacao, pgFormula, pgIngredientes, pgImpressao};
     PgCtrolDadosProdutos->addTab(TbSheetGeral, QStringLiteral("Geral"));
     PgCtrolDadosProdutos->addTab(TabSheetInfoTributaria, QStringLiteral("Info. Tributárias de Venda"));
     PgCtrolDadosProdutos->addTab(TabSheetComposicaoPreco, QStringLiteral("Composição de Preço"));
@@ -81,8 +81,6 @@ void TFrmCdProduto::montaTela()
     dados->addWidget(PgCtrolDadosProdutos);
 
     for (zv::cadprodutos::PaginaProduto* p : paginas())
-        p->monta();
-    for (zv::cadprodutos::PaginaProduto* p : paginasProprias())
         p->monta();
 
     // The screen's context menu, after the base's help item (position 0).

@@ -13,6 +13,8 @@
 #include "products/tela/paginas/PaginaImpressao.h"
 #include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/paginas/PaginaTributos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -181,16 +183,25 @@ protected:
     // A field's exit handler run on a typed text, and the text the field shows afterwards.
     struct SaidaDeCampo {
         QLineEdit* campo;
-        void (TFrmCdProduto::*saida)();
+        std::function<void(TFrmCdProduto*)> saida;
         const char* digitado;
         const char* mostrado;
     };
+    // A handler of the price or the tax page, as the table of field exits takes it.
+    static std::function<void(TFrmCdProduto*)> preco(void (zv::cadprodutos::PaginaPreco::*h)())
+    {
+        return [h](TFrmCdProduto* t) { (t->pgPreco->*h)(); };
+    }
+    static std::function<void(TFrmCdProduto*)> tributos(void (zv::cadprodutos::PaginaTributos::*h)())
+    {
+        return [h](TFrmCdProduto* t) { (t->pgTributos->*h)(); };
+    }
     static void confereSaidas(TFrmCdProduto* t, std::initializer_list<SaidaDeCampo> casos)
     {
         for (const SaidaDeCampo& c : casos) {
             SCOPED_TRACE(c.campo->objectName().toStdString() + " '" + c.digitado + "'");
             c.campo->setText(QString::fromUtf8(c.digitado));
-            (t->*c.saida)();
+            c.saida(t);
             EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.mostrado));
         }
     }

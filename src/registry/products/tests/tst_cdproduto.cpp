@@ -598,9 +598,9 @@ TEST_F(CdProduto, SaidaDosCamposDeValor)
         {t->EdtFatorVenda, &TFrmCdProduto::EdtFatorVendaExit, "1,25", "1,250"},
         {t->EdtQtdMinima, &TFrmCdProduto::EdtQtdMinimaExit, " ", "0,000"},
         {t->EdtQtdMinima, &TFrmCdProduto::EdtQtdMinimaExit, "3,1", "3,100"},
-        {t->EdtValCompra, &TFrmCdProduto::EdtValCompraExit, "", "0,00"},
-        {t->EdtValCompra, &TFrmCdProduto::EdtValCompraExit, "-4", "0,00"},
-        {t->EdtValCompra, &TFrmCdProduto::EdtValCompraExit, "4,125", "4,13"},
+        {t->EdtValCompra, preco(&zv::cadprodutos::PaginaPreco::EdtValCompraExit), "", "0,00"},
+        {t->EdtValCompra, preco(&zv::cadprodutos::PaginaPreco::EdtValCompraExit), "-4", "0,00"},
+        {t->EdtValCompra, preco(&zv::cadprodutos::PaginaPreco::EdtValCompraExit), "4,125", "4,13"},
     });
     EXPECT_EQ(t->EdtPVFator->text(), QStringLiteral("2,50")) << "factor times multiplier, price decimals";
     t->EdtQtdMinima->setText(QStringLiteral("x1"));

@@ -47,6 +47,8 @@ QLineEdit* PaginaProduto::cabecalho(const char* nome)
 {
     auto* e = edit(nome);
     fixaCampo(e, Qt::NoFocus);
+    // Drawn as any field until the record's state paints the locked ones, as the screen always showed it.
+    pintaSomenteLeitura(e, false);
     return e;
 }
 

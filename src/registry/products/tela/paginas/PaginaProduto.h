@@ -37,6 +37,8 @@ public:
     virtual void liga() {}
     // The page came to the front.
     virtual void entra() {}
+    // The screen's data page came to the front (a product shown, new or changed).
+    virtual void mostraDados() {}
     // A field was left for another one: true when the field is the page's (its exit ran).
     virtual bool saida(QObject* alvo)
     {

@@ -1,20 +1,86 @@
-// The page "Info. Tributárias de Venda" of the product screen.
+// The tax page "Info. Tributárias de Venda" of the product screen: rate code, tax situation, the
+// switch between product and service, substitution and IPI fields, the NCM look-up and the
+// medicine fields.
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/tela/CdProduto.h"
+#include "products/consulta/ClassificacaoFiscal.h"
+#include "products/tela/ConsultaImpFederais.h"
+#include "products/tela/ConsultasPaginas.h"
+#include "products/comum/NumeroTela.h"
 
 #include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+#include <functional>
+#include <memory>
+
+using zv::cadprodutos::f2;
+using zv::cadprodutos::f4;
+using zv::cadprodutos::LegendaMercadoria;
+using zv::cadprodutos::LegendaServico;
+using zv::cadprodutos::numero;
+
+namespace {
+
+const QString Zero = QStringLiteral("0,00");
+
+
+// Hands a control's key presses that carry text to a function; true from it swallows the key.
+class FiltroTexto : public QObject {
+public:
+    FiltroTexto(QObject* dono, std::function<bool(const QString&)> trata)
+        : QObject(dono)
+        , m_trata(std::move(trata))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const QString texto = static_cast<QKeyEvent*>(e)->text();
+            if (!texto.isEmpty() && texto.at(0).isPrint() && m_trata(texto))
+                return true;
+        }
+        return QObject::eventFilter(alvo, e);
+    }
+
+private:
+    std::function<bool(const QString&)> m_trata;
+};
+
+// Picks the first item with that exact text; answers whether one was found (the selection
+// stays as it was otherwise).
+bool escolheItem(QComboBox* c, const QString& texto)
+{
+    const int i = c->findText(texto, Qt::MatchExactly);
+    if (i < 0)
+        return false;
+    c->setCurrentIndex(i);
+    return true;
+}
+
+} // namespace
 
 namespace zv::cadprodutos {
 
@@ -161,6 +227,279 @@ void PaginaTributos::monta()
     par(gm, 0, 1, QStringLiteral("Referência da base do ICMS ST"), tela.CbxReferenciaST);
     par(gm, 0, 2, QStringLiteral("Preço Máx. Consumidor"), tela.edtPrecoMaxConsumidor);
     gm->setRowStretch(1, 1);
+}
+
+void PaginaTributos::liga()
+{
+    const auto escolha = [this](QComboBox* c, void (PaginaTributos::*h)()) {
+        connect(c, &QComboBox::activated, this, zv::guardado(this, [this, h] { (this->*h)(); }));
+    };
+    escolha(tela.CbxTributacao, &PaginaTributos::CbxTributacaoChange);
+    escolha(tela.CbxST, &PaginaTributos::CbxSTChange);
+    escolha(tela.CbxTributacaoIPI, &PaginaTributos::CbxTributacaoIPIChange);
+    escolha(tela.CbxSitIPI, &PaginaTributos::CbxSitIPIChange);
+    connect(tela.btnImpFederais, &QPushButton::clicked, this, zv::guardado(this, [this] { btnImpFederaisClick(); }));
+    connect(tela.PgCtrolDadosProdutos, &QTabWidget::currentChanged, this, zv::guardado(this, [this] {
+                // A refused page change has already gone back when this runs.
+                if (tela.PgCtrolDadosProdutos->currentIndex() == TFrmCdProduto::InfoTributaria)
+                    TabSheetInfoTributariaEnter();
+            }));
+
+    // The IPI codes are chosen from their lists only: typed characters are dropped.
+    for (QComboBox* c : {tela.CbxTributacaoIPI, tela.CbxSitIPI})
+        c->installEventFilter(new FiltroTexto(c, [](const QString&) { return true; }));
+    tela.EdtMercosul->installEventFilter(new FiltroTexto(tela.EdtMercosul, [this](const QString& texto) {
+        if (texto != QLatin1String("*") || tela.edtcdclass->isReadOnly())
+            return false;
+        zv::protege(this, [this] { EdtMercosulKeyPress(); });
+        return true;
+    }));
+
+    for (QLineEdit* e : {tela.Edt_IcmsSub, tela.EdtMercosul, tela.edtPrecoMaxConsumidor, tela.EdtAnvisa})
+        e->installEventFilter(&tela);
+}
+
+bool PaginaTributos::saida(QObject* alvo)
+{
+    // Browsing leaves the values alone: only an open field is rewritten on exit.
+    const auto sai = [&](QLineEdit* campo, void (PaginaTributos::*h)()) {
+        if (alvo != campo)
+            return false;
+        if (!campo->isReadOnly())
+            zv::protege(this, [&] { (this->*h)(); });
+        return true;
+    };
+    if (alvo == tela.EdtMercosul) {
+        // EdtMercosul itself is always read-only: the code beside it tells whether the page is open.
+        if (!tela.edtcdclass->isReadOnly())
+            zv::protege(this, [this] { EdtMercosulExit(); });
+        return true;
+    }
+    return sai(tela.Edt_IcmsSub, &PaginaTributos::Edt_IcmsSubExit)
+        || sai(tela.edtPrecoMaxConsumidor, &PaginaTributos::edtPrecoMaxConsumidorExit)
+        || sai(tela.EdtAnvisa, &PaginaTributos::EdtAnvisaExit);
+}
+
+// --- Rate code and the product/service switch ---
+
+void PaginaTributos::CbxTributacaoChange()
+{
+    const QString codigo = tela.CbxTributacao->currentText();
+    const std::optional<AliquotaIcms> aliquota = aliquotaIcms(tela.db(), codigo);
+    if (!aliquota) {
+        // Another code's rates would be wrong (and its kind could turn the product into a
+        // service): the rates are emptied and the product stays as it was.
+        tela.EdtValorImposto->clear();
+        tela.EdtReducao->clear();
+        tela.LblIcmsC01->clear();
+        if (!codigo.trimmed().isEmpty())
+            zv::mensagens().avisa(QStringLiteral("O código de alíquota \"%1\" não está cadastrado nas alíquotas. Escolha "
+                                                 "outro código.")
+                                      .arg(codigo));
+        return;
+    }
+    tela.EdtValorImposto->setText(f2(aliquota->vlValor + aliquota->vlAliqFCP));
+    tela.EdtReducao->setText(f4(aliquota->nrReducao));
+    const double reduzida = aliquota->vlAliquotaReduzida;
+    tela.LblIcmsC01->setText(reduzida > 0 ? f2(reduzida) : tela.EdtValorImposto->text());
+    tela.Label13->setText(aliquota->dsFlag == QLatin1String("C") ? LegendaMercadoria : LegendaServico);
+    AlternaProdutoServico();
+    tela.pgPreco->RecalculaComposicao();
+}
+
+void PaginaTributos::AlternaProdutoServico()
+{
+    // Unit, packaging, shelf, weights, average cost and quantities: what a service does not have.
+    QLineEdit* const mercadoria[] = {tela.EdtEmbalagem, tela.EdtPrateleira, tela.EdtPeso,     tela.EdtPesoBruto, tela.EdtCustoMedio,
+                                     tela.EdtQtdMinima, tela.EdtQtdMaxima,  tela.EdtQtdReal, tela.EdtQtdContabil};
+    const bool novo = tela.Status == TFrmCdProduto::Novo;
+    if (tela.Label13->text() == LegendaServico) {
+        tela.edtcdclass->setToolTip(QStringLiteral("Pressione * para obter a tabela de classificação dos Serviços"));
+        tela.EdtMercosul->setToolTip(QStringLiteral("NCM do serviço"));
+        if (!novo) {
+            tela.valores_temp[0] = tela.CbxST->currentText();
+            tela.valores_temp[1] = tela.EdtUnd->currentText();
+            for (int i = 0; i < 9; ++i)
+                tela.valores_temp[i + 2] = mercadoria[i]->text();
+        }
+        const bool simples = tela.m_config.tpEmpresa == QLatin1String("S");
+        if (escolheItem(tela.CbxST, simples ? QStringLiteral("0400") : QStringLiteral("041")))
+            CbxSTChange();
+        if (!escolheItem(tela.EdtUnd, QStringLiteral("SER"))) {
+            tela.EdtUnd->addItem(QStringLiteral("SER"));
+            tela.EdtUnd->setCurrentIndex(tela.EdtUnd->count() - 1);
+        }
+        tela.EdtEmbalagem->clear();
+        tela.EdtPrateleira->clear();
+        for (QLineEdit* e : {tela.EdtPeso, tela.EdtPesoBruto, tela.EdtCustoMedio, tela.EdtQtdMinima, tela.EdtQtdMaxima})
+            e->setText(Zero);
+        tela.EdtQtdReal->setText(QStringLiteral("1000,00"));
+        tela.EdtQtdContabil->setText(QStringLiteral("1000,00"));
+        tela.CbxST->setEnabled(false);
+        for (QLineEdit* e : mercadoria)
+            e->setEnabled(false);
+        return;
+    }
+    tela.edtcdclass->setToolTip(QStringLiteral("Pressione * para obter a tabela de classificação fiscal (NCM)"));
+    tela.EdtMercosul->setToolTip(QStringLiteral("NCM do produto"));
+    // The goods fields are disabled only while a service is shown.
+    const bool eraServico = !tela.EdtEmbalagem->isEnabled();
+    // Goods shown after a service get their fields back (browsing keeps them read-only).
+    for (QLineEdit* e : mercadoria)
+        e->setEnabled(true);
+    // A new product puts back what it kept only when it was a service a moment ago: a copy of a
+    // similar product keeps the unit, packaging and quantities it copied.
+    if (tela.valores_temp[0].isEmpty() && !(novo && eraServico))
+        return;
+    if (escolheItem(tela.CbxST, tela.valores_temp[0]))
+        CbxSTChange();
+    const int unidade = tela.EdtUnd->findText(tela.valores_temp[1], Qt::MatchExactly);
+    tela.EdtUnd->setCurrentIndex(tela.valores_temp[1].isEmpty() ? -1 : unidade);
+    for (int i = 0; i < 9; ++i) {
+        // Packaging and shelf are texts; the others are values, "0,00" when nothing was kept.
+        const QString& guardado = tela.valores_temp[i + 2];
+        mercadoria[i]->setText(guardado.isEmpty() && i >= 2 ? Zero : guardado);
+    }
+    tela.CbxST->setEnabled(true);
+    tela.EdtUnd->setEnabled(true);
+}
+
+// --- Tax situation and the substitution rate ---
+
+void PaginaTributos::CbxSTChange()
+{
+    if (tela.CbxST->currentIndex() < 0) {
+        // No situation chosen: the combo shows none. Its list is the screen's, filled at set-up.
+        tela.CbxST->setCurrentIndex(-1);
+        return;
+    }
+    tela.verificaCodigoFCI();
+    const QString descricao = tela.m_descricaoST.value(tela.CbxST->currentText());
+    tela.EditDescricaoCST->setText(descricao);
+    tela.EditDescricaoCST->setToolTip(descricao);
+    tela.pgPreco->configurarCamposMVA();
+    const double outros = numero(tela.EdtOutrosImpostos->text()) - tela.Desc_Federal;
+    tela.LblOutrosImpostos->setText(f2(numero(tela.LblPrecoSugerido->text()) * outros / 100));
+    tela.LblOutrosImpostos_A->setText(f2(numero(tela.LblPrecoSugerido_A->text()) * outros / 100));
+    tela.grpReducao->hide();
+}
+
+void PaginaTributos::Edt_IcmsSubExit()
+{
+    if (tela.Edt_IcmsSub->text().isEmpty())
+        tela.Edt_IcmsSub->setText(QStringLiteral("0"));
+    tela.Edt_IcmsSub->setText(f2(numero(tela.Edt_IcmsSub->text())));
+    // Only a situation of ICMS charged before by substitution (CST 60, CSOSN 500) has this rate.
+    const int situacao = tela.CbxST->currentText().mid(1, 3).toInt();
+    if (situacao != 60 && situacao != 500 && numero(tela.Edt_IcmsSub->text()) > 0
+        && zv::mensagens().pergunta(QStringLiteral("Não existe alíquota de ICMS Substituto para CSOSN ou CST diferentes "
+                                                   "de 60 ou 500.\n\nDeseja zerar esse campo?")))
+        tela.Edt_IcmsSub->setText(Zero);
+    tela.pgPreco->RecalculaComposicao();
+}
+
+// --- IPI ---
+
+void PaginaTributos::CbxTributacaoIPIChange()
+{
+    if (tela.CbxTributacaoIPI->currentIndex() >= 0 || !tela.CbxTributacaoIPI->currentText().isEmpty()) {
+        const QString taxa = f2(aliquotaIpi(tela.db(), tela.CbxTributacaoIPI->currentText()).value_or(0));
+        tela.EdtValorIPI->setText(taxa);
+        tela.lblpIpi->setText(taxa);
+    } else {
+        tela.EdtValorIPI->clear();
+        for (QLabel* l : {tela.lblpIpi, tela.lblvIpiVarejo, tela.lblvIpiAtacado})
+            l->setText(Zero);
+    }
+    tela.pgPreco->RecalculaComposicao();
+}
+
+void PaginaTributos::CbxSitIPIChange()
+{
+    if (tela.CbxSitIPI->currentIndex() < 0 && tela.CbxSitIPI->currentText().isEmpty()) {
+        tela.EdtStIPI->clear();
+        return;
+    }
+    tela.EdtStIPI->setText(descricaoSituacaoIpi(tela.db(), tela.CbxSitIPI->currentText()));
+}
+
+// --- NCM ---
+
+void PaginaTributos::EdtMercosulKeyPress()
+{
+    const zv::SemEnterParaTab semEnter;
+    if (tela.Label13->text() == LegendaServico) {
+        AbreClassificacao(true);
+        return;
+    }
+    AbreClassificacao(false);
+    tela.VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
+    if (numero(tela.LblAquisicao->text()) > 0 && numero(tela.EdtValCompra->text()) > 0)
+        tela.pgPreco->RecalculaComposicao();
+}
+
+void PaginaTributos::AbreClassificacao(bool servico)
+{
+    const auto escolhido = servico ? zv::cadprodutos::ConsultaClassificacaoServico(this)
+                                   : zv::cadprodutos::ConsultaClassificacaoFiscal(this);
+    if (escolhido) {
+        tela.edtcdclass->setText(escolhido->codigo);
+        tela.EdtMercosul->setText(escolhido->classificacao);
+        if (!servico) {
+            tela.Edit9->setText(f2(escolhido->nrPis));
+            tela.Edit11->setText(f2(escolhido->nrCofins));
+            tela.Edit8->setText(escolhido->cstPis());
+            tela.Edit10->setText(escolhido->descricaoCstPis());
+        }
+    }
+    if (tela.EdtMercosul->isEnabled()) {
+        activateWindow();
+        tela.EdtMercosul->setFocus();
+    }
+}
+
+void PaginaTributos::EdtMercosulExit()
+{
+    tela.edtcdclass->setText(tela.edtcdclass->text().remove(QLatin1Char('*')));
+    tela.VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
+}
+
+// --- Medicines ---
+
+void PaginaTributos::edtPrecoMaxConsumidorExit()
+{
+    tela.edtPrecoMaxConsumidor->setText(f2(numero(tela.edtPrecoMaxConsumidor->text())));
+}
+
+void PaginaTributos::EdtAnvisaExit()
+{
+    const QString codigo = tela.EdtAnvisa->text();
+    if (!codigo.isEmpty() && codigo != QLatin1String("ISENTO"))
+        tela.EdtAnvisa->setText(CompletaZerosEsquerda(codigo, 13));
+}
+
+// --- Page entry and the federal-tax detail ---
+
+void PaginaTributos::TabSheetInfoTributariaEnter()
+{
+    tela.Edit3->setText(tela.EdtCodProd->text());
+    tela.Edit4->setText(tela.EdtDescricao->text());
+}
+
+void PaginaTributos::btnImpFederaisClick()
+{
+    const bool novos = tela.m_config.informarRemarcacao;
+    std::unique_ptr<TFormConsultaImpFederais> detalhe;
+    try {
+        detalhe = std::make_unique<TFormConsultaImpFederais>(
+            nullptr, numero(tela.EdtOutrosImpostos->text()) - tela.Desc_Federal,
+            numero((novos ? tela.edtVlAtacadoNovo : tela.EdtVlatacado)->text()), numero((novos ? tela.edtValorNovo : tela.EdtValor)->text()),
+            numero(tela.EdtValCompra->text()), tela.edtcdclass->text());
+    } catch (const std::exception&) {
+        // The detail could not be built: nothing is shown.
+        return;
+    }
+    detalhe->exec();
 }
 
 } // namespace zv::cadprodutos

@@ -1,36 +1,11 @@
 #pragma once
 #include "products/tela/paginas/PaginaProduto.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTimer;
-
 namespace zv::cadprodutos {
 
-// The controls of the page "Info. Tributárias de Venda": the fiscal classification, the PIS/COFINS debit, and the ICMS, IPI and medicine tabs.
-// The screen inherits them: the load, the save and the other pages read them by name.
-struct ControlesTributos {
-    QLineEdit *edtcdclass, *EdtMercosul, *edtCest, *EditRegimeTributario, *Edit8, *Edit9, *Edit10, *Edit11,
-        *edtAliqCredPisCofins, *EditDescricaoCST, *EdtValorImposto, *EdtReducao, *EdtMVAST, *EdtMVASTRET, *EdtCFOPD,
-        *EdtCFOPF, *edtCFOPentradaD, *edtCFOPentradaF, *edtCdControleFCI, *EdtValorIPI, *edtPrecoMaxConsumidor,
-        *Edit3, *Edit4;
-    QComboBox *CbxTributacao, *CbxST, *CbxTributacaoIPI, *CbxSitIPI, *CbxReferenciaST, *CbxTpProduto;
-    QCheckBox *CkbMVAST, *ckbFundoCombatePobreza;
-    QPushButton* BtnNCM;
-    QTabWidget* PgCtrolTributacao;
-    QLabel *Label13, *Label38, *Label39;
-    // The IPI situation's description.
-    QLineEdit* EdtStIPI = nullptr;
-};
-
-// The page "Info. Tributárias de Venda" (TabSheetInfoTributaria).
+// The page "Info. Tributárias de Venda" (TabSheetInfoTributaria): rate code, tax situation, the
+// switch between product and service, substitution and IPI fields, the NCM look-up and the
+// medicine fields.
 class PaginaTributos : public PaginaProduto {
 public:
     explicit PaginaTributos(TFrmCdProduto& tela)
@@ -38,6 +13,29 @@ public:
     {
     }
     void monta() override;
+    void liga() override;
+    bool saida(QObject* alvo) override;
+
+    void CbxTributacaoChange();
+    // Switches the screen between product and service by the rate code's kind.
+    void AlternaProdutoServico();
+    void CbxSTChange();
+    void CbxTributacaoIPIChange();
+    void CbxSitIPIChange();
+    // Exits of the page's edits (and of the substitution rate of the price page).
+    void Edt_IcmsSubExit();
+    void EdtMercosulExit();
+    void edtPrecoMaxConsumidorExit();
+    void EdtAnvisaExit();
+    // "*" in EdtMercosul: the classification dialog of a service or of goods, then the NCM look-up.
+    void EdtMercosulKeyPress();
+    void TabSheetInfoTributariaEnter();
+    // "Visualizar impostos federais": the federal-tax detail of the shown prices.
+    void btnImpFederaisClick();
+    // Opens the classification look-up of a service (true) or of goods (false) and writes the picked
+    // row into edtcdclass and EdtMercosul (for goods also the PIS/COFINS rates and situation).
+    // Giving up keeps the classification the product had.
+    void AbreClassificacao(bool servico);
 };
 
 } // namespace zv::cadprodutos

@@ -1,0 +1,62 @@
+#include "products/tela/ConsultasPaginas.h"
+
+#include "platform/db/Consulta.h"
+
+namespace zv::cadprodutos {
+
+std::optional<AliquotaIcms> aliquotaIcms(const QSqlDatabase& db, const QString& codigo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida, dsFlag FROM "
+                                          "Aliquotas WHERE dsCodTributacao = :codigo"));
+    q.param(QStringLiteral("codigo"), codigo);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return AliquotaIcms{q.valor(0).toDouble(), q.valor(1).toDouble(), q.valor(2).toDouble(), q.valor(3).toDouble(),
+                        q.valor(4).toString()};
+}
+
+std::optional<double> aliquotaIpi(const QSqlDatabase& db, const QString& codigo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT vlValor FROM AliquotasIPI WHERE dsCodTributacao = :cod"));
+    q.param(QStringLiteral("cod"), codigo);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return q.valor(0).toDouble();
+}
+
+QString descricaoSituacaoIpi(const QSqlDatabase& db, const QString& situacao)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsDescricao FROM CodigoStIPI WHERE dsStIPI = :ds"));
+    q.param(QStringLiteral("ds"), situacao);
+    q.executa();
+    return q.proxima() ? q.valor(0).toString() : QString();
+}
+
+std::optional<std::array<QVariant, 6>> historicoPrecos(const QSqlDatabase& db, int produto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT A.dtAlteracaoVarejo, P.nmPessoa AS PessoaVarejo, A.dtAlteracaoAtacado, "
+                                          "P2.nmPessoa AS PessoaAtacado, A.dtAlteracaoCompra, P3.nmPessoa AS PessoaCompra "
+                                          "FROM AlteracaoPreco A LEFT JOIN Pessoa P ON A.cdPessoaVarejo = P.cdPessoa "
+                                          "LEFT JOIN Pessoa P2 ON A.cdPessoaAtacado = P2.cdPessoa LEFT JOIN Pessoa P3 "
+                                          "ON A.cdPessoaCompra = P3.cdPessoa WHERE (A.cdProduto = :codigo)"));
+    q.param(QStringLiteral("codigo"), produto);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    std::array<QVariant, 6> linha;
+    for (int i = 0; i < 6; ++i)
+        linha[i] = q.valor(i);
+    return linha;
+}
+
+QString nomePessoa(const QSqlDatabase& db, int pessoa)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :cdPessoa"));
+    q.param(QStringLiteral("cdPessoa"), pessoa);
+    q.executa();
+    return q.proxima() ? q.valor(0).toString() : QString();
+}
+
+} // namespace zv::cadprodutos

@@ -1,0 +1,36 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+// Look-ups of the product screen's tax and price pages, without widgets: the pages show what
+// these answer.
+namespace zv::cadprodutos {
+
+// An ICMS rate code's row of `Aliquotas`.
+struct AliquotaIcms {
+    double vlValor = 0;
+    double vlAliqFCP = 0;
+    double nrReducao = 0;
+    double vlAliquotaReduzida = 0;
+    QString dsFlag; // "C" goods, otherwise a service
+};
+std::optional<AliquotaIcms> aliquotaIcms(const QSqlDatabase& db, const QString& codigo);
+
+// The rate of an IPI code (`AliquotasIPI`); none when the code is missing.
+std::optional<double> aliquotaIpi(const QSqlDatabase& db, const QString& codigo);
+
+// The description of an IPI situation (`CodigoStIPI`); empty when the situation is missing.
+QString descricaoSituacaoIpi(const QSqlDatabase& db, const QString& situacao);
+
+// The last price changes of a product (`AlteracaoPreco`): the moment and the person's name of the
+// retail, wholesale and purchase price, in this order (moment, name) x 3; none without a row.
+std::optional<std::array<QVariant, 6>> historicoPrecos(const QSqlDatabase& db, int produto);
+
+// Name of the person with that code (empty when there is none).
+QString nomePessoa(const QSqlDatabase& db, int pessoa);
+
+} // namespace zv::cadprodutos
