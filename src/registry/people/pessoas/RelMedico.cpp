@@ -1,4 +1,4 @@
-#include "people/medicos/RelMedico.h"
+#include "people/pessoas/RelMedico.h"
 
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/RelatorioPessoa.h"

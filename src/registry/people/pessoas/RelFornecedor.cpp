@@ -1,4 +1,4 @@
-#include "people/fornecedores/RelFornecedor.h"
+#include "people/pessoas/RelFornecedor.h"
 
 #include "people/pessoas/RelatorioPessoa.h"
 
