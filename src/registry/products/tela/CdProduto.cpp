@@ -108,17 +108,6 @@ bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
         for (zv::cadprodutos::PaginaProduto* p : paginas())
             if (p->saida(alvo))
                 return TFrmMdCadastro::eventFilter(alvo, e);
-        const auto sai = [&](void (TFrmCdProduto::*h)()) { zv::protege(this, [&] { (this->*h)(); }); };
-        if (alvo == EdtFatorAtacarejo)
-            sai(&TFrmCdProduto::EdtFatorAtacarejoExit);
-        else if (alvo == EdtFatorVenda)
-            sai(&TFrmCdProduto::EdtFatorVendaExit);
-        else if (alvo == EdtQtdMinima && !EdtQtdMinima->isReadOnly())
-            sai(&TFrmCdProduto::EdtQtdMinimaExit);
-        else if ((alvo == EdtQtdReal && !EdtQtdReal->isReadOnly()) || alvo == EdtPedidoEspecifc)
-            sai(&TFrmCdProduto::EdtQtdRealExit);
-        else if ((alvo == EdtQtdContabil && !EdtQtdContabil->isReadOnly()) || alvo == EdtEstoqueEspecifc)
-            sai(&TFrmCdProduto::EdtQtdContabilExit);
     }
     return TFrmMdCadastro::eventFilter(alvo, e);
 }
@@ -458,23 +447,7 @@ void TFrmCdProduto::DesbloqueiaCampos()
 
 // --- Factor edits ---
 
-void TFrmCdProduto::EdtFatorAtacarejoExit()
-{
-    const QString t = EdtFatorAtacarejo->text();
-    const double v = t.isEmpty() || t == QLatin1String(" ") ? 0 : numero(t);
-    EdtFatorAtacarejo->setText(zv::formataNumero(v, 3, false));
-}
 
-void TFrmCdProduto::EdtFatorVendaExit()
-{
-    bool ok = false;
-    double fator = numero(EdtFatorVenda->text(), &ok);
-    if (!ok || fator < 0)
-        fator = 0;
-    EdtFatorVenda->setText(zv::formataNumero(fator, 3, false));
-    const double multiplicador = numero(EdtMultiplicador->text());
-    EdtPVFator->setText(FormataDecimais(m_config.CasasPreco, numero(EdtFatorVenda->text()) * multiplicador));
-}
 
 // --- Clearing ---
 

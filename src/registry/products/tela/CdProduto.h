@@ -150,11 +150,6 @@ public:
     // False keeps the current inner page (a new product with required fields missing).
     bool PgCtrolDadosProdutosChanging(int atual);
     void Navega(void (TFrmMdCadastro::*movimento)());
-    void EdtFatorAtacarejoExit();
-    void EdtFatorVendaExit();
-    void EdtQtdMinimaExit();
-    void EdtQtdRealExit();
-    void EdtQtdContabilExit();
 
     const zv::cadprodutos::ConfiguracaoTelaProduto& configuracao() const { return m_config; }
 
@@ -215,22 +210,6 @@ protected:
 public:
     // Wires the handlers below to their controls; called once by ligaSinais().
     void ligaSinaisCampos();
-    // The supplier and maker name boxes changed by the user: the code (and the supplier's state)
-    // of the supplier with that name; an empty name clears them.
-    void CbxFornecedorChange();
-    void CbxFabricanteChange();
-    // Characters the description and the invoice name never take.
-    static bool CaracterProibido(QChar tecla);
-    void EdtDescricaoExit();
-    void EdtNotaFiscalExit();
-    // Warns about a 7-character barcode that is not a scale code and checks any other as a GTIN.
-    void EdtCodFabricaExit();
-    void EdtPesoExit();
-    void EdtPesoBrutoExit();
-    void EdtQtdMaximaExit();
-    // Leaving the group or subgroup code looks it up as Enter does.
-    void EdtCdGrupoExit();
-    void EdtcdSubGrupoExit();
     // "Pedido" of the pop-up menu: shows or hides the order quantity when the store hides it.
     void aaaa1Click();
     // While the details memo has the focus Enter makes a new line.

@@ -51,6 +51,32 @@ std::optional<std::array<QVariant, 6>> historicoPrecos(const QSqlDatabase& db, i
     return linha;
 }
 
+std::optional<std::pair<int, QString>> fornecedorPorNome(const QSqlDatabase& db, const QString& nome, int atual)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa, E.dsUF FROM Pessoa P INNER JOIN Fornecedor F ON "
+                                          "P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
+                                          "WHERE P.Ser = 'F' AND P.nmPessoa = :nome ORDER BY CASE WHEN P.cdPessoa "
+                                          "= :atual THEN 0 ELSE 1 END, P.cdPessoa LIMIT 1"));
+    q.param(QStringLiteral("nome"), nome).param(QStringLiteral("atual"), atual);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return std::pair{q.valor(0).toInt(), q.valor(1).toString()};
+}
+
+std::optional<int> fabricantePorNome(const QSqlDatabase& db, const QString& nome, int atual)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = "
+                                          "F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S' AND P.nmPessoa = :nome "
+                                          "ORDER BY CASE WHEN P.cdPessoa = :atual THEN 0 ELSE 1 END, P.cdPessoa "
+                                          "LIMIT 1"));
+    q.param(QStringLiteral("nome"), nome).param(QStringLiteral("atual"), atual);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return q.valor(0).toInt();
+}
+
 QString nomePessoa(const QSqlDatabase& db, int pessoa)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :cdPessoa"));

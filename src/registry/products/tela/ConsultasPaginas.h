@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 // Look-ups of the product screen's tax and price pages, without widgets: the pages show what
 // these answer.
@@ -29,6 +30,11 @@ QString descricaoSituacaoIpi(const QSqlDatabase& db, const QString& situacao);
 // The last price changes of a product (`AlteracaoPreco`): the moment and the person's name of the
 // retail, wholesale and purchase price, in this order (moment, name) x 3; none without a row.
 std::optional<std::array<QVariant, 6>> historicoPrecos(const QSqlDatabase& db, int produto);
+
+// The supplier with that name and its state; among namesakes the one with code `atual` first.
+std::optional<std::pair<int, QString>> fornecedorPorNome(const QSqlDatabase& db, const QString& nome, int atual);
+// The maker (a supplier marked as maker) with that name; among namesakes `atual` first.
+std::optional<int> fabricantePorNome(const QSqlDatabase& db, const QString& nome, int atual);
 
 // Name of the person with that code (empty when there is none).
 QString nomePessoa(const QSqlDatabase& db, int pessoa);

@@ -13,7 +13,9 @@
 #include "products/tela/paginas/PaginaImpressao.h"
 #include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/paginas/PaginaSped.h"
 #include "products/tela/paginas/PaginaTributos.h"
 
 #include <QComboBox>
@@ -191,6 +193,14 @@ protected:
     static std::function<void(TFrmCdProduto*)> preco(void (zv::cadprodutos::PaginaPreco::*h)())
     {
         return [h](TFrmCdProduto* t) { (t->pgPreco->*h)(); };
+    }
+    static std::function<void(TFrmCdProduto*)> geral(void (zv::cadprodutos::PaginaGeral::*h)())
+    {
+        return [h](TFrmCdProduto* t) { (t->pgGeral->*h)(); };
+    }
+    static std::function<void(TFrmCdProduto*)> sped(void (zv::cadprodutos::PaginaSped::*h)())
+    {
+        return [h](TFrmCdProduto* t) { (t->pgSped->*h)(); };
     }
     static std::function<void(TFrmCdProduto*)> tributos(void (zv::cadprodutos::PaginaTributos::*h)())
     {

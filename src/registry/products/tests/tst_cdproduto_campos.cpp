@@ -157,8 +157,8 @@ TEST_F(CdProdutoCampos, CaracteresProibidosNaDescricaoENaNota)
             EXPECT_EQ(campo->text(), QString::fromUtf8(c.fica));
         }
     }
-    EXPECT_TRUE(TFrmCdProduto::CaracterProibido(QChar(u'?')));
-    EXPECT_FALSE(TFrmCdProduto::CaracterProibido(QChar(u'ç')));
+    EXPECT_TRUE(zv::cadprodutos::PaginaGeral::CaracterProibido(QChar(u'?')));
+    EXPECT_FALSE(zv::cadprodutos::PaginaGeral::CaracterProibido(QChar(u'ç')));
 }
 
 // Leaving the description trims it and names the invoice when that is empty; leaving the invoice
@@ -274,7 +274,7 @@ TEST_F(CdProdutoCampos, SaidaDosPesosEDaQuantidadeMaxima)
     }
     // A text that is not a number is refused and stays for the user to correct.
     t->EdtPeso->setText(QStringLiteral("1,2,3"));
-    EXPECT_THROW(t->EdtPesoExit(), zv::Erro);
+    EXPECT_THROW(t->pgGeral->EdtPesoExit(), zv::Erro);
     EXPECT_EQ(t->EdtPeso->text(), QStringLiteral("1,2,3"));
     // The key filter of numbers: letters never get in.
     t->EdtPesoBruto->clear();
@@ -781,7 +781,7 @@ TEST_F(CdProdutoCampos, NomesDeFornecedorEFabricante)
         t->CbxCdFornecedor->setText(QString::fromLatin1(f.codigoAntes));
         t->Edt_Uf_Forneced->setText(QStringLiteral("XX"));
         t->CbxFornecedor->setText(QString::fromLatin1(f.nome));
-        t->CbxFornecedorChange();
+        t->pgGeral->CbxFornecedorChange();
         EXPECT_EQ(t->CbxCdFornecedor->text(), QString::fromLatin1(f.codigo));
         EXPECT_EQ(t->Edt_Uf_Forneced->text(), QString::fromLatin1(f.uf));
     }
@@ -805,7 +805,7 @@ TEST_F(CdProdutoCampos, NomesDeFornecedorEFabricante)
             t->CbxFabricante->addItem(QString::fromLatin1(f.nome));
             t->CbxFabricante->setCurrentIndex(0);
         }
-        t->CbxFabricanteChange();
+        t->pgGeral->CbxFabricanteChange();
         EXPECT_EQ(t->EdtCdFabricante->text(), QString::fromLatin1(f.codigo));
     }
     // The user's pick in the maker box runs the same rule.

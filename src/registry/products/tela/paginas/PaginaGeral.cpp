@@ -2,12 +2,23 @@
 #include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/CdProduto.h"
 
+#include "products/comum/NumeroTela.h"
+#include "products/tela/ConsultasPaginas.h"
+#include "products/tela/paginas/PaginaPreco.h"
+
 #include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/util/Validacao.h"
+#include "platform/core/Erro.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +28,26 @@
 #include <QVBoxLayout>
 
 namespace zv::cadprodutos {
+
+namespace {
+
+// Exit of a number edit: an empty text (or a single blank, when `branco`) reads "0,000"; the value
+// is written with 3 decimals. A text that is not a number is refused as the conversion refuses it.
+void saiNumero(QLineEdit* e, bool branco)
+{
+    const QString t = e->text();
+    if (t.isEmpty() || (branco && t == QLatin1String(" "))) {
+        e->setText(QStringLiteral("0,000"));
+        return;
+    }
+    bool ok = false;
+    const double v = numero(t, &ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(t));
+    e->setText(zv::formataNumero(v, 3, false));
+}
+
+} // namespace
 
 void PaginaGeral::monta()
 {
@@ -161,6 +192,124 @@ void PaginaGeral::monta()
     tela.TimerLoadImagem->setObjectName(QStringLiteral("TimerLoadImagem"));
     tela.TimerLoadImagem->setInterval(250);
     tela.TimerLoadImagem->setSingleShot(true);
+}
+
+void PaginaGeral::CbxFornecedorChange()
+{
+    const QString nome = tela.CbxFornecedor->text();
+    bool achou = false;
+    if (!nome.isEmpty()) {
+        // Two suppliers may share a name: the one already chosen stays.
+        const auto fornecedor = fornecedorPorNome(tela.db(), nome, tela.CbxCdFornecedor->text().toInt());
+        if ((achou = fornecedor.has_value())) {
+            tela.CbxCdFornecedor->setText(QString::number(fornecedor->first));
+            tela.Edt_Uf_Forneced->setText(fornecedor->second);
+        }
+    }
+    if (!achou) {
+        tela.Edt_Uf_Forneced->clear();
+        tela.CbxCdFornecedor->clear();
+    }
+    if (!nome.isEmpty())
+        tela.pgPreco->configurarCamposMVA();
+}
+
+void PaginaGeral::CbxFabricanteChange()
+{
+    const QString nome = tela.CbxFabricante->currentIndex() < 0 ? QString() : tela.CbxFabricante->currentText();
+    if (!nome.isEmpty()) {
+        if (const auto fabricante = fabricantePorNome(tela.db(), nome, tela.EdtCdFabricante->text().toInt())) {
+            tela.EdtCdFabricante->setText(QString::number(*fabricante));
+            return;
+        }
+    }
+    tela.EdtCdFabricante->clear();
+}
+
+bool PaginaGeral::CaracterProibido(QChar tecla)
+{
+    static const QString proibidos = QStringLiteral("|ªº°§?¬¢£³²¹");
+    return !tecla.isNull() && proibidos.contains(tecla);
+}
+
+void PaginaGeral::EdtDescricaoExit()
+{
+    tela.EdtDescricao->setText(tela.EdtDescricao->text().trimmed());
+    if (tela.EdtNotaFiscal->text().isEmpty())
+        tela.EdtNotaFiscal->setText(tela.EdtDescricao->text().left(50));
+}
+
+void PaginaGeral::EdtNotaFiscalExit()
+{
+    if (tela.EdtNotaFiscal->text().isEmpty())
+        tela.EdtNotaFiscal->setText(tela.EdtDescricao->text().left(50));
+    tela.EdtNotaFiscal->setText(tela.EdtNotaFiscal->text().trimmed());
+}
+
+void PaginaGeral::EdtCodFabricaExit()
+{
+    const zv::SemEnterParaTab semEnter;
+    const QString codigo = tela.EdtCodFabrica->text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    if (codigo.size() == 7) {
+        // Scale codes have 7 characters and begin with 2; they carry no GTIN check digit.
+        if (!codigo.startsWith(QLatin1Char('2')))
+            zv::mensagens().avisa(QStringLiteral("O código de barras com 7 caracteres no caso de código de balança, tem "
+                                                 "que começar com o número 2 (dois)!"));
+        return;
+    }
+    ValidadorDocumento validador;
+    ValidaDocumento(validador, ValidadorDocumento::GTIN, codigo);
+}
+
+void PaginaGeral::EdtPesoExit() { saiNumero(tela.EdtPeso, false); }
+
+void PaginaGeral::EdtPesoBrutoExit() { saiNumero(tela.EdtPesoBruto, false); }
+
+void PaginaGeral::EdtQtdMaximaExit() { saiNumero(tela.EdtQtdMaxima, true); }
+
+void PaginaGeral::EdtQtdMinimaExit() { saiNumero(tela.EdtQtdMinima, true); }
+
+void PaginaGeral::EdtQtdRealExit() { saiNumero(tela.EdtQtdReal, true); }
+
+void PaginaGeral::EdtQtdContabilExit() { saiNumero(tela.EdtQtdContabil, true); }
+
+void PaginaGeral::EdtCdGrupoExit() { tela.EdtCdGrupoEnter(); }
+
+void PaginaGeral::EdtcdSubGrupoExit()
+{
+    // Going to the empty group field (as the subgroup's own "type the group" does): no second call
+    // for the group.
+    if (QApplication::focusWidget() == tela.EdtCdGrupo && tela.EdtCdGrupo->text().trimmed().isEmpty())
+        return;
+    tela.EdtcdSubGrupoEnter();
+}
+
+void PaginaGeral::EdtFatorAtacarejoExit()
+{
+    const QString t = tela.EdtFatorAtacarejo->text();
+    const double v = t.isEmpty() || t == QLatin1String(" ") ? 0 : numero(t);
+    tela.EdtFatorAtacarejo->setText(zv::formataNumero(v, 3, false));
+}
+
+
+bool PaginaGeral::saida(QObject* alvo)
+{
+    const auto sai = [&](void (PaginaGeral::*h)()) {
+        zv::protege(this, [&] { (this->*h)(); });
+        return true;
+    };
+    if (alvo == tela.EdtFatorAtacarejo)
+        return sai(&PaginaGeral::EdtFatorAtacarejoExit);
+    if (alvo == tela.EdtQtdMinima && !tela.EdtQtdMinima->isReadOnly())
+        return sai(&PaginaGeral::EdtQtdMinimaExit);
+    // The order and stock quantities of the specification page take the same exits.
+    if ((alvo == tela.EdtQtdReal && !tela.EdtQtdReal->isReadOnly()) || alvo == tela.EdtPedidoEspecifc)
+        return sai(&PaginaGeral::EdtQtdRealExit);
+    if ((alvo == tela.EdtQtdContabil && !tela.EdtQtdContabil->isReadOnly()) || alvo == tela.EdtEstoqueEspecifc)
+        return sai(&PaginaGeral::EdtQtdContabilExit);
+    return false;
 }
 
 } // namespace zv::cadprodutos

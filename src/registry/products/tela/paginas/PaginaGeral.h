@@ -11,6 +11,28 @@ public:
     {
     }
     void monta() override;
+    bool saida(QObject* alvo) override;
+
+    // The supplier and maker name boxes changed by the user: the code (and the supplier's state)
+    // of the supplier with that name; an empty name clears them.
+    void CbxFornecedorChange();
+    void CbxFabricanteChange();
+    // Characters the description and the invoice name never take.
+    static bool CaracterProibido(QChar tecla);
+    void EdtDescricaoExit();
+    void EdtNotaFiscalExit();
+    // Warns about a 7-character barcode that is not a scale code and checks any other as a GTIN.
+    void EdtCodFabricaExit();
+    void EdtPesoExit();
+    void EdtPesoBrutoExit();
+    void EdtQtdMaximaExit();
+    void EdtQtdMinimaExit();
+    void EdtQtdRealExit();
+    void EdtQtdContabilExit();
+    void EdtFatorAtacarejoExit();
+    // Leaving the group or subgroup code looks it up as Enter does.
+    void EdtCdGrupoExit();
+    void EdtcdSubGrupoExit();
 };
 
 } // namespace zv::cadprodutos

@@ -2,7 +2,11 @@
 #include "products/tela/paginas/PaginaSped.h"
 #include "products/tela/CdProduto.h"
 
+#include "products/comum/NumeroTela.h"
+
 #include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/ui/Guarda.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,6 +53,26 @@ void PaginaSped::monta()
     g->addWidget(tela.grpReducao, 2, 0);
     g->setRowStretch(3, 1);
     g->setColumnStretch(2, 1);
+}
+
+void PaginaSped::EdtFatorVendaExit()
+{
+    bool ok = false;
+    double fator = numero(tela.EdtFatorVenda->text(), &ok);
+    if (!ok || fator < 0)
+        fator = 0;
+    tela.EdtFatorVenda->setText(zv::formataNumero(fator, 3, false));
+    const double multiplicador = numero(tela.EdtMultiplicador->text());
+    tela.EdtPVFator->setText(FormataDecimais(tela.m_config.CasasPreco, numero(tela.EdtFatorVenda->text()) * multiplicador));
+}
+
+
+bool PaginaSped::saida(QObject* alvo)
+{
+    if (alvo != tela.EdtFatorVenda)
+        return false;
+    zv::protege(this, [this] { EdtFatorVendaExit(); });
+    return true;
 }
 
 } // namespace zv::cadprodutos

@@ -11,6 +11,9 @@ public:
     {
     }
     void monta() override;
+    bool saida(QObject* alvo) override;
+    // The sale factor rewritten with 3 decimals (negative or not a number: 0) and the price it gives.
+    void EdtFatorVendaExit();
 };
 
 } // namespace zv::cadprodutos
