@@ -77,6 +77,14 @@ std::optional<int> fabricantePorNome(const QSqlDatabase& db, const QString& nome
     return q.valor(0).toInt();
 }
 
+QString caminhoFotoProduto(const QSqlDatabase& db, int produto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsCaminho FROM Produto WHERE cdProduto = :codigo"));
+    q.param(QStringLiteral("codigo"), produto);
+    q.executa();
+    return q.proxima() ? q.valor(0).toString().trimmed() : QString();
+}
+
 QString nomePessoa(const QSqlDatabase& db, int pessoa)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :cdPessoa"));

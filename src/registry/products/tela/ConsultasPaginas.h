@@ -36,6 +36,9 @@ std::optional<std::pair<int, QString>> fornecedorPorNome(const QSqlDatabase& db,
 // The maker (a supplier marked as maker) with that name; among namesakes `atual` first.
 std::optional<int> fabricantePorNome(const QSqlDatabase& db, const QString& nome, int atual);
 
+// The stored picture path of a product, trimmed (empty without one).
+QString caminhoFotoProduto(const QSqlDatabase& db, int produto);
+
 // Name of the person with that code (empty when there is none).
 QString nomePessoa(const QSqlDatabase& db, int pessoa);
 
