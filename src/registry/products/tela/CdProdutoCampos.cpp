@@ -4,6 +4,7 @@
 // list's title click, the screens opened for one product and the SPED page's header and factor
 // fields.
 #include "products/tela/CdProduto.h"
+#include "products/tela/ConsultasPaginas.h"
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaPreco.h"
@@ -451,13 +452,9 @@ void TFrmCdProduto::preencherCamposFator()
     EdtSubGrupo->setText(valor("cdSubGrupo").toString() + QStringLiteral(" | ") + valor("nmSubGrupo").toString());
     EdtFatorVenda->setText(zv::formataNumero(valor("Peso").toDouble(), 5, false));
 
-    zv::db::Consulta q(db(), QStringLiteral("SELECT P.Fator_Compra, G.vlFator FROM Produto P INNER JOIN Grupo G ON P.cdGrupo "
-                                            "= G.cdGrupo WHERE P.cdProduto = :codigo"));
-    q.param(QStringLiteral("codigo"), codigo);
-    q.executa();
-    if (q.proxima()) {
-        EdtMultiplicador->setText(zv::formataNumero(q.valor(1).toDouble(), 3, false));
-        EdtFatorCompra->setText(q.valor(0).toString());
+    if (const auto fatores = zv::cadprodutos::fatoresProduto(db(), codigo)) {
+        EdtMultiplicador->setText(zv::formataNumero(fatores->second, 3, false));
+        EdtFatorCompra->setText(fatores->first.toString());
     } else {
         EdtMultiplicador->setText(QStringLiteral("0,000"));
         EdtFatorCompra->clear();

@@ -85,6 +85,27 @@ QString caminhoFotoProduto(const QSqlDatabase& db, int produto)
     return q.proxima() ? q.valor(0).toString().trimmed() : QString();
 }
 
+std::optional<std::pair<QVariant, double>> fatoresProduto(const QSqlDatabase& db, int produto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.Fator_Compra, G.vlFator FROM Produto P INNER JOIN Grupo G ON P.cdGrupo "
+                                          "= G.cdGrupo WHERE P.cdProduto = :codigo"));
+    q.param(QStringLiteral("codigo"), produto);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return std::pair{q.valor(0), q.valor(1).toDouble()};
+}
+
+std::optional<std::array<double, 3>> precosGravados(const QSqlDatabase& db, int produto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT vlCompra, vlPreco, vlAtacado FROM Produto WHERE cdProduto = :produto"));
+    q.param(QStringLiteral("produto"), produto);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return std::array<double, 3>{q.valor(0).toDouble(), q.valor(1).toDouble(), q.valor(2).toDouble()};
+}
+
 QString nomePessoa(const QSqlDatabase& db, int pessoa)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :cdPessoa"));

@@ -39,6 +39,12 @@ std::optional<int> fabricantePorNome(const QSqlDatabase& db, const QString& nome
 // The stored picture path of a product, trimmed (empty without one).
 QString caminhoFotoProduto(const QSqlDatabase& db, int produto);
 
+// The purchase factor of a product (as stored) and the factor of its group; none without the row.
+std::optional<std::pair<QVariant, double>> fatoresProduto(const QSqlDatabase& db, int produto);
+
+// The stored purchase, retail and wholesale prices of a product; none for a product not stored.
+std::optional<std::array<double, 3>> precosGravados(const QSqlDatabase& db, int produto);
+
 // Name of the person with that code (empty when there is none).
 QString nomePessoa(const QSqlDatabase& db, int pessoa);
 
