@@ -401,7 +401,7 @@ bool PaginaGeral::saida(QObject* alvo)
         return sai(&PaginaGeral::EdtFatorAtacarejoExit);
     if (alvo == tela.EdtQtdMinima && !tela.EdtQtdMinima->isReadOnly())
         return sai(&PaginaGeral::EdtQtdMinimaExit);
-    // The order and stock quantities of the specification page take the same exits.
+    // The order and stock quantities of the "Especificações" page take the same exits.
     if ((alvo == tela.EdtQtdReal && !tela.EdtQtdReal->isReadOnly()) || alvo == tela.EdtPedidoEspecifc)
         return sai(&PaginaGeral::EdtQtdRealExit);
     if ((alvo == tela.EdtQtdContabil && !tela.EdtQtdContabil->isReadOnly()) || alvo == tela.EdtEstoqueEspecifc)
