@@ -4,6 +4,58 @@
 
 namespace zv::cadprodutos {
 
+namespace {
+
+// The one row the statement answers; none for no row or more than one.
+std::optional<QSqlRecord> umaLinha(zv::db::Consulta& q)
+{
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    QSqlRecord r = q.registro();
+    for (int i = 0; i < r.count(); ++i)
+        r.setValue(i, q.valor(i));
+    if (q.proxima())
+        return std::nullopt;
+    return r;
+}
+
+} // namespace
+
+std::optional<QSqlRecord> fornecedorPorCodigo(const QSqlDatabase& db, qlonglong codigo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, E.dsUF, F.dsFlag FROM Pessoa P INNER JOIN "
+                                          "Fornecedor F ON P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa "
+                                          "= E.cdPessoa WHERE P.Ser = 'F' AND P.cdPessoa = :cdPessoa"));
+    q.param(QStringLiteral("cdPessoa"), codigo);
+    return umaLinha(q);
+}
+
+std::optional<QSqlRecord> fabricantePorCodigo(const QSqlDatabase& db, qlonglong codigo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = "
+                                          "F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S' AND P.cdPessoa = :cdPessoa"));
+    q.param(QStringLiteral("cdPessoa"), codigo);
+    return umaLinha(q);
+}
+
+std::optional<QSqlRecord> grupoPorCodigo(const QSqlDatabase& db, qlonglong codigo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT G.nmGrupo AS Grupo, G.cdGrupo AS \"Código\" FROM Grupo G WHERE "
+                                          "G.cdGrupo = :cdGrupo"));
+    q.param(QStringLiteral("cdGrupo"), codigo);
+    return umaLinha(q);
+}
+
+std::optional<QSqlRecord> subGrupoPorCodigo(const QSqlDatabase& db, qlonglong subGrupo, qlonglong grupo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmSubGrupo AS SubGrupo, cdSubGrupo AS \"Código\" FROM SubGrupo WHERE "
+                                          "cdSubGrupo = :cdSubGrupo AND cdGrupo = :cdGrupo"));
+    q.param(QStringLiteral("cdSubGrupo"), subGrupo);
+    q.param(QStringLiteral("cdGrupo"), grupo);
+    return umaLinha(q);
+}
+
 std::optional<AliquotaIcms> aliquotaIcms(const QSqlDatabase& db, const QString& codigo)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida, dsFlag FROM "
