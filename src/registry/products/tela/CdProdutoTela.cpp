@@ -6,6 +6,7 @@
 #include "products/tela/paginas/PaginaSped.h"
 #include "products/tela/paginas/PaginaTributos.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
 
@@ -49,48 +50,19 @@ QLineEdit* edit(const char* nome, int largura = 0, int maximo = 0)
     return e;
 }
 
-// A number edit: right-aligned, the value-edit key filter.
-QLineEdit* valor(const char* nome)
-{
-    auto* e = edit(nome);
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(80);
-    AplicaFiltro(e, Filtro::SoNumero);
-    return e;
-}
-
+// A heading field the user never edits nor reaches with Tab, drawn as any field until the
+// record's state paints the locked ones.
 QLineEdit* cabecalho(const char* nome)
 {
     auto* e = edit(nome);
-    e->setReadOnly(true);
-    e->setProperty("somenteLeitura", true);
-    e->setFocusPolicy(Qt::NoFocus);
+    fixaCampo(e, Qt::NoFocus);
+    pintaSomenteLeitura(e, false);
     return e;
 }
 
 QLabel* rotulo(const char* nome, const QString& texto)
 {
     return nomeia(new QLabel(texto), nome);
-}
-
-// A caption that holds a value of the cost composition.
-QLabel* valorRotulo(const char* nome)
-{
-    auto* l = rotulo(nome, QStringLiteral("0,00"));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(70);
-    l->setFrameShape(QFrame::StyledPanel);
-    return l;
-}
-
-QComboBox* combo(const char* nome, const QStringList& itens = {}, int largura = 0)
-{
-    auto* c = nomeia(new QComboBox, nome);
-    c->addItems(itens);
-    c->setCurrentIndex(-1);
-    if (largura > 0)
-        c->setMinimumWidth(largura);
-    return c;
 }
 
 QCheckBox* marca(const char* nome, const QString& texto)
@@ -104,14 +76,6 @@ QDateEdit* campoData(const char* nome)
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
     return d;
-}
-
-QPushButton* botaoBusca(const char* nome, const QString& dica)
-{
-    auto* b = nomeia(new QPushButton(QStringLiteral("...")), nome);
-    b->setToolTip(dica);
-    b->setFixedWidth(28);
-    return b;
 }
 
 // Caption above the control, in a grid cell.
