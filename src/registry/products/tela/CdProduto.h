@@ -215,15 +215,6 @@ public:
     // While the details memo has the focus Enter makes a new line.
     void Memo1Enter();
     void Memo1Exit();
-    // The product picture: upload, removal, a picked file and the delayed load of the list's product.
-    void BtnFotosClick();
-    void BtnExFotosClick();
-    void CarregarCanClose(const QString& arquivo);
-    void TimerLoadImagemTimer();
-    // The workstation's name as the picture file names take it (at most 16 characters).
-    static QString NomeComputador();
-    // Empties the picture and its path (no permission check).
-    void limpaFoto();
     void Listarentradasdoproduto1Click();
     void Resetaaordermdascolunas1Click();
     void BtnIteLoteClick();

@@ -4,6 +4,7 @@
 // list's title click, the screens opened for one product and the SPED page's header and factor
 // fields.
 #include "products/tela/CdProduto.h"
+#include "products/tela/ConsultasPaginas.h"
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaPreco.h"
@@ -55,8 +56,6 @@ using zv::cadprodutos::numero;
 
 namespace {
 
-const QString SemImagem = QStringLiteral("Imagem não inserida");
-const QString CarregandoImagem = QStringLiteral("Carregando imagem...");
 // Longest additional code the grid takes.
 constexpr int TamanhoCodigoAdicional = 20;
 
@@ -94,16 +93,6 @@ QChar caractere(const QKeyEvent* k)
 }
 
 
-// The picture fitted into its frame, proportions kept.
-void ajustaFoto(QLabel* imagem)
-{
-    const QPixmap foto = imagem->pixmap();
-    if (foto.isNull())
-        return;
-    const QSize caixa = imagem->contentsRect().size() - QSize(4, 4);
-    if (foto.width() > caixa.width() || foto.height() > caixa.height())
-        imagem->setPixmap(foto.scaled(caixa, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
 
 void fundo(QLineEdit* e, QPalette::ColorRole papel)
 {
@@ -189,10 +178,10 @@ void TFrmCdProduto::ligaSinaisCampos()
     connect(CbxFornecedor, &QLineEdit::textEdited, this, zv::guardado(this, [this] { pgGeral->CbxFornecedorChange(); }));
     connect(CbxFabricante, &QComboBox::activated, this, zv::guardado(this, [this] { pgGeral->CbxFabricanteChange(); }));
     connect(chkAnvisa, &QCheckBox::clicked, this, zv::guardado(this, [this] { chkAnvisaClick(); }));
-    connect(BtnFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnFotosClick(); }));
-    connect(BtnExFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExFotosClick(); }));
+    connect(BtnFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnFotosClick(); }));
+    connect(BtnExFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnExFotosClick(); }));
     connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnIteLoteClick(); }));
-    connect(TimerLoadImagem, &QTimer::timeout, this, zv::guardado(this, [this] { TimerLoadImagemTimer(); }));
+    connect(TimerLoadImagem, &QTimer::timeout, this, zv::guardado(this, [this] { pgGeral->TimerLoadImagemTimer(); }));
 
     // "Pedido" works from the keyboard too, with the pop-up menu closed.
     aaaa1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
@@ -349,84 +338,11 @@ void TFrmCdProduto::Memo1Exit()
 
 // --- The picture ---
 
-QString TFrmCdProduto::NomeComputador() { return ::NomeComputador().left(16); }
 
-void TFrmCdProduto::BtnFotosClick()
-{
-    if (VerificaPermissao(QStringLiteral("862"), QStringLiteral("V")) == QLatin1String("N"))
-        return;
-    const TEstadoLogin& s = EstadoLogin();
-    QString link;
-    EnviaImagemFTP(s.dsCGC, NomeComputador() + QLatin1Char('_') + s.nmUsuario + QLatin1Char('_'), link);
-    if (link.isEmpty())
-        return;
-    edtdsCaminho->setText(link);
-    if (CarregaImagemLink(Image1, link)) {
-        ajustaFoto(Image1);
-        lblLoadingImage->hide();
-    }
-}
 
-void TFrmCdProduto::limpaFoto()
-{
-    edtdsCaminho->clear();
-    Image1->clear();
-    lblLoadingImage->setText(SemImagem);
-    lblLoadingImage->show();
-}
 
-void TFrmCdProduto::BtnExFotosClick()
-{
-    if (VerificaPermissao(QStringLiteral("862"), QStringLiteral("V")) == QLatin1String("N"))
-        return;
-    limpaFoto();
-}
 
-void TFrmCdProduto::CarregarCanClose(const QString& arquivo)
-{
-    if (arquivo.isEmpty())
-        return;
-    caminho = arquivo;
-    QPixmap foto;
-    if (!foto.load(arquivo))
-        throw zv::Erro(QStringLiteral("Não foi possível abrir a imagem \"%1\".").arg(arquivo));
-    Image1->setPixmap(foto);
-    ajustaFoto(Image1);
-}
 
-void TFrmCdProduto::TimerLoadImagemTimer()
-{
-    TimerLoadImagem->stop();
-    if (!temLinhaLista())
-        return;
-    try {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT dsCaminho FROM Produto WHERE cdProduto = :codigo"));
-        q.param(QStringLiteral("codigo"), valorAtual(QStringLiteral("Código")).toInt());
-        q.executa();
-        const QString caminhoFoto = q.proxima() ? q.valor(0).toString().trimmed() : QString();
-        Image1->clear();
-        if (caminhoFoto.isEmpty()) {
-            lblLoadingImage->setText(SemImagem);
-            lblLoadingImage->show();
-            return;
-        }
-        if (caminhoFoto.contains(QLatin1String("http"))) {
-            if (!CarregaImagemLink(Image1, caminhoFoto))
-                throw zv::Erro(QStringLiteral("Erro ao carregar imagem"));
-        } else {
-            QPixmap foto;
-            if (!foto.load(caminhoFoto))
-                throw zv::Erro(QStringLiteral("Erro ao carregar imagem"));
-            Image1->setPixmap(foto);
-        }
-        ajustaFoto(Image1);
-        lblLoadingImage->hide();
-        lblLoadingImage->setText(CarregandoImagem);
-    } catch (const std::exception&) {
-        lblLoadingImage->setText(QStringLiteral("Erro ao carregar imagem"));
-        lblLoadingImage->show();
-    }
-}
 
 // --- Screens opened for the list's product ---
 
@@ -536,13 +452,9 @@ void TFrmCdProduto::preencherCamposFator()
     EdtSubGrupo->setText(valor("cdSubGrupo").toString() + QStringLiteral(" | ") + valor("nmSubGrupo").toString());
     EdtFatorVenda->setText(zv::formataNumero(valor("Peso").toDouble(), 5, false));
 
-    zv::db::Consulta q(db(), QStringLiteral("SELECT P.Fator_Compra, G.vlFator FROM Produto P INNER JOIN Grupo G ON P.cdGrupo "
-                                            "= G.cdGrupo WHERE P.cdProduto = :codigo"));
-    q.param(QStringLiteral("codigo"), codigo);
-    q.executa();
-    if (q.proxima()) {
-        EdtMultiplicador->setText(zv::formataNumero(q.valor(1).toDouble(), 3, false));
-        EdtFatorCompra->setText(q.valor(0).toString());
+    if (const auto fatores = zv::cadprodutos::fatoresProduto(db(), codigo)) {
+        EdtMultiplicador->setText(zv::formataNumero(fatores->second, 3, false));
+        EdtFatorCompra->setText(fatores->first.toString());
     } else {
         EdtMultiplicador->setText(QStringLiteral("0,000"));
         EdtFatorCompra->clear();

@@ -2,6 +2,7 @@
 // tax data, and the margins and markups worked back from the stored prices.
 #include "products/tela/CdProduto.h"
 #include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaPreco.h"
 #include "products/tela/paginas/PaginaFormula.h"
 #include "products/tela/paginas/PaginaIngredientes.h"
@@ -185,7 +186,7 @@ void TFrmCdProduto::CarregarCampos()
     edtPromocaoAtacado->setText(QStringLiteral("0,00"));
     caminho.clear();
     // The picture itself comes with the picture timer.
-    limpaFoto();
+    pgGeral->limpaFoto();
     // A server moment: the save compares it with the product's last movement, stamped by the server.
     dtInicioSessao = zv::db::Relogio::agoraServidor(db());
 

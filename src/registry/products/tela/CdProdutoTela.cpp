@@ -11,6 +11,7 @@
 #include "products/tela/paginas/PaginaSped.h"
 #include "products/tela/paginas/PaginaTributos.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
 

@@ -4,6 +4,58 @@
 
 namespace zv::cadprodutos {
 
+namespace {
+
+// The one row the statement answers; none for no row or more than one.
+std::optional<QSqlRecord> umaLinha(zv::db::Consulta& q)
+{
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    QSqlRecord r = q.registro();
+    for (int i = 0; i < r.count(); ++i)
+        r.setValue(i, q.valor(i));
+    if (q.proxima())
+        return std::nullopt;
+    return r;
+}
+
+} // namespace
+
+std::optional<QSqlRecord> fornecedorPorCodigo(const QSqlDatabase& db, qlonglong codigo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, E.dsUF, F.dsFlag FROM Pessoa P INNER JOIN "
+                                          "Fornecedor F ON P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa "
+                                          "= E.cdPessoa WHERE P.Ser = 'F' AND P.cdPessoa = :cdPessoa"));
+    q.param(QStringLiteral("cdPessoa"), codigo);
+    return umaLinha(q);
+}
+
+std::optional<QSqlRecord> fabricantePorCodigo(const QSqlDatabase& db, qlonglong codigo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = "
+                                          "F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S' AND P.cdPessoa = :cdPessoa"));
+    q.param(QStringLiteral("cdPessoa"), codigo);
+    return umaLinha(q);
+}
+
+std::optional<QSqlRecord> grupoPorCodigo(const QSqlDatabase& db, qlonglong codigo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT G.nmGrupo AS Grupo, G.cdGrupo AS \"Código\" FROM Grupo G WHERE "
+                                          "G.cdGrupo = :cdGrupo"));
+    q.param(QStringLiteral("cdGrupo"), codigo);
+    return umaLinha(q);
+}
+
+std::optional<QSqlRecord> subGrupoPorCodigo(const QSqlDatabase& db, qlonglong subGrupo, qlonglong grupo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmSubGrupo AS SubGrupo, cdSubGrupo AS \"Código\" FROM SubGrupo WHERE "
+                                          "cdSubGrupo = :cdSubGrupo AND cdGrupo = :cdGrupo"));
+    q.param(QStringLiteral("cdSubGrupo"), subGrupo);
+    q.param(QStringLiteral("cdGrupo"), grupo);
+    return umaLinha(q);
+}
+
 std::optional<AliquotaIcms> aliquotaIcms(const QSqlDatabase& db, const QString& codigo)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida, dsFlag FROM "
@@ -75,6 +127,35 @@ std::optional<int> fabricantePorNome(const QSqlDatabase& db, const QString& nome
     if (!q.proxima())
         return std::nullopt;
     return q.valor(0).toInt();
+}
+
+QString caminhoFotoProduto(const QSqlDatabase& db, int produto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsCaminho FROM Produto WHERE cdProduto = :codigo"));
+    q.param(QStringLiteral("codigo"), produto);
+    q.executa();
+    return q.proxima() ? q.valor(0).toString().trimmed() : QString();
+}
+
+std::optional<std::pair<QVariant, double>> fatoresProduto(const QSqlDatabase& db, int produto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.Fator_Compra, G.vlFator FROM Produto P INNER JOIN Grupo G ON P.cdGrupo "
+                                          "= G.cdGrupo WHERE P.cdProduto = :codigo"));
+    q.param(QStringLiteral("codigo"), produto);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return std::pair{q.valor(0), q.valor(1).toDouble()};
+}
+
+std::optional<std::array<double, 3>> precosGravados(const QSqlDatabase& db, int produto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT vlCompra, vlPreco, vlAtacado FROM Produto WHERE cdProduto = :produto"));
+    q.param(QStringLiteral("produto"), produto);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return std::array<double, 3>{q.valor(0).toDouble(), q.valor(1).toDouble(), q.valor(2).toDouble()};
 }
 
 QString nomePessoa(const QSqlDatabase& db, int pessoa)

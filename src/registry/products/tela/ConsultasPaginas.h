@@ -1,5 +1,6 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -35,6 +36,23 @@ std::optional<std::array<QVariant, 6>> historicoPrecos(const QSqlDatabase& db, i
 std::optional<std::pair<int, QString>> fornecedorPorNome(const QSqlDatabase& db, const QString& nome, int atual);
 // The maker (a supplier marked as maker) with that name; among namesakes `atual` first.
 std::optional<int> fabricantePorNome(const QSqlDatabase& db, const QString& nome, int atual);
+
+// The stored picture path of a product, trimmed (empty without one).
+QString caminhoFotoProduto(const QSqlDatabase& db, int produto);
+
+// The purchase factor of a product (as stored) and the factor of its group; none without the row.
+std::optional<std::pair<QVariant, double>> fatoresProduto(const QSqlDatabase& db, int produto);
+
+// The stored purchase, retail and wholesale prices of a product; none for a product not stored.
+std::optional<std::array<double, 3>> precosGravados(const QSqlDatabase& db, int produto);
+
+// The row of a code typed in the general page, when exactly one row has it: the supplier
+// (code, name, state, flag), the maker (name), the group (name, code) and the subgroup of a
+// group (name, code).
+std::optional<QSqlRecord> fornecedorPorCodigo(const QSqlDatabase& db, qlonglong codigo);
+std::optional<QSqlRecord> fabricantePorCodigo(const QSqlDatabase& db, qlonglong codigo);
+std::optional<QSqlRecord> grupoPorCodigo(const QSqlDatabase& db, qlonglong codigo);
+std::optional<QSqlRecord> subGrupoPorCodigo(const QSqlDatabase& db, qlonglong subGrupo, qlonglong grupo);
 
 // Name of the person with that code (empty when there is none).
 QString nomePessoa(const QSqlDatabase& db, int pessoa);

@@ -568,9 +568,9 @@ TEST_F(CdProdutoCampos, InserirFotoEnviaEMostra)
     const auto enviados = ftp.arquivos();
     ASSERT_EQ(enviados.size(), 1);
     const QString remoto = enviados.keys().first();
-    const QString prefixo = QStringLiteral("11222333000181/") + TFrmCdProduto::NomeComputador() + QStringLiteral("_MARIA_");
+    const QString prefixo = QStringLiteral("11222333000181/") + zv::cadprodutos::PaginaGeral::NomeComputador() + QStringLiteral("_MARIA_");
     EXPECT_TRUE(remoto.startsWith(prefixo) && remoto.endsWith(QStringLiteral("foto.jpg"))) << remoto.toStdString();
-    EXPECT_LE(TFrmCdProduto::NomeComputador().size(), 16);
+    EXPECT_LE(zv::cadprodutos::PaginaGeral::NomeComputador().size(), 16);
     EXPECT_EQ(t->edtdsCaminho->text(), QStringLiteral("http://127.0.0.1:%1/imagens/").arg(portaHttp) + remoto);
     EXPECT_FALSE(t->Image1->pixmap().isNull());
     EXPECT_TRUE(t->lblLoadingImage->isHidden());
@@ -617,7 +617,7 @@ TEST_F(CdProdutoCampos, TimerDaFoto)
         sql(QStringLiteral("UPDATE Produto SET dsCaminho = :c WHERE cdProduto = 12"), {{"c", c.caminho}});
         t->Image1->setPixmap(QPixmap::fromImage(QImage::fromData(jpeg(20, 20))));
         t->TimerLoadImagem->start();
-        t->TimerLoadImagemTimer();
+        t->pgGeral->TimerLoadImagemTimer();
         EXPECT_FALSE(t->TimerLoadImagem->isActive()) << "one shot";
         EXPECT_EQ(!t->Image1->pixmap().isNull(), c.foto);
         EXPECT_EQ(t->lblLoadingImage->isHidden(), c.rotulo.isEmpty());
@@ -884,7 +884,7 @@ TEST_F(CdProdutoCampos, FotoDaPaginaGeral)
     sai(t->EdtDescricao, t->EdtNotaFiscal);
     t->EdtPeso->setText(QStringLiteral("0,25"));
     sai(t->EdtPeso, t->EdtPesoBruto);
-    t->TimerLoadImagemTimer();
+    t->pgGeral->TimerLoadImagemTimer();
     processa();
     EXPECT_EQ(t->EdtNotaFiscal->text(), QStringLiteral("PARAFUSO SEXTAVADO 5MM"));
     foto(t->window(), QStringLiteral("cdproduto-campos-geral.png"));

@@ -6,6 +6,10 @@
 #include "products/tela/ConsultasPaginas.h"
 #include "products/tela/paginas/PaginaPreco.h"
 
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "frame/store/FuncoesRede.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/Validacao.h"
@@ -23,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +35,20 @@
 namespace zv::cadprodutos {
 
 namespace {
+
+const QString SemImagem = QStringLiteral("Imagem não inserida");
+const QString CarregandoImagem = QStringLiteral("Carregando imagem...");
+
+// The picture fitted into its frame, proportions kept.
+void ajustaFoto(QLabel* imagem)
+{
+    const QPixmap foto = imagem->pixmap();
+    if (foto.isNull())
+        return;
+    const QSize caixa = imagem->contentsRect().size() - QSize(4, 4);
+    if (foto.width() > caixa.width() || foto.height() > caixa.height())
+        imagem->setPixmap(foto.scaled(caixa, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
 
 // Exit of a number edit: an empty text (or a single blank, when `branco`) reads "0,000"; the value
 // is written with 3 decimals. A text that is not a number is refused as the conversion refuses it.
@@ -294,6 +313,84 @@ void PaginaGeral::EdtFatorAtacarejoExit()
 }
 
 
+// --- The picture ---
+
+QString PaginaGeral::NomeComputador() { return ::NomeComputador().left(16); }
+
+void PaginaGeral::BtnFotosClick()
+{
+    if (VerificaPermissao(QStringLiteral("862"), QStringLiteral("V")) == QLatin1String("N"))
+        return;
+    const TEstadoLogin& s = EstadoLogin();
+    QString link;
+    EnviaImagemFTP(s.dsCGC, NomeComputador() + QLatin1Char('_') + s.nmUsuario + QLatin1Char('_'), link);
+    if (link.isEmpty())
+        return;
+    tela.edtdsCaminho->setText(link);
+    if (CarregaImagemLink(tela.Image1, link)) {
+        ajustaFoto(tela.Image1);
+        tela.lblLoadingImage->hide();
+    }
+}
+
+void PaginaGeral::limpaFoto()
+{
+    tela.edtdsCaminho->clear();
+    tela.Image1->clear();
+    tela.lblLoadingImage->setText(SemImagem);
+    tela.lblLoadingImage->show();
+}
+
+void PaginaGeral::BtnExFotosClick()
+{
+    if (VerificaPermissao(QStringLiteral("862"), QStringLiteral("V")) == QLatin1String("N"))
+        return;
+    limpaFoto();
+}
+
+void PaginaGeral::CarregarCanClose(const QString& arquivo)
+{
+    if (arquivo.isEmpty())
+        return;
+    tela.caminho = arquivo;
+    QPixmap foto;
+    if (!foto.load(arquivo))
+        throw zv::Erro(QStringLiteral("Não foi possível abrir a imagem \"%1\".").arg(arquivo));
+    tela.Image1->setPixmap(foto);
+    ajustaFoto(tela.Image1);
+}
+
+void PaginaGeral::TimerLoadImagemTimer()
+{
+    tela.TimerLoadImagem->stop();
+    if (!tela.temLinhaLista())
+        return;
+    try {
+        const QString caminhoFoto = caminhoFotoProduto(tela.db(), tela.valorAtual(QStringLiteral("Código")).toInt());
+        tela.Image1->clear();
+        if (caminhoFoto.isEmpty()) {
+            tela.lblLoadingImage->setText(SemImagem);
+            tela.lblLoadingImage->show();
+            return;
+        }
+        if (caminhoFoto.contains(QLatin1String("http"))) {
+            if (!CarregaImagemLink(tela.Image1, caminhoFoto))
+                throw zv::Erro(QStringLiteral("Erro ao carregar imagem"));
+        } else {
+            QPixmap foto;
+            if (!foto.load(caminhoFoto))
+                throw zv::Erro(QStringLiteral("Erro ao carregar imagem"));
+            tela.Image1->setPixmap(foto);
+        }
+        ajustaFoto(tela.Image1);
+        tela.lblLoadingImage->hide();
+        tela.lblLoadingImage->setText(CarregandoImagem);
+    } catch (const std::exception&) {
+        tela.lblLoadingImage->setText(QStringLiteral("Erro ao carregar imagem"));
+        tela.lblLoadingImage->show();
+    }
+}
+
 bool PaginaGeral::saida(QObject* alvo)
 {
     const auto sai = [&](void (PaginaGeral::*h)()) {
@@ -304,7 +401,7 @@ bool PaginaGeral::saida(QObject* alvo)
         return sai(&PaginaGeral::EdtFatorAtacarejoExit);
     if (alvo == tela.EdtQtdMinima && !tela.EdtQtdMinima->isReadOnly())
         return sai(&PaginaGeral::EdtQtdMinimaExit);
-    // The order and stock quantities of the specification page take the same exits.
+    // The order and stock quantities of the "Especificações" page take the same exits.
     if ((alvo == tela.EdtQtdReal && !tela.EdtQtdReal->isReadOnly()) || alvo == tela.EdtPedidoEspecifc)
         return sai(&PaginaGeral::EdtQtdRealExit);
     if ((alvo == tela.EdtQtdContabil && !tela.EdtQtdContabil->isReadOnly()) || alvo == tela.EdtEstoqueEspecifc)

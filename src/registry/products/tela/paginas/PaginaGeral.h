@@ -33,6 +33,16 @@ public:
     // Leaving the group or subgroup code looks it up as Enter does.
     void EdtCdGrupoExit();
     void EdtcdSubGrupoExit();
+
+    // The product picture: upload, removal, a picked file and the delayed load of the list's product.
+    void BtnFotosClick();
+    void BtnExFotosClick();
+    void CarregarCanClose(const QString& arquivo);
+    void TimerLoadImagemTimer();
+    // The workstation's name as the picture file names take it (at most 16 characters).
+    static QString NomeComputador();
+    // Empties the picture and its path (no permission check).
+    void limpaFoto();
 };
 
 } // namespace zv::cadprodutos
