@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/filiais/ArquivoTroca.h"
 #include "frame/forms/TelaMdi.h"
 
 #include <QByteArray>
@@ -26,12 +27,7 @@ class QTableWidget;
 class QThread;
 class QWidget;
 
-namespace zv::cadprodutos::filiais {
-
-// Column 1 of a comparison row whose registration an import will create.
-inline const QString MarcaInclusao = QStringLiteral("<< INCLUSÃO AO IMPORTAR >>");
-// The import log, in the program folder, rewritten by every product or customer import.
-inline const QString NomeLogImportacao = QStringLiteral("log_importacao_produtos.txt");
+namespace zv::filiais {
 
 // What a worker run reports to its screen. The object lives on the screen's thread; a worker
 // calls it from its own thread and every call reaches the screen queued.
@@ -179,4 +175,4 @@ private:
     bool m_abreNaImportacao = false;
 };
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::filiais
