@@ -97,6 +97,9 @@ void TFrmcdGpCusto::montaDados()
 {
     EdtCodigo = campoDados("EdtCodigo", 10, QStringLiteral("Código do grupo de centro de custo"));
     fixaCampo(EdtCodigo);
+    // The screen never locks its page (the description is always typed), so the code keeps the
+    // colour of the fields beside it.
+    pintaSomenteLeitura(EdtCodigo, false);
     EdtCodigo->setFixedWidth(largura(EdtCodigo, 8));
     MarcaObrigatorio(EdtCodigo);
     Edtdescricao = campoDados("Edtdescricao", 50, QStringLiteral("Descrição do grupo do centro de custo"));
