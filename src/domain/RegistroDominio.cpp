@@ -1,12 +1,11 @@
 #include "domain/RegistroDominio.h"
 
+#include "domain/loja/AvisosLoja.h"
 #include "domain/loja/FuncoesLoja.h"
 #include "domain/loja/Inventario.h"
 #include "domain/produtos/ListaProdutos.h"
 #include "frame/data/DModulo.h"
-#include "frame/shell/MenuPrincipal.h"
-#include "frame/shell/PedeSenha.h"
-#include "frame/shell/Principal.h"
+#include "frame/shell/GanchosShell.h"
 #include "domain/produtos/NEGProduto.h"
 
 namespace zv::dominio {
@@ -20,13 +19,13 @@ void registraGanchos()
     registraPassosBuscaProduto();
     TDModulo::sincronizacoes().registra([] { TNEGProduto::reenviaAlteracoesNuvem(); });
     // What the frame's windows ask of the domain's tables.
-    TFormPrincipal::inventarios().registra(
+    GanchosShell::inventarios().registra(
         [](const QSqlDatabase& db, const QDate& dataExecucao) { GeraInventario(db, ChaveInventario(dataExecucao)); });
-    TFormPrincipal::historicosConsignacao().registra([](const QSqlDatabase& db, const QDate& dataEstacao) {
+    GanchosShell::historicosConsignacao().registra([](const QSqlDatabase& db, const QDate& dataEstacao) {
         GeraHistoricoConsignacao(db, ChaveConsignacao(dataEstacao));
     });
-    TFrmPedeSenha::atualizacoesDoDia.registra([](const QDate& hoje) { AtualizaPromocoes(hoje); });
-    TFrmPedeSenha::turnoDoOperador.registra(
+    GanchosShell::atualizacoesDoDia().registra([](const QDate& hoje) { AtualizaPromocoes(hoje); });
+    GanchosShell::turnoDoOperador().registra(
         [](const QString& cdUsuario, const QDate& hoje) { return TurnoAtualOperador(cdUsuario, hoje); });
     verificacoesCartaCorrecao().registra([](const QString& stringConexao) { return VerificaProgramaInstalado(stringConexao); });
 }

@@ -1,34 +1,23 @@
 #pragma once
-#include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 
-#include <QButtonGroup>
-#include <QByteArray>
-#include <QGroupBox>
-#include <QHash>
 #include <QPointer>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QScrollArea;
-class QStackedWidget;
 class QTreeWidget;
-class TEsperaTentativas;
+class TPaginasConfiguracao;
 
-namespace zv::configuracao {
-struct Coluna;
-}
 namespace zv::admin::configuracao {
 struct CampoTela;
+struct EstadoCampos;
 }
 
 
 // The store configuration screen: the one configuration row in sections chosen from a tree, the
 // accountant, the document counters; browse and edit modes with Alterar / Salvar / Cancelar.
+// It coordinates: the pages (TPaginasConfiguracao) build the controls and read them, the model
+// (ModeloConfiguracao) holds the field rules and checks, the use case (GravacaoConfiguracao) saves.
 class TFrmConfigurar : public TFrmMdCadastro {
     Q_OBJECT
 public:
@@ -69,47 +58,26 @@ protected:
     void LimpaCampos() override {}
 
 private:
-    void montaTela();
-    QWidget* criaControle(const zv::configuracao::Coluna& c, const zv::admin::configuracao::CampoTela& f, QWidget* pai);
-    void montaContadores();
-    void montaContabilista();
-    void montaLogo();
-    void montaTecnico();
+    // Field rules wired to the controls (RegrasConfigurar.cpp).
     void ligaRegras();
-    QWidget* conteudo(int secao);
-    QWidget* grupo(int secao, const QString& titulo);
-    void adicionaLinha(QWidget* alvo, const QString& legenda, QWidget* w, const QString& nomeRotulo = {});
-
-    void carregaListas();
-    void carregaCidades(QComboBox* combo, const QString& uf);
-    QString codigoMunicipio(const QString& uf, const QString& cidade);
-    void carregaContabilista();
-    void carregaCampo(const zv::admin::configuracao::CampoTela& f, const QVariant& valor);
-    void aplicaRegrasDeExibicao();
+    void ligaNormalizacao();
+    void ligaListas();
     void regimeClick(int item);
     void tipoNotaMudou();
     void cnaeDoCodigo();
+    void aplicaRegrasDeExibicao();
 
-    QVariant valorDoControle(const zv::configuracao::Coluna& c, bool& escreve) const;
-    bool numeroJaUsado(const QString& numero, const QString& serie, bool consumidor);
-    void salvaDentroDaTransacao(bool zeraConsumo, int regimeAntigo, int regimeNovo, QStringList& mensagens);
+    void carregaListas();
+    void carregaCidades(QComboBox* combo, const QString& uf);
+    void carregaContabilista();
 
     template <class T = QWidget>
     T* w(const QString& nome) const
     {
         return findChild<T*>(nome);
     }
-    QWidget* controleDaColuna(const QString& coluna) const { return m_controles.value(coluna.toLower()); }
 
-    QStackedWidget* m_pilha = nullptr;
-    QList<QWidget*> m_paineis;      // by section
-    QList<QWidget*> m_conteudos;    // the layout host inside each panel
-    QHash<QString, QWidget*> m_grupos;
-    QHash<QString, QWidget*> m_controles; // by lower-case column
-    QWidget* m_ferramentas = nullptr; // the version section's tools: usable in both modes
-    TEsperaTentativas* m_esperaTecnico = nullptr;
-    QByteArray m_logo;
-    bool m_logoVisivel = false;
+    TPaginasConfiguracao* m_paginas = nullptr;
     bool m_carregando = false;
     bool m_vigiaAtivacao = false;
     QPointer<QWidget> m_ultimaAtiva;

@@ -1,4 +1,6 @@
 #pragma once
+#include "admin/configuracao/BancoFerramentas.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QWidget>
@@ -36,10 +38,6 @@ struct CertificadoEscolhido {
 // Throws zv::Erro when the file cannot be read or the password is wrong.
 std::optional<CertificadoEscolhido> EscolherCertificado(QWidget* pai);
 
-// Whether an NFC-e of the last 120 days is stored and still waiting for authorisation (issued
-// offline): a new certificate could not send it any more.
-bool ExisteNFCeOffline(const QSqlDatabase& db);
-
 // A hidden memo of 561 × 429 on `formulario` holding the release notes, answered to the caller.
 QPlainTextEdit* retornarHistoricoDeAlteracoes(QWidget* formulario);
 
@@ -52,11 +50,6 @@ bool confereSenhaTecnico(const QString& digitada);
 // The refusals of the technician's password in this program run, and their wait (the supervisor
 // release's rule, counted apart from it).
 TLimiteTentativas& limiteSenhaTecnico();
-
-// Workstation helpers of the database view: the computer name (at most 15 characters) and the
-// last IPv4 address of this computer (a non-loopback one where there is one; empty when none).
-QString NomeEstacao();
-QString EnderecoIP();
 
 // What the database view shows of a ConfSQL.ini: database, server and role.
 struct VisaoBanco {

@@ -1,5 +1,7 @@
 #include "admin/manutencao/RelLog.h"
 
+#include "admin/manutencao/ConsultaLog.h"
+
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "frame/data/LogEventos.h"
@@ -96,41 +98,6 @@ QString xmlIndentado(const QString& xml)
 }
 
 namespace {
-
-// The list and print query: the list also carries the changed data.
-using Valores = QList<QPair<QString, QVariant>>;
-
-// The user's name: the person's, else the login's (the administrator ADM is no person).
-const QString NomeUsuario = QStringLiteral(
-    "COALESCE(P.nmPessoa, (SELECT MIN(S.dsNome) FROM Senha S WHERE S.cdPessoa = L.cdUsuario))");
-
-QString sqlLog(const FiltroLog& f, bool comDados, Valores& p)
-{
-    QString sql = QStringLiteral("SELECT ") + NomeUsuario + QStringLiteral(
-        " AS Usuario, L.cdSequencial, L.dtEvento AS Data, L.hrEvento AS Hora, L.dsEvento AS Descricao, "
-        "L.dsLancamento AS Lancamento, L.dsDocumento AS Documento, L.vlValor AS Valor, L.cdUsuario AS Codigo, "
-        "L.cdOpcao AS Opcao");
-    if (comDados)
-        sql += QStringLiteral(", L.DadosAlteracao");
-    sql += QStringLiteral(" FROM LogEventos L LEFT JOIN Pessoa P ON L.cdUsuario = P.cdPessoa "
-                          "WHERE L.dtEvento BETWEEN :DATA1 AND :DATA2");
-    p.append({QStringLiteral("DATA1"), f.inicio});
-    p.append({QStringLiteral("DATA2"), f.fim});
-    if (!f.usuario.isEmpty()) {
-        // The server compared names without case and accents.
-        sql += QStringLiteral(" AND zv_fold(") + NomeUsuario + QStringLiteral(") = zv_fold(:USUARIO)");
-        p.append({QStringLiteral("USUARIO"), f.usuario});
-    }
-    if (!f.lancamento.isEmpty()) {
-        sql += QStringLiteral(" AND L.dsLancamento = :LANCAMENTO");
-        p.append({QStringLiteral("LANCAMENTO"), f.lancamento});
-    }
-    if (!f.opcao.isEmpty()) {
-        sql += QStringLiteral(" AND L.cdOpcao = :OPCAO");
-        p.append({QStringLiteral("OPCAO"), f.opcao});
-    }
-    return sql + QStringLiteral(" ORDER BY L.cdSequencial");
-}
 
 QString dataDe(const QVariant& v)
 {
@@ -284,10 +251,7 @@ void TFrmRelLog::FormCreate()
 void TFrmRelLog::CarregaUsuarios()
 {
     // People with event-log rows only, in name order.
-    zv::db::Consulta q(db(), QStringLiteral("SELECT DISTINCT U.nome, U.codigo FROM (SELECT ") + NomeUsuario
-                                 + QStringLiteral(" AS nome, L.cdUsuario AS codigo FROM LogEventos L "
-                                                  "LEFT JOIN Pessoa P ON P.cdPessoa = L.cdUsuario) U "
-                                                  "WHERE U.nome IS NOT NULL ORDER BY U.nome"));
+    zv::db::Consulta q(db(), sqlUsuariosDoLog());
     const QString texto = CmbUsuario->currentText();
     PreencheLista(q, CmbUsuario);
     CmbUsuario->setEditText(texto);
@@ -312,7 +276,7 @@ void TFrmRelLog::AtualizaConsulta()
     ADOQryLog->removeRows(0, ADOQryLog->rowCount());
     LblListados->setText(QStringLiteral("Listados --> 0"));
 
-    Valores p;
+    ParametrosLog p;
     zv::db::Consulta q(db(), sqlLog(filtro(), true, p));
     for (const auto& [nome, valor] : p)
         q.param(nome, valor);
@@ -423,7 +387,7 @@ TfrmRelLogEventos::TfrmRelLogEventos(const FiltroLog& filtro, const QStringList&
     QRLabel8->texto = QStringLiteral("Log de eventos");
     QRLabel8->visivel = true;
 
-    Valores p;
+    ParametrosLog p;
     zv::db::Consulta q(TTelaMdi::db(), sqlLog(filtro, false, p));
     for (const auto& [nome, valor] : p)
         q.param(nome, valor);

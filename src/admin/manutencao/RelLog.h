@@ -1,4 +1,5 @@
 #pragma once
+#include "admin/manutencao/ConsultaLog.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/TelaMdi.h"
 
@@ -22,15 +23,6 @@ namespace zv::admin::manutencao {
 // 1..33 give an empty code. Positions equal their codes except 21..24 ("ALTERAÇÕES PELO VORN_FISCAL",
 // "ORDEM DE SERVIÇO", "BACKUP DO SISTEMA", "OUTROS" hold codes 22, 23, 24, 21).
 QString codigoDaPosicao(int posicao);
-
-// The filters of the event-log list and of its print.
-struct FiltroLog {
-    QDate inicio;
-    QDate fim;
-    QString usuario;    // exact name (case and accents ignored); empty: every user
-    QString lancamento; // exact launch number, untrimmed; empty: every launch
-    QString opcao;      // option code as text ("9", never "09"); empty: every option
-};
 
 // The indented form of a changed-data XML document (declaration kept); throws zv::Erro when the
 // text is not well-formed.

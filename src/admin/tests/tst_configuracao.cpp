@@ -4,6 +4,7 @@
 #include "admin/configuracao/FerramentasConfiguracao.h"
 #include "TestePrincipal.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
 #include "frame/shell/LimiteTentativas.h"
 #include "frame/session/ColunasConfiguracao.h"
@@ -650,7 +651,9 @@ TEST_F(ConfiguracaoTela, SecoesPelaArvore)
         f->janelaMdi()->resize(1200, 640);
     processa();
     for (int no : {int(tela::SEmpresa), int(tela::SConf1), int(tela::SConf2), int(tela::SPrevenda), int(tela::SNFe),
-                   int(tela::SRede), int(tela::SContabilista), int(tela::SMarpo), int(tela::SDelivery), int(tela::SAtualizacao)}) {
+                   int(tela::SRede), int(tela::SContabilista), int(tela::SMarpo), int(tela::SDelivery), int(tela::SAtualizacao),
+                   int(tela::SOS), int(tela::SNotaManual), int(tela::SNFCe), int(tela::SNFSe), int(tela::SSPED),
+                   int(tela::SDevolucao)}) {
         arvore->setCurrentItem(arvore->topLevelItem(no));
         processa();
         QWidget* painel = f->painel(no);
@@ -949,4 +952,30 @@ TEST_F(ConfiguracaoTela, SenhaDoTecnicoRecusadaEsperaComoALiberacao)
     digitaESai(senha, QStringLiteral("KELMARD7"));
     EXPECT_TRUE(c(f, "BtnCertificado")->isEnabled());
     EXPECT_EQ(zv::admin::limiteSenhaTecnico().recusas(), 0);
+}
+
+// The certificate's name and serial come from the chosen file: they take no typing in browse or
+// edit mode until the technician's password opens the name; Cancelar locks it again.
+TEST_F(ConfiguracaoTela, CertificadoSoAbreComASenhaDoTecnico)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    auto* nome = c<QLineEdit>(f, "EdtCertificado");
+    auto* serie = c<QLineEdit>(f, "EdtNrSerieCertificado");
+    EXPECT_TRUE(nome->isReadOnly());
+    altera(f);
+    auto* tipo = c<TGrupoOpcoes>(f, "RGTipoNF");
+    tipo->setItemIndex(1);
+    Q_EMIT tipo->clicado(1);
+    f->mostraSecao(tela::SNFe);
+    processa();
+    EXPECT_TRUE(nome->isReadOnly());
+    EXPECT_TRUE(serie->isReadOnly());
+    digitaESai(c<QLineEdit>(f, "EdtSenha"), QStringLiteral("KELMARD7"));
+    EXPECT_FALSE(nome->isReadOnly());
+    EXPECT_TRUE(serie->isReadOnly());
+    clica(c<QPushButton>(f, "BtnMdCancelar"));
+    EXPECT_TRUE(nome->isReadOnly());
+    altera(f);
+    EXPECT_TRUE(nome->isReadOnly());
 }

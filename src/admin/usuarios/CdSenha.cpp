@@ -3,6 +3,7 @@
 #include "admin/usuarios/GradePermissoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/SenhaUsuario.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/CamposSenha.h"
 #include "frame/util/FiltrosTecla.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,12 +41,10 @@ QLabel* rotulo(const QString& texto, QWidget* campo, QWidget* pai)
 }
 
 // A locked edit shows the window colour, as the other registry screens do.
-void somenteLeitura(QLineEdit* e, bool travado)
+void travaEdit(QLineEdit* e, bool travado)
 {
     e->setReadOnly(travado);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(travado ? QPalette::Window : QPalette::Base));
-    e->setPalette(p);
+    pintaSomenteLeitura(e, travado);
 }
 
 QLineEdit* campoSenha(const QString& nome, const QString& dica, QWidget* pai)
@@ -177,12 +175,9 @@ void TFrmCdSenha::FormCreate()
     TFrmMdCadastro::FormCreate();
     PageControl1->mostraPagina(QStringLiteral("TBsDelivery"), EstadoLogin().UsaVornDelivery);
     // The active employees, names and codes in one order.
-    zv::db::Consulta q(db(), QStringLiteral("SELECT F.nmFuncionario, F.cdPessoa FROM Funcionario F, Pessoa P "
-                                            "WHERE F.cdPessoa = P.cdPessoa AND P.dsAtivo = 'S' ORDER BY F.nmFuncionario"));
-    q.executa();
-    while (q.proxima()) {
-        CbxFun->addItem(q.valor(0).toString());
-        CbxCodigo->addItem(q.valor(1).toString());
+    for (const auto& [nome, codigo] : funcionariosAtivos(db())) {
+        CbxFun->addItem(nome);
+        CbxCodigo->addItem(codigo);
     }
     CbxFun->setCurrentIndex(-1);
     CbxCodigo->setCurrentIndex(-1);
@@ -251,7 +246,7 @@ void TFrmCdSenha::AtivaCampos()
     CbxFun->setEnabled(true);
     CbxCodigo->setEnabled(true);
     for (QLineEdit* e : {EditUsuario, EditSenha, EdtAtual, EdtNova, EdtConfirma})
-        somenteLeitura(e, false);
+        travaEdit(e, false);
     BtnTotal->setEnabled(true);
     BtnNenhum->setEnabled(true);
     PageControl1->habilita(true, direitosDoEditor());
@@ -262,7 +257,7 @@ void TFrmCdSenha::DesativaCampos()
     CbxFun->setEnabled(false);
     CbxCodigo->setEnabled(false);
     for (QLineEdit* e : {EditUsuario, EditSenha, EdtAtual, EdtNova, EdtConfirma})
-        somenteLeitura(e, true);
+        travaEdit(e, true);
     BtnTotal->setEnabled(false);
     BtnNenhum->setEnabled(false);
     PageControl1->habilita(false);
@@ -330,13 +325,13 @@ void TFrmCdSenha::BtnMdAlterarClick()
     TFrmMdCadastro::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
-    somenteLeitura(EditSenha, true);
-    somenteLeitura(EditUsuario, true);
+    travaEdit(EditSenha, true);
+    travaEdit(EditUsuario, true);
     CbxFun->setEnabled(false);
     CbxCodigo->setEnabled(false);
     // One's own password changes with the current one; another user's is set without it (the
     // editor holds the change right), since nobody can read a forgotten password.
-    somenteLeitura(EdtAtual, !mostraLogado());
+    travaEdit(EdtAtual, !mostraLogado());
     EdtAtual->setEnabled(mostraLogado());
     GbAlteraSenha->show();
     QWidget* foco = !GbAlteraSenha->isEnabled() ? static_cast<QWidget*>(EditUsuario) : mostraLogado() ? EdtAtual : EdtNova;

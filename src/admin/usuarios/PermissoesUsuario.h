@@ -1,5 +1,7 @@
 #pragma once
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -50,5 +52,8 @@ QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, c
 // still grant them; nobody else gains a right. Registered once (registraTelas does it).
 extern const QString PassoModosDoAdministrador; // the step's id
 void registraPassosPermissao();
+
+// The active employees a login can belong to: name and person code, in name order.
+QList<QPair<QString, QString>> funcionariosAtivos(const QSqlDatabase& db);
 
 } // namespace zv::admin::usuarios

@@ -1,17 +1,13 @@
 #include "dialogs/busca/BuscaObjeto.h"
 #include "dialogs/busca/FrmBuscaPessoa.h"
 #include "dialogs/busca/FrmBuscaRecibosParcelas.h"
-#include "dialogs/busca/FrmSelecionaCentroCustos.h"
-#include "dialogs/busca/FrmSelecionaFiliais.h"
-#include "dialogs/busca/FrmSelecionaTipoCliente.h"
+#include "dialogs/busca/DescricoesSelecao.h"
+#include "dialogs/busca/FormSelecionaRegistros.h"
 
 #include <memory>
 
 QPointer<TFormBuscaPessoa> FormBuscaPessoa;
 QPointer<TformBuscaRecibosParcelas> formBuscaRecibosParcelas;
-QPointer<TFormSelecionaFiliais> FormSelecionaFiliais;
-QPointer<TFormSelecionaCentroCustos> FormSelecionaCentroCustos;
-QPointer<TFormSelecionaTipoCliente> FormSelecionaTipoCliente;
 
 namespace {
 
@@ -60,16 +56,16 @@ std::optional<QList<TCentroCusto>>
 TBuscaObjeto::GetCentroCustoSelecionados(const QString& tipoStatus, const std::optional<QList<TCentroCusto>>& checkedDefault)
 {
     std::optional<QList<TCentroCusto>> lista;
-    FormSelecionaCentroCustos = cria<TFormSelecionaCentroCustos>(tipoStatus, lista, checkedDefault);
+    FormSelecionaCentroCustos = cria<TFormSelecionaRegistros>(DescricoesSelecao::centroCustos(tipoStatus, lista, checkedDefault));
     mostraModal(FormSelecionaCentroCustos.data());
     return lista;
 }
 
-std::optional<QList<TPessoa>> TBuscaObjeto::GetFilialSelecionadas(const QString& tipoStatus,
+std::optional<QList<TPessoa>> TBuscaObjeto::GetFilialSelecionadas(const QString& /*tipoStatus*/,
                                                                   const std::optional<QList<TPessoa>>& checkedDefault)
 {
     std::optional<QList<TPessoa>> lista;
-    FormSelecionaFiliais = cria<TFormSelecionaFiliais>(tipoStatus, lista, checkedDefault);
+    FormSelecionaFiliais = cria<TFormSelecionaRegistros>(DescricoesSelecao::filiais(lista, checkedDefault));
     mostraModal(FormSelecionaFiliais.data());
     return lista;
 }
@@ -78,7 +74,7 @@ std::optional<QList<TDOMTipoCliente>>
 TBuscaObjeto::GetTipoClienteSelecionados(const std::optional<QList<TDOMTipoCliente>>& checkedDefault)
 {
     std::optional<QList<TDOMTipoCliente>> lista;
-    FormSelecionaTipoCliente = cria<TFormSelecionaTipoCliente>(lista, checkedDefault);
+    FormSelecionaTipoCliente = cria<TFormSelecionaRegistros>(DescricoesSelecao::tiposCliente(lista, checkedDefault));
     mostraModal(FormSelecionaTipoCliente.data());
     return lista;
 }

@@ -1,24 +1,18 @@
-// The search facade's registry searches: each creates its dialog over the active window, keeps it
-// in the dialog's form variable, shows it modally and answers what was picked (none otherwise).
+// The search facade's registry searches: each creates the dialog of its description over the
+// active window, keeps it in the dialog's form variable, shows it modally and answers what was
+// picked (none otherwise).
 #include "dialogs/busca/BuscaObjeto.h"
-#include "dialogs/busca/FrmBuscaCentroCusto.h"
-#include "dialogs/busca/FrmBuscaCliente.h"
-#include "dialogs/busca/FrmBuscaConvenio.h"
-#include "dialogs/busca/FrmBuscaFornecedor.h"
-#include "dialogs/busca/FrmBuscaGrupo.h"
-#include "dialogs/busca/FrmBuscaMedico.h"
-#include "dialogs/busca/FrmBuscaRegiao.h"
-#include "dialogs/busca/FrmBuscaSubGrupo.h"
-#include "dialogs/busca/FrmBuscaTipoCliente.h"
+#include "dialogs/busca/DescricoesBusca.h"
+#include "dialogs/busca/FormBuscaRegistro.h"
 
 namespace {
 
 // The dialog frees itself when it closes; the result lives here, in the caller's frame.
-template <class Form, class T, class... Args>
-std::optional<T> busca(QPointer<Form>& variavel, Args&&... args)
+template <class T, class Descreve>
+std::optional<T> busca(QPointer<TFormBuscaRegistro>& variavel, Descreve descreve)
 {
     std::optional<T> resultado;
-    variavel = new Form(TFormBusca::janelaDona(), std::forward<Args>(args)..., resultado);
+    variavel = new TFormBuscaRegistro(TFormBusca::janelaDona(), descreve(resultado));
     variavel->executa();
     return resultado;
 }
@@ -27,36 +21,49 @@ std::optional<T> busca(QPointer<Form>& variavel, Args&&... args)
 
 std::optional<TCliente> TBuscaObjeto::BuscaCliente(bool somenteClientesComParcelasAbertas, bool /*desabilitarFiltroAtivos*/)
 {
-    return busca<TFormBuscaCliente, TCliente>(FormBuscaCliente, somenteClientesComParcelasAbertas);
+    return busca<TCliente>(FormBuscaCliente, [&](std::optional<TCliente>& r) {
+        return DescricoesBusca::cliente(somenteClientesComParcelasAbertas, r);
+    });
 }
 
 std::optional<TFornecedor> TBuscaObjeto::BuscaFornecedor()
 {
-    return busca<TFormBuscaFornecedor, TFornecedor>(FormBuscaFornecedor);
+    return busca<TFornecedor>(FormBuscaFornecedor, [](std::optional<TFornecedor>& r) { return DescricoesBusca::fornecedor(r); });
 }
 
 std::optional<TCentroCusto> TBuscaObjeto::BuscaCentroCusto(const QString& tipoStatus)
 {
-    return busca<TFormBuscaCentroCusto, TCentroCusto>(FormBuscaCentroCusto, tipoStatus);
+    return busca<TCentroCusto>(FormBuscaCentroCusto,
+                               [&](std::optional<TCentroCusto>& r) { return DescricoesBusca::centroCusto(tipoStatus, r); });
 }
 
-std::optional<TGrupo> TBuscaObjeto::BuscaGrupo() { return busca<TFormBuscaGrupo, TGrupo>(FormBuscaGrupo); }
+std::optional<TGrupo> TBuscaObjeto::BuscaGrupo()
+{
+    return busca<TGrupo>(FormBuscaGrupo, [](std::optional<TGrupo>& r) { return DescricoesBusca::grupo(r); });
+}
 
 std::optional<TSubgrupo> TBuscaObjeto::BuscaSubGrupo()
 {
-    return busca<TFormBuscaSubGrupo, TSubgrupo>(FormBuscaSubGrupo);
+    return busca<TSubgrupo>(FormBuscaSubGrupo, [](std::optional<TSubgrupo>& r) { return DescricoesBusca::subGrupo(r); });
 }
 
 std::optional<TDOMTipoCliente> TBuscaObjeto::BuscaTipoCliente()
 {
-    return busca<TFormBuscaTipoCliente, TDOMTipoCliente>(FormBuscaTipoCliente);
+    return busca<TDOMTipoCliente>(FormBuscaTipoCliente,
+                                  [](std::optional<TDOMTipoCliente>& r) { return DescricoesBusca::tipoCliente(r); });
 }
 
-std::optional<TRegiao> TBuscaObjeto::BuscaRegiao() { return busca<TFormBuscaRegiao, TRegiao>(FormBuscaRegiao); }
+std::optional<TRegiao> TBuscaObjeto::BuscaRegiao()
+{
+    return busca<TRegiao>(FormBuscaRegiao, [](std::optional<TRegiao>& r) { return DescricoesBusca::regiao(r); });
+}
 
-std::optional<TMedico> TBuscaObjeto::BuscaMedico() { return busca<TformBuscaMedico, TMedico>(formBuscaMedico); }
+std::optional<TMedico> TBuscaObjeto::BuscaMedico()
+{
+    return busca<TMedico>(formBuscaMedico, [](std::optional<TMedico>& r) { return DescricoesBusca::medico(r); });
+}
 
 std::optional<TConvenio> TBuscaObjeto::BuscaConvenio()
 {
-    return busca<TFormBuscaConvenio, TConvenio>(FormBuscaConvenio);
+    return busca<TConvenio>(FormBuscaConvenio, [](std::optional<TConvenio>& r) { return DescricoesBusca::convenio(r); });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "dialogs/busca/OpcoesBusca.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -24,18 +26,7 @@ class Consulta;
 class TFormBusca : public QDialog {
     Q_OBJECT
 public:
-    struct Opcoes {
-        QString titulo;          // window caption
-        QStringList modos;       // entries of CmbConsulta
-        int modoInicial = -1;    // entry chosen at opening (-1: none)
-        QList<int> modosCodigo;  // entries that take digits only
-        bool situacao = false;   // shows RGAtvInatv ("Todos", "Ativos", "Inativos"; "Todos" at opening)
-        bool conta = true;       // LblListados shows "Listados -> " and the row count
-        int tamanhoTexto = 35;   // most characters of the filter text (0: no limit)
-        bool redimensiona = false;      // a resizable window with the usual title-bar buttons
-        bool cliqueVoltaAoFiltro = true; // a click on a row sends the focus back to the filter box
-        bool modosEmGrupo = false; // the modes as a radio group (RGConsulta) in place of the drop-down
-    };
+    using Opcoes = OpcoesBusca;
 
     ~TFormBusca() override;
 

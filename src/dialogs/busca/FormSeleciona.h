@@ -1,4 +1,6 @@
 #pragma once
+#include "dialogs/busca/DescricaoSelecao.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -16,10 +18,7 @@ class QVBoxLayout;
 class TFormSeleciona : public QDialog {
     Q_OBJECT
 public:
-    struct Registro {
-        QString nome;
-        int codigo = 0;
-    };
+    using Registro = RegistroSelecao;
 
     ~TFormSeleciona() override;
 

@@ -1,5 +1,7 @@
 #include "dialogs/busca/FrmBuscaPessoa.h"
 
+#include "dialogs/busca/ConsultasBusca.h"
+
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -219,8 +221,7 @@ bool TFormBuscaPessoa::podeInativar()
     const QModelIndex atual = DBGrid1->currentIndex();
     if (atual.isValid() && atual.row() < linhas() && VerificaPermissao(QStringLiteral("11"), QStringLiteral("A"), false) == QLatin1String("S")) {
         const int codigo = AdoQryConsulta->index(atual.row(), 0).data().toInt();
-        pode = texto(zv::db::escalar(zv::dominio::conexao(), QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :codigo"),
-                                     {{"codigo", codigo}})) == QLatin1String("C");
+        pode = texto(ConsultasBusca::serDaPessoa(codigo)) == QLatin1String("C");
     }
     MiInativarCliente->setEnabled(pode);
     return pode;

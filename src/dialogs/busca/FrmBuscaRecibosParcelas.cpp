@@ -1,5 +1,7 @@
 #include "dialogs/busca/FrmBuscaRecibosParcelas.h"
 
+#include "dialogs/busca/ConsultasBusca.h"
+
 #include "domain/comum/Dominio.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
@@ -208,9 +210,7 @@ void TformBuscaRecibosParcelas::MostraRecibo(int linha)
         return;
     const int recibo = AdoQryConsulta->index(linha, 0).data().toInt();
     EdtRecibo->setText(QString::number(recibo));
-    const QVariant valor = zv::db::escalar(zv::dominio::conexao(),
-                                           QStringLiteral("SELECT vlValor FROM Recibo WHERE nrRecibo = :recibo"),
-                                           {{"recibo", recibo}});
+    const QVariant valor = ConsultasBusca::valorRecibo(recibo);
     EdtValorRecibo->setText(valor.isNull() ? QString() : zv::Currency::deVariant(valor).formata());
 }
 

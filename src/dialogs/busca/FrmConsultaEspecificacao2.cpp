@@ -1,5 +1,7 @@
 #include "dialogs/busca/FrmConsultaEspecificacao2.h"
 
+#include "dialogs/busca/ConsultasBusca.h"
+
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "frame/forms/PecasTela.h"
@@ -162,22 +164,15 @@ TFrmEspecificacao2* TFrmEspecificacao2::Abre(TListaEspecificacao* lista)
 
 void TFrmEspecificacao2::Carrega(TListaEspecificacao* lista)
 {
-    const QSqlDatabase db = zv::dominio::conexao();
-    zv::db::Consulta adicionais(db, QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :CDPRODUTO"));
-    adicionais.executa({{"CDPRODUTO", m_codigo}});
+    const ConsultasBusca::Especificacao e = ConsultasBusca::especificacaoProduto(m_codigo);
     int coluna = 0;
-    while (adicionais.proxima()) {
+    for (const QString& adicional : e.adicionais) {
         if (coluna >= SgCodigos->columnCount())
             SgCodigos->setColumnCount(coluna + 1); // beyond the seventh: there, but out of sight
-        SgCodigos->setItem(0, coluna++, new QTableWidgetItem(adicionais.valor(0).toString()));
+        SgCodigos->setItem(0, coluna++, new QTableWidgetItem(adicional));
     }
-    zv::db::Consulta produto(db, QStringLiteral("SELECT dsEspecificacao, dsCaminho FROM Produto WHERE cdProduto = :CDPRODUTO"));
-    produto.executa({{"CDPRODUTO", m_codigo}});
-    QString caminho;
-    if (produto.proxima()) {
-        MemEspecificacao->setPlainText(produto.valor(0).toString());
-        caminho = produto.valor(1).toString();
-    }
+    MemEspecificacao->setPlainText(e.especificacao);
+    const QString caminho = e.caminho;
     LblProduto->setText(lista->valorAtual(QStringLiteral("Descrição")).toString());
     LblCodigoBarras->setText(lista->valorAtual(QStringLiteral("Código_Barras")).toString());
     LblFabricante->setText(lista->valorAtual(QStringLiteral("Fabricante")).toString());

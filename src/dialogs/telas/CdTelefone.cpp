@@ -1,7 +1,7 @@
 #include "dialogs/telas/CdTelefone.h"
 
-#include "domain/pessoas/DaoTelefone.h"
-#include "domain/pessoas/NegTelefone.h"
+#include "dialogs/telas/GravacaoTelefone.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/util/FiltrosTecla.h"
@@ -9,7 +9,6 @@
 #include "frame/util/Validacao.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -55,15 +54,6 @@ int largura(const QLineEdit* e, int caracteres)
     return e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16;
 }
 
-// A field that only shows a value: read-only and painted as such.
-void somenteMostra(QLineEdit* e)
-{
-    e->setReadOnly(true);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-    e->setPalette(p);
-}
-
 } // namespace
 
 TFrmCdTelefone::TFrmCdTelefone(QWidget* parent)
@@ -106,14 +96,14 @@ void TFrmCdTelefone::montaLista()
     EdtCdPessoa->setObjectName(QStringLiteral("EdtCdPessoa"));
     EdtCdPessoa->setMaxLength(8);
     EdtCdPessoa->setFixedWidth(largura(EdtCdPessoa, 10));
-    somenteMostra(EdtCdPessoa);
+    fixaCampo(EdtCdPessoa);
     lblCodigo->setBuddy(EdtCdPessoa);
 
     lblNome->setText(QStringLiteral("Nome"));
     edtConsulta->setMaxLength(40);
     edtConsulta->setPlaceholderText({});
     edtConsulta->setClearButtonEnabled(false);
-    somenteMostra(edtConsulta);
+    fixaCampo(edtConsulta);
 
     grade->addWidget(lblCodigo, 0, 0);
     grade->addWidget(lblNome, 0, 1);
@@ -143,10 +133,10 @@ void TFrmCdTelefone::montaDados()
     };
 
     EdtCodigo = campo("EdtCodigo", 8);
-    EdtCodigo->setProperty("somenteLeitura", true);
+    fixaCampo(EdtCodigo);
     EdtCodigo->setFixedWidth(largura(EdtCodigo, 10));
     EdtNome = campo("EdtNome", 40);
-    EdtNome->setProperty("somenteLeitura", true);
+    fixaCampo(EdtNome);
     EdtNome->setMinimumWidth(largura(EdtNome, 40));
     EdtNrDDD = campo("EdtNrDDD", 2);
     EdtNrDDD->setFixedWidth(largura(EdtNrDDD, 4));
@@ -364,12 +354,7 @@ qint64 TFrmCdTelefone::incluir(int cdPessoa)
     telefone.settipo(EdtTipo->text());
     telefone.setddd(EdtNrDDD->text());
     telefone.setramal(EdtRamal->text());
-    zv::db::Transacao t(db());
-    TNegTelefone::SalvarTelefone(telefone, cdPessoa);
-    // The key lock taken by the insert lasts until this transaction ends: the largest key is ours.
-    const qint64 cdTelefone = zv::db::escalar(db(), QStringLiteral("SELECT MAX(cdTelefone) FROM Telefone")).toLongLong();
-    t.confirma();
-    return cdTelefone;
+    return GravacaoTelefone::inclui(db(), telefone, cdPessoa);
 }
 
 qint64 TFrmCdTelefone::alterar()
@@ -377,14 +362,12 @@ qint64 TFrmCdTelefone::alterar()
     const QVariant cdTelefone = valorAtual(QStringLiteral("cdTelefone"));
     if (cdTelefone.isNull())
         throw zv::Erro(QStringLiteral("Nenhum telefone a alterar."));
-    zv::db::Transacao t(db());
     TTelefone telefone;
     telefone.setnumero(EdtTelefone->text());
     telefone.settipo(EdtTipo->text());
     telefone.setddd(EdtNrDDD->text());
     telefone.setramal(EdtRamal->text());
-    TDaoTelefone::AlterarTelefone(db(), cdTelefone, telefone);
-    t.confirma();
+    GravacaoTelefone::altera(db(), cdTelefone, telefone);
     return cdTelefone.toLongLong();
 }
 
@@ -394,9 +377,7 @@ bool TFrmCdTelefone::Exclui()
     if (zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste telefone?"), zv::Mensagens::Botao::Nao)) {
         try {
             // The current row only: the same number may be the person's in another area code.
-            zv::db::Transacao t(db());
-            TDaoTelefone::ExcluirTelefone(db(), valorAtual(QStringLiteral("cdTelefone")));
-            t.confirma();
+            GravacaoTelefone::exclui(db(), valorAtual(QStringLiteral("cdTelefone")));
             excluido = true;
         } catch (const std::exception&) {
             if (TADOMinhasConnections::TrataConexaoPerdida())

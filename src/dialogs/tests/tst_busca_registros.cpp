@@ -1,13 +1,6 @@
 #include "dialogs/busca/BuscaObjeto.h"
-#include "dialogs/busca/FrmBuscaCentroCusto.h"
-#include "dialogs/busca/FrmBuscaCliente.h"
-#include "dialogs/busca/FrmBuscaConvenio.h"
-#include "dialogs/busca/FrmBuscaFornecedor.h"
-#include "dialogs/busca/FrmBuscaGrupo.h"
-#include "dialogs/busca/FrmBuscaMedico.h"
-#include "dialogs/busca/FrmBuscaRegiao.h"
-#include "dialogs/busca/FrmBuscaSubGrupo.h"
-#include "dialogs/busca/FrmBuscaTipoCliente.h"
+#include "dialogs/busca/DescricoesBusca.h"
+#include "dialogs/busca/FormBuscaRegistro.h"
 #include "platform/db/Consulta.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "Tela.h"
@@ -105,18 +98,18 @@ protected:
     TFormBusca* cria(Tipo t)
     {
         switch (t) {
-        case Tipo::Cliente: return new TFormBuscaCliente(nullptr, false, cliente);
-        case Tipo::ClienteComParcela: return new TFormBuscaCliente(nullptr, true, cliente);
-        case Tipo::Fornecedor: return new TFormBuscaFornecedor(nullptr, fornecedor);
-        case Tipo::CentroD: return new TFormBuscaCentroCusto(nullptr, QStringLiteral("D"), centro);
-        case Tipo::CentroC: return new TFormBuscaCentroCusto(nullptr, QStringLiteral("C"), centro);
-        case Tipo::CentroTodos: return new TFormBuscaCentroCusto(nullptr, QStringLiteral("X"), centro);
-        case Tipo::TipoCliente: return new TFormBuscaTipoCliente(nullptr, tipoCliente);
-        case Tipo::Grupo: return new TFormBuscaGrupo(nullptr, grupo);
-        case Tipo::SubGrupo: return new TFormBuscaSubGrupo(nullptr, subgrupo);
-        case Tipo::Regiao: return new TFormBuscaRegiao(nullptr, regiao);
-        case Tipo::Convenio: return new TFormBuscaConvenio(nullptr, convenio);
-        case Tipo::Medico: return new TformBuscaMedico(nullptr, medico);
+        case Tipo::Cliente: return new TFormBuscaRegistro(nullptr, DescricoesBusca::cliente(false, cliente));
+        case Tipo::ClienteComParcela: return new TFormBuscaRegistro(nullptr, DescricoesBusca::cliente(true, cliente));
+        case Tipo::Fornecedor: return new TFormBuscaRegistro(nullptr, DescricoesBusca::fornecedor(fornecedor));
+        case Tipo::CentroD: return new TFormBuscaRegistro(nullptr, DescricoesBusca::centroCusto(QStringLiteral("D"), centro));
+        case Tipo::CentroC: return new TFormBuscaRegistro(nullptr, DescricoesBusca::centroCusto(QStringLiteral("C"), centro));
+        case Tipo::CentroTodos: return new TFormBuscaRegistro(nullptr, DescricoesBusca::centroCusto(QStringLiteral("X"), centro));
+        case Tipo::TipoCliente: return new TFormBuscaRegistro(nullptr, DescricoesBusca::tipoCliente(tipoCliente));
+        case Tipo::Grupo: return new TFormBuscaRegistro(nullptr, DescricoesBusca::grupo(grupo));
+        case Tipo::SubGrupo: return new TFormBuscaRegistro(nullptr, DescricoesBusca::subGrupo(subgrupo));
+        case Tipo::Regiao: return new TFormBuscaRegistro(nullptr, DescricoesBusca::regiao(regiao));
+        case Tipo::Convenio: return new TFormBuscaRegistro(nullptr, DescricoesBusca::convenio(convenio));
+        case Tipo::Medico: return new TFormBuscaRegistro(nullptr, DescricoesBusca::medico(medico));
         }
         return nullptr;
     }
@@ -468,40 +461,40 @@ TEST_F(BuscaRegistros, FachadaAbreEsperaEDevolveAEscolha)
         const char* nome;
         std::function<std::optional<int>()> chama; // the code of the entity answered
         std::function<QObject*()> variavel;        // the dialog's form variable
-        const char* classe;
+        const char* dialogo; // the open dialog's name
         int codigo;
     } casos[] = {
         {"cliente", [] { auto r = TBuscaObjeto::BuscaCliente(true, true); return r ? std::optional(r->codigo()) : std::nullopt; },
-         [] { return static_cast<QObject*>(FormBuscaCliente.data()); }, "TFormBuscaCliente", 100},
+         [] { return static_cast<QObject*>(FormBuscaCliente.data()); }, "FormBuscaCliente", 100},
         {"fornecedor", [] { auto r = TBuscaObjeto::BuscaFornecedor(); return r ? std::optional(r->codigo()) : std::nullopt; },
-         [] { return static_cast<QObject*>(FormBuscaFornecedor.data()); }, "TFormBuscaFornecedor", 30},
+         [] { return static_cast<QObject*>(FormBuscaFornecedor.data()); }, "FormBuscaFornecedor", 30},
         {"centro", [] { auto r = TBuscaObjeto::BuscaCentroCusto(QStringLiteral("C")); return r ? std::optional(r->cdCentroCusto()) : std::nullopt; },
-         [] { return static_cast<QObject*>(FormBuscaCentroCusto.data()); }, "TFormBuscaCentroCusto", 12},
+         [] { return static_cast<QObject*>(FormBuscaCentroCusto.data()); }, "FormBuscaCentroCusto", 12},
         {"grupo", [] { auto r = TBuscaObjeto::BuscaGrupo(); return r ? std::optional(r->codigo()) : std::nullopt; },
-         [] { return static_cast<QObject*>(FormBuscaGrupo.data()); }, "TFormBuscaGrupo", 100},
+         [] { return static_cast<QObject*>(FormBuscaGrupo.data()); }, "FormBuscaGrupo", 100},
         {"subgrupo", [] { auto r = TBuscaObjeto::BuscaSubGrupo(); return r ? std::optional(r->codigo()) : std::nullopt; },
-         [] { return static_cast<QObject*>(FormBuscaSubGrupo.data()); }, "TFormBuscaSubGrupo", 2},
+         [] { return static_cast<QObject*>(FormBuscaSubGrupo.data()); }, "FormBuscaSubGrupo", 2},
         {"tipo", [] { auto r = TBuscaObjeto::BuscaTipoCliente(); return r ? std::optional(r->codigo()) : std::nullopt; },
-         [] { return static_cast<QObject*>(FormBuscaTipoCliente.data()); }, "TFormBuscaTipoCliente", 11},
+         [] { return static_cast<QObject*>(FormBuscaTipoCliente.data()); }, "FormBuscaTipoCliente", 11},
         {"regiao", [] { auto r = TBuscaObjeto::BuscaRegiao(); return r ? std::optional(r->cdRegiao()) : std::nullopt; },
-         [] { return static_cast<QObject*>(FormBuscaRegiao.data()); }, "TFormBuscaRegiao", 10},
+         [] { return static_cast<QObject*>(FormBuscaRegiao.data()); }, "FormBuscaRegiao", 10},
         {"convenio", [] { auto r = TBuscaObjeto::BuscaConvenio(); return r ? std::optional(r->Codigo()) : std::nullopt; },
-         [] { return static_cast<QObject*>(FormBuscaConvenio.data()); }, "TFormBuscaConvenio", 500},
+         [] { return static_cast<QObject*>(FormBuscaConvenio.data()); }, "FormBuscaConvenio", 500},
         {"medico", [] { auto r = TBuscaObjeto::BuscaMedico(); return r ? std::optional(r->Codigo()) : std::nullopt; },
-         [] { return static_cast<QObject*>(formBuscaMedico.data()); }, "TformBuscaMedico", 7},
+         [] { return static_cast<QObject*>(formBuscaMedico.data()); }, "formBuscaMedico", 7},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         // A pick answers the entity of that row's code; the form variable named the open dialog.
-        QString classe;
+        QString dialogo;
         bool eraAVariavel = false;
         noDialogo([&](TFormBusca* f) {
-            classe = QString::fromLatin1(f->metaObject()->className());
+            dialogo = f->objectName();
             eraAVariavel = c.variavel() == f;
             escolheCodigo(f, c.codigo);
         });
         EXPECT_EQ(c.chama(), std::optional<int>(c.codigo));
-        EXPECT_EQ(classe, QString::fromLatin1(c.classe));
+        EXPECT_EQ(dialogo, QString::fromLatin1(c.dialogo));
         EXPECT_TRUE(eraAVariavel);
         EXPECT_EQ(c.variavel(), nullptr); // freed on closing
 

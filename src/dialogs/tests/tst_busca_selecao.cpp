@@ -1,8 +1,7 @@
 #include "dialogs/busca/BuscaObjeto.h"
 #include "dialogs/busca/FrmBuscaRecibosParcelas.h"
-#include "dialogs/busca/FrmSelecionaCentroCustos.h"
-#include "dialogs/busca/FrmSelecionaFiliais.h"
-#include "dialogs/busca/FrmSelecionaTipoCliente.h"
+#include "dialogs/busca/DescricoesSelecao.h"
+#include "dialogs/busca/FormSelecionaRegistros.h"
 #include "platform/core/Erro.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "Tela.h"
@@ -128,7 +127,7 @@ TEST_F(Selecao, FiliaisMarcadasDeInicioPrimeiroItemEConfirmar)
 {
     std::optional<QList<TPessoa>> resultado;
     // Every branch given: all checked, the first item too; only the branches are listed.
-    mostra(new TFormSelecionaFiliais(nullptr, QStringLiteral("X"), resultado, QList<TPessoa>{filial(71), filial(72)}));
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::filiais(resultado, QList<TPessoa>{filial(71), filial(72)})));
     EXPECT_EQ(m_dialogo->windowTitle(), QStringLiteral("Selecione as Filiais"));
     ASSERT_EQ(m_dialogo->CheckListBox1->count(), 3);
     EXPECT_EQ(m_dialogo->CheckListBox1->item(0)->text(), QStringLiteral(" Marca/Desm. Todas as filiais"));
@@ -138,7 +137,7 @@ TEST_F(Selecao, FiliaisMarcadasDeInicioPrimeiroItemEConfirmar)
     delete m_dialogo.data();
 
     // One of them: the first item stays unchecked; a code that is no branch is ignored.
-    mostra(new TFormSelecionaFiliais(nullptr, {}, resultado, QList<TPessoa>{filial(72), filial(73)}));
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::filiais(resultado, QList<TPessoa>{filial(72), filial(73)})));
     EXPECT_FALSE(m_dialogo->CheckListBox1->marcado(0));
     EXPECT_FALSE(m_dialogo->CheckListBox1->marcado(item(71)));
     EXPECT_TRUE(m_dialogo->CheckListBox1->marcado(item(72)));
@@ -158,7 +157,7 @@ TEST_F(Selecao, FiliaisMarcadasDeInicioPrimeiroItemEConfirmar)
     EXPECT_FALSE(resultado.has_value());
 
     // Checked ones: a new list of the branches loaded by code, in list order.
-    mostra(new TFormSelecionaFiliais(nullptr, {}, resultado, std::nullopt));
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::filiais(resultado, std::nullopt)));
     EXPECT_EQ(marcas(), (QList<bool>{false, false, false}));
     marca(2, true);
     marca(1, true);
@@ -174,20 +173,20 @@ TEST_F(Selecao, SairOuCancelarPorDialogo)
 {
     // Branches: "Cancelar" after changing the boxes answers exactly the caller's list (or none).
     std::optional<QList<TPessoa>> filiais;
-    mostra(new TFormSelecionaFiliais(nullptr, {}, filiais, QList<TPessoa>{filial(72)}));
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::filiais(filiais, QList<TPessoa>{filial(72)})));
     EXPECT_EQ(m_dialogo->btnSair->text(), QStringLiteral("Cancelar"));
     marca(0, true);
     clica(m_dialogo->btnSair);
     ASSERT_TRUE(filiais.has_value());
     EXPECT_EQ(codigos(filiais, [](const TPessoa& p) { return p.codigo(); }), QList<int>{72});
-    mostra(new TFormSelecionaFiliais(nullptr, {}, filiais, std::nullopt));
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::filiais(filiais, std::nullopt)));
     marca(1, true);
     clica(m_dialogo->btnSair);
     EXPECT_FALSE(filiais.has_value());
 
     // Customer types: the caller's list, an empty one staying empty (not none).
     std::optional<QList<TDOMTipoCliente>> tipos;
-    mostra(new TFormSelecionaTipoCliente(nullptr, tipos, QList<TDOMTipoCliente>{}));
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::tiposCliente(tipos, QList<TDOMTipoCliente>{})));
     EXPECT_EQ(m_dialogo->btnSair->text(), QStringLiteral("Cancelar"));
     EXPECT_EQ(marcas(), (QList<bool>{false, false, false, false}));
     marca(1, true);
@@ -197,14 +196,14 @@ TEST_F(Selecao, SairOuCancelarPorDialogo)
 
     // Cost centres: "Sair" answers none, also with a list given.
     std::optional<QList<TCentroCusto>> centros = QList<TCentroCusto>{centro(1)};
-    mostra(new TFormSelecionaCentroCustos(nullptr, QStringLiteral("D"), centros, QList<TCentroCusto>{centro(1)}));
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::centroCustos(QStringLiteral("D"), centros, QList<TCentroCusto>{centro(1)})));
     EXPECT_EQ(m_dialogo->btnSair->text(), QStringLiteral("Sair"));
     clica(m_dialogo->btnSair);
     EXPECT_FALSE(centros.has_value());
 
     // Esc closes the dialog as its close box does: the caller's list stays as it was.
     centros = QList<TCentroCusto>{centro(2)};
-    mostra(new TFormSelecionaCentroCustos(nullptr, QStringLiteral("D"), centros, std::nullopt));
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::centroCustos(QStringLiteral("D"), centros, std::nullopt)));
     tecla(m_dialogo->CheckListBox1, Qt::Key_Escape);
     processa();
     EXPECT_TRUE(!m_dialogo || !m_dialogo->isVisible());
@@ -215,7 +214,7 @@ TEST_F(Selecao, SairOuCancelarPorDialogo)
 TEST_F(Selecao, TiposDeClienteUmNomeComBarraConfirma)
 {
     std::optional<QList<TDOMTipoCliente>> tipos;
-    mostra(new TFormSelecionaTipoCliente(nullptr, tipos, QList<TDOMTipoCliente>{tipo(1), tipo(2), tipo(3), tipo(9)}));
+    mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::tiposCliente(tipos, QList<TDOMTipoCliente>{tipo(1), tipo(2), tipo(3), tipo(9)})));
     EXPECT_EQ(m_dialogo->windowTitle(), QStringLiteral("Selecione os Tipos de Cliente"));
     EXPECT_EQ(m_dialogo->CheckListBox1->item(0)->text(), QStringLiteral(" Marca/Desm. Todas Os Tipos Cliente"));
     EXPECT_EQ(marcas(), (QList<bool>{true, true, true, true}));
@@ -230,7 +229,7 @@ TEST_F(Selecao, TiposDeClienteUmNomeComBarraConfirma)
 TEST_F(Selecao, CentrosDeCustoAtivosTipoERecomeco)
 {
     std::optional<QList<TCentroCusto>> centros;
-    auto* d = mostra(new TFormSelecionaCentroCustos(nullptr, QStringLiteral("D"), centros, QList<TCentroCusto>{centro(2)}));
+    auto* d = mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::centroCustos(QStringLiteral("D"), centros, QList<TCentroCusto>{centro(2)})));
     EXPECT_EQ(d->CheckListBox1->item(0)->text(), QStringLiteral(" Marca/Desm. Todos os Centros de Custo"));
     EXPECT_TRUE(d->chkAtivos->isChecked());
     ASSERT_EQ(d->CheckListBox1->count(), 3); // ALUGUEL, ENERGIA: the active ones of kind "D"
@@ -251,7 +250,7 @@ TEST_F(Selecao, CentrosDeCustoAtivosTipoERecomeco)
     EXPECT_EQ(centros->at(1).dsCentroCusto(), QStringLiteral("VELHO"));
 
     // A kind without rows: only the first item; confirming answers none.
-    d = mostra(new TFormSelecionaCentroCustos(nullptr, QStringLiteral("Z"), centros, std::nullopt));
+    d = mostra(new TFormSelecionaRegistros(nullptr, DescricoesSelecao::centroCustos(QStringLiteral("Z"), centros, std::nullopt)));
     EXPECT_EQ(d->CheckListBox1->count(), 1);
     marca(0, true);
     clica(d->BtnConfirmar);

@@ -10,7 +10,6 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
-#include "platform/ui/Mensagens.h"
 
 #include <optional>
 
@@ -154,18 +153,13 @@ QString NomePessoa(int cdPessoa)
                                  {{"codigoPessoa", cdPessoa}}));
 }
 
-bool VerificaProgramaInstalado(const QString& stringConexao)
+bool ProgramaInstalado(const QString& stringConexao)
 {
-    const bool instalado = zv::db::comConexaoAvulsa(
+    return zv::db::comConexaoAvulsa(
         QStringLiteral("VerificaProgramaInstalado"), zv::db::ParametrosConexao::deTexto(stringConexao),
         [](const QSqlDatabase& db) {
             return zv::db::escalar(db, QStringLiteral("SELECT cdSistema FROM ProgramasQuillon WHERE cdSistema = 13")).isValid();
         });
-    if (instalado)
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
-                               QStringLiteral("Para ter acesso a essa funcionalidade, execute o software Tessaro."),
-                               QStringLiteral("Atenção"));
-    return instalado;
 }
 
 double AtualizaCustoIngredientes(int cdProduto, const QString& unidade, int modo, double precoAnterior, double divisor,

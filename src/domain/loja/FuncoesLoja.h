@@ -35,9 +35,9 @@ bool PossuiNotaNoMes(int cdPessoa);
 QString NomeFabricante(int cdProduto);
 // The person's name.
 QString NomePessoa(int cdPessoa);
-// True, after telling the user to run the sibling invoicing program, when that program is
-// installed on the database the connection string reaches.
-bool VerificaProgramaInstalado(const QString& stringConexao);
+// True when the sibling invoicing program is installed on the database the connection string
+// reaches (a connection of its own, closed before answering).
+bool ProgramaInstalado(const QString& stringConexao);
 // The ingredient cost of a product made from a formula, for the stores that price so: only in
 // mode 1 and when the company name is the one set in Quillon.ini [CUSTOINGREDIENTES] EMPRESA
 // (compared upper-cased); otherwise 0 and nothing changes. The cost is the sum of the formula's

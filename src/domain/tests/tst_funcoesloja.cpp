@@ -1,4 +1,5 @@
 // The one-row look-ups about the domain's tables and the day's promotion switch.
+#include "domain/loja/AvisosLoja.h"
 #include "domain/loja/FuncoesLoja.h"
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"

@@ -71,4 +71,9 @@ QDateTime DataExecucao() { return QDateTime(zv::db::Relogio::dataExecucao(), QTi
 
 QString HoraServidor(const QSqlDatabase& db) { return zv::db::Relogio::horaServidor(db); }
 
+QVariant ultimoBackup(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT MAX(dtEvento) FROM LogEventos WHERE cdOpcao = '24'"));
+}
+
 } // namespace LogEventos

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // A pending event-log record that a screen fills and later hands to the writer.
 class TLogEvento {
@@ -55,5 +56,8 @@ int registra(const QString& dsEvento, const QString& dsLancamento, const QString
 // The run date as a moment at midnight, and the server's time "hh:mm:ss".
 QDateTime DataExecucao();
 QString HoraServidor(const QSqlDatabase& db = ConexaoAtual());
+
+// The moment of the last server backup logged (option 24); null when none was.
+QVariant ultimoBackup(const QSqlDatabase& db);
 
 } // namespace LogEventos

@@ -82,10 +82,9 @@ void TFrmMdMovimento::montaTela()
     cabecalho->setFrameShape(QFrame::StyledPanel);
     EdtLancto = new QLineEdit(cabecalho);
     EdtLancto->setObjectName(QStringLiteral("EdtLancto"));
-    EdtLancto->setReadOnly(true);
     EdtLancto->setMaxLength(10);
     EdtLancto->setMaximumWidth(110);
-    pintaSomenteLeitura(EdtLancto);
+    fixaCampo(EdtLancto);
     EdtOperador = new QLineEdit(cabecalho);
     EdtOperador->setObjectName(QStringLiteral("EdtOperador"));
     EdtOperador->setReadOnly(true);
@@ -172,7 +171,6 @@ void TFrmMdMovimento::montaTela()
     EdtDesconto->setMaximumWidth(80);
     EdtTotal = new QLineEdit(QStringLiteral("0,00"), totais);
     EdtTotal->setObjectName(QStringLiteral("EdtTotal"));
-    EdtTotal->setReadOnly(true);
     EdtTotal->setAlignment(Qt::AlignRight);
     EdtTotal->setMaximumWidth(140);
     {
@@ -180,7 +178,7 @@ void TFrmMdMovimento::montaTela()
         f.setBold(true);
         f.setPointSizeF(f.pointSizeF() * 1.3);
         EdtTotal->setFont(f);
-        pintaSomenteLeitura(EdtTotal);
+        fixaCampo(EdtTotal);
     }
     LblTroco = new QLabel(QStringLiteral("0,00"), totais);
     LblTroco->setObjectName(QStringLiteral("LblTroco"));

@@ -678,12 +678,6 @@ void EscolheItemMenu(QAction* item)
     zv::mensagens().informa(QStringLiteral("A opção \"%1\" não está disponível.").arg(legenda(item)));
 }
 
-Ganchos<bool(const QString&)>& verificacoesCartaCorrecao()
-{
-    static Ganchos<bool(const QString&)> g;
-    return g;
-}
-
 bool OcultaConsultaCreditoVendedor(const QString& flagInstalacao)
 {
     return InstalacaoListada(QStringLiteral("MENU"), QStringLiteral("OcultaConsCredito"), flagInstalacao);

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/shell/RegistroTelas.h"
+#include "frame/shell/GanchosShell.h"
 #include "frame/util/Ganchos.h"
 
 #include <QString>
@@ -34,9 +35,6 @@ void EscolheItemMenu(QAction* item);
 // by "," or ";", compared without case.
 bool OcultaConsultaCreditoVendedor(const QString& flagInstalacao);
 
-// Checks before the correction-letter screen opens, with the main connection's string: one that
-// answers true (it told the user to use the sibling program installed there) keeps it closed.
-Ganchos<bool(const QString& stringConexao)>& verificacoesCartaCorrecao();
 
 // Start-up registration: builds the menu on the new main window (before its start-up work, so the
 // menu search indexes it) and adapts it after every login.

@@ -3,7 +3,7 @@
 #include "frame/shell/PedeSenha.h"
 #include "frame/shell/Principal.h"
 #include "frame/shell/RegistroTelas.h"
-#include "platform/db/Consulta.h"
+#include "frame/data/MensagensSistema.h"
 #include "platform/ui/Guarda.h"
 
 #include <QApplication>
@@ -78,27 +78,15 @@ QSize TFormMudancasSistema::sizeHint() const
 
 void TFormMudancasSistema::carrega()
 {
-    zv::db::Consulta q(DModulo->Conexao());
-    if (m_todas) {
-        q.prepara(QStringLiteral("SELECT 0 AS cdMensagemUsuarios, dsSistema, dtAlteracao, dsAlteracao FROM Mensagem "
-                                 "ORDER BY dtAlteracao DESC"));
-        q.executa();
-    } else {
-        q.prepara(QStringLiteral(
-            "SELECT MU.cdMensagemUsuarios, M.dsSistema, M.dtAlteracao, M.dsAlteracao FROM Mensagem M "
-            "INNER JOIN MensagemUsuarios MU ON M.cdMensagem = MU.cdMensagem "
-            "WHERE MU.cdUsuario = :cdUsuario AND MU.lido = 0 ORDER BY M.dtAlteracao ASC"));
-        q.executa({{"cdUsuario", m_cdUsuario}});
-    }
     m_grade->setRowCount(0);
-    while (q.proxima()) {
+    for (const MensagensSistema::Mudanca& m : MensagensSistema::lista(DModulo->Conexao(), m_todas, m_cdUsuario)) {
         const int r = m_grade->rowCount();
         m_grade->insertRow(r);
-        auto* sistema = new QTableWidgetItem(q.valor(QStringLiteral("dsSistema")).toString());
-        sistema->setData(Qt::UserRole, q.valor(QStringLiteral("cdMensagemUsuarios")));
+        auto* sistema = new QTableWidgetItem(m.dsSistema);
+        sistema->setData(Qt::UserRole, m.cdMensagemUsuarios);
         m_grade->setItem(r, 0, sistema);
-        m_grade->setItem(r, 1, new QTableWidgetItem(q.valor(QStringLiteral("dtAlteracao")).toDate().toString(QStringLiteral("dd/MM/yyyy"))));
-        m_grade->setItem(r, 2, new QTableWidgetItem(q.valor(QStringLiteral("dsAlteracao")).toString()));
+        m_grade->setItem(r, 1, new QTableWidgetItem(m.dtAlteracao.toString(QStringLiteral("dd/MM/yyyy"))));
+        m_grade->setItem(r, 2, new QTableWidgetItem(m.dsAlteracao));
     }
     m_grade->resizeColumnToContents(0);
     m_grade->resizeColumnToContents(1);
@@ -114,8 +102,7 @@ void TFormMudancasSistema::MarcaLida(int linha)
     if (m_todas || linha < 0 || linha >= m_grade->rowCount())
         return;
     const int id = m_grade->item(linha, 0)->data(Qt::UserRole).toInt();
-    zv::db::executa(DModulo->Conexao(), QStringLiteral("UPDATE MensagemUsuarios SET lido = 1 WHERE cdMensagemUsuarios = :id"),
-                    {{"id", id}});
+    MensagensSistema::marcaLida(DModulo->Conexao(), id);
     m_grade->removeRow(linha);
 }
 

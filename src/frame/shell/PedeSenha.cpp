@@ -1,5 +1,8 @@
 #include "frame/shell/PedeSenha.h"
+#include "frame/data/LogEventos.h"
+#include "frame/data/MensagensSistema.h"
 #include "frame/shell/AlteraSenha.h"
+#include "frame/shell/GanchosShell.h"
 #include "frame/shell/CamposSenha.h"
 #include "frame/util/Cifra.h"
 #include "frame/util/ServicoNFe.h"
@@ -35,8 +38,6 @@
 
 QPointer<TFrmPedeSenha> FrmPedeSenha;
 Ganchos<void()> TFrmPedeSenha::aposLogin;
-Ganchos<void(const QDate&)> TFrmPedeSenha::atualizacoesDoDia;
-Ganchos<QString(const QString&, const QDate&)> TFrmPedeSenha::turnoDoOperador;
 Ganchos<void()> TFrmPedeSenha::CriaConexao2;
 Ganchos<void(TFormPrincipal&, const QString&)> TFrmPedeSenha::abreMudancasSistema;
 std::function<void()> TFrmPedeSenha::TerminaAplicacao = [] {
@@ -161,7 +162,7 @@ bool TFrmPedeSenha::FormCreate()
 
 void TFrmPedeSenha::lembraBackup()
 {
-    const QVariant ultimo = zv::db::escalar(conexao(), QStringLiteral("SELECT MAX(dtEvento) FROM LogEventos WHERE cdOpcao = '24'"));
+    const QVariant ultimo = LogEventos::ultimoBackup(conexao());
     if (ultimo.isNull() || !ultimo.toDate().isValid())
         return;
     const qint64 dias = ultimo.toDate().daysTo(zv::db::Relogio::agoraServidor(conexao()).date());
@@ -347,7 +348,7 @@ void TFrmPedeSenha::ValidaLogin()
     marca(t, QStringLiteral("Montagem do vetor de permissões"));
     // The day's promotions switch on and off.
     const QDate hoje = zv::db::Relogio::agoraServidor(db).date();
-    atualizacoesDoDia.executa(hoje);
+    GanchosShell::atualizacoesDoDia().executa(hoje);
     marca(t, QStringLiteral("Verificação de promoções nos produtos"));
     // The user name as chosen.
     estado.nmUsuario = nome.left(15);
@@ -360,7 +361,7 @@ void TFrmPedeSenha::ValidaLogin()
     marca(t, QStringLiteral("Alteração dos itens do Menu"));
     // The company in the status bar, the user's cash turn, his unread messages.
     m_principal.painelStatus(2)->setText(estado.nmEmpresa);
-    const auto turno = turnoDoOperador.funcoes();
+    const auto turno = GanchosShell::turnoDoOperador().funcoes();
     estado.TurnoAtual = (turno.empty() ? QStringLiteral("1") : turno.front()(estado.cdUsuario, hoje)).left(1);
     ExibeMudancasSistema();
     close();
@@ -368,11 +369,7 @@ void TFrmPedeSenha::ValidaLogin()
 
 void TFrmPedeSenha::ExibeMudancasSistema()
 {
-    const int naoLidas = zv::db::escalar(conexao(),
-                                         QStringLiteral("SELECT COUNT(*) FROM MensagemUsuarios WHERE lido = 0 AND "
-                                                        "cdUsuario = :cdUsuario"),
-                                         {{"cdUsuario", EstadoLogin().codigoUsuario()}})
-                             .toInt();
+    const int naoLidas = MensagensSistema::naoLidas(conexao(), EstadoLogin().codigoUsuario());
     if (naoLidas > 0)
         abreMudancasSistema.executa(m_principal, EstadoLogin().cdUsuario);
 }

@@ -56,10 +56,7 @@ public:
     // Hooks of the later subsystems; each library appends its own, all run in order.
     // After every successful login, once the state is filled (the main menu adapts itself).
     static Ganchos<void()> aposLogin;
-    // At login, with the server's date: the day's changes to the data (the promotions switch).
-    static Ganchos<void(const QDate& hoje)> atualizacoesDoDia;
-    // The user's cash turn of the day as text: the first registered body answers; "1" without any.
-    static Ganchos<QString(const QString& cdUsuario, const QDate& hoje)> turnoDoOperador;
+    // The day's changes and the operator's turn at login: GanchosShell.
     // When the window is created (the internet-connection check starts).
     static Ganchos<void()> CriaConexao2;
     // For a user with unread system-change messages (their window opens).

@@ -1,4 +1,5 @@
 #include "frame/shell/Principal.h"
+#include "frame/shell/GanchosShell.h"
 #include "frame/forms/MnemonicosMdi.h"
 #include "frame/shell/AssistenciaRemota.h"
 #include "frame/data/DModulo.h"
@@ -840,16 +841,11 @@ Ganchos<void()>& TFormPrincipal::verificacoesAtualizacao()
 
 void TFormPrincipal::TimerAtualizacaoTimer() { verificacoesAtualizacao().executa(); }
 
-Ganchos<void(const QSqlDatabase&, const QDate&)>& TFormPrincipal::inventarios()
-{
-    static Ganchos<void(const QSqlDatabase&, const QDate&)> g;
-    return g;
-}
+Ganchos<void(const QSqlDatabase&, const QDate&)>& TFormPrincipal::inventarios() { return GanchosShell::inventarios(); }
 
 Ganchos<void(const QSqlDatabase&, const QDate&)>& TFormPrincipal::historicosConsignacao()
 {
-    static Ganchos<void(const QSqlDatabase&, const QDate&)> g;
-    return g;
+    return GanchosShell::historicosConsignacao();
 }
 
 void TFormPrincipal::GeraInventario()

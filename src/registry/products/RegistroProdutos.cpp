@@ -3,7 +3,7 @@
 #include "frame/shell/RegistroTelas.h"
 
 #include "products/classificacoes/CdClassificacao.h"
-#include "products/classificacoes/FamiliaProduto.h"
+#include "products/classificacoes/FrmFamiliaProduto.h"
 #include "products/classificacoes/SubGrupo.h"
 #include "products/consulta/AnaliseVendaProduto.h"
 #include "products/consulta/Cfop.h"

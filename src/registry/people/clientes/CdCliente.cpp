@@ -1,4 +1,6 @@
 #include "people/clientes/CdCliente.h"
+#include "people/clientes/ConsultaClientes.h"
+#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
@@ -288,31 +290,25 @@ void TFrmCdCliente::CarregaCampos()
     if (fisica) {
         for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
             e->clear();
-        Consulta q(db(), QStringLiteral("SELECT F.dsCpf, F.dsIdentidade, F.dtNascimento, F.dsNaturalidade, F.dsInscricaoEstadual, "
-                                        "C.dsInscricaoMunicipal FROM P_Fisica F INNER JOIN Cliente C ON C.cdPessoa = F.cdPessoa "
-                                        "WHERE F.cdPessoa = :codigo"));
-        q.param(QStringLiteral("codigo"), codigo);
-        q.executa();
-        const bool achou = q.proxima();
-        MskCpf->setText(achou ? q.valor(0).toString() : QString());
-        EdtIdentidade->setText(achou ? q.valor(1).toString() : QString());
-        const QDateTime nascimento = achou ? zv::db::momentoDe(q.valor(2)) : QDateTime();
-        MskNascimento->setText(nascimento.isValid() ? nascimento.date().toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        EdtNaturalidade->setText(achou ? q.valor(3).toString() : QString());
-        MskInscricao2->setText(achou ? q.valor(4).toString() : QString());
-        MskInscricaoMunic->setText(achou ? q.valor(5).toString() : QString());
+        const zv::cadastros::TDocumentosCliente doc = zv::cadastros::documentosCliente(db(), codigo, true);
+        MskCpf->setText(doc.fisica.dsCpf);
+        EdtIdentidade->setText(doc.fisica.dsIdentidade);
+        MskNascimento->setText(doc.fisica.dtNascimento);
+        EdtNaturalidade->setText(doc.fisica.dsNaturalidade);
+        MskInscricao2->setText(doc.fisica.dsInscricaoEstadual);
+        MskInscricaoMunic->setText(doc.inscricaoMunicipal);
     } else {
         for (QLineEdit* e : {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade, MskInscricao2})
             e->clear();
-        Consulta q(db(), QStringLiteral("SELECT J.CGC, J.dsInscricaoEstadual, J.nmRazao, J.nmContato, J.dsTelefContato, "
-                                        "J.dsRamalContato, C.dsInscricaoMunicipal FROM P_Juridica J "
-                                        "INNER JOIN Cliente C ON C.cdPessoa = J.cdPessoa WHERE J.cdPessoa = :codigo"));
-        q.param(QStringLiteral("codigo"), codigo);
-        q.executa();
-        const bool achou = q.proxima();
-        QLineEdit* const campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato, MskInscricaoMunic};
-        for (int i = 0; i < 7; ++i)
-            campos[i]->setText(achou ? q.valor(i).toString() : QString());
+        const zv::cadastros::TDocumentosCliente doc = zv::cadastros::documentosCliente(db(), codigo, false);
+        const zv::cadastros::TDadosJuridica& j = doc.juridica;
+        MskCgc->setText(j.CGC);
+        MskInscricao->setText(j.dsInscricaoEstadual);
+        EdtRazao->setText(j.nmRazao);
+        EdtContato->setText(j.nmContato);
+        EdtTelContato->setText(j.dsTelefContato);
+        EdtRamalContato->setText(j.dsRamalContato);
+        MskInscricaoMunic->setText(doc.inscricaoMunicipal);
     }
     RgPessoaD->setItemIndex(fisica ? 0 : 1);
     RgPessoaDClick();
@@ -397,7 +393,7 @@ void TFrmCdCliente::NovoRegistro()
     EdtDias->setText(QStringLiteral("0"));
     for (QLineEdit* e : {EdtDescVista, EdtDescPrazo, edtComissao})
         e->setText(QStringLiteral("0,00"));
-    EdtCodigo->setText(QString::number(zv::db::escalar(db(), QStringLiteral("SELECT MAX(cdPessoa) FROM Pessoa")).toLongLong() + 1));
+    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     DtCadastro->setDate(hojeEstacao());
     CbxCidade->setEnabled(true);
     MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));

@@ -2,6 +2,7 @@
 // page. Every field of the data page is a direct child of the page (the required-field check and
 // the page's clearing visit only those); nested layouts only arrange them.
 #include "people/clientes/CdCliente.h"
+#include "frame/forms/CampoFixo.h"
 
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -36,8 +37,7 @@ void TFrmCdCliente::montaDados()
     QWidget* d = TBSheetMdCadastroDados;
 
     EdtCodigo = edit(d, "EdtCodigo", 0);
-    EdtCodigo->setProperty("somenteLeitura", true);
-    EdtCodigo->setReadOnly(true);
+    fixaCampo(EdtCodigo);
     EdtNome = edit(d, "EdtNome", 40);
     RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
                                  {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);

@@ -1,6 +1,8 @@
 #include "people/clientes/ConsultaClientes.h"
 
+#include "people/pessoas/LeituraPessoa.h"
 #include "people/pessoas/ListaPessoas.h"
+#include "platform/db/Consulta.h"
 
 namespace zv::cadastros {
 
@@ -238,6 +240,35 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
     if (filtro.tipoCliente)
         c.param(QStringLiteral("tipoCliente"), *filtro.tipoCliente);
     return c;
+}
+
+TDocumentosCliente documentosCliente(const QSqlDatabase& db, const QVariant& codigo, bool fisica)
+{
+    TDocumentosCliente r;
+    if (fisica) {
+        zv::db::Consulta q(db, QStringLiteral("SELECT F.dsCpf, F.dsIdentidade, F.dtNascimento, F.dsNaturalidade, F.dsInscricaoEstadual, "
+                                              "C.dsInscricaoMunicipal FROM P_Fisica F INNER JOIN Cliente C ON C.cdPessoa = F.cdPessoa "
+                                              "WHERE F.cdPessoa = :codigo"));
+        q.param(QStringLiteral("codigo"), codigo);
+        q.executa();
+        if (q.proxima()) {
+            r.fisica = {q.valor(0).toString(), q.valor(1).toString(), leitura::data(q.valor(2)), q.valor(3).toString(),
+                        q.valor(4).toString()};
+            r.inscricaoMunicipal = q.valor(5).toString();
+        }
+        return r;
+    }
+    zv::db::Consulta q(db, QStringLiteral("SELECT J.CGC, J.dsInscricaoEstadual, J.nmRazao, J.nmContato, J.dsTelefContato, "
+                                          "J.dsRamalContato, C.dsInscricaoMunicipal FROM P_Juridica J "
+                                          "INNER JOIN Cliente C ON C.cdPessoa = J.cdPessoa WHERE J.cdPessoa = :codigo"));
+    q.param(QStringLiteral("codigo"), codigo);
+    q.executa();
+    if (q.proxima()) {
+        r.juridica = {q.valor(0).toString(), q.valor(1).toString(), q.valor(2).toString(),
+                      q.valor(3).toString(), q.valor(4).toString(), q.valor(5).toString()};
+        r.inscricaoMunicipal = q.valor(6).toString();
+    }
+    return r;
 }
 
 } // namespace zv::cadastros

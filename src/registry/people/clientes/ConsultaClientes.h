@@ -1,7 +1,9 @@
 #pragma once
 #include "frame/store/ConsultaPreparada.h"
+#include "people/pessoas/RegistroPessoa.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -58,5 +60,15 @@ QStringList colunasClientes(bool contratos);
 // sides; "Nome" and "Razão Social" keep only the first 40 characters of it. An order by a
 // column name that is not one of the list's columns is left out.
 ConsultaPreparada consultaClientes(const FiltroClientes& filtro);
+
+// The customer's documents as the data page shows them: the natural row (birth date as
+// "dd/MM/yyyy") when `fisica`, else the legal row, with the Cliente row's municipal registration;
+// all empty when the customer has no such rows.
+struct TDocumentosCliente {
+    TDadosFisica fisica;
+    TDadosJuridica juridica;
+    QString inscricaoMunicipal;
+};
+TDocumentosCliente documentosCliente(const QSqlDatabase& db, const QVariant& codigo, bool fisica);
 
 } // namespace zv::cadastros

@@ -1,5 +1,6 @@
 #pragma once
 #include "people/clientes/ContratosCliente.h"
+#include "people/pessoas/GravacaoPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
 #include "people/pessoas/RespostaPessoa.h"
 
@@ -66,11 +67,8 @@ std::optional<QString> perguntaDuplicidade(const TDadosCliente& dados);
 
 // The SPED guard of a change (only when SPED is active, the CNPJ/CPF or the state differs from
 // before and the customer has an electronic invoice this month).
-struct TGuardaSped {
-    bool recusada = false;  // the state changed: show `aviso` and stop, still changing
-    QString aviso;          // warning ("Atenção", exclamation); empty: nothing to say
-    QString pergunta;       // after the warning: Yes keeps the old document (restauraDocumento)
-};
+// Yes to the question keeps the old document (restauraDocumento).
+using pessoas::TGuardaSped;
 TGuardaSped verificaSped(const TDadosCliente& dados);
 // Puts the remembered CNPJ (legal) or CPF (natural) back.
 void restauraDocumento(TDadosCliente& dados);

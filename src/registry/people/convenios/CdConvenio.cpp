@@ -1,8 +1,9 @@
 #include "people/convenios/CdConvenio.h"
+#include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DAOPessoa.h"
 
 #include "people/convenios/GravacaoConvenio.h"
-#include "people/medicos/RelMedico.h"
+#include "people/pessoas/RelMedico.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
@@ -39,9 +40,7 @@ TfrmcdConvenio::TfrmcdConvenio(QWidget* parent)
 
     QWidget* d = TBSheetMdCadastroDados;
     edtCodigo = zv::cadastros::edit(d, "edtCodigo", 0);
-    edtCodigo->setProperty("somenteLeitura", true);
-    edtCodigo->setReadOnly(true);
-    edtCodigo->setFocusPolicy(Qt::ClickFocus);
+    fixaCampo(edtCodigo, Qt::ClickFocus);
     edtCodigo->setMaximumWidth(zv::cadastros::caracteres(edtCodigo, 8));
     // The name takes what its column holds.
     edtConvenio = zv::cadastros::edit(d, "edtConvenio", 40);

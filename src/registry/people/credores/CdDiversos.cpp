@@ -30,7 +30,6 @@
 #include <QToolButton>
 
 using zv::cadastros::dataDe;
-using zv::cadastros::hojeEstacao;
 namespace credores = zv::cadastros::credores;
 
 TFrmCdDiversos::TFrmCdDiversos(QWidget* parent)
@@ -39,6 +38,7 @@ TFrmCdDiversos::TFrmCdDiversos(QWidget* parent)
     setObjectName(QStringLiteral("FrmCdDiversos"));
     setWindowTitle(QStringLiteral("Cadastro de Credores Diversos"));
     montaDados();
+    defineFicha(credores::ficha());
     montaLista();
     ligaRegrasCampos();
     ligaLista(QStringLiteral("12"));
@@ -86,61 +86,18 @@ void TFrmCdDiversos::LimpaCampos()
     LblCadastro->setText(QStringLiteral("Cadastrado por: "));
 }
 
-void TFrmCdDiversos::CarregaCampos()
+void TFrmCdDiversos::carregaProprios()
 {
-    const auto v = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)); };
-    const auto t = [&v](const char* campo) { return v(campo).toString(); };
-    const QVariant codigo = v("Código");
-    EdtCodigo->setText(codigo.toString());
-    EdtNome->setText(t("Credor"));
-    EdtHomePage->setText(t("dsHomePage"));
-    EdtEmail->setText(t("dsEmail"));
-    EdtMail->setText(t("dsEmailNFe"));
-    DtCadastro->setDate(zv::db::momentoDe(v("dtCadastro")).date());
-    EdtEndereco->setText(t("Endereço"));
-    EdtNumero->setText(t("Numero"));
-    EdtComplemento->setText(t("Complemento"));
-    EdtCep->setText(t("CEP"));
-    EdtBairro->setText(t("Bairro"));
-    LblCadastro->setText(QStringLiteral("Cadastrado por: ") + t("dsUsuario") + QStringLiteral(" Data: ") + dataDe(v("dtAlteracao")));
-    m_cidades->mostra(t("Estado"), t("Cidade"));
-    MmCliente->setPlainText(t("dsMemo"));
-
-    const bool fisica = t("Existir") == QLatin1String("F");
-    if (fisica) {
-        for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
-            e->clear();
-        mostraLinha(sqlFisica(), codigo, {MskCpf, EdtIdentidade, MskNascimento, EdtNaturalidade}, MskNascimento);
-    } else {
-        for (QLineEdit* e : {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade})
-            e->clear();
-        mostraLinha(sqlJuridica(), codigo, {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato});
-    }
-    RgPessoaD->setItemIndex(fisica ? 0 : 1);
-    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
-    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
+    LblCadastro->setText(QStringLiteral("Cadastrado por: ") + valorAtual(QStringLiteral("dsUsuario")).toString()
+                         + QStringLiteral(" Data: ") + dataDe(valorAtual(QStringLiteral("dtAlteracao"))));
 }
 
 // --- Browse and edit states ---
 
-void TFrmCdDiversos::HabilitaCampos(bool habilita)
-{
-    TFrmCdPessoa::HabilitaCampos(habilita);
-    // A new creditor's first phone is typed here: NovoRegistro unlocks it.
-    travaTelefones(habilita);
-    RgPessoaD->setEnabled(habilita);
-}
-
 void TFrmCdDiversos::NovoRegistro()
 {
     preencheEstados();
-    CkbAtivosD->setChecked(true);
-    CkbAtivosD->setEnabled(false);
-    liberaPrimeiroTelefone();
-    RgPessoaD->setItemIndex(1);
-    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
-    DtCadastro->setDate(hojeEstacao());
-    MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
+    novaPessoa(1);
 }
 
 void TFrmCdDiversos::BtnMdNovoClick()
@@ -179,83 +136,48 @@ void TFrmCdDiversos::PgCtrolMdCadastroChange()
 
 // --- Save and delete ---
 
-zv::cadastros::TDadosCadastroPessoa TFrmCdDiversos::dadosCredor() const
-{
-    zv::cadastros::TDadosCadastroPessoa d;
-    d.novo = Status == Novo;
-    d.cdPessoa = EdtCodigo->text().toInt();
-    auto& p = d.pessoa;
-    p.nmPessoa = EdtNome->text().trimmed();
-    p.Existir = RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : RgPessoaD->ItemIndex() == 1 ? QStringLiteral("J") : QString();
-    p.dtCadastro = DtCadastro->date();
-    p.ativo = CkbAtivosD->isChecked();
-    p.dsMemo = MmCliente->toPlainText();
-    p.dsHomePage = EdtHomePage->text();
-    p.dsEmail = EdtEmail->text();
-    p.dsEmailNFe = EdtMail->text();
-    d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(), {}};
-    d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
-                  EdtTelContato->text(), EdtRamalContato->text()};
-    d.endereco = enderecoDigitado(EdtNumero, false);
-    d.cidadeSelecionada = cidadeDaLista(false);
-    if (d.novo)
-        d.telefone = telefoneDigitado();
-    d.cnpjAntes = m_cnpjAntes;
-    return d;
-}
+void TFrmCdDiversos::leProprios(zv::cadastros::TDadosCadastroPessoa& d) const { d.cnpjAntes = m_cnpjAntes; }
 
-bool TFrmCdDiversos::ValidaCampos()
+zv::cadastros::TRespostaPessoa TFrmCdDiversos::verificaPapel(zv::cadastros::TDadosCadastroPessoa& d)
 {
     CkbAtivosD->setEnabled(true);
-    zv::cadastros::TDadosCadastroPessoa d = dadosCredor();
-    if (const auto r = credores::verifica(d); !r.ok()) {
-        zv::cadastros::mostraResposta(*this, r);
-        return false;
-    }
+    return credores::verifica(d);
+}
+
+bool TFrmCdDiversos::confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d)
+{
     MarcaObrigatorio(EdtRazao, credores::exigeRazaoSocial(d));
-    if (!TFrmCdPessoa::ValidaCampos())
-        return false;
-    if (const auto r = credores::recusaDuplicidade(d); !r.ok()) {
-        zv::cadastros::mostraResposta(*this, r);
-        return false;
-    }
-    if (const auto guarda = credores::verificaSped(d); !guarda.aviso.isEmpty()) {
-        zv::SemEnterParaTab sem;
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, guarda.aviso, QStringLiteral("Atenção"));
-        if (zv::mensagens().pergunta(guarda.pergunta, QStringLiteral("Confirmação"))) {
-            credores::restauraCnpj(d);
-            MskCgc->setText(d.juridica.CGC);
-        }
-    }
-    m_dados = d;
-    return true;
+    return TFrmCdPessoa::confereObrigatorios(d);
 }
 
-QVariant TFrmCdDiversos::Salva()
+zv::cadastros::TRespostaPessoa TFrmCdDiversos::recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d)
 {
-    const zv::cadastros::TRespostaPessoa r = m_dados.novo ? credores::inclui(m_dados) : credores::altera(m_dados);
-    // The code given (or tried) stays in the field.
-    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
-    zv::cadastros::mostraResposta(*this, r);
-    // A failure keeps the screen editing with everything typed.
-    return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
+    return credores::recusaDuplicidade(d);
 }
 
-bool TFrmCdDiversos::Exclui()
+zv::cadastros::pessoas::TGuardaSped TFrmCdDiversos::guardaSped(const zv::cadastros::TDadosCadastroPessoa& d)
 {
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Credor?"), zv::Mensagens::Botao::Nao))
-        return false;
-    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
-    const auto r = credores::exclui(codigo);
-    zv::cadastros::mostraResposta(*this, r);
-    if (!r.ok())
-        return false;
+    return credores::verificaSped(d);
+}
+
+zv::cadastros::TRespostaPessoa TFrmCdDiversos::grava(zv::cadastros::TDadosCadastroPessoa& d)
+{
+    return d.novo ? credores::inclui(d) : credores::altera(d);
+}
+
+QString TFrmCdDiversos::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste Credor?"); }
+
+zv::cadastros::TRespostaPessoa TFrmCdDiversos::excluiPapel(int codigo) { return credores::exclui(codigo); }
+
+void TFrmCdDiversos::aposExclusao(bool ok)
+{
+    if (!ok)
+        return;
     EdtNome->setFocus();
     // The list from its first row.
     AtualizaConsulta();
     if (ADOQryConsulta->rowCount() > 0)
         DBGrid1->setCurrentIndex(ADOQryConsulta->index(0, DBGrid1->horizontalHeader()->logicalIndex(0)));
-    return true;
 }
 
 QString TFrmCdDiversos::falhaExclusao() const { return QStringLiteral("Você não pode excluir este credor!"); }

@@ -5,18 +5,15 @@
 
 #include <QString>
 
-class QCheckBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class TGrupoOpcoes;
 
 // The creditor registry ("Cadastro de Credores Diversos"): persons of role "D" with their Diversos
 // row, whom payables and receivables name as "CREDOR DIVERSOS". The list page filters by kind and
-// situation (CdDiversosLista.cpp, statement in ConsultaCredores) and prints through the supplier
-// list report; the data page's layout and field rules are CdDiversosTela.cpp; showing a row, New,
-// Change, the save and the delete are here (writes in GravacaoCredor). Rights: tag 12.
+// situation (CdDiversosLista.cpp, statement in ConsultaCredores) and prints through the person
+// list report; the data page's layout and field rules are CdDiversosTela.cpp; its field table
+// (GravacaoCredor) drives the load, the read and the save chain of TFrmCdPessoa, and the hooks
+// here add the creditor's own steps (writes in GravacaoCredor). Rights: tag 12.
 class TFrmCdDiversos : public TFrmCdPessoa {
     Q_OBJECT
 public:
@@ -29,25 +26,8 @@ public:
     TGrupoOpcoes* RGAtvInatv; // "Todos", "Ativos", "Inativos"
     QLabel* LblListados;
 
-    // --- Data page ---
-    QDateEdit* DtCadastro;
-    TGrupoOpcoes* RgPessoaD; // "Física", "Jurídica"
-    QCheckBox* CkbAtivosD;
-    QLineEdit* EdtNumero;
-    QLineEdit* EdtHomePage;
-    QLineEdit* EdtMail; // Pessoa.dsEmailNFe, the DANFE's address (EdtEmail is Pessoa.dsEmail)
-    QPlainTextEdit* MmCliente;
+    // --- Data page (the person block is TFrmCdPessoa's) ---
     QLabel* LblCadastro;
-    QLineEdit* MskCpf;
-    QLineEdit* EdtIdentidade;
-    QLineEdit* MskNascimento;
-    QLineEdit* EdtNaturalidade;
-    QLineEdit* MskCgc;
-    QLineEdit* MskInscricao;
-    QLineEdit* EdtRazao;
-    QLineEdit* EdtContato;
-    QLineEdit* EdtTelContato;
-    QLineEdit* EdtRamalContato;
 
     // --- Handlers ---
     void FormActivate() override;
@@ -69,14 +49,21 @@ public:
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
-    void CarregaCampos() override;
     void LimpaCampos() override;
-    void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
-    bool ValidaCampos() override;
-    QVariant Salva() override;
-    bool Exclui() override;
     QString falhaExclusao() const override;
+
+    // The save chain's hooks.
+    void carregaProprios() override;
+    void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
+    zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
+    bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
+    QString perguntaExclusao() const override;
+    zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
+    void aposExclusao(bool ok) override;
 
 private:
     // Layout and field rules (CdDiversosTela.cpp).
@@ -84,11 +71,8 @@ private:
     void montaLista();
     void ligaRegrasCampos();
     void ajustaColunasLista() override;
-    // What the save reads from the fields.
-    zv::cadastros::TDadosCadastroPessoa dadosCredor() const;
 
     QString m_ordem = QStringLiteral("Credor"); // the sort column
     bool m_ordemClicada = false;               // a column title was clicked
     QString m_cnpjAntes;                       // the CNPJ when Alterar was pressed
-    zv::cadastros::TDadosCadastroPessoa m_dados; // what the checks passed on to the save
 };

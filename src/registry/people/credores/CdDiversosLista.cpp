@@ -2,7 +2,7 @@
 // by a clicked column title, the count and the print of the list.
 #include "people/credores/CdDiversos.h"
 
-#include "people/fornecedores/RelFornecedor.h"
+#include "people/pessoas/RelFornecedor.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/GrupoOpcoes.h"

@@ -26,7 +26,19 @@ TDadosFisica fisicaGravada(const TDadosFisica& f)
     return r;
 }
 
+
 } // namespace
+
+TFicha ficha()
+{
+    using O = OrigemCampo;
+    return ficha::junta({{{"EdtNome", O::Lista, "Credor", campo::nome, Obrigatorio | Apara},
+                          {"EdtHomePage", O::Lista, "dsHomePage", campo::homePage},
+                          {"EdtEmail", O::Lista, "dsEmail", campo::email},
+                          {"EdtMail", O::Lista, "dsEmailNFe", campo::emailNFe},
+                          {"MmCliente", O::Lista, "dsMemo", campo::memo}},
+                         ficha::endereco("Numero"), ficha::documentosFisica(), ficha::documentosJuridica()});
+}
 
 bool exigeRazaoSocial(const TDadosCadastroPessoa& d) { return d.ehJuridica() && spedAtivo(); }
 
@@ -66,7 +78,7 @@ TGuardaSped verificaSped(const TDadosCadastroPessoa& d)
 {
     if (d.novo || !d.ehJuridica() || digitos(d.juridica.CGC) == digitos(d.cnpjAntes) || !PossuiNotaNoMes(d.cdPessoa))
         return {};
-    return {QStringLiteral("Não é correto alteração do campo CNPJ porque o mesmo já está na EFD (SPED) deste mês.\r\n"
+    return {false, QStringLiteral("Não é correto alteração do campo CNPJ porque o mesmo já está na EFD (SPED) deste mês.\r\n"
                            "Esta alteração vai gerar um erro no EFD (SPED).Dica: Fazer um novo cadastro para este CNPJ, "
                            "ou aguarde a virada do mês."),
             QStringLiteral("Clique em Sim para salvar as alterações exceto CNPJ, e Não para alterar inclusive o CNPJ")};

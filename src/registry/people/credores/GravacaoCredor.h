@@ -1,8 +1,12 @@
 #pragma once
+#include "people/pessoas/FichaPessoa.h"
+#include "people/pessoas/GravacaoPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
 #include "people/pessoas/RespostaPessoa.h"
 
 #include <QString>
+
+#include <span>
 
 // The creditor registry's save and delete, without widgets: the screen fills TDadosCadastroPessoa
 // from its data page, runs the checks in order and calls the write, showing each answer.
@@ -11,6 +15,9 @@
 // create: recusaDuplicidade → inclui; change: verificaSped (warning; question: Yes =
 // restauraCnpj) → altera.
 namespace zv::cadastros::credores {
+
+// The creditor data page's person block: field, list column or kind row, member and rule.
+TFicha ficha();
 
 // The legal name is required: a legal creditor while the store generates an EFD.
 bool exigeRazaoSocial(const TDadosCadastroPessoa& dados);
@@ -27,10 +34,7 @@ TRespostaPessoa recusaDuplicidade(const TDadosCadastroPessoa& dados);
 // The SPED guard of a change: a legal creditor whose CNPJ differs from the one it had when the
 // change began, while it has an electronic invoice this month. Empty when there is nothing to say;
 // otherwise the warning ("Atenção") and then the question ("Confirmação": Yes keeps the old CNPJ).
-struct TGuardaSped {
-    QString aviso;
-    QString pergunta;
-};
+using pessoas::TGuardaSped;
 TGuardaSped verificaSped(const TDadosCadastroPessoa& dados);
 // Puts the CNPJ remembered at Change back.
 void restauraCnpj(TDadosCadastroPessoa& dados);

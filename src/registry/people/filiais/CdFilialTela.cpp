@@ -47,7 +47,6 @@ void TFrmCdFilial::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
         MarcaObrigatorio(w);
 
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
     for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, EdtCep})
         e->setMinimumWidth(caracteres(e, 18));
     EdtNumero->setMinimumWidth(caracteres(EdtNumero, 8));

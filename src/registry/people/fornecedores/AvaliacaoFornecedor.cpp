@@ -1,11 +1,7 @@
 #include "people/fornecedores/AvaliacaoFornecedor.h"
 
-#include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
-#include "frame/data/Conexoes.h"
-#include "platform/db/Consulta.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 #include "frame/util/FiltrosTecla.h"
 
@@ -29,30 +25,7 @@ namespace zv::cadastros::fornecedores {
 
 namespace {
 
-// One points field: its name, the maximum and where it lives in TPontosAvaliacao.
-struct Quesito {
-    const char* campo;      // objectName of the points field
-    const char* nome;       // check-box caption
-    const char* mede;       // what the criterion measures
-    double maximo;
-    double TPontosAvaliacao::*pontos;
-};
-
-// The supplier page's five criteria, then the provider page's three (the order of m_pontos).
-constexpr Quesito Quesitos[8] = {
-    {"edtAtendimento", "Atendimento", "Resposta dos pedidos solicitados", 5, &TPontosAvaliacao::atendimento},
-    {"edtcomprometimento", "Comprometimento", "Transmissão das especificações do produto", 10,
-     &TPontosAvaliacao::comprometimento},
-    {"edtpontualidade", "Pontualidade", "Entrega no prazo combinado", 15, &TPontosAvaliacao::pontualidade},
-    {"edtnaoconformidade", "Não Conformidade", "Concordância entre pedido e a nota fiscal", 20,
-     &TPontosAvaliacao::naoConformidade},
-    {"edtqualidade", "Qualidade", "Integridade do produto ou da embalagem", 25, &TPontosAvaliacao::qualidade},
-    {"Edit3", "Atendimento", "Resposta dos pedidos solicitados", 5, &TPontosAvaliacao::atendPrestador},
-    {"Edit4", "Pontualidade", "Realização no prazo combinado", 15, &TPontosAvaliacao::pontPrestador},
-    {"Edit5", "Qualidade", "Atendimento aos requisitos", 25, &TPontosAvaliacao::qualPrestador},
-};
 constexpr int QuesitosFornecedor = 5;
-constexpr int QualidadeFornecedor = 4; // its warning ends with "!"
 constexpr int UltimoFornecedor = 4;
 constexpr int UltimoPrestador = 7;
 
@@ -69,12 +42,6 @@ constexpr Classe Classes[4] = {
      "significativamente a qualidade do produto."},
     {"Reprovado", ""},
 };
-
-QString faixaExcedida(int indice)
-{
-    return indice == QualidadeFornecedor ? QStringLiteral("Ultrapassou a faixa de pontuação. Tente novamente!")
-                                         : QStringLiteral("Ultrapassou a faixa de pontuação. Tente novamente");
-}
 
 // A points text ("49,5"); empty or not a number reads 0.
 double numero(const QString& texto)
@@ -96,70 +63,6 @@ QString comVirgula(double v, int casas = -1)
 }
 
 } // namespace
-
-double TPontosAvaliacao::totalFornecedor() const
-{
-    return atendimento + comprometimento + pontualidade + naoConformidade + qualidade;
-}
-
-double TPontosAvaliacao::totalPrestador() const { return atendPrestador + pontPrestador + qualPrestador; }
-
-int classificacaoFornecedor(double total)
-{
-    return total >= 75 ? 1 : total >= 50 ? 2 : total >= 30 ? 3 : 4;
-}
-
-int classificacaoPrestador(double total)
-{
-    return total >= 40 ? 1 : total >= 25 ? 2 : total >= 15 ? 3 : 4;
-}
-
-TRespostaFornecedor verificaPontos(const TPontosAvaliacao& p)
-{
-    for (int i = 0; i < 8; ++i)
-        if (p.*Quesitos[i].pontos > Quesitos[i].maximo) {
-            TRespostaFornecedor r;
-            r.tipo = TRespostaFornecedor::Tipo::Aviso;
-            r.mensagem = faixaExcedida(i);
-            r.campo = QString::fromLatin1(Quesitos[i].campo);
-            return r;
-        }
-    return {};
-}
-
-TRespostaFornecedor gravaAvaliacao(int cdPessoa, const TPontosAvaliacao& p, bool novo)
-{
-    TRespostaFornecedor r = verificaPontos(p);
-    if (!r.ok())
-        return r;
-    const int classe = classificacaoFornecedor(p.totalFornecedor());
-    // The classification code goes to both columns that hold it.
-    const QVariantMap valores{{QStringLiteral("ATENDIMENTO"), p.atendimento},
-                              {QStringLiteral("COMPETITIVIDADE"), p.comprometimento},
-                              {QStringLiteral("QUALIDADE"), p.qualidade},
-                              {QStringLiteral("PONTUALIDADE"), p.pontualidade},
-                              {QStringLiteral("CONFORMIDADE"), p.naoConformidade},
-                              {QStringLiteral("NRCLASSE"), classe},
-                              {QStringLiteral("DSCLASSE"), QString::number(classe)},
-                              {QStringLiteral("ATEND"), p.atendPrestador},
-                              {QStringLiteral("PONT"), p.pontPrestador},
-                              {QStringLiteral("QUAL"), p.qualPrestador},
-                              {QStringLiteral("CODIGO"), cdPessoa}};
-    const QSqlDatabase db = ConexaoAtual();
-    try {
-        zv::db::Transacao t(db);
-        // A later rating also marks the five criteria as applying.
-        TDAOPessoa::grava(db, novo ? TDAOPessoa::Escrita::AvaliacaoFornecedorNova : TDAOPessoa::Escrita::AvaliacaoFornecedor,
-                          valores);
-        t.confirma();
-    } catch (const std::exception&) {
-        r.tipo = TRespostaFornecedor::Tipo::Erro;
-        r.mensagem = novo ? QStringLiteral("Não foi possivel Salvar os dados!") : QStringLiteral("Não foi possivel Alterar os dados!");
-        return r;
-    }
-    r.mensagem = novo ? QStringLiteral("Dados Salvos!") : QStringLiteral("Alteração ok!");
-    return r;
-}
 
 TAvaliacaoFornecedor::TAvaliacaoFornecedor(QObject* parent)
     : QObject(parent), m_paginaFornecedor(new QWidget), m_paginaPrestadores(new QWidget)
@@ -202,7 +105,7 @@ QLineEdit* montaPagina(QWidget* pagina, int primeiro, int ultimo, QLineEdit** po
         grade->addWidget(t, 0, c);
     }
     for (int i = primeiro; i <= ultimo; ++i) {
-        const Quesito& q = Quesitos[i];
+        const TQuesito& q = quesitos()[i];
         const int linha = i - primeiro + 1;
         auto* aplica = new QCheckBox(QString::fromUtf8(q.nome));
         aplica->setObjectName(QStringLiteral("Ckb") + QString::fromLatin1(q.campo));
@@ -273,16 +176,11 @@ void TAvaliacaoFornecedor::defineBotaoSalvar(QAbstractButton* botao) { m_botaoSa
 void TAvaliacaoFornecedor::carrega(int cdPessoa)
 {
     m_cdPessoa = cdPessoa;
-    zv::db::Consulta q(ConexaoAtual(), QStringLiteral(
-        "SELECT nmPessoa, nrAtendimento, nrCompetitividade, nrPontualidade, nrConformidade, nrQualidade, "
-        "nrAtend, nrPont, nrQual FROM Pessoa WHERE cdPessoa = :CODIGO"));
-    q.executa({{"CODIGO", cdPessoa}});
-    const bool achou = q.proxima();
-    const QString nome = achou ? q.valor(0).toString() : QString();
-    m_nomeFornecedor->setText(QStringLiteral("Fornecedor: ") + nome);
-    m_nomePrestador->setText(QStringLiteral("Fornecedor: ") + nome);
+    const TAvaliacaoGravada gravada = avaliacaoGravada(cdPessoa);
+    m_nomeFornecedor->setText(QStringLiteral("Fornecedor: ") + gravada.nome);
+    m_nomePrestador->setText(QStringLiteral("Fornecedor: ") + gravada.nome);
     for (int i = 0; i < 8; ++i) {
-        const QVariant v = achou ? q.valor(i + 1) : QVariant();
+        const QVariant v = gravada.pontos.value(i);
         m_pontos[i]->setText(v.isNull() ? QString() : comVirgula(v.toDouble()));
     }
     totaliza();
@@ -304,7 +202,7 @@ TPontosAvaliacao TAvaliacaoFornecedor::pontos() const
 {
     TPontosAvaliacao p;
     for (int i = 0; i < 8; ++i)
-        p.*Quesitos[i].pontos = numero(m_pontos[i]->text());
+        p.*quesitos()[i].pontos = numero(m_pontos[i]->text());
     return p;
 }
 
@@ -353,7 +251,7 @@ void TAvaliacaoFornecedor::saiCampo(QLineEdit* campo)
     const double valor = numero(campo->text());
     if (valor <= 0)
         campo->setText(QStringLiteral("0"));
-    const bool excedeu = valor > Quesitos[i].maximo;
+    const bool excedeu = valor > quesitos()[i].maximo;
     if (excedeu) {
         // The value stays as typed; the save refuses it.
         zv::mensagens().avisa(faixaExcedida(i));

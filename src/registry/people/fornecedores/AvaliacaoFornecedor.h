@@ -1,5 +1,5 @@
 #pragma once
-#include "people/fornecedores/GravacaoFornecedor.h"
+#include "people/fornecedores/GravacaoAvaliacao.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,38 +15,6 @@ class QWidget;
 // derives a classification from 1 "Qualificação Plena" to 4 "Reprovado". The points and the
 // supplier classification live in the supplier's Pessoa row.
 namespace zv::cadastros::fornecedores {
-
-// The points of both pages, as numbers.
-struct TPontosAvaliacao {
-    // "Avaliação Fornecedor": maxima 5, 10, 15, 20, 25 (total 75).
-    double atendimento = 0;     // nrAtendimento
-    double comprometimento = 0; // nrCompetitividade
-    double pontualidade = 0;    // nrPontualidade
-    double naoConformidade = 0; // nrConformidade
-    double qualidade = 0;       // nrQualidade
-    // "Avaliação Prestadores": maxima 5, 15, 25 (total 45).
-    double atendPrestador = 0; // nrAtend
-    double pontPrestador = 0;  // nrPont
-    double qualPrestador = 0;  // nrQual
-
-    double totalFornecedor() const;
-    double totalPrestador() const;
-};
-
-// Classification code (1 to 4) of a supplier total (75 / 50 / 30) and of a provider total (40 / 25 / 15).
-int classificacaoFornecedor(double total);
-int classificacaoPrestador(double total);
-
-// The first points value above its field's maximum refuses (Aviso "Ultrapassou a faixa de
-// pontuação. Tente novamente", the field's objectName); none: Ok.
-TRespostaFornecedor verificaPontos(const TPontosAvaliacao& pontos);
-
-// Writes the points and the supplier classification (code into both nrClassificacao and
-// dsClassificacao) into the person's row in one transaction, after verificaPontos. `novo`: the
-// screen is in state Novo ("Dados Salvos!" / "Não foi possivel Salvar os dados!"), else the
-// change ("Alteração ok!" / "Não foi possivel Alterar os dados!", also marking the five criteria
-// as applying).
-TRespostaFornecedor gravaAvaliacao(int cdPessoa, const TPontosAvaliacao& pontos, bool novo);
 
 // The two evaluation pages for the supplier screen's page control. The pages are created without a
 // parent: add them to the page control (which then owns them); pages never added are deleted with

@@ -40,6 +40,7 @@ TFrmCdFornecedor::TFrmCdFornecedor(QWidget* parent)
     setObjectName(QStringLiteral("FrmCdFornecedor"));
     setWindowTitle(QStringLiteral("Cadastro de Fornecedores e ou Fabricantes"));
     montaDados();
+    defineFicha(zv::cadastros::fornecedores::ficha());
     montaLista();
     ligaRegrasCampos();
 
@@ -124,25 +125,17 @@ void TFrmCdFornecedor::CarregaCampos()
     const auto v = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)); };
     const auto t = [&v](const char* campo) { return v(campo).toString(); };
     const QVariant codigo = v("Código");
-    EdtCodigo->setText(codigo.toString());
-    EdtNome->setText(t("Fornecedor"));
+    // The code, the person block and the natural or legal row by the field table.
+    carregaFicha();
     edtComissao->setText(duasCasas(v("vlComissao").toDouble()));
     edtDescontoPFisica->setText(duasCasas(v("DescontoMaxPFisica").toDouble()));
     edtDescontoPJuridica->setText(duasCasas(v("DescontoMaxPJuridica").toDouble()));
-    EdtHomePage->setText(t("dsHomePage"));
-    EdtMail->setText(t("dsEmail"));
-    EdtEmail->setText(t("dsEmailNFe"));
     DtCadastro->setDate(zv::db::momentoDe(v("dtCadastro")).date());
-    EdtEndereco->setText(t("Endereço"));
-    EdtNumero->setText(t("nrNumero"));
     // The freight choice: 0 CIF, 1 FOB; none for anything else, null included.
     const QVariant frete = v("TipoFreteFornecedor");
     bool numero = false;
     const int tipoFrete = frete.isNull() ? -1 : frete.toInt(&numero);
     rgFrete->setItemIndex(numero && (tipoFrete == 0 || tipoFrete == 1) ? tipoFrete : -1);
-    EdtComplemento->setText(t("Complemento"));
-    EdtCep->setText(t("CEP"));
-    EdtBairro->setText(t("Bairro"));
     EdtIR->setText(QString::number(v("nrIR").toInt()));
     EdtDias->setText(QString::number(v("nrTR").toInt()));
     EdtFormaPagamento->setText(t("dsFormaPagamento"));
@@ -156,34 +149,8 @@ void TFrmCdFornecedor::CarregaCampos()
     }
     preencheCidades(CbxEstado->currentText());
     selecionaCidade(t("Cidade"));
-    MmCliente->setPlainText(t("dsMemo"));
 
     const bool fisica = t("Existir") == QLatin1String("F");
-    if (fisica) {
-        for (QLineEdit* e : {MskCgc, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
-            e->clear();
-        Consulta q(db(), QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsInscricaoEstadual, dsNaturalidade "
-                                        "FROM P_Fisica WHERE cdPessoa = :codigo"));
-        q.param(QStringLiteral("codigo"), codigo);
-        q.executa();
-        const bool achou = q.proxima();
-        MskCpf->setText(achou ? q.valor(0).toString() : QString());
-        EdtIdentidade->setText(achou ? q.valor(1).toString() : QString());
-        MskNascimento->setText(achou ? dataDe(q.valor(2)) : QString());
-        MskInscricao->setText(achou ? q.valor(3).toString() : QString());
-        EdtNaturalidade->setText(achou ? q.valor(4).toString() : QString());
-    } else {
-        for (QLineEdit* e : {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade})
-            e->clear();
-        Consulta q(db(), QStringLiteral("SELECT CGC, dsInscricaoEstadual, nmRazao, nmContato, dsTelefContato, dsRamalContato "
-                                        "FROM P_Juridica WHERE cdPessoa = :codigo"));
-        q.param(QStringLiteral("codigo"), codigo);
-        q.executa();
-        const bool achou = q.proxima();
-        QLineEdit* const campos[] = {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato};
-        for (int i = 0; i < 6; ++i)
-            campos[i]->setText(achou ? q.valor(i).toString() : QString());
-    }
     RgPessoaD->setItemIndex(fisica ? 0 : 1);
     RgPessoaDClick();
 
@@ -198,12 +165,10 @@ void TFrmCdFornecedor::CarregaCampos()
 
 void TFrmCdFornecedor::HabilitaCampos(bool habilita)
 {
+    // The phones and the kind: TFrmCdPessoa.
     TFrmCdPessoa::HabilitaCampos(habilita);
     SpdBtnCEP->setEnabled(habilita);
-    // A new supplier's first phone is typed here: NovoRegistro unlocks it.
-    travaTelefones(habilita);
-    for (QWidget* grupo : std::initializer_list<QWidget*>{RgPessoaD, rgFrete})
-        grupo->setEnabled(habilita);
+    rgFrete->setEnabled(habilita);
     if (!habilita)
         ckbIndIEDest->setEnabled(false);
 }
@@ -252,7 +217,7 @@ void TFrmCdFornecedor::BtnMdAlterarClick()
     if (Status != Alterar)
         return;
     m_cnpjAntes = SoDigitos(MskCgc->text());
-    m_antes = dadosFornecedor().valoresSped();
+    m_antes = dadosDigitados()->valoresSped();
     DtCadastro->setEnabled(false);
     CbxEstado->setEnabled(true);
     EdtNome->setFocus();
@@ -316,30 +281,21 @@ void TFrmCdFornecedor::PgCtrolMdCadastroChange()
 
 // --- Save and delete ---
 
-zv::cadastros::TDadosFornecedor TFrmCdFornecedor::dadosFornecedor() const
+namespace fornecedores = zv::cadastros::fornecedores;
+using zv::cadastros::TDadosCadastroPessoa;
+using zv::cadastros::TDadosFornecedor;
+using zv::cadastros::TRespostaPessoa;
+
+std::unique_ptr<TDadosCadastroPessoa> TFrmCdFornecedor::novosDados() const
 {
-    zv::cadastros::TDadosFornecedor d;
-    d.novo = Status == Novo;
-    d.cdPessoa = EdtCodigo->text().toInt();
-    auto& p = d.pessoa;
-    p.nmPessoa = EdtNome->text();
-    p.Existir = RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : RgPessoaD->ItemIndex() == 1 ? QStringLiteral("J") : QString();
-    p.dtCadastro = DtCadastro->date();
-    p.ativo = CkbAtivosD->isChecked();
-    p.dsMemo = MmCliente->toPlainText();
-    p.dsHomePage = EdtHomePage->text();
-    p.dsEmail = EdtMail->text();
-    p.dsEmailNFe = EdtEmail->text();
-    p.vlComissao = edtComissao->text();
-    p.naoContribuinte = ckbIndIEDest->isChecked();
-    d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(),
-                MskInscricao->text().trimmed()};
-    d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
-                  EdtTelContato->text(), EdtRamalContato->text()};
-    d.endereco = enderecoDigitado(EdtNumero, false);
-    d.cidadeSelecionada = cidadeDaLista(false);
-    if (d.novo)
-        d.telefone = telefoneDigitado();
+    return std::make_unique<TDadosFornecedor>();
+}
+
+void TFrmCdFornecedor::leProprios(TDadosCadastroPessoa& dados) const
+{
+    auto& d = static_cast<TDadosFornecedor&>(dados);
+    d.pessoa.vlComissao = edtComissao->text();
+    d.pessoa.naoContribuinte = ckbIndIEDest->isChecked();
     d.fabricante = CkbFabricante->isChecked();
     d.nrIR = EdtIR->text().trimmed();
     d.nrTR = EdtDias->text().trimmed();
@@ -350,81 +306,71 @@ zv::cadastros::TDadosFornecedor TFrmCdFornecedor::dadosFornecedor() const
     d.cnpjAntes = m_cnpjAntes;
     d.ufCarregada = m_ufCarregada;
     d.antes = m_antes;
-    return d;
 }
 
-bool TFrmCdFornecedor::ValidaCampos()
+// A document of a wrong length raises "Número inválido" before anything is written.
+TRespostaPessoa TFrmCdFornecedor::verificaPapel(TDadosCadastroPessoa& d)
 {
-    namespace f = zv::cadastros::fornecedores;
-    zv::cadastros::TDadosFornecedor d = dadosFornecedor();
-    // A document of a wrong length raises "Número inválido" before anything is written.
-    if (const auto r = f::verifica(d); !r.ok()) {
-        if (d.endereco.cdMunicipio.isEmpty())
-            EdtCdMunicipio->clear();
-        zv::cadastros::mostraResposta(*this, r);
-        return false;
-    }
-    if (const auto pergunta = f::perguntaDuplicidade(d)) {
-        zv::SemEnterParaTab sem;
-        const bool segue = zv::mensagens().perguntaPadrao(*pergunta, zv::Mensagens::Botao::Nao);
-        EdtNome->setFocus();
-        if (!segue)
-            return false;
-    }
-    if (!d.novo) {
-        if (const auto r = f::recusaDuplicidade(d); !r.ok()) {
-            zv::cadastros::mostraResposta(*this, r);
-            return false;
-        }
-        const f::TGuardaSped guarda = f::verificaSped(d);
-        if (!guarda.aviso.isEmpty()) {
-            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, guarda.aviso, QStringLiteral("Atenção"));
-            if (guarda.recusada)
-                return false;
-            if (!guarda.pergunta.isEmpty() && zv::mensagens().pergunta(guarda.pergunta, QStringLiteral("Confirmação"))) {
-                f::restauraCnpj(d);
-                MskCgc->setText(d.juridica.CGC);
-            }
-        }
-        if (const auto r = f::verificaFabricante(d); !r.ok()) {
-            CkbFabricante->setChecked(d.fabricante);
-            zv::cadastros::mostraResposta(*this, r);
-            return false;
-        }
-    }
-    m_dados = d;
+    return fornecedores::verifica(static_cast<TDadosFornecedor&>(d));
+}
+
+// The supplier's checks hold no required-field step.
+bool TFrmCdFornecedor::confereObrigatorios(const TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
     return true;
 }
 
-QVariant TFrmCdFornecedor::Salva()
+std::optional<QString> TFrmCdFornecedor::perguntaDuplicidade(const TDadosCadastroPessoa& d)
 {
-    namespace f = zv::cadastros::fornecedores;
-    const zv::cadastros::TRespostaFornecedor r = m_dados.novo ? f::inclui(m_dados) : f::altera(m_dados);
-    // The code given (or tried) stays in the field.
-    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
-    zv::cadastros::mostraResposta(*this, r);
-    // A failure keeps the screen editing with everything typed.
-    return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
+    return fornecedores::perguntaDuplicidade(static_cast<const TDadosFornecedor&>(d));
 }
 
-bool TFrmCdFornecedor::Exclui()
+TRespostaPessoa TFrmCdFornecedor::recusaDuplicidade(const TDadosCadastroPessoa& d)
 {
-    namespace f = zv::cadastros::fornecedores;
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Fornecedor?"), zv::Mensagens::Botao::Nao))
-        return false;
-    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
+    return d.novo ? TRespostaPessoa{} : fornecedores::recusaDuplicidade(static_cast<const TDadosFornecedor&>(d));
+}
+
+zv::cadastros::pessoas::TGuardaSped TFrmCdFornecedor::guardaSped(const TDadosCadastroPessoa& d)
+{
+    return d.novo ? zv::cadastros::pessoas::TGuardaSped{} : fornecedores::verificaSped(static_cast<const TDadosFornecedor&>(d));
+}
+
+TRespostaPessoa TFrmCdFornecedor::verificaFinal(TDadosCadastroPessoa& dados)
+{
+    auto& d = static_cast<TDadosFornecedor&>(dados);
+    if (d.novo)
+        return {};
+    const auto r = fornecedores::verificaFabricante(d);
+    if (!r.ok())
+        CkbFabricante->setChecked(d.fabricante);
+    return r;
+}
+
+TRespostaPessoa TFrmCdFornecedor::grava(TDadosCadastroPessoa& dados)
+{
+    auto& d = static_cast<TDadosFornecedor&>(dados);
+    return d.novo ? fornecedores::inclui(d) : fornecedores::altera(d);
+}
+
+QString TFrmCdFornecedor::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste Fornecedor?"); }
+
+TRespostaPessoa TFrmCdFornecedor::excluiPapel(int codigo)
+{
     // The row after the deleted one (or before, for the last) is shown afterwards.
     const int linha = linhaAtual();
     const int seguinte = linha + 1 < ADOQryConsulta->rowCount() ? linha + 1 : linha - 1;
-    const QVariant proximo = seguinte >= 0 ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código")) : QVariant();
-    const auto r = f::exclui(codigo, RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : QStringLiteral("J"));
-    zv::cadastros::mostraResposta(*this, r);
-    if (!r.ok())
-        return false;
+    m_proximo = seguinte >= 0 ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código")) : QVariant();
+    return fornecedores::exclui(codigo, RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : QStringLiteral("J"));
+}
+
+void TFrmCdFornecedor::aposExclusao(bool ok)
+{
+    if (!ok)
+        return;
     EdtNome->setFocus();
-    EdtCodigo->setText(proximo.toString());
-    AtualizaConsulta(proximo);
-    return true;
+    EdtCodigo->setText(m_proximo.toString());
+    AtualizaConsulta(m_proximo);
 }
 
 QString TFrmCdFornecedor::falhaExclusao() const { return QStringLiteral("Você não pode excluir este fornecedor!"); }

@@ -4,6 +4,7 @@
 #include "people/pessoas/TelaPessoa.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class QCheckBox;
@@ -37,33 +38,17 @@ public:
     TGrupoOpcoes* RGAtvInatv;   // "Todos", "Ativos", "Inativos"
     QLabel* LblListados;
 
-    // --- Data page ---
-    TGrupoOpcoes* RgPessoaD;
-    QCheckBox* CkbAtivosD;
-    QDateEdit* DtCadastro;
+    // --- Data page (the person block is TFrmCdPessoa's; here EdtMail is the contact e-mail and
+    // EdtEmail the e-mail for the NF-e XML) ---
     QCheckBox* CkbFabricante;
     QLineEdit* edtComissao;
     QLineEdit* EdtIR;
     QLineEdit* EdtDias;
     QLineEdit* edtDescontoPFisica;
     QLineEdit* edtDescontoPJuridica;
-    QLineEdit* EdtNumero;
     QToolButton* SpdBtnCEP;
-    QLineEdit* EdtMail; // contact e-mail (EdtEmail: the e-mail for the NF-e XML)
-    QLineEdit* EdtHomePage;
-    QLineEdit* MskCpf;
-    QLineEdit* MskNascimento;
-    QLineEdit* EdtIdentidade;
-    QLineEdit* EdtNaturalidade;
-    QLineEdit* MskCgc;
-    QLineEdit* MskInscricao;
     QCheckBox* ckbIndIEDest;
-    QLineEdit* EdtRazao;
-    QLineEdit* EdtContato;
-    QLineEdit* EdtTelContato;
-    QLineEdit* EdtRamalContato;
     QLineEdit* EdtFormaPagamento;
-    QPlainTextEdit* MmCliente;
     TGrupoOpcoes* rgFrete;  // "CIF", "FOB"; none chosen: -1
     QLabel* LblCadastro;
 
@@ -103,10 +88,21 @@ protected:
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
-    bool ValidaCampos() override;
-    QVariant Salva() override;
-    bool Exclui() override;
     QString falhaExclusao() const override;
+
+    // The save chain's hooks.
+    std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const override;
+    void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
+    zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
+    bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    std::optional<QString> perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa verificaFinal(zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
+    QString perguntaExclusao() const override;
+    zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
+    void aposExclusao(bool ok) override;
 
 private:
     // Layout (CdFornecedorTela.cpp).
@@ -125,14 +121,12 @@ private:
     bool paginaAvaliacao() const;
     // The evaluation pages' button column: Alterar, Novo and Cancelar only.
     void BotoesAvaliacao();
-    // What the save reads from the fields.
-    zv::cadastros::TDadosFornecedor dadosFornecedor() const;
 
     bool m_preenchendo = false; // false while a row is being shown
     QString m_ordemClicada;     // the list column the user ordered by
     QString m_ufCarregada;      // the state as last shown (ufOld)
     QString m_cnpjAntes;        // the CNPJ when Alterar was pressed
     zv::cadastros::TValoresSped m_antes; // the watched values when Alterar was pressed
-    zv::cadastros::TDadosFornecedor m_dados; // what the checks passed on to the save
+    QVariant m_proximo; // the row shown after a delete
     zv::cadastros::fornecedores::TAvaliacaoFornecedor* m_avaliacao;
 };

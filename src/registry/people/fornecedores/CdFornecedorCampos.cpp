@@ -1,6 +1,7 @@
 // The supplier screen's rules on single fields while the user types: key filters, rewriting on
 // exit, the fields of each person kind, state and city, and the postal-code (CEP) look-up.
 #include "people/fornecedores/CdFornecedor.h"
+#include "people/pessoas/LeituraPessoa.h"
 
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
@@ -109,11 +110,8 @@ void TFrmCdFornecedor::preencheCidades(const QString& uf)
 {
     const QSignalBlocker sem(CbxCidade);
     CbxCidade->clear();
-    Consulta q(db(), QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :uf ORDER BY 1"));
-    q.param(QStringLiteral("uf"), uf);
-    q.executa();
-    while (q.proxima())
-        CbxCidade->addItem(q.valor(0).toString(), q.valor(1));
+    for (const zv::cadastros::leitura::TMunicipio& m : zv::cadastros::leitura::municipios(db(), uf))
+        CbxCidade->addItem(m.nome, m.codigo);
     CbxCidade->setCurrentIndex(-1);
     CbxCidade->setEditText({});
 }

@@ -2,7 +2,7 @@
 // order by a clicked column title, the row colours and count, and the print of the list.
 #include "people/fornecedores/CdFornecedor.h"
 
-#include "people/fornecedores/RelFornecedor.h"
+#include "people/pessoas/RelFornecedor.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/Permissoes.h"

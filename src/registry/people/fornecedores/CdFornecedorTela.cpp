@@ -79,9 +79,7 @@ void TFrmCdFornecedor::montaDados()
     EdtTelContato = edit(d, "EdtTelContato", 15);
     EdtRamalContato = edit(d, "EdtRamalContato", 4, QStringLiteral("Ramal do contato"));
     EdtFormaPagamento = edit(d, "EdtFormaPagamento", 25, QStringLiteral("Forma de pgto padrão definido na negociação"));
-    MmCliente = new QPlainTextEdit(d);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
-    MmCliente->setTabChangesFocus(false);
+    criaObservacao(d);
     rgFrete = new TGrupoOpcoes(QStringLiteral("rgFrete"), QStringLiteral("Frete"), {QStringLiteral("CIF"), QStringLiteral("FOB")}, d);
     LblCadastro = new QLabel(QStringLiteral("Cadastrado por: "), d);
     LblCadastro->setObjectName(QStringLiteral("LblCadastro"));
@@ -89,7 +87,6 @@ void TFrmCdFornecedor::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
         MarcaObrigatorio(w);
 
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
     for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, EdtCep})
         e->setMinimumWidth(caracteres(e, 18));
     for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato, edtComissao, edtDescontoPFisica, edtDescontoPJuridica, EdtIR, EdtDias})
@@ -183,13 +180,5 @@ void TFrmCdFornecedor::montaLista()
     LblListados = new QLabel(QStringLiteral("Listados--> 0"), l);
     LblListados->setObjectName(QStringLiteral("LblListados"));
 
-    auto* extras = new QHBoxLayout;
-    extras->addWidget(RgPessoa);
-    extras->addWidget(RgFabricante);
-    extras->addWidget(RGAtvInatv);
-    extras->addStretch(1);
-    if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout())) {
-        pagina->insertLayout(1, extras);
-        pagina->addWidget(LblListados);
-    }
+    poeFiltrosLista({RgPessoa, RgFabricante, RGAtvInatv}, LblListados);
 }

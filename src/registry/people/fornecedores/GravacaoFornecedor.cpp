@@ -93,7 +93,20 @@ std::optional<TPessoaEncontrada> outroComDocumento(const TDadosFornecedor& d, in
 
 QString documento(const TDadosFornecedor& d) { return d.ehJuridica() ? QStringLiteral("CNPJ") : QStringLiteral("CPF"); }
 
+
 } // namespace
+
+TFicha ficha()
+{
+    using O = OrigemCampo;
+    return ficha::junta({{{"EdtNome", O::Lista, "Fornecedor", campo::nome},
+                          {"EdtHomePage", O::Lista, "dsHomePage", campo::homePage},
+                          {"EdtMail", O::Lista, "dsEmail", campo::email},
+                          {"EdtEmail", O::Lista, "dsEmailNFe", campo::emailNFe},
+                          {"MmCliente", O::Lista, "dsMemo", campo::memo},
+                          {"MskInscricao", O::Fisica, nullptr, campo::inscricaoFisica, Apara}},
+                         ficha::endereco("nrNumero"), ficha::documentosFisica(), ficha::documentosJuridica()});
+}
 
 bool exigeRazaoSocial(const TDadosFornecedor& d) { return d.ehJuridica() && spedAtivo(); }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include "people/pessoas/FichaPessoa.h"
+#include "people/pessoas/GravacaoPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
 #include "people/pessoas/RespostaPessoa.h"
 
 #include <QString>
 #include <optional>
+#include <span>
 
 // The supplier registry's save and delete, without widgets: the screen fills TDadosFornecedor from
 // its data page, runs the checks in order (asking the questions they return), calls the write and
@@ -32,6 +35,10 @@ using TRespostaFornecedor = TRespostaPessoa;
 
 namespace fornecedores {
 
+// The supplier data page's person block: field, list column or kind row, member and rule (here
+// EdtMail is the contact e-mail and EdtEmail the NF-e's; the state registration serves both kinds).
+TFicha ficha();
+
 inline constexpr const char* ClasseMetodoSalvar = "TFrmCdFornecedor.BtnMdSalvarClick";
 // Quillon.ini [CADASTROS] key listing the installations (company identity, campo_19) whose change
 // save skips the blocking duplicate CNPJ/CPF check; empty by default.
@@ -55,11 +62,8 @@ TRespostaFornecedor recusaDuplicidade(const TDadosFornecedor& dados);
 
 // The SPED guard of a change (legal person whose CNPJ or state differs from before while it has
 // an electronic invoice this month).
-struct TGuardaSped {
-    bool recusada = false; // the state changed: show `aviso` and stop, still changing
-    QString aviso;         // warning ("Atenção", exclamation); empty: nothing to say
-    QString pergunta;      // after the warning ("Confirmação"): Yes calls restauraCnpj
-};
+// The state changed: `recusada`, the warning stops the save, still changing.
+using pessoas::TGuardaSped;
 TGuardaSped verificaSped(const TDadosFornecedor& dados);
 // Puts the CNPJ remembered at Change back.
 void restauraCnpj(TDadosFornecedor& dados);

@@ -1,4 +1,5 @@
 #include "people/funcionarios/CdFuncionario.h"
+#include "people/pessoas/LeituraPessoa.h"
 #include "domain/pessoas/DAOPessoa.h"
 
 #include "people/funcionarios/AlteraVendedor.h"
@@ -190,10 +191,8 @@ void TFrmCdFuncionarios::carregaTelefones(const QVariant& codigo)
     EdtRamal->clear();
     if (codigo.isNull())
         return;
-    Consulta q(db(), QStringLiteral("SELECT nmTelefone, dsRamal FROM Telefone WHERE cdPessoa = :codigo ORDER BY cdTelefone"));
-    q.executa({{"codigo", codigo}});
-    while (q.proxima())
-        CbxTelefone->addItem(q.valor(0).toString(), q.valor(1));
+    for (const zv::cadastros::TTelefonePessoa& t : zv::cadastros::leitura::telefones(db(), codigo))
+        CbxTelefone->addItem(t.nmTelefone, t.dsRamal);
     if (CbxTelefone->count() > 0) {
         CbxTelefone->setCurrentIndex(0);
         CbxTelefoneClick();
@@ -309,13 +308,11 @@ void TFrmCdFuncionarios::CarregaCampos()
     CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
 
     // The natural-person row: every employee's, and nothing of the previous one when it is missing.
-    Consulta q(db(), QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsNaturalidade FROM P_Fisica WHERE cdPessoa = :CDPESSOA"));
-    q.executa({{"CDPESSOA", codigo}});
-    const bool achou = q.proxima();
-    MskCpf->setText(achou ? q.valor(0).toString() : QString());
-    EdtIdentidade->setText(achou ? q.valor(1).toString() : QString());
-    DtNascimento->defineData(achou ? dataDoCampo(q.valor(2)) : QDate());
-    EdtNaturalidade->setText(achou ? q.valor(3).toString() : QString());
+    const zv::cadastros::TDadosFisica f = zv::cadastros::leitura::fisica(db(), codigo);
+    MskCpf->setText(f.dsCpf);
+    EdtIdentidade->setText(f.dsIdentidade);
+    DtNascimento->defineData(QDate::fromString(f.dtNascimento, QStringLiteral("dd/MM/yyyy")));
+    EdtNaturalidade->setText(f.dsNaturalidade);
 
     cdAlteraVend.clear();
     carregaTelefones(codigo);

@@ -2,6 +2,7 @@
 // the data page is a direct child of the page (the required-field check and the page's clearing
 // visit only those); nested layouts only arrange them.
 #include "people/funcionarios/CdFuncionario.h"
+#include "frame/forms/CampoFixo.h"
 
 #include "people/pessoas/CamposPessoa.h"
 #include "people/funcionarios/DataOpcional.h"
@@ -33,8 +34,7 @@ void TFrmCdFuncionarios::montaDados()
     QWidget* d = TBSheetMdCadastroDados;
 
     EdtCodigo = edit(d, "EdtCodigo", 0);
-    EdtCodigo->setProperty("somenteLeitura", true);
-    EdtCodigo->setReadOnly(true);
+    fixaCampo(EdtCodigo);
     EdtNome = edit(d, "EdtNome", 35);
     CbxCargo = combo(d, "CbxCargo", QStringLiteral("Cargo do funcionário"));
     CbxEstado = combo(d, "CbxEstado");
@@ -63,8 +63,7 @@ void TFrmCdFuncionarios::montaDados()
     MskCep->setInputMask(QStringLiteral("99.999-999;_"));
     CbxTelefone = combo(d, "CbxTelefone");
     EdtRamal = edit(d, "EdtRamal", 4);
-    EdtRamal->setProperty("somenteLeitura", true);
-    EdtRamal->setReadOnly(true);
+    fixaCampo(EdtRamal);
     SBtnTelefone = botaoFerramenta(d, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
     SBtnTelefone->setText(QStringLiteral("..."));
     EdtPai = edit(d, "EdtPai", 35);

@@ -1,4 +1,5 @@
 #include "people/medicos/CdMedico.h"
+#include "people/pessoas/LeituraPessoa.h"
 #include "domain/pessoas/DAOPessoa.h"
 
 #include "frame/forms/FuncoesGrade.h"
@@ -92,9 +93,12 @@ void TfrmCdMedico::CarregaCampos()
     m_cidades->mostra(t("Estado"), t("Cidade"));
 
     // The CRM is kept as the natural person's state registration.
-    mostraLinha(QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsNaturalidade, dsInscricaoEstadual "
-                               "FROM P_Fisica WHERE cdPessoa = :CDPESSOA"),
-                codigo, {MskCpf, EdtIdentidade, MskNascimento, EdtNaturalidade, edtCRM}, MskNascimento);
+    const zv::cadastros::TDadosFisica f = zv::cadastros::leitura::fisica(db(), codigo);
+    MskCpf->setText(f.dsCpf);
+    EdtIdentidade->setText(f.dsIdentidade);
+    MskNascimento->setText(f.dtNascimento);
+    EdtNaturalidade->setText(f.dsNaturalidade);
+    edtCRM->setText(f.dsInscricaoEstadual);
     zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
 }
 

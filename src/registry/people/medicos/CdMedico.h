@@ -32,13 +32,6 @@ public:
     // --- Data page ---
     TGrupoOpcoes* rgTipo; // "Salvar como": "Médico", "Paciente"
     QLineEdit* edtCRM;
-    QLineEdit* MskCpf;
-    QLineEdit* EdtIdentidade;
-    QLineEdit* MskNascimento;
-    QLineEdit* EdtNaturalidade;
-    QCheckBox* CkbAtivosD;
-    QDateEdit* DtCadastro;
-    QPlainTextEdit* MmCliente;
 
     // --- Handlers ---
     void FormActivate() override;

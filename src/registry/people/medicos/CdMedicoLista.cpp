@@ -2,7 +2,7 @@
 // a clicked column title, the visible columns and count, and the print of the list.
 #include "people/medicos/CdMedico.h"
 
-#include "people/medicos/RelMedico.h"
+#include "people/pessoas/RelMedico.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/session/Permissoes.h"
 #include "platform/db/Consulta.h"

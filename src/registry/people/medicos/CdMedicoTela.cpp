@@ -61,7 +61,6 @@ void TfrmCdMedico::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, MskNascimento, CbxEstado})
         MarcaObrigatorio(w);
 
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
     for (QLineEdit* e : {MskCpf, MskNascimento, EdtCep, edtCRM})
         e->setMinimumWidth(caracteres(e, 14));
 

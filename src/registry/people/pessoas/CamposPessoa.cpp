@@ -1,4 +1,5 @@
 #include "people/pessoas/CamposPessoa.h"
+#include "people/pessoas/LeituraPessoa.h"
 
 #include "people/pessoas/RespostaPessoa.h"
 #include "people/parametros/CamposParametros.h"
@@ -152,12 +153,8 @@ void carregaTelefones(QComboBox* telefones, QLineEdit* ramal, QLineEdit* tipo, c
         tipo->clear();
     if (codigo.isNull())
         return;
-    zv::db::Consulta q(TTelaMdi::db(),
-                       QStringLiteral("SELECT nmTelefone, dsRamal, dsTelefone FROM Telefone WHERE cdPessoa = :codigo ORDER BY cdTelefone"));
-    q.param(QStringLiteral("codigo"), codigo);
-    q.executa();
-    while (q.proxima())
-        telefones->addItem(q.valor(0).toString(), QStringList{q.valor(1).toString(), q.valor(2).toString()});
+    for (const TTelefonePessoa& t : leitura::telefones(TTelaMdi::db(), codigo))
+        telefones->addItem(t.nmTelefone, QStringList{t.dsRamal, t.dsTelefone});
     mostraTelefone(telefones, ramal, tipo, telefones->count() > 0 ? 0 : -1);
 }
 
@@ -241,11 +238,7 @@ void mostraColunasLista(QTableView* grade, QSqlQueryModel* lista, std::span<cons
 
 QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
 
-QString dataDe(const QVariant& valor)
-{
-    const QDateTime m = zv::db::momentoDe(valor);
-    return m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+QString dataDe(const QVariant& valor) { return leitura::data(valor); }
 
 QHBoxLayout* lado(std::initializer_list<QWidget*> widgets)
 {

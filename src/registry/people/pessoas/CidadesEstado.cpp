@@ -1,4 +1,5 @@
 #include "people/pessoas/CidadesEstado.h"
+#include "people/pessoas/LeituraPessoa.h"
 
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
@@ -47,11 +48,8 @@ void TCidadesEstado::preenche(const QString& uf)
 {
     const QSignalBlocker sem(m_cidade);
     m_cidade->clear();
-    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :uf ORDER BY 1"));
-    q.param(QStringLiteral("uf"), uf);
-    q.executa();
-    while (q.proxima())
-        m_cidade->addItem(q.valor(0).toString(), q.valor(1));
+    for (const leitura::TMunicipio& m : leitura::municipios(ConexaoAtual(), uf))
+        m_cidade->addItem(m.nome, m.codigo);
     m_cidade->setCurrentIndex(-1);
     if (m_cidade->isEditable())
         m_cidade->setEditText({});

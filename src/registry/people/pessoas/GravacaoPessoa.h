@@ -42,6 +42,14 @@ TRespostaPessoa verificaObrigatorios(const QList<std::pair<QString, const char*>
 TRespostaPessoa gravaEmTransacao(const std::function<void(const QSqlDatabase&)>& grava, const QString& falha,
                                  const QString& sucesso, const char* classeMetodo = nullptr);
 
+// The SPED guard of a change (a legal person whose CNPJ, or state, differs from before while it
+// has an electronic invoice this month). Empty `aviso`: nothing to say.
+struct TGuardaSped {
+    bool recusada = false; // show `aviso` and stop, still changing
+    QString aviso;         // warning ("Atenção", exclamation)
+    QString pergunta;      // after the warning ("Confirmação"): Yes keeps the CNPJ of before
+};
+
 // How a registry deletes one of its persons.
 struct TExclusaoPessoa {
     const char* tabela;     // the role's table (a fixed name), its row deleted before the Pessoa row

@@ -2,24 +2,36 @@
 
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/CidadesEstado.h"
+#include "people/pessoas/LeituraPessoa.h"
+#include "domain/pessoas/DAOPessoa.h"
 #include "dialogs/telas/CdTelefone.h"
-#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
-using zv::db::Consulta;
+using zv::cadastros::TDadosCadastroPessoa;
+using zv::cadastros::TRespostaPessoa;
 
 TFrmCdPessoa::TFrmCdPessoa(QWidget* parent)
     : TFrmCdParametro(parent)
@@ -39,6 +51,19 @@ void TFrmCdPessoa::ligaLista(const QString& permissao, bool titulosClicaveis)
             zv::guardado(this, [this](int c) { DBGrid1TitleClick(c); }));
 }
 
+void TFrmCdPessoa::poeFiltrosLista(std::initializer_list<QWidget*> filtros, QLabel* listados)
+{
+    auto* extras = new QHBoxLayout;
+    for (QWidget* f : filtros)
+        extras->addWidget(f);
+    extras->addStretch(1);
+    if (auto* pagina = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout())) {
+        pagina->insertLayout(1, extras);
+        if (listados)
+            pagina->addWidget(listados);
+    }
+}
+
 void TFrmCdPessoa::DBGrid1TitleClick(int coluna) { Q_UNUSED(coluna); }
 
 void TFrmCdPessoa::TBSheetMdCadastroConsultaEnter()
@@ -53,8 +78,8 @@ void TFrmCdPessoa::TBSheetMdCadastroConsultaEnter()
 void TFrmCdPessoa::criaCodigo(QWidget* pagina)
 {
     EdtCodigo = zv::cadastros::edit(pagina, "EdtCodigo", 0);
-    EdtCodigo->setProperty("somenteLeitura", true);
-    EdtCodigo->setReadOnly(true);
+    fixaCampo(EdtCodigo);
+    EdtCodigo->setMaximumWidth(zv::cadastros::caracteres(EdtCodigo, 8));
 }
 
 void TFrmCdPessoa::criaEstadoCidade(QWidget* pagina)
@@ -83,6 +108,35 @@ void TFrmCdPessoa::criaTelefones(QWidget* pagina, bool digitavel, bool comTipo)
     SBtnTelefone->setText(QStringLiteral("..."));
 }
 
+void TFrmCdPessoa::criaObservacao(QWidget* pagina)
+{
+    MmCliente = new QPlainTextEdit(pagina);
+    MmCliente->setObjectName(QStringLiteral("MmCliente"));
+    MmCliente->setTabChangesFocus(false);
+}
+
+void TFrmCdPessoa::criaDocumentos(QWidget* pagina, QChar digito)
+{
+    using zv::cadastros::edit;
+    const auto mascara = [digito](QString m) { return m.replace(QLatin1Char('9'), digito); };
+    MskCpf = edit(pagina, "MskCpf", 0);
+    MskCpf->setInputMask(mascara(QStringLiteral("999.999.999-99;_")));
+    EdtIdentidade = edit(pagina, "EdtIdentidade", 20);
+    MskNascimento = edit(pagina, "MskNascimento", 0);
+    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
+    EdtNaturalidade = edit(pagina, "EdtNaturalidade", 20);
+    MskCgc = edit(pagina, "MskCgc", 0);
+    MskCgc->setInputMask(mascara(QStringLiteral("99.999.999/9999-99;_")));
+    MskInscricao = edit(pagina, "MskInscricao", 14);
+    EdtRazao = edit(pagina, "EdtRazao", 100);
+    EdtContato = edit(pagina, "EdtContato", 35);
+    EdtTelContato = edit(pagina, "EdtTelContato", 15);
+    EdtRamalContato = edit(pagina, "EdtRamalContato", 4);
+    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, MskNascimento})
+        e->setMinimumWidth(zv::cadastros::caracteres(e, 18));
+    EdtRamalContato->setMinimumWidth(zv::cadastros::caracteres(EdtRamalContato, 7));
+}
+
 void TFrmCdPessoa::ligaCidades()
 {
     m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
@@ -94,8 +148,7 @@ void TFrmCdPessoa::preencheEstados(bool nenhum)
 {
     const QSignalBlocker s(CbxEstado);
     CbxEstado->clear();
-    Consulta q(db(), QStringLiteral("SELECT dsUf AS Estado FROM Estado ORDER BY dsUf"));
-    PreencheLista(q, CbxEstado);
+    CbxEstado->addItems(zv::cadastros::leitura::estados(db()));
     if (nenhum)
         CbxEstado->setCurrentIndex(-1);
 }
@@ -171,30 +224,9 @@ zv::cadastros::TTelefonePessoa TFrmCdPessoa::telefoneDigitado() const
 
 // --- Showing a row, the list, failures ---
 
-void TFrmCdPessoa::mostraLinha(const QString& sql, const QVariant& codigo, std::initializer_list<QLineEdit*> campos,
-                               QLineEdit* data)
+QWidget* TFrmCdPessoa::campoFicha(const char* objeto) const
 {
-    Consulta q(db(), sql);
-    q.param(QStringLiteral("CDPESSOA"), codigo);
-    q.executa();
-    const bool achou = q.proxima();
-    int i = 0;
-    for (QLineEdit* e : campos) {
-        e->setText(!achou ? QString() : e == data ? zv::cadastros::dataDe(q.valor(i)) : q.valor(i).toString());
-        ++i;
-    }
-}
-
-QString TFrmCdPessoa::sqlFisica()
-{
-    return QStringLiteral("SELECT S.dsCpf, S.dsIdentidade, S.dtNascimento, S.dsNaturalidade FROM P_Fisica S "
-                          "WHERE S.cdPessoa = :CDPESSOA");
-}
-
-QString TFrmCdPessoa::sqlJuridica()
-{
-    return QStringLiteral("SELECT J.CGC, J.dsInscricaoEstadual, J.nmRazao, J.nmContato, J.dsTelefContato, J.dsRamalContato "
-                          "FROM P_Juridica J WHERE J.cdPessoa = :CDPESSOA");
+    return TBSheetMdCadastroDados->findChild<QWidget*>(QString::fromLatin1(objeto));
 }
 
 bool TFrmCdPessoa::colunaOrdenavel(int coluna)
@@ -223,4 +255,233 @@ void TFrmCdPessoa::MostraFalha(bool exclusao, const std::exception& erro)
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
     else
         zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
+}
+
+// --- The field table and the save chain ---
+
+void TFrmCdPessoa::defineFicha(zv::cadastros::TFicha ficha)
+{
+    m_ficha = std::move(ficha);
+    for (const auto& c : m_ficha)
+        if (c.regras & zv::cadastros::Obrigatorio)
+            MarcaObrigatorio(campoFicha(c.objeto));
+}
+
+void TFrmCdPessoa::carregaFicha()
+{
+    const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
+    const QVariant codigo = valorAtual(QStringLiteral("Código"));
+    const QString existir = t("Existir");
+    const bool fisica = existir == QLatin1String("F");
+    EdtCodigo->setText(codigo.toString());
+    TDadosCadastroPessoa linhas;
+    if (fisica)
+        linhas.fisica = zv::cadastros::leitura::fisica(db(), codigo);
+    else
+        linhas.juridica = zv::cadastros::leitura::juridica(db(), codigo);
+    zv::cadastros::ficha::carrega(m_ficha, t, existir, linhas, [this](const char* objeto, const QString& texto) {
+        QWidget* w = campoFicha(objeto);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(texto);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            m->setPlainText(texto);
+    });
+}
+
+void TFrmCdPessoa::CarregaCampos()
+{
+    if (m_ficha.empty())
+        return;
+    const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
+    const QVariant codigo = valorAtual(QStringLiteral("Código"));
+    carregaFicha();
+    DtCadastro->setDate(zv::db::momentoDe(valorAtual(QStringLiteral("dtCadastro"))).date());
+    m_cidades->mostra(t("Estado"), t("Cidade"));
+    RgPessoaD->setItemIndex(t("Existir") == QLatin1String("F") ? 0 : 1);
+    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
+    carregaProprios();
+    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
+}
+
+void TFrmCdPessoa::HabilitaCampos(bool habilita)
+{
+    TFrmCdParametro::HabilitaCampos(habilita);
+    if (m_ficha.empty())
+        return;
+    // A new person's first phone is typed here: novaPessoa unlocks it.
+    travaTelefones(habilita);
+    RgPessoaD->setEnabled(habilita);
+}
+
+void TFrmCdPessoa::novaPessoa(int especie)
+{
+    CkbAtivosD->setChecked(true);
+    CkbAtivosD->setEnabled(false);
+    liberaPrimeiroTelefone();
+    RgPessoaD->setItemIndex(especie);
+    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
+    DtCadastro->setDate(zv::cadastros::hojeEstacao());
+    MskNascimento->setText(zv::cadastros::hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::novosDados() const
+{
+    return std::make_unique<TDadosCadastroPessoa>();
+}
+
+std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
+{
+    std::unique_ptr<TDadosCadastroPessoa> dados = novosDados();
+    TDadosCadastroPessoa& d = *dados;
+    d.novo = Status == Novo;
+    d.cdPessoa = EdtCodigo->text().toInt();
+    const int especie = RgPessoaD->ItemIndex();
+    d.pessoa.Existir = especie == 0 ? QStringLiteral("F") : especie == 1 ? QStringLiteral("J") : QString();
+    d.pessoa.dtCadastro = DtCadastro->date();
+    d.pessoa.ativo = CkbAtivosD->isChecked();
+    d.endereco = enderecoDigitado(EdtNumero, m_cidadeAparada);
+    zv::cadastros::ficha::le(m_ficha, d, [this](const char* objeto) {
+        QWidget* w = campoFicha(objeto);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            return e->text();
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            return m->toPlainText();
+        return QString();
+    });
+    d.cidadeSelecionada = cidadeDaLista(m_cidadeAparada);
+    if (d.novo)
+        d.telefone = telefoneDigitado();
+    leProprios(d);
+    return dados;
+}
+
+TRespostaPessoa TFrmCdPessoa::verificaPapel(TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
+    return {};
+}
+
+bool TFrmCdPessoa::confereObrigatorios(const TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
+    return TFrmCdParametro::ValidaCampos();
+}
+
+std::optional<QString> TFrmCdPessoa::perguntaDuplicidade(const TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
+    return std::nullopt;
+}
+
+TRespostaPessoa TFrmCdPessoa::verificaFinal(TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
+    return {};
+}
+
+TRespostaPessoa TFrmCdPessoa::recusaDuplicidade(const TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
+    return {};
+}
+
+zv::cadastros::pessoas::TGuardaSped TFrmCdPessoa::guardaSped(const TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
+    return {};
+}
+
+TRespostaPessoa TFrmCdPessoa::grava(TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
+    return {};
+}
+
+TRespostaPessoa TFrmCdPessoa::excluiPapel(int codigo)
+{
+    Q_UNUSED(codigo);
+    return {};
+}
+
+bool TFrmCdPessoa::ValidaCampos()
+{
+    if (m_ficha.empty())
+        return TFrmCdParametro::ValidaCampos();
+    std::unique_ptr<TDadosCadastroPessoa> d = dadosDigitados();
+    if (m_obrigatoriosPrimeiro && !confereObrigatorios(*d))
+        return false;
+    if (const auto r = verificaPapel(*d); !r.ok()) {
+        // A city matching no municipality leaves its code empty.
+        if (d->endereco.cdMunicipio.isEmpty())
+            EdtCdMunicipio->clear();
+        zv::cadastros::mostraResposta(*this, r);
+        return false;
+    }
+    if (!m_obrigatoriosPrimeiro && !confereObrigatorios(*d))
+        return false;
+    if (const auto pergunta = perguntaDuplicidade(*d)) {
+        zv::SemEnterParaTab sem;
+        const bool segue = zv::mensagens().perguntaPadrao(*pergunta, zv::Mensagens::Botao::Nao);
+        if (!segue)
+            PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+        EdtNome->setFocus();
+        if (!segue)
+            return false;
+    }
+    if (const auto r = recusaDuplicidade(*d); !r.ok()) {
+        zv::cadastros::mostraResposta(*this, r);
+        return false;
+    }
+    if (const auto guarda = guardaSped(*d); !guarda.aviso.isEmpty()) {
+        zv::SemEnterParaTab sem;
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, guarda.aviso, QStringLiteral("Atenção"));
+        if (guarda.recusada)
+            return false;
+        if (!guarda.pergunta.isEmpty() && zv::mensagens().pergunta(guarda.pergunta, QStringLiteral("Confirmação"))) {
+            d->juridica.CGC = d->cnpjAntes;
+            MskCgc->setText(d->juridica.CGC);
+        }
+    }
+    if (const auto r = verificaFinal(*d); !r.ok()) {
+        zv::cadastros::mostraResposta(*this, r);
+        return false;
+    }
+    m_dados = std::move(d);
+    return true;
+}
+
+QVariant TFrmCdPessoa::Salva()
+{
+    if (m_ficha.empty() || !m_dados)
+        return TFrmCdParametro::Salva();
+    TDadosCadastroPessoa& d = *m_dados;
+    const TRespostaPessoa r = grava(d);
+    const bool encerra = !r.ok() && falhaEncerraEdicao();
+    // The code given (or tried) stays in the field while the screen keeps editing.
+    if (!encerra)
+        EdtCodigo->setText(QString::number(d.cdPessoa));
+    zv::cadastros::mostraResposta(*this, r);
+    if (r.ok())
+        return d.cdPessoa;
+    if (encerra) {
+        // Browse mode on the list's row, the list read again.
+        TrataBotoesPadrao(this, Padrao);
+        Status = Padrao;
+        HabilitaCampos(false);
+        AtualizaConsulta();
+    }
+    // Otherwise a failure keeps the screen editing with everything typed.
+    return {};
+}
+
+bool TFrmCdPessoa::Exclui()
+{
+    if (m_ficha.empty())
+        return TFrmCdParametro::Exclui();
+    if (!zv::mensagens().perguntaPadrao(perguntaExclusao(), zv::Mensagens::Botao::Nao))
+        return false;
+    const TRespostaPessoa r = excluiPapel(valorAtual(QStringLiteral("Código")).toInt());
+    zv::cadastros::mostraResposta(*this, r);
+    aposExclusao(r.ok());
+    return r.ok();
 }

@@ -1,25 +1,40 @@
 #pragma once
 #include "people/parametros/CadastroParametro.h"
+#include "people/pessoas/FichaPessoa.h"
+#include "people/pessoas/GravacaoPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
 
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
 
+class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 class QVariant;
+class TGrupoOpcoes;
 
 namespace zv::cadastros {
 class TCidadesEstado;
 }
 
-// What the person-registry screens (creditors, carriers, professionals, doctors, branches) have
-// in common: the code and name, the address with its state and city lists, the phones kept by
-// the phone registry, the list page's wiring and the failure messages of a write. Each screen
-// creates these fields on its own data page (their place and sizes are its own) and keeps its
-// own rules.
+// What the person-registry screens (creditors, carriers, suppliers, professionals, doctors,
+// branches) have in common: the person block (code, name, kind, documents, address with its state
+// and city lists, phones kept by the phone registry, e-mails, memo), the list page's wiring and
+// the failure messages of a write. Each screen creates these fields on its own data page (their
+// place and sizes are its own) and keeps its own rules.
+//
+// A screen that hands its field table to `defineFicha` gets the rest once, here: the load of a
+// record into the page, the read of the page into its TDados*, and the save chain — ValidaCampos
+// (verify → required → duplicate → SPED question), Salva and Exclui — over the hooks below. Such a
+// screen adds only its own fields, its layout and its hooks.
 class TFrmCdPessoa : public TFrmCdParametro {
     Q_OBJECT
 public:
@@ -40,6 +55,23 @@ public:
     QLineEdit* EdtRamal = nullptr;
     QLineEdit* EdtTipoTel = nullptr; // none on the screens that do not show the phone's kind
     QToolButton* SBtnTelefone = nullptr;
+    QDateEdit* DtCadastro = nullptr;
+    TGrupoOpcoes* RgPessoaD = nullptr; // the kind: natural (0), legal (1)
+    QCheckBox* CkbAtivosD = nullptr;
+    QLineEdit* EdtNumero = nullptr;
+    QLineEdit* EdtHomePage = nullptr;
+    QLineEdit* EdtMail = nullptr;
+    QPlainTextEdit* MmCliente = nullptr;
+    QLineEdit* MskCpf = nullptr;
+    QLineEdit* EdtIdentidade = nullptr;
+    QLineEdit* MskNascimento = nullptr;
+    QLineEdit* EdtNaturalidade = nullptr;
+    QLineEdit* MskCgc = nullptr;
+    QLineEdit* MskInscricao = nullptr;
+    QLineEdit* EdtRazao = nullptr;
+    QLineEdit* EdtContato = nullptr;
+    QLineEdit* EdtTelContato = nullptr;
+    QLineEdit* EdtRamalContato = nullptr;
 
     // State, city and municipality code.
     zv::cadastros::TCidadesEstado* cidades() const { return m_cidades; }
@@ -52,6 +84,55 @@ public:
     void SBtnTelefoneClick();
 
 protected:
+    // --- The field table and the save chain (screens that define a table) ---
+    // The role's table; its required fields are marked at once.
+    void defineFicha(zv::cadastros::TFicha ficha);
+    // Shows the list's current record: carregaFicha, registration date, state and city, kind,
+    // active, carregaProprios, then the phones.
+    void CarregaCampos() override;
+    // The code and the table's fields of the list's current record (the natural or legal row read
+    // by its kind).
+    void carregaFicha();
+    void HabilitaCampos(bool habilita) override;
+    bool ValidaCampos() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+    // A new person: active (locked), its first phone typed here, kind `especie` (-1 none), the
+    // proposed code, today as registration and birth date.
+    void novaPessoa(int especie);
+    // What the page holds now, read through the table into the role's TDados*.
+    std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> dadosDigitados() const;
+    // The checked data the save writes.
+    zv::cadastros::TDadosCadastroPessoa& dadosGravados() { return *m_dados; }
+
+    // Hooks of the chain, in order. The role's TDados* (derived from TDadosCadastroPessoa).
+    virtual std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const;
+    // The role's own fields into `d`.
+    virtual void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const { Q_UNUSED(d); }
+    // After the table's fields are shown.
+    virtual void carregaProprios() {}
+    // The role's checks before the required fields (after them with m_obrigatoriosPrimeiro).
+    virtual zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d);
+    // The required fields (the marked ones, by default); false stops the save.
+    virtual bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d);
+    // A question on another person with the same document (default No; No stops the save, the name
+    // focused on the data page).
+    virtual std::optional<QString> perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d);
+    // Another person of the role with the same document.
+    virtual zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d);
+    // The SPED guard of a change of CNPJ (warning, then question: Yes keeps the CNPJ of before).
+    virtual zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d);
+    // The role's last check, after the SPED guard.
+    virtual zv::cadastros::TRespostaPessoa verificaFinal(zv::cadastros::TDadosCadastroPessoa& d);
+    // Creates or changes the person with its role row (every screen with a table gives it).
+    virtual zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d);
+    // A failed write ends the edit (browse mode, the list read again) instead of keeping it.
+    virtual bool falhaEncerraEdicao() const { return false; }
+    // The delete's question, the delete and what follows it (`ok`: done).
+    virtual QString perguntaExclusao() const { return {}; }
+    virtual zv::cadastros::TRespostaPessoa excluiPapel(int codigo);
+    virtual void aposExclusao(bool ok) { Q_UNUSED(ok); }
+
     void MostraFalha(bool exclusao, const std::exception& erro) override;
     // The message when a delete fails ("Você não pode excluir …!").
     virtual QString falhaExclusao() const = 0;
@@ -62,14 +143,24 @@ protected:
     // columns fitted after every listing and, with `titulosClicaveis`, ordered by a title click.
     void ligaLista(const QString& permissao, bool titulosClicaveis = true);
 
+    // The list page's filters side by side below the search line and, when given, the count of
+    // the rows listed below the grid.
+    void poeFiltrosLista(std::initializer_list<QWidget*> filtros, QLabel* listados = nullptr);
+
     // Field builders, each at its place in the data page's creation order (the tab order).
-    // The code: read-only, filled by the screen.
+    // The code: never editable, filled by the screen, 8 characters wide.
     void criaCodigo(QWidget* pagina);
     // The state, the city list (a city outside it may be typed) and the hidden municipality code.
     void criaEstadoCidade(QWidget* pagina);
     // The phone list (with `digitavel` a phone may be typed in it), its extension, with `comTipo`
     // its kind, and the phone registry's button.
     void criaTelefones(QWidget* pagina, bool digitavel, bool comTipo);
+    // The memo (MmCliente): Tab moves on, Enter makes a new line (see enterNoMemo).
+    void criaObservacao(QWidget* pagina);
+    // Both kinds' documents in their tab order: CPF, identity, birth date, birthplace, CNPJ, state
+    // registration, legal name, contact, its phone and extension; the masks take `digito` ('9'
+    // optional, '0' required digits) and the masked fields are 18 characters wide.
+    void criaDocumentos(QWidget* pagina, QChar digito);
     // Ties state, city and municipality code: a new state empties the city and its code.
     void ligaCidades();
     // The state list read again, with `nenhum` none chosen.
@@ -91,14 +182,8 @@ protected:
     bool cidadeDaLista(bool aparaCidade) const;
     zv::cadastros::TTelefonePessoa telefoneDigitado() const;
 
-    // Runs `sql` for the person (bound as :CDPESSOA) and shows its first row's columns in
-    // `campos`, `data` as a date; all emptied when there is no row.
-    void mostraLinha(const QString& sql, const QVariant& codigo, std::initializer_list<QLineEdit*> campos,
-                     QLineEdit* data = nullptr);
-    // The natural person's CPF, identity, birth date and birthplace; the legal person's CNPJ,
-    // state registration, company name, contact, contact phone and its extension (for mostraLinha).
-    static QString sqlFisica();
-    static QString sqlJuridica();
+    // The data page's field named `objeto`.
+    QWidget* campoFicha(const char* objeto) const;
     // False, with a message, for a column the list cannot be ordered by (the memo).
     bool colunaOrdenavel(int coluna);
     // Returning to the list while editing: what is being typed stays, the list is read again.
@@ -106,5 +191,11 @@ protected:
     bool releListaEmEdicao();
 
     bool m_imprimeLista = true; // the list page's print button is on
+    bool m_obrigatoriosPrimeiro = false; // the required fields are checked before verificaPapel
+    bool m_cidadeAparada = false;        // the city typed is read trimmed
     zv::cadastros::TCidadesEstado* m_cidades = nullptr;
+
+private:
+    zv::cadastros::TFicha m_ficha;
+    std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> m_dados; // what the checks passed on to the save
 };

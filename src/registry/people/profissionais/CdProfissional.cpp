@@ -1,4 +1,5 @@
 #include "people/profissionais/CdProfissional.h"
+#include "people/pessoas/LeituraPessoa.h"
 #include "domain/pessoas/DAOPessoa.h"
 
 #include "people/profissionais/ConsultaProfissionais.h"
@@ -33,7 +34,6 @@
 #include <QToolButton>
 
 namespace pr = zv::cadastros::profissionais;
-using zv::cadastros::hojeEstacao;
 using zv::cadastros::mostraCampo;
 using zv::db::Consulta;
 
@@ -51,6 +51,9 @@ TFrmCdProfissional::TFrmCdProfissional(QWidget* parent)
     setObjectName(QStringLiteral("FrmCdProfissional"));
     setWindowTitle(QStringLiteral("Cadastro de Profissional"));
     montaDados();
+    defineFicha(pr::ficha());
+    m_obrigatoriosPrimeiro = true;
+    m_cidadeAparada = true;
     montaLista();
     ligaRegras();
     ligaLista(QStringLiteral("255"));
@@ -226,67 +229,34 @@ void TFrmCdProfissional::LimpaCampos()
 
 void TFrmCdProfissional::CarregaCampos()
 {
-    const auto v = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)); };
-    const auto t = [&v](const char* campo) { return v(campo).toString(); };
-    const QVariant codigo = v("Código");
-    EdtCodigo->setText(codigo.toString());
-    EdtNome->setText(t("Profissional"));
-    EdtEndereco->setText(t("Endereço"));
-    EdtComplemento->setText(t("Complemento"));
-    EdtCep->setText(t("CEP"));
-    EdtBairro->setText(t("Bairro"));
-    MmCliente->setPlainText(t("dsMemo"));
-    EdtNumero->setText(t("nrNumero"));
-    DtCadastro->setDate(zv::db::momentoDe(v("dtCadastro")).date());
-    EdtHomePage->setText(t("dsHomePage"));
-    EdtEmail->setText(t("dsEmail"));
-    EdtCidade->setText(t("Cidade"));
-    edtComissao->setText(zv::cadastros::duasCasas(v("ComissaoCliente").toDouble()));
-    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
-
-    const bool juridica = t("Existir") == QLatin1String("J");
-    for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, MskCpf, EdtIdentidade, MskNascimento, MskInscricao2})
-        e->clear();
-    if (juridica)
-        mostraLinha(QStringLiteral("SELECT CGC, dsInscricaoEstadual, nmRazao, nmContato FROM P_Juridica WHERE cdPessoa = :CDPESSOA"),
-                    codigo, {MskCgc, MskInscricao, EdtRazao, EdtContato});
-    else
-        mostraLinha(QStringLiteral("SELECT dsCpf, dsIdentidade, dtNascimento, dsInscricaoEstadual FROM P_Fisica WHERE cdPessoa = :CDPESSOA"),
-                    codigo, {MskCpf, EdtIdentidade, MskNascimento, MskInscricao2}, MskNascimento);
-    RgPessoaD->setItemIndex(juridica ? 1 : 0);
-    RgPessoaDClick();
-
+    TFrmCdPessoa::CarregaCampos();
     // The phones: the first shown, its extension and kind only once one is chosen.
-    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
     EdtRamal->clear();
     EdtTipoTel->clear();
-    // A stored city that is none of the state's municipalities stays as text, with no code.
-    m_cidades->mostra(t("Estado"), t("Cidade"));
+}
+
+void TFrmCdProfissional::carregaProprios()
+{
+    EdtCidade->setText(valorAtual(QStringLiteral("Cidade")).toString());
+    edtComissao->setText(zv::cadastros::duasCasas(valorAtual(QStringLiteral("ComissaoCliente")).toDouble()));
+    RgPessoaDClick();
 }
 
 // --- Browse and edit states ---
 
 void TFrmCdProfissional::HabilitaCampos(bool habilita)
 {
+    // The phones and the kind: TFrmCdPessoa.
     TFrmCdPessoa::HabilitaCampos(habilita);
     SpeedButton1->setEnabled(habilita);
-    // A new professional's first phone is typed here: NovoRegistro unlocks it.
-    travaTelefones(habilita);
-    RgPessoaD->setEnabled(habilita);
     EdtCidade->setVisible(false);
 }
 
 void TFrmCdProfissional::NovoRegistro()
 {
-    DtCadastro->setDate(hojeEstacao());
-    CkbAtivosD->setChecked(true);
-    CkbAtivosD->setEnabled(false);
-    liberaPrimeiroTelefone();
-    RgPessoaD->setItemIndex(0);
+    novaPessoa(0);
     RgPessoaDClick();
     edtComissao->setText(QStringLiteral("0,00"));
-    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
-    MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
     EdtNome->setFocus();
 }
 
@@ -299,83 +269,48 @@ void TFrmCdProfissional::BtnMdAlterarClick()
 
 // --- Save and delete ---
 
-zv::cadastros::TDadosCadastroPessoa TFrmCdProfissional::dadosProfissional() const
+void TFrmCdProfissional::leProprios(zv::cadastros::TDadosCadastroPessoa& d) const
 {
-    zv::cadastros::TDadosCadastroPessoa d;
-    d.novo = Status == Novo;
-    d.cdPessoa = EdtCodigo->text().toInt();
-    auto& p = d.pessoa;
-    p.nmPessoa = EdtNome->text().trimmed();
-    p.Existir = RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : RgPessoaD->ItemIndex() == 1 ? QStringLiteral("J") : QString();
-    p.dtCadastro = DtCadastro->date();
-    p.ativo = CkbAtivosD->isChecked();
-    p.dsMemo = MmCliente->toPlainText();
-    p.dsHomePage = EdtHomePage->text();
-    p.dsEmail = EdtEmail->text();
-    p.vlComissao = edtComissao->text();
-    d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), QString(), MskInscricao2->text().trimmed()};
-    d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(), {}, {}};
-    d.endereco = enderecoDigitado(EdtNumero, true);
-    d.cidadeSelecionada = cidadeDaLista(true);
-    if (d.novo)
-        d.telefone = telefoneDigitado();
-    return d;
+    d.pessoa.vlComissao = edtComissao->text();
 }
 
-bool TFrmCdProfissional::ValidaCampos()
+zv::cadastros::TRespostaPessoa TFrmCdProfissional::verificaPapel(zv::cadastros::TDadosCadastroPessoa& d)
 {
-    if (!TFrmCdPessoa::ValidaCampos())
-        return false;
     if (Status == Novo)
         CkbAtivosD->setEnabled(true);
-    zv::cadastros::TDadosCadastroPessoa d = dadosProfissional();
-    if (const auto r = pr::verifica(d); !r.ok()) {
-        if (d.endereco.cdMunicipio.isEmpty())
-            EdtCdMunicipio->clear();
-        zv::cadastros::mostraResposta(*this, r);
-        return false;
-    }
-    if (d.novo) {
-        if (const auto pergunta = pr::perguntaDuplicidade(d)) {
-            zv::SemEnterParaTab sem;
-            if (!zv::mensagens().perguntaPadrao(*pergunta, zv::Mensagens::Botao::Nao)) {
-                PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
-                EdtNome->setFocus();
-                return false;
-            }
-        }
-    }
-    m_dados = d;
-    return true;
+    return pr::verifica(d);
 }
 
-QVariant TFrmCdProfissional::Salva()
+std::optional<QString> TFrmCdProfissional::perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d)
 {
-    const zv::cadastros::TRespostaPessoa r = m_dados.novo ? pr::inclui(m_dados) : pr::altera(m_dados);
-    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
-    zv::cadastros::mostraResposta(*this, r);
-    return r.ok() ? QVariant(m_dados.cdPessoa) : QVariant();
+    return d.novo ? pr::perguntaDuplicidade(d) : std::nullopt;
 }
 
-bool TFrmCdProfissional::Exclui()
+zv::cadastros::TRespostaPessoa TFrmCdProfissional::grava(zv::cadastros::TDadosCadastroPessoa& d)
 {
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Profissional?"), zv::Mensagens::Botao::Nao))
-        return false;
-    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
+    return d.novo ? pr::inclui(d) : pr::altera(d);
+}
+
+QString TFrmCdProfissional::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste Profissional?"); }
+
+zv::cadastros::TRespostaPessoa TFrmCdProfissional::excluiPapel(int codigo)
+{
     // The row after the deleted one is shown afterwards (the first one when there is none).
     const int seguinte = linhaAtual() + 1;
-    const QVariant proximo = seguinte < ADOQryConsulta->rowCount() ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código"))
-                                                                   : QVariant();
-    const auto r = pr::exclui(codigo);
-    zv::cadastros::mostraResposta(*this, r);
+    m_proximo = seguinte < ADOQryConsulta->rowCount() ? ADOQryConsulta->record(seguinte).value(QStringLiteral("Código"))
+                                                       : QVariant();
+    return pr::exclui(codigo);
+}
+
+void TFrmCdProfissional::aposExclusao(bool ok)
+{
     EdtNome->setFocus();
-    if (!r.ok())
-        return false;
-    EdtCodigo->setText(proximo.toString());
-    AtualizaConsulta(proximo);
-    if (!proximo.isValid() && ADOQryConsulta->rowCount() > 0)
+    if (!ok)
+        return;
+    EdtCodigo->setText(m_proximo.toString());
+    AtualizaConsulta(m_proximo);
+    if (!m_proximo.isValid() && ADOQryConsulta->rowCount() > 0)
         LocalizaConsulta(QStringLiteral("Código"), ADOQryConsulta->record(0).value(QStringLiteral("Código")));
-    return true;
 }
 
 QString TFrmCdProfissional::falhaExclusao() const { return QStringLiteral("Você não pode excluir este Profissional!"); }

@@ -4,6 +4,7 @@
 #include "frame/store/ConsultaPreparada.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class QCheckBox;
@@ -33,23 +34,10 @@ public:
     QLabel* LblListados;
 
     // --- Data page ---
-    QDateEdit* DtCadastro;
-    QCheckBox* CkbAtivosD;
-    TGrupoOpcoes* RgPessoaD; // "Física", "Jurídica"
-    QLineEdit* EdtNumero;
     QToolButton* SpeedButton1; // postal-code look-up
     QLineEdit* EdtCidade;      // the stored city, never shown (the city list shows it) nor stored
-    QLineEdit* EdtHomePage;
-    QPlainTextEdit* MmCliente;
     QLineEdit* edtComissao;
-    QLineEdit* MskCpf;
-    QLineEdit* EdtIdentidade;
-    QLineEdit* MskNascimento;
     QLineEdit* MskInscricao2; // rural producer's state registration (natural person)
-    QLineEdit* MskCgc;
-    QLineEdit* MskInscricao;
-    QLineEdit* EdtRazao;
-    QLineEdit* EdtContato;
 
 
     // What fetches the address of a CEP (the network service by default; tests replace it).
@@ -72,10 +60,17 @@ protected:
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
-    bool ValidaCampos() override;
-    QVariant Salva() override;
-    bool Exclui() override;
     QString falhaExclusao() const override;
+
+    // The save chain's hooks.
+    void carregaProprios() override;
+    void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
+    zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
+    std::optional<QString> perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
+    QString perguntaExclusao() const override;
+    zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
+    void aposExclusao(bool ok) override;
 
 private:
     void montaDados();
@@ -84,8 +79,7 @@ private:
     void ajustaColunasLista() override;
     // The list's statement for the filters as they stand (the print lists the same rows).
     ConsultaPreparada consultaLista() const;
-    zv::cadastros::TDadosCadastroPessoa dadosProfissional() const;
 
     QString m_ordemClicada; // the list column the user ordered by
-    zv::cadastros::TDadosCadastroPessoa m_dados; // what the checks passed on to the save
+    QVariant m_proximo; // the row shown after a delete
 };

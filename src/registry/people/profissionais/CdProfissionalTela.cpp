@@ -2,6 +2,7 @@
 // of the data page is a direct child of the page (the required-field check and the page's
 // clearing visit only those); nested layouts only arrange them.
 #include "people/profissionais/CdProfissional.h"
+#include "frame/forms/CampoFixo.h"
 
 #include "people/profissionais/ConsultaProfissionais.h"
 #include "people/pessoas/CamposPessoa.h"
@@ -48,16 +49,13 @@ void TFrmCdProfissional::montaDados()
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     criaEstadoCidade(d);
     EdtCidade = edit(d, "EdtCidade", 40);
-    EdtCidade->setProperty("somenteLeitura", true);
-    EdtCidade->setReadOnly(true);
+    fixaCampo(EdtCidade);
     EdtCidade->setVisible(false);
     EdtBairro = edit(d, "EdtBairro", 20);
     criaTelefones(d, false, true);
     EdtHomePage = edit(d, "EdtHomePage", 60);
     EdtEmail = edit(d, "EdtEmail", 60);
-    MmCliente = new QPlainTextEdit(d);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
-    MmCliente->setTabChangesFocus(false);
+    criaObservacao(d);
     edtComissao = edit(d, "edtComissao", 15,
                        QStringLiteral("Porcentagem de comissão para calculo das comissões que incidem nas vendas para este profissional"));
     MskCpf = edit(d, "MskCpf", 0);
@@ -76,7 +74,6 @@ void TFrmCdProfissional::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
         MarcaObrigatorio(w);
 
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
     for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, MskInscricao2, EdtCep, MskNascimento})
         e->setMinimumWidth(caracteres(e, 16));
     for (QLineEdit* e : {EdtNumero, EdtRamal, edtComissao})
@@ -140,12 +137,5 @@ void TFrmCdProfissional::montaLista()
     LblListados = new QLabel(QStringLiteral("Listados --> 0"), l);
     LblListados->setObjectName(QStringLiteral("LblListados"));
 
-    auto* extras = new QHBoxLayout;
-    extras->addWidget(RgPessoa);
-    extras->addWidget(RGAtvInatv);
-    extras->addStretch(1);
-    if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout())) {
-        pagina->insertLayout(1, extras);
-        pagina->addWidget(LblListados);
-    }
+    poeFiltrosLista({RgPessoa, RGAtvInatv}, LblListados);
 }

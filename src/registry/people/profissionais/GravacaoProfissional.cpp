@@ -48,7 +48,19 @@ void gravaProfissional(const QSqlDatabase& db, int cdPessoa)
     TDAOPessoa::grava(db, TDAOPessoa::Escrita::InsereProfissional, {{QStringLiteral("CDPESSOA"), cdPessoa}});
 }
 
+
 } // namespace
+
+TFicha ficha()
+{
+    using O = OrigemCampo;
+    return ficha::junta({{{"EdtNome", O::Lista, "Profissional", campo::nome, Apara},
+                          {"EdtHomePage", O::Lista, "dsHomePage", campo::homePage},
+                          {"EdtEmail", O::Lista, "dsEmail", campo::email},
+                          {"MmCliente", O::Lista, "dsMemo", campo::memo},
+                          {"MskInscricao2", O::Fisica, nullptr, campo::inscricaoFisica, Apara}},
+                         ficha::endereco("nrNumero"), ficha::documentosFisica(), ficha::documentosJuridica()});
+}
 
 TRespostaPessoa verifica(TDadosCadastroPessoa& d)
 {

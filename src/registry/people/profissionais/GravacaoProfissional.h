@@ -1,9 +1,11 @@
 #pragma once
+#include "people/pessoas/FichaPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
 #include "people/pessoas/RespostaPessoa.h"
 
 #include <QString>
 #include <optional>
+#include <span>
 
 // The professional registry's save and delete, without widgets. A professional is a person of
 // role "V" with a row in Profissional: that row is what tells it from an agreement (same role
@@ -12,6 +14,11 @@
 // Save order on the screen: required fields → verifica → create: perguntaDuplicidade (Yes goes
 // on) → inclui; change: altera.
 namespace zv::cadastros::profissionais {
+
+// The professional data page's person block: field, list column or kind row, member and rule (the
+// natural person's state registration is MskInscricao2; the page has no birthplace nor contact
+// phone, which read empty).
+TFicha ficha();
 
 inline constexpr const char* ClasseMetodoSalvar = "TFrmCdProfissional.BtnMdSalvarClick";
 

@@ -467,3 +467,42 @@ TEST_F(TelaFornecedores, FalhaNaGravacaoMantemODigitado)
     EXPECT_EQ(t->EdtNome->text(), QStringLiteral("Nome Novo"));
     EXPECT_EQ(um1("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c", 1), QStringLiteral("Ávila Ferragens"));
 }
+
+// A legal supplier in this month's EFD whose CNPJ is changed: warned, then Yes keeps the CNPJ it had
+// (the other changes are saved) and No saves the new one.
+TEST_F(TelaFornecedores, CnpjNaEfdDoMes)
+{
+    zv::db::Relogio::fixaServidor(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+    sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsStatus) VALUES (1, 'C')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dsModelo, dtEmissao) "
+                       "VALUES ('000001', 1, 'C', 1, '55', :d)"),
+        {{"d", QDate(2026, 5, 2)}});
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim ? "Sim" : "Não");
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+        mostraForn(1);
+        clicaForn("BtnMdAlterar");
+        processa();
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        t->MskCgc->clear();
+        digitaMascara(t->MskCgc, QStringLiteral("11222333000262"));
+        t->EdtNome->clear();
+        digita(t->EdtNome, sim ? QStringLiteral("Ávila Nova") : QStringLiteral("Ávila Outra"));
+        mensagens().limpa();
+        mensagens().responde({sim});
+        clicaForn("BtnMdSalvar");
+        processa();
+        const QStringList textos = mensagens().textos();
+        ASSERT_EQ(textos.size(), 3) << textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(textos[0].contains(QStringLiteral("CNPJ"))) << textos[0].toStdString();
+        EXPECT_EQ(textos[1], QStringLiteral("Clique em Sim para salvar as alterações exceto CNPJ, e Não para alterar inclusive o CNPJ"));
+        EXPECT_EQ(textos[2], QStringLiteral("Alteração Ok!"));
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+        EXPECT_EQ(um1("SELECT nmPessoa || '|' || CGC FROM Pessoa P INNER JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa "
+                      "WHERE P.cdPessoa = :c",
+                      1),
+                  sim ? QStringLiteral("Ávila Nova|11222333000181") : QStringLiteral("Ávila Outra|11222333000262"));
+    }
+}

@@ -1,7 +1,7 @@
 #include "TesteMedicos.h"
 
 #include "people/medicos/GravacaoMedico.h"
-#include "people/medicos/RelMedico.h"
+#include "people/pessoas/RelMedico.h"
 #include "platform/db/Relogio.h"
 
 #include <QLabel>

@@ -23,7 +23,6 @@
 #include <QTableView>
 #include <QToolButton>
 
-using zv::cadastros::hojeEstacao;
 
 TFrmCdTransportadora::TFrmCdTransportadora(QWidget* parent)
     : TFrmCdPessoa(parent)
@@ -31,6 +30,7 @@ TFrmCdTransportadora::TFrmCdTransportadora(QWidget* parent)
     setObjectName(QStringLiteral("FrmCdTransportadora"));
     setWindowTitle(QStringLiteral("Cadastro de Transportadoras"));
     montaDados();
+    defineFicha(zv::cadastros::transportadoras::ficha());
     montaLista();
     ligaRegrasCampos();
     ligaLista(QStringLiteral("110"));
@@ -75,63 +75,18 @@ void TFrmCdTransportadora::LimpaCampos()
     m_cidades->preenche(CbxEstado->currentText());
 }
 
-void TFrmCdTransportadora::CarregaCampos()
+void TFrmCdTransportadora::carregaProprios()
 {
-    const auto v = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)); };
-    const auto t = [&v](const char* campo) { return v(campo).toString(); };
-    const QVariant codigo = v("Código");
-    EdtCodigo->setText(codigo.toString());
-    EdtNumero->setText(t("Número"));
-    EdtNome->setText(t("Transportadora"));
-    EdtHomePage->setText(t("dsHomePage"));
-    EdtEmail->setText(t("dsEmail"));
-    EdtMail->setText(t("dsEmailNFe"));
-    EdtRNTC->setText(t("RNTC"));
-    DtCadastro->setDate(zv::db::momentoDe(v("dtCadastro")).date());
-    EdtEndereco->setText(t("Endereço"));
-    EdtComplemento->setText(t("Complemento"));
-    EdtCep->setText(t("CEP"));
-    EdtBairro->setText(t("Bairro"));
-    m_cidades->mostra(t("Estado"), t("Cidade"));
-    MmCliente->setPlainText(t("dsMemo"));
-
-    const bool fisica = t("Existir") == QLatin1String("F");
-    if (fisica) {
-        mostraLinha(sqlFisica(), codigo, {MskCpf, EdtIdentidade, MskNascimento, EdtNaturalidade}, MskNascimento);
-        for (QLineEdit* e : {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato})
-            e->clear();
-    } else {
-        mostraLinha(sqlJuridica(), codigo, {MskCgc, MskInscricao, EdtRazao, EdtContato, EdtTelContato, EdtRamalContato});
-        for (QLineEdit* e : {MskCpf, MskNascimento, EdtIdentidade, EdtNaturalidade})
-            e->clear();
-    }
-    RgPessoaD->setItemIndex(fisica ? 0 : 1);
+    EdtRNTC->setText(valorAtual(QStringLiteral("RNTC")).toString());
     RgPessoaDClick();
-
-    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
-    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, nullptr, codigo);
 }
 
 // --- Browse and edit states ---
 
-void TFrmCdTransportadora::HabilitaCampos(bool habilita)
-{
-    TFrmCdPessoa::HabilitaCampos(habilita);
-    // A new carrier's first phone is typed here: NovoRegistro unlocks it.
-    travaTelefones(habilita);
-    RgPessoaD->setEnabled(habilita);
-}
-
 void TFrmCdTransportadora::NovoRegistro()
 {
-    CkbAtivosD->setChecked(true);
-    CkbAtivosD->setEnabled(false);
-    liberaPrimeiroTelefone();
-    RgPessoaD->setItemIndex(-1);
+    novaPessoa(-1);
     RgPessoaDClick();
-    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
-    DtCadastro->setDate(hojeEstacao());
-    MskNascimento->setText(hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
     EdtNome->setFocus();
 }
 
@@ -175,73 +130,49 @@ void TFrmCdTransportadora::PgCtrolMdCadastroChange()
 
 // --- Save and delete ---
 
-zv::cadastros::TDadosTransportadora TFrmCdTransportadora::dadosTransportadora() const
+namespace transportadoras = zv::cadastros::transportadoras;
+
+std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> TFrmCdTransportadora::novosDados() const
 {
-    zv::cadastros::TDadosTransportadora d;
-    d.novo = Status == Novo;
-    d.cdPessoa = EdtCodigo->text().toInt();
-    auto& p = d.pessoa;
-    p.nmPessoa = EdtNome->text().trimmed();
-    p.Existir = RgPessoaD->ItemIndex() == 0 ? QStringLiteral("F") : RgPessoaD->ItemIndex() == 1 ? QStringLiteral("J") : QString();
-    p.dtCadastro = DtCadastro->date();
-    p.ativo = CkbAtivosD->isChecked();
-    p.dsMemo = MmCliente->toPlainText();
-    p.dsHomePage = EdtHomePage->text();
-    p.dsEmail = EdtEmail->text();
-    p.dsEmailNFe = EdtMail->text();
-    d.fisica = {SoDigitos(MskCpf->text()), EdtIdentidade->text(), MskNascimento->text(), EdtNaturalidade->text(), {}};
-    d.juridica = {SoDigitos(MskCgc->text()), MskInscricao->text().trimmed(), EdtRazao->text(), EdtContato->text(),
-                  EdtTelContato->text(), EdtRamalContato->text()};
-    d.endereco = enderecoDigitado(EdtNumero, false);
-    d.cidadeSelecionada = cidadeDaLista(false);
-    if (d.novo)
-        d.telefone = telefoneDigitado();
-    d.dsRNTC = EdtRNTC->text();
-    d.juridicaAntes = m_juridicaAntes;
-    return d;
+    return std::make_unique<zv::cadastros::TDadosTransportadora>();
 }
 
-bool TFrmCdTransportadora::ValidaCampos()
+void TFrmCdTransportadora::leProprios(zv::cadastros::TDadosCadastroPessoa& d) const
 {
-    zv::cadastros::TDadosTransportadora d = dadosTransportadora();
-    if (const auto r = zv::cadastros::transportadoras::verifica(d); !r.ok()) {
-        if (d.endereco.cdMunicipio.isEmpty())
-            EdtCdMunicipio->clear();
-        zv::cadastros::mostraResposta(*this, r);
-        return false;
-    }
-    m_dados = d;
+    auto& t = static_cast<zv::cadastros::TDadosTransportadora&>(d);
+    t.dsRNTC = EdtRNTC->text();
+    t.juridicaAntes = m_juridicaAntes;
+}
+
+zv::cadastros::TRespostaPessoa TFrmCdTransportadora::verificaPapel(zv::cadastros::TDadosCadastroPessoa& d)
+{
+    return transportadoras::verifica(static_cast<zv::cadastros::TDadosTransportadora&>(d));
+}
+
+// The required fields are among verificaPapel's checks.
+bool TFrmCdTransportadora::confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d)
+{
+    Q_UNUSED(d);
     return true;
 }
 
-QVariant TFrmCdTransportadora::Salva()
+zv::cadastros::TRespostaPessoa TFrmCdTransportadora::grava(zv::cadastros::TDadosCadastroPessoa& d)
 {
-    namespace t = zv::cadastros::transportadoras;
-    const zv::cadastros::TRespostaPessoa r = m_dados.novo ? t::inclui(m_dados) : t::altera(m_dados);
-    zv::cadastros::mostraResposta(*this, r);
-    if (r.ok()) {
-        EdtCodigo->setText(QString::number(m_dados.cdPessoa));
-        return m_dados.cdPessoa;
-    }
-    // A failed write ends the edit too: browse mode on the list's row, the list read again.
-    TrataBotoesPadrao(this, Padrao);
-    Status = Padrao;
-    HabilitaCampos(false);
-    AtualizaConsulta();
-    return {};
+    auto& t = static_cast<zv::cadastros::TDadosTransportadora&>(d);
+    return t.novo ? transportadoras::inclui(t) : transportadoras::altera(t);
 }
 
-bool TFrmCdTransportadora::Exclui()
+QString TFrmCdTransportadora::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão desta transportadora?"); }
+
+zv::cadastros::TRespostaPessoa TFrmCdTransportadora::excluiPapel(int codigo) { return transportadoras::exclui(codigo); }
+
+void TFrmCdTransportadora::aposExclusao(bool ok)
 {
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta transportadora?"), zv::Mensagens::Botao::Nao))
-        return false;
-    const auto r = zv::cadastros::transportadoras::exclui(valorAtual(QStringLiteral("Código")).toInt());
-    zv::cadastros::mostraResposta(*this, r);
+    Q_UNUSED(ok);
     // Whatever the outcome: the list again, its first row on the data page, the name focused.
     AtualizaConsulta();
     BtnMdPrimeiroClick();
     EdtNome->setFocus();
-    return r.ok();
 }
 
 QString TFrmCdTransportadora::falhaExclusao() const { return QStringLiteral("Você não pode excluir esta transportadora!"); }

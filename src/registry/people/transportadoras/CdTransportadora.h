@@ -6,17 +6,15 @@
 #include <QString>
 
 class QCheckBox;
-class QDateEdit;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class TGrupoOpcoes;
 
 // The carrier registry ("Cadastro de Transportadoras"): persons of role "P" with their
 // Transportadora row. The list page filters by kind and "Só os ativos" and prints the list
 // (CdTransportadoraLista.cpp, statements in ConsultaTransportadoras), the data page's layout is
-// CdTransportadoraTela.cpp and its rules while typing CdTransportadoraCampos.cpp; showing a row,
-// New, Change, Cancel, the save and the delete are here (the writes in GravacaoTransportadora).
+// CdTransportadoraTela.cpp and its rules while typing CdTransportadoraCampos.cpp; its field table
+// (GravacaoTransportadora) drives the load, the read and the save chain of TFrmCdPessoa, and the
+// hooks here add the carrier's own steps (the writes in GravacaoTransportadora).
 // New, change and delete ask for tag 110's "N", "A" and "E"; the print for its "I".
 class TFrmCdTransportadora : public TFrmCdPessoa {
     Q_OBJECT
@@ -29,25 +27,8 @@ public:
     TGrupoOpcoes* RgPessoa; // "Todos", "Físicos", "Jurídicos"
     QCheckBox* CkbAtivos;   // "Só os ativos"
 
-    // --- Data page ---
-    QDateEdit* DtCadastro;
-    TGrupoOpcoes* RgPessoaD; // "Físico", "Jurídico"; none chosen for a new carrier
-    QCheckBox* CkbAtivosD;
-    QLineEdit* EdtNumero;
-    QLineEdit* EdtHomePage;
-    QLineEdit* EdtMail; // e-mail for the NF-e XML (EdtEmail: the contact e-mail)
+    // --- Data page (the person block is TFrmCdPessoa's) ---
     QLineEdit* EdtRNTC;
-    QPlainTextEdit* MmCliente;
-    QLineEdit* MskCpf;
-    QLineEdit* EdtIdentidade;
-    QLineEdit* MskNascimento;
-    QLineEdit* EdtNaturalidade;
-    QLineEdit* MskCgc;
-    QLineEdit* MskInscricao;
-    QLineEdit* EdtRazao;
-    QLineEdit* EdtContato;
-    QLineEdit* EdtTelContato;
-    QLineEdit* EdtRamalContato;
 
     // --- Handlers ---
     void FormActivate() override;
@@ -67,14 +48,21 @@ public:
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
-    void CarregaCampos() override;
     void LimpaCampos() override;
-    void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
-    bool ValidaCampos() override;
-    QVariant Salva() override;
-    bool Exclui() override;
     QString falhaExclusao() const override;
+
+    // The save chain's hooks.
+    std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const override;
+    void carregaProprios() override;
+    void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
+    zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
+    bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
+    bool falhaEncerraEdicao() const override { return true; }
+    QString perguntaExclusao() const override;
+    zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
+    void aposExclusao(bool ok) override;
 
 private:
     // Layout (CdTransportadoraTela.cpp).
@@ -83,10 +71,7 @@ private:
     void ajustaColunasLista() override;
     // Field rules (CdTransportadoraCampos.cpp).
     void ligaRegrasCampos();
-    // What the save reads from the fields.
-    zv::cadastros::TDadosTransportadora dadosTransportadora() const;
 
     QString m_ordemClicada;       // the list column the user ordered by
     bool m_juridicaAntes = false; // the kind shown when Alterar was pressed was "Jurídico"
-    zv::cadastros::TDadosTransportadora m_dados; // what the checks passed on to the save
 };

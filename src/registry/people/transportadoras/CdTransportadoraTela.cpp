@@ -46,31 +46,15 @@ void TFrmCdTransportadora::montaDados()
     EdtEmail = edit(d, "EdtEmail", 60);
     EdtMail = edit(d, "EdtMail", 60);
     EdtRNTC = edit(d, "EdtRNTC", 12);
-    MmCliente = new QPlainTextEdit(d);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
-    MmCliente->setTabChangesFocus(false);
+    criaObservacao(d);
     criaTelefones(d, true, false);
-    MskCpf = edit(d, "MskCpf", 0);
-    MskCpf->setInputMask(QStringLiteral("000.000.000-00;_"));
-    EdtIdentidade = edit(d, "EdtIdentidade", 20);
-    MskNascimento = edit(d, "MskNascimento", 0);
-    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
-    EdtNaturalidade = edit(d, "EdtNaturalidade", 20);
-    MskCgc = edit(d, "MskCgc", 0);
-    MskCgc->setInputMask(QStringLiteral("00.000.000/0000-00;_"));
-    MskInscricao = edit(d, "MskInscricao", 14);
-    EdtRazao = edit(d, "EdtRazao", 100);
-    EdtContato = edit(d, "EdtContato", 35);
-    EdtTelContato = edit(d, "EdtTelContato", 15);
-    EdtRamalContato = edit(d, "EdtRamalContato", 4);
+    criaDocumentos(d, QLatin1Char('0'));
 
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
         MarcaObrigatorio(w);
 
-    EdtCodigo->setMaximumWidth(caracteres(EdtCodigo, 8));
-    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, EdtCep, MskNascimento})
-        e->setMinimumWidth(caracteres(e, 18));
-    for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato})
+    EdtCep->setMinimumWidth(caracteres(EdtCep, 18));
+    for (QLineEdit* e : {EdtNumero, EdtRamal})
         e->setMinimumWidth(caracteres(e, 7));
 
     TGradeCampos grade(d);
@@ -136,10 +120,5 @@ void TFrmCdTransportadora::montaLista()
     CkbAtivos->setObjectName(QStringLiteral("CkbAtivos"));
     CkbAtivos->setChecked(true);
 
-    auto* extras = new QHBoxLayout;
-    extras->addWidget(RgPessoa);
-    extras->addWidget(CkbAtivos);
-    extras->addStretch(1);
-    if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout()))
-        pagina->insertLayout(1, extras);
+    poeFiltrosLista({RgPessoa, CkbAtivos});
 }

@@ -94,7 +94,19 @@ void alteraEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa&
                        {QStringLiteral("CD"), cdPessoa}});
 }
 
+
 } // namespace
+
+TFicha ficha()
+{
+    using O = OrigemCampo;
+    return ficha::junta({{{"EdtNome", O::Lista, "Transportadora", campo::nome, Apara},
+                          {"EdtHomePage", O::Lista, "dsHomePage", campo::homePage},
+                          {"EdtEmail", O::Lista, "dsEmail", campo::email},
+                          {"EdtMail", O::Lista, "dsEmailNFe", campo::emailNFe},
+                          {"MmCliente", O::Lista, "dsMemo", campo::memo}},
+                         ficha::endereco("Número"), ficha::documentosFisica(), ficha::documentosJuridica()});
+}
 
 bool exigeRazaoSocial(const TDadosTransportadora& d) { return d.ehJuridica() && spedAtivo(); }
 

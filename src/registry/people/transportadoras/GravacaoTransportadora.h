@@ -1,8 +1,11 @@
 #pragma once
+#include "people/pessoas/FichaPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
 #include "people/pessoas/RespostaPessoa.h"
 
 #include <QString>
+
+#include <span>
 
 // The carrier registry's save and delete, without widgets: the screen fills TDadosTransportadora
 // from its data page, runs verifica, then inclui or altera, and shows the answer's message,
@@ -17,6 +20,9 @@ struct TDadosTransportadora : TDadosCadastroPessoa {
 };
 
 namespace transportadoras {
+
+// The carrier data page's person block: field, list column or kind row, member and rule.
+TFicha ficha();
 
 // The legal name is required: a legal carrier while the store generates an EFD.
 bool exigeRazaoSocial(const TDadosTransportadora& dados);

@@ -1,6 +1,5 @@
 #pragma once
 #include <QLabel>
-#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -14,18 +13,6 @@ inline QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWid
     l->setObjectName(QString::fromLatin1(nome));
     l->setBuddy(campo);
     return l;
-}
-
-// A field the user never edits (the base keeps it locked).
-inline void fixo(QWidget* w)
-{
-    w->setProperty("somenteLeitura", true);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::ClickFocus);
-    } else {
-        w->setEnabled(false);
-    }
 }
 
 } // namespace zv::cadprodutos

@@ -1,5 +1,6 @@
 #include "products/classificacoes/CdClassificacao.h"
 #include "products/classificacoes/CamposClassificacao.h"
+#include "frame/forms/CampoFixo.h"
 
 #include "products/classificacoes/RelNcmCest.h"
 #include "products/consulta/ClassificacaoFiscal.h"
@@ -113,7 +114,7 @@ void TFrmCdClassificacao::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
     EdtCdClas = edit(d, "EdtCdClas", 0, 90);
-    fixo(EdtCdClas);
+    fixaCampo(EdtCdClas, Qt::ClickFocus);
     EdtCodigo = edit(d, "EdtCodigo", 8, 110);
     AplicaFiltro(EdtCodigo, Filtro::SoDigito);
     EdtDescricao = edit(d, "EdtDescricao", 50, 0);
@@ -123,7 +124,7 @@ void TFrmCdClassificacao::montaDados()
     EdtPIS = edit(d, "EdtPIS", 10, 90);
     EdtCOFINS = edit(d, "EdtCOFINS", 10, 90);
     edtTaxa = edit(d, "edtTaxa", 0, 90);
-    fixo(edtTaxa);
+    fixaCampo(edtTaxa, Qt::ClickFocus);
     for (QLineEdit* e : {EdtPIS, EdtCOFINS, edtTaxa})
         e->setAlignment(Qt::AlignRight);
     for (QLineEdit* e : {EdtPIS, EdtCOFINS}) {
@@ -133,7 +134,7 @@ void TFrmCdClassificacao::montaDados()
     CbxPis = caixaCst(d, "CbxPis");
     CbxCofins = caixaCst(d, "CbxCofins");
     // The COFINS situation follows the PIS one.
-    fixo(CbxCofins);
+    fixaCampo(CbxCofins);
     connect(CbxPis, &QComboBox::currentIndexChanged, this, [this] { cofinsSegue(); });
     connect(CbxPis, &QComboBox::editTextChanged, this, [this] { cofinsSegue(); });
     EdtEX_IPI = edit(d, "EdtEX_IPI", 3, 60);
@@ -147,7 +148,7 @@ void TFrmCdClassificacao::montaDados()
     // "*" opens the look-up before the digit filter sees it.
     edtIdDest->installEventFilter(this);
     edtCEST = edit(d, "edtCEST", 7, 90);
-    fixo(edtCEST);
+    fixaCampo(edtCEST, Qt::ClickFocus);
     EdtCodReceita = edit(d, "EdtCodReceita", 4, 70);
     AplicaFiltro(EdtCodReceita, Filtro::SoDigito);
 
@@ -191,18 +192,13 @@ void TFrmCdClassificacao::FormCreate()
 
 void TFrmCdClassificacao::preencheCsts()
 {
-    const auto enche = [this](QComboBox* c, const QString& sql) {
-        zv::db::Consulta q(db(), sql);
-        q.executa();
-        QStringList itens;
-        while (q.proxima())
-            itens << q.valor(0).toString();
+    const auto enche = [](QComboBox* c, const QStringList& itens) {
         c->clear();
         c->addItems(itens);
         c->setCurrentIndex(-1);
     };
-    enche(CbxPis, QStringLiteral("SELECT dsPis, cdPis FROM TB_PIS WHERE (cdPis < 10 OR cdPis = 33) ORDER BY dsPis"));
-    enche(CbxCofins, QStringLiteral("SELECT dsCofins, cdCofins FROM TB_COFINS WHERE (cdCofins < 10 OR cdCofins = 33) ORDER BY dsCofins"));
+    enche(CbxPis, classificacao::SituacoesPis(db()));
+    enche(CbxCofins, classificacao::SituacoesCofins(db()));
 }
 
 // --- List ---

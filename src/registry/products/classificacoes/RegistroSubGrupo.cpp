@@ -30,6 +30,16 @@ int proximoCodigo()
     return zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT COALESCE(MAX(cdSubGrupo), 0) + 1 FROM SubGrupo")).toInt();
 }
 
+QList<QPair<QString, int>> grupos()
+{
+    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT G.nmGrupo AS Nomgrupo, G.cdGrupo AS CodGrupo FROM Grupo G ORDER BY G.nmGrupo"));
+    q.executa();
+    QList<QPair<QString, int>> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), q.valor(1).toInt()});
+    return r;
+}
+
 int insere(const DadosSubGrupo& subgrupo, bool ativarGrupo)
 {
     const QSqlDatabase db = ConexaoAtual();

@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // The product subgroup record (table SubGrupo) as its registry screen writes it, without the
@@ -19,6 +21,9 @@ namespace RegistroSubGrupo {
 
 // The largest code plus one (1 on an empty table).
 int proximoCodigo();
+
+// The groups a subgroup may belong to, by name, each with its code (two groups may share a name).
+QList<QPair<QString, int>> grupos();
 
 // Stores a new subgroup under a code taken inside the transaction (the code proposed on the
 // screen may have been taken meanwhile) and answers that code. With `ativarGrupo` the subgroup's

@@ -1,5 +1,6 @@
 #include "products/classificacoes/SubGrupo.h"
 #include "products/classificacoes/CamposClassificacao.h"
+#include "frame/forms/CampoFixo.h"
 #include "products/classificacoes/RegistroSubGrupo.h"
 #include "products/classificacoes/RelSubGrupo.h"
 #include "products/comum/NumeroTela.h"
@@ -26,7 +27,6 @@
 
 using zv::cadprodutos::DadosSubGrupo;
 using zv::cadprodutos::f2;
-using zv::cadprodutos::fixo;
 using zv::cadprodutos::numero;
 using zv::cadprodutos::rotulo;
 namespace RegistroSubGrupo = zv::cadprodutos::RegistroSubGrupo;
@@ -40,7 +40,7 @@ QLineEdit* codigoFixo(QWidget* pai, const char* nome)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
-    fixo(e);
+    fixaCampo(e, Qt::ClickFocus);
     e->setMaximumWidth(80);
     return e;
 }
@@ -130,11 +130,9 @@ void TFrmSubGrupo::FormCreate()
 void TFrmSubGrupo::preencheGrupos()
 {
     CbGrupo->clear();
-    zv::db::Consulta q(db(), QStringLiteral("SELECT G.nmGrupo AS Nomgrupo, G.cdGrupo AS CodGrupo FROM Grupo G ORDER BY G.nmGrupo"));
-    q.executa();
     // The code goes with the name: two groups may share a name.
-    while (q.proxima())
-        CbGrupo->addItem(q.valor(0).toString(), q.valor(1).toInt());
+    for (const auto& [nome, codigo] : RegistroSubGrupo::grupos())
+        CbGrupo->addItem(nome, codigo);
     CbGrupo->setCurrentIndex(-1);
 }
 

@@ -1,31 +1,13 @@
 #pragma once
 #include "frame/forms/MdCadastro.h"
+#include "products/consulta/NEGCFOP.h"
 
 #include <QPointer>
-#include <QSqlDatabase>
 #include <QString>
 
 class TGrupoOpcoes;
 
 namespace zv::cadprodutos {
-
-// Whether a CFOP code exists. TNEGCFOP::existe answers false without reading the table unless the
-// code has exactly 4 characters; TDAOCFOP::existe reads table CFOP (database errors reach the caller).
-class TDAOCFOP {
-public:
-    static bool existe(const QString& cfop);
-};
-class TNEGCFOP {
-public:
-    static bool existe(const QString& cfop);
-};
-
-// Marks as service CFOPs (dsStatus "S") those whose description holds "PRESTACAO" or "SERVICO"
-// (case and accents ignored), only while no CFOP is marked yet. Answers the rows marked. Run as
-// the schema data step "2026-12-13.40 …"; running it again changes nothing.
-int MarcaCfopsServico(const QSqlDatabase& db);
-// Registers that step (before the schema is applied; repeated calls are harmless).
-void registraPassosCfop();
 
 // The screen that receives the chosen CFOP. The look-up holds the screen through a QPointer: a
 // screen closed while the look-up is open is never called.

@@ -1,7 +1,6 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "products/consulta/AtalhosConsulta.h"
 #include "products/consulta/ConsultaVendas.h"
-#include "domain/produtos/DAOProduto.h"
 #include "products/consulta/Especificacao.h"
 
 #include "domain/produtos/ListaProdutos.h"
@@ -10,7 +9,6 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
-#include "platform/db/Transacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -564,10 +562,7 @@ bool TFrmCdEstoque::GravaVendaPerdida(const QString& resposta)
         const double quantidade = QString(qtd).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
         if (!numero)
             throw zv::Erro(QStringLiteral("Quantidade inválida: %1").arg(qtd));
-        zv::db::Transacao t(db());
-        TDAOProduto::RegistraVendaPerdida(t, valorAtual(QStringLiteral("Código")).toInt(), quantidade,
-                                          zv::db::Relogio::agoraServidor(db()).date(), EstadoLogin().codigoUsuario());
-        t.confirma();
+        zv::cadprodutos::RegistraVendaPerdida(db(), valorAtual(QStringLiteral("Código")).toInt(), quantidade);
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdEstoque.RegistraVendaPerdida"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Não foi possível salvar!"));

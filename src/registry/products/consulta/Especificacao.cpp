@@ -1,9 +1,9 @@
 #include "products/consulta/Especificacao.h"
+#include "products/consulta/DadosEspecificacao.h"
 
 #include "dialogs/busca/FrmConsultaEspecificacao2.h"
 #include "domain/comum/Dominio.h"
 #include "platform/core/Erro.h"
-#include "platform/db/Consulta.h"
 #include "frame/store/FuncoesRede.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -126,28 +126,21 @@ TFrmEspecificacao::TFrmEspecificacao(NavegacaoConsultaProduto* consulta, QWidget
 
 void TFrmEspecificacao::carrega(int cdProduto)
 {
-    const QSqlDatabase db = zv::dominio::conexao();
+    const EspecificacaoProduto dados = LeEspecificacao(zv::dominio::conexao(), cdProduto);
     // Additional codes, in the order the database returns them; beyond the seventh not shown.
-    zv::db::Consulta adicionais(db, QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :CDPRODUTO"));
-    adicionais.executa({{"CDPRODUTO", cdProduto}});
     for (int c = 0; c < 7; ++c)
         SgCodigos->setItem(1, c, new QTableWidgetItem);
-    for (int c = 0; c < 7 && adicionais.proxima(); ++c)
-        SgCodigos->item(1, c)->setText(adicionais.valor(0).toString());
+    for (int c = 0; c < 7 && c < dados.adicionais.size(); ++c)
+        SgCodigos->item(1, c)->setText(dados.adicionais.at(c));
 
-    zv::db::Consulta produto(db, QStringLiteral("SELECT P.dsEspecificacao, P.dsCaminho, P.nmProduto, P.dsReferencia, "
-                                                "P.cdFabricante, F.nmPessoa FROM Produto P "
-                                                "LEFT JOIN Pessoa F ON F.cdPessoa = P.cdPessoa_1 WHERE P.cdProduto = :CDPRODUTO"));
-    produto.executa({{"CDPRODUTO", cdProduto}});
-    QString caminho;
+    const QString caminho = dados.caminho;
     Memo1->clear();
-    if (produto.proxima()) {
-        Memo1->setPlainText(produto.valor(0).toString());
-        caminho = produto.valor(1).toString();
-        LblProduto->setText(produto.valor(2).toString());
-        LblRefer->setText(produto.valor(3).toString());
-        LblCdBarras->setText(produto.valor(4).toString());
-        LblFab->setText(produto.valor(5).toString());
+    if (dados.encontrado) {
+        Memo1->setPlainText(dados.especificacao);
+        LblProduto->setText(dados.nome);
+        LblRefer->setText(dados.referencia);
+        LblCdBarras->setText(dados.codigoBarras);
+        LblFab->setText(dados.fabricante);
     }
     LblCod->setText(QString::number(cdProduto));
 

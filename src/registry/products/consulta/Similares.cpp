@@ -1,9 +1,7 @@
 #include "products/consulta/Similares.h"
 
-#include "domain/produtos/DAOProduto.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Transacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/session/EstadoLogin.h"
@@ -34,96 +32,6 @@
 #include <QVBoxLayout>
 
 namespace zv::cadprodutos {
-
-// --- Stock list ---
-
-std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, const ParametrosConsultaEstoque& p)
-{
-    QStringList onde;
-    QList<QPair<QString, QVariant>> valores;
-    QString ordem = QStringLiteral("P.nmProduto, P.cdProduto");
-    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
-    const auto comeca = [&](const QString& coluna, const QVariant& v, bool contem = false) {
-        const QString t = texto(v);
-        if (t.isEmpty())
-            return;
-        onde << QStringLiteral("zv_fold(%1) LIKE zv_fold(:texto)").arg(coluna);
-        valores << qMakePair(QStringLiteral("texto"),
-                             QVariant((contem ? QStringLiteral("%") : QString()) + t + QLatin1Char('%')));
-    };
-    if (p.DSATIVO.toString() == QLatin1String("S"))
-        onde << QStringLiteral("P.dsAtivo = 'S'");
-    if (p.OPCAO == QLatin1String("0")) {
-        ordem = QStringLiteral("P.cdProduto");
-        const QString t = texto(p.CDPRODUTO).trimmed();
-        if (!t.isEmpty()) {
-            bool ok = false;
-            const int n = t.toInt(&ok);
-            onde << QStringLiteral("P.cdProduto = :codigo");
-            valores << qMakePair(QStringLiteral("codigo"), QVariant(ok ? n : -1));
-        }
-    } else if (p.OPCAO == QLatin1String("3")) {
-        ordem = QStringLiteral("P.dsReferencia, P.cdProduto");
-        comeca(QStringLiteral("P.dsReferencia"), p.DSREFERENCIA);
-    } else if (p.OPCAO == QLatin1String("4")) {
-        ordem = QStringLiteral("G.nmGrupo, P.nmProduto, P.cdProduto");
-        comeca(QStringLiteral("G.nmGrupo"), p.NMGRUPO);
-    } else if (!texto(p.C_BARRAS).isEmpty()) {
-        ordem = QStringLiteral("P.cdFabricante, P.cdProduto");
-        comeca(QStringLiteral("P.cdFabricante"), p.C_BARRAS);
-    } else if (!texto(p.NMPRODUTO2).isEmpty()) {
-        comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO2, true);
-    } else {
-        comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO);
-    }
-    auto q = std::make_unique<zv::db::Consulta>(
-        db, QStringLiteral("SELECT P.cdProduto AS \"Código\", P.cdFabricante AS \"Código_Barras\", "
-                           "P.dsReferencia AS \"Referência\", P.nmProduto AS \"Descrição\", F.nmPessoa AS \"Fabricante\", "
-                           "P.vlPreco AS \"Preco\", "
-                           "(CASE WHEN IP.dsPromocao = 'S' THEN IP.vlPreco ELSE 0 END) AS \"Valor\", "
-                           "P.nrQtdreal AS \"Estoque\", P.dsUnidade AS \"Unidade\", P.dsEmbalagem AS \"Embalagem\", "
-                           "P.dsPrateleira AS \"Prateleira\", G.nmGrupo AS \"Grupo\", P.nrPeso AS \"Peso\" "
-                           "FROM Produto P "
-                           "LEFT JOIN ItePromocao IP ON IP.cdProduto = P.cdProduto "
-                           "LEFT JOIN Pessoa F ON F.cdPessoa = P.cdPessoa_1 "
-                           "LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo ")
-                + (onde.isEmpty() ? QString() : QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND ")))
-                + QStringLiteral(" ORDER BY ") + ordem);
-    for (const auto& [nome, valor] : valores)
-        q->param(nome, valor);
-    q->executa();
-    return q;
-}
-
-// --- Pairs ---
-
-namespace {
-const QString EventoSimilares = QStringLiteral("Alteração no cadastro de similares ");
-}
-
-QString ItemSimilar(const QString& nome, int codigo, const QString& referencia, int digitos)
-{
-    return nome.left(40).leftJustified(40, QLatin1Char(' ')) + QStringLiteral(" - ")
-        + QStringLiteral("%1").arg(codigo, digitos, 10, QLatin1Char('0')) + QStringLiteral(" - ") + referencia;
-}
-
-int CodigoItemSimilar(const QString& item) { return item.mid(43, 6).trimmed().toInt(); }
-
-void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& similares)
-{
-    zv::db::Transacao t(db);
-    TDAOProduto::GravaSimilares(t, cdProduto, similares);
-    TTelaMdi::GravaEvento(EventoSimilares, {}, QStringLiteral("14"));
-    t.confirma();
-}
-
-void RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar)
-{
-    zv::db::Transacao t(db);
-    TDAOProduto::RemoveSimilar(t, cdProduto, cdSimilar);
-    TTelaMdi::GravaEvento(EventoSimilares, {}, QStringLiteral("14"));
-    t.confirma();
-}
 
 // --- Screen ---
 
@@ -424,21 +332,10 @@ void TFrmCdSimilar::listaSimilares(int produto)
 {
     ListBox1->clear();
     ListBox2->clear();
-    zv::db::Consulta candidatos(db(), QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto "
-                                                     "WHERE cdProduto NOT IN (SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO) "
-                                                     "AND cdProduto <> :CDPRODUTO1 AND dsAtivo = 'S' ORDER BY nmProduto"));
-    candidatos.executa({{"CDPRODUTO", produto}, {"CDPRODUTO1", produto}});
-    while (candidatos.proxima())
-        ListBox1->addItem(ItemSimilar(candidatos.valor(1).toString(), candidatos.valor(0).toInt(),
-                                      candidatos.valor(2).toString(), 5));
-    zv::db::Consulta similares(db(), QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE cdProduto IN "
-                                                    "(SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO "
-                                                    "UNION SELECT cdproduto FROM ProdutoSimilar WHERE cdsimilar = :CDPRODUTO1) "
-                                                    "ORDER BY nmProduto"));
-    similares.executa({{"CDPRODUTO", produto}, {"CDPRODUTO1", produto}});
-    while (similares.proxima())
-        ListBox2->addItem(ItemSimilar(similares.valor(1).toString(), similares.valor(0).toInt(),
-                                      similares.valor(2).toString(), 6));
+    for (const ProdutoDaLista& p : CandidatosSimilares(db(), produto))
+        ListBox1->addItem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 5));
+    for (const ProdutoDaLista& p : SimilaresDoProduto(db(), produto))
+        ListBox2->addItem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 6));
 }
 
 void TFrmCdSimilar::Montar()
@@ -458,19 +355,8 @@ void TFrmCdSimilar::EdtCodigoEnter()
     if (texto.isEmpty())
         return;
     ListBox1->clear();
-    zv::db::Consulta q(db());
-    if (m_porReferencia) {
-        q.prepara(QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE dsReferencia = :CDPRODUTO"));
-        q.param(QStringLiteral("CDPRODUTO"), texto);
-    } else {
-        bool ok = false;
-        const int codigo = texto.toInt(&ok);
-        q.prepara(QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE cdProduto = :CDPRODUTO"));
-        q.param(QStringLiteral("CDPRODUTO"), ok ? codigo : -1);
-    }
-    q.executa();
-    while (q.proxima())
-        ListBox1->addItem(ItemSimilar(q.valor(1).toString(), q.valor(0).toInt(), q.valor(2).toString(), 5));
+    for (const ProdutoDaLista& p : ProdutosPorCodigo(db(), texto, m_porReferencia))
+        ListBox1->addItem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 5));
 }
 
 void TFrmCdSimilar::Adiciona(bool duploClique)

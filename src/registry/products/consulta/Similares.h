@@ -1,11 +1,8 @@
 #pragma once
 #include "products/consulta/ConsultaProduto.h"
 #include "frame/forms/TelaMdi.h"
+#include "products/consulta/ProdutosSimilares.h"
 
-#include <QList>
-#include <QSqlDatabase>
-#include <QVariant>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,37 +14,7 @@ class QSqlQueryModel;
 class QTableView;
 class TGrupoOpcoes;
 
-namespace zv::db {
-class Consulta;
-}
-
 namespace zv::cadprodutos {
-
-// --- The stock list of the similar-products screen (the former procedure SP_CON_ESTOQUE_VORN) ---
-// One text parameter carries the search text, the others are null. OPCAO "0": code equal to
-// CDPRODUTO (empty: all, not a whole number: none); "1": NMPRODUTO the beginning of the name,
-// C_BARRAS the beginning of the barcode, or NMPRODUTO2 anywhere in the name; "3": the beginning of
-// the reference; "4": the beginning of the group's name. Texts compared without case and
-// accents; a "%" the user types is kept. DSATIVO "S": active products only; null: all.
-struct ParametrosConsultaEstoque {
-    QString OPCAO = QStringLiteral("1");
-    QVariant DSATIVO, CDPRODUTO, NMPRODUTO, C_BARRAS, DSREFERENCIA, NMGRUPO, NMPRODUTO2;
-};
-// Opened, with the columns "Código", "Código_Barras", "Referência", "Descrição", "Fabricante",
-// "Preco" (retail price), "Valor" (the running promotion's price, 0 without one), "Estoque",
-// "Unidade", "Embalagem", "Prateleira", "Grupo", "Peso".
-std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, const ParametrosConsultaEstoque& p);
-
-// --- The similar pairs (table ProdutoSimilar), without widgets ---
-// A list item: the name padded to 40, " - ", the code with at least `digitos` digits, " - ", the
-// reference. The code starts at character 44.
-QString ItemSimilar(const QString& nome, int codigo, const QString& referencia, int digitos);
-// The code read from character 44 of an item (0 when there is none).
-int CodigoItemSimilar(const QString& item);
-// Rewrites the pairs (X, Y) of product X with `similares`, in one transaction with the event log.
-void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& similares);
-// Removes the pair in both directions, in one transaction with the event log.
-void RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar);
 
 // "Cadastro de similares": find a product, "&Montar" its similar list, move candidates into it and
 // save (right 58 "A"), or remove one at once (58 "E").

@@ -1,4 +1,5 @@
 #include "products/filiais/FilialProdutos.h"
+#include "products/filiais/ProdutosFilial.h"
 #include "products/comum/NumeroTela.h"
 
 #include "frame/data/FuncoesArquivo.h"
@@ -7,14 +8,12 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "domain/loja/DAOLojaConsultas.h"
-#include "domain/produtos/DAOProduto.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -34,7 +33,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace zv::cadprodutos {
@@ -438,7 +436,7 @@ void TfrmFilialProdutos::DBGrid3DblClick()
     const double preco = adoProdutoOrigem->index(linha, 2).data(Qt::EditRole).toDouble();
     const double atacado = adoProdutoOrigem->index(linha, 3).data(Qt::EditRole).toDouble();
     try {
-        InserirProduto(codigo, filialEscolhida().value_or(0), atacado, preco);
+        produtosfilial::InserirProduto(db(), codigo, filialEscolhida().value_or(0), atacado, preco);
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TfrmFilialProdutos.InserirProduto"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Erro ao ativar o produto %1 na filial.\r").arg(codigo) + zv::mensagemDe(e));
@@ -461,7 +459,7 @@ void TfrmFilialProdutos::DBGrid2DblClick()
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja desativar o item desta filial?")))
         return;
     try {
-        RemoverProduto(codigo, filialEscolhida().value_or(0));
+        produtosfilial::RemoverProduto(db(), codigo, filialEscolhida().value_or(0));
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TfrmFilialProdutos.RemoverProduto"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Erro ao desativar o produto %1 da filial.\r").arg(codigo) + zv::mensagemDe(e));
@@ -480,7 +478,7 @@ void TfrmFilialProdutos::spdBtnAddAllClick()
     for (int linha = 0; linha < adoProdutoOrigem->rowCount(); ++linha) {
         const int codigo = codigoDaLinha(adoProdutoOrigem, linha);
         try {
-            InserirProduto(codigo, filial, adoProdutoOrigem->index(linha, 3).data(Qt::EditRole).toDouble(),
+            produtosfilial::InserirProduto(db(), codigo, filial, adoProdutoOrigem->index(linha, 3).data(Qt::EditRole).toDouble(),
                            adoProdutoOrigem->index(linha, 2).data(Qt::EditRole).toDouble());
         } catch (const std::exception& e) {
             RegistraErro(QStringLiteral("TfrmFilialProdutos.InserirProduto"), zv::detalheDe(e));
@@ -500,7 +498,7 @@ void TfrmFilialProdutos::spdBtnDelAllClick()
     for (int linha = 0; linha < adoProdutoDestino->rowCount(); ++linha) {
         const int codigo = codigoDaLinha(adoProdutoDestino, linha);
         try {
-            RemoverProduto(codigo, filial);
+            produtosfilial::RemoverProduto(db(), codigo, filial);
         } catch (const std::exception& e) {
             RegistraErro(QStringLiteral("TfrmFilialProdutos.RemoverProduto"), zv::detalheDe(e));
             zv::mensagens().erro(QStringLiteral("Erro ao desativar o produto %1 da filial.\r").arg(codigo) + zv::mensagemDe(e));
@@ -539,7 +537,7 @@ void TfrmFilialProdutos::btnSalvarPrecoClick()
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja ajustar os preços do produto selecionado?")))
         return;
     try {
-        AlterarPrecoProdutoIndividual(m_produtoPainel, filialEscolhida().value_or(0), numero(edtvlPrecoV->text()),
+        produtosfilial::AlterarPrecoProdutoIndividual(db(), m_produtoPainel, filialEscolhida().value_or(0), numero(edtvlPrecoV->text()),
                                       numero(edtvlPrecoA->text()));
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TfrmFilialProdutos.btnSalvarPrecoClick"), zv::detalheDe(e));
@@ -560,7 +558,7 @@ void TfrmFilialProdutos::btnAJustarTodosPrecosClick()
     const int filial = filialEscolhida().value_or(0);
     for (int linha = 0; linha < adoProdutoDestino->rowCount(); ++linha) {
         try {
-            AlterarPrecoTodosProdutos(codigoDaLinha(adoProdutoDestino, linha), filial, percentual);
+            produtosfilial::AlterarPrecoTodosProdutos(db(), codigoDaLinha(adoProdutoDestino, linha), filial, percentual);
         } catch (const std::exception& e) {
             // The products already adjusted keep their new prices.
             RegistraErro(QStringLiteral("TfrmFilialProdutos.btnAJustarTodosPrecosClick"), zv::detalheDe(e));
@@ -571,57 +569,6 @@ void TfrmFilialProdutos::btnAJustarTodosPrecosClick()
     }
     AtualizarListaDestino();
     zv::mensagens().informa(QStringLiteral("Preços dos produtos atualizados com sucesso."));
-}
-
-// --- Writes ---
-
-namespace {
-
-// One store write in a transaction of its own; a failure is rolled back and thrown.
-void grava(const QSqlDatabase& conexao, const std::function<void(zv::db::Transacao&)>& escrita)
-{
-    zv::db::Transacao t(conexao);
-    escrita(t);
-    t.confirma();
-}
-
-void exigeFilial(int cdFilial)
-{
-    if (cdFilial <= 0)
-        throw zv::Erro(QStringLiteral("Escolha a filial de destino."));
-}
-
-} // namespace
-
-void TfrmFilialProdutos::InserirProduto(int cdProduto, int cdFilial, double vlAtacado, double vlPreco)
-{
-    exigeFilial(cdFilial);
-    grava(db(), [&](zv::db::Transacao& t) {
-        TDAOProduto::InsereNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(vlPreco), zv::Currency::deDouble(vlAtacado));
-    });
-}
-
-void TfrmFilialProdutos::RemoverProduto(int cdProduto, int cdFilial)
-{
-    exigeFilial(cdFilial);
-    grava(db(), [&](zv::db::Transacao& t) { TDAOProduto::RemoveDaFilial(t, cdFilial, cdProduto); });
-}
-
-void TfrmFilialProdutos::AlterarPrecoProdutoIndividual(int cdProduto, int cdFilial, double vlPreco, double vlAtacado)
-{
-    exigeFilial(cdFilial);
-    grava(db(), [&](zv::db::Transacao& t) {
-        TDAOProduto::AlteraPrecoNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(vlPreco),
-                                         zv::Currency::deDouble(vlAtacado));
-    });
-}
-
-void TfrmFilialProdutos::AlterarPrecoTodosProdutos(int cdProduto, int cdFilial, double percentual)
-{
-    exigeFilial(cdFilial);
-    // The stored prices are multiplied in the database, kept to the column's four decimals.
-    const double fator = percentual / 100 + 1;
-    grava(db(), [&](zv::db::Transacao& t) { TDAOProduto::ReajustaPrecoNaFilial(t, cdFilial, cdProduto, fator); });
 }
 
 } // namespace zv::cadprodutos

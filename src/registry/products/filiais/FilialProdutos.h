@@ -76,12 +76,6 @@ private:
     // A group chosen on one side: its subgroups refilled, then that side refreshed.
     void mudaGrupo(QComboBox* grupo, QComboBox* subGrupo, void (TfrmFilialProdutos::*atualiza)());
 
-    // The data operations, each in a transaction of its own; a failure is rolled back and thrown.
-    void InserirProduto(int cdProduto, int cdFilial, double vlAtacado, double vlPreco);
-    void RemoverProduto(int cdProduto, int cdFilial);
-    void AlterarPrecoProdutoIndividual(int cdProduto, int cdFilial, double vlPreco, double vlAtacado);
-    void AlterarPrecoTodosProdutos(int cdProduto, int cdFilial, double percentual);
-
     // The product code of a list row (0 when there is none).
     static int codigoDaLinha(const QSqlQueryModel* lista, int linha);
 

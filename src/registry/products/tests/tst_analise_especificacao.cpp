@@ -3,6 +3,7 @@
 // the look-up's rows).
 #include "TesteConsultas.h"
 #include "products/consulta/AnaliseVendaProduto.h"
+#include "products/consulta/DadosEspecificacao.h"
 #include "products/consulta/Especificacao.h"
 
 #include <QDateEdit>
@@ -236,6 +237,22 @@ TEST_F(Especificacao, MostraOProdutoAtualEAnda)
     EXPECT_EQ(quarto->LblProduto->text(), QStringLiteral("BROCA"));
     tecla(quarto->Memo1, Qt::Key_Escape);
     EXPECT_EQ(aberto(), nullptr) << "Esc closes the viewer";
+}
+
+// The viewer's read without the viewer: every additional code (the viewer shows seven), the maker's
+// name, and nothing for a code that names no product.
+TEST_F(Especificacao, LeituraSemTela)
+{
+    const auto d = zv::cadprodutos::LeEspecificacao(db(), 1);
+    EXPECT_TRUE(d.encontrado);
+    EXPECT_EQ(d.adicionais.size(), 9);
+    EXPECT_EQ(d.especificacao, QStringLiteral("500 W, 220 V"));
+    EXPECT_EQ(d.caminho, arquivo);
+    EXPECT_EQ(d.referencia, QStringLiteral("FX-500"));
+    EXPECT_EQ(d.fabricante, QStringLiteral("FABRICA LUA"));
+    const auto nada = zv::cadprodutos::LeEspecificacao(db(), 99);
+    EXPECT_FALSE(nada.encontrado);
+    EXPECT_TRUE(nada.adicionais.isEmpty() && nada.nome.isEmpty() && nada.caminho.isEmpty());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // under tag 869 with the products of the family.
 #include "TesteConsultas.h"
 #include "products/classificacoes/ConexaoBancoSQL.h"
-#include "products/classificacoes/FamiliaProduto.h"
+#include "products/classificacoes/FrmFamiliaProduto.h"
 #include "platform/db/Transacao.h"
 
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 // one by one or by a percentage; every write asks right 870 "A" and a failed one is shown.
 #include "TesteMenuProdutos.h"
 #include "products/filiais/FilialProdutos.h"
+#include "products/filiais/ProdutosFilial.h"
 
 #include "platform/db/Consulta.h"
 
@@ -434,3 +435,24 @@ TEST_F(FilialProdutos, FalhasSaoMostradas)
 }
 
 } // namespace
+
+// The writes without the screen: each on its own transaction, with the branch's prices kept to
+// four decimals; no branch (code 0) is refused before anything is written.
+TEST_F(FilialProdutos, GravacoesSemTela)
+{
+    namespace pf = zv::cadprodutos::produtosfilial;
+    pf::InserirProduto(db(), 12, 300, 15, 20);
+    pf::InserirProduto(db(), 13, 300, 40, 45);
+    EXPECT_EQ(daFilial(300), QStringList({QStringLiteral("12 20.0000 15.0000"), QStringLiteral("13 45.0000 40.0000")}));
+    pf::AlterarPrecoProdutoIndividual(db(), 12, 300, 21.5, 16.25);
+    pf::AlterarPrecoTodosProdutos(db(), 13, 300, 10);
+    EXPECT_EQ(daFilial(300), QStringList({QStringLiteral("12 21.5000 16.2500"), QStringLiteral("13 49.5000 44.0000")}));
+    pf::RemoverProduto(db(), 12, 300);
+    EXPECT_EQ(daFilial(300), QStringList({QStringLiteral("13 49.5000 44.0000")}));
+
+    EXPECT_THROW(pf::InserirProduto(db(), 12, 0, 1, 1), std::exception);
+    EXPECT_THROW(pf::RemoverProduto(db(), 13, 0), std::exception);
+    EXPECT_THROW(pf::AlterarPrecoTodosProdutos(db(), 13, 0, 10), std::exception);
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM iteFilialProduto")).toInt(), 1);
+    EXPECT_EQ(daFilial(300), QStringList({QStringLiteral("13 49.5000 44.0000")}));
+}

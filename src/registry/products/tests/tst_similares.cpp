@@ -316,3 +316,38 @@ TEST_F(Similares, AsteriscoAbreAConsultaDeProdutos)
 }
 
 } // namespace
+
+// The lists the screen fills, read without it: candidates leave out the product, the products it
+// already points to and the inactive ones; the similars come from both directions; the code
+// search answers by reference or by a whole-number code only.
+TEST_F(Similares, ListasSemTela)
+{
+    using namespace zv::cadprodutos;
+    const auto textos = [](const QList<ProdutoDaLista>& l) {
+        QStringList r;
+        for (const ProdutoDaLista& p : l)
+            r << QStringLiteral("%1 %2 %3").arg(p.cdProduto).arg(p.nmProduto, p.dsReferencia);
+        return r;
+    };
+    EXPECT_EQ(textos(CandidatosSimilares(db(), 1)), QStringList({QStringLiteral("3 ALICATE AL"), QStringLiteral("5 MARRETA ")}));
+    EXPECT_EQ(textos(SimilaresDoProduto(db(), 1)),
+              QStringList({QStringLiteral("3 ALICATE AL"), QStringLiteral("2 MARTELO UNHA MU-2")}));
+    EXPECT_EQ(textos(SimilaresDoProduto(db(), 5)), QStringList());
+
+    const struct {
+        const char* texto;
+        bool porReferencia;
+        QStringList esperado;
+    } casos[] = {
+        {"AL", true, {QStringLiteral("3 ALICATE AL"), QStringLiteral("4 SERROTE AL")}},
+        {"2", true, {}},
+        {"2", false, {QStringLiteral("2 MARTELO UNHA MU-2")}},
+        {"MB-1", false, {}},
+        {"99", false, {}},
+    };
+    for (const auto& c : casos) {
+        QStringList r = textos(ProdutosPorCodigo(db(), QString::fromLatin1(c.texto), c.porReferencia));
+        r.sort();
+        EXPECT_EQ(r, c.esperado) << c.texto << " " << c.porReferencia;
+    }
+}

@@ -1,0 +1,157 @@
+#include "products/consulta/ProdutosSimilares.h"
+
+#include "domain/produtos/DAOProduto.h"
+#include "frame/data/LogEventos.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+#include <QPair>
+#include <QStringList>
+
+namespace zv::cadprodutos {
+
+// --- Stock list ---
+
+std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, const ParametrosConsultaEstoque& p)
+{
+    QStringList onde;
+    QList<QPair<QString, QVariant>> valores;
+    QString ordem = QStringLiteral("P.nmProduto, P.cdProduto");
+    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    const auto comeca = [&](const QString& coluna, const QVariant& v, bool contem = false) {
+        const QString t = texto(v);
+        if (t.isEmpty())
+            return;
+        onde << QStringLiteral("zv_fold(%1) LIKE zv_fold(:texto)").arg(coluna);
+        valores << qMakePair(QStringLiteral("texto"),
+                             QVariant((contem ? QStringLiteral("%") : QString()) + t + QLatin1Char('%')));
+    };
+    if (p.DSATIVO.toString() == QLatin1String("S"))
+        onde << QStringLiteral("P.dsAtivo = 'S'");
+    if (p.OPCAO == QLatin1String("0")) {
+        ordem = QStringLiteral("P.cdProduto");
+        const QString t = texto(p.CDPRODUTO).trimmed();
+        if (!t.isEmpty()) {
+            bool ok = false;
+            const int n = t.toInt(&ok);
+            onde << QStringLiteral("P.cdProduto = :codigo");
+            valores << qMakePair(QStringLiteral("codigo"), QVariant(ok ? n : -1));
+        }
+    } else if (p.OPCAO == QLatin1String("3")) {
+        ordem = QStringLiteral("P.dsReferencia, P.cdProduto");
+        comeca(QStringLiteral("P.dsReferencia"), p.DSREFERENCIA);
+    } else if (p.OPCAO == QLatin1String("4")) {
+        ordem = QStringLiteral("G.nmGrupo, P.nmProduto, P.cdProduto");
+        comeca(QStringLiteral("G.nmGrupo"), p.NMGRUPO);
+    } else if (!texto(p.C_BARRAS).isEmpty()) {
+        ordem = QStringLiteral("P.cdFabricante, P.cdProduto");
+        comeca(QStringLiteral("P.cdFabricante"), p.C_BARRAS);
+    } else if (!texto(p.NMPRODUTO2).isEmpty()) {
+        comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO2, true);
+    } else {
+        comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO);
+    }
+    auto q = std::make_unique<zv::db::Consulta>(
+        db, QStringLiteral("SELECT P.cdProduto AS \"Código\", P.cdFabricante AS \"Código_Barras\", "
+                           "P.dsReferencia AS \"Referência\", P.nmProduto AS \"Descrição\", F.nmPessoa AS \"Fabricante\", "
+                           "P.vlPreco AS \"Preco\", "
+                           "(CASE WHEN IP.dsPromocao = 'S' THEN IP.vlPreco ELSE 0 END) AS \"Valor\", "
+                           "P.nrQtdreal AS \"Estoque\", P.dsUnidade AS \"Unidade\", P.dsEmbalagem AS \"Embalagem\", "
+                           "P.dsPrateleira AS \"Prateleira\", G.nmGrupo AS \"Grupo\", P.nrPeso AS \"Peso\" "
+                           "FROM Produto P "
+                           "LEFT JOIN ItePromocao IP ON IP.cdProduto = P.cdProduto "
+                           "LEFT JOIN Pessoa F ON F.cdPessoa = P.cdPessoa_1 "
+                           "LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo ")
+                + (onde.isEmpty() ? QString() : QStringLiteral("WHERE ") + onde.join(QStringLiteral(" AND ")))
+                + QStringLiteral(" ORDER BY ") + ordem);
+    for (const auto& [nome, valor] : valores)
+        q->param(nome, valor);
+    q->executa();
+    return q;
+}
+
+// --- Pairs ---
+
+namespace {
+const QString EventoSimilares = QStringLiteral("Alteração no cadastro de similares ");
+
+void eventoSimilares(const QSqlDatabase& db)
+{
+    LogEventos::registra(EventoSimilares, QString(), QString(), zv::Currency(), EstadoLogin().codigoUsuario(),
+                         QStringLiteral("14"), QString(), db);
+}
+
+QList<ProdutoDaLista> produtosDe(zv::db::Consulta& q)
+{
+    q.executa();
+    QList<ProdutoDaLista> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toString()});
+    return r;
+}
+
+} // namespace
+
+QString ItemSimilar(const QString& nome, int codigo, const QString& referencia, int digitos)
+{
+    return nome.left(40).leftJustified(40, QLatin1Char(' ')) + QStringLiteral(" - ")
+        + QStringLiteral("%1").arg(codigo, digitos, 10, QLatin1Char('0')) + QStringLiteral(" - ") + referencia;
+}
+
+int CodigoItemSimilar(const QString& item) { return item.mid(43, 6).trimmed().toInt(); }
+
+void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& similares)
+{
+    zv::db::Transacao t(db);
+    TDAOProduto::GravaSimilares(t, cdProduto, similares);
+    eventoSimilares(db);
+    t.confirma();
+}
+
+void RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar)
+{
+    zv::db::Transacao t(db);
+    TDAOProduto::RemoveSimilar(t, cdProduto, cdSimilar);
+    eventoSimilares(db);
+    t.confirma();
+}
+
+QList<ProdutoDaLista> CandidatosSimilares(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta candidatos(db, QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto "
+                                                   "WHERE cdProduto NOT IN (SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO) "
+                                                   "AND cdProduto <> :CDPRODUTO1 AND dsAtivo = 'S' ORDER BY nmProduto"));
+    candidatos.param(QStringLiteral("CDPRODUTO"), cdProduto);
+    candidatos.param(QStringLiteral("CDPRODUTO1"), cdProduto);
+    return produtosDe(candidatos);
+}
+
+QList<ProdutoDaLista> SimilaresDoProduto(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta similares(db, QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE cdProduto IN "
+                                                  "(SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO "
+                                                  "UNION SELECT cdproduto FROM ProdutoSimilar WHERE cdsimilar = :CDPRODUTO1) "
+                                                  "ORDER BY nmProduto"));
+    similares.param(QStringLiteral("CDPRODUTO"), cdProduto);
+    similares.param(QStringLiteral("CDPRODUTO1"), cdProduto);
+    return produtosDe(similares);
+}
+
+QList<ProdutoDaLista> ProdutosPorCodigo(const QSqlDatabase& db, const QString& texto, bool porReferencia)
+{
+    zv::db::Consulta q(db);
+    if (porReferencia) {
+        q.prepara(QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE dsReferencia = :CDPRODUTO"));
+        q.param(QStringLiteral("CDPRODUTO"), texto);
+    } else {
+        bool ok = false;
+        const int codigo = texto.toInt(&ok);
+        q.prepara(QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE cdProduto = :CDPRODUTO"));
+        q.param(QStringLiteral("CDPRODUTO"), ok ? codigo : -1);
+    }
+    return produtosDe(q);
+}
+
+} // namespace zv::cadprodutos

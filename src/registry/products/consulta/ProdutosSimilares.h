@@ -1,0 +1,55 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace zv::db {
+class Consulta;
+}
+
+namespace zv::cadprodutos {
+
+// --- The stock list of the similar-products screen (the former procedure SP_CON_ESTOQUE_VORN) ---
+// One text parameter carries the search text, the others are null. OPCAO "0": code equal to
+// CDPRODUTO (empty: all, not a whole number: none); "1": NMPRODUTO the beginning of the name,
+// C_BARRAS the beginning of the barcode, or NMPRODUTO2 anywhere in the name; "3": the beginning of
+// the reference; "4": the beginning of the group's name. Texts compared without case and
+// accents; a "%" the user types is kept. DSATIVO "S": active products only; null: all.
+struct ParametrosConsultaEstoque {
+    QString OPCAO = QStringLiteral("1");
+    QVariant DSATIVO, CDPRODUTO, NMPRODUTO, C_BARRAS, DSREFERENCIA, NMGRUPO, NMPRODUTO2;
+};
+// Opened, with the columns "Código", "Código_Barras", "Referência", "Descrição", "Fabricante",
+// "Preco" (retail price), "Valor" (the running promotion's price, 0 without one), "Estoque",
+// "Unidade", "Embalagem", "Prateleira", "Grupo", "Peso".
+std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, const ParametrosConsultaEstoque& p);
+
+// --- The similar pairs (table ProdutoSimilar), without widgets ---
+// A list item: the name padded to 40, " - ", the code with at least `digitos` digits, " - ", the
+// reference. The code starts at character 44.
+QString ItemSimilar(const QString& nome, int codigo, const QString& referencia, int digitos);
+// The code read from character 44 of an item (0 when there is none).
+int CodigoItemSimilar(const QString& item);
+// Rewrites the pairs (X, Y) of product X with `similares`, in one transaction with the event log.
+void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& similares);
+// Removes the pair in both directions, in one transaction with the event log.
+void RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar);
+
+// A product as the similar lists show it.
+struct ProdutoDaLista {
+    int cdProduto = 0;
+    QString nmProduto;
+    QString dsReferencia;
+};
+// The active products that may become similars of `cdProduto` (not yet paired from it, not the
+// product itself), by name.
+QList<ProdutoDaLista> CandidatosSimilares(const QSqlDatabase& db, int cdProduto);
+// The products paired with `cdProduto` in either direction, by name.
+QList<ProdutoDaLista> SimilaresDoProduto(const QSqlDatabase& db, int cdProduto);
+// The products of that reference (porReferencia) or of that code (a text that is no whole number
+// finds none).
+QList<ProdutoDaLista> ProdutosPorCodigo(const QSqlDatabase& db, const QString& texto, bool porReferencia);
+
+} // namespace zv::cadprodutos

@@ -1,0 +1,61 @@
+#include "products/filiais/ProdutosFilial.h"
+
+#include "domain/produtos/DAOProduto.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Transacao.h"
+
+#include <functional>
+
+namespace zv::cadprodutos::produtosfilial {
+
+namespace {
+
+// One store write in a transaction of its own; a failure is rolled back and thrown.
+void grava(const QSqlDatabase& conexao, const std::function<void(zv::db::Transacao&)>& escrita)
+{
+    zv::db::Transacao t(conexao);
+    escrita(t);
+    t.confirma();
+}
+
+void exigeFilial(int cdFilial)
+{
+    if (cdFilial <= 0)
+        throw zv::Erro(QStringLiteral("Escolha a filial de destino."));
+}
+
+} // namespace
+
+void InserirProduto(const QSqlDatabase& db, int cdProduto, int cdFilial, double vlAtacado, double vlPreco)
+{
+    exigeFilial(cdFilial);
+    grava(db, [&](zv::db::Transacao& t) {
+        TDAOProduto::InsereNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(vlPreco), zv::Currency::deDouble(vlAtacado));
+    });
+}
+
+void RemoverProduto(const QSqlDatabase& db, int cdProduto, int cdFilial)
+{
+    exigeFilial(cdFilial);
+    grava(db, [&](zv::db::Transacao& t) { TDAOProduto::RemoveDaFilial(t, cdFilial, cdProduto); });
+}
+
+void AlterarPrecoProdutoIndividual(const QSqlDatabase& db, int cdProduto, int cdFilial, double vlPreco, double vlAtacado)
+{
+    exigeFilial(cdFilial);
+    grava(db, [&](zv::db::Transacao& t) {
+        TDAOProduto::AlteraPrecoNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(vlPreco),
+                                         zv::Currency::deDouble(vlAtacado));
+    });
+}
+
+void AlterarPrecoTodosProdutos(const QSqlDatabase& db, int cdProduto, int cdFilial, double percentual)
+{
+    exigeFilial(cdFilial);
+    // The stored prices are multiplied in the database, kept to the column's four decimals.
+    const double fator = percentual / 100 + 1;
+    grava(db, [&](zv::db::Transacao& t) { TDAOProduto::ReajustaPrecoNaFilial(t, cdFilial, cdProduto, fator); });
+}
+
+} // namespace zv::cadprodutos::produtosfilial
