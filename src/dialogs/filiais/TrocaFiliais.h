@@ -1,6 +1,6 @@
 #pragma once
+#include "domain/filiais/ArquivoTroca.h"
 #include "frame/forms/TelaMdi.h"
-#include "products/filiais/MarcasTroca.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -27,7 +27,7 @@ class QTableWidget;
 class QThread;
 class QWidget;
 
-namespace zv::cadprodutos::filiais {
+namespace zv::filiais {
 
 // What a worker run reports to its screen. The object lives on the screen's thread; a worker
 // calls it from its own thread and every call reaches the screen queued.
@@ -175,4 +175,4 @@ private:
     bool m_abreNaImportacao = false;
 };
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::filiais

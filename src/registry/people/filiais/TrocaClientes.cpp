@@ -1,13 +1,12 @@
 // The customer side of the branch exchange: search, export lines, comparison and import of one
 // customer, on the calling thread's connection.
-#include "products/filiais/TrocaClientes.h"
+#include "people/filiais/TrocaClientes.h"
 
 #include "domain/comum/Dominio.h"
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
-#include "products/filiais/ArquivoTroca.h"
-#include "products/filiais/TrocaFiliais.h"
+#include "domain/filiais/ArquivoTroca.h"
 #include "domain/pessoas/Cliente.h"
 #include "domain/pessoas/NEGCliente.h"
 #include "domain/pessoas/NEGPEssoa.h"
@@ -16,7 +15,9 @@
 using zv::db::Consulta;
 using zv::dominio::conexao;
 
-namespace zv::cadprodutos::filiais {
+namespace zv::cadastros::filiais {
+
+using namespace zv::filiais;
 
 namespace {
 
@@ -233,4 +234,4 @@ QString importarCliente(TCliente cliente, ChaveCliente chave, const DestinoClien
         + QStringLiteral(" inserido com sucesso.");
 }
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::cadastros::filiais

@@ -1,12 +1,15 @@
 #pragma once
-#include "products/filiais/TrocaClientes.h"
-#include "products/filiais/TrocaFiliais.h"
+#include "people/filiais/TrocaClientes.h"
+#include "dialogs/filiais/TrocaFiliais.h"
 
 #include <memory>
 
 class TGrupoOpcoes;
 
-namespace zv::cadprodutos::filiais {
+namespace zv::cadastros::filiais {
+
+// The branch exchange's base screen and file format sit below the product and people registries.
+using namespace zv::filiais;
 
 // "Exportação/Importação de clientes entre Filiais": customers changed or created in a period are
 // exported to a branch exchange file; at another branch the file is compared with the local
@@ -31,4 +34,4 @@ protected:
     std::shared_ptr<ComparacaoClientes> listaCliente;
 };
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::cadastros::filiais

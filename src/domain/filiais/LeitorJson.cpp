@@ -1,12 +1,12 @@
 // The exchange file's JSON reader: a recursive-descent parser over the line's bytes.
-#include "products/filiais/LeitorJson.h"
+#include "domain/filiais/LeitorJson.h"
 
 #include "platform/core/Erro.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace zv::cadprodutos::filiais {
+namespace zv::filiais {
 
 ValorJson ValorJson::booleano(bool v)
 {
@@ -298,4 +298,4 @@ ValorJson leLinhaJson(QByteArrayView linha)
     return v;
 }
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::filiais

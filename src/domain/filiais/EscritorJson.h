@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringView>
 
-namespace zv::cadprodutos::filiais {
+namespace zv::filiais {
 
 // A streaming JSON writer for the branch exchange file: one line, no spaces, objects, arrays and
 // members in call order (a name may repeat inside one object), pure ASCII output.
@@ -66,4 +66,4 @@ QByteArray dataJson(const QDateTime& valor);
 // The text that stands for a never-set moment.
 inline constexpr char DataVaziaJson[] = "1899-12-30T00:00:00.000Z";
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::filiais

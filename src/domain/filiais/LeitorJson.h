@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-namespace zv::cadprodutos::filiais {
+namespace zv::filiais {
 
 struct MembroJson;
 
@@ -56,4 +56,4 @@ ValorJson leLinhaJson(QByteArrayView linha);
 // The message every unreadable line carries, followed by its reason.
 QString mensagemLinhaInvalida(const QString& motivo);
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::filiais

@@ -1,9 +1,9 @@
 // The branch exchange file: the JSON writer and reader of its lines, and the product and customer
 // objects written to and read from them (no database involved).
 #include "platform/core/Erro.h"
-#include "products/filiais/ArquivoTroca.h"
-#include "products/filiais/EscritorJson.h"
-#include "products/filiais/LeitorJson.h"
+#include "domain/filiais/ArquivoTroca.h"
+#include "domain/filiais/EscritorJson.h"
+#include "domain/filiais/LeitorJson.h"
 #include "domain/pessoas/Cliente.h"
 #include "domain/produtos/Produto.h"
 
@@ -15,7 +15,7 @@
 #include <cmath>
 #include <limits>
 
-using namespace zv::cadprodutos::filiais;
+using namespace zv::filiais;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The exchange file's JSON writer.
-#include "products/filiais/EscritorJson.h"
+#include "domain/filiais/EscritorJson.h"
 
 #include "platform/core/Erro.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace zv::cadprodutos::filiais {
+namespace zv::filiais {
 
 namespace {
 
@@ -190,4 +190,4 @@ void EscritorJson::valorNulo()
     m_texto += "null";
 }
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::filiais

@@ -6,11 +6,11 @@
 // occurs twice in one object (the customer's apelido, dsMotivo and regiao, which hide the
 // person's) fills the entity's own field on its first occurrence and the base's on the second.
 // Members that match no field are ignored, so a file from a newer branch still imports.
-#include "products/filiais/ArquivoTroca.h"
+#include "domain/filiais/ArquivoTroca.h"
 
 #include "platform/core/Erro.h"
-#include "products/filiais/EscritorJson.h"
-#include "products/filiais/LeitorJson.h"
+#include "domain/filiais/EscritorJson.h"
+#include "domain/filiais/LeitorJson.h"
 #include "domain/pessoas/Cliente.h"
 #include "domain/produtos/Produto.h"
 
@@ -19,7 +19,7 @@
 #include <limits>
 #include <type_traits>
 
-namespace zv::cadprodutos::filiais {
+namespace zv::filiais {
 
 namespace {
 
@@ -694,4 +694,4 @@ TCliente clienteDeJson(const QByteArray& linha)
     return deJson<TCliente>(linha);
 }
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::filiais

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 
 class TDOMProduto;
 class TCliente;
@@ -8,7 +9,12 @@ class TCliente;
 // the entity's fields, names possibly repeated (an entity's own field and its base's). Written and
 // read by our own streaming writer and reader, since a JSON object type would lose the order and
 // the repeated names.
-namespace zv::cadprodutos::filiais {
+namespace zv::filiais {
+
+// Column 1 of a comparison row whose registration an import will create.
+inline const QString MarcaInclusao = QStringLiteral("<< INCLUSÃO AO IMPORTAR >>");
+// The import log, in the program folder, rewritten by every product or customer import.
+inline const QString NomeLogImportacao = QStringLiteral("log_importacao_produtos.txt");
 
 // The JSON text of one product or customer, without the line break.
 QByteArray produtoParaJson(const TDOMProduto& produto);
@@ -19,4 +25,4 @@ QByteArray clienteParaJson(const TCliente& cliente);
 TDOMProduto produtoDeJson(const QByteArray& linha);
 TCliente clienteDeJson(const QByteArray& linha);
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::filiais

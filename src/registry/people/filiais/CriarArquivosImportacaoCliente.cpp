@@ -1,6 +1,6 @@
-#include "products/filiais/CriarArquivosImportacaoCliente.h"
+#include "people/filiais/CriarArquivosImportacaoCliente.h"
 
-#include "products/filiais/ArquivoTroca.h"
+#include "domain/filiais/ArquivoTroca.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "domain/pessoas/Cliente.h"
 #include "frame/session/EstadoLogin.h"
@@ -16,7 +16,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-namespace zv::cadprodutos::filiais {
+namespace zv::cadastros::filiais {
 
 namespace {
 
@@ -161,4 +161,4 @@ void TfrmCriarArquivosImportacaoCliente::btnImportarClick()
         });
 }
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::cadastros::filiais

@@ -1,21 +1,23 @@
 // Branch exchange of customers: search of the export page, matching keys, the import of one
 // customer (update keeping the local region, salesman and phones; insert with the configured
 // region and salesman) and the comparison grid's rows.
-#include "ConsultaTeste.h"
 #include "GravadorMensagens.h"
-#include "TesteMenuProdutos.h"
+#include "TestePrincipal.h"
+#include "people/RegistroPessoas.h"
 #include "TesteTelaMdi.h"
 #include "platform/core/Pastas.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
-#include "products/filiais/ArquivoTroca.h"
-#include "products/filiais/CriarArquivosImportacaoCliente.h"
-#include "products/filiais/TrocaClientes.h"
+#include "domain/filiais/ArquivoTroca.h"
+#include "people/filiais/CriarArquivosImportacaoCliente.h"
+#include "people/filiais/TrocaClientes.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "domain/pessoas/Cliente.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -32,7 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-using namespace zv::cadprodutos::filiais;
+using namespace zv::cadastros::filiais;
 
 namespace {
 
@@ -110,7 +112,15 @@ protected:
         return c;
     }
 
-    QStringList coluna(const QString& consulta, zv::db::Parametros p = {}) { return zv::teste::primeiraColuna(db(), consulta, p); }
+    QStringList coluna(const QString& consulta, zv::db::Parametros p = {})
+    {
+        zv::db::Consulta q(db(), consulta);
+        q.executa(p);
+        QStringList r;
+        while (q.proxima())
+            r << q.valor(0).toString();
+        return r;
+    }
     QVariant um(const QString& consulta, zv::db::Parametros p = {}) { return zv::db::escalar(db(), consulta, p); }
 };
 
@@ -355,16 +365,28 @@ using zv::teste::acha;
 using zv::teste::clica;
 using zv::teste::processa;
 
-class TelaTrocaClientes : public TesteMenuProdutos {
+// The main window with the people registries' screens on its menu, used by user 7.
+class TelaTrocaClientes : public TestePrincipal {
 protected:
     void sql(const QString& comando, zv::db::Parametros p = {}) { zv::db::executa(db(), comando, p); }
     QVariant um(const QString& consulta, zv::db::Parametros p = {}) { return zv::db::escalar(db(), consulta, p); }
     zv::teste::GravadorMensagens& msgs() { return mensagens(); }
 
+    // The screen opened from its menu item (which must be enabled), on the shown and active window.
     TfrmCriarArquivosImportacaoCliente* abre()
     {
-        mostraJanela();
-        return abrePeloMenu<TfrmCriarArquivosImportacaoCliente>(QStringLiteral("ImportarExportarClientes1"));
+        p->show();
+        QApplication::setActiveWindow(p);
+        processa();
+        const QString nome = QStringLiteral("ImportarExportarClientes1");
+        QAction* a = item(nome);
+        EXPECT_TRUE(a && a->isEnabled());
+        if (a)
+            a->trigger();
+        processa();
+        auto* t = qobject_cast<TfrmCriarArquivosImportacaoCliente*>(TelaAberta(nome));
+        EXPECT_NE(t, nullptr);
+        return t;
     }
 
     // Clicks the button and waits for the run it starts to end.
@@ -433,7 +455,10 @@ protected:
 
     void SetUp() override
     {
-        TesteMenuProdutos::SetUp();
+        TestePrincipal::SetUp();
+        if (!TemTela(QStringLiteral("ImportarExportarClientes1")))
+            zv::cadastros::registraTelas();
+        EstadoLogin().cdUsuario = QStringLiteral("7");
         sql(QStringLiteral("INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (1, 'CENTRO'), (2, 'NORTE')"));
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (3, 'VENDEDOR', 'U', 'S'), "
                            "(30, 'VENDEDOR LOCAL', 'U', 'S')"));

@@ -12,7 +12,7 @@ class TCliente;
 // The customer side of the branch exchange, without widgets: the export page's search, the lines of
 // the exported customers, the comparison with the local registry and the import of one customer.
 // Every operation works on the calling thread's connection (a worker declares its own).
-namespace zv::cadprodutos::filiais {
+namespace zv::cadastros::filiais {
 
 // Search kinds of the export page, in the order of its combo box.
 enum class PesquisaCliente { Codigo, Nome, CPF, CNPJ };
@@ -77,4 +77,4 @@ struct DestinoClientesImportados {
 // its reason goes to the error log and the line says it failed.
 QString importarCliente(TCliente cliente, ChaveCliente chave, const DestinoClientesImportados& destino, int cdUsuario);
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::cadastros::filiais

@@ -1,4 +1,4 @@
-#include "products/filiais/TrocaFiliais.h"
+#include "dialogs/filiais/TrocaFiliais.h"
 
 #include "platform/core/Erro.h"
 #include "platform/core/Pastas.h"
@@ -37,7 +37,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace zv::cadprodutos::filiais {
+namespace zv::filiais {
 
 namespace {
 const QString FiltroTxt = QStringLiteral("txt (*.txt)");
@@ -526,4 +526,4 @@ void TTrocaFiliais::exportaMarcados(std::function<std::optional<QByteArray>(int 
             });
 }
 
-} // namespace zv::cadprodutos::filiais
+} // namespace zv::filiais
