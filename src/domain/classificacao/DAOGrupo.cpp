@@ -147,3 +147,13 @@ void TDAOGrupo::Exclui(zv::db::Transacao& t, qint64 cdGrupo)
     TDAOSubGrupo::ExcluiDoGrupo(t, int(cdGrupo));
     zv::db::executa(t.db(), QStringLiteral("DELETE FROM Grupo WHERE cdGrupo = :c"), {{"c", cdGrupo}});
 }
+
+qint64 TDAOGrupo::proximoCodigo(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COALESCE(MAX(cdGrupo), 0) FROM Grupo")).toLongLong() + 1;
+}
+
+bool TDAOGrupo::existe(const QSqlDatabase& db, qint64 cdGrupo)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT cdGrupo FROM Grupo WHERE cdGrupo = :g"), {{"g", cdGrupo}}).isValid();
+}

@@ -2,6 +2,7 @@
 #include "domain/classificacao/Grupo.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
@@ -31,6 +32,10 @@ public:
     static void Altera(zv::db::Transacao& t, const TDadosGrupo& g);
     // The group with its subgroups.
     static void Exclui(zv::db::Transacao& t, qint64 cdGrupo);
+
+    // The code a new group is offered (the largest plus one); the save takes it again.
+    static qint64 proximoCodigo(const QSqlDatabase& db);
+    static bool existe(const QSqlDatabase& db, qint64 cdGrupo);
 
     // The group of a product; none when the product or its group does not exist.
     static std::optional<TGrupo> buscaGrupo(int cdProduto);

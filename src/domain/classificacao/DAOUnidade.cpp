@@ -72,3 +72,8 @@ void TDAOUnidade::Exclui(zv::db::Transacao& t, const QString& unidade)
 {
     zv::db::executa(t.db(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}});
 }
+
+bool TDAOUnidade::existe(const QSqlDatabase& db, const QString& unidade)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT dsUnidade FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}}).isValid();
+}

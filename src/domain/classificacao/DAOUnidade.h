@@ -1,6 +1,7 @@
 #pragma once
 #include "domain/classificacao/Unidade.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,7 @@ public:
                        int fracionado, int numero);
     static void Exclui(zv::db::Transacao& t, const QString& unidade);
 
+    static bool existe(const QSqlDatabase& db, const QString& unidade);
     static std::optional<TUnidade> getUnidade(const QString& und);
     // Stores the unit and answers it as given; none when the unit is already registered (nothing
     // is written) or the insert fails.

@@ -13,25 +13,26 @@ struct TabelaCodigoDescricao {
     const char* insere;
     const char* altera;
     const char* exclui;
+    QLatin1StringView tabelaUso; // whose rows name a record by the same code column
 };
 
 const TabelaCodigoDescricao TabelasCodigoDescricao[] = {
     {QLatin1StringView("TpCliente"), QLatin1StringView("cdCodigo"),
      "INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (:codigo, :descricao)",
      "UPDATE TpCliente SET nmTipo = :descricao WHERE cdCodigo = :codigo",
-     "DELETE FROM TpCliente WHERE cdCodigo = :codigo"},
+     "DELETE FROM TpCliente WHERE cdCodigo = :codigo", QLatin1StringView("Cliente")},
     {QLatin1StringView("Regiao"), QLatin1StringView("cdRegiao"),
      "INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (:codigo, :descricao)",
      "UPDATE Regiao SET dsRegiao = :descricao WHERE cdRegiao = :codigo",
-     "DELETE FROM Regiao WHERE cdRegiao = :codigo"},
+     "DELETE FROM Regiao WHERE cdRegiao = :codigo", QLatin1StringView("Cliente")},
     {QLatin1StringView("Cargo"), QLatin1StringView("cdCargo"),
      "INSERT INTO Cargo (cdCargo, nmCargo) VALUES (:codigo, :descricao)",
      "UPDATE Cargo SET nmCargo = :descricao WHERE cdCargo = :codigo",
-     "DELETE FROM Cargo WHERE cdCargo = :codigo"},
+     "DELETE FROM Cargo WHERE cdCargo = :codigo", QLatin1StringView("Funcionario")},
     {QLatin1StringView("Setor"), QLatin1StringView("cdSetor"),
      "INSERT INTO Setor (cdSetor, dsSetor) VALUES (:codigo, :descricao)",
      "UPDATE Setor SET dsSetor = :descricao WHERE cdSetor = :codigo",
-     "DELETE FROM Setor WHERE cdSetor = :codigo"},
+     "DELETE FROM Setor WHERE cdSetor = :codigo", QLatin1StringView("Funcionario")},
 };
 
 const TabelaCodigoDescricao& tabelaConhecida(const QString& tabela)
@@ -63,4 +64,19 @@ void TDAOCodigoDescricao::altera(const QSqlDatabase& db, const QString& tabela, 
 void TDAOCodigoDescricao::exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo)
 {
     zv::db::executa(db, QString::fromLatin1(tabelaConhecida(tabela).exclui), {{"codigo", codigo}});
+}
+
+qint64 TDAOCodigoDescricao::proximoCodigo(const QSqlDatabase& db, const QString& tabela)
+{
+    const TabelaCodigoDescricao& t = tabelaConhecida(tabela);
+    return zv::db::escalar(db, QStringLiteral("SELECT MAX(%1) FROM %2").arg(QString(t.colunaCodigo), QString(t.tabela))).toLongLong() + 1;
+}
+
+bool TDAOCodigoDescricao::emUso(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo)
+{
+    const TabelaCodigoDescricao& t = tabelaConhecida(tabela);
+    return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :codigo").arg(QString(t.tabelaUso), QString(t.colunaCodigo)),
+                           {{"codigo", codigo}})
+               .toLongLong()
+        > 0;
 }

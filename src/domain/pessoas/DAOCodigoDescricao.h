@@ -16,4 +16,9 @@ public:
     static void altera(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo, const QString& descricao);
     // Deletes the row of the code.
     static void exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo);
+    // The code a new row is offered (the largest plus one); the insert takes it again.
+    static qint64 proximoCodigo(const QSqlDatabase& db, const QString& tabela);
+    // Whether a row of the table that uses the registry (customers for customer types and regions,
+    // employees for positions and sectors) names the code.
+    static bool emUso(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo);
 };

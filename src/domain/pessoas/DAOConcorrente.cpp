@@ -24,3 +24,8 @@ void TDAOConcorrente::Exclui(zv::db::Transacao& t, qint64 cdConcorrente)
 {
     zv::db::executa(t.db(), QStringLiteral("DELETE FROM Concorrente WHERE cdConcorrente = :codigo"), {{"codigo", cdConcorrente}});
 }
+
+qint64 TDAOConcorrente::proximoCodigo(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT MAX(cdConcorrente) FROM Concorrente")).toLongLong() + 1;
+}

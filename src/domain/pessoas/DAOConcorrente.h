@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 
 namespace zv::db {
@@ -23,4 +24,6 @@ public:
     // Name, phone and moment of c.cdConcorrente.
     static void Altera(zv::db::Transacao& t, const TConcorrente& c);
     static void Exclui(zv::db::Transacao& t, qint64 cdConcorrente);
+    // The code a new competitor is shown (the largest plus one); the insert gets its own.
+    static qint64 proximoCodigo(const QSqlDatabase& db);
 };

@@ -57,3 +57,24 @@ void TDAOEstado::apagaMunicipio(const QSqlDatabase& db, const QString& codigo)
 {
     zv::db::executa(db, QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}});
 }
+
+bool TDAOEstado::estadoExiste(const QSqlDatabase& db, const QString& uf)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT dsUf FROM Estado WHERE dsUf = :uf"), {{"uf", uf}}).isValid();
+}
+
+QVariant TDAOEstado::codigoIbge(const QSqlDatabase& db, const QString& uf)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COALESCE(cdIBGE, 0) FROM Estado WHERE dsUf = :uf"), {{"uf", uf}});
+}
+
+bool TDAOEstado::municipioExiste(const QSqlDatabase& db, const QString& codigo)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}}).isValid();
+}
+
+bool TDAOEstado::municipioEmEndereco(const QSqlDatabase& db, const QString& codigo)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT cdMunicipio FROM Endereco WHERE cdMunicipio = :c LIMIT 1"), {{"c", codigo}})
+        .isValid();
+}

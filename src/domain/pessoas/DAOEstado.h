@@ -14,6 +14,9 @@ public:
     static void insereEstado(const QSqlDatabase& db, const QVariantMap& valores);
     static void alteraEstado(const QSqlDatabase& db, const QVariantMap& valores);
     static void apagaEstado(const QSqlDatabase& db, const QString& uf);
+    static bool estadoExiste(const QSqlDatabase& db, const QString& uf);
+    // The state's IBGE code (0 when not filled); none when the state is not registered.
+    static QVariant codigoIbge(const QSqlDatabase& db, const QString& uf);
 
     static void insereMunicipio(const QSqlDatabase& db, const QString& codigo, const QString& nome, const QString& uf);
     // Changes a municipality, its code included: the addresses that carried the old code follow
@@ -21,4 +24,7 @@ public:
     static void alteraMunicipio(const QSqlDatabase& db, const QString& antigo, const QString& codigo, const QString& nome,
                                 const QString& uf);
     static void apagaMunicipio(const QSqlDatabase& db, const QString& codigo);
+    static bool municipioExiste(const QSqlDatabase& db, const QString& codigo);
+    // Whether some address names the municipality (it is not deleted then).
+    static bool municipioEmEndereco(const QSqlDatabase& db, const QString& codigo);
 };

@@ -113,3 +113,23 @@ void TDaoCentroCusto::apagaGrupoCusto(const QSqlDatabase& db, const QVariant& co
 {
     zv::db::executa(db, QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = :codigo"), {{"codigo", codigo}});
 }
+
+qint64 TDaoCentroCusto::proximoCentroCusto(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT MAX(cdTipo) FROM TpLancto")).toLongLong() + 1;
+}
+
+qint64 TDaoCentroCusto::proximoGrupoCusto(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT MAX(cdCusto) FROM GpCusto")).toLongLong() + 1;
+}
+
+QList<QPair<QString, int>> TDaoCentroCusto::gruposCusto(const QSqlDatabase& db)
+{
+    Consulta grupos(db, QStringLiteral("SELECT dsCusto, cdCusto FROM GpCusto ORDER BY dsCusto"));
+    grupos.executa();
+    QList<QPair<QString, int>> r;
+    while (grupos.proxima())
+        r.append({grupos.valor(0).toString(), grupos.valor(1).toInt()});
+    return r;
+}

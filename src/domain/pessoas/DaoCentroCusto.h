@@ -2,6 +2,7 @@
 #include "domain/pessoas/CentroCusto.h"
 
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -29,4 +30,11 @@ public:
     static qint64 insereGrupoCusto(const QSqlDatabase& db, const QString& descricao);
     static void alteraGrupoCusto(const QSqlDatabase& db, qint64 codigo, const QString& descricao);
     static void apagaGrupoCusto(const QSqlDatabase& db, const QVariant& codigo);
+
+    // The codes a new cost centre and a new group are offered (the largest plus one); the
+    // inserts take theirs again.
+    static qint64 proximoCentroCusto(const QSqlDatabase& db);
+    static qint64 proximoGrupoCusto(const QSqlDatabase& db);
+    // The groups as (description, code), by description.
+    static QList<QPair<QString, int>> gruposCusto(const QSqlDatabase& db);
 };

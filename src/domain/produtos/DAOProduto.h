@@ -115,6 +115,13 @@ public:
     // Both prices of the group's products with a net weight become weight x factor; answers how
     // many products changed.
     static int AplicaFatorDoGrupo(zv::db::Transacao& t, int cdGrupo, double fator);
+    // ---- what the group and unit registries ask (DAOProdutoGrupo.cpp) ----
+    // Whether some product is of the group (a group in use is not deleted).
+    static bool GrupoTemProdutos(const QSqlDatabase& db, qint64 cdGrupo);
+    // Whether some product of the group has no net weight (the factor passes it over).
+    static bool GrupoTemProdutoSemPeso(const QSqlDatabase& db, qint64 cdGrupo);
+    // Whether some product is measured in the unit (it is neither renamed nor deleted then).
+    static bool UnidadeEmUso(const QSqlDatabase& db, const QString& unidade);
     // A change of tax regime: every ICMS code keeps its origin digit; `deRetencao` (retained
     // substitution) becomes `paraRetencao`, any other code `paraDemais`. Empty codes stay.
     static void ReescreveCst(zv::db::Transacao& t, const QString& deRetencao, const QString& paraRetencao,

@@ -60,6 +60,42 @@ TEST_F(CodigoDescricaoStore, IncluiAlteraExcluiEmCadaTabela)
     }
 }
 
+// The code offered follows the largest (1 on an empty table), and a code is in use exactly while a
+// row of the table that uses the registry names it: customers for types and regions, employees for
+// positions and sectors.
+TEST_F(CodigoDescricaoStore, CodigoPropostoEUsoPelaTabelaQueUsa)
+{
+    struct Caso {
+        const char* tabela;
+        const char* insereUso; // a row of the using table naming code 7
+    };
+    const Caso casos[] = {
+        {"TpCliente", "INSERT INTO Cliente (cdPessoa, cdCodigo) VALUES (:p, 7)"},
+        {"Regiao", "INSERT INTO Cliente (cdPessoa, cdRegiao) VALUES (:p, 7)"},
+        {"Cargo", "INSERT INTO Funcionario (cdPessoa, nmFuncionario, cdCargo) VALUES (:p, 'ANA', 7)"},
+        {"Setor", "INSERT INTO Funcionario (cdPessoa, nmFuncionario, cdSetor) VALUES (:p, 'ANA', 7)"},
+    };
+    int pessoa = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        EXPECT_EQ(TDAOCodigoDescricao::proximoCodigo(db(), tabela), 1);
+        {
+            zv::db::Transacao t(db());
+            for (int i = 0; i < 7; ++i)
+                TDAOCodigoDescricao::inclui(db(), tabela, QStringLiteral("Item"));
+            t.confirma();
+        }
+        EXPECT_EQ(TDAOCodigoDescricao::proximoCodigo(db(), tabela), 8);
+        EXPECT_FALSE(TDAOCodigoDescricao::emUso(db(), tabela, 7));
+        ++pessoa;
+        zv::db::executa(db(), QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (:p, 'ANA')"), {{"p", pessoa}});
+        zv::db::executa(db(), QString::fromLatin1(c.insereUso), {{"p", pessoa}});
+        EXPECT_TRUE(TDAOCodigoDescricao::emUso(db(), tabela, 7));
+        EXPECT_FALSE(TDAOCodigoDescricao::emUso(db(), tabela, 6));
+    }
+}
+
 // A table outside the list is refused before any statement runs, whatever the name holds.
 TEST_F(CodigoDescricaoStore, SoAsTabelasConhecidas)
 {
@@ -71,6 +107,8 @@ TEST_F(CodigoDescricaoStore, SoAsTabelasConhecidas)
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::inclui(db(), nome, QStringLiteral("x")); }), esperado);
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::altera(db(), nome, 1, QStringLiteral("x")); }), esperado);
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::exclui(db(), nome, 1); }), esperado);
+        EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::proximoCodigo(db(), nome); }), esperado);
+        EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::emUso(db(), nome, 1); }), esperado);
     }
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cargo")).toInt(), 0);
 }

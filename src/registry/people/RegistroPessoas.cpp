@@ -8,6 +8,7 @@
 #include "people/correspondencia/Corresp.h"
 #include "people/credores/CdDiversos.h"
 #include "people/filiais/CdFilial.h"
+#include "people/filiais/CriarArquivosImportacaoCliente.h"
 #include "people/fornecedores/CdFornecedor.h"
 #include "people/funcionarios/CdFuncionario.h"
 #include "people/medicos/CdMedico.h"
@@ -39,6 +40,9 @@ void registraTelas()
     registraTela(QStringLiteral("MiProfissionais"), [](QWidget* pai) { return new TFrmCdProfissional(pai); });
     registraTela(QStringLiteral("MiCredores"), [](QWidget* pai) { return new TFrmCdDiversos(pai); });
     registraTela(QStringLiteral("MiTransportadora"), [](QWidget* pai) { return new TFrmCdTransportadora(pai); });
+    // Customers exchanged between branches through a file.
+    registraTela(QStringLiteral("ImportarExportarClientes1"),
+                 [](QWidget* pai) { return new filiais::TfrmCriarArquivosImportacaoCliente(pai); });
     // Doctors and patients; health-plan agreements.
     registraTela(QStringLiteral("MiMedico"), [](QWidget* pai) { return new TfrmCdMedico(pai); });
     registraTela(QStringLiteral("MiConvenio"), [](QWidget* pai) { return new TfrmcdConvenio(pai); });

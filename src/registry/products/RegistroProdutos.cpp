@@ -10,7 +10,6 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "products/consulta/Similares.h"
 #include "products/filiais/CriarArquivosImportacao.h"
-#include "products/filiais/CriarArquivosImportacaoCliente.h"
 #include "products/filiais/FilialProdutos.h"
 #include "products/relatorios/ListarEntradas.h"
 #include "products/tela/CdProduto.h"
@@ -40,9 +39,6 @@ void registraTelas()
     registraTela(QStringLiteral("TfrmListarEntradas"), [](QWidget* pai) { return new TfrmListarEntradas(pai); });
     // Products exchanged between branches through a file.
     registraTela(QStringLiteral("miGeraArquivo"), [](QWidget* pai) { return new filiais::TfrmCriarArquivosImportacao(pai); });
-    // Branch exchange of customers.
-    registraTela(QStringLiteral("ImportarExportarClientes1"),
-                 [](QWidget* pai) { return new filiais::TfrmCriarArquivosImportacaoCliente(pai); });
 }
 
 } // namespace zv::cadprodutos

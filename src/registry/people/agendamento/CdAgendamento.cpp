@@ -1,5 +1,6 @@
 #include "people/agendamento/CdAgendamento.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "people/agendamento/GravacaoAgendamento.h"
 #include "people/agendamento/RelAgendamento.h"
 #include "people/pessoas/CamposPessoa.h"
@@ -84,8 +85,7 @@ void TfrmCdAgendamento::montaDados()
     cbxCliente->setEditable(true);
     cbxCliente->setInsertPolicy(QComboBox::NoInsert);
     edtVendedor = edit(d, "edtVendedor", 0);
-    edtVendedor->setReadOnly(true);
-    edtVendedor->setProperty("somenteLeitura", true);
+    fixaCampo(edtVendedor);
     dtAgendamento = campoData(d, "dtAgendamento");
     mmObservacao = new QPlainTextEdit(d);
     mmObservacao->setObjectName(QStringLiteral("mmObservacao"));
@@ -95,7 +95,7 @@ void TfrmCdAgendamento::montaDados()
     edtID = edit(d, "edtID", 0);
     for (QLineEdit* e : {edtCdCliente, edtCdVendedor, edtID}) {
         e->setVisible(false);
-        e->setProperty("somenteLeitura", true);
+        fixaCampo(e);
     }
     cbxCliente->setMinimumWidth(zv::cadastros::caracteres(cbxCliente, 40));
     edtVendedor->setMinimumWidth(zv::cadastros::caracteres(edtVendedor, 30));

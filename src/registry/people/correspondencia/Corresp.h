@@ -1,20 +1,11 @@
 #pragma once
 #include "frame/forms/MdRel.h"
 #include "frame/forms/TelaMdi.h"
-#include "frame/store/ConsultaPreparada.h"
+#include "people/correspondencia/ConsultaCorrespondencia.h"
 
 class QCheckBox;
 class QPushButton;
 class TGrupoOpcoes;
-
-namespace zv::cadastros {
-
-// The people to greet in a month, whatever their role: born in month `mes` (1 to 12; persons
-// with natural-person data, by day of the month and name) or, with `porCadastro`, registered in
-// that month of any year (oldest first); only active people with `somenteAtivos`.
-ConsultaPreparada consultaCorrespondencia(bool porCadastro, int mes, bool somenteAtivos);
-
-} // namespace zv::cadastros
 
 // "Relatório de correspondências": code, name, birthday, registration date, the first two phones
 // and the e-mail of each person, in portrait.

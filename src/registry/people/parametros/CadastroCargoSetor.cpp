@@ -10,7 +10,6 @@ DefinicaoCodigoDescricao TFrmCdCargoSetor::definicaoComum()
     // The list filter holds at most 40 characters of the typed text and its "%".
     d.corteFiltro = 40;
     d.dicaCodigo = QStringLiteral("Código");
-    d.tabelaUso = "Funcionario";
     d.campoCodigo = "EdtCodigo";
     d.rotuloDescricao = "LblNome";
     d.codigoObrigatorio = false;

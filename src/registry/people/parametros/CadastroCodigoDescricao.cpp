@@ -1,5 +1,6 @@
 #include "people/parametros/CadastroCodigoDescricao.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DAOCodigoDescricao.h"
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -27,7 +28,7 @@ TFrmCdCodigoDescricao::TFrmCdCodigoDescricao(const DefinicaoCodigoDescricao& def
     setWindowTitle(m_def.titulo);
 
     EdtCodgrup = campoDados(m_def.campoCodigo, 10, m_def.dicaCodigo);
-    EdtCodgrup->setProperty("somenteLeitura", true);
+    fixaCampo(EdtCodgrup);
     EdtCodgrup->setFixedWidth(largura(EdtCodgrup, 8));
     if (m_def.codigoObrigatorio)
         MarcaObrigatorio(EdtCodgrup);
@@ -110,10 +111,7 @@ void TFrmCdCodigoDescricao::CarregaCampos()
 void TFrmCdCodigoDescricao::NovoRegistro()
 {
     // A proposal: the code is taken again when the row is saved.
-    const qint64 maior = zv::db::escalar(db(), QStringLiteral("SELECT MAX(%1) FROM %2")
-                                                   .arg(QString::fromLatin1(m_def.colunaCodigo), QString::fromLatin1(m_def.tabela)))
-                             .toLongLong();
-    EdtCodgrup->setText(QString::number(maior + 1));
+    EdtCodgrup->setText(QString::number(TDAOCodigoDescricao::proximoCodigo(db(), QString::fromLatin1(m_def.tabela))));
     EdtGrupo->setFocus();
 }
 
@@ -171,12 +169,7 @@ bool TFrmCdCodigoDescricao::Exclui()
     try {
         // The use check and the delete see the same rows.
         zv::db::Transacao t(db());
-        const bool emUso = zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :codigo")
-                                                     .arg(QString::fromLatin1(m_def.tabelaUso), codigo),
-                                           {{"codigo", chave}})
-                               .toLongLong()
-            > 0;
-        if (emUso) {
+        if (TDAOCodigoDescricao::emUso(db(), QString::fromLatin1(m_def.tabela), chave)) {
             fim = Fim::EmUso;
         } else {
             TDAOCodigoDescricao::exclui(db(), QString::fromLatin1(m_def.tabela), chave);

@@ -5,8 +5,8 @@
 class QLineEdit;
 
 // What tells apart the registries of one code and one description. The defaults are those of the
-// customer-side ones (customer types, regions): used by a column of Cliente, changes logged under
-// option "7".
+// customer-side ones (customer types, regions): changes logged under option "7". The store knows
+// which table's rows name a code and block its delete.
 struct DefinicaoCodigoDescricao {
     const char* classe;          // class name for the error log
     QString titulo;              // window caption
@@ -31,7 +31,6 @@ struct DefinicaoCodigoDescricao {
     bool registraErroInclusao;   // a failed insert goes to the error log first
 
     const char* objeto = nullptr;           // the screen's object name, when the definition names it
-    const char* tabelaUso = "Cliente";      // whose rows name a record by the same code column
     QString opcaoEvento = QStringLiteral("7");
     const char* campoCodigo = "EdtCodgrup";
     const char* campoDescricao = "EdtGrupo";

@@ -1,6 +1,9 @@
 #include "people/parametros/CadastroParametro.h"
 
+#include "frame/data/DModulo.h"
+#include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -63,3 +66,21 @@ int TFrmCdParametro::largura(const QWidget* w, int caracteres)
 }
 
 void TFrmCdParametro::escondeColunas(const QStringList& colunas) { m_ocultas = colunas; }
+
+bool TFrmCdParametro::mostraFalhaGravacao(bool inclusao, const std::exception& e, const QString& falhaAlteracao)
+{
+    if (TADOMinhasConnections::TrataConexaoPerdida())
+        return false;
+    if (inclusao) {
+        // An empty required field has the last word, and what was typed stays.
+        if (!CamposObrigatorios(TBSheetMdCadastroDados))
+            return false;
+        zv::mensagens().avisa(QStringLiteral("Inclusão cancelada\n") + zv::mensagemDe(e));
+        BtnMdCancelarClick();
+    } else {
+        BtnMdCancelarClick();
+        zv::mensagens().informa(falhaAlteracao);
+    }
+    AtualizaConsulta();
+    return true;
+}

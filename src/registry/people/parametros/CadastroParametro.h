@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QStringList>
+#include <exception>
 
 class QButtonGroup;
 class QLabel;
@@ -35,6 +36,11 @@ protected:
     static int largura(const QWidget* w, int caracteres);
     // Hides the list columns of these names after every listing.
     void escondeColunas(const QStringList& colunas);
+    // What a failed save shows: nothing more when the connection was lost; a refused insert
+    // keeps what was typed while a required field is empty, otherwise it is cancelled with the
+    // reason; a refused change is cancelled with `falhaAlteracao`. Answers whether the record was
+    // cancelled (and the list read again).
+    bool mostraFalhaGravacao(bool inclusao, const std::exception& e, const QString& falhaAlteracao);
 
 private:
     QStringList m_ocultas;

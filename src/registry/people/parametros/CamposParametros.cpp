@@ -90,6 +90,15 @@ void campoValor(QLineEdit* campo, std::function<void()> depois)
     });
 }
 
+QLineEdit* campoTexto(QWidget* pai, const char* nome, int tamanho)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    return e;
+}
+
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
 {
     auto* l = new QLabel(texto, pai);

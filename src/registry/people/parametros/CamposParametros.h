@@ -17,6 +17,9 @@ void aoSair(QWidget* campo, std::function<void()> acao);
 // Leading and trailing blanks are removed when the focus leaves the edit.
 void aparaAoSair(QLineEdit* campo);
 
+// A text edit named `nome` taking at most `tamanho` characters (0: no limit).
+QLineEdit* campoTexto(QWidget* pai, const char* nome, int tamanho);
+
 // A caption named `nome` for `campo` (its buddy: Alt + the underlined letter focuses the field).
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo);
 

@@ -1,5 +1,6 @@
 #include "people/parametros/CdConcorrencia.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DAOConcorrente.h"
 #include "frame/data/DModulo.h"
 #include "frame/session/Permissoes.h"
@@ -25,7 +26,7 @@ TFrmCdConcorrencia::TFrmCdConcorrencia(QWidget* parent)
     setWindowTitle(QStringLiteral("Cadastro dos Concorrentes"));
 
     EdtCdConcorrente = campoDados("EdtCdConcorrente", 10, QString());
-    EdtCdConcorrente->setProperty("somenteLeitura", true);
+    fixaCampo(EdtCdConcorrente);
     EdtCdConcorrente->setFixedWidth(largura(EdtCdConcorrente, 8));
     // The column takes 30 characters, the screen 20.
     EdtConcorrente = campoDados("EdtConcorrente", 20, QString());
@@ -107,8 +108,7 @@ void TFrmCdConcorrencia::HabilitaCampos(bool habilita)
 void TFrmCdConcorrencia::NovoRegistro()
 {
     // Only a proposal: the database gives the code when the row is inserted.
-    const qint64 maior = zv::db::escalar(db(), QStringLiteral("SELECT MAX(cdConcorrente) FROM Concorrente")).toLongLong();
-    EdtCdConcorrente->setText(QString::number(maior + 1));
+    EdtCdConcorrente->setText(QString::number(TDAOConcorrente::proximoCodigo(db())));
     EdtConcorrente->setFocus();
 }
 

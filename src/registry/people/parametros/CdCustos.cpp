@@ -1,5 +1,6 @@
 #include "people/parametros/CdCustos.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DaoCentroCusto.h"
 #include "people/parametros/RelCentroCusto.h"
 #include "frame/data/DModulo.h"
@@ -88,14 +89,14 @@ void TFrmCdCustos::montaDados()
 {
     QWidget* dados = TBSheetMdCadastroDados;
     EdtCodigo = campoDados("EdtCodigo", 10, QStringLiteral("Código do centro de custo"));
-    EdtCodigo->setProperty("somenteLeitura", true);
+    fixaCampo(EdtCodigo);
     EdtCodigo->setFixedWidth(largura(EdtCodigo, 8));
     EdtDescricao = campoDados("EdtDescricao", 20, QStringLiteral("Descrição do centro de custo"));
     EdtDescricao->setMinimumWidth(largura(EdtDescricao, 20));
     MarcaObrigatorio(EdtDescricao);
     EdtDescricao->installEventFilter(this);
     EdtCdCusto = campoDados("EdtCdCusto", 10, QStringLiteral("Código do grupo do centro de custo"));
-    EdtCdCusto->setProperty("somenteLeitura", true);
+    fixaCampo(EdtCdCusto);
     EdtCdCusto->setFixedWidth(largura(EdtCdCusto, 8));
     CbGrupoCusto = new QComboBox(dados);
     CbGrupoCusto->setObjectName(QStringLiteral("CbGrupoCusto"));
@@ -157,14 +158,13 @@ bool TFrmCdCustos::eventFilter(QObject* alvo, QEvent* e)
 void TFrmCdCustos::FormCreate()
 {
     TFrmCdParametro::FormCreate();
-    if (zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM GpCusto")).toLongLong() == 0)
+    const QList<QPair<QString, int>> grupos = TDaoCentroCusto::gruposCusto(db());
+    if (grupos.isEmpty())
         zv::mensagens().informa(QStringLiteral("Para cadastrar os centros de custo você deverá cadastrar primeiro o grupo dos centros de custos!"
                                                "\n \nAcesse o menu de CADASTRO>PARAMETROS e selecione a opção Grupo de Centro de Custo"));
-    Consulta grupos(db(), QStringLiteral("SELECT dsCusto, cdCusto FROM GpCusto ORDER BY dsCusto"));
-    grupos.executa();
     CbGrupoCusto->clear();
-    while (grupos.proxima())
-        CbGrupoCusto->addItem(texto(grupos.valor(0)), grupos.valor(1).toInt());
+    for (const auto& [descricao, codigo] : grupos)
+        CbGrupoCusto->addItem(descricao, codigo);
     CbGrupoCusto->setCurrentIndex(-1);
     AtualizaConsulta();
 }
@@ -253,8 +253,7 @@ void TFrmCdCustos::NovoRegistro()
     CbGrupoCusto->setCurrentIndex(-1);
     EdtCdCusto->clear();
     chkAtivo->setChecked(true);
-    const qint64 maior = zv::db::escalar(db(), QStringLiteral("SELECT MAX(cdTipo) FROM TpLancto")).toLongLong();
-    EdtCodigo->setText(QString::number(maior + 1));
+    EdtCodigo->setText(QString::number(TDaoCentroCusto::proximoCentroCusto(db())));
     EdtDescricao->setFocus();
 }
 
@@ -312,19 +311,7 @@ QVariant TFrmCdCustos::Salva()
     } catch (const std::exception& e) {
         if (inclusao)
             RegistraErro(QStringLiteral("CdCustos.BtnMdSalvarClick"), zv::detalheDe(e));
-        if (TADOMinhasConnections::TrataConexaoPerdida())
-            return {};
-        if (inclusao) {
-            // An empty required field has the last word, and what was typed stays.
-            if (!CamposObrigatorios(TBSheetMdCadastroDados))
-                return {};
-            zv::mensagens().avisa(QStringLiteral("Inclusão cancelada\n") + zv::mensagemDe(e));
-            BtnMdCancelarClick();
-        } else {
-            BtnMdCancelarClick();
-            zv::mensagens().informa(QStringLiteral("Não foi possivel alterar os dados!"));
-        }
-        AtualizaConsulta();
+        mostraFalhaGravacao(inclusao, e, QStringLiteral("Não foi possivel alterar os dados!"));
         return {};
     }
     zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));

@@ -2,7 +2,6 @@
 
 #include "domain/pessoas/DAOEstado.h"
 #include "people/parametros/CamposParametros.h"
-#include "people/pessoas/CamposPessoa.h"
 #include "people/parametros/RelEstado.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/EstadoLogin.h"
@@ -22,15 +21,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using zv::cadastros::edit;
+using zv::cadastros::campoTexto;
 using zv::cadastros::rotulo;
 using zv::cadastros::duasCasas;
 using zv::cadastros::numeroDe;
 using zv::db::Consulta;
-
-namespace {
-
-} // namespace
 
 TFrmCdEstado::TFrmCdEstado(QWidget* parent)
     : TFrmMdCadastro(parent)
@@ -39,24 +34,24 @@ TFrmCdEstado::TFrmCdEstado(QWidget* parent)
     setWindowTitle(QStringLiteral("Cadastro dos estados da federação"));
     QWidget* d = TBSheetMdCadastroDados;
 
-    EdtSigla = edit(d, "EdtSigla", 2);
+    EdtSigla = campoTexto(d, "EdtSigla", 2);
     zv::cadastros::maiusculas(EdtSigla);
     EdtSigla->setMaximumWidth(60);
-    EdtEstado = edit(d, "EdtEstado", 20);
+    EdtEstado = campoTexto(d, "EdtEstado", 20);
     zv::cadastros::aparaAoSair(EdtEstado);
-    EdtIcms = edit(d, "EdtIcms", 5);
-    EdtICMSRevenda = edit(d, "EdtICMSRevenda", 5);
-    EdtIss = edit(d, "EdtIss", 5);
-    edtFCP = edit(d, "edtFCP", 5);
-    EdtIESubstituto = edit(d, "EdtIESubstituto", 20);
+    EdtIcms = campoTexto(d, "EdtIcms", 5);
+    EdtICMSRevenda = campoTexto(d, "EdtICMSRevenda", 5);
+    EdtIss = campoTexto(d, "EdtIss", 5);
+    edtFCP = campoTexto(d, "edtFCP", 5);
+    EdtIESubstituto = campoTexto(d, "EdtIESubstituto", 20);
     AplicaFiltro(EdtIESubstituto, Filtro::SoNumero);
-    EdtMVA7 = edit(d, "EdtMVA7", 0);
-    EdtPis = edit(d, "EdtPis", 5);
-    EdtCofins = edit(d, "EdtCofins", 5);
-    EdtRenda = edit(d, "EdtRenda", 5);
-    EdtSocial = edit(d, "EdtSocial", 5);
-    EdtSimples = edit(d, "EdtSimples", 5);
-    EdtIpi = edit(d, "EdtIpi", 5);
+    EdtMVA7 = campoTexto(d, "EdtMVA7", 0);
+    EdtPis = campoTexto(d, "EdtPis", 5);
+    EdtCofins = campoTexto(d, "EdtCofins", 5);
+    EdtRenda = campoTexto(d, "EdtRenda", 5);
+    EdtSocial = campoTexto(d, "EdtSocial", 5);
+    EdtSimples = campoTexto(d, "EdtSimples", 5);
+    EdtIpi = campoTexto(d, "EdtIpi", 5);
     for (QLineEdit* e : {EdtSigla, EdtEstado, EdtIcms, EdtICMSRevenda, EdtIss, edtFCP, EdtPis, EdtCofins, EdtRenda, EdtSocial,
                          EdtSimples, EdtIpi})
         MarcaObrigatorio(e);
@@ -252,7 +247,7 @@ QVariant TFrmCdEstado::Salva()
     if (Status == Novo) {
         // A state already registered is told as such; any other failure with its own reason.
         QString motivo;
-        bool duplicada = zv::db::escalar(db(), QStringLiteral("SELECT dsUf FROM Estado WHERE dsUf = :uf"), {{"uf", uf}}).isValid();
+        bool duplicada = TDAOEstado::estadoExiste(db(), uf);
         if (!duplicada) {
             try {
                 zv::db::Transacao t(db());

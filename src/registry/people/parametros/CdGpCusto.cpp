@@ -1,5 +1,6 @@
 #include "people/parametros/CdGpCusto.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DaoCentroCusto.h"
 #include "people/parametros/RelGrupoCentro.h"
 #include "frame/data/DModulo.h"
@@ -95,7 +96,10 @@ TFrmcdGpCusto::TFrmcdGpCusto(QWidget* parent)
 void TFrmcdGpCusto::montaDados()
 {
     EdtCodigo = campoDados("EdtCodigo", 10, QStringLiteral("Código do grupo de centro de custo"));
-    EdtCodigo->setProperty("somenteLeitura", true);
+    fixaCampo(EdtCodigo);
+    // The screen never locks its page (the description is always typed), so the code keeps the
+    // colour of the fields beside it.
+    pintaSomenteLeitura(EdtCodigo, false);
     EdtCodigo->setFixedWidth(largura(EdtCodigo, 8));
     MarcaObrigatorio(EdtCodigo);
     Edtdescricao = campoDados("Edtdescricao", 50, QStringLiteral("Descrição do grupo do centro de custo"));
@@ -186,8 +190,7 @@ void TFrmcdGpCusto::BtnMdNovoClick()
 
 void TFrmcdGpCusto::NovoRegistro()
 {
-    const qint64 maior = zv::db::escalar(db(), QStringLiteral("SELECT MAX(cdCusto) FROM GpCusto")).toLongLong();
-    EdtCodigo->setText(QString::number(maior + 1));
+    EdtCodigo->setText(QString::number(TDaoCentroCusto::proximoGrupoCusto(db())));
 }
 
 void TFrmcdGpCusto::BtnMdAlterarClick()
@@ -239,20 +242,8 @@ QVariant TFrmcdGpCusto::Salva()
         }
         t.confirma();
     } catch (const std::exception& e) {
-        if (TADOMinhasConnections::TrataConexaoPerdida())
-            return {};
-        if (inclusao) {
-            // An empty required field has the last word, and what was typed stays.
-            if (!CamposObrigatorios(TBSheetMdCadastroDados))
-                return {};
-            zv::mensagens().avisa(QStringLiteral("Inclusão cancelada\n") + zv::mensagemDe(e));
-            BtnMdCancelarClick();
-        } else {
-            BtnMdCancelarClick();
-            zv::mensagens().informa(QStringLiteral("Não é possivel alterar !"));
-        }
-        AtualizaConsulta();
-        Edtdescricao->setFocus();
+        if (mostraFalhaGravacao(inclusao, e, QStringLiteral("Não é possivel alterar !")))
+            Edtdescricao->setFocus();
         return {};
     }
     zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));

@@ -1,5 +1,6 @@
 #include "people/parametros/CdGrupo.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/parametros/RelGrupo.h"
 #include "domain/classificacao/DAOGrupo.h"
@@ -41,9 +42,7 @@ TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
 
     EdtCodgrup = new QLineEdit(d);
     EdtCodgrup->setObjectName(QStringLiteral("EdtCodgrup"));
-    EdtCodgrup->setProperty("somenteLeitura", true);
-    EdtCodgrup->setReadOnly(true);
-    EdtCodgrup->setFocusPolicy(Qt::ClickFocus);
+    fixaCampo(EdtCodgrup, Qt::ClickFocus);
     EdtCodgrup->setMaximumWidth(80);
     EdtGrupo = new QLineEdit(d);
     EdtGrupo->setObjectName(QStringLiteral("EdtGrupo"));
@@ -208,8 +207,7 @@ void TFrmCdGrupo::NovoRegistro()
 {
     for (QLineEdit* e : {EdtComissao, EdtComParc, EdtComCartao})
         e->setText(QStringLiteral("0,00"));
-    EdtCodgrup->setText(QString::number(
-        zv::db::escalar(db(), QStringLiteral("SELECT COALESCE(MAX(cdGrupo), 0) FROM Grupo")).toLongLong() + 1));
+    EdtCodgrup->setText(QString::number(TDAOGrupo::proximoCodigo(db())));
     EdtGrupo->setFocus();
 }
 
@@ -218,9 +216,7 @@ void TFrmCdGrupo::HabilitaCampos(bool habilita)
     TFrmMdCadastro::HabilitaCampos(habilita);
     // The factor is applied from the browsing state too.
     EdtFator->setReadOnly(false);
-    QPalette p = EdtFator->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    EdtFator->setPalette(p);
+    pintaSomenteLeitura(EdtFator, false);
 }
 
 bool TFrmCdGrupo::ValidaCampos() { return Status != Novo || TFrmMdCadastro::ValidaCampos(); }
@@ -281,7 +277,7 @@ void TFrmCdGrupo::BtnMdExcluirClick()
 bool TFrmCdGrupo::Exclui()
 {
     const QVariant codigo = valorAtual(QStringLiteral("Codigo"));
-    if (zv::db::escalar(db(), QStringLiteral("SELECT cdProduto FROM Produto WHERE cdGrupo = :c LIMIT 1"), {{"c", codigo}}).isValid()) {
+    if (TDAOProduto::GrupoTemProdutos(db(), codigo.toLongLong())) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("Esse grupo não poderá ser excluido, enquanto o mesmo estiver vinculado a um ou mais produto(s)"),
                                QStringLiteral("Atenção"));
@@ -322,7 +318,7 @@ void TFrmCdGrupo::BtnAplicaFatorClick()
     // A group being entered does not exist yet (its proposed code may even be another
     // workstation's new group): the products and the event row need a saved group.
     if (Status == Novo || grupo <= 0
-        || !zv::db::escalar(db(), QStringLiteral("SELECT cdGrupo FROM Grupo WHERE cdGrupo = :g"), {{"g", grupo}}).isValid()) {
+        || !TDAOGrupo::existe(db(), grupo)) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("Salve o grupo antes de aplicar o fator multiplicador."), QStringLiteral("Atenção"));
         return;
@@ -338,8 +334,7 @@ void TFrmCdGrupo::BtnAplicaFatorClick()
                                                  "Deseja prosseguir com a aplicação do fator? "),
                                   QStringLiteral("Atenção")))
         return;
-    if (zv::db::escalar(db(), QStringLiteral("SELECT cdProduto FROM Produto WHERE cdGrupo = :g AND nrPeso <= 0 LIMIT 1"), {{"g", grupo}})
-            .isValid())
+    if (TDAOProduto::GrupoTemProdutoSemPeso(db(), grupo))
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("Existem produtos deste grupo com o Peso líquido zerado!\n"
                                               "Esse fator será aplicado somente nos produtos com peso líquido maior que zero!"),

@@ -1,6 +1,7 @@
 #include "people/parametros/CdUnidade.h"
 
 #include "domain/classificacao/DAOUnidade.h"
+#include "domain/produtos/DAOProduto.h"
 #include "people/parametros/CamposParametros.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/Permissoes.h"
@@ -192,7 +193,7 @@ QVariant TFrmCdUnidade::Salva()
     const int codigoSped = CodigoSPED(unidade);
 
     if (Status == Novo) {
-        if (zv::db::escalar(db(), QStringLiteral("SELECT dsUnidade FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}}).isValid()) {
+        if (TDAOUnidade::existe(db(), unidade)) {
             zv::mensagens().informa(QStringLiteral("Atenção! Unidade Já cadastrada com esse nome!"));
             edtUnidade->setFocus();
             return {};
@@ -216,9 +217,7 @@ QVariant TFrmCdUnidade::Salva()
     try {
         zv::db::Transacao t(db());
         // Products keep the abbreviation they were registered with: one in use cannot be renamed.
-        if (unidade != anterior
-            && zv::db::escalar(db(), QStringLiteral("SELECT dsUnidade FROM Produto WHERE dsUnidade = :u LIMIT 1"), {{"u", anterior}})
-                   .isValid()) {
+        if (unidade != anterior && TDAOProduto::UnidadeEmUso(db(), anterior)) {
             t.desfaz();
             zv::mensagens().erro(QStringLiteral("Não é possível alterar a sigla desta unidade pois ela está vinculada a um ou mais "
                                                 "produtos!"));
@@ -240,7 +239,7 @@ QVariant TFrmCdUnidade::Salva()
 bool TFrmCdUnidade::Exclui()
 {
     const QString unidade = edtUnidade->text();
-    if (zv::db::escalar(db(), QStringLiteral("SELECT dsUnidade FROM Produto WHERE dsUnidade = :u LIMIT 1"), {{"u", unidade}}).isValid()) {
+    if (TDAOProduto::UnidadeEmUso(db(), unidade)) {
         zv::mensagens().erro(QStringLiteral("Não é possivel excluir essa unidade pois ela está vinculada a um ou mais produtos!"));
         return false;
     }

@@ -123,7 +123,7 @@ bool TFrmMdEstados::ValidaCampos()
         return false;
     };
     const QString uf = EditUF->text().trimmed().toUpper();
-    const QVariant ibge = zv::db::escalar(db(), QStringLiteral("SELECT COALESCE(cdIBGE, 0) FROM Estado WHERE dsUf = :uf"), {{"uf", uf}});
+    const QVariant ibge = TDAOEstado::codigoIbge(db(), uf);
     if (!ibge.isValid())
         return recusa(EditUF, QStringLiteral("O estado \"%1\" não está cadastrado.\nInforme a sigla de um estado cadastrado "
                                              "(EX para município do exterior).")
@@ -142,7 +142,7 @@ QVariant TFrmMdEstados::Salva()
 {
     const QString codigo = Editcdmunicipio->text();
     if (Status == Novo) {
-        if (zv::db::escalar(db(), QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}}).isValid()) {
+        if (TDAOEstado::municipioExiste(db(), codigo)) {
             zv::mensagens().informa(QStringLiteral("Já existe um Município cadastrada com este código!"));
             Editcdmunicipio->selectAll();
             Editcdmunicipio->setFocus();
@@ -182,7 +182,7 @@ QVariant TFrmMdEstados::Salva()
 bool TFrmMdEstados::Exclui()
 {
     const QString codigo = Editcdmunicipio->text().trimmed();
-    if (zv::db::escalar(db(), QStringLiteral("SELECT cdMunicipio FROM Endereco WHERE cdMunicipio = :c LIMIT 1"), {{"c", codigo}}).isValid()) {
+    if (TDAOEstado::municipioEmEndereco(db(), codigo)) {
         zv::mensagens().informa(QStringLiteral("Este Município não pode ser excluído porque existe um endereço com esse dado!"));
         LimpaCampos();
         return false;

@@ -1,9 +1,8 @@
 #include "people/parametros/RelEstado.h"
 
-#include "people/pessoas/RelatorioPessoa.h"
+#include "platform/report/Relatorio.h"
 
 using namespace zv::rel;
-using zv::cadastros::totalListados;
 
 TFrmRelEstado::TFrmRelEstado(QWidget* parent)
     : TFrmMdRel(parent)
@@ -42,5 +41,6 @@ TFrmRelEstado::TFrmRelEstado(QWidget* parent)
     }
     cabecalho.linha(0, 6.5, QRMdRel.larguraUtil(), 6.5);
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);
-    totalListados(resumo);
+    resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
+    resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
 }

@@ -3,6 +3,7 @@
 #include "people/pessoas/ListaPessoas.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/spreadsheet/Celulas.h"
 
 namespace zv::cadastros {
 
@@ -94,6 +95,27 @@ QList<TClienteContato> clientesContato()
     while (q.proxima())
         r.append({q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString(), zv::db::momentoDe(q.valor(3)).date(),
                   q.valor(4).toInt()});
+    return r;
+}
+
+QStringList tiposClienteContato()
+{
+    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    q.executa();
+    QStringList r;
+    while (q.proxima())
+        r << zv::planilha::textoValor(q.valor(0));
+    return r;
+}
+
+QStringList funcionariosContato()
+{
+    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE Ser = 'U' "
+                                                      "ORDER BY P.nmPessoa, P.cdPessoa"));
+    q.executa();
+    QStringList r;
+    while (q.proxima())
+        r << zv::planilha::textoValor(q.valor(0)) + QStringLiteral(" | ") + zv::planilha::textoValor(q.valor(1));
     return r;
 }
 

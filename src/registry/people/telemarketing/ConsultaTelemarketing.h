@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The telemarketing agenda's statements, without widgets: the list (which the print repeats), the
@@ -56,5 +57,10 @@ struct TClienteContato {
     int vendedor = 0;
 };
 QList<TClienteContato> clientesContato();
+
+// The agenda's filter lists: the customer types' names by name, and the employees who call as
+// "name | code" by name (then code).
+QStringList tiposClienteContato();
+QStringList funcionariosContato();
 
 } // namespace zv::cadastros

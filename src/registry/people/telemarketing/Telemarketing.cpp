@@ -74,8 +74,8 @@ void TFrmTelemaketing::FormCreate()
         dtFinal->setDate(hoje());
         DtLigarDia->setDate(hoje());
 
-        zv::db::Consulta tipos(db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
-        PreencheLista(tipos, CbxTipoCliente);
+        CbxTipoCliente->clear();
+        CbxTipoCliente->addItems(zv::cadastros::tiposClienteContato());
         CbxTipoCliente->addItem(todos());
         CbxTipoCliente->setCurrentIndex(CbxTipoCliente->count() - 1);
 
@@ -84,10 +84,10 @@ void TFrmTelemaketing::FormCreate()
             CbxCliente->addItem(c.nome);
         CbxCliente->setCurrentIndex(-1);
 
+        const QStringList funcionarios = zv::cadastros::funcionariosContato();
         for (QComboBox* c : {CbxFuncionario, CbxfuncDados}) {
-            zv::db::Consulta funcionarios(db(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE Ser = 'U' "
-                                                               "ORDER BY P.nmPessoa, P.cdPessoa"));
-            PreencheListaCampos(funcionarios, c, 2);
+            c->clear();
+            c->addItems(funcionarios);
         }
         CbxFuncionario->addItem(todos());
         CbxFuncionario->setCurrentIndex(CbxFuncionario->count() - 1);

@@ -1,6 +1,7 @@
 // The telemarketing screen's layout: the list page's filters and the data page. Every field of the
 // data page is a direct child of the page (the page's clearing and locking visit only those);
 // nested layouts only arrange them.
+#include "frame/forms/CampoFixo.h"
 #include "people/telemarketing/Telemarketing.h"
 
 #include "people/pessoas/CamposPessoa.h"
@@ -137,14 +138,11 @@ void TFrmTelemaketing::montaDados()
 
     // Shown only: the program fills them.
     for (QLineEdit* e : {MskClienteDesde, MskAlteracao, MskData}) {
-        e->setReadOnly(true);
-        e->setProperty("somenteLeitura", true);
+        fixaCampo(e);
         e->setMinimumWidth(caracteres(e, 11));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{CkbAtivo, RadioGroup1}) {
-        w->setProperty("somenteLeitura", true);
-        w->setEnabled(false);
-    }
+    for (QWidget* w : std::initializer_list<QWidget*>{CkbAtivo, RadioGroup1})
+        fixaCampo(w);
     // The look-ups stay usable while browsing.
     for (QWidget* w : std::initializer_list<QWidget*>{CkbPedidos, CkbUltimaCompra})
         w->setProperty("somenteLeitura", true);

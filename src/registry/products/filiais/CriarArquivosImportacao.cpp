@@ -1,6 +1,6 @@
 #include "products/filiais/CriarArquivosImportacao.h"
 
-#include "products/filiais/ArquivoTroca.h"
+#include "domain/filiais/ArquivoTroca.h"
 
 #include "platform/core/Erro.h"
 #include "frame/forms/GrupoOpcoes.h"

@@ -1,10 +1,13 @@
 #pragma once
-#include "products/filiais/TrocaFiliais.h"
+#include "dialogs/filiais/TrocaFiliais.h"
 #include "products/filiais/TrocaProdutos.h"
 
 class TGrupoOpcoes;
 
 namespace zv::cadprodutos::filiais {
+
+// The branch exchange's base screen and file format sit below the product and people registries.
+using namespace zv::filiais;
 
 // "Exportação/Importação de produtos entre Filiais": exports the ticked products into a branch
 // exchange file; at the other branch compares the file with the local registry and imports it.

@@ -1,6 +1,6 @@
 #include "products/filiais/TrocaProdutos.h"
 
-#include "products/filiais/MarcasTroca.h"
+#include "domain/filiais/ArquivoTroca.h"
 
 #include "domain/classificacao/NEGAliquota.h"
 #include "domain/classificacao/NEGGrupo.h"
@@ -14,6 +14,8 @@
 #include "domain/produtos/NEGProduto.h"
 
 namespace zv::cadprodutos::filiais {
+
+using namespace zv::filiais;
 
 namespace {
 

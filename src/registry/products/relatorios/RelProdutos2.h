@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/db/Consulta.h"
 #include "platform/report/Relatorio.h"
-#include "products/tela/ListaCadastroProdutos.h"
+#include "products/comum/FiltroListaProdutos.h"
 
 #include <QWidget>
 

@@ -1,8 +1,10 @@
 // The product screen's spine: its states, page changes, choosing and navigating the list,
 // beginning and abandoning a change, and locking or opening the data fields.
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/paginas/PaginaProduto.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -88,13 +90,10 @@ void TFrmCdProduto::ligaSinais()
     for (QLineEdit* e : {EdtFatorAtacarejo, EdtFatorVenda, EdtValCompra, EdtQtdMinima, EdtQtdReal, EdtQtdContabil,
                          EdtValor, EdtPedidoEspecifc, EdtEstoqueEspecifc})
         e->installEventFilter(this);
-    ligaSinaisPreco();
-    ligaSinaisTributos();
+    for (zv::cadprodutos::PaginaProduto* p : paginas())
+        p->liga();
     ligaSinaisCodigos();
     ligaSinaisFiscal();
-    ligaSinaisFormula();
-    ligaSinaisIngredientes();
-    ligaSinaisMassa();
     ligaSinaisTipoCliente();
     // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();
@@ -106,23 +105,9 @@ bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
     // shown by the exit itself).
     const auto razao = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
     if (e->type() == QEvent::FocusOut && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
-        if (saidaPreco(alvo) || saidaTributos(alvo))
-            return TFrmMdCadastro::eventFilter(alvo, e);
-        const auto sai = [&](void (TFrmCdProduto::*h)()) { zv::protege(this, [&] { (this->*h)(); }); };
-        if (alvo == EdtFatorAtacarejo)
-            sai(&TFrmCdProduto::EdtFatorAtacarejoExit);
-        else if (alvo == EdtFatorVenda)
-            sai(&TFrmCdProduto::EdtFatorVendaExit);
-        else if (alvo == EdtValCompra && !EdtValCompra->isReadOnly())
-            sai(&TFrmCdProduto::EdtValCompraExit);
-        else if (alvo == EdtQtdMinima && !EdtQtdMinima->isReadOnly())
-            sai(&TFrmCdProduto::EdtQtdMinimaExit);
-        else if ((alvo == EdtQtdReal && !EdtQtdReal->isReadOnly()) || alvo == EdtPedidoEspecifc)
-            sai(&TFrmCdProduto::EdtQtdRealExit);
-        else if ((alvo == EdtQtdContabil && !EdtQtdContabil->isReadOnly()) || alvo == EdtEstoqueEspecifc)
-            sai(&TFrmCdProduto::EdtQtdContabilExit);
-        else if (alvo == EdtValor && !EdtValor->isReadOnly())
-            sai(&TFrmCdProduto::EdtValorExit);
+        for (zv::cadprodutos::PaginaProduto* p : paginas())
+            if (p->saida(alvo))
+                return TFrmMdCadastro::eventFilter(alvo, e);
     }
     return TFrmMdCadastro::eventFilter(alvo, e);
 }
@@ -153,7 +138,8 @@ void TFrmCdProduto::PgCtrolMdCadastroChange()
         } else if (Status == Alterar) {
             TrataBotoesPadrao(this, Alterar);
         }
-        configurarCamposMVA();
+        for (zv::cadprodutos::PaginaProduto* p : paginas())
+            p->mostraDados();
         Listarentradasdoproduto1->setVisible(true);
         return;
     }
@@ -461,23 +447,7 @@ void TFrmCdProduto::DesbloqueiaCampos()
 
 // --- Factor edits ---
 
-void TFrmCdProduto::EdtFatorAtacarejoExit()
-{
-    const QString t = EdtFatorAtacarejo->text();
-    const double v = t.isEmpty() || t == QLatin1String(" ") ? 0 : numero(t);
-    EdtFatorAtacarejo->setText(zv::formataNumero(v, 3, false));
-}
 
-void TFrmCdProduto::EdtFatorVendaExit()
-{
-    bool ok = false;
-    double fator = numero(EdtFatorVenda->text(), &ok);
-    if (!ok || fator < 0)
-        fator = 0;
-    EdtFatorVenda->setText(zv::formataNumero(fator, 3, false));
-    const double multiplicador = numero(EdtMultiplicador->text());
-    EdtPVFator->setText(FormataDecimais(m_config.CasasPreco, numero(EdtFatorVenda->text()) * multiplicador));
-}
 
 // --- Clearing ---
 

@@ -3,6 +3,14 @@
 #include "domain/pessoas/TipoCliente.h"
 #include "domain/produtos/ProdutoAlterado.h"
 #include "products/comum/OpcoesImpressao.h"
+#include "products/tela/paginas/ControlesGeral.h"
+#include "products/tela/paginas/ControlesPreco.h"
+#include "products/tela/paginas/ControlesSped.h"
+#include "products/tela/paginas/ControlesTributos.h"
+#include "products/tela/paginas/ControlesEspecificacao.h"
+#include "products/tela/paginas/ControlesFormula.h"
+#include "products/tela/paginas/ControlesImpressao.h"
+#include "products/tela/paginas/ControlesIngredientes.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -30,7 +38,18 @@ class QTimer;
 class TGrupoOpcoes;
 
 namespace zv::cadprodutos {
+class AcoesMassaProduto;
+class PaginaEspecificacao;
+class PaginaFormula;
+class PaginaImpressao;
+class PaginaIngredientes;
+class PaginaProduto;
 class TListaCadastroProdutos;
+class PaginaProduto;
+class PaginaGeral;
+class PaginaTributos;
+class PaginaPreco;
+class PaginaSped;
 class ComposicaoPreco;
 struct ContextoPreco;
 struct ValoresPreco;
@@ -79,9 +98,27 @@ QString NomeRegimeTributario(const QString& regime);
 //
 // Units: CdProduto.cpp (states, pages, navigation, locking the fields), CdProdutoTela.cpp (the
 // controls), CdProdutoCarga.cpp (loading a product), CdProdutoPreparo.cpp (creation, New, value
-// edits, the product details print).
-class TFrmCdProduto : public TFrmMdCadastro {
+// edits); the pages in paginas/, the bulk actions in AcoesMassaProduto.
+class TFrmCdProduto : public TFrmMdCadastro,
+                      public zv::cadprodutos::ControlesGeral,
+                      public zv::cadprodutos::ControlesTributos,
+                      public zv::cadprodutos::ControlesPreco,
+                      public zv::cadprodutos::ControlesSped,
+                      public zv::cadprodutos::ControlesEspecificacao,
+                      public zv::cadprodutos::ControlesFormula,
+                      public zv::cadprodutos::ControlesIngredientes,
+                      public zv::cadprodutos::ControlesImpressao {
     Q_OBJECT
+    // The inner pages work on the screen's record and controls.
+    friend class zv::cadprodutos::PaginaGeral;
+    friend class zv::cadprodutos::PaginaTributos;
+    friend class zv::cadprodutos::PaginaPreco;
+    friend class zv::cadprodutos::PaginaSped;
+    friend class zv::cadprodutos::PaginaEspecificacao;
+    friend class zv::cadprodutos::PaginaFormula;
+    friend class zv::cadprodutos::PaginaIngredientes;
+    friend class zv::cadprodutos::PaginaImpressao;
+    friend class zv::cadprodutos::AcoesMassaProduto;
 public:
     explicit TFrmCdProduto(QWidget* parent = nullptr);
     ~TFrmCdProduto() override;
@@ -99,7 +136,6 @@ public:
     void VerificaNcm(const QString& codigo, const QString& regime);
     void MostraRegimeTributario();
     void MarcaPrecoAlterado();
-    void ImprimeEspecificacao();
     bool ExistePessoaCadastrada(const QString& tipo);
     bool ExisteGrupoCadastrado(const QString& tipo);
 
@@ -114,99 +150,14 @@ public:
     // False keeps the current inner page (a new product with required fields missing).
     bool PgCtrolDadosProdutosChanging(int atual);
     void Navega(void (TFrmMdCadastro::*movimento)());
-    void EdtFatorAtacarejoExit();
-    void EdtFatorVendaExit();
-    void EdtValCompraExit();
-    void EdtQtdMinimaExit();
-    void EdtQtdRealExit();
-    void EdtQtdContabilExit();
-    void EdtValorExit();
 
     const zv::cadprodutos::ConfiguracaoTelaProduto& configuracao() const { return m_config; }
 
-    // --- Price page "Composição de Preço" (CdProdutoPreco.cpp) ---
-    // The margin-driven recompute of both price columns.
-    virtual void RecalculaComposicao();
-    // The retail column worked back from the typed sale price.
-    virtual void CalculaMargemPelaVenda();
-    virtual void CalculaCustoAquisicao();
-    virtual void CalculaIcmsVenda();
-    virtual void CalculaIpiVenda();
-    virtual void AplicaDescontoFederal();
-    // Which substitution MVA field the ICMS situation shows.
-    virtual void configurarCamposMVA();
-    virtual void CarregaHistoricoPrecos();
-    virtual void CalculaCreditoIcms();
-    // Checks the retail price in use against the acquisition cost, the final cost and the
-    // suggested price; warns once at most.
-    virtual void VerificaPrecoVenda();
-    // The wholesale column worked back from a typed pending wholesale price.
-    virtual void AplicaPrecoAtacadoNovo();
-    // Name of the person with that code (empty when there is none).
-    QString NomePessoaAlteracao(int pessoa);
-    // Exits of the page's fields.
-    void EdtMarkupExit();
-    void EdtMarkup_AExit();
-    void EdtMargemExit();
-    void EdtMargem_AExit();
-    void edtValorNovoExit();
-    void edtVlAtacadoNovoExit();
-    void EdtVlatacadoExit();
-    void EdtIcmsExit();
-    void EdtIpiExit();
-    void EdtFreteExit();
-    void EdtOutrosImpostosExit();
-    void EdtCustoFixoExit();
-    void EdtCustoMedioExit();
-    void EdtVlCustoAvulsoExit();
-    void EdtRedIcmCompExit();
-    void EdtMVASTExit();
-    void EdtMVASTRETExit();
-    void CbxTributacaoExit();
-    void CbxSTExit();
-    void CkbMVASTClick();
-    // The page's heading: the product's code and description from the General page.
-    void TabSheetComposicaoPrecoEnter();
-    // The page's values as its controls show them, and back; the rules' settings and screen state.
-    zv::cadprodutos::ValoresPreco valoresPreco() const;
-    void gravaValoresPreco(const zv::cadprodutos::ValoresPreco& v);
-    zv::cadprodutos::ContextoPreco contextoPreco() const;
-    // Copies the page in, runs the rule, copies it out; shows the supplier field when the rule
-    // found no supplier's state.
-    void executaComposicao(const std::function<void(zv::cadprodutos::ComposicaoPreco&)>& regra);
     // Set while the screen moves to the supplier field: the price fields it leaves run no exit.
     bool semSaidasPreco = false;
-    // Price page controls: the sign of the ICMS credit ("( - )" or "(=)"), the substitution ICMS,
-    // the PIS+COFINS credit, the IPI rate of the sale; the captions of the two MVA edits of the
-    // tax page ("MVA" and "MVA%" with its icon).
-    QLabel *Label28 = nullptr, *LblIcms_Sub = nullptr, *lblCredPisCofins = nullptr, *lblpIpi = nullptr,
-           *lblMVAST = nullptr, *lblMVA = nullptr, *Image2 = nullptr;
 
-    // --- Tax page "Info. Tributárias de Venda" (CdProdutoTributos.cpp) ---
-    virtual void CbxTributacaoChange();
-    // Switches the screen between product and service by the rate code's kind.
-    virtual void AlternaProdutoServico();
-    virtual void CbxSTChange();
-    virtual void CbxTributacaoIPIChange();
-    virtual void CbxSitIPIChange();
-    // Exits of the tax page's edits (and of the substitution rate of the price page).
-    void Edt_IcmsSubExit();
-    void EdtMercosulExit();
-    void edtPrecoMaxConsumidorExit();
-    void EdtAnvisaExit();
-    // "*" in EdtMercosul: the classification dialog of a service or of goods, then the NCM look-up.
-    void EdtMercosulKeyPress();
-    void TabSheetInfoTributariaEnter();
-    // "Visualizar impostos federais": the federal-tax detail of the shown prices.
-    void btnImpFederaisClick();
-    // The IPI situation's description.
-    QLineEdit* EdtStIPI = nullptr;
 
 protected:
-    // Opens the classification look-up of a service (true) or of goods (false) and writes the picked
-    // row into edtcdclass and EdtMercosul (for goods also the PIS/COFINS rates and situation).
-    // Giving up keeps the classification the product had.
-    virtual void AbreClassificacao(bool servico);
 
     // --- Saving: the checks before the writes (CdProdutoSalvar.cpp) ---
     void BtnMdSalvarClick() override;
@@ -259,36 +210,11 @@ protected:
 public:
     // Wires the handlers below to their controls; called once by ligaSinais().
     void ligaSinaisCampos();
-    // The supplier and maker name boxes changed by the user: the code (and the supplier's state)
-    // of the supplier with that name; an empty name clears them.
-    void CbxFornecedorChange();
-    void CbxFabricanteChange();
-    // Characters the description and the invoice name never take.
-    static bool CaracterProibido(QChar tecla);
-    void EdtDescricaoExit();
-    void EdtNotaFiscalExit();
-    // Warns about a 7-character barcode that is not a scale code and checks any other as a GTIN.
-    void EdtCodFabricaExit();
-    void EdtPesoExit();
-    void EdtPesoBrutoExit();
-    void EdtQtdMaximaExit();
-    // Leaving the group or subgroup code looks it up as Enter does.
-    void EdtCdGrupoExit();
-    void EdtcdSubGrupoExit();
     // "Pedido" of the pop-up menu: shows or hides the order quantity when the store hides it.
     void aaaa1Click();
     // While the details memo has the focus Enter makes a new line.
     void Memo1Enter();
     void Memo1Exit();
-    // The product picture: upload, removal, a picked file and the delayed load of the list's product.
-    void BtnFotosClick();
-    void BtnExFotosClick();
-    void CarregarCanClose(const QString& arquivo);
-    void TimerLoadImagemTimer();
-    // The workstation's name as the picture file names take it (at most 16 characters).
-    static QString NomeComputador();
-    // Empties the picture and its path (no permission check).
-    void limpaFoto();
     void Listarentradasdoproduto1Click();
     void Resetaaordermdascolunas1Click();
     void BtnIteLoteClick();
@@ -301,9 +227,6 @@ public:
     void Help1Click() override;
     // Key and focus events of the fields above (their event filter).
     bool eventoCampo(QObject* alvo, QEvent* e);
-    // SPED page: the purchase factor, packaging, reference, group and subgroup of the factor group.
-    QLineEdit *EdtEmbalagem2 = nullptr, *EdtReferencia2 = nullptr, *EdtGrupo = nullptr, *EdtSubGrupo = nullptr,
-              *EdtFatorCompra = nullptr;
 
 protected:
     // Set while the memo holds the Enter-as-Tab hook suspended.
@@ -367,143 +290,9 @@ protected:
     // Fiscal details: the CFOP look-up's caller (the CFOP edit it fills).
     QObject* m_chamadorCfop = nullptr;
 
-    // --- Formula page (CdProdutoFormula.cpp) ---
-    // The page's controls (called by montaFormulaIngredientes) and its signals (by ligaSinais).
-    void montaPaginaFormula();
-    void ligaSinaisFormula();
-    // A new composition type chosen by the user; "Produto Simples" may drop the rows.
-    void cbxTipoComposicaoChange();
-    // Enter in the component code, and leaving it: an active product other than this one fills
-    // the component's name and unit; any other code empties the code and the name.
-    void ConfereComponente();
-    // "*" in the component code or the look-up button: the generic product look-up.
-    void BtnPesquisaProdutoClick();
-    // Enter in the quantity: the component joins the grid (nothing is stored yet).
-    void IncluiComponente();
-    // A mouse release over the grid toggles "Qtd Fixa?" of the current row.
-    void SgFormulacaoMouseUp();
-    // Double click on the grid: removes the current row after a question.
-    void SgIngredientes();
-    // "Salvar Componentes": the grid replaces the stored formula (tag 19 "A").
-    void BtSalvarClick();
-    // "Imp. Componentes": the formula report with the simulated run.
-    void BBtnImpFormulaClick();
-    void edtQtdFabricadaExit();
-    void edtQtdRendimentoExit();
-    // The possible stock of the stored formula, shown in LblTotal.
-    void MostraEstoquePossivel();
-    // Titles and column count of the grid for the chosen composition type.
-    void TitulosFormula();
-    QComboBox* CbdescFormula = nullptr;
-    QLineEdit *edtUnidadeF = nullptr, *EdtQtdFormula = nullptr;
-    QLabel *LblTotal = nullptr, *lblEstoquePossivel = nullptr;
-    QPushButton *BtSalvar = nullptr, *BBtnImpFormula = nullptr, *BtnPesquisaProduto = nullptr;
-    QGroupBox* GrpSimulacao = nullptr;
-
-    // --- Ingredients page (CdProdutoIngredientes.cpp) ---
 public:
-    // Builds the page's selection controls and wires the page (once, from ligaSinais).
-    void ligaSinaisIngredientes();
-    // The ingredient groups into cbxGrupoIngrediente ("name | code", by code), at the screen's set-up.
-    void MontarGrupoIngrediente();
-    // The view switch: the list becomes the groups of its ingredients or every ingredient of its groups.
-    void rgSelecaoIngredientesClick();
-    // "*" searches an ingredient; Enter ('\r') adds the code typed or found to the list.
-    void EdtCdIngredienteKeyPress(QChar tecla);
-    void btnAddGrupoIngredienteClick();
-    // Asks, then removes the current row of the list.
-    void SgIngredienteProdutoDblClick();
-    // Replaces the product's ingredient links with the list (change right of tag 19).
-    void BtnSalvarIngredientesClick();
-    // The codes in column 0 of the list's rows in use, in row order.
-    QList<int> codigosIngredientes() const;
-    TGrupoOpcoes* rgSelecaoIngredientes = nullptr;
-    QLabel *Label130 = nullptr, *Label131 = nullptr;
-    QLineEdit *EdtCdIngrediente = nullptr, *CbxIngrediente = nullptr;
-    QComboBox* cbxGrupoIngrediente = nullptr;
-    QPushButton *btnAddGrupoIngrediente = nullptr, *BtnSalvarIngredientes = nullptr;
-
-private:
-    void montaSelecaoIngredientes();
-    void mostraVisaoIngredientes(bool porGrupo);
-
-    // --- Print page and print dispatch (CdProdutoImpressao.cpp) ---
-public:
-    // The page's choices as the reports read them.
-    zv::cadprodutos::OpcoesImpressao opcoesImpressao() const;
-    // Writes the rows of a report query to a new .xlsx workbook, sheet "Inventario", and opens it
-    // with the desktop; `layoutContabil` picks which column positions are quantities and prices.
-    void ExportaConsultaExcel(zv::db::Consulta& consulta, bool layoutContabil);
-    // The print button: tag 19 "I", then the list print, the product details of the data page or the
-    // report chosen on the print page; the button is enabled again afterwards.
+    // The print button: the print page's dispatch.
     void BtnMdImprimirClick() override;
-    // The report chosen: which options it offers; the filter value is cleared.
-    void RGPTipoClick();
-    // The filter chosen: its caption and the list of its values ("name | code", "(TODOS)" last
-    // and selected).
-    void RGPImprimirClick();
-    // The filter value chosen: its code into EdtCdFAb (cleared for "(TODOS)").
-    void CBGrupo1Change();
-    // The accounting layout: the page-2 start and the printed date only while it is ticked.
-    void CkbLayoutClick();
-    // The percentage rewritten with two decimals; empty reads 0.
-    void EdtAumentoExit();
-    TGrupoOpcoes *RGPImprimir = nullptr, *RgOrdenar = nullptr, *RgAtacadoVarejo = nullptr;
-    QLabel *Label15 = nullptr, *LblDtImpressa = nullptr, *LblAumento = nullptr, *LblTpItem2 = nullptr;
-    QComboBox *CBGrupo1 = nullptr, *CBxTpItem2 = nullptr;
-    QLineEdit *EdtCdFAb = nullptr, *EdtAumento = nullptr;
-    QCheckBox *CkbPreco = nullptr, *CkbServicos = nullptr, *CkbIAtivos = nullptr, *CkbFornecedor = nullptr,
-              *CkbComplemento = nullptr, *CkbPeso = nullptr, *ckbVarejoDifAtacado = nullptr, *CBXEstoque = nullptr,
-              *CBXEstoquePositivo = nullptr, *CheckBox1 = nullptr, *CkbExcel = nullptr, *CkbLayout = nullptr,
-              *CkbPagina = nullptr, *ckbImprimirItens = nullptr, *CbxTabelaPrecoExcel = nullptr;
-    QProgressBar* pbInventarioExcel = nullptr;
-
-    // --- Product reports (CdProdutoRelatorios.cpp) ---
-    void ImprimeTabelaPreco();
-    void ImprimeValidade();
-    // `legenda`: "Produtos Compostos" or "Produtos Fabricados".
-    void ImprimeProdutosCompostos(const QString& legenda);
-    void ImprimeListaProdutos();
-
-    // --- Inventory reports (CdProdutoInventario.cpp) ---
-    void ImprimeInventario();
-    // The same with the page's choices given: the accounting layout or the inventory list, to the
-    // preview or, with the spreadsheet option, to ExportaConsultaExcel.
-    void ImprimeInventario(const zv::cadprodutos::OpcoesImpressao& opcoes);
-
-    // --- Bulk cost and markup actions, cost view (CdProdutoMassa.cpp) ---
-    // Builds the hidden buttons of the bulk actions and wires them and the pop-up menu's items;
-    // called once by ligaSinais().
-    void ligaSinaisMassa();
-    // "Recalcular markup e margens": right 19 "A" and the maintenance password, then BitBtn2.
-    void GravaTrasf1Click();
-    // Zero prices corrected (stops on a failure), then the costs, margins and markups of every
-    // product of the list stored as the price page works them out, in one transaction.
-    void BitBtn2Click();
-    // "Colar MVA ..." (auto parts only): right 19 "A" and the maintenance password, then BitBtn1.
-    void ColarMVAdocadastrodeestadossomentepAutopeas1Click();
-    // The MVA of each product's supplier state into its retained MVA, over every product.
-    void BitBtn1Click();
-    // "Consulta Custo do Produto...": the cost view of the shown product, modal, with this screen
-    // minimised while it is open.
-    void CustodeMercadorias1Click();
-    // The hidden buttons of the two bulk actions ("&Markup").
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
-private:
-    // Puts every product of a list statement in the list grid, without loading one: the screen's
-    // filters (`comFiltros`) or none, up to `limite` rows.
-    void listaParaMassa(bool comFiltros, int limite);
-    // Shows each product of the list in turn (CarregarCampos) and runs `porProduto` with its code,
-    // with a progress dialog; false when the list is empty.
-    bool percorreLista(const QString& titulo, const std::function<void(int codigo)>& porProduto);
-    // percorreLista in one transaction, answering how many products ran. On an error nothing is
-    // written: the error is logged under `rotina`, `cancelado` recorded in the event log,
-    // "Inclusão cancelada" shown and the edit cancelled; answers nothing.
-    std::optional<int> percorreEmTransacao(const QString& rotina, const QString& titulo, const QString& cancelado,
-                                           const std::function<void(int codigo)>& porProduto);
-    // Event-log row of a bulk action run or refused, with the logged-in user.
-    void registraMassa(const QString& evento, bool recusa);
-public:
 
     // --- Customer types and branches of the product (CdProdutoTipoCliente.cpp) ---
     // Wires the customer-type and branch buttons (once, from ligaSinais).
@@ -517,7 +306,6 @@ public:
     void spdbtnSyncProdutoFilialClick();
     // The customer types linked to the shown product, as stored (loaded with the product).
     std::optional<QList<TDOMTipoCliente>> tiposClienteProduto;
-    QPushButton* SpdBProdutoTipCli = nullptr;
 
 public:
 
@@ -550,6 +338,19 @@ public:
     QWidget* TbSheetMdEspecificacao;
     QWidget* TabSheFormula;
     QWidget* TbSheetIngredientes;
+    // The inner pages (each the widget of its tab), created once with the screen.
+    zv::cadprodutos::PaginaGeral* pgGeral = nullptr;
+    zv::cadprodutos::PaginaTributos* pgTributos = nullptr;
+    zv::cadprodutos::PaginaPreco* pgPreco = nullptr;
+    zv::cadprodutos::PaginaSped* pgSped = nullptr;
+    // The pages with their own class, in tab order.
+    zv::cadprodutos::PaginaEspecificacao* pgEspecificacao = nullptr;
+    zv::cadprodutos::PaginaFormula* pgFormula = nullptr;
+    zv::cadprodutos::PaginaIngredientes* pgIngredientes = nullptr;
+    // The print page (on the base form's report page) and the bulk actions of the pop-up menu.
+    zv::cadprodutos::PaginaImpressao* pgImpressao = nullptr;
+    zv::cadprodutos::AcoesMassaProduto* massa = nullptr;
+    const QList<zv::cadprodutos::PaginaProduto*>& paginas() const { return m_paginas; }
     QMenu* menuProduto;
     QAction* aaaa1;
     QAction* CustodeMercadorias1;
@@ -559,71 +360,6 @@ public:
     QAction* Listarentradasdoproduto1;
     QAction* Resetaaordermdascolunas1;
 
-    // Geral.
-    QLineEdit *EdtCodProd, *EdtDescricao, *EdtNotaFiscal, *EdtCodFabrica, *EdtcEAN, *EdtReferencia, *EdtCodigoDic,
-        *EdtPrateleira, *EdtEmbalagem, *EdtCodPedidoOnline, *edtCdNutricionalBalanca, *CbxCdFornecedor, *CbxFornecedor,
-        *Edt_Uf_Forneced, *EdtCdFabricante, *EdtCdGrupo, *CbGrupo, *EdtcdSubGrupo, *CmbSubGrupo, *EdtQtdMinima,
-        *EdtQtdMaxima, *EdtQtdReal, *EdtQtdContabil, *EdtPeso, *EdtPesoBruto, *EdtFatorAtacarejo, *edtdsCaminho;
-    QComboBox *EdtUnd, *CbxFabricante, *CBxTpItem, *CBxIndicProducao;
-    QCheckBox *CkbAtivosD, *chkBxLotes, *CbxExcluirProdutoFidelidade, *chkbxVenderApp;
-    QDateEdit *DtCompra;
-    QPushButton *BtnFornecedor, *BtnFabricante, *BtnGrupo, *BtnSubGrupo, *BtnIteLote, *BtnFotos, *BtnExFotos,
-        *spdbtnSyncProdutoFilial;
-    QLabel *LblQtdREal, *LblQtdContabil, *Image1, *lblLoadingImage;
-    QTimer* TimerLoadImagem;
-
-    // Info. Tributárias de Venda.
-    QLineEdit *edtcdclass, *EdtMercosul, *edtCest, *EditRegimeTributario, *Edit8, *Edit9, *Edit10, *Edit11,
-        *edtAliqCredPisCofins, *EditDescricaoCST, *EdtValorImposto, *EdtReducao, *EdtMVAST, *EdtMVASTRET, *EdtCFOPD,
-        *EdtCFOPF, *edtCFOPentradaD, *edtCFOPentradaF, *edtCdControleFCI, *EdtValorIPI, *edtPrecoMaxConsumidor,
-        *Edit1, *Edit2;
-    QComboBox *CbxTributacao, *CbxST, *CbxTributacaoIPI, *CbxSitIPI, *CbxReferenciaST, *CbxTpProduto;
-    QCheckBox *CkbMVAST, *ckbFundoCombatePobreza;
-    QPushButton* BtnNCM;
-    QTabWidget* PgCtrolTributacao;
-    QLabel *Label13, *Label38, *Label39;
-
-    // Composição de Preço.
-    QLineEdit *EdtValCompra, *EdtIpi, *EdtIcms, *Edt_IcmsSub, *EdtFrete, *EdtCustoFixo, *EdtCustoMedio,
-        *EdtOutrosImpostos, *EdtValor, *edtValorNovo, *EdtVlatacado, *edtVlAtacadoNovo, *EdtMargem, *EdtMargem_A,
-        *EdtMarkup, *EdtMarkup_A, *EdtMargemT, *edtPromocaoVarejo, *edtPromocaoAtacado, *EdtRedIcmComp,
-        *EdtVlCustoAvulso, *EditRegimeTributario2, *Edit3, *Edit4;
-    QLabel *LblAquisicao, *LblIcmsFrete, *LblIcms, *LblIpi, *LblCompraIpi, *LblFrete, *LblIcmsC01, *LblIcmsC02,
-        *LblIcmsC02_A, *LblOutrosImpostos, *LblOutrosImpostos_A, *LblCustoFixo, *LblCustoFixo_A, *LblCustoFinal,
-        *LblCustoFinal_A, *lblvIpiVarejo, *lblvIpiAtacado, *LblMargem, *LblMargem_A, *LblPrecoSugerido,
-        *LblPrecoSugerido_A, *LblPrecoSugeridoT, *lblAliqDebPisCofins, *lblDebPisCofins, *lblDebPisCofins_A,
-        *lblAliqDebIrCsll, *lblDebIrCsll, *lblDebIrCsll_A;
-    QLabel *Label1, *Label4, *Label7, *Label16, *Label33, *Label34, *Label36, *Label37, *Label40, *Label41, *Label46,
-        *Label55, *Label71, *Label72, *Label90, *Label91, *Label110, *Label111, *Label112, *Label113;
-    QFrame *shpPrecoAlterado1, *shpPrecoAlterado2;
-    QPushButton* btnImpFederais;
-
-    // SPED.
-    QGroupBox *GBFator, *grpReducao;
-    QLineEdit *EdtFatorVenda, *EdtMultiplicador, *EdtPVFator, *edtDistRed, *edtCSTfora, *edtDescCST, *Edit14, *Edit15;
-
-    // Especificações.
-    QTableWidget* SgCodigos;
-    QPlainTextEdit* Memo1;
-    QDateEdit* DtCadastro;
-    QLineEdit *edtGeap, *edtSUS, *edtUnimed, *edtSimpro, *edtSaoLucas, *EdtCodigoMS, *EdtAnvisa, *edtANP,
-        *edtDiasValidade, *EdtPedidoEspecifc, *EdtEstoqueEspecifc;
-    QCheckBox *chkAnvisa, *cbxPesoVariado;
-    TGrupoOpcoes* RgImpressoraComanda;
-    QLabel *LblProduto, *LblRefer, *LblCdBarras, *LblUnd, *LblForn, *LblFab, *LblCod, *LblAlterou, *lbGeap, *lbSus,
-        *lbUnimed, *LblUnidade, *lbSimpro, *lbSaoLucas, *lblCodigoMS, *Label96;
-
-    // Composição de produtos and Ingredientes.
-    QLineEdit *EdtCodigo, *EdtFormula, *EdtCdCodigo, *edtQtdFabricada, *edtQtdRendimento, *EdtCodigoProduto,
-        *EdtDescricaoProduto;
-    QComboBox* cbxTipoComposicao;
-    QTableWidget *SgFormulacao, *SgIngredienteProduto;
-
-    // Print page.
-    TGrupoOpcoes* RGPTipo;
-    QGroupBox* GroupBox8;
-    QDateEdit *Data1, *Data2, *DtInventario;
-    QLabel* A;
 
 protected:
     void FormCreate() override;
@@ -649,8 +385,6 @@ protected:
     virtual void verificaCodigoFCI();
     // Fills the price-change record from the stored prices (CdProdutoAlteracoes.cpp).
     virtual void preencherProdutoAlterado();
-    // The formula page shown (CdProdutoFormula.cpp).
-    virtual void TabSheFormulaEnter();
     // Item type "07" (consumption material): the price fields that do not apply, opened again or
     // closed (CdProdutoFiscal.cpp).
     virtual void ExibiCamposConsumo();
@@ -669,27 +403,12 @@ protected:
 
 private:
     void montaTela();
-    void montaGeral();
-    void montaTributacao();
-    void montaPreco();
-    void montaSped();
-    void montaEspecificacao();
-    void montaFormulaIngredientes();
-    void montaImpressao();
     void ligaSinais();
-    // Signals and exits of the price page and of the tax page; the exit routers answer true when
-    // the control left is theirs.
-    void ligaSinaisPreco();
-    bool saidaPreco(QObject* alvo);
-    void ligaSinaisTributos();
-    bool saidaTributos(QObject* alvo);
     void preparaConfiguracao();
     void preencheListas();
     void avisaPreRequisitos();
     void dadosTributarios();
-    void calculaPrecos();
     void leCodigosAdicionais(int produto);
-    void leIngredientes(int produto);
     QWidget* focoDaPagina(bool abrindo) const;
     void voltaParaGeral();
 
@@ -698,6 +417,7 @@ private:
     bool temLinhaLista() const;
 
     zv::cadprodutos::ConfiguracaoTelaProduto m_config;
+    QList<zv::cadprodutos::PaginaProduto*> m_paginas;
     QHash<QString, QString> m_descricaoST; // ICMS situation code -> description
     bool m_mudandoPagina = false;
     bool m_semRecarga = false;

@@ -1,6 +1,7 @@
 // The change records of a product: the price-change record and the fiscal description history.
 #include "products/tela/CdProduto.h"
 #include "products/tela/AlteracoesProduto.h"
+#include "products/tela/ConsultasPaginas.h"
 #include "products/tela/RegistroProduto.h"
 
 #include "frame/session/EstadoLogin.h"
@@ -26,12 +27,9 @@ void TFrmCdProduto::preencherProdutoAlterado()
 
     // The stored prices, each rounded to four decimals (ties to even); a product not stored yet
     // has none.
-    zv::db::Consulta q(db(), QStringLiteral("SELECT vlCompra, vlPreco, vlAtacado FROM Produto WHERE cdProduto = :produto"));
-    q.param(QStringLiteral("produto"), codigo);
-    q.executa();
-    const bool achou = q.proxima();
+    const auto gravados = zv::cadprodutos::precosGravados(db(), codigo);
     const auto antigo = [&](int coluna) {
-        return achou ? zv::Currency::paraQuatroCasas(q.valor(coluna).toDouble()) : zv::Currency();
+        return gravados ? zv::Currency::paraQuatroCasas((*gravados)[coluna]) : zv::Currency();
     };
     a.setprecoCompraAntigo(antigo(0));
     a.setprecoVarejoAntigo(antigo(1));

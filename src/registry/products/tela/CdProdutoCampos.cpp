@@ -4,6 +4,10 @@
 // list's title click, the screens opened for one product and the SPED page's header and factor
 // fields.
 #include "products/tela/CdProduto.h"
+#include "products/tela/ConsultasPaginas.h"
+#include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/PaginaGeral.h"
+#include "products/tela/paginas/PaginaPreco.h"
 #include "products/comum/AberturaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 #include "products/comum/NumeroTela.h"
@@ -52,8 +56,6 @@ using zv::cadprodutos::numero;
 
 namespace {
 
-const QString SemImagem = QStringLiteral("Imagem não inserida");
-const QString CarregandoImagem = QStringLiteral("Carregando imagem...");
 // Longest additional code the grid takes.
 constexpr int TamanhoCodigoAdicional = 20;
 
@@ -90,32 +92,7 @@ QChar caractere(const QKeyEvent* k)
     return t.at(0);
 }
 
-// Exit of a number edit: an empty text (or a single blank, when `branco`) reads "0,000"; the value
-// is written with 3 decimals. A text that is not a number is refused as the conversion refuses it.
-void saiNumero(QLineEdit* e, bool branco)
-{
-    const QString t = e->text();
-    if (t.isEmpty() || (branco && t == QLatin1String(" "))) {
-        e->setText(QStringLiteral("0,000"));
-        return;
-    }
-    bool ok = false;
-    const double v = numero(t, &ok);
-    if (!ok)
-        throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(t));
-    e->setText(zv::formataNumero(v, 3, false));
-}
 
-// The picture fitted into its frame, proportions kept.
-void ajustaFoto(QLabel* imagem)
-{
-    const QPixmap foto = imagem->pixmap();
-    if (foto.isNull())
-        return;
-    const QSize caixa = imagem->contentsRect().size() - QSize(4, 4);
-    if (foto.width() > caixa.width() || foto.height() > caixa.height())
-        imagem->setPixmap(foto.scaled(caixa, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
 
 void fundo(QLineEdit* e, QPalette::ColorRole papel)
 {
@@ -198,13 +175,13 @@ void TFrmCdProduto::ligaSinaisCampos()
     if (QLineEdit* e = CbxFabricante->lineEdit())
         e->installEventFilter(filtro);
 
-    connect(CbxFornecedor, &QLineEdit::textEdited, this, zv::guardado(this, [this] { CbxFornecedorChange(); }));
-    connect(CbxFabricante, &QComboBox::activated, this, zv::guardado(this, [this] { CbxFabricanteChange(); }));
+    connect(CbxFornecedor, &QLineEdit::textEdited, this, zv::guardado(this, [this] { pgGeral->CbxFornecedorChange(); }));
+    connect(CbxFabricante, &QComboBox::activated, this, zv::guardado(this, [this] { pgGeral->CbxFabricanteChange(); }));
     connect(chkAnvisa, &QCheckBox::clicked, this, zv::guardado(this, [this] { chkAnvisaClick(); }));
-    connect(BtnFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnFotosClick(); }));
-    connect(BtnExFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExFotosClick(); }));
+    connect(BtnFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnFotosClick(); }));
+    connect(BtnExFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnExFotosClick(); }));
     connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnIteLoteClick(); }));
-    connect(TimerLoadImagem, &QTimer::timeout, this, zv::guardado(this, [this] { TimerLoadImagemTimer(); }));
+    connect(TimerLoadImagem, &QTimer::timeout, this, zv::guardado(this, [this] { pgGeral->TimerLoadImagemTimer(); }));
 
     // "Pedido" works from the keyboard too, with the pop-up menu closed.
     aaaa1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
@@ -235,7 +212,7 @@ bool TFrmCdProduto::eventoCampo(QObject* alvo, QEvent* e)
         if (c.isNull())
             return false;
         if (alvo == EdtDescricao || alvo == EdtNotaFiscal)
-            return CaracterProibido(c);
+            return zv::cadprodutos::PaginaGeral::CaracterProibido(c);
         if (alvo == edtCdControleFCI)
             return (c >= u'G' && c <= u'Z') || (c >= u'g' && c <= u'z');
         if (alvo == CbxFornecedor || alvo == CbxFabricante || alvo == CbxFabricante->lineEdit() || alvo == CbGrupo
@@ -273,23 +250,23 @@ bool TFrmCdProduto::eventoCampo(QObject* alvo, QEvent* e)
         auto* campo = qobject_cast<QLineEdit*>(alvo);
         if (!campo || campo->isReadOnly())
             return false;
-        const auto sai = [&](void (TFrmCdProduto::*h)()) { zv::protege(this, [&] { (this->*h)(); }); };
+        const auto sai = [&](void (zv::cadprodutos::PaginaGeral::*h)()) { zv::protege(this, [&] { (pgGeral->*h)(); }); };
         if (alvo == EdtDescricao)
-            sai(&TFrmCdProduto::EdtDescricaoExit);
+            sai(&zv::cadprodutos::PaginaGeral::EdtDescricaoExit);
         else if (alvo == EdtNotaFiscal)
-            sai(&TFrmCdProduto::EdtNotaFiscalExit);
+            sai(&zv::cadprodutos::PaginaGeral::EdtNotaFiscalExit);
         else if (alvo == EdtCodFabrica)
-            sai(&TFrmCdProduto::EdtCodFabricaExit);
+            sai(&zv::cadprodutos::PaginaGeral::EdtCodFabricaExit);
         else if (alvo == EdtPeso)
-            sai(&TFrmCdProduto::EdtPesoExit);
+            sai(&zv::cadprodutos::PaginaGeral::EdtPesoExit);
         else if (alvo == EdtPesoBruto)
-            sai(&TFrmCdProduto::EdtPesoBrutoExit);
+            sai(&zv::cadprodutos::PaginaGeral::EdtPesoBrutoExit);
         else if (alvo == EdtQtdMaxima)
-            sai(&TFrmCdProduto::EdtQtdMaximaExit);
+            sai(&zv::cadprodutos::PaginaGeral::EdtQtdMaximaExit);
         else if (alvo == EdtCdGrupo)
-            sai(&TFrmCdProduto::EdtCdGrupoExit);
+            sai(&zv::cadprodutos::PaginaGeral::EdtCdGrupoExit);
         else if (alvo == EdtcdSubGrupo)
-            sai(&TFrmCdProduto::EdtcdSubGrupoExit);
+            sai(&zv::cadprodutos::PaginaGeral::EdtcdSubGrupoExit);
         else if (alvo == edtCdControleFCI)
             zv::protege(this, [&] { edtCdControleFCIExit(); });
         return false;
@@ -301,108 +278,19 @@ bool TFrmCdProduto::eventoCampo(QObject* alvo, QEvent* e)
 
 // --- Supplier and maker ---
 
-void TFrmCdProduto::CbxFornecedorChange()
-{
-    const QString nome = CbxFornecedor->text();
-    bool achou = false;
-    if (!nome.isEmpty()) {
-        // Two suppliers may share a name: the one already chosen stays.
-        zv::db::Consulta q(db(), QStringLiteral("SELECT P.cdPessoa, E.dsUF FROM Pessoa P INNER JOIN Fornecedor F ON "
-                                                "P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
-                                                "WHERE P.Ser = 'F' AND P.nmPessoa = :nome ORDER BY CASE WHEN P.cdPessoa "
-                                                "= :atual THEN 0 ELSE 1 END, P.cdPessoa LIMIT 1"));
-        q.param(QStringLiteral("nome"), nome).param(QStringLiteral("atual"), CbxCdFornecedor->text().toInt());
-        q.executa();
-        if ((achou = q.proxima())) {
-            CbxCdFornecedor->setText(q.valor(0).toString());
-            Edt_Uf_Forneced->setText(q.valor(1).toString());
-        }
-    }
-    if (!achou) {
-        Edt_Uf_Forneced->clear();
-        CbxCdFornecedor->clear();
-    }
-    if (!nome.isEmpty())
-        configurarCamposMVA();
-}
 
-void TFrmCdProduto::CbxFabricanteChange()
-{
-    const QString nome = CbxFabricante->currentIndex() < 0 ? QString() : CbxFabricante->currentText();
-    if (!nome.isEmpty()) {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = "
-                                                "F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S' AND P.nmPessoa = :nome "
-                                                "ORDER BY CASE WHEN P.cdPessoa = :atual THEN 0 ELSE 1 END, P.cdPessoa "
-                                                "LIMIT 1"));
-        q.param(QStringLiteral("nome"), nome).param(QStringLiteral("atual"), EdtCdFabricante->text().toInt());
-        q.executa();
-        if (q.proxima()) {
-            EdtCdFabricante->setText(q.valor(0).toString());
-            return;
-        }
-    }
-    EdtCdFabricante->clear();
-}
 
 // --- Description and invoice name ---
 
-bool TFrmCdProduto::CaracterProibido(QChar tecla)
-{
-    static const QString proibidos = QStringLiteral("|ªº°§?¬¢£³²¹");
-    return !tecla.isNull() && proibidos.contains(tecla);
-}
 
-void TFrmCdProduto::EdtDescricaoExit()
-{
-    EdtDescricao->setText(EdtDescricao->text().trimmed());
-    if (EdtNotaFiscal->text().isEmpty())
-        EdtNotaFiscal->setText(EdtDescricao->text().left(50));
-}
 
-void TFrmCdProduto::EdtNotaFiscalExit()
-{
-    if (EdtNotaFiscal->text().isEmpty())
-        EdtNotaFiscal->setText(EdtDescricao->text().left(50));
-    EdtNotaFiscal->setText(EdtNotaFiscal->text().trimmed());
-}
 
 // --- Barcode, weights and quantities ---
 
-void TFrmCdProduto::EdtCodFabricaExit()
-{
-    const zv::SemEnterParaTab semEnter;
-    const QString codigo = EdtCodFabrica->text().trimmed();
-    if (codigo.isEmpty())
-        return;
-    if (codigo.size() == 7) {
-        // Scale codes have 7 characters and begin with 2; they carry no GTIN check digit.
-        if (!codigo.startsWith(QLatin1Char('2')))
-            zv::mensagens().avisa(QStringLiteral("O código de barras com 7 caracteres no caso de código de balança, tem "
-                                                 "que começar com o número 2 (dois)!"));
-        return;
-    }
-    ValidadorDocumento validador;
-    ValidaDocumento(validador, ValidadorDocumento::GTIN, codigo);
-}
 
-void TFrmCdProduto::EdtPesoExit() { saiNumero(EdtPeso, false); }
-void TFrmCdProduto::EdtPesoBrutoExit() { saiNumero(EdtPesoBruto, false); }
-void TFrmCdProduto::EdtQtdMaximaExit() { saiNumero(EdtQtdMaxima, true); }
-void TFrmCdProduto::EdtQtdMinimaExit() { saiNumero(EdtQtdMinima, true); }
-void TFrmCdProduto::EdtQtdRealExit() { saiNumero(EdtQtdReal, true); }
-void TFrmCdProduto::EdtQtdContabilExit() { saiNumero(EdtQtdContabil, true); }
 
 // --- Group and subgroup ---
 
-void TFrmCdProduto::EdtCdGrupoExit() { EdtCdGrupoEnter(); }
-void TFrmCdProduto::EdtcdSubGrupoExit()
-{
-    // Going to the empty group field (as the subgroup's own "type the group" does): no second call
-    // for the group.
-    if (QApplication::focusWidget() == EdtCdGrupo && EdtCdGrupo->text().trimmed().isEmpty())
-        return;
-    EdtcdSubGrupoEnter();
-}
 
 // --- "Pedido" and the details memo ---
 
@@ -450,84 +338,11 @@ void TFrmCdProduto::Memo1Exit()
 
 // --- The picture ---
 
-QString TFrmCdProduto::NomeComputador() { return ::NomeComputador().left(16); }
 
-void TFrmCdProduto::BtnFotosClick()
-{
-    if (VerificaPermissao(QStringLiteral("862"), QStringLiteral("V")) == QLatin1String("N"))
-        return;
-    const TEstadoLogin& s = EstadoLogin();
-    QString link;
-    EnviaImagemFTP(s.dsCGC, NomeComputador() + QLatin1Char('_') + s.nmUsuario + QLatin1Char('_'), link);
-    if (link.isEmpty())
-        return;
-    edtdsCaminho->setText(link);
-    if (CarregaImagemLink(Image1, link)) {
-        ajustaFoto(Image1);
-        lblLoadingImage->hide();
-    }
-}
 
-void TFrmCdProduto::limpaFoto()
-{
-    edtdsCaminho->clear();
-    Image1->clear();
-    lblLoadingImage->setText(SemImagem);
-    lblLoadingImage->show();
-}
 
-void TFrmCdProduto::BtnExFotosClick()
-{
-    if (VerificaPermissao(QStringLiteral("862"), QStringLiteral("V")) == QLatin1String("N"))
-        return;
-    limpaFoto();
-}
 
-void TFrmCdProduto::CarregarCanClose(const QString& arquivo)
-{
-    if (arquivo.isEmpty())
-        return;
-    caminho = arquivo;
-    QPixmap foto;
-    if (!foto.load(arquivo))
-        throw zv::Erro(QStringLiteral("Não foi possível abrir a imagem \"%1\".").arg(arquivo));
-    Image1->setPixmap(foto);
-    ajustaFoto(Image1);
-}
 
-void TFrmCdProduto::TimerLoadImagemTimer()
-{
-    TimerLoadImagem->stop();
-    if (!temLinhaLista())
-        return;
-    try {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT dsCaminho FROM Produto WHERE cdProduto = :codigo"));
-        q.param(QStringLiteral("codigo"), valorAtual(QStringLiteral("Código")).toInt());
-        q.executa();
-        const QString caminhoFoto = q.proxima() ? q.valor(0).toString().trimmed() : QString();
-        Image1->clear();
-        if (caminhoFoto.isEmpty()) {
-            lblLoadingImage->setText(SemImagem);
-            lblLoadingImage->show();
-            return;
-        }
-        if (caminhoFoto.contains(QLatin1String("http"))) {
-            if (!CarregaImagemLink(Image1, caminhoFoto))
-                throw zv::Erro(QStringLiteral("Erro ao carregar imagem"));
-        } else {
-            QPixmap foto;
-            if (!foto.load(caminhoFoto))
-                throw zv::Erro(QStringLiteral("Erro ao carregar imagem"));
-            Image1->setPixmap(foto);
-        }
-        ajustaFoto(Image1);
-        lblLoadingImage->hide();
-        lblLoadingImage->setText(CarregandoImagem);
-    } catch (const std::exception&) {
-        lblLoadingImage->setText(QStringLiteral("Erro ao carregar imagem"));
-        lblLoadingImage->show();
-    }
-}
 
 // --- Screens opened for the list's product ---
 
@@ -637,13 +452,9 @@ void TFrmCdProduto::preencherCamposFator()
     EdtSubGrupo->setText(valor("cdSubGrupo").toString() + QStringLiteral(" | ") + valor("nmSubGrupo").toString());
     EdtFatorVenda->setText(zv::formataNumero(valor("Peso").toDouble(), 5, false));
 
-    zv::db::Consulta q(db(), QStringLiteral("SELECT P.Fator_Compra, G.vlFator FROM Produto P INNER JOIN Grupo G ON P.cdGrupo "
-                                            "= G.cdGrupo WHERE P.cdProduto = :codigo"));
-    q.param(QStringLiteral("codigo"), codigo);
-    q.executa();
-    if (q.proxima()) {
-        EdtMultiplicador->setText(zv::formataNumero(q.valor(1).toDouble(), 3, false));
-        EdtFatorCompra->setText(q.valor(0).toString());
+    if (const auto fatores = zv::cadprodutos::fatoresProduto(db(), codigo)) {
+        EdtMultiplicador->setText(zv::formataNumero(fatores->second, 3, false));
+        EdtFatorCompra->setText(fatores->first.toString());
     } else {
         EdtMultiplicador->setText(QStringLiteral("0,000"));
         EdtFatorCompra->clear();

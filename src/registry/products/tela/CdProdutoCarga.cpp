@@ -1,6 +1,11 @@
 // Loading the list's current product into the data pages: the fields, the look-ups of names and
 // tax data, and the margins and markups worked back from the stored prices.
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/PaginaGeral.h"
+#include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/paginas/PaginaFormula.h"
+#include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/comum/NumeroTela.h"
 
 #include "domain/classificacao/NegIngredienteProduto.h"
@@ -181,7 +186,7 @@ void TFrmCdProduto::CarregarCampos()
     edtPromocaoAtacado->setText(QStringLiteral("0,00"));
     caminho.clear();
     // The picture itself comes with the picture timer.
-    limpaFoto();
+    pgGeral->limpaFoto();
     // A server moment: the save compares it with the product's last movement, stamped by the server.
     dtInicioSessao = zv::db::Relogio::agoraServidor(db());
 
@@ -291,12 +296,12 @@ void TFrmCdProduto::CarregarCampos()
     }
 
     dadosTributarios();
-    AlternaProdutoServico();
-    AplicaDescontoFederal();
+    pgTributos->AlternaProdutoServico();
+    pgPreco->AplicaDescontoFederal();
     preencherProdutoAlterado();
     verificaCodigoFCI();
 
-    calculaPrecos();
+    pgPreco->calculaPrecos();
 
     // The product's extras.
     QString cdSus, alteracao;
@@ -331,14 +336,14 @@ void TFrmCdProduto::CarregarCampos()
     LblFab->setText(CbxFabricante->currentText());
     LblCod->setText(EdtCodProd->text() + QStringLiteral(" - "));
     LblAlterou->setText(QStringLiteral("Preço alterado por: ") + cdSus + QStringLiteral("  ") + alteracao);
-    CarregaHistoricoPrecos();
+    pgPreco->CarregaHistoricoPrecos();
     leCodigosAdicionais(codigo);
 
     if (PgCtrolDadosProdutos->currentIndex() == Geral) {
         lblLoadingImage->setVisible(!edtdsCaminho->text().isEmpty());
         TimerLoadImagem->start();
     } else if (PgCtrolDadosProdutos->currentIndex() == Formula) {
-        TabSheFormulaEnter();
+        pgFormula->entra();
     }
     Edit14->clear();
     Edit15->clear();
@@ -369,8 +374,8 @@ void TFrmCdProduto::CarregarCampos()
             CbxReferenciaST->setCurrentIndex(int(referencias.indexOf(ref)));
         escolhe(CbxTributacaoIPI, l.texto(QStringLiteral("CDIPI")), true);
         escolhe(CbxSitIPI, l.texto(QStringLiteral("DSSTIPI")), true);
-        CbxTributacaoIPIChange();
-        CbxSitIPIChange();
+        pgTributos->CbxTributacaoIPIChange();
+        pgTributos->CbxSitIPIChange();
         if (tipo == QLatin1String("07")) {
             OcultaCamposConsumo();
             for (QLineEdit* e : {EdtMargem, EdtMarkup, EdtMargem_A, EdtMarkup_A})
@@ -393,7 +398,7 @@ void TFrmCdProduto::CarregarCampos()
                                               "Revenda"),
                                QStringLiteral("Atenção"));
 
-    leIngredientes(codigo);
+    pgIngredientes->carrega(codigo);
     for (QLineEdit* e : {Edit1, Edit3, EdtCodigoProduto, EdtCodigo})
         e->setText(EdtCodProd->text());
     for (QLineEdit* e : {Edit2, Edit4, EdtDescricaoProduto, EdtFormula})

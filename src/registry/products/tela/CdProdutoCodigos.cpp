@@ -1,6 +1,9 @@
 // The code fields of the product screen, their look-ups, the additional codes and the list
 // grid's column order.
 #include "products/tela/CdProduto.h"
+#include "products/tela/ConsultasPaginas.h"
+#include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/PaginaPreco.h"
 #include "products/consulta/ConsultaDados.h"
 
 #include "frame/data/FuncoesArquivo.h"
@@ -100,20 +103,6 @@ public:
     }
 };
 
-// The rows a look-up by code brings back: their first row when there is exactly one.
-std::optional<QSqlRecord> umaLinha(zv::db::Consulta& q)
-{
-    q.executa();
-    if (!q.proxima())
-        return std::nullopt;
-    QSqlRecord r = q.registro();
-    for (int i = 0; i < r.count(); ++i)
-        r.setValue(i, q.valor(i));
-    if (q.proxima())
-        return std::nullopt;
-    return r;
-}
-
 // A typed code as a number; the edits take digits only, an unreadable text finds nothing.
 qlonglong codigoDe(const QString& texto)
 {
@@ -148,9 +137,8 @@ bool semCodigo(const QLineEdit* codigo, QWidget* nome)
 
 // The name a look-up by code found (the first column of its one row); a code that finds nothing
 // is cleared with its name.
-void escreveNomeDoCodigo(zv::db::Consulta& q, QLineEdit* codigo, QWidget* nome)
+void escreveNomeDoCodigo(const std::optional<QSqlRecord>& r, QLineEdit* codigo, QWidget* nome)
 {
-    const auto r = umaLinha(q);
     escreveNome(nome, r ? r->value(0).toString() : QString());
     if (!r)
         codigo->clear();
@@ -247,37 +235,28 @@ void TFrmCdProduto::CbxCdFornecedorEnter()
 {
     if (semCodigo(CbxCdFornecedor, CbxFornecedor))
         return;
-    zv::db::Consulta q(db(), QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, E.dsUF, F.dsFlag FROM Pessoa P INNER JOIN "
-                                            "Fornecedor F ON P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa "
-                                            "= E.cdPessoa WHERE P.Ser = 'F' AND P.cdPessoa = :cdPessoa"));
-    q.param(QStringLiteral("cdPessoa"), codigoDe(CbxCdFornecedor->text()));
-    const auto r = umaLinha(q);
+    const auto r = zv::cadprodutos::fornecedorPorCodigo(db(), codigoDe(CbxCdFornecedor->text()));
     escreveNome(CbxFornecedor, r ? r->value(1).toString() : QString());
     Edt_Uf_Forneced->setText(r ? r->value(2).toString() : QString());
     if (!r)
         CbxCdFornecedor->clear();
     // The supplier's state decides which substitution field applies.
-    configurarCamposMVA();
+    pgPreco->configurarCamposMVA();
 }
 
 void TFrmCdProduto::EdtCdFabricanteEnter()
 {
     if (semCodigo(EdtCdFabricante, CbxFabricante))
         return;
-    zv::db::Consulta q(db(), QStringLiteral("SELECT P.nmPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = "
-                                            "F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S' AND P.cdPessoa = :cdPessoa"));
-    q.param(QStringLiteral("cdPessoa"), codigoDe(EdtCdFabricante->text()));
-    escreveNomeDoCodigo(q, EdtCdFabricante, CbxFabricante);
+    escreveNomeDoCodigo(zv::cadprodutos::fabricantePorCodigo(db(), codigoDe(EdtCdFabricante->text())), EdtCdFabricante,
+                        CbxFabricante);
 }
 
 void TFrmCdProduto::EdtCdGrupoEnter()
 {
     if (semCodigo(EdtCdGrupo, CbGrupo))
         return;
-    zv::db::Consulta q(db(), QStringLiteral("SELECT G.nmGrupo AS Grupo, G.cdGrupo AS \"Código\" FROM Grupo G WHERE "
-                                            "G.cdGrupo = :cdGrupo"));
-    q.param(QStringLiteral("cdGrupo"), codigoDe(EdtCdGrupo->text()));
-    escreveNomeDoCodigo(q, EdtCdGrupo, CbGrupo);
+    escreveNomeDoCodigo(zv::cadprodutos::grupoPorCodigo(db(), codigoDe(EdtCdGrupo->text())), EdtCdGrupo, CbGrupo);
 }
 
 void TFrmCdProduto::EdtcdSubGrupoEnter()
@@ -290,11 +269,9 @@ void TFrmCdProduto::EdtcdSubGrupoEnter()
     }
     if (semCodigo(EdtcdSubGrupo, CmbSubGrupo))
         return;
-    zv::db::Consulta q(db(), QStringLiteral("SELECT nmSubGrupo AS SubGrupo, cdSubGrupo AS \"Código\" FROM SubGrupo WHERE "
-                                            "cdSubGrupo = :cdSubGrupo AND cdGrupo = :cdGrupo"));
-    q.param(QStringLiteral("cdSubGrupo"), codigoDe(EdtcdSubGrupo->text()));
-    q.param(QStringLiteral("cdGrupo"), codigoDe(EdtCdGrupo->text()));
-    escreveNomeDoCodigo(q, EdtcdSubGrupo, CmbSubGrupo);
+    escreveNomeDoCodigo(
+        zv::cadprodutos::subGrupoPorCodigo(db(), codigoDe(EdtcdSubGrupo->text()), codigoDe(EdtCdGrupo->text())),
+        EdtcdSubGrupo, CmbSubGrupo);
 }
 
 // --- Look-up dialog ---

@@ -1,19 +1,19 @@
-// Creating, showing and closing the product screen, the New button and the one-page product
-// details print ("Especificações").
+// Creating, showing and closing the product screen and the New button.
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaIngredientes.h"
+#include "products/tela/paginas/PaginaTributos.h"
 #include "products/comum/NumeroTela.h"
+#include "products/tela/ApoioTelaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "frame/forms/MdRel.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/Permissoes.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/core/Currency.h"
-#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
@@ -56,23 +56,6 @@ namespace {
 
 const QString PrefixoPreRequisito = QStringLiteral("Para cadastrar os produtos você deverá cadastrar primeiro pelo menos ");
 const QString Separador = QStringLiteral("\r \r");
-
-// The one-page product details print ("Especificações").
-class TFrmRelEspecificacao : public TFrmMdRel {
-public:
-    TFrmRelEspecificacao(const QString& titulo, const QString& preco, const QString& especificacao)
-    {
-        setObjectName(QStringLiteral("FrmRelEspecificacao"));
-        setWindowTitle(QStringLiteral("Especificação dos produtos"));
-        QRMdRel.titulo = QStringLiteral("Especificação dos produtos");
-        QRLblTitulo->texto = titulo;
-        const double l = QRMdRel.larguraUtil();
-        zv::rel::Banda& corpo = QRMdRel.banda(zv::rel::TipoBanda::Titulo, 20);
-        corpo.texto(0, 2, 30, 6, QStringLiteral("Preço:")).negrito();
-        corpo.texto(32, 2, 60, 6, preco).negrito().chamado(QStringLiteral("QRLabel2"));
-        corpo.texto(0, 10, l, 8, especificacao).comQuebra().chamado(QStringLiteral("QRMemo1"));
-    }
-};
 
 } // namespace
 
@@ -162,12 +145,7 @@ void TFrmCdProduto::FormCreate()
     LblPrecoSugerido->show();
     LblPrecoSugeridoT->hide();
 
-    {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT nrIcms FROM Estado WHERE dsUf = :estado"));
-        q.param(QStringLiteral("estado"), m_config.dsUf);
-        q.executa();
-        vAliquota = q.proxima() ? q.valor(0).toDouble() : 0;
-    }
+    vAliquota = zv::cadprodutos::aliquotaIcmsEstado(db(), m_config.dsUf);
     preencheListas();
 
     // The list page: the filter modes by regime and line of business, the item type and status
@@ -197,7 +175,7 @@ void TFrmCdProduto::FormCreate()
     CarregaOrdemColunas();
     RgImpressoraComanda->setVisible(m_config.delivery);
     PgCtrolDadosProdutos->setTabVisible(Ingredientes, m_config.delivery);
-    MontarGrupoIngrediente();
+    pgIngredientes->MontarGrupoIngrediente();
     MostraRegimeTributario();
     AtualizaQryConsulta();
 }
@@ -205,43 +183,21 @@ void TFrmCdProduto::FormCreate()
 void TFrmCdProduto::preencheListas()
 {
     const bool simples = m_config.tpEmpresa == QLatin1String("S");
-    {
-        // CSOSN codes have 4 characters, CST codes 3.
-        zv::db::Consulta q(db(), QStringLiteral("SELECT dsSituacaoTributaria, dsDescricao FROM CodigoST WHERE "
-                                                "LENGTH(dsSituacaoTributaria) = :tamanho ORDER BY dsSituacaoTributaria"));
-        q.param(QStringLiteral("tamanho"), simples ? 4 : 3);
-        q.executa();
-        CbxST->clear();
-        m_descricaoST.clear();
-        while (q.proxima()) {
-            CbxST->addItem(q.valor(0).toString());
-            m_descricaoST.insert(q.valor(0).toString(), q.valor(1).toString());
-        }
-        CbxST->setCurrentIndex(-1);
+    CbxST->clear();
+    m_descricaoST.clear();
+    for (const auto& [codigo, descricao] : zv::cadprodutos::situacoesTributarias(db(), simples)) {
+        CbxST->addItem(codigo);
+        m_descricaoST.insert(codigo, descricao);
     }
-    {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT dsCodTributacao FROM Aliquotas WHERE dsFlag <> 'I' ORDER BY "
-                                                "dsCodTributacao"));
-        PreencheLista(q, CbxTributacao);
-    }
-    {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT dsCodTributacao FROM AliquotasIPI ORDER BY dsCodTributacao"));
-        PreencheLista(q, CbxTributacaoIPI);
-        CbxTributacaoIPI->addItem(QStringLiteral(" "));
-    }
-    {
-        // Codes that are not numbers stay out, as the integer comparison leaves them.
-        zv::db::Consulta q(db(), QStringLiteral("SELECT dsStIPI FROM CodigoStIPI ORDER BY dsStIPI"));
-        q.executa();
-        CbxSitIPI->clear();
-        while (q.proxima()) {
-            bool ok = false;
-            const QString cd = q.valor(0).toString();
-            if (cd.trimmed().toInt(&ok) > 49 && ok)
-                CbxSitIPI->addItem(cd);
-        }
-        CbxSitIPI->addItem(QString());
-    }
+    CbxST->setCurrentIndex(-1);
+    CbxTributacao->clear();
+    CbxTributacao->addItems(zv::cadprodutos::codigosTributacao(db()));
+    CbxTributacaoIPI->clear();
+    CbxTributacaoIPI->addItems(zv::cadprodutos::codigosTributacaoIpi(db()));
+    CbxTributacaoIPI->addItem(QStringLiteral(" "));
+    CbxSitIPI->clear();
+    CbxSitIPI->addItems(zv::cadprodutos::situacoesIpiVenda(db()));
+    CbxSitIPI->addItem(QString());
     for (QComboBox* c : {CbxTributacao, CbxTributacaoIPI, CbxSitIPI})
         c->setCurrentIndex(-1);
     PreencheUnidades();
@@ -249,38 +205,29 @@ void TFrmCdProduto::preencheListas()
 
 void TFrmCdProduto::PreencheUnidades()
 {
-    zv::db::Consulta q(db(), QStringLiteral("SELECT dsUnidade FROM Unidade ORDER BY dsUnidade"));
-    PreencheLista(q, EdtUnd);
+    EdtUnd->clear();
+    EdtUnd->addItems(zv::cadprodutos::unidadesProduto(db()));
     EdtUnd->setCurrentIndex(-1);
 }
 
 bool TFrmCdProduto::ExistePessoaCadastrada(const QString& tipo)
 {
-    QString sql;
+    using zv::cadprodutos::CadastroPrevio;
     if (tipo == QLatin1String("Fornecedor"))
-        sql = QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE Ser = 'F' LIMIT 1");
-    else if (tipo == QLatin1String("Fabricante"))
-        sql = QStringLiteral("SELECT P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE "
-                             "P.Ser = 'F' AND F.dsFlag = 'S' LIMIT 1");
-    else
-        return false;
-    zv::db::Consulta q(db(), sql);
-    q.executa();
-    return q.proxima();
+        return zv::cadprodutos::existeCadastroPrevio(db(), CadastroPrevio::Fornecedor);
+    if (tipo == QLatin1String("Fabricante"))
+        return zv::cadprodutos::existeCadastroPrevio(db(), CadastroPrevio::Fabricante);
+    return false;
 }
 
 bool TFrmCdProduto::ExisteGrupoCadastrado(const QString& tipo)
 {
-    QString sql;
+    using zv::cadprodutos::CadastroPrevio;
     if (tipo == QLatin1String("Grupo"))
-        sql = QStringLiteral("SELECT cdGrupo FROM Grupo LIMIT 1");
-    else if (tipo == QLatin1String("SubGrupo"))
-        sql = QStringLiteral("SELECT cdSubGrupo FROM SubGrupo LIMIT 1");
-    else
-        return false;
-    zv::db::Consulta q(db(), sql);
-    q.executa();
-    return q.proxima();
+        return zv::cadprodutos::existeCadastroPrevio(db(), CadastroPrevio::Grupo);
+    if (tipo == QLatin1String("SubGrupo"))
+        return zv::cadprodutos::existeCadastroPrevio(db(), CadastroPrevio::SubGrupo);
+    return false;
 }
 
 void TFrmCdProduto::avisaPreRequisitos()
@@ -355,8 +302,8 @@ void TFrmCdProduto::BtnMdNovoClick()
     if (copia) {
         if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados) {
             PgCtrolDadosProdutos->setCurrentIndex(Geral);
-            CbxTributacaoChange();
-            CbxSTChange();
+            pgTributos->CbxTributacaoChange();
+            pgTributos->CbxSTChange();
             EdtDescricao->setFocus();
             EdtDescricao->selectAll();
         }
@@ -408,22 +355,9 @@ void TFrmCdProduto::BtnMdNovoClick()
         EdtCustoFixo->setText(zv::formataNumero(config->real(QStringLiteral("nrCustoFixo")), 2, false));
         EdtOutrosImpostos->setText(zv::formataNumero(config->real(QStringLiteral("nrOutrosImpostos")), 2, false));
     }
-    {
-        // A proposal only: the save takes the next free code in its own transaction.
-        zv::db::Consulta q(db(), QStringLiteral("SELECT MAX(cdProduto) FROM Produto"));
-        q.executa();
-        EdtCodProd->setText(QString::number((q.proxima() ? q.valor(0).toInt() : 0) + 1));
-    }
+    // A proposal only: the save takes the next free code in its own transaction.
+    EdtCodProd->setText(QString::number(zv::cadprodutos::codigoProdutoProposto(db())));
     caminho.clear();
     PgCtrolDadosProdutos->setCurrentIndex(Geral);
     EdtDescricao->setFocus();
-}
-
-// --- Product details print ---
-
-void TFrmCdProduto::ImprimeEspecificacao()
-{
-    TFrmRelEspecificacao rel(LblCod->text() + QLatin1Char(' ') + LblProduto->text(), EdtValor->text(),
-                             Memo1->toPlainText());
-    rel.Preview();
 }

@@ -2,6 +2,8 @@
 // fails stops the save with the typed values kept and the state unchanged, usually on the
 // offending page and field; a few only correct a field and let the save go on.
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/PaginaPreco.h"
 #include "products/comum/NumeroTela.h"
 
 #include "frame/session/EstadoLogin.h"
@@ -129,23 +131,23 @@ bool TFrmCdProduto::verificaSalvarComum()
     }
 
     // The cost composition follows the prices as they stand.
-    EdtValorExit();
-    EdtVlatacadoExit();
+    pgPreco->EdtValorExit();
+    pgPreco->EdtVlatacadoExit();
 
     // Prices not above zero become 0,10 and are worked through.
-    const auto corrige = [this](QLineEdit* e, void (TFrmCdProduto::*saida)()) {
+    const auto corrige = [this](QLineEdit* e, void (zv::cadprodutos::PaginaPreco::*saida)()) {
         if (acimaDeZero(e->text()))
             return;
         e->setText(QStringLiteral("0,10"));
-        (this->*saida)();
+        (pgPreco->*saida)();
     };
-    corrige(EdtValCompra, &TFrmCdProduto::EdtValCompraExit);
+    corrige(EdtValCompra, &zv::cadprodutos::PaginaPreco::EdtValCompraExit);
     if (m_config.informarRemarcacao) {
-        corrige(edtValorNovo, &TFrmCdProduto::edtValorNovoExit);
-        corrige(edtVlAtacadoNovo, &TFrmCdProduto::edtVlAtacadoNovoExit);
+        corrige(edtValorNovo, &zv::cadprodutos::PaginaPreco::edtValorNovoExit);
+        corrige(edtVlAtacadoNovo, &zv::cadprodutos::PaginaPreco::edtVlAtacadoNovoExit);
     } else {
-        corrige(EdtValor, &TFrmCdProduto::EdtValorExit);
-        corrige(EdtVlatacado, &TFrmCdProduto::EdtVlatacadoExit);
+        corrige(EdtValor, &zv::cadprodutos::PaginaPreco::EdtValorExit);
+        corrige(EdtVlatacado, &zv::cadprodutos::PaginaPreco::EdtVlatacadoExit);
     }
 
     const QString situacao = CbxST->currentText();

@@ -24,6 +24,19 @@ std::optional<ComponenteFormula> componenteFormula(const QSqlDatabase& db, int c
                              q.valor(3).toDouble()};
 }
 
+QList<LinhaFormula> leFormula(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT F.cdProdFormula, P.nmProduto, P.nrQtdReal, F.nrQtd, P.vlPreco, P.dsUnidade, "
+                                          "COALESCE(F.qtdFixa, 0) AS Fixa FROM Produto P "
+                                          "INNER JOIN Formula F ON F.cdProdFormula = P.cdProduto WHERE F.cdProduto = :CDPRODUTO"));
+    q.executa({{"CDPRODUTO", cdProduto}});
+    QList<LinhaFormula> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(5).toString(), q.valor(3).toDouble(),
+                  q.valor(2).toDouble(), q.valor(4).toDouble(), q.valor(6).toInt() != 0});
+    return r;
+}
+
 void gravaFormula(const QSqlDatabase& db, const FormulaProduto& f, int cdUsuario, const QString& evento)
 {
     TComposicaoProduto c;
@@ -44,6 +57,18 @@ QString eventoFormula()
 {
     return QStringLiteral("Alteração/Inclusao de formula de produto (%1) ")
         .arg(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+}
+
+RecusaComponente recusaComponente(int tipoComposicao, const QStringList& codigosNaGrade, const QString& codigo,
+                                  double quantidade)
+{
+    if (tipoComposicao == ProdutoSimples)
+        return RecusaComponente::ProdutoSimples;
+    if (codigosNaGrade.contains(codigo))
+        return RecusaComponente::JaNaFormula;
+    if (quantidade <= 0)
+        return RecusaComponente::QuantidadeInvalida;
+    return RecusaComponente::Nenhuma;
 }
 
 double quantidadeMateriaPrima(const QList<ItemFormula>& itens, double qtdFabricada)

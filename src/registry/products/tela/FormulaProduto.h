@@ -2,6 +2,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The formula of a composed or manufactured product without its screen: which products may be a
@@ -24,11 +25,32 @@ struct ComponenteFormula {
 // other than the product itself; nothing otherwise (or for a code that is not a number).
 std::optional<ComponenteFormula> componenteFormula(const QSqlDatabase& db, int cdProduto, const QString& codigo);
 
+// Why a typed component does not join the formula's grid: the product is a simple one, the
+// code is already in the grid (the grid's empty last row holds the empty code: an empty code is
+// refused so), or the quantity is not above zero. Checked in that order.
+enum class RecusaComponente { Nenhuma, ProdutoSimples, JaNaFormula, QuantidadeInvalida };
+RecusaComponente recusaComponente(int tipoComposicao, const QStringList& codigosNaGrade, const QString& codigo,
+                                  double quantidade);
+
 struct ItemFormula {
     int cdProdFormula = 0;
     double nrQtd = 0;
     bool qtdFixa = false; // does not scale with the quantity fabricated
 };
+
+// A stored component as the formula page lists it: the component's name, unit, stock and retail
+// price beside the quantity and the fixed-quantity mark.
+struct LinhaFormula {
+    int codigo = 0;
+    QString nome;
+    QString unidade;
+    double nrQtd = 0;
+    double nrQtdReal = 0;
+    double vlPreco = 0;
+    bool qtdFixa = false;
+};
+// The stored formula of the product (its Formula rows whose component exists).
+QList<LinhaFormula> leFormula(const QSqlDatabase& db, int cdProduto);
 
 struct FormulaProduto {
     int cdProduto = 0;

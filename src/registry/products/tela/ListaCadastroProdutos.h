@@ -1,4 +1,6 @@
 #pragma once
+#include "products/comum/FiltroListaProdutos.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -34,47 +36,6 @@ class Consulta;
 // and names "Código" its key column (defineCampoChave), so a new listing stays on the shown product.
 namespace zv::cadprodutos {
 
-// The store's settings the list reads (configuration row).
-struct ConfiguracaoListaProdutos {
-    bool hospitalar = false;        // Campo_8 "H": the hospital-supplies modes
-    bool saude = false;             // Campo_8 "D" or "H": the health-code columns are shown
-    bool simples = false;           // tpEmpresa "S": mode 6 reads "CSOSN ICMS"
-    bool pesquisaOtimizada = false; // Campo_41 "S": search 500 ms after the last key
-    static ConfiguracaoListaProdutos le(const QSqlDatabase& db);
-};
-
-// What the list selects. Indexes are those of the controls.
-struct FiltroListaProdutos {
-    int modo = 4;                 // CmbConsulta index ("Referência Fábrica")
-    QString texto;                // edtConsulta
-    int tipoItem = 12;            // cbxTipoItem: 0-11 the item types "00".."10", "99"; 12 "(Todos)"
-    int situacao = 1;             // RGAtvInatv: 0 "Todos", 1 "Ativos", 2 "Inativos"
-    bool semEstoqueZerado = false; // chkbxZerado
-    bool hospitalar = false;      // the layout of the modes
-    QString ordem;                // PARAM: a column name the user sorted by; empty: the mode's order
-};
-
-// The modes' captions for a layout.
-QStringList modosListaProdutos(bool hospitalar, bool simples);
-// Whether the mode of `f` takes the sorting by a clicked column.
-bool modoAceitaOrdem(const FiltroListaProdutos& f);
-// Whether a list column may be the sorting column (the whitelist; any other name is refused).
-bool colunaOrdenavel(const QString& campo);
-// In the barcode mode, fewer than 6 characters do not search (the list keeps its rows).
-bool pesquisaValida(const FiltroListaProdutos& f);
-// The list statement, prepared and bound, for the first `limite` rows in the mode's order
-// (columns and aliases as the screen reads them).
-void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase& db, const FiltroListaProdutos& f,
-                                  int limite);
-// How many products the filter selects (each product once). With `maximo` > 0 the count stops
-// once more than `maximo` match and answers `maximo` + 1 ("more than maximo").
-int contaListaCadastroProdutos(const QSqlDatabase& db, const FiltroListaProdutos& f, int maximo = 0);
-
-// Rows of the first page and of each further page of the list.
-constexpr int LinhasPaginaCadastroProdutos = 200;
-// The screen counts at most this many products: past it the label keeps the form "Listados--> N+".
-constexpr int LimiteContagemCadastroProdutos = 1000;
-
 class TListaCadastroProdutos : public QWidget {
     Q_OBJECT
 public:
@@ -97,6 +58,8 @@ public:
     void AtualizaQryConsulta();
     // Sorts by a list column (a title click); a column outside the whitelist changes nothing.
     void ordenaPor(const QString& campo);
+    // "Relatório de Produtos": the print's preview of the list as it is filtered.
+    void imprime();
 
     FiltroListaProdutos filtro() const;
     // The row limit of the current listing (indexContent).

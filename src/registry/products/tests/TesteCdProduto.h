@@ -8,7 +8,15 @@
 #include "platform/report/Visualizador.h"
 #include "PreviaRelatorio.h"
 #include "products/tela/CdProduto.h"
+#include "products/tela/paginas/PaginaEspecificacao.h"
+#include "products/tela/paginas/PaginaFormula.h"
+#include "products/tela/paginas/PaginaImpressao.h"
+#include "products/tela/paginas/PaginaIngredientes.h"
 #include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/paginas/PaginaGeral.h"
+#include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/paginas/PaginaSped.h"
+#include "products/tela/paginas/PaginaTributos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -177,16 +185,33 @@ protected:
     // A field's exit handler run on a typed text, and the text the field shows afterwards.
     struct SaidaDeCampo {
         QLineEdit* campo;
-        void (TFrmCdProduto::*saida)();
+        std::function<void(TFrmCdProduto*)> saida;
         const char* digitado;
         const char* mostrado;
     };
+    // A handler of the price or the tax page, as the table of field exits takes it.
+    static std::function<void(TFrmCdProduto*)> preco(void (zv::cadprodutos::PaginaPreco::*h)())
+    {
+        return [h](TFrmCdProduto* t) { (t->pgPreco->*h)(); };
+    }
+    static std::function<void(TFrmCdProduto*)> geral(void (zv::cadprodutos::PaginaGeral::*h)())
+    {
+        return [h](TFrmCdProduto* t) { (t->pgGeral->*h)(); };
+    }
+    static std::function<void(TFrmCdProduto*)> sped(void (zv::cadprodutos::PaginaSped::*h)())
+    {
+        return [h](TFrmCdProduto* t) { (t->pgSped->*h)(); };
+    }
+    static std::function<void(TFrmCdProduto*)> tributos(void (zv::cadprodutos::PaginaTributos::*h)())
+    {
+        return [h](TFrmCdProduto* t) { (t->pgTributos->*h)(); };
+    }
     static void confereSaidas(TFrmCdProduto* t, std::initializer_list<SaidaDeCampo> casos)
     {
         for (const SaidaDeCampo& c : casos) {
             SCOPED_TRACE(c.campo->objectName().toStdString() + " '" + c.digitado + "'");
             c.campo->setText(QString::fromUtf8(c.digitado));
-            (t->*c.saida)();
+            c.saida(t);
             EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.mostrado));
         }
     }

@@ -590,21 +590,21 @@ TEST_F(CdProduto, SaidaDosCamposDeValor)
     ASSERT_NE(t, nullptr);
     t->EdtMultiplicador->setText(QStringLiteral("2"));
     confereSaidas(t, {
-        {t->EdtFatorAtacarejo, &TFrmCdProduto::EdtFatorAtacarejoExit, "", "0,000"},
-        {t->EdtFatorAtacarejo, &TFrmCdProduto::EdtFatorAtacarejoExit, " ", "0,000"},
-        {t->EdtFatorAtacarejo, &TFrmCdProduto::EdtFatorAtacarejoExit, "2,5", "2,500"},
-        {t->EdtFatorVenda, &TFrmCdProduto::EdtFatorVendaExit, "-1", "0,000"},
-        {t->EdtFatorVenda, &TFrmCdProduto::EdtFatorVendaExit, "abc", "0,000"},
-        {t->EdtFatorVenda, &TFrmCdProduto::EdtFatorVendaExit, "1,25", "1,250"},
-        {t->EdtQtdMinima, &TFrmCdProduto::EdtQtdMinimaExit, " ", "0,000"},
-        {t->EdtQtdMinima, &TFrmCdProduto::EdtQtdMinimaExit, "3,1", "3,100"},
-        {t->EdtValCompra, &TFrmCdProduto::EdtValCompraExit, "", "0,00"},
-        {t->EdtValCompra, &TFrmCdProduto::EdtValCompraExit, "-4", "0,00"},
-        {t->EdtValCompra, &TFrmCdProduto::EdtValCompraExit, "4,125", "4,13"},
+        {t->EdtFatorAtacarejo, geral(&zv::cadprodutos::PaginaGeral::EdtFatorAtacarejoExit), "", "0,000"},
+        {t->EdtFatorAtacarejo, geral(&zv::cadprodutos::PaginaGeral::EdtFatorAtacarejoExit), " ", "0,000"},
+        {t->EdtFatorAtacarejo, geral(&zv::cadprodutos::PaginaGeral::EdtFatorAtacarejoExit), "2,5", "2,500"},
+        {t->EdtFatorVenda, sped(&zv::cadprodutos::PaginaSped::EdtFatorVendaExit), "-1", "0,000"},
+        {t->EdtFatorVenda, sped(&zv::cadprodutos::PaginaSped::EdtFatorVendaExit), "abc", "0,000"},
+        {t->EdtFatorVenda, sped(&zv::cadprodutos::PaginaSped::EdtFatorVendaExit), "1,25", "1,250"},
+        {t->EdtQtdMinima, geral(&zv::cadprodutos::PaginaGeral::EdtQtdMinimaExit), " ", "0,000"},
+        {t->EdtQtdMinima, geral(&zv::cadprodutos::PaginaGeral::EdtQtdMinimaExit), "3,1", "3,100"},
+        {t->EdtValCompra, preco(&zv::cadprodutos::PaginaPreco::EdtValCompraExit), "", "0,00"},
+        {t->EdtValCompra, preco(&zv::cadprodutos::PaginaPreco::EdtValCompraExit), "-4", "0,00"},
+        {t->EdtValCompra, preco(&zv::cadprodutos::PaginaPreco::EdtValCompraExit), "4,125", "4,13"},
     });
     EXPECT_EQ(t->EdtPVFator->text(), QStringLiteral("2,50")) << "factor times multiplier, price decimals";
     t->EdtQtdMinima->setText(QStringLiteral("x1"));
-    EXPECT_THROW(t->EdtQtdMinimaExit(), zv::Erro);
+    EXPECT_THROW(t->pgGeral->EdtQtdMinimaExit(), zv::Erro);
     EXPECT_EQ(t->EdtQtdMinima->text(), QStringLiteral("x1"));
 }
 
@@ -614,7 +614,7 @@ TEST_F(CdProduto, ImprimeEspecificacao)
     catalogo();
     TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    const auto paginas = previa([t] { t->ImprimeEspecificacao(); }, QStringLiteral("cdproduto-especificacao.png"));
+    const auto paginas = previa([t] { t->pgEspecificacao->ImprimeEspecificacao(); }, QStringLiteral("cdproduto-especificacao.png"));
     ASSERT_NE(paginas, nullptr);
     ASSERT_FALSE(paginas->paginas.empty());
     QStringList textos;

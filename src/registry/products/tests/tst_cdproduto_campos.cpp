@@ -157,8 +157,8 @@ TEST_F(CdProdutoCampos, CaracteresProibidosNaDescricaoENaNota)
             EXPECT_EQ(campo->text(), QString::fromUtf8(c.fica));
         }
     }
-    EXPECT_TRUE(TFrmCdProduto::CaracterProibido(QChar(u'?')));
-    EXPECT_FALSE(TFrmCdProduto::CaracterProibido(QChar(u'ç')));
+    EXPECT_TRUE(zv::cadprodutos::PaginaGeral::CaracterProibido(QChar(u'?')));
+    EXPECT_FALSE(zv::cadprodutos::PaginaGeral::CaracterProibido(QChar(u'ç')));
 }
 
 // Leaving the description trims it and names the invoice when that is empty; leaving the invoice
@@ -274,7 +274,7 @@ TEST_F(CdProdutoCampos, SaidaDosPesosEDaQuantidadeMaxima)
     }
     // A text that is not a number is refused and stays for the user to correct.
     t->EdtPeso->setText(QStringLiteral("1,2,3"));
-    EXPECT_THROW(t->EdtPesoExit(), zv::Erro);
+    EXPECT_THROW(t->pgGeral->EdtPesoExit(), zv::Erro);
     EXPECT_EQ(t->EdtPeso->text(), QStringLiteral("1,2,3"));
     // The key filter of numbers: letters never get in.
     t->EdtPesoBruto->clear();
@@ -568,9 +568,9 @@ TEST_F(CdProdutoCampos, InserirFotoEnviaEMostra)
     const auto enviados = ftp.arquivos();
     ASSERT_EQ(enviados.size(), 1);
     const QString remoto = enviados.keys().first();
-    const QString prefixo = QStringLiteral("11222333000181/") + TFrmCdProduto::NomeComputador() + QStringLiteral("_MARIA_");
+    const QString prefixo = QStringLiteral("11222333000181/") + zv::cadprodutos::PaginaGeral::NomeComputador() + QStringLiteral("_MARIA_");
     EXPECT_TRUE(remoto.startsWith(prefixo) && remoto.endsWith(QStringLiteral("foto.jpg"))) << remoto.toStdString();
-    EXPECT_LE(TFrmCdProduto::NomeComputador().size(), 16);
+    EXPECT_LE(zv::cadprodutos::PaginaGeral::NomeComputador().size(), 16);
     EXPECT_EQ(t->edtdsCaminho->text(), QStringLiteral("http://127.0.0.1:%1/imagens/").arg(portaHttp) + remoto);
     EXPECT_FALSE(t->Image1->pixmap().isNull());
     EXPECT_TRUE(t->lblLoadingImage->isHidden());
@@ -617,7 +617,7 @@ TEST_F(CdProdutoCampos, TimerDaFoto)
         sql(QStringLiteral("UPDATE Produto SET dsCaminho = :c WHERE cdProduto = 12"), {{"c", c.caminho}});
         t->Image1->setPixmap(QPixmap::fromImage(QImage::fromData(jpeg(20, 20))));
         t->TimerLoadImagem->start();
-        t->TimerLoadImagemTimer();
+        t->pgGeral->TimerLoadImagemTimer();
         EXPECT_FALSE(t->TimerLoadImagem->isActive()) << "one shot";
         EXPECT_EQ(!t->Image1->pixmap().isNull(), c.foto);
         EXPECT_EQ(t->lblLoadingImage->isHidden(), c.rotulo.isEmpty());
@@ -781,7 +781,7 @@ TEST_F(CdProdutoCampos, NomesDeFornecedorEFabricante)
         t->CbxCdFornecedor->setText(QString::fromLatin1(f.codigoAntes));
         t->Edt_Uf_Forneced->setText(QStringLiteral("XX"));
         t->CbxFornecedor->setText(QString::fromLatin1(f.nome));
-        t->CbxFornecedorChange();
+        t->pgGeral->CbxFornecedorChange();
         EXPECT_EQ(t->CbxCdFornecedor->text(), QString::fromLatin1(f.codigo));
         EXPECT_EQ(t->Edt_Uf_Forneced->text(), QString::fromLatin1(f.uf));
     }
@@ -805,7 +805,7 @@ TEST_F(CdProdutoCampos, NomesDeFornecedorEFabricante)
             t->CbxFabricante->addItem(QString::fromLatin1(f.nome));
             t->CbxFabricante->setCurrentIndex(0);
         }
-        t->CbxFabricanteChange();
+        t->pgGeral->CbxFabricanteChange();
         EXPECT_EQ(t->EdtCdFabricante->text(), QString::fromLatin1(f.codigo));
     }
     // The user's pick in the maker box runs the same rule.
@@ -884,7 +884,7 @@ TEST_F(CdProdutoCampos, FotoDaPaginaGeral)
     sai(t->EdtDescricao, t->EdtNotaFiscal);
     t->EdtPeso->setText(QStringLiteral("0,25"));
     sai(t->EdtPeso, t->EdtPesoBruto);
-    t->TimerLoadImagemTimer();
+    t->pgGeral->TimerLoadImagemTimer();
     processa();
     EXPECT_EQ(t->EdtNotaFiscal->text(), QStringLiteral("PARAFUSO SEXTAVADO 5MM"));
     foto(t->window(), QStringLiteral("cdproduto-campos-geral.png"));

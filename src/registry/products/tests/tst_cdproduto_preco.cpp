@@ -251,8 +251,8 @@ TEST_F(CdProdutoPreco, HistoricoDosPrecosNasDicas)
     EXPECT_EQ(t->EdtVlatacado->toolTip(),
               QStringLiteral("Preco de venda para o atacado. Alterado em 05/03/2026 por FABRICA LUA"));
     EXPECT_EQ(t->EdtValCompra->toolTip(), QStringLiteral("Preco de compra. Alterado em  por "));
-    EXPECT_EQ(t->NomePessoaAlteracao(200), QStringLiteral("FABRICA LUA"));
-    EXPECT_EQ(t->NomePessoaAlteracao(999), QString());
+    EXPECT_EQ(t->pgPreco->NomePessoaAlteracao(200), QStringLiteral("FABRICA LUA"));
+    EXPECT_EQ(t->pgPreco->NomePessoaAlteracao(999), QString());
 }
 
 // The normalisations of the page's fields when they are left; a purchase-ICMS reduction outside 0
@@ -263,17 +263,17 @@ TEST_F(CdProdutoPreco, SaidaDosCamposDaPagina)
     ASSERT_NE(t, nullptr);
     alteraNaPaginaDePrecos(t, 31);
     confereSaidas(t, {
-        {t->EdtIcms, &TFrmCdProduto::EdtIcmsExit, "", "0,00"},
-        {t->EdtIpi, &TFrmCdProduto::EdtIpiExit, "2,5", "2,50"},
-        {t->EdtFrete, &TFrmCdProduto::EdtFreteExit, "", "0,00"},
-        {t->EdtCustoFixo, &TFrmCdProduto::EdtCustoFixoExit, "1,005", "1,01"},
-        {t->EdtCustoMedio, &TFrmCdProduto::EdtCustoMedioExit, " ", "0,00"},
-        {t->EdtVlCustoAvulso, &TFrmCdProduto::EdtVlCustoAvulsoExit, "", "0,00"},
-        {t->EdtMVAST, &TFrmCdProduto::EdtMVASTExit, "", "0,00"},
-        {t->EdtMVASTRET, &TFrmCdProduto::EdtMVASTRETExit, "7,5", "7,50"},
-        {t->EdtMarkup_A, &TFrmCdProduto::EdtMarkup_AExit, "", "0,00"},
-        {t->edtValorNovo, &TFrmCdProduto::edtValorNovoExit, "-2", "0,00"},
-        {t->EdtRedIcmComp, &TFrmCdProduto::EdtRedIcmCompExit, "100", "100,00"},
+        {t->EdtIcms, preco(&zv::cadprodutos::PaginaPreco::EdtIcmsExit), "", "0,00"},
+        {t->EdtIpi, preco(&zv::cadprodutos::PaginaPreco::EdtIpiExit), "2,5", "2,50"},
+        {t->EdtFrete, preco(&zv::cadprodutos::PaginaPreco::EdtFreteExit), "", "0,00"},
+        {t->EdtCustoFixo, preco(&zv::cadprodutos::PaginaPreco::EdtCustoFixoExit), "1,005", "1,01"},
+        {t->EdtCustoMedio, preco(&zv::cadprodutos::PaginaPreco::EdtCustoMedioExit), " ", "0,00"},
+        {t->EdtVlCustoAvulso, preco(&zv::cadprodutos::PaginaPreco::EdtVlCustoAvulsoExit), "", "0,00"},
+        {t->EdtMVAST, preco(&zv::cadprodutos::PaginaPreco::EdtMVASTExit), "", "0,00"},
+        {t->EdtMVASTRET, preco(&zv::cadprodutos::PaginaPreco::EdtMVASTRETExit), "7,5", "7,50"},
+        {t->EdtMarkup_A, preco(&zv::cadprodutos::PaginaPreco::EdtMarkup_AExit), "", "0,00"},
+        {t->edtValorNovo, preco(&zv::cadprodutos::PaginaPreco::edtValorNovoExit), "-2", "0,00"},
+        {t->EdtRedIcmComp, preco(&zv::cadprodutos::PaginaPreco::EdtRedIcmCompExit), "100", "100,00"},
     });
     EXPECT_EQ(t->LblIpi->text(), QStringLiteral("0,20")) << "the IPI rate left recomputes the purchase side";
 

@@ -268,11 +268,11 @@ TEST_F(CdProdutoTributos, SaidasDosCampos)
     }
 
     confereSaidas(t, {
-        {t->edtPrecoMaxConsumidor, &TFrmCdProduto::edtPrecoMaxConsumidorExit, "12,3", "12,30"},
-        {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "123", "0000000000123"},
-        {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "1234567890123", "1234567890123"},
-        {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "ISENTO", "ISENTO"},
-        {t->EdtAnvisa, &TFrmCdProduto::EdtAnvisaExit, "", ""},
+        {t->edtPrecoMaxConsumidor, tributos(&zv::cadprodutos::PaginaTributos::edtPrecoMaxConsumidorExit), "12,3", "12,30"},
+        {t->EdtAnvisa, tributos(&zv::cadprodutos::PaginaTributos::EdtAnvisaExit), "123", "0000000000123"},
+        {t->EdtAnvisa, tributos(&zv::cadprodutos::PaginaTributos::EdtAnvisaExit), "1234567890123", "1234567890123"},
+        {t->EdtAnvisa, tributos(&zv::cadprodutos::PaginaTributos::EdtAnvisaExit), "ISENTO", "ISENTO"},
+        {t->EdtAnvisa, tributos(&zv::cadprodutos::PaginaTributos::EdtAnvisaExit), "", ""},
     });
 
     // The ANVISA code takes digits only.
@@ -302,7 +302,7 @@ TEST_F(CdProdutoTributos, SimplesAceitaSubstituicaoCom0500)
     ASSERT_EQ(t->CbxST->currentText(), QStringLiteral("0500"));
     t->Edt_IcmsSub->setText(QStringLiteral("18"));
     mensagens().limpa();
-    t->Edt_IcmsSubExit();
+    t->pgTributos->Edt_IcmsSubExit();
     EXPECT_EQ(mensagens().textos(), QStringList());
     EXPECT_EQ(t->Edt_IcmsSub->text(), QStringLiteral("18,00"));
 }

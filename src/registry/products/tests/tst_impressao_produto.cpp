@@ -95,7 +95,7 @@ TEST_F(ImpressaoProduto, OpcoesDeCadaRelatorio)
         EXPECT_EQ(t->ckbImprimirItens->isVisible(), r >= 3);
         EXPECT_EQ(t->CbxTabelaPrecoExcel->isChecked(), r == 0) << "other reports untick the spreadsheet";
         EXPECT_EQ(t->EdtAumento->palette().color(QPalette::Base), r == 0 ? janela : informacao);
-        const OpcoesImpressao o = t->opcoesImpressao();
+        const OpcoesImpressao o = t->pgImpressao->opcoesImpressao();
         EXPECT_EQ(int(o.relatorio), r);
         foto(t->window(), QStringLiteral("impressao-produto-relatorio-%1.png").arg(r));
     }
@@ -109,12 +109,12 @@ TEST_F(ImpressaoProduto, SemValidadeOsRelatoriosSeguemPelaLegenda)
     TFrmCdProduto* t = abreProdutos();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->RGPTipo->itemAtual(), QStringLiteral("Tabela de Preço"));
-    EXPECT_EQ(t->opcoesImpressao().relatorio, OpcoesImpressao::TabelaPreco);
+    EXPECT_EQ(t->pgImpressao->opcoesImpressao().relatorio, OpcoesImpressao::TabelaPreco);
     escolhe(t->RGPTipo, QStringLiteral("Produtos Compostos"));
-    EXPECT_EQ(t->opcoesImpressao().relatorio, OpcoesImpressao::ProdutosCompostos);
+    EXPECT_EQ(t->pgImpressao->opcoesImpressao().relatorio, OpcoesImpressao::ProdutosCompostos);
     EXPECT_FALSE(t->ckbImprimirItens->isHidden());
     escolhe(t->RGPTipo, QStringLiteral("Produtos Fabricados"));
-    EXPECT_EQ(t->opcoesImpressao().relatorio, OpcoesImpressao::ProdutosFabricados);
+    EXPECT_EQ(t->pgImpressao->opcoesImpressao().relatorio, OpcoesImpressao::ProdutosFabricados);
     EXPECT_FALSE(t->RGPImprimir->isEnabled());
 }
 
@@ -135,7 +135,7 @@ TEST_F(ImpressaoProduto, LayoutContabilLiberaDataDoInventario)
     clica(t->CkbPagina);
     t->DtInventario->setDate(QDate(2026, 11, 30));
     foto(t->window(), QStringLiteral("impressao-produto-inventario-contabil.png"));
-    const OpcoesImpressao o = t->opcoesImpressao();
+    const OpcoesImpressao o = t->pgImpressao->opcoesImpressao();
     EXPECT_TRUE(o.layoutContabil);
     EXPECT_TRUE(o.paginaDois);
     EXPECT_EQ(o.dataInventario, QDate(2026, 11, 30));
@@ -186,14 +186,14 @@ TEST_F(ImpressaoProduto, ListaDeCadaFiltro)
         EXPECT_EQ(t->CBGrupo1->currentText(), QStringLiteral("(TODOS)"));
         EXPECT_TRUE(t->EdtCdFAb->text().isEmpty());
         EXPECT_EQ(t->CkbFornecedor->isChecked(), !c.desmarcaFabricantes);
-        EXPECT_FALSE(t->opcoesImpressao().temValorFiltro());
+        EXPECT_FALSE(t->pgImpressao->opcoesImpressao().temValorFiltro());
     }
     foto(t->window(), QStringLiteral("impressao-produto-filtro.png"));
     escolhe(t->RGPImprimir, QStringLiteral("Nenhum"));
     EXPECT_EQ(t->Label15->text(), QStringLiteral("Filtro -> Sem filtro"));
     EXPECT_EQ(t->CBGrupo1->count(), 0);
     EXPECT_FALSE(t->CBGrupo1->isEnabled());
-    EXPECT_EQ(t->opcoesImpressao().filtro, OpcoesImpressao::Nenhum);
+    EXPECT_EQ(t->pgImpressao->opcoesImpressao().filtro, OpcoesImpressao::Nenhum);
 }
 
 // A value chosen gives its code to EdtCdFAb and to the reports; "(TODOS)" clears it, and so does
@@ -205,7 +205,7 @@ TEST_F(ImpressaoProduto, ValorDoFiltroEscolhidoELimpo)
     escolhe(t->RGPImprimir, QStringLiteral("Por Grupo"));
     t->CBGrupo1->setCurrentIndex(t->CBGrupo1->findText(QStringLiteral("FERRAGENS | 1")));
     EXPECT_EQ(t->EdtCdFAb->text(), QStringLiteral("1"));
-    OpcoesImpressao o = t->opcoesImpressao();
+    OpcoesImpressao o = t->pgImpressao->opcoesImpressao();
     EXPECT_EQ(o.filtro, OpcoesImpressao::PorGrupo);
     EXPECT_TRUE(o.temValorFiltro());
     EXPECT_EQ(o.valorFiltro, QStringLiteral("FERRAGENS | 1"));
@@ -220,7 +220,7 @@ TEST_F(ImpressaoProduto, ValorDoFiltroEscolhidoELimpo)
     EXPECT_EQ(t->RGPImprimir->ItemIndex(), int(OpcoesImpressao::PorGrupo));
     EXPECT_TRUE(t->EdtCdFAb->text().isEmpty());
     EXPECT_TRUE(t->CBGrupo1->currentText().isEmpty());
-    o = t->opcoesImpressao();
+    o = t->pgImpressao->opcoesImpressao();
     EXPECT_FALSE(o.temValorFiltro());
     EXPECT_TRUE(o.codigoFiltro.isEmpty());
 }
@@ -231,7 +231,7 @@ TEST_F(ImpressaoProduto, OpcoesLidasDosControles)
 {
     TFrmCdProduto* t = abreImpressao();
     ASSERT_NE(t, nullptr);
-    const OpcoesImpressao inicio = t->opcoesImpressao();
+    const OpcoesImpressao inicio = t->pgImpressao->opcoesImpressao();
     EXPECT_TRUE(inicio.preco);
     EXPECT_TRUE(inicio.somenteAtivos);
     EXPECT_TRUE(inicio.imprimirItens);
@@ -260,7 +260,7 @@ TEST_F(ImpressaoProduto, OpcoesLidasDosControles)
     for (const auto& [caixa, campo] : caixas) {
         SCOPED_TRACE(caixa->objectName().toStdString());
         caixa->setChecked(!caixa->isChecked());
-        const OpcoesImpressao o = t->opcoesImpressao();
+        const OpcoesImpressao o = t->pgImpressao->opcoesImpressao();
         for (const auto& [outra, outroCampo] : caixas)
             EXPECT_EQ(o.*outroCampo, (inicio.*outroCampo) != (outroCampo == campo)) << outra->objectName().toStdString();
         caixa->setChecked(!caixa->isChecked());
@@ -271,7 +271,7 @@ TEST_F(ImpressaoProduto, OpcoesLidasDosControles)
     t->CBxTpItem2->setCurrentIndex(11);
     t->Data1->setDate(QDate(2026, 1, 5));
     t->Data2->setDate(QDate(2026, 2, 6));
-    const OpcoesImpressao o = t->opcoesImpressao();
+    const OpcoesImpressao o = t->pgImpressao->opcoesImpressao();
     EXPECT_EQ(o.atacadoVarejo, OpcoesImpressao::Ambos);
     EXPECT_EQ(o.ordenar, OpcoesImpressao::PorReferencia);
     EXPECT_EQ(o.codigoTipoItem(), QStringLiteral("99"));
@@ -284,12 +284,18 @@ TEST_F(ImpressaoProduto, AumentoReescritoAoSair)
 {
     TFrmCdProduto* t = abreImpressao();
     ASSERT_NE(t, nullptr);
-    confereSaidas(t, {{t->EdtAumento, &TFrmCdProduto::EdtAumentoExit, "", "0,00"},
-                      {t->EdtAumento, &TFrmCdProduto::EdtAumentoExit, "-10", "-10,00"},
-                      {t->EdtAumento, &TFrmCdProduto::EdtAumentoExit, "5,5", "5,50"},
-                      {t->EdtAumento, &TFrmCdProduto::EdtAumentoExit, "12,345", "12,35"}});
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+    } casos[] = {{"", "0,00"}, {"-10", "-10,00"}, {"5,5", "5,50"}, {"12,345", "12,35"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        t->EdtAumento->setText(QString::fromUtf8(c.digitado));
+        t->pgImpressao->EdtAumentoExit();
+        EXPECT_EQ(t->EdtAumento->text(), QString::fromUtf8(c.mostrado));
+    }
     t->EdtAumento->setText(QStringLiteral("1-0"));
-    EXPECT_THROW(t->EdtAumentoExit(), zv::Erro);
+    EXPECT_THROW(t->pgImpressao->EdtAumentoExit(), zv::Erro);
 
     // Typed and left as the user does: the key filter turns the point into a comma.
     t->EdtAumento->clear();
@@ -298,7 +304,7 @@ TEST_F(ImpressaoProduto, AumentoReescritoAoSair)
     t->RgAtacadoVarejo->findChildren<QRadioButton*>().first()->setFocus();
     processa();
     EXPECT_EQ(t->EdtAumento->text(), QStringLiteral("-7,50"));
-    EXPECT_EQ(t->opcoesImpressao().aumento, QStringLiteral("-7,50"));
+    EXPECT_EQ(t->pgImpressao->opcoesImpressao().aumento, QStringLiteral("-7,50"));
 }
 
 // The print button: a refused right prints nothing; the customer-type filter only for the price
@@ -377,7 +383,7 @@ TEST_F(ImpressaoProduto, ExportaInventarioParaPlanilha)
         aberto.clear();
         zv::db::Consulta q(db(), QStringLiteral("SELECT %1 FROM Produto P ORDER BY P.cdProduto").arg(colunas.join(QStringLiteral(", "))));
         q.executa();
-        t->ExportaConsultaExcel(q, c.contabil);
+        t->pgImpressao->ExportaConsultaExcel(q, c.contabil);
         EXPECT_FALSE(t->pbInventarioExcel->isVisible());
         EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(aberto, QDir(planilha.pasta()).filePath(QStringLiteral("Inventario.xlsx")));
@@ -440,7 +446,7 @@ TEST_F(ImpressaoProduto, PlanilhaEstreitaEFalhaAoGravar)
 
     zv::db::Consulta vazia(db(), QStringLiteral("SELECT P.cdProduto AS Codigo, P.nmProduto AS Descricao FROM Produto P"));
     vazia.executa();
-    t->ExportaConsultaExcel(vazia, false);
+    t->pgImpressao->ExportaConsultaExcel(vazia, false);
     ASSERT_FALSE(aberto.isEmpty());
     const QByteArray folha = zv::teste::leDoZip(aberto, "xl/worksheets/sheet1.xml");
     EXPECT_TRUE(folha.contains("<c r=\"O1\"")) << "styled empty header cells up to O";
@@ -455,7 +461,7 @@ TEST_F(ImpressaoProduto, PlanilhaEstreitaEFalhaAoGravar)
     pasta.mkpath(QStringLiteral("Inventario.xlsx/ocupado"));
     zv::db::Consulta q(db(), QStringLiteral("SELECT P.cdProduto AS Codigo FROM Produto P"));
     q.executa();
-    t->ExportaConsultaExcel(q, true);
+    t->pgImpressao->ExportaConsultaExcel(q, true);
     EXPECT_EQ(aberto, pasta.filePath(QStringLiteral("Inventario (2).xlsx")));
 
     // No name left to write: a message, nothing opened.
@@ -463,7 +469,7 @@ TEST_F(ImpressaoProduto, PlanilhaEstreitaEFalhaAoGravar)
     for (int n = 2; n < 100; ++n)
         pasta.mkpath(QStringLiteral("Inventario (%1).xlsx/ocupado").arg(n));
     aberto.clear();
-    t->ExportaConsultaExcel(q, true);
+    t->pgImpressao->ExportaConsultaExcel(q, true);
     EXPECT_TRUE(aberto.isEmpty());
     ASSERT_EQ(mensagens().registros().size(), 1u);
     EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível gravar a planilha do inventário.")))

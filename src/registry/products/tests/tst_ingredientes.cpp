@@ -215,11 +215,11 @@ TEST_F(Ingredientes, AdicionaERemoveLinhas)
     // Removing: No keeps the row, Yes moves the rows below up.
     t->SgIngredienteProduto->setCurrentCell(1, 0);
     m.responde({false});
-    t->SgIngredienteProdutoDblClick();
+    t->pgIngredientes->SgIngredienteProdutoDblClick();
     EXPECT_EQ(linhas(t).size(), 4);
     const int antes = LinhasGrid(t->SgIngredienteProduto);
     m.responde({true});
-    t->SgIngredienteProdutoDblClick();
+    t->pgIngredientes->SgIngredienteProdutoDblClick();
     EXPECT_EQ(m.ultimo(), QStringLiteral("Deseja excluir esta linha?"));
     EXPECT_EQ(linhas(t), (QStringList{item("MUSSARELA"), codigo("PIMENTAO") + QStringLiteral(" -"), item("MANJERICAO")}));
     EXPECT_EQ(LinhasGrid(t->SgIngredienteProduto), antes) << "the row count stays";

@@ -87,7 +87,7 @@ protected:
     {
         mensagens().limpa();
         mensagens().responde(respostas);
-        auto m = previa([&] { t->ImprimeInventario(o); }, foto);
+        auto m = previa([&] { t->pgImpressao->ImprimeInventario(o); }, foto);
         EXPECT_NE(m, nullptr);
         return m ? m : std::make_shared<zv::rel::ModeloPaginas>();
     }
@@ -318,7 +318,7 @@ TEST_F(Inventario, PlanilhaDoInventarioLidaDeVolta)
         o.excel = true;
         mensagens().limpa();
         mensagens().responde(c.respostas);
-        t->ImprimeInventario(o);
+        t->pgImpressao->ImprimeInventario(o);
         EXPECT_EQ(mensagens().registros().size(), c.respostas.size()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(t->pbInventarioExcel->isVisible());
         ASSERT_EQ(planilha.aberto, QDir(planilha.pasta()).filePath(QStringLiteral("Inventario.xlsx")));

@@ -447,7 +447,7 @@ TEST_F(RelatoriosProduto, ImprimeLista)
     t->edtConsulta->setText(QStringLiteral("FERRAGENS"));
     t->lista->AtualizaQryConsulta();
     processa();
-    const auto m = previa([t] { t->ImprimeListaProdutos(); }, QStringLiteral("relatorio-lista-produtos.png"));
+    const auto m = previa([t] { t->lista->imprime(); }, QStringLiteral("relatorio-lista-produtos.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Relatório de Produtos")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblEmpresa")).value(0), QStringLiteral("LOJA MODELO"));
@@ -463,7 +463,7 @@ TEST_F(RelatoriosProduto, ImprimeLista)
     t->edtConsulta->setText(QStringLiteral("A1"));
     t->lista->AtualizaQryConsulta();
     processa();
-    const auto s = previa([t] { t->ImprimeListaProdutos(); }, QStringLiteral("relatorio-lista-prateleira.png"));
+    const auto s = previa([t] { t->lista->imprime(); }, QStringLiteral("relatorio-lista-prateleira.png"));
     ASSERT_NE(s, nullptr);
     QStringList naPrateleira = s->textosDe(QStringLiteral("QRDBCódigo"));
     naPrateleira.sort();

@@ -1,7 +1,7 @@
 // Products exchanged between branches: search, export file, comparison grids and import.
 #include "TesteMenuProdutos.h"
 
-#include "products/filiais/ArquivoTroca.h"
+#include "domain/filiais/ArquivoTroca.h"
 #include "products/filiais/CriarArquivosImportacao.h"
 #include "products/filiais/TrocaProdutos.h"
 

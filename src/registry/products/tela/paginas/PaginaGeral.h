@@ -1,0 +1,48 @@
+#pragma once
+#include "products/tela/paginas/PaginaProduto.h"
+
+namespace zv::cadprodutos {
+
+// The page "Geral" (TbSheetGeral).
+class PaginaGeral : public PaginaProduto {
+public:
+    explicit PaginaGeral(TFrmCdProduto& tela)
+        : PaginaProduto(tela, "TbSheetGeral")
+    {
+    }
+    void monta() override;
+    bool saida(QObject* alvo) override;
+
+    // The supplier and maker name boxes changed by the user: the code (and the supplier's state)
+    // of the supplier with that name; an empty name clears them.
+    void CbxFornecedorChange();
+    void CbxFabricanteChange();
+    // Characters the description and the invoice name never take.
+    static bool CaracterProibido(QChar tecla);
+    void EdtDescricaoExit();
+    void EdtNotaFiscalExit();
+    // Warns about a 7-character barcode that is not a scale code and checks any other as a GTIN.
+    void EdtCodFabricaExit();
+    void EdtPesoExit();
+    void EdtPesoBrutoExit();
+    void EdtQtdMaximaExit();
+    void EdtQtdMinimaExit();
+    void EdtQtdRealExit();
+    void EdtQtdContabilExit();
+    void EdtFatorAtacarejoExit();
+    // Leaving the group or subgroup code looks it up as Enter does.
+    void EdtCdGrupoExit();
+    void EdtcdSubGrupoExit();
+
+    // The product picture: upload, removal, a picked file and the delayed load of the list's product.
+    void BtnFotosClick();
+    void BtnExFotosClick();
+    void CarregarCanClose(const QString& arquivo);
+    void TimerLoadImagemTimer();
+    // The workstation's name as the picture file names take it (at most 16 characters).
+    static QString NomeComputador();
+    // Empties the picture and its path (no permission check).
+    void limpaFoto();
+};
+
+} // namespace zv::cadprodutos

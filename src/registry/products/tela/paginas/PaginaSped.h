@@ -1,0 +1,19 @@
+#pragma once
+#include "products/tela/paginas/PaginaProduto.h"
+
+namespace zv::cadprodutos {
+
+// The page "SPED" (TbShtSped).
+class PaginaSped : public PaginaProduto {
+public:
+    explicit PaginaSped(TFrmCdProduto& tela)
+        : PaginaProduto(tela, "TbShtSped")
+    {
+    }
+    void monta() override;
+    bool saida(QObject* alvo) override;
+    // The sale factor rewritten with 3 decimals (negative or not a number: 0) and the price it gives.
+    void EdtFatorVendaExit();
+};
+
+} // namespace zv::cadprodutos

@@ -1,0 +1,505 @@
+// The tax page "Info. Tributárias de Venda" of the product screen: rate code, tax situation, the
+// switch between product and service, substitution and IPI fields, the NCM look-up and the
+// medicine fields.
+#include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/CdProduto.h"
+#include "products/consulta/ClassificacaoFiscal.h"
+#include "products/tela/ConsultaImpFederais.h"
+#include "products/tela/ConsultasPaginas.h"
+#include "products/comum/NumeroTela.h"
+
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+#include <functional>
+#include <memory>
+
+using zv::cadprodutos::f2;
+using zv::cadprodutos::f4;
+using zv::cadprodutos::LegendaMercadoria;
+using zv::cadprodutos::LegendaServico;
+using zv::cadprodutos::numero;
+
+namespace {
+
+const QString Zero = QStringLiteral("0,00");
+
+
+// Hands a control's key presses that carry text to a function; true from it swallows the key.
+class FiltroTexto : public QObject {
+public:
+    FiltroTexto(QObject* dono, std::function<bool(const QString&)> trata)
+        : QObject(dono)
+        , m_trata(std::move(trata))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const QString texto = static_cast<QKeyEvent*>(e)->text();
+            if (!texto.isEmpty() && texto.at(0).isPrint() && m_trata(texto))
+                return true;
+        }
+        return QObject::eventFilter(alvo, e);
+    }
+
+private:
+    std::function<bool(const QString&)> m_trata;
+};
+
+// Picks the first item with that exact text; answers whether one was found (the selection
+// stays as it was otherwise).
+bool escolheItem(QComboBox* c, const QString& texto)
+{
+    const int i = c->findText(texto, Qt::MatchExactly);
+    if (i < 0)
+        return false;
+    c->setCurrentIndex(i);
+    return true;
+}
+
+} // namespace
+
+namespace zv::cadprodutos {
+
+void PaginaTributos::monta()
+{
+    auto* g = new QGridLayout(this);
+    tela.Edit3 = cabecalho("Edit3");
+    tela.Edit4 = cabecalho("Edit4");
+    g->addWidget(codigoNome(tela.Edit3, nullptr, tela.Edit4), 0, 0, 1, 4);
+
+    tela.edtcdclass = edit("edtcdclass", 60, 9);
+    AplicaFiltro(tela.edtcdclass, Filtro::SoNumero);
+    tela.EdtMercosul = edit("EdtMercosul", 90, 20);
+    tela.EdtMercosul->setProperty("somenteLeitura", true);
+    tela.EdtMercosul->setToolTip(QStringLiteral("Pressione * para obter a tabela de NCM (no caso de produto) ou Código "
+                                           "Tributação no Município (no caso de serviço)"));
+    tela.BtnNCM = botaoBusca("BtnNCM", QStringLiteral("Procurar NCM"));
+    tela.edtCest = cabecalho("edtCest");
+    tela.EditRegimeTributario = cabecalho("EditRegimeTributario");
+    // Required on the save of this page: the regime's name and the description copied in.
+    MarcaObrigatorio(tela.EditRegimeTributario);
+    MarcaObrigatorio(tela.Edit4);
+    par(g, 1, 0, QStringLiteral("NCM / Cód. Serviço"), codigoNome(tela.edtcdclass, tela.BtnNCM, tela.EdtMercosul), 2);
+    par(g, 1, 2, QStringLiteral("CEST"), tela.edtCest);
+    par(g, 1, 3, QStringLiteral("Regime Tributário"), tela.EditRegimeTributario);
+
+    // The PIS/COFINS debit of the NCM (read only).
+    auto* pis = nomeia(new QGroupBox(QStringLiteral("PIS/COFINS do débito")), "GrpPisCofins");
+    auto* gp = new QGridLayout(pis);
+    tela.Edit8 = cabecalho("Edit8");
+    tela.Edit10 = cabecalho("Edit10");
+    tela.Edit9 = cabecalho("Edit9");
+    tela.Edit11 = cabecalho("Edit11");
+    tela.edtAliqCredPisCofins = cabecalho("edtAliqCredPisCofins");
+    par(gp, 0, 0, QStringLiteral("CST"), tela.Edit8);
+    par(gp, 0, 1, QStringLiteral("Descrição"), tela.Edit10, 3);
+    par(gp, 1, 0, QStringLiteral("PIS %"), tela.Edit9);
+    par(gp, 1, 1, QStringLiteral("COFINS %"), tela.Edit11);
+    par(gp, 1, 2, QStringLiteral("Crédito PIS/COFINS %"), tela.edtAliqCredPisCofins);
+    g->addWidget(pis, 2, 0, 1, 4);
+
+    tela.PgCtrolTributacao = nomeia(new QTabWidget, "PgCtrolTributacao");
+    g->addWidget(tela.PgCtrolTributacao, 3, 0, 1, 4);
+    g->setRowStretch(3, 1);
+
+    // ICMS.
+    auto* icms = nomeia(new QWidget, "TbShtIcms");
+    tela.PgCtrolTributacao->addTab(icms, QStringLiteral("Tributação do débito do ICMS"));
+    auto* gi = new QGridLayout(icms);
+    tela.CbxTributacao = combo("CbxTributacao", {}, 70);
+    tela.CbxST = combo("CbxST", {}, 80);
+    tela.EditDescricaoCST = cabecalho("EditDescricaoCST");
+    tela.EdtValorImposto = cabecalho("EdtValorImposto");
+    tela.EdtReducao = cabecalho("EdtReducao");
+    tela.EdtMVAST = valor("EdtMVAST");
+    tela.EdtMVASTRET = valor("EdtMVASTRET");
+    tela.CkbMVAST = marca("CkbMVAST", QStringLiteral("MVA ST"));
+    tela.ckbFundoCombatePobreza = marca("ckbFundoCombatePobreza", QStringLiteral("Calcular FCP por estado"));
+    tela.EdtCFOPD = edit("EdtCFOPD", 60, 4);
+    tela.EdtCFOPF = edit("EdtCFOPF", 60, 4);
+    tela.edtCFOPentradaD = edit("edtCFOPentradaD", 60, 4);
+    tela.edtCFOPentradaF = edit("edtCFOPentradaF", 60, 4);
+    tela.edtCdControleFCI = edit("edtCdControleFCI", 200, 36);
+    tela.Label13 = rotulo("Label13", zv::cadprodutos::LegendaMercadoria);
+    tela.Label38 = rotulo("Label38", QStringLiteral("CST ICMS"));
+    tela.Label39 = rotulo("Label39", QStringLiteral("Descrição CST"));
+    tela.CbxTributacao->setToolTip(QStringLiteral("Código da alíquota de ICMS ou ISS cadastrada na Impressora Fiscal (PAF-ECF)"));
+    tela.EdtValorImposto->setToolTip(QStringLiteral("Alíquota de débito de ICMS ou ISS"));
+    tela.EdtReducao->setToolTip(QStringLiteral("Redução de ICMS ou ISS de débito do produto para o PAF-ECF"));
+    tela.CbxST->setToolTip(QStringLiteral("Código da Situação Tributária"));
+    par(gi, 0, 0, QStringLiteral("Cód. Alíquota ECF"), tela.CbxTributacao);
+    par(gi, 0, 1, tela.Label13, tela.EdtValorImposto);
+    par(gi, 0, 2, QStringLiteral("Redução %"), tela.EdtReducao);
+    par(gi, 0, 3, tela.Label38, tela.CbxST);
+    par(gi, 1, 0, tela.Label39, tela.EditDescricaoCST, 4);
+    tela.lblMVAST = rotulo("lblMVAST", QStringLiteral("MVA"));
+    tela.lblMVA = rotulo("lblMVA", QStringLiteral("MVA%"));
+    // The information sign as the style's picture: a font may have no glyph for it.
+    tela.Image2 = rotulo("Image2", QString());
+    {
+        const int lado = tela.Image2->fontMetrics().height();
+        tela.Image2->setPixmap(tela.Image2->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(lado, lado));
+    }
+    tela.Image2->setToolTip(QStringLiteral("MVA RETIDO para calculo do ICMS Substituto ( caso não exista preencher com 0,00 )"));
+    tela.EdtMVAST->setToolTip(QStringLiteral("MVA para calculo do ICMS Substituto na emissão de NF-e ( caso não exista preencher "
+                                        "com 0,00 )"));
+    tela.EdtMVASTRET->setToolTip(tela.Image2->toolTip());
+    tela.CkbMVAST->setToolTip(QStringLiteral("Possibilita o calculo de MVA substituto na emissão de Nota Fiscal"));
+    par(gi, 2, 0, tela.lblMVAST, tela.EdtMVAST);
+    {
+        auto* rotuloRetido = new QWidget;
+        auto* rr = new QHBoxLayout(rotuloRetido);
+        rr->setContentsMargins(0, 0, 0, 0);
+        rr->setSpacing(3);
+        rr->addWidget(tela.lblMVA);
+        rr->addWidget(tela.Image2);
+        rr->addStretch();
+        auto* caixa = new QVBoxLayout;
+        caixa->setSpacing(1);
+        caixa->addWidget(rotuloRetido);
+        caixa->addWidget(tela.EdtMVASTRET);
+        gi->addLayout(caixa, 2, 1);
+    }
+    gi->addWidget(tela.CkbMVAST, 2, 2, Qt::AlignBottom);
+    gi->addWidget(tela.ckbFundoCombatePobreza, 2, 3, Qt::AlignBottom);
+    par(gi, 3, 0, QStringLiteral("CFOP Venda no Estado"), tela.EdtCFOPD);
+    par(gi, 3, 1, QStringLiteral("CFOP Venda fora do Estado"), tela.EdtCFOPF);
+    par(gi, 3, 2, QStringLiteral("CFOP Compra no Estado"), tela.edtCFOPentradaD);
+    par(gi, 3, 3, QStringLiteral("CFOP Compra fora do Estado"), tela.edtCFOPentradaF);
+    par(gi, 4, 0, QStringLiteral("Nº de Controle da FCI"), tela.edtCdControleFCI, 2);
+    gi->setRowStretch(5, 1);
+
+    // IPI.
+    auto* ipi = nomeia(new QWidget, "TbShtIpi");
+    tela.PgCtrolTributacao->addTab(ipi, QStringLiteral("Tributação do débito do IPI"));
+    auto* gipi = new QGridLayout(ipi);
+    tela.CbxTributacaoIPI = combo("CbxTributacaoIPI", {}, 70);
+    tela.CbxSitIPI = combo("CbxSitIPI", {}, 70);
+    tela.EdtValorIPI = cabecalho("EdtValorIPI");
+    tela.EdtStIPI = cabecalho("EdtStIPI");
+    par(gipi, 0, 0, QStringLiteral("Cód. IPI"), tela.CbxTributacaoIPI);
+    par(gipi, 0, 1, QStringLiteral("Alíquota IPI %"), tela.EdtValorIPI);
+    par(gipi, 0, 2, QStringLiteral("CST IPI"), tela.CbxSitIPI);
+    par(gipi, 1, 0, QStringLiteral("Descrição CST IPI"), tela.EdtStIPI, 4);
+    gipi->setRowStretch(2, 1);
+    gipi->setColumnStretch(3, 1);
+
+    // Medicines.
+    auto* med = nomeia(new QWidget, "TbShtMedicamentos");
+    tela.PgCtrolTributacao->addTab(med, QStringLiteral("Medicamentos"));
+    auto* gm = new QGridLayout(med);
+    tela.CbxTpProduto = combo("CbxTpProduto",
+                         {QStringLiteral("S - Similar"), QStringLiteral("G - Genérico"),
+                          QStringLiteral("E - Ético ou de marca"), QStringLiteral("<Nenhum tipo>")},
+                         180);
+    tela.CbxReferenciaST = combo("CbxReferenciaST",
+                            {QStringLiteral("T - Tabelado ou preço máximo sugerido"),
+                             QStringLiteral("A - Margem de valor agregado"), QStringLiteral("N - Lista negativa"),
+                             QStringLiteral("P - Lista positiva"), QStringLiteral("U - Lista neutra"),
+                             QStringLiteral("<Nenhum tipo>")},
+                            260);
+    tela.edtPrecoMaxConsumidor = valor("edtPrecoMaxConsumidor");
+    par(gm, 0, 0, QStringLiteral("Tipo do Produto"), tela.CbxTpProduto);
+    par(gm, 0, 1, QStringLiteral("Referência da base do ICMS ST"), tela.CbxReferenciaST);
+    par(gm, 0, 2, QStringLiteral("Preço Máx. Consumidor"), tela.edtPrecoMaxConsumidor);
+    gm->setRowStretch(1, 1);
+}
+
+void PaginaTributos::liga()
+{
+    const auto escolha = [this](QComboBox* c, void (PaginaTributos::*h)()) {
+        connect(c, &QComboBox::activated, this, zv::guardado(this, [this, h] { (this->*h)(); }));
+    };
+    escolha(tela.CbxTributacao, &PaginaTributos::CbxTributacaoChange);
+    escolha(tela.CbxST, &PaginaTributos::CbxSTChange);
+    escolha(tela.CbxTributacaoIPI, &PaginaTributos::CbxTributacaoIPIChange);
+    escolha(tela.CbxSitIPI, &PaginaTributos::CbxSitIPIChange);
+    connect(tela.btnImpFederais, &QPushButton::clicked, this, zv::guardado(this, [this] { btnImpFederaisClick(); }));
+    connect(tela.PgCtrolDadosProdutos, &QTabWidget::currentChanged, this, zv::guardado(this, [this] {
+                // A refused page change has already gone back when this runs.
+                if (tela.PgCtrolDadosProdutos->currentIndex() == TFrmCdProduto::InfoTributaria)
+                    TabSheetInfoTributariaEnter();
+            }));
+
+    // The IPI codes are chosen from their lists only: typed characters are dropped.
+    for (QComboBox* c : {tela.CbxTributacaoIPI, tela.CbxSitIPI})
+        c->installEventFilter(new FiltroTexto(c, [](const QString&) { return true; }));
+    tela.EdtMercosul->installEventFilter(new FiltroTexto(tela.EdtMercosul, [this](const QString& texto) {
+        if (texto != QLatin1String("*") || tela.edtcdclass->isReadOnly())
+            return false;
+        zv::protege(this, [this] { EdtMercosulKeyPress(); });
+        return true;
+    }));
+
+    for (QLineEdit* e : {tela.Edt_IcmsSub, tela.EdtMercosul, tela.edtPrecoMaxConsumidor, tela.EdtAnvisa})
+        e->installEventFilter(&tela);
+}
+
+bool PaginaTributos::saida(QObject* alvo)
+{
+    // Browsing leaves the values alone: only an open field is rewritten on exit.
+    const auto sai = [&](QLineEdit* campo, void (PaginaTributos::*h)()) {
+        if (alvo != campo)
+            return false;
+        if (!campo->isReadOnly())
+            zv::protege(this, [&] { (this->*h)(); });
+        return true;
+    };
+    if (alvo == tela.EdtMercosul) {
+        // EdtMercosul itself is always read-only: the code beside it tells whether the page is open.
+        if (!tela.edtcdclass->isReadOnly())
+            zv::protege(this, [this] { EdtMercosulExit(); });
+        return true;
+    }
+    return sai(tela.Edt_IcmsSub, &PaginaTributos::Edt_IcmsSubExit)
+        || sai(tela.edtPrecoMaxConsumidor, &PaginaTributos::edtPrecoMaxConsumidorExit)
+        || sai(tela.EdtAnvisa, &PaginaTributos::EdtAnvisaExit);
+}
+
+// --- Rate code and the product/service switch ---
+
+void PaginaTributos::CbxTributacaoChange()
+{
+    const QString codigo = tela.CbxTributacao->currentText();
+    const std::optional<AliquotaIcms> aliquota = aliquotaIcms(tela.db(), codigo);
+    if (!aliquota) {
+        // Another code's rates would be wrong (and its kind could turn the product into a
+        // service): the rates are emptied and the product stays as it was.
+        tela.EdtValorImposto->clear();
+        tela.EdtReducao->clear();
+        tela.LblIcmsC01->clear();
+        if (!codigo.trimmed().isEmpty())
+            zv::mensagens().avisa(QStringLiteral("O código de alíquota \"%1\" não está cadastrado nas alíquotas. Escolha "
+                                                 "outro código.")
+                                      .arg(codigo));
+        return;
+    }
+    tela.EdtValorImposto->setText(f2(aliquota->vlValor + aliquota->vlAliqFCP));
+    tela.EdtReducao->setText(f4(aliquota->nrReducao));
+    const double reduzida = aliquota->vlAliquotaReduzida;
+    tela.LblIcmsC01->setText(reduzida > 0 ? f2(reduzida) : tela.EdtValorImposto->text());
+    tela.Label13->setText(aliquota->dsFlag == QLatin1String("C") ? LegendaMercadoria : LegendaServico);
+    AlternaProdutoServico();
+    tela.pgPreco->RecalculaComposicao();
+}
+
+void PaginaTributos::AlternaProdutoServico()
+{
+    // Unit, packaging, shelf, weights, average cost and quantities: what a service does not have.
+    QLineEdit* const mercadoria[] = {tela.EdtEmbalagem, tela.EdtPrateleira, tela.EdtPeso,     tela.EdtPesoBruto, tela.EdtCustoMedio,
+                                     tela.EdtQtdMinima, tela.EdtQtdMaxima,  tela.EdtQtdReal, tela.EdtQtdContabil};
+    const bool novo = tela.Status == TFrmCdProduto::Novo;
+    if (tela.Label13->text() == LegendaServico) {
+        tela.edtcdclass->setToolTip(QStringLiteral("Pressione * para obter a tabela de classificação dos Serviços"));
+        tela.EdtMercosul->setToolTip(QStringLiteral("NCM do serviço"));
+        if (!novo) {
+            tela.valores_temp[0] = tela.CbxST->currentText();
+            tela.valores_temp[1] = tela.EdtUnd->currentText();
+            for (int i = 0; i < 9; ++i)
+                tela.valores_temp[i + 2] = mercadoria[i]->text();
+        }
+        const bool simples = tela.m_config.tpEmpresa == QLatin1String("S");
+        if (escolheItem(tela.CbxST, simples ? QStringLiteral("0400") : QStringLiteral("041")))
+            CbxSTChange();
+        if (!escolheItem(tela.EdtUnd, QStringLiteral("SER"))) {
+            tela.EdtUnd->addItem(QStringLiteral("SER"));
+            tela.EdtUnd->setCurrentIndex(tela.EdtUnd->count() - 1);
+        }
+        tela.EdtEmbalagem->clear();
+        tela.EdtPrateleira->clear();
+        for (QLineEdit* e : {tela.EdtPeso, tela.EdtPesoBruto, tela.EdtCustoMedio, tela.EdtQtdMinima, tela.EdtQtdMaxima})
+            e->setText(Zero);
+        tela.EdtQtdReal->setText(QStringLiteral("1000,00"));
+        tela.EdtQtdContabil->setText(QStringLiteral("1000,00"));
+        tela.CbxST->setEnabled(false);
+        for (QLineEdit* e : mercadoria)
+            e->setEnabled(false);
+        return;
+    }
+    tela.edtcdclass->setToolTip(QStringLiteral("Pressione * para obter a tabela de classificação fiscal (NCM)"));
+    tela.EdtMercosul->setToolTip(QStringLiteral("NCM do produto"));
+    // The goods fields are disabled only while a service is shown.
+    const bool eraServico = !tela.EdtEmbalagem->isEnabled();
+    // Goods shown after a service get their fields back (browsing keeps them read-only).
+    for (QLineEdit* e : mercadoria)
+        e->setEnabled(true);
+    // A new product puts back what it kept only when it was a service a moment ago: a copy of a
+    // similar product keeps the unit, packaging and quantities it copied.
+    if (tela.valores_temp[0].isEmpty() && !(novo && eraServico))
+        return;
+    if (escolheItem(tela.CbxST, tela.valores_temp[0]))
+        CbxSTChange();
+    const int unidade = tela.EdtUnd->findText(tela.valores_temp[1], Qt::MatchExactly);
+    tela.EdtUnd->setCurrentIndex(tela.valores_temp[1].isEmpty() ? -1 : unidade);
+    for (int i = 0; i < 9; ++i) {
+        // Packaging and shelf are texts; the others are values, "0,00" when nothing was kept.
+        const QString& guardado = tela.valores_temp[i + 2];
+        mercadoria[i]->setText(guardado.isEmpty() && i >= 2 ? Zero : guardado);
+    }
+    tela.CbxST->setEnabled(true);
+    tela.EdtUnd->setEnabled(true);
+}
+
+// --- Tax situation and the substitution rate ---
+
+void PaginaTributos::CbxSTChange()
+{
+    if (tela.CbxST->currentIndex() < 0) {
+        // No situation chosen: the combo shows none. Its list is the screen's, filled at set-up.
+        tela.CbxST->setCurrentIndex(-1);
+        return;
+    }
+    tela.verificaCodigoFCI();
+    const QString descricao = tela.m_descricaoST.value(tela.CbxST->currentText());
+    tela.EditDescricaoCST->setText(descricao);
+    tela.EditDescricaoCST->setToolTip(descricao);
+    tela.pgPreco->configurarCamposMVA();
+    const double outros = numero(tela.EdtOutrosImpostos->text()) - tela.Desc_Federal;
+    tela.LblOutrosImpostos->setText(f2(numero(tela.LblPrecoSugerido->text()) * outros / 100));
+    tela.LblOutrosImpostos_A->setText(f2(numero(tela.LblPrecoSugerido_A->text()) * outros / 100));
+    tela.grpReducao->hide();
+}
+
+void PaginaTributos::Edt_IcmsSubExit()
+{
+    if (tela.Edt_IcmsSub->text().isEmpty())
+        tela.Edt_IcmsSub->setText(QStringLiteral("0"));
+    tela.Edt_IcmsSub->setText(f2(numero(tela.Edt_IcmsSub->text())));
+    // Only a situation of ICMS charged before by substitution (CST 60, CSOSN 500) has this rate.
+    const int situacao = tela.CbxST->currentText().mid(1, 3).toInt();
+    if (situacao != 60 && situacao != 500 && numero(tela.Edt_IcmsSub->text()) > 0
+        && zv::mensagens().pergunta(QStringLiteral("Não existe alíquota de ICMS Substituto para CSOSN ou CST diferentes "
+                                                   "de 60 ou 500.\n\nDeseja zerar esse campo?")))
+        tela.Edt_IcmsSub->setText(Zero);
+    tela.pgPreco->RecalculaComposicao();
+}
+
+// --- IPI ---
+
+void PaginaTributos::CbxTributacaoIPIChange()
+{
+    if (tela.CbxTributacaoIPI->currentIndex() >= 0 || !tela.CbxTributacaoIPI->currentText().isEmpty()) {
+        const QString taxa = f2(aliquotaIpi(tela.db(), tela.CbxTributacaoIPI->currentText()).value_or(0));
+        tela.EdtValorIPI->setText(taxa);
+        tela.lblpIpi->setText(taxa);
+    } else {
+        tela.EdtValorIPI->clear();
+        for (QLabel* l : {tela.lblpIpi, tela.lblvIpiVarejo, tela.lblvIpiAtacado})
+            l->setText(Zero);
+    }
+    tela.pgPreco->RecalculaComposicao();
+}
+
+void PaginaTributos::CbxSitIPIChange()
+{
+    if (tela.CbxSitIPI->currentIndex() < 0 && tela.CbxSitIPI->currentText().isEmpty()) {
+        tela.EdtStIPI->clear();
+        return;
+    }
+    tela.EdtStIPI->setText(descricaoSituacaoIpi(tela.db(), tela.CbxSitIPI->currentText()));
+}
+
+// --- NCM ---
+
+void PaginaTributos::EdtMercosulKeyPress()
+{
+    const zv::SemEnterParaTab semEnter;
+    if (tela.Label13->text() == LegendaServico) {
+        AbreClassificacao(true);
+        return;
+    }
+    AbreClassificacao(false);
+    tela.VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
+    if (numero(tela.LblAquisicao->text()) > 0 && numero(tela.EdtValCompra->text()) > 0)
+        tela.pgPreco->RecalculaComposicao();
+}
+
+void PaginaTributos::AbreClassificacao(bool servico)
+{
+    const auto escolhido = servico ? zv::cadprodutos::ConsultaClassificacaoServico(this)
+                                   : zv::cadprodutos::ConsultaClassificacaoFiscal(this);
+    if (escolhido) {
+        tela.edtcdclass->setText(escolhido->codigo);
+        tela.EdtMercosul->setText(escolhido->classificacao);
+        if (!servico) {
+            tela.Edit9->setText(f2(escolhido->nrPis));
+            tela.Edit11->setText(f2(escolhido->nrCofins));
+            tela.Edit8->setText(escolhido->cstPis());
+            tela.Edit10->setText(escolhido->descricaoCstPis());
+        }
+    }
+    if (tela.EdtMercosul->isEnabled()) {
+        activateWindow();
+        tela.EdtMercosul->setFocus();
+    }
+}
+
+void PaginaTributos::EdtMercosulExit()
+{
+    tela.edtcdclass->setText(tela.edtcdclass->text().remove(QLatin1Char('*')));
+    tela.VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
+}
+
+// --- Medicines ---
+
+void PaginaTributos::edtPrecoMaxConsumidorExit()
+{
+    tela.edtPrecoMaxConsumidor->setText(f2(numero(tela.edtPrecoMaxConsumidor->text())));
+}
+
+void PaginaTributos::EdtAnvisaExit()
+{
+    const QString codigo = tela.EdtAnvisa->text();
+    if (!codigo.isEmpty() && codigo != QLatin1String("ISENTO"))
+        tela.EdtAnvisa->setText(CompletaZerosEsquerda(codigo, 13));
+}
+
+// --- Page entry and the federal-tax detail ---
+
+void PaginaTributos::TabSheetInfoTributariaEnter()
+{
+    tela.Edit3->setText(tela.EdtCodProd->text());
+    tela.Edit4->setText(tela.EdtDescricao->text());
+}
+
+void PaginaTributos::btnImpFederaisClick()
+{
+    const bool novos = tela.m_config.informarRemarcacao;
+    std::unique_ptr<TFormConsultaImpFederais> detalhe;
+    try {
+        detalhe = std::make_unique<TFormConsultaImpFederais>(
+            nullptr, numero(tela.EdtOutrosImpostos->text()) - tela.Desc_Federal,
+            numero((novos ? tela.edtVlAtacadoNovo : tela.EdtVlatacado)->text()), numero((novos ? tela.edtValorNovo : tela.EdtValor)->text()),
+            numero(tela.EdtValCompra->text()), tela.edtcdclass->text());
+    } catch (const std::exception&) {
+        // The detail could not be built: nothing is shown.
+        return;
+    }
+    detalhe->exec();
+}
+
+} // namespace zv::cadprodutos
