@@ -2,6 +2,7 @@
 #include "products/tela/CdProduto.h"
 #include "products/tela/AlteracoesProduto.h"
 #include "products/tela/ConsultasPaginas.h"
+#include "products/tela/GravacaoProduto.h"
 #include "products/tela/RegistroProduto.h"
 
 #include "frame/session/EstadoLogin.h"
@@ -25,15 +26,8 @@ void TFrmCdProduto::preencherProdutoAlterado()
     a.setcdProduto(codigo);
     a.setcdPessoa(EstadoLogin().cdUsuario.toInt());
 
-    // The stored prices, each rounded to four decimals (ties to even); a product not stored yet
-    // has none.
-    const auto gravados = zv::cadprodutos::precosGravados(db(), codigo);
-    const auto antigo = [&](int coluna) {
-        return gravados ? zv::Currency::paraQuatroCasas((*gravados)[coluna]) : zv::Currency();
-    };
-    a.setprecoCompraAntigo(antigo(0));
-    a.setprecoVarejoAntigo(antigo(1));
-    a.setprecoAtacadoAntigo(antigo(2));
+    // The stored prices; the save reads them again under its lock.
+    zv::cadprodutos::precosAntigos(a, db(), codigo);
 
     const auto daTela = [](const QLineEdit* e) { return zv::Currency::paraQuatroCasas(zv::cadprodutos::numeroTela(e->text())); };
     a.setprecoCompraNovo(daTela(EdtValCompra));

@@ -1,4 +1,5 @@
-// Saving a product: the writes of a new or changed product and the product's branch list.
+// Saving a product: the screen reads its pages once into the save's data and hands it to the
+// widget-free save (GravacaoProduto), then reports the outcome and shows the product saved.
 //
 // A new product is written in one transaction on the product-master connection (ConexaoWEB: the
 // cloud catalogue, or a second connection to the store's database): the next code is taken inside
@@ -8,23 +9,17 @@
 // A change is written in one transaction on the main connection, with its event-log row, the
 // fiscal-description history, the FCI number, the replication row and the price-change record.
 #include "products/tela/CdProduto.h"
-#include "products/tela/FilialPropria.h"
+#include "products/tela/GravacaoProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/RegistroProduto.h"
 
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "domain/pessoas/NEGPEssoa.h"
-#include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/NEGProduto.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/util/FuncoesNumero.h"
 #include "platform/core/Erro.h"
-#include "platform/core/Pastas.h"
-#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
@@ -42,10 +37,6 @@ using zv::cadprodutos::OpcoesGravacao;
 using zv::cadprodutos::TRegistroProduto;
 
 namespace {
-
-const QString TravaCodigoProduto = QStringLiteral("Produto.cdProduto");
-const QString MensagemFilialPropria = QStringLiteral(
-    "Cadastre esta loja como uma filial usando o CNPJ da mesma ou desmarque a opção de replicação na núvem.");
 
 // The options of a save from the store's settings and the screen's state.
 OpcoesGravacao opcoesDaTela(const TFrmCdProduto& t)
@@ -72,8 +63,8 @@ std::optional<int> codigoOuNulo(const QString& texto)
 double mva(const QLineEdit* e) { return e->isHidden() ? 0 : zv::cadprodutos::numeroTela(e->text()); }
 
 // The product row as the screen's controls hold it (the per-field rules of the record; the rules
-// that depend on the settings are applied by the writes).
-TRegistroProduto registroDaTela(const TFrmCdProduto& t, const QDate& hojeServidor)
+// that depend on the settings are applied by the writes, the server's date by the save).
+TRegistroProduto registroDaTela(const TFrmCdProduto& t)
 {
     using namespace zv::cadprodutos;
     const auto n = [](const QLineEdit* e) { return numeroTela(e->text()); };
@@ -123,7 +114,6 @@ TRegistroProduto registroDaTela(const TFrmCdProduto& t, const QDate& hojeServido
     r.dsMercosul = t.EdtMercosul->text();
     r.cdClassificacaoFiscal = codigoOuNulo(t.edtcdclass->text());
     r.dsSituacaoTributaria = t.CbxST->currentText();
-    r.dtAlteracao = hojeServidor;
     r.nrIcmsSub = n(t.Edt_IcmsSub);
     r.dsEspecificacao = t.Memo1->toPlainText().left(800);
     r.cdSubGrupo = codigoOuNulo(t.EdtcdSubGrupo->text());
@@ -182,38 +172,39 @@ QStringList celulasCodigos(const QTableWidget* grade)
     return celulas;
 }
 
-// Refuses a barcode another product carries (registered meanwhile by another workstation).
-void verificaCodigoBarras(const QSqlDatabase& db, const QString& codigoBarras, int cdProduto)
-{
-    if (codigoBarras.isEmpty())
-        return;
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmProduto FROM Produto WHERE cdFabricante = :CDFABRICANTE "
-                                          "AND cdProduto <> :CDPRODUTO ORDER BY cdProduto LIMIT 1"));
-    q.executa({{"CDFABRICANTE", codigoBarras}, {"CDPRODUTO", cdProduto}});
-    if (q.proxima())
-        throw zv::Erro(QStringLiteral("Este código de barras já está cadastrado com o produto --> ") + q.valor(0).toString());
-}
-
-// The store's own branch (digits of the CNPJ on both sides).
-std::optional<int> filialPropria() { return zv::cadprodutos::filialPropria(EstadoLogin().dsCGC); }
-
-void insereFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, double preco, double atacado)
-{
-    TDAOProduto::InsereNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(preco), zv::Currency::deDouble(atacado), true);
-}
-
-// "Cadastro de produto (<date and time of the program file>) ".
-QString textoEvento(const QString& acao)
-{
-    return acao + QStringLiteral(" de produto (")
-        + DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QStringLiteral(") ");
-}
-
 QSqlDatabase conexaoMestre()
 {
     if (!DModulo)
         throw zv::Erro(QStringLiteral("Conexão com o cadastro de produtos indisponível."));
     return DModulo->abreConexaoWEB();
+}
+
+// Everything the save writes, read from the pages once, before the transaction.
+zv::cadprodutos::DadosGravacao dadosDaTela(const TFrmCdProduto& t, const std::optional<QList<int>>& filiais,
+                                           const QString& acao, const QString& notaFiscalAnterior)
+{
+    zv::cadprodutos::DadosGravacao d;
+    d.registro = registroDaTela(t);
+    d.opcoes = opcoesDaTela(t);
+    d.celulasCodigos = celulasCodigos(t.SgCodigos);
+    d.promocaoVarejo = zv::cadprodutos::numeroTela(t.edtPromocaoVarejo->text());
+    d.promocaoAtacado = zv::cadprodutos::numeroTela(t.edtPromocaoAtacado->text());
+    d.codigoFci = t.edtCdControleFCI->text();
+    d.filiais = filiais;
+    d.nuvem = t.configuracao().nuvem;
+    d.cnpjLoja = EstadoLogin().dsCGC;
+    d.usuario = EstadoLogin().codigoUsuario();
+    d.dsEvento = zv::cadprodutos::textoEventoProduto(acao);
+    d.notaFiscalAnterior = notaFiscalAnterior;
+    return d;
+}
+
+// Blank promotion prices read "0,00".
+void zeraPromocoesVazias(const TFrmCdProduto& t)
+{
+    for (QLineEdit* e : {t.edtPromocaoVarejo, t.edtPromocaoAtacado})
+        if (e->text().isEmpty())
+            e->setText(QStringLiteral("0,00"));
 }
 
 } // namespace
@@ -224,40 +215,14 @@ void TFrmCdProduto::GravaProdutoNovo()
     const QSqlDatabase principal = db();
     int codigo = 0;
     try {
-        const QSqlDatabase mestre = conexaoMestre();
-        zv::db::Transacao t(mestre);
-        // The code shown since New was a proposal: the code written is the next free one of the
-        // product master, read under the lock every product save takes.
-        zv::db::travaAteOFim(mestre, TravaCodigoProduto);
-        codigo = zv::cadprodutos::proximoCodigo(mestre);
-        EdtCodProd->setText(QString::number(codigo));
-        verificaCodigoBarras(mestre, EdtCodFabrica->text(), codigo);
-        zv::cadprodutos::garanteUnidadeServico(mestre);
         if (!m_config.informarRemarcacao) {
             edtValorNovo->setText(EdtValor->text());
             edtVlAtacadoNovo->setText(EdtVlatacado->text());
         }
-        const OpcoesGravacao opcoes = opcoesDaTela(*this);
-        TRegistroProduto registro = registroDaTela(*this, zv::db::Relogio::agoraServidor(principal).date());
-        registro.cdProduto = codigo;
-        zv::cadprodutos::insere(mestre, registro, opcoes);
-        zv::cadprodutos::gravaCodigosAdicionais(mestre, codigo, celulasCodigos(SgCodigos));
-        if (nuvem && filiaisProduto) {
-            const std::optional<int> propria = filialPropria();
-            for (int filial : *filiaisProduto) {
-                if (filial == propria && !CkbAtivosD->isChecked())
-                    continue;
-                insereFilial(t, filial, codigo, registro.vlPreco, registro.vlAtacado);
-            }
-        }
-        for (QLineEdit* e : {edtPromocaoVarejo, edtPromocaoAtacado})
-            if (e->text().isEmpty())
-                e->setText(QStringLiteral("0,00"));
-        zv::cadprodutos::inserePromocao(mestre, codigo, zv::cadprodutos::numeroTela(edtPromocaoVarejo->text()),
-                                        zv::cadprodutos::numeroTela(edtPromocaoAtacado->text()));
-        // The FCI number goes with the product, on the product master.
-        SalvaFCI(edtCdControleFCI->text(), codigo, true);
-        t.confirma();
+        zeraPromocoesVazias(*this);
+        zv::cadprodutos::DadosGravacao dados = dadosDaTela(*this, filiaisProduto, QStringLiteral("Cadastro"), {});
+        codigo = zv::cadprodutos::gravaProdutoNovo(principal, conexaoMestre(), std::move(dados));
+        EdtCodProd->setText(QString::number(codigo));
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdProduto.GravaProdutoNovo"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Inclusão cancelada\r") + zv::mensagemDe(e));
@@ -289,7 +254,7 @@ void TFrmCdProduto::GravaProdutoNovo()
     depois([&] { dtInicioSessao = zv::db::Relogio::agoraServidor(principal); });
     depois([&] {
         const QString xml = zv::cadprodutos::snapshotXml(conexaoMestre(), codigo);
-        GravaEvento(textoEvento(QStringLiteral("Cadastro")), QString::number(codigo), QStringLiteral("1"), {}, {}, xml);
+        GravaEvento(zv::cadprodutos::textoEventoProduto(QStringLiteral("Cadastro")), QString::number(codigo), QStringLiteral("1"), {}, {}, xml);
     });
     depois([&] { MontarProdutosFiliais(codigo); });
 
@@ -306,9 +271,7 @@ void TFrmCdProduto::GravaProdutoNovo()
         }
         for (QLineEdit* e : {EdtCodFabrica, EdtcEAN, EdtReferencia, EdtNotaFiscal})
             e->clear();
-        zv::db::Consulta q(principal, QStringLiteral("SELECT MAX(cdProduto) FROM Produto"));
-        q.executa();
-        EdtCodProd->setText(QString::number((q.proxima() ? q.valor(0).toInt() : 0) + 1));
+        EdtCodProd->setText(QString::number(zv::cadprodutos::codigoSeguinte(principal)));
         EdtDescricao->setFocus();
         return;
     }
@@ -335,71 +298,20 @@ void TFrmCdProduto::mostraProdutoGravado(int codigo)
 void TFrmCdProduto::GravaProdutoAlterado()
 {
     const QSqlDatabase conexao = db();
-    const bool nuvem = m_config.nuvem;
     // A code typed into an editable code field renames the row loaded into the screen.
     const int codigoAnterior = EdtCodProd->isReadOnly() ? EdtCodProd->text().trimmed().toInt()
                                                         : valorAtual(QStringLiteral("Código")).toInt();
     const int codigo = EdtCodProd->text().trimmed().toInt();
     bool alterado = false;
     try {
-        zv::db::Transacao t(conexao);
-        // Another workstation's save of a product waits until this change ends.
-        zv::db::travaAteOFim(conexao, TravaCodigoProduto);
-        // The old prices of the price-change record are the stored ones this update replaces.
-        preencherProdutoAlterado();
-        verificaCodigoBarras(conexao, EdtCodFabrica->text(), codigo);
-        zv::cadprodutos::garanteUnidadeServico(conexao);
         if (edtcdclass->text().trimmed().isEmpty())
             EdtMercosul->clear();
-        const OpcoesGravacao opcoes = opcoesDaTela(*this);
-        const TRegistroProduto registro =
-            zv::cadprodutos::normaliza(registroDaTela(*this, zv::db::Relogio::agoraServidor(conexao).date()), opcoes, false);
-        if (!zv::cadprodutos::altera(conexao, registro, codigoAnterior, opcoes))
-            throw zv::Erro(QStringLiteral("O produto %1 não está mais cadastrado.").arg(codigoAnterior));
-
-        if (nuvem) {
-            const QList<TPessoa> filiais = TNEGPEssoa::getPessoas({tpFilial});
-            QList<int> codigos;
-            for (const TPessoa& f : filiais)
-                codigos << f.codigo();
-            TDAOProduto::RemoveDasFiliais(t, codigo, codigos);
-            const std::optional<int> propria = filialPropria();
-            bool propriaNaLista = false;
-            if (filiaisProduto) {
-                for (int filial : *filiaisProduto) {
-                    if (filial == propria) {
-                        propriaNaLista = true;
-                        if (!registro.dsAtivo)
-                            continue;
-                    }
-                    insereFilial(t, filial, codigo, registro.vlPrecoNovo, registro.vlAtacadoNovo);
-                }
-            }
-            if (!propriaNaLista && registro.dsAtivo) {
-                if (!propria)
-                    throw zv::Erro(MensagemFilialPropria);
-                insereFilial(t, *propria, codigo, registro.vlPrecoNovo, registro.vlAtacadoNovo);
-            }
-        }
-
-        zv::cadprodutos::gravaCodigosAdicionais(conexao, codigo, celulasCodigos(SgCodigos));
-        for (QLineEdit* e : {edtPromocaoVarejo, edtPromocaoAtacado})
-            if (e->text().isEmpty())
-                e->setText(QStringLiteral("0,00"));
-        GravaEvento(textoEvento(QStringLiteral("Alteração")), QString::number(codigo), QStringLiteral("1"), {}, {},
-                    zv::cadprodutos::snapshotXml(conexao, codigo));
-        if (EdtNotaFiscal->text().trimmed() != notaFiscalAnterior.trimmed())
-            gravarAlteracaoDescricaoSped(codigo, notaFiscalAnterior);
-        SalvaFCI(edtCdControleFCI->text(), codigo, false);
-        if (nuvem) {
-            const std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(codigo, false);
-            if (!p)
-                throw zv::Erro(QStringLiteral("O produto %1 não foi encontrado para a replicação.").arg(codigo));
-            TNEGProduto::AlteraProdutoNuvem(*p, m_config.informarRemarcacao);
-        }
-        // The price-change record commits with the change, or not at all.
-        produtoAlterado().Salvar();
-        t.confirma();
+        zeraPromocoesVazias(*this);
+        // The new prices of the price-change record; the save reads the old ones under its lock.
+        preencherProdutoAlterado();
+        zv::cadprodutos::gravaProdutoAlterado(conexao, dadosDaTela(*this, filiaisProduto, QStringLiteral("Alteração"),
+                                                                   notaFiscalAnterior),
+                                              codigoAnterior, produtoAlterado());
         alterado = true;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdProduto.GravaProdutoAlterado"), zv::detalheDe(e));
@@ -431,10 +343,6 @@ void TFrmCdProduto::MontarProdutosFiliais(int cdProduto)
         filiaisProduto.reset();
         return;
     }
-    QList<int> filiais;
-    zv::db::Consulta q(db(), QStringLiteral("SELECT cdFilial FROM iteFilialProduto WHERE cdProduto = :CDPRODUTO ORDER BY cdFilial"));
-    q.executa({{"CDPRODUTO", cdProduto}});
-    while (q.proxima())
-        filiais << q.valor(0).toInt();
+    const QList<int> filiais = zv::cadprodutos::filiaisDoProduto(db(), cdProduto);
     filiaisProduto = filiais;
 }

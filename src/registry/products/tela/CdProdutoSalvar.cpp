@@ -5,10 +5,10 @@
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/tela/paginas/PaginaPreco.h"
 #include "products/comum/NumeroTela.h"
+#include "products/tela/GravacaoProduto.h"
 
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
-#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
@@ -180,13 +180,10 @@ bool TFrmCdProduto::verificaSalvarComum()
 
     // The internal reference of another product.
     if (!EdtCodigoDic->text().isEmpty()) {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT cdCodigoDic, nmProduto FROM Produto WHERE cdCodigoDicBusca = "
-                                                "zv_fold(:referencia) AND cdProduto <> :produto ORDER BY cdProduto"));
-        q.param(QStringLiteral("referencia"), EdtCodigoDic->text()).param(QStringLiteral("produto"), EdtCodProd->text().toInt());
-        q.executa();
-        if (q.proxima()
+        const auto outro = zv::cadprodutos::outroComReferenciaInterna(db(), EdtCodigoDic->text(), EdtCodProd->text().toInt());
+        if (outro
             && !zv::mensagens().perguntaPadrao(QStringLiteral("Esta referência de interna já está cadastrada com o produto --> ")
-                                         + q.valor(1).toString() + SalvarMesmoAssim, zv::Mensagens::Botao::Nao)) {
+                                         + *outro + SalvarMesmoAssim, zv::Mensagens::Botao::Nao)) {
             mostraPaginaSalvar(TbSheetGeral, EdtCodigoDic, true);
             return false;
         }
@@ -208,14 +205,10 @@ bool TFrmCdProduto::verificaSalvarComum()
 
     // The maker's reference of another product.
     if (!EdtReferencia->text().isEmpty()) {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT DISTINCT cdProduto, nmProduto FROM Produto WHERE "
-                                                "dsReferenciaBusca = zv_fold(:referencia) AND cdProduto <> :produto "
-                                                "ORDER BY cdProduto"));
-        q.param(QStringLiteral("referencia"), EdtReferencia->text()).param(QStringLiteral("produto"), EdtCodProd->text().toInt());
-        q.executa();
-        if (q.proxima()
+        const auto outro = zv::cadprodutos::outroComReferenciaFabrica(db(), EdtReferencia->text(), EdtCodProd->text().toInt());
+        if (outro
             && !zv::mensagens().perguntaPadrao(QStringLiteral("Esta referência de fábrica já está cadastrada com o produto --> ")
-                                         + q.valor(1).toString() + SalvarMesmoAssim, zv::Mensagens::Botao::Nao)) {
+                                         + *outro + SalvarMesmoAssim, zv::Mensagens::Botao::Nao)) {
             mostraPaginaSalvar(TbSheetGeral, EdtReferencia);
             return false;
         }
@@ -223,13 +216,8 @@ bool TFrmCdProduto::verificaSalvarComum()
 
     // The barcode of another product.
     if (!EdtCodFabrica->text().isEmpty()) {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT cdProduto, nmProduto FROM Produto WHERE cdFabricante = :codigo "
-                                                "AND cdProduto <> :produto ORDER BY cdProduto"));
-        q.param(QStringLiteral("codigo"), EdtCodFabrica->text()).param(QStringLiteral("produto"), EdtCodProd->text().toInt());
-        q.executa();
-        if (q.proxima()) {
-            zv::mensagens().informa(QStringLiteral("Este código de barras já está cadastrado com o produto --> ")
-                                    + q.valor(1).toString());
+        if (const auto outro = zv::cadprodutos::outroComCodigoBarras(db(), EdtCodFabrica->text(), EdtCodProd->text().toInt())) {
+            zv::mensagens().informa(QStringLiteral("Este código de barras já está cadastrado com o produto --> ") + *outro);
             mostraPaginaSalvar(TbSheetGeral, EdtCodFabrica);
             return false;
         }
@@ -293,13 +281,10 @@ bool TFrmCdProduto::verificaSalvarNovo()
     }
 
     {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT cdProduto FROM Produto WHERE dsNomeBusca = zv_fold(:nome) "
-                                                "ORDER BY cdProduto"));
-        q.param(QStringLiteral("nome"), EdtDescricao->text());
-        q.executa();
-        if (q.proxima()
+        const auto outro = zv::cadprodutos::codigoComDescricao(db(), EdtDescricao->text());
+        if (outro
             && !zv::mensagens().perguntaPadrao(QStringLiteral("Atenção este produto já está cadastrado com o código --> ")
-                                         + q.valor(0).toString() + QStringLiteral(", deseja cadastrá-lo mesmo assim?"), zv::Mensagens::Botao::Nao)) {
+                                         + *outro + QStringLiteral(", deseja cadastrá-lo mesmo assim?"), zv::Mensagens::Botao::Nao)) {
             mostraPaginaSalvar(TbSheetGeral, EdtDescricao);
             return false;
         }
@@ -341,12 +326,5 @@ bool TFrmCdProduto::PodeAlterarCodigoBarras(const QString& codigoBarras)
 
 bool TFrmCdProduto::ExisteNaReducaoZDoMes(const QString& codigoBarras)
 {
-    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
-    zv::db::Consulta q(db(), QStringLiteral("SELECT 1 FROM reducaoz_r5 WHERE dtmovimento BETWEEN :DT1 AND :DT2 AND "
-                                            "dscodigoproduto = :CDPRODUTO"));
-    q.param(QStringLiteral("DT1"), QDate(hoje.year(), hoje.month(), 1))
-        .param(QStringLiteral("DT2"), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()))
-        .param(QStringLiteral("CDPRODUTO"), codigoBarras);
-    q.executa();
-    return q.proxima();
+    return zv::cadprodutos::naReducaoZDoMes(db(), codigoBarras, zv::db::Relogio::agoraServidor(db()).date());
 }
