@@ -4,6 +4,7 @@
 // independently of the product's save. Branches are only chosen here: the list stays on the
 // screen (filiaisProduto) until the product's save writes it to iteFilialProduto.
 #include "products/tela/CdProduto.h"
+#include "products/tela/CargaProduto.h"
 #include "products/tela/FilialPropria.h"
 
 #include "dialogs/busca/BuscaObjeto.h"
@@ -13,8 +14,6 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
-#include "platform/db/Consulta.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -31,14 +30,8 @@ void TFrmCdProduto::ligaSinaisTipoCliente()
 
 void TFrmCdProduto::MontarProdutosTipoCliente()
 {
-    QList<int> codigos;
-    zv::db::Consulta q(db(), QStringLiteral("SELECT cdTipoCli FROM Produto_TipoCli WHERE cdProduto = :CDPRODUTO "
-                                            "ORDER BY cdTipoCli"));
-    q.executa({{"CDPRODUTO", EdtCodProd->text().trimmed().toInt()}});
-    while (q.proxima())
-        codigos << q.valor(0).toInt();
     QList<TDOMTipoCliente> tipos;
-    for (int codigo : codigos)
+    for (int codigo : zv::cadprodutos::tiposClienteDoProduto(db(), EdtCodProd->text().trimmed().toInt()))
         tipos.append(TNEGTipoCliente::getTipoCliente(codigo));
     tiposClienteProduto = tipos;
 }
@@ -51,27 +44,17 @@ void TFrmCdProduto::SpdBProdutoTipCliClick()
     tiposClienteProduto = TBuscaObjeto::GetTipoClienteSelecionados(tiposClienteProduto);
     SpdBProdutoTipCli->setFlat(false);
 
-    const QSqlDatabase conexao = db();
     try {
         bool numero = false;
         const int codigo = EdtCodProd->text().trimmed().toInt(&numero);
-        if (!numero || codigo <= 0)
-            throw zv::Erro(QStringLiteral("O produto não tem código."));
-        zv::db::Transacao t(conexao);
-        // A product not saved yet (a new one shows a proposed code) has nothing to link.
-        if (!zv::db::escalar(conexao, QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto = :CDPRODUTO"),
-                             {{"CDPRODUTO", codigo}})
-                 .isValid())
-            throw zv::Erro(QStringLiteral("O produto %1 não está cadastrado.").arg(codigo));
-        zv::db::executa(conexao, QStringLiteral("DELETE FROM Produto_TipoCli WHERE cdProduto = :CDPRODUTO"),
-                        {{"CDPRODUTO", codigo}});
+        std::optional<QList<int>> tipos;
         if (tiposClienteProduto) {
-            zv::db::Consulta insere(conexao, QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) "
-                                                            "VALUES (:CDPRODUTO, :CDTIPOCLI)"));
+            tipos.emplace();
             for (const TDOMTipoCliente& tipo : *tiposClienteProduto)
-                insere.executa({{"CDPRODUTO", codigo}, {"CDTIPOCLI", tipo.codigo()}});
+                tipos->append(tipo.codigo());
         }
-        t.confirma();
+        // A product not saved yet (a new one shows a proposed code) has nothing to link.
+        zv::cadprodutos::gravaTiposClienteDoProduto(db(), numero ? codigo : 0, tipos);
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdProduto.SpdBProdutoTipCliClick"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Erro ao incluir a lista de Produto por Tipo de Cliente!\r") + zv::mensagemDe(e));
