@@ -2,6 +2,7 @@
 // beginning and abandoning a change, and locking or opening the data fields.
 #include "products/tela/CdProduto.h"
 #include "products/tela/CargaProduto.h"
+#include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
@@ -93,7 +94,8 @@ void TFrmCdProduto::ligaSinais()
         e->installEventFilter(this);
     for (zv::cadprodutos::PaginaProduto* p : paginas())
         p->liga();
-    ligaSinaisCodigos();
+    pgGeral->ligaCodigos();
+    ligaOrdemColunas();
     ligaSinaisFiscal();
     ligaSinaisTipoCliente();
     // Last: its filter sees the events after the other parts.

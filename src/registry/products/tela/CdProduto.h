@@ -239,22 +239,8 @@ protected:
     void ResetaOrdemColunas();
     // Stores the list grid's present column order (run when the user moves a column).
     void SalvaOrdemColunas();
-    // Enter in a code edit (also run when the edit is left): looks the typed code up and fills the
-    // name (the supplier also its state); a code that finds no row empties code and name. The
-    // subgroup is looked up within the group and asks for the group first when it is empty.
-    void CbxCdFornecedorEnter();
-    void EdtCdFabricanteEnter();
-    void EdtCdGrupoEnter();
-    void EdtcdSubGrupoEnter();
-    // "*" in a code edit, or its search button: the generic look-up, whose pick fills code and name.
-    void BtnFornecedorClick();
-    void BtnFabricanteClick();
-    void BtnGrupoClick();
-    void BtnSubGrupoClick();
-    // Leaving the entry-unit barcode: a filled one must be a valid GTIN.
-    void EdtcEANExit();
-    // Key filters, look-up keys, exits and buttons of the code fields; the grid's column moves.
-    void ligaSinaisCodigos();
+    // The list grid's column moves, stored at once.
+    void ligaOrdemColunas();
     // Puts the list grid's columns in the open screen's order (m_ordemColunas).
     void AplicaOrdemColunas();
     // A stored order applied to the grid's columns (field names, left to right): for each stored
