@@ -2,7 +2,6 @@
 // beginning and abandoning a change, and locking or opening the data fields.
 #include "products/tela/CdProduto.h"
 #include "products/tela/CargaProduto.h"
-#include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
@@ -92,9 +91,7 @@ void TFrmCdProduto::ligaSinais()
     for (QLineEdit* e : {EdtFatorAtacarejo, EdtFatorVenda, EdtValCompra, EdtQtdMinima, EdtQtdReal, EdtQtdContabil,
                          EdtValor, EdtPedidoEspecifc, EdtEstoqueEspecifc})
         e->installEventFilter(this);
-    for (zv::cadprodutos::PaginaProduto* p : paginas())
-        p->liga();
-    pgGeral->ligaCodigos();
+    ligaPaginas();
     ligaOrdemColunas();
     ligaSinaisFiscal();
     ligaSinaisTipoCliente();

@@ -241,6 +241,8 @@ protected:
     void SalvaOrdemColunas();
     // The list grid's column moves, stored at once.
     void ligaOrdemColunas();
+    // Each page's own wiring, then the general page's code fields.
+    void ligaPaginas();
     // Puts the list grid's columns in the open screen's order (m_ordemColunas).
     void AplicaOrdemColunas();
     // A stored order applied to the grid's columns (field names, left to right): for each stored
