@@ -94,7 +94,6 @@ void TFrmCdProduto::ligaSinais()
     ligaPaginas();
     ligaOrdemColunas();
     ligaSinaisFiscal();
-    ligaSinaisTipoCliente();
     // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();
 }

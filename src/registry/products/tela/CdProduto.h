@@ -283,15 +283,6 @@ public:
     void BtnMdImprimirClick() override;
 
     // --- Customer types and branches of the product (CdProdutoTipoCliente.cpp) ---
-    // Wires the customer-type and branch buttons (once, from ligaSinais).
-    void ligaSinaisTipoCliente();
-    // "Vincular Produto ao Tipo de Cliente": after the product's change right (tag 19 "A"), the
-    // customer types chosen in the multi-select replace the product's links in Produto_TipoCli at
-    // once, in one transaction (none chosen: no link left); a failure writes nothing and is shown.
-    void SpdBProdutoTipCliClick();
-    // The branches that carry the product: the choice replaces filiaisProduto (written by the
-    // save) and, when there is one, the product is active exactly when this store is among them.
-    void spdbtnSyncProdutoFilialClick();
     // The customer types linked to the shown product, as stored (loaded with the product).
     std::optional<QList<TDOMTipoCliente>> tiposClienteProduto;
 

@@ -47,6 +47,9 @@ public:
     void BtnSubGrupoClick();
     // Leaving the entry-unit barcode: a filled one must be a valid GTIN.
     void EdtcEANExit();
+    // The branches that carry the product: the choice replaces filiaisProduto (written by the
+    // save) and, when there is one, the product is active exactly when this store is among them.
+    void spdbtnSyncProdutoFilialClick();
     // Leaving the group or subgroup code looks it up as Enter does.
     void EdtCdGrupoExit();
     void EdtcdSubGrupoExit();

@@ -6,6 +6,11 @@
 #include "products/consulta/ConsultaDados.h"
 #include "products/tela/ConsultasPaginas.h"
 #include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/FilialPropria.h"
+
+#include "dialogs/busca/BuscaObjeto.h"
+#include "domain/pessoas/NEGPEssoa.h"
+#include "frame/session/EstadoLogin.h"
 
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/Validacao.h"
@@ -14,6 +19,7 @@
 #include "platform/ui/Mensagens.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -195,6 +201,9 @@ void PaginaGeral::ligaCodigos()
     tela.EdtReferencia->setValidator(new MaiusculasCodigo(tela.EdtReferencia));
     tela.SgCodigos->setToolTip(QStringLiteral("Códigos adicionais do produto. (tamanho máximo de 20 caracteres)"));
 
+    connect(tela.spdbtnSyncProdutoFilial, &QPushButton::clicked, this,
+            zv::guardado(this, [this] { spdbtnSyncProdutoFilialClick(); }));
+
 }
 
 // --- Look-ups by code ---
@@ -304,6 +313,38 @@ void PaginaGeral::EdtcEANExit()
     zv::SemEnterParaTab semEnter;
     ValidadorDocumento validador;
     ValidaDocumento(validador, ValidadorDocumento::GTIN, codigo);
+}
+
+// --- Branches ---
+
+void PaginaGeral::spdbtnSyncProdutoFilialClick()
+{
+    // The kept branches, marked in the dialog; leaving it without confirming gives them back.
+    std::optional<QList<TPessoa>> marcadas;
+    if (tela.filiaisProduto) {
+        QList<TPessoa> lista;
+        for (int codigo : *tela.filiaisProduto) {
+            TPessoa filial = TNEGPEssoa::getPessoa(codigo);
+            filial.setcodigo(codigo); // a code no person has any more stays as it was kept
+            lista.append(filial);
+        }
+        marcadas = lista;
+    }
+    const std::optional<QList<TPessoa>> escolhidas = TBuscaObjeto::GetFilialSelecionadas(QStringLiteral("C"), marcadas);
+    tela.spdbtnSyncProdutoFilial->setFlat(false);
+    if (!escolhidas) {
+        tela.filiaisProduto.reset();
+        return;
+    }
+    QList<int> codigos;
+    bool lojaEscolhida = false;
+    for (const TPessoa& filial : *escolhidas) {
+        codigos << filial.codigo();
+        lojaEscolhida = lojaEscolhida || ehFilialPropria(filial, EstadoLogin().dsCGC);
+    }
+    tela.filiaisProduto = codigos;
+    // The product is active in this store exactly when this store is among the chosen branches.
+    tela.CkbAtivosD->setChecked(lojaEscolhida);
 }
 
 } // namespace zv::cadprodutos
