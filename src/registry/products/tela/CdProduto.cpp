@@ -1,6 +1,7 @@
 // The product screen's spine: its states, page changes, choosing and navigating the list,
 // beginning and abandoning a change, and locking or opening the data fields.
 #include "products/tela/CdProduto.h"
+#include "products/tela/CargaProduto.h"
 #include "products/tela/paginas/PaginaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
@@ -90,11 +91,9 @@ void TFrmCdProduto::ligaSinais()
     for (QLineEdit* e : {EdtFatorAtacarejo, EdtFatorVenda, EdtValCompra, EdtQtdMinima, EdtQtdReal, EdtQtdContabil,
                          EdtValor, EdtPedidoEspecifc, EdtEstoqueEspecifc})
         e->installEventFilter(this);
-    for (zv::cadprodutos::PaginaProduto* p : paginas())
-        p->liga();
-    ligaSinaisCodigos();
+    ligaPaginas();
+    ligaOrdemColunas();
     ligaSinaisFiscal();
-    ligaSinaisTipoCliente();
     // Last: its filter sees the events after the other parts.
     ligaSinaisCampos();
 }
@@ -199,16 +198,13 @@ void TFrmCdProduto::PgCtrolDadosProdutosChange()
 {
     const int pagina = PgCtrolDadosProdutos->currentIndex();
     if (pagina == Formula) {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT qtdFabricada, nrRendimento FROM Produto WHERE cdProduto = :codigo"));
-        q.param(QStringLiteral("codigo"), EdtCodProd->text().toInt());
-        q.executa();
-        if (q.proxima()) {
+        if (const auto producao = zv::cadprodutos::producaoFormula(db(), EdtCodProd->text().toInt())) {
             const auto mostra = [](QLineEdit* e, const QVariant& v) {
                 const double n = v.isNull() ? 0 : v.toDouble();
                 e->setText(zv::formataNumero(n > 0 ? n : 1, 3, false));
             };
-            mostra(edtQtdFabricada, q.valor(0));
-            mostra(edtQtdRendimento, q.valor(1));
+            mostra(edtQtdFabricada, producao->first);
+            mostra(edtQtdRendimento, producao->second);
         }
     }
     if (pagina != Formula && pagina != Ingredientes) {

@@ -239,22 +239,10 @@ protected:
     void ResetaOrdemColunas();
     // Stores the list grid's present column order (run when the user moves a column).
     void SalvaOrdemColunas();
-    // Enter in a code edit (also run when the edit is left): looks the typed code up and fills the
-    // name (the supplier also its state); a code that finds no row empties code and name. The
-    // subgroup is looked up within the group and asks for the group first when it is empty.
-    void CbxCdFornecedorEnter();
-    void EdtCdFabricanteEnter();
-    void EdtCdGrupoEnter();
-    void EdtcdSubGrupoEnter();
-    // "*" in a code edit, or its search button: the generic look-up, whose pick fills code and name.
-    void BtnFornecedorClick();
-    void BtnFabricanteClick();
-    void BtnGrupoClick();
-    void BtnSubGrupoClick();
-    // Leaving the entry-unit barcode: a filled one must be a valid GTIN.
-    void EdtcEANExit();
-    // Key filters, look-up keys, exits and buttons of the code fields; the grid's column moves.
-    void ligaSinaisCodigos();
+    // The list grid's column moves, stored at once.
+    void ligaOrdemColunas();
+    // Each page's own wiring, then the general page's code fields.
+    void ligaPaginas();
     // Puts the list grid's columns in the open screen's order (m_ordemColunas).
     void AplicaOrdemColunas();
     // A stored order applied to the grid's columns (field names, left to right): for each stored
@@ -295,15 +283,6 @@ public:
     void BtnMdImprimirClick() override;
 
     // --- Customer types and branches of the product (CdProdutoTipoCliente.cpp) ---
-    // Wires the customer-type and branch buttons (once, from ligaSinais).
-    void ligaSinaisTipoCliente();
-    // "Vincular Produto ao Tipo de Cliente": after the product's change right (tag 19 "A"), the
-    // customer types chosen in the multi-select replace the product's links in Produto_TipoCli at
-    // once, in one transaction (none chosen: no link left); a failure writes nothing and is shown.
-    void SpdBProdutoTipCliClick();
-    // The branches that carry the product: the choice replaces filiaisProduto (written by the
-    // save) and, when there is one, the product is active exactly when this store is among them.
-    void spdbtnSyncProdutoFilialClick();
     // The customer types linked to the shown product, as stored (loaded with the product).
     std::optional<QList<TDOMTipoCliente>> tiposClienteProduto;
 

@@ -1,6 +1,9 @@
 // Loading the list's current product into the data pages: the fields, the look-ups of names and
 // tax data, and the margins and markups worked back from the stored prices.
 #include "products/tela/CdProduto.h"
+#include "products/tela/CargaProduto.h"
+#include "products/tela/ConsultasPaginas.h"
+#include "products/tela/RegistroProduto.h"
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaPreco.h"
@@ -14,7 +17,6 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/core/Currency.h"
-#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
@@ -279,21 +281,11 @@ void TFrmCdProduto::CarregarCampos()
 
     // The supplier's name and state, and the subgroup's name.
     {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT P.nmPessoa, E.dsUF FROM Pessoa P INNER JOIN Fornecedor F ON "
-                                                "P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
-                                                "WHERE P.cdPessoa = :codigo"));
-        q.param(QStringLiteral("codigo"), l.valor(QStringLiteral("CdFornecedor")).toInt());
-        q.executa();
-        const bool achou = q.proxima();
-        CbxFornecedor->setText(achou ? q.valor(0).toString() : QString());
-        Edt_Uf_Forneced->setText(achou ? q.valor(1).toString() : QString());
+        const auto fornecedor = zv::cadprodutos::fornecedorComUf(db(), l.valor(QStringLiteral("CdFornecedor")).toInt());
+        CbxFornecedor->setText(fornecedor ? fornecedor->first : QString());
+        Edt_Uf_Forneced->setText(fornecedor ? fornecedor->second : QString());
     }
-    {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT nmSubGrupo FROM SubGrupo WHERE cdSubGrupo = :codigo"));
-        q.param(QStringLiteral("codigo"), l.valor(QStringLiteral("cdSubGrupo")).toInt());
-        q.executa();
-        CmbSubGrupo->setText(q.proxima() ? q.valor(0).toString() : QString());
-    }
+    CmbSubGrupo->setText(zv::cadprodutos::nomeSubGrupo(db(), l.valor(QStringLiteral("cdSubGrupo")).toInt()));
 
     dadosTributarios();
     pgTributos->AlternaProdutoServico();
@@ -305,28 +297,21 @@ void TFrmCdProduto::CarregarCampos()
 
     // The product's extras.
     QString cdSus, alteracao;
-    {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT dsCaminho, dsEspecificacao, cdOperador, cdGeap, cdUnimed, cdSaoLucas, "
-                                                "cdSus, cdSimpro, cdAnvisa, codigoRegistroMS, dtAlteracao, cdANP, "
-                                                "nrDiasValidade FROM Produto WHERE cdProduto = :codigo"));
-        q.param(QStringLiteral("codigo"), codigo);
-        q.executa();
-        if (q.proxima()) {
-            edtdsCaminho->setText(q.valor(0).toString());
-            Memo1->setPlainText(q.valor(1).toString());
-            edtGeap->setText(q.valor(3).toString());
-            edtUnimed->setText(q.valor(4).toString());
-            edtSaoLucas->setText(q.valor(5).toString());
-            cdSus = q.valor(6).toString();
-            edtSUS->setText(cdSus);
-            edtSimpro->setText(q.valor(7).toString());
-            EdtAnvisa->setText(q.valor(8).toString());
-            EdtCodigoMS->setText(q.valor(9).toString());
-            const QDate d = dataDe(q.valor(10));
-            alteracao = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-            edtANP->setText(q.valor(11).toString());
-            edtDiasValidade->setText(q.valor(12).toString());
-        }
+    if (const auto e = zv::cadprodutos::camposForaDaLista(db(), codigo)) {
+        edtdsCaminho->setText(e->caminho);
+        Memo1->setPlainText(e->especificacao);
+        edtGeap->setText(e->geap);
+        edtUnimed->setText(e->unimed);
+        edtSaoLucas->setText(e->saoLucas);
+        cdSus = e->sus;
+        edtSUS->setText(cdSus);
+        edtSimpro->setText(e->simpro);
+        EdtAnvisa->setText(e->anvisa);
+        EdtCodigoMS->setText(e->codigoMS);
+        const QDate d = dataDe(e->alteracao);
+        alteracao = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        edtANP->setText(e->anp);
+        edtDiasValidade->setText(e->diasValidade);
     }
     LblProduto->setText(EdtDescricao->text());
     LblRefer->setText(EdtReferencia->text());
@@ -408,50 +393,36 @@ void TFrmCdProduto::CarregarCampos()
 void TFrmCdProduto::dadosTributarios()
 {
     {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida, dsFlag FROM "
-                                                "Aliquotas WHERE dsCodTributacao = :codigo"));
-        q.param(QStringLiteral("codigo"), CbxTributacao->currentText());
-        q.executa();
-        const bool achou = q.proxima();
-        const double taxa = achou ? q.valor(0).toDouble() + q.valor(1).toDouble() : 0;
+        const auto a = zv::cadprodutos::aliquotaIcms(db(), CbxTributacao->currentText());
+        const double taxa = a ? a->vlValor + a->vlAliqFCP : 0;
         EdtValorImposto->setText(f2(taxa));
-        EdtReducao->setText(f4(achou ? q.valor(2).toDouble() : 0));
-        const double reduzida = achou ? q.valor(3).toDouble() : 0;
+        EdtReducao->setText(f4(a ? a->nrReducao : 0));
+        const double reduzida = a ? a->vlAliquotaReduzida : 0;
         LblIcmsC01->setText(reduzida > 0 ? f2(reduzida) : EdtValorImposto->text());
         // A product without a known tax code is taken as goods.
-        Label13->setText(!achou || q.valor(4).toString() == QLatin1String("C") ? LegendaMercadoria : LegendaServico);
+        Label13->setText(!a || a->dsFlag == QLatin1String("C") ? LegendaMercadoria : LegendaServico);
     }
     const QString classificacao = edtcdclass->text().trimmed();
     if (classificacao.isEmpty())
         return;
     if (Label13->text() == LegendaMercadoria) {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT N.cdCodigo, N.vlTaxa, N.cdClassificacao, N.dsClassificacao, N.nrPis, "
-                                                "N.nrCofins, SUBSTR(N.dsPis, 1, 2) AS cstPis, SUBSTR(N.dsCofins, 1, 2) AS "
-                                                "cstCofins, SUBSTR(N.dsPis, 6, 95) AS descPis, SUBSTR(N.dsCofins, 6, 95) AS "
-                                                "descCofins, C.CEST FROM ClFiscal N LEFT JOIN TB_CEST C ON N.IdCEST = C.IdCEST "
-                                                "WHERE N.cdCodigo = :cd"));
-        q.param(QStringLiteral("cd"), classificacao.toInt());
-        q.executa();
-        const bool achou = q.proxima();
+        const auto n = zv::cadprodutos::ncmMercadoria(db(), classificacao.toInt());
+        const bool achou = n.has_value();
         if (achou) {
-            EdtMercosul->setText(q.valor(2).toString());
+            EdtMercosul->setText(n->mercosul);
             CarregaFCI();
-            Edit9->setText(f2(q.valor(4).toDouble()));
-            Edit11->setText(f2(q.valor(5).toDouble()));
-            Edit8->setText(q.valor(6).toString());
-            Edit10->setText(q.valor(8).toString());
-            edtCest->setText(q.valor(10).toString());
+            Edit9->setText(f2(n->pis));
+            Edit11->setText(f2(n->cofins));
+            Edit8->setText(n->cstPis);
+            Edit10->setText(n->descricaoPis);
+            edtCest->setText(n->cest);
         }
-        const double taxa = achou ? q.valor(1).toDouble() : 0;
+        const double taxa = achou ? n->taxa : 0;
         vauxi_Credito_PIS_COFINS = m_config.tpEmpresa == QLatin1String("R") ? taxa : 0;
         vDesc_Federal = zv::cadprodutos::DeducaoFederal(m_config.tpEmpresa, CbxST->currentText(), m_config.aliqIcmsSimples,
                                                         achou, taxa);
-    } else {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT cdClassificacao FROM clServico WHERE cdAtividade = :cd"));
-        q.param(QStringLiteral("cd"), classificacao.toInt());
-        q.executa();
-        if (q.proxima())
-            EdtMercosul->setText(q.valor(0).toString());
+    } else if (const auto servico = zv::cadprodutos::classificacaoServico(db(), classificacao.toInt())) {
+        EdtMercosul->setText(*servico);
     }
 }
 
@@ -461,38 +432,33 @@ void TFrmCdProduto::VerificaNcm(const QString& codigo, const QString& regime)
     if (cd.isEmpty())
         return;
     if (Label13->text() == LegendaServico) {
-        zv::db::Consulta q(db(), QStringLiteral("SELECT cdClassificacao FROM clServico WHERE cdAtividade = :cd"));
-        q.param(QStringLiteral("cd"), cd.toInt());
-        q.executa();
-        if (!q.proxima()) {
+        const auto servico = zv::cadprodutos::classificacaoServico(db(), cd.toInt());
+        if (!servico) {
             zv::mensagens().avisa(QStringLiteral("NCM deste serviço não encontrado!"));
             edtcdclass->setFocus();
             return;
         }
-        EdtMercosul->setText(q.valor(0).toString());
+        EdtMercosul->setText(*servico);
         return;
     }
     if (Label13->text() != LegendaMercadoria)
         return;
-    zv::db::Consulta q(db(), QStringLiteral("SELECT cdClassificacao, (nrPIS + nrCOFINS) AS vlTaxa FROM ClFiscal WHERE "
-                                            "cdCodigo = :cd"));
-    q.param(QStringLiteral("cd"), cd.toInt());
-    q.executa();
-    if (!q.proxima()) {
+    const auto ncm = zv::cadprodutos::ncmComPisCofins(db(), cd.toInt());
+    if (!ncm) {
         zv::mensagens().avisa(QStringLiteral("NCM deste produto não foi encontrado, para verificar valor do Pis e do Cofins!"));
         edtcdclass->setFocus();
         return;
     }
     // The regime given decides the Simples part; the store's regime decides the PIS/COFINS part.
     double deducao = zv::cadprodutos::DeducaoFederal(regime, CbxST->currentText(), m_config.aliqIcmsSimples, false, 0);
-    if (q.valor(1).toDouble() == 0) {
+    if (ncm->second == 0) {
         if (m_config.tpEmpresa == QLatin1String("N"))
             deducao = zv::cadprodutos::DeducaoPisCofinsPresumido;
         else if (m_config.tpEmpresa == QLatin1String("R"))
             deducao = zv::cadprodutos::DeducaoPisCofinsReal;
     }
     vDesc_Federal = deducao;
-    EdtMercosul->setText(q.valor(0).toString());
+    EdtMercosul->setText(ncm->first);
 }
 
 void TFrmCdProduto::MostraRegimeTributario()
@@ -527,12 +493,7 @@ void TFrmCdProduto::LimpaCodigosAdicionais()
 void TFrmCdProduto::leCodigosAdicionais(int produto)
 {
     LimpaCodigosAdicionais();
-    zv::db::Consulta q(db(), QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :codigo ORDER BY "
-                                            "cdAdicional DESC"));
-    q.param(QStringLiteral("codigo"), produto);
-    q.executa();
-    for (int c = 0; c < SgCodigos->columnCount() && q.proxima(); ++c) {
-        const QString cd = q.valor(0).toString();
-        SgCodigos->item(0, c)->setText(cd.isEmpty() ? QStringLiteral("0") : cd);
-    }
+    const QStringList codigos = zv::cadprodutos::codigosAdicionais(db(), produto);
+    for (int c = 0; c < SgCodigos->columnCount() && c < codigos.size(); ++c)
+        SgCodigos->item(0, c)->setText(codigos[c].isEmpty() ? QStringLiteral("0") : codigos[c]);
 }

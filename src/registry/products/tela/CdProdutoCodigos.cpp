@@ -1,148 +1,22 @@
-// The code fields of the product screen, their look-ups, the additional codes and the list
-// grid's column order.
+// The additional codes and the list grid's column order of the product screen.
 #include "products/tela/CdProduto.h"
-#include "products/tela/ConsultasPaginas.h"
-#include "products/tela/paginas/PaginaTributos.h"
-#include "products/tela/paginas/PaginaPreco.h"
-#include "products/consulta/ConsultaDados.h"
 
 #include "frame/data/FuncoesArquivo.h"
-#include "frame/util/FiltrosTecla.h"
-#include "frame/util/Validacao.h"
-#include "platform/db/Consulta.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTableWidget>
-#include <QValidator>
-
-#include <functional>
-#include <optional>
 
 namespace {
 
 const QString SecaoOrdemColunas = QStringLiteral("FrmCdProduto.dbGrid1");
-
-// Key presses and exits of one edit, handed to the screen's handlers. The Enter key and a
-// handled text key are consumed; every other key goes on to the edit's own filter.
-class TeclasCampo : public QObject {
-public:
-    struct Acoes {
-        std::function<void()> asterisco; // "*"
-        std::function<void()> enter;     // Enter or Return
-        std::function<void()> saida;     // the edit is left for another control
-        QString descartados;             // characters dropped silently
-    };
-
-    TeclasCampo(QLineEdit* campo, Acoes acoes)
-        : QObject(campo)
-        , m_campo(campo)
-        , m_acoes(std::move(acoes))
-    {
-        campo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override
-    {
-        if (alvo != m_campo)
-            return false;
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (m_campo->isReadOnly() || !m_campo->isEnabled())
-                return false;
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m_acoes.enter) {
-                zv::protege(m_campo, m_acoes.enter);
-                return true;
-            }
-            const QString texto = k->text();
-            if (texto == QLatin1String("*") && m_acoes.asterisco) {
-                zv::protege(m_campo, m_acoes.asterisco);
-                return true;
-            }
-            if (texto.size() == 1 && m_acoes.descartados.contains(texto))
-                return true;
-        } else if (e->type() == QEvent::FocusOut && m_acoes.saida) {
-            // Leaving for another control; not a switch of window or a pop-up (a message box the
-            // handler itself shows).
-            const auto razao = static_cast<QFocusEvent*>(e)->reason();
-            if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && !m_campo->isReadOnly()
-                && m_campo->isEnabled())
-                zv::protege(m_campo, m_acoes.saida);
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* m_campo;
-    Acoes m_acoes;
-};
-
-// Typed letters become capitals.
-class Maiusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& texto, int&) const override
-    {
-        texto = texto.toUpper();
-        return Acceptable;
-    }
-};
-
-// A typed code as a number; the edits take digits only, an unreadable text finds nothing.
-qlonglong codigoDe(const QString& texto)
-{
-    bool ok = false;
-    const qlonglong n = texto.trimmed().toLongLong(&ok);
-    return ok ? n : -1;
-}
-
-void escreveNome(QWidget* caixa, const QString& nome)
-{
-    // The name boxes only show the name: their own change handlers must not run for it.
-    const QSignalBlocker b(caixa);
-    if (auto* e = qobject_cast<QLineEdit*>(caixa)) {
-        e->setText(nome);
-    } else if (auto* c = qobject_cast<QComboBox*>(caixa)) {
-        c->clear();
-        if (!nome.isEmpty()) {
-            c->addItem(nome);
-            c->setCurrentIndex(0);
-        }
-    }
-}
-
-// A look-up by code with no code typed: the name is cleared and there is nothing to look up.
-bool semCodigo(const QLineEdit* codigo, QWidget* nome)
-{
-    if (!codigo->text().trimmed().isEmpty())
-        return false;
-    escreveNome(nome, {});
-    return true;
-}
-
-// The name a look-up by code found (the first column of its one row); a code that finds nothing
-// is cleared with its name.
-void escreveNomeDoCodigo(const std::optional<QSqlRecord>& r, QLineEdit* codigo, QWidget* nome)
-{
-    escreveNome(nome, r ? r->value(0).toString() : QString());
-    if (!r)
-        codigo->clear();
-}
 
 // The visible columns of the list grid, left to right, by field name.
 QStringList ordemVisivel(const QTableView* grade, const QSqlQueryModel* modelo)
@@ -160,64 +34,10 @@ QStringList ordemVisivel(const QTableView* grade, const QSqlQueryModel* modelo)
 
 } // namespace
 
-
 // --- Wiring ---
 
-void TFrmCdProduto::ligaSinaisCodigos()
+void TFrmCdProduto::ligaOrdemColunas()
 {
-    using Acoes = TeclasCampo::Acoes;
-    const auto metodo = [this](void (TFrmCdProduto::*h)()) { return std::function<void()>([this, h] { (this->*h)(); }); };
-
-    // Code edits: digits only; "*" opens the look-up; Enter looks the code up. Leaving the
-    // supplier and the maker looks up too; the group and subgroup exits run their Enter handlers
-    // from the field handlers.
-    for (QLineEdit* e : {CbxCdFornecedor, EdtCdFabricante, EdtCdGrupo, EdtcdSubGrupo})
-        AplicaFiltro(e, Filtro::SoDigito);
-    new TeclasCampo(CbxCdFornecedor, Acoes{metodo(&TFrmCdProduto::BtnFornecedorClick),
-                                           metodo(&TFrmCdProduto::CbxCdFornecedorEnter),
-                                           metodo(&TFrmCdProduto::CbxCdFornecedorEnter), {}});
-    new TeclasCampo(EdtCdFabricante, Acoes{metodo(&TFrmCdProduto::BtnFabricanteClick),
-                                           metodo(&TFrmCdProduto::EdtCdFabricanteEnter),
-                                           metodo(&TFrmCdProduto::EdtCdFabricanteEnter), {}});
-    new TeclasCampo(EdtCdGrupo, Acoes{metodo(&TFrmCdProduto::BtnGrupoClick), metodo(&TFrmCdProduto::EdtCdGrupoEnter),
-                                      {}, {}});
-    new TeclasCampo(EdtcdSubGrupo, Acoes{metodo(&TFrmCdProduto::BtnSubGrupoClick),
-                                         metodo(&TFrmCdProduto::EdtcdSubGrupoEnter), {}, {}});
-    CbxCdFornecedor->setToolTip(QStringLiteral("Pressione * para pesquisar o fornecedor"));
-    EdtCdFabricante->setToolTip(QStringLiteral("Pressione * para pesquisar o fabricante"));
-    EdtCdGrupo->setToolTip(QStringLiteral("Pressione * para pesquisar o grupo"));
-    EdtcdSubGrupo->setToolTip(QStringLiteral("Pressione * para pesquisar o sub grupo"));
-    // A new group empties the subgroup at once.
-    connect(EdtCdGrupo, &QLineEdit::textChanged, this, [this] {
-        EdtcdSubGrupo->clear();
-        CmbSubGrupo->clear();
-    });
-
-    const auto botao = [this](QPushButton* b, const QString& dica, void (TFrmCdProduto::*h)()) {
-        b->setToolTip(dica);
-        connect(b, &QPushButton::clicked, this, zv::guardado(this, [this, h] { (this->*h)(); }));
-    };
-    botao(BtnFornecedor, QStringLiteral("Pesquisar o Fornecedor"), &TFrmCdProduto::BtnFornecedorClick);
-    botao(BtnFabricante, QStringLiteral("Pesquisar o Fabricante"), &TFrmCdProduto::BtnFabricanteClick);
-    botao(BtnGrupo, QStringLiteral("Pesquisar o Grupo"), &TFrmCdProduto::BtnGrupoClick);
-    botao(BtnSubGrupo, QStringLiteral("Pesquisar o Sub Grupo"), &TFrmCdProduto::BtnSubGrupoClick);
-    // The NCM button hands a "*" to the NCM field, whose look-up it is.
-    BtnNCM->setToolTip(QStringLiteral("Pesquisar o NCM"));
-    connect(BtnNCM, &QPushButton::clicked, this, zv::guardado(this, [this] {
-                EdtMercosul->setFocus();
-                QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
-                QApplication::sendEvent(EdtMercosul, &tecla);
-            }));
-
-    // Barcodes and references.
-    AplicaFiltro(EdtCodFabrica, Filtro::Valor);
-    AplicaFiltro(EdtcEAN, Filtro::Valor);
-    new TeclasCampo(EdtcEAN, Acoes{{}, {}, metodo(&TFrmCdProduto::EdtcEANExit), {}});
-    for (QLineEdit* e : {EdtReferencia, EdtCodigoDic})
-        new TeclasCampo(e, Acoes{{}, {}, {}, QStringLiteral("|")});
-    EdtReferencia->setValidator(new Maiusculas(EdtReferencia));
-    SgCodigos->setToolTip(QStringLiteral("Códigos adicionais do produto. (tamanho máximo de 20 caracteres)"));
-
     // The user moves list columns; the order is stored at once.
     QHeaderView* cabecalho = DBGrid1->horizontalHeader();
     cabecalho->setSectionsMovable(true);
@@ -229,114 +49,7 @@ void TFrmCdProduto::ligaSinaisCodigos()
             }));
 }
 
-// --- Look-ups by code ---
-
-void TFrmCdProduto::CbxCdFornecedorEnter()
-{
-    if (semCodigo(CbxCdFornecedor, CbxFornecedor))
-        return;
-    const auto r = zv::cadprodutos::fornecedorPorCodigo(db(), codigoDe(CbxCdFornecedor->text()));
-    escreveNome(CbxFornecedor, r ? r->value(1).toString() : QString());
-    Edt_Uf_Forneced->setText(r ? r->value(2).toString() : QString());
-    if (!r)
-        CbxCdFornecedor->clear();
-    // The supplier's state decides which substitution field applies.
-    pgPreco->configurarCamposMVA();
-}
-
-void TFrmCdProduto::EdtCdFabricanteEnter()
-{
-    if (semCodigo(EdtCdFabricante, CbxFabricante))
-        return;
-    escreveNomeDoCodigo(zv::cadprodutos::fabricantePorCodigo(db(), codigoDe(EdtCdFabricante->text())), EdtCdFabricante,
-                        CbxFabricante);
-}
-
-void TFrmCdProduto::EdtCdGrupoEnter()
-{
-    if (semCodigo(EdtCdGrupo, CbGrupo))
-        return;
-    escreveNomeDoCodigo(zv::cadprodutos::grupoPorCodigo(db(), codigoDe(EdtCdGrupo->text())), EdtCdGrupo, CbGrupo);
-}
-
-void TFrmCdProduto::EdtcdSubGrupoEnter()
-{
-    if (EdtCdGrupo->text().trimmed().isEmpty()) {
-        zv::SemEnterParaTab semEnter;
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Digite o grupo do produto!"), QStringLiteral("Atenção"));
-        EdtCdGrupo->setFocus();
-        return;
-    }
-    if (semCodigo(EdtcdSubGrupo, CmbSubGrupo))
-        return;
-    escreveNomeDoCodigo(
-        zv::cadprodutos::subGrupoPorCodigo(db(), codigoDe(EdtcdSubGrupo->text()), codigoDe(EdtCdGrupo->text())),
-        EdtcdSubGrupo, CmbSubGrupo);
-}
-
-// --- Look-up dialog ---
-
-namespace {
-
-// Opens the generic look-up for a code edit; a pick fills code and name and focuses the code.
-// Giving up keeps both as they were.
-bool pesquisa(QWidget* dono, const QString& tipo, QLineEdit* codigo, QWidget* nome, const QString& cdGrupo = {})
-{
-    std::optional<zv::cadprodutos::DadoConsultado> escolhido;
-    {
-        zv::SemEnterParaTab semEnter;
-        escolhido = zv::cadprodutos::ConsultaDados(tipo, dono, cdGrupo);
-    }
-    if (!escolhido)
-        return false;
-    codigo->setText(escolhido->codigo);
-    escreveNome(nome, escolhido->nome);
-    codigo->setFocus();
-    return true;
-}
-
-} // namespace
-
-void TFrmCdProduto::BtnFornecedorClick()
-{
-    // The state comes with the look-up by code.
-    if (pesquisa(this, QStringLiteral("Fornecedor"), CbxCdFornecedor, CbxFornecedor))
-        CbxCdFornecedorEnter();
-}
-
-void TFrmCdProduto::BtnFabricanteClick()
-{
-    pesquisa(this, QStringLiteral("Fabricante"), EdtCdFabricante, CbxFabricante);
-}
-
-void TFrmCdProduto::BtnGrupoClick()
-{
-    pesquisa(this, QStringLiteral("Grupo"), EdtCdGrupo, CbGrupo);
-}
-
-void TFrmCdProduto::BtnSubGrupoClick()
-{
-    const QString grupo = EdtCdGrupo->text().trimmed();
-    if (grupo.isEmpty()) {
-        zv::SemEnterParaTab semEnter;
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Digite o grupo do produto!"), QStringLiteral("Atenção"));
-        EdtCdGrupo->setFocus();
-        return;
-    }
-    pesquisa(this, QStringLiteral("SubGrupo"), EdtcdSubGrupo, CmbSubGrupo, grupo);
-}
-
-// --- Barcodes and additional codes ---
-
-void TFrmCdProduto::EdtcEANExit()
-{
-    const QString codigo = EdtcEAN->text();
-    if (codigo.trimmed().isEmpty())
-        return;
-    zv::SemEnterParaTab semEnter;
-    ValidadorDocumento validador;
-    ValidaDocumento(validador, ValidadorDocumento::GTIN, codigo);
-}
+// --- Additional codes ---
 
 bool TFrmCdProduto::ExistemCodigosAdicionaisIguais()
 {

@@ -1,6 +1,7 @@
 // Fiscal details of a product: CFOPs, the FCI number, the ANP code, validity days, the price
 // fields of consumption material and the product's last stock movement.
 #include "products/tela/CdProduto.h"
+#include "products/tela/CargaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/consulta/Cfop.h"
 #include "domain/produtos/DAOProduto.h"
@@ -250,10 +251,7 @@ void TFrmCdProduto::verificaCodigoFCI()
 
 void TFrmCdProduto::CarregaFCI()
 {
-    zv::db::Consulta q(db(), QStringLiteral("SELECT cdControleFCI FROM FCI WHERE cdproduto = :cdproduto"));
-    q.param(QStringLiteral("cdproduto"), EdtCodProd->text().trimmed().toInt());
-    q.executa();
-    edtCdControleFCI->setText(q.proxima() ? q.valor(0).toString() : QString());
+    edtCdControleFCI->setText(zv::cadprodutos::codigoFci(db(), EdtCodProd->text().trimmed().toInt()));
 }
 
 void TFrmCdProduto::SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem)
@@ -270,12 +268,7 @@ void TFrmCdProduto::SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem
 
 QDateTime TFrmCdProduto::DataUltimaMovimentacao()
 {
-    zv::db::Consulta q(db(), QStringLiteral("SELECT MAX(l.dtDataHora) AS DT FROM IteLcto i INNER JOIN Lancto l ON "
-                                            "l.dsLancamento = i.dsLancamento AND l.dsStatus = i.dsStatus AND l.cdPessoa = "
-                                            "i.cdPessoa WHERE l.dsStatus IN ('C', 'P') AND i.cdProduto = :cdProduto"));
-    q.param(QStringLiteral("cdProduto"), EdtCodProd->text().trimmed().toInt());
-    q.executa();
-    return q.proxima() ? zv::db::momentoDe(q.valor(0)) : QDateTime();
+    return zv::cadprodutos::ultimaMovimentacao(db(), EdtCodProd->text().trimmed().toInt());
 }
 
 // --- Purchase factor ---

@@ -47,6 +47,13 @@ T* nomeia(T* w, const char* nome)
 
 } // namespace
 
+void TFrmCdProduto::ligaPaginas()
+{
+    for (zv::cadprodutos::PaginaProduto* p : paginas())
+        p->liga();
+    pgGeral->ligaCodigos();
+}
+
 void TFrmCdProduto::montaTela()
 {
     setObjectName(QStringLiteral("FrmCdProduto"));

@@ -1,11 +1,12 @@
 #include "products/tela/ProdAux.h"
 #include "products/tela/CdProduto.h"
+#include "products/tela/ConsultaCustoProduto.h"
+#include "products/tela/ConsultasPaginas.h"
 #include "products/comum/NumeroTela.h"
 
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
-#include "platform/db/Consulta.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -233,34 +234,20 @@ void TFrmProdAux::historicoECorrentes()
 
     // The newest purchase item at a unit value other than the current purchase price.
     {
-        zv::db::Consulta q(db, QStringLiteral(
-            "SELECT I.vlUnitario, L.Dt_Efefiva_E_S, SUM(I.vlUnitario) FROM IteLcto I INNER JOIN Lancto L "
-            "ON L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus AND L.dsLancamento = I.dsLancamento "
-            "WHERE I.cdProduto = :CODIGO AND I.dsStatus IN ('C', 'D') AND ROUND(CAST(I.vlUnitario AS NUMERIC), 3) <> :VALOR "
-            "GROUP BY I.vlUnitario, L.Dt_Efefiva_E_S ORDER BY L.Dt_Efefiva_E_S DESC LIMIT 1"));
-        q.param(QStringLiteral("CODIGO"), codigo);
-        q.param(QStringLiteral("VALOR"), zv::arredondaFormatado(numero(t->EdtValCompra->text()), 3));
-        q.executa();
-        const bool achou = q.proxima();
-        EdtUltAltPC->setText(f3(achou ? q.valor(0).toDouble() : 0));
-        EdtdtAlt->setText(momento(achou ? q.valor(1) : QVariant()).date().toString(FormatoData));
+        const auto compra = zv::cadprodutos::ultimaCompraComOutroValor(
+            db, codigo, zv::arredondaFormatado(numero(t->EdtValCompra->text()), 3));
+        EdtUltAltPC->setText(f3(compra ? compra->valor : 0));
+        EdtdtAlt->setText(momento(compra ? compra->data : QVariant()).date().toString(FormatoData));
     }
     // The price-change record: a newer purchase price change is the current price.
     QDateTime varejo, atacado;
     bool temRegistro = false;
     {
-        zv::db::Consulta q(db, QStringLiteral(
-            "SELECT A.dtAlteracaoVarejo, P.nmPessoa AS PessoaVarejo, A.dtAlteracaoAtacado, P2.nmPessoa AS PessoaAtacado, "
-            "A.dtAlteracaoCompra, P3.nmPessoa AS PessoaCompra FROM AlteracaoPreco A "
-            "LEFT JOIN Pessoa P ON A.cdPessoaVarejo = P.cdPessoa LEFT JOIN Pessoa P2 ON A.cdPessoaAtacado = P2.cdPessoa "
-            "LEFT JOIN Pessoa P3 ON A.cdPessoaCompra = P3.cdPessoa WHERE (A.cdProduto = :codigo)"));
-        q.param(QStringLiteral("codigo"), codigo);
-        q.executa();
-        if (q.proxima()) {
+        if (const auto historico = zv::cadprodutos::historicoPrecos(db, codigo)) {
             temRegistro = true;
-            varejo = momento(q.valor(0));
-            atacado = momento(q.valor(2));
-            const QDateTime compra = momento(q.valor(4));
+            varejo = momento((*historico)[0]);
+            atacado = momento((*historico)[2]);
+            const QDateTime compra = momento((*historico)[4]);
             if (compra > dataDoCampo(EdtdtAlt)) {
                 EdtdtAlt->setText(compra.date().toString(FormatoData));
                 EdtUltAltPC->setText(f3(numero(t->EdtValCompra->text())));
@@ -269,18 +256,10 @@ void TFrmProdAux::historicoECorrentes()
     }
     // The newest purchase item carrying a retail price other than the current one.
     {
-        zv::db::Consulta q(db, QStringLiteral(
-            "SELECT I.vlVarejo, L.Dt_Efefiva_E_S, SUM(I.vlVarejo) FROM IteLcto I INNER JOIN Lancto L "
-            "ON L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus AND L.dsLancamento = I.dsLancamento "
-            "WHERE I.cdProduto = :CODIGO AND I.dsStatus IN ('C', 'D') AND I.vlVarejo > 0 "
-            "AND ROUND(CAST(I.vlVarejo AS NUMERIC), 3) <> :VALOR "
-            "GROUP BY I.vlVarejo, L.Dt_Efefiva_E_S ORDER BY L.Dt_Efefiva_E_S DESC LIMIT 1"));
-        q.param(QStringLiteral("CODIGO"), codigo);
-        q.param(QStringLiteral("VALOR"), zv::arredondaFormatado(numero(t->EdtValor->text()), 3));
-        q.executa();
-        const bool achou = q.proxima();
-        EdtUltAltPv->setText(f3(achou ? q.valor(0).toDouble() : 0));
-        EdtDtUltAltPV->setText(momento(achou ? q.valor(1) : QVariant()).date().toString(FormatoData));
+        const auto varejoAnterior = zv::cadprodutos::ultimoVarejoComOutroValor(
+            db, codigo, zv::arredondaFormatado(numero(t->EdtValor->text()), 3));
+        EdtUltAltPv->setText(f3(varejoAnterior ? varejoAnterior->valor : 0));
+        EdtDtUltAltPV->setText(momento(varejoAnterior ? varejoAnterior->data : QVariant()).date().toString(FormatoData));
     }
     // A newer retail or wholesale change of the record: the later of the two, at its current price.
     if (temRegistro) {
@@ -297,18 +276,13 @@ void TFrmProdAux::historicoECorrentes()
     }
     // The competitors' prices of the product's latest survey: the first two.
     {
-        zv::db::Consulta q(db, QStringLiteral(
-            "SELECT C.nmConcorrente, IP.vlPreco FROM ItePrecoConcorrente IP INNER JOIN Concorrente C "
-            "ON C.cdConcorrente = IP.cdConcorrente WHERE IP.cdProduto = :CODIGO1 AND IP.id_PrecoConcorrente = "
-            "(SELECT MAX(id_PrecoConcorrente) FROM ItePrecoConcorrente WHERE cdProduto = :CODIGO2) "
-            "ORDER BY IP.cdConcorrente"));
-        q.param(QStringLiteral("CODIGO1"), codigo);
-        q.param(QStringLiteral("CODIGO2"), codigo);
-        q.executa();
+        const auto precos = zv::cadprodutos::precosConcorrentes(db, codigo);
+        int i = 0;
         for (auto [nome, preco] : {std::pair{EdtNmConc1, EdtpvCon1}, std::pair{EdtNmConc2, EdtpvCon2}}) {
-            const bool achou = q.proxima();
-            nome->setText(achou ? q.valor(0).toString() : QString());
-            preco->setText(f2(achou ? q.valor(1).toDouble() : 0));
+            const bool achou = i < precos.size();
+            nome->setText(achou ? precos[i].first : QString());
+            preco->setText(f2(achou ? precos[i].second : 0));
+            ++i;
         }
     }
 }
@@ -318,10 +292,7 @@ void TFrmProdAux::copiaDaTelaDeProduto()
     TFrmCdProduto* t = m_produto;
     const int codigo = t->EdtCodProd->text().toInt();
     {
-        zv::db::Consulta q(t->db(), QStringLiteral("SELECT MargTeorica FROM Produto WHERE cdProduto = :cdProduto"));
-        q.param(QStringLiteral("cdProduto"), codigo);
-        q.executa();
-        const QVariant v = q.proxima() ? q.valor(0) : QVariant();
+        const QVariant v = zv::cadprodutos::margemTeorica(t->db(), codigo);
         EdtMgTeorica->setText(v.isNull() || !v.isValid() ? QString() : f2(v.toDouble()));
     }
     EdtcdProd->setText(t->EdtCodProd->text());
@@ -331,17 +302,13 @@ void TFrmProdAux::copiaDaTelaDeProduto()
     const QVariant fornecedor = t->valorAtual(QStringLiteral("CdFornecedor"));
     LbcdForn->setText(fornecedor.toString());
     {
-        zv::db::Consulta q(t->db(), QStringLiteral(
-            "SELECT P.nmPessoa, E.nmLogradouro, E.dsCidade, E.dsUF, E.dsCEP FROM Pessoa P INNER JOIN Fornecedor F "
-            "ON P.cdPessoa = F.cdPessoa LEFT JOIN Endereco E ON P.cdPessoa = E.cdPessoa WHERE P.cdPessoa = :codigo LIMIT 1"));
-        q.param(QStringLiteral("codigo"), fornecedor.toInt());
-        q.executa();
-        const bool achou = q.proxima();
-        EditnmForn->setText(achou ? q.valor(0).toString() : QString());
-        EdtEndForn->setText(achou ? q.valor(1).toString() : QString());
-        EdtCidForn->setText(achou ? q.valor(2).toString() : QString());
-        EdtufFon->setText(achou ? q.valor(3).toString() : QString());
-        EdtCep->setText(achou ? q.valor(4).toString() : QString());
+        const auto f = zv::cadprodutos::fornecedorComEndereco(t->db(), fornecedor.toInt());
+        const std::array<QString, 5> dados = f ? *f : std::array<QString, 5>{};
+        EditnmForn->setText(dados[0]);
+        EdtEndForn->setText(dados[1]);
+        EdtCidForn->setText(dados[2]);
+        EdtufFon->setText(dados[3]);
+        EdtCep->setText(dados[4]);
     }
     EdtPrCAta->setText(t->EdtValCompra->text());
     EdtFreteAta->setText(t->EdtFrete->text());

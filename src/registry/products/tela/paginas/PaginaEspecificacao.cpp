@@ -1,6 +1,15 @@
 // The page "Especificações" of the product screen.
 #include "products/tela/paginas/PaginaEspecificacao.h"
 #include "products/tela/CdProduto.h"
+#include "products/tela/CargaProduto.h"
+
+#include "dialogs/busca/BuscaObjeto.h"
+#include "domain/pessoas/NEGTipoCliente.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/Permissoes.h"
+#include "platform/core/Erro.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -145,6 +154,38 @@ void PaginaEspecificacao::ImprimeEspecificacao()
     TFrmRelEspecificacao rel(tela.LblCod->text() + QLatin1Char(' ') + tela.LblProduto->text(), tela.EdtValor->text(),
                              tela.Memo1->toPlainText());
     rel.Preview();
+}
+
+void PaginaEspecificacao::liga()
+{
+    connect(tela.SpdBProdutoTipCli, &QPushButton::clicked, this, zv::guardado(this, [this] { SpdBProdutoTipCliClick(); }));
+}
+
+void PaginaEspecificacao::SpdBProdutoTipCliClick()
+{
+    // The links change the product at once: its change right comes before anything is chosen.
+    if (VerificaPermissao(QStringLiteral("19"), QStringLiteral("A")) == QLatin1String("N"))
+        return;
+    tela.tiposClienteProduto = TBuscaObjeto::GetTipoClienteSelecionados(tela.tiposClienteProduto);
+    tela.SpdBProdutoTipCli->setFlat(false);
+
+    try {
+        bool numero = false;
+        const int codigo = tela.EdtCodProd->text().trimmed().toInt(&numero);
+        std::optional<QList<int>> tipos;
+        if (tela.tiposClienteProduto) {
+            tipos.emplace();
+            for (const TDOMTipoCliente& tipo : *tela.tiposClienteProduto)
+                tipos->append(tipo.codigo());
+        }
+        // A product not saved yet (a new one shows a proposed code) has nothing to link.
+        gravaTiposClienteDoProduto(tela.db(), numero ? codigo : 0, tipos);
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdProduto.SpdBProdutoTipCliClick"), zv::detalheDe(e));
+        zv::mensagens().erro(QStringLiteral("Erro ao incluir a lista de Produto por Tipo de Cliente!\r") + zv::mensagemDe(e));
+        // Nothing was written: the kept list shows the stored links again.
+        tela.MontarProdutosTipoCliente();
+    }
 }
 
 } // namespace zv::cadprodutos

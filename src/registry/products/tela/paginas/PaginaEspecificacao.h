@@ -12,6 +12,11 @@ public:
     {
     }
     void monta() override;
+    void liga() override;
+    // Checks the change right (tag 19 "A") before the choice, as the links change the product: the
+    // customer types chosen in the multi-select replace the product's links in Produto_TipoCli at
+    // once, in one transaction (none chosen: no link left); a failure writes nothing and is shown.
+    void SpdBProdutoTipCliClick();
     // The product details print ("Especificações"): the headings, the retail price and the text.
     void ImprimeEspecificacao();
 };

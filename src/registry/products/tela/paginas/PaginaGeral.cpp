@@ -294,7 +294,7 @@ void PaginaGeral::EdtQtdRealExit() { saiNumero(tela.EdtQtdReal, true); }
 
 void PaginaGeral::EdtQtdContabilExit() { saiNumero(tela.EdtQtdContabil, true); }
 
-void PaginaGeral::EdtCdGrupoExit() { tela.EdtCdGrupoEnter(); }
+void PaginaGeral::EdtCdGrupoExit() { EdtCdGrupoEnter(); }
 
 void PaginaGeral::EdtcdSubGrupoExit()
 {
@@ -302,7 +302,7 @@ void PaginaGeral::EdtcdSubGrupoExit()
     // for the group.
     if (QApplication::focusWidget() == tela.EdtCdGrupo && tela.EdtCdGrupo->text().trimmed().isEmpty())
         return;
-    tela.EdtcdSubGrupoEnter();
+    EdtcdSubGrupoEnter();
 }
 
 void PaginaGeral::EdtFatorAtacarejoExit()

@@ -30,6 +30,26 @@ public:
     void EdtQtdRealExit();
     void EdtQtdContabilExit();
     void EdtFatorAtacarejoExit();
+    // Key filters, look-up keys, exits and buttons of the code fields (wired by the screen after
+    // every page's own wiring).
+    void ligaCodigos();
+    // Enter in a code edit (also run when the edit is left): looks the typed code up and fills the
+    // name (the supplier also its state); a code that finds no row empties code and name. The
+    // subgroup is looked up within the group and asks for the group first when it is empty.
+    void CbxCdFornecedorEnter();
+    void EdtCdFabricanteEnter();
+    void EdtCdGrupoEnter();
+    void EdtcdSubGrupoEnter();
+    // "*" in a code edit, or its search button: the generic look-up, whose pick fills code and name.
+    void BtnFornecedorClick();
+    void BtnFabricanteClick();
+    void BtnGrupoClick();
+    void BtnSubGrupoClick();
+    // Leaving the entry-unit barcode: a filled one must be a valid GTIN.
+    void EdtcEANExit();
+    // The branches that carry the product: the choice replaces filiaisProduto (written by the
+    // save) and, when there is one, the product is active exactly when this store is among them.
+    void spdbtnSyncProdutoFilialClick();
     // Leaving the group or subgroup code looks it up as Enter does.
     void EdtCdGrupoExit();
     void EdtcdSubGrupoExit();

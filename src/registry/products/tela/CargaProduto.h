@@ -1,0 +1,64 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+
+// Look-ups of the product screen's record load and of its tax page, without widgets: the screen
+// shows what these answer on its pages.
+namespace zv::cadprodutos {
+
+// The columns of `Produto` the list does not carry: the picture, the specification, the health
+// plans' and agencies' codes, the last change and the shelf life.
+struct CamposForaDaLista {
+    QString caminho, especificacao, geap, unimed, saoLucas, sus, simpro, anvisa, codigoMS, anp, diasValidade;
+    QVariant alteracao; // dtAlteracao as stored
+};
+std::optional<CamposForaDaLista> camposForaDaLista(const QSqlDatabase& db, int produto);
+
+// The supplier's name and the state of its address; none when the supplier is missing.
+std::optional<std::pair<QString, QString>> fornecedorComUf(const QSqlDatabase& db, int fornecedor);
+
+// The name of a subgroup (empty when the code is missing).
+QString nomeSubGrupo(const QSqlDatabase& db, int subGrupo);
+
+// The NCM row of goods (`ClFiscal` with its CEST): the Mercosul code, the PIS/COFINS rate, the
+// PIS and COFINS rates and the PIS situation.
+struct NcmMercadoria {
+    QString mercosul;
+    double taxa = 0;
+    double pis = 0;
+    double cofins = 0;
+    QString cstPis, descricaoPis, cest;
+};
+std::optional<NcmMercadoria> ncmMercadoria(const QSqlDatabase& db, int ncm);
+
+// The Mercosul code and the PIS + COFINS rate of an NCM of goods; none when the NCM is missing.
+std::optional<std::pair<QString, double>> ncmComPisCofins(const QSqlDatabase& db, int ncm);
+
+// The classification of a service activity (`clServico`); none when the activity is missing.
+std::optional<QString> classificacaoServico(const QSqlDatabase& db, int atividade);
+
+// The product's FCI control number (empty without one).
+QString codigoFci(const QSqlDatabase& db, int produto);
+
+// The moment of the product's last purchase or sale; invalid when it never moved.
+QDateTime ultimaMovimentacao(const QSqlDatabase& db, int produto);
+
+// The stored made quantity and yield of a product's formula (null when not set); none for a
+// product not stored.
+std::optional<std::pair<QVariant, QVariant>> producaoFormula(const QSqlDatabase& db, int produto);
+
+// The customer types a product is linked to, in code order.
+QList<int> tiposClienteDoProduto(const QSqlDatabase& db, int produto);
+
+// Replaces the product's customer-type links by `tipos` (none: no link) in one transaction.
+// Throws zv::Erro for a product that is not stored (a new one only shows a proposed code).
+void gravaTiposClienteDoProduto(const QSqlDatabase& db, int produto, const std::optional<QList<int>>& tipos);
+
+} // namespace zv::cadprodutos
