@@ -212,15 +212,11 @@ public:
     void ligaSinaisCampos();
     // "Pedido" of the pop-up menu: shows or hides the order quantity when the store hides it.
     void aaaa1Click();
-    // While the details memo has the focus Enter makes a new line.
-    void Memo1Enter();
-    void Memo1Exit();
     void Listarentradasdoproduto1Click();
     void Resetaaordermdascolunas1Click();
     void BtnIteLoteClick();
     // Refuses an FCI control code typed only in part; false when the focus went back to the field.
     bool edtCdControleFCIExit();
-    void chkAnvisaClick();
     // Sorts the list by the column of the title clicked; a BLOB or memo column is refused.
     void DBGrid1TitleClick(int coluna);
     // The base form's help, then the screen's own help context.
@@ -229,9 +225,6 @@ public:
     bool eventoCampo(QObject* alvo, QEvent* e);
 
 protected:
-    // Set while the memo holds the Enter-as-Tab hook suspended.
-    bool m_memoSemEnter = false;
-
     // --- Code fields and look-ups (CdProdutoCodigos.cpp) ---
     // Warns and answers true when two additional codes of SgCodigos are equal.
     bool ExistemCodigosAdicionaisIguais();

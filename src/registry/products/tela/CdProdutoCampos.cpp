@@ -6,6 +6,7 @@
 #include "products/tela/CdProduto.h"
 #include "products/tela/ConsultasPaginas.h"
 #include "products/tela/paginas/PaginaTributos.h"
+#include "products/tela/paginas/PaginaEspecificacao.h"
 #include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaPreco.h"
 #include "products/comum/AberturaProduto.h"
@@ -94,13 +95,6 @@ QChar caractere(const QKeyEvent* k)
 
 
 
-void fundo(QLineEdit* e, QPalette::ColorRole papel)
-{
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(papel));
-    e->setPalette(p);
-}
-
 QLineEdit* campoFator(const char* nome, bool leitura)
 {
     auto* e = new QLineEdit;
@@ -177,7 +171,7 @@ void TFrmCdProduto::ligaSinaisCampos()
 
     connect(CbxFornecedor, &QLineEdit::textEdited, this, zv::guardado(this, [this] { pgGeral->CbxFornecedorChange(); }));
     connect(CbxFabricante, &QComboBox::activated, this, zv::guardado(this, [this] { pgGeral->CbxFabricanteChange(); }));
-    connect(chkAnvisa, &QCheckBox::clicked, this, zv::guardado(this, [this] { chkAnvisaClick(); }));
+    connect(chkAnvisa, &QCheckBox::clicked, this, zv::guardado(this, [this] { pgEspecificacao->chkAnvisaClick(); }));
     connect(BtnFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnFotosClick(); }));
     connect(BtnExFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnExFotosClick(); }));
     connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnIteLoteClick(); }));
@@ -235,11 +229,11 @@ bool TFrmCdProduto::eventoCampo(QObject* alvo, QEvent* e)
         return false;
     case QEvent::FocusIn:
         if (alvo == Memo1)
-            Memo1Enter();
+            pgEspecificacao->Memo1Enter();
         return false;
     case QEvent::FocusOut: {
         if (alvo == Memo1) {
-            Memo1Exit();
+            pgEspecificacao->Memo1Exit();
             return false;
         }
         // Leaving a field for another one; not a switch of window or a pop-up (such as a message
@@ -320,22 +314,6 @@ void TFrmCdProduto::aaaa1Click()
     }
 }
 
-void TFrmCdProduto::Memo1Enter()
-{
-    if (zv::FiltroTeclado::instancia().modo() != zv::FiltroTeclado::Modo::Completo)
-        return;
-    TFormPrincipal::NaoProcessaMsg();
-    m_memoSemEnter = true;
-}
-
-void TFrmCdProduto::Memo1Exit()
-{
-    if (!m_memoSemEnter)
-        return;
-    m_memoSemEnter = false;
-    TFormPrincipal::ProcessaMsg();
-}
-
 // --- The picture ---
 
 
@@ -392,20 +370,6 @@ bool TFrmCdProduto::edtCdControleFCIExit()
         return false;
     }
     return true;
-}
-
-void TFrmCdProduto::chkAnvisaClick()
-{
-    if (chkAnvisa->isChecked()) {
-        EdtAnvisa->setText(QStringLiteral("ISENTO"));
-        EdtAnvisa->setReadOnly(true);
-        fundo(EdtAnvisa, QPalette::ToolTipBase);
-        return;
-    }
-    EdtAnvisa->setReadOnly(false);
-    fundo(EdtAnvisa, QPalette::Base);
-    if (EdtAnvisa->text() == QLatin1String("ISENTO"))
-        EdtAnvisa->clear();
 }
 
 // --- The list ---

@@ -7,7 +7,9 @@
 #include "domain/pessoas/NEGTipoCliente.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/Permissoes.h"
+#include "frame/shell/Principal.h"
 #include "platform/core/Erro.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -16,6 +18,7 @@
 #include "frame/forms/MdRel.h"
 #include "frame/util/FiltrosTecla.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -186,6 +189,42 @@ void PaginaEspecificacao::SpdBProdutoTipCliClick()
         // Nothing was written: the kept list shows the stored links again.
         tela.MontarProdutosTipoCliente();
     }
+}
+
+void PaginaEspecificacao::chkAnvisaClick()
+{
+    // The locked registration shows the hint colour, the free one the edit's own.
+    const auto fundo = [this](QPalette::ColorRole papel) {
+        QPalette p = tela.EdtAnvisa->palette();
+        p.setColor(QPalette::Base, QApplication::palette().color(papel));
+        tela.EdtAnvisa->setPalette(p);
+    };
+    if (tela.chkAnvisa->isChecked()) {
+        tela.EdtAnvisa->setText(QStringLiteral("ISENTO"));
+        tela.EdtAnvisa->setReadOnly(true);
+        fundo(QPalette::ToolTipBase);
+        return;
+    }
+    tela.EdtAnvisa->setReadOnly(false);
+    fundo(QPalette::Base);
+    if (tela.EdtAnvisa->text() == QLatin1String("ISENTO"))
+        tela.EdtAnvisa->clear();
+}
+
+void PaginaEspecificacao::Memo1Enter()
+{
+    if (zv::FiltroTeclado::instancia().modo() != zv::FiltroTeclado::Modo::Completo)
+        return;
+    TFormPrincipal::NaoProcessaMsg();
+    m_memoSemEnter = true;
+}
+
+void PaginaEspecificacao::Memo1Exit()
+{
+    if (!m_memoSemEnter)
+        return;
+    m_memoSemEnter = false;
+    TFormPrincipal::ProcessaMsg();
 }
 
 } // namespace zv::cadprodutos

@@ -19,6 +19,15 @@ public:
     void SpdBProdutoTipCliClick();
     // The product details print ("Especificações"): the headings, the retail price and the text.
     void ImprimeEspecificacao();
+    // "Anvisa" checked: the registration reads "ISENTO" and is locked; unchecked frees it again.
+    void chkAnvisaClick();
+    // While the details memo has the focus Enter makes a new line.
+    void Memo1Enter();
+    void Memo1Exit();
+
+private:
+    // Set while the memo holds the Enter-as-Tab hook suspended.
+    bool m_memoSemEnter = false;
 };
 
 } // namespace zv::cadprodutos
