@@ -210,13 +210,9 @@ protected:
 public:
     // Wires the handlers below to their controls; called once by ligaSinais().
     void ligaSinaisCampos();
-    // "Pedido" of the pop-up menu: shows or hides the order quantity when the store hides it.
-    void aaaa1Click();
     void Listarentradasdoproduto1Click();
     void Resetaaordermdascolunas1Click();
     void BtnIteLoteClick();
-    // Refuses an FCI control code typed only in part; false when the focus went back to the field.
-    bool edtCdControleFCIExit();
     // Sorts the list by the column of the title clicked; a BLOB or memo column is refused.
     void DBGrid1TitleClick(int coluna);
     // The base form's help, then the screen's own help context.

@@ -1,8 +1,6 @@
-// Field handlers of the product screen's data pages: the supplier and maker names, the description
-// and invoice name, the barcode, weight and quantity exits, the "Pedido" quantity, the
-// details memo, the picture, the FCI code, the additional codes, the Anvisa exemption, the
-// list's title click, the screens opened for one product and the SPED page's header and factor
-// fields.
+// The screen's field events and list actions: the focus and key filter that hands the data pages'
+// fields to their pages, the additional codes' length, the list's title click, the screens opened
+// for one product and the SPED page's header and factor fields.
 #include "products/tela/CdProduto.h"
 #include "products/tela/ConsultasPaginas.h"
 #include "products/tela/paginas/PaginaTributos.h"
@@ -93,8 +91,6 @@ QChar caractere(const QKeyEvent* k)
     return t.at(0);
 }
 
-
-
 QLineEdit* campoFator(const char* nome, bool leitura)
 {
     auto* e = new QLineEdit;
@@ -181,7 +177,7 @@ void TFrmCdProduto::ligaSinaisCampos()
     aaaa1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
     aaaa1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(aaaa1);
-    connect(aaaa1, &QAction::triggered, this, zv::guardado(this, [this] { aaaa1Click(); }));
+    connect(aaaa1, &QAction::triggered, this, zv::guardado(this, [this] { pgGeral->aaaa1Click(); }));
     connect(Listarentradasdoproduto1, &QAction::triggered, this,
             zv::guardado(this, [this] { Listarentradasdoproduto1Click(); }));
     connect(Resetaaordermdascolunas1, &QAction::triggered, this,
@@ -262,65 +258,13 @@ bool TFrmCdProduto::eventoCampo(QObject* alvo, QEvent* e)
         else if (alvo == EdtcdSubGrupo)
             sai(&zv::cadprodutos::PaginaGeral::EdtcdSubGrupoExit);
         else if (alvo == edtCdControleFCI)
-            zv::protege(this, [&] { edtCdControleFCIExit(); });
+            zv::protege(this, [&] { pgTributos->edtCdControleFCIExit(); });
         return false;
     }
     default:
         return false;
     }
 }
-
-// --- Supplier and maker ---
-
-
-
-// --- Description and invoice name ---
-
-
-
-
-// --- Barcode, weights and quantities ---
-
-
-
-// --- Group and subgroup ---
-
-
-// --- "Pedido" and the details memo ---
-
-void TFrmCdProduto::aaaa1Click()
-{
-    if (m_config.MostraPedido != QLatin1String("N"))
-        return;
-    const bool mostra = LblQtdREal->isHidden();
-    LblQtdREal->setVisible(mostra);
-    EdtQtdReal->setVisible(mostra);
-    // The stock pair takes the place of the order pair while that is hidden.
-    auto* g = qobject_cast<QGridLayout*>(TbSheetGeral->layout());
-    if (!g)
-        return;
-    for (int i = 0; i < g->count(); ++i) {
-        QLayout* caixa = g->itemAt(i)->layout();
-        if (!caixa || caixa->indexOf(LblQtdContabil) < 0)
-            continue;
-        int linha, coluna, linhas, colunas;
-        g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
-        const int destino = mostra ? 3 : 2;
-        if (coluna != destino) {
-            QLayoutItem* item = g->takeAt(i);
-            g->addItem(item, linha, destino, linhas, colunas);
-        }
-        break;
-    }
-}
-
-// --- The picture ---
-
-
-
-
-
-
 
 // --- Screens opened for the list's product ---
 
@@ -355,22 +299,6 @@ void TFrmCdProduto::BtnIteLoteClick()
 }
 
 void TFrmCdProduto::Resetaaordermdascolunas1Click() { ResetaOrdemColunas(); }
-
-// --- Tax and health fields ---
-
-bool TFrmCdProduto::edtCdControleFCIExit()
-{
-    // The edit keeps its four dashes: more than 4 characters is something typed, 36 the whole code.
-    const int tamanho = int(RemoveTexto(edtCdControleFCI->text(), QStringLiteral(" ")).size());
-    if (tamanho > 4 && tamanho < 36) {
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
-                               QStringLiteral("O código de controle da FCI deve possuir 32 caracteres!"),
-                               QStringLiteral("Atenção"));
-        edtCdControleFCI->setFocus();
-        return false;
-    }
-    return true;
-}
 
 // --- The list ---
 

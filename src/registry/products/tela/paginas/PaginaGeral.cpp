@@ -409,4 +409,30 @@ bool PaginaGeral::saida(QObject* alvo)
     return false;
 }
 
+void PaginaGeral::aaaa1Click()
+{
+    if (tela.m_config.MostraPedido != QLatin1String("N"))
+        return;
+    const bool mostra = tela.LblQtdREal->isHidden();
+    tela.LblQtdREal->setVisible(mostra);
+    tela.EdtQtdReal->setVisible(mostra);
+    // The stock pair takes the place of the order pair while that is hidden.
+    auto* g = qobject_cast<QGridLayout*>(tela.TbSheetGeral->layout());
+    if (!g)
+        return;
+    for (int i = 0; i < g->count(); ++i) {
+        QLayout* caixa = g->itemAt(i)->layout();
+        if (!caixa || caixa->indexOf(tela.LblQtdContabil) < 0)
+            continue;
+        int linha, coluna, linhas, colunas;
+        g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+        const int destino = mostra ? 3 : 2;
+        if (coluna != destino) {
+            QLayoutItem* item = g->takeAt(i);
+            g->addItem(item, linha, destino, linhas, colunas);
+        }
+        break;
+    }
+}
+
 } // namespace zv::cadprodutos

@@ -63,6 +63,8 @@ public:
     static QString NomeComputador();
     // Empties the picture and its path (no permission check).
     void limpaFoto();
+    // "Pedido" of the pop-up menu: shows or hides the order quantity when the store hides it.
+    void aaaa1Click();
 };
 
 } // namespace zv::cadprodutos

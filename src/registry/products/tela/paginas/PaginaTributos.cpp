@@ -502,4 +502,18 @@ void PaginaTributos::btnImpFederaisClick()
     detalhe->exec();
 }
 
+bool PaginaTributos::edtCdControleFCIExit()
+{
+    // The edit keeps its four dashes: more than 4 characters is something typed, 36 the whole code.
+    const int tamanho = int(RemoveTexto(tela.edtCdControleFCI->text(), QStringLiteral(" ")).size());
+    if (tamanho > 4 && tamanho < 36) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                               QStringLiteral("O código de controle da FCI deve possuir 32 caracteres!"),
+                               QStringLiteral("Atenção"));
+        tela.edtCdControleFCI->setFocus();
+        return false;
+    }
+    return true;
+}
+
 } // namespace zv::cadprodutos

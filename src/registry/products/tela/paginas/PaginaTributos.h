@@ -27,6 +27,8 @@ public:
     void EdtMercosulExit();
     void edtPrecoMaxConsumidorExit();
     void EdtAnvisaExit();
+    // Refuses an FCI control code typed only in part; false when the focus went back to the field.
+    bool edtCdControleFCIExit();
     // "*" in EdtMercosul: the classification dialog of a service or of goods, then the NCM look-up.
     void EdtMercosulKeyPress();
     void TabSheetInfoTributariaEnter();
