@@ -12,6 +12,7 @@
 #include "products/comum/NumeroTela.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/shell/Principal.h"
@@ -96,9 +97,9 @@ QLineEdit* campoFator(const char* nome, bool leitura)
     auto* e = new QLineEdit;
     e->setObjectName(QString::fromLatin1(nome));
     if (leitura) {
-        e->setReadOnly(true);
-        e->setProperty("somenteLeitura", true);
-        e->setFocusPolicy(Qt::NoFocus);
+        fixaCampo(e, Qt::NoFocus);
+        // Drawn as any field until the record's state paints the locked ones.
+        pintaSomenteLeitura(e, false);
     }
     return e;
 }
