@@ -13,8 +13,8 @@
 // shows what these answer on its pages.
 namespace zv::cadprodutos {
 
-// The columns of `Produto` the list does not carry: the picture, the specification, the health
-// plans' and agencies' codes, the last change and the shelf life.
+// The columns of `Produto` the list does not carry: the picture, the details text
+// ("Especificações"), the health plans' and agencies' codes, the last change and the shelf life.
 struct CamposForaDaLista {
     QString caminho, especificacao, geap, unimed, saoLucas, sus, simpro, anvisa, codigoMS, anp, diasValidade;
     QVariant alteracao; // dtAlteracao as stored

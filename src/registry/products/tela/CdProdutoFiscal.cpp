@@ -2,6 +2,7 @@
 // fields of consumption material and the product's last stock movement.
 #include "products/tela/CdProduto.h"
 #include "products/tela/CargaProduto.h"
+#include "products/tela/GravacaoProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/consulta/Cfop.h"
 #include "domain/produtos/DAOProduto.h"
@@ -29,15 +30,6 @@
 #include <functional>
 
 namespace {
-
-// An FCI number as stored: an edit showing only its mask's dashes and blanks holds no number.
-QString numeroFci(const QString& texto)
-{
-    for (const QChar c : texto)
-        if (c.isLetterOrNumber())
-            return texto.trimmed();
-    return {};
-}
 
 // Key presses and exits of the CFOP edits: "*" opens the look-up; with the caret at the start only
 // the field's first digit passes (other keys are dropped silently); leaving checks the code.
@@ -257,7 +249,7 @@ void TFrmCdProduto::CarregaFCI()
 void TFrmCdProduto::SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem)
 {
     const QSqlDatabase con = nuvem ? DModulo->abreConexaoWEB() : db();
-    const QString numero = numeroFci(codigoFCI);
+    const QString numero = zv::cadprodutos::numeroFciGravado(codigoFCI);
     // Joins the caller's transaction on that connection (or is one of its own).
     zv::db::Transacao t(con);
     TDAOProduto::GravaFCI(t, cdProduto, numero);
