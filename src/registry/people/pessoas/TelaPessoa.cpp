@@ -77,46 +77,6 @@ void TFrmCdPessoa::TBSheetMdCadastroConsultaEnter()
 
 // --- Fields ---
 
-void TFrmCdPessoa::criaCodigo(QWidget* pagina)
-{
-    EdtCodigo = zv::cadastros::edit(pagina, "EdtCodigo", 0);
-    fixaCampo(EdtCodigo);
-    EdtCodigo->setMaximumWidth(zv::cadastros::caracteres(EdtCodigo, 8));
-}
-
-void TFrmCdPessoa::criaEstadoCidade(QWidget* pagina)
-{
-    CbxEstado = zv::cadastros::combo(pagina, "CbxEstado");
-    CbxCidade = zv::cadastros::combo(pagina, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
-    // A city outside the list may be typed: it is kept with an empty municipality code.
-    CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(40);
-    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
-    EdtCdMunicipio = zv::cadastros::edit(pagina, "EdtCdMunicipio", 0);
-    EdtCdMunicipio->setVisible(false);
-}
-
-void TFrmCdPessoa::criaTelefones(QWidget* pagina, bool digitavel, bool comTipo)
-{
-    CbxTelefone = zv::cadastros::combo(pagina, "CbxTelefone");
-    if (digitavel) {
-        CbxTelefone->setEditable(true);
-        CbxTelefone->lineEdit()->setMaxLength(15);
-    }
-    EdtRamal = zv::cadastros::edit(pagina, "EdtRamal", 4);
-    if (comTipo)
-        EdtTipoTel = zv::cadastros::edit(pagina, "EdtTipoTel", 20);
-    SBtnTelefone = zv::cadastros::botaoFerramenta(pagina, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
-    SBtnTelefone->setText(QStringLiteral("..."));
-}
-
-void TFrmCdPessoa::criaObservacao(QWidget* pagina)
-{
-    MmCliente = new QPlainTextEdit(pagina);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
-    MmCliente->setTabChangesFocus(false);
-}
-
 void TFrmCdPessoa::criaDocumentos(QWidget* pagina, QChar digito)
 {
     using zv::cadastros::edit;

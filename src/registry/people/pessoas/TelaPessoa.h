@@ -1,5 +1,6 @@
 #pragma once
 #include "people/parametros/CadastroParametro.h"
+#include "people/pessoas/DesenhoPessoa.h"
 #include "people/pessoas/FichaPessoa.h"
 #include "people/pessoas/GravacaoPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
@@ -157,10 +158,28 @@ protected:
     // the rows listed below the grid.
     void poeFiltrosLista(std::initializer_list<QWidget*> filtros, QLabel* listados = nullptr);
 
-    // Field builders, each at its place in the data page's creation order (the tab order).
+    // --- The person block (BlocoPessoa.cpp) ---
+    // The role's description of its block; set before criaCampos.
+    void defineDesenho(zv::cadastros::TDesenhoPessoa desenho);
+    // Creates the block's `campos` on `pagina` in that order. The creation order is the data page's
+    // tab order: a screen creates its own fields between two calls, where they belong.
+    void criaCampos(QWidget* pagina, std::initializer_list<zv::cadastros::CampoBloco> campos);
+    // Lays out the block's fields in the data page's grid at the role's places, each below its
+    // caption; the CEP gets `aoLadoDoCep` (its look-up button) beside it, the phone list its
+    // registry's button.
+    void poeCampos(zv::cadastros::TGradeCampos& grade, std::initializer_list<zv::cadastros::TLugarBloco> lugares,
+                   QWidget* aoLadoDoCep = nullptr);
+    // The grid's last touches: the memo four lines high, grid row `linhaElastica` takes the spare
+    // height and the first `colunas` columns share the width.
+    void fechaGrade(zv::cadastros::TGradeCampos& grade, int colunas, int linhaElastica);
+    // The block's field (null when the role has none).
+    QWidget* campoBloco(zv::cadastros::CampoBloco campo) const;
+
+    // The block's pieces, which criaCampos uses.
     // The code: never editable, filled by the screen, 8 characters wide.
     void criaCodigo(QWidget* pagina);
-    // The state, the city list (a city outside it may be typed) and the hidden municipality code.
+    // The state, the city list (with the description's `cidadeDigitavel` a city outside it may be
+    // typed) and the hidden municipality code.
     void criaEstadoCidade(QWidget* pagina);
     // The phone list (with `digitavel` a phone may be typed in it), its extension, with `comTipo`
     // its kind, and the phone registry's button.
@@ -217,6 +236,14 @@ protected:
     zv::cadastros::TCidadesEstado* m_cidades = nullptr;
 
 private:
+    void criaCidade(QWidget* pagina);
+    // The masks, the hidden municipality code and the minimum widths of a field just created.
+    void acabaCampo(zv::cadastros::CampoBloco campo);
+    // The description's length or tooltip of a field, `padrao` when it gives none.
+    int tamanhoBloco(zv::cadastros::CampoBloco campo, int padrao) const;
+    QString dicaBloco(zv::cadastros::CampoBloco campo, const QString& padrao = {}) const;
+
+    zv::cadastros::TDesenhoPessoa m_desenho;
     zv::cadastros::TFicha m_ficha;
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> m_dados; // what the checks passed on to the save
 };
