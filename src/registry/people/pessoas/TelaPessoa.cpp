@@ -5,7 +5,6 @@
 #include "people/pessoas/LeituraPessoa.h"
 #include "domain/pessoas/DAOPessoa.h"
 #include "dialogs/telas/CdTelefone.h"
-#include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/FuncoesRede.h"
 #include "frame/util/FiltrosTecla.h"
@@ -18,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -75,59 +73,7 @@ void TFrmCdPessoa::TBSheetMdCadastroConsultaEnter()
         BtnMdImprimir->setEnabled(true);
 }
 
-// --- Fields ---
-
-void TFrmCdPessoa::criaDocumentos(QWidget* pagina, QChar digito)
-{
-    using zv::cadastros::edit;
-    const auto mascara = [digito](QString m) { return m.replace(QLatin1Char('9'), digito); };
-    MskCpf = edit(pagina, "MskCpf", 0);
-    MskCpf->setInputMask(mascara(QStringLiteral("999.999.999-99;_")));
-    EdtIdentidade = edit(pagina, "EdtIdentidade", 20);
-    MskNascimento = edit(pagina, "MskNascimento", 0);
-    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
-    EdtNaturalidade = edit(pagina, "EdtNaturalidade", 20);
-    MskCgc = edit(pagina, "MskCgc", 0);
-    MskCgc->setInputMask(mascara(QStringLiteral("99.999.999/9999-99;_")));
-    MskInscricao = edit(pagina, "MskInscricao", 14);
-    EdtRazao = edit(pagina, "EdtRazao", 100);
-    EdtContato = edit(pagina, "EdtContato", 35);
-    EdtTelContato = edit(pagina, "EdtTelContato", 15);
-    EdtRamalContato = edit(pagina, "EdtRamalContato", 4);
-    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, MskNascimento})
-        e->setMinimumWidth(zv::cadastros::caracteres(e, 18));
-    EdtRamalContato->setMinimumWidth(zv::cadastros::caracteres(EdtRamalContato, 7));
-}
-
-void TFrmCdPessoa::poeIdentificacao(zv::cadastros::TGradeCampos& grade, const char* rotuloDesde, const QString& desde,
-                                    std::initializer_list<QWidget*> marcas, const QString& rotuloNome)
-{
-    QGridLayout* g = grade.grade();
-    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
-    grade.poe(rotuloDesde, desde, DtCadastro, 0, 1);
-    g->addWidget(RgPessoaD, 0, 2, 2, 2);
-    g->addLayout(zv::cadastros::lado(marcas), 1, 4, 1, 2);
-    grade.poe("LblNome", rotuloNome, EdtNome, 1, 0, 3);
-}
-
-void TFrmCdPessoa::poeEnderecoTelefones(zv::cadastros::TGradeCampos& grade, int linha, const QString& rotuloNumero,
-                                        QToolButton* botaoCep)
-{
-    using zv::cadastros::lado;
-    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, linha, 0, 3);
-    grade.poe("LblNumero", rotuloNumero, EdtNumero, linha, 3);
-    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, linha, 4, 2);
-
-    grade.poe("LblCep", QStringLiteral("Cep"), EdtCep, linha + 1, 0, 1, lado({EdtCep, botaoCep}));
-    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, linha + 1, 1, 2);
-    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, linha + 1, 3);
-    grade.poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, linha + 1, 4, 2);
-
-    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, linha + 2, 0, 2, lado({CbxTelefone, SBtnTelefone}));
-    CbxTelefone->setMinimumWidth(zv::cadastros::caracteres(CbxTelefone, 16));
-    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, linha + 2, 2);
-    grade.poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, linha + 2, 3);
-}
+// --- State and city ---
 
 void TFrmCdPessoa::ligaCidades()
 {

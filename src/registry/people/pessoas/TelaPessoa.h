@@ -186,18 +186,6 @@ protected:
     void criaTelefones(QWidget* pagina, bool digitavel, bool comTipo);
     // The memo (MmCliente): Tab moves on, Enter makes a new line (see enterNoMemo).
     void criaObservacao(QWidget* pagina);
-    // Both kinds' documents in their tab order: CPF, identity, birth date, birthplace, CNPJ, state
-    // registration, legal name, contact, its phone and extension; the masks take `digito` ('9'
-    // optional, '0' required digits) and the masked fields are 18 characters wide.
-    void criaDocumentos(QWidget* pagina, QChar digito);
-    // The first rows of a six-column data page: the code, the registration date (caption `desde`,
-    // label `rotuloDesde`), the kind, the marks `marcas` and the name (caption `rotuloNome`).
-    void poeIdentificacao(zv::cadastros::TGradeCampos& grade, const char* rotuloDesde, const QString& desde,
-                          std::initializer_list<QWidget*> marcas, const QString& rotuloNome);
-    // The address and phone rows of a six-column data page from row `linha`: street, number
-    // (captioned `rotuloNumero`), complement; CEP with its look-up button, district, state, city;
-    // the phones with the registry's button, extension and kind.
-    void poeEnderecoTelefones(zv::cadastros::TGradeCampos& grade, int linha, const QString& rotuloNumero, QToolButton* botaoCep);
     // Ties state, city and municipality code: a new state empties the city and its code.
     void ligaCidades();
     // The state list read again, with `nenhum` none chosen.
