@@ -242,14 +242,11 @@ void TFrmCdCliente::montaLista()
     for (QWidget* w : std::initializer_list<QWidget*>{dtData1, dtData2, LblA})
         w->setVisible(false);
 
-    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
-                                {QStringLiteral("Todas"), QStringLiteral("Físicas"), QStringLiteral("Jurídicas")}, l);
-    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
-                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
+    RgPessoa = zv::cadastros::filtroPessoa(l, true);
+    RGAtvInatv = zv::cadastros::filtroSituacao(l);
     RGTipoCliente = new TGrupoOpcoes(QStringLiteral("RGTipoCliente"), QStringLiteral("Situação"),
                                      {QStringLiteral("Todos"), QStringLiteral("Atacado"), QStringLiteral("Varejo")}, l);
-    for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv, RGTipoCliente})
-        g->setItemIndex(0);
+    RGTipoCliente->setItemIndex(0);
     CkRestincao = marca(l, "CkRestincao", QStringLiteral("Cliente com Restrição"),
                         QStringLiteral("Clientes que possuem restrição de vendas para a pré-venda"));
     ChkBTpcliente = marca(l, "ChkBTpcliente", QStringLiteral("Por Tipo"), QStringLiteral("Pesquisar por tipo de cliente"));
@@ -261,8 +258,7 @@ void TFrmCdCliente::montaLista()
     auto* lblTipo = new QLabel(QStringLiteral("Tipo de Cliente"), l);
     lblTipo->setObjectName(QStringLiteral("LblTpCliente"));
     lblTipo->setBuddy(CBTpCliente);
-    LblListados = new QLabel(QStringLiteral("Listados --> 0"), l);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
+    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados --> 0"));
 
     auto* extras = new QHBoxLayout;
     extras->addWidget(RgPessoa);

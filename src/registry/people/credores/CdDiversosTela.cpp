@@ -59,14 +59,9 @@ void TFrmCdDiversos::montaLista()
 {
     QWidget* l = TBSheetMdCadastroConsulta;
     CmbConsulta->addItems(zv::cadastros::itensFiltroCredores());
-    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
-                                {QStringLiteral("Todos"), QStringLiteral("Físicos"), QStringLiteral("Jurídicos")}, l);
-    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
-                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
-    for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv})
-        g->setItemIndex(0);
-    LblListados = new QLabel(QStringLiteral("Listados--> 0"), l);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
+    RgPessoa = zv::cadastros::filtroPessoa(l);
+    RGAtvInatv = zv::cadastros::filtroSituacao(l);
+    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados--> 0"));
 
     poeFiltrosLista({RgPessoa, RGAtvInatv}, LblListados);
 }

@@ -111,16 +111,12 @@ void TFrmCdFornecedor::montaLista()
 {
     QWidget* l = TBSheetMdCadastroConsulta;
     CmbConsulta->addItems(zv::cadastros::itensFiltroFornecedores());
-    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
-                                {QStringLiteral("Todos"), QStringLiteral("Físicos"), QStringLiteral("Jurídicos")}, l);
+    RgPessoa = zv::cadastros::filtroPessoa(l);
     RgFabricante = new TGrupoOpcoes(QStringLiteral("RgFabricante"), QStringLiteral("Tipo"),
                                     {QStringLiteral("Todos"), QStringLiteral("Só os fornecedores"), QStringLiteral("Só os fabricantes")}, l);
-    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
-                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
-    for (TGrupoOpcoes* g : {RgPessoa, RgFabricante, RGAtvInatv})
-        g->setItemIndex(0);
-    LblListados = new QLabel(QStringLiteral("Listados--> 0"), l);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
+    RgFabricante->setItemIndex(0);
+    RGAtvInatv = zv::cadastros::filtroSituacao(l);
+    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados--> 0"));
 
     poeFiltrosLista({RgPessoa, RgFabricante, RGAtvInatv}, LblListados);
 }

@@ -82,8 +82,7 @@ void TfrmCdMedico::montaLista()
         periodo->addStretch(1);
         filtro->addLayout(periodo, 1, 0);
     }
-    LblListados = new QLabel(QStringLiteral("Listados--> 0"), l);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
+    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados--> 0"));
     if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout()))
         pagina->addWidget(LblListados);
 }

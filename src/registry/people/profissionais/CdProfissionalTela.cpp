@@ -75,14 +75,9 @@ void TFrmCdProfissional::montaLista()
 {
     QWidget* l = TBSheetMdCadastroConsulta;
     CmbConsulta->addItems(zv::cadastros::profissionais::itensFiltro());
-    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
-                                {QStringLiteral("Todas"), QStringLiteral("Físicas"), QStringLiteral("Jurídicas")}, l);
-    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
-                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
-    for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv})
-        g->setItemIndex(0);
-    LblListados = new QLabel(QStringLiteral("Listados --> 0"), l);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
+    RgPessoa = zv::cadastros::filtroPessoa(l, true);
+    RGAtvInatv = zv::cadastros::filtroSituacao(l);
+    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados --> 0"));
 
     poeFiltrosLista({RgPessoa, RGAtvInatv}, LblListados);
 }

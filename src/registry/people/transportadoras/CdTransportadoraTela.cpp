@@ -58,9 +58,7 @@ void TFrmCdTransportadora::montaLista()
 {
     QWidget* l = TBSheetMdCadastroConsulta;
     CmbConsulta->addItems(zv::cadastros::itensFiltroTransportadoras());
-    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
-                                {QStringLiteral("Todos"), QStringLiteral("Físicos"), QStringLiteral("Jurídicos")}, l);
-    RgPessoa->setItemIndex(0);
+    RgPessoa = zv::cadastros::filtroPessoa(l);
     CkbAtivos = new QCheckBox(QStringLiteral("Só os ativos"), l);
     CkbAtivos->setObjectName(QStringLiteral("CkbAtivos"));
     CkbAtivos->setChecked(true);
