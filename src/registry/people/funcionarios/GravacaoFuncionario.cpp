@@ -68,10 +68,9 @@ TFicha ficha()
 
 namespace {
 
-QList<TItemFuncionario> itensFuncionario(const QSqlDatabase& db, const QString& sql)
+// The rows' first column as names, the second as codes.
+QList<TItemFuncionario> itensFuncionario(zv::db::Consulta& q)
 {
-    zv::db::Consulta q(db, sql);
-    q.executa();
     QList<TItemFuncionario> r;
     while (q.proxima())
         r.append({q.valor(0).toString(), q.valor(1)});
@@ -82,12 +81,27 @@ QList<TItemFuncionario> itensFuncionario(const QSqlDatabase& db, const QString& 
 
 QList<TItemFuncionario> cargos(const QSqlDatabase& db)
 {
-    return itensFuncionario(db, QStringLiteral("SELECT nmCargo, cdCargo FROM Cargo ORDER BY nmCargo, cdCargo"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmCargo, cdCargo FROM Cargo ORDER BY nmCargo, cdCargo"));
+    q.executa();
+    return itensFuncionario(q);
 }
 
 QList<TItemFuncionario> setores(const QSqlDatabase& db)
 {
-    return itensFuncionario(db, QStringLiteral("SELECT dsSetor, cdSetor FROM Setor ORDER BY dsSetor, cdSetor"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsSetor, cdSetor FROM Setor ORDER BY dsSetor, cdSetor"));
+    q.executa();
+    return itensFuncionario(q);
+}
+
+QList<TItemFuncionario> outrosVendedores(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P "
+        "INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa INNER JOIN Cargo C ON F.cdCargo = C.cdCargo "
+        "WHERE zv_fold(C.nmCargo) = 'vendedor' AND P.cdPessoa <> :cdPessoa AND P.Ser = 'U' AND P.dsAtivo = 'S' "
+        "ORDER BY P.nmPessoa, P.cdPessoa"));
+    q.executa({{"cdPessoa", cdPessoa}});
+    return itensFuncionario(q);
 }
 
 bool ehCargoVendedor(const QString& cargo) { return cargo.trimmed().compare(QStringLiteral("Vendedor"), Qt::CaseInsensitive) == 0; }

@@ -12,7 +12,8 @@
 
 // The employee registry's save and delete, without widgets: the screen reads its data page into
 // TDadosFuncionario, runs the seller check (its questions and the seller-change dialog) before any
-// write, calls the write and shows the answer's message.
+// write, calls the write and shows the answer's message. The lists of the data page and of the
+// seller-change dialog are read here too.
 namespace zv::cadastros {
 
 // What the employee save reads: the person block (a natural person: the name trimmed, the CPF and
@@ -62,6 +63,9 @@ struct TItemFuncionario {
 // The positions and the sectors by name (then code).
 QList<TItemFuncionario> cargos(const QSqlDatabase& db);
 QList<TItemFuncionario> setores(const QSqlDatabase& db);
+// Every other active employee (code other than `cdPessoa`) whose position is "Vendedor" (case and
+// accents ignored), by name: the salesmen the seller-change dialog offers.
+QList<TItemFuncionario> outrosVendedores(const QSqlDatabase& db, int cdPessoa);
 
 // Whether a position name makes its employees salesmen ("Vendedor", case ignored).
 bool ehCargoVendedor(const QString& cargo);
