@@ -218,19 +218,21 @@ void TFrmCdPessoa::defineFicha(zv::cadastros::TFicha ficha)
             MarcaObrigatorio(campoFicha(c.objeto));
 }
 
+QString TFrmCdPessoa::especieCarregada() const { return valorAtual(QStringLiteral("Existir")).toString(); }
+
 void TFrmCdPessoa::carregaFicha()
 {
     const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
     const QVariant codigo = valorAtual(QStringLiteral("Código"));
-    const QString existir = t("Existir");
+    const QString existir = especieCarregada();
     const bool fisica = existir == QLatin1String("F");
     EdtCodigo->setText(codigo.toString());
-    TDadosCadastroPessoa linhas;
+    m_linhas = {};
     if (fisica)
-        linhas.fisica = zv::cadastros::leitura::fisica(db(), codigo);
+        m_linhas.fisica = zv::cadastros::leitura::fisica(db(), codigo);
     else
-        linhas.juridica = zv::cadastros::leitura::juridica(db(), codigo);
-    zv::cadastros::ficha::carrega(m_ficha, t, existir, linhas, [this](const char* objeto, const QString& texto) {
+        m_linhas.juridica = zv::cadastros::leitura::juridica(db(), codigo);
+    zv::cadastros::ficha::carrega(m_ficha, t, existir, m_linhas, [this](const char* objeto, const QString& texto) {
         QWidget* w = campoFicha(objeto);
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setText(texto);
@@ -246,10 +248,14 @@ void TFrmCdPessoa::CarregaCampos()
     const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
     const QVariant codigo = valorAtual(QStringLiteral("Código"));
     carregaFicha();
-    DtCadastro->setDate(zv::db::momentoDe(valorAtual(QStringLiteral("dtCadastro"))).date());
-    m_cidades->mostra(t("Estado"), t("Cidade"));
+    // A screen without the registration date, the municipality list or the kind's choice shows
+    // the rest of its block in carregaProprios.
+    if (DtCadastro)
+        DtCadastro->setDate(zv::db::momentoDe(valorAtual(QStringLiteral("dtCadastro"))).date());
+    if (m_cidades)
+        m_cidades->mostra(t("Estado"), t("Cidade"));
     if (RgPessoaD)
-        RgPessoaD->setItemIndex(t("Existir") == QLatin1String("F") ? 0 : 1);
+        RgPessoaD->setItemIndex(especieCarregada() == QLatin1String("F") ? 0 : 1);
     CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
     carregaProprios();
     zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
@@ -270,17 +276,25 @@ void TFrmCdPessoa::novaPessoa(int especie)
 {
     CkbAtivosD->setChecked(true);
     CkbAtivosD->setEnabled(false);
-    liberaPrimeiroTelefone();
+    if (m_telefoneNaInclusao)
+        liberaPrimeiroTelefone();
     if (RgPessoaD)
         RgPessoaD->setItemIndex(especie);
     EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
-    DtCadastro->setDate(zv::cadastros::hojeEstacao());
-    MskNascimento->setText(zv::cadastros::hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
+    if (DtCadastro)
+        DtCadastro->setDate(zv::cadastros::hojeEstacao());
+    if (MskNascimento)
+        MskNascimento->setText(zv::cadastros::hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::novosDados() const
 {
     return std::make_unique<TDadosCadastroPessoa>();
+}
+
+zv::cadastros::TEnderecoPessoa TFrmCdPessoa::enderecoDaPagina() const
+{
+    return enderecoDigitado(EdtNumero, m_cidadeAparada);
 }
 
 std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
@@ -292,9 +306,10 @@ std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
     // A screen without the kind's choice gives it in leProprios.
     const int especie = RgPessoaD ? RgPessoaD->ItemIndex() : -1;
     d.pessoa.Existir = especie == 0 ? QStringLiteral("F") : especie == 1 ? QStringLiteral("J") : QString();
-    d.pessoa.dtCadastro = DtCadastro->date();
+    // Without the registration date field a new person is registered today.
+    d.pessoa.dtCadastro = DtCadastro ? DtCadastro->date() : zv::cadastros::hojeEstacao();
     d.pessoa.ativo = CkbAtivosD->isChecked();
-    d.endereco = enderecoDigitado(EdtNumero, m_cidadeAparada);
+    d.endereco = enderecoDaPagina();
     zv::cadastros::ficha::le(m_ficha, d, [this](const char* objeto) {
         QWidget* w = campoFicha(objeto);
         if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -303,8 +318,8 @@ std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
             return m->toPlainText();
         return QString();
     });
-    d.cidadeSelecionada = cidadeDaLista(m_cidadeAparada);
-    if (d.novo)
+    d.cidadeSelecionada = CbxCidade && cidadeDaLista(m_cidadeAparada);
+    if (d.novo && m_telefoneNaInclusao)
         d.telefone = telefoneDigitado();
     leProprios(d);
     return dados;
@@ -380,7 +395,7 @@ bool TFrmCdPessoa::ValidaCampos()
         return false;
     if (const auto r = verificaPapel(*d); !r.ok()) {
         // A city matching no municipality leaves its code empty.
-        if (d->endereco.cdMunicipio.isEmpty())
+        if (d->endereco.cdMunicipio.isEmpty() && EdtCdMunicipio)
             EdtCdMunicipio->clear();
         zv::cadastros::mostraResposta(*this, r);
         return false;

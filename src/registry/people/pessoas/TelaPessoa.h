@@ -101,13 +101,16 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
-    // A new person: active (locked), its first phone typed here, kind `especie` (-1 none), the
-    // proposed code, today as registration and birth date.
+    // A new person: active (locked), its first phone typed here (m_telefoneNaInclusao), kind
+    // `especie` (-1 none), the proposed code, today as registration and birth date (where the page
+    // has those fields).
     void novaPessoa(int especie);
     // What the page holds now, read through the table into the role's TDados*.
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> dadosDigitados() const;
     // The checked data the save writes.
     zv::cadastros::TDadosCadastroPessoa& dadosGravados() { return *m_dados; }
+    // The natural or legal row carregaFicha read for the record shown.
+    const zv::cadastros::TDadosCadastroPessoa& linhasCarregadas() const { return m_linhas; }
 
     // Hooks of the chain, in order. The role's TDados* (derived from TDadosCadastroPessoa).
     virtual std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const;
@@ -115,6 +118,11 @@ protected:
     virtual void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const { Q_UNUSED(d); }
     // After the table's fields are shown.
     virtual void carregaProprios() {}
+    // The kind of the list's current record ("F" natural, else legal): its column "Existir".
+    virtual QString especieCarregada() const;
+    // The address as the page holds it (by default the municipality list's block; a screen with
+    // a free-text city gives its own).
+    virtual zv::cadastros::TEnderecoPessoa enderecoDaPagina() const;
     // The role's checks before the required fields (after them with m_obrigatoriosPrimeiro).
     virtual zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d);
     // The required fields (the marked ones, by default); false stops the save.
@@ -221,6 +229,7 @@ protected:
     bool m_imprimeLista = true; // the list page's print button is on
     bool m_obrigatoriosPrimeiro = false; // the required fields are checked before verificaPapel
     bool m_cidadeAparada = false;        // the city typed is read trimmed
+    bool m_telefoneNaInclusao = true;    // a new person's first phone is typed on the data page
     zv::cadastros::TCidadesEstado* m_cidades = nullptr;
 
 private:
@@ -233,5 +242,6 @@ private:
 
     zv::cadastros::TDesenhoPessoa m_desenho;
     zv::cadastros::TFicha m_ficha;
+    zv::cadastros::TDadosCadastroPessoa m_linhas; // the rows of the record shown
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> m_dados; // what the checks passed on to the save
 };
