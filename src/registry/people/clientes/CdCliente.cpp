@@ -90,7 +90,6 @@ TFrmCdCliente::TFrmCdCliente(QWidget* parent)
     connect(CBTpCliente, &QComboBox::activated, this, guardado([this] { CBTpClienteClick(); }));
     for (QDateEdit* d : {dtData1, dtData2})
         connect(d, &QDateEdit::dateChanged, this, guardado([this] { AtualizaConsulta(); }));
-    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
     connect(BtBtnMapa, &QPushButton::clicked, this, guardado([this] { BtBtnMapaClick(); }));
     HabilitaCampos(false);
 }
@@ -134,28 +133,18 @@ void TFrmCdCliente::FormCreate()
                                                "este cliente!\r \rAcesse o menu de cadastro, selecione Parametros e em seguida a "
                                                "opção Tipo de Cliente"));
     CmbConsulta->setCurrentIndex(int(zv::cadastros::CampoFiltroCliente::Nome));
-    {
-        const QSignalBlocker s(edtConsulta);
-        edtConsulta->setText(QStringLiteral("%"));
-    }
     preparaContratos();
-    AtualizaConsulta();
-    edtConsulta->selectAll();
-    edtConsulta->setFocus();
+    listaTudo();
 }
 
-void TFrmCdCliente::FormActivate()
+void TFrmCdCliente::ativaLista()
 {
-    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
-        if (dtData1->isVisible())
-            dtData1->setFocus();
-        else {
-            edtConsulta->setFocus();
-            edtConsulta->selectAll();
-        }
-        return;
+    if (dtData1->isVisible())
+        dtData1->setFocus();
+    else {
+        edtConsulta->setFocus();
+        edtConsulta->selectAll();
     }
-    recarregaTelefones();
 }
 
 void TFrmCdCliente::Help1Click()

@@ -11,7 +11,6 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class TGrupoOpcoes;
@@ -31,8 +30,6 @@ public:
     QSize sizeHint() const override;
 
     // --- List page ---
-    TGrupoOpcoes* RgPessoa;
-    TGrupoOpcoes* RGAtvInatv;
     TGrupoOpcoes* RGTipoCliente;
     QCheckBox* CkRestincao;
     QCheckBox* ChkBTpcliente;
@@ -42,7 +39,6 @@ public:
     QDateEdit* dtData2;
     QLabel* LblA;
     QLabel* LblTextoFiltro;
-    QLabel* LblListados;
 
     // --- Data page (the person block is the base's) ---
     QLineEdit* EdtLimite;
@@ -116,7 +112,6 @@ public:
     static std::function<void(const QString& cep, TEnderecoCEP& endereco)>& buscaCep();
 
     // --- Handlers ---
-    void FormActivate() override;
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
     void PgCtrolMdCadastroChange() override;
@@ -137,7 +132,6 @@ public:
     void cbxTabelaPrecoClick();
     void cbxTabelaPrecoExit();
     void CbxVendedorClick();
-    void CbxTelefoneClick();
     void ckbIndIEDestClick();
     void ChkBTpclienteClick();
     void CBTpClienteClick();
@@ -151,6 +145,9 @@ public:
 
 protected:
     void FormCreate() override;
+    // The birth-date period's first date focused when it shows, otherwise the search text selected;
+    // nothing typed.
+    void ativaLista() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
     void LimpaCampos() override;

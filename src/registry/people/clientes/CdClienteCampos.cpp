@@ -91,7 +91,6 @@ void TFrmCdCliente::ligaRegrasCampos()
     });
     aoSair(cbxTabelaPreco, [this] { cbxTabelaPrecoExit(); });
     connect(CbxVendedor, &QComboBox::activated, this, guardado([this] { CbxVendedorClick(); }));
-    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
     connect(SBtnCep, &QToolButton::clicked, this, guardado([this] { SBtnCepClick(); }));
 }
 
@@ -217,11 +216,6 @@ void TFrmCdCliente::CbxVendedorClick()
 {
     EdtCdVendedor->setText(CbxVendedor->currentIndex() >= 0 ? CbxVendedor->currentData().toString() : QString());
     AtualizaConsulta();
-}
-
-void TFrmCdCliente::CbxTelefoneClick()
-{
-    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, CbxTelefone->currentIndex());
 }
 
 // --- Postal code ---

@@ -61,13 +61,7 @@ void TFrmCdDiversos::FormCreate()
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     preencheEstados();
     CmbConsulta->setCurrentIndex(int(zv::cadastros::CampoFiltroCredor::Nome));
-    {
-        const QSignalBlocker s(edtConsulta);
-        edtConsulta->setText(QStringLiteral("%"));
-    }
-    AtualizaConsulta();
-    edtConsulta->selectAll();
-    edtConsulta->setFocus();
+    listaTudo();
 }
 
 void TFrmCdDiversos::Help1Click()

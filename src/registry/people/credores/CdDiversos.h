@@ -6,7 +6,6 @@
 #include <QString>
 
 class QLabel;
-class TGrupoOpcoes;
 
 // The creditor registry ("Cadastro de Credores Diversos"): persons of role "D" with their Diversos
 // row, whom payables and receivables name as "CREDOR DIVERSOS". The list page filters by kind and
@@ -21,16 +20,10 @@ public:
 
     QSize sizeHint() const override;
 
-    // --- List page ---
-    TGrupoOpcoes* RgPessoa;   // "Todos", "Físicos", "Jurídicos"
-    TGrupoOpcoes* RGAtvInatv; // "Todos", "Ativos", "Inativos"
-    QLabel* LblListados;
-
     // --- Data page (the person block is TFrmCdPessoa's) ---
     QLabel* LblCadastro;
 
     // --- Handlers ---
-    void FormActivate() override;
     void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
@@ -41,7 +34,6 @@ public:
     void DBGrid1TitleClick(int coluna) override;
     void RgPessoaClick();
     void CmbConsultaChange();
-    void CbxTelefoneChange();
 
     // The list's filters as the list page shows them (the print repeats them).
     zv::cadastros::FiltroCredores filtro() const;

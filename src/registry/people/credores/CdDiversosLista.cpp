@@ -113,14 +113,3 @@ void TFrmCdDiversos::ajustaColunasLista()
     zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
     LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
 }
-
-void TFrmCdDiversos::FormActivate()
-{
-    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
-        edtConsulta->setFocus();
-        edtConsulta->setText(QStringLiteral("%"));
-        edtConsulta->selectAll();
-        return;
-    }
-    recarregaTelefones();
-}

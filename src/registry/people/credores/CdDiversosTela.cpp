@@ -68,20 +68,10 @@ void TFrmCdDiversos::montaLista()
 
 void TFrmCdDiversos::ligaRegrasCampos()
 {
-    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
     zv::cadastros::aparaAoSair(EdtNome);
     zv::cadastros::minusculas(EdtMail);
     zv::cadastros::enterNoMemo(MmCliente);
     // A change of state empties the city and its code; a typed city matching no municipality
     // stays, with an empty code.
     ligaCidades();
-    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneChange(); }));
-    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
-}
-
-// --- Phones ---
-
-void TFrmCdDiversos::CbxTelefoneChange()
-{
-    mostraTelefoneEscolhido();
 }

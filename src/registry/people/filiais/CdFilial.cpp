@@ -66,8 +66,6 @@ void TFrmCdFilial::ligaRegras()
         zv::cadastros::minusculas(e);
     zv::cadastros::aparaAoSair(EdtNome);
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
-    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
-    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
     // State, city and municipality code: a new state empties the city and its code.
     ligaCidades();
 }
@@ -80,25 +78,7 @@ void TFrmCdFilial::FormCreate()
     CbxEstado->setCurrentIndex(CbxEstado->count() > 0 ? 0 : -1);
     m_cidades->preenche(CbxEstado->currentText());
     CmbConsulta->setCurrentIndex(int(f::CampoFiltroFilial::Nome));
-    {
-        const QSignalBlocker s(edtConsulta);
-        edtConsulta->setText(QStringLiteral("%"));
-    }
-    AtualizaConsulta();
-    edtConsulta->selectAll();
-    edtConsulta->setFocus();
-}
-
-void TFrmCdFilial::FormActivate()
-{
-    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
-        edtConsulta->setFocus();
-        edtConsulta->setText(QStringLiteral("%"));
-        edtConsulta->selectAll();
-        return;
-    }
-    // Back from the phone registry: its phones again.
-    recarregaTelefones();
+    listaTudo();
 }
 
 void TFrmCdFilial::Help1Click()
@@ -112,18 +92,13 @@ void TFrmCdFilial::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
     f::consultaFiliais(campoFiltro, texto).preparaEm(consulta);
 }
 
-// --- Person kind and phones ---
+// --- Person kind ---
 
 void TFrmCdFilial::RgPessoaDClick()
 {
     const bool fisica = RgPessoaD->ItemIndex() == 0;
     mostraCampo(MskCpf, fisica);
     mostraCampo(MskCgc, !fisica);
-}
-
-void TFrmCdFilial::CbxTelefoneClick()
-{
-    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, nullptr, CbxTelefone->currentIndex());
 }
 
 // --- Showing a row ---

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QLineEdit;
-class TGrupoOpcoes;
 
 // The branch registry ("Cadastro de Filiais"): the store's other branches, persons of role "I"
 // with their Filial row, so they can be the other party of launches. The list filters by code or
@@ -20,14 +19,11 @@ public:
     // --- Data page (the person block's fields are the base's; the kind starts with none chosen) ---
     QLineEdit* EdtEmail_Danfe = nullptr;
 
-
     // --- Handlers ---
-    void FormActivate() override;
     void BtnMdAlterarClick() override;
     void PgCtrolMdCadastroChange() override;
     void Help1Click() override;
     void RgPessoaDClick();
-    void CbxTelefoneClick();
 
 protected:
     void FormCreate() override;

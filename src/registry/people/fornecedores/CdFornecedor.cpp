@@ -83,13 +83,7 @@ void TFrmCdFornecedor::FormCreate()
     // A state registered in another window shows when the user comes back.
     registraListaAuxiliar(CbxEstado, [this] { preencheEstados(); });
     CmbConsulta->setCurrentIndex(int(zv::cadastros::CampoFiltroFornecedor::Nome));
-    {
-        const QSignalBlocker s(edtConsulta);
-        edtConsulta->setText(QStringLiteral("%"));
-    }
-    AtualizaConsulta();
-    edtConsulta->selectAll();
-    edtConsulta->setFocus();
+    listaTudo();
 }
 
 void TFrmCdFornecedor::Help1Click()
@@ -156,7 +150,7 @@ void TFrmCdFornecedor::CarregaCampos()
 
     CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
     CkbFabricante->setChecked(t("dsFlag") == QLatin1String("S"));
-    carregaTelefones(codigo);
+    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
     m_preenchendo = true;
     ckbIndIEDest->setEnabled(false);
 }

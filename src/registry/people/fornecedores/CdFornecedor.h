@@ -8,10 +8,8 @@
 #include <functional>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QToolButton;
 class TGrupoOpcoes;
 struct TEnderecoCEP;
@@ -33,10 +31,7 @@ public:
     QSize sizeHint() const override;
 
     // --- List page ---
-    TGrupoOpcoes* RgPessoa;     // "Todos", "Físicos", "Jurídicos"
     TGrupoOpcoes* RgFabricante; // "Todos", "Só os fornecedores", "Só os fabricantes"
-    TGrupoOpcoes* RGAtvInatv;   // "Todos", "Ativos", "Inativos"
-    QLabel* LblListados;
 
     // --- Data page (the person block is TFrmCdPessoa's; here EdtMail is the contact e-mail and
     // EdtEmail the e-mail for the NF-e XML) ---
@@ -61,7 +56,6 @@ public:
     static std::function<void(const QString& cep, TEnderecoCEP& endereco)>& buscaCep();
 
     // --- Handlers ---
-    void FormActivate() override;
     void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
@@ -73,7 +67,6 @@ public:
     void DBGrid1TitleClick(int coluna) override;
     void RgPessoaClick();
     void CmbConsultaChange();
-    void CbxTelefoneChange();
     void RgPessoaDClick();
     void SpdBtnCEPClick();
     void CbxEstadoChange();
@@ -113,8 +106,6 @@ private:
     void ligaRegrasCampos();
     void preencheCidades(const QString& uf);
     void selecionaCidade(const QString& cidade);
-    void carregaTelefones(const QVariant& codigo);
-    void mostraTelefone(int indice);
     void aplicaCep(const TEnderecoCEP& endereco);
     // Places the state registration beside the CNPJ (legal) or the CPF (natural).
     void procuraPosicaoInscricaoEstadual(bool juridica);

@@ -71,9 +71,7 @@ void TFrmCdFornecedor::ligaRegrasCampos()
     connect(CbxEstado, &QComboBox::currentIndexChanged, this, guardado([this] { CbxEstadoChange(); }));
     connect(CbxCidade, &QComboBox::currentTextChanged, this, guardado([this] { CbxCidadeChange(); }));
     aoSair(CbxCidade, [this] { CbxCidadeExit(); });
-    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneChange(); }));
     connect(SpdBtnCEP, &QToolButton::clicked, this, guardado([this] { SpdBtnCEPClick(); }));
-    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
 }
 
 // --- Person kind ---
@@ -156,25 +154,6 @@ void TFrmCdFornecedor::CbxCidadeExit()
         const QSignalBlocker sem(CbxCidade);
         CbxCidade->setEditText(proprio);
     }
-}
-
-// --- Phones ---
-
-void TFrmCdFornecedor::carregaTelefones(const QVariant& codigo)
-{
-    zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
-}
-
-void TFrmCdFornecedor::mostraTelefone(int indice)
-{
-    zv::cadastros::mostraTelefone(CbxTelefone, EdtRamal, EdtTipoTel, indice);
-}
-
-void TFrmCdFornecedor::CbxTelefoneChange()
-{
-    if (Status == Novo)
-        return; // a new supplier's first phone is typed, not chosen
-    mostraTelefone(CbxTelefone->currentIndex());
 }
 
 // --- Postal code ---

@@ -104,16 +104,3 @@ void TFrmCdFornecedor::ajustaColunasLista()
     zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
     LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
 }
-
-void TFrmCdFornecedor::FormActivate()
-{
-    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
-        edtConsulta->setFocus();
-        edtConsulta->setText(QStringLiteral("%"));
-        edtConsulta->selectAll();
-        return;
-    }
-    // Back from the phone registry: its phones again (while editing, what is typed stays).
-    if (!editando())
-        carregaTelefones(valorAtual(QStringLiteral("Código")));
-}

@@ -117,8 +117,6 @@ TFrmCdFuncionarios::TFrmCdFuncionarios(QWidget* parent)
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
     connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, guardado([this] { RGAtvInatvClick(); }));
-    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
-    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { mostraTelefoneEscolhido(); }));
     HabilitaCampos(false);
 }
 
@@ -142,25 +140,7 @@ void TFrmCdFuncionarios::FormCreate()
         zv::mensagens().informa(QStringLiteral("Para cadastrar os funcionários você deverá cadastrar primeiro pelo menos um Cargo!"
                                                "\r \rAcesse o menu de cadastro e selecione a opção Parametros e em seguida "
                                                "Cargos dos Funcionários"));
-    {
-        const QSignalBlocker sem(edtConsulta);
-        edtConsulta->setText(QStringLiteral("%"));
-    }
-    AtualizaConsulta();
-    edtConsulta->selectAll();
-    edtConsulta->setFocus();
-}
-
-void TFrmCdFuncionarios::FormActivate()
-{
-    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
-        edtConsulta->setFocus();
-        edtConsulta->setText(QStringLiteral("%"));
-        edtConsulta->selectAll();
-        return;
-    }
-    // Back from the phone registry: the employee's phones again.
-    recarregaTelefones();
+    listaTudo();
 }
 
 void TFrmCdFuncionarios::Help1Click()

@@ -9,7 +9,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class TDataOpcional;
-class TGrupoOpcoes;
 
 // The employee registry ("Cadastro de Funcionários"): persons of role "U" with their Funcionario
 // row, a position and optionally a sector. The layout is in CdFuncionarioTela.cpp. The person
@@ -24,8 +23,7 @@ public:
     QSize sizeHint() const override;
 
     // --- List page ---
-    TGrupoOpcoes* RGAtvInatv; // "Situação": Todos, Ativos, Inativos
-    QFrame* PnlInativo;       // the colour of the inactive rows
+    QFrame* PnlInativo; // the colour of the inactive rows
 
     // --- Data page (the person block's other fields are TFrmCdPessoa's) ---
     QComboBox* CbxCargo;
@@ -57,7 +55,6 @@ public:
     const ConsultaPreparada& consultaFuncionarios() const { return m_consulta; }
 
     // --- Handlers ---
-    void FormActivate() override;
     void BtnMdAlterarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;

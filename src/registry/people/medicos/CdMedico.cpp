@@ -63,8 +63,6 @@ void TfrmCdMedico::FormCreate()
 
 bool TfrmCdMedico::medico() const { return rgTipo->ItemIndex() != 1; }
 
-void TfrmCdMedico::CbxTelefoneChange() { mostraTelefoneEscolhido(); }
-
 // --- Showing a row ---
 
 void TfrmCdMedico::LimpaCampos()
@@ -125,15 +123,11 @@ void TfrmCdMedico::PgCtrolMdCadastroChange()
         dtData1->setFocus();
 }
 
-void TfrmCdMedico::FormActivate()
+void TfrmCdMedico::ativaLista()
 {
-    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
-        QWidget* foco = edtConsulta->isVisible() ? static_cast<QWidget*>(edtConsulta) : dtData1;
-        foco->setFocus();
-        edtConsulta->selectAll();
-        return;
-    }
-    recarregaTelefones();
+    QWidget* foco = edtConsulta->isVisible() ? static_cast<QWidget*>(edtConsulta) : dtData1;
+    foco->setFocus();
+    edtConsulta->selectAll();
 }
 
 // --- Save and delete ---

@@ -5,11 +5,9 @@
 
 #include <QString>
 
-class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class TGrupoOpcoes;
 
 // The doctor and patient registry ("Cadastro de Médicos e Pacientes."): natural persons of role
@@ -28,27 +26,26 @@ public:
     QLabel* LblMdConsulta; // "Texto para Pesquisa" or "Período de Nascimento"
     QDateEdit* dtData1;    // the birth-date period
     QDateEdit* dtData2;
-    QLabel* LblListados;
 
     // --- Data page ---
     TGrupoOpcoes* rgTipo; // "Salvar como": "Médico", "Paciente"
     QLineEdit* edtCRM;
 
     // --- Handlers ---
-    void FormActivate() override;
     void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
     void CmbConsultaClick() override;
     void DBGrid1TitleClick(int coluna) override;
-    void CbxTelefoneChange();
 
     // The filter of the list as shown now (the print repeats it).
     zv::cadastros::FiltroMedicos filtro() const;
 
 protected:
     void FormCreate() override;
+    // The search field or, for the birth-date period, its first date focused; nothing typed.
+    void ativaLista() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;

@@ -97,8 +97,6 @@ void TfrmCdMedico::ligaRegras()
     zv::cadastros::enterNoMemo(MmCliente);
     // State, city and municipality code: the state's list, a stored city kept as text.
     ligaCidades();
-    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneChange(); }));
-    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
     for (QDateEdit* d : {dtData1, dtData2})
         connect(d, &QDateEdit::dateChanged, this, guardado([this] { AtualizaConsulta(); }));
 }

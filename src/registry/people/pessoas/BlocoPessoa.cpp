@@ -7,11 +7,13 @@
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "platform/ui/Guarda.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -229,7 +231,13 @@ void TFrmCdPessoa::poeCampos(TGradeCampos& grade, std::initializer_list<TLugarBl
         const char* nome = l.rotulo ? l.rotulo : padrao->nome;
         const QString texto = QString::fromUtf8(l.texto ? l.texto : padrao->texto);
         QLayout* arranjo = nullptr;
-        if (l.campo == CampoBloco::Telefone)
+        if (l.campo == CampoBloco::Telefone && m_desenho.telefoneLargo) {
+            auto* telefones = new QHBoxLayout;
+            telefones->setSpacing(4);
+            telefones->addWidget(CbxTelefone, 1);
+            telefones->addWidget(SBtnTelefone);
+            arranjo = telefones;
+        } else if (l.campo == CampoBloco::Telefone)
             arranjo = lado({CbxTelefone, SBtnTelefone});
         else if (l.campo == CampoBloco::Cep && aoLadoDoCep)
             arranjo = lado({EdtCep, aoLadoDoCep});
@@ -286,6 +294,9 @@ void TFrmCdPessoa::criaTelefones(QWidget* pagina, bool digitavel, bool comTipo)
     SBtnTelefone = zv::cadastros::botaoFerramenta(pagina, "SBtnTelefone",
                                                   dicaBloco(CampoBloco::Telefone, QStringLiteral("Cadastro de Telefones")));
     SBtnTelefone->setText(QStringLiteral("..."));
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { mostraTelefoneEscolhido(); }));
+    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
 }
 
 void TFrmCdPessoa::criaObservacao(QWidget* pagina)

@@ -23,12 +23,12 @@ struct TDesenhoPessoa {
     // Maximum lengths other than the defaults (name 35, street 40, number 15, complement and
     // district 20, e-mails and home page 60, identity and birthplace 20, state registration 14,
     // legal name 100, contact 35, its phone 15 and extension 4).
-    std::vector<std::pair<CampoBloco, int>> tamanhos;
+    std::vector<std::pair<CampoBloco, int>> tamanhos{};
     // Minimum widths in characters, each for the fields listed with it (the phone list is 16 wide
     // unless given here).
-    std::vector<std::pair<int, std::vector<CampoBloco>>> larguras;
+    std::vector<std::pair<int, std::vector<CampoBloco>>> larguras{};
     // Tooltips (the phone's goes to its registry button); an empty text takes the default off.
-    std::vector<std::pair<CampoBloco, QString>> dicas;
+    std::vector<std::pair<CampoBloco, QString>> dicas{};
     // The digits of the CPF and CNPJ masks: '9' optional, '0' required.
     QChar digito = QLatin1Char('9');
     QString mascaraCep = QStringLiteral("99.999-999;_");
@@ -41,6 +41,9 @@ struct TDesenhoPessoa {
     bool telefoneComTipo = true;
     // A city outside the state's list may be typed.
     bool cidadeDigitavel = true;
+    // The phone list takes its place's whole width, its registry's button at the end (otherwise
+    // the list keeps its own width and the button follows it).
+    bool telefoneLargo = false;
 };
 
 // A place of the data page's grid (see TGradeCampos): the field below its caption at line `linha`,

@@ -66,6 +66,34 @@ void TFrmCdPessoa::poeFiltrosLista(std::initializer_list<QWidget*> filtros, QLab
 
 void TFrmCdPessoa::DBGrid1TitleClick(int coluna) { Q_UNUSED(coluna); }
 
+void TFrmCdPessoa::FormActivate()
+{
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
+        ativaLista();
+        return;
+    }
+    // Back from the phone registry: its phones again.
+    recarregaTelefones();
+}
+
+void TFrmCdPessoa::ativaLista()
+{
+    edtConsulta->setFocus();
+    edtConsulta->setText(QStringLiteral("%"));
+    edtConsulta->selectAll();
+}
+
+void TFrmCdPessoa::listaTudo()
+{
+    {
+        const QSignalBlocker s(edtConsulta);
+        edtConsulta->setText(QStringLiteral("%"));
+    }
+    AtualizaConsulta();
+    edtConsulta->selectAll();
+    edtConsulta->setFocus();
+}
+
 void TFrmCdPessoa::TBSheetMdCadastroConsultaEnter()
 {
     TFrmCdParametro::TBSheetMdCadastroConsultaEnter();

@@ -44,6 +44,11 @@ class TFrmCdPessoa : public TFrmCdParametro {
 public:
     explicit TFrmCdPessoa(QWidget* parent = nullptr);
 
+    // --- List page (null on the screens without them) ---
+    TGrupoOpcoes* RgPessoa = nullptr;   // the kind filter: all, natural, legal
+    TGrupoOpcoes* RGAtvInatv = nullptr; // "Situação": "Todos", "Ativos", "Inativos"
+    QLabel* LblListados = nullptr;      // the count of the rows listed
+
     // --- Data page ---
     QLineEdit* EdtCodigo = nullptr;
     QLineEdit* EdtNome = nullptr;
@@ -81,6 +86,9 @@ public:
     zv::cadastros::TCidadesEstado* cidades() const { return m_cidades; }
 
     // --- Handlers ---
+    // Every activation of the window: on the list page ativaLista; on the data page the phones
+    // again from the phone registry (while editing, what is typed stays).
+    void FormActivate() override;
     void TBSheetMdCadastroConsultaEnter() override;
     // Orders the list by the clicked column (screens whose titles are clickable).
     virtual void DBGrid1TitleClick(int coluna);
@@ -88,6 +96,13 @@ public:
     void SBtnTelefoneClick();
 
 protected:
+    // The list page when the window is activated: the search field focused, "%" typed (which lists
+    // every row) and selected.
+    virtual void ativaLista();
+    // The end of the first showing: "%" in the search field (without listing twice), the list
+    // read, the text selected and focused.
+    void listaTudo();
+
     // --- The field table and the save chain (screens that define a table) ---
     // The role's table; its required fields are marked at once.
     void defineFicha(zv::cadastros::TFicha ficha);
@@ -190,7 +205,8 @@ protected:
     // typed) and the hidden municipality code.
     void criaEstadoCidade(QWidget* pagina);
     // The phone list (with `digitavel` a phone may be typed in it), its extension, with `comTipo`
-    // its kind, and the phone registry's button.
+    // its kind, and the phone registry's button; a phone chosen shows its extension and kind
+    // (mostraTelefoneEscolhido), the button opens the registry (SBtnTelefoneClick).
     void criaTelefones(QWidget* pagina, bool digitavel, bool comTipo);
     // The memo (MmCliente): Tab moves on, Enter makes a new line (see enterNoMemo).
     void criaObservacao(QWidget* pagina);

@@ -83,8 +83,6 @@ void TFrmCdProfissional::ligaRegras()
         AplicaFiltro(e, Filtro::SoNumero);
     zv::cadastros::enterNoMemo(MmCliente);
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
-    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
-    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guardado([this] { SpeedButton1Click(); }));
     // State, city and municipality code: a new state empties the city and its code.
     ligaCidades();
@@ -97,26 +95,14 @@ void TFrmCdProfissional::FormCreate()
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     preencheEstados();
     CmbConsulta->setCurrentIndex(int(pr::CampoFiltro::Nome));
-    {
-        const QSignalBlocker s(edtConsulta);
-        edtConsulta->setText(QStringLiteral("%"));
-    }
-    AtualizaConsulta();
-    edtConsulta->selectAll();
-    edtConsulta->setFocus();
+    listaTudo();
     BtnMdImprimir->setEnabled(true);
 }
 
-void TFrmCdProfissional::FormActivate()
+void TFrmCdProfissional::ativaLista()
 {
-    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
-        edtConsulta->setFocus();
-        edtConsulta->setText(QStringLiteral("%"));
-        edtConsulta->selectAll();
-        BtnMdImprimir->setEnabled(true);
-        return;
-    }
-    recarregaTelefones();
+    TFrmCdPessoa::ativaLista();
+    BtnMdImprimir->setEnabled(true);
 }
 
 // --- The list ---
@@ -183,11 +169,6 @@ void TFrmCdProfissional::RgPessoaDClick()
         mostraCampo(w, !juridica);
     for (QWidget* w : std::initializer_list<QWidget*>{MskCgc, MskInscricao, EdtRazao, EdtContato})
         mostraCampo(w, juridica);
-}
-
-void TFrmCdProfissional::CbxTelefoneClick()
-{
-    mostraTelefoneEscolhido();
 }
 
 void TFrmCdProfissional::SpeedButton1Click()

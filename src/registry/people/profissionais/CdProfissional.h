@@ -7,13 +7,8 @@
 #include <QVariant>
 #include <functional>
 
-class QCheckBox;
-class QDateEdit;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QToolButton;
-class TGrupoOpcoes;
 struct TEnderecoCEP;
 
 // The professional registry ("Cadastro de Profissional"): persons of role "V" with their
@@ -28,33 +23,27 @@ public:
 
     QSize sizeHint() const override;
 
-    // --- List page ---
-    TGrupoOpcoes* RgPessoa;   // "Todas", "Físicas", "Jurídicas"
-    TGrupoOpcoes* RGAtvInatv; // "Todos", "Ativos", "Inativos"
-    QLabel* LblListados;
-
     // --- Data page ---
     QToolButton* SpeedButton1; // postal-code look-up
     QLineEdit* EdtCidade;      // the stored city, never shown (the city list shows it) nor stored
     QLineEdit* edtComissao;
     QLineEdit* MskInscricao2; // rural producer's state registration (natural person)
 
-
     // What fetches the address of a CEP (the network service by default; tests replace it).
     static std::function<void(const QString& cep, TEnderecoCEP& endereco)>& buscaCep();
 
     // --- Handlers ---
-    void FormActivate() override;
     void BtnMdAlterarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
     void DBGrid1TitleClick(int coluna) override;
     void RgPessoaDClick();
-    void CbxTelefoneClick();
     void SpeedButton1Click();
 
 protected:
     void FormCreate() override;
+    // The print button on as well.
+    void ativaLista() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
     void LimpaCampos() override;

@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class TGrupoOpcoes;
 
 // The carrier registry ("Cadastro de Transportadoras"): persons of role "P" with their
 // Transportadora row. The list page filters by kind and "Só os ativos" and prints the list
@@ -24,14 +23,12 @@ public:
     QSize sizeHint() const override;
 
     // --- List page ---
-    TGrupoOpcoes* RgPessoa; // "Todos", "Físicos", "Jurídicos"
     QCheckBox* CkbAtivos;   // "Só os ativos"
 
     // --- Data page (the person block is TFrmCdPessoa's) ---
     QLineEdit* EdtRNTC;
 
     // --- Handlers ---
-    void FormActivate() override;
     void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
@@ -41,12 +38,13 @@ public:
     void DBGrid1TitleClick(int coluna) override;
     void RgPessoaClick();
     void CmbConsultaChange();
-    void CbxTelefoneClick();
     void RgPessoaDClick();
     void CbxCidadeExit();
 
 protected:
     void FormCreate() override;
+    // The list page emptied (which lists every row) instead of "%".
+    void ativaLista() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void LimpaCampos() override;
     void NovoRegistro() override;

@@ -36,8 +36,6 @@ void TFrmCdTransportadora::ligaRegrasCampos()
     // State, city and municipality code.
     ligaCidades();
     aoSair(CbxCidade, [this] { CbxCidadeExit(); });
-    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
-    connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
 }
 
 // --- Person kind ---
@@ -78,7 +76,3 @@ void TFrmCdTransportadora::CbxCidadeExit()
         }
     }
 }
-
-// --- Phones ---
-
-void TFrmCdTransportadora::CbxTelefoneClick() { mostraTelefoneEscolhido(); }

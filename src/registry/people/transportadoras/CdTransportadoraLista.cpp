@@ -82,13 +82,8 @@ void TFrmCdTransportadora::ajustaColunasLista()
     zv::cadastros::mostraColunasLista(DBGrid1, r, visiveis);
 }
 
-void TFrmCdTransportadora::FormActivate()
+void TFrmCdTransportadora::ativaLista()
 {
-    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta) {
-        // The filter text emptied lists again.
-        edtConsulta->setFocus();
-        edtConsulta->clear();
-        return;
-    }
-    recarregaTelefones();
+    edtConsulta->setFocus();
+    edtConsulta->clear();
 }
