@@ -80,9 +80,8 @@ TFrmCdCliente::TFrmCdCliente(QWidget* parent)
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
-    const auto conta = [this] { LblListados->setText(QStringLiteral("Listados --> %1").arg(ADOQryConsulta->rowCount())); };
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, conta);
-    connect(ADOQryConsulta, &QAbstractItemModel::rowsInserted, this, conta);
+    // Rows fetched later count too.
+    connect(ADOQryConsulta, &QAbstractItemModel::rowsInserted, this, [this] { contaListados(); });
     for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv, RGTipoCliente})
         connect(g, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
     connect(CkRestincao, &QCheckBox::clicked, this, guardado([this] { AtualizaConsulta(); }));

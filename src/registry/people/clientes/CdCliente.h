@@ -198,7 +198,6 @@ private:
     // The list (CdClienteLista.cpp).
     zv::cadastros::FiltroClientes filtroLista() const;
 
-    bool m_preenchendo = false; // false while a row is being shown
     bool m_contratos = false;   // the installation keeps maintenance contracts
     bool m_conferindoDias = false;
     QString m_ordemClicada;     // the list column the user ordered by

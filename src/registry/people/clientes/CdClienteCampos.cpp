@@ -65,10 +65,7 @@ void TFrmCdCliente::ligaRegrasCampos()
     // State registrations keep their digits; a change of the legal person's unlocks "Não contribuinte".
     for (QLineEdit* e : {MskInscricao, MskInscricao2})
         soDigitosAoSair(e);
-    connect(MskInscricao, &QLineEdit::textChanged, this, [this] {
-        if (m_preenchendo && editando())
-            ckbIndIEDest->setEnabled(true);
-    });
+    ligaNaoContribuinte(ckbIndIEDest);
     connect(ckbIndIEDest, &QCheckBox::clicked, this, guardado([this] { ckbIndIEDestClick(); }));
 
     // The notes take Enter as a new line.

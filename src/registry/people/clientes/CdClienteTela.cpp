@@ -258,7 +258,7 @@ void TFrmCdCliente::montaLista()
     auto* lblTipo = new QLabel(QStringLiteral("Tipo de Cliente"), l);
     lblTipo->setObjectName(QStringLiteral("LblTpCliente"));
     lblTipo->setBuddy(CBTpCliente);
-    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados --> 0"));
+    criaListados(QStringLiteral("Listados --> "));
 
     auto* extras = new QHBoxLayout;
     extras->addWidget(RgPessoa);

@@ -1,5 +1,5 @@
 // The creditor screen's list page: the radio filters, the statement (ConsultaCredores), the order
-// by a clicked column title, the count and the print of the list.
+// by a clicked column title and the print of the list.
 #include "people/credores/CdDiversos.h"
 
 #include "people/pessoas/RelFornecedor.h"
@@ -107,9 +107,8 @@ void TFrmCdDiversos::BtnMdImprimirClick()
     rel.Preview();
 }
 
-// After every listing: the visible columns in the grid's order, with their titles, and the count.
+// After every listing: the visible columns in the grid's order, with their titles.
 void TFrmCdDiversos::ajustaColunasLista()
 {
     zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
-    LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
 }

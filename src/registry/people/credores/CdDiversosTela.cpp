@@ -61,7 +61,7 @@ void TFrmCdDiversos::montaLista()
     CmbConsulta->addItems(zv::cadastros::itensFiltroCredores());
     RgPessoa = zv::cadastros::filtroPessoa(l);
     RGAtvInatv = zv::cadastros::filtroSituacao(l);
-    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados--> 0"));
+    criaListados(QStringLiteral("Listados--> "));
 
     poeFiltrosLista({RgPessoa, RGAtvInatv}, LblListados);
 }

@@ -113,7 +113,6 @@ private:
     // The evaluation pages' button column: Alterar, Novo and Cancelar only.
     void BotoesAvaliacao();
 
-    bool m_preenchendo = false; // false while a row is being shown
     QString m_ordemClicada;     // the list column the user ordered by
     QString m_ufCarregada;      // the state as last shown (ufOld)
     QString m_cnpjAntes;        // the CNPJ when Alterar was pressed

@@ -59,10 +59,7 @@ void TFrmCdFornecedor::ligaRegrasCampos()
 
     // The state registration keeps its digits; a change of it unlocks "Não contribuinte".
     soDigitosAoSair(MskInscricao);
-    connect(MskInscricao, &QLineEdit::textChanged, this, [this] {
-        if (m_preenchendo && editando())
-            ckbIndIEDest->setEnabled(true);
-    });
+    ligaNaoContribuinte(ckbIndIEDest);
     connect(ckbIndIEDest, &QCheckBox::clicked, this, guardado([this] { ckbIndIEDestClick(); }));
 
     enterNoMemo(MmCliente);

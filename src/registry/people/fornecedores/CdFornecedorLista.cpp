@@ -1,5 +1,5 @@
 // The supplier screen's list page: the radio filters, the statement (ConsultaFornecedores), the
-// order by a clicked column title, the row colours and count, and the print of the list.
+// order by a clicked column title, the row colours and the print of the list.
 #include "people/fornecedores/CdFornecedor.h"
 
 #include "people/pessoas/RelFornecedor.h"
@@ -98,9 +98,8 @@ void TFrmCdFornecedor::BtnMdImprimirClick()
     rel.Preview();
 }
 
-// After every listing: the visible columns in the grid's order, with their titles, and the count.
+// After every listing: the visible columns in the grid's order, with their titles.
 void TFrmCdFornecedor::ajustaColunasLista()
 {
     zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
-    LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
 }

@@ -116,7 +116,7 @@ void TFrmCdFornecedor::montaLista()
                                     {QStringLiteral("Todos"), QStringLiteral("Só os fornecedores"), QStringLiteral("Só os fabricantes")}, l);
     RgFabricante->setItemIndex(0);
     RGAtvInatv = zv::cadastros::filtroSituacao(l);
-    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados--> 0"));
+    criaListados(QStringLiteral("Listados--> "));
 
     poeFiltrosLista({RgPessoa, RgFabricante, RGAtvInatv}, LblListados);
 }

@@ -92,7 +92,6 @@ void TfrmCdMedico::DBGrid1TitleClick(int coluna)
 void TfrmCdMedico::ajustaColunasLista()
 {
     zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
-    LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
 }
 
 void TfrmCdMedico::BtnMdImprimirClick()

@@ -82,7 +82,7 @@ void TfrmCdMedico::montaLista()
         periodo->addStretch(1);
         filtro->addLayout(periodo, 1, 0);
     }
-    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados--> 0"));
+    criaListados(QStringLiteral("Listados--> "));
     if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout()))
         pagina->addWidget(LblListados);
 }

@@ -43,7 +43,10 @@ void TFrmCdPessoa::ligaLista(const QString& permissao, bool titulosClicaveis)
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     defineCampoChave(QStringLiteral("Código"));
     definePermissao(permissao);
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ajustaColunasLista(); });
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        ajustaColunasLista();
+        contaListados();
+    });
     if (!titulosClicaveis)
         return;
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
@@ -62,6 +65,18 @@ void TFrmCdPessoa::poeFiltrosLista(std::initializer_list<QWidget*> filtros, QLab
         if (listados)
             pagina->addWidget(listados);
     }
+}
+
+void TFrmCdPessoa::criaListados(const QString& prefixo)
+{
+    m_prefixoListados = prefixo;
+    LblListados = zv::cadastros::rotuloListados(TBSheetMdCadastroConsulta, prefixo + QLatin1Char('0'));
+}
+
+void TFrmCdPessoa::contaListados()
+{
+    if (LblListados && !m_prefixoListados.isEmpty())
+        LblListados->setText(m_prefixoListados + QString::number(ADOQryConsulta->rowCount()));
 }
 
 void TFrmCdPessoa::DBGrid1TitleClick(int coluna) { Q_UNUSED(coluna); }
@@ -199,6 +214,14 @@ bool TFrmCdPessoa::enderecoDoCep(const std::function<void(const QString&, TEnder
     EdtCep->setFocus();
     zv::mensagens().informa(QStringLiteral("CEP não encontrado."));
     return false;
+}
+
+void TFrmCdPessoa::ligaNaoContribuinte(QCheckBox* naoContribuinte)
+{
+    connect(MskInscricao, &QLineEdit::textChanged, this, [this, naoContribuinte] {
+        if (m_preenchendo && editando())
+            naoContribuinte->setEnabled(true);
+    });
 }
 
 // --- Showing a row, the list, failures ---

@@ -180,6 +180,10 @@ protected:
     // The list page's filters side by side below the search line and, when given, the count of
     // the rows listed below the grid.
     void poeFiltrosLista(std::initializer_list<QWidget*> filtros, QLabel* listados = nullptr);
+    // Creates LblListados on the list page: `prefixo` and the count of the rows listed, written
+    // again after every listing (contaListados).
+    void criaListados(const QString& prefixo);
+    void contaListados();
 
     // --- The person block (BlocoPessoa.cpp) ---
     // The role's description of its block; set before criaCampos.
@@ -234,6 +238,11 @@ protected:
     // when there is none, the CEP focused and "CEP não encontrado." shown when the look-up found none.
     bool enderecoDoCep(const std::function<void(const QString&, TEnderecoCEP&)>& busca, TEnderecoCEP& endereco);
 
+    // "Não contribuinte" (the legal person's mark that it is no ICMS taxpayer despite its state
+    // registration) is unlocked by a change of the state registration typed while editing, not by
+    // one shown (m_preenchendo).
+    void ligaNaoContribuinte(QCheckBox* naoContribuinte);
+
     // The data page's field named `objeto`.
     QWidget* campoFicha(const char* objeto) const;
     // False, with a message, for a column the list cannot be ordered by (the memo).
@@ -246,9 +255,11 @@ protected:
     bool m_obrigatoriosPrimeiro = false; // the required fields are checked before verificaPapel
     bool m_cidadeAparada = false;        // the city typed is read trimmed
     bool m_telefoneNaInclusao = true;    // a new person's first phone is typed on the data page
+    bool m_preenchendo = false;          // false while a row is being shown
     zv::cadastros::TCidadesEstado* m_cidades = nullptr;
 
 private:
+    QString m_prefixoListados;
     void criaCidade(QWidget* pagina);
     // The masks, the hidden municipality code and the minimum widths of a field just created.
     void acabaCampo(zv::cadastros::CampoBloco campo);

@@ -140,7 +140,6 @@ void TFrmCdProfissional::DBGrid1TitleClick(int coluna)
 void TFrmCdProfissional::ajustaColunasLista()
 {
     zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
-    LblListados->setText(QStringLiteral("Listados --> %1").arg(ADOQryConsulta->rowCount()));
 }
 
 void TFrmCdProfissional::BtnMdImprimirClick()

@@ -77,7 +77,7 @@ void TFrmCdProfissional::montaLista()
     CmbConsulta->addItems(zv::cadastros::profissionais::itensFiltro());
     RgPessoa = zv::cadastros::filtroPessoa(l, true);
     RGAtvInatv = zv::cadastros::filtroSituacao(l);
-    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados --> 0"));
+    criaListados(QStringLiteral("Listados --> "));
 
     poeFiltrosLista({RgPessoa, RGAtvInatv}, LblListados);
 }
