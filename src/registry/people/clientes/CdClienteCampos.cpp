@@ -25,7 +25,6 @@
 #include <QToolButton>
 
 using zv::cadastros::aoSair;
-using zv::cadastros::enterNoMemo;
 using zv::cadastros::minusculas;
 using zv::cadastros::mostraCampo;
 using zv::cadastros::recusa;
@@ -67,9 +66,6 @@ void TFrmCdCliente::ligaRegrasCampos()
         soDigitosAoSair(e);
     ligaNaoContribuinte(ckbIndIEDest);
     connect(ckbIndIEDest, &QCheckBox::clicked, this, guardado([this] { ckbIndIEDestClick(); }));
-
-    // The notes take Enter as a new line.
-    enterNoMemo(MmCliente);
 
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
     connect(RgTpVencimento, &TGrupoOpcoes::clicado, this, guardado([this] { RgTpVencimentoClick(); }));

@@ -41,7 +41,8 @@ void TFrmCdCliente::montaDados()
                    .dicas = {{C::Cidade, {}}, {C::Telefone, QStringLiteral("Click aqui para cadastrar os telefones deste cliente")}},
                    .digito = QLatin1Char('0'),
                    .mascaraCep = QStringLiteral("00.000-000;_"),
-                   .cidadeDigitavel = false});
+                   .cidadeDigitavel = false,
+                   .nomeAparado = false});
     criaCampos(d, {C::Codigo, C::Nome, C::Pessoa, C::Cadastro});
     EdtLimite = edit(d, "EdtLimite", 10, QStringLiteral("Limite para as compras a prazo do cliente"));
     criaCampos(d, {C::Ativo});

@@ -68,9 +68,7 @@ void TFrmCdDiversos::montaLista()
 
 void TFrmCdDiversos::ligaRegrasCampos()
 {
-    zv::cadastros::aparaAoSair(EdtNome);
     zv::cadastros::minusculas(EdtMail);
-    zv::cadastros::enterNoMemo(MmCliente);
     // A change of state empties the city and its code; a typed city matching no municipality
     // stays, with an empty code.
     ligaCidades();

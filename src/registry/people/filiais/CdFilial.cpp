@@ -64,7 +64,6 @@ void TFrmCdFilial::ligaRegras()
     AplicaFiltro(MskInscricao, Filtro::SoNumero);
     for (QLineEdit* e : {EdtEmail, EdtEmail_Danfe})
         zv::cadastros::minusculas(e);
-    zv::cadastros::aparaAoSair(EdtNome);
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
     // State, city and municipality code: a new state empties the city and its code.
     ligaCidades();

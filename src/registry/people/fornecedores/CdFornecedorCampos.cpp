@@ -24,7 +24,6 @@
 #include <QToolButton>
 
 using zv::cadastros::aoSair;
-using zv::cadastros::enterNoMemo;
 using zv::cadastros::minusculas;
 using zv::cadastros::mostraCampo;
 using zv::cadastros::recusa;
@@ -55,14 +54,11 @@ void TFrmCdFornecedor::ligaRegrasCampos()
     // Commission and discounts: an empty text becomes "0,00", any other is rewritten with two decimals.
     for (QLineEdit* e : {edtComissao, edtDescontoPFisica, edtDescontoPJuridica})
         zv::cadastros::campoValor(e);
-    zv::cadastros::aparaAoSair(EdtNome);
 
     // The state registration keeps its digits; a change of it unlocks "Não contribuinte".
     soDigitosAoSair(MskInscricao);
     ligaNaoContribuinte(ckbIndIEDest);
     connect(ckbIndIEDest, &QCheckBox::clicked, this, guardado([this] { ckbIndIEDestClick(); }));
-
-    enterNoMemo(MmCliente);
 
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
     connect(CbxEstado, &QComboBox::currentIndexChanged, this, guardado([this] { CbxEstadoChange(); }));

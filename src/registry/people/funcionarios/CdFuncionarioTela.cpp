@@ -75,7 +75,6 @@ void TFrmCdFuncionarios::montaDados()
         MarcaObrigatorio(w);
 
     // Field rules while typing and on leaving.
-    aparaAoSair(EdtNome);
     soDigitosAoSair(EdtIdentidade);
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtRemuneracao, EdtDesconto})
         campoValor(e);

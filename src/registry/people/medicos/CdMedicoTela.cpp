@@ -93,8 +93,6 @@ void TfrmCdMedico::ligaRegras()
     for (QLineEdit* e : {EdtNome, EdtNaturalidade, EdtEndereco, EdtBairro, EdtComplemento, EdtEmail, EdtIdentidade})
         zv::cadastros::recusa(e, QStringLiteral("|"));
     zv::cadastros::maiusculas(edtCRM);
-    zv::cadastros::aparaAoSair(EdtNome);
-    zv::cadastros::enterNoMemo(MmCliente);
     // State, city and municipality code: the state's list, a stored city kept as text.
     ligaCidades();
     for (QDateEdit* d : {dtData1, dtData2})

@@ -150,6 +150,8 @@ void TFrmCdPessoa::criaCampos(QWidget* pagina, std::initializer_list<CampoBloco>
     for (CampoBloco c : campos) {
         if (const TEditBloco* e = editBloco(c)) {
             this->*(e->membro) = edit(pagina, e->nome, tamanhoBloco(c, e->tamanho), dicaBloco(c));
+            if (c == CampoBloco::Nome && m_desenho.nomeAparado)
+                zv::cadastros::aparaAoSair(EdtNome);
         } else {
             switch (c) {
             case CampoBloco::Codigo:
@@ -304,4 +306,5 @@ void TFrmCdPessoa::criaObservacao(QWidget* pagina)
     MmCliente = new QPlainTextEdit(pagina);
     MmCliente->setObjectName(QStringLiteral("MmCliente"));
     MmCliente->setTabChangesFocus(false);
+    zv::cadastros::enterNoMemo(MmCliente);
 }

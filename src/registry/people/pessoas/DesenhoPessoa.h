@@ -44,6 +44,8 @@ struct TDesenhoPessoa {
     // The phone list takes its place's whole width, its registry's button at the end (otherwise
     // the list keeps its own width and the button follows it).
     bool telefoneLargo = false;
+    // The name is trimmed when the user leaves it.
+    bool nomeAparado = true;
 };
 
 // A place of the data page's grid (see TGradeCampos): the field below its caption at line `linha`,

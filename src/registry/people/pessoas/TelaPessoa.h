@@ -212,7 +212,7 @@ protected:
     // its kind, and the phone registry's button; a phone chosen shows its extension and kind
     // (mostraTelefoneEscolhido), the button opens the registry (SBtnTelefoneClick).
     void criaTelefones(QWidget* pagina, bool digitavel, bool comTipo);
-    // The memo (MmCliente): Tab moves on, Enter makes a new line (see enterNoMemo).
+    // The memo (MmCliente): Tab moves on, Enter makes a new line while it has the focus.
     void criaObservacao(QWidget* pagina);
     // Ties state, city and municipality code: a new state empties the city and its code.
     void ligaCidades();

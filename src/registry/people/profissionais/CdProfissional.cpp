@@ -75,13 +75,11 @@ std::function<void(const QString&, TEnderecoCEP&)>& TFrmCdProfissional::buscaCep
 void TFrmCdProfissional::ligaRegras()
 {
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
-    zv::cadastros::aparaAoSair(EdtNome);
     zv::cadastros::minusculas(EdtEmail);
     // The commission: an empty text becomes "0,00", any other is rewritten with two decimals.
     zv::cadastros::campoValor(edtComissao);
     for (QLineEdit* e : {MskInscricao, MskInscricao2})
         AplicaFiltro(e, Filtro::SoNumero);
-    zv::cadastros::enterNoMemo(MmCliente);
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guardado([this] { SpeedButton1Click(); }));
     // State, city and municipality code: a new state empties the city and its code.

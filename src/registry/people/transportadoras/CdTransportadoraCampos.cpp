@@ -29,8 +29,6 @@ void TFrmCdTransportadora::ligaRegrasCampos()
     recusa(EdtNumero, QStringLiteral(" "));
     AplicaFiltro(MskInscricao, Filtro::SoNumero);
     minusculas(EdtMail);
-    zv::cadastros::aparaAoSair(EdtNome);
-    zv::cadastros::enterNoMemo(MmCliente);
 
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
     // State, city and municipality code.
