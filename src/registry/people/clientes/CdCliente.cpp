@@ -178,7 +178,6 @@ void TFrmCdCliente::LimpaCampos()
     TFrmCdPessoa::LimpaCampos();
     for (QLineEdit* e : {EdtDias, EdtDia2, EdtnrCartao})
         e->clear();
-    CbxTelefone->clear();
     CbxCidade->clear();
     LblClienteVenc->setText(QStringLiteral("Cliente -> "));
     LblAtualizado->setText(QStringLiteral("Atualizado por: "));

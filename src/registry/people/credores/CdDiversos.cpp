@@ -75,7 +75,6 @@ void TFrmCdDiversos::Help1Click()
 void TFrmCdDiversos::LimpaCampos()
 {
     TFrmCdPessoa::LimpaCampos();
-    CbxTelefone->clear();
     m_cidades->preenche(QString());
     LblCadastro->setText(QStringLiteral("Cadastrado por: "));
 }

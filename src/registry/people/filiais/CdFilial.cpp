@@ -105,8 +105,6 @@ void TFrmCdFilial::RgPessoaDClick()
 void TFrmCdFilial::LimpaCampos()
 {
     TFrmCdPessoa::LimpaCampos();
-    CbxTelefone->clear();
-    EdtRamal->clear();
     m_cidades->preenche(CbxEstado->currentText());
 }
 

@@ -103,7 +103,6 @@ bool TFrmCdFornecedor::paginaAvaliacao() const
 void TFrmCdFornecedor::LimpaCampos()
 {
     TFrmCdPessoa::LimpaCampos();
-    CbxTelefone->clear();
     {
         const QSignalBlocker s(CbxCidade);
         CbxCidade->clear();

@@ -260,7 +260,6 @@ void TFrmCdFuncionarios::LimpaCampos()
     TFrmCdPessoa::LimpaCampos();
     DtNascimento->defineData({});
     DtAdmissao->defineData({});
-    CbxTelefone->clear();
 }
 
 void TFrmCdFuncionarios::NovoRegistro()

@@ -68,7 +68,6 @@ bool TfrmCdMedico::medico() const { return rgTipo->ItemIndex() != 1; }
 void TfrmCdMedico::LimpaCampos()
 {
     TFrmCdPessoa::LimpaCampos();
-    CbxTelefone->clear();
     m_cidades->preenche(QString());
 }
 

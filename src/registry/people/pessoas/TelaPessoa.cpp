@@ -312,6 +312,13 @@ void TFrmCdPessoa::CarregaCampos()
     zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
 }
 
+void TFrmCdPessoa::LimpaCampos()
+{
+    TFrmCdParametro::LimpaCampos();
+    if (CbxTelefone)
+        CbxTelefone->clear();
+}
+
 void TFrmCdPessoa::HabilitaCampos(bool habilita)
 {
     TFrmCdParametro::HabilitaCampos(habilita);

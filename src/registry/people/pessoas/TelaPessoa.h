@@ -112,6 +112,8 @@ protected:
     // The code and the table's fields of the list's current record (the natural or legal row read
     // by its kind).
     void carregaFicha();
+    // The data page emptied, the phone list's items (the person shown's phones) too.
+    void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     bool ValidaCampos() override;
     QVariant Salva() override;

@@ -200,7 +200,6 @@ void TFrmCdProfissional::SpeedButton1Click()
 void TFrmCdProfissional::LimpaCampos()
 {
     TFrmCdPessoa::LimpaCampos();
-    CbxTelefone->clear();
     m_cidades->preenche(CbxEstado->currentText());
     EdtCidade->clear();
 }

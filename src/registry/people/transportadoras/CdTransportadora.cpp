@@ -70,8 +70,6 @@ void TFrmCdTransportadora::Help1Click()
 void TFrmCdTransportadora::LimpaCampos()
 {
     TFrmCdPessoa::LimpaCampos();
-    CbxTelefone->clear();
-    EdtRamal->clear();
     m_cidades->preenche(CbxEstado->currentText());
 }
 
