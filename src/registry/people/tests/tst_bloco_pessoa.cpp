@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -32,6 +34,7 @@ public:
     using TFrmCdPessoa::defineDesenho;
     using TFrmCdPessoa::fechaGrade;
     using TFrmCdPessoa::poeCampos;
+    using TFrmCdPessoa::LimpaCampos;
     QString falhaExclusao() const override { return {}; }
     QWidget* pagina() const { return TBSheetMdCadastroDados; }
 };
@@ -213,4 +216,60 @@ TEST_F(BlocoPessoa, LugaresPoemOsCamposSobSeusRotulos)
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(g->columnStretch(c), c < 5 ? 1 : 0) << c;
     EXPECT_EQ(t->MmCliente->minimumHeight(), t->MmCliente->fontMetrics().height() * 4);
+}
+
+// What the block wires where it creates its fields, the same on every role: a phone chosen shows
+// its extension and kind (a new person's first phone is typed, never replaced by a choice); the name
+// is trimmed on leaving it unless the role says otherwise; the phone list as wide as its place only
+// where the role asks; the page emptied empties the phone list.
+TEST_F(BlocoPessoa, TelefoneEscolhidoNomeAparadoELarguraDoTelefone)
+{
+    struct Caso {
+        const char* nome;
+        zv::cadastros::TDesenhoPessoa desenho;
+        const char* nomeAoSair;
+        int esticaTelefone;
+    };
+    const Caso casos[] = {
+        {"padrão", {}, "Ana Souza", 0},
+        {"sem aparar, telefone largo", {.telefoneLargo = true, .nomeAparado = false}, "  Ana Souza ", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TTelaBloco* t = tela();
+        QWidget* d = t->pagina();
+        t->defineDesenho(c.desenho);
+        t->criaCampos(d, {C::Nome, C::Telefone});
+        zv::cadastros::TGradeCampos grade(d);
+        t->poeCampos(grade, {{C::Nome, 0, 0, 2}, {C::Telefone, 1, 0, 2}, {C::Ramal, 1, 2}, {C::TipoTel, 1, 3}});
+
+        t->EdtNome->setText(QStringLiteral("  Ana Souza "));
+        QFocusEvent saida(QEvent::FocusOut);
+        QCoreApplication::sendEvent(t->EdtNome, &saida);
+        EXPECT_EQ(t->EdtNome->text(), QString::fromUtf8(c.nomeAoSair));
+
+        QHBoxLayout* arranjo = nullptr;
+        for (int i = 0; i < grade.grade()->count() && !arranjo; ++i)
+            if (auto* h = qobject_cast<QHBoxLayout*>(grade.grade()->itemAt(i)->layout()); h && h->indexOf(t->CbxTelefone) >= 0)
+                arranjo = h;
+        ASSERT_NE(arranjo, nullptr);
+        EXPECT_EQ(arranjo->stretch(arranjo->indexOf(t->CbxTelefone)), c.esticaTelefone);
+        EXPECT_EQ(arranjo->indexOf(t->SBtnTelefone), 1);
+
+        t->CbxTelefone->addItem(QStringLiteral("3333-0000"), QStringList{QStringLiteral("12"), QStringLiteral("Comercial")});
+        t->CbxTelefone->addItem(QStringLiteral("99999-0000"), QStringList{QStringLiteral("34"), QStringLiteral("Celular")});
+        t->Status = TFrmMdCadastro::Padrao;
+        t->CbxTelefone->setCurrentIndex(1);
+        Q_EMIT t->CbxTelefone->activated(1);
+        EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("34"));
+        EXPECT_EQ(t->EdtTipoTel->text(), QStringLiteral("Celular"));
+        t->Status = TFrmMdCadastro::Novo;
+        t->CbxTelefone->setCurrentIndex(0);
+        Q_EMIT t->CbxTelefone->activated(0);
+        EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("34"));
+
+        t->LimpaCampos();
+        EXPECT_EQ(t->CbxTelefone->count(), 0);
+        EXPECT_TRUE(t->EdtRamal->text().isEmpty());
+    }
 }
