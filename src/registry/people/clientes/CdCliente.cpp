@@ -72,6 +72,8 @@ TFrmCdCliente::TFrmCdCliente(QWidget* parent)
     montaContratos();
     ligaRegrasCampos();
     defineFicha(zv::cadastros::clientes::ficha());
+    // The required fields are among verificaPapel's checks.
+    m_obrigatoriosNoPapel = true;
 
     ligaLista(QStringLiteral("11"));
     QStringList titulos = zv::cadastros::colunasClientes(m_contratos);
@@ -417,12 +419,6 @@ void TFrmCdCliente::leProprios(zv::cadastros::TDadosCadastroPessoa& dados) const
 zv::cadastros::TRespostaPessoa TFrmCdCliente::verificaPapel(zv::cadastros::TDadosCadastroPessoa& d)
 {
     return zv::cadastros::clientes::verifica(static_cast<zv::cadastros::TDadosCliente&>(d));
-}
-
-bool TFrmCdCliente::confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d)
-{
-    Q_UNUSED(d);
-    return true;
 }
 
 std::optional<QString> TFrmCdCliente::perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d)

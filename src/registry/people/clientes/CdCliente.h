@@ -160,8 +160,6 @@ protected:
     void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
     void carregaProprios() override;
     zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
-    // The required fields are among verificaPapel's checks.
-    bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
     std::optional<QString> perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
     void aposPerguntaDuplicidade(bool segue) override;
     zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;

@@ -41,6 +41,8 @@ TFrmCdFornecedor::TFrmCdFornecedor(QWidget* parent)
     setWindowTitle(QStringLiteral("Cadastro de Fornecedores e ou Fabricantes"));
     montaDados();
     defineFicha(zv::cadastros::fornecedores::ficha());
+    // The supplier's checks hold no required-field step.
+    m_obrigatoriosNoPapel = true;
     montaLista();
     ligaRegrasCampos();
 
@@ -305,13 +307,6 @@ void TFrmCdFornecedor::leProprios(TDadosCadastroPessoa& dados) const
 TRespostaPessoa TFrmCdFornecedor::verificaPapel(TDadosCadastroPessoa& d)
 {
     return fornecedores::verifica(static_cast<TDadosFornecedor&>(d));
-}
-
-// The supplier's checks hold no required-field step.
-bool TFrmCdFornecedor::confereObrigatorios(const TDadosCadastroPessoa& d)
-{
-    Q_UNUSED(d);
-    return true;
 }
 
 std::optional<QString> TFrmCdFornecedor::perguntaDuplicidade(const TDadosCadastroPessoa& d)

@@ -87,7 +87,6 @@ protected:
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const override;
     void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
-    bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
     std::optional<QString> perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;

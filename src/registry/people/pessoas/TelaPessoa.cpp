@@ -392,7 +392,7 @@ TRespostaPessoa TFrmCdPessoa::verificaPapel(TDadosCadastroPessoa& d)
 bool TFrmCdPessoa::confereObrigatorios(const TDadosCadastroPessoa& d)
 {
     Q_UNUSED(d);
-    return TFrmCdParametro::ValidaCampos();
+    return m_obrigatoriosNoPapel || TFrmCdParametro::ValidaCampos();
 }
 
 std::optional<QString> TFrmCdPessoa::perguntaDuplicidade(const TDadosCadastroPessoa& d)

@@ -142,7 +142,7 @@ protected:
     virtual zv::cadastros::TEnderecoPessoa enderecoDaPagina() const;
     // The role's checks before the required fields (after them with m_obrigatoriosPrimeiro).
     virtual zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d);
-    // The required fields (the marked ones, by default); false stops the save.
+    // The required fields (the marked ones, unless m_obrigatoriosNoPapel); false stops the save.
     virtual bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d);
     // A question on another person with the same document (default No; No stops the save, the name
     // focused on the data page).
@@ -255,6 +255,7 @@ protected:
 
     bool m_imprimeLista = true; // the list page's print button is on
     bool m_obrigatoriosPrimeiro = false; // the required fields are checked before verificaPapel
+    bool m_obrigatoriosNoPapel = false;  // verificaPapel holds the required fields: no marked-field check
     bool m_cidadeAparada = false;        // the city typed is read trimmed
     bool m_telefoneNaInclusao = true;    // a new person's first phone is typed on the data page
     bool m_preenchendo = false;          // false while a row is being shown

@@ -31,6 +31,8 @@ TFrmCdTransportadora::TFrmCdTransportadora(QWidget* parent)
     setWindowTitle(QStringLiteral("Cadastro de Transportadoras"));
     montaDados();
     defineFicha(zv::cadastros::transportadoras::ficha());
+    // The required fields are among verificaPapel's checks.
+    m_obrigatoriosNoPapel = true;
     montaLista();
     ligaRegrasCampos();
     ligaLista(QStringLiteral("110"));
@@ -145,13 +147,6 @@ void TFrmCdTransportadora::leProprios(zv::cadastros::TDadosCadastroPessoa& d) co
 zv::cadastros::TRespostaPessoa TFrmCdTransportadora::verificaPapel(zv::cadastros::TDadosCadastroPessoa& d)
 {
     return transportadoras::verifica(static_cast<zv::cadastros::TDadosTransportadora&>(d));
-}
-
-// The required fields are among verificaPapel's checks.
-bool TFrmCdTransportadora::confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d)
-{
-    Q_UNUSED(d);
-    return true;
 }
 
 zv::cadastros::TRespostaPessoa TFrmCdTransportadora::grava(zv::cadastros::TDadosCadastroPessoa& d)

@@ -55,7 +55,6 @@ protected:
     void carregaProprios() override;
     void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
-    bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
     bool falhaEncerraEdicao() const override { return true; }
     QString perguntaExclusao() const override;
