@@ -93,13 +93,6 @@ void TFrmCdDiversos::NovoRegistro()
     novaPessoa(1);
 }
 
-void TFrmCdDiversos::BtnMdNovoClick()
-{
-    TFrmCdPessoa::BtnMdNovoClick();
-    if (Status == Novo)
-        EdtNome->setFocus();
-}
-
 void TFrmCdDiversos::BtnMdAlterarClick()
 {
     TFrmCdPessoa::BtnMdAlterarClick();

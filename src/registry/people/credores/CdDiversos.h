@@ -24,7 +24,6 @@ public:
     QLabel* LblCadastro;
 
     // --- Handlers ---
-    void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
     void BtnMdImprimirClick() override;

@@ -188,13 +188,6 @@ void TFrmCdFornecedor::NovoRegistro()
     EdtNome->setFocus();
 }
 
-void TFrmCdFornecedor::BtnMdNovoClick()
-{
-    TFrmCdPessoa::BtnMdNovoClick();
-    if (Status == Novo)
-        EdtNome->setFocus();
-}
-
 void TFrmCdFornecedor::BtnMdAlterarClick()
 {
     if (paginaAvaliacao()) {

@@ -56,7 +56,6 @@ public:
     static std::function<void(const QString& cep, TEnderecoCEP& endereco)>& buscaCep();
 
     // --- Handlers ---
-    void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
     void BtnMdSalvarClick() override;

@@ -98,13 +98,6 @@ void TfrmCdMedico::NovoRegistro()
     m_cidades->preenche(QString());
 }
 
-void TfrmCdMedico::BtnMdNovoClick()
-{
-    TFrmCdPessoa::BtnMdNovoClick();
-    if (Status == Novo)
-        EdtNome->setFocus();
-}
-
 void TfrmCdMedico::BtnMdAlterarClick()
 {
     TFrmCdPessoa::BtnMdAlterarClick();

@@ -32,7 +32,6 @@ public:
     QLineEdit* edtCRM;
 
     // --- Handlers ---
-    void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;

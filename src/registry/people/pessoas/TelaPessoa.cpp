@@ -91,6 +91,13 @@ void TFrmCdPessoa::FormActivate()
     recarregaTelefones();
 }
 
+void TFrmCdPessoa::BtnMdNovoClick()
+{
+    TFrmCdParametro::BtnMdNovoClick();
+    if (Status == Novo)
+        EdtNome->setFocus();
+}
+
 void TFrmCdPessoa::ativaLista()
 {
     edtConsulta->setFocus();

@@ -89,6 +89,8 @@ public:
     // Every activation of the window: on the list page ativaLista; on the data page the phones
     // again from the phone registry (while editing, what is typed stays).
     void FormActivate() override;
+    // A new person: the name takes the focus.
+    void BtnMdNovoClick() override;
     void TBSheetMdCadastroConsultaEnter() override;
     // Orders the list by the clicked column (screens whose titles are clickable).
     virtual void DBGrid1TitleClick(int coluna);

@@ -90,13 +90,6 @@ void TFrmCdTransportadora::NovoRegistro()
     EdtNome->setFocus();
 }
 
-void TFrmCdTransportadora::BtnMdNovoClick()
-{
-    TFrmCdPessoa::BtnMdNovoClick();
-    if (Status == Novo)
-        EdtNome->setFocus();
-}
-
 void TFrmCdTransportadora::BtnMdAlterarClick()
 {
     TFrmCdPessoa::BtnMdAlterarClick();

@@ -29,7 +29,6 @@ public:
     QLineEdit* EdtRNTC;
 
     // --- Handlers ---
-    void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
     void BtnMdImprimirClick() override;
