@@ -65,6 +65,7 @@ TFrmCdCliente::TFrmCdCliente(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmCdCliente"));
     setWindowTitle(QStringLiteral("Cadastro de Clientes"));
+    defineExclusao(QStringLiteral("Confirma a exclusão deste cliente?"), QStringLiteral("Você não pode excluir este cliente!"));
     m_contratos = zv::cadastros::instalacaoListada(QStringLiteral("ClienteContratos"));
     montaDados();
     montaVencimentos();
@@ -465,8 +466,6 @@ bool TFrmCdCliente::podeExcluir(int codigo)
     return false;
 }
 
-QString TFrmCdCliente::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste cliente?"); }
-
 zv::cadastros::TRespostaPessoa TFrmCdCliente::excluiPapel(int codigo)
 {
     // The row after the deleted one (or before, for the last) is shown afterwards.
@@ -488,8 +487,6 @@ void TFrmCdCliente::aposExclusao(bool ok)
     EdtCodigo->setText(m_proximoAposExclusao.toString());
     AtualizaConsulta(m_proximoAposExclusao);
 }
-
-QString TFrmCdCliente::falhaExclusao() const { return QStringLiteral("Você não pode excluir este cliente!"); }
 
 void TFrmCdCliente::MostraFalha(bool exclusao, const std::exception& erro)
 {

@@ -166,10 +166,8 @@ protected:
     void restauraDocumento(zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
     bool podeExcluir(int codigo) override;
-    QString perguntaExclusao() const override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
     void aposExclusao(bool ok) override;
-    QString falhaExclusao() const override;
     void ajustaColunasLista() override;
 
 private:

@@ -37,6 +37,7 @@ TFrmCdDiversos::TFrmCdDiversos(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmCdDiversos"));
     setWindowTitle(QStringLiteral("Cadastro de Credores Diversos"));
+    defineExclusao(QStringLiteral("Confirma a exclusão deste Credor?"), QStringLiteral("Você não pode excluir este credor!"));
     montaDados();
     defineFicha(credores::ficha());
     montaLista();
@@ -151,8 +152,6 @@ zv::cadastros::TRespostaPessoa TFrmCdDiversos::grava(zv::cadastros::TDadosCadast
     return d.novo ? credores::inclui(d) : credores::altera(d);
 }
 
-QString TFrmCdDiversos::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste Credor?"); }
-
 zv::cadastros::TRespostaPessoa TFrmCdDiversos::excluiPapel(int codigo) { return credores::exclui(codigo); }
 
 void TFrmCdDiversos::aposExclusao(bool ok)
@@ -165,5 +164,3 @@ void TFrmCdDiversos::aposExclusao(bool ok)
     if (ADOQryConsulta->rowCount() > 0)
         DBGrid1->setCurrentIndex(ADOQryConsulta->index(0, DBGrid1->horizontalHeader()->logicalIndex(0)));
 }
-
-QString TFrmCdDiversos::falhaExclusao() const { return QStringLiteral("Você não pode excluir este credor!"); }

@@ -42,7 +42,6 @@ protected:
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void LimpaCampos() override;
     void NovoRegistro() override;
-    QString falhaExclusao() const override;
 
     // The save chain's hooks.
     void carregaProprios() override;
@@ -52,7 +51,6 @@ protected:
     zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
-    QString perguntaExclusao() const override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
     void aposExclusao(bool ok) override;
 

@@ -45,6 +45,7 @@ TFrmCdFilial::TFrmCdFilial(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmCdFilial"));
     setWindowTitle(QStringLiteral("Cadastro de Filiais"));
+    defineExclusao(QStringLiteral("Confirma a exclusão desta filial?"), QStringLiteral("Você não pode excluir esta filial!"));
     montaDados();
     CmbConsulta->addItems(f::itensFiltroFiliais());
     ligaRegras();
@@ -218,7 +219,7 @@ QVariant TFrmCdFilial::Salva()
 
 bool TFrmCdFilial::Exclui()
 {
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta filial?"), zv::Mensagens::Botao::Nao))
+    if (!zv::mensagens().perguntaPadrao(perguntaExclusao(), zv::Mensagens::Botao::Nao))
         return false;
     const auto r = f::exclui(valorAtual(QStringLiteral("Código")).toInt());
     zv::cadastros::mostraResposta(*this, r);
@@ -231,5 +232,3 @@ bool TFrmCdFilial::Exclui()
         LocalizaConsulta(QStringLiteral("Código"), ADOQryConsulta->record(0).value(QStringLiteral("Código")));
     return true;
 }
-
-QString TFrmCdFilial::falhaExclusao() const { return QStringLiteral("Você não pode excluir esta filial!"); }

@@ -35,7 +35,6 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
-    QString falhaExclusao() const override;
     void ajustaColunasLista() override;
 
 private:

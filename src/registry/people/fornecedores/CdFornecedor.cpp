@@ -39,6 +39,8 @@ TFrmCdFornecedor::TFrmCdFornecedor(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmCdFornecedor"));
     setWindowTitle(QStringLiteral("Cadastro de Fornecedores e ou Fabricantes"));
+    defineExclusao(QStringLiteral("Confirma a exclusão deste Fornecedor?"),
+                   QStringLiteral("Você não pode excluir este fornecedor!"));
     montaDados();
     defineFicha(zv::cadastros::fornecedores::ficha());
     // The supplier's checks hold no required-field step.
@@ -334,8 +336,6 @@ TRespostaPessoa TFrmCdFornecedor::grava(TDadosCadastroPessoa& dados)
     return d.novo ? fornecedores::inclui(d) : fornecedores::altera(d);
 }
 
-QString TFrmCdFornecedor::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste Fornecedor?"); }
-
 TRespostaPessoa TFrmCdFornecedor::excluiPapel(int codigo)
 {
     // The row after the deleted one (or before, for the last) is shown afterwards.
@@ -353,5 +353,3 @@ void TFrmCdFornecedor::aposExclusao(bool ok)
     EdtCodigo->setText(m_proximo.toString());
     AtualizaConsulta(m_proximo);
 }
-
-QString TFrmCdFornecedor::falhaExclusao() const { return QStringLiteral("Você não pode excluir este fornecedor!"); }

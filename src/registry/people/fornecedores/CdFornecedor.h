@@ -80,7 +80,6 @@ protected:
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
-    QString falhaExclusao() const override;
 
     // The save chain's hooks.
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const override;
@@ -91,7 +90,6 @@ protected:
     zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa verificaFinal(zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
-    QString perguntaExclusao() const override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
     void aposExclusao(bool ok) override;
 

@@ -97,6 +97,8 @@ TFrmCdFuncionarios::TFrmCdFuncionarios(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmCdFuncionarios"));
     setWindowTitle(QStringLiteral("Cadastro de Funcionários"));
+    defineExclusao(QStringLiteral("Confirma a exclusão deste funcionário?"),
+                   QStringLiteral("Você não pode excluir este funcionário!"));
     m_descontoSetor = zv::cadastros::instalacaoListada(QStringLiteral("FuncionarioDescontoSetor"));
     montaDados();
     montaLista();
@@ -393,8 +395,6 @@ TRespostaPessoa TFrmCdFuncionarios::grava(TDadosCadastroPessoa& dados)
     return d.novo ? funcionarios::inclui(d) : funcionarios::altera(d);
 }
 
-QString TFrmCdFuncionarios::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste funcionário?"); }
-
 TRespostaPessoa TFrmCdFuncionarios::excluiPapel(int codigo) { return funcionarios::exclui(codigo); }
 
 void TFrmCdFuncionarios::aposExclusao(bool ok)
@@ -404,8 +404,6 @@ void TFrmCdFuncionarios::aposExclusao(bool ok)
     AtualizaConsulta();
     BtnMdPrimeiroClick();
 }
-
-QString TFrmCdFuncionarios::falhaExclusao() const { return QStringLiteral("Você não pode excluir este funcionário!"); }
 
 void TFrmCdFuncionarios::MostraFalha(bool exclusao, const std::exception& erro)
 {

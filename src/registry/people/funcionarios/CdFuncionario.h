@@ -69,7 +69,6 @@ protected:
     void LimpaCampos() override;
     void NovoRegistro() override;
     void MostraFalha(bool exclusao, const std::exception& erro) override;
-    QString falhaExclusao() const override;
 
     // The chain's hooks (TFrmCdPessoa).
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const override;
@@ -83,7 +82,6 @@ protected:
     // A change: the seller check (see verificaVendedor).
     zv::cadastros::TRespostaPessoa verificaFinal(zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
-    QString perguntaExclusao() const override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
     // Whatever the outcome, the list again from its first row.
     void aposExclusao(bool ok) override;

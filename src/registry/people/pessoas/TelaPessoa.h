@@ -166,14 +166,20 @@ protected:
     virtual bool falhaEncerraEdicao() const { return false; }
     // Whether the person may be deleted at all, checked before the question (its own message).
     virtual bool podeExcluir(int codigo) { Q_UNUSED(codigo); return true; }
-    // The delete's question, the delete and what follows it (`ok`: done).
-    virtual QString perguntaExclusao() const { return {}; }
+    // The delete's question (defineExclusao), the delete and what follows it (`ok`: done).
+    virtual QString perguntaExclusao() const { return m_perguntaExclusao; }
     virtual zv::cadastros::TRespostaPessoa excluiPapel(int codigo);
     virtual void aposExclusao(bool ok) { Q_UNUSED(ok); }
 
     void MostraFalha(bool exclusao, const std::exception& erro) override;
-    // The message when a delete fails ("Você não pode excluir …!").
-    virtual QString falhaExclusao() const = 0;
+    // The message when a delete fails ("Você não pode excluir …!", defineExclusao).
+    virtual QString falhaExclusao() const { return m_falhaExclusao; }
+    // The role's texts of a delete: its question and the message when it fails.
+    void defineExclusao(const QString& pergunta, const QString& falha)
+    {
+        m_perguntaExclusao = pergunta;
+        m_falhaExclusao = falha;
+    }
     // After every listing: the visible columns, their titles and order.
     virtual void ajustaColunasLista() {}
 
@@ -265,6 +271,8 @@ protected:
 
 private:
     QString m_prefixoListados;
+    QString m_perguntaExclusao;
+    QString m_falhaExclusao;
     void criaCidade(QWidget* pagina);
     // The masks, the hidden municipality code and the minimum widths of a field just created.
     void acabaCampo(zv::cadastros::CampoBloco campo);

@@ -50,6 +50,8 @@ TFrmCdProfissional::TFrmCdProfissional(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmCdProfissional"));
     setWindowTitle(QStringLiteral("Cadastro de Profissional"));
+    defineExclusao(QStringLiteral("Confirma a exclusão deste Profissional?"),
+                   QStringLiteral("Você não pode excluir este Profissional!"));
     montaDados();
     defineFicha(pr::ficha());
     m_obrigatoriosPrimeiro = true;
@@ -268,8 +270,6 @@ zv::cadastros::TRespostaPessoa TFrmCdProfissional::grava(zv::cadastros::TDadosCa
     return d.novo ? pr::inclui(d) : pr::altera(d);
 }
 
-QString TFrmCdProfissional::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste Profissional?"); }
-
 zv::cadastros::TRespostaPessoa TFrmCdProfissional::excluiPapel(int codigo)
 {
     // The row after the deleted one is shown afterwards (the first one when there is none).
@@ -289,5 +289,3 @@ void TFrmCdProfissional::aposExclusao(bool ok)
     if (!m_proximo.isValid() && ADOQryConsulta->rowCount() > 0)
         LocalizaConsulta(QStringLiteral("Código"), ADOQryConsulta->record(0).value(QStringLiteral("Código")));
 }
-
-QString TFrmCdProfissional::falhaExclusao() const { return QStringLiteral("Você não pode excluir este Profissional!"); }

@@ -29,6 +29,8 @@ TFrmCdTransportadora::TFrmCdTransportadora(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmCdTransportadora"));
     setWindowTitle(QStringLiteral("Cadastro de Transportadoras"));
+    defineExclusao(QStringLiteral("Confirma a exclusão desta transportadora?"),
+                   QStringLiteral("Você não pode excluir esta transportadora!"));
     montaDados();
     defineFicha(zv::cadastros::transportadoras::ficha());
     // The required fields are among verificaPapel's checks.
@@ -148,8 +150,6 @@ zv::cadastros::TRespostaPessoa TFrmCdTransportadora::grava(zv::cadastros::TDados
     return t.novo ? transportadoras::inclui(t) : transportadoras::altera(t);
 }
 
-QString TFrmCdTransportadora::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão desta transportadora?"); }
-
 zv::cadastros::TRespostaPessoa TFrmCdTransportadora::excluiPapel(int codigo) { return transportadoras::exclui(codigo); }
 
 void TFrmCdTransportadora::aposExclusao(bool ok)
@@ -160,5 +160,3 @@ void TFrmCdTransportadora::aposExclusao(bool ok)
     BtnMdPrimeiroClick();
     EdtNome->setFocus();
 }
-
-QString TFrmCdTransportadora::falhaExclusao() const { return QStringLiteral("Você não pode excluir esta transportadora!"); }

@@ -47,7 +47,6 @@ protected:
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void LimpaCampos() override;
     void NovoRegistro() override;
-    QString falhaExclusao() const override;
 
     // The save chain's hooks.
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const override;
@@ -56,7 +55,6 @@ protected:
     zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
     bool falhaEncerraEdicao() const override { return true; }
-    QString perguntaExclusao() const override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
     void aposExclusao(bool ok) override;
 
