@@ -131,9 +131,6 @@ public:
     void CarregarCampos();
     void BloqueiaCampos();
     void DesbloqueiaCampos();
-    // The NCM (goods) or municipal service code (a service) of a fiscal classification code in
-    // EdtMercosul, with the federal deduction; reports a code the registry lacks.
-    void VerificaNcm(const QString& codigo, const QString& regime);
     void MostraRegimeTributario();
     void MarcaPrecoAlterado();
     bool ExistePessoaCadastrada(const QString& tipo);
@@ -212,7 +209,6 @@ public:
     void ligaSinaisCampos();
     void Listarentradasdoproduto1Click();
     void Resetaaordermdascolunas1Click();
-    void BtnIteLoteClick();
     // Sorts the list by the column of the title clicked; a BLOB or memo column is refused.
     void DBGrid1TitleClick(int coluna);
     // The base form's help, then the screen's own help context.
@@ -246,16 +242,9 @@ protected:
     // Stores the product's FCI number on the product-master connection (`nuvem`) or on the main
     // one, joining the transaction open there.
     void SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem);
-    // Leaving a CFOP edit: a filled code missing from the CFOP table is reported and the field
-    // takes the focus again.
-    void CfopExit(QLineEdit* campo);
-    // "*" in a CFOP edit: the CFOP look-up, whose pick fills that edit.
-    void CfopPesquisa(QLineEdit* campo);
-    // The first digit a CFOP edit's code must begin with (5, 6, 1, 2); 0 for another control.
-    QChar primeiroDigitoCfop(const QLineEdit* campo) const;
-    // Key filters and exits of the CFOP edits and of the SPED reduction.
+    // The key filters of the CFOP edits (their look-up, first digit and exit on the tax page), the
+    // fiscal fields' masks and the SPED reduction's exit (the SPED page's).
     void ligaSinaisFiscal();
-    void edtDistRedExit();
 
     // Code fields: the list grid's column order of the open screen (field names, left to right;
     // empty: the designed order), whether the stored order is still to be applied, and whether
@@ -264,8 +253,6 @@ protected:
     bool m_aplicarOrdemSalva = false;
     bool m_arrumandoColunas = false;
     bool m_ordemLigada = false;
-    // Fiscal details: the CFOP look-up's caller (the CFOP edit it fills).
-    QObject* m_chamadorCfop = nullptr;
 
 public:
     // The print button: the print page's dispatch.

@@ -15,7 +15,6 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
-#include "frame/shell/Principal.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/store/FuncoesRede.h"
 #include "frame/util/FuncoesNumero.h"
@@ -38,8 +37,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -104,30 +101,6 @@ QLineEdit* campoFator(const char* nome, bool leitura)
     return e;
 }
 
-// Builds a screen of the registry for one product and shows it as a child window of the main
-// window (a window of its own without one); nullptr when no factory is registered.
-QWidget* abreTelaDoProduto(const QString& chave, const zv::cadprodutos::ProdutoAberto& produto, QWidget* chamador)
-{
-    QWidget* pai = FormPrincipal ? static_cast<QWidget*>(FormPrincipal.data()) : chamador->window();
-    QWidget* tela = CriaTela(chave, pai);
-    if (!tela)
-        return nullptr;
-    tela->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* abertura = dynamic_cast<zv::cadprodutos::AberturaProduto*>(tela))
-        abertura->abreProduto(produto);
-    if (auto* mdi = qobject_cast<TTelaMdi*>(tela); mdi && TTelaMdi::areaPrincipal()) {
-        mdi->mostra();
-    } else if (QMdiArea* area = TTelaMdi::areaPrincipal()) {
-        QMdiSubWindow* janela = area->addSubWindow(tela);
-        janela->setAttribute(Qt::WA_DeleteOnClose);
-        // A screen that closes itself takes its child window along.
-        QObject::connect(tela, &QObject::destroyed, janela, [janela] { janela->close(); }, Qt::QueuedConnection);
-        janela->show();
-    }
-    tela->show();
-    return tela;
-}
-
 } // namespace
 
 void TFrmCdProduto::ligaSinaisCampos()
@@ -171,7 +144,7 @@ void TFrmCdProduto::ligaSinaisCampos()
     connect(chkAnvisa, &QCheckBox::clicked, this, zv::guardado(this, [this] { pgEspecificacao->chkAnvisaClick(); }));
     connect(BtnFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnFotosClick(); }));
     connect(BtnExFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnExFotosClick(); }));
-    connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnIteLoteClick(); }));
+    connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnIteLoteClick(); }));
     connect(TimerLoadImagem, &QTimer::timeout, this, zv::guardado(this, [this] { pgGeral->TimerLoadImagemTimer(); }));
 
     // "Pedido" works from the keyboard too, with the pop-up menu closed.
@@ -276,27 +249,10 @@ void TFrmCdProduto::Listarentradasdoproduto1Click()
         zv::mensagens().avisa(QStringLiteral("Nenhum produto selecionado."));
         return;
     }
-    abreTelaDoProduto(QStringLiteral("TfrmListarEntradas"),
-                      {codigo.toInt(), valorAtual(QStringLiteral("Descrição")).toString(), QStringLiteral("P")}, this);
-}
-
-void TFrmCdProduto::BtnIteLoteClick()
-{
-    // The product screen waits, disabled, while the batches of its product are edited.
-    setEnabled(false);
-    QWidget* lote = nullptr;
-    try {
-        lote = abreTelaDoProduto(QStringLiteral("TFrmcdLote"),
-                                 {EdtCodProd->text().toInt(), EdtDescricao->text(), QStringLiteral("P")}, this);
-    } catch (...) {
-        setEnabled(true);
-        throw;
-    }
-    if (!lote) {
-        setEnabled(true);
-        return;
-    }
-    connect(lote, &QObject::destroyed, this, [this] { setEnabled(true); });
+    zv::cadprodutos::abreTelaDoProduto(QStringLiteral("TfrmListarEntradas"),
+                                       {codigo.toInt(), valorAtual(QStringLiteral("Descrição")).toString(),
+                                        QStringLiteral("P")},
+                                       this);
 }
 
 void TFrmCdProduto::Resetaaordermdascolunas1Click() { ResetaOrdemColunas(); }

@@ -426,41 +426,6 @@ void TFrmCdProduto::dadosTributarios()
     }
 }
 
-void TFrmCdProduto::VerificaNcm(const QString& codigo, const QString& regime)
-{
-    const QString cd = codigo.trimmed();
-    if (cd.isEmpty())
-        return;
-    if (Label13->text() == LegendaServico) {
-        const auto servico = zv::cadprodutos::classificacaoServico(db(), cd.toInt());
-        if (!servico) {
-            zv::mensagens().avisa(QStringLiteral("NCM deste serviço não encontrado!"));
-            edtcdclass->setFocus();
-            return;
-        }
-        EdtMercosul->setText(*servico);
-        return;
-    }
-    if (Label13->text() != LegendaMercadoria)
-        return;
-    const auto ncm = zv::cadprodutos::ncmComPisCofins(db(), cd.toInt());
-    if (!ncm) {
-        zv::mensagens().avisa(QStringLiteral("NCM deste produto não foi encontrado, para verificar valor do Pis e do Cofins!"));
-        edtcdclass->setFocus();
-        return;
-    }
-    // The regime given decides the Simples part; the store's regime decides the PIS/COFINS part.
-    double deducao = zv::cadprodutos::DeducaoFederal(regime, CbxST->currentText(), m_config.aliqIcmsSimples, false, 0);
-    if (ncm->second == 0) {
-        if (m_config.tpEmpresa == QLatin1String("N"))
-            deducao = zv::cadprodutos::DeducaoPisCofinsPresumido;
-        else if (m_config.tpEmpresa == QLatin1String("R"))
-            deducao = zv::cadprodutos::DeducaoPisCofinsReal;
-    }
-    vDesc_Federal = deducao;
-    EdtMercosul->setText(ncm->first);
-}
-
 void TFrmCdProduto::MostraRegimeTributario()
 {
     const QString nome = zv::cadprodutos::NomeRegimeTributario(m_config.tpEmpresa);

@@ -360,10 +360,10 @@ TEST_F(CdProduto, DeducaoECreditoNaCarga)
 
     // VerificaNcm: an unknown code is reported and keeps the deduction; a known one shows its NCM.
     mensagens().limpa();
-    t->VerificaNcm(QStringLiteral("77"), QStringLiteral("R"));
+    t->pgTributos->VerificaNcm(QStringLiteral("77"), QStringLiteral("R"));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("NCM deste produto não foi encontrado, para verificar valor do Pis e do Cofins!"));
     EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73181500"));
-    t->VerificaNcm(QStringLiteral("2"), QStringLiteral("R"));
+    t->pgTributos->VerificaNcm(QStringLiteral("2"), QStringLiteral("R"));
     EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73170090"));
     EXPECT_DOUBLE_EQ(t->vDesc_Federal, 9.25);
 }

@@ -23,7 +23,6 @@ class Fiscal {
         using TFrmCdProduto::CarregaFCI;
         using TFrmCdProduto::DataUltimaMovimentacao;
         using TFrmCdProduto::SalvaFCI;
-        using TFrmCdProduto::edtDistRedExit;
         using TFrmCdProduto::verificaCodigoFCI;
     };
     TFrmCdProduto* t;
@@ -33,7 +32,6 @@ public:
     void CarregaFCI() { (t->*&Acesso::CarregaFCI)(); }
     QDateTime DataUltimaMovimentacao() { return (t->*&Acesso::DataUltimaMovimentacao)(); }
     void SalvaFCI(const QString& codigo, int produto, bool nuvem) { (t->*&Acesso::SalvaFCI)(codigo, produto, nuvem); }
-    void edtDistRedExit() { (t->*&Acesso::edtDistRedExit)(); }
     void verificaCodigoFCI() { (t->*&Acesso::verificaCodigoFCI)(); }
 };
 Fiscal fiscal(TFrmCdProduto* t) { return Fiscal(t); }
@@ -337,7 +335,7 @@ TEST_F(CdProdutoFiscal, ReducaoDoCreditoDeCompra)
     }
 
     t->edtDistRed->setText(QStringLiteral("12,5"));
-    fiscal(t).edtDistRedExit();
+    t->pgSped->edtDistRedExit();
     EXPECT_EQ(t->edtDistRed->text(), QStringLiteral("12,50"));
 }
 

@@ -2,6 +2,7 @@
 #include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/CdProduto.h"
 
+#include "products/comum/AberturaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ConsultasPaginas.h"
 #include "products/tela/paginas/PaginaPreco.h"
@@ -433,6 +434,25 @@ void PaginaGeral::aaaa1Click()
         }
         break;
     }
+}
+
+void PaginaGeral::BtnIteLoteClick()
+{
+    // The product screen waits, disabled, while the batches of its product are edited.
+    tela.setEnabled(false);
+    QWidget* lote = nullptr;
+    try {
+        lote = abreTelaDoProduto(QStringLiteral("TFrmcdLote"),
+                                 {tela.EdtCodProd->text().toInt(), tela.EdtDescricao->text(), QStringLiteral("P")}, &tela);
+    } catch (...) {
+        tela.setEnabled(true);
+        throw;
+    }
+    if (!lote) {
+        tela.setEnabled(true);
+        return;
+    }
+    connect(lote, &QObject::destroyed, &tela, [t = &tela] { t->setEnabled(true); });
 }
 
 } // namespace zv::cadprodutos

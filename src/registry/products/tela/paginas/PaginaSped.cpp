@@ -6,6 +6,7 @@
 
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
+#include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 
 #include <QGridLayout>
@@ -66,6 +67,14 @@ void PaginaSped::EdtFatorVendaExit()
     tela.EdtPVFator->setText(FormataDecimais(tela.m_config.CasasPreco, numero(tela.EdtFatorVenda->text()) * multiplicador));
 }
 
+void PaginaSped::edtDistRedExit()
+{
+    bool ok = false;
+    const double v = numero(tela.edtDistRed->text(), &ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("'%1' não é um valor válido.").arg(tela.edtDistRed->text()));
+    tela.edtDistRed->setText(zv::formataNumero(v, 2, false));
+}
 
 bool PaginaSped::saida(QObject* alvo)
 {

@@ -14,6 +14,8 @@ public:
     bool saida(QObject* alvo) override;
     // The sale factor rewritten with 3 decimals (negative or not a number: 0) and the price it gives.
     void EdtFatorVendaExit();
+    // The out-of-state reduction rewritten with two decimals; a text that is no number is refused.
+    void edtDistRedExit();
 };
 
 } // namespace zv::cadprodutos
