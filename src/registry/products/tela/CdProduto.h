@@ -239,9 +239,6 @@ protected:
     // The latest server moment at which a launch of kind "C" or "P" holding the product was
     // recorded (null when there is none).
     QDateTime DataUltimaMovimentacao();
-    // Stores the product's FCI number on the product-master connection (`nuvem`) or on the main
-    // one, joining the transaction open there.
-    void SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem);
     // The key filters of the CFOP edits (their look-up, first digit and exit on the tax page), the
     // fiscal fields' masks and the SPED reduction's exit (the SPED page's).
     void ligaSinaisFiscal();

@@ -2,17 +2,13 @@
 // price fields of consumption material and the product's last stock movement.
 #include "products/tela/CdProduto.h"
 #include "products/tela/CargaProduto.h"
-#include "products/tela/GravacaoProduto.h"
 #include "products/tela/paginas/PaginaSped.h"
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/comum/NumeroTela.h"
-#include "domain/produtos/DAOProduto.h"
 
-#include "frame/data/DModulo.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 
 #include <QApplication>
@@ -140,16 +136,6 @@ void TFrmCdProduto::verificaCodigoFCI()
 void TFrmCdProduto::CarregaFCI()
 {
     edtCdControleFCI->setText(zv::cadprodutos::codigoFci(db(), EdtCodProd->text().trimmed().toInt()));
-}
-
-void TFrmCdProduto::SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem)
-{
-    const QSqlDatabase con = nuvem ? DModulo->abreConexaoWEB() : db();
-    const QString numero = zv::cadprodutos::numeroFciGravado(codigoFCI);
-    // Joins the caller's transaction on that connection (or is one of its own).
-    zv::db::Transacao t(con);
-    TDAOProduto::GravaFCI(t, cdProduto, numero);
-    t.confirma();
 }
 
 // --- Last movement ---
