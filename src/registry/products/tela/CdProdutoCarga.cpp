@@ -297,21 +297,20 @@ void TFrmCdProduto::CarregarCampos()
 
     // The product's extras.
     QString cdSus, alteracao;
-    if (const auto e = zv::cadprodutos::camposForaDaLista(db(), codigo)) {
-        edtdsCaminho->setText(e->caminho);
-        Memo1->setPlainText(e->especificacao);
-        edtGeap->setText(e->geap);
-        edtUnimed->setText(e->unimed);
-        edtSaoLucas->setText(e->saoLucas);
-        cdSus = e->sus;
+    if (const auto e = zv::cadprodutos::leExtras(db(), codigo)) {
+        edtdsCaminho->setText(e->dsCaminho);
+        Memo1->setPlainText(e->dsEspecificacao);
+        edtGeap->setText(e->cdGeap);
+        edtUnimed->setText(e->cdUnimed);
+        edtSaoLucas->setText(e->cdSaoLucas);
+        cdSus = e->cdSus;
         edtSUS->setText(cdSus);
-        edtSimpro->setText(e->simpro);
-        EdtAnvisa->setText(e->anvisa);
-        EdtCodigoMS->setText(e->codigoMS);
-        const QDate d = dataDe(e->alteracao);
-        alteracao = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        edtANP->setText(e->anp);
-        edtDiasValidade->setText(e->diasValidade);
+        edtSimpro->setText(e->cdSimpro);
+        EdtAnvisa->setText(e->cdAnvisa);
+        EdtCodigoMS->setText(e->codigoRegistroMS);
+        alteracao = e->dtAlteracao.isValid() ? e->dtAlteracao.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        edtANP->setText(e->cdANP);
+        edtDiasValidade->setText(e->nrDiasValidade);
     }
     LblProduto->setText(EdtDescricao->text());
     LblRefer->setText(EdtReferencia->text());

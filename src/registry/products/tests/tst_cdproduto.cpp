@@ -252,6 +252,7 @@ TEST_F(CdProduto, CarregaProdutoNasPaginas)
     EXPECT_EQ(t->Memo1->toPlainText(), QStringLiteral("Aço inox, cabeça sextavada."));
     EXPECT_EQ(t->LblCod->text(), QStringLiteral("12 - "));
     EXPECT_EQ(t->LblAlterou->text(), QStringLiteral("Preço alterado por: 7  02/03/2026"));
+    EXPECT_EQ(t->edtDiasValidade->text(), QString()) << "a product without a shelf life shows none";
     EXPECT_EQ(t->SgCodigos->item(0, 0)->text(), QStringLiteral("99"));
     EXPECT_EQ(t->SgCodigos->item(0, 1)->text(), QStringLiteral("3"));
     EXPECT_EQ(t->SgCodigos->item(0, 2)->text(), QStringLiteral("1000"));
