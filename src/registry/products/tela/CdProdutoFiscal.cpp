@@ -6,6 +6,7 @@
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/comum/NumeroTela.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/db/Consulta.h"
@@ -128,9 +129,7 @@ void TFrmCdProduto::verificaCodigoFCI()
         edtCdControleFCI->clear();
     edtCdControleFCI->setReadOnly(!editavel);
     edtCdControleFCI->setFocusPolicy(editavel ? Qt::StrongFocus : Qt::NoFocus);
-    QPalette p = edtCdControleFCI->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(editavel ? QPalette::Base : QPalette::Window));
-    edtCdControleFCI->setPalette(p);
+    pintaSomenteLeitura(edtCdControleFCI, !editavel);
 }
 
 void TFrmCdProduto::CarregaFCI()

@@ -6,6 +6,7 @@
 #include "products/tela/ApoioTelaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
@@ -118,9 +119,7 @@ void TFrmCdProduto::FormCreate()
         edtAliqCredPisCofins->setReadOnly(false);
         edtAliqCredPisCofins->setProperty("somenteLeitura", false);
         edtAliqCredPisCofins->setFocusPolicy(Qt::StrongFocus);
-        QPalette p = edtAliqCredPisCofins->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::Base));
-        edtAliqCredPisCofins->setPalette(p);
+        pintaSomenteLeitura(edtAliqCredPisCofins, false);
     }
     BtnIteLote->setVisible(m_config.habilitaLoteValidade);
     if (m_config.saude()) {

@@ -8,6 +8,7 @@
 #include "products/tela/paginas/PaginaPreco.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/store/FuncoesRede.h"
@@ -145,7 +146,7 @@ void PaginaGeral::monta()
     tela.EdtFatorAtacarejo->setToolTip(QStringLiteral("Fator que define se o preço será de atacado no ato da venda. Somente para "
                                                  "empresa que vende como atacarejo."));
     for (QLineEdit* e : {tela.EdtQtdReal, tela.EdtQtdContabil})
-        e->setProperty("somenteLeitura", true);
+        fixaCampo(e);
     tela.LblQtdREal = rotulo("LblQtdREal", QStringLiteral("Pedido"));
     tela.LblQtdContabil = rotulo("LblQtdContabil", QStringLiteral("Estoque"));
     tela.BtnIteLote = nomeia(new QPushButton(QStringLiteral("Lotes")), "BtnIteLote");

@@ -10,6 +10,7 @@
 #include "products/tela/ConsultasPaginas.h"
 #include "products/comum/NumeroTela.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "frame/shell/Principal.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
@@ -142,7 +143,7 @@ void PaginaTributos::monta()
     tela.edtcdclass = edit("edtcdclass", 60, 9);
     AplicaFiltro(tela.edtcdclass, Filtro::SoNumero);
     tela.EdtMercosul = edit("EdtMercosul", 90, 20);
-    tela.EdtMercosul->setProperty("somenteLeitura", true);
+    fixaCampo(tela.EdtMercosul);
     tela.EdtMercosul->setToolTip(QStringLiteral("Pressione * para obter a tabela de NCM (no caso de produto) ou Código "
                                            "Tributação no Município (no caso de serviço)"));
     tela.BtnNCM = botaoBusca("BtnNCM", QStringLiteral("Procurar NCM"));
