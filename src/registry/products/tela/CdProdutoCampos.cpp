@@ -7,12 +7,12 @@
 #include "products/tela/paginas/PaginaEspecificacao.h"
 #include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/paginas/PaginaSped.h"
 #include "products/comum/AberturaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 #include "products/comum/NumeroTela.h"
 
 #include "frame/data/FuncoesArquivo.h"
-#include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/shell/RegistroTelas.h"
@@ -47,7 +47,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using zv::cadprodutos::numero;
 
@@ -89,46 +88,12 @@ QChar caractere(const QKeyEvent* k)
     return t.at(0);
 }
 
-QLineEdit* campoFator(const char* nome, bool leitura)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(nome));
-    if (leitura) {
-        fixaCampo(e, Qt::NoFocus);
-        // Drawn as any field until the record's state paints the locked ones.
-        pintaSomenteLeitura(e, false);
-    }
-    return e;
-}
-
 } // namespace
 
 void TFrmCdProduto::ligaSinaisCampos()
 {
-    // The SPED page's factor group: packaging, reference, group, subgroup and purchase factor.
-    if (auto* g = qobject_cast<QGridLayout*>(GBFator->layout())) {
-        EdtEmbalagem2 = campoFator("EdtEmbalagem2", true);
-        EdtReferencia2 = campoFator("EdtReferencia2", true);
-        EdtGrupo = campoFator("EdtGrupo", true);
-        EdtSubGrupo = campoFator("EdtSubGrupo", true);
-        EdtFatorCompra = campoFator("EdtFatorCompra", false);
-        EdtFatorCompra->setMaxLength(12);
-        const std::pair<const char*, QLineEdit*> campos[] = {{"Embalagem", EdtEmbalagem2},
-                                                             {"Referência", EdtReferencia2},
-                                                             {"Grupo", EdtGrupo},
-                                                             {"Sub-Grupo", EdtSubGrupo},
-                                                             {"Fator Compra", EdtFatorCompra}};
-        int coluna = 0;
-        for (const auto& [titulo, e] : campos) {
-            auto* caixa = new QVBoxLayout;
-            caixa->setSpacing(1);
-            auto* r = new QLabel(QString::fromUtf8(titulo));
-            r->setBuddy(e);
-            caixa->addWidget(r);
-            caixa->addWidget(e);
-            g->addLayout(caixa, 1, coluna++);
-        }
-    }
+    // The SPED page's factor group, built here as it always was: after every page's own controls.
+    pgSped->montaFator();
 
     auto* filtro = new FiltroCampos(this);
     for (QObject* o : std::initializer_list<QObject*>{EdtDescricao, EdtNotaFiscal, EdtCodFabrica, EdtPeso, EdtPesoBruto,

@@ -13,6 +13,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <utility>
 
 namespace zv::cadprodutos {
 
@@ -54,6 +57,33 @@ void PaginaSped::monta()
     g->addWidget(tela.grpReducao, 2, 0);
     g->setRowStretch(3, 1);
     g->setColumnStretch(2, 1);
+}
+
+void PaginaSped::montaFator()
+{
+    auto* g = qobject_cast<QGridLayout*>(tela.GBFator->layout());
+    if (!g)
+        return;
+    tela.EdtEmbalagem2 = cabecalho("EdtEmbalagem2");
+    tela.EdtReferencia2 = cabecalho("EdtReferencia2");
+    tela.EdtGrupo = cabecalho("EdtGrupo");
+    tela.EdtSubGrupo = cabecalho("EdtSubGrupo");
+    tela.EdtFatorCompra = edit("EdtFatorCompra", 0, 12);
+    const std::pair<const char*, QLineEdit*> campos[] = {{"Embalagem", tela.EdtEmbalagem2},
+                                                         {"Referência", tela.EdtReferencia2},
+                                                         {"Grupo", tela.EdtGrupo},
+                                                         {"Sub-Grupo", tela.EdtSubGrupo},
+                                                         {"Fator Compra", tela.EdtFatorCompra}};
+    int coluna = 0;
+    for (const auto& [titulo, e] : campos) {
+        auto* caixa = new QVBoxLayout;
+        caixa->setSpacing(1);
+        auto* r = new QLabel(QString::fromUtf8(titulo));
+        r->setBuddy(e);
+        caixa->addWidget(r);
+        caixa->addWidget(e);
+        g->addLayout(caixa, 1, coluna++);
+    }
 }
 
 void PaginaSped::EdtFatorVendaExit()
