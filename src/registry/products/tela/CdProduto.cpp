@@ -5,7 +5,6 @@
 #include "products/tela/paginas/PaginaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
-#include "products/tela/paginas/PaginaProduto.h"
 
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"

@@ -45,7 +45,6 @@ class PaginaImpressao;
 class PaginaIngredientes;
 class PaginaProduto;
 class TListaCadastroProdutos;
-class PaginaProduto;
 class PaginaGeral;
 class PaginaTributos;
 class PaginaPreco;
@@ -203,17 +202,19 @@ public:
 protected:
     std::unique_ptr<TProdutoAlterado> m_produtoAlterado;
 
-    // --- Field handlers (CdProdutoCampos.cpp) ---
+    // --- Field events and the list's actions (CdProdutoCampos.cpp) ---
 public:
-    // Wires the handlers below to their controls; called once by ligaSinais().
+    // Wires the data pages' fields to their pages' handlers and the list's actions below; called
+    // once by ligaSinais().
     void ligaSinaisCampos();
+    // The list's pop-up menu: the entries of the list's product, the designed column order.
     void Listarentradasdoproduto1Click();
     void Resetaaordermdascolunas1Click();
     // Sorts the list by the column of the title clicked; a BLOB or memo column is refused.
     void DBGrid1TitleClick(int coluna);
     // The base form's help, then the screen's own help context.
     void Help1Click() override;
-    // Key and focus events of the fields above (their event filter).
+    // Key and focus events of the data pages' fields (their event filter), handed to the pages.
     bool eventoCampo(QObject* alvo, QEvent* e);
 
 protected:
