@@ -33,15 +33,18 @@ using zv::cadastros::TGradeCampos;
 
 void TFrmCdCliente::montaDados()
 {
+    using C = zv::cadastros::CampoBloco;
     QWidget* d = TBSheetMdCadastroDados;
 
-    criaCodigo(d);
-    EdtNome = edit(d, "EdtNome", 40);
-    RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
-                                 {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);
-    DtCadastro = campoData(d, "DtCadastro");
+    defineDesenho({.tamanhos = {{C::Nome, 40}, {C::Numero, 10}, {C::Bairro, 30}, {C::Naturalidade, 35}, {C::Razao, 60}},
+                   .larguras = {{18, {C::Cpf, C::Cgc, C::Inscricao, C::Cep}}, {8, {C::Numero, C::Ramal, C::RamalContato}}},
+                   .dicas = {{C::Cidade, {}}, {C::Telefone, QStringLiteral("Click aqui para cadastrar os telefones deste cliente")}},
+                   .digito = QLatin1Char('0'),
+                   .mascaraCep = QStringLiteral("00.000-000;_"),
+                   .cidadeDigitavel = false});
+    criaCampos(d, {C::Codigo, C::Nome, C::Pessoa, C::Cadastro});
     EdtLimite = edit(d, "EdtLimite", 10, QStringLiteral("Limite para as compras a prazo do cliente"));
-    CkbAtivosD = marca(d, "CkbAtivosD", QStringLiteral("Ativo"));
+    criaCampos(d, {C::Ativo});
     CkVista = marca(d, "CkVista", QStringLiteral("Somente a Vista"),
                     QStringLiteral("A pré-venda do cliente só aceita pagamento à vista ou no cartão"));
     CkAtacado = marca(d, "CkAtacado", QStringLiteral("Atacado"), QStringLiteral("O cliente compra pelo preço de atacado"));
@@ -49,45 +52,25 @@ void TFrmCdCliente::montaDados()
     CbBtpCli = combo(d, "CbBtpCli");
     CbxRegiao = combo(d, "CbxRegiao");
     cbxTabelaPreco = combo(d, "cbxTabelaPreco", QStringLiteral("Tabela com os preços usados na pré-venda do cliente"));
-    EdtEndereco = edit(d, "EdtEndereco", 40);
-    EdtNumero = edit(d, "EdtNumero", 10);
-    EdtComplemento = edit(d, "EdtComplemento", 20);
-    EdtCep = edit(d, "EdtCep", 0);
-    EdtCep->setInputMask(QStringLiteral("00.000-000;_"));
+    criaCampos(d, {C::Endereco, C::Numero, C::Complemento, C::Cep});
     SBtnCep = botaoFerramenta(d, "SBtnCep", QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
     SBtnCep->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    CbxEstado = combo(d, "CbxEstado");
-    CbxCidade = combo(d, "CbxCidade");
-    EdtBairro = edit(d, "EdtBairro", 30);
-    criaTelefones(d, true, true);
-    SBtnTelefone->setToolTip(QStringLiteral("Click aqui para cadastrar os telefones deste cliente"));
+    criaCampos(d, {C::Estado, C::Cidade, C::Bairro, C::Telefone});
     BtBtnMapa = new QPushButton(QStringLiteral("Mapa..."), d);
     BtBtnMapa->setObjectName(QStringLiteral("BtBtnMapa"));
     BtBtnMapa->setToolTip(QStringLiteral("Exibe a localização do endereço através de um mapa. "
                                          "Disponível somente para quem tem acesso a internet"));
-    EdtHomePage = edit(d, "EdtHomePage", 60);
-    EdtEmail = edit(d, "EdtEmail", 60);
+    criaCampos(d, {C::HomePage, C::Email});
     EdtEmail_Danfe = edit(d, "EdtEmail_Danfe", 60);
     CbxVendedor = combo(d, "CbxVendedor", QStringLiteral("O vendedor recebe a comissão das vendas a este cliente"));
-    MskCpf = edit(d, "MskCpf", 0);
-    MskCpf->setInputMask(QStringLiteral("000.000.000-00;_"));
-    MskNascimento = edit(d, "MskNascimento", 0);
-    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
+    criaCampos(d, {C::Cpf, C::Nascimento});
     MskInscricao2 = edit(d, "MskInscricao2", 14, QStringLiteral("Inscrição estadual do produtor rural"));
-    EdtIdentidade = edit(d, "EdtIdentidade", 20);
-    EdtNaturalidade = edit(d, "EdtNaturalidade", 35);
-    MskCgc = edit(d, "MskCgc", 0);
-    MskCgc->setInputMask(QStringLiteral("00.000.000/0000-00;_"));
-    MskInscricao = edit(d, "MskInscricao", 14);
+    criaCampos(d, {C::Identidade, C::Naturalidade, C::Cgc, C::Inscricao});
     ckbIndIEDest = marca(d, "ckbIndIEDest", QStringLiteral("Não contribuinte"),
                          QStringLiteral("Possui Inscrição Estadual mas não é contribuinte do ICMS"));
     MskInscricaoMunic = edit(d, "MskInscricaoMunic", 0);
     MskInscricaoMunic->setInputMask(QStringLiteral("000.000.000.000.000-0;_"));
-    EdtRazao = edit(d, "EdtRazao", 60);
-    EdtContato = edit(d, "EdtContato", 35);
-    EdtTelContato = edit(d, "EdtTelContato", 15);
-    EdtRamalContato = edit(d, "EdtRamalContato", 4);
-    criaObservacao(d);
+    criaCampos(d, {C::Razao, C::Contato, C::TelContato, C::RamalContato, C::Observacao});
     EdtSUFRAMA = edit(d, "EdtSUFRAMA", 9);
     edtComissao = edit(d, "edtComissao", 15, QStringLiteral("Percentual aplicado às vendas para este cliente"));
     EdtDescVista = edit(d, "EdtDescVista", 15, QStringLiteral("Desconto aplicado automaticamente nas vendas para este cliente"));
@@ -103,47 +86,41 @@ void TFrmCdCliente::montaDados()
     EdtCdRegiao = edit(d, "EdtCdRegiao", 0);
     EdtCdTabelaPreco = edit(d, "EdtCdTabelaPreco", 0);
     EdtCdVendedor = edit(d, "EdtCdVendedor", 0);
-    EdtCdMunicipio = edit(d, "EdtCdMunicipio", 0);
-    for (QLineEdit* e : {EdtCdTipo, EdtCdRegiao, EdtCdTabelaPreco, EdtCdVendedor, EdtCdMunicipio})
+    criaCampos(d, {C::Municipio});
+    for (QLineEdit* e : {EdtCdTipo, EdtCdRegiao, EdtCdTabelaPreco, EdtCdVendedor})
         e->setVisible(false);
 
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, EdtLimite, CbxEstado, CbxRegiao, CbxVendedor})
         MarcaObrigatorio(w);
 
     // Fixed widths where the content has a fixed size.
-    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, MskInscricao2, EdtCep})
-        e->setMinimumWidth(caracteres(e, 18));
-    for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato, EdtLimite, edtComissao, EdtDescVista})
+    MskInscricao2->setMinimumWidth(caracteres(MskInscricao2, 18));
+    for (QLineEdit* e : {EdtLimite, edtComissao, EdtDescVista})
         e->setMinimumWidth(caracteres(e, 8));
 
     TGradeCampos grade(d);
     QGridLayout* g = grade.grade();
 
-    poeIdentificacao(grade, "LblCadastro", QStringLiteral("Cliente Desde"), {CkbAtivosD, CkVista, ckbIndIEDest},
-                     QStringLiteral("Nome / Fantasia"));
     // The natural person's fields and the legal person's share their places: one kind shows.
-    grade.poe("LblNaturalidade", QStringLiteral("Apelido"), EdtNaturalidade, 1, 3, 3);
-    grade.poe("LblContato", QStringLiteral("Apelido \\ Contato"), EdtContato, 1, 3, 3);
-
-    grade.poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
-    grade.poe("LblCgc", QStringLiteral("CNPJ"), MskCgc, 2, 0);
-    grade.poe("LblIdentidade", QStringLiteral("C. de Identidade"), EdtIdentidade, 2, 1);
-    grade.poe("LblInscricao", QStringLiteral("I. E."), MskInscricao, 2, 1);
-    grade.poe("LblNascimento", QStringLiteral("Data de Nasc."), MskNascimento, 2, 2);
+    poeCampos(grade, {{C::Codigo, 0, 0}, {C::Cadastro, 0, 1, 1, "Cliente Desde", "LblCadastro"}, {C::Pessoa, 0, 2, 2}});
+    g->addLayout(lado({CkbAtivosD, CkVista, ckbIndIEDest}), 1, 4, 1, 2);
+    poeCampos(grade, {{C::Nome, 1, 0, 3, "Nome / Fantasia"}, {C::Naturalidade, 1, 3, 3, "Apelido"},
+                      {C::Contato, 1, 3, 3, "Apelido \\ Contato"},
+                      {C::Cpf, 2, 0}, {C::Cgc, 2, 0}, {C::Identidade, 2, 1, 1, "C. de Identidade"}, {C::Inscricao, 2, 1, 1, "I. E."},
+                      {C::Nascimento, 2, 2, 1, "Data de Nasc."}});
     grade.poe("LblInscricaoMunic", QStringLiteral("Inscrição Municipal"), MskInscricaoMunic, 2, 2);
     grade.poe("LblInscricao2", QStringLiteral("I. E. Produtor Rural"), MskInscricao2, 2, 3);
-    grade.poe("LblRazao", QStringLiteral("Razão Social"), EdtRazao, 2, 3, 3);
-
-    grade.poe("LblTelContato", QStringLiteral("Telefone do Contato"), EdtTelContato, 3, 0);
-    grade.poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 1);
-
-    poeEnderecoTelefones(grade, 4, QStringLiteral("Nº"), SBtnCep);
+    poeCampos(grade, {{C::Razao, 2, 3, 3},
+                      {C::TelContato, 3, 0}, {C::RamalContato, 3, 1},
+                      {C::Endereco, 4, 0, 3}, {C::Numero, 4, 3, 1, "Nº"}, {C::Complemento, 4, 4, 2},
+                      {C::Cep, 5, 0}, {C::Bairro, 5, 1, 2}, {C::Estado, 5, 3}, {C::Cidade, 5, 4, 2},
+                      {C::Telefone, 6, 0, 2}, {C::Ramal, 6, 2}, {C::TipoTel, 6, 3},
+                      {C::Email, 7, 0, 3, "Email de contato do cliente"},
+                      {C::HomePage, 8, 0, 3},
+                      {C::Observacao, 12, 0, 6, "Observações", "LblObservacoes"}},
+              SBtnCep);
     g->addWidget(BtBtnMapa, 13, 5);
-
-    grade.poe("LblEmail", QStringLiteral("Email de contato do cliente"), EdtEmail, 7, 0, 3);
     grade.poe("LblEmailDanfe", QStringLiteral("Email para envio do XML da NF-e, NFS-e e NFC-e"), EdtEmail_Danfe, 7, 3, 3);
-
-    grade.poe("LblHomePage", QStringLiteral("Home Page"), EdtHomePage, 8, 0, 3);
     grade.poe("LblFormaReceb", QStringLiteral("Forma de Recebimento"), EdtFormaReceb, 8, 3, 2);
     grade.poe("LblSUFRAMA", QStringLiteral("SUFRAMA"), EdtSUFRAMA, 8, 5);
 
@@ -162,11 +139,7 @@ void TFrmCdCliente::montaDados()
     grade.poe("LblLocalizacao", QStringLiteral("Localização"), EdtLocalizacao, 11, 2, 2);
     grade.poe("LblPrevenda", QStringLiteral("Observação - pré-venda"), EdtPrevenda, 11, 4, 2);
 
-    grade.poe("LblObservacoes", QStringLiteral("Observações"), MmCliente, 12, 0, 6);
-    MmCliente->setMinimumHeight(MmCliente->fontMetrics().height() * 4);
-    g->setRowStretch(25, 1);
-    for (int c = 0; c < 6; ++c)
-        g->setColumnStretch(c, 1);
+    fechaGrade(grade, 6, 25);
 
     // The discount field shows only where customers may have discounts of their own.
     if (auto* l = qobject_cast<QLabel*>(zv::cadastros::rotuloDe(EdtDescVista)))
@@ -269,14 +242,11 @@ void TFrmCdCliente::montaLista()
     for (QWidget* w : std::initializer_list<QWidget*>{dtData1, dtData2, LblA})
         w->setVisible(false);
 
-    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
-                                {QStringLiteral("Todas"), QStringLiteral("Físicas"), QStringLiteral("Jurídicas")}, l);
-    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
-                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
+    RgPessoa = zv::cadastros::filtroPessoa(l, true);
+    RGAtvInatv = zv::cadastros::filtroSituacao(l);
     RGTipoCliente = new TGrupoOpcoes(QStringLiteral("RGTipoCliente"), QStringLiteral("Situação"),
                                      {QStringLiteral("Todos"), QStringLiteral("Atacado"), QStringLiteral("Varejo")}, l);
-    for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv, RGTipoCliente})
-        g->setItemIndex(0);
+    RGTipoCliente->setItemIndex(0);
     CkRestincao = marca(l, "CkRestincao", QStringLiteral("Cliente com Restrição"),
                         QStringLiteral("Clientes que possuem restrição de vendas para a pré-venda"));
     ChkBTpcliente = marca(l, "ChkBTpcliente", QStringLiteral("Por Tipo"), QStringLiteral("Pesquisar por tipo de cliente"));
@@ -288,8 +258,7 @@ void TFrmCdCliente::montaLista()
     auto* lblTipo = new QLabel(QStringLiteral("Tipo de Cliente"), l);
     lblTipo->setObjectName(QStringLiteral("LblTpCliente"));
     lblTipo->setBuddy(CBTpCliente);
-    LblListados = new QLabel(QStringLiteral("Listados --> 0"), l);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
+    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados --> 0"));
 
     auto* extras = new QHBoxLayout;
     extras->addWidget(RgPessoa);

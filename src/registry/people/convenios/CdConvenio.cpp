@@ -54,8 +54,7 @@ TfrmcdConvenio::TfrmcdConvenio(QWidget* parent)
     CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Convênio")});
     CmbConsulta->setCurrentIndex(0);
     edtConsulta->setReadOnly(true);
-    LblListados = new QLabel(QStringLiteral("Listados--> 0"), TBSheetMdCadastroConsulta);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
+    LblListados = zv::cadastros::rotuloListados(TBSheetMdCadastroConsulta, QStringLiteral("Listados--> 0"));
     if (auto* pagina = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout()))
         pagina->addWidget(LblListados);
     connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this,

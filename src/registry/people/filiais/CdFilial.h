@@ -17,15 +17,8 @@ public:
 
     QSize sizeHint() const override;
 
-    // --- Data page ---
-    TGrupoOpcoes* RgPessoaD; // "Física", "Jurídica"; none chosen on a fresh screen
-    QLineEdit* MskCpf;
-    QLineEdit* MskCgc;
-    QLineEdit* MskInscricao;
-    QLineEdit* EdtRazao;
-    QLineEdit* EdtNumero;
-    QLineEdit* EdtHomePage;
-    QLineEdit* EdtEmail_Danfe;
+    // --- Data page (the person block's fields are the base's; the kind starts with none chosen) ---
+    QLineEdit* EdtEmail_Danfe = nullptr;
 
 
     // --- Handlers ---

@@ -8,36 +8,30 @@
 #include "frame/util/FiltrosTecla.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStyle>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using zv::cadastros::botaoFerramenta;
-using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
 using zv::cadastros::edit;
-using zv::cadastros::lado;
 using zv::cadastros::marca;
 using zv::cadastros::TGradeCampos;
 
 void TFrmCdFornecedor::montaDados()
 {
+    using C = zv::cadastros::CampoBloco;
     QWidget* d = TBSheetMdCadastroDados;
 
-    criaCodigo(d);
-    EdtNome = edit(d, "EdtNome", 40);
-    RgPessoaD = new TGrupoOpcoes(QStringLiteral("RgPessoaD"), QStringLiteral("Pessoa"),
-                                 {QStringLiteral("Física"), QStringLiteral("Jurídica")}, d);
-    CkbAtivosD = marca(d, "CkbAtivosD", QStringLiteral("Ativo"));
-    DtCadastro = campoData(d, "DtCadastro");
+    defineDesenho({.tamanhos = {{C::Nome, 40}, {C::Numero, 10}, {C::Razao, 60}},
+                   .larguras = {{18, {C::Cpf, C::Cgc, C::Inscricao, C::Cep}}, {7, {C::Numero, C::Ramal, C::RamalContato}}},
+                   .dicas = {{C::Email, QStringLiteral("Conta de e mail para envio do Danfe e XML das notas fiscais eletrônicas emitidas")},
+                             {C::Cgc, QStringLiteral("CNPJ do fornecedor ou fabricante")},
+                             {C::RamalContato, QStringLiteral("Ramal do contato")}}});
+    criaCampos(d, {C::Codigo, C::Nome, C::Pessoa, C::Ativo, C::Cadastro});
     CkbFabricante = marca(d, "CkbFabricante", QStringLiteral("Fabricante"),
                           QStringLiteral("Habilite aqui caso este fornecedor seja também fabricante de algum produto"));
     edtComissao = edit(d, "edtComissao", 10, QStringLiteral("Comissão desse fornecedor"));
@@ -47,39 +41,18 @@ void TFrmCdFornecedor::montaDados()
                                   "chega na loja )"));
     edtDescontoPFisica = edit(d, "edtDescontoPFisica", 10);
     edtDescontoPJuridica = edit(d, "edtDescontoPJuridica", 10);
-    EdtEndereco = edit(d, "EdtEndereco", 40);
-    EdtNumero = edit(d, "EdtNumero", 10);
-    EdtComplemento = edit(d, "EdtComplemento", 20);
-    criaEstadoCidade(d);
-    EdtBairro = edit(d, "EdtBairro", 20);
-    EdtCep = edit(d, "EdtCep", 0);
-    EdtCep->setInputMask(QStringLiteral("99.999-999;_"));
+    criaCampos(d, {C::Endereco, C::Numero, C::Complemento, C::Estado, C::Cidade, C::Municipio, C::Bairro, C::Cep});
     SpdBtnCEP = botaoFerramenta(d, "SpdBtnCEP",
                                 QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
     SpdBtnCEP->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    criaTelefones(d, true, true);
-    EdtMail = edit(d, "EdtMail", 60);
-    EdtHomePage = edit(d, "EdtHomePage", 60);
-    EdtEmail = edit(d, "EdtEmail", 60, QStringLiteral("Conta de e mail para envio do Danfe e XML das notas fiscais eletrônicas emitidas"));
-    MskCpf = edit(d, "MskCpf", 0);
-    MskCpf->setInputMask(QStringLiteral("999.999.999-99;_"));
-    MskNascimento = edit(d, "MskNascimento", 0);
-    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
-    EdtIdentidade = edit(d, "EdtIdentidade", 20);
-    EdtNaturalidade = edit(d, "EdtNaturalidade", 20);
-    MskCgc = edit(d, "MskCgc", 0, QStringLiteral("CNPJ do fornecedor ou fabricante"));
-    MskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
-    MskInscricao = edit(d, "MskInscricao", 14);
+    criaCampos(d, {C::Telefone, C::Mail, C::HomePage, C::Email, C::Cpf, C::Nascimento, C::Identidade, C::Naturalidade, C::Cgc,
+                   C::Inscricao});
     ckbIndIEDest = marca(d, "ckbIndIEDest", QStringLiteral("Não contribuinte"),
                          QStringLiteral("Não Contribuinte de ICMS, indica que mesmo possuindo Inscrição Estadual e CNPJ o mesmo "
                                         "não é contribuinte de ICMS."));
-    // The legal name takes what its column holds.
-    EdtRazao = edit(d, "EdtRazao", 60);
-    EdtContato = edit(d, "EdtContato", 35);
-    EdtTelContato = edit(d, "EdtTelContato", 15);
-    EdtRamalContato = edit(d, "EdtRamalContato", 4, QStringLiteral("Ramal do contato"));
+    criaCampos(d, {C::Razao, C::Contato, C::TelContato, C::RamalContato});
     EdtFormaPagamento = edit(d, "EdtFormaPagamento", 25, QStringLiteral("Forma de pgto padrão definido na negociação"));
-    criaObservacao(d);
+    criaCampos(d, {C::Observacao});
     rgFrete = new TGrupoOpcoes(QStringLiteral("rgFrete"), QStringLiteral("Frete"), {QStringLiteral("CIF"), QStringLiteral("FOB")}, d);
     LblCadastro = new QLabel(QStringLiteral("Cadastrado por: "), d);
     LblCadastro->setObjectName(QStringLiteral("LblCadastro"));
@@ -87,34 +60,28 @@ void TFrmCdFornecedor::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})
         MarcaObrigatorio(w);
 
-    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, EdtCep})
-        e->setMinimumWidth(caracteres(e, 18));
-    for (QLineEdit* e : {EdtNumero, EdtRamal, EdtRamalContato, edtComissao, edtDescontoPFisica, edtDescontoPJuridica, EdtIR, EdtDias})
+    for (QLineEdit* e : {edtComissao, edtDescontoPFisica, edtDescontoPJuridica, EdtIR, EdtDias})
         e->setMinimumWidth(caracteres(e, 7));
 
     TGradeCampos grade(d);
     QGridLayout* g = grade.grade();
 
-    poeIdentificacao(grade, "LblDtCadastro", QStringLiteral("Fornecedor Desde"), {CkbAtivosD, CkbFabricante, ckbIndIEDest},
-                     QStringLiteral("Nome"));
-    grade.poe("LblFormaPagamento", QStringLiteral("Forma de Pagamento"), EdtFormaPagamento, 1, 3, 2);
-    grade.poe("LblComissao", QStringLiteral("Comissão"), edtComissao, 1, 5);
-
     // The natural person's fields and the legal person's share their places: one kind shows. The
     // state registration serves both.
-    grade.poe("LblCpf", QStringLiteral("CPF"), MskCpf, 2, 0);
-    grade.poe("LblCgc", QStringLiteral("CNPJ"), MskCgc, 2, 0);
-    grade.poe("LblInscricao", QStringLiteral("I.E."), MskInscricao, 2, 1);
-    grade.poe("LblIdentidade", QStringLiteral("Nº da Identidade"), EdtIdentidade, 2, 2);
-    grade.poe("LblNascimento", QStringLiteral("Nascimento"), MskNascimento, 2, 3);
-    grade.poe("LblNaturalidade", QStringLiteral("Naturalidade"), EdtNaturalidade, 2, 4, 2);
-    grade.poe("LblRazao", QStringLiteral("Razão Social"), EdtRazao, 2, 2, 4);
-
-    grade.poe("LblContato", QStringLiteral("Contato"), EdtContato, 3, 0, 2);
-    grade.poe("LblTelContato", QStringLiteral("Telefone do Contato/"), EdtTelContato, 3, 2);
-    grade.poe("LblRamalContato", QStringLiteral("Ramal"), EdtRamalContato, 3, 3);
-
-    poeEnderecoTelefones(grade, 4, QStringLiteral("Número"), SpdBtnCEP);
+    poeCampos(grade, {{C::Codigo, 0, 0}, {C::Cadastro, 0, 1, 1, "Fornecedor Desde"}, {C::Pessoa, 0, 2, 2}, {C::Nome, 1, 0, 3},
+                      {C::Cpf, 2, 0}, {C::Cgc, 2, 0}, {C::Inscricao, 2, 1, 1, "I.E."}, {C::Identidade, 2, 2, 1, "Nº da Identidade"},
+                      {C::Nascimento, 2, 3, 1, "Nascimento"}, {C::Naturalidade, 2, 4, 2}, {C::Razao, 2, 2, 4},
+                      {C::Contato, 3, 0, 2}, {C::TelContato, 3, 2, 1, "Telefone do Contato/"}, {C::RamalContato, 3, 3},
+                      {C::Endereco, 4, 0, 3}, {C::Numero, 4, 3}, {C::Complemento, 4, 4, 2},
+                      {C::Cep, 5, 0}, {C::Bairro, 5, 1, 2}, {C::Estado, 5, 3}, {C::Cidade, 5, 4, 2},
+                      {C::Telefone, 6, 0, 2}, {C::Ramal, 6, 2}, {C::TipoTel, 6, 3},
+                      {C::Mail, 7, 0, 3, "Email de Contato do Fornecedor"}, {C::Email, 7, 3, 3, "Email para envio do XML da NF-e"},
+                      {C::HomePage, 8, 0, 3},
+                      {C::Observacao, 9, 0, 6}},
+              SpdBtnCEP);
+    g->addLayout(zv::cadastros::lado({CkbAtivosD, CkbFabricante, ckbIndIEDest}), 1, 4, 1, 2);
+    grade.poe("LblFormaPagamento", QStringLiteral("Forma de Pagamento"), EdtFormaPagamento, 1, 3, 2);
+    grade.poe("LblComissao", QStringLiteral("Comissão"), edtComissao, 1, 5);
     // Resupply: interval and lead time in days, under one heading.
     auto* ressuprimento = new QLabel(QStringLiteral("Ressuprimento"), d);
     ressuprimento->setObjectName(QStringLiteral("LblRessuprimento"));
@@ -130,20 +97,11 @@ void TFrmCdFornecedor::montaDados()
     linhaRessuprimento->addStretch(1);
     g->addLayout(linhaRessuprimento, 13, 4, 1, 2);
 
-    grade.poe("LblMail", QStringLiteral("Email de Contato do Fornecedor"), EdtMail, 7, 0, 3);
-    grade.poe("LblEmail", QStringLiteral("Email para envio do XML da NF-e"), EdtEmail, 7, 3, 3);
-
-    grade.poe("LblHomePage", QStringLiteral("Home Page"), EdtHomePage, 8, 0, 3);
     grade.poe("LblDescontoPFisica", QStringLiteral("Desc P.Fis."), edtDescontoPFisica, 8, 3);
     grade.poe("LblDescontoPJuridica", QStringLiteral("Desc P.Juri."), edtDescontoPJuridica, 8, 4);
     g->addWidget(rgFrete, 16, 5, 2, 1);
-
-    grade.poe("LblObservacao", QStringLiteral("Observação"), MmCliente, 9, 0, 6);
-    MmCliente->setMinimumHeight(MmCliente->fontMetrics().height() * 4);
     g->addWidget(LblCadastro, 20, 0, 1, 6);
-    g->setRowStretch(19, 1);
-    for (int c = 0; c < 6; ++c)
-        g->setColumnStretch(c, 1);
+    fechaGrade(grade, 6, 19);
 
     setTabOrder(EdtNome, RgPessoaD);
     setTabOrder(RgPessoaD, DtCadastro);
@@ -153,16 +111,12 @@ void TFrmCdFornecedor::montaLista()
 {
     QWidget* l = TBSheetMdCadastroConsulta;
     CmbConsulta->addItems(zv::cadastros::itensFiltroFornecedores());
-    RgPessoa = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"),
-                                {QStringLiteral("Todos"), QStringLiteral("Físicos"), QStringLiteral("Jurídicos")}, l);
+    RgPessoa = zv::cadastros::filtroPessoa(l);
     RgFabricante = new TGrupoOpcoes(QStringLiteral("RgFabricante"), QStringLiteral("Tipo"),
                                     {QStringLiteral("Todos"), QStringLiteral("Só os fornecedores"), QStringLiteral("Só os fabricantes")}, l);
-    RGAtvInatv = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
-                                  {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
-    for (TGrupoOpcoes* g : {RgPessoa, RgFabricante, RGAtvInatv})
-        g->setItemIndex(0);
-    LblListados = new QLabel(QStringLiteral("Listados--> 0"), l);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
+    RgFabricante->setItemIndex(0);
+    RGAtvInatv = zv::cadastros::filtroSituacao(l);
+    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados--> 0"));
 
     poeFiltrosLista({RgPessoa, RgFabricante, RGAtvInatv}, LblListados);
 }

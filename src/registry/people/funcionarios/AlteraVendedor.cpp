@@ -1,7 +1,7 @@
 #include "people/funcionarios/AlteraVendedor.h"
 
 #include "frame/data/Conexoes.h"
-#include "platform/db/Consulta.h"
+#include "people/funcionarios/GravacaoFuncionario.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -112,14 +112,8 @@ void TfrmAlteraVendedor::MontaComboVendedor()
     // Every other active employee whose position is "Vendedor", by name; the item keeps the code.
     const QSignalBlocker sem(CbxVendedor);
     CbxVendedor->clear();
-    zv::db::Consulta q(ConexaoAtual(), QStringLiteral(
-        "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P "
-        "INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa INNER JOIN Cargo C ON F.cdCargo = C.cdCargo "
-        "WHERE zv_fold(C.nmCargo) = 'vendedor' AND P.cdPessoa <> :cdPessoa AND P.Ser = 'U' AND P.dsAtivo = 'S' "
-        "ORDER BY P.nmPessoa, P.cdPessoa"));
-    q.executa({{"cdPessoa", Edit2->text().toInt()}});
-    while (q.proxima())
-        CbxVendedor->addItem(q.valor(0).toString(), q.valor(1));
+    for (const auto& v : zv::cadastros::funcionarios::outrosVendedores(ConexaoAtual(), Edit2->text().toInt()))
+        CbxVendedor->addItem(v.nome, v.codigo);
     CbxVendedor->setCurrentIndex(-1);
     EdtCdVendedor->clear();
 }

@@ -1,14 +1,11 @@
 #include "people/funcionarios/CdFuncionario.h"
-#include "people/pessoas/LeituraPessoa.h"
-#include "domain/pessoas/DAOPessoa.h"
 
 #include "people/funcionarios/AlteraVendedor.h"
 #include "people/funcionarios/DataOpcional.h"
 #include "people/funcionarios/RelFuncionario.h"
 #include "people/pessoas/CamposPessoa.h"
-#include "people/pessoas/RegistroPessoa.h"
+#include "people/pessoas/LeituraPessoa.h"
 #include "people/parametros/CamposParametros.h"
-#include "dialogs/telas/CdTelefone.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/Permissoes.h"
@@ -35,11 +32,13 @@
 #include <QToolButton>
 
 using zv::cadastros::CampoFiltroFuncionario;
+using zv::cadastros::TDadosCadastroPessoa;
 using zv::cadastros::TDadosFuncionario;
-using zv::cadastros::TRespostaFuncionario;
+using zv::cadastros::funcionarios::TItemFuncionario;
+using zv::cadastros::TRespostaPessoa;
 using zv::cadastros::duasCasas;
 using zv::cadastros::hojeEstacao;
-using zv::db::Consulta;
+using zv::cadastros::resposta;
 namespace funcionarios = zv::cadastros::funcionarios;
 
 namespace {
@@ -70,17 +69,15 @@ int indicePorCodigo(const QComboBox* c, const QVariant& codigo)
     return -1;
 }
 
-// Fills a combo with the names of a query's rows (first column) and their codes (second) as item
-// data, keeping the chosen item when it is still there.
-void preencheNomes(QComboBox* c, const QSqlDatabase& db, const QString& sql)
+// Fills a combo with the items' names and their codes as item data, keeping the chosen item when
+// it is still there.
+void preencheNomes(QComboBox* c, const QList<TItemFuncionario>& itens)
 {
     const QVariant escolhido = c->currentIndex() >= 0 ? c->currentData() : QVariant();
     const QSignalBlocker sem(c);
     c->clear();
-    Consulta q(db, sql);
-    q.executa();
-    while (q.proxima())
-        c->addItem(q.valor(0).toString(), q.valor(1));
+    for (const TItemFuncionario& i : itens)
+        c->addItem(i.nome, i.codigo);
     c->setCurrentIndex(indicePorCodigo(c, escolhido));
 }
 
@@ -96,7 +93,7 @@ QString valorFormatado(const QString& texto) { return duasCasas(zv::cadastros::n
 } // namespace
 
 TFrmCdFuncionarios::TFrmCdFuncionarios(QWidget* parent)
-    : TFrmCdParametro(parent)
+    : TFrmCdPessoa(parent)
 {
     setObjectName(QStringLiteral("FrmCdFuncionarios"));
     setWindowTitle(QStringLiteral("Cadastro de Funcionários"));
@@ -104,8 +101,7 @@ TFrmCdFuncionarios::TFrmCdFuncionarios(QWidget* parent)
     montaDados();
     montaLista();
 
-    defineCampoChave(QStringLiteral("Código"));
-    definePermissao(QStringLiteral("13"));
+    ligaLista(QStringLiteral("13"), false);
     QStringList titulos = zv::cadastros::colunasFuncionarios();
     for (const ColunaVisivel& c : colunasVisiveis) {
         const int i = titulos.indexOf(QString::fromUtf8(c.campo));
@@ -115,11 +111,14 @@ TFrmCdFuncionarios::TFrmCdFuncionarios(QWidget* parent)
     defineTitulos(titulos);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
 
+    // The employee's page has no phone of its own: the phones are the phone registry's.
+    m_telefoneNaInclusao = false;
+    defineFicha(funcionarios::ficha());
+
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] { ajustaColunasLista(); });
     connect(RGAtvInatv, &TGrupoOpcoes::clicado, this, guardado([this] { RGAtvInatvClick(); }));
     connect(SBtnTelefone, &QToolButton::clicked, this, guardado([this] { SBtnTelefoneClick(); }));
-    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { CbxTelefoneClick(); }));
+    connect(CbxTelefone, &QComboBox::activated, this, guardado([this] { mostraTelefoneEscolhido(); }));
     HabilitaCampos(false);
 }
 
@@ -127,14 +126,13 @@ QSize TFrmCdFuncionarios::sizeHint() const { return {1020, 640}; }
 
 void TFrmCdFuncionarios::FormCreate()
 {
-    TFrmCdParametro::FormCreate();
+    TFrmCdPessoa::FormCreate();
     CmbConsulta->setCurrentIndex(int(CampoFiltroFuncionario::Nome));
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
-    preencheEstados();
+    preencheUfs();
     preencheCargosSetores();
     // A state, position or sector registered in another window shows when the user comes back.
-    registraListaAuxiliar(CbxEstado, [this] { preencheEstados(); });
+    registraListaAuxiliar(CbxEstado, [this] { preencheUfs(); });
     registraListaAuxiliar(CbxCargo, [this] { preencheCargosSetores(); });
     registraListaAuxiliar(CbxSetor, [this] { preencheCargosSetores(); });
     // The maximum discount and the sector, for the installations listed in the setting.
@@ -162,54 +160,29 @@ void TFrmCdFuncionarios::FormActivate()
         return;
     }
     // Back from the phone registry: the employee's phones again.
-    if (!editando())
-        carregaTelefones(valorAtual(QStringLiteral("Código")));
+    recarregaTelefones();
 }
 
 void TFrmCdFuncionarios::Help1Click()
 {
-    TFrmCdParametro::Help1Click();
+    TFrmCdPessoa::Help1Click();
     AbreAjuda(5);
 }
 
 // --- Lists ---
 
-void TFrmCdFuncionarios::preencheEstados()
+void TFrmCdFuncionarios::preencheUfs()
 {
-    preencheNomes(CbxEstado, db(), QStringLiteral("SELECT dsUf, dsUf FROM Estado ORDER BY dsUf"));
+    QList<TItemFuncionario> ufs;
+    for (const QString& uf : zv::cadastros::leitura::estados(db()))
+        ufs.append({uf, uf});
+    preencheNomes(CbxEstado, ufs);
 }
 
 void TFrmCdFuncionarios::preencheCargosSetores()
 {
-    preencheNomes(CbxCargo, db(), QStringLiteral("SELECT nmCargo, cdCargo FROM Cargo ORDER BY nmCargo, cdCargo"));
-    preencheNomes(CbxSetor, db(), QStringLiteral("SELECT dsSetor, cdSetor FROM Setor ORDER BY dsSetor, cdSetor"));
-}
-
-void TFrmCdFuncionarios::carregaTelefones(const QVariant& codigo)
-{
-    CbxTelefone->clear();
-    EdtRamal->clear();
-    if (codigo.isNull())
-        return;
-    for (const zv::cadastros::TTelefonePessoa& t : zv::cadastros::leitura::telefones(db(), codigo))
-        CbxTelefone->addItem(t.nmTelefone, t.dsRamal);
-    if (CbxTelefone->count() > 0) {
-        CbxTelefone->setCurrentIndex(0);
-        CbxTelefoneClick();
-    }
-}
-
-void TFrmCdFuncionarios::CbxTelefoneClick()
-{
-    const int i = CbxTelefone->currentIndex();
-    EdtRamal->setText(i >= 0 ? CbxTelefone->itemData(i).toString() : QString());
-}
-
-void TFrmCdFuncionarios::SBtnTelefoneClick()
-{
-    TFrmCdTelefone::FormQueChamamouC(EdtCodigo->text());
-    TFrmCdTelefone::FormQueChamamouN(EdtNome->text());
-    TFrmCdTelefone::abre(this);
+    preencheNomes(CbxCargo, funcionarios::cargos(db()));
+    preencheNomes(CbxSetor, funcionarios::setores(db()));
 }
 
 // --- The list page ---
@@ -237,7 +210,7 @@ void TFrmCdFuncionarios::RGAtvInatvClick() { AtualizaConsulta(); }
 
 void TFrmCdFuncionarios::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
 {
-    TFrmCdParametro::DBGrid1DrawColumnCell(opcao, indice);
+    TFrmCdPessoa::DBGrid1DrawColumnCell(opcao, indice);
     const QSqlRecord r = ADOQryConsulta->record(indice.row());
     // Inactive employees in red.
     if (r.value(QStringLiteral("dsAtivo")).toString() == QLatin1String("N"))
@@ -252,39 +225,30 @@ void TFrmCdFuncionarios::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, cons
 
 void TFrmCdFuncionarios::TBSheetMdCadastroConsultaEnter()
 {
-    TFrmCdParametro::TBSheetMdCadastroConsultaEnter();
-    BtnMdImprimir->setEnabled(true);
+    TFrmCdPessoa::TBSheetMdCadastroConsultaEnter();
     edtConsulta->setFocus();
 }
 
 void TFrmCdFuncionarios::PgCtrolMdCadastroChange()
 {
-    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
-    if (pagina == TBSheetMdCadastroConsulta && editando()) {
-        // What is being typed stays: the list is read again without leaving the edit.
-        AtualizaConsulta();
+    // While editing, what is being typed stays: the list is read again without leaving the edit.
+    if (releListaEmEdicao()) {
         edtConsulta->selectAll();
         edtConsulta->setFocus();
         return;
     }
-    TFrmCdParametro::PgCtrolMdCadastroChange();
+    TFrmCdPessoa::PgCtrolMdCadastroChange();
 }
 
 // --- The data page ---
 
-void TFrmCdFuncionarios::CarregaCampos()
+QString TFrmCdFuncionarios::especieCarregada() const { return QStringLiteral("F"); }
+
+void TFrmCdFuncionarios::carregaProprios()
 {
     const QSqlRecord r = registroAtual();
     const auto t = [&r](const char* campo) { return r.value(QString::fromUtf8(campo)).toString(); };
-    const QVariant codigo = r.value(QStringLiteral("Código"));
 
-    EdtCodigo->setText(codigo.toString());
-    EdtNome->setText(t("Funcionario"));
-    EdtEndereco->setText(t("Endereço"));
-    EdtComplemento->setText(t("Complemento"));
-    MskCep->setText(t("CEP"));
-    EdtCidade->setText(t("Cidade"));
-    EdtBairro->setText(t("Bairro"));
     CbxEstado->setCurrentIndex(IndiceItemLista(CbxEstado, t("Estado")));
     CbxCargo->setCurrentIndex(indicePorCodigo(CbxCargo, r.value(QStringLiteral("cdCargo"))));
     CbxSetor->setCurrentIndex(indicePorCodigo(CbxSetor, r.value(QStringLiteral("cdSetor"))));
@@ -305,49 +269,32 @@ void TFrmCdFuncionarios::CarregaCampos()
     EdtMae->setText(t("nmMae"));
     EdtCivil->setText(t("dsEstCivil"));
     MemoObs->setPlainText(t("obs"));
-    CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
-
-    // The natural-person row: every employee's, and nothing of the previous one when it is missing.
-    const zv::cadastros::TDadosFisica f = zv::cadastros::leitura::fisica(db(), codigo);
-    MskCpf->setText(f.dsCpf);
-    EdtIdentidade->setText(f.dsIdentidade);
-    DtNascimento->defineData(QDate::fromString(f.dtNascimento, QStringLiteral("dd/MM/yyyy")));
-    EdtNaturalidade->setText(f.dsNaturalidade);
+    // The natural row read with the table's fields: none leaves the picker empty.
+    DtNascimento->defineData(QDate::fromString(linhasCarregadas().fisica.dtNascimento, QStringLiteral("dd/MM/yyyy")));
 
     cdAlteraVend.clear();
-    carregaTelefones(codigo);
 }
 
 void TFrmCdFuncionarios::LimpaCampos()
 {
-    TFrmCdParametro::LimpaCampos();
+    TFrmCdPessoa::LimpaCampos();
     DtNascimento->defineData({});
     DtAdmissao->defineData({});
     CbxTelefone->clear();
 }
 
-void TFrmCdFuncionarios::HabilitaCampos(bool habilita)
-{
-    TFrmCdParametro::HabilitaCampos(habilita);
-    // The phones are kept by the phone registry: reachable while browsing a saved employee only.
-    CbxTelefone->setEnabled(!habilita);
-    EdtRamal->setEnabled(!habilita);
-    SBtnTelefone->setEnabled(!habilita);
-}
-
 void TFrmCdFuncionarios::NovoRegistro()
 {
+    // Active (locked) and the proposed code; the phones stay with the phone registry.
+    novaPessoa(-1);
     CbxTelefone->clear();
     EdtRamal->clear();
-    preencheEstados();
+    preencheUfs();
     preencheCargosSetores();
     for (QComboBox* c : {CbxEstado, CbxCargo, CbxSetor})
         c->setCurrentIndex(-1);
-    CkbAtivosD->setChecked(true);
-    CkbAtivosD->setEnabled(false);
     DtAdmissao->defineData(hojeEstacao());
     DtNascimento->defineData(hojeEstacao());
-    EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtRemuneracao, EdtDesconto})
         e->setText(QStringLiteral("0,00"));
     EdtNome->setFocus();
@@ -355,12 +302,12 @@ void TFrmCdFuncionarios::NovoRegistro()
 
 void TFrmCdFuncionarios::BtnMdAlterarClick()
 {
-    TFrmCdParametro::BtnMdAlterarClick();
+    TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
     // The lists read again; the shown state, position and sector stay chosen.
     const QString uf = CbxEstado->currentText().left(2);
-    preencheEstados();
+    preencheUfs();
     CbxEstado->setCurrentIndex(IndiceItemLista(CbxEstado, uf));
     preencheCargosSetores();
     EdtNome->setFocus();
@@ -368,29 +315,40 @@ void TFrmCdFuncionarios::BtnMdAlterarClick()
 
 // --- Save, delete and print ---
 
-TDadosFuncionario TFrmCdFuncionarios::dadosFuncionario() const
+std::unique_ptr<TDadosCadastroPessoa> TFrmCdFuncionarios::novosDados() const
 {
-    TDadosFuncionario d;
-    d.novo = Status == Novo;
-    d.cdPessoa = EdtCodigo->text().toInt();
-    d.nome = EdtNome->text().trimmed();
+    return std::make_unique<TDadosFuncionario>();
+}
+
+zv::cadastros::TEnderecoPessoa TFrmCdFuncionarios::enderecoDaPagina() const
+{
+    zv::cadastros::TEnderecoPessoa e;
+    e.nmLogradouro = EdtEndereco->text();
+    e.dsComplemento = EdtComplemento->text();
+    e.dsCep = SoDigitos(MskCep->text());
+    e.dsBairro = EdtBairro->text();
+    e.dsCidade = EdtCidade->text();
+    e.dsUf = CbxEstado->currentText();
+    return e;
+}
+
+void TFrmCdFuncionarios::leProprios(TDadosCadastroPessoa& dados) const
+{
+    auto& d = static_cast<TDadosFuncionario&>(dados);
+    d.pessoa.Existir = QStringLiteral("F");
+    const QDate nascimento = DtNascimento->data();
+    d.fisica.dtNascimento = nascimento.isValid() ? nascimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     d.cdCargo = CbxCargo->currentData().toInt();
     d.cargo = CbxCargo->currentText();
     if (CbxSetor->currentIndex() >= 0)
         d.cdSetor = CbxSetor->currentData().toInt();
-    d.ativo = CkbAtivosD->isChecked();
-    d.dtCadastro = hojeEstacao();
-    d.nascimento = DtNascimento->data();
     d.admissao = DtAdmissao->data();
     d.demissao = MskDemissao->text();
-    d.comissaoVarejo = EdtSalario->text();
+    d.pessoa.vlComissao = EdtSalario->text();
     d.comissaoAtacado = EdtComAtacado->text();
     d.salario = EdtRemuneracao->text();
     d.desconto = EdtDesconto->text();
     d.comDesconto = m_descontoSetor;
-    d.cpf = SoDigitos(MskCpf->text());
-    d.identidade = EdtIdentidade->text();
-    d.naturalidade = EdtNaturalidade->text();
     d.carteiraTrabalho = EdtTrabalho->text();
     d.inss = EdtInss->text();
     d.iss = EdtIss->text();
@@ -398,44 +356,41 @@ TDadosFuncionario TFrmCdFuncionarios::dadosFuncionario() const
     d.mae = EdtMae->text();
     d.estadoCivil = EdtCivil->text();
     d.obs = MemoObs->toPlainText();
-    d.endereco = EdtEndereco->text();
-    d.complemento = EdtComplemento->text();
-    d.cep = SoDigitos(MskCep->text());
-    d.bairro = EdtBairro->text();
-    d.cidade = EdtCidade->text();
-    d.uf = CbxEstado->currentText();
-    return d;
 }
 
-bool TFrmCdFuncionarios::ValidaCampos()
+TRespostaPessoa TFrmCdFuncionarios::verificaPapel(TDadosCadastroPessoa& dados)
 {
-    const QString cpf = SoDigitos(MskCpf->text());
-    if (!cpf.isEmpty() && !ValidaCPF(cpf)) {
-        zv::mensagens().informa(QStringLiteral("CPF invalido redigite ou deixe em branco!"));
+    auto& d = static_cast<TDadosFuncionario&>(dados);
+    if (!d.fisica.dsCpf.isEmpty() && !ValidaCPF(d.fisica.dsCpf))
         // The typed number stays, selected, to be corrected or retyped.
-        MskCpf->setFocus();
-        MskCpf->selectAll();
-        return false;
-    }
+        return resposta(TRespostaPessoa::Tipo::Recusa, QStringLiteral("CPF invalido redigite ou deixe em branco!"),
+                        QStringLiteral("MskCpf"), true);
+    // An empty rate shows and reads 0.
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtDesconto})
         if (e->text().trimmed().isEmpty())
             e->setText(valorFormatado(e->text()));
-    if (!TFrmCdParametro::ValidaCampos())
-        return false;
-    TDadosFuncionario d = dadosFuncionario();
-    if (!d.novo && !verificaVendedor(d))
-        return false;
-    m_dados = d;
-    return true;
+    d.pessoa.vlComissao = EdtSalario->text();
+    d.comissaoAtacado = EdtComAtacado->text();
+    d.desconto = EdtDesconto->text();
+    return {};
+}
+
+TRespostaPessoa TFrmCdFuncionarios::verificaFinal(TDadosCadastroPessoa& dados)
+{
+    auto& d = static_cast<TDadosFuncionario&>(dados);
+    if (d.novo || verificaVendedor(d))
+        return {};
+    // Declined: the questions said it all.
+    return resposta(TRespostaPessoa::Tipo::Recusa, QString());
 }
 
 bool TFrmCdFuncionarios::verificaVendedor(TDadosFuncionario& d)
 {
     d.novoVendedor.reset();
     cdAlteraVend.clear();
-    if (d.ativo && funcionarios::ehCargoVendedor(d.cargo))
+    if (d.pessoa.ativo && funcionarios::ehCargoVendedor(d.cargo))
         return true;
-    if (!d.ativo && !zv::mensagens().pergunta(funcionarios::perguntaInativo()))
+    if (!d.pessoa.ativo && !zv::mensagens().pergunta(funcionarios::perguntaInativo()))
         return false;
     const int clientes = funcionarios::clientesDoVendedor(d.cdPessoa);
     if (clientes == 0)
@@ -453,41 +408,31 @@ bool TFrmCdFuncionarios::verificaVendedor(TDadosFuncionario& d)
     return true;
 }
 
-QVariant TFrmCdFuncionarios::Salva()
+TRespostaPessoa TFrmCdFuncionarios::grava(TDadosCadastroPessoa& dados)
 {
-    const TRespostaFuncionario r = m_dados.novo ? funcionarios::inclui(m_dados) : funcionarios::altera(m_dados);
-    // The code taken (or tried) stays in the field.
-    EdtCodigo->setText(QString::number(m_dados.cdPessoa));
-    if (!r.ok) {
-        // What was typed stays for another try.
-        zv::mensagens().erro(r.mensagem);
-        return {};
-    }
-    zv::mensagens().informa(r.mensagem);
-    return m_dados.cdPessoa;
+    auto& d = static_cast<TDadosFuncionario&>(dados);
+    return d.novo ? funcionarios::inclui(d) : funcionarios::altera(d);
 }
 
-bool TFrmCdFuncionarios::Exclui()
+QString TFrmCdFuncionarios::perguntaExclusao() const { return QStringLiteral("Confirma a exclusão deste funcionário?"); }
+
+TRespostaPessoa TFrmCdFuncionarios::excluiPapel(int codigo) { return funcionarios::exclui(codigo); }
+
+void TFrmCdFuncionarios::aposExclusao(bool ok)
 {
-    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste funcionário?"), zv::Mensagens::Botao::Nao))
-        return false;
-    const TRespostaFuncionario r = funcionarios::exclui(codigo);
-    if (r.ok)
-        zv::mensagens().informa(r.mensagem);
-    else
-        zv::mensagens().erro(r.mensagem);
-    // Either way the list is read again and shows its first row.
+    Q_UNUSED(ok);
     EdtNome->setFocus();
     AtualizaConsulta();
     BtnMdPrimeiroClick();
-    return r.ok;
 }
+
+QString TFrmCdFuncionarios::falhaExclusao() const { return QStringLiteral("Você não pode excluir este funcionário!"); }
 
 void TFrmCdFuncionarios::MostraFalha(bool exclusao, const std::exception& erro)
 {
+    // The reason follows the message of a failed save.
     if (exclusao)
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este funcionário!"));
+        zv::mensagens().erro(falhaExclusao());
     else if (Status == Novo)
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados! ") + zv::mensagemDe(erro));
     else

@@ -1,23 +1,22 @@
 #pragma once
 #include "people/funcionarios/ConsultaFuncionarios.h"
 #include "people/funcionarios/GravacaoFuncionario.h"
-#include "people/parametros/CadastroParametro.h"
+#include "people/pessoas/TelaPessoa.h"
 
-class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QToolButton;
 class TDataOpcional;
 class TGrupoOpcoes;
 
 // The employee registry ("Cadastro de Funcionários"): persons of role "U" with their Funcionario
-// row, a position and optionally a sector. The layout is in CdFuncionarioTela.cpp; the list,
-// showing a row, New, Change, the save with its seller check, the delete and the print are here.
-// The writes are GravacaoFuncionario's.
-class TFrmCdFuncionarios : public TFrmCdParametro {
+// row, a position and optionally a sector. The layout is in CdFuncionarioTela.cpp. The person
+// block's load, read and save chain are TFrmCdPessoa's over the table funcionarios::ficha(); the
+// list, New, Change, the role's hooks (the seller check among them) and the print are here. The
+// writes are GravacaoFuncionario's.
+class TFrmCdFuncionarios : public TFrmCdPessoa {
     Q_OBJECT
 public:
     explicit TFrmCdFuncionarios(QWidget* parent = nullptr);
@@ -28,9 +27,7 @@ public:
     TGrupoOpcoes* RGAtvInatv; // "Situação": Todos, Ativos, Inativos
     QFrame* PnlInativo;       // the colour of the inactive rows
 
-    // --- Data page ---
-    QLineEdit* EdtCodigo;
-    QLineEdit* EdtNome;
+    // --- Data page (the person block's other fields are TFrmCdPessoa's) ---
     QComboBox* CbxCargo;
     TDataOpcional* DtNascimento;
     TDataOpcional* DtAdmissao;
@@ -40,25 +37,14 @@ public:
     QLineEdit* EdtRemuneracao; // "Salário"
     QLineEdit* EdtDesconto;   // "Desconto máximo (%)", for the installations that show it
     QLabel* LblDesconto;
-    QLineEdit* MskCpf;
-    QLineEdit* EdtIdentidade;
     QLineEdit* EdtTrabalho;
-    QLineEdit* EdtNaturalidade;
     QLineEdit* EdtInss;
     QLineEdit* EdtIss;
-    QLineEdit* EdtEndereco;
-    QLineEdit* EdtComplemento;
-    QLineEdit* EdtBairro;
-    QLineEdit* EdtCidade;
+    QLineEdit* EdtCidade; // free text, no municipality code
     QLineEdit* MskCep;
-    QComboBox* CbxEstado;
-    QComboBox* CbxTelefone;
-    QLineEdit* EdtRamal;
-    QToolButton* SBtnTelefone;
     QLineEdit* EdtPai;
     QLineEdit* EdtMae;
     QLineEdit* EdtCivil;
-    QCheckBox* CkbAtivosD;
     QComboBox* CbxSetor; // for the installations that show it
     QLabel* LblSetor;
     QPlainTextEdit* MemoObs;
@@ -78,33 +64,41 @@ public:
     void TBSheetMdCadastroConsultaEnter() override;
     void Help1Click() override;
     void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override;
-    void SBtnTelefoneClick();
-    void CbxTelefoneClick();
     void RGAtvInatvClick();
 
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
-    void CarregaCampos() override;
     void LimpaCampos() override;
-    void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
-    bool ValidaCampos() override;
-    QVariant Salva() override;
-    bool Exclui() override;
     void MostraFalha(bool exclusao, const std::exception& erro) override;
+    QString falhaExclusao() const override;
+
+    // The chain's hooks (TFrmCdPessoa).
+    std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const override;
+    void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
+    void carregaProprios() override;
+    // Every employee is a natural person: his natural row is shown whatever the list says.
+    QString especieCarregada() const override;
+    zv::cadastros::TEnderecoPessoa enderecoDaPagina() const override;
+    // A CPF with wrong check digits is refused (selected, to be retyped); empty rates read "0,00".
+    zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
+    // A change: the seller check (see verificaVendedor).
+    zv::cadastros::TRespostaPessoa verificaFinal(zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
+    QString perguntaExclusao() const override;
+    zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
+    // Whatever the outcome, the list again from its first row.
+    void aposExclusao(bool ok) override;
 
 private:
     // Layout (CdFuncionarioTela.cpp).
     void montaDados();
     void montaLista();
     // The state, position and sector lists (the current choices kept).
-    void preencheEstados();
+    void preencheUfs();
     void preencheCargosSetores();
-    void carregaTelefones(const QVariant& codigo);
-    void ajustaColunasLista();
-    // What the save reads from the fields.
-    zv::cadastros::TDadosFuncionario dadosFuncionario() const;
+    void ajustaColunasLista() override;
     // Before a change is written: the login warning for an inactive employee and, for one that is
     // no longer an active salesman but still named by customers, the offer to move them. False
     // stops the save; true goes on, with the chosen salesman in dados.novoVendedor.
@@ -112,5 +106,4 @@ private:
 
     bool m_descontoSetor = false; // the installation shows the maximum discount and the sector
     ConsultaPreparada m_consulta;
-    zv::cadastros::TDadosFuncionario m_dados; // what the checks passed on to the save
 };

@@ -21,7 +21,7 @@ using zv::dominio::TNovaPessoa;
 
 namespace {
 
-TRespostaFuncionario falha(const QString& mensagem) { return {false, mensagem}; }
+using T = TRespostaPessoa::Tipo;
 
 // A value field's text; empty reads 0.
 zv::Currency valor(const QString& t)
@@ -48,7 +48,61 @@ QVariant demissao(const QString& t)
 
 QVariant inteiroOuNulo(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
 
+QDate nascimentoFuncionario(const TDadosFuncionario& d) { return QDate::fromString(d.fisica.dtNascimento, QStringLiteral("dd/MM/yyyy")); }
+
 } // namespace
+
+TFicha ficha()
+{
+    using O = OrigemCampo;
+    return {{"EdtNome", O::Lista, "Funcionario", campo::nome, Apara},
+            {"EdtEndereco", O::Lista, "Endereço", campo::logradouro},
+            {"EdtComplemento", O::Lista, "Complemento", campo::complemento},
+            {"MskCep", O::Lista, "CEP", campo::cep, Digitos},
+            {"EdtCidade", O::Lista, "Cidade", campo::cidade},
+            {"EdtBairro", O::Lista, "Bairro", campo::bairro},
+            {"MskCpf", O::Fisica, nullptr, campo::cpf, Digitos},
+            {"EdtIdentidade", O::Fisica, nullptr, campo::identidade},
+            {"EdtNaturalidade", O::Fisica, nullptr, campo::naturalidade}};
+}
+
+namespace {
+
+// The rows' first column as names, the second as codes.
+QList<TItemFuncionario> itensFuncionario(zv::db::Consulta& q)
+{
+    QList<TItemFuncionario> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), q.valor(1)});
+    return r;
+}
+
+} // namespace
+
+QList<TItemFuncionario> cargos(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmCargo, cdCargo FROM Cargo ORDER BY nmCargo, cdCargo"));
+    q.executa();
+    return itensFuncionario(q);
+}
+
+QList<TItemFuncionario> setores(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsSetor, cdSetor FROM Setor ORDER BY dsSetor, cdSetor"));
+    q.executa();
+    return itensFuncionario(q);
+}
+
+QList<TItemFuncionario> outrosVendedores(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P "
+        "INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa INNER JOIN Cargo C ON F.cdCargo = C.cdCargo "
+        "WHERE zv_fold(C.nmCargo) = 'vendedor' AND P.cdPessoa <> :cdPessoa AND P.Ser = 'U' AND P.dsAtivo = 'S' "
+        "ORDER BY P.nmPessoa, P.cdPessoa"));
+    q.executa({{"cdPessoa", cdPessoa}});
+    return itensFuncionario(q);
+}
 
 bool ehCargoVendedor(const QString& cargo) { return cargo.trimmed().compare(QStringLiteral("Vendedor"), Qt::CaseInsensitive) == 0; }
 
@@ -89,28 +143,28 @@ void removeLogins(const QSqlDatabase& db, int cdPessoa)
         SenhaUsuario::exclui(db, login);
 }
 
-TRespostaFuncionario inclui(TDadosFuncionario& d)
+TRespostaPessoa inclui(TDadosFuncionario& d)
 {
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
         TNovaPessoa nova;
         nova.ser = QStringLiteral("U");
-        nova.pessoa.nmPessoa = d.nome;
+        nova.pessoa.nmPessoa = d.pessoa.nmPessoa;
         nova.pessoa.Existir = QStringLiteral("F");
-        nova.pessoa.dtCadastro = d.dtCadastro;
+        nova.pessoa.dtCadastro = d.pessoa.dtCadastro;
         nova.pessoa.ativo = true;
-        nova.pessoa.vlComissao = d.comissaoVarejo;
-        nova.fisica.dsCpf = digitos(d.cpf);
-        nova.fisica.dsIdentidade = d.identidade;
-        nova.fisica.dtNascimento = d.nascimento.isValid() ? d.nascimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        nova.fisica.dsNaturalidade = d.naturalidade;
-        nova.endereco.nmLogradouro = d.endereco;
-        nova.endereco.dsComplemento = d.complemento;
-        nova.endereco.dsCep = d.cep;
-        nova.endereco.dsBairro = d.bairro;
-        nova.endereco.dsCidade = d.cidade;
-        nova.endereco.dsUf = d.uf;
+        nova.pessoa.vlComissao = d.pessoa.vlComissao;
+        nova.fisica.dsCpf = digitos(d.fisica.dsCpf);
+        nova.fisica.dsIdentidade = d.fisica.dsIdentidade;
+        nova.fisica.dtNascimento = d.fisica.dtNascimento;
+        nova.fisica.dsNaturalidade = d.fisica.dsNaturalidade;
+        nova.endereco.nmLogradouro = d.endereco.nmLogradouro;
+        nova.endereco.dsComplemento = d.endereco.dsComplemento;
+        nova.endereco.dsCep = d.endereco.dsCep;
+        nova.endereco.dsBairro = d.endereco.dsBairro;
+        nova.endereco.dsCidade = d.endereco.dsCidade;
+        nova.endereco.dsUf = d.endereco.dsUf;
         // The employee's page has no phone.
         d.cdPessoa = TDAOPessoa::incluiPessoa(db, nova);
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::ComissaoAtacado,
@@ -118,7 +172,7 @@ TRespostaFuncionario inclui(TDadosFuncionario& d)
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::InsereFuncionario,
                           {{QStringLiteral("CDPESSOA"), d.cdPessoa},
                            {QStringLiteral("CDCARGO"), d.cdCargo},
-                           {QStringLiteral("NMFUNCIONARIO"), texto(d.nome, 40)},
+                           {QStringLiteral("NMFUNCIONARIO"), texto(d.pessoa.nmPessoa, 40)},
                            {QStringLiteral("VLSALARIO"), valor(d.salario).paraVariant()},
                            {QStringLiteral("DTDEMISSAO"), demissao(d.demissao)},
                            {QStringLiteral("NMMAE"), texto(d.mae, 35)},
@@ -136,12 +190,12 @@ TRespostaFuncionario inclui(TDadosFuncionario& d)
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
-        return falha(QStringLiteral("Não foi possivel salvar os dados! ") + zv::mensagemDe(e));
+        return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados! ") + zv::mensagemDe(e));
     }
-    return {true, QStringLiteral("Inclusão Ok!")};
+    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
 }
 
-TRespostaFuncionario altera(const TDadosFuncionario& d)
+TRespostaPessoa altera(const TDadosFuncionario& d)
 {
     const QSqlDatabase db = ConexaoAtual();
     try {
@@ -151,10 +205,10 @@ TRespostaFuncionario altera(const TDadosFuncionario& d)
             TDAOPessoa::grava(db, TDAOPessoa::Escrita::TransfereVendedor,
                               {{QStringLiteral("COD1"), *d.novoVendedor}, {QStringLiteral("COD2"), d.cdPessoa}});
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaFuncionario,
-                          {{QStringLiteral("NMPESSOA"), texto(d.nome, 40)},
-                           {QStringLiteral("VLCOMISSAO"), percentual(d.comissaoVarejo)},
+                          {{QStringLiteral("NMPESSOA"), texto(d.pessoa.nmPessoa, 40)},
+                           {QStringLiteral("VLCOMISSAO"), percentual(d.pessoa.vlComissao)},
                            {QStringLiteral("VLCOMATACADO"), percentual(d.comissaoAtacado)},
-                           {QStringLiteral("DSATIVO"), d.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+                           {QStringLiteral("DSATIVO"), d.pessoa.ativo ? QStringLiteral("S") : QStringLiteral("N")},
                            {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
                            {QStringLiteral("DSUSUARIO"), usuarioAlteracao()},
                            {QStringLiteral("CDPESSOA"), d.cdPessoa}});
@@ -162,23 +216,23 @@ TRespostaFuncionario altera(const TDadosFuncionario& d)
         // columns this screen does not show keep their values.
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::FisicaFuncionario,
                           {{QStringLiteral("CDPESSOA"), d.cdPessoa},
-                           {QStringLiteral("DTNASCIMENTO"), data(d.nascimento)},
-                           {QStringLiteral("DSNATURALIDADE"), texto(d.naturalidade, 35)},
-                           {QStringLiteral("DSCPF"), texto(digitos(d.cpf), 11)},
-                           {QStringLiteral("DSIDENTIDADE"), texto(d.identidade, 20)}});
+                           {QStringLiteral("DTNASCIMENTO"), data(nascimentoFuncionario(d))},
+                           {QStringLiteral("DSNATURALIDADE"), texto(d.fisica.dsNaturalidade, 35)},
+                           {QStringLiteral("DSCPF"), texto(digitos(d.fisica.dsCpf), 11)},
+                           {QStringLiteral("DSIDENTIDADE"), texto(d.fisica.dsIdentidade, 20)}});
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoFuncionario,
                           {{QStringLiteral("CDPESSOA"), d.cdPessoa},
                            {QStringLiteral("CDENDERECO"), d.cdPessoa},
-                           {QStringLiteral("NMLOGRADOURO"), texto(d.endereco, 40)},
-                           {QStringLiteral("DSCOMPLEMENTO"), texto(d.complemento, 20)},
-                           {QStringLiteral("DSCEP"), texto(digitos(d.cep), 8)},
-                           {QStringLiteral("DSBAIRRO"), texto(d.bairro, 30)},
-                           {QStringLiteral("DSUF"), texto(d.uf, 2)},
-                           {QStringLiteral("DSCIDADE"), texto(d.cidade, 40)}});
+                           {QStringLiteral("NMLOGRADOURO"), texto(d.endereco.nmLogradouro, 40)},
+                           {QStringLiteral("DSCOMPLEMENTO"), texto(d.endereco.dsComplemento, 20)},
+                           {QStringLiteral("DSCEP"), texto(digitos(d.endereco.dsCep), 8)},
+                           {QStringLiteral("DSBAIRRO"), texto(d.endereco.dsBairro, 30)},
+                           {QStringLiteral("DSUF"), texto(d.endereco.dsUf, 2)},
+                           {QStringLiteral("DSCIDADE"), texto(d.endereco.dsCidade, 40)}});
         // The maximum discount where its field is shown, the sector when one is chosen; otherwise
         // the stored values stay.
         QVariantMap funcionario{{QStringLiteral("CDCARGO"), d.cdCargo},
-                                {QStringLiteral("NMFUNCIONARIO"), texto(d.nome, 40)},
+                                {QStringLiteral("NMFUNCIONARIO"), texto(d.pessoa.nmPessoa, 40)},
                                 {QStringLiteral("NMMAE"), texto(d.mae, 35)},
                                 {QStringLiteral("NMPAI"), texto(d.pai, 35)},
                                 {QStringLiteral("DSINSS"), texto(d.inss, 30)},
@@ -195,18 +249,18 @@ TRespostaFuncionario altera(const TDadosFuncionario& d)
         if (d.cdSetor)
             funcionario.insert(QStringLiteral("CDSETOR"), *d.cdSetor);
         TDAOPessoa::alteraFuncionario(db, funcionario);
-        if (!d.ativo)
+        if (!d.pessoa.ativo)
             removeLogins(db, d.cdPessoa);
         registraEvento(db, QStringLiteral("Alteração de funcionário"), d.cdPessoa);
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
-        return falha(QStringLiteral("Não foi possivel alterar os dados! ") + zv::mensagemDe(e));
+        return resposta(T::Erro, QStringLiteral("Não foi possivel alterar os dados! ") + zv::mensagemDe(e));
     }
-    return {true, QStringLiteral("Alteração Ok!")};
+    return resposta(T::Ok, QStringLiteral("Alteração Ok!"));
 }
 
-TRespostaFuncionario exclui(int cdPessoa)
+TRespostaPessoa exclui(int cdPessoa)
 {
     const QSqlDatabase db = ConexaoAtual();
     try {
@@ -224,9 +278,9 @@ TRespostaFuncionario exclui(int cdPessoa)
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoExcluir), zv::detalheDe(e));
-        return falha(QStringLiteral("Você não pode excluir este funcionário!"));
+        return resposta(T::Erro, QStringLiteral("Você não pode excluir este funcionário!"));
     }
-    return {true, QStringLiteral("Funcionário excluído com sucesso!")};
+    return resposta(T::Ok, QStringLiteral("Funcionário excluído com sucesso!"));
 }
 
 } // namespace zv::cadastros::funcionarios

@@ -10,7 +10,6 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/Guarda.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -24,81 +23,41 @@
 using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
 using zv::cadastros::edit;
-using zv::cadastros::lado;
-using zv::cadastros::marca;
 using zv::cadastros::TGradeCampos;
 
 void TfrmCdMedico::montaDados()
 {
+    using C = zv::cadastros::CampoBloco;
     QWidget* d = TBSheetMdCadastroDados;
 
-    criaCodigo(d);
+    defineDesenho({.tamanhos = {{C::Email, 40}},
+                   .larguras = {{14, {C::Cpf, C::Nascimento, C::Cep}}},
+                   .dicas = {{C::Naturalidade, QStringLiteral("Natural de")}},
+                   .mascaraNascimento = QStringLiteral("99/99/9999;_")});
+    criaCampos(d, {C::Codigo, C::Nome});
     EdtCodigo->setFocusPolicy(Qt::ClickFocus);
-    EdtNome = edit(d, "EdtNome", 35);
     rgTipo = new TGrupoOpcoes(QStringLiteral("rgTipo"), QStringLiteral("Salvar como"),
                               {QStringLiteral("Médico"), QStringLiteral("Paciente")}, d);
     rgTipo->setItemIndex(0);
     edtCRM = edit(d, "edtCRM", 14, QStringLiteral("Registro no Conselho Regional de Medicina"));
-    MskCpf = edit(d, "MskCpf", 0);
-    MskCpf->setInputMask(QStringLiteral("999.999.999-99;_"));
-    EdtIdentidade = edit(d, "EdtIdentidade", 20);
-    MskNascimento = edit(d, "MskNascimento", 0);
-    MskNascimento->setInputMask(QStringLiteral("99/99/9999;_"));
-    EdtNaturalidade = edit(d, "EdtNaturalidade", 20, QStringLiteral("Natural de"));
-    criaTelefones(d, true, true);
-    CkbAtivosD = marca(d, "CkbAtivosD", QStringLiteral("Ativo"));
-    EdtEmail = edit(d, "EdtEmail", 40);
-    DtCadastro = campoData(d, "DtCadastro");
-    EdtEndereco = edit(d, "EdtEndereco", 40);
-    EdtBairro = edit(d, "EdtBairro", 20);
-    EdtComplemento = edit(d, "EdtComplemento", 20);
-    EdtCep = edit(d, "EdtCep", 0);
-    EdtCep->setInputMask(QStringLiteral("99.999-999;_"));
-    criaEstadoCidade(d);
-    MmCliente = new QPlainTextEdit(d);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
+    criaCampos(d, {C::Cpf, C::Identidade, C::Nascimento, C::Naturalidade, C::Telefone, C::Ativo, C::Email, C::Cadastro, C::Endereco,
+                   C::Bairro, C::Complemento, C::Cep, C::Estado, C::Cidade, C::Municipio, C::Observacao});
 
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, MskNascimento, CbxEstado})
         MarcaObrigatorio(w);
-
-    for (QLineEdit* e : {MskCpf, MskNascimento, EdtCep, edtCRM})
-        e->setMinimumWidth(caracteres(e, 14));
+    edtCRM->setMinimumWidth(caracteres(edtCRM, 14));
 
     TGradeCampos grade(d);
-    QGridLayout* g = grade.grade();
-    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
-    grade.poe("LblDtCadastro", QStringLiteral("Data do Cadastro"), DtCadastro, 0, 1);
-    g->addWidget(rgTipo, 0, 2, 2, 2);
-    g->addWidget(CkbAtivosD, 1, 4);
-
-    grade.poe("LblNome", QStringLiteral("Nome"), EdtNome, 1, 0, 3);
+    grade.grade()->addWidget(rgTipo, 0, 2, 2, 2);
+    poeCampos(grade, {{C::Codigo, 0, 0}, {C::Cadastro, 0, 1}, {C::Ativo, 0, 4}, {C::Nome, 1, 0, 3}, {C::Cpf, 1, 4},
+                      {C::Identidade, 2, 0, 2}, {C::Nascimento, 2, 2, 1, "Data de Nasc."}, {C::Naturalidade, 2, 3, 2},
+                      {C::Endereco, 3, 0, 3}, {C::Complemento, 3, 3, 2},
+                      {C::Cep, 4, 0}, {C::Bairro, 4, 1}, {C::Estado, 4, 2}, {C::Cidade, 4, 3, 2},
+                      {C::Telefone, 5, 0, 2}, {C::Ramal, 5, 2}, {C::TipoTel, 5, 3},
+                      {C::Email, 6, 0, 3},
+                      {C::Observacao, 7, 0, 5}});
     grade.poe("LblCRM", QStringLiteral("CRM"), edtCRM, 1, 3);
-    grade.poe("LblCpf", QStringLiteral("CPF"), MskCpf, 1, 4);
-
-    grade.poe("LblIdentidade", QStringLiteral("Carteira de Identidade"), EdtIdentidade, 2, 0, 2);
-    grade.poe("LblNascimento", QStringLiteral("Data de Nasc."), MskNascimento, 2, 2);
-    grade.poe("LblNaturalidade", QStringLiteral("Naturalidade"), EdtNaturalidade, 2, 3, 2);
-
-    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, 3, 0, 3);
-    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, 3, 3, 2);
-
-    grade.poe("LblCep", QStringLiteral("Cep"), EdtCep, 4, 0);
-    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, 4, 1);
-    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, 4, 2);
-    grade.poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, 4, 3, 2);
-
-    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, 5, 0, 2, lado({CbxTelefone, SBtnTelefone}));
-    CbxTelefone->setMinimumWidth(caracteres(CbxTelefone, 16));
-    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, 5, 2);
-    grade.poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, 5, 3);
-
-    grade.poe("LblEmail", QStringLiteral("E Mail"), EdtEmail, 6, 0, 3);
-
-    grade.poe("LblObservacao", QStringLiteral("Observação"), MmCliente, 7, 0, 5);
-    MmCliente->setMinimumHeight(MmCliente->fontMetrics().height() * 4);
-    g->setRowStretch(15, 1);
-    for (int c = 0; c < 5; ++c)
-        g->setColumnStretch(c, 1);
+    fechaGrade(grade, 5, 15);
 
     setTabOrder(EdtNome, edtCRM);
     setTabOrder(edtCRM, MskCpf);
@@ -123,8 +82,7 @@ void TfrmCdMedico::montaLista()
         periodo->addStretch(1);
         filtro->addLayout(periodo, 1, 0);
     }
-    LblListados = new QLabel(QStringLiteral("Listados--> 0"), l);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
+    LblListados = zv::cadastros::rotuloListados(l, QStringLiteral("Listados--> 0"));
     if (auto* pagina = qobject_cast<QVBoxLayout*>(l->layout()))
         pagina->addWidget(LblListados);
 }

@@ -7,6 +7,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
+#include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -103,6 +104,30 @@ QToolButton* botaoFerramenta(QWidget* pai, const char* nome, const QString& dica
     b->setObjectName(QString::fromLatin1(nome));
     b->setToolTip(dica);
     return b;
+}
+
+TGrupoOpcoes* filtroPessoa(QWidget* pagina, bool feminino)
+{
+    const QStringList itens = feminino ? QStringList{QStringLiteral("Todas"), QStringLiteral("Físicas"), QStringLiteral("Jurídicas")}
+                                       : QStringList{QStringLiteral("Todos"), QStringLiteral("Físicos"), QStringLiteral("Jurídicos")};
+    auto* g = new TGrupoOpcoes(QStringLiteral("RgPessoa"), QStringLiteral("Pessoa"), itens, pagina);
+    g->setItemIndex(0);
+    return g;
+}
+
+TGrupoOpcoes* filtroSituacao(QWidget* pagina)
+{
+    auto* g = new TGrupoOpcoes(QStringLiteral("RGAtvInatv"), QStringLiteral("Situação"),
+                               {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, pagina);
+    g->setItemIndex(0);
+    return g;
+}
+
+QLabel* rotuloListados(QWidget* pagina, const QString& texto)
+{
+    auto* l = new QLabel(texto, pagina);
+    l->setObjectName(QStringLiteral("LblListados"));
+    return l;
 }
 
 int caracteres(const QWidget* w, int n) { return w->fontMetrics().horizontalAdvance(QString(n, QLatin1Char('0'))) + 20; }

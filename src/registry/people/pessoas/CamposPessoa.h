@@ -21,6 +21,7 @@ class QVariant;
 class QToolButton;
 class QWidget;
 class TFrmMdCadastro;
+class TGrupoOpcoes;
 
 // Field and layout helpers shared by the person registries' screens (customers, suppliers,
 // employees): named controls, key rules of single edits, and the data page's grid of captions
@@ -35,6 +36,12 @@ QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QSt
 // A date with the "dd/MM/yyyy" display and the calendar pop-up.
 QDateEdit* campoData(QWidget* pai, const char* nome);
 QToolButton* botaoFerramenta(QWidget* pai, const char* nome, const QString& dica);
+// The list page's filters: by kind ("RgPessoa": all, natural, legal; with `feminino` they read
+// "Todas"/"Físicas"/"Jurídicas") and by situation ("RGAtvInatv": all, active, inactive), each with
+// "all" chosen; and the count of the rows listed ("LblListados", first showing `texto`).
+TGrupoOpcoes* filtroPessoa(QWidget* pagina, bool feminino = false);
+TGrupoOpcoes* filtroSituacao(QWidget* pagina);
+QLabel* rotuloListados(QWidget* pagina, const QString& texto);
 // Width for `n` characters of the widget's font plus its frame.
 int caracteres(const QWidget* w, int n);
 

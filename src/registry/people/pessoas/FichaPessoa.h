@@ -60,6 +60,7 @@ inline QString& numero(TDadosCadastroPessoa& d) { return d.endereco.nrNumero; }
 inline QString& complemento(TDadosCadastroPessoa& d) { return d.endereco.dsComplemento; }
 inline QString& cep(TDadosCadastroPessoa& d) { return d.endereco.dsCep; }
 inline QString& bairro(TDadosCadastroPessoa& d) { return d.endereco.dsBairro; }
+inline QString& cidade(TDadosCadastroPessoa& d) { return d.endereco.dsCidade; }
 } // namespace campo
 
 // A role's table: its own rows joined with the shared blocks below.

@@ -5,7 +5,6 @@
 #include "people/pessoas/LeituraPessoa.h"
 #include "domain/pessoas/DAOPessoa.h"
 #include "dialogs/telas/CdTelefone.h"
-#include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/FuncoesRede.h"
 #include "frame/util/FiltrosTecla.h"
@@ -18,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -75,99 +73,7 @@ void TFrmCdPessoa::TBSheetMdCadastroConsultaEnter()
         BtnMdImprimir->setEnabled(true);
 }
 
-// --- Fields ---
-
-void TFrmCdPessoa::criaCodigo(QWidget* pagina)
-{
-    EdtCodigo = zv::cadastros::edit(pagina, "EdtCodigo", 0);
-    fixaCampo(EdtCodigo);
-    EdtCodigo->setMaximumWidth(zv::cadastros::caracteres(EdtCodigo, 8));
-}
-
-void TFrmCdPessoa::criaEstadoCidade(QWidget* pagina)
-{
-    CbxEstado = zv::cadastros::combo(pagina, "CbxEstado");
-    CbxCidade = zv::cadastros::combo(pagina, "CbxCidade", QStringLiteral("Municípios do estado selecionado"));
-    // A city outside the list may be typed: it is kept with an empty municipality code.
-    CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(40);
-    CbxCidade->setInsertPolicy(QComboBox::NoInsert);
-    EdtCdMunicipio = zv::cadastros::edit(pagina, "EdtCdMunicipio", 0);
-    EdtCdMunicipio->setVisible(false);
-}
-
-void TFrmCdPessoa::criaTelefones(QWidget* pagina, bool digitavel, bool comTipo)
-{
-    CbxTelefone = zv::cadastros::combo(pagina, "CbxTelefone");
-    if (digitavel) {
-        CbxTelefone->setEditable(true);
-        CbxTelefone->lineEdit()->setMaxLength(15);
-    }
-    EdtRamal = zv::cadastros::edit(pagina, "EdtRamal", 4);
-    if (comTipo)
-        EdtTipoTel = zv::cadastros::edit(pagina, "EdtTipoTel", 20);
-    SBtnTelefone = zv::cadastros::botaoFerramenta(pagina, "SBtnTelefone", QStringLiteral("Cadastro de Telefones"));
-    SBtnTelefone->setText(QStringLiteral("..."));
-}
-
-void TFrmCdPessoa::criaObservacao(QWidget* pagina)
-{
-    MmCliente = new QPlainTextEdit(pagina);
-    MmCliente->setObjectName(QStringLiteral("MmCliente"));
-    MmCliente->setTabChangesFocus(false);
-}
-
-void TFrmCdPessoa::criaDocumentos(QWidget* pagina, QChar digito)
-{
-    using zv::cadastros::edit;
-    const auto mascara = [digito](QString m) { return m.replace(QLatin1Char('9'), digito); };
-    MskCpf = edit(pagina, "MskCpf", 0);
-    MskCpf->setInputMask(mascara(QStringLiteral("999.999.999-99;_")));
-    EdtIdentidade = edit(pagina, "EdtIdentidade", 20);
-    MskNascimento = edit(pagina, "MskNascimento", 0);
-    MskNascimento->setInputMask(QStringLiteral("00/00/0000;_"));
-    EdtNaturalidade = edit(pagina, "EdtNaturalidade", 20);
-    MskCgc = edit(pagina, "MskCgc", 0);
-    MskCgc->setInputMask(mascara(QStringLiteral("99.999.999/9999-99;_")));
-    MskInscricao = edit(pagina, "MskInscricao", 14);
-    EdtRazao = edit(pagina, "EdtRazao", 100);
-    EdtContato = edit(pagina, "EdtContato", 35);
-    EdtTelContato = edit(pagina, "EdtTelContato", 15);
-    EdtRamalContato = edit(pagina, "EdtRamalContato", 4);
-    for (QLineEdit* e : {MskCpf, MskCgc, MskInscricao, MskNascimento})
-        e->setMinimumWidth(zv::cadastros::caracteres(e, 18));
-    EdtRamalContato->setMinimumWidth(zv::cadastros::caracteres(EdtRamalContato, 7));
-}
-
-void TFrmCdPessoa::poeIdentificacao(zv::cadastros::TGradeCampos& grade, const char* rotuloDesde, const QString& desde,
-                                    std::initializer_list<QWidget*> marcas, const QString& rotuloNome)
-{
-    QGridLayout* g = grade.grade();
-    grade.poe("LblCodigo", QStringLiteral("Código"), EdtCodigo, 0, 0);
-    grade.poe(rotuloDesde, desde, DtCadastro, 0, 1);
-    g->addWidget(RgPessoaD, 0, 2, 2, 2);
-    g->addLayout(zv::cadastros::lado(marcas), 1, 4, 1, 2);
-    grade.poe("LblNome", rotuloNome, EdtNome, 1, 0, 3);
-}
-
-void TFrmCdPessoa::poeEnderecoTelefones(zv::cadastros::TGradeCampos& grade, int linha, const QString& rotuloNumero,
-                                        QToolButton* botaoCep)
-{
-    using zv::cadastros::lado;
-    grade.poe("LblEndereco", QStringLiteral("Endereço"), EdtEndereco, linha, 0, 3);
-    grade.poe("LblNumero", rotuloNumero, EdtNumero, linha, 3);
-    grade.poe("LblComplemento", QStringLiteral("Complemento do Endereço"), EdtComplemento, linha, 4, 2);
-
-    grade.poe("LblCep", QStringLiteral("Cep"), EdtCep, linha + 1, 0, 1, lado({EdtCep, botaoCep}));
-    grade.poe("LblBairro", QStringLiteral("Bairro"), EdtBairro, linha + 1, 1, 2);
-    grade.poe("LblEstado", QStringLiteral("Estado"), CbxEstado, linha + 1, 3);
-    grade.poe("LblCidade", QStringLiteral("Cidade"), CbxCidade, linha + 1, 4, 2);
-
-    grade.poe("LblTelefone", QStringLiteral("Telefones"), CbxTelefone, linha + 2, 0, 2, lado({CbxTelefone, SBtnTelefone}));
-    CbxTelefone->setMinimumWidth(zv::cadastros::caracteres(CbxTelefone, 16));
-    grade.poe("LblRamal", QStringLiteral("Ramal"), EdtRamal, linha + 2, 2);
-    grade.poe("LblTipoTel", QStringLiteral("Tipo"), EdtTipoTel, linha + 2, 3);
-}
+// --- State and city ---
 
 void TFrmCdPessoa::ligaCidades()
 {
@@ -312,19 +218,21 @@ void TFrmCdPessoa::defineFicha(zv::cadastros::TFicha ficha)
             MarcaObrigatorio(campoFicha(c.objeto));
 }
 
+QString TFrmCdPessoa::especieCarregada() const { return valorAtual(QStringLiteral("Existir")).toString(); }
+
 void TFrmCdPessoa::carregaFicha()
 {
     const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
     const QVariant codigo = valorAtual(QStringLiteral("Código"));
-    const QString existir = t("Existir");
+    const QString existir = especieCarregada();
     const bool fisica = existir == QLatin1String("F");
     EdtCodigo->setText(codigo.toString());
-    TDadosCadastroPessoa linhas;
+    m_linhas = {};
     if (fisica)
-        linhas.fisica = zv::cadastros::leitura::fisica(db(), codigo);
+        m_linhas.fisica = zv::cadastros::leitura::fisica(db(), codigo);
     else
-        linhas.juridica = zv::cadastros::leitura::juridica(db(), codigo);
-    zv::cadastros::ficha::carrega(m_ficha, t, existir, linhas, [this](const char* objeto, const QString& texto) {
+        m_linhas.juridica = zv::cadastros::leitura::juridica(db(), codigo);
+    zv::cadastros::ficha::carrega(m_ficha, t, existir, m_linhas, [this](const char* objeto, const QString& texto) {
         QWidget* w = campoFicha(objeto);
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setText(texto);
@@ -340,10 +248,14 @@ void TFrmCdPessoa::CarregaCampos()
     const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
     const QVariant codigo = valorAtual(QStringLiteral("Código"));
     carregaFicha();
-    DtCadastro->setDate(zv::db::momentoDe(valorAtual(QStringLiteral("dtCadastro"))).date());
-    m_cidades->mostra(t("Estado"), t("Cidade"));
+    // A screen without the registration date, the municipality list or the kind's choice shows
+    // the rest of its block in carregaProprios.
+    if (DtCadastro)
+        DtCadastro->setDate(zv::db::momentoDe(valorAtual(QStringLiteral("dtCadastro"))).date());
+    if (m_cidades)
+        m_cidades->mostra(t("Estado"), t("Cidade"));
     if (RgPessoaD)
-        RgPessoaD->setItemIndex(t("Existir") == QLatin1String("F") ? 0 : 1);
+        RgPessoaD->setItemIndex(especieCarregada() == QLatin1String("F") ? 0 : 1);
     CkbAtivosD->setChecked(t("dsAtivo") == QLatin1String("S"));
     carregaProprios();
     zv::cadastros::carregaTelefones(CbxTelefone, EdtRamal, EdtTipoTel, codigo);
@@ -364,17 +276,25 @@ void TFrmCdPessoa::novaPessoa(int especie)
 {
     CkbAtivosD->setChecked(true);
     CkbAtivosD->setEnabled(false);
-    liberaPrimeiroTelefone();
+    if (m_telefoneNaInclusao)
+        liberaPrimeiroTelefone();
     if (RgPessoaD)
         RgPessoaD->setItemIndex(especie);
     EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
-    DtCadastro->setDate(zv::cadastros::hojeEstacao());
-    MskNascimento->setText(zv::cadastros::hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
+    if (DtCadastro)
+        DtCadastro->setDate(zv::cadastros::hojeEstacao());
+    if (MskNascimento)
+        MskNascimento->setText(zv::cadastros::hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::novosDados() const
 {
     return std::make_unique<TDadosCadastroPessoa>();
+}
+
+zv::cadastros::TEnderecoPessoa TFrmCdPessoa::enderecoDaPagina() const
+{
+    return enderecoDigitado(EdtNumero, m_cidadeAparada);
 }
 
 std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
@@ -386,9 +306,10 @@ std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
     // A screen without the kind's choice gives it in leProprios.
     const int especie = RgPessoaD ? RgPessoaD->ItemIndex() : -1;
     d.pessoa.Existir = especie == 0 ? QStringLiteral("F") : especie == 1 ? QStringLiteral("J") : QString();
-    d.pessoa.dtCadastro = DtCadastro->date();
+    // Without the registration date field a new person is registered today.
+    d.pessoa.dtCadastro = DtCadastro ? DtCadastro->date() : zv::cadastros::hojeEstacao();
     d.pessoa.ativo = CkbAtivosD->isChecked();
-    d.endereco = enderecoDigitado(EdtNumero, m_cidadeAparada);
+    d.endereco = enderecoDaPagina();
     zv::cadastros::ficha::le(m_ficha, d, [this](const char* objeto) {
         QWidget* w = campoFicha(objeto);
         if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -397,8 +318,8 @@ std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
             return m->toPlainText();
         return QString();
     });
-    d.cidadeSelecionada = cidadeDaLista(m_cidadeAparada);
-    if (d.novo)
+    d.cidadeSelecionada = CbxCidade && cidadeDaLista(m_cidadeAparada);
+    if (d.novo && m_telefoneNaInclusao)
         d.telefone = telefoneDigitado();
     leProprios(d);
     return dados;
@@ -474,7 +395,7 @@ bool TFrmCdPessoa::ValidaCampos()
         return false;
     if (const auto r = verificaPapel(*d); !r.ok()) {
         // A city matching no municipality leaves its code empty.
-        if (d->endereco.cdMunicipio.isEmpty())
+        if (d->endereco.cdMunicipio.isEmpty() && EdtCdMunicipio)
             EdtCdMunicipio->clear();
         zv::cadastros::mostraResposta(*this, r);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "people/parametros/CadastroParametro.h"
+#include "people/pessoas/DesenhoPessoa.h"
 #include "people/pessoas/FichaPessoa.h"
 #include "people/pessoas/GravacaoPessoa.h"
 #include "people/pessoas/RegistroPessoa.h"
@@ -100,13 +101,16 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
-    // A new person: active (locked), its first phone typed here, kind `especie` (-1 none), the
-    // proposed code, today as registration and birth date.
+    // A new person: active (locked), its first phone typed here (m_telefoneNaInclusao), kind
+    // `especie` (-1 none), the proposed code, today as registration and birth date (where the page
+    // has those fields).
     void novaPessoa(int especie);
     // What the page holds now, read through the table into the role's TDados*.
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> dadosDigitados() const;
     // The checked data the save writes.
     zv::cadastros::TDadosCadastroPessoa& dadosGravados() { return *m_dados; }
+    // The natural or legal row carregaFicha read for the record shown.
+    const zv::cadastros::TDadosCadastroPessoa& linhasCarregadas() const { return m_linhas; }
 
     // Hooks of the chain, in order. The role's TDados* (derived from TDadosCadastroPessoa).
     virtual std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> novosDados() const;
@@ -114,6 +118,11 @@ protected:
     virtual void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const { Q_UNUSED(d); }
     // After the table's fields are shown.
     virtual void carregaProprios() {}
+    // The kind of the list's current record ("F" natural, else legal): its column "Existir".
+    virtual QString especieCarregada() const;
+    // The address as the page holds it (by default the municipality list's block; a screen with
+    // a free-text city gives its own).
+    virtual zv::cadastros::TEnderecoPessoa enderecoDaPagina() const;
     // The role's checks before the required fields (after them with m_obrigatoriosPrimeiro).
     virtual zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d);
     // The required fields (the marked ones, by default); false stops the save.
@@ -157,28 +166,34 @@ protected:
     // the rows listed below the grid.
     void poeFiltrosLista(std::initializer_list<QWidget*> filtros, QLabel* listados = nullptr);
 
-    // Field builders, each at its place in the data page's creation order (the tab order).
+    // --- The person block (BlocoPessoa.cpp) ---
+    // The role's description of its block; set before criaCampos.
+    void defineDesenho(zv::cadastros::TDesenhoPessoa desenho);
+    // Creates the block's `campos` on `pagina` in that order. The creation order is the data page's
+    // tab order: a screen creates its own fields between two calls, where they belong.
+    void criaCampos(QWidget* pagina, std::initializer_list<zv::cadastros::CampoBloco> campos);
+    // Lays out the block's fields in the data page's grid at the role's places, each below its
+    // caption; the CEP gets `aoLadoDoCep` (its look-up button) beside it, the phone list its
+    // registry's button.
+    void poeCampos(zv::cadastros::TGradeCampos& grade, std::initializer_list<zv::cadastros::TLugarBloco> lugares,
+                   QWidget* aoLadoDoCep = nullptr);
+    // The grid's last touches: the memo four lines high, grid row `linhaElastica` takes the spare
+    // height and the first `colunas` columns share the width.
+    void fechaGrade(zv::cadastros::TGradeCampos& grade, int colunas, int linhaElastica);
+    // The block's field (null when the role has none).
+    QWidget* campoBloco(zv::cadastros::CampoBloco campo) const;
+
+    // The block's pieces, which criaCampos uses.
     // The code: never editable, filled by the screen, 8 characters wide.
     void criaCodigo(QWidget* pagina);
-    // The state, the city list (a city outside it may be typed) and the hidden municipality code.
+    // The state, the city list (with the description's `cidadeDigitavel` a city outside it may be
+    // typed) and the hidden municipality code.
     void criaEstadoCidade(QWidget* pagina);
     // The phone list (with `digitavel` a phone may be typed in it), its extension, with `comTipo`
     // its kind, and the phone registry's button.
     void criaTelefones(QWidget* pagina, bool digitavel, bool comTipo);
     // The memo (MmCliente): Tab moves on, Enter makes a new line (see enterNoMemo).
     void criaObservacao(QWidget* pagina);
-    // Both kinds' documents in their tab order: CPF, identity, birth date, birthplace, CNPJ, state
-    // registration, legal name, contact, its phone and extension; the masks take `digito` ('9'
-    // optional, '0' required digits) and the masked fields are 18 characters wide.
-    void criaDocumentos(QWidget* pagina, QChar digito);
-    // The first rows of a six-column data page: the code, the registration date (caption `desde`,
-    // label `rotuloDesde`), the kind, the marks `marcas` and the name (caption `rotuloNome`).
-    void poeIdentificacao(zv::cadastros::TGradeCampos& grade, const char* rotuloDesde, const QString& desde,
-                          std::initializer_list<QWidget*> marcas, const QString& rotuloNome);
-    // The address and phone rows of a six-column data page from row `linha`: street, number
-    // (captioned `rotuloNumero`), complement; CEP with its look-up button, district, state, city;
-    // the phones with the registry's button, extension and kind.
-    void poeEnderecoTelefones(zv::cadastros::TGradeCampos& grade, int linha, const QString& rotuloNumero, QToolButton* botaoCep);
     // Ties state, city and municipality code: a new state empties the city and its code.
     void ligaCidades();
     // The state list read again, with `nenhum` none chosen.
@@ -214,9 +229,19 @@ protected:
     bool m_imprimeLista = true; // the list page's print button is on
     bool m_obrigatoriosPrimeiro = false; // the required fields are checked before verificaPapel
     bool m_cidadeAparada = false;        // the city typed is read trimmed
+    bool m_telefoneNaInclusao = true;    // a new person's first phone is typed on the data page
     zv::cadastros::TCidadesEstado* m_cidades = nullptr;
 
 private:
+    void criaCidade(QWidget* pagina);
+    // The masks, the hidden municipality code and the minimum widths of a field just created.
+    void acabaCampo(zv::cadastros::CampoBloco campo);
+    // The description's length or tooltip of a field, `padrao` when it gives none.
+    int tamanhoBloco(zv::cadastros::CampoBloco campo, int padrao) const;
+    QString dicaBloco(zv::cadastros::CampoBloco campo, const QString& padrao = {}) const;
+
+    zv::cadastros::TDesenhoPessoa m_desenho;
     zv::cadastros::TFicha m_ficha;
+    zv::cadastros::TDadosCadastroPessoa m_linhas; // the rows of the record shown
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> m_dados; // what the checks passed on to the save
 };

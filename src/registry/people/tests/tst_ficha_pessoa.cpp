@@ -4,6 +4,7 @@
 #include "people/clientes/GravacaoCliente.h"
 #include "people/credores/GravacaoCredor.h"
 #include "people/fornecedores/GravacaoFornecedor.h"
+#include "people/funcionarios/GravacaoFuncionario.h"
 #include "people/pessoas/FichaPessoa.h"
 #include "people/pessoas/LeituraPessoa.h"
 #include "people/profissionais/GravacaoProfissional.h"
@@ -152,6 +153,45 @@ TEST(FichaPessoa, ClienteMostraCadaInscricaoNoSeuCampo)
         EXPECT_EQ(pagina.value("MskInscricao2"), QString::fromLatin1(c.rural));
         EXPECT_EQ(pagina.value("MskInscricao"), QString::fromLatin1(c.inscricao));
     }
+}
+
+// The employee's block: a natural person with a free-text city and the CEP field MskCep. The name
+// is read trimmed, the CPF and CEP as digits, the city as typed; a record shows the list's columns
+// and the natural row, and no field of a legal person is named.
+TEST(FichaPessoa, FuncionarioLeEMostraOBlocoDaPessoaFisica)
+{
+    const TFicha tabela = funcionarios::ficha();
+    for (const TCampoPessoa& c : tabela)
+        EXPECT_NE(c.origem, OrigemCampo::Juridica) << c.objeto;
+
+    const QHash<QString, QString> pagina{{"EdtNome", "  Ana Souza "},     {"MskCpf", "111.444.777-35"},
+                                         {"MskCep", "13.010-000"},        {"EdtCidade", " Campinas "},
+                                         {"EdtIdentidade", "123456"},     {"EdtNaturalidade", "Santos"},
+                                         {"EdtEndereco", "Rua das Flores"}, {"EdtBairro", "Centro"}};
+    TDadosCadastroPessoa d;
+    ficha::le(tabela, d, [&](const char* objeto) { return pagina.value(QString::fromLatin1(objeto)); });
+    EXPECT_EQ(d.pessoa.nmPessoa, QStringLiteral("Ana Souza"));
+    EXPECT_EQ(d.fisica.dsCpf, QStringLiteral("11144477735"));
+    EXPECT_EQ(d.endereco.dsCep, QStringLiteral("13010000"));
+    EXPECT_EQ(d.endereco.dsCidade, QStringLiteral(" Campinas "));
+    EXPECT_EQ(d.fisica.dsIdentidade, QStringLiteral("123456"));
+    EXPECT_EQ(d.fisica.dsNaturalidade, QStringLiteral("Santos"));
+    EXPECT_EQ(d.endereco.nmLogradouro, QStringLiteral("Rua das Flores"));
+    EXPECT_EQ(d.endereco.dsBairro, QStringLiteral("Centro"));
+
+    TDadosCadastroPessoa linhas;
+    linhas.fisica = {QStringLiteral("11144477735"), QStringLiteral("MG-1"), QStringLiteral("01/05/1970"),
+                     QStringLiteral("Mineiro"), {}};
+    const auto lista = [](const char* coluna) { return QStringLiteral("<%1>").arg(QString::fromUtf8(coluna)); };
+    QHash<QString, QString> mostrado;
+    ficha::carrega(tabela, lista, QStringLiteral("F"), linhas,
+                   [&](const char* objeto, const QString& t) { mostrado[QString::fromLatin1(objeto)] = t; });
+    EXPECT_EQ(mostrado.value("EdtNome"), QStringLiteral("<Funcionario>"));
+    EXPECT_EQ(mostrado.value("MskCep"), QStringLiteral("<CEP>"));
+    EXPECT_EQ(mostrado.value("EdtCidade"), QStringLiteral("<Cidade>"));
+    EXPECT_EQ(mostrado.value("MskCpf"), QStringLiteral("11144477735"));
+    EXPECT_EQ(mostrado.value("EdtIdentidade"), QStringLiteral("MG-1"));
+    EXPECT_EQ(mostrado.value("EdtNaturalidade"), QStringLiteral("Mineiro"));
 }
 
 class LeituraPessoa : public TesteGravacaoPessoa {};

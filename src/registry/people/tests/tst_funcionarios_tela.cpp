@@ -229,7 +229,9 @@ TEST_F(TelaFuncionarios, NovoFuncionario)
     EXPECT_EQ(t->CbxEstado->currentIndex(), -1);
     for (QLineEdit* e : {t->EdtSalario, t->EdtComAtacado, t->EdtRemuneracao})
         EXPECT_EQ(e->text(), QStringLiteral("0,00"));
+    // No phone is typed on a new employee's page: the phone registry keeps them.
     EXPECT_FALSE(t->SBtnTelefone->isEnabled());
+    EXPECT_FALSE(t->CbxTelefone->isEnabled() || t->CbxTelefone->isEditable());
 
     const struct {
         QLineEdit* campo;
