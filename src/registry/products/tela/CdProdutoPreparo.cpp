@@ -115,12 +115,8 @@ void TFrmCdProduto::FormCreate()
     Label37->setText(simples ? QStringLiteral("Aliq. do Simples") : QStringLiteral("Impostos Federais"));
     Label38->setText(simples ? QStringLiteral("CSOSN ICMS") : QStringLiteral("CST ICMS"));
     Label39->setText(simples ? QStringLiteral("Descrição CSOSN") : QStringLiteral("Descrição CST"));
-    if (m_config.tpEmpresa == QLatin1String("R")) {
-        edtAliqCredPisCofins->setReadOnly(false);
-        edtAliqCredPisCofins->setProperty("somenteLeitura", false);
-        edtAliqCredPisCofins->setFocusPolicy(Qt::StrongFocus);
-        pintaSomenteLeitura(edtAliqCredPisCofins, false);
-    }
+    if (m_config.tpEmpresa == QLatin1String("R"))
+        liberaCampo(edtAliqCredPisCofins, Qt::StrongFocus);
     BtnIteLote->setVisible(m_config.habilitaLoteValidade);
     if (m_config.saude()) {
         for (QWidget* w : std::initializer_list<QWidget*>{edtGeap, edtSUS, edtUnimed, edtSimpro, edtSaoLucas, EdtCodigoMS,

@@ -1,4 +1,5 @@
 #include "TesteCdProduto.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "products/tela/ListaCadastroProdutos.h"
@@ -142,6 +143,8 @@ TEST_F(CdProduto, PreparoSegueRegimeERamo)
         EXPECT_EQ(itens(t->CbxTributacao), (QStringList{QStringLiteral("S1"), QStringLiteral("T1"), QStringLiteral("T2")}))
             << "exempt codes ('I') stay out";
         EXPECT_EQ(t->edtAliqCredPisCofins->isReadOnly(), QLatin1String(c.regime) != QLatin1String("R"));
+        EXPECT_EQ(campoFixo(t->edtAliqCredPisCofins), QLatin1String(c.regime) != QLatin1String("R"))
+            << "under Lucro Real the rate stays open when the record's fields are locked and unlocked";
         fecha(QStringLiteral("MiProdutos"));
     }
 }
