@@ -38,4 +38,19 @@ void fixaCampo(QWidget* campo, Qt::FocusPolicy foco)
     campo->setFocusPolicy(foco);
 }
 
+void liberaCampo(QWidget* campo, Qt::FocusPolicy foco)
+{
+    campo->setProperty(kMarca, false);
+    if (auto* e = qobject_cast<QLineEdit*>(campo))
+        e->setReadOnly(false);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(campo))
+        t->setReadOnly(false);
+    else if (auto* t2 = qobject_cast<QTextEdit*>(campo))
+        t2->setReadOnly(false);
+    else
+        campo->setEnabled(true);
+    campo->setFocusPolicy(foco);
+    pintaSomenteLeitura(campo, false);
+}
+
 bool campoFixo(const QWidget* campo) { return campo->property(kMarca).toBool(); }

@@ -12,6 +12,9 @@ class QWidget;
 void fixaCampo(QWidget* campo);
 // The same, and the field takes the focus only as `foco` says (a header field: Qt::NoFocus).
 void fixaCampo(QWidget* campo, Qt::FocusPolicy foco);
+// Takes the mark off a text field and opens it for typing, taking the focus as `foco` says (a
+// field that the installation's settings make editable).
+void liberaCampo(QWidget* campo, Qt::FocusPolicy foco);
 // Whether `campo` carries the mark.
 bool campoFixo(const QWidget* campo);
 // Paints a text field with the window colour while it takes no input (the base colour otherwise).

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QWidget;
+
 namespace zv::cadprodutos {
 
 // The product the product screen hands to a screen it opens for one product: the entries of the
@@ -20,5 +22,10 @@ public:
     virtual ~AberturaProduto() = default;
     virtual void abreProduto(const ProdutoAberto& produto) = 0;
 };
+
+// Builds the screen registered under `chave` for one product and shows it as a child window of
+// the main window (a window of its own without one); nullptr when no factory is registered.
+// `chamador` is the opening screen, the parent when there is no main window.
+QWidget* abreTelaDoProduto(const QString& chave, const ProdutoAberto& produto, QWidget* chamador);
 
 } // namespace zv::cadprodutos

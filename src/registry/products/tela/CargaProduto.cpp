@@ -6,31 +6,6 @@
 
 namespace zv::cadprodutos {
 
-std::optional<CamposForaDaLista> camposForaDaLista(const QSqlDatabase& db, int produto)
-{
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsCaminho, dsEspecificacao, cdOperador, cdGeap, cdUnimed, cdSaoLucas, "
-                                          "cdSus, cdSimpro, cdAnvisa, codigoRegistroMS, dtAlteracao, cdANP, "
-                                          "nrDiasValidade FROM Produto WHERE cdProduto = :codigo"));
-    q.param(QStringLiteral("codigo"), produto);
-    q.executa();
-    if (!q.proxima())
-        return std::nullopt;
-    CamposForaDaLista e;
-    e.caminho = q.valor(0).toString();
-    e.especificacao = q.valor(1).toString();
-    e.geap = q.valor(3).toString();
-    e.unimed = q.valor(4).toString();
-    e.saoLucas = q.valor(5).toString();
-    e.sus = q.valor(6).toString();
-    e.simpro = q.valor(7).toString();
-    e.anvisa = q.valor(8).toString();
-    e.codigoMS = q.valor(9).toString();
-    e.alteracao = q.valor(10);
-    e.anp = q.valor(11).toString();
-    e.diasValidade = q.valor(12).toString();
-    return e;
-}
-
 std::optional<std::pair<QString, QString>> fornecedorComUf(const QSqlDatabase& db, int fornecedor)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, E.dsUF FROM Pessoa P INNER JOIN Fornecedor F ON "

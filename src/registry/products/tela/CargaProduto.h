@@ -10,16 +10,9 @@
 #include <utility>
 
 // Look-ups of the product screen's record load and of its tax page, without widgets: the screen
-// shows what these answer on its pages.
+// shows what these answer on its pages (the columns the list does not carry: leExtras in
+// RegistroProduto).
 namespace zv::cadprodutos {
-
-// The columns of `Produto` the list does not carry: the picture, the details text
-// ("Especificações"), the health plans' and agencies' codes, the last change and the shelf life.
-struct CamposForaDaLista {
-    QString caminho, especificacao, geap, unimed, saoLucas, sus, simpro, anvisa, codigoMS, anp, diasValidade;
-    QVariant alteracao; // dtAlteracao as stored
-};
-std::optional<CamposForaDaLista> camposForaDaLista(const QSqlDatabase& db, int produto);
 
 // The supplier's name and the state of its address; none when the supplier is missing.
 std::optional<std::pair<QString, QString>> fornecedorComUf(const QSqlDatabase& db, int fornecedor);

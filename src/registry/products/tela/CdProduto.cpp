@@ -5,8 +5,8 @@
 #include "products/tela/paginas/PaginaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ListaCadastroProdutos.h"
-#include "products/tela/paginas/PaginaProduto.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/Permissoes.h"
@@ -39,16 +39,14 @@
 
 namespace {
 
-// Read-only look of a locked text field.
-void somenteLeitura(QWidget* w, bool fixo)
+// Locks or opens a text field for the record's state, with the read-only look.
+void travaTexto(QWidget* w, bool trava)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(fixo);
+        e->setReadOnly(trava);
     else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-        t->setReadOnly(fixo);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(fixo ? QPalette::Window : QPalette::Base));
-    w->setPalette(p);
+        t->setReadOnly(trava);
+    pintaSomenteLeitura(w, trava);
 }
 
 } // namespace
@@ -304,7 +302,7 @@ void TFrmCdProduto::BtnMdAlterarClick()
         return;
     }
     if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio) {
-        somenteLeitura(edtDistRed, false);
+        travaTexto(edtDistRed, false);
         edtDistRed->setEnabled(true);
         return;
     }
@@ -381,7 +379,7 @@ void TFrmCdProduto::BloqueiaCampos()
                                                       BtnFotos, BtnExFotos})
         w->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{EdtAnvisa, EdtCodProd, EdtMercosul})
-        somenteLeitura(w, true);
+        travaTexto(w, true);
     for (QWidget* w : std::initializer_list<QWidget*>{
              EdtDescricao, edtcdclass, EdtNotaFiscal, EdtCodFabrica, EdtcEAN, EdtPrateleira, EdtEmbalagem, EdtReferencia,
              EdtCodigoDic, EdtCFOPD, EdtCFOPF, edtCFOPentradaD, edtCFOPentradaF, Memo1, edtSaoLucas, EdtCodigoMS, edtANP,
@@ -390,7 +388,7 @@ void TFrmCdProduto::BloqueiaCampos()
              edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem, EdtMargem_A, EdtMarkup, EdtMarkup_A,
              EdtOutrosImpostos, EdtQtdReal, EdtQtdContabil, EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT,
              edtCdControleFCI})
-        somenteLeitura(w, true);
+        travaTexto(w, true);
     BtnIteLote->setEnabled(TemTela(QStringLiteral("TFrmcdLote")));
     if (PgCtrolDadosProdutos->currentIndex() == Geral)
         EdtDescricao->setFocus();
@@ -417,13 +415,13 @@ void TFrmCdProduto::DesbloqueiaCampos()
     if (m_config.saude()) {
         for (QWidget* w : std::initializer_list<QWidget*>{CbxReferenciaST, CbxTpProduto, edtPrecoMaxConsumidor})
             w->setEnabled(true);
-        somenteLeitura(edtPrecoMaxConsumidor, false);
+        travaTexto(edtPrecoMaxConsumidor, false);
     }
-    somenteLeitura(EdtAnvisa, false);
+    travaTexto(EdtAnvisa, false);
     // The code stays read-only: the save takes the next free one.
-    somenteLeitura(EdtCodProd, true);
+    travaTexto(EdtCodProd, true);
     // The NCM is filled through its look-up only.
-    somenteLeitura(EdtMercosul, true);
+    travaTexto(EdtMercosul, true);
     for (QWidget* w : std::initializer_list<QWidget*>{
              EdtDescricao, edtcdclass, EdtNotaFiscal, EdtCodFabrica, EdtcEAN, EdtPrateleira, EdtEmbalagem, EdtReferencia,
              EdtCodigoDic, EdtCFOPD, EdtCFOPF, edtCFOPentradaD, edtCFOPentradaF, Memo1, edtSaoLucas, EdtCodigoMS, edtANP,
@@ -432,7 +430,7 @@ void TFrmCdProduto::DesbloqueiaCampos()
              edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem, EdtMargem_A, EdtMarkup, EdtMarkup_A,
              edtPromocaoVarejo, edtPromocaoAtacado, EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT, EdtRedIcmComp,
              EdtVlCustoAvulso, edtDistRed})
-        somenteLeitura(w, false);
+        travaTexto(w, false);
     for (QWidget* w : std::initializer_list<QWidget*>{EdtValor, edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem,
                                                       EdtMargem_A, EdtMarkup, EdtMarkup_A})
         w->setEnabled(true);

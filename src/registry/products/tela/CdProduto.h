@@ -45,7 +45,6 @@ class PaginaImpressao;
 class PaginaIngredientes;
 class PaginaProduto;
 class TListaCadastroProdutos;
-class PaginaProduto;
 class PaginaGeral;
 class PaginaTributos;
 class PaginaPreco;
@@ -131,9 +130,6 @@ public:
     void CarregarCampos();
     void BloqueiaCampos();
     void DesbloqueiaCampos();
-    // The NCM (goods) or municipal service code (a service) of a fiscal classification code in
-    // EdtMercosul, with the federal deduction; reports a code the registry lacks.
-    void VerificaNcm(const QString& codigo, const QString& regime);
     void MostraRegimeTributario();
     void MarcaPrecoAlterado();
     bool ExistePessoaCadastrada(const QString& tipo);
@@ -206,18 +202,19 @@ public:
 protected:
     std::unique_ptr<TProdutoAlterado> m_produtoAlterado;
 
-    // --- Field handlers (CdProdutoCampos.cpp) ---
+    // --- Field events and the list's actions (CdProdutoCampos.cpp) ---
 public:
-    // Wires the handlers below to their controls; called once by ligaSinais().
+    // Wires the data pages' fields to their pages' handlers and the list's actions below; called
+    // once by ligaSinais().
     void ligaSinaisCampos();
+    // The list's pop-up menu: the entries of the list's product, the designed column order.
     void Listarentradasdoproduto1Click();
     void Resetaaordermdascolunas1Click();
-    void BtnIteLoteClick();
     // Sorts the list by the column of the title clicked; a BLOB or memo column is refused.
     void DBGrid1TitleClick(int coluna);
     // The base form's help, then the screen's own help context.
     void Help1Click() override;
-    // Key and focus events of the fields above (their event filter).
+    // Key and focus events of the data pages' fields (their event filter), handed to the pages.
     bool eventoCampo(QObject* alvo, QEvent* e);
 
 protected:
@@ -243,19 +240,9 @@ protected:
     // The latest server moment at which a launch of kind "C" or "P" holding the product was
     // recorded (null when there is none).
     QDateTime DataUltimaMovimentacao();
-    // Stores the product's FCI number on the product-master connection (`nuvem`) or on the main
-    // one, joining the transaction open there.
-    void SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem);
-    // Leaving a CFOP edit: a filled code missing from the CFOP table is reported and the field
-    // takes the focus again.
-    void CfopExit(QLineEdit* campo);
-    // "*" in a CFOP edit: the CFOP look-up, whose pick fills that edit.
-    void CfopPesquisa(QLineEdit* campo);
-    // The first digit a CFOP edit's code must begin with (5, 6, 1, 2); 0 for another control.
-    QChar primeiroDigitoCfop(const QLineEdit* campo) const;
-    // Key filters and exits of the CFOP edits and of the SPED reduction.
+    // The key filters of the CFOP edits (their look-up, first digit and exit on the tax page), the
+    // fiscal fields' masks and the SPED reduction's exit (the SPED page's).
     void ligaSinaisFiscal();
-    void edtDistRedExit();
 
     // Code fields: the list grid's column order of the open screen (field names, left to right;
     // empty: the designed order), whether the stored order is still to be applied, and whether
@@ -264,8 +251,6 @@ protected:
     bool m_aplicarOrdemSalva = false;
     bool m_arrumandoColunas = false;
     bool m_ordemLigada = false;
-    // Fiscal details: the CFOP look-up's caller (the CFOP edit it fills).
-    QObject* m_chamadorCfop = nullptr;
 
 public:
     // The print button: the print page's dispatch.

@@ -7,15 +7,14 @@
 #include "products/tela/paginas/PaginaEspecificacao.h"
 #include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/paginas/PaginaPreco.h"
+#include "products/tela/paginas/PaginaSped.h"
 #include "products/comum/AberturaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 #include "products/comum/NumeroTela.h"
 
 #include "frame/data/FuncoesArquivo.h"
-#include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
-#include "frame/shell/Principal.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/store/FuncoesRede.h"
 #include "frame/util/FuncoesNumero.h"
@@ -38,8 +37,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,7 +47,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using zv::cadprodutos::numero;
 
@@ -92,70 +88,12 @@ QChar caractere(const QKeyEvent* k)
     return t.at(0);
 }
 
-QLineEdit* campoFator(const char* nome, bool leitura)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(nome));
-    if (leitura) {
-        fixaCampo(e, Qt::NoFocus);
-        // Drawn as any field until the record's state paints the locked ones.
-        pintaSomenteLeitura(e, false);
-    }
-    return e;
-}
-
-// Builds a screen of the registry for one product and shows it as a child window of the main
-// window (a window of its own without one); nullptr when no factory is registered.
-QWidget* abreTelaDoProduto(const QString& chave, const zv::cadprodutos::ProdutoAberto& produto, QWidget* chamador)
-{
-    QWidget* pai = FormPrincipal ? static_cast<QWidget*>(FormPrincipal.data()) : chamador->window();
-    QWidget* tela = CriaTela(chave, pai);
-    if (!tela)
-        return nullptr;
-    tela->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* abertura = dynamic_cast<zv::cadprodutos::AberturaProduto*>(tela))
-        abertura->abreProduto(produto);
-    if (auto* mdi = qobject_cast<TTelaMdi*>(tela); mdi && TTelaMdi::areaPrincipal()) {
-        mdi->mostra();
-    } else if (QMdiArea* area = TTelaMdi::areaPrincipal()) {
-        QMdiSubWindow* janela = area->addSubWindow(tela);
-        janela->setAttribute(Qt::WA_DeleteOnClose);
-        // A screen that closes itself takes its child window along.
-        QObject::connect(tela, &QObject::destroyed, janela, [janela] { janela->close(); }, Qt::QueuedConnection);
-        janela->show();
-    }
-    tela->show();
-    return tela;
-}
-
 } // namespace
 
 void TFrmCdProduto::ligaSinaisCampos()
 {
-    // The SPED page's factor group: packaging, reference, group, subgroup and purchase factor.
-    if (auto* g = qobject_cast<QGridLayout*>(GBFator->layout())) {
-        EdtEmbalagem2 = campoFator("EdtEmbalagem2", true);
-        EdtReferencia2 = campoFator("EdtReferencia2", true);
-        EdtGrupo = campoFator("EdtGrupo", true);
-        EdtSubGrupo = campoFator("EdtSubGrupo", true);
-        EdtFatorCompra = campoFator("EdtFatorCompra", false);
-        EdtFatorCompra->setMaxLength(12);
-        const std::pair<const char*, QLineEdit*> campos[] = {{"Embalagem", EdtEmbalagem2},
-                                                             {"Referência", EdtReferencia2},
-                                                             {"Grupo", EdtGrupo},
-                                                             {"Sub-Grupo", EdtSubGrupo},
-                                                             {"Fator Compra", EdtFatorCompra}};
-        int coluna = 0;
-        for (const auto& [titulo, e] : campos) {
-            auto* caixa = new QVBoxLayout;
-            caixa->setSpacing(1);
-            auto* r = new QLabel(QString::fromUtf8(titulo));
-            r->setBuddy(e);
-            caixa->addWidget(r);
-            caixa->addWidget(e);
-            g->addLayout(caixa, 1, coluna++);
-        }
-    }
+    // The SPED page's factor group, built here as it always was: after every page's own controls.
+    pgSped->montaFator();
 
     auto* filtro = new FiltroCampos(this);
     for (QObject* o : std::initializer_list<QObject*>{EdtDescricao, EdtNotaFiscal, EdtCodFabrica, EdtPeso, EdtPesoBruto,
@@ -171,7 +109,7 @@ void TFrmCdProduto::ligaSinaisCampos()
     connect(chkAnvisa, &QCheckBox::clicked, this, zv::guardado(this, [this] { pgEspecificacao->chkAnvisaClick(); }));
     connect(BtnFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnFotosClick(); }));
     connect(BtnExFotos, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnExFotosClick(); }));
-    connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnIteLoteClick(); }));
+    connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { pgGeral->BtnIteLoteClick(); }));
     connect(TimerLoadImagem, &QTimer::timeout, this, zv::guardado(this, [this] { pgGeral->TimerLoadImagemTimer(); }));
 
     // "Pedido" works from the keyboard too, with the pop-up menu closed.
@@ -276,27 +214,10 @@ void TFrmCdProduto::Listarentradasdoproduto1Click()
         zv::mensagens().avisa(QStringLiteral("Nenhum produto selecionado."));
         return;
     }
-    abreTelaDoProduto(QStringLiteral("TfrmListarEntradas"),
-                      {codigo.toInt(), valorAtual(QStringLiteral("Descrição")).toString(), QStringLiteral("P")}, this);
-}
-
-void TFrmCdProduto::BtnIteLoteClick()
-{
-    // The product screen waits, disabled, while the batches of its product are edited.
-    setEnabled(false);
-    QWidget* lote = nullptr;
-    try {
-        lote = abreTelaDoProduto(QStringLiteral("TFrmcdLote"),
-                                 {EdtCodProd->text().toInt(), EdtDescricao->text(), QStringLiteral("P")}, this);
-    } catch (...) {
-        setEnabled(true);
-        throw;
-    }
-    if (!lote) {
-        setEnabled(true);
-        return;
-    }
-    connect(lote, &QObject::destroyed, this, [this] { setEnabled(true); });
+    zv::cadprodutos::abreTelaDoProduto(QStringLiteral("TfrmListarEntradas"),
+                                       {codigo.toInt(), valorAtual(QStringLiteral("Descrição")).toString(),
+                                        QStringLiteral("P")},
+                                       this);
 }
 
 void TFrmCdProduto::Resetaaordermdascolunas1Click() { ResetaOrdemColunas(); }

@@ -297,21 +297,20 @@ void TFrmCdProduto::CarregarCampos()
 
     // The product's extras.
     QString cdSus, alteracao;
-    if (const auto e = zv::cadprodutos::camposForaDaLista(db(), codigo)) {
-        edtdsCaminho->setText(e->caminho);
-        Memo1->setPlainText(e->especificacao);
-        edtGeap->setText(e->geap);
-        edtUnimed->setText(e->unimed);
-        edtSaoLucas->setText(e->saoLucas);
-        cdSus = e->sus;
+    if (const auto e = zv::cadprodutos::leExtras(db(), codigo)) {
+        edtdsCaminho->setText(e->dsCaminho);
+        Memo1->setPlainText(e->dsEspecificacao);
+        edtGeap->setText(e->cdGeap);
+        edtUnimed->setText(e->cdUnimed);
+        edtSaoLucas->setText(e->cdSaoLucas);
+        cdSus = e->cdSus;
         edtSUS->setText(cdSus);
-        edtSimpro->setText(e->simpro);
-        EdtAnvisa->setText(e->anvisa);
-        EdtCodigoMS->setText(e->codigoMS);
-        const QDate d = dataDe(e->alteracao);
-        alteracao = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        edtANP->setText(e->anp);
-        edtDiasValidade->setText(e->diasValidade);
+        edtSimpro->setText(e->cdSimpro);
+        EdtAnvisa->setText(e->cdAnvisa);
+        EdtCodigoMS->setText(e->codigoRegistroMS);
+        alteracao = e->dtAlteracao.isValid() ? e->dtAlteracao.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        edtANP->setText(e->cdANP);
+        edtDiasValidade->setText(e->nrDiasValidade);
     }
     LblProduto->setText(EdtDescricao->text());
     LblRefer->setText(EdtReferencia->text());
@@ -424,41 +423,6 @@ void TFrmCdProduto::dadosTributarios()
     } else if (const auto servico = zv::cadprodutos::classificacaoServico(db(), classificacao.toInt())) {
         EdtMercosul->setText(*servico);
     }
-}
-
-void TFrmCdProduto::VerificaNcm(const QString& codigo, const QString& regime)
-{
-    const QString cd = codigo.trimmed();
-    if (cd.isEmpty())
-        return;
-    if (Label13->text() == LegendaServico) {
-        const auto servico = zv::cadprodutos::classificacaoServico(db(), cd.toInt());
-        if (!servico) {
-            zv::mensagens().avisa(QStringLiteral("NCM deste serviço não encontrado!"));
-            edtcdclass->setFocus();
-            return;
-        }
-        EdtMercosul->setText(*servico);
-        return;
-    }
-    if (Label13->text() != LegendaMercadoria)
-        return;
-    const auto ncm = zv::cadprodutos::ncmComPisCofins(db(), cd.toInt());
-    if (!ncm) {
-        zv::mensagens().avisa(QStringLiteral("NCM deste produto não foi encontrado, para verificar valor do Pis e do Cofins!"));
-        edtcdclass->setFocus();
-        return;
-    }
-    // The regime given decides the Simples part; the store's regime decides the PIS/COFINS part.
-    double deducao = zv::cadprodutos::DeducaoFederal(regime, CbxST->currentText(), m_config.aliqIcmsSimples, false, 0);
-    if (ncm->second == 0) {
-        if (m_config.tpEmpresa == QLatin1String("N"))
-            deducao = zv::cadprodutos::DeducaoPisCofinsPresumido;
-        else if (m_config.tpEmpresa == QLatin1String("R"))
-            deducao = zv::cadprodutos::DeducaoPisCofinsReal;
-    }
-    vDesc_Federal = deducao;
-    EdtMercosul->setText(ncm->first);
 }
 
 void TFrmCdProduto::MostraRegimeTributario()

@@ -1,31 +1,22 @@
-// Fiscal details of a product: CFOPs, the FCI number, the ANP code, validity days, the price
-// fields of consumption material and the product's last stock movement.
+// Fiscal details of a product: the wiring of the CFOP edits and fiscal fields, the FCI number, the
+// price fields of consumption material and the product's last stock movement.
 #include "products/tela/CdProduto.h"
 #include "products/tela/CargaProduto.h"
-#include "products/tela/GravacaoProduto.h"
+#include "products/tela/paginas/PaginaSped.h"
+#include "products/tela/paginas/PaginaTributos.h"
 #include "products/comum/NumeroTela.h"
-#include "products/consulta/Cfop.h"
-#include "domain/produtos/DAOProduto.h"
 
-#include "frame/data/DModulo.h"
-#include "frame/shell/Principal.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
-#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Transacao.h"
-#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
-#include "platform/ui/Mensagens.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
@@ -75,56 +66,15 @@ private:
     Acoes m_acoes;
 };
 
-// The product screen as the CFOP look-up's caller: a pick fills the CFOP edit that asked.
-class ChamadorCfopProduto : public QObject, public zv::cadprodutos::ChamadorCFOP {
-public:
-    explicit ChamadorCfopProduto(TFrmCdProduto* tela)
-        : QObject(tela)
-        , m_tela(tela)
-    {
-    }
-    QPointer<QLineEdit> campo;
-    QChar digito;
-
-    void recebeCfop(int, const QString& cdCFOP, const QString&, const QString&) override
-    {
-        if (!campo)
-            return;
-        if (!cdCFOP.startsWith(digito)) {
-            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
-                                   QStringLiteral("O CFOP deste campo deve começar com %1.").arg(digito),
-                                   QStringLiteral("Aviso"));
-            return;
-        }
-        campo->setText(cdCFOP);
-    }
-    void cfopFechado() override
-    {
-        // The screen was minimised while the look-up was open.
-        TFormPrincipal::ProcessaMsg();
-        QWidget* janela = m_tela->isWindow() ? static_cast<QWidget*>(m_tela) : nullptr;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(m_tela->parentWidget()))
-            janela = sub;
-        if (janela && janela->isMinimized())
-            janela->showNormal();
-        if (campo) {
-            campo->setFocus();
-            campo->selectAll();
-        }
-    }
-
-private:
-    TFrmCdProduto* m_tela;
-};
-
 } // namespace
 
 // --- Wiring ---
 
 void TFrmCdProduto::ligaSinaisFiscal()
 {
-    auto* teclas = new TeclasCfop(this, {[this](QLineEdit* e) { CfopPesquisa(e); }, [this](QLineEdit* e) { CfopExit(e); },
-                                         [this](const QLineEdit* e) { return primeiroDigitoCfop(e); }});
+    auto* teclas = new TeclasCfop(this, {[this](QLineEdit* e) { pgTributos->CfopPesquisa(e); },
+                                         [this](QLineEdit* e) { pgTributos->CfopExit(e); },
+                                         [this](const QLineEdit* e) { return pgTributos->primeiroDigitoCfop(e); }});
     for (QLineEdit* e : {EdtCFOPD, EdtCFOPF, edtCFOPentradaD, edtCFOPentradaF}) {
         AplicaFiltro(e, Filtro::SoDigito);
         e->setMaxLength(4);
@@ -155,69 +105,12 @@ void TFrmCdProduto::ligaSinaisFiscal()
                 auto* campo = static_cast<QLineEdit*>(alvo);
                 if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && !campo->isReadOnly()
                     && campo->isEnabled())
-                    zv::protege(tela, [this] { tela->edtDistRedExit(); });
+                    zv::protege(tela, [this] { tela->pgSped->edtDistRedExit(); });
             }
             return false;
         }
     };
     edtDistRed->installEventFilter(new SaidaReducao(this));
-}
-
-// --- CFOPs ---
-
-QChar TFrmCdProduto::primeiroDigitoCfop(const QLineEdit* campo) const
-{
-    if (campo == EdtCFOPD)
-        return u'5';
-    if (campo == EdtCFOPF)
-        return u'6';
-    if (campo == edtCFOPentradaD)
-        return u'1';
-    if (campo == edtCFOPentradaF)
-        return u'2';
-    return u'0';
-}
-
-void TFrmCdProduto::CfopExit(QLineEdit* campo)
-{
-    const QString cfop = campo->text();
-    if (cfop.isEmpty() || zv::cadprodutos::TNEGCFOP::existe(cfop))
-        return;
-    {
-        zv::SemEnterParaTab semEnter;
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("CFOP não cadastrado"), QStringLiteral("Aviso"));
-    }
-    // Once the focus has settled on the next control: the field takes it back with its text selected.
-    QTimer::singleShot(0, campo, [campo] {
-        campo->setFocus();
-        campo->selectAll();
-    });
-}
-
-void TFrmCdProduto::CfopPesquisa(QLineEdit* campo)
-{
-    auto* chamador = static_cast<ChamadorCfopProduto*>(m_chamadorCfop);
-    if (!chamador) {
-        chamador = new ChamadorCfopProduto(this);
-        m_chamadorCfop = chamador;
-    }
-    chamador->campo = campo;
-    chamador->digito = primeiroDigitoCfop(campo);
-    auto* consulta = zv::cadprodutos::AbreConsultaCfop(this, chamador, 0);
-    // The codes of the field's kind are listed first.
-    consulta->edtConsulta->setText(QString(primeiroDigitoCfop(campo)));
-    consulta->edtConsulta->end(false);
-}
-
-// --- Purchase-credit reduction of the SPED page ---
-
-void TFrmCdProduto::edtDistRedExit()
-{
-    bool ok = false;
-    const double v = zv::cadprodutos::numero(edtDistRed->text(), &ok);
-    if (!ok)
-        throw zv::Erro(QStringLiteral("'%1' não é um valor válido.").arg(edtDistRed->text()));
-    edtDistRed->setText(zv::formataNumero(v, 2, false));
 }
 
 // --- FCI number ---
@@ -236,24 +129,12 @@ void TFrmCdProduto::verificaCodigoFCI()
         edtCdControleFCI->clear();
     edtCdControleFCI->setReadOnly(!editavel);
     edtCdControleFCI->setFocusPolicy(editavel ? Qt::StrongFocus : Qt::NoFocus);
-    QPalette p = edtCdControleFCI->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(editavel ? QPalette::Base : QPalette::Window));
-    edtCdControleFCI->setPalette(p);
+    pintaSomenteLeitura(edtCdControleFCI, !editavel);
 }
 
 void TFrmCdProduto::CarregaFCI()
 {
     edtCdControleFCI->setText(zv::cadprodutos::codigoFci(db(), EdtCodProd->text().trimmed().toInt()));
-}
-
-void TFrmCdProduto::SalvaFCI(const QString& codigoFCI, int cdProduto, bool nuvem)
-{
-    const QSqlDatabase con = nuvem ? DModulo->abreConexaoWEB() : db();
-    const QString numero = zv::cadprodutos::numeroFciGravado(codigoFCI);
-    // Joins the caller's transaction on that connection (or is one of its own).
-    zv::db::Transacao t(con);
-    TDAOProduto::GravaFCI(t, cdProduto, numero);
-    t.confirma();
 }
 
 // --- Last movement ---

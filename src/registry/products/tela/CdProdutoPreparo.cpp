@@ -6,6 +6,7 @@
 #include "products/tela/ApoioTelaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
@@ -114,14 +115,8 @@ void TFrmCdProduto::FormCreate()
     Label37->setText(simples ? QStringLiteral("Aliq. do Simples") : QStringLiteral("Impostos Federais"));
     Label38->setText(simples ? QStringLiteral("CSOSN ICMS") : QStringLiteral("CST ICMS"));
     Label39->setText(simples ? QStringLiteral("Descrição CSOSN") : QStringLiteral("Descrição CST"));
-    if (m_config.tpEmpresa == QLatin1String("R")) {
-        edtAliqCredPisCofins->setReadOnly(false);
-        edtAliqCredPisCofins->setProperty("somenteLeitura", false);
-        edtAliqCredPisCofins->setFocusPolicy(Qt::StrongFocus);
-        QPalette p = edtAliqCredPisCofins->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::Base));
-        edtAliqCredPisCofins->setPalette(p);
-    }
+    if (m_config.tpEmpresa == QLatin1String("R"))
+        liberaCampo(edtAliqCredPisCofins, Qt::StrongFocus);
     BtnIteLote->setVisible(m_config.habilitaLoteValidade);
     if (m_config.saude()) {
         for (QWidget* w : std::initializer_list<QWidget*>{edtGeap, edtSUS, edtUnimed, edtSimpro, edtSaoLucas, EdtCodigoMS,

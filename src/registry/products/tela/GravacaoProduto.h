@@ -56,7 +56,7 @@ void precosAntigos(TProdutoAlterado& alteracao, const QSqlDatabase& db, int cdPr
 QString textoEventoProduto(const QString& acao);
 
 // An FCI number as stored: a text showing only its mask's dashes and blanks holds no number
-// (the save and the screen's own FCI write both go through it).
+// (the saves of a new and of a changed product both go through it).
 QString numeroFciGravado(const QString& texto);
 
 // --- Look-ups of the checks before a save (empty when no other product matches) ---

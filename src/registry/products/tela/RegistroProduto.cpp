@@ -416,7 +416,9 @@ std::optional<ExtrasProduto> leExtras(const QSqlDatabase& db, int cdProduto)
     const QVariant alteracao = q.valor(QStringLiteral("dtAlteracao"));
     e.dtAlteracao = alteracao.isNull() ? QDate() : zv::db::momentoDe(alteracao).date();
     e.cdANP = s("cdANP");
-    e.nrDiasValidade = q.valor(QStringLiteral("nrDiasValidade")).toInt();
+    // PostgreSQL hands a null integer over as a typed null, whose text would be "0".
+    const QVariant dias = q.valor(QStringLiteral("nrDiasValidade"));
+    e.nrDiasValidade = dias.isNull() ? QString() : dias.toString();
     return e;
 }
 

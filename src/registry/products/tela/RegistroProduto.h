@@ -159,8 +159,9 @@ void inserePromocao(const QSqlDatabase& db, int cdProduto, double precoVarejo, d
 void gravaCodigosAdicionais(const QSqlDatabase& db, int cdProduto, const QStringList& celulas);
 // The row read back (std::nullopt when there is none).
 std::optional<TRegistroProduto> le(const QSqlDatabase& db, int cdProduto);
-// What the screen reads of a product besides the list's row (the loading and the list's
-// "Especificações" headings): picture, details text, who last saved it, health codes, last change.
+// The columns of `Produto` the list does not carry, which the screen's load shows: picture, details
+// text ("Especificações"), who last saved it, health plans' and agencies' codes, last change, ANP
+// code and shelf life.
 struct ExtrasProduto {
     QString dsCaminho;
     QString dsEspecificacao;
@@ -168,7 +169,8 @@ struct ExtrasProduto {
     QString cdGeap, cdUnimed, cdSaoLucas, cdSus, cdSimpro, cdAnvisa, codigoRegistroMS;
     QDate dtAlteracao;
     QString cdANP;
-    int nrDiasValidade = 0;
+    // As stored: empty when the product has none (never shown as "0").
+    QString nrDiasValidade;
 };
 std::optional<ExtrasProduto> leExtras(const QSqlDatabase& db, int cdProduto);
 // The product's additional codes, highest first.

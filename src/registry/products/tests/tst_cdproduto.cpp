@@ -1,4 +1,5 @@
 #include "TesteCdProduto.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "products/tela/ListaCadastroProdutos.h"
@@ -142,6 +143,8 @@ TEST_F(CdProduto, PreparoSegueRegimeERamo)
         EXPECT_EQ(itens(t->CbxTributacao), (QStringList{QStringLiteral("S1"), QStringLiteral("T1"), QStringLiteral("T2")}))
             << "exempt codes ('I') stay out";
         EXPECT_EQ(t->edtAliqCredPisCofins->isReadOnly(), QLatin1String(c.regime) != QLatin1String("R"));
+        EXPECT_EQ(campoFixo(t->edtAliqCredPisCofins), QLatin1String(c.regime) != QLatin1String("R"))
+            << "under Lucro Real the rate stays open when the record's fields are locked and unlocked";
         fecha(QStringLiteral("MiProdutos"));
     }
 }
@@ -252,6 +255,7 @@ TEST_F(CdProduto, CarregaProdutoNasPaginas)
     EXPECT_EQ(t->Memo1->toPlainText(), QStringLiteral("Aço inox, cabeça sextavada."));
     EXPECT_EQ(t->LblCod->text(), QStringLiteral("12 - "));
     EXPECT_EQ(t->LblAlterou->text(), QStringLiteral("Preço alterado por: 7  02/03/2026"));
+    EXPECT_EQ(t->edtDiasValidade->text(), QString()) << "a product without a shelf life shows none";
     EXPECT_EQ(t->SgCodigos->item(0, 0)->text(), QStringLiteral("99"));
     EXPECT_EQ(t->SgCodigos->item(0, 1)->text(), QStringLiteral("3"));
     EXPECT_EQ(t->SgCodigos->item(0, 2)->text(), QStringLiteral("1000"));
@@ -360,10 +364,10 @@ TEST_F(CdProduto, DeducaoECreditoNaCarga)
 
     // VerificaNcm: an unknown code is reported and keeps the deduction; a known one shows its NCM.
     mensagens().limpa();
-    t->VerificaNcm(QStringLiteral("77"), QStringLiteral("R"));
+    t->pgTributos->VerificaNcm(QStringLiteral("77"), QStringLiteral("R"));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("NCM deste produto não foi encontrado, para verificar valor do Pis e do Cofins!"));
     EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73181500"));
-    t->VerificaNcm(QStringLiteral("2"), QStringLiteral("R"));
+    t->pgTributos->VerificaNcm(QStringLiteral("2"), QStringLiteral("R"));
     EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73170090"));
     EXPECT_DOUBLE_EQ(t->vDesc_Federal, 9.25);
 }

@@ -3,7 +3,10 @@
 // purchase-credit reduction and the price fields of consumption material.
 #include "TesteCdProduto.h"
 #include "products/consulta/Cfop.h"
+#include "products/tela/GravacaoProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
+#include "domain/produtos/DAOProduto.h"
+#include "frame/data/DModulo.h"
 #include "platform/db/Transacao.h"
 #include "frame/util/FiltrosTecla.h"
 
@@ -22,8 +25,6 @@ class Fiscal {
     struct Acesso : TFrmCdProduto {
         using TFrmCdProduto::CarregaFCI;
         using TFrmCdProduto::DataUltimaMovimentacao;
-        using TFrmCdProduto::SalvaFCI;
-        using TFrmCdProduto::edtDistRedExit;
         using TFrmCdProduto::verificaCodigoFCI;
     };
     TFrmCdProduto* t;
@@ -32,8 +33,6 @@ public:
     explicit Fiscal(TFrmCdProduto* tela) : t(tela) {}
     void CarregaFCI() { (t->*&Acesso::CarregaFCI)(); }
     QDateTime DataUltimaMovimentacao() { return (t->*&Acesso::DataUltimaMovimentacao)(); }
-    void SalvaFCI(const QString& codigo, int produto, bool nuvem) { (t->*&Acesso::SalvaFCI)(codigo, produto, nuvem); }
-    void edtDistRedExit() { (t->*&Acesso::edtDistRedExit)(); }
     void verificaCodigoFCI() { (t->*&Acesso::verificaCodigoFCI)(); }
 };
 Fiscal fiscal(TFrmCdProduto* t) { return Fiscal(t); }
@@ -224,27 +223,44 @@ TEST_F(CdProdutoFiscal, FciSoParaAsOrigens358)
     EXPECT_TRUE(t->edtCdControleFCI->isReadOnly());
 }
 
-// Saving an FCI number: a first one is inserted; the same again changes nothing; a new one keeps
-// the replaced one as the old number; an empty number for a product without a row writes nothing.
-// It joins the caller's transaction on the connection chosen, and goes with its rollback.
+// Saving an FCI number (as the save stores it: numeroFciGravado, then TDAOProduto::GravaFCI): a
+// first one is inserted; the same again changes nothing; a new one keeps the replaced one as the
+// old number; an empty number for a product without a row writes nothing. It joins the caller's
+// transaction on the connection chosen, and goes with its rollback.
 TEST_F(CdProdutoFiscal, SalvaFciInsereTrocaEAcompanhaATransacao)
 {
     catalogo();
     TFrmCdProduto* t = mostrando(12);
     ASSERT_NE(t, nullptr);
-    auto f = fiscal(t);
     const QString a = QStringLiteral("AAAAAAAA-1111-2222-3333-444444444444");
     const QString b = QStringLiteral("BBBBBBBB-1111-2222-3333-444444444444");
+    // The FCI edit's text: the mask alone holds no number; a typed one is kept, trimmed.
+    struct Numero {
+        QString texto, gravado;
+    };
+    const Numero numeros[] = {{QString(), QString()},
+                              {QStringLiteral("    -    -    -    -            "), QString()},
+                              {a, a},
+                              {QStringLiteral("AAAAAAAA-1111-    -    -            "), QStringLiteral("AAAAAAAA-1111-    -    -")}};
+    for (const Numero& n : numeros)
+        EXPECT_EQ(zv::cadprodutos::numeroFciGravado(n.texto), n.gravado) << n.texto.toStdString();
+    // The product-master connection (`web`) or the main one; a transaction open there is joined.
+    const QSqlDatabase web = DModulo->abreConexaoWEB();
+    const auto grava = [&](const QString& codigo, int produto, bool nuvem) {
+        zv::db::Transacao tr(nuvem ? web : db());
+        TDAOProduto::GravaFCI(tr, produto, zv::cadprodutos::numeroFciGravado(codigo));
+        tr.confirma();
+    };
 
-    f.SalvaFCI(QStringLiteral("    -    -    -    -            "), 12, false);
+    grava(QStringLiteral("    -    -    -    -            "), 12, false);
     EXPECT_EQ(linhasFci(), 0);
-    f.SalvaFCI(a, 12, false);
+    grava(a, 12, false);
     EXPECT_EQ(fci(12, "cdControleFCI").toString(), a);
     EXPECT_TRUE(fci(12, "cdControleFCIOLD").isNull());
-    f.SalvaFCI(a, 12, false);
+    grava(a, 12, false);
     EXPECT_EQ(fci(12, "cdControleFCI").toString(), a);
     EXPECT_TRUE(fci(12, "cdControleFCIOLD").isNull()) << "the same number leaves the row alone";
-    f.SalvaFCI(b, 12, false);
+    grava(b, 12, false);
     EXPECT_EQ(fci(12, "cdControleFCI").toString(), b);
     EXPECT_EQ(fci(12, "cdControleFCIOLD").toString(), a);
     EXPECT_EQ(linhasFci(), 1);
@@ -252,8 +268,8 @@ TEST_F(CdProdutoFiscal, SalvaFciInsereTrocaEAcompanhaATransacao)
     // Inside the caller's transaction: undone with it.
     {
         zv::db::Transacao tr(db());
-        f.SalvaFCI(a, 12, false);
-        f.SalvaFCI(a, 13, false);
+        grava(a, 12, false);
+        grava(a, 13, false);
         EXPECT_TRUE(zv::db::Transacao::aberta(db())) << "the caller's transaction is still open";
         tr.desfaz();
     }
@@ -262,20 +278,19 @@ TEST_F(CdProdutoFiscal, SalvaFciInsereTrocaEAcompanhaATransacao)
     EXPECT_EQ(linhasFci(), 1);
 
     // The product-master connection: joins the transaction open there.
-    const QSqlDatabase web = DModulo->abreConexaoWEB();
     {
         zv::db::Transacao tr(web);
-        f.SalvaFCI(a, 13, true);
+        grava(a, 13, true);
         EXPECT_EQ(zv::db::escalar(web, QStringLiteral("SELECT cdControleFCI FROM FCI WHERE cdproduto = 13")).toString(), a);
         tr.desfaz();
     }
     EXPECT_EQ(linhasFci(), 1);
-    f.SalvaFCI(a, 13, true);
+    grava(a, 13, true);
     EXPECT_EQ(fci(13, "cdControleFCI").toString(), a);
 
     // The load shows the stored number.
     t->EdtCodProd->setText(QStringLiteral("12"));
-    f.CarregaFCI();
+    fiscal(t).CarregaFCI();
     EXPECT_EQ(t->edtCdControleFCI->text(), b);
 }
 
@@ -337,7 +352,7 @@ TEST_F(CdProdutoFiscal, ReducaoDoCreditoDeCompra)
     }
 
     t->edtDistRed->setText(QStringLiteral("12,5"));
-    fiscal(t).edtDistRedExit();
+    t->pgSped->edtDistRedExit();
     EXPECT_EQ(t->edtDistRed->text(), QStringLiteral("12,50"));
 }
 

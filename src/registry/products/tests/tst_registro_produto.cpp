@@ -305,6 +305,18 @@ TEST_F(RegistroProduto, ExtrasDoProdutoLidosPeloCodigo)
     EXPECT_EQ(e->dtAlteracao, QDate(2026, 3, 16));
     EXPECT_FALSE(leExtras(db(), 8));
     EXPECT_TRUE(codigosAdicionais(db(), 8).isEmpty());
+
+    // The shelf life as stored: a product without one reads empty, never "0".
+    const struct {
+        QVariant guardado;
+        const char* lido;
+    } validades[] = {{QVariant(QMetaType(QMetaType::Int)), ""}, {0, "0"}, {45, "45"}};
+    for (const auto& v : validades) {
+        sql(QStringLiteral("UPDATE Produto SET nrDiasValidade = :dias WHERE cdProduto = 7"), {{"dias", v.guardado}});
+        const auto lido = leExtras(db(), 7);
+        ASSERT_TRUE(lido);
+        EXPECT_EQ(lido->nrDiasValidade, QString::fromLatin1(v.lido)) << v.guardado.toString().toStdString();
+    }
 }
 
 // The screen's save refuses, before its transaction, a number no column can take (a value typed

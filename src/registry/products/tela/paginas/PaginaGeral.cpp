@@ -2,11 +2,13 @@
 #include "products/tela/paginas/PaginaGeral.h"
 #include "products/tela/CdProduto.h"
 
+#include "products/comum/AberturaProduto.h"
 #include "products/comum/NumeroTela.h"
 #include "products/tela/ConsultasPaginas.h"
 #include "products/tela/paginas/PaginaPreco.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/store/FuncoesRede.h"
@@ -144,7 +146,7 @@ void PaginaGeral::monta()
     tela.EdtFatorAtacarejo->setToolTip(QStringLiteral("Fator que define se o preço será de atacado no ato da venda. Somente para "
                                                  "empresa que vende como atacarejo."));
     for (QLineEdit* e : {tela.EdtQtdReal, tela.EdtQtdContabil})
-        e->setProperty("somenteLeitura", true);
+        fixaCampo(e);
     tela.LblQtdREal = rotulo("LblQtdREal", QStringLiteral("Pedido"));
     tela.LblQtdContabil = rotulo("LblQtdContabil", QStringLiteral("Estoque"));
     tela.BtnIteLote = nomeia(new QPushButton(QStringLiteral("Lotes")), "BtnIteLote");
@@ -433,6 +435,25 @@ void PaginaGeral::aaaa1Click()
         }
         break;
     }
+}
+
+void PaginaGeral::BtnIteLoteClick()
+{
+    // The product screen waits, disabled, while the batches of its product are edited.
+    tela.setEnabled(false);
+    QWidget* lote = nullptr;
+    try {
+        lote = abreTelaDoProduto(QStringLiteral("TFrmcdLote"),
+                                 {tela.EdtCodProd->text().toInt(), tela.EdtDescricao->text(), QStringLiteral("P")}, &tela);
+    } catch (...) {
+        tela.setEnabled(true);
+        throw;
+    }
+    if (!lote) {
+        tela.setEnabled(true);
+        return;
+    }
+    connect(lote, &QObject::destroyed, &tela, [t = &tela] { t->setEnabled(true); });
 }
 
 } // namespace zv::cadprodutos

@@ -65,6 +65,9 @@ public:
     void limpaFoto();
     // "Pedido" of the pop-up menu: shows or hides the order quantity when the store hides it.
     void aaaa1Click();
+    // "Lotes": the batch screen of the shown product; the product screen waits, disabled, until
+    // it closes.
+    void BtnIteLoteClick();
 };
 
 } // namespace zv::cadprodutos

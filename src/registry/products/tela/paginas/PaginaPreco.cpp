@@ -7,6 +7,7 @@
 #include "products/tela/ConsultasPaginas.h"
 #include "products/comum/NumeroTela.h"
 
+#include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
@@ -161,7 +162,7 @@ void PaginaPreco::monta()
     tela.Label41 = rotulo("Label41", QStringLiteral("%"));
     tela.Label37 = rotulo("Label37", QStringLiteral("Impostos Federais"));
     tela.EdtOutrosImpostos = valor("EdtOutrosImpostos");
-    tela.EdtOutrosImpostos->setProperty("somenteLeitura", true);
+    fixaCampo(tela.EdtOutrosImpostos);
     tela.LblOutrosImpostos = valorRotulo("LblOutrosImpostos");
     tela.LblOutrosImpostos_A = valorRotulo("LblOutrosImpostos_A");
     tela.btnImpFederais = nomeia(new QPushButton(QStringLiteral("Visualizar impostos federais")), "btnImpFederais");

@@ -6,12 +6,16 @@
 
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
+#include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <utility>
 
 namespace zv::cadprodutos {
 
@@ -55,6 +59,33 @@ void PaginaSped::monta()
     g->setColumnStretch(2, 1);
 }
 
+void PaginaSped::montaFator()
+{
+    auto* g = qobject_cast<QGridLayout*>(tela.GBFator->layout());
+    if (!g)
+        return;
+    tela.EdtEmbalagem2 = cabecalho("EdtEmbalagem2");
+    tela.EdtReferencia2 = cabecalho("EdtReferencia2");
+    tela.EdtGrupo = cabecalho("EdtGrupo");
+    tela.EdtSubGrupo = cabecalho("EdtSubGrupo");
+    tela.EdtFatorCompra = edit("EdtFatorCompra", 0, 12);
+    const std::pair<const char*, QLineEdit*> campos[] = {{"Embalagem", tela.EdtEmbalagem2},
+                                                         {"Referência", tela.EdtReferencia2},
+                                                         {"Grupo", tela.EdtGrupo},
+                                                         {"Sub-Grupo", tela.EdtSubGrupo},
+                                                         {"Fator Compra", tela.EdtFatorCompra}};
+    int coluna = 0;
+    for (const auto& [titulo, e] : campos) {
+        auto* caixa = new QVBoxLayout;
+        caixa->setSpacing(1);
+        auto* r = new QLabel(QString::fromUtf8(titulo));
+        r->setBuddy(e);
+        caixa->addWidget(r);
+        caixa->addWidget(e);
+        g->addLayout(caixa, 1, coluna++);
+    }
+}
+
 void PaginaSped::EdtFatorVendaExit()
 {
     bool ok = false;
@@ -66,6 +97,14 @@ void PaginaSped::EdtFatorVendaExit()
     tela.EdtPVFator->setText(FormataDecimais(tela.m_config.CasasPreco, numero(tela.EdtFatorVenda->text()) * multiplicador));
 }
 
+void PaginaSped::edtDistRedExit()
+{
+    bool ok = false;
+    const double v = numero(tela.edtDistRed->text(), &ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("'%1' não é um valor válido.").arg(tela.edtDistRed->text()));
+    tela.edtDistRed->setText(zv::formataNumero(v, 2, false));
+}
 
 bool PaginaSped::saida(QObject* alvo)
 {

@@ -3,11 +3,15 @@
 // medicine fields.
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/tela/CdProduto.h"
+#include "products/consulta/Cfop.h"
 #include "products/consulta/ClassificacaoFiscal.h"
+#include "products/tela/CargaProduto.h"
 #include "products/tela/ConsultaImpFederais.h"
 #include "products/tela/ConsultasPaginas.h"
 #include "products/comum/NumeroTela.h"
 
+#include "frame/forms/CampoFixo.h"
+#include "frame/shell/Principal.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
@@ -24,9 +28,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -80,6 +87,48 @@ bool escolheItem(QComboBox* c, const QString& texto)
     return true;
 }
 
+// The tax page as the CFOP look-up's caller: a pick fills the CFOP edit that asked.
+class ChamadorCfopProduto : public QObject, public zv::cadprodutos::ChamadorCFOP {
+public:
+    ChamadorCfopProduto(QObject* dono, TFrmCdProduto& tela)
+        : QObject(dono)
+        , m_tela(tela)
+    {
+    }
+    QPointer<QLineEdit> campo;
+    QChar digito;
+
+    void recebeCfop(int, const QString& cdCFOP, const QString&, const QString&) override
+    {
+        if (!campo)
+            return;
+        if (!cdCFOP.startsWith(digito)) {
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                                   QStringLiteral("O CFOP deste campo deve começar com %1.").arg(digito),
+                                   QStringLiteral("Aviso"));
+            return;
+        }
+        campo->setText(cdCFOP);
+    }
+    void cfopFechado() override
+    {
+        // The screen was minimised while the look-up was open.
+        TFormPrincipal::ProcessaMsg();
+        QWidget* janela = m_tela.isWindow() ? static_cast<QWidget*>(&m_tela) : nullptr;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(m_tela.parentWidget()))
+            janela = sub;
+        if (janela && janela->isMinimized())
+            janela->showNormal();
+        if (campo) {
+            campo->setFocus();
+            campo->selectAll();
+        }
+    }
+
+private:
+    TFrmCdProduto& m_tela;
+};
+
 } // namespace
 
 namespace zv::cadprodutos {
@@ -94,7 +143,7 @@ void PaginaTributos::monta()
     tela.edtcdclass = edit("edtcdclass", 60, 9);
     AplicaFiltro(tela.edtcdclass, Filtro::SoNumero);
     tela.EdtMercosul = edit("EdtMercosul", 90, 20);
-    tela.EdtMercosul->setProperty("somenteLeitura", true);
+    fixaCampo(tela.EdtMercosul);
     tela.EdtMercosul->setToolTip(QStringLiteral("Pressione * para obter a tabela de NCM (no caso de produto) ou Código "
                                            "Tributação no Município (no caso de serviço)"));
     tela.BtnNCM = botaoBusca("BtnNCM", QStringLiteral("Procurar NCM"));
@@ -433,7 +482,7 @@ void PaginaTributos::EdtMercosulKeyPress()
         return;
     }
     AbreClassificacao(false);
-    tela.VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
+    VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
     if (numero(tela.LblAquisicao->text()) > 0 && numero(tela.EdtValCompra->text()) > 0)
         tela.pgPreco->RecalculaComposicao();
 }
@@ -461,7 +510,7 @@ void PaginaTributos::AbreClassificacao(bool servico)
 void PaginaTributos::EdtMercosulExit()
 {
     tela.edtcdclass->setText(tela.edtcdclass->text().remove(QLatin1Char('*')));
-    tela.VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
+    VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
 }
 
 // --- Medicines ---
@@ -514,6 +563,87 @@ bool PaginaTributos::edtCdControleFCIExit()
         return false;
     }
     return true;
+}
+
+void PaginaTributos::VerificaNcm(const QString& codigo, const QString& regime)
+{
+    const QString cd = codigo.trimmed();
+    if (cd.isEmpty())
+        return;
+    if (tela.Label13->text() == LegendaServico) {
+        const auto servico = classificacaoServico(tela.db(), cd.toInt());
+        if (!servico) {
+            zv::mensagens().avisa(QStringLiteral("NCM deste serviço não encontrado!"));
+            tela.edtcdclass->setFocus();
+            return;
+        }
+        tela.EdtMercosul->setText(*servico);
+        return;
+    }
+    if (tela.Label13->text() != LegendaMercadoria)
+        return;
+    const auto ncm = ncmComPisCofins(tela.db(), cd.toInt());
+    if (!ncm) {
+        zv::mensagens().avisa(QStringLiteral("NCM deste produto não foi encontrado, para verificar valor do Pis e do Cofins!"));
+        tela.edtcdclass->setFocus();
+        return;
+    }
+    // The regime given decides the Simples part; the store's regime decides the PIS/COFINS part.
+    double deducao = DeducaoFederal(regime, tela.CbxST->currentText(), tela.m_config.aliqIcmsSimples, false, 0);
+    if (ncm->second == 0) {
+        if (tela.m_config.tpEmpresa == QLatin1String("N"))
+            deducao = DeducaoPisCofinsPresumido;
+        else if (tela.m_config.tpEmpresa == QLatin1String("R"))
+            deducao = DeducaoPisCofinsReal;
+    }
+    tela.vDesc_Federal = deducao;
+    tela.EdtMercosul->setText(ncm->first);
+}
+
+// --- CFOPs ---
+
+QChar PaginaTributos::primeiroDigitoCfop(const QLineEdit* campo) const
+{
+    if (campo == tela.EdtCFOPD)
+        return u'5';
+    if (campo == tela.EdtCFOPF)
+        return u'6';
+    if (campo == tela.edtCFOPentradaD)
+        return u'1';
+    if (campo == tela.edtCFOPentradaF)
+        return u'2';
+    return u'0';
+}
+
+void PaginaTributos::CfopExit(QLineEdit* campo)
+{
+    const QString cfop = campo->text();
+    if (cfop.isEmpty() || TNEGCFOP::existe(cfop))
+        return;
+    {
+        zv::SemEnterParaTab semEnter;
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("CFOP não cadastrado"), QStringLiteral("Aviso"));
+    }
+    // Once the focus has settled on the next control: the field takes it back with its text selected.
+    QTimer::singleShot(0, campo, [campo] {
+        campo->setFocus();
+        campo->selectAll();
+    });
+}
+
+void PaginaTributos::CfopPesquisa(QLineEdit* campo)
+{
+    auto* chamador = static_cast<ChamadorCfopProduto*>(m_chamadorCfop);
+    if (!chamador) {
+        chamador = new ChamadorCfopProduto(this, tela);
+        m_chamadorCfop = chamador;
+    }
+    chamador->campo = campo;
+    chamador->digito = primeiroDigitoCfop(campo);
+    auto* consulta = AbreConsultaCfop(&tela, chamador, 0);
+    // The codes of the field's kind are listed first.
+    consulta->edtConsulta->setText(QString(primeiroDigitoCfop(campo)));
+    consulta->edtConsulta->end(false);
 }
 
 } // namespace zv::cadprodutos

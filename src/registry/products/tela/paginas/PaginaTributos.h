@@ -38,6 +38,21 @@ public:
     // row into edtcdclass and EdtMercosul (for goods also the PIS/COFINS rates and situation).
     // Giving up keeps the classification the product had.
     void AbreClassificacao(bool servico);
+    // The NCM (goods) or municipal service code (a service) of a fiscal classification code in
+    // EdtMercosul, with the federal deduction; reports a code the registry lacks.
+    void VerificaNcm(const QString& codigo, const QString& regime);
+
+    // Leaving a CFOP edit: a filled code missing from the CFOP table is reported and the field
+    // takes the focus again.
+    void CfopExit(QLineEdit* campo);
+    // "*" in a CFOP edit: the CFOP look-up, whose pick fills that edit.
+    void CfopPesquisa(QLineEdit* campo);
+    // The first digit a CFOP edit's code must begin with (5, 6, 1, 2); 0 for another control.
+    QChar primeiroDigitoCfop(const QLineEdit* campo) const;
+
+private:
+    // The CFOP look-up's caller (the CFOP edit it fills), made on first use.
+    QObject* m_chamadorCfop = nullptr;
 };
 
 } // namespace zv::cadprodutos
