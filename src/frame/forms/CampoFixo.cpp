@@ -7,7 +7,21 @@
 
 namespace {
 constexpr const char* kMarca = "somenteLeitura";
+
+// Sets a text field's read-only state; false for a control that is not a text field.
+bool ajustaLeitura(QWidget* campo, bool fixo)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(campo))
+        e->setReadOnly(fixo);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(campo))
+        t->setReadOnly(fixo);
+    else if (auto* t2 = qobject_cast<QTextEdit*>(campo))
+        t2->setReadOnly(fixo);
+    else
+        return false;
+    return true;
 }
+} // namespace
 
 void pintaSomenteLeitura(QWidget* campo, bool somenteLeitura)
 {
@@ -19,13 +33,7 @@ void pintaSomenteLeitura(QWidget* campo, bool somenteLeitura)
 void fixaCampo(QWidget* campo)
 {
     campo->setProperty(kMarca, true);
-    if (auto* e = qobject_cast<QLineEdit*>(campo))
-        e->setReadOnly(true);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(campo))
-        t->setReadOnly(true);
-    else if (auto* t2 = qobject_cast<QTextEdit*>(campo))
-        t2->setReadOnly(true);
-    else {
+    if (!ajustaLeitura(campo, true)) {
         campo->setEnabled(false);
         return;
     }
@@ -41,13 +49,7 @@ void fixaCampo(QWidget* campo, Qt::FocusPolicy foco)
 void liberaCampo(QWidget* campo, Qt::FocusPolicy foco)
 {
     campo->setProperty(kMarca, false);
-    if (auto* e = qobject_cast<QLineEdit*>(campo))
-        e->setReadOnly(false);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(campo))
-        t->setReadOnly(false);
-    else if (auto* t2 = qobject_cast<QTextEdit*>(campo))
-        t2->setReadOnly(false);
-    else
+    if (!ajustaLeitura(campo, false))
         campo->setEnabled(true);
     campo->setFocusPolicy(foco);
     pintaSomenteLeitura(campo, false);
