@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "platform/ui/Guarda.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Relogio.h"
 
@@ -144,14 +145,8 @@ TFrmRelLog::TFrmRelLog(QWidget* parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(12);
-    data1 = new QDateEdit(this);
-    data1->setObjectName(QStringLiteral("data1"));
-    data2 = new QDateEdit(this);
-    data2->setObjectName(QStringLiteral("data2"));
-    for (QDateEdit* d : {data1, data2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
+    data1 = CampoDataTela(this, "data1");
+    data2 = CampoDataTela(this, "data2");
     filtros->addWidget(rotulo(QStringLiteral("Nome Usuário"), CmbUsuario), 0, 0);
     filtros->addWidget(CmbUsuario, 1, 0);
     filtros->addWidget(rotulo(QStringLiteral("Evento"), cmbOpcao), 0, 1);

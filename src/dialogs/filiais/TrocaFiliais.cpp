@@ -8,6 +8,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
 
 #include <QCheckBox>
@@ -74,14 +75,8 @@ TTrocaFiliais::TTrocaFiliais(const Textos& textos, QWidget* parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     auto* periodo = new QGroupBox(textos.rotuloPeriodo, tsExporar);
     auto* lp = new QHBoxLayout(periodo);
-    dtIni = new QDateEdit(periodo);
-    dtIni->setObjectName(QStringLiteral("dtIni"));
-    dtFim = new QDateEdit(periodo);
-    dtFim->setObjectName(QStringLiteral("dtFim"));
-    for (QDateEdit* d : {dtIni, dtFim}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
+    dtIni = CampoDataTela(periodo, "dtIni");
+    dtFim = CampoDataTela(periodo, "dtFim");
     lp->addWidget(dtIni);
     lp->addWidget(new QLabel(QStringLiteral("a"), periodo));
     lp->addWidget(dtFim);

@@ -1,5 +1,6 @@
 #include "frame/forms/MdMovimento.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -89,10 +90,7 @@ void TFrmMdMovimento::montaTela()
     EdtOperador->setObjectName(QStringLiteral("EdtOperador"));
     EdtOperador->setReadOnly(true);
     EdtOperador->setEnabled(false);
-    DtLancto = new QDateEdit(cabecalho);
-    DtLancto->setObjectName(QStringLiteral("DtLancto"));
-    DtLancto->setCalendarPopup(true);
-    DtLancto->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtLancto = CampoDataTela(cabecalho, "DtLancto");
     CbxNome = new QComboBox(cabecalho);
     CbxNome->setObjectName(QStringLiteral("CbxNome"));
     CbxNome->setEditable(true);

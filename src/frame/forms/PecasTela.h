@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractItemModel>
+#include <QDateEdit>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +19,16 @@ inline QLabel* RotuloTela(const QString& texto, QWidget* pai, bool negrito = fal
         l->setFont(f);
     }
     return l;
+}
+
+// A date field named `nome`: shown as "dd/MM/yyyy", with the calendar pop-up.
+inline QDateEdit* CampoDataTela(QWidget* pai, const char* nome)
+{
+    auto* d = new QDateEdit(pai);
+    d->setObjectName(QString::fromLatin1(nome));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
 }
 
 // A read-only grid named `nome` over `modelo`: whole rows, one at a time, no row headers, rows

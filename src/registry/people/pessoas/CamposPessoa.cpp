@@ -8,6 +8,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -89,14 +90,7 @@ QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QSt
     return c;
 }
 
-QDateEdit* campoData(QWidget* pai, const char* nome)
-{
-    auto* d = new QDateEdit(pai);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
+QDateEdit* campoData(QWidget* pai, const char* nome) { return CampoDataTela(pai, nome); }
 
 QToolButton* botaoFerramenta(QWidget* pai, const char* nome, const QString& dica)
 {

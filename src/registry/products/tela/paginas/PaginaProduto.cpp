@@ -1,6 +1,7 @@
 #include "products/tela/paginas/PaginaProduto.h"
 
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 
 #include <QCheckBox>
@@ -81,13 +82,7 @@ QCheckBox* PaginaProduto::marca(const char* nome, const QString& texto)
     return nomeia(new QCheckBox(texto), nome);
 }
 
-QDateEdit* PaginaProduto::campoData(const char* nome)
-{
-    auto* d = nomeia(new QDateEdit, nome);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
+QDateEdit* PaginaProduto::campoData(const char* nome) { return CampoDataTela(nullptr, nome); }
 
 QPushButton* PaginaProduto::botaoBusca(const char* nome, const QString& dica)
 {
