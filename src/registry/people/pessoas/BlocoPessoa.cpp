@@ -278,11 +278,6 @@ void TFrmCdPessoa::criaCidade(QWidget* pagina)
     CbxCidade->setInsertPolicy(QComboBox::NoInsert);
 }
 
-void TFrmCdPessoa::criaEstadoCidade(QWidget* pagina)
-{
-    criaCampos(pagina, {CampoBloco::Estado, CampoBloco::Cidade, CampoBloco::Municipio});
-}
-
 void TFrmCdPessoa::criaTelefones(QWidget* pagina, bool digitavel, bool comTipo)
 {
     CbxTelefone = zv::cadastros::combo(pagina, "CbxTelefone");

@@ -126,8 +126,6 @@ protected:
     void novaPessoa(int especie);
     // What the page holds now, read through the table into the role's TDados*.
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> dadosDigitados() const;
-    // The checked data the save writes.
-    zv::cadastros::TDadosCadastroPessoa& dadosGravados() { return *m_dados; }
     // The natural or legal row carregaFicha read for the record shown.
     const zv::cadastros::TDadosCadastroPessoa& linhasCarregadas() const { return m_linhas; }
 
@@ -215,9 +213,6 @@ protected:
     // The block's pieces, which criaCampos uses.
     // The code: never editable, filled by the screen, 8 characters wide.
     void criaCodigo(QWidget* pagina);
-    // The state, the city list (with the description's `cidadeDigitavel` a city outside it may be
-    // typed) and the hidden municipality code.
-    void criaEstadoCidade(QWidget* pagina);
     // The phone list (with `digitavel` a phone may be typed in it), its extension, with `comTipo`
     // its kind, and the phone registry's button; a phone chosen shows its extension and kind
     // (mostraTelefoneEscolhido), the button opens the registry (SBtnTelefoneClick).

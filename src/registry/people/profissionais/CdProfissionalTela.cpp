@@ -35,7 +35,7 @@ void TFrmCdProfissional::montaDados()
     SpeedButton1 = botaoFerramenta(d, "SpeedButton1",
                                    QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    criaEstadoCidade(d);
+    criaCampos(d, {C::Estado, C::Cidade, C::Municipio});
     EdtCidade = edit(d, "EdtCidade", 40);
     fixaCampo(EdtCidade);
     EdtCidade->setVisible(false);

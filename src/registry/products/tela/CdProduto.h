@@ -191,10 +191,6 @@ protected:
     // synchronisation, after the delete right and the user's confirmation.
     void BtnMdExcluirClick() override;
 
-    // --- Change records (CdProdutoAlteracoes.cpp) ---
-    // Records the fiscal description the product had until today in PRODUTO_ALT_SPED; joins the
-    // caller's transaction on the main connection.
-    void gravarAlteracaoDescricaoSped(int cdProduto, const QString& descricaoAnterior);
 public:
     // The screen's price-change record on the main connection, made on first use and reused for
     // every product; preencherProdutoAlterado fills it, the save of a change stores it.

@@ -1,6 +1,5 @@
 // The change records of a product: the price-change record and the fiscal description history.
 #include "products/tela/CdProduto.h"
-#include "products/tela/AlteracoesProduto.h"
 #include "products/tela/ConsultasPaginas.h"
 #include "products/tela/GravacaoProduto.h"
 #include "products/tela/RegistroProduto.h"
@@ -40,10 +39,4 @@ void TFrmCdProduto::preencherProdutoAlterado()
     a.setdataAlteracaoCompra(inicio);
     a.setdataAlteracaoVarejo(inicio);
     a.setdataAlteracaoAtacado(inicio);
-}
-
-void TFrmCdProduto::gravarAlteracaoDescricaoSped(int cdProduto, const QString& descricaoAnterior)
-{
-    zv::cadprodutos::gravaAlteracaoDescricaoSped(db(), cdProduto, descricaoAnterior,
-                                                zv::db::Relogio::agoraServidor(db()).date());
 }
