@@ -76,21 +76,28 @@ function(zv_compile_setup target)
   endif()
 endfunction()
 
-# zv_library(<name> SOURCES ... DEPENDS ... [USES ...] [SCHEMA <file or pattern in schema/> ...])
+# zv_library(<name> [PREFIX <path>] SOURCES ... DEPENDS ... [USES ...] [SCHEMA <file or pattern in schema/> ...])
+# PREFIX: the include path of the library's folder when its own name would be ambiguous
+# (src/reports/sales is "reports/sales", beside src/sales); by default the folder's name.
 # DEPENDS: the project's libraries below this one and the Qt modules the library's own sources
 # use (public: its headers show them). USES: what only its .cpp files include (Qt6::Charts,
 # PkgConfig::SODIUM, …), private, so no library above sees it.
 # SCHEMA: the library's own schema files, embedded under :/schema; every program linking the
 # library applies them (with the files of the other libraries linked in, in file-name order).
 function(zv_library name)
-  cmake_parse_arguments(ZV "" "" "SOURCES;DEPENDS;USES;SCHEMA" ${ARGN})
+  cmake_parse_arguments(ZV "" "PREFIX" "SOURCES;DEPENDS;USES;SCHEMA" ${ARGN})
   add_library(${name} STATIC ${ZV_SOURCES})
   # Includes are rooted at the library ("people/pessoas/…"): each library offers one folder named
   # after its own, a link to its sources, so no two libraries answer one include path and a
   # library reaches only the headers of the libraries it links.
-  get_filename_component(prefix ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(ZV_PREFIX)
+    set(prefix ${ZV_PREFIX})
+  else()
+    get_filename_component(prefix ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  endif()
   set(root ${CMAKE_BINARY_DIR}/include/${name})
-  file(MAKE_DIRECTORY ${root})
+  get_filename_component(parent ${root}/${prefix} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
   target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${ZV_DEPENDS} PRIVATE ${ZV_USES})

@@ -1,7 +1,13 @@
 #include "admin/RegistroAdmin.h"
+#include "aftersale/RegistroPosVenda.h"
 #include "domain/RegistroDominio.h"
+#include "fiscal/RegistroFiscal.h"
 #include "people/RegistroPessoas.h"
 #include "products/RegistroProdutos.h"
+#include "receipt/RegistroRecebimento.h"
+#include "receivables/RegistroReceber.h"
+#include "reports/sales/RegistroRelVendas.h"
+#include "sales/RegistroVendas.h"
 #include "frame/shell/Inicio.h"
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/MudancasSistema.h"
@@ -22,6 +28,12 @@ int main(int argc, char** argv)
     zv::admin::registraTelas();
     zv::cadprodutos::registraTelas();
     zv::cadastros::registraTelas();
+    zv::vendas::registraTelas();
+    zv::receber::registraTelas();
+    zv::recebimento::registraTelas();
+    zv::fiscal::registraTelas();
+    zv::posvenda::registraTelas();
+    zv::relvendas::registraTelas();
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

@@ -1,0 +1,1 @@
+-- Sales: the tables this library owns.

@@ -1,0 +1,1 @@
+-- Receivables: the tables this library owns.

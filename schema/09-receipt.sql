@@ -1,0 +1,1 @@
+-- Goods receipt: the tables this library owns.

@@ -1,0 +1,1 @@
+-- Fiscal: the tables this library owns.

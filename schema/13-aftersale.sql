@@ -1,0 +1,1 @@
+-- After-sale: the tables this library owns.

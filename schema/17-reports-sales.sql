@@ -1,0 +1,1 @@
+-- Sales reports: the tables this library owns.

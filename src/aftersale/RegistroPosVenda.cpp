@@ -1,0 +1,11 @@
+#include "aftersale/RegistroPosVenda.h"
+
+#include "frame/shell/RegistroTelas.h"
+
+namespace zv::posvenda {
+
+void registraTelas()
+{
+}
+
+} // namespace zv::posvenda
