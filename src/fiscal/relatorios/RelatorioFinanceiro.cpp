@@ -49,7 +49,7 @@ TFormRelFinanceiro::TFormRelFinanceiro(const QList<LinhaCmv>& linhas, const QStr
             e->ret.translate(l - 195.9, 0);
     QuickRep1.defineDados(dados(linhas));
 
-    Banda& c = QuickRep1.banda(TipoBanda::CabecalhoColunas, 13);
+    Banda& c = QuickRep1.banda(TipoBanda::CabecalhoColunas, 17);
     c.texto(0, 0, 30, 5, QStringLiteral("Período")).negrito();
     c.texto(30, 0, l - 30, 5, periodo).chamado(QStringLiteral("QRLblPeriodo"));
     struct Col { double x, w; const char* titulo; const char* coluna; };
@@ -57,7 +57,7 @@ TFormRelFinanceiro::TFormRelFinanceiro(const QList<LinhaCmv>& linhas, const QStr
                         {122, 26, "Tributos", "TRIBUTOS"},                      {148, 28, "Resultado Bruto", "RESULTADO_BRUTO"},
                         {176, 26, "Margem Operacional %", "MARGEM_OPERACIONAL"}, {202, 28, "Participação Receita %", "PARTICIPACAO_RECEITA"},
                         {230, l - 230, "Participação Resultado %", "PARTICIPACAO_RESULTADO"}};
-    c.texto(0, 7, 66, 5, primeiraColuna).negrito().chamado(QStringLiteral("QRLblPrimeiraColuna"));
+    c.texto(0, 11, 66, 5, primeiraColuna).negrito().chamado(QStringLiteral("QRLblPrimeiraColuna"));
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBandDetalhe");
     if (porPeriodo) {
@@ -67,11 +67,11 @@ TFormRelFinanceiro::TFormRelFinanceiro(const QList<LinhaCmv>& linhas, const QStr
         d.campo(14, 0, 52, 5, QStringLiteral("GRUPO")).chamado(QStringLiteral("QRDBGrupo"));
     }
     for (const Col& k : cols) {
-        c.texto(k.x, 7, k.w, 5, QString::fromUtf8(k.titulo)).negrito().aDireita();
+        c.texto(k.x, 7, k.w, 9, QString::fromUtf8(k.titulo)).negrito().aDireita().comQuebra(false);
         d.campo(k.x, 0, k.w, 5, QString::fromLatin1(k.coluna)).comMascara(QStringLiteral("#,##0.00")).aDireita()
             .chamado(QStringLiteral("QRDB") + QString::fromLatin1(k.coluna));
     }
-    c.linha(0, 12.5, l, 12.5);
+    c.linha(0, 16.5, l, 16.5);
 
     const LinhaCmv total = totalCmv(linhas);
     Banda& s = QuickRep1.banda(TipoBanda::Resumo, 60);

@@ -16,6 +16,7 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
     setWindowTitle(QStringLiteral("Relatório de Entradas"));
     QRMdRel.definePapel(Papel::Carta);
     QRMdRel.antesDeImprimir = [] { Visualizador::maximizaTodos(); };
+    QRMdRel.fontePadrao.setPointSizeF(7);
     const double l = QRMdRel.larguraUtil();
 
     Banda& h = QRMdRel.banda(TipoBanda::CabecalhoPagina, 34);
@@ -34,19 +35,19 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
             e.aDireita();
         return &e;
     };
-    cab(0, y1, 18, "Nº Lanc.", "QRLblNLanc");
-    QRLblCliente = cab(18, y1, 44, "Cliente", "QRLblCliente");
-    cab(62, y1, 16, "Emissão", "QRLblEmissao");
-    QRLblRecebimento = cab(78, y1, 18, "Recebimento", "QRLblRecebimento");
-    cab(96, y1, 10, "CFOP", "QRLblCFOP");
-    QRLblICMS = cab(106, y1, 14, "ICMS R$", "QRLblICMS", true);
-    QRLblIPI = cab(120, y1, 13, "IPI R$", "QRLblIPI", true);
-    QRLblICMSSubs = cab(133, y1, 15, "ICMS SUBS", "QRLblICMSSubs", true);
-    QRLblTransportadora = cab(149, y1, 22, "Transportadora", "QRLblTransportadora");
-    QRLblConhecimento = cab(171, y1, 14, "Conhecimento", "QRLblConhecimento");
-    QRLblVlFrete = cab(l - 14, y1, 14, "Vl. Frete", "QRLblVlFrete", true);
-    cab(18, y2, 30, "Documento", "QRLblDocumento");
-    cab(48, y2, 14, "Parcelas", "QRLblParcelas", true);
+    cab(0, y1, 16, "Nº Lanc.", "QRLblNLanc");
+    QRLblCliente = cab(16, y1, 36, "Cliente", "QRLblCliente");
+    cab(52, y1, 16, "Emissão", "QRLblEmissao");
+    QRLblRecebimento = cab(68, y1, 17, "Recebimento", "QRLblRecebimento");
+    cab(85, y1, 8, "CFOP", "QRLblCFOP");
+    QRLblICMS = cab(93, y1, 14, "ICMS R$", "QRLblICMS", true);
+    QRLblIPI = cab(107, y1, 12, "IPI R$", "QRLblIPI", true);
+    QRLblICMSSubs = cab(119, y1, 15, "ICMS SUBS", "QRLblICMSSubs", true);
+    QRLblTransportadora = cab(135, y1, 23, "Transportadora", "QRLblTransportadora");
+    QRLblConhecimento = cab(158, y1, 18, "Conhecimento", "QRLblConhecimento");
+    QRLblVlFrete = cab(176, y1, l - 176, "Vl. Frete", "QRLblVlFrete", true);
+    cab(16, y2, 30, "Documento", "QRLblDocumento");
+    cab(46, y2, 14, "Parcelas", "QRLblParcelas", true);
     cab(66, y2, 20, "Vencimento", "QRLblVencimento");
     cab(86, y2, 24, "Total Parcial", "QRLblTotalParcial", true);
     h.linha(0, 33.5, l, 33.5);
@@ -65,46 +66,46 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
             e.comMascara(QString::fromLatin1(mascara)).aDireita();
         return &e;
     };
-    QRDBLancamento = campo(gc, 0, 18, "dsLancamento", "QRDBLancamento");
+    QRDBLancamento = campo(gc, 0, 16, "dsLancamento", "QRDBLancamento");
     QRDBLancamento->negrito();
-    QRDBPessoa = campo(gc, 18, 44, "nmPessoa", "QRDBPessoa");
-    QRDBEmissao = campo(gc, 62, 16, "dtEmissao", "QRDBEmissao");
+    QRDBPessoa = campo(gc, 16, 36, "nmPessoa", "QRDBPessoa");
+    QRDBEmissao = campo(gc, 52, 16, "dtEmissao", "QRDBEmissao");
     QRDBEmissao->comMascara(QStringLiteral("dd/mm/yyyy"));
-    QRDBRecebimento = campo(gc, 78, 18, "Dt_Efefiva_E_S", "QRDBRecebimento");
+    QRDBRecebimento = campo(gc, 68, 17, "Dt_Efefiva_E_S", "QRDBRecebimento");
     QRDBRecebimento->comMascara(QStringLiteral("dd/mm/yyyy"));
-    QRDBCFOP = campo(gc, 96, 10, "dsCFOP", "QRDBCFOP");
-    QRDBIcms = campo(gc, 106, 14, "nrValorIcms", "QRDBIcms", "0.00");
-    QRDBIpi = campo(gc, 120, 13, "vlIpi_Nota", "QRDBIpi", "0.00");
-    QRDBIcmsSubs = campo(gc, 133, 15, "nrIcmsSub", "QRDBIcmsSubs", "0.00");
-    QRLblNomeTransportadora = &gc.calculado(149, 0.5, 22, 4.5, [](const Registro& r) {
+    QRDBCFOP = campo(gc, 85, 8, "dsCFOP", "QRDBCFOP");
+    QRDBIcms = campo(gc, 93, 14, "nrValorIcms", "QRDBIcms", "0.00");
+    QRDBIpi = campo(gc, 107, 12, "vlIpi_Nota", "QRDBIpi", "0.00");
+    QRDBIcmsSubs = campo(gc, 119, 15, "nrIcmsSub", "QRDBIcmsSubs", "0.00");
+    QRLblNomeTransportadora = &gc.calculado(135, 0.5, 23, 4.5, [](const Registro& r) {
                                      return QVariant(zv::recebimento::nomeTransportadora(r.valor(QStringLiteral("cdPaciente")).toInt()));
                                  }).chamado(QStringLiteral("QRLblNomeTransportadora"));
-    QRDBTransportadora = campo(gc, 149, 22, "cdPaciente", "QRDBTransportadora");
-    QRDBConhecimento = campo(gc, 171, 14, "dsLancamento_1", "QRDBConhecimento");
-    QRDBFrete = campo(gc, l - 14, 14, "vlFreteConhecimento", "QRDBFrete", "0.00");
+    QRDBTransportadora = campo(gc, 135, 23, "cdPaciente", "QRDBTransportadora");
+    QRDBConhecimento = campo(gc, 158, 18, "dsLancamento_1", "QRDBConhecimento");
+    QRDBFrete = campo(gc, 176, l - 176, "vlFreteConhecimento", "QRDBFrete", "0.00");
     for (Elemento* e : {QRDBIcms, QRDBIpi, QRDBIcmsSubs, QRDBTransportadora})
         e->visivel = false;
 
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand3");
-    QRDBDocumento = campo(d, 18, 30, "dsDocumento", "QRDBDocumento");
-    QRDBParcelas = campo(d, 48, 14, "nrParcelas", "QRDBParcelas", "0");
+    QRDBDocumento = campo(d, 16, 30, "dsDocumento", "QRDBDocumento");
+    QRDBParcelas = campo(d, 46, 14, "nrParcelas", "QRDBParcelas", "0");
     QRDBVencimento = campo(d, 66, 20, "dtVencimento", "QRDBVencimento");
     QRDBVencimento->comMascara(QStringLiteral("dd/mm/yyyy"));
     QRDBValor = campo(d, 86, 24, "Parcela_Valor", "QRDBValor", "#,##0.00");
 
     Banda& gr = g.rodape(6);
     gr.nome = QStringLiteral("QRBand4");
-    gr.texto(18, 0.5, 60, 4.5, QStringLiteral("Des e Totais parciais -->")).chamado(QStringLiteral("QRLabel20"));
+    gr.texto(16, 0.5, 60, 4.5, QStringLiteral("Des e Totais parciais -->")).chamado(QStringLiteral("QRLabel20"));
     QRExprParcial = &gr.total(86, 0.5, 24, 4.5, Agregado::Soma, QStringLiteral("Parcela_Valor")).emMoeda()
                          .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExprParcial"));
-    gr.linha(18, 5.5, l, 5.5, 0.1);
+    gr.linha(16, 5.5, l, 5.5, 0.1);
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 12);
     s.nome = QStringLiteral("QRBand5");
     s.linha(0, 0.5, l, 0.5);
-    s.texto(0, 1.5, 18, 5, QStringLiteral("Totais -->")).negrito().chamado(QStringLiteral("QRLabel21"));
-    s.texto(18, 1.5, 30, 5, QStringLiteral("Lancamentos         ->")).chamado(QStringLiteral("QRLabel22"));
+    s.texto(0, 1.5, 16, 5, QStringLiteral("Totais -->")).negrito().chamado(QStringLiteral("QRLabel21"));
+    s.texto(16, 1.5, 30, 5, QStringLiteral("Lancamentos         ->")).chamado(QStringLiteral("QRLabel22"));
     const auto totais = [](const Registro& r) { return totaisEntradaCompleta(*r.dados()); };
     QRLblLancamentos = &s.calculado(48, 1.5, 14, 5, [totais](const Registro& r) { return QVariant(totais(r).lancamentos); })
                             .comMascara(QStringLiteral("0")).aDireita().chamado(QStringLiteral("QRLblLancamentos"));
@@ -115,10 +116,10 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
                      return QVariant(formata((totais(r).*membro).paraDouble(), QStringLiteral("0.00")));
                  }).aDireita().chamado(QString::fromLatin1(nome));
     };
-    QRLblTotIcms = total(106, 14, "QRLblTotIcms", &zv::recebimento::TotaisEntradaCompleta::icms);
-    QRLblTotIpi = total(120, 13, "QRLblTotIpi", &zv::recebimento::TotaisEntradaCompleta::ipi);
-    QRLblTotSubs = total(133, 15, "QRLblTotSubs", &zv::recebimento::TotaisEntradaCompleta::icmsSubst);
-    QRLblTotFrete = total(l - 20, 20, "QRLblTotFrete", &zv::recebimento::TotaisEntradaCompleta::frete);
+    QRLblTotIcms = total(93, 14, "QRLblTotIcms", &zv::recebimento::TotaisEntradaCompleta::icms);
+    QRLblTotIpi = total(107, 12, "QRLblTotIpi", &zv::recebimento::TotaisEntradaCompleta::ipi);
+    QRLblTotSubs = total(119, 15, "QRLblTotSubs", &zv::recebimento::TotaisEntradaCompleta::icmsSubst);
+    QRLblTotFrete = total(176, l - 176, "QRLblTotFrete", &zv::recebimento::TotaisEntradaCompleta::frete);
 
     QRLblEmpresa->texto = ConfiguracaoLoja().atual(ConexaoAtual())->valor(QStringLiteral("nmEmpresa")).toString();
 }

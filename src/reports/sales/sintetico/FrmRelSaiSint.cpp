@@ -31,12 +31,13 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     // Columns (mm): code, reference/NCM, shelf with the PIS and COFINS codes, description, NCM,
     // unit, quantity, average, turnover, purchase price, cost/IPI, value, lines.
     struct Coluna { double x, w; };
-    const Coluna cod{0, 11}, ref{11, 20}, prat{31, 12}, pis{43, 5}, cofins{48, 5}, desc{53, 40}, ncm{93, 14},
-        und{107, 6}, qtd{113, 13}, medio{126, 12}, giro{138, 11}, compra{149, 13}, custo{162, 11}, valor{173, 15},
-        saidas{188, l - 188};
+    const Coluna cod{0, 10}, ref{10, 20}, prat{30, 14}, pis{44, 5}, cofins{49, 5}, desc{54, 36}, ncm{90, 15},
+        und{105, 7}, qtd{112, 14}, medio{126, 12}, giro{138, 11}, compra{149, 13}, custo{162, 10}, valor{172, 14},
+        saidas{186, l - 186};
     const double y = 34;
     auto titulo = [&](const Coluna& c, const char* texto, const char* nome, bool direita = false) {
-        Elemento& e = QRB1->texto(c.x, y, c.w, 5, QString::fromUtf8(texto)).negrito().chamado(QString::fromLatin1(nome));
+        Elemento& e = QRB1->texto(c.x, y, c.w, 5, QString::fromUtf8(texto)).negrito().tamanhoFonte(7)
+                          .chamado(QString::fromLatin1(nome));
         if (direita)
             e.aDireita();
         return &e;
@@ -44,7 +45,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     QRLabel5 = titulo(cod, "Código", "QRLabel5");
     QRLblReferencia = titulo(ref, "Referência", "QRLblReferencia");
     QRLPrateleira = titulo(prat, "Prateleira", "QRLPrateleira");
-    QRB1->texto(pis.x, y, pis.w + cofins.w, 5, QStringLiteral("CST")).negrito().chamado(QStringLiteral("QRLblCst"));
+    QRB1->texto(pis.x, y, pis.w + cofins.w, 5, QStringLiteral("CST")).negrito().tamanhoFonte(7).chamado(QStringLiteral("QRLblCst"));
     QRLabel3 = titulo(desc, "Descrição dos produtros", "QRLabel3");
     QRLabel6 = titulo(ncm, "NCM", "QRLabel6");
     QRLabel9 = titulo(und, "UND", "QRLabel9");
@@ -65,7 +66,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand1");
     auto campo = [&](const Coluna& c, const char* coluna, const char* nome, const char* mascara = nullptr) {
-        Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(coluna)).chamado(QString::fromLatin1(nome));
+        Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(nome));
         if (mascara)
             e.comMascara(QString::fromLatin1(mascara)).aDireita();
         return &e;
@@ -79,14 +80,14 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     QreProduto = campo(desc, "nmProduto", "QreProduto");
     qrlNCM = &d.calculado(ncm.x, 0, ncm.w, 4.5, [this](const Registro& r) {
                     return QVariant(ncmDoProduto(r.valor(QStringLiteral("cdProduto")).toInt()));
-                }).chamado(QStringLiteral("qrlNCM"));
+                }).tamanhoFonte(7).chamado(QStringLiteral("qrlNCM"));
     QRExpr9 = campo(und, "dsUnidade", "QRExpr9");
     QreQtd = campo(qtd, "Quantidade", "QreQtd", "0.00");
     QREVlMedio = &d.calculado(medio.x, 0, medio.w, 4.5, [](const Registro& r) {
                        return valorMedio(r.valor(QStringLiteral("Valor")), r.valor(QStringLiteral("Quantidade")));
-                   }).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QREVlMedio"));
+                   }).comMascara(QStringLiteral("0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QREVlMedio"));
     QREVlMedio->visivel = false;
-    QrM_Mensal = &d.texto(giro.x, 0, giro.w, 4.5, QStringLiteral("0,00")).aDireita().chamado(QStringLiteral("QrM_Mensal"));
+    QrM_Mensal = &d.texto(giro.x, 0, giro.w, 4.5, QStringLiteral("0,00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QrM_Mensal"));
     QrM_Mensal->visivel = false;
     QrM_Mensal->aoImprimir = [this](QString& t, const Registro& r) {
         if (TipoMovRelatorio == QLatin1String("1") && opcoesSaida.giro)
@@ -94,7 +95,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
                         QStringLiteral("0.00"));
     };
     QRExpr8 = campo(compra, "Comp", "QRExpr8", "0.00");
-    QrExpr11 = &d.texto(custo.x, 0, custo.w, 4.5, QStringLiteral("Custo")).aDireita().chamado(QStringLiteral("QrExpr11"));
+    QrExpr11 = &d.texto(custo.x, 0, custo.w, 4.5, QStringLiteral("Custo")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QrExpr11"));
     QrExpr11->visivel = false;
     QrExpr11->aoImprimir = [this](QString& t, const Registro& r) {
         if (TipoMovRelatorio == QLatin1String("1") && opcoesSaida.servicos)
