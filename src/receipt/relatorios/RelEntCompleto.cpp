@@ -30,7 +30,7 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
     // Columns of the launch line (mm) and of the installment line.
     const double y1 = 23, y2 = 28;
     auto cab = [&](double x, double y, double w, const char* t, const char* nome, bool direita = false) {
-        Elemento& e = h.texto(x, y, w, 5, QString::fromUtf8(t)).negrito().chamado(QString::fromLatin1(nome));
+        Elemento& e = h.texto(x, y, w, 5, QString::fromUtf8(t)).negrito().tamanhoFonte(6).chamado(QString::fromLatin1(nome));
         if (direita)
             e.aDireita();
         return &e;
@@ -101,7 +101,7 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
                          .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExprParcial"));
     gr.linha(16, 5.5, l, 5.5, 0.1);
 
-    Banda& s = QRMdRel.banda(TipoBanda::Resumo, 12);
+    Banda& s = QRMdRel.banda(TipoBanda::Resumo, 14);
     s.nome = QStringLiteral("QRBand5");
     s.linha(0, 0.5, l, 0.5);
     s.texto(0, 1.5, 16, 5, QStringLiteral("Totais -->")).negrito().chamado(QStringLiteral("QRLabel21"));
@@ -112,7 +112,7 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
     QRExprTotal = &s.calculado(86, 1.5, 24, 5, [totais](const Registro& r) { return QVariant(totais(r).parcelas.paraDouble()); })
                        .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExprTotal"));
     const auto total = [&](double x, double w, const char* nome, zv::Currency zv::recebimento::TotaisEntradaCompleta::*membro) {
-        return &s.calculado(x, 1.5, w, 5, [totais, membro](const Registro& r) {
+        return &s.calculado(x, 7.5, w, 5, [totais, membro](const Registro& r) {
                      return QVariant(formata((totais(r).*membro).paraDouble(), QStringLiteral("0.00")));
                  }).aDireita().chamado(QString::fromLatin1(nome));
     };
