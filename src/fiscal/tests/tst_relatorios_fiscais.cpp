@@ -314,3 +314,18 @@ TEST_F(RelatoriosFiscais, CustoDasVendasPorGrupo)
     t.resize(640, 480);
     zv::teste::foto(&t, QStringLiteral("custo_vendas_tela.png"));
 }
+
+TEST_F(EstornoIcmsTeste, DetalheOrdenadoPorProdutoEDocumento)
+{
+    // CAFE bought at 4,00 (ICMS 12) and sold between two sales of AGUA: each product's lines together.
+    item("C", QStringLiteral("C3"), 3, 5, 4, QDate(2024, 3, 2), {{QStringLiteral("nrAliquotaIcms"), 12.0}});
+    item("E", QStringLiteral("V4"), 3, 2, 9, QDate(2024, 3, 5), {{QStringLiteral("dsCST"), QStringLiteral("020")}});
+    item("E", QStringLiteral("V5"), 1, 1, 9, QDate(2024, 3, 4), {{QStringLiteral("dsCST"), QStringLiteral("141")}});
+    const Currency fator = *fatorEstorno(QStringLiteral("10"));
+    const auto d = linhas(consultaEstornoDetalhado({1}, fator, QDate(2024, 3, 1), QDate(2024, 3, 31)).abre());
+    QStringList ordem;
+    for (const QVariantMap& l : d)
+        ordem << txt(l, "Codigo_Produto") + QLatin1Char('/') + txt(l, "Nota");
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("1/V5"), QStringLiteral("1/V1"), QStringLiteral("3/V4")}));
+    EXPECT_DOUBLE_EQ(num(d[2], "BCICMS"), 0.96); // 2 × 4,00 × 12 %
+}
