@@ -2,6 +2,7 @@
 
 #include "dialogs/busca/BuscaObjeto.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/MdCadastro.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -30,7 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
+#include <QMenu>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -283,9 +284,26 @@ void TFrmSaidas::ligaComponentes()
             connect(b, &QAbstractButton::clicked, this, zv::guardado(this, [this] { RgTipoClick(); }));
     connect(BtnLocalizar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnLocalizarClick(); }));
     connect(SBF5, &QToolButton::clicked, this, zv::guardado(this, [this] { SBF5Click(); }));
-    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, zv::guardado(this, [this] { SBF5Click(); }));
+    // The screen's pop-up menu: F5 reloads the product list, F1 opens the help.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto* f5 = PopupMenu1->addAction(QStringLiteral("Atualiza"));
+    f5->setObjectName(QStringLiteral("F51"));
+    f5->setShortcut(QKeySequence(Qt::Key_F5));
+    auto* ajuda = PopupMenu1->addAction(QStringLiteral("Ajuda..."));
+    ajuda->setObjectName(QStringLiteral("Help1"));
+    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
+    for (QAction* a : {f5, ajuda}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    connect(f5, &QAction::triggered, this, zv::guardado(this, [this] { SBF5Click(); }));
+    connect(ajuda, &QAction::triggered, this, zv::guardado(this, [] {
+                for (const auto& abre : TFrmMdCadastro::ajudas().funcoes())
+                    abre(34);
+            }));
     connect(SgDados, &QTableWidget::cellDoubleClicked, this,
             zv::guardado(this, [this](int linha, int) { SgDadosDblClick(linha); }));
     connect(DBLookupComboBox1, &QComboBox::activated, this, zv::guardado(this, [this](int i) {
@@ -297,6 +315,7 @@ void TFrmSaidas::ligaComponentes()
 void TFrmSaidas::FormCreate()
 {
     TFrmMdMovimento::FormCreate();
+    DtLancto->setEnabled(false);
     const TEstadoLogin& e = EstadoLogin();
     custoFixoVariavel = e.Configuracao(QStringLiteral("NrCustoFixo")).toDouble();
     lancamentoDeOS = false;
@@ -726,6 +745,10 @@ bool TFrmSaidas::eventFilter(QObject* alvo, QEvent* e)
         }
     } else if (e->type() == QEvent::FocusIn && (alvo == EdtDesconto || alvo == EdtTotal)) {
         zv::protege(this, [&] { EdtDescontoEnter(); });
+    } else if (e->type() == QEvent::FocusIn && alvo == CbxDescricao && vFlag == QLatin1String("1")) {
+        // After a scale label the focus goes back to the code.
+        vFlag = QStringLiteral("0");
+        EdtCodigo->setFocus();
     } else if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(e)->reason();
         if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && razao != Qt::MenuBarFocusReason) {
@@ -742,6 +765,8 @@ bool TFrmSaidas::eventFilter(QObject* alvo, QEvent* e)
                     EdtDescUnitExit();
                 else if (alvo == EdtComissao)
                     EdtComissaoExit();
+                else if (alvo == CbxDescricao && EstadoLogin().habilitaLoteValidade && !EdtCodigo->text().isEmpty())
+                    ProcuraLote();
             });
         }
     }

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QDialog;
+class QMenu;
 class QToolButton;
 
 namespace zv::vendas {
@@ -53,6 +54,7 @@ public:
     QCheckBox* ckbDevolucao;
     QPushButton* BtnLocalizar;
     QToolButton* SBF5;
+    QMenu* PopupMenu1;
     QLineEdit* EdtChave;
 
     // State of the outgoing.

@@ -4,6 +4,7 @@
 #include "sales/saida/CargaPrevenda.h"
 #include "sales/saida/FrmSaidas.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -156,6 +157,23 @@ TEST_F(PrevendaNaTela, CaixaDeFecharESegundoNumeroSoltamAMarca)
     // The window's close box, not Sair.
     fecha(QStringLiteral("MiSaidas"));
     EXPECT_EQ(emUso(511), QStringLiteral("N"));
+}
+
+TEST_F(PrevendaNaTela, CancelarETrocarDeTipoSoltamAMarca)
+{
+    prevenda(513, 40, 30, {{1, 1, 20, 20}});
+    TFrmSaidas* t = abreSaida();
+    ASSERT_NE(t, nullptr);
+    digitaNumero(t, "513");
+    EXPECT_EQ(emUso(513), QStringLiteral("S"));
+    t->BtnCancelarClick();
+    EXPECT_EQ(emUso(513), QStringLiteral("N"));
+    EXPECT_TRUE(t->itens.linhas.isEmpty());
+    digitaNumero(t, "513");
+    EXPECT_EQ(emUso(513), QStringLiteral("S"));
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem1")));
+    EXPECT_EQ(emUso(513), QStringLiteral("N"));
+    EXPECT_EQ(t->prevendaMarcada, 0);
 }
 
 TEST_F(PrevendaNaTela, OutraEstacaoComAPrevendaEmUsoRecebeAviso)

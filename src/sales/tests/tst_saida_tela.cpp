@@ -18,12 +18,13 @@ namespace {
 // A payment dialog that records the sale total and leaves no payment.
 class PagamentoFalso : public TPagamentoSaida {
 public:
-    explicit PagamentoFalso(zv::Currency v) : m_valor(v) {}
+    explicit PagamentoFalso(zv::Currency v, Resultado r = Resultado::SemPagamento) : m_valor(v), m_resultado(r) {}
     zv::Currency valor() const override { return m_valor; }
-    Resultado mostra() override { return Resultado::SemPagamento; }
+    Resultado mostra() override { return m_resultado; }
 
 private:
     zv::Currency m_valor;
+    Resultado m_resultado;
 };
 
 } // namespace
@@ -201,4 +202,55 @@ TEST_F(TelaSaida, ClienteBloqueadoVeRestricoesComSeusValores)
     vistos.clear();
     EXPECT_TRUE(t->usuarioSemRestrincoesFinanceiras(60, 123456));
     EXPECT_TRUE(vistos.isEmpty());
+}
+
+TEST_F(TelaSaida, ConfirmaPedeProdutosPagamentoEstoqueEGrava)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    t->BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Digite os produtos para realizar a venda!"));
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    // Without the payment library the confirm says so and stays available.
+    t->BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O pagamento da venda não está disponível nesta instalação."));
+    EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+    int gravacoes = 0;
+    defineGravacaoSaida([&gravacoes](TFrmSaidas&) { ++gravacoes; });
+    defineFabricaPagamento([](TFrmSaidas&, zv::Currency v) {
+        return std::make_unique<PagamentoFalso>(v, TPagamentoSaida::Resultado::Confirmado);
+    });
+    t->BtnConfirmarClick();
+    EXPECT_EQ(gravacoes, 1);
+    // Paid, but the stock fell meanwhile: refused before the save, payment dropped.
+    sql(QStringLiteral("UPDATE Produto SET nrQtdReal = 5 WHERE cdProduto = 1"));
+    t->BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O produto código 1 - QUEIJO PRATO, está com estoque insuficiente."));
+    EXPECT_EQ(gravacoes, 1);
+    EXPECT_EQ(t->pagamentoAtual, nullptr);
+    defineGravacaoSaida({});
+}
+
+TEST_F(TelaSaida, OutrasSaidasPeloPrecoDeCustoPerguntamDeNovoACadaTipo)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    mensagens().responde({true});
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem2")));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Saída pelo preço de custo?"));
+    EXPECT_FALSE(t->EdtDesconto->isEnabled());
+    t->EdtCodigo->setText(QStringLiteral("1"));
+    t->EdtCodigoEnter();
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("10,00")); // the purchase cost
+    mensagens().responde({false});
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem3")));
+    t->EdtCodigo->setText(QStringLiteral("1"));
+    t->EdtCodigoEnter();
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("20,00"));
+    EXPECT_FALSE(t->ckbDevolucao->isVisible());
+    mensagens().responde({false});
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem7")));
+    EXPECT_TRUE(t->ckbDevolucao->isVisible());
 }
