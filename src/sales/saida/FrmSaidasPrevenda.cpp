@@ -73,7 +73,8 @@ void TFrmSaidas::EdtLanctoExit()
     lancamentoDeOS = r.lancamentoDeOS;
     m_pessoas = loja::pessoas(0);
     EdtCdCliente->setText(QString::number(r.cdCliente));
-    EdtCliente->clear();
+    // The pre-sale's own customer, also when he is no longer offered (inactive).
+    EdtCliente->setText(loja::nomePessoa(r.cdCliente));
     for (const loja::PessoaSaida& p : m_pessoas)
         if (p.cdPessoa == r.cdCliente)
             EdtCliente->setText(p.nmPessoa);

@@ -155,6 +155,12 @@ QList<Vendedor> vendedores()
     return r;
 }
 
+QString nomePessoa(int cdPessoa)
+{
+    return zv::db::escalar(conexao(), QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :cd"), {{"cd", cdPessoa}})
+        .toString();
+}
+
 int proximoLancamento()
 {
     return zv::db::escalar(conexao(), QStringLiteral("SELECT nrPedidos + 1 FROM Sequencial WHERE cdCodigo = 1")).toInt();

@@ -59,6 +59,9 @@ struct Vendedor {
 };
 QList<Vendedor> vendedores();
 
+// A person's name whatever his kind or state (empty when there is none).
+QString nomePessoa(int cdPessoa);
+
 // The next order number as a preview (Sequencial.nrPedidos + 1).
 int proximoLancamento();
 

@@ -82,6 +82,11 @@ TEST_F(CargaDePrevenda, RecusasSoltamAMarcaENaoDeixamLinhas)
 {
     prevenda(502, 40, 30, {{1, 1, 20, 20}, {77, 1, 5, 5}});   // product 77 does not exist
     prevenda(503, 40, 30, {{1, 1, 20, 20}, {2, 3, 10, 10}});  // only 1 of product 2 in stock
+    // A service order holding a kit with components.
+    produto(10, "KIT", 30, 0, "", "UN", 2);
+    insere("Formula", {{"cdProduto", 10}, {"cdProdFormula", 1}, {"nrQtd", 1}});
+    prevenda(505, 40, 30, {{10, 1, 30, 30}});
+    sql(QStringLiteral("UPDATE Orcamento SET nrObjeto = 3 WHERE nrOrcamento = 505"));
     const struct {
         const char* numero;
         S situacao;
@@ -89,6 +94,7 @@ TEST_F(CargaDePrevenda, RecusasSoltamAMarcaENaoDeixamLinhas)
     } casos[] = {
         {"502", S::Recusada, "O produto código 77 não está mais cadastrado"},
         {"503", S::Recusada, "O produto código: 2 - FEIJAO, não tem a quantidade 3,000 disponível em estoque."},
+        {"505", S::Recusada, "Não é permitido adicionar ou excluir um item de uma Ordem de Serviço"},
         {"50a", S::NumeroInvalido, "Número de pré-venda inválido"},
         {"9999", S::NaoEncontrada, ""},
     };
@@ -102,6 +108,8 @@ TEST_F(CargaDePrevenda, RecusasSoltamAMarcaENaoDeixamLinhas)
     }
     EXPECT_EQ(emUso(502), QStringLiteral("N"));
     EXPECT_EQ(emUso(503), QStringLiteral("N"));
+    EXPECT_EQ(emUso(505), QStringLiteral("N"));
+    EXPECT_TRUE(compostos.isEmpty());
     // With negative stock allowed the same pre-sale loads.
     ctx.estoqueNegativo = true;
     EXPECT_EQ(carrega(QStringLiteral("503")).situacao, S::Carregada);
