@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -30,6 +31,14 @@ TFrmCdFiscal::TFrmCdFiscal(QWidget* parent)
                 DBGrid1->setColumnHidden(i, true);
         }
     });
+}
+
+QSize TFrmCdFiscal::sizeHint() const
+{
+    ensurePolished();
+    // The pages' scroll area does not pass their growth on to the screen's layout: measure again.
+    SbxPaginas->updateGeometry();
+    return TFrmMdCadastro::sizeHint();
 }
 
 QLineEdit* TFrmCdFiscal::campoDados(const char* nome, int tamanho, const QString& dica)

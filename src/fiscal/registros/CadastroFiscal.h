@@ -17,6 +17,10 @@ class TFrmCdFiscal : public TFrmMdCadastro {
 public:
     explicit TFrmCdFiscal(QWidget* parent = nullptr);
 
+    // The size the pages need once their fonts and styles apply (the radio groups and wrapped
+    // captions grow then): the window opens without scroll bars.
+    QSize sizeHint() const override;
+
 protected:
     // An edit placed directly on the data page (so the required-field check sees it).
     QLineEdit* campoDados(const char* nome, int tamanho, const QString& dica = {});

@@ -66,7 +66,7 @@ void TFrmCdAliquota::montaDados()
     EdtReducao = campoNumero("EdtReducao", 7, QStringLiteral("Redução da base de cálculo do ICMS"));
     EdtReducao->setText(QStringLiteral("0,0000"));
     EdtAliquotaReduzida = campoNumero("EdtAliquotaReduzida", 5, QStringLiteral("Alíquota após a redução da base"));
-    fixaCampo(EdtAliquotaReduzida);
+    fixaCampo(EdtAliquotaReduzida, Qt::NoFocus);
     {
         QPalette p = EdtAliquotaReduzida->palette();
         p.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));

@@ -24,7 +24,7 @@ void eventoRegistro(Transacao& t, const QString& texto, const QString& codigo)
     LogEventos::registra(texto, codigo, {}, {}, EstadoLogin().codigoUsuario(), QStringLiteral("7"), {}, t.db());
 }
 
-bool existe(const QSqlDatabase& db, const QString& sql, zv::db::Parametros p)
+bool existeLinhaFiscal(const QSqlDatabase& db, const QString& sql, zv::db::Parametros p)
 {
     return !zv::db::escalar(db, sql, p).isNull();
 }
@@ -89,18 +89,18 @@ std::optional<QString> flagAliquota(const QSqlDatabase& db, const QString& codig
 
 bool aliquotaIPIExiste(const QSqlDatabase& db, const QString& codigo)
 {
-    return existe(db, QStringLiteral("SELECT 1 FROM AliquotasIPI WHERE dsCodTributacao = :Codigo"), {{"Codigo", codigo}});
+    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM AliquotasIPI WHERE dsCodTributacao = :Codigo"), {{"Codigo", codigo}});
 }
 
 bool cestExiste(const QSqlDatabase& db, const QString& cest, qint64 exceto)
 {
-    return existe(db, QStringLiteral("SELECT 1 FROM TB_CEST WHERE CEST = :CEST AND idCEST <> :id LIMIT 1"),
+    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM TB_CEST WHERE CEST = :CEST AND idCEST <> :id LIMIT 1"),
                   {{"CEST", cest}, {"id", exceto}});
 }
 
 bool ctmExiste(const QSqlDatabase& db, const QString& ctm, qint64 exceto)
 {
-    return existe(db, QStringLiteral("SELECT 1 FROM ClServico WHERE cdClassificacao = :CODIGO AND cdAtividade <> :id LIMIT 1"),
+    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM ClServico WHERE cdClassificacao = :CODIGO AND cdAtividade <> :id LIMIT 1"),
                   {{"CODIGO", ctm}, {"id", exceto}});
 }
 
@@ -111,12 +111,12 @@ qint64 proximoServico(const QSqlDatabase& db)
 
 bool cfopEmUso(const QSqlDatabase& db, const QString& cdCFOP)
 {
-    return existe(db, QStringLiteral("SELECT 1 FROM Lancto WHERE dsCFOP = :DSCFOP LIMIT 1"), {{"DSCFOP", cdCFOP}});
+    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Lancto WHERE dsCFOP = :DSCFOP LIMIT 1"), {{"DSCFOP", cdCFOP}});
 }
 
 bool ctmEmUso(const QSqlDatabase& db, const QString& ctm)
 {
-    return existe(db, QStringLiteral("SELECT 1 FROM Produto WHERE dsMercosul = :CODIGO LIMIT 1"), {{"CODIGO", ctm}});
+    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Produto WHERE dsMercosul = :CODIGO LIMIT 1"), {{"CODIGO", ctm}});
 }
 
 // ---- rates ----
@@ -144,7 +144,7 @@ Exclusao excluiAliquota(const QString& codigo)
     return exclusaoVerificada(
         QStringLiteral("Exclusão de Aliquotas"), codigo,
         [&](const QSqlDatabase& db) {
-            return existe(db, QStringLiteral("SELECT 1 FROM Produto WHERE dsCodTributacao = :c LIMIT 1"), {{"c", codigo}});
+            return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Produto WHERE dsCodTributacao = :c LIMIT 1"), {{"c", codigo}});
         },
         [&](Transacao& t) { return TDAO::excluiAliquota(t, codigo); });
 }
@@ -172,7 +172,7 @@ Exclusao excluiAliquotaIPI(const QString& codigo)
     return exclusaoVerificada(
         QStringLiteral("Exclusão de Aliquotas IPI"), codigo,
         [&](const QSqlDatabase& db) {
-            return existe(db, QStringLiteral("SELECT 1 FROM Produto WHERE cdIPI = :c LIMIT 1"), {{"c", codigo}});
+            return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Produto WHERE cdIPI = :c LIMIT 1"), {{"c", codigo}});
         },
         [&](Transacao& t) { return TDAO::excluiAliquotaIPI(t, codigo); });
 }
@@ -216,7 +216,7 @@ Exclusao excluiCest(qint64 idCEST, const QString& cest)
     return exclusaoVerificada(
         QStringLiteral("Exclusão de CEST"), cest,
         [&](const QSqlDatabase& db) {
-            return existe(db, QStringLiteral("SELECT 1 FROM ClFiscal WHERE IdCEST = :id LIMIT 1"), {{"id", idCEST}});
+            return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM ClFiscal WHERE IdCEST = :id LIMIT 1"), {{"id", idCEST}});
         },
         [&](Transacao& t) { return TDAO::excluiCest(t, idCEST); });
 }

@@ -43,7 +43,7 @@ TFrmCdCodSitTributaria::TFrmCdCodSitTributaria(QWidget* parent)
     EdtLei = campoDados("EdtLei", 50);
     MemoAdic = new QPlainTextEdit(TBSheetMdCadastroDados);
     MemoAdic->setObjectName(QStringLiteral("MemoAdic"));
-    MemoAdic->setMinimumHeight(120);
+    MemoAdic->setMinimumHeight(90);
     EdtAliqCredSN = campoNumero("EdtAliqCredSN", 6,
                                 QStringLiteral("Este campo é definido nas configurações do sistema ( menu "
                                                "UTILITARIOS>GERENCIAIS>CONFIGURAÇÕES DO SISTEMA )"));
