@@ -136,6 +136,9 @@ void TFrmCdAliquota::FormCreate()
 
 void TFrmCdAliquota::FormActivate()
 {
+    // Coming back to a record being typed keeps it.
+    if (editando())
+        return;
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     RgSituacao->setFocus();
 }

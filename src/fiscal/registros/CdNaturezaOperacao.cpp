@@ -63,6 +63,9 @@ TFrmCdNaturezaOperacao::TFrmCdNaturezaOperacao(QWidget* parent)
 
 void TFrmCdNaturezaOperacao::FormActivate()
 {
+    // Coming back to a record being typed keeps it.
+    if (editando())
+        return;
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     if (edtConsulta->text() == QLatin1String("%"))
         AtualizaConsulta();

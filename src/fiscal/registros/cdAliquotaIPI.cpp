@@ -73,6 +73,9 @@ void TFrmCdAliquotaIPI::FormCreate()
 
 void TFrmCdAliquotaIPI::FormActivate()
 {
+    // Coming back to a record being typed keeps it.
+    if (editando())
+        return;
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     DBGrid1->setFocus();
 }

@@ -85,6 +85,9 @@ void TFrmCdCodSitTributaria::FormCreate()
 
 void TFrmCdCodSitTributaria::FormActivate()
 {
+    // Coming back to a record being typed keeps it.
+    if (editando())
+        return;
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     edtConsulta->clear();
     edtConsulta->setFocus();
@@ -238,6 +241,9 @@ void TFrmCdCodSitTributariaIPI::FormCreate()
 
 void TFrmCdCodSitTributariaIPI::FormActivate()
 {
+    // Coming back to a record being typed keeps it.
+    if (editando())
+        return;
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     edtConsulta->clear();
     edtConsulta->setFocus();

@@ -251,3 +251,27 @@ TEST_F(RegistroServicos, NaturezasFiltradasPorCodigoTipoEDescricao)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Natureza de operação excluída com sucesso!"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM TB_NaturezaOperacao")).toInt(), 2);
 }
+
+TEST_F(RegistroServicos, VoltarAJanelaGuardaONovoRegistroEmDigitacao)
+{
+    auto* t = abre<TFrmCdNaturezaOperacao>("MiNatOperacao", 838);
+    ASSERT_NE(t, nullptr);
+    clica(t, "BtnMdNovo");
+    digita(t->EdtDsNatureza, QStringLiteral("Remessa"));
+    auto* outra = abre<TfrmCadCNAE>("CNAE1", 822);
+    ASSERT_NE(outra, nullptr);
+    p->mdi()->setActiveSubWindow(t->janelaMdi());
+    processa();
+    EXPECT_TRUE(estado(t, TFrmMdCadastro::Novo));
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    EXPECT_EQ(t->EdtDsNatureza->text(), QStringLiteral("Remessa"));
+
+    // Browsing, the window comes back on the list of every nature.
+    clica(t, "BtnMdCancelar");
+    t->edtConsulta->setText(QStringLiteral("x"));
+    p->mdi()->setActiveSubWindow(outra->janelaMdi());
+    p->mdi()->setActiveSubWindow(t->janelaMdi());
+    processa();
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroConsulta);
+    EXPECT_EQ(t->edtConsulta->text(), QStringLiteral("%"));
+}
