@@ -111,7 +111,10 @@ qint64 proximoServico(const QSqlDatabase& db)
 
 bool cfopEmUso(const QSqlDatabase& db, const QString& cdCFOP)
 {
-    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Lancto WHERE dsCFOP = :DSCFOP LIMIT 1"), {{"DSCFOP", cdCFOP}});
+    return existeLinhaFiscal(db,
+                             QStringLiteral("SELECT 1 FROM Lancto WHERE dsCFOP = :LANCTO UNION ALL "
+                                            "SELECT 1 FROM IteLcto WHERE dsCFOP = :ITEM LIMIT 1"),
+                             {{"LANCTO", cdCFOP}, {"ITEM", cdCFOP}});
 }
 
 bool ctmEmUso(const QSqlDatabase& db, const QString& ctm)

@@ -63,7 +63,7 @@ void incluiCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& 
                 bool alteraEstoque);
 bool alteraCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao, const QString& natureza,
                 bool alteraEstoque);
-// Refused while a launch carries the CFOP (Lancto.dsCFOP).
+// Refused while a launch or a launch item carries the CFOP (Lancto.dsCFOP, IteLcto.dsCFOP).
 Exclusao excluiCfop(const QString& cdCFOP, const QString& cdSubCFOP);
 bool cfopEmUso(const QSqlDatabase& db, const QString& cdCFOP);
 

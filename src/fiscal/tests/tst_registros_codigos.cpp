@@ -273,7 +273,13 @@ TEST_F(RegistroCodigos, CfopComZerosTravadoNaAlteracaoENaoExcluidoComLancamento)
     clica(t, "BtnMdExcluir");
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!")});
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM CFOP")).toInt(), 1);
+    // An item of a launch carries it too.
     sql(QStringLiteral("DELETE FROM Lancto"));
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, dsCFOP) VALUES ('100', 1, 'C', '0102')"));
+    mensagens().limpa();
+    clica(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!")});
+    sql(QStringLiteral("DELETE FROM IteLcto"));
     mensagens().limpa();
     clica(t, "BtnMdExcluir");
     EXPECT_EQ(mensagens().textos(),
