@@ -1,5 +1,6 @@
 #include "fiscal/RegistroFiscal.h"
 
+#include "fiscal/registros/RegistroRegistros.h"
 #include "fiscal/relatorios/CustoVenda.h"
 #include "fiscal/relatorios/EstornoCreditoICMS.h"
 #include "fiscal/relatorios/RelatorioFinanceiro.h"
@@ -9,6 +10,7 @@ namespace zv::fiscal {
 
 void registraTelas()
 {
+    registraRegistros();
     registraTela(QStringLiteral("RelatriodeEstornodeCrditodeICMS1"), [](QWidget* pai) { return new TFormEstornoCreditoICMS(pai); });
     registraTela(QStringLiteral("miCustoVendas"), [](QWidget* pai) { return new TFrmCustoVenda(pai); });
     registraTela(QStringLiteral("RelatrioFinanceiro1"), [](QWidget* pai) { return new TFormRelatorioFinanceiro(pai); });

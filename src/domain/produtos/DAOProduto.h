@@ -110,6 +110,9 @@ public:
     static void GravaFCI(zv::db::Transacao& t, int cdProduto, const QString& numero);
     // The NCM text of the products of a classification that still carry its previous text.
     static void RenomeiaNcm(zv::db::Transacao& t, qint64 cdClassificacao, const QString& anterior, const QString& novo);
+    // A service tax code (CTM) renamed: every product that carries the previous code in dsMercosul
+    // takes the new one.
+    static void RenomeiaCtm(zv::db::Transacao& t, const QString& anterior, const QString& novo);
     // The products of a subgroup that were in its previous group follow it to the new one.
     static void MudaGrupoDoSubGrupo(zv::db::Transacao& t, int cdSubGrupo, int grupoAnterior, int grupoNovo);
     // Both prices of the group's products with a net weight become weight x factor; answers how

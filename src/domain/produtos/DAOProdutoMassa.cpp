@@ -140,6 +140,12 @@ void TDAOProduto::RenomeiaNcm(Transacao& t, qint64 cdClassificacao, const QStrin
                     {{"NOVO", novo}, {"CODIGO", cdClassificacao}, {"ANTERIOR", anterior}});
 }
 
+void TDAOProduto::RenomeiaCtm(Transacao& t, const QString& anterior, const QString& novo)
+{
+    zv::db::executa(t.db(), QStringLiteral("UPDATE Produto SET dsMercosul = :NOVO WHERE dsMercosul = :ANTERIOR"),
+                    {{"NOVO", novo}, {"ANTERIOR", anterior}});
+}
+
 void TDAOProduto::MudaGrupoDoSubGrupo(Transacao& t, int cdSubGrupo, int grupoAnterior, int grupoNovo)
 {
     zv::db::executa(t.db(),

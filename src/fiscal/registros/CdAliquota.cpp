@@ -1,0 +1,295 @@
+#include "fiscal/registros/CdAliquota.h"
+
+#include "fiscal/registros/RegrasRegistros.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace R = zv::fiscal::registros;
+
+TFrmCdAliquota::TFrmCdAliquota(QWidget* parent)
+    : TFrmCdFiscal(parent)
+{
+    setObjectName(QStringLiteral("FrmCdAliquota"));
+    setWindowTitle(QStringLiteral("Cadastro de alíquotas tributárias dos produtos"));
+
+    // The situation filter takes the place of the filter field and text.
+    PnlMdConsulta->hide();
+    RgSituacao = new TGrupoOpcoes(QStringLiteral("RgSituacao"), QStringLiteral("Aliquota interna de"),
+                                  {QStringLiteral("ICMS"), QStringLiteral("ISS")}, TBSheetMdCadastroConsulta);
+    RgSituacao->setToolTip(QStringLiteral("Filtrar as alíquotas de produtos (ICMS) ou serviços (ISS)"));
+    RgSituacao->setItemIndex(0);
+    static_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout())->insertWidget(0, RgSituacao, 0, Qt::AlignLeft);
+    connect(RgSituacao, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { AtualizaConsulta(); }));
+
+    montaDados();
+    defineCampoChave(QStringLiteral("dsCodTributacao"));
+    defineTitulos({QStringLiteral("Código"), QStringLiteral("Alíquota"), QStringLiteral("Alíquota FCP"),
+                   QStringLiteral("Situacao"), QStringLiteral("Redução"), QStringLiteral("Alíquota Reduzida")});
+    escondeColunas({QStringLiteral("dsFlag")});
+    definePermissao(QStringLiteral("108"));
+    HabilitaCampos(false);
+}
+
+void TFrmCdAliquota::montaDados()
+{
+    auto* banner = new QLabel(
+        QStringLiteral("Estas alíquotas servem de referência para as vendas dentro do seu estado. Caso seu estado possua "
+                       "alíquotas de FCP(Fundo de Combate a Pobreza), cadastre a mesma no campo ao lado. Exemplo: Aliquota "
+                       "de ICMS interna de 18%, ficará assim (16% + 2% de FCP)."),
+        TBSheetMdCadastroDados);
+    banner->setObjectName(QStringLiteral("LblAviso"));
+    banner->setWordWrap(true);
+    banner->setFrameShape(QFrame::StyledPanel);
+
+    RGSituacaoDados = new TGrupoOpcoes(QStringLiteral("RGSituacaoDados"), QString(), {QStringLiteral("ICMS"), QStringLiteral("ISS")},
+                                       TBSheetMdCadastroDados);
+    RGSituacaoDados->setItemIndex(0);
+    EdtCodigo = campoDados("EdtCodigo", 2, QStringLiteral("Código da alíquota"));
+    EdtCodigo->setMinimumWidth(largura(EdtCodigo, 4));
+    EdtAliquota = campoNumero("EdtAliquota", 5, QStringLiteral("Alíquota interna"));
+    EdtAliquotaFCP = campoNumero("EdtAliquotaFCP", 5, QStringLiteral("Alíquota do Fundo de Combate a Pobreza"));
+    EdtReducao = campoNumero("EdtReducao", 7, QStringLiteral("Redução da base de cálculo do ICMS"));
+    EdtReducao->setText(QStringLiteral("0,0000"));
+    EdtAliquotaReduzida = campoNumero("EdtAliquotaReduzida", 5, QStringLiteral("Alíquota após a redução da base"));
+    fixaCampo(EdtAliquotaReduzida, Qt::NoFocus);
+    {
+        QPalette p = EdtAliquotaReduzida->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
+        p.setColor(QPalette::Window, palette().color(QPalette::ToolTipBase));
+        EdtAliquotaReduzida->setPalette(p);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(EdtCodigo), static_cast<QWidget*>(EdtAliquota),
+                       static_cast<QWidget*>(EdtAliquotaFCP), static_cast<QWidget*>(EdtReducao),
+                       static_cast<QWidget*>(EdtAliquotaReduzida)})
+        MarcaObrigatorio(w);
+
+    auto* legenda = new QGroupBox(QStringLiteral("Código de alíquotas especiais"), TBSheetMdCadastroDados);
+    legenda->setObjectName(QStringLiteral("GbxEspeciais"));
+    auto* l = new QVBoxLayout(legenda);
+    for (const QString& linha : {QStringLiteral("FF --> Substituição tributária"), QStringLiteral("II --> Isenção de ICMS"),
+                                 QStringLiteral("NN --> Não incidência  de ICMS")})
+        l->addWidget(new QLabel(linha, legenda));
+
+    LblAliquota = rotuloDados("LblAliquota", QStringLiteral("Alíquota ICMS ( % )"), EdtAliquota);
+    auto* g = new QGridLayout(TBSheetMdCadastroDados);
+    g->addWidget(banner, 0, 0, 1, 5);
+    g->addWidget(RGSituacaoDados, 1, 0, 1, 2, Qt::AlignLeft);
+    g->addWidget(rotuloDados("LblCodigo", QStringLiteral("Código Alíquota"), EdtCodigo), 2, 0);
+    g->addWidget(LblAliquota, 2, 1);
+    g->addWidget(rotuloDados("LblAliquotaFCP", QStringLiteral("Alíquota FCP ( % )"), EdtAliquotaFCP), 2, 2);
+    g->addWidget(EdtCodigo, 3, 0, Qt::AlignLeft);
+    g->addWidget(EdtAliquota, 3, 1, Qt::AlignLeft);
+    g->addWidget(EdtAliquotaFCP, 3, 2, Qt::AlignLeft);
+    g->addWidget(rotuloDados("LblReducao", QStringLiteral("Redução de ICMS ( % )"), EdtReducao), 4, 0);
+    g->addWidget(rotuloDados("LblAliquotaReduzida", QStringLiteral("Alíquota Reduzida ( % )"), EdtAliquotaReduzida), 4, 1);
+    g->addWidget(EdtReducao, 5, 0, Qt::AlignLeft);
+    g->addWidget(EdtAliquotaReduzida, 5, 1, Qt::AlignLeft);
+    g->addWidget(legenda, 6, 0, 1, 3, Qt::AlignLeft);
+    g->setColumnStretch(4, 1);
+    g->setRowStretch(7, 1);
+
+    connect(RGSituacaoDados, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] {
+        mostraSituacao();
+        calculaReduzida();
+    }));
+    aoSair(EdtAliquota, [this] {
+        if (auto n = numeroDoCampo(EdtAliquota, false)) {
+            EdtAliquota->setText(R::formataNumero(*n, 2));
+            calculaReduzida();
+        }
+    });
+    aoSair(EdtAliquotaFCP, [this] {
+        const auto n = R::leNumero(EdtAliquotaFCP->text());
+        EdtAliquotaFCP->setText(R::formataNumero(n && *n > zv::Currency() ? *n : zv::Currency(), 2));
+    });
+    aoSair(EdtReducao, [this] {
+        if (EdtReducao->text().trimmed().isEmpty())
+            EdtReducao->setText(QStringLiteral("0"));
+        if (auto n = numeroDoCampo(EdtReducao)) {
+            EdtReducao->setText(R::formataNumero(*n, 4));
+            calculaReduzida();
+        }
+    });
+}
+
+void TFrmCdAliquota::FormCreate()
+{
+    TFrmCdFiscal::FormCreate();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    AtualizaConsulta();
+}
+
+void TFrmCdAliquota::FormActivate()
+{
+    // Coming back to a record being typed keeps it.
+    if (editando())
+        return;
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    RgSituacao->setFocus();
+}
+
+void TFrmCdAliquota::Help1Click() { AbreAjuda(11); }
+
+void TFrmCdAliquota::MontaConsulta(zv::db::Consulta& consulta, int, const QString&)
+{
+    consulta.prepara(QStringLiteral("SELECT dsCodTributacao, vlValor, vlAliqFCP, dsFlag, nrReducao, vlAliquotaReduzida "
+                                    "FROM Aliquotas WHERE dsFlag = :Parametro ORDER BY dsCodTributacao"));
+    consulta.param(QStringLiteral("Parametro"), RgSituacao->ItemIndex() == 1 ? QStringLiteral("S") : QStringLiteral("C"));
+}
+
+void TFrmCdAliquota::CarregaCampos()
+{
+    const auto numero = [this](const char* coluna, int casas) {
+        return R::formataNumero(zv::Currency::paraQuatroCasas(valorAtual(QString::fromLatin1(coluna)).toDouble()), casas);
+    };
+    m_codigoCarregado = texto(valorAtual(QStringLiteral("dsCodTributacao")));
+    EdtCodigo->setText(m_codigoCarregado);
+    EdtAliquota->setText(numero("vlValor", 2));
+    EdtAliquotaFCP->setText(numero("vlAliqFCP", 2));
+    EdtAliquotaReduzida->setText(numero("vlAliquotaReduzida", 2));
+    EdtReducao->setText(numero("nrReducao", 4));
+    RGSituacaoDados->setItemIndex(valorAtual(QStringLiteral("dsFlag")).toString() == QLatin1String("S") ? 1 : 0);
+    mostraSituacao();
+}
+
+void TFrmCdAliquota::HabilitaCampos(bool habilita)
+{
+    TFrmCdFiscal::HabilitaCampos(habilita);
+    // The code and the situation are given once: a change keeps both.
+    const bool inclusao = habilita && Status == Novo;
+    EdtCodigo->setReadOnly(!inclusao);
+    pintaSomenteLeitura(EdtCodigo, !inclusao);
+    RGSituacaoDados->setEnabled(inclusao);
+    if (habilita && inclusao)
+        EdtCodigo->setFocus();
+    else if (habilita)
+        EdtAliquota->setFocus();
+}
+
+void TFrmCdAliquota::NovoRegistro()
+{
+    m_codigoCarregado.clear();
+    EdtAliquota->setText(QStringLiteral("0,00"));
+    EdtAliquotaFCP->setText(QStringLiteral("0,00"));
+    EdtAliquotaReduzida->setText(QStringLiteral("0,00"));
+    EdtReducao->setText(QStringLiteral("0,0000"));
+    if (RGSituacaoDados->ItemIndex() < 0)
+        RGSituacaoDados->setItemIndex(0);
+    mostraSituacao();
+    EdtCodigo->setFocus();
+}
+
+void TFrmCdAliquota::mostraSituacao()
+{
+    LblAliquota->setText(RGSituacaoDados->ItemIndex() == 1 ? QStringLiteral("Alíquota ISS ( % ) *")
+                                                           : QStringLiteral("Alíquota ICMS ( % ) *"));
+}
+
+void TFrmCdAliquota::calculaReduzida()
+{
+    const auto aliquota = R::leNumero(EdtAliquota->text());
+    const auto reducao = R::leNumero(EdtReducao->text());
+    zv::Currency reduzida;
+    if (RGSituacaoDados->ItemIndex() == 0 && aliquota && reducao)
+        reduzida = R::aliquotaReduzida(*aliquota, *reducao);
+    EdtAliquotaReduzida->setText(R::formataNumero(reduzida, 2));
+}
+
+bool TFrmCdAliquota::ValidaCampos()
+{
+    if (EdtCodigo->text().size() < 2) {
+        zv::mensagens().informa(QStringLiteral("O código da alíquota tem que ter necessariamente dois caracteres!"));
+        return false;
+    }
+    if (Status == Novo && !CamposObrigatorios(TBSheetMdCadastroDados))
+        return false;
+    for (QLineEdit* e : {EdtAliquota, EdtAliquotaFCP, EdtReducao})
+        if (!numeroDoCampo(e))
+            return false;
+    // The reduced rate follows what is on the page now, whatever the list shows.
+    calculaReduzida();
+    if (Status == Novo) {
+        if (const auto flag = R::flagAliquota(db(), EdtCodigo->text())) {
+            zv::mensagens().informa(*flag == QLatin1String("S")
+                                        ? QStringLiteral("Essa alíquota já fora cadastrada anteriormente como ISS.")
+                                        : QStringLiteral("Essa alíquota já fora cadastrada anteriormente como ICMS."));
+            EdtCodigo->selectAll();
+            EdtCodigo->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+QVariant TFrmCdAliquota::Salva()
+{
+    const bool inclusao = Status == Novo;
+    R::LinhaAliquota a;
+    a.codigo = inclusao ? EdtCodigo->text() : m_codigoCarregado;
+    a.flag = RGSituacaoDados->ItemIndex() == 1 ? QStringLiteral("S") : QStringLiteral("C");
+    a.valor = R::leNumero(EdtAliquota->text()).value_or(zv::Currency()).paraDouble();
+    a.fcp = R::leNumero(EdtAliquotaFCP->text()).value_or(zv::Currency()).paraDouble();
+    a.reducao = R::leNumero(EdtReducao->text()).value_or(zv::Currency()).paraDouble();
+    a.reduzida = R::leNumero(EdtAliquotaReduzida->text()).value_or(zv::Currency()).paraDouble();
+    bool gravou = false;
+    try {
+        if (inclusao) {
+            R::incluiAliquota(a);
+            gravou = true;
+        } else {
+            gravou = R::alteraAliquota(a);
+        }
+    } catch (const std::exception& e) {
+        if (inclusao)
+            RegistraErro(QStringLiteral("TFrmCdAliquota.BtnMdSalvarClick"), zv::detalheDe(e));
+        if (conexaoPerdida())
+            return {};
+    }
+    if (!gravou) {
+        BtnMdCancelarClick();
+        if (inclusao)
+            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada!"));
+        else
+            zv::mensagens().informa(QStringLiteral("Não foi possivel alterar estes dados!"));
+        AtualizaConsulta();
+        return {};
+    }
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return a.codigo;
+}
+
+bool TFrmCdAliquota::Exclui()
+{
+    const QString codigo = texto(valorAtual(QStringLiteral("dsCodTributacao")));
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta alíquota?"), zv::Mensagens::Botao::Nao))
+        return false;
+    R::Exclusao fim = R::Exclusao::NaoEncontrado;
+    try {
+        fim = R::excluiAliquota(codigo);
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return false;
+    }
+    if (fim == R::Exclusao::Excluido)
+        zv::mensagens().informa(QStringLiteral("Aliquota excluída com sucesso!"));
+    else
+        zv::mensagens().avisa(QStringLiteral("Você não pode excluir esta aliquota!"));
+    AtualizaConsulta();
+    EdtCodigo->setFocus();
+    return fim == R::Exclusao::Excluido;
+}

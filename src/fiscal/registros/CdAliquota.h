@@ -1,0 +1,43 @@
+#pragma once
+#include "fiscal/registros/CadastroFiscal.h"
+
+class QLabel;
+class QLineEdit;
+class TGrupoOpcoes;
+
+// The ICMS/ISS rate registry (table Aliquotas): the list filtered by situation, the data page with
+// the code, the rate, the FCP rate, the base reduction and the reduced rate it computes.
+class TFrmCdAliquota : public TFrmCdFiscal {
+    Q_OBJECT
+public:
+    explicit TFrmCdAliquota(QWidget* parent = nullptr);
+
+    TGrupoOpcoes* RgSituacao;
+    TGrupoOpcoes* RGSituacaoDados;
+    QLineEdit* EdtCodigo;
+    QLineEdit* EdtAliquota;
+    QLineEdit* EdtAliquotaFCP;
+    QLineEdit* EdtReducao;
+    QLineEdit* EdtAliquotaReduzida;
+    QLabel* LblAliquota;
+
+    void FormActivate() override;
+    void Help1Click() override;
+
+protected:
+    void FormCreate() override;
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void CarregaCampos() override;
+    void HabilitaCampos(bool habilita) override;
+    void NovoRegistro() override;
+    bool ValidaCampos() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+
+private:
+    void montaDados();
+    void mostraSituacao();
+    // The reduced rate from the rate, the reduction and the data page's situation.
+    void calculaReduzida();
+    QString m_codigoCarregado;
+};

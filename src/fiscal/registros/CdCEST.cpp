@@ -1,0 +1,157 @@
+#include "fiscal/registros/CdCEST.h"
+
+#include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace RC = zv::fiscal::registros;
+
+TfrmCEST::TfrmCEST(QWidget* parent)
+    : TFrmCdFiscal(parent)
+{
+    setObjectName(QStringLiteral("frmCEST"));
+    setWindowTitle(QStringLiteral("Código Especificador da Substituição Tributária (CEST)"));
+    CmbConsulta->addItems({QStringLiteral("CEST"), QStringLiteral("Descrição")});
+    CmbConsulta->setCurrentIndex(1);
+    edtConsulta->setMaxLength(35);
+    edtConsulta->setToolTip(QStringLiteral("Digite aqui o texto para filtro"));
+
+    EdtCEST = campoDados("EdtCEST", 7, QStringLiteral("Código CEST"));
+    EdtCEST->setMinimumWidth(largura(EdtCEST, 9));
+    MmoDescricao = new QPlainTextEdit(TBSheetMdCadastroDados);
+    MmoDescricao->setObjectName(QStringLiteral("MmoDescricao"));
+    MmoDescricao->setMinimumHeight(120);
+    EdtIdCEST = campoDados("EdtIdCEST", 0);
+    EdtIdCEST->hide();
+    fixaCampo(EdtIdCEST);
+    auto* g = new QGridLayout(TBSheetMdCadastroDados);
+    g->addWidget(rotuloDados("LblCEST", QStringLiteral("CEST"), EdtCEST), 0, 0);
+    g->addWidget(EdtCEST, 1, 0, Qt::AlignLeft);
+    g->addWidget(rotuloDados("LblDescricao", QStringLiteral("Descrição"), MmoDescricao), 2, 0);
+    g->addWidget(MmoDescricao, 3, 0, 1, 2);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(4, 1);
+
+    defineCampoChave(QStringLiteral("idCEST"));
+    defineTitulos({QStringLiteral("idCEST"), QStringLiteral("CEST"), QStringLiteral("Descricao")});
+    escondeColunas({QStringLiteral("idCEST")});
+    // Adding, changing and deleting codes ask the registry's own rights.
+    definePermissao(QStringLiteral("112"));
+    HabilitaCampos(false);
+}
+
+void TfrmCEST::FormCreate()
+{
+    TFrmCdFiscal::FormCreate();
+    AtualizaConsulta();
+}
+
+void TfrmCEST::showEvent(QShowEvent* e)
+{
+    TFrmCdFiscal::showEvent(e);
+    edtConsulta->setFocus();
+}
+
+void TfrmCEST::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    if (campoFiltro == 0) {
+        consulta.prepara(QStringLiteral("SELECT idCEST, CEST, Descricao FROM TB_CEST WHERE CEST LIKE :texto ORDER BY 2"));
+        consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
+    } else {
+        consulta.prepara(QStringLiteral("SELECT idCEST, CEST, Descricao FROM TB_CEST WHERE zv_fold(Descricao) LIKE "
+                                        "zv_fold(:texto) ORDER BY 3"));
+        consulta.param(QStringLiteral("texto"), QLatin1Char('%') + texto + QLatin1Char('%'));
+    }
+}
+
+void TfrmCEST::CarregaCampos()
+{
+    EdtCEST->setText(texto(valorAtual(QStringLiteral("CEST"))));
+    MmoDescricao->setPlainText(texto(valorAtual(QStringLiteral("Descricao"))));
+    EdtIdCEST->setText(texto(valorAtual(QStringLiteral("idCEST"))));
+    EdtCEST->selectAll();
+}
+
+void TfrmCEST::LimpaCampos()
+{
+    TFrmCdFiscal::LimpaCampos();
+    MmoDescricao->clear();
+}
+
+bool TfrmCEST::ValidaCampos()
+{
+    if (!TFrmCdFiscal::ValidaCampos())
+        return false;
+    // No two rows with one code, on a change too (the row itself apart).
+    const qint64 proprio = Status == Novo ? 0 : EdtIdCEST->text().toLongLong();
+    if (RC::cestExiste(db(), EdtCEST->text(), proprio)) {
+        zv::mensagens().informa(QStringLiteral("Código CEST já existe!"));
+        EdtCEST->selectAll();
+        EdtCEST->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QVariant TfrmCEST::Salva()
+{
+    const bool inclusao = Status == Novo;
+    qint64 id = 0;
+    bool gravou = false;
+    try {
+        if (inclusao) {
+            id = RC::incluiCest(EdtCEST->text(), MmoDescricao->toPlainText());
+            gravou = true;
+        } else {
+            id = EdtIdCEST->text().toLongLong();
+            gravou = RC::alteraCest(id, EdtCEST->text(), MmoDescricao->toPlainText());
+        }
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return {};
+    }
+    if (!gravou) {
+        BtnMdCancelarClick();
+        if (inclusao)
+            zv::mensagens().avisa(QStringLiteral("Não foi possível salvar este CEST!"));
+        else
+            zv::mensagens().informa(QStringLiteral("Não é possivel alterar os dados!"));
+        AtualizaConsulta();
+        return {};
+    }
+    EdtIdCEST->setText(QString::number(id));
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return id;
+}
+
+bool TfrmCEST::Exclui()
+{
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+    const qint64 id = valorAtual(QStringLiteral("idCEST")).toLongLong();
+    const QString cest = texto(valorAtual(QStringLiteral("CEST")));
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste CEST?"), zv::Mensagens::Botao::Nao))
+        return false;
+    RC::Exclusao fim = RC::Exclusao::NaoEncontrado;
+    try {
+        fim = RC::excluiCest(id, cest);
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return false;
+    }
+    if (fim == RC::Exclusao::Excluido)
+        zv::mensagens().informa(QStringLiteral("Código CEST excluído com sucesso!"));
+    else
+        zv::mensagens().informa(QStringLiteral("Não é possível excluir este CEST!"));
+    AtualizaConsulta();
+    EdtCEST->setFocus();
+    return fim == RC::Exclusao::Excluido;
+}

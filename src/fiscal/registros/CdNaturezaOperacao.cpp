@@ -1,0 +1,195 @@
+#include "fiscal/registros/CdNaturezaOperacao.h"
+
+#include "fiscal/registros/DaoNaturezaOperacao.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+TFrmCdNaturezaOperacao::TFrmCdNaturezaOperacao(QWidget* parent)
+    : TFrmCdFiscal(parent)
+{
+    setObjectName(QStringLiteral("FrmCdNaturezaOperacao"));
+    setWindowTitle(QStringLiteral("Cadastro de Natureza da Operação"));
+    CmbConsulta->addItems({QStringLiteral("Código"), QStringLiteral("Descrição")});
+    CmbConsulta->setCurrentIndex(1);
+    RgTipoFiltro = new TGrupoOpcoes(QStringLiteral("RgTipoFiltro"), QStringLiteral("Tipo"),
+                                    {QStringLiteral("Todos"), QStringLiteral("Saída"), QStringLiteral("Entrada")}, PnlMdConsulta);
+    RgTipoFiltro->setItemIndex(0);
+    static_cast<QGridLayout*>(PnlMdConsulta->layout())->addWidget(RgTipoFiltro, 0, 2, 2, 1);
+    connect(RgTipoFiltro, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { AtualizaConsulta(); }));
+
+    EdtCd = campoDados("EdtCd", 10, QStringLiteral("Código da Natureza"));
+    EdtCd->setMinimumWidth(largura(EdtCd, 8));
+    fixaCampo(EdtCd);
+    {
+        QPalette p = EdtCd->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
+        p.setColor(QPalette::Window, palette().color(QPalette::ToolTipBase));
+        EdtCd->setPalette(p);
+    }
+    EdtDsNatureza = campoDados("EdtDsNatureza", 55, QStringLiteral("Descrição da Natureza da Operação"));
+    MarcaObrigatorio(EdtDsNatureza);
+    RgTipo = new TGrupoOpcoes(QStringLiteral("RgTipo"), QStringLiteral("Tipo"), {QStringLiteral("Saída"), QStringLiteral("Entrada")},
+                              TBSheetMdCadastroDados, Qt::Horizontal, 2);
+    RgTipo->setItemIndex(-1);
+    auto* g = new QGridLayout(TBSheetMdCadastroDados);
+    g->addWidget(rotuloDados("LblCd", QStringLiteral("Código"), EdtCd), 0, 0);
+    g->addWidget(rotuloDados("LblDsNatureza", QStringLiteral("Descrição da Natureza da Operação"), EdtDsNatureza), 0, 1);
+    g->addWidget(EdtCd, 1, 0, Qt::AlignLeft);
+    g->addWidget(EdtDsNatureza, 1, 1, Qt::AlignLeft);
+    g->addWidget(RgTipo, 2, 0, 1, 2, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(3, 1);
+
+    defineCampoChave(QStringLiteral("id_NatOperacao"));
+    defineTitulos({QStringLiteral("Código"), QStringLiteral("Descrição da Natureza da Operação"), QStringLiteral("Tipo")});
+    escondeColunas({QStringLiteral("itTipo")});
+    definePermissao(QStringLiteral("838"));
+    HabilitaCampos(false);
+}
+
+void TFrmCdNaturezaOperacao::FormActivate()
+{
+    // Coming back to a record being typed keeps it.
+    if (editando())
+        return;
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    if (edtConsulta->text() == QLatin1String("%"))
+        AtualizaConsulta();
+    else
+        edtConsulta->setText(QStringLiteral("%"));
+    edtConsulta->setFocus();
+}
+
+void TFrmCdNaturezaOperacao::CmbConsultaClick()
+{
+    // A code is typed whole; a description matches from its start.
+    const QSignalBlocker quieto(edtConsulta);
+    edtConsulta->setText(CmbConsulta->currentIndex() == 0 ? QString() : QStringLiteral("%"));
+    TFrmCdFiscal::CmbConsultaClick();
+}
+
+void TFrmCdNaturezaOperacao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    QString sql = QStringLiteral("SELECT id_NatOperacao, dsNatOperacao, itTipo FROM TB_NaturezaOperacao WHERE 1 = 1 ");
+    bool porCodigo = false;
+    bool porDescricao = false;
+    int codigo = 0;
+    if (!texto.isEmpty()) {
+        if (campoFiltro == 0) {
+            bool ok = false;
+            codigo = texto.trimmed().toInt(&ok);
+            // A code that is not a number lists nothing.
+            sql += ok ? QStringLiteral("AND id_NatOperacao = :cod ") : QStringLiteral("AND 1 = 0 ");
+            porCodigo = ok;
+        } else {
+            sql += QStringLiteral("AND zv_fold(dsNatOperacao) LIKE zv_fold(:descricao) ");
+            porDescricao = true;
+        }
+    }
+    if (RgTipoFiltro->ItemIndex() == 1)
+        sql += QStringLiteral("AND itTipo = 0 ");
+    else if (RgTipoFiltro->ItemIndex() == 2)
+        sql += QStringLiteral("AND itTipo = 1 ");
+    sql += QStringLiteral("ORDER BY dsNatOperacao");
+    consulta.prepara(sql);
+    if (porCodigo)
+        consulta.param(QStringLiteral("cod"), codigo);
+    if (porDescricao)
+        consulta.param(QStringLiteral("descricao"), texto + QLatin1Char('%'));
+}
+
+void TFrmCdNaturezaOperacao::CarregaCampos()
+{
+    EdtCd->setText(texto(valorAtual(QStringLiteral("id_NatOperacao"))));
+    EdtDsNatureza->setText(texto(valorAtual(QStringLiteral("dsNatOperacao"))));
+    const QVariant tipo = valorAtual(QStringLiteral("itTipo"));
+    RgTipo->setItemIndex(tipo.isNull() ? -1 : tipo.toInt());
+}
+
+void TFrmCdNaturezaOperacao::NovoRegistro()
+{
+    EdtCd->setText(QString::number(TNegNaturezaOperacao::ProximoCodigo()));
+    EdtDsNatureza->setFocus();
+}
+
+bool TFrmCdNaturezaOperacao::ValidaCampos()
+{
+    EdtDsNatureza->setText(EdtDsNatureza->text().trimmed());
+    if (!TFrmCdFiscal::ValidaCampos())
+        return false;
+    if (RgTipo->ItemIndex() < 0) {
+        zv::mensagens().avisa(MensagemCampoObrigatorio(RgTipo));
+        RgTipo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QVariant TFrmCdNaturezaOperacao::Salva()
+{
+    const bool inclusao = Status == Novo;
+    TNaturezaOperacao n;
+    n.setdsNatOperacao(EdtDsNatureza->text());
+    n.setitTipo(RgTipo->ItemIndex());
+    int codigo = 0;
+    try {
+        zv::db::Transacao t(db());
+        if (inclusao) {
+            codigo = TNegNaturezaOperacao::SalvaNaturezaOperacao(t, n);
+        } else {
+            codigo = EdtCd->text().toInt();
+            n.setidNatOperacao(codigo);
+            if (!TNegNaturezaOperacao::AlteraNaturezaOperacao(t, n))
+                throw zv::Erro(QStringLiteral("a natureza de operação não existe mais."));
+        }
+        t.confirma();
+    } catch (const std::exception& e) {
+        if (conexaoPerdida())
+            return {};
+        zv::mensagens().avisa((inclusao ? QStringLiteral("Erro ao salvar. Motivo: ") : QStringLiteral("Erro ao alterar. Motivo: "))
+                              + zv::mensagemDe(e));
+        BtnMdCancelarClick();
+        AtualizaConsulta();
+        return {};
+    }
+    EdtCd->setText(QString::number(codigo));
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return codigo;
+}
+
+bool TFrmCdNaturezaOperacao::Exclui()
+{
+    const int codigo = valorAtual(QStringLiteral("id_NatOperacao")).toInt();
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta natureza de operação?"), zv::Mensagens::Botao::Nao))
+        return false;
+    bool excluiu = false;
+    try {
+        zv::db::Transacao t(db());
+        excluiu = TNegNaturezaOperacao::DeletaNaturezaOperacao(t, codigo);
+        t.confirma();
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return false;
+        excluiu = false;
+    }
+    if (excluiu)
+        zv::mensagens().informa(QStringLiteral("Natureza de operação excluída com sucesso!"));
+    else
+        zv::mensagens().avisa(QStringLiteral("Você não pode excluir esta natureza de operação!"));
+    AtualizaConsulta();
+    return excluiu;
+}

@@ -1,0 +1,228 @@
+#include "fiscal/registros/FormCLServicos.h"
+
+#include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace RV = zv::fiscal::registros;
+
+TFrmCLServicos::TFrmCLServicos(QWidget* parent)
+    : TFrmCdFiscal(parent)
+{
+    setObjectName(QStringLiteral("FrmCLServicos"));
+    setWindowTitle(QStringLiteral("Código Tributação no Município dos Serviços"));
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Código"), QStringLiteral("CTM"), QStringLiteral("Descrição")});
+    CmbConsulta->setCurrentIndex(0);
+    {
+        // The first listing comes with the screen's creation.
+        const QSignalBlocker quieto(edtConsulta);
+        edtConsulta->setText(QStringLiteral("%"));
+    }
+    LblListados = new QLabel(TBSheetMdCadastroConsulta);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+    TBSheetMdCadastroConsulta->layout()->addWidget(LblListados);
+
+    EdtCodigo = campoDados("EdtCodigo", 20, QStringLiteral("Código dado pelo sistema"));
+    EdtCodigo->setMinimumWidth(largura(EdtCodigo, 8));
+    fixaCampo(EdtCodigo);
+    EdtCodigo->setEnabled(false);
+    EdtCTM = campoDados("EdtCTM", 15, QStringLiteral("Código de Tributação no Município"));
+    AplicaFiltro(EdtCTM, Filtro::SoNumero);
+    MmoDescricao = new QPlainTextEdit(TBSheetMdCadastroDados);
+    MmoDescricao->setObjectName(QStringLiteral("MmoDescricao"));
+    MmoDescricao->setMinimumHeight(120);
+    auto* g = new QGridLayout(TBSheetMdCadastroDados);
+    g->addWidget(rotuloDados("LblCodigo", QStringLiteral("Código"), EdtCodigo), 0, 0);
+    g->addWidget(rotuloDados("LblCTM", QStringLiteral("CTM"), EdtCTM), 0, 1);
+    g->addWidget(EdtCodigo, 1, 0, Qt::AlignLeft);
+    g->addWidget(EdtCTM, 1, 1, Qt::AlignLeft);
+    g->addWidget(rotuloDados("LblDescricao", QStringLiteral("Descrição"), MmoDescricao), 2, 0, 1, 3);
+    g->addWidget(MmoDescricao, 3, 0, 1, 3);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(4, 1);
+
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this,
+            [this] { LblListados->setText(QStringLiteral("Listados--> ") + QString::number(ADOQryConsulta->rowCount())); });
+    defineCampoChave(QStringLiteral("cdAtividade"));
+    defineTitulos({QStringLiteral("Código"), QStringLiteral("Classificação"), QStringLiteral("Descrição")});
+    definePermissao(QStringLiteral("256"));
+    HabilitaCampos(false);
+}
+
+void TFrmCLServicos::FormCreate()
+{
+    TFrmCdFiscal::FormCreate();
+    AtualizaConsulta();
+}
+
+void TFrmCLServicos::FormActivate() { edtConsulta->setFocus(); }
+
+void TFrmCLServicos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    QString sql = QStringLiteral("SELECT cdAtividade, cdClassificacao, dsClassificacao FROM ClServico ");
+    switch (campoFiltro) {
+    case 1:
+        sql += QStringLiteral("WHERE CAST(cdAtividade AS VARCHAR(20)) LIKE :texto ORDER BY cdAtividade");
+        break;
+    case 2:
+        sql += QStringLiteral("WHERE cdClassificacao LIKE :texto ORDER BY cdClassificacao");
+        break;
+    case 3:
+        sql += QStringLiteral("WHERE zv_fold(dsClassificacao) LIKE zv_fold(:texto) ORDER BY dsClassificacao");
+        break;
+    default:
+        sql += QStringLiteral("ORDER BY cdAtividade");
+        break;
+    }
+    consulta.prepara(sql);
+    if (campoFiltro >= 1 && campoFiltro <= 3)
+        consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
+}
+
+void TFrmCLServicos::CarregaCampos()
+{
+    EdtCodigo->setText(texto(valorAtual(QStringLiteral("cdAtividade"))));
+    EdtCTM->setText(texto(valorAtual(QStringLiteral("cdClassificacao"))));
+    MmoDescricao->setPlainText(texto(valorAtual(QStringLiteral("dsClassificacao"))));
+}
+
+void TFrmCLServicos::LimpaCampos()
+{
+    TFrmCdFiscal::LimpaCampos();
+    MmoDescricao->clear();
+}
+
+void TFrmCLServicos::HabilitaCampos(bool habilita)
+{
+    TFrmCdFiscal::HabilitaCampos(habilita);
+    if (habilita && Status == Alterar) {
+        m_ctmAnterior = EdtCTM->text().left(20);
+        EdtCTM->setFocus();
+    }
+}
+
+void TFrmCLServicos::NovoRegistro()
+{
+    m_ctmAnterior.clear();
+    // A preview: the database gives the code when the row is saved.
+    EdtCodigo->setText(QString::number(RV::proximoServico(db())));
+    EdtCTM->setFocus();
+}
+
+bool TFrmCLServicos::ValidaCampos()
+{
+    EdtCTM->setText(EdtCTM->text().trimmed());
+    if (EdtCTM->text().isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("Preencha o campo classificação fiscal!"));
+        EdtCTM->setFocus();
+        return false;
+    }
+    if (MmoDescricao->toPlainText().trimmed().isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("Preencha o campo descrição!"));
+        MmoDescricao->setFocus();
+        return false;
+    }
+    // The code is a whole number.
+    if (SoDigitos(EdtCTM->text()) != EdtCTM->text()) {
+        zv::mensagens().avisa(QStringLiteral("\"%1\" não é um número inteiro válido!").arg(EdtCTM->text()));
+        EdtCTM->selectAll();
+        EdtCTM->setFocus();
+        return false;
+    }
+    // No two rows with one code, on a change too (the row itself apart): a rename onto another
+    // row's code would merge their products.
+    const qint64 proprio = Status == Novo ? 0 : valorAtual(QStringLiteral("cdAtividade")).toLongLong();
+    if (RV::ctmExiste(db(), EdtCTM->text(), proprio)) {
+        zv::mensagens().informa(QStringLiteral("Esse código de classificação fiscal já existe no cadastro!"));
+        EdtCTM->selectAll();
+        EdtCTM->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QVariant TFrmCLServicos::Salva()
+{
+    const bool inclusao = Status == Novo;
+    qint64 id = 0;
+    bool gravou = false;
+    try {
+        if (inclusao) {
+            id = RV::incluiServico(EdtCTM->text(), MmoDescricao->toPlainText());
+            gravou = true;
+        } else {
+            id = valorAtual(QStringLiteral("cdAtividade")).toLongLong();
+            gravou = RV::alteraServico(id, m_ctmAnterior, EdtCTM->text(), MmoDescricao->toPlainText());
+        }
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return {};
+    }
+    if (!gravou) {
+        BtnMdCancelarClick();
+        if (inclusao)
+            zv::mensagens().avisa(QStringLiteral("Não foi possível salvar os dados.  Verifique se esta classificação já existe!"));
+        else
+            zv::mensagens().informa(QStringLiteral("Não foi possivel alterar os dados. Tente novamente!"));
+        AtualizaConsulta();
+        return {};
+    }
+    EdtCodigo->setText(QString::number(id));
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return id;
+}
+
+void TFrmCLServicos::BtnMdExcluirClick()
+{
+    // A code that products carry is not offered for deletion.
+    if (temRegistroAtual() && VerificaPermissao(QStringLiteral("256"), QStringLiteral("E"), false) == QLatin1String("S")
+        && RV::ctmEmUso(db(), texto(valorAtual(QStringLiteral("cdClassificacao"))))) {
+        BtnMdImprimir->setEnabled(false);
+        zv::mensagens().informa(QStringLiteral("Existem produtos no cadastro com esta classificação!\nPor isso, você não poderá excluir."));
+        return;
+    }
+    TFrmCdFiscal::BtnMdExcluirClick();
+}
+
+bool TFrmCLServicos::Exclui()
+{
+    const qint64 id = valorAtual(QStringLiteral("cdAtividade")).toLongLong();
+    const QString ctm = texto(valorAtual(QStringLiteral("cdClassificacao")));
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?"),
+                                        zv::Mensagens::Botao::Nao))
+        return false;
+    RV::Exclusao fim = RV::Exclusao::NaoEncontrado;
+    try {
+        fim = RV::excluiServico(id, ctm);
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return false;
+    }
+    switch (fim) {
+    case RV::Exclusao::Excluido:
+        zv::mensagens().informa(QStringLiteral("Classificação fiscal excluída com sucesso!"));
+        break;
+    case RV::Exclusao::EmUso:
+        zv::mensagens().informa(QStringLiteral("Existem produtos no cadastro com esta classificação!\nPor isso, você não poderá excluir."));
+        break;
+    case RV::Exclusao::NaoEncontrado:
+        zv::mensagens().informa(QStringLiteral("Não foi possível excluir esta Classificação. Tente novamente!"));
+        break;
+    }
+    AtualizaConsulta();
+    return fim == RV::Exclusao::Excluido;
+}

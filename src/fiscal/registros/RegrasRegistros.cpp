@@ -1,0 +1,314 @@
+#include "fiscal/registros/RegrasRegistros.h"
+
+#include "domain/produtos/DAOProduto.h"
+#include "frame/data/DModulo.h"
+#include "frame/data/LogEventos.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+namespace TDAO = TDAORegistrosFiscais;
+using zv::Currency;
+using zv::db::Transacao;
+
+namespace zv::fiscal::registros {
+
+namespace {
+
+QSqlDatabase conexaoRegistros() { return ConexaoAtual(); }
+
+void eventoRegistro(Transacao& t, const QString& texto, const QString& codigo)
+{
+    LogEventos::registra(texto, codigo, {}, {}, EstadoLogin().codigoUsuario(), QStringLiteral("7"), {}, t.db());
+}
+
+bool existeLinhaFiscal(const QSqlDatabase& db, const QString& sql, zv::db::Parametros p)
+{
+    return !zv::db::escalar(db, sql, p).isNull();
+}
+
+// Runs a delete that a use check may refuse, the check and the delete in one transaction.
+template <class EmUso, class Apaga>
+Exclusao exclusaoVerificada(const QString& evento, const QString& codigo, EmUso emUso, Apaga apaga)
+{
+    Transacao t(conexaoRegistros());
+    if (emUso(t.db()))
+        return Exclusao::EmUso;
+    if (!apaga(t))
+        return Exclusao::NaoEncontrado;
+    eventoRegistro(t, evento, codigo);
+    t.confirma();
+    return Exclusao::Excluido;
+}
+
+} // namespace
+
+std::optional<Currency> leNumero(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    try {
+        return Currency::deTexto(t);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QString formataNumero(Currency valor, int casas) { return valor.formata(casas, false); }
+
+Currency aliquotaReduzida(Currency aliquota, Currency reducao)
+{
+    if (aliquota.ehZero() || reducao.ehZero())
+        return {};
+    const Currency cem = Currency::deInteiro(100);
+    return aliquota * (cem - reducao) / cem;
+}
+
+QString formataCfop(const QString& texto)
+{
+    const QString digitos = SoDigitos(texto);
+    if (digitos.isEmpty())
+        return {};
+    QString sem = digitos;
+    while (sem.size() > 1 && sem.startsWith(QLatin1Char('0')))
+        sem.remove(0, 1);
+    return sem.size() >= 4 ? sem : QString(4 - sem.size(), QLatin1Char('0')) + sem;
+}
+
+std::optional<QString> flagAliquota(const QSqlDatabase& db, const QString& codigo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT COALESCE(dsFlag, '') FROM Aliquotas WHERE dsCodTributacao = :Codigo"));
+    q.param(QStringLiteral("Codigo"), codigo).executa();
+    if (!q.proxima())
+        return std::nullopt;
+    return q.valor(0).toString();
+}
+
+bool aliquotaIPIExiste(const QSqlDatabase& db, const QString& codigo)
+{
+    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM AliquotasIPI WHERE dsCodTributacao = :Codigo"), {{"Codigo", codigo}});
+}
+
+bool cestExiste(const QSqlDatabase& db, const QString& cest, qint64 exceto)
+{
+    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM TB_CEST WHERE CEST = :CEST AND idCEST <> :id LIMIT 1"),
+                  {{"CEST", cest}, {"id", exceto}});
+}
+
+bool ctmExiste(const QSqlDatabase& db, const QString& ctm, qint64 exceto)
+{
+    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM ClServico WHERE cdClassificacao = :CODIGO AND cdAtividade <> :id LIMIT 1"),
+                  {{"CODIGO", ctm}, {"id", exceto}});
+}
+
+qint64 proximoServico(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COALESCE(MAX(cdAtividade), 0) + 1 FROM ClServico")).toLongLong();
+}
+
+bool cfopEmUso(const QSqlDatabase& db, const QString& cdCFOP)
+{
+    return existeLinhaFiscal(db,
+                             QStringLiteral("SELECT 1 FROM Lancto WHERE dsCFOP = :LANCTO UNION ALL "
+                                            "SELECT 1 FROM IteLcto WHERE dsCFOP = :ITEM LIMIT 1"),
+                             {{"LANCTO", cdCFOP}, {"ITEM", cdCFOP}});
+}
+
+bool ctmEmUso(const QSqlDatabase& db, const QString& ctm)
+{
+    return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Produto WHERE dsMercosul = :CODIGO LIMIT 1"), {{"CODIGO", ctm}});
+}
+
+// ---- rates ----
+
+void incluiAliquota(const LinhaAliquota& a)
+{
+    Transacao t(conexaoRegistros());
+    TDAO::incluiAliquota(t, a);
+    eventoRegistro(t, QStringLiteral("Inclusão de Aliquotas"), a.codigo);
+    t.confirma();
+}
+
+bool alteraAliquota(const LinhaAliquota& a)
+{
+    Transacao t(conexaoRegistros());
+    if (!TDAO::alteraAliquota(t, a))
+        return false;
+    eventoRegistro(t, QStringLiteral("Alteração de Aliquotas"), a.codigo);
+    t.confirma();
+    return true;
+}
+
+Exclusao excluiAliquota(const QString& codigo)
+{
+    return exclusaoVerificada(
+        QStringLiteral("Exclusão de Aliquotas"), codigo,
+        [&](const QSqlDatabase& db) {
+            return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Produto WHERE dsCodTributacao = :c LIMIT 1"), {{"c", codigo}});
+        },
+        [&](Transacao& t) { return TDAO::excluiAliquota(t, codigo); });
+}
+
+void incluiAliquotaIPI(const LinhaAliquota& a)
+{
+    Transacao t(conexaoRegistros());
+    eventoRegistro(t, QStringLiteral("Inclusão de Aliquotas IPI"), a.codigo);
+    TDAO::incluiAliquotaIPI(t, a);
+    t.confirma();
+}
+
+bool alteraAliquotaIPI(const LinhaAliquota& a)
+{
+    Transacao t(conexaoRegistros());
+    if (!TDAO::alteraAliquotaIPI(t, a))
+        return false;
+    eventoRegistro(t, QStringLiteral("Alteração de Aliquotas IPI"), a.codigo);
+    t.confirma();
+    return true;
+}
+
+Exclusao excluiAliquotaIPI(const QString& codigo)
+{
+    return exclusaoVerificada(
+        QStringLiteral("Exclusão de Aliquotas IPI"), codigo,
+        [&](const QSqlDatabase& db) {
+            return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM Produto WHERE cdIPI = :c LIMIT 1"), {{"c", codigo}});
+        },
+        [&](Transacao& t) { return TDAO::excluiAliquotaIPI(t, codigo); });
+}
+
+// ---- tax situations ----
+
+bool alteraCodigoST(const QString& codigo, const QString& descricao, const QString& lei, double aliquotaCredito,
+                    const QString& memo)
+{
+    Transacao t(conexaoRegistros());
+    if (!TDAO::alteraCodigoST(t, codigo, descricao, lei, aliquotaCredito, memo))
+        return false;
+    eventoRegistro(t, QStringLiteral("Alteração de situção Tributaria"), codigo);
+    t.confirma();
+    return true;
+}
+
+// ---- CEST ----
+
+qint64 incluiCest(const QString& cest, const QString& descricao)
+{
+    Transacao t(conexaoRegistros());
+    const qint64 id = TDAO::incluiCest(t, cest, descricao);
+    eventoRegistro(t, QStringLiteral("Inclusão de CEST"), cest);
+    t.confirma();
+    return id;
+}
+
+bool alteraCest(qint64 idCEST, const QString& cest, const QString& descricao)
+{
+    Transacao t(conexaoRegistros());
+    if (!TDAO::alteraCest(t, idCEST, cest, descricao))
+        return false;
+    eventoRegistro(t, QStringLiteral("Alteração de CEST"), cest);
+    t.confirma();
+    return true;
+}
+
+Exclusao excluiCest(qint64 idCEST, const QString& cest)
+{
+    return exclusaoVerificada(
+        QStringLiteral("Exclusão de CEST"), cest,
+        [&](const QSqlDatabase& db) {
+            return existeLinhaFiscal(db, QStringLiteral("SELECT 1 FROM ClFiscal WHERE IdCEST = :id LIMIT 1"), {{"id", idCEST}});
+        },
+        [&](Transacao& t) { return TDAO::excluiCest(t, idCEST); });
+}
+
+// ---- CFOP ----
+
+void incluiCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao, const QString& natureza,
+                bool alteraEstoque)
+{
+    Transacao t(conexaoRegistros());
+    TDAO::incluiCfop(t, cdCFOP, cdSubCFOP, descricao, natureza, alteraEstoque);
+    eventoRegistro(t, QStringLiteral("Inclusão de CFOP"), cdCFOP);
+    t.confirma();
+}
+
+bool alteraCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao, const QString& natureza,
+                bool alteraEstoque)
+{
+    Transacao t(conexaoRegistros());
+    if (!TDAO::alteraCfop(t, cdCFOP, cdSubCFOP, descricao, natureza, alteraEstoque))
+        return false;
+    eventoRegistro(t, QStringLiteral("Alteração de CFOP"), cdCFOP);
+    t.confirma();
+    return true;
+}
+
+Exclusao excluiCfop(const QString& cdCFOP, const QString& cdSubCFOP)
+{
+    return exclusaoVerificada(
+        QStringLiteral("Exclusão de CFOP"), cdCFOP, [&](const QSqlDatabase& db) { return cfopEmUso(db, cdCFOP); },
+        [&](Transacao& t) { return TDAO::excluiCfop(t, cdCFOP, cdSubCFOP); });
+}
+
+// ---- service codes ----
+
+qint64 incluiServico(const QString& ctm, const QString& descricao)
+{
+    Transacao t(conexaoRegistros());
+    const qint64 id = TDAO::incluiServico(t, ctm, descricao);
+    eventoRegistro(t, QStringLiteral("Inclusão de Cl Serviço"), QString::number(id));
+    t.confirma();
+    return id;
+}
+
+bool alteraServico(qint64 cdAtividade, const QString& anterior, const QString& ctm, const QString& descricao)
+{
+    Transacao t(conexaoRegistros());
+    if (!TDAO::alteraServico(t, cdAtividade, ctm, descricao))
+        return false;
+    if (!anterior.isEmpty() && anterior != ctm)
+        TDAOProduto::RenomeiaCtm(t, anterior, ctm);
+    eventoRegistro(t, QStringLiteral("Alteração de Cl Serviço"), QString::number(cdAtividade));
+    t.confirma();
+    return true;
+}
+
+Exclusao excluiServico(qint64 cdAtividade, const QString& ctm)
+{
+    return exclusaoVerificada(
+        QStringLiteral("Exclusão de classificação fiscal de serviço"), QString::number(cdAtividade),
+        [&](const QSqlDatabase& db) { return !ctm.isEmpty() && ctmEmUso(db, ctm); },
+        [&](Transacao& t) { return TDAO::excluiServico(t, cdAtividade); });
+}
+
+// ---- CNAE ----
+
+void incluiCnae(const QString& codigo, const QString& descricao, bool usaNaNfse)
+{
+    Transacao t(conexaoRegistros());
+    TDAO::incluiCnae(t, codigo, descricao, usaNaNfse);
+    eventoRegistro(t, QStringLiteral("Inclusão de Código de atividade(CNAE)"), codigo);
+    t.confirma();
+}
+
+bool alteraCnae(const QString& codigo, const QString& descricao, bool usaNaNfse)
+{
+    Transacao t(conexaoRegistros());
+    if (!TDAO::alteraCnae(t, codigo, descricao, usaNaNfse))
+        return false;
+    eventoRegistro(t, QStringLiteral("Alteração de Código de atividade(CNAE)"), codigo);
+    t.confirma();
+    return true;
+}
+
+Exclusao excluiCnae(const QString& codigo)
+{
+    return exclusaoVerificada(
+        QStringLiteral("Exclusão de Código de atividade"), codigo, [](const QSqlDatabase&) { return false; },
+        [&](Transacao& t) { return TDAO::excluiCnae(t, codigo); });
+}
+
+} // namespace zv::fiscal::registros

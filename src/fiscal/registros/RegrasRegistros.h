@@ -1,0 +1,81 @@
+#pragma once
+#include "domain/classificacao/DAORegistrosFiscais.h"
+#include "platform/core/Currency.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// What the tax registry screens compute, check and write, without widgets. Each write opens its
+// own transaction (joining one the caller has open), writes the row through the domain's store
+// and the event-log row (option "7", the row's code in the launch field) together, and commits.
+namespace zv::fiscal::registros {
+
+using LinhaAliquota = TDAORegistrosFiscais::LinhaAliquota;
+
+// ---- numbers as the screens write them ----
+// A number typed with the decimal comma ("18", "18,5", "1.234,56"); none when the text is empty
+// or not a number.
+std::optional<zv::Currency> leNumero(const QString& texto);
+// "18,00": the decimal comma, `casas` decimals, no thousands separator.
+QString formataNumero(zv::Currency valor, int casas);
+// The ICMS rate after a base reduction, both in percent: rate x (100 - reduction) / 100 in fixed
+// point (18 and 33,33 give 12,0006); zero when the reduction or the rate is zero.
+zv::Currency aliquotaReduzida(zv::Currency aliquota, zv::Currency reducao);
+// A CFOP code as stored: its digits left-padded with zeros to 4 ("102" gives "0102"); an empty
+// text stays empty.
+QString formataCfop(const QString& texto);
+
+// ---- checks ----
+// The flag ("C"/"S") of the ICMS/ISS rate registered under the code; none when there is none.
+std::optional<QString> flagAliquota(const QSqlDatabase& db, const QString& codigo);
+bool aliquotaIPIExiste(const QSqlDatabase& db, const QString& codigo);
+// Whether another CEST row (not `exceto`) has the code.
+bool cestExiste(const QSqlDatabase& db, const QString& cest, qint64 exceto = 0);
+// Whether another service row (not `exceto`) has the CTM.
+bool ctmExiste(const QSqlDatabase& db, const QString& ctm, qint64 exceto = 0);
+// The service code the database will probably give the next row (largest plus one): a preview.
+qint64 proximoServico(const QSqlDatabase& db);
+
+// ---- writes ----
+enum class Exclusao { Excluido, EmUso, NaoEncontrado };
+
+void incluiAliquota(const LinhaAliquota& a);
+// The row of `a.codigo` (the code loaded for the change); false when it no longer exists.
+bool alteraAliquota(const LinhaAliquota& a);
+// Refused while a product carries the rate as its ICMS/ISS rate (Produto.dsCodTributacao).
+Exclusao excluiAliquota(const QString& codigo);
+
+void incluiAliquotaIPI(const LinhaAliquota& a);
+bool alteraAliquotaIPI(const LinhaAliquota& a);
+// Refused while a product carries the rate as its IPI rate (Produto.cdIPI).
+Exclusao excluiAliquotaIPI(const QString& codigo);
+
+bool alteraCodigoST(const QString& codigo, const QString& descricao, const QString& lei, double aliquotaCredito,
+                    const QString& memo);
+
+qint64 incluiCest(const QString& cest, const QString& descricao);
+bool alteraCest(qint64 idCEST, const QString& cest, const QString& descricao);
+// Refused while an NCM classification refers to the code (ClFiscal.IdCEST).
+Exclusao excluiCest(qint64 idCEST, const QString& cest);
+
+void incluiCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao, const QString& natureza,
+                bool alteraEstoque);
+bool alteraCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao, const QString& natureza,
+                bool alteraEstoque);
+// Refused while a launch or a launch item carries the CFOP (Lancto.dsCFOP, IteLcto.dsCFOP).
+Exclusao excluiCfop(const QString& cdCFOP, const QString& cdSubCFOP);
+bool cfopEmUso(const QSqlDatabase& db, const QString& cdCFOP);
+
+qint64 incluiServico(const QString& ctm, const QString& descricao);
+// The row and, in the same transaction, every product that carried the previous CTM.
+bool alteraServico(qint64 cdAtividade, const QString& anterior, const QString& ctm, const QString& descricao);
+// Refused while a product carries the CTM (Produto.dsMercosul).
+Exclusao excluiServico(qint64 cdAtividade, const QString& ctm);
+bool ctmEmUso(const QSqlDatabase& db, const QString& ctm);
+
+void incluiCnae(const QString& codigo, const QString& descricao, bool usaNaNfse);
+bool alteraCnae(const QString& codigo, const QString& descricao, bool usaNaNfse);
+Exclusao excluiCnae(const QString& codigo);
+
+} // namespace zv::fiscal::registros

@@ -1,0 +1,197 @@
+#include "fiscal/registros/cdAliquotaIPI.h"
+
+#include "fiscal/registros/RegrasRegistros.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace RI = zv::fiscal::registros;
+
+TFrmCdAliquotaIPI::TFrmCdAliquotaIPI(QWidget* parent)
+    : TFrmCdFiscal(parent)
+{
+    setObjectName(QStringLiteral("FrmCdAliquotaIPI"));
+    setWindowTitle(QStringLiteral("Cadastro de Alíquotas IPI"));
+    PnlMdConsulta->hide();
+
+    EdtCodigo = campoDados("EdtCodigo", 2, QStringLiteral("Código da alíquota"));
+    EdtCodigo->setMinimumWidth(largura(EdtCodigo, 4));
+    EdtAliquota = campoNumero("EdtAliquota", 5, QStringLiteral("Alíquota do IPI"));
+    EdtReducao = campoNumero("EdtReducao", 5);
+    EdtAliquotaReduzida = campoNumero("EdtAliquotaReduzida", 5);
+    for (QLineEdit* e : {EdtCodigo, EdtAliquota, EdtReducao, EdtAliquotaReduzida})
+        MarcaObrigatorio(e);
+    auto* lblReducao = rotuloDados("LblReducao", QStringLiteral("Redução de IPI ( % )"), EdtReducao);
+    auto* lblReduzida = rotuloDados("LblAliquotaReduzida", QStringLiteral("Alíquota Reduzida ( % )"), EdtAliquotaReduzida);
+    for (QWidget* w : {static_cast<QWidget*>(lblReducao), static_cast<QWidget*>(lblReduzida),
+                       static_cast<QWidget*>(EdtReducao), static_cast<QWidget*>(EdtAliquotaReduzida)})
+        w->hide();
+
+    auto* g = new QGridLayout(TBSheetMdCadastroDados);
+    g->addWidget(rotuloDados("LblCodigo", QStringLiteral("Código Alíquota"), EdtCodigo), 0, 0);
+    g->addWidget(rotuloDados("LblAliquota", QStringLiteral("Alíquota ( % )"), EdtAliquota), 0, 1);
+    g->addWidget(lblReducao, 0, 2);
+    g->addWidget(lblReduzida, 0, 3);
+    g->addWidget(EdtCodigo, 1, 0, Qt::AlignLeft);
+    g->addWidget(EdtAliquota, 1, 1, Qt::AlignLeft);
+    g->addWidget(EdtReducao, 1, 2, Qt::AlignLeft);
+    g->addWidget(EdtAliquotaReduzida, 1, 3, Qt::AlignLeft);
+    g->setColumnStretch(4, 1);
+    g->setRowStretch(2, 1);
+
+    // Each number is written back with two decimals.
+    for (QLineEdit* e : {EdtAliquota, EdtReducao, EdtAliquotaReduzida})
+        aoSair(e, [this, e] {
+            if (auto n = numeroDoCampo(e, false))
+                e->setText(RI::formataNumero(*n, 2));
+        });
+
+    defineCampoChave(QStringLiteral("dsCodTributacao"));
+    defineTitulos({QStringLiteral("Código"), QStringLiteral("Aliquota"), QStringLiteral("Reducao"),
+                   QStringLiteral("Aliquota_Reduzida")});
+    escondeColunas({QStringLiteral("nrReducao"), QStringLiteral("vlAliquotaReduzida")});
+    definePermissao(QStringLiteral("108"));
+    HabilitaCampos(false);
+}
+
+void TFrmCdAliquotaIPI::FormCreate()
+{
+    TFrmCdFiscal::FormCreate();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    AtualizaConsulta();
+}
+
+void TFrmCdAliquotaIPI::FormActivate()
+{
+    // Coming back to a record being typed keeps it.
+    if (editando())
+        return;
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    DBGrid1->setFocus();
+}
+
+void TFrmCdAliquotaIPI::TBSheetMdCadastroConsultaEnter()
+{
+    TFrmCdFiscal::TBSheetMdCadastroConsultaEnter();
+    DBGrid1->setFocus();
+}
+
+void TFrmCdAliquotaIPI::MontaConsulta(zv::db::Consulta& consulta, int, const QString&)
+{
+    consulta.prepara(QStringLiteral("SELECT dsCodTributacao, vlValor, nrReducao, vlAliquotaReduzida FROM AliquotasIPI "
+                                    "ORDER BY dsCodTributacao"));
+}
+
+void TFrmCdAliquotaIPI::CarregaCampos()
+{
+    const auto numero = [this](const char* coluna) {
+        return RI::formataNumero(zv::Currency::paraQuatroCasas(valorAtual(QString::fromLatin1(coluna)).toDouble()), 2);
+    };
+    m_codigoCarregado = texto(valorAtual(QStringLiteral("dsCodTributacao")));
+    EdtCodigo->setText(m_codigoCarregado);
+    EdtAliquota->setText(numero("vlValor"));
+    EdtReducao->setText(numero("nrReducao"));
+    EdtAliquotaReduzida->setText(numero("vlAliquotaReduzida"));
+}
+
+void TFrmCdAliquotaIPI::HabilitaCampos(bool habilita)
+{
+    TFrmCdFiscal::HabilitaCampos(habilita);
+    // The code is given once: a change keeps it.
+    const bool inclusao = habilita && Status == Novo;
+    EdtCodigo->setReadOnly(!inclusao);
+    pintaSomenteLeitura(EdtCodigo, !inclusao);
+    if (habilita)
+        (inclusao ? EdtCodigo : EdtAliquota)->setFocus();
+}
+
+void TFrmCdAliquotaIPI::NovoRegistro()
+{
+    m_codigoCarregado.clear();
+    for (QLineEdit* e : {EdtAliquota, EdtReducao, EdtAliquotaReduzida})
+        e->setText(QStringLiteral("0,00"));
+    EdtCodigo->setFocus();
+}
+
+bool TFrmCdAliquotaIPI::ValidaCampos()
+{
+    if (Status == Novo && !CamposObrigatorios(TBSheetMdCadastroDados))
+        return false;
+    for (QLineEdit* e : {EdtAliquota, EdtReducao, EdtAliquotaReduzida})
+        if (!numeroDoCampo(e))
+            return false;
+    if (Status == Novo && RI::aliquotaIPIExiste(db(), EdtCodigo->text())) {
+        zv::mensagens().informa(QStringLiteral("Alíquota já cadastrada! "));
+        EdtCodigo->selectAll();
+        EdtCodigo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QVariant TFrmCdAliquotaIPI::Salva()
+{
+    const bool inclusao = Status == Novo;
+    RI::LinhaAliquota a;
+    a.codigo = inclusao ? EdtCodigo->text() : m_codigoCarregado;
+    a.valor = RI::leNumero(EdtAliquota->text()).value_or(zv::Currency()).paraDouble();
+    a.reducao = RI::leNumero(EdtReducao->text()).value_or(zv::Currency()).paraDouble();
+    a.reduzida = RI::leNumero(EdtAliquotaReduzida->text()).value_or(zv::Currency()).paraDouble();
+    bool gravou = false;
+    try {
+        if (inclusao) {
+            RI::incluiAliquotaIPI(a);
+            gravou = true;
+        } else {
+            gravou = RI::alteraAliquotaIPI(a);
+        }
+    } catch (const std::exception& e) {
+        if (inclusao)
+            RegistraErro(QStringLiteral("TFrmCdAliquotaIPI.BtnMdSalvarClick"), zv::detalheDe(e));
+        if (conexaoPerdida())
+            return {};
+    }
+    if (!gravou) {
+        BtnMdCancelarClick();
+        if (inclusao)
+            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada!"));
+        else
+            zv::mensagens().informa(QStringLiteral("Não foi possivel alterar estes dados!"));
+        AtualizaConsulta();
+        return {};
+    }
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return a.codigo;
+}
+
+bool TFrmCdAliquotaIPI::Exclui()
+{
+    const QString codigo = texto(valorAtual(QStringLiteral("dsCodTributacao")));
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta alíquota?"), zv::Mensagens::Botao::Nao))
+        return false;
+    RI::Exclusao fim = RI::Exclusao::NaoEncontrado;
+    try {
+        fim = RI::excluiAliquotaIPI(codigo);
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return false;
+    }
+    if (fim != RI::Exclusao::Excluido) {
+        zv::mensagens().avisa(QStringLiteral("Você não pode excluir esta aliquota!"));
+        AtualizaConsulta();
+        return false;
+    }
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    zv::mensagens().informa(QStringLiteral("Aliquota excluída com sucesso!"));
+    return true;
+}

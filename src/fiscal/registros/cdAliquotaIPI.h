@@ -1,0 +1,33 @@
+#pragma once
+#include "fiscal/registros/CadastroFiscal.h"
+
+class QLineEdit;
+
+// The IPI rate registry (table AliquotasIPI): code and rate; the reduction and the reduced rate
+// exist hidden and hold zero.
+class TFrmCdAliquotaIPI : public TFrmCdFiscal {
+    Q_OBJECT
+public:
+    explicit TFrmCdAliquotaIPI(QWidget* parent = nullptr);
+
+    QLineEdit* EdtCodigo;
+    QLineEdit* EdtAliquota;
+    QLineEdit* EdtReducao;
+    QLineEdit* EdtAliquotaReduzida;
+
+    void FormActivate() override;
+
+protected:
+    void FormCreate() override;
+    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
+    void CarregaCampos() override;
+    void HabilitaCampos(bool habilita) override;
+    void NovoRegistro() override;
+    bool ValidaCampos() override;
+    QVariant Salva() override;
+    bool Exclui() override;
+    void TBSheetMdCadastroConsultaEnter() override;
+
+private:
+    QString m_codigoCarregado;
+};

@@ -1,0 +1,150 @@
+#include "fiscal/registros/cdCNAE.h"
+
+#include "fiscal/registros/RegrasRegistros.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace RN = zv::fiscal::registros;
+
+TfrmCadCNAE::TfrmCadCNAE(QWidget* parent)
+    : TFrmCdFiscal(parent)
+{
+    setObjectName(QStringLiteral("frmCadCNAE"));
+    setWindowTitle(QStringLiteral("CNAE"));
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Código"), QStringLiteral("Descrição")});
+    CmbConsulta->setCurrentIndex(0);
+    LblListados = new QLabel(TBSheetMdCadastroConsulta);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+    TBSheetMdCadastroConsulta->layout()->addWidget(LblListados);
+
+    EdtCodigo = campoDados("EdtCodigo", 20, QStringLiteral("Código da atividade"));
+    EdtDescricao = campoDados("EdtDescricao", 200, QStringLiteral("Descrição da atividade"));
+    MarcaObrigatorio(EdtCodigo);
+    MarcaObrigatorio(EdtDescricao);
+    ChkNfse = new QCheckBox(QStringLiteral("Faz uso desse código de atividade na emissão de NFS-e."), TBSheetMdCadastroDados);
+    ChkNfse->setObjectName(QStringLiteral("ChkNfse"));
+    ChkNfse->setToolTip(
+        QStringLiteral("Marque este item para listar os códigos de atividades que deseja no momento da emissão da NFS-e."));
+    auto* g = new QGridLayout(TBSheetMdCadastroDados);
+    g->addWidget(rotuloDados("LblCodigo", QStringLiteral("Código"), EdtCodigo), 0, 0);
+    g->addWidget(EdtCodigo, 1, 0, Qt::AlignLeft);
+    g->addWidget(rotuloDados("LblDescricao", QStringLiteral("Descrição da CNAE"), EdtDescricao), 2, 0, 1, 2);
+    g->addWidget(EdtDescricao, 3, 0, 1, 2, Qt::AlignLeft);
+    g->addWidget(ChkNfse, 4, 0, 1, 2);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(5, 1);
+
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this,
+            [this] { LblListados->setText(QStringLiteral("Listados--> ") + QString::number(ADOQryConsulta->rowCount())); });
+    defineCampoChave(QStringLiteral("cdCNAE"));
+    defineTitulos({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("dsFlag")});
+    escondeColunas({QStringLiteral("dsFlag")});
+    definePermissao(QStringLiteral("822"));
+    HabilitaCampos(false);
+}
+
+void TfrmCadCNAE::FormCreate()
+{
+    TFrmCdFiscal::FormCreate();
+    AtualizaConsulta();
+}
+
+void TfrmCadCNAE::FormActivate() { DBGrid1->setFocus(); }
+
+void TfrmCadCNAE::TBSheetMdCadastroConsultaEnter()
+{
+    TFrmCdFiscal::TBSheetMdCadastroConsultaEnter();
+    DBGrid1->setFocus();
+}
+
+void TfrmCadCNAE::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    QString sql = QStringLiteral("SELECT cdCNAE, dsCNAE, dsFlag FROM CNAE ");
+    if (campoFiltro == 1)
+        sql += QStringLiteral("WHERE cdCNAE LIKE :texto ORDER BY cdCNAE");
+    else if (campoFiltro == 2)
+        sql += QStringLiteral("WHERE zv_fold(dsCNAE) LIKE zv_fold(:texto) ORDER BY dsCNAE");
+    else
+        sql += QStringLiteral("ORDER BY cdCNAE");
+    consulta.prepara(sql);
+    if (campoFiltro == 1 || campoFiltro == 2)
+        consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
+}
+
+void TfrmCadCNAE::CarregaCampos()
+{
+    EdtCodigo->setText(texto(valorAtual(QStringLiteral("cdCNAE"))));
+    EdtDescricao->setText(texto(valorAtual(QStringLiteral("dsCNAE"))));
+    ChkNfse->setChecked(valorAtual(QStringLiteral("dsFlag")).toInt() == 1);
+}
+
+void TfrmCadCNAE::HabilitaCampos(bool habilita)
+{
+    TFrmCdFiscal::HabilitaCampos(habilita);
+    // The code is given once.
+    const bool inclusao = habilita && Status == Novo;
+    EdtCodigo->setReadOnly(!inclusao);
+    pintaSomenteLeitura(EdtCodigo, !inclusao);
+    if (habilita)
+        (inclusao ? EdtCodigo : EdtDescricao)->setFocus();
+}
+
+QVariant TfrmCadCNAE::Salva()
+{
+    const bool inclusao = Status == Novo;
+    const QString codigo = inclusao ? EdtCodigo->text().trimmed() : texto(valorAtual(QStringLiteral("cdCNAE")));
+    bool gravou = false;
+    try {
+        if (inclusao) {
+            RN::incluiCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked());
+            gravou = true;
+        } else {
+            gravou = RN::alteraCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked());
+        }
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return {};
+    }
+    if (!gravou) {
+        BtnMdCancelarClick();
+        if (inclusao)
+            zv::mensagens().avisa(
+                QStringLiteral("Não foi possível salvar os dados.  Verifique se este código de atividade já existe!"));
+        else
+            zv::mensagens().informa(QStringLiteral("Não é possivel alterar os dados !"));
+        AtualizaConsulta();
+        return {};
+    }
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return codigo;
+}
+
+bool TfrmCadCNAE::Exclui()
+{
+    const QString codigo = texto(valorAtual(QStringLiteral("cdCNAE")));
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste codigo de atividade?"), zv::Mensagens::Botao::Nao))
+        return false;
+    RN::Exclusao fim = RN::Exclusao::NaoEncontrado;
+    try {
+        fim = RN::excluiCnae(codigo);
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return false;
+    }
+    if (fim == RN::Exclusao::Excluido)
+        zv::mensagens().informa(QStringLiteral("Código de atividade excluído com sucesso!"));
+    else
+        zv::mensagens().informa(QStringLiteral("Não é possível excluir este Código de atividade!"));
+    AtualizaConsulta();
+    return fim == RN::Exclusao::Excluido;
+}

@@ -1,0 +1,226 @@
+#include "fiscal/registros/cdCadCFOP.h"
+
+#include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace RF = zv::fiscal::registros;
+
+namespace {
+
+// Typing in upper case, keeping the cursor where it was.
+void maiusculasCfop(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString maior = t.toUpper();
+        if (maior != t) {
+            const int pos = e->cursorPosition();
+            e->setText(maior);
+            e->setCursorPosition(pos);
+        }
+    });
+}
+
+} // namespace
+
+TFrmCdCadastroCFOP::TFrmCdCadastroCFOP(QWidget* parent)
+    : TFrmCdFiscal(parent)
+{
+    setObjectName(QStringLiteral("FrmCdCadastroCFOP"));
+    setWindowTitle(QStringLiteral("Cadastro de Código Fiscal de Operação e Prestação - CFOP"));
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("CFOP"), QStringLiteral("Sub CFOP"), QStringLiteral("Descrição"),
+                           QStringLiteral("Natureza da Operação")});
+    CmbConsulta->setCurrentIndex(0);
+
+    EdtCod = campoDados("EdtCod", 4, QStringLiteral("Código Fiscal de Operação"));
+    EdtCod->setMinimumWidth(largura(EdtCod, 6));
+    AplicaFiltro(EdtCod, Filtro::SoDigito);
+    EdtSub = campoDados("EdtSub", 2);
+    AplicaFiltro(EdtSub, Filtro::SoDigito);
+    EdtSub->hide();
+    EdtDescricao = campoDados("EdtDescricao", 120, QStringLiteral("Descrição do CFOP"));
+    maiusculasCfop(EdtDescricao);
+    EdtNatureza = campoDados("EdtNatureza", 60, QStringLiteral("Natureza da operação impressa na nota"));
+    maiusculasCfop(EdtNatureza);
+    ChkAlterarEstoque = new QCheckBox(QStringLiteral("Alterar estoque"), TBSheetMdCadastroDados);
+    ChkAlterarEstoque->setObjectName(QStringLiteral("ChkAlterarEstoque"));
+    for (QLineEdit* e : {EdtCod, EdtDescricao, EdtNatureza})
+        MarcaObrigatorio(e);
+
+    auto* g = new QGridLayout(TBSheetMdCadastroDados);
+    g->addWidget(rotuloDados("LblCod", QStringLiteral("CFOP"), EdtCod), 0, 0);
+    g->addWidget(EdtCod, 1, 0, Qt::AlignLeft);
+    g->addWidget(EdtSub, 1, 1, Qt::AlignLeft);
+    g->addWidget(rotuloDados("LblDescricao", QStringLiteral("Descrição"), EdtDescricao), 2, 0, 1, 3);
+    g->addWidget(EdtDescricao, 3, 0, 1, 3);
+    g->addWidget(rotuloDados("LblNatureza", QStringLiteral("Natureza da Operação"), EdtNatureza), 4, 0, 1, 3);
+    g->addWidget(EdtNatureza, 5, 0, 1, 3, Qt::AlignLeft);
+    g->addWidget(ChkAlterarEstoque, 6, 0, 1, 3);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(7, 1);
+
+    aoSair(EdtCod, [this] {
+        if (!EdtCod->text().isEmpty())
+            EdtCod->setText(RF::formataCfop(EdtCod->text()));
+    });
+    connect(EdtDescricao, &QLineEdit::editingFinished, this, [this] { EdtDescricao->setText(EdtDescricao->text().trimmed()); });
+
+    defineCampoChave(QStringLiteral("cdCFOP"));
+    defineTitulos({QStringLiteral("CFOP"), QStringLiteral("Sub CFOP"), QStringLiteral("Descrição"),
+                   QStringLiteral("Natureza da Operação"), QStringLiteral("Baixar Estoque")});
+    escondeColunas({QStringLiteral("cdSubCFOP")});
+    definePermissao(QStringLiteral("113"));
+    HabilitaCampos(false);
+}
+
+void TFrmCdCadastroCFOP::FormActivate()
+{
+    if (PgCtrolMdCadastro->currentWidget() != TBSheetMdCadastroConsulta)
+        return;
+    if (edtConsulta->text() == QLatin1String(" "))
+        AtualizaConsulta();
+    else
+        edtConsulta->setText(QStringLiteral(" "));
+    edtConsulta->setFocus();
+}
+
+void TFrmCdCadastroCFOP::Help1Click() { AbreAjuda(13); }
+
+void TFrmCdCadastroCFOP::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    static const char* const colunas[] = {nullptr, "cdCFOP", "cdSubCFOP", "dsCFOP", "dsCFOP_Sai_na_Nota"};
+    QString sql = QStringLiteral("SELECT cdCFOP, cdSubCFOP, dsCFOP, dsCFOP_Sai_na_Nota, COALESCE(FL_AlterarEstoque, 1) AS "
+                                 "BaixarEstoque FROM CFOP ");
+    const bool filtra = campoFiltro >= 1 && campoFiltro <= 4;
+    if (filtra) {
+        const QString coluna = QString::fromLatin1(colunas[campoFiltro]);
+        sql += QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:texto) ORDER BY %1").arg(coluna);
+    } else {
+        sql += QStringLiteral("ORDER BY cdCFOP");
+    }
+    consulta.prepara(sql);
+    if (filtra)
+        consulta.param(QStringLiteral("texto"), texto.trimmed() + QLatin1Char('%'));
+}
+
+void TFrmCdCadastroCFOP::CarregaCampos()
+{
+    m_codigoCarregado = texto(valorAtual(QStringLiteral("cdCFOP")));
+    m_subCarregado = texto(valorAtual(QStringLiteral("cdSubCFOP")));
+    EdtCod->setText(m_codigoCarregado);
+    EdtSub->setText(m_subCarregado);
+    EdtDescricao->setText(texto(valorAtual(QStringLiteral("dsCFOP"))));
+    EdtNatureza->setText(texto(valorAtual(QStringLiteral("dsCFOP_Sai_na_Nota"))));
+    ChkAlterarEstoque->setChecked(valorAtual(QStringLiteral("BaixarEstoque")).toInt() != 0);
+}
+
+void TFrmCdCadastroCFOP::HabilitaCampos(bool habilita)
+{
+    TFrmCdFiscal::HabilitaCampos(habilita);
+    // The code and sub-code are the key: a change keeps them.
+    const bool inclusao = habilita && Status == Novo;
+    for (QLineEdit* e : {EdtCod, EdtSub}) {
+        e->setReadOnly(!inclusao);
+        pintaSomenteLeitura(e, !inclusao);
+    }
+    if (habilita)
+        (inclusao ? EdtCod : EdtDescricao)->setFocus();
+}
+
+void TFrmCdCadastroCFOP::NovoRegistro()
+{
+    m_codigoCarregado.clear();
+    m_subCarregado.clear();
+    ChkAlterarEstoque->setChecked(true);
+    EdtCod->setFocus();
+}
+
+bool TFrmCdCadastroCFOP::ValidaCampos()
+{
+    if (Status == Novo && !EdtCod->text().isEmpty())
+        EdtCod->setText(RF::formataCfop(EdtCod->text()));
+    EdtDescricao->setText(EdtDescricao->text().trimmed());
+    return TFrmCdFiscal::ValidaCampos();
+}
+
+QVariant TFrmCdCadastroCFOP::Salva()
+{
+    const bool inclusao = Status == Novo;
+    const QString codigo = inclusao ? EdtCod->text() : m_codigoCarregado;
+    const QString sub = inclusao ? EdtSub->text() : m_subCarregado;
+    bool gravou = false;
+    try {
+        if (inclusao) {
+            RF::incluiCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked());
+            gravou = true;
+        } else {
+            gravou = RF::alteraCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked());
+        }
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return {};
+    }
+    if (!gravou) {
+        BtnMdCancelarClick();
+        if (inclusao)
+            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada"));
+        else
+            zv::mensagens().informa(QStringLiteral("Não é possivel alterar !"));
+        AtualizaConsulta();
+        return {};
+    }
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return codigo;
+}
+
+void TFrmCdCadastroCFOP::BtnMdExcluirClick()
+{
+    // A CFOP that a launch carries is not offered for deletion.
+    if (temRegistroAtual() && VerificaPermissao(QStringLiteral("113"), QStringLiteral("E"), false) == QLatin1String("S")
+        && RF::cfopEmUso(db(), texto(valorAtual(QStringLiteral("cdCFOP"))))) {
+        BtnMdImprimir->setEnabled(false);
+        zv::mensagens().informa(QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!"));
+        return;
+    }
+    TFrmCdFiscal::BtnMdExcluirClick();
+}
+
+bool TFrmCdCadastroCFOP::Exclui()
+{
+    const QString codigo = texto(valorAtual(QStringLiteral("cdCFOP")));
+    const QString sub = texto(valorAtual(QStringLiteral("cdSubCFOP")));
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste CFOP?"), zv::Mensagens::Botao::Nao))
+        return false;
+    RF::Exclusao fim = RF::Exclusao::NaoEncontrado;
+    try {
+        fim = RF::excluiCfop(codigo, sub);
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return false;
+    }
+    switch (fim) {
+    case RF::Exclusao::Excluido:
+        zv::mensagens().informa(QStringLiteral("CFOP excluído com sucesso!"));
+        break;
+    case RF::Exclusao::EmUso:
+        zv::mensagens().informa(QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!"));
+        break;
+    case RF::Exclusao::NaoEncontrado:
+        zv::mensagens().avisa(QStringLiteral("Você não pode excluir este CFOP!"));
+        break;
+    }
+    AtualizaConsulta();
+    EdtCod->setFocus();
+    return fim == RF::Exclusao::Excluido;
+}
