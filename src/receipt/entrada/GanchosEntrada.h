@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/core/Currency.h"
 #include "domain/entrada/Financeiro.h"
+#include "receipt/entrada/VerificacoesEntrada.h"
+
+#include <QList>
 
 #include <QString>
 #include <functional>
@@ -26,6 +29,7 @@ struct ReciboImpresso {
     int cdPessoa = 0;
     QString dsStatus;
     bool anteseDepois = false; // the before/after prices are printed
+    QList<ProdutoAntesDepois> cdsProdutos; // the items' prices before and after the receipt
 };
 
 // The dialogs and prints the goods-receipt screen calls but other parts of the program provide.

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace zv::recebimento;
 
@@ -257,12 +258,22 @@ void TFrmEntradas::ligaEntrada()
             zv::guardado(this, [] { GanchosEntrada::naoDisponivel(QStringLiteral("Exibir informações do produto")); }));
     connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { ExibirLotes1Click(); }));
     EdtCfop->installEventFilter(this);
+    EdtCFOProduto->installEventFilter(this);
+    CbLote->installEventFilter(this);
 }
 
 bool TFrmEntradas::eventFilter(QObject* alvo, QEvent* e)
 {
     if (alvo == EdtCfop && e->type() == QEvent::FocusOut) {
         zv::protege(this, [this] { EdtCfopExit(); });
+        return false;
+    }
+    if (alvo == EdtCFOProduto && e->type() == QEvent::FocusOut) {
+        zv::protege(this, [this] { EdtCFOProdutoExit(); });
+        return false;
+    }
+    if (alvo == CbLote && e->type() == QEvent::FocusOut) {
+        zv::protege(this, [this] { CbLoteExit(); });
         return false;
     }
     if (alvo == SgDados->viewport() && e->type() == QEvent::ContextMenu) {
@@ -402,6 +413,50 @@ void TFrmEntradas::EdtCfopExit()
     if (!EdtCfop->text().isEmpty() && EdtCFOProduto->text().isEmpty())
         EdtCFOProduto->setText(EdtCfop->text());
     ChkEstoque->setVisible(MostraNaoAlterarEstoque(EdtCfop->text()));
+}
+
+void TFrmEntradas::EdtCFOProdutoExit()
+{
+    if (ValidaCFOP(EdtCFOProduto->text(), vUf, EstadoLogin().dsUf))
+        EdtCfop->setText(EdtCFOProduto->text().trimmed());
+    else if (!EdtCFOProduto->text().trimmed().isEmpty())
+        EdtCFOProduto->setFocus();
+}
+
+void TFrmEntradas::CbLoteExit()
+{
+    const QString lote = CbLote->currentText().trimmed();
+    const int produto = EdtCdCodigo->text().toInt();
+    if (lote.isEmpty() || EdtCdCodigo->text().isEmpty() || LoteCadastrado(produto, lote))
+        return;
+    // The batch's registry row is written with the receipt that brings it in.
+    if (zv::mensagens().pergunta(QStringLiteral("Lote inexistente, deseja cadastra-lo agora?")))
+        CbLote->setEditText(lote);
+    else
+        CbLote->setEditText({});
+}
+
+QList<ProdutoAntesDepois> TFrmEntradas::CarregaCDSProduto()
+{
+    vimprimeAnteseDepois = true;
+    QList<ProdutoAntesDepois> r;
+    for (int l = 1; l < LinhasGrid(SgDados) && !celula(SgDados, l, 0).isEmpty(); ++l) {
+        if (celula(SgDados, l, 21) == QLatin1String("Salvo")) {
+            vimprimeAnteseDepois = false;
+            return {};
+        }
+        std::optional<ProdutoAntesDepois> p = PrecosAntes(celula(SgDados, l, 0).toInt());
+        if (!p)
+            continue;
+        const auto dois = [&](int coluna) { return std::round(numeroDe(celula(SgDados, l, coluna)) * 100) / 100; };
+        p->vlPreco = dois(4);
+        p->vlAtacado = dois(18);
+        p->MarkupA = dois(23);
+        p->MarkupV = dois(22);
+        p->vlCompra = dois(12);
+        r.append(*p);
+    }
+    return r;
 }
 
 bool TFrmEntradas::ConfereCFOP(const QString& cfop)

@@ -2,6 +2,7 @@
 #include "frame/forms/MdMovimento.h"
 #include "domain/entrada/Entrada.h"
 #include "receipt/entrada/LotesTemporarios.h"
+#include "receipt/entrada/VerificacoesEntrada.h"
 
 #include <QList>
 #include <memory>
@@ -141,6 +142,13 @@ public:
     TEntrada getEntrada();
     // Header CFOP exit and the check of every CFOP.
     void EdtCfopExit();
+    // The item CFOP, when valid, becomes the header CFOP.
+    void EdtCFOProdutoExit();
+    // A typed batch not registered for the product: registered by the save (Yes) or cleared (No).
+    void CbLoteExit();
+    // The items' prices before the receipt and after it ("Salvo" rows: none); sets vimprimeAnteseDepois.
+    QList<zv::recebimento::ProdutoAntesDepois> CarregaCDSProduto();
+    bool vimprimeAnteseDepois = false;
     bool ConfereCFOP(const QString& cfop);
     void CbxTipoChange();
     void ExibirLotes1Click();

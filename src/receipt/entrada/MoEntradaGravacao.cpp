@@ -126,7 +126,7 @@ bool TFrmEntradas::verificaModeloTela()
     const zv::Currency produtos = moedaDe(EdtTotalProdutos);
     if (isImportacaoXML) {
         const double diferenca = std::abs(produtos.paraDouble() - (numeroDe(LblTroco->text()) + numeroDe(EdtDesconto)));
-        if (!vLocalizarNota && diferenca > 1.0
+        if (!vLocalizarNota && diferenca > 1.0 && !SemConferirTotalXML()
             && !zv::mensagens().pergunta(QStringLiteral("O valor total dos produtos deve ser maior ou igual ao somatório dos itens. "
                                                         "Deseja confirmar mesmo assim?"))) {
             EdtTotalProdutos->setFocus();
@@ -306,7 +306,7 @@ void TFrmEntradas::BtnConfirmarClick()
     g.dataPrograma = DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     g.vlTotal = moedaDe(EdtTotal);
     g.documento = EdtLancto->text().trimmed();
-    const bool anteseDepois = vAlteracao == 0;
+    const QList<ProdutoAntesDepois> antesDepois = CarregaCDSProduto();
     try {
         GravaEntradaSemFinanceiro(g);
     } catch (const std::exception& e) {
@@ -319,7 +319,7 @@ void TFrmEntradas::BtnConfirmarClick()
     }
     fim();
     m.informa(QStringLiteral("Lançamento confirmado com sucesso!"));
-    const ReciboImpresso recibo{g.nota.nrNota(), cdPessoa, status, anteseDepois};
+    const ReciboImpresso recibo{g.nota.nrNota(), cdPessoa, status, vimprimeAnteseDepois, antesDepois};
     if (tipo == 2) {
         if (const auto& imprime = GanchosEntrada::imprimeDevolucao())
             imprime(this, recibo);

@@ -279,7 +279,7 @@ std::optional<TItensEntrada> TFrmEntradas::criarItemEntrada(int tipo)
     // Refusals.
     const bool consumo = produto->dsTIPO_ITEM() == QLatin1String("07");
     if ((it.margemVarejo() < 0 || (it.margemAtacado() < 0 && EdtPVenda_A->isVisible())) && (tipo == 0 || tipo == 1) && terminouImporta
-        && !consumo) {
+        && !consumo && !AceitaLucroNegativo()) {
         zv::mensagens().informa(QStringLiteral("Não é possível salvar um produto código %1 com lucro negativo, ou seja, com prejuízo!").arg(codigo));
         EdtPCompra->selectAll();
         EdtPCompra->setFocus();
@@ -409,6 +409,8 @@ std::map<QString, double> TFrmEntradas::quantidadesGrade() const
 
 bool TFrmEntradas::haLucroNegativo()
 {
+    if (AceitaLucroNegativo())
+        return false;
     for (int l = 1; l < LinhasGrid(SgDados); ++l) {
         const QString cd = celula(SgDados, l, 0);
         if (cd.isEmpty())

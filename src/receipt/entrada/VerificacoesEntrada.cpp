@@ -35,6 +35,52 @@ int numero(const QString& texto, bool* ok = nullptr) { return texto.trimmed().to
 
 } // namespace
 
+namespace {
+
+bool configuracaoLigada(const char* coluna)
+{
+    return zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT %1 FROM Configuracao WHERE cdConfiguracao = 1").arg(QLatin1String(coluna)))
+               .toString()
+               .trimmed()
+               .toUpper()
+           == QLatin1String("S");
+}
+
+} // namespace
+
+bool AceitaLucroNegativo() { return configuracaoLigada("EntradaAceitaLucroNegativo"); }
+bool SemConferirTotalXML() { return configuracaoLigada("EntradaSemConferirTotalXML"); }
+
+bool LoteCadastrado(int cdProduto, const QString& nrLote)
+{
+    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT nrLote FROM IteLote WHERE cdProduto = :cd"));
+    q.executa({{"cd", cdProduto}});
+    while (q.proxima())
+        if (q.valor(0).toString() == nrLote)
+            return true;
+    return false;
+}
+
+std::optional<ProdutoAntesDepois> PrecosAntes(int cdProduto)
+{
+    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia, vlAtacado, vlPreco, vlCompra, nrMarkup_V, "
+                                                      "nrMarkup_A FROM Produto WHERE cdProduto = :cd"));
+    q.executa({{"cd", cdProduto}});
+    if (!q.proxima())
+        return std::nullopt;
+    const auto dois = [](const QVariant& v) { return duasCasas(v.toDouble()); };
+    ProdutoAntesDepois p;
+    p.cdProduto = q.valor(0).toInt();
+    p.nmProduto = q.valor(1).toString();
+    p.dsReferencia = q.valor(2).toString();
+    p._vlAtacado = dois(q.valor(3));
+    p._vlPreco = dois(q.valor(4));
+    p._vlCompra = dois(q.valor(5));
+    p._MarkupV = dois(q.valor(6));
+    p._MarkupA = dois(q.valor(7));
+    return p;
+}
+
 QString numeroCurto(double v)
 {
     return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));

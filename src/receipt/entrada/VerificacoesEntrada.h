@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace zv::recebimento {
@@ -75,6 +76,24 @@ struct CstPadrao {
 CstPadrao MontaCSTPisCofins(int tipo, const QString& tpEmpresa);
 // The CSTs of entries (50 and above) the combo offers.
 QStringList ListaCSTPisCofins();
+
+// The store's exemptions (settings, off unless "S"): items with a negative margin may be saved;
+// an imported invoice's products total is not compared with its items.
+bool AceitaLucroNegativo();
+bool SemConferirTotalXML();
+
+// Whether the product's batch is registered (its batch list in IteLote, exact text).
+bool LoteCadastrado(int cdProduto, const QString& nrLote);
+
+// The product's prices before the receipt and after it, for the conference print.
+struct ProdutoAntesDepois {
+    int cdProduto = 0;
+    QString nmProduto, dsReferencia;
+    double _vlPreco = 0, _vlAtacado = 0, _MarkupA = 0, _MarkupV = 0, _vlCompra = 0;
+    double vlPreco = 0, vlAtacado = 0, MarkupA = 0, MarkupV = 0, vlCompra = 0;
+};
+// Reads the "before" values of a product (nullopt when it is gone).
+std::optional<ProdutoAntesDepois> PrecosAntes(int cdProduto);
 
 // A number as the messages show it: shortest form, decimal comma.
 QString numeroCurto(double v);
