@@ -190,3 +190,58 @@ TEST_F(EntradaTela, AbrePeloMenuComSeusComponentes)
     w.reset();
     registraTela(QStringLiteral("MiEntradas"), {});
 }
+
+// A customer return is saved without the finance question; the return dialog's reversal code writes
+// the customer's credit and the "COM CRÉDITO" event, with the return's own cash category.
+TEST_F(EntradaTela, DevolucaoDeClienteComCredito)
+{
+    EstadoLogin().habilitaLoteValidade = false;
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (20, 'CLIENTE VAREJO', 'C', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUf) VALUES (20, 'SP')"));
+    GanchosEntrada::defineDialogoCredito([](QWidget*) { return CreditoDevolucao{true, 5}; });
+    abre();
+    tela->CbxTipo->setCurrentIndex(2);
+    tela->CbxTipoChange();
+    escolhePessoa(20);
+    cabecalho(QStringLiteral("300"), QStringLiteral("60,00"));
+    tela->EdtCfop->setText(QStringLiteral("1202"));
+    sql(QStringLiteral("INSERT INTO CFOP (cdCFOP, cdSubCFOP, dsCFOP) VALUES ('1202', '', 'DEVOLUCAO') ON CONFLICT DO NOTHING"));
+    item(1, QStringLiteral("12,000"), QStringLiteral("5,00"), QStringLiteral("1202"));
+    tela->BtnConfirmarClick();
+    EXPECT_FALSE(mensagens().contem(Confirmar));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!"))) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '300' AND cdPessoa = 20 AND dsStatus = 'G' AND cdTipo = 14")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '300' AND dsStatus = 'Y' AND cdComissao = 5")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE dsLancamento = '300' AND dsCaixa = 'Devl. Clientes' AND dsExtenso = 'Dinheiro'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Entrad NF devol cliente COM CR%' AND vlValor = 60")), 1);
+}
+
+// Refusals before anything is written, each with its message: no items for a purchase, no number,
+// an issue date after the receipt date.
+TEST_F(EntradaTela, RecusasAntesDeGravar)
+{
+    EstadoLogin().habilitaLoteValidade = false;
+    struct Caso {
+        const char* numero;
+        bool comItem;
+        QDate emissao;
+        QString mensagem;
+    };
+    const Caso casos[] = {{"100", false, QDate(2026, 3, 16), QStringLiteral("Não existe dados para essa nota de entrada!")},
+                          {"", true, QDate(2026, 3, 16), QStringLiteral("Você precisa digitar um número para este lançamento!")},
+                          {"100", true, QDate(2026, 3, 17), QStringLiteral("Data de emissão maior que a data de recebimento!")}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        abre();
+        cabecalho(QString::fromLatin1(c.numero), QStringLiteral("60,00"));
+        tela->DtEmissao->setDate(c.emissao);
+        if (c.comItem)
+            item(1, QStringLiteral("12,000"), QStringLiteral("5,00"));
+        mensagens().limpa();
+        mensagens().responde({true});
+        tela->BtnConfirmarClick();
+        EXPECT_EQ(mensagens().ultimo(), c.mensagem) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto")), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Caixa")), 0);
+    }
+}
