@@ -9,9 +9,9 @@ namespace zv::recebimento {
 
 namespace {
 
-const QString Tabela = QStringLiteral("LoteEntrada");
+const QString TabelaLotes = QStringLiteral("LoteEntrada");
 
-QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant dataDoLote(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
 } // namespace
 
@@ -19,7 +19,7 @@ TLotesTemporarios::TLotesTemporarios(const QSqlDatabase& db) : m_db(db) {}
 
 void TLotesTemporarios::garanteTabela() const
 {
-    zv::db::criaTemporaria(m_db, Tabela,
+    zv::db::criaTemporaria(m_db, TabelaLotes,
                            QStringLiteral("CDPRODUTO VARCHAR(50) NOT NULL, CDITELCTO INTEGER NOT NULL, NRLOTE VARCHAR(20) NOT NULL, "
                                           "NRQTD DOUBLE PRECISION, NRQTDENTRADA DOUBLE PRECISION, VALIDADE DATE, DTFABRICACAO DATE, "
                                           "PRIMARY KEY (CDPRODUTO, NRLOTE, CDITELCTO)"));
@@ -33,7 +33,7 @@ void TLotesTemporarios::CriarTabelaLoteTemporaria()
 
 void TLotesTemporarios::DestruirTabelaLoteTemporaria()
 {
-    zv::db::apagaTemporaria(m_db, Tabela);
+    zv::db::apagaTemporaria(m_db, TabelaLotes);
 }
 
 bool TLotesTemporarios::existe(const QString& cdproduto, const QString& nrLote, int cdIteLcto) const
@@ -59,7 +59,7 @@ void TLotesTemporarios::InserirLoteTemporario(const QString& cdproduto, const QS
                         QStringLiteral("INSERT INTO LoteEntrada (CDPRODUTO, NRLOTE, NRQTD, NRQTDENTRADA, VALIDADE, DTFABRICACAO, CDITELCTO) "
                                        "VALUES (:cd, :lote, :qtd, :entrada, :val, :fab, :item)"),
                         {{"cd", cdproduto}, {"lote", nrLote}, {"qtd", nrqtdEntrada * nrqtd}, {"entrada", nrqtdEntrada},
-                         {"val", data(validade)}, {"fab", data(dtFabricacao)}, {"item", cditelcto}});
+                         {"val", dataDoLote(validade)}, {"fab", dataDoLote(dtFabricacao)}, {"item", cditelcto}});
     } else if (vindoDoXML) {
         zv::db::executa(m_db,
                         QStringLiteral("UPDATE LoteEntrada SET NRQTD = NRQTD + :soma, NRQTDENTRADA = NRQTDENTRADA + :soma2 "
@@ -79,7 +79,7 @@ void TLotesTemporarios::AlterarLoteTemporario(const QString& cdproduto, const QS
     zv::db::executa(m_db,
                     QStringLiteral("UPDATE LoteEntrada SET NRQTD = :qtd, VALIDADE = :val, DTFABRICACAO = :fab "
                                    "WHERE CDPRODUTO = :cd AND NRLOTE = :lote AND CDITELCTO = :item"),
-                    {{"qtd", nrqtd}, {"val", data(validade)}, {"fab", data(dtFabricacao)}, {"cd", cdproduto}, {"lote", nrLote},
+                    {{"qtd", nrqtd}, {"val", dataDoLote(validade)}, {"fab", dataDoLote(dtFabricacao)}, {"cd", cdproduto}, {"lote", nrLote},
                      {"item", cdIteLcto}});
 }
 

@@ -36,7 +36,7 @@ using namespace zv::recebimento;
 
 namespace {
 
-QLineEdit* valor(QWidget* pai, const char* nome, const QString& texto = QStringLiteral("0,00"), int largura = 90)
+QLineEdit* campoValorEntrada(QWidget* pai, const char* nome, const QString& texto = QStringLiteral("0,00"), int largura = 90)
 {
     auto* e = new QLineEdit(texto, pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -46,7 +46,7 @@ QLineEdit* valor(QWidget* pai, const char* nome, const QString& texto = QStringL
     return e;
 }
 
-QLineEdit* texto(QWidget* pai, const char* nome, int largura = 90, int maximo = 0)
+QLineEdit* campoTextoEntrada(QWidget* pai, const char* nome, int largura = 90, int maximo = 0)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -57,7 +57,7 @@ QLineEdit* texto(QWidget* pai, const char* nome, int largura = 90, int maximo = 
 }
 
 // A field with its caption above it.
-void campo(QGridLayout* g, QWidget* w, const QString& rotulo, int linha, int coluna, int colunas = 1)
+void poeCampoEntrada(QGridLayout* g, QWidget* w, const QString& rotulo, int linha, int coluna, int colunas = 1)
 {
     auto* l = new QLabel(rotulo, w->parentWidget());
     l->setObjectName(QStringLiteral("Lbl") + w->objectName());
@@ -146,27 +146,27 @@ void TFrmEntradas::montaCabecalho()
     CbxTipo = new QComboBox(cab);
     CbxTipo->setObjectName(QStringLiteral("CbxTipo"));
     CbxTipo->addItems(NomesTipos());
-    EdtCfop = texto(cab, "EdtCfop", 60, 4);
+    EdtCfop = campoTextoEntrada(cab, "EdtCfop", 60, 4);
     AplicaFiltro(EdtCfop, Filtro::SoDigito);
-    EdtModelo = texto(cab, "EdtModelo", 50, 2);
+    EdtModelo = campoTextoEntrada(cab, "EdtModelo", 50, 2);
     EdtModelo->setText(QStringLiteral("55"));
-    EdtSerie = texto(cab, "EdtSerie", 50, 3);
+    EdtSerie = campoTextoEntrada(cab, "EdtSerie", 50, 3);
     AplicaFiltro(EdtSerie, Filtro::SoDigito);
     DtEmissao = CampoDataTela(cab, "DtEmissao");
-    EdtBaseCalculoIcms = valor(cab, "EdtBaseCalculoIcms");
-    EdtValorIcms = valor(cab, "EdtValorIcms");
-    EdtBaseCalcIcmsSub = valor(cab, "EdtBaseCalcIcmsSub");
-    EdtIcmsSub = valor(cab, "EdtIcmsSub");
-    EdtTotalProdutos = valor(cab, "EdtTotalProdutos", QStringLiteral("0,00"), 110);
-    EdtDespesasAcessorias = valor(cab, "EdtDespesasAcessorias");
-    EdtTotalIpi = valor(cab, "EdtTotalIpi");
-    EdtSeguro = valor(cab, "EdtSeguro");
+    EdtBaseCalculoIcms = campoValorEntrada(cab, "EdtBaseCalculoIcms");
+    EdtValorIcms = campoValorEntrada(cab, "EdtValorIcms");
+    EdtBaseCalcIcmsSub = campoValorEntrada(cab, "EdtBaseCalcIcmsSub");
+    EdtIcmsSub = campoValorEntrada(cab, "EdtIcmsSub");
+    EdtTotalProdutos = campoValorEntrada(cab, "EdtTotalProdutos", QStringLiteral("0,00"), 110);
+    EdtDespesasAcessorias = campoValorEntrada(cab, "EdtDespesasAcessorias");
+    EdtTotalIpi = campoValorEntrada(cab, "EdtTotalIpi");
+    EdtSeguro = campoValorEntrada(cab, "EdtSeguro");
     RgFrete = new QComboBox(cab);
     RgFrete->setObjectName(QStringLiteral("RgFrete"));
     RgFrete->addItems({QStringLiteral("Emitente CIF"), QStringLiteral("Destinatário FOB"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")});
     RgFrete->setCurrentIndex(3);
-    EdtVlFrete = valor(cab, "EdtVlFrete");
-    EdtVlFreteCon = valor(cab, "EdtVlFreteCon");
+    EdtVlFrete = campoValorEntrada(cab, "EdtVlFrete");
+    EdtVlFreteCon = campoValorEntrada(cab, "EdtVlFreteCon");
     CheckBox1 = new QCheckBox(QStringLiteral("Não alterar cadastro"), cab);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     ChkEstoque = new QCheckBox(QStringLiteral("Não alterar a quantidade em estoque"), cab);
@@ -175,7 +175,7 @@ void TFrmEntradas::montaCabecalho()
     chkNotaDePedido = new QCheckBox(QStringLiteral("Nota vinda de pedido"), cab);
     chkNotaDePedido->setObjectName(QStringLiteral("chkNotaDePedido"));
     chkNotaDePedido->hide();
-    EdtChave = texto(cab, "EdtChave", 300, 44);
+    EdtChave = campoTextoEntrada(cab, "EdtChave", 300, 44);
     EdtChave->hide();
     Lblitens = new QLabel(QStringLiteral("0"), cab);
     Lblitens->setObjectName(QStringLiteral("Lblitens"));
@@ -190,22 +190,22 @@ void TFrmEntradas::montaCabecalho()
     SBF5->setObjectName(QStringLiteral("SBF5"));
 
     auto* g = new QGridLayout(cab);
-    campo(g, CbxTipo, QStringLiteral("Natureza da Operação"), 0, 0, 2);
-    campo(g, EdtCfop, QStringLiteral("CFOP base"), 0, 2);
-    campo(g, EdtModelo, QStringLiteral("Modelo"), 0, 3);
-    campo(g, EdtSerie, QStringLiteral("Série"), 0, 4);
-    campo(g, DtEmissao, QStringLiteral("Emissão"), 0, 5);
-    campo(g, RgFrete, QStringLiteral("Frete por conta"), 0, 6);
-    campo(g, EdtVlFrete, QStringLiteral("Frete"), 0, 7);
-    campo(g, EdtVlFreteCon, QStringLiteral("Conhecimento"), 0, 8);
-    campo(g, EdtBaseCalculoIcms, QStringLiteral("B. C. do Icms"), 2, 0);
-    campo(g, EdtValorIcms, QStringLiteral("Valor Icms"), 2, 1);
-    campo(g, EdtBaseCalcIcmsSub, QStringLiteral("BC Icms Subst."), 2, 2);
-    campo(g, EdtIcmsSub, QStringLiteral("Vl Icms Sub."), 2, 3);
-    campo(g, EdtTotalIpi, QStringLiteral("Valor Total IPI"), 2, 4);
-    campo(g, EdtDespesasAcessorias, QStringLiteral("Desp. Acess."), 2, 5);
-    campo(g, EdtSeguro, QStringLiteral("Valor Seguro"), 2, 6);
-    campo(g, EdtTotalProdutos, QStringLiteral("Valor Total Produtos"), 2, 7);
+    poeCampoEntrada(g, CbxTipo, QStringLiteral("Natureza da Operação"), 0, 0, 2);
+    poeCampoEntrada(g, EdtCfop, QStringLiteral("CFOP base"), 0, 2);
+    poeCampoEntrada(g, EdtModelo, QStringLiteral("Modelo"), 0, 3);
+    poeCampoEntrada(g, EdtSerie, QStringLiteral("Série"), 0, 4);
+    poeCampoEntrada(g, DtEmissao, QStringLiteral("Emissão"), 0, 5);
+    poeCampoEntrada(g, RgFrete, QStringLiteral("Frete por conta"), 0, 6);
+    poeCampoEntrada(g, EdtVlFrete, QStringLiteral("Frete"), 0, 7);
+    poeCampoEntrada(g, EdtVlFreteCon, QStringLiteral("Conhecimento"), 0, 8);
+    poeCampoEntrada(g, EdtBaseCalculoIcms, QStringLiteral("B. C. do Icms"), 2, 0);
+    poeCampoEntrada(g, EdtValorIcms, QStringLiteral("Valor Icms"), 2, 1);
+    poeCampoEntrada(g, EdtBaseCalcIcmsSub, QStringLiteral("BC Icms Subst."), 2, 2);
+    poeCampoEntrada(g, EdtIcmsSub, QStringLiteral("Vl Icms Sub."), 2, 3);
+    poeCampoEntrada(g, EdtTotalIpi, QStringLiteral("Valor Total IPI"), 2, 4);
+    poeCampoEntrada(g, EdtDespesasAcessorias, QStringLiteral("Desp. Acess."), 2, 5);
+    poeCampoEntrada(g, EdtSeguro, QStringLiteral("Valor Seguro"), 2, 6);
+    poeCampoEntrada(g, EdtTotalProdutos, QStringLiteral("Valor Total Produtos"), 2, 7);
     g->addWidget(StaticText7, 2, 8);
     EdtDesconto->setParent(cab);
     EdtDesconto->setMaximumWidth(90);

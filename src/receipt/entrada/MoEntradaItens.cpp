@@ -41,7 +41,7 @@ QLineEdit* campoItem(QWidget* pai, QGridLayout* g, const char* nome, const QStri
     return e;
 }
 
-double quatroCasas(double v) { return std::round(v * 10000) / 10000; }
+double quatroCasasItem(double v) { return std::round(v * 10000) / 10000; }
 double duasCasasItem(double v) { return std::round(v * 100) / 100; }
 
 } // namespace
@@ -174,7 +174,7 @@ std::optional<TItensEntrada> TFrmEntradas::criarItemEntrada(int tipo)
     it.setqtd(numeroDe(EdtQtd));
     it.setvlUnitarioBruto(moedaDe(EdtPCompra));
     const double bruto = it.vlUnitarioBruto().paraDouble();
-    const double vlProduto = quatroCasas(it.qtd() * bruto);
+    const double vlProduto = quatroCasasItem(it.qtd() * bruto);
     it.setvlProduto(zv::Currency::paraQuatroCasas(vlProduto));
     it.setaliqICMS(moedaDe(EdtAliquotaIcms));
     it.setvlIPI(moedaDe(EdtIpi));
@@ -193,7 +193,7 @@ std::optional<TItensEntrada> TFrmEntradas::criarItemEntrada(int tipo)
     } else {
         double bc = 0;
         if (aliqICMS > 0)
-            bc = quatroCasas(quatroCasas(vlProduto * (1 - it.percRedICMS().paraDouble() / 100)) * (1 - desconto / 100));
+            bc = quatroCasasItem(quatroCasasItem(vlProduto * (1 - it.percRedICMS().paraDouble() / 100)) * (1 - desconto / 100));
         it.setbcICMS(zv::Currency::paraQuatroCasas(bc));
         it.setvlICMS(zv::Currency::paraQuatroCasas(aliqICMS / 100 * bc));
     }

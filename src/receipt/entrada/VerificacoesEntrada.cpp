@@ -13,15 +13,15 @@ namespace zv::recebimento {
 
 namespace {
 
-const QString Sped = QStringLiteral("\r\rVocê poderá ter problemas na hora de gerar os SPED Fiscal e SPED Pis Cofins");
+const QString AvisoSped = QStringLiteral("\r\rVocê poderá ter problemas na hora de gerar os SPED Fiscal e SPED Pis Cofins");
 
-bool origemEntrada(const QString& cfop)
+bool cfopDeEntrada(const QString& cfop)
 {
     return cfop.startsWith(QLatin1Char('1')) || cfop.startsWith(QLatin1Char('2')) || cfop.startsWith(QLatin1Char('3'));
 }
 
 // A CFOP against the supplier's state: "2" inside the store's state, "1" outside it.
-bool contraUf(const QString& cfop, const QString& ufFornecedor, const QString& ufLoja)
+bool cfopContraUf(const QString& cfop, const QString& ufFornecedor, const QString& ufLoja)
 {
     if (ufFornecedor.isEmpty())
         return false;
@@ -29,15 +29,15 @@ bool contraUf(const QString& cfop, const QString& ufFornecedor, const QString& u
     return (mesmaUf && cfop.startsWith(QLatin1Char('2'))) || (!mesmaUf && cfop.startsWith(QLatin1Char('1')));
 }
 
-double duasCasas(double v) { return std::round(v * 100) / 100; }
+double duasCasasVerificacao(double v) { return std::round(v * 100) / 100; }
 
-int numero(const QString& texto, bool* ok = nullptr) { return texto.trimmed().toInt(ok); }
+int inteiroDoTexto(const QString& texto, bool* ok = nullptr) { return texto.trimmed().toInt(ok); }
 
 } // namespace
 
 namespace {
 
-bool configuracaoLigada(const char* coluna)
+bool isencaoLigada(const char* coluna)
 {
     return zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT %1 FROM Configuracao WHERE cdConfiguracao = 1").arg(QLatin1String(coluna)))
                .toString()
@@ -48,8 +48,8 @@ bool configuracaoLigada(const char* coluna)
 
 } // namespace
 
-bool AceitaLucroNegativo() { return configuracaoLigada("EntradaAceitaLucroNegativo"); }
-bool SemConferirTotalXML() { return configuracaoLigada("EntradaSemConferirTotalXML"); }
+bool AceitaLucroNegativo() { return isencaoLigada("EntradaAceitaLucroNegativo"); }
+bool SemConferirTotalXML() { return isencaoLigada("EntradaSemConferirTotalXML"); }
 
 bool LoteCadastrado(int cdProduto, const QString& nrLote)
 {
@@ -68,7 +68,7 @@ std::optional<ProdutoAntesDepois> PrecosAntes(int cdProduto)
     q.executa({{"cd", cdProduto}});
     if (!q.proxima())
         return std::nullopt;
-    const auto dois = [](const QVariant& v) { return duasCasas(v.toDouble()); };
+    const auto dois = [](const QVariant& v) { return duasCasasVerificacao(v.toDouble()); };
     ProdutoAntesDepois p;
     p.cdProduto = q.valor(0).toInt();
     p.nmProduto = q.valor(1).toString();
@@ -92,7 +92,7 @@ bool ConfereCFOP(int tipo, const QString& cfop, const QList<CfopItem>& itens, co
     if (tipo == 1 || tipo == 4 || (tipo == 6 && !loja.geraSped))
         return true;
     const QString c = cfop.trimmed();
-    if (!c.isEmpty() && !origemEntrada(c)) {
+    if (!c.isEmpty() && !cfopDeEntrada(c)) {
         m.avisa(QStringLiteral("Este CFOP não é correto para a contabilidade fiscal. Contate com o setor fiscal da empresa e verifique o "
                                "CFOP correto para dar entrada em uma Nota Fiscal!"));
         return false;
@@ -110,11 +110,11 @@ bool ConfereCFOP(int tipo, const QString& cfop, const QList<CfopItem>& itens, co
         return false;
     }
     for (const auto& [linha, cfopItem] : itens)
-        if (!origemEntrada(cfopItem.trimmed()) || !zv::cadprodutos::TNEGCFOP::existe(cfopItem.trimmed())) {
+        if (!cfopDeEntrada(cfopItem.trimmed()) || !zv::cadprodutos::TNEGCFOP::existe(cfopItem.trimmed())) {
             m.avisa(QStringLiteral("O CFOP do produto[%1] não consta na base de dados.").arg(linha));
             return false;
         }
-    if (contraUf(c, ufFornecedor, loja.dsUf)) {
+    if (cfopContraUf(c, ufFornecedor, loja.dsUf)) {
         m.avisa(QStringLiteral("CFOP não corresponde a UF do fornecedor."));
         return false;
     }
@@ -137,7 +137,7 @@ bool ValidaCFOP(const QString& cfop, const QString& ufFornecedor, const QString&
         m.avisa(QStringLiteral("Não é permitido usar CFOPs de saídas na entrada de produtos."));
         valido = false;
     }
-    if (contraUf(c, ufFornecedor, ufLoja)) {
+    if (cfopContraUf(c, ufFornecedor, ufLoja)) {
         m.avisa(QStringLiteral("CFOP não corresponde a UF do fornecedor."));
         valido = false;
     }
@@ -162,7 +162,7 @@ bool Verificar_QtdLotes(const std::map<QString, double>& lotes, const std::map<Q
     for (const auto& [codigo, nosLotes] : lotes) {
         const auto g = grade.find(codigo);
         const double naEntrada = g == grade.end() ? 0 : g->second;
-        if (QString::number(duasCasas(naEntrada), 'f', 2) == QString::number(duasCasas(nosLotes), 'f', 2))
+        if (QString::number(duasCasasVerificacao(naEntrada), 'f', 2) == QString::number(duasCasasVerificacao(nosLotes), 'f', 2))
             continue;
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("Erro na quantidade dos lotes do produto de código ") + codigo + QStringLiteral("\r\n")
@@ -197,22 +197,22 @@ void Verificar_TotaisFiscais(const FiscaisEntrada& f)
     const auto compara = [&](zv::Currency cabecalho, const QString& texto, double soma, const char* abre, const char* meio) {
         if (!(cabecalho > zv::Currency()))
             return;
-        const double a = duasCasas(cabecalho.paraDouble()), b = duasCasas(soma);
+        const double a = duasCasasVerificacao(cabecalho.paraDouble()), b = duasCasasVerificacao(soma);
         if (std::abs(a - b) <= 0.02 + 1e-9)
             return;
         m.informa(QString::fromUtf8(abre) + texto + QString::fromUtf8(meio) + QString::number(b, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))
-                  + QStringLiteral(").") + Sped);
+                  + QStringLiteral(").") + AvisoSped);
     };
     compara(f.bcICMS, f.txtBcICMS, f.somaBase, "Existe uma difereça entre a base de cálculo do ICMS(",
             ") , com o somatório das bases de cálculo de cada produto da grade(");
     if (f.vlICMS > zv::Currency() && f.bcICMS.ehZero())
-        m.informa(QStringLiteral("Foi digitado uma valor para o ICMS maior que zero, só que a base de cálculo do ICMS está com zero") + Sped);
+        m.informa(QStringLiteral("Foi digitado uma valor para o ICMS maior que zero, só que a base de cálculo do ICMS está com zero") + AvisoSped);
     compara(f.vlICMS, f.txtICMS, f.somaIcms, "Existe uma diferença entre o valor do ICMS digitado(",
             ") , com o somatório do valor do ICMS de cada produto da grade(");
     if (f.vlICMSST > zv::Currency() && f.bcICMSST.ehZero())
         m.informa(QStringLiteral("Foi digitado uma valor para o ICMS SUBSTITUTO maior que zero, mas a base de cálculo do ICMS SUBSTITUO "
                                  "está com zero")
-                  + Sped);
+                  + AvisoSped);
     compara(f.vlICMSST, f.txtICMSST, f.somaST, "Existe uma diferença entre o valor do ICMS SUBSTITUTO digitado(",
             ") , com o somatório do valor do ICMS SUBSTITUTO de cada produto da grade(");
     compara(f.vlIPI, f.txtIPI, f.somaIPI, "Existe uma diferença entre o total do IPI(",
@@ -228,7 +228,7 @@ bool validarCSTPisCofins(int tipo, const QString& tpEmpresa, int cdProduto, cons
     if (tipo == 1 || tpEmpresa != QLatin1String("R"))
         return true;
     bool ok = false;
-    const int n = numero(cst, &ok);
+    const int n = inteiroDoTexto(cst, &ok);
     const bool basico = ok && n >= 50 && n <= 56;
     const bool credito = basico || (ok && n >= 60 && n <= 66);
     const QSqlDatabase db = ConexaoAtual();
@@ -262,7 +262,7 @@ bool validarCSTPisCofins(int tipo, const QString& tpEmpresa, int cdProduto, cons
         return false;
     }
     const auto monofasico = [](const QString& c) {
-        const int v = numero(c);
+        const int v = inteiroDoTexto(c);
         return v == 4 || v == 6 || v == 7 || v == 8;
     };
     if ((monofasico(pis) || monofasico(cofins)) && credito) {

@@ -11,8 +11,8 @@ namespace {
 
 using EntradaRegras = EntradaTelaTeste;
 
-const QString Saida = QStringLiteral("Não é permitido usar CFOPs de saídas na entrada de produtos.");
-const QString ContraUf = QStringLiteral("CFOP não corresponde a UF do fornecedor.");
+const QString AvisoCfopSaida = QStringLiteral("Não é permitido usar CFOPs de saídas na entrada de produtos.");
+const QString AvisoCfopUf = QStringLiteral("CFOP não corresponde a UF do fornecedor.");
 
 } // namespace
 
@@ -25,9 +25,9 @@ TEST_F(EntradaRegras, ValidaCFOPRecusaSaidasEUfErrada)
         bool valido;
         QString mensagem;
     };
-    const Caso casos[] = {{"1102", "SP", true, {}},   {"4102", "SP", true, {}},     {"5102", "SP", false, Saida},
-                          {"6102", "RJ", false, Saida}, {"7102", "", false, Saida},  {"2102", "SP", false, ContraUf},
-                          {"1102", "RJ", false, ContraUf}, {"2102", "RJ", true, {}},
+    const Caso casos[] = {{"1102", "SP", true, {}},   {"4102", "SP", true, {}},     {"5102", "SP", false, AvisoCfopSaida},
+                          {"6102", "RJ", false, AvisoCfopSaida}, {"7102", "", false, AvisoCfopSaida},  {"2102", "SP", false, AvisoCfopUf},
+                          {"1102", "RJ", false, AvisoCfopUf}, {"2102", "RJ", true, {}},
                           {"1999", "SP", false, QStringLiteral("CFOP não encontrado. Acesse Cadastros>Parâmetros>CFOP>Opção Novo para "
                                                                "realizar o cadastro.")},
                           {"", "SP", false, {}}};
@@ -71,7 +71,7 @@ TEST_F(EntradaRegras, ConfereCFOPNaOrdem)
         {0, "1999", bons, "SP", false, false, QStringLiteral("O CFOP digitado acima não consta na base de dados.")},
         {0, "1102", {{1, QStringLiteral("1102")}, {2, QStringLiteral("1102")}, {3, QStringLiteral("5405")}}, "SP", false, false,
          QStringLiteral("O CFOP do produto[3] não consta na base de dados.")},
-        {0, "1102", bons, "RJ", false, false, ContraUf},
+        {0, "1102", bons, "RJ", false, false, AvisoCfopUf},
         {0, "1102", bons, "", false, true, {}},
     };
     for (const Caso& c : casos) {

@@ -18,7 +18,7 @@ namespace {
 
 using EntradaTela = EntradaTelaTeste;
 
-const QString Confirmar = QStringLiteral("Confirmar este lançamento, para gerar o financeiro depois?");
+const QString PerguntaConfirmarEntrada = QStringLiteral("Confirmar este lançamento, para gerar o financeiro depois?");
 
 } // namespace
 
@@ -38,7 +38,7 @@ TEST_F(EntradaTela, GravaSemFinanceiroComLotes)
     mensagens().responde({true, false}); // confirm; no conference print
     tela->BtnConfirmarClick();
 
-    EXPECT_TRUE(mensagens().contem(Confirmar));
+    EXPECT_TRUE(mensagens().contem(PerguntaConfirmarEntrada));
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!"))) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '100' AND cdPessoa = 10 AND dsStatus = 'C' "
                                    "AND cdTipo = 4 AND IND_PGTO = '2'")),
@@ -208,7 +208,7 @@ TEST_F(EntradaTela, DevolucaoDeClienteComCredito)
     sql(QStringLiteral("INSERT INTO CFOP (cdCFOP, cdSubCFOP, dsCFOP) VALUES ('1202', '', 'DEVOLUCAO') ON CONFLICT DO NOTHING"));
     item(1, QStringLiteral("12,000"), QStringLiteral("5,00"), QStringLiteral("1202"));
     tela->BtnConfirmarClick();
-    EXPECT_FALSE(mensagens().contem(Confirmar));
+    EXPECT_FALSE(mensagens().contem(PerguntaConfirmarEntrada));
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!"))) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '300' AND cdPessoa = 20 AND dsStatus = 'G' AND cdTipo = 14")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '300' AND dsStatus = 'Y' AND cdComissao = 5")), 1);

@@ -11,7 +11,7 @@ namespace {
 
 using EntradaVerificacoes = EntradaTelaTeste;
 
-zv::Currency m(const char* t) { return zv::Currency::deTexto(QString::fromUtf8(t)); }
+zv::Currency moedaTeste(const char* t) { return zv::Currency::deTexto(QString::fromUtf8(t)); }
 
 } // namespace
 
@@ -64,11 +64,11 @@ TEST_F(EntradaVerificacoes, TotaisDigitadosComTolerancia)
         SCOPED_TRACE(c.total);
         mensagens().limpa();
         TotaisEntrada t;
-        t.total = m(c.total);
-        t.produtos = m("100,00");
-        t.frete = m("10,00");
+        t.total = moedaTeste(c.total);
+        t.produtos = moedaTeste("100,00");
+        t.frete = moedaTeste("10,00");
         t.tpFrete = c.tpFrete;
-        t.itens = m(c.itens);
+        t.itens = moedaTeste(c.itens);
         if (c.pergunta)
             mensagens().responde({false});
         EXPECT_EQ(Verificar_TotaisDigitados(t), !c.pergunta);
@@ -84,7 +84,7 @@ TEST_F(EntradaVerificacoes, TotaisFiscaisSoAvisam)
     f.cfop = QStringLiteral("1102");
     f.tpEmpresa = QStringLiteral("N");
     f.modelo = QStringLiteral("55");
-    f.bcICMS = m("100,00");
+    f.bcICMS = moedaTeste("100,00");
     f.txtBcICMS = QStringLiteral("100,00");
     f.somaBase = 99.98;
     Verificar_TotaisFiscais(f);
