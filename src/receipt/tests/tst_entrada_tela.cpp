@@ -35,6 +35,8 @@ TEST_F(EntradaTela, GravaSemFinanceiroComLotes)
     tela->lotes().InserirLoteTemporario(QStringLiteral("1"), QStringLiteral("L1"), 1, QDate(2027, 1, 31), QDate(2026, 1, 5), linha, 5, false);
     tela->lotes().InserirLoteTemporario(QStringLiteral("1"), QStringLiteral("L2"), 1, QDate(2027, 2, 28), QDate(2026, 1, 5), linha, 7, false);
 
+    tela->resize(1280, 900);
+    zv::teste::foto(tela.get(), QStringLiteral("entrada_itens.png"));
     mensagens().responde({true, false}); // confirm; no conference print
     tela->BtnConfirmarClick();
 
