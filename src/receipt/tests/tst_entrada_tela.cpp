@@ -170,7 +170,8 @@ TEST_F(EntradaTela, ConhecimentoDeFreteDentroDaTransacao)
 // The screen opens from its menu item with its kinds, grid titles and caption; a picture for the eye.
 TEST_F(EntradaTela, AbrePeloMenuComSeusComponentes)
 {
-    zv::recebimento::registraTelas();
+    if (!TemTela(QStringLiteral("MiEntradas")))
+        zv::recebimento::registraTelas();
     std::unique_ptr<QWidget> w(CriaTela(QStringLiteral("MiEntradas"), nullptr));
     auto* t = qobject_cast<TFrmEntradas*>(w.get());
     ASSERT_NE(t, nullptr);
@@ -189,8 +190,6 @@ TEST_F(EntradaTela, AbrePeloMenuComSeusComponentes)
         EXPECT_NE(t->findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
     t->resize(1280, 860);
     zv::teste::foto(t, QStringLiteral("entrada.png"));
-    w.reset();
-    registraTela(QStringLiteral("MiEntradas"), {});
 }
 
 // A customer return is saved without the finance question; the return dialog's reversal code writes
