@@ -333,3 +333,11 @@ CREATE TABLE Configuracao (
   dsSenhaFTPImagens TEXT DEFAULT '5A9B5799A4C647D25D8499',
   dsUrlImagens TEXT
 );
+
+-- Goods receipt: exemptions a store may be granted, off unless "S": EntradaAceitaLucroNegativo lets
+-- items with a negative margin be saved; EntradaSemConferirTotalXML skips the comparison of an
+-- imported invoice's products total with its items.
+CREATE TABLE Configuracao (
+  EntradaAceitaLucroNegativo VARCHAR(1),
+  EntradaSemConferirTotalXML VARCHAR(1)
+);

@@ -1,6 +1,7 @@
 #include "receipt/RegistroRecebimento.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "receipt/entrada/MoEntrada.h"
 #include "receipt/relatorios/EntradaSintetico.h"
 #include "receipt/relatorios/RelEntradaComp.h"
 #include "receipt/relatorios/RelICMS.h"
@@ -9,6 +10,7 @@ namespace zv::recebimento {
 
 void registraTelas()
 {
+    registraTela(QStringLiteral("MiEntradas"), [](QWidget* pai) { return new TFrmEntradas(pai); });
     registraTela(QStringLiteral("MiSintetico"), [](QWidget* pai) { return new TFrmEntradaSintetico(pai); });
     registraTela(QStringLiteral("miICMS"), [](QWidget* pai) { return new TFrmRelICMS(pai); });
     registraTela(QStringLiteral("MiFinanceiro"), [](QWidget* pai) { return new TFrmRelEntradaComp(pai); });

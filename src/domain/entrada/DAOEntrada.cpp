@@ -7,9 +7,12 @@
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
 #include "domain/produtos/TravaProdutos.h"
+#include "frame/session/EstadoLogin.h"
 
 #include <QSet>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 using zv::db::Consulta;
@@ -212,6 +215,64 @@ std::pair<double, double> estoqueMovido(int flag, double qtd)
     }
 }
 
+// The average cost the stored items of a purchase, other entry or transfer moved, taken back: the
+// save set, per item with a positive quantity, A' = (Q × A + L) / (Q + qtd), Q the book stock before
+// the item (1 when 0 or less) and L the item's cost; walking the items backwards from the stock
+// as it stands gives each earlier Q and A = (A' × (Q + qtd) − L) / Q.
+void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QString& lancto, int pessoa, const QString& status)
+{
+    if (!nota.alteraCadastro() || (status != QLatin1String("C") && status != QLatin1String("P") && status != QLatin1String("O")))
+        return;
+    struct Item {
+        int numero, produto, flag;
+        double qtd, ipi, bruto, frete, desconto;
+    };
+    std::vector<Item> itens;
+    Consulta q(db, QStringLiteral("SELECT cdIteLcto, cdProduto, nrQtd, fl_Estoque, nrValorIpi, vlUnitario_Bruto, vlFrete, nrvalorDesconto "
+                                  "FROM IteLcto WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO AND dsStatus = :STATUS"));
+    q.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
+    while (q.proxima())
+        itens.push_back({q.valor(0).toInt(), q.valor(1).toInt(), q.valor(3).isNull() ? -1 : q.valor(3).toInt(), q.valor(2).toDouble(),
+                         q.valor(4).toDouble(), q.valor(5).toDouble(), q.valor(6).toDouble(), q.valor(7).toString().toDouble()});
+    std::sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.numero > b.numero; });
+
+    struct Situacao {
+        double estoque, custo;
+        bool semEstoque;
+    };
+    std::map<int, Situacao> produtos;
+    for (const Item& i : itens) {
+        if (produtos.count(i.produto))
+            continue;
+        Consulta p(db, QStringLiteral("SELECT COALESCE(nrQtdContab, 0), COALESCE(vlCustoMedio, 0), COALESCE(dsTIPO_ITEM, '') "
+                                      "FROM Produto WHERE cdProduto = :cd"));
+        p.executa({{"cd", i.produto}});
+        if (p.proxima())
+            produtos[i.produto] = {p.valor(0).toDouble(), p.valor(1).toDouble(),
+                                   !nota.tpItem().isEmpty() && p.valor(2).toString() == nota.tpItem()};
+    }
+    const auto duasCasas = [](double v) { return std::round(v * 100) / 100; };
+    std::map<int, bool> mudou;
+    for (const Item& i : itens) {
+        auto s = produtos.find(i.produto);
+        if (s == produtos.end())
+            continue;
+        Situacao& p = s->second;
+        if (!p.semEstoque)
+            p.estoque -= estoqueMovido(i.flag, i.qtd).first;
+        if (i.qtd <= 0 || i.desconto == 100)
+            continue;
+        const double base = p.estoque <= 0 ? 1 : p.estoque;
+        const double unitario = zv::Currency::paraQuatroCasas(i.ipi / i.qtd + i.bruto + i.frete / i.qtd).paraDouble();
+        const double linha = duasCasas(zv::Currency::paraQuatroCasas(i.qtd * unitario).paraDouble());
+        p.custo = std::max(0.0, duasCasas((p.custo * (base + i.qtd) - linha) / base));
+        mudou[i.produto] = true;
+    }
+    for (const auto& [cd, sim] : mudou)
+        zv::db::executa(db, QStringLiteral("UPDATE Produto SET vlCustoMedio = :custo WHERE cdProduto = :cd"),
+                        {{"custo", produtos[cd].custo}, {"cd", cd}});
+}
+
 } // namespace
 
 bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGravado)
@@ -256,6 +317,14 @@ bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGr
                                 .arg(QLatin1String(tabela), extra),
                         {{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
     };
+
+    // The average cost first: it reads the stock as the stored items left it.
+    devolveCustoMedio(db, nota, lancto, pessoa, status);
+    // With batch control the batches the receipt moved (its registry rows, shared by every receipt
+    // of the batch, stay).
+    if (EstadoLogin().habilitaLoteValidade)
+        zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE dslancamento = :LANCTO AND cdpessoa = :CODIGO AND dsstatus = :STATUS"),
+                        {{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
 
     // The receipts the save wrote (the ones its cash rows name), their lines and bank movements.
     Consulta recibos(db, QStringLiteral("SELECT DISTINCT nrRecibo FROM Caixa WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO "

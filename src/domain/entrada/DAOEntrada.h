@@ -61,6 +61,15 @@ private:
     TGravacaoEntrada* m_anterior = nullptr;
 };
 
+// One batch a receipt brought in (a row of the screen's scratch batches).
+struct TLoteRecebido {
+    int cdProduto = 0;
+    QString nrLote;
+    double nrQtd = 0;      // in the stock unit
+    QDate validade, dtFabricacao;
+    QString cdIteLcto;     // the receipt item (its grid row)
+};
+
 class TDAOEntrada {
 public:
     // Removes a receipt about to be saved again: every row its earlier save wrote (cash rows,
@@ -77,6 +86,12 @@ public:
     static bool salvarItensEntrada(const TEntrada& Nota);
     static bool salvarIteLcto(const TEntrada& Nota, int I);
     static bool salvarLogEntrada(const TEntrada& Nota);
+    // The receipt's batches into IteLote: one movement row each (number, person, status letter,
+    // quantity rounded to `casasQtd` decimals, halves away from zero) and, the first time a product's
+    // batch arrives, its registry row (no launch, person -1, quantity 0). The manufacturer is the
+    // product's (-1 when the product is gone). Joins the caller's transaction.
+    static bool salvarLotes(const QList<TLoteRecebido>& lotes, const QString& dsLancamento, int cdPessoa,
+                            const QString& dsStatus, int casasQtd);
     // Whether a receipt launch (dsEmitente aside) with this number, status and person is stored.
     static bool getEntradaJaExiste(const QString& nrNota, const QString& dsStatus, int cdPessoa);
 

@@ -17,6 +17,11 @@ public:
     {
         return TDAOEntrada::excluirEntrada(Nota, dsStatusGravado);
     }
+    static bool salvarLotes(const QList<TLoteRecebido>& lotes, const QString& dsLancamento, int cdPessoa,
+                            const QString& dsStatus, int casasQtd)
+    {
+        return TDAOEntrada::salvarLotes(lotes, dsLancamento, cdPessoa, dsStatus, casasQtd);
+    }
     static bool salvarLancamentoEntrada(const TEntrada& Nota) { return TDAOEntrada::salvarLancamentoEntrada(Nota); }
     static bool salvarItensEntrada(const TEntrada& Nota) { return TDAOEntrada::salvarItensEntrada(Nota); }
     static bool salvarIteLcto(const TEntrada& Nota, int I) { return TDAOEntrada::salvarIteLcto(Nota, I); }

@@ -18,3 +18,19 @@ TEST_F(TestePrincipal, RelatoriosDeEntradaAbremPeloMenu)
         EXPECT_FALSE(a->isEnabled()) << nome;
     }
 }
+
+// The goods-receipt screen opens from "&Entrada de Produtos..." (tag 21, mode "V"), once at a time.
+TEST_F(TestePrincipal, EntradaDeProdutosAbrePeloMenu)
+{
+    if (!TemTela(QStringLiteral("MiEntradas")))
+        zv::recebimento::registraTelas();
+    permite(21, QStringLiteral("V"));
+    QAction* a = item(QStringLiteral("MiEntradas"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    zv::teste::processa();
+    QWidget* t = TelaAberta(QStringLiteral("MiEntradas"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->objectName(), QStringLiteral("FrmEntradas"));
+    EXPECT_FALSE(a->isEnabled());
+}

@@ -1,0 +1,44 @@
+#include "receipt/entrada/GanchosEntrada.h"
+
+#include "platform/ui/Mensagens.h"
+
+namespace zv::recebimento::GanchosEntrada {
+
+namespace {
+
+struct Ganchos {
+    FormFrete frete;
+    DialogoLotes lotes;
+    DialogoCredito credito;
+    Impressao conferencia, devolucao;
+    PainelItem painel;
+};
+
+Ganchos& ganchos()
+{
+    static Ganchos g;
+    return g;
+}
+
+} // namespace
+
+void defineFormFrete(FormFrete f) { ganchos().frete = std::move(f); }
+void defineDialogoLotes(DialogoLotes f) { ganchos().lotes = std::move(f); }
+void defineDialogoCredito(DialogoCredito f) { ganchos().credito = std::move(f); }
+void defineImprimeConferencia(Impressao f) { ganchos().conferencia = std::move(f); }
+void defineImprimeDevolucao(Impressao f) { ganchos().devolucao = std::move(f); }
+void definePainelItem(PainelItem f) { ganchos().painel = std::move(f); }
+
+const FormFrete& formFrete() { return ganchos().frete; }
+const DialogoLotes& dialogoLotes() { return ganchos().lotes; }
+const DialogoCredito& dialogoCredito() { return ganchos().credito; }
+const Impressao& imprimeConferencia() { return ganchos().conferencia; }
+const Impressao& imprimeDevolucao() { return ganchos().devolucao; }
+const PainelItem& painelItem() { return ganchos().painel; }
+
+void naoDisponivel(const QString& funcao)
+{
+    zv::mensagens().informa(funcao + QStringLiteral(": função não disponível nesta instalação."));
+}
+
+} // namespace zv::recebimento::GanchosEntrada

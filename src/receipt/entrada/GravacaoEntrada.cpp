@@ -1,0 +1,74 @@
+#include "receipt/entrada/GravacaoEntrada.h"
+
+#include "domain/entrada/NEGEntrada.h"
+#include "domain/entrada/NEGFinanceiro.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/LogEventos.h"
+#include "platform/db/Transacao.h"
+#include "receipt/entrada/LotesTemporarios.h"
+
+namespace zv::recebimento {
+
+QString eventoDoTipo(int tipo, bool comCredito)
+{
+    switch (tipo) {
+    case 2:
+        return comCredito ? QStringLiteral("Entrad NF devol cliente COM CRÉDITO (") : QStringLiteral("Entrad NF devol cliente SEM CRÉDITO (");
+    case 3: return QStringLiteral("Entrada consumo. (");
+    case 4: return QStringLiteral("Entrada transferencia. (");
+    case 5: return QStringLiteral("Entrada simples remessa. (");
+    case 6: return QStringLiteral("Entrada bonificação. (");
+    case 7: return QStringLiteral("Entrada garantia. (");
+    default: return {};
+    }
+}
+
+void GravaEntradaSemFinanceiro(const GravacaoSemFinanceiro& g)
+{
+    const TEntrada& n = g.nota;
+    TNEGEntrada::verificaValores(n);
+    const bool credito = g.gravarCredito && n.codigoExtornoComissao() > 0;
+    const QString status = TEntrada::statusNatureza(n.tpNaturezaOp());
+    const int pessoa = n.Pessoa() ? n.Pessoa()->codigo() : 0;
+    const QSqlDatabase db = ConexaoAtual();
+    zv::db::comRetentativa(db, [&] {
+        TGravacaoEntrada reuso(db);
+        if (g.regravar)
+            TNEGEntrada::excluirEntrada(n, g.statusGravado);
+        TNEGEntrada::salvarItensEntrada(n);
+        if (!n.nrPedidoCompra().isEmpty())
+            TNEGEntrada::salvarPedidoDeCompra(n);
+        TNEGEntrada::salvarLogEntrada(n);
+        TNEGEntrada::salvarCaixaSemFinanceiro(n, g.operador, g.turno);
+        if (credito)
+            TNEGEntrada::salvarCredito(n);
+        // The payables the freight-bill form collected: inside the receipt's transaction, so a
+        // failed save leaves none behind.
+        if (g.conhecimento && g.conhecimento->Conhecimento())
+            TNEGFinanceiro::salvarConhecimentoFrete(*g.conhecimento);
+        if (g.substituto && g.substituto->ICMSSubstituto())
+            TNEGFinanceiro::salvarICMSSubstituto(*g.substituto);
+
+        const QString fim = QStringLiteral(" (") + g.dataPrograma + QStringLiteral(") ");
+        const QString proprio = eventoDoTipo(n.tpNaturezaOp(), credito);
+        if (!proprio.isEmpty())
+            LogEventos::registra(proprio + g.dataPrograma + QStringLiteral(") "), g.documento, {}, g.vlTotal, g.operador,
+                                 QStringLiteral("2"), {}, db);
+        LogEventos::registra(QStringLiteral("Entrada sem financeiro.") + fim, g.documento, {}, zv::Currency(), g.operador,
+                             QStringLiteral("2"), {}, db);
+
+        QList<TVeiculo> veiculos;
+        for (const TItensEntrada& it : n.ListaItensNotaEntrada())
+            if (it.veic())
+                veiculos.append(*it.veic());
+        if (!veiculos.isEmpty())
+            TVeiculo::salvarVeiculo(veiculos);
+
+        if (g.lotes) {
+            TNEGEntrada::salvarLotes(g.lotes->lotesParaGravar(), n.nrNota(), pessoa, status, g.casasQtd);
+            g.lotes->CriarTabelaLoteTemporaria();
+        }
+    });
+}
+
+} // namespace zv::recebimento

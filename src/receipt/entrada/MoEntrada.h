@@ -1,0 +1,180 @@
+#pragma once
+#include "frame/forms/MdMovimento.h"
+#include "domain/entrada/Entrada.h"
+#include "receipt/entrada/LotesTemporarios.h"
+#include "receipt/entrada/VerificacoesEntrada.h"
+
+#include <QList>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QMenu;
+class QAction;
+
+// "Registro de lançamentos de entrada ( preferencialmente dar entrada pelo XML )": the goods
+// receipt of a supplier's (or customer's, branch's …) document: header, entry kind, items with
+// costs, taxes and new prices, and the save without a payment part. The rules run over widget-free
+// units (VerificacoesEntrada, GravacaoEntrada, TLotesTemporarios); the item panel's handlers, the
+// freight-bill form, the batch dialog, the return-commission dialog and the prints are the slots
+// of GanchosEntrada.
+class TFrmEntradas : public TFrmMdMovimento {
+    Q_OBJECT
+public:
+    explicit TFrmEntradas(QWidget* parent = nullptr);
+    ~TFrmEntradas() override;
+
+    // The entry kinds of CbxTipo, by index (0 "Nota Fiscal de Compra" … 7 "Garantia Fornecedor").
+    static QStringList NomesTipos();
+    // The 65 titles of the item grid.
+    static QStringList TitulosGrade();
+
+    // Header.
+    QComboBox* CbxTipo;
+    QLineEdit* EdtCfop;
+    QLineEdit* EdtModelo;
+    QLineEdit* EdtSerie;
+    QDateEdit* DtEmissao;
+    QLineEdit* EdtBaseCalculoIcms;
+    QLineEdit* EdtValorIcms;
+    QLineEdit* EdtBaseCalcIcmsSub;
+    QLineEdit* EdtIcmsSub;
+    QLineEdit* EdtTotalProdutos;
+    QLineEdit* EdtDespesasAcessorias;
+    QLineEdit* EdtTotalIpi;
+    QLineEdit* EdtSeguro;
+    QComboBox* RgFrete;
+    QLineEdit* EdtVlFrete;
+    QLineEdit* EdtVlFreteCon;
+    QCheckBox* CheckBox1;
+    QCheckBox* ChkEstoque;
+    QCheckBox* chkNotaDePedido;
+    QLineEdit* EdtChave;
+    QLabel* Lblitens;
+    QLabel* LblPedCompra;
+    QLabel* StaticText7; // "Desconto (%)" or "Desconto R$"
+    QPushButton* BtnIteLote;
+    QPushButton* SBF5;
+
+    // Item panel (its handlers are wired by GanchosEntrada::painelItem; criarItemEntrada reads it).
+    QLineEdit* EdtCodigo;
+    QLineEdit* EdtQtdNota;
+    QComboBox* CbxUnidadeCompra;
+    QComboBox* CbxUnidade;
+    QLineEdit* EdtQtdEmbalagem;
+    QLineEdit* EdtPrecoEmbalagem;
+    QLineEdit* EdtPCompra;
+    QLineEdit* EdtDesc_Item;
+    QLabel* LblDescItem; // "Descto %" or "Descto R$"
+    QLineEdit* EdtAliquotaIcms;
+    QLineEdit* EdtReducaoIcms;
+    QLineEdit* EdtBCIcmsProduto;
+    QLineEdit* EdtValorIcmsProduto;
+    QLineEdit* EdtCST;
+    QLineEdit* EdtAliquotaIpi;
+    QLineEdit* EdtIpi;
+    QLineEdit* EdtBaseIpi;
+    QLineEdit* EdtCSTIPI;
+    QLineEdit* EdtBCIcmsSub_Prod;
+    QLineEdit* EdtIcmsSub_Prod;
+    QLineEdit* edtIcmsST;
+    QLineEdit* EdtRedIcmsST;
+    QLineEdit* EdtMVA;
+    QLineEdit* edtMVAXML;
+    QLineEdit* EdtFrete;
+    QLineEdit* EdtDespesasItem;
+    QLineEdit* EdtSeguroItem;
+    QLineEdit* EdtMargem;
+    QLineEdit* EdtMargem_A;
+    QLineEdit* EdtMarkup;
+    QLineEdit* EdtMarkup_A;
+    QLineEdit* EdtPVenda;
+    QLineEdit* EdtPVenda_A;
+    QLineEdit* EdtCFOProduto;
+    QComboBox* cbxCST_PIS_COFINS;
+    QComboBox* CbLote;
+    QDateEdit* DtValidadeLote;
+    QDateEdit* DtFabricacaoLote;
+    QLineEdit* EdtFCI;
+    QLineEdit* EdtANP;
+    QLineEdit* edtCEAN;
+    QLineEdit* edtCEANTrib;
+    QLineEdit* edtIcmsDeson;
+    QLineEdit* edtFCP;
+    QLineEdit* edtFCPST;
+    QLineEdit* edtFCPRet;
+    QLabel* lblCustoFinal;
+    QLabel* lblCustoFinal_A;
+    QLabel* LblAquisicao;
+
+    // The grid's pop-up.
+    QMenu* popupGrid;
+    QAction* ExibirLotes1;
+    QAction* ExibirImpostos1;
+
+    // Screen state.
+    QList<TItensEntrada> listaItens;
+    bool isImportacaoXML = false;
+    bool vLocalizarNota = false;
+    int vAlteracao = 0;
+    QString vStatusGravado; // the status letter of a reopened receipt
+    bool gravarCredito = false;
+    int codigoExtornoComissao = 0;
+    QString vNrPedidoCompra;
+    QString vUf; // the person's state
+    bool terminouImporta = true;
+
+    // The batches of the receipt being entered (this workstation's own).
+    zv::recebimento::TLotesTemporarios& lotes() { return m_lotes; }
+    bool loteHabilitado() const;
+
+    // Person combos for the current kind, the product list, the PIS/COFINS CST default.
+    void MontaCombo();
+    void AtualizaCombProdutos();
+    void MontaCSTPisCofins();
+    // Clears the screen for a new receipt.
+    void Cancelar();
+    // Builds one item from the item panel (none when refused, with its message).
+    std::optional<TItensEntrada> criarItemEntrada(int tipo);
+    // Appends an item to the grid and to listaItens; answers its grid row.
+    int AcrescentaItemEntrada(const TItensEntrada& item);
+    // The receipt as the screen holds it.
+    TEntrada getEntrada();
+    // Header CFOP exit and the check of every CFOP.
+    void EdtCfopExit();
+    // The item CFOP, when valid, becomes the header CFOP.
+    void EdtCFOProdutoExit();
+    // A typed batch not registered for the product: registered by the save (Yes) or cleared (No).
+    void CbLoteExit();
+    // The items' prices before the receipt and after it ("Salvo" rows: none); sets vimprimeAnteseDepois.
+    QList<zv::recebimento::ProdutoAntesDepois> CarregaCDSProduto();
+    bool vimprimeAnteseDepois = false;
+    bool ConfereCFOP(const QString& cfop);
+    void CbxTipoChange();
+    void ExibirLotes1Click();
+
+    void BtnConfirmarClick() override;
+    void BtnCancelarClick() override;
+    void CbxNomeChange() override;
+    void CbxCdNomeChange() override;
+
+protected:
+    void FormCreate() override;
+    void FormClose() override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void montaCabecalho();
+    void montaPainelItem();
+    void ligaEntrada();
+    void atualizaUfPessoa();
+    // The product code → grid quantity of the kept items.
+    std::map<QString, double> quantidadesGrade() const;
+    bool haLucroNegativo();
+    bool verificaModeloTela();
+    void limpaPainelItem();
+
+    zv::recebimento::TLotesTemporarios m_lotes;
+    QString m_respostaFrete = QStringLiteral("N");
+    QString m_respostaSubstituto = QStringLiteral("N");
+};

@@ -1,0 +1,333 @@
+// The goods-receipt screen's save without a payment part: the checks in their fixed order, every
+// question before the transaction, the receipt built from the screen and the one transaction.
+#include "receipt/entrada/MoEntrada.h"
+
+#include "domain/pessoas/NEGPEssoa.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/Validacao.h"
+#include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
+#include "platform/ui/Mensagens.h"
+#include "receipt/entrada/CamposEntrada.h"
+#include "receipt/entrada/GanchosEntrada.h"
+#include "receipt/entrada/GravacaoEntrada.h"
+#include "receipt/entrada/VerificacoesEntrada.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace zv::recebimento;
+
+namespace {
+
+// "Insira a chave de acesso da NF-e importada": a digits-only edit of up to 44 characters.
+bool InputQueryEx(QWidget* pai, const QString& titulo, const QString& texto, QString& valor)
+{
+    QDialog d(pai);
+    d.setObjectName(QStringLiteral("InputQueryEx"));
+    d.setWindowTitle(titulo);
+    auto* l = new QLabel(texto, &d);
+    l->setWordWrap(true);
+    auto* e = new QLineEdit(valor, &d);
+    e->setObjectName(QStringLiteral("EdtChaveAcesso"));
+    e->setMaxLength(44);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,44}")), e));
+    e->selectAll();
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    auto* v = new QVBoxLayout(&d);
+    v->addWidget(l);
+    v->addWidget(e);
+    v->addWidget(b);
+    d.resize(320, 120);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    valor = e->text();
+    return true;
+}
+
+} // namespace
+
+TEntrada TFrmEntradas::getEntrada()
+{
+    TEntrada n;
+    const int tipo = CbxTipo->currentIndex();
+    const int cdPessoa = CbxCdNome->currentText().toInt();
+    if (cdPessoa > 0)
+        n.setPessoa(TNEGPEssoa::getPessoa(cdPessoa));
+    n.setnrNota(EdtLancto->text().trimmed());
+    n.setisImportacaoXML(isImportacaoXML);
+    n.setchaveAcesso(EdtChave->text().trimmed());
+    n.settpItem(EstadoLogin().campo_55);
+    n.setinformarRemarcacaoProduto(EstadoLogin().informarRemarcacao);
+    n.settpNaturezaOp(tipo);
+    n.setnrModelo(EdtModelo->text().trimmed());
+    n.setnrSerie(tipo == 1 || (tipo >= 2 && !isImportacaoXML) ? QString() : EdtSerie->text().trimmed());
+    n.setnrPedidoCompra(vNrPedidoCompra);
+    n.setmunicipioDeclarante(EstadoLogin().Codigo_Municipio);
+    n.setcodigoExtornoComissao(codigoExtornoComissao);
+    n.setdtEmissao(DtEmissao->date().startOfDay());
+    n.setCFOP(EdtCfop->text().trimmed());
+    n.setCFOPExtendido(EdtCfop->text().trimmed());
+    n.setdtRecebimento(DtLancto->date().startOfDay());
+    n.settpFrete(RgFrete->currentIndex());
+    n.setalteraQtdEstoque(!ChkEstoque->isChecked());
+    n.setalteraCadastro(!CheckBox1->isChecked());
+    n.setnotaDePedido(chkNotaDePedido->isChecked());
+    n.setbcICMS(moedaDe(EdtBaseCalculoIcms));
+    n.setvlICMS(moedaDe(EdtValorIcms));
+    n.setbcICMSST(moedaDe(EdtBaseCalcIcmsSub));
+    n.setvlICMSST(moedaDe(EdtIcmsSub));
+    n.setvlIPI(moedaDe(EdtTotalIpi));
+    zv::Currency pis, cofins;
+    for (const TItensEntrada& it : listaItens) {
+        pis += it.vlPIS();
+        cofins += it.vlCofins();
+    }
+    n.setvlPIS(pis);
+    n.setvlCofins(cofins);
+    n.setListaItensNotaEntrada(listaItens);
+    n.setvlDespesasAcc(moedaDe(EdtDespesasAcessorias));
+    n.setvlFrete(moedaDe(EdtVlFrete));
+    n.setvlDesconto(moedaDe(EdtDesconto));
+    n.setisDescontoPercentual(StaticText7->text() == QLatin1String("Desconto (%)"));
+    n.setvlSeguro(moedaDe(EdtSeguro));
+    n.setvlConhecimento(moedaDe(EdtVlFreteCon));
+    n.setvlSubTotal(moedaDe(EdtTotalProdutos));
+    n.setvlTotal(moedaDe(EdtTotal));
+    return n;
+}
+
+bool TFrmEntradas::verificaModeloTela()
+{
+    QString chave = EdtChave->text().trimmed();
+    const bool ok = Verificar_Modelo(EdtModelo->text().trimmed(), chave, EstadoLogin().campo_52, [this](QString& valor) {
+        return InputQueryEx(this, QStringLiteral("Insira a chave de acesso da NF-e importada"),
+                            QStringLiteral("Somente números e tamanho igual a 44:"), valor);
+    });
+    EdtChave->setText(chave);
+    if (!ok)
+        return false;
+    // The products total: an import whose items differ from it may go on; a typed receipt with a
+    // fiscal CFOP needs a positive total.
+    const zv::Currency produtos = moedaDe(EdtTotalProdutos);
+    if (isImportacaoXML) {
+        const double diferenca = std::abs(produtos.paraDouble() - (numeroDe(LblTroco->text()) + numeroDe(EdtDesconto)));
+        if (!vLocalizarNota && diferenca > 1.0 && !SemConferirTotalXML()
+            && !zv::mensagens().pergunta(QStringLiteral("O valor total dos produtos deve ser maior ou igual ao somatório dos itens. "
+                                                        "Deseja confirmar mesmo assim?"))) {
+            EdtTotalProdutos->setFocus();
+            return false;
+        }
+        return true;
+    }
+    if (produtos > zv::Currency() || EdtCfop->text().trimmed().isEmpty())
+        return true;
+    zv::mensagens().informa(QStringLiteral("O valor dos produtos deve ser maior que zero."));
+    EdtTotalProdutos->setFocus();
+    return false;
+}
+
+void TFrmEntradas::BtnConfirmarClick()
+{
+    auto& m = zv::mensagens();
+    const int tipo = CbxTipo->currentIndex();
+    const auto fim = [this] {
+        m_respostaFrete = QStringLiteral("N");
+        m_respostaSubstituto = QStringLiteral("N");
+    };
+
+    ChkEstoque->setVisible(MostraNaoAlterarEstoque(EdtCfop->text()));
+    if (!ChkEstoque->isVisible())
+        ChkEstoque->setChecked(false);
+    if (loteHabilitado() && !Verificar_QtdLotes(m_lotes.somaPorProduto(), quantidadesGrade()))
+        return;
+    if (!verificaModeloTela())
+        return;
+    if (haLucroNegativo()) {
+        m.informa(QStringLiteral("Não é possível salvar um produto com lucro negativo, ou seja, com prejuízo!"));
+        EdtQtdEmbalagem->selectAll();
+        return;
+    }
+    for (const char* painel : {"PnlCabecalho", "PnlNota", "PnlTotais", "PnlItem"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(painel)); w && !CamposObrigatorios(w))
+            return;
+    if (!ConfereCFOP(EdtCfop->text()))
+        return;
+    if (!ValidaModeloDocumento(EdtModelo->text().trimmed(), tipo))
+        return;
+
+    // Header taxes against the items (warnings only).
+    FiscaisEntrada f;
+    f.cfop = EdtCfop->text();
+    f.tpEmpresa = EstadoLogin().tpEmpresa;
+    f.modelo = EdtModelo->text().trimmed();
+    f.bcICMS = moedaDe(EdtBaseCalculoIcms);
+    f.vlICMS = moedaDe(EdtValorIcms);
+    f.vlICMSST = moedaDe(EdtIcmsSub);
+    f.bcICMSST = moedaDe(EdtBaseCalcIcmsSub);
+    f.vlIPI = moedaDe(EdtTotalIpi);
+    f.produtos = moedaDe(EdtTotalProdutos);
+    f.txtBcICMS = EdtBaseCalculoIcms->text();
+    f.txtICMS = EdtValorIcms->text();
+    f.txtICMSST = EdtIcmsSub->text();
+    f.txtIPI = EdtTotalIpi->text();
+    f.txtProdutos = EdtTotalProdutos->text();
+    for (int l = 1; l < LinhasGrid(SgDados) && !celula(SgDados, l, 0).isEmpty(); ++l) {
+        if (celula(SgDados, l, 1) == QLatin1String("ITEM EXCLUIDO"))
+            continue;
+        f.somaBase += numeroDe(celula(SgDados, l, 8));
+        f.somaIcms += numeroDe(celula(SgDados, l, 6)) / 100 * numeroDe(celula(SgDados, l, 8));
+        f.somaST += numeroDe(celula(SgDados, l, 48));
+        f.somaIPI += numeroDe(celula(SgDados, l, 7));
+        f.somaProdutos += numeroDe(celula(SgDados, l, 5));
+    }
+    Verificar_TotaisFiscais(f);
+
+    if (!isImportacaoXML && !(moedaDe(EdtTotal) > zv::Currency())) {
+        m.avisa(QStringLiteral("O Campo valor total da nota deve ser preenchido com um valor maior que zero!"));
+        return;
+    }
+    if (EdtLancto->text().trimmed().isEmpty()) {
+        m.avisa(QStringLiteral("Você precisa digitar um número para este lançamento!"));
+        return;
+    }
+    if (!isImportacaoXML) {
+        TotaisEntrada t;
+        t.total = moedaDe(EdtTotal);
+        t.produtos = moedaDe(EdtTotalProdutos);
+        t.icmsST = moedaDe(EdtIcmsSub);
+        t.frete = moedaDe(EdtVlFrete);
+        t.despesas = moedaDe(EdtDespesasAcessorias);
+        t.ipi = moedaDe(EdtTotalIpi);
+        t.seguro = moedaDe(EdtSeguro);
+        t.tpFrete = RgFrete->currentIndex();
+        t.itens = TEntrada::getValorTotal(listaItens);
+        if (!Verificar_TotaisDigitados(t))
+            return;
+    }
+    vAlteracao = 0;
+    for (int l = 1; l < LinhasGrid(SgDados) && !celula(SgDados, l, 0).isEmpty(); ++l)
+        if (!celula(SgDados, l, 21).isEmpty())
+            vAlteracao = 1;
+    if ((tipo == 0 || tipo == 1 || tipo == 3) && celula(SgDados, 1, 0).isEmpty()) {
+        m.avisa(QStringLiteral("Não existe dados para essa nota de entrada!"));
+        return;
+    }
+    if (tipo != 2 && !m.pergunta(QStringLiteral("Confirmar este lançamento, para gerar o financeiro depois?")))
+        return;
+    // The duplicate check by the kind's own status letter.
+    const QString status = TEntrada::statusNatureza(tipo);
+    const int cdPessoa = CbxCdNome->currentText().toInt();
+    switch (Verificar_NotaExistente(EdtLancto->text().trimmed(), status, cdPessoa, vLocalizarNota || vAlteracao == 1)) {
+    case NotaExistente::Para: return;
+    case NotaExistente::Prefixa: EdtLancto->setText(QLatin1Char('0') + EdtLancto->text()); break;
+    case NotaExistente::Segue: break;
+    }
+
+    GravacaoSemFinanceiro g;
+    g.nota = getEntrada();
+    const QString referencia = EdtLancto->text().trimmed() + QLatin1Char('|') + QString::number(cdPessoa);
+    // The freight-bill form only collects; the save writes what it answered.
+    const auto pagavel = [&](QLineEdit* campo, QString& resposta, const QString& pergunta, int modo, std::optional<TFinanceiro>& destino) {
+        if (moedaDe(campo).ehZero() || resposta == QLatin1String("S"))
+            return true;
+        resposta = m.pergunta(pergunta) ? QStringLiteral("S") : QStringLiteral("N");
+        if (resposta != QLatin1String("S"))
+            return true;
+        const auto& form = GanchosEntrada::formFrete();
+        if (form)
+            destino = form(this, modo, referencia, moedaDe(campo));
+        else
+            GanchosEntrada::naoDisponivel(modo == 1 ? QStringLiteral("Conhecimento de frete")
+                                                    : QStringLiteral("Lançamento do ICMS SUBSTITUTO no contas a pagar"));
+        return destino.has_value();
+    };
+    if (!pagavel(EdtVlFreteCon, m_respostaFrete, QStringLiteral("Deseja lançar o valor do frete de conhecimento da transportadora ?"), 1,
+                 g.conhecimento)) {
+        fim();
+        return;
+    }
+    if (!pagavel(EdtIcmsSub, m_respostaSubstituto, QStringLiteral("Deseja lançar o valor do icms substituto ?"), 2, g.substituto)) {
+        fim();
+        return;
+    }
+    if (DtEmissao->date() > DtLancto->date()) {
+        DtEmissao->setFocus();
+        m.avisa(QStringLiteral("Data de emissão maior que a data de recebimento!"));
+        fim();
+        return;
+    }
+    for (int l = 1; l < LinhasGrid(SgDados) && !celula(SgDados, l, 0).isEmpty(); ++l) {
+        QString mensagem;
+        const int produto = celula(SgDados, l, 0).toInt();
+        const QString cfop = celula(SgDados, l, 15);
+        if (!validarCSTPisCofins(tipo, EstadoLogin().tpEmpresa, produto, celula(SgDados, l, 38), mensagem, cfop, cdPessoa)
+            || !validarCSTPisCofins(tipo, EstadoLogin().tpEmpresa, produto, celula(SgDados, l, 41), mensagem, cfop, cdPessoa)) {
+            m.mostra(zv::Mensagens::Tipo::Aviso, mensagem, QStringLiteral("Atenção!"));
+            fim();
+            return;
+        }
+    }
+    // The return's commission reversal.
+    gravarCredito = false;
+    codigoExtornoComissao = 0;
+    if (tipo == 2) {
+        if (const auto& credito = GanchosEntrada::dialogoCredito()) {
+            const CreditoDevolucao c = credito(this);
+            gravarCredito = c.gravarCredito;
+            codigoExtornoComissao = c.codigoExtornoComissao;
+        } else {
+            GanchosEntrada::naoDisponivel(QStringLiteral("Dados para estorno da comissão, no caso de devolução de clientes"));
+        }
+        g.nota.setcodigoExtornoComissao(codigoExtornoComissao);
+    }
+
+    g.regravar = vLocalizarNota || vAlteracao == 1;
+    g.statusGravado = vStatusGravado;
+    g.gravarCredito = gravarCredito;
+    g.operador = EstadoLogin().codigoUsuario();
+    g.turno = EstadoLogin().TurnoAtual;
+    g.lotes = loteHabilitado() ? &m_lotes : nullptr;
+    g.casasQtd = EstadoLogin().CasasQtd;
+    g.dataPrograma = DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    g.vlTotal = moedaDe(EdtTotal);
+    g.documento = EdtLancto->text().trimmed();
+    const QList<ProdutoAntesDepois> antesDepois = CarregaCDSProduto();
+    try {
+        GravaEntradaSemFinanceiro(g);
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("MoEntrada.BtnConfirmarClick"), zv::mensagemDe(e));
+        m.erro(QStringLiteral("Não foi possivel salvar os dados!\rEntre no menu RELATÓRIOS>ENTRADAS>ANALÍTiCO, e verifique se este "
+                              "fornecedor já possui um lançamento com este número\r\rRelatório de Erros: \r")
+               + zv::mensagemDe(e));
+        fim();
+        return;
+    }
+    fim();
+    m.informa(QStringLiteral("Lançamento confirmado com sucesso!"));
+    const ReciboImpresso recibo{g.nota.nrNota(), cdPessoa, status, vimprimeAnteseDepois, antesDepois};
+    if (tipo == 2) {
+        if (const auto& imprime = GanchosEntrada::imprimeDevolucao())
+            imprime(this, recibo);
+    } else if (m.pergunta(QStringLiteral("Deseja imprimir o relatório de conferência?"))) {
+        if (const auto& imprime = GanchosEntrada::imprimeConferencia())
+            imprime(this, recibo);
+        else
+            GanchosEntrada::naoDisponivel(QStringLiteral("Relatório de conferência"));
+    }
+    Cancelar();
+}

@@ -1,0 +1,182 @@
+// The checks before a receipt is saved that only warn or ask: the access key, the typed totals, the
+// header taxes against the items, the SPED rules of PIS/COFINS, and the store's exemptions (off by
+// default); the before/after prices handed to the conference print.
+#include "receipt/entrada/VerificacoesEntrada.h"
+#include "EntradaTelaTeste.h"
+
+using zv::teste::EntradaTelaTeste;
+using namespace zv::recebimento;
+
+namespace {
+
+using EntradaVerificacoes = EntradaTelaTeste;
+
+zv::Currency moedaTeste(const char* t) { return zv::Currency::deTexto(QString::fromUtf8(t)); }
+
+} // namespace
+
+// Model 55 without a key asks for it: a key of 43 digits asks again and a valid second answer stays
+// but this attempt is refused; no key under SPED is refused; other models pass.
+TEST_F(EntradaVerificacoes, ChaveDeAcessoDoModelo55)
+{
+    const QString valida(44, QLatin1Char('1'));
+    const QString curta(43, QLatin1Char('1'));
+    struct Caso {
+        const char* modelo;
+        QStringList respostas;
+        bool sped, passa;
+        QString chave;
+        int perguntas;
+    };
+    const Caso casos[] = {{"01", {}, true, true, {}, 0},
+                          {"55", {valida}, false, true, valida, 1},
+                          {"55", {QString()}, false, true, {}, 1},
+                          {"55", {QString()}, true, false, {}, 1},
+                          {"55", {curta, valida}, false, false, valida, 2},
+                          {"55", {curta, curta}, false, false, {}, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respostas.join(QLatin1Char('/')).toStdString());
+        QString chave;
+        int perguntas = 0;
+        const bool passa = Verificar_Modelo(QString::fromLatin1(c.modelo), chave, c.sped, [&](QString& v) {
+            v = c.respostas.value(perguntas++);
+            return true;
+        });
+        EXPECT_EQ(passa, c.passa);
+        EXPECT_EQ(chave, c.chave);
+        EXPECT_EQ(perguntas, c.perguntas);
+    }
+}
+
+// 0,30 of difference passes without a question, 0,31 asks (No stops); freight counts only for the
+// modes 1 and 2.
+TEST_F(EntradaVerificacoes, TotaisDigitadosComTolerancia)
+{
+    struct Caso {
+        const char* total;
+        int tpFrete;
+        const char* itens;
+        bool pergunta;
+    };
+    const Caso casos[] = {{"100,30", 3, "100,00", false}, {"100,31", 3, "100,00", true}, {"110,00", 1, "100,00", false},
+                          {"110,00", 0, "100,00", true},  {"100,00", 3, "99,70", false}, {"100,00", 3, "99,69", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.total);
+        mensagens().limpa();
+        TotaisEntrada t;
+        t.total = moedaTeste(c.total);
+        t.produtos = moedaTeste("100,00");
+        t.frete = moedaTeste("10,00");
+        t.tpFrete = c.tpFrete;
+        t.itens = moedaTeste(c.itens);
+        if (c.pergunta)
+            mensagens().responde({false});
+        EXPECT_EQ(Verificar_TotaisDigitados(t), !c.pergunta);
+        EXPECT_EQ(mensagens().registros().size(), c.pergunta ? 1u : 0u);
+    }
+}
+
+// Header taxes against the items: silent under Simples Nacional and without CFOP; 0,02 is no
+// difference, 0,03 is.
+TEST_F(EntradaVerificacoes, TotaisFiscaisSoAvisam)
+{
+    FiscaisEntrada f;
+    f.cfop = QStringLiteral("1102");
+    f.tpEmpresa = QStringLiteral("N");
+    f.modelo = QStringLiteral("55");
+    f.bcICMS = moedaTeste("100,00");
+    f.txtBcICMS = QStringLiteral("100,00");
+    f.somaBase = 99.98;
+    Verificar_TotaisFiscais(f);
+    EXPECT_TRUE(mensagens().registros().empty());
+    f.somaBase = 99.97;
+    f.tpEmpresa = QStringLiteral("S");
+    Verificar_TotaisFiscais(f);
+    EXPECT_TRUE(mensagens().registros().empty());
+    f.tpEmpresa = QStringLiteral("N");
+    Verificar_TotaisFiscais(f);
+    ASSERT_EQ(mensagens().registros().size(), 1u);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Existe uma difereça entre a base de cálculo do ICMS(100,00) , com o somatório das "
+                                                   "bases de cálculo de cada produto da grade(99,97).\r\rVocê poderá ter problemas na "
+                                                   "hora de gerar os SPED Fiscal e SPED Pis Cofins"));
+}
+
+// The SPED rules of PIS/COFINS CSTs apply under real profit only.
+TEST_F(EntradaVerificacoes, CstPisCofinsPelasRegrasDoSped)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (40, 'JOSE', 'F', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO ClFiscal (cdCodigo, cdClassificacao, dsPIS, dsCOFINS) VALUES (1, '22021000', '01 - T', '01 - T'), "
+                       "(2, '27101259', '04 - M', '04 - M')"));
+    sql(QStringLiteral("UPDATE Produto SET dsMercosul = '22021000' WHERE cdProduto = 1"));
+    sql(QStringLiteral("UPDATE Produto SET dsMercosul = '27101259' WHERE cdProduto = 2"));
+    struct Caso {
+        const char* regime;
+        int produto;
+        const char* cst;
+        const char* cfop;
+        int pessoa;
+        bool passa;
+        const char* inicio;
+    };
+    const Caso casos[] = {{"N", 2, "50", "1102", 40, true, ""},
+                          {"R", 1, "50", "1102", 10, true, ""},
+                          {"R", 1, "50", "1102", 40, false, "Não deve ser informado CST referente a Operações com Direito a Crédito (50 a 56) para operações cujo participante"},
+                          {"R", 1, "60", "2551", 10, false, "CST informado, referente a Operações com Direito a Crédito"},
+                          {"R", 2, "50", "1102", 10, false, "Não deve ser informado CST referente a Operações com Direito a Crédito (50 a 56) para Operações Geradoras"},
+                          {"R", 2, "70", "1102", 10, true, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cst);
+        QString mensagem;
+        EXPECT_EQ(validarCSTPisCofins(0, QString::fromLatin1(c.regime), c.produto, QString::fromLatin1(c.cst), mensagem,
+                                      QString::fromLatin1(c.cfop), c.pessoa),
+                  c.passa);
+        const QString inicio = QString::fromUtf8(c.inicio);
+        EXPECT_EQ(mensagem.left(inicio.size()).toStdString(), inicio.toStdString());
+    }
+    sql(QStringLiteral("UPDATE Produto SET dsMercosul = NULL WHERE cdProduto = 1"));
+    QString mensagem;
+    EXPECT_FALSE(validarCSTPisCofins(0, QStringLiteral("R"), 1, QStringLiteral("50"), mensagem, QStringLiteral("1102"), 10));
+    EXPECT_EQ(mensagem, QStringLiteral("Informe um NCM no cadastro deste produto antes de dar entrada no mesmo."));
+    EXPECT_TRUE(validarCSTPisCofins(1, QStringLiteral("R"), 1, QStringLiteral("50"), mensagem, QStringLiteral("1102"), 40));
+}
+
+// An item with a negative margin is refused unless the store is granted the exemption setting.
+TEST_F(EntradaVerificacoes, LucroNegativoSoComIsencaoConfigurada)
+{
+    abre();
+    const auto tenta = [&] {
+        tela->EdtCdCodigo->setText(QStringLiteral("1"));
+        tela->EdtQtd->setText(QStringLiteral("1,000"));
+        tela->EdtPCompra->setText(QStringLiteral("12,00"));
+        tela->EdtMargem->setText(QStringLiteral("-5,00"));
+        tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
+        return tela->criarItemEntrada(0).has_value();
+    };
+    EXPECT_FALSE(tenta());
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não é possível salvar um produto código 1 com lucro negativo, ou seja, com prejuízo!"));
+    sql(QStringLiteral("UPDATE Configuracao SET EntradaAceitaLucroNegativo = 'S'"));
+    EXPECT_TRUE(tenta());
+}
+
+// The conference print gets each item's prices before the receipt and after it.
+TEST_F(EntradaVerificacoes, ImpressaoRecebeAntesEDepois)
+{
+    std::optional<ReciboImpresso> impresso;
+    GanchosEntrada::defineImprimeConferencia([&](QWidget*, const ReciboImpresso& r) { impresso = r; });
+    EstadoLogin().habilitaLoteValidade = false;
+    abre();
+    cabecalho(QStringLiteral("100"), QStringLiteral("60,00"));
+    item(1, QStringLiteral("12,000"), QStringLiteral("5,00"));
+    mensagens().responde({true, true}); // confirm; print
+    tela->BtnConfirmarClick();
+    GanchosEntrada::defineImprimeConferencia({});
+    ASSERT_TRUE(impresso.has_value()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(impresso->nrNota, QStringLiteral("100"));
+    EXPECT_EQ(impresso->dsStatus, QStringLiteral("C"));
+    EXPECT_TRUE(impresso->anteseDepois);
+    ASSERT_EQ(impresso->cdsProdutos.size(), 1);
+    EXPECT_DOUBLE_EQ(impresso->cdsProdutos[0]._vlCompra, 5);
+    EXPECT_DOUBLE_EQ(impresso->cdsProdutos[0].vlCompra, 5);
+    EXPECT_DOUBLE_EQ(impresso->cdsProdutos[0]._vlPreco, 10);
+    EXPECT_DOUBLE_EQ(impresso->cdsProdutos[0].vlAtacado, 9);
+}
