@@ -97,8 +97,9 @@ TFrmConsultaNFemitidas::TFrmConsultaNFemitidas(QWidget* parent)
     StGConsulta->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int larguras[] = {55, 61, 63, 54, 56, 195, 74, 75};
     for (int c = 0; c < 8; ++c)
-        StGConsulta->setColumnWidth(c, larguras[c] + 10);
-    StGConsulta->setMinimumSize(720, 300);
+        StGConsulta->setColumnWidth(c, larguras[c] * 13 / 10);
+    StGConsulta->verticalHeader()->setDefaultSectionSize(22);
+    StGConsulta->setMinimumSize(880, 300);
     raiz->addWidget(StGConsulta, 1);
 
     auto* rodape = new QHBoxLayout;

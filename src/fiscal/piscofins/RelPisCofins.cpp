@@ -36,9 +36,9 @@ TFrmRelPisCofins2::TFrmRelPisCofins2(const Dados& lista, const QString& titulo, 
         const char* titulo;
         double x, largura;
     };
-    const Coluna colunas[] = {{"Lancto", 0, 22},     {"Data", 23, 18},      {"Emitente / Destinatário", 42, 70},
-                              {"Tot.Prod", 113, 22}, {"Fret/Desp", 136, 20}, {"IPI", 157, 18},
-                              {"Subst", 176, 18},    {"Tot.Nota", 195, 22}};
+    const Coluna colunas[] = {{"Lancto", 0, 20},     {"Data", 21, 18},      {"Emitente / Destinatário", 40, 62},
+                              {"Tot.Prod", 103, 20}, {"Fret/Desp", 124, 18}, {"IPI", 143, 17},
+                              {"Subst", 161, 17},    {"Tot.Nota", 179, 21}};
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 7);
     cab.nome = QStringLiteral("QRBandCabecalho");
     for (const Coluna& c : colunas) {
@@ -46,26 +46,26 @@ TFrmRelPisCofins2::TFrmRelPisCofins2(const Dados& lista, const QString& titulo, 
         if (c.x > 100)
             e.aDireita();
     }
-    cab.texto(230, 1, 22, 5, modoPisCofins ? QStringLiteral("    Pis") : QStringLiteral("Isento")).negrito().aDireita().chamado(QStringLiteral("QRLabel12"));
-    cab.texto(253, 1, 22, 5, modoPisCofins ? QStringLiteral("   Cofins") : QStringLiteral("Tributado")).negrito().aDireita().chamado(QStringLiteral("QRLabel13"));
+    cab.texto(213, 1, 22, 5, modoPisCofins ? QStringLiteral("    Pis") : QStringLiteral("Isento")).negrito().aDireita().chamado(QStringLiteral("QRLabel12"));
+    cab.texto(236, 1, 22, 5, modoPisCofins ? QStringLiteral("   Cofins") : QStringLiteral("Tributado")).negrito().aDireita().chamado(QStringLiteral("QRLabel13"));
     cab.linha(0, 6.5, l, 6.5);
 
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 5);
     det.nome = QStringLiteral("QRBand1");
-    det.campo(0, 0, 22, 5, QStringLiteral("LANCAMENTO")).chamado(QStringLiteral("QreDocumento"));
-    det.campo(23, 0, 18, 5, QStringLiteral("Emissao")).comMascara(QStringLiteral("dd/MM/yyyy")).chamado(QStringLiteral("QreData"));
-    det.campo(42, 0, 70, 5, QStringLiteral("nmImpresso")).chamado(QStringLiteral("QRLabel18"));
-    numero(det, 113, 0, 22, QStringLiteral("QreTotProdutos"), moedaDe("vlvalorProd"));
-    numero(det, 136, 0, 20, QStringLiteral("QRExpr8"), [](const Registro& r) {
+    det.campo(0, 0, 20, 5, QStringLiteral("LANCAMENTO")).chamado(QStringLiteral("QreDocumento"));
+    det.campo(21, 0, 18, 5, QStringLiteral("Emissao")).comMascara(QStringLiteral("dd/MM/yyyy")).chamado(QStringLiteral("QreData"));
+    det.campo(40, 0, 62, 5, QStringLiteral("nmImpresso")).chamado(QStringLiteral("QRLabel18"));
+    numero(det, 103, 0, 20, QStringLiteral("QreTotProdutos"), moedaDe("vlvalorProd"));
+    numero(det, 124, 0, 18, QStringLiteral("QRExpr8"), [](const Registro& r) {
         zv::Currency v = zv::Currency::deVariant(r.valor(QStringLiteral("vlDesPAcessorias")));
         if (r.valor(QStringLiteral("nrFrete")).toString() != QLatin1String("1"))
             v += zv::Currency::deVariant(r.valor(QStringLiteral("vlFrete")));
         return valor(v);
     });
-    numero(det, 157, 0, 18, QStringLiteral("QreIPI"), moedaDe("vlIpi_Nota"));
-    numero(det, 176, 0, 18, QStringLiteral("QreSubst"), moedaDe("nrIcmsSub"));
-    numero(det, 195, 0, 22, QStringLiteral("QreTotalNota"), moedaDe("Total_Nota"));
-    det.calculado(218, 0, 11, 5, [](const Registro& r) -> QVariant {
+    numero(det, 143, 0, 17, QStringLiteral("QreIPI"), moedaDe("vlIpi_Nota"));
+    numero(det, 161, 0, 17, QStringLiteral("QreSubst"), moedaDe("nrIcmsSub"));
+    numero(det, 179, 0, 21, QStringLiteral("QreTotalNota"), moedaDe("Total_Nota"));
+    det.calculado(201, 0, 11, 5, [](const Registro& r) -> QVariant {
            if (r.valor(QStringLiteral("dsCancelado")).toString() == QLatin1String("S"))
                return QStringLiteral("Canc");
            if (r.valor(QStringLiteral("nrcod_Sit")).toInt() == 4)
@@ -73,11 +73,11 @@ TFrmRelPisCofins2::TFrmRelPisCofins2(const Dados& lista, const QString& titulo, 
            return QString();
        }).chamado(QStringLiteral("QRExpr2"));
     if (modoPisCofins) {
-        numero(det, 230, 0, 22, QStringLiteral("QrePis"), moedaDe("vlPis"));
-        numero(det, 253, 0, 22, QStringLiteral("QreCofins"), moedaDe("vlCofins"));
+        numero(det, 213, 0, 22, QStringLiteral("QrePis"), moedaDe("vlPis"));
+        numero(det, 236, 0, 22, QStringLiteral("QreCofins"), moedaDe("vlCofins"));
     } else {
-        numero(det, 230, 0, 22, QStringLiteral("QrlIsento"), [](const Registro& r) { return valor(isentoTributado(r).first); });
-        numero(det, 253, 0, 22, QStringLiteral("QrlTributado"), [](const Registro& r) { return valor(isentoTributado(r).second); });
+        numero(det, 213, 0, 22, QStringLiteral("QrlIsento"), [](const Registro& r) { return valor(isentoTributado(r).first); });
+        numero(det, 236, 0, 22, QStringLiteral("QrlTributado"), [](const Registro& r) { return valor(isentoTributado(r).second); });
     }
 
     const TotaisListaPisCofins t = totaisLista(lista, modoPisCofins, cancelados);
@@ -86,15 +86,15 @@ TFrmRelPisCofins2::TFrmRelPisCofins2(const Dados& lista, const QString& titulo, 
     res.linha(0, 1, l, 1);
     res.texto(0, 3, 24, 5, QStringLiteral("Listados --->")).negrito();
     res.texto(25, 3, 15, 5, QString::number(t.listados)).negrito().chamado(QStringLiteral("QRExprListados"));
-    res.texto(113, 3, 22, 5, valor(t.produtos)).aDireita().chamado(QStringLiteral("QrlTotalProdutos"));
-    res.texto(136, 3, 20, 5, valor(t.frete)).aDireita().chamado(QStringLiteral("QrlTotalFrete"));
-    res.texto(157, 3, 18, 5, valor(t.ipi)).aDireita().chamado(QStringLiteral("QrlTotalIPI"));
-    res.texto(176, 3, 18, 5, valor(t.substituicao)).aDireita().chamado(QStringLiteral("QrlTotalSub"));
-    res.texto(195, 3, 22, 5, valor(t.nota)).aDireita().chamado(QStringLiteral("QrlTotalNota"));
-    res.texto(200, 10, 30, 5, modoPisCofins ? QStringLiteral("Total Pis ---->") : QStringLiteral("Isento")).negrito().chamado(QStringLiteral("QRLabel15"));
-    res.texto(253, 10, 22, 5, valor(t.isento)).aDireita().chamado(QStringLiteral("QrlTotIsento"));
-    res.texto(200, 16, 30, 5, modoPisCofins ? QStringLiteral("Total Cofins ->") : QStringLiteral("Tributado")).negrito().chamado(QStringLiteral("QRLabel16"));
-    res.texto(253, 16, 22, 5, valor(t.tributado)).aDireita().chamado(QStringLiteral("QrlTotTribut"));
+    res.texto(103, 3, 20, 5, valor(t.produtos)).aDireita().chamado(QStringLiteral("QrlTotalProdutos"));
+    res.texto(124, 3, 18, 5, valor(t.frete)).aDireita().chamado(QStringLiteral("QrlTotalFrete"));
+    res.texto(143, 3, 17, 5, valor(t.ipi)).aDireita().chamado(QStringLiteral("QrlTotalIPI"));
+    res.texto(161, 3, 17, 5, valor(t.substituicao)).aDireita().chamado(QStringLiteral("QrlTotalSub"));
+    res.texto(179, 3, 21, 5, valor(t.nota)).aDireita().chamado(QStringLiteral("QrlTotalNota"));
+    res.texto(190, 10, 40, 5, modoPisCofins ? QStringLiteral("Total Pis ---->") : QStringLiteral("Isento")).negrito().chamado(QStringLiteral("QRLabel15"));
+    res.texto(236, 10, 22, 5, valor(t.isento)).aDireita().chamado(QStringLiteral("QrlTotIsento"));
+    res.texto(190, 16, 40, 5, modoPisCofins ? QStringLiteral("Total Cofins ->") : QStringLiteral("Tributado")).negrito().chamado(QStringLiteral("QRLabel16"));
+    res.texto(236, 16, 22, 5, valor(t.tributado)).aDireita().chamado(QStringLiteral("QrlTotTribut"));
     res.texto(0, 10, 40, 5, QStringLiteral("Frete Tributado --->")).negrito();
     res.texto(41, 10, 22, 5, valor(t.freteTributado)).aDireita().chamado(QStringLiteral("QrlFreteTributado"));
     if (!modoPisCofins) {

@@ -229,13 +229,17 @@ TEST_F(PisCofinsTeste, AgrupadoEResumoPorCst)
     ASSERT_EQ(g.quantidade(), 3); // exempt 5102; taxed 5102 and 6102
     EXPECT_EQ(g.valor(0, QStringLiteral("TIPO")).toString(), QStringLiteral("ISENTO"));
     TFrmRelPisCofins3 rel(g, tituloAgrupado(marco()), filtroAgrupado(marco()));
-    const auto nomes = textosPorNome(*rel.QRMdRel.monta());
+    const auto paginas = rel.QRMdRel.monta();
+    zv::teste::fotoPagina(*paginas, 0, QStringLiteral("relpiscofins3-pagina.png"));
+    const auto nomes = textosPorNome(*paginas);
     EXPECT_EQ(nomes.value(QStringLiteral("Qrlbl01")), QStringLiteral("60,02"));
     EXPECT_EQ(nomes.value(QStringLiteral("QRLbl07")), QStringLiteral("0,00")); // CST 50 adds to no total
 
     const zv::rel::Dados cst = resumoCst(db(), marco());
     TfrmRelTotalPorCST consolidado(cst, calculaTotais(db(), marco()), QStringLiteral(" Período: 01/03/2026 à 31/03/2026"));
-    const auto c = textosPorNome(*consolidado.QuickRep1.monta());
+    const auto paginasCst = consolidado.QuickRep1.monta();
+    zv::teste::fotoPagina(*paginasCst, 0, QStringLiteral("reltotalporcst-pagina.png"));
+    const auto c = textosPorNome(*paginasCst);
     EXPECT_EQ(c.value(QStringLiteral("QRLblTotalSaldo")), QStringLiteral("22,15"));
     EXPECT_EQ(c.value(QStringLiteral("QRLblPisEntradas")), QStringLiteral("1,00"));
 }

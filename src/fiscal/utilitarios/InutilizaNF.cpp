@@ -78,8 +78,13 @@ void TFrmInutilizaNF::FormCreate()
 {
     TTelaMdi::FormCreate();
     const char* titulos[] = {"Código", "cEANTrib", "cEAN", "Mensagem"};
-    for (int c = 0; c < 4; ++c)
-        sgProdutos->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(titulos[c])));
+    for (int c = 0; c < 4; ++c) {
+        auto* item = new QTableWidgetItem(QString::fromUtf8(titulos[c]));
+        QFont f = item->font();
+        f.setBold(true);
+        item->setFont(f);
+        sgProdutos->setItem(0, c, item);
+    }
 }
 
 void TFrmInutilizaNF::btnValidarClick()
