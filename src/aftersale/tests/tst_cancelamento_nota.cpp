@@ -4,6 +4,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/SegredosConfiguracao.h"
 #include "platform/core/Pastas.h"
+#include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "platform/nfe/NfeUtil.h"
 #include "platform/nfe/NfseCancelamento.h"
@@ -108,6 +109,8 @@ TEST_F(CancelamentoNotaTeste, HomologadoArquivaMarcaEEnviaEmail)
 {
     const QByteArray xml = QStringLiteral("<procEventoNFe><xJust>Devolução</xJust><c>ç</c></procEventoNFe>").toUtf8();
     roteiro->evento = {135, QStringLiteral("Evento registrado"), "<pedido/>", xml};
+    // The workstation's clock is already in April: the event and the month folder follow the server.
+    zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 4, 1), QTime(0, 30)));
     ASSERT_TRUE(cancela(entrada()));
 
     const QString nome = arquivo(QStringLiteral("Nota Fiscal Eletrônica/Cancelamentos/03-2026/000123.xml"));
@@ -180,6 +183,11 @@ TEST_F(CancelamentoNotaTeste, SaidaMarcaOTipoEscolhidoComOFusoDaLoja)
     EXPECT_EQ(situacao("000200", "X").toInt(), 2);
     EXPECT_TRUE(situacao("000123", "C").isNull());
     EXPECT_TRUE(roteiro->chamadas[0].dataHora.endsWith(QStringLiteral("-04:00")));
+    // A setting that is not an offset falls back to the usual one.
+    config(QStringLiteral("dsFusoHorario"), QStringLiteral("3h"));
+    ConfiguracaoLoja().carrega(db());
+    ASSERT_TRUE(cancela(n));
+    EXPECT_TRUE(roteiro->chamadas.back().dataHora.endsWith(QStringLiteral("T10:00:00-03:00")));
     EXPECT_EQ(mensagens().textos().value(0), QString::fromUtf8(MsgForaPrazo));
     EXPECT_EQ(tiposDaSaida(13), QStringList{QStringLiteral("R")});
     EXPECT_TRUE(tiposDaSaida(9).isEmpty());

@@ -221,6 +221,21 @@ TEST_F(PisCofinsTeste, ImprimirListaComIsentoECfop)
     EXPECT_EQ(CelulaGrid(tela->StringGrid1, 1, 3), QStringLiteral("65,02"));
 }
 
+// A company's output prints its corporate name; an eight-digit number is a consumer sale.
+TEST_F(PisCofinsTeste, NomeImpressoDaSaida)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET Existir = 'J' WHERE cdPessoa IN (7, 8)"));
+    insere(QStringLiteral("P_Juridica"), {{QStringLiteral("cdPessoa"), 7}, {QStringLiteral("nmRazao"), QStringLiteral("EMPRESA SETE LTDA")}});
+    sql(QStringLiteral("UPDATE Lancto SET dsLancamento = '00000102' WHERE dsLancamento = '000102'"));
+    sql(QStringLiteral("UPDATE IteLcto SET dsLancamento = '00000102' WHERE dsLancamento = '000102'"));
+    const zv::rel::Dados lista = listaDocumentos(db(), marco());
+    ASSERT_EQ(lista.quantidade(), 2);
+    QStringList nomes;
+    for (int i = 0; i < lista.quantidade(); ++i)
+        nomes << lista.valor(i, QStringLiteral("nmImpresso")).toString();
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("  Venda a Consumidor"), QStringLiteral("EMPRESA SETE LTDA")}));
+}
+
 TEST_F(PisCofinsTeste, AgrupadoEResumoPorCst)
 {
     sql(QStringLiteral("UPDATE IteLcto SET dsPis_CST = '01' WHERE cdProduto = 10"));

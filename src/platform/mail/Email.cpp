@@ -94,6 +94,8 @@ void envia(const ContaSmtp& conta, const Mensagem& m)
 {
     const QString url = urlServidor(conta.servidor);
     rede::Transferencia t(url, "smtp,smtps");
+    // Callers may hold a database transaction open meanwhile: a dead server must not keep it long.
+    t.tempos(15, 60);
     if (!conta.usuario.isEmpty())
         t.conta(conta.usuario, conta.senha);
     if (url.startsWith(QLatin1String("smtp://"), Qt::CaseInsensitive))
