@@ -76,6 +76,14 @@ TEST_F(PastasNfe, ComponenteIndisponivelERoteiro)
     }
     zv::nfe::defineFabricaNfseCancel({});
     EXPECT_THROW(zv::nfe::criaNfseCancel()->SolicitarCancelamentoNFSe({}), zv::Erro);
+    // The certificate is chosen with the program's picker when it registered one.
+    zv::nfe::defineEscolhaCertificado({});
+    EXPECT_THROW(padrao->EscolherCertificado(nullptr), zv::Erro);
+    zv::nfe::defineEscolhaCertificado([](QWidget*) { return std::optional<zv::nfe::CertificadoNfe>({QStringLiteral("LOJA"), QStringLiteral("AB12")}); });
+    const auto escolhido = padrao->EscolherCertificado(nullptr);
+    ASSERT_TRUE(escolhido);
+    EXPECT_EQ(escolhido->numeroSerie, QStringLiteral("AB12"));
+    zv::nfe::defineEscolhaCertificado({});
 
     auto roteiro = std::make_shared<zv::nfe::NfeUtilRoteiro::Roteiro>();
     roteiro->evento.status = 135;
