@@ -162,9 +162,12 @@ void TFrmConsultaNFemitidas::BtnConsultarClick()
     const auto parametros = zv::db::ParametrosConexao::deTexto(DModulo->stringConexao());
     // Every update reaches the widgets through the screen's own thread.
     const auto naTela = [this](auto f) { QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection); };
+    const std::function<void()> antes = aoIniciarTrabalho();
     m_trabalho = QThread::create([=, this] {
         QString erro;
         try {
+            if (antes)
+                antes();
             zv::db::comConexaoAvulsa(QStringLiteral("AuditoriaNF"), parametros, [&](const QSqlDatabase& conexao) {
                 AvisosAuditoria a;
                 a.etapa = [=, this](int v) { naTela([this, v] { PgBar1->setValue(v); }); };
@@ -220,6 +223,12 @@ void TFrmConsultaNFemitidas::termina(const QString& erro)
     vStatusThead = 1;
     if (!erro.isEmpty())
         zv::mensagens().erro(QStringLiteral("A consulta foi interrompida por um erro:\n") + erro);
+}
+
+std::function<void()>& TFrmConsultaNFemitidas::aoIniciarTrabalho()
+{
+    static std::function<void()> f;
+    return f;
 }
 
 void TFrmConsultaNFemitidas::aguarda()

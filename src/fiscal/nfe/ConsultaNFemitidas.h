@@ -3,6 +3,7 @@
 #include "frame/forms/TelaMdi.h"
 
 #include <atomic>
+#include <functional>
 
 class QDateEdit;
 class QLineEdit;
@@ -30,6 +31,8 @@ public:
     bool emExecucao() const { return vStatusThead.load() == 0; }
     // Waits for a running audit to end (tests, closing the program).
     void aguarda();
+    // Runs on the worker before the audit starts (a test holds the run there); empty in the program.
+    static std::function<void()>& aoIniciarTrabalho();
 
     QDateEdit* DtPicInicial;
     TGrupoOpcoes* RGModeloNf;

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTableWidget>
 #include <memory>
 
@@ -104,14 +105,22 @@ TEST_F(AuditoriaTeste, SairDuranteAConsultaEErro)
 {
     auto tela = std::make_unique<TFrmConsultaNFemitidas>();
     tela->DtPicInicial->setDate(QDate(2026, 3, 1));
+    QSemaphore segura;
+    TFrmConsultaNFemitidas::aoIniciarTrabalho() = [&segura] { segura.acquire(); };
     zv::teste::clica(tela->BtnConsultar);
-    if (tela->emExecucao()) {
-        zv::teste::clica(tela->BtnSair);
-        EXPECT_TRUE(mensagens().contem(QStringLiteral("Aguarde finalizar a consulta!")));
-        zv::teste::clica(tela->BtnConsultar); // ignored
-    }
+    TFrmConsultaNFemitidas::aoIniciarTrabalho() = {};
+    ASSERT_TRUE(tela->emExecucao());
+    zv::teste::clica(tela->BtnSair);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Aguarde finalizar a consulta!"));
+    tela->show();
+    EXPECT_FALSE(tela->close()); // the window's close box is refused too
+    EXPECT_TRUE(tela->isVisible());
+    zv::teste::clica(tela->BtnConsultar); // ignored: one run at a time
+    segura.release();
     tela->aguarda();
     EXPECT_FALSE(tela->emExecucao());
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Consulta finalizada com sucesso!"));
+    EXPECT_EQ(mensagens().textos().count(QStringLiteral("Consulta finalizada com sucesso!")), 1);
 
     sql(QStringLiteral("ALTER TABLE IteLcto RENAME TO IteLctoGuardado"));
     mensagens().limpa();
