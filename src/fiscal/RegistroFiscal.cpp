@@ -3,6 +3,9 @@
 #include "admin/configuracao/FerramentasConfiguracao.h"
 #include "fiscal/nfe/ConsultaNFemitidas.h"
 #include "fiscal/piscofins/PisCofins.h"
+#include "fiscal/relatorios/CustoVenda.h"
+#include "fiscal/relatorios/EstornoCreditoICMS.h"
+#include "fiscal/relatorios/RelatorioFinanceiro.h"
 #include "fiscal/utilitarios/InutilizaNF.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/nfe/NfeUtil.h"
@@ -11,6 +14,9 @@ namespace zv::fiscal {
 
 void registraTelas()
 {
+    registraTela(QStringLiteral("RelatriodeEstornodeCrditodeICMS1"), [](QWidget* pai) { return new TFormEstornoCreditoICMS(pai); });
+    registraTela(QStringLiteral("miCustoVendas"), [](QWidget* pai) { return new TFrmCustoVenda(pai); });
+    registraTela(QStringLiteral("RelatrioFinanceiro1"), [](QWidget* pai) { return new TFormRelatorioFinanceiro(pai); });
     registraTela(QStringLiteral("MiPisCofins"), [](QWidget* pai) { return new TFrmPisCofins(pai); });
     registraTela(QStringLiteral("miInutilizacaoNfe"), [](QWidget* pai) { return new TFrmInutilizaNF(pai); });
     // Opened after the technician's password (the menu asks it).

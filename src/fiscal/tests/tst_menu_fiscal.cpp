@@ -1,33 +1,47 @@
+// The fiscal screens and reports open from their menu items. The library's screens are registered
+// once per test program and stay registered (a second registration would be refused).
+#include "TestePrincipal.h"
 #include "fiscal/RegistroFiscal.h"
 
-#include "TestePrincipal.h"
-
-// The fiscal screens open from their main-menu items, once each.
-class MenuFiscal : public TestePrincipal {
-protected:
-    void SetUp() override
-    {
-        TestePrincipal::SetUp();
-        zv::fiscal::registraTelas();
-        permite(414, QString()); // the "Fiscais" submenu's right
-        for (const char* item : {"MiPisCofins", "miInutilizacaoNfe", "ConsultaNumeracaoNF"})
-            m_telas.insert(QString::fromLatin1(item));
-    }
-};
-
-TEST_F(MenuFiscal, AbreAsTelasPeloMenu)
+namespace {
+void registraFiscal()
 {
+    if (!TemTela(QStringLiteral("MiPisCofins")))
+        zv::fiscal::registraTelas();
+}
+} // namespace
+
+TEST_F(TestePrincipal, RelatoriosFiscaisAbremPeloMenu)
+{
+    registraFiscal();
+    permite(860, QStringLiteral("V"));
+    permite(414, QStringLiteral("0")); // the "Fiscais" submenu
+    const char* const itens[] = {"RelatriodeEstornodeCrditodeICMS1", "miCustoVendas", "RelatrioFinanceiro1"};
+    for (const char* nome : itens) {
+        QAction* a = item(QString::fromLatin1(nome));
+        ASSERT_TRUE(a && a->isEnabled()) << nome;
+        a->trigger();
+        zv::teste::processa();
+        EXPECT_NE(TelaAberta(QString::fromLatin1(nome)), nullptr) << nome;
+    }
+}
+
+// The PIS/COFINS summary and the barcode validation open once each and give their item back on closing.
+TEST_F(TestePrincipal, TelasNfeEPisCofinsAbremPeloMenu)
+{
+    registraFiscal();
+    permite(414, QString()); // the "Fiscais" submenu's right
     const std::pair<const char*, const char*> itens[] = {{"MiPisCofins", "FrmPisCofins"}, {"miInutilizacaoNfe", "FrmInutilizaNF"}};
-    for (const auto& [item, tela] : itens) {
-        const QString nome = QString::fromLatin1(item);
-        ASSERT_TRUE(this->item(nome)->isEnabled()) << item;
-        this->item(nome)->trigger();
+    for (const auto& [nomeItem, tela] : itens) {
+        const QString nome = QString::fromLatin1(nomeItem);
+        ASSERT_TRUE(item(nome)->isEnabled()) << nomeItem;
+        item(nome)->trigger();
         QWidget* aberta = TelaAberta(nome);
-        ASSERT_NE(aberta, nullptr) << item;
+        ASSERT_NE(aberta, nullptr) << nomeItem;
         EXPECT_EQ(aberta->objectName(), QString::fromLatin1(tela));
-        EXPECT_FALSE(this->item(nome)->isEnabled());
+        EXPECT_FALSE(item(nome)->isEnabled());
         zv::teste::foto(p, QStringLiteral("menu-") + nome + QStringLiteral(".png"));
         fecha(nome);
-        EXPECT_TRUE(this->item(nome)->isEnabled());
+        EXPECT_TRUE(item(nome)->isEnabled());
     }
 }
