@@ -159,6 +159,18 @@ TEST_F(CancelamentoNotaTeste, RecusadoNaoMudaNada)
     EXPECT_TRUE(smtp.mensagens().isEmpty());
 }
 
+// Without the launch's kind nothing is sent: a cancellation never marks every kind of a number.
+TEST_F(CancelamentoNotaTeste, SemTipoNaoCancela)
+{
+    auto n = entrada();
+    n.dsStatus.clear();
+    roteiro->evento = {135, {}, {}, "<x/>"};
+    EXPECT_THROW(cancela(n), zv::Erro);
+    EXPECT_TRUE(roteiro->chamadas.empty());
+    EXPECT_TRUE(situacao("000123", "C").isNull());
+    EXPECT_TRUE(situacao("000123", "E").isNull());
+}
+
 TEST_F(CancelamentoNotaTeste, ChavePendenteNaoChamaOComponente)
 {
     auto n = entrada();
