@@ -341,3 +341,13 @@ CREATE TABLE Configuracao (
   EntradaAceitaLucroNegativo VARCHAR(1),
   EntradaSemConferirTotalXML VARCHAR(1)
 );
+
+-- The mail server of the store's notices (NF-e cancellation XML): "host", "host:port" or an
+-- smtps:// / smtp:// address (a bare host is implicit TLS on 465); the account is dsEnviaEmail with
+-- the encrypted dsSenhaEmail, followed by "@" and dsDominioEmail when it has no domain of its own.
+-- dsFusoHorario: the store's UTC offset ("-03:00") written into NF-e event times.
+CREATE TABLE Configuracao (
+  dsServidorSmtp VARCHAR(120),
+  dsDominioEmail VARCHAR(80),
+  dsFusoHorario VARCHAR(6) DEFAULT '-03:00'
+);

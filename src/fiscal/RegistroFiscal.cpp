@@ -1,10 +1,15 @@
 #include "fiscal/RegistroFiscal.h"
 
+#include "admin/configuracao/FerramentasConfiguracao.h"
+#include "fiscal/nfe/ConsultaNFemitidas.h"
+#include "fiscal/piscofins/PisCofins.h"
 #include "fiscal/registros/RegistroRegistros.h"
 #include "fiscal/relatorios/CustoVenda.h"
 #include "fiscal/relatorios/EstornoCreditoICMS.h"
 #include "fiscal/relatorios/RelatorioFinanceiro.h"
+#include "fiscal/utilitarios/InutilizaNF.h"
 #include "frame/shell/RegistroTelas.h"
+#include "platform/nfe/NfeUtil.h"
 
 namespace zv::fiscal {
 
@@ -14,6 +19,17 @@ void registraTelas()
     registraTela(QStringLiteral("RelatriodeEstornodeCrditodeICMS1"), [](QWidget* pai) { return new TFormEstornoCreditoICMS(pai); });
     registraTela(QStringLiteral("miCustoVendas"), [](QWidget* pai) { return new TFrmCustoVenda(pai); });
     registraTela(QStringLiteral("RelatrioFinanceiro1"), [](QWidget* pai) { return new TFormRelatorioFinanceiro(pai); });
+    registraTela(QStringLiteral("MiPisCofins"), [](QWidget* pai) { return new TFrmPisCofins(pai); });
+    registraTela(QStringLiteral("miInutilizacaoNfe"), [](QWidget* pai) { return new TFrmInutilizaNF(pai); });
+    // Opened after the technician's password (the menu asks it).
+    registraTela(QStringLiteral("ConsultaNumeracaoNF"), [](QWidget* pai) { return new TFrmConsultaNFemitidas(pai); });
+    // Without an installed NF-e component the certificate is chosen with the configuration's picker.
+    zv::nfe::defineEscolhaCertificado([](QWidget* pai) -> std::optional<zv::nfe::CertificadoNfe> {
+        const auto c = zv::admin::EscolherCertificado(pai);
+        if (!c)
+            return std::nullopt;
+        return zv::nfe::CertificadoNfe{c->nome, c->numeroSerie};
+    });
 }
 
 } // namespace zv::fiscal

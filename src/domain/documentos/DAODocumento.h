@@ -1,6 +1,8 @@
 #pragma once
 #include <QDate>
 #include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
 
 // The store of the shared documents: quotes (Orcamento with its memo MemoOrcamento) and launches
 // (Lancto with their items IteLcto and instalments Parcela). It is the only writer of those
@@ -16,4 +18,8 @@ public:
     // The store's clean-up of old stock adjustments: the launches of the adjustment statuses
     // ("S", "T", "6", "7", "+", "-") issued on or before `corte`.
     static void apagaAjustesAte(const QSqlDatabase& db, const QDate& corte);
+    // Marks the electronic invoice of a launch as cancelled at the authority (NrCod_Sit = 2): the
+    // rows of that number and person whose kind is one of `tipos` (never every kind: an empty list
+    // throws zv::Erro). Answers the rows marked.
+    static int marcaNotaCancelada(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QStringList& tipos);
 };

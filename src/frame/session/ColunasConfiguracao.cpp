@@ -227,7 +227,8 @@ QList<Coluna> monta()
       << sn("Campo_45") << bit("DanfeDuasLinhas") << sn("campo_47") << codigo("Campo_13", {L("2"), L("1")}, 0)
       << posicao("Campo_17", 4, 1, -1) << codigo("WebService", {L("BA"), L("SVRS"), L("PE")}, -1, 1)
       << texto("certificado", 300) << texto("nrSerieCertificado", 300) << texto("dsEnviaEmail", 100)
-      << senha("dsSenhaEmail", 50) << inteiro("nrSegundos") << posicao("indPresenca", 5, 0, -1);
+      << senha("dsSenhaEmail", 50) << texto("dsServidorSmtp", 120) << texto("dsDominioEmail", 80)
+      << texto("dsFusoHorario", 6) << inteiro("nrSegundos") << posicao("indPresenca", 5, 0, -1);
     {
         Coluna c = codigo("Campo_36", {L("1"), L("2")}, -1);
         c.mantemSemEscolha = true;

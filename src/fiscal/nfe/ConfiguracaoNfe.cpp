@@ -1,0 +1,55 @@
+#include "fiscal/nfe/ConfiguracaoNfe.h"
+
+#include "frame/session/Configuracao.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/store/DAOLoja.h"
+
+#include <QRegularExpression>
+
+namespace zv::fiscal {
+
+int ambienteNfe(int modo) { return modo == 3 ? 1 : modo; }
+
+zv::nfe::ContextoNfe contextoNfe()
+{
+    TEstadoLogin& e = EstadoLogin();
+    if (e.AutorizadorNFe.trimmed().isEmpty())
+        e.AutorizadorNFe = QStringLiteral("SVRS");
+    zv::nfe::ContextoNfe c;
+    c.uf = e.Campo_17 == 3 ? QStringLiteral("SCAN") : e.AutorizadorNFe;
+    c.ambiente = ambienteNfe(e.Campo_17);
+    c.certificado = e.Certificado;
+    c.proxyHost = e.PROXY;
+    c.proxyUsuario = e.USUARIOPROXY;
+    c.proxySenha = e.SENHAPROXY;
+    return c;
+}
+
+QString fusoHorarioLoja()
+{
+    static const QRegularExpression forma(QStringLiteral("^[+-](0\\d|1[0-4]):[0-5]\\d$"));
+    const QString f = ConfiguracaoLoja().atual()->texto(QStringLiteral("dsFusoHorario")).trimmed();
+    return forma.match(f).hasMatch() ? f : QStringLiteral("-03:00");
+}
+
+QString dataHoraEvento(const QDateTime& momento, const QString& fuso)
+{
+    return momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + fuso;
+}
+
+std::optional<zv::email::ContaSmtp> contaEmailLoja()
+{
+    const auto config = ConfiguracaoLoja().atual();
+    zv::email::ContaSmtp c;
+    c.servidor = config->texto(QStringLiteral("dsServidorSmtp")).trimmed();
+    c.usuario = TDAOLoja::getEnviaEmailConfiguracao().trimmed();
+    const QString dominio = config->texto(QStringLiteral("dsDominioEmail")).trimmed();
+    if (!c.usuario.isEmpty() && !c.usuario.contains(QLatin1Char('@')) && !dominio.isEmpty())
+        c.usuario += QLatin1Char('@') + dominio;
+    if (c.servidor.isEmpty() || c.usuario.isEmpty())
+        return std::nullopt;
+    c.senha = TDAOLoja::getSenhaEmailConfiguracao();
+    return c;
+}
+
+} // namespace zv::fiscal

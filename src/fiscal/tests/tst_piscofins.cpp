@@ -1,0 +1,278 @@
+#include "fiscal/piscofins/PisCofins.h"
+#include "fiscal/piscofins/RelPisCofins.h"
+#include "fiscal/piscofins/ResumoPisCofins.h"
+#include "frame/forms/FuncoesGrade.h"
+
+#include "LojaTeste.h"
+#include "PreviaRelatorio.h"
+#include "Tela.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <memory>
+
+using namespace zv::fiscal;
+
+namespace {
+
+QString txt(const zv::Currency& c) { return c.formata(2, false); }
+
+// The texts of a laid-out report by element name (every page).
+QHash<QString, QString> textosPorNome(const zv::rel::ModeloPaginas& m)
+{
+    QHash<QString, QString> r;
+    for (const auto& p : m.paginas)
+        for (const auto& i : p.itens)
+            if (!i.nome.isEmpty())
+                r.insert(i.nome, i.texto);
+    return r;
+}
+QStringList textos(const zv::rel::ModeloPaginas& m)
+{
+    QStringList r;
+    for (const auto& p : m.paginas)
+        for (const auto& i : p.itens)
+            r << i.texto;
+    return r;
+}
+
+} // namespace
+
+// A month with two NF-e outputs, one cancelled output and one purchase; products of a taxed and of an
+// exempt classification.
+class PisCofinsTeste : public LojaTeste {
+protected:
+    void sql(const QString& comando) { zv::db::executa(db(), comando); }
+    void SetUp() override
+    {
+        LojaTeste::SetUp();
+        insere(QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 1}, {QStringLiteral("dsStatus"), QStringLiteral("C")}});
+        insere(QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 2}, {QStringLiteral("dsStatus"), QStringLiteral("D")}});
+        insere(QStringLiteral("ClFiscal"), {{QStringLiteral("cdCodigo"), 1}, {QStringLiteral("cdClassificacao"), QStringLiteral("22021000")},
+                                            {QStringLiteral("vlTaxa"), 9.25}});
+        insere(QStringLiteral("ClFiscal"), {{QStringLiteral("cdCodigo"), 2}, {QStringLiteral("cdClassificacao"), QStringLiteral("04011010")},
+                                            {QStringLiteral("vlTaxa"), 0.0}});
+        insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 10}, {QStringLiteral("cdClassificacaoFiscal"), 1}});
+        insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 11}, {QStringLiteral("cdClassificacaoFiscal"), 2}});
+        for (int p : {7, 8, 9})
+            insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), p}, {QStringLiteral("nmPessoa"), QStringLiteral("PESSOA %1").arg(p)},
+                                              {QStringLiteral("Existir"), QStringLiteral("F")}});
+
+        lancamento(QStringLiteral("000101"), 7, QStringLiteral("E"), QDate(2026, 3, 10),
+                   {{10, 2, 10.006}, {11, 1, 5.0}},
+                   {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("dsEmitente"), QStringLiteral("P")},
+                    {QStringLiteral("dsCFOP"), QStringLiteral("5102")}, {QStringLiteral("dsUf"), QStringLiteral("SP")},
+                    {QStringLiteral("cdTipo"), 1}, {QStringLiteral("vlPIS"), 1.65}, {QStringLiteral("vlCOFINS"), 7.60},
+                    {QStringLiteral("vlValor"), 25.02}, {QStringLiteral("vlDesconto"), 0.0}, {QStringLiteral("nrFrete"), QStringLiteral("9")},
+                    {QStringLiteral("NrCod_Sit"), 0}});
+        lancamento(QStringLiteral("000102"), 8, QStringLiteral("E"), QDate(2026, 3, 12), {{10, 1, 40.0}},
+                   {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("dsEmitente"), QStringLiteral("P")},
+                    {QStringLiteral("dsCFOP"), QStringLiteral("6102")}, {QStringLiteral("dsUf"), QStringLiteral("RJ")},
+                    {QStringLiteral("cdTipo"), 1}, {QStringLiteral("vlPIS"), 3.30}, {QStringLiteral("vlCOFINS"), 15.20},
+                    {QStringLiteral("vlValor"), 40.0}, {QStringLiteral("vlDesconto"), 0.0}, {QStringLiteral("nrFrete"), QStringLiteral("9")},
+                    {QStringLiteral("NrCod_Sit"), 0}});
+        lancamento(QStringLiteral("000103"), 7, QStringLiteral("E"), QDate(2026, 3, 13), {{10, 1, 99.0}},
+                   {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("dsEmitente"), QStringLiteral("P")},
+                    {QStringLiteral("dsCFOP"), QStringLiteral("5102")}, {QStringLiteral("cdTipo"), 1},
+                    {QStringLiteral("vlPIS"), 100.0}, {QStringLiteral("vlCOFINS"), 100.0}, {QStringLiteral("vlValor"), 99.0},
+                    {QStringLiteral("dsCancelado"), QStringLiteral("S")}, {QStringLiteral("NrCod_Sit"), 0}});
+        lancamento(QStringLiteral("5555"), 9, QStringLiteral("C"), QDate(2026, 3, 4), {{10, 1, 30.0}},
+                   {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("dsEmitente"), QStringLiteral("T")},
+                    {QStringLiteral("dsCFOP"), QStringLiteral("1102")}, {QStringLiteral("dsUf"), QStringLiteral("SP")},
+                    {QStringLiteral("Dt_Efefiva_E_S"), QDate(2026, 3, 5)}, {QStringLiteral("cdTipo"), 2},
+                    {QStringLiteral("vlPIS"), 1.00}, {QStringLiteral("vlCOFINS"), 4.60}, {QStringLiteral("vlValor"), 30.0},
+                    {QStringLiteral("NrCod_Sit"), 0}});
+        // Items carry their document's CFOP.
+        sql(QStringLiteral("UPDATE IteLcto SET dsCFOP = (SELECT L.dsCFOP FROM Lancto L WHERE L.dsLancamento = IteLcto.dsLancamento"
+                           " AND L.cdPessoa = IteLcto.cdPessoa AND L.dsStatus = IteLcto.dsStatus)"));
+    }
+
+    FiltroPisCofins marco(bool saidas = true) const
+    {
+        FiltroPisCofins f;
+        f.saidas = saidas;
+        f.inicio = QDate(2026, 3, 1);
+        f.fim = QDate(2026, 3, 31);
+        return f;
+    }
+};
+
+// Each output counts once although both halves of the output list take it; cancelled ones never.
+TEST_F(PisCofinsTeste, CalcularMostraSaidasEntradasESaldos)
+{
+    auto tela = std::make_unique<TFrmPisCofins>();
+    tela->DtInicial->setDate(QDate(2026, 3, 1));
+    tela->DtFinal->setDate(QDate(2026, 3, 31));
+    zv::teste::clica(tela->BtnCalcular);
+    const std::pair<QLineEdit*, const char*> esperados[] = {
+        {tela->EdtTotPisSaida, "4,95"},     {tela->EdtTotCofinsSaidas, "22,80"}, {tela->EdtTotalSaidas, "27,75"},
+        {tela->EdtTotPisEnt, "1,00"},       {tela->EdtTotCofinsEnt, "4,60"},     {tela->EdtTotalEntradas, "5,60"},
+        {tela->EdtSaldoPis, "3,95"},        {tela->EdtSaldoCofins, "18,20"},     {tela->EdtTotalSaldo, "22,15"},
+    };
+    for (const auto& [edit, valor] : esperados)
+        EXPECT_EQ(edit->text(), QString::fromLatin1(valor)) << edit->objectName().toStdString();
+    EXPECT_TRUE(tela->BtnCalcular->isEnabled());
+    zv::teste::foto(tela.get(), QStringLiteral("piscofins.png"));
+
+    // An empty period shows zeros.
+    tela->DtInicial->setDate(QDate(2026, 4, 1));
+    tela->DtFinal->setDate(QDate(2026, 4, 30));
+    zv::teste::clica(tela->BtnCalcular);
+    for (const auto& [edit, valor] : esperados)
+        EXPECT_EQ(edit->text(), QStringLiteral("0,00")) << edit->objectName().toStdString();
+}
+
+TEST_F(PisCofinsTeste, FiltrosDeCfopSerieEEstado)
+{
+    auto f = marco();
+    f.uf = QStringLiteral("RJ");
+    TotaisPisCofins t = calculaTotais(db(), f);
+    EXPECT_EQ(txt(t.pisSaidas), QStringLiteral("3,30"));
+    EXPECT_EQ(txt(t.pisEntradas), QStringLiteral("0,00"));
+    f.uf.clear();
+    f.cfop = QStringLiteral("5102");
+    t = calculaTotais(db(), f);
+    EXPECT_EQ(txt(t.cofinsSaidas), QStringLiteral("7,60"));
+    f.cfop.clear();
+    f.cancelados = true;
+    EXPECT_EQ(txt(calculaTotais(db(), f).pisSaidas), QStringLiteral("104,95"));
+}
+
+// CFOP totals are kept in memory per run: the same rows and "Soma" the shared scratch table gave.
+TEST_F(PisCofinsTeste, TotaisPorCfop)
+{
+    TotaisCfop saidas = totaisPorCfop(db(), marco());
+    ASSERT_EQ(saidas.linhas.size(), 2);
+    EXPECT_EQ(saidas.linhas[0].cfop, QStringLiteral("5102"));
+    EXPECT_EQ(txt(saidas.linhas[0].valor), QStringLiteral("25,02")); // 2 × 10,01 + 5,00
+    EXPECT_EQ(saidas.linhas[1].cfop, QStringLiteral("6102"));
+    EXPECT_EQ(txt(saidas.soma), QStringLiteral("65,02"));
+
+    auto comCancelados = marco();
+    comCancelados.cancelados = true;
+    saidas = totaisPorCfop(db(), comCancelados);
+    ASSERT_EQ(saidas.linhas.size(), 2); // the cancelled 5102 joins its CFOP's row
+    EXPECT_EQ(txt(saidas.linhas[0].valor), QStringLiteral("124,02"));
+
+    // The entries' state is the document's (IteLcto has none).
+    auto entradas = marco(false);
+    entradas.uf = QStringLiteral("SP");
+    TotaisCfop e = totaisPorCfop(db(), entradas);
+    ASSERT_EQ(e.linhas.size(), 1);
+    EXPECT_EQ(e.linhas[0].cfop, QStringLiteral("1102"));
+    EXPECT_EQ(txt(e.soma), QStringLiteral("30,00"));
+    entradas.uf = QStringLiteral("RJ");
+    EXPECT_TRUE(totaisPorCfop(db(), entradas).linhas.isEmpty());
+}
+
+// The document list shows and totals each document's exempt amount beside the taxed one.
+TEST_F(PisCofinsTeste, ListaMostraIsentoETributado)
+{
+    const zv::rel::Dados lista = listaDocumentos(db(), marco());
+    ASSERT_EQ(lista.quantidade(), 2);
+    const zv::rel::Registro primeiro(&lista, 0);
+    EXPECT_EQ(txt(isentoTributado(primeiro).first), QStringLiteral("5,00"));
+    EXPECT_EQ(txt(isentoTributado(primeiro).second), QStringLiteral("20,02"));
+    EXPECT_EQ(txt(QLX_AUXILIAR_PISCOFINS(db(), QStringLiteral("B"), 7, QStringLiteral("000101"), QStringLiteral("E"))),
+              QStringLiteral("5,00"));
+
+    const auto t = totaisLista(lista, false, false);
+    EXPECT_EQ(txt(t.isento), QStringLiteral("5,00"));
+    EXPECT_EQ(txt(t.tributado), QStringLiteral("60,02"));
+    EXPECT_EQ(t.listados, 2);
+
+    // A cancelled document listed on request counts in the document totals, not in the tax ones.
+    auto f = marco();
+    f.cancelados = true;
+    const zv::rel::Dados todos = listaDocumentos(db(), f);
+    ASSERT_EQ(todos.quantidade(), 3);
+    const auto tc = totaisLista(todos, true, true);
+    EXPECT_EQ(txt(tc.isento), QStringLiteral("4,95"));
+    EXPECT_EQ(txt(tc.nota), QStringLiteral("164,02"));
+}
+
+TEST_F(PisCofinsTeste, ImprimirListaComIsentoECfop)
+{
+    auto tela = std::make_unique<TFrmPisCofins>();
+    tela->DtInicial->setDate(QDate(2026, 3, 1));
+    tela->DtFinal->setDate(QDate(2026, 3, 31));
+    tela->CheckBox3->setChecked(false);
+    tela->CheckBox1->setChecked(true);
+    auto pagina = zv::teste::previa([&] { zv::teste::clica(tela->BtnMdImprimir); }, QStringLiteral("relpiscofins2.png"));
+    ASSERT_TRUE(pagina);
+    const auto nomes = textosPorNome(*pagina);
+    EXPECT_EQ(nomes.value(QStringLiteral("QRLabel12")), QStringLiteral("Isento"));
+    EXPECT_EQ(nomes.value(QStringLiteral("QrlTotIsento")), QStringLiteral("5,00"));
+    EXPECT_EQ(nomes.value(QStringLiteral("QrlTotTribut")), QStringLiteral("60,02"));
+    EXPECT_EQ(nomes.value(QStringLiteral("QRLblTitulo")),
+              QStringLiteral("Resumo de Saídas Pis/Cofins NFE, NFCe, NF Dev. Fornecedor no período de 01/03/2026 a 31/03/2026"));
+    const QStringList t = textos(*pagina);
+    EXPECT_TRUE(t.contains(QStringLiteral("Soma")));
+    EXPECT_TRUE(t.contains(QStringLiteral("65,02")));
+    zv::teste::fotoPagina(*pagina, 0, QStringLiteral("relpiscofins2-pagina.png"));
+    // The grid shows the same CFOP rows.
+    EXPECT_EQ(CelulaGrid(tela->StringGrid1, 0, 0), QStringLiteral("CFOP"));
+    EXPECT_EQ(CelulaGrid(tela->StringGrid1, 0, 1), QStringLiteral("5102"));
+    EXPECT_EQ(CelulaGrid(tela->StringGrid1, 0, 3), QStringLiteral("Soma"));
+    EXPECT_EQ(CelulaGrid(tela->StringGrid1, 1, 3), QStringLiteral("65,02"));
+}
+
+// A company's output prints its corporate name; an eight-digit number is a consumer sale.
+TEST_F(PisCofinsTeste, NomeImpressoDaSaida)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET Existir = 'J' WHERE cdPessoa IN (7, 8)"));
+    insere(QStringLiteral("P_Juridica"), {{QStringLiteral("cdPessoa"), 7}, {QStringLiteral("nmRazao"), QStringLiteral("EMPRESA SETE LTDA")}});
+    sql(QStringLiteral("UPDATE Lancto SET dsLancamento = '00000102' WHERE dsLancamento = '000102'"));
+    sql(QStringLiteral("UPDATE IteLcto SET dsLancamento = '00000102' WHERE dsLancamento = '000102'"));
+    const zv::rel::Dados lista = listaDocumentos(db(), marco());
+    ASSERT_EQ(lista.quantidade(), 2);
+    QStringList nomes;
+    for (int i = 0; i < lista.quantidade(); ++i)
+        nomes << lista.valor(i, QStringLiteral("nmImpresso")).toString();
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("  Venda a Consumidor"), QStringLiteral("EMPRESA SETE LTDA")}));
+}
+
+TEST_F(PisCofinsTeste, AgrupadoEResumoPorCst)
+{
+    sql(QStringLiteral("UPDATE IteLcto SET dsPis_CST = '01' WHERE cdProduto = 10"));
+    sql(QStringLiteral("UPDATE IteLcto SET dsPis_CST = '50' WHERE cdProduto = 11"));
+    const zv::rel::Dados g = agrupadoClassificacao(db(), marco());
+    ASSERT_EQ(g.quantidade(), 3); // exempt 5102; taxed 5102 and 6102
+    EXPECT_EQ(g.valor(0, QStringLiteral("TIPO")).toString(), QStringLiteral("ISENTO"));
+    TFrmRelPisCofins3 rel(g, tituloAgrupado(marco()), filtroAgrupado(marco()));
+    const auto paginas = rel.QRMdRel.monta();
+    zv::teste::fotoPagina(*paginas, 0, QStringLiteral("relpiscofins3-pagina.png"));
+    const auto nomes = textosPorNome(*paginas);
+    EXPECT_EQ(nomes.value(QStringLiteral("Qrlbl01")), QStringLiteral("60,02"));
+    EXPECT_EQ(nomes.value(QStringLiteral("QRLbl07")), QStringLiteral("0,00")); // CST 50 adds to no total
+
+    const zv::rel::Dados cst = resumoCst(db(), marco());
+    TfrmRelTotalPorCST consolidado(cst, calculaTotais(db(), marco()), QStringLiteral(" Período: 01/03/2026 à 31/03/2026"));
+    const auto paginasCst = consolidado.QuickRep1.monta();
+    zv::teste::fotoPagina(*paginasCst, 0, QStringLiteral("reltotalporcst-pagina.png"));
+    const auto c = textosPorNome(*paginasCst);
+    EXPECT_EQ(c.value(QStringLiteral("QRLblTotalSaldo")), QStringLiteral("22,15"));
+    EXPECT_EQ(c.value(QStringLiteral("QRLblPisEntradas")), QStringLiteral("1,00"));
+}
+
+TEST_F(PisCofinsTeste, LadoEFiltroObrigatorio)
+{
+    auto tela = std::make_unique<TFrmPisCofins>();
+    tela->EdtCFOP->setText(QStringLiteral("5102"));
+    tela->EdtSerie->setText(QStringLiteral("1"));
+    tela->RadioGroup1->setItemIndex(0);
+    tela->RadioGroup1Click();
+    EXPECT_TRUE(tela->EdtCFOP->text().isEmpty());
+    EXPECT_TRUE(tela->EdtSerie->isReadOnly());
+    EXPECT_TRUE(tela->FiltroSaidas->isHidden());
+    for (QCheckBox* c : {tela->CkBNFENTRADA, tela->CkBNFCOMPRA, tela->CkBNFDEVCLIENTE})
+        c->setChecked(false);
+    zv::teste::clica(tela->BtnMdImprimir);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um filtro!"));
+    EXPECT_EQ(tela->CbxEstado->itemText(0), QString()); // blank first: no state filter
+    EXPECT_GE(tela->CbxEstado->findText(QStringLiteral("SP")), 1);
+}
