@@ -3,12 +3,14 @@
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -178,6 +180,15 @@ TFrmPisCofins::TFrmPisCofins(QWidget* parent)
     connect(BtnCalcular, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnCalcularClick(); }));
     connect(BtnMdImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdImprimirClick(); }));
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
+
+    // The pop-up menu's help (F1) opens the screen's help context.
+    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), this);
+    ajuda->setObjectName(QStringLiteral("Ajuda2"));
+    ajuda->setShortcut(Qt::Key_F1);
+    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(ajuda);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(ajuda, &QAction::triggered, this, zv::guardado(this, [] { TFrmMdCadastro::ajudas().executa(88); }));
     cria();
 }
 

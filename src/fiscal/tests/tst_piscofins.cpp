@@ -2,11 +2,13 @@
 #include "fiscal/piscofins/RelPisCofins.h"
 #include "fiscal/piscofins/ResumoPisCofins.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/MdCadastro.h"
 
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -275,4 +277,17 @@ TEST_F(PisCofinsTeste, LadoEFiltroObrigatorio)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um filtro!"));
     EXPECT_EQ(tela->CbxEstado->itemText(0), QString()); // blank first: no state filter
     EXPECT_GE(tela->CbxEstado->findText(QStringLiteral("SP")), 1);
+}
+
+TEST_F(PisCofinsTeste, AjudaDoMenuAbreOContexto88)
+{
+    auto tela = std::make_unique<TFrmPisCofins>();
+    int aberto = -1;
+    const int chave = TFrmMdCadastro::ajudas().registra([&](int contexto) { aberto = contexto; });
+    auto* ajuda = tela->findChild<QAction*>(QStringLiteral("Ajuda2"));
+    ASSERT_NE(ajuda, nullptr);
+    EXPECT_EQ(ajuda->shortcut(), QKeySequence(Qt::Key_F1));
+    ajuda->trigger();
+    TFrmMdCadastro::ajudas().remove(chave);
+    EXPECT_EQ(aberto, 88);
 }
