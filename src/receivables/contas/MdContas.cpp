@@ -2,6 +2,7 @@
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +93,21 @@ TFrmMdContas::TFrmMdContas(QWidget* parent) : TTelaMdi(parent)
     montaRelatorio();
     montaBotoes(raiz);
     connect(PgControl, &QTabWidget::currentChanged, this, zv::guardado(this, [this] { PgControlChange(); }));
+    // The data fields open only for a new document or a change.
+    habilitaDados(false);
+    Help1 = new QAction(QStringLiteral("Ajuda..."), this);
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->setShortcut(QKeySequence(Qt::Key_F1));
+    Help1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(Help1);
+    DbgConsulta->setContextMenuPolicy(Qt::ActionsContextMenu);
+    DbgConsulta->addAction(Help1);
+    connect(Help1, &QAction::triggered, this, zv::guardado(this, [this] { Help1Click(); }));
+}
+
+void TFrmMdContas::Help1Click()
+{
+    TFrmMdCadastro::ajudas().executa(0);
 }
 
 QSize TFrmMdContas::sizeHint() const

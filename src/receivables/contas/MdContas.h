@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -118,6 +119,8 @@ public:
     QPushButton* BtnMdImprimir;
     QPushButton* BtnMdSair;
     QPushButton* BtnMdBaixa;
+    // "Ajuda..." (F1), also on the list's pop-up menu.
+    QAction* Help1;
 
     QSize sizeHint() const override;
 
@@ -133,6 +136,8 @@ protected:
     virtual void BtnMdExcluirClick();
     virtual void BtnMdBaixaClick();
     virtual void BtnMdImprimirClick() {}
+    // The program's help; the descendant adds its own topic.
+    virtual void Help1Click();
     virtual void PgControlChange();
     virtual void TbsDadosEnter();
     virtual void EdtQtdPacExit();

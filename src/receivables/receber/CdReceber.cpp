@@ -4,6 +4,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
@@ -75,6 +76,8 @@ void TFrmReceber::montaTela()
     DBGrdConsulta->horizontalHeader()->setSectionsMovable(true);
     DBGrdConsulta->verticalHeader()->hide();
     DBGrdConsulta->verticalHeader()->setDefaultSectionSize(DBGrdConsulta->fontMetrics().height() + 6);
+    DBGrdConsulta->setContextMenuPolicy(Qt::ActionsContextMenu);
+    DBGrdConsulta->addAction(Help1);
     DBGrdConsulta->setStyleSheet(QStringLiteral("QTableView::item:selected { background: #A6CAF0; color: black; }"));
     m_corpoLista->insertWidget(m_corpoLista->indexOf(DbgConsulta), DBGrdConsulta, 1);
 
@@ -583,4 +586,10 @@ void TFrmReceber::BtnMdImprimirClick()
 {
     if (!executaAcao(impressaoReceber(), static_cast<QWidget*>(this)))
         zv::mensagens().informa(mensagemIndisponivel());
+}
+
+void TFrmReceber::Help1Click()
+{
+    TFrmMdContas::Help1Click();
+    TFrmMdCadastro::ajudas().executa(76);
 }

@@ -90,6 +90,7 @@ protected:
     void BtnMdExcluirClick() override;
     void BtnMdBaixaClick() override;
     void BtnMdImprimirClick() override;
+    void Help1Click() override;
     void PgControlChange() override;
     void EdtQtdPacExit() override;
     void EdtPrazoExit() override;
