@@ -59,6 +59,13 @@ TEST_F(DocumentoReceberTeste, NovoGravaCabecalhoParcelasEEvento)
     EXPECT_EQ(xml.count(u("<row>")), 3);
     EXPECT_TRUE(xml.contains(u("<vlValor>33.3400</vlValor>")));
     EXPECT_FALSE(xml.contains(u("dtPagamento")));
+
+    // Person codes are whole numbers of any length, not texts of five characters.
+    pessoa(123456, u("Cliente de código longo"));
+    DocumentoReceber longo = novo(u("501"), 1, "10,00");
+    longo.cabecalho.chave.cdPessoa = 123456;
+    salvaNovo(db(), longo);
+    EXPECT_EQ(parcelas(u("501"), 123456), 1);
 }
 
 // Lowering the count is refused while a dropped instalment has received something; otherwise the

@@ -4,6 +4,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/altera/AlteraCredorDevedor.h"
+#include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
 
@@ -290,4 +291,58 @@ TEST_F(TelaReceber, OperadorDaParcela)
     TFrmReceber::pedeNumeroParcela() = [](QWidget*) { return u("2"); };
     clica(w<QPushButton>("Button2"));
     EXPECT_EQ(w<QLabel>("LblOPCaixa")->text(), QString());
+}
+
+// "&Baixas..." hands the shown document to the settlement part; a settled document opens nothing.
+TEST_F(TelaReceber, BaixasEntregaODocumento)
+{
+    documento(u("B1"), 10, u("B"), 1, {{"60,00", "0", QDate(2024, 3, 10)}});
+    documento(u("B2"), 11, u("B"), 1, {{"30,00", "30,00", QDate(2024, 3, 10), QDate(2024, 3, 10)}});
+    abre();
+    mostraDocumento(u("B1"));
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdBaixa"));
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::receber::mensagemIndisponivel()});
+
+    zv::receber::PedidoBaixa recebido;
+    const int chave = zv::receber::baixasReceber().registra([&](const zv::receber::PedidoBaixa& p) {
+        recebido = p;
+        return true;
+    });
+    // Settle mode lasts until another page or button sets a mode.
+    EXPECT_FALSE(w<QPushButton>("BtnMdBaixa")->isEnabled());
+    mostraDocumento(u("B1"));
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdBaixa"));
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    EXPECT_EQ(recebido.cdDevedor, 10);
+    EXPECT_EQ(recebido.nomeDevedor, u("Ana Cliente"));
+    EXPECT_EQ(recebido.dsLancamento, u("B1"));
+
+    recebido = {};
+    mostraDocumento(u("B2"));
+    clica(w<QPushButton>("BtnMdBaixa"));
+    EXPECT_EQ(mensagens().ultimo(), u("Parcela selecionada já foi quitada."));
+    EXPECT_EQ(recebido.dsLancamento, QString());
+    EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
+    zv::receber::baixasReceber().remove(chave);
+}
+
+// Each open account form keeps its own mode and remembered count.
+TEST_F(TelaReceber, EstadoDeCadaFormulario)
+{
+    TFrmMdContas outro;
+    outro.mostra();
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    clica(w<QPushButton>("BtnMdNovo"));
+    EXPECT_EQ(t->ModoInclusao, u("T"));
+    EXPECT_TRUE(outro.ModoInclusao.isEmpty());
+    outro.EdtQtdPac->setText(u("4"));
+    outro.BtnMdAlterar->setEnabled(true);
+    clica(outro.BtnMdAlterar);
+    EXPECT_EQ(outro.QtdParcelasAnterior, 4);
+    EXPECT_EQ(outro.ModoInclusao, u("F"));
+    EXPECT_EQ(t->QtdParcelasAnterior, 0);
+    EXPECT_EQ(t->ModoInclusao, u("T"));
 }
