@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,7 +27,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace zv::contas;
@@ -93,6 +93,12 @@ TFrmMdContas::TFrmMdContas(QWidget* parent) : TTelaMdi(parent)
     montaRelatorio();
     montaBotoes(raiz);
     connect(PgControl, &QTabWidget::currentChanged, this, zv::guardado(this, [this] { PgControlChange(); }));
+    // Leaving the grid (or the editor of one of its cells) for another control of the screen.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto naGrade = [this](QWidget* w) { return w && (w == SgContas || SgContas->isAncestorOf(w)); };
+        if (naGrade(antes) && !naGrade(agora) && agora && isAncestorOf(agora))
+            zv::protege(this, [this] { SgContasExit(); });
+    });
     // The data fields open only for a new document or a change.
     habilitaDados(false);
     Help1 = new QAction(QStringLiteral("Ajuda..."), this);
@@ -834,6 +840,16 @@ void TFrmMdContas::moveLista(int comando)
 
 bool TFrmMdContas::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == SgContas && e->type() == QEvent::KeyPress && SgContas->editTriggers() != QAbstractItemView::NoEditTriggers) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+            const QString recusa = recusaTeclaGrade(SgContas->currentRow(), SgContas->currentColumn());
+            if (!recusa.isEmpty()) {
+                zv::mensagens().avisa(recusa);
+                return true;
+            }
+        }
+    }
     if (e->type() == QEvent::FocusOut) {
         zv::protege(this, [&] {
             if (o == EdtQtdPac)
@@ -846,12 +862,6 @@ bool TFrmMdContas::eventFilter(QObject* o, QEvent* e)
                 EdtAcrescimoDescontoExit(static_cast<QLineEdit*>(o));
             else if (o == EdtLancamento)
                 EdtLancamento->setText(RemoveTexto(EdtLancamento->text(), QStringLiteral(" ")));
-            else if (o == SgContas)
-                QTimer::singleShot(0, this, zv::guardado(this, [this] {
-                                       QWidget* f = QApplication::focusWidget();
-                                       if (f && f != SgContas && !SgContas->isAncestorOf(f) && isAncestorOf(f))
-                                           SgContasExit();
-                                   }));
         });
     }
     return TTelaMdi::eventFilter(o, e);

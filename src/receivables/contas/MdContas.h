@@ -153,6 +153,8 @@ protected:
     virtual QTableView* gradeLista() const;
     virtual void moveLista(int comando); // 0 first, 1 previous, 2 next, 3 last
 
+    // Why a key typed into a cell of the instalment grid is refused (empty: accepted).
+    virtual QString recusaTeclaGrade(int /*linha*/, int /*coluna*/) { return {}; }
     // The due dates of a rebuilt grid; the base counts the term from the issue date.
     virtual QList<QDate> vencimentos(int quantidade);
     // The code of the chosen person of the data page's person combo (ser of the row found), for

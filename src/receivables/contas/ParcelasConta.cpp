@@ -167,6 +167,17 @@ zv::Currency somaValores(const QList<LinhaParcela>& linhas)
     return soma;
 }
 
+EstadoLinha estadoLinha(zv::Currency saldo, const QDate& vencimento, const QDate& hoje)
+{
+    if (saldo <= zv::Currency())
+        return EstadoLinha::Quitada;
+    if (vencimento.isValid() && vencimento < hoje)
+        return EstadoLinha::Vencida;
+    if (vencimento.isValid() && vencimento == hoje)
+        return EstadoLinha::VenceHoje;
+    return EstadoLinha::AVencer;
+}
+
 int cortaDocumentos(QList<LinhaParcela>& linhas)
 {
     int cortados = 0;

@@ -83,6 +83,10 @@ RecusaGrade verificaLinhas(const QList<LinhaParcela>& linhas);
 // The sum of the instalment values (each rounded to two decimals) up to the first empty value.
 zv::Currency somaValores(const QList<LinhaParcela>& linhas);
 
+// The state colour of a list row: settled (balance 0 or less), overdue, due today or later.
+enum class EstadoLinha { Quitada, Vencida, VenceHoje, AVencer };
+EstadoLinha estadoLinha(zv::Currency saldo, const QDate& vencimento, const QDate& hoje);
+
 // Documents cut to ten characters; answers how many were cut.
 int cortaDocumentos(QList<LinhaParcela>& linhas);
 

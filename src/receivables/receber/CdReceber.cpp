@@ -6,6 +6,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Relogio.h"
@@ -224,6 +225,12 @@ void TFrmReceber::montaTela()
     connect(BtnConfirmar, &QPushButton::clicked, this, zv::guardado(this, [this] {
                 if (!executaAcao(jurosReceber(), static_cast<QWidget*>(this)))
                     zv::mensagens().informa(mensagemIndisponivel());
+            }));
+    connect(SgContas, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this] {
+                if (VerificaPermissao(QStringLiteral("26"), QStringLiteral("A")) == QLatin1String("S") &&
+                    EdtCobranca->text().trimmed().isEmpty())
+                    zv::mensagens().informa(QStringLiteral("Para alterar o valor a ser pago pelo cliente por este documento, "
+                                                           "você deverá selecionar um tipo de cobrança!"));
             }));
     connect(SgContas, &QTableWidget::cellClicked, this, zv::guardado(this, [this](int l, int c) { SgContasCellClicked(l, c); }));
     connect(CbxComissao, &QComboBox::activated, this, zv::guardado(this, [this] {
@@ -483,7 +490,7 @@ void TFrmReceber::GravaColunasLista()
         if (DBGrdConsulta->isColumnHidden(logica))
             continue;
         GravaIniQuillon(kSecaoColunas, QString::number(posicao++),
-                        tituloColunaReceber(m_modelo->record().fieldName(logica)) + QLatin1Char('|') +
+                        campoColunaReceber(m_modelo->record().fieldName(logica)) + QLatin1Char('|') +
                             QString::number(h->sectionSize(logica)));
     }
 }
@@ -499,10 +506,10 @@ void TFrmReceber::RestauraColunas()
         const QString valor = LeIniQuillon(kSecaoColunas, QString::number(i));
         if (valor.isEmpty())
             continue;
-        const QString titulo = PegaCampo(valor, QStringLiteral("|"), 1);
+        const QString campo = PegaCampo(valor, QStringLiteral("|"), 1);
         int logica = -1;
         for (int c = 0; c < m_modelo->columnCount(); ++c)
-            if (!DBGrdConsulta->isColumnHidden(c) && tituloColunaReceber(m_modelo->record().fieldName(c)) == titulo)
+            if (!DBGrdConsulta->isColumnHidden(c) && campoColunaReceber(m_modelo->record().fieldName(c)) == campo)
                 logica = c;
         if (logica < 0)
             continue;

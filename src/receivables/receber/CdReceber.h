@@ -82,6 +82,9 @@ protected:
     void PreencheString() override;
     QList<QDate> vencimentos(int quantidade) override;
     QTableView* gradeLista() const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    QString recusaTeclaGrade(int linha, int coluna) override;
+    void SgContasExit() override;
 
     void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
@@ -112,6 +115,7 @@ private:
     void marcaParcelasPagas();
     void SgContasCellClicked(int linha, int coluna);
     void ExcluiParcelas();
+    void CarregaPadroesDocumento();
     void Button1Click();
     void Button2Click();
     bool salvaNovo();

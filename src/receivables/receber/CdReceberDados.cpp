@@ -395,6 +395,7 @@ void TFrmReceber::BtnMdNovoClick()
     CarregaCentrosCusto(QStringLiteral("1"));
     preencheDevedores(true);
     preencheFuncionarios(true);
+    CarregaPadroesDocumento();
     EdtLancamento->setFocus();
 }
 
@@ -732,5 +733,57 @@ void TFrmReceber::Button2Click()
         LblOPCaixa->setText(operadores.isEmpty() ? QString()
                                                  : QStringLiteral("Parcela %1 baixada por: %2").arg(n).arg(operadores));
         return;
+    }
+}
+
+QString TFrmReceber::recusaTeclaGrade(int linha, int coluna)
+{
+    const QTableWidgetItem* pag = SgContas->item(linha, cPagamento);
+    if (coluna != cObservacao && pag && temDigito(pag->text()))
+        return QStringLiteral("Não é possível editar uma parcela já paga.");
+    return {};
+}
+
+void TFrmReceber::SgContasExit()
+{
+    TFrmMdContas::SgContasExit();
+    const QList<LinhaParcela> linhas = linhasGrade();
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (dataCelula(linhas[i][cVencimento]).isValid())
+            continue;
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Data inválida!"), QStringLiteral("Atenção"));
+        SgContas->setFocus();
+        SgContas->setCurrentCell(i, cVencimento);
+        return;
+    }
+}
+
+bool TFrmReceber::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        for (QLineEdit* campo : {EdtBaseCalculoIcms, EdtValorIcms, EdtBaseCalcIcmsSub, EdtIcmsSub, EdtTotalIpi, EdtvlDespAcess,
+                                 EdtSubTotal})
+            if (o == campo && !campo->isReadOnly())
+                zv::protege(this, [campo] { campo->setText(textoValor(valorCelula(campo->text()).arredondaFormatado(2))); });
+    }
+    return TFrmMdContas::eventFilter(o, e);
+}
+
+// For the installations listed in Quillon.ini ([RECEBER] PadroesDocumento), a new document starts
+// with the cost centre, salesman and collection type of section "FrmReceber.Padroes" (item
+// positions of the three combos).
+void TFrmReceber::CarregaPadroesDocumento()
+{
+    if (!InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("PadroesDocumento"), EstadoLogin().Campo_19))
+        return;
+    const QString secao = QStringLiteral("FrmReceber.Padroes");
+    const std::pair<const char*, QComboBox*> combos[] = {{"Centro", CbxCust}, {"Comissao", CbxComissao}, {"Cobranca", CbxCobranca}};
+    for (const auto& [chave, combo] : combos) {
+        bool ok = false;
+        const int i = LeIniQuillon(secao, QString::fromLatin1(chave)).toInt(&ok);
+        if (!ok || i < 0 || i >= combo->count())
+            continue;
+        combo->setCurrentIndex(i);
+        Q_EMIT combo->activated(i);
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "receivables/contas/ParcelasConta.h"
 
 #include <QColor>
 #include <QSqlQuery>
@@ -50,6 +51,12 @@ QStringList colunasVisiveisReceber()
     for (const Coluna& c : kVisiveis)
         r << QString::fromUtf8(c.campo);
     return r;
+}
+
+QString campoColunaReceber(const QString& campo)
+{
+    const Coluna* c = colunaVisivel(campo);
+    return c ? QString::fromUtf8(c->campo) : campo;
 }
 
 QString tituloColunaReceber(const QString& campo)
@@ -192,13 +199,13 @@ QVariant ModeloReceber::data(const QModelIndex& idx, int role) const
         const QVariant saldo = valorCampo(idx.row(), QStringLiteral("Saldo"));
         if (saldo.isNull() || saldo.toString().trimmed().isEmpty())
             return {};
-        if (zv::Currency::deVariant(saldo) <= zv::Currency())
-            return QColor(Qt::darkGreen);
         const QDate venc = zv::db::momentoDe(valorCampo(idx.row(), QStringLiteral("Vencimento"))).date();
-        if (venc.isValid() && venc < hoje())
-            return QColor(Qt::red);
-        if (venc.isValid() && venc == hoje())
-            return QColor(Qt::blue);
+        switch (zv::contas::estadoLinha(zv::Currency::deVariant(saldo), venc, hoje())) {
+        case zv::contas::EstadoLinha::Quitada: return QColor(Qt::darkGreen);
+        case zv::contas::EstadoLinha::Vencida: return QColor(Qt::red);
+        case zv::contas::EstadoLinha::VenceHoje: return QColor(Qt::blue);
+        case zv::contas::EstadoLinha::AVencer: break;
+        }
         return QColor(Qt::black);
     }
     const QVariant v = QSqlQueryModel::data(idx, role);

@@ -44,6 +44,8 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f);
 // The columns the grid shows, in their designed order, and their headings.
 QStringList colunasVisiveisReceber();
 QString tituloColunaReceber(const QString& campo);
+// A result column's field name as the layout file records it (the engines differ in its case).
+QString campoColunaReceber(const QString& campo);
 
 // The list's model: amounts "0,00", dates "dd/MM/yyyy", and each row's colour by its state:
 // green settled, red overdue, blue due today (the workstation's date), black otherwise.

@@ -346,3 +346,54 @@ TEST_F(TelaReceber, EstadoDeCadaFormulario)
     EXPECT_EQ(t->QtdParcelasAnterior, 0);
     EXPECT_EQ(t->ModoInclusao, u("T"));
 }
+
+// A document that came from a sale loses only its instalments here, after the four-part question.
+TEST_F(TelaReceber, ExcluiSoParcelasDeVenda)
+{
+    documento(u("V1"), 10, u("F"), 1, {{"60,00", "0", QDate(2024, 3, 10)}, {"40,00", "0", QDate(2024, 4, 10)}});
+    insere(u("IteLcto"), {{"dsLancamento", u("V1")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"cdProduto", 1}});
+    abre();
+    mostraDocumento(u("V1"));
+    mensagens().responde({true});
+    clica(w<QPushButton>("BtnMdExcluir"));
+    processa();
+    ASSERT_FALSE(mensagens().registros().empty());
+    EXPECT_TRUE(mensagens().textos().first().endsWith(u("Deseja excluir APENAS as parcelas agora?")));
+    EXPECT_TRUE(mensagens().contem(u("Parcelas excluídas com sucesso!")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'V1'")), 0);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'V1'")), 1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = 'V1'")), 1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão parcelas de contas a receber. Cod: 10'")), 1);
+}
+
+// While changing: a paid row refuses keys outside the note, and a due date that is no date is
+// named when the grid is left.
+TEST_F(TelaReceber, GradeDeParcelasNaAlteracao)
+{
+    documento(u("G1"), 10, u("B"), 1,
+              {{"50,00", "50,00", QDate(2024, 3, 10), QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    abre();
+    mostraDocumento(u("G1"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    auto* g = w<QTableWidget>("SgContas");
+    g->setFocus();
+    g->setCurrentCell(0, zv::contas::cValor);
+    mensagens().limpa();
+    tecla(g, Qt::Key_5, Qt::NoModifier, u("5"));
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Não é possível editar uma parcela já paga.")});
+    EXPECT_EQ(g->item(0, zv::contas::cValor)->text(), u("50,00"));
+    g->setCurrentCell(0, zv::contas::cObservacao);
+    mensagens().limpa();
+    tecla(g, Qt::Key_A, Qt::NoModifier, u("a"));
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+
+    g->item(1, zv::contas::cVencimento)->setText(u("31/02/2024"));
+    mensagens().limpa();
+    w<QLineEdit>("EdtCobranca")->setFocus();
+    processa();
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Data inválida!")});
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->currentColumn(), int(zv::contas::cVencimento));
+}
