@@ -143,6 +143,41 @@ int TDAOContas::alteraParcela(const QSqlDatabase& db, const TChaveDocumento& c, 
     return q.linhasAfetadas();
 }
 
+int TDAOContas::apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
+{
+    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
+                               QStringLiteral(" AND nrParcelas > :NUMERO AND dtPagamento IS NULL"));
+    chave(q, c).param(QStringLiteral("NUMERO"), quantidade).executa();
+    return q.linhasAfetadas();
+}
+
+int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "UPDATE Parcela SET dtVencimento = :VENCIMENTO, dtPagamento = :PAGAMENTO, dsObservacao = :OBS,"
+        " dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO") + kOnde +
+        QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NOT NULL"
+                       " AND COALESCE(vlValor, 0) + COALESCE(vlAcrescimo, 0) - COALESCE(vlDesconto, 0) = COALESCE(vlAmortizado, 0)"));
+    chave(q, c)
+        .param(QStringLiteral("NUMERO"), p.nrParcela)
+        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
+        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
+        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
+        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
+        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
+        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
+        .executa();
+    return q.linhasAfetadas();
+}
+
+int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
+{
+    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
+                               QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL"));
+    chave(q, c).param(QStringLiteral("NUMERO"), nrParcela).executa();
+    return q.linhasAfetadas();
+}
+
 bool TDAOContas::existeParcela(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Parcela") + kOnde + QStringLiteral(" AND nrParcelas = :NUMERO"));

@@ -52,6 +52,11 @@ public:
     static void insereParcela(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p);
     // Rewrites document, amounts (not the amount received), dates and note of instalment nrParcela.
     static int alteraParcela(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p);
+    // The rewrite some installations use: open instalments above a count, a settled instalment's
+    // dates, note, document, increase and discount (only while it still balances), an open one.
+    static int apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);
+    static int alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p);
+    static int apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela);
     static bool existeParcela(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela);
     // Whether an instalment numbered above `quantidade` has received anything (vlAmortizado > 0).
     static bool temAmortizadaAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);

@@ -190,7 +190,10 @@ void TFrmReceber::montaTela()
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setMaximumHeight(110);
     m_rodapeDados->addWidget(StringGrid1);
+    DesabilitaDadosNota();
 
+    EdtPesquisa->installEventFilter(this);
+    CbxPesquisa->installEventFilter(this);
     // Handlers.
     connect(CbxPesquisa, &QComboBox::activated, this, zv::guardado(this, [this] { CbxPesquisaChange(); }));
     connect(EdtCdCodigo, &QLineEdit::textChanged, this, zv::guardado(this, [this](const QString& t) {

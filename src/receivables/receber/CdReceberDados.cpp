@@ -19,6 +19,7 @@
 #include "receivables/receber/VencimentoCliente.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -157,6 +158,11 @@ void TFrmReceber::AtualizaCampos()
     defineLinhasGrade(linhas);
     marcaParcelasPagas();
     AtualizaGridAtraso();
+    // The invoice fields are typed only for a new document: shown, not editable.
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtSerie, EdtModelo, EdtCFOP, EdtBaseCalculoIcms, EdtValorIcms,
+                                                      EdtBaseCalcIcmsSub, EdtIcmsSub, EdtTotalIpi, EdtvlDespAcess, EdtSubTotal,
+                                                      dtEntrada})
+        w->setEnabled(false);
     m_carregando = false;
 }
 
@@ -578,8 +584,10 @@ bool TFrmReceber::salvaAlteracao()
     d.linhas = linhas;
     d.codigoDevedor = EdtCdCredDeb->text();
     try {
+        const bool regrava =
+            InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("RegravaParcelas"), EstadoLogin().Campo_19);
         const QString recusa =
-            zv::receber::salvaAlteracao(db(), d, QtdParcelasAnterior, zv::db::Relogio::agoraServidor(db()).date());
+            zv::receber::salvaAlteracao(db(), d, QtdParcelasAnterior, zv::db::Relogio::agoraServidor(db()).date(), regrava);
         if (!recusa.isEmpty()) {
             zv::mensagens().informa(recusa);
             return false;
@@ -760,6 +768,28 @@ void TFrmReceber::SgContasExit()
 
 bool TFrmReceber::eventFilter(QObject* o, QEvent* e)
 {
+    // The balance search takes amounts only.
+    if (o == EdtPesquisa && e->type() == QEvent::KeyPress && CbxOrdem->currentIndex() == oSaldo) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        if (!t.isEmpty() && t.at(0).isPrint()) {
+            QChar c = t.at(0);
+            SoNumeroKeyPress(c);
+            if (c.isNull())
+                return true;
+            if (c != t.at(0)) {
+                EdtPesquisa->insert(QString(c));
+                return true;
+            }
+        }
+    }
+    // Leaving the search combo with a typed debtor finds its code.
+    if (o == CbxPesquisa && e->type() == QEvent::FocusOut && EdtCdCodigo->text().trimmed().isEmpty() &&
+        CbxPesquisa->currentText() != QLatin1String("(Todos)")) {
+        zv::protege(this, [this] {
+            if (const ItemPessoa* p = devedorPorCodigo(PegaCampo(CbxPesquisa->currentText(), QStringLiteral("|"), 2).toInt()))
+                EdtCdCodigo->setText(QString::number(p->codigo));
+        });
+    }
     if (e->type() == QEvent::FocusOut) {
         for (QLineEdit* campo : {EdtBaseCalculoIcms, EdtValorIcms, EdtBaseCalcIcmsSub, EdtIcmsSub, EdtTotalIpi, EdtvlDespAcess,
                                  EdtSubTotal})

@@ -61,7 +61,7 @@ void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d)
     t.confirma();
 }
 
-QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qtdAnterior, const QDate& hoje)
+QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qtdAnterior, const QDate& hoje, bool regrava)
 {
     const TChaveDocumento& chave = d.cabecalho.chave;
     const QList<TParcelaConta> parcelas = parcelasDaGrade(d.linhas, true, hoje);
@@ -73,6 +73,25 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
         return mensagemParcelasAmortizadas();
     }
     TDAOContas::alteraLancto(db, d.cabecalho);
+    if (regrava) {
+        TDAOContas::apagaAbertasAcima(db, chave, quantidade);
+        for (int i = 0; i < parcelas.size(); ++i) {
+            const LinhaParcela& l = d.linhas[i];
+            TParcelaConta p = parcelas[i];
+            if (!celulaDataVazia(l.size() > cPagamento ? l[cPagamento] : QString())) {
+                p.dtPagamento = dataCelula(l[cPagamento]);
+                TDAOContas::alteraParcelaQuitada(db, chave, p);
+            } else {
+                TDAOContas::apagaParcelaAberta(db, chave, p.nrParcela);
+                p.dtPagamento = {};
+                TDAOContas::insereParcela(db, chave, p);
+            }
+        }
+        LogEventos::registra(QStringLiteral("Alteração de contas a receber. Cod: ") + d.codigoDevedor, chave.dsLancamento, {},
+                             d.cabecalho.vlValor, usuario(), QStringLiteral("3"), TDAOContas::xmlParcelas(db, chave), db);
+        t.confirma();
+        return {};
+    }
     if (quantidade < qtdAnterior) {
         TDAOContas::apagaParcelasAcima(db, chave, quantidade);
         LogEventos::registra(QStringLiteral("Alterado a qtd de parcela no contas a receber. Cod: ") + d.codigoDevedor,

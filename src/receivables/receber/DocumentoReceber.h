@@ -32,7 +32,11 @@ void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d);
 // A change: header, then each row updated in place (existing) or inserted; instalments above a
 // lower count are deleted, unless one of them has received something: then nothing is written
 // and the answer is mensagemParcelasAmortizadas(). `hoje` is the server's date. Empty on success.
-QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qtdAnterior, const QDate& hoje);
+// With `regrava` (installations listed in [RECEBER] RegravaParcelas) the instalments are rewritten
+// instead: settled rows keep their amounts and take the grid's dates, note, document, increase and
+// discount; every other row is deleted and inserted again from the grid.
+QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qtdAnterior, const QDate& hoje,
+                       bool regrava = false);
 
 // The whole document (cash rows, instalments, header) with its event-log row; false when the
 // document no longer exists (nothing written).

@@ -107,6 +107,28 @@ TEST_F(DocumentoReceberTeste, AlteracaoDefineDataDePagamento)
               zv::Currency::deTexto(u("50,00")));
 }
 
+// The rewrite of listed installations: a settled instalment keeps its amounts, open ones are
+// written again from the grid.
+TEST_F(DocumentoReceberTeste, RegravacaoPreservaQuitadas)
+{
+    documento(u("620"), 10, u("B"), 1,
+              {{"50,00", "50,00", QDate(2024, 3, 10), QDate(2024, 3, 9)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    DocumentoReceber d = novo(u("620"), 2, "100,00");
+    d.linhas[0][cValor] = u("70,00");
+    d.linhas[0][cAmortizado] = u("50,00");
+    d.linhas[0][cPagamento] = u("09/03/2024");
+    d.linhas[0][cObservacao] = u("paga no balcão");
+    d.linhas[1][cValor] = u("30,00");
+    ASSERT_EQ(salvaAlteracao(db(), d, 2, QDate(2026, 3, 16), true), QString());
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlValor FROM Parcela WHERE dsLancamento = '620' AND nrParcelas = 1"))),
+              zv::Currency::deTexto(u("50,00")));
+    EXPECT_EQ(um(u("SELECT dsObservacao FROM Parcela WHERE dsLancamento = '620' AND nrParcelas = 1")).toString(),
+              u("paga no balcão"));
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlValor FROM Parcela WHERE dsLancamento = '620' AND nrParcelas = 2"))),
+              zv::Currency::deTexto(u("30,00")));
+    EXPECT_EQ(parcelas(u("620"), 10), 2);
+}
+
 TEST_F(DocumentoReceberTeste, ExclusaoLevaParcelasECaixa)
 {
     documento(u("700"), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});
