@@ -1,5 +1,6 @@
 #include "receivables/receber/CdReceber.h"
 
+#include "dialogs/busca/BuscaObjeto.h"
 #include "domain/pessoas/NegCentroCusto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -194,6 +195,12 @@ void TFrmReceber::montaTela()
 
     EdtPesquisa->installEventFilter(this);
     CbxPesquisa->installEventFilter(this);
+    // Print page: the cost centres the reports take.
+    btnCentroCusto = new QPushButton(QStringLiteral("Selecionar Centros de Custos"), TbsRelatorio);
+    btnCentroCusto->setObjectName(QStringLiteral("btnCentroCusto"));
+    btnCentroCusto->setFlat(true);
+    m_corpoRelatorio->insertWidget(m_corpoRelatorio->count() - 1, btnCentroCusto, 0, Qt::AlignLeft);
+    connect(btnCentroCusto, &QPushButton::clicked, this, zv::guardado(this, [this] { btnCentroCustoClick(); }));
     // Handlers.
     connect(CbxPesquisa, &QComboBox::activated, this, zv::guardado(this, [this] { CbxPesquisaChange(); }));
     connect(EdtCdCodigo, &QLineEdit::textChanged, this, zv::guardado(this, [this](const QString& t) {
@@ -602,4 +609,19 @@ void TFrmReceber::Help1Click()
 {
     TFrmMdContas::Help1Click();
     TFrmMdCadastro::ajudas().executa(76);
+}
+
+void TFrmReceber::btnCentroCustoClick()
+{
+    const auto escolha = TBuscaObjeto::GetCentroCustoSelecionados(QStringLiteral("C"), m_centrosSelecionados);
+    if (!escolha) {
+        btnCentroCusto->setFlat(true);
+        return;
+    }
+    btnCentroCusto->setFlat(false);
+    m_centrosSelecionados = escolha;
+    QStringList codigos;
+    for (const TCentroCusto& c : *escolha)
+        codigos << QString::number(c.cdCentroCusto());
+    listCentrosCustoSelecionados = codigos.join(QLatin1Char(','));
 }

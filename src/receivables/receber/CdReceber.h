@@ -2,7 +2,10 @@
 #include "receivables/contas/MdContas.h"
 #include "receivables/receber/ListasReceber.h"
 
+#include "domain/pessoas/CentroCusto.h"
+
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QTableWidget;
@@ -66,6 +69,7 @@ public:
     QLabel* LblCadastro;
     QLabel* lbldtCadastro;
     QLabel* LblOPCaixa;
+    QPushButton* btnCentroCusto;
 
     // The document last shown.
     int indiceAdo = -1;
@@ -115,6 +119,7 @@ private:
     void marcaParcelasPagas();
     void SgContasCellClicked(int linha, int coluna);
     void ExcluiParcelas();
+    void btnCentroCustoClick();
     void CarregaPadroesDocumento();
     void Button1Click();
     void Button2Click();
@@ -129,6 +134,7 @@ private:
     QList<zv::receber::ItemPessoa> m_devedores;
     QList<zv::receber::ItemPessoa> m_funcionarios;
     QList<zv::receber::ItemCodigo> m_cobrancas;
+    std::optional<QList<TCentroCusto>> m_centrosSelecionados;
     bool m_devedoresAtivos = false;
     bool m_carregando = false;
 };

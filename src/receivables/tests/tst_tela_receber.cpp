@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -396,4 +397,34 @@ TEST_F(TelaReceber, GradeDeParcelasNaAlteracao)
     EXPECT_EQ(mensagens().textos(), QStringList{u("Data inválida!")});
     EXPECT_EQ(g->currentRow(), 1);
     EXPECT_EQ(g->currentColumn(), int(zv::contas::cVencimento));
+}
+
+// The print page's cost centres come from the multiple choice; leaving it keeps the choice made.
+TEST_F(TelaReceber, CentrosDeCustoDoRelatorio)
+{
+    centroCusto(2, u("Serviços"));
+    abre();
+    auto* botao = w<QPushButton>("btnCentroCusto");
+    auto responde = [](bool confirma) {
+        QTimer::singleShot(0, [confirma] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            if (confirma) {
+                auto* lista = d->findChild<QListWidget*>(u("CheckListBox1"));
+                ASSERT_NE(lista, nullptr);
+                for (int i = 0; i < lista->count(); ++i)
+                    lista->item(i)->setCheckState(Qt::Checked);
+            }
+            d->findChild<QPushButton*>(confirma ? u("BtnConfirmar") : u("btnSair"))->click();
+        });
+    };
+    responde(true);
+    clica(botao);
+    EXPECT_EQ(t->listCentrosCustoSelecionados.split(u(",")).size(), 2);
+    EXPECT_FALSE(botao->isFlat());
+    const QString escolha = t->listCentrosCustoSelecionados;
+    responde(false);
+    clica(botao);
+    EXPECT_TRUE(botao->isFlat());
+    EXPECT_EQ(t->listCentrosCustoSelecionados, escolha);
 }
