@@ -146,7 +146,9 @@ CREATE TABLE IteLcto (
   vlIcmsDesonerado NUMERIC(19,4),
   vlFCP_OP NUMERIC(19,4),
   vlFCP_ST NUMERIC(19,4),
-  vlFCP_RET NUMERIC(19,4)
+  vlFCP_RET NUMERIC(19,4),
+  -- The line's Simples Nacional tax (the cost-of-goods-sold report adds it to the sale's taxes).
+  vlSimplesNacional NUMERIC(19,4)
 );
 CREATE INDEX ix_IteLcto_lancto ON IteLcto (dsLancamento, cdPessoa, dsStatus);
 CREATE INDEX ix_IteLcto_cdProduto ON IteLcto (cdProduto);

@@ -1,11 +1,17 @@
 #include "sales/RegistroVendas.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "sales/liberacao/FrmCancelamentoVenda.h"
+#include "sales/liberacao/ProcedimentosLiberacao.h"
+#include "sales/saida/FrmSaidas.h"
 
 namespace zv::vendas {
 
 void registraTelas()
 {
+    registraTela(QStringLiteral("MiSaidas"), [](QWidget* pai) { return new TFrmSaidas(pai); });
+    registraTelaLiberacao();
+    registraProcedimentosLiberacao();
 }
 
 } // namespace zv::vendas

@@ -168,3 +168,4 @@ int TFormLiberaAutorizacao::atrasoPadrao(int excedente) { return TLimiteTentativ
 void TFormLiberaAutorizacao::defineAtraso(Atraso atraso) { limiteLiberacao().defineAtraso(std::move(atraso)); }
 void TFormLiberaAutorizacao::zeraRecusas() { limiteLiberacao().zera(); }
 int TFormLiberaAutorizacao::recusas() { return limiteLiberacao().recusas(); }
+TLimiteTentativas& TFormLiberaAutorizacao::limite() { return limiteLiberacao(); }

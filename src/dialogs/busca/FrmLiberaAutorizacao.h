@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class TEsperaTentativas;
+class TLimiteTentativas;
 
 // The supervisor release ("Verificar Permissão"): when the logged-in user lacks a right, another
 // user types his login and password on the spot. The release is granted when that user's password
@@ -61,6 +62,9 @@ public:
     // Forgets the refusals and any wait running.
     static void zeraRecusas();
     static int recusas();
+    // The refusal count and wait themselves, shared by every supervisor prompt that checks with
+    // Verifica (the sale's discount and release dialogs count against the same limit).
+    static TLimiteTentativas& limite();
 
 private:
     TEsperaTentativas* m_espera = nullptr;

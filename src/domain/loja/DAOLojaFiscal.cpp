@@ -47,6 +47,9 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, co
         modelo = QStringLiteral("L.dsModelo = '65'");
     else if (tipo == 1 && status == QLatin1String("2"))
         modelo = QStringLiteral("L.dsModelo = '2D'");
+    else if (tipo == 1 && status == QLatin1String("4"))
+        // "Todas as notas" of the exits: the four models the summary lists.
+        modelo = QStringLiteral("L.dsModelo IN ('01', '55', '2D', '65')");
 
     QString tipoLancamento = QStringLiteral("1 = 1");
     if (tipo == 0)
@@ -68,7 +71,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, co
         else if (s == 3)
             especie = QStringLiteral("L.dsStatus = 'M'");
         else if (s == 4)
-            especie = QStringLiteral("L.dsStatus IN ('E', 'M')");
+            especie = QStringLiteral("L.dsStatus IN ('E', 'X', 'M')");
     }
 
     QString emitente = QStringLiteral("L.dsEmitente = 'P'");

@@ -189,12 +189,12 @@ bool TDAOCliente::emAtraso(int cliente)
     QDateTime data;
     if (!dias.isNull())
         data = QDateTime(zv::db::Relogio::agoraServidor(db).date().addDays(-dias.toInt()), QTime(0, 0));
-    return TDModulo::SP_LIBERACAOVENDAS02(data, QString::number(cliente)) > 0;
+    return TDModulo::SP_LIBERACAOVENDAS02(data, cliente) > zv::Currency();
 }
 
 bool TDAOCliente::possuiChequeDevolvido(int cliente)
 {
-    return TDModulo::SP_LIBERACAOVENDAS04(QString::number(cliente)) > 0;
+    return TDModulo::SP_LIBERACAOVENDAS04(cliente) > zv::Currency();
 }
 
 bool TDAOCliente::isCliente_Crediario(const QString& cdPessoa)

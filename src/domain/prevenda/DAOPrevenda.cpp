@@ -255,6 +255,20 @@ bool TDAOPrevenda::emUso(int numeroPrevenda)
     return texto(q.valor(0)) == QLatin1String("S");
 }
 
+bool TDAOPrevenda::marcaEmUso(int numeroPrevenda)
+{
+    return zv::db::executa(conexao(),
+                           QStringLiteral("UPDATE Orcamento SET dsEmUso = 'S' "
+                                          "WHERE nrOrcamento = :nrOrcamento AND COALESCE(dsEmUso, 'N') <> 'S'"),
+                           {{"nrOrcamento", numeroPrevenda}}) == 1;
+}
+
+void TDAOPrevenda::liberaUso(int numeroPrevenda)
+{
+    zv::db::executa(conexao(), QStringLiteral("UPDATE Orcamento SET dsEmUso = 'N' WHERE nrOrcamento = :nrOrcamento"),
+                    {{"nrOrcamento", numeroPrevenda}});
+}
+
 bool TDAOPrevenda::isComanda(int numeroPrevenda)
 {
     Consulta q(conexao(), QStringLiteral("SELECT 1 FROM Comanda WHERE nrOrcamento = :NRORCAMENTO"));

@@ -22,6 +22,11 @@ public:
     static void excluirPrevenda(int numeroPrevenda);
     static bool existe(int numeroPrevenda);
     static bool emUso(int numeroPrevenda);
+    // The in-use mark of a sale screen: one conditional statement, so two workstations can never
+    // both take it. True when this call set it (the pre-sale exists and was not marked).
+    static bool marcaEmUso(int numeroPrevenda);
+    // Takes the mark away (nothing when the pre-sale does not exist).
+    static void liberaUso(int numeroPrevenda);
     static bool isComanda(int numeroPrevenda);
     static bool isSimplesRemessa(int numeroPrevenda);
     static zv::Currency getDescontoValor(int numeroPrevenda);

@@ -315,22 +315,22 @@ TEST_F(Clientes, AtrasoEChequeDevolvidoPelosProcedimentosDeLiberacao)
 {
     zv::db::executa(db(), QStringLiteral("UPDATE Configuracao SET dsDiasAtrazo = 10"));
     QVariantList args2, args4;
-    int resposta = 0;
+    zv::Currency resposta;
     const int k2 = TDModulo::registraLiberacao(2, [&](const QVariantList& a) { args2 = a; return resposta; });
     const int k4 = TDModulo::registraLiberacao(4, [&](const QVariantList& a) { args4 = a; return resposta; });
 
     EXPECT_FALSE(TDAOCliente::emAtraso(42));
     ASSERT_EQ(args2.size(), 2);
-    // The server's date (16/03/2026) minus the configured 10 days, at the day's start, and the code as text.
+    // The server's date (16/03/2026) minus the configured 10 days, at the day's start, and the code.
     EXPECT_EQ(args2.at(0).toDateTime(), em(6, 3));
-    EXPECT_EQ(args2.at(1).toString(), QStringLiteral("42"));
+    EXPECT_EQ(args2.at(1).toInt(), 42);
     EXPECT_FALSE(TDAOCliente::possuiChequeDevolvido(42));
-    EXPECT_EQ(args4, QVariantList({QStringLiteral("42")}));
+    EXPECT_EQ(args4, QVariantList({42}));
 
-    resposta = 3;
+    resposta = zv::Currency::deTexto(QStringLiteral("0,01"));
     EXPECT_TRUE(TDAOCliente::emAtraso(42));
     EXPECT_TRUE(TDAOCliente::possuiChequeDevolvido(42));
-    resposta = -1;
+    resposta = zv::Currency::deInteiro(-1);
     EXPECT_FALSE(TDAOCliente::emAtraso(42));
     EXPECT_FALSE(TDAOCliente::possuiChequeDevolvido(42));
 

@@ -9,9 +9,9 @@
 TDModulo* DModulo = nullptr;
 
 namespace {
-QHash<int, Ganchos<int(const QVariantList&)>>& liberacoes()
+QHash<int, Ganchos<zv::Currency(const QVariantList&)>>& liberacoes()
 {
-    static QHash<int, Ganchos<int(const QVariantList&)>> h;
+    static QHash<int, Ganchos<zv::Currency(const QVariantList&)>> h;
     return h;
 }
 } // namespace
@@ -120,28 +120,29 @@ void TDModulo::removeLiberacao(int numero, int chave)
 }
 
 namespace {
-int chamaLiberacao(int numero, const QVariantList& args)
+zv::Currency chamaLiberacao(int numero, const QVariantList& args)
 {
     const auto it = liberacoes().constFind(numero);
     if (it == liberacoes().constEnd())
-        return 0;
-    int resposta = 0;
+        return {};
+    zv::Currency resposta;
     for (const auto& corpo : it->funcoes()) {
-        const int r = corpo(args);
-        if (resposta == 0)
+        const zv::Currency r = corpo(args);
+        if (resposta == zv::Currency())
             resposta = r;
     }
     return resposta;
 }
 } // namespace
 
-int TDModulo::SP_LIBERACAOVENDAS01(const QString& Codigo_Cliente) { return chamaLiberacao(1, {Codigo_Cliente.left(5)}); }
-int TDModulo::SP_LIBERACAOVENDAS02(const QDateTime& DATA, const QString& CODIGO_CLIENTE)
+// The whole customer code reaches the bodies: cutting it would check customer 123456 as 12345.
+zv::Currency TDModulo::SP_LIBERACAOVENDAS01(int Codigo_Cliente) { return chamaLiberacao(1, {Codigo_Cliente}); }
+zv::Currency TDModulo::SP_LIBERACAOVENDAS02(const QDateTime& DATA, int CODIGO_CLIENTE)
 {
-    return chamaLiberacao(2, {DATA, CODIGO_CLIENTE.left(5)});
+    return chamaLiberacao(2, {DATA, CODIGO_CLIENTE});
 }
-int TDModulo::SP_LIBERACAOVENDAS03(const QString& CODIGO) { return chamaLiberacao(3, {CODIGO.left(5)}); }
-int TDModulo::SP_LIBERACAOVENDAS04(const QString& CODIGO) { return chamaLiberacao(4, {CODIGO.left(5)}); }
+zv::Currency TDModulo::SP_LIBERACAOVENDAS03(int CODIGO) { return chamaLiberacao(3, {CODIGO}); }
+zv::Currency TDModulo::SP_LIBERACAOVENDAS04(int CODIGO) { return chamaLiberacao(4, {CODIGO}); }
 
 void TDModulo::DataModuleDestroy()
 {

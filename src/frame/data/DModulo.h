@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/data/Conexoes.h"
+#include "platform/core/Currency.h"
 #include "frame/util/Ganchos.h"
 
 #include <QObject>
@@ -49,17 +50,18 @@ public:
     static Ganchos<void()>& sincronizacoes();
 
     // Sales-release procedures 1 to 4; their bodies come from the subsystems that own the rules.
-    // Several bodies of one procedure all run, in registration order, with the same arguments;
-    // the procedure answers the first non-zero answer (0: released), and 0 without any body.
+    // Each answers an amount (credit limit, open installments, pre-dated or returned cheques) for
+    // the whole customer code. Several bodies of one procedure all run, in registration order, with
+    // the same arguments; the procedure answers the first non-zero answer, and 0 without any body.
     // registraLiberacao answers a key for removeLiberacao.
-    using Liberacao = std::function<int(const QVariantList&)>;
+    using Liberacao = std::function<zv::Currency(const QVariantList&)>;
     static int registraLiberacao(int numero, Liberacao corpo);
     static void removeLiberacao(int numero, int chave);
     // Static: they run the registered bodies and use no state of the module.
-    static int SP_LIBERACAOVENDAS01(const QString& Codigo_Cliente);
-    static int SP_LIBERACAOVENDAS02(const QDateTime& DATA, const QString& CODIGO_CLIENTE);
-    static int SP_LIBERACAOVENDAS03(const QString& CODIGO);
-    static int SP_LIBERACAOVENDAS04(const QString& CODIGO);
+    static zv::Currency SP_LIBERACAOVENDAS01(int Codigo_Cliente);
+    static zv::Currency SP_LIBERACAOVENDAS02(const QDateTime& DATA, int CODIGO_CLIENTE);
+    static zv::Currency SP_LIBERACAOVENDAS03(int CODIGO);
+    static zv::Currency SP_LIBERACAOVENDAS04(int CODIGO);
 
     // Records this copy's database as gone from the workstation's list of running copies.
     void DataModuleDestroy();

@@ -262,12 +262,16 @@ TEST_F(Modulo, ConexaoPerdidaRepeteAteOBancoVoltarEAAcaoSeguinteFunciona)
 
 TEST_F(Modulo, LiberacoesDeVendaSemRegraRespondemZero)
 {
-    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS01(QStringLiteral("00001")), 0);
-    const int chave = TDModulo::registraLiberacao(
-        3, [](const QVariantList& a) { return a.value(0).toString() == QStringLiteral("12345") ? 9 : 1; });
-    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS03(QStringLiteral("1234567")), 9); // parameter is text of 5
+    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS01(1), zv::Currency());
+    // The whole code reaches the body (customer 123456 is not checked as 12345), and the answer
+    // keeps its cents.
+    const int chave = TDModulo::registraLiberacao(3, [](const QVariantList& a) {
+        return a.value(0).toInt() == 123456 ? zv::Currency::deTexto(QStringLiteral("100,50")) : zv::Currency::deInteiro(1);
+    });
+    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS03(123456), zv::Currency::deTexto(QStringLiteral("100,50")));
+    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS03(12345), zv::Currency::deInteiro(1));
     TDModulo::removeLiberacao(3, chave);
-    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS03(QStringLiteral("12345")), 0);
+    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS03(123456), zv::Currency());
 }
 
 TEST_F(Modulo, AberturaDaTelaDeLiberacao)

@@ -55,9 +55,9 @@ TEST_F(PontosDeEncaixe, DuasBibliotecasNoMesmoPontoRodamAmbas)
          [](auto f) { return TFrmMdCadastro::ajudas().registra([f](int) { f(); }); },
          [](int k) { TFrmMdCadastro::ajudas().remove(k); }, [] { AjudaDeCadastro::AbreAjuda(7); }},
         {"corpo da liberação de vendas",
-         [](auto f) { return TDModulo::registraLiberacao(2, [f](const QVariantList&) { f(); return 0; }); },
+         [](auto f) { return TDModulo::registraLiberacao(2, [f](const QVariantList&) { f(); return zv::Currency(); }); },
          [](int k) { TDModulo::removeLiberacao(2, k); },
-         [this] { m_dm->SP_LIBERACAOVENDAS02(QDateTime::currentDateTime(), QStringLiteral("1")); }},
+         [this] { m_dm->SP_LIBERACAOVENDAS02(QDateTime::currentDateTime(), 1); }},
         {"aviso de tela registrada",
          [](auto f) { return AoRegistrarTela([f](const QString&) { f(); }); }, [](int k) { RemoveAvisoTela(k); },
          [] {
@@ -89,19 +89,19 @@ TEST_F(PontosDeEncaixe, LiberacaoRodaTodosOsCorposERespondeOPrimeiroNaoZero)
     auto corpo = [&rodaram](const char* nome, int resposta) {
         return [&rodaram, nome, resposta](const QVariantList&) {
             rodaram << QString::fromLatin1(nome);
-            return resposta;
+            return zv::Currency::deInteiro(resposta);
         };
     };
     const int k1 = TDModulo::registraLiberacao(4, corpo("a", 0));
     const int k2 = TDModulo::registraLiberacao(4, corpo("b", 7));
     const int k3 = TDModulo::registraLiberacao(4, corpo("c", 3));
-    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS04(QStringLiteral("00001")), 7);
+    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS04(1), zv::Currency::deInteiro(7));
     EXPECT_EQ(rodaram, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     TDModulo::removeLiberacao(4, k2);
-    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS04(QStringLiteral("00001")), 3);
+    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS04(1), zv::Currency::deInteiro(3));
     TDModulo::removeLiberacao(4, k1);
     TDModulo::removeLiberacao(4, k3);
-    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS04(QStringLiteral("00001")), 0);
+    EXPECT_EQ(m_dm->SP_LIBERACAOVENDAS04(1), zv::Currency());
 }
 
 TEST_F(PontosDeEncaixe, SegundaFabricaParaOMesmoItemEErroEAPrimeiraFica)

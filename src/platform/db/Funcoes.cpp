@@ -98,6 +98,12 @@ void fHora(sqlite3_context* ctx, int, sqlite3_value**)
     resultadoTexto(ctx, Relogio::agoraLocalServidor().time().toString(QStringLiteral("HH:mm:ss")));
 }
 
+void fValorVendido(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const auto numero = [](sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL ? 0.0 : sqlite3_value_double(v); };
+    sqlite3_result_double(ctx, numero(a[2]) * numero(a[3]));
+}
+
 void registra(sqlite3* h, const char* nome, int args, void (*f)(sqlite3_context*, int, sqlite3_value**), bool determinista)
 {
     const int flags = SQLITE_UTF8 | (determinista ? SQLITE_DETERMINISTIC : 0);
@@ -141,12 +147,13 @@ void registraFuncoesSQLite(const QSqlDatabase& db)
     registra(h, "zv_agora", 0, fAgora, false);
     registra(h, "zv_hoje", 0, fHoje, false);
     registra(h, "zv_hora", 0, fHora, false);
+    registra(h, "GET_TOTAL_VENDAS_LUCRATIVIDADE", 4, fValorVendido, true);
 }
 
 void criaFuncoesPostgreSQL(const QSqlDatabase& db)
 {
     // Version marker: functions are (re)created only when this text changes.
-    const QString versao = QStringLiteral("zv-funcoes-1");
+    const QString versao = QStringLiteral("zv-funcoes-2");
     const QVariant atual = escalar(db,
         QStringLiteral("SELECT obj_description(p.oid, 'pg_proc') FROM pg_proc p "
                        "JOIN pg_namespace n ON n.oid = p.pronamespace "
@@ -176,6 +183,9 @@ void criaFuncoesPostgreSQL(const QSqlDatabase& db)
                        "$$ SELECT CAST(localtimestamp AS date) $$"),
         QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_hora() RETURNS text LANGUAGE sql VOLATILE AS "
                        "$$ SELECT to_char(clock_timestamp(), 'HH24:MI:SS') $$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.get_total_vendas_lucratividade(text, text, double precision, "
+                       "double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS "
+                       "$$ SELECT COALESCE($3, 0) * COALESCE($4, 0) $$"),
         QStringLiteral("COMMENT ON FUNCTION public.zv_hora() IS %1").arg(escapaLiteral(versao)),
     };
     // One workstation (or test process) at a time creates them.

@@ -13,6 +13,11 @@
 //   zv_agora()                the server's current moment
 //   zv_hoje()                 the server's current date
 //   zv_hora()                 the server's current time as "hh:mm:ss"
+// and the sold-value function of the sales reports, called without a schema prefix:
+//   GET_TOTAL_VENDAS_LUCRATIVIDADE(dsLancamento, dsStatus, nrQtd, vlUnitario)
+//                             the sold value of one item line, nrQtd × vlUnitario (a null as 0);
+//                             number and status are accepted but not used (they cannot find
+//                             the launch, whose key also holds the person)
 namespace zv::db {
 
 // Accent and case folding used by zv_fold on both engines (one table, the same result).

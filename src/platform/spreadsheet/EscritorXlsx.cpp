@@ -89,6 +89,17 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, const E
     mede(coluna, valor, estilo.formato);
 }
 
+void EscritorXlsx::escreveFormula(int linha, int coluna, const QString& formula, double resultado,
+                                   const EstiloCelula& estilo)
+{
+    if (linha < 1 || coluna < 1)
+        throw zv::Erro(QStringLiteral("Célula inválida na planilha \"%1\".").arg(m_arquivo));
+    confere(worksheet_write_formula_num(planilha(), lxw_row_t(linha - 1), lxw_col_t(coluna - 1),
+                                        formula.toUtf8().constData(), formato(estilo), resultado),
+            "escrever em");
+    mede(coluna, resultado, estilo.formato);
+}
+
 void EscritorXlsx::escreveNegrito(int linha, int coluna, const QString& texto)
 {
     escreve(linha, coluna, texto, m_negrito);

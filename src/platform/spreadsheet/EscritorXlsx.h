@@ -51,6 +51,10 @@ public:
     // The same with a whole style. An empty value still writes the cell when the style changes
     // its look (a coloured or bordered empty cell).
     void escreve(int linha, int coluna, const QVariant& valor, const EstiloCelula& estilo);
+    // A formula ("=SUM(C2:C3)", English function names and commas, as Excel stores them) with the
+    // value it gives, kept as its cached result so that readers that do not calculate see it.
+    void escreveFormula(int linha, int coluna, const QString& formula, double resultado,
+                        const EstiloCelula& estilo = {});
     // A text in bold (titles and column headers).
     void escreveNegrito(int linha, int coluna, const QString& texto);
     // Width of a column, in characters.

@@ -325,8 +325,12 @@ private:
                 } else if (x.name() == QLatin1String("is")) {
                     inline_ = leTextoRico(x, QLatin1String("is"));
                     temInline = true;
+                } else if (x.name() == QLatin1String("f")) {
+                    const QString f = x.readElementText();
+                    if (!f.isEmpty())
+                        m_leitor.m_formulas[LeitorXlsx::chave(linha, coluna)] = QLatin1Char('=') + f;
                 } else {
-                    x.skipCurrentElement(); // formulas and extensions
+                    x.skipCurrentElement(); // extensions
                 }
             } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
                 break;
@@ -379,6 +383,12 @@ private:
 LeitorXlsx::LeitorXlsx(const QString& arquivo, int planilha)
 {
     LeituraXlsx(*this, arquivo).le(planilha);
+}
+
+QString LeitorXlsx::formula(int linha, int coluna) const
+{
+    const auto it = m_formulas.find(chave(linha, coluna));
+    return it == m_formulas.end() ? QString() : it->second;
 }
 
 QVariant LeitorXlsx::valor(int linha, int coluna) const

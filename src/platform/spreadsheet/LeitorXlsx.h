@@ -26,12 +26,15 @@ public:
     QVariant valor(int linha, int coluna) const;
     // The value as text (see textoValor).
     QString texto(int linha, int coluna) const;
+    // The formula of a cell with its leading "=" ("=SUM(C2:C3)"); empty when it holds none.
+    QString formula(int linha, int coluna) const;
 
 private:
     static qint64 chave(int linha, int coluna) { return (qint64(linha) << 16) | qint64(coluna); }
 
     QStringList m_planilhas;
     std::unordered_map<qint64, QVariant> m_celulas;
+    std::unordered_map<qint64, QString> m_formulas;
     int m_ultimaLinha = 0;
     int m_ultimaColuna = 0;
 

@@ -240,3 +240,25 @@ TEST(Planilha, ColunasEReferencias)
     EXPECT_EQ(zv::planilha::textoValor(0.1 + 0.2), QStringLiteral("0,3"));
     EXPECT_EQ(zv::planilha::textoValor(-3.0), QStringLiteral("-3"));
 }
+
+TEST(Planilha, FormulaGuardaOTextoEOResultado)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("formulas.xlsx"));
+    {
+        zv::planilha::EscritorXlsx e(arquivo);
+        e.escreve(2, 3, 1000.0);
+        e.escreve(3, 3, 500.0);
+        zv::planilha::EstiloCelula formato;
+        formato.formato = QStringLiteral("0.00");
+        e.escreveFormula(4, 3, QStringLiteral("=SUM(C2:C3)"), 1500, formato);
+        e.escreveFormula(4, 7, QStringLiteral("=((C4-D4)/C4)*100"), 33.333333);
+        e.fecha();
+    }
+    LeitorXlsx l(arquivo);
+    EXPECT_EQ(l.formula(4, 3), QStringLiteral("=SUM(C2:C3)"));
+    EXPECT_DOUBLE_EQ(l.valor(4, 3).toDouble(), 1500);
+    EXPECT_EQ(l.formula(4, 7), QStringLiteral("=((C4-D4)/C4)*100"));
+    EXPECT_NEAR(l.valor(4, 7).toDouble(), 33.3333, 1e-4);
+    EXPECT_TRUE(l.formula(2, 3).isEmpty());
+}

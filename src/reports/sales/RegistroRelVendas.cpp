@@ -1,11 +1,17 @@
 #include "reports/sales/RegistroRelVendas.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "receipt/relatorios/SinteticoEntradas.h"
+#include "reports/sales/sintetico/FrmRelSaiSint.h"
 
 namespace zv::relvendas {
 
 void registraTelas()
 {
+    // The synthetic goods-entry report of the goods receipt prints on this library's form.
+    static const int fabrica = zv::recebimento::fabricasRelSaiSint().registra(
+        [](QWidget* dono) -> std::unique_ptr<TFrmMdRel> { return std::make_unique<TRelSaiSint>(dono); });
+    Q_UNUSED(fabrica);
 }
 
 } // namespace zv::relvendas

@@ -1,0 +1,129 @@
+#include "receipt/relatorios/RelatoriosIcms.h"
+
+#include "receipt/relatorios/ResumoIcms.h"
+
+using namespace zv::rel;
+using namespace zv::recebimento;
+
+namespace {
+
+// The row background alternates between two shades, the first row taking the second.
+void sombreia(Banda& b, Elemento& fundo, QColor a, QColor c)
+{
+    b.antesDeImprimir = [&fundo, a, c](Banda&, const Registro& r) {
+        fundo.fundo = r.linha() % 2 == 0 ? c : a;
+        return true;
+    };
+}
+
+} // namespace
+
+TFRMRELICMS2::TFRMRELICMS2(bool formaPagamento, QWidget* parent)
+    : TFrmMdRel(parent)
+{
+    setObjectName(QStringLiteral("FRMRELICMS2"));
+    setWindowTitle(QStringLiteral("Resumo de ICMS"));
+    const double l = cartaPaisagem();
+    struct Col { double x, w; const char* titulo; };
+    const Col cols[] = {{0, 16, "Lancto"}, {16, 18, "Emissão"}, {34, 58, "Emitente / Destinatário"}, {92, 20, "Tot.Prod"},
+                        {112, 18, "Fret/Desp"}, {130, 16, "IPI"}, {146, 16, "Subst"}, {162, 20, "Tot.Nota"},
+                        {182, 20, "B Cálculo"}, {202, 18, "ICMS"}, {220, 14, "FCP"}, {234, l - 234, ""}};
+    Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 6);
+    cab.nome = QStringLiteral("QRBandColunas");
+    for (int i = 0; i < 11; ++i) {
+        Elemento& e = cab.texto(cols[i].x, 0.5, cols[i].w, 5, QString::fromUtf8(cols[i].titulo)).negrito();
+        if (i >= 3)
+            e.aDireita();
+    }
+    cab.linha(0, 5.8, l, 5.8);
+
+    Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
+    d.nome = QStringLiteral("QRBandDetalhe");
+    Elemento& fundo = d.retangulo(0, 0, l, 5, 0).chamado(QStringLiteral("QRShapeFundo"));
+    sombreia(d, fundo, QColor(0xDD, 0xE6, 0xF2), QColor(0xF2, 0xF2, 0xF2));
+    d.campo(cols[0].x, 0, cols[0].w, 5, QStringLiteral("LANCAMENTO")).comMascara(QStringLiteral("####0000")).chamado(QStringLiteral("QRDBLancamento"));
+    d.campo(cols[1].x, 0, cols[1].w, 5, QStringLiteral("Emissao")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBEmissao"));
+    d.campo(cols[2].x, 0, cols[2].w, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBPessoa"));
+    const auto dinheiro = [&](int i, const QString& coluna, const char* nome) {
+        d.campo(cols[i].x, 0, cols[i].w, 5, coluna).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QString::fromLatin1(nome));
+    };
+    dinheiro(3, QStringLiteral("vlvalorProd"), "QRDBProdutos");
+    d.calculado(cols[4].x, 0, cols[4].w, 5, [](const Registro& r) { return QVariant(freteDespesas(r).paraDouble()); })
+        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprFrete"));
+    dinheiro(5, QStringLiteral("vlIpi_Nota"), "QRDBIpi");
+    dinheiro(6, QStringLiteral("nrIcmsSub"), "QRDBSubst");
+    dinheiro(7, QStringLiteral("Total_Nota"), "QRDBTotalNota");
+    dinheiro(8, QStringLiteral("nrBaseCalculoICMS"), "QRDBBase");
+    dinheiro(9, QStringLiteral("nrValorICMS"), "QRDBIcms");
+    dinheiro(10, QStringLiteral("FCP"), "QRDBFcp");
+    d.calculado(cols[11].x + 1, 0, cols[11].w - 1, 5, [](const Registro& r) {
+         return QVariant(r.valor(QStringLiteral("dsCancelado")).toString() == QLatin1String("S") ? QStringLiteral("Cancelada")
+                                                                                                  : QString());
+     }).chamado(QStringLiteral("QRLblCancelada"));
+
+    QRBandPagamento = &QRMdRel.banda(TipoBanda::Detalhe, 5);
+    QRBandPagamento->nome = QStringLiteral("QRBandPagamento");
+    QRBandPagamento->calculado(16, 0, l - 16, 5, [](const Registro& r) {
+        return QVariant(pagamentosDoLancamento(r.valor(QStringLiteral("LANCAMENTO")).toString(),
+                                               r.valor(QStringLiteral("cdPessoa")).toInt(),
+                                               r.valor(QStringLiteral("dsStatus")).toString()));
+    }).chamado(QStringLiteral("QRLblPagamento"));
+    // Without payment rows the line is left out.
+    QRBandPagamento->antesDeImprimir = [](Banda&, const Registro& r) {
+        return !pagamentosDoLancamento(r.valor(QStringLiteral("LANCAMENTO")).toString(), r.valor(QStringLiteral("cdPessoa")).toInt(),
+                                       r.valor(QStringLiteral("dsStatus")).toString())
+                    .isEmpty();
+    };
+    QRBandPagamento->visivel = formaPagamento;
+
+    Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
+    s.nome = QStringLiteral("QRBandResumo");
+    s.linha(0, 0.5, l, 0.5);
+    const auto totais = [](const Registro& r) { return totaisResumoIcms(*r.dados()); };
+    s.texto(0, 1.5, 16, 5, QStringLiteral("Listados:")).negrito();
+    s.calculado(16, 1.5, 14, 5, [totais](const Registro& r) { return QVariant(totais(r).linhas); }).chamado(QStringLiteral("QRExprListados"));
+    s.texto(50, 1.5, 30, 5, QStringLiteral("Totais:")).negrito().aDireita();
+    const auto total = [&](int i, const char* nome, const char* mascara, zv::Currency TotaisResumoIcms::*m) {
+        s.calculado(cols[i].x - 4, 1.5, cols[i].w + 4, 5, [totais, m](const Registro& r) { return QVariant((totais(r).*m).paraDouble()); })
+            .comMascara(QString::fromLatin1(mascara)).aDireita().negrito().chamado(QString::fromLatin1(nome));
+    };
+    total(3, "QRExprTotProdutos", "0.00", &TotaisResumoIcms::produtos);
+    total(4, "QRExprTotFrete", "0.00", &TotaisResumoIcms::freteDespesas);
+    total(5, "QRExprTotIpi", "0.00", &TotaisResumoIcms::ipi);
+    total(6, "QRExprTotSubst", "0.00", &TotaisResumoIcms::icmsSubst);
+    total(7, "QRExprTotNota", "0.00", &TotaisResumoIcms::nota);
+    total(8, "QRExprTotBase", "#,##0.00", &TotaisResumoIcms::baseIcms);
+    total(9, "QRExprTotIcms", "#,##0.00", &TotaisResumoIcms::icms);
+    total(10, "QRExprTotFcp", "#,##0.00", &TotaisResumoIcms::fcp);
+}
+
+TfrmRelICMSDetalhado::TfrmRelICMSDetalhado(QWidget* parent)
+    : TFrmMdRel(parent)
+{
+    setObjectName(QStringLiteral("frmRelICMSDetalhado"));
+    setWindowTitle(QStringLiteral("Resumo de ICMS (Detalhamento por item)"));
+    const double l = cartaPaisagem();
+    struct Col { double x, w; const char* titulo; const char* coluna; bool numero; };
+    const Col cols[] = {{0, 12, "Código", "CDPRODUTO", false}, {12, 48, "Descrição", "NMPRODUTO", false},
+                        {60, 16, "NCM", "NCM", false}, {76, 9, "CST", "DSSITUACAOTRIBUTARIA", false},
+                        {85, 9, "CFOP", "DSCFOP", false}, {94, 13, "Qtd", "QTD", true},
+                        {107, 15, "Vl. Unitário", "VLUNITARIO", true}, {122, 16, "SubTotal", "SUBTOTAL", true},
+                        {138, 14, "Desconto", "TOTAL_DESCONTO", true}, {152, 16, "Bc Icms", "BC_ICMS", true},
+                        {168, 12, "Alíq. Icms", "NRALIQUOTAICMS", true}, {180, 15, "Vl. Icms", "VALOR_ICMS", true},
+                        {195, 17, "Despesas Ac.", "DESPESAS_AC", true}, {212, 15, "Vl. Frete", "VLFRETE", true},
+                        {227, l - 227, "Vl. Total", "VALOR_TOTAL", true}};
+    Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 6);
+    Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
+    d.nome = QStringLiteral("QRBandDetalhe");
+    Elemento& fundo = d.retangulo(0, 0, l, 5, 0).chamado(QStringLiteral("QRShapeFundo"));
+    sombreia(d, fundo, QColor(0xF2, 0xF2, 0xF2), QColor(0xDD, 0xE6, 0xF2));
+    for (const Col& c : cols) {
+        Elemento& t = cab.texto(c.x, 0.5, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
+        Elemento& e = d.campo(c.x, 0, c.w, 5, QString::fromLatin1(c.coluna)).chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.coluna));
+        if (c.numero) {
+            t.aDireita();
+            e.comMascara(QStringLiteral("0.00")).aDireita();
+        }
+    }
+    cab.linha(0, 5.8, l, 5.8);
+}

@@ -1,0 +1,72 @@
+#include "sales/saida/RegrasSaida.h"
+
+#include "domain/comum/Dominio.h"
+#include "frame/data/DModulo.h"
+#include "platform/db/Consulta.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlRecord>
+
+namespace zv::vendas {
+
+std::optional<EtiquetaBalanca> leEtiquetaBalanca(const QString& codigo)
+{
+    const QString t = codigo.trimmed();
+    if (t.size() < 12 || !t.startsWith(QLatin1Char('2')))
+        return std::nullopt;
+    bool ok = false;
+    const double q = (t.mid(7, 2) + QLatin1Char('.') + t.mid(9, 3)).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return EtiquetaBalanca{t.left(7), q};
+}
+
+AutorizacaoDesconto autorizacaoDesconto(zv::Currency desconto, zv::Currency maximo, bool tem613, bool tem615)
+{
+    if (desconto > maximo && !tem615)
+        return AutorizacaoDesconto::Acima;
+    if (desconto > zv::Currency() && !tem613)
+        return AutorizacaoDesconto::Dentro;
+    return AutorizacaoDesconto::Nenhuma;
+}
+
+bool RegrasCredito::algumaAtiva() const
+{
+    const auto s = [](const QString& v) { return v.trimmed().toUpper() == QLatin1String("S"); };
+    return s(dsBloqAtrazo) || s(dsBloqLimite) || s(dsChequeDev);
+}
+
+RegrasCredito leRegrasCredito()
+{
+    zv::db::Consulta q(zv::dominio::conexao(),
+                       QStringLiteral("SELECT dsDiasAtrazo, dsBloqAtrazo, dsBloqLimite, dsChequeDev, Campo_16 FROM Configuracao"));
+    q.executa();
+    RegrasCredito r;
+    if (q.proxima()) {
+        r.diasAtraso = q.valor(0).toInt();
+        r.dsBloqAtrazo = q.valor(1).toString();
+        r.dsBloqLimite = q.valor(2).toString();
+        r.dsChequeDev = q.valor(3).toString();
+        r.campo16 = q.valor(4).toString().trimmed();
+    }
+    return r;
+}
+
+PosicaoCredito avaliaCredito(int cliente, zv::Currency valorAFaturar, const RegrasCredito& regras, const QDate& hoje)
+{
+    PosicaoCredito p;
+    p.limite = TDModulo::SP_LIBERACAOVENDAS01(cliente);
+    p.aVencer = TDModulo::SP_LIBERACAOVENDAS02(QDateTime(hoje.addDays(5000), QTime(0, 0)), cliente);
+    if (p.aVencer > zv::Currency())
+        p.emAtraso = TDModulo::SP_LIBERACAOVENDAS02(QDateTime(hoje.addDays(-regras.diasAtraso), QTime(0, 0)), cliente);
+    p.chequesPre = TDModulo::SP_LIBERACAOVENDAS03(cliente);
+    p.devolvidos = TDModulo::SP_LIBERACAOVENDAS04(cliente);
+    const auto s = [](const QString& v) { return v.trimmed().toUpper() == QLatin1String("S"); };
+    p.bloqueado = (s(regras.dsBloqLimite) && p.limite < valorAFaturar + p.aVencer + p.chequesPre)
+                  || (s(regras.dsChequeDev) && p.devolvidos > zv::Currency())
+                  || (s(regras.dsBloqAtrazo) && p.emAtraso > zv::Currency());
+    return p;
+}
+
+} // namespace zv::vendas

@@ -1,0 +1,256 @@
+#include "TesteVendas.h"
+
+#include "sales/liberacao/FrmCancelamentoVenda.h"
+#include "sales/liberacao/FrmLiberaVendas.h"
+#include "sales/saida/FrmSaidas.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace zv::vendas;
+
+namespace {
+
+// A payment dialog that records the sale total and leaves no payment.
+class PagamentoFalso : public TPagamentoSaida {
+public:
+    explicit PagamentoFalso(zv::Currency v, Resultado r = Resultado::SemPagamento) : m_valor(v), m_resultado(r) {}
+    zv::Currency valor() const override { return m_valor; }
+    Resultado mostra() override { return m_resultado; }
+
+private:
+    zv::Currency m_valor;
+    Resultado m_resultado;
+};
+
+} // namespace
+
+class TelaSaida : public TesteVendas {
+protected:
+    void SetUp() override
+    {
+        TesteVendas::SetUp();
+        vendedor(30, "VENDEDOR UM", 2);
+        pessoa(40, "MARIA CLIENTE");
+        produto(1, "QUEIJO PRATO", 20, 100, "2123456");
+        m_consulta = TFrmSaidas::consultaPessoa();
+        m_dialogo = TFrmSaidas::executaDialogo();
+        TFrmSaidas::consultaPessoa() = [this](const QString& tipo, QWidget*) {
+            tipoConsultado = tipo;
+            return std::optional<QPair<QString, QString>>(qMakePair(QStringLiteral("40"), QStringLiteral("MARIA CLIENTE")));
+        };
+    }
+    void TearDown() override
+    {
+        TFrmSaidas::consultaPessoa() = m_consulta;
+        TFrmSaidas::executaDialogo() = m_dialogo;
+        defineFabricaPagamento({});
+        TesteVendas::TearDown();
+    }
+    TFrmSaidas* abre()
+    {
+        permite(22);
+        QAction* a = item(QStringLiteral("MiSaidas"));
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+        zv::teste::processa();
+        auto* t = qobject_cast<TFrmSaidas*>(TelaAberta(QStringLiteral("MiSaidas")));
+        EXPECT_NE(t, nullptr);
+        return t;
+    }
+    void pedido(TFrmSaidas* t)
+    {
+        zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem1")));
+        zv::teste::processa();
+        zv::teste::digita(t->EdtCdCliente, QStringLiteral("*"));
+        t->EdtCdClienteExit();
+        t->CbxNome->setCurrentIndex(0);
+        t->CbxNomeChange();
+    }
+
+    QString tipoConsultado;
+    TFrmSaidas::ConsultaPessoa m_consulta;
+    TFrmSaidas::ExecutaDialogo m_dialogo;
+};
+
+TEST_F(TelaSaida, PedidoComClienteEEtiquetaDeBalanca)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Saída de Produtos"));
+    EXPECT_EQ(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem0"))->text(), QStringLiteral("&1 Pré Venda/OS"));
+    EXPECT_EQ(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem7"))->text(), QStringLiteral("&8 Dev Forneced"));
+    EXPECT_FALSE(item(QStringLiteral("MiSaidas"))->isEnabled());
+    pedido(t);
+    EXPECT_EQ(tipoConsultado, QStringLiteral("Saidas|1"));
+    EXPECT_EQ(t->EdtCliente->text(), QStringLiteral("MARIA CLIENTE"));
+    EXPECT_EQ(t->Label8->text(), QStringLiteral("Cliente -> Varejo"));
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000001"));
+    // "2" + six code digits + "01234" + check digit: 1,234 of the product whose barcode is "2123456".
+    t->EdtCodigo->setText(QStringLiteral("2123456012349"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    const LinhaSaida& l = t->itens.linhas[0];
+    EXPECT_EQ(l[ColCodigo], QStringLiteral("1"));
+    EXPECT_EQ(l[ColQtd], QStringLiteral("1,234"));
+    EXPECT_EQ(l[ColTotal], QStringLiteral("24,68"));
+    EXPECT_EQ(l[ColPrecoBruto], QStringLiteral("20,00"));
+    EXPECT_EQ(l[ColTipo], QStringLiteral("P"));
+    EXPECT_EQ(t->EdtSubTotal->text(), QStringLiteral("24,68"));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("24,68"));
+    EXPECT_EQ(t->SgDados->item(0, 2)->text(), QStringLiteral("1,234"));
+    zv::teste::foto(t, QStringLiteral("saida_pedido.png"));
+}
+
+TEST_F(TelaSaida, DescontoAcimaDoLimiteLiberadoPeloSupervisor)
+{
+    EstadoLogin().dsPorcDesconto = 5;
+    direito("SUPER", 615);
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    t->EdtDescontoEnter();
+    t->EdtDesconto->setText(QStringLiteral("5,0001"));
+    t->EdtDescontoExit();
+    QString banner;
+    TFrmSaidas::executaDialogo() = [&banner](QDialog* d) {
+        auto* s = qobject_cast<TFrmCancelamentoVenda*>(d);
+        banner = s->lblBanner->text();
+        zv::teste::foto(s, QStringLiteral("saida_supervisor.png"));
+        s->EdtUsuario->setText(QStringLiteral("SUPER"));
+        s->EdtSenha->setText(QStringLiteral("s3nha"));
+        s->EdtSenhaKeyPress();
+        return s->result();
+    };
+    zv::Currency pago;
+    defineFabricaPagamento([&pago](TFrmSaidas&, zv::Currency v) {
+        pago = v;
+        return std::make_unique<PagamentoFalso>(v);
+    });
+    t->BtnConfirmarClick();
+    EXPECT_EQ(banner, QStringLiteral(">> Desconto acima do limite <<"));
+    ASSERT_TRUE(t->logEvento.has_value());
+    EXPECT_EQ(t->logEvento->dsEvento, QStringLiteral("Autorizou desconto de 5,00010 %, ACIMA do limite"));
+    EXPECT_EQ(t->logEvento->cdOpcao, QStringLiteral("18"));
+    EXPECT_EQ(t->logEvento->cdUsuario, 8);
+    EXPECT_EQ(t->EdtSubTotal->text(), QStringLiteral("200,00"));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("190,00"));
+    EXPECT_EQ(pago, zv::Currency::deTexto(QStringLiteral("190")));
+    // The discount went into the line price.
+    EXPECT_EQ(t->itens.linhas[0][ColTotal], QStringLiteral("190,00"));
+}
+
+TEST_F(TelaSaida, CompostoRecusadoNaoContaNaDisponibilidade)
+{
+    produto(10, "CESTA", 30, 0, "", "UN", 2);
+    produto(11, "COMPONENTE", 15, 3, "", "UN");
+    insere("Formula", {{"cdProduto", 10}, {"cdProdFormula", 11}, {"nrQtd", 1}});
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    const auto tenta = [t](const char* qtd) {
+        t->EdtCodigo->setText(QStringLiteral("10"));
+        t->EdtCodigoEnter();
+        t->EdtQtd->setText(QString::fromLatin1(qtd));
+        t->EdtQtdExit();
+    };
+    tenta("2");
+    EXPECT_EQ(t->itens.linhas.size(), 1);
+    tenta("2"); // 2 + 2 > 3 kits
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("A quantidade solicitada do produto composto CESTA")));
+    EXPECT_EQ(t->itens.linhas.size(), 1);
+    ASSERT_EQ(t->listaDeProdutosCompostos.size(), 1);
+    tenta("1"); // 2 + 1 = 3: the refused 2 does not count
+    EXPECT_EQ(t->itens.linhas.size(), 2);
+    EXPECT_EQ(t->listaDeProdutosCompostos.size(), 2);
+}
+
+TEST_F(TelaSaida, ClienteBloqueadoVeRestricoesComSeusValores)
+{
+    pessoa(123456, "CLIENTE DEVEDOR", "C", {{"dsLimCredito", QStringLiteral("100.5")}});
+    sql(QStringLiteral("UPDATE Configuracao SET dsBloqLimite = 'S'"));
+    insere("Cheque", {{"nrCodigo", 1}, {"cdPessoa", 123456}, {"vlCheque", QStringLiteral("40")},
+                      {"dsStatus", QStringLiteral("A")}, {"dsDeb_Cred", QStringLiteral("C")}});
+    direito("SUPER", 614);
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    QStringList vistos;
+    TFrmSaidas::executaDialogo() = [&vistos](QDialog* d) {
+        auto* f = qobject_cast<TFrmLiberaVendas*>(d);
+        vistos << f->windowTitle() << f->EdtCliente->text() << f->EdtLimiteCredito->text() << f->EdtChPre->text()
+               << f->EdtSaldoDevedor->text() << f->EdtAFaturar->text();
+        zv::teste::foto(f, QStringLiteral("saida_restricoes.png"));
+        f->cbbUsuario->setEditText(QStringLiteral("SUPER"));
+        f->EdtSenha->setText(QStringLiteral("s3nha"));
+        f->EdtSenhaKeyPress();
+        return f->result();
+    };
+    EXPECT_TRUE(t->usuarioSemRestrincoesFinanceiras(70, 123456));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Restrições"), QStringLiteral("123456 | MARIA CLIENTE"),
+                                   QStringLiteral("100,50"), QStringLiteral("40,00"), QStringLiteral("40,00"),
+                                   QStringLiteral("70,00")}));
+    EXPECT_TRUE(eventos().contains(QStringLiteral("Liberação de Vendas|18|7")));
+    // Within the limit nothing is asked.
+    vistos.clear();
+    EXPECT_TRUE(t->usuarioSemRestrincoesFinanceiras(60, 123456));
+    EXPECT_TRUE(vistos.isEmpty());
+}
+
+TEST_F(TelaSaida, ConfirmaPedeProdutosPagamentoEstoqueEGrava)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    t->BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Digite os produtos para realizar a venda!"));
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    // Without the payment library the confirm says so and stays available.
+    t->BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O pagamento da venda não está disponível nesta instalação."));
+    EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+    int gravacoes = 0;
+    defineGravacaoSaida([&gravacoes](TFrmSaidas&) { ++gravacoes; });
+    defineFabricaPagamento([](TFrmSaidas&, zv::Currency v) {
+        return std::make_unique<PagamentoFalso>(v, TPagamentoSaida::Resultado::Confirmado);
+    });
+    t->BtnConfirmarClick();
+    EXPECT_EQ(gravacoes, 1);
+    // Paid, but the stock fell meanwhile: refused before the save, payment dropped.
+    sql(QStringLiteral("UPDATE Produto SET nrQtdReal = 5 WHERE cdProduto = 1"));
+    t->BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O produto código 1 - QUEIJO PRATO, está com estoque insuficiente."));
+    EXPECT_EQ(gravacoes, 1);
+    EXPECT_EQ(t->pagamentoAtual, nullptr);
+    defineGravacaoSaida({});
+}
+
+TEST_F(TelaSaida, OutrasSaidasPeloPrecoDeCustoPerguntamDeNovoACadaTipo)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    mensagens().responde({true});
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem2")));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Saída pelo preço de custo?"));
+    EXPECT_FALSE(t->EdtDesconto->isEnabled());
+    t->EdtCodigo->setText(QStringLiteral("1"));
+    t->EdtCodigoEnter();
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("10,00")); // the purchase cost
+    mensagens().responde({false});
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem3")));
+    t->EdtCodigo->setText(QStringLiteral("1"));
+    t->EdtCodigoEnter();
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("20,00"));
+    EXPECT_FALSE(t->ckbDevolucao->isVisible());
+    mensagens().responde({false});
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem7")));
+    EXPECT_TRUE(t->ckbDevolucao->isVisible());
+}
