@@ -194,8 +194,16 @@ void TFrmReceber::marcaParcelasPagas()
 
 void TFrmReceber::SgContasCellClicked(int linha, int coluna)
 {
-    if (coluna != cNrDocumento)
+    if (coluna != cNrDocumento) {
+        // While changing, a paid row is open only in its note.
+        const QTableWidgetItem* pag = SgContas->item(linha, cPagamento);
+        if (SgContas->editTriggers() != QAbstractItemView::NoEditTriggers && coluna != cObservacao && pag &&
+            temDigito(pag->text()))
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                                   QStringLiteral("Essa parcela já foi paga. Para alterá-la cancele a baixa!"),
+                                   QStringLiteral("Atenção"));
         return;
+    }
     const QList<LinhaParcela> linhas = linhasGrade();
     if (linha < 0 || linha >= linhas.size())
         return;
