@@ -2,7 +2,6 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/util/FuncoesTexto.h"
-#include "platform/db/Consulta.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/altera/AlteracaoDevedor.h"
@@ -134,10 +133,7 @@ void TFrmAlteraDevedorCredor::desabilitaCartao()
 
 QString TFrmAlteraDevedorCredor::legenda(int codigo) const
 {
-    const QString ser =
-        zv::db::escalar(conexao(), QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :PESSOA"), {{"PESSOA", codigo}})
-            .toString()
-            .trimmed();
+    const QString ser = serPessoa(conexao(), codigo);
     const bool pagar = lblTipo->text() == QLatin1String("P") || lblTipo->text() == QLatin1String("Q");
     static const std::pair<const char*, const char*> nomes[] = {{"U", "FUNCIONARIO"}, {"T", "CARTÃO"}, {"P", "TRANSPORTADOR"},
                                                                {"I", "FILIAL"},      {"D", "CREDOR DIVERSOS"}};

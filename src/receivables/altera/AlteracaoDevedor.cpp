@@ -2,6 +2,7 @@
 
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::contas {
@@ -19,6 +20,13 @@ void registra(const QSqlDatabase& db, const QString& texto, const DocumentoAlter
 }
 
 } // namespace
+
+QString serPessoa(const QSqlDatabase& db, int cdPessoa)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :PESSOA"), {{"PESSOA", cdPessoa}})
+        .toString()
+        .trimmed();
+}
 
 bool alteraCredor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novoCredor)
 {

@@ -21,6 +21,9 @@ struct DocumentoAlteracao {
 // The message shown when the document was not found under the current person or card.
 QString mensagemDocumentoNaoEncontrado();
 
+// The kind (Ser) of a person; empty when there is none.
+QString serPessoa(const QSqlDatabase& db, int cdPessoa);
+
 // Payables ("P"): the creditor; the document's instalments, items and cash rows move with it.
 bool alteraCredor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novoCredor);
 // Payables card list ("Q"): the card (cdConvenio) of the document issued on d.emissao.
