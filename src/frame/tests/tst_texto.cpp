@@ -159,3 +159,15 @@ TEST(FuncoesTexto, EscapaXMLUmaVezSo)
     // The domain classes' copy leaves the double quote alone.
     EXPECT_EQ(FuncoesDominio::EscapaXML(s("a<b & \"c\"")), s("a&lt;b &amp; \"c\""));
 }
+
+TEST(FuncoesTexto, UltimosDezCaracteresGuardaAParteDaParcela)
+{
+    confere(UltimosDezCaracteres, {
+                                      {"", ""},
+                                      {"1234567890", "1234567890"},
+                                      {"12345678901", "2345678901"},
+                                      // Instalment 1 of 3 of a nine-digit launch: the first three digits go.
+                                      {"123456789-1/3", "456789-1/3"},
+                                      {"1234567-2/3", "234567-2/3"},
+                                  });
+}

@@ -277,3 +277,8 @@ QString cortaCaracteres(const QString& texto, int largura)
     }
     return texto.left(fim);
 }
+
+QString UltimosDezCaracteres(const QString& texto)
+{
+    return texto.size() > 10 ? texto.right(10) : texto;
+}

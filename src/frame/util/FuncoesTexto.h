@@ -66,6 +66,10 @@ QString EscapaXML(const QString& texto);
 // keeps ceil(n / 2) of them ("a   b" gives "a  b").
 QString TiraEspacoDuplo(const QString& texto);
 
+// The last ten characters of a text longer than ten, in their order; a shorter text unchanged.
+// The instalment labels of the account grids ("launch-k/n") keep their instalment part this way.
+QString UltimosDezCaracteres(const QString& texto);
+
 // The copies used by the store-settings and domain classes. PegaCampo, SoDigitos and CodificaSenha
 // are the same routines; the XML escaping differs: the double quote is left alone.
 namespace FuncoesDominio {

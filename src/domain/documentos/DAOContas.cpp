@@ -1,0 +1,339 @@
+#include "domain/documentos/DAOContas.h"
+
+#include "platform/db/Consulta.h"
+
+#include <QXmlStreamWriter>
+
+namespace {
+
+QVariant dataOuNulo(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+QVariant codigoOuNulo(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toInt());
+}
+
+zv::db::Consulta& chave(zv::db::Consulta& q, const TChaveDocumento& c)
+{
+    return q.param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
+        .param(QStringLiteral("PESSOA"), c.cdPessoa)
+        .param(QStringLiteral("STATUS"), c.dsStatus);
+}
+
+const QString kOnde = QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS");
+
+int executaNaChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, sql);
+    chave(q, c).executa();
+    return q.linhasAfetadas();
+}
+
+// Instalment columns in the order the change data lists them; money and dates by kind.
+enum class TipoColuna { Texto, Inteiro, Dinheiro, Data };
+struct ColunaParcela {
+    const char* nome;
+    TipoColuna tipo;
+};
+constexpr ColunaParcela kColunasParcela[] = {
+    {"dsLancamento", TipoColuna::Texto},     {"cdPessoa", TipoColuna::Inteiro},      {"dsStatus", TipoColuna::Texto},
+    {"dsDocumento", TipoColuna::Texto},      {"nrParcelas", TipoColuna::Inteiro},    {"vlValor", TipoColuna::Dinheiro},
+    {"vlAcrescimo", TipoColuna::Dinheiro},   {"vlDesconto", TipoColuna::Dinheiro},   {"vlAmortizado", TipoColuna::Dinheiro},
+    {"vlAcrescimoBaixa", TipoColuna::Dinheiro}, {"dtVencimento", TipoColuna::Data}, {"dtPagamento", TipoColuna::Data},
+    {"dsObservacao", TipoColuna::Texto},     {"dsBoleto", TipoColuna::Texto},
+};
+
+} // namespace
+
+void TDAOContas::insereLancto(const QSqlDatabase& db, const TCabecalhoConta& c)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, nrParcelas, vlValor, vlDesconto, vlAcrescimo,"
+        " cdTipo, dsUf, cdComissao, cdConvenio, cdCobranca, dsUsuario, dtAlteracao, nrBaseCalculoIcms, nrValorIcms,"
+        " nrBaseIcmsSub, nrIcmsSub, vlvalorProd, dsSerie, vlIpi_Nota, vlDesPAcessorias, Dt_Efefiva_E_S)"
+        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :EMISSAO, :PARCELAS, :VALOR, :DESCONTO, :ACRESCIMO, :TIPO, :UF,"
+        " :COMISSAO, :CONVENIO, :COBRANCA, :USUARIO, :ALTERACAO, :BASEICMS, :VALORICMS, :BASESUB, :ICMSSUB, :PRODUTOS,"
+        " :SERIE, :IPI, :DESPESAS, :SAIDA)"));
+    chave(q, c.chave)
+        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
+        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
+        .param(QStringLiteral("VALOR"), c.vlValor.paraVariant())
+        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
+        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant())
+        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
+        .param(QStringLiteral("UF"), c.dsUf.left(2))
+        .param(QStringLiteral("COMISSAO"), codigoOuNulo(c.cdComissao))
+        .param(QStringLiteral("CONVENIO"), codigoOuNulo(c.cdConvenio))
+        .param(QStringLiteral("COBRANCA"), codigoOuNulo(c.cdCobranca))
+        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
+        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
+        .param(QStringLiteral("BASEICMS"), c.nrBaseCalculoIcms.paraVariant())
+        .param(QStringLiteral("VALORICMS"), c.nrValorIcms.paraVariant())
+        .param(QStringLiteral("BASESUB"), c.nrBaseIcmsSub.paraVariant())
+        .param(QStringLiteral("ICMSSUB"), c.nrIcmsSub.paraVariant())
+        .param(QStringLiteral("PRODUTOS"), c.vlvalorProd.paraVariant())
+        .param(QStringLiteral("SERIE"), c.dsSerie.left(3))
+        .param(QStringLiteral("IPI"), c.vlIpi_Nota.paraVariant())
+        .param(QStringLiteral("DESPESAS"), c.vlDesPAcessorias.paraVariant())
+        .param(QStringLiteral("SAIDA"), dataOuNulo(c.dtSaida))
+        .executa();
+}
+
+int TDAOContas::alteraLancto(const QSqlDatabase& db, const TCabecalhoConta& c)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "UPDATE Lancto SET cdTipo = :TIPO, cdComissao = :COMISSAO, cdCobranca = :COBRANCA, dsUsuario = :USUARIO,"
+        " dtAlteracao = :ALTERACAO, vlValor = :VALOR, nrParcelas = :PARCELAS, dtEmissao = :EMISSAO,"
+        " Dt_Efefiva_E_S = :SAIDA, vlDesconto = :DESCONTO, vlAcrescimo = :ACRESCIMO") + kOnde);
+    chave(q, c.chave)
+        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
+        .param(QStringLiteral("COMISSAO"), codigoOuNulo(c.cdComissao))
+        .param(QStringLiteral("COBRANCA"), codigoOuNulo(c.cdCobranca))
+        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
+        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
+        .param(QStringLiteral("VALOR"), c.vlValor.paraVariant())
+        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
+        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
+        .param(QStringLiteral("SAIDA"), dataOuNulo(c.dtSaida))
+        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
+        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant())
+        .executa();
+    return q.linhasAfetadas();
+}
+
+void TDAOContas::insereParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento,"
+        " vlAcrescimo, vlDesconto, vlAmortizado, dtPagamento, dsObservacao)"
+        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :NUMERO, :DOCUMENTO, :VALOR, :VENCIMENTO, :ACRESCIMO, :DESCONTO,"
+        " :AMORTIZADO, :PAGAMENTO, :OBS)"));
+    chave(q, c)
+        .param(QStringLiteral("NUMERO"), p.nrParcela)
+        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
+        .param(QStringLiteral("VALOR"), p.vlValor.paraVariant())
+        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
+        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
+        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
+        .param(QStringLiteral("AMORTIZADO"), p.vlAmortizado.paraVariant())
+        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
+        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
+        .executa();
+}
+
+int TDAOContas::alteraParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "UPDATE Parcela SET dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO, dsObservacao = :OBS,"
+        " vlValor = :VALOR, dtPagamento = :PAGAMENTO, dtVencimento = :VENCIMENTO") + kOnde +
+        QStringLiteral(" AND nrParcelas = :NUMERO"));
+    chave(q, c)
+        .param(QStringLiteral("NUMERO"), p.nrParcela)
+        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
+        .param(QStringLiteral("VALOR"), p.vlValor.paraVariant())
+        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
+        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
+        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
+        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
+        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
+        .executa();
+    return q.linhasAfetadas();
+}
+
+int TDAOContas::apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
+{
+    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
+                               QStringLiteral(" AND nrParcelas > :NUMERO AND dtPagamento IS NULL"));
+    chave(q, c).param(QStringLiteral("NUMERO"), quantidade).executa();
+    return q.linhasAfetadas();
+}
+
+int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "UPDATE Parcela SET dtVencimento = :VENCIMENTO, dtPagamento = :PAGAMENTO, dsObservacao = :OBS,"
+        " dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO") + kOnde +
+        QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NOT NULL"
+                       " AND COALESCE(vlValor, 0) + COALESCE(vlAcrescimo, 0) - COALESCE(vlDesconto, 0) = COALESCE(vlAmortizado, 0)"));
+    chave(q, c)
+        .param(QStringLiteral("NUMERO"), p.nrParcela)
+        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
+        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
+        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
+        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
+        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
+        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
+        .executa();
+    return q.linhasAfetadas();
+}
+
+int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
+{
+    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
+                               QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL"));
+    chave(q, c).param(QStringLiteral("NUMERO"), nrParcela).executa();
+    return q.linhasAfetadas();
+}
+
+bool TDAOContas::existeParcela(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Parcela") + kOnde + QStringLiteral(" AND nrParcelas = :NUMERO"));
+    chave(q, c).param(QStringLiteral("NUMERO"), nrParcela).executa();
+    return q.proxima();
+}
+
+bool TDAOContas::temAmortizadaAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Parcela") + kOnde +
+                               QStringLiteral(" AND nrParcelas > :NUMERO AND COALESCE(vlAmortizado, 0) > 0"));
+    chave(q, c).param(QStringLiteral("NUMERO"), quantidade).executa();
+    return q.proxima();
+}
+
+int TDAOContas::apagaParcelasAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
+{
+    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Parcela") + kOnde + QStringLiteral(" AND nrParcelas > :NUMERO"));
+    chave(q, c).param(QStringLiteral("NUMERO"), quantidade).executa();
+    return q.linhasAfetadas();
+}
+
+int TDAOContas::apagaParcelas(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde, c);
+}
+
+int TDAOContas::apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    executaNaChave(db, QStringLiteral("DELETE FROM Caixa") + kOnde, c);
+    executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde, c);
+    return executaNaChave(db, QStringLiteral("DELETE FROM Lancto") + kOnde, c);
+}
+
+bool TDAOContas::existeLancto(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Lancto") + kOnde);
+    chave(q, c).executa();
+    return q.proxima();
+}
+
+bool TDAOContas::existeLanctoNoCentro(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipo,
+                                      const QString& dsStatus)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsLancamento = :LANCAMENTO"
+                                               " AND cdPessoa = :PESSOA AND cdTipo = :TIPO AND dsStatus = :STATUS"),
+                            {{"LANCAMENTO", dsLancamento}, {"PESSOA", cdPessoa}, {"TIPO", cdTipo}, {"STATUS", dsStatus}})
+                .isNull();
+}
+
+bool TDAOContas::temItens(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM IteLcto") + kOnde);
+    chave(q, c).executa();
+    return q.proxima();
+}
+
+QString TDAOContas::xmlParcelas(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    QStringList colunas;
+    for (const ColunaParcela& col : kColunasParcela)
+        colunas << QString::fromLatin1(col.nome);
+    zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Parcela").arg(colunas.join(QStringLiteral(", "))) + kOnde +
+                               QStringLiteral(" ORDER BY nrParcelas, dsDocumento"));
+    chave(q, c).executa();
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    w.writeStartElement(QStringLiteral("Root"));
+    while (q.proxima()) {
+        w.writeStartElement(QStringLiteral("row"));
+        int i = 0;
+        for (const ColunaParcela& col : kColunasParcela) {
+            const QVariant v = q.valor(i++);
+            if (v.isNull())
+                continue;
+            QString texto;
+            switch (col.tipo) {
+            case TipoColuna::Texto: texto = v.toString(); break;
+            case TipoColuna::Inteiro: texto = QString::number(v.toLongLong()); break;
+            case TipoColuna::Dinheiro: texto = zv::Currency::deVariant(v).paraTextoBanco(); break;
+            case TipoColuna::Data: texto = zv::db::momentoDe(v).date().toString(Qt::ISODate); break;
+            }
+            w.writeTextElement(QString::fromLatin1(col.nome), texto);
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    return xml;
+}
+
+int TDAOContas::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& c, int novaPessoa)
+{
+    auto muda = [&](const QString& tabela) {
+        zv::db::Consulta q(db, QStringLiteral("UPDATE %1 SET cdPessoa = :NOVA").arg(tabela) + kOnde);
+        chave(q, c).param(QStringLiteral("NOVA"), novaPessoa).executa();
+        return q.linhasAfetadas();
+    };
+    const int cabecalhos = muda(QStringLiteral("Lancto"));
+    if (cabecalhos == 0)
+        return 0;
+    muda(QStringLiteral("Parcela"));
+    muda(QStringLiteral("IteLcto"));
+    muda(QStringLiteral("Caixa"));
+    return cabecalhos;
+}
+
+int TDAOContas::mudaConvenio(const QSqlDatabase& db, const TChaveDocumento& c, int cartaoAtual, int novoCartao,
+                             const QDate& emissao)
+{
+    // The card owes the document instead of the person: the key's person stays, the card is matched.
+    QString sql = QStringLiteral("UPDATE Lancto SET cdConvenio = :NOVO WHERE cdConvenio = :ATUAL"
+                                 " AND dsLancamento = :LANCAMENTO AND dsStatus = :STATUS");
+    if (emissao.isValid())
+        sql += QStringLiteral(" AND dtEmissao = :EMISSAO");
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("NOVO"), novoCartao)
+        .param(QStringLiteral("ATUAL"), cartaoAtual)
+        .param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
+        .param(QStringLiteral("STATUS"), c.dsStatus);
+    if (emissao.isValid())
+        q.param(QStringLiteral("EMISSAO"), emissao);
+    q.executa();
+    return q.linhasAfetadas();
+}
+
+QString TDAOContas::lanctoVinculado(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento_1 FROM Lancto") + kOnde);
+    chave(q, c).executa();
+    return q.proxima() ? q.valor(0).toString().trimmed() : QString();
+}
+
+int TDAOContas::mudaPessoaNotaConsumidor(const QSqlDatabase& db, const QString& dsLancamento, int pessoaAtual,
+                                         int novaPessoa)
+{
+    const TChaveDocumento nota{dsLancamento, pessoaAtual, QStringLiteral("E")};
+    const bool ehNota = !zv::db::escalar(db, QStringLiteral("SELECT dsLancamento FROM Lancto") + kOnde +
+                                                 QStringLiteral(" AND dsCancelado = 'D' AND dsModelo = '65'"),
+                                         {{"LANCAMENTO", nota.dsLancamento}, {"PESSOA", nota.cdPessoa},
+                                          {"STATUS", nota.dsStatus}})
+                             .isNull();
+    return ehNota ? mudaPessoa(db, nota, novaPessoa) : 0;
+}
+
+int TDAOContas::mudaClienteOrcamento(const QSqlDatabase& db, int nrOrcamento, const QVariant& clienteAtual, int novoCliente)
+{
+    if (clienteAtual.isNull())
+        return zv::db::executa(db, QStringLiteral("UPDATE Orcamento SET cdCliente = :NOVO WHERE nrOrcamento = :NUMERO"),
+                               {{"NOVO", novoCliente}, {"NUMERO", nrOrcamento}});
+    return zv::db::executa(db, QStringLiteral("UPDATE Orcamento SET cdCliente = :NOVO WHERE nrOrcamento = :NUMERO"
+                                              " AND cdCliente = :ATUAL"),
+                           {{"NOVO", novoCliente}, {"NUMERO", nrOrcamento}, {"ATUAL", clienteAtual.toInt()}});
+}
+
+QVariant TDAOContas::orcamentoDaVenda(const QSqlDatabase& db, const QString& dsLancamento)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT nrOrcamento FROM Orcamento WHERE dsLancamento_1 = :LANCAMENTO"),
+                           {{"LANCAMENTO", dsLancamento}});
+}

@@ -1,0 +1,91 @@
+#include "receivables/altera/AlteracaoDevedor.h"
+
+#include "frame/data/LogEventos.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+namespace zv::contas {
+
+QString mensagemDocumentoNaoEncontrado()
+{
+    return QStringLiteral("O lançamento não foi encontrado para o devedor/credor atual. Nada foi alterado!");
+}
+
+namespace {
+
+void registra(const QSqlDatabase& db, const QString& texto, const DocumentoAlteracao& d, const QString& opcao)
+{
+    LogEventos::registra(texto, d.chave.dsLancamento, {}, d.valor, EstadoLogin().codigoUsuario(), opcao, {}, db);
+}
+
+} // namespace
+
+QString serPessoa(const QSqlDatabase& db, int cdPessoa)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :PESSOA"), {{"PESSOA", cdPessoa}})
+        .toString()
+        .trimmed();
+}
+
+bool alteraCredor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novoCredor)
+{
+    zv::db::Transacao t(db);
+    if (TDAOContas::mudaPessoa(db, d.chave, novoCredor) == 0) {
+        t.desfaz();
+        return false;
+    }
+    registra(db, QStringLiteral("Alt. Credor do contas a pagar Cod: %1").arg(novoCredor), d, QStringLiteral("4"));
+    t.confirma();
+    return true;
+}
+
+bool alteraCartaoPagar(const QSqlDatabase& db, const DocumentoAlteracao& d, int cartaoAtual, int novoCartao)
+{
+    zv::db::Transacao t(db);
+    if (TDAOContas::mudaConvenio(db, d.chave, cartaoAtual, novoCartao, d.emissao) == 0) {
+        t.desfaz();
+        return false;
+    }
+    registra(db, QStringLiteral("Alt. Credor do contas a pagar Cod: %1").arg(novoCartao), d, QStringLiteral("4"));
+    t.confirma();
+    return true;
+}
+
+bool alteraDevedor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novoDevedor)
+{
+    zv::db::Transacao t(db);
+    if (TDAOContas::mudaPessoa(db, d.chave, novoDevedor) == 0) {
+        t.desfaz();
+        return false;
+    }
+    if (d.chave.dsStatus == QLatin1String("F")) {
+        const QString venda = TDAOContas::lanctoVinculado(db, {d.chave.dsLancamento, novoDevedor, d.chave.dsStatus});
+        if (!venda.isEmpty())
+            TDAOContas::mudaPessoaNotaConsumidor(db, venda, d.chave.cdPessoa, novoDevedor);
+    }
+    bool numero = false;
+    const int nrOrcamento = d.chave.dsLancamento.toInt(&numero);
+    if (!d.lanctoVinculado.trimmed().isEmpty() && numero)
+        TDAOContas::mudaClienteOrcamento(db, nrOrcamento, d.chave.cdPessoa, novoDevedor);
+    const QVariant orcamento = TDAOContas::orcamentoDaVenda(db, d.chave.dsLancamento);
+    if (!orcamento.isNull())
+        TDAOContas::mudaClienteOrcamento(db, orcamento.toInt(), {}, novoDevedor);
+    registra(db, QStringLiteral("Alt. Devedor do contas a receber Cod: %1").arg(novoDevedor), d, QStringLiteral("3"));
+    t.confirma();
+    return true;
+}
+
+bool alteraCartaoReceber(const QSqlDatabase& db, const DocumentoAlteracao& d, int cartaoAtual, int novoCartao)
+{
+    zv::db::Transacao t(db);
+    if (TDAOContas::mudaConvenio(db, d.chave, cartaoAtual, novoCartao, d.emissao) == 0) {
+        t.desfaz();
+        return false;
+    }
+    registra(db, QStringLiteral("Alt. Cartão no contas a receber Cod: %1").arg(novoCartao), d, QStringLiteral("3"));
+    t.confirma();
+    return true;
+}
+
+} // namespace zv::contas

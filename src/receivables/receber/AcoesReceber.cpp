@@ -1,0 +1,28 @@
+#include "receivables/receber/AcoesReceber.h"
+
+namespace zv::receber {
+
+Ganchos<bool(const PedidoBaixa&)>& baixasReceber()
+{
+    static Ganchos<bool(const PedidoBaixa&)> g;
+    return g;
+}
+
+Ganchos<bool(QWidget*)>& jurosReceber()
+{
+    static Ganchos<bool(QWidget*)> g;
+    return g;
+}
+
+Ganchos<bool(QWidget*)>& impressaoReceber()
+{
+    static Ganchos<bool(QWidget*)> g;
+    return g;
+}
+
+QString mensagemIndisponivel()
+{
+    return QStringLiteral("Esta função não está disponível nesta instalação!");
+}
+
+} // namespace zv::receber

@@ -1,0 +1,40 @@
+#pragma once
+#include "frame/util/Ganchos.h"
+
+#include <QString>
+
+class QWidget;
+
+// What the receivables screen hands to the parts that later libraries plug in: the settlement
+// dialog ("&Baixas..."), the interest tool ("Juros / &Multa") and the print page ("&Imprimir").
+// Each is a list of hooks; the first that answers true has done the work. With none registered
+// the screen says the function is not available.
+namespace zv::receber {
+
+struct PedidoBaixa {
+    QWidget* tela = nullptr;
+    int cdDevedor = 0;         // the debtor code shown (the card under the card filter)
+    QString nomeDevedor;       // first "|" field of the debtor combo
+    QString codigoDigitado;    // the debtor code as typed
+    QString dsLancamento;      // the launch shown
+    bool cartao = false;       // "&Listar somente cartão de crédito" ticked
+    bool credito = false;      // "Listar somente crédito dos clientes" ticked
+};
+
+Ganchos<bool(const PedidoBaixa&)>& baixasReceber();
+Ganchos<bool(QWidget* tela)>& jurosReceber();
+Ganchos<bool(QWidget* tela)>& impressaoReceber();
+
+// Runs a list; false when no hook took the request (the caller shows mensagemIndisponivel()).
+template <class Lista, class... A>
+bool executaAcao(const Lista& lista, A&&... args)
+{
+    for (const auto& f : lista.funcoes())
+        if (f(args...))
+            return true;
+    return false;
+}
+
+QString mensagemIndisponivel();
+
+} // namespace zv::receber

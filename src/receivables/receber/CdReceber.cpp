@@ -1,0 +1,627 @@
+#include "receivables/receber/CdReceber.h"
+
+#include "dialogs/busca/BuscaObjeto.h"
+#include "domain/pessoas/NegCentroCusto.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "receivables/receber/AcoesReceber.h"
+#include "receivables/receber/ConsultaReceber.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace zv::receber;
+using namespace zv::contas;
+
+namespace {
+
+const QString kSecaoColunas = QStringLiteral("FrmReceber.DBGrdConsulta");
+
+QLineEdit* editReceber(QWidget* pai, const char* nome, const QString& texto = {}, int maximo = 0)
+{
+    auto* e = new QLineEdit(texto, pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (maximo > 0)
+        e->setMaxLength(maximo);
+    return e;
+}
+
+} // namespace
+
+std::function<QString(QWidget*)>& TFrmReceber::pedeNumeroParcela()
+{
+    static std::function<QString(QWidget*)> f = [](QWidget* pai) {
+        return QInputDialog::getText(pai, QStringLiteral("Pesquisar operador de caixa"),
+                                     QStringLiteral("Entre com o número da parcela que você deseja pesquisar!"));
+    };
+    return f;
+}
+
+TFrmReceber::TFrmReceber(QWidget* parent) : TFrmMdContas(parent)
+{
+    setObjectName(QStringLiteral("FrmReceber"));
+    setWindowTitle(QStringLiteral("Contas a Receber / Recebidas"));
+    m_modelo = new ModeloReceber(this);
+    montaTela();
+}
+
+void TFrmReceber::montaTela()
+{
+    // List page: the visible list replaces the base one.
+    DbgConsulta->hide();
+    DBGrdConsulta = new QTableView(TbsLista);
+    DBGrdConsulta->setObjectName(QStringLiteral("DBGrdConsulta"));
+    DBGrdConsulta->setModel(m_modelo);
+    DBGrdConsulta->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrdConsulta->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrdConsulta->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrdConsulta->horizontalHeader()->setSectionsMovable(true);
+    DBGrdConsulta->verticalHeader()->hide();
+    DBGrdConsulta->verticalHeader()->setDefaultSectionSize(DBGrdConsulta->fontMetrics().height() + 6);
+    DBGrdConsulta->setContextMenuPolicy(Qt::ActionsContextMenu);
+    DBGrdConsulta->addAction(Help1);
+    DBGrdConsulta->setStyleSheet(QStringLiteral("QTableView::item:selected { background: #A6CAF0; color: black; }"));
+    m_corpoLista->insertWidget(m_corpoLista->indexOf(DbgConsulta), DBGrdConsulta, 1);
+
+    CbxOrdem->clear();
+    CbxOrdem->addItems({QStringLiteral("(Todos)"), QStringLiteral("Cliente"), QStringLiteral("Código"),
+                        QStringLiteral("Lançamento"), QStringLiteral("Documento"), QStringLiteral("Vencimento"),
+                        QStringLiteral("Emissão"), QStringLiteral("Observação"), QStringLiteral("Num Boleto"),
+                        QStringLiteral("Apelido"), QStringLiteral("Saldo")});
+    RadioGroup1->defineItens({QStringLiteral("Nenhum"), QStringLiteral("A Receber"), QStringLiteral("Receb. Parcial"),
+                              QStringLiteral("Recebidas")});
+    RadioGroup1->setItemIndex(1);
+    DtPesquisa1->show();
+    DtPesquisa2->show();
+    CkbCartao = new QCheckBox(QStringLiteral("&Listar somente cartão de crédito"), TbsLista);
+    CkbCartao->setObjectName(QStringLiteral("CkbCartao"));
+    CkbCartao->setToolTip(QStringLiteral("Filtra somente  as vendas feitas em cartão de crédito"));
+    ChkbCredito = new QCheckBox(QStringLiteral("Listar somente crédito dos clientes"), TbsLista);
+    ChkbCredito->setObjectName(QStringLiteral("ChkbCredito"));
+    ChkbCredito->setToolTip(QStringLiteral("Filtrar somente os créditos dos clientes"));
+    m_filtrosLista->addWidget(CkbCartao, 2, 0, 1, 2);
+    m_filtrosLista->addWidget(ChkbCredito, 2, 2, 1, 2);
+
+    // Data page.
+    Label8->setText(QStringLiteral("Devedor | Código"));
+    Button1->setToolTip(QStringLiteral("Altera o Devedor"));
+    SgContas->setToolTip(QStringLiteral("Parcelas deste lançamento ( De um duplo clique p alterar )"));
+    QStringList titulos = titulosParcelas();
+    titulos[cNrDocumento] = QString();
+    SgContas->setHorizontalHeaderLabels(titulos);
+
+    auto* g = m_cabecalhoDados;
+    CbxCobranca = new QComboBox(TbsDados);
+    CbxCobranca->setObjectName(QStringLiteral("CbxCobranca"));
+    CbxCobranca->setEnabled(false);
+    EdtCobranca = editReceber(TbsDados, "EdtCobranca");
+    EdtCobranca->setMaximumWidth(60);
+    AplicaFiltro(EdtCobranca, Filtro::SoDigito);
+    MarcaObrigatorio(CbxCobranca);
+    dtEntrada = CampoDataTela(TbsDados, "dtEntrada");
+    dtEntrada->setEnabled(false);
+    Button2 = new QPushButton(QStringLiteral("..."), TbsDados);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setToolTip(QStringLiteral("Consulta o operador que deu baixa no (s) documento (s) deste lançamento."));
+    Button2->setMaximumWidth(30);
+    Button2->setEnabled(false);
+    auto* cob = new QHBoxLayout;
+    cob->addWidget(CbxCobranca, 1);
+    cob->addWidget(EdtCobranca);
+    g->addWidget(new QLabel(QStringLiteral("Tipo de Cobrança"), TbsDados), 4, 0);
+    g->addLayout(cob, 5, 0);
+    g->addWidget(new QLabel(QStringLiteral("Data Saída"), TbsDados), 4, 1);
+    g->addWidget(dtEntrada, 5, 1);
+    LblCadastro = new QLabel(QStringLiteral("Incluido / Alterado por:"), TbsDados);
+    LblCadastro->setObjectName(QStringLiteral("LblCadastro"));
+    lbldtCadastro = new QLabel(QStringLiteral("Data da Alteração:"), TbsDados);
+    lbldtCadastro->setObjectName(QStringLiteral("lbldtCadastro"));
+    g->addWidget(LblCadastro, 4, 2, 1, 2);
+    g->addWidget(lbldtCadastro, 5, 2);
+    auto* op = new QHBoxLayout;
+    LblOPCaixa = new QLabel(TbsDados);
+    LblOPCaixa->setObjectName(QStringLiteral("LblOPCaixa"));
+    op->addWidget(Button2);
+    op->addWidget(LblOPCaixa, 1);
+    g->addLayout(op, 5, 3);
+
+    auto* nota = new QGridLayout;
+    const std::pair<QLineEdit**, std::pair<const char*, const char*>> valores[] = {
+        {&EdtBaseCalculoIcms, {"EdtBaseCalculoIcms", "Base ICMS"}}, {&EdtValorIcms, {"EdtValorIcms", "Valor Icms"}},
+        {&EdtBaseCalcIcmsSub, {"EdtBaseCalcIcmsSub", "Base  Sub."}}, {&EdtIcmsSub, {"EdtIcmsSub", "Icms Sub."}},
+        {&EdtTotalIpi, {"EdtTotalIpi", "IPI"}},                     {&EdtvlDespAcess, {"EdtvlDespAcess", "Desp Aces"}},
+        {&EdtSubTotal, {"EdtSubTotal", "Total Prod"}}};
+    int coluna = 0;
+    for (const auto& [campo, nomes] : valores) {
+        *campo = editReceber(TbsDados, nomes.first, QStringLiteral("0,00"));
+        (*campo)->setAlignment(Qt::AlignRight);
+        AplicaFiltro(*campo, Filtro::SoNumero);
+        (*campo)->installEventFilter(this);
+        nota->addWidget(new QLabel(QString::fromUtf8(nomes.second), TbsDados), 0, coluna);
+        nota->addWidget(*campo, 1, coluna++);
+    }
+    EdtCFOP = editReceber(TbsDados, "EdtCFOP", {}, 4);
+    EdtModelo = editReceber(TbsDados, "EdtModelo", QStringLiteral("01"), 2);
+    EdtSerie = editReceber(TbsDados, "EdtSerie", QStringLiteral("1"), 1);
+    for (const auto& [campo, texto] : {std::pair{EdtCFOP, "CFOP"}, std::pair{EdtModelo, "Modelo"}, std::pair{EdtSerie, "Série"}}) {
+        nota->addWidget(new QLabel(QString::fromUtf8(texto), TbsDados), 0, coluna);
+        nota->addWidget(campo, 1, coluna++);
+    }
+    m_rodapeDados->addLayout(nota);
+
+    auto* juros = new QHBoxLayout;
+    EdtJuros = editReceber(TbsDados, "EdtJuros", QStringLiteral("0,00"));
+    EdtMulta = editReceber(TbsDados, "EdtMulta", QStringLiteral("0,00"));
+    AplicaFiltro(EdtJuros, Filtro::SoNumero);
+    AplicaFiltro(EdtMulta, Filtro::SoNumero);
+    BtnConfirmar = new QPushButton(QStringLiteral("Juros / &Multa"), TbsDados);
+    BtnConfirmar->setObjectName(QStringLiteral("BtnConfirmar"));
+    juros->addWidget(new QLabel(QStringLiteral("Tx de Juros (%)"), TbsDados));
+    juros->addWidget(EdtJuros);
+    juros->addWidget(new QLabel(QStringLiteral("Multa em (%)"), TbsDados));
+    juros->addWidget(EdtMulta);
+    juros->addWidget(BtnConfirmar);
+    juros->addStretch(1);
+    m_rodapeDados->addLayout(juros);
+    StringGrid1 = new QTableWidget(1, 7, TbsDados);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Par"), QStringLiteral("Vencimento"), QStringLiteral("Atraso"),
+                                            QStringLiteral("Saldo"), QStringLiteral("Juros e/ou Multa"),
+                                            QStringLiteral("Outras Taxas"), QStringLiteral("Valor Corrigido")});
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setMaximumHeight(110);
+    m_rodapeDados->addWidget(StringGrid1);
+    DesabilitaDadosNota();
+
+    EdtPesquisa->installEventFilter(this);
+    CbxPesquisa->installEventFilter(this);
+    // Print page: the cost centres the reports take.
+    btnCentroCusto = new QPushButton(QStringLiteral("Selecionar Centros de Custos"), TbsRelatorio);
+    btnCentroCusto->setObjectName(QStringLiteral("btnCentroCusto"));
+    btnCentroCusto->setFlat(true);
+    m_corpoRelatorio->insertWidget(m_corpoRelatorio->count() - 1, btnCentroCusto, 0, Qt::AlignLeft);
+    connect(btnCentroCusto, &QPushButton::clicked, this, zv::guardado(this, [this] { btnCentroCustoClick(); }));
+    // Handlers.
+    connect(CbxPesquisa, &QComboBox::activated, this, zv::guardado(this, [this] { CbxPesquisaChange(); }));
+    connect(EdtCdCodigo, &QLineEdit::textChanged, this, zv::guardado(this, [this](const QString& t) {
+                if (!m_carregando && !t.trimmed().isEmpty())
+                    listaETotal();
+            }));
+    connect(EdtPesquisa, &QLineEdit::textEdited, this, zv::guardado(this, [this](const QString& t) {
+                if (CbxOrdem->currentIndex() == oSaldo) {
+                    const QString s = t.trimmed();
+                    if (s.isEmpty() || s == QLatin1String(",")) {
+                        zv::mensagens().informa(QStringLiteral("Digite um valor!"));
+                        EdtPesquisa->setFocus();
+                        return;
+                    }
+                }
+                listaETotal();
+            }));
+    connect(RadioGroup1, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { listaETotal(); }));
+    connect(DtPesquisa1, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { listaETotal(); }));
+    connect(DtPesquisa2, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { listaETotal(); }));
+    connect(ChBxTotal, &QCheckBox::clicked, this, zv::guardado(this, [this] { listaETotal(); }));
+    connect(ChkbCredito, &QCheckBox::clicked, this, zv::guardado(this, [this] { listaETotal(); }));
+    connect(CkbCartao, &QCheckBox::clicked, this, zv::guardado(this, [this] { CkbCartaoClick(); }));
+    connect(DBGrdConsulta, &QTableView::doubleClicked, this, zv::guardado(this, [this] { abreDocumentoDaLista(); }));
+    connect(DBGrdConsulta->horizontalHeader(), &QHeaderView::sectionMoved, this, zv::guardado(this, [this] { GravaColunasLista(); }));
+    connect(DBGrdConsulta->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_carregando)
+            zv::protege(this, [this] { GravaColunasLista(); });
+    });
+    connect(Button1, &QPushButton::clicked, this, zv::guardado(this, [this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, zv::guardado(this, [this] { Button2Click(); }));
+    connect(BtnConfirmar, &QPushButton::clicked, this, zv::guardado(this, [this] {
+                if (!executaAcao(jurosReceber(), static_cast<QWidget*>(this)))
+                    zv::mensagens().informa(mensagemIndisponivel());
+            }));
+    connect(SgContas, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this] {
+                if (VerificaPermissao(QStringLiteral("26"), QStringLiteral("A")) == QLatin1String("S") &&
+                    EdtCobranca->text().trimmed().isEmpty())
+                    zv::mensagens().informa(QStringLiteral("Para alterar o valor a ser pago pelo cliente por este documento, "
+                                                           "você deverá selecionar um tipo de cobrança!"));
+            }));
+    connect(SgContas, &QTableWidget::cellClicked, this, zv::guardado(this, [this](int l, int c) { SgContasCellClicked(l, c); }));
+    connect(CbxComissao, &QComboBox::activated, this, zv::guardado(this, [this] {
+                const int i = CbxComissao->currentIndex();
+                EdtCdFuncionario->setText(i >= 0 && i < m_funcionarios.size() ? QString::number(m_funcionarios[i].codigo)
+                                                                               : QString());
+            }));
+    connect(CbxCobranca, &QComboBox::activated, this, zv::guardado(this, [this] {
+                const int i = CbxCobranca->currentIndex();
+                EdtCobranca->setText(i >= 0 && i < m_cobrancas.size() ? QString::number(m_cobrancas[i].codigo) : QString());
+            }));
+    connect(EdtCobranca, &QLineEdit::editingFinished, this, zv::guardado(this, [this] {
+                const int codigo = EdtCobranca->text().toInt();
+                int achado = -1;
+                for (int i = 0; i < m_cobrancas.size(); ++i)
+                    if (m_cobrancas[i].codigo == codigo)
+                        achado = i;
+                if (achado < 0)
+                    EdtCobranca->clear();
+                CbxCobranca->setCurrentIndex(achado);
+            }));
+    connect(EdtCdCredDeb, &QLineEdit::editingFinished, this, zv::guardado(this, [this] {
+                if (EdtCdCredDeb->isReadOnly() || Status != Novo)
+                    return;
+                const ItemPessoa* p = devedorPorCodigo(EdtCdCredDeb->text().toInt());
+                if (!p) {
+                    EdtCdCredDeb->clear();
+                    CbxCredDev->setCurrentIndex(-1);
+                    CbxCredDev->setFocus();
+                    return;
+                }
+                CbxCredDev->setCurrentIndex(int(p - m_devedores.constData()));
+                CbxCredDevChange();
+            }));
+}
+
+void TFrmReceber::FormCreate()
+{
+    TFrmMdContas::FormCreate();
+    m_carregando = true;
+    m_config = leConfiguracao(db());
+    CkbCartao->setEnabled(m_config.cartao.startsWith(QLatin1Char('S')));
+    EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2, false));
+    preencheFuncionarios(false);
+    preencheDevedores(false);
+    CbxOrdem->setCurrentIndex(oCliente);
+    CbxPesquisa->setCurrentIndex(0);
+    CbxCusto->clear();
+    for (const ItemCodigo& c : centrosCustoReceber(db()))
+        CbxCusto->addItem(c.descricao, c.codigo);
+    CbxCusto->addItem(QStringLiteral("(Todos)"));
+    CbxCusto->setCurrentIndex(CbxCusto->count() - 1);
+    CarregaCentrosCusto(QString());
+    m_cobrancas = tiposCobranca(db());
+    CbxCobranca->clear();
+    for (const ItemCodigo& c : m_cobrancas)
+        CbxCobranca->addItem(c.descricao);
+    CbxCobranca->setCurrentIndex(-1);
+    CbxPesquisa->setEditText(QString());
+    CbxPesquisa->setCurrentIndex(-1);
+    CbxPesquisa->setEnabled(true);
+    CbxPesquisa->show();
+    m_carregando = false;
+    RestauraColunas();
+}
+
+void TFrmReceber::FormClose()
+{
+    GravaColunasLista();
+}
+
+void TFrmReceber::preencheDevedores(bool soAtivos)
+{
+    m_devedores = CkbCartao->isChecked()
+                      ? cartoes(db(), m_config.cartao.startsWith(QLatin1Char('N')) ? QStringLiteral("Y") : QStringLiteral("T"))
+                      : devedores(db(), soAtivos);
+    m_devedoresAtivos = soAtivos;
+    QStringList itens;
+    for (const ItemPessoa& p : m_devedores)
+        itens << p.nome + QStringLiteral(" | ") + QString::number(p.codigo);
+    CbxCredDev->clear();
+    CbxCredDev->addItems(itens);
+    CbxCredDev->setCurrentIndex(-1);
+    CbxPesquisa->clear();
+    CbxPesquisa->addItems(itens);
+    CbxPesquisa->addItem(QStringLiteral("(Todos)"));
+}
+
+void TFrmReceber::preencheFuncionarios(bool soAtivos)
+{
+    m_funcionarios = funcionarios(db(), soAtivos);
+    CbxComissao->clear();
+    for (const ItemPessoa& p : m_funcionarios)
+        CbxComissao->addItem(p.nome);
+    CbxComissao->setCurrentIndex(-1);
+}
+
+const ItemPessoa* TFrmReceber::devedorPorCodigo(int codigo) const
+{
+    for (const ItemPessoa& p : m_devedores)
+        if (p.codigo == codigo)
+            return &p;
+    return nullptr;
+}
+
+void TFrmReceber::CarregaCentrosCusto(const QString& ativos)
+{
+    CbxCust->clear();
+    for (const TCentroCusto& c : TNegCentroCusto::GetCentrosCustos(QStringLiteral("C"), ativos))
+        CbxCust->addItem(c.dsCentroCusto() + QLatin1Char('|') + QString::number(c.cdCentroCusto()));
+    CbxCust->setCurrentIndex(-1);
+}
+
+FiltroReceber TFrmReceber::filtro() const
+{
+    FiltroReceber f;
+    f.cartao = CkbCartao->isChecked();
+    f.credito = ChkbCredito->isChecked();
+    if (!EdtCdCusto->text().trimmed().isEmpty())
+        f.cdCusto = EdtCdCusto->text().trimmed().toInt();
+    f.situacao = RadioGroup1->ItemIndex();
+    f.ordem = CbxOrdem->currentIndex();
+    bool ok = false;
+    const int codigo = EdtCdCodigo->text().trimmed().toInt(&ok);
+    if (ok && codigo > 0 && (f.ordem == oCliente || f.ordem == oCodigo))
+        f.cdPessoa = codigo;
+    if (EdtPesquisa->isVisible() || f.ordem == oLancamento || f.ordem == oDocumento || f.ordem >= oObservacao)
+        f.pesquisa = EdtPesquisa->text();
+    if (DtPesquisa1->isEnabled()) {
+        f.inicial = DtPesquisa1->date();
+        f.final = DtPesquisa2->date();
+    }
+    return f;
+}
+
+void TFrmReceber::CarregaContas()
+{
+    const FiltroReceber f = filtro();
+    const bool todos = CbxPesquisa->currentText() == QLatin1String("(Todos)") ||
+                       (!CbxPesquisa->currentText().trimmed().isEmpty() && f.ordem == oCliente);
+    if (!temCriterio(f, todos || f.ordem == oTodos))
+        return;
+    m_carregando = true;
+    m_modelo->carrega(db(), f);
+    LblListados->setText(QStringLiteral("Listados--> %1").arg(m_modelo->rowCount()));
+    const QStringList visiveis = colunasVisiveisReceber();
+    for (int c = 0; c < m_modelo->columnCount(); ++c) {
+        const QString campo = m_modelo->record().fieldName(c);
+        bool visivel = false;
+        for (const QString& v : visiveis)
+            visivel = visivel || v.compare(campo, Qt::CaseInsensitive) == 0;
+        DBGrdConsulta->setColumnHidden(c, !visivel);
+    }
+    const int larguras[] = {64, 70, -1, 68, 68, 64, 64, 64, 64, 64, 64, 64, 64};
+    for (int c = 0; c < 13 && c < m_modelo->columnCount(); ++c)
+        if (larguras[c] > 0)
+            DBGrdConsulta->setColumnWidth(c, larguras[c]);
+    DBGrdConsulta->setColumnWidth(2, 220);
+    m_carregando = false;
+    RestauraColunas();
+}
+
+void TFrmReceber::AtualizaTotal()
+{
+    zv::Currency total;
+    if (ChBxTotal->isChecked()) {
+        const int sit = RadioGroup1->ItemIndex();
+        const QString campo = sit == sAReceber || sit == sParcial ? QStringLiteral("Saldo") : QStringLiteral("Valor");
+        for (int i = 0; i < m_modelo->rowCount(); ++i)
+            total += zv::Currency::deVariant(m_modelo->valorCampo(i, campo));
+    }
+    EdtTotal->setText(total.formata(2, true));
+    if (m_modelo->rowCount() > 0)
+        DBGrdConsulta->selectRow(0);
+}
+
+void TFrmReceber::listaETotal()
+{
+    if (m_carregando)
+        return;
+    CarregaContas();
+    AtualizaTotal();
+}
+
+void TFrmReceber::CbxOrdemChange()
+{
+    m_carregando = true;
+    TFrmMdContas::CbxOrdemChange();
+    EdtPesquisa->clear();
+    if (CbxOrdem->currentIndex() == oLancamento) {
+        EdtPesquisa->setText(QStringLiteral("%"));
+        EdtPesquisa->setFocus();
+        EdtPesquisa->setCursorPosition(1);
+    }
+    m_carregando = false;
+    listaETotal();
+}
+
+void TFrmReceber::CbxCustoChange()
+{
+    if (CbxCusto->currentIndex() < 0 || CbxCusto->currentText() == QLatin1String("(Todos)"))
+        EdtCdCusto->clear();
+    else
+        EdtCdCusto->setText(CbxCusto->currentData().toString());
+    listaETotal();
+}
+
+void TFrmReceber::CbxPesquisaChange()
+{
+    try {
+        const QString texto = CbxPesquisa->currentText();
+        if (CbxPesquisa->currentIndex() < 0 || texto.trimmed().isEmpty()) {
+            EdtCdCodigo->clear();
+            return;
+        }
+        if (texto == QLatin1String("(Todos)")) {
+            m_carregando = true;
+            EdtCdCodigo->clear();
+            m_carregando = false;
+            EdtTotal->setText(QStringLiteral("0,00"));
+            listaETotal();
+            return;
+        }
+        const ItemPessoa* p = devedorPorCodigo(PegaCampo(texto, QStringLiteral("|"), 2).toInt());
+        if (p) {
+            m_carregando = true;
+            EdtCdCodigo->setText(QString::number(p->codigo));
+            EdtCdCredDeb->setText(QString::number(p->codigo));
+            m_carregando = false;
+            listaETotal();
+        }
+    } catch (const std::exception&) {
+        // A failed choice in the search combo is not reported: the list stays as it was.
+    }
+}
+
+void TFrmReceber::CkbCartaoClick()
+{
+    const bool cartao = CkbCartao->isChecked();
+    CbxOrdem->setItemText(oCliente, cartao ? QStringLiteral("Cartão") : QStringLiteral("Cliente"));
+    CbxOrdem->setCurrentIndex(oCliente);
+    preencheDevedores(false);
+    CbxPesquisa->setCurrentIndex(cartao ? -1 : 0);
+    if (cartao)
+        CbxPesquisa->setEditText(QString());
+    CbxOrdemChange();
+}
+
+void TFrmReceber::GravaColunasLista()
+{
+    if (m_modelo->columnCount() == 0)
+        return;
+    QHeaderView* h = DBGrdConsulta->horizontalHeader();
+    int posicao = 0;
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int logica = h->logicalIndex(visual);
+        if (DBGrdConsulta->isColumnHidden(logica))
+            continue;
+        GravaIniQuillon(kSecaoColunas, QString::number(posicao++),
+                        campoColunaReceber(m_modelo->record().fieldName(logica)) + QLatin1Char('|') +
+                            QString::number(h->sectionSize(logica)));
+    }
+}
+
+void TFrmReceber::RestauraColunas()
+{
+    if (m_modelo->columnCount() == 0)
+        return;
+    m_carregando = true;
+    QHeaderView* h = DBGrdConsulta->horizontalHeader();
+    int posicao = 0;
+    for (int i = 0; i < m_modelo->columnCount(); ++i) {
+        const QString valor = LeIniQuillon(kSecaoColunas, QString::number(i));
+        if (valor.isEmpty())
+            continue;
+        const QString campo = PegaCampo(valor, QStringLiteral("|"), 1);
+        int logica = -1;
+        for (int c = 0; c < m_modelo->columnCount(); ++c)
+            if (!DBGrdConsulta->isColumnHidden(c) && campoColunaReceber(m_modelo->record().fieldName(c)) == campo)
+                logica = c;
+        if (logica < 0)
+            continue;
+        // Hidden columns stay where they are: the saved position counts the shown ones.
+        int destino = 0;
+        for (int visual = 0, vistas = 0; visual < h->count(); ++visual) {
+            if (DBGrdConsulta->isColumnHidden(h->logicalIndex(visual)))
+                continue;
+            if (vistas++ == posicao) {
+                destino = visual;
+                break;
+            }
+        }
+        h->moveSection(h->visualIndex(logica), destino);
+        bool ok = false;
+        const int largura = PegaCampo(valor, QStringLiteral("|"), 2).toInt(&ok);
+        if (ok && largura > 0)
+            h->resizeSection(logica, largura);
+        ++posicao;
+    }
+    m_carregando = false;
+}
+
+QTableView* TFrmReceber::gradeLista() const
+{
+    return DBGrdConsulta;
+}
+
+QString TFrmReceber::linhaLista(const QString& campo) const
+{
+    const int linha = DBGrdConsulta->currentIndex().isValid() ? DBGrdConsulta->currentIndex().row() : indiceAdo;
+    return m_modelo->valorCampo(linha, campo).toString();
+}
+
+void TFrmReceber::abreDocumentoDaLista()
+{
+    indiceAdo = DBGrdConsulta->currentIndex().row();
+    PgControl->blockSignals(true);
+    PgControl->setCurrentWidget(TbsDados);
+    PgControl->blockSignals(false);
+    AtualizaCampos();
+    TrataBotoesPadrao(DBGrdConsulta, Padrao);
+    Status = Padrao;
+    for (QLineEdit* e : {EdtValor, EdtAcrescimo, EdtDesconto})
+        e->setReadOnly(true);
+    if (m_modelo->rowCount() > 0)
+        HabilitaJuros();
+}
+
+void TFrmReceber::PgControlChange()
+{
+    TFrmMdContas::PgControlChange();
+    if (PgControl->currentWidget() == TbsLista) {
+        if (m_devedoresAtivos) {
+            preencheDevedores(false);
+            preencheFuncionarios(false);
+        }
+        CarregaContas();
+        if (indiceAdo > 0 && indiceAdo < m_modelo->rowCount())
+            DBGrdConsulta->selectRow(indiceAdo);
+        for (QPushButton* b : {BtnMdNovo, BtnMdSalvar, BtnMdAlterar, BtnMdCancelar, BtnMdExcluir})
+            b->setEnabled(false);
+        if (EdtCdCodigo->isVisible())
+            EdtCdCodigo->setFocus();
+    } else if (PgControl->currentWidget() == TbsDados) {
+        AtualizaCampos();
+        ReiniciaJuros();
+        TrataBotoesPadrao(TbsDados, Padrao);
+        if (m_modelo->rowCount() > 0)
+            HabilitaJuros();
+        else
+            BloquearBotoes();
+        Status = Padrao;
+        for (QLineEdit* e : {EdtValor, EdtAcrescimo, EdtDesconto})
+            e->setReadOnly(true);
+    }
+    LblOPCaixa->clear();
+}
+
+void TFrmReceber::BtnMdImprimirClick()
+{
+    if (!executaAcao(impressaoReceber(), static_cast<QWidget*>(this)))
+        zv::mensagens().informa(mensagemIndisponivel());
+}
+
+void TFrmReceber::Help1Click()
+{
+    TFrmMdContas::Help1Click();
+    TFrmMdCadastro::ajudas().executa(76);
+}
+
+void TFrmReceber::btnCentroCustoClick()
+{
+    const auto escolha = TBuscaObjeto::GetCentroCustoSelecionados(QStringLiteral("C"), m_centrosSelecionados);
+    if (!escolha) {
+        btnCentroCusto->setFlat(true);
+        return;
+    }
+    btnCentroCusto->setFlat(false);
+    m_centrosSelecionados = escolha;
+    QStringList codigos;
+    for (const TCentroCusto& c : *escolha)
+        codigos << QString::number(c.cdCentroCusto());
+    listCentrosCustoSelecionados = codigos.join(QLatin1Char(','));
+}

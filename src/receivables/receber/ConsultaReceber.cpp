@@ -1,0 +1,233 @@
+#include "receivables/receber/ConsultaReceber.h"
+
+#include "domain/documentos/SaldoParcela.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "receivables/contas/ParcelasConta.h"
+
+#include <QColor>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace zv::receber {
+
+namespace {
+
+struct Coluna {
+    const char* campo;
+    const char* titulo;
+    enum Tipo { Texto, Dinheiro, Data } tipo;
+};
+
+// The shown columns in their designed order.
+const Coluna kVisiveis[] = {
+    {"Lançamento", "Lançamento", Coluna::Texto}, {"Documento", "Documento", Coluna::Texto},
+    {"Devedor", "Devedor", Coluna::Texto},       {"Vencimento", "Vencimento", Coluna::Data},
+    {"Saldo", "Saldo", Coluna::Dinheiro},        {"Acrésc", "Acrésc", Coluna::Dinheiro},
+    {"Desco", "Desco", Coluna::Dinheiro},        {"Amortizado", "Amortizado", Coluna::Dinheiro},
+    {"Pagamento", "Pagamento", Coluna::Data},    {"NF", "NF", Coluna::Texto},
+    {"Valor", "Valor", Coluna::Dinheiro},        {"dsBoleto", "N°Boleto", Coluna::Texto},
+    {"Parcela", "Parcela", Coluna::Texto},       {"Emissão", "Emissão", Coluna::Data},
+    {"dsCFOP", "dsCFOP", Coluna::Texto},         {"vlAcrescimo_1", "vlAcrescimo_1", Coluna::Dinheiro},
+    {"vlDesconto_1", "vlDesconto_1", Coluna::Dinheiro}, {"Cent_Custo_1", "Cent_Custo_1", Coluna::Texto},
+    {"dsDocContabil", "dsDocContabil", Coluna::Texto}, {"vlDesPAcessorias", "vlDesPAcessorias", Coluna::Dinheiro},
+    {"dtEfetiva", "dtEfetiva", Coluna::Data},    {"apelido", "apelido", Coluna::Texto},
+};
+
+const Coluna* colunaVisivel(const QString& campo)
+{
+    for (const Coluna& c : kVisiveis)
+        if (QString::fromUtf8(c.campo).compare(campo, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList colunasVisiveisReceber()
+{
+    QStringList r;
+    for (const Coluna& c : kVisiveis)
+        r << QString::fromUtf8(c.campo);
+    return r;
+}
+
+QString campoColunaReceber(const QString& campo)
+{
+    const Coluna* c = colunaVisivel(campo);
+    return c ? QString::fromUtf8(c->campo) : campo;
+}
+
+QString tituloColunaReceber(const QString& campo)
+{
+    const Coluna* c = colunaVisivel(campo);
+    return c ? QString::fromUtf8(c->titulo) : campo;
+}
+
+bool temCriterio(const FiltroReceber& f, bool todosDevedores)
+{
+    return !f.pesquisa.trimmed().isEmpty() || !f.cdPessoa.isNull() || todosDevedores || f.ordem == oVencimento;
+}
+
+SqlReceber montaConsultaReceber(const FiltroReceber& f)
+{
+    const QString saldo = zv::dominio::sqlSaldoParcela(QStringLiteral("P"));
+    // Under the card filter the card (cdConvenio) is the debtor shown; otherwise the customer.
+    const QString devedor = f.cartao ? QStringLiteral("L.cdConvenio") : QStringLiteral("L.cdPessoa");
+    SqlReceber r;
+    r.sql = QStringLiteral(
+        "SELECT L.dsLancamento AS Lançamento, P.dsDocumento AS Documento, D.nmPessoa AS Devedor,"
+        " P.dtVencimento AS Vencimento, %1 AS Saldo, P.vlAcrescimo AS Acrésc, P.vlDesconto AS Desco,"
+        " COALESCE(P.vlAmortizado, 0) + COALESCE(P.vlDesconto, 0) AS Amortizado, P.dtPagamento AS Pagamento,"
+        " L.dsLancamento_1 AS NF, COALESCE(P.vlValor, 0) + COALESCE(P.vlAcrescimo, 0) AS Valor, P.dsBoleto AS dsBoleto,"
+        " P.nrParcelas AS Parcela, L.dtEmissao AS Emissão, L.dsCFOP AS dsCFOP, L.vlAcrescimo AS vlAcrescimo_1,"
+        " L.vlDesconto AS vlDesconto_1, T.dsCusto AS Cent_Custo_1, L.dsDocContabil AS dsDocContabil,"
+        " L.vlDesPAcessorias AS vlDesPAcessorias, L.Dt_Efefiva_E_S AS dtEfetiva, F.dsNaturalidade AS apelido,"
+        " D.cdPessoa AS cdPessoa, T.dsCusto AS Cent_Custo, L.vlAcrescimo AS Acréscimo, L.vlDesconto AS Desconto,"
+        " L.vlValor AS Valor_Lancto, L.dsStatus AS Status, P.vlAcrescimo AS vlAcrescimo, P.vlDesconto AS vlDesconto,"
+        " L.cdComissao AS cdComissao, P.dsObservacao AS dsObservacao, L.dsUsuario AS dsUsuario,"
+        " L.cdCobranca AS cdCobranca, L.dtAlteracao AS dtAlteracao, L.nrBaseCalculoIcms AS nrBaseCalculoICMS,"
+        " L.nrValorIcms AS nrValorICMS, L.nrBaseIcmsSub AS nrBaseICMSSub, L.nrIcmsSub AS nrICMSSub,"
+        " L.vlFrete AS vlFrete, L.nrFrete AS nrFrete, L.vlvalorProd AS vlValorProd, L.dsSerie AS dsSerie,"
+        " L.dsModelo AS dsModelo, L.vlIpi_Nota AS vlIPI_NOTA, L.nrParcelas AS QtdParcelas, L.cdConvenio AS cdConvenio,"
+        " P.cdPessoa AS cdPessoaParcela"
+        " FROM Parcela P"
+        " INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus"
+        " INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo"
+        " INNER JOIN Pessoa D ON D.cdPessoa = %2"
+        " LEFT JOIN P_Fisica F ON F.cdPessoa = D.cdPessoa"
+        " WHERE T.dsStatus = 'C' AND L.dsCancelado IS NULL")
+                .arg(saldo, devedor);
+    if (f.cartao)
+        r.sql += QStringLiteral(" AND L.cdConvenio IS NOT NULL");
+    else
+        r.sql += QStringLiteral(" AND L.cdConvenio IS NULL AND D.Ser IN ('C', 'I')");
+    r.sql += f.credito ? QStringLiteral(" AND L.dsStatus = 'Y'") : QStringLiteral(" AND L.dsStatus <> 'Y'");
+    if (!f.cdCusto.isNull()) {
+        r.sql += QStringLiteral(" AND L.cdTipo = :CUSTO");
+        r.valores.insert(QStringLiteral("CUSTO"), f.cdCusto.toInt());
+    }
+    switch (f.situacao) {
+    case sAReceber: r.sql += QStringLiteral(" AND %1 > 0").arg(saldo); break;
+    case sParcial:
+        r.sql += QStringLiteral(" AND COALESCE(P.vlAmortizado, 0) > 0 AND P.dtPagamento IS NULL AND %1 > 0").arg(saldo);
+        break;
+    case sRecebidas: r.sql += QStringLiteral(" AND %1 <= 0").arg(saldo); break;
+    default: break;
+    }
+
+    const QString texto = f.pesquisa.trimmed();
+    auto periodo = [&](const QString& coluna) {
+        if (!f.inicial.isValid() || !f.final.isValid())
+            return;
+        r.sql += QStringLiteral(" AND %1 BETWEEN :INICIAL AND :FINAL").arg(coluna);
+        r.valores.insert(QStringLiteral("INICIAL"), f.inicial);
+        r.valores.insert(QStringLiteral("FINAL"), f.final);
+    };
+    auto comTexto = [&](const QString& condicao, const QVariant& valor) {
+        r.sql += QStringLiteral(" AND ") + condicao;
+        r.valores.insert(QStringLiteral("PESQUISA"), valor);
+    };
+    switch (f.ordem) {
+    case oTodos: break;
+    case oEmissao: periodo(QStringLiteral("L.dtEmissao")); break;
+    case oLancamento: comTexto(QStringLiteral("L.dsLancamento LIKE :PESQUISA"), texto + QLatin1Char('%')); break;
+    case oDocumento: comTexto(QStringLiteral("P.dsDocumento LIKE :PESQUISA"), texto + QLatin1Char('%')); break;
+    case oObservacao:
+        comTexto(QStringLiteral("zv_fold(P.dsObservacao) LIKE zv_fold(:PESQUISA)"), QLatin1Char('%') + texto + QLatin1Char('%'));
+        break;
+    case oBoleto: comTexto(QStringLiteral("P.dsBoleto LIKE :PESQUISA"), texto + QLatin1Char('%')); break;
+    case oApelido:
+        comTexto(QStringLiteral("zv_fold(F.dsNaturalidade) LIKE zv_fold(:PESQUISA)"), QLatin1Char('%') + texto + QLatin1Char('%'));
+        break;
+    case oSaldo:
+        try {
+            comTexto(QStringLiteral("%1 = CAST(:PESQUISA AS NUMERIC(19,4))").arg(saldo), zv::Currency::deTexto(texto).paraVariant());
+        } catch (const std::exception&) {
+            r.sql += QStringLiteral(" AND 1 = 0");
+        }
+        break;
+    default: break;
+    }
+    if (f.ordem != oTodos && f.ordem != oEmissao)
+        periodo(QStringLiteral("P.dtVencimento"));
+    if (!f.cdPessoa.isNull()) {
+        r.sql += QStringLiteral(" AND D.cdPessoa = :DEVEDOR");
+        r.valores.insert(QStringLiteral("DEVEDOR"), f.cdPessoa.toInt());
+    }
+    r.sql += f.ordem == oCliente ? QStringLiteral(" ORDER BY D.nmPessoa, P.dtVencimento, L.dsLancamento, P.nrParcelas")
+                                 : QStringLiteral(" ORDER BY P.dtVencimento, L.dsLancamento, P.nrParcelas");
+    return r;
+}
+
+void ModeloReceber::carrega(const QSqlDatabase& db, const FiltroReceber& f)
+{
+    const SqlReceber s = montaConsultaReceber(f);
+    zv::db::Consulta q(db, s.sql);
+    for (auto it = s.valores.begin(); it != s.valores.end(); ++it)
+        q.param(it.key(), it.value());
+    q.executa();
+    setQuery(std::move(q.query()));
+    while (canFetchMore())
+        fetchMore();
+}
+
+int ModeloReceber::colunaCampo(const QString& campo) const
+{
+    return record().indexOf(campo);
+}
+
+QVariant ModeloReceber::valorCampo(int linha, const QString& campo) const
+{
+    const int c = colunaCampo(campo);
+    if (c < 0 || linha < 0 || linha >= rowCount())
+        return {};
+    return QSqlQueryModel::data(index(linha, c), Qt::DisplayRole);
+}
+
+QDate ModeloReceber::hoje() const
+{
+    return m_hoje.isValid() ? m_hoje : zv::db::Relogio::agoraEstacao().date();
+}
+
+QVariant ModeloReceber::data(const QModelIndex& idx, int role) const
+{
+    if (!idx.isValid())
+        return {};
+    if (role == Qt::ForegroundRole) {
+        const QVariant saldo = valorCampo(idx.row(), QStringLiteral("Saldo"));
+        if (saldo.isNull() || saldo.toString().trimmed().isEmpty())
+            return {};
+        const QDate venc = zv::db::momentoDe(valorCampo(idx.row(), QStringLiteral("Vencimento"))).date();
+        switch (zv::contas::estadoLinha(zv::Currency::deVariant(saldo), venc, hoje())) {
+        case zv::contas::EstadoLinha::Quitada: return QColor(Qt::darkGreen);
+        case zv::contas::EstadoLinha::Vencida: return QColor(Qt::red);
+        case zv::contas::EstadoLinha::VenceHoje: return QColor(Qt::blue);
+        case zv::contas::EstadoLinha::AVencer: break;
+        }
+        return QColor(Qt::black);
+    }
+    const QVariant v = QSqlQueryModel::data(idx, role);
+    if (role != Qt::DisplayRole)
+        return v;
+    const Coluna* c = colunaVisivel(record().fieldName(idx.column()));
+    if (!c || v.isNull())
+        return v;
+    if (c->tipo == Coluna::Dinheiro)
+        return zv::Currency::deVariant(v).formata(2, false);
+    if (c->tipo == Coluna::Data) {
+        const QDate d = zv::db::momentoDe(v).date();
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+    return v;
+}
+
+QVariant ModeloReceber::headerData(int secao, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole)
+        return tituloColunaReceber(record().fieldName(secao));
+    return QSqlQueryModel::headerData(secao, o, role);
+}
+
+} // namespace zv::receber

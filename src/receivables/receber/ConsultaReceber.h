@@ -1,0 +1,70 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQueryModel>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+// The receivables list: one row per instalment of the receivable documents (cost centre of kind
+// "C", not cancelled), built from the list page's filters with every value bound. Balances by
+// the one balance rule (zv::dominio::sqlSaldoParcela).
+namespace zv::receber {
+
+// Search orders of the list (positions of CbxOrdem).
+enum OrdemReceber {
+    oTodos = 0, oCliente, oCodigo, oLancamento, oDocumento, oVencimento, oEmissao, oObservacao, oBoleto, oApelido, oSaldo
+};
+// State filter (positions of RadioGroup1).
+enum SituacaoReceber { sNenhum = 0, sAReceber, sParcial, sRecebidas };
+
+struct FiltroReceber {
+    bool cartao = false;  // card documents, listed under the card
+    bool credito = false; // customer credits ("Y") only; otherwise every other kind
+    QVariant cdCusto;     // cost centre; null: all
+    int situacao = sAReceber;
+    int ordem = oCliente;
+    QVariant cdPessoa;    // debtor (or card); null: every debtor
+    QString pesquisa;     // free search text (orders 3, 4, 7 to 10)
+    QDate inicial, final; // the date range (due dates; issue dates for the order "Emissão")
+};
+
+struct SqlReceber {
+    QString sql;
+    QVariantMap valores;
+};
+
+// Whether the filters name a search: a text, a debtor, "every debtor" or the order "Vencimento".
+// Without one the list keeps its rows.
+bool temCriterio(const FiltroReceber& f, bool todosDevedores);
+
+SqlReceber montaConsultaReceber(const FiltroReceber& f);
+
+// The columns the grid shows, in their designed order, and their headings.
+QStringList colunasVisiveisReceber();
+QString tituloColunaReceber(const QString& campo);
+// A result column's field name as the layout file records it (the engines differ in its case).
+QString campoColunaReceber(const QString& campo);
+
+// The list's model: amounts "0,00", dates "dd/MM/yyyy", and each row's colour by its state:
+// green settled, red overdue, blue due today (the workstation's date), black otherwise.
+class ModeloReceber : public QSqlQueryModel {
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    // Runs the list on the connection; throws zv::db::ErroBanco on failure.
+    void carrega(const QSqlDatabase& db, const FiltroReceber& f);
+    QVariant data(const QModelIndex& idx, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    // A column's raw value of a row by field name (case-insensitive); null when absent.
+    QVariant valorCampo(int linha, const QString& campo) const;
+    int colunaCampo(const QString& campo) const;
+    // The day the colours compare with (the workstation's date by default).
+    void defineHoje(const QDate& d) { m_hoje = d; }
+
+private:
+    QDate hoje() const;
+    QDate m_hoje;
+};
+
+} // namespace zv::receber

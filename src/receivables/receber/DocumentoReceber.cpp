@@ -1,0 +1,152 @@
+#include "receivables/receber/DocumentoReceber.h"
+
+#include "frame/data/LogEventos.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+namespace zv::receber {
+
+using namespace zv::contas;
+
+QString mensagemParcelasAmortizadas()
+{
+    return QStringLiteral("Não será possivel alterar a quantidade de parcelas porque pelo menos uma parcela tem um valor "
+                          "amortizado total ou parcial.");
+}
+
+QList<TParcelaConta> parcelasDaGrade(const QList<LinhaParcela>& linhas, bool alteracao, const QDate& hoje)
+{
+    QList<TParcelaConta> r;
+    for (const LinhaParcela& l : linhas) {
+        auto cel = [&](int c) { return c < l.size() ? l[c] : QString(); };
+        TParcelaConta p;
+        p.nrParcela = cel(cParcela).toInt();
+        p.dsDocumento = QString(cel(cDocumento)).remove(QLatin1Char(' '));
+        p.vlValor = valorCelula(cel(cValor)).arredondaFormatado(2);
+        p.vlAcrescimo = valorCelula(cel(cAcrescimo)).arredondaFormatado(2);
+        p.vlDesconto = valorCelula(cel(cDesconto)).arredondaFormatado(2);
+        p.vlAmortizado = valorCelula(cel(cAmortizado)).arredondaFormatado(2);
+        p.dtVencimento = dataCelula(cel(cVencimento));
+        p.dsObservacao = cel(cObservacao).left(200);
+        if (alteracao && p.vlValor + p.vlAcrescimo == p.vlAmortizado + p.vlDesconto) {
+            const QDate pago = dataCelula(cel(cPagamento));
+            p.dtPagamento = pago.isValid() ? pago : hoje;
+        }
+        r << p;
+    }
+    return r;
+}
+
+namespace {
+
+int usuario()
+{
+    return EstadoLogin().codigoUsuario();
+}
+
+} // namespace
+
+void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d)
+{
+    zv::db::Transacao t(db);
+    TDAOContas::insereLancto(db, d.cabecalho);
+    for (TParcelaConta p : parcelasDaGrade(d.linhas, false, {})) {
+        p.vlAmortizado = {};
+        TDAOContas::insereParcela(db, d.cabecalho.chave, p);
+    }
+    LogEventos::registra(QStringLiteral("Inclusão de contas a receber. Cod: ") + d.codigoDevedor,
+                         d.cabecalho.chave.dsLancamento, {}, d.cabecalho.vlValor, usuario(), QStringLiteral("3"),
+                         TDAOContas::xmlParcelas(db, d.cabecalho.chave), db);
+    t.confirma();
+}
+
+QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qtdAnterior, const QDate& hoje, bool regrava)
+{
+    const TChaveDocumento& chave = d.cabecalho.chave;
+    const QList<TParcelaConta> parcelas = parcelasDaGrade(d.linhas, true, hoje);
+    const int quantidade = int(parcelas.size());
+    zv::db::Transacao t(db);
+    // Checked inside the transaction: a settlement on another workstation may have come between.
+    if (quantidade < qtdAnterior && TDAOContas::temAmortizadaAcima(db, chave, quantidade)) {
+        t.desfaz();
+        return mensagemParcelasAmortizadas();
+    }
+    TDAOContas::alteraLancto(db, d.cabecalho);
+    if (regrava) {
+        TDAOContas::apagaAbertasAcima(db, chave, quantidade);
+        for (int i = 0; i < parcelas.size(); ++i) {
+            const LinhaParcela& l = d.linhas[i];
+            TParcelaConta p = parcelas[i];
+            if (!celulaDataVazia(l.size() > cPagamento ? l[cPagamento] : QString())) {
+                p.dtPagamento = dataCelula(l[cPagamento]);
+                TDAOContas::alteraParcelaQuitada(db, chave, p);
+            } else {
+                TDAOContas::apagaParcelaAberta(db, chave, p.nrParcela);
+                p.dtPagamento = {};
+                TDAOContas::insereParcela(db, chave, p);
+            }
+        }
+        LogEventos::registra(QStringLiteral("Alteração de contas a receber. Cod: ") + d.codigoDevedor, chave.dsLancamento, {},
+                             d.cabecalho.vlValor, usuario(), QStringLiteral("3"), TDAOContas::xmlParcelas(db, chave), db);
+        t.confirma();
+        return {};
+    }
+    if (quantidade < qtdAnterior) {
+        TDAOContas::apagaParcelasAcima(db, chave, quantidade);
+        LogEventos::registra(QStringLiteral("Alterado a qtd de parcela no contas a receber. Cod: ") + d.codigoDevedor,
+                             chave.dsLancamento, {}, d.cabecalho.vlValor, usuario(), QStringLiteral("3"), {}, db);
+    }
+    for (const TParcelaConta& p : parcelas) {
+        if (p.nrParcela <= qtdAnterior && TDAOContas::existeParcela(db, chave, p.nrParcela)) {
+            TDAOContas::alteraParcela(db, chave, p);
+        } else {
+            TParcelaConta nova = p;
+            nova.vlAmortizado = {};
+            nova.dtPagamento = {};
+            TDAOContas::insereParcela(db, chave, nova);
+        }
+    }
+    LogEventos::registra(QStringLiteral("Alteração de contas a receber. Cod: ") + d.codigoDevedor, chave.dsLancamento, {},
+                         d.cabecalho.vlValor, usuario(), QStringLiteral("3"), TDAOContas::xmlParcelas(db, chave), db);
+    t.confirma();
+    return {};
+}
+
+bool excluiDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor, zv::Currency valor)
+{
+    zv::db::Transacao t(db);
+    if (TDAOContas::apagaDocumento(db, chave) == 0) {
+        t.desfaz();
+        return false;
+    }
+    LogEventos::registra(QStringLiteral("Exclusão de contas a receber. Cod: ") + codigoDevedor, chave.dsLancamento, {}, valor,
+                         usuario(), QStringLiteral("3"), {}, db);
+    t.confirma();
+    return true;
+}
+
+void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor, zv::Currency valor)
+{
+    zv::db::Transacao t(db);
+    TDAOContas::apagaParcelas(db, chave);
+    LogEventos::registra(QStringLiteral("Exclusão parcelas de contas a receber. Cod: ") + codigoDevedor, chave.dsLancamento,
+                         {}, valor, usuario(), QStringLiteral("3"), {}, db);
+    t.confirma();
+}
+
+QString operadoresParcela(const QSqlDatabase& db, const QString& dsLancamento, const QString& dsDocumento)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT DISTINCT C.cdPessoa_1, P.nmPessoa FROM Caixa C INNER JOIN Pessoa P ON P.cdPessoa = C.cdPessoa_1"
+        " WHERE C.dsCaixa = 'Recebimento de Contas' AND C.nrRecibo IN"
+        " (SELECT I.nrRecibo FROM IteRecibo I WHERE I.dsLancamento = :LANCAMENTO AND I.dsDocumento = :DOCUMENTO)"
+        " ORDER BY C.cdPessoa_1"));
+    q.executa({{"LANCAMENTO", dsLancamento}, {"DOCUMENTO", dsDocumento}});
+    QStringList nomes;
+    while (q.proxima())
+        nomes << q.valor(0).toString() + QLatin1Char(' ') + q.valor(1).toString();
+    return nomes.join(QStringLiteral(", "));
+}
+
+} // namespace zv::receber

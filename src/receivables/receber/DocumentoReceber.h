@@ -1,0 +1,53 @@
+#pragma once
+#include "domain/documentos/DAOContas.h"
+#include "receivables/contas/ParcelasConta.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The saves and deletions of a receivable document, without widgets: the screen gathers the
+// values, asks its questions first and calls these, each in one transaction with its event-log
+// row (option "3").
+namespace zv::receber {
+
+// The refusal of a change that would drop instalments that have received something.
+QString mensagemParcelasAmortizadas();
+
+struct DocumentoReceber {
+    TCabecalhoConta cabecalho; // the key is the document's: debtor of its instalments, status
+    QList<zv::contas::LinhaParcela> linhas;
+    QString codigoDevedor;     // the debtor code as the screen shows it (event texts)
+};
+
+// The instalments of the grid rows: amounts rounded to two decimals, documents without blanks.
+// For a change the payment date is set when value + increase equals received + discount (the
+// row's payment date, else `hoje`) and cleared otherwise; a new document's are open.
+QList<TParcelaConta> parcelasDaGrade(const QList<zv::contas::LinhaParcela>& linhas, bool alteracao, const QDate& hoje);
+
+// A new document: header, instalments and the event log with the instalments as XML.
+void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d);
+
+// A change: header, then each row updated in place (existing) or inserted; instalments above a
+// lower count are deleted, unless one of them has received something: then nothing is written
+// and the answer is mensagemParcelasAmortizadas(). `hoje` is the server's date. Empty on success.
+// With `regrava` (installations listed in [RECEBER] RegravaParcelas) the instalments are rewritten
+// instead: settled rows keep their amounts and take the grid's dates, note, document, increase and
+// discount; every other row is deleted and inserted again from the grid.
+QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qtdAnterior, const QDate& hoje,
+                       bool regrava = false);
+
+// The whole document (cash rows, instalments, header) with its event-log row; false when the
+// document no longer exists (nothing written).
+bool excluiDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor,
+                     zv::Currency valor);
+// Only the instalments, with their event-log row.
+void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor,
+                    zv::Currency valor);
+
+// Who received instalment `dsDocumento` of the launch: the operators of the cash rows of the
+// receipts (IteRecibo) that paid it, as "code name" joined by ", "; empty when none.
+QString operadoresParcela(const QSqlDatabase& db, const QString& dsLancamento, const QString& dsDocumento);
+
+} // namespace zv::receber

@@ -1,0 +1,266 @@
+#include "TesteReceber.h"
+#include "receivables/altera/AlteracaoDevedor.h"
+#include "receivables/receber/ConsultaReceber.h"
+#include "receivables/receber/DocumentoReceber.h"
+
+using namespace zv::receber;
+using namespace zv::contas;
+
+namespace {
+
+class DocumentoReceberTeste : public TesteReceber {
+protected:
+    void SetUp() override
+    {
+        TesteReceber::SetUp();
+        pessoa(10, u("Ana Cliente"));
+        pessoa(11, u("Bruno Cliente"));
+        pessoa(40, u("Operador Caixa"), u("U"));
+        centroCusto(1, u("Vendas a prazo"));
+    }
+    int parcelas(const QString& lancamento, int pessoa)
+    {
+        return conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = :l AND cdPessoa = :p"), {{"l", lancamento}, {"p", pessoa}});
+    }
+    DocumentoReceber novo(const QString& lancamento, int n, const char* valor)
+    {
+        DocumentoReceber d;
+        d.cabecalho.chave = {lancamento, 10, u("B")};
+        d.cabecalho.dtEmissao = QDate(2024, 2, 10);
+        d.cabecalho.nrParcelas = n;
+        d.cabecalho.vlValor = zv::Currency::deTexto(u(valor));
+        d.cabecalho.cdTipo = 1;
+        d.codigoDevedor = u("10");
+        DadosGrade g;
+        g.quantidade = n;
+        g.lancamento = lancamento;
+        g.valor = d.cabecalho.vlValor;
+        g.geraDocumentos = true;
+        g.vencimentos = vencimentosPorPrazo(d.cabecalho.dtEmissao, 30, n);
+        d.linhas = montaParcelas(g, {});
+        return d;
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentoReceberTeste, NovoGravaCabecalhoParcelasEEvento)
+{
+    salvaNovo(db(), novo(u("500"), 3, "100,00"));
+    EXPECT_EQ(parcelas(u("500"), 10), 3);
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT SUM(vlValor) FROM Parcela WHERE dsLancamento = '500'"))),
+              zv::Currency::deTexto(u("100,00")));
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlValor FROM Parcela WHERE dsLancamento = '500' AND nrParcelas = 3"))),
+              zv::Currency::deTexto(u("33,34")));
+    const QString xml = um(u("SELECT dadosAlteracao FROM LogEventos WHERE dsEvento = :e"),
+                           {{"e", u("Inclusão de contas a receber. Cod: 10")}})
+                            .toString();
+    EXPECT_TRUE(xml.startsWith(u("<Root><row><dsLancamento>500</dsLancamento>"))) << xml.toStdString();
+    EXPECT_EQ(xml.count(u("<row>")), 3);
+    EXPECT_TRUE(xml.contains(u("<vlValor>33.3400</vlValor>")));
+    EXPECT_FALSE(xml.contains(u("dtPagamento")));
+
+    // Person codes are whole numbers of any length, not texts of five characters.
+    pessoa(123456, u("Cliente de código longo"));
+    DocumentoReceber longo = novo(u("501"), 1, "10,00");
+    longo.cabecalho.chave.cdPessoa = 123456;
+    salvaNovo(db(), longo);
+    EXPECT_EQ(parcelas(u("501"), 123456), 1);
+}
+
+// Lowering the count is refused while a dropped instalment has received something; otherwise the
+// instalments above the new count go.
+TEST_F(DocumentoReceberTeste, ReduzirParcelasRecusaAmortizadas)
+{
+    documento(u("600"), 10, u("B"), 1,
+              {{"33,33", "0", QDate(2024, 3, 10)}, {"33,33", "0", QDate(2024, 4, 10)}, {"33,34", "10,00", QDate(2024, 5, 10)}});
+    DocumentoReceber d = novo(u("600"), 2, "100,00");
+    EXPECT_EQ(salvaAlteracao(db(), d, 3, QDate(2026, 3, 16)), mensagemParcelasAmortizadas());
+    EXPECT_EQ(parcelas(u("600"), 10), 3);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
+
+    zv::db::executa(db(), u("UPDATE Parcela SET vlAmortizado = 0 WHERE dsLancamento = '600'"));
+    EXPECT_EQ(salvaAlteracao(db(), d, 3, QDate(2026, 3, 16)), QString());
+    EXPECT_EQ(parcelas(u("600"), 10), 2);
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlValor FROM Parcela WHERE dsLancamento = '600' AND nrParcelas = 2"))),
+              zv::Currency::deTexto(u("50,00")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Alterado a qtd de parcela%'")), 1);
+}
+
+// A settled row keeps its payment date, or takes the server's date when its cell is empty; a row
+// that no longer balances opens again.
+TEST_F(DocumentoReceberTeste, AlteracaoDefineDataDePagamento)
+{
+    documento(u("610"), 10, u("B"), 1,
+              {{"50,00", "50,00", QDate(2024, 3, 10), QDate(2024, 3, 9)}, {"50,00", "50,00", QDate(2024, 4, 10), QDate(2024, 4, 2)}});
+    DocumentoReceber d = novo(u("610"), 2, "100,00");
+    d.linhas[0][cAmortizado] = u("50,00");
+    d.linhas[1][cAmortizado] = u("50,00");
+    d.linhas[0][cPagamento] = u("  /  /    ");
+    d.linhas[1][cValor] = u("60,00");
+    ASSERT_EQ(salvaAlteracao(db(), d, 2, QDate(2026, 3, 16)), QString());
+    EXPECT_EQ(zv::db::momentoDe(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = '610' AND nrParcelas = 1"))).date(),
+              QDate(2026, 3, 16));
+    EXPECT_TRUE(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = '610' AND nrParcelas = 2")).isNull());
+    // The amount received is never rewritten by a change.
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '610' AND nrParcelas = 2"))),
+              zv::Currency::deTexto(u("50,00")));
+}
+
+// The rewrite of listed installations: a settled instalment keeps its amounts, open ones are
+// written again from the grid.
+TEST_F(DocumentoReceberTeste, RegravacaoPreservaQuitadas)
+{
+    documento(u("620"), 10, u("B"), 1,
+              {{"50,00", "50,00", QDate(2024, 3, 10), QDate(2024, 3, 9)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    DocumentoReceber d = novo(u("620"), 2, "100,00");
+    d.linhas[0][cValor] = u("70,00");
+    d.linhas[0][cAmortizado] = u("50,00");
+    d.linhas[0][cPagamento] = u("09/03/2024");
+    d.linhas[0][cObservacao] = u("paga no balcão");
+    d.linhas[1][cValor] = u("30,00");
+    ASSERT_EQ(salvaAlteracao(db(), d, 2, QDate(2026, 3, 16), true), QString());
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlValor FROM Parcela WHERE dsLancamento = '620' AND nrParcelas = 1"))),
+              zv::Currency::deTexto(u("50,00")));
+    EXPECT_EQ(um(u("SELECT dsObservacao FROM Parcela WHERE dsLancamento = '620' AND nrParcelas = 1")).toString(),
+              u("paga no balcão"));
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlValor FROM Parcela WHERE dsLancamento = '620' AND nrParcelas = 2"))),
+              zv::Currency::deTexto(u("30,00")));
+    EXPECT_EQ(parcelas(u("620"), 10), 2);
+}
+
+TEST_F(DocumentoReceberTeste, ExclusaoLevaParcelasECaixa)
+{
+    documento(u("700"), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});
+    documento(u("701"), 10, u("B"), 1, {{"10,00", "0", QDate(2024, 3, 10)}});
+    insere(u("Caixa"), {{"dsLancamento", u("700")}, {"cdPessoa", 10}, {"dsStatus", u("B")}, {"vlValor", dinheiro("5")}});
+    EXPECT_TRUE(excluiDocumento(db(), {u("700"), 10, u("B")}, u("10"), zv::Currency::deTexto(u("100"))));
+    EXPECT_EQ(parcelas(u("700"), 10), 0);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '700'")), 0);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE dsLancamento = '700'")), 0);
+    EXPECT_EQ(parcelas(u("701"), 10), 1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão de contas a receber. Cod: 10'")), 1);
+    // A document already gone writes nothing.
+    EXPECT_FALSE(excluiDocumento(db(), {u("700"), 10, u("B")}, u("10"), {}));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 1);
+}
+
+// The debtor change moves the instalments, items and cash rows with the header; a document not
+// found under the current debtor changes nothing.
+TEST_F(DocumentoReceberTeste, MudancaDeDevedorLevaODocumentoInteiro)
+{
+    documento(u("800"), 10, u("F"), 1, {{"30,00", "10,00", QDate(2024, 3, 10)}, {"70,00", "0", QDate(2024, 4, 10)}});
+    insere(u("IteLcto"), {{"dsLancamento", u("800")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"cdProduto", 1}});
+    insere(u("Caixa"), {{"dsLancamento", u("800")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"vlValor", dinheiro("10")}});
+    insere(u("Orcamento"), {{"nrOrcamento", 77}, {"cdCliente", 10}, {"dsLancamento_1", u("800")}});
+    DocumentoAlteracao doc{{u("800"), 10, u("F")}, QString(), zv::Currency::deTexto(u("100")), QDate(2024, 2, 10)};
+    ASSERT_TRUE(alteraDevedor(db(), doc, 11));
+    for (const char* tabela : {"Lancto", "Parcela", "IteLcto", "Caixa"}) {
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM %1 WHERE dsLancamento = '800' AND cdPessoa = 10").arg(u(tabela))), 0) << tabela;
+        EXPECT_GT(conta(u("SELECT COUNT(*) FROM %1 WHERE dsLancamento = '800' AND cdPessoa = 11").arg(u(tabela))), 0) << tabela;
+    }
+    EXPECT_EQ(um(u("SELECT cdCliente FROM Orcamento WHERE nrOrcamento = 77")).toInt(), 11);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Alt. Devedor do contas a receber Cod: 11'")), 1);
+
+    // The same change again finds nothing under debtor 10: nothing written, no event.
+    EXPECT_FALSE(alteraDevedor(db(), doc, 11));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 1);
+}
+
+TEST_F(DocumentoReceberTeste, MudancaDeCartaoCasaAEmissao)
+{
+    pessoa(50, u("Cartão A"), u("T"));
+    pessoa(51, u("Cartão B"), u("T"));
+    documento(u("900"), 10, u("B"), 1, {{"100,00", "0", QDate(2024, 3, 10)}}, {{"cdConvenio", 50}});
+    DocumentoAlteracao doc{{u("900"), 10, u("B")}, QString(), zv::Currency::deTexto(u("100")), QDate(2024, 2, 11)};
+    // The payables card kind passes the row's issue date: another date matches nothing.
+    EXPECT_FALSE(alteraCartaoPagar(db(), doc, 50, 51));
+    doc.emissao = QDate(2024, 2, 10);
+    ASSERT_TRUE(alteraCartaoReceber(db(), doc, 50, 51));
+    EXPECT_EQ(um(u("SELECT cdConvenio FROM Lancto WHERE dsLancamento = '900'")).toInt(), 51);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Alt. Cartão no contas a receber Cod: 51'")), 1);
+}
+
+// The operator of an instalment is the one of the cash rows of the receipt that paid it.
+TEST_F(DocumentoReceberTeste, OperadorDaParcelaPeloRecibo)
+{
+    pessoa(41, u("Outro Operador"), u("U"));
+    documento(u("950"), 10, u("B"), 1, {{"50,00", "50,00", QDate(2024, 3, 10)}, {"50,00", "50,00", QDate(2024, 4, 10)}});
+    insere(u("IteRecibo"), {{"nrRecibo", 5}, {"dsLancamento", u("950")}, {"dsDocumento", u("950-2/2")}});
+    insere(u("IteRecibo"), {{"nrRecibo", 4}, {"dsLancamento", u("950")}, {"dsDocumento", u("950-1/2")}});
+    // Cash rows in another order than the instalments.
+    insere(u("Caixa"), {{"dsLancamento", u("950")}, {"cdPessoa", 10}, {"dsStatus", u("B")}, {"cdPessoa_1", 41},
+                        {"nrRecibo", 5}, {"dsCaixa", u("Recebimento de Contas")}});
+    insere(u("Caixa"), {{"dsLancamento", u("950")}, {"cdPessoa", 10}, {"dsStatus", u("B")}, {"cdPessoa_1", 40},
+                        {"nrRecibo", 4}, {"dsCaixa", u("Recebimento de Contas")}});
+    EXPECT_EQ(operadoresParcela(db(), u("950"), u("950-1/2")), u("40 Operador Caixa"));
+    EXPECT_EQ(operadoresParcela(db(), u("950"), u("950-2/2")), u("41 Outro Operador"));
+    EXPECT_EQ(operadoresParcela(db(), u("950"), u("950-3/2")), QString());
+}
+
+TEST_F(DocumentoReceberTeste, ListaPorFiltros)
+{
+    pessoa(50, u("Cartão A"), u("T"));
+    centroCusto(2, u("Despesas"), u("D"));
+    documento(u("A1"), 10, u("B"), 1, {{"100,00", "0", QDate(2024, 3, 10)}, {"50,00", "20,00", QDate(2024, 4, 10)}});
+    documento(u("A2"), 10, u("B"), 1, {{"30,00", "30,00", QDate(2024, 3, 15), QDate(2024, 3, 15)}});
+    documento(u("A3"), 11, u("Y"), 1, {{"25,00", "0", QDate(2024, 3, 20)}});
+    documento(u("A4"), 11, u("B"), 2, {{"99,00", "0", QDate(2024, 3, 20)}});
+    documento(u("A5"), 11, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 20)}}, {{"cdConvenio", 50}});
+    documento(u("A6"), 11, u("B"), 1, {{"41,00", "0", QDate(2024, 3, 20)}}, {{"dsCancelado", u("S")}});
+
+    auto lancamentos = [&](const FiltroReceber& f) {
+        ModeloReceber m;
+        m.carrega(db(), f);
+        QStringList r;
+        for (int i = 0; i < m.rowCount(); ++i)
+            r << m.valorCampo(i, u("Lançamento")).toString() + QLatin1Char('/') + m.valorCampo(i, u("Parcela")).toString();
+        return r;
+    };
+    FiltroReceber f;
+    f.ordem = oTodos;
+    f.situacao = sNenhum;
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A1/1"), u("A2/1"), u("A1/2")}));
+    f.situacao = sAReceber;
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A1/1"), u("A1/2")}));
+    f.situacao = sParcial;
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A1/2")}));
+    f.situacao = sRecebidas;
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A2/1")}));
+    f.situacao = sNenhum;
+    f.credito = true;
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A3/1")}));
+    f.credito = false;
+    f.cartao = true;
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A5/1")}));
+    f.cartao = false;
+    f.ordem = oCliente;
+    f.cdPessoa = 10;
+    f.inicial = QDate(2024, 3, 1);
+    f.final = QDate(2024, 3, 31);
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A1/1"), u("A2/1")}));
+    // Texts are bound, never pasted: a quote in the search finds nothing and breaks nothing.
+    f = {};
+    f.ordem = oLancamento;
+    f.situacao = sNenhum;
+    f.pesquisa = u("A1' OR '1'='1");
+    EXPECT_TRUE(lancamentos(f).isEmpty());
+    f.pesquisa = u("%1");
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A1/1"), u("A1/2")}));
+    f.ordem = oSaldo;
+    f.pesquisa = u("30,00");
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A1/2")}));
+
+    ModeloReceber m;
+    f = {};
+    f.ordem = oTodos;
+    f.situacao = sNenhum;
+    m.defineHoje(QDate(2024, 3, 10));
+    m.carrega(db(), f);
+    ASSERT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(m.data(m.index(0, m.colunaCampo(u("Saldo")))).toString(), u("100,00"));
+    EXPECT_EQ(m.data(m.index(0, m.colunaCampo(u("Vencimento")))).toString(), u("10/03/2024"));
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    EXPECT_EQ(m.data(m.index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGreen));
+    EXPECT_EQ(m.headerData(m.colunaCampo(u("dsBoleto")), Qt::Horizontal).toString(), u("N°Boleto"));
+}

@@ -1,0 +1,430 @@
+#include "TesteReceber.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/shell/RegistroTelas.h"
+#include "receivables/RegistroReceber.h"
+#include "receivables/altera/AlteraCredorDevedor.h"
+#include "receivables/receber/AcoesReceber.h"
+#include "receivables/receber/CdReceber.h"
+#include "receivables/receber/ConsultaReceber.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QMouseEvent>
+#include <QTimer>
+
+using namespace zv::teste;
+
+namespace {
+
+class TelaReceber : public TesteReceber {
+protected:
+    void SetUp() override
+    {
+        TesteReceber::SetUp();
+        auto& linha = EstadoLogin().Permissoes[0];
+        linha[0] = u("26");
+        for (int i = 1; i <= 6; ++i)
+            linha[i] = u("X");
+        pessoa(10, u("Ana Cliente"));
+        tipoVencimento(10, u("2"), 31);
+        pessoa(11, u("Bruno Cliente"));
+        pessoa(40, u("Vendedor Um"), u("U"));
+        centroCusto(1, u("Vendas a prazo"));
+        insere(u("TP_COBRANCA"), {{"cdCobranca", 1}, {"dsDescricao", u("Carteira")}});
+    }
+    void TearDown() override
+    {
+        delete t;
+        processa();
+        TesteReceber::TearDown();
+    }
+    void abre()
+    {
+        t = new TFrmReceber;
+        t->mostra();
+        processa();
+    }
+    template <class W>
+    W* w(const char* nome) { return acha<W>(t, u(nome)); }
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+        processa();
+    }
+    // Types into an edit and leaves it, as the user does with Tab.
+    void preenche(QLineEdit* e, const QString& texto)
+    {
+        e->setFocus();
+        processa();
+        e->selectAll();
+        digita(e, texto);
+        w<QLineEdit>("EdtCobranca")->setFocus();
+        processa();
+    }
+    QStringList coluna(int c)
+    {
+        QStringList r;
+        auto* g = w<QTableWidget>("SgContas");
+        for (int i = 0; i < g->rowCount(); ++i)
+            r << (g->item(i, c) ? g->item(i, c)->text() : QString());
+        return r;
+    }
+    // Lists every document of the date range and opens the row of `lancamento`.
+    void mostraDocumento(const QString& lancamento)
+    {
+        t->PgControl->setCurrentWidget(t->TbsLista);
+        processa();
+        escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
+        t->RadioGroup1->setItemIndex(0);
+        Q_EMIT t->RadioGroup1->clicado(0);
+        processa();
+        auto* lista = w<QTableView>("DBGrdConsulta");
+        for (int i = 0; i < t->modelo()->rowCount(); ++i)
+            if (t->modelo()->valorCampo(i, u("Lançamento")).toString() == lancamento) {
+                // A double click follows the press of its first click on the same cell.
+                const QModelIndex celula = t->modelo()->index(i, 0);
+                const QPoint p = lista->visualRect(celula).center();
+                for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent e(tipo, p, lista->viewport()->mapToGlobal(p), Qt::LeftButton,
+                                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(lista->viewport(), &e);
+                }
+                duploClique(lista, celula);
+                processa();
+                return;
+            }
+        FAIL() << "lançamento fora da lista: " << lancamento.toStdString();
+    }
+    TFrmReceber* t = nullptr;
+};
+
+} // namespace
+
+TEST_F(TelaReceber, AbrePeloMenu)
+{
+    zv::receber::registraTelas();
+    ASSERT_TRUE(TemTela(u("MiReceber")));
+    QWidget* tela = CriaTela(u("MiReceber"), nullptr);
+    ASSERT_NE(qobject_cast<TFrmReceber*>(tela), nullptr);
+    EXPECT_EQ(tela->windowTitle(), u("Contas a Receber / Recebidas"));
+    delete tela;
+    registraTela(u("MiReceber"), {});
+}
+
+// A new receivable of 100,00 in 3 for a customer with due day 31: the month's own last days and
+// a split that adds up, saved without the sum question.
+TEST_F(TelaReceber, NovoDocumentoComDiaFixo)
+{
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    clica(w<QPushButton>("BtnMdNovo"));
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdContas::Novo);
+    w<QLineEdit>("EdtLancamento")->setText(u("L100"));
+    escolhe(w<QComboBox>("CbxCust"), u("Vendas a prazo|1"));
+    w<QDateEdit>("DtEmissao")->setDate(QDate(2024, 2, 10));
+    escolhe(w<QComboBox>("CbxCredDev"), u("Ana Cliente | 10"));
+    EXPECT_EQ(w<QLineEdit>("EdtCdCredDeb")->text(), u("10"));
+    EXPECT_TRUE(w<QLineEdit>("EdtPrazo")->isReadOnly());
+    escolhe(w<QComboBox>("CbxComissao"), u("Vendedor Um"));
+    escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+    preenche(w<QLineEdit>("EdtValor"), u("100,00"));
+    preenche(w<QLineEdit>("EdtQtdPac"), u("3"));
+    EXPECT_EQ(coluna(zv::contas::cVencimento), (QStringList{u("29/02/2024"), u("31/03/2024"), u("30/04/2024")}));
+    EXPECT_EQ(coluna(zv::contas::cValor), (QStringList{u("33,33"), u("33,33"), u("33,34")}));
+    EXPECT_EQ(coluna(zv::contas::cDocumento), (QStringList{u("L100-1/3"), u("L100-2/3"), u("L100-3/3")}));
+    foto(t, u("receber_novo.png"));
+
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Inclusão Ok!")});
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'L100' AND cdPessoa = 10 AND dsStatus = 'B'")), 3);
+    EXPECT_EQ(zv::db::momentoDe(um(u("SELECT dtVencimento FROM Parcela WHERE dsLancamento = 'L100' AND nrParcelas = 1"))).date(),
+              QDate(2024, 2, 29));
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlValor FROM Lancto WHERE dsLancamento = 'L100'"))),
+              zv::Currency::deTexto(u("100,00")));
+    EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
+}
+
+// With an instalment partly received, lowering the count is refused on leaving the count, and
+// again at the save when the receipt came from another workstation after the document was shown.
+TEST_F(TelaReceber, ReduzirParcelasComAmortizacao)
+{
+    documento(u("P1"), 10, u("B"), 1,
+              {{"33,33", "0", QDate(2024, 3, 10)}, {"33,33", "0", QDate(2024, 4, 10)}, {"33,34", "5,00", QDate(2024, 5, 10)}});
+    abre();
+    mostraDocumento(u("P1"));
+    EXPECT_EQ(w<QLineEdit>("EdtLancamento")->text(), u("P1"));
+    EXPECT_EQ(coluna(zv::contas::cAmortizado), (QStringList{u("0,00"), u("0,00"), u("5,00")}));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    mensagens().limpa();
+    preenche(w<QLineEdit>("EdtQtdPac"), u("2"));
+    EXPECT_TRUE(mensagens().contem(zv::receber::mensagemParcelasAmortizadas()))
+        << mensagens().textos().join(u(" / ")).toStdString() << t->Status;
+    EXPECT_EQ(w<QLineEdit>("EdtQtdPac")->text(), u("3"));
+    clica(w<QPushButton>("BtnMdCancelar"));
+    processa();
+
+    // Shown while nothing was received; the receipt arrives before the save.
+    zv::db::executa(db(), u("UPDATE Parcela SET vlAmortizado = 0 WHERE dsLancamento = 'P1'"));
+    mostraDocumento(u("P1"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    preenche(w<QLineEdit>("EdtQtdPac"), u("2"));
+    EXPECT_EQ(coluna(zv::contas::cValor), (QStringList{u("50,00"), u("50,00")}));
+    escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+    zv::db::executa(db(), u("UPDATE Parcela SET vlAmortizado = 5 WHERE dsLancamento = 'P1' AND nrParcelas = 3"));
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::receber::mensagemParcelasAmortizadas()});
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'P1'")), 3);
+    EXPECT_EQ(t->Status, TFrmMdContas::Alterar);
+}
+
+// The change of debtor moves the document with its instalments and cash rows.
+TEST_F(TelaReceber, AlteraDevedorLevaParcelasECaixa)
+{
+    documento(u("D1"), 10, u("B"), 1, {{"60,00", "10,00", QDate(2024, 3, 10)}, {"40,00", "0", QDate(2024, 4, 10)}});
+    insere(u("Caixa"), {{"dsLancamento", u("D1")}, {"cdPessoa", 10}, {"dsStatus", u("B")}, {"vlValor", dinheiro("10")},
+                        {"dsCaixa", u("Recebimento de Contas")}});
+    abre();
+    mostraDocumento(u("D1"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TFrmAlteraDevedorCredor*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        viu = true;
+        EXPECT_EQ(dlg->Edit2->text(), u("10"));
+        EXPECT_EQ(dlg->lblTipo->text(), u("R"));
+        foto(dlg, u("altera_devedor.png"));
+        const int i = dlg->CbxCredDev->findText(u("Bruno Cliente | 11"));
+        dlg->CbxCredDev->setCurrentIndex(i);
+        Q_EMIT dlg->CbxCredDev->activated(i);
+        EXPECT_EQ(dlg->Label1->text(), u("Alterar para este CLIENTE"));
+        dlg->BtnMdSalvar->click();
+    });
+    mensagens().limpa();
+    clica(w<QPushButton>("Button1"));
+    processa();
+    ASSERT_TRUE(viu);
+    EXPECT_TRUE(mensagens().contem(u("Alteração do Devedor/Credor OK!")));
+    for (const char* tabela : {"Lancto", "Parcela", "Caixa"})
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM %1 WHERE dsLancamento = 'D1' AND cdPessoa = 11").arg(u(tabela))),
+                  QString::fromUtf8(tabela) == u("Parcela") ? 2 : 1)
+            << tabela;
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'D1' AND cdPessoa = 10")), 0);
+    EXPECT_EQ(w<QLineEdit>("EdtCdCredDeb")->text(), u("11"));
+}
+
+TEST_F(TelaReceber, ExcluiDocumentoSemDeixarParcelas)
+{
+    documento(u("E1"), 10, u("B"), 1, {{"60,00", "0", QDate(2024, 3, 10)}, {"40,00", "0", QDate(2024, 4, 10)}});
+    abre();
+    mostraDocumento(u("E1"));
+    foto(t, u("receber_documento.png"));
+    mensagens().responde({true});
+    clica(w<QPushButton>("BtnMdExcluir"));
+    processa();
+    EXPECT_TRUE(mensagens().contem(u("Lançamento excluído com sucesso!"))) << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'E1'")), 0);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'E1'")), 0);
+}
+
+// The list: colours, total over every row whatever the current one, the layout kept in Quillon.ini.
+TEST_F(TelaReceber, ListaTotalEColunas)
+{
+    documento(u("T1"), 10, u("B"), 1, {{"60,00", "10,00", QDate(2026, 3, 16)}, {"40,00", "0", QDate(2026, 3, 15)}});
+    documento(u("T2"), 11, u("B"), 1, {{"25,00", "0", QDate(2026, 4, 1)}});
+    abre();
+    w<QCheckBox>("ChBxTotal")->setChecked(true);
+    escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
+    auto* lista = w<QTableView>("DBGrdConsulta");
+    ASSERT_EQ(t->modelo()->rowCount(), 3);
+    EXPECT_EQ(w<QLineEdit>("EdtTotal")->text(), u("115,00"));
+    EXPECT_EQ(w<QLabel>("LblListados")->text(), u("Listados--> 3"));
+    lista->selectRow(2);
+    t->RadioGroup1->setItemIndex(0);
+    Q_EMIT t->RadioGroup1->clicado(0);
+    processa();
+    EXPECT_EQ(w<QLineEdit>("EdtTotal")->text(), u("125,00"));
+    EXPECT_EQ(lista->currentIndex().row(), 0);
+    foto(t, u("receber_lista.png"));
+    // Moving "Saldo" to the front is written and restored by field title.
+    auto* h = lista->horizontalHeader();
+    h->moveSection(h->visualIndex(t->modelo()->colunaCampo(u("Saldo"))), 0);
+    processa();
+    EXPECT_TRUE(LeIniQuillon(u("FrmReceber.DBGrdConsulta"), u("0")).startsWith(u("Saldo|")));
+}
+
+TEST_F(TelaReceber, OperadorDaParcela)
+{
+    pessoa(41, u("Caixa Dois"), u("U"));
+    documento(u("O1"), 10, u("B"), 1, {{"50,00", "50,00", QDate(2024, 3, 10), QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    insere(u("IteRecibo"), {{"nrRecibo", 9}, {"dsLancamento", u("O1")}, {"dsDocumento", u("O1-1/2")}});
+    insere(u("Caixa"), {{"dsLancamento", u("O1")}, {"cdPessoa", 10}, {"dsStatus", u("B")}, {"cdPessoa_1", 41}, {"nrRecibo", 9},
+                        {"dsCaixa", u("Recebimento de Contas")}});
+    abre();
+    mostraDocumento(u("O1"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    TFrmReceber::pedeNumeroParcela() = [](QWidget*) { return u("1"); };
+    clica(w<QPushButton>("Button2"));
+    EXPECT_EQ(w<QLabel>("LblOPCaixa")->text(), u("Parcela 1 baixada por: 41 Caixa Dois"));
+    TFrmReceber::pedeNumeroParcela() = [](QWidget*) { return u("2"); };
+    clica(w<QPushButton>("Button2"));
+    EXPECT_EQ(w<QLabel>("LblOPCaixa")->text(), QString());
+}
+
+// "&Baixas..." hands the shown document to the settlement part; a settled document opens nothing.
+TEST_F(TelaReceber, BaixasEntregaODocumento)
+{
+    documento(u("B1"), 10, u("B"), 1, {{"60,00", "0", QDate(2024, 3, 10)}});
+    documento(u("B2"), 11, u("B"), 1, {{"30,00", "30,00", QDate(2024, 3, 10), QDate(2024, 3, 10)}});
+    abre();
+    mostraDocumento(u("B1"));
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdBaixa"));
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::receber::mensagemIndisponivel()});
+
+    zv::receber::PedidoBaixa recebido;
+    const int chave = zv::receber::baixasReceber().registra([&](const zv::receber::PedidoBaixa& p) {
+        recebido = p;
+        return true;
+    });
+    // Settle mode lasts until another page or button sets a mode.
+    EXPECT_FALSE(w<QPushButton>("BtnMdBaixa")->isEnabled());
+    mostraDocumento(u("B1"));
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdBaixa"));
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    EXPECT_EQ(recebido.cdDevedor, 10);
+    EXPECT_EQ(recebido.nomeDevedor, u("Ana Cliente"));
+    EXPECT_EQ(recebido.dsLancamento, u("B1"));
+
+    recebido = {};
+    mostraDocumento(u("B2"));
+    clica(w<QPushButton>("BtnMdBaixa"));
+    EXPECT_EQ(mensagens().ultimo(), u("Parcela selecionada já foi quitada."));
+    EXPECT_EQ(recebido.dsLancamento, QString());
+    EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
+    zv::receber::baixasReceber().remove(chave);
+}
+
+// Each open account form keeps its own mode and remembered count.
+TEST_F(TelaReceber, EstadoDeCadaFormulario)
+{
+    TFrmMdContas outro;
+    outro.mostra();
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    clica(w<QPushButton>("BtnMdNovo"));
+    EXPECT_EQ(t->ModoInclusao, u("T"));
+    EXPECT_TRUE(outro.ModoInclusao.isEmpty());
+    outro.EdtQtdPac->setText(u("4"));
+    outro.BtnMdAlterar->setEnabled(true);
+    clica(outro.BtnMdAlterar);
+    EXPECT_EQ(outro.QtdParcelasAnterior, 4);
+    EXPECT_EQ(outro.ModoInclusao, u("F"));
+    EXPECT_EQ(t->QtdParcelasAnterior, 0);
+    EXPECT_EQ(t->ModoInclusao, u("T"));
+}
+
+// A document that came from a sale loses only its instalments here, after the four-part question.
+TEST_F(TelaReceber, ExcluiSoParcelasDeVenda)
+{
+    documento(u("V1"), 10, u("F"), 1, {{"60,00", "0", QDate(2024, 3, 10)}, {"40,00", "0", QDate(2024, 4, 10)}});
+    insere(u("IteLcto"), {{"dsLancamento", u("V1")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"cdProduto", 1}});
+    abre();
+    mostraDocumento(u("V1"));
+    mensagens().responde({true});
+    clica(w<QPushButton>("BtnMdExcluir"));
+    processa();
+    ASSERT_FALSE(mensagens().registros().empty());
+    EXPECT_TRUE(mensagens().textos().first().endsWith(u("Deseja excluir APENAS as parcelas agora?")));
+    EXPECT_TRUE(mensagens().contem(u("Parcelas excluídas com sucesso!")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'V1'")), 0);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'V1'")), 1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = 'V1'")), 1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão parcelas de contas a receber. Cod: 10'")), 1);
+}
+
+// While changing: a paid row refuses keys outside the note, and a due date that is no date is
+// named when the grid is left.
+TEST_F(TelaReceber, GradeDeParcelasNaAlteracao)
+{
+    documento(u("G1"), 10, u("B"), 1,
+              {{"50,00", "50,00", QDate(2024, 3, 10), QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    abre();
+    mostraDocumento(u("G1"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    auto* g = w<QTableWidget>("SgContas");
+    g->setFocus();
+    g->setCurrentCell(0, zv::contas::cValor);
+    mensagens().limpa();
+    tecla(g, Qt::Key_5, Qt::NoModifier, u("5"));
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Não é possível editar uma parcela já paga.")});
+    EXPECT_EQ(g->item(0, zv::contas::cValor)->text(), u("50,00"));
+    g->setCurrentCell(0, zv::contas::cObservacao);
+    mensagens().limpa();
+    tecla(g, Qt::Key_A, Qt::NoModifier, u("a"));
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+
+    g->item(1, zv::contas::cVencimento)->setText(u("31/02/2024"));
+    mensagens().limpa();
+    w<QLineEdit>("EdtCobranca")->setFocus();
+    processa();
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Data inválida!")});
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->currentColumn(), int(zv::contas::cVencimento));
+}
+
+// The print page's cost centres come from the multiple choice; leaving it keeps the choice made.
+TEST_F(TelaReceber, CentrosDeCustoDoRelatorio)
+{
+    centroCusto(2, u("Serviços"));
+    abre();
+    auto* botao = w<QPushButton>("btnCentroCusto");
+    auto responde = [](bool confirma) {
+        QTimer::singleShot(0, [confirma] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            if (confirma) {
+                auto* lista = d->findChild<QListWidget*>(u("CheckListBox1"));
+                ASSERT_NE(lista, nullptr);
+                for (int i = 0; i < lista->count(); ++i)
+                    lista->item(i)->setCheckState(Qt::Checked);
+            }
+            d->findChild<QPushButton*>(confirma ? u("BtnConfirmar") : u("btnSair"))->click();
+        });
+    };
+    responde(true);
+    clica(botao);
+    EXPECT_EQ(t->listCentrosCustoSelecionados.split(u(",")).size(), 2);
+    EXPECT_FALSE(botao->isFlat());
+    const QString escolha = t->listCentrosCustoSelecionados;
+    responde(false);
+    clica(botao);
+    EXPECT_TRUE(botao->isFlat());
+    EXPECT_EQ(t->listCentrosCustoSelecionados, escolha);
+}
