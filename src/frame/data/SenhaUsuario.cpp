@@ -61,6 +61,12 @@ QStringList nomes(const QSqlDatabase& db)
     return r;
 }
 
+QString nomeDoUsuario(const QSqlDatabase& db, int cdPessoa)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT dsNome FROM Senha WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}})
+        .toString();
+}
+
 bool existeUsuario(const QSqlDatabase& db)
 {
     return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Senha")).toInt() > 0;

@@ -35,6 +35,8 @@ struct Usuario {
 Usuario le(const QSqlDatabase& db, const QString& nome);
 // Every login name, alphabetical.
 QStringList nomes(const QSqlDatabase& db);
+// The login name of a user's person code; empty when none.
+QString nomeDoUsuario(const QSqlDatabase& db, int cdPessoa);
 // Whether any user exists.
 bool existeUsuario(const QSqlDatabase& db);
 

@@ -376,7 +376,7 @@ void TFrmEntradas::atualizaUfPessoa()
     vUf.clear();
     const int cd = CbxCdNome->currentText().toInt();
     if (cd > 0)
-        vUf = zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT dsUf FROM Endereco WHERE cdPessoa = :cd"), {{"cd", cd}}).toString();
+        vUf = UfDaPessoa(cd);
 }
 
 void TFrmEntradas::CbxNomeChange()

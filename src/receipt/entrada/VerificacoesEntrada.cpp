@@ -51,6 +51,12 @@ bool isencaoLigada(const char* coluna)
 bool AceitaLucroNegativo() { return isencaoLigada("EntradaAceitaLucroNegativo"); }
 bool SemConferirTotalXML() { return isencaoLigada("EntradaSemConferirTotalXML"); }
 
+QString UfDaPessoa(int cdPessoa)
+{
+    return zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT dsUf FROM Endereco WHERE cdPessoa = :cd"), {{"cd", cdPessoa}})
+        .toString();
+}
+
 bool LoteCadastrado(int cdProduto, const QString& nrLote)
 {
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT nrLote FROM IteLote WHERE cdProduto = :cd"));

@@ -84,6 +84,8 @@ bool SemConferirTotalXML();
 
 // Whether the product's batch is registered (its batch list in IteLote, exact text).
 bool LoteCadastrado(int cdProduto, const QString& nrLote);
+// The state of a person's address (the supplier's, for the CFOP checks); empty when none.
+QString UfDaPessoa(int cdPessoa);
 
 // The product's prices before the receipt and after it, for the conference print.
 struct ProdutoAntesDepois {

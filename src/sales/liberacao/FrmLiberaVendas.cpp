@@ -94,10 +94,7 @@ TFrmLiberaVendas::TFrmLiberaVendas(QWidget* pai)
     const int usuario = EstadoLogin().cdUsuario.toInt(&ok);
     QString atual;
     if (ok)
-        atual = zv::db::escalar(zv::dominio::conexao(), QStringLiteral("SELECT dsNome FROM Senha WHERE cdPessoa = :CODIGO"),
-                                {{"CODIGO", usuario}})
-                    .toString()
-                    .toUpper();
+        atual = SenhaUsuario::nomeDoUsuario(zv::dominio::conexao(), usuario).toUpper();
     cbbUsuario->setEditText(atual);
 
     connect(EdtSenha, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { EdtSenhaKeyPress(); }));
