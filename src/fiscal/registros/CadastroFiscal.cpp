@@ -2,7 +2,12 @@
 
 #include "fiscal/registros/RegrasRegistros.h"
 #include "frame/data/DModulo.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/forms/PecasCadastro.h"
+#include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -13,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -23,14 +27,7 @@ TFrmCdFiscal::TFrmCdFiscal(QWidget* parent)
     // The family prints nothing.
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     BtnMdImprimir->hide();
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
-        const QSqlRecord colunas = ADOQryConsulta->record();
-        for (const QString& c : m_ocultas) {
-            const int i = colunas.indexOf(c);
-            if (i >= 0)
-                DBGrid1->setColumnHidden(i, true);
-        }
-    });
+    OcultaColunasListadas(ADOQryConsulta, DBGrid1, [this] { return m_ocultas; });
 }
 
 QSize TFrmCdFiscal::sizeHint() const
@@ -64,16 +61,10 @@ QLineEdit* TFrmCdFiscal::campoNumero(const char* nome, int tamanho, const QStrin
 
 QLabel* TFrmCdFiscal::rotuloDados(const char* nome, const QString& texto, QWidget* campo)
 {
-    auto* l = new QLabel(texto, TBSheetMdCadastroDados);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
+    return RotuloCampo(TBSheetMdCadastroDados, nome, texto, campo);
 }
 
-int TFrmCdFiscal::largura(const QWidget* w, int caracteres)
-{
-    return w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('M'))) * 3 / 4 + 16;
-}
+int TFrmCdFiscal::largura(const QWidget* w, int caracteres) { return LarguraCaracteres(w, caracteres); }
 
 void TFrmCdFiscal::escondeColunas(const QStringList& colunas) { m_ocultas = colunas; }
 
@@ -111,3 +102,144 @@ std::optional<zv::Currency> TFrmCdFiscal::numeroDoCampo(QLineEdit* campo, bool v
 }
 
 bool TFrmCdFiscal::conexaoPerdida() { return TADOMinhasConnections::TrataConexaoPerdida(); }
+
+namespace R = zv::fiscal::registros;
+
+bool TFrmCdFiscal::gravaRegistro(bool inclusao, const std::function<bool()>& grava, const TextosGravacao& textos)
+{
+    bool gravou = false;
+    try {
+        gravou = grava();
+    } catch (const std::exception& e) {
+        if (inclusao && !textos.origemErro.isEmpty())
+            RegistraErro(textos.origemErro, zv::detalheDe(e));
+        if (conexaoPerdida())
+            return false;
+    }
+    if (!gravou) {
+        BtnMdCancelarClick();
+        if (inclusao)
+            zv::mensagens().avisa(textos.inclusaoFalhou);
+        else
+            zv::mensagens().informa(textos.alteracaoFalhou);
+        AtualizaConsulta();
+        return false;
+    }
+    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
+    return true;
+}
+
+std::optional<R::Exclusao> TFrmCdFiscal::confirmaExclusao(const QString& pergunta, const std::function<R::Exclusao()>& exclui)
+{
+    if (!zv::mensagens().perguntaPadrao(pergunta, zv::Mensagens::Botao::Nao))
+        return std::nullopt;
+    try {
+        return exclui();
+    } catch (const std::exception&) {
+        if (conexaoPerdida())
+            return std::nullopt;
+    }
+    return R::Exclusao::NaoEncontrado;
+}
+
+void TFrmCdFiscal::informaExclusao(R::Exclusao fim, const TextosExclusao& textos)
+{
+    if (fim == R::Exclusao::Excluido) {
+        zv::mensagens().informa(textos.excluido);
+        return;
+    }
+    const AvisoExclusao& aviso = fim == R::Exclusao::EmUso ? textos.emUso : textos.naoExcluido;
+    if (aviso.alerta)
+        zv::mensagens().avisa(aviso.texto);
+    else
+        zv::mensagens().informa(aviso.texto);
+}
+
+std::optional<R::Exclusao> TFrmCdFiscal::excluiRegistro(const TextosExclusao& textos, const std::function<R::Exclusao()>& exclui)
+{
+    const auto fim = confirmaExclusao(textos.pergunta, exclui);
+    if (fim)
+        informaExclusao(*fim, textos);
+    return fim;
+}
+
+void TFrmCdFiscal::recusaExclusaoEmUso(const QString& tag, std::function<bool()> emUso, const QString& motivo)
+{
+    m_tagEmUso = tag;
+    m_emUso = std::move(emUso);
+    m_motivoEmUso = motivo;
+}
+
+void TFrmCdFiscal::recusaExclusao(const QString& motivo) { m_semExclusao = motivo; }
+
+void TFrmCdFiscal::BtnMdExcluirClick()
+{
+    QString motivo = m_semExclusao;
+    if (motivo.isEmpty() && m_emUso && temRegistroAtual()
+        && VerificaPermissao(m_tagEmUso, QStringLiteral("E"), false) == QLatin1String("S") && m_emUso())
+        motivo = m_motivoEmUso;
+    if (!motivo.isEmpty()) {
+        BtnMdImprimir->setEnabled(false);
+        zv::mensagens().informa(motivo);
+        return;
+    }
+    TFrmMdCadastro::BtnMdExcluirClick();
+}
+
+bool TFrmCdFiscal::recusaCampo(QLineEdit* campo, const QString& mensagem, bool alerta)
+{
+    if (alerta)
+        zv::mensagens().avisa(mensagem);
+    else
+        zv::mensagens().informa(mensagem);
+    campo->selectAll();
+    campo->setFocus();
+    return false;
+}
+
+void TFrmCdFiscal::travaChave(bool habilita, std::initializer_list<QLineEdit*> chaves, QWidget* focoInclusao,
+                              QWidget* focoAlteracao)
+{
+    const bool inclusao = habilita && Status == Novo;
+    for (QLineEdit* e : chaves) {
+        e->setReadOnly(!inclusao);
+        pintaSomenteLeitura(e, !inclusao);
+    }
+    if (habilita)
+        (inclusao ? focoInclusao : focoAlteracao)->setFocus();
+}
+
+QLabel* TFrmCdFiscal::contaListados()
+{
+    auto* l = new QLabel(TBSheetMdCadastroConsulta);
+    l->setObjectName(QStringLiteral("LblListados"));
+    TBSheetMdCadastroConsulta->layout()->addWidget(l);
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, l,
+            [this, l] { l->setText(QStringLiteral("Listados--> ") + QString::number(ADOQryConsulta->rowCount())); });
+    return l;
+}
+
+void TFrmCdFiscal::listaAoCriar(bool naLista)
+{
+    m_listaAoCriar = true;
+    m_listaNaPagina = naLista;
+}
+
+void TFrmCdFiscal::FormCreate()
+{
+    TFrmMdCadastro::FormCreate();
+    if (!m_listaAoCriar)
+        return;
+    if (m_listaNaPagina)
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    AtualizaConsulta();
+}
+
+bool TFrmCdFiscal::voltaParaLista()
+{
+    // Coming back to a record being typed keeps it.
+    if (editando())
+        return false;
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    return true;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/registros/RegrasRegistros.h"
 #include "frame/forms/MdCadastro.h"
 #include "platform/core/Currency.h"
 
@@ -8,6 +9,28 @@
 
 class QLabel;
 class QLineEdit;
+
+// The messages of a save that did not happen: the insert's (a warning) and the change's; an
+// insert that throws goes to the error log under `origemErro` when one is given.
+struct TextosGravacao {
+    QString inclusaoFalhou;
+    QString alteracaoFalhou;
+    QString origemErro;
+};
+
+// A message of the delete's outcome: shown as a warning when `alerta`, else as information.
+struct AvisoExclusao {
+    QString texto;
+    bool alerta = false;
+};
+
+// The delete's question and the message of each outcome.
+struct TextosExclusao {
+    QString pergunta;
+    QString excluido;
+    AvisoExclusao emUso;
+    AvisoExclusao naoExcluido;
+};
 
 // The base of the tax registry screens: the print page and its button hidden, builders of the
 // data page's fields, field exits, number fields with the decimal comma and list columns hidden
@@ -20,6 +43,8 @@ public:
     // The size the pages need once their fonts and styles apply (the radio groups and wrapped
     // captions grow then): the window opens without scroll bars.
     QSize sizeHint() const override;
+
+    void BtnMdExcluirClick() override;
 
 protected:
     // An edit placed directly on the data page (so the required-field check sees it).
@@ -38,9 +63,48 @@ protected:
     // Whether the save or delete failed because the connection was lost (the user was told).
     static bool conexaoPerdida();
 
+    // The save: `grava` writes (answering false when the row to change is gone). A write that
+    // did not happen cancels the edit, tells the user and lists again; one that did says
+    // "Inclusão Ok!" or "Alteração Ok!". A lost connection only tells that. Answers whether it wrote.
+    bool gravaRegistro(bool inclusao, const std::function<bool()>& grava, const TextosGravacao& textos);
+    // The delete: asks (the default answer is no), then runs `exclui`; nothing when the user says
+    // no or the connection was lost, else the outcome (a failure that is not the connection
+    // counts as not deleted). `excluiRegistro` also shows the outcome's message.
+    std::optional<zv::fiscal::registros::Exclusao> confirmaExclusao(const QString& pergunta,
+                                                                    const std::function<zv::fiscal::registros::Exclusao()>& exclui);
+    static void informaExclusao(zv::fiscal::registros::Exclusao fim, const TextosExclusao& textos);
+    std::optional<zv::fiscal::registros::Exclusao> excluiRegistro(const TextosExclusao& textos,
+                                                                  const std::function<zv::fiscal::registros::Exclusao()>& exclui);
+    // Delete refused before it is asked: while the user has the right `tag` "E" and the current
+    // row is in use (`emUso`), Excluir only shows `motivo`.
+    void recusaExclusaoEmUso(const QString& tag, std::function<bool()> emUso, const QString& motivo);
+    // Excluir always refused with `motivo` (the registries that are a fixed list).
+    void recusaExclusao(const QString& motivo);
+
+    // A field refused at the check: the user is told `mensagem` (a warning when `alerta`), the
+    // field's text is selected and it takes the focus. Answers false for the check to return.
+    static bool recusaCampo(QLineEdit* campo, const QString& mensagem, bool alerta = false);
+    // The key fields are typed only on an insert: a change shows them read-only. When the page is
+    // unlocked the focus goes to `focoInclusao` or `focoAlteracao`.
+    void travaChave(bool habilita, std::initializer_list<QLineEdit*> chaves, QWidget* focoInclusao, QWidget* focoAlteracao);
+    // A label under the list counting its rows ("Listados--> N") after every listing.
+    QLabel* contaListados();
+    // The screen lists as it is created (on the list page when `naLista`).
+    void listaAoCriar(bool naLista = false);
+    void FormCreate() override;
+    // Activating the window: back to the list page unless a record is being typed; answers
+    // whether it went back.
+    bool voltaParaLista();
+
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     QStringList m_ocultas;
+    QString m_tagEmUso;
+    std::function<bool()> m_emUso;
+    QString m_motivoEmUso;
+    QString m_semExclusao;
+    bool m_listaAoCriar = false;
+    bool m_listaNaPagina = false;
     QList<std::pair<QWidget*, std::function<void()>>> m_saidas;
 };

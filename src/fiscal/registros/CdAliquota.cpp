@@ -1,12 +1,10 @@
 #include "fiscal/registros/CdAliquota.h"
 
 #include "fiscal/registros/RegrasRegistros.h"
-#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
-#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -20,6 +18,17 @@
 #include <QVBoxLayout>
 
 namespace R = zv::fiscal::registros;
+
+TextosGravacao textosGravacaoAliquota(const QString& origemErro)
+{
+    return {QStringLiteral("Inclusão Cancelada!"), QStringLiteral("Não foi possivel alterar estes dados!"), origemErro};
+}
+
+TextosExclusao textosExclusaoAliquota()
+{
+    const AvisoExclusao recusa{QStringLiteral("Você não pode excluir esta aliquota!"), true};
+    return {QStringLiteral("Confirma a exclusão desta alíquota?"), QStringLiteral("Aliquota excluída com sucesso!"), recusa, recusa};
+}
 
 TFrmCdAliquota::TFrmCdAliquota(QWidget* parent)
     : TFrmCdFiscal(parent)
@@ -42,6 +51,7 @@ TFrmCdAliquota::TFrmCdAliquota(QWidget* parent)
                    QStringLiteral("Situacao"), QStringLiteral("Redução"), QStringLiteral("Alíquota Reduzida")});
     escondeColunas({QStringLiteral("dsFlag")});
     definePermissao(QStringLiteral("108"));
+    listaAoCriar(true);
     HabilitaCampos(false);
 }
 
@@ -127,20 +137,10 @@ void TFrmCdAliquota::montaDados()
     });
 }
 
-void TFrmCdAliquota::FormCreate()
-{
-    TFrmCdFiscal::FormCreate();
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    AtualizaConsulta();
-}
-
 void TFrmCdAliquota::FormActivate()
 {
-    // Coming back to a record being typed keeps it.
-    if (editando())
-        return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    RgSituacao->setFocus();
+    if (voltaParaLista())
+        RgSituacao->setFocus();
 }
 
 void TFrmCdAliquota::Help1Click() { AbreAjuda(11); }
@@ -171,14 +171,8 @@ void TFrmCdAliquota::HabilitaCampos(bool habilita)
 {
     TFrmCdFiscal::HabilitaCampos(habilita);
     // The code and the situation are given once: a change keeps both.
-    const bool inclusao = habilita && Status == Novo;
-    EdtCodigo->setReadOnly(!inclusao);
-    pintaSomenteLeitura(EdtCodigo, !inclusao);
-    RGSituacaoDados->setEnabled(inclusao);
-    if (habilita && inclusao)
-        EdtCodigo->setFocus();
-    else if (habilita)
-        EdtAliquota->setFocus();
+    RGSituacaoDados->setEnabled(habilita && Status == Novo);
+    travaChave(habilita, {EdtCodigo}, EdtCodigo, EdtAliquota);
 }
 
 void TFrmCdAliquota::NovoRegistro()
@@ -224,14 +218,10 @@ bool TFrmCdAliquota::ValidaCampos()
     // The reduced rate follows what is on the page now, whatever the list shows.
     calculaReduzida();
     if (Status == Novo) {
-        if (const auto flag = R::flagAliquota(db(), EdtCodigo->text())) {
-            zv::mensagens().informa(*flag == QLatin1String("S")
-                                        ? QStringLiteral("Essa alíquota já fora cadastrada anteriormente como ISS.")
-                                        : QStringLiteral("Essa alíquota já fora cadastrada anteriormente como ICMS."));
-            EdtCodigo->selectAll();
-            EdtCodigo->setFocus();
-            return false;
-        }
+        if (const auto flag = R::flagAliquota(db(), EdtCodigo->text()))
+            return recusaCampo(EdtCodigo, *flag == QLatin1String("S")
+                                              ? QStringLiteral("Essa alíquota já fora cadastrada anteriormente como ISS.")
+                                              : QStringLiteral("Essa alíquota já fora cadastrada anteriormente como ICMS."));
     }
     return true;
 }
@@ -246,50 +236,25 @@ QVariant TFrmCdAliquota::Salva()
     a.fcp = R::leNumero(EdtAliquotaFCP->text()).value_or(zv::Currency()).paraDouble();
     a.reducao = R::leNumero(EdtReducao->text()).value_or(zv::Currency()).paraDouble();
     a.reduzida = R::leNumero(EdtAliquotaReduzida->text()).value_or(zv::Currency()).paraDouble();
-    bool gravou = false;
-    try {
-        if (inclusao) {
+    const bool gravou = gravaRegistro(
+        inclusao,
+        [&] {
+            if (!inclusao)
+                return R::alteraAliquota(a);
             R::incluiAliquota(a);
-            gravou = true;
-        } else {
-            gravou = R::alteraAliquota(a);
-        }
-    } catch (const std::exception& e) {
-        if (inclusao)
-            RegistraErro(QStringLiteral("TFrmCdAliquota.BtnMdSalvarClick"), zv::detalheDe(e));
-        if (conexaoPerdida())
-            return {};
-    }
-    if (!gravou) {
-        BtnMdCancelarClick();
-        if (inclusao)
-            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada!"));
-        else
-            zv::mensagens().informa(QStringLiteral("Não foi possivel alterar estes dados!"));
-        AtualizaConsulta();
-        return {};
-    }
-    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
-    return a.codigo;
+            return true;
+        },
+        textosGravacaoAliquota(QStringLiteral("TFrmCdAliquota.BtnMdSalvarClick")));
+    return gravou ? QVariant(a.codigo) : QVariant();
 }
 
 bool TFrmCdAliquota::Exclui()
 {
     const QString codigo = texto(valorAtual(QStringLiteral("dsCodTributacao")));
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta alíquota?"), zv::Mensagens::Botao::Nao))
+    const auto fim = excluiRegistro(textosExclusaoAliquota(), [&] { return R::excluiAliquota(codigo); });
+    if (!fim)
         return false;
-    R::Exclusao fim = R::Exclusao::NaoEncontrado;
-    try {
-        fim = R::excluiAliquota(codigo);
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return false;
-    }
-    if (fim == R::Exclusao::Excluido)
-        zv::mensagens().informa(QStringLiteral("Aliquota excluída com sucesso!"));
-    else
-        zv::mensagens().avisa(QStringLiteral("Você não pode excluir esta aliquota!"));
     AtualizaConsulta();
     EdtCodigo->setFocus();
-    return fim == R::Exclusao::Excluido;
+    return *fim == R::Exclusao::Excluido;
 }

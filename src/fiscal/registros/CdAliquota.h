@@ -5,6 +5,11 @@ class QLabel;
 class QLineEdit;
 class TGrupoOpcoes;
 
+// The messages the rate registries (ICMS/ISS and IPI) share: the save's failures (an insert that
+// throws is logged under `origemErro`) and the delete's.
+TextosGravacao textosGravacaoAliquota(const QString& origemErro);
+TextosExclusao textosExclusaoAliquota();
+
 // The ICMS/ISS rate registry (table Aliquotas): the list filtered by situation, the data page with
 // the code, the rate, the FCP rate, the base reduction and the reduced rate it computes.
 class TFrmCdAliquota : public TFrmCdFiscal {
@@ -25,7 +30,6 @@ public:
     void Help1Click() override;
 
 protected:
-    void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
     void HabilitaCampos(bool habilita) override;

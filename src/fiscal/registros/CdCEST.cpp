@@ -4,7 +4,6 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
-#include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,13 +45,8 @@ TfrmCEST::TfrmCEST(QWidget* parent)
     escondeColunas({QStringLiteral("idCEST")});
     // Adding, changing and deleting codes ask the registry's own rights.
     definePermissao(QStringLiteral("112"));
+    listaAoCriar();
     HabilitaCampos(false);
-}
-
-void TfrmCEST::FormCreate()
-{
-    TFrmCdFiscal::FormCreate();
-    AtualizaConsulta();
 }
 
 void TfrmCEST::showEvent(QShowEvent* e)
@@ -93,12 +87,8 @@ bool TfrmCEST::ValidaCampos()
         return false;
     // No two rows with one code, on a change too (the row itself apart).
     const qint64 proprio = Status == Novo ? 0 : EdtIdCEST->text().toLongLong();
-    if (RC::cestExiste(db(), EdtCEST->text(), proprio)) {
-        zv::mensagens().informa(QStringLiteral("Código CEST já existe!"));
-        EdtCEST->selectAll();
-        EdtCEST->setFocus();
-        return false;
-    }
+    if (RC::cestExiste(db(), EdtCEST->text(), proprio))
+        return recusaCampo(EdtCEST, QStringLiteral("Código CEST já existe!"));
     return true;
 }
 
@@ -106,31 +96,21 @@ QVariant TfrmCEST::Salva()
 {
     const bool inclusao = Status == Novo;
     qint64 id = 0;
-    bool gravou = false;
-    try {
-        if (inclusao) {
-            id = RC::incluiCest(EdtCEST->text(), MmoDescricao->toPlainText());
-            gravou = true;
-        } else {
-            id = EdtIdCEST->text().toLongLong();
-            gravou = RC::alteraCest(id, EdtCEST->text(), MmoDescricao->toPlainText());
-        }
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return {};
-    }
-    if (!gravou) {
-        BtnMdCancelarClick();
-        if (inclusao)
-            zv::mensagens().avisa(QStringLiteral("Não foi possível salvar este CEST!"));
-        else
-            zv::mensagens().informa(QStringLiteral("Não é possivel alterar os dados!"));
-        AtualizaConsulta();
-        return {};
-    }
-    EdtIdCEST->setText(QString::number(id));
-    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
-    return id;
+    const bool gravou = gravaRegistro(
+        inclusao,
+        [&] {
+            if (inclusao) {
+                id = RC::incluiCest(EdtCEST->text(), MmoDescricao->toPlainText());
+            } else {
+                id = EdtIdCEST->text().toLongLong();
+                if (!RC::alteraCest(id, EdtCEST->text(), MmoDescricao->toPlainText()))
+                    return false;
+            }
+            EdtIdCEST->setText(QString::number(id));
+            return true;
+        },
+        {QStringLiteral("Não foi possível salvar este CEST!"), QStringLiteral("Não é possivel alterar os dados!")});
+    return gravou ? QVariant(id) : QVariant();
 }
 
 bool TfrmCEST::Exclui()
@@ -138,20 +118,13 @@ bool TfrmCEST::Exclui()
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
     const qint64 id = valorAtual(QStringLiteral("idCEST")).toLongLong();
     const QString cest = texto(valorAtual(QStringLiteral("CEST")));
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste CEST?"), zv::Mensagens::Botao::Nao))
+    const AvisoExclusao recusa{QStringLiteral("Não é possível excluir este CEST!")};
+    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão deste CEST?"), QStringLiteral("Código CEST excluído com sucesso!"),
+                                     recusa, recusa},
+                                    [&] { return RC::excluiCest(id, cest); });
+    if (!fim)
         return false;
-    RC::Exclusao fim = RC::Exclusao::NaoEncontrado;
-    try {
-        fim = RC::excluiCest(id, cest);
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return false;
-    }
-    if (fim == RC::Exclusao::Excluido)
-        zv::mensagens().informa(QStringLiteral("Código CEST excluído com sucesso!"));
-    else
-        zv::mensagens().informa(QStringLiteral("Não é possível excluir este CEST!"));
     AtualizaConsulta();
     EdtCEST->setFocus();
-    return fim == RC::Exclusao::Excluido;
+    return *fim == RC::Exclusao::Excluido;
 }

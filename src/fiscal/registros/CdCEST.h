@@ -15,7 +15,6 @@ public:
     QLineEdit* EdtIdCEST;
 
 protected:
-    void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
     void LimpaCampos() override;

@@ -63,10 +63,8 @@ TFrmCdNaturezaOperacao::TFrmCdNaturezaOperacao(QWidget* parent)
 
 void TFrmCdNaturezaOperacao::FormActivate()
 {
-    // Coming back to a record being typed keeps it.
-    if (editando())
+    if (!voltaParaLista())
         return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     if (edtConsulta->text() == QLatin1String("%"))
         AtualizaConsulta();
     else
@@ -174,22 +172,18 @@ QVariant TFrmCdNaturezaOperacao::Salva()
 bool TFrmCdNaturezaOperacao::Exclui()
 {
     const int codigo = valorAtual(QStringLiteral("id_NatOperacao")).toInt();
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta natureza de operação?"), zv::Mensagens::Botao::Nao))
+    namespace R = zv::fiscal::registros;
+    const AvisoExclusao recusa{QStringLiteral("Você não pode excluir esta natureza de operação!"), true};
+    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão desta natureza de operação?"),
+                                     QStringLiteral("Natureza de operação excluída com sucesso!"), recusa, recusa},
+                                    [&] {
+                                        zv::db::Transacao t(db());
+                                        const bool excluiu = TNegNaturezaOperacao::DeletaNaturezaOperacao(t, codigo);
+                                        t.confirma();
+                                        return excluiu ? R::Exclusao::Excluido : R::Exclusao::NaoEncontrado;
+                                    });
+    if (!fim)
         return false;
-    bool excluiu = false;
-    try {
-        zv::db::Transacao t(db());
-        excluiu = TNegNaturezaOperacao::DeletaNaturezaOperacao(t, codigo);
-        t.confirma();
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return false;
-        excluiu = false;
-    }
-    if (excluiu)
-        zv::mensagens().informa(QStringLiteral("Natureza de operação excluída com sucesso!"));
-    else
-        zv::mensagens().avisa(QStringLiteral("Você não pode excluir esta natureza de operação!"));
     AtualizaConsulta();
-    return excluiu;
+    return *fim == R::Exclusao::Excluido;
 }

@@ -2,7 +2,6 @@
 
 #include "fiscal/registros/RegrasRegistros.h"
 #include "frame/forms/CampoFixo.h"
-#include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -14,11 +13,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QSqlQueryModel>
 #include <QTabWidget>
-#include <QTableView>
 
 namespace RV = zv::fiscal::registros;
+
+namespace {
+
+QString ctmEmUsoTexto()
+{
+    return QStringLiteral("Existem produtos no cadastro com esta classificação!\nPor isso, você não poderá excluir.");
+}
+
+} // namespace
 
 TFrmCLServicos::TFrmCLServicos(QWidget* parent)
     : TFrmCdFiscal(parent)
@@ -32,9 +38,7 @@ TFrmCLServicos::TFrmCLServicos(QWidget* parent)
         const QSignalBlocker quieto(edtConsulta);
         edtConsulta->setText(QStringLiteral("%"));
     }
-    LblListados = new QLabel(TBSheetMdCadastroConsulta);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
-    TBSheetMdCadastroConsulta->layout()->addWidget(LblListados);
+    LblListados = contaListados();
 
     EdtCodigo = campoDados("EdtCodigo", 20, QStringLiteral("Código dado pelo sistema"));
     EdtCodigo->setMinimumWidth(largura(EdtCodigo, 8));
@@ -55,18 +59,15 @@ TFrmCLServicos::TFrmCLServicos(QWidget* parent)
     g->setColumnStretch(2, 1);
     g->setRowStretch(4, 1);
 
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this,
-            [this] { LblListados->setText(QStringLiteral("Listados--> ") + QString::number(ADOQryConsulta->rowCount())); });
     defineCampoChave(QStringLiteral("cdAtividade"));
     defineTitulos({QStringLiteral("Código"), QStringLiteral("Classificação"), QStringLiteral("Descrição")});
     definePermissao(QStringLiteral("256"));
+    // A code that products carry is not offered for deletion.
+    recusaExclusaoEmUso(
+        QStringLiteral("256"), [this] { return RV::ctmEmUso(db(), texto(valorAtual(QStringLiteral("cdClassificacao")))); },
+        ctmEmUsoTexto());
+    listaAoCriar();
     HabilitaCampos(false);
-}
-
-void TFrmCLServicos::FormCreate()
-{
-    TFrmCdFiscal::FormCreate();
-    AtualizaConsulta();
 }
 
 void TFrmCLServicos::FormActivate() { edtConsulta->setFocus(); }
@@ -137,21 +138,13 @@ bool TFrmCLServicos::ValidaCampos()
         return false;
     }
     // The code is a whole number.
-    if (SoDigitos(EdtCTM->text()) != EdtCTM->text()) {
-        zv::mensagens().avisa(QStringLiteral("\"%1\" não é um número inteiro válido!").arg(EdtCTM->text()));
-        EdtCTM->selectAll();
-        EdtCTM->setFocus();
-        return false;
-    }
+    if (SoDigitos(EdtCTM->text()) != EdtCTM->text())
+        return recusaCampo(EdtCTM, QStringLiteral("\"%1\" não é um número inteiro válido!").arg(EdtCTM->text()), true);
     // No two rows with one code, on a change too (the row itself apart): a rename onto another
     // row's code would merge their products.
     const qint64 proprio = Status == Novo ? 0 : valorAtual(QStringLiteral("cdAtividade")).toLongLong();
-    if (RV::ctmExiste(db(), EdtCTM->text(), proprio)) {
-        zv::mensagens().informa(QStringLiteral("Esse código de classificação fiscal já existe no cadastro!"));
-        EdtCTM->selectAll();
-        EdtCTM->setFocus();
-        return false;
-    }
+    if (RV::ctmExiste(db(), EdtCTM->text(), proprio))
+        return recusaCampo(EdtCTM, QStringLiteral("Esse código de classificação fiscal já existe no cadastro!"));
     return true;
 }
 
@@ -159,70 +152,34 @@ QVariant TFrmCLServicos::Salva()
 {
     const bool inclusao = Status == Novo;
     qint64 id = 0;
-    bool gravou = false;
-    try {
-        if (inclusao) {
-            id = RV::incluiServico(EdtCTM->text(), MmoDescricao->toPlainText());
-            gravou = true;
-        } else {
-            id = valorAtual(QStringLiteral("cdAtividade")).toLongLong();
-            gravou = RV::alteraServico(id, m_ctmAnterior, EdtCTM->text(), MmoDescricao->toPlainText());
-        }
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return {};
-    }
-    if (!gravou) {
-        BtnMdCancelarClick();
-        if (inclusao)
-            zv::mensagens().avisa(QStringLiteral("Não foi possível salvar os dados.  Verifique se esta classificação já existe!"));
-        else
-            zv::mensagens().informa(QStringLiteral("Não foi possivel alterar os dados. Tente novamente!"));
-        AtualizaConsulta();
-        return {};
-    }
-    EdtCodigo->setText(QString::number(id));
-    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
-    return id;
-}
-
-void TFrmCLServicos::BtnMdExcluirClick()
-{
-    // A code that products carry is not offered for deletion.
-    if (temRegistroAtual() && VerificaPermissao(QStringLiteral("256"), QStringLiteral("E"), false) == QLatin1String("S")
-        && RV::ctmEmUso(db(), texto(valorAtual(QStringLiteral("cdClassificacao"))))) {
-        BtnMdImprimir->setEnabled(false);
-        zv::mensagens().informa(QStringLiteral("Existem produtos no cadastro com esta classificação!\nPor isso, você não poderá excluir."));
-        return;
-    }
-    TFrmCdFiscal::BtnMdExcluirClick();
+    const bool gravou = gravaRegistro(
+        inclusao,
+        [&] {
+            if (inclusao) {
+                id = RV::incluiServico(EdtCTM->text(), MmoDescricao->toPlainText());
+            } else {
+                id = valorAtual(QStringLiteral("cdAtividade")).toLongLong();
+                if (!RV::alteraServico(id, m_ctmAnterior, EdtCTM->text(), MmoDescricao->toPlainText()))
+                    return false;
+            }
+            EdtCodigo->setText(QString::number(id));
+            return true;
+        },
+        {QStringLiteral("Não foi possível salvar os dados.  Verifique se esta classificação já existe!"),
+         QStringLiteral("Não foi possivel alterar os dados. Tente novamente!")});
+    return gravou ? QVariant(id) : QVariant();
 }
 
 bool TFrmCLServicos::Exclui()
 {
     const qint64 id = valorAtual(QStringLiteral("cdAtividade")).toLongLong();
     const QString ctm = texto(valorAtual(QStringLiteral("cdClassificacao")));
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?"),
-                                        zv::Mensagens::Botao::Nao))
+    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?"),
+                                     QStringLiteral("Classificação fiscal excluída com sucesso!"), {ctmEmUsoTexto()},
+                                     {QStringLiteral("Não foi possível excluir esta Classificação. Tente novamente!")}},
+                                    [&] { return RV::excluiServico(id, ctm); });
+    if (!fim)
         return false;
-    RV::Exclusao fim = RV::Exclusao::NaoEncontrado;
-    try {
-        fim = RV::excluiServico(id, ctm);
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return false;
-    }
-    switch (fim) {
-    case RV::Exclusao::Excluido:
-        zv::mensagens().informa(QStringLiteral("Classificação fiscal excluída com sucesso!"));
-        break;
-    case RV::Exclusao::EmUso:
-        zv::mensagens().informa(QStringLiteral("Existem produtos no cadastro com esta classificação!\nPor isso, você não poderá excluir."));
-        break;
-    case RV::Exclusao::NaoEncontrado:
-        zv::mensagens().informa(QStringLiteral("Não foi possível excluir esta Classificação. Tente novamente!"));
-        break;
-    }
     AtualizaConsulta();
-    return fim == RV::Exclusao::Excluido;
+    return *fim == RV::Exclusao::Excluido;
 }

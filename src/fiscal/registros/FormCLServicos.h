@@ -18,10 +18,8 @@ public:
     QLabel* LblListados;
 
     void FormActivate() override;
-    void BtnMdExcluirClick() override;
 
 protected:
-    void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
     void LimpaCampos() override;

@@ -1,13 +1,11 @@
 #include "fiscal/registros/cdAliquotaIPI.h"
 
+#include "fiscal/registros/CdAliquota.h"
 #include "fiscal/registros/RegrasRegistros.h"
-#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
-#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
-#include "platform/ui/Mensagens.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -61,23 +59,14 @@ TFrmCdAliquotaIPI::TFrmCdAliquotaIPI(QWidget* parent)
                    QStringLiteral("Aliquota_Reduzida")});
     escondeColunas({QStringLiteral("nrReducao"), QStringLiteral("vlAliquotaReduzida")});
     definePermissao(QStringLiteral("108"));
+    listaAoCriar(true);
     HabilitaCampos(false);
-}
-
-void TFrmCdAliquotaIPI::FormCreate()
-{
-    TFrmCdFiscal::FormCreate();
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    AtualizaConsulta();
 }
 
 void TFrmCdAliquotaIPI::FormActivate()
 {
-    // Coming back to a record being typed keeps it.
-    if (editando())
-        return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    DBGrid1->setFocus();
+    if (voltaParaLista())
+        DBGrid1->setFocus();
 }
 
 void TFrmCdAliquotaIPI::TBSheetMdCadastroConsultaEnter()
@@ -108,11 +97,7 @@ void TFrmCdAliquotaIPI::HabilitaCampos(bool habilita)
 {
     TFrmCdFiscal::HabilitaCampos(habilita);
     // The code is given once: a change keeps it.
-    const bool inclusao = habilita && Status == Novo;
-    EdtCodigo->setReadOnly(!inclusao);
-    pintaSomenteLeitura(EdtCodigo, !inclusao);
-    if (habilita)
-        (inclusao ? EdtCodigo : EdtAliquota)->setFocus();
+    travaChave(habilita, {EdtCodigo}, EdtCodigo, EdtAliquota);
 }
 
 void TFrmCdAliquotaIPI::NovoRegistro()
@@ -130,12 +115,8 @@ bool TFrmCdAliquotaIPI::ValidaCampos()
     for (QLineEdit* e : {EdtAliquota, EdtReducao, EdtAliquotaReduzida})
         if (!numeroDoCampo(e))
             return false;
-    if (Status == Novo && RI::aliquotaIPIExiste(db(), EdtCodigo->text())) {
-        zv::mensagens().informa(QStringLiteral("Alíquota já cadastrada! "));
-        EdtCodigo->selectAll();
-        EdtCodigo->setFocus();
-        return false;
-    }
+    if (Status == Novo && RI::aliquotaIPIExiste(db(), EdtCodigo->text()))
+        return recusaCampo(EdtCodigo, QStringLiteral("Alíquota já cadastrada! "));
     return true;
 }
 
@@ -147,51 +128,32 @@ QVariant TFrmCdAliquotaIPI::Salva()
     a.valor = RI::leNumero(EdtAliquota->text()).value_or(zv::Currency()).paraDouble();
     a.reducao = RI::leNumero(EdtReducao->text()).value_or(zv::Currency()).paraDouble();
     a.reduzida = RI::leNumero(EdtAliquotaReduzida->text()).value_or(zv::Currency()).paraDouble();
-    bool gravou = false;
-    try {
-        if (inclusao) {
+    const bool gravou = gravaRegistro(
+        inclusao,
+        [&] {
+            if (!inclusao)
+                return RI::alteraAliquotaIPI(a);
             RI::incluiAliquotaIPI(a);
-            gravou = true;
-        } else {
-            gravou = RI::alteraAliquotaIPI(a);
-        }
-    } catch (const std::exception& e) {
-        if (inclusao)
-            RegistraErro(QStringLiteral("TFrmCdAliquotaIPI.BtnMdSalvarClick"), zv::detalheDe(e));
-        if (conexaoPerdida())
-            return {};
-    }
-    if (!gravou) {
-        BtnMdCancelarClick();
-        if (inclusao)
-            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada!"));
-        else
-            zv::mensagens().informa(QStringLiteral("Não foi possivel alterar estes dados!"));
-        AtualizaConsulta();
-        return {};
-    }
-    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
-    return a.codigo;
+            return true;
+        },
+        textosGravacaoAliquota(QStringLiteral("TFrmCdAliquotaIPI.BtnMdSalvarClick")));
+    return gravou ? QVariant(a.codigo) : QVariant();
 }
 
 bool TFrmCdAliquotaIPI::Exclui()
 {
     const QString codigo = texto(valorAtual(QStringLiteral("dsCodTributacao")));
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta alíquota?"), zv::Mensagens::Botao::Nao))
+    const TextosExclusao textos = textosExclusaoAliquota();
+    const auto fim = confirmaExclusao(textos.pergunta, [&] { return RI::excluiAliquotaIPI(codigo); });
+    if (!fim)
         return false;
-    RI::Exclusao fim = RI::Exclusao::NaoEncontrado;
-    try {
-        fim = RI::excluiAliquotaIPI(codigo);
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return false;
-    }
-    if (fim != RI::Exclusao::Excluido) {
-        zv::mensagens().avisa(QStringLiteral("Você não pode excluir esta aliquota!"));
+    // A refusal lists again where it is; a delete goes back to the list.
+    if (*fim != RI::Exclusao::Excluido) {
+        informaExclusao(*fim, textos);
         AtualizaConsulta();
         return false;
     }
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    zv::mensagens().informa(QStringLiteral("Aliquota excluída com sucesso!"));
+    informaExclusao(*fim, textos);
     return true;
 }

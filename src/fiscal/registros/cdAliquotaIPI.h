@@ -18,7 +18,6 @@ public:
     void FormActivate() override;
 
 protected:
-    void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
     void HabilitaCampos(bool habilita) override;

@@ -3,14 +3,12 @@
 #include "fiscal/registros/RegrasRegistros.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
-#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -23,9 +21,7 @@ TfrmCadCNAE::TfrmCadCNAE(QWidget* parent)
     setWindowTitle(QStringLiteral("CNAE"));
     CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Código"), QStringLiteral("Descrição")});
     CmbConsulta->setCurrentIndex(0);
-    LblListados = new QLabel(TBSheetMdCadastroConsulta);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
-    TBSheetMdCadastroConsulta->layout()->addWidget(LblListados);
+    LblListados = contaListados();
 
     EdtCodigo = campoDados("EdtCodigo", 20, QStringLiteral("Código da atividade"));
     EdtDescricao = campoDados("EdtDescricao", 200, QStringLiteral("Descrição da atividade"));
@@ -44,19 +40,12 @@ TfrmCadCNAE::TfrmCadCNAE(QWidget* parent)
     g->setColumnStretch(1, 1);
     g->setRowStretch(5, 1);
 
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this,
-            [this] { LblListados->setText(QStringLiteral("Listados--> ") + QString::number(ADOQryConsulta->rowCount())); });
     defineCampoChave(QStringLiteral("cdCNAE"));
     defineTitulos({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("dsFlag")});
     escondeColunas({QStringLiteral("dsFlag")});
     definePermissao(QStringLiteral("822"));
+    listaAoCriar();
     HabilitaCampos(false);
-}
-
-void TfrmCadCNAE::FormCreate()
-{
-    TFrmCdFiscal::FormCreate();
-    AtualizaConsulta();
 }
 
 void TfrmCadCNAE::FormActivate() { DBGrid1->setFocus(); }
@@ -92,59 +81,35 @@ void TfrmCadCNAE::HabilitaCampos(bool habilita)
 {
     TFrmCdFiscal::HabilitaCampos(habilita);
     // The code is given once.
-    const bool inclusao = habilita && Status == Novo;
-    EdtCodigo->setReadOnly(!inclusao);
-    pintaSomenteLeitura(EdtCodigo, !inclusao);
-    if (habilita)
-        (inclusao ? EdtCodigo : EdtDescricao)->setFocus();
+    travaChave(habilita, {EdtCodigo}, EdtCodigo, EdtDescricao);
 }
 
 QVariant TfrmCadCNAE::Salva()
 {
     const bool inclusao = Status == Novo;
     const QString codigo = inclusao ? EdtCodigo->text().trimmed() : texto(valorAtual(QStringLiteral("cdCNAE")));
-    bool gravou = false;
-    try {
-        if (inclusao) {
+    const bool gravou = gravaRegistro(
+        inclusao,
+        [&] {
+            if (!inclusao)
+                return RN::alteraCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked());
             RN::incluiCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked());
-            gravou = true;
-        } else {
-            gravou = RN::alteraCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked());
-        }
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return {};
-    }
-    if (!gravou) {
-        BtnMdCancelarClick();
-        if (inclusao)
-            zv::mensagens().avisa(
-                QStringLiteral("Não foi possível salvar os dados.  Verifique se este código de atividade já existe!"));
-        else
-            zv::mensagens().informa(QStringLiteral("Não é possivel alterar os dados !"));
-        AtualizaConsulta();
-        return {};
-    }
-    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
-    return codigo;
+            return true;
+        },
+        {QStringLiteral("Não foi possível salvar os dados.  Verifique se este código de atividade já existe!"),
+         QStringLiteral("Não é possivel alterar os dados !")});
+    return gravou ? QVariant(codigo) : QVariant();
 }
 
 bool TfrmCadCNAE::Exclui()
 {
     const QString codigo = texto(valorAtual(QStringLiteral("cdCNAE")));
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste codigo de atividade?"), zv::Mensagens::Botao::Nao))
+    const AvisoExclusao recusa{QStringLiteral("Não é possível excluir este Código de atividade!")};
+    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão deste codigo de atividade?"),
+                                     QStringLiteral("Código de atividade excluído com sucesso!"), recusa, recusa},
+                                    [&] { return RN::excluiCnae(codigo); });
+    if (!fim)
         return false;
-    RN::Exclusao fim = RN::Exclusao::NaoEncontrado;
-    try {
-        fim = RN::excluiCnae(codigo);
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return false;
-    }
-    if (fim == RN::Exclusao::Excluido)
-        zv::mensagens().informa(QStringLiteral("Código de atividade excluído com sucesso!"));
-    else
-        zv::mensagens().informa(QStringLiteral("Não é possível excluir este Código de atividade!"));
     AtualizaConsulta();
-    return fim == RN::Exclusao::Excluido;
+    return *fim == RN::Exclusao::Excluido;
 }

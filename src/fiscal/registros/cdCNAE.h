@@ -21,7 +21,6 @@ public:
     void TBSheetMdCadastroConsultaEnter() override;
 
 protected:
-    void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
     void HabilitaCampos(bool habilita) override;

@@ -2,11 +2,9 @@
 
 #include "fiscal/registros/RegrasRegistros.h"
 #include "frame/forms/CampoFixo.h"
-#include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
-#include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,6 +79,10 @@ TFrmCdCadastroCFOP::TFrmCdCadastroCFOP(QWidget* parent)
                    QStringLiteral("Natureza da Operação"), QStringLiteral("Baixar Estoque")});
     escondeColunas({QStringLiteral("cdSubCFOP")});
     definePermissao(QStringLiteral("113"));
+    // A CFOP that a launch carries is not offered for deletion.
+    recusaExclusaoEmUso(
+        QStringLiteral("113"), [this] { return RF::cfopEmUso(db(), texto(valorAtual(QStringLiteral("cdCFOP")))); },
+        QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!"));
     HabilitaCampos(false);
 }
 
@@ -129,13 +131,7 @@ void TFrmCdCadastroCFOP::HabilitaCampos(bool habilita)
 {
     TFrmCdFiscal::HabilitaCampos(habilita);
     // The code and sub-code are the key: a change keeps them.
-    const bool inclusao = habilita && Status == Novo;
-    for (QLineEdit* e : {EdtCod, EdtSub}) {
-        e->setReadOnly(!inclusao);
-        pintaSomenteLeitura(e, !inclusao);
-    }
-    if (habilita)
-        (inclusao ? EdtCod : EdtDescricao)->setFocus();
+    travaChave(habilita, {EdtCod, EdtSub}, EdtCod, EdtDescricao);
 }
 
 void TFrmCdCadastroCFOP::NovoRegistro()
@@ -159,68 +155,29 @@ QVariant TFrmCdCadastroCFOP::Salva()
     const bool inclusao = Status == Novo;
     const QString codigo = inclusao ? EdtCod->text() : m_codigoCarregado;
     const QString sub = inclusao ? EdtSub->text() : m_subCarregado;
-    bool gravou = false;
-    try {
-        if (inclusao) {
+    const bool gravou = gravaRegistro(
+        inclusao,
+        [&] {
+            if (!inclusao)
+                return RF::alteraCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked());
             RF::incluiCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked());
-            gravou = true;
-        } else {
-            gravou = RF::alteraCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked());
-        }
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return {};
-    }
-    if (!gravou) {
-        BtnMdCancelarClick();
-        if (inclusao)
-            zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada"));
-        else
-            zv::mensagens().informa(QStringLiteral("Não é possivel alterar !"));
-        AtualizaConsulta();
-        return {};
-    }
-    zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
-    return codigo;
-}
-
-void TFrmCdCadastroCFOP::BtnMdExcluirClick()
-{
-    // A CFOP that a launch carries is not offered for deletion.
-    if (temRegistroAtual() && VerificaPermissao(QStringLiteral("113"), QStringLiteral("E"), false) == QLatin1String("S")
-        && RF::cfopEmUso(db(), texto(valorAtual(QStringLiteral("cdCFOP"))))) {
-        BtnMdImprimir->setEnabled(false);
-        zv::mensagens().informa(QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!"));
-        return;
-    }
-    TFrmCdFiscal::BtnMdExcluirClick();
+            return true;
+        },
+        {QStringLiteral("Inclusão Cancelada"), QStringLiteral("Não é possivel alterar !")});
+    return gravou ? QVariant(codigo) : QVariant();
 }
 
 bool TFrmCdCadastroCFOP::Exclui()
 {
     const QString codigo = texto(valorAtual(QStringLiteral("cdCFOP")));
     const QString sub = texto(valorAtual(QStringLiteral("cdSubCFOP")));
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste CFOP?"), zv::Mensagens::Botao::Nao))
+    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão deste CFOP?"), QStringLiteral("CFOP excluído com sucesso!"),
+                                     {QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!")},
+                                     {QStringLiteral("Você não pode excluir este CFOP!"), true}},
+                                    [&] { return RF::excluiCfop(codigo, sub); });
+    if (!fim)
         return false;
-    RF::Exclusao fim = RF::Exclusao::NaoEncontrado;
-    try {
-        fim = RF::excluiCfop(codigo, sub);
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return false;
-    }
-    switch (fim) {
-    case RF::Exclusao::Excluido:
-        zv::mensagens().informa(QStringLiteral("CFOP excluído com sucesso!"));
-        break;
-    case RF::Exclusao::EmUso:
-        zv::mensagens().informa(QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!"));
-        break;
-    case RF::Exclusao::NaoEncontrado:
-        zv::mensagens().avisa(QStringLiteral("Você não pode excluir este CFOP!"));
-        break;
-    }
     AtualizaConsulta();
     EdtCod->setFocus();
-    return fim == RF::Exclusao::Excluido;
+    return *fim == RF::Exclusao::Excluido;
 }

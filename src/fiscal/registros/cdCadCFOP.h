@@ -19,7 +19,6 @@ public:
 
     void FormActivate() override;
     void Help1Click() override;
-    void BtnMdExcluirClick() override;
 
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;

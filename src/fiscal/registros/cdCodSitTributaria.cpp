@@ -18,6 +18,15 @@
 
 namespace RS = zv::fiscal::registros;
 
+namespace {
+
+// The situation codes are a fixed list: nothing is added or deleted.
+QString situacaoSemExclusao() { return QStringLiteral("Não é possível excluir esta Situação Tributária!"); }
+
+void recusaInclusaoSituacao() { zv::mensagens().informa(QStringLiteral("Não é permitida a inclusão de um novo registro!")); }
+
+} // namespace
+
 // ---- ICMS ----
 
 TFrmCdCodSitTributaria::TFrmCdCodSitTributaria(QWidget* parent)
@@ -72,39 +81,23 @@ TFrmCdCodSitTributaria::TFrmCdCodSitTributaria(QWidget* parent)
     defineTitulos({QStringLiteral("Código"), QStringLiteral("Descrição")});
     escondeColunas({QStringLiteral("dsLei"), QStringLiteral("AliqCredSN"), QStringLiteral("MemoAdic")});
     definePermissao(QStringLiteral("109"));
+    recusaExclusao(situacaoSemExclusao());
+    listaAoCriar(true);
     HabilitaCampos(false);
     mostraCredito({});
 }
 
-void TFrmCdCodSitTributaria::FormCreate()
-{
-    TFrmCdFiscal::FormCreate();
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    AtualizaConsulta();
-}
-
 void TFrmCdCodSitTributaria::FormActivate()
 {
-    // Coming back to a record being typed keeps it.
-    if (editando())
+    if (!voltaParaLista())
         return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     edtConsulta->clear();
     edtConsulta->setFocus();
 }
 
 void TFrmCdCodSitTributaria::Help1Click() { AbreAjuda(12); }
 
-void TFrmCdCodSitTributaria::BtnMdNovoClick()
-{
-    zv::mensagens().informa(QStringLiteral("Não é permitida a inclusão de um novo registro!"));
-}
-
-void TFrmCdCodSitTributaria::BtnMdExcluirClick()
-{
-    BtnMdImprimir->setEnabled(false);
-    zv::mensagens().informa(QStringLiteral("Não é possível excluir esta Situação Tributária!"));
-}
+void TFrmCdCodSitTributaria::BtnMdNovoClick() { recusaInclusaoSituacao(); }
 
 void TFrmCdCodSitTributaria::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
 {
@@ -185,23 +178,15 @@ void TFrmCdCodSitTributaria::HabilitaCampos(bool habilita)
 QVariant TFrmCdCodSitTributaria::Salva()
 {
     const QString codigo = texto(valorAtual(QStringLiteral("dsSituacaoTributaria")));
-    bool gravou = false;
-    try {
-        gravou = RS::alteraCodigoST(codigo, EdtDescricao->text(), EdtLei->text(),
-                                    RS::leNumero(EdtAliqCredSN->text()).value_or(zv::Currency()).paraDouble(),
-                                    MemoAdic->toPlainText());
-    } catch (const std::exception&) {
-        if (conexaoPerdida())
-            return {};
-    }
-    if (!gravou) {
-        BtnMdCancelarClick();
-        zv::mensagens().informa(QStringLiteral("Não é possivel alterar os dados!"));
-        AtualizaConsulta();
-        return {};
-    }
-    zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
-    return codigo;
+    const bool gravou = gravaRegistro(
+        false,
+        [&] {
+            return RS::alteraCodigoST(codigo, EdtDescricao->text(), EdtLei->text(),
+                                      RS::leNumero(EdtAliqCredSN->text()).value_or(zv::Currency()).paraDouble(),
+                                      MemoAdic->toPlainText());
+        },
+        {{}, QStringLiteral("Não é possivel alterar os dados!")});
+    return gravou ? QVariant(codigo) : QVariant();
 }
 
 // ---- IPI ----
@@ -229,40 +214,24 @@ TFrmCdCodSitTributariaIPI::TFrmCdCodSitTributariaIPI(QWidget* parent)
 
     defineCampoChave(QStringLiteral("dsStIPI"));
     defineTitulos({QStringLiteral("Código"), QStringLiteral("Descrição")});
+    recusaExclusao(situacaoSemExclusao());
+    listaAoCriar(true);
     HabilitaCampos(false);
-}
-
-void TFrmCdCodSitTributariaIPI::FormCreate()
-{
-    TFrmCdFiscal::FormCreate();
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    AtualizaConsulta();
 }
 
 void TFrmCdCodSitTributariaIPI::FormActivate()
 {
-    // Coming back to a record being typed keeps it.
-    if (editando())
+    if (!voltaParaLista())
         return;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     edtConsulta->clear();
     edtConsulta->setFocus();
 }
 
-void TFrmCdCodSitTributariaIPI::BtnMdNovoClick()
-{
-    zv::mensagens().informa(QStringLiteral("Não é permitida a inclusão de um novo registro!"));
-}
+void TFrmCdCodSitTributariaIPI::BtnMdNovoClick() { recusaInclusaoSituacao(); }
 
 void TFrmCdCodSitTributariaIPI::BtnMdAlterarClick()
 {
     zv::mensagens().informa(QStringLiteral("Não é permitida a alteração desse registro!"));
-}
-
-void TFrmCdCodSitTributariaIPI::BtnMdExcluirClick()
-{
-    BtnMdImprimir->setEnabled(false);
-    zv::mensagens().informa(QStringLiteral("Não é possível excluir esta Situação Tributária!"));
 }
 
 void TFrmCdCodSitTributariaIPI::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)

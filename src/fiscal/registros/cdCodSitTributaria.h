@@ -26,7 +26,6 @@ public:
     void FormActivate() override;
     void Help1Click() override;
     void BtnMdNovoClick() override;
-    void BtnMdExcluirClick() override;
 
     // The legend of the NF-e text's placeholders for a code.
     static QString legenda(const QString& codigo);
@@ -34,7 +33,6 @@ public:
     static bool temCreditoSimples(const QString& codigo);
 
 protected:
-    void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
     void LimpaCampos() override;
@@ -57,10 +55,8 @@ public:
     void FormActivate() override;
     void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
-    void BtnMdExcluirClick() override;
 
 protected:
-    void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
 };

@@ -18,13 +18,6 @@ protected:
     {
         return m_icms = abre<TFrmCdAliquota>("MiAliquotas", 108, modos);
     }
-    void escolhe(TGrupoOpcoes* g, int item)
-    {
-        auto* r = acha<QRadioButton>(g, g->objectName() + QStringLiteral("Item%1").arg(item));
-        ASSERT_NE(r, nullptr);
-        r->click();
-        processa();
-    }
     // vlValor|vlAliqFCP|nrReducao|vlAliquotaReduzida|dsFlag of a rate.
     QString linha(const QString& codigo)
     {

@@ -17,19 +17,6 @@ namespace {
 
 class RegistroCodigos : public TesteRegistrosFiscais {
 protected:
-    void escolhe(TGrupoOpcoes* g, int item)
-    {
-        auto* r = acha<QRadioButton>(g, g->objectName() + QStringLiteral("Item%1").arg(item));
-        ASSERT_NE(r, nullptr);
-        r->click();
-        processa();
-    }
-    void filtra(TFrmMdCadastro* t, int campo, const QString& texto)
-    {
-        t->CmbConsulta->setCurrentIndex(campo);
-        t->edtConsulta->setText(texto);
-        processa();
-    }
     void cest(const char* codigo, const char* descricao)
     {
         sql(QStringLiteral("INSERT INTO TB_CEST (CEST, Descricao) VALUES (:c, :d)"),

@@ -18,19 +18,6 @@ namespace {
 
 class RegistroServicos : public TesteRegistrosFiscais {
 protected:
-    void escolhe(TGrupoOpcoes* g, int item)
-    {
-        auto* r = acha<QRadioButton>(g, g->objectName() + QStringLiteral("Item%1").arg(item));
-        ASSERT_NE(r, nullptr);
-        r->click();
-        processa();
-    }
-    void filtra(TFrmMdCadastro* t, int campo, const QString& texto)
-    {
-        t->CmbConsulta->setCurrentIndex(campo);
-        t->edtConsulta->setText(texto);
-        processa();
-    }
     qint64 servico(const char* ctm, const char* descricao)
     {
         return um(QStringLiteral("INSERT INTO ClServico (cdClassificacao, dsClassificacao) VALUES (:c, :d) RETURNING cdAtividade"),

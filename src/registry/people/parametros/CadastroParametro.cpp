@@ -1,6 +1,7 @@
 #include "people/parametros/CadastroParametro.h"
 
 #include "frame/data/DModulo.h"
+#include "frame/forms/PecasCadastro.h"
 #include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -13,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -32,14 +32,7 @@ QString textoFiltro(const QString& texto, int limite)
 TFrmCdParametro::TFrmCdParametro(QWidget* parent)
     : TFrmMdCadastro(parent)
 {
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
-        const QSqlRecord colunas = ADOQryConsulta->record();
-        for (const QString& c : m_ocultas) {
-            const int i = colunas.indexOf(c);
-            if (i >= 0)
-                DBGrid1->setColumnHidden(i, true);
-        }
-    });
+    OcultaColunasListadas(ADOQryConsulta, DBGrid1, [this] { return m_ocultas; });
 }
 
 QLineEdit* TFrmCdParametro::campoDados(const char* nome, int tamanho, const QString& dica)
@@ -54,16 +47,10 @@ QLineEdit* TFrmCdParametro::campoDados(const char* nome, int tamanho, const QStr
 
 QLabel* TFrmCdParametro::rotuloDados(const char* nome, const QString& texto, QWidget* campo)
 {
-    auto* l = new QLabel(texto, TBSheetMdCadastroDados);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
+    return RotuloCampo(TBSheetMdCadastroDados, nome, texto, campo);
 }
 
-int TFrmCdParametro::largura(const QWidget* w, int caracteres)
-{
-    return w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('M'))) * 3 / 4 + 16;
-}
+int TFrmCdParametro::largura(const QWidget* w, int caracteres) { return LarguraCaracteres(w, caracteres); }
 
 void TFrmCdParametro::escondeColunas(const QStringList& colunas) { m_ocultas = colunas; }
 
