@@ -101,6 +101,19 @@ std::optional<zv::Currency> TFrmCdFiscal::numeroDoCampo(QLineEdit* campo, bool v
     return std::nullopt;
 }
 
+double TFrmCdFiscal::numeroGravado(const QLineEdit* campo)
+{
+    return zv::fiscal::registros::leNumero(campo->text()).value_or(zv::Currency()).paraDouble();
+}
+
+void TFrmCdFiscal::pintaCampoCalculado(QWidget* campo) const
+{
+    QPalette p = campo->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Window, palette().color(QPalette::ToolTipBase));
+    campo->setPalette(p);
+}
+
 bool TFrmCdFiscal::conexaoPerdida() { return TADOMinhasConnections::TrataConexaoPerdida(); }
 
 namespace R = zv::fiscal::registros;
@@ -129,6 +142,37 @@ bool TFrmCdFiscal::gravaRegistro(bool inclusao, const std::function<bool()>& gra
     return true;
 }
 
+bool TFrmCdFiscal::gravaRegistro(bool inclusao, const std::function<void()>& inclui, const std::function<bool()>& altera,
+                                 const TextosGravacao& textos)
+{
+    return gravaRegistro(
+        inclusao,
+        [&] {
+            if (!inclusao)
+                return altera();
+            inclui();
+            return true;
+        },
+        textos);
+}
+
+QVariant TFrmCdFiscal::gravaNumerado(bool inclusao, qint64 id, QLineEdit* campoId, const std::function<qint64()>& inclui,
+                                     const std::function<bool(qint64)>& altera, const TextosGravacao& textos)
+{
+    const bool gravou = gravaRegistro(
+        inclusao,
+        [&] {
+            if (inclusao)
+                id = inclui();
+            else if (!altera(id))
+                return false;
+            campoId->setText(QString::number(id));
+            return true;
+        },
+        textos);
+    return gravou ? QVariant(id) : QVariant();
+}
+
 std::optional<R::Exclusao> TFrmCdFiscal::confirmaExclusao(const QString& pergunta, const std::function<R::Exclusao()>& exclui)
 {
     if (!zv::mensagens().perguntaPadrao(pergunta, zv::Mensagens::Botao::Nao))
@@ -155,12 +199,16 @@ void TFrmCdFiscal::informaExclusao(R::Exclusao fim, const TextosExclusao& textos
         zv::mensagens().informa(aviso.texto);
 }
 
-std::optional<R::Exclusao> TFrmCdFiscal::excluiRegistro(const TextosExclusao& textos, const std::function<R::Exclusao()>& exclui)
+bool TFrmCdFiscal::excluiRegistro(const TextosExclusao& textos, const std::function<R::Exclusao()>& exclui, QWidget* foco)
 {
     const auto fim = confirmaExclusao(textos.pergunta, exclui);
-    if (fim)
-        informaExclusao(*fim, textos);
-    return fim;
+    if (!fim)
+        return false;
+    informaExclusao(*fim, textos);
+    AtualizaConsulta();
+    if (foco)
+        foco->setFocus();
+    return *fim == R::Exclusao::Excluido;
 }
 
 void TFrmCdFiscal::recusaExclusaoEmUso(const QString& tag, std::function<bool()> emUso, const QString& motivo)

@@ -60,6 +60,10 @@ protected:
     // The field's number; an empty field reads as zero when `vazioZero`. A text that is not a
     // number is refused: the user is told, the field keeps its text and takes the focus.
     std::optional<zv::Currency> numeroDoCampo(QLineEdit* campo, bool vazioZero = true);
+    // The number a checked field holds, for the write (zero when it holds none).
+    static double numeroGravado(const QLineEdit* campo);
+    // A field the screen fills itself, tinted as a hint so it reads apart from what is typed.
+    void pintaCampoCalculado(QWidget* campo) const;
     // Whether the save or delete failed because the connection was lost (the user was told).
     static bool conexaoPerdida();
 
@@ -67,14 +71,22 @@ protected:
     // did not happen cancels the edit, tells the user and lists again; one that did says
     // "Inclusão Ok!" or "Alteração Ok!". A lost connection only tells that. Answers whether it wrote.
     bool gravaRegistro(bool inclusao, const std::function<bool()>& grava, const TextosGravacao& textos);
+    // The same with the insert (which writes or throws) and the change apart.
+    bool gravaRegistro(bool inclusao, const std::function<void()>& inclui, const std::function<bool()>& altera,
+                       const TextosGravacao& textos);
+    // The save of a row the database numbers: `inclui` answers the new row's identity, `altera`
+    // changes row `id`; once written the identity is shown in `campoId` and answered.
+    QVariant gravaNumerado(bool inclusao, qint64 id, QLineEdit* campoId, const std::function<qint64()>& inclui,
+                           const std::function<bool(qint64)>& altera, const TextosGravacao& textos);
     // The delete: asks (the default answer is no), then runs `exclui`; nothing when the user says
     // no or the connection was lost, else the outcome (a failure that is not the connection
-    // counts as not deleted). `excluiRegistro` also shows the outcome's message.
+    // counts as not deleted). `excluiRegistro` also shows the outcome's message, lists again and
+    // gives the focus to `foco` (when given); it answers whether the row was deleted.
     std::optional<zv::fiscal::registros::Exclusao> confirmaExclusao(const QString& pergunta,
                                                                     const std::function<zv::fiscal::registros::Exclusao()>& exclui);
     static void informaExclusao(zv::fiscal::registros::Exclusao fim, const TextosExclusao& textos);
-    std::optional<zv::fiscal::registros::Exclusao> excluiRegistro(const TextosExclusao& textos,
-                                                                  const std::function<zv::fiscal::registros::Exclusao()>& exclui);
+    bool excluiRegistro(const TextosExclusao& textos, const std::function<zv::fiscal::registros::Exclusao()>& exclui,
+                        QWidget* foco = nullptr);
     // Delete refused before it is asked: while the user has the right `tag` "E" and the current
     // row is in use (`emUso`), Excluir only shows `motivo`.
     void recusaExclusaoEmUso(const QString& tag, std::function<bool()> emUso, const QString& motivo);

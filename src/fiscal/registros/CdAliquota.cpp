@@ -77,12 +77,7 @@ void TFrmCdAliquota::montaDados()
     EdtReducao->setText(QStringLiteral("0,0000"));
     EdtAliquotaReduzida = campoNumero("EdtAliquotaReduzida", 5, QStringLiteral("Alíquota após a redução da base"));
     fixaCampo(EdtAliquotaReduzida, Qt::NoFocus);
-    {
-        QPalette p = EdtAliquotaReduzida->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
-        p.setColor(QPalette::Window, palette().color(QPalette::ToolTipBase));
-        EdtAliquotaReduzida->setPalette(p);
-    }
+    pintaCampoCalculado(EdtAliquotaReduzida);
     for (QWidget* w : {static_cast<QWidget*>(EdtCodigo), static_cast<QWidget*>(EdtAliquota),
                        static_cast<QWidget*>(EdtAliquotaFCP), static_cast<QWidget*>(EdtReducao),
                        static_cast<QWidget*>(EdtAliquotaReduzida)})
@@ -232,29 +227,17 @@ QVariant TFrmCdAliquota::Salva()
     R::LinhaAliquota a;
     a.codigo = inclusao ? EdtCodigo->text() : m_codigoCarregado;
     a.flag = RGSituacaoDados->ItemIndex() == 1 ? QStringLiteral("S") : QStringLiteral("C");
-    a.valor = R::leNumero(EdtAliquota->text()).value_or(zv::Currency()).paraDouble();
-    a.fcp = R::leNumero(EdtAliquotaFCP->text()).value_or(zv::Currency()).paraDouble();
-    a.reducao = R::leNumero(EdtReducao->text()).value_or(zv::Currency()).paraDouble();
-    a.reduzida = R::leNumero(EdtAliquotaReduzida->text()).value_or(zv::Currency()).paraDouble();
-    const bool gravou = gravaRegistro(
-        inclusao,
-        [&] {
-            if (!inclusao)
-                return R::alteraAliquota(a);
-            R::incluiAliquota(a);
-            return true;
-        },
-        textosGravacaoAliquota(QStringLiteral("TFrmCdAliquota.BtnMdSalvarClick")));
+    a.valor = numeroGravado(EdtAliquota);
+    a.fcp = numeroGravado(EdtAliquotaFCP);
+    a.reducao = numeroGravado(EdtReducao);
+    a.reduzida = numeroGravado(EdtAliquotaReduzida);
+    const bool gravou = gravaRegistro(inclusao, [&] { R::incluiAliquota(a); }, [&] { return R::alteraAliquota(a); },
+                                      textosGravacaoAliquota(QStringLiteral("TFrmCdAliquota.BtnMdSalvarClick")));
     return gravou ? QVariant(a.codigo) : QVariant();
 }
 
 bool TFrmCdAliquota::Exclui()
 {
     const QString codigo = texto(valorAtual(QStringLiteral("dsCodTributacao")));
-    const auto fim = excluiRegistro(textosExclusaoAliquota(), [&] { return R::excluiAliquota(codigo); });
-    if (!fim)
-        return false;
-    AtualizaConsulta();
-    EdtCodigo->setFocus();
-    return *fim == R::Exclusao::Excluido;
+    return excluiRegistro(textosExclusaoAliquota(), [&] { return R::excluiAliquota(codigo); }, EdtCodigo);
 }

@@ -95,22 +95,11 @@ bool TfrmCEST::ValidaCampos()
 QVariant TfrmCEST::Salva()
 {
     const bool inclusao = Status == Novo;
-    qint64 id = 0;
-    const bool gravou = gravaRegistro(
-        inclusao,
-        [&] {
-            if (inclusao) {
-                id = RC::incluiCest(EdtCEST->text(), MmoDescricao->toPlainText());
-            } else {
-                id = EdtIdCEST->text().toLongLong();
-                if (!RC::alteraCest(id, EdtCEST->text(), MmoDescricao->toPlainText()))
-                    return false;
-            }
-            EdtIdCEST->setText(QString::number(id));
-            return true;
-        },
+    return gravaNumerado(
+        inclusao, inclusao ? 0 : EdtIdCEST->text().toLongLong(), EdtIdCEST,
+        [this] { return RC::incluiCest(EdtCEST->text(), MmoDescricao->toPlainText()); },
+        [this](qint64 id) { return RC::alteraCest(id, EdtCEST->text(), MmoDescricao->toPlainText()); },
         {QStringLiteral("Não foi possível salvar este CEST!"), QStringLiteral("Não é possivel alterar os dados!")});
-    return gravou ? QVariant(id) : QVariant();
 }
 
 bool TfrmCEST::Exclui()
@@ -119,12 +108,7 @@ bool TfrmCEST::Exclui()
     const qint64 id = valorAtual(QStringLiteral("idCEST")).toLongLong();
     const QString cest = texto(valorAtual(QStringLiteral("CEST")));
     const AvisoExclusao recusa{QStringLiteral("Não é possível excluir este CEST!")};
-    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão deste CEST?"), QStringLiteral("Código CEST excluído com sucesso!"),
-                                     recusa, recusa},
-                                    [&] { return RC::excluiCest(id, cest); });
-    if (!fim)
-        return false;
-    AtualizaConsulta();
-    EdtCEST->setFocus();
-    return *fim == RC::Exclusao::Excluido;
+    return excluiRegistro({QStringLiteral("Confirma a exclusão deste CEST?"), QStringLiteral("Código CEST excluído com sucesso!"), recusa,
+                           recusa},
+                          [&] { return RC::excluiCest(id, cest); }, EdtCEST);
 }

@@ -34,12 +34,7 @@ TFrmCdNaturezaOperacao::TFrmCdNaturezaOperacao(QWidget* parent)
     EdtCd = campoDados("EdtCd", 10, QStringLiteral("Código da Natureza"));
     EdtCd->setMinimumWidth(largura(EdtCd, 8));
     fixaCampo(EdtCd);
-    {
-        QPalette p = EdtCd->palette();
-        p.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
-        p.setColor(QPalette::Window, palette().color(QPalette::ToolTipBase));
-        EdtCd->setPalette(p);
-    }
+    pintaCampoCalculado(EdtCd);
     EdtDsNatureza = campoDados("EdtDsNatureza", 55, QStringLiteral("Descrição da Natureza da Operação"));
     MarcaObrigatorio(EdtDsNatureza);
     RgTipo = new TGrupoOpcoes(QStringLiteral("RgTipo"), QStringLiteral("Tipo"), {QStringLiteral("Saída"), QStringLiteral("Entrada")},
@@ -174,16 +169,12 @@ bool TFrmCdNaturezaOperacao::Exclui()
     const int codigo = valorAtual(QStringLiteral("id_NatOperacao")).toInt();
     namespace R = zv::fiscal::registros;
     const AvisoExclusao recusa{QStringLiteral("Você não pode excluir esta natureza de operação!"), true};
-    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão desta natureza de operação?"),
-                                     QStringLiteral("Natureza de operação excluída com sucesso!"), recusa, recusa},
-                                    [&] {
-                                        zv::db::Transacao t(db());
-                                        const bool excluiu = TNegNaturezaOperacao::DeletaNaturezaOperacao(t, codigo);
-                                        t.confirma();
-                                        return excluiu ? R::Exclusao::Excluido : R::Exclusao::NaoEncontrado;
-                                    });
-    if (!fim)
-        return false;
-    AtualizaConsulta();
-    return *fim == R::Exclusao::Excluido;
+    return excluiRegistro({QStringLiteral("Confirma a exclusão desta natureza de operação?"),
+                           QStringLiteral("Natureza de operação excluída com sucesso!"), recusa, recusa},
+                          [&] {
+                              zv::db::Transacao t(db());
+                              const bool excluiu = TNegNaturezaOperacao::DeletaNaturezaOperacao(t, codigo);
+                              t.confirma();
+                              return excluiu ? R::Exclusao::Excluido : R::Exclusao::NaoEncontrado;
+                          });
 }

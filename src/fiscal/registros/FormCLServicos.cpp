@@ -151,35 +151,20 @@ bool TFrmCLServicos::ValidaCampos()
 QVariant TFrmCLServicos::Salva()
 {
     const bool inclusao = Status == Novo;
-    qint64 id = 0;
-    const bool gravou = gravaRegistro(
-        inclusao,
-        [&] {
-            if (inclusao) {
-                id = RV::incluiServico(EdtCTM->text(), MmoDescricao->toPlainText());
-            } else {
-                id = valorAtual(QStringLiteral("cdAtividade")).toLongLong();
-                if (!RV::alteraServico(id, m_ctmAnterior, EdtCTM->text(), MmoDescricao->toPlainText()))
-                    return false;
-            }
-            EdtCodigo->setText(QString::number(id));
-            return true;
-        },
+    return gravaNumerado(
+        inclusao, inclusao ? 0 : valorAtual(QStringLiteral("cdAtividade")).toLongLong(), EdtCodigo,
+        [this] { return RV::incluiServico(EdtCTM->text(), MmoDescricao->toPlainText()); },
+        [this](qint64 id) { return RV::alteraServico(id, m_ctmAnterior, EdtCTM->text(), MmoDescricao->toPlainText()); },
         {QStringLiteral("Não foi possível salvar os dados.  Verifique se esta classificação já existe!"),
          QStringLiteral("Não foi possivel alterar os dados. Tente novamente!")});
-    return gravou ? QVariant(id) : QVariant();
 }
 
 bool TFrmCLServicos::Exclui()
 {
     const qint64 id = valorAtual(QStringLiteral("cdAtividade")).toLongLong();
     const QString ctm = texto(valorAtual(QStringLiteral("cdClassificacao")));
-    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?"),
-                                     QStringLiteral("Classificação fiscal excluída com sucesso!"), {ctmEmUsoTexto()},
-                                     {QStringLiteral("Não foi possível excluir esta Classificação. Tente novamente!")}},
-                                    [&] { return RV::excluiServico(id, ctm); });
-    if (!fim)
-        return false;
-    AtualizaConsulta();
-    return *fim == RV::Exclusao::Excluido;
+    return excluiRegistro({QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?"),
+                           QStringLiteral("Classificação fiscal excluída com sucesso!"), {ctmEmUsoTexto()},
+                           {QStringLiteral("Não foi possível excluir esta Classificação. Tente novamente!")}},
+                          [&] { return RV::excluiServico(id, ctm); });
 }

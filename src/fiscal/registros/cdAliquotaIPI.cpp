@@ -125,18 +125,11 @@ QVariant TFrmCdAliquotaIPI::Salva()
     const bool inclusao = Status == Novo;
     RI::LinhaAliquota a;
     a.codigo = inclusao ? EdtCodigo->text() : m_codigoCarregado;
-    a.valor = RI::leNumero(EdtAliquota->text()).value_or(zv::Currency()).paraDouble();
-    a.reducao = RI::leNumero(EdtReducao->text()).value_or(zv::Currency()).paraDouble();
-    a.reduzida = RI::leNumero(EdtAliquotaReduzida->text()).value_or(zv::Currency()).paraDouble();
-    const bool gravou = gravaRegistro(
-        inclusao,
-        [&] {
-            if (!inclusao)
-                return RI::alteraAliquotaIPI(a);
-            RI::incluiAliquotaIPI(a);
-            return true;
-        },
-        textosGravacaoAliquota(QStringLiteral("TFrmCdAliquotaIPI.BtnMdSalvarClick")));
+    a.valor = numeroGravado(EdtAliquota);
+    a.reducao = numeroGravado(EdtReducao);
+    a.reduzida = numeroGravado(EdtAliquotaReduzida);
+    const bool gravou = gravaRegistro(inclusao, [&] { RI::incluiAliquotaIPI(a); }, [&] { return RI::alteraAliquotaIPI(a); },
+                                      textosGravacaoAliquota(QStringLiteral("TFrmCdAliquotaIPI.BtnMdSalvarClick")));
     return gravou ? QVariant(a.codigo) : QVariant();
 }
 

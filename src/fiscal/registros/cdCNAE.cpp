@@ -89,13 +89,8 @@ QVariant TfrmCadCNAE::Salva()
     const bool inclusao = Status == Novo;
     const QString codigo = inclusao ? EdtCodigo->text().trimmed() : texto(valorAtual(QStringLiteral("cdCNAE")));
     const bool gravou = gravaRegistro(
-        inclusao,
-        [&] {
-            if (!inclusao)
-                return RN::alteraCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked());
-            RN::incluiCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked());
-            return true;
-        },
+        inclusao, [&] { RN::incluiCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked()); },
+        [&] { return RN::alteraCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked()); },
         {QStringLiteral("Não foi possível salvar os dados.  Verifique se este código de atividade já existe!"),
          QStringLiteral("Não é possivel alterar os dados !")});
     return gravou ? QVariant(codigo) : QVariant();
@@ -105,11 +100,7 @@ bool TfrmCadCNAE::Exclui()
 {
     const QString codigo = texto(valorAtual(QStringLiteral("cdCNAE")));
     const AvisoExclusao recusa{QStringLiteral("Não é possível excluir este Código de atividade!")};
-    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão deste codigo de atividade?"),
-                                     QStringLiteral("Código de atividade excluído com sucesso!"), recusa, recusa},
-                                    [&] { return RN::excluiCnae(codigo); });
-    if (!fim)
-        return false;
-    AtualizaConsulta();
-    return *fim == RN::Exclusao::Excluido;
+    return excluiRegistro({QStringLiteral("Confirma a exclusão deste codigo de atividade?"),
+                           QStringLiteral("Código de atividade excluído com sucesso!"), recusa, recusa},
+                          [&] { return RN::excluiCnae(codigo); });
 }

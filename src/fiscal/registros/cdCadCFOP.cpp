@@ -17,6 +17,8 @@ namespace RF = zv::fiscal::registros;
 
 namespace {
 
+QString cfopEmUsoTexto() { return QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!"); }
+
 // Typing in upper case, keeping the cursor where it was.
 void maiusculasCfop(QLineEdit* e)
 {
@@ -82,7 +84,7 @@ TFrmCdCadastroCFOP::TFrmCdCadastroCFOP(QWidget* parent)
     // A CFOP that a launch carries is not offered for deletion.
     recusaExclusaoEmUso(
         QStringLiteral("113"), [this] { return RF::cfopEmUso(db(), texto(valorAtual(QStringLiteral("cdCFOP")))); },
-        QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!"));
+        cfopEmUsoTexto());
     HabilitaCampos(false);
 }
 
@@ -156,13 +158,8 @@ QVariant TFrmCdCadastroCFOP::Salva()
     const QString codigo = inclusao ? EdtCod->text() : m_codigoCarregado;
     const QString sub = inclusao ? EdtSub->text() : m_subCarregado;
     const bool gravou = gravaRegistro(
-        inclusao,
-        [&] {
-            if (!inclusao)
-                return RF::alteraCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked());
-            RF::incluiCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked());
-            return true;
-        },
+        inclusao, [&] { RF::incluiCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked()); },
+        [&] { return RF::alteraCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked()); },
         {QStringLiteral("Inclusão Cancelada"), QStringLiteral("Não é possivel alterar !")});
     return gravou ? QVariant(codigo) : QVariant();
 }
@@ -171,13 +168,7 @@ bool TFrmCdCadastroCFOP::Exclui()
 {
     const QString codigo = texto(valorAtual(QStringLiteral("cdCFOP")));
     const QString sub = texto(valorAtual(QStringLiteral("cdSubCFOP")));
-    const auto fim = excluiRegistro({QStringLiteral("Confirma a exclusão deste CFOP?"), QStringLiteral("CFOP excluído com sucesso!"),
-                                     {QStringLiteral("CFOP não pode ser excluída pois existem registros relacionados a ele!")},
-                                     {QStringLiteral("Você não pode excluir este CFOP!"), true}},
-                                    [&] { return RF::excluiCfop(codigo, sub); });
-    if (!fim)
-        return false;
-    AtualizaConsulta();
-    EdtCod->setFocus();
-    return *fim == RF::Exclusao::Excluido;
+    return excluiRegistro({QStringLiteral("Confirma a exclusão deste CFOP?"), QStringLiteral("CFOP excluído com sucesso!"),
+                           {cfopEmUsoTexto()}, {QStringLiteral("Você não pode excluir este CFOP!"), true}},
+                          [&] { return RF::excluiCfop(codigo, sub); }, EdtCod);
 }

@@ -182,7 +182,7 @@ QVariant TFrmCdCodSitTributaria::Salva()
         false,
         [&] {
             return RS::alteraCodigoST(codigo, EdtDescricao->text(), EdtLei->text(),
-                                      RS::leNumero(EdtAliqCredSN->text()).value_or(zv::Currency()).paraDouble(),
+                                      numeroGravado(EdtAliqCredSN),
                                       MemoAdic->toPlainText());
         },
         {{}, QStringLiteral("Não é possivel alterar os dados!")});
