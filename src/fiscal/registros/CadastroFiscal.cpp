@@ -245,16 +245,29 @@ bool TFrmCdFiscal::recusaCampo(QLineEdit* campo, const QString& mensagem, bool a
     return false;
 }
 
-void TFrmCdFiscal::travaChave(bool habilita, std::initializer_list<QLineEdit*> chaves, QWidget* focoInclusao,
-                              QWidget* focoAlteracao)
+void TFrmCdFiscal::defineChave(QList<QWidget*> chave, QWidget* focoInclusao, QWidget* focoAlteracao)
 {
+    m_chave = std::move(chave);
+    m_focoInclusao = focoInclusao;
+    m_focoAlteracao = focoAlteracao;
+}
+
+void TFrmCdFiscal::HabilitaCampos(bool habilita)
+{
+    TFrmMdCadastro::HabilitaCampos(habilita);
+    if (m_chave.isEmpty())
+        return;
     const bool inclusao = habilita && Status == Novo;
-    for (QLineEdit* e : chaves) {
-        e->setReadOnly(!inclusao);
-        pintaSomenteLeitura(e, !inclusao);
+    for (QWidget* w : m_chave) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setReadOnly(!inclusao);
+            pintaSomenteLeitura(e, !inclusao);
+        } else {
+            w->setEnabled(inclusao);
+        }
     }
     if (habilita)
-        (inclusao ? focoInclusao : focoAlteracao)->setFocus();
+        (inclusao ? m_focoInclusao : m_focoAlteracao)->setFocus();
 }
 
 QLabel* TFrmCdFiscal::contaListados()

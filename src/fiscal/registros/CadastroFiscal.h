@@ -96,9 +96,10 @@ protected:
     // A field refused at the check: the user is told `mensagem` (a warning when `alerta`), the
     // field's text is selected and it takes the focus. Answers false for the check to return.
     static bool recusaCampo(QLineEdit* campo, const QString& mensagem, bool alerta = false);
-    // The key fields are typed only on an insert: a change shows them read-only. When the page is
-    // unlocked the focus goes to `focoInclusao` or `focoAlteracao`.
-    void travaChave(bool habilita, std::initializer_list<QLineEdit*> chaves, QWidget* focoInclusao, QWidget* focoAlteracao);
+    // The key is given only on an insert: a change shows its fields read-only (other widgets
+    // disabled). When the page is unlocked the focus goes to `focoInclusao` or `focoAlteracao`.
+    void defineChave(QList<QWidget*> chave, QWidget* focoInclusao, QWidget* focoAlteracao);
+    void HabilitaCampos(bool habilita) override;
     // A label under the list counting its rows ("Listados--> N") after every listing.
     QLabel* contaListados();
     // The screen lists as it is created (on the list page when `naLista`).
@@ -116,6 +117,9 @@ private:
     std::function<bool()> m_emUso;
     QString m_motivoEmUso;
     QString m_semExclusao;
+    QList<QWidget*> m_chave;
+    QWidget* m_focoInclusao = nullptr;
+    QWidget* m_focoAlteracao = nullptr;
     bool m_listaAoCriar = false;
     bool m_listaNaPagina = false;
     QList<std::pair<QWidget*, std::function<void()>>> m_saidas;

@@ -51,6 +51,8 @@ TFrmCdAliquota::TFrmCdAliquota(QWidget* parent)
                    QStringLiteral("Situacao"), QStringLiteral("Redução"), QStringLiteral("Alíquota Reduzida")});
     escondeColunas({QStringLiteral("dsFlag")});
     definePermissao(QStringLiteral("108"));
+    // The code and the situation are given once: a change keeps both.
+    defineChave({EdtCodigo, RGSituacaoDados}, EdtCodigo, EdtAliquota);
     listaAoCriar(true);
     HabilitaCampos(false);
 }
@@ -160,14 +162,6 @@ void TFrmCdAliquota::CarregaCampos()
     EdtReducao->setText(numero("nrReducao", 4));
     RGSituacaoDados->setItemIndex(valorAtual(QStringLiteral("dsFlag")).toString() == QLatin1String("S") ? 1 : 0);
     mostraSituacao();
-}
-
-void TFrmCdAliquota::HabilitaCampos(bool habilita)
-{
-    TFrmCdFiscal::HabilitaCampos(habilita);
-    // The code and the situation are given once: a change keeps both.
-    RGSituacaoDados->setEnabled(habilita && Status == Novo);
-    travaChave(habilita, {EdtCodigo}, EdtCodigo, EdtAliquota);
 }
 
 void TFrmCdAliquota::NovoRegistro()

@@ -32,7 +32,6 @@ public:
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
-    void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
     bool ValidaCampos() override;
     QVariant Salva() override;

@@ -2,7 +2,6 @@
 
 #include "fiscal/registros/CdAliquota.h"
 #include "fiscal/registros/RegrasRegistros.h"
-#include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -59,6 +58,8 @@ TFrmCdAliquotaIPI::TFrmCdAliquotaIPI(QWidget* parent)
                    QStringLiteral("Aliquota_Reduzida")});
     escondeColunas({QStringLiteral("nrReducao"), QStringLiteral("vlAliquotaReduzida")});
     definePermissao(QStringLiteral("108"));
+    // The code is given once: a change keeps it.
+    defineChave({EdtCodigo}, EdtCodigo, EdtAliquota);
     listaAoCriar(true);
     HabilitaCampos(false);
 }
@@ -91,13 +92,6 @@ void TFrmCdAliquotaIPI::CarregaCampos()
     EdtAliquota->setText(numero("vlValor"));
     EdtReducao->setText(numero("nrReducao"));
     EdtAliquotaReduzida->setText(numero("vlAliquotaReduzida"));
-}
-
-void TFrmCdAliquotaIPI::HabilitaCampos(bool habilita)
-{
-    TFrmCdFiscal::HabilitaCampos(habilita);
-    // The code is given once: a change keeps it.
-    travaChave(habilita, {EdtCodigo}, EdtCodigo, EdtAliquota);
 }
 
 void TFrmCdAliquotaIPI::NovoRegistro()

@@ -44,6 +44,8 @@ TfrmCadCNAE::TfrmCadCNAE(QWidget* parent)
     defineTitulos({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("dsFlag")});
     escondeColunas({QStringLiteral("dsFlag")});
     definePermissao(QStringLiteral("822"));
+    // The code is given once.
+    defineChave({EdtCodigo}, EdtCodigo, EdtDescricao);
     listaAoCriar();
     HabilitaCampos(false);
 }
@@ -75,13 +77,6 @@ void TfrmCadCNAE::CarregaCampos()
     EdtCodigo->setText(texto(valorAtual(QStringLiteral("cdCNAE"))));
     EdtDescricao->setText(texto(valorAtual(QStringLiteral("dsCNAE"))));
     ChkNfse->setChecked(valorAtual(QStringLiteral("dsFlag")).toInt() == 1);
-}
-
-void TfrmCadCNAE::HabilitaCampos(bool habilita)
-{
-    TFrmCdFiscal::HabilitaCampos(habilita);
-    // The code is given once.
-    travaChave(habilita, {EdtCodigo}, EdtCodigo, EdtDescricao);
 }
 
 QVariant TfrmCadCNAE::Salva()

@@ -1,7 +1,6 @@
 #include "fiscal/registros/cdCadCFOP.h"
 
 #include "fiscal/registros/RegrasRegistros.h"
-#include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -81,6 +80,8 @@ TFrmCdCadastroCFOP::TFrmCdCadastroCFOP(QWidget* parent)
                    QStringLiteral("Natureza da Operação"), QStringLiteral("Baixar Estoque")});
     escondeColunas({QStringLiteral("cdSubCFOP")});
     definePermissao(QStringLiteral("113"));
+    // The code and sub-code are the key: a change keeps them.
+    defineChave({EdtCod, EdtSub}, EdtCod, EdtDescricao);
     // A CFOP that a launch carries is not offered for deletion.
     recusaExclusaoEmUso(
         QStringLiteral("113"), [this] { return RF::cfopEmUso(db(), texto(valorAtual(QStringLiteral("cdCFOP")))); },
@@ -127,13 +128,6 @@ void TFrmCdCadastroCFOP::CarregaCampos()
     EdtDescricao->setText(texto(valorAtual(QStringLiteral("dsCFOP"))));
     EdtNatureza->setText(texto(valorAtual(QStringLiteral("dsCFOP_Sai_na_Nota"))));
     ChkAlterarEstoque->setChecked(valorAtual(QStringLiteral("BaixarEstoque")).toInt() != 0);
-}
-
-void TFrmCdCadastroCFOP::HabilitaCampos(bool habilita)
-{
-    TFrmCdFiscal::HabilitaCampos(habilita);
-    // The code and sub-code are the key: a change keeps them.
-    travaChave(habilita, {EdtCod, EdtSub}, EdtCod, EdtDescricao);
 }
 
 void TFrmCdCadastroCFOP::NovoRegistro()

@@ -1,0 +1,183 @@
+#include "fiscal/registros/CdAliquota.h"
+#include "fiscal/registros/CdCEST.h"
+#include "fiscal/registros/cdAliquotaIPI.h"
+#include "fiscal/registros/cdCNAE.h"
+#include "fiscal/registros/cdCadCFOP.h"
+#include "TesteRegistrosFiscais.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <functional>
+
+using namespace zv::teste;
+
+// What the tax registries share through their base, checked on every screen that has it: the
+// key given only on an insert, a change of a row gone meanwhile, and a delete the user declines.
+
+namespace {
+
+struct Registro {
+    const char* item;
+    int tag;
+    // One row, its table and how the list finds it.
+    const char* semeia;
+    const char* tabela;
+    const char* coluna;
+    const char* valor;
+    // The key's widgets, and where the focus goes on an insert and on a change.
+    std::function<QList<QWidget*>(QWidget*)> chave;
+    std::function<QWidget*(QWidget*)> focoInclusao;
+    std::function<QWidget*(QWidget*)> focoAlteracao;
+    // The message of a change that found no row, and the delete's question.
+    const char* falhaAlteracao;
+    const char* pergunta;
+};
+
+template <class T, class F>
+auto de(F f)
+{
+    return [f](QWidget* w) { return f(static_cast<T*>(w)); };
+}
+
+const QList<Registro>& registros()
+{
+    static const QList<Registro> r{
+        {"MiAliquotas", 108,
+         "INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida) "
+         "VALUES ('Z9', 'C', 17, 0, 0, 0)",
+         "Aliquotas", "dsCodTributacao", "Z9",
+         de<TFrmCdAliquota>([](TFrmCdAliquota* t) { return QList<QWidget*>{t->EdtCodigo, t->RGSituacaoDados}; }),
+         // The situation comes first on the page.
+         de<TFrmCdAliquota>([](TFrmCdAliquota* t) -> QWidget* {
+             return acha<QRadioButton>(t->RGSituacaoDados, QStringLiteral("RGSituacaoDadosItem0"));
+         }),
+         de<TFrmCdAliquota>([](TFrmCdAliquota* t) -> QWidget* { return t->EdtAliquota; }),
+         "Não foi possivel alterar estes dados!", "Confirma a exclusão desta alíquota?"},
+        {"MiAliquotasIPI", 108,
+         "INSERT INTO AliquotasIPI (dsCodTributacao, vlValor, nrReducao, vlAliquotaReduzida) VALUES ('Z9', 5, 0, 0)",
+         "AliquotasIPI", "dsCodTributacao", "Z9",
+         de<TFrmCdAliquotaIPI>([](TFrmCdAliquotaIPI* t) { return QList<QWidget*>{t->EdtCodigo}; }),
+         de<TFrmCdAliquotaIPI>([](TFrmCdAliquotaIPI* t) -> QWidget* { return t->EdtCodigo; }),
+         de<TFrmCdAliquotaIPI>([](TFrmCdAliquotaIPI* t) -> QWidget* { return t->EdtAliquota; }),
+         "Não foi possivel alterar estes dados!", "Confirma a exclusão desta alíquota?"},
+        {"CNAE1", 822, "INSERT INTO CNAE (cdCNAE, dsCNAE, dsFlag) VALUES ('9999999', 'ATIVIDADE DE TESTE', 0)", "CNAE", "cdCNAE",
+         "9999999", de<TfrmCadCNAE>([](TfrmCadCNAE* t) { return QList<QWidget*>{t->EdtCodigo}; }),
+         de<TfrmCadCNAE>([](TfrmCadCNAE* t) -> QWidget* { return t->EdtCodigo; }),
+         de<TfrmCadCNAE>([](TfrmCadCNAE* t) -> QWidget* { return t->EdtDescricao; }), "Não é possivel alterar os dados !",
+         "Confirma a exclusão deste codigo de atividade?"},
+        {"MiCdCFOP", 113,
+         "INSERT INTO CFOP (cdCFOP, cdSubCFOP, dsCFOP, dsCFOP_Sai_na_Nota) VALUES ('5999', '', 'OUTRA SAIDA', 'OUTRA SAIDA')", "CFOP",
+         "cdCFOP", "5999", de<TFrmCdCadastroCFOP>([](TFrmCdCadastroCFOP* t) { return QList<QWidget*>{t->EdtCod, t->EdtSub}; }),
+         de<TFrmCdCadastroCFOP>([](TFrmCdCadastroCFOP* t) -> QWidget* { return t->EdtCod; }),
+         de<TFrmCdCadastroCFOP>([](TFrmCdCadastroCFOP* t) -> QWidget* { return t->EdtDescricao; }), "Não é possivel alterar !",
+         "Confirma a exclusão deste CFOP?"},
+    };
+    return r;
+}
+
+class RegistroBase : public TesteRegistrosFiscais {
+protected:
+    TFrmMdCadastro* abreRegistro(const Registro& r)
+    {
+        sql(QString::fromUtf8(r.semeia));
+        auto* t = abre<TFrmMdCadastro>(r.item, r.tag);
+        if (t)
+            t->AtualizaConsulta();
+        return t;
+    }
+    // The seeded row: whether it is there, and taking it away.
+    bool existe(const Registro& r)
+    {
+        return um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :v").arg(QString::fromLatin1(r.tabela), QString::fromLatin1(r.coluna)),
+                  {{"v", QString::fromLatin1(r.valor)}})
+                   .toInt()
+            == 1;
+    }
+    void apaga(const Registro& r)
+    {
+        sql(QStringLiteral("DELETE FROM %1 WHERE %2 = :v").arg(QString::fromLatin1(r.tabela), QString::fromLatin1(r.coluna)),
+            {{"v", QString::fromLatin1(r.valor)}});
+    }
+    static bool travado(QWidget* w)
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            return e->isReadOnly();
+        return !w->isEnabled();
+    }
+};
+
+TEST_F(RegistroBase, AChaveSoSeDigitaNaInclusaoEOFocoVaiAoCampoDeCadaModo)
+{
+    for (const Registro& r : registros()) {
+        SCOPED_TRACE(r.item);
+        TFrmMdCadastro* t = abreRegistro(r);
+        ASSERT_NE(t, nullptr);
+
+        clica(t, "BtnMdNovo");
+        for (QWidget* w : r.chave(t))
+            EXPECT_FALSE(travado(w)) << qPrintable(w->objectName());
+        EXPECT_EQ(QApplication::focusWidget(), r.focoInclusao(t))
+            << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("-"));
+        clica(t, "BtnMdCancelar");
+        for (QWidget* w : r.chave(t))
+            EXPECT_TRUE(travado(w)) << qPrintable(w->objectName());
+
+        ASSERT_TRUE(t->LocalizaConsulta(QString::fromLatin1(r.coluna), QString::fromLatin1(r.valor)));
+        clica(t, "BtnMdAlterar");
+        ASSERT_TRUE(estado(t, TFrmMdCadastro::Alterar));
+        for (QWidget* w : r.chave(t))
+            EXPECT_TRUE(travado(w)) << qPrintable(w->objectName());
+        EXPECT_EQ(QApplication::focusWidget(), r.focoAlteracao(t));
+        clica(t, "BtnMdCancelar");
+        fecha(QString::fromLatin1(r.item));
+        apaga(r);
+    }
+}
+
+TEST_F(RegistroBase, AlteracaoDeLinhaQueSumiuCancelaEDizPorQueSemAvisarSucesso)
+{
+    for (const Registro& r : registros()) {
+        SCOPED_TRACE(r.item);
+        TFrmMdCadastro* t = abreRegistro(r);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->LocalizaConsulta(QString::fromLatin1(r.coluna), QString::fromLatin1(r.valor)));
+        clica(t, "BtnMdAlterar");
+        ASSERT_TRUE(estado(t, TFrmMdCadastro::Alterar));
+        // Another station deletes the row while it is being changed.
+        apaga(r);
+        const int listadas = t->ADOQryConsulta->rowCount();
+        mensagens().limpa();
+        clica(t, "BtnMdSalvar");
+        EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(r.falhaAlteracao)});
+        EXPECT_FALSE(estado(t, TFrmMdCadastro::Alterar));
+        EXPECT_FALSE(existe(r));
+        // Listed again: the row gone is no longer shown.
+        EXPECT_EQ(t->ADOQryConsulta->rowCount(), listadas - 1);
+        fecha(QString::fromLatin1(r.item));
+    }
+}
+
+TEST_F(RegistroBase, ExclusaoRecusadaPeloUsuarioNaoApagaNemAvisa)
+{
+    for (const Registro& r : registros()) {
+        SCOPED_TRACE(r.item);
+        TFrmMdCadastro* t = abreRegistro(r);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->LocalizaConsulta(QString::fromLatin1(r.coluna), QString::fromLatin1(r.valor)));
+        const QStringList antes = eventos();
+        const int listadas = t->ADOQryConsulta->rowCount();
+        mensagens().limpa();
+        mensagens().responde({false});
+        clica(t, "BtnMdExcluir");
+        EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(r.pergunta)});
+        EXPECT_TRUE(existe(r));
+        EXPECT_EQ(eventos(), antes);
+        EXPECT_EQ(t->ADOQryConsulta->rowCount(), listadas);
+        apaga(r);
+        fecha(QString::fromLatin1(r.item));
+    }
+}
+
+} // namespace
