@@ -33,8 +33,9 @@ struct TextosExclusao {
 };
 
 // The base of the tax registry screens: the print page and its button hidden, builders of the
-// data page's fields, field exits, number fields with the decimal comma and list columns hidden
-// after every listing.
+// data page's fields, field exits, number fields with the decimal comma, list columns hidden
+// after every listing, and the save, delete, refusal and key flows the registries share (each
+// screen gives its texts and writes).
 class TFrmCdFiscal : public TFrmMdCadastro {
     Q_OBJECT
 public:
