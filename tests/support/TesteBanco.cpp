@@ -337,4 +337,18 @@ void TesteTela::TearDown()
 
 QString TesteTela::pasta() const { return QDir(m_dir->path()).filePath(QStringLiteral("programa")); }
 
+void insere(const QSqlDatabase& db, const QString& tabela, const QList<std::pair<QString, QVariant>>& valores)
+{
+    QStringList colunas, marcas;
+    for (const auto& [c, v] : valores) {
+        colunas << c;
+        marcas << QLatin1Char(':') + c;
+    }
+    zv::db::Consulta q(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+    for (const auto& [c, v] : valores)
+        q.param(c, v);
+    q.executa();
+}
+
 } // namespace zv::teste

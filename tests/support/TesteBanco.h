@@ -2,9 +2,11 @@
 #include "GravadorMensagens.h"
 #include "platform/db/Conexao.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -63,6 +65,9 @@ private:
     GravadorMensagens* m_gravador = nullptr;
     std::unique_ptr<zv::Mensagens> m_anterior;
 };
+
+// INSERT INTO tabela (…) VALUES (…) with every value bound, columns in the order given.
+void insere(const QSqlDatabase& db, const QString& tabela, const QList<std::pair<QString, QVariant>>& valores);
 
 // Drops what the process made on the test server (the template database); called once after all tests.
 void encerraTestes();

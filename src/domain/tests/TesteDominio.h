@@ -18,16 +18,10 @@ protected:
     // INSERT INTO tabela (…) VALUES (…) with every value bound.
     void insere(const char* tabela, zv::db::Parametros valores)
     {
-        QStringList colunas, marcas;
-        for (const auto& [c, v] : valores) {
-            colunas << QString::fromLatin1(c);
-            marcas << QLatin1Char(':') + QString::fromLatin1(c);
-        }
-        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(QString::fromLatin1(tabela), colunas.join(QStringLiteral(", ")),
-                                          marcas.join(QStringLiteral(", "))));
-        q.params(valores);
-        q.executa();
+        QList<std::pair<QString, QVariant>> v;
+        for (const auto& [c, valor] : valores)
+            v.append({QString::fromLatin1(c), valor});
+        zv::teste::insere(db(), QString::fromLatin1(tabela), v);
     }
 };
 

@@ -163,18 +163,10 @@ TFrmPisCofins::TFrmPisCofins(QWidget* parent)
             lt->addWidget(grade[l][c], l + 1, c + 1);
     raiz->addWidget(totais);
 
-    auto* botoes = new QHBoxLayout;
-    BtnCalcular = new QPushButton(QStringLiteral("Calcular"), this);
-    BtnCalcular->setObjectName(QStringLiteral("BtnCalcular"));
-    BtnMdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BtnMdImprimir->setObjectName(QStringLiteral("BtnMdImprimir"));
-    BtnMdSair = new QPushButton(QStringLiteral("Sai&r"), this);
-    BtnMdSair->setObjectName(QStringLiteral("BtnMdSair"));
-    botoes->addStretch();
-    botoes->addWidget(BtnCalcular);
-    botoes->addWidget(BtnMdImprimir);
-    botoes->addWidget(BtnMdSair);
-    raiz->addLayout(botoes);
+    BtnCalcular = BotaoTela(this, "BtnCalcular", QStringLiteral("Calcular"));
+    BtnMdImprimir = BotaoTela(this, "BtnMdImprimir", QStringLiteral("&Imprimir"));
+    BtnMdSair = BotaoTela(this, "BtnMdSair", QStringLiteral("Sai&r"));
+    raiz->addLayout(LinhaBotoes({BtnCalcular, BtnMdImprimir, BtnMdSair}));
 
     connect(RadioGroup1, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { RadioGroup1Click(); }));
     connect(BtnCalcular, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnCalcularClick(); }));

@@ -142,17 +142,12 @@ TFrmCustoVenda::TFrmCustoVenda(QWidget* parent)
         "(VENDA - CUSTO) e por ultimo o campo RAZAO é a porcentagem entre os campos CUSTO E VENDA."), this);
     texto->setWordWrap(true);
     raiz->addWidget(texto);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
+
+    BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
     BtnImprimir->setToolTip(QStringLiteral("Impressão de relatório"));
-    BtnSair = new QPushButton(QStringLiteral("Sai&r"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
+    BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     BtnSair->setToolTip(QStringLiteral("Fecha este formulário"));
-    botoes->addWidget(BtnImprimir);
-    botoes->addWidget(BtnSair);
-    raiz->addLayout(botoes);
+    raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
     connect(BtnImprimir, &QPushButton::clicked, this, [this] { GeraRelatorio(RadioGroup1->ItemIndex()); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);

@@ -54,15 +54,10 @@ TFormEstornoCreditoICMS::TFormEstornoCreditoICMS(QWidget* parent)
     CbxMarcarTodos = new QCheckBox(QStringLiteral("Selecionar todos os grupos"), this);
     CbxMarcarTodos->setObjectName(QStringLiteral("CbxMarcarTodos"));
     raiz->addWidget(CbxMarcarTodos);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    BtnSair = new QPushButton(QStringLiteral("Sai&r"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    botoes->addWidget(btnImprimir);
-    botoes->addWidget(BtnSair);
-    raiz->addLayout(botoes);
+
+    btnImprimir = BotaoTela(this, "btnImprimir", QStringLiteral("&Imprimir"));
+    BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
+    raiz->addLayout(LinhaBotoes({btnImprimir, BtnSair}));
 
     connect(CbxMarcarTodos, &QCheckBox::clicked, this, [this] { CbxMarcarTodosClick(); });
     connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });

@@ -166,15 +166,10 @@ TFormRelatorioFinanceiro::TFormRelatorioFinanceiro(QWidget* parent)
     CbxExcel = new QCheckBox(QStringLiteral("Exportar para excel"), this);
     CbxExcel->setObjectName(QStringLiteral("CbxExcel"));
     raiz->addWidget(CbxExcel);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
-    BtnSair = new QPushButton(QStringLiteral("Sai&r"), this);
-    BtnSair->setObjectName(QStringLiteral("BtnSair"));
-    botoes->addWidget(btnImprimir);
-    botoes->addWidget(BtnSair);
-    raiz->addLayout(botoes);
+
+    btnImprimir = BotaoTela(this, "btnImprimir", QStringLiteral("&Imprimir"));
+    BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
+    raiz->addLayout(LinhaBotoes({btnImprimir, BtnSair}));
 
     connect(RgFiltrar, &TGrupoOpcoes::clicado, this, [this] { RgFiltrarClick(); });
     connect(CbxGrupoFiltro, &QComboBox::activated, this, [this] { PreencheLista(); });

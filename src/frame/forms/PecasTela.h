@@ -3,7 +3,9 @@
 #include <QDateEdit>
 #include <QFont>
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QTableView>
 
@@ -29,6 +31,24 @@ inline QDateEdit* CampoDataTela(QWidget* pai, const char* nome)
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
     return d;
+}
+
+// A push button named `nome`.
+inline QPushButton* BotaoTela(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+// The button row at a screen's foot: the buttons at the right, in order.
+inline QHBoxLayout* LinhaBotoes(std::initializer_list<QPushButton*> botoes)
+{
+    auto* l = new QHBoxLayout;
+    l->addStretch();
+    for (QPushButton* b : botoes)
+        l->addWidget(b);
+    return l;
 }
 
 // A read-only grid named `nome` over `modelo`: whole rows, one at a time, no row headers, rows

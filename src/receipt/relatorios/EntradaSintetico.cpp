@@ -136,16 +136,10 @@ TFrmEntradaSintetico::TFrmEntradaSintetico(QWidget* parent)
     g->addWidget(LblDesconto, 6, 2);
     g->addWidget(EdtDesconto, 6, 3);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    BitBtn1 = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Sai&r"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    botoes->addWidget(BitBtn1);
-    botoes->addWidget(BitBtn2);
+    BitBtn1 = BotaoTela(this, "BitBtn1", QStringLiteral("&Imprimir"));
+    BitBtn2 = BotaoTela(this, "BitBtn2", QStringLiteral("Sai&r"));
     raiz->addStretch();
-    raiz->addLayout(botoes);
+    raiz->addLayout(LinhaBotoes({BitBtn1, BitBtn2}));
 
     connect(RgOpcao, &QComboBox::activated, this, [this] { RgOpcaoClick(); });
     connect(CmbNome, &QComboBox::activated, this, [this] { CmbNomeClick(); });

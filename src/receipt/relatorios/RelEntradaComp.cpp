@@ -107,16 +107,10 @@ TFrmRelEntradaComp::TFrmRelEntradaComp(QWidget* parent)
     CheckBox3->setChecked(true);
     g->addWidget(CheckBox3, 7, 0, 1, 2);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    BitBtn1 = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Sai&r"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    botoes->addWidget(BitBtn1);
-    botoes->addWidget(BitBtn2);
+    BitBtn1 = BotaoTela(this, "BitBtn1", QStringLiteral("&Imprimir"));
+    BitBtn2 = BotaoTela(this, "BitBtn2", QStringLiteral("Sai&r"));
     raiz->addStretch();
-    raiz->addLayout(botoes);
+    raiz->addLayout(LinhaBotoes({BitBtn1, BitBtn2}));
 
     connect(RDGSelecao, &TGrupoOpcoes::clicado, this, [this] { RDGSelecaoClick(); });
     connect(CBCliente, &QComboBox::currentIndexChanged, this, [this] { CBClienteChange(); });

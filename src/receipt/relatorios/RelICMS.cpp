@@ -62,16 +62,10 @@ TFrmRelICMS::TFrmRelICMS(QWidget* parent)
     g->addWidget(CheckBox1, 2, 0, 1, 3);
     g->addWidget(CheckBox2, 3, 0, 1, 3);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    BtnMdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    BtnMdImprimir->setObjectName(QStringLiteral("BtnMdImprimir"));
-    BtnMdSair = new QPushButton(QStringLiteral("Sai&r"), this);
-    BtnMdSair->setObjectName(QStringLiteral("BtnMdSair"));
-    botoes->addWidget(BtnMdImprimir);
-    botoes->addWidget(BtnMdSair);
+    BtnMdImprimir = BotaoTela(this, "BtnMdImprimir", QStringLiteral("&Imprimir"));
+    BtnMdSair = BotaoTela(this, "BtnMdSair", QStringLiteral("Sai&r"));
     raiz->addStretch();
-    raiz->addLayout(botoes);
+    raiz->addLayout(LinhaBotoes({BtnMdImprimir, BtnMdSair}));
 
     connect(RGDeb_Cred, &TGrupoOpcoes::clicado, this, [this] { RGDeb_CredClick(); });
     connect(BtnMdImprimir, &QPushButton::clicked, this, [this] { BtnMdImprimirClick(); });

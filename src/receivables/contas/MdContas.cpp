@@ -7,6 +7,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -227,7 +228,6 @@ void TFrmMdContas::montaDados()
 
     CbxCust = combo(TbsDados, "CbxCust");
     EdtCdCust = edit(TbsDados, "EdtCdCust");
-    EdtCdCust->setReadOnly(true);
     EdtCdCust->setMaximumWidth(70);
     CbxCredDev = combo(TbsDados, "CbxCredDev");
     CbxCredDev->setToolTip(QStringLiteral("Nome do credor ou devedor"));
@@ -255,6 +255,7 @@ void TFrmMdContas::montaDados()
         e->setAlignment(Qt::AlignRight);
     AplicaFiltro(EdtQtdPac, Filtro::SoDigito);
     AplicaFiltro(EdtPrazo, Filtro::SoDigito);
+    AplicaFiltro(EdtCdCust, Filtro::SoDigito);
     for (QLineEdit* e : {EdtValor, EdtAcrescimo, EdtDesconto})
         AplicaFiltro(e, Filtro::SoNumero);
     for (QWidget* w : std::initializer_list<QWidget*>{CbxCust, CbxCredDev, DtEmissao, EdtQtdPac, EdtPrazo, EdtLancamento, EdtValor})
@@ -307,7 +308,7 @@ void TFrmMdContas::montaDados()
     m_rodapeDados = new QVBoxLayout;
     corpo->addLayout(m_rodapeDados);
 
-    for (QLineEdit* e : {EdtQtdPac, EdtPrazo, EdtValor, EdtAcrescimo, EdtDesconto, EdtLancamento})
+    for (QLineEdit* e : {EdtQtdPac, EdtPrazo, EdtValor, EdtAcrescimo, EdtDesconto, EdtLancamento, EdtCdCust})
         e->installEventFilter(this);
     connect(CbxCredDev, &QComboBox::activated, this, zv::guardado(this, [this] { CbxCredDevChange(); }));
     connect(CbxCust, &QComboBox::activated, this, zv::guardado(this, [this] { CbxCustChange(); }));
@@ -427,6 +428,7 @@ void TFrmMdContas::montaBotoes(QHBoxLayout* raiz)
     connect(BtnMdExcluir, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdExcluirClick(); }));
     connect(BtnMdCancelar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdCancelarClick(); }));
     connect(BtnMdBaixa, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdBaixaClick(); }));
+    BtnMdImprimir->installEventFilter(this);
     connect(BtnMdImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdImprimirClick(); }));
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
     connect(BtnMdPrimeiro, &QPushButton::clicked, this, zv::guardado(this, [this] { moveLista(0); }));
@@ -787,6 +789,45 @@ void TFrmMdContas::CbxCustChange()
     EdtCdCust->setText(PegaCampo(CbxCust->currentText(), QStringLiteral("|"), 2));
 }
 
+void TFrmMdContas::EdtCdCustExit()
+{
+    if (!EdtCdCust->isEnabled() || EdtCdCust->isReadOnly() || (Status != Novo && Status != Alterar))
+        return;
+    bool ok = false;
+    const int codigo = EdtCdCust->text().trimmed().toInt(&ok);
+    int indice = -1;
+    for (int i = 0; ok && indice < 0 && i < CbxCust->count(); ++i) {
+        bool okItem = false;
+        if (PegaCampo(CbxCust->itemText(i), QStringLiteral("|"), 2).trimmed().toInt(&okItem) == codigo && okItem)
+            indice = i;
+    }
+    if (saiCodigoCombo(EdtCdCust, CbxCust, indice))
+        CbxCustChange();
+}
+
+bool TFrmMdContas::saiCodigoCombo(QLineEdit* codigo, QComboBox* combo, int indice)
+{
+    zv::SemEnterParaTab semEnter;
+    if (codigo->text().trimmed().isEmpty() || indice < 0 || indice >= combo->count()) {
+        codigo->clear();
+        combo->setCurrentIndex(-1);
+        combo->clearEditText();
+        combo->setFocus();
+        return false;
+    }
+    combo->setCurrentIndex(indice);
+    return true;
+}
+
+void TFrmMdContas::BtnMdImprimirEnter()
+{
+    if (PgControl->currentWidget() == TbsRelatorio)
+        return;
+    BtnMdImprimir->setEnabled(true);
+    for (QPushButton* b : {BtnMdPrimeiro, BtnMdProximo, BtnMdAnterior, BtnMdUltimo})
+        b->setEnabled(false);
+}
+
 void TFrmMdContas::verificaSeEstaAtivo(const QString& tipo, const QString& ativo, const QString& ser)
 {
     const bool inativo = !EdtCdCredDeb->text().isEmpty() && ativo != QLatin1String("S");
@@ -850,6 +891,13 @@ bool TFrmMdContas::eventFilter(QObject* o, QEvent* e)
             }
         }
     }
+    if (o == BtnMdImprimir && e->type() == QEvent::FocusIn)
+        zv::protege(this, [this] { BtnMdImprimirEnter(); });
+    // Switching windows or opening a pop-up is no exit from the cost-centre code.
+    const auto razao = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
+    if (o == EdtCdCust && e->type() == QEvent::FocusOut && razao != Qt::ActiveWindowFocusReason &&
+        razao != Qt::PopupFocusReason)
+        zv::protege(this, [this] { EdtCdCustExit(); });
     if (e->type() == QEvent::FocusOut) {
         zv::protege(this, [&] {
             if (o == EdtQtdPac)

@@ -136,6 +136,8 @@ protected:
     virtual void BtnMdExcluirClick();
     virtual void BtnMdBaixaClick();
     virtual void BtnMdImprimirClick() {}
+    // Focus on "&Imprimir": outside the print page it enables it and stops the list navigation.
+    virtual void BtnMdImprimirEnter();
     // The program's help; the descendant adds its own topic.
     virtual void Help1Click();
     virtual void PgControlChange();
@@ -149,6 +151,12 @@ protected:
     virtual void CbxCustoChange();
     virtual void CbxCredDevChange();
     virtual void CbxCustChange();
+    // Leaving the cost-centre code of the data page: looks the code up in `CbxCust`.
+    virtual void EdtCdCustExit();
+    // The exit of a code edit beside its combo, `indice` the combo row of the typed code (-1: none):
+    // an empty or unknown code clears the edit and the combo and puts the focus on the combo; a
+    // known one shows its row. Enter stays Enter while the focus moves. True when the code was found.
+    bool saiCodigoCombo(QLineEdit* codigo, QComboBox* combo, int indice);
     // The navigation of the list (the descendant's list view may differ from DbgConsulta).
     virtual QTableView* gradeLista() const;
     virtual void moveLista(int comando); // 0 first, 1 previous, 2 next, 3 last

@@ -262,19 +262,16 @@ void TFrmReceber::montaTela()
                     EdtCobranca->clear();
                 CbxCobranca->setCurrentIndex(achado);
             }));
-    connect(EdtCdCredDeb, &QLineEdit::editingFinished, this, zv::guardado(this, [this] {
-                if (EdtCdCredDeb->isReadOnly() || Status != Novo)
-                    return;
-                const ItemPessoa* p = devedorPorCodigo(EdtCdCredDeb->text().toInt());
-                if (!p) {
-                    EdtCdCredDeb->clear();
-                    CbxCredDev->setCurrentIndex(-1);
-                    CbxCredDev->setFocus();
-                    return;
-                }
-                CbxCredDev->setCurrentIndex(int(p - m_devedores.constData()));
-                CbxCredDevChange();
-            }));
+    connect(EdtCdCredDeb, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { EdtCdCredDebExit(); }));
+}
+
+void TFrmReceber::EdtCdCredDebExit()
+{
+    if (EdtCdCredDeb->isReadOnly() || Status != Novo)
+        return;
+    const ItemPessoa* p = devedorPorCodigo(EdtCdCredDeb->text().toInt());
+    if (saiCodigoCombo(EdtCdCredDeb, CbxCredDev, p ? int(p - m_devedores.constData()) : -1))
+        CbxCredDevChange();
 }
 
 void TFrmReceber::FormCreate()

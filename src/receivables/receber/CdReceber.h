@@ -113,6 +113,8 @@ private:
     void CbxPesquisaChange();
     void CkbCartaoClick();
     void AjustaPrazoDevedor();
+    // Leaving the debtor code of a new document: looks it up in the debtor list.
+    void EdtCdCredDebExit();
     void abreDocumentoDaLista();
     void posicionaDocumento();
     void alteraQuantidade(bool contagem);

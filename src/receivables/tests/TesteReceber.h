@@ -17,16 +17,7 @@ protected:
 
     void insere(const QString& tabela, Valores valores)
     {
-        QStringList colunas, marcas;
-        for (const auto& [c, v] : valores) {
-            colunas << c;
-            marcas << QLatin1Char(':') + c;
-        }
-        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
-        for (const auto& [c, v] : valores)
-            q.param(c, v);
-        q.executa();
+        zv::teste::insere(db(), tabela, valores);
     }
     static QString u(const char* s) { return QString::fromUtf8(s); }
     static QVariant dinheiro(const char* v) { return zv::Currency::deTexto(u(v)).paraVariant(); }

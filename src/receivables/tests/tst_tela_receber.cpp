@@ -7,6 +7,7 @@
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -427,4 +428,93 @@ TEST_F(TelaReceber, CentrosDeCustoDoRelatorio)
     clica(botao);
     EXPECT_TRUE(botao->isFlat());
     EXPECT_EQ(t->listCentrosCustoSelecionados, escolha);
+}
+
+// The cost-centre code of a new document takes digits only; leaving it shows the code's cost
+// centre, and an empty or unknown code clears both and sends the focus back to the combo, with
+// Enter left alone while the focus moves.
+TEST_F(TelaReceber, CodigoDoCentroDeCusto)
+{
+    centroCusto(2, u("Serviços"));
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    clica(w<QPushButton>("BtnMdNovo"));
+    processa();
+    auto* codigo = w<QLineEdit>("EdtCdCust");
+    auto* combo = w<QComboBox>("CbxCust");
+    ASSERT_TRUE(codigo->isEnabled());
+    ASSERT_FALSE(codigo->isReadOnly());
+    foto(t, u("receber_codigo_custo.png"));
+
+    struct ModoNaEntrada : QObject {
+        zv::FiltroTeclado::Modo modo = zv::FiltroTeclado::Modo::Completo;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusIn)
+                modo = zv::FiltroTeclado::instancia().modo();
+            return false;
+        }
+    } espia;
+    combo->installEventFilter(&espia);
+
+    const struct {
+        const char* digitado;
+        const char* codigo;
+        const char* centro;
+        bool focoNoCombo;
+    } casos[] = {
+        {"2", "2", "Serviços|2", false},
+        {"x1", "1", "Vendas a prazo|1", false},
+        {"9", "", "", true},
+        {"", "", "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        escolhe(combo, u("Vendas a prazo|1"));
+        codigo->setFocus();
+        processa();
+        codigo->selectAll();
+        if (*c.digitado)
+            digita(codigo, u(c.digitado));
+        else
+            codigo->clear();
+        espia.modo = zv::FiltroTeclado::Modo::Completo;
+        tecla(codigo, Qt::Key_Tab);
+        processa();
+        EXPECT_EQ(codigo->text(), u(c.codigo));
+        EXPECT_EQ(combo->currentText(), u(c.centro));
+        EXPECT_EQ(combo->currentIndex() >= 0, !c.focoNoCombo);
+        EXPECT_EQ(combo->hasFocus(), c.focoNoCombo);
+        if (c.focoNoCombo)
+            EXPECT_EQ(espia.modo, zv::FiltroTeclado::Modo::SemEnter);
+        EXPECT_EQ(zv::FiltroTeclado::instancia().modo(), zv::FiltroTeclado::Modo::Completo);
+    }
+    combo->removeEventFilter(&espia);
+}
+
+// Focus on "&Imprimir" outside the print page enables it and stops the list navigation; on the
+// print page it changes nothing.
+TEST_F(TelaReceber, FocoNoImprimir)
+{
+    abre();
+    auto* imprimir = w<QPushButton>("BtnMdImprimir");
+    const QList<QPushButton*> navegacao = {w<QPushButton>("BtnMdPrimeiro"), w<QPushButton>("BtnMdProximo"),
+                                           w<QPushButton>("BtnMdAnterior"), w<QPushButton>("BtnMdUltimo")};
+    for (QWidget* pagina : {t->TbsLista, t->TbsRelatorio}) {
+        SCOPED_TRACE(pagina->objectName().toStdString());
+        t->PgControl->setCurrentWidget(pagina);
+        processa();
+        imprimir->setEnabled(true);
+        for (QPushButton* b : navegacao)
+            b->setEnabled(true);
+        imprimir->setFocus(Qt::TabFocusReason);
+        processa();
+        ASSERT_TRUE(imprimir->hasFocus());
+        EXPECT_TRUE(imprimir->isEnabled());
+        for (QPushButton* b : navegacao)
+            EXPECT_EQ(b->isEnabled(), pagina == t->TbsRelatorio) << b->objectName().toStdString();
+        t->PgControl->setFocus();
+        processa();
+    }
 }

@@ -31,16 +31,10 @@ protected:
 
     void insere(const QString& tabela, const QMap<QString, QVariant>& valores)
     {
-        QStringList colunas, marcas;
-        for (auto i = valores.begin(); i != valores.end(); ++i) {
-            colunas << i.key();
-            marcas << QLatin1Char(':') + i.key();
-        }
-        zv::db::Consulta q(db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+        QList<std::pair<QString, QVariant>> v;
         for (auto i = valores.begin(); i != valores.end(); ++i)
-            q.param(i.key(), i.value());
-        q.executa();
+            v.append({i.key(), i.value()});
+        zv::teste::insere(db(), tabela, v);
     }
 
     // An active product of group 1, subgroup 1 and maker 11 with its promotion row; `extras`
