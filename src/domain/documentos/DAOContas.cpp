@@ -3,6 +3,7 @@
 #include "platform/db/Consulta.h"
 
 #include <QXmlStreamWriter>
+#include <optional>
 
 namespace {
 
@@ -25,11 +26,30 @@ zv::db::Consulta& chave(zv::db::Consulta& q, const TChaveDocumento& c)
 
 const QString kOnde = QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS");
 
-int executaNaChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c)
+// A statement on the document's rows (its WHERE ends in kOnde), with the instalment number or count
+// as :NUMERO when given, run bound to the key.
+void executaNaChave(zv::db::Consulta& q, const TChaveDocumento& c, std::optional<int> numero)
+{
+    chave(q, c);
+    if (numero)
+        q.param(QStringLiteral("NUMERO"), *numero);
+    q.executa();
+}
+
+// A write on the document's rows: the rows it touched.
+int executaNaChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c, std::optional<int> numero = {})
 {
     zv::db::Consulta q(db, sql);
-    chave(q, c).executa();
+    executaNaChave(q, c, numero);
     return q.linhasAfetadas();
+}
+
+// Whether a query on the document's rows finds one.
+bool existeNaChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c, std::optional<int> numero = {})
+{
+    zv::db::Consulta q(db, sql);
+    executaNaChave(q, c, numero);
+    return q.proxima();
 }
 
 // Instalment columns in the order the change data lists them; money and dates by kind.
@@ -145,10 +165,9 @@ int TDAOContas::alteraParcela(const QSqlDatabase& db, const TChaveDocumento& c, 
 
 int TDAOContas::apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
 {
-    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
-                               QStringLiteral(" AND nrParcelas > :NUMERO AND dtPagamento IS NULL"));
-    chave(q, c).param(QStringLiteral("NUMERO"), quantidade).executa();
-    return q.linhasAfetadas();
+    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
+                                  QStringLiteral(" AND nrParcelas > :NUMERO AND dtPagamento IS NULL"),
+                          c, quantidade);
 }
 
 int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
@@ -172,32 +191,28 @@ int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumen
 
 int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
 {
-    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
-                               QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL"));
-    chave(q, c).param(QStringLiteral("NUMERO"), nrParcela).executa();
-    return q.linhasAfetadas();
+    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
+                                  QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL"),
+                          c, nrParcela);
 }
 
 bool TDAOContas::existeParcela(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Parcela") + kOnde + QStringLiteral(" AND nrParcelas = :NUMERO"));
-    chave(q, c).param(QStringLiteral("NUMERO"), nrParcela).executa();
-    return q.proxima();
+    return existeNaChave(db, QStringLiteral("SELECT 1 FROM Parcela") + kOnde + QStringLiteral(" AND nrParcelas = :NUMERO"), c,
+                         nrParcela);
 }
 
 bool TDAOContas::temAmortizadaAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Parcela") + kOnde +
-                               QStringLiteral(" AND nrParcelas > :NUMERO AND COALESCE(vlAmortizado, 0) > 0"));
-    chave(q, c).param(QStringLiteral("NUMERO"), quantidade).executa();
-    return q.proxima();
+    return existeNaChave(db, QStringLiteral("SELECT 1 FROM Parcela") + kOnde +
+                                 QStringLiteral(" AND nrParcelas > :NUMERO AND COALESCE(vlAmortizado, 0) > 0"),
+                         c, quantidade);
 }
 
 int TDAOContas::apagaParcelasAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
 {
-    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Parcela") + kOnde + QStringLiteral(" AND nrParcelas > :NUMERO"));
-    chave(q, c).param(QStringLiteral("NUMERO"), quantidade).executa();
-    return q.linhasAfetadas();
+    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde + QStringLiteral(" AND nrParcelas > :NUMERO"), c,
+                          quantidade);
 }
 
 int TDAOContas::apagaParcelas(const QSqlDatabase& db, const TChaveDocumento& c)
@@ -214,9 +229,7 @@ int TDAOContas::apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& c)
 
 bool TDAOContas::existeLancto(const QSqlDatabase& db, const TChaveDocumento& c)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Lancto") + kOnde);
-    chave(q, c).executa();
-    return q.proxima();
+    return existeNaChave(db, QStringLiteral("SELECT 1 FROM Lancto") + kOnde, c);
 }
 
 bool TDAOContas::existeLanctoNoCentro(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipo,
@@ -230,9 +243,7 @@ bool TDAOContas::existeLanctoNoCentro(const QSqlDatabase& db, const QString& dsL
 
 bool TDAOContas::temItens(const QSqlDatabase& db, const TChaveDocumento& c)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM IteLcto") + kOnde);
-    chave(q, c).executa();
-    return q.proxima();
+    return existeNaChave(db, QStringLiteral("SELECT 1 FROM IteLcto") + kOnde, c);
 }
 
 QString TDAOContas::xmlParcelas(const QSqlDatabase& db, const TChaveDocumento& c)
