@@ -5,6 +5,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasCadastro.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"

@@ -1,17 +1,8 @@
 #include "frame/forms/PecasCadastro.h"
 
-#include <QLabel>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
-
-QLabel* RotuloCampo(QWidget* pagina, const char* nome, const QString& texto, QWidget* campo)
-{
-    auto* l = new QLabel(texto, pagina);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
-}
 
 int LarguraCaracteres(const QWidget* campo, int caracteres)
 {

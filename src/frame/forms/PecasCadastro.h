@@ -3,15 +3,12 @@
 
 #include <functional>
 
-class QLabel;
 class QSqlQueryModel;
 class QTableView;
 class QWidget;
 
 // Pieces the registry screens built on TFrmMdCadastro share for their data page and list.
 
-// A caption named `nome` on `pagina`, the buddy of `campo`.
-QLabel* RotuloCampo(QWidget* pagina, const char* nome, const QString& texto, QWidget* campo);
 // A field's width for `caracteres` characters of its font.
 int LarguraCaracteres(const QWidget* campo, int caracteres);
 // After every listing of `modelo`, hides the grid's columns whose names `colunas` answers then

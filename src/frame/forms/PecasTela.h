@@ -23,6 +23,16 @@ inline QLabel* RotuloTela(const QString& texto, QWidget* pai, bool negrito = fal
     return l;
 }
 
+// A caption named `nome`; with a field, the field is its buddy (its mnemonic focuses the field).
+inline QLabel* RotuloCampo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo = nullptr)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    if (campo)
+        l->setBuddy(campo);
+    return l;
+}
+
 // A date field named `nome`: shown as "dd/MM/yyyy", with the calendar pop-up.
 inline QDateEdit* CampoDataTela(QWidget* pai, const char* nome)
 {

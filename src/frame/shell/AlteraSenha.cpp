@@ -1,4 +1,5 @@
 #include "frame/shell/AlteraSenha.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/shell/CamposSenha.h"
 #include "frame/data/DModulo.h"
 #include "frame/session/EstadoLogin.h"
@@ -18,17 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-
-QLabel* rotulo(const QString& texto, const char* nome, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-} // namespace
-
 TFormAlteraSenha::TFormAlteraSenha(QWidget* pai, DevolveUsuario devolve)
     : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHint)
     , m_devolve(std::move(devolve))
@@ -39,13 +29,13 @@ TFormAlteraSenha::TFormAlteraSenha(QWidget* pai, DevolveUsuario devolve)
 
     QFrame* fundo = fundoDeJanela(this);
 
-    auto* titulo = rotulo(QStringLiteral("Troca de Senha"), "lblTitulo", fundo);
+    auto* titulo = RotuloCampo(fundo, "lblTitulo", QStringLiteral("Troca de Senha"));
     QFont f = titulo->font();
     f.setPointSize(f.pointSize() + 6);
     f.setBold(true);
     titulo->setFont(f);
     titulo->setStyleSheet(QStringLiteral("color: #2b4a7a;"));
-    m_lblNomeCliente = rotulo(NomeEmpresa(), "LblNomeCliente", fundo);
+    m_lblNomeCliente = RotuloCampo(fundo, "LblNomeCliente", NomeEmpresa());
     m_lblNomeCliente->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_cbxFun = new QComboBox(fundo);
@@ -80,17 +70,17 @@ TFormAlteraSenha::TFormAlteraSenha(QWidget* pai, DevolveUsuario devolve)
     grade->setVerticalSpacing(8);
     grade->addWidget(titulo, 0, 0, 1, 2);
     grade->addWidget(m_lblNomeCliente, 0, 2);
-    grade->addWidget(rotulo(QStringLiteral("Usuário"), "Label1", fundo), 1, 0);
+    grade->addWidget(RotuloCampo(fundo, "Label1", QStringLiteral("Usuário")), 1, 0);
     grade->addWidget(m_cbxFun, 1, 1, 1, 2);
-    grade->addWidget(rotulo(QStringLiteral("Senha Atual"), "Label2", fundo), 2, 0);
+    grade->addWidget(RotuloCampo(fundo, "Label2", QStringLiteral("Senha Atual")), 2, 0);
     grade->addWidget(m_edtAtual, 2, 1);
-    grade->addWidget(rotulo(QStringLiteral("Nova Senha"), "Label3", fundo), 3, 0);
+    grade->addWidget(RotuloCampo(fundo, "Label3", QStringLiteral("Nova Senha")), 3, 0);
     grade->addWidget(m_edtNova, 3, 1);
     grade->addWidget(m_indicador, 3, 2, Qt::AlignLeft | Qt::AlignVCenter);
-    grade->addWidget(rotulo(QStringLiteral("Confirmar Senha"), "Label4", fundo), 4, 0);
+    grade->addWidget(RotuloCampo(fundo, "Label4", QStringLiteral("Confirmar Senha")), 4, 0);
     grade->addWidget(m_edtConfirma, 4, 1);
     grade->addWidget(m_btnSalvar, 5, 1);
-    auto* esc = rotulo(QStringLiteral("Pressione ESC para Sair."), "Label5", fundo);
+    auto* esc = RotuloCampo(fundo, "Label5", QStringLiteral("Pressione ESC para Sair."));
     esc->setStyleSheet(QStringLiteral("color: #666;"));
     grade->addWidget(esc, 6, 0, 1, 3);
     grade->setColumnStretch(2, 1);

@@ -1,6 +1,7 @@
 #include "receivables/altera/AlteraCredorDevedor.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -26,13 +27,6 @@ QLineEdit* campoAltera(QWidget* pai, const char* nome, bool somenteLeitura)
     return e;
 }
 
-QLabel* rotuloAltera(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
 QSqlDatabase conexao()
 {
     return ConexaoAtual();
@@ -47,20 +41,20 @@ TFrmAlteraDevedorCredor::TFrmAlteraDevedorCredor(QWidget* parent) : QDialog(pare
     auto* raiz = new QVBoxLayout(this);
     auto* doc = new QHBoxLayout;
     doc->addWidget(new QLabel(QStringLiteral("Número do Lançamento:"), this));
-    LblLancamento = rotuloAltera(this, "LblLancamento", {});
+    LblLancamento = RotuloCampo(this, "LblLancamento", {});
     doc->addWidget(LblLancamento, 1);
-    lblTipo = rotuloAltera(this, "lblTipo", {});
-    LblStatus = rotuloAltera(this, "LblStatus", {});
-    LblLancamento_1 = rotuloAltera(this, "LblLancamento_1", {});
+    lblTipo = RotuloCampo(this, "lblTipo", {});
+    LblStatus = RotuloCampo(this, "LblStatus", {});
+    LblLancamento_1 = RotuloCampo(this, "LblLancamento_1", {});
     for (QLabel* l : {lblTipo, LblStatus, LblLancamento_1})
         l->hide();
     raiz->addLayout(doc);
 
     auto* g = new QGridLayout;
-    Label8 = rotuloAltera(this, "Label8", QStringLiteral("DEVEDOR/CREDOR ATUAL:"));
+    Label8 = RotuloCampo(this, "Label8", QStringLiteral("DEVEDOR/CREDOR ATUAL:"));
     Edit1 = campoAltera(this, "Edit1", true);
     Edit2 = campoAltera(this, "Edit2", true);
-    Label1 = rotuloAltera(this, "Label1", QStringLiteral("ALTERAR PARA:"));
+    Label1 = RotuloCampo(this, "Label1", QStringLiteral("ALTERAR PARA:"));
     CbxCredDev = new QComboBox(this);
     CbxCredDev->setObjectName(QStringLiteral("CbxCredDev"));
     CbxCredDev->setEditable(true);
@@ -70,7 +64,7 @@ TFrmAlteraDevedorCredor::TFrmAlteraDevedorCredor(QWidget* parent) : QDialog(pare
     EdtCdCredDeb->setEnabled(false);
     edtCartao = campoAltera(this, "edtCartao", true);
     edtCodCartaoAtual = campoAltera(this, "edtCodCartaoAtual", true);
-    Label6 = rotuloAltera(this, "Label6", QStringLiteral("ALTERAR PARA:"));
+    Label6 = RotuloCampo(this, "Label6", QStringLiteral("ALTERAR PARA:"));
     cbxCartao = new QComboBox(this);
     cbxCartao->setObjectName(QStringLiteral("cbxCartao"));
     cbxCartao->setEditable(true);
@@ -88,7 +82,7 @@ TFrmAlteraDevedorCredor::TFrmAlteraDevedorCredor(QWidget* parent) : QDialog(pare
     };
     linhaCampos(Label8, Edit1, Edit2);
     linhaCampos(Label1, CbxCredDev, EdtCdCredDeb);
-    linhaCampos(rotuloAltera(this, "Label5", QStringLiteral("CARTÃO ATUAL:")), edtCartao, edtCodCartaoAtual);
+    linhaCampos(RotuloCampo(this, "Label5", QStringLiteral("CARTÃO ATUAL:")), edtCartao, edtCodCartaoAtual);
     linhaCampos(Label6, cbxCartao, edtCodCartao);
     g->setColumnStretch(0, 1);
     raiz->addLayout(g);

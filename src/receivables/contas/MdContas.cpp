@@ -72,12 +72,6 @@ QComboBox* combo(QWidget* pai, const char* nome, bool editavel = true)
     return c;
 }
 
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
 
 } // namespace
 
@@ -131,7 +125,7 @@ void TFrmMdContas::montaLista()
     m_filtrosLista = new QGridLayout;
     m_corpoLista->addLayout(m_filtrosLista);
 
-    Label3 = rotulo(TbsLista, "Label3", QStringLiteral("Filtro para pesquisa"));
+    Label3 = RotuloCampo(TbsLista, "Label3", QStringLiteral("Filtro para pesquisa"));
     CbxOrdem = combo(TbsLista, "CbxOrdem", false);
     CbxOrdem->addItems({QStringLiteral("(Todos)"), QStringLiteral("Nome"), QStringLiteral("Código"),
                         QStringLiteral("Lançamento"), QStringLiteral("Documento"), QStringLiteral("Vencimento"),
@@ -144,9 +138,9 @@ void TFrmMdContas::montaLista()
     EdtPesquisa->hide();
     EdtCdCodigo = edit(TbsLista, "EdtCdCodigo");
     EdtCdCodigo->hide();
-    Label27 = rotulo(TbsLista, "Label27", QStringLiteral("Vencimento de"));
+    Label27 = RotuloCampo(TbsLista, "Label27", QStringLiteral("Vencimento de"));
     DtPesquisa1 = CampoDataTela(TbsLista, "DtPesquisa1");
-    Label28 = rotulo(TbsLista, "Label28", QStringLiteral("a"));
+    Label28 = RotuloCampo(TbsLista, "Label28", QStringLiteral("a"));
     DtPesquisa2 = CampoDataTela(TbsLista, "DtPesquisa2");
     DtPesquisa1->hide();
     DtPesquisa2->hide();
@@ -163,7 +157,7 @@ void TFrmMdContas::montaLista()
     datas->addWidget(Label28);
     datas->addWidget(DtPesquisa2);
     m_filtrosLista->addLayout(datas, 1, 2);
-    m_filtrosLista->addWidget(rotulo(TbsLista, "LblCusto", QStringLiteral("Centro de custo")), 0, 3);
+    m_filtrosLista->addWidget(RotuloCampo(TbsLista, "LblCusto", QStringLiteral("Centro de custo")), 0, 3);
     CbxCusto = combo(TbsLista, "CbxCusto", false);
     CbxCusto->addItem(QStringLiteral("(Todos)"));
     EdtCdCusto = edit(TbsLista, "EdtCdCusto");
@@ -201,7 +195,7 @@ void TFrmMdContas::montaLista()
     m_corpoLista->addWidget(DbgConsulta, 1);
 
     auto* rodape = new QHBoxLayout;
-    LblListados = rotulo(TbsLista, "LblListados", QStringLiteral("Listados--> "));
+    LblListados = RotuloCampo(TbsLista, "LblListados", QStringLiteral("Listados--> "));
     rodape->addWidget(LblListados);
     rodape->addStretch(1);
     const std::pair<const char*, const char*> legenda[] = {{"red", "Vencidas"}, {"blue", "Venc. Hoje"}, {"green", "Quitadas"}};
@@ -234,7 +228,7 @@ void TFrmMdContas::montaDados()
     EdtCdCredDeb = edit(TbsDados, "EdtCdCredDeb");
     EdtCdCredDeb->setMaximumWidth(70);
     EdtCdCredDeb->setFocusPolicy(Qt::ClickFocus);
-    Label8 = rotulo(TbsDados, "Label8", QStringLiteral("Devedor Credor"));
+    Label8 = RotuloCampo(TbsDados, "Label8", QStringLiteral("Devedor Credor"));
     DtEmissao = CampoDataTela(TbsDados, "DtEmissao");
     EdtQtdPac = edit(TbsDados, "EdtQtdPac", QStringLiteral("1"), 3);
     EdtPrazo = edit(TbsDados, "EdtPrazo", QStringLiteral("0"), 3);
@@ -273,23 +267,23 @@ void TFrmMdContas::montaDados()
         h->addWidget(codigo);
         g->addLayout(h, linha + 1, coluna);
     };
-    par(0, 0, rotulo(TbsDados, "LblCust", QStringLiteral("Centro de Custo | Código")), CbxCust, EdtCdCust);
+    par(0, 0, RotuloCampo(TbsDados, "LblCust", QStringLiteral("Centro de Custo | Código")), CbxCust, EdtCdCust);
     par(0, 1, Label8, CbxCredDev, EdtCdCredDeb);
-    par(0, 2, rotulo(TbsDados, "LblEmissao", QStringLiteral("Emissão")), DtEmissao);
-    par(0, 3, rotulo(TbsDados, "LblLancamento", QStringLiteral("Lançamento")), EdtLancamento);
-    par(2, 0, rotulo(TbsDados, "LblComissao", QStringLiteral("Comissão para | Código")), CbxComissao, EdtCdFuncionario);
+    par(0, 2, RotuloCampo(TbsDados, "LblEmissao", QStringLiteral("Emissão")), DtEmissao);
+    par(0, 3, RotuloCampo(TbsDados, "LblLancamento", QStringLiteral("Lançamento")), EdtLancamento);
+    par(2, 0, RotuloCampo(TbsDados, "LblComissao", QStringLiteral("Comissão para | Código")), CbxComissao, EdtCdFuncionario);
     auto* qtd = new QHBoxLayout;
-    qtd->addWidget(rotulo(TbsDados, "LblQtdPac", QStringLiteral("Parcelas")));
+    qtd->addWidget(RotuloCampo(TbsDados, "LblQtdPac", QStringLiteral("Parcelas")));
     qtd->addWidget(EdtQtdPac);
-    qtd->addWidget(rotulo(TbsDados, "LblPrazo", QStringLiteral("Prazo")));
+    qtd->addWidget(RotuloCampo(TbsDados, "LblPrazo", QStringLiteral("Prazo")));
     qtd->addWidget(EdtPrazo);
     qtd->addWidget(Button1);
     g->addLayout(qtd, 3, 1);
-    par(2, 2, rotulo(TbsDados, "LblValor", QStringLiteral("Valor")), EdtValor);
+    par(2, 2, RotuloCampo(TbsDados, "LblValor", QStringLiteral("Valor")), EdtValor);
     auto* ad = new QHBoxLayout;
-    ad->addWidget(rotulo(TbsDados, "LblAcrescimo", QStringLiteral("Acréscimo")));
+    ad->addWidget(RotuloCampo(TbsDados, "LblAcrescimo", QStringLiteral("Acréscimo")));
     ad->addWidget(EdtAcrescimo);
-    ad->addWidget(rotulo(TbsDados, "LblDesconto", QStringLiteral("Desconto")));
+    ad->addWidget(RotuloCampo(TbsDados, "LblDesconto", QStringLiteral("Desconto")));
     ad->addWidget(EdtDesconto);
     g->addLayout(ad, 3, 3);
     for (int c = 0; c < 4; ++c)
@@ -330,7 +324,7 @@ void TFrmMdContas::montaRelatorio()
                               {QStringLiteral("Abertas e Quitadas"), QStringLiteral("Em Aberto"), QStringLiteral("Quitados")},
                               TbsRelatorio, Qt::Vertical);
     RgTipo->setItemIndex(0);
-    Label16 = rotulo(TbsRelatorio, "Label16", QStringLiteral("Período de Vencimento"));
+    Label16 = RotuloCampo(TbsRelatorio, "Label16", QStringLiteral("Período de Vencimento"));
     DtInicial = CampoDataTela(TbsRelatorio, "DtInicial");
     DtFinal = CampoDataTela(TbsRelatorio, "DtFinal");
     RGOrdem = new TGrupoOpcoes(QStringLiteral("RGOrdem"), QStringLiteral("Pesquisar por"),

@@ -4,6 +4,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Relogio.h"
@@ -58,13 +59,6 @@ QLineEdit* campoNumero(const char* nome, const QString& texto, QWidget* pai, int
     e->setMaximumWidth(largura);
     AplicaFiltro(e, Filtro::SoNumero);
     return e;
-}
-
-QLabel* rotulo(const char* nome, const QString& texto, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
 }
 
 void somenteLeitura(QLineEdit* e, bool sim)
@@ -141,7 +135,7 @@ void TFrmSaidas::montaComponentes()
         l->setText(QStringLiteral("Lançamento"));
     EdtLancto->setToolTip(QStringLiteral("Numero do lançamento ou orçamento"));
     AplicaFiltro(EdtLancto, Filtro::SoDigito);
-    Label8 = rotulo("Label8", QStringLiteral("Remetente / Destinatário"), cabecalho);
+    Label8 = RotuloCampo(cabecalho, "Label8", QStringLiteral("Remetente / Destinatário"));
     EdtCdCliente = new QLineEdit(cabecalho);
     EdtCdCliente->setObjectName(QStringLiteral("EdtCdCliente"));
     EdtCdCliente->setMaximumWidth(90);
@@ -153,7 +147,7 @@ void TFrmSaidas::montaComponentes()
     gc->addWidget(Label8, 4, 0, 1, 3);
     gc->addWidget(EdtCdCliente, 5, 0);
     gc->addWidget(EdtCliente, 5, 1, 1, 3);
-    StaticText10 = rotulo("StaticText10", QStringLiteral("Centro de Custo"), cabecalho);
+    StaticText10 = RotuloCampo(cabecalho, "StaticText10", QStringLiteral("Centro de Custo"));
     cbxCentroCusto = new QComboBox(cabecalho);
     cbxCentroCusto->setObjectName(QStringLiteral("cbxCentroCusto"));
     gc->addWidget(StaticText10, 6, 0);
@@ -199,7 +193,7 @@ void TFrmSaidas::montaComponentes()
     EdtCodigo->setMaxLength(20);
     EdtCodigo->setMaximumWidth(150);
     EdtCodigo->setToolTip(QStringLiteral("Código, código de barras ou etiqueta de balança (* pesquisa)"));
-    auto* lblCod = rotulo("LblEdtCodigo", QStringLiteral("Código"), produto);
+    auto* lblCod = RotuloCampo(produto, "LblEdtCodigo", QStringLiteral("Código"));
     lblCod->setBuddy(EdtCodigo);
     gp->addWidget(lblCod, 0, 0);
     gp->addWidget(EdtCodigo, 1, 0);
@@ -216,12 +210,12 @@ void TFrmSaidas::montaComponentes()
     CbLote = new QComboBox(produto);
     CbLote->setObjectName(QStringLiteral("CbLote"));
     CbLote->setMinimumWidth(200);
-    Label12 = rotulo("Label12", QStringLiteral("Lote     |     Validade     |     Qtd"), produto);
+    Label12 = RotuloCampo(produto, "Label12", QStringLiteral("Lote     |     Validade     |     Qtd"));
     int coluna = 3;
     for (auto [nome, texto, campo] : {std::tuple{"LblPreco", QStringLiteral("Preço"), static_cast<QWidget*>(EdtPreco)},
                                       std::tuple{"LblDescUnit", QStringLiteral("Desc. %"), static_cast<QWidget*>(EdtDescUnit)},
                                       std::tuple{"LblComissao", QStringLiteral("Comissão %"), static_cast<QWidget*>(EdtComissao)}}) {
-        auto* l = rotulo(nome, texto, produto);
+        auto* l = RotuloCampo(produto, nome, texto);
         l->setBuddy(campo);
         gp->addWidget(l, 0, coluna);
         gp->addWidget(campo, 1, coluna++);
@@ -230,11 +224,11 @@ void TFrmSaidas::montaComponentes()
     gp->addWidget(CbLote, 1, coluna);
     Label12->hide();
     CbLote->hide();
-    LblUnd = rotulo("LblUnd", QStringLiteral("___"), produto);
-    LblFabricante = rotulo("LblFabricante", QStringLiteral("___"), produto);
-    LblFlagQtd = rotulo("LblFlagQtd", {}, produto);
+    LblUnd = RotuloCampo(produto, "LblUnd", QStringLiteral("___"));
+    LblFabricante = RotuloCampo(produto, "LblFabricante", QStringLiteral("___"));
+    LblFlagQtd = RotuloCampo(produto, "LblFlagQtd", {});
     LblFlagQtd->hide();
-    gp->addWidget(rotulo("LblUnidade", QStringLiteral("Unidade:"), produto), 2, 0);
+    gp->addWidget(RotuloCampo(produto, "LblUnidade", QStringLiteral("Unidade:")), 2, 0);
     gp->addWidget(LblUnd, 2, 1);
     gp->addWidget(LblFabricante, 2, 2, 1, 3);
 
@@ -242,11 +236,11 @@ void TFrmSaidas::montaComponentes()
     auto* gt = qobject_cast<QGridLayout*>(totais->layout());
     EdtSubTotal = campoNumero("EdtSubTotal", QStringLiteral("0,00"), totais, 140);
     fixaCampo(EdtSubTotal, Qt::NoFocus);
-    auto* lblSub = rotulo("LblSubTotal", QStringLiteral("Sub Total"), totais);
+    auto* lblSub = RotuloCampo(totais, "LblSubTotal", QStringLiteral("Sub Total"));
     gt->addWidget(lblSub, 0, 8);
     gt->addWidget(EdtSubTotal, 1, 8);
-    LblRecebimento = rotulo("LblRecebimento", QStringLiteral("0,00"), totais);
-    gt->addWidget(rotulo("LblRecebimentoTitulo", QStringLiteral("Recebido"), totais), 0, 9);
+    LblRecebimento = RotuloCampo(totais, "LblRecebimento", QStringLiteral("0,00"));
+    gt->addWidget(RotuloCampo(totais, "LblRecebimentoTitulo", QStringLiteral("Recebido")), 0, 9);
     gt->addWidget(LblRecebimento, 1, 9);
     EdtDesconto->setMaxLength(12);
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(BtnAvista), static_cast<QAbstractButton*>(BtnCartao),

@@ -2,6 +2,7 @@
 
 #include "frame/data/DModulo.h"
 #include "frame/forms/PecasCadastro.h"
+#include "frame/forms/PecasTela.h"
 #include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"

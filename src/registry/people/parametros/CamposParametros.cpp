@@ -99,14 +99,6 @@ QLineEdit* campoTexto(QWidget* pai, const char* nome, int tamanho)
     return e;
 }
 
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setBuddy(campo);
-    return l;
-}
-
 bool instalacaoListada(const QString& chave)
 {
     return InstalacaoListada(QStringLiteral("CADASTROS"), chave, EstadoLogin().Campo_19);

@@ -20,9 +20,6 @@ void aparaAoSair(QLineEdit* campo);
 // A text edit named `nome` taking at most `tamanho` characters (0: no limit).
 QLineEdit* campoTexto(QWidget* pai, const char* nome, int tamanho);
 
-// A caption named `nome` for `campo` (its buddy: Alt + the underlined letter focuses the field).
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo);
-
 // A percentage or factor as typed ("1,5", "-2", "10,25"); empty or unreadable text reads as 0.
 double numeroDe(const QString& texto);
 // Two decimals with the decimal comma and no thousands separator ("0.00" format): 2 → "2,00".

@@ -1,6 +1,7 @@
 #include "people/parametros/CdEstado.h"
 
 #include "domain/pessoas/DAOEstado.h"
+#include "frame/forms/PecasTela.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/parametros/RelEstado.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -22,7 +23,6 @@
 #include <QVBoxLayout>
 
 using zv::cadastros::campoTexto;
-using zv::cadastros::rotulo;
 using zv::cadastros::duasCasas;
 using zv::cadastros::numeroDe;
 using zv::db::Consulta;
@@ -67,7 +67,7 @@ TFrmCdEstado::TFrmCdEstado(QWidget* parent)
     for (QLineEdit* e : {EdtPis, EdtCofins, EdtRenda, EdtSocial, EdtSimples, EdtIpi})
         e->setVisible(false);
 
-    LblMVA7 = rotulo(d, "LblMVA7", QStringLiteral("MVA RETIDO para calculo do ICMS Substituto"), EdtMVA7);
+    LblMVA7 = RotuloCampo(d, "LblMVA7", QStringLiteral("MVA RETIDO para calculo do ICMS Substituto"), EdtMVA7);
     PnlMVA = new QFrame(d);
     PnlMVA->setObjectName(QStringLiteral("PnlMVA"));
     PnlMVA->setFrameShape(QFrame::StyledPanel);
@@ -81,7 +81,7 @@ TFrmCdEstado::TFrmCdEstado(QWidget* parent)
     auto* g = new QGridLayout(d);
     int linha = 0;
     const auto poe = [&](const char* nome, const QString& texto, QWidget* campo) {
-        g->addWidget(rotulo(d, nome, texto, campo), linha, 0);
+        g->addWidget(RotuloCampo(d, nome, texto, campo), linha, 0);
         g->addWidget(campo, linha++, 1);
     };
     poe("LblSigla", QStringLiteral("Sigla do Estado"), EdtSigla);

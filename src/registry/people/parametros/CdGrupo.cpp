@@ -1,6 +1,7 @@
 #include "people/parametros/CdGrupo.h"
 
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/PecasTela.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/parametros/RelGrupo.h"
 #include "domain/classificacao/DAOGrupo.h"
@@ -28,7 +29,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using zv::cadastros::rotulo;
 using zv::cadastros::duasCasas;
 using zv::cadastros::numeroDe;
 using zv::db::Consulta;
@@ -79,19 +79,19 @@ TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
     BtnAplicaFator = new QPushButton(QStringLiteral("Aplicar Fator Multiplicador"), GBFator);
     BtnAplicaFator->setObjectName(QStringLiteral("BtnAplicaFator"));
     auto* fator = new QHBoxLayout(GBFator);
-    fator->addWidget(rotulo(GBFator, "LblFator", QStringLiteral("Fator"), EdtFator));
+    fator->addWidget(RotuloCampo(GBFator, "LblFator", QStringLiteral("Fator"), EdtFator));
     fator->addWidget(EdtFator);
     fator->addWidget(BtnAplicaFator);
     fator->addStretch(1);
     connect(BtnAplicaFator, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAplicaFatorClick(); }));
 
-    LblComissao = rotulo(d, "LblComissao", QStringLiteral("Comissão a vista %"), EdtComissao);
-    LblComParc = rotulo(d, "LblComParc", QStringLiteral("Comissão a prazo %"), EdtComParc);
-    LblComCartao = rotulo(d, "LblComCartao", QStringLiteral("Comissão cartão %"), EdtComCartao);
+    LblComissao = RotuloCampo(d, "LblComissao", QStringLiteral("Comissão a vista %"), EdtComissao);
+    LblComParc = RotuloCampo(d, "LblComParc", QStringLiteral("Comissão a prazo %"), EdtComParc);
+    LblComCartao = RotuloCampo(d, "LblComCartao", QStringLiteral("Comissão cartão %"), EdtComCartao);
     auto* g = new QGridLayout(d);
-    g->addWidget(rotulo(d, "LblCodgrup", QStringLiteral("Código"), EdtCodgrup), 0, 0);
+    g->addWidget(RotuloCampo(d, "LblCodgrup", QStringLiteral("Código"), EdtCodgrup), 0, 0);
     g->addWidget(EdtCodgrup, 0, 1);
-    g->addWidget(rotulo(d, "LblGrupo", QStringLiteral("Grupo"), EdtGrupo), 1, 0);
+    g->addWidget(RotuloCampo(d, "LblGrupo", QStringLiteral("Grupo"), EdtGrupo), 1, 0);
     g->addWidget(EdtGrupo, 1, 1, 1, 2);
     g->addWidget(LblComissao, 2, 0);
     g->addWidget(EdtComissao, 2, 1);

@@ -336,7 +336,7 @@ QLabel* TGradeCampos::poe(const char* nomeRotulo, const QString& texto, QWidget*
 {
     QLabel* l = nullptr;
     if (nomeRotulo) {
-        l = rotulo(m_pagina, nomeRotulo, texto, campo);
+        l = RotuloCampo(m_pagina, nomeRotulo, texto, campo);
         m_grade->addWidget(l, 2 * linha, coluna, 1, largura);
         campo->setProperty("rotulo", QVariant::fromValue<QObject*>(l));
     }

@@ -2,6 +2,7 @@
 // data page is a direct child of the page (the page's clearing and locking visit only those);
 // nested layouts only arrange them.
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/PecasTela.h"
 #include "people/telemarketing/Telemarketing.h"
 
 #include "people/pessoas/CamposPessoa.h"
@@ -30,15 +31,6 @@ using zv::cadastros::TGradeCampos;
 
 namespace {
 
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo = nullptr)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    if (campo)
-        l->setBuddy(campo);
-    return l;
-}
-
 QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& titulos, const QString& dica)
 {
     auto* g = new QTableWidget(1, titulos.size(), pai);
@@ -66,14 +58,14 @@ void TFrmTelemaketing::montaLista()
     dtInicial->setToolTip(QStringLiteral("Data inicial"));
     dtFinal = campoData(l, "dtFinal");
     dtFinal->setToolTip(QStringLiteral("Data final"));
-    LblPeriodo = rotulo(l, "LblPeriodo", QStringLiteral("A Ligar de -->"), dtInicial);
+    LblPeriodo = RotuloCampo(l, "LblPeriodo", QStringLiteral("A Ligar de -->"), dtInicial);
     RgAtivos = new TGrupoOpcoes(QStringLiteral("RgAtivos"), QStringLiteral("Clientes"),
                                 {QStringLiteral("Todos"), QStringLiteral("Ativos"), QStringLiteral("Inativos")}, l);
     RgSituacao1 = new TGrupoOpcoes(QStringLiteral("RgSituacao1"), QStringLiteral("Ligações"),
                                    {QStringLiteral("Todas"), QStringLiteral("Relizadas"), QStringLiteral("A Realizar")}, l);
     RgAtivos->setItemIndex(0);
     RgSituacao1->setItemIndex(0);
-    LblListados = rotulo(l, "LblListados", QStringLiteral("Listados --> 0"));
+    LblListados = RotuloCampo(l, "LblListados", QStringLiteral("Listados --> 0"));
 
     // The base's filter field gets this screen's caption.
     for (QLabel* r : PnlMdConsulta->findChildren<QLabel*>())
@@ -81,13 +73,13 @@ void TFrmTelemaketing::montaLista()
             r->setText(QStringLiteral("Item para pesquisa"));
 
     auto* filtros = new QGridLayout;
-    filtros->addWidget(rotulo(l, "LblTipoCliente", QStringLiteral("Tipo de cliente"), CbxTipoCliente), 0, 0);
+    filtros->addWidget(RotuloCampo(l, "LblTipoCliente", QStringLiteral("Tipo de cliente"), CbxTipoCliente), 0, 0);
     filtros->addWidget(CbxTipoCliente, 1, 0);
-    filtros->addWidget(rotulo(l, "LblFuncionario", QStringLiteral("Funcionário"), CbxFuncionario), 0, 1);
+    filtros->addWidget(RotuloCampo(l, "LblFuncionario", QStringLiteral("Funcionário"), CbxFuncionario), 0, 1);
     filtros->addWidget(CbxFuncionario, 1, 1);
     filtros->addWidget(LblPeriodo, 0, 2, 1, 3);
     filtros->addWidget(dtInicial, 1, 2);
-    filtros->addWidget(rotulo(l, "LblA", QStringLiteral("a"), dtFinal), 1, 3);
+    filtros->addWidget(RotuloCampo(l, "LblA", QStringLiteral("a"), dtFinal), 1, 3);
     filtros->addWidget(dtFinal, 1, 4);
     filtros->addWidget(RgAtivos, 0, 5, 2, 1);
     filtros->addWidget(RgSituacao1, 0, 6, 2, 1);
@@ -118,7 +110,7 @@ void TFrmTelemaketing::montaDados()
     EdtDataChegada->setInputMask(QStringLiteral("99/99/9999;_"));
     CkbPedidos = marca(d, "CkbPedidos", QStringLiteral("Nº de Pedidos em Aberto ->"),
                        QStringLiteral("Número de pedidos a ser efetivado para este cliente"));
-    LblTotal = rotulo(d, "LblTotal", QStringLiteral("0"));
+    LblTotal = RotuloCampo(d, "LblTotal", QStringLiteral("0"));
     StGridOrcamento = grade(d, "StGridOrcamento", {QStringLiteral("Lancto"), QStringLiteral("Dt_Entrega")}, QStringLiteral("Pedidos em aberto"));
     CkbUltimaCompra = marca(d, "CkbUltimaCompra", QStringLiteral("Data da Ultima Compra ->"),
                             QStringLiteral("Data da última compra feita por este cliente"));
@@ -175,7 +167,7 @@ void TFrmTelemaketing::montaDados()
     compra->addStretch(1);
     l->addLayout(compra, 8, 0, 1, 2);
     l->addWidget(PbLeitura, 9, 0, 1, 2);
-    l->addWidget(rotulo(d, "LblTelefones", QStringLiteral("Telefones"), SgTelefone), 6, 2, 1, 3);
+    l->addWidget(RotuloCampo(d, "LblTelefones", QStringLiteral("Telefones"), SgTelefone), 6, 2, 1, 3);
     l->addWidget(SgTelefone, 7, 2, 3, 3);
     g.poe("LblDialogo", QStringLiteral("Diálogo"), Memo, 10, 0, 5);
     StGridOrcamento->setMinimumHeight(StGridOrcamento->fontMetrics().height() * 6);

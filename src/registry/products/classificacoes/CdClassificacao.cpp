@@ -1,4 +1,5 @@
 #include "products/classificacoes/CdClassificacao.h"
+#include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
 #include "frame/forms/CampoFixo.h"
 
@@ -153,20 +154,20 @@ void TFrmCdClassificacao::montaDados()
     AplicaFiltro(EdtCodReceita, Filtro::SoDigito);
 
     auto* g = new QGridLayout(d);
-    emPar(g, rotulo(d, "LblCdClas", QStringLiteral("Código"), EdtCdClas), 0, 0);
-    emPar(g, rotulo(d, "LblCodigo", QStringLiteral("NCM"), EdtCodigo), 0, 2);
-    emPar(g, rotulo(d, "LblDescricao", QStringLiteral("Descrição"), EdtDescricao), 1, 0, 5);
-    emPar(g, rotulo(d, "LblPIS", QStringLiteral("Alíquota Pis"), EdtPIS), 2, 0);
-    emPar(g, rotulo(d, "LblCOFINS", QStringLiteral("Alíquota Cofins"), EdtCOFINS), 2, 2);
-    emPar(g, rotulo(d, "LblTaxa", QStringLiteral("Pis + Cofins"), edtTaxa), 2, 4);
-    emPar(g, rotulo(d, "LblCbxPis", QStringLiteral("CST PIS - Descrição"), CbxPis), 3, 0, 5);
-    emPar(g, rotulo(d, "LblCbxCofins", QStringLiteral("CST COFINS - Descrição "), CbxCofins), 4, 0, 5);
-    g->addWidget(rotulo(d, "LblCodReceita", QStringLiteral("Código da natureza da receita"), EdtCodReceita), 5, 0, 1, 2);
+    emPar(g, RotuloCampo(d, "LblCdClas", QStringLiteral("Código"), EdtCdClas), 0, 0);
+    emPar(g, RotuloCampo(d, "LblCodigo", QStringLiteral("NCM"), EdtCodigo), 0, 2);
+    emPar(g, RotuloCampo(d, "LblDescricao", QStringLiteral("Descrição"), EdtDescricao), 1, 0, 5);
+    emPar(g, RotuloCampo(d, "LblPIS", QStringLiteral("Alíquota Pis"), EdtPIS), 2, 0);
+    emPar(g, RotuloCampo(d, "LblCOFINS", QStringLiteral("Alíquota Cofins"), EdtCOFINS), 2, 2);
+    emPar(g, RotuloCampo(d, "LblTaxa", QStringLiteral("Pis + Cofins"), edtTaxa), 2, 4);
+    emPar(g, RotuloCampo(d, "LblCbxPis", QStringLiteral("CST PIS - Descrição"), CbxPis), 3, 0, 5);
+    emPar(g, RotuloCampo(d, "LblCbxCofins", QStringLiteral("CST COFINS - Descrição "), CbxCofins), 4, 0, 5);
+    g->addWidget(RotuloCampo(d, "LblCodReceita", QStringLiteral("Código da natureza da receita"), EdtCodReceita), 5, 0, 1, 2);
     g->addWidget(EdtCodReceita, 5, 2);
-    emPar(g, rotulo(d, "LblEX_IPI", QStringLiteral("Código EX_IPI"), EdtEX_IPI), 5, 3);
-    emPar(g, rotulo(d, "LblIdDest", QStringLiteral("Código"), edtIdDest), 6, 0);
-    emPar(g, rotulo(d, "LblCEST", QStringLiteral("CEST"), edtCEST), 6, 2);
-    g->addWidget(rotulo(d, "LblMemoAdic", QStringLiteral("Informações adicionais da NF-e"), MemoAdic), 7, 0, 1, 6);
+    emPar(g, RotuloCampo(d, "LblEX_IPI", QStringLiteral("Código EX_IPI"), EdtEX_IPI), 5, 3);
+    emPar(g, RotuloCampo(d, "LblIdDest", QStringLiteral("Código"), edtIdDest), 6, 0);
+    emPar(g, RotuloCampo(d, "LblCEST", QStringLiteral("CEST"), edtCEST), 6, 2);
+    g->addWidget(RotuloCampo(d, "LblMemoAdic", QStringLiteral("Informações adicionais da NF-e"), MemoAdic), 7, 0, 1, 6);
     g->addWidget(MemoAdic, 8, 0, 1, 6);
     g->setColumnStretch(5, 1);
     g->setRowStretch(9, 1);

@@ -1,4 +1,5 @@
 #include "products/classificacoes/FrmFamiliaProduto.h"
+#include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
 
 #include "dialogs/busca/BuscaObjeto.h"
@@ -131,12 +132,12 @@ TfrmFamiliaProduto::TfrmFamiliaProduto(QWidget* parent)
     LblRemover->setObjectName(QStringLiteral("LblRemover"));
 
     auto* g = new QGridLayout(d);
-    g->addWidget(rotulo(d, "LblcdFamilia", QStringLiteral("Código"), edtcdFamilia), 0, 0);
+    g->addWidget(RotuloCampo(d, "LblcdFamilia", QStringLiteral("Código"), edtcdFamilia), 0, 0);
     g->addWidget(edtcdFamilia, 0, 1);
-    g->addWidget(rotulo(d, "LblnmFamilia", QStringLiteral("Nome"), edtnmFamilia), 1, 0);
+    g->addWidget(RotuloCampo(d, "LblnmFamilia", QStringLiteral("Nome"), edtnmFamilia), 1, 0);
     g->addWidget(edtnmFamilia, 1, 1, 1, 3);
     g->addWidget(CkbAtivosD, 2, 1);
-    g->addWidget(rotulo(d, "LblcdProduto", QStringLiteral("Código(*)"), edtcdProduto), 3, 0);
+    g->addWidget(RotuloCampo(d, "LblcdProduto", QStringLiteral("Código(*)"), edtcdProduto), 3, 0);
     g->addWidget(edtcdProduto, 3, 1);
     g->addWidget(edtnmProduto, 3, 2);
     g->addWidget(spdbtnAdicionar, 3, 3);

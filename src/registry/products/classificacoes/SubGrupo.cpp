@@ -1,4 +1,5 @@
 #include "products/classificacoes/SubGrupo.h"
+#include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
 #include "frame/forms/CampoFixo.h"
 #include "products/classificacoes/RegistroSubGrupo.h"
@@ -28,7 +29,6 @@
 using zv::cadprodutos::DadosSubGrupo;
 using zv::cadprodutos::f2;
 using zv::cadprodutos::numero;
-using zv::cadprodutos::rotulo;
 namespace RegistroSubGrupo = zv::cadprodutos::RegistroSubGrupo;
 
 namespace {
@@ -80,14 +80,14 @@ TFrmSubGrupo::TFrmSubGrupo(QWidget* parent)
         MarcaObrigatorio(w);
 
     auto* g = new QGridLayout(d);
-    g->addWidget(rotulo(d, "LblcdSubGrup", QStringLiteral("Código"), EdtcdSubGrup), 0, 0);
+    g->addWidget(RotuloCampo(d, "LblcdSubGrup", QStringLiteral("Código"), EdtcdSubGrup), 0, 0);
     g->addWidget(EdtcdSubGrup, 0, 1);
-    g->addWidget(rotulo(d, "LblGrupo", QStringLiteral("Grupo"), CbGrupo), 1, 0);
+    g->addWidget(RotuloCampo(d, "LblGrupo", QStringLiteral("Grupo"), CbGrupo), 1, 0);
     g->addWidget(CbGrupo, 1, 1);
     g->addWidget(EdtCdGrupo, 1, 2);
-    g->addWidget(rotulo(d, "LblSubGrupo", QStringLiteral("Sub-Grupo"), EdtSubGrupo), 2, 0);
+    g->addWidget(RotuloCampo(d, "LblSubGrupo", QStringLiteral("Sub-Grupo"), EdtSubGrupo), 2, 0);
     g->addWidget(EdtSubGrupo, 2, 1);
-    g->addWidget(rotulo(d, "LblComissao", QStringLiteral("Comissão %"), EdtComissao), 3, 0);
+    g->addWidget(RotuloCampo(d, "LblComissao", QStringLiteral("Comissão %"), EdtComissao), 3, 0);
     g->addWidget(EdtComissao, 3, 1);
     g->addWidget(chkbxVORNComanda, 4, 0, 1, 3);
     g->addWidget(chkbxAtivoApp, 5, 0, 1, 3);
