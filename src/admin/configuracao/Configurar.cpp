@@ -228,11 +228,9 @@ void TFrmConfigurar::HabilitaCampos(bool habilita)
             if (auto* e = qobject_cast<QLineEdit*>(x)) {
                 if (qobject_cast<QComboBox*>(e->parentWidget()))
                     continue;
-                e->setReadOnly(!habilita);
-                pintaSomenteLeitura(e, !habilita);
-            } else if (auto* m = qobject_cast<QPlainTextEdit*>(x)) {
-                m->setReadOnly(!habilita);
-                pintaSomenteLeitura(m, !habilita);
+                travaTexto(e, !habilita);
+            } else if (qobject_cast<QPlainTextEdit*>(x)) {
+                travaTexto(x, !habilita);
             } else if (qobject_cast<QAbstractButton*>(x) || qobject_cast<QComboBox*>(x)) {
                 if (!qobject_cast<QRadioButton*>(x))
                     x->setEnabled(habilita);

@@ -226,8 +226,7 @@ void TPaginasConfiguracao::montaTecnico()
         if (!confere(senha))
             return;
         auto* certificado = w<QLineEdit>(QStringLiteral("EdtCertificado"));
-        certificado->setReadOnly(false);
-        pintaSomenteLeitura(certificado, false);
+        travaTexto(certificado, false);
         for (const char* nome : {"RgTpAmbiente", "BtnCertificado", "cbbDllEnvioNF"})
             w(QLatin1String(nome))->setEnabled(true);
     };

@@ -40,13 +40,6 @@ QLabel* rotulo(const QString& texto, QWidget* campo, QWidget* pai)
     return l;
 }
 
-// A locked edit shows the window colour, as the other registry screens do.
-void travaEdit(QLineEdit* e, bool travado)
-{
-    e->setReadOnly(travado);
-    pintaSomenteLeitura(e, travado);
-}
-
 QLineEdit* campoSenha(const QString& nome, const QString& dica, QWidget* pai)
 {
     auto* e = new QLineEdit(pai);
@@ -246,7 +239,7 @@ void TFrmCdSenha::AtivaCampos()
     CbxFun->setEnabled(true);
     CbxCodigo->setEnabled(true);
     for (QLineEdit* e : {EditUsuario, EditSenha, EdtAtual, EdtNova, EdtConfirma})
-        travaEdit(e, false);
+        travaTexto(e, false);
     BtnTotal->setEnabled(true);
     BtnNenhum->setEnabled(true);
     PageControl1->habilita(true, direitosDoEditor());
@@ -257,7 +250,7 @@ void TFrmCdSenha::DesativaCampos()
     CbxFun->setEnabled(false);
     CbxCodigo->setEnabled(false);
     for (QLineEdit* e : {EditUsuario, EditSenha, EdtAtual, EdtNova, EdtConfirma})
-        travaEdit(e, true);
+        travaTexto(e, true);
     BtnTotal->setEnabled(false);
     BtnNenhum->setEnabled(false);
     PageControl1->habilita(false);
@@ -325,13 +318,13 @@ void TFrmCdSenha::BtnMdAlterarClick()
     TFrmMdCadastro::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
-    travaEdit(EditSenha, true);
-    travaEdit(EditUsuario, true);
+    travaTexto(EditSenha, true);
+    travaTexto(EditUsuario, true);
     CbxFun->setEnabled(false);
     CbxCodigo->setEnabled(false);
     // One's own password changes with the current one; another user's is set without it (the
     // editor holds the change right), since nobody can read a forgotten password.
-    travaEdit(EdtAtual, !mostraLogado());
+    travaTexto(EdtAtual, !mostraLogado());
     EdtAtual->setEnabled(mostraLogado());
     GbAlteraSenha->show();
     QWidget* foco = !GbAlteraSenha->isEnabled() ? static_cast<QWidget*>(EditUsuario) : mostraLogado() ? EdtAtual : EdtNova;

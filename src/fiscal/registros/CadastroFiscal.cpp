@@ -261,8 +261,7 @@ void TFrmCdFiscal::HabilitaCampos(bool habilita)
     const bool inclusao = habilita && Status == Novo;
     for (QWidget* w : m_chave) {
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setReadOnly(!inclusao);
-            pintaSomenteLeitura(e, !inclusao);
+            travaTexto(e, !inclusao);
         } else {
             w->setEnabled(inclusao);
         }

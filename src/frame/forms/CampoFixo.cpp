@@ -30,6 +30,12 @@ void pintaSomenteLeitura(QWidget* campo, bool somenteLeitura)
     campo->setPalette(p);
 }
 
+void travaTexto(QWidget* campo, bool trava)
+{
+    ajustaLeitura(campo, trava);
+    pintaSomenteLeitura(campo, trava);
+}
+
 void fixaCampo(QWidget* campo)
 {
     campo->setProperty(kMarca, true);

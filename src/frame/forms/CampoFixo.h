@@ -17,5 +17,8 @@ void fixaCampo(QWidget* campo, Qt::FocusPolicy foco);
 void liberaCampo(QWidget* campo, Qt::FocusPolicy foco);
 // Whether `campo` carries the mark.
 bool campoFixo(const QWidget* campo);
+// Locks or opens a text field for the moment, with the read-only look; the never-editable mark is
+// left as it is.
+void travaTexto(QWidget* campo, bool trava);
 // Paints a text field with the window colour while it takes no input (the base colour otherwise).
 void pintaSomenteLeitura(QWidget* campo, bool somenteLeitura = true);

@@ -61,12 +61,6 @@ QLineEdit* campoNumero(const char* nome, const QString& texto, QWidget* pai, int
     return e;
 }
 
-void somenteLeitura(QLineEdit* e, bool sim)
-{
-    e->setReadOnly(sim);
-    pintaSomenteLeitura(e, sim);
-}
-
 } // namespace
 
 void defineFabricaPagamento(FabricaPagamento fabrica) { fabricaPagamentoRegistrada() = std::move(fabrica); }
@@ -206,7 +200,7 @@ void TFrmSaidas::montaComponentes()
     EdtComissao = campoNumero("EdtComissao", QStringLiteral("0,00"), produto, 70);
     EdtComissao->setMaxLength(5);
     for (QLineEdit* e : {EdtPreco, EdtDescUnit, EdtComissao})
-        somenteLeitura(e, true);
+        travaTexto(e, true);
     CbLote = new QComboBox(produto);
     CbLote->setObjectName(QStringLiteral("CbLote"));
     CbLote->setMinimumWidth(200);
@@ -320,14 +314,14 @@ void TFrmSaidas::FormCreate()
     itens.campo38 = e.Campo_38.trimmed().isEmpty() ? QStringLiteral("0") : e.Campo_38.trimmed();
     if (e.dsMudaPreco == QLatin1String("S"))
         for (QLineEdit* c : {EdtPreco, EdtDescUnit, EdtComissao})
-            somenteLeitura(c, false);
+            travaTexto(c, false);
     CbxDescricao->setEnabled(e.dsEscolheProduto != QLatin1String("N"));
     Label12->setVisible(e.habilitaLoteValidade);
     CbLote->setVisible(e.habilitaLoteValidade);
     EdtOperador->setText(e.cdUsuario);
     itens.tabela = QStringLiteral("V");
     if (e.Campo_8 == QLatin1String("D"))
-        somenteLeitura(EdtComissao, false);
+        travaTexto(EdtComissao, false);
     m_vendedores = loja::vendedores();
     CbxCdNome->clear();
     CbxNome->clear();
@@ -391,8 +385,8 @@ void TFrmSaidas::reiniciaTipo()
     Opcao.clear();
     EdtCdCodigo->clear();
     EdtCodigo->clear();
-    somenteLeitura(EdtDesconto, true);
-    somenteLeitura(EdtTotal, true);
+    travaTexto(EdtDesconto, true);
+    travaTexto(EdtTotal, true);
     LblUnd->setText(QStringLiteral("___"));
     LblFabricante->setText(QStringLiteral("___"));
     lancamentoDeOS = false;
@@ -422,8 +416,7 @@ void TFrmSaidas::reiniciaTipo()
         EdtLancto->setFocus();
     } else {
         EdtCdCliente->setEnabled(true);
-        EdtCdCliente->setReadOnly(false);
-        pintaSomenteLeitura(EdtCdCliente, false);
+        travaTexto(EdtCdCliente, false);
         CbxNome->setEnabled(true);
         MostraProximoLancamento();
         fixaCampo(EdtLancto, Qt::NoFocus);
@@ -620,8 +613,8 @@ void TFrmSaidas::BtnConfirmarClick()
         BtnConfirmar->setEnabled(false);
         if (t == 1) {
             EdtDesconto->setEnabled(true);
-            somenteLeitura(EdtDesconto, false);
-            somenteLeitura(EdtTotal, false);
+            travaTexto(EdtDesconto, false);
+            travaTexto(EdtTotal, false);
         }
         try {
             const zv::Currency total = zv::Currency::paraQuatroCasas(numeroSaida(EdtTotal->text()));
@@ -705,8 +698,8 @@ void TFrmSaidas::BtnCancelarClick()
     vLancamento.clear();
     Opcao.clear();
     limpaItem();
-    somenteLeitura(EdtDesconto, true);
-    somenteLeitura(EdtTotal, true);
+    travaTexto(EdtDesconto, true);
+    travaTexto(EdtTotal, true);
     itens.limpa();
     lancamentoDeOS = false;
     EdtChave->clear();

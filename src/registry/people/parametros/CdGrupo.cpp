@@ -215,8 +215,7 @@ void TFrmCdGrupo::HabilitaCampos(bool habilita)
 {
     TFrmMdCadastro::HabilitaCampos(habilita);
     // The factor is applied from the browsing state too.
-    EdtFator->setReadOnly(false);
-    pintaSomenteLeitura(EdtFator, false);
+    travaTexto(EdtFator, false);
 }
 
 bool TFrmCdGrupo::ValidaCampos() { return Status != Novo || TFrmMdCadastro::ValidaCampos(); }

@@ -39,16 +39,6 @@
 
 namespace {
 
-// Locks or opens a text field for the record's state, with the read-only look.
-void travaTexto(QWidget* w, bool trava)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(trava);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-        t->setReadOnly(trava);
-    pintaSomenteLeitura(w, trava);
-}
-
 } // namespace
 
 using zv::cadprodutos::numero;
