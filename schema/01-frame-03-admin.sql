@@ -342,6 +342,14 @@ CREATE TABLE Configuracao (
   EntradaSemConferirTotalXML VARCHAR(1)
 );
 
+-- Goods receipt, per store: EntradaConfereCustoAtacado "N" lets a wholesale price below its final
+-- cost through the item's confirmation (checked otherwise); EntradaNotaDePedido "S" offers "Nota
+-- vinda de pedido" on purchase invoices (hidden otherwise).
+CREATE TABLE Configuracao (
+  EntradaConfereCustoAtacado VARCHAR(1) DEFAULT 'S',
+  EntradaNotaDePedido VARCHAR(1) DEFAULT 'N'
+);
+
 -- The mail server of the store's notices (NF-e cancellation XML): "host", "host:port" or an
 -- smtps:// / smtp:// address (a bare host is implicit TLS on 465); the account is dsEnviaEmail with
 -- the encrypted dsSenhaEmail, followed by "@" and dsDominioEmail when it has no domain of its own.

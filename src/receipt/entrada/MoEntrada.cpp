@@ -15,6 +15,9 @@
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
+#include "receipt/cabecalho/CabecalhoEntradaTela.h"
+#include "receipt/itens/ItemEntradaTela.h"
+#include "receipt/itens/TributosItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,6 +108,11 @@ TFrmEntradas::TFrmEntradas(QWidget* parent) : TFrmMdMovimento(parent), m_lotes(C
     montaPainelItem();
     ligaEntrada();
     cria();
+    EdtPedido = new QLineEdit(this);
+    EdtPedido->setObjectName(QStringLiteral("EdtPedido"));
+    EdtPedido->hide();
+    itemEntrada = new TItemEntradaTela(*this);
+    cabecalhoEntrada = new TCabecalhoEntradaTela(*this);
 }
 
 TFrmEntradas::~TFrmEntradas() = default;
@@ -383,22 +391,23 @@ void TFrmEntradas::CbxNomeChange()
 {
     TFrmMdMovimento::CbxNomeChange();
     atualizaUfPessoa();
+    if (EdtPedido)
+        EdtPedido->clear();
 }
 
 void TFrmEntradas::CbxCdNomeChange()
 {
     TFrmMdMovimento::CbxCdNomeChange();
     atualizaUfPessoa();
+    if (EdtPedido)
+        EdtPedido->clear();
+    fornecedorHeFabricante = zv::recebimento::verificarFornecedorFabricante(CbxCdNome->currentText().toInt());
 }
 
 void TFrmEntradas::CbxTipoChange()
 {
-    const int tipo = CbxTipo->currentIndex();
-    Cancelar();
-    CbxTipo->setCurrentIndex(tipo);
-    MontaCombo();
-    // The kind decides whether the registry changes.
-    CheckBox1->setChecked(!(tipo == 0 || tipo == 1 || tipo == 4));
+    if (cabecalhoEntrada)
+        cabecalhoEntrada->CbxTipoChange();
 }
 
 void TFrmEntradas::EdtCfopExit()

@@ -12,6 +12,11 @@ class QCheckBox;
 class QMenu;
 class QAction;
 
+namespace zv::recebimento {
+class TItemEntradaTela;
+class TCabecalhoEntradaTela;
+} // namespace zv::recebimento
+
 // "Registro de lançamentos de entrada ( preferencialmente dar entrada pelo XML )": the goods
 // receipt of a supplier's (or customer's, branch's …) document: header, entry kind, items with
 // costs, taxes and new prices, and the save without a payment part. The rules run over widget-free
@@ -157,6 +162,23 @@ public:
     void BtnCancelarClick() override;
     void CbxNomeChange() override;
     void CbxCdNomeChange() override;
+
+    // Item entry and header: the panel's and the header's handlers (itens/, cabecalho/).
+    zv::recebimento::TItemEntradaTela* itemEntrada = nullptr;
+    zv::recebimento::TCabecalhoEntradaTela* cabecalhoEntrada = nullptr;
+    bool fornecedorHeFabricante = false;
+    QLineEdit* EdtPedido = nullptr; // hidden purchase-order reference, emptied when the person changes
+    QString Codigos_Selecionados;   // the grid's product codes handed to the purchase-order look-up
+    // Rewrites the grid from listaItens (totals, count, the panel cleared); one item into one row.
+    void CarregarItensGrid();
+    void PreencherItemGrid(const TItensEntrada& item, int linha);
+    QStringList CelulasItem(const TItensEntrada& item) const;
+    // vAlteracao from the rows' flags; the items' IPI as "0,00".
+    void VerificaAlteracao();
+    QString SomaIpiItens() const;
+    void EdtQtdExit() override;
+    void EdtDescontoExit() override;
+    void EdtTotalExit() override;
 
 protected:
     void FormCreate() override;

@@ -303,7 +303,7 @@ std::optional<TItensEntrada> TFrmEntradas::criarItemEntrada(int tipo)
     return it;
 }
 
-int TFrmEntradas::AcrescentaItemEntrada(const TItensEntrada& it)
+QStringList TFrmEntradas::CelulasItem(const TItensEntrada& it) const
 {
     const TDOMProduto& p = *it.produto();
     const auto n4 = [](double v) { return textoNumero(v, 4); };
@@ -372,6 +372,12 @@ int TFrmEntradas::AcrescentaItemEntrada(const TItensEntrada& it)
     c[62] = p.codANP();
     c[63] = n2(it.pMVAXML().paraDouble());
     c[64] = n2(it.vlICMS().paraDouble());
+    return c;
+}
+
+int TFrmEntradas::AcrescentaItemEntrada(const TItensEntrada& it)
+{
+    const QStringList c = CelulasItem(it);
     const int linha = AcrescentaItem(c);
     listaItens.append(it);
     // A batch typed in the panel waits with the receipt's other batches.

@@ -1,0 +1,89 @@
+#include "receipt/cabecalho/CabecalhoEntrada.h"
+
+#include <QStringList>
+
+namespace zv::recebimento {
+
+namespace {
+
+double numeroCelula(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.contains(QLatin1Char(',')))
+        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+RatiarConhecimentoFrete& rateio()
+{
+    static RatiarConhecimentoFrete f;
+    return f;
+}
+
+InfoTributaria& info()
+{
+    static InfoTributaria f;
+    return f;
+}
+
+GravaAlteracaoNota& alteracao()
+{
+    static GravaAlteracaoNota f;
+    return f;
+}
+
+} // namespace
+
+void RateiaDespesasAcessorias(QList<TItensEntrada>& itens, zv::Currency despesas, zv::Currency totalProdutos)
+{
+    if (!(totalProdutos > zv::Currency()))
+        return;
+    const double razao = despesas.paraDouble() / totalProdutos.paraDouble();
+    for (TItensEntrada& it : itens)
+        it.setvlDespesasAcc(zv::Currency::arredondaCasas(razao * it.vlUnitarioBruto().paraDouble(), 2));
+}
+
+QString SomaIpiItens(const QList<LinhaIpi>& linhas)
+{
+    zv::Currency soma;
+    for (const LinhaIpi& l : linhas)
+        if (!l.ipi.trimmed().isEmpty() && l.descricao != QLatin1String("ITEM EXCLUIDO"))
+            soma += zv::Currency::paraQuatroCasas(numeroCelula(l.ipi));
+    return zv::formataNumero(soma.arredondaFormatado(2).paraDouble(), 2, false);
+}
+
+int VerificaAlteracao(const QStringList& flags)
+{
+    for (const QString& f : flags)
+        if (!f.isEmpty())
+            return 1;
+    return 0;
+}
+
+TTiposPessoas TiposPessoaDoTipo(int tipo)
+{
+    switch (tipo) {
+    case 2: return {tpCliente};
+    case 3: return {tpFabricante};
+    case 4: return {tpFilial};
+    default: return {tpFornecedor};
+    }
+}
+
+bool NaoAlteraCadastroNoTipo(int tipo) { return !(tipo == 0 || tipo == 1 || tipo == 4); }
+
+QString CodigosSelecionados(const QStringList& codigos) { return codigos.isEmpty() ? QStringLiteral("0") : codigos.join(QLatin1Char(',')); }
+
+QString EventoLiberacaoCadastro(const QString& dataPrograma)
+{
+    return QStringLiteral("Liberação de permissão para não alterar o cadastro na entrada. (") + dataPrograma + QStringLiteral(") ");
+}
+
+void defineRatiarConhecimentoFrete(RatiarConhecimentoFrete f) { rateio() = std::move(f); }
+const RatiarConhecimentoFrete& ratiarConhecimentoFrete() { return rateio(); }
+void defineInfoTributaria(InfoTributaria f) { info() = std::move(f); }
+void defineGravaAlteracaoNota(GravaAlteracaoNota f) { alteracao() = std::move(f); }
+const InfoTributaria& infoTributaria() { return info(); }
+const GravaAlteracaoNota& gravaAlteracaoNota() { return alteracao(); }
+
+} // namespace zv::recebimento

@@ -1,0 +1,445 @@
+// The goods-receipt screen's header at work: totals, freight and expenses, person, entry kind, the
+// guarded registry switch, the pop-up entries and the screens later parts register.
+#include "receipt/cabecalho/CabecalhoEntradaTela.h"
+
+#include "dialogs/busca/BuscaObjeto.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/MdCadastro.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/shell/RegistroTelas.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/core/Pastas.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "receipt/cabecalho/CabecalhoEntrada.h"
+#include "receipt/entrada/CamposEntrada.h"
+#include "receipt/entrada/GanchosEntrada.h"
+#include "receipt/entrada/MoEntrada.h"
+#include "receipt/entrada/VerificacoesEntrada.h"
+#include "receipt/itens/ItemEntrada.h"
+#include "receipt/itens/ItemEntradaTela.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace zv::recebimento {
+
+namespace {
+
+TCabecalhoEntradaTela::BuscaPessoa& buscaPessoa()
+{
+    static TCabecalhoEntradaTela::BuscaPessoa f;
+    return f;
+}
+
+TCabecalhoEntradaTela::Liberacao& liberacao()
+{
+    static TCabecalhoEntradaTela::Liberacao f;
+    return f;
+}
+
+bool saidaDeCampo(QEvent* e)
+{
+    if (e->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
+}
+
+// Opens a screen a later part registers: a dialog modally, any other screen as a child window.
+QWidget* abreRegistrada(const QString& nome, bool modal)
+{
+    QWidget* w = CriaTela(nome, nullptr);
+    if (!w)
+        return nullptr;
+    if (auto* d = qobject_cast<QDialog*>(w); d && modal) {
+        d->exec();
+        d->deleteLater();
+        return nullptr;
+    }
+    if (auto* s = qobject_cast<TTelaMdi*>(w))
+        s->mostra();
+    else
+        w->show();
+    return w;
+}
+
+} // namespace
+
+void TCabecalhoEntradaTela::defineBuscaPessoa(BuscaPessoa f) { buscaPessoa() = std::move(f); }
+void TCabecalhoEntradaTela::defineLiberacao(Liberacao f) { liberacao() = std::move(f); }
+
+TCabecalhoEntradaTela::TCabecalhoEntradaTela(TFrmEntradas& tela) : QObject(&tela), t(tela)
+{
+    setObjectName(QStringLiteral("CabecalhoEntrada"));
+    montaMenu();
+    liga();
+    ConfiguraNotaDePedido(t.CbxTipo->currentIndex() == 0 && OfereceNotaDePedido());
+}
+
+void TCabecalhoEntradaTela::montaMenu()
+{
+    auto* menu = t.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    if (!menu) {
+        menu = new QMenu(&t);
+        menu->setObjectName(QStringLiteral("PopupMenu1"));
+        t.setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(&t, &QWidget::customContextMenuRequested, menu, [this, menu](const QPoint& p) { menu->popup(t.mapToGlobal(p)); });
+    }
+    const auto acao = [&](const char* nome, const QString& texto, const QKeySequence& atalho) {
+        QAction* a = menu->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nome));
+        if (!atalho.isEmpty()) {
+            a->setShortcut(atalho);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            t.addAction(a);
+        }
+        return a;
+    };
+    DescontoemRou1 = acao("DescontoemRou1", QStringLiteral("Desconto em R$ ou %"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    F51 = acao("F51", QStringLiteral("Atualiza"), QKeySequence(Qt::Key_F5));
+    Liberarocampoquantidade1 = acao("Liberarocampoquantidade1", QStringLiteral("Liberar o campo \"Qtd Entr Estoq\""), QKeySequence(Qt::Key_F6));
+    Localizapedidosdecompra1 = acao("Localizapedidosdecompra1", QStringLiteral("Localiza pedidos de compra..."), QKeySequence(Qt::Key_F7));
+    miSalvarAlteracaoNota = acao("miSalvarAlteracaoNota", QStringLiteral("Salvar alterações da nota de entrada para lançamento futuro"), {});
+    Ajuda1 = acao("Ajuda1", QStringLiteral("Ajuda..."), QKeySequence(Qt::Key_F1));
+    // The purchase-order look-up and the item change file belong to later parts: usable once they register.
+    Localizapedidosdecompra1->setEnabled(TemTela(QStringLiteral("TFrmCdConsultaPedido")));
+    miSalvarAlteracaoNota->setEnabled(static_cast<bool>(gravaAlteracaoNota()));
+    t.ExibirImpostos1->setEnabled(static_cast<bool>(infoTributaria()));
+    t.BtnIteLote->setEnabled(t.loteHabilitado() && TemTela(QStringLiteral("TFrmcdLote")));
+}
+
+void TCabecalhoEntradaTela::liga()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{t.EdtTotalProdutos, t.EdtBaseCalculoIcms, t.EdtValorIcms, t.EdtBaseCalcIcmsSub,
+                                                      t.EdtIcmsSub, t.EdtTotalIpi, t.EdtDespesasAcessorias, t.EdtVlFrete, t.EdtVlFreteCon,
+                                                      t.CbxNome, t.CbxCdNome})
+        w->installEventFilter(this);
+    connect(t.RgFrete, &QComboBox::activated, this, zv::guardado(this, [this] { RgFreteChange(); }));
+    connect(t.CheckBox1, &QCheckBox::toggled, this, zv::guardado(this, [this](bool marcado) { CheckBox1Click(marcado); }));
+    connect(DescontoemRou1, &QAction::triggered, this, zv::guardado(this, [this] { t.itemEntrada->DescontoemRou1Click(); }));
+    connect(F51, &QAction::triggered, this, zv::guardado(this, [this] { t.SBF5->click(); }));
+    connect(Liberarocampoquantidade1, &QAction::triggered, this,
+            zv::guardado(this, [this] { t.itemEntrada->Liberarocampoquantidade1Click(); }));
+    connect(Localizapedidosdecompra1, &QAction::triggered, this, zv::guardado(this, [this] { Localizapedidosdecompra1Click(); }));
+    connect(miSalvarAlteracaoNota, &QAction::triggered, this, zv::guardado(this, [this] {
+                if (const auto& grava = gravaAlteracaoNota())
+                    grava(&t, t.listaItens);
+            }));
+    connect(Ajuda1, &QAction::triggered, this, zv::guardado(this, [this] { Ajuda1Click(); }));
+    // The item's tax detail and the batch registry replace the placeholders of the screen.
+    t.ExibirImpostos1->disconnect();
+    connect(t.ExibirImpostos1, &QAction::triggered, this, zv::guardado(this, [this] {
+                const int linha = t.SgDados->currentRow() + 1;
+                if (const auto& info = infoTributaria(); info && linha >= 1 && linha - 1 < t.listaItens.size())
+                    info(&t, t.listaItens, linha - 1);
+            }));
+    t.BtnIteLote->disconnect();
+    connect(t.BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnIteLoteClick(); }));
+}
+
+bool TCabecalhoEntradaTela::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == t.CbxCdNome && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->text() == QLatin1String("*")) {
+        zv::protege(&t, [this] { CbxCdNomeKeyPress(); });
+        return true;
+    }
+    if (!saidaDeCampo(e))
+        return false;
+    zv::protege(&t, [&] {
+        if (alvo == t.EdtTotalProdutos)
+            EdtTotalProdutosExit();
+        else if (alvo == t.EdtDespesasAcessorias)
+            EdtDespesasAcessoriasExit();
+        else if (alvo == t.EdtVlFrete)
+            EdtVlFreteExit();
+        else if (alvo == t.EdtVlFreteCon)
+            EdtVlFreteConExit();
+        else if (alvo == t.CbxNome)
+            CbxNomeExit();
+        else if (alvo != t.CbxCdNome)
+            EdtValorExit(alvo);
+    });
+    return false;
+}
+
+// --- Totals ---
+
+void TCabecalhoEntradaTela::EdtTotalExit()
+{
+    const QString texto = t.EdtTotal->text().trimmed().isEmpty() ? QStringLiteral("0,00") : t.EdtTotal->text();
+    t.EdtTotal->setText(NormalizaNumero(texto, 2));
+}
+
+void TCabecalhoEntradaTela::EdtTotalProdutosExit() { t.EdtTotalProdutos->setText(NormalizaNumero(t.EdtTotalProdutos->text(), 2)); }
+
+void TCabecalhoEntradaTela::EdtValorExit(QObject* campo)
+{
+    auto* e = qobject_cast<QLineEdit*>(campo);
+    if (e)
+        e->setText(NormalizaNumero(e->text(), 2, QStringLiteral("0,00")));
+}
+
+void TCabecalhoEntradaTela::EdtDescontoExit()
+{
+    t.EdtDesconto->setText(NormalizaNumero(t.EdtDesconto->text(), 2));
+    // A percentage on the header is the default discount of the next items.
+    if (t.LblDescItem->text() != QLatin1String("Descto R$") && !t.isImportacaoXML)
+        t.EdtDesc_Item->setText(t.EdtDesconto->text());
+}
+
+bool TCabecalhoEntradaTela::totalProdutosAntes(QObject* campo, const QString& mensagem)
+{
+    auto* e = static_cast<QLineEdit*>(campo);
+    if (numeroDe(t.EdtTotalProdutos) > 0 || !(numeroDe(e) > 0))
+        return true;
+    {
+        zv::SemEnterParaTab semEnter;
+        zv::mensagens().mostra(Mensagens::Tipo::Aviso, mensagem, QStringLiteral("Atenção!"));
+    }
+    e->setText(QStringLiteral("0,00"));
+    t.EdtTotalProdutos->setFocus();
+    return false;
+}
+
+void TCabecalhoEntradaTela::EdtDespesasAcessoriasExit()
+{
+    if (t.isImportacaoXML)
+        return;
+    t.EdtDespesasAcessorias->setText(NormalizaNumero(t.EdtDespesasAcessorias->text(), 2));
+    if (!totalProdutosAntes(t.EdtDespesasAcessorias,
+                            QStringLiteral("Informe o valor total dos produtos antes de informar o valor das despesas ac.")))
+        return;
+    RateiaDespesasAcessorias(t.listaItens, moedaDe(t.EdtDespesasAcessorias), moedaDe(t.EdtTotalProdutos));
+    t.CarregarItensGrid();
+}
+
+void TCabecalhoEntradaTela::EdtVlFreteExit()
+{
+    if (t.EdtVlFrete->text().trimmed().isEmpty())
+        t.EdtVlFrete->setText(QStringLiteral("0"));
+    if (!totalProdutosAntes(t.EdtVlFrete, QStringLiteral("Informe o valor total dos produtos antes de informar o valor do frete.")))
+        return;
+    t.EdtVlFrete->setText(textoNumero(LeNumero(t.EdtVlFrete->text()).value_or(0), 2));
+}
+
+void TCabecalhoEntradaTela::EdtVlFreteConExit()
+{
+    const double valor = LeNumero(t.EdtVlFreteCon->text()).value_or(0);
+    t.EdtVlFreteCon->setText(valor > 0 ? textoNumero(valor, 2) : QStringLiteral("0,00"));
+    if (!totalProdutosAntes(t.EdtVlFreteCon, QStringLiteral("Informe o valor total dos produtos antes de informar o valor do conhecimento.")))
+        return;
+    rateiaFrete();
+}
+
+void TCabecalhoEntradaTela::RgFreteChange() { rateiaFrete(); }
+
+void TCabecalhoEntradaTela::rateiaFrete()
+{
+    const auto& rateio = ratiarConhecimentoFrete();
+    if (!rateio) {
+        // Nothing to spread needs no word; a freight with items waiting does.
+        if (!t.listaItens.isEmpty() && (numeroDe(t.EdtVlFreteCon) > 0 || numeroDe(t.EdtVlFrete) > 0))
+            GanchosEntrada::naoDisponivel(QStringLiteral("Rateio do conhecimento de frete"));
+        return;
+    }
+    RateioFrete dados;
+    dados.conhecimento = moedaDe(t.EdtVlFreteCon);
+    dados.frete = moedaDe(t.EdtVlFrete);
+    dados.totalProdutos = moedaDe(t.EdtTotalProdutos);
+    dados.tpFrete = t.RgFrete->currentIndex();
+    rateio(t.listaItens, dados);
+    if (!t.listaItens.isEmpty())
+        t.CarregarItensGrid();
+}
+
+// --- Person ---
+
+void TCabecalhoEntradaTela::CbxNomeExit()
+{
+    if (t.CbxNome->currentIndex() < 0)
+        return;
+    t.CbxNomeChange();
+    t.fornecedorHeFabricante = verificarFornecedorFabricante(t.CbxCdNome->currentText().toInt());
+    if (!t.EdtCfop->text().trimmed().isEmpty() && !ValidaCFOP(t.EdtCfop->text(), t.vUf, EstadoLogin().dsUf))
+        t.EdtCfop->setFocus();
+}
+
+void TCabecalhoEntradaTela::CbxCdNomeKeyPress()
+{
+    t.CbxNome->setCurrentIndex(-1);
+    t.CbxCdNome->setCurrentIndex(-1);
+    if (t.CbxNome->isEditable())
+        t.CbxNome->clearEditText();
+    if (t.CbxCdNome->isEditable())
+        t.CbxCdNome->clearEditText();
+    const TTiposPessoas tipos = TiposPessoaDoTipo(t.CbxTipo->currentIndex());
+    const std::optional<TPessoa> pessoa = buscaPessoa() ? buscaPessoa()(tipos) : TBuscaObjeto::BuscaPessoa(tipos);
+    if (!pessoa)
+        return;
+    const int i = t.CbxCdNome->findText(QString::number(pessoa->codigo()));
+    t.CbxCdNome->setCurrentIndex(i);
+    t.CbxNome->setCurrentIndex(i);
+    if (i < 0) {
+        // Someone the kind's list does not hold (no address): shown, with no state of his own.
+        if (t.CbxNome->isEditable())
+            t.CbxNome->setEditText(pessoa->nome());
+        if (t.CbxCdNome->isEditable())
+            t.CbxCdNome->setEditText(QString::number(pessoa->codigo()));
+    }
+    t.vUf = UfDaPessoa(pessoa->codigo());
+    t.EdtPedido->clear();
+    t.fornecedorHeFabricante = verificarFornecedorFabricante(pessoa->codigo());
+    if (ValidaCFOP(t.EdtCfop->text(), t.vUf, EstadoLogin().dsUf)) {
+        if (t.CbxCdNome->lineEdit())
+            t.CbxCdNome->lineEdit()->selectAll();
+    } else if (!t.EdtCfop->text().trimmed().isEmpty()) {
+        t.EdtCfop->setFocus();
+    }
+}
+
+// --- Kind and registry switch ---
+
+void TCabecalhoEntradaTela::ConfiguraNotaDePedido(bool visivel)
+{
+    t.chkNotaDePedido->setChecked(false);
+    t.chkNotaDePedido->setEnabled(true);
+    t.chkNotaDePedido->setVisible(visivel);
+}
+
+void TCabecalhoEntradaTela::CbxTipoChange()
+{
+    const int tipo = t.CbxTipo->currentIndex();
+    t.Cancelar();
+    t.CbxTipo->setCurrentIndex(tipo);
+    t.CbxCdNome->setCurrentIndex(-1);
+    t.CbxNome->setCurrentIndex(-1);
+    ConfiguraNotaDePedido(tipo == 0 && OfereceNotaDePedido());
+    if (tipo == 1)
+        t.EdtModelo->clear();
+    // Bonus entries are saved without a payment part; the payment buttons open when that part exists.
+    if (tipo == 6)
+        for (QPushButton* b : {t.BtnAvista, t.BtnCartao, t.BtnCheque, t.BtnAprazo})
+            b->setEnabled(false);
+    t.BtnConfirmar->setEnabled(true);
+    t.CheckBox1->setChecked(NaoAlteraCadastroNoTipo(tipo));
+    t.MontaCombo();
+    HabilitaCamposTipo(tipo);
+    (tipo == 1 ? static_cast<QWidget*>(t.EdtLancto) : static_cast<QWidget*>(t.EdtCfop))->setFocus();
+}
+
+void TCabecalhoEntradaTela::CheckBox1Click(bool marcado)
+{
+    if (marcado || m_revertendo)
+        return;
+    // Unticking lets the receipt change the product registry: a supervisor releases it.
+    const int usuario = EstadoLogin().codigoUsuario();
+    const QString nome = EstadoLogin().nmUsuario;
+    bool liberado = false;
+    if (liberacao()) {
+        liberado = liberacao()(QStringLiteral("21"), QStringLiteral("A"), usuario, nome);
+    } else {
+        bool tem = false;
+        liberado = TBuscaObjeto::LiberaAutorizacao(QStringLiteral("21"), QStringLiteral("A"), tem, usuario, nome);
+    }
+    if (liberado) {
+        const QString data = DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        TNEGLoja::SalvaLogEventos(EventoLiberacaoCadastro(data), t.EdtLancto->text().trimmed(), QString(), moedaDe(t.EdtTotal), usuario,
+                                  QStringLiteral("2"));
+        return;
+    }
+    m_revertendo = true;
+    t.CheckBox1->setChecked(true);
+    m_revertendo = false;
+}
+
+void TCabecalhoEntradaTela::HabilitaCamposTipo(int tipo)
+{
+    const bool pedido = tipo == 1;
+    const QList<QWidget*> fiscais = {t.EdtAliquotaIcms, t.EdtBCIcmsProduto, t.EdtReducaoIcms, t.EdtAliquotaIpi, t.EdtIcmsSub_Prod,
+                                     t.EdtMVA, t.EdtBaseCalculoIcms, t.EdtValorIcms, t.EdtBaseCalcIcmsSub, t.EdtIcmsSub,
+                                     t.EdtTotalIpi, t.EdtDespesasAcessorias, t.EdtSeguro, t.EdtBCIcmsSub_Prod};
+    for (QWidget* w : fiscais)
+        w->setEnabled(!pedido);
+    t.EdtCfop->setEnabled(!pedido);
+    t.EdtCFOProduto->setEnabled(!pedido);
+    t.EdtModelo->setEnabled(!pedido);
+    t.EdtSerie->setEnabled(!pedido);
+    if (auto* xml = t.findChild<QPushButton*>(QStringLiteral("Button2")))
+        xml->setEnabled(!pedido);
+    if (pedido) {
+        t.EdtCfop->clear();
+        t.EdtCFOProduto->clear();
+        t.EdtModelo->setText(QStringLiteral("01"));
+        t.EdtSerie->setText(QStringLiteral("01"));
+        t.EdtVlFreteCon->selectAll();
+        t.EdtVlFreteCon->setFocus();
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{t.RgFrete, t.EdtVlFrete, t.EdtFrete})
+        w->setEnabled(true);
+    t.EdtModelo->setText(QStringLiteral("55"));
+    t.EdtSerie->clear();
+    t.EdtBaseCalculoIcms->selectAll();
+    t.EdtBaseCalculoIcms->setFocus();
+}
+
+// --- Later parts and help ---
+
+void TCabecalhoEntradaTela::Localizapedidosdecompra1Click()
+{
+    if (!TemTela(QStringLiteral("TFrmCdConsultaPedido")))
+        return;
+    if (t.CbxCdNome->currentText().trimmed().isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("Selecione um fornecedor!"));
+        t.CbxNome->setFocus();
+        return;
+    }
+    zv::SemEnterParaTab semEnter;
+    QStringList codigos;
+    for (int l = 1; l < LinhasGrid(t.SgDados) && !celula(t.SgDados, l, 1).isEmpty(); ++l)
+        codigos << celula(t.SgDados, l, 0);
+    t.Codigos_Selecionados = CodigosSelecionados(codigos);
+    if (QWidget* janela = t.janelaMdi())
+        janela->showMinimized();
+    if (QWidget* consulta = abreRegistrada(QStringLiteral("TFrmCdConsultaPedido"), false)) {
+        consulta->setProperty("cdPessoa", t.CbxCdNome->currentText().toInt());
+        consulta->setProperty("Codigos_Selecionados", t.Codigos_Selecionados);
+    }
+}
+
+void TCabecalhoEntradaTela::BtnIteLoteClick()
+{
+    if (t.EdtCdCodigo->text().trimmed().isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("Para vincular um lote você deverá selecionar um produto!"));
+        return;
+    }
+    if (!TemTela(QStringLiteral("TFrmcdLote")))
+        return;
+    t.setProperty("origemLote", QStringLiteral("E"));
+    t.setProperty("fornecedorLote", t.CbxCdNome->currentText());
+    t.setEnabled(false);
+    abreRegistrada(QStringLiteral("TFrmcdLote"), true);
+    t.setEnabled(true);
+    t.LocalizaLote();
+}
+
+void TCabecalhoEntradaTela::Ajuda1Click()
+{
+    for (const auto& abre : TFrmMdCadastro::ajudas().funcoes())
+        abre(32);
+}
+
+} // namespace zv::recebimento

@@ -1,0 +1,76 @@
+#pragma once
+#include "domain/pessoas/Pessoa.h"
+#include "domain/pessoas/TipoPessoa.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class TFrmEntradas;
+class QAction;
+
+namespace zv::recebimento {
+
+// The header of the goods-receipt screen at work: the totals' exits and their checks against the
+// products total, the spreading of the accessory expenses and of the freight over the items, the
+// person by code, name or search, the entry kind, the guarded "Não alterar cadastro" and the
+// screens of later parts (batches, purchase orders, the item's tax detail, the item change file),
+// which stay disabled until they are registered.
+class TCabecalhoEntradaTela : public QObject {
+    Q_OBJECT
+public:
+    explicit TCabecalhoEntradaTela(TFrmEntradas& tela);
+
+    // The person search and the supervisor release; the program's dialogs unless replaced (tests).
+    using BuscaPessoa = std::function<std::optional<TPessoa>(const TTiposPessoas& tipos)>;
+    using Liberacao = std::function<bool(const QString& tag, const QString& acao, int cdUsuario, const QString& nomeUsuario)>;
+    static void defineBuscaPessoa(BuscaPessoa f);
+    static void defineLiberacao(Liberacao f);
+
+    // Header exits.
+    void EdtTotalExit();
+    void EdtTotalProdutosExit();
+    void EdtValorExit(QObject* campo); // ICMS base and value, ST base and value, IPI total
+    void EdtDescontoExit();
+    void EdtDespesasAcessoriasExit();
+    void EdtVlFreteExit();
+    void EdtVlFreteConExit();
+    void RgFreteChange();
+    // Person.
+    void CbxNomeExit();
+    void CbxCdNomeKeyPress(); // "*": the person search
+    // Kind and registry switch.
+    void CbxTipoChange();
+    void CheckBox1Click(bool marcado);
+    void ConfiguraNotaDePedido(bool visivel);
+    void HabilitaCamposTipo(int tipo);
+    // F7: the purchase-order look-up.
+    void Localizapedidosdecompra1Click();
+    // The batch registry of the item's product.
+    void BtnIteLoteClick();
+    // Help topic of the screen.
+    void Ajuda1Click();
+
+    // The screen's pop-up entries.
+    QAction* DescontoemRou1;
+    QAction* F51;
+    QAction* Ajuda1;
+    QAction* Liberarocampoquantidade1;
+    QAction* Localizapedidosdecompra1;
+    QAction* miSalvarAlteracaoNota;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void liga();
+    void montaMenu();
+    void rateiaFrete();
+    bool totalProdutosAntes(QObject* campo, const QString& mensagem);
+
+    TFrmEntradas& t;
+    bool m_revertendo = false;
+};
+
+} // namespace zv::recebimento

@@ -1,0 +1,720 @@
+// The goods-receipt screen's item panel at work: code resolution, the item fields' exits and keys,
+// the look-ups opened by "*" and the item's confirmation.
+#include "receipt/itens/ItemEntradaTela.h"
+
+#include "domain/classificacao/NegNcm.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "products/calculadoras/AberturaCalculadoras.h"
+#include "products/consulta/ConsultaEstoque.h"
+#include "receipt/entrada/CamposEntrada.h"
+#include "receipt/entrada/MoEntrada.h"
+#include "receipt/entrada/VerificacoesEntrada.h"
+#include "receipt/itens/TributosItem.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <cmath>
+
+using zv::cadprodutos::CampoEntrada;
+
+namespace zv::recebimento {
+
+namespace {
+
+QString casas(double v, int n) { return textoNumero(v, n); }
+
+double doisDec(double v) { return std::round(v * 100) / 100; }
+
+bool saidaDeCampo(QEvent* e)
+{
+    if (e->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
+}
+
+// The calculators' values by the names of the screen's controls.
+const char* nomeCampo(CampoEntrada c)
+{
+    switch (c) {
+    case CampoEntrada::EdtPCompra: return "EdtPCompra";
+    case CampoEntrada::EdtQtd: return "EdtQtd";
+    case CampoEntrada::EdtMargem: return "EdtMargem";
+    case CampoEntrada::EdtPVenda: return "EdtPVenda";
+    case CampoEntrada::EdtDesc_Item: return "EdtDesc_Item";
+    case CampoEntrada::EdtAliquotaIcms: return "EdtAliquotaIcms";
+    case CampoEntrada::EdtAliquotaIpi: return "EdtAliquotaIpi";
+    case CampoEntrada::EdtIcmsSub_Prod: return "EdtIcmsSub_Prod";
+    case CampoEntrada::EdtFrete: return "EdtFrete";
+    case CampoEntrada::EdtValorImposto: return "EdtValorImposto";
+    case CampoEntrada::EdtIpi: return "EdtIpi";
+    case CampoEntrada::LblIcms: return "LblIcms";
+    case CampoEntrada::LblIpi: return "LblIpi";
+    case CampoEntrada::LblOutrosImpostos: return "LblOutrosImpostos";
+    case CampoEntrada::LblCustoFixo: return "LblCustoFixo";
+    case CampoEntrada::LblCustoFinal: return "LblCustoFinal";
+    case CampoEntrada::LblAquisicao: return "LblAquisicao";
+    case CampoEntrada::LblMarkup: return "LblMarkup";
+    case CampoEntrada::LblPCompDesc: return "LblPCompDesc";
+    case CampoEntrada::LblPrecoSugerido: return "LblPrecoSugerido";
+    case CampoEntrada::LblIcmsC02: return "LblIcmsC02";
+    case CampoEntrada::LblIcmsC01: return "LblIcmsC01";
+    case CampoEntrada::LblOutrosImpostos01: return "LblOutrosImpostos01";
+    case CampoEntrada::LblCustoFixo01: return "LblCustoFixo01";
+    case CampoEntrada::LblIcmsFrete: return "LblIcmsFrete";
+    case CampoEntrada::LblIcmsSub: return "LblIcmsSub";
+    case CampoEntrada::LblReducao: return "LblReducao";
+    case CampoEntrada::LblMargem: return "LblMargem";
+    }
+    return "";
+}
+
+} // namespace
+
+TItemEntradaTela::TItemEntradaTela(TFrmEntradas& tela) : QObject(&tela), t(tela)
+{
+    setObjectName(QStringLiteral("ItemEntrada"));
+    liga();
+}
+
+QLabel* TItemEntradaTela::rotulo(const char* nome) const
+{
+    const QString n = QString::fromLatin1(nome);
+    if (auto* l = t.findChild<QLabel*>(n))
+        return l;
+    // A working value the panel keeps without showing it.
+    auto* painel = t.findChild<QGroupBox*>(QStringLiteral("PnlItem"));
+    auto* l = new QLabel(QStringLiteral("0,00"), painel ? static_cast<QWidget*>(painel) : static_cast<QWidget*>(&t));
+    l->setObjectName(n);
+    l->hide();
+    return l;
+}
+
+QLineEdit* TItemEntradaTela::campo(const char* nome) const
+{
+    const QString n = QString::fromLatin1(nome);
+    if (auto* e = t.findChild<QLineEdit*>(n))
+        return e;
+    auto* painel = t.findChild<QGroupBox*>(QStringLiteral("PnlItem"));
+    auto* e = new QLineEdit(QStringLiteral("0,00"), painel ? static_cast<QWidget*>(painel) : static_cast<QWidget*>(&t));
+    e->setObjectName(n);
+    e->hide();
+    return e;
+}
+
+void TItemEntradaTela::liga()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{t.EdtCodigo, t.EdtPCompra, t.EdtMargem, t.EdtMargem_A, t.EdtMarkup, t.EdtMarkup_A,
+                                                      t.EdtCfop, t.EdtCFOProduto, t.EdtAliquotaIpi, t.EdtIpi, t.EdtAliquotaIcms,
+                                                      t.EdtFrete, t.EdtDesc_Item, t.EdtReducaoIcms, t.EdtIcmsSub_Prod, t.edtMVAXML,
+                                                      t.edtIcmsST, t.EdtPVenda_A, t.cbxCST_PIS_COFINS})
+        w->installEventFilter(this);
+    connect(t.EdtAliquotaIcms, &QLineEdit::textChanged, this, zv::guardado(this, [this] { EdtAliquotaIcmsChange(); }));
+    connect(t.cbxCST_PIS_COFINS, &QComboBox::activated, this, zv::guardado(this, [this] { cbxCST_PIS_COFINSChange(); }));
+    // The stock quantity is worked out from the invoice quantity and the factor; F6 opens it.
+    if (auto* l = t.findChild<QLabel*>(QStringLiteral("LblQuantidade")))
+        l->setText(QStringLiteral("Qtd Entr Estoq"));
+    travaQuantidade(true);
+}
+
+bool TItemEntradaTela::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool asterisco = k->text() == QLatin1String("*");
+        if (alvo == t.EdtCodigo && enter) {
+            zv::protege(&t, [this] { EdtCodigoKeyPress(); });
+            return false;
+        }
+        if (alvo == t.cbxCST_PIS_COFINS && enter) {
+            zv::protege(&t, [this] { cbxCST_PIS_COFINSChange(); });
+            return false;
+        }
+        if (!asterisco)
+            return false;
+        if (alvo == t.EdtCodigo) {
+            zv::protege(&t, [this] { AbreConsultaProdutos(); });
+            return true;
+        }
+        if (alvo == t.EdtPCompra || alvo == t.EdtMargem || alvo == t.EdtMargem_A || alvo == t.EdtMarkup || alvo == t.EdtMarkup_A) {
+            QChar tecla = QLatin1Char('*');
+            zv::protege(&t, [&] {
+                if (alvo == t.EdtPCompra)
+                    zv::cadprodutos::EdtPCompraKeyPress(*this, tecla);
+                else
+                    zv::cadprodutos::EdtMargemKeyPress(*this, tecla);
+            });
+            return tecla.isNull();
+        }
+        if (alvo == t.EdtCfop) {
+            // The invoice CFOP of the supplier's side of the border.
+            zv::protege(&t, [this] { zv::cadprodutos::AbreConsultaCfop(&t, this, t.vUf != EstadoLogin().dsUf ? 3 : 2); });
+            return true;
+        }
+        if (alvo == t.EdtCFOProduto) {
+            if (!t.CbxCdNome->currentText().trimmed().isEmpty())
+                zv::protege(&t, [this] { zv::cadprodutos::AbreConsultaCfop(&t, this, t.vUf != EstadoLogin().dsUf ? 5 : 4); });
+            return true;
+        }
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn && alvo == t.cbxCST_PIS_COFINS) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason || r == Qt::OtherFocusReason)
+            zv::protege(&t, [this] { cbxCST_PIS_COFINSEnter(); });
+        return false;
+    }
+    if (!saidaDeCampo(e))
+        return false;
+    zv::protege(&t, [&] {
+        if (alvo == t.EdtAliquotaIpi || alvo == t.EdtIpi)
+            EdtAliquotaIpiExit();
+        else if (alvo == t.EdtAliquotaIcms)
+            EdtAliquotaIcmsExit();
+        else if (alvo == t.EdtFrete)
+            EdtFreteExit();
+        else if (alvo == t.EdtDesc_Item)
+            EdtDesc_ItemExit();
+        else if (alvo == t.EdtReducaoIcms)
+            EdtReducaoIcmsExit();
+        else if (alvo == t.EdtIcmsSub_Prod || alvo == t.edtMVAXML || alvo == t.edtIcmsST)
+            EdtIcmsSub_ProdExit();
+        else if (alvo == t.EdtMargem)
+            EdtMargemExit();
+        else if (alvo == t.EdtMargem_A)
+            EdtMargem_AExit();
+        else if (alvo == t.EdtMarkup)
+            EdtMarkupExit();
+        else if (alvo == t.EdtMarkup_A)
+            EdtMarkup_AExit();
+        else if (alvo == t.EdtPVenda_A)
+            EdtPVenda_AExit();
+    });
+    return false;
+}
+
+// --- Code resolution ---
+
+void TItemEntradaTela::EdtCodigoKeyPress()
+{
+    const QString codigo = t.EdtCodigo->text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    const int tipo = t.CbxTipo->currentIndex();
+    const ChaveProduto chave = ChaveDoCodigo(EstadoLogin().Campo_14, t.isImportacaoXML, codigo);
+    const std::optional<ProdutoEntrada> p = LocalizaProdutoEntrada(chave, codigo, t.isImportacaoXML);
+    if (!p) {
+        if (EstadoLogin().tpEmpresa == QLatin1String("R")) {
+            t.cbxCST_PIS_COFINS->setEnabled(false);
+            t.cbxCST_PIS_COFINS->setFocusPolicy(Qt::NoFocus);
+        }
+        zv::SemEnterParaTab semEnter;
+        zv::mensagens().avisa(QStringLiteral("Produto não encontrado ou quantidade não disponível..."));
+    } else {
+        preencheDoProduto(*p, chave);
+    }
+    campoSubstituicao();
+    t.EdtCodigo->selectAll();
+    t.EdtCodigo->setFocus();
+    if (t.EdtCFOProduto->text().trimmed().isEmpty() && tipo != 1 && tipo != 4)
+        t.EdtCFOProduto->setText(t.EdtCfop->text());
+}
+
+void TItemEntradaTela::preencheDoProduto(const ProdutoEntrada& p, ChaveProduto chave)
+{
+    const int tipo = t.CbxTipo->currentIndex();
+    if (p.dsAtivo == QLatin1String("N"))
+        zv::mensagens().informa(QStringLiteral("Este produto não está ativo no momento, caso seja incluso neste lançamento, ele se tornará "
+                                               "ativo automaticamente!"));
+    m_produto = p;
+    t.EdtCdCodigo->setText(QString::number(p.cdProduto));
+    {
+        // The list's own change handler would fill the panel a second time.
+        const QSignalBlocker b1(t.CbxDescricao), b2(t.CbxCdDescricao);
+        const int i = t.CbxCdDescricao->findText(QString::number(p.cdProduto));
+        t.CbxDescricao->setCurrentIndex(i);
+        t.CbxCdDescricao->setCurrentIndex(i);
+        if (i < 0 && t.CbxDescricao->isEditable())
+            t.CbxDescricao->setEditText(p.nmProduto);
+    }
+    t.EdtPVenda->setText(casas(p.vlPreco, 2));
+    t.vAliquota = doisDec(p.IcmVenda);
+    if (const std::optional<QString> cfop =
+            CfopDoProduto(tipo, chave, t.isImportacaoXML, t.vUf, EstadoLogin().dsUf, p, t.EdtCfop->text()))
+        t.EdtCFOProduto->setText(*cfop);
+    pegaMargensProduto(p);
+    campo("EdtPrecoOld")->setText(casas(p.vlPreco, 2));
+    campo("EdtPrecoCompraOld")->setText(casas(p.vlcompra, 2));
+    t.EdtCST->setText(p.dsSituacaoTributaria);
+    campo("EdtValorImposto")->setText(casas(p.vlValor, 2));
+    rotulo("LblCompraIpi")->setText(casas(p.nrCustoAquisicao, 2));
+    const int u = t.CbxUnidade->findText(p.dsUnidade, Qt::MatchFixedString);
+    if (u >= 0) {
+        t.CbxUnidade->setCurrentIndex(u);
+        if (t.CbxUnidade->isEditable())
+            t.CbxUnidade->setEditText(p.dsUnidade.toUpper());
+    }
+    rotulo("LblFabricante")->setText(p.nmPessoa);
+    rotulo("LblTributacao")->setText(p.dsCodtributacao);
+    rotulo("LblCustoFixo01")->setText(casas(p.nrCustoFixo, 2));
+    rotulo("LblReducao")->setText(casas(p.Reducao, 2));
+    t.vAliquotaMVA = p.AliquotaICMSSubstituto;
+    t.EdtQtdEmbalagem->setText(QStringLiteral("1,00"));
+    t.EdtPVenda_A->setText(casas(p.vlAtacado, 3));
+    campo("EdtPrecoOld_A")->setText(casas(p.vlAtacado, 3));
+    CalculaDescontoFederal();
+    rotulo("LblOutrosImpostos01")->setText(casas(p.nrOutrosImpostos - t.Desc_Federal, 2));
+    rotulo("LblIcmsC01")->setText(casas(p.vlAliquotaReduzida > 0 ? p.vlAliquotaReduzida : p.vlValor, 2));
+    if (p.MVASTRET > 0)
+        t.EdtIcmsSub_Prod->setText(casas(p.MVASTRET, 2));
+    if (t.loteHabilitado())
+        t.LocalizaLote();
+    if (EstadoLogin().tpEmpresa == QLatin1String("R") && tipo != 1) {
+        t.cbxCST_PIS_COFINS->setEnabled(true);
+        t.cbxCST_PIS_COFINS->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void TItemEntradaTela::campoSubstituicao()
+{
+    if (m_produto && isSubstituicao(m_produto->dsSituacaoTributaria)) {
+        if (t.CbxTipo->currentIndex() == 1) {
+            t.EdtIcmsSub_Prod->setText(QStringLiteral("0,00"));
+            t.vAliquotaMVA = 0;
+        } else {
+            t.EdtIcmsSub_Prod->setEnabled(true);
+        }
+    } else {
+        t.EdtIcmsSub_Prod->setEnabled(false);
+    }
+}
+
+void TItemEntradaTela::CalculaDescontoFederal()
+{
+    const DescontoFederal d = zv::recebimento::CalculaDescontoFederal(EstadoLogin().tpEmpresa, t.EdtCST->text(),
+                                                                      m_produto ? m_produto->dsMercosul : QString(),
+                                                                      EstadoLogin().aliqIcmsSimples);
+    t.Desc_Federal = d.Desc_Federal;
+    t.vauxi_Credito_PIS_COFINS = d.vauxi_Credito_PIS_COFINS;
+}
+
+void TItemEntradaTela::pegaMargensProduto(const ProdutoEntrada& p)
+{
+    t.EdtMargem->setText(casas(p.nrMargem, 2));
+    rotulo("LblMV")->setText(casas(p.nrMargem, 2));
+    for (QWidget* w : std::initializer_list<QWidget*>{t.EdtMarkup, t.EdtMarkup_A})
+        static_cast<QLineEdit*>(w)->setText(casas(p.Margteorica, 2));
+    rotulo("LblMKV")->setText(casas(p.Margteorica, 2));
+    rotulo("LblMKA")->setText(casas(p.Margteorica, 2));
+    t.EdtMargem_A->setText(casas(p.nrMargemAtacado, 2));
+    rotulo("LblMA")->setText(casas(p.nrMargemAtacado, 2));
+}
+
+// --- Look-ups ---
+
+void TItemEntradaTela::AbreConsultaProdutos()
+{
+    zv::cadprodutos::AbreConsultaProduto(&t, this, 4);
+}
+
+void TItemEntradaTela::recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto)
+{
+    t.EdtCodigo->setText(QString::number(produto.codigo));
+    {
+        const QSignalBlocker b1(t.CbxDescricao), b2(t.CbxCdDescricao);
+        const int i = t.CbxCdDescricao->findText(QString::number(produto.codigo));
+        t.CbxDescricao->setCurrentIndex(i);
+        t.CbxCdDescricao->setCurrentIndex(i);
+    }
+    t.EdtPVenda->setText(casas(produto.preco.paraDouble(), 2));
+    rotulo("LblFabricante")->setText(produto.fabricante);
+    const int u = t.CbxUnidade->findText(produto.unidade, Qt::MatchFixedString);
+    if (u >= 0)
+        t.CbxUnidade->setCurrentIndex(u);
+}
+
+void TItemEntradaTela::consultaFechada()
+{
+    t.setEnabled(true);
+    t.EdtCodigo->setFocus();
+}
+
+void TItemEntradaTela::recebeCfop(int tipo, const QString& cdCFOP, const QString&, const QString&)
+{
+    (tipo == 2 || tipo == 3 ? t.EdtCfop : t.EdtCFOProduto)->setText(cdCFOP.trimmed());
+}
+
+void TItemEntradaTela::cfopFechado() { t.setEnabled(true); }
+
+QString TItemEntradaTela::texto(CampoEntrada c) const
+{
+    const QString n = QString::fromLatin1(nomeCampo(c));
+    if (auto* e = t.findChild<QLineEdit*>(n))
+        return e->text();
+    if (auto* l = t.findChild<QLabel*>(n))
+        return l->text();
+    return {};
+}
+
+void TItemEntradaTela::defineTexto(CampoEntrada c, const QString& valor)
+{
+    const QString n = QString::fromLatin1(nomeCampo(c));
+    if (auto* e = t.findChild<QLineEdit*>(n))
+        e->setText(valor);
+    else
+        rotulo(nomeCampo(c))->setText(valor);
+}
+
+QString TItemEntradaTela::ufFornecedor() const { return t.vUf; }
+int TItemEntradaTela::tipoEntrada() const { return t.CbxTipo->currentIndex(); }
+
+void TItemEntradaTela::selecionaQuantidade()
+{
+    t.EdtQtd->selectAll();
+    t.EdtQtd->setFocus();
+}
+
+void TItemEntradaTela::selecionaMargem()
+{
+    t.EdtMargem->selectAll();
+    t.EdtMargem->setFocus();
+}
+
+// --- Field exits ---
+
+bool TItemEntradaTela::cfopPreenchido(int minimo) const { return t.EdtCfop->text().size() >= minimo; }
+
+void TItemEntradaTela::recalcula(int modo) { t.CalculaPrecoVenda(modo); }
+
+void TItemEntradaTela::EdtAliquotaIpiExit()
+{
+    t.EdtAliquotaIpi->setText(NormalizaNumero(t.EdtAliquotaIpi->text(), 2));
+    if (!t.isImportacaoXML && numeroDe(t.EdtAliquotaIpi) > 0)
+        t.EdtCSTIPI->setText(QStringLiteral("49"));
+    t.CalculaFrete();
+    if (cfopPreenchido(2))
+        recalcula(0);
+}
+
+void TItemEntradaTela::EdtAliquotaIcmsChange()
+{
+    if (numeroDe(t.EdtAliquotaIcms) <= 0)
+        t.EdtBCIcmsProduto->setText(QStringLiteral("0,00"));
+}
+
+void TItemEntradaTela::EdtAliquotaIcmsExit()
+{
+    t.EdtAliquotaIcms->setText(NormalizaNumero(t.EdtAliquotaIcms->text(), 2));
+    t.CalculaFrete();
+    if (!t.isImportacaoXML) {
+        const double aliquota = numeroDe(t.EdtAliquotaIcms);
+        t.EdtBCIcmsProduto->setText(aliquota > 0 ? casas(numeroDe(t.EdtQtd) * numeroDe(t.EdtPCompra), 2) : QStringLiteral("0,00"));
+    }
+    if (cfopPreenchido(2))
+        recalcula(0);
+}
+
+void TItemEntradaTela::EdtFreteExit()
+{
+    t.EdtFrete->setText(NormalizaNumero(t.EdtFrete->text(), 4));
+    t.EdtFrete->setCursorPosition(1);
+    const bool calcula = cfopPreenchido(1) || t.CbxTipo->currentIndex() == 1;
+    if (calcula)
+        recalcula(3);
+    if (calcula)
+        recalcula(4);
+}
+
+void TItemEntradaTela::EdtDesc_ItemExit()
+{
+    t.EdtDesc_Item->setText(NormalizaNumero(t.EdtDesc_Item->text(), 3));
+    t.EdtDesc_Item->setCursorPosition(1);
+    t.CalculaFrete();
+    if (cfopPreenchido(1) || t.CbxTipo->currentIndex() == 1)
+        recalcula(0);
+}
+
+void TItemEntradaTela::EdtReducaoIcmsExit()
+{
+    t.EdtReducaoIcms->setText(NormalizaNumero(t.EdtReducaoIcms->text(), 2));
+    t.CalculaFrete();
+}
+
+void TItemEntradaTela::EdtIcmsSub_ProdExit()
+{
+    t.EdtIcmsSub_Prod->setText(NormalizaNumero(t.EdtIcmsSub_Prod->text(), 2));
+    if (numeroDe(t.EdtIcmsSub_Prod) == 0)
+        rotulo("LblIcmsSub")->setText(QStringLiteral("0"));
+    if (cfopPreenchido(2))
+        recalcula(3);
+    if (cfopPreenchido(2))
+        recalcula(4);
+}
+
+void TItemEntradaTela::EdtMargemExit()
+{
+    t.EdtMargem->setText(NormalizaNumero(t.EdtMargem->text(), 2));
+    if (cfopPreenchido(2))
+        recalcula(3);
+}
+
+void TItemEntradaTela::EdtMargem_AExit()
+{
+    t.EdtMargem_A->setText(NormalizaNumero(t.EdtMargem_A->text(), 2));
+    recalcula(1);
+}
+
+void TItemEntradaTela::EdtMarkupExit()
+{
+    t.EdtMarkup->setText(NormalizaNumero(t.EdtMarkup->text(), 2));
+    if (cfopPreenchido(1) || t.CbxTipo->currentIndex() == 1)
+        recalcula(3);
+}
+
+void TItemEntradaTela::EdtMarkup_AExit()
+{
+    t.EdtMarkup_A->setText(NormalizaNumero(t.EdtMarkup_A->text(), 2));
+    if (cfopPreenchido(1) || t.CbxTipo->currentIndex() == 1)
+        recalcula(4);
+}
+
+// --- Stock quantity and conversion factor ---
+
+void TItemEntradaTela::travaQuantidade(bool trava)
+{
+    t.EdtQtd->setReadOnly(trava);
+    pintaSomenteLeitura(t.EdtQtd, trava);
+}
+
+void TItemEntradaTela::Liberarocampoquantidade1Click()
+{
+    travaQuantidade(false);
+    t.EdtQtd->setFocus();
+}
+
+void TItemEntradaTela::EdtQtdExit()
+{
+    if (t.EdtCdCodigo->text().trimmed().isEmpty())
+        return;
+    const std::optional<double> fator = FatorConversao(numeroDe(t.EdtQtd), numeroDe(t.EdtQtdNota));
+    t.EdtQtdEmbalagem->setText(casas(fator.value_or(0), 6));
+    if (!fator) {
+        {
+            zv::SemEnterParaTab semEnter;
+            zv::mensagens().avisa(MensagemFator());
+        }
+        t.EdtQtd->setFocus();
+        return;
+    }
+    travaQuantidade(true);
+    t.Calcula_Preco();
+    t.EdtPCompra->setText(t.Edit1->text());
+    t.CalculaFrete();
+    if (const std::optional<QString> q = FormataQuantidade(numeroDe(t.EdtQtd), EstadoLogin().CasasQtd))
+        t.EdtQtd->setText(*q);
+    if (t.cbxCST_PIS_COFINS->isEnabled())
+        t.cbxCST_PIS_COFINS->setFocus();
+    else
+        t.EdtAliquotaIcms->setFocus();
+}
+
+// --- PIS/COFINS CST ---
+
+void TItemEntradaTela::cbxCST_PIS_COFINSEnter()
+{
+    const int tipo = t.CbxTipo->currentIndex();
+    bool revende = true;
+    if (tipo == 6) {
+        zv::SemEnterParaTab semEnter;
+        revende = zv::mensagens().pergunta(PerguntaRevenda(), QStringLiteral("Aviso"));
+    }
+    const QString uso = UsoDoItem(tipo, t.EdtCFOProduto->text(), revende);
+    if (EstadoLogin().tpEmpresa != QLatin1String("R"))
+        return;
+    double pis = 1.65;
+    double cofins = 7.6;
+    const int cd = t.EdtCdCodigo->text().toInt();
+    const QString ncm = TNegNcm::getNCMProduto(cd);
+    const QString cst = t.retornarCstPisCofinsEntrada(EstadoLogin().tpEmpresa, t.EdtCST->text().trimmed(), t.EdtCFOProduto->text().trimmed(),
+                                                      uso, pis, cofins, cd, ncm);
+    const int i = t.cbxCST_PIS_COFINS->findText(cst);
+    if (i >= 0)
+        t.cbxCST_PIS_COFINS->setCurrentIndex(i);
+}
+
+bool TItemEntradaTela::cbxCST_PIS_COFINSChange()
+{
+    QString mensagem;
+    if (validarCSTPisCofins(t.CbxTipo->currentIndex(), EstadoLogin().tpEmpresa, t.EdtCdCodigo->text().toInt(),
+                            t.cbxCST_PIS_COFINS->currentText(), mensagem, t.EdtCFOProduto->text().trimmed(),
+                            t.CbxCdNome->currentText().toInt()))
+        return true;
+    {
+        zv::SemEnterParaTab semEnter;
+        zv::mensagens().mostra(Mensagens::Tipo::Aviso, mensagem, QStringLiteral("Atenção!"));
+    }
+    if (t.cbxCST_PIS_COFINS->isEnabled())
+        t.cbxCST_PIS_COFINS->setFocus();
+    return false;
+}
+
+// --- Discount mode ---
+
+void TItemEntradaTela::DescontoemRou1Click()
+{
+    for (int l = 1; l < LinhasGrid(t.SgDados) && !celula(t.SgDados, l, 0).isEmpty(); ++l)
+        if (numeroDe(celula(t.SgDados, l, 16)) > 0) {
+            zv::mensagens().avisa(QStringLiteral("Já existe itens com desconto lançados, exclua-os antes de realizar a mudança do tipo de desconto."));
+            return;
+        }
+    const ModoDesconto m = AlternaModoDesconto(t.LblDescItem->text());
+    t.SgDados->horizontalHeaderItem(16)->setText(m.tituloColuna);
+    t.LblDescItem->setText(m.rotuloItem);
+    t.StaticText7->setText(m.rotuloCabecalho);
+    const QString cor = m.emValor ? QStringLiteral("color: red;") : QStringLiteral("color: navy;");
+    t.LblDescItem->setStyleSheet(cor);
+    t.StaticText7->setStyleSheet(cor);
+}
+
+// --- Confirmation ---
+
+void TItemEntradaTela::focaRecusa(FocoItem foco)
+{
+    QWidget* w = nullptr;
+    switch (foco) {
+    case FocoItem::CbxNome: w = t.CbxNome; break;
+    case FocoItem::EdtQtdNota: w = t.EdtQtdNota; break;
+    case FocoItem::Grade: w = t.SgDados; break;
+    case FocoItem::EdtPrecoEmbalagem: w = t.EdtPrecoEmbalagem; break;
+    case FocoItem::EdtPVenda_A: w = t.EdtPVenda_A; break;
+    case FocoItem::EdtPCompra: w = t.EdtPCompra; break;
+    case FocoItem::EdtMarkup: w = t.EdtMarkup; break;
+    case FocoItem::EdtPVenda: w = t.EdtPVenda; break;
+    case FocoItem::EdtCFOProduto: w = t.EdtCFOProduto; break;
+    case FocoItem::Nenhum: break;
+    }
+    if (w)
+        w->setFocus();
+}
+
+void TItemEntradaTela::EdtPVenda_AExit(bool doFormCodFornecedor)
+{
+    const int tipo = t.CbxTipo->currentIndex();
+    if (!t.EdtPVenda_A->isHidden()) {
+        if (t.EdtPVenda_A->text().isEmpty())
+            t.EdtPVenda_A->setText(QStringLiteral("0,00"));
+        ConfirmacaoItem c;
+        c.tipo = tipo;
+        c.importacaoXML = t.isImportacaoXML;
+        c.temPessoa = !t.CbxCdNome->currentText().trimmed().isEmpty();
+        c.qtd = t.EdtQtd->text();
+        c.pCompra = t.EdtPCompra->text();
+        c.pVendaA = t.EdtPVenda_A->text();
+        const auto recusa = [this](const RecusaItem& r) {
+            {
+                zv::SemEnterParaTab semEnter;
+                zv::mensagens().avisa(r.mensagem);
+            }
+            focaRecusa(r.foco);
+        };
+        if (!c.temPessoa) {
+            recusa(*ConfereItem(c));
+            return;
+        }
+        if (!doFormCodFornecedor) {
+            QString mensagem;
+            if (!validarCSTPisCofins(tipo, EstadoLogin().tpEmpresa, t.EdtCdCodigo->text().toInt(), t.cbxCST_PIS_COFINS->currentText(),
+                                     mensagem, t.EdtCFOProduto->text().trimmed(), t.CbxCdNome->currentText().toInt())) {
+                {
+                    zv::SemEnterParaTab semEnter;
+                    zv::mensagens().mostra(Mensagens::Tipo::Aviso, mensagem, QStringLiteral("Atenção!"));
+                }
+                if (t.cbxCST_PIS_COFINS->isEnabled())
+                    t.cbxCST_PIS_COFINS->setFocus();
+                return;
+            }
+        }
+        if (const auto r = ConfereItem(c)) {
+            recusa(*r);
+            return;
+        }
+        const std::optional<double> atacado = LeNumero(t.EdtPVenda_A->text());
+        t.EdtPVenda_A->setText(atacado ? casas(*atacado, 3) : QStringLiteral("0,000"));
+        const int cd = t.EdtCdCodigo->text().toInt();
+        const bool consumo = isProdutoConsumo(cd);
+        if (atacado.value_or(0) < numeroDe(campo("EdtPrecoOld_A")) - 0.01 && !consumo) {
+            zv::SemEnterParaTab semEnter;
+            zv::mensagens().avisa(QStringLiteral("O novo preço de venda do atacado é menor que o preço atual do cadastro!"));
+        }
+        if (t.EdtPCompra->text().isEmpty() && tipo != 2) {
+            focaRecusa(t.isImportacaoXML ? FocoItem::Grade : FocoItem::EdtPCompra);
+            return;
+        }
+        recalcula(1);
+        if (const auto r = ConfereCustoAtacado(tipo, !t.terminouImporta, consumo, ConfereCustoAtacadoLigado(), numeroDe(t.EdtPVenda_A),
+                                               numeroDe(t.lblCustoFinal_A->text()))) {
+            recusa(*r);
+            return;
+        }
+    }
+    confirmaItem();
+}
+
+void TItemEntradaTela::confirmaItem()
+{
+    const int tipo = t.CbxTipo->currentIndex();
+    if (t.terminouImporta) {
+        zv::SemEnterParaTab semEnter;
+        if (!zv::mensagens().pergunta(QStringLiteral("Confirma o lançamento desse produto?"))) {
+            t.EdtPVenda->setFocus();
+            return;
+        }
+    }
+    if (const auto r = ConfereCfopItem(tipo, t.EdtCfop->text(), t.EdtCFOProduto->text())) {
+        {
+            zv::SemEnterParaTab semEnter;
+            zv::mensagens().avisa(r->mensagem);
+        }
+        focaRecusa(r->foco);
+        return;
+    }
+    const std::optional<TItensEntrada> item = t.criarItemEntrada(tipo);
+    if (!item)
+        return;
+    if (t.isImportacaoXML) {
+        TItensEntrada it = *item;
+        it.setisModificado(QStringLiteral("S"));
+        const int linha = t.SgDados->currentRow() + 1;
+        if (linha >= 1 && linha - 1 < t.listaItens.size())
+            t.listaItens[linha - 1] = it;
+        if (t.loteHabilitado())
+            t.lotes().InserirLoteTemporario(QString::number(it.produto()->cdProduto()), QStringLiteral("%"),
+                                            it.fatorConversao() > 0 ? it.fatorConversao() : 1, t.DtEmissao->date(), t.DtEmissao->date(),
+                                            linha, numeroDe(t.EdtQtdNota), false);
+        t.CarregarItensGrid();
+        if (linha < t.listaItens.size()) {
+            t.SgDados->setCurrentCell(linha, 0);
+            t.SgDadosClick();
+        }
+        return;
+    }
+    t.AcrescentaItemEntrada(*item);
+    t.CarregarItensGrid();
+    t.SgDados->setCurrentCell(t.listaItens.size() - 1, 0);
+    t.EdtCodigo->setFocus();
+}
+
+} // namespace zv::recebimento
