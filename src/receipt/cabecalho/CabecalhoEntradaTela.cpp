@@ -19,6 +19,7 @@
 #include "receipt/entrada/VerificacoesEntrada.h"
 #include "receipt/itens/ItemEntrada.h"
 #include "receipt/itens/ItemEntradaTela.h"
+#include "receipt/itens/TributosItem.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -112,6 +113,8 @@ void TCabecalhoEntradaTela::montaMenu()
     F51 = acao("F51", QStringLiteral("Atualiza"), QKeySequence(Qt::Key_F5));
     Liberarocampoquantidade1 = acao("Liberarocampoquantidade1", QStringLiteral("Liberar o campo \"Qtd Entr Estoq\""), QKeySequence(Qt::Key_F6));
     Localizapedidosdecompra1 = acao("Localizapedidosdecompra1", QStringLiteral("Localiza pedidos de compra..."), QKeySequence(Qt::Key_F7));
+    NfeProdutosnaoencontrados1 = acao("NfeProdutosnaoencontrados1", QStringLiteral("Nf-e Produtos não encontrados..."), {});
+    ImportarNFeChave1 = acao("ImportarNFeChave1", QStringLiteral("Importar NF-e através da chave de acesso..."), {});
     miSalvarAlteracaoNota = acao("miSalvarAlteracaoNota", QStringLiteral("Salvar alterações da nota de entrada para lançamento futuro"), {});
     Ajuda1 = acao("Ajuda1", QStringLiteral("Ajuda..."), QKeySequence(Qt::Key_F1));
     // The purchase-order look-up and the item change file belong to later parts: usable once they register.
@@ -138,6 +141,8 @@ void TCabecalhoEntradaTela::liga()
                 if (const auto& grava = gravaAlteracaoNota())
                     grava(&t, t.listaItens);
             }));
+    connect(NfeProdutosnaoencontrados1, &QAction::triggered, this, zv::guardado(this, [this] { t.NfeProdutosNaoEncontrados(); }));
+    connect(ImportarNFeChave1, &QAction::triggered, this, zv::guardado(this, [this] { t.ImportarPelaChave(); }));
     connect(Ajuda1, &QAction::triggered, this, zv::guardado(this, [this] { Ajuda1Click(); }));
     // The item's tax detail and the batch registry replace the placeholders of the screen.
     t.ExibirImpostos1->disconnect();
@@ -147,7 +152,7 @@ void TCabecalhoEntradaTela::liga()
                     info(&t, t.listaItens, linha - 1);
             }));
     t.BtnIteLote->disconnect();
-    connect(t.BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnIteLoteClick(); }));
+    connect(t.BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { t.BtnIteLoteClick(); }));
 }
 
 bool TCabecalhoEntradaTela::eventFilter(QObject* alvo, QEvent* e)
@@ -322,7 +327,12 @@ void TCabecalhoEntradaTela::ConfiguraNotaDePedido(bool visivel)
 void TCabecalhoEntradaTela::CbxTipoChange()
 {
     const int tipo = t.CbxTipo->currentIndex();
+    // Clearing sets the registry box for the kind as well: the release is asked once, below.
+    m_revertendo = true;
+    const bool naoAlterava = t.CheckBox1->isChecked();
     t.Cancelar();
+    t.CheckBox1->setChecked(naoAlterava);
+    m_revertendo = false;
     t.CbxTipo->setCurrentIndex(tipo);
     t.CbxCdNome->setCurrentIndex(-1);
     t.CbxNome->setCurrentIndex(-1);
@@ -418,22 +428,6 @@ void TCabecalhoEntradaTela::Localizapedidosdecompra1Click()
         consulta->setProperty("cdPessoa", t.CbxCdNome->currentText().toInt());
         consulta->setProperty("Codigos_Selecionados", t.Codigos_Selecionados);
     }
-}
-
-void TCabecalhoEntradaTela::BtnIteLoteClick()
-{
-    if (t.EdtCdCodigo->text().trimmed().isEmpty()) {
-        zv::mensagens().informa(QStringLiteral("Para vincular um lote você deverá selecionar um produto!"));
-        return;
-    }
-    if (!TemTela(QStringLiteral("TFrmcdLote")))
-        return;
-    t.setProperty("origemLote", QStringLiteral("E"));
-    t.setProperty("fornecedorLote", t.CbxCdNome->currentText());
-    t.setEnabled(false);
-    abreRegistrada(QStringLiteral("TFrmcdLote"), true);
-    t.setEnabled(true);
-    t.LocalizaLote();
 }
 
 void TCabecalhoEntradaTela::Ajuda1Click()

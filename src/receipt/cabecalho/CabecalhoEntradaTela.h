@@ -47,8 +47,6 @@ public:
     void HabilitaCamposTipo(int tipo);
     // F7: the purchase-order look-up.
     void Localizapedidosdecompra1Click();
-    // The batch registry of the item's product.
-    void BtnIteLoteClick();
     // Help topic of the screen.
     void Ajuda1Click();
 
@@ -59,6 +57,8 @@ public:
     QAction* Liberarocampoquantidade1;
     QAction* Localizapedidosdecompra1;
     QAction* miSalvarAlteracaoNota;
+    QAction* NfeProdutosnaoencontrados1;
+    QAction* ImportarNFeChave1;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;

@@ -14,6 +14,7 @@
 #include "receipt/entrada/MoEntrada.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
 #include "receipt/itens/TributosItem.h"
+#include "receipt/painel/NEGSped.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -64,7 +65,7 @@ const char* nomeCampo(CampoEntrada c)
     case CampoEntrada::LblIpi: return "LblIpi";
     case CampoEntrada::LblOutrosImpostos: return "LblOutrosImpostos";
     case CampoEntrada::LblCustoFixo: return "LblCustoFixo";
-    case CampoEntrada::LblCustoFinal: return "LblCustoFinal";
+    case CampoEntrada::LblCustoFinal: return "lblCustoFinal";
     case CampoEntrada::LblAquisicao: return "LblAquisicao";
     case CampoEntrada::LblMarkup: return "LblMarkup";
     case CampoEntrada::LblPCompDesc: return "LblPCompDesc";
@@ -121,6 +122,14 @@ void TItemEntradaTela::liga()
                                                       t.EdtFrete, t.EdtDesc_Item, t.EdtReducaoIcms, t.EdtIcmsSub_Prod, t.edtMVAXML,
                                                       t.edtIcmsST, t.EdtPVenda_A, t.cbxCST_PIS_COFINS})
         w->installEventFilter(this);
+    // The calculation's own field handlers, the grid and the hooks the calculation calls back.
+    for (QWidget* w : std::initializer_list<QWidget*>{t.EdtPVenda, t.EdtQtdNota, t.EdtQtdEmbalagem, t.EdtPrecoEmbalagem,
+                                                      t.EdtBCIcmsProduto, t.CbxUnidadeCompra, t.EdtSeguro})
+        w->installEventFilter(this);
+    connect(t.SgDados, &QTableWidget::cellClicked, this, zv::guardado(this, [this] { t.SgDadosClick(); }));
+    connect(t.SgDados, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this] { t.SgDadosDblClick(); }));
+    t.CalculaDescontoFederal = [this] { CalculaDescontoFederal(); };
+    t.EdtPVenda_AExitGancho = [this] { EdtPVenda_AExit(); };
     connect(t.EdtAliquotaIcms, &QLineEdit::textChanged, this, zv::guardado(this, [this] { EdtAliquotaIcmsChange(); }));
     connect(t.cbxCST_PIS_COFINS, &QComboBox::activated, this, zv::guardado(this, [this] { cbxCST_PIS_COFINSChange(); }));
     // The stock quantity is worked out from the invoice quantity and the factor; F6 opens it.
@@ -202,6 +211,22 @@ bool TItemEntradaTela::eventFilter(QObject* alvo, QEvent* e)
             EdtMarkup_AExit();
         else if (alvo == t.EdtPVenda_A)
             EdtPVenda_AExit();
+        else if (alvo == t.EdtPCompra)
+            t.EdtPCompraExit();
+        else if (alvo == t.EdtPVenda)
+            t.EdtPVendaExit();
+        else if (alvo == t.EdtQtdNota)
+            t.EdtQtdNotaExit();
+        else if (alvo == t.EdtQtdEmbalagem)
+            t.EdtQtdEmbalagemExit();
+        else if (alvo == t.EdtPrecoEmbalagem)
+            t.EdtPrecoEmbalagemExit();
+        else if (alvo == t.EdtBCIcmsProduto)
+            t.EdtBCIcmsProdutoExit();
+        else if (alvo == t.CbxUnidadeCompra)
+            t.CbxUnidadeExit();
+        else if (alvo == t.EdtSeguro)
+            t.EdtSeguroExit();
     });
     return false;
 }
@@ -361,6 +386,8 @@ void TItemEntradaTela::cfopFechado() { t.setEnabled(true); }
 
 QString TItemEntradaTela::texto(CampoEntrada c) const
 {
+    if (c == CampoEntrada::LblMargem)
+        return t.LblMargem;
     const QString n = QString::fromLatin1(nomeCampo(c));
     if (auto* e = t.findChild<QLineEdit*>(n))
         return e->text();
@@ -371,6 +398,10 @@ QString TItemEntradaTela::texto(CampoEntrada c) const
 
 void TItemEntradaTela::defineTexto(CampoEntrada c, const QString& valor)
 {
+    if (c == CampoEntrada::LblMargem) {
+        t.LblMargem = valor;
+        return;
+    }
     const QString n = QString::fromLatin1(nomeCampo(c));
     if (auto* e = t.findChild<QLineEdit*>(n))
         e->setText(valor);
@@ -548,7 +579,7 @@ void TItemEntradaTela::cbxCST_PIS_COFINSEnter()
     double cofins = 7.6;
     const int cd = t.EdtCdCodigo->text().toInt();
     const QString ncm = TNegNcm::getNCMProduto(cd);
-    const QString cst = t.retornarCstPisCofinsEntrada(EstadoLogin().tpEmpresa, t.EdtCST->text().trimmed(), t.EdtCFOProduto->text().trimmed(),
+    const QString cst = TNEGSped::retornarCstPisCofinsEntrada(EstadoLogin().tpEmpresa, t.EdtCST->text().trimmed(), t.EdtCFOProduto->text().trimmed(),
                                                       uso, pis, cofins, cd, ncm);
     const int i = t.cbxCST_PIS_COFINS->findText(cst);
     if (i >= 0)

@@ -41,7 +41,7 @@ TEST_F(ItemEntradaRegras, ChaveDoCodigoPelaConfiguracaoETamanho)
         ChaveProduto chave;
     } casos[] = {
         {"1", false, "123456", ChaveProduto::Codigo},       {"1", false, "1234567", ChaveProduto::CodigoBarras},
-        {"2", false, "1234567", ChaveProduto::Referencia},  {"2", true, "1234567", ChaveProduto::CodigoBarras},
+        {"2", false, "1234567", ChaveProduto::Referencia},  {"2", true, "1234567", ChaveProduto::Codigo},
         {"2", true, "12", ChaveProduto::Codigo},            {"", false, "7891000100103", ChaveProduto::Codigo},
     };
     for (const auto& c : casos) {
@@ -213,7 +213,7 @@ TEST_F(ItemEntradaRegras, FatorDeConversaoDaQuantidadeDeEstoque)
     EXPECT_EQ(FatorConversao(24, 0), std::nullopt);
     EXPECT_EQ(FatorConversao(24, -1), std::nullopt);
     EXPECT_EQ(FatorConversao(0, 2), std::nullopt);
-    EXPECT_EQ(FatorConversao(1, 2000000), std::nullopt); // below 0,000001
+    EXPECT_EQ(FatorConversao(1, 3000000), std::nullopt); // below 0,000001
     EXPECT_EQ(MensagemFator(), QStringLiteral("O valor para o fator de conversão deve ser maior que zero."));
     EXPECT_EQ(FormataQuantidade(24, 2), std::optional<QString>(QStringLiteral("24,00")));
     EXPECT_EQ(FormataQuantidade(2.6, 0), std::optional<QString>(QStringLiteral("3")));

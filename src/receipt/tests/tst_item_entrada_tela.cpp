@@ -1,0 +1,437 @@
+// The item panel and the header of the goods-receipt screen at work: a typed code fills the panel,
+// the confirmation's refusals, the grid refilled from the list, the stock quantity and its factor,
+// the discount mode, the header's checks and spreading, the person search, the entry kind, the
+// guarded registry switch and the functions of later parts.
+#include "dialogs/busca/BuscaObjeto.h"
+#include "frame/forms/MdCadastro.h"
+#include "frame/shell/RegistroTelas.h"
+#include "receipt/cabecalho/CabecalhoEntrada.h"
+#include "receipt/cabecalho/CabecalhoEntradaTela.h"
+#include "receipt/entrada/CamposEntrada.h"
+#include "receipt/itens/ItemEntradaTela.h"
+#include "EntradaTelaTeste.h"
+#include "Tela.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+using zv::teste::EntradaTelaTeste;
+using namespace zv::recebimento;
+
+namespace {
+
+class ItemEntradaTela : public EntradaTelaTeste {
+protected:
+    void SetUp() override
+    {
+        EntradaTelaTeste::SetUp();
+        sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 11, dsCFOPEntD = '1403', dsCFOPEntF = '2403', nrMargem = 30, "
+                           "Margteorica = 25, nrMargemAtacado = 20 WHERE cdProduto = 2"));
+        sql(QStringLiteral("UPDATE Produto SET dsSituacaoTributaria = '0500', MVASTRET = 40 WHERE cdProduto = 1"));
+    }
+    void TearDown() override
+    {
+        TCabecalhoEntradaTela::defineBuscaPessoa({});
+        TCabecalhoEntradaTela::defineLiberacao({});
+        defineRatiarConhecimentoFrete({});
+        defineInfoTributaria({});
+        defineGravaAlteracaoNota({});
+        EntradaTelaTeste::TearDown();
+    }
+    // Types a code in EdtCodigo and presses Enter.
+    void codigo(const QString& cd)
+    {
+        tela->EdtCodigo->setText(cd);
+        zv::teste::tecla(tela->EdtCodigo, Qt::Key_Return);
+    }
+    // Puts a typed item of `cd` into the list through the panel's confirmation.
+    void confirma(int cd, const QString& qtd, const QString& preco, const QString& atacado = QStringLiteral("9,000"))
+    {
+        codigo(QString::number(cd));
+        tela->EdtQtdNota->setText(qtd);
+        tela->EdtQtd->setText(qtd);
+        tela->EdtPCompra->setText(preco);
+        tela->EdtPrecoEmbalagem->setText(preco);
+        if (tela->CbxUnidadeCompra->findText(QStringLiteral("UN")) < 0)
+            tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
+        tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
+        tela->EdtPVenda_A->setText(atacado);
+        tela->itemEntrada->EdtPVenda_AExit();
+    }
+};
+
+} // namespace
+
+TEST_F(ItemEntradaTela, CodigoDigitadoPreencheOPainel)
+{
+    abre(11); // a supplier of RJ
+    tela->EdtCfop->setText(QStringLiteral("2102"));
+    codigo(QStringLiteral("2"));
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(tela->CbxDescricao->currentText(), QStringLiteral("FEIJAO"));
+    EXPECT_EQ(tela->EdtPVenda->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(tela->EdtPVenda_A->text(), QStringLiteral("9,000"));
+    EXPECT_EQ(tela->EdtCFOProduto->text(), QStringLiteral("2403")); // the product's, of the other side of the border
+    EXPECT_EQ(tela->EdtMargem->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(tela->EdtMarkup->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(tela->EdtMargem_A->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(tela->EdtQtdEmbalagem->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(zv::teste::acha<QLabel>(tela.get(), QStringLiteral("LblFabricante"))->text(), QStringLiteral("ATACADO RIO"));
+    EXPECT_DOUBLE_EQ(tela->vAliquota, 18);
+    // Not a substitution product: the MVA field is closed.
+    EXPECT_FALSE(tela->EdtIcmsSub_Prod->isEnabled());
+
+    // An inactive product may come in, with a word; a substitution product opens the MVA field.
+    sql(QStringLiteral("UPDATE Produto SET dsAtivo = 'N' WHERE cdProduto = 1"));
+    mensagens().limpa();
+    codigo(QStringLiteral("1"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Este produto não está ativo no momento, caso seja incluso neste lançamento, ele se "
+                                                   "tornará ativo automaticamente!"));
+    EXPECT_TRUE(tela->EdtIcmsSub_Prod->isEnabled());
+    EXPECT_EQ(tela->EdtIcmsSub_Prod->text(), QStringLiteral("40,00"));
+
+    // A code of no product leaves the panel as it was.
+    mensagens().limpa();
+    codigo(QStringLiteral("99"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Produto não encontrado ou quantidade não disponível..."));
+    EXPECT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("1"));
+}
+
+TEST_F(ItemEntradaTela, PedidoZeraOMvaDoProdutoDeSubstituicao)
+{
+    abre();
+    tela->CbxTipo->setCurrentIndex(1);
+    tela->CbxTipoChange();
+    escolhePessoa(10);
+    codigo(QStringLiteral("1"));
+    EXPECT_EQ(tela->EdtIcmsSub_Prod->text(), QStringLiteral("0,00"));
+    EXPECT_DOUBLE_EQ(tela->vAliquotaMVA, 0);
+    // The order's fiscal fields are closed, with model and series "01".
+    EXPECT_FALSE(tela->EdtAliquotaIcms->isEnabled());
+    EXPECT_FALSE(tela->EdtCfop->isEnabled());
+    EXPECT_EQ(tela->EdtModelo->text(), QStringLiteral("01"));
+    EXPECT_EQ(tela->EdtSerie->text(), QStringLiteral("01"));
+    // Back to a purchase invoice, everything opens again with model 55.
+    tela->CbxTipo->setCurrentIndex(0);
+    tela->CbxTipoChange();
+    EXPECT_TRUE(tela->EdtAliquotaIcms->isEnabled());
+    EXPECT_TRUE(tela->EdtCfop->isEnabled());
+    EXPECT_EQ(tela->EdtModelo->text(), QStringLiteral("55"));
+    EXPECT_TRUE(tela->EdtSerie->text().isEmpty());
+}
+
+TEST_F(ItemEntradaTela, ConfirmacaoRecusaEFocaOCampo)
+{
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    tela->CbxCdNome->setCurrentIndex(-1);
+    confirma(1, QStringLiteral("2,00"), QStringLiteral("5,00"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um destinatário / remetente!"));
+    EXPECT_TRUE(tela->listaItens.isEmpty());
+
+    escolhePessoa(10);
+    mensagens().limpa();
+    confirma(1, QStringLiteral("0"), QStringLiteral("5,00"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Digite um valor maior que 0 (zero) para a quantidade!"));
+    mensagens().limpa();
+    confirma(1, QStringLiteral("2,00"), QStringLiteral("5,00"), QStringLiteral("0"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Digite um valor válido para o preço de venda de atacado!"));
+    // Answering No to the confirmation adds nothing.
+    mensagens().limpa();
+    mensagens().responde({false});
+    confirma(1, QStringLiteral("2,00"), QStringLiteral("5,00"));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Confirma o lançamento desse produto?")));
+    EXPECT_TRUE(tela->listaItens.isEmpty());
+}
+
+TEST_F(ItemEntradaTela, ItensConfirmadosReescrevemAGrade)
+{
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    confirma(1, QStringLiteral("2,00"), QStringLiteral("5,00"));
+    ASSERT_EQ(tela->listaItens.size(), 1) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(LinhasGrid(tela->SgDados), 2);
+    confirma(2, QStringLiteral("1,00"), QStringLiteral("4,00"));
+    confirma(1, QStringLiteral("3,00"), QStringLiteral("5,00"));
+    ASSERT_EQ(tela->listaItens.size(), 3);
+    EXPECT_EQ(LinhasGrid(tela->SgDados), 4);
+    EXPECT_EQ(tela->Lblitens->text(), QStringLiteral("3"));
+    EXPECT_EQ(celula(tela->SgDados, 2, 0), QStringLiteral("2"));
+    EXPECT_EQ(tela->LblTroco->text(), QStringLiteral("29,00"));
+    // The panel is empty again for the next item.
+    EXPECT_TRUE(tela->EdtCodigo->text().isEmpty());
+    EXPECT_TRUE(tela->EdtCdCodigo->text().isEmpty());
+    // An empty list leaves one empty data row.
+    tela->listaItens.clear();
+    tela->CarregarItensGrid();
+    EXPECT_EQ(LinhasGrid(tela->SgDados), 2);
+    EXPECT_TRUE(celula(tela->SgDados, 1, 0).isEmpty());
+    EXPECT_EQ(tela->LblTroco->text(), QStringLiteral("0,00"));
+}
+
+// The wholesale price below its final cost is refused unless the store turned the check off.
+TEST_F(ItemEntradaTela, CustoDoAtacadoConferidoPelaConfiguracao)
+{
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    confirma(1, QStringLiteral("2,00"), QStringLiteral("5,00"), QStringLiteral("1,000"));
+    EXPECT_TRUE(mensagens().textos().join(QLatin1Char('/')).contains(QStringLiteral("O preço de venda do atacado é R$ 1,00")))
+        << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(tela->listaItens.isEmpty());
+    sql(QStringLiteral("UPDATE Configuracao SET EntradaConfereCustoAtacado = 'N'"));
+    mensagens().limpa();
+    confirma(1, QStringLiteral("2,00"), QStringLiteral("5,00"), QStringLiteral("1,000"));
+    EXPECT_EQ(tela->listaItens.size(), 1) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+}
+
+TEST_F(ItemEntradaTela, QuantidadeDeEstoqueDaFatorETrava)
+{
+    abre();
+    codigo(QStringLiteral("1"));
+    EXPECT_TRUE(tela->EdtQtd->isReadOnly());
+    zv::teste::acha<QAction>(tela.get(), QStringLiteral("Liberarocampoquantidade1"))->trigger();
+    EXPECT_FALSE(tela->EdtQtd->isReadOnly());
+    // Against an invoice quantity of 0 the factor is refused, with no division by zero.
+    tela->EdtQtdNota->setText(QStringLiteral("0,0000"));
+    tela->EdtQtd->setText(QStringLiteral("24"));
+    tela->EdtQtdExit();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O valor para o fator de conversão deve ser maior que zero."));
+    EXPECT_FALSE(tela->EdtQtd->isReadOnly());
+    // 24 units against 2 packages: factor 12, locked again, two quantity decimals.
+    mensagens().limpa();
+    tela->EdtQtdNota->setText(QStringLiteral("2,0000"));
+    tela->EdtPrecoEmbalagem->setText(QStringLiteral("60,00000"));
+    tela->EdtQtd->setText(QStringLiteral("24"));
+    tela->EdtQtdExit();
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(tela->EdtQtdEmbalagem->text(), QStringLiteral("12,000000"));
+    EXPECT_EQ(tela->EdtQtd->text(), QStringLiteral("24,00"));
+    EXPECT_EQ(tela->EdtPCompra->text(), QStringLiteral("5,00000"));
+    EXPECT_TRUE(tela->EdtQtd->isReadOnly());
+}
+
+TEST_F(ItemEntradaTela, IpiDigitadoDaCst49EModoDeDesconto)
+{
+    abre();
+    codigo(QStringLiteral("1"));
+    tela->EdtAliquotaIpi->setText(QStringLiteral("5"));
+    tela->itemEntrada->EdtAliquotaIpiExit();
+    EXPECT_EQ(tela->EdtAliquotaIpi->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(tela->EdtCSTIPI->text(), QStringLiteral("49"));
+
+    QAction* modo = zv::teste::acha<QAction>(tela.get(), QStringLiteral("DescontoemRou1"));
+    modo->trigger();
+    EXPECT_EQ(tela->LblDescItem->text(), QStringLiteral("Descto R$"));
+    EXPECT_EQ(tela->StaticText7->text(), QStringLiteral("Desconto R$"));
+    EXPECT_EQ(tela->SgDados->horizontalHeaderItem(16)->text(), QStringLiteral("Desc Item $"));
+    modo->trigger();
+    EXPECT_EQ(tela->LblDescItem->text(), QStringLiteral("Descto %"));
+    EXPECT_EQ(tela->SgDados->horizontalHeaderItem(16)->text(), QStringLiteral("Desc Item %"));
+    // With an item discounted the mode stays.
+    DefineCelulaGrid(tela->SgDados, 0, 1, QStringLiteral("1"));
+    DefineCelulaGrid(tela->SgDados, 16, 1, QStringLiteral("5,0000"));
+    modo->trigger();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Já existe itens com desconto lançados, exclua-os antes de realizar a mudança do tipo de desconto."));
+    EXPECT_EQ(tela->LblDescItem->text(), QStringLiteral("Descto %"));
+}
+
+TEST_F(ItemEntradaTela, CabecalhoConfereTotalDosProdutosEEspalhaDespesas)
+{
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    struct Caso {
+        QLineEdit* campo;
+        void (TCabecalhoEntradaTela::*saida)();
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {tela->EdtDespesasAcessorias, &TCabecalhoEntradaTela::EdtDespesasAcessoriasExit,
+         QStringLiteral("Informe o valor total dos produtos antes de informar o valor das despesas ac.")},
+        {tela->EdtVlFrete, &TCabecalhoEntradaTela::EdtVlFreteExit,
+         QStringLiteral("Informe o valor total dos produtos antes de informar o valor do frete.")},
+        {tela->EdtVlFreteCon, &TCabecalhoEntradaTela::EdtVlFreteConExit,
+         QStringLiteral("Informe o valor total dos produtos antes de informar o valor do conhecimento.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        mensagens().limpa();
+        tela->EdtTotalProdutos->setText(QStringLiteral("0,00"));
+        c.campo->setText(QStringLiteral("10"));
+        (tela->cabecalhoEntrada->*c.saida)();
+        ASSERT_EQ(mensagens().registros().size(), 1u);
+        EXPECT_EQ(mensagens().registros().front().texto, c.mensagem);
+        EXPECT_EQ(mensagens().registros().front().titulo, QStringLiteral("Atenção!"));
+        EXPECT_EQ(c.campo->text(), QStringLiteral("0,00"));
+        // At 0 no word is said.
+        mensagens().limpa();
+        c.campo->setText(QString());
+        (tela->cabecalhoEntrada->*c.saida)();
+        EXPECT_TRUE(mensagens().textos().isEmpty());
+    }
+
+    confirma(1, QStringLiteral("4,00"), QStringLiteral("2,50"));
+    ASSERT_EQ(tela->listaItens.size(), 1);
+    tela->EdtTotalProdutos->setText(QStringLiteral("100"));
+    tela->EdtDespesasAcessorias->setText(QStringLiteral("10"));
+    tela->cabecalhoEntrada->EdtDespesasAcessoriasExit();
+    EXPECT_EQ(tela->EdtDespesasAcessorias->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(tela->listaItens.at(0).vlDespesasAcc(), zv::Currency::paraQuatroCasas(0.25));
+    EXPECT_EQ(celula(tela->SgDados, 1, 52), QStringLiteral("0,2500"));
+    EXPECT_EQ(tela->SomaIpiItens(), QStringLiteral("0,00"));
+}
+
+// The freight bill's spreading is a later part's: unset, the screen says so when there is something
+// to spread; set, the freight mode and the bill's exit run it over the items.
+TEST_F(ItemEntradaTela, RateioDoConhecimentoPeloGancho)
+{
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    confirma(1, QStringLiteral("4,00"), QStringLiteral("2,50"));
+    tela->EdtTotalProdutos->setText(QStringLiteral("100,00"));
+    tela->EdtVlFreteCon->setText(QStringLiteral("10"));
+    mensagens().limpa();
+    tela->cabecalhoEntrada->EdtVlFreteConExit();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Rateio do conhecimento de frete: função não disponível nesta instalação."));
+
+    RateioFrete recebido;
+    defineRatiarConhecimentoFrete([&](QList<TItensEntrada>& itens, const RateioFrete& d) {
+        recebido = d;
+        for (auto& it : itens)
+            it.setvlFrete(zv::Currency::paraQuatroCasas(0.25));
+    });
+    tela->RgFrete->setCurrentIndex(1);
+    tela->cabecalhoEntrada->RgFreteChange();
+    EXPECT_EQ(recebido.tpFrete, 1);
+    EXPECT_EQ(recebido.conhecimento, zv::Currency::paraQuatroCasas(10));
+    EXPECT_EQ(recebido.totalProdutos, zv::Currency::paraQuatroCasas(100));
+    EXPECT_EQ(celula(tela->SgDados, 1, 13), QStringLiteral("0,2500"));
+}
+
+TEST_F(ItemEntradaTela, PesquisaDePessoaPeloAsterisco)
+{
+    abre();
+    TTiposPessoas pedidos;
+    TCabecalhoEntradaTela::defineBuscaPessoa([&](const TTiposPessoas& tipos) -> std::optional<TPessoa> {
+        pedidos = tipos;
+        TPessoa p;
+        p.setcodigo(11);
+        p.setnome(QStringLiteral("ATACADO RIO"));
+        return p;
+    });
+    zv::teste::tecla(tela->CbxCdNome, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    EXPECT_TRUE(pedidos.contem(tpFornecedor));
+    EXPECT_EQ(tela->CbxCdNome->currentText(), QStringLiteral("11"));
+    EXPECT_EQ(tela->CbxNome->currentText(), QStringLiteral("ATACADO RIO"));
+    EXPECT_EQ(tela->vUf, QStringLiteral("RJ"));
+    // Cancelled: both combos stay empty.
+    TCabecalhoEntradaTela::defineBuscaPessoa([](const TTiposPessoas&) -> std::optional<TPessoa> { return std::nullopt; });
+    tela->cabecalhoEntrada->CbxCdNomeKeyPress();
+    EXPECT_EQ(tela->CbxCdNome->currentIndex(), -1);
+    EXPECT_EQ(tela->CbxNome->currentIndex(), -1);
+}
+
+// From "Outras Entradas" (registry kept) to a purchase invoice the registry would change: a
+// supervisor must release it; refused, the box is ticked again.
+TEST_F(ItemEntradaTela, NaoAlterarCadastroPedeLiberacao)
+{
+    abre();
+    QStringList pedidos;
+    bool libera = false;
+    TCabecalhoEntradaTela::defineLiberacao([&](const QString& tag, const QString& acao, int usuario, const QString&) {
+        pedidos << tag + acao + QString::number(usuario);
+        return libera;
+    });
+    tela->CbxTipo->setCurrentIndex(3);
+    tela->CbxTipoChange();
+    EXPECT_TRUE(tela->CheckBox1->isChecked());
+    EXPECT_TRUE(pedidos.isEmpty()); // ticking needs no release
+    tela->CbxTipo->setCurrentIndex(0);
+    tela->CbxTipoChange();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("21A5")});
+    EXPECT_TRUE(tela->CheckBox1->isChecked());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '2'")), 0);
+
+    libera = true;
+    tela->EdtLancto->setText(QStringLiteral("777"));
+    tela->CheckBox1->setChecked(false);
+    EXPECT_EQ(pedidos.size(), 2);
+    EXPECT_FALSE(tela->CheckBox1->isChecked());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '2' AND dsLancamento = '777' "
+                                   "AND dsEvento LIKE 'Liberação de permissão para não alterar o cadastro%'")),
+              1);
+}
+
+TEST_F(ItemEntradaTela, TipoDecideCadastroBotoesENotaDePedido)
+{
+    abre();
+    EXPECT_FALSE(tela->chkNotaDePedido->isVisibleTo(tela.get()));
+    tela->CbxTipo->setCurrentIndex(6);
+    tela->CbxTipoChange();
+    EXPECT_TRUE(tela->CheckBox1->isChecked());
+    EXPECT_TRUE(tela->BtnConfirmar->isEnabled());
+    for (QPushButton* b : {tela->BtnAvista, tela->BtnCartao, tela->BtnCheque, tela->BtnAprazo})
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(tela->CbxCdNome->currentIndex(), -1);
+
+    // A store that takes invoices from orders sees the box on purchase invoices only.
+    sql(QStringLiteral("UPDATE Configuracao SET EntradaNotaDePedido = 'S'"));
+    TCabecalhoEntradaTela::defineLiberacao([](const QString&, const QString&, int, const QString&) { return true; });
+    tela->CbxTipo->setCurrentIndex(0);
+    tela->CbxTipoChange();
+    EXPECT_TRUE(tela->chkNotaDePedido->isVisibleTo(tela.get()));
+    EXPECT_FALSE(tela->chkNotaDePedido->isChecked());
+    tela->CbxTipo->setCurrentIndex(2);
+    tela->CbxTipoChange();
+    EXPECT_FALSE(tela->chkNotaDePedido->isVisibleTo(tela.get()));
+}
+
+// The batch registry, the purchase-order look-up, the item's tax detail and the item change file
+// belong to later parts: disabled until they are registered.
+TEST_F(ItemEntradaTela, FuncoesDePartesPosterioresDesabilitadasAteORegistro)
+{
+    abre();
+    EXPECT_FALSE(zv::teste::acha<QAction>(tela.get(), QStringLiteral("Localizapedidosdecompra1"))->isEnabled());
+    EXPECT_FALSE(zv::teste::acha<QAction>(tela.get(), QStringLiteral("miSalvarAlteracaoNota"))->isEnabled());
+    EXPECT_FALSE(tela->ExibirImpostos1->isEnabled());
+    EXPECT_FALSE(tela->BtnIteLote->isEnabled());
+    tela.reset();
+
+    QWidget* consulta = nullptr;
+    registraTela(QStringLiteral("TFrmCdConsultaPedido"), [&](QWidget* pai) {
+        consulta = new QWidget(pai);
+        return consulta;
+    });
+    registraTela(QStringLiteral("TFrmcdLote"), [](QWidget* pai) { return new QWidget(pai); });
+    QList<int> posicoes;
+    defineInfoTributaria([&](QWidget*, const QList<TItensEntrada>&, int posicao) { posicoes << posicao; });
+    abre();
+    QAction* pedidos = zv::teste::acha<QAction>(tela.get(), QStringLiteral("Localizapedidosdecompra1"));
+    EXPECT_TRUE(pedidos->isEnabled());
+    EXPECT_TRUE(tela->ExibirImpostos1->isEnabled());
+    EXPECT_TRUE(tela->BtnIteLote->isEnabled());
+    pedidos->trigger();
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_EQ(tela->Codigos_Selecionados, QStringLiteral("0"));
+    EXPECT_EQ(consulta->property("cdPessoa").toInt(), 10);
+    delete consulta;
+    // The batch button needs a product first.
+    mensagens().limpa();
+    tela->BtnIteLote->click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Para vincular um lote você deverá selecionar um produto!"));
+    registraTela(QStringLiteral("TFrmCdConsultaPedido"), {});
+    registraTela(QStringLiteral("TFrmcdLote"), {});
+}
+
+TEST_F(ItemEntradaTela, AjudaDaTelaETopico32)
+{
+    abre();
+    QList<int> contextos;
+    const int chave = TFrmMdCadastro::ajudas().registra([&](int c) { contextos << c; });
+    zv::teste::acha<QAction>(tela.get(), QStringLiteral("Ajuda1"))->trigger();
+    TFrmMdCadastro::ajudas().remove(chave);
+    EXPECT_EQ(contextos, QList<int>{32});
+}
