@@ -251,6 +251,8 @@ public:
     void CbxUnidadeExit();
     void EdtSeguroExit();
     void CbxDescricaoChange() override;
+    // The panel's product fields from the registry (a product chosen by its name).
+    void carregaProdutoPainel(const TDOMProduto& produto);
 
     void BtnConfirmarClick() override;
     void BtnCancelarClick() override;
@@ -290,6 +292,7 @@ private:
     bool verificaModeloTela();
     void limpaPainelItem();
     void montaPainelCalculo();
+    void ligaPainelCalculo();
 
     zv::recebimento::TLotesTemporarios m_lotes;
     QString m_respostaFrete = QStringLiteral("N");

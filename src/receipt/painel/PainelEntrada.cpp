@@ -2,7 +2,11 @@
 // controls and the widget-free calculation, and the panel helpers.
 #include "receipt/entrada/MoEntrada.h"
 
+#include "domain/produtos/NEGProduto.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/ui/Mensagens.h"
 #include "receipt/painel/CalculoPreco.h"
+#include "receipt/painel/ConsultasPainel.h"
 #include "receipt/painel/ConversaoCompra.h"
 #include "receipt/painel/NumerosPainel.h"
 
@@ -11,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace zv::recebimento;
@@ -110,37 +115,414 @@ void TFrmEntradas::montaPainelCalculo()
         const int i = v->indexOf(findChild<QGroupBox*>(QStringLiteral("PnlItem")));
         v->insertWidget(i >= 0 ? i + 1 : 4, p);
     }
+    ligaPainelCalculo();
 }
 
-PainelPreco TFrmEntradas::lePainelPreco() const { return {}; }
-void TFrmEntradas::escrevePainelPreco(const PainelPreco&) {}
-ContextoPreco TFrmEntradas::contextoPreco() { return {}; }
-ConversaoCompra TFrmEntradas::leConversao() const { return {}; }
-void TFrmEntradas::escreveConversao(const ConversaoCompra&) {}
-void TFrmEntradas::CalculaPrecoVenda(int) {}
-void TFrmEntradas::Calcula_Preco() {}
-void TFrmEntradas::CalculaFrete() {}
-void TFrmEntradas::RateiaDescontoEmValor() {}
-zv::Currency TFrmEntradas::calcularTotalPISCOFINS(QList<TItensEntrada>&) { return {}; }
-bool TFrmEntradas::HaDescontoItem() const { return false; }
-void TFrmEntradas::CarregaEditsProduto(int) {}
-void TFrmEntradas::limpaEditsProdutos() {}
-void TFrmEntradas::DesativaEdits() {}
-void TFrmEntradas::AtivaEdits() {}
-void TFrmEntradas::MontaUnidades() {}
-void TFrmEntradas::LocalizaLote() {}
-void TFrmEntradas::BtnIteLoteClick() {}
-void TFrmEntradas::SgDadosClick() {}
-void TFrmEntradas::SgDadosDblClick() {}
-void TFrmEntradas::preencherProdutoAlterado(int, TProdutoAlterado&) {}
-void TFrmEntradas::NfeProdutosNaoEncontrados() {}
-void TFrmEntradas::ImportarPelaChave() {}
-void TFrmEntradas::EdtPCompraExit() {}
-void TFrmEntradas::EdtPVendaExit() {}
-void TFrmEntradas::EdtQtdNotaExit() {}
-void TFrmEntradas::EdtQtdEmbalagemExit() {}
-void TFrmEntradas::EdtPrecoEmbalagemExit() {}
-void TFrmEntradas::EdtBCIcmsProdutoExit() {}
-void TFrmEntradas::CbxUnidadeExit() {}
-void TFrmEntradas::EdtSeguroExit() {}
-void TFrmEntradas::CbxDescricaoChange() { TFrmMdMovimento::CbxDescricaoChange(); }
+// --- Binder: the panel's controls <-> the calculation's values ---
+//
+// The calculation's names are the Part's; where this screen's control differs: the MVA of the ST
+// is `EdtMVA` (the screen's `EdtIcmsSub_Prod` holds the ST rate), the final costs are
+// `lblCustoFinal`/`lblCustoFinal_A`, the item discount label is `LblDescItem`, other expenses and
+// insurance per unit are `EdtDespesasItem`/`EdtSeguroItem`.
+
+PainelPreco TFrmEntradas::lePainelPreco() const
+{
+    PainelPreco p;
+    p.EdtPCompra = EdtPCompra->text();
+    p.EdtQtd = EdtQtd->text();
+    p.EdtAliquotaIpi = EdtAliquotaIpi->text();
+    p.EdtAliquotaIcms = EdtAliquotaIcms->text();
+    p.EdtReducaoIcms = EdtReducaoIcms->text();
+    p.EdtDesc_Item = EdtDesc_Item->text();
+    p.Label35 = LblDescItem ? LblDescItem->text() : QStringLiteral("Descto %");
+    p.EdtFrete = EdtFrete->text();
+    p.EdtIcmsSub_Prod = EdtMVA->text();
+    p.EdtCST = EdtCST->text();
+    p.EdtValorImposto = EdtValorImposto->text();
+    p.LblTributacao = LblTributacao->text();
+    p.LblOutrosImpostos01 = LblOutrosImpostos01->text();
+    p.LblCustoFixo01 = LblCustoFixo01->text();
+    p.LblIcmsC01 = LblIcmsC01->text();
+    p.EdtMarkup = EdtMarkup->text();
+    p.EdtMarkup_A = EdtMarkup_A->text();
+    p.EdtPVenda = EdtPVenda->text();
+    p.EdtPVenda_A = EdtPVenda_A->text();
+    p.EdtPrecoOld = EdtPrecoOld->text();
+    p.EdtPrecoOld_A = EdtPrecoOld_A->text();
+    p.StaticText7 = StaticText7->text();
+    p.EdtDesconto = EdtDesconto->text();
+    p.EdtTotalProdutos = EdtTotalProdutos->text();
+    p.EdtVlFrete = EdtVlFrete->text();
+    p.EdtVlFreteCon = EdtVlFreteCon->text();
+    p.EdtDespesasAcessorias = EdtDespesasAcessorias->text();
+    p.EdtSeguro = EdtSeguro->text();
+
+    p.LblPCompDesc = LblPCompDesc->text();
+    p.LblUltCompra = LblUltCompra->text();
+    p.LblIpi = LblIpi->text();
+    p.LblIcms = LblIcms->text();
+    p.LblIcmsSub = LblIcmsSub->text();
+    p.LblIcmsFrete = LblIcmsFrete->text();
+    p.LblAquisicao = LblAquisicao->text();
+    p.LblIcmsC02 = LblIcmsC02->text();
+    p.lblICMSC02_A = lblICMSC02_A->text();
+    p.LblOutrosImpostos = LblOutrosImpostos->text();
+    p.LblOutrosImpostos_A = LblOutrosImpostos_A;
+    p.LblCustoFixo = LblCustoFixo->text();
+    p.LblCustoFixo_A = LblCustoFixo_A;
+    p.LblCustoFinal = lblCustoFinal->text();
+    p.lblCustoFinal_A = lblCustoFinal_A->text();
+    p.LblPrecoSugerido = LblPrecoSugerido->text();
+    p.LblPrecoSugerido_A = LblPrecoSugerido_A->text();
+    p.EdtMargem = EdtMargem->text();
+    p.EdtMargem_A = EdtMargem_A->text();
+    p.LblMargem = LblMargem;
+    p.LblMargem_A = LblMargem_A;
+    p.LblMarkup = LblMarkup->text();
+    p.LblMarkup_A = LblMarkup_A;
+    p.EdtIpi = EdtIpi->text();
+    p.EdtvOutros = EdtDespesasItem->text();
+    p.edtIteSeg = EdtSeguroItem->text();
+    return p;
+}
+
+void TFrmEntradas::escrevePainelPreco(const PainelPreco& p)
+{
+    EdtFrete->setText(p.EdtFrete);
+    EdtDesc_Item->setText(p.EdtDesc_Item);
+    EdtMarkup->setText(p.EdtMarkup);
+    EdtMarkup_A->setText(p.EdtMarkup_A);
+    LblOutrosImpostos01->setText(p.LblOutrosImpostos01);
+    LblIcmsC01->setText(p.LblIcmsC01);
+    LblPCompDesc->setText(p.LblPCompDesc);
+    LblUltCompra->setText(p.LblUltCompra);
+    LblIpi->setText(p.LblIpi);
+    LblIcms->setText(p.LblIcms);
+    LblIcmsSub->setText(p.LblIcmsSub);
+    LblIcmsFrete->setText(p.LblIcmsFrete);
+    LblAquisicao->setText(p.LblAquisicao);
+    LblIcmsC02->setText(p.LblIcmsC02);
+    lblICMSC02_A->setText(p.lblICMSC02_A);
+    LblOutrosImpostos->setText(p.LblOutrosImpostos);
+    LblOutrosImpostos_A = p.LblOutrosImpostos_A;
+    LblCustoFixo->setText(p.LblCustoFixo);
+    LblCustoFixo_A = p.LblCustoFixo_A;
+    lblCustoFinal->setText(p.LblCustoFinal);
+    lblCustoFinal_A->setText(p.lblCustoFinal_A);
+    LblPrecoSugerido->setText(p.LblPrecoSugerido);
+    LblPrecoSugerido_A->setText(p.LblPrecoSugerido_A);
+    EdtMargem->setText(p.EdtMargem);
+    EdtMargem_A->setText(p.EdtMargem_A);
+    LblMargem = p.LblMargem;
+    LblMargem_A = p.LblMargem_A;
+    LblMarkup->setText(p.LblMarkup);
+    LblMarkup_A = p.LblMarkup_A;
+    EdtIpi->setText(p.EdtIpi);
+    EdtDespesasItem->setText(p.EdtvOutros);
+    EdtSeguroItem->setText(p.edtIteSeg);
+}
+
+ContextoPreco TFrmEntradas::contextoPreco()
+{
+    ContextoPreco c;
+    const TEstadoLogin& login = EstadoLogin();
+    c.tpEmpresa = login.tpEmpresa.isEmpty() ? QStringLiteral("N") : login.tpEmpresa;
+    c.dsUf = login.dsUf;
+    c.vUf = vUf;
+    c.tipoEntrada = CbxTipo->currentIndex();
+    c.isImportacaoXML = isImportacaoXML;
+    c.tpFrete = RgFrete->currentIndex();
+    bool ok = false;
+    const int codigo = EdtCdCodigo->text().trimmed().toInt(&ok);
+    if (ok && codigo > 0) {
+        if (const std::optional<TDOMProduto> produto = TNEGProduto::buscarProduto(codigo)) {
+            carregaProdutoContexto(c, *produto);
+            vAliquota = c.vAliquota;
+        }
+    }
+    if (CalculaDescontoFederal)
+        CalculaDescontoFederal();
+    c.vAliquotaMVA = vAliquotaMVA;
+    c.Desc_Federal = Desc_Federal;
+    c.vauxi_Credito_PIS_COFINS = vauxi_Credito_PIS_COFINS;
+    return c;
+}
+
+ConversaoCompra TFrmEntradas::leConversao() const
+{
+    ConversaoCompra c;
+    c.unidadeCompra = CbxUnidadeCompra->currentText();
+    c.unidadeVenda = CbxUnidade->currentText();
+    c.EdtQtdNota = EdtQtdNota->text();
+    c.EdtQtdEmbalagem = EdtQtdEmbalagem->text();
+    c.EdtPrecoEmbalagem = EdtPrecoEmbalagem->text();
+    c.EdtQtd = EdtQtd->text();
+    c.Edit1 = Edit1->text();
+    c.EdtPCompra = EdtPCompra->text();
+    c.EdtAliquotaIcms = EdtAliquotaIcms->text();
+    c.EdtBCIcmsProduto = EdtBCIcmsProduto->text();
+    return c;
+}
+
+void TFrmEntradas::escreveConversao(const ConversaoCompra& c)
+{
+    EdtQtdNota->setText(c.EdtQtdNota);
+    EdtQtdEmbalagem->setText(c.EdtQtdEmbalagem);
+    EdtPrecoEmbalagem->setText(c.EdtPrecoEmbalagem);
+    EdtQtd->setText(c.EdtQtd);
+    Edit1->setText(c.Edit1);
+    EdtPCompra->setText(c.EdtPCompra);
+    EdtBCIcmsProduto->setText(c.EdtBCIcmsProduto);
+}
+
+// --- Calculation ---
+
+void TFrmEntradas::CalculaPrecoVenda(int Tipo)
+{
+    PainelPreco p = lePainelPreco();
+    if (zv::recebimento::CalculaPrecoVenda(p, contextoPreco(), Tipo))
+        escrevePainelPreco(p);
+}
+
+void TFrmEntradas::Calcula_Preco()
+{
+    ConversaoCompra c = leConversao();
+    zv::recebimento::Calcula_Preco(c, isImportacaoXML);
+    escreveConversao(c);
+}
+
+void TFrmEntradas::CalculaFrete()
+{
+    PainelPreco p = lePainelPreco();
+    ContextoPreco c;
+    c.isImportacaoXML = isImportacaoXML;
+    c.tpFrete = RgFrete->currentIndex();
+    zv::recebimento::CalculaFrete(p, c);
+    escrevePainelPreco(p);
+}
+
+void TFrmEntradas::RateiaDescontoEmValor()
+{
+    EdtDesc_Item->setText(zv::recebimento::RateiaDescontoEmValor(num(EdtQtd->text()), num(EdtPCompra->text()),
+                                                                 num(EdtDesconto->text()), num(EdtTotalProdutos->text())));
+}
+
+zv::Currency TFrmEntradas::calcularTotalPISCOFINS(QList<TItensEntrada>& itens)
+{
+    QString pis, cofins;
+    const zv::Currency bases = zv::recebimento::calcularTotalPISCOFINS(itens, EstadoLogin().tpEmpresa, pis, cofins);
+    EdtvlPIS->setText(pis);
+    EdtvlCOFINS->setText(cofins);
+    return bases;
+}
+
+bool TFrmEntradas::HaDescontoItem() const
+{
+    for (int l = 1; l < SgDados->rowCount() + 1; ++l) {
+        const QTableWidgetItem* codigo = SgDados->item(l - 1, 0);
+        if (!codigo || codigo->text().trimmed().isEmpty())
+            break;
+        const QTableWidgetItem* desconto = SgDados->item(l - 1, 16);
+        if (desconto && num(desconto->text()) > 0)
+            return true;
+    }
+    return false;
+}
+
+// --- Handlers of the purchase price, the retail price and the purchase-unit fields ---
+
+void TFrmEntradas::EdtPCompraExit()
+{
+    if (EdtPCompra->text().trimmed().isEmpty())
+        EdtPCompra->setText(QStringLiteral("0"));
+    EdtPCompra->setText(fmt(num(EdtPCompra->text()), 5));
+    CalculaFrete();
+}
+
+void TFrmEntradas::EdtPVendaExit()
+{
+    if (EdtPVenda->text().trimmed().isEmpty())
+        EdtPVenda->setText(QStringLiteral("0,00"));
+    auto& msg = zv::mensagens();
+    if (CbxCdNome->currentText().trimmed().isEmpty()) {
+        msg.avisa(QStringLiteral("Selecione um destinatário / remetente!"));
+        CbxNome->setFocus();
+        return;
+    }
+    const int tipo = CbxTipo->currentIndex();
+    if (!(num(EdtQtd->text()) > 0)) {
+        msg.avisa(QStringLiteral("Digite um valor maior que 0 (zero) para a quantidade!"));
+        if (isImportacaoXML)
+            SgDados->setFocus();
+        else
+            EdtQtdNota->setFocus();
+        return;
+    }
+    if (tipo != 2 && !(num(EdtPCompra->text()) > 0)) {
+        msg.avisa(QStringLiteral("Digite um valor maior que 0 (zero) para o preço de compra!"));
+        if (isImportacaoXML)
+            SgDados->setFocus();
+        else
+            EdtPrecoEmbalagem->setFocus();
+        return;
+    }
+    if (tipo != 2 && (EdtPVenda->text() == QLatin1String(" ") || !(num(EdtPVenda->text()) > 0))) {
+        msg.avisa(QStringLiteral("Digite um valor válido para o preço de venda de varejo!"));
+        EdtPVenda->setFocus();
+        return;
+    }
+    bool ok = false;
+    const double preco = num(EdtPVenda->text(), &ok);
+    EdtPVenda->setText(ok ? fmt(preco, 3) : QStringLiteral("0,00"));
+    const int codigo = EdtCdCodigo->text().trimmed().toInt();
+    const auto consumo = [codigo] {
+        const std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(codigo);
+        return p && p->dsTIPO_ITEM() == QLatin1String("07");
+    };
+    if (preco < num(EdtPrecoOld->text()) && !consumo())
+        msg.avisa(QStringLiteral("O novo preço de venda do varejo é menor que o preço atual do cadastro!"));
+    CalculaPrecoVenda(2);
+    const double custo = num(lblCustoFinal->text());
+    if (preco < custo && (tipo == 0 || tipo == 1) && terminouImporta && !consumo()) {
+        msg.avisa(QStringLiteral("O preço de venda do varejo é R$ ") + fmt(preco, 2)
+                  + QStringLiteral(", ou seja, é menor que o custo de aquisição do produto que é de R$ ") + fmt(custo, 2));
+        EdtMarkup->setFocus();
+        return;
+    }
+    if (EdtQtd->text().trimmed().isEmpty()) {
+        EdtQtd->setFocus();
+        return;
+    }
+    if (tipo != 2 && EdtPCompra->text().trimmed().isEmpty())
+        EdtPCompra->setFocus();
+    else if (!EdtPVenda_A->isVisible() && EdtPVenda_AExitGancho)
+        EdtPVenda_AExitGancho();
+}
+
+void TFrmEntradas::EdtQtdNotaExit()
+{
+    EdtQtdNota->setText(normalizaQtdNota(EdtQtdNota->text()));
+    Calcula_Preco();
+}
+
+void TFrmEntradas::EdtQtdEmbalagemExit()
+{
+    if (EdtCdCodigo->text().trimmed().isEmpty())
+        return;
+    ConversaoCompra c = leConversao();
+    if (!aplicaFator(c, isImportacaoXML, EstadoLogin().CasasQtd)) {
+        EdtQtdEmbalagem->setText(c.EdtQtdEmbalagem);
+        zv::mensagens().avisa(mensagemFatorInvalido());
+        EdtQtdEmbalagem->setFocus();
+        return;
+    }
+    escreveConversao(c);
+    CalculaFrete();
+    if (!terminouImporta)
+        CalculaPrecoVenda(5);
+    if (!isImportacaoXML) {
+        // The line's freight share: a products total of 0 gives no share rather than an error.
+        const QString frete = freteDaLinha(num(EdtVlFrete->text()), num(EdtVlFreteCon->text()), num(EdtTotalProdutos->text()),
+                                           num(EdtPCompra->text()), num(EdtQtd->text()));
+        EdtFrete->setText(fmt(num(fmt(num(frete), 2)), 4));
+    }
+}
+
+void TFrmEntradas::EdtPrecoEmbalagemExit() { EdtPrecoEmbalagem->setText(normalizaPrecoEmbalagem(EdtPrecoEmbalagem->text())); }
+
+void TFrmEntradas::EdtBCIcmsProdutoExit() { EdtBCIcmsProduto->setText(normalizaBCIcms(EdtBCIcmsProduto->text())); }
+
+void TFrmEntradas::CbxUnidadeExit()
+{
+    if (!EdtCodigo->text().trimmed().isEmpty())
+        Calcula_Preco();
+}
+
+void TFrmEntradas::EdtSeguroExit()
+{
+    if (EdtSeguro->text().trimmed().isEmpty())
+        EdtSeguro->setText(QStringLiteral("0"));
+    EdtSeguro->setText(fmt(num(EdtSeguro->text()), 2));
+    const double seguro = num(EdtSeguro->text());
+    const double total = num(EdtTotalProdutos->text());
+    if (!(total > 0)) {
+        if (seguro > 0) {
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                                   QStringLiteral("Informe o valor total dos produtos antes de informar o valor do seguro."),
+                                   QStringLiteral("Atenção!"));
+            EdtSeguro->setText(QStringLiteral("0,00"));
+            EdtTotalProdutos->setFocus();
+        }
+        return;
+    }
+    // The insurance per stock unit, in each item's proportion of the products total.
+    for (int i = 0; i < listaItens.size(); ++i) {
+        TItensEntrada& it = listaItens[i];
+        it.setvlSeguro(zv::Currency::paraQuatroCasas(arred(seguro / total * it.vlUnitarioBruto().paraDouble(), 2)));
+        if (QTableWidgetItem* celula = SgDados->item(i, 55))
+            celula->setText(fmt(it.vlSeguro().paraDouble(), 2));
+    }
+}
+
+void TFrmEntradas::CbxDescricaoChange()
+{
+    TFrmMdMovimento::CbxDescricaoChange();
+    const QString nome = CbxDescricao->currentText();
+    const int codigo = CbxDescricao->currentIndex() >= 0 ? CbxCdDescricao->currentText().toInt() : 0;
+    std::optional<TDOMProduto> produto = codigo > 0 ? TNEGProduto::buscarProduto(codigo) : std::nullopt;
+    const bool real = EstadoLogin().tpEmpresa == QLatin1String("R");
+    if (!produto || produto->descricao() != nome) {
+        EdtCdCodigo->clear();
+        EdtCodigo->clear();
+        if (real) {
+            cbxCST_PIS_COFINS->setEnabled(false);
+            cbxCST_PIS_COFINS->setFocusPolicy(Qt::NoFocus);
+        }
+        return;
+    }
+    carregaProdutoPainel(*produto);
+    if (real && CbxTipo->currentIndex() != 1) {
+        cbxCST_PIS_COFINS->setEnabled(true);
+        cbxCST_PIS_COFINS->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void TFrmEntradas::carregaProdutoPainel(const TDOMProduto& p)
+{
+    const QString codigo = QString::number(p.cdProduto());
+    EdtCdCodigo->setText(codigo);
+    EdtCodigo->setText(codigo);
+    EdtPVenda->setText(fmt(p.vlPreco(), 3));
+    EdtMargem->setText(fmt(p.nrMargem().paraDouble(), 2));
+    LblMV->setText(EdtMargem->text());
+    EdtMarkup->setText(fmt(p.ValorMarkupV(), 2));
+    LblMKV->setText(EdtMarkup->text());
+    EdtPrecoOld->setText(fmt(p.vlPreco(), 3));
+    EdtPrecoCompraOld->setText(fmt(p.vlCompra(), 3));
+    EdtCST->setText(p.cst());
+    const double aliquota = p.aliquota() ? p.aliquota()->vlValor() : 0;
+    EdtValorImposto->setText(p.aliquota() ? fmt(aliquota, 2) : QString());
+    vAliquotaMVA = p.nrIcmsSub();
+    LblCompraIpi->setText(fmt(p.nrCustoAquisicao().paraDouble(), 2));
+    const QString unidade = p.unidade() ? p.unidade()->unidade().toUpper() : QString();
+    const int u = CbxUnidade->findText(unidade, Qt::MatchFixedString);
+    CbxUnidade->setCurrentIndex(u);
+    if (u < 0 && CbxUnidade->isEditable())
+        CbxUnidade->setEditText(unidade);
+    LblFabricante->setText(p.Fabricante() ? p.Fabricante()->nome() : QString());
+    LblTributacao->setText(p.dsSituacaoTributaria());
+    if (CalculaDescontoFederal)
+        CalculaDescontoFederal();
+    LblOutrosImpostos01->setText(fmt(p.nrOutrosImpostos() - Desc_Federal, 2));
+    LblCustoFixo01->setText(fmt(p.nrCustoFixo(), 2));
+    LblReducao->setText(fmt(p.aliquota() ? p.aliquota()->nrReducao() : 0, 2));
+    EdtQtdEmbalagem->setText(QStringLiteral("1,00"));
+    EdtMargem_A->setText(fmt(p.nrMargemAtacado().paraDouble(), 2));
+    LblMA->setText(EdtMargem_A->text());
+    EdtMarkup_A->setText(fmt(p.ValorMarkupA(), 2));
+    LblMKA->setText(EdtMarkup_A->text());
+    EdtPVenda_A->setText(fmt(p.vlAtacado(), 3));
+    EdtPrecoOld_A->setText(EdtPVenda_A->text());
+    LblIcmsC01->setText(fmt(aliquota, 2));
+    vAliquota = arred(p.nrIcmsVenda(), 2);
+}
