@@ -113,8 +113,6 @@ void TCabecalhoEntradaTela::montaMenu()
     F51 = acao("F51", QStringLiteral("Atualiza"), QKeySequence(Qt::Key_F5));
     Liberarocampoquantidade1 = acao("Liberarocampoquantidade1", QStringLiteral("Liberar o campo \"Qtd Entr Estoq\""), QKeySequence(Qt::Key_F6));
     Localizapedidosdecompra1 = acao("Localizapedidosdecompra1", QStringLiteral("Localiza pedidos de compra..."), QKeySequence(Qt::Key_F7));
-    NfeProdutosnaoencontrados1 = acao("NfeProdutosnaoencontrados1", QStringLiteral("Nf-e Produtos não encontrados..."), {});
-    ImportarNFeChave1 = acao("ImportarNFeChave1", QStringLiteral("Importar NF-e através da chave de acesso..."), {});
     miSalvarAlteracaoNota = acao("miSalvarAlteracaoNota", QStringLiteral("Salvar alterações da nota de entrada para lançamento futuro"), {});
     Ajuda1 = acao("Ajuda1", QStringLiteral("Ajuda..."), QKeySequence(Qt::Key_F1));
     // The purchase-order look-up and the item change file belong to later parts: usable once they register.
@@ -141,8 +139,6 @@ void TCabecalhoEntradaTela::liga()
                 if (const auto& grava = gravaAlteracaoNota())
                     grava(&t, t.listaItens);
             }));
-    connect(NfeProdutosnaoencontrados1, &QAction::triggered, this, zv::guardado(this, [this] { t.NfeProdutosNaoEncontrados(); }));
-    connect(ImportarNFeChave1, &QAction::triggered, this, zv::guardado(this, [this] { t.ImportarPelaChave(); }));
     connect(Ajuda1, &QAction::triggered, this, zv::guardado(this, [this] { Ajuda1Click(); }));
     // The item's tax detail and the batch registry replace the placeholders of the screen.
     t.ExibirImpostos1->disconnect();

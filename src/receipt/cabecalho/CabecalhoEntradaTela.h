@@ -57,8 +57,7 @@ public:
     QAction* Liberarocampoquantidade1;
     QAction* Localizapedidosdecompra1;
     QAction* miSalvarAlteracaoNota;
-    QAction* NfeProdutosnaoencontrados1;
-    QAction* ImportarNFeChave1;
+
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;

@@ -122,12 +122,10 @@ void TItemEntradaTela::liga()
                                                       t.EdtFrete, t.EdtDesc_Item, t.EdtReducaoIcms, t.EdtIcmsSub_Prod, t.edtMVAXML,
                                                       t.edtIcmsST, t.EdtPVenda_A, t.cbxCST_PIS_COFINS})
         w->installEventFilter(this);
-    // The calculation's own field handlers, the grid and the hooks the calculation calls back.
+    // The calculation's own field handlers and the hooks the calculation calls back.
     for (QWidget* w : std::initializer_list<QWidget*>{t.EdtPVenda, t.EdtQtdNota, t.EdtQtdEmbalagem, t.EdtPrecoEmbalagem,
                                                       t.EdtBCIcmsProduto, t.CbxUnidadeCompra, t.EdtSeguro})
         w->installEventFilter(this);
-    connect(t.SgDados, &QTableWidget::cellClicked, this, zv::guardado(this, [this] { t.SgDadosClick(); }));
-    connect(t.SgDados, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this] { t.SgDadosDblClick(); }));
     t.CalculaDescontoFederal = [this] { CalculaDescontoFederal(); };
     t.EdtPVenda_AExitGancho = [this] { EdtPVenda_AExit(); };
     connect(t.EdtAliquotaIcms, &QLineEdit::textChanged, this, zv::guardado(this, [this] { EdtAliquotaIcmsChange(); }));
