@@ -15,8 +15,6 @@
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
-#include "receipt/cabecalho/CabecalhoEntradaTela.h"
-#include "receipt/itens/ItemEntradaTela.h"
 #include "receipt/itens/TributosItem.h"
 
 #include <QCheckBox>
@@ -112,8 +110,7 @@ TFrmEntradas::TFrmEntradas(QWidget* parent) : TFrmMdMovimento(parent), m_lotes(C
     EdtPedido = new QLineEdit(this);
     EdtPedido->setObjectName(QStringLiteral("EdtPedido"));
     EdtPedido->hide();
-    itemEntrada = new TItemEntradaTela(*this);
-    cabecalhoEntrada = new TCabecalhoEntradaTela(*this);
+    ligaItemECabecalho();
 }
 
 TFrmEntradas::~TFrmEntradas() = default;
@@ -403,12 +400,6 @@ void TFrmEntradas::CbxCdNomeChange()
     if (EdtPedido)
         EdtPedido->clear();
     fornecedorHeFabricante = zv::recebimento::verificarFornecedorFabricante(CbxCdNome->currentText().toInt());
-}
-
-void TFrmEntradas::CbxTipoChange()
-{
-    if (cabecalhoEntrada)
-        cabecalhoEntrada->CbxTipoChange();
 }
 
 void TFrmEntradas::EdtCfopExit()

@@ -275,6 +275,8 @@ public:
     void EdtQtdExit() override;
     void EdtDescontoExit() override;
     void EdtTotalExit() override;
+    // Creates the panel's and the header's handlers (at construction).
+    void ligaItemECabecalho();
 
 protected:
     void FormCreate() override;

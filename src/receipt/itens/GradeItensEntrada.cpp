@@ -1,5 +1,5 @@
 // The goods-receipt screen's item grid rewritten from its item list, and the screen's handlers that
-// hand over to the item panel and the header.
+// hand over to the item panel and the header (created here, so the screen's own unit needs neither).
 #include "receipt/cabecalho/CabecalhoEntrada.h"
 #include "receipt/cabecalho/CabecalhoEntradaTela.h"
 #include "receipt/entrada/CamposEntrada.h"
@@ -64,6 +64,18 @@ QString TFrmEntradas::SomaIpiItens() const
     for (int l = 1; l < LinhasGrid(SgDados); ++l)
         linhas.append({celula(SgDados, l, 1), celula(SgDados, l, 7)});
     return zv::recebimento::SomaIpiItens(linhas);
+}
+
+void TFrmEntradas::ligaItemECabecalho()
+{
+    itemEntrada = new TItemEntradaTela(*this);
+    cabecalhoEntrada = new TCabecalhoEntradaTela(*this);
+}
+
+void TFrmEntradas::CbxTipoChange()
+{
+    if (cabecalhoEntrada)
+        cabecalhoEntrada->CbxTipoChange();
 }
 
 void TFrmEntradas::EdtQtdExit()

@@ -9,10 +9,15 @@
 #include "receipt/cabecalho/CabecalhoEntradaTela.h"
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/itens/ItemEntradaTela.h"
+#include "products/consulta/Cfop.h"
+#include "products/consulta/ConsultaEstoque.h"
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -434,4 +439,76 @@ TEST_F(ItemEntradaTela, AjudaDaTelaETopico32)
     zv::teste::acha<QAction>(tela.get(), QStringLiteral("Ajuda1"))->trigger();
     TFrmMdCadastro::ajudas().remove(chave);
     EXPECT_EQ(contextos, QList<int>{32});
+}
+
+// "*" opens the look-ups: the CFOPs of the supplier's side of the border and the products in their
+// goods-receipt mode, which hand their choice back to the panel.
+TEST_F(ItemEntradaTela, AsteriscoAbreAsConsultas)
+{
+    sql(QStringLiteral("UPDATE CFOP SET dsCFOP_Sai_na_Nota = 'COMPRA'"));
+    abre(11); // a supplier of RJ
+    const auto aberta = []<typename T>(T*) -> T* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
+                return f;
+        return nullptr;
+    };
+    const auto solta = [] {
+        for (int i = 0; i < 3; ++i) {
+            zv::teste::processa();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    zv::teste::tecla(tela->EdtCfop, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    auto* cfop = aberta(static_cast<zv::cadprodutos::TFrmCFOP*>(nullptr));
+    ASSERT_NE(cfop, nullptr);
+    EXPECT_EQ(cfop->vTipoForm, 3);
+    const QString primeiro = cfop->ADOQryConsulta->record(0).value(QStringLiteral("cdCFOP")).toString();
+    ASSERT_TRUE(primeiro.startsWith(QLatin1Char('1')));
+    cfop->Seleciona();
+    solta();
+    EXPECT_EQ(tela->EdtCfop->text(), primeiro);
+
+    zv::teste::tecla(tela->EdtCodigo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    zv::cadprodutos::TFrmCdEstoque* produtos = zv::cadprodutos::ConsultaProdutoAberta();
+    ASSERT_NE(produtos, nullptr);
+    EXPECT_EQ(produtos->vTipoForm, 4);
+    EXPECT_EQ(produtos->chamador(), tela->itemEntrada);
+    EXPECT_FALSE(tela->EdtCodigo->text().contains(QLatin1Char('*')));
+    zv::cadprodutos::ProdutoConsultado escolhido;
+    escolhido.codigo = 2;
+    escolhido.descricao = QStringLiteral("FEIJAO");
+    escolhido.preco = zv::Currency::paraQuatroCasas(10);
+    tela->itemEntrada->recebeProduto(escolhido);
+    produtos->fecha();
+    solta();
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_EQ(tela->EdtCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(tela->CbxDescricao->currentText(), QStringLiteral("FEIJAO"));
+    zv::teste::tecla(tela->EdtCodigo, Qt::Key_Return);
+    EXPECT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("2"));
+}
+
+// Entering the PIS/COFINS CST under the real-profit regime proposes it; a bonus item asks whether it
+// is resold, whatever the regime.
+TEST_F(ItemEntradaTela, CstPisCofinsPropostoAoEntrar)
+{
+    EstadoLogin().tpEmpresa = QStringLiteral("R");
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    codigo(QStringLiteral("2"));
+    ASSERT_TRUE(tela->cbxCST_PIS_COFINS->isEnabled());
+    tela->cbxCST_PIS_COFINS->setCurrentIndex(-1);
+    tela->itemEntrada->cbxCST_PIS_COFINSEnter();
+    ASSERT_GE(tela->cbxCST_PIS_COFINS->findText(QStringLiteral("50")), 0);
+    EXPECT_EQ(tela->cbxCST_PIS_COFINS->currentText(), QStringLiteral("50"));
+
+    EstadoLogin().tpEmpresa = QStringLiteral("N");
+    tela->CbxTipo->setCurrentIndex(6);
+    tela->CbxTipoChange();
+    mensagens().limpa();
+    tela->itemEntrada->cbxCST_PIS_COFINSEnter();
+    ASSERT_EQ(mensagens().registros().size(), 1u);
+    EXPECT_EQ(mensagens().registros().front().texto, QStringLiteral("Esse item de bonificação ou brinde, vai ser revendido?"));
+    EXPECT_EQ(mensagens().registros().front().titulo, QStringLiteral("Aviso"));
 }
