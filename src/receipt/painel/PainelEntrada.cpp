@@ -29,15 +29,16 @@ QLabel* rotuloValor(QWidget* pai, QGridLayout* g, const char* nome, const QStrin
     auto* l = new QLabel(inicial, pai);
     l->setObjectName(QString::fromLatin1(nome));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(60);
+    l->setMinimumWidth(50);
     if (legenda.isEmpty()) {
         l->hide();
         return l;
     }
     auto* c = new QLabel(legenda, pai);
     c->setObjectName(QStringLiteral("Cap") + l->objectName());
-    g->addWidget(c, 0, coluna);
-    g->addWidget(l, 1, coluna);
+    // Ten values a row, each under its caption.
+    g->addWidget(c, coluna / 10 * 2, coluna % 10);
+    g->addWidget(l, coluna / 10 * 2 + 1, coluna % 10);
     return l;
 }
 
@@ -88,20 +89,20 @@ void TFrmEntradas::montaPainelCalculo()
     }
     auto* capOld = new QLabel(QStringLiteral("Preço Atual"), p);
     capOld->setBuddy(EdtPrecoOld);
-    g->addWidget(capOld, 2, 0);
-    g->addWidget(EdtPrecoOld, 3, 0);
+    g->addWidget(capOld, 4, 0);
+    g->addWidget(EdtPrecoOld, 5, 0);
     auto* capOldA = new QLabel(QStringLiteral("Preço Atual Atac."), p);
     capOldA->setBuddy(EdtPrecoOld_A);
-    g->addWidget(capOldA, 2, 1);
-    g->addWidget(EdtPrecoOld_A, 3, 1);
+    g->addWidget(capOldA, 4, 1);
+    g->addWidget(EdtPrecoOld_A, 5, 1);
     LblTributacao = new QLabel(p);
     LblTributacao->setObjectName(QStringLiteral("LblTributacao"));
-    g->addWidget(new QLabel(QStringLiteral("Tributação"), p), 2, 2);
-    g->addWidget(LblTributacao, 3, 2);
+    g->addWidget(new QLabel(QStringLiteral("Tributação"), p), 4, 2);
+    g->addWidget(LblTributacao, 5, 2);
     LblFabricante = new QLabel(p);
     LblFabricante->setObjectName(QStringLiteral("LblFabricante"));
-    g->addWidget(new QLabel(QStringLiteral("Fabricante"), p), 2, 3, 1, 3);
-    g->addWidget(LblFabricante, 3, 3, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Fabricante"), p), 4, 3, 1, 3);
+    g->addWidget(LblFabricante, 5, 3, 1, 3);
     // Work values the panel keeps without showing them.
     LblReducao = rotuloValor(p, g, "LblReducao", {}, 0);
     LblCompraIpi = rotuloValor(p, g, "LblCompraIpi", {}, 0);
@@ -110,7 +111,7 @@ void TFrmEntradas::montaPainelCalculo()
     Edit1 = editOculto(p, "Edit1");
     EdtvlPIS = editOculto(p, "EdtvlPIS");
     EdtvlCOFINS = editOculto(p, "EdtvlCOFINS");
-    g->setColumnStretch(c, 1);
+    g->setColumnStretch(10, 1);
     if (auto* v = qobject_cast<QVBoxLayout*>(layout())) {
         const int i = v->indexOf(findChild<QGroupBox*>(QStringLiteral("PnlItem")));
         v->insertWidget(i >= 0 ? i + 1 : 4, p);
