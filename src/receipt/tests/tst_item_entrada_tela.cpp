@@ -512,3 +512,39 @@ TEST_F(ItemEntradaTela, CstPisCofinsPropostoAoEntrar)
     EXPECT_EQ(mensagens().registros().front().texto, QStringLiteral("Esse item de bonificação ou brinde, vai ser revendido?"));
     EXPECT_EQ(mensagens().registros().front().titulo, QStringLiteral("Aviso"));
 }
+
+// The header's amounts are written with 2 decimals on exit (an empty or unreadable text reads 0); a
+// header percentage becomes the next items' discount.
+TEST_F(ItemEntradaTela, CabecalhoFormataValoresEDescontoPadrao)
+{
+    abre();
+    const struct {
+        QLineEdit* campo;
+        const char* digitado;
+        const char* esperado;
+    } casos[] = {
+        {tela->EdtBaseCalculoIcms, "", "0,00"},   {tela->EdtValorIcms, "12,5", "12,50"}, {tela->EdtBaseCalcIcmsSub, "7", "7,00"},
+        {tela->EdtIcmsSub, "1.234,5", "1234,50"}, {tela->EdtTotalIpi, "x", "0,00"},      {tela->EdtTotalProdutos, "", "0,00"},
+    };
+    for (const auto& c : casos) {
+        c.campo->setText(QString::fromLatin1(c.digitado));
+        if (c.campo == tela->EdtTotalProdutos)
+            tela->cabecalhoEntrada->EdtTotalProdutosExit();
+        else
+            tela->cabecalhoEntrada->EdtValorExit(c.campo);
+        EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.esperado)) << c.campo->objectName().toStdString();
+    }
+    tela->EdtTotal->setText(QStringLiteral("  "));
+    tela->EdtTotalExit();
+    EXPECT_EQ(tela->EdtTotal->text(), QStringLiteral("0,00"));
+    tela->EdtDesconto->setText(QStringLiteral("5"));
+    tela->EdtDescontoExit();
+    EXPECT_EQ(tela->EdtDesconto->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(tela->EdtDesc_Item->text(), QStringLiteral("5,00"));
+    // In money the header discount is spread by the calculation instead.
+    zv::teste::acha<QAction>(tela.get(), QStringLiteral("DescontoemRou1"))->trigger();
+    tela->EdtDesc_Item->setText(QStringLiteral("0,00"));
+    tela->EdtDesconto->setText(QStringLiteral("10"));
+    tela->EdtDescontoExit();
+    EXPECT_EQ(tela->EdtDesc_Item->text(), QStringLiteral("0,00"));
+}
