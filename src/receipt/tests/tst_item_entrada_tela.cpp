@@ -3,6 +3,7 @@
 // the discount mode, the header's checks and spreading, the person search, the entry kind, the
 // guarded registry switch and the functions of later parts.
 #include "dialogs/busca/BuscaObjeto.h"
+#include "dialogs/busca/FrmLiberaAutorizacao.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/shell/RegistroTelas.h"
 #include "receipt/cabecalho/CabecalhoEntrada.h"
@@ -15,6 +16,8 @@
 #include "Tela.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QTimer>
 #include <QApplication>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -547,4 +550,33 @@ TEST_F(ItemEntradaTela, CabecalhoFormataValoresEDescontoPadrao)
     tela->EdtDesconto->setText(QStringLiteral("10"));
     tela->EdtDescontoExit();
     EXPECT_EQ(tela->EdtDesc_Item->text(), QStringLiteral("0,00"));
+}
+
+// Without a replacement the program's supervisor release is asked: a wrong password counts against
+// the shared refusal limit, and leaving the dialog keeps the registry box ticked.
+TEST_F(ItemEntradaTela, LiberacaoPeloDialogoDoSupervisor)
+{
+    TFormLiberaAutorizacao::zeraRecusas();
+    TFormLiberaAutorizacao::defineAtraso([](int) { return 0; });
+    abre();
+    tela->CbxTipo->setCurrentIndex(3);
+    tela->CbxTipoChange();
+    ASSERT_TRUE(tela->CheckBox1->isChecked());
+    bool viuDialogo = false;
+    QTimer::singleShot(0, [&] {
+        TFormLiberaAutorizacao* f = FormLiberaAutorizacao;
+        if (!f)
+            return;
+        viuDialogo = true;
+        f->cbbUsuario->setEditText(QStringLiteral("NINGUEM"));
+        f->EdtSenha->setText(QStringLiteral("errada"));
+        f->EdtSenhaKeyPress();
+        f->reject();
+    });
+    tela->CheckBox1->setChecked(false);
+    EXPECT_TRUE(viuDialogo);
+    EXPECT_EQ(TFormLiberaAutorizacao::recusas(), 1);
+    EXPECT_TRUE(tela->CheckBox1->isChecked());
+    TFormLiberaAutorizacao::zeraRecusas();
+    TFormLiberaAutorizacao::defineAtraso({});
 }
