@@ -129,7 +129,8 @@ void TCabecalhoEntradaTela::liga()
                                                       t.CbxNome, t.CbxCdNome})
         w->installEventFilter(this);
     connect(t.RgFrete, &QComboBox::activated, this, zv::guardado(this, [this] { RgFreteChange(); }));
-    connect(t.CheckBox1, &QCheckBox::toggled, this, zv::guardado(this, [this](bool marcado) { CheckBox1Click(marcado); }));
+    // The user's click; a kind change asks by itself, and clearing the screen never asks.
+    connect(t.CheckBox1, &QCheckBox::clicked, this, zv::guardado(this, [this](bool marcado) { CheckBox1Click(marcado); }));
     connect(DescontoemRou1, &QAction::triggered, this, zv::guardado(this, [this] { t.itemEntrada->DescontoemRou1Click(); }));
     connect(F51, &QAction::triggered, this, zv::guardado(this, [this] { t.SBF5->click(); }));
     connect(Liberarocampoquantidade1, &QAction::triggered, this,
@@ -323,12 +324,8 @@ void TCabecalhoEntradaTela::ConfiguraNotaDePedido(bool visivel)
 void TCabecalhoEntradaTela::CbxTipoChange()
 {
     const int tipo = t.CbxTipo->currentIndex();
-    // Clearing sets the registry box for the kind as well: the release is asked once, below.
-    m_revertendo = true;
     const bool naoAlterava = t.CheckBox1->isChecked();
     t.Cancelar();
-    t.CheckBox1->setChecked(naoAlterava);
-    m_revertendo = false;
     t.CbxTipo->setCurrentIndex(tipo);
     t.CbxCdNome->setCurrentIndex(-1);
     t.CbxNome->setCurrentIndex(-1);
@@ -341,6 +338,8 @@ void TCabecalhoEntradaTela::CbxTipoChange()
             b->setEnabled(false);
     t.BtnConfirmar->setEnabled(true);
     t.CheckBox1->setChecked(NaoAlteraCadastroNoTipo(tipo));
+    if (naoAlterava && !t.CheckBox1->isChecked())
+        CheckBox1Click(false);
     t.MontaCombo();
     HabilitaCamposTipo(tipo);
     (tipo == 1 ? static_cast<QWidget*>(t.EdtLancto) : static_cast<QWidget*>(t.EdtCfop))->setFocus();
@@ -348,7 +347,7 @@ void TCabecalhoEntradaTela::CbxTipoChange()
 
 void TCabecalhoEntradaTela::CheckBox1Click(bool marcado)
 {
-    if (marcado || m_revertendo)
+    if (marcado)
         return;
     // Unticking lets the receipt change the product registry: a supervisor releases it.
     const int usuario = EstadoLogin().codigoUsuario();
@@ -366,9 +365,7 @@ void TCabecalhoEntradaTela::CheckBox1Click(bool marcado)
                                   QStringLiteral("2"));
         return;
     }
-    m_revertendo = true;
     t.CheckBox1->setChecked(true);
-    m_revertendo = false;
 }
 
 void TCabecalhoEntradaTela::HabilitaCamposTipo(int tipo)

@@ -42,6 +42,7 @@ public:
     void CbxCdNomeKeyPress(); // "*": the person search
     // Kind and registry switch.
     void CbxTipoChange();
+    // Unticking "Não alterar cadastro" (ticked: nothing) asks a supervisor; refused, it is ticked again.
     void CheckBox1Click(bool marcado);
     void ConfiguraNotaDePedido(bool visivel);
     void HabilitaCamposTipo(int tipo);
@@ -69,7 +70,6 @@ private:
     bool totalProdutosAntes(QObject* campo, const QString& mensagem);
 
     TFrmEntradas& t;
-    bool m_revertendo = false;
 };
 
 } // namespace zv::recebimento

@@ -365,12 +365,19 @@ TEST_F(ItemEntradaTela, NaoAlterarCadastroPedeLiberacao)
 
     libera = true;
     tela->EdtLancto->setText(QStringLiteral("777"));
-    tela->CheckBox1->setChecked(false);
+    tela->CheckBox1->click();
     EXPECT_EQ(pedidos.size(), 2);
     EXPECT_FALSE(tela->CheckBox1->isChecked());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '2' AND dsLancamento = '777' "
                                    "AND dsEvento LIKE 'Liberação de permissão para não alterar o cadastro%'")),
               1);
+    // Clearing the screen resets the box by the kind without asking.
+    tela->CbxTipo->setCurrentIndex(0);
+    tela->CheckBox1->click(); // ticked by the user: no release needed
+    EXPECT_EQ(pedidos.size(), 2);
+    tela->Cancelar();
+    EXPECT_FALSE(tela->CheckBox1->isChecked());
+    EXPECT_EQ(pedidos.size(), 2);
 }
 
 TEST_F(ItemEntradaTela, TipoDecideCadastroBotoesENotaDePedido)
@@ -573,7 +580,7 @@ TEST_F(ItemEntradaTela, LiberacaoPeloDialogoDoSupervisor)
         f->EdtSenhaKeyPress();
         f->reject();
     });
-    tela->CheckBox1->setChecked(false);
+    tela->CheckBox1->click();
     EXPECT_TRUE(viuDialogo);
     EXPECT_EQ(TFormLiberaAutorizacao::recusas(), 1);
     EXPECT_TRUE(tela->CheckBox1->isChecked());
