@@ -248,6 +248,8 @@ public:
     void CbxDescricaoChange() override;
     // The panel's product fields from the registry (a product chosen by its name).
     void carregaProdutoPainel(const TDOMProduto& produto);
+    // The current product's registered margins and markups into the panel.
+    void BuscaMargensProduto();
 
     void BtnConfirmarClick() override;
     void BtnCancelarClick() override;

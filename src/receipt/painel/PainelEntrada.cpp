@@ -419,8 +419,10 @@ void TFrmEntradas::EdtQtdEmbalagemExit()
     }
     escreveConversao(c);
     CalculaFrete();
-    if (!terminouImporta)
+    if (!terminouImporta) {
+        BuscaMargensProduto();
         CalculaPrecoVenda(5);
+    }
     if (!isImportacaoXML) {
         // The line's freight share: a products total of 0 gives no share rather than an error.
         const QString frete = freteDaLinha(num(EdtVlFrete->text()), num(EdtVlFreteCon->text()), num(EdtTotalProdutos->text()),
@@ -526,4 +528,19 @@ void TFrmEntradas::carregaProdutoPainel(const TDOMProduto& p)
     EdtPrecoOld_A->setText(EdtPVenda_A->text());
     LblIcmsC01->setText(fmt(aliquota, 2));
     vAliquota = arred(p.nrIcmsVenda(), 2);
+}
+
+void TFrmEntradas::BuscaMargensProduto()
+{
+    const std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(EdtCdCodigo->text().trimmed().toInt());
+    if (!p)
+        return;
+    EdtMargem->setText(fmt(p->nrMargem().paraDouble(), 2));
+    LblMV->setText(EdtMargem->text());
+    EdtMargem_A->setText(fmt(p->nrMargemAtacado().paraDouble(), 2));
+    LblMA->setText(EdtMargem_A->text());
+    EdtMarkup->setText(fmt(p->ValorMarkupV(), 2));
+    LblMKV->setText(EdtMarkup->text());
+    EdtMarkup_A->setText(fmt(p->ValorMarkupA(), 2));
+    LblMKA->setText(EdtMarkup_A->text());
 }
