@@ -4,7 +4,9 @@
 // the insurance, the price-change record).
 #include "domain/produtos/ProdutoAlterado.h"
 #include "frame/data/Conexoes.h"
+#include "products/calculadoras/CalculosEntrada.h"
 #include "receipt/painel/ConversaoCompra.h"
+#include "receipt/painel/EntradaCalculoTela.h"
 #include "EntradaTelaTeste.h"
 
 #include <QDir>
@@ -340,4 +342,31 @@ TEST_F(PainelEntrada, SaidaDoPrecoDeVarejo)
     EXPECT_EQ(t.EdtMargem->text(), QStringLiteral("108,70"));
     EXPECT_EQ(t.LblPrecoSugerido->text(), QStringLiteral("12,00"));
     EXPECT_EQ(confirmacoes, 1);
+}
+
+// The calculators of the product registry read and write the panel through the screen's line.
+TEST_F(PainelEntrada, LinhaDosCalculadores)
+{
+    abre();
+    TFrmEntradas& t = *tela;
+    EntradaCalculoTela linha(t);
+    using zv::cadprodutos::CampoEntrada;
+    linha.defineTexto(CampoEntrada::EdtPCompra, QStringLiteral("5,0000"));
+    linha.defineTexto(CampoEntrada::LblCustoFinal, QStringLiteral("7,00"));
+    linha.defineTexto(CampoEntrada::LblMargem, QStringLiteral("1,40"));
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,0000"));
+    EXPECT_EQ(t.lblCustoFinal->text(), QStringLiteral("7,00"));
+    EXPECT_EQ(t.LblMargem, QStringLiteral("1,40"));
+    EXPECT_EQ(linha.texto(CampoEntrada::LblMargem), QStringLiteral("1,40"));
+    EXPECT_EQ(linha.ufFornecedor(), QStringLiteral("SP"));
+    EXPECT_EQ(linha.tipoEntrada(), 0);
+
+    // The unit-price calculator's answer lands in the panel.
+    zv::cadprodutos::CalculoUnidade u;
+    u.EdtQtd = QStringLiteral("2");
+    u.EdtEmbalagem = QStringLiteral("12");
+    u.EdtPrecoEmb = QStringLiteral("60");
+    u.confirma(linha);
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,0000"));
+    EXPECT_EQ(t.EdtQtd->text(), QStringLiteral("24,0000"));
 }
