@@ -121,10 +121,10 @@ void TFrmEntradas::montaPainelCalculo()
 
 // --- Binder: the panel's controls <-> the calculation's values ---
 //
-// The calculation's names are the Part's; where this screen's control differs: the MVA of the ST
-// is `EdtMVA` (the screen's `EdtIcmsSub_Prod` holds the ST rate), the final costs are
-// `lblCustoFinal`/`lblCustoFinal_A`, the item discount label is `LblDescItem`, other expenses and
-// insurance per unit are `EdtDespesasItem`/`EdtSeguroItem`.
+// The calculation's values carry the panel's control names; where this screen's control differs:
+// the final costs are `lblCustoFinal`/`lblCustoFinal_A`, the item discount label is `LblDescItem`,
+// other expenses and insurance per unit are `EdtDespesasItem`/`EdtSeguroItem`. The MVA of the ST
+// is `EdtIcmsSub_Prod` ("MVA ST %").
 
 PainelPreco TFrmEntradas::lePainelPreco() const
 {
@@ -137,7 +137,7 @@ PainelPreco TFrmEntradas::lePainelPreco() const
     p.EdtDesc_Item = EdtDesc_Item->text();
     p.Label35 = LblDescItem ? LblDescItem->text() : QStringLiteral("Descto %");
     p.EdtFrete = EdtFrete->text();
-    p.EdtIcmsSub_Prod = EdtMVA->text();
+    p.EdtIcmsSub_Prod = EdtIcmsSub_Prod->text();
     p.EdtCST = EdtCST->text();
     p.EdtValorImposto = EdtValorImposto->text();
     p.LblTributacao = LblTributacao->text();

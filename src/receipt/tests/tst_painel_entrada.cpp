@@ -88,6 +88,13 @@ TEST_F(PainelEntrada, LinhaDeAceiteNaTela)
     EXPECT_EQ(t.EdtIpi->text(), QStringLiteral("6,00"));
     EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
 
+    // With an MVA of 40 % and an ST rate of 18 %: ((5,00 + 0,25 + 0,50) × 1,4) × 18 % = 1,45.
+    t.EdtIcmsSub_Prod->setText(QStringLiteral("40,00"));
+    t.vAliquotaMVA = 18;
+    t.CalculaPrecoVenda(0);
+    EXPECT_EQ(t.LblIcmsSub->text(), QStringLiteral("1,45"));
+    EXPECT_EQ(t.LblAquisicao->text(), QStringLiteral("7,200"));
+
     // A picture of the panel for a person to look at, when asked for.
     const QString pasta = qEnvironmentVariable("ZV_FOTOS");
     if (!pasta.isEmpty()) {
