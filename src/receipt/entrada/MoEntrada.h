@@ -166,8 +166,8 @@ public:
     void ExibirLotes1Click();
 
     // Item panel calculation (src/receipt/painel): costs, sale prices, purchase-unit conversion
-    // and the panel helpers. Labels the Part names are QLabels (hidden work labels where the panel
-    // shows no caption); the wholesale work values are texts of the screen.
+    // and the panel helpers. The cost labels are QLabels (hidden work labels where the panel shows
+    // no caption); the wholesale work values are texts of the screen.
     QLabel* LblPCompDesc;
     QLabel* LblUltCompra;
     QLabel* LblIpi;
@@ -253,6 +253,8 @@ public:
     void CbxDescricaoChange() override;
     // The panel's product fields from the registry (a product chosen by its name).
     void carregaProdutoPainel(const TDOMProduto& produto);
+    // The current product's registered margins and markups into the panel.
+    void BuscaMargensProduto();
 
     void BtnConfirmarClick() override;
     void BtnCancelarClick() override;

@@ -14,6 +14,7 @@
 #include "receipt/entrada/MoEntrada.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
 #include "receipt/itens/TributosItem.h"
+#include "receipt/painel/EntradaCalculoTela.h"
 #include "receipt/painel/NEGSped.h"
 
 #include <QComboBox>
@@ -27,8 +28,6 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <cmath>
-
-using zv::cadprodutos::CampoEntrada;
 
 namespace zv::recebimento {
 
@@ -46,73 +45,12 @@ bool saidaDeCampo(QEvent* e)
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
 }
 
-// The calculators' values by the names of the screen's controls.
-const char* nomeCampo(CampoEntrada c)
-{
-    switch (c) {
-    case CampoEntrada::EdtPCompra: return "EdtPCompra";
-    case CampoEntrada::EdtQtd: return "EdtQtd";
-    case CampoEntrada::EdtMargem: return "EdtMargem";
-    case CampoEntrada::EdtPVenda: return "EdtPVenda";
-    case CampoEntrada::EdtDesc_Item: return "EdtDesc_Item";
-    case CampoEntrada::EdtAliquotaIcms: return "EdtAliquotaIcms";
-    case CampoEntrada::EdtAliquotaIpi: return "EdtAliquotaIpi";
-    case CampoEntrada::EdtIcmsSub_Prod: return "EdtIcmsSub_Prod";
-    case CampoEntrada::EdtFrete: return "EdtFrete";
-    case CampoEntrada::EdtValorImposto: return "EdtValorImposto";
-    case CampoEntrada::EdtIpi: return "EdtIpi";
-    case CampoEntrada::LblIcms: return "LblIcms";
-    case CampoEntrada::LblIpi: return "LblIpi";
-    case CampoEntrada::LblOutrosImpostos: return "LblOutrosImpostos";
-    case CampoEntrada::LblCustoFixo: return "LblCustoFixo";
-    case CampoEntrada::LblCustoFinal: return "lblCustoFinal";
-    case CampoEntrada::LblAquisicao: return "LblAquisicao";
-    case CampoEntrada::LblMarkup: return "LblMarkup";
-    case CampoEntrada::LblPCompDesc: return "LblPCompDesc";
-    case CampoEntrada::LblPrecoSugerido: return "LblPrecoSugerido";
-    case CampoEntrada::LblIcmsC02: return "LblIcmsC02";
-    case CampoEntrada::LblIcmsC01: return "LblIcmsC01";
-    case CampoEntrada::LblOutrosImpostos01: return "LblOutrosImpostos01";
-    case CampoEntrada::LblCustoFixo01: return "LblCustoFixo01";
-    case CampoEntrada::LblIcmsFrete: return "LblIcmsFrete";
-    case CampoEntrada::LblIcmsSub: return "LblIcmsSub";
-    case CampoEntrada::LblReducao: return "LblReducao";
-    case CampoEntrada::LblMargem: return "LblMargem";
-    }
-    return "";
-}
-
 } // namespace
 
 TItemEntradaTela::TItemEntradaTela(TFrmEntradas& tela) : QObject(&tela), t(tela)
 {
     setObjectName(QStringLiteral("ItemEntrada"));
     liga();
-}
-
-QLabel* TItemEntradaTela::rotulo(const char* nome) const
-{
-    const QString n = QString::fromLatin1(nome);
-    if (auto* l = t.findChild<QLabel*>(n))
-        return l;
-    // A working value the panel keeps without showing it.
-    auto* painel = t.findChild<QGroupBox*>(QStringLiteral("PnlItem"));
-    auto* l = new QLabel(QStringLiteral("0,00"), painel ? static_cast<QWidget*>(painel) : static_cast<QWidget*>(&t));
-    l->setObjectName(n);
-    l->hide();
-    return l;
-}
-
-QLineEdit* TItemEntradaTela::campo(const char* nome) const
-{
-    const QString n = QString::fromLatin1(nome);
-    if (auto* e = t.findChild<QLineEdit*>(n))
-        return e;
-    auto* painel = t.findChild<QGroupBox*>(QStringLiteral("PnlItem"));
-    auto* e = new QLineEdit(QStringLiteral("0,00"), painel ? static_cast<QWidget*>(painel) : static_cast<QWidget*>(&t));
-    e->setObjectName(n);
-    e->hide();
-    return e;
 }
 
 void TItemEntradaTela::liga()
@@ -166,10 +104,11 @@ bool TItemEntradaTela::eventFilter(QObject* alvo, QEvent* e)
         if (alvo == t.EdtPCompra || alvo == t.EdtMargem || alvo == t.EdtMargem_A || alvo == t.EdtMarkup || alvo == t.EdtMarkup_A) {
             QChar tecla = QLatin1Char('*');
             zv::protege(&t, [&] {
+                EntradaCalculoTela linha(t);
                 if (alvo == t.EdtPCompra)
-                    zv::cadprodutos::EdtPCompraKeyPress(*this, tecla);
+                    zv::cadprodutos::EdtPCompraKeyPress(linha, tecla);
                 else
-                    zv::cadprodutos::EdtMargemKeyPress(*this, tecla);
+                    zv::cadprodutos::EdtMargemKeyPress(linha, tecla);
             });
             return tecla.isNull();
         }
@@ -292,28 +231,28 @@ void TItemEntradaTela::preencheDoProduto(const ProdutoEntrada& p, ChaveProduto c
             CfopDoProduto(tipo, chave, t.isImportacaoXML, t.vUf, EstadoLogin().dsUf, p, t.EdtCfop->text()))
         t.EdtCFOProduto->setText(*cfop);
     pegaMargensProduto(p);
-    campo("EdtPrecoOld")->setText(casas(p.vlPreco, 2));
-    campo("EdtPrecoCompraOld")->setText(casas(p.vlcompra, 2));
+    t.EdtPrecoOld->setText(casas(p.vlPreco, 2));
+    t.EdtPrecoCompraOld->setText(casas(p.vlcompra, 2));
     t.EdtCST->setText(p.dsSituacaoTributaria);
-    campo("EdtValorImposto")->setText(casas(p.vlValor, 2));
-    rotulo("LblCompraIpi")->setText(casas(p.nrCustoAquisicao, 2));
+    t.EdtValorImposto->setText(casas(p.vlValor, 2));
+    t.LblCompraIpi->setText(casas(p.nrCustoAquisicao, 2));
     const int u = t.CbxUnidade->findText(p.dsUnidade, Qt::MatchFixedString);
     if (u >= 0) {
         t.CbxUnidade->setCurrentIndex(u);
         if (t.CbxUnidade->isEditable())
             t.CbxUnidade->setEditText(p.dsUnidade.toUpper());
     }
-    rotulo("LblFabricante")->setText(p.nmPessoa);
-    rotulo("LblTributacao")->setText(p.dsCodtributacao);
-    rotulo("LblCustoFixo01")->setText(casas(p.nrCustoFixo, 2));
-    rotulo("LblReducao")->setText(casas(p.Reducao, 2));
+    t.LblFabricante->setText(p.nmPessoa);
+    t.LblTributacao->setText(p.dsCodtributacao);
+    t.LblCustoFixo01->setText(casas(p.nrCustoFixo, 2));
+    t.LblReducao->setText(casas(p.Reducao, 2));
     t.vAliquotaMVA = p.AliquotaICMSSubstituto;
     t.EdtQtdEmbalagem->setText(QStringLiteral("1,00"));
     t.EdtPVenda_A->setText(casas(p.vlAtacado, 3));
-    campo("EdtPrecoOld_A")->setText(casas(p.vlAtacado, 3));
+    t.EdtPrecoOld_A->setText(casas(p.vlAtacado, 3));
     CalculaDescontoFederal();
-    rotulo("LblOutrosImpostos01")->setText(casas(p.nrOutrosImpostos - t.Desc_Federal, 2));
-    rotulo("LblIcmsC01")->setText(casas(p.vlAliquotaReduzida > 0 ? p.vlAliquotaReduzida : p.vlValor, 2));
+    t.LblOutrosImpostos01->setText(casas(p.nrOutrosImpostos - t.Desc_Federal, 2));
+    t.LblIcmsC01->setText(casas(p.vlAliquotaReduzida > 0 ? p.vlAliquotaReduzida : p.vlValor, 2));
     if (p.MVASTRET > 0)
         t.EdtIcmsSub_Prod->setText(casas(p.MVASTRET, 2));
     if (t.loteHabilitado())
@@ -350,13 +289,13 @@ void TItemEntradaTela::CalculaDescontoFederal()
 void TItemEntradaTela::pegaMargensProduto(const ProdutoEntrada& p)
 {
     t.EdtMargem->setText(casas(p.nrMargem, 2));
-    rotulo("LblMV")->setText(casas(p.nrMargem, 2));
+    t.LblMV->setText(casas(p.nrMargem, 2));
     for (QWidget* w : std::initializer_list<QWidget*>{t.EdtMarkup, t.EdtMarkup_A})
         static_cast<QLineEdit*>(w)->setText(casas(p.Margteorica, 2));
-    rotulo("LblMKV")->setText(casas(p.Margteorica, 2));
-    rotulo("LblMKA")->setText(casas(p.Margteorica, 2));
+    t.LblMKV->setText(casas(p.Margteorica, 2));
+    t.LblMKA->setText(casas(p.Margteorica, 2));
     t.EdtMargem_A->setText(casas(p.nrMargemAtacado, 2));
-    rotulo("LblMA")->setText(casas(p.nrMargemAtacado, 2));
+    t.LblMA->setText(casas(p.nrMargemAtacado, 2));
 }
 
 // --- Look-ups ---
@@ -376,7 +315,7 @@ void TItemEntradaTela::recebeProduto(const zv::cadprodutos::ProdutoConsultado& p
         t.CbxCdDescricao->setCurrentIndex(i);
     }
     t.EdtPVenda->setText(casas(produto.preco.paraDouble(), 2));
-    rotulo("LblFabricante")->setText(produto.fabricante);
+    t.LblFabricante->setText(produto.fabricante);
     const int u = t.CbxUnidade->findText(produto.unidade, Qt::MatchFixedString);
     if (u >= 0)
         t.CbxUnidade->setCurrentIndex(u);
@@ -394,46 +333,6 @@ void TItemEntradaTela::recebeCfop(int tipo, const QString& cdCFOP, const QString
 }
 
 void TItemEntradaTela::cfopFechado() { t.setEnabled(true); }
-
-QString TItemEntradaTela::texto(CampoEntrada c) const
-{
-    if (c == CampoEntrada::LblMargem)
-        return t.LblMargem;
-    const QString n = QString::fromLatin1(nomeCampo(c));
-    if (auto* e = t.findChild<QLineEdit*>(n))
-        return e->text();
-    if (auto* l = t.findChild<QLabel*>(n))
-        return l->text();
-    return {};
-}
-
-void TItemEntradaTela::defineTexto(CampoEntrada c, const QString& valor)
-{
-    if (c == CampoEntrada::LblMargem) {
-        t.LblMargem = valor;
-        return;
-    }
-    const QString n = QString::fromLatin1(nomeCampo(c));
-    if (auto* e = t.findChild<QLineEdit*>(n))
-        e->setText(valor);
-    else
-        rotulo(nomeCampo(c))->setText(valor);
-}
-
-QString TItemEntradaTela::ufFornecedor() const { return t.vUf; }
-int TItemEntradaTela::tipoEntrada() const { return t.CbxTipo->currentIndex(); }
-
-void TItemEntradaTela::selecionaQuantidade()
-{
-    t.EdtQtd->selectAll();
-    t.EdtQtd->setFocus();
-}
-
-void TItemEntradaTela::selecionaMargem()
-{
-    t.EdtMargem->selectAll();
-    t.EdtMargem->setFocus();
-}
 
 // --- Field exits ---
 
@@ -499,7 +398,7 @@ void TItemEntradaTela::EdtIcmsSub_ProdExit()
 {
     t.EdtIcmsSub_Prod->setText(NormalizaNumero(t.EdtIcmsSub_Prod->text(), 2));
     if (numeroDe(t.EdtIcmsSub_Prod) == 0)
-        rotulo("LblIcmsSub")->setText(QStringLiteral("0"));
+        t.LblIcmsSub->setText(QStringLiteral("0"));
     if (cfopPreenchido(2))
         recalcula(3);
     if (cfopPreenchido(2))
@@ -697,7 +596,7 @@ void TItemEntradaTela::EdtPVenda_AExit(bool doFormCodFornecedor)
         t.EdtPVenda_A->setText(atacado ? casas(*atacado, 3) : QStringLiteral("0,000"));
         const int cd = t.EdtCdCodigo->text().toInt();
         const bool consumo = isProdutoConsumo(cd);
-        if (atacado.value_or(0) < numeroDe(campo("EdtPrecoOld_A")) - 0.01 && !consumo) {
+        if (atacado.value_or(0) < numeroDe(t.EdtPrecoOld_A) - 0.01 && !consumo) {
             zv::SemEnterParaTab semEnter;
             zv::mensagens().avisa(QStringLiteral("O novo preço de venda do atacado é menor que o preço atual do cadastro!"));
         }

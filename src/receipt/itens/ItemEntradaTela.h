@@ -1,5 +1,4 @@
 #pragma once
-#include "products/calculadoras/EntradaCalculo.h"
 #include "products/consulta/Cfop.h"
 #include "products/consulta/ConsultaProduto.h"
 #include "receipt/itens/ItemEntrada.h"
@@ -8,8 +7,6 @@
 #include <optional>
 
 class TFrmEntradas;
-class QLabel;
-class QLineEdit;
 
 namespace zv::recebimento {
 
@@ -17,10 +14,7 @@ namespace zv::recebimento {
 // product list, the item fields' exits and keys recalculate the prices, the wholesale price's exit
 // confirms the item, and "*" opens the product, CFOP, unit-price and margin look-ups. The rules
 // are those of ItemEntrada and TributosItem; the price calculation is the screen's.
-class TItemEntradaTela : public QObject,
-                         public zv::cadprodutos::ChamadorConsultaProduto,
-                         public zv::cadprodutos::ChamadorCFOP,
-                         public zv::cadprodutos::EntradaCalculo {
+class TItemEntradaTela : public QObject, public zv::cadprodutos::ChamadorConsultaProduto, public zv::cadprodutos::ChamadorCFOP {
     Q_OBJECT
 public:
     explicit TItemEntradaTela(TFrmEntradas& tela);
@@ -68,13 +62,6 @@ public:
     // ChamadorCFOP
     void recebeCfop(int tipo, const QString& cdCFOP, const QString& cdSubCFOP, const QString& natureza) override;
     void cfopFechado() override;
-    // EntradaCalculo
-    QString texto(zv::cadprodutos::CampoEntrada campo) const override;
-    void defineTexto(zv::cadprodutos::CampoEntrada campo, const QString& texto) override;
-    QString ufFornecedor() const override;
-    int tipoEntrada() const override;
-    void selecionaQuantidade() override;
-    void selecionaMargem() override;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;
@@ -88,8 +75,6 @@ private:
     bool cfopPreenchido(int minimo) const;
     void travaQuantidade(bool trava);
     void confirmaItem();
-    QLabel* rotulo(const char* nome) const;
-    QLineEdit* campo(const char* nome) const;
 
     TFrmEntradas& t;
     std::optional<ProdutoEntrada> m_produto;

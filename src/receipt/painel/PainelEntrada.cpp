@@ -121,10 +121,10 @@ void TFrmEntradas::montaPainelCalculo()
 
 // --- Binder: the panel's controls <-> the calculation's values ---
 //
-// The calculation's names are the Part's; where this screen's control differs: the MVA of the ST
-// is `EdtMVA` (the screen's `EdtIcmsSub_Prod` holds the ST rate), the final costs are
-// `lblCustoFinal`/`lblCustoFinal_A`, the item discount label is `LblDescItem`, other expenses and
-// insurance per unit are `EdtDespesasItem`/`EdtSeguroItem`.
+// The calculation's values carry the panel's control names; where this screen's control differs:
+// the final costs are `lblCustoFinal`/`lblCustoFinal_A`, the item discount label is `LblDescItem`,
+// other expenses and insurance per unit are `EdtDespesasItem`/`EdtSeguroItem`. The MVA of the ST
+// is `EdtIcmsSub_Prod` ("MVA ST %").
 
 PainelPreco TFrmEntradas::lePainelPreco() const
 {
@@ -137,7 +137,7 @@ PainelPreco TFrmEntradas::lePainelPreco() const
     p.EdtDesc_Item = EdtDesc_Item->text();
     p.Label35 = LblDescItem ? LblDescItem->text() : QStringLiteral("Descto %");
     p.EdtFrete = EdtFrete->text();
-    p.EdtIcmsSub_Prod = EdtMVA->text();
+    p.EdtIcmsSub_Prod = EdtIcmsSub_Prod->text();
     p.EdtCST = EdtCST->text();
     p.EdtValorImposto = EdtValorImposto->text();
     p.LblTributacao = LblTributacao->text();
@@ -419,8 +419,10 @@ void TFrmEntradas::EdtQtdEmbalagemExit()
     }
     escreveConversao(c);
     CalculaFrete();
-    if (!terminouImporta)
+    if (!terminouImporta) {
+        BuscaMargensProduto();
         CalculaPrecoVenda(5);
+    }
     if (!isImportacaoXML) {
         // The line's freight share: a products total of 0 gives no share rather than an error.
         const QString frete = freteDaLinha(num(EdtVlFrete->text()), num(EdtVlFreteCon->text()), num(EdtTotalProdutos->text()),
@@ -526,4 +528,19 @@ void TFrmEntradas::carregaProdutoPainel(const TDOMProduto& p)
     EdtPrecoOld_A->setText(EdtPVenda_A->text());
     LblIcmsC01->setText(fmt(aliquota, 2));
     vAliquota = arred(p.nrIcmsVenda(), 2);
+}
+
+void TFrmEntradas::BuscaMargensProduto()
+{
+    const std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(EdtCdCodigo->text().trimmed().toInt());
+    if (!p)
+        return;
+    EdtMargem->setText(fmt(p->nrMargem().paraDouble(), 2));
+    LblMV->setText(EdtMargem->text());
+    EdtMargem_A->setText(fmt(p->nrMargemAtacado().paraDouble(), 2));
+    LblMA->setText(EdtMargem_A->text());
+    EdtMarkup->setText(fmt(p->ValorMarkupV(), 2));
+    LblMKV->setText(EdtMarkup->text());
+    EdtMarkup_A->setText(fmt(p->ValorMarkupA(), 2));
+    LblMKA->setText(EdtMarkup_A->text());
 }

@@ -116,7 +116,7 @@ void TFrmEntradas::CarregaEditsProduto(int linha)
     const std::optional<TDOMProduto> produto = TNEGProduto::buscarProduto(cel(0).toInt());
     if (produto) {
         const bool mva = cstComMva(produto->cst());
-        EdtMVA->setEnabled(mva && CbxTipo->currentIndex() != 1);
+        EdtIcmsSub_Prod->setEnabled(mva && CbxTipo->currentIndex() != 1);
         vAliquotaMVA = produto->nrIcmsSub();
         EdtPrecoOld->setText(fmt(produto->vlPreco(), 3));
         EdtPrecoOld_A->setText(fmt(produto->vlAtacado(), 3));
@@ -146,7 +146,7 @@ void TFrmEntradas::CarregaEditsProduto(int linha)
     EdtMargem_A->setText(cel(19));
     EdtBCIcmsSub_Prod->setText(cel(46));
     EdtCST->setText(cel(37));
-    EdtIcmsSub_Prod->setText(cel(47)); // the ST rate
+    EdtMVA->setText(cel(17));
     edtIcmsST->setText(cel(48));
     EdtCSTIPI->setText(cel(49));
     EdtBaseIpi->setText(cel(50));
@@ -168,7 +168,7 @@ void TFrmEntradas::CarregaEditsProduto(int linha)
     EdtMarkup_A->setText(cel(23));
     lblCustoFinal_A->setText(cel(24));
     lblCustoFinal->setText(cel(25));
-    EdtMVA->setText(fmt(produto ? produto->MVASTRET() : 0, 2));
+    EdtIcmsSub_Prod->setText(fmt(produto ? produto->MVASTRET() : 0, 2));
     selecionaTexto(CbxUnidade, cel(30));
     CbLote->clear();
     CbLote->setEditText(cel(27));
@@ -241,7 +241,7 @@ namespace {
 
 QList<QWidget*> camposCabecalhoPainel(TFrmEntradas& t)
 {
-    return {t.EdtQtdNota,  t.CbxUnidadeCompra, t.EdtAliquotaIcms, t.EdtIcmsSub_Prod,    t.EdtBCIcmsSub_Prod, t.EdtReducaoIcms,
+    return {t.EdtQtdNota,  t.CbxUnidadeCompra, t.EdtAliquotaIcms, t.EdtMVA,            t.EdtBCIcmsSub_Prod, t.EdtReducaoIcms,
             t.EdtDesc_Item, t.EdtAliquotaIpi,  t.EdtFrete,        t.EdtModelo,          t.EdtSerie,          t.EdtPrecoEmbalagem,
             t.EdtCodigo,   t.CbxNome,          t.CbxCdNome,       t.EdtLancto,          t.EdtBaseCalculoIcms, t.EdtValorIcms,
             t.EdtBaseCalcIcmsSub, t.EdtIcmsSub, t.EdtTotalProdutos, t.EdtVlFrete,       t.EdtDespesasAcessorias, t.EdtTotalIpi,
@@ -263,7 +263,7 @@ void TFrmEntradas::AtivaEdits()
 {
     for (QWidget* w : camposCabecalhoPainel(*this))
         w->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(EdtMVA), static_cast<QWidget*>(EdtMarkup), static_cast<QWidget*>(EdtMarkup_A)})
+    for (QWidget* w : {static_cast<QWidget*>(EdtIcmsSub_Prod), static_cast<QWidget*>(EdtMarkup), static_cast<QWidget*>(EdtMarkup_A)})
         w->setEnabled(true);
 }
 

@@ -98,6 +98,35 @@ TEST_F(CalculoEntrada, FreteDoEmitenteForaDoCusto)
     EXPECT_EQ(f.EdtFrete, QStringLiteral("3,0000"));
 }
 
+// The acquisition cost by regime, state and CST: 5,00 net, IPI 0,25, unit freight 0,50, ICMS 12 %.
+TEST_F(CalculoEntrada, CustoDeAquisicaoPorRegime)
+{
+    struct Caso {
+        const char *regime, *ufPessoa, *cst;
+        double credito; // PIS/COFINS credit rate
+        const char* aquisicao;
+    };
+    const Caso casos[] = {
+        {"N", "SP", "000", 0, "5,090"},    // P - I + IPI + F + ST - IF (IF = 0,06)
+        {"R", "SP", "000", 9.25, "4,628"}, // … less the PIS/COFINS credit on P
+        {"S", "SP", "000", 0, "5,750"},    // same state: P + IPI + F
+        {"S", "RJ", "0500", 0, "5,150"},   // other state, CST 500: P + IPI + F + ST - I
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.regime) + k.ufPessoa + k.cst);
+        PainelPreco p = linha();
+        p.EdtAliquotaIcms = QStringLiteral("12,00");
+        p.EdtCST = QString::fromLatin1(k.cst);
+        ContextoPreco c = contexto();
+        c.tpEmpresa = QString::fromLatin1(k.regime);
+        c.vUf = QString::fromLatin1(k.ufPessoa);
+        c.vauxi_Credito_PIS_COFINS = k.credito;
+        ASSERT_TRUE(CalculaPrecoVenda(p, c, 0));
+        EXPECT_EQ(p.LblIcms, QStringLiteral("0,60"));
+        EXPECT_EQ(p.LblAquisicao, QString::fromLatin1(k.aquisicao));
+    }
+}
+
 // The sale IPI is a rate: the final cost takes price × rate / 100 on each side's price.
 TEST_F(CalculoEntrada, IpiDeVendaComoValor)
 {

@@ -4,7 +4,9 @@
 // the insurance, the price-change record).
 #include "domain/produtos/ProdutoAlterado.h"
 #include "frame/data/Conexoes.h"
+#include "products/calculadoras/CalculosEntrada.h"
 #include "receipt/painel/ConversaoCompra.h"
+#include "receipt/painel/EntradaCalculoTela.h"
 #include "EntradaTelaTeste.h"
 
 #include <QDir>
@@ -85,6 +87,13 @@ TEST_F(PainelEntrada, LinhaDeAceiteNaTela)
     EXPECT_EQ(t.EdtMargem_A->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t.EdtIpi->text(), QStringLiteral("6,00"));
     EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+
+    // With an MVA of 40 % and an ST rate of 18 %: ((5,00 + 0,25 + 0,50) × 1,4) × 18 % = 1,45.
+    t.EdtIcmsSub_Prod->setText(QStringLiteral("40,00"));
+    t.vAliquotaMVA = 18;
+    t.CalculaPrecoVenda(0);
+    EXPECT_EQ(t.LblIcmsSub->text(), QStringLiteral("1,45"));
+    EXPECT_EQ(t.LblAquisicao->text(), QStringLiteral("7,200"));
 
     // A picture of the panel for a person to look at, when asked for.
     const QString pasta = qEnvironmentVariable("ZV_FOTOS");
@@ -281,4 +290,90 @@ TEST_F(PainelEntrada, RegistroDeAlteracaoDePreco)
     EXPECT_EQ(alterado.precoAtacadoNovo(), zv::Currency::paraQuatroCasas(9.5));
     EXPECT_EQ(alterado.precoCompraNovo(), zv::Currency::paraQuatroCasas(6));
     EXPECT_TRUE(alterado.dataAlteracaoVarejo().isValid());
+}
+
+// Leaving the retail price: the refusals in their order, the two warnings, then the margin the
+// typed price gives and the wholesale exit that confirms the item.
+TEST_F(PainelEntrada, SaidaDoPrecoDeVarejo)
+{
+    cabecalhoAceite();
+    TFrmEntradas& t = *tela;
+    int confirmacoes = 0;
+    t.EdtPVenda_AExitGancho = [&] { ++confirmacoes; };
+    compra(QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("60,00"));
+    t.EdtAliquotaIpi->setText(QStringLiteral("5,00"));
+    t.CalculaPrecoVenda(0);
+
+    struct Caso {
+        const char *qtd, *compra, *venda;
+        bool semPessoa;
+        QString mensagem;
+    };
+    const Caso recusas[] = {
+        {"24,00", "5,00000", "12", true, QStringLiteral("Selecione um destinatário / remetente!")},
+        {"0,00", "5,00000", "12", false, QStringLiteral("Digite um valor maior que 0 (zero) para a quantidade!")},
+        {"24,00", "0", "12", false, QStringLiteral("Digite um valor maior que 0 (zero) para o preço de compra!")},
+        {"24,00", "5,00000", "", false, QStringLiteral("Digite um valor válido para o preço de venda de varejo!")},
+    };
+    for (const Caso& c : recusas) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        const int pessoa = t.CbxCdNome->currentIndex();
+        if (c.semPessoa)
+            t.CbxCdNome->setCurrentIndex(-1);
+        t.EdtQtd->setText(QString::fromLatin1(c.qtd));
+        t.EdtPCompra->setText(QString::fromLatin1(c.compra));
+        t.EdtPVenda->setText(QString::fromLatin1(c.venda));
+        mensagens().limpa();
+        t.EdtPVendaExit();
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        t.CbxCdNome->setCurrentIndex(pessoa);
+    }
+    EXPECT_EQ(confirmacoes, 0);
+
+    t.EdtQtd->setText(QStringLiteral("24,00"));
+    t.EdtPCompra->setText(QStringLiteral("5,00000"));
+    t.EdtPVenda->setText(QStringLiteral("3"));
+    mensagens().limpa();
+    t.EdtPVendaExit();
+    EXPECT_EQ(t.EdtPVenda->text(), QStringLiteral("3,000"));
+    EXPECT_EQ(mensagens().textos(),
+              (QStringList{QStringLiteral("O novo preço de venda do varejo é menor que o preço atual do cadastro!"),
+                           QStringLiteral("O preço de venda do varejo é R$ 3,00, ou seja, é menor que o custo de aquisição do produto "
+                                          "que é de R$ 5,75")}));
+    EXPECT_EQ(confirmacoes, 0);
+
+    t.EdtPVenda->setText(QStringLiteral("12"));
+    mensagens().limpa();
+    t.EdtPVendaExit();
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    EXPECT_EQ(t.EdtMargem->text(), QStringLiteral("108,70"));
+    EXPECT_EQ(t.LblPrecoSugerido->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(confirmacoes, 1);
+}
+
+// The calculators of the product registry read and write the panel through the screen's line.
+TEST_F(PainelEntrada, LinhaDosCalculadores)
+{
+    abre();
+    TFrmEntradas& t = *tela;
+    EntradaCalculoTela linha(t);
+    using zv::cadprodutos::CampoEntrada;
+    linha.defineTexto(CampoEntrada::EdtPCompra, QStringLiteral("5,0000"));
+    linha.defineTexto(CampoEntrada::LblCustoFinal, QStringLiteral("7,00"));
+    linha.defineTexto(CampoEntrada::LblMargem, QStringLiteral("1,40"));
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,0000"));
+    EXPECT_EQ(t.lblCustoFinal->text(), QStringLiteral("7,00"));
+    EXPECT_EQ(t.LblMargem, QStringLiteral("1,40"));
+    EXPECT_EQ(linha.texto(CampoEntrada::LblMargem), QStringLiteral("1,40"));
+    EXPECT_EQ(linha.ufFornecedor(), QStringLiteral("SP"));
+    EXPECT_EQ(linha.tipoEntrada(), 0);
+
+    // The unit-price calculator's answer lands in the panel.
+    zv::cadprodutos::CalculoUnidade u;
+    u.EdtQtd = QStringLiteral("2");
+    u.EdtEmbalagem = QStringLiteral("12");
+    u.EdtPrecoEmb = QStringLiteral("60");
+    u.confirma(linha);
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,0000"));
+    EXPECT_EQ(t.EdtQtd->text(), QStringLiteral("24,0000"));
 }
