@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -70,6 +71,9 @@ void TFrmEntradas::ligaItemECabecalho()
 {
     itemEntrada = new TItemEntradaTela(*this);
     cabecalhoEntrada = new TCabecalhoEntradaTela(*this);
+    // The unit lists come with the screen and with every refresh of the product list.
+    MontaUnidades();
+    connect(SBF5, &QPushButton::clicked, this, [this] { MontaUnidades(); });
 }
 
 void TFrmEntradas::CbxTipoChange()

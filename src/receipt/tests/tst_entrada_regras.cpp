@@ -161,7 +161,8 @@ TEST_F(EntradaRegras, DescontoEmValorSobrePrecoZero)
         tela->EdtPCompra->setText(QString::fromLatin1(c.preco));
         tela->EdtDesc_Item->setText(QStringLiteral("5,00"));
         tela->LblDescItem->setText(QStringLiteral("Descto R$"));
-        tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
+        // The screen lists the registered units with none chosen.
+        tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
         const auto it = tela->criarItemEntrada(2);
         ASSERT_TRUE(it.has_value());
         EXPECT_DOUBLE_EQ(it->percDesconto(), c.esperado);

@@ -149,7 +149,8 @@ TEST_F(EntradaVerificacoes, LucroNegativoSoComIsencaoConfigurada)
         tela->EdtQtd->setText(QStringLiteral("1,000"));
         tela->EdtPCompra->setText(QStringLiteral("12,00"));
         tela->EdtMargem->setText(QStringLiteral("-5,00"));
-        tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
+        // The screen lists the registered units with none chosen.
+        tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
         return tela->criarItemEntrada(0).has_value();
     };
     EXPECT_FALSE(tenta());

@@ -88,6 +88,8 @@ TEST_F(ItemEntradaTela, CodigoDigitadoPreencheOPainel)
     EXPECT_EQ(tela->EdtMarkup->text(), QStringLiteral("25,00"));
     EXPECT_EQ(tela->EdtMargem_A->text(), QStringLiteral("20,00"));
     EXPECT_EQ(tela->EdtQtdEmbalagem->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(tela->CbxUnidade->currentText(), QStringLiteral("UN")); // the sale unit, from the screen's unit list
+    EXPECT_GE(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")), 0);
     EXPECT_EQ(zv::teste::acha<QLabel>(tela.get(), QStringLiteral("LblFabricante"))->text(), QStringLiteral("ATACADO RIO"));
     EXPECT_DOUBLE_EQ(tela->vAliquota, 18);
     // Not a substitution product: the MVA field is closed.
