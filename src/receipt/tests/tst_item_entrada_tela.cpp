@@ -589,3 +589,24 @@ TEST_F(ItemEntradaTela, LiberacaoPeloDialogoDoSupervisor)
     TFormLiberaAutorizacao::zeraRecusas();
     TFormLiberaAutorizacao::defineAtraso({});
 }
+
+// An imported invoice's item confirmed in the panel replaces its own row (marked changed) without
+// the question, while the import is running; nothing is appended.
+TEST_F(ItemEntradaTela, ItemImportadoSubstituiSuaLinha)
+{
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    confirma(1, QStringLiteral("2,00"), QStringLiteral("5,00"));
+    confirma(2, QStringLiteral("1,00"), QStringLiteral("4,00"));
+    ASSERT_EQ(tela->listaItens.size(), 2);
+    tela->isImportacaoXML = true;
+    tela->terminouImporta = false;
+    tela->SgDados->setCurrentCell(0, 0);
+    mensagens().limpa();
+    confirma(1, QStringLiteral("3,00"), QStringLiteral("5,00"));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Confirma o lançamento desse produto?")));
+    ASSERT_EQ(tela->listaItens.size(), 2);
+    EXPECT_EQ(tela->listaItens.at(0).isModificado(), QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(tela->listaItens.at(0).qtd(), 3);
+    EXPECT_EQ(celula(tela->SgDados, 2, 0), QStringLiteral("2"));
+}
