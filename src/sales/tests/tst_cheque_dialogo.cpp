@@ -8,7 +8,9 @@
 #include "sales/pagamento/cheque/cadCheque.h"
 #include "sales/pagamento/modelo/Pagamento.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -402,4 +404,22 @@ TEST_F(ChequeDialogo, TelaComAsColunasEFoto)
     d.show();
     zv::teste::processa();
     zv::teste::foto(&d, QStringLiteral("cadastro_cheques.png"));
+
+    // Leaving a field by the keyboard runs its step: the reader line fills the cheque, leaving the
+    // value adds it; a message box taking the focus does not.
+    const auto sai = [](QWidget* w, Qt::FocusReason razao) {
+        QFocusEvent e(QEvent::FocusOut, razao);
+        QApplication::sendEvent(w, &e);
+    };
+    d.Edit1->setText(QStringLiteral("<00112345<0060009995>100000000779:"));
+    sai(d.Edit1, Qt::TabFocusReason);
+    EXPECT_EQ(d.edtBanco->text(), QStringLiteral("001"));
+    EXPECT_EQ(d.lbNmBanco->text(), QStringLiteral("BANCO DO BRASIL"));
+    EXPECT_EQ(d.edtCheque->text(), QStringLiteral("000999"));
+    d.edtValor->setText(QStringLiteral("5,00"));
+    sai(d.edtValor, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(d.grade().quantidade(), 2);
+    sai(d.edtValor, Qt::TabFocusReason);
+    EXPECT_EQ(d.grade().quantidade(), 3);
+    EXPECT_EQ(d.edtVlDigitado->text(), QStringLiteral("155,00"));
 }
