@@ -103,6 +103,7 @@ TFrmEntradas::TFrmEntradas(QWidget* parent) : TFrmMdMovimento(parent), m_lotes(C
     setWindowTitle(QStringLiteral("Registro de lançamentos de entrada ( preferencialmente dar entrada pelo XML )"));
     montaCabecalho();
     montaPainelItem();
+    montaPainelCalculo();
     ligaEntrada();
     cria();
 }

@@ -5,10 +5,17 @@
 #include "receipt/entrada/VerificacoesEntrada.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QCheckBox;
+class TProdutoAlterado;
+namespace zv::recebimento {
+struct ContextoPreco;
+struct PainelPreco;
+struct ConversaoCompra;
+} // namespace zv::recebimento
 class QMenu;
 class QAction;
 
@@ -153,6 +160,97 @@ public:
     void CbxTipoChange();
     void ExibirLotes1Click();
 
+    // Item panel calculation (src/receipt/painel): costs, sale prices, purchase-unit conversion
+    // and the panel helpers. The cost labels are QLabels (hidden work labels where the panel shows
+    // no caption); the wholesale work values are texts of the screen.
+    QLabel* LblPCompDesc;
+    QLabel* LblUltCompra;
+    QLabel* LblIpi;
+    QLabel* LblIcms;
+    QLabel* LblIcmsSub;
+    QLabel* LblIcmsFrete;
+    QLabel* LblIcmsC01;
+    QLabel* LblIcmsC02;
+    QLabel* lblICMSC02_A;
+    QLabel* LblOutrosImpostos;
+    QLabel* LblOutrosImpostos01;
+    QLabel* LblCustoFixo;
+    QLabel* LblCustoFixo01;
+    QLabel* LblPrecoSugerido;
+    QLabel* LblPrecoSugerido_A;
+    QLabel* LblMarkup;
+    QLabel* LblTributacao;
+    QLabel* LblReducao;
+    QLabel* LblCompraIpi;
+    QLabel* LblFabricante;
+    QLabel* LblMV;
+    QLabel* LblMKV;
+    QLabel* LblMA;
+    QLabel* LblMKA;
+    QLineEdit* EdtPrecoOld;
+    QLineEdit* EdtPrecoOld_A;
+    QLineEdit* EdtPrecoCompraOld;
+    QLineEdit* EdtValorImposto;
+    QLineEdit* Edit1; // unit price per sale unit (hidden)
+    QLineEdit* EdtvlPIS;
+    QLineEdit* EdtvlCOFINS;
+    QString LblMargem = QStringLiteral("0"), LblMargem_A = QStringLiteral("0");
+    QString LblOutrosImpostos_A = QStringLiteral("0"), LblCustoFixo_A = QStringLiteral("0"), LblMarkup_A = QStringLiteral("0");
+    double vAliquota = 0;
+    double vAliquotaMVA = 0;
+    double Desc_Federal = 0;
+    double vauxi_Credito_PIS_COFINS = 0;
+    int Linha = 1;              // current grid row
+    QStringList vetor, vetor2;  // products of an XML not found and their barcodes (index 1..999)
+    // The federal deduction of the product (set by the item entry; unset: the registry's rule).
+    std::function<void()> CalculaDescontoFederal;
+    // The wholesale-price exit that confirms the item (set by the item entry).
+    std::function<void()> EdtPVenda_AExitGancho;
+
+    // The panel's values for the calculation, and writing its results back.
+    zv::recebimento::PainelPreco lePainelPreco() const;
+    void escrevePainelPreco(const zv::recebimento::PainelPreco& p);
+    zv::recebimento::ContextoPreco contextoPreco();
+    zv::recebimento::ConversaoCompra leConversao() const;
+    void escreveConversao(const zv::recebimento::ConversaoCompra& c);
+    // The sale-price calculation in mode Tipo (0..5).
+    void CalculaPrecoVenda(int Tipo);
+    // Unit price per sale unit and item ICMS base.
+    void Calcula_Preco();
+    // The item's freight (the line's), other expenses, insurance and money discount.
+    void CalculaFrete();
+    void RateiaDescontoEmValor();
+    // PIS/COFINS totals of the items into EdtvlPIS/EdtvlCOFINS; the sum of the bases.
+    zv::Currency calcularTotalPISCOFINS(QList<TItensEntrada>& itens);
+    bool HaDescontoItem() const;
+    // Panel helpers.
+    void CarregaEditsProduto(int linha);
+    void limpaEditsProdutos();
+    void DesativaEdits();
+    void AtivaEdits();
+    void MontaUnidades();
+    void LocalizaLote();
+    void BtnIteLoteClick();
+    void SgDadosClick();
+    void SgDadosDblClick();
+    void preencherProdutoAlterado(int linha, TProdutoAlterado& alterado);
+    void NfeProdutosNaoEncontrados();
+    void ImportarPelaChave();
+    // Handlers of the panel's fields (wired by the item entry).
+    void EdtPCompraExit();
+    void EdtPVendaExit();
+    void EdtQtdNotaExit();
+    void EdtQtdEmbalagemExit();
+    void EdtPrecoEmbalagemExit();
+    void EdtBCIcmsProdutoExit();
+    void CbxUnidadeExit();
+    void EdtSeguroExit();
+    void CbxDescricaoChange() override;
+    // The panel's product fields from the registry (a product chosen by its name).
+    void carregaProdutoPainel(const TDOMProduto& produto);
+    // The current product's registered margins and markups into the panel.
+    void BuscaMargensProduto();
+
     void BtnConfirmarClick() override;
     void BtnCancelarClick() override;
     void CbxNomeChange() override;
@@ -173,6 +271,8 @@ private:
     bool haLucroNegativo();
     bool verificaModeloTela();
     void limpaPainelItem();
+    void montaPainelCalculo();
+    void ligaPainelCalculo();
 
     zv::recebimento::TLotesTemporarios m_lotes;
     QString m_respostaFrete = QStringLiteral("N");

@@ -92,13 +92,9 @@ TEntrada TFrmEntradas::getEntrada()
     n.setbcICMSST(moedaDe(EdtBaseCalcIcmsSub));
     n.setvlICMSST(moedaDe(EdtIcmsSub));
     n.setvlIPI(moedaDe(EdtTotalIpi));
-    zv::Currency pis, cofins;
-    for (const TItensEntrada& it : listaItens) {
-        pis += it.vlPIS();
-        cofins += it.vlCofins();
-    }
-    n.setvlPIS(pis);
-    n.setvlCofins(cofins);
+    calcularTotalPISCOFINS(listaItens);
+    n.setvlPIS(moedaDe(EdtvlPIS));
+    n.setvlCofins(moedaDe(EdtvlCOFINS));
     n.setListaItensNotaEntrada(listaItens);
     n.setvlDespesasAcc(moedaDe(EdtDespesasAcessorias));
     n.setvlFrete(moedaDe(EdtVlFrete));

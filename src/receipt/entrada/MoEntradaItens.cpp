@@ -143,6 +143,7 @@ void TFrmEntradas::montaPainelItem()
 
 void TFrmEntradas::limpaPainelItem()
 {
+    limpaEditsProdutos();
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         if (e->parentWidget() && e->parentWidget()->objectName() == QLatin1String("PnlItem"))
             e->setText(e->alignment() & Qt::AlignRight ? QStringLiteral("0,00") : QString());

@@ -1,0 +1,27 @@
+#pragma once
+// Numbers of the item panel as texts: read with a decimal comma (a typed point counts as the
+// decimal point when no comma is present), written with n decimals, halves away from zero.
+#include "platform/core/Currency.h"
+
+#include <QString>
+
+namespace zv::recebimento::painel {
+
+inline double num(const QString& texto, bool* ok = nullptr)
+{
+    QString t = texto.trimmed();
+    if (t.contains(QLatin1Char(',')))
+        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool lido = false;
+    const double v = t.toDouble(&lido);
+    if (ok)
+        *ok = lido;
+    return lido ? v : 0;
+}
+
+inline QString fmt(double v, int casas) { return zv::formataNumero(v, casas, false); }
+// Rounded to n decimals as its text reads back.
+inline double arred(double v, int casas) { return zv::arredondaFormatado(v, casas); }
+inline zv::Currency moeda(const QString& texto) { return zv::Currency::paraQuatroCasas(num(texto)); }
+
+} // namespace zv::recebimento::painel

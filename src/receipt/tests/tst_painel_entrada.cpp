@@ -1,0 +1,379 @@
+// The receipt screen's item panel over the calculation: the acceptance line typed field by field
+// (purchase unit, factor, package price, IPI), an invoice quantity of 0, the factor message, and
+// the panel helpers (row back into the panel, clearing, enabling, units, batches, deleting a row,
+// the insurance, the price-change record).
+#include "domain/produtos/ProdutoAlterado.h"
+#include "frame/data/Conexoes.h"
+#include "products/calculadoras/CalculosEntrada.h"
+#include "receipt/painel/ConversaoCompra.h"
+#include "receipt/painel/EntradaCalculoTela.h"
+#include "EntradaTelaTeste.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTableWidget>
+
+using zv::teste::EntradaTelaTeste;
+using namespace zv::recebimento;
+
+namespace {
+
+class PainelEntrada : public EntradaTelaTeste {
+protected:
+    void SetUp() override
+    {
+        EntradaTelaTeste::SetUp();
+        sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('CX', 'CAIXA', 0, 2)"));
+        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('Z0', 'C', 0, 0)"));
+        sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsUnidade, dsCodTributacao, nrQtdReal, nrQtdContab, "
+                           "vlCustoMedio, vlPreco, vlAtacado, vlCompra) VALUES (3, 'AGUA MINERAL', 'S', 'UN', 'Z0', 0, 0, 0, 8, 7, 4)"));
+        sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, dsPromocao) VALUES (3, 0, 'N')"));
+    }
+
+    // The header of the acceptance line and product 3 chosen by its name.
+    void cabecalhoAceite()
+    {
+        abre();
+        TFrmEntradas& t = *tela;
+        t.CbxTipo->setCurrentIndex(0);
+        t.EdtCfop->setText(QStringLiteral("1102"));
+        t.RgFrete->setCurrentIndex(1);
+        t.EdtVlFrete->setText(QStringLiteral("12,00"));
+        t.EdtTotalProdutos->setText(QStringLiteral("120,00"));
+        t.AtualizaCombProdutos();
+        t.MontaUnidades();
+        t.CbxDescricao->setCurrentIndex(t.CbxDescricao->findText(QStringLiteral("AGUA MINERAL")));
+        t.CbxDescricaoChange();
+        ASSERT_EQ(t.EdtCdCodigo->text(), QStringLiteral("3"));
+        t.CbxUnidadeCompra->setCurrentIndex(t.CbxUnidadeCompra->findText(QStringLiteral("CX")));
+    }
+    // Invoice quantity, package price and factor typed and left in that order.
+    void compra(const QString& qtdNota, const QString& fator, const QString& preco)
+    {
+        TFrmEntradas& t = *tela;
+        t.EdtQtdNota->setText(qtdNota);
+        t.EdtQtdNotaExit();
+        t.EdtPrecoEmbalagem->setText(preco);
+        t.EdtPrecoEmbalagemExit();
+        t.EdtQtdEmbalagem->setText(fator);
+        t.EdtQtdEmbalagemExit();
+    }
+};
+
+} // namespace
+
+TEST_F(PainelEntrada, LinhaDeAceiteNaTela)
+{
+    cabecalhoAceite();
+    TFrmEntradas& t = *tela;
+    EXPECT_EQ(t.CbxUnidade->currentText(), QStringLiteral("UN"));
+    EXPECT_EQ(t.EdtPrecoOld->text(), QStringLiteral("8,000"));
+    compra(QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("60,00"));
+    EXPECT_EQ(t.EdtQtdNota->text(), QStringLiteral("2,0000"));
+    EXPECT_EQ(t.EdtQtd->text(), QStringLiteral("24,00"));
+    EXPECT_EQ(t.Edit1->text(), QStringLiteral("5,00000"));
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,00000"));
+    EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("12,0000")); // the line's share of the invoice freight
+
+    t.EdtAliquotaIpi->setText(QStringLiteral("5,00"));
+    t.CalculaPrecoVenda(0);
+    EXPECT_EQ(t.LblIpi->text(), QStringLiteral("0,25"));
+    EXPECT_EQ(t.LblAquisicao->text(), QStringLiteral("5,750"));
+    EXPECT_EQ(t.lblCustoFinal->text(), QStringLiteral("5,75"));
+    EXPECT_EQ(t.lblCustoFinal_A->text(), QStringLiteral("5,75"));
+    EXPECT_EQ(t.LblPrecoSugerido->text(), QStringLiteral("5,75"));
+    EXPECT_EQ(t.LblPrecoSugerido_A->text(), QStringLiteral("5,75"));
+    EXPECT_EQ(t.EdtMargem->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t.EdtMargem_A->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t.EdtIpi->text(), QStringLiteral("6,00"));
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+
+    // With an MVA of 40 % and an ST rate of 18 %: ((5,00 + 0,25 + 0,50) × 1,4) × 18 % = 1,45.
+    t.EdtIcmsSub_Prod->setText(QStringLiteral("40,00"));
+    t.vAliquotaMVA = 18;
+    t.CalculaPrecoVenda(0);
+    EXPECT_EQ(t.LblIcmsSub->text(), QStringLiteral("1,45"));
+    EXPECT_EQ(t.LblAquisicao->text(), QStringLiteral("7,200"));
+
+    // A picture of the panel for a person to look at, when asked for.
+    const QString pasta = qEnvironmentVariable("ZV_FOTOS");
+    if (!pasta.isEmpty()) {
+        t.resize(1500, 950);
+        t.show();
+        t.grab().save(QDir(pasta).filePath(QStringLiteral("painel_entrada.png")));
+    }
+}
+
+// Without an invoice quantity the stock quantity is 0 and the freight's unit share is 0: no
+// division by zero anywhere, no message.
+TEST_F(PainelEntrada, QuantidadeDaNotaZero)
+{
+    cabecalhoAceite();
+    TFrmEntradas& t = *tela;
+    compra(QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("60,00"));
+    EXPECT_EQ(t.EdtQtd->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,00000"));
+    EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("0,0000"));
+    t.EdtFrete->setText(QStringLiteral("12,0000"));
+    t.CalculaPrecoVenda(3);
+    t.CalculaPrecoVenda(4);
+    EXPECT_EQ(t.LblIcmsFrete->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t.LblAquisicao->text(), QStringLiteral("5,000"));
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+
+    // A products total of 0: no freight share, no error.
+    t.EdtTotalProdutos->setText(QStringLiteral("0,00"));
+    compra(QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("60,00"));
+    EXPECT_EQ(t.EdtQtd->text(), QStringLiteral("24,00"));
+    EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("0,0000"));
+
+    // A factor of 0 is refused and the factor takes the focus again.
+    compra(QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("60,00"));
+    EXPECT_EQ(mensagens().ultimo(), mensagemFatorInvalido());
+    EXPECT_EQ(t.EdtQtd->text(), QStringLiteral("24,00"));
+}
+
+TEST_F(PainelEntrada, LinhaDaGradeVoltaAoPainelNaNotaXml)
+{
+    abre();
+    TFrmEntradas& t = *tela;
+    item(1, QStringLiteral("3,00"), QStringLiteral("4,00"));
+    t.isImportacaoXML = true;
+    // Column 31 holds the invoice quantity: without it the row buys in the sale unit, factor 1.
+    t.SgDados->item(0, 31)->setText(QString());
+    t.SgDados->item(0, 63)->setText(QStringLiteral("40,00"));
+    t.SgDados->setCurrentCell(0, 1);
+    t.SgDadosClick();
+    EXPECT_EQ(t.Linha, 1);
+    EXPECT_EQ(t.EdtCdCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(t.EdtQtd->text(), QStringLiteral("3,0000"));
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("4,0000"));
+    EXPECT_EQ(t.EdtQtdNota->text(), t.EdtQtd->text());
+    EXPECT_EQ(t.EdtPrecoEmbalagem->text(), t.EdtPCompra->text());
+    EXPECT_EQ(t.EdtQtdEmbalagem->text(), QStringLiteral("1,000000"));
+    EXPECT_EQ(t.edtMVAXML->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(t.EdtPrecoOld->text(), QStringLiteral("10,000"));
+    EXPECT_EQ(t.EdtReducaoIcms->text(), QStringLiteral("0,00"));
+
+    // A row without a product shows an empty panel.
+    t.SgDados->setRowCount(2);
+    t.SgDados->setCurrentCell(1, 0);
+    t.SgDadosClick();
+    EXPECT_TRUE(t.EdtCdCodigo->text().isEmpty());
+    EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("0,0000"));
+    EXPECT_EQ(t.EdtPrecoOld_A->text(), QStringLiteral("0,000"));
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(PainelEntrada, LimpaDesativaEAtiva)
+{
+    abre();
+    TFrmEntradas& t = *tela;
+    t.LblIpi->setText(QStringLiteral("1,23"));
+    t.EdtFrete->setText(QStringLiteral("5"));
+    t.EdtCST->setText(QStringLiteral("000"));
+    t.DesativaEdits();
+    for (QWidget* w : {static_cast<QWidget*>(t.EdtQtdNota), static_cast<QWidget*>(t.EdtTotalProdutos),
+                       static_cast<QWidget*>(t.CbxNome), static_cast<QWidget*>(t.CbLote), static_cast<QWidget*>(t.CbxDescricao),
+                       static_cast<QWidget*>(t.EdtBCIcmsProduto)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(t.LblIpi->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("0,0000"));
+    EXPECT_TRUE(t.EdtCST->text().isEmpty());
+    EXPECT_FALSE(t.cbxCST_PIS_COFINS->isEnabled());
+    t.AtivaEdits();
+    EXPECT_TRUE(t.EdtQtdNota->isEnabled());
+    EXPECT_TRUE(t.EdtMarkup->isEnabled());
+    EXPECT_FALSE(t.CbLote->isEnabled()); // left as the transfer set it
+}
+
+TEST_F(PainelEntrada, UnidadesELotes)
+{
+    sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, nrqtd) VALUES (1, 'L2', 5), (1, 'L1', 3), (2, 'X9', 1)"));
+    abre();
+    TFrmEntradas& t = *tela;
+    t.MontaUnidades();
+    EXPECT_GE(t.CbxUnidadeCompra->findText(QStringLiteral("CX")), 0);
+    EXPECT_GE(t.CbxUnidadeCompra->findText(QStringLiteral("UN")), 0);
+    EXPECT_EQ(t.CbxUnidade->count(), t.CbxUnidadeCompra->count());
+    EXPECT_EQ(t.CbxUnidadeCompra->currentIndex(), -1);
+    t.EdtCdCodigo->setText(QStringLiteral("1"));
+    t.LocalizaLote();
+    ASSERT_EQ(t.CbLote->count(), 2);
+    EXPECT_EQ(t.CbLote->itemText(0), QStringLiteral("L1"));
+
+    t.EdtCdCodigo->clear();
+    t.BtnIteLoteClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Para vincular um lote você deverá selecionar um produto!"));
+    t.EdtCdCodigo->setText(QStringLiteral("1"));
+    t.BtnIteLoteClick();
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("não disponível")));
+    EXPECT_TRUE(t.isEnabled());
+}
+
+TEST_F(PainelEntrada, ExcluiLinhaDaGrade)
+{
+    abre();
+    TFrmEntradas& t = *tela;
+    item(1, QStringLiteral("2"), QStringLiteral("5,00"));
+    item(2, QStringLiteral("1"), QStringLiteral("3,00"));
+    EXPECT_EQ(t.LblTroco->text(), QStringLiteral("13,00"));
+    EXPECT_FALSE(t.HaDescontoItem());
+    t.SgDados->item(1, 16)->setText(QStringLiteral("2,0000"));
+    EXPECT_TRUE(t.HaDescontoItem());
+
+    // "No" keeps the row.
+    mensagens().responde({false});
+    t.SgDados->setCurrentCell(0, 0);
+    t.SgDadosDblClick();
+    EXPECT_EQ(t.listaItens.size(), 2);
+
+    // A new row leaves the grid and the list.
+    t.SgDadosDblClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Deseja excluir esta linha?"));
+    ASSERT_EQ(t.listaItens.size(), 1);
+    EXPECT_EQ(t.SgDados->item(0, 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(t.LblTroco->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(t.Lblitens->text(), QStringLiteral("1"));
+
+    // A stored row of a customer return stays as a deleted row; its total comes off once.
+    t.CbxTipo->setCurrentIndex(2);
+    t.SgDados->item(0, 21)->setText(QStringLiteral("Salvo"));
+    t.EdtTotal->setText(QStringLiteral("10,00"));
+    t.SgDados->setCurrentCell(0, 0);
+    t.SgDadosDblClick();
+    EXPECT_EQ(t.SgDados->item(0, 1)->text(), QStringLiteral("ITEM EXCLUIDO"));
+    EXPECT_EQ(t.listaItens.at(0).produto()->descricao(), QStringLiteral("ITEM EXCLUIDO"));
+    EXPECT_EQ(t.EdtTotal->text(), QStringLiteral("7,00"));
+    t.SgDadosDblClick();
+    EXPECT_EQ(t.EdtTotal->text(), QStringLiteral("7,00"));
+
+    // A receipt from an XML deletes nothing.
+    t.isImportacaoXML = true;
+    mensagens().limpa();
+    t.SgDadosDblClick();
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+}
+
+TEST_F(PainelEntrada, SeguroDosItens)
+{
+    abre();
+    TFrmEntradas& t = *tela;
+    t.EdtSeguro->setText(QStringLiteral("50"));
+    t.EdtSeguroExit();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Informe o valor total dos produtos antes de informar o valor do seguro."));
+    EXPECT_EQ(t.EdtSeguro->text(), QStringLiteral("0,00"));
+
+    item(1, QStringLiteral("1"), QStringLiteral("20,00"));
+    t.EdtTotalProdutos->setText(QStringLiteral("1000,00"));
+    t.EdtSeguro->setText(QStringLiteral("50"));
+    t.EdtSeguroExit();
+    EXPECT_EQ(t.EdtSeguro->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(t.listaItens.at(0).vlSeguro(), zv::Currency::paraQuatroCasas(1));
+    EXPECT_EQ(t.SgDados->item(0, 55)->text(), QStringLiteral("1,00"));
+}
+
+// A new price within a cent of the registry's counts as unchanged.
+TEST_F(PainelEntrada, RegistroDeAlteracaoDePreco)
+{
+    abre();
+    TFrmEntradas& t = *tela;
+    item(1, QStringLiteral("1"), QStringLiteral("6,00"));
+    t.SgDados->item(0, 4)->setText(QStringLiteral("10,005"));
+    t.SgDados->item(0, 18)->setText(QStringLiteral("9,50"));
+    TProdutoAlterado alterado(ConexaoAtual());
+    t.preencherProdutoAlterado(1, alterado);
+    EXPECT_EQ(alterado.cdProduto(), 1);
+    EXPECT_EQ(alterado.cdPessoa(), 5);
+    EXPECT_EQ(alterado.precoVarejoNovo(), alterado.precoVarejoAntigo());
+    EXPECT_EQ(alterado.precoAtacadoAntigo(), zv::Currency::paraQuatroCasas(9));
+    EXPECT_EQ(alterado.precoAtacadoNovo(), zv::Currency::paraQuatroCasas(9.5));
+    EXPECT_EQ(alterado.precoCompraNovo(), zv::Currency::paraQuatroCasas(6));
+    EXPECT_TRUE(alterado.dataAlteracaoVarejo().isValid());
+}
+
+// Leaving the retail price: the refusals in their order, the two warnings, then the margin the
+// typed price gives and the wholesale exit that confirms the item.
+TEST_F(PainelEntrada, SaidaDoPrecoDeVarejo)
+{
+    cabecalhoAceite();
+    TFrmEntradas& t = *tela;
+    int confirmacoes = 0;
+    t.EdtPVenda_AExitGancho = [&] { ++confirmacoes; };
+    compra(QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("60,00"));
+    t.EdtAliquotaIpi->setText(QStringLiteral("5,00"));
+    t.CalculaPrecoVenda(0);
+
+    struct Caso {
+        const char *qtd, *compra, *venda;
+        bool semPessoa;
+        QString mensagem;
+    };
+    const Caso recusas[] = {
+        {"24,00", "5,00000", "12", true, QStringLiteral("Selecione um destinatário / remetente!")},
+        {"0,00", "5,00000", "12", false, QStringLiteral("Digite um valor maior que 0 (zero) para a quantidade!")},
+        {"24,00", "0", "12", false, QStringLiteral("Digite um valor maior que 0 (zero) para o preço de compra!")},
+        {"24,00", "5,00000", "", false, QStringLiteral("Digite um valor válido para o preço de venda de varejo!")},
+    };
+    for (const Caso& c : recusas) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        const int pessoa = t.CbxCdNome->currentIndex();
+        if (c.semPessoa)
+            t.CbxCdNome->setCurrentIndex(-1);
+        t.EdtQtd->setText(QString::fromLatin1(c.qtd));
+        t.EdtPCompra->setText(QString::fromLatin1(c.compra));
+        t.EdtPVenda->setText(QString::fromLatin1(c.venda));
+        mensagens().limpa();
+        t.EdtPVendaExit();
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        t.CbxCdNome->setCurrentIndex(pessoa);
+    }
+    EXPECT_EQ(confirmacoes, 0);
+
+    t.EdtQtd->setText(QStringLiteral("24,00"));
+    t.EdtPCompra->setText(QStringLiteral("5,00000"));
+    t.EdtPVenda->setText(QStringLiteral("3"));
+    mensagens().limpa();
+    t.EdtPVendaExit();
+    EXPECT_EQ(t.EdtPVenda->text(), QStringLiteral("3,000"));
+    EXPECT_EQ(mensagens().textos(),
+              (QStringList{QStringLiteral("O novo preço de venda do varejo é menor que o preço atual do cadastro!"),
+                           QStringLiteral("O preço de venda do varejo é R$ 3,00, ou seja, é menor que o custo de aquisição do produto "
+                                          "que é de R$ 5,75")}));
+    EXPECT_EQ(confirmacoes, 0);
+
+    t.EdtPVenda->setText(QStringLiteral("12"));
+    mensagens().limpa();
+    t.EdtPVendaExit();
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    EXPECT_EQ(t.EdtMargem->text(), QStringLiteral("108,70"));
+    EXPECT_EQ(t.LblPrecoSugerido->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(confirmacoes, 1);
+}
+
+// The calculators of the product registry read and write the panel through the screen's line.
+TEST_F(PainelEntrada, LinhaDosCalculadores)
+{
+    abre();
+    TFrmEntradas& t = *tela;
+    EntradaCalculoTela linha(t);
+    using zv::cadprodutos::CampoEntrada;
+    linha.defineTexto(CampoEntrada::EdtPCompra, QStringLiteral("5,0000"));
+    linha.defineTexto(CampoEntrada::LblCustoFinal, QStringLiteral("7,00"));
+    linha.defineTexto(CampoEntrada::LblMargem, QStringLiteral("1,40"));
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,0000"));
+    EXPECT_EQ(t.lblCustoFinal->text(), QStringLiteral("7,00"));
+    EXPECT_EQ(t.LblMargem, QStringLiteral("1,40"));
+    EXPECT_EQ(linha.texto(CampoEntrada::LblMargem), QStringLiteral("1,40"));
+    EXPECT_EQ(linha.ufFornecedor(), QStringLiteral("SP"));
+    EXPECT_EQ(linha.tipoEntrada(), 0);
+
+    // The unit-price calculator's answer lands in the panel.
+    zv::cadprodutos::CalculoUnidade u;
+    u.EdtQtd = QStringLiteral("2");
+    u.EdtEmbalagem = QStringLiteral("12");
+    u.EdtPrecoEmb = QStringLiteral("60");
+    u.confirma(linha);
+    EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,0000"));
+    EXPECT_EQ(t.EdtQtd->text(), QStringLiteral("24,0000"));
+}
