@@ -14,7 +14,8 @@
 #include "sales/pagamento/dialogos/formPagamentoCredito.h"
 #include "sales/pagamento/dialogos/formPagamentoDinheiro.h"
 #include "sales/pagamento/dialogos/formPagamentoTransferencia.h"
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/dialogos/PagamentoDaVenda.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,9 +35,11 @@ namespace {
 
 Currency reais(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
 
+} // namespace
+
 // The sale that opens the dialog: customer 40, its total and subtotal, its kind and the answer of
 // the customer credit rules.
-class VendaFalsa : public TVendaEmPagamento {
+class VendaDoPagamentoFalsa : public TVendaEmPagamento {
 public:
     QString codigo = QStringLiteral("40");
     double sub = 100;
@@ -61,31 +64,27 @@ class PassoCartaoFalso : public TPassoCartao {
 public:
     int autorizacoes = 0;
     bool terminal = false;
-    bool confirmados = false;
     Currency valorCartao; // zero: the whole amount still to pay
     void pagarEmCartao(QWidget*, TPagamentoComposto& p, Currency restante) override
     {
         ++autorizacoes;
-        auto c = TCartao::novo();
-        c->valor = valorCartao.ehZero() ? restante : valorCartao;
-        c->nomeCartaoSistema = QStringLiteral("VISA");
-        c->tpIntegra = terminal ? 1 : 2;
-        c->identificacao = terminal ? QStringLiteral("ID%1").arg(autorizacoes) : QString();
-        p.cartao->valor += c->valor;
-        p.cartao->cartoes.push_back(std::move(c));
+        TCartao c;
+        c.valor = valorCartao.ehZero() ? restante : valorCartao;
+        c.nomeCartaoSistema = QStringLiteral("VISA");
+        c.tpIntegra = terminal ? 1 : 2;
+        c.identificacao = terminal ? QStringLiteral("ID%1").arg(autorizacoes) : QString();
+        p.cartao.valor += c.valor;
+        p.cartao.cartoes.append(c);
     }
     bool cancelarCartao(QWidget*, TPagamentoComposto& p, int indice, QString& operador, QString&) override
     {
         operador = QStringLiteral("Transação cancelada");
-        p.cartao->cancelarCartao(indice);
+        p.cartao.cancelarCartao(qint8(indice));
         return true;
     }
     void consultarParcelas(QWidget*, TPagamentoComposto&, int) override {}
     QString descricaoTipoTransacao(const TCartao&) const override { return QStringLiteral("Crédito Vencimento"); }
-    bool confirmado(const TCartao&) const override { return confirmados; }
 };
-
-} // namespace
 
 class DialogoPagamento : public TesteVendas {
 protected:
@@ -94,7 +93,7 @@ protected:
         TesteVendas::SetUp();
         pessoa(40, "MARIA CLIENTE", "C", {{"dsPublicoPrivado", QStringLiteral("I")}, {"nrDiaVenc", 30}});
         insere("TP_COBRANCA", {{"cdCobranca", 1}, {"dsDescricao", QStringLiteral("CARTEIRA")}});
-        pagamentoAtual.reset();
+        descartaPagamentoDaVenda();
         m_executa = TfrmPagamento::executaDialogo();
         TfrmPagamento::executaDialogo() = [this](QDialog* d) {
             if (roteiro.empty()) {
@@ -113,7 +112,7 @@ protected:
         TfrmPagamento::executaDialogo() = m_executa;
         definePassoCartao({});
         m_dialogo.reset();
-        pagamentoAtual.reset();
+        descartaPagamentoDaVenda();
         TesteVendas::TearDown();
     }
     TfrmPagamento* abre(const char* total = "100")
@@ -122,6 +121,7 @@ protected:
         venda.sub = std::max(venda.sub, venda.tot);
         m_dialogo = std::make_unique<TfrmPagamento>(p, venda, reais(total), Currency(), true);
         m_dialogo->show();
+        zv::teste::processa();
         return m_dialogo.get();
     }
     // The next method dialog the payment dialog opens: `passo` fills and confirms it.
@@ -151,7 +151,7 @@ protected:
         return r;
     }
 
-    VendaFalsa venda;
+    VendaDoPagamentoFalsa venda;
     std::deque<std::function<void(QDialog*)>> roteiro;
     std::unique_ptr<TfrmPagamento> m_dialogo;
     TfrmPagamento::ExecutaDialogo m_executa;
@@ -247,22 +247,22 @@ TEST_F(DialogoPagamento, DinheiroComTrocoECrediarioEmTresVezes)
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F2);
     EXPECT_EQ(mensagens().ultimo(),
               QStringLiteral("O vencimento da parcela 3, 14/06/2026, não é um dia útil. Deseja continuar?"));
-    EXPECT_FALSE(pagamentoAtual->confirmado);
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->sgCrediario->currentRow(), 2);
     EXPECT_EQ(f->sgCrediario->currentColumn(), 2);
 
     mensagens().responde({true});
     zv::teste::clica(f->btnConfirmar);
-    ASSERT_TRUE(pagamentoAtual);
-    EXPECT_TRUE(pagamentoAtual->confirmado);
+    ASSERT_TRUE(pagamentoAtual());
+    EXPECT_TRUE(pagamentoAtual()->confirmado);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(pagamentoAtual->dinheiro->valor, reais("30"));
-    EXPECT_EQ(pagamentoAtual->dinheiro->recebido, reais("50"));
-    const auto& parcelas = pagamentoAtual->crediario->parcelas;
-    ASSERT_EQ(parcelas.size(), 3u);
-    EXPECT_EQ(parcelas[0]->valor, reais("23,34"));
-    EXPECT_EQ(parcelas[2]->dataVencimento.date(), QDate(2026, 6, 14));
+    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, reais("30"));
+    EXPECT_EQ(pagamentoAtual()->dinheiro.recebido, reais("50"));
+    const auto& parcelas = pagamentoAtual()->crediario.parcelas;
+    ASSERT_EQ(parcelas.size(), 3);
+    EXPECT_EQ(parcelas[0].valor, reais("23,34"));
+    EXPECT_EQ(parcelas[2].dataVencimento, QDate(2026, 6, 14));
 }
 
 // Confirm needs the parts to add up exactly: a cent short or over keeps it off; a grid row edited
@@ -278,7 +278,7 @@ TEST_F(DialogoPagamento, ConfirmaSoComValoresExatosEParcelasValidas)
     zv::teste::clica(f->btnDinheiro);
     EXPECT_FALSE(f->btnConfirmar->isEnabled());
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F2);
-    EXPECT_FALSE(pagamentoAtual->confirmado);
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
 
     // One cent over the room is refused by the cash dialog itself.
     quando<TfrmPagamentoDinheiro>([this](TfrmPagamentoDinheiro* d) {
@@ -291,7 +291,7 @@ TEST_F(DialogoPagamento, ConfirmaSoComValoresExatosEParcelasValidas)
         d->reject();
     });
     zv::teste::clica(f->btnDinheiro);
-    EXPECT_EQ(pagamentoAtual->dinheiro->valor, reais("99,99"));
+    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, reais("99,99"));
 
     // Store credit of the last 60,00 in 2 (cash lowered to 40,00 first).
     quando<TfrmPagamentoDinheiro>([](TfrmPagamentoDinheiro* d) {
@@ -326,7 +326,7 @@ TEST_F(DialogoPagamento, ConfirmaSoComValoresExatosEParcelasValidas)
         mensagens().limpa();
         zv::teste::clica(f->btnConfirmar);
         EXPECT_EQ(mensagens().ultimo(), c.mensagem);
-        EXPECT_FALSE(pagamentoAtual->confirmado) << c.mensagem.toStdString();
+        EXPECT_FALSE(pagamentoAtual()->confirmado) << c.mensagem.toStdString();
         if (c.colunaAberta >= 0) {
             EXPECT_EQ(f->sgCrediario->currentRow(), 0);
             EXPECT_EQ(f->sgCrediario->currentColumn(), c.colunaAberta);
@@ -337,9 +337,9 @@ TEST_F(DialogoPagamento, ConfirmaSoComValoresExatosEParcelasValidas)
     DefineCelulaGrid(f->sgCrediario, 2, 1, QStringLiteral("16/04/2026"));
     DefineCelulaGrid(f->sgCrediario, 3, 1, QStringLiteral("PAGA NA LOJA"));
     zv::teste::clica(f->btnConfirmar);
-    ASSERT_TRUE(pagamentoAtual->confirmado);
-    EXPECT_EQ(pagamentoAtual->crediario->parcelas[0]->dataVencimento.date(), QDate(2026, 4, 16));
-    EXPECT_EQ(pagamentoAtual->crediario->parcelas[0]->observacao, QStringLiteral("PAGA NA LOJA"));
+    ASSERT_TRUE(pagamentoAtual()->confirmado);
+    EXPECT_EQ(pagamentoAtual()->crediario.parcelas[0].dataVencimento, QDate(2026, 4, 16));
+    EXPECT_EQ(pagamentoAtual()->crediario.parcelas[0].observacao, QStringLiteral("PAGA NA LOJA"));
 }
 
 // The card step is the card library's: here a fake. The dialog refuses an eighth card before any
@@ -352,7 +352,7 @@ TEST_F(DialogoPagamento, GuardasDoPassoDeCartao)
     definePassoCartao(std::move(passo));
     cartao->valorCartao = reais("10");
     TfrmPagamento* f = abre("100");
-    for (int i = 0; i < MaximoCartoes; ++i)
+    for (int i = 0; i < TPagamentoEmCartao::MaximoCartoes; ++i)
         zv::teste::clica(f->btnCartao);
     EXPECT_EQ(cartao->autorizacoes, 7);
     EXPECT_EQ(linhasGrade(f->sgCartao).size(), 7);
@@ -362,20 +362,20 @@ TEST_F(DialogoPagamento, GuardasDoPassoDeCartao)
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F6);
     EXPECT_EQ(cartao->autorizacoes, 7);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não é possível lançar mais de 7 cartões no mesmo pagamento."));
-    EXPECT_EQ(pagamentoAtual->cartao->cartoes.size(), 7u);
+    EXPECT_EQ(pagamentoAtual()->cartao.cartoes.size(), 7);
 
     // Cancel and close are refused while cards are authorised; a typed card leaves on its row.
     zv::teste::clica(f->btnCancelar);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Opção não permitida por que existe uma valor autorizado em cartão. "
                                                    "Cancele o recebimento do cartão para sair."));
-    EXPECT_TRUE(pagamentoAtual);
+    EXPECT_TRUE(pagamentoAtual());
     f->close();
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Cancele o pagamento em cartão."));
     mensagens().responde({true});
     f->sgCartaoDblClick(1);
     EXPECT_EQ(mensagens().registros()[mensagens().registros().size() - 1].padrao, zv::Mensagens::Botao::Nao);
-    EXPECT_EQ(pagamentoAtual->cartao->cartoes.size(), 6u);
+    EXPECT_EQ(pagamentoAtual()->cartao.cartoes.size(), 6);
     EXPECT_EQ(f->lblCartao->text(), QStringLiteral("60,00"));
     EXPECT_EQ(linhasGrade(f->sgCartao).size(), 6);
 }
@@ -389,16 +389,16 @@ TEST_F(DialogoPagamento, CartaoDoTerminalSoConfirmaDepoisDeConfirmado)
     TfrmPagamento* f = abre("100");
     zv::teste::clica(f->btnCartao);
     // The card pays everything, but the terminal has not confirmed it: no confirm, by key or by itself.
-    EXPECT_EQ(pagamentoAtual->restaAPagar(), Currency());
+    EXPECT_EQ(pagamentoAtual()->restante(), Currency());
     EXPECT_FALSE(f->btnConfirmar->isEnabled());
-    EXPECT_FALSE(pagamentoAtual->confirmado);
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F2);
-    EXPECT_FALSE(pagamentoAtual->confirmado);
-    cartao->confirmados = true;
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
+    pagamentoAtual()->cartao.cartoes[0].setConfirmado(true);
     f->tratarBotoes();
     EXPECT_TRUE(f->btnConfirmar->isEnabled());
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F2);
-    EXPECT_TRUE(pagamentoAtual->confirmado);
+    EXPECT_TRUE(pagamentoAtual()->confirmado);
 }
 
 TEST_F(DialogoPagamento, CartoesQuePagamTudoConfirmamSozinhos)
@@ -407,8 +407,8 @@ TEST_F(DialogoPagamento, CartoesQuePagamTudoConfirmamSozinhos)
     definePassoCartao(std::move(passo));
     TfrmPagamento* f = abre("80");
     zv::teste::clica(f->btnCartao);
-    ASSERT_TRUE(pagamentoAtual);
-    EXPECT_TRUE(pagamentoAtual->confirmado);
+    ASSERT_TRUE(pagamentoAtual());
+    EXPECT_TRUE(pagamentoAtual()->confirmado);
     EXPECT_FALSE(f->isVisible());
 }
 
@@ -417,7 +417,7 @@ TEST_F(DialogoPagamento, SemPassoDeCartaoDizQueNaoEstaDisponivel)
     TfrmPagamento* f = abre("80");
     zv::teste::clica(f->btnCartao);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O pagamento com cartão não está disponível nesta instalação."));
-    EXPECT_EQ(pagamentoAtual->cartao->valor, Currency());
+    EXPECT_EQ(pagamentoAtual()->cartao.valor, Currency());
 }
 
 // More than 127 instalments do not fit the part's count: refused as the other counts are.
@@ -444,8 +444,8 @@ TEST_F(DialogoPagamento, CrediarioRecusaMaisDe127Parcelas)
             d->reject();
         });
         zv::teste::clica(f->btnCrediario);
-        EXPECT_EQ(pagamentoAtual->crediario->valor, Currency()) << c.parcelas;
-        EXPECT_TRUE(pagamentoAtual->crediario->parcelas.empty());
+        EXPECT_EQ(pagamentoAtual()->crediario.valor, Currency()) << c.parcelas;
+        EXPECT_TRUE(pagamentoAtual()->crediario.parcelas.empty());
     }
     quando<TfrmPagamentoCrediario>([](TfrmPagamentoCrediario* d) {
         d->edtNumParcelas->setText(QStringLiteral("127"));
@@ -453,8 +453,8 @@ TEST_F(DialogoPagamento, CrediarioRecusaMaisDe127Parcelas)
         d->btnConfirmar->click();
     });
     zv::teste::clica(f->btnCrediario);
-    EXPECT_EQ(pagamentoAtual->crediario->parcelas.size(), 127u);
-    EXPECT_EQ(pagamentoAtual->crediario->numeroParcelas, 127);
+    EXPECT_EQ(pagamentoAtual()->crediario.parcelas.size(), 127);
+    EXPECT_EQ(pagamentoAtual()->crediario.numeroParcelas, 127);
 }
 
 // A customer marked "à vista" (dsVista "S") cannot open the store-credit step.
@@ -488,10 +488,10 @@ TEST_F(DialogoPagamento, RegrasDoClienteAntesDoChequeEDoCrediario)
         venda.ehPreVenda = c.preVenda;
         venda.liberado = false; // a refusal stops before any dialog
         venda.consultas.clear();
-        pagamentoAtual.reset();
+        descartaPagamentoDaVenda();
         m_dialogo.reset();
         TfrmPagamento* f = abre("100");
-        pagamentoAtual->addPagamentoEmDinheiro(reais("25"), reais("25"));
+        pagamentoAtual()->addPagamentoEmDinheiro(reais("25"), reais("25"));
         if (!c.antesDoCheque)
             quando<TfrmPagamentoCheque>([](TfrmPagamentoCheque* d) { d->reject(); });
         zv::teste::clica(f->btnCheque);
@@ -560,16 +560,16 @@ TEST_F(CreditoCliente, SeletivoUsaOsLancamentosDaUltimaEntrada)
     });
     zv::teste::clica(f->btnCredito);
     EXPECT_TRUE(roteiro.empty());
-    ASSERT_EQ(pagamentoAtual->credito->listaDeCredito.size(), 2u);
-    EXPECT_EQ(pagamentoAtual->credito->valor, reais("60"));
-    const auto& l = pagamentoAtual->credito->listaDeCredito;
-    EXPECT_EQ(l[0]->lancamento, QStringLiteral("C1"));
-    EXPECT_EQ(l[0]->valor, reais("20"));
-    EXPECT_TRUE(l[0]->usouTotal);
-    EXPECT_EQ(l[1]->lancamento, QStringLiteral("C2"));
-    EXPECT_EQ(l[1]->valor, reais("40"));
-    EXPECT_FALSE(l[1]->usouTotal);
-    EXPECT_EQ(l[1]->documento, QStringLiteral("DC2"));
+    ASSERT_EQ(pagamentoAtual()->credito.listaDeCredito.size(), 2);
+    EXPECT_EQ(pagamentoAtual()->credito.valor, reais("60"));
+    const auto& l = pagamentoAtual()->credito.listaDeCredito;
+    EXPECT_EQ(l[0].lancamento, QStringLiteral("C1"));
+    EXPECT_EQ(l[0].valor, reais("20"));
+    EXPECT_TRUE(l[0].usouTotal);
+    EXPECT_EQ(l[1].lancamento, QStringLiteral("C2"));
+    EXPECT_EQ(l[1].valor, reais("40"));
+    EXPECT_FALSE(l[1].usouTotal);
+    EXPECT_EQ(l[1].documento, QStringLiteral("DC2"));
     EXPECT_EQ(f->lblCredito->text(), QStringLiteral("60,00"));
 
     // A second entry, answered No after one launch: only its credit remains.
@@ -580,10 +580,10 @@ TEST_F(CreditoCliente, SeletivoUsaOsLancamentosDaUltimaEntrada)
         d->btnConfirmar->click();
     });
     zv::teste::clica(f->btnCredito);
-    ASSERT_EQ(pagamentoAtual->credito->listaDeCredito.size(), 1u);
-    EXPECT_EQ(pagamentoAtual->credito->listaDeCredito[0]->lancamento, QStringLiteral("C3"));
-    EXPECT_EQ(pagamentoAtual->credito->listaDeCredito[0]->valor, reais("80"));
-    EXPECT_EQ(pagamentoAtual->credito->valor, reais("80"));
+    ASSERT_EQ(pagamentoAtual()->credito.listaDeCredito.size(), 1);
+    EXPECT_EQ(pagamentoAtual()->credito.listaDeCredito[0].lancamento, QStringLiteral("C3"));
+    EXPECT_EQ(pagamentoAtual()->credito.listaDeCredito[0].valor, reais("80"));
+    EXPECT_EQ(pagamentoAtual()->credito.valor, reais("80"));
     EXPECT_EQ(TfrmPagamentoCredito::arrayDeCreditos().first().first, QStringLiteral("C3"));
 
     // An unknown launch answered No leaves the dialog open and the part as it was.
@@ -597,8 +597,8 @@ TEST_F(CreditoCliente, SeletivoUsaOsLancamentosDaUltimaEntrada)
         d->reject();
     });
     zv::teste::clica(f->btnCredito);
-    EXPECT_EQ(pagamentoAtual->credito->valor, reais("80"));
-    EXPECT_EQ(pagamentoAtual->credito->listaDeCredito.size(), 1u);
+    EXPECT_EQ(pagamentoAtual()->credito.valor, reais("80"));
+    EXPECT_EQ(pagamentoAtual()->credito.listaDeCredito.size(), 1);
 }
 
 // Automatic credit: the available credit must cover the value.
@@ -616,7 +616,7 @@ TEST_F(CreditoCliente, AutomaticoConfereOSaldo)
         d->btnConfirmar->click();
     });
     zv::teste::clica(f->btnCredito);
-    EXPECT_EQ(pagamentoAtual->credito->valor, reais("30"));
+    EXPECT_EQ(pagamentoAtual()->credito.valor, reais("30"));
     EXPECT_EQ(f->lblRecebido->text(), QStringLiteral("30,00"));
 }
 
@@ -672,7 +672,7 @@ TEST_F(DialogoPagamento, TransferenciaComLiberacaoDoSupervisor)
     EXPECT_EQ(linhasGrade(f->sgTransferencia), (QStringList{QStringLiteral("1|40,00|"), QStringLiteral("2|60,00|")}));
     EXPECT_EQ(f->lblTransf->text(), QStringLiteral("100,00"));
     EXPECT_TRUE(f->btnConfirmar->isEnabled());
-    EXPECT_EQ(pagamentoAtual->transferencia->listaTransferencias[1]->tPag, QStringLiteral("18"));
+    EXPECT_EQ(pagamentoAtual()->transferencia.listaTransferencias[1].tPag, QStringLiteral("18"));
 
     mensagens().responde({true});
     f->sgTransferenciaDblClick(1);
@@ -694,7 +694,7 @@ TEST_F(DialogoPagamento, TransferenciaComControleBancarioExigeConta)
         d->reject();
     });
     zv::teste::clica(f->btnDeposito);
-    EXPECT_EQ(pagamentoAtual->transferencia->valor, Currency());
+    EXPECT_EQ(pagamentoAtual()->transferencia.valor, Currency());
 }
 
 // Ctrl+F11 finishes in cash without change, only on an untouched payment; F3 and Ctrl+F3 only say
@@ -710,17 +710,17 @@ TEST_F(DialogoPagamento, FinalizacaoRapidaEDesconto)
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F3);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Rotina não disponível, o acréscimo e desconto é dado na tela anterior."));
 
-    pagamentoAtual->addPagamentoEmCheque(reais("1"));
+    pagamentoAtual()->addPagamentoEmCheque(reais("1"));
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F11, Qt::ControlModifier);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Esta operação não é permitida quando já existe pelo menos uma forma "
                                                    "de pagamento selecionada pelo usuário."));
-    EXPECT_FALSE(pagamentoAtual->confirmado);
-    pagamentoAtual->addPagamentoEmCheque(Currency());
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
+    pagamentoAtual()->addPagamentoEmCheque(Currency());
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F11, Qt::ControlModifier);
-    ASSERT_TRUE(pagamentoAtual);
-    EXPECT_TRUE(pagamentoAtual->confirmado);
-    EXPECT_EQ(pagamentoAtual->dinheiro->valor, reais("90"));
-    EXPECT_EQ(pagamentoAtual->dinheiro->recebido, reais("90"));
+    ASSERT_TRUE(pagamentoAtual());
+    EXPECT_TRUE(pagamentoAtual()->confirmado);
+    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, reais("90"));
+    EXPECT_EQ(pagamentoAtual()->dinheiro.recebido, reais("90"));
 }
 
 // Cancel drops the payment; a total of zero opens ready to confirm.
@@ -729,7 +729,7 @@ TEST_F(DialogoPagamento, CancelarDescartaOPagamento)
     TfrmPagamento* f = abre("0");
     EXPECT_TRUE(f->btnConfirmar->isEnabled());
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F4);
-    EXPECT_FALSE(pagamentoAtual);
+    EXPECT_FALSE(pagamentoAtual());
     EXPECT_FALSE(f->isVisible());
 }
 
@@ -790,36 +790,62 @@ TEST_F(DialogoPagamento, ConfirmaDaSaidaAbreOPagamento)
         primeiro = qobject_cast<TfrmPagamento*>(d);
         ASSERT_NE(primeiro, nullptr);
         EXPECT_EQ(primeiro->lblTotal->text(), QStringLiteral("100,00"));
-        EXPECT_EQ(pagamentoAtual->codigoDestinatario, QStringLiteral("40"));
-        pagamentoAtual->addPagamentoEmCheque(reais("10"));
+        EXPECT_EQ(pagamentoAtual()->codigoDestinatario, QStringLiteral("40"));
+        primeiro->EdtObservacao->setText(QStringLiteral("ENTREGAR"));
+        pagamentoAtual()->addPagamentoEmCheque(reais("10"));
         zv::teste::foto(primeiro, QStringLiteral("pagamento_saida.png"));
         primeiro->close();
     });
     t->BtnConfirmarClick();
-    ASSERT_TRUE(pagamentoAtual);
-    EXPECT_FALSE(pagamentoAtual->confirmado);
+    ASSERT_TRUE(pagamentoAtual());
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
     ASSERT_NE(t->pagamentoAtual, nullptr);
 
     // Pending: the same dialog, with what was typed, comes back.
     roteiro.push_back([&](QDialog* d) {
         EXPECT_EQ(d, primeiro);
-        EXPECT_EQ(primeiro->lblCheque->text(), QStringLiteral("10,00"));
-        primeiro->EdtObservacao->setText(QStringLiteral("ENTREGAR"));
-        pagamentoAtual->addPagamentoEmCheque(reais("100"));
+        EXPECT_EQ(primeiro->EdtObservacao->text(), QStringLiteral("ENTREGAR"));
+        EXPECT_EQ(pagamentoAtual()->cheque.valor, reais("10"));
+        pagamentoAtual()->addPagamentoEmCheque(reais("100"));
         primeiro->tratarBotoes();
         primeiro->btnConfirmar->click();
     });
     mensagens().limpa();
     t->BtnConfirmarClick();
-    ASSERT_TRUE(pagamentoAtual);
-    EXPECT_TRUE(pagamentoAtual->confirmado);
+    ASSERT_TRUE(pagamentoAtual());
+    EXPECT_TRUE(pagamentoAtual()->confirmado);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("A gravação da saída não está disponível nesta instalação."));
     auto* pagamento = dynamic_cast<TPagamentoDialogoSaida*>(t->pagamentoAtual.get());
     ASSERT_NE(pagamento, nullptr);
     EXPECT_EQ(pagamento->observacao(), QStringLiteral("ENTREGAR"));
 
     t->BtnCancelarClick();
-    EXPECT_FALSE(pagamentoAtual);
+    EXPECT_FALSE(pagamentoAtual());
     TFrmSaidas::consultaPessoa() = consulta;
     defineFabricaPagamento({});
+}
+
+// Without cheque registration at the sale only the cheque part's value is asked; that dialog's F2
+// and F4 do nothing (its popup is attached to no control).
+TEST_F(DialogoPagamento, ChequeSemCadastroSoPedeOValor)
+{
+    EstadoLogin().Campo_4 = false;
+    TfrmPagamento* f = abre("100");
+    quando<TfrmPagamentoCheque>([this](TfrmPagamentoCheque* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Pagamento com Cheque"));
+        d->show();
+        zv::teste::processa();
+        d->edtValor->setText(QStringLiteral("150,00"));
+        zv::teste::tecla(d->edtValor, Qt::Key_F2);
+        EXPECT_TRUE(mensagens().registros().empty());
+        d->btnConfirmar->click();
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O valor é maior que o que resta a pagar!"));
+        EXPECT_EQ(d->edtValor->text(), QStringLiteral("100,00"));
+        d->edtValor->setText(QStringLiteral("100,00"));
+        zv::teste::foto(d, QStringLiteral("pagamento_cheque.png"));
+        d->btnConfirmar->click();
+    });
+    zv::teste::clica(f->btnCheque);
+    EXPECT_EQ(f->lblCheque->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(f->btnConfirmar->isEnabled());
 }

@@ -4,7 +4,8 @@
 #include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/dialogos/PagamentoDaVenda.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QAction>
 #include <QEvent>
@@ -90,7 +91,7 @@ TDialogoValorPagamento::TDialogoValorPagamento(QWidget* pai, const char* nome, c
 
 zv::Currency TDialogoValorPagamento::restaAPagar()
 {
-    return pagamentoAtual ? pagamentoAtual->restaAPagar() : zv::Currency();
+    return pagamentoAtual() ? pagamentoAtual()->restante() : zv::Currency();
 }
 
 void TDialogoValorPagamento::confirma()

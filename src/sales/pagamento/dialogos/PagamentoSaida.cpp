@@ -2,7 +2,8 @@
 
 #include "sales/pagamento/dialogos/VendaEmPagamento.h"
 #include "sales/pagamento/dialogos/formPagamento.h"
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/dialogos/PagamentoDaVenda.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 #include "sales/saida/FrmSaidas.h"
 
 #include <QLineEdit>
@@ -41,12 +42,12 @@ TPagamentoDialogoSaida::~TPagamentoDialogoSaida() { delete m_dialogo.data(); }
 TPagamentoSaida::Resultado TPagamentoDialogoSaida::mostra()
 {
     TfrmPagamento::executaDialogo()(m_dialogo);
-    if (!pagamentoAtual)
+    if (!pagamentoAtual())
         return Resultado::SemPagamento;
-    return pagamentoAtual->confirmado ? Resultado::Confirmado : Resultado::Pendente;
+    return pagamentoAtual()->confirmado ? Resultado::Confirmado : Resultado::Pendente;
 }
 
-void TPagamentoDialogoSaida::descarta() { pagamentoAtual.reset(); }
+void TPagamentoDialogoSaida::descarta() { descartaPagamentoDaVenda(); }
 
 QString TPagamentoDialogoSaida::observacao() const
 {

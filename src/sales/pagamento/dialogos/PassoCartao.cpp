@@ -17,7 +17,6 @@ public:
     }
     void consultarParcelas(QWidget*, TPagamentoComposto&, int) override { avisa(); }
     QString descricaoTipoTransacao(const TCartao&) const override { return {}; }
-    bool confirmado(const TCartao&) const override { return false; }
 
 private:
     static void avisa()

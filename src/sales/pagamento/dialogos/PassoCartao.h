@@ -19,7 +19,8 @@ class TPassoCartao {
 public:
     virtual ~TPassoCartao() = default;
     // The card dialog for `restante` (the amount still to pay): each card it authorises joins the
-    // payment's card part. Only called while the part holds fewer than MaximoCartoes cards.
+    // payment's card part, unconfirmed until the terminal confirms it (TCartao::setConfirmado).
+    // Only called while the part holds fewer than TPagamentoEmCartao::MaximoCartoes cards.
     virtual void pagarEmCartao(QWidget* dono, TPagamentoComposto& pagamento, zv::Currency restante) = 0;
     // Cancels the card at `indice` of the card part (through the terminal when it was authorised
     // there, `identificacao` not empty): true when it left the part. The messages of the terminal
@@ -30,13 +31,7 @@ public:
     virtual void consultarParcelas(QWidget* dono, TPagamentoComposto& pagamento, int indice) = 0;
     // The grid's "TIPO PAGAMENTO" text of a card.
     virtual QString descricaoTipoTransacao(const TCartao& cartao) const = 0;
-    // Whether the terminal confirmed a card it authorised (a typed card needs no confirmation).
-    virtual bool confirmado(const TCartao& cartao) const = 0;
 };
-
-// The sale's document numbers its card receivables with one digit: a payment holds seven cards
-// at most.
-constexpr int MaximoCartoes = 7;
 
 // The card step the payment dialog uses; the default says card payment is not available.
 TPassoCartao& passoCartao();

@@ -1,9 +1,8 @@
 #include "sales/pagamento/dialogos/ResumoPagamento.h"
 
 #include "sales/pagamento/dialogos/DialogoValor.h"
-#include "sales/pagamento/dialogos/PassoCartao.h"
 #include "sales/pagamento/modelo/Feriados.h"
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 
 namespace zv::vendas {
 
@@ -11,27 +10,27 @@ TextosPagamento textosPagamento(const TPagamentoComposto& p)
 {
     const auto t = [](zv::Currency v) { return textoValorPagamento(v); };
     TextosPagamento r;
-    r.dinheiro = t(p.dinheiro->valor);
-    r.cartao = t(p.cartao->valor);
-    r.crediario = t(p.crediario->valor);
-    r.cheque = t(p.cheque->valor);
-    r.transferencia = t(p.transferencia->valor);
-    r.credito = t(p.credito->valor);
+    r.dinheiro = t(p.dinheiro.valor);
+    r.cartao = t(p.cartao.valor);
+    r.crediario = t(p.crediario.valor);
+    r.cheque = t(p.cheque.valor);
+    r.transferencia = t(p.transferencia.valor);
+    r.credito = t(p.credito.valor);
     r.descontoPorcentagem = p.getDescontoPorcentagem(zv::Currency()).formata(4, false);
     r.desconto = t(p.valorDesconto);
     r.subtotal = t(p.valor);
     r.total = t(p.valor - p.valorDesconto);
-    r.recebido = t(p.montante() + p.getTrocoEmDinheiro());
+    r.recebido = t(p.valorRecebido());
     r.troco = t(p.getTrocoEmDinheiro());
     return r;
 }
 
-bool podeConfirmarPagamento(const TPagamentoComposto& p, const TPassoCartao& passo)
+bool podeConfirmarPagamento(const TPagamentoComposto& p)
 {
-    if (p.restaAPagar() != zv::Currency())
+    if (p.restante() != zv::Currency())
         return false;
-    for (const auto& c : p.cartao->cartoes)
-        if (c->tpIntegra == 1 && !passo.confirmado(*c))
+    for (const TCartao& c : p.cartao.cartoes)
+        if (c.tpIntegra == 1 && !c.isConfirmado())
             return false;
     return true;
 }

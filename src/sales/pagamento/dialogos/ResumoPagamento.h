@@ -9,7 +9,6 @@
 namespace zv::vendas {
 
 class TPagamentoComposto;
-class TPassoCartao;
 
 // The payment dialog's figures without widgets: the texts of its amount labels, when it may be
 // confirmed, and the checks of the instalment grid before the confirm.
@@ -22,7 +21,7 @@ TextosPagamento textosPagamento(const TPagamentoComposto& p);
 
 // Confirm is possible exactly when nothing is left to pay (a cent more or less is not) and every
 // card authorised through the terminal was confirmed by it.
-bool podeConfirmarPagamento(const TPagamentoComposto& p, const TPassoCartao& passo);
+bool podeConfirmarPagamento(const TPagamentoComposto& p);
 
 // One row of the instalment grid as typed: number, value, due date, note.
 struct LinhaParcelaGrade {

@@ -21,7 +21,8 @@
 #include "sales/pagamento/dialogos/formPagamentoCredito.h"
 #include "sales/pagamento/dialogos/formPagamentoDinheiro.h"
 #include "sales/pagamento/dialogos/formPagamentoTransferencia.h"
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/dialogos/PagamentoDaVenda.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,36 +93,32 @@ TfrmPagamento::TfrmPagamento(QWidget* dono, TVendaEmPagamento& venda, zv::Curren
     montaTela();
     zv::Currency desconto = descontoNF;
     const auto novoPagamento = [&] {
-        pagamentoAtual = TPagamentoComposto::novo(zv::dominio::conexao());
-        pagamentoAtual->codigoDestinatario = m_venda.codigoCliente();
+        novoPagamentoDaVenda(zv::dominio::conexao());
+        pagamentoAtual()->codigoDestinatario = m_venda.codigoCliente();
     };
-    if (!pagamentoAtual) {
+    if (!pagamentoAtual()) {
         novoPagamento();
         const double subtotal = m_venda.subtotal();
         const double total = m_venda.total();
         desconto = subtotal > total ? zv::Currency::paraQuatroCasas(subtotal) - zv::Currency::paraQuatroCasas(total)
                                     : zv::Currency();
-    } else if (pagamentoAtual->cartao->valor.ehZero()) {
+    } else if (pagamentoAtual()->cartao.valor.ehZero()) {
         novoPagamento();
     } else {
         // Cards authorised in an earlier opening carry over.
         incluirCartaoNaGrid();
     }
     isNFC = true;
-    pagamentoAtual->valor = valorVenda + desconto;
-    pagamentoAtual->valorDesconto = desconto;
+    pagamentoAtual()->valor = valorVenda + desconto;
+    pagamentoAtual()->valorDesconto = desconto;
     atualizaRotulos();
     tratarBotoes();
     m_comprarPrazo = lojapagamento::podeComprarAPrazo(codigoCliente());
     ligaTela();
 }
 
-TfrmPagamento::~TfrmPagamento()
-{
-    // The cheque entry dialog held for this payment dies with it.
-    if (frmCheque && frmCheque->parent() == this)
-        frmCheque = nullptr;
-}
+// The cheque entry dialog held for this payment dies with it; its reference clears itself.
+TfrmPagamento::~TfrmPagamento() = default;
 
 void TfrmPagamento::montaTela()
 {
@@ -346,14 +343,14 @@ void TfrmPagamento::ligaTela()
 
 int TfrmPagamento::codigoCliente() const
 {
-    return pagamentoAtual ? pagamentoAtual->codigoDestinatario.toInt() : m_venda.codigoCliente().toInt();
+    return pagamentoAtual() ? pagamentoAtual()->codigoDestinatario.toInt() : m_venda.codigoCliente().toInt();
 }
 
 void TfrmPagamento::atualizaRotulos()
 {
-    if (!pagamentoAtual)
+    if (!pagamentoAtual())
         return;
-    const TextosPagamento t = textosPagamento(*pagamentoAtual);
+    const TextosPagamento t = textosPagamento(*pagamentoAtual());
     lblDinheiro->setText(t.dinheiro);
     lblCartao->setText(t.cartao);
     lblCrediario->setText(t.crediario);
@@ -370,7 +367,7 @@ void TfrmPagamento::atualizaRotulos()
 
 void TfrmPagamento::tratarBotoes()
 {
-    btnConfirmar->setEnabled(pagamentoAtual && podeConfirmarPagamento(*pagamentoAtual, passoCartao()));
+    btnConfirmar->setEnabled(pagamentoAtual() && podeConfirmarPagamento(*pagamentoAtual()));
 }
 
 void TfrmPagamento::voltarPrecos(double) {}
@@ -405,11 +402,11 @@ void TfrmPagamento::btnDinheiroClick()
 void TfrmPagamento::pagarEmDinheiro()
 {
     auto d = std::make_unique<TfrmPagamentoDinheiro>(this);
-    if (pagamentoAtual->dinheiro->valor > zv::Currency()) {
-        d->edtValor->setText(textoValorPagamento(pagamentoAtual->dinheiro->valor));
-        d->edtRecebido->setText(textoValorPagamento(pagamentoAtual->dinheiro->recebido));
+    if (pagamentoAtual()->dinheiro.valor > zv::Currency()) {
+        d->edtValor->setText(textoValorPagamento(pagamentoAtual()->dinheiro.valor));
+        d->edtRecebido->setText(textoValorPagamento(pagamentoAtual()->dinheiro.recebido));
     } else {
-        d->edtValor->setText(textoValorPagamento(pagamentoAtual->restaAPagar()));
+        d->edtValor->setText(textoValorPagamento(pagamentoAtual()->restante()));
     }
     executaUmaVez(d);
     atualizaRotulos();
@@ -422,9 +419,9 @@ void TfrmPagamento::btnCartaoClick()
     ocultarTroco();
     pagarEmCartao();
     pg->setCurrentWidget(tabCartao);
-    const TPagamentoComposto& p = *pagamentoAtual;
-    const bool soCartoes = p.dinheiro->valor.ehZero() && p.crediario->valor.ehZero() && p.credito->valor.ehZero()
-                           && p.cheque->valor.ehZero() && p.montante() == p.valor - p.valorDesconto;
+    const TPagamentoComposto& p = *pagamentoAtual();
+    const bool soCartoes = p.dinheiro.valor.ehZero() && p.crediario.valor.ehZero() && p.credito.valor.ehZero()
+                           && p.cheque.valor.ehZero() && p.montante() == p.valor - p.valorDesconto;
     tratarBotoes();
     // Cards (with transfers) that pay everything confirm the payment at once.
     if (soCartoes && btnConfirmar->isEnabled()) {
@@ -435,13 +432,14 @@ void TfrmPagamento::btnCartaoClick()
 
 void TfrmPagamento::pagarEmCartao()
 {
-    auto& cartoes = pagamentoAtual->cartao->cartoes;
-    if (cartoes.size() >= MaximoCartoes) {
-        avisoPagamento(QStringLiteral("Não é possível lançar mais de %1 cartões no mesmo pagamento.").arg(MaximoCartoes));
+    auto& cartoes = pagamentoAtual()->cartao.cartoes;
+    if (cartoes.size() >= TPagamentoEmCartao::MaximoCartoes) {
+        avisoPagamento(QStringLiteral("Não é possível lançar mais de %1 cartões no mesmo pagamento.")
+                           .arg(TPagamentoEmCartao::MaximoCartoes));
         return;
     }
     const auto antes = cartoes.size();
-    passoCartao().pagarEmCartao(this, *pagamentoAtual, pagamentoAtual->restaAPagar());
+    passoCartao().pagarEmCartao(this, *pagamentoAtual(), pagamentoAtual()->restante());
     if (cartoes.size() > antes) {
         incluirCartaoNaGrid();
         atualizaRotulos();
@@ -450,10 +448,10 @@ void TfrmPagamento::pagarEmCartao()
 
 void TfrmPagamento::incluirCartaoNaGrid()
 {
-    const auto& cartoes = pagamentoAtual->cartao->cartoes;
+    const auto& cartoes = pagamentoAtual()->cartao.cartoes;
     if (cartoes.empty())
         return;
-    const TCartao& c = *cartoes.back();
+    const TCartao& c = cartoes.back();
     int linha = PrimeiraLinhaVaziaGrid(sgCartao);
     if (linha == 0) {
         linha = LinhasGrid(sgCartao);
@@ -475,7 +473,7 @@ void TfrmPagamento::sgCartaoDblClick(int linha)
 
 void TfrmPagamento::cancelarCartaoDaGrid(int linha)
 {
-    if (linha < 1 || CelulaGrid(sgCartao, 0, linha).isEmpty() || !pagamentoAtual)
+    if (linha < 1 || CelulaGrid(sgCartao, 0, linha).isEmpty() || !pagamentoAtual())
         return;
     if (!perguntaNao(QStringLiteral("Deseja realmente cancelar o cartão: \r\n") + CelulaGrid(sgCartao, 0, linha)
                      + QStringLiteral(" ") + CelulaGrid(sgCartao, 4, linha) + QStringLiteral("\r\nR$ ")
@@ -484,7 +482,7 @@ void TfrmPagamento::cancelarCartaoDaGrid(int linha)
     const int indice = linha - 1;
     if (!CelulaGrid(sgCartao, 4, linha).isEmpty()) {
         QString operador, cliente;
-        if (passoCartao().cancelarCartao(this, *pagamentoAtual, indice, operador, cliente)) {
+        if (passoCartao().cancelarCartao(this, *pagamentoAtual(), indice, operador, cliente)) {
             excluirCartaoDaGrid(linha);
             atualizaRotulos();
         }
@@ -493,7 +491,7 @@ void TfrmPagamento::cancelarCartaoDaGrid(int linha)
             if (!m.isEmpty())
                 avisoPagamento(m);
     } else {
-        pagamentoAtual->cartao->cancelarCartao(indice);
+        pagamentoAtual()->cartao.cancelarCartao(indice);
         excluirCartaoDaGrid(linha);
         atualizaRotulos();
     }
@@ -503,10 +501,10 @@ void TfrmPagamento::cancelarCartaoDaGrid(int linha)
 void TfrmPagamento::consultarParcelasCartaoClick()
 {
     const int linha = sgCartao->currentRow() + 1;
-    if (pg->currentWidget() != tabCartao || !pagamentoAtual || pagamentoAtual->cartao->valor <= zv::Currency()
+    if (pg->currentWidget() != tabCartao || !pagamentoAtual() || pagamentoAtual()->cartao.valor <= zv::Currency()
         || linha < 1 || CelulaGrid(sgCartao, 0, linha).isEmpty())
         return;
-    passoCartao().consultarParcelas(this, *pagamentoAtual, linha - 1);
+    passoCartao().consultarParcelas(this, *pagamentoAtual(), linha - 1);
 }
 
 // ---- Store credit
@@ -518,7 +516,7 @@ bool TfrmPagamento::clienteSemRestricoes(bool antesDoCheque)
                          || (campo16 == QLatin1String("1") && m_venda.preVenda() == antesDoCheque);
     if (!confere)
         return true;
-    const double aFaturar = m_venda.total() - pagamentoAtual->valorPagoAvista().paraDouble();
+    const double aFaturar = m_venda.total() - pagamentoAtual()->valorPagoAvista().paraDouble();
     return m_venda.usuarioSemRestrincoesFinanceiras(aFaturar, codigoCliente());
 }
 
@@ -543,7 +541,7 @@ void TfrmPagamento::btnCrediarioClick()
 void TfrmPagamento::pagarEmCrediario()
 {
     auto d = std::make_unique<TfrmPagamentoCrediario>(this, codigoCliente());
-    const auto& parte = *pagamentoAtual->crediario;
+    const auto& parte = pagamentoAtual()->crediario;
     if (parte.valor > zv::Currency()) {
         d->edtValor->setText(textoValorPagamento(parte.valor));
         d->edtNumParcelas->setText(QString::number(parte.numeroParcelas));
@@ -554,10 +552,10 @@ void TfrmPagamento::pagarEmCrediario()
                 break;
             }
     } else {
-        d->edtValor->setText(textoValorPagamento(pagamentoAtual->restaAPagar()));
+        d->edtValor->setText(textoValorPagamento(pagamentoAtual()->restante()));
     }
     executaUmaVez(d);
-    lblTipoCobranca->setText(pagamentoAtual->crediario->descricaoTipoCobranca);
+    lblTipoCobranca->setText(pagamentoAtual()->crediario.descricaoTipoCobranca);
     exibirParcelas();
     atualizaRotulos();
 }
@@ -566,11 +564,11 @@ void TfrmPagamento::exibirParcelas()
 {
     LimpaGrid(sgCrediario);
     int linha = 1;
-    for (const auto& p : pagamentoAtual->crediario->parcelas) {
+    for (const auto& p : pagamentoAtual()->crediario.parcelas) {
         DefineCelulaGrid(sgCrediario, 0, linha, QString::number(linha));
-        DefineCelulaGrid(sgCrediario, 1, linha, textoValorPagamento(p->valor));
-        DefineCelulaGrid(sgCrediario, 2, linha, p->dataVencimento.date().toString(QStringLiteral("dd/MM/yyyy")));
-        DefineCelulaGrid(sgCrediario, 3, linha, p->observacao);
+        DefineCelulaGrid(sgCrediario, 1, linha, textoValorPagamento(p.valor));
+        DefineCelulaGrid(sgCrediario, 2, linha, p.dataVencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        DefineCelulaGrid(sgCrediario, 3, linha, p.observacao);
         ++linha;
         DefineLinhasGrid(sgCrediario, linha + 1);
     }
@@ -590,32 +588,28 @@ void TfrmPagamento::btnChequeClick()
 
 void TfrmPagamento::pagarEmCheque()
 {
-    const zv::Currency resta = pagamentoAtual->restaAPagar();
+    const zv::Currency resta = pagamentoAtual()->restante();
     if (EstadoLogin().Campo_4) {
-        if (resta.ehZero() && pagamentoAtual->cheque->valor.ehZero())
+        if (resta.ehZero() && pagamentoAtual()->cheque.valor.ehZero())
             return;
         try {
-            if (!frmCheque)
-                frmCheque = new TfrmCheque(this, resta);
-            // The cheques already typed count against the requested amount: they are typed again
-            // as a whole when the dialog confirms.
-            const QString pedido = textoValorPagamento(resta + pagamentoAtual->cheque->valor);
-            frmCheque->edtValor->setText(textoValorPagamento(resta));
-            frmCheque->EdtSolicitado->setText(pedido);
-            frmCheque->Pessoa = QString::number(codigoCliente());
-            frmCheque->vTipoForm = 2;
-            executaDialogo()(frmCheque);
+            if (!TfrmCheque::atual())
+                TfrmCheque::defineAtual(new TfrmCheque(this, resta));
+            // The dialog rebuilds the cheque part from its whole grid: it asks for the room of the
+            // part (what is still to pay plus the cheques typed before), not only what is left.
+            TfrmCheque::atual()->abreNaVenda(resta + pagamentoAtual()->cheque.valor,
+                                             QString::number(codigoCliente()));
             exibirCheques();
             pg->setCurrentWidget(tabCheque);
         } catch (...) {
-            delete frmCheque.data();
-            frmCheque = nullptr;
+            delete TfrmCheque::atual();
+            TfrmCheque::defineAtual(nullptr);
             throw;
         }
     } else {
         auto d = std::make_unique<TfrmPagamentoCheque>(this);
-        d->edtValor->setText(textoValorPagamento(pagamentoAtual->cheque->valor > zv::Currency()
-                                                     ? pagamentoAtual->cheque->valor
+        d->edtValor->setText(textoValorPagamento(pagamentoAtual()->cheque.valor > zv::Currency()
+                                                     ? pagamentoAtual()->cheque.valor
                                                      : resta));
         executaUmaVez(d);
     }
@@ -624,15 +618,15 @@ void TfrmPagamento::pagarEmCheque()
 
 void TfrmPagamento::exibirCheques()
 {
-    const auto& cheques = pagamentoAtual->cheque->cheques;
+    const auto& cheques = pagamentoAtual()->cheque.cheques;
     DefineLinhasGrid(sgCheque, int(cheques.size()) + 1);
     int linha = 1;
     for (const auto& c : cheques) {
         DefineCelulaGrid(sgCheque, 0, linha, QString::number(linha));
-        DefineCelulaGrid(sgCheque, 1, linha, c->numeroBanco);
-        DefineCelulaGrid(sgCheque, 2, linha, c->numeroCheque);
-        DefineCelulaGrid(sgCheque, 3, linha, c->data.toString(QStringLiteral("dd/MM/yyyy")));
-        DefineCelulaGrid(sgCheque, 4, linha, textoValorPagamento(c->valor));
+        DefineCelulaGrid(sgCheque, 1, linha, c.numeroBanco);
+        DefineCelulaGrid(sgCheque, 2, linha, c.numeroCheque);
+        DefineCelulaGrid(sgCheque, 3, linha, c.data.toString(QStringLiteral("dd/MM/yyyy")));
+        DefineCelulaGrid(sgCheque, 4, linha, textoValorPagamento(c.valor));
         ++linha;
     }
 }
@@ -649,9 +643,9 @@ void TfrmPagamento::btnCreditoClick()
 void TfrmPagamento::pagarEmCredito()
 {
     auto d = std::make_unique<TfrmPagamentoCredito>(this);
-    d->edtValor->setText(textoValorPagamento(pagamentoAtual->credito->valor > zv::Currency()
-                                                 ? pagamentoAtual->credito->valor
-                                                 : pagamentoAtual->restaAPagar()));
+    d->edtValor->setText(textoValorPagamento(pagamentoAtual()->credito.valor > zv::Currency()
+                                                 ? pagamentoAtual()->credito.valor
+                                                 : pagamentoAtual()->restante()));
     executaUmaVez(d);
     atualizaRotulos();
 }
@@ -677,7 +671,7 @@ void TfrmPagamento::btnDepositoClick()
 void TfrmPagamento::pagarEmTransferencia()
 {
     auto d = std::make_unique<TfrmPagamentoTransferencia>(this);
-    d->edtValor->setText(textoValorPagamento(pagamentoAtual->restaAPagar()));
+    d->edtValor->setText(textoValorPagamento(pagamentoAtual()->restante()));
     executaUmaVez(d);
     atualizaRotulos();
     exibirTransferencias();
@@ -687,10 +681,10 @@ void TfrmPagamento::exibirTransferencias()
 {
     LimpaGrid(sgTransferencia);
     int linha = 1;
-    for (const auto& t : pagamentoAtual->transferencia->listaTransferencias) {
-        DefineCelulaGrid(sgTransferencia, 0, linha, QString::number(t->_index));
-        DefineCelulaGrid(sgTransferencia, 1, linha, textoValorPagamento(t->valor));
-        DefineCelulaGrid(sgTransferencia, 2, linha, t->_conta);
+    for (const auto& t : pagamentoAtual()->transferencia.listaTransferencias) {
+        DefineCelulaGrid(sgTransferencia, 0, linha, QString::number(t._index));
+        DefineCelulaGrid(sgTransferencia, 1, linha, textoValorPagamento(t.valor));
+        DefineCelulaGrid(sgTransferencia, 2, linha, t._conta);
         ++linha;
         DefineLinhasGrid(sgTransferencia, linha + 1);
     }
@@ -699,12 +693,12 @@ void TfrmPagamento::exibirTransferencias()
 
 void TfrmPagamento::sgTransferenciaDblClick(int linha)
 {
-    if (linha < 1 || CelulaGrid(sgTransferencia, 0, linha).isEmpty() || !pagamentoAtual)
+    if (linha < 1 || CelulaGrid(sgTransferencia, 0, linha).isEmpty() || !pagamentoAtual())
         return;
     if (!perguntaNao(QStringLiteral("Deseja realmente cancelar a transferência / PIX: \r\nValor R$ ")
                      + CelulaGrid(sgTransferencia, 1, linha)))
         return;
-    pagamentoAtual->transferencia->removerTransferencia(CelulaGrid(sgTransferencia, 0, linha).toInt());
+    pagamentoAtual()->transferencia.removerTransferencia(CelulaGrid(sgTransferencia, 0, linha).toInt());
     exibirTransferencias();
     atualizaRotulos();
     tratarBotoes();
@@ -719,14 +713,14 @@ void TfrmPagamento::descontoClick()
 
 void TfrmPagamento::finalizacaoRapidaClick()
 {
-    if (!pagamentoAtual->montante().ehZero()) {
+    if (!pagamentoAtual()->montante().ehZero()) {
         avisoPagamento(QStringLiteral("Esta operação não é permitida quando já existe pelo menos uma forma de "
                                       "pagamento selecionada pelo usuário."),
                        zv::Mensagens::Tipo::Informacao);
         return;
     }
     const zv::Currency total = valorDigitado(lblTotal->text()).value_or(zv::Currency());
-    pagamentoAtual->addPagamentoEmDinheiro(total, total);
+    pagamentoAtual()->addPagamentoEmDinheiro(total, total);
     atualizaRotulos();
     tratarBotoes();
     if (btnConfirmar->isEnabled())
@@ -770,7 +764,7 @@ void TfrmPagamento::abreCelulaParcela(int linha, int coluna)
 
 bool TfrmPagamento::validarVencimentos()
 {
-    const int n = int(pagamentoAtual->crediario->parcelas.size());
+    const int n = int(pagamentoAtual()->crediario.parcelas.size());
     for (int i = 0; i < n; ++i) {
         const int linha = i + 1;
         const LinhaParcelaGrade l{CelulaGrid(sgCrediario, 0, linha), CelulaGrid(sgCrediario, 1, linha),
@@ -793,14 +787,14 @@ bool TfrmPagamento::validarVencimentos()
 
 bool TfrmPagamento::validarValoresParcelas()
 {
-    const int n = int(pagamentoAtual->crediario->parcelas.size());
+    const int n = int(pagamentoAtual()->crediario.parcelas.size());
     if (n == 0)
         return true;
     QList<LinhaParcelaGrade> linhas;
     for (int linha = 1; linha <= n; ++linha)
         linhas.append({CelulaGrid(sgCrediario, 0, linha), CelulaGrid(sgCrediario, 1, linha),
                        CelulaGrid(sgCrediario, 2, linha), CelulaGrid(sgCrediario, 3, linha)});
-    const ConferenciaValores c = confereValoresParcelas(linhas, pagamentoAtual->crediario->valor);
+    const ConferenciaValores c = confereValoresParcelas(linhas, pagamentoAtual()->crediario.valor);
     if (c.mensagem.isEmpty())
         return true;
     avisoPagamento(c.mensagem);
@@ -812,10 +806,10 @@ bool TfrmPagamento::validarValoresParcelas()
 void TfrmPagamento::atualizarParcelas()
 {
     int linha = 1;
-    for (auto& p : pagamentoAtual->crediario->parcelas) {
-        p->dataVencimento = dataDigitada(CelulaGrid(sgCrediario, 2, linha)).value_or(p->dataVencimento.date()).startOfDay();
-        p->valor = valorDigitado(CelulaGrid(sgCrediario, 1, linha)).value_or(p->valor);
-        p->observacao = CelulaGrid(sgCrediario, 3, linha);
+    for (auto& p : pagamentoAtual()->crediario.parcelas) {
+        p.dataVencimento = dataDigitada(CelulaGrid(sgCrediario, 2, linha)).value_or(p.dataVencimento);
+        p.valor = valorDigitado(CelulaGrid(sgCrediario, 1, linha)).value_or(p.valor);
+        p.observacao = CelulaGrid(sgCrediario, 3, linha);
         ++linha;
     }
 }
@@ -824,35 +818,35 @@ void TfrmPagamento::btnConfirmarClick() { confirma(); }
 
 void TfrmPagamento::confirma()
 {
-    if (!pagamentoAtual || !podeConfirmarPagamento(*pagamentoAtual, passoCartao()))
+    if (!pagamentoAtual() || !podeConfirmarPagamento(*pagamentoAtual()))
         return;
     if (!validarVencimentos() || !validarValoresParcelas())
         return;
-    pagamentoAtual->imprimirRecibo = chkRecibo->isChecked();
+    pagamentoAtual()->imprimirRecibo = chkRecibo->isChecked();
     atualizarParcelas();
-    pagamentoAtual->confirmado = true;
+    pagamentoAtual()->confirmado = true;
     m_fechando = true;
     accept();
 }
 
 void TfrmPagamento::btnCancelarClick()
 {
-    if (pagamentoAtual && pagamentoAtual->cartao->valor > zv::Currency()) {
+    if (pagamentoAtual() && pagamentoAtual()->cartao.valor > zv::Currency()) {
         avisoPagamento(QStringLiteral("Opção não permitida por que existe uma valor autorizado em cartão. Cancele o "
                                       "recebimento do cartão para sair."));
         return;
     }
-    pagamentoAtual.reset();
+    descartaPagamentoDaVenda();
     // Forgotten, not freed: the dialog goes with its owner.
-    frmCheque = nullptr;
+    TfrmCheque::defineAtual(nullptr);
     m_fechando = true;
     QDialog::reject();
 }
 
 bool TfrmPagamento::podeFechar()
 {
-    if (!m_fechando && pagamentoAtual && !pagamentoAtual->confirmado
-        && pagamentoAtual->cartao->valor > zv::Currency()) {
+    if (!m_fechando && pagamentoAtual() && !pagamentoAtual()->confirmado
+        && pagamentoAtual()->cartao.valor > zv::Currency()) {
         avisoPagamento(QStringLiteral("Cancele o pagamento em cartão."));
         return false;
     }

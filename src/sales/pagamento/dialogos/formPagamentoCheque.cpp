@@ -1,6 +1,6 @@
 #include "sales/pagamento/dialogos/formPagamentoCheque.h"
 
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QLineEdit>
 
@@ -17,11 +17,11 @@ void TfrmPagamentoCheque::executaConfirma()
     const auto valor = leValor(edtValor);
     if (!valor)
         return;
-    if (*valor > restaAPagar() + pagamentoAtual->cheque->valor)
+    if (*valor > restaAPagar() + pagamentoAtual()->cheque.valor)
         return recusa(QStringLiteral("O valor é maior que o que resta a pagar!"));
     if (*valor < zv::Currency())
         return recusa(QStringLiteral("O valor deve ser maior ou igual a zero"));
-    pagamentoAtual->addPagamentoEmCheque(*valor);
+    pagamentoAtual()->addPagamentoEmCheque(*valor);
     accept();
 }
 

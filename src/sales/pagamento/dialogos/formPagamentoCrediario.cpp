@@ -1,10 +1,11 @@
 #include "sales/pagamento/dialogos/formPagamentoCrediario.h"
 
+#include "domain/comum/Dominio.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/pagamento/dialogos/LojaPagamento.h"
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,9 +16,6 @@
 namespace zv::vendas {
 
 namespace {
-
-// The store-credit part keeps its count in a signed byte.
-constexpr int MaximoParcelasCrediario = 127;
 
 std::optional<int> inteiroDigitado(const QString& texto)
 {
@@ -84,9 +82,10 @@ TfrmPagamentoCrediario::TfrmPagamentoCrediario(QWidget* pai, int codigo)
     cbxTipoCobranca->setCurrentIndex(-1);
     int dia1 = 0;
     int dia2 = 0;
-    const QString tipo = TPagamentoEmCrediario::getTipoVencimento(codigoCliente, dia1, dia2);
-    m_ramo = TPagamentoEmCrediario::getRamoAtividade();
-    m_dozeDias = m_ramo == QLatin1String("D") || TPagamentoEmCrediario::getFlagEmpresa() == QLatin1String("KORVANEX");
+    const TPagamentoEmCrediario consulta(zv::dominio::conexao());
+    const QString tipo = consulta.getTipoVencimento(codigoCliente, dia1, dia2);
+    m_ramo = consulta.getRamoAtividade();
+    m_dozeDias = m_ramo == QLatin1String("D") || consulta.getFlagEmpresa() == QLatin1String("KORVANEX");
     if (m_dozeDias) {
         edtVencimento->hide();
         lblVencimento->hide();
@@ -141,7 +140,7 @@ void TfrmPagamentoCrediario::executaConfirma()
     const auto valor = leValor(edtValor);
     if (!valor)
         return;
-    if (*valor > restaAPagar() + pagamentoAtual->crediario->valor)
+    if (*valor > restaAPagar() + pagamentoAtual()->crediario.valor)
         return recusa(QStringLiteral("O valor é maior que o que resta a pagar!"));
     const auto parcelas = inteiroDigitado(edtNumParcelas->text());
     const auto recusaCampo = [&](QLineEdit* campo, const QString& texto) {
@@ -152,7 +151,7 @@ void TfrmPagamentoCrediario::executaConfirma()
         return recusaCampo(edtNumParcelas, QStringLiteral("Número de parcelas inválido!"));
     if (*parcelas <= 0)
         return recusaCampo(edtNumParcelas, QStringLiteral("O número de parcelas deve ser maior que zero!"));
-    if (*parcelas > MaximoParcelasCrediario)
+    if (*parcelas > TPagamentoEmCrediario::MaximoParcelas)
         return recusaCampo(edtNumParcelas, QStringLiteral("O número de parcelas deve ser no máximo 127!"));
     int dias = 0;
     if (edtVencimento->isEnabled() && edtVencimento->isVisible()) {
@@ -170,16 +169,16 @@ void TfrmPagamentoCrediario::executaConfirma()
         codigo = -1;
     const QString descricao = PegaCampo(item, QStringLiteral("|"), 2);
     if (m_dozeDias) {
-        std::array<int, 12> prazos{};
+        DiasVencimento prazos{};
         for (int i = 0; i < 12; ++i) {
             const auto d = inteiroDigitado(edtNumDias[i]->text());
             if (!d)
                 return recusaCampo(edtNumDias[i], QStringLiteral("Número de dias da %1ª parcela inválido!").arg(i + 1));
             prazos[i] = *d;
         }
-        pagamentoAtual->addPagamentoEmCrediario(codigoCliente, *valor, *parcelas, prazos, codigo, descricao);
+        pagamentoAtual()->addPagamentoEmCrediario(codigoCliente, *valor, *parcelas, prazos, codigo, descricao);
     } else {
-        pagamentoAtual->addPagamentoEmCrediario(codigoCliente, *valor, *parcelas, dias, codigo, descricao);
+        pagamentoAtual()->addPagamentoEmCrediario(codigoCliente, *valor, *parcelas, dias, codigo, descricao);
     }
     accept();
 }

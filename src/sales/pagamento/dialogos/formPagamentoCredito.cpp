@@ -4,7 +4,7 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/pagamento/dialogos/LojaPagamento.h"
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -76,18 +76,18 @@ void TfrmPagamentoCredito::executaConfirma()
     const auto valor = leValor(edtValor);
     if (!valor)
         return;
-    if (*valor > restaAPagar() + pagamentoAtual->credito->valor)
+    if (*valor > restaAPagar() + pagamentoAtual()->credito.valor)
         return recusa(QStringLiteral("O valor é maior que o que resta a pagar!"));
     if (*valor < zv::Currency())
         return recusa(QStringLiteral("O valor deve ser maior ou igual a zero"));
     if (valor->ehZero()) {
-        pagamentoAtual->addPagamentoEmCredito(zv::Currency());
-        pagamentoAtual->credito->listaDeCredito.clear();
+        pagamentoAtual()->addPagamentoEmCredito(zv::Currency());
+        pagamentoAtual()->credito.listaDeCredito.clear();
         limpar_array_creditos();
         accept();
         return;
     }
-    const int cdCliente = pagamentoAtual->codigoDestinatario.toInt();
+    const int cdCliente = pagamentoAtual()->codigoDestinatario.toInt();
     const QString modo = EstadoLogin().campo_27.trimmed().toUpper();
     if (modo == QLatin1String("N") || modo == QLatin1String("D"))
         creditoSeletivo(*valor, cdCliente);
@@ -99,9 +99,9 @@ void TfrmPagamentoCredito::creditoAutomatico(zv::Currency valor, int cdCliente)
 {
     const zv::Currency saldo = lojapagamento::saldoCredito(cdCliente);
     if (saldo >= valor) {
-        pagamentoAtual->addPagamentoEmCredito(valor);
+        pagamentoAtual()->addPagamentoEmCredito(valor);
         // Which documents are spent is the save's business: this entry names none.
-        pagamentoAtual->credito->listaDeCredito.clear();
+        pagamentoAtual()->credito.listaDeCredito.clear();
         accept();
         return;
     }
@@ -132,7 +132,7 @@ void TfrmPagamentoCredito::creditoSeletivo(zv::Currency valor, int cdCliente)
             TCredito c;
             c.lancamento = numero;
             c.documento = achado->documento;
-            c.vencimento = achado->vencimento.startOfDay();
+            c.vencimento = achado->vencimento;
             if (valor - soma >= achado->saldo) {
                 c.valor = achado->saldo;
                 c.usouTotal = true;
@@ -165,9 +165,9 @@ void TfrmPagamentoCredito::creditoSeletivo(zv::Currency valor, int cdCliente)
     }
     if (soma.ehZero())
         return;
-    pagamentoAtual->addPagamentoEmCredito(valorDigitado(edtValor->text()).value_or(zv::Currency()));
+    pagamentoAtual()->addPagamentoEmCredito(valorDigitado(edtValor->text()).value_or(zv::Currency()));
     // The credits of this entry replace those of an earlier one (the save spends exactly these).
-    pagamentoAtual->credito->listaDeCredito = creditos;
+    pagamentoAtual()->credito.listaDeCredito = creditos;
     accept();
 }
 

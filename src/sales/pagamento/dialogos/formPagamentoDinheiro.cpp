@@ -1,7 +1,7 @@
 #include "sales/pagamento/dialogos/formPagamentoDinheiro.h"
 
 #include "platform/ui/Mensagens.h"
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -49,7 +49,7 @@ void TfrmPagamentoDinheiro::executaConfirma()
             return;
         recebido = *r;
     }
-    if (*valor > restaAPagar() + pagamentoAtual->dinheiro->valor)
+    if (*valor > restaAPagar() + pagamentoAtual()->dinheiro.valor)
         return recusa(QStringLiteral("O valor é maior que o que resta a pagar!"));
     if (*valor < zv::Currency())
         return recusa(QStringLiteral("O pagamento em dinheiro deve ser maior ou igual a zero"));
@@ -62,7 +62,7 @@ void TfrmPagamentoDinheiro::executaConfirma()
         foca(edtRecebido);
         return;
     }
-    pagamentoAtual->addPagamentoEmDinheiro(*valor, recebido);
+    pagamentoAtual()->addPagamentoEmDinheiro(*valor, recebido);
     accept();
 }
 

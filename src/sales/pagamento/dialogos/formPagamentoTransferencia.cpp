@@ -6,7 +6,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/pagamento/dialogos/LojaPagamento.h"
-#include "sales/pagamento/modelo/PagamentoComposto.h"
+#include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -79,7 +79,7 @@ void TfrmPagamentoTransferencia::executaConfirma()
     }
     static const char* const tPag[] = {"16", "17", "18"};
     const int i = rgTipo->ItemIndex();
-    pagamentoAtual->addPagamentoEmTransferencia(*valor, PegaCampo(conta, QStringLiteral("|"), 1),
+    pagamentoAtual()->addPagamentoEmTransferencia(*valor, PegaCampo(conta, QStringLiteral("|"), 1),
                                                 QString::fromLatin1(i >= 0 && i < 3 ? tPag[i] : "17"),
                                                 PegaCampo(conta, QStringLiteral("|"), 2));
     accept();
