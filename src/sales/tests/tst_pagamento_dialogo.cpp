@@ -683,18 +683,38 @@ TEST_F(DialogoPagamento, TransferenciaComLiberacaoDoSupervisor)
     registraTelaLiberacao();
 }
 
+// With bank control on a transfer needs one of the active accounts of the chosen bank and agency.
 TEST_F(DialogoPagamento, TransferenciaComControleBancarioExigeConta)
 {
     permite(852);
     EstadoLogin().ControleBancario = true;
+    insere("Banco", {{"cdBanco", 1}, {"nmBanco", QStringLiteral("BANCO DO BRASIL")}});
+    insere("Banco", {{"cdBanco", 341}, {"nmBanco", QStringLiteral("ITAU")}});
+    insere("Conta", {{"cdConta", 5}, {"cdBanco", 1}, {"nrConta", QStringLiteral("55555")}, {"nrAgencia", 1234}, {"ativo", 1}});
+    insere("Conta", {{"cdConta", 6}, {"cdBanco", 1}, {"nrConta", QStringLiteral("66666")}, {"nrAgencia", 1234}, {"ativo", 0}});
+    insere("Conta", {{"cdConta", 7}, {"cdBanco", 1}, {"nrConta", QStringLiteral("77777")}, {"nrAgencia", 99}, {"ativo", 1}});
+    insere("Conta", {{"cdConta", 8}, {"cdBanco", 341}, {"nrConta", QStringLiteral("88888")}, {"nrAgencia", 10}, {"ativo", 1}});
     TfrmPagamento* f = abre("100");
     quando<TfrmPagamentoTransferencia>([this](TfrmPagamentoTransferencia* d) {
+        EXPECT_EQ(d->CbnmBanco->count(), 3);
+        EXPECT_EQ(d->CbnmBanco->itemText(0), QStringLiteral("BANCO DO BRASIL | 1 | 99"));
         d->btnConfirmar->click();
         EXPECT_EQ(mensagens().ultimo(), QStringLiteral("É obrigatório a seleção de uma conta corrente."));
-        d->reject();
+        EXPECT_EQ(pagamentoAtual()->transferencia.valor, Currency());
+        d->CbnmBanco->setCurrentIndex(1);
+        d->CbnmBancoChange();
+        ASSERT_EQ(d->CbConta->count(), 1);
+        EXPECT_EQ(d->CbConta->itemText(0), QStringLiteral("55555 | 5"));
+        d->CbConta->setCurrentIndex(0);
+        zv::teste::foto(d, QStringLiteral("pagamento_transferencia_conta.png"));
+        d->btnConfirmar->click();
     });
     zv::teste::clica(f->btnDeposito);
-    EXPECT_EQ(pagamentoAtual()->transferencia.valor, Currency());
+    ASSERT_EQ(pagamentoAtual()->transferencia.listaTransferencias.size(), 1);
+    EXPECT_EQ(pagamentoAtual()->transferencia.listaTransferencias[0]._conta, QStringLiteral("55555"));
+    EXPECT_EQ(pagamentoAtual()->transferencia.listaTransferencias[0].participante, QStringLiteral("5"));
+    EXPECT_EQ(pagamentoAtual()->transferencia.listaTransferencias[0].tPag, QStringLiteral("17"));
+    EXPECT_EQ(linhasGrade(f->sgTransferencia), QStringList{QStringLiteral("1|100,00|55555")});
 }
 
 // Ctrl+F11 finishes in cash without change, only on an untouched payment; F3 and Ctrl+F3 only say
@@ -848,4 +868,48 @@ TEST_F(DialogoPagamento, ChequeSemCadastroSoPedeOValor)
     zv::teste::clica(f->btnCheque);
     EXPECT_EQ(f->lblCheque->text(), QStringLiteral("100,00"));
     EXPECT_TRUE(f->btnConfirmar->isEnabled());
+}
+
+// Stores of activity branch "D" give twelve day offsets; leaving the instalment count opens the
+// offsets it uses. A customer of due type "2" has no day edit: the days count as 0.
+TEST_F(DialogoPagamento, CrediarioPorPrazosEPorTipoDoCliente)
+{
+    if (um(QStringLiteral("SELECT COUNT(*) FROM Configuracao")).toInt() == 0)
+        insere("Configuracao", {{"cdConfiguracao", 1}});
+    sql(QStringLiteral("UPDATE Configuracao SET Campo_8 = 'D'"));
+    TfrmPagamento* f = abre("100");
+    quando<TfrmPagamentoCrediario>([this](TfrmPagamentoCrediario* d) {
+        EXPECT_TRUE(d->modoDozeDias());
+        EXPECT_TRUE(d->edtVencimento->isHidden());
+        EXPECT_FALSE(d->edtNumDias[11]->isHidden());
+        d->edtNumParcelas->setText(QStringLiteral("4"));
+        d->edtNumParcelasExit();
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(d->edtNumDias[i]->isEnabled(), i < 4) << i;
+        d->edtNumDias[1]->setText(QString());
+        d->cbxTipoCobranca->setCurrentIndex(0);
+        zv::teste::foto(d, QStringLiteral("pagamento_crediario_prazos.png"));
+        d->btnConfirmar->click();
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Número de dias da 2ª parcela inválido!"));
+        EXPECT_TRUE(pagamentoAtual()->crediario.parcelas.isEmpty());
+        d->edtNumDias[1]->setText(QStringLiteral("45"));
+        d->btnConfirmar->click();
+    });
+    zv::teste::clica(f->btnCrediario);
+    EXPECT_EQ(pagamentoAtual()->crediario.numeroParcelas, 4);
+    EXPECT_EQ(linhasGrade(f->sgCrediario).size(), 4);
+
+    sql(QStringLiteral("UPDATE Configuracao SET Campo_8 = 'A'"));
+    sql(QStringLiteral("UPDATE Cliente SET dsPublicoPrivado = '2', nrDiaVenc = 10 WHERE cdPessoa = 40"));
+    quando<TfrmPagamentoCrediario>([](TfrmPagamentoCrediario* d) {
+        EXPECT_FALSE(d->modoDozeDias());
+        EXPECT_FALSE(d->edtVencimento->isEnabled());
+        EXPECT_EQ(d->edtValor->text(), QStringLiteral("100,00"));
+        EXPECT_EQ(d->edtNumParcelas->text(), QStringLiteral("4"));
+        EXPECT_EQ(d->cbxTipoCobranca->currentIndex(), 0);
+        d->edtNumParcelas->setText(QStringLiteral("3"));
+        d->btnConfirmar->click();
+    });
+    zv::teste::clica(f->btnCrediario);
+    EXPECT_EQ(pagamentoAtual()->crediario.numeroParcelas, 3);
 }

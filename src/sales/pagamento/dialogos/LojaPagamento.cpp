@@ -61,7 +61,10 @@ QStringList contasTransferencia(int cdBanco, const QString& agencia)
     Consulta q(conexao(), QStringLiteral("SELECT C.nrConta, C.cdConta FROM Conta C INNER JOIN Banco B "
                                          "ON C.cdBanco = B.cdBanco WHERE C.cdBanco = :banco AND C.nrAgencia = :agencia "
                                          "AND C.ativo = 1 ORDER BY C.nrConta, C.cdConta"));
-    q.executa({{"banco", cdBanco}, {"agencia", agencia}});
+    // The agency is a number; a bank item without one matches no account.
+    bool numero = false;
+    const int nrAgencia = agencia.trimmed().toInt(&numero);
+    q.executa({{"banco", cdBanco}, {"agencia", numero ? QVariant(nrAgencia) : QVariant(QMetaType::fromType<int>())}});
     return itensJuntos(q, 2);
 }
 
