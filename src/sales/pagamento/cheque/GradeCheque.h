@@ -60,7 +60,7 @@ public:
     QList<TCheque> cheques() const;
 
     // Cell texts as the grid shows them.
-    static QString textoValor(zv::Currency v);    // "0.00"
+    static QString textoValor(zv::Currency v);    // "1234,56"
     static QString textoData(const QDate& d);     // dd/MM/yyyy
     static QDate dataDe(const QString& texto);    // invalid when unreadable
     static bool valorDe(const QString& texto, zv::Currency& valor);

@@ -125,6 +125,7 @@ private:
     QList<std::pair<QString, QString>> m_contas; // nrConta, nrAgencia of the bank left last
     QList<std::pair<QString, QString>> m_filiais; // nmPessoa, cdPessoa
     bool m_mostrandoGrade = false;
+    bool m_saindo = false; // a field's exit is being answered
 };
 
 } // namespace zv::vendas
