@@ -3,6 +3,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "sales/liberacao/FrmCancelamentoVenda.h"
+#include "sales/pagamento/cheque/cadCheque.h"
 #include "sales/pagamento/dialogos/PagamentoSaida.h"
 #include "sales/saida/FrmSaidas.h"
 #include "sales/pagamento/dialogos/PassoCartao.h"
@@ -110,6 +111,7 @@ protected:
     void TearDown() override
     {
         TfrmPagamento::executaDialogo() = m_executa;
+        TfrmCheque::executa() = [](QDialog* d) { return d->exec(); };
         definePassoCartao({});
         m_dialogo.reset();
         descartaPagamentoDaVenda();
@@ -912,4 +914,51 @@ TEST_F(DialogoPagamento, CrediarioPorPrazosEPorTipoDoCliente)
     });
     zv::teste::clica(f->btnCrediario);
     EXPECT_EQ(pagamentoAtual()->crediario.numeroParcelas, 3);
+}
+
+// With cheque registration at the sale (Campo_4) the cheque entry dialog asks for the cheques; it
+// is kept between openings and asks for the whole room of the cheque part, since its confirm
+// rebuilds the part from its whole grid. Cancel forgets it.
+TEST_F(DialogoPagamento, ChequesCadastradosNaVenda)
+{
+    EstadoLogin().Campo_4 = true;
+    insere("Banco", {{"cdBanco", 237}, {"nmBanco", QStringLiteral("BRADESCO")}});
+    TfrmPagamento* f = abre("100");
+    quando<TfrmPagamentoDinheiro>([](TfrmPagamentoDinheiro* d) {
+        d->edtValor->setText(QStringLiteral("40"));
+        d->edtRecebido->setText(QStringLiteral("40"));
+        d->btnConfirmar->click();
+    });
+    zv::teste::clica(f->btnDinheiro);
+    QStringList pedidos;
+    TfrmCheque::executa() = [&pedidos](QDialog* dialogo) {
+        auto* d = qobject_cast<TfrmCheque*>(dialogo);
+        pedidos << d->EdtSolicitado->text();
+        if (d->grade().quantidade() == 0) {
+            d->Edit1->setText(QStringLiteral("<23712345<0180001235>100123456789:"));
+            d->leLinhaLeitora();
+            d->edtValor->setText(QStringLiteral("60,00"));
+            EXPECT_TRUE(d->adicionaCheque());
+        }
+        return d->confirma() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    zv::teste::clica(f->btnCheque);
+    ASSERT_NE(TfrmCheque::atual(), nullptr);
+    EXPECT_EQ(TfrmCheque::atual()->Pessoa, QStringLiteral("40"));
+    EXPECT_EQ(f->lblCheque->text(), QStringLiteral("60,00"));
+    EXPECT_EQ(f->pg->currentWidget(), f->tabCheque);
+    EXPECT_EQ(linhasGrade(f->sgCheque), QStringList{QStringLiteral("1|237|000123|16/03/2026|60,00")});
+    EXPECT_TRUE(f->btnConfirmar->isEnabled());
+
+    TfrmCheque* mantido = TfrmCheque::atual();
+    zv::teste::clica(f->btnCheque);
+    EXPECT_EQ(TfrmCheque::atual(), mantido);
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("60,00"), QStringLiteral("60,00")}));
+    EXPECT_EQ(pagamentoAtual()->cheque.cheques.size(), 1);
+    EXPECT_EQ(pagamentoAtual()->cheque.valor, reais("60"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cheque")).toInt(), 0);
+
+    zv::teste::clica(f->btnCancelar);
+    EXPECT_EQ(TfrmCheque::atual(), nullptr);
+    EXPECT_EQ(pagamentoAtual(), nullptr);
 }

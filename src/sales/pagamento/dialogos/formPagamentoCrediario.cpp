@@ -154,7 +154,7 @@ void TfrmPagamentoCrediario::executaConfirma()
     if (*parcelas > TPagamentoEmCrediario::MaximoParcelas)
         return recusaCampo(edtNumParcelas, QStringLiteral("O número de parcelas deve ser no máximo 127!"));
     int dias = 0;
-    if (edtVencimento->isEnabled() && edtVencimento->isVisible()) {
+    if (edtVencimento->isEnabled() && !edtVencimento->isHidden()) {
         const auto d = inteiroDigitado(edtVencimento->text());
         if (!d)
             return recusaCampo(edtVencimento, QStringLiteral("Número de dias para o vencimento, inválido!"));
