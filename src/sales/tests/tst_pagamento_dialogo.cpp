@@ -83,7 +83,8 @@ public:
         p.cartao.cancelarCartao(qint8(indice));
         return true;
     }
-    void consultarParcelas(QWidget*, TPagamentoComposto&, int) override {}
+    void consultarParcelas(QWidget*, TPagamentoComposto&, int indice) override { consultado = indice; }
+    int consultado = -1;
     QString descricaoTipoTransacao(const TCartao&) const override { return QStringLiteral("Crédito Vencimento"); }
 };
 
@@ -365,6 +366,12 @@ TEST_F(DialogoPagamento, GuardasDoPassoDeCartao)
     EXPECT_EQ(cartao->autorizacoes, 7);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não é possível lançar mais de 7 cartões no mesmo pagamento."));
     EXPECT_EQ(pagamentoAtual()->cartao.cartoes.size(), 7);
+
+    // "Consultar parcela(s) cartão(ões)" on the selected card row of the card tab.
+    f->pg->setCurrentWidget(f->tabCartao);
+    f->sgCartao->setCurrentCell(1, 0);
+    f->miConsultarParcelas->trigger();
+    EXPECT_EQ(cartao->consultado, 1);
 
     // Cancel and close are refused while cards are authorised; a typed card leaves on its row.
     zv::teste::clica(f->btnCancelar);
@@ -961,4 +968,24 @@ TEST_F(DialogoPagamento, ChequesCadastradosNaVenda)
     zv::teste::clica(f->btnCancelar);
     EXPECT_EQ(TfrmCheque::atual(), nullptr);
     EXPECT_EQ(pagamentoAtual(), nullptr);
+}
+
+// Closing without confirm leaves the payment as it is; a dialog made again for another total starts
+// a new payment for the same customer, with the sale's discount.
+TEST_F(DialogoPagamento, NovoDialogoParaOutroTotal)
+{
+    venda.sub = 100;
+    TfrmPagamento* f = abre("90");
+    pagamentoAtual()->addPagamentoEmDinheiro(reais("10"), reais("10"));
+    f->close();
+    ASSERT_NE(pagamentoAtual(), nullptr);
+    EXPECT_FALSE(pagamentoAtual()->confirmado);
+    m_dialogo.reset();
+    ASSERT_NE(pagamentoAtual(), nullptr);
+    TfrmPagamento* g = abre("80");
+    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, Currency());
+    EXPECT_EQ(pagamentoAtual()->codigoDestinatario, QStringLiteral("40"));
+    EXPECT_EQ(g->lblSubtotal->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(g->lblDesctoValor->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(g->lblTotal->text(), QStringLiteral("80,00"));
 }

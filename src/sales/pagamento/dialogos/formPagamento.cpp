@@ -59,12 +59,15 @@ bool perguntaNao(const QString& texto)
     return zv::mensagens().perguntaPadrao(texto, zv::Mensagens::Botao::Nao, Confirmacao);
 }
 
-QTableWidget* gradePagamento(QWidget* pai, const char* nome, const QStringList& titulos)
+QTableWidget* gradePagamento(QWidget* pai, const char* nome, const QStringList& titulos, const QList<int>& larguras)
 {
     auto* g = new QTableWidget(1, int(titulos.size()), pai);
     g->setObjectName(QString::fromLatin1(nome));
     g->setHorizontalHeaderLabels(titulos);
+    for (int i = 0; i < larguras.size(); ++i)
+        g->setColumnWidth(i, larguras[i]);
     g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->horizontalHeader()->setStretchLastSection(true);
@@ -91,17 +94,21 @@ TfrmPagamento::TfrmPagamento(QWidget* dono, TVendaEmPagamento& venda, zv::Curren
     : QDialog(dono, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_venda(venda)
 {
     montaTela();
+    // The sale's own discount (subtotal less total) whenever the caller gives none: a dialog made
+    // again for a changed total shows it as the first one did.
     zv::Currency desconto = descontoNF;
+    if (desconto.ehZero()) {
+        const double subtotal = m_venda.subtotal();
+        const double total = m_venda.total();
+        if (subtotal > total)
+            desconto = zv::Currency::paraQuatroCasas(subtotal) - zv::Currency::paraQuatroCasas(total);
+    }
     const auto novoPagamento = [&] {
         novoPagamentoDaVenda(zv::dominio::conexao());
         pagamentoAtual()->codigoDestinatario = m_venda.codigoCliente();
     };
     if (!pagamentoAtual()) {
         novoPagamento();
-        const double subtotal = m_venda.subtotal();
-        const double total = m_venda.total();
-        desconto = subtotal > total ? zv::Currency::paraQuatroCasas(subtotal) - zv::Currency::paraQuatroCasas(total)
-                                    : zv::Currency();
     } else if (pagamentoAtual()->cartao.valor.ehZero()) {
         novoPagamento();
     } else {
@@ -181,11 +188,13 @@ void TfrmPagamento::montaTela()
         ->addWidget(sgCartao = gradePagamento(tabCartao, "sgCartao",
                                               {QStringLiteral("CARTÃO"), QStringLiteral("TIPO PAGAMENTO"),
                                                QStringLiteral("Nº PARCELAS"), QStringLiteral("VALOR"),
-                                               QStringLiteral("ID")}));
+                                               QStringLiteral("ID")},
+                                              {110, 150, 95, 90}));
     auto* lc = aba(tabCrediario, "tabCrediario", QStringLiteral("Crediário"));
     sgCrediario = gradePagamento(tabCrediario, "sgCrediario",
                                  {QStringLiteral("PARCELA"), QStringLiteral("VALOR"), QStringLiteral("VENCIMENTO"),
-                                  QStringLiteral("OBSERVAÇÃO")});
+                                  QStringLiteral("OBSERVAÇÃO")},
+                                 {80, 100, 110});
     lc->addWidget(sgCrediario);
     auto* linhaCobranca = new QHBoxLayout;
     linhaCobranca->addWidget(new QLabel(QStringLiteral("TIPO DE COBRANÇA:"), tabCrediario));
@@ -197,12 +206,14 @@ void TfrmPagamento::montaTela()
         ->addWidget(sgCheque = gradePagamento(tabCheque, "sgCheque",
                                               {QStringLiteral("CHEQUE"), QStringLiteral("BANCO"),
                                                QStringLiteral("N. CHEQUE"), QStringLiteral("BOM PARA"),
-                                               QStringLiteral("VALOR")}));
+                                               QStringLiteral("VALOR")},
+                                              {70, 70, 110, 110}));
     tabCheque->setEnabled(false);
     aba(TabTransferencia, "TabTransferencia", QStringLiteral("Transferência(s)"))
         ->addWidget(sgTransferencia = gradePagamento(TabTransferencia, "sgTransferencia",
                                                      {QStringLiteral("ID"), QStringLiteral("VALOR"),
-                                                      QStringLiteral("CONTA")}));
+                                                      QStringLiteral("CONTA")},
+                                                     {60, 110}));
     sgTransferencia->setToolTip(QStringLiteral("Dois clicks para excluir a transferência."));
     mmTroco = new QPlainTextEdit(area);
     mmTroco->setObjectName(QStringLiteral("mmTroco"));

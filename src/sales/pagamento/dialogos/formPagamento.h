@@ -26,8 +26,8 @@ class TVendaEmPagamento;
 class TfrmPagamento : public QDialog {
     Q_OBJECT
 public:
-    // `valorVenda`: the sale's total after discount; `descontoNF` is replaced by the sale's own
-    // discount (subtotal less total) when a new payment is made; `tipoNF` has no effect.
+    // `valorVenda`: the sale's total after discount; `descontoNF`: the discount in money, zero for
+    // the sale's own (its subtotal less its total); `tipoNF` has no effect.
     TfrmPagamento(QWidget* dono, TVendaEmPagamento& venda, zv::Currency valorVenda, zv::Currency descontoNF,
                   bool tipoNF);
     ~TfrmPagamento() override;
