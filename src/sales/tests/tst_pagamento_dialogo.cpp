@@ -767,6 +767,16 @@ TEST_F(DialogoPagamento, DinheiroRecusas)
 {
     TfrmPagamento* f = abre("50");
     quando<TfrmPagamentoDinheiro>([this](TfrmPagamentoDinheiro* d) {
+        // Leaving the value edit writes it as money and copies it to the received edit.
+        d->show();
+        QApplication::setActiveWindow(d);
+        zv::teste::processa();
+        d->edtValor->setFocus(Qt::OtherFocusReason);
+        d->edtValor->setText(QStringLiteral("80"));
+        d->edtRecebido->setFocus(Qt::TabFocusReason);
+        zv::teste::processa();
+        EXPECT_EQ(d->edtValor->text(), QStringLiteral("80,00"));
+        EXPECT_EQ(d->edtRecebido->text(), QStringLiteral("80,00"));
         d->edtValor->setText(QStringLiteral("abc"));
         d->btnConfirmar->click();
         EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Valor inválido!"));
