@@ -41,6 +41,7 @@ TDialogoValorPagamento::TDialogoValorPagamento(QWidget* pai, const char* nome, c
     setObjectName(QString::fromLatin1(nome));
     setWindowTitle(titulo);
     setModal(true);
+    setMinimumWidth(260);
     auto* raiz = new QVBoxLayout(this);
     corpo = new QGridLayout;
     raiz->addLayout(corpo);
