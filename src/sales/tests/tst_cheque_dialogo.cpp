@@ -8,7 +8,9 @@
 #include "sales/pagamento/cheque/cadCheque.h"
 #include "sales/pagamento/modelo/Pagamento.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,7 +251,8 @@ TEST_F(ChequeDialogo, CelulaEditadaIlegivelRecusaAntesDeMudarOPagamento)
 
 TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODialogo)
 {
-    zv::teste::insere(db(), QStringLiteral("Cheque"), {{QStringLiteral("nrCodigo"), 7}});
+    // Codes are whole numbers: one past 99999 no longer fits a text of five characters.
+    zv::teste::insere(db(), QStringLiteral("Cheque"), {{QStringLiteral("nrCodigo"), 99999}});
     // A sale's payment under way, with its kept cheque dialog.
     TPagamentoComposto venda(db());
     venda.valor = v("80,00");
@@ -283,11 +286,11 @@ TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODial
     const ResultadoChequesBaixa r = cadastraChequesDaBaixa(nullptr, pedido, db());
 
     EXPECT_TRUE(r.confirmado);
-    EXPECT_EQ(r.codigos, (QList<qint64>{8, 9}));
+    EXPECT_EQ(r.codigos, (QList<qint64>{100000, 100001}));
     zv::db::Consulta q(db(), QStringLiteral(
         "SELECT nrCodigo, cdPessoa, cdBanco, dsAgencia, nrConta, dsCheque, dsComp, vlCheque, dsStatus, dsDeb_Cred, "
         "dtBomPara, dtCompensacao, dtCadastro, dtAlteracao, CpfCnpj, dsCorrentista, dsNota, dsMemo, dsUsuario, "
-        "dsSitCheque FROM Cheque WHERE nrCodigo > 7 ORDER BY nrCodigo"));
+        "dsSitCheque FROM Cheque WHERE nrCodigo > 99999 ORDER BY nrCodigo"));
     q.executa();
     ASSERT_TRUE(q.proxima());
     EXPECT_EQ(q.valor(QStringLiteral("cdPessoa")).toInt(), 31);
@@ -336,7 +339,7 @@ TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODial
         return d->confirma() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
     pedido.valorSolicitado = v("10,00");
-    EXPECT_EQ(cadastraChequesDaBaixa(nullptr, pedido, db()).codigos, (QList<qint64>{10}));
+    EXPECT_EQ(cadastraChequesDaBaixa(nullptr, pedido, db()).codigos, (QList<qint64>{100002}));
     EXPECT_EQ(pagamentoAtual(), nullptr);
     EXPECT_EQ(TfrmCheque::atual(), nullptr);
 }
@@ -402,4 +405,22 @@ TEST_F(ChequeDialogo, TelaComAsColunasEFoto)
     d.show();
     zv::teste::processa();
     zv::teste::foto(&d, QStringLiteral("cadastro_cheques.png"));
+
+    // Leaving a field by the keyboard runs its step: the reader line fills the cheque, leaving the
+    // value adds it; a message box taking the focus does not.
+    const auto sai = [](QWidget* w, Qt::FocusReason razao) {
+        QFocusEvent e(QEvent::FocusOut, razao);
+        QApplication::sendEvent(w, &e);
+    };
+    d.Edit1->setText(QStringLiteral("<00112345<0060009995>100000000779:"));
+    sai(d.Edit1, Qt::TabFocusReason);
+    EXPECT_EQ(d.edtBanco->text(), QStringLiteral("001"));
+    EXPECT_EQ(d.lbNmBanco->text(), QStringLiteral("BANCO DO BRASIL"));
+    EXPECT_EQ(d.edtCheque->text(), QStringLiteral("000999"));
+    d.edtValor->setText(QStringLiteral("5,00"));
+    sai(d.edtValor, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(d.grade().quantidade(), 2);
+    sai(d.edtValor, Qt::TabFocusReason);
+    EXPECT_EQ(d.grade().quantidade(), 3);
+    EXPECT_EQ(d.edtVlDigitado->text(), QStringLiteral("155,00"));
 }

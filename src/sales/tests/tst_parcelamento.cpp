@@ -137,6 +137,9 @@ TEST(Parcelamento, VencimentosPorTipoDoCliente)
         // An empty or unknown due type is read as "I" instead of giving no instalments.
         {"vazio como I", "", 2, 30, 0, 0, 0, QDate(2026, 3, 16), {QDate(2026, 4, 15), QDate(2026, 5, 15)}},
         {"desconhecido como I", "X", 1, 45, 0, 0, 0, QDate(2026, 3, 16), {QDate(2026, 4, 30)}},
+        // No number of days from the dialog: every 30 days, never every instalment due today.
+        {"I sem dias", "I", 2, 0, 0, 0, 0, QDate(2026, 3, 16), {QDate(2026, 4, 15), QDate(2026, 5, 15)}},
+        {"vazio sem dias", "", 1, -1, 0, 0, 0, QDate(2026, 3, 16), {QDate(2026, 4, 15)}},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(parcelamento::vencimentosPorTipo(c.tipo, c.n, c.dias, c.dia1, c.dia2, c.carencia, c.base), c.esperado)

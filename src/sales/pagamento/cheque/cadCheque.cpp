@@ -265,6 +265,12 @@ bool TfrmCheque::eventFilter(QObject* alvo, QEvent* e)
     return QDialog::eventFilter(alvo, e);
 }
 
+void TfrmCheque::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    focaLeitora(); // the cheque reader types into Edit1
+}
+
 TfrmCheque* TfrmCheque::atual() { return g_frmCheque.data(); }
 void TfrmCheque::defineAtual(TfrmCheque* dialogo) { g_frmCheque = dialogo; }
 

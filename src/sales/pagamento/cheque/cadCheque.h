@@ -107,6 +107,7 @@ public:
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void montaComponentes();

@@ -61,8 +61,10 @@ QList<QDate> vencimentosPorTipo(const QString& tipo, int n, int numDias, int dia
         return datas;
     const QString t = tipoVencimentoEfetivo(tipo);
     if (t == QLatin1String("I") || t == QLatin1String("3")) {
+        // Without a number of days (the due field empty or not a number) the step is 30 days.
+        const int passo = numDias > 0 ? numDias : 30;
         for (int k = 1; k <= n; ++k)
-            datas.append(base.addDays(qint64(k) * numDias));
+            datas.append(base.addDays(qint64(k) * passo));
         return datas;
     }
     if (t == QLatin1String("2")) {

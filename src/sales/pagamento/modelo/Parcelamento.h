@@ -15,7 +15,8 @@ namespace zv::vendas::parcelamento {
 QString tipoVencimentoEfetivo(const QString& tipo);
 
 // Due dates by the customer's due type, for n instalments from `base`:
-//  "I"/"3": base + k·numDias; "2": day `dia1` of each month with `carencia` grace days;
+//  "I"/"3": base + k·numDias (30 days when numDias is 0 or less); "2": day `dia1` of each month
+//  with `carencia` grace days;
 //  "4": one of the two days `dia1`/`dia2`, from the month after the base date.
 QList<QDate> vencimentosPorTipo(const QString& tipo, int n, int numDias, int dia1, int dia2, int carencia,
                                 const QDate& base);
