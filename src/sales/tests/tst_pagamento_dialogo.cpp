@@ -7,6 +7,7 @@
 #include "sales/pagamento/dialogos/PagamentoSaida.h"
 #include "sales/saida/FrmSaidas.h"
 #include "sales/pagamento/dialogos/PassoCartao.h"
+#include "sales/pagamento/dialogos/ResumoPagamento.h"
 #include "sales/pagamento/dialogos/TrocoDetalhado.h"
 #include "sales/pagamento/dialogos/VendaEmPagamento.h"
 #include "sales/pagamento/dialogos/formPagamento.h"
@@ -998,4 +999,36 @@ TEST_F(DialogoPagamento, NovoDialogoParaOutroTotal)
     EXPECT_EQ(g->lblSubtotal->text(), QStringLiteral("100,00"));
     EXPECT_EQ(g->lblDesctoValor->text(), QStringLiteral("20,00"));
     EXPECT_EQ(g->lblTotal->text(), QStringLiteral("80,00"));
+}
+
+// The due-date check of a grid row: weekends and national holidays ask, an unreadable date stops.
+TEST(ResumoPagamento, VencimentosDaGrade)
+{
+    struct Caso {
+        const char* data;
+        ConferenciaVencimento::Resultado resultado;
+    };
+    const Caso casos[] = {
+        {"16/02/2026", ConferenciaVencimento::NaoUtil}, // Carnival Monday
+        {"17/02/2026", ConferenciaVencimento::NaoUtil}, // Carnival Tuesday
+        {"03/04/2026", ConferenciaVencimento::NaoUtil}, // Good Friday
+        {"04/06/2026", ConferenciaVencimento::NaoUtil}, // Corpus Christi
+        {"21/04/2026", ConferenciaVencimento::NaoUtil}, // Tiradentes
+        {"18/04/2026", ConferenciaVencimento::NaoUtil}, // Saturday
+        {"14/06/2026", ConferenciaVencimento::NaoUtil}, // Sunday
+        {"15/04/2026", ConferenciaVencimento::Ok},
+        {"05/04/2026", ConferenciaVencimento::NaoUtil}, // Easter Sunday: a Sunday
+        {"06/04/2026", ConferenciaVencimento::Ok},      // the Monday after Easter
+        {"30/02/2026", ConferenciaVencimento::DataInvalida},
+        {"", ConferenciaVencimento::DataInvalida},
+    };
+    for (const Caso& c : casos) {
+        const ConferenciaVencimento r =
+            confereVencimento({QStringLiteral("2"), QStringLiteral("10,00"), QString::fromLatin1(c.data), {}});
+        EXPECT_EQ(r.resultado, c.resultado) << c.data;
+    }
+    EXPECT_EQ(confereVencimento({QStringLiteral("2"), {}, QStringLiteral("03/04/2026"), {}}).mensagem,
+              QStringLiteral("O vencimento da parcela 2, 03/04/2026, não é um dia útil. Deseja continuar?"));
+    EXPECT_EQ(confereVencimento({QStringLiteral("2"), {}, QStringLiteral("3/4"), {}}).mensagem,
+              QStringLiteral("A data da parcela 2 é inválida: 3/4"));
 }

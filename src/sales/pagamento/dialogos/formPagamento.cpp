@@ -397,6 +397,8 @@ void TfrmPagamento::showEvent(QShowEvent* e)
 {
     m_exibirTroco = true;
     QDialog::showEvent(e);
+    // The clerk starts from the means of payment (or the confirm, when all is paid).
+    (btnConfirmar->isEnabled() ? btnConfirmar : btnDinheiro)->setFocus();
 }
 
 // ---- Cash
