@@ -1032,3 +1032,29 @@ TEST(ResumoPagamento, VencimentosDaGrade)
     EXPECT_EQ(confereVencimento({QStringLiteral("2"), {}, QStringLiteral("3/4"), {}}).mensagem,
               QStringLiteral("A data da parcela 2 é inválida: 3/4"));
 }
+
+// Authorised cards carry over into a dialog made again (the sale's total changed): every card is
+// on its row, so cancelling a row cancels that card.
+TEST_F(DialogoPagamento, CartoesAutorizadosPassamParaONovoDialogo)
+{
+    auto passo = std::make_unique<PassoCartaoFalso>();
+    PassoCartaoFalso* cartao = passo.get();
+    definePassoCartao(std::move(passo));
+    TfrmPagamento* f = abre("100");
+    cartao->valorCartao = reais("10");
+    zv::teste::clica(f->btnCartao);
+    cartao->valorCartao = reais("20");
+    zv::teste::clica(f->btnCartao);
+    m_dialogo.reset();
+    TfrmPagamento* g = abre("120");
+    EXPECT_EQ(pagamentoAtual()->cartao.cartoes.size(), 2);
+    EXPECT_EQ(linhasGrade(g->sgCartao), (QStringList{QStringLiteral("VISA|Crédito Vencimento|0|10,00|"),
+                                                     QStringLiteral("VISA|Crédito Vencimento|0|20,00|")}));
+    EXPECT_EQ(g->lblCartao->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(g->lblTotal->text(), QStringLiteral("120,00"));
+    mensagens().responde({true});
+    g->sgCartaoDblClick(2);
+    ASSERT_EQ(pagamentoAtual()->cartao.cartoes.size(), 1);
+    EXPECT_EQ(pagamentoAtual()->cartao.cartoes[0].valor, reais("10"));
+    EXPECT_EQ(g->lblCartao->text(), QStringLiteral("10,00"));
+}

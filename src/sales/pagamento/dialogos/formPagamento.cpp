@@ -112,8 +112,10 @@ TfrmPagamento::TfrmPagamento(QWidget* dono, TVendaEmPagamento& venda, zv::Curren
     } else if (pagamentoAtual()->cartao.valor.ehZero()) {
         novoPagamento();
     } else {
-        // Cards authorised in an earlier opening carry over.
-        incluirCartaoNaGrid();
+        // Cards authorised in an earlier opening carry over, each on its row: a row's number is
+        // the card's place in the part (cancelling by row).
+        for (int i = 0; i < pagamentoAtual()->cartao.cartoes.size(); ++i)
+            incluirCartaoNaGrid(i);
     }
     isNFC = true;
     pagamentoAtual()->valor = valorVenda + desconto;
@@ -459,12 +461,12 @@ void TfrmPagamento::pagarEmCartao()
     }
 }
 
-void TfrmPagamento::incluirCartaoNaGrid()
+void TfrmPagamento::incluirCartaoNaGrid(int indice)
 {
     const auto& cartoes = pagamentoAtual()->cartao.cartoes;
     if (cartoes.empty())
         return;
-    const TCartao& c = cartoes.back();
+    const TCartao& c = cartoes.at(indice < 0 ? cartoes.size() - 1 : indice);
     int linha = PrimeiraLinhaVaziaGrid(sgCartao);
     if (linha == 0) {
         linha = LinhasGrid(sgCartao);

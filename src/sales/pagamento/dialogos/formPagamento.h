@@ -93,7 +93,8 @@ private:
     void pagarEmCrediario();
     void pagarEmCheque();
     void pagarEmCredito();
-    void incluirCartaoNaGrid();
+    // Appends the card at `indice` of the card part (the newest by default) to sgCartao.
+    void incluirCartaoNaGrid(int indice = -1);
     void exibirCheques();
     void exibirParcelas();
     void exibirTransferencias();
