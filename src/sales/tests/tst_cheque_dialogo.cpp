@@ -389,6 +389,21 @@ TEST_F(ChequeDialogo, BaixaDeChequesEmitidosComFilialContaEFalhaQueNadaGrava)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
 }
 
+TEST_F(ChequeDialogo, LayoutDeImpressaoDoBancoNasQuatorzeColunas)
+{
+    QStringList sets;
+    for (const char* lado : {"E", "S"})
+        for (int n = 1; n <= 7; ++n)
+            sets << QStringLiteral("Mar_%1_%2 = :%1%2").arg(QLatin1String(lado)).arg(n);
+    zv::db::Consulta q(db(), QStringLiteral("UPDATE Banco SET %1 WHERE cdBanco = 237").arg(sets.join(QStringLiteral(", "))));
+    for (const char* lado : {"E", "S"})
+        for (int n = 1; n <= 7; ++n)
+            q.param(QStringLiteral("%1%2").arg(QLatin1String(lado)).arg(n), (lado[0] == 'E' ? 1000 : 2000) + n);
+    q.executa();
+    EXPECT_EQ(um(QStringLiteral("SELECT Mar_E_1 + Mar_S_7 FROM Banco WHERE cdBanco = 237")).toInt(), 1001 + 2007);
+    EXPECT_TRUE(um(QStringLiteral("SELECT Mar_E_4 FROM Banco WHERE cdBanco = 1")).isNull()); // never saved
+}
+
 TEST_F(ChequeDialogo, TelaComAsColunasEFoto)
 {
     TfrmCheque d(nullptr, v("150,00"), TfrmCheque::Via::Venda, db());

@@ -9,7 +9,15 @@ namespace zv::vendas {
 
 namespace {
 TPagamentoComposto* g_pagamentoAtual = nullptr;
+
+// A store-credit count is a signed 8-bit number.
+void exigeContagem(int numParcelas)
+{
+    if (numParcelas < 0 || numParcelas > TPagamentoEmCrediario::MaximoParcelas)
+        throw zv::Erro(QStringLiteral("O número de parcelas deve estar entre 0 e %1!")
+                           .arg(TPagamentoEmCrediario::MaximoParcelas));
 }
+} // namespace
 
 TPagamentoComposto* pagamentoAtual() { return g_pagamentoAtual; }
 void definePagamentoAtual(TPagamentoComposto* pagamento) { g_pagamentoAtual = pagamento; }
@@ -103,8 +111,7 @@ TPagamentoEmCrediario::TPagamentoEmCrediario(const QSqlDatabase& conexao, int cd
                                              const QString& descTipoCobranca, int numParcelas, zv::Currency valor)
     : conexao(conexao)
 {
-    if (numParcelas < 0 || numParcelas > MaximoParcelas)
-        throw zv::Erro(QStringLiteral("O número de parcelas deve estar entre 0 e %1!").arg(MaximoParcelas));
+    exigeContagem(numParcelas);
     this->valor = valor;
     codigoTipoCobranca = cdTipoCobranca;
     descricaoTipoCobranca = descTipoCobranca;
@@ -174,15 +181,6 @@ void TPagamentoComposto::addPagamentoEmTransferencia(zv::Currency v, const QStri
     transferencia.conta = contaCorrente;
     transferencia.listaTransferencias.append(t);
 }
-
-namespace {
-void exigeContagem(int numParcelas)
-{
-    if (numParcelas < 0 || numParcelas > TPagamentoEmCrediario::MaximoParcelas)
-        throw zv::Erro(QStringLiteral("O número de parcelas deve estar entre 0 e %1!")
-                           .arg(TPagamentoEmCrediario::MaximoParcelas));
-}
-} // namespace
 
 void TPagamentoComposto::addPagamentoEmCrediario(int codCliente, zv::Currency v, int numParcelas,
                                                  int numDiasVencimento, int codTipoCobranca,
