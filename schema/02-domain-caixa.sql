@@ -42,6 +42,48 @@ CREATE TABLE Banco (
   diasBaixa INTEGER,
   Edi7 VARCHAR(7),
   dsTipoCedente VARCHAR(1),
-  nrLayoutBoleto INTEGER
+  nrLayoutBoleto INTEGER,
+  -- Cheque printing layout: left (Mar_E_n) and top (Mar_S_n) margins of the seven fields of the
+  -- bank's cheque form, in 1/96 inch (null until the layout dialog saves them).
+  Mar_E_1 INTEGER,
+  Mar_E_2 INTEGER,
+  Mar_E_3 INTEGER,
+  Mar_E_4 INTEGER,
+  Mar_E_5 INTEGER,
+  Mar_E_6 INTEGER,
+  Mar_E_7 INTEGER,
+  Mar_S_1 INTEGER,
+  Mar_S_2 INTEGER,
+  Mar_S_3 INTEGER,
+  Mar_S_4 INTEGER,
+  Mar_S_5 INTEGER,
+  Mar_S_6 INTEGER,
+  Mar_S_7 INTEGER
 );
 CREATE INDEX ix_Banco_cdBanco ON Banco (cdBanco, ContaCorrente);
+
+-- The company's own bank accounts, each under a bank of Banco or under the safe (pseudo-bank 200
+-- "COFRE"). cdConta is the code of the Pessoa row made with the account; movements and cheques
+-- refer to an account by nrConta. dsCEP and CNPJ hold digits only.
+CREATE TABLE Conta (
+  cdConta INTEGER NOT NULL PRIMARY KEY,
+  cdBanco INTEGER NOT NULL,
+  nrConta VARCHAR(10) NOT NULL,
+  nrAgencia INTEGER,
+  dsTipo VARCHAR(2),
+  ativo SMALLINT,
+  nmConta VARCHAR(100),
+  dsContaCredito VARCHAR(7),
+  nmLogradouro VARCHAR(100),
+  nrNumero VARCHAR(15),
+  dsComplemento VARCHAR(100),
+  dsCEP VARCHAR(8),
+  dsBairro VARCHAR(40),
+  dsUF VARCHAR(2),
+  dsCidade VARCHAR(40),
+  cdMunicipio VARCHAR(10),
+  dsEmail VARCHAR(50),
+  dsTelefone VARCHAR(50),
+  CNPJ VARCHAR(14)
+);
+CREATE INDEX ix_Conta_cdBanco ON Conta (cdBanco, nrConta);

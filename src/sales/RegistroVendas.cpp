@@ -3,6 +3,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "sales/liberacao/FrmCancelamentoVenda.h"
 #include "sales/liberacao/ProcedimentosLiberacao.h"
+#include "sales/pagamento/dialogos/PagamentoSaida.h"
 #include "sales/saida/FrmSaidas.h"
 
 namespace zv::vendas {
@@ -12,6 +13,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiSaidas"), [](QWidget* pai) { return new TFrmSaidas(pai); });
     registraTelaLiberacao();
     registraProcedimentosLiberacao();
+    registraPagamentoSaida();
 }
 
 } // namespace zv::vendas

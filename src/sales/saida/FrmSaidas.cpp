@@ -380,6 +380,8 @@ void TFrmSaidas::leTotais()
 void TFrmSaidas::reiniciaTipo()
 {
     logEvento.reset();
+    if (pagamentoAtual)
+        pagamentoAtual->descarta();
     pagamentoAtual.reset();
     vLancamento.clear();
     Opcao.clear();
@@ -632,6 +634,8 @@ void TFrmSaidas::BtnConfirmarClick()
                 pagamentoAtual.reset();
             } else if (r == TPagamentoSaida::Resultado::Confirmado) {
                 if (EstadoLogin().dsBloqEstqNegativo != QLatin1String("S") && !ConfereEstoque()) {
+                    if (pagamentoAtual)
+                        pagamentoAtual->descarta();
                     pagamentoAtual.reset();
                     BtnConfirmar->setEnabled(true);
                     return;
@@ -694,6 +698,8 @@ void TFrmSaidas::BtnCancelarClick()
     TFrmMdMovimento::BtnCancelarClick();
     listaDeProdutosCompostos.clear();
     logEvento.reset();
+    if (pagamentoAtual)
+        pagamentoAtual->descarta();
     pagamentoAtual.reset();
     vLancamento.clear();
     Opcao.clear();

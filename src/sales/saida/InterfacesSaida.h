@@ -23,6 +23,9 @@ public:
     virtual zv::Currency valor() const = 0;
     // Shows the dialog modally.
     virtual Resultado mostra() = 0;
+    // Drops the composite payment (the sale was cancelled, saved or refused), authorised cards
+    // included; the dialog goes when this object does.
+    virtual void descarta() {}
 };
 using FabricaPagamento = std::function<std::unique_ptr<TPagamentoSaida>(TFrmSaidas& tela, zv::Currency valorVenda)>;
 void defineFabricaPagamento(FabricaPagamento fabrica);

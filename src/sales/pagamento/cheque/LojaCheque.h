@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/core/Currency.h"
+#include "sales/pagamento/modelo/Pagamento.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <utility>
+
+namespace zv::vendas {
+
+// The reads of the cheque dialog and the writer of table `Cheque` (owned by this library).
+class TDAOCheque {
+public:
+    // NMBANCO of the bank; empty when the bank is not registered.
+    static QString nomeBanco(const QSqlDatabase& db, int cdBanco);
+    // (nmPessoa, cdPessoa) of the branches.
+    static QList<std::pair<QString, QString>> filiais(const QSqlDatabase& db);
+
+    // What the rows of one confirm share.
+    struct Origem {
+        int vTipoForm = 2;        // 1 "D", 2 "C"
+        QString pessoa;           // cdPessoa and the event text
+        QString dsVendedor;
+        QString dsNota;
+        QString cdUsuario;
+        QString nmUsuario;
+    };
+    // Writes one `Cheque` row per cheque with its event-log row, in one transaction; each code is
+    // the largest plus one, taken inside it. Answers the codes. Database errors reach the caller
+    // with nothing written.
+    static QList<qint64> gravaCheques(const QSqlDatabase& db, const QList<TCheque>& cheques, const Origem& origem);
+};
+
+} // namespace zv::vendas
