@@ -531,8 +531,9 @@ TEST_F(CadastroSenhas, CadaGravacaoPedeSeuModoDa51)
         mostra(f, QStringLiteral("JOAO"));
         mensagens().limpa();
         clica(f->BtnMdExcluir);
-        if (!c.exclui)
+        if (!c.exclui) {
             EXPECT_EQ(mensagens().textos(), QStringList{negado}) << c.modos51;
+        }
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Senha WHERE dsNome = 'JOAO'")).toInt(), c.exclui ? 0 : 1) << c.modos51;
     }
 }

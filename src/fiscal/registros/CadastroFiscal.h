@@ -13,9 +13,9 @@ class QLineEdit;
 // The messages of a save that did not happen: the insert's (a warning) and the change's; an
 // insert that throws goes to the error log under `origemErro` when one is given.
 struct TextosGravacao {
-    QString inclusaoFalhou;
-    QString alteracaoFalhou;
-    QString origemErro;
+    QString inclusaoFalhou{};
+    QString alteracaoFalhou{};
+    QString origemErro{};
 };
 
 // A message of the delete's outcome: shown as a warning when `alerta`, else as information.

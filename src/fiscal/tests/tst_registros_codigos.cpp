@@ -60,8 +60,9 @@ TEST_F(RegistroCodigos, SituacoesIcmsListamPorTipoEMostramCreditoELegenda)
         ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsSituacaoTributaria"), QString::fromLatin1(c.codigo)));
         EXPECT_EQ(t->EdtCodigo->text(), QString::fromLatin1(c.codigo));
         EXPECT_EQ(t->EdtAliqCredSN->isVisibleTo(t), c.credito);
-        if (!c.credito)
+        if (!c.credito) {
             EXPECT_EQ(t->EdtAliqCredSN->text(), QStringLiteral("0,00"));
+        }
         EXPECT_TRUE(t->LblLegenda->text().endsWith(QString::fromUtf8(c.fimLegenda)));
     }
     EXPECT_EQ(t->EdtDescricao->toolTip(), t->EdtDescricao->text());

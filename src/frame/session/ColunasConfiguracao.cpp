@@ -343,11 +343,9 @@ bool leDecimal(const QString& texto, double& valor)
         valor = 0;
         return true;
     }
-    if (t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    valor = t.toDouble(&ok);
-    return ok;
+    const std::optional<double> v = zv::leNumeroTexto(t);
+    valor = v.value_or(0);
+    return v.has_value();
 }
 
 QString texto(const Coluna& c, const QVariant& valor)

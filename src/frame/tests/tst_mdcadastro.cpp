@@ -611,8 +611,9 @@ TEST_F(Cadastro, FecharDuranteAEdicaoPerguntaSeSalva)
         EXPECT_TRUE(q.comCancelar);
         EXPECT_EQ(q.padrao, B::Sim);
         EXPECT_EQ(mensagens().registros().size(), c.aviso ? 2u : 1u);
-        if (c.aviso)
+        if (c.aviso) {
             EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.aviso));
+        }
         EXPECT_EQ(t.isNull(), c.fecha);
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), c.pessoas);
         if (!t)

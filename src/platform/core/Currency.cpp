@@ -349,4 +349,16 @@ QString formataNumero(double valor, int casas, bool milhar)
     return saida;
 }
 
+std::optional<double> leNumeroTexto(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.contains(QLatin1Char(',')))
+        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 } // namespace zv

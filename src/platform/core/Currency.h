@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace zv {
 
@@ -85,6 +86,11 @@ double arredondaFormatado(double valor, int casas = 2);
 // Formats a number "#,##0.00" style (decimal comma, point for thousands), half away from zero.
 // A value that is not a number or infinite gives an empty text (an empty field, never "nan").
 QString formataNumero(double valor, int casas = 2, bool milhar = true);
+
+// Reads a number as the screens show and take it: decimal comma with points for thousands
+// ("1.234,56"), or a typed point as the decimal point when the text has no comma ("2.5").
+// An empty, unreadable or infinite text gives none.
+std::optional<double> leNumeroTexto(const QString& texto);
 
 } // namespace zv
 

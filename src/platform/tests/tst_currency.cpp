@@ -260,3 +260,17 @@ TEST(Currency, FormatacaoDeDoublesExtremos)
     EXPECT_DOUBLE_EQ(zv::arredondaFormatado(-1.23456789012345678e40, 4), -1.23456789012346e40);
     EXPECT_TRUE(std::isnan(zv::arredondaFormatado(nan, 2)));
 }
+
+TEST(Currency, LeituraDeNumerosDaTela)
+{
+    struct Caso {
+        const char* texto;
+        std::optional<double> valor;
+    };
+    const Caso casos[] = {
+        {"1.234,56", 1234.56}, {" 2,5 ", 2.5}, {"2.5", 2.5}, {"-0,01", -0.01}, {"12", 12.0},
+        {"", std::nullopt},    {"abc", std::nullopt}, {"1,2,3", std::nullopt}, {"inf", std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(zv::leNumeroTexto(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}

@@ -1,4 +1,5 @@
 #include "receipt/cabecalho/CabecalhoEntrada.h"
+#include "platform/core/Currency.h"
 
 #include <QStringList>
 
@@ -6,13 +7,7 @@ namespace zv::recebimento {
 
 namespace {
 
-double numeroCelula(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(',')))
-        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble();
-}
+double numeroCelula(const QString& texto) { return zv::leNumeroTexto(texto).value_or(0); }
 
 RatiarConhecimentoFrete& rateio()
 {

@@ -11,15 +11,7 @@
 namespace zv::recebimento {
 
 // A typed number (comma or point as the decimal separator); 0 when not a number.
-inline double numeroDe(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(',')))
-        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : 0;
-}
+inline double numeroDe(const QString& texto) { return zv::leNumeroTexto(texto).value_or(0); }
 inline double numeroDe(const QLineEdit* e) { return numeroDe(e->text()); }
 inline zv::Currency moedaDe(const QLineEdit* e) { return zv::Currency::paraQuatroCasas(numeroDe(e)); }
 

@@ -1,6 +1,7 @@
 #include "receipt/itens/ItemEntrada.h"
 
 #include "frame/data/Conexoes.h"
+#include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
 #include <cmath>
@@ -154,17 +155,7 @@ QString RegiaoUF(const QString& uf)
     return QStringLiteral("SU");
 }
 
-std::optional<double> LeNumero(const QString& textoCampo)
-{
-    QString t = textoCampo.trimmed();
-    if (t.contains(QLatin1Char(',')))
-        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+std::optional<double> LeNumero(const QString& textoCampo) { return zv::leNumeroTexto(textoCampo); }
 
 QString NormalizaNumero(const QString& textoCampo, int casas, const QString& vazio, const QString& ilegivel)
 {

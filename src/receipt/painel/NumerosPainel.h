@@ -9,14 +9,10 @@ namespace zv::recebimento::painel {
 
 inline double num(const QString& texto, bool* ok = nullptr)
 {
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool lido = false;
-    const double v = t.toDouble(&lido);
+    const std::optional<double> v = zv::leNumeroTexto(texto);
     if (ok)
-        *ok = lido;
-    return lido ? v : 0;
+        *ok = v.has_value();
+    return v.value_or(0);
 }
 
 inline QString fmt(double v, int casas) { return zv::formataNumero(v, casas, false); }

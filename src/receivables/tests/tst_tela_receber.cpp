@@ -486,8 +486,9 @@ TEST_F(TelaReceber, CodigoDoCentroDeCusto)
         EXPECT_EQ(combo->currentText(), u(c.centro));
         EXPECT_EQ(combo->currentIndex() >= 0, !c.focoNoCombo);
         EXPECT_EQ(combo->hasFocus(), c.focoNoCombo);
-        if (c.focoNoCombo)
+        if (c.focoNoCombo) {
             EXPECT_EQ(espia.modo, zv::FiltroTeclado::Modo::SemEnter);
+        }
         EXPECT_EQ(zv::FiltroTeclado::instancia().modo(), zv::FiltroTeclado::Modo::Completo);
     }
     combo->removeEventFilter(&espia);

@@ -52,14 +52,14 @@ struct TGuardaSped {
 
 // How a registry deletes one of its persons.
 struct TExclusaoPessoa {
-    const char* tabela;     // the role's table (a fixed name), its row deleted before the Pessoa row
-    QString comLancamentos; // the refusal when the person has launches; empty: launches are not read
-    QString campo;          // the field the refusals focus
+    const char* tabela = nullptr; // the role's table (a fixed name), its row deleted before the Pessoa row
+    QString comLancamentos{};     // the refusal when the person has launches; empty: launches are not read
+    QString campo{};              // the field the refusals focus
     // A further refusal read after the launches; an empty text lets the delete go on.
-    std::function<QString(const QSqlDatabase&)> outraRecusa;
-    QString evento;  // the event-log text
-    QString falha;   // the error when the delete fails
-    QString sucesso; // the information when done
+    std::function<QString(const QSqlDatabase&)> outraRecusa{};
+    QString evento{};  // the event-log text
+    QString falha{};   // the error when the delete fails
+    QString sucesso{}; // the information when done
 };
 
 // Deletes the person, its natural/legal row, address, phones, change history and role row in one

@@ -103,8 +103,9 @@ TEST_F(ListaClientes, FiltrosDeTextoComparamOPadraoLigadoSemMaiusculasNemAcentos
         SCOPED_TRACE(std::string(zv::cadastros::itensFiltroClientes().value(int(c.campo)).toUtf8()) + " / " + c.texto);
         const FiltroClientes f = filtro(c.campo, QString::fromUtf8(c.texto));
         const ConsultaPreparada q = zv::cadastros::consultaClientes(f);
-        if (QString::fromUtf8(c.texto).contains(QLatin1Char('\'')))
+        if (QString::fromUtf8(c.texto).contains(QLatin1Char('\''))) {
             EXPECT_FALSE(q.sql().contains(QString::fromUtf8(c.texto))) << q.sql().toStdString();
+        }
         QStringList obtidos = lista(f);
         QStringList esperados = c.esperados;
         if (!c.ordem) {

@@ -39,8 +39,9 @@ TEST_F(Filiais, SalvaEReabreJuridicaEFisica)
         ASSERT_NE(t, nullptr);
         aperta(t, "BtnMdNovo");
         ASSERT_TRUE(t->Status == TFrmMdCadastro::Novo);
-        if (c.escolha < 0)
+        if (c.escolha < 0) {
             EXPECT_EQ(t->RgPessoaD->ItemIndex(), -1) << "no kind chosen on a fresh screen";
+        }
         t->EdtNome->setText(QStringLiteral("Filial Centro"));
         if (c.escolha >= 0)
             escolheTipo(t->RgPessoaD, c.escolha);

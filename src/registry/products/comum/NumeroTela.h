@@ -10,14 +10,10 @@ namespace zv::cadprodutos {
 // a text that is not a number reads 0.
 inline double numero(const QString& texto, bool* ok = nullptr)
 {
-    QString t = texto.trimmed();
-    if (t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool lido = false;
-    const double v = t.toDouble(&lido);
+    const std::optional<double> v = zv::leNumeroTexto(texto);
     if (ok)
-        *ok = lido;
-    return lido ? v : 0;
+        *ok = v.has_value();
+    return v.value_or(0);
 }
 
 // Display texts of the screen's values, decimal comma, halves away from zero: a number with two,

@@ -162,11 +162,12 @@ TEST_F(BancoNovo, TabelaCfopCompletaComEstoqueEServicos)
                               {{"d", QString::fromUtf8(r.descricao)}, {"e", r.estoque}}),
                   QStringList())
             << r.descricao;
-        if (r.status)
+        if (r.status) {
             EXPECT_EQ(codigosCfop(QStringLiteral("dsCFOP LIKE :d AND COALESCE(dsStatus, '') <> :s"),
                                   {{"d", QString::fromUtf8(r.descricao)}, {"s", QString::fromLatin1(r.status)}}),
                       QStringList())
                 << r.descricao;
+        }
     }
 
     // Every group of entries and exits is filled, the late additions included.

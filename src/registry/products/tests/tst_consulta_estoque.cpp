@@ -336,8 +336,9 @@ TEST_F(ConsultaEstoque, F10RegistraAVendaPerdidaSoComQuantidadeNumerica)
         sql(QStringLiteral("DELETE FROM VendasPerdidas"));
         EXPECT_EQ(f->GravaVendaPerdida(c.resposta), c.grava) << c.resposta.toStdString();
         ASSERT_EQ(vendasPerdidas(), c.grava ? 1 : 0) << c.resposta.toStdString();
-        if (c.grava)
+        if (c.grava) {
             EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtd FROM VendasPerdidas")).toDouble(), c.quantidade);
+        }
     }
     EXPECT_TRUE(mensagens().textos().isEmpty()) << "an empty or non-numeric answer shows nothing";
 

@@ -163,8 +163,9 @@ TEST_F(Familias, ComandoSqlCanceladoPeloTempoLimite)
         c->Parametro(QStringLiteral("minimo"), 1);
         EXPECT_EQ(c->OpenSql().value(0).toInt(), 3) << emTransacao;
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Produto")).toInt(), 3) << emTransacao;
-        if (emPostgres())
+        if (emPostgres()) {
             EXPECT_EQ(um(QStringLiteral("SELECT current_setting('statement_timeout')")).toString(), antes) << emTransacao;
+        }
     }
     // A short statement is not touched by the limit.
     c->SetComandoSql(longo);
