@@ -372,8 +372,8 @@ void TCabecalhoEntradaTela::HabilitaCamposTipo(int tipo)
 {
     const bool pedido = tipo == 1;
     const QList<QWidget*> fiscais = {t.EdtAliquotaIcms, t.EdtBCIcmsProduto, t.EdtReducaoIcms, t.EdtAliquotaIpi, t.EdtIcmsSub_Prod,
-                                     t.EdtMVA, t.EdtBaseCalculoIcms, t.EdtValorIcms, t.EdtBaseCalcIcmsSub, t.EdtIcmsSub,
-                                     t.EdtTotalIpi, t.EdtDespesasAcessorias, t.EdtSeguro, t.EdtBCIcmsSub_Prod};
+                                     t.EdtBaseCalculoIcms, t.EdtValorIcms, t.EdtBaseCalcIcmsSub, t.EdtIcmsSub, t.EdtTotalIpi,
+                                     t.EdtDespesasAcessorias, t.EdtSeguro, t.EdtAliquotaST, t.EdtBCST};
     for (QWidget* w : fiscais)
         w->setEnabled(!pedido);
     t.EdtCfop->setEnabled(!pedido);

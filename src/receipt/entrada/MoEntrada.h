@@ -87,12 +87,13 @@ public:
     QLineEdit* EdtIpi;
     QLineEdit* EdtBaseIpi;
     QLineEdit* EdtCSTIPI;
-    QLineEdit* EdtBCIcmsSub_Prod;
-    QLineEdit* EdtIcmsSub_Prod;
-    QLineEdit* edtIcmsST;
-    QLineEdit* EdtRedIcmsST;
-    QLineEdit* EdtMVA;
-    QLineEdit* edtMVAXML;
+    QLineEdit* EdtBCST;         // ICMS ST base of the item
+    QLineEdit* EdtAliquotaST;   // ICMS ST rate
+    QLineEdit* EdtValorICMSST;  // ICMS ST value (as the invoice states it)
+    QLineEdit* EdtRedBCST;      // ICMS ST base reduction
+    QLineEdit* EdtIcmsSub_Prod; // MVA of the ICMS ST ("MVA ST %"), proposed from the product's MVASTRET
+    QLineEdit* edtMVAXML;       // MVA read from the supplier's XML
+    QLineEdit* edtIcmsST;       // hidden: the row's ST value kept as loaded
     QLineEdit* EdtFrete;
     QLineEdit* EdtDespesasItem;
     QLineEdit* EdtSeguroItem;

@@ -84,12 +84,16 @@ void TFrmEntradas::montaPainelItem()
     EdtIpi = campoItem(p, g, "EdtIpi", QStringLiteral("Ipi R$"), 2, 5);
     EdtBaseIpi = campoItem(p, g, "EdtBaseIpi", QStringLiteral("Base IPI"), 2, 6);
     EdtCSTIPI = campoItem(p, g, "EdtCSTIPI", QStringLiteral("CST IPI"), 2, 7, {}, false);
-    EdtBCIcmsSub_Prod = campoItem(p, g, "EdtBCIcmsSub_Prod", QStringLiteral("BC ST"), 2, 8);
-    EdtIcmsSub_Prod = campoItem(p, g, "EdtIcmsSub_Prod", QStringLiteral("Aliq. ST %"), 2, 9);
-    edtIcmsST = campoItem(p, g, "edtIcmsST", QStringLiteral("Valor ST"), 2, 10);
-    EdtRedIcmsST = campoItem(p, g, "EdtRedIcmsST", QStringLiteral("Red. ST %"), 2, 11);
+    EdtBCST = campoItem(p, g, "EdtBCST", QStringLiteral("BC ST"), 2, 8);
+    EdtAliquotaST = campoItem(p, g, "EdtAliquotaST", QStringLiteral("Aliq. ST %"), 2, 9);
+    EdtValorICMSST = campoItem(p, g, "EdtValorICMSST", QStringLiteral("Valor ST"), 2, 10);
+    EdtRedBCST = campoItem(p, g, "EdtRedBCST", QStringLiteral("Red. ST %"), 2, 11);
+    edtIcmsST = new QLineEdit(QStringLiteral("0,00"), p);
+    edtIcmsST->setObjectName(QStringLiteral("edtIcmsST"));
+    edtIcmsST->setAlignment(Qt::AlignRight);
+    edtIcmsST->setVisible(false);
 
-    EdtMVA = campoItem(p, g, "EdtMVA", QStringLiteral("MVA"), 4, 0);
+    EdtIcmsSub_Prod = campoItem(p, g, "EdtIcmsSub_Prod", QStringLiteral("MVA ST %"), 4, 0);
     edtMVAXML = campoItem(p, g, "edtMVAXML", QStringLiteral("MVA XML"), 4, 1);
     EdtDespesasItem = campoItem(p, g, "EdtDespesasItem", QStringLiteral("Desp. Acess."), 4, 2);
     EdtSeguroItem = campoItem(p, g, "EdtSeguroItem", QStringLiteral("Seguro"), 4, 3);
@@ -211,7 +215,7 @@ std::optional<TItensEntrada> TFrmEntradas::criarItemEntrada(int tipo)
     it.setmarkupV(numeroDe(EdtMarkup));
     it.setmarkupA(numeroDe(EdtMarkup_A));
     it.setcfop(EdtCFOProduto->text().trimmed());
-    it.setpercMVAST(moedaDe(EdtMVA));
+    it.setpercMVAST(moedaDe(EdtIcmsSub_Prod));
     it.setpMVAXML(moedaDe(edtMVAXML));
     it.setvlVarejo(moedaDe(EdtPVenda));
     it.setvlAtacado(moedaDe(EdtPVenda_A));
@@ -225,17 +229,18 @@ std::optional<TItensEntrada> TFrmEntradas::criarItemEntrada(int tipo)
     it.setfatorConversao(numeroDe(EdtQtdEmbalagem));
     it.setvlUnitarioCompra(moedaDe(EdtPrecoEmbalagem));
     it.setcst_Csosn(EdtCST->text().trimmed());
-    it.setbcICMSST(moedaDe(EdtBCIcmsSub_Prod));
-    it.setaliqICMSST(numeroDe(EdtIcmsSub_Prod));
+    it.setbcICMSST(moedaDe(EdtBCST));
+    it.setaliqICMSST(numeroDe(EdtAliquotaST));
+    // The ST value: as the supplier's XML states it, or the typed rate over the ST base less the ICMS.
     double st = 0;
     if (it.bcICMSST() > zv::Currency())
-        st = isImportacaoXML ? numeroDe(edtIcmsST) : it.aliqICMSST() / 100 * it.bcICMSST().paraDouble() - it.vlICMS().paraDouble();
+        st = isImportacaoXML ? numeroDe(EdtValorICMSST) : it.aliqICMSST() / 100 * it.bcICMSST().paraDouble() - it.vlICMS().paraDouble();
     it.setvlICMSST(st);
     it.setcstPIS(cbxCST_PIS_COFINS->currentText());
     it.setcstCofins(cbxCST_PIS_COFINS->currentText());
     it.setbcIPI(!isImportacaoXML && it.aliqIPI() > 0 ? zv::Currency::paraQuatroCasas(vlProduto * (1 - desconto / 100)) : moedaDe(EdtBaseIpi));
     it.setcstIPI(EdtCSTIPI->text().trimmed());
-    it.setpercRedICMSST(numeroDe(EdtRedIcmsST));
+    it.setpercRedICMSST(numeroDe(EdtRedBCST));
     it.setvlDespesasAcc(moedaDe(EdtDespesasItem));
     it.setcodigoFCI(EdtFCI->text().trimmed());
     it.setvlSeguro(moedaDe(EdtSeguroItem));

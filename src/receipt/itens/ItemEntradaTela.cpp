@@ -67,11 +67,12 @@ void TItemEntradaTela::liga()
     t.CalculaDescontoFederal = [this] { CalculaDescontoFederal(); };
     t.EdtPVenda_AExitGancho = [this] { EdtPVenda_AExit(); };
     // The small number edits of ST and IPI: the ST base never negative, each written with 2 decimals.
-    for (QWidget* w : std::initializer_list<QWidget*>{t.EdtBCIcmsSub_Prod, t.EdtCSTIPI, t.EdtBaseIpi, t.EdtRedIcmsST})
+    for (QWidget* w : std::initializer_list<QWidget*>{t.EdtBCST, t.EdtAliquotaST, t.EdtValorICMSST, t.EdtCSTIPI, t.EdtBaseIpi,
+                                                      t.EdtRedBCST})
         w->installEventFilter(this);
-    connect(t.EdtBCIcmsSub_Prod, &QLineEdit::textEdited, this, zv::guardado(this, [this] {
-                if (LeNumero(t.EdtBCIcmsSub_Prod->text()).value_or(0) < 0)
-                    t.EdtBCIcmsSub_Prod->setText(QStringLiteral("0,00"));
+    connect(t.EdtBCST, &QLineEdit::textEdited, this, zv::guardado(this, [this] {
+                if (LeNumero(t.EdtBCST->text()).value_or(0) < 0)
+                    t.EdtBCST->setText(QStringLiteral("0,00"));
             }));
     connect(t.EdtAliquotaIcms, &QLineEdit::textChanged, this, zv::guardado(this, [this] { EdtAliquotaIcmsChange(); }));
     connect(t.cbxCST_PIS_COFINS, &QComboBox::activated, this, zv::guardado(this, [this] { cbxCST_PIS_COFINSChange(); }));
@@ -171,12 +172,12 @@ bool TItemEntradaTela::eventFilter(QObject* alvo, QEvent* e)
             t.CbxUnidadeExit();
         else if (alvo == t.EdtSeguro)
             t.EdtSeguroExit();
-        else if (alvo == t.EdtBCIcmsSub_Prod)
-            t.EdtBCIcmsSub_Prod->setText(NormalizaNumero(t.EdtBCIcmsSub_Prod->text(), 2));
-        else if (alvo == t.EdtCSTIPI)
-            t.EdtIcmsSub_Prod->setText(NormalizaNumero(t.EdtIcmsSub_Prod->text(), 2));
-        else if (alvo == t.EdtBaseIpi || alvo == t.EdtRedIcmsST)
-            t.edtIcmsST->setText(NormalizaNumero(t.edtIcmsST->text(), 2));
+        else if (alvo == t.EdtBCST)
+            t.EdtBCST->setText(NormalizaNumero(t.EdtBCST->text(), 2));
+        else if (alvo == t.EdtAliquotaST || alvo == t.EdtCSTIPI)
+            t.EdtAliquotaST->setText(NormalizaNumero(t.EdtAliquotaST->text(), 2));
+        else if (alvo == t.EdtValorICMSST || alvo == t.EdtBaseIpi || alvo == t.EdtRedBCST)
+            t.EdtValorICMSST->setText(NormalizaNumero(t.EdtValorICMSST->text(), 2));
     });
     return false;
 }

@@ -20,7 +20,9 @@ std::optional<QString> FormataQuantidade(double qtd, int casasQtd);
 QString UsoDoItem(int tipo, const QString& cfopItem, bool revende);
 QString PerguntaRevenda();
 
-// The product's own CST holds ICMS already withheld while the invoice's CST carries no ST.
+// The ICMS-to-ST rule, used by the price calculation: the product's own CST holds ICMS already
+// withheld ("x60", "x500") while the invoice item's CST carries no ST ("x10", "x70", "x30", "x90",
+// "x201", "x202", "x203", "x900").
 bool isRegra_ICMS_para_ICMSST(const QString& CSTDest, const QString& CSTEmit);
 
 // The supplier's row marks him as a maker too ("S"); false for code 0 or no row.

@@ -2,6 +2,7 @@
 
 #include "domain/produtos/NEGProduto.h"
 #include "frame/store/NEGLoja.h"
+#include "receipt/itens/TributosItem.h"
 #include "receipt/painel/NumerosPainel.h"
 
 #include <cmath>
@@ -86,23 +87,6 @@ double freteUnitario(const PainelPreco& p)
     return qtd > 0 ? num(p.EdtFrete) / qtd : 0.0;
 }
 
-bool regraIcmsParaIcmsST(const QString& cstProduto, const QString& cstNota)
-{
-    const bool retido = cstProduto.length() < 4 ? cstProduto.mid(1, 2) == QLatin1String("60")
-                                                : cstProduto.mid(1, 3) == QLatin1String("500");
-    if (!retido)
-        return false;
-    if (cstNota.length() == 3) {
-        const QString t = cstNota.mid(1, 2);
-        return t != QLatin1String("10") && t != QLatin1String("70") && t != QLatin1String("30") && t != QLatin1String("90");
-    }
-    if (cstNota.length() >= 4) {
-        const QString t = cstNota.mid(1, 3);
-        return t != QLatin1String("201") && t != QLatin1String("202") && t != QLatin1String("203") && t != QLatin1String("900");
-    }
-    return false;
-}
-
 void CalculaIcmsSimples(PainelPreco& p, const ContextoPreco& c)
 {
     if (c.tpEmpresa != Simples)
@@ -176,7 +160,7 @@ bool CalculaPrecoVenda(PainelPreco& p, const ContextoPreco& c, int Tipo)
     const double aliqIcms = num(p.EdtAliquotaIcms);
     const double reducao = num(p.EdtReducaoIcms);
     p.LblIcms = fmt(liquido * aliqIcms / 100, 2);
-    if (reducao > 0 && !regraIcmsParaIcmsST(c.cstProduto, p.EdtCST.trimmed()))
+    if (reducao > 0 && !isRegra_ICMS_para_ICMSST(c.cstProduto, p.EdtCST.trimmed()))
         p.LblIcms = fmt(num(p.LblIcms) * (100 - reducao) / 100, 2);
     const QString creditoIcms = p.LblIcms;
     if (c.zeraIcmsCredito || TNEGLoja::isCstRetencaoIcms(c.cstProduto))

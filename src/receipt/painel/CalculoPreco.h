@@ -86,10 +86,6 @@ double freteUnitario(const PainelPreco& p);
 // modes 1 and 2).
 bool CalculaPrecoVenda(PainelPreco& p, const ContextoPreco& c, int Tipo);
 
-// The ICMS-to-ST rule: the product's own CST holds tax already withheld ("x60", "x500") while the
-// invoice item's CST carries no ST ("x10", "x70", "x30", "x90", "x201", "x202", "x203", "x900").
-bool regraIcmsParaIcmsST(const QString& cstProduto, const QString& cstNota);
-
 // The ICMS debit labels of a simplified-regime store (LblIcmsC02, lblICMSC02_A).
 void CalculaIcmsSimples(PainelPreco& p, const ContextoPreco& c);
 

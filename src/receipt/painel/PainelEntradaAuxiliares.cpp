@@ -144,9 +144,10 @@ void TFrmEntradas::CarregaEditsProduto(int linha)
     EdtValorIcmsProduto->setText(cel(64));
     EdtPVenda_A->setText(cel(18));
     EdtMargem_A->setText(cel(19));
-    EdtBCIcmsSub_Prod->setText(cel(46));
+    EdtBCST->setText(cel(46));
     EdtCST->setText(cel(37));
-    EdtMVA->setText(cel(17));
+    EdtAliquotaST->setText(cel(47));
+    EdtValorICMSST->setText(cel(48));
     edtIcmsST->setText(cel(48));
     EdtCSTIPI->setText(cel(49));
     EdtBaseIpi->setText(cel(50));
@@ -154,7 +155,7 @@ void TFrmEntradas::CarregaEditsProduto(int linha)
         DtValidadeLote->setDate(dataCelula(cel(44)));
     if (dataCelula(cel(45)).isValid())
         DtFabricacaoLote->setDate(dataCelula(cel(45)));
-    EdtRedIcmsST->setText(cel(51));
+    EdtRedBCST->setText(cel(51));
     EdtDespesasItem->setText(cel(52));
     EdtFCI->setText(cel(54));
     EdtSeguroItem->setText(cel(55));
@@ -206,9 +207,9 @@ void TFrmEntradas::limpaEditsProdutos()
 {
     EdtQtd->setText(QStringLiteral("0,000"));
     for (QLineEdit* e : {EdtMargem, EdtMarkup, EdtPCompra, EdtPVenda, EdtPVenda_A, EdtPrecoCompraOld, EdtMargem_A, EdtMarkup_A,
-                         EdtAliquotaIpi, EdtBCIcmsSub_Prod, EdtAliquotaIcms, EdtIcmsSub_Prod, EdtBaseIpi, EdtRedIcmsST, EdtDespesasItem,
-                         EdtSeguroItem, EdtReducaoIcms, EdtValorImposto, EdtMVA, EdtQtdNota, EdtQtdEmbalagem, EdtPrecoEmbalagem,
-                         EdtBCIcmsProduto, edtIcmsST, EdtIpi})
+                         EdtAliquotaIpi, EdtBCST, EdtAliquotaIcms, EdtAliquotaST, EdtIcmsSub_Prod, EdtBaseIpi, EdtRedBCST,
+                         EdtDespesasItem, EdtSeguroItem, EdtReducaoIcms, EdtValorImposto, EdtQtdNota, EdtQtdEmbalagem,
+                         EdtPrecoEmbalagem, EdtBCIcmsProduto, EdtValorICMSST, edtIcmsST, EdtIpi})
         e->setText(QStringLiteral("0,00"));
     for (QLabel* l : {LblMV, LblMKV, LblMA, LblMKA, LblAquisicao, LblUltCompra, LblCompraIpi})
         l->setText(QStringLiteral("0,00"));
@@ -241,7 +242,7 @@ namespace {
 
 QList<QWidget*> camposCabecalhoPainel(TFrmEntradas& t)
 {
-    return {t.EdtQtdNota,  t.CbxUnidadeCompra, t.EdtAliquotaIcms, t.EdtMVA,            t.EdtBCIcmsSub_Prod, t.EdtReducaoIcms,
+    return {t.EdtQtdNota,  t.CbxUnidadeCompra, t.EdtAliquotaIcms, t.EdtAliquotaST,     t.EdtBCST,           t.EdtReducaoIcms,
             t.EdtDesc_Item, t.EdtAliquotaIpi,  t.EdtFrete,        t.EdtModelo,          t.EdtSerie,          t.EdtPrecoEmbalagem,
             t.EdtCodigo,   t.CbxNome,          t.CbxCdNome,       t.EdtLancto,          t.EdtBaseCalculoIcms, t.EdtValorIcms,
             t.EdtBaseCalcIcmsSub, t.EdtIcmsSub, t.EdtTotalProdutos, t.EdtVlFrete,       t.EdtDespesasAcessorias, t.EdtTotalIpi,

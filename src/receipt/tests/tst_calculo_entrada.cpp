@@ -1,6 +1,7 @@
 // The item panel's price calculation without widgets: the receipt's acceptance line, the modes and
 // the sides they compute, the net price, the freight of the line (the cost rules divide it by the
 // quantity), the sale IPI as an amount, the PIS/COFINS totals and the purchase-unit conversion.
+#include "receipt/itens/TributosItem.h"
 #include "receipt/painel/CalculoPreco.h"
 #include "receipt/painel/ConversaoCompra.h"
 #include "TesteBanco.h"
@@ -349,6 +350,6 @@ TEST(CalculoEntradaRegras, IcmsParaIcmsST)
                           {"000", "000", false},  {"060", "00", false},  {"160", "090", false}, {"2500", "0900", false}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.produto) + "/" + k.nota);
-        EXPECT_EQ(regraIcmsParaIcmsST(QString::fromLatin1(k.produto), QString::fromLatin1(k.nota)), k.regra);
+        EXPECT_EQ(isRegra_ICMS_para_ICMSST(QString::fromLatin1(k.produto), QString::fromLatin1(k.nota)), k.regra);
     }
 }

@@ -5,11 +5,14 @@
 #include "domain/produtos/ProdutoAlterado.h"
 #include "frame/data/Conexoes.h"
 #include "products/calculadoras/CalculosEntrada.h"
+#include "receipt/cabecalho/CabecalhoEntradaTela.h"
 #include "receipt/painel/ConversaoCompra.h"
 #include "receipt/painel/EntradaCalculoTela.h"
 #include "EntradaTelaTeste.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -163,6 +166,75 @@ TEST_F(PainelEntrada, LinhaDaGradeVoltaAoPainelNaNotaXml)
     EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("0,0000"));
     EXPECT_EQ(t.EdtPrecoOld_A->text(), QStringLiteral("0,000"));
     EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("0,00"));
+}
+
+// The ST fields of the panel: MVA in `EdtIcmsSub_Prod`, base `EdtBCST`, rate `EdtAliquotaST`, value
+// `EdtValorICMSST`; each reaches its own field of the item, its grid column and comes back to the
+// same field when the row is loaded into the panel.
+TEST_F(PainelEntrada, CamposDeSTDoItem)
+{
+    sql(QStringLiteral("UPDATE Produto SET MVASTRET = 40 WHERE cdProduto = 1"));
+    abre();
+    TFrmEntradas& t = *tela;
+    const auto rotulo = [&](const char* campo) {
+        const QLabel* l = t.findChild<QLabel*>(QStringLiteral("Lbl") + QLatin1String(campo));
+        return l ? l->text() : QString();
+    };
+    EXPECT_EQ(rotulo("EdtIcmsSub_Prod"), QStringLiteral("MVA ST %"));
+    EXPECT_EQ(rotulo("EdtBCST"), QStringLiteral("BC ST"));
+    EXPECT_EQ(rotulo("EdtAliquotaST"), QStringLiteral("Aliq. ST %"));
+    EXPECT_EQ(rotulo("EdtValorICMSST"), QStringLiteral("Valor ST"));
+
+    t.EdtIcmsSub_Prod->setText(QStringLiteral("40,00"));
+    t.EdtBCST->setText(QStringLiteral("100,00"));
+    t.EdtAliquotaST->setText(QStringLiteral("18,00"));
+    t.EdtAliquotaIcms->setText(QStringLiteral("12,00"));
+    ASSERT_EQ(item(1, QStringLiteral("3,00"), QStringLiteral("4,00")), 1);
+    ASSERT_EQ(t.listaItens.size(), 1);
+    const TItensEntrada& it = t.listaItens.back();
+    EXPECT_EQ(it.percMVAST(), zv::Currency::deInteiro(40));
+    EXPECT_EQ(it.bcICMSST(), zv::Currency::deInteiro(100));
+    EXPECT_DOUBLE_EQ(it.aliqICMSST(), 18);
+    // Typed: the rate over the ST base less the item's ICMS (12 % of 12,00).
+    EXPECT_NEAR(it.vlICMSST(), 18 - 1.44, 1e-9);
+    EXPECT_EQ(t.SgDados->item(0, 17)->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(t.SgDados->item(0, 46)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(t.SgDados->item(0, 47)->text(), QStringLiteral("18,00"));
+    EXPECT_EQ(t.SgDados->item(0, 48)->text(), QStringLiteral("16,56"));
+
+    // The row back into the panel (XML receipt): each value in its own field; the MVA is the product's.
+    t.limpaEditsProdutos();
+    t.isImportacaoXML = true;
+    t.SgDados->setCurrentCell(0, 1);
+    t.SgDadosClick();
+    EXPECT_EQ(t.EdtIcmsSub_Prod->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(t.EdtBCST->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(t.EdtAliquotaST->text(), QStringLiteral("18,00"));
+    EXPECT_EQ(t.EdtValorICMSST->text(), QStringLiteral("16,56"));
+
+    // An XML item keeps the ST value the invoice states.
+    t.EdtValorICMSST->setText(QStringLiteral("20,00"));
+    const std::optional<TItensEntrada> xml = t.criarItemEntrada(0);
+    ASSERT_TRUE(xml.has_value()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_DOUBLE_EQ(xml->vlICMSST(), 20);
+    EXPECT_DOUBLE_EQ(xml->aliqICMSST(), 18);
+    EXPECT_EQ(xml->percMVAST(), zv::Currency::deInteiro(40));
+
+    // Leaving the IPI CST writes the ST rate with 2 decimals, the MVA is left as typed.
+    t.EdtAliquotaST->setText(QStringLiteral("7"));
+    t.EdtIcmsSub_Prod->setText(QStringLiteral("35"));
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(t.EdtCSTIPI, &saida);
+    EXPECT_EQ(t.EdtAliquotaST->text(), QStringLiteral("7,00"));
+    EXPECT_EQ(t.EdtIcmsSub_Prod->text(), QStringLiteral("35"));
+
+    // An order (kind 1) closes the MVA, the ST rate and the ST base; clearing zeroes them all.
+    t.cabecalhoEntrada->HabilitaCamposTipo(1);
+    for (QLineEdit* e : {t.EdtIcmsSub_Prod, t.EdtAliquotaST, t.EdtBCST})
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+    t.limpaEditsProdutos();
+    for (QLineEdit* e : {t.EdtIcmsSub_Prod, t.EdtAliquotaST, t.EdtBCST, t.EdtValorICMSST, t.EdtRedBCST})
+        EXPECT_EQ(e->text(), QStringLiteral("0,00")) << e->objectName().toStdString();
 }
 
 TEST_F(PainelEntrada, LimpaDesativaEAtiva)
