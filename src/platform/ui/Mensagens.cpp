@@ -2,6 +2,7 @@
 #include "platform/ui/FiltroTeclado.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -105,6 +106,16 @@ bool MensagensQt::erroRepetir(const QString& texto)
     box.setDefaultButton(repetir);
     box.exec();
     return box.clickedButton() == repetir;
+}
+
+std::optional<QString> pedeTextoNaTela(QWidget* pai, const QString& titulo, const QString& rotulo)
+{
+    SemEnterParaTab semTab;
+    bool ok = false;
+    const QString t = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, {}, &ok);
+    if (!ok)
+        return std::nullopt;
+    return t;
 }
 
 } // namespace zv

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -49,5 +50,9 @@ public:
     Botao perguntaCancela(const QString& texto, Botao padrao = Botao::Sim, const QString& titulo = {}) override;
     bool erroRepetir(const QString& texto) override;
 };
+
+// A one-line text asked in a small input box (Enter confirms it: the Enter-to-Tab filter is off
+// while the box is up); none when cancelled. Screens keep it behind their own test seam.
+std::optional<QString> pedeTextoNaTela(QWidget* pai, const QString& titulo, const QString& rotulo);
 
 } // namespace zv

@@ -16,7 +16,6 @@
 #include "sales/liberacao/PermissaoVenda.h"
 
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,14 +41,8 @@ zv::Currency valorOuZero(const QString& texto)
 
 TFrmCancelamentoVenda::PedePercentual& TFrmCancelamentoVenda::pedePercentual()
 {
-    static PedePercentual f = [](QWidget* pai) -> std::optional<QString> {
-        zv::SemEnterParaTab semTab;
-        bool ok = false;
-        const QString t = QInputDialog::getText(pai, QStringLiteral("Desconto em porcentagem"), QStringLiteral("Desconto"),
-                                                QLineEdit::Normal, {}, &ok);
-        if (!ok)
-            return std::nullopt;
-        return t;
+    static PedePercentual f = [](QWidget* pai) {
+        return zv::pedeTextoNaTela(pai, QStringLiteral("Desconto em porcentagem"), QStringLiteral("Desconto"));
     };
     return f;
 }

@@ -26,7 +26,6 @@
 #include <tuple>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,14 +90,7 @@ TFrmSaidas::BuscaProduto& TFrmSaidas::buscaProduto()
 
 TFrmSaidas::PedeTexto& TFrmSaidas::pedeTexto()
 {
-    static PedeTexto f = [](QWidget* pai, const QString& titulo, const QString& rotulo) -> std::optional<QString> {
-        zv::SemEnterParaTab semTab;
-        bool ok = false;
-        const QString t = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, {}, &ok);
-        if (!ok)
-            return std::nullopt;
-        return t;
-    };
+    static PedeTexto f = zv::pedeTextoNaTela;
     return f;
 }
 

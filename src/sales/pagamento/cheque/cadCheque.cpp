@@ -18,7 +18,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -282,14 +281,7 @@ TfrmCheque::Executa& TfrmCheque::executa()
 
 TfrmCheque::PedeTexto& TfrmCheque::pedeTexto()
 {
-    static PedeTexto f = [](QWidget* pai, const QString& titulo, const QString& rotulo) -> std::optional<QString> {
-        zv::SemEnterParaTab semTab;
-        bool ok = false;
-        const QString t = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, {}, &ok);
-        if (!ok)
-            return std::nullopt;
-        return t;
-    };
+    static PedeTexto f = zv::pedeTextoNaTela;
     return f;
 }
 

@@ -6,7 +6,6 @@
 #include "sales/pagamento/dialogos/LojaPagamento.h"
 #include "sales/pagamento/modelo/Pagamento.h"
 
-#include <QInputDialog>
 #include <QLineEdit>
 
 namespace zv::vendas {
@@ -61,12 +60,9 @@ QList<QPair<QString, QString>> TfrmPagamentoCredito::arrayDeCreditos() { return 
 
 TfrmPagamentoCredito::PedeLancamento& TfrmPagamentoCredito::pedeLancamento()
 {
-    static PedeLancamento pede = [](QWidget* pai) -> std::optional<QString> {
-        bool ok = false;
-        const QString t = QInputDialog::getText(pai, QStringLiteral("Referenciamento do Crédito"),
-                                                QStringLiteral("Digite o número do lançamento de crédito:"),
-                                                QLineEdit::Normal, QString(), &ok);
-        return ok ? std::optional<QString>(t) : std::nullopt;
+    static PedeLancamento pede = [](QWidget* pai) {
+        return zv::pedeTextoNaTela(pai, QStringLiteral("Referenciamento do Crédito"),
+                                   QStringLiteral("Digite o número do lançamento de crédito:"));
     };
     return pede;
 }

@@ -186,32 +186,31 @@ void TPagamentoComposto::addPagamentoEmCrediario(int codCliente, zv::Currency v,
                                                  int numDiasVencimento, int codTipoCobranca,
                                                  const QString& descTipoCobranca)
 {
-    if (v <= zv::Currency()) {
-        crediario.esvazia();
-        return;
-    }
-    exigeContagem(numParcelas);
-    crediario.valor = v;
-    crediario.numeroParcelas = qint8(numParcelas);
-    crediario.codigoTipoCobranca = codTipoCobranca;
-    crediario.descricaoTipoCobranca = descTipoCobranca;
-    crediario.gerarParcelas(codCliente, numDiasVencimento);
+    if (preparaCrediario(v, numParcelas, codTipoCobranca, descTipoCobranca))
+        crediario.gerarParcelas(codCliente, numDiasVencimento);
 }
 
 void TPagamentoComposto::addPagamentoEmCrediario(int codCliente, zv::Currency v, int numParcelas,
                                                  const DiasVencimento& diasVenc, int codTipoCobranca,
                                                  const QString& descTipoCobranca)
 {
+    if (preparaCrediario(v, numParcelas, codTipoCobranca, descTipoCobranca))
+        crediario.gerarParcelas(codCliente, diasVenc);
+}
+
+bool TPagamentoComposto::preparaCrediario(zv::Currency v, int numParcelas, int codTipoCobranca,
+                                          const QString& descTipoCobranca)
+{
     if (v <= zv::Currency()) {
         crediario.esvazia();
-        return;
+        return false;
     }
     exigeContagem(numParcelas);
     crediario.valor = v;
     crediario.numeroParcelas = qint8(numParcelas);
     crediario.codigoTipoCobranca = codTipoCobranca;
     crediario.descricaoTipoCobranca = descTipoCobranca;
-    crediario.gerarParcelas(codCliente, diasVenc);
+    return true;
 }
 
 void TPagamentoComposto::excluirFormasDePagamento(bool excluirCartao)

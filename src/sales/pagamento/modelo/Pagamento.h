@@ -72,6 +72,10 @@ public:
     void esvazia();
 
 private:
+    // Sets the store-credit part's amount, count and charge type; false (the part emptied) when
+    // the amount is not above zero.
+    bool preparaCrediario(zv::Currency valor, int numParcelas, int codTipoCobranca, const QString& descTipoCobranca);
+
     QSqlDatabase conexao;
 };
 
@@ -264,6 +268,10 @@ public:
     void excluirFormasDePagamento(bool excluirCartao);
 
 private:
+    // Sets the store-credit part's amount, count and charge type; false (the part emptied) when
+    // the amount is not above zero.
+    bool preparaCrediario(zv::Currency valor, int numParcelas, int codTipoCobranca, const QString& descTipoCobranca);
+
     QSqlDatabase conexao;
 };
 
