@@ -247,7 +247,8 @@ TEST_F(PainelEntrada, LimpaDesativaEAtiva)
     t.DesativaEdits();
     for (QWidget* w : {static_cast<QWidget*>(t.EdtQtdNota), static_cast<QWidget*>(t.EdtTotalProdutos),
                        static_cast<QWidget*>(t.CbxNome), static_cast<QWidget*>(t.CbLote), static_cast<QWidget*>(t.CbxDescricao),
-                       static_cast<QWidget*>(t.EdtBCIcmsProduto)})
+                       static_cast<QWidget*>(t.EdtBCIcmsProduto), static_cast<QWidget*>(t.EdtAliquotaST),
+                       static_cast<QWidget*>(t.EdtBCST)})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_EQ(t.LblIpi->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("0,0000"));
