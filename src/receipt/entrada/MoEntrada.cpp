@@ -17,6 +17,8 @@
 #include "receipt/entrada/VerificacoesEntrada.h"
 #include "receipt/itens/TributosItem.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -24,6 +26,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,9 +242,12 @@ void TFrmEntradas::montaCabecalho()
 
     SgDados->setColumnCount(65);
     SgDados->setHorizontalHeaderLabels(TitulosGrade());
+    // The layout's widths, widened where this font needs more room for the title.
     const int larguras[] = {54, 293, 61, 89, 86, 97, 39, 42, 64, 35, 45, 60, 64, 49, 50};
+    const QFontMetrics medida(SgDados->horizontalHeader()->font());
+    const QStringList titulos = TitulosGrade();
     for (int c = 0; c < 65; ++c)
-        SgDados->setColumnWidth(c, c < 15 ? larguras[c] : 64);
+        SgDados->setColumnWidth(c, std::max(c < 15 ? larguras[c] : 64, medida.horizontalAdvance(titulos.value(c)) + 14));
     for (int c = 56; c < 65; ++c)
         SgDados->setColumnHidden(c, true);
     SgDados->horizontalHeader()->setStretchLastSection(false);

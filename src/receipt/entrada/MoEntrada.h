@@ -81,11 +81,11 @@ public:
     QLineEdit* EdtAliquotaIcms;
     QLineEdit* EdtReducaoIcms;
     QLineEdit* EdtBCIcmsProduto;
-    QLineEdit* EdtValorIcmsProduto;
+    QLineEdit* edtIcmsDebito;
     QLineEdit* EdtCST;
     QLineEdit* EdtAliquotaIpi;
     QLineEdit* EdtIpi;
-    QLineEdit* EdtBaseIpi;
+    QLineEdit* EdtBCIPI;
     QLineEdit* EdtCSTIPI;
     QLineEdit* EdtBCST;         // ICMS ST base of the item
     QLineEdit* EdtAliquotaST;   // ICMS ST rate

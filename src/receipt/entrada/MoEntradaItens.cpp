@@ -79,10 +79,10 @@ void TFrmEntradas::montaPainelItem()
     EdtAliquotaIcms = campoItem(p, g, "EdtAliquotaIcms", QStringLiteral("Icms %"), 2, 0);
     EdtReducaoIcms = campoItem(p, g, "EdtReducaoIcms", QStringLiteral("Red. Icms %"), 2, 1);
     EdtBCIcmsProduto = campoItem(p, g, "EdtBCIcmsProduto", QStringLiteral("BC Icms"), 2, 2);
-    EdtValorIcmsProduto = campoItem(p, g, "EdtValorIcmsProduto", QStringLiteral("Valor Icms"), 2, 3);
+    edtIcmsDebito = campoItem(p, g, "edtIcmsDebito", QStringLiteral("Valor Icms"), 2, 3);
     EdtAliquotaIpi = campoItem(p, g, "EdtAliquotaIpi", QStringLiteral("Ipi %"), 2, 4);
     EdtIpi = campoItem(p, g, "EdtIpi", QStringLiteral("Ipi R$"), 2, 5);
-    EdtBaseIpi = campoItem(p, g, "EdtBaseIpi", QStringLiteral("Base IPI"), 2, 6);
+    EdtBCIPI = campoItem(p, g, "EdtBCIPI", QStringLiteral("Base IPI"), 2, 6);
     EdtCSTIPI = campoItem(p, g, "EdtCSTIPI", QStringLiteral("CST IPI"), 2, 7, {}, false);
     EdtBCST = campoItem(p, g, "EdtBCST", QStringLiteral("BC ST"), 2, 8);
     EdtAliquotaST = campoItem(p, g, "EdtAliquotaST", QStringLiteral("Aliq. ST %"), 2, 9);
@@ -194,7 +194,7 @@ std::optional<TItensEntrada> TFrmEntradas::criarItemEntrada(int tipo)
     const double aliqICMS = it.aliqICMS().paraDouble();
     if (isImportacaoXML) {
         it.setbcICMS(moedaDe(EdtBCIcmsProduto));
-        it.setvlICMS(moedaDe(EdtValorIcmsProduto));
+        it.setvlICMS(moedaDe(edtIcmsDebito));
     } else {
         double bc = 0;
         if (aliqICMS > 0)
@@ -238,7 +238,7 @@ std::optional<TItensEntrada> TFrmEntradas::criarItemEntrada(int tipo)
     it.setvlICMSST(st);
     it.setcstPIS(cbxCST_PIS_COFINS->currentText());
     it.setcstCofins(cbxCST_PIS_COFINS->currentText());
-    it.setbcIPI(!isImportacaoXML && it.aliqIPI() > 0 ? zv::Currency::paraQuatroCasas(vlProduto * (1 - desconto / 100)) : moedaDe(EdtBaseIpi));
+    it.setbcIPI(!isImportacaoXML && it.aliqIPI() > 0 ? zv::Currency::paraQuatroCasas(vlProduto * (1 - desconto / 100)) : moedaDe(EdtBCIPI));
     it.setcstIPI(EdtCSTIPI->text().trimmed());
     it.setpercRedICMSST(numeroDe(EdtRedBCST));
     it.setvlDespesasAcc(moedaDe(EdtDespesasItem));

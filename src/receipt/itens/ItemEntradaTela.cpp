@@ -67,7 +67,7 @@ void TItemEntradaTela::liga()
     t.CalculaDescontoFederal = [this] { CalculaDescontoFederal(); };
     t.EdtPVenda_AExitGancho = [this] { EdtPVenda_AExit(); };
     // The small number edits of ST and IPI: the ST base never negative, each written with 2 decimals.
-    for (QWidget* w : std::initializer_list<QWidget*>{t.EdtBCST, t.EdtAliquotaST, t.EdtValorICMSST, t.EdtCSTIPI, t.EdtBaseIpi,
+    for (QWidget* w : std::initializer_list<QWidget*>{t.EdtBCST, t.EdtAliquotaST, t.EdtValorICMSST, t.EdtCSTIPI, t.EdtBCIPI,
                                                       t.EdtRedBCST})
         w->installEventFilter(this);
     connect(t.EdtBCST, &QLineEdit::textEdited, this, zv::guardado(this, [this] {
@@ -176,7 +176,7 @@ bool TItemEntradaTela::eventFilter(QObject* alvo, QEvent* e)
             t.EdtBCST->setText(NormalizaNumero(t.EdtBCST->text(), 2));
         else if (alvo == t.EdtAliquotaST || alvo == t.EdtCSTIPI)
             t.EdtAliquotaST->setText(NormalizaNumero(t.EdtAliquotaST->text(), 2));
-        else if (alvo == t.EdtValorICMSST || alvo == t.EdtBaseIpi || alvo == t.EdtRedBCST)
+        else if (alvo == t.EdtValorICMSST || alvo == t.EdtBCIPI || alvo == t.EdtRedBCST)
             t.EdtValorICMSST->setText(NormalizaNumero(t.EdtValorICMSST->text(), 2));
     });
     return false;

@@ -141,7 +141,7 @@ void TFrmEntradas::CarregaEditsProduto(int linha)
     EdtCFOProduto->setText(cel(15));
     EdtDesc_Item->setText(cel(16));
     edtMVAXML->setText(cel(63));
-    EdtValorIcmsProduto->setText(cel(64));
+    edtIcmsDebito->setText(cel(64));
     EdtPVenda_A->setText(cel(18));
     EdtMargem_A->setText(cel(19));
     EdtBCST->setText(cel(46));
@@ -150,7 +150,7 @@ void TFrmEntradas::CarregaEditsProduto(int linha)
     EdtValorICMSST->setText(cel(48));
     edtIcmsST->setText(cel(48));
     EdtCSTIPI->setText(cel(49));
-    EdtBaseIpi->setText(cel(50));
+    EdtBCIPI->setText(cel(50));
     if (dataCelula(cel(44)).isValid())
         DtValidadeLote->setDate(dataCelula(cel(44)));
     if (dataCelula(cel(45)).isValid())
@@ -207,7 +207,7 @@ void TFrmEntradas::limpaEditsProdutos()
 {
     EdtQtd->setText(QStringLiteral("0,000"));
     for (QLineEdit* e : {EdtMargem, EdtMarkup, EdtPCompra, EdtPVenda, EdtPVenda_A, EdtPrecoCompraOld, EdtMargem_A, EdtMarkup_A,
-                         EdtAliquotaIpi, EdtBCST, EdtAliquotaIcms, EdtAliquotaST, EdtIcmsSub_Prod, EdtBaseIpi, EdtRedBCST,
+                         EdtAliquotaIpi, EdtBCST, EdtAliquotaIcms, EdtAliquotaST, EdtIcmsSub_Prod, EdtBCIPI, EdtRedBCST,
                          EdtDespesasItem, EdtSeguroItem, EdtReducaoIcms, EdtValorImposto, EdtQtdNota, EdtQtdEmbalagem,
                          EdtPrecoEmbalagem, EdtBCIcmsProduto, EdtValorICMSST, edtIcmsST, EdtIpi})
         e->setText(QStringLiteral("0,00"));
