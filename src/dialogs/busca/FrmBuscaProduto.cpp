@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -492,12 +491,8 @@ void TFormBuscaProduto::RegistraVendaPerdida()
         if (entradaQuantidade()) {
             resposta = entradaQuantidade()(this);
         } else {
-            bool ok = false;
-            const QString t = QInputDialog::getText(this, QStringLiteral("Registro de venda perdida"),
-                                                    QStringLiteral("Entre com a quantidade que o cliente solicitou do produto?"),
-                                                    QLineEdit::Normal, QString(), &ok);
-            if (ok)
-                resposta = t;
+            resposta = zv::pedeTextoNaTela(this, QStringLiteral("Registro de venda perdida"),
+                                           QStringLiteral("Entre com a quantidade que o cliente solicitou do produto?"));
         }
     }
     if (!resposta || SoNumerosVirgula(resposta->left(14)).isEmpty())

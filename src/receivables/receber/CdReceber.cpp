@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,8 +50,9 @@ QLineEdit* editReceber(QWidget* pai, const char* nome, const QString& texto = {}
 std::function<QString(QWidget*)>& TFrmReceber::pedeNumeroParcela()
 {
     static std::function<QString(QWidget*)> f = [](QWidget* pai) {
-        return QInputDialog::getText(pai, QStringLiteral("Pesquisar operador de caixa"),
-                                     QStringLiteral("Entre com o número da parcela que você deseja pesquisar!"));
+        return zv::pedeTextoNaTela(pai, QStringLiteral("Pesquisar operador de caixa"),
+                                   QStringLiteral("Entre com o número da parcela que você deseja pesquisar!"))
+            .value_or(QString());
     };
     return f;
 }

@@ -26,7 +26,6 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -539,14 +538,10 @@ void TFrmCdEstoque::RegistraVendaPerdida()
     // The right is asked before the quantity.
     if (!temRegistroAtual() || !podeRegistrarVendaPerdida())
         return;
-    TFormPrincipal::NaoProcessaMsg();
-    bool ok = false;
-    const QString resposta = QInputDialog::getText(this, QStringLiteral("Registro de venda perdida"),
-                                                   QStringLiteral("Entre com a quantidade que o cliente solicitou do produto?"),
-                                                   QLineEdit::Normal, QString(), &ok);
-    TFormPrincipal::ProcessaMsg();
-    if (ok)
-        GravaVendaPerdida(resposta);
+    const std::optional<QString> resposta = zv::pedeTextoNaTela(
+        this, QStringLiteral("Registro de venda perdida"), QStringLiteral("Entre com a quantidade que o cliente solicitou do produto?"));
+    if (resposta)
+        GravaVendaPerdida(*resposta);
 }
 
 bool TFrmCdEstoque::GravaVendaPerdida(const QString& resposta)
