@@ -116,7 +116,6 @@ TFrmEntradas::TFrmEntradas(QWidget* parent) : TFrmMdMovimento(parent), m_lotes(C
     ligaItemECabecalho();
 }
 
-TFrmEntradas::~TFrmEntradas() = default;
 
 bool TFrmEntradas::loteHabilitado() const { return EstadoLogin().habilitaLoteValidade; }
 

@@ -67,6 +67,14 @@ QString TFrmEntradas::SomaIpiItens() const
     return zv::recebimento::SomaIpiItens(linhas);
 }
 
+TFrmEntradas::~TFrmEntradas()
+{
+    // The item and header handlers filter the children's events: they go first, so the children
+    // destroyed afterwards never reach a handler over a half-destroyed screen.
+    delete itemEntrada;
+    delete cabecalhoEntrada;
+}
+
 void TFrmEntradas::ligaItemECabecalho()
 {
     itemEntrada = new TItemEntradaTela(*this);

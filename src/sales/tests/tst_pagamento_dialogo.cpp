@@ -28,7 +28,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
 #include <deque>
+#include <vector>
 
 using namespace zv::vendas;
 using zv::Currency;
@@ -514,7 +516,10 @@ TEST_F(DialogoPagamento, RegrasDoClienteAntesDoChequeEDoCrediario)
             esperado << 75.0;
         if (c.antesDoCrediario)
             esperado << 75.0;
-        EXPECT_EQ(venda.consultas, esperado) << c.campo16 << c.preVenda;
+        // Compared as vectors: Qt compares two empty lists of doubles with memcmp over null data.
+        EXPECT_EQ(std::vector<double>(venda.consultas.begin(), venda.consultas.end()),
+                  std::vector<double>(esperado.begin(), esperado.end()))
+            << c.campo16 << c.preVenda;
     }
 }
 
