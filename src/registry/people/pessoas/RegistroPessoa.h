@@ -40,6 +40,14 @@ struct TValoresSped {
 // What the customer and supplier saves read from the data page besides their role's own row, plus
 // the values remembered at Change.
 struct TDadosCadastroPessoa {
+    // Each role's screen hands its own derived data through a pointer to this base.
+    TDadosCadastroPessoa() = default;
+    TDadosCadastroPessoa(const TDadosCadastroPessoa&) = default;
+    TDadosCadastroPessoa(TDadosCadastroPessoa&&) = default;
+    TDadosCadastroPessoa& operator=(const TDadosCadastroPessoa&) = default;
+    TDadosCadastroPessoa& operator=(TDadosCadastroPessoa&&) = default;
+    virtual ~TDadosCadastroPessoa() = default;
+
     bool novo = true; // creating (Novo) or changing (Alterar)
     int cdPessoa = 0; // the code field; on creation the code given is written back
 
