@@ -31,6 +31,7 @@ public:
     enum Tstatus { Padrao = 0x1, Novo = 0x2, Alterar = 0x4, Baixa = 0x8 };
 
     explicit TFrmMdContas(QWidget* parent = nullptr);
+    ~TFrmMdContas() override;
 
     // Buttons and grid for a state, and the new-document mark; it does not change `Status`.
     void TrataBotoesPadrao(QObject* Sender, Tstatus estado);
