@@ -234,12 +234,12 @@ void TCabecalhoEntradaTela::EdtVlFreteExit()
         t.EdtVlFrete->setText(QStringLiteral("0"));
     if (!totalProdutosAntes(t.EdtVlFrete, QStringLiteral("Informe o valor total dos produtos antes de informar o valor do frete.")))
         return;
-    t.EdtVlFrete->setText(textoNumero(LeNumero(t.EdtVlFrete->text()).value_or(0), 2));
+    t.EdtVlFrete->setText(textoNumero(zv::leNumeroTexto(t.EdtVlFrete->text()).value_or(0), 2));
 }
 
 void TCabecalhoEntradaTela::EdtVlFreteConExit()
 {
-    const double valor = LeNumero(t.EdtVlFreteCon->text()).value_or(0);
+    const double valor = zv::leNumeroTexto(t.EdtVlFreteCon->text()).value_or(0);
     t.EdtVlFreteCon->setText(valor > 0 ? textoNumero(valor, 2) : QStringLiteral("0,00"));
     if (!totalProdutosAntes(t.EdtVlFreteCon, QStringLiteral("Informe o valor total dos produtos antes de informar o valor do conhecimento.")))
         return;

@@ -155,12 +155,10 @@ QString RegiaoUF(const QString& uf)
     return QStringLiteral("SU");
 }
 
-std::optional<double> LeNumero(const QString& textoCampo) { return zv::leNumeroTexto(textoCampo); }
-
 QString NormalizaNumero(const QString& textoCampo, int casas, const QString& vazio, const QString& ilegivel)
 {
     const QString t = textoCampo.trimmed().isEmpty() ? vazio : textoCampo;
-    const std::optional<double> v = LeNumero(t);
+    const std::optional<double> v = zv::leNumeroTexto(t);
     return v ? texto(*v, casas) : ilegivel;
 }
 
@@ -168,13 +166,13 @@ std::optional<RecusaItem> ConfereItem(const ConfirmacaoItem& c)
 {
     if (!c.temPessoa)
         return RecusaItem{QStringLiteral("Selecione um destinatário / remetente!"), FocoItem::CbxNome};
-    if (LeNumero(c.qtd).value_or(0) <= 0)
+    if (zv::leNumeroTexto(c.qtd).value_or(0) <= 0)
         return RecusaItem{QStringLiteral("Digite um valor maior que 0 (zero) para a quantidade!"),
                           c.importacaoXML ? FocoItem::Grade : FocoItem::EdtQtdNota};
-    if (LeNumero(c.pCompra).value_or(0) <= 0 && c.tipo != 2)
+    if (zv::leNumeroTexto(c.pCompra).value_or(0) <= 0 && c.tipo != 2)
         return RecusaItem{QStringLiteral("Digite um valor maior que 0 (zero) para o preço de compra!"),
                           c.importacaoXML ? FocoItem::Grade : FocoItem::EdtPrecoEmbalagem};
-    if ((c.pVendaA == QLatin1String(" ") || LeNumero(c.pVendaA).value_or(0) <= 0) && c.tipo != 2)
+    if ((c.pVendaA == QLatin1String(" ") || zv::leNumeroTexto(c.pVendaA).value_or(0) <= 0) && c.tipo != 2)
         return RecusaItem{QStringLiteral("Digite um valor válido para o preço de venda de atacado!"), FocoItem::EdtPVenda_A};
     return std::nullopt;
 }

@@ -61,8 +61,6 @@ QString RegiaoUF(const QString& uf);
 // a text that is not a number becomes `ilegivel`.
 QString NormalizaNumero(const QString& texto, int casas, const QString& vazio = QStringLiteral("0"),
                         const QString& ilegivel = QStringLiteral("0,00"));
-// The number a text holds, and whether it is one (decimal comma or point).
-std::optional<double> LeNumero(const QString& texto);
 
 // Where the item's confirmation sends the focus when it refuses.
 enum class FocoItem { Nenhum, CbxNome, EdtQtdNota, Grade, EdtPrecoEmbalagem, EdtPVenda_A, EdtPCompra, EdtMarkup, EdtPVenda, EdtCFOProduto };

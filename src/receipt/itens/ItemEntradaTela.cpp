@@ -71,7 +71,7 @@ void TItemEntradaTela::liga()
                                                       t.EdtRedBCST})
         w->installEventFilter(this);
     connect(t.EdtBCST, &QLineEdit::textEdited, this, zv::guardado(this, [this] {
-                if (LeNumero(t.EdtBCST->text()).value_or(0) < 0)
+                if (zv::leNumeroTexto(t.EdtBCST->text()).value_or(0) < 0)
                     t.EdtBCST->setText(QStringLiteral("0,00"));
             }));
     connect(t.EdtAliquotaIcms, &QLineEdit::textChanged, this, zv::guardado(this, [this] { EdtAliquotaIcmsChange(); }));
@@ -593,7 +593,7 @@ void TItemEntradaTela::EdtPVenda_AExit(bool doFormCodFornecedor)
             recusa(*r);
             return;
         }
-        const std::optional<double> atacado = LeNumero(t.EdtPVenda_A->text());
+        const std::optional<double> atacado = zv::leNumeroTexto(t.EdtPVenda_A->text());
         t.EdtPVenda_A->setText(atacado ? casas(*atacado, 3) : QStringLiteral("0,000"));
         const int cd = t.EdtCdCodigo->text().toInt();
         const bool consumo = isProdutoConsumo(cd);
