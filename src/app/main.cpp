@@ -1,5 +1,6 @@
 #include "admin/RegistroAdmin.h"
 #include "aftersale/RegistroPosVenda.h"
+#include "cash/RegistroCaixa.h"
 #include "domain/RegistroDominio.h"
 #include "fiscal/RegistroFiscal.h"
 #include "people/RegistroPessoas.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     zv::cadprodutos::registraTelas();
     zv::cadastros::registraTelas();
     zv::vendas::registraTelas();
+    zv::caixa::registraTelas();
     zv::receber::registraTelas();
     zv::recebimento::registraTelas();
     zv::fiscal::registraTelas();

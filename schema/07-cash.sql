@@ -1,0 +1,1 @@
+-- Cash and bank: the tables this library owns.

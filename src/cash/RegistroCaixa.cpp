@@ -1,0 +1,11 @@
+#include "cash/RegistroCaixa.h"
+
+#include "frame/shell/RegistroTelas.h"
+
+namespace zv::caixa {
+
+void registraTelas()
+{
+}
+
+} // namespace zv::caixa
