@@ -3,6 +3,8 @@
 // movement of a receipt saved with its payment part.
 #include "domain/entrada/DAOEntrada.h"
 
+#include "domain/caixa/DAOMovConta.h"
+
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -217,16 +219,15 @@ bool TDAOEntrada::salvarMovimentacaoBancaria(const TEntrada& nota, const QString
 {
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);
-    const qint64 chave = zv::db::proximaChave(db, QStringLiteral("MovConta"), QStringLiteral("cdlancto"));
-    zv::db::executa(db, QStringLiteral("INSERT INTO MovConta (cdlancto, nrConta, dtdata, dstipo, vlValor, dsCheque, dsHistorico, nrRecibo) "
-                                       "VALUES (:LANCTO, :NRCONTA, :DTDATA, 'D', :VALOR, :CHEQUE, :HIST, :RECIBO)"),
-                    {{"LANCTO", chave},
-                     {"NRCONTA", conta},
-                     {"DTDATA", dtCaixa},
-                     {"VALOR", valor.paraVariant()},
-                     {"CHEQUE", nota.nrNota().left(10)}, // the column holds a cheque number of 10 characters
-                     {"HIST", QStringLiteral("Transferencia/PIX no ato da compra")},
-                     {"RECIBO", recibo.isEmpty() ? QVariant() : QVariant(recibo)}});
+    TDAOMovConta::Movimento m;
+    m.nrConta = conta;
+    m.dtdata = dtCaixa;
+    m.dstipo = QStringLiteral("D");
+    m.vlValor = valor;
+    m.dsCheque = nota.nrNota();
+    m.dsHistorico = QStringLiteral("Transferencia/PIX no ato da compra");
+    m.nrRecibo = recibo;
+    TDAOMovConta::insere(db, m);
     t.confirma();
     return true;
 }

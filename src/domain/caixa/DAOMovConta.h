@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/core/Currency.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// Writes of the bank account movements (`MovConta`). Every writer takes its number here, so the
+// number lock is the same for all of them.
+class TDAOMovConta {
+public:
+    struct Movimento {
+        QString nrConta;
+        QDate dtdata;
+        QString dstipo;        // "C" money into the account, "D" money out
+        zv::Currency vlValor;  // positive
+        QString dsCheque;      // at most 10 characters
+        QString dsHistorico;
+        QString nrRecibo;      // empty: no settlement, sale or purchase owns the row
+        int cdCodigo = 0;      // the cash-book row of a supply or withdrawal; 0: none
+    };
+    // Inserts one movement inside the caller's transaction and answers its number (`cdlancto`,
+    // the largest plus one, taken under the column's lock).
+    static qint64 insere(const QSqlDatabase& db, const Movimento& m);
+};
