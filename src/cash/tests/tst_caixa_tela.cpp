@@ -2,6 +2,7 @@
 #include "cash/RegistroCaixa.h"
 #include "cash/caixa/FrmCaixa.h"
 #include "cash/caixa/LancamentosCaixa.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
 
@@ -340,6 +341,43 @@ TEST_F(TelaCaixa, PaginasGuardadasEBotoesPorPagina)
     EXPECT_GT(zerados, zeradosAntes);
     EXPECT_FALSE(botao(t, "BtnMdNovo")->isEnabled());
     EXPECT_TRUE(botao(t, "BtnMdUltimo")->isEnabled());
+}
+
+TEST_F(TelaCaixa, AInstalacaoDaJanelaDeHorasFiltraPelaHora)
+{
+    GravaIniQuillon(u("CAIXA"), u("FiltroHora"), u("outra;LOJA NOITE"));
+    EstadoLogin().Campo_19 = u("loja noite");
+    const auto noite = [&](const char* lancto, QDate dia, QTime hora) {
+        insere(db(), u("Caixa"), {{u("dsLancamento"), u(lancto)}, {u("cdPessoa"), 10}, {u("dsStatus"), u("E")},
+                                  {u("cdPessoa_1"), 1}, {u("dtData"), dia}, {u("dtDataHora"), QDateTime(dia, hora)},
+                                  {u("vlValor"), zv::Currency::deTexto(u("5")).paraVariant()}, {u("dsDeb_Cred"), u("C")},
+                                  {u("dsExtenso"), u("Dinheiro")}, {u("dsCaixa"), u("Venda de Produtos")}});
+    };
+    noite("000001", hoje.addDays(-1), QTime(17, 0));
+    noite("000002", hoje.addDays(-1), QTime(22, 0));
+    noite("000003", hoje, QTime(5, 30));
+    noite("000004", hoje, QTime(9, 0));
+    ASSERT_TRUE(abre());
+    EXPECT_FALSE(t->pnlFiltroHora->isHidden());
+    EXPECT_EQ(t->DtInicial->date(), hoje.addDays(-1));
+    EXPECT_EQ(grade(1), (QStringList{u("000002"), u("000003")}));
+    EXPECT_EQ(texto("edtCredDinheiro"), u("10,00"));
+    // A half-typed hour lists nothing and shows no message.
+    t->MskEdtHora2->setText(u("1"));
+    processa();
+    EXPECT_EQ(grade(1).size(), 0);
+    EXPECT_EQ(texto("edtCredDinheiro"), u("0,00"));
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    t->MskEdtHora2->setText(u("10:00"));
+    processa();
+    EXPECT_EQ(grade(1), (QStringList{u("000002"), u("000003"), u("000004")}));
+}
+
+TEST_F(TelaCaixa, SemAInstalacaoNaoHaJanelaDeHoras)
+{
+    ASSERT_TRUE(abre());
+    EXPECT_TRUE(t->pnlFiltroHora->isHidden());
+    EXPECT_EQ(t->DtInicial->date(), hoje);
 }
 
 TEST_F(TelaCaixa, FecharLiberaOItemDoMenu)
