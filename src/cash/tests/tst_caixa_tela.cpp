@@ -275,6 +275,17 @@ TEST_F(TelaCaixa, F3LocalizaOLancamentoExato)
     t->ProcuraLancamentos->trigger();
     processa();
     EXPECT_EQ(t->DBGrid1->currentIndex().siblingAtColumn(1).data().toString(), u("000002"));
+
+    // The navigation buttons move in the listed rows.
+    botao(t, "BtnMdUltimo")->click();
+    EXPECT_EQ(t->DBGrid1->currentIndex().row(), 2);
+    botao(t, "BtnMdAnterior")->click();
+    EXPECT_EQ(t->DBGrid1->currentIndex().row(), 1);
+    botao(t, "BtnMdPrimeiro")->click();
+    EXPECT_EQ(t->DBGrid1->currentIndex().row(), 0);
+    botao(t, "BtnMdProximo")->click();
+    EXPECT_EQ(t->DBGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(t->DBGrid1->currentIndex().model(), t->DBGrid1->model());
 }
 
 TEST_F(TelaCaixa, PaginasGuardadasEBotoesPorPagina)
