@@ -221,6 +221,8 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { BitBtn1Click(); }); });
 
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    // Nothing to print on this screen.
+    BtnMdImprimir->setVisible(false);
     CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Codigo"), QStringLiteral("Banco")});
     CmbConsulta->setCurrentIndex(0);
     defineCampoChave(QStringLiteral("Chave"));

@@ -114,6 +114,8 @@ TFrmCdCCorrente::TFrmCdCCorrente(QWidget* parent)
     EdtTelefone->setToolTip(QStringLiteral("Telefone de contato."));
     EdtCNPJ = campoTexto(e, "EdtCNPJ", 0);
     EdtCNPJ->setInputMask(QStringLiteral("00.000.000/0000-00;_"));
+    EdtCNPJ->setMinimumWidth(EdtCNPJ->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000/0000-00")) + 24);
+    EdtCEP->setMinimumWidth(EdtCEP->fontMetrics().horizontalAdvance(QStringLiteral("00.000-000")) + 24);
 
     for (QWidget* w : std::initializer_list<QWidget*>{cbxBanco, EdtConta, EdtAgencia, EdtTipo, EdtNome, EdtEndereco, EdtNumero,
                                                       CbxEstado, CbxCidade, EdtCNPJ})
@@ -198,6 +200,8 @@ TFrmCdCCorrente::TFrmCdCCorrente(QWidget* parent)
     });
 
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    // Nothing to print on this screen.
+    BtnMdImprimir->setVisible(false);
     CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Descrição da Conta"), QStringLiteral("Número da Conta"),
                            QStringLiteral("Banco")});
     CmbConsulta->setCurrentIndex(0);

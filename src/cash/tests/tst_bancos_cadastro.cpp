@@ -6,6 +6,8 @@
 #include "frame/forms/GrupoOpcoes.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +26,7 @@ protected:
         campo->nextInFocusChain()->setFocus();
         processa();
     }
+    static QStringList listados(TFrmCdBancos* t) { return textos(t->ADOQryConsulta, 0); }
     // Opens the listed row of the bank on the data page, browsing.
     static void mostra(TFrmCdBancos* t, int codigo)
     {
@@ -113,6 +116,17 @@ TEST_F(Bancos, AlteracaoAchaALinhaPelaContaOriginalETipoDeBoletoDaCaixa)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
     EXPECT_EQ(coluna(QStringLiteral("SELECT ContaCorrente || tpBoleto FROM Banco WHERE cdBanco = 104")), QStringList{"999G"});
 
+    // "Codigo" lists the banks whose number begins with the typed text.
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    t->CmbConsulta->setCurrentIndex(1);
+    digita(t->edtConsulta, QStringLiteral("2"));
+    processa();
+    EXPECT_EQ(listados(t), QStringList{"237"});
+    t->edtConsulta->clear();
+    processa();
+    EXPECT_EQ(listados(t), (QStringList{"104", "237"}));
+    foto(t->window(), QStringLiteral("bancos-lista.png"));
+
     mostra(t, 237);
     EXPECT_FALSE(t->RgTipoBoleto->isVisibleTo(t->TBSheetMdCadastroDados));
     botao(t, "BtnMdAlterar")->click();
@@ -152,6 +166,32 @@ TEST_F(Bancos, ExclusaoRecusadaEnquantoContasOuChequesNomeiamOBanco)
     EXPECT_EQ(eventos(), QStringList{QStringLiteral("Exclusão de banco|1 - 10|1|7")});
     // The row that followed is shown.
     EXPECT_EQ(t->EdtBanco->text(), QStringLiteral("341"));
+}
+
+TEST_F(Bancos, PastaDaRemessaEscolhidaSoEmEdicaoEQueExista)
+{
+    banco(341, QStringLiteral("ITAU"), QStringLiteral("20"));
+    QTemporaryDir pasta;
+    QString escolhida = pasta.path();
+    const auto anterior = TFrmCdBancos::escolhePasta();
+    TFrmCdBancos::escolhePasta() = [&](QWidget*) { return escolhida; };
+    TFrmCdBancos* t = abreBancos();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 341);
+    clica(t->BitBtn1);
+    EXPECT_TRUE(t->EdtCaminhoRemessa->text().isEmpty()) << "browsing";
+    botao(t, "BtnMdAlterar")->click();
+    processa();
+    clica(t->BitBtn1);
+    EXPECT_EQ(t->EdtCaminhoRemessa->text(), QDir::toNativeSeparators(pasta.path()));
+    escolhida = pasta.path() + QStringLiteral("/nao-existe");
+    clica(t->BitBtn1);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("A pasta escolhida não existe."));
+    EXPECT_EQ(t->EdtCaminhoRemessa->text(), QDir::toNativeSeparators(pasta.path()));
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(um(QStringLiteral("SELECT caminhoRemessaBanco FROM Banco")).toString(), QDir::toNativeSeparators(pasta.path()));
+    TFrmCdBancos::escolhePasta() = anterior;
 }
 
 } // namespace

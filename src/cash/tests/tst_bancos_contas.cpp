@@ -5,6 +5,8 @@
 #include "cash/bancos/CadastroBancos.h"
 #include "cash/bancos/CdCCorrente.h"
 #include "domain/caixa/DAOMovConta.h"
+#include "frame/store/FuncoesRede.h"
+#include "ServidoresTeste.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -192,6 +194,7 @@ TEST_F(Contas, ExclusaoPeloCodigoRecusadaComMovimentosOuCheques)
 
     TFrmCdCCorrente* t = abreContas();
     ASSERT_NE(t, nullptr);
+    foto(t->window(), QStringLiteral("contas-lista.png"));
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdConta"), livre));
     t->DBGrid1DblClick();
     processa();
@@ -209,6 +212,56 @@ TEST_F(Contas, ExclusaoPeloCodigoRecusadaComMovimentosOuCheques)
     EXPECT_EQ(coluna(QStringLiteral("SELECT nrConta FROM Conta ORDER BY nrConta")), (QStringList{"100", "200"}));
     // The account's person row stays.
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE cdPessoa = :c"), {{"c", livre}}).toInt(), 1);
+}
+
+TEST_F(Contas, CEPPreencheOEnderecoSoEmEdicaoEConectado)
+{
+    ServidorHttp servidor;
+    servidor.resposta = [](const ServidorHttp::Pedido& p) {
+        if (p.alvo.contains("cep=13010000"))
+            return ServidorHttp::Resposta{200, "resultado=1&resultado_txt=sucesso&uf=SP&cidade=S%E3o+Paulo&bairro=Centro"
+                                               "&tipo_logradouro=Rua&logradouro=Direita", {}};
+        return ServidorHttp::Resposta{200, "resultado=0&resultado_txt=erro", {}};
+    };
+    sql(QStringLiteral("UPDATE Configuracao SET dsUrlCEP = :u"), {{"u", QStringLiteral("http://127.0.0.1:%1").arg(servidor.inicia())}});
+    if (um(QStringLiteral("SELECT COUNT(*) FROM Municipio WHERE dsUF = 'SP' AND dsMunicipio = 'SÃO PAULO'")).toInt() == 0)
+        sql(QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('3550308', 'SÃO PAULO', 'SP')"));
+    const QString codigo = um(QStringLiteral("SELECT MIN(cdMunicipio) FROM Municipio WHERE dsUF = 'SP' AND dsMunicipio = 'SÃO PAULO'")).toString();
+    InternetConectada() = true;
+    TFrmCdCCorrente* t = abreContas();
+    ASSERT_NE(t, nullptr);
+
+    // Browsing: the button does nothing.
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    t->EdtCEP->setText(QStringLiteral("13010000"));
+    t->SpdBtnCEPClick();
+    EXPECT_TRUE(servidor.pedidos().isEmpty());
+
+    novo(t);
+    t->EdtCEP->setText(QStringLiteral("13010000"));
+    clica(t->SpdBtnCEP);
+    processa();
+    EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("SP"));
+    EXPECT_EQ(t->CbxCidade->currentText().toUpper(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), codigo);
+    EXPECT_EQ(t->EdtBairro->text(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(t->EdtEndereco->text(), QStringLiteral("RUA DIREITA"));
+
+    // A code the service does not know: the message, the address as it was.
+    t->EdtCEP->setText(QStringLiteral("99999999"));
+    clica(t->SpdBtnCEP);
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("CEP não encontrado."));
+    EXPECT_EQ(t->EdtBairro->text(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(QApplication::focusWidget(), t->EdtCEP);
+
+    // Offline: nothing is asked.
+    InternetConectada() = false;
+    const auto antes = servidor.pedidos().size();
+    clica(t->SpdBtnCEP);
+    processa();
+    EXPECT_EQ(servidor.pedidos().size(), antes);
+    InternetConectada() = true;
 }
 
 } // namespace

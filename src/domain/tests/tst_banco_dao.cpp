@@ -214,4 +214,37 @@ TEST_F(BancoDAO, DuasConexoesAvancamONossoNumeroSemRepetir)
     EXPECT_EQ(TDAOBanco::GetNossoNumero(db(), QStringLiteral("341"), QStringLiteral("123")), QString::number(100 + 2 * vezes));
 }
 
+// The slip number read and advanced in one statement: a second workstation waits for the first
+// one's transaction and gets the next number, never the same one.
+TEST_F(BancoDAO, SegundaEstacaoEsperaATransacaoDaPrimeira)
+{
+    banco(341, QStringLiteral("123"), QStringLiteral("1234"), 7);
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    qint64 daSegunda = 0;
+    QString erro;
+    {
+        const QSqlDatabase a = zv::db::abre(QStringLiteral("estacaoA"), p);
+        zv::db::Transacao t(a);
+        EXPECT_EQ(TDAOBanco::AtualizaNossoNumero(a, QStringLiteral("341"), QStringLiteral("123")), 8);
+        std::unique_ptr<QThread> b(QThread::create([&] {
+            try {
+                const QSqlDatabase c = zv::db::abre(QStringLiteral("estacaoB"), p);
+                daSegunda = TDAOBanco::AtualizaNossoNumero(c, QStringLiteral("341"), QStringLiteral("123"));
+            } catch (const std::exception& x) {
+                erro = zv::detalheDe(x);
+            }
+            zv::db::fecha(QStringLiteral("estacaoB"));
+        }));
+        b->start();
+        // The second one is still waiting while the first transaction is open.
+        EXPECT_FALSE(b->wait(300));
+        EXPECT_EQ(daSegunda, 0);
+        t.confirma();
+        b->wait();
+    }
+    zv::db::fecha(QStringLiteral("estacaoA"));
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(daSegunda, 9);
+}
+
 } // namespace
