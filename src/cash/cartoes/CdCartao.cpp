@@ -90,6 +90,8 @@ TFrmCdCartao::TFrmCdCartao(QWidget* parent)
     BtnMdImprimir->hide();
     escondePaginaTaxas();
     preencheAdministradoras();
+    // An administrator registered in another window shows when this one is activated again.
+    registraListaAuxiliar(cbxAdm, [this] { preencheAdministradoras(); });
     {
         const QSignalBlocker s(CbxEstado);
         CbxEstado->addItems(zv::cadastros::leitura::estados(db()));
@@ -102,7 +104,10 @@ TFrmCdCartao::TFrmCdCartao(QWidget* parent)
 
 void TFrmCdCartao::montaLista()
 {
+    // One filter: the beginning of the name.
     CmbConsulta->hide();
+    if (auto* l = PnlMdConsulta->findChild<QLabel*>(QStringLiteral("Label2")))
+        l->hide();
     edtConsulta->setToolTip(QStringLiteral("Digite o início do nome do cartão"));
     OcultaColunasListadas(ADOQryConsulta, DBGrid1, [] { return ColunasOcultas; });
 }
@@ -236,15 +241,20 @@ void TFrmCdCartao::montaDados()
         {Edt41, "Label41", "41 - Consulta CDC", nullptr},
     };
     const int primeiraTaxa = linha;
+    QList<std::pair<QLabel*, QLineEdit*>> ocultas; // kept on the form below the page's last row
     for (const auto& t : taxas) {
         QLabel* l = RotuloCampo(d, t.rotulo, QString::fromUtf8(t.texto), t.campo);
+        const bool visivel = t.campo == EdtTaxa || t.campo == Edt11 || t.campo == Edt12 || t.campo == Edt20;
+        l->setVisible(visivel);
+        t.campo->setVisible(visivel);
+        if (!visivel) {
+            ocultas.append({l, t.campo});
+            continue;
+        }
         g->addWidget(l, linha, 0, 1, 2);
         g->addWidget(t.campo, linha, 2);
         if (t.botao)
             g->addWidget(t.botao, linha, 3);
-        const bool visivel = t.campo == EdtTaxa || t.campo == Edt11 || t.campo == Edt12 || t.campo == Edt20;
-        l->setVisible(visivel);
-        t.campo->setVisible(visivel);
         ++linha;
     }
     // Terms, due day, terminal code and its table, at the right of the rates.
@@ -263,17 +273,17 @@ void TFrmCdCartao::montaDados()
     aDireita("LblPrazoDebito", QStringLiteral("Prazo (Receb. débito)"), edtVencimentoDebito, QStringLiteral("dias"));
     aDireita("LblVencto", QStringLiteral("Dia Vencimento"), EdtVencto, {});
     aDireita("LblTEF", QStringLiteral("Código TEF"), EdtTEF, {});
-    g->addWidget(LblTabelaTEF, direita, 4, 4, 2, Qt::AlignTop);
-    g->addWidget(EdtMaquina, direita + 4, 5);
-    EdtMaquina->hide();
+    // The terminal table beside the administrator, below the code it explains.
     linha = std::max(linha, direita);
+    g->addWidget(LblTabelaTEF, linha, 4, 4, 2, Qt::AlignTop);
+    EdtMaquina->hide();
 
     g->addWidget(RotuloCampo(d, "LblAdm", QStringLiteral("Administradora"), cbxAdm), linha, 0);
     g->addWidget(cbxAdm, linha, 1, 1, 3);
     ++linha;
     QLabel* titulo = RotuloTela(QStringLiteral("Dados da Administradora (campos do SPED Fiscal)"), d, true);
     titulo->setObjectName(QStringLiteral("LblDadosAdm"));
-    g->addWidget(titulo, linha++, 0, 1, 6);
+    g->addWidget(titulo, linha++, 0, 1, 4);
     g->addWidget(RotuloCampo(d, "LblCnpj", QStringLiteral("CNPJ"), MskCgc), linha, 0);
     g->addWidget(RotuloCampo(d, "LblEndereco", QStringLiteral("Endereço"), EdtEndereco), linha, 1, 1, 2);
     g->addWidget(RotuloCampo(d, "LblNumero", QStringLiteral("Nº"), EdtNumero), linha, 3);
@@ -293,6 +303,11 @@ void TFrmCdCartao::montaDados()
     g->addWidget(EdtRamal, linha, 4);
     g->addWidget(SBtnTelefone, linha, 5, Qt::AlignLeft);
     g->addWidget(EdtCdMunicipio, linha + 1, 0);
+    g->addWidget(EdtMaquina, linha + 1, 3);
+    for (const auto& [rotulo, oculto] : ocultas) {
+        g->addWidget(rotulo, linha + 1, 1);
+        g->addWidget(oculto, linha + 1, 2);
+    }
     g->setRowStretch(linha + 1, 1);
     g->setColumnStretch(6, 1);
 
@@ -498,11 +513,12 @@ void TFrmCdCartao::CbxTelefoneClick()
 void TFrmCdCartao::preencheAdministradoras()
 {
     const QSignalBlocker s(cbxAdm);
+    const int escolhida = administradoraEscolhida();
     cbxAdm->clear();
     // Inactive administrators too: a brand keeps showing the one it names.
     for (const auto& a : TDAOAdmCartao::administradoras(db()))
         cbxAdm->addItem(a.nmPessoa.trimmed() + QStringLiteral(" | ") + QString::number(a.cdPessoa), a.cdPessoa);
-    cbxAdm->setCurrentIndex(-1);
+    cbxAdm->setCurrentIndex(escolhida > 0 ? cbxAdm->findData(escolhida) : -1);
 }
 
 void TFrmCdCartao::selecionaAdministradora(int codigo)

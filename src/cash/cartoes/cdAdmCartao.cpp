@@ -72,6 +72,8 @@ TFrmAdmCartao::TFrmAdmCartao(QWidget* parent)
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     BtnMdImprimir->hide();
     CmbConsulta->hide();
+    if (auto* l = PnlMdConsulta->findChild<QLabel*>(QStringLiteral("Label2")))
+        l->hide();
     edtConsulta->setToolTip(QStringLiteral("Digite o início do nome da administradora"));
     LblListados = new QLabel(QStringLiteral("Listados --> 0"), TBSheetMdCadastroConsulta);
     LblListados->setObjectName(QStringLiteral("LblListados"));
