@@ -28,9 +28,9 @@ QString cortadoAdm(const QString& valor, int largura)
     return valor.isEmpty() ? QStringLiteral("") : cortaCaracteres(valor, largura);
 }
 
-QString textoAdm(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+QString textoLidoAdm(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
-QVariantMap valoresEndereco(int cdPessoa, const TEnderecoPessoa& e)
+QVariantMap valoresEnderecoAdm(int cdPessoa, const TEnderecoPessoa& e)
 {
     return {{QStringLiteral("CDPESSOA"), cdPessoa},
             {QStringLiteral("CDENDERECO"), cdPessoa},
@@ -44,7 +44,7 @@ QVariantMap valoresEndereco(int cdPessoa, const TEnderecoPessoa& e)
             {QStringLiteral("CDMUNICIPIO"), cortadoAdm(e.cdMunicipio, 10)}};
 }
 
-void gravaJuridica(const QSqlDatabase& db, const TDadosAdmCartao& adm)
+void gravaJuridicaAdm(const QSqlDatabase& db, const TDadosAdmCartao& adm)
 {
     TDAOPessoa::grava(db, TDAOPessoa::Escrita::JuridicaAdmCartao,
                       {{QStringLiteral("CDPESSOA"), adm.cdPessoa},
@@ -52,7 +52,7 @@ void gravaJuridica(const QSqlDatabase& db, const TDadosAdmCartao& adm)
                        {QStringLiteral("NMRAZAO"), cortadoAdm(adm.nmRazao.trimmed(), 60)}});
 }
 
-void gravaPrioridade(const QSqlDatabase& db, int cdPessoa, int prioridade)
+void gravaPrioridadeAdm(const QSqlDatabase& db, int cdPessoa, int prioridade)
 {
     zv::db::executa(db, QStringLiteral("INSERT INTO admCartao (cdPessoa, Prioridade) VALUES (:CODIGO, :PRIORIDADE) "
                                        "ON CONFLICT (cdPessoa) DO UPDATE SET Prioridade = excluded.Prioridade"),
@@ -90,14 +90,14 @@ std::optional<TEnderecoAdmCartao> TDAOAdmCartao::endereco(const QSqlDatabase& db
     if (!q.proxima())
         return std::nullopt;
     TEnderecoAdmCartao e;
-    e.nmLogradouro = textoAdm(q.valor(0));
-    e.dsComplemento = textoAdm(q.valor(1));
-    e.dsBairro = textoAdm(q.valor(2));
-    e.dsCidade = textoAdm(q.valor(3));
-    e.dsCep = textoAdm(q.valor(4));
-    e.nrNumero = textoAdm(q.valor(5));
-    e.dsUf = textoAdm(q.valor(6));
-    e.CGC = textoAdm(q.valor(7));
+    e.nmLogradouro = textoLidoAdm(q.valor(0));
+    e.dsComplemento = textoLidoAdm(q.valor(1));
+    e.dsBairro = textoLidoAdm(q.valor(2));
+    e.dsCidade = textoLidoAdm(q.valor(3));
+    e.dsCep = textoLidoAdm(q.valor(4));
+    e.nrNumero = textoLidoAdm(q.valor(5));
+    e.dsUf = textoLidoAdm(q.valor(6));
+    e.CGC = textoLidoAdm(q.valor(7));
     return e;
 }
 
@@ -113,24 +113,24 @@ std::optional<TDadosAdmCartao> TDAOAdmCartao::carrega(const QSqlDatabase& db, in
         return std::nullopt;
     TDadosAdmCartao a;
     a.cdPessoa = cdPessoa;
-    a.pessoa.nmPessoa = textoAdm(q.valor(0));
+    a.pessoa.nmPessoa = textoLidoAdm(q.valor(0));
     a.pessoa.Existir = QStringLiteral("J");
     a.pessoa.dtCadastro = zv::db::momentoDe(q.valor(1)).date();
     a.pessoa.ativo = q.valor(2).toString() == QLatin1String("S");
     a.pessoa.dsMemo = q.valor(3).isNull() ? QString() : q.valor(3).toString();
-    a.pessoa.dsHomePage = textoAdm(q.valor(4));
-    a.pessoa.dsEmail = textoAdm(q.valor(5));
-    a.CGC = textoAdm(q.valor(6));
-    a.nmRazao = textoAdm(q.valor(7));
+    a.pessoa.dsHomePage = textoLidoAdm(q.valor(4));
+    a.pessoa.dsEmail = textoLidoAdm(q.valor(5));
+    a.CGC = textoLidoAdm(q.valor(6));
+    a.nmRazao = textoLidoAdm(q.valor(7));
     a.prioridade = q.valor(8).toInt();
-    a.endereco.nmLogradouro = textoAdm(q.valor(9));
-    a.endereco.nrNumero = textoAdm(q.valor(10));
-    a.endereco.dsComplemento = textoAdm(q.valor(11));
-    a.endereco.dsBairro = textoAdm(q.valor(12));
-    a.endereco.dsCep = textoAdm(q.valor(13));
-    a.endereco.dsUf = textoAdm(q.valor(14));
-    a.endereco.dsCidade = textoAdm(q.valor(15));
-    a.endereco.cdMunicipio = textoAdm(q.valor(16));
+    a.endereco.nmLogradouro = textoLidoAdm(q.valor(9));
+    a.endereco.nrNumero = textoLidoAdm(q.valor(10));
+    a.endereco.dsComplemento = textoLidoAdm(q.valor(11));
+    a.endereco.dsBairro = textoLidoAdm(q.valor(12));
+    a.endereco.dsCep = textoLidoAdm(q.valor(13));
+    a.endereco.dsUf = textoLidoAdm(q.valor(14));
+    a.endereco.dsCidade = textoLidoAdm(q.valor(15));
+    a.endereco.cdMunicipio = textoLidoAdm(q.valor(16));
     return a;
 }
 
@@ -142,9 +142,9 @@ int TDAOAdmCartao::insere(const QSqlDatabase& db, const TDadosAdmCartao& adm)
     TDadosPessoa pessoa = adm.pessoa;
     pessoa.Existir = QStringLiteral("J");
     TDAOPessoa::inserePessoa(db, nova.cdPessoa, QStringLiteral("A"), pessoa);
-    gravaJuridica(db, nova);
-    gravaPrioridade(db, nova.cdPessoa, adm.prioridade);
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoAdmCartao, valoresEndereco(nova.cdPessoa, adm.endereco));
+    gravaJuridicaAdm(db, nova);
+    gravaPrioridadeAdm(db, nova.cdPessoa, adm.prioridade);
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoAdmCartao, valoresEnderecoAdm(nova.cdPessoa, adm.endereco));
     TDAOPessoa::insereTelefone(db, nova.cdPessoa, adm.telefone);
     t.confirma();
     return nova.cdPessoa;
@@ -170,9 +170,9 @@ void TDAOAdmCartao::altera(const QSqlDatabase& db, const TDadosAdmCartao& adm)
                         {{"CODIGO", adm.cdPessoa}})
             .isNull())
         throw zv::Erro(QStringLiteral("Administradora de cartão não encontrada: %1").arg(adm.cdPessoa));
-    gravaJuridica(db, adm);
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoAdmCartao, valoresEndereco(adm.cdPessoa, adm.endereco));
-    gravaPrioridade(db, adm.cdPessoa, adm.prioridade);
+    gravaJuridicaAdm(db, adm);
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoAdmCartao, valoresEnderecoAdm(adm.cdPessoa, adm.endereco));
+    gravaPrioridadeAdm(db, adm.cdPessoa, adm.prioridade);
     t.confirma();
 }
 

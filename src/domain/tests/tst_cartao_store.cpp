@@ -14,7 +14,7 @@ using zv::teste::TesteDominio;
 
 namespace {
 
-Currency pct(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
+Currency taxaPct(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
 
 class CartaoStore : public TesteDominio {
 protected:
@@ -69,7 +69,7 @@ TEST_F(CartaoStore, TaxaEPrazoPeloTipoDePagamentoEPelaParcela)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.cartao).arg(QString::fromUtf8(c.tipo)).arg(c.parcelas).toStdString());
-        EXPECT_EQ(TDAOCartao::taxaAdministracao(db(), c.cartao, QString::fromUtf8(c.tipo), c.parcelas), pct(c.taxa));
+        EXPECT_EQ(TDAOCartao::taxaAdministracao(db(), c.cartao, QString::fromUtf8(c.tipo), c.parcelas), taxaPct(c.taxa));
     }
     EXPECT_EQ(TDAOCartao::prazoRecebimento(db(), 10, 10), 30);
     EXPECT_EQ(TDAOCartao::prazoRecebimento(db(), 10, 20), 2);
@@ -78,7 +78,7 @@ TEST_F(CartaoStore, TaxaEPrazoPeloTipoDePagamentoEPelaParcela)
     EXPECT_EQ(TDAOCartao::prazoRecebimento(db(), 99, 12), 31); // no row
     EXPECT_EQ(TDAOCartao::prazoRecebimento(db(), 99, 20), 1);
     const auto tp = TDAOCartao::taxaPrazo(db(), 10, TDAOCartao::ParcLoja, 3, 11);
-    EXPECT_EQ(tp.taxa, pct("6,75"));
+    EXPECT_EQ(tp.taxa, taxaPct("6,75"));
     EXPECT_EQ(tp.prazo, 30);
 }
 
@@ -146,8 +146,8 @@ TEST_F(CartaoStore, BandeiraInsereAlteraEGravaTaxasPorParcela)
     TDadosCartao c;
     c.nmPessoa = QStringLiteral("ELO");
     c.ativo = false;
-    c.nrTaxa = pct("2,5");
-    c.nrTaxa20 = pct("1,1");
+    c.nrTaxa = taxaPct("2,5");
+    c.nrTaxa20 = taxaPct("1,1");
     c.nrPrazo = 30;
     c.nrPrazoDebito = 1;
     c.cdRede = 6;
@@ -164,7 +164,7 @@ TEST_F(CartaoStore, BandeiraInsereAlteraEGravaTaxasPorParcela)
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->dsStatus, QStringLiteral("S"));
     EXPECT_FALSE(lido->ativo);
-    EXPECT_EQ(lido->nrTaxa, pct("2,5"));
+    EXPECT_EQ(lido->nrTaxa, taxaPct("2,5"));
     EXPECT_EQ(lido->idAdm, 20);
     EXPECT_EQ(um(QStringLiteral("SELECT Ser || Existir FROM Pessoa WHERE cdPessoa = 41")).toString(), QStringLiteral("TJ"));
     EXPECT_TRUE(TDAOCartao::isTEF(db(), codigo));
@@ -172,29 +172,29 @@ TEST_F(CartaoStore, BandeiraInsereAlteraEGravaTaxasPorParcela)
     lido->nmPessoa = QStringLiteral("ELO CARD");
     lido->ativo = true;
     lido->dsStatus = QStringLiteral("N");
-    lido->nrTaxa11 = pct("3,33");
+    lido->nrTaxa11 = taxaPct("3,33");
     TDAOCartao::altera(db(), *lido);
     const auto alterado = TDAOCartao::carrega(db(), codigo);
     EXPECT_EQ(alterado->nmPessoa, QStringLiteral("ELO CARD"));
     EXPECT_TRUE(alterado->ativo);
     EXPECT_EQ(alterado->dsStatus, QStringLiteral("N"));
-    EXPECT_EQ(alterado->nrTaxa11, pct("3,33"));
+    EXPECT_EQ(alterado->nrTaxa11, taxaPct("3,33"));
     EXPECT_EQ(alterado->nrPrazo, 30);
 
     QList<Currency> taxas(24);
-    taxas[0] = pct("1,5");
-    taxas[2] = pct("-2");  // not above 0: stored 0
-    taxas[23] = pct("9,99");
+    taxas[0] = taxaPct("1,5");
+    taxas[2] = taxaPct("-2");  // not above 0: stored 0
+    taxas[23] = taxaPct("9,99");
     TDAOCartao::gravaTaxasPorParcela(db(), codigo, TParcelamentoCartao::Loja, taxas);
     TDAOCartao::gravaTaxasPorParcela(db(), codigo, TParcelamentoCartao::Loja, taxas); // replaced, not doubled
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tb_TaxaCartaoParcelado WHERE cdCartao = 41")).toInt(), 24);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tb_TaxaCartaoParceladoADM")).toInt(), 0);
     const QList<Currency> relidas = TDAOCartao::taxasPorParcela(db(), codigo, TParcelamentoCartao::Loja);
     ASSERT_EQ(relidas.size(), 24);
-    EXPECT_EQ(relidas[0], pct("1,5"));
+    EXPECT_EQ(relidas[0], taxaPct("1,5"));
     EXPECT_EQ(relidas[2], Currency());
-    EXPECT_EQ(relidas[23], pct("9,99"));
-    EXPECT_EQ(TDAOCartao::taxaAdministracao(db(), codigo, TDAOCartao::ParcLoja, 24), pct("9,99"));
+    EXPECT_EQ(relidas[23], taxaPct("9,99"));
+    EXPECT_EQ(TDAOCartao::taxaAdministracao(db(), codigo, TDAOCartao::ParcLoja, 24), taxaPct("9,99"));
 }
 
 TEST_F(CartaoStore, ExcluirBandeiraNaoDeixaNadaParaQuemHerdarOCodigo)
