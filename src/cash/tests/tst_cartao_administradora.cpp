@@ -227,3 +227,18 @@ TEST_F(CadastroAdministradora, BuscaDoCep)
     zv::teste::clica(t->SpdBtnCEP);
     EXPECT_EQ(pedidos.size(), 2);
 }
+
+TEST_F(CadastroAdministradora, InclusaoQueFalhaGuardaOQueFoiDigitado)
+{
+    recusa(QStringLiteral("admCartao"), QStringLiteral("INSERT"));
+    auto* t = abreAdm();
+    ASSERT_NE(t, nullptr);
+    clica(t, "BtnMdNovo");
+    preencheNova(t, QStringLiteral("11222333000181"));
+    clica(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Não foi possivel salvar os dados!")});
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(t->EdtNome->text(), QStringLiteral("REDE SA"));
+    for (const char* tabela : {"Pessoa", "P_Juridica", "Endereco", "Telefone"})
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabela))).toInt(), 0) << tabela;
+}

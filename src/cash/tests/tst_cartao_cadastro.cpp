@@ -243,3 +243,20 @@ TEST_F(CadastroCartao, ExclusaoRecusadaOuCompletaComTaxasETelefones)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você não pode excluir este cartão de crédito!"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cartao WHERE cdPessoa = 30")).toInt(), 1);
 }
+
+TEST_F(CadastroCartao, InclusaoQueFalhaNaoDeixaAPessoaEVoltaAoRegistroListado)
+{
+    administradora(20, "CIELO SA", "01027058000191");
+    recusa(QStringLiteral("Cartao"), QStringLiteral("INSERT"));
+    auto* t = abreCartoes();
+    ASSERT_NE(t, nullptr);
+    clica(t, "BtnMdNovo");
+    digita(t->EdtNome, QStringLiteral("AURA"));
+    escolheAdm(t, 20);
+    clica(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Não foi possivel salvar os dados!")});
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_FALSE(t->EdtNome->isEnabled());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Ser = 'T'")).toInt(), 0);
+    EXPECT_TRUE(eventos().isEmpty());
+}
