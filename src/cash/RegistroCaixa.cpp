@@ -3,6 +3,8 @@
 #include "cash/caixa/FrmCaixa.h"
 #include "cash/bancos/CdBancos.h"
 #include "cash/bancos/CdCCorrente.h"
+#include "cash/cartoes/CdCartao.h"
+#include "cash/cartoes/cdAdmCartao.h"
 #include "frame/shell/RegistroTelas.h"
 
 namespace zv::caixa {
@@ -12,6 +14,8 @@ void registraTelas()
     registraTela(QStringLiteral("MiCaixa"), [](QWidget* pai) { return new TFrmCaixa(pai); });
     registraTela(QStringLiteral("MiBancos"), [](QWidget* pai) { return new TFrmCdBancos(pai); });
     registraTela(QStringLiteral("MiContas"), [](QWidget* pai) { return new TFrmCdCCorrente(pai); });
+    registraTela(QStringLiteral("MiCartao"), [](QWidget* pai) { return new TFrmCdCartao(pai); });
+    registraTela(QStringLiteral("MiAdmCartao"), [](QWidget* pai) { return new TFrmAdmCartao(pai); });
 }
 
 } // namespace zv::caixa
