@@ -189,7 +189,7 @@ bool TTefCartao::pagamentoAutorizado(const QStringList& linhas, const QString& i
                 c.nomeRede = semBrancos(zv::tef::valorCampo(l, 15)).toUpper();
             break;
         case 11: c.tipoTransacao = semBrancos(zv::tef::valorCampo(l, 2)); break;
-        case 12: c.numeroTransacaoNSU = valorSemAspas(semBrancos(l), 12); break;
+        case 12: c.numeroTransacaoNSU = semBrancos(valorSemAspas(l, 12)); break;
         case 13: c.cAut = zv::tef::valorCampo(l, 6); break;
         case 14: c.numeroLoteTransacao = semBrancos(zv::tef::valorCampo(l, 10)); break;
         case 18: numParcelas = inteiroOu(semBrancos(zv::tef::valorCampo(l, 3)), 1); break;

@@ -1,4 +1,5 @@
 #include "TesteVendas.h"
+#include "TextosCartao.h"
 
 #include "platform/core/Pastas.h"
 #include "sales/cartao/ConsultasCartao.h"

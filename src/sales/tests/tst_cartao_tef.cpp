@@ -1,4 +1,5 @@
 #include "TesteVendas.h"
+#include "TextosCartao.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "platform/db/Relogio.h"
@@ -464,6 +465,7 @@ TEST_F(CartaoTef, ClienteDoBanese)
     TTefCartao tef(pg, cfg);
     const auto a = tef.autorizarVendaBanese(QStringLiteral("10,50"), 1, u("Parc. ADM"), reais("10,50"));
     ASSERT_EQ(a.desfecho, TTefCartao::Desfecho::Aprovado) << a.mensagemOperador.toStdString();
+    zv::teste::processa(150);
     ASSERT_GE(sim->requisicoesBanese.size(), 2);
     EXPECT_EQ(sim->requisicoesBanese.at(0), QStringList{QStringLiteral("SP0001TTTTC000000001050")});
     EXPECT_EQ(sim->requisicoesBanese.at(1), QStringList{QStringLiteral("CF0001TTTT00")});
