@@ -15,8 +15,13 @@ QStringList TfrmComprovanteCartao::linhasComprovante(const QStringList& linhas)
     QStringList r;
     for (const QString& l : linhas) {
         const QString campo = l.left(3);
-        if (campo == QLatin1String("029") || campo == QLatin1String("713") || campo == QLatin1String("715"))
-            r << l.mid(11, 40);
+        if (campo == QLatin1String("029") || campo == QLatin1String("713") || campo == QLatin1String("715")) {
+            // The text between the quotes: a short line's closing quote is no part of the receipt.
+            QString texto = l.mid(11, 40);
+            if (texto.endsWith(QLatin1Char('"')))
+                texto.chop(1);
+            r << texto;
+        }
     }
     return r;
 }

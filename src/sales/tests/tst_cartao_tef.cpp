@@ -8,6 +8,8 @@
 #include "sales/cartao/AguardaTef.h"
 #include "sales/cartao/PassoCartaoVenda.h"
 #include "sales/cartao/TefCartao.h"
+#include "sales/cartao/AlteraVencCartao.h"
+#include "sales/cartao/formComprovanteCartao.h"
 #include "sales/cartao/formPagamentoCartao.h"
 #include "sales/pagamento/dialogos/PagamentoDaVenda.h"
 #include "sales/pagamento/dialogos/VendaEmPagamento.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -486,4 +489,89 @@ TEST_F(CartaoTef, ClienteDoBanese)
     EXPECT_EQ(r.desfecho, TTefCartao::Desfecho::Recusado);
     EXPECT_EQ(r.mensagemOperador, QStringLiteral("SALDO INSUFICIENTE"));
     EXPECT_EQ(pg.cartao.cartoes.size(), 1);
+}
+
+// The receipt viewer keeps only the receipt lines of a kept answer.
+TEST_F(CartaoTef, ComprovanteMostraSoAsLinhasDoRecibo)
+{
+    const QString arquivo = pasta() + QStringLiteral("/Resposta.0");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("028-000 = 2\r\n029-001 = \"LOJA MODELO - VIA DO CLIENTE\"\r\n030-000 = APROVADA\r\n"
+            "713-000 = \"VALOR APROVADO: R$ 10,50\"\r\n");
+    f.close();
+    TfrmComprovanteCartao v(p, arquivo);
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Comprovante do pagamento"));
+    EXPECT_EQ(v.memo->toPlainText(), QStringLiteral("LOJA MODELO - VIA DO CLIENTE\nVALOR APROVADO: R$ 10,50"));
+    EXPECT_EQ(v.btnNao->text(), QStringLiteral("Fechar"));
+    v.show();
+    zv::teste::foto(&v, QStringLiteral("comprovante_cartao.png"));
+}
+
+// The instalment viewer: dates shown; changed only in the installation with the flag, where an
+// unreadable date stops with the rows before it changed.
+TEST_F(CartaoTef, ConsultaDasParcelasDoCartao)
+{
+    TPagamentoComposto& pg = pagamento("300");
+    TCartao c;
+    c.nomeRede = QStringLiteral("VISA");
+    c.prazoCadastro = 30;
+    c.valor = reais("300");
+    c.gerarParcelas(3, QDate(2026, 3, 2));
+    pg.cartao.cartoes.append(c);
+
+    TFrmAlteraVencCartao so(p, pg, 0);
+    EXPECT_EQ(so.lbl1->text(), QStringLiteral("Bandeira: VISA"));
+    EXPECT_FALSE(so.editavel());
+    EXPECT_EQ(so.sgCartao->item(1, 1)->text(), QStringLiteral("04/05/2026"));
+    so.sgCartao->item(0, 1)->setText(QStringLiteral("10/04/2026"));
+    so.btnConfirmarClick();
+    EXPECT_EQ(pg.cartao.cartoes.at(0).parcelas.at(0).dataVencimento, QDate(2026, 4, 1)) << "only shown in other stores";
+
+    EstadoLogin().Campo_19 = TFrmAlteraVencCartao::FlagAlteraVencimento.toLower();
+    TFrmAlteraVencCartao altera(p, pg, 0);
+    ASSERT_TRUE(altera.editavel());
+    altera.show();
+    zv::teste::foto(&altera, QStringLiteral("parcelas_cartao.png"));
+    altera.sgCartao->item(0, 1)->setText(QStringLiteral("10/04/2026"));
+    altera.sgCartao->item(1, 1)->setText(QStringLiteral("31/02/2026"));
+    altera.btnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), u("Você digitou uma data inválida para o vencimento do cartão"));
+    EXPECT_EQ(pg.cartao.cartoes.at(0).parcelas.at(0).dataVencimento, QDate(2026, 4, 10));
+    EXPECT_EQ(pg.cartao.cartoes.at(0).parcelas.at(1).dataVencimento, QDate(2026, 5, 4));
+    EstadoLogin().Campo_19.clear();
+}
+
+// The card dialog as the clerk sees it, and the wait for the terminal.
+TEST_F(CartaoTef, FotosDoDialogoDeCartao)
+{
+    pagamento("10,50");
+    TfrmPagamentoCartao f(p, *m_pagamento);
+    f.edtValor->setText(QStringLiteral("10,50"));
+    f.show();
+    zv::teste::processa();
+    zv::teste::foto(&f, QStringLiteral("pagamento_cartao.png"));
+    EXPECT_EQ(f.windowTitle(), u("Pagamento com Cartão"));
+    EXPECT_TRUE(f.btnTEF->isEnabled());
+
+    zv::tef::Configuracao semTef = cfg;
+    semTef.tefAtivo = false;
+    semTef.baneseAtivo = false;
+    zv::tef::defineConfiguracao(semTef);
+    TfrmPagamentoCartao pos(p, *m_pagamento);
+    EXPECT_TRUE(pos.btnPOS->isEnabled());
+    EXPECT_FALSE(pos.btnTEF->isEnabled()) << "POS only unless the setting turns the terminal on";
+    EXPECT_FALSE(pos.btnTefBanese->isEnabled());
+
+    sim->modo = SimuladorTef::Modo::SoReconhece;
+    zv::tef::TrocaArquivos t(zv::tef::protocoloIntPos(), cfg.pastaRequisicao, cfg.pastaResposta);
+    t.defineEsperas(2000, 30000, 10);
+    t.inicia({QStringLiteral("000-000 = CRT"), QStringLiteral("001-000 = 9")}, true, QStringLiteral("9"));
+    QTimer::singleShot(300, [&] {
+        if (auto* d = qobject_cast<TfrmAguardaTef*>(QApplication::activeModalWidget())) {
+            zv::teste::foto(d, QStringLiteral("aguarda_tef.png"));
+            d->btnCancelarEspera->click();
+        }
+    });
+    EXPECT_EQ(TfrmAguardaTef::aguarda(&f, t, QStringLiteral("Aguardando a resposta do TEF...")), zv::tef::TrocaArquivos::Resultado::Cancelada);
 }
