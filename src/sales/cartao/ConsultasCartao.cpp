@@ -1,7 +1,8 @@
 #include "sales/cartao/ConsultasCartao.h"
 
+#include "domain/cartao/DAOAdmCartao.h"
+#include "domain/cartao/DAOCartao.h"
 #include "platform/core/Pastas.h"
-#include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/pagamento/modelo/Pagamento.h"
 
@@ -37,43 +38,17 @@ const QString& textoSuporte()
 
 } // namespace
 
-QStringList TConsultaCartao::nomesNoCadastro(const QString& nomeRede)
-{
-    const QString n = nomeRede.trimmed().toUpper();
-    struct Apelido {
-        QStringList recebidos;
-        QStringList cadastro;
-    };
-    static const QList<Apelido> tabela = {
-        {{u("CIELO"), u("VISANET"), u("VISA")}, {u("CIELO"), u("VISANET")}},
-        {{u("HCARD"), u("HIPER"), u("HIPERCARD")}, {u("HIPERCARD")}},
-        {{u("REDE"), u("REDECARD"), u("MASTERCARD"), u("USEREDE")}, {u("REDECARD"), u("REDE")}},
-        {{u("BANESE"), u("BANESECARD"), u("BCARD")}, {u("BANESECARD"), u("BANESE")}},
-        {{u("AMERICANEXPRESS"), u("AMEX")}, {u("AMERICANEXPRESS")}},
-        {{u("DINERSCLUB"), u("DINERS")}, {u("DINERSCLUB")}},
-        {{u("SODEXO"), u("SODEXOALI"), u("SODEXO ALI")}, {u("SODEXO")}},
-    };
-    for (const Apelido& a : tabela)
-        if (a.recebidos.contains(n))
-            return a.cadastro;
-    return {n};
-}
+QStringList TConsultaCartao::nomesNoCadastro(const QString& nomeRede) { return TDAOCartao::nomesNoRegistro(nomeRede); }
 
 std::optional<int> TConsultaCartao::getCodigoCartao(const QSqlDatabase& db, const QString& nomeRede)
 {
-    const QStringList nomes = nomesNoCadastro(nomeRede);
-    if (!nomeRede.trimmed().isEmpty()) {
-        zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa FROM Pessoa P INNER JOIN Cartao C ON C.cdPessoa = P.cdPessoa "
-                                              "WHERE UPPER(P.nmPessoa) %1 ORDER BY P.cdPessoa")
-                                   .arg(zv::db::marcasIn(QStringLiteral("nome"), nomes.size())));
-        q.paramLista(QStringLiteral("nome"), nomes).executa();
-        if (q.proxima())
-            return q.valor(0).toInt();
-    }
+    if (!nomeRede.trimmed().isEmpty())
+        if (const auto codigo = TDAOCartao::codigoPorNomeRede(db, nomeRede))
+            return codigo;
     registraNomeDesconhecido(nomeRede);
     zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, textoSuporte(),
                            u("O cartão ") + nomeRede + u(", não localizdo no banco de dados."));
-    if (zv::db::escalar(db, QStringLiteral("SELECT cdPessoa FROM Cartao LIMIT 1")).isNull())
+    if (TDAOCartao::bandeiras(db).isEmpty())
         zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, textoSuporte(), u("Cartões não cadastrados no banco de dados."));
     return std::nullopt;
 }
@@ -81,49 +56,17 @@ std::optional<int> TConsultaCartao::getCodigoCartao(const QSqlDatabase& db, cons
 zv::Currency TConsultaCartao::getTaxaAdministracao(const QSqlDatabase& db, int codigoCartao, const QString& tipoPagamento,
                                                    int qtdParcelas)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nrTaxa, nrTaxa11, nrTaxa12, nrTaxa20 FROM Cartao WHERE cdPessoa = :codigoCartao"));
-    q.param(QStringLiteral("codigoCartao"), codigoCartao).executa();
-    if (!q.proxima())
-        return zv::Currency::deDouble(2.0);
-    const QString tipo = tipoPagamento.toUpper();
-    auto taxaParcelada = [&](const QString& tabela, double padrao) {
-        const QVariant v = zv::db::escalar(db, QStringLiteral("SELECT COALESCE(taxa, 0) FROM %1 WHERE cdCartao = :c AND parcela = :p").arg(tabela),
-                                           {{"c", codigoCartao}, {"p", qtdParcelas}});
-        return !v.isNull() && v.toDouble() > 0 ? v.toDouble() : padrao;
-    };
-    double taxa = q.valor(QStringLiteral("nrTaxa")).toDouble();
-    if (tipo == u("DÉBITO"))
-        taxa = q.valor(QStringLiteral("nrTaxa20")).toDouble();
-    else if (tipo == u("PARC. LOJA"))
-        taxa = taxaParcelada(QStringLiteral("tb_TaxaCartaoParcelado"), q.valor(QStringLiteral("nrTaxa11")).toDouble());
-    else if (tipo == u("PARC. ADM"))
-        taxa = taxaParcelada(QStringLiteral("tb_TaxaCartaoParceladoADM"), q.valor(QStringLiteral("nrTaxa12")).toDouble());
-    return zv::Currency::deDouble(taxa);
+    return TDAOCartao::taxaAdministracao(db, codigoCartao, tipoPagamento, qtdParcelas);
 }
 
 int TConsultaCartao::getQtdDiasCadastro(const QSqlDatabase& db, int codigoCartao, int tipoTransacao)
 {
-    const bool debito = tipoTransacao == 20;
-    const int padrao = debito ? 1 : 31;
-    const QVariant v = zv::db::escalar(db, debito ? QStringLiteral("SELECT COALESCE(nrPrazoDebito, 1) FROM Cartao WHERE cdPessoa = :c")
-                                                  : QStringLiteral("SELECT COALESCE(nrPrazo, 31) FROM Cartao WHERE cdPessoa = :c"),
-                                       {{"c", codigoCartao}});
-    const int prazo = v.toInt();
-    return prazo == 0 ? padrao : prazo;
+    return TDAOCartao::prazoRecebimento(db, codigoCartao, tipoTransacao);
 }
 
-QString TConsultaCartao::getCnpjCartao(const QSqlDatabase& db, int codigoCartao)
-{
-    return zv::db::escalar(db, QStringLiteral("SELECT P.CGC FROM Cartao C INNER JOIN P_Juridica P ON C.cdPessoa = P.cdPessoa "
-                                              "WHERE C.cdPessoa = :c"),
-                           {{"c", codigoCartao}})
-        .toString();
-}
+QString TConsultaCartao::getCnpjCartao(const QSqlDatabase& db, int codigoCartao) { return TDAOCartao::cnpjCartao(db, codigoCartao); }
 
-bool TConsultaCartao::isTEF(const QSqlDatabase& db, int codigoCartao)
-{
-    return zv::db::escalar(db, QStringLiteral("SELECT cdRede FROM Cartao WHERE cdPessoa = :c"), {{"c", codigoCartao}}).toInt() != 0;
-}
+bool TConsultaCartao::isTEF(const QSqlDatabase& db, int codigoCartao) { return TDAOCartao::isTEF(db, codigoCartao); }
 
 QString TConsultaCartao::getTband(const QString& nomeCartao)
 {
@@ -267,33 +210,24 @@ QString TConsultaCartao::buscarNomeRedePeloCodigoBandeira(const QString& codigoR
 QList<TItemCartao> TConsultaCartao::administradoras(const QSqlDatabase& db)
 {
     QList<TItemCartao> lista;
-    zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM admCartao A INNER JOIN Pessoa P ON A.cdPessoa = P.cdPessoa "
-                                          "WHERE P.dsAtivo = 'S' ORDER BY A.Prioridade, P.nmPessoa DESC"));
-    q.executa();
-    while (q.proxima())
-        lista.append({q.valor(0).toString(), q.valor(1).toInt()});
+    for (const auto& a : TDAOAdmCartao::administradorasAtivas(db))
+        lista.append({a.nmPessoa, a.cdPessoa});
     return lista;
 }
 
 QList<TItemCartao> TConsultaCartao::cartoesDaAdministradora(const QSqlDatabase& db, int cdAdministradora)
 {
     QList<TItemCartao> lista;
-    zv::db::Consulta q(db, QStringLiteral("SELECT UPPER(P.nmPessoa), P.cdPessoa FROM Pessoa P INNER JOIN Cartao C ON P.cdPessoa = C.cdPessoa "
-                                          "WHERE (P.dsAtivo = 'S' OR P.cdPessoa < 10) AND C.idAdm = :adm ORDER BY P.nmPessoa"));
-    q.param(QStringLiteral("adm"), cdAdministradora).executa();
-    while (q.proxima())
-        lista.append({q.valor(0).toString(), q.valor(1).toInt()});
+    for (const auto& c : TDAOCartao::bandeirasDaAdministradora(db, cdAdministradora))
+        lista.append({c.nmPessoa, c.cdPessoa});
     return lista;
 }
 
 QList<TItemCartao> TConsultaCartao::todosOsCartoes(const QSqlDatabase& db)
 {
     QList<TItemCartao> lista;
-    zv::db::Consulta q(db, QStringLiteral("SELECT UPPER(P.nmPessoa), P.cdPessoa FROM Pessoa P INNER JOIN Cartao C ON P.cdPessoa = C.cdPessoa "
-                                          "ORDER BY P.nmPessoa"));
-    q.executa();
-    while (q.proxima())
-        lista.append({q.valor(0).toString(), q.valor(1).toInt()});
+    for (const auto& c : TDAOCartao::bandeiras(db))
+        lista.append({c.nmPessoa.toUpper(), c.cdPessoa});
     return lista;
 }
 

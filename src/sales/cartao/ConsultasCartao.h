@@ -20,7 +20,7 @@ struct TItemCartao {
 
 // The card look-ups: what a card client reports or the clerk picks (network names, brand codes,
 // transaction types, payment kinds) mapped onto the store's card registry and the fiscal codes.
-// Short reads with bound values; none keeps state.
+// The registry is read through the domain's card stores; none keeps state.
 class TConsultaCartao {
 public:
     // The registry names a reported network or card name is looked for under (upper case).
