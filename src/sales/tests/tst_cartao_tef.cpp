@@ -182,6 +182,8 @@ TEST_F(CartaoTef, PagamentoDeDezEcinquentaPeloTef)
     EXPECT_EQ(CelulaGrid(dialogo.sgCartao, 1, 1), u("Cartão de Crédito à Vista"));
     EXPECT_EQ(CelulaGrid(dialogo.sgCartao, 4, 1), QStringLiteral("1"));
     EXPECT_TRUE(pagamentoAtual()->confirmado);
+    dialogo.show();
+    zv::teste::foto(&dialogo, QStringLiteral("pagamento_tef.png"));
 }
 
 // A client that takes the request and never answers: the wait ends at the configured limit with the
