@@ -219,11 +219,20 @@ bool TTefCartao::pagamentoAutorizado(const QStringList& linhas, const QString& i
     if (c.identificacao.isEmpty())
         c.identificacao = identificacao;
     c.tpIntegra = 1;
-    if (!completaCartao(c, numParcelas, tipoPagamento)) {
+    // A card the registry cannot take (unknown and not picked, or the registry unreadable) is
+    // declared not confirmed: the customer is never charged for a card outside the payment.
+    QString motivo = u("O cartão não foi identificado no cadastro: a transação não foi confirmada.");
+    bool completo = false;
+    try {
+        completo = completaCartao(c, numParcelas, tipoPagamento);
+    } catch (const std::exception& e) {
+        motivo = u("Não foi possível ler o cadastro do cartão: a transação não foi confirmada. ") + zv::mensagemDe(e);
+    }
+    if (!completo) {
         zv::tef::apaga(m_cfg.pastaResposta, arquivosResposta);
         QString aviso;
         naoConfirmarCartao(c, aviso);
-        a.mensagemOperador = u("O cartão não foi identificado no cadastro: a transação não foi confirmada.");
+        a.mensagemOperador = motivo;
         a.mensagemCliente.clear();
         return false;
     }

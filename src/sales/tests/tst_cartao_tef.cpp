@@ -393,6 +393,19 @@ TEST_F(CartaoTef, NomeDesconhecidoOClienteEscolheOuATransacaoEhDesfeita)
     EXPECT_EQ(sim->requisicoes.last().value(1), QStringLiteral("001-000 = 2"));
 }
 
+// The registry cannot be read after the terminal approved: the transaction is undone, not left charged.
+TEST_F(CartaoTef, CadastroIlegivelDesfazATransacao)
+{
+    TPagamentoComposto& pg = pagamento("10,50");
+    sql(QStringLiteral("DROP TABLE Cartao"));
+    TTefCartao tef(pg, cfg);
+    const auto a = tef.autorizarVenda(QStringLiteral("10,50"), 1, u("Crédito Vencimento"));
+    EXPECT_EQ(a.desfecho, TTefCartao::Desfecho::Recusado);
+    EXPECT_TRUE(a.mensagemOperador.startsWith(u("Não foi possível ler o cadastro do cartão"))) << a.mensagemOperador.toStdString();
+    EXPECT_TRUE(pg.cartao.cartoes.isEmpty());
+    EXPECT_EQ(cabecalhos(), (QStringList{QStringLiteral("000-000 = CRT"), QStringLiteral("000-000 = NCN")}));
+}
+
 // The transaction number cannot be read: nothing is sent and the clerk reads why.
 TEST_F(CartaoTef, SemNumeroDeTransacaoNadaEhEnviado)
 {
