@@ -204,9 +204,11 @@ TEST_F(Cofre, TurnoDoOperadorNaLinhaDoCaixa)
     EXPECT_EQ(EstadoLogin().TurnoAtual, u("1"));
 }
 
-// The number is the largest cdCaixa plus two, six digits at least; taken inside the transaction.
+// The number is the largest cdCaixa plus two, six digits at least; taken inside the transaction,
+// under its lock (outside one it is refused).
 TEST_F(Cofre, NumeroDoLancamento)
 {
+    EXPECT_THROW(TDAOSuprimentoSangria::proximoLancamento(db()), zv::Erro);
     {
         zv::db::Transacao t(db());
         EXPECT_EQ(TDAOSuprimentoSangria::proximoLancamento(db()), u("000001"));
