@@ -210,7 +210,10 @@ void TPaginaFechamento::defineOperadores(const QList<ItemCodigo>& operadores)
         ComboBox1->addItem(ItemTodos);
         ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
     }
-    ComboBox1Change();
+    // A list filled again by the screen: only this page goes back to zero.
+    Edit15->clear();
+    m_estado.mudaOperador(std::nullopt);
+    zera();
 }
 
 void TPaginaFechamento::zera()
@@ -220,6 +223,14 @@ void TPaginaFechamento::zera()
         e->setText(zeroFech());
     m_estado.mudaDia(DtData1->date());
     atualizaBotoes();
+}
+
+void TPaginaFechamento::reinicia()
+{
+    if (zeraTela)
+        zeraTela();
+    else
+        zera();
 }
 
 void TPaginaFechamento::atualizaBotoes()
@@ -234,10 +245,10 @@ void TPaginaFechamento::ComboBox1Change()
     const bool umOperador = i >= 0 && ComboBox1->itemText(i) != ItemTodos;
     Edit15->setText(umOperador ? QString::number(ComboBox1->itemData(i).toInt()) : QString());
     m_estado.mudaOperador(umOperador ? std::optional<int>(ComboBox1->itemData(i).toInt()) : std::nullopt);
-    zera();
+    reinicia();
 }
 
-void TPaginaFechamento::DtData1Change() { zera(); }
+void TPaginaFechamento::DtData1Change() { reinicia(); }
 
 void TPaginaFechamento::mostraImportacao(const ImportacaoFechamento& f)
 {
@@ -261,7 +272,7 @@ void TPaginaFechamento::mostraImportacao(const ImportacaoFechamento& f)
 
 void TPaginaFechamento::Button1Click()
 {
-    zera();
+    reinicia();
     mostraImportacao(m_estado.importa(ConexaoAtual()));
     atualizaBotoes();
     ConfereValores();

@@ -3,6 +3,7 @@
 #include "cash/cofre/FechamentoDiario.h"
 
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -46,11 +47,15 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     QPlainTextEdit* Memo3;
+    // The screen's reset (it zeroes the list page's boxes too and calls zera()); without a
+    // screen, zera() alone.
+    std::function<void()> zeraTela;
     // "&Salvar" and "&Cancelar" of the screen: the carrying disables them.
     QPushButton* botaoSalvar = nullptr;
     QPushButton* botaoCancelar = nullptr;
 
 private:
+    void reinicia();
     void ComboBox1Change();
     void DtData1Change();
     void recebidoExit(QLineEdit* campo);
