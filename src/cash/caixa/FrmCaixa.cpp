@@ -1,7 +1,6 @@
 #include "cash/caixa/FrmCaixa.h"
 
 #include "cash/caixa/LancamentosCaixa.h"
-#include "cash/caixa/PaginasCaixa.h"
 #include "dialogs/busca/BuscaObjeto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -120,10 +119,7 @@ TFrmCaixa::PedeTexto& TFrmCaixa::pedeTexto()
 
 TFrmCaixa* TFrmCaixa::aberta() { return g_caixaAberta; }
 
-TFrmCaixa::TFrmCaixa(QWidget* parent)
-    : TFrmMdCadastro(parent)
-    , m_modelo(new TModeloLancamentosCaixa(this))
-    , m_filtro(new TFiltroLancamentosCaixa(this))
+void TFrmCaixa::montaTelaCaixa()
 {
     setObjectName(QStringLiteral("FrmCaixa"));
     setWindowTitle(QStringLiteral("Consulta de caixa - Lançamentos"));
@@ -157,9 +153,7 @@ TFrmCaixa::TFrmCaixa(QWidget* parent)
 
     montaListagem();
     ligaListagem();
-    zv::caixa::montaPaginasCaixa(*this);
     g_caixaAberta = this;
-    cria();
 }
 
 TFrmCaixa::~TFrmCaixa()
@@ -180,7 +174,8 @@ void TFrmCaixa::montaListagem()
     CmbCodigo = new QComboBox(pg);
     CmbCodigo->setObjectName(QStringLiteral("CmbCodigo"));
     CmbCodigo->setFocusPolicy(Qt::ClickFocus);
-    CmbCodigo->setMaximumWidth(80);
+    CmbCodigo->setMinimumWidth(70);
+    CmbCodigo->setMaximumWidth(90);
     {
         QPalette p = CmbCodigo->palette();
         p.setColor(QPalette::Base, Qt::yellow);
@@ -247,6 +242,7 @@ void TFrmCaixa::montaListagem()
     filtros->addWidget(new QLabel(QStringLiteral("até"), pg), 1, 3);
     filtros->addWidget(DtFinal, 1, 4);
     filtros->addWidget(pnlFiltroHora, 1, 5, 1, 2);
+    filtros->setColumnStretch(7, 1);
 
     auto* listas = new QGridLayout;
     listas->setHorizontalSpacing(8);
@@ -579,6 +575,9 @@ void TFrmCaixa::ConsultaLancamentos()
     FiltraLancamentos();
     cbxOrdemChange();
     DBGrid1->resizeColumnsToContents();
+    // Room for the bold current row; the last column stretches.
+    for (int c = 0; c < TModeloLancamentosCaixa::Nome; ++c)
+        DBGrid1->setColumnWidth(c, DBGrid1->columnWidth(c) + 16);
     if (m_filtro->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_filtro->index(0, 0));
 }

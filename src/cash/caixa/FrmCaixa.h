@@ -183,6 +183,8 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
+    // Everything of the constructor before the other pages are built (CriacaoCaixa.cpp).
+    void montaTelaCaixa();
     void montaListagem();
     void ligaListagem();
     void navega(GanchosPaginasCaixa::Navegacao passo);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -145,6 +146,10 @@ TEST_F(TelaCaixa, AbrePeloMenuComAsCincoPaginasELista)
     for (const char* b : {"BtnMdImprimir", "BtnMdResumo", "BtnResumo2", "BtnMdNovo", "BtnMdSalvar"})
         EXPECT_FALSE(botao(t, b)->isEnabled()) << b;
     EXPECT_TRUE(botao(t, "BtnMdProximo")->isEnabled());
+    p->show();
+    if (QMdiSubWindow* janela = t->janelaMdi())
+        janela->showMaximized();
+    processa();
     foto(t, u("caixa_lista.png"));
 }
 
@@ -159,6 +164,13 @@ TEST_F(TelaCaixa, EscolherOperadorFiltraSincronizaCodigoEDestaca)
     EXPECT_TRUE(destacado(t->CmbConsulta));
     EXPECT_EQ(texto("EdtSaldo"), u("-200,00"));
     EXPECT_EQ(t->EdtSaldo->palette().color(QPalette::Text), QColor(Qt::red));
+    p->show();
+    if (QMdiSubWindow* janela = t->janelaMdi())
+        janela->showMaximized();
+    escolhe(t->cbxFormaPag, u("Dinheiro"));
+    processa();
+    EXPECT_TRUE(destacado(t->cbxFormaPag));
+    foto(t, u("caixa_operador.png"));
     // Choosing by code selects the name at the same position.
     t->CmbCodigo->setCurrentIndex(0);
     Q_EMIT t->CmbCodigo->activated(0);
