@@ -5,6 +5,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Pastas.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -12,6 +13,9 @@
 #include "TesteBanco.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QThread>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace zv::caixa;
@@ -216,6 +220,49 @@ TEST_F(Cofre, NumeroDoLancamento)
     insere(db(), u("Caixa"), {{u("cdCaixa"), 41}, {u("dsLancamento"), u("X")}, {u("vlValor"), 1}});
     zv::db::Transacao t(db());
     EXPECT_EQ(TDAOSuprimentoSangria::proximoLancamento(db()), u("000043"));
+}
+
+// Two workstations record withdrawals at the same moment, each on its own connection: the second
+// waits for the first one's number, so every launch gets a number of its own.
+TEST_F(Cofre, DuasEstacoesNaoTomamOMesmoNumero)
+{
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    QStringList erros;
+    QMutex mutex;
+    auto estacao = [&](const QString& nome, int operador) {
+        return QThread::create([&, nome, operador] {
+            try {
+                const QSqlDatabase c = zv::db::abre(nome, p);
+                for (int i = 0; i < 3; ++i) {
+                    zv::db::Transacao t(c);
+                    const QString numero = TDAOSuprimentoSangria::proximoLancamento(c);
+                    QThread::msleep(30); // the other station reads its number meanwhile
+                    TDAOSuprimentoSangria::Movimento m;
+                    m.tipo = TipoSuprimento::SangriaDinheiro;
+                    m.cdUsuario = Usuario;
+                    m.cdOperador = operador;
+                    m.dtData = Dia;
+                    m.dtEfetiva = QDateTime(Dia, QTime(12, 0));
+                    m.vlValor = reais("1,00");
+                    TDAOSuprimentoSangria::insere(c, numero, m);
+                    t.confirma();
+                }
+            } catch (const std::exception& x) {
+                QMutexLocker l(&mutex);
+                erros << zv::detalheDe(x);
+            }
+            zv::db::fecha(nome);
+        });
+    };
+    std::unique_ptr<QThread> a(estacao(u("estacaoA"), OperadorA));
+    std::unique_ptr<QThread> b(estacao(u("estacaoB"), OperadorB));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u("\n")).toStdString();
+    EXPECT_EQ(conta(u("SELECT COUNT(DISTINCT dsLancamento) FROM Lancto")), 6);
+    EXPECT_EQ(conta(u("SELECT COUNT(DISTINCT dsLancamento) FROM Caixa")), 6);
 }
 
 // A failing write keeps nothing of the operation and gives the user's turn back.
