@@ -1,0 +1,32 @@
+#include "cash/cofre/ConsultasCofre.h"
+
+#include "platform/db/Consulta.h"
+
+namespace zv::caixa {
+
+namespace {
+
+QList<ItemCodigo> itens(const QSqlDatabase& db, const QString& sql)
+{
+    zv::db::Consulta q(db, sql);
+    q.executa();
+    QList<ItemCodigo> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toString()});
+    return r;
+}
+
+} // namespace
+
+QList<ItemCodigo> OperadoresAtivos(const QSqlDatabase& db)
+{
+    return itens(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'U' AND DsAtivo = 'S' ORDER BY nmPessoa"));
+}
+
+QList<ItemCodigo> BancosComConta(const QSqlDatabase& db)
+{
+    return itens(db, QStringLiteral("SELECT cdBanco, nmBanco FROM Banco WHERE cdBanco IN (SELECT cdBanco FROM Conta) "
+                                    "GROUP BY cdBanco, nmBanco ORDER BY nmBanco"));
+}
+
+} // namespace zv::caixa

@@ -1,0 +1,245 @@
+#include "cash/cofre/OperacoesCofre.h"
+#include "cash/cofre/PaginaFechamento.h"
+#include "cash/cofre/PaginaSaldosCofre.h"
+#include "cash/cofre/PaginasSuprimento.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/db/Consulta.h"
+#include "PreviaRelatorio.h"
+#include "Tela.h"
+#include "TesteBanco.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace zv::caixa;
+using namespace zv::teste;
+
+namespace {
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+const QDate Dia(2026, 3, 16);
+
+// The focus leaves the field, as Tab would.
+void sai(QWidget* campo)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(campo, &e);
+}
+
+class PaginasCofre : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        EstadoLogin().cdUsuario = u("7");
+        EstadoLogin().ControleBancario = false;
+        insere(db(), u("Pessoa"), {{u("cdPessoa"), 7}, {u("nmPessoa"), u("GERENTE")}, {u("Ser"), u("U")}, {u("DsAtivo"), u("S")}});
+        insere(db(), u("Pessoa"), {{u("cdPessoa"), 21}, {u("nmPessoa"), u("OPERADOR A")}, {u("Ser"), u("U")}, {u("DsAtivo"), u("S")}});
+        m_pede = TPaginaSuprimento::pedeMotivo();
+        TPaginaSuprimento::pedeMotivo() = [this](QWidget*, const QString& titulo, const QString& rotulo) -> std::optional<QString> {
+            perguntas << titulo + u("|") + rotulo;
+            return motivo;
+        };
+    }
+    void TearDown() override
+    {
+        TPaginaSuprimento::pedeMotivo() = m_pede;
+        EstadoLogin().ControleBancario = false;
+        TesteBanco::TearDown();
+    }
+    int conta(const char* tabela) { return zv::db::escalar(db(), u("SELECT COUNT(*) FROM ") + u(tabela)).toInt(); }
+    void venda(const char* valor)
+    {
+        insere(db(), u("Caixa"), {{u("dsLancamento"), u("000100")}, {u("cdPessoa"), 21}, {u("dsStatus"), u("E")}, {u("cdPessoa_1"), 21},
+                                  {u("dtData"), Dia}, {u("vlValor"), zv::Currency::deTexto(u(valor)).paraVariant()},
+                                  {u("dsDeb_Cred"), u("C")}, {u("dsExtenso"), u("Dinheiro")}, {u("dsCaixa"), u("Venda de Produtos")},
+                                  {u("dsFlag"), u("F")}});
+    }
+    QStringList perguntas;
+    std::optional<QString> motivo;
+    TPaginaSuprimento::PedeMotivo m_pede;
+};
+
+// The checks stop the save and keep what was typed; a full withdrawal asks the reason, writes its
+// rows and asks about the printer; Cancel prints nothing.
+TEST_F(PaginasCofre, SuprimentoESangriaPelaPagina)
+{
+    TPaginaSuprimento p;
+    p.resize(900, 420);
+    p.show();
+    EXPECT_FALSE(p.Edit3->isEnabled());
+    EXPECT_EQ(p.CbxCaixa->count(), 2); // every active user
+    p.HabilitaCampos();
+    p.DtTransf->setDate(Dia);
+
+    EXPECT_EQ(p.Salva(), FimGravacao::Parou);
+    EXPECT_EQ(mensagens().ultimo(), MensagemValorInvalido());
+    p.Edit3->setText(u("-5"));
+    EXPECT_EQ(p.Salva(), FimGravacao::Parou);
+    EXPECT_EQ(mensagens().ultimo(), MensagemValorInvalido());
+
+    p.Edit3->setText(u("200"));
+    EXPECT_EQ(p.Salva(), FimGravacao::Parou);
+    EXPECT_EQ(mensagens().ultimo(), MensagemMarqueOpcao());
+    EXPECT_EQ(p.Edit3->text(), u("200,00"));
+
+    p.RgOpcoes->setItemIndex(1);
+    EXPECT_EQ(p.Salva(), FimGravacao::Parou); // no operator
+    EXPECT_TRUE(mensagens().ultimo().startsWith(u("Você não preencheu os campos obrigatórios!")));
+    EXPECT_EQ(conta("Caixa"), 0);
+
+    p.CbxCaixa->setCurrentIndex(p.CbxCaixa->findText(u("OPERADOR A")));
+    EXPECT_EQ(p.Edit2->text(), u("21"));
+    foto(&p, u("cofre_suprimento.png"));
+    motivo = u("Troco");
+    mensagens().responde({zv::Mensagens::Botao::Cancelar});
+    EXPECT_EQ(p.Salva(), FimGravacao::Terminou);
+    EXPECT_EQ(perguntas, QStringList{u("Sangria Zivavideze!|Informe o Motivo")});
+    EXPECT_EQ(mensagens().ultimo(), PerguntaImpressora());
+    EXPECT_EQ(mensagens().registros().back().titulo, u("Confirmação"));
+    EXPECT_EQ(zv::db::escalar(db(), u("SELECT dsObs FROM Lancto")).toString(), u("Dinheiro: Troco"));
+    EXPECT_EQ(conta("MovCaixa"), 1);
+
+    p.DesabilitaCampos();
+    EXPECT_EQ(p.RgOpcoes->ItemIndex(), -1);
+    EXPECT_EQ(p.Edit3->text(), u("0,00"));
+    EXPECT_TRUE(p.Edit2->text().isEmpty());
+}
+
+// Answered No, the reason report is previewed with what was typed.
+TEST_F(PaginasCofre, SangriaRespondidaNaoMostraORelatorioDoMotivo)
+{
+    TPaginaSuprimento p;
+    p.HabilitaCampos();
+    p.DtTransf->setDate(Dia);
+    p.RgOpcoes->setItemIndex(2);
+    p.CbxCaixa->setCurrentIndex(p.CbxCaixa->findText(u("OPERADOR A")));
+    p.Edit3->setText(u("80,00"));
+    motivo.reset(); // the reason box cancelled: the withdrawal goes on without one
+    mensagens().responde({zv::Mensagens::Botao::Nao});
+    auto paginas = previa([&] { p.Salva(); }, u("cofre_motivo.png"));
+    ASSERT_TRUE(paginas);
+    QStringList textos;
+    for (const auto& pg : paginas->paginas)
+        for (const auto& item : pg.itens)
+            textos << item.texto;
+    for (const char* t : {"Suprimentos e/ou Sangrias", "Sangria Zivavideze (Cheque)", "OPERADOR A", "80,00", "16/03/2026", "Assinatura"})
+        EXPECT_TRUE(textos.contains(u(t))) << t;
+    EXPECT_EQ(zv::db::escalar(db(), u("SELECT dsObs FROM Lancto")).toString(), u("Cheque: "));
+}
+
+// A safe entry with bank control on and an account chosen moves the account too.
+TEST_F(PaginasCofre, LancamentoNoCofrePelaPagina)
+{
+    EstadoLogin().ControleBancario = true;
+    insere(db(), u("Banco"), {{u("cdBanco"), 341}, {u("nmBanco"), u("ITAU")}});
+    insere(db(), u("Conta"), {{u("cdConta"), 90}, {u("cdBanco"), 341}, {u("nrConta"), u("5555-1")}});
+    TPaginaLancamentoCofre p;
+    p.resize(900, 420);
+    p.show();
+    EXPECT_FALSE(p.GBBanco->isHidden());
+    p.HabilitaCampos();
+    p.DTData->setDate(Dia);
+    p.RGCredDeb->setItemIndex(1);
+    digita(p.EdtHistorico, u("deposito"));
+    EXPECT_EQ(p.EdtHistorico->text(), u("DEPOSITO"));
+    p.CbnmBanco->setCurrentIndex(0);
+    EXPECT_EQ(p.EdtCdBanco->text(), u("341"));
+    ASSERT_EQ(p.CbConta->count(), 1);
+    p.CbConta->setCurrentIndex(0);
+    EXPECT_EQ(p.Salva(), FimGravacao::Parou);
+    EXPECT_EQ(mensagens().ultimo(), MensagemValorInvalido());
+    p.EdtValor->setText(u("150"));
+    foto(&p, u("cofre_lancamento.png"));
+    EXPECT_EQ(p.Salva(), FimGravacao::Terminou);
+    EXPECT_EQ(mensagens().ultimo(), u("Lançamento confirmado com sucesso!"));
+    EXPECT_EQ(zv::db::escalar(db(), u("SELECT dstipo FROM MovConta WHERE nrConta = '5555-1'")).toString(), u("C"));
+    EXPECT_EQ(zv::db::escalar(db(), u("SELECT dsTipo FROM MovCaixa")).toString(), u("D"));
+}
+
+// The closing page: import for one operator, the conference, and the carrying offered only after
+// an import for "<Todos>" of the day shown.
+TEST_F(PaginasCofre, FechamentoDiarioPelaPagina)
+{
+    venda("400,00");
+    TPaginaFechamento p;
+    p.resize(1000, 560);
+    p.show();
+    p.DtData1->setDate(Dia);
+    p.defineOperadores({{21, u("OPERADOR A")}});
+    EXPECT_EQ(p.ComboBox1->currentText(), u("<Todos>"));
+    EXPECT_FALSE(p.Button2->isEnabled());
+    EXPECT_FALSE(p.BtnResumo->isEnabled());
+
+    p.ComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(p.Edit15->text(), u("21"));
+    p.Button1Click();
+    EXPECT_EQ(p.Edit8->text(), u("400,00"));
+    EXPECT_EQ(p.LblLED->text(), u("400,00"));
+    EXPECT_FALSE(p.Button2->isEnabled());
+    p.Edit16->setText(u("395"));
+    sai(p.Edit16);
+    EXPECT_EQ(p.Edit16->text(), u("395,00"));
+    EXPECT_EQ(p.LblDinheiro->text(), u("FALTA DE"));
+    EXPECT_EQ(p.Label63->text(), u("5,00"));
+    EXPECT_EQ(p.LblCheque->text(), u("Confere"));
+    p.Edit17->setText(QString());
+    sai(p.Edit17);
+    EXPECT_EQ(p.Edit17->text(), u("0,00"));
+    foto(&p, u("cofre_fechamento.png"));
+
+    p.ComboBox1->setCurrentIndex(1);
+    EXPECT_TRUE(p.Edit15->text().isEmpty());
+    EXPECT_EQ(p.LblLED->text(), u("0,00"));
+    EXPECT_FALSE(p.Button2->isEnabled()); // not imported yet
+    p.Button1Click();
+    EXPECT_TRUE(p.Button2->isEnabled());
+    p.DtData1->setDate(Dia.addDays(1));
+    EXPECT_FALSE(p.Button2->isEnabled());
+    EXPECT_EQ(p.Edit8->text(), u("0,00"));
+    p.DtData1->setDate(Dia);
+    p.Button1Click();
+    p.Button2Click();
+    EXPECT_EQ(mensagens().ultimo(), u("Lançamento confirmado com sucesso!"));
+    EXPECT_EQ(zv::db::escalar(db(), u("SELECT vlValor FROM MovCaixa WHERE dsHistorico = 'Saldo Transp.. de Caixa'")).toDouble(), 400.0);
+}
+
+TEST_F(PaginasCofre, SaldosDoCofrePelaPagina)
+{
+    insere(db(), u("MovCaixa"), {{u("cdPessoa"), 7}, {u("dtData"), Dia}, {u("dsHistorico"), u("Sangria Zivavideze")},
+                                 {u("vlValor"), zv::Currency::deTexto(u("1234,5")).paraVariant()}, {u("dsFlag"), u("Dinheiro")},
+                                 {u("dsTipo"), u("C")}});
+    insere(db(), u("MovCaixa"), {{u("cdPessoa"), 7}, {u("dtData"), Dia}, {u("dsHistorico"), u("Suprimento Zivavideze")},
+                                 {u("vlValor"), zv::Currency::deTexto(u("34,5")).paraVariant()}, {u("dsFlag"), u("Dinheiro")},
+                                 {u("dsTipo"), u("D")}});
+    TPaginaSaldosCofre p;
+    p.resize(900, 420);
+    p.show();
+    bool imprimir = false;
+    p.aoAtualizar = [&] { imprimir = true; };
+    p.DtInicial2->setDate(Dia.addDays(-1));
+    p.DtInicial2->setDate(Dia);
+    p.DtFinal2->setDate(Dia);
+    EXPECT_TRUE(imprimir);
+    EXPECT_EQ(p.EdtSaldoCaixa->text(), u("1.200,00"));
+    EXPECT_EQ(p.EdtDinheiro->text(), u("1.200,00"));
+    EXPECT_EQ(p.EdtCheque->text(), u("0,00"));
+    ASSERT_EQ(p.DBGrid2->model()->rowCount(), 2);
+    EXPECT_EQ(p.DBGrid2->model()->index(0, 3).data().toString(), u("1234,50"));
+    EXPECT_EQ(p.DBGrid2->model()->index(0, 1).data().toString(), u("16/03/2026"));
+    foto(&p, u("cofre_saldos.png"));
+    p.RadioGroup1->setItemIndex(2);
+    p.AtualizaCofre();
+    EXPECT_EQ(p.EdtSaldoCaixa->text(), u("34,50"));
+    EXPECT_EQ(p.DBGrid2->model()->rowCount(), 1);
+}
+
+} // namespace

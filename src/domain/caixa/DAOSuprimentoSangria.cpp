@@ -1,0 +1,45 @@
+#include "domain/caixa/DAOSuprimentoSangria.h"
+
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+QString TDAOSuprimentoSangria::proximoLancamento(const QSqlDatabase& db)
+{
+    zv::db::travaAteOFim(db, QStringLiteral("Caixa.dsLancamento"));
+    const QVariant maior = zv::db::escalar(db, QStringLiteral("SELECT MAX(cdCaixa) FROM Caixa"));
+    // The number is the largest key plus two; an empty table reads as 0 and gives 1.
+    const qint64 numero = maior.isNull() ? 1 : maior.toLongLong() + 2;
+    return QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
+}
+
+void TDAOSuprimentoSangria::insere(const QSqlDatabase& db, const QString& dsLancamento, const Movimento& m)
+{
+    const bool cheque = m.tipo == Tipo::SangriaCheque;
+    const QString especie = cheque ? QStringLiteral("Cheque") : QStringLiteral("Dinheiro");
+    const QVariant zero = zv::Currency().paraVariant();
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, nrParcelas, vlValor, dsUf, "
+                                   "cdTipo, vlDesconto, vlAcrescimo, dsObs) VALUES (:LANC, :PESSOA, 'N', :EMISSAO, 1, :VALOR, "
+                                   "'SE', 13, :DESC, :ACRES, :OBS)"),
+                    {{"LANC", dsLancamento},
+                     {"PESSOA", m.cdUsuario},
+                     {"EMISSAO", m.dtData},
+                     {"VALOR", m.vlValor.paraVariant()},
+                     {"DESC", zero},
+                     {"ACRES", zero},
+                     {"OBS", especie + QStringLiteral(": ") + m.motivo}});
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dtEfetiva, dsStatus, cdPessoa_1, dtData, vlValor, "
+                                   "dsDeb_Cred, dsExtenso, dsCaixa, cdTurno) VALUES (:LANC, :PESSOA, :EFETIVA, 'N', :OPER, :DATA, "
+                                   ":VALOR, :DC, :EXTENSO, :CATEGORIA, :TURNO)"),
+                    {{"LANC", dsLancamento},
+                     {"PESSOA", m.cdUsuario},
+                     {"EFETIVA", m.dtEfetiva},
+                     {"OPER", m.cdOperador},
+                     {"DATA", m.dtData},
+                     {"VALOR", m.vlValor.paraVariant()},
+                     {"DC", m.tipo == Tipo::Suprimento ? QStringLiteral("C") : QStringLiteral("D")},
+                     {"EXTENSO", especie},
+                     {"CATEGORIA", m.tipo == Tipo::Suprimento ? QStringLiteral("Suprimento") : QStringLiteral("Sangria")},
+                     {"TURNO", m.cdTurno}});
+}
