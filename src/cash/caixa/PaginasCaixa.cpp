@@ -69,7 +69,6 @@ void montaPaginasCaixa(TFrmCaixa& tela)
     fechamento->botaoSalvar = tela.BtnMdSalvar;
     fechamento->botaoCancelar = tela.BtnMdCancelar;
     lancamento->preparaBancos(tela.ControleBancario);
-    saldos->aoAtualizar = [&tela] { tela.BtnMdImprimir->setEnabled(true); };
     fechamento->zeraTela = [&tela] { tela.ZeraValores(); };
 
     GanchosPaginasCaixa& g = tela.ganchos;

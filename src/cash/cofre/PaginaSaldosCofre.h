@@ -25,7 +25,7 @@ class TPaginaSaldosCofre : public QWidget {
 public:
     explicit TPaginaSaldosCofre(QWidget* parent = nullptr);
 
-    // Lists the book and computes the three balances; then runs `aoAtualizar` (it enables "Imprimir").
+    // Lists the book and computes the three balances; then runs `aoAtualizar` (the cash prints enable "Imprimir" through it).
     void AtualizaCofre();
     std::function<void()> aoAtualizar;
 
