@@ -1,6 +1,6 @@
 #pragma once
 #include "TesteCadastroMenu.h"
-#include "cash/RegistroCaixa.h"
+#include "TelasCaixa.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/session/EstadoLogin.h"
@@ -14,8 +14,7 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        if (!TemTela(QStringLiteral("MiBancos")))
-            zv::caixa::registraTelas();
+        registraTelasCaixa();
         EstadoLogin().cdUsuario = QStringLiteral("7");
         p->show();
         QApplication::setActiveWindow(p);

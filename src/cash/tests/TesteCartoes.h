@@ -1,5 +1,5 @@
 #pragma once
-#include "cash/RegistroCaixa.h"
+#include "TelasCaixa.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/RegistroTelas.h"
@@ -16,9 +16,8 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        // The program registers the screens once; every test shares that registration.
-        if (!TemTela(QStringLiteral("MiCartao")))
-            zv::caixa::registraTelas();
+        // Each test opens the screens of the library's own registration.
+        registraTelasCaixa();
         EstadoLogin().cdUsuario = QStringLiteral("7");
         AdaptaMenuAoLogin(*p);
         p->show();

@@ -1,5 +1,5 @@
 #include "TesteCadastroMenu.h"
-#include "cash/RegistroCaixa.h"
+#include "TelasCaixa.h"
 #include "cash/caixa/FrmCaixa.h"
 #include "cash/caixa/LancamentosCaixa.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        zv::caixa::registraTelas();
+        registraTelasCaixa();
         zv::db::Relogio::fixaEstacao(QDateTime(hoje, QTime(10, 0)));
         pessoa(1, "Ana Operadora", "U", "S");
         pessoa(2, "Bruno Operador", "U", "S");

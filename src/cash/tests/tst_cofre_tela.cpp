@@ -1,5 +1,5 @@
 #include "TesteCadastroMenu.h"
-#include "cash/RegistroCaixa.h"
+#include "TelasCaixa.h"
 #include "cash/caixa/FrmCaixa.h"
 #include "cash/cofre/OperacoesCofre.h"
 #include "cash/cofre/PaginaFechamento.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        zv::caixa::registraTelas();
+        registraTelasCaixa();
         zv::db::Relogio::fixaEstacao(QDateTime(hoje, QTime(10, 0)));
         for (auto [cd, nome] : {std::pair{1, "ANA GERENTE"}, std::pair{21, "OPERADOR A"}}) {
             insere(db(), u("Pessoa"), {{u("cdPessoa"), cd}, {u("nmPessoa"), u(nome)}, {u("Ser"), u("U")}, {u("dsAtivo"), u("S")}});
