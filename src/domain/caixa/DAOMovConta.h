@@ -22,4 +22,9 @@ public:
     // Inserts one movement inside the caller's transaction and answers its number (`cdlancto`,
     // the largest plus one, taken under the column's lock).
     static qint64 insere(const QSqlDatabase& db, const Movimento& m);
+    // Changes the date, account, type, value, document and history of one movement inside the
+    // caller's transaction (`nrRecibo` and `cdCodigo` stay); false when no movement has that number.
+    static bool altera(const QSqlDatabase& db, qint64 cdlancto, const Movimento& m);
+    // Deletes one movement inside the caller's transaction; false when no movement has that number.
+    static bool exclui(const QSqlDatabase& db, qint64 cdlancto);
 };
