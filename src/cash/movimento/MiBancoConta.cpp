@@ -135,6 +135,9 @@ void TFrmMiBancoConta::montaLista()
         l->addWidget(rodape);
     }
     DBGrid1->setColumnHidden(ModeloExtrato::cNumero, true);
+    // The history takes the room the other columns leave.
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(ModeloExtrato::cHistorico, QHeaderView::Stretch);
     DBGrid1->setToolTip(QStringLiteral("Movimentos da conta no período"));
 
     setTabOrder(CBnmBanco, CbConta);
@@ -292,6 +295,11 @@ void TFrmMiBancoConta::FiltraLista()
     DestacaControle(EdtConsultaHistorico, historico.isEmpty());
     DestacaControle(edtvlConsulta, valor.isEmpty());
     m_modelo->defineLinhas(filtraLinhas(m_linhas, historico, valor));
+    for (int c : {ModeloExtrato::cData, ModeloExtrato::cDocumento, ModeloExtrato::cValor, ModeloExtrato::cTipo}) {
+        DBGrid1->resizeColumnToContents(c);
+        // Room for the bold current row.
+        DBGrid1->setColumnWidth(c, DBGrid1->columnWidth(c) + 16);
+    }
     moveParaLinha(0);
 }
 

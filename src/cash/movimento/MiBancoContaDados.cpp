@@ -96,7 +96,7 @@ void TFrmMiBancoConta::montaDados()
     g->addWidget(RotuloCampo(d, "LblDocumento", QStringLiteral("Documento"), EdtDocumento), 2, 1);
     g->addWidget(EdtDocumento, 3, 1);
     g->addWidget(RotuloCampo(d, "LblHistorico", QStringLiteral("Histórico"), EdtHistorico), 4, 0);
-    g->addWidget(EdtHistorico, 5, 0, 1, 2);
+    g->addWidget(EdtHistorico, 5, 0, 1, 3);
     g->addWidget(RotuloCampo(d, "LblValor", QStringLiteral("Valor R$"), EdtValor), 6, 0);
     g->addWidget(EdtValor, 7, 0, Qt::AlignLeft);
     g->addWidget(RGCredDeb, 6, 1, 2, 1);

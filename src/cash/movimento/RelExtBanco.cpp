@@ -66,10 +66,10 @@ TfrmRelExtBanco::TfrmRelExtBanco(const Cabecalho& c, const QList<zv::caixa::Linh
         bool direita;
     };
     const Coluna cols[] = {{"Data", "Data", 0, 20, false},
-                           {"Histórico", "Historico", 21, l - 21 - 12 - 26 - 30 - 3, false},
-                           {"C/D", "Tipo", l - 12 - 26 - 30 - 2, 12, false},
-                           {"Valor R$", "Valor", l - 26 - 30 - 1, 26, true},
-                           {"Documento", "Documento", l - 30, 30, false}};
+                           {"Histórico", "Historico", 21, l - 21 - 12 - 26 - 28 - 8, false},
+                           {"C/D", "Tipo", l - 12 - 26 - 28 - 6, 12, false},
+                           {"Valor R$", "Valor", l - 26 - 28 - 5, 26, true},
+                           {"Documento", "Documento", l - 28, 28, false}};
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 5);
     det.nome = QStringLiteral("QRBandDetalhe");
     for (const Coluna& k : cols) {
