@@ -141,6 +141,9 @@ TEST_F(TelaMovConta, AbreSemContaEscolhidaComBancosQueTemContas)
     for (QPushButton* b : {t->BtnMdNovo, t->BtnMdAlterar, t->BtnMdExcluir, t->BtnMdSalvar})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), t->CBnmBanco);
+    // A current balance of exactly zero shows in red.
+    EXPECT_EQ(t->EdtSaldoAtual->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(t->EdtSaldoAnterior->palette().color(QPalette::Text), QColor(Qt::black));
 
     // Active accounts only, by number, "Nenhuma descrição encontrada" for one without a description.
     escolhe(t->CBnmBanco, QStringLiteral("341"));
@@ -187,6 +190,7 @@ TEST_F(TelaMovConta, TransferenciaExtratoComChequeCompensadoEExportacao)
     EXPECT_EQ(t->EdtSaldoAnterior->text(), QStringLiteral("5000"));
     EXPECT_EQ(t->EdtSaldoAtual->text(), QStringLiteral("4250,00"));
     EXPECT_EQ(t->LblSaldoAtual->text(), QStringLiteral("  Saldo Atual"));
+    EXPECT_EQ(t->EdtSaldoAtual->palette().color(QPalette::Text), QColor(Qt::black));
     zv::teste::foto(t, QStringLiteral("movconta_extrato.png"));
 
     // The debit side alone.
@@ -395,6 +399,76 @@ TEST_F(TelaMovConta, NovoAlterarEExcluirPedemOsDireitosDaEtiqueta27)
     }
     EXPECT_EQ(movimentos(), QStringList{QStringLiteral("1|1234|C|Depósito")});
     EXPECT_TRUE(eventos().isEmpty());
+}
+
+TEST_F(TelaMovConta, NovoComBancoNaTelaPerguntaSeContinuaComEle)
+{
+    sementes::movimento(db(), 1, QStringLiteral("1234"), Hoje, "C", "100", QStringLiteral("Depósito"));
+    TFrmMiBancoConta* t = abre();
+    ASSERT_NE(t, nullptr);
+    lista(t, QStringLiteral("341"), QStringLiteral("1234"), Hoje, Hoje);
+    abreLinha(t, 0);
+    ASSERT_EQ(t->CBBanco->currentText(), QStringLiteral("341 | ITAU"));
+
+    // Yes: bank and account stay, the rest starts again.
+    mensagens().responde({true});
+    zv::teste::clica(t->BtnMdNovo);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Deseja continuar a incluir com este banco?"));
+    EXPECT_EQ(t->CBBanco->currentText(), QStringLiteral("341 | ITAU"));
+    EXPECT_EQ(t->CBNconta->currentText(), QStringLiteral("1234 | Conta-Movimento"));
+    EXPECT_TRUE(t->EdtHistorico->text().isEmpty());
+    EXPECT_EQ(t->EdtValor->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->CodigoLancamento, 0);
+    zv::teste::clica(t->BtnMdCancelar);
+    EXPECT_EQ(t->EdtHistorico->text(), QStringLiteral("Depósito"));
+
+    // No: the page is cleared.
+    mensagens().responde({false});
+    zv::teste::clica(t->BtnMdNovo);
+    EXPECT_EQ(t->CBBanco->currentIndex(), -1);
+    EXPECT_EQ(t->CBNconta->currentIndex(), -1);
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+}
+
+TEST_F(TelaMovConta, FalhaAoGravarDesfazEAvisa)
+{
+    sementes::movimento(db(), 1, QStringLiteral("1234"), Hoje, "C", "100", QStringLiteral("Depósito"));
+    struct Caso {
+        const char* operacao;
+        const char* mensagem;
+    };
+    const Caso casos[] = {{"INSERT", "Inclusão cancelada"},
+                          {"UPDATE", "Não foi possivel alterar os dados!"},
+                          {"DELETE", "Você não pode excluir este lançamento!"}};
+    TFrmMiBancoConta* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.operacao);
+        lista(t, QStringLiteral("341"), QStringLiteral("1234"), Hoje, Hoje);
+        abreLinha(t, 0);
+        recusa(QStringLiteral("MovConta"), QString::fromLatin1(c.operacao));
+        mensagens().limpa();
+        const QString operacao = QString::fromLatin1(c.operacao);
+        if (operacao == QLatin1String("INSERT")) {
+            mensagens().responde({true}); // keeps the bank
+            zv::teste::clica(t->BtnMdNovo);
+            t->EdtDocumento->setText(QStringLiteral("D2"));
+            t->EdtHistorico->setText(QStringLiteral("Outro depósito"));
+            t->EdtValor->setText(QStringLiteral("5"));
+            zv::teste::clica(t->BtnMdSalvar);
+        } else if (operacao == QLatin1String("UPDATE")) {
+            zv::teste::clica(t->BtnMdAlterar);
+            t->EdtHistorico->setText(QStringLiteral("Mudado"));
+            zv::teste::clica(t->BtnMdSalvar);
+        } else {
+            mensagens().responde({true});
+            zv::teste::clica(t->BtnMdExcluir);
+        }
+        EXPECT_TRUE(mensagens().contem(QString::fromUtf8(c.mensagem))) << mensagens().textos().join(" / ").toStdString();
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+        EXPECT_EQ(movimentos(), QStringList{QStringLiteral("1|1234|C|Depósito")});
+        EXPECT_TRUE(eventos().isEmpty());
+    }
 }
 
 } // namespace
