@@ -31,7 +31,7 @@ Currency duasCasas(Currency v) { return v.arredondaFormatado(2); }
 
 } // namespace
 
-QList<ItemLista> bancosComContas(const QSqlDatabase& db)
+QList<ItemLista> bancosMovimento(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT B.cdBanco, B.nmBanco FROM Banco B JOIN Conta C ON C.cdBanco = B.cdBanco "
                                           "WHERE B.ativo = 1 AND C.ativo = 1"));

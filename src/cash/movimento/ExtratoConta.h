@@ -55,7 +55,7 @@ struct ItemLista {
 
 // Banks with active accounts (active bank and account), each once, plus the safe ("COFRE", code
 // 200), kept only where at least one account names the bank; ordered by name.
-QList<ItemLista> bancosComContas(const QSqlDatabase& db);
+QList<ItemLista> bancosMovimento(const QSqlDatabase& db);
 // Banks with active accounts, each once, ordered by name (the transfer's destination).
 QList<ItemLista> bancosDestino(const QSqlDatabase& db);
 // The active accounts of a bank, by number; a missing description reads "Nenhuma descrição encontrada".

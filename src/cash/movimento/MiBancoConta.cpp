@@ -164,7 +164,7 @@ void TFrmMiBancoConta::FormCreate()
     TFrmMdCadastro::FormCreate();
     preencheDestino();
     {
-        const QList<ItemLista> bancos = bancosComContas(db());
+        const QList<ItemLista> bancos = bancosMovimento(db());
         const QSignalBlocker b1(CBnmBanco), b2(CBBanco);
         preencheItens(CBnmBanco, bancos);
         preencheItens(CBBanco, bancos);
@@ -179,8 +179,8 @@ void TFrmMiBancoConta::FormCreate()
     FiltraBancosConsulta();
     FiltraBancosLancamento();
     // Banks or accounts registered in another window show when the screen is activated again.
-    registraListaAuxiliar(CBnmBanco, [this] { preencheItens(CBnmBanco, bancosComContas(db())); });
-    registraListaAuxiliar(CBBanco, [this] { preencheItens(CBBanco, bancosComContas(db())); });
+    registraListaAuxiliar(CBnmBanco, [this] { preencheItens(CBnmBanco, bancosMovimento(db())); });
+    registraListaAuxiliar(CBBanco, [this] { preencheItens(CBBanco, bancosMovimento(db())); });
     registraListaAuxiliar(CBBanco2, [this] { preencheDestino(); });
     AtualizaMovimento();
     TBSheetMdCadastroConsultaEnter();
@@ -191,8 +191,8 @@ void TFrmMiBancoConta::preencheDestino() { preencheItens(CBBanco2, bancosDestino
 
 // The lists are filled from banks that have accounts already; what an account was removed from
 // since goes away.
-void TFrmMiBancoConta::FiltraBancosConsulta() { mantemBancos(CBnmBanco, bancosComContas(db())); }
-void TFrmMiBancoConta::FiltraBancosLancamento() { mantemBancos(CBBanco, bancosComContas(db())); }
+void TFrmMiBancoConta::FiltraBancosConsulta() { mantemBancos(CBnmBanco, bancosMovimento(db())); }
+void TFrmMiBancoConta::FiltraBancosLancamento() { mantemBancos(CBBanco, bancosMovimento(db())); }
 
 // --- List page ---
 

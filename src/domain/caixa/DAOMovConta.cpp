@@ -32,6 +32,19 @@ qint64 TDAOMovConta::insere(const QSqlDatabase& db, const Movimento& m)
     return chave;
 }
 
+void TDAOMovConta::renumeraConta(const QSqlDatabase& db, const QString& nrContaAntiga, const QString& nrContaNova)
+{
+    travaMovimentos(db);
+    zv::db::executa(db, QStringLiteral("UPDATE MovConta SET nrConta = :NOVA WHERE nrConta = :ANTIGA"),
+                    {{"NOVA", nrContaNova.trimmed()}, {"ANTIGA", nrContaAntiga.trimmed()}});
+}
+
+bool TDAOMovConta::contaTemMovimento(const QSqlDatabase& db, const QString& nrConta)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM MovConta WHERE nrConta = :CONTA LIMIT 1"), {{"CONTA", nrConta.trimmed()}})
+                .isNull();
+}
+
 bool TDAOMovConta::altera(const QSqlDatabase& db, qint64 cdlancto, const Movimento& m)
 {
     travaMovimentos(db);
