@@ -1,7 +1,10 @@
 #include "cash/RegistroCaixa.h"
 
+#include "cash/caixa/FrmCaixa.h"
 #include "cash/bancos/CdBancos.h"
 #include "cash/bancos/CdCCorrente.h"
+#include "cash/cartoes/CdCartao.h"
+#include "cash/cartoes/cdAdmCartao.h"
 #include "cash/movimento/MiBancoConta.h"
 #include "frame/shell/RegistroTelas.h"
 
@@ -9,8 +12,11 @@ namespace zv::caixa {
 
 void registraTelas()
 {
+    registraTela(QStringLiteral("MiCaixa"), [](QWidget* pai) { return new TFrmCaixa(pai); });
     registraTela(QStringLiteral("MiBancos"), [](QWidget* pai) { return new TFrmCdBancos(pai); });
     registraTela(QStringLiteral("MiContas"), [](QWidget* pai) { return new TFrmCdCCorrente(pai); });
+    registraTela(QStringLiteral("MiCartao"), [](QWidget* pai) { return new TFrmCdCartao(pai); });
+    registraTela(QStringLiteral("MiAdmCartao"), [](QWidget* pai) { return new TFrmAdmCartao(pai); });
     registraTela(QStringLiteral("MiControle"), [](QWidget* pai) { return new TFrmMiBancoConta(pai); });
 }
 

@@ -1,6 +1,7 @@
 #include "sales/RegistroVendas.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "sales/cartao/PassoCartaoVenda.h"
 #include "sales/liberacao/FrmCancelamentoVenda.h"
 #include "sales/liberacao/ProcedimentosLiberacao.h"
 #include "sales/pagamento/dialogos/PagamentoSaida.h"
@@ -14,6 +15,7 @@ void registraTelas()
     registraTelaLiberacao();
     registraProcedimentosLiberacao();
     registraPagamentoSaida();
+    registraPassoCartao();
 }
 
 } // namespace zv::vendas

@@ -213,6 +213,15 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
+    // The keyboard follows the page from top to bottom, left to right.
+    const QList<QWidget*> ordem = {EdtBanco, EdtNome, EdtLocalPgt, EdtCliente, EdtCPFCNPJCedente, EdtAgencia, EdtContaCorrente,
+                                   EdtAgenciaCedente, EdtCadastroBanco, EdtCarteira, EdtEspecie, EdtAceite, EdtMoeda, EdtModalidade,
+                                   EdtNossoNumero, edtremessa, CbxLayoutRemessa, EdtJuros, EdtMulta, EdtDiasBaixa, EdtEDI7,
+                                   CbxTipoCedente, CbxLayoutBoleto, EdtCaminhoRemessa, BitBtn1, MemoInstrucoes, ChkAtivo,
+                                   ChkProtesto, ChkGeraRemessa};
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
     zv::cadastros::aoSair(EdtBanco, [this] { EdtBancoExit(); });
     zv::cadastros::aoSair(edtremessa, [this] {
         if (edtremessa->text().trimmed().isEmpty())

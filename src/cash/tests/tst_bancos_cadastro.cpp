@@ -45,6 +45,10 @@ TEST_F(Bancos, NovoBancoComConfiguracoesDeBoletoEORecusaDoNumeroRepetido)
     EXPECT_TRUE(t->ChkAtivo->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), t->EdtBanco);
     digita(t->EdtBanco, QStringLiteral("341"));
+    // Tab (and Enter, which the program turns into Tab) moves on to the bank name.
+    tecla(t->EdtBanco, Qt::Key_Tab);
+    processa();
+    EXPECT_EQ(QApplication::focusWidget(), t->EdtNome);
     digita(t->EdtNome, QStringLiteral("  ITAU "));
     sai(t->EdtNome);
     EXPECT_EQ(t->EdtNome->text(), QStringLiteral("ITAU"));

@@ -130,7 +130,7 @@ QList<TBanco> TDAOBanco::getBancos(const QSqlDatabase& db)
 
 QString TDAOBanco::getNomeBanco(const QSqlDatabase& db, int codigo)
 {
-    return zv::db::escalar(db, QStringLiteral("SELECT nmBanco FROM Banco WHERE cdBanco = :codigo ORDER BY ContaCorrente LIMIT 1"),
+    return zv::db::escalar(db, QStringLiteral("SELECT nmBanco FROM Banco WHERE cdBanco = :codigo ORDER BY COALESCE(ContaCorrente, '') LIMIT 1"),
                            {{"codigo", codigo}})
         .toString();
 }

@@ -66,6 +66,13 @@ public:
         InsereFuncionario,        // CDPESSOA, CDCARGO, NMFUNCIONARIO, VLSALARIO, DTDEMISSAO, NMMAE, NMPAI, DSINSS,
                                   //   DSISS, DSCARTRAB, DSESTCIVIL, DTADMISSAO, VLDESCONTO, CDSETOR, OBS
         TransfereVendedor,        // the customers of salesman COD2 go to COD1
+        PessoaCartao,             // a card brand's change: NMPESSOA, DSATIVO, CDPESSOA
+        PessoaAdmCartao,          // a card administrator's change: DSATIVO, NMPESSOA, DTCADASTRO, DSEMAIL,
+                                  //   DSMEMO, DTALTERACAO, DSUSUARIO, DSHOMEPAGE, CDPESSOA
+        JuridicaAdmCartao,        // its CNPJ and company name, the legal row's other columns kept
+                                  //   (inserted when missing): CDPESSOA, CGC, NMRAZAO
+        EnderecoAdmCartao,        // its address, the other columns kept (inserted when missing):
+                                  //   CDPESSOA, CDENDERECO, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, CEP, UF, CIDADE, CDMUNICIPIO
     };
     // Runs one of the statements above with its values.
     static void grava(const QSqlDatabase& db, Escrita escrita, const QVariantMap& valores);

@@ -125,6 +125,24 @@ QString sqlDaEscrita(TDAOPessoa::Escrita escrita)
             ":CDSETOR, :OBS)");
     case E::TransfereVendedor:
         return QStringLiteral("UPDATE Cliente SET cdPessoa_1 = :COD1 WHERE cdPessoa_1 = :COD2");
+    case E::PessoaCartao:
+        return QStringLiteral("UPDATE Pessoa SET nmPessoa = :NMPESSOA, dsAtivo = :DSATIVO WHERE cdPessoa = :CDPESSOA AND Ser = 'T'");
+    case E::PessoaAdmCartao:
+        return QStringLiteral(
+            "UPDATE Pessoa SET dsAtivo = :DSATIVO, nmPessoa = :NMPESSOA, dtCadastro = :DTCADASTRO, dsEmail = :DSEMAIL, "
+            "dsMemo = :DSMEMO, dtAlteracao = :DTALTERACAO, dsUsuario = :DSUSUARIO, dsHomePage = :DSHOMEPAGE, Existir = 'J' "
+            "WHERE cdPessoa = :CDPESSOA AND Ser = 'A'");
+    case E::JuridicaAdmCartao:
+        // Only the two columns the administrator screen shows: the others stay as stored.
+        return QStringLiteral("INSERT INTO P_Juridica (cdPessoa, CGC, nmRazao) VALUES (:CDPESSOA, :CGC, :NMRAZAO) "
+                              "ON CONFLICT (cdPessoa) DO UPDATE SET CGC = excluded.CGC, nmRazao = excluded.nmRazao");
+    case E::EnderecoAdmCartao:
+        return QStringLiteral(
+            "INSERT INTO Endereco (cdPessoa, cdEndereco, nmLogradouro, nrNumero, dsComplemento, dsBairro, dsCep, dsUf, "
+            "dsCidade, cdMunicipio) VALUES (:CDPESSOA, :CDENDERECO, :ENDERECO, :NUMERO, :COMPLEMENTO, :BAIRRO, :CEP, :UF, "
+            ":CIDADE, :CDMUNICIPIO) ON CONFLICT (cdPessoa) DO UPDATE SET nmLogradouro = excluded.nmLogradouro, "
+            "nrNumero = excluded.nrNumero, dsComplemento = excluded.dsComplemento, dsBairro = excluded.dsBairro, "
+            "dsCep = excluded.dsCep, dsUf = excluded.dsUf, dsCidade = excluded.dsCidade, cdMunicipio = excluded.cdMunicipio");
     }
     throw zv::Erro(QStringLiteral("Gravação de pessoa desconhecida."));
 }
