@@ -5,6 +5,7 @@
 #include "cash/bancos/CdCCorrente.h"
 #include "cash/cartoes/CdCartao.h"
 #include "cash/cartoes/cdAdmCartao.h"
+#include "cash/movimento/MiBancoConta.h"
 #include "frame/shell/RegistroTelas.h"
 
 namespace zv::caixa {
@@ -16,6 +17,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiContas"), [](QWidget* pai) { return new TFrmCdCCorrente(pai); });
     registraTela(QStringLiteral("MiCartao"), [](QWidget* pai) { return new TFrmCdCartao(pai); });
     registraTela(QStringLiteral("MiAdmCartao"), [](QWidget* pai) { return new TFrmAdmCartao(pai); });
+    registraTela(QStringLiteral("MiControle"), [](QWidget* pai) { return new TFrmMiBancoConta(pai); });
 }
 
 } // namespace zv::caixa

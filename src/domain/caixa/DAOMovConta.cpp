@@ -3,6 +3,17 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
+namespace {
+
+// The lock every writer of the movements takes (the one the new numbers are taken under), so a
+// change or a deletion never interleaves with another workstation's insert.
+void travaMovimentos(const QSqlDatabase& db)
+{
+    zv::db::travaAteOFim(db, QStringLiteral("MovConta.cdlancto"));
+}
+
+} // namespace
+
 qint64 TDAOMovConta::insere(const QSqlDatabase& db, const Movimento& m)
 {
     const qint64 chave = zv::db::proximaChave(db, QStringLiteral("MovConta"), QStringLiteral("cdlancto"));
@@ -23,6 +34,7 @@ qint64 TDAOMovConta::insere(const QSqlDatabase& db, const Movimento& m)
 
 void TDAOMovConta::renumeraConta(const QSqlDatabase& db, const QString& nrContaAntiga, const QString& nrContaNova)
 {
+    travaMovimentos(db);
     zv::db::executa(db, QStringLiteral("UPDATE MovConta SET nrConta = :NOVA WHERE nrConta = :ANTIGA"),
                     {{"NOVA", nrContaNova.trimmed()}, {"ANTIGA", nrContaAntiga.trimmed()}});
 }
@@ -31,4 +43,27 @@ bool TDAOMovConta::contaTemMovimento(const QSqlDatabase& db, const QString& nrCo
 {
     return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM MovConta WHERE nrConta = :CONTA LIMIT 1"), {{"CONTA", nrConta.trimmed()}})
                 .isNull();
+}
+
+bool TDAOMovConta::altera(const QSqlDatabase& db, qint64 cdlancto, const Movimento& m)
+{
+    travaMovimentos(db);
+    zv::db::Consulta q(db, QStringLiteral("UPDATE MovConta SET dtdata = :DTDATA, dsHistorico = :HIST, vlValor = :VALOR, "
+                                          "dsCheque = :CHEQUE, nrConta = :NRCONTA, dstipo = :TIPO WHERE cdlancto = :LANCTO"));
+    q.executa({{"DTDATA", m.dtdata},
+               {"HIST", m.dsHistorico},
+               {"VALOR", m.vlValor.paraVariant()},
+               {"CHEQUE", m.dsCheque.isEmpty() ? QVariant() : QVariant(m.dsCheque.left(10))},
+               {"NRCONTA", m.nrConta},
+               {"TIPO", m.dstipo},
+               {"LANCTO", cdlancto}});
+    return q.linhasAfetadas() > 0;
+}
+
+bool TDAOMovConta::exclui(const QSqlDatabase& db, qint64 cdlancto)
+{
+    travaMovimentos(db);
+    zv::db::Consulta q(db, QStringLiteral("DELETE FROM MovConta WHERE cdlancto = :LANCTO"));
+    q.executa({{"LANCTO", cdlancto}});
+    return q.linhasAfetadas() > 0;
 }

@@ -27,4 +27,9 @@ public:
     static void renumeraConta(const QSqlDatabase& db, const QString& nrContaAntiga, const QString& nrContaNova);
     // Whether any movement names the account.
     static bool contaTemMovimento(const QSqlDatabase& db, const QString& nrConta);
+    // Changes the date, account, type, value, document and history of one movement inside the
+    // caller's transaction (`nrRecibo` and `cdCodigo` stay); false when no movement has that number.
+    static bool altera(const QSqlDatabase& db, qint64 cdlancto, const Movimento& m);
+    // Deletes one movement inside the caller's transaction; false when no movement has that number.
+    static bool exclui(const QSqlDatabase& db, qint64 cdlancto);
 };

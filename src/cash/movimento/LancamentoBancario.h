@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/core/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The bank movements typed on the bank movement screen: a credit or a debit on one account, or a
+// transfer between two of the company's accounts (a debit on the origin, a credit on the
+// destination). Each operation runs in one transaction with its event-log row.
+namespace zv::caixa {
+
+// Position of the movement type ("Crédito", "Débito", "Transferência").
+enum TipoLancamento { tlCredito = 0, tlDebito, tlTransferencia };
+
+struct ContaLancamento {
+    int cdBanco = 0;
+    QString nomeBanco;
+    QString nrConta;
+};
+
+struct DadosLancamento {
+    ContaLancamento origem;
+    ContaLancamento destino; // a transfer's only
+    QDate data;
+    QString documento;       // at most 10 characters
+    QString historico;       // at most 230 characters
+    zv::Currency valor;
+    int tipo = tlCredito;
+
+    // "C" for a credit; a debit and a transfer debit the origin.
+    QString letraTipo() const { return tipo == tlCredito ? QStringLiteral("C") : QStringLiteral("D"); }
+};
+
+// The history of a transfer's debit row.
+QString historicoTransferenciaEmitida(const ContaLancamento& destino);
+// The history of a transfer's credit row.
+QString historicoTransferenciaRecebida(const ContaLancamento& origem);
+
+// What keeps a movement from being written, for the user; empty when it may be written.
+// `novo`: an entry (a transfer needs its destination, other than the origin).
+QString recusaLancamento(const DadosLancamento& d, bool novo);
+
+// Writes a new movement (two rows for a transfer, debit first) and the event-log row naming the
+// last row written; answers the numbers written. Throws zv::Erro when refused or on failure (nothing
+// is kept).
+QList<qint64> incluiLancamento(const QSqlDatabase& db, const DadosLancamento& d);
+// Changes that one row (the other row of a transfer stays as it is). Throws zv::Erro when the row is
+// gone or on failure.
+void alteraLancamento(const QSqlDatabase& db, qint64 cdlancto, const DadosLancamento& d);
+// Deletes that one row; `valor` is the amount the event log records. Throws zv::Erro when the row is
+// gone or on failure.
+void excluiLancamento(const QSqlDatabase& db, qint64 cdlancto, zv::Currency valor);
+
+} // namespace zv::caixa
