@@ -3,7 +3,7 @@
 #include "PreviaRelatorio.h"
 #include "SementesBanco.h"
 #include "TesteCadastroMenu.h"
-#include "cash/RegistroCaixa.h"
+#include "TelasCaixa.h"
 #include "cash/movimento/MiBancoConta.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/NEGLoja.h"
@@ -30,8 +30,7 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        if (!TemTela(QStringLiteral("MiControle")))
-            zv::caixa::registraTelas();
+        registraTelasCaixa();
         EstadoLogin().cdUsuario = QStringLiteral("7");
         sementes::banco(db(), 341, QStringLiteral("ITAU"));
         sementes::banco(db(), 1, QStringLiteral("BANCO DO BRASIL"));
