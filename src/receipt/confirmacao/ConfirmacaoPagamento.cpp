@@ -1,0 +1,12 @@
+#include "receipt/confirmacao/ConfirmacaoPagamento.h"
+
+#include "receipt/pagamento/MoCaixaE.h"
+
+namespace zv::recebimento {
+
+void confirmaPagamentoEntrada(TFrmMovCaixaE& form)
+{
+    (void)form;
+}
+
+} // namespace zv::recebimento
