@@ -83,6 +83,8 @@ TFrmMoCaixa::TFrmMoCaixa(QWidget* parent)
     SgParcelas->setEditTriggers(QAbstractItemView::AllEditTriggers);
     SgParcelas->setSelectionMode(QAbstractItemView::SingleSelection);
     SgParcelas->verticalHeader()->setDefaultSectionSize(22);
+    SgParcelas->verticalHeader()->hide();
+    SgParcelas->horizontalHeader()->setStretchLastSection(true);
     {
         QPalette p = SgParcelas->palette();
         p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));

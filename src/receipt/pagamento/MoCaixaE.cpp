@@ -7,7 +7,6 @@
 #include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
-#include "receipt/confirmacao/ConfirmacaoPagamento.h"
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/MoEntrada.h"
 #include "receipt/pagamento/ConsultasPagamento.h"
@@ -587,8 +586,6 @@ TFinanceiro TFrmMovCaixaE::getFinanceiro(const TEntrada& nota) const
     f.setcdCentroCusto(segundoCampoItem(cbxCentroCusto->currentText()));
     return f;
 }
-
-void TFrmMovCaixaE::BtnConfirmarClick() { confirmaPagamentoEntrada(*this); }
 
 void TFrmMovCaixaE::BtnCancelarClick() { fecha(); }
 
