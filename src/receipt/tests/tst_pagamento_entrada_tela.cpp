@@ -333,3 +333,71 @@ TEST_F(PagamentoEntradaTela, FaturasDoXml)
     EXPECT_EQ(linhas(f), QStringList{"1 123-A 1000,00 01/04/2026"});
     EXPECT_TRUE(f->EdtDinheiro->isEnabled());
 }
+
+namespace {
+class FormularioCaixa : public zv::teste::TesteTela {};
+} // namespace
+
+// The base payment form: its controls as every payment screen starts them, the amount fields
+// normalised as they are left (no digit limit), the key filters, the person combos in step and
+// the date mask of the "Vencimento" column.
+TEST_F(FormularioCaixa, ControlesESaidasDosValores)
+{
+    auto* f = new TFrmMoCaixa;
+    f->mostra();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Caixa"));
+    EXPECT_EQ(f->celula(0, 0), QStringLiteral("Parc"));
+    EXPECT_EQ(f->celula(3, 0), QStringLiteral("Vencimento"));
+    EXPECT_EQ(f->celula(4, 0), QStringLiteral("Obs"));
+    EXPECT_EQ(f->BtnConfirmar->text(), QStringLiteral("Con&firmar"));
+    EXPECT_EQ(f->BtnCancelar->text(), QStringLiteral("Sai&r"));
+    EXPECT_EQ(f->StPessoa->text(), QStringLiteral("Dados do Cliente"));
+    for (QLineEdit* e : {f->EdtDinheiro, f->EdtChequeV, f->EdtChequeP}) {
+        EXPECT_FALSE(e->isEnabled());
+        EXPECT_EQ(e->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(e->maxLength(), 10);
+    }
+    EXPECT_EQ(f->EdtParcelas->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->EdtVencto->text(), QStringLiteral("30"));
+    EXPECT_FALSE(f->CbxPessoa->isEnabled());
+
+    const struct {
+        const char* digitado;
+        const char* saida;
+    } casos[] = {{"", "0,00"}, {"12", "12,00"}, {"3,5", "3,50"}, {"1234", "1234,00"}, {"1000000", "1000000,00"}, {"9876543,21", "9876543,21"}};
+    for (const auto& c : casos) {
+        f->EdtDinheiro->setText(QString::fromLatin1(c.digitado));
+        f->EdtDinheiroExit();
+        EXPECT_EQ(f->EdtDinheiro->text(), QString::fromLatin1(c.saida)) << c.digitado;
+    }
+    f->EdtChequeV->setText(QStringLiteral(","));
+    EXPECT_THROW(f->EdtChequeVExit(), zv::Erro);
+    EXPECT_EQ(f->EdtChequeV->text(), QStringLiteral(","));
+
+    f->EdtChequeP->setEnabled(true);
+    f->EdtChequeP->clear();
+    zv::teste::digita(f->EdtChequeP, QStringLiteral("1a2.5"));
+    EXPECT_EQ(f->EdtChequeP->text(), QStringLiteral("12,5"));
+    f->EdtParcelas->setEnabled(true);
+    f->EdtParcelas->clear();
+    zv::teste::digita(f->EdtParcelas, QStringLiteral("1,2"));
+    EXPECT_EQ(f->EdtParcelas->text(), QStringLiteral("12"));
+
+    f->CbxPessoa->addItems({QStringLiteral("ANA"), QStringLiteral("BETO"), QStringLiteral("CAIO")});
+    f->CbxCdPessoa->addItems({QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
+    f->CbxPessoa->setCurrentIndex(2);
+    EXPECT_EQ(f->CbxCdPessoa->currentText(), QStringLiteral("9"));
+    f->CbxCdPessoa->setCurrentIndex(0);
+    EXPECT_EQ(f->CbxPessoa->currentText(), QStringLiteral("ANA"));
+    f->CbxPessoa->setCurrentIndex(-1);
+    EXPECT_EQ(f->CbxCdPessoa->currentText(), QStringLiteral("7"));
+
+    EXPECT_EQ(f->SgParcelasGetEditMask(3), QStringLiteral("00/00/0000"));
+    for (int c : {0, 1, 2, 4})
+        EXPECT_TRUE(f->SgParcelasGetEditMask(c).isEmpty()) << c;
+
+    QPointer<TFrmMoCaixa> guarda(f);
+    f->fecha();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarda.isNull());
+}
