@@ -188,12 +188,13 @@ TFrmMovCaixaE::TFrmMovCaixaE(TFrmEntradas* entrada, QWidget* parent)
     setTabOrder(EdtPix, EdtParcelas);
 
     // The form lives on its receipt screen: it goes away with it.
-    connect(entrada, &QObject::destroyed, this, [this] {
-        m_entrada = nullptr;
-        QWidget* janela = janelaMdi();
-        delete this;
-        delete janela;
-    });
+    if (entrada)
+        connect(entrada, &QObject::destroyed, this, [this] {
+            m_entrada = nullptr;
+            QWidget* janela = janelaMdi();
+            delete this;
+            delete janela;
+        });
 
     formUnidade() = this;
     // Created now: the opener sets the freight bill and ICMS ST choices before showing the form.
@@ -202,6 +203,8 @@ TFrmMovCaixaE::TFrmMovCaixaE(TFrmEntradas* entrada, QWidget* parent)
 
 TFrmMovCaixaE::~TFrmMovCaixaE()
 {
+    // The controls go away after this body: no focus change may reach the form's handlers then.
+    disconnect(qApp, nullptr, this, nullptr);
     if (formUnidade() == this)
         formUnidade() = nullptr;
     if (m_entrada)

@@ -149,6 +149,19 @@ TEST_F(PagamentoEntradaTela, GradeEditadaAcertaAPrimeiraParcela)
     EXPECT_FALSE(TFrmMovCaixaE::ValidarData(QStringLiteral("  /  /    ")));
 }
 
+// A receipt screen closed under an open payment form takes the form with it.
+TEST_F(PagamentoEntradaTela, FormularioSaiComATelaDaEntrada)
+{
+    notaValida();
+    TFrmMovCaixaE* f = abreFormulario("4");
+    f->activateWindow();
+    f->SgParcelas->setFocus();
+    tela.reset();
+    EXPECT_EQ(TFrmMovCaixaE::formAberto(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TFrmMovCaixaE*>(w), nullptr);
+}
+
 // The card button lists the card administrators; choosing a name picks its code.
 TEST_F(PagamentoEntradaTela, CartaoEscolheAAdministradora)
 {
