@@ -4,7 +4,9 @@
 #include "receipt/cabecalho/CabecalhoEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/frete/FrmFrete.h"
+#include "receipt/pagamento/MoCaixaE.h"
 #include "receipt/xml/AuxiliaresXML.h"
+#include "receipt/xml/FaturasGrade.h"
 #include "receipt/entrada/MoEntrada.h"
 #include "receipt/relatorios/EntradaSintetico.h"
 #include "receipt/relatorios/RelEntradaComp.h"
@@ -21,6 +23,11 @@ void registraTelas()
     // The freight-bill form and the freight spreading the receipt screen calls.
     GanchosEntrada::defineFormFrete(&TFrmFrete::abre);
     defineRatiarConhecimentoFrete(&xml::ratiarConhecimentoFrete);
+    // The payment form's reading of the supplier's bills from the receipt's NF-e XML.
+    TFrmMovCaixaE::defineRetornaFaturas([](const QString& arquivo, QTableWidget* grade, QLineEdit* parcelado, QLineEdit* dinheiro,
+                                           QLineEdit* cheque, QLineEdit* deposito) {
+        xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito);
+    });
 }
 
 } // namespace zv::recebimento

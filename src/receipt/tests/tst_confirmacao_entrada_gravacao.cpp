@@ -20,7 +20,6 @@ protected:
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (30, 'TRANSPORTES', 'P', 'J', 'S')"));
         sql(QStringLiteral("INSERT INTO Transportadora (cdPessoa) VALUES (30)"));
         sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUf) VALUES (30, 'PR')"));
-        sql(QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = 10"));
     }
 
     // A purchase of 1.000,00 (100 units of product 1 at 10,00), number "100", of supplier 10, in
@@ -30,6 +29,8 @@ protected:
         abre();
         cabecalho(QStringLiteral("100"), QStringLiteral("1.000,00"));
         item(1, QStringLiteral("100,000"), QStringLiteral("10,00"));
+        // Inactive since it was chosen: a purchase makes it active again.
+        sql(QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = 10"));
         GravacaoComFinanceiro g;
         g.nota = tela->getEntrada();
         TFinanceiro f;

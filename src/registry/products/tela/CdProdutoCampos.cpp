@@ -179,25 +179,28 @@ bool TFrmCdProduto::eventoCampo(QObject* alvo, QEvent* e)
         auto* campo = qobject_cast<QLineEdit*>(alvo);
         if (!campo || campo->isReadOnly())
             return false;
-        const auto sai = [&](void (zv::cadprodutos::PaginaGeral::*h)()) { zv::protege(this, [&] { (pgGeral->*h)(); }); };
+        using Saida = void (zv::cadprodutos::PaginaGeral::*)();
+        Saida saida = nullptr;
         if (alvo == EdtDescricao)
-            sai(&zv::cadprodutos::PaginaGeral::EdtDescricaoExit);
+            saida = &zv::cadprodutos::PaginaGeral::EdtDescricaoExit;
         else if (alvo == EdtNotaFiscal)
-            sai(&zv::cadprodutos::PaginaGeral::EdtNotaFiscalExit);
+            saida = &zv::cadprodutos::PaginaGeral::EdtNotaFiscalExit;
         else if (alvo == EdtCodFabrica)
-            sai(&zv::cadprodutos::PaginaGeral::EdtCodFabricaExit);
+            saida = &zv::cadprodutos::PaginaGeral::EdtCodFabricaExit;
         else if (alvo == EdtPeso)
-            sai(&zv::cadprodutos::PaginaGeral::EdtPesoExit);
+            saida = &zv::cadprodutos::PaginaGeral::EdtPesoExit;
         else if (alvo == EdtPesoBruto)
-            sai(&zv::cadprodutos::PaginaGeral::EdtPesoBrutoExit);
+            saida = &zv::cadprodutos::PaginaGeral::EdtPesoBrutoExit;
         else if (alvo == EdtQtdMaxima)
-            sai(&zv::cadprodutos::PaginaGeral::EdtQtdMaximaExit);
+            saida = &zv::cadprodutos::PaginaGeral::EdtQtdMaximaExit;
         else if (alvo == EdtCdGrupo)
-            sai(&zv::cadprodutos::PaginaGeral::EdtCdGrupoExit);
+            saida = &zv::cadprodutos::PaginaGeral::EdtCdGrupoExit;
         else if (alvo == EdtcdSubGrupo)
-            sai(&zv::cadprodutos::PaginaGeral::EdtcdSubGrupoExit);
+            saida = &zv::cadprodutos::PaginaGeral::EdtcdSubGrupoExit;
+        if (saida)
+            zv::protege(this, [pagina = pgGeral, saida] { (pagina->*saida)(); });
         else if (alvo == edtCdControleFCI)
-            zv::protege(this, [&] { pgTributos->edtCdControleFCIExit(); });
+            zv::protege(this, [pagina = pgTributos] { pagina->edtCdControleFCIExit(); });
         return false;
     }
     default:
