@@ -173,7 +173,7 @@ void confirmaPagamentoEntrada(TFrmMovCaixaE& f)
         g.statusGravado = e.vStatusGravado;
         g.operador = EstadoLogin().codigoUsuario();
         g.turno = EstadoLogin().TurnoAtual;
-        g.dtCaixa = DataExecucao().date();
+        g.dtCaixa = LogEventos::DataExecucao().date();
         g.conta = f.CbConta->currentText().trimmed();
         g.credito = moedaDe(f.EdtCredito);
         g.usaCredito = EstadoLogin().campo_27 == Sim;
