@@ -105,12 +105,30 @@ bool lancaPagavel(TFrmMovCaixaE& f, int modo, zv::Currency valor)
     return true;
 }
 
+// A payable counts as launched only while the receipt screen holds it for this very receipt and
+// value: one collected for a receipt cleared since, or for another number, person or value, is
+// dropped and asked for again (it would otherwise be saved with the wrong receipt).
+void descartaDeOutraNota(TFrmEntradas& e, const QString& referencia, zv::Currency st, zv::Currency frete)
+{
+    LancamentosFrete& l = lancamentosFrete();
+    if (const auto& c = e.financeiro.Conhecimento(); c && (c->nrNotaReferenciada() != referencia || c->vlValor() != frete))
+        e.financeiro.setConhecimento(std::nullopt);
+    if (const auto& s = e.financeiro.ICMSSubstituto(); s && (s->nrNotaReferenciada() != referencia || s->vlValor() != st))
+        e.financeiro.setICMSSubstituto(std::nullopt);
+    if (!e.financeiro.Conhecimento())
+        l.FreteLancado = Nao;
+    if (!e.financeiro.ICMSSubstituto())
+        l.SubstitutoLancado = Nao;
+}
+
 // The ICMS ST and freight-bill steps; false stops the confirmation.
 bool lancaPagaveis(TFrmMovCaixaE& f)
 {
     TFrmEntradas& e = *f.FrmEntradas;
     LancamentosFrete& l = lancamentosFrete();
     const zv::Currency st = moedaDe(e.EdtIcmsSub);
+    descartaDeOutraNota(e, e.EdtLancto->text().trimmed() + QLatin1Char('|') + e.CbxCdNome->currentText().trimmed(), st,
+                        moedaDe(e.EdtVlFreteCon));
     bool salvouSubstituto = st.ehZero() || l.SubstitutoLancado == Sim || f.RGSubstituto->ItemIndex() == 1;
     if (f.RGSubstituto->ItemIndex() == 0 && !salvouSubstituto) {
         l.SubstitutoLancado = Sim;

@@ -188,6 +188,28 @@ TEST_F(ConfirmacaoTela, FormularioDeFreteAbandonadoPara)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'C'")), 1) << textos().toStdString();
 }
 
+// A freight bill collected for another receipt (cleared since) is not carried into this one: the
+// form opens again and only this receipt's freight bill is saved.
+TEST_F(ConfirmacaoTela, ConhecimentoDeOutraNotaNaoPassa)
+{
+    nota("50,00");
+    TFreteConhecimento antigo;
+    antigo.setnrConhecimento(QStringLiteral("999"));
+    antigo.setnrNotaReferenciada(QStringLiteral("99|10"));
+    antigo.setcdTransportadora(30);
+    antigo.setcdCentroCusto(4);
+    antigo.setvlValor(moeda("50,00"));
+    antigo.setopcaoFinanceiro(1);
+    tela->financeiro.setConhecimento(antigo);
+    lancamentosFrete().FreteLancado = QStringLiteral("S");
+    TFrmMovCaixaE* f = aPrazoEmTres();
+    mensagens().responde({true, false});
+    zv::teste::clica(f->BtnConfirmar);
+    EXPECT_EQ(aberturasFrete, 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'A'")), 1) << textos().toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '555' AND dsStatus = 'A'")), 1);
+}
+
 // Two installments with one document number are refused before anything is asked.
 TEST_F(ConfirmacaoTela, DocumentosRepetidosSaoRecusados)
 {
