@@ -61,6 +61,8 @@ CREATE TABLE Banco (
   Mar_S_7 INTEGER
 );
 CREATE INDEX ix_Banco_cdBanco ON Banco (cdBanco, ContaCorrente);
+-- One row per account of a bank: the slip counters are read and advanced by this exact key.
+CREATE UNIQUE INDEX ux_Banco_conta ON Banco (cdBanco, ContaCorrente);
 
 -- The company's own bank accounts, each under a bank of Banco or under the safe (pseudo-bank 200
 -- "COFRE"). cdConta is the code of the Pessoa row made with the account; movements and cheques
@@ -87,3 +89,5 @@ CREATE TABLE Conta (
   CNPJ VARCHAR(14)
 );
 CREATE INDEX ix_Conta_cdBanco ON Conta (cdBanco, nrConta);
+-- Movements name an account by its number alone, so a number belongs to one account of one bank.
+CREATE UNIQUE INDEX ux_Conta_nrConta ON Conta (nrConta);

@@ -20,3 +20,15 @@ qint64 TDAOMovConta::insere(const QSqlDatabase& db, const Movimento& m)
                      {"CODIGO", m.cdCodigo > 0 ? QVariant(m.cdCodigo) : QVariant()}});
     return chave;
 }
+
+void TDAOMovConta::renumeraConta(const QSqlDatabase& db, const QString& nrContaAntiga, const QString& nrContaNova)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE MovConta SET nrConta = :NOVA WHERE nrConta = :ANTIGA"),
+                    {{"NOVA", nrContaNova.trimmed()}, {"ANTIGA", nrContaAntiga.trimmed()}});
+}
+
+bool TDAOMovConta::contaTemMovimento(const QSqlDatabase& db, const QString& nrConta)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM MovConta WHERE nrConta = :CONTA LIMIT 1"), {{"CONTA", nrConta.trimmed()}})
+                .isNull();
+}

@@ -22,4 +22,9 @@ public:
     // Inserts one movement inside the caller's transaction and answers its number (`cdlancto`,
     // the largest plus one, taken under the column's lock).
     static qint64 insere(const QSqlDatabase& db, const Movimento& m);
+    // Moves every movement of an account to its new number (the account's number was changed),
+    // inside the caller's transaction.
+    static void renumeraConta(const QSqlDatabase& db, const QString& nrContaAntiga, const QString& nrContaNova);
+    // Whether any movement names the account.
+    static bool contaTemMovimento(const QSqlDatabase& db, const QString& nrConta);
 };

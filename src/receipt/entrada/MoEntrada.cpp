@@ -513,6 +513,8 @@ void TFrmEntradas::Cancelar()
     Lblitens->setText(QStringLiteral("0"));
     EdtTotal->setText(QStringLiteral("0,00"));
     isImportacaoXML = false;
+    ArquivoXML.clear();
+    financeiro = TFinanceiro();
     for (QLineEdit* e : {EdtVlFrete, EdtVlFreteCon, EdtDesconto, EdtBaseCalculoIcms, EdtValorIcms, EdtTotalIpi, EdtBaseCalcIcmsSub,
                          EdtIcmsSub, EdtSeguro, EdtTotalProdutos, EdtDespesasAcessorias})
         e->setText(QStringLiteral("0,00"));

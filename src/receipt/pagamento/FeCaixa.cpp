@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -192,7 +193,10 @@ void TFrmMoCaixa::dispoeControles()
 
 bool TFrmMoCaixa::eventFilter(QObject* alvo, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut) {
+    // A field is left when the focus moves on inside the application; a message box or another
+    // window taking the focus for a moment is no exit.
+    const auto razao = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
+    if (e->type() == QEvent::FocusOut && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
         const auto it = m_saidas.constFind(alvo);
         if (it != m_saidas.constEnd()) {
             const auto acao = it.value();

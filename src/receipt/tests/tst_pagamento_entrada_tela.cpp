@@ -162,6 +162,28 @@ TEST_F(PagamentoEntradaTela, FormularioSaiComATelaDaEntrada)
         EXPECT_EQ(qobject_cast<TFrmMovCaixaE*>(w), nullptr);
 }
 
+// A customer return has no payment part: any payment button saves it as it is, with no form.
+TEST_F(PagamentoEntradaTela, DevolucaoGravaSemFormulario)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (20, 'CLIENTE VAREJO', 'C', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUf) VALUES (20, 'SP')"));
+    sql(QStringLiteral("INSERT INTO CFOP (cdCFOP, cdSubCFOP, dsCFOP) VALUES ('1202', '', 'DEVOLUCAO') ON CONFLICT DO NOTHING"));
+    GanchosEntrada::defineDialogoCredito([](QWidget*) { return CreditoDevolucao{false, 0}; });
+    abre();
+    tela->CbxTipo->setCurrentIndex(2);
+    tela->CbxTipoChange();
+    escolhePessoa(20);
+    cabecalho(QStringLiteral("300"), QStringLiteral("60,00"));
+    tela->EdtCfop->setText(QStringLiteral("1202"));
+    item(1, QStringLiteral("12,000"), QStringLiteral("5,00"), QStringLiteral("1202"));
+    tela->BtnAprazoClick();
+    EXPECT_EQ(TFrmMovCaixaE::formAberto(), nullptr);
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!"))) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '300' AND cdPessoa = 20 AND dsStatus = 'G'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '300'")), 0);
+}
+
 // The card button lists the card administrators; choosing a name picks its code.
 TEST_F(PagamentoEntradaTela, CartaoEscolheAAdministradora)
 {

@@ -88,4 +88,25 @@ QList<qint64> TDAOCheque::gravaCheques(const QSqlDatabase& db, const QList<TCheq
     return codigos;
 }
 
+void TDAOCheque::moveConta(const QSqlDatabase& db, int cdBanco, const QString& nrContaAntiga, const QString& agenciaAntiga,
+                           const QString& nrContaNova, const QString& agenciaNova)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Cheque SET nrConta = :CONTA, dsAgencia = :AGENCIA WHERE nrConta = :nrConta "
+                                       "AND cdBanco = :cdBanco AND dsAgencia = :dsAgencia"),
+                    {{"CONTA", nrContaNova.trimmed()},
+                     {"AGENCIA", agenciaNova.trimmed()},
+                     {"nrConta", nrContaAntiga.trimmed()},
+                     {"cdBanco", cdBanco},
+                     {"dsAgencia", agenciaAntiga.trimmed()}});
+}
+
+bool TDAOCheque::existeCheque(const QSqlDatabase& db, int cdBanco, const QString& nrConta)
+{
+    const QVariant v = nrConta.isEmpty()
+                           ? zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Cheque WHERE cdBanco = :b LIMIT 1"), {{"b", cdBanco}})
+                           : zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Cheque WHERE cdBanco = :b AND nrConta = :c LIMIT 1"),
+                                             {{"b", cdBanco}, {"c", nrConta.trimmed()}});
+    return !v.isNull();
+}
+
 } // namespace zv::vendas

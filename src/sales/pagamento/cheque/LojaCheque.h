@@ -30,6 +30,13 @@ public:
     // the largest plus one, taken inside it. Answers the codes. Database errors reach the caller
     // with nothing written.
     static QList<qint64> gravaCheques(const QSqlDatabase& db, const QList<TCheque>& cheques, const Origem& origem);
+
+    // The company's account at bank `cdBanco` changed its number or agency: its cheques follow,
+    // inside the caller's transaction.
+    static void moveConta(const QSqlDatabase& db, int cdBanco, const QString& nrContaAntiga, const QString& agenciaAntiga,
+                          const QString& nrContaNova, const QString& agenciaNova);
+    // Whether any cheque names the account (bank and number) or, with an empty number, the bank.
+    static bool existeCheque(const QSqlDatabase& db, int cdBanco, const QString& nrConta = {});
 };
 
 } // namespace zv::vendas

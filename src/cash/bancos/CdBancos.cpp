@@ -1,0 +1,504 @@
+#include "cash/bancos/CdBancos.h"
+
+#include "cash/bancos/CadastroBancos.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
+#include "people/parametros/CamposParametros.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using zv::cadastros::campoTexto;
+using zv::cadastros::maiusculas;
+
+namespace {
+
+const QStringList layoutsRemessa = {QString(),
+                                    QStringLiteral("CBR454"),
+                                    QStringLiteral("CBR641"),
+                                    QStringLiteral("CNAB240"),
+                                    QStringLiteral("CNAB250"),
+                                    QStringLiteral("CNAB400"),
+                                    QStringLiteral("CustodiaChq"),
+                                    QStringLiteral("DebitoCC"),
+                                    QStringLiteral("DebitoCC5"),
+                                    QStringLiteral("DebitoCC400"),
+                                    QStringLiteral("DebitoSIACC"),
+                                    QStringLiteral("Debito240"),
+                                    QStringLiteral("FEBRABAN240"),
+                                    QStringLiteral("Interchange"),
+                                    QStringLiteral("VENDOR"),
+                                    QStringLiteral("SIGCB240")};
+
+// The slip kinds of bank 104 in the order of the group "Tipo de Boleto".
+const QString letrasTipoBoleto = QStringLiteral("SIG");
+
+QString tresCasas(double v) { return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+} // namespace
+
+std::function<QString(QWidget*)>& TFrmCdBancos::escolhePasta()
+{
+    static std::function<QString(QWidget*)> escolha = [](QWidget* pai) {
+        const QString raiz = QDir(QStringLiteral("C:\\")).exists() ? QStringLiteral("C:\\") : QDir::rootPath();
+        return QFileDialog::getExistingDirectory(pai, QStringLiteral("Selecione o caminho da remessa do app do banco"), raiz);
+    };
+    return escolha;
+}
+
+TFrmCdBancos::TFrmCdBancos(QWidget* parent)
+    : TFrmMdCadastro(parent)
+{
+    setObjectName(QStringLiteral("FrmCdBancos"));
+    setWindowTitle(QStringLiteral("Cadastro de Bancos"));
+    QWidget* d = TBSheetMdCadastroDados;
+
+    EdtBanco = campoTexto(d, "EdtBanco", 3);
+    AplicaFiltro(EdtBanco, Filtro::SoDigito);
+    EdtNome = campoTexto(d, "EdtNome", 35);
+    zv::cadastros::aparaAoSair(EdtNome);
+    EdtLocalPgt = campoTexto(d, "EdtLocalPgt", 100);
+    EdtAceite = campoTexto(d, "EdtAceite", 1);
+    EdtCarteira = campoTexto(d, "EdtCarteira", 10);
+    EdtCliente = campoTexto(d, "EdtCliente", 50);
+    MemoInstrucoes = new QPlainTextEdit(d);
+    MemoInstrucoes->setObjectName(QStringLiteral("MemoInstrucoes"));
+    MemoInstrucoes->setTabChangesFocus(false);
+    MemoInstrucoes->setMaximumHeight(70);
+    EdtContaCorrente = campoTexto(d, "EdtContaCorrente", 11);
+    EdtContaCorrente->setToolTip(QStringLiteral("Conta corrente da empresa sem o dígito verificador"));
+    EdtAgenciaCedente = campoTexto(d, "EdtAgenciaCedente", 16);
+    AplicaFiltro(EdtAgenciaCedente, Filtro::SoDigito);
+    EdtEspecie = campoTexto(d, "EdtEspecie", 10);
+    EdtAgencia = campoTexto(d, "EdtAgencia", 6);
+    EdtMoeda = campoTexto(d, "EdtMoeda", 1);
+    EdtNossoNumero = campoTexto(d, "EdtNossoNumero", 15);
+    AplicaFiltro(EdtNossoNumero, Filtro::SoDigito);
+    EdtCadastroBanco = campoTexto(d, "EdtCadastroBanco", 20);
+    EdtCadastroBanco->setToolTip(QStringLiteral("Código do cadastro no banco. Necessário apenas para gerar o arquivo de remessa"));
+    edtremessa = campoTexto(d, "edtremessa", 9);
+    AplicaFiltro(edtremessa, Filtro::SoDigito);
+    edtremessa->setText(QStringLiteral("0"));
+    edtremessa->setToolTip(QStringLiteral("Sequencial dos arquivos de remessa enviados para o banco"));
+    for (QLineEdit* e : {EdtLocalPgt, EdtAceite, EdtCarteira, EdtCliente, EdtContaCorrente, EdtEspecie, EdtAgencia, EdtMoeda})
+        maiusculas(e);
+    RgTipoBoleto = new TGrupoOpcoes(QStringLiteral("RgTipoBoleto"), QStringLiteral("Tipo de Boleto"),
+                                    {QStringLiteral("SICOB"), QStringLiteral("SIGCB/Sem Registro"), QStringLiteral("SIGCB/Com Registro")}, d);
+    RgTipoBoleto->setVisible(false);
+    CbxLayoutRemessa = new QComboBox(d);
+    CbxLayoutRemessa->setObjectName(QStringLiteral("CbxLayoutRemessa"));
+    CbxLayoutRemessa->setEditable(true);
+    CbxLayoutRemessa->addItems(layoutsRemessa);
+    CbxLayoutRemessa->lineEdit()->setMaxLength(15);
+    EdtJuros = campoTexto(d, "EdtJuros", 9);
+    EdtMulta = campoTexto(d, "EdtMulta", 5);
+    for (QLineEdit* e : {EdtJuros, EdtMulta}) {
+        AplicaFiltro(e, Filtro::SoNumero);
+        zv::cadastros::aoSair(e, [this, e] { formataPercentual(e); });
+    }
+    EdtModalidade = campoTexto(d, "EdtModalidade", 3);
+    maiusculas(EdtModalidade);
+    EdtCaminhoRemessa = campoTexto(d, "EdtCaminhoRemessa", 70);
+    BitBtn1 = BotaoTela(d, "BitBtn1", QStringLiteral("..."));
+    BitBtn1->setToolTip(QStringLiteral("Selecione o caminho da remessa do app do banco"));
+    ChkAtivo = new QCheckBox(QStringLiteral("Ativo"), d);
+    ChkAtivo->setObjectName(QStringLiteral("ChkAtivo"));
+    RgRegistro = new TGrupoOpcoes(QStringLiteral("RgRegistro"), QStringLiteral("Tipo de Boleto"),
+                                  {QStringLiteral("Sem Registro"), QStringLiteral("Com Registro")}, d);
+    ChkProtesto = new QCheckBox(QStringLiteral("Emite Protesto"), d);
+    ChkProtesto->setObjectName(QStringLiteral("ChkProtesto"));
+    RgNomeCliente = new TGrupoOpcoes(QStringLiteral("RgNomeCliente"), QStringLiteral("Exibir no boleto"),
+                                     {QStringLiteral("Nome Fantasia do cliente"), QStringLiteral("Razão Social do cliente")}, d);
+    ChkGeraRemessa = new QCheckBox(QStringLiteral("Gerar Remessa"), d);
+    ChkGeraRemessa->setObjectName(QStringLiteral("ChkGeraRemessa"));
+    EdtDiasBaixa = campoTexto(d, "EdtDiasBaixa", 3);
+    AplicaFiltro(EdtDiasBaixa, Filtro::SoDigito);
+    EdtDiasBaixa->setToolTip(QStringLiteral("O boleto é baixado pelo banco automaticamente após x dias de vencimento"));
+    EdtEDI7 = campoTexto(d, "EdtEDI7", 6);
+    AplicaFiltro(EdtEDI7, Filtro::SoNumero);
+    CbxTipoCedente = new QComboBox(d);
+    CbxTipoCedente->setObjectName(QStringLiteral("CbxTipoCedente"));
+    CbxTipoCedente->setEditable(true);
+    CbxTipoCedente->addItems({QStringLiteral("6"), QStringLiteral("7")});
+    CbxTipoCedente->lineEdit()->setMaxLength(1);
+    CbxLayoutBoleto = new QComboBox(d);
+    CbxLayoutBoleto->setObjectName(QStringLiteral("CbxLayoutBoleto"));
+    CbxLayoutBoleto->addItems({QStringLiteral("PADRÃO"), QStringLiteral("CARNÊ"), QStringLiteral("FATURA"), QStringLiteral("ENTREGA")});
+    EdtCPFCNPJCedente = campoTexto(d, "EdtCPFCNPJCedente", 14);
+    AplicaFiltro(EdtCPFCNPJCedente, Filtro::SoDigito);
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtBanco, EdtNome, EdtDiasBaixa, CbxLayoutBoleto})
+        MarcaObrigatorio(w);
+
+    auto* g = new QGridLayout(d);
+    int linha = 0;
+    int coluna = 0;
+    // Two columns of caption and field, filled row by row.
+    const auto poe = [&](const char* nome, const QString& texto, QWidget* campo, int largura = 1) {
+        g->addWidget(RotuloCampo(d, nome, texto, campo), linha, coluna);
+        g->addWidget(campo, linha, coluna + 1, 1, largura);
+        coluna += 2;
+        if (coluna >= 4 || largura > 1) {
+            coluna = 0;
+            ++linha;
+        }
+    };
+    const auto novaLinha = [&] {
+        if (coluna) {
+            coluna = 0;
+            ++linha;
+        }
+    };
+    poe("LblBanco", QStringLiteral("Nº Banco"), EdtBanco);
+    poe("LblNome", QStringLiteral("Nome do Banco"), EdtNome);
+    poe("LblLocalPgt", QStringLiteral("Local de Pagamento"), EdtLocalPgt, 3);
+    poe("LblCliente", QStringLiteral("Cliente"), EdtCliente);
+    poe("LblCPFCNPJCedente", QStringLiteral("CPF/CNPJ Cedente"), EdtCPFCNPJCedente);
+    poe("LblAgencia", QStringLiteral("Agência"), EdtAgencia);
+    poe("LblContaCorrente", QStringLiteral("Conta Corrente"), EdtContaCorrente);
+    poe("LblAgenciaCedente", QStringLiteral("Agência/Código Cedente"), EdtAgenciaCedente);
+    poe("LblCadastroBanco", QStringLiteral("Cadastro no banco"), EdtCadastroBanco);
+    poe("LblCarteira", QStringLiteral("Carteira"), EdtCarteira);
+    poe("LblEspecie", QStringLiteral("Espécie"), EdtEspecie);
+    poe("LblAceite", QStringLiteral("Aceite"), EdtAceite);
+    poe("LblMoeda", QStringLiteral("Moeda"), EdtMoeda);
+    poe("LblModalidade", QStringLiteral("Modalidade"), EdtModalidade);
+    poe("LblNossoNumero", QStringLiteral("Nosso número"), EdtNossoNumero);
+    poe("LblRemessa", QStringLiteral("Seq Rem"), edtremessa);
+    poe("LblLayoutRemessa", QStringLiteral("Layout Arquivo de Remessa"), CbxLayoutRemessa);
+    poe("LblJuros", QStringLiteral("Juros (dia) %"), EdtJuros);
+    poe("LblMulta", QStringLiteral("Multa atraso %"), EdtMulta);
+    poe("LblDiasBaixa", QStringLiteral("Dias p/ Baixa"), EdtDiasBaixa);
+    poe("LblEDI7", QStringLiteral("EDI7"), EdtEDI7);
+    poe("LblTipoCedente", QStringLiteral("Tipo Cedente (Digitos)"), CbxTipoCedente);
+    poe("LblLayoutBoleto", QStringLiteral("Layout do Boleto"), CbxLayoutBoleto);
+    novaLinha();
+    auto* caminho = new QHBoxLayout;
+    caminho->addWidget(EdtCaminhoRemessa, 1);
+    caminho->addWidget(BitBtn1);
+    g->addWidget(RotuloCampo(d, "LblCaminhoRemessa", QStringLiteral("Caminho do arquivo de remessa padrao do aplicativo do banco"),
+                             EdtCaminhoRemessa),
+                 linha++, 0, 1, 4);
+    g->addLayout(caminho, linha++, 0, 1, 4);
+    g->addWidget(RotuloCampo(d, "LblInstrucoes", QStringLiteral("Instruções:"), MemoInstrucoes), linha++, 0, 1, 4);
+    g->addWidget(MemoInstrucoes, linha++, 0, 1, 4);
+    auto* caixas = new QHBoxLayout;
+    for (QCheckBox* c : {ChkAtivo, ChkProtesto, ChkGeraRemessa})
+        caixas->addWidget(c);
+    caixas->addStretch();
+    g->addLayout(caixas, linha++, 0, 1, 4);
+    auto* grupos = new QHBoxLayout;
+    grupos->addWidget(RgRegistro);
+    grupos->addWidget(RgNomeCliente);
+    grupos->addWidget(RgTipoBoleto);
+    grupos->addStretch();
+    g->addLayout(grupos, linha++, 0, 1, 4);
+    g->setRowStretch(linha, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+
+    // The keyboard follows the page from top to bottom, left to right.
+    const QList<QWidget*> ordem = {EdtBanco, EdtNome, EdtLocalPgt, EdtCliente, EdtCPFCNPJCedente, EdtAgencia, EdtContaCorrente,
+                                   EdtAgenciaCedente, EdtCadastroBanco, EdtCarteira, EdtEspecie, EdtAceite, EdtMoeda, EdtModalidade,
+                                   EdtNossoNumero, edtremessa, CbxLayoutRemessa, EdtJuros, EdtMulta, EdtDiasBaixa, EdtEDI7,
+                                   CbxTipoCedente, CbxLayoutBoleto, EdtCaminhoRemessa, BitBtn1, MemoInstrucoes, ChkAtivo,
+                                   ChkProtesto, ChkGeraRemessa};
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    zv::cadastros::aoSair(EdtBanco, [this] { EdtBancoExit(); });
+    zv::cadastros::aoSair(edtremessa, [this] {
+        if (edtremessa->text().trimmed().isEmpty())
+            edtremessa->setText(QStringLiteral("0"));
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { zv::protege(this, [this] { BitBtn1Click(); }); });
+
+    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
+    // Nothing to print on this screen.
+    BtnMdImprimir->setVisible(false);
+    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Codigo"), QStringLiteral("Banco")});
+    CmbConsulta->setCurrentIndex(0);
+    defineCampoChave(QStringLiteral("Chave"));
+    defineTitulos({QStringLiteral("Número"), QStringLiteral("Banco"), QStringLiteral("Local de Pagamento")});
+    definePermissao(QStringLiteral("15"));
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
+            DBGrid1->setColumnHidden(c, c >= 3);
+        DBGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    });
+    HabilitaCampos(false);
+}
+
+void TFrmCdBancos::FormCreate()
+{
+    TFrmMdCadastro::FormCreate();
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    AtualizaConsulta();
+    edtConsulta->setFocus();
+}
+
+void TFrmCdBancos::Help1Click()
+{
+    TFrmMdCadastro::Help1Click();
+    AbreAjuda(24);
+}
+
+void TFrmCdBancos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    QString sql = QStringLiteral(
+        "SELECT cdBanco AS Numero, nmBanco AS Banco, LocalPgt, Aceite, Carteira, nmCliente, Instrucoes, ContaCorrente, "
+        "AgenciaCedente, Especie, cdAgencia, cdMoeda, NossoNumero, cdCodigoBanco, sequencialRemessa, tpBoleto, dsLayoutRemessa, "
+        "vlJuros, vlMulta, CPFCNPJCedente, dsModalidade, caminhoRemessaBanco, ativo, semRegistro, emiteProtesto, "
+        "tipoNomeClienteBoleto, GeraRemessa, diasBaixa, Edi7, dsTipoCedente, nrLayoutBoleto, "
+        "CAST(cdBanco AS VARCHAR(10)) || '|' || COALESCE(ContaCorrente, '') AS Chave FROM Banco ");
+    switch (campoFiltro) {
+    case 1:
+        sql += QStringLiteral("WHERE CAST(cdBanco AS VARCHAR(10)) LIKE :texto ORDER BY cdBanco, ContaCorrente");
+        break;
+    case 2:
+        sql += QStringLiteral("WHERE zv_fold(nmBanco) LIKE zv_fold(:texto) ORDER BY nmBanco, ContaCorrente");
+        break;
+    default:
+        sql += QStringLiteral("ORDER BY cdBanco, ContaCorrente");
+        break;
+    }
+    consulta.prepara(sql);
+    // Every filter is a prefix match on the typed text.
+    if (campoFiltro == 1 || campoFiltro == 2)
+        consulta.param(QStringLiteral("texto"), texto.left(39) + QLatin1Char('%'));
+}
+
+QString TFrmCdBancos::chaveAtual() const { return valorAtual(QStringLiteral("Chave")).toString(); }
+
+void TFrmCdBancos::CarregaCampos()
+{
+    const auto txt = [this](const char* c) { return valorAtual(QString::fromLatin1(c)).toString(); };
+    const auto num = [this](const char* c) { return valorAtual(QString::fromLatin1(c)).toInt(); };
+    EdtBanco->setText(txt("Numero"));
+    EdtNome->setText(txt("Banco"));
+    EdtLocalPgt->setText(txt("LocalPgt"));
+    EdtAceite->setText(txt("Aceite"));
+    EdtCarteira->setText(txt("Carteira"));
+    EdtCliente->setText(txt("nmCliente"));
+    MemoInstrucoes->setPlainText(txt("Instrucoes"));
+    EdtContaCorrente->setText(txt("ContaCorrente"));
+    EdtAgenciaCedente->setText(txt("AgenciaCedente"));
+    EdtEspecie->setText(txt("Especie"));
+    EdtAgencia->setText(txt("cdAgencia"));
+    EdtMoeda->setText(txt("cdMoeda"));
+    EdtNossoNumero->setText(QString::number(valorAtual(QStringLiteral("NossoNumero")).toLongLong()));
+    EdtCadastroBanco->setText(txt("cdCodigoBanco"));
+    edtremessa->setText(QString::number(num("sequencialRemessa")));
+    CbxLayoutRemessa->setCurrentText(txt("dsLayoutRemessa"));
+    EdtJuros->setText(tresCasas(valorAtual(QStringLiteral("vlJuros")).toDouble()));
+    EdtMulta->setText(tresCasas(valorAtual(QStringLiteral("vlMulta")).toDouble()));
+    EdtCPFCNPJCedente->setText(txt("CPFCNPJCedente"));
+    EdtModalidade->setText(txt("dsModalidade"));
+    EdtCaminhoRemessa->setText(txt("caminhoRemessaBanco"));
+    ChkAtivo->setChecked(num("ativo") != 0);
+    RgRegistro->setItemIndex(num("semRegistro") != 0 ? 1 : 0);
+    ChkProtesto->setChecked(num("emiteProtesto") != 0);
+    RgNomeCliente->setItemIndex(num("tipoNomeClienteBoleto") == 1 ? 1 : 0);
+    ChkGeraRemessa->setChecked(num("GeraRemessa") != 0);
+    EdtDiasBaixa->setText(QString::number(num("diasBaixa")));
+    EdtEDI7->setText(txt("Edi7"));
+    CbxTipoCedente->setCurrentText(txt("dsTipoCedente"));
+    const int layout = num("nrLayoutBoleto");
+    CbxLayoutBoleto->setCurrentIndex(layout >= 0 && layout < CbxLayoutBoleto->count() ? layout : -1);
+    // The slip kind belongs to bank 104 only; another letter leaves the choice as it was.
+    const bool caixa = num("Numero") == 104;
+    RgTipoBoleto->setVisible(caixa);
+    const int tipo = letrasTipoBoleto.indexOf(txt("tpBoleto"));
+    if (caixa && tipo >= 0 && txt("tpBoleto").size() == 1)
+        RgTipoBoleto->setItemIndex(tipo);
+    ContaCorrenteOriginal = txt("ContaCorrente");
+}
+
+void TFrmCdBancos::HabilitaCampos(bool habilita)
+{
+    TFrmMdCadastro::HabilitaCampos(habilita);
+    BitBtn1->setEnabled(habilita);
+    // The bank number is the key: typed only for a new row.
+    EdtBanco->setReadOnly(!(habilita && Status == Novo));
+}
+
+void TFrmCdBancos::NovoRegistro()
+{
+    ChkAtivo->setChecked(true);
+    edtremessa->setText(QStringLiteral("0"));
+    EdtNossoNumero->setText(QStringLiteral("0"));
+    ContaCorrenteOriginal.clear();
+    EdtBanco->setFocus();
+}
+
+void TFrmCdBancos::BtnMdCancelarClick()
+{
+    TFrmMdCadastro::BtnMdCancelarClick();
+    if (temRegistroAtual())
+        CarregaCampos();
+}
+
+void TFrmCdBancos::EdtBancoExit()
+{
+    // A new row of bank 104 needs its slip kind: the group shows as soon as the number is typed.
+    if (Status == Novo)
+        RgTipoBoleto->setVisible(EdtBanco->text().trimmed().toInt() == 104);
+}
+
+void TFrmCdBancos::formataPercentual(QLineEdit* campo) { campo->setText(tresCasas(zv::cadastros::numeroDe(campo->text()))); }
+
+void TFrmCdBancos::BitBtn1Click()
+{
+    if (!editando())
+        return;
+    const QString pasta = escolhePasta()(this);
+    if (pasta.isEmpty())
+        return;
+    const QString caminho = QDir::toNativeSeparators(pasta);
+    if (!QFileInfo(pasta).isDir()) {
+        zv::mensagens().avisa(QStringLiteral("A pasta escolhida não existe."));
+        return;
+    }
+    if (caminho.size() > EdtCaminhoRemessa->maxLength()) {
+        zv::mensagens().avisa(QStringLiteral("O caminho escolhido tem mais de %1 caracteres.").arg(EdtCaminhoRemessa->maxLength()));
+        return;
+    }
+    EdtCaminhoRemessa->setText(caminho);
+}
+
+bool TFrmCdBancos::ValidaCampos()
+{
+    if (edtremessa->text().trimmed().isEmpty())
+        edtremessa->setText(QStringLiteral("0"));
+    if (!TFrmMdCadastro::ValidaCampos())
+        return false;
+    if (EdtBanco->text().trimmed().toInt() == 104 && RgTipoBoleto->ItemIndex() < 0) {
+        RgTipoBoleto->setVisible(true);
+        zv::mensagens().avisa(QStringLiteral("Escolha o Tipo de Boleto do banco 104!"));
+        RgTipoBoleto->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QVariant TFrmCdBancos::Salva()
+{
+    zv::caixa::DadosBanco b;
+    b.cdBanco = EdtBanco->text().trimmed().toInt();
+    b.nmBanco = EdtNome->text().trimmed();
+    b.LocalPgt = EdtLocalPgt->text();
+    b.Aceite = EdtAceite->text();
+    b.Carteira = EdtCarteira->text();
+    b.nmCliente = EdtCliente->text();
+    b.Instrucoes = MemoInstrucoes->toPlainText().trimmed();
+    b.ContaCorrente = EdtContaCorrente->text().trimmed();
+    b.AgenciaCedente = EdtAgenciaCedente->text();
+    b.Especie = EdtEspecie->text();
+    b.cdAgencia = EdtAgencia->text();
+    b.cdMoeda = EdtMoeda->text();
+    b.NossoNumero = EdtNossoNumero->text().trimmed().toLongLong();
+    b.cdCodigoBanco = EdtCadastroBanco->text();
+    b.sequencialRemessa = edtremessa->text().trimmed().toInt();
+    b.tpBoleto = b.cdBanco == 104 ? letrasTipoBoleto.mid(qMax(0, RgTipoBoleto->ItemIndex()), 1) : QStringLiteral("N");
+    b.dsLayoutRemessa = CbxLayoutRemessa->currentText();
+    b.vlJuros = zv::cadastros::numeroDe(EdtJuros->text());
+    b.vlMulta = zv::cadastros::numeroDe(EdtMulta->text());
+    b.CPFCNPJCedente = EdtCPFCNPJCedente->text();
+    b.dsModalidade = EdtModalidade->text();
+    b.caminhoRemessaBanco = EdtCaminhoRemessa->text();
+    b.ativo = ChkAtivo->isChecked();
+    b.semRegistro = RgRegistro->ItemIndex() == 1;
+    b.emiteProtesto = ChkProtesto->isChecked();
+    b.tipoNomeClienteBoleto = qMax(0, RgNomeCliente->ItemIndex());
+    b.GeraRemessa = ChkGeraRemessa->isChecked();
+    b.diasBaixa = EdtDiasBaixa->text().trimmed().toInt();
+    b.Edi7 = EdtEDI7->text();
+    b.dsTipoCedente = CbxTipoCedente->currentText();
+    b.nrLayoutBoleto = qMax(0, CbxLayoutBoleto->currentIndex());
+    const QString chave = QString::number(b.cdBanco) + QLatin1Char('|') + b.ContaCorrente;
+    const QString metodo = QStringLiteral("TFrmCdBancos.BtnMdSalvarClick");
+
+    if (Status == Novo) {
+        // A number already registered: the warning, and the page stays as typed for a correction.
+        if (TDAOBanco::bancoCadastrado(db(), b.cdBanco)) {
+            zv::mensagens().avisa(zv::caixa::avisoBancoCadastrado());
+            EdtBanco->setFocus();
+            return {};
+        }
+        try {
+            zv::caixa::incluiBanco(db(), b);
+        } catch (const std::exception& e) {
+            RegistraErro(metodo, zv::detalheDe(e));
+            zv::mensagens().avisa(QStringLiteral("Erro ao salvar banco! Motivo: ") + zv::mensagemDe(e));
+            BtnMdCancelarClick();
+            AtualizaConsulta();
+            return {};
+        }
+        zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
+        return chave;
+    }
+    try {
+        zv::caixa::alteraBanco(db(), b, ContaCorrenteOriginal);
+    } catch (const std::exception& e) {
+        RegistraErro(metodo, zv::detalheDe(e));
+        zv::mensagens().erro(QStringLiteral("Não foi possível alterar os Dados!!!"));
+        BtnMdCancelarClick();
+        return {};
+    }
+    zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
+    return chave;
+}
+
+bool TFrmCdBancos::Exclui()
+{
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Banco?"), zv::Mensagens::Botao::Nao))
+        return false;
+    const int codigo = valorAtual(QStringLiteral("Numero")).toInt();
+    const QString conta = valorAtual(QStringLiteral("ContaCorrente")).toString();
+    // The row that follows (the first one when the last is deleted) is shown afterwards.
+    const int linha = linhaAtual();
+    const QVariant seguinte = linha + 1 < ADOQryConsulta->rowCount()
+                                  ? ADOQryConsulta->data(ADOQryConsulta->index(linha + 1, ADOQryConsulta->columnCount() - 1))
+                                  : QVariant();
+    bool excluido = false;
+    try {
+        excluido = zv::caixa::excluiBanco(db(), codigo, conta) == zv::caixa::Exclusao::Excluido;
+        if (!excluido)
+            RegistraErro(QStringLiteral("TFrmCdBancos.BtnMdExcluirClick"),
+                         QStringLiteral("Banco %1 com contas ou cheques: exclusão recusada").arg(codigo));
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdBancos.BtnMdExcluirClick"), zv::detalheDe(e));
+    }
+    if (!excluido) {
+        zv::mensagens().erro(QStringLiteral("Não é possível excluir este Banco!"));
+        return false;
+    }
+    zv::mensagens().informa(QStringLiteral("Banco excluído com sucesso!"));
+    TrataBotoesPadrao(this, Padrao);
+    Status = Padrao;
+    AtualizaConsulta(seguinte);
+    if (!seguinte.isValid())
+        BtnMdPrimeiroClick();
+    if (temRegistroAtual())
+        CarregaCampos();
+    HabilitaCampos(false);
+    EdtBanco->setFocus();
+    return false;
+}
