@@ -1,6 +1,12 @@
 #include "receipt/RegistroRecebimento.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "receipt/cabecalho/CabecalhoEntrada.h"
+#include "receipt/entrada/GanchosEntrada.h"
+#include "receipt/frete/FrmFrete.h"
+#include "receipt/pagamento/MoCaixaE.h"
+#include "receipt/xml/AuxiliaresXML.h"
+#include "receipt/xml/FaturasGrade.h"
 #include "receipt/entrada/MoEntrada.h"
 #include "receipt/relatorios/EntradaSintetico.h"
 #include "receipt/relatorios/RelEntradaComp.h"
@@ -14,6 +20,14 @@ void registraTelas()
     registraTela(QStringLiteral("MiSintetico"), [](QWidget* pai) { return new TFrmEntradaSintetico(pai); });
     registraTela(QStringLiteral("miICMS"), [](QWidget* pai) { return new TFrmRelICMS(pai); });
     registraTela(QStringLiteral("MiFinanceiro"), [](QWidget* pai) { return new TFrmRelEntradaComp(pai); });
+    // The freight-bill form and the freight spreading the receipt screen calls.
+    GanchosEntrada::defineFormFrete(&TFrmFrete::abre);
+    defineRatiarConhecimentoFrete(&xml::ratiarConhecimentoFrete);
+    // The payment form's reading of the supplier's bills from the receipt's NF-e XML.
+    TFrmMovCaixaE::defineRetornaFaturas([](const QString& arquivo, QTableWidget* grade, QLineEdit* parcelado, QLineEdit* dinheiro,
+                                           QLineEdit* cheque, QLineEdit* deposito) {
+        xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito);
+    });
 }
 
 } // namespace zv::recebimento

@@ -2,7 +2,9 @@
 #include "domain/entrada/CreditoFornecedor.h"
 
 #include "domain/comum/Dominio.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 #include "domain/documentos/SaldoParcela.h"
 
 namespace {
@@ -36,4 +38,53 @@ QList<TParcelaCredito> TCreditoFornecedor::parcelas(int cdPessoa)
         lista.append({q.valor(0).toString(), q.valor(1).toString(), zv::db::momentoDe(q.valor(2)).date(),
                       zv::Currency::deVariant(q.valor(3))});
     return lista;
+}
+
+int TCreditoFornecedor::baixa(int cdPessoa, zv::Currency valor, int operador, const QDate& dtCaixa)
+{
+    if (!(valor > zv::Currency()))
+        return 0;
+    const QSqlDatabase db = zv::dominio::conexao();
+    zv::db::Transacao t(db);
+    // Two receipts spending one supplier's credit take their turns: the balance read here is the
+    // one spent.
+    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+    const zv::Currency disponivel = saldo(cdPessoa);
+    if (disponivel < valor)
+        throw zv::Erro(QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ ") + disponivel.formata());
+    const int recibo = zv::db::escalar(db, QStringLiteral("INSERT INTO Recibo (cdPessoa, dtEmissao, cdPessoa_1, vlValor, dsObs) "
+                                                          "VALUES (:cdPessoa, :dtEmissao, :cdPessoa_1, :vlValor, :dsObs) RETURNING nrRecibo"),
+                                       {{"cdPessoa", cdPessoa},
+                                        {"dtEmissao", dtCaixa},
+                                        {"cdPessoa_1", operador},
+                                        {"vlValor", valor.paraVariant()},
+                                        {"dsObs", QString(QLatin1String(""))}})
+                           .toInt();
+    zv::db::Consulta item(db, QStringLiteral("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento, dtEmissao_Doc, "
+                                             "dtVencimento_Doc, vlAcrescimo, vlDesconto, vlValorParcela) VALUES (:nrRecibo, "
+                                             ":dsLancamento, :dsDocumento, :vlPagamento, :dtEmissao, :dtVencimento, NULL, 0, :vlValorParcela)"));
+    zv::db::Consulta parcela(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) + :gasto, "
+                                                "dtPagamento = :dtPagamento WHERE dsLancamento = :dsLancamento AND cdPessoa = :cdPessoa "
+                                                "AND dsDocumento = :dsDocumento AND dsStatus = 'Y'"));
+    zv::Currency resta = valor;
+    for (const TParcelaCredito& p : parcelas(cdPessoa)) {
+        if (!(resta > zv::Currency()))
+            break;
+        const zv::Currency gasto = resta >= p.saldo ? p.saldo : resta;
+        item.executa({{"nrRecibo", recibo},
+                      {"dsLancamento", p.lancamento},
+                      {"dsDocumento", p.documento},
+                      {"vlPagamento", gasto.paraVariant()},
+                      {"dtEmissao", dtCaixa},
+                      {"dtVencimento", p.vencimento},
+                      {"vlValorParcela", p.saldo.paraVariant()}});
+        parcela.executa({{"gasto", gasto.paraVariant()},
+                         {"dtPagamento", gasto == p.saldo ? QVariant(dtCaixa) : QVariant(QMetaType(QMetaType::QDate))},
+                         {"dsLancamento", p.lancamento},
+                         {"cdPessoa", cdPessoa},
+                         {"dsDocumento", p.documento}});
+        resta -= gasto;
+    }
+    t.confirma();
+    return recibo;
 }

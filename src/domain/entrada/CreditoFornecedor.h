@@ -29,4 +29,14 @@ public:
     // The open installments, oldest due date first (then launch and document), the order the credit
     // is spent in.
     static QList<TParcelaCredito> parcelas(int cdPessoa);
+
+    // Spends `valor` of the supplier's credit inside the caller's transaction: under the supplier's
+    // credit lock the balance is read again, and when it falls short of `valor` nothing is written
+    // and zv::Erro "Crédito insuficiente. Valor de crédito disponível : R$ <balance>" is raised.
+    // Otherwise one Recibo (the supplier, `dtCaixa`, the operator, `valor`, empty note) and, over
+    // the open installments in the order of parcelas(), one IteRecibo per installment touched
+    // (the amount spent on it, its balance, due date, cash date, discount 0) while its Parcela's
+    // amortized value grows by that amount and, once used up, it is paid on `dtCaixa`.
+    // Returns the receipt number (0 when `valor` is not above 0: nothing is written).
+    static int baixa(int cdPessoa, zv::Currency valor, int operador, const QDate& dtCaixa);
 };

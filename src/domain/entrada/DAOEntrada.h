@@ -27,8 +27,8 @@ class Consulta;
 //   2. salvarItensEntrada, which does in few statements what these per-item calls do one by one:
 //      salvarLancamentoEntrada; then per item I (in order, up to the first item without a product):
 //      unless its description is "ITEM EXCLUIDO": salvarImpressaoConferencia, salvarIteLcto,
-//      alterarCadastro, inserirEstoque, salvarFCI (and the price-change record); for every item,
-//      when the receipt names a purchase order: salvarPedidoDeCompra(Nota, I);
+//      alterarCadastro, inserirEstoque, salvarFCI (and the price-change record), and when the
+//      receipt names a purchase order: salvarPedidoDeCompra(Nota, I);
 //   3. without a payment part: salvarPedidoDeCompra(Nota) when there is an order, salvarLogEntrada,
 //      salvarCaixaSemFinanceiro, and salvarCredito for a customer return whose credit was asked for;
 //      with one: salvarLogEntrada, salvarFinanceiro, salvarPedidoDeCompra(Nota) when there is an order.
@@ -100,7 +100,8 @@ public:
     static bool alterarCadastro(const TEntrada& Nota, int I);
     static bool inserirEstoque(const TEntrada& Nota, int I);
     static bool salvarFCI(const TEntrada& Nota, int I);
-    // Adds the item's quantity to the arrived quantity of the purchase order's item.
+    // Adds the item's quantity to the arrived quantity of the purchase order's item; a removed
+    // item ("ITEM EXCLUIDO") adds nothing.
     static bool salvarPedidoDeCompra(const TEntrada& Nota, int I);
     // Closes the purchase order when none of its products has anything left to arrive.
     static bool salvarPedidoDeCompra(const TEntrada& Nota);

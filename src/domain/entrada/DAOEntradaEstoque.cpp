@@ -233,6 +233,9 @@ bool TDAOEntrada::salvarFCI(const TEntrada& nota, int i)
 bool TDAOEntrada::salvarPedidoDeCompra(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
+    // A removed item adds nothing to the order (see salvarItensEntrada).
+    if (itemExcluido(nota, i))
+        return true;
     TEntrada::verificaItem(it, i + 1);
     executa(conexao(), QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = COALESCE(nrQtdChegada, 0) + :QTD "
                                       "WHERE cdProduto = :CDPRODUTO AND nrLancto = :LANCTO"),

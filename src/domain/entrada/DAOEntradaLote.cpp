@@ -280,12 +280,13 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
                              QStringLiteral("ON CONFLICT (cdproduto) DO UPDATE SET cdControleFCIOLD = FCI.cdControleFCI, "
                                             "cdControleFCI = excluded.cdControleFCI"));
 
-    // The purchase order's arrivals, removed items included.
+    // The purchase order's arrivals of the saved items: a removed item never arrived, and the
+    // removal of a saved receipt takes back only what its items (IteLcto) added.
     if (!nota.nrPedidoCompra().isEmpty()) {
         const QVariant pedido = pedidoCompra(nota);
         std::vector<std::vector<LinhaAtualizacao>> chegada;
         std::map<int, size_t> vezesPedido;
-        for (int i = 0; i < n; ++i) {
+        for (int i : vivos) {
             const TItensEntrada& it = item(nota, i);
             const int cd = produto(it).cdProduto();
             const size_t rodada = vezesPedido[cd]++;

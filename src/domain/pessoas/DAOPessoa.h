@@ -109,6 +109,8 @@ public:
                                bool cortaLarguras = true);
     // dsAtivo = "N".
     static void inativa(const QSqlDatabase& db, int cdPessoa);
+    // dsAtivo = "S" (a supplier a purchase was received from is active again).
+    static void ativa(const QSqlDatabase& db, int cdPessoa);
     // Deletes the natural and the legal row, the address and every phone of the person.
     static void apagaDependentes(const QSqlDatabase& db, int cdPessoa);
     // Deletes the role row of the person in one of the role tables (Cliente, Fornecedor,

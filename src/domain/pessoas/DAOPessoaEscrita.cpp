@@ -228,6 +228,11 @@ void TDAOPessoa::inativa(const QSqlDatabase& db, int cdPessoa)
     zv::db::executa(db, QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
 }
 
+void TDAOPessoa::ativa(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Pessoa SET dsAtivo = 'S' WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", cdPessoa}});
+}
+
 void TDAOPessoa::apagaDependentes(const QSqlDatabase& db, int cdPessoa)
 {
     // Both kinds: a row of the other kind left by older data would outlive the person.

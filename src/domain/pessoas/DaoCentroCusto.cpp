@@ -124,6 +124,15 @@ qint64 TDaoCentroCusto::proximoGrupoCusto(const QSqlDatabase& db)
     return zv::db::escalar(db, QStringLiteral("SELECT MAX(cdCusto) FROM GpCusto")).toLongLong() + 1;
 }
 
+void TDaoCentroCusto::garanteCentroCustoFrete(const QSqlDatabase& db)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, dsExcluir, dsFlag, cdCusto, dsAtivo) "
+                                       "VALUES (:cdTipo, 'FRETE', 'D', 'N', 'S', 1, 'S') ON CONFLICT (cdTipo) DO NOTHING"),
+                    {{"cdTipo", CentroCustoFrete}});
+    t.confirma();
+}
+
 QList<QPair<QString, int>> TDaoCentroCusto::gruposCusto(const QSqlDatabase& db)
 {
     Consulta grupos(db, QStringLiteral("SELECT dsCusto, cdCusto FROM GpCusto ORDER BY dsCusto"));

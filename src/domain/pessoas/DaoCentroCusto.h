@@ -37,4 +37,9 @@ public:
     static qint64 proximoGrupoCusto(const QSqlDatabase& db);
     // The groups as (description, code), by description.
     static QList<QPair<QString, int>> gruposCusto(const QSqlDatabase& db);
+
+    // The built-in freight cost type (code 24, "FRETE", debit, protected) the freight-bill payables
+    // use: inserted when missing; an existing row 24 is the store's own and stays as it is.
+    static constexpr int CentroCustoFrete = 24;
+    static void garanteCentroCustoFrete(const QSqlDatabase& db);
 };

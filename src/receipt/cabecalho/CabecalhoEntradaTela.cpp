@@ -332,10 +332,10 @@ void TCabecalhoEntradaTela::CbxTipoChange()
     ConfiguraNotaDePedido(tipo == 0 && OfereceNotaDePedido());
     if (tipo == 1)
         t.EdtModelo->clear();
-    // Bonus entries are saved without a payment part; the payment buttons open when that part exists.
-    if (tipo == 6)
-        for (QPushButton* b : {t.BtnAvista, t.BtnCartao, t.BtnCheque, t.BtnAprazo})
-            b->setEnabled(false);
+    // Bonus entries are saved without a payment part: their payment buttons are closed (and open
+    // again for the other kinds).
+    for (QPushButton* b : {t.BtnAvista, t.BtnCartao, t.BtnCheque, t.BtnAprazo})
+        b->setEnabled(tipo != 6);
     t.BtnConfirmar->setEnabled(true);
     t.CheckBox1->setChecked(NaoAlteraCadastroNoTipo(tipo));
     if (naoAlterava && !t.CheckBox1->isChecked())

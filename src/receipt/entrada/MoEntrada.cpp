@@ -141,11 +141,8 @@ void TFrmEntradas::montaCabecalho()
     liberaCampo(EdtTotal, Qt::StrongFocus);
     AplicaFiltro(EdtTotal, Filtro::SoNumero);
     EdtDesconto->setMaxLength(12);
-    // Payments with a financial part have their own buttons (not part of this screen yet).
-    for (QPushButton* b : {BtnAvista, BtnCartao, BtnCheque, BtnAprazo}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Pagamento: função não disponível nesta instalação."));
-    }
+    // The payment buttons (a financial part through the payment form).
+    ligaPagamento();
     BtnConfirmar->setEnabled(true);
     BtnConfirmar->setText(QStringLiteral("Con&firmar sem financeiro"));
 
@@ -516,6 +513,8 @@ void TFrmEntradas::Cancelar()
     Lblitens->setText(QStringLiteral("0"));
     EdtTotal->setText(QStringLiteral("0,00"));
     isImportacaoXML = false;
+    ArquivoXML.clear();
+    financeiro = TFinanceiro();
     for (QLineEdit* e : {EdtVlFrete, EdtVlFreteCon, EdtDesconto, EdtBaseCalculoIcms, EdtValorIcms, EdtTotalIpi, EdtBaseCalcIcmsSub,
                          EdtIcmsSub, EdtSeguro, EdtTotalProdutos, EdtDespesasAcessorias})
         e->setText(QStringLiteral("0,00"));

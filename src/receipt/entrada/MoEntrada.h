@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/forms/MdMovimento.h"
 #include "domain/entrada/Entrada.h"
+#include "domain/entrada/Financeiro.h"
 #include "receipt/entrada/LotesTemporarios.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
 
@@ -281,6 +282,20 @@ public:
     // Creates the panel's and the header's handlers (at construction).
     void ligaItemECabecalho();
 
+    // Payment with a financial part (pagamento/): the five payment buttons check the receipt and
+    // open the payment form TFrmMovCaixaE with their option ("1" BtnAvista, "2" BtnCartao, "3"
+    // BtnCheque, "4" BtnAprazo "&Pagamento", "5" BtnPIX); a customer return is saved without one.
+    QPushButton* BtnPIX = nullptr;
+    void BtnAvistaClick() override;
+    void BtnCartaoClick() override;
+    void BtnChequeClick() override;
+    void BtnAprazoClick() override;
+    void BtnPIXClick();
+    // The freight bill and ICMS ST payables the freight-bill form collected for this receipt.
+    TFinanceiro financeiro;
+    // The supplier's NF-e XML the receipt was imported from.
+    QString ArquivoXML;
+
 protected:
     void FormCreate() override;
     void FormClose() override;
@@ -295,6 +310,10 @@ private:
     std::map<QString, double> quantidadesGrade() const;
     bool haLucroNegativo();
     bool verificaModeloTela();
+    // The payment buttons: the shared check chain (false: stop) and the opening of the form.
+    bool confereParaPagamento();
+    void abrePagamento(QChar opcao);
+    void ligaPagamento();
     void limpaPainelItem();
     void montaPainelCalculo();
     void ligaPainelCalculo();

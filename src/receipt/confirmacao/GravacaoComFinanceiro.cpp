@@ -1,0 +1,74 @@
+#include "receipt/confirmacao/GravacaoComFinanceiro.h"
+
+#include "domain/entrada/CreditoFornecedor.h"
+#include "domain/entrada/NEGEntrada.h"
+#include "domain/entrada/NEGFinanceiro.h"
+#include "domain/pessoas/DAOPessoa.h"
+#include "domain/produtos/NEGProduto.h"
+#include "frame/data/Conexoes.h"
+#include "frame/data/LogEventos.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Transacao.h"
+#include "receipt/entrada/LotesTemporarios.h"
+
+namespace zv::recebimento {
+
+void GravaEntradaComFinanceiro(const GravacaoComFinanceiro& g)
+{
+    const TEntrada& n = g.nota;
+    if (!n.Financeiro())
+        throw zv::Erro(QStringLiteral("A entrada não tem a parte financeira."));
+    TNEGEntrada::verificaValores(n);
+    const int tipo = n.tpNaturezaOp();
+    const QString status = TEntrada::statusNatureza(tipo);
+    const int pessoa = n.Pessoa() ? n.Pessoa()->codigo() : 0;
+    const QSqlDatabase db = ConexaoAtual();
+    zv::db::comRetentativa(db, [&] {
+        TGravacaoEntrada reuso(db);
+        // The credit is read again here, under its lock: a balance spent meanwhile by another
+        // receipt is never used twice, and a short one stops the save whole.
+        if (g.usaCredito && g.credito > zv::Currency())
+            TCreditoFornecedor::baixa(pessoa, g.credito, g.operador, g.dtCaixa);
+        if (g.regravar)
+            TNEGEntrada::excluirEntrada(n, g.statusGravado);
+        TNEGEntrada::salvarItensEntrada(n);
+        if (g.nuvem) {
+            for (const TItensEntrada& it : n.ListaItensNotaEntrada()) {
+                if (!it.produto() || it.produto()->cdProduto() == 0 || it.produto()->descricao() == QLatin1String("ITEM EXCLUIDO"))
+                    continue;
+                const std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(it.produto()->cdProduto(), false);
+                if (!p)
+                    throw zv::Erro(QStringLiteral("O produto %1 não foi encontrado para a replicação.").arg(it.produto()->cdProduto()));
+                TNEGProduto::AlteraProdutoNuvem(*p, g.remarcacao);
+            }
+        }
+        TNEGEntrada::salvarLogEntrada(n);
+        if (tipo == 0 || tipo == 1)
+            TDAOPessoa::ativa(db, pessoa);
+        TNEGEntrada::salvarFinanceiro(n, g.operador, g.turno, g.dtCaixa, g.conta);
+        if (!n.nrPedidoCompra().isEmpty())
+            TNEGEntrada::salvarPedidoDeCompra(n);
+        // The payables the freight-bill form collected: inside the receipt's transaction, so a
+        // failed save leaves none behind and the next attempt launches them again.
+        if (n.Financeiro()->Conhecimento())
+            TNEGFinanceiro::salvarConhecimentoFrete(*n.Financeiro());
+        if (n.Financeiro()->ICMSSubstituto())
+            TNEGFinanceiro::salvarICMSSubstituto(*n.Financeiro());
+        LogEventos::registra(QStringLiteral("Entrada com financeiro. (") + g.dataPrograma + QStringLiteral(") "), n.nrNota(), QString(),
+                             g.vlTotal, g.operador, QStringLiteral("2"), QString(), db);
+
+        QList<TVeiculo> veiculos;
+        for (const TItensEntrada& it : n.ListaItensNotaEntrada())
+            if (it.veic())
+                veiculos.append(*it.veic());
+        if (!veiculos.isEmpty())
+            TVeiculo::salvarVeiculo(veiculos);
+
+        if (g.lotes) {
+            TNEGEntrada::salvarLotes(g.lotes->lotesParaGravar(), n.nrNota(), pessoa, status, g.casasQtd);
+            g.lotes->CriarTabelaLoteTemporaria();
+        }
+    });
+}
+
+} // namespace zv::recebimento
