@@ -4,6 +4,7 @@
 // usable again whatever way the form goes away.
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/core/Erro.h"
+#include "receipt/cabecalho/CabecalhoEntradaTela.h"
 #include "receipt/pagamento/MoCaixaE.h"
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
@@ -32,6 +33,7 @@ protected:
     {
         fechaFormulario();
         TFrmMovCaixaE::defineRetornaFaturas({});
+        TCabecalhoEntradaTela::defineLiberacao({});
         EntradaTelaTeste::TearDown();
     }
 
@@ -182,6 +184,22 @@ TEST_F(PagamentoEntradaTela, DevolucaoGravaSemFormulario)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!"))) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '300' AND cdPessoa = 20 AND dsStatus = 'G'")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '300'")), 0);
+}
+
+// Bonus entries close the payment buttons; another kind opens them again (the transfer button is
+// left alone).
+TEST_F(PagamentoEntradaTela, TipoBonificacaoFechaOsBotoes)
+{
+    // Leaving the bonus kind gives back "Não alterar cadastro", which a supervisor releases.
+    TCabecalhoEntradaTela::defineLiberacao([](const QString&, const QString&, int, const QString&) { return true; });
+    abre();
+    for (int tipo : {6, 0}) {
+        tela->CbxTipo->setCurrentIndex(tipo);
+        tela->CbxTipoChange();
+        for (QPushButton* b : {tela->BtnAvista, tela->BtnCartao, tela->BtnCheque, tela->BtnAprazo})
+            EXPECT_EQ(b->isEnabled(), tipo != 6) << tipo << " " << b->objectName().toStdString();
+        EXPECT_TRUE(tela->BtnPIX->isEnabled());
+    }
 }
 
 // The card button lists the card administrators; choosing a name picks its code.
