@@ -9,6 +9,7 @@
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
+#include "receipt/entrada/GravacaoEntrada.h"
 #include "receipt/entrada/LotesTemporarios.h"
 
 namespace zv::recebimento {
@@ -57,17 +58,7 @@ void GravaEntradaComFinanceiro(const GravacaoComFinanceiro& g)
         LogEventos::registra(QStringLiteral("Entrada com financeiro. (") + g.dataPrograma + QStringLiteral(") "), n.nrNota(), QString(),
                              g.vlTotal, g.operador, QStringLiteral("2"), QString(), db);
 
-        QList<TVeiculo> veiculos;
-        for (const TItensEntrada& it : n.ListaItensNotaEntrada())
-            if (it.veic())
-                veiculos.append(*it.veic());
-        if (!veiculos.isEmpty())
-            TVeiculo::salvarVeiculo(veiculos);
-
-        if (g.lotes) {
-            TNEGEntrada::salvarLotes(g.lotes->lotesParaGravar(), n.nrNota(), pessoa, status, g.casasQtd);
-            g.lotes->CriarTabelaLoteTemporaria();
-        }
+        gravaVeiculosELotes(n, g.lotes, pessoa, status, g.casasQtd);
     });
 }
 

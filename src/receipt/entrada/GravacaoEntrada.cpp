@@ -57,18 +57,22 @@ void GravaEntradaSemFinanceiro(const GravacaoSemFinanceiro& g)
         LogEventos::registra(QStringLiteral("Entrada sem financeiro.") + fim, g.documento, {}, zv::Currency(), g.operador,
                              QStringLiteral("2"), {}, db);
 
-        QList<TVeiculo> veiculos;
-        for (const TItensEntrada& it : n.ListaItensNotaEntrada())
-            if (it.veic())
-                veiculos.append(*it.veic());
-        if (!veiculos.isEmpty())
-            TVeiculo::salvarVeiculo(veiculos);
-
-        if (g.lotes) {
-            TNEGEntrada::salvarLotes(g.lotes->lotesParaGravar(), n.nrNota(), pessoa, status, g.casasQtd);
-            g.lotes->CriarTabelaLoteTemporaria();
-        }
+        gravaVeiculosELotes(n, g.lotes, pessoa, status, g.casasQtd);
     });
+}
+
+void gravaVeiculosELotes(const TEntrada& nota, TLotesTemporarios* lotes, int pessoa, const QString& status, int casasQtd)
+{
+    QList<TVeiculo> veiculos;
+    for (const TItensEntrada& it : nota.ListaItensNotaEntrada())
+        if (it.veic())
+            veiculos.append(*it.veic());
+    if (!veiculos.isEmpty())
+        TVeiculo::salvarVeiculo(veiculos);
+    if (lotes) {
+        TNEGEntrada::salvarLotes(lotes->lotesParaGravar(), nota.nrNota(), pessoa, status, casasQtd);
+        lotes->CriarTabelaLoteTemporaria();
+    }
 }
 
 } // namespace zv::recebimento

@@ -32,6 +32,10 @@ struct GravacaoSemFinanceiro {
 // written.
 void GravaEntradaSemFinanceiro(const GravacaoSemFinanceiro& g);
 
+// The receipt's vehicles and batches, last writes of both saves inside their transaction (the
+// scratch batches are emptied in it too).
+void gravaVeiculosELotes(const TEntrada& nota, TLotesTemporarios* lotes, int pessoa, const QString& status, int casasQtd);
+
 // The kind's own event text before the date ("" for kinds 0 and 1).
 QString eventoDoTipo(int tipo, bool comCredito);
 

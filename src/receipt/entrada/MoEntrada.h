@@ -306,6 +306,10 @@ private:
     void montaPainelItem();
     void ligaEntrada();
     void atualizaUfPessoa();
+    // The header's tax fields and the items' sums, for the warnings of both saves.
+    zv::recebimento::FiscaisEntrada fiscaisDaTela() const;
+    // The typed totals against the items, for the check of both saves.
+    zv::recebimento::TotaisEntrada totaisDaTela() const;
     // The product code → grid quantity of the kept items.
     std::map<QString, double> quantidadesGrade() const;
     bool haLucroNegativo();

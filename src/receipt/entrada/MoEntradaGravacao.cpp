@@ -167,31 +167,7 @@ void TFrmEntradas::BtnConfirmarClick()
         return;
 
     // Header taxes against the items (warnings only).
-    FiscaisEntrada f;
-    f.cfop = EdtCfop->text();
-    f.tpEmpresa = EstadoLogin().tpEmpresa;
-    f.modelo = EdtModelo->text().trimmed();
-    f.bcICMS = moedaDe(EdtBaseCalculoIcms);
-    f.vlICMS = moedaDe(EdtValorIcms);
-    f.vlICMSST = moedaDe(EdtIcmsSub);
-    f.bcICMSST = moedaDe(EdtBaseCalcIcmsSub);
-    f.vlIPI = moedaDe(EdtTotalIpi);
-    f.produtos = moedaDe(EdtTotalProdutos);
-    f.txtBcICMS = EdtBaseCalculoIcms->text();
-    f.txtICMS = EdtValorIcms->text();
-    f.txtICMSST = EdtIcmsSub->text();
-    f.txtIPI = EdtTotalIpi->text();
-    f.txtProdutos = EdtTotalProdutos->text();
-    for (int l = 1; l < LinhasGrid(SgDados) && !celula(SgDados, l, 0).isEmpty(); ++l) {
-        if (celula(SgDados, l, 1) == QLatin1String("ITEM EXCLUIDO"))
-            continue;
-        f.somaBase += numeroDe(celula(SgDados, l, 8));
-        f.somaIcms += numeroDe(celula(SgDados, l, 6)) / 100 * numeroDe(celula(SgDados, l, 8));
-        f.somaST += numeroDe(celula(SgDados, l, 48));
-        f.somaIPI += numeroDe(celula(SgDados, l, 7));
-        f.somaProdutos += numeroDe(celula(SgDados, l, 5));
-    }
-    Verificar_TotaisFiscais(f);
+    Verificar_TotaisFiscais(fiscaisDaTela());
 
     if (!isImportacaoXML && !(moedaDe(EdtTotal) > zv::Currency())) {
         m.avisa(QStringLiteral("O Campo valor total da nota deve ser preenchido com um valor maior que zero!"));
@@ -202,17 +178,7 @@ void TFrmEntradas::BtnConfirmarClick()
         return;
     }
     if (!isImportacaoXML) {
-        TotaisEntrada t;
-        t.total = moedaDe(EdtTotal);
-        t.produtos = moedaDe(EdtTotalProdutos);
-        t.icmsST = moedaDe(EdtIcmsSub);
-        t.frete = moedaDe(EdtVlFrete);
-        t.despesas = moedaDe(EdtDespesasAcessorias);
-        t.ipi = moedaDe(EdtTotalIpi);
-        t.seguro = moedaDe(EdtSeguro);
-        t.tpFrete = RgFrete->currentIndex();
-        t.itens = TEntrada::getValorTotal(listaItens);
-        if (!Verificar_TotaisDigitados(t))
+        if (!Verificar_TotaisDigitados(totaisDaTela()))
             return;
     }
     vAlteracao = 0;
@@ -326,4 +292,48 @@ void TFrmEntradas::BtnConfirmarClick()
             GanchosEntrada::naoDisponivel(QStringLiteral("Relatório de conferência"));
     }
     Cancelar();
+}
+
+zv::recebimento::FiscaisEntrada TFrmEntradas::fiscaisDaTela() const
+{
+    FiscaisEntrada f;
+    f.cfop = EdtCfop->text();
+    f.tpEmpresa = EstadoLogin().tpEmpresa;
+    f.modelo = EdtModelo->text().trimmed();
+    f.bcICMS = moedaDe(EdtBaseCalculoIcms);
+    f.vlICMS = moedaDe(EdtValorIcms);
+    f.vlICMSST = moedaDe(EdtIcmsSub);
+    f.bcICMSST = moedaDe(EdtBaseCalcIcmsSub);
+    f.vlIPI = moedaDe(EdtTotalIpi);
+    f.produtos = moedaDe(EdtTotalProdutos);
+    f.txtBcICMS = EdtBaseCalculoIcms->text();
+    f.txtICMS = EdtValorIcms->text();
+    f.txtICMSST = EdtIcmsSub->text();
+    f.txtIPI = EdtTotalIpi->text();
+    f.txtProdutos = EdtTotalProdutos->text();
+    for (int l = 1; l < LinhasGrid(SgDados) && !celula(SgDados, l, 0).isEmpty(); ++l) {
+        if (celula(SgDados, l, 1) == QLatin1String("ITEM EXCLUIDO"))
+            continue;
+        f.somaBase += numeroDe(celula(SgDados, l, 8));
+        f.somaIcms += numeroDe(celula(SgDados, l, 6)) / 100 * numeroDe(celula(SgDados, l, 8));
+        f.somaST += numeroDe(celula(SgDados, l, 48));
+        f.somaIPI += numeroDe(celula(SgDados, l, 7));
+        f.somaProdutos += numeroDe(celula(SgDados, l, 5));
+    }
+    return f;
+}
+
+zv::recebimento::TotaisEntrada TFrmEntradas::totaisDaTela() const
+{
+    TotaisEntrada t;
+    t.total = moedaDe(EdtTotal);
+    t.produtos = moedaDe(EdtTotalProdutos);
+    t.icmsST = moedaDe(EdtIcmsSub);
+    t.frete = moedaDe(EdtVlFrete);
+    t.despesas = moedaDe(EdtDespesasAcessorias);
+    t.ipi = moedaDe(EdtTotalIpi);
+    t.seguro = moedaDe(EdtSeguro);
+    t.tpFrete = RgFrete->currentIndex();
+    t.itens = TEntrada::getValorTotal(listaItens);
+    return t;
 }
