@@ -27,14 +27,9 @@ void registraEventoCartao(const QSqlDatabase& db, const QString& evento, int cod
 
 std::optional<zv::Currency> leTaxa(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
+    if (texto.trimmed().isEmpty())
         return zv::Currency();
-    try {
-        return zv::Currency::deTexto(t);
-    } catch (const zv::Erro&) {
-        return std::nullopt;
-    }
+    return zv::leMoedaTexto(texto);
 }
 
 QString formataTaxa(zv::Currency taxa) { return taxa.formata(2, false); }

@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/SaidaCampo.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -38,31 +39,7 @@ QLineEdit* campoValor(QWidget* pai, const char* nome, bool leitura = true)
 
 QString textoValor(zv::Currency v) { return v.formata(2, false); }
 
-zv::Currency lidoValor(const QLineEdit* e)
-{
-    try {
-        return zv::Currency::deTexto(e->text().trimmed());
-    } catch (const zv::Erro&) {
-        return {};
-    }
-}
-
-class AoSairFechamento : public QObject {
-public:
-    AoSairFechamento(QWidget* campo, std::function<void()> f) : QObject(campo), m_f(std::move(f))
-    {
-        campo->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            m_f();
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
+zv::Currency lidoValor(const QLineEdit* e) { return zv::leMoedaTexto(e->text()).value_or(zv::Currency()); }
 
 // One group ("Lançamentos no ECF" or "Lançamentos na Zivavideze"): rows of cash and cheques.
 QGroupBox* grupoFechamento(QWidget* pai, const char* nome, const QString& titulo, const QString& movimento,
@@ -114,8 +91,8 @@ TPaginaFechamento::TPaginaFechamento(QWidget* parent)
     Edit17 = campoValor(this, "Edit17", false);
     AplicaFiltro(Edit16, Filtro::SoNumero);
     AplicaFiltro(Edit17, Filtro::SoNumero);
-    new AoSairFechamento(Edit16, [this] { recebidoExit(Edit16); });
-    new AoSairFechamento(Edit17, [this] { recebidoExit(Edit17); });
+    zv::aoSairDoCampo(Edit16, [this] { recebidoExit(Edit16); });
+    zv::aoSairDoCampo(Edit17, [this] { recebidoExit(Edit17); });
 
     LblDinheiro = RotuloTela(QStringLiteral("Diferença"), this, true);
     LblDinheiro->setObjectName(QStringLiteral("LblDinheiro"));

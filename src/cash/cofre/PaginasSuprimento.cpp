@@ -12,6 +12,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/SaidaCampo.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -28,14 +29,7 @@ namespace {
 QString naoSalvou() { return QStringLiteral("Não foi possivel salvar os dados!"); }
 
 // The amount typed, 0 when it is not a number.
-zv::Currency valorDe(const QLineEdit* campo)
-{
-    try {
-        return zv::Currency::deTexto(campo->text().trimmed());
-    } catch (const zv::Erro&) {
-        return {};
-    }
-}
+zv::Currency valorDe(const QLineEdit* campo) { return zv::leMoedaTexto(campo->text()).value_or(zv::Currency()); }
 
 // On leaving an amount: empty or negative becomes "0,00"; the rest is written with two decimals.
 void reescreveValor(QLineEdit* campo)
@@ -59,21 +53,6 @@ QPlainTextEdit* ajudaPagina(QWidget* pai, const char* nome, const QStringList& l
     m->setMaximumHeight(110);
     return m;
 }
-
-// Runs `f` when the field loses the focus.
-class AoSairValor : public QObject {
-public:
-    AoSairValor(QWidget* campo, std::function<void()> f) : QObject(campo), m_f(std::move(f)) { campo->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            m_f();
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 } // namespace
 
@@ -145,7 +124,7 @@ TPaginaSuprimento::TPaginaSuprimento(QWidget* parent)
         RegistraErro(QStringLiteral("TFrmCaixa.FormCreate"), zv::detalheDe(e));
     }
     connect(CbxCaixa, &QComboBox::currentIndexChanged, this, [this] { CbxCaixaChange(); });
-    new AoSairValor(Edit3, [this] { Edit3Exit(); });
+    zv::aoSairDoCampo(Edit3, [this] { Edit3Exit(); });
     DesabilitaCampos();
 }
 
@@ -272,7 +251,7 @@ TPaginaLancamentoCofre::TPaginaLancamentoCofre(QWidget* parent)
     EdtValor->setAlignment(Qt::AlignRight);
     EdtValor->setMaximumWidth(140);
     AplicaFiltro(EdtValor, Filtro::SoNumero);
-    new AoSairValor(EdtValor, [this] { reescreveValor(EdtValor); });
+    zv::aoSairDoCampo(EdtValor, [this] { reescreveValor(EdtValor); });
 
     GBBanco = new QGroupBox(this);
     GBBanco->setObjectName(QStringLiteral("GBBanco"));

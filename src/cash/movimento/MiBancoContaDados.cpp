@@ -32,14 +32,9 @@ const QString PerguntaContinuar = QStringLiteral("Deseja continuar a incluir com
 // the text is no number.
 std::optional<zv::Currency> valorDoTexto(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
+    if (texto.trimmed().isEmpty())
         return zv::Currency();
-    try {
-        return zv::Currency::deTexto(t);
-    } catch (const zv::Erro&) {
-        return std::nullopt;
-    }
+    return zv::leMoedaTexto(texto);
 }
 
 } // namespace

@@ -349,6 +349,15 @@ QString formataNumero(double valor, int casas, bool milhar)
     return saida;
 }
 
+std::optional<Currency> leMoedaTexto(const QString& texto)
+{
+    try {
+        return Currency::deTexto(texto);
+    } catch (const Erro&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<double> leNumeroTexto(const QString& texto)
 {
     QString t = texto.trimmed();

@@ -92,6 +92,9 @@ QString formataNumero(double valor, int casas = 2, bool milhar = true);
 // An empty, unreadable or infinite text gives none.
 std::optional<double> leNumeroTexto(const QString& texto);
 
+// Reads an amount typed in a field as `Currency::deTexto` does; an empty or unreadable text gives none.
+std::optional<Currency> leMoedaTexto(const QString& texto);
+
 } // namespace zv
 
 Q_DECLARE_METATYPE(zv::Currency)

@@ -43,14 +43,7 @@ void maiusculas(QLineEdit* e)
     });
 }
 
-zv::Currency valorDoCampo(const QLineEdit* e)
-{
-    try {
-        return zv::Currency::deTexto(e->text().trimmed().isEmpty() ? QStringLiteral("0") : e->text());
-    } catch (const zv::Erro&) {
-        return {};
-    }
-}
+zv::Currency valorDoCampo(const QLineEdit* e) { return zv::leMoedaTexto(e->text()).value_or(zv::Currency()); }
 
 } // namespace
 

@@ -22,17 +22,7 @@ namespace zv::vendas {
 
 QString textoValorPagamento(zv::Currency v) { return v.formata(2, false); }
 
-std::optional<zv::Currency> valorDigitado(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    try {
-        return zv::Currency::deTexto(t);
-    } catch (const zv::Erro&) {
-        return std::nullopt;
-    }
-}
+std::optional<zv::Currency> valorDigitado(const QString& texto) { return zv::leMoedaTexto(texto); }
 
 TDialogoValorPagamento::TDialogoValorPagamento(QWidget* pai, const char* nome, const QString& titulo,
                                                const char* nomePopup, const QString& rotuloValor, bool popupLigado)
