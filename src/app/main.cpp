@@ -9,6 +9,7 @@
 #include "receivables/RegistroReceber.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "sales/RegistroVendas.h"
+#include "slips/RegistroBoletos.h"
 #include "frame/shell/Inicio.h"
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/MudancasSistema.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     zv::vendas::registraTelas();
     zv::caixa::registraTelas();
     zv::receber::registraTelas();
+    zv::boletos::registraTelas();
     zv::recebimento::registraTelas();
     zv::fiscal::registraTelas();
     zv::posvenda::registraTelas();

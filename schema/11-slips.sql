@@ -1,0 +1,1 @@
+-- Bank slips: the tables this library owns.
