@@ -6,6 +6,7 @@
 #include "cash/cartoes/CdCartao.h"
 #include "cash/cartoes/cdAdmCartao.h"
 #include "cash/movimento/MiBancoConta.h"
+#include "cash/resumos/FrmResumoCaixa.h"
 #include "frame/shell/RegistroTelas.h"
 
 namespace zv::caixa {
@@ -18,6 +19,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiCartao"), [](QWidget* pai) { return new TFrmCdCartao(pai); });
     registraTela(QStringLiteral("MiAdmCartao"), [](QWidget* pai) { return new TFrmAdmCartao(pai); });
     registraTela(QStringLiteral("MiControle"), [](QWidget* pai) { return new TFrmMiBancoConta(pai); });
+    registraTela(QStringLiteral("ResumoCaixa1"), [](QWidget* pai) { return new TFrmResumoCaixa(pai); });
 }
 
 } // namespace zv::caixa
