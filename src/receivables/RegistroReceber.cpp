@@ -7,11 +7,17 @@
 
 namespace zv::receber {
 
+namespace {
+int g_baixa = 0; // the settlement's hook on baixasReceber(); 0 while none
+}
+
 void registraTelas()
 {
     registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) { return new TFrmReceber(pai); });
     // The settlement dialog behind "&Baixas..." of the receivables screen (registered once).
-    static const int baixa = baixasReceber().registra([](const PedidoBaixa& p) {
+    if (g_baixa)
+        return;
+    g_baixa = baixasReceber().registra([](const PedidoBaixa& p) {
         AberturaBaixa a;
         a.tela = p.tela;
         a.receber = true;
@@ -24,7 +30,12 @@ void registraTelas()
         abreBaixa(a);
         return true;
     });
-    Q_UNUSED(baixa);
+}
+
+void retiraGanchos()
+{
+    baixasReceber().remove(g_baixa);
+    g_baixa = 0;
 }
 
 } // namespace zv::receber

@@ -9,6 +9,9 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 
 using namespace zv::receber;
 
@@ -376,6 +379,28 @@ TEST_F(Baixa, ComandosDeDescontoPelaInstalacaoELimiteDeCincoReais)
             << c.digitado;
     }
     EstadoLogin().Campo_19.clear();
+}
+
+// The opener asks whether only the launch shown is settled and shows the dialog modally over the
+// person's instalments ("Devedor", the code in five digits).
+TEST_F(Baixa, AberturaSoDoLancamentoMostrado)
+{
+    duasParcelas();
+    AberturaBaixa a = abertura();
+    a.dsLancamento = u("200");
+    QStringList vistos;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TFrmReceberParcial*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        vistos << d->windowTitle() << d->Label4->text() << d->Label6->text() << QString::number(d->CheckListBox1->count())
+               << d->linhas().value(0).lancamento;
+        d->BtnCancelar->click();
+    });
+    mensagens().responde({true});
+    EXPECT_FALSE(abreBaixa(a));
+    EXPECT_TRUE(mensagens().contem(u("Baixa somente neste lançamento deste devedor?")));
+    EXPECT_EQ(vistos, (QStringList{u("Baixa de documentos"), u("Devedor"), u("00010"), u("1"), u("200")}));
 }
 
 } // namespace
