@@ -478,4 +478,63 @@ TEST_F(Baixa, BaixaDeContaAPagarComDepositoEmConta)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '4' AND dsEvento = 'Baixa contas a Pagar. Cod: 20'")), 1);
 }
 
+// Card-list mode: the instalments are written under their real debtor, not under the card, and the
+// cash rows name that debtor; a deposit is a card deposit without bank payment kind.
+TEST_F(Baixa, ListaDeCartaoGravaSobOVerdadeiroDevedor)
+{
+    pessoa(50, u("Cartao Visa"), u("O"));
+    documento(u("C1"), 10, u("B"), 1, {{"30", "0", QDate(2026, 1, 10)}}, {{u("cdConvenio"), 50}});
+    FiltroBaixa f;
+    f.cdPessoa = 50;
+    f.cartao = true;
+    PedidoEfetivacao p;
+    p.cdPessoa = 50;
+    p.cartao = true;
+    p.linhas = carregaParcelas(db(), f);
+    ASSERT_EQ(p.linhas.size(), 1);
+    EXPECT_EQ(p.linhas[0].cdPessoa, 10);
+    p.marcadas = {true};
+    p.valorBaixa = p.valorSelecao = r("30");
+    p.meios.deposito = r("30");
+    p.dtBaixa = QDate(2026, 3, 16);
+    p.operador = 7;
+    efetuaBaixa(db(), p);
+    EXPECT_FALSE(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'C1' AND cdPessoa = 10")).isNull());
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE cdPessoa = 10 AND dsExtenso = 'Depóst Cartão' AND dstPag IS NULL")), 1);
+    EXPECT_EQ(um(u("SELECT cdPessoa FROM Recibo")).toInt(), 50);
+}
+
+// The checks of "Con&firmar": an amount above the sum of all lines is reset on leaving the field;
+// means above the amount offer the excess as an addition, which the next confirmation writes on
+// the first instalment; means short of it are refused.
+TEST_F(Baixa, ConferenciaDosValoresAntesDeGravar)
+{
+    duasParcelas();
+    TFrmReceberParcial d(abertura());
+    d.imprimeRecibo = [](const PedidoReciboBaixa&) { return ResultadoReciboBaixa{}; };
+    d.EdtBaixa()->setText(u("110,01"));
+    d.EdtBaixaExit();
+    EXPECT_EQ(d.EdtBaixa()->text(), u("0,00"));
+    EXPECT_TRUE(mensagens().contem(u("O valor da baixa não pode ser maior que o somatório de todas as parcelas.")));
+
+    d.marcaLinha(0, true);
+    d.EdtDinheiro->setText(u("59,99"));
+    d.BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), u("A soma dos valores digitados divergem do valor para baixa."));
+    EXPECT_EQ(linhasGravadas(), 0);
+
+    d.EdtDinheiro->setText(u("65,00"));
+    mensagens().responde({zv::Mensagens::Botao::Sim});
+    d.BtnConfirmarClick();
+    EXPECT_EQ(d.EdtAcrescimo()->text(), u("5,00"));
+    EXPECT_EQ(linhasGravadas(), 0);
+    d.BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(u("Baixa OK!"))) << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAcrescimoBaixa FROM Parcela WHERE dsLancamento = '100'")), r("5"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Recibo")), r("65"));
+    EXPECT_EQ(d.auxiliarAcrescimo, 5.0);
+    EXPECT_EQ(d.EdtAcrescimo()->text(), u("0,00"));
+}
+
 } // namespace
+
