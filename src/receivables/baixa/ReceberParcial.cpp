@@ -265,8 +265,9 @@ void TFrmReceberParcial::montaTela()
     CheckBox1->setChecked(true);
     BtnConfirmar = BotaoTela(this, "BtnConfirmar", QStringLiteral("Con&firmar"));
     BtnCancelar = BotaoTela(this, "BtnCancelar", QStringLiteral("Cancela&r"));
-    BtnConfirmar->setAutoDefault(false);
-    BtnCancelar->setAutoDefault(false);
+    // Enter moves between fields; no button of the dialog takes it.
+    for (QPushButton* b : {BtnMarcarTodas, Button1, BtnSelecionadas, BtnConfirmar, BtnCancelar})
+        b->setAutoDefault(false);
     auto* pe = new QHBoxLayout;
     pe->addWidget(CbImprime);
     pe->addWidget(CheckBox1);
