@@ -229,12 +229,12 @@ QStringList linhasReciboTexto(const DadosReciboBaixa& d, const QString& cabecalh
 
 bool reciboEmTexto()
 {
-    return InstalacaoListada(QStringLiteral("BAIXA"), QStringLiteral("ReciboTexto"), TNEGLoja::getFlagEmpresaConfiguracao());
+    return InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("ReciboTexto"), TNEGLoja::getFlagEmpresaConfiguracao());
 }
 
 bool reciboSegundaVia()
 {
-    return InstalacaoListada(QStringLiteral("BAIXA"), QStringLiteral("ReciboSegundaVia"),
+    return InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("ReciboSegundaVia"),
                              TNEGLoja::getFlagEmpresaConfiguracao());
 }
 

@@ -12,7 +12,7 @@ class TFrmRel_Recibo;
 // The receipt of a committed settlement, without widgets: the graphic receipt's texts (filled into
 // TFrmRel_Recibo) and the 40-column text receipt of the counter printer. Which one an installation
 // prints, and whether it is asked for a second copy, are Quillon.ini settings of installation
-// flags (Campo_19): [BAIXA] ReciboTexto and ReciboSegundaVia, empty by default (graphic receipt).
+// flags (Campo_19): [RECEBER] ReciboTexto and ReciboSegundaVia, empty by default (graphic receipt).
 namespace zv::receber {
 
 struct DadosReciboBaixa {
@@ -78,7 +78,7 @@ QStringList linhasReciboTexto(const DadosReciboBaixa& d, const QString& cabecalh
                               zv::Currency saldo, const QList<ItemReciboTexto>& itens, const QString& usuario,
                               const QString& nomeUsuario);
 
-// The installation's choices (Quillon.ini [BAIXA], flags of Campo_19).
+// The installation's choices (Quillon.ini [RECEBER], flags of Campo_19).
 bool reciboEmTexto();
 bool reciboSegundaVia();
 

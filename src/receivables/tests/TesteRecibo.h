@@ -1,5 +1,6 @@
 #pragma once
 #include "TesteReceber.h"
+#include "frame/session/Configuracao.h"
 
 #include <QDir>
 
@@ -10,10 +11,10 @@ protected:
     void SetUp() override
     {
         TesteReceber::SetUp();
-        insere(u("Configuracao"), {{"cdConfiguracao", 1}, {"nmEmpresa", u("LOJA MODELO LTDA")},
-                                   {"dsCGC", u("12345678000190")}, {"dsInscricao", u("2701")},
-                                   {"dsEndereco", u("RUA DAS FLORES, 10")}, {"dsCidade", u("ARACAJU")},
-                                   {"dsUf", u("SE")}, {"campo_19", u("LOJAX")}});
+        zv::configuracao::gravaColunas(db(), {{u("nmEmpresa"), u("LOJA MODELO LTDA")}, {u("dsCGC"), u("12345678000190")},
+                                              {u("dsInscricao"), u("2701")}, {u("dsEndereco"), u("RUA DAS FLORES, 10")},
+                                              {u("dsCidade"), u("ARACAJU")}, {u("dsUf"), u("SE")},
+                                              {u("campo_19"), u("LOJAX")}});
         m_pastaAnterior = QDir::currentPath();
         QDir().mkpath(pasta());
         QDir::setCurrent(pasta());

@@ -142,7 +142,7 @@ TEST_F(TelaCartao, SomaDasParcelasEditadas)
     t->SgParcelas->item(1, 1)->setText(u("4713-2/2"));
     clica(t->BtnConfirmar);
     EXPECT_EQ(mensagens().ultimo(), u("Lançamento realizado com sucesso!"));
-    EXPECT_EQ(m(um(u("SELECT vlValor FROM Parcela WHERE cdPessoa = 21 AND nrParcelas = 1"))), u("60,00"));
+    EXPECT_EQ(m(um(u("SELECT vlValor FROM Parcela WHERE cdPessoa = 22 AND nrParcelas = 1"))), u("60,00"));
 }
 
 } // namespace

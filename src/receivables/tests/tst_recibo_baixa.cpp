@@ -106,8 +106,9 @@ TEST(TextosRecibo, SaldoRestante)
         d.obsQuitacaoParcial = QStringLiteral("Quitado parcialmente. Documento: 0002- Resta :10,00");
         const TextosReciboBaixa t = textosReciboBaixa(d, moeda("1210,00"), QStringLiteral("LOJA"), {}, {});
         EXPECT_EQ(t.restanteAlterado, k.esperado != nullptr) << k.somente << k.restante << k.desconto;
-        if (k.esperado)
+        if (k.esperado) {
             EXPECT_EQ(t.restante, QString::fromUtf8(k.esperado));
+        }
         EXPECT_EQ(t.restanteParcial, QString::fromUtf8(k.parcial));
     }
 }
