@@ -168,7 +168,8 @@ TextosReciboBaixa textosReciboBaixa(const DadosReciboBaixa& d, Currency saldo, c
 
 void preencheReciboBaixa(TFrmRel_Recibo& rel, const TextosReciboBaixa& t, zv::rel::Dados itens)
 {
-    rel.QRLabel13->texto = t.lugar;
+    if (!t.lugar.isEmpty())
+        rel.QRLabel13->texto = t.lugar;
     rel.QRLblValor->texto = t.valor;
     rel.QRlblData->texto = t.data;
     rel.QRLblObs->texto = t.obs;
