@@ -59,6 +59,7 @@ TEST_F(ReciboRelatorio, Recibo2SemLogoLevaOTextoParaAEsquerda)
         EXPECT_FALSE(textos.contains(u("Acréscimo")));
         EXPECT_TRUE(textos.contains(u("Restante")));
         xSemLogo = m->item(0, u("QRLblEmpresa"))->ret.left();
+        fotoPagina(*m, 0, u("rel_recibo2.png"));
         EXPECT_LT(xSemLogo, 7 + 5);
     }
     QImage logo(40, 20, QImage::Format_RGB32);
