@@ -5,12 +5,12 @@
 
 namespace {
 
-QVariant nulo(QMetaType::Type t) { return QVariant(QMetaType(t)); }
+QVariant nuloDaBaixa(QMetaType::Type t) { return QVariant(QMetaType(t)); }
 
-QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : nulo(QMetaType::QDate); }
+QVariant dataOuNuloDaBaixa(const QDate& d) { return d.isValid() ? QVariant(d) : nuloDaBaixa(QMetaType::QDate); }
 
 // The key of the instalment, still open with the balance the settlement read.
-QString condicao()
+QString condicaoParcelaAberta()
 {
     return QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :COD_PESSOA AND dsDocumento = :DOCUMENTO"
                           " AND dsStatus = :STATUS AND dtPagamento IS NULL AND %1 = CAST(:SALDO AS NUMERIC(19,4))")
@@ -18,7 +18,7 @@ QString condicao()
 }
 
 // Binds the key and the balance read on a prepared update and answers whether it touched the one row.
-bool umaLinha(zv::db::Consulta& q, const TDAOBaixaParcela::ChaveParcela& c, zv::Currency saldo)
+bool atualizouAParcela(zv::db::Consulta& q, const TDAOBaixaParcela::ChaveParcela& c, zv::Currency saldo)
 {
     q.param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
         .param(QStringLiteral("COD_PESSOA"), c.cdPessoa)
@@ -39,7 +39,7 @@ int TDAOBaixaParcela::insereRecibo(const QSqlDatabase& db, int cdPessoa, const Q
                                           "VALUES (:COD_PESSOA, :DATA, :COD_FUNCIONARIO, :VALOR, :OBS) RETURNING nrRecibo"),
                            {{"COD_PESSOA", cdPessoa},
                             {"DATA", dtEmissao},
-                            {"COD_FUNCIONARIO", cdFuncionario.isNull() ? nulo(QMetaType::Int) : cdFuncionario},
+                            {"COD_FUNCIONARIO", cdFuncionario.isNull() ? nuloDaBaixa(QMetaType::Int) : cdFuncionario},
                             {"VALOR", vlValor.paraVariant()},
                             {"OBS", dsObs}})
         .toInt();
@@ -55,8 +55,8 @@ void TDAOBaixaParcela::insereItemRecibo(const QSqlDatabase& db, const ItemRecibo
                      {"LANCAMENTO", i.dsLancamento},
                      {"DOCUMENTO", i.dsDocumento},
                      {"VALOR", i.vlPagamento.paraVariant()},
-                     {"dtEmissao_Doc", dataOuNulo(i.dtEmissaoDoc)},
-                     {"dtVencimento_Doc", dataOuNulo(i.dtVencimentoDoc)},
+                     {"dtEmissao_Doc", dataOuNuloDaBaixa(i.dtEmissaoDoc)},
+                     {"dtVencimento_Doc", dataOuNuloDaBaixa(i.dtVencimentoDoc)},
                      {"vlAcrescimo", i.vlAcrescimo.paraVariant()},
                      {"vlDesconto", i.vlDesconto.paraVariant()},
                      {"vlValorParcela", i.vlValorParcela.paraVariant()}});
@@ -65,9 +65,9 @@ void TDAOBaixaParcela::insereItemRecibo(const QSqlDatabase& db, const ItemRecibo
 bool TDAOBaixaParcela::acrescenta(const QSqlDatabase& db, const ChaveParcela& c, zv::Currency saldoLido, zv::Currency acrescimo)
 {
     zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) + :VL, "
-                                          "vlAcrescimoBaixa = :VLACRESCIMOBAIXA") + condicao());
+                                          "vlAcrescimoBaixa = :VLACRESCIMOBAIXA") + condicaoParcelaAberta());
     q.param(QStringLiteral("VL"), acrescimo.paraVariant()).param(QStringLiteral("VLACRESCIMOBAIXA"), acrescimo.paraVariant());
-    return umaLinha(q, c, saldoLido);
+    return atualizouAParcela(q, c, saldoLido);
 }
 
 bool TDAOBaixaParcela::quita(const QSqlDatabase& db, const ChaveParcela& c, zv::Currency saldoLido, zv::Currency amortizado,
@@ -77,19 +77,19 @@ bool TDAOBaixaParcela::quita(const QSqlDatabase& db, const ChaveParcela& c, zv::
                                  "vlAmortizado = COALESCE(vlAmortizado, 0) + :valor_amortizado");
     if (!desconto.isNull())
         sql += QStringLiteral(", vlDesconto = :DESCONTO, dsObservacao = SUBSTR(COALESCE(dsObservacao, '') || :OBS, 1, 500)");
-    zv::db::Consulta q(db, sql + condicao());
+    zv::db::Consulta q(db, sql + condicaoParcelaAberta());
     q.param(QStringLiteral("PAGAMENTO"), dtPagamento).param(QStringLiteral("valor_amortizado"), amortizado.paraVariant());
     if (!desconto.isNull())
         q.param(QStringLiteral("DESCONTO"), desconto).param(QStringLiteral("OBS"), observacao);
-    return umaLinha(q, c, saldoLido);
+    return atualizouAParcela(q, c, saldoLido);
 }
 
 bool TDAOBaixaParcela::amortiza(const QSqlDatabase& db, const ChaveParcela& c, zv::Currency saldoLido, zv::Currency amortizado)
 {
     zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) + :valor_amortizado") +
-                               condicao());
+                               condicaoParcelaAberta());
     q.param(QStringLiteral("valor_amortizado"), amortizado.paraVariant());
-    return umaLinha(q, c, saldoLido);
+    return atualizouAParcela(q, c, saldoLido);
 }
 
 void TDAOBaixaParcela::insereCaixa(const QSqlDatabase& db, const LinhaCaixa& l)
@@ -110,8 +110,8 @@ void TDAOBaixaParcela::insereCaixa(const QSqlDatabase& db, const LinhaCaixa& l)
                      {"EXTENSO", l.dsExtenso},
                      {"CAIXA", l.dsCaixa},
                      {"EFETIVA", l.dtEfetiva},
-                     {"TURNO", l.cdTurno.isNull() ? nulo(QMetaType::Int) : l.cdTurno},
-                     {"CONTA", l.dsContaCredito.isNull() ? nulo(QMetaType::QString) : l.dsContaCredito},
-                     {"TPAG", l.dstPag.isNull() ? nulo(QMetaType::QString) : l.dstPag},
-                     {"PARTICIPANTE", l.cdParticipante.isNull() ? nulo(QMetaType::Int) : l.cdParticipante}});
+                     {"TURNO", l.cdTurno.isNull() ? nuloDaBaixa(QMetaType::Int) : l.cdTurno},
+                     {"CONTA", l.dsContaCredito.isNull() ? nuloDaBaixa(QMetaType::QString) : l.dsContaCredito},
+                     {"TPAG", l.dstPag.isNull() ? nuloDaBaixa(QMetaType::QString) : l.dstPag},
+                     {"PARTICIPANTE", l.cdParticipante.isNull() ? nuloDaBaixa(QMetaType::Int) : l.cdParticipante}});
 }

@@ -15,21 +15,21 @@ namespace zv::receber {
 
 namespace {
 
-QString data(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QString valor(zv::Currency v) { return v.formata(2, false); }
+QString dataLinhaBaixa(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString valorLinhaBaixa(zv::Currency v) { return v.formata(2, false); }
 
 // Payables list every kind a creditor's document takes.
-const QStringList StatusPagar{QStringLiteral("Y"), QStringLiteral("C"), QStringLiteral("2"),
+const QStringList StatusPagarBaixa{QStringLiteral("Y"), QStringLiteral("C"), QStringLiteral("2"),
                               QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("D")};
 
 // The conditions of the list after "WHERE" (the launch filter aside); values bound by `vincula`.
-QString condicoes(const FiltroBaixa& f)
+QString condicoesListaBaixa(const FiltroBaixa& f)
 {
     const QString saldo = zv::dominio::sqlSaldoParcela(QStringLiteral("P"));
     QString w;
     if (!f.receber) {
         w = QStringLiteral(" P.cdPessoa = :CODIGO AND P.dtPagamento IS NULL AND L.dsCancelado IS NULL AND L.dsStatus %1 AND %2 > 0")
-                .arg(zv::db::marcasIn(QStringLiteral("st"), StatusPagar.size()), saldo);
+                .arg(zv::db::marcasIn(QStringLiteral("st"), StatusPagarBaixa.size()), saldo);
     } else if (f.cartao) {
         w = QStringLiteral(" L.cdConvenio = :CODIGO AND P.dtPagamento IS NULL AND L.dsCancelado IS NULL"
                            " AND L.dsStatus IN ('F', 'X', 'E', 'B')");
@@ -41,7 +41,7 @@ QString condicoes(const FiltroBaixa& f)
     return w;
 }
 
-QString selecao()
+QString selecaoListaBaixa()
 {
     return QStringLiteral("SELECT P.dsLancamento, P.dsDocumento, P.dtVencimento, %1 AS Saldo, L.dtEmissao, L.cdComissao,"
                           " L.dsStatus, P.vlValor, P.vlAcrescimo, P.vlDesconto, P.cdPessoa FROM Parcela P"
@@ -50,11 +50,11 @@ QString selecao()
         .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P")));
 }
 
-QList<LinhaBaixa> le(zv::db::Consulta& q, const FiltroBaixa& f)
+QList<LinhaBaixa> leLinhasBaixa(zv::db::Consulta& q, const FiltroBaixa& f)
 {
     q.param(QStringLiteral("CODIGO"), f.cdPessoa);
     if (!f.receber)
-        q.paramLista(QStringLiteral("st"), StatusPagar);
+        q.paramLista(QStringLiteral("st"), StatusPagarBaixa);
     q.executa();
     QList<LinhaBaixa> r;
     auto dinheiro = [&](int i) { return zv::Currency::deVariant(q.valor(i)); };
@@ -81,10 +81,10 @@ QList<LinhaBaixa> le(zv::db::Consulta& q, const FiltroBaixa& f)
 QString textoLinha(const LinhaBaixa& l)
 {
     const QStringList campos{CompletaDireita(l.lancamento, 10), CompletaDireita(l.documento, 10),
-                             CompletaDireita(data(l.vencimento), 10), CompletaDireita(valor(l.saldo), 10),
-                             CompletaDireita(data(l.emissao), 10), CompletaDireita(l.vendedor, 5),
-                             l.status, CompletaDireita(valor(l.valor), 10), CompletaDireita(valor(l.acrescimo), 10),
-                             CompletaDireita(valor(l.desconto), 10)};
+                             CompletaDireita(dataLinhaBaixa(l.vencimento), 10), CompletaDireita(valorLinhaBaixa(l.saldo), 10),
+                             CompletaDireita(dataLinhaBaixa(l.emissao), 10), CompletaDireita(l.vendedor, 5),
+                             l.status, CompletaDireita(valorLinhaBaixa(l.valor), 10), CompletaDireita(valorLinhaBaixa(l.acrescimo), 10),
+                             CompletaDireita(valorLinhaBaixa(l.desconto), 10)};
     return campos.join(QStringLiteral(" |"));
 }
 
@@ -96,7 +96,7 @@ QString cabecalhoLista()
 
 QList<LinhaBaixa> carregaParcelas(const QSqlDatabase& db, const FiltroBaixa& f)
 {
-    QString sql = selecao() + condicoes(f);
+    QString sql = selecaoListaBaixa() + condicoesListaBaixa(f);
     if (f.somenteLancamento)
         sql += QStringLiteral(" AND L.dsLancamento = :LANCAMENTO");
     if (f.filtraVencimento)
@@ -108,17 +108,17 @@ QList<LinhaBaixa> carregaParcelas(const QSqlDatabase& db, const FiltroBaixa& f)
         q.param(QStringLiteral("LANCAMENTO"), f.dsLancamento);
     if (f.filtraVencimento)
         q.param(QStringLiteral("DT1"), f.vencimentoInicial).param(QStringLiteral("DT2"), f.vencimentoFinal);
-    return le(q, f);
+    return leLinhasBaixa(q, f);
 }
 
 QList<LinhaBaixa> parcelasDoLancamento(const QSqlDatabase& db, const FiltroBaixa& f, const QString& lancamento,
                                        const QDate& dtBaixa)
 {
-    zv::db::Consulta q(db, selecao() + condicoes(f) +
+    zv::db::Consulta q(db, selecaoListaBaixa() + condicoesListaBaixa(f) +
                                QStringLiteral(" AND L.dsLancamento = :LANCTO AND P.dtVencimento <= :DT_VENCIMENTO"
                                               " ORDER BY P.dtVencimento, P.dsDocumento"));
     q.param(QStringLiteral("LANCTO"), lancamento).param(QStringLiteral("DT_VENCIMENTO"), dtBaixa.addDays(1000));
-    return le(q, f);
+    return leLinhasBaixa(q, f);
 }
 
 QString limpaNumeroLancamento(const QString& texto)
@@ -227,26 +227,26 @@ QList<zv::Currency> repartoDesconto(const QList<zv::Currency>& saldos, zv::Curre
 
 namespace {
 
-QString conflito(const LinhaBaixa& l)
+QString conflitoBaixa(const LinhaBaixa& l)
 {
     return QStringLiteral("A parcela %1 do lançamento %2 foi alterada em outra estação depois de listada. "
                           "Nada foi gravado: feche a baixa e liste as parcelas novamente.")
         .arg(l.documento, l.lancamento);
 }
 
-void exige(bool ok, const LinhaBaixa& l)
+void exigeParcelaIntacta(bool ok, const LinhaBaixa& l)
 {
     if (!ok)
-        throw zv::Erro(conflito(l));
+        throw zv::Erro(conflitoBaixa(l));
 }
 
-TDAOBaixaParcela::ChaveParcela chaveDe(const LinhaBaixa& l)
+TDAOBaixaParcela::ChaveParcela chaveParcelaBaixa(const LinhaBaixa& l)
 {
     return {l.lancamento, l.cdPessoa, l.documento, l.status};
 }
 
 // Consumes `valor` of the person's customer credit, oldest credit first, under the same checks.
-void baixaCredito(const QSqlDatabase& db, int cdPessoa, zv::Currency valor, const QDate& dtBaixa)
+void consomeCreditoBaixa(const QSqlDatabase& db, int cdPessoa, zv::Currency valor, const QDate& dtBaixa)
 {
     zv::Currency resta = valor;
     for (const TParcelaCredito& c : TCreditoFornecedor::parcelas(cdPessoa)) {
@@ -258,10 +258,10 @@ void baixaCredito(const QSqlDatabase& db, int cdPessoa, zv::Currency valor, cons
         l.status = QStringLiteral("Y");
         l.cdPessoa = cdPessoa;
         if (resta >= c.saldo) {
-            exige(TDAOBaixaParcela::quita(db, chaveDe(l), c.saldo, c.saldo, dtBaixa), l);
+            exigeParcelaIntacta(TDAOBaixaParcela::quita(db, chaveParcelaBaixa(l), c.saldo, c.saldo, dtBaixa), l);
             resta -= c.saldo;
         } else {
-            exige(TDAOBaixaParcela::amortiza(db, chaveDe(l), c.saldo, resta), l);
+            exigeParcelaIntacta(TDAOBaixaParcela::amortiza(db, chaveParcelaBaixa(l), c.saldo, resta), l);
             resta = zv::Currency();
         }
     }
@@ -320,7 +320,7 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
     auto aplicaAcrescimo = [&](const LinhaBaixa& l) -> zv::Currency {
         if (acrescimoAplicado)
             return zero;
-        exige(TDAOBaixaParcela::acrescenta(db, chaveDe(l), l.saldo, p.acrescimo), l);
+        exigeParcelaIntacta(TDAOBaixaParcela::acrescenta(db, chaveParcelaBaixa(l), l.saldo, p.acrescimo), l);
         acrescimoAplicado = true;
         return p.acrescimo;
     };
@@ -336,11 +336,11 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
             r.dsLancamento = l.lancamento;
             r.dsStatus = l.status;
             const bool ok = p.modoDesconto
-                                ? TDAOBaixaParcela::quita(db, chaveDe(l), l.saldo + acrescimo, amortizado, p.dtBaixa,
+                                ? TDAOBaixaParcela::quita(db, chaveParcelaBaixa(l), l.saldo + acrescimo, amortizado, p.dtBaixa,
                                                           (l.desconto + d).paraVariant(),
                                                           QStringLiteral(" Desconto na baixa R$ ") + d.formata(2, false))
-                                : TDAOBaixaParcela::quita(db, chaveDe(l), l.saldo + acrescimo, amortizado, p.dtBaixa);
-            exige(ok, l);
+                                : TDAOBaixaParcela::quita(db, chaveParcelaBaixa(l), l.saldo + acrescimo, amortizado, p.dtBaixa);
+            exigeParcelaIntacta(ok, l);
             LogEventos::registra(evento, l.lancamento, l.documento, l.saldo + acrescimo, p.operador, opcao, {}, db);
             ultima = marcadas[k];
         }
@@ -365,7 +365,7 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
             r.dsLancamento = l.lancamento;
             r.dsStatus = l.status;
         }
-        exige(TDAOBaixaParcela::amortiza(db, chaveDe(l), l.saldo + acrescimo, parcial + acrescimo), l);
+        exigeParcelaIntacta(TDAOBaixaParcela::amortiza(db, chaveParcelaBaixa(l), l.saldo + acrescimo, parcial + acrescimo), l);
         r.obsQuitacaoParcial = QStringLiteral("Quitado parcialmente. Documento: ") + l.lancamento + QStringLiteral("- Resta :") +
                                (l.saldo - parcial).formata(2, true);
         LogEventos::registra(evento, l.lancamento, l.documento, parcial, p.operador, opcao, {}, db);
@@ -427,7 +427,7 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
     caixa(p.meios.cartao, QStringLiteral("Cartão"));
 
     if (p.usaCredito && !p.meios.credito.ehZero())
-        baixaCredito(db, p.cdPessoa, p.meios.credito, p.dtBaixa);
+        consomeCreditoBaixa(db, p.cdPessoa, p.meios.credito, p.dtBaixa);
 
     if (contaEscolhida && p.meios.bancarios() + p.meios.cheques() > zero) {
         TDAOMovConta::Movimento m;

@@ -33,13 +33,13 @@ namespace zv::receber {
 
 namespace {
 
-QSqlDatabase conexao() { return ConexaoAtual(); }
+QSqlDatabase conexaoBaixa() { return ConexaoAtual(); }
 
-QString dinheiro(zv::Currency v) { return v.formata(2, false); }
+QString dinheiroBaixa(zv::Currency v) { return v.formata(2, false); }
 
-const QString Atencao = QStringLiteral("Atenção");
+const QString AtencaoBaixa = QStringLiteral("Atenção");
 
-QLineEdit* campoValor(QWidget* pai, const char* nome, int maximo = 0)
+QLineEdit* campoValorBaixa(QWidget* pai, const char* nome, int maximo = 0)
 {
     auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -50,7 +50,7 @@ QLineEdit* campoValor(QWidget* pai, const char* nome, int maximo = 0)
     return e;
 }
 
-QFont fonteFixa()
+QFont fonteFixaBaixa()
 {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
@@ -87,7 +87,7 @@ TFrmReceberParcial::TFrmReceberParcial(const AberturaBaixa& abertura, QWidget* p
     Dardescontoemporcentagem1->setEnabled(desconto);
     if (EstadoLogin().ControleBancario) {
         Label16->setText(QStringLiteral("Número | Banco | Agência"));
-        CbnmBanco->addItems(linhasBancos(conexao()));
+        CbnmBanco->addItems(linhasBancos(conexaoBaixa()));
         CbnmBanco->setCurrentIndex(-1);
     } else {
         for (QWidget* w : std::initializer_list<QWidget*>{CbnmBanco, CbConta, Label16, Label17})
@@ -151,10 +151,10 @@ void TFrmReceberParcial::montaTela()
     raiz->addLayout(topo);
 
     Label10 = RotuloCampo(this, "Label10", {});
-    Label10->setFont(fonteFixa());
+    Label10->setFont(fonteFixaBaixa());
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setFont(fonteFixa());
+    CheckListBox1->setFont(fonteFixaBaixa());
     CheckListBox1->setUniformItemSizes(true);
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -191,12 +191,12 @@ void TFrmReceberParcial::montaTela()
     raiz->addLayout(lista);
 
     auto* valores = new QGridLayout;
-    m_EdtSomaCheque = campoValor(this, "EdtSomaCheque");
+    m_EdtSomaCheque = campoValorBaixa(this, "EdtSomaCheque");
     m_EdtSomaCheque->setEnabled(false);
-    EdtTotal = campoValor(this, "EdtTotal");
+    EdtTotal = campoValorBaixa(this, "EdtTotal");
     EdtTotal->setEnabled(false);
-    m_EdtBaixa = campoValor(this, "EdtBaixa");
-    m_EdtAcrescimo = campoValor(this, "EdtAcrescimo");
+    m_EdtBaixa = campoValorBaixa(this, "EdtBaixa");
+    m_EdtAcrescimo = campoValorBaixa(this, "EdtAcrescimo");
     DtBaixas = CampoDataTela(this, "DtBaixas");
     int c = 0;
     auto coluna = [&](const char* nomeRotulo, const QString& texto, QWidget* campo) {
@@ -212,15 +212,15 @@ void TFrmReceberParcial::montaTela()
 
     auto* grupo = new QGroupBox(QStringLiteral("Formas de pagamento"), this);
     auto* meiosG = new QGridLayout(grupo);
-    EdtDinheiro = campoValor(grupo, "EdtDinheiro", 10);
-    EdtChequeV = campoValor(grupo, "EdtChequeV", 10);
-    EdtChequeP = campoValor(grupo, "EdtChequeP", 10);
-    EdtDeposito = campoValor(grupo, "EdtDeposito", 10);
-    EdtCredito = campoValor(grupo, "EdtCredito", 10);
-    edtCartao = campoValor(grupo, "edtCartao", 10);
-    EdtBoleto = campoValor(grupo, "EdtBoleto", 10);
-    edtTransf = campoValor(grupo, "edtTransf", 10);
-    edtPix = campoValor(grupo, "edtPix", 10);
+    EdtDinheiro = campoValorBaixa(grupo, "EdtDinheiro", 10);
+    EdtChequeV = campoValorBaixa(grupo, "EdtChequeV", 10);
+    EdtChequeP = campoValorBaixa(grupo, "EdtChequeP", 10);
+    EdtDeposito = campoValorBaixa(grupo, "EdtDeposito", 10);
+    EdtCredito = campoValorBaixa(grupo, "EdtCredito", 10);
+    edtCartao = campoValorBaixa(grupo, "edtCartao", 10);
+    EdtBoleto = campoValorBaixa(grupo, "EdtBoleto", 10);
+    edtTransf = campoValorBaixa(grupo, "edtTransf", 10);
+    edtPix = campoValorBaixa(grupo, "edtPix", 10);
     const QList<std::pair<QString, QLineEdit*>> meiosCampos{
         {QStringLiteral("Dinheiro"), EdtDinheiro},     {QStringLiteral("Cheq a vista"), EdtChequeV},
         {QStringLiteral("Cheq a prazo"), EdtChequeP},  {QStringLiteral("Dep. Bancário"), EdtDeposito},
@@ -265,8 +265,9 @@ void TFrmReceberParcial::montaTela()
     CheckBox1->setChecked(true);
     BtnConfirmar = BotaoTela(this, "BtnConfirmar", QStringLiteral("Con&firmar"));
     BtnCancelar = BotaoTela(this, "BtnCancelar", QStringLiteral("Cancela&r"));
-    BtnConfirmar->setAutoDefault(false);
-    BtnCancelar->setAutoDefault(false);
+    // Enter moves between fields; no button of the dialog takes it.
+    for (QPushButton* b : {BtnMarcarTodas, Button1, BtnSelecionadas, BtnConfirmar, BtnCancelar})
+        b->setAutoDefault(false);
     auto* pe = new QHBoxLayout;
     pe->addWidget(CbImprime);
     pe->addWidget(CheckBox1);
@@ -342,7 +343,7 @@ zv::Currency TFrmReceberParcial::valor(const QLabel* l) const
 
 void TFrmReceberParcial::formataCampo(QLineEdit* e)
 {
-    e->setText(dinheiro(valor(e)));
+    e->setText(dinheiroBaixa(valor(e)));
 }
 
 zv::Currency TFrmReceberParcial::creditoMostrado() const
@@ -407,14 +408,14 @@ void TFrmReceberParcial::preencheLista(const QList<LinhaBaixa>& linhas)
     LblListados->setText(QStringLiteral("Listados --> ") + QString::number(linhas.size()));
     m_EdtSomaCheque->setText(QStringLiteral("0,00"));
     m_EdtBaixa->setText(QStringLiteral("0,00"));
-    EdtTotal->setText(dinheiro(total));
+    EdtTotal->setText(dinheiroBaixa(total));
     Label10->setText(cabecalhoLista());
 }
 
 void TFrmReceberParcial::RecarregaParcelas()
 {
     const int pessoaCredito = m_abertura.cdPessoa;
-    LblCredito->setText(dinheiro(creditoDisponivel(pessoaCredito)));
+    LblCredito->setText(dinheiroBaixa(creditoDisponivel(pessoaCredito)));
     FiltroBaixa f;
     f.receber = m_abertura.receber;
     f.cdPessoa = m_abertura.cdPessoa;
@@ -425,7 +426,7 @@ void TFrmReceberParcial::RecarregaParcelas()
     f.filtraVencimento = chkbxVencimento->isChecked();
     f.vencimentoInicial = dtVencimentoINI->date();
     f.vencimentoFinal = dtVencimentoFIM->date();
-    preencheLista(carregaParcelas(conexao(), f));
+    preencheLista(carregaParcelas(conexaoBaixa(), f));
 }
 
 void TFrmReceberParcial::CheckListBox1ClickCheck()
@@ -437,7 +438,7 @@ void TFrmReceberParcial::CheckListBox1ClickCheck()
     for (int i = 0; i < m_linhas.size(); ++i)
         if (linhaMarcada(i))
             soma += m_linhas[i].saldo;
-    m_EdtSomaCheque->setText(dinheiro(soma));
+    m_EdtSomaCheque->setText(dinheiroBaixa(soma));
     m_EdtBaixa->setText(m_EdtSomaCheque->text());
     CheckListBox1->setFocus();
 }
@@ -445,7 +446,7 @@ void TFrmReceberParcial::CheckListBox1ClickCheck()
 void TFrmReceberParcial::EdtBaixaExit()
 {
     const zv::Currency b = valor(m_EdtBaixa);
-    m_EdtBaixa->setText(dinheiro(b));
+    m_EdtBaixa->setText(dinheiroBaixa(b));
     if (b > valor(EdtTotal)) {
         zv::mensagens().informa(QStringLiteral("O valor da baixa não pode ser maior que o somatório de todas as parcelas."));
         m_EdtBaixa->setText(QStringLiteral("0,00"));
@@ -460,7 +461,7 @@ void TFrmReceberParcial::ReselecionaParcelas()
     cont = 0;
     parcSel = 0;
     const zv::Currency b = valor(m_EdtBaixa);
-    if (dinheiro(b) == dinheiro(valor(m_EdtSomaCheque)) || modoDesconto())
+    if (dinheiroBaixa(b) == dinheiroBaixa(valor(m_EdtSomaCheque)) || modoDesconto())
         return;
     QList<bool> marcadas;
     for (int i = 0; i < m_linhas.size(); ++i)
@@ -472,7 +473,7 @@ void TFrmReceberParcial::ReselecionaParcelas()
     m_marcando = false;
     cont = r.cont;
     parcSel = r.parcSel;
-    m_EdtSomaCheque->setText(dinheiro(r.soma));
+    m_EdtSomaCheque->setText(dinheiroBaixa(r.soma));
     if (b != r.soma)
         zv::mensagens().informa(QStringLiteral("As parcelas foram re-selecionadas!"));
 }
@@ -504,7 +505,7 @@ void TFrmReceberParcial::EdtSomaChequeExit()
     if (valor(m_EdtSomaCheque) > soma + zv::Currency::deTexto(QStringLiteral("5,00"))) {
         zv::mensagens().informa(QStringLiteral("O valor da baixa não pode ser maior ou igual ao valor total da seleção ou "
                                                "acréscimo maior que (R$ 5,00) cinco reais!"));
-        m_EdtSomaCheque->setText(dinheiro(soma));
+        m_EdtSomaCheque->setText(dinheiroBaixa(soma));
         m_EdtSomaCheque->setFocus();
         return;
     }
@@ -529,7 +530,7 @@ void TFrmReceberParcial::CbnmBancoClick()
     CbConta->clear();
     if (CbnmBanco->currentIndex() < 0)
         return;
-    CbConta->addItems(linhasContas(conexao(), CbnmBanco->currentText()));
+    CbConta->addItems(linhasContas(conexaoBaixa(), CbnmBanco->currentText()));
     CbConta->setCurrentIndex(-1);
 }
 
@@ -540,7 +541,7 @@ void TFrmReceberParcial::BtnMarcarTodasClick()
         if (CheckListBox1->item(i)->flags() & Qt::ItemIsUserCheckable)
             marcaLinha(i, true);
     m_marcando = false;
-    m_EdtBaixa->setText(dinheiro(somaMarcadas()));
+    m_EdtBaixa->setText(dinheiroBaixa(somaMarcadas()));
     m_EdtSomaCheque->setText(m_EdtBaixa->text());
 }
 
@@ -571,7 +572,7 @@ void TFrmReceberParcial::BtnSelecionadasClick()
     for (int i = 0; i < marcadas.size(); ++i)
         marcaLinha(i, true);
     m_marcando = false;
-    const QString soma = dinheiro(somaMarcadas());
+    const QString soma = dinheiroBaixa(somaMarcadas());
     m_EdtSomaCheque->setText(soma);
     EdtTotal->setText(soma);
 }
@@ -601,7 +602,7 @@ void TFrmReceberParcial::Selecionarapenasumlanamento1Click()
     f.cdPessoa = m_abertura.cdPessoa;
     f.cartao = m_abertura.cartao;
     f.credito = m_abertura.credito;
-    const QList<LinhaBaixa> linhas = parcelasDoLancamento(conexao(), f, limpaNumeroLancamento(*resposta), DtBaixas->date());
+    const QList<LinhaBaixa> linhas = parcelasDoLancamento(conexaoBaixa(), f, limpaNumeroLancamento(*resposta), DtBaixas->date());
     preencheLista(linhas);
     m_EdtAcrescimo->setText(QStringLiteral("0,00"));
     if (linhas.isEmpty())
@@ -645,13 +646,13 @@ bool TFrmReceberParcial::verificaAntesDeGravar()
 {
     const MeiosBaixa m = meios();
     if (CbConta->currentText().trimmed().isEmpty() && EstadoLogin().ControleBancario && m.bancarios() > zv::Currency()) {
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("É obrigatório a seleção de uma conta corrente."), Atencao);
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("É obrigatório a seleção de uma conta corrente."), AtencaoBaixa);
         return false;
     }
     // Credit beyond what the person has would close instalments with money that does not exist.
     if (m.credito > creditoMostrado()) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("O valor do crédito digitado é maior que o disponível!"),
-                               Atencao);
+                               AtencaoBaixa);
         EdtCredito->setFocus();
         return false;
     }
@@ -665,9 +666,9 @@ bool TFrmReceberParcial::verificaAntesDeGravar()
     if (baixa > zv::Currency() && soma > a) {
         const auto r = zv::mensagens().perguntaCancela(QStringLiteral("A soma dos valores digitados é maior que o valor para baixa!\n"
                                                                       "Deseja colocar o valor adicional como um acrescimo?"),
-                                                       zv::Mensagens::Botao::Sim, Atencao);
+                                                       zv::Mensagens::Botao::Sim, AtencaoBaixa);
         if (r == zv::Mensagens::Botao::Sim)
-            m_EdtAcrescimo->setText(dinheiro(soma - baixa));
+            m_EdtAcrescimo->setText(dinheiroBaixa(soma - baixa));
         else if (r == zv::Mensagens::Botao::Nao)
             zv::mensagens().informa(diverge);
         return false;
@@ -680,7 +681,7 @@ bool TFrmReceberParcial::verificaAntesDeGravar()
         zv::mensagens().informa(diverge);
         return false;
     }
-    const QDate servidor = zv::db::Relogio::agoraServidor(conexao()).date();
+    const QDate servidor = zv::db::Relogio::agoraServidor(conexaoBaixa()).date();
     if (servidor != DtBaixas->date()) {
         const QString f = QStringLiteral("dd/MM/yyyy");
         if (!zv::mensagens().pergunta(QStringLiteral("A data da baixa e a data atual estão diferentes. Deseja continuar mesmo assim?\n\n"
@@ -735,7 +736,7 @@ void TFrmReceberParcial::BtnConfirmarClick()
     ultimaBaixa() = UltimaBaixa();
     ResultadoEfetivacao r;
     try {
-        r = efetuaBaixa(conexao(), p);
+        r = efetuaBaixa(conexaoBaixa(), p);
     } catch (const std::exception& e) {
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\nMotivo: ") + zv::detalheDe(e));
         BtnConfirmar->setEnabled(true);
@@ -753,7 +754,7 @@ void TFrmReceberParcial::aposGravar(const ResultadoEfetivacao& r, const MeiosBai
 {
     // The settlement is committed: what fails from here on is reported and the settlement stays.
     try {
-        if (m.cheques() > zv::Currency() && LeControleCheques(conexao()) == QLatin1String("S")) {
+        if (m.cheques() > zv::Currency() && LeControleCheques(conexaoBaixa()) == QLatin1String("S")) {
             zv::vendas::PedidoChequesBaixa c;
             c.valorSolicitado = m.cheques();
             c.modoBaixa = m_abertura.receber ? QStringLiteral("Receber") : QStringLiteral("Pagar");
@@ -765,7 +766,7 @@ void TFrmReceberParcial::aposGravar(const ResultadoEfetivacao& r, const MeiosBai
                 c.vTipoForm = 1;
                 abre = zv::mensagens().pergunta(QStringLiteral("Deseja cadastrar o cheque emitido pela empresa agora?"));
                 if (abre) {
-                    const QVariant filial = pessoaFilial(conexao());
+                    const QVariant filial = pessoaFilial(conexaoBaixa());
                     if (filial.isNull()) {
                         zv::mensagens().informa(QStringLiteral("Para cadastrar os cheques emitidos você deverá cadastrar uma filial!"));
                         abre = false;
@@ -779,7 +780,7 @@ void TFrmReceberParcial::aposGravar(const ResultadoEfetivacao& r, const MeiosBai
                 if (cadastraCheques)
                     cadastraCheques(this, c);
                 else
-                    zv::vendas::cadastraChequesDaBaixa(this, c, conexao());
+                    zv::vendas::cadastraChequesDaBaixa(this, c, conexaoBaixa());
             }
         }
     } catch (const std::exception& e) {

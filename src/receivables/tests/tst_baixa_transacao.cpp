@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QAction>
+#include <QMutex>
+#include <QThread>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -403,4 +405,136 @@ TEST_F(Baixa, AberturaSoDoLancamentoMostrado)
     EXPECT_EQ(vistos, (QStringList{u("Baixa de documentos"), u("Devedor"), u("00010"), u("1"), u("200")}));
 }
 
+// Two workstations confirm the same settlement at the same moment, each on its own connection:
+// one writes it, the other is refused and writes nothing.
+TEST_F(Baixa, DuasEstacoesAoMesmoTempoSoUmaGrava)
+{
+    duasParcelas();
+    const PedidoEfetivacao p = emDinheiro({true, false}, "100,00", "60,00");
+    const zv::db::ParametrosConexao parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    QMutex mutex;
+    int gravadas = 0;
+    QStringList recusas;
+    auto estacao = [&](const QString& nome) {
+        return QThread::create([&, nome] {
+            try {
+                const QSqlDatabase c = zv::db::abre(nome, parametros);
+                efetuaBaixa(c, p);
+                QMutexLocker l(&mutex);
+                ++gravadas;
+            } catch (const std::exception& e) {
+                QMutexLocker l(&mutex);
+                recusas << zv::detalheDe(e);
+            }
+            zv::db::fecha(nome);
+        });
+    };
+    std::unique_ptr<QThread> a(estacao(u("estacaoA")));
+    std::unique_ptr<QThread> b(estacao(u("estacaoB")));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    EXPECT_EQ(gravadas, 1);
+    ASSERT_EQ(recusas.size(), 1);
+    EXPECT_TRUE(recusas[0].contains(u("foi alterada em outra estação"))) << recusas[0].toStdString();
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Recibo")), 1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa")), 1);
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '200'")), r("40"));
+}
+
+// A payable settlement: no salesman on the receipt, money out of the till ("D", "Pagamento de
+// Contas") and, with an account, the bank movement of the deposit under the payables history.
+TEST_F(Baixa, BaixaDeContaAPagarComDepositoEmConta)
+{
+    pessoa(20, u("Fornecedor Um"), u("F"));
+    insere(u("Banco"), {{"cdBanco", 1}, {"nmBanco", u("Banco Um")}});
+    insere(u("Conta"), {{"cdConta", 3}, {"cdBanco", 1}, {"nrConta", u("12345")}, {"nrAgencia", 10}, {"ativo", 1}});
+    documento(u("P1"), 20, u("C"), 1, {{"80", "0", QDate(2026, 1, 10)}}, {{u("cdComissao"), 40}});
+    documento(u("P2"), 20, u("X"), 1, {{"70", "0", QDate(2026, 1, 10)}});
+    FiltroBaixa f;
+    f.receber = false;
+    f.cdPessoa = 20;
+    PedidoEfetivacao p;
+    p.receber = false;
+    p.cdPessoa = 20;
+    p.nmPessoa = u("Fornecedor Um");
+    p.linhas = carregaParcelas(db(), f);
+    ASSERT_EQ(p.linhas.size(), 1); // status "X" is no payable
+    p.marcadas = {true};
+    p.valorBaixa = p.valorSelecao = r("80");
+    p.meios.deposito = r("50");
+    p.meios.chequeVista = r("30");
+    p.nrConta = u("12345");
+    p.cdConta = u("3");
+    p.dtBaixa = QDate(2026, 3, 16);
+    p.operador = 7;
+    const ResultadoEfetivacao x = efetuaBaixa(db(), p);
+    EXPECT_TRUE(um(u("SELECT cdPessoa_1 FROM Recibo")).isNull());
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE dsDeb_Cred = 'D' AND dsCaixa = 'Pagamento de Contas' AND cdPessoa = 20")), 2);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE dsExtenso = 'Depóst Bancário' AND dstPag IS NULL AND dsContaCredito = '12345'")), 1);
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM MovConta WHERE dstipo = 'D' AND nrConta = '12345' AND dsCheque = 'P1'")), r("50"));
+    EXPECT_EQ(um(u("SELECT dsHistorico FROM MovConta")).toString(), u("PAG DE CONTAS RECIBO: ") + x.nrRecibo + u(" Fornecedor: Fornecedor Um"));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '4' AND dsEvento = 'Baixa contas a Pagar. Cod: 20'")), 1);
+}
+
+// Card-list mode: the instalments are written under their real debtor, not under the card, and the
+// cash rows name that debtor; a deposit is a card deposit without bank payment kind.
+TEST_F(Baixa, ListaDeCartaoGravaSobOVerdadeiroDevedor)
+{
+    pessoa(50, u("Cartao Visa"), u("O"));
+    documento(u("C1"), 10, u("B"), 1, {{"30", "0", QDate(2026, 1, 10)}}, {{u("cdConvenio"), 50}});
+    FiltroBaixa f;
+    f.cdPessoa = 50;
+    f.cartao = true;
+    PedidoEfetivacao p;
+    p.cdPessoa = 50;
+    p.cartao = true;
+    p.linhas = carregaParcelas(db(), f);
+    ASSERT_EQ(p.linhas.size(), 1);
+    EXPECT_EQ(p.linhas[0].cdPessoa, 10);
+    p.marcadas = {true};
+    p.valorBaixa = p.valorSelecao = r("30");
+    p.meios.deposito = r("30");
+    p.dtBaixa = QDate(2026, 3, 16);
+    p.operador = 7;
+    efetuaBaixa(db(), p);
+    EXPECT_FALSE(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'C1' AND cdPessoa = 10")).isNull());
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE cdPessoa = 10 AND dsExtenso = 'Depóst Cartão' AND dstPag IS NULL")), 1);
+    EXPECT_EQ(um(u("SELECT cdPessoa FROM Recibo")).toInt(), 50);
+}
+
+// The checks of "Con&firmar": an amount above the sum of all lines is reset on leaving the field;
+// means above the amount offer the excess as an addition, which the next confirmation writes on
+// the first instalment; means short of it are refused.
+TEST_F(Baixa, ConferenciaDosValoresAntesDeGravar)
+{
+    duasParcelas();
+    TFrmReceberParcial d(abertura());
+    d.imprimeRecibo = [](const PedidoReciboBaixa&) { return ResultadoReciboBaixa{}; };
+    d.EdtBaixa()->setText(u("110,01"));
+    d.EdtBaixaExit();
+    EXPECT_EQ(d.EdtBaixa()->text(), u("0,00"));
+    EXPECT_TRUE(mensagens().contem(u("O valor da baixa não pode ser maior que o somatório de todas as parcelas.")));
+
+    d.marcaLinha(0, true);
+    d.EdtDinheiro->setText(u("59,99"));
+    d.BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), u("A soma dos valores digitados divergem do valor para baixa."));
+    EXPECT_EQ(linhasGravadas(), 0);
+
+    d.EdtDinheiro->setText(u("65,00"));
+    mensagens().responde({zv::Mensagens::Botao::Sim});
+    d.BtnConfirmarClick();
+    EXPECT_EQ(d.EdtAcrescimo()->text(), u("5,00"));
+    EXPECT_EQ(linhasGravadas(), 0);
+    d.BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(u("Baixa OK!"))) << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAcrescimoBaixa FROM Parcela WHERE dsLancamento = '100'")), r("5"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Recibo")), r("65"));
+    EXPECT_EQ(d.auxiliarAcrescimo, 5.0);
+    EXPECT_EQ(d.EdtAcrescimo()->text(), u("0,00"));
+}
+
 } // namespace
+
