@@ -26,7 +26,8 @@ struct ResultadoCartaoBaixa {
     QString erro;           // the dialog could not be created or shown (nothing written)
 };
 
-// Opens the card-document dialog modally. Default: nothing written, no error.
+// Opens the card-document dialog (TFrmRecebimentoCartao) modally over the card amount; an error
+// while it is created or shown comes back in `erro` (nothing of the card document is written).
 ResultadoCartaoBaixa geraReceberCartao(const PedidoCartaoBaixa& pedido);
 
 // What the receipt print of a committed settlement reads.
@@ -58,7 +59,10 @@ struct ResultadoReciboBaixa {
     QString erro; // reported by the settlement; the settlement stays committed
 };
 
-// Prints (previews) the receipt of a committed settlement. Default: nothing printed.
+// Asks "Deseja imprimir o recibo?", then prints the receipt of a committed settlement: the text
+// receipt of the counter printer for the installations listed in Quillon.ini [RECEBER]
+// ReciboTexto, otherwise the graphic receipt (TFrmRel_Recibo), previewed. A failure comes back in
+// `erro`.
 ResultadoReciboBaixa imprimeReciboBaixa(const PedidoReciboBaixa& pedido);
 
 } // namespace zv::receber
