@@ -37,6 +37,7 @@ TfrmRelConsultaPrevenda::TfrmRelConsultaPrevenda(QWidget* parent)
     setObjectName(QStringLiteral("frmRelConsultaPrevenda"));
     setWindowTitle(u8("Consulta de pré-vendas"));
     QuickRep1.titulo = u8("Consulta de pré-vendas");
+    QRLabel8->texto = u8("Consulta de pré-vendas");
     QRLabel8->visivel = true;
 
     m_grupo = &QuickRep1.grupo(QStringLiteral("nomeVendedor"));
@@ -47,9 +48,9 @@ TfrmRelConsultaPrevenda::TfrmRelConsultaPrevenda(QWidget* parent)
     g.campo(22, 0.5, 120, kL, QStringLiteral("nomeVendedor")).negrito().chamado(QStringLiteral("QRDBTextVendedor"));
     const double y = kL + 1.5;
     g.texto(0, y, 20, kL, u8("Pré-vend/Orç")).negrito();
-    g.texto(21, y, 18, kL, QStringLiteral("Data")).negrito();
-    g.texto(40, y, 14, kL, u8("Código")).negrito();
-    g.texto(55, y, 50, kL, QStringLiteral("Cliente")).negrito();
+    g.texto(23, y, 18, kL, QStringLiteral("Data")).negrito();
+    g.texto(42, y, 13, kL, u8("Código")).negrito();
+    g.texto(56, y, 49, kL, QStringLiteral("Cliente")).negrito();
     g.texto(106, y, 18, kL, u8("N° Venda")).negrito();
     g.texto(125, y, 14, kL, QStringLiteral("Hora")).negrito();
     g.texto(140, y, 36, kL, QStringLiteral("Forma pagamento")).negrito();
@@ -60,9 +61,9 @@ TfrmRelConsultaPrevenda::TfrmRelConsultaPrevenda(QWidget* parent)
     Banda& d = *QRBand2;
     d.nome = QStringLiteral("QRBand2");
     QRExpr1 = &d.campo(0, 0, 20, kL, u8("Lançamento")).comMascara(QStringLiteral("0000000")).chamado(QStringLiteral("QRExpr1"));
-    QreReferencia = &d.campo(21, 0, 18, kL, QStringLiteral("Data")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QreReferencia"));
-    d.campo(40, 0, 14, kL, QStringLiteral("cdPessoa"));
-    d.campo(55, 0, 50, kL, QStringLiteral("Cliente"));
+    QreReferencia = &d.campo(23, 0, 18, kL, QStringLiteral("Data")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QreReferencia"));
+    d.campo(42, 0, 13, kL, QStringLiteral("cdPessoa"));
+    d.campo(56, 0, 49, kL, QStringLiteral("Cliente"));
     d.campo(106, 0, 18, kL, QStringLiteral("dsLancamento_1"));
     d.campo(125, 0, 14, kL, QStringLiteral("hora")).comMascara(QStringLiteral("hh:nn"));
     d.campo(140, 0, 36, kL, QStringLiteral("formaPagamento")).chamado(QStringLiteral("QRDBTextForma"));

@@ -65,10 +65,10 @@ TFrmRelPedido::TFrmRelPedido(QWidget* parent)
     coluna(15, 28, "Código Barras");
     coluna(44, 22, "Referencia");
     coluna(67, 62, "Descrição");
-    coluna(130, 8, "Und");
-    coluna(139, 14, "Qtd", true);
-    coluna(154, 20, "Preço Unitário", true);
-    coluna(175, l - 175, "Total", true);
+    coluna(130, 7, "Und");
+    coluna(138, 12, "Qtd", true);
+    coluna(151, 25, "Preço Unitário", true);
+    coluna(177, l - 177, "Total", true);
 
     QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, kLp);
     Banda& d = *QRBand1;
@@ -77,10 +77,10 @@ TFrmRelPedido::TFrmRelPedido(QWidget* parent)
     d.campo(15, 0, 28, kLp, QStringLiteral("cdFabricante"));
     d.campo(44, 0, 22, kLp, QStringLiteral("dsReferencia"));
     d.campo(67, 0, 62, kLp, QStringLiteral("nmProduto"));
-    d.campo(130, 0, 8, kLp, QStringLiteral("dsUnidade"));
-    d.campo(139, 0, 14, kLp, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita();
-    d.campo(154, 0, 20, kLp, QStringLiteral("vlUnitario")).comMascara(QStringLiteral("0.00")).aDireita();
-    d.calculado(175, 0, l - 175, kLp, [](const Registro& r) {
+    d.campo(130, 0, 7, kLp, QStringLiteral("dsUnidade"));
+    d.campo(138, 0, 12, kLp, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(151, 0, 25, kLp, QStringLiteral("vlUnitario")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.calculado(177, 0, l - 177, kLp, [](const Registro& r) {
          return QVariant(r.valor(QStringLiteral("nrQtd")).toDouble() * r.valor(QStringLiteral("vlUnitario")).toDouble());
      }).comMascara(QStringLiteral("0.00")).aDireita();
 

@@ -23,9 +23,9 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     QRBandTitulos = &QRMdRel.banda(TipoBanda::CabecalhoColunas, 6);
     Banda& t = *QRBandTitulos;
     t.texto(0, 0.5, 20, kL, u8("Pré-ven/Orç")).negrito();
-    t.texto(21, 0.5, 18, kL, QStringLiteral("Data")).negrito();
-    t.texto(40, 0.5, 14, kL, u8("Código")).negrito();
-    t.texto(55, 0.5, 50, kL, QStringLiteral("Cliente")).negrito();
+    t.texto(23, 0.5, 18, kL, QStringLiteral("Data")).negrito();
+    t.texto(42, 0.5, 13, kL, u8("Código")).negrito();
+    t.texto(56, 0.5, 49, kL, QStringLiteral("Cliente")).negrito();
     t.texto(106, 0.5, 35, kL, u8("Endereço-UF")).negrito();
     t.texto(142, 0.5, 18, kL, u8("N° Venda")).negrito();
     t.texto(161, 0.5, 20, kL, QStringLiteral("Vendedor")).negrito();
@@ -37,9 +37,9 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     Banda& g = *QRGroup;
     g.nome = QStringLiteral("QRGroup");
     QRExpr1 = &g.campo(0, 0.5, 20, kL, u8("Lançamento")).comMascara(QStringLiteral("0000000")).negrito().chamado(QStringLiteral("QRExpr1"));
-    QreReferencia = &g.campo(21, 0.5, 18, kL, QStringLiteral("Data")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QreReferencia"));
-    g.campo(40, 0.5, 14, kL, QStringLiteral("cdCliente")).chamado(QStringLiteral("QRExpr2"));
-    QRExpr3 = &g.campo(55, 0.5, 50, kL, QStringLiteral("Cliente")).chamado(QStringLiteral("QRExpr3"));
+    QreReferencia = &g.campo(23, 0.5, 18, kL, QStringLiteral("Data")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QreReferencia"));
+    g.campo(42, 0.5, 13, kL, QStringLiteral("cdCliente")).chamado(QStringLiteral("QRExpr2"));
+    QRExpr3 = &g.campo(56, 0.5, 49, kL, QStringLiteral("Cliente")).chamado(QStringLiteral("QRExpr3"));
     g.calculado(106, 0.5, 35, kL, [](const Registro& r) {
          return QVariant(r.valor(QStringLiteral("dsCidade")).toString() + QLatin1Char('-') + r.valor(QStringLiteral("dsUF")).toString());
      }).chamado(QStringLiteral("QRExpr4"));
@@ -54,7 +54,7 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
              << &g.texto(138, kL + 1.5, 25, kL, QStringLiteral("Quantidade")).negrito().aDireita()
              << &g.texto(164, kL + 1.5, 32, kL, QStringLiteral("Valor")).negrito().aDireita()
              << &g.linha(0, 2 * kL + 1.8, 196, 2 * kL + 1.8).chamado(QStringLiteral("QRShape3"));
-    QrlProfissional = &g.texto(40, kL + 1.5, 70, kL, {}).chamado(QStringLiteral("QrlProfissional"));
+    QrlProfissional = &g.texto(55, kL + 1.5, 56, kL, {}).chamado(QStringLiteral("QrlProfissional"));
     g.antesDeImprimir = [this](Banda&, const Registro& r) {
         QRGroupBeforePrint(r);
         QRExpr3Print(r);
