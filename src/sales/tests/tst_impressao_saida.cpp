@@ -3,7 +3,6 @@
 #include "platform/core/Erro.h"
 #include "platform/text/Win1252.h"
 #include "sales/impressao/ComprovanteSaida.h"
-#include "sales/impressao/ImpressaoVenda.h"
 
 #include <gtest/gtest.h>
 
