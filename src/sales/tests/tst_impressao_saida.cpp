@@ -164,3 +164,14 @@ TEST(ComprovanteSaida, LinhasDoComprovante)
     EXPECT_EQ(l.mid(l.size() - 6), finalComprovante());
     EXPECT_EQ(finalComprovante().last(), QString(QChar(27)) + QLatin1Char('m'));
 }
+
+// Every item of the launch is on the slip, also a product whose last supplier is the customer.
+TEST_F(TesteImpressaoVenda, ItemDeFornecedorQueEOClienteSaiNoComprovante)
+{
+    sql("UPDATE Produto SET cdPessoa = 7 WHERE cdProduto = 9");
+    EstadoLogin().dsImprimePedido = u("N");
+    EXPECT_EQ(erroDe(saida), QString());
+    const QStringList linhas = zv::win1252::decodifica(recebido()).split(u("\r\n"));
+    EXPECT_EQ(linhas.value(18), u("9     ") + u("COLA").leftJustified(34));
+    EXPECT_EQ(linhas.value(20), u("10    ") + u("PARAFUSO SEXTAVADO INOX 1/4 COM").leftJustified(34));
+}
