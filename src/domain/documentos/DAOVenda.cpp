@@ -3,9 +3,11 @@
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
 
 #include <QHash>
+#include <vector>
 
 namespace {
 
@@ -75,52 +77,62 @@ void TDAOVenda::insereLanctoCartao(const QSqlDatabase& db, const TLanctoCartaoVe
          {"TIPOCARTAO", nuloSeInvalido(l.cdTipoCartao, QMetaType::Int)}});
 }
 
-void TDAOVenda::insereItem(const QSqlDatabase& db, const TChaveDocumento& chave, const TItemVenda& i)
+void TDAOVenda::insereItens(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TItemVenda>& itens)
 {
-    zv::db::executa(db, QStringLiteral(
-        "INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, vlUnitario, vlUnitario_Desc, nrQtd, "
-        "vlUnitario_Bruto, nrLote, dsValidade, dsCFOP, vlCompra, nrCustoAquisicao, nrCustoVenda, nrvalorDesconto, fl_Estoque) "
-        "VALUES (:LANCTO, :PESSOA, :STATUS, :ITEM, :PRODUTO, :UNITARIO, :UNITARIODESC, :QTD, :BRUTO, :LOTE, :VALIDADE, "
-        ":CFOP, :COMPRA, :AQUISICAO, :CUSTOVENDA, :DESCONTO, :ESTOQUE)"),
-        {{"LANCTO", chave.dsLancamento},
-         {"PESSOA", chave.cdPessoa},
-         {"STATUS", chave.dsStatus},
-         {"ITEM", i.cdIteLcto},
-         {"PRODUTO", i.cdProduto},
-         {"UNITARIO", i.vlUnitario},
-         {"UNITARIODESC", i.vlUnitario_Desc},
-         {"QTD", i.nrQtd},
-         {"BRUTO", i.vlUnitario_Bruto},
-         {"LOTE", i.nrLote.left(20)},
-         {"VALIDADE", i.dsValidade.left(10)},
-         {"CFOP", nuloSeInvalido(i.dsCFOP, QMetaType::QString)},
-         {"COMPRA", i.vlCompra},
-         {"AQUISICAO", i.nrCustoAquisicao},
-         {"CUSTOVENDA", i.nrCustoVenda},
-         {"DESCONTO", nuloSeInvalido(i.nrvalorDesconto, QMetaType::QString)},
-         {"ESTOQUE", i.fl_Estoque}});
+    std::vector<QVariantList> linhas;
+    for (const TItemVenda& i : itens)
+        linhas.push_back({chave.dsLancamento, chave.cdPessoa, chave.dsStatus, i.cdIteLcto, i.cdProduto, i.vlUnitario,
+                          i.vlUnitario_Desc, i.nrQtd, i.vlUnitario_Bruto, i.nrLote.left(20), i.dsValidade.left(10),
+                          nuloSeInvalido(i.dsCFOP, QMetaType::QString), i.vlCompra, i.nrCustoAquisicao, i.nrCustoVenda,
+                          nuloSeInvalido(i.nrvalorDesconto, QMetaType::QString), i.fl_Estoque});
+    zv::db::insereEmLote(db, QStringLiteral("IteLcto"),
+                         {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
+                          QStringLiteral("cdIteLcto"), QStringLiteral("cdProduto"), QStringLiteral("vlUnitario"),
+                          QStringLiteral("vlUnitario_Desc"), QStringLiteral("nrQtd"), QStringLiteral("vlUnitario_Bruto"),
+                          QStringLiteral("nrLote"), QStringLiteral("dsValidade"), QStringLiteral("dsCFOP"),
+                          QStringLiteral("vlCompra"), QStringLiteral("nrCustoAquisicao"), QStringLiteral("nrCustoVenda"),
+                          QStringLiteral("nrvalorDesconto"), QStringLiteral("fl_Estoque")},
+                         linhas);
 }
 
-void TDAOVenda::insereCaixa(const QSqlDatabase& db, const TCaixaVenda& c)
+void TDAOVenda::insereParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TParcelaConta>& parcelas)
 {
-    zv::db::executa(db, QStringLiteral(
+    std::vector<QVariantList> linhas;
+    for (const TParcelaConta& p : parcelas)
+        linhas.push_back({chave.dsLancamento, chave.cdPessoa, chave.dsStatus, p.nrParcela, p.dsDocumento, p.vlValor.paraVariant(),
+                          dataOuNulaVenda(p.dtVencimento), p.vlAcrescimo.paraVariant(), p.vlDesconto.paraVariant(),
+                          p.vlAmortizado.paraVariant(), dataOuNulaVenda(p.dtPagamento), textoOuNulo(p.dsObservacao.left(200))});
+    zv::db::insereEmLote(db, QStringLiteral("Parcela"),
+                         {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
+                          QStringLiteral("nrParcelas"), QStringLiteral("dsDocumento"), QStringLiteral("vlValor"),
+                          QStringLiteral("dtVencimento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
+                          QStringLiteral("vlAmortizado"), QStringLiteral("dtPagamento"), QStringLiteral("dsObservacao")},
+                         linhas);
+}
+
+void TDAOVenda::insereCaixas(const QSqlDatabase& db, const QList<TCaixaVenda>& caixas)
+{
+    if (caixas.isEmpty())
+        return;
+    zv::db::Consulta q(db, QStringLiteral(
         "INSERT INTO Caixa (dsLancamento, cdPessoa, dtEfetiva, dsStatus, cdPessoa_1, dtData, nrRecibo, vlValor, dsDeb_Cred, "
         "dsExtenso, dsCaixa, cdTurno, cd_Caixa, dsFlag, dstPag, cdParticipante) VALUES (:LANCTO, :PESSOA, zv_agora(), "
-        ":STATUS, :OPERADOR, :DATA, :RECIBO, :VALOR, :DEBCRED, :EXTENSO, :CAIXA, :TURNO, :CDCAIXA, 'F', :TPAG, :PARTICIPANTE)"),
-        {{"LANCTO", c.chave.dsLancamento},
-         {"PESSOA", c.chave.cdPessoa},
-         {"STATUS", c.chave.dsStatus},
-         {"OPERADOR", c.cdOperador},
-         {"DATA", c.dtData},
-         {"RECIBO", c.nrRecibo > 0 ? QVariant(c.nrRecibo) : QVariant(QMetaType(QMetaType::Int))},
-         {"VALOR", c.vlValor.paraVariant()},
-         {"DEBCRED", c.dsDeb_Cred},
-         {"EXTENSO", c.dsExtenso},
-         {"CAIXA", c.dsCaixa},
-         {"TURNO", nuloSeInvalido(c.cdTurno, QMetaType::Int)},
-         {"CDCAIXA", c.cd_Caixa},
-         {"TPAG", textoOuNulo(c.dstPag.left(2))},
-         {"PARTICIPANTE", nuloSeInvalido(c.cdParticipante, QMetaType::Int)}});
+        ":STATUS, :OPERADOR, :DATA, :RECIBO, :VALOR, :DEBCRED, :EXTENSO, :CAIXA, :TURNO, :CDCAIXA, 'F', :TPAG, :PARTICIPANTE)"));
+    for (const TCaixaVenda& c : caixas)
+        q.executa({{"LANCTO", c.chave.dsLancamento},
+                   {"PESSOA", c.chave.cdPessoa},
+                   {"STATUS", c.chave.dsStatus},
+                   {"OPERADOR", c.cdOperador},
+                   {"DATA", c.dtData},
+                   {"RECIBO", c.nrRecibo > 0 ? QVariant(c.nrRecibo) : QVariant(QMetaType(QMetaType::Int))},
+                   {"VALOR", c.vlValor.paraVariant()},
+                   {"DEBCRED", c.dsDeb_Cred},
+                   {"EXTENSO", c.dsExtenso},
+                   {"CAIXA", c.dsCaixa},
+                   {"TURNO", nuloSeInvalido(c.cdTurno, QMetaType::Int)},
+                   {"CDCAIXA", c.cd_Caixa},
+                   {"TPAG", textoOuNulo(c.dstPag.left(2))},
+                   {"PARTICIPANTE", nuloSeInvalido(c.cdParticipante, QMetaType::Int)}});
 }
 
 int TDAOVenda::insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, int cdVendedor,
@@ -154,11 +166,14 @@ void TDAOVenda::insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const QSt
          {"VALORPARCELA", vlValorParcela.paraVariant()}});
 }
 
-void TDAOVenda::baixaLote(const QSqlDatabase& db, int cdProduto, const QString& nrLote, double quantidade)
+void TDAOVenda::baixaLotes(const QSqlDatabase& db, const QList<BaixaLote>& baixas)
 {
-    zv::db::executa(db, QStringLiteral("UPDATE IteLote SET nrqtd = nrqtd - :QTD WHERE cdProduto = :PRODUTO AND nrLote = :LOTE "
-                                       "AND dsLancamento = '' AND cdPessoa = -1"),
-                    {{"QTD", quantidade}, {"PRODUTO", cdProduto}, {"LOTE", nrLote.trimmed()}});
+    if (baixas.isEmpty())
+        return;
+    zv::db::Consulta q(db, QStringLiteral("UPDATE IteLote SET nrqtd = nrqtd - :QTD WHERE cdProduto = :PRODUTO AND nrLote = :LOTE "
+                                          "AND dsLancamento = '' AND cdPessoa = -1"));
+    for (const BaixaLote& b : baixas)
+        q.executa({{"QTD", b.quantidade}, {"PRODUTO", b.cdProduto}, {"LOTE", b.nrLote.trimmed()}});
 }
 
 bool TDAOVenda::fechaPrevenda(const QSqlDatabase& db, int nrOrcamento, const QString& dsLancamento, const QDate& dtEntrega)

@@ -81,17 +81,26 @@ class TDAOVenda {
 public:
     static void insereLancto(const QSqlDatabase& db, const TLanctoVenda& l);
     static void insereLanctoCartao(const QSqlDatabase& db, const TLanctoCartaoVenda& l);
-    static void insereItem(const QSqlDatabase& db, const TChaveDocumento& chave, const TItemVenda& i);
-    // dtEfetiva is the server's current moment.
-    static void insereCaixa(const QSqlDatabase& db, const TCaixaVenda& c);
+    // The items of a launch, one prepared statement for all.
+    static void insereItens(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TItemVenda>& itens);
+    // The instalments of one launch, in list order.
+    static void insereParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TParcelaConta>& parcelas);
+    // Cash rows in list order; dtEfetiva is the server's current moment.
+    static void insereCaixas(const QSqlDatabase& db, const QList<TCaixaVenda>& caixas);
     // A receipt (INSERT … RETURNING); answers its number.
     static int insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, int cdVendedor,
                             zv::Currency vlValor, const QVariant& dsObs = {});
     static void insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsLancamento,
                                  const QString& dsDocumento, zv::Currency vlPagamento, const QDate& dtEmissaoDoc,
                                  const QDate& dtVencimentoDoc, zv::Currency vlValorParcela);
-    // Lowers the balance of a batch's adjustment row (launch '', person -1) by `quantidade`.
-    static void baixaLote(const QSqlDatabase& db, int cdProduto, const QString& nrLote, double quantidade);
+    // Lowers the balance of a batch's adjustment row (launch '', person -1) by the quantity, for
+    // each (product, batch, quantity).
+    struct BaixaLote {
+        int cdProduto = 0;
+        QString nrLote;
+        double quantidade = 0;
+    };
+    static void baixaLotes(const QSqlDatabase& db, const QList<BaixaLote>& baixas);
     // Closes an open pre-sale with its sale: dsImpresso "S", `dtEntrega` (the server's date), the
     // sale's number, in-use mark released. Only a pre-sale not yet closed ("S") is touched, so two
     // workstations cannot both sell it: answers whether it was closed now.

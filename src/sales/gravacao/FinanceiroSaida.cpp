@@ -75,7 +75,7 @@ void TFinanceiroSaida::GravaCaixa(int nrRecibo, const QString& debCred, zv::Curr
     c.cdTurno = turnoDe(m_d.turno);
     c.dstPag = tPag;
     c.cdParticipante = inteiroOuNulo(participante);
-    TDAOVenda::insereCaixa(m_db, c);
+    m_caixas.append(c);
 }
 
 int TFinanceiroSaida::GravaRecibo(const QString& documento, zv::Currency avista)
@@ -92,6 +92,8 @@ int TFinanceiroSaida::GravaFinanceiro()
     const QString caixa = TTiposSaida::dsCaixa(m_d.tipo);
     if (!m_p) {
         GravaCaixa(0, QStringLiteral("N"), zv::Currency::paraQuatroCasas(numeroSaida(m_d.total)), QStringLiteral("Não"), caixa);
+        TDAOVenda::insereCaixas(m_db, m_caixas);
+        m_caixas.clear();
         return 0;
     }
     const TChaveDocumento chave{m_lancamento, m_cliente, m_status};
@@ -107,7 +109,7 @@ int TFinanceiroSaida::GravaFinanceiro()
         parcela.vlAmortizado = avista;
         parcela.dtVencimento = m_d.dataTrabalho;
         parcela.dtPagamento = m_d.dataTrabalho;
-        TDAOContas::insereParcela(m_db, chave, parcela);
+        m_parcelas.append(parcela);
         recibo = GravaRecibo(parcela.dsDocumento, avista);
         if (m_p->dinheiro.valor > Nada)
             GravaCaixa(recibo, QStringLiteral("C"), m_p->dinheiro.valor, QStringLiteral("Dinheiro"), caixa);
@@ -134,7 +136,7 @@ int TFinanceiroSaida::GravaFinanceiro()
             parcela.vlValor = pp.valor;
             parcela.dtVencimento = pp.dataVencimento;
             parcela.dsObservacao = pp.observacao.left(200);
-            TDAOContas::insereParcela(m_db, chave, parcela);
+            m_parcelas.append(parcela);
         }
     } else if (m_p->cartao.valor > Nada && !m_p->cartao.cartoes.isEmpty()) {
         const TCartao& primeiro = m_p->cartao.cartoes.first();
@@ -147,9 +149,13 @@ int TFinanceiroSaida::GravaFinanceiro()
             parcela.vlValor = pp.valor;
             parcela.dtVencimento = pp.dataVencimento;
             parcela.vlDesconto = pp.desconto;
-            TDAOContas::insereParcela(m_db, chave, parcela);
+            m_parcelas.append(parcela);
         }
     }
+    TDAOVenda::insereParcelas(m_db, chave, m_parcelas);
+    TDAOVenda::insereCaixas(m_db, m_caixas);
+    m_parcelas.clear();
+    m_caixas.clear();
     if (m_p->transferencia.valor > Nada) {
         for (const TTransferencia& t : m_p->transferencia.listaTransferencias) {
             if (t._conta.trimmed().isEmpty())
@@ -216,8 +222,9 @@ void TFinanceiroSaida::GravaLancamentosCartoes(const QString& uf)
         c.dsExtenso = QStringLiteral("Cartão");
         c.dsCaixa = QStringLiteral("Venda de Produtos");
         c.cdTurno = turnoDe(m_d.turno);
-        TDAOVenda::insereCaixa(m_db, c);
+        TDAOVenda::insereCaixas(m_db, {c});
         int k = 0;
+        QList<TParcelaConta> parcelas;
         for (const TParcelaPgto& pp : cartao.parcelas) {
             ++k;
             QString doc = NumeroDocumentoParcela(documento, l.nrParcelas, k);
@@ -231,8 +238,9 @@ void TFinanceiroSaida::GravaLancamentosCartoes(const QString& uf)
             parcela.vlValor = pp.valor;
             parcela.dtVencimento = pp.dataVencimento;
             parcela.vlDesconto = pp.desconto;
-            TDAOContas::insereParcela(m_db, chave, parcela);
+            parcelas.append(parcela);
         }
+        TDAOVenda::insereParcelas(m_db, chave, parcelas);
     }
 }
 

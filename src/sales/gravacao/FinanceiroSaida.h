@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/documentos/DAOVenda.h"
 #include "sales/gravacao/DadosSaida.h"
 
 #include <QSqlDatabase>
@@ -35,6 +36,9 @@ private:
     QString m_status;
     int m_n;
     QString m_lancamento;
+    // The sale launch's rows, written together at the end of GravaFinanceiro.
+    QList<TCaixaVenda> m_caixas;
+    QList<TParcelaConta> m_parcelas;
 };
 
 } // namespace zv::vendas

@@ -1,7 +1,8 @@
 // The save of an outgoing: kinds, instalment count, prices, commission, and the transaction.
 #include "sales/gravacao/GravacaoSaida.h"
 
-#include "domain/produtos/NEGProduto.h"
+#include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/TipoComposicaoProduto.h"
 #include "frame/data/Contadores.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
@@ -11,6 +12,9 @@
 #include "sales/gravacao/LojaGravacao.h"
 #include "sales/pagamento/modelo/Pagamento.h"
 
+#include <QHash>
+#include <QPair>
+#include <atomic>
 #include <cmath>
 
 namespace zv::vendas {
@@ -18,6 +22,7 @@ namespace zv::vendas {
 namespace {
 
 const zv::Currency Zero;
+std::atomic<int> execucoesTransacao{0};
 
 double arredondaDecimais(double v, int casas)
 {
@@ -39,9 +44,11 @@ zv::Currency custoDe(const QString& texto)
 }
 
 // The line commission total (before the transaction; kinds 2 to 7 write 0).
-double comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const QString& opcao)
+double comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const QString& opcao,
+                     const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos)
 {
     const double desconto = numeroSaida(d.desconto);
+    const bool porGrupo = d.campo11 == QLatin1String("0") || d.campo11.isEmpty();
     double total = 0;
     for (const LinhaSaida& l : d.linhas) {
         if (d.campo8 == QLatin1String("D")) {
@@ -51,8 +58,8 @@ double comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const QString
         const double linha = numeroSaida(l[ColTotal]);
         const double base = linha - linha * desconto / 100;
         const int cdProduto = l[ColCodigo].toInt();
-        if (d.campo11 == QLatin1String("0") || d.campo11.isEmpty()) {
-            const TLojaGravacao::TaxasGrupo t = TLojaGravacao::SP_AUXILIAR_CUPOM_G(db, cdProduto);
+        if (porGrupo) {
+            const TLojaGravacao::ProdutoEstoque t = produtos.value(cdProduto);
             const double taxa = opcao == QLatin1String("1") ? t.vlComissao
                                 : opcao == QLatin1String("2") ? t.vlComissao2
                                                                : t.vlComissao1;
@@ -65,21 +72,30 @@ double comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const QString
     return total;
 }
 
-// Stock and batches of one line.
-void baixaEstoque(const QSqlDatabase& db, const LinhaSaida& l, const TLojaGravacao::ProdutoEstoque& p, bool comNota)
+// Stock and batches of the lines: physical stock (not of services), book stock with the supplier's
+// return invoice, batch balances; a kit lowers its components' physical stock only.
+void baixaEstoque(const QSqlDatabase& db, const QList<LinhaSaida>& linhas,
+                  const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos, bool comNota)
 {
-    const int cdProduto = l[ColCodigo].toInt();
-    const double qtd = numeroSaida(l[ColQtd]);
-    if (p.tipoComposicao == int(TTipoComposicaoProduto::composto)) {
-        for (const auto& [componente, porUnidade] : TLojaGravacao::formula(db, cdProduto))
-            TNEGProduto::BaixarEstoqueFisico(componente, porUnidade * qtd);
-        return;
+    QList<QPair<int, double>> fisico, contabil;
+    QList<TDAOVenda::BaixaLote> lotes;
+    for (const LinhaSaida& l : linhas) {
+        const int cdProduto = l[ColCodigo].toInt();
+        const double qtd = numeroSaida(l[ColQtd]);
+        const TLojaGravacao::ProdutoEstoque& p = produtos[cdProduto];
+        if (p.tipoComposicao == int(TTipoComposicaoProduto::composto)) {
+            for (const auto& [componente, porUnidade] : TLojaGravacao::formula(db, cdProduto))
+                fisico.append({componente, porUnidade * qtd});
+            continue;
+        }
+        if (p.flagAliquota != QLatin1String("S"))
+            fisico.append({cdProduto, qtd});
+        if (comNota)
+            contabil.append({cdProduto, qtd});
+        lotes.append({cdProduto, l[ColLote], qtd});
     }
-    if (p.flagAliquota != QLatin1String("S"))
-        TNEGProduto::BaixarEstoqueFisico(cdProduto, qtd);
-    if (comNota)
-        TNEGProduto::BaixarEstoqueContabil(cdProduto, qtd);
-    TDAOVenda::baixaLote(db, cdProduto, l[ColLote], qtd);
+    TDAOProduto::BaixarEstoques(db, fisico, contabil);
+    TDAOVenda::baixaLotes(db, lotes);
 }
 
 } // namespace
@@ -192,6 +208,11 @@ QList<TItemVenda> TGravacaoSaida::itens(const TDadosSaida& d)
     return lista;
 }
 
+int TGravacaoSaida::execucoes()
+{
+    return execucoesTransacao.load();
+}
+
 TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida& d)
 {
     if (d.linhas.isEmpty())
@@ -209,9 +230,13 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
     r.dtEmissao = d.dataTela.value_or(d.dataTrabalho);
     r.nrParcelas = QuantidadeParcelas(p, d.tipo);
     const QString uf = TLojaGravacao::ufCliente(db, cliente);
+    QList<int> codigos;
+    for (const LinhaSaida& l : d.linhas)
+        codigos << l[ColCodigo].toInt();
+    const QHash<int, TLojaGravacao::ProdutoEstoque> produtos = TLojaGravacao::produtos(db, codigos);
     if (p) {
         r.opcao = opcaoComissao(*p);
-        r.vlComissao = comissaoTotal(db, d, r.opcao);
+        r.vlComissao = comissaoTotal(db, d, r.opcao, produtos);
     }
     const double s = numeroSaida(d.subTotal), t = numeroSaida(d.total);
     const ValoresLancto valores = valoresLancto(s, t, numeroSaida(d.desconto), d.campo38);
@@ -248,6 +273,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
     }
 
     zv::db::comRetentativa(db, [&] {
+        ++execucoesTransacao;
         // Customer credit is spent before the number is taken, so every save takes the credit lock
         // before the counter's.
         TFinanceiroSaida fin(db, d, cliente, r.dsStatus, r.nrParcelas);
@@ -271,20 +297,18 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         TDAOVenda::insereLancto(db, lancto);
         fin.defineLancamento(r.dsLancamento);
 
-        for (int i = 0; i < d.linhas.size(); ++i) {
-            const LinhaSaida& l = d.linhas[i];
-            const TLojaGravacao::ProdutoEstoque produto = TLojaGravacao::produto(db, l[ColCodigo].toInt());
+        for (const LinhaSaida& l : d.linhas) {
             // Returnable containers lent with the sale (not to the walk-in customer 1).
-            if (cliente != 1 && produto.dsUnidade == QLatin1String("CXR")) {
+            if (cliente != 1 && produtos[l[ColCodigo].toInt()].dsUnidade == QLatin1String("CXR")) {
                 TLojaGravacao::registraEmprestimo(db, r.dsLancamento, cliente, d.cdUsuario,
                                                   int(std::trunc(numeroSaida(l[ColQtd]))),
                                                   zv::db::Relogio::agoraServidor(db).date());
                 LogEventos::registra(QStringLiteral("INCLUSÃO DE VASILHAME NO MOMENTO DA VENDA"), r.dsLancamento, {},
                                      zv::Currency(), d.cdUsuario, QStringLiteral("27"), {}, db);
             }
-            TDAOVenda::insereItem(db, lancto.chave, itensVenda[i]);
-            baixaEstoque(db, l, produto, d.devolucaoComNota);
         }
+        TDAOVenda::insereItens(db, lancto.chave, itensVenda);
+        baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
 
         r.nrRecibo = fin.GravaFinanceiro();
         fin.GravaCheques();

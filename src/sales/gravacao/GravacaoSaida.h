@@ -18,6 +18,9 @@ class TPagamentoComposto;
 class TGravacaoSaida : public TTiposSaida {
 public:
     static TSaidaSalva SalvaSaida(const QSqlDatabase& db, const TDadosSaida& dados);
+    // Runs of the save's transaction in this process (one more for each run again after the engine
+    // broke a deadlock); the benchmark compares it with the sales saved.
+    static int execucoes();
 
     // n of the instalment documents and Lancto.nrParcelas: the instalment rows the sale launch gets,
     // 1 for an at-sight part plus the store-credit instalments or, without store credit, the first

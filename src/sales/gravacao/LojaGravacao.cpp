@@ -15,6 +15,39 @@ TLojaGravacao::ProdutoEstoque TLojaGravacao::produto(const QSqlDatabase& db, int
     return {q.valor(0).toInt(), q.valor(1).toString().trimmed(), q.valor(2).toString().trimmed()};
 }
 
+namespace {
+
+QStringList textos(const QList<int>& codigos)
+{
+    QStringList t;
+    for (int c : codigos)
+        if (!t.contains(QString::number(c)))
+            t << QString::number(c);
+    return t;
+}
+
+} // namespace
+
+QHash<int, TLojaGravacao::ProdutoEstoque> TLojaGravacao::produtos(const QSqlDatabase& db, const QList<int>& codigos)
+{
+    QHash<int, ProdutoEstoque> lidos;
+    const QStringList lista = textos(codigos);
+    if (lista.isEmpty())
+        return lidos;
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.cdProduto, P.tipoComposicao, A.dsFlag, P.dsUnidade, G.vlComissao, G.vlComissao1, "
+                                          "G.vlComissao2 FROM Produto P LEFT JOIN Aliquotas A ON P.dsCodTributacao = A.dsCodTributacao "
+                                          "LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo WHERE P.cdProduto %1")
+                               .arg(zv::db::marcasIn(QStringLiteral("p"), lista.size())));
+    q.paramLista(QStringLiteral("p"), lista).executa();
+    while (q.proxima())
+        lidos.insert(q.valor(0).toInt(), {q.valor(1).toInt(), q.valor(2).toString().trimmed(), q.valor(3).toString().trimmed(),
+                                          q.valor(4).toDouble(), q.valor(5).toDouble(), q.valor(6).toDouble()});
+    for (int c : codigos)
+        if (!lidos.contains(c))
+            throw zv::Erro(QStringLiteral("O produto %1 não está cadastrado.").arg(c));
+    return lidos;
+}
+
 QList<std::pair<int, double>> TLojaGravacao::formula(const QSqlDatabase& db, int cdProduto)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdProdFormula, nrQtd FROM Formula WHERE cdProduto = :codigo ORDER BY cdProdFormula"));
@@ -51,16 +84,6 @@ std::pair<int, int> TLojaGravacao::emprestimo(const QSqlDatabase& db, const QStr
     if (!q.proxima())
         return {0, -1};
     return {q.valor(0).toInt(), q.valor(1).toInt()};
-}
-
-TLojaGravacao::TaxasGrupo TLojaGravacao::SP_AUXILIAR_CUPOM_G(const QSqlDatabase& db, int cdProduto)
-{
-    zv::db::Consulta q(db, QStringLiteral("SELECT G.vlComissao, G.vlComissao1, G.vlComissao2 FROM Produto P "
-                                          "INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo WHERE P.cdProduto = :CODIGO"));
-    q.executa({{"CODIGO", cdProduto}});
-    if (!q.proxima())
-        return {};
-    return {q.valor(0).toDouble(), q.valor(1).toDouble(), q.valor(2).toDouble()};
 }
 
 double TLojaGravacao::SP_AUXILIAR_CUPOM_F(const QSqlDatabase& db, int cdFabricante, int cdVendedor)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -16,8 +17,12 @@ public:
         int tipoComposicao = 0; // 0 simples, 1 fabricado, 2 composto
         QString flagAliquota;   // Aliquotas.dsFlag ("S" a service rate)
         QString dsUnidade;
+        double vlComissao = 0, vlComissao1 = 0, vlComissao2 = 0; // the group's rates ("G"), 0 without a group
     };
     static ProdutoEstoque produto(const QSqlDatabase& db, int cdProduto);
+    // The same of several products in one read, with their group's commission rates (SP_AUXILIAR_CUPOM
+    // "G"); a code that has no product throws zv::Erro.
+    static QHash<int, ProdutoEstoque> produtos(const QSqlDatabase& db, const QList<int>& codigos);
     // The formula of a composite product: (component, quantity per unit).
     static QList<std::pair<int, double>> formula(const QSqlDatabase& db, int cdProduto);
     // The customer's state (first 2 characters of its address's dsUf), empty without an address.
@@ -32,13 +37,9 @@ public:
 
     // SP_AUXILIAR_CUPOM, the commission rates of the sale save:
     //  "G" (by group): vlComissao, vlComissao1 and vlComissao2 of the product's group (Grupo); 0 when
-    //      the product has no group or the group no rate.
+    //      the product has no group or the group no rate. Read with the products (produtos()).
     //  "F" (by manufacturer): `valor`, the manufacturer's commission percentage (Pessoa.vlComissao of
     //      the product's cdPessoa_1); without one, the salesman's own (Pessoa.vlComissao).
-    struct TaxasGrupo {
-        double vlComissao = 0, vlComissao1 = 0, vlComissao2 = 0;
-    };
-    static TaxasGrupo SP_AUXILIAR_CUPOM_G(const QSqlDatabase& db, int cdProduto);
     static double SP_AUXILIAR_CUPOM_F(const QSqlDatabase& db, int cdFabricante, int cdVendedor);
     // The product's manufacturer (cdpessoa_1), 0 when none.
     static int fabricante(const QSqlDatabase& db, int cdProduto);

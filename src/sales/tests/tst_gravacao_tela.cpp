@@ -47,6 +47,7 @@ protected:
     {
         TesteGravacao::SetUp();
         m_impressao = impressaoDaSaida();
+        registraGravacaoSaida();
         defineFabricaPagamento([this](TFrmSaidas&, zv::Currency v) { return std::make_unique<PagamentoConfirmado>(db(), v); });
         EstadoLogin().dsBloqEstqNegativo = QStringLiteral("S");
     }
