@@ -70,7 +70,7 @@ void TfrmRelPedidos::montaTitulo()
     QRLblEmpresa = &b.texto(28, 0, 108, 5, {}).chamado(QStringLiteral("QRLblEmpresa")).negrito().tamanhoFonte(10);
     QRLblPrograma = &b.texto(28, 5, 108, 4, {}).chamado(QStringLiteral("QRLblPrograma"));
     QRLblTitulo = &b.texto(28, 9.5, 108, 5, u8("Pedido")).chamado(QStringLiteral("QRLblTitulo")).negrito().tamanhoFonte(11);
-    RLBarcode = &b.codigoBarras(140, 0, 54, 10, TipoBarras::Code128).chamado(QStringLiteral("RLBarcode"));
+    RLBarcode = &b.codigoBarras(140, 0, 54, 10, TipoBarras::Code128B).chamado(QStringLiteral("RLBarcode"));
     b.texto(140, 11, 14, kLinha, u8("Página:"));
     b.sistema(154, 11, 20, kLinha, Sistema::Pagina).chamado(QStringLiteral("RLSystemInfo1"));
 
