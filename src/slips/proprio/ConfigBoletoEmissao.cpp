@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QRegularExpression>
 
 using namespace zv::boletos;
 
@@ -40,7 +41,7 @@ FolhaBoleto TfrmConfigBoleto::folha(const BoletoEmitido& b, bool carne) const
     f.boleto = b;
     f.carne = carne;
     f.sacado = {CbnmCliente->currentText(), edtEndereco->text(), edtBairro->text(), edtCidade->text(), edtUF->text(),
-                edtCep->text(), mskCgc->text()};
+                edtCep->text(), QString(mskCgc->text()).remove(QRegularExpression(QStringLiteral("[^0-9]")))};
     f.dtDocumento = leData(DtDocumento).value_or(QDate::currentDate());
     f.dtProcessamento = leData(DtProcessamento).value_or(QDate::currentDate());
     f.numDocumento = edtNumDoc->text().trimmed();

@@ -89,7 +89,8 @@ TPaginaConsultaBoleto::TPaginaConsultaBoleto(QWidget* parent)
                                            QStringLiteral("Documento"), QStringLiteral("Emissão"), QStringLiteral("Vencimento"),
                                            QStringLiteral("Valor"), QStringLiteral("Amortizado"), QStringLiteral("Saldo"),
                                            QStringLiteral("Dt Pagamento"), QStringLiteral("Cod Cliente"), QStringLiteral("Cod Boleto")});
-    const int larguras[] = {95, 180, 70, 70, 70, 70, 65, 65, 65, 75, 90, 90};
+    // Wide enough for the texts they hold in the program's font.
+    const int larguras[] = {95, 180, 80, 80, 80, 80, 70, 80, 70, 90, 90, 90};
     for (int c = 0; c < 12; ++c)
         SGListados->setColumnWidth(c, larguras[c]);
     SGListados->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -103,6 +104,7 @@ TPaginaConsultaBoleto::TPaginaConsultaBoleto(QWidget* parent)
     QFont negrito = lbTotDev->font();
     negrito.setBold(true);
     lbTotDev->setFont(negrito);
+    lbTotDev->setMinimumWidth(110);
     lbTotBoleto->setFont(negrito);
     btnImprimirCons = BotaoTela(this, "btnImprimirCons", QStringLiteral("&Imprimir..."));
     BtnMdExcluir = BotaoTela(this, "BtnMdExcluir", QStringLiteral("&Excluir"));

@@ -91,7 +91,7 @@ void parte(zv::rel::Banda& banda, const FolhaBoleto& f, double y0, bool compensa
     banda.linha(62, y0, 62, y0 + 8, 0.4);
     if (compensacao)
         banda.texto(63, y0, Largura - 63, 8, f.boleto.chaves.linhaDigitavel)
-            .chamado(QStringLiteral("LinhaDigitavel")).negrito().tamanhoFonte(11).aDireita();
+            .chamado(QStringLiteral("LinhaDigitavel")).negrito().tamanhoFonte(9.5).aDireita();
     else
         banda.texto(63, y0, Largura - 63, 8, QStringLiteral("RECIBO DO SACADO")).negrito().tamanhoFonte(10).aDireita();
     banda.linha(0, y0 + 8, Largura, y0 + 8, 0.5);

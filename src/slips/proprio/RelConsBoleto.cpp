@@ -42,25 +42,25 @@ TfrmRelConsBoleto::TfrmRelConsBoleto(QWidget* parent)
     QRLblTitulo->texto = QStringLiteral("Relatório de Boletos");
     QRMdRel.margens = QMarginsF(10, 10, 10, 10);
     colunas(*this, {{"Boleto", "NumBoleto", 22, false},
-                    {"Cliente", "nmPessoa", 48, false},
-                    {"Lançamento", "dsLancamento", 18, false},
+                    {"Cliente", "nmPessoa", 40, false},
+                    {"Lançamento", "dsLancamento", 19, false},
                     {"Documento", "NumDocumento", 20, false},
-                    {"Emissão", "dtEmissao", 16, false},
-                    {"Vencimento", "dtVencimento", 16, false},
+                    {"Emissão", "dtEmissao", 18, false},
+                    {"Vencimento", "dtVencimento", 19, false},
                     {"Valor", "Valor", 18, true},
                     {"Amort.", "vlAmortizado", 18, true},
                     {"Saldo", "Saldo", 18, true}});
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 14);
-    resumo.linha(0, 0.5, 194, 0.5);
-    resumo.texto(100, 2, 40, 5, QStringLiteral("Total a receber:")).negrito().tamanhoFonte(10).aDireita();
-    resumo.total(140, 2, 40, 5, Agregado::Soma, QStringLiteral("Saldo"))
+    resumo.linha(0, 0.5, 192, 0.5);
+    resumo.texto(110, 2, 40, 5, QStringLiteral("Total a receber:")).negrito().tamanhoFonte(10).aDireita();
+    resumo.total(151, 2, 40, 5, Agregado::Soma, QStringLiteral("Saldo"))
         .emMoeda()
         .comMascara(QStringLiteral("#,##0.00"))
         .chamado(QStringLiteral("QRExprTotalReceber"))
         .tamanhoFonte(10)
         .aDireita();
-    resumo.texto(100, 8, 40, 5, QStringLiteral("Total recebido:")).negrito().tamanhoFonte(10).aDireita();
-    resumo.total(140, 8, 40, 5, Agregado::Soma, QStringLiteral("vlAmortizado"))
+    resumo.texto(110, 8, 40, 5, QStringLiteral("Total recebido:")).negrito().tamanhoFonte(10).aDireita();
+    resumo.total(151, 8, 40, 5, Agregado::Soma, QStringLiteral("vlAmortizado"))
         .emMoeda()
         .comMascara(QStringLiteral("#,##0.00"))
         .chamado(QStringLiteral("QRExprTotalRecebido"))

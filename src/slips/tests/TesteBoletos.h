@@ -2,6 +2,7 @@
 #include "TesteCadastroMenu.h"
 #include "Tela.h"
 #include "frame/session/EstadoLogin.h"
+#include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Currency.h"
 #include "slips/RegistroBoletos.h"
@@ -21,6 +22,8 @@ protected:
             registraTela(QString::fromLatin1(item), {});
         zv::boletos::registraTelas();
         EstadoLogin().cdUsuario = QStringLiteral("7");
+        // The login shows the items hidden at design (the slip items among them).
+        AdaptaMenuAoLogin(*p);
         p->show();
         QApplication::setActiveWindow(p);
         zv::teste::processa();

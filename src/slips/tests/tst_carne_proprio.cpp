@@ -1,3 +1,4 @@
+#include "PreviaRelatorio.h"
 #include "TesteBoletos.h"
 #include "platform/report/Relatorio.h"
 #include "slips/proprio/ConfigBoleto.h"

@@ -52,12 +52,13 @@ TEST_F(EmissaoProprio, TresParcelasMarcadasFazemUmBoletoComONumeroSeguinteEAPrev
     t->grade->CbxMarcar->setChecked(true);
     EXPECT_EQ(t->edtValor->text(), QStringLiteral("175,50"));
     EXPECT_EQ(t->DtVencimento->text(), QStringLiteral("10/06/2026"));
+    zv::teste::foto(t, QStringLiteral("tela_sacado.png"));
 
-    const auto pagina = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_a4.png"));
-    ASSERT_NE(pagina, nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
-    EXPECT_EQ(pagina->paginas.size(), 1u);
-    zv::teste::fotoPagina(*pagina, 0, QStringLiteral("boleto_a4_pagina.png"));
-    const QStringList textos = pagina->textos(0);
+    const auto modelo = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_a4.png"));
+    ASSERT_NE(modelo, nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(modelo->paginas.size(), 1u);
+    zv::teste::fotoPagina(*modelo, 0, QStringLiteral("boleto_a4_pagina.png"));
+    const QStringList textos = modelo->textos(0);
     for (const char* esperado : {"RECIBO DO SACADO", "FICHA DE COMPENSAÇÃO - RVA", "237-2", "09/00000000123-9", "175,50",
                                  "10/06/2026", "MARIA DA SILVA", "Autenticação mecânica - Ficha de Compensação"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
@@ -72,6 +73,8 @@ TEST_F(EmissaoProprio, TresParcelasMarcadasFazemUmBoletoComONumeroSeguinteEAPrev
     // The barcode carries the slip's value; after the issue the screen shows the number issued.
     EXPECT_EQ(t->edtCodBarras->text().mid(9, 10), QStringLiteral("0000017550"));
     EXPECT_EQ(t->edtNossoNum->text(), QStringLiteral("00000000123"));
+    pagina(t->pcDados, t->tsConfiguracoes);
+    zv::teste::foto(t, QStringLiteral("tela_configuracoes.png"));
 }
 
 TEST_F(EmissaoProprio, FalhaAoGravarOBoletoNaoAvancaOContadorNemMarcaAsParcelasENaoMostraAPrevia)
@@ -82,8 +85,8 @@ TEST_F(EmissaoProprio, FalhaAoGravarOBoletoNaoAvancaOContadorNemMarcaAsParcelasE
     t->grade->CbxMarcar->setChecked(true);
     recusa(QStringLiteral("Boleto"), QStringLiteral("INSERT"));
 
-    const auto pagina = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_falha.png"));
-    EXPECT_EQ(pagina, nullptr);
+    const auto modelo = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_falha.png"));
+    EXPECT_EQ(modelo, nullptr);
     ASSERT_FALSE(mensagens().textos().isEmpty());
     EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível salvar os dados. Motivo: ")))
         << mensagens().ultimo().toStdString();
@@ -155,8 +158,8 @@ TEST_F(EmissaoProprio, BoletoAvulsoGravaUmaLinhaAvulsoSemTocarAsParcelas)
     EXPECT_FALSE(t->grade->isEnabled());
     t->edtValor->setText(QStringLiteral("80,00"));
     t->DtVencimento->setText(QStringLiteral("20/04/2026"));
-    const auto pagina = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_avulso.png"));
-    ASSERT_NE(pagina, nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    const auto modelo = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_avulso.png"));
+    ASSERT_NE(modelo, nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(linhasBoleto(), QStringList{QStringLiteral("00000000123|Avulso|Avulso|8000|2026-04-20|10")});
     EXPECT_EQ(boletosDasParcelas(), QStringList(3, QStringLiteral("-")));
 }
