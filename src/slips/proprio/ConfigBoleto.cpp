@@ -9,6 +9,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
+#include "slips/chaves/ChavesBoleto.h"
 #include "slips/proprio/GradeParcelasBoleto.h"
 #include "slips/proprio/PaginaConsultaBoleto.h"
 
@@ -398,7 +399,7 @@ void TfrmConfigBoleto::CarregaValoresBanco()
     edtJuros->setText(zv::formataNumero(c.vlJuros, 2, false));
     edtMulta->setText(zv::formataNumero(c.vlMulta, 2, false));
     edtCdBanco->setText(c.numeroBanco());
-    if (!zv::boletos::bancoAtendido(c.cdBanco)) {
+    if (!zv::boletos::BancoAtendido(c.numeroBanco())) {
         edtNossoNum->clear();
         edtDgtNossoNum->clear();
         zv::mensagens().avisa(QStringLiteral("Esse Banco não está disponível para emitir o Boleto!!!"));

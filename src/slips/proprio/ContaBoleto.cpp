@@ -55,9 +55,4 @@ std::optional<ContaBoleto> leContaBoleto(const QSqlDatabase& db, int cdBanco, co
     return c;
 }
 
-bool bancoAtendido(int cdBanco)
-{
-    return cdBanco == 1 || cdBanco == 47 || cdBanco == 104 || cdBanco == 237 || cdBanco == 341;
-}
-
 } // namespace zv::boletos

@@ -48,9 +48,6 @@ QList<ItemContaBoleto> contasBoleto(const QSqlDatabase& db);
 // The settings of one account, matched by bank number and the exact account; none without a row.
 std::optional<ContaBoleto> leContaBoleto(const QSqlDatabase& db, int cdBanco, const QString& contaCorrente);
 
-// The five banks whose slips the program computes itself.
-bool bancoAtendido(int cdBanco);
-
 // The keys of one slip (the arithmetic of the slip keys) as the screen and the printed slip use them.
 struct ChavesBoleto {
     QString fator;          // due-date factor

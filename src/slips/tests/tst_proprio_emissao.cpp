@@ -1,6 +1,7 @@
 #include "PreviaRelatorio.h"
 #include "TesteBoletos.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Conexao.h"
 #include "slips/proprio/ConfigBoleto.h"
 #include "slips/proprio/EmissaoProprio.h"
 #include "slips/proprio/GradeParcelasBoleto.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <thread>
 
 using namespace zv::boletos;
 
@@ -194,4 +197,65 @@ TEST_F(EmissaoProprio, MarcacaoParaNoVigesimoDocumento)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Verifique a quantidade de documentos"));
     EXPECT_EQ(t->grade->SGConsulta->item(20, 0)->text(), QStringLiteral("N"));
     EXPECT_EQ(t->edtValor->text(), QStringLiteral("200,00"));
+}
+
+TEST_F(EmissaoProprio, DuasEstacoesEmitindoNaMesmaContaNuncaDividemUmNumero)
+{
+    contaBradesco();
+    cliente(10, QStringLiteral("MARIA DA SILVA"));
+    cliente(20, QStringLiteral("JOSE SANTOS"));
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    constexpr int PorEstacao = 8;
+    // Each workstation on a connection of its own, issuing loose slips at the same time.
+    auto estacao = [&](int cdPessoa, QStringList& numeros, QString& erro) {
+        try {
+            zv::db::comConexaoAvulsa(QStringLiteral("estacao"), parametros, [&](const QSqlDatabase& con) {
+                const auto conta = leContaBoleto(con, 237, QStringLiteral("12345"));
+                const EmissaoBoleto emissao(con, TfrmConfigBoleto::calculoPadrao(), 7);
+                for (int i = 0; i < PorEstacao; ++i)
+                    numeros << emissao.emite({*conta, cdPessoa, {}, true, r("10"), QDate(2026, 4, 10), QDate(2026, 3, 16), {}})
+                                   .nossoNumero;
+                return 0;
+            });
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    };
+    QStringList a, b;
+    QString erroA, erroB;
+    std::thread t1([&] { estacao(10, a, erroA); });
+    std::thread t2([&] { estacao(20, b, erroB); });
+    t1.join();
+    t2.join();
+    ASSERT_TRUE(erroA.isEmpty()) << erroA.toStdString();
+    ASSERT_TRUE(erroB.isEmpty()) << erroB.toStdString();
+    QStringList todos = a + b;
+    todos.removeDuplicates();
+    EXPECT_EQ(todos.size(), 2 * PorEstacao);
+    EXPECT_EQ(contador(), 122 + 2 * PorEstacao);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(DISTINCT NumBoleto) FROM Boleto")).toInt(), 2 * PorEstacao);
+}
+
+TEST_F(EmissaoProprio, ContaSemRegistroOuBancoNaoAtendidoNaoEmite)
+{
+    // One account that may not issue here and one of a bank whose keys the program does not compute.
+    sql(QStringLiteral("INSERT INTO Banco (cdBanco, nmBanco, ContaCorrente, cdAgencia, NossoNumero, semRegistro) "
+                       "VALUES (1, 'BRASIL', '55555', '0001', 0, 1)"));
+    sql(QStringLiteral("INSERT INTO Banco (cdBanco, nmBanco, ContaCorrente, cdAgencia, NossoNumero, semRegistro) "
+                       "VALUES (999, 'OUTRO', '77777', '0002', 5, 0)"));
+    auto* t = abreItem<TfrmConfigBoleto>("MiBoleto", 48, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->CBXBanco->count(), 2);
+
+    t->CBXBanco->setCurrentIndex(t->CBXBanco->findText(QStringLiteral("BRASIL | 001 | 0001 | 55555")));
+    ASSERT_FALSE(mensagens().registros().empty());
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não é possível gerar boletos sem registro para esse banco!"));
+    EXPECT_EQ(mensagens().registros().back().titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(t->CBXBanco->currentIndex(), -1);
+    EXPECT_FALSE(t->conta().has_value());
+
+    t->CBXBanco->setCurrentIndex(t->CBXBanco->findText(QStringLiteral("OUTRO | 999 | 0002 | 77777")));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Esse Banco não está disponível para emitir o Boleto!!!"));
+    EXPECT_TRUE(t->edtNossoNum->text().isEmpty());
+    EXPECT_FALSE(t->conta().has_value());
 }
