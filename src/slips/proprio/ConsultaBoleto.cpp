@@ -1,6 +1,6 @@
 #include "slips/proprio/ConsultaBoleto.h"
 
-#include "domain/boleto/DAOBoletoProprio.h"
+#include "domain/boleto/DAOBoleto.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
@@ -128,14 +128,14 @@ zv::Currency totalAReceber(const QList<LinhaConsultaBoleto>& linhas)
 
 bool ConsultaBoleto(const QSqlDatabase& db, const QString& numero, int cdPessoa)
 {
-    return TDAOBoletoProprio::numeroDeOutroCliente(db, numero, cdPessoa);
+    return TDAOBoleto::numeroDeOutroCliente(db, numero, cdPessoa);
 }
 
 void ExcluiBoleto(const QSqlDatabase& db, qint64 cdBoleto, const QString& numero, zv::Currency valor, int cdUsuario)
 {
     try {
         zv::db::Transacao t(db);
-        TDAOBoletoProprio::exclui(db, cdBoleto);
+        TDAOBoleto::excluiLinha(db, int(cdBoleto));
         QString lancamento = numero;
         lancamento.remove(QLatin1Char(' '));
         LogEventos::registra(QStringLiteral("Exclusão de boleto. Cod: ") + QString::number(cdBoleto), lancamento, {}, valor,

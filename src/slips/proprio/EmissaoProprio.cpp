@@ -1,7 +1,8 @@
 #include "slips/proprio/EmissaoProprio.h"
 
-#include "domain/boleto/DAOBoletoProprio.h"
-#include "domain/caixa/DAOBanco.h"
+#include "domain/boleto/DAOBoleto.h"
+#include "domain/boleto/DAOParcela.h"
+#include "domain/boleto/NEGBanco.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -16,9 +17,32 @@ namespace {
 // How many numbers already carried by other customers an issue skips before it gives up.
 constexpr int TentativasNumero = 1000;
 
-TDAOBoletoProprio::ChaveParcela chaveDe(const ParcelaBoleto& p)
+// The instalment as the domain's store takes it (launch, person, kind and number).
+TParcela parcelaDe(const ParcelaBoleto& p)
 {
-    return {p.lancamento, p.cdPessoa, p.dsStatus, p.nrParcela};
+    TParcela parcela;
+    parcela.setlancamento(p.lancamento);
+    parcela.setdsStatus(p.dsStatus);
+    parcela.setparcela(QString::number(p.nrParcela));
+    TPessoa pessoa;
+    pessoa.setcodigo(p.cdPessoa);
+    parcela.setpessoa(pessoa);
+    return parcela;
+}
+
+// Whether another instalment of the launch (person and kind) already carries the document.
+bool documentoEmOutraParcela(const QSqlDatabase& db, const ParcelaBoleto& p, const QString& documento)
+{
+    return !zv::db::escalar(db,
+                            QStringLiteral("SELECT 1 FROM Parcela WHERE dsLancamento = :lanc AND cdPessoa = :pessoa AND "
+                                           "dsStatus = :status AND dsDocumento = :doc AND "
+                                           "(nrParcelas IS NULL OR nrParcelas <> :nr) LIMIT 1"),
+                            {{"lanc", p.lancamento},
+                             {"pessoa", p.cdPessoa},
+                             {"status", p.dsStatus},
+                             {"doc", documento},
+                             {"nr", p.nrParcela}})
+                .isNull();
 }
 
 bool mesmaParcela(const ParcelaBoleto& a, const ParcelaBoleto& b)
@@ -52,7 +76,7 @@ void EmissaoBoleto::verificaRenumeracao(const QSqlDatabase& db, const QList<Parc
             throw zv::Erro(mensagemRenumeracao(),
                            QStringLiteral("Duas parcelas do lançamento %1 ficariam com o documento %2.").arg(p.lancamento, doc));
         lancamentos.insert(lancto);
-        if (p.documento != doc && TDAOBoletoProprio::documentoEmOutraParcela(db, chaveDe(p), doc))
+        if (p.documento != doc && documentoEmOutraParcela(db, p, doc))
             throw zv::Erro(mensagemRenumeracao(),
                            QStringLiteral("O lançamento %1 já tem uma parcela com o documento %2.").arg(p.lancamento, doc));
     }
@@ -106,9 +130,9 @@ BoletoEmitido EmissaoBoleto::grava(const ContaBoleto& conta, int cdPessoa, const
         for (int tentativa = 0;; ++tentativa) {
             if (tentativa >= TentativasNumero)
                 throw zv::Erro(QStringLiteral("Não foi possível obter um nosso número livre para a conta."));
-            contador = TDAOBanco::AtualizaNossoNumero(m_db, conta.numeroBanco(), conta.ContaCorrente);
+            contador = TNEGBanco::ProximoNossoNumero(m_db, conta.numeroBanco(), conta.ContaCorrente);
             numero = m_calculo.nossoNumero(conta, contador);
-            if (!TDAOBoletoProprio::numeroDeOutroCliente(m_db, numero, cdPessoa))
+            if (!TDAOBoleto::numeroDeOutroCliente(m_db, numero, cdPessoa))
                 break;
         }
         emitido.conta.NossoNumero = contador;
@@ -119,7 +143,7 @@ BoletoEmitido EmissaoBoleto::grava(const ContaBoleto& conta, int cdPessoa, const
         QList<Linha> linhas = linhasPedidas;
         if (!doc.isEmpty()) {
             for (const ParcelaBoleto& p : renumerar) {
-                if (!TDAOBoletoProprio::renumeraParcela(m_db, chaveDe(p), doc))
+                if (TDaoParcela::TrocaDocumento(m_db, p.lancamento, p.cdPessoa, p.dsStatus, p.nrParcela, doc) == 0)
                     throw zv::Erro(mensagemRenumeracao());
                 for (Linha& l : linhas)
                     if (mesmaParcela(l.parcela, p))
@@ -128,13 +152,13 @@ BoletoEmitido EmissaoBoleto::grava(const ContaBoleto& conta, int cdPessoa, const
         }
 
         if (avulso) {
-            emitido.linhas.append(TDAOBoletoProprio::insere(
-                m_db, {numero, cdPessoa, valor, vencimento, dtProcessamento, QStringLiteral("Avulso"), QStringLiteral("Avulso")}));
+            emitido.linhas.append(TDAOBoleto::insereLinha(
+                m_db, {numero, cdPessoa, valor, vencimento, dtProcessamento, TDAOBoleto::avulso(), TDAOBoleto::avulso()}));
         } else {
             for (const Linha& l : linhas) {
-                if (!TDAOBoletoProprio::marcaBoletoParcela(m_db, chaveDe(l.parcela), numero))
+                if (TDaoParcela::AtualizaNossoNumero(m_db, parcelaDe(l.parcela), numero) == 0)
                     throw zv::Erro(QStringLiteral("Não foi possível incluir os dados na Parcela"));
-                emitido.linhas.append(TDAOBoletoProprio::insere(
+                emitido.linhas.append(TDAOBoleto::insereLinha(
                     m_db, {numero, cdPessoa, l.valor, vencimento, dtProcessamento, l.parcela.lancamento, l.parcela.documento}));
                 emitido.documentos.append(l.parcela.documento);
             }
