@@ -74,12 +74,12 @@ void TFrmImpBloquete::monta()
     CBnmCliente->setMinimumWidth(320);
     CBCdCliente = edit(gbCliente, "CBCdCliente");
     CBCdCliente->setReadOnly(true);
-    CBCdCliente->setMaximumWidth(90);
+    CBCdCliente->setFixedWidth(80);
     LblRazao = new QLabel(QStringLiteral("Razão:"), gbCliente);
     LblRazao->setObjectName(QStringLiteral("LblRazao"));
     MskCgc = edit(gbCliente, "MskCgc");
     MskCgc->setReadOnly(true);
-    MskCgc->setMaximumWidth(160);
+    MskCgc->setFixedWidth(150);
     gc->addWidget(RotuloCampo(gbCliente, "LblCliente", QStringLiteral("&Nome:"), CBnmCliente), 0, 0);
     gc->addWidget(CBnmCliente, 0, 1);
     gc->addWidget(RotuloCampo(gbCliente, "LblCodigo", QStringLiteral("Código:"), CBCdCliente), 0, 2);

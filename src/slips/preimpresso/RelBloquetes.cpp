@@ -68,7 +68,7 @@ TFrmRelBloquetes::TFrmRelBloquetes(const TDadosBloquete& d) : m_rel(std::make_un
     r.titulo = QStringLiteral("Boleto pré-impresso");
     r.definePapel(QSizeF(210, alturaPapel(banco)));
     r.margens = QMarginsF(5, 3, 0, 0);
-    r.fontePadrao = QFont(QStringLiteral("Arial"), 9);
+    r.fontePadrao = QFont(QStringLiteral("Arial"), 8);
     // One row: the form prints once.
     r.defineDados(zv::rel::Dados({QStringLiteral("folha")}, {{1}}));
     zv::rel::Banda& b = r.banda(TipoBanda::Detalhe, alturaPapel(banco) - 3);
@@ -81,7 +81,7 @@ TFrmRelBloquetes::TFrmRelBloquetes(const TDadosBloquete& d) : m_rel(std::make_un
             pos[c].esquerda = porBanco[banco][c].esquerda;
     }
     const auto campo = [&](Campo c, const QString& nome, const QString& texto) -> zv::rel::Elemento& {
-        return b.texto(mm(pos[c].esquerda), mm(pos[c].topo), larguras[c], 4.5, texto).chamado(nome);
+        return b.texto(mm(pos[c].esquerda), mm(pos[c].topo), larguras[c], 3.5, texto).chamado(nome);
     };
 
     // Only the Nordeste / Unibanco form has no place of payment printed by the bank.
@@ -99,7 +99,7 @@ TFrmRelBloquetes::TFrmRelBloquetes(const TDadosBloquete& d) : m_rel(std::make_un
     for (int i = 0; i < 10; ++i) {
         const int linha = i < 5 ? Celulas1 : Celulas2;
         const QString texto = !comNumero && i < d.documentos.size() ? d.documentos.at(i) : QString();
-        b.texto(mm(colunasCelulas[i % 5]), mm(pos[linha].topo), larguras[linha], 4.5, texto)
+        b.texto(mm(colunasCelulas[i % 5]), mm(pos[linha].topo), larguras[linha], 3.5, texto)
             .chamado(QStringLiteral("QRLblNf%1").arg(i + 1));
     }
     campo(Nome, QStringLiteral("QRLNome"), d.nome);

@@ -7,6 +7,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "PreviaRelatorio.h"
 #include "slips/RegistroBoletos.h"
+#include "slips/preimpresso/AguardaEnvio.h"
 #include "slips/preimpresso/ImpBloquete.h"
 #include "slips/preimpresso/RelBloquetes.h"
 
@@ -15,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -198,6 +200,7 @@ TEST_F(PreImpresso, MarcaAteDezDocumentos)
         t->SGConsultaDblClick(i);
     EXPECT_EQ(t->Lblqtdnrdoc->text(), QStringLiteral("10"));
     EXPECT_EQ(t->EdtValor->text(), QStringLiteral("550,00"));
+    foto(t, QStringLiteral("preimpresso_marcadas.png"));
     EXPECT_EQ(t->DTVenc->date(), hoje.addDays(10));
     EXPECT_TRUE(mensagens().textos().isEmpty());
     t->SGConsultaDblClick(10);
@@ -333,6 +336,29 @@ TEST_F(PreImpresso, CamposNoLugarDoFormularioDeCadaBanco)
         // The cells keep their designed columns.
         EXPECT_NEAR(elemento(*m, QStringLiteral("QRLblNf7"))->ret.left(), 5 + mm(240), 0.01);
     }
+}
+
+// The wait window of a background e-mail: modeless, centred on the main window, its status changed
+// by the caller and closed when the send ends.
+TEST_F(PreImpresso, JanelaDeEsperaDoEnvio)
+{
+    auto* janela = new TFrmAguardaEnvio(p);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<TFrmAguardaEnvio> guarda(janela);
+    janela->show();
+    processa();
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Enviando Email"));
+    EXPECT_FALSE(janela->isModal());
+    EXPECT_EQ(janela->LblStatus->text(), QStringLiteral("Aguarde por favor..."));
+    EXPECT_TRUE(janela->LblStatus->font().bold());
+    EXPECT_FALSE(janela->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_LE((janela->frameGeometry().center() - p->frameGeometry().center()).manhattanLength(), 4);
+    foto(janela, QStringLiteral("aguarda_envio.png"));
+    janela->defineStatus(QStringLiteral("E-mail enviado."));
+    EXPECT_EQ(janela->LblStatus->text(), QStringLiteral("E-mail enviado."));
+    janela->close();
+    processa();
+    EXPECT_TRUE(guarda.isNull());
 }
 
 } // namespace
