@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        for (const char* item : {"MiBoleto"})
+        for (const char* item : {"MiBoleto", "miBloquete"})
             registraTela(QString::fromLatin1(item), {});
         zv::boletos::registraTelas();
         EstadoLogin().cdUsuario = QStringLiteral("7");
