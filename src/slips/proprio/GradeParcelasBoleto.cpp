@@ -29,7 +29,7 @@ TGradeParcelasBoleto::TGradeParcelasBoleto(QWidget* parent)
                                            QStringLiteral("DSSTATUS"), QStringLiteral("NRPARCELA")});
     for (int c = 11; c < 14; ++c)
         SGConsulta->setColumnHidden(c, true);
-    const int larguras[] = {55, 75, 85, 80, 80, 70, 70, 75, 80, 70, 100};
+    const int larguras[] = {62, 75, 85, 80, 80, 70, 70, 75, 80, 70, 100};
     for (int c = 0; c < 11; ++c)
         SGConsulta->setColumnWidth(c, larguras[c]);
     SGConsulta->setEditTriggers(QAbstractItemView::NoEditTriggers);
