@@ -221,6 +221,34 @@ TEST_F(BoletoStore, DuasEstacoesEmitindoNaMesmaContaNuncaRepetemNumeroNemChave)
     EXPECT_EQ(TNEGBanco::GetNossoNumero(db(), QStringLiteral("104"), QStringLiteral("123456")), QString::number(41 + 2 * vezes));
 }
 
+// Situation filters look at the instalments of the slip's launch and payer; each slip once.
+TEST_F(BoletoStore, SituacaoPelasParcelasDoLancamento)
+{
+    cliente(10, "ANA");
+    banco(341, "123457");
+    lancto("L1", 10);
+    parcela("L1", 10, "101", 1, "100", QDate(2026, 4, 10), "40");
+    parcela("L1", 10, "102", 2, "100", QDate(2026, 5, 10));
+    lancto("L2", 10);
+    parcela("L2", 10, "201", 1, "50", QDate(2026, 4, 10));
+    TBanco b = TNEGBanco::getBanco(db(), QStringLiteral("341"), QStringLiteral("123457"));
+    for (const char* lancamento : {"L1", "L2"}) {
+        b.setnossoNumero(QString::fromLatin1(lancamento) == QLatin1String("L1") ? QStringLiteral("1") : QStringLiteral("2"));
+        TBoleto x = boleto(b, 10, "10", QDateTime(QDate(2026, 4, 10), QTime()), QString::fromLatin1(lancamento));
+        TDAOBoleto::SalvaBoleto(db(), x);
+    }
+    const auto numeros = [&](TStatusQuitacao s) {
+        QStringList r;
+        for (const TBoleto& x : TDAOBoleto::GetBoletos(db(), std::nullopt, false, QDate(2026, 4, 1), QDate(2026, 4, 30),
+                                                       TVinculoFinanceiro::tfComVinculo, {}, {}, s, false, 0))
+            r << x.banco().nossoNumero();
+        return r;
+    };
+    EXPECT_EQ(numeros(TStatusQuitacao::tsTodos), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(numeros(TStatusQuitacao::tsQuitado), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(numeros(TStatusQuitacao::tsAberto), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
 TEST_F(BoletoStore, ContaDoBoletoEncontradaPelaContaSeparadaDoDigito)
 {
     banco(237, "12345");
