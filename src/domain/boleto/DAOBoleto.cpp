@@ -14,21 +14,21 @@ using zv::db::Consulta;
 
 namespace {
 
-QVariant dataOuNulo(const QDateTime& d)
+QVariant dataBoleto(const QDateTime& d)
 {
     return d.isValid() ? QVariant(d.date()) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-QVariant textoOuNulo(const QString& s, int largura)
+QVariant textoBoleto(const QString& s, int largura)
 {
     return s.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cortaCaracteres(s, largura));
 }
 
-bool flag(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
+bool flagBoleto(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
 
 // Data-access errors reach the caller with their own message, as the rules classes expect.
 template <class F>
-auto repassa(F&& corpo) -> decltype(corpo())
+auto repassaBoleto(F&& corpo) -> decltype(corpo())
 {
     try {
         return corpo();
@@ -39,7 +39,7 @@ auto repassa(F&& corpo) -> decltype(corpo())
     }
 }
 
-int novaChave(const QSqlDatabase& db)
+int chaveBoleto(const QSqlDatabase& db)
 {
     return int(zv::db::proximaChave(db, QStringLiteral("Boleto"), QStringLiteral("cdBoleto")));
 }
@@ -62,27 +62,27 @@ void TDAOBoleto::SalvaBoleto(const QSqlDatabase& db, TBoleto& boleto)
     if (repetido)
         throw zv::Erro(QStringLiteral("O boleto nº %1 já foi emitido para a conta %2 do banco %3.")
                            .arg(numero, banco.conta().trimmed(), banco.numeroBanco()));
-    const int chave = novaChave(db);
+    const int chave = chaveBoleto(db);
     Consulta q(db, QStringLiteral(
         "INSERT INTO Boleto (cdBoleto, NumBoleto, cdPessoa, Valor, dtVencimento, dtEmissao, dsLancamento, NumDocumento, "
         "cdBanco, protestar, qtdDiasProtesto, docsSelecionados, ContaCorrente, gerouArquivoRemessa, dsModalidade, vlDesconto) "
         "VALUES (:CDBOLETO, :NUMBOLETO, :CDPESSOA, :VALOR, :DTVENCIMENTO, :DTEMISSAO, :DSLANCAMENTO, :NUMDOCUMENTO, :CDBANCO, "
         ":PROTESTAR, :DIAS, :DOCS, :CONTA, :GEROU, :MODALIDADE, :DESCONTO)"));
     q.executa({{"CDBOLETO", chave},
-               {"NUMBOLETO", textoOuNulo(numero, 20)},
+               {"NUMBOLETO", textoBoleto(numero, 20)},
                {"CDPESSOA", boleto.cliente() ? boleto.cliente()->codigo() : 0},
                {"VALOR", boleto.ValorDocumento().paraVariant()},
-               {"DTVENCIMENTO", dataOuNulo(boleto.DataVencimento())},
-               {"DTEMISSAO", dataOuNulo(boleto.DataProcessamento())},
-               {"DSLANCAMENTO", textoOuNulo(boleto.Avulso() ? avulso() : boleto.lancamento(), 12)},
-               {"NUMDOCUMENTO", textoOuNulo(boleto.NumeroDocumento(), 15)},
-               {"CDBANCO", textoOuNulo(banco.numeroBanco(), 3)},
+               {"DTVENCIMENTO", dataBoleto(boleto.DataVencimento())},
+               {"DTEMISSAO", dataBoleto(boleto.DataProcessamento())},
+               {"DSLANCAMENTO", textoBoleto(boleto.Avulso() ? avulso() : boleto.lancamento(), 12)},
+               {"NUMDOCUMENTO", textoBoleto(boleto.NumeroDocumento(), 15)},
+               {"CDBANCO", textoBoleto(banco.numeroBanco(), 3)},
                {"PROTESTAR", boleto.protestar() ? 1 : 0},
                {"DIAS", boleto.qtdDiasProtesto()},
-               {"DOCS", textoOuNulo(boleto.docsSelecionados(), 200)},
-               {"CONTA", textoOuNulo(banco.conta().trimmed(), 15)},
+               {"DOCS", textoBoleto(boleto.docsSelecionados(), 200)},
+               {"CONTA", textoBoleto(banco.conta().trimmed(), 15)},
                {"GEROU", boleto.gerouArquivoRemessa() ? 1 : 0},
-               {"MODALIDADE", textoOuNulo(banco.modaliddade(), 3)},
+               {"MODALIDADE", textoBoleto(banco.modaliddade(), 3)},
                {"DESCONTO", boleto.ValorDesconto().paraVariant()}});
     t.confirma();
     boleto.setcdBoleto(chave);
@@ -157,8 +157,8 @@ QList<TBoleto> TDAOBoleto::GetBoletos(const QSqlDatabase& db, const std::optiona
                        zv::Currency::deVariant(q.valor(QStringLiteral("Valor"))),
                        zv::Currency::deVariant(q.valor(QStringLiteral("vlDesconto"))),
                        zv::db::momentoDe(q.valor(QStringLiteral("dtVencimento"))),
-                       zv::db::momentoDe(q.valor(QStringLiteral("dtEmissao"))), flag(q.valor(QStringLiteral("protestar"))),
-                       flag(q.valor(QStringLiteral("gerouArquivoRemessa")))});
+                       zv::db::momentoDe(q.valor(QStringLiteral("dtEmissao"))), flagBoleto(q.valor(QStringLiteral("protestar"))),
+                       flagBoleto(q.valor(QStringLiteral("gerouArquivoRemessa")))});
     }
     QList<TBoleto> lista;
     for (const Linha& l : linhas) {
@@ -198,12 +198,12 @@ bool TDAOBoleto::BoletoIsAvulso(const QSqlDatabase& db, const TBanco& banco, con
 
 void TDAOBoleto::DeletaBoleto(const QSqlDatabase& db, const TBoleto& boleto)
 {
-    repassa([&] { excluiLinha(db, boleto.cdBoleto()); });
+    repassaBoleto([&] { excluiLinha(db, boleto.cdBoleto()); });
 }
 
 void TDAOBoleto::AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBoleto& boleto)
 {
-    repassa([&] {
+    repassaBoleto([&] {
         zv::db::executa(db, QStringLiteral("UPDATE Boleto SET protestar = :PROTESTAR, qtdDiasProtesto = :DIAS WHERE cdBoleto = :CDBOLETO"),
                         {{"PROTESTAR", boleto.protestar() ? 1 : 0}, {"DIAS", boleto.qtdDiasProtesto()}, {"CDBOLETO", boleto.cdBoleto()}});
     });
@@ -211,7 +211,7 @@ void TDAOBoleto::AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBolet
 
 void TDAOBoleto::AtualizaGerouArquivoBoleto(const QSqlDatabase& db, const TBoleto& boleto)
 {
-    repassa([&] {
+    repassaBoleto([&] {
         zv::db::executa(db, QStringLiteral("UPDATE Boleto SET gerouArquivoRemessa = :GEROU WHERE cdBoleto = :CDBOLETO"),
                         {{"GEROU", boleto.gerouArquivoRemessa() ? 1 : 0}, {"CDBOLETO", boleto.cdBoleto()}});
     });
@@ -220,18 +220,18 @@ void TDAOBoleto::AtualizaGerouArquivoBoleto(const QSqlDatabase& db, const TBolet
 int TDAOBoleto::insereLinha(const QSqlDatabase& db, const TLinhaBoleto& l)
 {
     zv::db::Transacao t(db);
-    const int chave = novaChave(db);
+    const int chave = chaveBoleto(db);
     zv::db::executa(db, QStringLiteral("INSERT INTO Boleto (cdBoleto, NumBoleto, cdPessoa, Valor, dtVencimento, dtEmissao, "
                                        "dsLancamento, NumDocumento) VALUES (:CDBOLETO, :NUMBOLETO, :CDPESSOA, :VALOR, "
                                        ":DTVENCIMENTO, :DTEMISSAO, :DSLANCAMENTO, :NUMDOCUMENTO)"),
                     {{"CDBOLETO", chave},
-                     {"NUMBOLETO", textoOuNulo(l.numBoleto.trimmed(), 20)},
+                     {"NUMBOLETO", textoBoleto(l.numBoleto.trimmed(), 20)},
                      {"CDPESSOA", l.cdPessoa},
                      {"VALOR", l.valor.paraVariant()},
                      {"DTVENCIMENTO", l.dtVencimento.isValid() ? QVariant(l.dtVencimento) : QVariant(QMetaType(QMetaType::QDate))},
                      {"DTEMISSAO", l.dtEmissao.isValid() ? QVariant(l.dtEmissao) : QVariant(QMetaType(QMetaType::QDate))},
-                     {"DSLANCAMENTO", textoOuNulo(l.dsLancamento, 12)},
-                     {"NUMDOCUMENTO", textoOuNulo(l.numDocumento, 15)}});
+                     {"DSLANCAMENTO", textoBoleto(l.dsLancamento, 12)},
+                     {"NUMDOCUMENTO", textoBoleto(l.numDocumento, 15)}});
     t.confirma();
     return chave;
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Data-access errors reach the rules class with their own message.
 template <class F>
-auto repassa(F&& corpo) -> decltype(corpo())
+auto repassaParcela(F&& corpo) -> decltype(corpo())
 {
     try {
         return corpo();
@@ -23,7 +23,7 @@ auto repassa(F&& corpo) -> decltype(corpo())
 }
 
 // Instalments of the customer's open launches not charged to a card administrator, still open.
-QString baseParcelas()
+QString sqlParcelasBoleto()
 {
     return QStringLiteral(
                "SELECT A.dsLancamento, A.nrParcelas, A.dtVencimento, L.dsStatus, A.dsDocumento, L.dtEmissao, "
@@ -37,7 +37,7 @@ QString baseParcelas()
         .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")));
 }
 
-TParcela daLinha(const Consulta& q, const TCliente& cliente)
+TParcela parcelaDaLinha(const Consulta& q, const TCliente& cliente)
 {
     TParcela p;
     p.setlancamento(q.valor(QStringLiteral("dsLancamento")).toString());
@@ -64,8 +64,8 @@ QList<TParcela> TDaoParcela::getParcelas(const QSqlDatabase& db, const TCliente&
                                          const QDate& dtFinal, TTipoParcela tipoParcela, const QString& dsLancamento,
                                          const QString& dsDocumento)
 {
-    return repassa([&] {
-        QString sql = baseParcelas() + QStringLiteral(" AND T.dsStatus = :TIPO AND A.dtVencimento BETWEEN :DTI AND :DTF");
+    return repassaParcela([&] {
+        QString sql = sqlParcelasBoleto() + QStringLiteral(" AND T.dsStatus = :TIPO AND A.dtVencimento BETWEEN :DTI AND :DTF");
         if (!dsLancamento.isEmpty())
             sql += QStringLiteral(" AND A.dsLancamento = :DSLANCAMENTO");
         if (!dsDocumento.isEmpty())
@@ -83,23 +83,23 @@ QList<TParcela> TDaoParcela::getParcelas(const QSqlDatabase& db, const TCliente&
         q.executa();
         QList<TParcela> lista;
         while (q.proxima())
-            lista.append(daLinha(q, cliente));
+            lista.append(parcelaDaLinha(q, cliente));
         return lista;
     });
 }
 
 TParcela TDaoParcela::getParcela(const QSqlDatabase& db, const TCliente& cliente, const QString& dsLancamento, int nrParcela)
 {
-    return repassa([&] {
-        Consulta q(db, baseParcelas() + QStringLiteral(" AND A.dsLancamento = :DSLANCAMENTO AND A.nrParcelas = :NRPARCELA"));
+    return repassaParcela([&] {
+        Consulta q(db, sqlParcelasBoleto() + QStringLiteral(" AND A.dsLancamento = :DSLANCAMENTO AND A.nrParcelas = :NRPARCELA"));
         q.executa({{"CDPESSOA", cliente.codigo()}, {"DSLANCAMENTO", dsLancamento}, {"NRPARCELA", nrParcela}});
-        return q.proxima() ? daLinha(q, cliente) : TParcela();
+        return q.proxima() ? parcelaDaLinha(q, cliente) : TParcela();
     });
 }
 
 int TDaoParcela::AtualizaNossoNumero(const QSqlDatabase& db, const TParcela& parcela, const QString& nossoNumero)
 {
-    return repassa([&] {
+    return repassaParcela([&] {
         return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE dsLancamento = :DSLANCAMENTO "
                                                   "AND cdPessoa = :CDPESSOA AND dsStatus = :DSSTATUS AND nrParcelas = :NRPARCELA"),
                                {{"DSBOLETO", cortaCaracteres(nossoNumero, 20)},
@@ -113,7 +113,7 @@ int TDaoParcela::AtualizaNossoNumero(const QSqlDatabase& db, const TParcela& par
 int TDaoParcela::AtualizaNossoNumero(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
                                      const QString& dsDocumento, const QString& nossoNumero)
 {
-    return repassa([&] {
+    return repassaParcela([&] {
         return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE cdPessoa = :CDPESSOA "
                                                   "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
                                {{"DSBOLETO", cortaCaracteres(nossoNumero, 20)},
@@ -126,7 +126,7 @@ int TDaoParcela::AtualizaNossoNumero(const QSqlDatabase& db, int cdPessoa, const
 int TDaoParcela::TrocaDocumento(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus,
                                 int nrParcela, const QString& novoDocumento)
 {
-    return repassa([&] {
+    return repassaParcela([&] {
         return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsDocumento = :DSDOC WHERE dsLancamento = :DSLANC "
                                                   "AND cdPessoa = :CDPESSOA AND dsStatus = :DSSTATUS AND nrParcelas = :NRPARC"),
                                {{"DSDOC", cortaCaracteres(novoDocumento.trimmed(), 15)},
@@ -140,7 +140,7 @@ int TDaoParcela::TrocaDocumento(const QSqlDatabase& db, const QString& dsLancame
 int TDaoParcela::AtualizaObservacao(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
                                     const QString& dsDocumento, const QString& observacao)
 {
-    return repassa([&] {
+    return repassaParcela([&] {
         return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsObservacao = :OBS WHERE cdPessoa = :CDPESSOA "
                                                   "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
                                {{"OBS", cortaCaracteres(observacao, 500)},
@@ -153,7 +153,7 @@ int TDaoParcela::AtualizaObservacao(const QSqlDatabase& db, int cdPessoa, const 
 bool TDaoParcela::VerificaSeParcelaEstaPaga(const QSqlDatabase& db, const QString& cdPessoa, const QString& nossoNumero,
                                             const QString& documento)
 {
-    return repassa([&] {
+    return repassaParcela([&] {
         QString sql = QStringLiteral("SELECT 1 FROM Parcela WHERE dtPagamento IS NULL AND COALESCE(vlAmortizado, 0) < vlValor "
                                      "AND (dsBoleto = :NUMERO OR dsDocumento = :DOCUMENTO)");
         const QString pessoa = cdPessoa.trimmed();

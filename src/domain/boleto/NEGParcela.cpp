@@ -8,7 +8,7 @@
 namespace {
 
 template <class F>
-auto comPrefixo(const QString& prefixo, F&& corpo) -> decltype(corpo())
+auto comPrefixoParcela(const QString& prefixo, F&& corpo) -> decltype(corpo())
 {
     try {
         return corpo();
@@ -23,7 +23,7 @@ QList<TParcela> TNegParcela::getParcelas(const QSqlDatabase& db, const TCliente&
                                          const QDate& dtFinal, TTipoParcela tipoParcela, const QString& dsLancamento,
                                          const QString& dsDocumento)
 {
-    return comPrefixo(QStringLiteral("Erro ao buscar as parcelas."), [&] {
+    return comPrefixoParcela(QStringLiteral("Erro ao buscar as parcelas."), [&] {
         return TDaoParcela::getParcelas(db, cliente, dtInicial, dtFinal, tipoParcela, dsLancamento, dsDocumento);
     });
 }
@@ -64,13 +64,13 @@ QDate TNegParcela::GetMaiorDataVencimento(const QList<TParcela>& listaParcelas, 
 
 void TNegParcela::AtualizaNossoNumero(const QSqlDatabase& db, const TParcela& parcela, const QString& nossoNumero)
 {
-    comPrefixo(QStringLiteral("Erro ao atualizar nosso número da parcela."),
+    comPrefixoParcela(QStringLiteral("Erro ao atualizar nosso número da parcela."),
                [&] { TDaoParcela::AtualizaNossoNumero(db, parcela, nossoNumero); });
 }
 
 bool TNegParcela::VerificaSeParcelaEstaPaga(const QSqlDatabase& db, const QString& cdPessoa, const QString& nossoNumero,
                                             const QString& documento)
 {
-    return comPrefixo(QStringLiteral("Erro ao buscar a dados da parcela."),
+    return comPrefixoParcela(QStringLiteral("Erro ao buscar a dados da parcela."),
                       [&] { return TDaoParcela::VerificaSeParcelaEstaPaga(db, cdPessoa, nossoNumero, documento); });
 }

@@ -19,7 +19,7 @@ using zv::teste::erroDe;
 
 namespace {
 
-zv::Currency reais(const char* texto) { return zv::Currency::deTexto(QString::fromLatin1(texto)); }
+zv::Currency reaisBoleto(const char* texto) { return zv::Currency::deTexto(QString::fromLatin1(texto)); }
 
 class BoletoStore : public zv::teste::TesteDominio {
 protected:
@@ -53,31 +53,31 @@ protected:
                  const char* amortizado = "0", const char* status = "E", const char* desconto = "0")
     {
         insere("Parcela", {{"dsLancamento", QString::fromLatin1(numero)}, {"cdPessoa", cd}, {"dsStatus", QString::fromLatin1(status)},
-                           {"dsDocumento", QString::fromLatin1(doc)}, {"nrParcelas", nr}, {"vlValor", reais(valor).paraVariant()},
-                           {"vlAcrescimo", "0"}, {"vlDesconto", reais(desconto).paraVariant()},
-                           {"vlAmortizado", reais(amortizado).paraVariant()}, {"dtVencimento", vencimento}});
+                           {"dsDocumento", QString::fromLatin1(doc)}, {"nrParcelas", nr}, {"vlValor", reaisBoleto(valor).paraVariant()},
+                           {"vlAcrescimo", "0"}, {"vlDesconto", reaisBoleto(desconto).paraVariant()},
+                           {"vlAmortizado", reaisBoleto(amortizado).paraVariant()}, {"dtVencimento", vencimento}});
     }
     TBoleto boleto(const TBanco& b, int cd, const char* valor, const QDateTime& vencimento, const QString& lancamento = {},
                    bool avulso = false, const QString& docs = {})
     {
         return TBoleto(b, TNEGCliente::getCliente(cd, false), vencimento, vencimento, QDateTime(QDate(2026, 3, 31), QTime(15, 20)),
-                       vencimento, vencimento, vencimento, vencimento, QStringLiteral("NF 15"), reais(valor), {},
-                       reais("0,33"), {}, reais("2"), QStringLiteral("MSG"), lancamento, avulso, false, 0, docs, false);
+                       vencimento, vencimento, vencimento, vencimento, QStringLiteral("NF 15"), reaisBoleto(valor), {},
+                       reaisBoleto("0,33"), {}, reaisBoleto("2"), QStringLiteral("MSG"), lancamento, avulso, false, 0, docs, false);
     }
     int linhas(const char* tabela) { return um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt(); }
 };
 
 TEST_F(BoletoStore, CriacaoConverteJurosEmValorEDocumentosVaziosNoNumero)
 {
-    TBoleto b(TBanco(), std::nullopt, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("NF 15"), reais("200"), {}, reais("0,33"), {},
+    TBoleto b(TBanco(), std::nullopt, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("NF 15"), reaisBoleto("200"), {}, reaisBoleto("0,33"), {},
               {}, {}, {}, false, false, 0, QString(), false);
-    EXPECT_EQ(b.ValorMoraJuros(), reais("0,66"));
+    EXPECT_EQ(b.ValorMoraJuros(), reaisBoleto("0,66"));
     EXPECT_EQ(b.docsSelecionados(), QStringLiteral("NF 15"));
     EXPECT_EQ(b.cdBoleto(), 0);
     // Rounded once to four decimals: 33,33 × 0,0333 % = 0,01109889 → 0,0111.
-    b.setValorDocumento(reais("33,33"));
-    b.setValorMoraJuros(reais("0,0333"));
-    EXPECT_EQ(b.ValorMoraJuros(), reais("0,0111"));
+    b.setValorDocumento(reaisBoleto("33,33"));
+    b.setValorMoraJuros(reaisBoleto("0,0333"));
+    EXPECT_EQ(b.ValorMoraJuros(), reaisBoleto("0,0111"));
 }
 
 TEST_F(BoletoStore, GravaELeDeVoltaComoATelaMostra)
@@ -110,7 +110,7 @@ TEST_F(BoletoStore, GravaELeDeVoltaComoATelaMostra)
     EXPECT_EQ(lido.DataMoraJuros().date(), QDate(2026, 4, 11));
     EXPECT_TRUE(lido.Avulso());
     EXPECT_EQ(lido.lancamento(), QStringLiteral("Avulso"));
-    EXPECT_EQ(lido.ValorMoraJuros(), reais("1,5"));
+    EXPECT_EQ(lido.ValorMoraJuros(), reaisBoleto("1,5"));
     EXPECT_EQ(lido.Mensagem(), QStringLiteral("NOVAS"));
     ASSERT_TRUE(lido.cliente());
     EXPECT_EQ(lido.cliente()->nome(), QStringLiteral("ANA"));
@@ -161,7 +161,7 @@ TEST_F(BoletoStore, NumeroRepetidoNaMesmaContaERecusado)
     EXPECT_EQ(b2.cdBoleto(), 0);
     TBoleto b3 = boleto(outra, 10, "30", QDateTime(QDate(2026, 4, 1), QTime()));
     TDAOBoleto::SalvaBoleto(db(), b3);
-    TDAOBoleto::insereLinha(db(), {QStringLiteral("00000007"), 10, reais("5"), QDate(2026, 4, 1), QDate(2026, 3, 16),
+    TDAOBoleto::insereLinha(db(), {QStringLiteral("00000007"), 10, reaisBoleto("5"), QDate(2026, 4, 1), QDate(2026, 3, 16),
                                    QStringLiteral("Avulso"), QStringLiteral("Avulso")});
     EXPECT_EQ(linhas("Boleto"), 3);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(DISTINCT cdBoleto) FROM Boleto")).toInt(), 3);
@@ -196,7 +196,7 @@ TEST_F(BoletoStore, DuasEstacoesEmitindoNaMesmaContaNuncaRepetemNumeroNemChave)
                         const qint64 n = TNEGBanco::ProximoNossoNumero(c, QStringLiteral("104"), QStringLiteral("123456"));
                         // Two rows of one slip (two instalments), as the own screen stores them.
                         for (int linha = 0; linha < 2; ++linha)
-                            TDAOBoleto::insereLinha(c, {QString::number(n), 10, reais("1"), QDate(2026, 4, 1), QDate(2026, 3, 16),
+                            TDAOBoleto::insereLinha(c, {QString::number(n), 10, reaisBoleto("1"), QDate(2026, 4, 1), QDate(2026, 3, 16),
                                                         QStringLiteral("L1"), QStringLiteral("D%1").arg(linha)});
                         QThread::msleep(1);
                     });
@@ -219,6 +219,34 @@ TEST_F(BoletoStore, DuasEstacoesEmitindoNaMesmaContaNuncaRepetemNumeroNemChave)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(DISTINCT NumBoleto) FROM Boleto")).toInt(), 2 * vezes);
     EXPECT_EQ(um(QStringLiteral("SELECT MIN(cdBoleto) FROM Boleto")).toInt(), 1);
     EXPECT_EQ(TNEGBanco::GetNossoNumero(db(), QStringLiteral("104"), QStringLiteral("123456")), QString::number(41 + 2 * vezes));
+}
+
+// Situation filters look at the instalments of the slip's launch and payer; each slip once.
+TEST_F(BoletoStore, SituacaoPelasParcelasDoLancamento)
+{
+    cliente(10, "ANA");
+    banco(341, "123457");
+    lancto("L1", 10);
+    parcela("L1", 10, "101", 1, "100", QDate(2026, 4, 10), "40");
+    parcela("L1", 10, "102", 2, "100", QDate(2026, 5, 10));
+    lancto("L2", 10);
+    parcela("L2", 10, "201", 1, "50", QDate(2026, 4, 10));
+    TBanco b = TNEGBanco::getBanco(db(), QStringLiteral("341"), QStringLiteral("123457"));
+    for (const char* lancamento : {"L1", "L2"}) {
+        b.setnossoNumero(QString::fromLatin1(lancamento) == QLatin1String("L1") ? QStringLiteral("1") : QStringLiteral("2"));
+        TBoleto x = boleto(b, 10, "10", QDateTime(QDate(2026, 4, 10), QTime()), QString::fromLatin1(lancamento));
+        TDAOBoleto::SalvaBoleto(db(), x);
+    }
+    const auto numeros = [&](TStatusQuitacao s) {
+        QStringList r;
+        for (const TBoleto& x : TDAOBoleto::GetBoletos(db(), std::nullopt, false, QDate(2026, 4, 1), QDate(2026, 4, 30),
+                                                       TVinculoFinanceiro::tfComVinculo, {}, {}, s, false, 0))
+            r << x.banco().nossoNumero();
+        return r;
+    };
+    EXPECT_EQ(numeros(TStatusQuitacao::tsTodos), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(numeros(TStatusQuitacao::tsQuitado), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(numeros(TStatusQuitacao::tsAberto), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
 TEST_F(BoletoStore, ContaDoBoletoEncontradaPelaContaSeparadaDoDigito)
@@ -253,8 +281,8 @@ TEST_F(BoletoStore, ParcelasAbertasDoClienteParaOBoleto)
     QList<TParcela> lista = TNegParcela::getParcelas(db(), ana, QDate(2026, 4, 1), QDate(2026, 4, 30), TTipoParcela::tpReceber);
     ASSERT_EQ(lista.size(), 2);
     EXPECT_EQ(lista[0].documento(), QStringLiteral("102"));
-    EXPECT_EQ(lista[0].saldo(), reais("30"));
-    EXPECT_EQ(lista[0].amortizado(), reais("20"));
+    EXPECT_EQ(lista[0].saldo(), reaisBoleto("30"));
+    EXPECT_EQ(lista[0].amortizado(), reaisBoleto("20"));
     EXPECT_EQ(lista[0].parcela(), QStringLiteral("2"));
     EXPECT_EQ(lista[0].dsStatus(), QStringLiteral("E"));
     EXPECT_EQ(lista[0].pessoa()->codigo(), 10);
@@ -286,14 +314,14 @@ TEST_F(BoletoStore, SelecaoDeParcelas)
         x.setdocumento(QString::fromLatin1(doc));
         x.setvencimento(venc);
         x.setselecionadaParaBoleto(marcada);
-        x.setsaldo(reais(saldo));
+        x.setsaldo(reaisBoleto(saldo));
         return x;
     };
     const QList<TParcela> lista{p("101", hoje.addDays(40), true, "100"), p("102", hoje.addDays(60), false, "50"),
                                 p("103", hoje.addDays(10), true, "25,50")};
     EXPECT_EQ(TNegParcela::GetDocumentosSelecionados(lista), QStringLiteral("101, 103"));
     EXPECT_EQ(TNegParcela::GetTotalParcelasSelecionadas(lista), 2);
-    EXPECT_EQ(TNegParcela::GetTotalSaldoSelecionado(lista), reais("125,50"));
+    EXPECT_EQ(TNegParcela::GetTotalSaldoSelecionado(lista), reaisBoleto("125,50"));
     EXPECT_EQ(TNegParcela::GetMaiorDataVencimento(lista, hoje), hoje.addDays(40));
     const QList<TParcela> vencidas{p("1", hoje.addDays(-1), true, "1"), p("2", hoje.addDays(-2), true, "1")};
     EXPECT_EQ(TNegParcela::GetMaiorDataVencimento(vencidas, hoje), hoje.addDays(1));

@@ -8,18 +8,18 @@ namespace zv::boletos {
 
 namespace {
 
-const QDate baseFator(1997, 10, 7);
+const QDate baseFatorVencimento(1997, 10, 7);
 
-int digito(QChar c, const QString& texto)
+int digitoChave(QChar c, const QString& texto)
 {
     if (!c.isDigit() || c.unicode() > '9')
         throw zv::Erro(QStringLiteral("O valor \"%1\" deve conter apenas dígitos para o cálculo do boleto.").arg(texto));
     return c.unicode() - '0';
 }
 
-QString tipo(const QString& tipoBoleto) { return tipoBoleto.trimmed().toUpper(); }
+QString tipoNormalizado(const QString& tipoBoleto) { return tipoBoleto.trimmed().toUpper(); }
 
-bool caixaOuBrasil(const QString& banco) { return banco == QLatin1String("104") || banco == QLatin1String("001"); }
+bool chaveCaixaOuBrasil(const QString& banco) { return banco == QLatin1String("104") || banco == QLatin1String("001"); }
 
 } // namespace
 
@@ -48,7 +48,7 @@ QString Modulo10(const QString& digitos)
     int soma = 0;
     int peso = 2;
     for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        const int produto = digito(digitos.at(i), digitos) * peso;
+        const int produto = digitoChave(digitos.at(i), digitos) * peso;
         soma += produto / 10 + produto % 10;
         peso = peso == 2 ? 1 : 2;
     }
@@ -60,7 +60,7 @@ QString Modulo11(const QString& digitos, int limite)
     int soma = 0;
     int peso = 2;
     for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        soma += digito(digitos.at(i), digitos) * peso;
+        soma += digitoChave(digitos.at(i), digitos) * peso;
         peso = peso >= limite ? 2 : peso + 1;
     }
     const int r = soma % 11;
@@ -72,7 +72,7 @@ QString DigitoCodigoBarras(const QString& digitos)
     int soma = 0;
     int peso = 2;
     for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        soma += digito(digitos.at(i), digitos) * peso;
+        soma += digitoChave(digitos.at(i), digitos) * peso;
         peso = peso == 9 ? 2 : peso + 1;
     }
     const int r = soma % 11;
@@ -81,14 +81,14 @@ QString DigitoCodigoBarras(const QString& digitos)
 
 QString DigitoAsbace(const QString& chave23, QString& dv1)
 {
-    int primeiro = dv1.isEmpty() ? 0 : digito(dv1.at(0), dv1);
+    int primeiro = dv1.isEmpty() ? 0 : digitoChave(dv1.at(0), dv1);
     // At most ten turns: every first digit is tried once.
     for (int volta = 0; volta < 10; ++volta) {
         const QString s = chave23 + QString::number(primeiro);
         int soma = 0;
         int peso = 2;
         for (qsizetype i = s.size() - 1; i >= 0; --i) {
-            soma += digito(s.at(i), s) * peso;
+            soma += digitoChave(s.at(i), s) * peso;
             peso = peso == 7 ? 2 : peso + 1;
         }
         const int r = soma % 11;
@@ -104,7 +104,7 @@ QString DigitoAsbace(const QString& chave23, QString& dv1)
 
 QString CalcularFatorVencimento(const QDate& vencimento)
 {
-    qint64 dias = baseFator.daysTo(vencimento);
+    qint64 dias = baseFatorVencimento.daysTo(vencimento);
     if (dias > 9999)
         dias = (dias - 1000) % 9000 + 1000;
     return QString::number(dias);
@@ -117,7 +117,7 @@ QString FormaNossoNumero(const QString& banco, const QString& tipoBoleto, qint64
     if (b == QLatin1String("047"))
         return Formatar(c, 8);
     if (b == QLatin1String("104")) {
-        const QString t = tipo(tipoBoleto);
+        const QString t = tipoNormalizado(tipoBoleto);
         if (t == QLatin1String("S"))
             return QStringLiteral("8") + Formatar(c, 14);
         if (t == QLatin1String("I"))
@@ -140,7 +140,7 @@ qint64 SequenciaDoNossoNumero(const QString& banco, const QString& tipoBoleto, c
     const QString b = banco.trimmed();
     QString parte = nossoNumero.trimmed();
     if (b == QLatin1String("104")) {
-        const QString t = tipo(tipoBoleto);
+        const QString t = tipoNormalizado(tipoBoleto);
         if (t == QLatin1String("S"))
             parte = parte.mid(1);
         else if (t == QLatin1String("I") || t == QLatin1String("G"))
@@ -158,8 +158,8 @@ QString DigitoNossoNumero(const QString& banco, const QString& tipoBoleto, const
     const QString nn = nossoNumero.trimmed();
     if (b == QLatin1String("047"))
         return Modulo11(agencia.trimmed() + nn);
-    if (caixaOuBrasil(b)) {
-        const QString t = tipo(tipoBoleto);
+    if (chaveCaixaOuBrasil(b)) {
+        const QString t = tipoNormalizado(tipoBoleto);
         if (t == QLatin1String("S"))
             return Modulo11(QStringLiteral("8") + Formatar(nn, 14));
         if (t == QLatin1String("I"))
@@ -173,7 +173,7 @@ QString DigitoNossoNumero(const QString& banco, const QString& tipoBoleto, const
         int soma = 0;
         int peso = 2;
         for (qsizetype i = s.size() - 1; i >= 0; --i) {
-            soma += digito(s.at(i), s) * peso;
+            soma += digitoChave(s.at(i), s) * peso;
             peso = peso == 7 ? 2 : peso + 1;
         }
         const int r = soma % 11;
@@ -198,8 +198,8 @@ QString MontaChave(const QString& banco, const QString& tipoBoleto, const QStrin
         const QString dv2 = DigitoAsbace(k, dv1);
         return a + QLatin1Char('.') + c + QLatin1Char('.') + n + QLatin1Char('.') + b + QLatin1Char('.') + dv1 + dv2;
     }
-    if (caixaOuBrasil(b)) {
-        const QString t = tipo(tipoBoleto);
+    if (chaveCaixaOuBrasil(b)) {
+        const QString t = tipoNormalizado(tipoBoleto);
         const QString ct = conta.trimmed();
         if (t == QLatin1String("S"))
             return ct + agencia.trimmed() + QStringLiteral("87") + nn.mid(1);

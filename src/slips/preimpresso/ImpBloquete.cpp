@@ -26,17 +26,17 @@ using zv::boletos::TModeloBloquete;
 
 namespace {
 
-TFrmImpBloquete::Impressao& impressaoAtual()
+TFrmImpBloquete::Impressao& impressaoBloquete()
 {
     static TFrmImpBloquete::Impressao f = [](zv::rel::Relatorio& r, QWidget* pai) { return r.imprime(pai); };
     return f;
 }
 
-QString dinheiro(zv::Currency v) { return v.formata(2, false); }
+QString valorBloquete(zv::Currency v) { return v.formata(2, false); }
 
-QString dataTexto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString dataBloquete(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
-QLineEdit* edit(QWidget* pai, const char* nome, int maximo = 0)
+QLineEdit* editBloquete(QWidget* pai, const char* nome, int maximo = 0)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -49,8 +49,8 @@ QLineEdit* edit(QWidget* pai, const char* nome, int maximo = 0)
 
 TFrmImpBloquete::Impressao TFrmImpBloquete::trocaImpressao(Impressao nova)
 {
-    Impressao anterior = impressaoAtual();
-    impressaoAtual() = std::move(nova);
+    Impressao anterior = impressaoBloquete();
+    impressaoBloquete() = std::move(nova);
     return anterior;
 }
 
@@ -72,12 +72,12 @@ void TFrmImpBloquete::monta()
     CBnmCliente = new QComboBox(gbCliente);
     CBnmCliente->setObjectName(QStringLiteral("CBnmCliente"));
     CBnmCliente->setMinimumWidth(320);
-    CBCdCliente = edit(gbCliente, "CBCdCliente");
+    CBCdCliente = editBloquete(gbCliente, "CBCdCliente");
     CBCdCliente->setReadOnly(true);
     CBCdCliente->setFixedWidth(80);
     LblRazao = new QLabel(QStringLiteral("Razão:"), gbCliente);
     LblRazao->setObjectName(QStringLiteral("LblRazao"));
-    MskCgc = edit(gbCliente, "MskCgc");
+    MskCgc = editBloquete(gbCliente, "MskCgc");
     MskCgc->setReadOnly(true);
     MskCgc->setFixedWidth(150);
     gc->addWidget(RotuloCampo(gbCliente, "LblCliente", QStringLiteral("&Nome:"), CBnmCliente), 0, 0);
@@ -121,16 +121,16 @@ void TFrmImpBloquete::monta()
     auto* gb = new QGridLayout(gbBoleto);
     Lblqtdnrdoc = RotuloTela(QStringLiteral("0"), gbBoleto, true);
     Lblqtdnrdoc->setObjectName(QStringLiteral("Lblqtdnrdoc"));
-    EdtValor = edit(gbBoleto, "EdtValor", 10);
+    EdtValor = editBloquete(gbBoleto, "EdtValor", 10);
     EdtValor->setText(QStringLiteral("0,00"));
     EdtValor->setAlignment(Qt::AlignRight);
     DTData = CampoDataTela(gbBoleto, "DTData");
     DTVenc = CampoDataTela(gbBoleto, "DTVenc");
-    EdtDoc = edit(gbBoleto, "EdtDoc");
-    EdtMens0 = edit(gbBoleto, "EdtMens0");
-    EdtMens = edit(gbBoleto, "EdtMens");
+    EdtDoc = editBloquete(gbBoleto, "EdtDoc");
+    EdtMens0 = editBloquete(gbBoleto, "EdtMens0");
+    EdtMens = editBloquete(gbBoleto, "EdtMens");
     EdtMens->setText(QStringLiteral("APÓS 5 DIAS DE ATRASO SUJEITO A PROTESTO"));
-    EdtLocPgto = edit(gbBoleto, "EdtLocPgto", 45);
+    EdtLocPgto = editBloquete(gbBoleto, "EdtLocPgto", 45);
     EdtLocPgto->setText(QStringLiteral("QUALQUER BANCO ATÉ O VENCIMENTO"));
     EdtLocPgto->setEnabled(false);
     gb->addWidget(RotuloTela(QStringLiteral("Qtd de Documentos"), gbBoleto), 0, 0);
@@ -241,8 +241,8 @@ void TFrmImpBloquete::preencheGrade()
     for (int i = 0; i < linhas.size(); ++i) {
         const TLinhaBloquete& l = linhas.at(i);
         const QStringList celulas{l.marcada ? QStringLiteral("S") : QStringLiteral("N"), l.lancamento, l.documento,
-                                  dataTexto(l.emissao), dataTexto(l.vencimento), dinheiro(l.acrescimo), dinheiro(l.desconto),
-                                  dinheiro(l.valor), dinheiro(l.amortizado), dinheiro(l.saldo), l.observacao};
+                                  dataBloquete(l.emissao), dataBloquete(l.vencimento), valorBloquete(l.acrescimo), valorBloquete(l.desconto),
+                                  valorBloquete(l.valor), valorBloquete(l.amortizado), valorBloquete(l.saldo), l.observacao};
         for (int c = 0; c < celulas.size(); ++c) {
             auto* item = new QTableWidgetItem(celulas.at(c));
             if (c >= 5 && c <= 9)
@@ -257,7 +257,7 @@ void TFrmImpBloquete::preencheGrade()
 void TFrmImpBloquete::mostraTotais()
 {
     Lblqtdnrdoc->setText(QString::number(m_modelo.quantidade()));
-    EdtValor->setText(dinheiro(m_modelo.valor()));
+    EdtValor->setText(valorBloquete(m_modelo.valor()));
 }
 
 void TFrmImpBloquete::SGConsultaDblClick(int linha)
@@ -287,7 +287,7 @@ void TFrmImpBloquete::EdtValorExit()
         return;
     }
     m_modelo.defineValor(*v);
-    EdtValor->setText(dinheiro(*v));
+    EdtValor->setText(valorBloquete(*v));
 }
 
 void TFrmImpBloquete::RadioGroup1Click()
@@ -333,7 +333,7 @@ void TFrmImpBloquete::BtnMdImprimirClick()
     d.bairro = c->complemento + QStringLiteral("  ") + c->bairro + QStringLiteral("  ") + c->cidade;
     d.cpfCnpj = c->documentoFormatado();
     TFrmRelBloquetes rel(d);
-    impressaoAtual()(rel.relatorio(), this);
+    impressaoBloquete()(rel.relatorio(), this);
 
     // The grid shows the observations just written.
     CBnmClienteExit();

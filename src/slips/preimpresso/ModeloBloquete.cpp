@@ -12,7 +12,7 @@ namespace zv::boletos {
 
 namespace {
 
-QString mascara(const QString& digitos, const QList<int>& partes, const QString& separadores)
+QString mascaraDocumento(const QString& digitos, const QList<int>& partes, const QString& separadores)
 {
     QString r;
     int pos = 0;
@@ -25,7 +25,7 @@ QString mascara(const QString& digitos, const QList<int>& partes, const QString&
     return r;
 }
 
-QString soDigitos(const QString& s)
+QString digitosDocumento(const QString& s)
 {
     QString r;
     for (const QChar c : s)
@@ -40,10 +40,10 @@ QString TClienteBloquete::nomeSacado() const { return empresa() && !razao.trimme
 
 QString TClienteBloquete::documentoFormatado() const
 {
-    const QString d = soDigitos(cgcCpf);
+    const QString d = digitosDocumento(cgcCpf);
     if (tipo == QLatin1String("F"))
-        return mascara(d, {3, 3, 3, 2}, QStringLiteral("..-"));
-    return mascara(d, {2, 3, 3, 4, 2}, QStringLiteral("../-"));
+        return mascaraDocumento(d, {3, 3, 3, 2}, QStringLiteral("..-"));
+    return mascaraDocumento(d, {2, 3, 3, 4, 2}, QStringLiteral("../-"));
 }
 
 QList<TClienteBloquete> TModeloBloquete::clientes(const QSqlDatabase& db)

@@ -5,21 +5,21 @@
 namespace {
 
 // Positions of the designed form in the report's pixels (96 per inch), as top/left.
-struct Pos {
+struct PosBloquete {
     int topo = -1;
     int esquerda = -1;
 };
 
-enum Campo { Local, Vencimento, DataDoc, NumDoc, Quantidade, Valor, ValorDoc, Mens1, Mens2, RefDoc, Celulas1, Celulas2,
-             Nome, Endereco, Complemento, Bairro, Cpf, QtdCampos };
+enum CampoBloquete { Local, Vencimento, DataDoc, NumDoc, Quantidade, Valor, ValorDoc, Mens1, Mens2, RefDoc, Celulas1, Celulas2,
+             Nome, Endereco, Complemento, Bairro, Cpf, QtdCamposBloquete };
 
-using Leiaute = std::array<Pos, QtdCampos>;
+using LeiauteBloquete = std::array<PosBloquete, QtdCamposBloquete>;
 
-const Leiaute desenhado{{{20, 40}, {14, 532}, {62, 41}, {62, 152}, {88, 368}, {88, 448}, {88, 584}, {138, 64}, {153, 64},
+const LeiauteBloquete leiauteDesenhado{{{20, 40}, {14, 532}, {62, 41}, {62, 152}, {88, 368}, {88, 448}, {88, 584}, {138, 64}, {153, 64},
                           {170, 64}, {172, -1}, {192, -1}, {235, 92}, {251, 92}, {267, 92}, {235, 372}, {267, 428}}};
 
 // Per form: what moves from the design (-1 keeps the designed value).
-const std::array<Leiaute, 8> porBanco{{
+const std::array<LeiauteBloquete, 8> leiautePorBanco{{
     // 0 Brasil
     {{{}, {14}, {62}, {62}, {85, 320}, {85, 436}, {85}, {114}, {132}, {151}, {154}, {175}, {234}, {248}, {260}, {232}, {249}}},
     // 1 Sudameris
@@ -42,12 +42,12 @@ const std::array<Leiaute, 8> porBanco{{
 }};
 
 // The ten document cells keep their designed columns.
-constexpr std::array<int, 5> colunasCelulas{184, 240, 299, 358, 418};
+constexpr std::array<int, 5> colunasCelulasBloquete{184, 240, 299, 358, 418};
 
-double mm(int px) { return px * 25.4 / 96.0; }
+double mmDePixels(int px) { return px * 25.4 / 96.0; }
 
 // Width (mm) of each field on the form.
-constexpr std::array<double, QtdCampos> larguras{110, 36, 30, 40, 15, 26, 28, 150, 150, 32, 14, 14, 120, 120, 80, 100, 50};
+constexpr std::array<double, QtdCamposBloquete> largurasBloquete{110, 36, 30, 40, 15, 26, 28, 150, 150, 32, 14, 14, 120, 120, 80, 100, 50};
 
 } // namespace
 
@@ -64,7 +64,7 @@ TFrmRelBloquetes::TFrmRelBloquetes(const TDadosBloquete& d) : m_rel(std::make_un
 {
     using zv::rel::TipoBanda;
     zv::rel::Relatorio& r = *m_rel;
-    const int banco = (d.banco >= 0 && d.banco < int(porBanco.size())) ? d.banco : 6;
+    const int banco = (d.banco >= 0 && d.banco < int(leiautePorBanco.size())) ? d.banco : 6;
     r.titulo = QStringLiteral("Boleto pré-impresso");
     r.definePapel(QSizeF(210, alturaPapel(banco)));
     r.margens = QMarginsF(5, 3, 0, 0);
@@ -73,15 +73,15 @@ TFrmRelBloquetes::TFrmRelBloquetes(const TDadosBloquete& d) : m_rel(std::make_un
     r.defineDados(zv::rel::Dados({QStringLiteral("folha")}, {{1}}));
     zv::rel::Banda& b = r.banda(TipoBanda::Detalhe, alturaPapel(banco) - 3);
 
-    Leiaute pos = desenhado;
-    for (int c = 0; c < QtdCampos; ++c) {
-        if (porBanco[banco][c].topo >= 0)
-            pos[c].topo = porBanco[banco][c].topo;
-        if (porBanco[banco][c].esquerda >= 0)
-            pos[c].esquerda = porBanco[banco][c].esquerda;
+    LeiauteBloquete pos = leiauteDesenhado;
+    for (int c = 0; c < QtdCamposBloquete; ++c) {
+        if (leiautePorBanco[banco][c].topo >= 0)
+            pos[c].topo = leiautePorBanco[banco][c].topo;
+        if (leiautePorBanco[banco][c].esquerda >= 0)
+            pos[c].esquerda = leiautePorBanco[banco][c].esquerda;
     }
-    const auto campo = [&](Campo c, const QString& nome, const QString& texto) -> zv::rel::Elemento& {
-        return b.texto(mm(pos[c].esquerda), mm(pos[c].topo), larguras[c], 3.5, texto).chamado(nome);
+    const auto campo = [&](CampoBloquete c, const QString& nome, const QString& texto) -> zv::rel::Elemento& {
+        return b.texto(mmDePixels(pos[c].esquerda), mmDePixels(pos[c].topo), largurasBloquete[c], 3.5, texto).chamado(nome);
     };
 
     // Only the Nordeste / Unibanco form has no place of payment printed by the bank.
@@ -99,7 +99,7 @@ TFrmRelBloquetes::TFrmRelBloquetes(const TDadosBloquete& d) : m_rel(std::make_un
     for (int i = 0; i < 10; ++i) {
         const int linha = i < 5 ? Celulas1 : Celulas2;
         const QString texto = !comNumero && i < d.documentos.size() ? d.documentos.at(i) : QString();
-        b.texto(mm(colunasCelulas[i % 5]), mm(pos[linha].topo), larguras[linha], 3.5, texto)
+        b.texto(mmDePixels(colunasCelulasBloquete[i % 5]), mmDePixels(pos[linha].topo), largurasBloquete[linha], 3.5, texto)
             .chamado(QStringLiteral("QRLblNf%1").arg(i + 1));
     }
     campo(Nome, QStringLiteral("QRLNome"), d.nome);

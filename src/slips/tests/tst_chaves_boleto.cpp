@@ -10,8 +10,8 @@ using namespace zv::boletos;
 
 namespace {
 
-const QDate vencimento(2020, 1, 15);
-const zv::Currency valor = zv::Currency::deTexto(QStringLiteral("150,00"));
+const QDate vencimentoExemplo(2020, 1, 15);
+const zv::Currency valorExemplo = zv::Currency::deTexto(QStringLiteral("150,00"));
 
 TEST(ChavesBoleto, ExemplosResolvidosDosQuatroGruposDeBancos)
 {
@@ -25,16 +25,16 @@ TEST(ChavesBoleto, ExemplosResolvidosDosQuatroGruposDeBancos)
         const char* linha;
     };
     const Caso casos[] = {
-        {{"237", "9", "1234", "12345", "09", "", "00000000123", vencimento, valor}, "9", "1234090000000012300123450",
+        {{"237", "9", "1234", "12345", "09", "", "00000000123", vencimentoExemplo, valorExemplo}, "9", "1234090000000012300123450",
          "1234090000000012300123450", "1", "23791813500000150001234090000000012300123450",
          "23791.23405 90000.000019 23001.234501 1 81350000015000"},
-        {{"047", "9", "0021", "1234567", "", "", "12345678", vencimento, valor}, "1", "02.001234567.123456781.047.45",
+        {{"047", "9", "0021", "1234567", "", "", "12345678", vencimentoExemplo, valorExemplo}, "1", "02.001234567.123456781.047.45",
          "0200123456712345678104745", "9", "04799813500000150000200123456712345678104745",
          "04790.20018 23456.712340 56781.047453 9 81350000015000"},
-        {{"341", "9", "0057", "123457", "109", "", "12345678", vencimento, valor}, "0", "005712345710912345678",
+        {{"341", "9", "0057", "123457", "109", "", "12345678", vencimentoExemplo, valorExemplo}, "0", "005712345710912345678",
          "1091234567800057123457000", "1", "34191813500000150001091234567800057123457000",
          "34191.09123 34567.800056 71234.570001 1 81350000015000"},
-        {{"104", "9", "", "123456", "", "I", "24000000000000123", vencimento, valor}, "0", "1234560000200040000001234",
+        {{"104", "9", "", "123456", "", "I", "24000000000000123", vencimentoExemplo, valorExemplo}, "0", "1234560000200040000001234",
          "1234560000200040000001234", "2", "10492813500000150001234560000200040000001234",
          "10491.23456 60000.200042 00000.012344 2 81350000015000"},
     };
@@ -65,7 +65,7 @@ TEST(ChavesBoleto, FatorRecomecaEm1000Depois9999)
         EXPECT_EQ(CalcularFatorVencimento(c.data), QLatin1String(c.fator)) << c.data.toString(Qt::ISODate).toStdString();
 
     // A slip due after the restart still has a 44-digit barcode and a four-digit factor in its line.
-    TDadosChave d{"237", "9", "1234", "12345", "09", "", "00000000123", QDate(2025, 2, 22), valor};
+    TDadosChave d{"237", "9", "1234", "12345", "09", "", "00000000123", QDate(2025, 2, 22), valorExemplo};
     const TChavesBoleto k = GeraChaves(d);
     EXPECT_EQ(k.codigoBarras.size(), 44);
     EXPECT_EQ(k.codigoBarras.mid(5, 4), QStringLiteral("1000"));
@@ -77,7 +77,7 @@ TEST(ChavesBoleto, ValorQueOCampoNaoComportaERecusado)
 {
     EXPECT_EQ(ValorCodigoBarras(zv::Currency::deTexto(QStringLiteral("99999999,99"))), QStringLiteral("9999999999"));
     EXPECT_EQ(ValorCodigoBarras(zv::Currency::deTexto(QStringLiteral("0,5"))), QStringLiteral("0000000050"));
-    TDadosChave d{"237", "9", "1234", "12345", "09", "", "00000000123", vencimento,
+    TDadosChave d{"237", "9", "1234", "12345", "09", "", "00000000123", vencimentoExemplo,
                   zv::Currency::deTexto(QStringLiteral("100000000,00"))};
     try {
         GeraChaves(d);
@@ -93,7 +93,7 @@ TEST(ChavesBoleto, ValorQueOCampoNaoComportaERecusado)
 // agency and account, never one each.
 TEST(ChavesBoleto, ItauLinhaECodigoLevamOMesmoDigitoDaConta)
 {
-    TDadosChave d{"341", "9", "0057", "123450", "109", "", "12345678", vencimento, valor};
+    TDadosChave d{"341", "9", "0057", "123450", "109", "", "12345678", vencimentoExemplo, valorExemplo};
     const TChavesBoleto k = GeraChaves(d);
     EXPECT_EQ(Modulo10(QStringLiteral("005712345")), QStringLiteral("7"));
     EXPECT_EQ(k.campoLivre.mid(21, 1), QStringLiteral("7"));
@@ -107,7 +107,7 @@ TEST(ChavesBoleto, ItauLinhaECodigoLevamOMesmoDigitoDaConta)
 
 TEST(ChavesBoleto, BancoNaoAtendidoECaracterQueNaoEDigito)
 {
-    TDadosChave d{"033", "9", "1234", "12345", "09", "", "123", vencimento, valor};
+    TDadosChave d{"033", "9", "1234", "12345", "09", "", "123", vencimentoExemplo, valorExemplo};
     try {
         GeraChaves(d);
         FAIL();
