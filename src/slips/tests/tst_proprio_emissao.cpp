@@ -159,8 +159,18 @@ TEST_F(EmissaoProprio, BoletoAvulsoGravaUmaLinhaAvulsoSemTocarAsParcelas)
     ASSERT_NE(t, nullptr);
     t->ckAvulso->setChecked(true);
     EXPECT_FALSE(t->grade->isEnabled());
-    t->edtValor->setText(QStringLiteral("80,00"));
+    // A due date that does not exist is refused on leaving the field, and the focus stays there.
+    t->DtVencimento->setFocus();
+    t->DtVencimento->setText(QStringLiteral("31/02/2026"));
+    t->edtNumDoc->setFocus();
+    zv::teste::processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Data Inválida"));
+    EXPECT_TRUE(t->DtVencimento->hasFocus());
     t->DtVencimento->setText(QStringLiteral("20/04/2026"));
+    t->edtNumDoc->setFocus();
+    zv::teste::processa();
+    EXPECT_EQ(t->edtFatorVenc->text(), QStringLiteral("1422"));
+    t->edtValor->setText(QStringLiteral("80,00"));
     const auto modelo = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_avulso.png"));
     ASSERT_NE(modelo, nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(linhasBoleto(), QStringList{QStringLiteral("00000000123|Avulso|Avulso|8000|2026-04-20|10")});
