@@ -716,6 +716,8 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
         mostra("MiConvenio", false);
     }
     mostra("MiNatOperacao", true);
+    // The own slip screen, hidden at design, is offered on every installation.
+    mostra("MiBoleto", true);
     // The sectors' registry is offered where Quillon.ini asks for it: [MENU] MostraSetores=S.
     const QString setores = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraSetores")).trimmed();
     mostra("MiSetores", setores.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);

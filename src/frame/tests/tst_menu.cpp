@@ -273,7 +273,7 @@ TEST_F(Menu, AjustesDoLogin)
     EstadoLogin().informarRemarcacao = true;
     EstadoLogin().Campo_8 = QStringLiteral("O");
     AdaptaMenuAoLogin(*p);
-    for (const char* n : {"Lista1", "Escola1", "Srie1", "miRemarcacaoPreco", "MiNatOperacao", "Loteevalidadedosprodutos1"})
+    for (const char* n : {"Lista1", "Escola1", "Srie1", "miRemarcacaoPreco", "MiNatOperacao", "MiBoleto", "Loteevalidadedosprodutos1"})
         EXPECT_TRUE(item(QString::fromLatin1(n))->isVisible()) << n;
     for (const char* n : {"MiMedico", "MiConvenio", "MIComparativovendasporperiodo", "MiMargemTeoricaMargemReal"})
         EXPECT_FALSE(item(QString::fromLatin1(n))->isVisible()) << n;
