@@ -716,14 +716,18 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
         mostra("MiConvenio", false);
     }
     mostra("MiNatOperacao", true);
-    // The own slip screen, hidden at design, is offered on every installation.
-    mostra("MiBoleto", true);
     // The sectors' registry is offered where Quillon.ini asks for it: [MENU] MostraSetores=S.
     const QString setores = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraSetores")).trimmed();
     mostra("MiSetores", setores.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
     // The sellers' pre-sale bookings likewise: [MENU] MostraAgendamento=S.
     const QString agendamento = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento")).trimmed();
     mostra("miAgendamento", agendamento.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
+    // The slips the program prints itself (own and pre-printed forms) likewise: [MENU] MostraBoletos=S.
+    const bool boletos = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraBoletos")).trimmed().compare(
+                             QLatin1String("S"), Qt::CaseInsensitive)
+                         == 0;
+    mostra("MiBoleto", boletos);
+    mostra("miBloquete", boletos);
     mostra("MIComparativovendasporperiodo", false);
     mostra("MiMargemTeoricaMargemReal", false);
 }

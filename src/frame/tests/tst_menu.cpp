@@ -273,7 +273,7 @@ TEST_F(Menu, AjustesDoLogin)
     EstadoLogin().informarRemarcacao = true;
     EstadoLogin().Campo_8 = QStringLiteral("O");
     AdaptaMenuAoLogin(*p);
-    for (const char* n : {"Lista1", "Escola1", "Srie1", "miRemarcacaoPreco", "MiNatOperacao", "MiBoleto", "Loteevalidadedosprodutos1"})
+    for (const char* n : {"Lista1", "Escola1", "Srie1", "miRemarcacaoPreco", "MiNatOperacao", "Loteevalidadedosprodutos1"})
         EXPECT_TRUE(item(QString::fromLatin1(n))->isVisible()) << n;
     for (const char* n : {"MiMedico", "MiConvenio", "MIComparativovendasporperiodo", "MiMargemTeoricaMargemReal"})
         EXPECT_FALSE(item(QString::fromLatin1(n))->isVisible()) << n;
@@ -610,14 +610,16 @@ TEST_F(Menu, ConsultaDeCreditoDoVendedorOcultaParaAsInstalacoesListadas)
     EXPECT_TRUE(item(QStringLiteral("MiLancto"))->isVisible());
 }
 
-TEST_F(Menu, SetoresEAgendamentoAparecemSoComAChaveDoQuillonIni)
+TEST_F(Menu, SetoresAgendamentoEBoletosAparecemSoComAChaveDoQuillonIni)
 {
     struct Item {
         const char* nome;
         const char* chave; // [MENU] key of Quillon.ini
         int tag;
     };
-    const Item itens[] = {{"MiSetores", "MostraSetores", 102}, {"miAgendamento", "MostraAgendamento", 868}};
+    const Item itens[] = {{"MiSetores", "MostraSetores", 102},
+                          {"miAgendamento", "MostraAgendamento", 868},
+                          {"miBloquete", "MostraBoletos", 849}};
     struct Caso {
         const char* valor;
         bool visivel;
@@ -639,6 +641,8 @@ TEST_F(Menu, SetoresEAgendamentoAparecemSoComAChaveDoQuillonIni)
             EXPECT_EQ(acao->isVisible(), c.visivel) << c.valor;
             // Shown, the item opens its screen; hidden, it cannot.
             EXPECT_EQ(acao->isEnabled(), c.visivel) << c.valor;
+            if (chave == QLatin1String("MostraBoletos")) // the own slip screen goes with the pre-printed one
+                EXPECT_EQ(item(QStringLiteral("MiBoleto"))->isVisible(), c.visivel) << c.valor;
         }
         ini.grava(QStringLiteral("MENU"), chave, QStringLiteral("S"));
         AdaptaMenuAoLogin(*p);

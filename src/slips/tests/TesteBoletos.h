@@ -1,6 +1,7 @@
 #pragma once
 #include "TesteCadastroMenu.h"
 #include "Tela.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/RegistroTelas.h"
@@ -22,7 +23,8 @@ protected:
             registraTela(QString::fromLatin1(item), {});
         zv::boletos::registraTelas();
         EstadoLogin().cdUsuario = QStringLiteral("7");
-        // The login shows the items hidden at design (the slip items among them).
+        // An installation that prints its own slips shows the slip items at login.
+        GravaIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraBoletos"), QStringLiteral("S"));
         AdaptaMenuAoLogin(*p);
         p->show();
         QApplication::setActiveWindow(p);
