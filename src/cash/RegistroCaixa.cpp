@@ -5,6 +5,7 @@
 #include "cash/bancos/CdCCorrente.h"
 #include "cash/cartoes/CdCartao.h"
 #include "cash/cartoes/cdAdmCartao.h"
+#include "cash/impcheque/ImpChe.h"
 #include "cash/movimento/MiBancoConta.h"
 #include "frame/shell/RegistroTelas.h"
 
@@ -18,6 +19,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiCartao"), [](QWidget* pai) { return new TFrmCdCartao(pai); });
     registraTela(QStringLiteral("MiAdmCartao"), [](QWidget* pai) { return new TFrmAdmCartao(pai); });
     registraTela(QStringLiteral("MiControle"), [](QWidget* pai) { return new TFrmMiBancoConta(pai); });
+    registraTela(QStringLiteral("MiImpChe"), [](QWidget* pai) { return new TFrmImpChe(pai); });
 }
 
 } // namespace zv::caixa
