@@ -14,7 +14,7 @@ std::optional<QString> bancoComContas(const QSqlDatabase& db, int cdBanco)
     return q.valor(0).toString().trimmed();
 }
 
-QStringList contasDoBanco(const QSqlDatabase& db, int cdBanco)
+QStringList contasParaCheque(const QSqlDatabase& db, int cdBanco)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nrConta FROM Conta WHERE cdBanco = :cdBanco ORDER BY nrConta"));
     q.executa({{"cdBanco", cdBanco}});
@@ -24,7 +24,7 @@ QStringList contasDoBanco(const QSqlDatabase& db, int cdBanco)
     return r;
 }
 
-std::optional<QString> agenciaDaConta(const QSqlDatabase& db, int cdBanco, const QString& nrConta)
+std::optional<QString> agenciaParaCheque(const QSqlDatabase& db, int cdBanco, const QString& nrConta)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nrAgencia FROM Conta WHERE cdBanco = :cdBanco AND nrConta = :nrConta LIMIT 1"));
     q.executa({{"cdBanco", cdBanco}, {"nrConta", nrConta.trimmed()}});

@@ -12,9 +12,9 @@ namespace zv::caixa {
 // The name of bank `cdBanco` when it has at least one current account; none otherwise.
 std::optional<QString> bancoComContas(const QSqlDatabase& db, int cdBanco);
 // The bank's account numbers, in order.
-QStringList contasDoBanco(const QSqlDatabase& db, int cdBanco);
+QStringList contasParaCheque(const QSqlDatabase& db, int cdBanco);
 // The agency of one of the bank's accounts; none when the account is not the bank's.
-std::optional<QString> agenciaDaConta(const QSqlDatabase& db, int cdBanco, const QString& nrConta);
+std::optional<QString> agenciaParaCheque(const QSqlDatabase& db, int cdBanco, const QString& nrConta);
 // Every person's name, in order (the payee list).
 QStringList nomesPessoas(const QSqlDatabase& db);
 // The issuing branch: the one row of Filial; none when the store has no branch or several (then

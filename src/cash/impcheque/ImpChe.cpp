@@ -235,7 +235,7 @@ void TFrmImpChe::EdtCdBancoExit()
     LblBanco->setText(*nome);
     const QString conta = CbxConta->currentText();
     CbxConta->clear();
-    CbxConta->addItems(contasDoBanco(db(), codigo.toInt()));
+    CbxConta->addItems(contasParaCheque(db(), codigo.toInt()));
     CbxConta->setCurrentIndex(-1);
     CbxConta->setEditText(CbxConta->findText(conta) >= 0 ? conta : QString());
 }
@@ -245,7 +245,7 @@ void TFrmImpChe::CbxContaChange()
     const QString conta = CbxConta->currentText().trimmed();
     const std::optional<QString> agencia = conta.isEmpty() || CbxConta->findText(conta) < 0
                                                ? std::nullopt
-                                               : agenciaDaConta(db(), EdtCdBanco->text().toInt(), conta);
+                                               : agenciaParaCheque(db(), EdtCdBanco->text().toInt(), conta);
     EdtAgencia->setText(agencia.value_or(QString()));
 }
 

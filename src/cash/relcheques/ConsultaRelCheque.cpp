@@ -39,7 +39,7 @@ constexpr int CampoValor = 15;
 
 } // namespace
 
-zv::rel::Dados leListaCheques(const QSqlDatabase& db, const FiltroListaCheques& f)
+zv::rel::Dados leRelCheques(const QSqlDatabase& db, const FiltroRelCheques& f)
 {
     const CampoFiltro& campo = Campos[f.campo >= 0 && f.campo < int(std::size(Campos)) ? f.campo : 0];
     // A bank number may have several rows (one per account): its name is read once per number.

@@ -9,7 +9,7 @@
 namespace zv::caixa {
 
 // The choices of the cheque list as the printed list reads them.
-struct FiltroListaCheques {
+struct FiltroRelCheques {
     bool emitidos = false;        // "Emitidos" ("D"), else "Recebidos" ("C")
     QString situacao;             // "A", "P", "D", "C", "T"; empty: every situation
     QString sitDevolvido;         // with "D": "N" not paid, "P" paid; empty: both
@@ -24,7 +24,7 @@ struct FiltroListaCheques {
 // The rows of the printed cheque list (columns Codigo, Correntista, dtDeposito, N_Banco, Banco,
 // Cheque, dtBomPara, Conta, Valor, Data, nrCodigo, dsStatus, dsDeb_Cred, dsMemo, BancoTroca,
 // dtCadastro, CpfCnpj, dsCorrentista, dsVendedor, dsNota, nmRazao), every value bound.
-zv::rel::Dados leListaCheques(const QSqlDatabase& db, const FiltroListaCheques& f);
+zv::rel::Dados leRelCheques(const QSqlDatabase& db, const FiltroRelCheques& f);
 
 // The received cheques exchanged ("T") at bank `cdTroca` with the exchange date in the period,
 // by date for deposit (columns dtBomPara, cdBanco, dsComp, dsCheque, nrConta, vlCheque,

@@ -28,7 +28,7 @@ void imprimeListaCheques(const PedidoListaCheques& p, QWidget* pai)
     rel.QRLblLan->texto = p.textoTipo;
     rel.QRLblSit->texto = situacaoImpressa(p);
     rel.QRLblTotal->texto = p.total;
-    rel.QRMdRel.defineDados(leListaCheques(TTelaMdi::db(), p.filtro));
+    rel.QRMdRel.defineDados(leRelCheques(TTelaMdi::db(), p.filtro));
     rel.QRMdRel.visualiza(pai);
 }
 

@@ -9,7 +9,7 @@ namespace zv::caixa {
 
 // The printed cheque list of the registry's list page: the choices and the texts the page shows.
 struct PedidoListaCheques {
-    FiltroListaCheques filtro;
+    FiltroRelCheques filtro;
     QString textoTipo;          // "Recebidos" or "Emitidos"
     QString textoSituacao;      // the chosen item of "Situação"
     QString textoSitDevolvido;  // the chosen item of "Sit. do cheque devolvido"

@@ -54,17 +54,17 @@ protected:
                            {"CpfCnpj", QStringLiteral("12345678901")}});
     }
     // The cheque numbers listed, in order.
-    QStringList numeros(const FiltroListaCheques& f)
+    QStringList numeros(const FiltroRelCheques& f)
     {
-        const zv::rel::Dados d = leListaCheques(db(), f);
+        const zv::rel::Dados d = leRelCheques(db(), f);
         QStringList r;
         for (int i = 0; i < d.quantidade(); ++i)
             r << d.valor(i, QStringLiteral("Cheque")).toString();
         return r;
     }
-    static FiltroListaCheques periodo(int campo, const QString& texto = {})
+    static FiltroRelCheques periodo(int campo, const QString& texto = {})
     {
-        FiltroListaCheques f;
+        FiltroRelCheques f;
         f.campo = campo;
         f.texto = texto;
         f.de = QDate(2026, 3, 1);
@@ -108,7 +108,7 @@ TEST_F(RelChequeConsulta, FiltrosDoCampoComTextoVazioOuComSinaisNaoFalhamEFiltra
     for (const Caso& c : casos)
         EXPECT_EQ(numeros(periodo(c.campo, c.texto)), c.esperado) << c.campo << " '" << c.texto.toStdString() << "'";
 
-    FiltroListaCheques emitidos = periodo(0);
+    FiltroRelCheques emitidos = periodo(0);
     emitidos.emitidos = true;
     EXPECT_EQ(numeros(emitidos), QStringList{QStringLiteral("000005")});
 }
@@ -123,7 +123,7 @@ TEST_F(RelChequeConsulta, SituacoesDevolvidosETrocadosPorBanco)
     cheque({5, 1, 341, "T", "C", "10,00", d, QStringLiteral("000005"), {}, {}, 1});
     cheque({6, 1, 341, "P", "C", "10,00", d, QStringLiteral("000006")});
 
-    FiltroListaCheques f = periodo(0);
+    FiltroRelCheques f = periodo(0);
     f.situacao = QStringLiteral("D");
     EXPECT_EQ(numeros(f), (QStringList{QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")}));
     f.sitDevolvido = QStringLiteral("N");
@@ -131,7 +131,7 @@ TEST_F(RelChequeConsulta, SituacoesDevolvidosETrocadosPorBanco)
     f.cobranca = true;
     EXPECT_EQ(numeros(f), QStringList{QStringLiteral("000001")});
 
-    FiltroListaCheques t = periodo(0);
+    FiltroRelCheques t = periodo(0);
     t.situacao = QStringLiteral("T");
     EXPECT_EQ(numeros(t), (QStringList{QStringLiteral("000004"), QStringLiteral("000005")}));
     t.bancoTroca = 1;
@@ -144,11 +144,11 @@ TEST_F(RelChequeConsulta, PeriodoComAmbosOsDiasEOrdemDaVariante)
     cheque({2, 2, 341, "A", "C", "1,00", QDate(2026, 3, 31), QStringLiteral("000002")});
     cheque({3, 2, 341, "A", "C", "1,00", QDate(2026, 2, 28), QStringLiteral("000003")});
     EXPECT_EQ(numeros(periodo(1)), (QStringList{QStringLiteral("000001"), QStringLiteral("000002")}));
-    FiltroListaCheques v = periodo(1);
+    FiltroRelCheques v = periodo(1);
     v.variante = true; // by name first
     EXPECT_EQ(numeros(v), (QStringList{QStringLiteral("000002"), QStringLiteral("000001")}));
 
-    const zv::rel::Dados d = leListaCheques(db(), periodo(0));
+    const zv::rel::Dados d = leRelCheques(db(), periodo(0));
     ASSERT_EQ(d.quantidade(), 2);
     EXPECT_EQ(d.valor(0, QStringLiteral("Banco")).toString(), QStringLiteral("ITAU"));
     EXPECT_EQ(d.valor(0, QStringLiteral("Correntista")).toString(), QStringLiteral("COMERCIAL ZETA"));
