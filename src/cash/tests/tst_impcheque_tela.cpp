@@ -297,6 +297,14 @@ TEST_F(TelaImpCheque, ConfiguracaoDoBancoDefaultESalvar)
         EXPECT_EQ(d->EdtEsquerda[0]->text(), QStringLiteral("450"));
         EXPECT_EQ(d->EdtSuperior[6]->text(), QStringLiteral("135"));
         zv::teste::foto(d, QStringLiteral("impcheque_configuracao.png"));
+        // "&Testar" previews a sample cheque at the positions typed, before anything is saved.
+        d->EdtEsquerda[ccValor]->setText(QStringLiteral("460"));
+        auto teste = zv::teste::previa([d] { d->BtnTestar->click(); }, QStringLiteral("impcheque_testar.png"));
+        ASSERT_NE(teste, nullptr);
+        EXPECT_EQ(teste->item(0, TFrmRelImpCheque::nomeCampo(ccValor))->texto, QStringLiteral(" ## 1234,56 ##"));
+        EXPECT_NEAR(teste->item(0, TFrmRelImpCheque::nomeCampo(ccValor))->ret.left(), mm(460), 0.01);
+        EXPECT_TRUE(um(QStringLiteral("SELECT Mar_E_1 FROM Banco WHERE cdBanco = 341")).isNull());
+        d->EdtEsquerda[ccValor]->setText(QStringLiteral("450"));
         d->BitBtn2->click();
         EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração OK!"));
         EXPECT_TRUE(d->isVisible()); // stays open until "Sai&r"
