@@ -2,6 +2,7 @@
 // refused duplicate, the returned sub-state a new cheque starts with, a change of number and of
 // situation with the date question, and the deletion.
 #include "TesteCheques.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 
 #include <QComboBox>
@@ -74,6 +75,7 @@ TEST_F(ChequeCadastro, NovoChequeChaveAutorEventoEDuplicidade)
     digitaNovo(t, QStringLiteral("000777"), QStringLiteral("1.234,56"));
     EXPECT_EQ(t->EdtComp->text(), QStringLiteral("006"));
     EXPECT_EQ(t->DTCadastro->date(), Estacao);
+    foto(t, QStringLiteral("cheque_novo.png"));
     mensagens().responde({false}); // no further cheque
     t->BtnMdSalvarClick();
     processa();
@@ -143,6 +145,13 @@ TEST_F(ChequeCadastro, ValidacoesDoSalvar)
          QStringLiteral("CPF inválido. Redigite ou deixe em branco!")},
         {"CNPJ com dígito errado", [&] { t->EdtCPFCNPJ->setText(QStringLiteral("11.222.333/0001-00")); },
          QStringLiteral("CNPJ inválido. Redigite ou deixe em branco!")},
+        {"depósito antes do cadastro numa instalação listada",
+         [&] {
+             EstadoLogin().Campo_19 = QStringLiteral("LOJA X");
+             GravaIniQuillon(QStringLiteral("CHEQUE"), QStringLiteral("ValidaDataDeposito"), QStringLiteral("LOJA X"));
+             t->DtDeposito->setDate(Estacao.addDays(-1));
+         },
+         QStringLiteral("Data de depósito é menor que a data de cadastro!")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

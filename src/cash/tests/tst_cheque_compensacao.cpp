@@ -2,6 +2,7 @@
 // clearing of the due cheques of the kind listed and the exchange batch. Each needs the change
 // right of tag 17; dates stored are the server's.
 #include "TesteCheques.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 
@@ -152,6 +153,7 @@ TEST_F(ChequeCompensacao, TrocaDosChequesMarcados)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem cheques selecionados!"));
     t->CheckListBox1->defineMarcado(1, true);
     EXPECT_EQ(t->EdtSomaCheque->text(), QStringLiteral("50,50"));
+    foto(t, QStringLiteral("cheque_troca.png"));
     t->BtnMdSalvarClick();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("É preciso selecionar o banco onde o(s) cheque(s) está(ão) sendo trocado(s)!"));
     t->CbTroca->setCurrentIndex(t->CbTroca->findText(QStringLiteral("ITAU")));
