@@ -5,6 +5,8 @@
 #include "cash/bancos/CdCCorrente.h"
 #include "cash/cartoes/CdCartao.h"
 #include "cash/cartoes/cdAdmCartao.h"
+#include "cash/cheques/CdCheque.h"
+#include "cash/cheques/ImpressaoCheques.h"
 #include "cash/impcheque/ImpChe.h"
 #include "cash/movimento/MiBancoConta.h"
 #include "frame/shell/RegistroTelas.h"
@@ -19,6 +21,8 @@ void registraTelas()
     registraTela(QStringLiteral("MiCartao"), [](QWidget* pai) { return new TFrmCdCartao(pai); });
     registraTela(QStringLiteral("MiAdmCartao"), [](QWidget* pai) { return new TFrmAdmCartao(pai); });
     registraTela(QStringLiteral("MiControle"), [](QWidget* pai) { return new TFrmMiBancoConta(pai); });
+    registraTela(QStringLiteral("MiCheque"), [](QWidget* pai) { return new TFrmCdCheque(pai); });
+    TFrmCdCheque::impressao() = [](TFrmCdCheque& tela) { imprimeCheques(tela); };
     registraTela(QStringLiteral("MiImpChe"), [](QWidget* pai) { return new TFrmImpChe(pai); });
 }
 

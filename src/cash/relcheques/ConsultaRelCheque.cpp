@@ -37,6 +37,16 @@ const CampoFiltro Campos[] = {
 constexpr int CampoCodigo = 2;
 constexpr int CampoValor = 15;
 
+// A typed prefix for LIKE: its own "%", "_" and "\" are taken literally.
+QString prefixoLiteral(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return t + QLatin1Char('%');
+}
+
 } // namespace
 
 zv::rel::Dados leRelCheques(const QSqlDatabase& db, const FiltroRelCheques& f)
@@ -72,8 +82,8 @@ zv::rel::Dados leRelCheques(const QSqlDatabase& db, const FiltroRelCheques& f)
     const QString texto = f.texto.trimmed();
     if (!texto.isEmpty()) {
         if (campo.prefixo) {
-            sql += QStringLiteral(" AND zv_fold(") + QLatin1String(campo.prefixo) + QStringLiteral(") LIKE zv_fold(:texto)");
-            p.insert(QStringLiteral("texto"), texto + QLatin1Char('%'));
+            sql += QStringLiteral(" AND zv_fold(") + QLatin1String(campo.prefixo) + QStringLiteral(") LIKE zv_fold(:texto) ESCAPE '\\'");
+            p.insert(QStringLiteral("texto"), prefixoLiteral(texto));
         } else if (f.campo == CampoCodigo) {
             bool ok = false;
             const qlonglong codigo = texto.toLongLong(&ok);

@@ -97,6 +97,7 @@ TEST_F(RelChequeConsulta, FiltrosDoCampoComTextoVazioOuComSinaisNaoFalhamEFiltra
         {1, QStringLiteral("alv"), {QStringLiteral("000001")}},
         {1, QStringLiteral("bruno o'n"), {QStringLiteral("000002")}},
         {1, QStringLiteral("x' OR '1'='1"), {}},
+        {1, QStringLiteral("%"), {}}, // typed signs are taken literally
         {3, QStringLiteral("banco"), {QStringLiteral("000002")}},
         {12, QStringLiteral("1000"), {QStringLiteral("100003")}},
         {15, QStringLiteral("250,5"), {QStringLiteral("000002")}},
