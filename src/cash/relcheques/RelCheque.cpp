@@ -32,7 +32,7 @@ TFrmRelCheque::TFrmRelCheque(QWidget* parent)
     QRBandTitulos->texto(60, 0.5, 18, 5, QStringLiteral("Situação:")).negrito();
     QRLblSit = &QRBandTitulos->texto(78, 0.5, l - 78, 5, {}).chamado(QStringLiteral("QRLblSit"));
     auto titulo = [&](double x, double y, double w, const char* t, const char* nome = nullptr) -> Elemento& {
-        Elemento& e = QRBandTitulos->texto(x, y, w, 4.5, QString::fromUtf8(t)).negrito();
+        Elemento& e = QRBandTitulos->texto(x, y, w, 4.5, QString::fromUtf8(t)).negrito().tamanhoFonte(7.5);
         if (nome)
             e.chamado(QString::fromLatin1(nome));
         return e;
