@@ -8,6 +8,7 @@
 #include "cash/cheques/CdCheque.h"
 #include "cash/cheques/ImpressaoCheques.h"
 #include "cash/movimento/MiBancoConta.h"
+#include "cash/resumos/FrmResumoCaixa.h"
 #include "frame/shell/RegistroTelas.h"
 
 namespace zv::caixa {
@@ -20,6 +21,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiCartao"), [](QWidget* pai) { return new TFrmCdCartao(pai); });
     registraTela(QStringLiteral("MiAdmCartao"), [](QWidget* pai) { return new TFrmAdmCartao(pai); });
     registraTela(QStringLiteral("MiControle"), [](QWidget* pai) { return new TFrmMiBancoConta(pai); });
+    registraTela(QStringLiteral("ResumoCaixa1"), [](QWidget* pai) { return new TFrmResumoCaixa(pai); });
     registraTela(QStringLiteral("MiCheque"), [](QWidget* pai) { return new TFrmCdCheque(pai); });
     TFrmCdCheque::impressao() = [](TFrmCdCheque& tela) { imprimeCheques(tela); };
 }
