@@ -9,6 +9,7 @@
 #include "cash/cheques/ImpressaoCheques.h"
 #include "cash/impcheque/ImpChe.h"
 #include "cash/movimento/MiBancoConta.h"
+#include "cash/resumos/FrmResumoCaixa.h"
 #include "frame/shell/RegistroTelas.h"
 
 namespace zv::caixa {
@@ -21,6 +22,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiCartao"), [](QWidget* pai) { return new TFrmCdCartao(pai); });
     registraTela(QStringLiteral("MiAdmCartao"), [](QWidget* pai) { return new TFrmAdmCartao(pai); });
     registraTela(QStringLiteral("MiControle"), [](QWidget* pai) { return new TFrmMiBancoConta(pai); });
+    registraTela(QStringLiteral("ResumoCaixa1"), [](QWidget* pai) { return new TFrmResumoCaixa(pai); });
     registraTela(QStringLiteral("MiCheque"), [](QWidget* pai) { return new TFrmCdCheque(pai); });
     TFrmCdCheque::impressao() = [](TFrmCdCheque& tela) { imprimeCheques(tela); };
     registraTela(QStringLiteral("MiImpChe"), [](QWidget* pai) { return new TFrmImpChe(pai); });

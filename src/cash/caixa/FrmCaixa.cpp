@@ -92,11 +92,11 @@ QFrame* painelCaixinhas(QWidget* pai, const char* nome, const QString& titulo,
     return p;
 }
 
-// The buttons whose actions come with the cash summaries and prints stay off until then.
-void desligaImpressoes(TFrmCaixa& tela)
+// "Resumo &1" and "Resumo &2" work only while the list page is shown.
+void habilitaResumos(TFrmCaixa& tela, bool habilita)
 {
-    for (QPushButton* b : {tela.BtnMdImprimir, tela.BtnMdResumo, tela.BtnResumo2})
-        b->setEnabled(false);
+    for (QPushButton* b : {tela.BtnMdResumo, tela.BtnResumo2})
+        b->setEnabled(habilita);
 }
 
 } // namespace
@@ -374,10 +374,13 @@ void TFrmCaixa::montaListagem()
         coluna->insertWidget(depois, BtnResumo2);
         coluna->insertWidget(depois, BtnMdResumo);
     }
-    for (QPushButton* b : {BtnMdResumo, BtnResumo2}) {
+    for (QPushButton* b : {BtnMdResumo, BtnResumo2})
         b->setMinimumHeight(30);
-        b->setEnabled(false);
-    }
+    BtnMdImprimir->setToolTip(QStringLiteral("Impressão detalhada dos lançamentos"));
+    BtnMdResumo->setToolTip(QStringLiteral("Impressão do resumo dos lançamentos por funcionário"));
+    BtnResumo2->setToolTip(QStringLiteral("Impressão do resumo dos lançamentos"));
+    connect(BtnMdResumo, &QPushButton::clicked, this, [this] { executaImpressao(ganchos.resumo1, BtnMdResumo); });
+    connect(BtnResumo2, &QPushButton::clicked, this, [this] { executaImpressao(ganchos.resumo2, BtnResumo2); });
 
     ProcuraLancamentos = new QAction(QStringLiteral("Procura Lançamentos..."), this);
     ProcuraLancamentos->setObjectName(QStringLiteral("ProcuraLancamentos"));
@@ -469,7 +472,8 @@ void TFrmCaixa::FormCreate()
     // The list page's buttons: browsing, nothing to add on this page.
     for (QPushButton* b : {BtnMdNovo, BtnMdSalvar, BtnMdAlterar, BtnMdExcluir, BtnMdCancelar})
         b->setEnabled(false);
-    desligaImpressoes(*this);
+    BtnMdImprimir->setEnabled(true);
+    habilitaResumos(*this, true);
     m_criando = false;
 }
 
@@ -543,12 +547,8 @@ void TFrmCaixa::ZeraValores()
         ganchos.zeraValores();
 }
 
-void TFrmCaixa::ConsultaLancamentos()
+zv::caixa::FiltrosLancamentos TFrmCaixa::filtrosTela() const
 {
-    ZeraValores();
-    if (CmbConsulta->currentIndex() < 0 && !LiberaCaixaOperadores)
-        return;
-
     zv::caixa::FiltrosLancamentos f;
     if (CmbConsulta->currentText() != zv::caixa::todos() && !CmbCodigo->currentText().isEmpty())
         f.cdOperador = CmbCodigo->currentText();
@@ -566,7 +566,16 @@ void TFrmCaixa::ConsultaLancamentos()
         f.formaPag = cbxFormaPag->currentText();
     if (cbxCategoria->currentIndex() > 0)
         f.categoria = cbxCategoria->currentText();
+    return f;
+}
 
+void TFrmCaixa::ConsultaLancamentos()
+{
+    ZeraValores();
+    if (CmbConsulta->currentIndex() < 0 && !LiberaCaixaOperadores)
+        return;
+
+    const zv::caixa::FiltrosLancamentos f = filtrosTela();
     m_modelo->defineLinhas(zv::caixa::leLancamentos(db(), f));
     mostraTotais(zv::caixa::somaLancamentos(m_modelo->linhas()));
     LblListados->setText(QStringLiteral("Listados --> ") + QString::number(m_modelo->rowCount()));
@@ -696,8 +705,11 @@ void TFrmCaixa::PgCtrolMdCadastroChange()
     m_ultimaPagina = pagina;
     TFrmMdCadastro::PgCtrolMdCadastroChange();
 
-    if (pagina == TBSheetMdCadastroConsulta)
+    habilitaResumos(*this, false);
+    if (pagina == TBSheetMdCadastroConsulta) {
         ConsultaLancamentos();
+        habilitaResumos(*this, true);
+    }
 
     const bool lista = pagina == TBSheetMdCadastroConsulta || pagina == TbsCaixa;
     const bool entrada = pagina == TBSheetMdCadastroDados || pagina == TBSheetMdCdRelatorio;
@@ -706,7 +718,8 @@ void TFrmCaixa::PgCtrolMdCadastroChange()
         b->setEnabled(false);
     for (QPushButton* b : {BtnMdPrimeiro, BtnMdProximo, BtnMdAnterior, BtnMdUltimo})
         b->setEnabled(lista);
-    desligaImpressoes(*this);
+    if (entrada)
+        BtnMdImprimir->setEnabled(false);
     if (entrada)
         DesabilitaCampos();
     if (ganchos.paginaAtivada)
@@ -716,7 +729,7 @@ void TFrmCaixa::PgCtrolMdCadastroChange()
 void TFrmCaixa::TBSheetMdCadastroConsultaEnter()
 {
     TFrmMdCadastro::TBSheetMdCadastroConsultaEnter();
-    desligaImpressoes(*this);
+    BtnMdImprimir->setEnabled(true);
     if (DtInicial->isEnabled() && !DtInicial->hasFocus() && !DtInicial->isAncestorOf(focusWidget()))
         DtInicial->setFocus();
 }
@@ -724,7 +737,7 @@ void TFrmCaixa::TBSheetMdCadastroConsultaEnter()
 void TFrmCaixa::TBSheetMdCadastroDadosEnter()
 {
     TFrmMdCadastro::TBSheetMdCadastroDadosEnter();
-    desligaImpressoes(*this);
+    BtnMdImprimir->setEnabled(true);
 }
 
 // The safe-entries page keeps the buttons its page change set.
@@ -817,7 +830,7 @@ void TFrmCaixa::BtnMdCancelarClick()
                            BtnMdAnterior, BtnMdUltimo})
         b->setEnabled(false);
     BtnMdNovo->setEnabled(true);
-    desligaImpressoes(*this);
+    BtnMdImprimir->setEnabled(paginaAtual() == TBSheetMdCdRelatorio);
 }
 
 void TFrmCaixa::BtnMdSalvarClick()
@@ -842,6 +855,23 @@ void TFrmCaixa::BtnMdExcluirClick()
 {
     VerificaPermissao(QStringLiteral("32"), QStringLiteral("E"));
     BtnMdCancelarClick();
+}
+
+void TFrmCaixa::BtnMdImprimirClick() { executaImpressao(ganchos.imprime, BtnMdImprimir); }
+
+void TFrmCaixa::executaImpressao(const std::function<void()>& acao, QPushButton* botao)
+{
+    if (!acao)
+        return;
+    // The button stays off while its print runs, and comes back whatever happens.
+    botao->setEnabled(false);
+    try {
+        acao();
+    } catch (...) {
+        botao->setEnabled(true);
+        throw;
+    }
+    botao->setEnabled(true);
 }
 
 void TFrmCaixa::Help1Click() { AbreAjuda(52); }

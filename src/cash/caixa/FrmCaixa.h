@@ -15,6 +15,7 @@ class QPushButton;
 class QToolButton;
 
 namespace zv::caixa {
+struct FiltrosLancamentos;
 class TModeloLancamentosCaixa;
 class TFiltroLancamentosCaixa;
 struct TotaisCaixa;
@@ -42,6 +43,11 @@ struct GanchosPaginasCaixa {
     std::function<void(QWidget* pagina)> salva;
     // The navigation buttons on "Saldos do Cofre".
     std::function<void(Navegacao)> navega;
+    // "&Imprimir" (the cash sheet or the safe's cash book), "Resumo &1" (one operator's summary)
+    // and "Resumo &2" (the period's summary). The screen keeps the button off while it runs.
+    std::function<void()> imprime;
+    std::function<void()> resumo1;
+    std::function<void()> resumo2;
 };
 
 // The cash register screen: the cash entries of a period under combinable filters with their
@@ -110,7 +116,7 @@ public:
     QLineEdit* EdtSaldoCheque;
     QLabel* lblTotalCredito;
     QLabel* lblTotalDebito;
-    // Button column additions: "Resumo &1" and "Resumo &2" (disabled until the summaries exist).
+    // Button column additions: "Resumo &1" and "Resumo &2", enabled while the list page is shown.
     QPushButton* BtnMdResumo;
     QPushButton* BtnResumo2;
     // "Procura Lançamentos..." (F3) of the pop-up menu.
@@ -136,6 +142,8 @@ public:
 
     // --- Operations.
     void ConsultaLancamentos();
+    // The list page's filters as the list reads them.
+    zv::caixa::FiltrosLancamentos filtrosTela() const;
     // The screen's reset: every box of the list page and both balances to "0,00", the receipt,
     // launch and recipient searches emptied (the value search stays), then the pages' reset.
     void ZeraValores();
@@ -154,6 +162,7 @@ public:
     QString tagPagina(QWidget* pagina) const;
 
     void BtnMdNovoClick() override;
+    void BtnMdImprimirClick() override;
     void BtnMdSalvarClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdExcluirClick() override;
@@ -188,6 +197,7 @@ private:
     void montaListagem();
     void ligaListagem();
     void navega(GanchosPaginasCaixa::Navegacao passo);
+    void executaImpressao(const std::function<void()>& acao, QPushButton* botao);
     void escolheOperador();
     void mostraTotais(const zv::caixa::TotaisCaixa& t);
     void atualizaDestaques();

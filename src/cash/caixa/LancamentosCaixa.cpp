@@ -32,10 +32,15 @@ QStringList ordensLista()
 
 QString todos() { return QStringLiteral("<Todos>"); }
 
-namespace {
+QString expressaoNome()
+{
+    return QStringLiteral("CASE WHEN C.dsCaixa = 'Recebimento de Contas' THEN COALESCE((SELECT PC.nmPessoa FROM Lancto LC"
+                          " JOIN Pessoa PC ON PC.cdPessoa = COALESCE(LC.cdConvenio, C.cdPessoa)"
+                          " WHERE LC.dsLancamento = C.dsLancamento AND LC.cdPessoa = C.cdPessoa AND LC.dsStatus = C.dsStatus),"
+                          " P.nmPessoa) ELSE P.nmPessoa END");
+}
 
-// The condition of a category item; fixed texts only.
-QString linhaCategoria(const QString& categoria)
+QString condicaoCategoria(const QString& categoria)
 {
     if (categoria == QLatin1String("Venda de Produtos") || categoria == QLatin1String("Entrada")
         || categoria == QLatin1String("Recebimento de Contas") || categoria == QLatin1String("Pagamento de Contas")
@@ -49,6 +54,8 @@ QString linhaCategoria(const QString& categoria)
                               " AND C.dsCaixa = 'Venda de Produtos'");
     return {};
 }
+
+namespace {
 
 // "HH:mm" as a time; invalid when the text is not a whole time (a half-typed mask).
 QTime horaDe(const QString& texto) { return QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm")); }
@@ -107,10 +114,7 @@ QList<LinhaLancamento> leLancamentos(const QSqlDatabase& db, const FiltrosLancam
     QString sql = QStringLiteral(
         "SELECT C.dtData, C.dsLancamento, C.nrRecibo, C.cdPessoa_1, F.nmFuncionario, C.dsCaixa, C.dsExtenso,"
         " C.vlValor, C.cdPessoa, C.cdCaixa, C.dsDeb_Cred, C.dsStatus,"
-        " CASE WHEN C.dsCaixa = 'Recebimento de Contas' THEN COALESCE((SELECT PC.nmPessoa FROM Lancto LC"
-        " JOIN Pessoa PC ON PC.cdPessoa = COALESCE(LC.cdConvenio, C.cdPessoa)"
-        " WHERE LC.dsLancamento = C.dsLancamento AND LC.cdPessoa = C.cdPessoa AND LC.dsStatus = C.dsStatus),"
-        " P.nmPessoa) ELSE P.nmPessoa END AS Nome"
+        " ") + expressaoNome() + QStringLiteral(" AS Nome"
         " FROM Caixa C"
         " JOIN Pessoa P ON C.cdPessoa = P.cdPessoa"
         " JOIN Funcionario F ON F.cdPessoa = C.cdPessoa_1"
@@ -136,9 +140,9 @@ QList<LinhaLancamento> leLancamentos(const QSqlDatabase& db, const FiltrosLancam
         de = f.inicio;
         ate = f.fim;
     }
-    if (f.tipo == QLatin1String("Crédito"))
+    if (f.tipo == QStringLiteral("Crédito"))
         sql += QStringLiteral(" AND C.dsDeb_Cred = 'C'");
-    else if (f.tipo == QLatin1String("Débito"))
+    else if (f.tipo == QStringLiteral("Débito"))
         sql += QStringLiteral(" AND C.dsDeb_Cred = 'D'");
     if (!f.ecf.isEmpty())
         sql += QStringLiteral(" AND C.cd_Caixa = :cd_caixa");
@@ -146,7 +150,7 @@ QList<LinhaLancamento> leLancamentos(const QSqlDatabase& db, const FiltrosLancam
         sql += QStringLiteral(" AND C.cdTurno = :cdTurno");
     if (!f.formaPag.isEmpty())
         sql += QStringLiteral(" AND C.dsExtenso = :PAG");
-    const QString categoria = linhaCategoria(f.categoria);
+    const QString categoria = condicaoCategoria(f.categoria);
     sql += categoria;
     sql += QStringLiteral(" ORDER BY C.dtData, C.cdCaixa");
 

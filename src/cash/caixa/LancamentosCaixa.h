@@ -38,6 +38,13 @@ struct FiltrosLancamentos {
     QString categoria; // an item of categoriasCaixa() other than "<Todos>", or empty
 };
 
+// The name a listed row shows: the card or the launch's person of a receipt, else the row's person
+// (`Caixa` C, its `Pessoa` P).
+QString expressaoNome();
+// The condition of a category item (" AND …", binding :categoria when it names one), empty for
+// "<Todos>"; fixed texts only. The list's `Caixa` is C and its launch L.
+QString condicaoCategoria(const QString& categoria);
+
 // The operator codes (cdPessoa_1) with cash entries in the period, distinct, in the order read.
 QStringList codigosOperadoresPeriodo(const QSqlDatabase& db, const QDate& inicio, const QDate& fim);
 // An operator: an active person of kind user.

@@ -4,6 +4,7 @@
 #include "cash/cofre/PaginaFechamento.h"
 #include "cash/cofre/PaginaSaldosCofre.h"
 #include "cash/cofre/PaginasSuprimento.h"
+#include "cash/resumos/ImpressoesCaixa.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>
@@ -103,6 +104,7 @@ void montaPaginasCaixa(TFrmCaixa& tela)
             tela.BtnMdCancelarClick();
     };
     g.navega = [saldos](GanchosPaginasCaixa::Navegacao passo) { moveLivro(saldos->DBGrid2, passo); };
+    ligaImpressoesCaixa(tela, saldos, suprimento);
 }
 
 } // namespace zv::caixa

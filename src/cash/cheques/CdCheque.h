@@ -1,6 +1,7 @@
 #pragma once
 #include "cash/cheques/ListaCheques.h"
 #include "frame/forms/MdCadastro.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/pagamento/cheque/GravacaoCheque.h"
 
@@ -189,4 +190,6 @@ private:
 
     QHash<QObject*, std::function<void()>> m_saidas;
     bool m_saindo = false;
+    // Enter starts a new line in the observations: the Enter-as-Tab hook is off while it has the focus.
+    std::optional<zv::SemEnterParaTab> m_enterNoMemo;
 };

@@ -124,6 +124,7 @@ void TFrmCdCheque::montaDados()
     MEMO = new QPlainTextEdit(d);
     MEMO->setObjectName(QStringLiteral("MEMO"));
     MEMO->setMaximumHeight(70);
+    MEMO->installEventFilter(this);
     RgSituacao = new TGrupoOpcoes(QStringLiteral("RgSituacao"), QStringLiteral("Situação"),
                                   {QStringLiteral("A compensar"), QStringLiteral("Compensado"), QStringLiteral("Devolvido"),
                                    QStringLiteral("Cancelado"), QStringLiteral("Trocados no Banco")},
@@ -326,6 +327,16 @@ void TFrmCdCheque::aoSair(QWidget* campo, std::function<void()> saida)
 
 bool TFrmCdCheque::eventFilter(QObject* alvo, QEvent* e)
 {
+    if (alvo == MEMO) {
+        if (e->type() == QEvent::FocusIn && !m_enterNoMemo)
+            m_enterNoMemo.emplace();
+        else if (e->type() == QEvent::FocusOut) {
+            // A message box or a menu taking the focus for a moment keeps it off.
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+                m_enterNoMemo.reset();
+        }
+    }
     if (e->type() == QEvent::FocusOut && !m_saindo) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
         // A message box or a menu taking the focus is no exit.

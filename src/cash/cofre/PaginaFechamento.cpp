@@ -1,5 +1,7 @@
 #include "cash/cofre/PaginaFechamento.h"
 
+#include "cash/resumos/ResumoCaixa.h"
+
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/PecasTela.h"
@@ -104,7 +106,9 @@ TPaginaFechamento::TPaginaFechamento(QWidget* parent)
     Label64->setObjectName(QStringLiteral("Label64"));
 
     BtnResumo = BotaoTela(this, "BtnResumo", QStringLiteral("Salvar Resumo"));
-    BtnResumo->setEnabled(false); // the daily summary is saved by the cash summaries
+    BtnResumo->setEnabled(false);
+    BtnResumo->setToolTip(QStringLiteral("Salva para conferência futura, os valores entregues pelo operador de caixa e o "
+                                         "registrado pelo sistema."));
     Button1 = BotaoTela(this, "Button1", QStringLiteral("Importar Lançamentos"));
     Button2 = BotaoTela(this, "Button2", QStringLiteral("Atualizar Saldos no Cofre"));
     Button2->setEnabled(false);
@@ -175,6 +179,7 @@ TPaginaFechamento::TPaginaFechamento(QWidget* parent)
     connect(DtData1, &QDateEdit::dateChanged, this, [this] { DtData1Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(BtnResumo, &QPushButton::clicked, this, [this] { SalvaResumoCaixa(); });
 }
 
 void TPaginaFechamento::defineOperadores(const QList<ItemCodigo>& operadores)
@@ -223,6 +228,7 @@ void TPaginaFechamento::ComboBox1Change()
     Edit15->setText(umOperador ? QString::number(ComboBox1->itemData(i).toInt()) : QString());
     m_estado.mudaOperador(umOperador ? std::optional<int>(ComboBox1->itemData(i).toInt()) : std::nullopt);
     reinicia();
+    HabilitaSalvarResumo();
 }
 
 void TPaginaFechamento::DtData1Change() { reinicia(); }
@@ -260,7 +266,41 @@ void TPaginaFechamento::recebidoExit(QLineEdit* campo)
     if (campo->text().trimmed().isEmpty())
         campo->setText(QStringLiteral("0"));
     campo->setText(textoValor(lidoValor(campo)));
+    HabilitaSalvarResumo();
     ConfereValores();
+}
+
+void TPaginaFechamento::HabilitaSalvarResumo()
+{
+    const bool pode = podeSalvarResumo(Edit15->text(), Edit16->text(), Edit17->text());
+    BtnResumo->setEnabled(pode);
+    if (!pode) {
+        Label63->setText(zeroFech());
+        Label64->setText(zeroFech());
+    }
+}
+
+void TPaginaFechamento::SalvaResumoCaixa()
+{
+    ResumoDia r;
+    r.cdPessoa = Edit15->text().trimmed().toInt();
+    r.dia = DtData1->date();
+    r.dinheiroSistema = lidoValor(LblLED) + lidoValor(LblLRD);
+    r.chequeSistema = lidoValor(LblLEC) + lidoValor(LblLRC);
+    r.dinheiroRecebido = lidoValor(Edit16);
+    r.chequeRecebido = lidoValor(Edit17);
+    try {
+        TDAOResumoCaixa::salva(ConexaoAtual(), r);
+    } catch (const std::exception& e) {
+        // The page keeps what was typed and the button stays on for another try.
+        RegistraErro(QStringLiteral("TFrmCaixa.SalvaResumoCaixa"), zv::detalheDe(e));
+        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
+        return;
+    }
+    zv::mensagens().informa(MensagemLancamentoConfirmado());
+    Edit16->setText(zeroFech());
+    Edit17->setText(zeroFech());
+    BtnResumo->setEnabled(false);
 }
 
 void TPaginaFechamento::ConfereValores()

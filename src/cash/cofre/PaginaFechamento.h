@@ -30,6 +30,10 @@ public:
     void Button1Click(); // "Importar Lançamentos"
     void Button2Click(); // "Atualizar Saldos no Cofre"
     void ConfereValores();
+    // "Salvar Resumo" on only with an operator and something received; off, the differences read "0,00".
+    void HabilitaSalvarResumo();
+    // "Salvar Resumo": the operator's summary of the day (one row per operator and day).
+    void SalvaResumoCaixa();
 
     const TEstadoFechamento& estado() const { return m_estado; }
 

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -90,11 +91,17 @@ TPaginaSuprimento::TPaginaSuprimento(QWidget* parent)
     AplicaFiltro(Edit3, Filtro::SoNumero);
     for (QWidget* w : {static_cast<QWidget*>(CbxCaixa), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3)})
         MarcaObrigatorio(w);
-    // Their lists are printed by the cash summaries.
+    // The period of the printed lists of withdrawals and supplies.
+    DtInicio = CampoDataTela(this, "DtInicio");
+    DtFim = CampoDataTela(this, "DtFim");
+    for (QDateEdit* d : {DtInicio, DtFim}) {
+        d->setDate(zv::db::Relogio::agoraEstacao().date());
+        d->setToolTip(QStringLiteral("Selecione um período para impressão do relatório de sangria ou suprimento."));
+    }
     BitBtn1 = BotaoTela(this, "BitBtn1", QStringLiteral("Imprimir Sangrias"));
     btn1 = BotaoTela(this, "btn1", QStringLiteral("Imprimir Suprimentos"));
-    BitBtn1->setEnabled(false);
-    btn1->setEnabled(false);
+    BitBtn1->setToolTip(QStringLiteral("Impressão dos lançamentos de sangria de caixa no período acima"));
+    btn1->setToolTip(QStringLiteral("Impressão dos lançamentos de suprimentos de caixa no período acima."));
     Memo1 = ajudaPagina(this, "Memo1",
                   {QStringLiteral("No caso dos sistemas de emissão de Cupom Fiscal e Marpo100, estes lançamentos devem ser "
                                   "preferencialmente, realizados pelo operador de caixa nos respectivos sistemas evitando "
@@ -113,6 +120,15 @@ TPaginaSuprimento::TPaginaSuprimento(QWidget* parent)
     g->setColumnStretch(4, 1);
     auto* l = new QVBoxLayout(this);
     l->addLayout(g);
+    auto* periodo = new QHBoxLayout;
+    auto* rotuloPeriodo = RotuloCampo(this, "Label62", QStringLiteral("Selecione um período para impressão"), DtInicio);
+    rotuloPeriodo->setToolTip(DtInicio->toolTip());
+    periodo->addWidget(rotuloPeriodo);
+    periodo->addWidget(DtInicio);
+    periodo->addWidget(RotuloTela(QStringLiteral("a"), this));
+    periodo->addWidget(DtFim);
+    periodo->addStretch();
+    l->addLayout(periodo);
     l->addLayout(LinhaBotoes({BitBtn1, btn1}));
     l->addWidget(Memo1);
     l->addStretch();

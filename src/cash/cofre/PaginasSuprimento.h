@@ -46,6 +46,8 @@ public:
     QComboBox* CbxCaixa;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
+    QDateEdit* DtInicio;  // the period of the printed lists
+    QDateEdit* DtFim;
     QPushButton* BitBtn1; // "Imprimir Sangrias"
     QPushButton* btn1;    // "Imprimir Suprimentos"
     QPlainTextEdit* Memo1;

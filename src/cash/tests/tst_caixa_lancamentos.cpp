@@ -242,6 +242,12 @@ TEST_F(ConsultaLancamentosCaixa, FiltrosCombinamComEEStatusYNuncaAparece)
     f.tipo = u("Débito");
     f.ecf = u("02");
     EXPECT_EQ(lanctos(f), QStringList{u("000003")});
+    // The direction filter: credits, debits.
+    f = dia();
+    f.tipo = u("Crédito");
+    EXPECT_EQ(lanctos(f), QStringList{u("000001")});
+    f.tipo = u("Débito");
+    EXPECT_EQ(lanctos(f), (QStringList{u("000003"), u("000004")}));
     // The till withdrawals only: the back office's are not "Sangria".
     f = dia();
     f.categoria = u("Sangria");

@@ -143,8 +143,10 @@ TEST_F(TelaCaixa, AbrePeloMenuComAsCincoPaginasELista)
             titulosGrade << t->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titulosGrade, (QStringList{u("Data"), u("Lançamento"), u("Recibo"), u("Histórico"), u("Forma Pag."),
                                          u("Valor"), u("Tipo"), u("Pessoa")}));
-    // The summaries and prints come later: off.
-    for (const char* b : {"BtnMdImprimir", "BtnMdResumo", "BtnResumo2", "BtnMdNovo", "BtnMdSalvar"})
+    // The prints and summaries serve the list page; nothing to add on it.
+    for (const char* b : {"BtnMdImprimir", "BtnMdResumo", "BtnResumo2"})
+        EXPECT_TRUE(botao(t, b)->isEnabled()) << b;
+    for (const char* b : {"BtnMdNovo", "BtnMdSalvar"})
         EXPECT_FALSE(botao(t, b)->isEnabled()) << b;
     EXPECT_TRUE(botao(t, "BtnMdProximo")->isEnabled());
     p->show();

@@ -124,6 +124,23 @@ TEST_F(ChequeCadastro, OutroChequeDoMesmoCorrentistaMantemOsCampos)
               (QStringList{QStringLiteral("000001/10"), QStringLiteral("000002/10")}));
 }
 
+// Enter in the observations starts a new line: the Enter-as-Tab hook is off while the memo has
+// the focus and back on when the focus leaves it.
+TEST_F(ChequeCadastro, EnterNasObservacoesNaoPulaDeCampo)
+{
+    using zv::FiltroTeclado;
+    TFrmCdCheque* t = abreCheques();
+    ASSERT_NE(t, nullptr);
+    novo(t);
+    ASSERT_EQ(FiltroTeclado::instancia().modo(), FiltroTeclado::Modo::Completo);
+    t->MEMO->setFocus();
+    processa();
+    EXPECT_EQ(FiltroTeclado::instancia().modo(), FiltroTeclado::Modo::SemEnter);
+    t->EdtTel->setFocus();
+    processa();
+    EXPECT_EQ(FiltroTeclado::instancia().modo(), FiltroTeclado::Modo::Completo);
+}
+
 // The validations stop the save in order and keep the mode.
 TEST_F(ChequeCadastro, ValidacoesDoSalvar)
 {

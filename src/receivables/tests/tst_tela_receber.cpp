@@ -122,6 +122,7 @@ TEST_F(TelaReceber, AbrePeloMenu)
     EXPECT_EQ(tela->windowTitle(), u("Contas a Receber / Recebidas"));
     delete tela;
     registraTela(u("MiReceber"), {});
+    zv::receber::retiraGanchos();
 }
 
 // A new receivable of 100,00 in 3 for a customer with due day 31: the month's own last days and

@@ -1,0 +1,74 @@
+#include "cash/resumos/ResumoCaixa.h"
+
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+namespace zv::caixa {
+
+bool podeSalvarResumo(const QString& cdOperador, const QString& dinheiroRecebido, const QString& chequeRecebido)
+{
+    if (cdOperador.trimmed().isEmpty())
+        return false;
+    const zv::Currency d = zv::leMoedaTexto(dinheiroRecebido).value_or(zv::Currency());
+    const zv::Currency c = zv::leMoedaTexto(chequeRecebido).value_or(zv::Currency());
+    return d + c > zv::Currency();
+}
+
+void TDAOResumoCaixa::salva(const QSqlDatabase& db, const ResumoDia& r)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO ResumoCaixa (CdPessoa, DtResumo, VlDinCaixa, VlChequeCaixa, VlRecbDin, VlRecbCheque)"
+                                   " VALUES (:CdPessoa, :DtResumo, :VlDinCaixa, :VlChequeCaixa, :VlRecbDin, :VlRecbCheque)"
+                                   " ON CONFLICT (CdPessoa, DtResumo) DO UPDATE SET VlDinCaixa = excluded.VlDinCaixa,"
+                                   " VlChequeCaixa = excluded.VlChequeCaixa, VlRecbDin = excluded.VlRecbDin,"
+                                   " VlRecbCheque = excluded.VlRecbCheque"),
+                    {{"CdPessoa", r.cdPessoa},
+                     {"DtResumo", r.dia},
+                     {"VlDinCaixa", r.dinheiroSistema.arredondaFormatado(2).paraVariant()},
+                     {"VlChequeCaixa", r.chequeSistema.arredondaFormatado(2).paraVariant()},
+                     {"VlRecbDin", r.dinheiroRecebido.arredondaFormatado(2).paraVariant()},
+                     {"VlRecbCheque", r.chequeRecebido.arredondaFormatado(2).paraVariant()}});
+    t.confirma();
+}
+
+QStringList TDAOResumoCaixa::operadoresDoPeriodo(const QSqlDatabase& db, const QDate& inicio, const QDate& fim)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT CdPessoa FROM ResumoCaixa WHERE DtResumo >= :DATA1 AND DtResumo <= :DATA2"
+                                          " ORDER BY CdPessoa"));
+    q.executa({{"DATA1", inicio}, {"DATA2", fim}});
+    QStringList r;
+    while (q.proxima())
+        r << QString::number(q.valor(0).toLongLong());
+    return r;
+}
+
+QList<TDAOResumoCaixa::Linha> TDAOResumoCaixa::conferencia(const QSqlDatabase& db, const QDate& inicio, const QDate& fim,
+                                                           int cdOperador)
+{
+    QString sql = QStringLiteral("SELECT P.nmPessoa, R.DtResumo, R.VlDinCaixa, R.VlChequeCaixa, R.VlRecbDin, R.VlRecbCheque"
+                                 " FROM ResumoCaixa R JOIN Pessoa P ON P.cdPessoa = R.CdPessoa"
+                                 " WHERE R.DtResumo >= :Data1 AND R.DtResumo <= :Data2");
+    if (cdOperador != 0)
+        sql += QStringLiteral(" AND R.CdPessoa = :cdPessoa");
+    sql += QStringLiteral(" ORDER BY R.DtResumo, R.cdResumo");
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("Data1"), inicio).param(QStringLiteral("Data2"), fim);
+    if (cdOperador != 0)
+        q.param(QStringLiteral("cdPessoa"), cdOperador);
+    q.executa();
+    QList<Linha> r;
+    while (q.proxima()) {
+        Linha l;
+        l.operador = q.valor(0).toString();
+        l.dia = zv::db::momentoDe(q.valor(1)).date();
+        l.dinheiroSistema = zv::Currency::deVariant(q.valor(2)).arredondaFormatado(2);
+        l.chequeSistema = zv::Currency::deVariant(q.valor(3)).arredondaFormatado(2);
+        l.dinheiroRecebido = zv::Currency::deVariant(q.valor(4)).arredondaFormatado(2);
+        l.chequeRecebido = zv::Currency::deVariant(q.valor(5)).arredondaFormatado(2);
+        r << l;
+    }
+    return r;
+}
+
+} // namespace zv::caixa

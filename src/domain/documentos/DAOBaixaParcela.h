@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/core/Currency.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// The writes of a settlement of receivables or payables over the shared documents: the receipt
+// (Recibo) with its items (IteRecibo), the instalments (Parcela) and the cash rows (Caixa). Every
+// call runs inside the caller's transaction on `db`; every value is bound.
+//
+// The instalment writes are conditional: they name the balance the settlement read (the open
+// balance of zv::dominio::sqlSaldoParcela) and touch the row only while it is still open with that
+// balance. A row another workstation changed in between is not touched and the call answers false;
+// the caller then rolls the whole settlement back.
+class TDAOBaixaParcela {
+public:
+    struct ChaveParcela {
+        QString dsLancamento;
+        int cdPessoa = 0;
+        QString dsDocumento;
+        QString dsStatus;
+    };
+
+    // One receipt; `cdFuncionario` null writes no salesman (payables, or a line without one).
+    static int insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, const QVariant& cdFuncionario,
+                            zv::Currency vlValor, const QString& dsObs);
+
+    struct ItemRecibo {
+        int nrRecibo = 0;
+        QString dsLancamento, dsDocumento;
+        zv::Currency vlPagamento;
+        QDate dtEmissaoDoc, dtVencimentoDoc;
+        zv::Currency vlAcrescimo, vlDesconto, vlValorParcela;
+    };
+    static void insereItemRecibo(const QSqlDatabase& db, const ItemRecibo& item);
+
+    // The settlement's addition: vlAcrescimo grows by `acrescimo` and vlAcrescimoBaixa records it.
+    static bool acrescenta(const QSqlDatabase& db, const ChaveParcela& chave, zv::Currency saldoLido, zv::Currency acrescimo);
+    // Full settlement: vlAmortizado grows by `amortizado` and dtPagamento is set; with `desconto`
+    // (discount mode) the discount becomes it and `observacao` is appended to the note.
+    static bool quita(const QSqlDatabase& db, const ChaveParcela& chave, zv::Currency saldoLido, zv::Currency amortizado,
+                      const QDate& dtPagamento, const QVariant& desconto = {}, const QString& observacao = {});
+    // Partial payment: vlAmortizado grows by `amortizado`; the instalment stays open.
+    static bool amortiza(const QSqlDatabase& db, const ChaveParcela& chave, zv::Currency saldoLido, zv::Currency amortizado);
+
+    struct LinhaCaixa {
+        QString dsLancamento;
+        int cdPessoa = 0;
+        QString dsStatus;
+        int cdOperador = 0;
+        QDate dtData;
+        int nrRecibo = 0;
+        zv::Currency vlValor;
+        QString dsDebCred;
+        QString dsExtenso;
+        QString dsCaixa;
+        QDateTime dtEfetiva;
+        QVariant cdTurno;
+        QVariant dsContaCredito, dstPag, cdParticipante; // null: none
+    };
+    static void insereCaixa(const QSqlDatabase& db, const LinhaCaixa& l);
+};
