@@ -3,7 +3,6 @@
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 #include "receipt/codfornecedor/ConsultasCodFornecedor.h"
 #include "receipt/entrada/MoEntrada.h"
-#include "receipt/importacao/ImportarNfe.h"
 
 #include "frame/data/DModulo.h"
 #include "frame/forms/FuncoesGrade.h"

@@ -4,6 +4,7 @@
 #include "receipt/codfornecedor/NotaImportada.h"
 
 #include <QPointer>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -39,6 +40,12 @@ public:
     void preenche(const NotaImportada& nota);
     // The header as the hidden fields hold it and the items as the grid holds them.
     NotaImportada nota() const;
+    // The transfer the import button runs (ImportarNfe, registered with the library's screens);
+    // unset, the button says the function is not available. The form closes after it, also when
+    // it throws.
+    using Importacao = std::function<void(TfrmCodFornecedor&, TFrmEntradas&)>;
+    static void defineImportarNfe(Importacao importacao);
+
     // The receipt screen the form fills (null once it is gone).
     TFrmEntradas* entrada() const { return m_entrada; }
 

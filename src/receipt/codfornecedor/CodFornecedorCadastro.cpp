@@ -5,7 +5,7 @@
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 #include "receipt/codfornecedor/ConsultasCodFornecedor.h"
 #include "receipt/entrada/MoEntrada.h"
-#include "receipt/importacao/ImportarNfe.h"
+#include "receipt/entrada/GanchosEntrada.h"
 
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -31,6 +31,12 @@ namespace {
 
 const QString Atencao = QStringLiteral("Atenção");
 
+zv::recebimento::TfrmCodFornecedor::Importacao& importacao()
+{
+    static zv::recebimento::TfrmCodFornecedor::Importacao f;
+    return f;
+}
+
 bool semGtinCadastro(const QString& gtin)
 {
     const QString g = gtin.trimmed();
@@ -55,6 +61,8 @@ QString mensagemGtin(const QString& gtin, const ProdutoComBarras& p)
 bool podeCadastrar() { return VerificaPermissao(QStringLiteral("19"), QStringLiteral("N")) == QLatin1String("S"); }
 
 } // namespace
+
+void TfrmCodFornecedor::defineImportarNfe(Importacao f) { importacao() = std::move(f); }
 
 bool TfrmCodFornecedor::PreencherTributacaoSaida()
 {
@@ -241,8 +249,12 @@ void TfrmCodFornecedor::btbtnImportarClick()
         TfrmCodFornecedor* form;
         ~FechaNoFim() { form->fecha(); }
     } fechaNoFim{this};
+    if (!importacao()) {
+        GanchosEntrada::naoDisponivel(btbtnImportar->text());
+        return;
+    }
     if (m_entrada)
-        ImportarNfe(*this, *m_entrada);
+        importacao()(*this, *m_entrada);
 }
 
 } // namespace zv::recebimento
