@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -164,7 +165,6 @@ void TfrmCodFornecedor::montaTela()
     lv->addWidget(rotulo(vinculo, nullptr, QStringLiteral("Código do produto no VORN")), 0, 1);
     EdtCodigo = new QLineEdit(vinculo);
     EdtCodigo->setObjectName(QStringLiteral("EdtCodigo"));
-    EdtCodigo->setMaxLength(6);
     lv->addWidget(EdtCodigo, 1, 1);
     lv->addWidget(rotulo(vinculo, nullptr, QStringLiteral("Pressione * para selecionar o produto")), 2, 1);
     btnVincular = botao(vinculo, "btnVincular", QStringLiteral("Vincular produto"),
@@ -230,9 +230,13 @@ void TfrmCodFornecedor::montaTela()
     const QStringList titulos = titulosColunas();
     for (int c = 0; c < colnf::NumColunas; ++c)
         DefineCelulaGrid(SgProdutos, c, 0, c < titulos.size() ? titulos[c] : QString());
-    SgProdutos->setColumnWidth(colnf::DescricaoFornecedor, 260);
-    SgProdutos->setColumnWidth(colnf::DescricaoPropria, 220);
-    SgProdutos->setColumnWidth(colnf::TributacaoSaida, 150);
+    SgProdutos->setColumnWidth(colnf::Chave, 115);
+    SgProdutos->setColumnWidth(colnf::CodFornecedor, 100);
+    SgProdutos->setColumnWidth(colnf::DescricaoFornecedor, 230);
+    SgProdutos->setColumnWidth(colnf::CodProprio, 95);
+    SgProdutos->setColumnWidth(colnf::DescricaoPropria, 200);
+    SgProdutos->setColumnWidth(colnf::Quantidade, 75);
+    SgProdutos->setColumnWidth(colnf::TributacaoSaida, 125);
     SgProdutos->setColumnWidth(colnf::Botao, 80);
     raiz->addWidget(SgProdutos, 1);
     cbxTributacaoSaida = new QComboBox(SgProdutos->viewport());
@@ -242,6 +246,12 @@ void TfrmCodFornecedor::montaTela()
     cbxTributacaoSaida->hide();
     btnConsumo = botao(SgProdutos->viewport(), "btnConsumo", QStringLiteral("Cadastrar"), QStringLiteral("Cadastrar esse produto."));
     btnConsumo->hide();
+    // The floating controls belong to a cell: scrolling the grid hides them until a cell is chosen.
+    for (QScrollBar* barra : {SgProdutos->horizontalScrollBar(), SgProdutos->verticalScrollBar()})
+        connect(barra, &QScrollBar::valueChanged, this, [this] {
+            cbxTributacaoSaida->hide();
+            btnConsumo->hide();
+        });
 
     auto* rodape = new QHBoxLayout;
     btnCadastrarTodos = botao(this, "btnCadastrarTodos", QStringLiteral("Cadastrar todos os produtos"),
@@ -255,7 +265,7 @@ void TfrmCodFornecedor::montaTela()
     rodape->addWidget(btbtnImportar);
     rodape->addWidget(btnFechar);
     raiz->addLayout(rodape);
-    resize(1000, 600);
+    resize(1060, 600);
 
     // Handlers.
     connect(SgProdutos, &QTableWidget::currentCellChanged, this,
@@ -294,6 +304,9 @@ bool TfrmCodFornecedor::eventFilter(QObject* alvo, QEvent* e)
                 || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Home || k->key() == Qt::Key_End || t.isEmpty();
             if (!controle && !(t.size() == 1 && t[0].isDigit()))
                 return true; // only digits
+            // At most 6 typed characters (the grid's "Não vinculado" may stand there until replaced).
+            if (!controle && EdtCodigo->text().size() >= 6 && !EdtCodigo->hasSelectedText())
+                return true;
         } else if (alvo == SgProdutos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             zv::protege(this, [this] { SgProdutosEnter(); });
             return true;
