@@ -109,6 +109,36 @@ QList<Operador> usuariosAtivos(const QSqlDatabase& db)
     return leOperadores(q);
 }
 
+QString linhasFiltroCaixa(const FiltrosLancamentos& f, const QString& s)
+{
+    QString sql;
+    if (!f.cdOperador.trimmed().isEmpty())
+        sql += QStringLiteral(" AND C.cdPessoa_1 = :cdPessoa_1") + s;
+    if (f.tipo == QStringLiteral("Crédito"))
+        sql += QStringLiteral(" AND C.dsDeb_Cred = 'C'");
+    else if (f.tipo == QStringLiteral("Débito"))
+        sql += QStringLiteral(" AND C.dsDeb_Cred = 'D'");
+    if (!f.ecf.isEmpty())
+        sql += QStringLiteral(" AND C.cd_Caixa = :cd_caixa") + s;
+    if (f.turno > 0)
+        sql += QStringLiteral(" AND C.cdTurno = :cdTurno") + s;
+    if (!f.formaPag.isEmpty())
+        sql += QStringLiteral(" AND C.dsExtenso = :PAG") + s;
+    return sql;
+}
+
+void ligaFiltroCaixa(zv::db::Consulta& q, const FiltrosLancamentos& f, const QString& s)
+{
+    if (!f.cdOperador.trimmed().isEmpty())
+        q.param(QStringLiteral("cdPessoa_1") + s, f.cdOperador.trimmed().toInt());
+    if (!f.ecf.isEmpty())
+        q.param(QStringLiteral("cd_caixa") + s, f.ecf);
+    if (f.turno > 0)
+        q.param(QStringLiteral("cdTurno") + s, f.turno);
+    if (!f.formaPag.isEmpty())
+        q.param(QStringLiteral("PAG") + s, f.formaPag);
+}
+
 QList<LinhaLancamento> leLancamentos(const QSqlDatabase& db, const FiltrosLancamentos& f)
 {
     QString sql = QStringLiteral(
@@ -121,9 +151,6 @@ QList<LinhaLancamento> leLancamentos(const QSqlDatabase& db, const FiltrosLancam
         " LEFT JOIN Lancto L ON L.dsLancamento = C.dsLancamento AND L.cdPessoa = C.cdPessoa"
         " AND L.dsStatus = C.dsStatus AND L.dsStatus = 'G' AND L.dsEmitente = 'T'"
         " WHERE L.dsLancamento_1 IS NULL AND C.dsStatus <> 'Y'");
-    const bool comOperador = !f.cdOperador.trimmed().isEmpty();
-    if (comOperador)
-        sql += QStringLiteral(" AND C.cdPessoa_1 = :cdPessoa_1");
     QVariant de, ate;
     if (f.janelaHora) {
         const QTime h1 = horaDe(f.hora1);
@@ -140,30 +167,14 @@ QList<LinhaLancamento> leLancamentos(const QSqlDatabase& db, const FiltrosLancam
         de = f.inicio;
         ate = f.fim;
     }
-    if (f.tipo == QStringLiteral("Crédito"))
-        sql += QStringLiteral(" AND C.dsDeb_Cred = 'C'");
-    else if (f.tipo == QStringLiteral("Débito"))
-        sql += QStringLiteral(" AND C.dsDeb_Cred = 'D'");
-    if (!f.ecf.isEmpty())
-        sql += QStringLiteral(" AND C.cd_Caixa = :cd_caixa");
-    if (f.turno > 0)
-        sql += QStringLiteral(" AND C.cdTurno = :cdTurno");
-    if (!f.formaPag.isEmpty())
-        sql += QStringLiteral(" AND C.dsExtenso = :PAG");
+    sql += linhasFiltroCaixa(f);
     const QString categoria = condicaoCategoria(f.categoria);
     sql += categoria;
     sql += QStringLiteral(" ORDER BY C.dtData, C.cdCaixa");
 
     zv::db::Consulta q(db, sql);
-    if (comOperador)
-        q.param(QStringLiteral("cdPessoa_1"), f.cdOperador.trimmed().toInt());
     q.param(QStringLiteral("dtData1"), de).param(QStringLiteral("dtData2"), ate);
-    if (!f.ecf.isEmpty())
-        q.param(QStringLiteral("cd_caixa"), f.ecf);
-    if (f.turno > 0)
-        q.param(QStringLiteral("cdTurno"), f.turno);
-    if (!f.formaPag.isEmpty())
-        q.param(QStringLiteral("PAG"), f.formaPag);
+    ligaFiltroCaixa(q, f);
     if (categoria.contains(QLatin1String(":categoria")))
         q.param(QStringLiteral("categoria"), f.categoria);
     q.executa();

@@ -13,6 +13,10 @@
 // The cash entries of the cash register screen without widgets: the filters, the query of the
 // `Caixa` rows, the boxes they add up to, the list model and the searches and orders over it.
 
+namespace zv::db {
+class Consulta;
+}
+
 namespace zv::caixa {
 
 // Fixed texts of the list page's filters, in the order the lists offer them.
@@ -44,6 +48,11 @@ QString expressaoNome();
 // The condition of a category item (" AND …", binding :categoria when it names one), empty for
 // "<Todos>"; fixed texts only. The list's `Caixa` is C and its launch L.
 QString condicaoCategoria(const QString& categoria);
+
+// The filter lines after the period (operator, direction, till, turn as an integer, means) over
+// `Caixa` C, and their bound values; `sufixo` names the parameters apart (a second select of a union).
+QString linhasFiltroCaixa(const FiltrosLancamentos& filtros, const QString& sufixo = {});
+void ligaFiltroCaixa(zv::db::Consulta& consulta, const FiltrosLancamentos& filtros, const QString& sufixo = {});
 
 // The operator codes (cdPessoa_1) with cash entries in the period, distinct, in the order read.
 QStringList codigosOperadoresPeriodo(const QSqlDatabase& db, const QDate& inicio, const QDate& fim);

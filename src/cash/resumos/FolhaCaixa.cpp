@@ -21,37 +21,10 @@ QString linhaOrdem(int ordem)
     }
 }
 
-// The filter lines both variants share after the period: direction, till, turn (an integer),
-// means. `s` suffixes the parameter names (the second select of a union).
-QString linhasFiltro(const FiltrosLancamentos& f, const QString& s)
-{
-    QString sql;
-    if (!f.cdOperador.trimmed().isEmpty())
-        sql += QStringLiteral(" AND C.cdPessoa_1 = :cdPessoa_1") + s;
-    if (f.tipo == QStringLiteral("Crédito"))
-        sql += QStringLiteral(" AND C.dsDeb_Cred = 'C'");
-    else if (f.tipo == QStringLiteral("Débito"))
-        sql += QStringLiteral(" AND C.dsDeb_Cred = 'D'");
-    if (!f.ecf.isEmpty())
-        sql += QStringLiteral(" AND C.cd_Caixa = :cd_caixa") + s;
-    if (f.turno > 0)
-        sql += QStringLiteral(" AND C.cdTurno = :cdTurno") + s;
-    if (!f.formaPag.isEmpty())
-        sql += QStringLiteral(" AND C.dsExtenso = :PAG") + s;
-    return sql;
-}
-
 void ligaFiltro(zv::db::Consulta& q, const FiltrosLancamentos& f, const QString& s)
 {
     q.param(QStringLiteral("dtData1") + s, f.inicio).param(QStringLiteral("dtData2") + s, f.fim);
-    if (!f.cdOperador.trimmed().isEmpty())
-        q.param(QStringLiteral("cdPessoa_1") + s, f.cdOperador.trimmed().toInt());
-    if (!f.ecf.isEmpty())
-        q.param(QStringLiteral("cd_caixa") + s, f.ecf);
-    if (f.turno > 0)
-        q.param(QStringLiteral("cdTurno") + s, f.turno);
-    if (!f.formaPag.isEmpty())
-        q.param(QStringLiteral("PAG") + s, f.formaPag);
+    ligaFiltroCaixa(q, f, s);
 }
 
 QString campos(const QString& nome, const QString& parcelasReformuladas)
@@ -95,7 +68,7 @@ QList<LinhaFolhaCaixa> leFolhaCaixa(const QSqlDatabase& db, const FiltrosLancame
         sql = campos(expressaoNome(), reformulacao()) + baseJuncoes()
               + QStringLiteral(" JOIN Pessoa P ON C.cdPessoa = P.cdPessoa"
                                " WHERE C.dtData >= :dtData1 AND C.dtData <= :dtData2 AND L.dsStatus <> 'Y'")
-              + linhasFiltro(f, {}) + categoria + linhaOrdem(ordem);
+              + linhasFiltroCaixa(f) + categoria + linhaOrdem(ordem);
     } else {
         // Card rows: of launches naming a brand (the brand's name), and, for every category or the
         // receipts, of launches naming none (the launch person's name).
@@ -107,7 +80,7 @@ QList<LinhaFolhaCaixa> leFolhaCaixa(const QSqlDatabase& db, const FiltrosLancame
               + QStringLiteral(" JOIN Pessoa P ON P.cdPessoa = L.cdConvenio JOIN Cartao W ON W.cdPessoa = L.cdConvenio"
                                " WHERE L.cdConvenio IS NOT NULL AND C.dtData >= :dtData1 AND C.dtData <= :dtData2"
                                " AND C.dsExtenso = 'Cartão'")
-              + linhasFiltro(f, {}) + categoria;
+              + linhasFiltroCaixa(f) + categoria;
         uniao = f.categoria.isEmpty() || f.categoria == QLatin1String("Recebimento de Contas");
         if (uniao) {
             QString categoria2 = categoria;
@@ -116,7 +89,7 @@ QList<LinhaFolhaCaixa> leFolhaCaixa(const QSqlDatabase& db, const FiltrosLancame
                    + QStringLiteral(" JOIN Pessoa P ON P.cdPessoa = L.cdPessoa"
                                     " WHERE L.cdConvenio IS NULL AND C.dtData >= :dtData1_2 AND C.dtData <= :dtData2_2"
                                     " AND C.dsExtenso = 'Cartão'")
-                   + linhasFiltro(f, QStringLiteral("_2")) + categoria2;
+                   + linhasFiltroCaixa(f, QStringLiteral("_2")) + categoria2;
         }
         // The union is ordered as a whole through a derived table.
         sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") C") + linhaOrdem(ordem);
