@@ -8,6 +8,8 @@
 #include "receipt/xml/AuxiliaresXML.h"
 #include "receipt/xml/FaturasGrade.h"
 #include "receipt/entrada/MoEntrada.h"
+#include "receipt/codfornecedor/CodFornecedor.h"
+#include "receipt/importacao/ImportarNfe.h"
 #include "receipt/relatorios/EntradaSintetico.h"
 #include "receipt/relatorios/RelEntradaComp.h"
 #include "receipt/relatorios/RelICMS.h"
@@ -28,6 +30,8 @@ void registraTelas()
                                            QLineEdit* cheque, QLineEdit* deposito) {
         xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito);
     });
+    // The item mapping form's import button: the transfer into the receipt screen.
+    TfrmCodFornecedor::defineImportarNfe(&ImportarNfe);
 }
 
 } // namespace zv::recebimento
