@@ -70,6 +70,7 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
     t.EdtSerie->setText(c.serie);
 
     if (!confirmaDestinatario(n.documentoDestinatario)) {
+        t.setEnabled(true);
         t.Cancelar();
         return nullptr;
     }
@@ -110,6 +111,7 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
         if (!zv::mensagens().perguntaPadrao(
                 QStringLiteral("Já existe uma nota fiscal de entrada com essa chave de acesso. Deseja importar mesmo assim?"),
                 zv::Mensagens::Botao::Nao, QStringLiteral("Confirmação"))) {
+            t.setEnabled(true);
             t.Cancelar();
             return nullptr;
         }

@@ -22,14 +22,14 @@ const QString ErroLayout = QStringLiteral("O arquivo não corresponde a um xml d
 // A child that must exist ("search"): its absence ends the import.
 const NoXml& busca(const NoXml& pai, const char* nome)
 {
-    const NoXml* n = pai.filho(QLatin1String(nome));
+    const NoXml* n = pai.filho(QString::fromLatin1(nome));
     if (!n)
         throw zv::Erro(ErroLayout, QStringLiteral("Elemento %1 não encontrado em %2.").arg(QLatin1String(nome), pai.nome));
     return *n;
 }
 
 // A child read by name: missing reads as empty text.
-QString le(const NoXml* pai, const char* nome) { return pai ? pai->textoDe(QLatin1String(nome)) : QString(); }
+QString le(const NoXml* pai, const char* nome) { return pai ? pai->textoDe(QString::fromLatin1(nome)) : QString(); }
 
 double valor(const QString& celula) { return numeroDe(celula); }
 QString duas(double v) { return textoNumero(v, 2); }
@@ -80,7 +80,7 @@ QList<LoteNotaImportada> lotesDoItem(const NoXml& prod)
 TVeiculo veiculoDe(const NoXml& v)
 {
     TVeiculo r;
-    const auto t = [&](const char* nome) { return v.textoDe(QLatin1String(nome)); };
+    const auto t = [&](const char* nome) { return v.textoDe(QString::fromLatin1(nome)); };
     r.settpOp(t("tpOp"));
     r.setchassi(t("chassi"));
     r.setcCor(t("cCor"));

@@ -2,6 +2,7 @@
 // from the file, the transfer of the mapped items and a second import of a saved invoice.
 #include "CodFornecedorTeste.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
+#include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/importacao/ImportaXML.h"
 #include "receipt/importacao/ImportarNfe.h"
@@ -66,6 +67,7 @@ protected:
     void vinculaECadastra()
     {
         form->SgProdutosSelectCell(2, 0);
+        form->SgProdutosDblClick();
         form->EdtCodigo->setText(QStringLiteral("2"));
         form->btnVincular->click();
         escolheTributacao(3);
@@ -97,8 +99,9 @@ TEST_F(ImportacaoTela, ImportaVinculaTransfereEReimporta)
     form->show();
     foto(form, QStringLiteral("importacao_mapeamento.png"));
 
+    mensagens().limpa();
     vinculaECadastra();
-    EXPECT_EQ(form->LblItens->text(), QStringLiteral("3/3"));
+    EXPECT_EQ(form->LblItens->text(), QStringLiteral("3/3")) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CodFornecedor WHERE cdFornecedor = 10")), 3);
     ASSERT_TRUE(form->btbtnImportar->isEnabled());
 
@@ -107,9 +110,9 @@ TEST_F(ImportacaoTela, ImportaVinculaTransfereEReimporta)
     apaga();
     EXPECT_TRUE(tela->isEnabled());
     ASSERT_EQ(tela->listaItens.size(), 3) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
-    EXPECT_EQ(celula(tela->SgDados, 1, 0), QStringLiteral("1"));
-    EXPECT_EQ(celula(tela->SgDados, 2, 0), QStringLiteral("2"));
-    EXPECT_EQ(celula(tela->SgDados, 3, 0), QStringLiteral("3"));
+    EXPECT_EQ(zv::recebimento::celula(tela->SgDados, 1, 0), QStringLiteral("1"));
+    EXPECT_EQ(zv::recebimento::celula(tela->SgDados, 2, 0), QStringLiteral("2"));
+    EXPECT_EQ(zv::recebimento::celula(tela->SgDados, 3, 0), QStringLiteral("3"));
     EXPECT_EQ(tela->RgFrete->currentText(), QStringLiteral("Sem Frete"));
     EXPECT_EQ(tela->EdtLancto->text(), QStringLiteral("000004711"));
     EXPECT_EQ(tela->DtEmissao->date(), QDate(2023, 5, 26));
@@ -179,7 +182,7 @@ TEST_F(ImportacaoTela, FinsAntecipados)
     EXPECT_EQ(clicaXml(), nullptr);
     EXPECT_TRUE(mensagens().contem(QStringLiteral(
         "Não foi possível realizar a importação, o arquivo selecionado não corresponde a um xml de distribuição.")));
-    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_TRUE(tela->isEnabled()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_FALSE(tela->isImportacaoXML);
 
     m_arquivo = arquivoNota();
