@@ -5,6 +5,9 @@
 #include "cash/bancos/CdCCorrente.h"
 #include "cash/cartoes/CdCartao.h"
 #include "cash/cartoes/cdAdmCartao.h"
+#include "cash/cheques/CdCheque.h"
+#include "cash/cheques/ImpressaoCheques.h"
+#include "cash/impcheque/ImpChe.h"
 #include "cash/movimento/MiBancoConta.h"
 #include "cash/resumos/FrmResumoCaixa.h"
 #include "frame/shell/RegistroTelas.h"
@@ -20,6 +23,9 @@ void registraTelas()
     registraTela(QStringLiteral("MiAdmCartao"), [](QWidget* pai) { return new TFrmAdmCartao(pai); });
     registraTela(QStringLiteral("MiControle"), [](QWidget* pai) { return new TFrmMiBancoConta(pai); });
     registraTela(QStringLiteral("ResumoCaixa1"), [](QWidget* pai) { return new TFrmResumoCaixa(pai); });
+    registraTela(QStringLiteral("MiCheque"), [](QWidget* pai) { return new TFrmCdCheque(pai); });
+    TFrmCdCheque::impressao() = [](TFrmCdCheque& tela) { imprimeCheques(tela); };
+    registraTela(QStringLiteral("MiImpChe"), [](QWidget* pai) { return new TFrmImpChe(pai); });
 }
 
 } // namespace zv::caixa

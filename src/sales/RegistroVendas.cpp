@@ -2,6 +2,7 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "sales/cartao/PassoCartaoVenda.h"
+#include "sales/gravacao/LigacaoGravacao.h"
 #include "sales/liberacao/FrmCancelamentoVenda.h"
 #include "sales/liberacao/ProcedimentosLiberacao.h"
 #include "sales/pagamento/dialogos/PagamentoSaida.h"
@@ -16,6 +17,7 @@ void registraTelas()
     registraProcedimentosLiberacao();
     registraPagamentoSaida();
     registraPassoCartao();
+    registraGravacaoSaida();
 }
 
 } // namespace zv::vendas

@@ -6,7 +6,8 @@
 // removed, each item ends with exactly the library's own factory.
 inline void registraTelasCaixa()
 {
-    for (const char* item : {"MiCaixa", "MiBancos", "MiContas", "MiControle", "MiCartao", "MiAdmCartao", "ResumoCaixa1"})
+    for (const char* item : {"MiCaixa", "MiBancos", "MiContas", "MiControle", "MiCartao", "MiAdmCartao", "ResumoCaixa1",
+                             "MiCheque", "MiImpChe"})
         registraTela(QString::fromLatin1(item), {});
     zv::caixa::registraTelas();
 }

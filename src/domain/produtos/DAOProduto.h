@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -182,6 +183,11 @@ public:
     static int reenviaAlteracoesNuvem();
     static void BaixarEstoqueFisico(int cdproduto, double quantidade);
     static void BaixarEstoqueContabil(int cdproduto, double quantidade);
+    // The sale's stock decrease of many lines with one prepared statement per column: physical stock
+    // of every (product, quantity) of `fisico`, book stock of every one of `contabil`, on `db` (the
+    // connection of the caller's transaction), in list order.
+    static void BaixarEstoques(const QSqlDatabase& db, const QList<QPair<int, double>>& fisico,
+                               const QList<QPair<int, double>>& contabil);
     static bool updateProdutoNCMAliquotaICMS(const TDOMProduto& produto);
     static void RemoverComposicaoDoProduto(int cdproduto);
 };

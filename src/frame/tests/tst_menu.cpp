@@ -610,14 +610,16 @@ TEST_F(Menu, ConsultaDeCreditoDoVendedorOcultaParaAsInstalacoesListadas)
     EXPECT_TRUE(item(QStringLiteral("MiLancto"))->isVisible());
 }
 
-TEST_F(Menu, SetoresEAgendamentoAparecemSoComAChaveDoQuillonIni)
+TEST_F(Menu, SetoresAgendamentoEBoletosAparecemSoComAChaveDoQuillonIni)
 {
     struct Item {
         const char* nome;
         const char* chave; // [MENU] key of Quillon.ini
         int tag;
     };
-    const Item itens[] = {{"MiSetores", "MostraSetores", 102}, {"miAgendamento", "MostraAgendamento", 868}};
+    const Item itens[] = {{"MiSetores", "MostraSetores", 102},
+                          {"miAgendamento", "MostraAgendamento", 868},
+                          {"miBloquete", "MostraBoletos", 849}};
     struct Caso {
         const char* valor;
         bool visivel;
@@ -639,6 +641,8 @@ TEST_F(Menu, SetoresEAgendamentoAparecemSoComAChaveDoQuillonIni)
             EXPECT_EQ(acao->isVisible(), c.visivel) << c.valor;
             // Shown, the item opens its screen; hidden, it cannot.
             EXPECT_EQ(acao->isEnabled(), c.visivel) << c.valor;
+            if (chave == QLatin1String("MostraBoletos")) // the own slip screen goes with the pre-printed one
+                EXPECT_EQ(item(QStringLiteral("MiBoleto"))->isVisible(), c.visivel) << c.valor;
         }
         ini.grava(QStringLiteral("MENU"), chave, QStringLiteral("S"));
         AdaptaMenuAoLogin(*p);

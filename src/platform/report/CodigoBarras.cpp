@@ -23,6 +23,7 @@ std::vector<QRectF> barrasDoCodigo(TipoBarras tipo, const QString& dados, const 
     case TipoBarras::Interleaved2de5: s->symbology = BARCODE_C25INTER; break;
     case TipoBarras::Ean13: s->symbology = dados.size() == 13 ? BARCODE_EANX_CHK : BARCODE_EANX; break;
     case TipoBarras::Code128: s->symbology = BARCODE_CODE128; break;
+    case TipoBarras::Code128B: s->symbology = BARCODE_CODE128B; break;
     }
     s->show_hrt = 0;
     s->input_mode = UNICODE_MODE;

@@ -292,6 +292,10 @@ TEST_F(Relatorios, ImagensLinhasMoldurasECodigosDeBarras)
     EXPECT_EQ(m->item(0, QStringLiteral("linha"))->tipo, ItemPagina::Tipo::Linha);
     EXPECT_THROW(barrasDoCodigo(TipoBarras::Ean13, QStringLiteral("78910001001X"), QRectF(0, 0, 10, 10)), zv::Erro);
     EXPECT_THROW(barrasDoCodigo(TipoBarras::Ean13, QStringLiteral("7891000100100"), QRectF(0, 0, 10, 10)), zv::Erro); // wrong check digit
+    // Subset B keeps one symbol per digit; plain Code 128 packs digit pairs (subset C): more bars in B.
+    const QRectF area(0, 0, 60, 10);
+    EXPECT_GT(barrasDoCodigo(TipoBarras::Code128B, QStringLiteral("00012345"), area).size(),
+              barrasDoCodigo(TipoBarras::Code128, QStringLiteral("00012345"), area).size());
 
     const QImage pagina = imagemPagina(*m, 0, 96);
     const QColor cor = pagina.pixelColor(qRound(30 / 25.4 * 96), qRound(20 / 25.4 * 96)); // inside the logo

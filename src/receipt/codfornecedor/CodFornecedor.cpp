@@ -73,12 +73,6 @@ QPushButton* botao(QWidget* dono, const char* nome, const QString& texto, const 
     return b;
 }
 
-bool semGtin(const QString& gtin)
-{
-    const QString g = gtin.trimmed();
-    return g.isEmpty() || g.compare(SemGtin, Qt::CaseInsensitive) == 0;
-}
-
 // A warning or question of the form runs with Enter kept as Enter.
 class SemEnterComoTab {
 public:
@@ -96,6 +90,8 @@ TfrmCodFornecedor::TfrmCodFornecedor(TFrmEntradas& entrada, QWidget* parent)
     setObjectName(QStringLiteral("frmCodFornecedor"));
     setWindowTitle(QStringLiteral("Código do fornecedor"));
     montaTela();
+    // The form fills its receipt screen: it goes with it.
+    connect(&entrada, &QObject::destroyed, this, [this] { fecha(); });
     PreencherTributacaoSaida();
     GroupBox2->setVisible(EstadoLogin().Campo_35 == QLatin1String("S"));
 }

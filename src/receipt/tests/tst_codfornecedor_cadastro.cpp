@@ -2,7 +2,11 @@
 #include "receipt/codfornecedor/CadastroProdutoFornecedor.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 
+#include <QDir>
 #include <QLabel>
+
+#include "platform/db/Conexao.h"
+#include "platform/db/Esquema.h"
 
 using namespace zv::recebimento;
 
@@ -231,6 +235,52 @@ TEST_F(CodFornecedorCadastro, CadastrarTodosParaNoCodigoDeBarrasRepetido)
     EXPECT_EQ(produtosNovos(), 1);
     EXPECT_EQ(form->LblItens->text(), QStringLiteral("2/3"));
     EXPECT_FALSE(form->btbtnImportar->isEnabled());
+}
+
+} // namespace zv::teste
+
+namespace zv::teste {
+
+// A product master in another database (cloud catalogue): the product, its unit, group and
+// promotion row go there; the store's NCM classification, the supplier's link and the event row
+// stay in the store's database.
+TEST_F(CodFornecedorCadastro, MestreEmOutroBancoGuardaVinculoNaLoja)
+{
+    const QString nome = QStringLiteral("mestre_codfornecedor");
+    {
+        zv::db::ParametrosConexao p;
+        p.motor = zv::db::Motor::SQLite;
+        p.banco = QDir(pasta()).filePath(QStringLiteral("mestre.db"));
+        QDir().mkpath(pasta());
+        const QSqlDatabase mestre = zv::db::abre(nome, p);
+        zv::db::aplicaEsquema(mestre);
+        ASSERT_NE(zv::db::identidade(mestre), zv::db::identidade(db()));
+
+        ItemNotaImportada i = nota().itens[2];
+        i[colnf::TributacaoSaida] = QStringLiteral("Z1|18%|0%");
+        codfornecedor::OpcoesCadastroItem o;
+        o.cdFornecedor = QStringLiteral("10");
+        o.tpEmpresa = QStringLiteral("R");
+        o.usuario = 5;
+        o.hoje = QDate(2026, 3, 16);
+        const auto r = codfornecedor::cadastraProdutoDoItem(db(), mestre, i, o);
+
+        const zv::db::Parametros c = {{"c", r.cdProduto}};
+        EXPECT_EQ(zv::db::escalar(mestre, QStringLiteral("SELECT COUNT(*) FROM Produto WHERE cdProduto = :c"), c).toInt(), 1);
+        EXPECT_EQ(zv::db::escalar(mestre, QStringLiteral("SELECT COUNT(*) FROM ItePromocao WHERE cdProduto = :c"), c).toInt(), 1);
+        EXPECT_EQ(zv::db::escalar(mestre, QStringLiteral("SELECT COUNT(*) FROM Unidade WHERE dsUnidade = 'CX'")).toInt(), 1);
+        EXPECT_EQ(zv::db::escalar(mestre, QStringLiteral("SELECT COUNT(*) FROM ClFiscal")).toInt(), 0);
+        EXPECT_EQ(zv::db::escalar(mestre, QStringLiteral("SELECT COUNT(*) FROM CodFornecedor")).toInt(), 0);
+        EXPECT_EQ(zv::db::escalar(mestre, QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
+        const int ncm = zv::db::escalar(mestre, QStringLiteral("SELECT cdClassificacaoFiscal FROM Produto WHERE cdProduto = :c"), c).toInt();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ClFiscal WHERE cdCodigo = :n AND cdClassificacao = '22030000' "
+                                       "AND vlTaxa = 9.25 AND nrPIS = 1.65 AND nrCOFINS = 7.6"), {{"n", ncm}}), 1);
+        EXPECT_EQ(TCodigoFornecedor::existe(db(), QStringLiteral("10"), QStringLiteral("C3")), QString::number(r.cdProduto));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '1' AND dsLancamento = :l"),
+                        {{"l", QString::number(r.cdProduto)}}), 1);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Produto WHERE cdProduto > 2")), 0);
+    }
+    QSqlDatabase::removeDatabase(nome);
 }
 
 } // namespace zv::teste

@@ -1,5 +1,6 @@
 #include "CodFornecedorTeste.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
+#include "products/consulta/ConsultaEstoque.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +210,33 @@ TEST_F(CodFornecedorVinculo, SemFornecedorNadaSeVincula)
     EXPECT_FALSE(form->btnCadastrarTodos->isEnabled());
     EXPECT_FALSE(form->btbtnImportar->isEnabled());
     EXPECT_FALSE(form->EdtCodigo->isEnabled());
+}
+
+// EdtCodigo takes digits only; "*" opens the product look-up in mode 11 for this form, whose
+// choice lands in EdtCodigo and whose "Sair" leaves it empty.
+TEST_F(CodFornecedorVinculo, AsteriscoAbreAConsultaDeProdutos)
+{
+    abreForm();
+    form->SgProdutosSelectCell(2, 0);
+    form->EdtCodigo->clear();
+    digita(form->EdtCodigo, QStringLiteral("1a2-"));
+    EXPECT_EQ(form->EdtCodigo->text(), QStringLiteral("12"));
+
+    tecla(form->EdtCodigo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    zv::cadprodutos::TFrmCdEstoque* consulta = zv::cadprodutos::ConsultaProdutoAberta();
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_EQ(consulta->vTipoForm, 11);
+    EXPECT_EQ(consulta->chamador(), static_cast<zv::cadprodutos::ChamadorConsultaProduto*>(form.data()));
+    EXPECT_FALSE(form->EdtCodigo->text().contains(QLatin1Char('*')));
+    zv::cadprodutos::ProdutoConsultado escolhido;
+    escolhido.codigo = 2;
+    form->recebeProduto(escolhido);
+    EXPECT_EQ(form->EdtCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->EdtCodigo->selectedText(), QStringLiteral("2"));
+    form->saiConsulta();
+    EXPECT_TRUE(form->EdtCodigo->text().isEmpty());
+    consulta->fecha();
+    apaga();
 }
 
 } // namespace zv::teste

@@ -1,4 +1,5 @@
 #include "TesteVendas.h"
+#include "sales/gravacao/LigacaoGravacao.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -810,6 +811,8 @@ TEST_F(DialogoPagamento, DinheiroRecusas)
 TEST_F(DialogoPagamento, ConfirmaDaSaidaAbreOPagamento)
 {
     registraPagamentoSaida();
+    // The confirm as it stands without the save library.
+    defineGravacaoSaida({});
     vendedor(30, "VENDEDOR UM", 2);
     produto(1, "QUEIJO PRATO", 20, 100, "2123456");
     permite(22);
@@ -868,6 +871,7 @@ TEST_F(DialogoPagamento, ConfirmaDaSaidaAbreOPagamento)
     EXPECT_FALSE(pagamentoAtual());
     TFrmSaidas::consultaPessoa() = consulta;
     defineFabricaPagamento({});
+    registraGravacaoSaida();
 }
 
 // Without cheque registration at the sale only the cheque part's value is asked; that dialog's F2

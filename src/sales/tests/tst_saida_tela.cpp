@@ -1,4 +1,5 @@
 #include "TesteVendas.h"
+#include "sales/gravacao/LigacaoGravacao.h"
 
 #include "sales/liberacao/FrmCancelamentoVenda.h"
 #include "sales/liberacao/FrmLiberaVendas.h"
@@ -230,7 +231,7 @@ TEST_F(TelaSaida, ConfirmaPedeProdutosPagamentoEstoqueEGrava)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O produto código 1 - QUEIJO PRATO, está com estoque insuficiente."));
     EXPECT_EQ(gravacoes, 1);
     EXPECT_EQ(t->pagamentoAtual, nullptr);
-    defineGravacaoSaida({});
+    registraGravacaoSaida();
 }
 
 TEST_F(TelaSaida, OutrasSaidasPeloPrecoDeCustoPerguntamDeNovoACadaTipo)

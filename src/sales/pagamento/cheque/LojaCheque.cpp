@@ -42,11 +42,12 @@ QVariant inteiroOuNulo(const QString& texto)
 }
 } // namespace
 
-QList<qint64> TDAOCheque::gravaCheques(const QSqlDatabase& db, const QList<TCheque>& cheques, const Origem& origem)
+QList<qint64> TDAOCheque::gravaCheques(const QSqlDatabase& db, const QList<TCheque>& cheques, const Origem& origem,
+                                       Gravacao modo)
 {
     QList<qint64> codigos;
     const QString usuario = cortaCaracteres(origem.cdUsuario.left(10) + QLatin1Char(' ') + origem.nmUsuario, 15);
-    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    const QDate hoje = modo == Gravacao::Venda ? zv::db::Relogio::dataExecucao() : zv::db::Relogio::agoraEstacao().date();
     zv::db::comRetentativa(db, [&] {
         codigos.clear();
         for (const TCheque& c : cheques) {
@@ -80,8 +81,9 @@ QList<qint64> TDAOCheque::gravaCheques(const QSqlDatabase& db, const QList<TCheq
                       {"dsNota", textoColuna(origem.dsNota, 100)},
                       {"dsTel", textoColuna(c.foneTitular, 35)}});
             q.executa();
-            LogEventos::registra(QStringLiteral("Cadastro do cheque no ato do recebimento cod: ") + origem.pessoa, {}, {},
-                                 zv::Currency(), origem.cdUsuario.toInt(), QStringLiteral("1"), {}, db);
+            if (modo == Gravacao::Cadastro)
+                LogEventos::registra(QStringLiteral("Cadastro do cheque no ato do recebimento cod: ") + origem.pessoa, {}, {},
+                                     zv::Currency(), origem.cdUsuario.toInt(), QStringLiteral("1"), {}, db);
             codigos.append(codigo);
         }
     });

@@ -26,10 +26,14 @@ public:
         QString cdUsuario;
         QString nmUsuario;
     };
-    // Writes one `Cheque` row per cheque with its event-log row, in one transaction; each code is
-    // the largest plus one, taken inside it. Answers the codes. Database errors reach the caller
-    // with nothing written.
-    static QList<qint64> gravaCheques(const QSqlDatabase& db, const QList<TCheque>& cheques, const Origem& origem);
+    // Cadastro: the cheque entry of a settlement (an event-log row per cheque, registered on the
+    // workstation's date); Venda: the sale save (no event row of its own, registered on the run date).
+    enum class Gravacao { Cadastro, Venda };
+    // Writes one `Cheque` row per cheque, in one transaction (or the caller's); each code is the
+    // largest plus one, taken inside it. Answers the codes. Database errors reach the caller with
+    // nothing written.
+    static QList<qint64> gravaCheques(const QSqlDatabase& db, const QList<TCheque>& cheques, const Origem& origem,
+                                      Gravacao modo = Gravacao::Cadastro);
 
     // The company's account at bank `cdBanco` changed its number or agency: its cheques follow,
     // inside the caller's transaction.

@@ -1,0 +1,52 @@
+#include "cash/relcheques/ImprimeRelCheques.h"
+
+#include "cash/relcheques/RelCheque.h"
+#include "cash/relcheques/RelCheque2.h"
+#include "frame/forms/TelaMdi.h"
+#include "platform/core/Currency.h"
+#include "platform/ui/Mensagens.h"
+
+namespace zv::caixa {
+
+QString situacaoImpressa(const PedidoListaCheques& p)
+{
+    if (p.filtro.situacao == QLatin1String("D"))
+        return p.textoSituacao + QStringLiteral(" - ") + p.textoSitDevolvido;
+    if (p.filtro.situacao == QLatin1String("T"))
+        return p.textoSituacao + QStringLiteral(" (") + p.textoBancoTroca + QStringLiteral(")");
+    return p.textoSituacao;
+}
+
+void imprimeListaCheques(const PedidoListaCheques& p, QWidget* pai)
+{
+    TFrmRelCheque rel;
+    rel.imprimeObservacao(zv::mensagens().pergunta(QStringLiteral("Deseja imprimir o campo observação dos cheques?")));
+    if (p.filtro.emitidos)
+        rel.captionsEmitidos();
+    rel.visualiza_Razao =
+        !zv::mensagens().pergunta(QStringLiteral("Selecione SIM para impirimir o Nome de Fantasia e NÃO para impressão da Razao Social?"));
+    rel.QRLblLan->texto = p.textoTipo;
+    rel.QRLblSit->texto = situacaoImpressa(p);
+    rel.QRLblTotal->texto = p.total;
+    rel.QRMdRel.defineDados(leRelCheques(TTelaMdi::db(), p.filtro));
+    rel.QRMdRel.visualiza(pai);
+}
+
+void imprimeChequesTrocados(const PedidoChequesTrocados& p, QWidget* pai)
+{
+    const QString banco = p.cdBanco.trimmed();
+    if (banco.isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Selecione o banco da troca dos cheques!"));
+        return;
+    }
+    const double taxa = zv::leNumeroTexto(p.taxa).value_or(0);
+    TFrmRelCheque2 rel(taxa, p.taxa);
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    rel.QRLblTitulo->texto = QStringLiteral("Relatório de cheques trocados no período de: ") + p.de.toString(formato)
+                             + QStringLiteral(" a ") + p.ate.toString(formato);
+    rel.QRMdRel.titulo = rel.QRLblTitulo->texto;
+    rel.QRMdRel.defineDados(leChequesTrocados(TTelaMdi::db(), banco.toInt(), p.de, p.ate));
+    rel.QRMdRel.visualiza(pai);
+}
+
+} // namespace zv::caixa

@@ -1,0 +1,248 @@
+#include "domain/documentos/DAOVenda.h"
+
+#include "domain/documentos/SaldoParcela.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Lote.h"
+#include "platform/db/Transacao.h"
+
+#include <QHash>
+#include <vector>
+
+namespace {
+
+QVariant nuloSeInvalido(const QVariant& v, QMetaType::Type tipo)
+{
+    return v.isNull() || !v.isValid() ? QVariant(QMetaType(tipo)) : v;
+}
+
+QVariant textoOuNulo(const QString& t)
+{
+    return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+}
+
+QVariant dataOuNulaVenda(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+} // namespace
+
+void TDAOVenda::insereLancto(const QSqlDatabase& db, const TLanctoVenda& l)
+{
+    zv::db::executa(db, QStringLiteral(
+        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdComissao, dtEmissao, nrParcelas, vlValor, dsUf, cdTipo, "
+        "vlDesconto, vlAcrescimo, vlComissao, cdConvenio, dsFlag, cdCobranca, dsObs, cdTipoCartao, IND_PGTO, dsCFOP) "
+        "VALUES (:LANCTO, :PESSOA, :STATUS, :COMISSAO, :EMISSAO, :PARCELAS, :VALOR, :UF, :TIPO, :DESCONTO, :ACRESCIMO, "
+        ":VLCOMISSAO, :CONVENIO, :FLAG, :COBRANCA, :OBS, :TIPOCARTAO, :INDPGTO, :CFOP)"),
+        {{"LANCTO", l.chave.dsLancamento},
+         {"PESSOA", l.chave.cdPessoa},
+         {"STATUS", l.chave.dsStatus},
+         {"COMISSAO", l.cdComissao},
+         {"EMISSAO", l.dtEmissao},
+         {"PARCELAS", l.nrParcelas},
+         {"VALOR", l.vlValor.paraVariant()},
+         {"UF", l.dsUf.left(2)},
+         {"TIPO", l.cdTipo},
+         {"DESCONTO", l.vlDesconto.paraVariant()},
+         {"ACRESCIMO", l.vlAcrescimo.paraVariant()},
+         {"VLCOMISSAO", l.vlComissao},
+         {"CONVENIO", nuloSeInvalido(l.cdConvenio, QMetaType::Int)},
+         {"FLAG", l.dsFlag},
+         {"COBRANCA", nuloSeInvalido(l.cdCobranca, QMetaType::Int)},
+         {"OBS", l.dsObs},
+         {"TIPOCARTAO", nuloSeInvalido(l.cdTipoCartao, QMetaType::Int)},
+         {"INDPGTO", l.IND_PGTO},
+         {"CFOP", nuloSeInvalido(l.dsCFOP, QMetaType::QString)}});
+}
+
+void TDAOVenda::insereLanctoCartao(const QSqlDatabase& db, const TLanctoCartaoVenda& l)
+{
+    zv::db::executa(db, QStringLiteral(
+        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dtEmissao, Dt_Efefiva_E_S, nrParcelas, vlValor, "
+        "dsUf, cdComissao, dsEmitente, cdConvenio, cdTipoCartao, IND_PGTO, nrFrete, vlDesconto, vlAcrescimo, "
+        "nrBaseCalculoIcms, nrValorIcms, nrBaseIcmsSub, nrIcmsSub, vlFrete, vlvalorProd, vlIpi_Nota, vlDesPAcessorias, "
+        "vlSeguro, vlComissao, vlPIS, vlCOFINS) "
+        "VALUES (:LANCTO, :PESSOA, :STATUS, :TIPO, :EMISSAO, :EMISSAO, :PARCELAS, 0, :UF, :COMISSAO, 'P', :CONVENIO, "
+        ":TIPOCARTAO, '2', '9', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+        {{"LANCTO", l.chave.dsLancamento},
+         {"PESSOA", l.chave.cdPessoa},
+         {"STATUS", l.chave.dsStatus},
+         {"TIPO", l.cdTipo},
+         {"EMISSAO", l.dtEmissao},
+         {"PARCELAS", l.nrParcelas},
+         {"UF", l.dsUf.left(2)},
+         {"COMISSAO", l.cdComissao},
+         {"CONVENIO", l.cdConvenio},
+         {"TIPOCARTAO", nuloSeInvalido(l.cdTipoCartao, QMetaType::Int)}});
+}
+
+void TDAOVenda::insereItens(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TItemVenda>& itens)
+{
+    std::vector<QVariantList> linhas;
+    for (const TItemVenda& i : itens)
+        linhas.push_back({chave.dsLancamento, chave.cdPessoa, chave.dsStatus, i.cdIteLcto, i.cdProduto, i.vlUnitario,
+                          i.vlUnitario_Desc, i.nrQtd, i.vlUnitario_Bruto, i.nrLote.left(20), i.dsValidade.left(10),
+                          nuloSeInvalido(i.dsCFOP, QMetaType::QString), i.vlCompra, i.nrCustoAquisicao, i.nrCustoVenda,
+                          nuloSeInvalido(i.nrvalorDesconto, QMetaType::QString), i.fl_Estoque});
+    zv::db::insereEmLote(db, QStringLiteral("IteLcto"),
+                         {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
+                          QStringLiteral("cdIteLcto"), QStringLiteral("cdProduto"), QStringLiteral("vlUnitario"),
+                          QStringLiteral("vlUnitario_Desc"), QStringLiteral("nrQtd"), QStringLiteral("vlUnitario_Bruto"),
+                          QStringLiteral("nrLote"), QStringLiteral("dsValidade"), QStringLiteral("dsCFOP"),
+                          QStringLiteral("vlCompra"), QStringLiteral("nrCustoAquisicao"), QStringLiteral("nrCustoVenda"),
+                          QStringLiteral("nrvalorDesconto"), QStringLiteral("fl_Estoque")},
+                         linhas);
+}
+
+void TDAOVenda::insereParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TParcelaConta>& parcelas)
+{
+    std::vector<QVariantList> linhas;
+    for (const TParcelaConta& p : parcelas)
+        linhas.push_back({chave.dsLancamento, chave.cdPessoa, chave.dsStatus, p.nrParcela, p.dsDocumento, p.vlValor.paraVariant(),
+                          dataOuNulaVenda(p.dtVencimento), p.vlAcrescimo.paraVariant(), p.vlDesconto.paraVariant(),
+                          p.vlAmortizado.paraVariant(), dataOuNulaVenda(p.dtPagamento), textoOuNulo(p.dsObservacao.left(200))});
+    zv::db::insereEmLote(db, QStringLiteral("Parcela"),
+                         {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
+                          QStringLiteral("nrParcelas"), QStringLiteral("dsDocumento"), QStringLiteral("vlValor"),
+                          QStringLiteral("dtVencimento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
+                          QStringLiteral("vlAmortizado"), QStringLiteral("dtPagamento"), QStringLiteral("dsObservacao")},
+                         linhas);
+}
+
+void TDAOVenda::insereCaixas(const QSqlDatabase& db, const QList<TCaixaVenda>& caixas)
+{
+    if (caixas.isEmpty())
+        return;
+    zv::db::Consulta q(db, QStringLiteral(
+        "INSERT INTO Caixa (dsLancamento, cdPessoa, dtEfetiva, dsStatus, cdPessoa_1, dtData, nrRecibo, vlValor, dsDeb_Cred, "
+        "dsExtenso, dsCaixa, cdTurno, cd_Caixa, dsFlag, dstPag, cdParticipante) VALUES (:LANCTO, :PESSOA, zv_agora(), "
+        ":STATUS, :OPERADOR, :DATA, :RECIBO, :VALOR, :DEBCRED, :EXTENSO, :CAIXA, :TURNO, :CDCAIXA, 'F', :TPAG, :PARTICIPANTE)"));
+    for (const TCaixaVenda& c : caixas)
+        q.executa({{"LANCTO", c.chave.dsLancamento},
+                   {"PESSOA", c.chave.cdPessoa},
+                   {"STATUS", c.chave.dsStatus},
+                   {"OPERADOR", c.cdOperador},
+                   {"DATA", c.dtData},
+                   {"RECIBO", c.nrRecibo > 0 ? QVariant(c.nrRecibo) : QVariant(QMetaType(QMetaType::Int))},
+                   {"VALOR", c.vlValor.paraVariant()},
+                   {"DEBCRED", c.dsDeb_Cred},
+                   {"EXTENSO", c.dsExtenso},
+                   {"CAIXA", c.dsCaixa},
+                   {"TURNO", nuloSeInvalido(c.cdTurno, QMetaType::Int)},
+                   {"CDCAIXA", c.cd_Caixa},
+                   {"TPAG", textoOuNulo(c.dstPag.left(2))},
+                   {"PARTICIPANTE", nuloSeInvalido(c.cdParticipante, QMetaType::Int)}});
+}
+
+int TDAOVenda::insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, int cdVendedor,
+                            zv::Currency vlValor, const QVariant& dsObs)
+{
+    const int numero = zv::db::escalar(db, QStringLiteral(
+        "INSERT INTO Recibo (cdPessoa, dtEmissao, cdPessoa_1, vlValor, dsObs) VALUES (:PESSOA, :DATA, :VENDEDOR, :VALOR, :OBS) "
+        "RETURNING nrRecibo"),
+        {{"PESSOA", cdPessoa},
+         {"DATA", dtEmissao},
+         {"VENDEDOR", cdVendedor},
+         {"VALOR", vlValor.paraVariant()},
+         {"OBS", nuloSeInvalido(dsObs, QMetaType::QString)}}).toInt();
+    return numero == 0 ? 1 : numero;
+}
+
+void TDAOVenda::insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsLancamento,
+                                 const QString& dsDocumento, zv::Currency vlPagamento, const QDate& dtEmissaoDoc,
+                                 const QDate& dtVencimentoDoc, zv::Currency vlValorParcela)
+{
+    zv::db::executa(db, QStringLiteral(
+        "INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento, dtEmissao_Doc, dtVencimento_Doc, "
+        "vlAcrescimo, vlDesconto, vlValorParcela) VALUES (:RECIBO, :LANCTO, :DOCUMENTO, :PAGAMENTO, :EMISSAO, :VENCIMENTO, "
+        "0, 0, :VALORPARCELA)"),
+        {{"RECIBO", nrRecibo},
+         {"LANCTO", dsLancamento},
+         {"DOCUMENTO", dsDocumento},
+         {"PAGAMENTO", vlPagamento.paraVariant()},
+         {"EMISSAO", dataOuNulaVenda(dtEmissaoDoc)},
+         {"VENCIMENTO", dataOuNulaVenda(dtVencimentoDoc)},
+         {"VALORPARCELA", vlValorParcela.paraVariant()}});
+}
+
+void TDAOVenda::baixaLotes(const QSqlDatabase& db, const QList<BaixaLote>& baixas)
+{
+    if (baixas.isEmpty())
+        return;
+    zv::db::Consulta q(db, QStringLiteral("UPDATE IteLote SET nrqtd = nrqtd - :QTD WHERE cdProduto = :PRODUTO AND nrLote = :LOTE "
+                                          "AND dsLancamento = '' AND cdPessoa = -1"));
+    for (const BaixaLote& b : baixas)
+        q.executa({{"QTD", b.quantidade}, {"PRODUTO", b.cdProduto}, {"LOTE", b.nrLote.trimmed()}});
+}
+
+bool TDAOVenda::fechaPrevenda(const QSqlDatabase& db, int nrOrcamento, const QString& dsLancamento, const QDate& dtEntrega)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "UPDATE Orcamento SET dsImpresso = 'S', dtEntrega = :ENTREGA, dsLancamento_1 = :LANCTO, dsEmUso = 'N' "
+        "WHERE nrOrcamento = :ORCAMENTO AND COALESCE(dsImpresso, 'N') <> 'S'"));
+    q.executa({{"LANCTO", dsLancamento}, {"ENTREGA", dtEntrega}, {"ORCAMENTO", nrOrcamento}});
+    return q.linhasAfetadas() == 1;
+}
+
+int TDAOVenda::baixaCreditosEscolhidos(const QSqlDatabase& db, int cdPessoa, const QList<TCreditoGasto>& creditos,
+                                       zv::Currency valor, int cdVendedor, const QDate& data)
+{
+    if (creditos.isEmpty() || !(valor > zv::Currency()))
+        return 0;
+    zv::db::Transacao t(db);
+    // The same lock as every other spending of this person's credit: the balances read here are
+    // the ones spent.
+    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+    const QString saldoSql = zv::dominio::sqlSaldoParcela(QStringLiteral("P"));
+    zv::db::Consulta le(db, QStringLiteral(
+        "SELECT %1 AS Saldo, P.dtVencimento FROM Parcela P INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento "
+        "AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus WHERE P.dsStatus = 'Y' AND P.cdPessoa = :PESSOA "
+        "AND P.dsLancamento = :LANCTO AND P.dsDocumento = :DOCUMENTO AND L.dsCancelado IS NULL").arg(saldoSql));
+    struct Lido {
+        zv::Currency saldo;
+        QDate vencimento;
+    };
+    QList<Lido> lidos;
+    QHash<QString, zv::Currency> gastoPorDocumento; // one document named twice spends from one balance
+    zv::Currency disponivel, escolhido;
+    bool falta = false;
+    for (const TCreditoGasto& c : creditos) {
+        const QString doc = c.dsLancamento + QChar(0) + c.dsDocumento;
+        const bool repetido = gastoPorDocumento.contains(doc);
+        gastoPorDocumento[doc] += c.valor;
+        le.executa({{"PESSOA", cdPessoa}, {"LANCTO", c.dsLancamento}, {"DOCUMENTO", c.dsDocumento}});
+        Lido l;
+        if (le.proxima()) {
+            l.saldo = zv::Currency::deVariant(le.valor(0));
+            l.vencimento = zv::db::momentoDe(le.valor(1)).date();
+        }
+        if (l.saldo < zv::Currency())
+            l.saldo = zv::Currency();
+        if (l.saldo < gastoPorDocumento[doc])
+            falta = true;
+        if (!repetido)
+            disponivel += l.saldo;
+        escolhido += c.valor;
+        lidos.append(l);
+    }
+    if (falta || escolhido < valor)
+        throw zv::Erro(QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ ") + disponivel.formata());
+    const int recibo = insereRecibo(db, cdPessoa, data, cdVendedor, valor, QString(QLatin1String("")));
+    zv::db::Consulta amortiza(db, QStringLiteral(
+        "UPDATE Parcela SET dtPagamento = :PAGAMENTO, vlAmortizado = COALESCE(vlAmortizado, 0) + :VALOR "
+        "WHERE dsLancamento = :LANCTO AND cdPessoa = :PESSOA AND dsDocumento = :DOCUMENTO AND dsStatus = 'Y'"));
+    for (int i = 0; i < creditos.size(); ++i) {
+        const TCreditoGasto& c = creditos[i];
+        if (!(c.valor > zv::Currency()))
+            continue;
+        insereItemRecibo(db, recibo, c.dsLancamento, c.dsDocumento, c.valor, data, lidos[i].vencimento, lidos[i].saldo);
+        amortiza.executa({{"PAGAMENTO", c.valor == lidos[i].saldo ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate))},
+                          {"VALOR", c.valor.paraVariant()},
+                          {"LANCTO", c.dsLancamento},
+                          {"PESSOA", cdPessoa},
+                          {"DOCUMENTO", c.dsDocumento}});
+    }
+    t.confirma();
+    return recibo;
+}

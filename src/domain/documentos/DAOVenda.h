@@ -1,0 +1,117 @@
+#pragma once
+#include "domain/documentos/DAOContas.h"
+#include "platform/core/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// The header of a sale or other outgoing (Lancto), as the sale save writes it. A null QVariant
+// writes SQL NULL.
+struct TLanctoVenda {
+    TChaveDocumento chave;
+    int cdComissao = 0;
+    QDate dtEmissao;
+    int nrParcelas = 0;
+    zv::Currency vlValor, vlDesconto, vlAcrescimo;
+    QString dsUf;
+    int cdTipo = 0;
+    double vlComissao = 0;
+    QVariant cdConvenio, cdCobranca, cdTipoCartao, dsCFOP;
+    QString dsFlag;
+    QString dsObs;
+    QString IND_PGTO;
+};
+
+// The launch of a card the sale launch does not carry (status "B", issuer "P").
+struct TLanctoCartaoVenda {
+    TChaveDocumento chave;
+    int cdTipo = 0;
+    QDate dtEmissao;
+    int nrParcelas = 0;
+    QString dsUf;
+    int cdComissao = 0;
+    int cdConvenio = 0;
+    QVariant cdTipoCartao;
+};
+
+// One item line of an outgoing (IteLcto).
+struct TItemVenda {
+    QString cdIteLcto;
+    int cdProduto = 0;
+    double nrQtd = 0;
+    double vlUnitario = 0, vlUnitario_Desc = 0, vlUnitario_Bruto = 0;
+    QString nrLote;
+    QString dsValidade;
+    QVariant dsCFOP;          // null: NULL
+    double vlCompra = 0, nrCustoAquisicao = 0, nrCustoVenda = 0;
+    QVariant nrvalorDesconto; // the spread ratio as text, or null
+    int fl_Estoque = 1;
+};
+
+// One cash-register row of an outgoing (Caixa).
+struct TCaixaVenda {
+    TChaveDocumento chave;
+    int cdOperador = 0;       // cdPessoa_1
+    QDate dtData;
+    int nrRecibo = 0;         // 0 or less: no receipt
+    zv::Currency vlValor;
+    QString dsDeb_Cred;
+    QString dsExtenso;
+    QString dsCaixa;
+    QVariant cdTurno;
+    QString cd_Caixa = QStringLiteral("1");
+    QString dstPag;           // empty: NULL
+    QVariant cdParticipante;  // null: NULL
+};
+
+// One credit document spent by a sale: its launch and document, and how much of it.
+struct TCreditoGasto {
+    QString dsLancamento;
+    QString dsDocumento;
+    zv::Currency valor;
+};
+
+// The writes of the sale save over the shared documents (Lancto, IteLcto, Parcela, Caixa, Recibo,
+// IteRecibo, Orcamento, IteLote). Every value is bound; each runs on the connection of the caller's
+// open transaction, so the whole sale commits or rolls back together.
+class TDAOVenda {
+public:
+    static void insereLancto(const QSqlDatabase& db, const TLanctoVenda& l);
+    static void insereLanctoCartao(const QSqlDatabase& db, const TLanctoCartaoVenda& l);
+    // The items of a launch, one prepared statement for all.
+    static void insereItens(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TItemVenda>& itens);
+    // The instalments of one launch, in list order.
+    static void insereParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TParcelaConta>& parcelas);
+    // Cash rows in list order; dtEfetiva is the server's current moment.
+    static void insereCaixas(const QSqlDatabase& db, const QList<TCaixaVenda>& caixas);
+    // A receipt (INSERT … RETURNING); answers its number.
+    static int insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, int cdVendedor,
+                            zv::Currency vlValor, const QVariant& dsObs = {});
+    static void insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsLancamento,
+                                 const QString& dsDocumento, zv::Currency vlPagamento, const QDate& dtEmissaoDoc,
+                                 const QDate& dtVencimentoDoc, zv::Currency vlValorParcela);
+    // Lowers the balance of a batch's adjustment row (launch '', person -1) by the quantity, for
+    // each (product, batch, quantity).
+    struct BaixaLote {
+        int cdProduto = 0;
+        QString nrLote;
+        double quantidade = 0;
+    };
+    static void baixaLotes(const QSqlDatabase& db, const QList<BaixaLote>& baixas);
+    // Closes an open pre-sale with its sale: dsImpresso "S", `dtEntrega` (the server's date), the
+    // sale's number, in-use mark released. Only a pre-sale not yet closed ("S") is touched, so two
+    // workstations cannot both sell it: answers whether it was closed now.
+    static bool fechaPrevenda(const QSqlDatabase& db, int nrOrcamento, const QString& dsLancamento, const QDate& dtEntrega);
+
+    // Spends the chosen credit documents (status "Y") of a customer: under the customer's credit lock
+    // each document's balance is read again; when one falls short of what is spent from it, nothing
+    // is written and zv::Erro "Crédito insuficiente. Valor de crédito disponível : R$ <balance of the
+    // chosen documents>" is raised. Otherwise one Recibo of `valor` (the customer, `data`, the
+    // salesman, empty note) and per document an IteRecibo and the amortisation (paid on `data` once
+    // used up). Answers the receipt number (0 when nothing is spent).
+    static int baixaCreditosEscolhidos(const QSqlDatabase& db, int cdPessoa, const QList<TCreditoGasto>& creditos,
+                                       zv::Currency valor, int cdVendedor, const QDate& data);
+};

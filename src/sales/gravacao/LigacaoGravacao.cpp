@@ -1,0 +1,165 @@
+#include "sales/gravacao/LigacaoGravacao.h"
+
+#include "frame/data/Conexoes.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Mensagens.h"
+#include "sales/gravacao/GravacaoSaida.h"
+#include "sales/pagamento/dialogos/PagamentoSaida.h"
+#include "sales/pagamento/modelo/Pagamento.h"
+#include "sales/saida/FrmSaidas.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zv::vendas {
+
+namespace {
+
+QString motivoDe(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const zv::Erro*>(&e))
+        return erro->mensagem();
+    return QString::fromLocal8Bit(e.what());
+}
+
+void avisa(const QString& texto)
+{
+    zv::SemEnterParaTab semTab;
+    zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, texto);
+}
+
+} // namespace
+
+ImpressaoDaSaida& impressaoDaSaida()
+{
+    static ImpressaoDaSaida impressao = [](const TSaidaGravada& s) { ImprimeComprovanteSaida(s); };
+    return impressao;
+}
+
+TDadosSaida leDadosDaTela(TFrmSaidas& tela)
+{
+    tela.leTotais();
+    TDadosSaida d;
+    d.tipo = tela.tipo();
+    d.devolucaoComNota = d.tipo == 7 && tela.ckbDevolucao->isChecked();
+    d.lanctoTela = tela.EdtLancto->text();
+    d.cdCliente = tela.EdtCdCliente->text();
+    d.cdVendedor = tela.CbxCdNome->currentText().trimmed().toInt();
+    d.subTotal = tela.EdtSubTotal->text();
+    d.total = tela.EdtTotal->text();
+    d.desconto = tela.EdtDesconto->text();
+    if (tela.DtLancto->isEnabled())
+        d.dataTela = tela.DtLancto->date();
+    d.motivo = tela.motivo;
+    if (d.tipo <= 1) {
+        if (auto* dialogo = dynamic_cast<TPagamentoDialogoSaida*>(tela.pagamentoAtual.get())) {
+            d.temDialogoPagamento = dialogo->dialogo() != nullptr;
+            d.observacaoPagamento = dialogo->observacao();
+        }
+        d.pagamento = zv::vendas::pagamentoAtual();
+    }
+    d.logEvento = tela.logEvento;
+    for (const LinhaSaida& l : tela.itens.linhas) {
+        if (l[ColCodigo].trimmed().isEmpty())
+            break;
+        d.linhas.append(l);
+    }
+    d.custoFixoVariavel = tela.custoFixoVariavel;
+    const TEstadoLogin& login = EstadoLogin();
+    d.campo8 = login.Campo_8;
+    d.campo11 = login.Campo_11;
+    d.campo27 = login.campo_27;
+    d.campo38 = login.Campo_38;
+    d.cdUsuario = login.cdUsuario.toInt();
+    d.turno = login.TurnoAtual;
+    d.dataTrabalho = zv::db::Relogio::dataExecucao();
+    d.mostraNumero = [&tela](const QString& numero) {
+        tela.EdtLancto->setText(numero);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    return d;
+}
+
+void SalvaSaidaDaTela(TFrmSaidas& tela)
+{
+    const TDadosSaida d = leDadosDaTela(tela);
+    tela.BtnConfirmar->setEnabled(false);
+    const QSqlDatabase db = ConexaoAtual();
+    TSaidaSalva salva;
+    try {
+        salva = TGravacaoSaida::SalvaSaida(db, d);
+    } catch (const std::exception& e) {
+        avisa(QStringLiteral("Não foi possível salvar os dados, tente novamente!\nMotivo: ") + motivoDe(e));
+        tela.BtnConfirmar->setEnabled(true);
+        return;
+    }
+
+    // Committed: from here on the screen never offers these lines again.
+    tela.vLancamento = salva.dsLancamento;
+    tela.EdtLancto->setText(salva.dsLancamento);
+    TPagamentoComposto* pagamento = d.tipo <= 1 ? zv::vendas::pagamentoAtual() : nullptr;
+    if (pagamento && pagamento->dinheiro.valor > zv::Currency() && salva.nrRecibo > 0)
+        pagamento->dinheiro.numeroRecibo = QString::number(salva.nrRecibo);
+
+    TSaidaGravada gravada;
+    gravada.db = db;
+    gravada.dono = &tela;
+    gravada.tipo = d.tipo;
+    gravada.devolucaoComNota = d.devolucaoComNota;
+    gravada.dsLancamento = salva.dsLancamento;
+    gravada.dsStatus = salva.dsStatus;
+    gravada.dtEmissao = salva.dtEmissao;
+    gravada.cdCliente = d.cdCliente.trimmed().toInt();
+    gravada.nmCliente = tela.EdtCliente->text();
+    gravada.cdVendedor = d.cdVendedor;
+    gravada.nmVendedor = tela.CbxNome->currentText();
+    gravada.subTotal = zv::Currency::paraQuatroCasas(numeroSaida(d.subTotal));
+    gravada.total = zv::Currency::paraQuatroCasas(numeroSaida(d.total));
+    gravada.descontoPercentual = numeroSaida(d.desconto);
+    gravada.motivo = d.motivo;
+    gravada.temDialogoPagamento = d.temDialogoPagamento;
+    gravada.observacaoPagamento = d.observacaoPagamento;
+    gravada.pagamento = pagamento;
+    gravada.nrParcelas = salva.nrParcelas;
+    const QList<TItemVenda> itens = TGravacaoSaida::itens(d);
+    for (int i = 0; i < d.linhas.size(); ++i)
+        gravada.linhas.append({i + 1, itens[i].cdProduto, d.linhas[i][ColDescricao], itens[i].nrQtd,
+                               itens[i].vlUnitario_Bruto, itens[i].vlUnitario, itens[i].nrLote});
+
+    QString erroImpressao;
+    try {
+        if (impressaoDaSaida())
+            impressaoDaSaida()(gravada);
+    } catch (const std::exception& e) {
+        erroImpressao = motivoDe(e);
+    } catch (...) {
+        erroImpressao = QStringLiteral("erro desconhecido");
+    }
+
+    try {
+        tela.BtnCancelarClick();
+    } catch (...) {
+        // The screen must not keep what was saved: without lines and payment a confirm saves nothing.
+        tela.itens.limpa();
+        tela.mostraItens();
+        if (tela.pagamentoAtual)
+            tela.pagamentoAtual->descarta();
+        tela.pagamentoAtual.reset();
+        tela.logEvento.reset();
+    }
+    if (!erroImpressao.isEmpty())
+        avisa(QStringLiteral("A saída %1 foi gravada, mas não foi possível imprimir o comprovante.\nMotivo: ")
+                  .arg(salva.dsLancamento) + erroImpressao);
+}
+
+void registraGravacaoSaida()
+{
+    defineGravacaoSaida([](TFrmSaidas& tela) { SalvaSaidaDaTela(tela); });
+}
+
+} // namespace zv::vendas

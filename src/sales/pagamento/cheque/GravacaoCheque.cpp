@@ -1,0 +1,221 @@
+#include "sales/pagamento/cheque/GravacaoCheque.h"
+
+#include "frame/data/LogEventos.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+
+namespace zv::vendas {
+
+namespace {
+
+const QString OpcaoCadastro = QStringLiteral("1");
+
+QVariant texto(const QString& t, int largura)
+{
+    const QString c = cortaCaracteres(t.trimmed(), largura);
+    return c.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(c);
+}
+
+QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+
+QVariant inteiro(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
+
+QDate hojeServidor(const QSqlDatabase& db) { return zv::db::Relogio::agoraServidor(db).date(); }
+
+QString sitCheque(const QString& s)
+{
+    return (s == QLatin1String("N") || s == QLatin1String("P")) ? s : QString();
+}
+
+} // namespace
+
+QString TAutorCheque::dsUsuario() const
+{
+    return cortaCaracteres(QString::number(cdUsuario) + QLatin1Char(' ') + nmUsuario, 15);
+}
+
+bool TGravacaoCheque::duplicado(const QSqlDatabase& db, const QString& dsCheque, const QString& nrConta, int cdPessoa,
+                                int cdBanco)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Cheque WHERE dsCheque = :cheque AND nrConta = :conta "
+                                               "AND cdPessoa = :pessoa AND cdBanco = :banco LIMIT 1"),
+                            {{"cheque", dsCheque.trimmed()}, {"conta", nrConta.trimmed()}, {"pessoa", cdPessoa}, {"banco", cdBanco}})
+                .isNull();
+}
+
+qint64 TGravacaoCheque::inclui(const QSqlDatabase& db, const TDadosChequeCadastro& c, const TAutorCheque& autor)
+{
+    qint64 codigo = 0;
+    zv::db::comRetentativa(db, [&] {
+        codigo = zv::db::proximaChave(db, QStringLiteral("Cheque"), QStringLiteral("nrCodigo"));
+        zv::db::Consulta q(db, QStringLiteral(
+            "INSERT INTO Cheque (nrCodigo, cdPessoa, cdBanco, dsCheque, vlCheque, dsComp, dtBomPara, dsAgencia, dsMemo, "
+            "dtProrrogado, dsVendedor, dsTel, dsNota, dsCorrentista, nrConta, dsDeb_Cred, dsStatus, cdTroca, dtCadastro, "
+            "dtDeposito, dtCompensacao, CpfCnpj, dsSitCheque, dtDevolucao, dtPgto, vlPgto, dsCobranca, cdAline, dsAline, "
+            "dtAlteracao, dsUsuario) VALUES (:codigo, :pessoa, :banco, :cheque, :valor, :comp, :bompara, :agencia, :memo, "
+            ":prorrogado, :vendedor, :tel, :nota, :correntista, :conta, :debcred, :status, :troca, :cadastro, :deposito, "
+            ":compensacao, :cpfcnpj, :sit, :devolucao, :pgto, :vlpgto, :cobranca, :aline, :dsaline, :alteracao, :usuario)"));
+        q.params({{"codigo", codigo},
+                  {"pessoa", c.cdPessoa},
+                  {"banco", c.cdBanco},
+                  {"cheque", texto(c.dsCheque, 10)},
+                  {"valor", c.vlCheque.paraVariant()},
+                  {"comp", texto(c.dsComp, 3)},
+                  {"bompara", data(c.dtBomPara)},
+                  {"agencia", texto(c.dsAgencia, 8)},
+                  {"memo", texto(c.dsMemo, 4000)},
+                  {"prorrogado", data(c.dtProrrogado)},
+                  {"vendedor", texto(c.dsVendedor, 35)},
+                  {"tel", texto(c.dsTel, 35)},
+                  {"nota", texto(c.dsNota, 100)},
+                  {"correntista", texto(c.dsCorrentista, 35)},
+                  {"conta", texto(c.nrConta, 15)},
+                  {"debcred", c.dsDebCred == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("C")},
+                  {"status", c.dsStatus},
+                  {"troca", c.dsStatus == QLatin1String("T") ? inteiro(c.cdTroca) : inteiro({})},
+                  {"cadastro", data(c.dtCadastro)},
+                  {"deposito", data(c.dtDeposito)},
+                  {"compensacao", data(c.dtCompensacao)},
+                  {"cpfcnpj", texto(c.cpfCnpj, 15)},
+                  {"sit", texto(sitCheque(c.dsSitCheque), 1)},
+                  {"devolucao", data(c.dtDevolucao)},
+                  {"pgto", data(c.dtPgto)},
+                  {"vlpgto", c.vlPgto},
+                  {"cobranca", c.cobranca ? QVariant(QStringLiteral("S")) : QVariant(QMetaType(QMetaType::QString))},
+                  {"aline", inteiro(c.cdAline)},
+                  {"dsaline", texto(c.dsAline, 20)},
+                  {"alteracao", hojeServidor(db)},
+                  {"usuario", autor.dsUsuario()}});
+        q.executa();
+        LogEventos::registra(QStringLiteral("Cadastro de cheque Nr: "), c.dsCheque.trimmed(), {}, c.vlCheque, autor.cdUsuario,
+                             OpcaoCadastro, {}, db);
+    });
+    return codigo;
+}
+
+QDate TGravacaoCheque::altera(const QSqlDatabase& db, const TDadosChequeCadastro& c, const QString& numeroLista,
+                              const QString& numeroAnterior, std::optional<DataDeposito> deposito, const TAutorCheque& autor)
+{
+    zv::db::Transacao t(db);
+    const QDate hoje = hojeServidor(db);
+    QDate dtDeposito = c.dtDeposito;
+    if (deposito)
+        dtDeposito = *deposito == DataDeposito::Hoje ? hoje : c.dtBomPara;
+    QString sql = QStringLiteral(
+        "UPDATE Cheque SET dsCheque = :cheque, vlCheque = :valor, dsStatus = :status, dsAgencia = :agencia, dsMemo = :memo, "
+        "dtCadastro = :cadastro, dtBomPara = :bompara, dtDeposito = :deposito, CpfCnpj = :cpfcnpj, "
+        "dsCorrentista = :correntista, dsVendedor = :vendedor, dsTel = :tel, dsNota = :nota, "
+        "dtCompensacao = :compensacao, dtProrrogado = :prorrogado, dsSitCheque = :sit, dtDevolucao = :devolucao, "
+        "dtPgto = :pgto, vlPgto = :vlpgto, dsCobranca = :cobranca, cdAline = :aline, dsAline = :dsaline, "
+        "cdBanco = :banco, dtAlteracao = :alteracao, dsUsuario = :usuario");
+    const bool trocado = c.dsStatus == QLatin1String("T");
+    if (trocado)
+        sql += QStringLiteral(", cdTroca = :troca");
+    sql += QStringLiteral(" WHERE nrCodigo = :codigo AND dsCheque = :numeroLista");
+    zv::db::Consulta q(db, sql);
+    q.params({{"cheque", texto(c.dsCheque, 10)},
+              {"valor", c.vlCheque.paraVariant()},
+              {"status", c.dsStatus},
+              {"agencia", texto(c.dsAgencia, 8)},
+              {"memo", texto(c.dsMemo, 4000)},
+              {"cadastro", data(c.dtCadastro)},
+              {"bompara", data(c.dtBomPara)},
+              {"deposito", data(dtDeposito)},
+              {"cpfcnpj", texto(c.cpfCnpj, 15)},
+              {"correntista", texto(c.dsCorrentista, 35)},
+              {"vendedor", texto(c.dsVendedor, 35)},
+              {"tel", texto(c.dsTel, 35)},
+              {"nota", texto(c.dsNota, 100)},
+              {"compensacao", data(c.dtCompensacao)},
+              {"prorrogado", data(c.dtProrrogado)},
+              {"sit", texto(sitCheque(c.dsSitCheque), 1)},
+              {"devolucao", data(c.dtDevolucao)},
+              {"pgto", data(c.dtPgto)},
+              {"vlpgto", c.vlPgto},
+              {"cobranca", c.cobranca ? QVariant(QStringLiteral("S")) : QVariant(QMetaType(QMetaType::QString))},
+              {"aline", c.cdAline.value_or(0)},
+              {"dsaline", cortaCaracteres(c.dsAline.trimmed(), 20)},
+              {"banco", c.cdBanco},
+              {"alteracao", hoje},
+              {"usuario", autor.dsUsuario()},
+              {"codigo", c.nrCodigo},
+              {"numeroLista", numeroLista.trimmed()}});
+    if (trocado)
+        q.param(QStringLiteral("troca"), inteiro(c.cdTroca));
+    q.executa();
+    if (q.linhasAfetadas() != 1)
+        throw zv::Erro(QStringLiteral("O cheque não foi encontrado: foi excluído ou alterado em outra estação."));
+    const QString numero = c.dsCheque.trimmed();
+    LogEventos::registra(QStringLiteral("Alteração de cheque Nr: "), numero, {}, c.vlCheque, autor.cdUsuario, OpcaoCadastro, {}, db);
+    const QString anterior = numeroAnterior.trimmed();
+    if (numero != anterior) {
+        const QString evento = QStringLiteral("Alteração de número de cheque: ") + anterior + QStringLiteral(" para ") + numero;
+        LogEventos::registra(evento, anterior, {}, c.vlCheque, autor.cdUsuario, OpcaoCadastro, {}, db);
+        LogEventos::registra(evento, numero, {}, c.vlCheque, autor.cdUsuario, OpcaoCadastro, {}, db);
+    }
+    t.confirma();
+    return dtDeposito;
+}
+
+void TGravacaoCheque::exclui(const QSqlDatabase& db, qint64 nrCodigo, const QString& dsCheque, zv::Currency valor, int cdUsuario)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("DELETE FROM Cheque WHERE nrCodigo = :codigo"), {{"codigo", nrCodigo}});
+    LogEventos::registra(QStringLiteral("Exclusão de cheque Nr:"), dsCheque.trimmed(), {}, valor, cdUsuario, OpcaoCadastro, {}, db);
+    t.confirma();
+}
+
+std::optional<QDate> TGravacaoCheque::compensa(const QSqlDatabase& db, qint64 nrCodigo, DataDeposito deposito, int cdUsuario)
+{
+    zv::db::Transacao t(db);
+    const QDate hoje = hojeServidor(db);
+    zv::db::Consulta aberto(db, QStringLiteral("SELECT dtBomPara FROM Cheque WHERE nrCodigo = :codigo AND dsStatus = 'A'"));
+    aberto.executa({{"codigo", nrCodigo}});
+    if (!aberto.proxima())
+        return std::nullopt;
+    const QVariant bomPara = aberto.valor(0);
+    const QDate dtDeposito = deposito == DataDeposito::Hoje ? hoje : zv::db::momentoDe(bomPara).date();
+    zv::db::executa(db, QStringLiteral("UPDATE Cheque SET dsStatus = 'P', dtDeposito = :deposito "
+                                       "WHERE nrCodigo = :codigo AND dsStatus = 'A'"),
+                    {{"deposito", data(dtDeposito)}, {"codigo", nrCodigo}});
+    LogEventos::registra(QStringLiteral("Compensação de cheque."), {}, {}, zv::Currency(), cdUsuario, OpcaoCadastro, {}, db);
+    t.confirma();
+    return dtDeposito;
+}
+
+int TGravacaoCheque::compensaVencidos(const QSqlDatabase& db, const QString& debCred, DataDeposito deposito,
+                                      bool carimbaCompensacao, int cdUsuario)
+{
+    zv::db::Transacao t(db);
+    const QDate hoje = hojeServidor(db);
+    QString sql = deposito == DataDeposito::Hoje ? QStringLiteral("UPDATE Cheque SET dsStatus = 'P', dtDeposito = :hoje")
+                                                 : QStringLiteral("UPDATE Cheque SET dsStatus = 'P', dtDeposito = dtBomPara");
+    if (carimbaCompensacao)
+        sql += QStringLiteral(", dtCompensacao = :hoje");
+    sql += QStringLiteral(" WHERE dsDeb_Cred = :debcred AND dsStatus = 'A' AND dtBomPara <= :hoje");
+    const int linhas = zv::db::executa(db, sql, {{"hoje", hoje}, {"debcred", debCred}});
+    LogEventos::registra(debCred == QLatin1String("D") ? QStringLiteral("Compensação automatica de cheques emitidos")
+                                                       : QStringLiteral("Compensação automatica de cheques recebidos"),
+                         {}, {}, zv::Currency(), cdUsuario, OpcaoCadastro, {}, db);
+    t.confirma();
+    return linhas;
+}
+
+int TGravacaoCheque::troca(const QSqlDatabase& db, const QList<qint64>& codigos, int cdTroca, zv::Currency soma, int cdUsuario)
+{
+    zv::db::Transacao t(db);
+    const QDate hoje = hojeServidor(db);
+    int linhas = 0;
+    for (qint64 codigo : codigos)
+        linhas += zv::db::executa(db, QStringLiteral("UPDATE Cheque SET dsStatus = 'T', dtProrrogado = :hoje, cdTroca = :troca "
+                                                     "WHERE nrCodigo = :codigo AND dsStatus = 'A' AND dsDeb_Cred = 'C'"),
+                                  {{"hoje", hoje}, {"troca", cdTroca}, {"codigo", codigo}});
+    LogEventos::registra(QStringLiteral("Troca de cheques."), {}, {}, soma, cdUsuario, OpcaoCadastro, {}, db);
+    t.confirma();
+    return linhas;
+}
+
+} // namespace zv::vendas

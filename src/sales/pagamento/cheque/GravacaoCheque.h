@@ -1,0 +1,97 @@
+#pragma once
+#include "platform/core/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// What the cheque registry writes to table `Cheque`, without widgets: each operation is one
+// transaction holding the cheque rows and their event-log rows (option "1"). The screen asks every
+// question before calling these.
+namespace zv::vendas {
+
+// One cheque as the registry's data page holds it. Empty dates and texts are stored as null.
+struct TDadosChequeCadastro {
+    qint64 nrCodigo = 0;
+    int cdPessoa = 0;
+    int cdBanco = 0;
+    QString dsAgencia;
+    QString nrConta;
+    QString dsCheque;
+    QString dsComp;
+    zv::Currency vlCheque;
+    QString dsStatus = QStringLiteral("A"); // "A", "P", "D", "C", "T"
+    QString dsDebCred = QStringLiteral("C"); // "C" received, "D" issued
+    QDate dtCadastro;
+    QDate dtBomPara;
+    QDate dtDeposito;
+    QDate dtCompensacao;
+    QDate dtProrrogado;
+    std::optional<int> cdTroca;              // exchange bank, for "T"
+    QString dsSitCheque;                     // returned: "N" not paid, "P" paid, empty none
+    QDate dtDevolucao;
+    QDate dtPgto;
+    double vlPgto = 0;
+    bool cobranca = false;
+    std::optional<int> cdAline;
+    QString dsAline;
+    QString cpfCnpj;
+    QString dsCorrentista;
+    QString dsVendedor;
+    QString dsTel;
+    QString dsNota;
+    QString dsMemo;
+};
+
+// Who writes: the user's code and the name he logged in with (the row keeps "code name", 15).
+struct TAutorCheque {
+    int cdUsuario = 0;
+    QString nmUsuario;
+    QString dsUsuario() const;
+};
+
+// How the date of deposit of a cleared cheque is set: the server's date or its date for deposit.
+enum class DataDeposito { Hoje, Programada };
+
+class TGravacaoCheque {
+public:
+    // A cheque with the same number, account, person and bank already exists.
+    static bool duplicado(const QSqlDatabase& db, const QString& dsCheque, const QString& nrConta, int cdPessoa, int cdBanco);
+
+    // Inserts a new cheque ("Cadastro de cheque Nr: "): the key is the largest plus one, taken
+    // under the key's lock inside the insert's transaction (a collision retries the whole).
+    // Answers the key.
+    static qint64 inclui(const QSqlDatabase& db, const TDadosChequeCadastro& c, const TAutorCheque& autor);
+
+    // Changes the cheque `c.nrCodigo` whose stored number is `numeroLista` ("Alteração de cheque
+    // Nr: "; a changed number adds the two number-change rows against `numeroAnterior`). The person,
+    // kind, account and clearing code stay. `deposito` answers the date question; without it the
+    // date of deposit is `c.dtDeposito`. An empty return reason is stored as 0 and an empty text;
+    // the exchange bank is written only for "T". Answers the date of deposit stored. Throws when
+    // no row matched (the cheque was deleted or renumbered meanwhile).
+    static QDate altera(const QSqlDatabase& db, const TDadosChequeCadastro& c, const QString& numeroLista,
+                        const QString& numeroAnterior, std::optional<DataDeposito> deposito, const TAutorCheque& autor);
+
+    // Deletes the cheque ("Exclusão de cheque Nr:" with the number and amount shown).
+    static void exclui(const QSqlDatabase& db, qint64 nrCodigo, const QString& dsCheque, zv::Currency valor, int cdUsuario);
+
+    // Clears one open cheque ("Compensação de cheque."): "P" and the date of deposit. A cheque
+    // that is no longer "A" is left alone. Answers the date of deposit stored, none when nothing
+    // was cleared.
+    static std::optional<QDate> compensa(const QSqlDatabase& db, qint64 nrCodigo, DataDeposito deposito, int cdUsuario);
+
+    // Clears every open cheque of the kind ("C" or "D") whose date for deposit is on or before the
+    // server's date, in one statement; `carimbaCompensacao` also stamps the clearing date with the
+    // server's date. One event row also when nothing was due. Answers the rows cleared.
+    static int compensaVencidos(const QSqlDatabase& db, const QString& debCred, DataDeposito deposito,
+                                bool carimbaCompensacao, int cdUsuario);
+
+    // Exchanges the listed open received cheques at bank `cdTroca` ("Troca de cheques." with the
+    // sum): "T", the exchange bank and the server's date as the exchange date. A cheque no longer
+    // open is left alone. Answers the rows exchanged.
+    static int troca(const QSqlDatabase& db, const QList<qint64>& codigos, int cdTroca, zv::Currency soma, int cdUsuario);
+};
+
+} // namespace zv::vendas

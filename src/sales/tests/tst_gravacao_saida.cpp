@@ -1,0 +1,456 @@
+#include "GravacaoTeste.h"
+
+#include "sales/gravacao/ImpressaoSaida.h"
+#include "sales/gravacao/LojaGravacao.h"
+
+using namespace zv::vendas;
+
+class GravacaoSaida : public TesteGravacao {};
+
+TEST(NumeroDocumentoParcela, CortaNosDezUltimosCaracteres)
+{
+    struct Caso {
+        const char* t;
+        int m, n;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"000123", 3, 2, "000123-2/3"}, Caso{"000123", 12, 10, "0123-10/12"},
+                          Caso{"000123", 4, 1, "000123-1/4"}, Caso{"00000123", 2, 1, "0000123-1/2"}}) {
+        const QString d = NumeroDocumentoParcela(QString::fromLatin1(c.t), c.m, c.n);
+        EXPECT_EQ(d, QString::fromLatin1(c.esperado).right(10)) << c.t << " " << c.n << "/" << c.m;
+        EXPECT_LE(d.size(), 10);
+    }
+}
+
+TEST_F(GravacaoSaida, QuantidadeDeParcelasSomaOAVistaAsParcelasDoLancamento)
+{
+    struct Caso {
+        double dinheiro;
+        int crediario;  // instalments of 300 (0: none)
+        int cartao;     // instalments of the first card of 150 (0: none)
+        int tipo;
+        int esperado;
+    };
+    for (const Caso& c : {Caso{100, 0, 0, 1, 1}, Caso{50, 0, 3, 1, 4}, Caso{0, 3, 0, 1, 3}, Caso{50, 3, 0, 1, 4},
+                          Caso{50, 3, 2, 1, 4}, Caso{0, 0, 3, 1, 3}, Caso{0, 0, 0, 1, 1}, Caso{0, 0, 0, 5, 0}}) {
+        pagamento = std::make_unique<TPagamentoComposto>(db());
+        pagamento->dinheiro.valor = r(c.dinheiro);
+        if (c.crediario)
+            crediario(300, c.crediario);
+        if (c.cartao)
+            cartao(150, c.cartao);
+        EXPECT_EQ(TGravacaoSaida::QuantidadeParcelas(c.tipo <= 1 ? pagamento.get() : nullptr, c.tipo), c.esperado)
+            << c.dinheiro << " " << c.crediario << " " << c.cartao;
+    }
+}
+
+TEST_F(GravacaoSaida, DescontoEAcrescimoDoLancamento)
+{
+    struct Caso {
+        double s, t, d;
+        const char* campo38;
+        double valor, desconto, acrescimo, diferenca;
+    };
+    for (const Caso& c : {Caso{100, 100, 0, "0", 100, 0, 0, 0}, Caso{100, 90, 10, "0", 100, 10, 0, 10},
+                          Caso{90, 100, -11.1, "0", 90, 0, 10, 10}, Caso{100, 90, 10, "1", 90, 0, 0, 10}}) {
+        const auto v = TGravacaoSaida::valoresLancto(c.s, c.t, c.d, QString::fromLatin1(c.campo38));
+        EXPECT_EQ(v.vlValor, r(c.valor)) << c.s << " " << c.t;
+        EXPECT_EQ(v.vlDesconto, r(c.desconto)) << c.s << " " << c.t;
+        EXPECT_EQ(v.vlAcrescimo, r(c.acrescimo)) << c.s << " " << c.t;
+        EXPECT_EQ(v.diferenca, r(c.diferenca)) << c.s << " " << c.t;
+    }
+}
+
+// The discount spread into the items: 10 % off three lines adding up to 10,00 gives unit prices
+// whose rounded amounts add up to the total to the cent (the first line absorbs the difference).
+TEST_F(GravacaoSaida, DescontoEspalhadoFechaNoTotal)
+{
+    TDadosSaida d = venda();
+    d.campo38 = QStringLiteral("1");
+    d.linhas = {linha(1, "1", "3,33"), linha(2, "1", "3,33"), linha(1, "1", "3,34")};
+    d.subTotal = QStringLiteral("10,00");
+    d.total = QStringLiteral("9,00");
+    d.desconto = QStringLiteral("10");
+    const QList<TItemVenda> itens = TGravacaoSaida::itens(d);
+    zv::Currency soma;
+    for (const TItemVenda& i : itens) {
+        soma += zv::Currency::arredondaCasas(i.nrQtd * i.vlUnitario, 2);
+        EXPECT_EQ(i.vlUnitario, i.vlUnitario_Bruto);
+        EXPECT_EQ(i.nrvalorDesconto.toString(), QStringLiteral("90.00000000000000"));
+    }
+    EXPECT_EQ(soma, r(9));
+    EXPECT_NEAR(itens[0].vlUnitario, 2.987, 1e-9);
+}
+
+// The sale of the closing note: two items paid 50,00 in cash and 3 store-credit instalments.
+TEST_F(GravacaoSaida, VendaComDinheiroECrediarioEmUmaTransacao)
+{
+    pagamento->valor = r(70);
+    pagamento->dinheiro.valor = r(40);
+    pagamento->dinheiro.recebido = r(50);
+    crediario(30, 3);
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), venda());
+    EXPECT_EQ(s.dsLancamento, QStringLiteral("000123"));
+    EXPECT_EQ(s.nrParcelas, 4);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 123);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus, cdComissao, nrParcelas, dsUf, cdTipo, "
+                                    "cdCobranca, IND_PGTO, dsFlag, cdConvenio FROM Lancto")),
+              QStringList{QStringLiteral("000123|40|F|30|4|SE|6|3|1|1|NULL")});
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM Lancto")), r(70));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT cdIteLcto, cdProduto, fl_Estoque FROM IteLcto ORDER BY cdIteLcto")),
+              (QStringList{QStringLiteral("1|1|1"), QStringLiteral("2|2|1")}));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 98);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 2")).toDouble(), 99);
+    const int recibo = um(QStringLiteral("SELECT nrRecibo FROM Recibo")).toInt();
+    EXPECT_EQ(s.nrRecibo, recibo);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsExtenso, dsCaixa, dsDeb_Cred, COALESCE(nrRecibo, 0), dsStatus, cdTurno, dsFlag "
+                                    "FROM Caixa ORDER BY cdCaixa")),
+              (QStringList{QStringLiteral("Dinheiro|Venda de Produtos|C|%1|F|1|F").arg(recibo),
+                           QStringLiteral("Vend Prazo|Venda de Produtos|C|0|F|1|F")}));
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM Caixa WHERE dsExtenso = 'Dinheiro'")), r(40));
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM Caixa WHERE dsExtenso = 'Vend Prazo'")), r(30));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrParcelas, dsDocumento, CASE WHEN dtPagamento IS NULL THEN 'aberta' ELSE 'paga' END "
+                                    "FROM Parcela ORDER BY nrParcelas")),
+              (QStringList{QStringLiteral("1|000123-1/4|paga"), QStringLiteral("2|000123-2/4|aberta"),
+                           QStringLiteral("3|000123-3/4|aberta"), QStringLiteral("4|000123-4/4|aberta")}));
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE nrParcelas = 1")), r(40));
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT SUM(vlValor) FROM Parcela")), r(70));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT R.cdPessoa, R.cdPessoa_1, I.dsLancamento, I.dsDocumento FROM Recibo R "
+                                    "INNER JOIN IteRecibo I ON I.nrRecibo = R.nrRecibo")),
+              QStringList{QStringLiteral("40|30|000123|000123-1/4")});
+    EXPECT_EQ(eventos(), QStringList{QStringLiteral("Pedido c financeiro. Zivavideze|15|7")});
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM LogEventos")), r(70));
+}
+
+// Any failure inside the transaction leaves nothing behind: not the counter, the stock, the launch.
+TEST_F(GravacaoSaida, FalhaNoMeioDesfazTudo)
+{
+    recusa(QStringLiteral("Recibo"), QStringLiteral("INSERT"));
+    pagamento->dinheiro.valor = r(70);
+    EXPECT_THROW(TGravacaoSaida::SalvaSaida(db(), venda()), std::exception);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
+    for (const char* t : {"Lancto", "IteLcto", "Parcela", "Caixa", "LogEventos"})
+        EXPECT_EQ(conta(t), 0) << t;
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 100);
+}
+
+// Cash and one card in instalments: the sale launch numbers its instalments 1 to 4 of 4, never
+// "-4/3"; the card row carries no receipt.
+TEST_F(GravacaoSaida, AVistaMaisCartaoParceladoNumeraAsParcelasDoLancamento)
+{
+    pagamento->dinheiro.valor = r(40);
+    cartao(30, 3);
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), venda());
+    EXPECT_EQ(s.nrParcelas, 4);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrParcelas, cdConvenio, cdTipoCartao, IND_PGTO FROM Lancto")),
+              QStringList{QStringLiteral("4|90|3|0")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsDocumento FROM Parcela ORDER BY nrParcelas")),
+              (QStringList{QStringLiteral("000123-1/4"), QStringLiteral("000123-2/4"), QStringLiteral("000123-3/4"),
+                           QStringLiteral("000123-4/4")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsExtenso, COALESCE(nrRecibo, 0) FROM Caixa WHERE dsExtenso = 'Cartão'")),
+              QStringList{QStringLiteral("Cartão|0")});
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT SUM(vlDesconto) FROM Parcela")), r(3));
+}
+
+// Cards the sale launch does not carry get launches of their own ("B").
+TEST_F(GravacaoSaida, CartoesAlemDoPrimeiroTemLancamentosProprios)
+{
+    cartao(20, 2, 90);
+    cartao(20, 2, 91);
+    cartao(15, 1, 92);
+    cartao(15, 1, 93);
+    TGravacaoSaida::SalvaSaida(db(), venda());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, cdPessoa, dsEmitente, cdConvenio, nrParcelas FROM Lancto "
+                                    "WHERE dsStatus = 'B' ORDER BY cdConvenio")),
+              (QStringList{QStringLiteral("000123|40|P|91|2"), QStringLiteral("000123|92|P|92|1"),
+                           QStringLiteral("0000123|93|P|93|1")}));
+    // The second card (index 1) loses the first character of its documents.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsDocumento FROM Parcela WHERE dsStatus = 'B' AND cdPessoa = 40 ORDER BY nrParcelas")),
+              (QStringList{QStringLiteral("00123-1/2"), QStringLiteral("00123-2/2")}));
+    EXPECT_EQ(conta("Caixa"), 4);
+}
+
+TEST_F(GravacaoSaida, CartaoComCrediarioTemLancamentoProprioSobOCliente)
+{
+    crediario(40, 2);
+    cartao(30, 2, 90);
+    TGravacaoSaida::SalvaSaida(db(), venda());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsDocumento FROM Parcela WHERE dsStatus = 'B' ORDER BY nrParcelas")),
+              (QStringList{QStringLiteral("000123-1/"), QStringLiteral("000123-2/")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT cdConvenio FROM Lancto WHERE dsStatus = 'F'")), QStringList{QStringLiteral("NULL")});
+}
+
+// The eighth card has no document of its own: the save refuses it before writing anything.
+TEST_F(GravacaoSaida, OitavoCartaoRecusado)
+{
+    for (int i = 0; i < 8; ++i)
+        cartao(5, 1, 90 + i);
+    try {
+        TGravacaoSaida::SalvaSaida(db(), venda());
+        FAIL() << "oito cartões gravados";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Uma venda aceita no máximo 7 cartões."));
+    }
+    EXPECT_EQ(conta("Lancto"), 0);
+}
+
+// Credit documents of the customer ("Y"): launch, document, value, due date.
+class CreditoNaVenda : public TesteGravacao {
+protected:
+    void SetUp() override
+    {
+        TesteGravacao::SetUp();
+        credito("C1", 50, hoje().addDays(-20));
+        credito("C2", 40, hoje().addDays(-10));
+        credito("C3", 60, hoje().addDays(-5));
+    }
+    void credito(const char* lancto, double valor, const QDate& vencimento)
+    {
+        const QString l = QString::fromLatin1(lancto);
+        insere("Lancto", {{"dsLancamento", l}, {"cdPessoa", 40}, {"dsStatus", QStringLiteral("Y")}});
+        insere("Parcela", {{"dsLancamento", l}, {"cdPessoa", 40}, {"dsStatus", QStringLiteral("Y")},
+                           {"dsDocumento", l + QStringLiteral("-C")}, {"nrParcelas", 1}, {"vlValor", valor},
+                           {"vlAmortizado", 0}, {"dtVencimento", vencimento}});
+    }
+    zv::Currency amortizado(const char* lancto)
+    {
+        return dinheiro(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = :l"),
+                        {{"l", QString::fromLatin1(lancto)}});
+    }
+    TCredito escolhido(const char* lancto, double valor)
+    {
+        TCredito c;
+        c.lancamento = QString::fromLatin1(lancto);
+        c.documento = c.lancamento + QStringLiteral("-C");
+        c.valor = r(valor);
+        return c;
+    }
+};
+
+// Automatic mode: the credit is spent from the oldest document on, in the sale's transaction.
+TEST_F(CreditoNaVenda, AutomaticoConsomeDoMaisAntigo)
+{
+    pagamento->credito.valor = r(70);
+    TGravacaoSaida::SalvaSaida(db(), venda());
+    EXPECT_EQ(amortizado("C1"), r(50));
+    EXPECT_EQ(amortizado("C2"), r(20));
+    EXPECT_EQ(amortizado("C3"), r(0));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsExtenso FROM Caixa")), QStringList{QStringLiteral("Credito")});
+    // The consumption receipt and the sale's at-sight receipt.
+    EXPECT_EQ(conta("Recibo"), 2);
+}
+
+// Selective mode ("D", and "N" that the dialog treats alike): exactly the documents chosen are spent,
+// so the same credit cannot pay twice.
+TEST_F(CreditoNaVenda, SeletivoConsomeSoOsEscolhidos)
+{
+    for (const char* modo : {"D", "N"}) {
+        sql(QStringLiteral("DELETE FROM Lancto WHERE dsStatus <> 'Y'"));
+        sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 0, dtPagamento = NULL WHERE dsStatus = 'Y'"));
+        sql(QStringLiteral("DELETE FROM Parcela WHERE dsStatus <> 'Y'"));
+        pagamento = std::make_unique<TPagamentoComposto>(db());
+        pagamento->credito.valor = r(70);
+        pagamento->credito.listaDeCredito = {escolhido("C3", 60), escolhido("C2", 10)};
+        TDadosSaida d = venda();
+        d.campo27 = QString::fromLatin1(modo);
+        TGravacaoSaida::SalvaSaida(db(), d);
+        EXPECT_EQ(amortizado("C1"), r(0)) << modo;
+        EXPECT_EQ(amortizado("C2"), r(10)) << modo;
+        EXPECT_EQ(amortizado("C3"), r(60)) << modo;
+        EXPECT_TRUE(um(QStringLiteral("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'C3'")).isValid());
+        EXPECT_TRUE(um(QStringLiteral("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'C2'")).isNull());
+    }
+    // Chosen again after being spent: the balance is gone, the second sale is refused.
+    pagamento = std::make_unique<TPagamentoComposto>(db());
+    pagamento->credito.valor = r(60);
+    pagamento->credito.listaDeCredito = {escolhido("C3", 60)};
+    EXPECT_THROW(TGravacaoSaida::SalvaSaida(db(), venda()), zv::Erro);
+}
+
+// A credit part above the documents' balances is refused and nothing is spent.
+TEST_F(CreditoNaVenda, CreditoInsuficienteDesfazAVenda)
+{
+    for (bool seletivo : {false, true}) {
+        pagamento = std::make_unique<TPagamentoComposto>(db());
+        pagamento->credito.valor = r(seletivo ? 70 : 170);
+        if (seletivo)
+            pagamento->credito.listaDeCredito = {escolhido("C1", 50), escolhido("C2", 20)};
+        if (seletivo)
+            sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 25 WHERE dsLancamento = 'C2'"));
+        try {
+            TGravacaoSaida::SalvaSaida(db(), venda());
+            FAIL() << "crédito insuficiente aceito";
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), seletivo ? QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ 65,00")
+                                             : QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ 150,00"));
+        }
+        EXPECT_EQ(amortizado("C1"), r(0));
+        EXPECT_EQ(conta("Recibo"), 0);
+        EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
+    }
+}
+
+// Cheques and transfers at sight share the receipt; a transfer into an account moves the bank.
+TEST_F(GravacaoSaida, ChequesETransferencias)
+{
+    insere("Pessoa", {{"cdPessoa", 60}, {"nmPessoa", QStringLiteral("BANCO")}, {"Ser", QStringLiteral("F")}});
+    for (int i = 0; i < 3; ++i) {
+        TCheque c;
+        c.numeroCheque = QStringLiteral("10%1").arg(i);
+        c.numeroBanco = QStringLiteral("1");
+        c.valor = r(10);
+        c.data = i == 0 ? hoje() : hoje().addDays(30 * i);
+        pagamento->cheque.cheques.append(c);
+    }
+    pagamento->cheque.valor = r(30);
+    pagamento->addPagamentoEmTransferencia(r(25), QStringLiteral("12345"), QStringLiteral("17"), QStringLiteral("60"));
+    pagamento->addPagamentoEmTransferencia(r(15), QString(), QStringLiteral("16"), QString());
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), venda());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsExtenso, nrRecibo, COALESCE(dstPag, ''), COALESCE(cdParticipante, 0) FROM Caixa ORDER BY cdCaixa")),
+              (QStringList{QStringLiteral("Depóst Bancário|%1|17|60").arg(s.nrRecibo),
+                           QStringLiteral("Depóst Bancário|%1|16|0").arg(s.nrRecibo),
+                           QStringLiteral("Ch a Vista|%1||0").arg(s.nrRecibo), QStringLiteral("Ch a Prazo|%1||0").arg(s.nrRecibo),
+                           QStringLiteral("Ch a Prazo|%1||0").arg(s.nrRecibo)}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrCodigo, dsCheque, dsStatus, dsDeb_Cred, cdPessoa, dsNota FROM Cheque ORDER BY nrCodigo")),
+              (QStringList{QStringLiteral("1|100|A|C|40|000123"), QStringLiteral("2|101|A|C|40|000123"),
+                           QStringLiteral("3|102|A|C|40|000123")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrConta, dstipo, dsCheque, dsHistorico, nrRecibo FROM MovConta")),
+              QStringList{QStringLiteral("12345|C|000123|Transferencia/PIX no ato da venda|%1").arg(s.nrRecibo)});
+    // The sale writes no event row per cheque: only its own.
+    EXPECT_EQ(eventos().size(), 1);
+}
+
+// Outgoings without payment: one cash row outside the totals, no instalment, no receipt.
+TEST_F(GravacaoSaida, SaidasSemPagamento)
+{
+    struct Caso {
+        int tipo;
+        bool nota;
+        const char* caixa;
+        const char* status;
+        const char* evento;
+    };
+    int n = 123;
+    for (const Caso& c : {Caso{5, false, "Saída para Doação", "R", "Saída doação. Zivavideze"},
+                          Caso{7, true, "Devolução Fornecedor", "M", "Devolução Fornecedor c Nota Fiscal. Zivavideze"},
+                          Caso{7, false, "Devolução Fornecedor", "M", "Devolução p Fornecedor. Zivavideze"}}) {
+        TDadosSaida d = venda();
+        d.tipo = c.tipo;
+        d.devolucaoComNota = c.nota;
+        d.motivo = QStringLiteral("DOADO");
+        d.linhas = {linha(1, "1", "20,00")};
+        d.total = d.subTotal = QStringLiteral("20,00");
+        const double contabil = um(QStringLiteral("SELECT COALESCE(nrQtdContab, 0) FROM Produto WHERE cdProduto = 1")).toDouble();
+        const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
+        const QString l = QStringLiteral("%1").arg(n++, 6, 10, QLatin1Char('0'));
+        EXPECT_EQ(s.dsLancamento, l);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT dsStatus, nrParcelas, IND_PGTO, dsFlag, COALESCE(dsCFOP, ''), dsObs, cdTipo "
+                                        "FROM Lancto WHERE dsLancamento = :l"), {{"l", l}}),
+                  QStringList{QStringLiteral("%1|0|2|%2|%3|DOADO|%4")
+                                  .arg(QString::fromLatin1(c.status), c.nota ? QStringLiteral("2") : QStringLiteral("1"),
+                                       c.nota ? QStringLiteral("0000") : QString())
+                                  .arg(c.tipo + 5)});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT dsExtenso, dsCaixa, dsDeb_Cred, COALESCE(nrRecibo, 0) FROM Caixa WHERE dsLancamento = :l"),
+                         {{"l", l}}),
+                  QStringList{QStringLiteral("Não|%1|N|0").arg(QString::fromUtf8(c.caixa))});
+        EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM Caixa WHERE dsLancamento = :l"), {{"l", l}}), r(20));
+        EXPECT_EQ(um(QStringLiteral("SELECT fl_Estoque FROM IteLcto WHERE dsLancamento = :l"), {{"l", l}}).toInt(), c.nota ? 2 : 1);
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT COALESCE(nrQtdContab, 0) FROM Produto WHERE cdProduto = 1")).toDouble(),
+                         contabil - (c.nota ? 1 : 0));
+        EXPECT_EQ(eventos().last(), QStringLiteral("%1|15|7").arg(QString::fromUtf8(c.evento)));
+    }
+    EXPECT_EQ(conta("Parcela"), 0);
+    EXPECT_EQ(conta("Recibo"), 0);
+}
+
+// Stock: services keep their stock, kits lower their components, batches lower their balance.
+TEST_F(GravacaoSaida, EstoqueDeServicoKitELote)
+{
+    produto(3, "INSTALACAO", 50, 10, "", "UN", 0, "SV");
+    produto(4, "KIT", 40, 0, "", "UN", 2);
+    insere("Formula", {{"cdProduto", 4}, {"cdProdFormula", 1}, {"nrQtd", 2}});
+    insere("Formula", {{"cdProduto", 4}, {"cdProdFormula", 2}, {"nrQtd", 0.5}});
+    insere("IteLote", {{"cdProduto", 2}, {"nrLote", QStringLiteral("L1")}, {"nrqtd", 10}, {"dslancamento", QString(QLatin1String(""))},
+                       {"cdpessoa", -1}, {"dsstatus", QString(QLatin1String(""))}});
+    pagamento->dinheiro.valor = r(180);
+    TDadosSaida d = venda();
+    d.linhas = {linha(3, "1", "50,00"), linha(4, "3", "40,00"), linha(2, "2", "5,00", "L1")};
+    d.subTotal = d.total = QStringLiteral("180,00");
+    TGravacaoSaida::SalvaSaida(db(), d);
+    auto estoque = [this](int cd) {
+        return um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble();
+    };
+    EXPECT_DOUBLE_EQ(estoque(3), 10);
+    EXPECT_DOUBLE_EQ(estoque(4), 0);
+    EXPECT_DOUBLE_EQ(estoque(1), 94);
+    EXPECT_DOUBLE_EQ(estoque(2), 100 - 1.5 - 2);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtd FROM IteLote WHERE nrLote = 'L1'")).toDouble(), 8);
+}
+
+// Returnable containers: one loan per launch holding every container line, dated by the server.
+TEST_F(GravacaoSaida, EmprestimoDeVasilhames)
+{
+    produto(5, "BOTIJAO", 100, 50, "", "CXR");
+    zv::db::Relogio::fixaEstacao(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
+    pagamento->dinheiro.valor = r(470);
+    TDadosSaida d = venda();
+    d.linhas = {linha(5, "2,7", "100,00"), linha(1, "1", "20,00"), linha(5, "2", "100,00")};
+    d.subTotal = d.total = QStringLiteral("490,00");
+    TGravacaoSaida::SalvaSaida(db(), d);
+    EXPECT_EQ(TLojaGravacao::emprestimo(db(), QStringLiteral("000123")), std::make_pair(40, 4));
+    EXPECT_EQ(zv::db::momentoDe(um(QStringLiteral("SELECT dtEmprestimo FROM EmprestimoVasilhames"))).date(),
+              zv::db::Relogio::agoraServidor(db()).date());
+    EXPECT_EQ(eventos().count(QStringLiteral("INCLUSÃO DE VASILHAME NO MOMENTO DA VENDA|27|7")), 2);
+    // The walk-in customer 1 borrows nothing.
+    pessoa(1, "CONSUMIDOR");
+    d.cdCliente = QStringLiteral("1");
+    TGravacaoSaida::SalvaSaida(db(), d);
+    EXPECT_EQ(conta("EmprestimoVasilhames"), 1);
+}
+
+// A pre-sale (kind 0) is sold under its own number, once: a second desk that loaded it too is refused.
+TEST_F(GravacaoSaida, PreVendaFechadaUmaSoVez)
+{
+    prevenda(777, 40, 30, {{1, 2, 20, 20}, {2, 1, 30, 30}});
+    zv::db::Relogio::fixaEstacao(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
+    pagamento->dinheiro.valor = r(70);
+    TDadosSaida d = venda();
+    d.tipo = 0;
+    d.lanctoTela = QStringLiteral("777");
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
+    EXPECT_EQ(s.dsLancamento, QStringLiteral("000777"));
+    EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsImpresso, dsLancamento_1, dsEmUso FROM Orcamento WHERE nrOrcamento = 777")),
+              QStringList{QStringLiteral("S|000777|N")});
+    EXPECT_EQ(zv::db::momentoDe(um(QStringLiteral("SELECT dtEntrega FROM Orcamento WHERE nrOrcamento = 777"))).date(),
+              zv::db::Relogio::agoraServidor(db()).date());
+    try {
+        TGravacaoSaida::SalvaSaida(db(), d);
+        FAIL() << "pré-venda vendida duas vezes";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("A pré-venda 777 já foi finalizada em outra venda."));
+    }
+    EXPECT_EQ(conta("Lancto"), 1);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 98);
+}
+
+// Commission by group (rate by payment option) and by manufacturer.
+TEST_F(GravacaoSaida, ComissaoPorGrupoEPorFabricante)
+{
+    insere("Grupo", {{"cdGrupo", 1}, {"nmGrupo", QStringLiteral("FRIOS")}, {"vlComissao", 1.0}, {"vlComissao1", 2.0},
+                     {"vlComissao2", 3.0}});
+    sql(QStringLiteral("UPDATE Produto SET cdGrupo = 1"));
+    pagamento->dinheiro.valor = r(70);
+    TDadosSaida d = venda();
+    d.desconto = QStringLiteral("10");
+    EXPECT_NEAR(TGravacaoSaida::SalvaSaida(db(), d).vlComissao, 0.63, 1e-9); // 1 % of 63
+    insere("Pessoa", {{"cdPessoa", 70}, {"nmPessoa", QStringLiteral("FABRICA")}, {"Ser", QStringLiteral("B")},
+                      {"vlComissao", 5.0}});
+    sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 70 WHERE cdProduto = 1"));
+    d.campo11 = QStringLiteral("1");
+    // Product 1 by its manufacturer (5 % of 36), product 2 by the salesman's own rate (2 % of 27).
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
+    EXPECT_NEAR(s.vlComissao, 1.8 + 0.54, 1e-9);
+    EXPECT_NEAR(um(QStringLiteral("SELECT vlComissao FROM Lancto WHERE dsLancamento = :l"), {{"l", s.dsLancamento}}).toDouble(),
+                2.34, 1e-9);
+}

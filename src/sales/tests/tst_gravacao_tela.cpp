@@ -1,0 +1,158 @@
+#include "GravacaoTeste.h"
+
+#include "sales/gravacao/LigacaoGravacao.h"
+#include "sales/pagamento/dialogos/PagamentoDaVenda.h"
+#include "sales/saida/FrmSaidas.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace zv::vendas;
+
+namespace {
+
+// The payment dialog of the test: makes the sale's composite payment (50,00 cash handed over for
+// 40,00, and 30,00 in three store-credit instalments) and confirms it.
+class PagamentoConfirmado : public TPagamentoSaida {
+public:
+    PagamentoConfirmado(const QSqlDatabase& db, zv::Currency v) : m_db(db), m_valor(v) {}
+    zv::Currency valor() const override { return m_valor; }
+    Resultado mostra() override
+    {
+        TPagamentoComposto& p = novoPagamentoDaVenda(m_db);
+        p.valor = m_valor;
+        p.addPagamentoEmDinheiro(zv::Currency::paraQuatroCasas(40), zv::Currency::paraQuatroCasas(50));
+        p.crediario.valor = zv::Currency::paraQuatroCasas(30);
+        p.crediario.numeroParcelas = 3;
+        for (int i = 1; i <= 3; ++i)
+            p.crediario.parcelas.append({zv::Currency::paraQuatroCasas(10), {},
+                                         zv::db::Relogio::dataExecucao().addMonths(i), QString()});
+        p.confirmado = true;
+        return Resultado::Confirmado;
+    }
+    void descarta() override { descartaPagamentoDaVenda(); }
+
+private:
+    QSqlDatabase m_db;
+    zv::Currency m_valor;
+};
+
+} // namespace
+
+class GravacaoTela : public TesteGravacao {
+protected:
+    void SetUp() override
+    {
+        TesteGravacao::SetUp();
+        m_impressao = impressaoDaSaida();
+        registraGravacaoSaida();
+        defineFabricaPagamento([this](TFrmSaidas&, zv::Currency v) { return std::make_unique<PagamentoConfirmado>(db(), v); });
+        EstadoLogin().dsBloqEstqNegativo = QStringLiteral("S");
+    }
+    void TearDown() override
+    {
+        impressaoDaSaida() = m_impressao;
+        defineFabricaPagamento({});
+        TesteGravacao::TearDown();
+    }
+    // The sale screen with an order (kind 1) of customer 40, salesman 30 and the two products.
+    TFrmSaidas* vendaNaTela()
+    {
+        permite(22);
+        item(QStringLiteral("MiSaidas"))->trigger();
+        zv::teste::processa();
+        auto* t = qobject_cast<TFrmSaidas*>(TelaAberta(QStringLiteral("MiSaidas")));
+        if (!t)
+            return nullptr;
+        zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem1")));
+        t->EdtCdCliente->setText(QStringLiteral("40"));
+        t->EdtCdClienteEnter();
+        t->EdtCdClienteExit();
+        t->CbxNome->setCurrentIndex(t->CbxCdNome->findText(QStringLiteral("30")));
+        t->CbxNomeChange();
+        if (t->EdtComissao->text().isEmpty())
+            t->EdtComissao->setText(QStringLiteral("2,00"));
+        ProdutoSaida queijo{QStringLiteral("1"), QStringLiteral("QUEIJO PRATO"), 20, 18, 10, 10, 7, QStringLiteral("C")};
+        ProdutoSaida presunto{QStringLiteral("2"), QStringLiteral("PRESUNTO"), 30, 27, 15, 15, 10, QStringLiteral("C")};
+        t->itens.adicionaLinhaProduto(queijo, QStringLiteral("2"), QStringLiteral("20,00"), 0);
+        t->itens.adicionaLinhaProduto(presunto, QStringLiteral("1"), QStringLiteral("30,00"), 0);
+        t->mostraItens();
+        return t;
+    }
+
+    ImpressaoDaSaida m_impressao;
+};
+
+// Confirming saves the sale; a print that fails does not undo it: the screen is cleared for the
+// next sale first (a second confirm has nothing to save) and the print error is shown after.
+TEST_F(GravacaoTela, ImpressaoQueFalhaNaoDesfazNemRepeteAVenda)
+{
+    TFrmSaidas* t = vendaNaTela();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000123"));
+    TSaidaGravada impresso;
+    QString reciboNoPagamento;
+    bool telaJaLimpaNaImpressao = true;
+    impressaoDaSaida() = [&](const TSaidaGravada& s) {
+        impresso = s;
+        impresso.pagamento = nullptr;
+        reciboNoPagamento = s.pagamento ? s.pagamento->dinheiro.numeroRecibo : QString();
+        telaJaLimpaNaImpressao = t->itens.linhas.isEmpty();
+        throw zv::Erro(QStringLiteral("Impressora desligada."));
+    };
+    zv::teste::foto(t, QStringLiteral("gravacao_antes.png"));
+    t->BtnConfirmarClick();
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, dsStatus, nrParcelas FROM Lancto")),
+              QStringList{QStringLiteral("000123|F|4")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsDocumento FROM Parcela ORDER BY nrParcelas")),
+              (QStringList{QStringLiteral("000123-1/4"), QStringLiteral("000123-2/4"), QStringLiteral("000123-3/4"),
+                           QStringLiteral("000123-4/4")}));
+    EXPECT_EQ(conta("IteLcto"), 2);
+    EXPECT_EQ(eventos().filter(QStringLiteral("|15|")).size(), 1);
+    // The print got what was saved, before the screen was cleared.
+    EXPECT_FALSE(telaJaLimpaNaImpressao);
+    EXPECT_EQ(impresso.dsLancamento, QStringLiteral("000123"));
+    EXPECT_EQ(impresso.cdCliente, 40);
+    EXPECT_EQ(impresso.nmCliente, QStringLiteral("MARIA CLIENTE"));
+    EXPECT_EQ(impresso.nrParcelas, 4);
+    EXPECT_EQ(impresso.linhas.size(), 2);
+    EXPECT_EQ(reciboNoPagamento, um(QStringLiteral("SELECT nrRecibo FROM Recibo")).toString());
+    // Cleared, then the error.
+    EXPECT_EQ(mensagens().ultimo(),
+              QStringLiteral("A saída 000123 foi gravada, mas não foi possível imprimir o comprovante.\nMotivo: Impressora desligada."));
+    EXPECT_TRUE(t->itens.linhas.isEmpty());
+    EXPECT_EQ(pagamentoAtual(), nullptr);
+    EXPECT_EQ(t->pagamentoAtual, nullptr);
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000124"));
+    EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+    zv::teste::foto(t, QStringLiteral("gravacao_depois.png"));
+    t->BtnConfirmarClick();
+    EXPECT_EQ(conta("Lancto"), 1);
+}
+
+// A refused save rolls back, says why and leaves the sale on the screen to be confirmed again.
+TEST_F(GravacaoTela, GravacaoRecusadaMantemATela)
+{
+    recusa(QStringLiteral("Caixa"), QStringLiteral("INSERT"));
+    TFrmSaidas* t = vendaNaTela();
+    ASSERT_NE(t, nullptr);
+    bool imprimiu = false;
+    impressaoDaSaida() = [&](const TSaidaGravada&) { imprimiu = true; };
+    t->BtnConfirmarClick();
+    EXPECT_FALSE(imprimiu);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível salvar os dados, tente novamente!\nMotivo: ")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_EQ(conta("Lancto"), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
+    EXPECT_EQ(t->itens.linhas.size(), 2);
+    EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+    // Accepted now: the same screen saves.
+    zv::db::executa(db(), emPostgres() ? QStringLiteral("DROP TRIGGER tr_recusa_Caixa_INSERT ON Caixa")
+                                       : QStringLiteral("DROP TRIGGER tr_recusa_Caixa_INSERT"));
+    t->BtnConfirmarClick();
+    EXPECT_TRUE(imprimiu);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento FROM Lancto")), QStringList{QStringLiteral("000123")});
+}

@@ -1,0 +1,103 @@
+#include "PreviaRelatorio.h"
+#include "TesteBoletos.h"
+#include "platform/report/Relatorio.h"
+#include "slips/proprio/ConfigBoleto.h"
+#include "slips/proprio/GradeParcelasBoleto.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+// A booklet: one coupon per open instalment of the period, each stored in its own transaction
+// with its own number and printed straight away.
+class CarneProprio : public TesteBoletos {
+protected:
+    void SetUp() override
+    {
+        TesteBoletos::SetUp();
+        m_anterior = TfrmConfigBoleto::impressaoCarne();
+        TfrmConfigBoleto::impressaoCarne() = [this](zv::rel::Relatorio& rel) {
+            Cupom c;
+            const auto* barras = rel.elemento(QStringLiteral("CodBarra2"));
+            c.codigoBarras = barras ? barras->texto : QString();
+            c.modelo = rel.monta();
+            m_cupons.push_back(c);
+        };
+    }
+    void TearDown() override
+    {
+        TfrmConfigBoleto::impressaoCarne() = m_anterior;
+        TesteBoletos::TearDown();
+    }
+
+    TfrmConfigBoleto* abreCarne()
+    {
+        auto* t = abreItem<TfrmConfigBoleto>("MiBoleto", 48, QStringLiteral("V"));
+        if (!t)
+            return nullptr;
+        t->DTInicial->setDate(QDate(2026, 1, 1));
+        t->DTFinal->setDate(QDate(2026, 12, 31));
+        t->edtCdCliente->setFocus();
+        zv::teste::digita(t->edtCdCliente, QStringLiteral("10"));
+        t->DTInicial->setFocus();
+        zv::teste::processa();
+        t->ckCarne->setChecked(true);
+        return t;
+    }
+
+    struct Cupom {
+        QString codigoBarras;
+        std::shared_ptr<zv::rel::ModeloPaginas> modelo;
+    };
+    std::vector<Cupom> m_cupons;
+    std::function<void(zv::rel::Relatorio&)> m_anterior;
+};
+
+TEST_F(CarneProprio, TresParcelasDaoTresCuponsDeNumerosSeguidosCadaUmComSeuValorNasBarras)
+{
+    tresParcelas();
+    auto* t = abreCarne();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->grade->listados(), 3);
+    EXPECT_EQ(t->edtValor->text(), QStringLiteral("0,00"));
+
+    t->btnImprimir->click();
+    ASSERT_EQ(m_cupons.size(), 3u) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    const QStringList valores{QStringLiteral("0000010000"), QStringLiteral("0000005000"), QStringLiteral("0000002550")};
+    const QStringList impressos{QStringLiteral("100,00"), QStringLiteral("50,00"), QStringLiteral("25,50")};
+    for (int i = 0; i < 3; ++i) {
+        const Cupom& c = m_cupons[size_t(i)];
+        ASSERT_EQ(c.codigoBarras.size(), 44) << i;
+        // The keys encode the coupon's own value, the one it prints.
+        EXPECT_EQ(c.codigoBarras.mid(9, 10), valores[i]) << i;
+        ASSERT_TRUE(c.modelo);
+        EXPECT_EQ(c.modelo->quantidadePaginas(), 1);
+        EXPECT_EQ(c.modelo->textosDe(QStringLiteral("ValorDocumento2")), QStringList{impressos[i]});
+        EXPECT_TRUE(c.modelo->textosDe(QStringLiteral("NossoNumero2")).value(0).startsWith(QStringLiteral("09/0000000012%1-").arg(3 + i)));
+        EXPECT_TRUE(c.modelo->textosDe(QStringLiteral("Instrucoes")).value(0).endsWith(QStringLiteral("1001-%1").arg(i + 1)));
+    }
+    zv::teste::fotoPagina(*m_cupons[0].modelo, 0, QStringLiteral("carne_cupom1.png"));
+
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NumBoleto || '|' || NumDocumento || '|' || CAST(CAST(Valor * 100 AS INTEGER) AS VARCHAR(20)) "
+                                    "FROM Boleto ORDER BY cdBoleto")),
+              (QStringList{QStringLiteral("00000000123|1001-1|10000"), QStringLiteral("00000000124|1001-2|5000"),
+                           QStringLiteral("00000000125|1001-3|2550")}));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT dsBoleto FROM Parcela ORDER BY nrParcelas")),
+              (QStringList{QStringLiteral("00000000123"), QStringLiteral("00000000124"), QStringLiteral("00000000125")}));
+    EXPECT_EQ(contador(), 125);
+    EXPECT_EQ(eventos(), QStringList(3, QStringLiteral("Impressão de boleto bancario A4||14|7")));
+}
+
+TEST_F(CarneProprio, CupomQueNaoSeGravaNaoImprimeENadaDeleFica)
+{
+    tresParcelas();
+    auto* t = abreCarne();
+    ASSERT_NE(t, nullptr);
+    recusa(QStringLiteral("Boleto"), QStringLiteral("INSERT"));
+    t->btnImprimir->click();
+    EXPECT_TRUE(m_cupons.empty());
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível salvar os dados. Motivo: ")));
+    EXPECT_EQ(contador(), 122);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsBoleto IS NOT NULL")).toInt(), 0);
+}
