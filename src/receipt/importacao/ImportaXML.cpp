@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace zv::recebimento {
 
@@ -119,6 +120,9 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
 
     TfrmCodFornecedor* form = TfrmCodFornecedor::abre(n.nota, t);
     if (!cadastra) {
+        // Six columns: the descriptions take the room of the hidden ones.
+        form->SgProdutos->setColumnWidth(2, form->SgProdutos->columnWidth(1) + 50);
+        form->SgProdutos->setColumnWidth(4, form->SgProdutos->columnWidth(3) + 50);
         form->btnCadastrarTodos->setEnabled(false);
         form->btnConsumo->hide();
         form->GroupBox2->hide();
