@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QTemporaryDir>
 
 using namespace zv::recebimento;
@@ -217,6 +218,22 @@ TEST_F(ImportacaoTela, FinsAntecipados)
     mensagens().limpa();
     EXPECT_EQ(clicaXml(), nullptr);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Preencha o campo CFOP base.")});
+}
+
+// Without product registration (Campo_35 "N") the form shows six columns, registering is off and
+// the descriptions are widened.
+TEST_F(ImportacaoTela, SemCadastroDeProdutosSeisColunas)
+{
+    EstadoLogin().Campo_35 = QStringLiteral("N");
+    ASSERT_TRUE(clicaXml());
+    EXPECT_EQ(form->LblItens->text(), QStringLiteral("1/3"));
+    EXPECT_FALSE(form->SgProdutos->isColumnHidden(5));
+    EXPECT_TRUE(form->SgProdutos->isColumnHidden(6));
+    EXPECT_TRUE(form->SgProdutos->isColumnHidden(7));
+    EXPECT_FALSE(form->btnCadastrarTodos->isEnabled());
+    EXPECT_FALSE(form->btnConsumo->isVisibleTo(form));
+    EXPECT_FALSE(form->GroupBox2->isVisibleTo(form));
+    EXPECT_EQ(form->SgProdutos->columnWidth(2), form->SgProdutos->columnWidth(1) + 50);
 }
 
 } // namespace zv::teste
