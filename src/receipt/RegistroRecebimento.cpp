@@ -10,6 +10,7 @@
 #include "receipt/entrada/MoEntrada.h"
 #include "receipt/codfornecedor/CodFornecedor.h"
 #include "receipt/importacao/ImportarNfe.h"
+#include "receipt/importacao/ImportaXML.h"
 #include "receipt/relatorios/EntradaSintetico.h"
 #include "receipt/relatorios/RelEntradaComp.h"
 #include "receipt/relatorios/RelICMS.h"
@@ -32,6 +33,8 @@ void registraTelas()
     });
     // The item mapping form's import button: the transfer into the receipt screen.
     TfrmCodFornecedor::defineImportarNfe(&ImportarNfe);
+    // The receipt screen's "xml" button: the supplier NF-e import.
+    GanchosEntrada::defineBotaoXml(&BotaoXmlEntrada);
 }
 
 } // namespace zv::recebimento

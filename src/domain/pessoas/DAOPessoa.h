@@ -77,6 +77,11 @@ public:
     // Runs one of the statements above with its values.
     static void grava(const QSqlDatabase& db, Escrita escrita, const QVariantMap& valores);
 
+    // A company column of the person's P_Juridica row filled only where it is blank (trimmed
+    // empty); a filled one and a person without the row stay as they are. One statement.
+    enum class CampoJuridica { nmRazao, dsInscricaoEstadual, CGC };
+    static void completaJuridica(const QSqlDatabase& db, int cdPessoa, CampoJuridica campo, const QString& valor);
+
     // The code a registry proposes on New: the largest code plus one (1 on an empty table).
     static int codigoProposto(const QSqlDatabase& db);
     // The new person's code, taken inside the saving transaction under the column's lock.

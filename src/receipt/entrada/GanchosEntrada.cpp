@@ -12,6 +12,7 @@ struct Ganchos {
     DialogoCredito credito;
     Impressao conferencia, devolucao;
     PainelItem painel;
+    BotaoXml xml;
 };
 
 Ganchos& ganchos()
@@ -28,6 +29,7 @@ void defineDialogoCredito(DialogoCredito f) { ganchos().credito = std::move(f); 
 void defineImprimeConferencia(Impressao f) { ganchos().conferencia = std::move(f); }
 void defineImprimeDevolucao(Impressao f) { ganchos().devolucao = std::move(f); }
 void definePainelItem(PainelItem f) { ganchos().painel = std::move(f); }
+void defineBotaoXml(BotaoXml f) { ganchos().xml = std::move(f); }
 
 const FormFrete& formFrete() { return ganchos().frete; }
 const DialogoLotes& dialogoLotes() { return ganchos().lotes; }
@@ -35,6 +37,7 @@ const DialogoCredito& dialogoCredito() { return ganchos().credito; }
 const Impressao& imprimeConferencia() { return ganchos().conferencia; }
 const Impressao& imprimeDevolucao() { return ganchos().devolucao; }
 const PainelItem& painelItem() { return ganchos().painel; }
+const BotaoXml& botaoXml() { return ganchos().xml; }
 
 void naoDisponivel(const QString& funcao)
 {

@@ -52,6 +52,8 @@ using DialogoCredito = std::function<CreditoDevolucao(QWidget* dono)>;
 using Impressao = std::function<void(QWidget* dono, const ReciboImpresso& recibo)>;
 // The item panel's handlers, wired when the screen is built.
 using PainelItem = std::function<void(TFrmEntradas& tela)>;
+// The header's "xml" button: the supplier NF-e import.
+using BotaoXml = std::function<void(TFrmEntradas& tela)>;
 
 void defineFormFrete(FormFrete f);
 void defineDialogoLotes(DialogoLotes f);
@@ -59,6 +61,7 @@ void defineDialogoCredito(DialogoCredito f);
 void defineImprimeConferencia(Impressao f);
 void defineImprimeDevolucao(Impressao f);
 void definePainelItem(PainelItem f);
+void defineBotaoXml(BotaoXml f);
 
 const FormFrete& formFrete();
 const DialogoLotes& dialogoLotes();
@@ -66,6 +69,7 @@ const DialogoCredito& dialogoCredito();
 const Impressao& imprimeConferencia();
 const Impressao& imprimeDevolucao();
 const PainelItem& painelItem();
+const BotaoXml& botaoXml();
 
 // The message of a function not available in this installation.
 void naoDisponivel(const QString& funcao);

@@ -193,6 +193,8 @@ void TFrmEntradas::montaCabecalho()
     BtnIteLote->setEnabled(false);
     SBF5 = new QPushButton(QStringLiteral("Atualizar (F5)"), cab);
     SBF5->setObjectName(QStringLiteral("SBF5"));
+    Button2 = new QPushButton(QStringLiteral("xml"), cab);
+    Button2->setObjectName(QStringLiteral("Button2"));
 
     auto* g = new QGridLayout(cab);
     poeCampoEntrada(g, CbxTipo, QStringLiteral("Natureza da Operação"), 0, 0, 2);
@@ -226,6 +228,7 @@ void TFrmEntradas::montaCabecalho()
     rotuloItens->setObjectName(QStringLiteral("LblItensTitulo"));
     g->addWidget(rotuloItens, 5, 0);
     g->addWidget(Lblitens, 5, 1);
+    g->addWidget(Button2, 5, 6);
     g->addWidget(BtnIteLote, 5, 7);
     g->addWidget(SBF5, 5, 8);
     g->setColumnStretch(9, 1);
@@ -265,6 +268,12 @@ void TFrmEntradas::ligaEntrada()
     connect(ExibirImpostos1, &QAction::triggered, this,
             zv::guardado(this, [] { GanchosEntrada::naoDisponivel(QStringLiteral("Exibir informações do produto")); }));
     connect(BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { ExibirLotes1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, zv::guardado(this, [this] {
+        if (const auto& importa = GanchosEntrada::botaoXml())
+            importa(*this);
+        else
+            GanchosEntrada::naoDisponivel(QStringLiteral("Importar XML"));
+    }));
     EdtCfop->installEventFilter(this);
     EdtCFOProduto->installEventFilter(this);
     CbLote->installEventFilter(this);
@@ -514,6 +523,10 @@ void TFrmEntradas::Cancelar()
     EdtTotal->setText(QStringLiteral("0,00"));
     isImportacaoXML = false;
     ArquivoXML.clear();
+    vFormaPag.clear();
+    notaFiscalAvulsa = false;
+    vIcmsDesonerado = zv::Currency();
+    vServico = false;
     financeiro = TFinanceiro();
     for (QLineEdit* e : {EdtVlFrete, EdtVlFreteCon, EdtDesconto, EdtBaseCalculoIcms, EdtValorIcms, EdtTotalIpi, EdtBaseCalcIcmsSub,
                          EdtIcmsSub, EdtSeguro, EdtTotalProdutos, EdtDespesasAcessorias})

@@ -68,6 +68,7 @@ public:
     QLabel* StaticText7; // "Desconto (%)" or "Desconto R$"
     QPushButton* BtnIteLote;
     QPushButton* SBF5;
+    QPushButton* Button2; // "xml": the supplier NF-e import (GanchosEntrada::botaoXml)
 
     // Item panel (its handlers are wired by GanchosEntrada::painelItem; criarItemEntrada reads it).
     QLineEdit* EdtCodigo;
@@ -137,6 +138,12 @@ public:
     QString vNrPedidoCompra;
     QString vUf; // the person's state
     bool terminouImporta = true;
+    // What the NF-e import keeps of the invoice: payment indicator, stand-alone invoice, relieved
+    // ICMS total and whether its last item was a service.
+    QString vFormaPag;
+    bool notaFiscalAvulsa = false;
+    zv::Currency vIcmsDesonerado;
+    bool vServico = false;
 
     // The batches of the receipt being entered (this workstation's own).
     zv::recebimento::TLotesTemporarios& lotes() { return m_lotes; }

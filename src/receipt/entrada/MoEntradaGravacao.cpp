@@ -70,6 +70,8 @@ TEntrada TFrmEntradas::getEntrada()
         n.setPessoa(TNEGPEssoa::getPessoa(cdPessoa));
     n.setnrNota(EdtLancto->text().trimmed());
     n.setisImportacaoXML(isImportacaoXML);
+    n.setnotaAvulsa(notaFiscalAvulsa);
+    n.setvlIcmsDesonerado(vIcmsDesonerado);
     n.setchaveAcesso(EdtChave->text().trimmed());
     n.settpItem(EstadoLogin().campo_55);
     n.setinformarRemarcacaoProduto(EstadoLogin().informarRemarcacao);
