@@ -12,8 +12,13 @@
 #include "platform/db/Transacao.h"
 #include "domain/entrada/NEGEntrada.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace zv::bench {
 
@@ -21,6 +26,39 @@ inline void escreve(const QString& texto)
 {
     std::fputs(texto.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
+}
+
+// What the workstation processes of a run wrote: each child prints three counts ("a b c"); a child
+// that failed or printed something else is counted in `semResposta` instead.
+struct SomaFilhos {
+    int a = 0, b = 0, c = 0;
+    int semResposta = 0;
+};
+
+// Runs this program once per workstation, all at once, with the arguments `argumentos(i)`, waits
+// for every one and adds up their counts.
+inline SomaFilhos rodaFilhos(int quantos, const std::function<QStringList(int)>& argumentos)
+{
+    std::vector<std::unique_ptr<QProcess>> filhos;
+    for (int i = 0; i < quantos; ++i) {
+        auto proc = std::make_unique<QProcess>();
+        proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proc->start(QCoreApplication::applicationFilePath(), argumentos(i));
+        filhos.push_back(std::move(proc));
+    }
+    SomaFilhos s;
+    for (auto& proc : filhos) {
+        proc->waitForFinished(-1);
+        const QStringList n = QString::fromLocal8Bit(proc->readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (proc->exitCode() != 0 || n.size() != 3) {
+            ++s.semResposta;
+            continue;
+        }
+        s.a += n[0].toInt();
+        s.b += n[1].toInt();
+        s.c += n[2].toInt();
+    }
+    return s;
 }
 
 // The schema steps every library registers, as the program's start-up registers them, so the

@@ -71,26 +71,12 @@ int pai(const QString& conexao, ParametrosConexao p, int processos, int entradas
     }
     QElapsedTimer relogio;
     relogio.start();
-    std::vector<std::unique_ptr<QProcess>> filhos;
-    for (int i = 0; i < processos; ++i) {
-        auto proc = std::make_unique<QProcess>();
-        proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        proc->start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--filho"), conexao, QString::number(i), QString::number(entradas), QString::number(itens)});
-        filhos.push_back(std::move(proc));
-    }
-    int salvas = 0, falhas = 0, repeticoes = 0;
-    for (auto& proc : filhos) {
-        proc->waitForFinished(-1);
-        const QStringList n = QString::fromLocal8Bit(proc->readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (proc->exitCode() != 0 || n.size() != 3) {
-            falhas += entradas * 2;
-            continue;
-        }
-        salvas += n[0].toInt();
-        falhas += n[1].toInt();
-        repeticoes += n[2].toInt();
-    }
+    const zv::bench::SomaFilhos f = zv::bench::rodaFilhos(processos, [&](int i) {
+        return QStringList{QStringLiteral("--filho"), conexao, QString::number(i), QString::number(entradas),
+                           QString::number(itens)};
+    });
+    // A workstation that did not answer lost all its saves.
+    const int salvas = f.a, falhas = f.b + f.semResposta * entradas * 2, repeticoes = f.c;
     const double segundos = relogio.elapsed() / 1000.0;
 
     // Each receipt once in the database with all its items; the stock is the seed plus every item.

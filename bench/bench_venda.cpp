@@ -155,28 +155,13 @@ struct Concorrencia {
 
 Concorrencia estacoes(const QString& conexao, ParametrosConexao p, int quantas, double segundos)
 {
-    std::vector<std::unique_ptr<QProcess>> filhos;
     QElapsedTimer relogio;
     relogio.start();
-    for (int i = 0; i < quantas; ++i) {
-        auto proc = std::make_unique<QProcess>();
-        proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        proc->start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--filho"), conexao, QString::number(i), QString::number(segundos)});
-        filhos.push_back(std::move(proc));
-    }
-    int salvas = 0, falhas = 0, execucoes = 0;
-    for (auto& proc : filhos) {
-        proc->waitForFinished(-1);
-        const QStringList n = QString::fromLocal8Bit(proc->readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (proc->exitCode() != 0 || n.size() != 3) {
-            ++falhas;
-            continue;
-        }
-        salvas += n[0].toInt();
-        falhas += n[1].toInt();
-        execucoes += n[2].toInt();
-    }
+    const zv::bench::SomaFilhos f = zv::bench::rodaFilhos(quantas, [&](int i) {
+        return QStringList{QStringLiteral("--filho"), conexao, QString::number(i), QString::number(segundos)};
+    });
+    // A workstation that did not answer counts as one failure.
+    const int salvas = f.a, falhas = f.b + f.semResposta, execucoes = f.c;
     const double tempo = relogio.elapsed() / 1000.0;
     p.esquema = Esquema;
     const QSqlDatabase db = abre(QStringLiteral("conferencia"), p);
