@@ -290,13 +290,6 @@ std::optional<QString> agenciaDaConta(const QSqlDatabase& db, int cdBanco, const
     return q.valor(0).isNull() ? QString() : q.valor(0).toString();
 }
 
-QString nomeBanco(const QSqlDatabase& db, int cdBanco)
-{
-    return zv::db::escalar(db, QStringLiteral("SELECT nmBanco FROM Banco WHERE cdBanco = :banco ORDER BY nmBanco LIMIT 1"),
-                           {{"banco", cdBanco}})
-        .toString();
-}
-
 QString descricaoAlinea(const QSqlDatabase& db, int cdAlinea)
 {
     return zv::db::escalar(db, QStringLiteral("SELECT dsAlinea FROM Alinea WHERE cdAlinea = :codigo"), {{"codigo", cdAlinea}})

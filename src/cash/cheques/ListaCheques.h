@@ -83,8 +83,6 @@ QList<Par> bancos(const QSqlDatabase& db);
 QStringList contasDoBanco(const QSqlDatabase& db, int cdBanco);
 // The agency of the company's account; none when there is no such account.
 std::optional<QString> agenciaDaConta(const QSqlDatabase& db, int cdBanco, const QString& nrConta);
-// The bank's name, empty when it is not registered.
-QString nomeBanco(const QSqlDatabase& db, int cdBanco);
 // The return reason of the code; empty when there is none.
 QString descricaoAlinea(const QSqlDatabase& db, int cdAlinea);
 // The person of a CPF (11 digits) or CNPJ (14 digits); none when not found.
