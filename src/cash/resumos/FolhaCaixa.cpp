@@ -31,7 +31,9 @@ QString campos(const QString& nome, const QString& parcelasReformuladas)
 {
     return QStringLiteral("SELECT C.cdCaixa, C.dtData, C.dsLancamento, C.dsCaixa, C.dsExtenso, C.vlValor, C.dsDeb_Cred, ")
            + nome + QStringLiteral(" AS Nome, T.dsCusto, L.cdTipoCartao, L.cdConvenio, L.nrParcelas, ")
-           + parcelasReformuladas + QStringLiteral(" AS nrReformulado, C.nrRecibo");
+           + parcelasReformuladas
+           + QStringLiteral(" AS nrReformulado, C.nrRecibo,"
+                            " (SELECT PB.nmPessoa FROM Pessoa PB WHERE PB.cdPessoa = L.cdConvenio) AS nmConvenio");
 }
 
 // The instalments of a card launch whose instalments were reformulated in the period: same value,
@@ -125,6 +127,7 @@ QList<LinhaFolhaCaixa> leFolhaCaixa(const QSqlDatabase& db, const FiltrosLancame
         const QVariant reformulado = q.valor(12);
         const int parcelas = reformulado.isNull() ? q.valor(11).toInt() : reformulado.toInt();
         l.parcela = QString::number(l.cdTipoCartao == 2 ? 1 : parcelas) + QStringLiteral(" x");
+        l.nomeConvenio = q.valor(14).toString();
         r << l;
     }
     return r;
@@ -210,10 +213,7 @@ TAcumuladorFolha::Exibicao TAcumuladorFolha::processa(const QSqlDatabase& db, co
             if (l.cdTipoCartao >= 1 && l.cdTipoCartao <= 4)
                 vendasCartao[l.cdTipoCartao - 1] += l.valor;
             e.forma = rotuloCartao(l.cdTipoCartao);
-            const QString nome = zv::db::escalar(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c"),
-                                                 {{"c", l.cdConvenio}})
-                                     .toString();
-            somaBandeira(totaisCartoes, nome, l.valor);
+            somaBandeira(totaisCartoes, l.nomeConvenio, l.valor);
             return e;
         }
         zv::db::Consulta q(db, QStringLiteral("SELECT L.cdTipoCartao, L.cdConvenio, L.vlValor, P.nmPessoa FROM Lancto L"

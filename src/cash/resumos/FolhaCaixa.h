@@ -29,6 +29,7 @@ struct LinhaFolhaCaixa {
     QString dsCusto;
     int cdTipoCartao = 0;
     int cdConvenio = 0;
+    QString nomeConvenio; // the card brand's name (cdConvenio's person)
     QString parcela;   // "3 x"
 };
 
