@@ -1,4 +1,5 @@
 #include "MotorBoletoTeste.h"
+#include "platform/db/Transacao.h"
 #include "platform/report/Relatorio.h"
 #include "slips/motor/NEGBoleto.h"
 
