@@ -4,7 +4,6 @@
 #include "frame/session/SegredosConfiguracao.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/core/Erro.h"
-#include "slips/motor/NEGBoleto.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,7 +7,11 @@
 
 namespace zv::boletos {
 
-struct TResultadoEmail;
+// The outcome of a slip e-mail, for the user.
+struct TResultadoEmail {
+    bool enviado = false;
+    QString mensagem;       // "Email enviado com sucesso!" or why nothing went out
+};
 
 // The mail relay account of slip e-mails, a setting of the installation kept in Quillon.ini
 // (section EMAILBOLETO): Servidor ("host" or "host:porta"; port 587 with STARTTLS when none is

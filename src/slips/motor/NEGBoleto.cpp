@@ -386,8 +386,10 @@ QString TNEGBoleto::GerarArquivoRemessa(TComponenteBoleto& boleto, const TBanco&
             throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
         f.close();
         QFile::remove(caminho);
-        if (!QFile::rename(temporario, caminho))
+        if (!QFile::rename(temporario, caminho)) {
+            QFile::remove(temporario);
             throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
+        }
         try {
             transacao.confirma();
         } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "domain/boleto/Boleto.h"
 #include "slips/motor/ComponenteBoleto.h"
+#include "slips/motor/EmailBoleto.h"
 
 #include <QDate>
 #include <QList>
@@ -19,12 +20,6 @@ namespace zv::boletos {
 struct TResultadoImpressao {
     bool impresso = false;
     QString arquivoPdf;     // absolute path; empty when no PDF was asked
-};
-
-// The outcome of a slip e-mail, for the user.
-struct TResultadoEmail {
-    bool enviado = false;
-    QString mensagem;       // "Email enviado com sucesso!" or why nothing went out
 };
 
 // The slip rules over the program's own slip engine: a component for one bank account, titles
