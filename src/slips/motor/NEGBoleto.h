@@ -16,7 +16,8 @@ namespace zv::rel { class Relatorio; }
 
 namespace zv::boletos {
 
-// What a print answers: whether the slips went to the printer or preview, and the PDF written.
+// What a print answers: whether the slips were shown in the preview (where the user prints them),
+// and the PDF written.
 struct TResultadoImpressao {
     bool impresso = false;
     QString arquivoPdf;     // absolute path; empty when no PDF was asked
@@ -117,8 +118,8 @@ public:
     static void AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBoleto& boleto);
     static void AtualizaGerouArquivoBoleto(const QSqlDatabase& db, const TBoleto& boleto);
 
-    // What reaches outside the program, replaceable by tests: the preview (answers whether the
-    // user printed), the folder shown after a remittance, the SMTP sending.
+    // What reaches outside the program, replaceable by tests: the preview (answers whether it was
+    // shown) and the folder shown after a remittance (the SMTP sender is enviadorEmailBoleto()).
     struct Ganchos {
         std::function<bool(zv::rel::Relatorio&)> visualiza;
         std::function<void(const QString& pasta)> abrePasta;
