@@ -211,3 +211,23 @@ TEST_F(RenegociaTela, VerificacoesAntesDeGravar)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela")), 2);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto")), 2);
 }
+
+// Payables mode lists suppliers and their payables; an unknown code lists nothing, not the
+// instalments of the person shown before.
+TEST_F(RenegociaTela, ModoPagarECodigoDesconhecido)
+{
+    documento(u("900"), 20, u("C"), 1, {{"80,00", "0", QDate(2026, 2, 1)}}, {{"dtEmissao", QDate(2026, 1, 5)}});
+    abre();
+    clica(acha<QAbstractButton>(t->RgTipoReformulacao, u("RgTipoReformulacaoItem1")));
+    EXPECT_EQ(t->LblPessoa->text(), u("Selecione um fornecedor"));
+    EXPECT_EQ(t->EdtConsulta->toolTip(), u("Código do fornecedor."));
+    EXPECT_EQ(t->CmbConsulta->findText(u("ANA CLIENTE")), -1);
+    preenche(t->EdtConsulta, u("20"));
+    EXPECT_EQ(t->CmbConsulta->currentText(), u("FORNECEDOR UM"));
+    EXPECT_EQ(coluna(t->DBGrid1, 0), QStringList{u("900")});
+    preenche(t->EdtConsulta, u("99"));
+    EXPECT_EQ(t->CmbConsulta->currentText(), QString());
+    EXPECT_EQ(t->DBGrid1->rowCount(), 0);
+    clica(t->BtnAdd);
+    EXPECT_EQ(t->Edit1->text(), u("0,00"));
+}
