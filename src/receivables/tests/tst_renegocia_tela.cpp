@@ -1,6 +1,7 @@
 #include "TesteRenegocia.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/RegistroTelas.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/renegociacao/Reform_Parcelas.h"
 
@@ -230,4 +231,17 @@ TEST_F(RenegociaTela, ModoPagarECodigoDesconhecido)
     EXPECT_EQ(t->DBGrid1->rowCount(), 0);
     clica(t->BtnAdd);
     EXPECT_EQ(t->Edit1->text(), u("0,00"));
+}
+
+// Enter breaks lines in the observations: the Enter-as-Tab hook is off while the memo has the focus.
+TEST_F(RenegociaTela, EnterQuebraLinhaNasObservacoes)
+{
+    abre();
+    auto& filtro = zv::FiltroTeclado::instancia();
+    t->Memo->setFocus();
+    processa();
+    EXPECT_EQ(filtro.modo(), zv::FiltroTeclado::Modo::SemEnter);
+    t->Edit2->setFocus();
+    processa();
+    EXPECT_EQ(filtro.modo(), zv::FiltroTeclado::Modo::Completo);
 }
