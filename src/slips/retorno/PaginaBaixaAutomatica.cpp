@@ -27,9 +27,9 @@ namespace {
 const QString SelecioneBanco = QStringLiteral("<< Selecione o banco >>");
 bool g_ociosa = true;
 
-enum ColunaBaixa { cStatus, cDtOcorrencia, cNossoNumero, cVencimento, cDoc, cRecebido, cJuros, cCodigo, cCliente, cDataBaixa, cValorBaixa, cSituacao };
+enum ColunaBaixa { bxStatus, bxDtOcorrencia, bxNossoNumero, bxVencimento, bxDoc, bxRecebido, bxJuros, bxCodigo, bxCliente, bxDataBaixa, bxValorBaixa, bxSituacao };
 
-QString textoData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString dataBaixa(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 } // namespace
 
@@ -171,22 +171,22 @@ void TPaginaBaixaAutomatica::mostraLinha(int i)
 {
     const RegistroRetorno& r = m_registros[i];
     const QStringList textos{r.ocorrencia,
-                             textoData(r.dtOcorrencia),
+                             dataBaixa(r.dtOcorrencia),
                              r.nossoNumero,
-                             textoData(r.dtVencimento),
+                             dataBaixa(r.dtVencimento),
                              r.documento,
                              r.valorDocumento.formata(2, false),
                              r.valorJuros.formata(2, false),
                              r.cdPessoa > 0 ? QString::number(r.cdPessoa) : QString(),
                              r.nomeCliente,
-                             textoData(r.dtConfBaixaAuto),
+                             dataBaixa(r.dtConfBaixaAuto),
                              r.dsPago == 1 ? r.vlValorPago.formata(2, false) : QString(),
                              textoSituacao(r.dsPago)};
     const QBrush cor = r.dsPago == 1 ? QBrush(Qt::darkGreen) : r.dsPago == 2 ? QBrush(Qt::red) : QBrush();
     for (int c = 0; c < textos.size(); ++c) {
         auto* item = new QTableWidgetItem(textos[c]);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        if (c == cRecebido || c == cJuros || c == cValorBaixa)
+        if (c == bxRecebido || c == bxJuros || c == bxValorBaixa)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         item->setForeground(cor);
         SGBaixaAuto->setItem(i, c, item);
@@ -289,7 +289,7 @@ void TPaginaBaixaAutomatica::BtnImprimirBaixaClick()
         return;
     }
     TfrmRelRetorno rel(this);
-    QString periodo = QStringLiteral("Período de ") + QStringLiteral(" ") + textoData(f.de) + QStringLiteral(" à ") + textoData(f.ate);
+    QString periodo = QStringLiteral("Período de ") + QStringLiteral(" ") + dataBaixa(f.de) + QStringLiteral(" à ") + dataBaixa(f.ate);
     switch (f.situacao) {
     case SituacaoBaixa::ABaixar: periodo += QStringLiteral(" - Boletos a Baixar"); break;
     case SituacaoBaixa::Baixados: periodo += QStringLiteral(" - Boletos Baixados"); break;

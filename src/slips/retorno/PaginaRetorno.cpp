@@ -25,9 +25,9 @@ using namespace zv::boletos;
 
 namespace {
 
-enum ColunaRetorno { cStatus, cSacado, cNossoNumero, cDoc, cVencimento, cOcorrencia, cDocto, cRecebido, cPago, cJuros, cPessoa };
+enum ColunaRetorno { rtStatus, rtSacado, rtNossoNumero, rtDoc, rtVencimento, rtOcorrencia, rtDocto, rtRecebido, rtPago, rtJuros, rtPessoa };
 
-QTableWidgetItem* celula(const QString& texto, bool direita = false)
+QTableWidgetItem* celulaRetorno(const QString& texto, bool direita = false)
 {
     auto* i = new QTableWidgetItem(texto);
     i->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -36,7 +36,7 @@ QTableWidgetItem* celula(const QString& texto, bool direita = false)
     return i;
 }
 
-QString textoData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString dataRetorno(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 } // namespace
 
@@ -74,11 +74,11 @@ TPaginaRetorno::TPaginaRetorno(QWidget* parent)
     SgRetorno->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SgRetorno->verticalHeader()->hide();
     SgRetorno->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    for (int c : {int(cVencimento), int(cRecebido), int(cPago), int(cPessoa)})
+    for (int c : {int(rtVencimento), int(rtRecebido), int(rtPago), int(rtPessoa)})
         SgRetorno->setColumnHidden(c, true);
-    SgRetorno->setColumnWidth(cStatus, 200);
-    SgRetorno->setColumnWidth(cSacado, 200);
-    SgRetorno->setColumnWidth(cNossoNumero, 120);
+    SgRetorno->setColumnWidth(rtStatus, 200);
+    SgRetorno->setColumnWidth(rtSacado, 200);
+    SgRetorno->setColumnWidth(rtNossoNumero, 120);
     BtnImprimirRetorno = BotaoTela(this, "BtnImprimirRetorno", QStringLiteral("&Imprimir"));
 
     auto* topo = new QGridLayout;
@@ -179,17 +179,17 @@ void TPaginaRetorno::preencheGrade()
     SgRetorno->setRowCount(int(m_linhas.size()));
     for (int i = 0; i < m_linhas.size(); ++i) {
         const LinhaRetorno& l = m_linhas[i];
-        SgRetorno->setItem(i, cStatus, celula(l.ocorrencia));
-        SgRetorno->setItem(i, cSacado, celula(l.nomeCliente));
-        SgRetorno->setItem(i, cNossoNumero, celula(l.nossoNumero));
-        SgRetorno->setItem(i, cDoc, celula(l.documento));
-        SgRetorno->setItem(i, cVencimento, celula(textoData(l.dtVencimento)));
-        SgRetorno->setItem(i, cOcorrencia, celula(textoData(l.dtOcorrencia)));
-        SgRetorno->setItem(i, cDocto, celula(l.valorDocumento.formata(2, false), true));
-        SgRetorno->setItem(i, cRecebido, celula({}));
-        SgRetorno->setItem(i, cPago, celula({}));
-        SgRetorno->setItem(i, cJuros, celula(l.valorJuros.formata(2, false), true));
-        SgRetorno->setItem(i, cPessoa, celula(l.cdPessoa > 0 ? QString::number(l.cdPessoa) : QString()));
+        SgRetorno->setItem(i, rtStatus, celulaRetorno(l.ocorrencia));
+        SgRetorno->setItem(i, rtSacado, celulaRetorno(l.nomeCliente));
+        SgRetorno->setItem(i, rtNossoNumero, celulaRetorno(l.nossoNumero));
+        SgRetorno->setItem(i, rtDoc, celulaRetorno(l.documento));
+        SgRetorno->setItem(i, rtVencimento, celulaRetorno(dataRetorno(l.dtVencimento)));
+        SgRetorno->setItem(i, rtOcorrencia, celulaRetorno(dataRetorno(l.dtOcorrencia)));
+        SgRetorno->setItem(i, rtDocto, celulaRetorno(l.valorDocumento.formata(2, false), true));
+        SgRetorno->setItem(i, rtRecebido, celulaRetorno({}));
+        SgRetorno->setItem(i, rtPago, celulaRetorno({}));
+        SgRetorno->setItem(i, rtJuros, celulaRetorno(l.valorJuros.formata(2, false), true));
+        SgRetorno->setItem(i, rtPessoa, celulaRetorno(l.cdPessoa > 0 ? QString::number(l.cdPessoa) : QString()));
     }
 }
 
@@ -200,7 +200,7 @@ void TPaginaRetorno::AtualizaSituacaoPagamento()
         QString pago;
         if (!l.nomeCliente.isEmpty())
             pago = situacaoPagamento(TTelaMdi::db(), l);
-        SgRetorno->item(i, cPago)->setText(pago);
+        SgRetorno->item(i, rtPago)->setText(pago);
         // Paid records of a customer: green once no open instalment carries the slip, red while one does.
         QBrush cor;
         if (ocorrenciaPaga(l.ocorrencia) && l.nomeCliente != QLatin1String(ClienteAvulso))

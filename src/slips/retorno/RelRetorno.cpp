@@ -7,20 +7,20 @@ using namespace zv::rel;
 
 namespace {
 
-zv::Currency valorDe(const Registro& r, const char* coluna)
+zv::Currency valorRetornoDe(const Registro& r, const char* coluna)
 {
     const QVariant v = r.valor(QString::fromLatin1(coluna));
     return v.isNull() ? zv::Currency() : zv::Currency::deVariant(v);
 }
 
-zv::Currency recebido(const Registro& r)
+zv::Currency recebidoRetorno(const Registro& r)
 {
-    return valorDe(r, "valorDocumento") + valorDe(r, "valorJuros");
+    return valorRetornoDe(r, "valorDocumento") + valorRetornoDe(r, "valorJuros");
 }
 
-zv::Currency recebidoPago(const Registro& r)
+zv::Currency recebidoPagoRetorno(const Registro& r)
 {
-    return zv::boletos::ocorrenciaPaga(r.valor(QStringLiteral("ocorrencia")).toString()) ? recebido(r) : zv::Currency();
+    return zv::boletos::ocorrenciaPaga(r.valor(QStringLiteral("ocorrencia")).toString()) ? recebidoRetorno(r) : zv::Currency();
 }
 
 } // namespace
@@ -55,7 +55,7 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
     for (const Coluna& c : colunas) {
         auto& t = cab.texto(x, 6, c.largura - 1, 4.5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(7);
         Elemento& e = c.coluna ? det.campo(x, 0, c.largura - 1, 4.5, QString::fromLatin1(c.coluna))
-                               : det.calculado(x, 0, c.largura - 1, 4.5, [](const Registro& r) { return recebido(r).paraVariant(); });
+                               : det.calculado(x, 0, c.largura - 1, 4.5, [](const Registro& r) { return recebidoRetorno(r).paraVariant(); });
         e.tamanhoFonte(7);
         if (c.tipo == 2) {
             t.aDireita();
@@ -81,9 +81,9 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
             .negrito()
             .aDireita();
     };
-    linhaTotal(2, "Total Recebido R$", "QRLblTotalRecebido", [](const Registro& r) { return recebidoPago(r).paraVariant(); });
+    linhaTotal(2, "Total Recebido R$", "QRLblTotalRecebido", [](const Registro& r) { return recebidoPagoRetorno(r).paraVariant(); });
     linhaTotal(8, "Total Tarifas R$", "QRLblTotalTarifas",
-               [](const Registro& r) { return valorDe(r, "valorDespesaCobranca").paraVariant(); });
+               [](const Registro& r) { return valorRetornoDe(r, "valorDespesaCobranca").paraVariant(); });
     linhaTotal(14, "Total Líquido R$", "QRLblTotalLiquido",
-               [](const Registro& r) { return (recebidoPago(r) - valorDe(r, "valorDespesaCobranca")).paraVariant(); });
+               [](const Registro& r) { return (recebidoPagoRetorno(r) - valorRetornoDe(r, "valorDespesaCobranca")).paraVariant(); });
 }

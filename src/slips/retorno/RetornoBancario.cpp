@@ -16,8 +16,8 @@ namespace zv::boletos {
 
 namespace {
 
-QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
-QDate dataDe(const QVariant& v) { return zv::db::momentoDe(v).date(); }
+QVariant dataRetornoOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+QDate dataRetornoDe(const QVariant& v) { return zv::db::momentoDe(v).date(); }
 
 // The customers of the account's stored slips by comparable number: the file's number may carry
 // zeros or punctuation the stored number does not.
@@ -53,7 +53,7 @@ Sacado sacadoDe(const QSqlDatabase& db, const TBanco& banco, const QHash<QString
     return s;
 }
 
-zv::Currency moeda(const QVariant& v) { return v.isNull() ? zv::Currency() : zv::Currency::deVariant(v); }
+zv::Currency moedaRetorno(const QVariant& v) { return v.isNull() ? zv::Currency() : zv::Currency::deVariant(v); }
 
 } // namespace
 
@@ -136,8 +136,8 @@ ResultadoCargaRetorno carregaRetorno(const QSqlDatabase& db, const QList<TituloR
                              {"O", ti.ocorrencia.left(200)},
                              {"NN", ti.nossoNumero.left(50)},
                              {"D", ti.documento.left(30)},
-                             {"V", dataOuNulo(ti.dtVencimento)},
-                             {"DO", dataOuNulo(ti.dtOcorrencia)},
+                             {"V", dataRetornoOuNulo(ti.dtVencimento)},
+                             {"DO", dataRetornoOuNulo(ti.dtOcorrencia)},
                              {"VD", ti.valorDocumento.paraVariant()},
                              {"VC", ti.valorDespesaCobranca.paraVariant()},
                              {"VJ", ti.valorJuros.paraVariant()}});
@@ -157,8 +157,8 @@ ResultadoCargaRetorno carregaRetorno(const QSqlDatabase& db, const QList<TituloR
                  {"O", ti.ocorrencia.left(200)},
                  {"NN", ti.nossoNumero.left(50)},
                  {"D", ti.documento.left(30)},
-                 {"V", dataOuNulo(ti.dtVencimento)},
-                 {"DO", dataOuNulo(ti.dtOcorrencia)},
+                 {"V", dataRetornoOuNulo(ti.dtVencimento)},
+                 {"DO", dataRetornoOuNulo(ti.dtOcorrencia)},
                  {"VD", ti.valorDocumento.paraVariant()},
                  {"VC", ti.valorDespesaCobranca.paraVariant()},
                  {"VJ", ti.valorJuros.paraVariant()},
@@ -192,11 +192,11 @@ QList<LinhaRetorno> linhasRetorno(const QSqlDatabase& db, bool porCliente)
         l.ocorrencia = q.valor(2).toString();
         l.nossoNumero = q.valor(3).toString();
         l.documento = q.valor(4).toString();
-        l.dtVencimento = dataDe(q.valor(5));
-        l.dtOcorrencia = dataDe(q.valor(6));
-        l.valorDocumento = moeda(q.valor(7));
-        l.valorDespesaCobranca = moeda(q.valor(8));
-        l.valorJuros = moeda(q.valor(9));
+        l.dtVencimento = dataRetornoDe(q.valor(5));
+        l.dtOcorrencia = dataRetornoDe(q.valor(6));
+        l.valorDocumento = moedaRetorno(q.valor(7));
+        l.valorDespesaCobranca = moedaRetorno(q.valor(8));
+        l.valorJuros = moedaRetorno(q.valor(9));
         linhas << l;
     }
     return linhas;
@@ -280,17 +280,17 @@ QList<RegistroRetorno> listaBaixa(const QSqlDatabase& db, const FiltroBaixa& f)
     while (q.proxima()) {
         RegistroRetorno r;
         r.ocorrencia = q.valor(0).toString();
-        r.dtOcorrencia = dataDe(q.valor(1));
+        r.dtOcorrencia = dataRetornoDe(q.valor(1));
         r.nossoNumero = q.valor(2).toString();
-        r.dtVencimento = dataDe(q.valor(3));
+        r.dtVencimento = dataRetornoDe(q.valor(3));
         r.documento = q.valor(4).toString();
-        r.valorDocumento = moeda(q.valor(5));
-        r.valorJuros = moeda(q.valor(6));
-        r.valorDespesaCobranca = moeda(q.valor(7));
+        r.valorDocumento = moedaRetorno(q.valor(5));
+        r.valorJuros = moedaRetorno(q.valor(6));
+        r.valorDespesaCobranca = moedaRetorno(q.valor(7));
         r.cdPessoa = q.valor(8).toInt();
         r.nomeCliente = q.valor(9).toString();
-        r.dtConfBaixaAuto = dataDe(q.valor(10));
-        r.vlValorPago = moeda(q.valor(11));
+        r.dtConfBaixaAuto = dataRetornoDe(q.valor(10));
+        r.vlValorPago = moedaRetorno(q.valor(11));
         r.dsPago = q.valor(12).toInt();
         lista << r;
     }

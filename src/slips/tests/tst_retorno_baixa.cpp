@@ -124,7 +124,7 @@ TEST_F(TesteRetorno, PaidSlipWritesReceiptCashBankMovementAndReturnMark)
     carrega({titulo("06 - Liquidação normal", "00000123", "1001-1", "100", "2,50", "1,90")});
     const auto registros = aBaixar();
     ASSERT_EQ(registros.size(), 1);
-    ASSERT_TRUE(aBaixar(registros[0]));
+    ASSERT_TRUE(zv::boletos::aBaixar(registros[0]));
     const ResultadoBaixa res = baixaBoleto(db(), registros[0], ctx);
     ASSERT_EQ(res.desfecho, DesfechoBaixa::Baixado) << res.motivo.toStdString();
     EXPECT_EQ(res.valorPago, r("102,50"));
