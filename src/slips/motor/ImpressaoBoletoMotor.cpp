@@ -123,22 +123,29 @@ public:
 
 // The compensation form (or the payer's receipt) from `y0`, `largura` wide from `x0`.
 double ficha(Banda& banda, const TComponenteBoleto& c, const QImage& logo, double x0, double y0, double largura,
-             bool compensacao, const QString& sufixo)
+             bool compensacao, const QString& sufixo, bool compacto = false)
 {
     Desenho d(banda, x0);
     const QString codigo = CodigoBancoComDigito(c.banco.numeroBanco().trimmed());
+    // The booklet's coupon is narrower and lower: smaller logo and code, shorter boxes.
+    const double larguraLogo = compacto ? 28 : 40;
+    const double larguraCodigo = compacto ? 16 : 20;
+    const double xLinha = larguraLogo + larguraCodigo + 1;
     if (!logo.isNull())
-        banda.imagem(x0, y0, 38, 8, logo, true);
+        banda.imagem(x0, y0, larguraLogo - 2, 8, logo, true);
     else
-        banda.texto(x0, y0, 40, 8, c.banco.nomeBanco()).negrito().tamanhoFonte(9);
-    banda.texto(x0 + 40, y0, 20, 8, codigo).chamado(QStringLiteral("CodigoBanco") + sufixo).negrito().tamanhoFonte(13).centralizado();
+        banda.texto(x0, y0, larguraLogo, 8, c.banco.nomeBanco()).negrito().tamanhoFonte(compacto ? 7 : 9);
+    banda.texto(x0 + larguraLogo, y0, larguraCodigo, 8, codigo)
+        .chamado(QStringLiteral("CodigoBanco") + sufixo).negrito().tamanhoFonte(compacto ? 10 : 13).centralizado();
     if (compensacao)
-        banda.campo(x0 + 61, y0, largura - 61, 8, QStringLiteral("Linha"))
-            .chamado(QStringLiteral("LinhaDigitavel") + sufixo).negrito().tamanhoFonte(largura < 150 ? 7.5 : 9.5).aDireita();
+        banda.campo(x0 + xLinha, y0, largura - xLinha, 8, QStringLiteral("Linha"))
+            .chamado(QStringLiteral("LinhaDigitavel") + sufixo).negrito().tamanhoFonte(compacto ? 7.5 : 9.5).aDireita();
     else
-        banda.texto(x0 + 61, y0, largura - 61, 8, QStringLiteral("RECIBO DO PAGADOR")).negrito().tamanhoFonte(10).aDireita();
+        banda.texto(x0 + xLinha, y0, largura - xLinha, 8, QStringLiteral("RECIBO DO PAGADOR")).negrito().tamanhoFonte(10).aDireita();
     banda.linha(x0, y0 + 8, x0 + largura, y0 + 8, 0.5);
-    const double h = 8;
+    const double h = compacto ? 6.5 : 8;
+    const int linhasInstrucao = compacto ? 3 : 4;
+    const double alturaPagador = compacto ? 11 : 14;
     const double xd = largura - 50;
     double y = y0 + 9;
     d.caixa(0, y, xd, h, QStringLiteral("Local de Pagamento"), QStringLiteral("Local"));
@@ -168,30 +175,34 @@ double ficha(Banda& banda, const TComponenteBoleto& c, const QImage& logo, doubl
     d.caixa(xd, y, 50, h, QStringLiteral("(=) Valor do Documento"), QStringLiteral("Valor"), true)
         .chamado(QStringLiteral("ValorDocumento") + sufixo).negrito();
     y += h;
-    banda.retangulo(x0, y, xd, 4 * h, 0.2);
+    const double alturaInstrucoes = linhasInstrucao * h;
+    banda.retangulo(x0, y, xd, alturaInstrucoes, 0.2);
     banda.texto(x0 + 0.8, y + 0.2, xd - 1.6, Rotulo, QStringLiteral("Instruções (Texto de responsabilidade do beneficiário)"))
         .tamanhoFonte(5.5);
-    auto& instr = banda.campo(x0 + 0.8, y + Rotulo + 0.3, xd - 1.6, 4 * h - Rotulo - 0.6, QStringLiteral("Instrucoes"))
-                      .chamado(QStringLiteral("Instrucoes") + sufixo).tamanhoFonte(7).alinhado(Qt::AlignLeft | Qt::AlignTop);
+    auto& instr = banda.campo(x0 + 0.8, y + Rotulo + 0.3, xd - 1.6, alturaInstrucoes - Rotulo - 0.6, QStringLiteral("Instrucoes"))
+                      .chamado(QStringLiteral("Instrucoes") + sufixo).tamanhoFonte(compacto ? 6 : 7).alinhado(Qt::AlignLeft | Qt::AlignTop);
     instr.quebraLinha = true;
     d.caixa(xd, y, 50, h, QStringLiteral("(-) Desconto / Abatimento"), QStringLiteral("Desconto"), true);
     d.caixa(xd, y + h, 50, h, QStringLiteral("(+) Mora / Multa"), QString(), true);
-    d.caixa(xd, y + 2 * h, 50, h, QStringLiteral("(+) Outros Acréscimos"), QString(), true);
-    d.caixa(xd, y + 3 * h, 50, h, QStringLiteral("(=) Valor Cobrado"), QString(), true);
-    y += 4 * h;
-    banda.retangulo(x0, y, largura, 14, 0.2);
+    if (!compacto)
+        d.caixa(xd, y + 2 * h, 50, h, QStringLiteral("(+) Outros Acréscimos"), QString(), true);
+    d.caixa(xd, y + (linhasInstrucao - 1) * h, 50, h, QStringLiteral("(=) Valor Cobrado"), QString(), true);
+    y += alturaInstrucoes;
+    banda.retangulo(x0, y, largura, alturaPagador, 0.2);
     banda.texto(x0 + 0.8, y + 0.2, 20, Rotulo, QStringLiteral("Pagador")).tamanhoFonte(5.5);
-    banda.campo(x0 + 0.8, y + Rotulo, largura - 1.6, 4, QStringLiteral("Sacado")).chamado(QStringLiteral("Sacado") + sufixo).tamanhoFonte(8);
-    auto& end = banda.campo(x0 + 0.8, y + Rotulo + 4, largura - 1.6, 7, QStringLiteral("SacadoEndereco")).tamanhoFonte(7);
+    banda.campo(x0 + 0.8, y + Rotulo, largura - 1.6, 3.6, QStringLiteral("Sacado")).chamado(QStringLiteral("Sacado") + sufixo).tamanhoFonte(compacto ? 7 : 8);
+    auto& end = banda.campo(x0 + 0.8, y + Rotulo + 3.6, largura - 1.6, alturaPagador - Rotulo - 3.8, QStringLiteral("SacadoEndereco"))
+                    .tamanhoFonte(compacto ? 6 : 7);
     end.quebraLinha = true;
-    y += 14;
+    y += alturaPagador;
     if (compensacao) {
         banda.texto(x0 + largura - 60, y + 0.3, 60, 3, QStringLiteral("Autenticação Mecânica - Ficha de Compensação"))
             .tamanhoFonte(5.5).aDireita();
-        auto& barras = banda.codigoBarras(x0, y + 1, 103, 13, zv::rel::TipoBarras::Interleaved2de5, QStringLiteral("CodigoBarras"))
+        const double alturaBarras = compacto ? 11 : 13;
+        auto& barras = banda.codigoBarras(x0, y + 1, 103, alturaBarras, zv::rel::TipoBarras::Interleaved2de5, QStringLiteral("CodigoBarras"))
                            .chamado(QStringLiteral("CodigoBarras") + sufixo);
         barras.mostraTexto = false;
-        y += 15;
+        y += alturaBarras + 2;
     } else {
         banda.texto(x0 + largura - 40, y + 0.3, 40, 3, QStringLiteral("Autenticação Mecânica")).tamanhoFonte(5.5).aDireita();
         y += 4;
@@ -239,7 +250,7 @@ std::unique_ptr<zv::rel::Relatorio> relatorioBoletos(const TComponenteBoleto& co
             e.quebraLinha = true;
             y += 12;
         }
-        ficha(b, componente, logo, canhoto, 0, largura - canhoto, true, QString());
+        ficha(b, componente, logo, canhoto, 0, largura - canhoto, true, QString(), true);
         linhaCorte(b, 91, largura);
         break;
     }

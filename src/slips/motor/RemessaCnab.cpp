@@ -51,6 +51,9 @@ QString enderecoSacado(const TSacado& s) { return s.logradouro.trimmed() + QLati
 
 // ---- CNAB 400 -----------------------------------------------------------------------------------
 
+// Itaú keeps the account as five digits and its check digit (DAC).
+QString contaItau(const TCedente& ced) { return cnab::soDigitosCnab(ced.conta).left(5); }
+
 QByteArray itau400(const TComponenteBoleto& c, const QDate& dia)
 {
     const TCedente& ced = c.cedente;
@@ -58,7 +61,7 @@ QByteArray itau400(const TComponenteBoleto& c, const QDate& dia)
     int seq = 1;
     r += Linha()
              .a(QStringLiteral("0"), 1).a(QStringLiteral("1"), 1).a(QStringLiteral("REMESSA"), 7).n(QStringLiteral("01"), 2)
-             .a(QStringLiteral("COBRANCA"), 15).n(ced.agencia, 4).zeros(2).n(ced.conta, 5).n(ced.contaDigito, 1).brancos(8)
+             .a(QStringLiteral("COBRANCA"), 15).n(ced.agencia, 4).zeros(2).n(contaItau(ced), 5).n(ced.contaDigito, 1).brancos(8)
              .a(ced.nome, 30).n(QStringLiteral("341"), 3).a(QStringLiteral("BANCO ITAU SA"), 15).d(dia, 6).brancos(294)
              .n(seq++, 6)
              .fecha(400);
@@ -67,7 +70,7 @@ QByteArray itau400(const TComponenteBoleto& c, const QDate& dia)
         const QString instrucao2 = t.DataProtesto.isValid() ? QStringLiteral("09") : QStringLiteral("00");
         r += Linha()
                  .a(QStringLiteral("1"), 1).a(tipoInscricao(ced.tipoInscricao), 2).n(ced.cnpjCpf, 14).n(ced.agencia, 4).zeros(2)
-                 .n(ced.conta, 5).n(ced.contaDigito, 1).brancos(4).zeros(4).a(t.SeuNumero, 25).n(t.NossoNumero, 8).zeros(13)
+                 .n(contaItau(ced), 5).n(ced.contaDigito, 1).brancos(4).zeros(4).a(t.SeuNumero, 25).n(t.NossoNumero, 8).zeros(13)
                  .n(t.Carteira, 3).brancos(21).a(QStringLiteral("I"), 1).n(ocorrencia, 2).a(t.NumeroDocumento, 10)
                  .d(t.Vencimento, 6).v(t.ValorDocumento, 13).n(QStringLiteral("341"), 3).zeros(5).n(QStringLiteral("01"), 2)
                  .a(t.Aceite == TAceite::atSim ? QStringLiteral("A") : QStringLiteral("N"), 1).d(t.DataDocumento, 6)

@@ -17,9 +17,11 @@ protected:
     void SetUp() override
     {
         TesteModulo::SetUp();
-        sql(QStringLiteral("INSERT INTO Configuracao (cdConfiguracao, dsRazaoSocial, dsCGC, dsLogradouro, dsNumero, dsBairro, "
-                           "dsCEP, dsCidade, dsUF, dsEmail) VALUES (1, 'LOJA MODELO LTDA', '12345678000190', 'RUA A', '10', "
-                           "'CENTRO', '49000000', 'ARACAJU', 'SE', 'contato@lojamodelo.com.br')"));
+        if (um(QStringLiteral("SELECT COUNT(*) FROM Configuracao")).toInt() == 0)
+            sql(QStringLiteral("INSERT INTO Configuracao (cdConfiguracao) VALUES (1)"));
+        sql(QStringLiteral("UPDATE Configuracao SET dsRazaoSocial = 'LOJA MODELO LTDA', dsCGC = '12345678000190', "
+                           "dsLogradouro = 'RUA A', dsNumero = '10', dsBairro = 'CENTRO', dsCEP = '49000000', "
+                           "dsCidade = 'ARACAJU', dsUF = 'SE', dsEmail = 'contato@lojamodelo.com.br'"));
         // bank, agency, account, portfolio, assignor code, slip type, edi7
         conta(341, QStringLiteral("ITAU"), QStringLiteral("0057"), QStringLiteral("123457"), QStringLiteral("109"), {}, {}, {});
         conta(237, QStringLiteral("BRADESCO"), QStringLiteral("12345"), QStringLiteral("0012345"), QStringLiteral("09"),

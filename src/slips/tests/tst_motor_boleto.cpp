@@ -1,4 +1,6 @@
 #include "MotorBoletoTeste.h"
+#include "PreviaRelatorio.h"
+#include "platform/db/Transacao.h"
 #include "platform/report/Relatorio.h"
 #include "slips/motor/NEGBoleto.h"
 
@@ -315,6 +317,7 @@ TEST_F(MotorBoleto, LayoutsDeImpressao)
         EXPECT_TRUE(textos.contains(c->ListadeBoletos[1].LinhaDigitavel)) << layout;
         EXPECT_EQ(barras, 2) << layout;
         EXPECT_EQ(modelo->paginas.size(), layout == 1 ? 1u : 2u) << layout;
+        zv::teste::fotoPagina(*modelo, 0, QStringLiteral("boleto_motor_layout_%1.png").arg(layout));
     }
 }
 

@@ -49,9 +49,9 @@ TEST_F(MotorRemessa, RemessaDeDoisBoletosIgualAoArquivoDouradoDeCadaBanco)
         const QString caminho = TNEGBoleto::GerarArquivoRemessa(*c, conta, true, false, true);
         EXPECT_EQ(TNEGBanco::GetSequencialRemessa(db(), numero, cc), 1);
 
-        const QString pasta = QDir::cleanPath(pasta() + QStringLiteral("/../Boletos/Remessa/Banco-") + numero);
-        EXPECT_EQ(QFileInfo(caminho).absoluteFilePath(), QDir(pasta).filePath(QString::fromLatin1(caso.arquivo)));
-        EXPECT_EQ(pastasAbertas.value(pastasAbertas.size() - 1), pasta);
+        const QString esperada = QDir::cleanPath(pasta() + QStringLiteral("/../Boletos/Remessa/Banco-") + numero);
+        EXPECT_EQ(QFileInfo(caminho).absoluteFilePath(), QDir(esperada).filePath(QString::fromLatin1(caso.arquivo)));
+        EXPECT_EQ(pastasAbertas.value(pastasAbertas.size() - 1), esperada);
         const QByteArray escrito = le(caminho);
         for (const QByteArray& linha : escrito.split('\n'))
             if (!linha.isEmpty())
