@@ -136,6 +136,7 @@ TFormBoletoACBR::TFormBoletoACBR(QWidget* parent)
     };
     pgConsulta->layoutEmissao = [this] { return CbxLayout->currentIndex(); };
     pgConsulta->ocorrenciaEmissao = [this] { return m_ocorrencia; };
+    pgConsulta->salvarPdf = [this] { return CkbSalvarPdf->isChecked(); };
 
     connect(pcDados, &QTabWidget::currentChanged, this, zv::guardado(this, [this] { pcDadosChange(); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });

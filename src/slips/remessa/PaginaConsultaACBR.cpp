@@ -221,7 +221,7 @@ void TPaginaConsultaACBR::btnImprimirConsClick()
         TBoleto b = m_boletos[linha];
         auto componente = TNEGBoleto::ConfiguraComponenteACBrBoleto(b.banco(), b.cliente(), layoutEmissao ? layoutEmissao() : 0);
         TNEGBoleto::GeraBoleto(*componente, b, ocorrenciaEmissao ? ocorrenciaEmissao() : 0);
-        TNEGBoleto::ImprimirBoleto(*componente, true, QStringLiteral("Boleto-") + b.banco().nossoNumero() + QStringLiteral(".pdf"));
+        TNEGBoleto::ImprimirBoleto(*componente, salvarPdf ? salvarPdf() : true, QStringLiteral("Boleto-") + b.banco().nossoNumero() + QStringLiteral(".pdf"));
     } catch (const std::exception& e) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, zv::mensagemDe(e), QStringLiteral("Erro"));
     }

@@ -45,6 +45,8 @@ public:
     // Set by the screen: the issue page's print layout and occurrence code.
     std::function<int()> layoutEmissao;
     std::function<int()> ocorrenciaEmissao;
+    // Set by the screen: the issue page's "Salvar em PDF".
+    std::function<bool()> salvarPdf;
 
     void defineBancos(const QStringList& itens);
     void defineOcorrencias(const QStringList& descricoes);

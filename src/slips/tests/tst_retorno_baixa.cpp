@@ -1,3 +1,4 @@
+#include "PreviaRelatorio.h"
 #include "TesteBoletos.h"
 
 #include "domain/boleto/NEGBanco.h"
@@ -327,4 +328,27 @@ TEST_F(TesteRetorno, ReturnPageLoadsAFileAndOpensTheReceivables)
     EXPECT_EQ(receber->CbxOrdem->currentIndex(), 4);
     EXPECT_EQ(receber->EdtPesquisa->text(), QStringLiteral("1001-1"));
     receber->fecha();
+}
+
+TEST_F(TesteRetorno, ReturnReportTotalsPaidRecordsAndEveryTariff)
+{
+    carrega({titulo("06 - Liquidação normal", "00000123", "1001-1", "100", "2", "1,50"),
+             titulo("02 - Entrada confirmada", "00001234", "1001-3", "25,50", "0", "0,80")});
+    TPaginaBaixaAutomatica pagina;
+    pagina.DTIniBaixa->setDate(QDate(2026, 3, 16));
+    pagina.DTFinBaixa->setDate(QDate(2026, 3, 16));
+    pagina.RGBoletoBaixa->setItemIndex(2);
+    pagina.BtnImprimirBaixa->click();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum dado para listar")));
+
+    pagina.RGBoletoBaixa->setItemIndex(0);
+    const auto rel = zv::teste::previa([&] { pagina.BtnImprimirBaixa->click(); }, QStringLiteral("rel_retorno.png"));
+    ASSERT_NE(rel, nullptr);
+    EXPECT_TRUE(rel->textos().contains(QStringLiteral("Retorno Bancário")));
+    EXPECT_EQ(rel->textosDe(QStringLiteral("QRLblPeriodo")), QStringList{QStringLiteral("Período de  16/03/2026 à 16/03/2026")});
+    // Received: the paid record's value and interest; tariffs: every record's.
+    EXPECT_EQ(rel->textosDe(QStringLiteral("QRLblTotalRecebido")), QStringList{QStringLiteral("102,00")});
+    EXPECT_EQ(rel->textosDe(QStringLiteral("QRLblTotalTarifas")), QStringList{QStringLiteral("2,30")});
+    EXPECT_EQ(rel->textosDe(QStringLiteral("QRLblTotalLiquido")), QStringList{QStringLiteral("99,70")});
+    EXPECT_EQ(rel->textosDe(QStringLiteral("QRLblListados")), QStringList{QStringLiteral("2")});
 }
