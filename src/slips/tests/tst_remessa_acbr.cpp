@@ -165,7 +165,9 @@ TEST_F(TesteRemessa, TwoIssuesRemittanceReturnAndSettlement)
     mensagens().limpa();
     mensagens().responde({true});
     b->BtnBaixar->click();
+    EXPECT_FALSE(TPaginaBaixaAutomatica::ociosa());
     b->esperaFim();
+    EXPECT_TRUE(TPaginaBaixaAutomatica::ociosa());
     EXPECT_EQ(b->ultimoResumo().baixados, 2);
     EXPECT_EQ(b->ultimoResumo().erroNaBaixa + b->ultimoResumo().falhas, 0);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Baixa finalizada.\nBoletos baixados: 2\nBoletos não baixados: 0")));
@@ -242,4 +244,60 @@ TEST_F(TesteRemessa, ARemittanceThatCannotBeWrittenLeavesTheSlipsToRemit)
     c->btnRemessa->click();
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um banco!")});
     t->fecha();
+}
+
+TEST_F(TesteRemessa, ProtestGoesWithTheChosenSlipOnlyAndClosingWaitsForTheSettlement)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CkbGerarRemessa->setChecked(false);
+    emite(t, QStringLiteral("2001"));
+    emite(t, QStringLiteral("2002"));
+    ASSERT_EQ(conta("Boleto"), 2);
+    t->pcDados->setCurrentIndex(1);
+    auto* c = t->pgConsulta;
+    c->CbxBancoConsulta->setCurrentIndex(0);
+    c->dtInicialPesq->setDate(QDate(2026, 1, 1));
+    c->dtFinalPesq->setDate(QDate(2026, 12, 31));
+    c->ListaBoletosEmitidos();
+    ASSERT_EQ(c->SGListados->rowCount(), 2);
+    c->CbxOcorrenciaReimprimir->setCurrentIndex(OcorrenciaRemessaProtestar);
+    Q_EMIT c->CbxOcorrenciaReimprimir->activated(OcorrenciaRemessaProtestar);
+    EXPECT_TRUE(c->EdtDiasProtesto->isVisibleTo(c));
+    c->EdtDiasProtesto->setText(QStringLiteral("5"));
+    // The chosen slip alone ("Sim"): protested 5 days, remitted; the other stays to remit.
+    c->SGListados->setCurrentCell(1, 0);
+    const QString escolhido = c->SGListados->item(1, 0)->text();
+    mensagens().responde({true});
+    mensagens().responde({zv::Mensagens::Botao::Sim});
+    c->btnRemessa->click();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NumBoleto || '|' || COALESCE(protestar, 0) || '|' || COALESCE(qtdDiasProtesto, 0) || '|' || "
+                                    "COALESCE(gerouArquivoRemessa, 0) FROM Boleto WHERE gerouArquivoRemessa = 1")),
+              QStringList{escolhido + QStringLiteral("|1|5|1")});
+    EXPECT_EQ(pastas.size(), 1);
+    ASSERT_EQ(c->SGListados->rowCount(), 1);
+    // The whole list with "Remessa Protestar": no protest terms.
+    c->SGListados->setCurrentCell(0, 0);
+    mensagens().responde({true});
+    mensagens().responde({zv::Mensagens::Botao::Nao});
+    c->btnRemessa->click();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto WHERE gerouArquivoRemessa = 1")).toInt(), 2);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto WHERE protestar = 1")).toInt(), 1);
+
+    // A pass running when the screen closes: closing waits for its end.
+    t->pcDados->setCurrentIndex(2);
+    TPaginaRetorno::escolheArquivo() = [](QWidget*) { return QStringLiteral(ZV_DADOS_TESTE "/retorno-341.ret"); };
+    t->pgRetorno->CbxBancoRetorno->setCurrentIndex(0);
+    t->pgRetorno->CbxBancoRetornoChange();
+    t->pgRetorno->BitBtn1->click();
+    t->pcDados->setCurrentIndex(4);
+    t->pgBaixa->CbnmBanco->setCurrentIndex(0);
+    permite(26, QStringLiteral("B"));
+    mensagens().responde({true});
+    t->pgBaixa->BtnBaixar->click();
+    t->fecha();
+    zv::teste::processa();
+    EXPECT_TRUE(TPaginaBaixaAutomatica::ociosa());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Retorno WHERE dsPago = 1")).toInt(), 2);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Baixa finalizada.\nBoletos baixados: 2\nBoletos não baixados: 0")));
 }
