@@ -67,7 +67,7 @@ TPaginaConsultaACBR::TPaginaConsultaACBR(QWidget* parent)
     SGListados->setHorizontalHeaderLabels({QStringLiteral("Nº do Boleto"), QStringLiteral("Cliente"), QStringLiteral("Documento"),
                                            QStringLiteral("Valor"), QStringLiteral("Emissão"), QStringLiteral("Vencimento"),
                                            QStringLiteral("Desconto")});
-    const int larguras[] = {98, 165, 70, 65, 70, 70, 65};
+    const int larguras[] = {98, 200, 80, 75, 85, 85, 70};
     for (int c = 0; c < 7; ++c)
         SGListados->setColumnWidth(c, larguras[c]);
     SGListados->setSelectionBehavior(QAbstractItemView::SelectRows);

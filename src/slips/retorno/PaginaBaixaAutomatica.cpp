@@ -60,7 +60,7 @@ TPaginaBaixaAutomatica::TPaginaBaixaAutomatica(QWidget* parent)
                                             QStringLiteral("Vencimento"), QStringLiteral("Nº Doc"), QStringLiteral("R$ Recebido"),
                                             QStringLiteral("Juros"), QStringLiteral("Código"), QStringLiteral("Cliente"),
                                             QStringLiteral("Data Baixa"), QStringLiteral("Valor Baixa"), QStringLiteral("Situação")});
-    const int larguras[] = {86, 64, 121, 88, 81, 82, 35, 56, 154, 76, 72, 80};
+    const int larguras[] = {130, 90, 110, 85, 80, 85, 50, 56, 154, 85, 80, 90};
     for (int c = 0; c < 12; ++c)
         SGBaixaAuto->setColumnWidth(c, larguras[c]);
     SGBaixaAuto->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -46,14 +46,14 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
         double largura;
         int tipo; // 0 text, 1 date, 2 money
     };
-    const Coluna colunas[] = {{"Cliente", "nomeCliente", 34, 0},        {"Ocorrência", "ocorrencia", 30, 0},
-                              {"Nosso Número", "nossoNumero", 20, 0},   {"Documento", "documento", 16, 0},
-                              {"Vencimento", "dtVencimento", 15, 1},    {"Ocorrência", "dtOcorrencia", 15, 1},
-                              {"Valor Docto", "valorDocumento", 15, 2}, {"Tarifas", "valorDespesaCobranca", 14, 2},
-                              {"Mora/Juros", "valorJuros", 14, 2},      {"Recebido", nullptr, 16, 2}};
+    const Coluna colunas[] = {{"Cliente", "nomeCliente", 30, 0},        {"Ocorrência", "ocorrencia", 30, 0},
+                              {"Nosso Número", "nossoNumero", 21, 0},   {"Documento", "documento", 16, 0},
+                              {"Vencimento", "dtVencimento", 16, 1},    {"Ocorrência", "dtOcorrencia", 16, 1},
+                              {"Valor Docto", "valorDocumento", 16, 2}, {"Tarifas", "valorDespesaCobranca", 12, 2},
+                              {"Mora/Juros", "valorJuros", 15, 2},      {"Recebido", nullptr, 15, 2}};
     double x = 0;
     for (const Coluna& c : colunas) {
-        auto& t = cab.texto(x, 6, c.largura - 1, 4.5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(7);
+        auto& t = cab.texto(x, 6, c.largura - 1, 4.5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(6.5);
         Elemento& e = c.coluna ? det.campo(x, 0, c.largura - 1, 4.5, QString::fromLatin1(c.coluna))
                                : det.calculado(x, 0, c.largura - 1, 4.5, [](const Registro& r) { return recebidoRetorno(r).paraVariant(); });
         e.tamanhoFonte(7);
