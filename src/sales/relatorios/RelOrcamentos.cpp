@@ -72,7 +72,7 @@ TfrmRelOrcamentos::TfrmRelOrcamentos(const QSqlDatabase& db) : m_db(db)
     m_casasQtd = EstadoLogin().CasasQtd;
     m_casasPreco = EstadoLogin().CasasPreco;
     if (EstadoLogin().Campo_51 == QLatin1String("S")) {
-        QrlVlcDesc->texto.clear();
+        RLLabel2->texto.clear();
         RLLblDesconto->visivel = false;
     }
 }
@@ -99,7 +99,7 @@ void TfrmRelOrcamentos::montaTitulo()
     b.sistema(164, 0, 20, kLinha, Sistema::Pagina).chamado(QStringLiteral("RLSystemInfo1"));
     QRLblTitulo = &rotulo(150, 5, 44, u8("Orçamento"), "QRLblTitulo")->negrito().tamanhoFonte(11);
 
-    b.texto(0, 19, 18, kLinha, u8("Orçamento:")).negrito();
+    QRLabel1 = &b.texto(0, 19, 18, kLinha, u8("Orçamento:")).negrito().chamado(QStringLiteral("QRLabel1"));
     QrlnrOrcamento = &rotulo(18, 19, 30, {}, "QrlnrOrcamento")->negrito().tamanhoFonte(9);
     RLBarcode = &b.codigoBarras(50, 18, 50, 6, TipoBarras::Code128B).chamado(QStringLiteral("RLBarcode"));
     RLBarcode->mostraTexto = false;
@@ -128,17 +128,17 @@ void TfrmRelOrcamentos::montaTitulo()
             e.aDireita();
         return &e;
     };
-    coluna(0, 14, "Código", "RLLabel1");
-    coluna(15, 24, "Referência", "RLLabel2");
-    QrlRefInterna = coluna(15, 24, "Ref Interna", "QrlRefInterna");
-    QrlRefInterna->visivel = false;
-    coluna(40, 62, "Descrição", "RLLabel3");
-    QrlPrateleira = coluna(103, 18, "Prateleira", "QrlPrateleira");
-    coluna(122, 8, "Und", "RLLabel5");
-    coluna(130, 14, "Qtd", "RLLabel6", true);
-    coluna(145, 16, "Vl Unitário", "RLLabel7", true);
-    QrlVlcDesc = coluna(162, 16, "Vl c/ Desc", "QrlVlcDesc", true);
-    coluna(179, 15, "Total", "RLLabel9", true);
+    coluna(0, 14, "Código", "RLLabel0");
+    RLLabel1 = coluna(15, 24, "Referência", "RLLabel1");
+    QRLabel6 = coluna(40, 62, "Descrição", "QRLabel6");
+    RLLabel5 = coluna(103, 18, "Prateleira", "RLLabel5");
+    RLLabel6 = coluna(103, 12, "Ref Interna", "RLLabel6");
+    RLLabel6->visivel = false;
+    QRLabel12 = coluna(122, 8, "Und", "QRLabel12");
+    QRLabel7 = coluna(130, 14, "Qtd", "QRLabel7", true);
+    QRLabel8 = coluna(145, 16, "Vl Unitário", "QRLabel8", true);
+    RLLabel2 = coluna(162, 16, "Vl c/ Desc", "RLLabel2", true);
+    RLLabel9 = coluna(179, 15, "Total", "RLLabel9", true);
 }
 
 void TfrmRelOrcamentos::montaItens()
@@ -147,9 +147,11 @@ void TfrmRelOrcamentos::montaItens()
     RLBand2 = &b;
     b.nome = QStringLiteral("RLBand2");
     QreProduto = &b.campo(0, 0, 14, kLinha, QStringLiteral("cdProduto")).chamado(QStringLiteral("QreProduto"));
-    QREReferencia = &b.campo(15, 0, 24, kLinha, QStringLiteral("dsReferencia")).chamado(QStringLiteral("QREReferencia"));
+    RLDBText1 = &b.campo(15, 0, 24, kLinha, QStringLiteral("dsReferencia")).chamado(QStringLiteral("RLDBText1"));
     QREDescricao = &b.campo(40, 0, 62, kLinha, QStringLiteral("nmProduto")).chamado(QStringLiteral("QREDescricao"));
-    QrePrateleira = &b.campo(103, 0, 18, kLinha, QStringLiteral("dsPrateleira")).chamado(QStringLiteral("QrePrateleira"));
+    RLDBText2 = &b.campo(103, 0, 18, kLinha, QStringLiteral("dsPrateleira")).chamado(QStringLiteral("RLDBText2"));
+    RLDBText4 = &b.campo(103, 0, 12, kLinha, QStringLiteral("cdCodigoDIC")).chamado(QStringLiteral("RLDBText4"));
+    RLDBText4->visivel = false;
     QreUnidade = &b.campo(122, 0, 8, kLinha, QStringLiteral("dsUnidade")).chamado(QStringLiteral("QreUnidade"));
     QREQtd = &b.calculado(130, 0, 14, kLinha, [this](const Registro& r) {
                   return QVariant(zv::formataNumero(zv::arredondaFormatado(numero(r, "NrQtd"), m_casasQtd), m_casasQtd));
@@ -185,7 +187,7 @@ void TfrmRelOrcamentos::montaResumo()
     lblValorDesconto = par(82, 1.5, 20, 18, "Desconto R$:", "lblValorDesconto");
     lblTotal = &par(132, 1.5, 16, 46, "Total R$:", "lblTotal")->negrito().tamanhoFonte(9);
     b.texto(0, 6.5, 10, kLinha, QStringLiteral("OBS: "));
-    RLMemo1 = &b.texto(10, 6.5, 184, kLinha * 2, {}).comQuebra().chamado(QStringLiteral("RLMemo1"));
+    RLMemo1 = &b.texto(10, 6.5, 184, kLinha * 2, {}).comQuebra().alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("RLMemo1"));
     RlblFormaPgto = &b.texto(0, 15, 120, kLinha, {}).chamado(QStringLiteral("RlblFormaPgto"));
     QrlPrevisao = &b.texto(122, 15, 72, kLinha, u8("Previsão de Entrega: ")).chamado(QStringLiteral("QrlPrevisao"));
     QrlPrevisao->visivel = false;
@@ -252,6 +254,12 @@ void TfrmRelOrcamentos::antesDeImprimir()
     // The barcode carries exactly the printed number.
     RLBarcode->texto = QrlnrOrcamento->texto.trimmed();
     RLBarcode->visivel = !RLBarcode->texto.isEmpty();
+}
+
+void TfrmRelOrcamentos::DeslocaColunas(double mm)
+{
+    for (Elemento* e : {RLLabel5, RLDBText2, QRLabel12, QreUnidade, QRLabel7, QREQtd, QRLabel8, RLLblUnitario, RLLabel2, RLLblDesconto})
+        e->ret.translate(mm, 0);
 }
 
 std::shared_ptr<ModeloPaginas> TfrmRelOrcamentos::monta() { return QrMdRel.monta(); }

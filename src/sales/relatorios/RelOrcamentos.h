@@ -29,6 +29,10 @@ public:
     // Sheet height in mm (140 by default; 297 for a whole A4 sheet).
     void defineAltura(double mm);
 
+    // Moves the shelf, unit, quantity, unit price and net price columns (headings and fields)
+    // sideways by `mm` (negative to the left).
+    void DeslocaColunas(double mm);
+
     std::shared_ptr<zv::rel::ModeloPaginas> monta();
     bool Print(QWidget* pai);
     bool Preview(QWidget* pai);
@@ -41,9 +45,13 @@ public:
     zv::rel::Banda *RLBand1, *RLBand2, *RLBand3;
     zv::rel::Elemento *qrImage, *QRLblEmpresa, *QrlCnpj, *QRLblPrograma, *QrlTel, *QrlEmail, *QRLblTitulo, *QrlnrOrcamento,
         *RLBarcode, *QrlVendedor, *QrlHora, *QrlValidade, *QrlCliente, *QrlEndereco, *QrlCep, *QrlBairro, *QrlTelefone,
-        *QrlCidade, *QrlCPF, *QrlRG, *QrlUF, *QrlComplemento, *QrlReimpressao, *QrlPrateleira, *QrlVlcDesc, *QrlRefInterna;
-    zv::rel::Elemento *QreProduto, *QREReferencia, *QREDescricao, *QrePrateleira, *QreUnidade, *QREQtd, *RLLblUnitario,
-        *RLLblDesconto, *RLLblTotal, *Image1;
+        *QrlCidade, *QrlCPF, *QrlRG, *QrlUF, *QrlComplemento, *QrlReimpressao, *QRLabel1;
+    // Column headings: reference, description, shelf, unit, quantity, unit price, net price,
+    // internal reference (hidden), total.
+    zv::rel::Elemento *RLLabel1, *QRLabel6, *RLLabel5, *QRLabel12, *QRLabel7, *QRLabel8, *RLLabel2, *RLLabel6, *RLLabel9;
+    // Line fields; RLLblUnitario, RLLblDesconto and RLLblTotal print the unit, net and total values.
+    zv::rel::Elemento *QreProduto, *RLDBText1, *QREDescricao, *RLDBText2, *QreUnidade, *QREQtd, *RLLblUnitario,
+        *RLLblDesconto, *RLLblTotal, *RLDBText4, *Image1;
     zv::rel::Elemento *lblSubTotal, *QREDesconto, *lblValorDesconto, *lblTotal, *RLMemo1, *RlblFormaPgto, *qrlPromocional,
         *QrlPrevisao;
 

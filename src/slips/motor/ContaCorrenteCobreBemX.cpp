@@ -95,6 +95,11 @@ TComponenteBoleto TContaCorrenteCobreBemX::componente() const
         r.cedente.conta = NumeroContaCorrente.trimmed();
     if (!CodigoCedente.trimmed().isEmpty())
         r.cedente.codigoCedente = r.cedente.convenio = CodigoCedente.trimmed();
+    // Banco do Brasil's portfolio variation.
+    if (!OutroDadoConfiguracao1.trimmed().isEmpty()) {
+        r.banco.setmodaliddade(OutroDadoConfiguracao1.trimmed());
+        r.cedente.modalidade = OutroDadoConfiguracao1.trimmed();
+    }
 
     for (const TDocumentoCobranca& d : m_documentos) {
         TTituloBoleto t;
@@ -131,6 +136,9 @@ TComponenteBoleto TContaCorrenteCobreBemX::componente() const
         mensagem.replace(QStringLiteral("<br>"), QStringLiteral("\n"), Qt::CaseInsensitive);
         if (!d.PadroesBoleto.Demonstrativo.trimmed().isEmpty())
             mensagem = d.PadroesBoleto.Demonstrativo.trimmed() + QLatin1Char('\n') + mensagem;
+        for (const TDadoLivre& dado : d.MeusDados)
+            if (!dado.Nome.trimmed().isEmpty() || !dado.Valor.trimmed().isEmpty())
+                mensagem += QLatin1Char('\n') + dado.Nome.trimmed() + QStringLiteral(": ") + dado.Valor.trimmed();
         t.Mensagem = mensagem;
         t.OcorrenciaRemessa = ocorrenciaDaAcao(d.AcaoCobrancaRemessa);
         t.Sacado.nome = d.NomeSacado.trimmed();

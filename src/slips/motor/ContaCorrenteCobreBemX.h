@@ -44,7 +44,7 @@ public:
         double PercentualJurosDiaAtraso = 0;
         double PercentualMultaAtraso = 0;
         TPadroesDocumento PadroesBoleto;
-        QList<TDadoLivre> MeusDados;
+        QList<TDadoLivre> MeusDados;    // printed under the instructions as "Nome: Valor"
         TDadoLivre& AdicionaMeuDado() { MeusDados.append(TDadoLivre()); return MeusDados.last(); }
     };
     struct TArquivoRemessa {
@@ -66,7 +66,7 @@ public:
     QString CodigoAgencia;
     QString NumeroContaCorrente;
     QString CodigoCedente;
-    QString OutroDadoConfiguracao1;
+    QString OutroDadoConfiguracao1; // bank 001: the portfolio variation ("019")
     TArquivoRemessa ArquivoRemessa;
     TPadroesBoletoImpresso PadroesBoletoImpresso; // reached as PadroesBoleto.PadroesBoletoImpresso
 

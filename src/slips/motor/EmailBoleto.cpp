@@ -4,7 +4,6 @@
 #include "frame/session/SegredosConfiguracao.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/core/Erro.h"
-#include "slips/motor/NEGBoleto.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +19,16 @@ std::mutex& travaEnviador()
 {
     static std::mutex m;
     return m;
+}
+
+// The maker's line: its web address and help-line telephone are settings too (Site, Telefone).
+QString rodapeEmailBoleto()
+{
+    const QString contato = (LeIniQuillon(Secao, QStringLiteral("Site")).trimmed() + QLatin1Char(' ')
+                             + LeIniQuillon(Secao, QStringLiteral("Telefone")).trimmed())
+                                .trimmed();
+    return QStringLiteral("E-mail enviado automaticamente pelo Sistema de emissao de boletos da Quillon Informatica")
+           + (contato.isEmpty() ? QString() : QStringLiteral(", ") + contato) + QLatin1Char('.');
 }
 
 } // namespace
@@ -88,7 +97,7 @@ std::optional<TEnvioEmailBoleto> preparaEmailBoleto(const QString& arquivo, cons
              << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral("Emitente:") << razao
              << TNEGLoja::getCongiguracaoCNPJ() << QStringLiteral("email: ") + TNEGLoja::getConfiguracaoEnderecoEmail()
              << QString() << QString()
-             << QStringLiteral("E-mail enviado automaticamente pelo Sistema de emissao de boletos da Quillon Informatica.")
+             << rodapeEmailBoleto()
              << QString() << QString() << QStringLiteral("E-mail enviado automaticamente, favor nao responder. ");
     zv::email::Anexo anexo;
     anexo.nome = QFileInfo(arquivo).fileName();

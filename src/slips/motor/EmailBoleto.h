@@ -7,12 +7,17 @@
 
 namespace zv::boletos {
 
-struct TResultadoEmail;
+// The outcome of a slip e-mail, for the user.
+struct TResultadoEmail {
+    bool enviado = false;
+    QString mensagem;       // "Email enviado com sucesso!" or why nothing went out
+};
 
 // The mail relay account of slip e-mails, a setting of the installation kept in Quillon.ini
 // (section EMAILBOLETO): Servidor ("host" or "host:porta"; port 587 with STARTTLS when none is
 // given), Usuario, ChaveApi (stored encrypted with the store's key, never in the clear) and
-// Remetente (the sender address). Nothing of it is built into the program.
+// Remetente (the sender address); Site and Telefone complete the message's closing line. Nothing of
+// it is built into the program.
 struct TContaEmailBoleto {
     zv::email::ContaSmtp conta;
     QString remetente;

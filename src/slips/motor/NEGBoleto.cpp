@@ -386,8 +386,10 @@ QString TNEGBoleto::GerarArquivoRemessa(TComponenteBoleto& boleto, const TBanco&
             throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
         f.close();
         QFile::remove(caminho);
-        if (!QFile::rename(temporario, caminho))
+        if (!QFile::rename(temporario, caminho)) {
+            QFile::remove(temporario);
             throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
+        }
         try {
             transacao.confirma();
         } catch (...) {
@@ -453,12 +455,14 @@ bool TNEGBoleto::enviarBoleto_Email(const QString& arquivo, const QString& email
             *recusa = r;
         return false;
     }
-    // The message is complete (the PDF read); the worker only talks to the server.
-    QThread* trabalho = QThread::create([envio = *envio, contexto, aoTerminar] {
-        const TResultadoEmail fim = enviaEmailBoleto(envio);
-        if (contexto && aoTerminar)
-            QMetaObject::invokeMethod(contexto, [aoTerminar, fim] { aoTerminar(fim); }, Qt::QueuedConnection);
-    });
+    // The message is complete (the PDF read); the worker only talks to the server. The outcome
+    // reaches `contexto` through the thread's end, queued to its thread; a context gone meanwhile
+    // hears nothing.
+    auto resultado = std::make_shared<TResultadoEmail>();
+    QThread* trabalho = QThread::create([envio = *envio, resultado] { *resultado = enviaEmailBoleto(envio); });
+    if (contexto && aoTerminar)
+        QObject::connect(trabalho, &QThread::finished, contexto, [aoTerminar, resultado] { aoTerminar(*resultado); },
+                         Qt::QueuedConnection);
     QObject::connect(trabalho, &QThread::finished, trabalho, &QObject::deleteLater);
     trabalho->start();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "domain/boleto/Boleto.h"
 #include "slips/motor/ComponenteBoleto.h"
+#include "slips/motor/EmailBoleto.h"
 
 #include <QDate>
 #include <QList>
@@ -15,16 +16,11 @@ namespace zv::rel { class Relatorio; }
 
 namespace zv::boletos {
 
-// What a print answers: whether the slips went to the printer or preview, and the PDF written.
+// What a print answers: whether the slips were shown in the preview (where the user prints them),
+// and the PDF written.
 struct TResultadoImpressao {
     bool impresso = false;
     QString arquivoPdf;     // absolute path; empty when no PDF was asked
-};
-
-// The outcome of a slip e-mail, for the user.
-struct TResultadoEmail {
-    bool enviado = false;
-    QString mensagem;       // "Email enviado com sucesso!" or why nothing went out
 };
 
 // The slip rules over the program's own slip engine: a component for one bank account, titles
@@ -122,8 +118,8 @@ public:
     static void AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBoleto& boleto);
     static void AtualizaGerouArquivoBoleto(const QSqlDatabase& db, const TBoleto& boleto);
 
-    // What reaches outside the program, replaceable by tests: the preview (answers whether the
-    // user printed), the folder shown after a remittance, the SMTP sending.
+    // What reaches outside the program, replaceable by tests: the preview (answers whether it was
+    // shown) and the folder shown after a remittance (the SMTP sender is enviadorEmailBoleto()).
     struct Ganchos {
         std::function<bool(zv::rel::Relatorio&)> visualiza;
         std::function<void(const QString& pasta)> abrePasta;

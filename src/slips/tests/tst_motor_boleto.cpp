@@ -84,6 +84,19 @@ TEST_F(MotorBoleto, ConfiguracaoPorBanco)
     EXPECT_EQ(c->cedente.tipoInscricao, TTipoInscricao::Fisica);
 }
 
+// The 48 remittance occurrence kinds keep their order: the code is the position.
+TEST_F(MotorBoleto, OcorrenciasDeRemessaNaOrdemFixa)
+{
+    const QList<TOcorrenciaRemessa> lista = TNEGBoleto::GetOcorrenciasRemessa();
+    ASSERT_EQ(lista.size(), 48);
+    for (int i = 0; i < lista.size(); ++i)
+        EXPECT_EQ(lista[i].codigo, i);
+    EXPECT_EQ(lista[0].descricao, QStringLiteral("Remessa Registrar"));
+    EXPECT_EQ(lista[OcorrenciaRemessaProtestar].descricao, QStringLiteral("Remessa Protestar"));
+    EXPECT_EQ(lista[46].descricao, QStringLiteral("Remessa Alterar Devolucao Protesto"));
+    EXPECT_EQ(lista[47].descricao, QStringLiteral("Remessa Negativacao Serasa"));
+}
+
 TEST_F(MotorBoleto, TipoDeCobrancaPorBanco)
 {
     const std::pair<const char*, TTipoCobranca> casos[] = {

@@ -46,7 +46,11 @@ TEST_F(MotorCobreBemX, LayoutsEmOrdemFixa)
 TEST_F(MotorCobreBemX, DocumentosViramTitulosERemessa)
 {
     TContaCorrenteCobreBemX cc(banco(341));
-    preenche(cc.AdicionaDocumentoCobranca(), QStringLiteral("123"), QStringLiteral("1.234,56"));
+    auto& documento = cc.AdicionaDocumentoCobranca();
+    preenche(documento, QStringLiteral("123"), QStringLiteral("1.234,56"));
+    TContaCorrenteCobreBemX::TDadoLivre& dado = documento.AdicionaMeuDado();
+    dado.Nome = QStringLiteral("Pedido");
+    dado.Valor = QStringLiteral("778");
     cc.PadroesBoletoImpresso.LayoutBoleto = QStringLiteral("CARNÊ");
     const TComponenteBoleto c = cc.componente();
     ASSERT_EQ(c.ListadeBoletos.size(), 1);
@@ -56,7 +60,7 @@ TEST_F(MotorCobreBemX, DocumentosViramTitulosERemessa)
     EXPECT_EQ(t.ValorDocumento, zv::Currency::deTexto(QStringLiteral("1234,56")));
     EXPECT_EQ(t.Vencimento, QDate(2026, 4, 10));
     EXPECT_EQ(t.ValorMoraJuros, zv::Currency::deTexto(QStringLiteral("4,07")));
-    EXPECT_EQ(t.Mensagem, QStringLiteral("NÃO RECEBER APÓS 30 DIAS\nRef. Documento(s): 1001-1"));
+    EXPECT_EQ(t.Mensagem, QStringLiteral("NÃO RECEBER APÓS 30 DIAS\nRef. Documento(s): 1001-1\nPedido: 778"));
     EXPECT_EQ(t.Sacado.cep, QStringLiteral("49000000"));
     EXPECT_EQ(t.CodigoBarras.size(), 44);
 
@@ -69,6 +73,21 @@ TEST_F(MotorCobreBemX, DocumentosViramTitulosERemessa)
 
     cc.ArquivoRemessa.Layout = QStringLiteral("CNAB240");
     EXPECT_THROW(cc.GravaArquivoRemessa(), zv::Erro);
+}
+
+// Banco do Brasil: the assignor code and the variation "019" go into the agreement field.
+TEST_F(MotorCobreBemX, BancoDoBrasilComConvenioEVariacao)
+{
+    TContaCorrenteCobreBemX cc(banco(1));
+    preenche(cc.AdicionaDocumentoCobranca(), QStringLiteral("5"), QStringLiteral("10,00"));
+    cc.CodigoCedente = QStringLiteral("7654321");
+    cc.OutroDadoConfiguracao1 = QStringLiteral("018");
+    cc.ArquivoRemessa.Diretorio = pasta() + QStringLiteral("/Boletos/Remessa");
+    cc.ArquivoRemessa.Arquivo = QStringLiteral("5.txt");
+    cc.ArquivoRemessa.Layout = QStringLiteral("CNAB240");
+    const QByteArray arquivo = le(cc.GravaArquivoRemessa());
+    // Positions 33-52 of the header: agreement (9), "0014", portfolio (2), variation (3), two blanks.
+    EXPECT_EQ(arquivo.mid(32, 20), QByteArray("007654321001417018  "));
 }
 
 // Printing previews every document; a document without postal code, date or value is refused

@@ -69,6 +69,8 @@ TEST_F(MotorEmail, EnviaPeloRelayConfiguradoComStartTls)
     EXPECT_FALSE(guardada.contains(Chave));
     EXPECT_TRUE(guardada.startsWith(QStringLiteral("zv1:")));
 
+    GravaIniQuillon(QStringLiteral("EMAILBOLETO"), QStringLiteral("Site"), QStringLiteral("www.exemplo.com.br"));
+    GravaIniQuillon(QStringLiteral("EMAILBOLETO"), QStringLiteral("Telefone"), QStringLiteral("(79) 3000-0000"));
     const TResultadoEmail r =
         TNEGBoleto::enviarBoleto_EmailAgora(pdf, QStringLiteral("maria@exemplo.com"), QStringLiteral("MARIA DA SILVA"));
     EXPECT_TRUE(r.enviado);
@@ -86,6 +88,9 @@ TEST_F(MotorEmail, EnviaPeloRelayConfiguradoComStartTls)
     EXPECT_EQ(m.linhas.value(0), QStringLiteral("Esta mensagem refere-se ao envio de boleto emitido para:"));
     EXPECT_EQ(m.linhas.value(1), QStringLiteral("MARIA DA SILVA"));
     EXPECT_TRUE(m.linhas.contains(QStringLiteral("email: contato@lojamodelo.com.br")));
+    EXPECT_TRUE(m.linhas.contains(QStringLiteral("E-mail enviado automaticamente pelo Sistema de emissao de boletos da "
+                                                 "Quillon Informatica, www.exemplo.com.br (79) 3000-0000.")));
+    EXPECT_EQ(m.linhas.last(), QStringLiteral("E-mail enviado automaticamente, favor nao responder. "));
     ASSERT_EQ(m.anexos.size(), 1u);
     EXPECT_EQ(m.anexos[0].nome, QStringLiteral("boleto.pdf"));
     EXPECT_EQ(m.anexos[0].dados, QByteArray("%PDF-1.4 boleto"));
