@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -706,26 +707,23 @@ void TFormBoletoACBR::btnImprimirClick()
         return;
     }
     if (CkbEnviarEmail->isChecked() && !EdtEmail->text().trimmed().isEmpty() && EstadoLogin().Campo_17 == 1) {
-        if (impressao.arquivoPdf.isEmpty()) {
-            zv::mensagens().avisa(QStringLiteral("O e-mail não foi enviado: marque \"Salvar em PDF\" para anexar o boleto."));
+        // Sent in the background; the outcome, or why nothing was sent (no PDF, no account), is shown.
+        auto* aguarda = new TFrmAguardaEnvio(this);
+        aguarda->setAttribute(Qt::WA_DeleteOnClose);
+        TResultadoEmail recusa;
+        const bool iniciou = TNEGBoleto::enviarBoleto_Email(
+            impressao.arquivoPdf, EdtEmail->text().trimmed(), nome, this,
+            [aguarda = QPointer<TFrmAguardaEnvio>(aguarda)](const TResultadoEmail& r) {
+                if (aguarda)
+                    aguarda->close();
+                zv::mensagens().mostra(r.enviado ? zv::Mensagens::Tipo::Informacao : zv::Mensagens::Tipo::Aviso, r.mensagem);
+            },
+            &recusa);
+        if (iniciou) {
+            aguarda->show();
         } else {
-            auto* aguarda = new TFrmAguardaEnvio(this);
-            aguarda->setAttribute(Qt::WA_DeleteOnClose);
-            TResultadoEmail recusa;
-            const bool iniciou = TNEGBoleto::enviarBoleto_Email(
-                impressao.arquivoPdf, EdtEmail->text().trimmed(), nome, this,
-                [aguarda = QPointer<TFrmAguardaEnvio>(aguarda)](const TResultadoEmail& r) {
-                    if (aguarda)
-                        aguarda->close();
-                    zv::mensagens().mostra(r.enviado ? zv::Mensagens::Tipo::Informacao : zv::Mensagens::Tipo::Aviso, r.mensagem);
-                },
-                &recusa);
-            if (iniciou)
-                aguarda->show();
-            else {
-                aguarda->close();
-                zv::mensagens().avisa(recusa.mensagem);
-            }
+            aguarda->close();
+            zv::mensagens().avisa(recusa.mensagem);
         }
     }
     if (CkbGerarRemessa->isChecked()) {

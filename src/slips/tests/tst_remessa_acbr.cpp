@@ -301,3 +301,26 @@ TEST_F(TesteRemessa, ProtestGoesWithTheChosenSlipOnlyAndClosingWaitsForTheSettle
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Retorno WHERE dsPago = 1")).toInt(), 2);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Baixa finalizada.\nBoletos baixados: 2\nBoletos não baixados: 0")));
 }
+
+TEST_F(TesteRemessa, TheEmailStepSaysWhyNothingWasSent)
+{
+    EstadoLogin().Campo_17 = 1;
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CkbGerarRemessa->setChecked(false);
+    marca(t, QStringLiteral("2001"));
+    t->EdtEmail->setText(QStringLiteral("maria@exemplo.com.br"));
+    t->CkbSalvarPdf->setChecked(false);
+    t->btnImprimir->click();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Email não enviado: o PDF do boleto não foi encontrado!")});
+    // With the PDF but no relay account configured: nothing sent, and said so; the slip stays issued.
+    mensagens().limpa();
+    marca(t, QStringLiteral("2002"));
+    t->EdtEmail->setText(QStringLiteral("maria@exemplo.com.br"));
+    t->CkbSalvarPdf->setChecked(true);
+    t->btnImprimir->click();
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Email não enviado: a conta de envio de email dos boletos não está configurada!")});
+    EXPECT_EQ(conta("Boleto"), 2);
+    t->fecha();
+}
