@@ -324,3 +324,31 @@ TEST_F(TesteRemessa, TheEmailStepSaysWhyNothingWasSent)
     EXPECT_EQ(conta("Boleto"), 2);
     t->fecha();
 }
+
+TEST_F(TesteRemessa, ALooseSlipTouchesNoInstalment)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CkbGerarRemessa->setChecked(false);
+    t->RGBoleto->setItemIndex(1);
+    t->RGBoletoClick();
+    EXPECT_FALSE(t->SGConsulta->isEnabled());
+    EXPECT_TRUE(t->EdtValor->isEnabled());
+    // Without a customer the slip is refused before anything is stored.
+    t->btnImprimir->click();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione o cliente que receberá o boleto!")});
+    t->CbxCliente->setCurrentIndex(t->CbxCliente->findText(QStringLiteral("MARIA DA SILVA | 10")));
+    t->CbxClienteChange();
+    EXPECT_EQ(t->SGConsulta->rowCount(), 0);
+    t->EdtNumDocumento->setText(QStringLiteral("SERV-77"));
+    t->EdtValor->setText(QStringLiteral("80,00"));
+    t->EdtDataVencimento->setDate(QDate(2026, 4, 30));
+    mensagens().limpa();
+    t->btnImprimir->click();
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT dsLancamento || '|' || NumDocumento || '|' || CAST(CAST(Valor AS INTEGER) AS VARCHAR(10)) "
+                                    "FROM Boleto")),
+              QStringList{QStringLiteral("Avulso|SERV-77|80")});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsBoleto IS NOT NULL")).toInt(), 0);
+    t->fecha();
+}
