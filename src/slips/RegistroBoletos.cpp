@@ -3,6 +3,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "slips/preimpresso/ImpBloquete.h"
 #include "slips/proprio/ConfigBoleto.h"
+#include "slips/remessa/FormBoletoACBR.h"
 
 namespace zv::boletos {
 
@@ -10,6 +11,7 @@ void registraTelas()
 {
     registraTela(QStringLiteral("MiBoleto"), [](QWidget* pai) { return new TfrmConfigBoleto(pai); });
     registraTela(QStringLiteral("miBloquete"), [](QWidget* pai) { return new TFrmImpBloquete(pai); });
+    registraTela(QStringLiteral("MiBoletos3"), [](QWidget* pai) { return new TFormBoletoACBR(pai); });
 }
 
 } // namespace zv::boletos

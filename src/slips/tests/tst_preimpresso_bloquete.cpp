@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        for (const char* item : {"miBloquete", "MiBoleto"})
+        for (const char* item : {"miBloquete", "MiBoleto", "MiBoletos3"})
             registraTela(QString::fromLatin1(item), {});
         zv::boletos::registraTelas();
         EstadoLogin().cdUsuario = QStringLiteral("7");

@@ -1,0 +1,53 @@
+#pragma once
+#include "slips/retorno/RetornoBancario.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// The automatic settlement of paid slips, without widgets: for one stored paid record, the open
+// receivable instalments of its customer whose slip number equals the record's (compared without
+// leading zeros) are settled in full in one transaction: receipt, receipt items, instalments
+// (the bank's interest shared among them), one cash row "Dupl Banco" / "Recebimento de Contas",
+// one bank movement "Baixa Boleto Número: " + number, the records of that slip marked settled
+// and one event per instalment.
+namespace zv::boletos {
+
+struct ContextoBaixa {
+    QString nrConta;    // the account credited (field 4 of the bank box)
+    int operador = 0;   // the logged-in user's person code
+    QVariant turno;     // the user's cash turn (null: none)
+    QDate dtExecucao;   // the run date: cash day and settlement date of the records
+};
+
+enum class DesfechoBaixa {
+    Baixado,     // settled; the records got dsPago 1
+    ErroNaBaixa, // no open instalment, or the amount paid is below their balances: dsPago 2
+    Falha,       // nothing written (the record cannot be settled, or the transaction failed)
+};
+
+struct ResultadoBaixa {
+    DesfechoBaixa desfecho = DesfechoBaixa::Falha;
+    zv::Currency valorPago; // valorDocumento + valorJuros when settled
+    int parcelas = 0;       // instalments settled
+    QString nrRecibo;
+    QString motivo;         // why it failed (for the error log)
+};
+
+// Whether a record is offered to the settlement: paid ("06") and not yet settled or refused.
+bool aBaixar(const RegistroRetorno& r);
+
+// Settles one paid record (see above) in a transaction of its own on `db`.
+ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& registro, const ContextoBaixa& ctx);
+
+// The message shown at the end of a pass.
+struct ResumoBaixa {
+    int baixados = 0;
+    int erroNaBaixa = 0;
+    int falhas = 0;
+    QString texto() const;
+};
+
+} // namespace zv::boletos
