@@ -2,6 +2,8 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "receivables/baixa/ReceberParcial.h"
+#include "receivables/credito/CdCreditoCliente.h"
+#include "receivables/juros/JurosReceber.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 
@@ -9,11 +11,17 @@ namespace zv::receber {
 
 namespace {
 int g_baixa = 0; // the settlement's hook on baixasReceber(); 0 while none
+int g_juros = 0; // the interest tool's hook on jurosReceber(); 0 while none
 }
 
 void registraTelas()
 {
     registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) { return new TFrmReceber(pai); });
+    // "C&onsulta Crédito do Cliente..." and the toolbar's "Crédito" (ToolButton9).
+    registraTela(QStringLiteral("miCredito"), [](QWidget* pai) { return new TFrmCreditoCliente(pai); });
+    // "Juros / &Multa" of the receivables screen (registered once).
+    if (!g_juros)
+        g_juros = jurosReceber().registra(executaJurosReceber);
     // The settlement dialog behind "&Baixas..." of the receivables screen (registered once).
     if (g_baixa)
         return;
@@ -36,6 +44,8 @@ void retiraGanchos()
 {
     baixasReceber().remove(g_baixa);
     g_baixa = 0;
+    jurosReceber().remove(g_juros);
+    g_juros = 0;
 }
 
 } // namespace zv::receber
