@@ -234,3 +234,24 @@ TEST_F(CreditoCliente, CalculaFigurasDoPeriodo)
     EXPECT_EQ(t->EdtRecebimentos->text(), u("30,00"));
     EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
 }
+
+// The items sold in the listed launches: only the customer's listed sales, the launches bound.
+TEST_F(CreditoCliente, ItensVendidosDosLancamentosListados)
+{
+    semeia();
+    insere(u("Grupo"), {{"cdGrupo", 1}, {"nmGrupo", u("Geral")}});
+    insere(u("Produto"), {{"cdProduto", 501}, {"nmProduto", u("Parafuso")}, {"cdGrupo", 1}});
+    insere(u("Produto"), {{"cdProduto", 502}, {"nmProduto", u("Martelo")}, {"cdGrupo", 1}});
+    insere(u("IteLcto"), {{"dsLancamento", u("V1")}, {"cdPessoa", 10}, {"dsStatus", u("E")}, {"cdIteLcto", 1}, {"cdProduto", 501},
+                          {"nrQtd", 3.0}, {"vlUnitario", 150.0}, {"vlUnitario_Bruto", 150.0}});
+    insere(u("IteLcto"), {{"dsLancamento", u("X1")}, {"cdPessoa", 10}, {"dsStatus", u("E")}, {"cdIteLcto", 2}, {"cdProduto", 502},
+                          {"nrQtd", 1.0}, {"vlUnitario", 888.0}, {"vlUnitario_Bruto", 888.0}});
+    abre();
+    consulta(10, 1);
+    const auto m = previa([&] { t->Relaodeitens1->trigger(); }, u("credito_itens.png"));
+    ASSERT_TRUE(m) << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_EQ(m->textosDe(u("QRExpr5")), QStringList{u("Parafuso")});
+    EXPECT_EQ(m->textosDe(u("QRLblTitulo")), QStringList{u("Cliente :Ana Cliente | 10")});
+    EXPECT_EQ(m->textosDe(u("QrlFiltros")), QStringList{u("Impresso pela consulta de cliente")});
+    fotoPagina(*m, 0, u("credito_itens_pagina.png"));
+}

@@ -6,6 +6,7 @@
 #include "receivables/juros/cdRecJuros.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
