@@ -4,16 +4,32 @@
 #include "receivables/baixa/ReceberParcial.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
+#include "receivables/relatorios/PaginaRelReceber.h"
+#include "receivables/relatorios/RelatoriosTelaReceber.h"
 
 namespace zv::receber {
 
 namespace {
 int g_baixa = 0; // the settlement's hook on baixasReceber(); 0 while none
+int g_impressao = 0; // the print page's hook on impressaoReceber()
 }
 
 void registraTelas()
 {
-    registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) { return new TFrmReceber(pai); });
+    registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) {
+        auto* tela = new TFrmReceber(pai);
+        anexaRelatoriosReceber(tela);
+        return tela;
+    });
+    // "&Imprimir" of the receivables screen: its print page.
+    if (!g_impressao)
+        g_impressao = impressaoReceber().registra([](QWidget* tela) {
+            TRelatoriosReceber* r = relatoriosReceber(tela);
+            if (!r)
+                return false;
+            r->pagina->BtnMdImprimirClick();
+            return true;
+        });
     // The settlement dialog behind "&Baixas..." of the receivables screen (registered once).
     if (g_baixa)
         return;
@@ -36,6 +52,8 @@ void retiraGanchos()
 {
     baixasReceber().remove(g_baixa);
     g_baixa = 0;
+    impressaoReceber().remove(g_impressao);
+    g_impressao = 0;
 }
 
 } // namespace zv::receber
