@@ -6,17 +6,33 @@
 #include "receivables/juros/JurosReceber.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
+#include "receivables/relatorios/PaginaRelReceber.h"
+#include "receivables/relatorios/RelatoriosTelaReceber.h"
 
 namespace zv::receber {
 
 namespace {
 int g_baixa = 0; // the settlement's hook on baixasReceber(); 0 while none
+int g_impressao = 0; // the print page's hook on impressaoReceber()
 int g_juros = 0; // the interest tool's hook on jurosReceber(); 0 while none
 }
 
 void registraTelas()
 {
-    registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) { return new TFrmReceber(pai); });
+    registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) {
+        auto* tela = new TFrmReceber(pai);
+        anexaRelatoriosReceber(tela);
+        return tela;
+    });
+    // "&Imprimir" of the receivables screen: its print page.
+    if (!g_impressao)
+        g_impressao = impressaoReceber().registra([](QWidget* tela) {
+            TRelatoriosReceber* r = relatoriosReceber(tela);
+            if (!r)
+                return false;
+            r->pagina->BtnMdImprimirClick();
+            return true;
+        });
     // "C&onsulta Crédito do Cliente..." and the toolbar's "Crédito" (ToolButton9).
     registraTela(QStringLiteral("miCredito"), [](QWidget* pai) { return new TFrmCreditoCliente(pai); });
     // "Juros / &Multa" of the receivables screen (registered once).
@@ -44,6 +60,8 @@ void retiraGanchos()
 {
     baixasReceber().remove(g_baixa);
     g_baixa = 0;
+    impressaoReceber().remove(g_impressao);
+    g_impressao = 0;
     jurosReceber().remove(g_juros);
     g_juros = 0;
 }

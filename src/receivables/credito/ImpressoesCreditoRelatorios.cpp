@@ -6,15 +6,14 @@
 #include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/credito/ConsultaCredito.h"
-#include "receivables/receber/AcoesReceber.h"
+#include "receivables/relatorios/RelReceber.h"
 #include "sales/relatorios/RelEntSai.h"
 
 namespace zv::receber {
 
-bool imprimeReceberCliente(int, bool)
+bool imprimeReceberCliente(int cliente, bool limiteCredito)
 {
-    zv::mensagens().informa(mensagemIndisponivel());
-    return false;
+    return TFrmRelReceber::imprimeCreditoCliente(cliente, limiteCredito);
 }
 
 bool imprimeItensVendidos(QWidget* pai, int cliente, const QString& nome, const QStringList& lancamentos)

@@ -255,3 +255,21 @@ TEST_F(CreditoCliente, ItensVendidosDosLancamentosListados)
     EXPECT_EQ(m->textosDe(u("QrlFiltros")), QStringList{u("Impresso pela consulta de cliente")});
     fotoPagina(*m, 0, u("credito_itens_pagina.png"));
 }
+
+// "&Imprimir": the customer's receivables (limit option) or credits report of kind "2".
+TEST_F(CreditoCliente, ImprimeContasOuCreditosDoCliente)
+{
+    semeia();
+    abre();
+    consulta(10, 2);
+    ASSERT_TRUE(t->BtnMdImprimir->isEnabled());
+    const auto contas = previa([&] { clica(t->BtnMdImprimir); }, u("credito_relatorio.png"));
+    ASSERT_TRUE(contas) << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_TRUE(contas->textos().contains(u("Relatório de Contas a Receber")));
+    fotoPagina(*contas, 0, u("credito_relatorio_pagina.png"));
+    t->RgConsulta->setItemIndex(3);
+    Q_EMIT t->RgConsulta->clicado(3);
+    const auto creditos = previa([&] { clica(t->BtnMdImprimir); }, {});
+    ASSERT_TRUE(creditos);
+    EXPECT_TRUE(creditos->textos().contains(u("Relatório de Créditos")));
+}
