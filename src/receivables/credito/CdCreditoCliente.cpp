@@ -83,7 +83,7 @@ TFrmCreditoCliente::TFrmCreditoCliente(QWidget* parent)
 
 QSize TFrmCreditoCliente::sizeHint() const
 {
-    return {1040, 640};
+    return {1060, 720};
 }
 
 void TFrmCreditoCliente::montaTela()
@@ -164,6 +164,7 @@ void TFrmCreditoCliente::montaTela()
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Calcula os campos ao lado"));
     auto* lado = new QGridLayout;
+    lado->setVerticalSpacing(2);
     lado->addWidget(RadioGroup1, 0, 0, 1, 2);
     lado->addWidget(BitBtn1, 1, 0, 1, 2);
     struct Figura {
@@ -413,14 +414,17 @@ void TFrmCreditoCliente::consulta()
     edtConsulta->setText(limite.formata(2, false));
     ProgressBar1->setValue(40);
     if (opcao() == LimiteCredito) {
-        const ChequesCliente ch = chequesCliente(db(), m_cliente->codigo);
+        const ChequesCredito ch = chequesCredito(db(), m_cliente->codigo);
         EdtChCompensar->setText(dinheiroCredito(ch.aCompensar));
         Edit2->setText(dinheiroCredito(ch.devolvidos));
     }
     AtualizaConsulta();
+    // Dates and balances at least 70 pixels wide (wider when the text needs it).
     for (int c : {2, 3, 4})
-        if (c < ADOQryConsulta->columnCount())
-            DBGrid1->setColumnWidth(c, 70);
+        if (c < ADOQryConsulta->columnCount()) {
+            DBGrid1->resizeColumnToContents(c);
+            DBGrid1->setColumnWidth(c, qMax(70, DBGrid1->columnWidth(c) + 24));
+        }
     const zv::Currency total = somaSaldoCredito(linhasLista());
     vtotal = total.paraDouble();
     EdtValor->setText(dinheiroCredito(total));

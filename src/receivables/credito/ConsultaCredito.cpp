@@ -165,9 +165,9 @@ zv::Currency somaSaldoCredito(const zv::rel::Dados& lista)
     return soma;
 }
 
-ChequesCliente chequesCliente(const QSqlDatabase& db, int cliente)
+ChequesCredito chequesCredito(const QSqlDatabase& db, int cliente)
 {
-    ChequesCliente r;
+    ChequesCredito r;
     r.aCompensar = somaDinheiro(db, QStringLiteral("SELECT SUM(vlCheque) FROM Cheque WHERE cdPessoa = :C AND dsStatus = 'A'"),
                                 {{"C", cliente}});
     r.devolvidos = somaDinheiro(
@@ -269,7 +269,8 @@ ConsultaPreparada consultaItensVendidos(int cliente, const QStringList& lancamen
         " I.nrAliquotaICMS AS nrAliquotaICMS, I.nrAliquotaIPI AS nrAliquotaIPI, I.dsCFOP AS ICFOP, I.nrLote AS nrLote,"
         " I.vlIcms_ST AS vlIcms_ST, I.dsServico AS dsServico, I.vlUnitario_Bruto AS vlUnitario_Bruto, I.cdProduto AS cdProduto,"
         " C.nmPessoa AS nmPessoa, C.cdPessoa AS cdPessoa, L.dsStatus AS dsStatus, L.dsLancamento_1 AS dsLancamento_1,"
-        " 0.0 AS TOTAL_AJUSTE, 0.0 AS TOTAL_ITEM_SEMDESC, 0.0 AS TOTALITEM"
+        " 0.0 AS TOTAL_AJUSTE, COALESCE(I.nrQtd, 0) * COALESCE(I.vlUnitario_Bruto, 0) AS TOTAL_ITEM_SEMDESC,"
+        " COALESCE(I.nrQtd, 0) * COALESCE(I.vlUnitario, 0) AS TOTALITEM"
         " FROM Lancto L JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus"
         " JOIN Pessoa C ON C.cdPessoa = L.cdPessoa JOIN Produto P ON P.cdProduto = I.cdProduto"
         " JOIN Grupo G ON G.cdGrupo = P.cdGrupo"

@@ -46,11 +46,11 @@ zv::Currency somaSaldoCredito(const zv::rel::Dados& lista);
 // The list's titles, in the order of its columns.
 QStringList titulosCredito(OpcaoCredito opcao);
 
-struct ChequesCliente {
+struct ChequesCredito {
     zv::Currency aCompensar; // status "A"
     zv::Currency devolvidos; // status "D", not settled ("N")
 };
-ChequesCliente chequesCliente(const QSqlDatabase& db, int cliente);
+ChequesCredito chequesCredito(const QSqlDatabase& db, int cliente);
 
 // The side figures of a period [inicio, fim] ("C&alcular").
 struct FigurasCredito {

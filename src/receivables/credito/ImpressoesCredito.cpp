@@ -42,7 +42,7 @@ bool imprimeReciboParcelas(QWidget* pai, int cliente, const QString& nome, const
     // The amount in words, for amounts whose text fits the twelve characters of the words' field.
     if (valor.size() >= 3 && valor.size() <= 12)
         rel.QREExtenso->texto = ValorPorExtenso(soma);
-    rel.QRETexto->texto = QStringLiteral("Recebi(emos) de(a) ") + nome +
+    rel.QRETexto->texto = QStringLiteral("Recebi(emos) de(a) ") + nome + QLatin1Char(' ') +
                           QStringLiteral("a importância líquida acima discriminada. Correpondente à Recebimento,  ") +
                           QStringLiteral("de Título(s), para clareza firmo o presente.                            ");
     rel.QRLblEndAssinante->visivel = false;

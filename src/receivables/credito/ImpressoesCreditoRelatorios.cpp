@@ -56,6 +56,11 @@ bool imprimeItensVendidos(QWidget* pai, int cliente, const QString& nome, const 
     rel.QRLblSelec->visivel = false;
     for (zv::rel::Elemento* e : {rel.QRLabel12b, rel.QrlMediaReal, rel.QRLabel10b, rel.QRLabel11})
         e->visivel = false;
+    // Patient, doctor and agreement only for hospital supply stores.
+    if (EstadoLogin().Campo_8 != QLatin1String("H"))
+        for (zv::rel::Elemento* e : {rel.QRLabel22, rel.QrlPaciente, rel.QRLabel25, rel.QRExpr23, rel.QRLabel23, rel.QrlMedico,
+                                     rel.QRLabel24, rel.QrlConvenio})
+            e->visivel = false;
     if (!EstadoLogin().habilitaLoteValidade) {
         // Without batches the item is one line.
         rel.QRBand1->altura = 4.5;

@@ -262,6 +262,7 @@ TEST_F(CreditoCliente, ImprimeContasOuCreditosDoCliente)
     semeia();
     abre();
     consulta(10, 2);
+    Q_EMIT t->RgConsulta->clicado(2);
     ASSERT_TRUE(t->BtnMdImprimir->isEnabled());
     const auto contas = previa([&] { clica(t->BtnMdImprimir); }, u("credito_relatorio.png"));
     ASSERT_TRUE(contas) << mensagens().textos().join(u(" / ")).toStdString();

@@ -67,8 +67,15 @@ protected:
         auto* lista = acha<QTableView>(t, u("DBGrdConsulta"));
         for (int r = 0; r < t->modelo()->rowCount(); ++r)
             if (t->modelo()->valorCampo(r, u("Lançamento")).toString() == lancamento) {
-                lista->setCurrentIndex(t->modelo()->index(r, 0));
-                duploClique(lista, t->modelo()->index(r, 0));
+                // A double click follows the press of its first click on the same cell.
+                const QModelIndex celula = t->modelo()->index(r, 0);
+                const QPoint p = lista->visualRect(celula).center();
+                for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent e(tipo, p, lista->viewport()->mapToGlobal(p), Qt::LeftButton,
+                                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(lista->viewport(), &e);
+                }
+                duploClique(lista, celula);
                 processa();
                 return;
             }
@@ -129,6 +136,7 @@ TEST_F(JurosTelaReceber, CalculaAtualizaESalva)
     EXPECT_EQ(parcela(1, cVencimento), hoje.toString(u("dd/MM/yyyy")));
     EXPECT_EQ(parcela(2, cAcrescimo), u("0,00"));
     EXPECT_EQ(t->BtnConfirmar->text(), u("&Salvar Juros"));
+    EXPECT_EQ(t->PgControl->currentWidget(), t->TbsDados);
     foto(t, u("receber_juros.png"));
 
     QList<LinhaParcela> linhas = t->linhasGrade();
