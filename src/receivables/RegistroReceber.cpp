@@ -33,8 +33,9 @@ void registraTelas()
             r->pagina->BtnMdImprimirClick();
             return true;
         });
-    // "C&onsulta Crédito do Cliente..." and the toolbar's "Crédito" (ToolButton9).
-    registraTela(QStringLiteral("miCredito"), [](QWidget* pai) { return new TFrmCreditoCliente(pai); });
+    // "C&onsulta Crédito do Cliente..." and the toolbar's "Crédito" (ToolButton9); registered once.
+    if (!TemTela(QStringLiteral("miCredito")))
+        registraTela(QStringLiteral("miCredito"), [](QWidget* pai) { return new TFrmCreditoCliente(pai); });
     // "Juros / &Multa" of the receivables screen (registered once).
     if (!g_juros)
         g_juros = jurosReceber().registra(executaJurosReceber);
