@@ -71,7 +71,8 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
     titulo(xAcres, wValor, QStringLiteral("Acres R$"), nullptr, true);
     titulo(xDesc, wValor, QStringLiteral("Desc R$"), nullptr, true);
     titulo(xAmort, wValor, QStringLiteral("Amort R$"), nullptr, true);
-    QRLblObservacao = &titulo(xAmort + wValor + 1, l - xAmort - wValor - 1, QStringLiteral("Observação"), "QRLblObservacao");
+    QRLblObservacao = &titulo(xAmort + wValor + 0.5, l - xAmort - wValor - 0.5, QStringLiteral("Observação"), "QRLblObservacao");
+    QRLblObservacao->tamanhoFonte(7);
     QRBandCabecalho->linha(0, 12.5, l, 12.5);
 
     // One line per instalment, the observation (or slip number) below.

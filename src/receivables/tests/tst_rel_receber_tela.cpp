@@ -1,5 +1,6 @@
 #include "TesteRelReceber.h"
 #include "PreviaRelatorio.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/store/NEGLoja.h"
@@ -209,6 +210,32 @@ TEST_F(PaginaRelReceber, Baixas2AguardaODialogo)
     r->BitBtn1Click();
     EXPECT_TRUE(tipo.isEmpty());
     baixasPorData().remove(chave);
+}
+
+// The grouping by salesman is offered to the installations listed for it: one group per salesman
+// code, under the heading "Vendedor".
+TEST_F(PaginaRelReceber, AgrupamentoPorVendedorDaInstalacao)
+{
+    EXPECT_EQ(t->RGRelatorio->itens().size(), 3);
+    EstadoLogin().Campo_19 = u("LOJA MODELO");
+    GravaIniQuillon(u("RECEBER"), u("AgrupaVendedor"), u("OUTRA; loja modelo"));
+    TFrmReceber outra;
+    anexaRelatoriosReceber(&outra);
+    outra.mostra();
+    processa();
+    outra.PgControl->setCurrentWidget(outra.TbsRelatorio);
+    processa();
+    ASSERT_EQ(outra.RGRelatorio->itens().value(3), u("Vendedor"));
+    outra.DtInicial->setDate(QDate(2024, 3, 1));
+    outra.DtFinal->setDate(QDate(2024, 3, 31));
+    acha<QCheckBox>(&outra, u("ckbComCartao"))->setChecked(false);
+    clica(acha<QRadioButton>(&outra, u("RGRelatorioItem3")));
+    const auto m = previa([&] { clica(outra.BtnMdImprimir); }, {});
+    EstadoLogin().Campo_19.clear();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(u("QRLblDevedor")), QStringList{u("Vendedor")});
+    // ANA's instalments have no salesman, CARLOS's are of salesman 40.
+    EXPECT_EQ(m->textosDe(u("QrCodigo")).value(1), u("40"));
 }
 
 } // namespace
