@@ -30,7 +30,7 @@ TFrmRelMovimentacaoConta::TFrmRelMovimentacaoConta(QWidget* parent)
     titulo(xValor, 20, "Valor Pago").aDireita();
     titulo(xMeio + 1, 19, "Pg Com");
     titulo(xBanco, 34, "Banco");
-    titulo(xAg, 12, "Agência");
+    titulo(xAg, 15, "Agência");
     titulo(xConta, l - xConta, "Conta");
 
     DetailBand1 = &QuickRep1.banda(TipoBanda::Detalhe, 8.5);

@@ -12,7 +12,7 @@ namespace {
 
 // Detail columns (mm from the left margin, landscape Letter).
 constexpr double xNome = 0, wNome = 48, xLanc = 49, xDoc = 68, xParc = 93, xValor = 102, xSaldo = 122, xData1 = 145,
-                 xData2 = 164, xAtraso = 183, xAcres = 196, xDesc = 212, xAmort = 228, wValor = 16;
+                 xData2 = 164, xAtraso = 182, xAcres = 194, xDesc = 210, xAmort = 226, wValor = 16;
 constexpr double hLinha = 4.5, hComObs = 9;
 
 QString percentual(double v)
