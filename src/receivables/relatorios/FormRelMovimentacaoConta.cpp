@@ -13,7 +13,7 @@ TFrmRelMovimentacaoConta::TFrmRelMovimentacaoConta(QWidget* parent)
     QRLabel8->visivel = true;
     const double l = QuickRep1.larguraUtil();
     // Columns (mm): launch, document, person, payment date, value, means, bank, branch, account.
-    const double xLanc = 0, xDoc = 20, xPes = 20, xData = 80, xValor = 98, xMeio = 120, xBanco = 140, xAg = 175, xConta = 187;
+    const double xLanc = 0, xDoc = 20, xPes = 20, xData = 80, xValor = 98, xMeio = 120, xBanco = 140, xAg = 174, xConta = 189;
 
     ColumnHeaderBand1 = &QuickRep1.banda(TipoBanda::CabecalhoColunas, 6);
     ColumnHeaderBand1->nome = QStringLiteral("ColumnHeaderBand1");
@@ -30,7 +30,7 @@ TFrmRelMovimentacaoConta::TFrmRelMovimentacaoConta(QWidget* parent)
     titulo(xValor, 20, "Valor Pago").aDireita();
     titulo(xMeio + 1, 19, "Pg Com");
     titulo(xBanco, 34, "Banco");
-    titulo(xAg, 12, "Agência");
+    titulo(xAg, 15, "Agência");
     titulo(xConta, l - xConta, "Conta");
 
     DetailBand1 = &QuickRep1.banda(TipoBanda::Detalhe, 8.5);

@@ -1,7 +1,9 @@
 #include "receivables/relatorios/PaginaRelReceber.h"
 
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/TelaMdi.h"
+#include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/Guarda.h"
@@ -53,7 +55,11 @@ TPaginaRelReceber::TPaginaRelReceber(TFrmMdContas* tela, bool cartaoAtivo)
                                  QStringLiteral("Tipo de Cobrança"), QStringLiteral("Vendedor"), QStringLiteral("Banco")});
     tela->RgFiltro->setItemIndex(0);
     tela->RGRelatorio->setTitle(QStringLiteral(" Agrupar por: "));
-    tela->RGRelatorio->defineItens({QStringLiteral("Data"), QStringLiteral("Devedor"), QStringLiteral("Centro de  Custo")});
+    QStringList grupos{QStringLiteral("Data"), QStringLiteral("Devedor"), QStringLiteral("Centro de  Custo")};
+    // "Vendedor" for the installations listed in Quillon.ini [RECEBER] AgrupaVendedor.
+    if (InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("AgrupaVendedor"), EstadoLogin().Campo_19))
+        grupos << QStringLiteral("Vendedor");
+    tela->RGRelatorio->defineItens(grupos);
     tela->RGRelatorio->setItemIndex(0);
     tela->RGOrdem->setTitle(QStringLiteral(" Pesquisar por: "));
     tela->Label16->setText(QStringLiteral("Período de vencimento"));

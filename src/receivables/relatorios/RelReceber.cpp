@@ -11,8 +11,8 @@ using namespace zv::rel;
 namespace {
 
 // Detail columns (mm from the left margin, landscape Letter).
-constexpr double xNome = 0, wNome = 50, xLanc = 51, xDoc = 72, xParc = 97, xValor = 108, xSaldo = 128, xData1 = 149,
-                 xData2 = 167, xAtraso = 185, xAcres = 196, xDesc = 212, xAmort = 228, wValor = 16;
+constexpr double xNome = 0, wNome = 48, xLanc = 49, xDoc = 68, xParc = 93, xValor = 102, xSaldo = 122, xData1 = 145,
+                 xData2 = 164, xAtraso = 182, xAcres = 194, xDesc = 210, xAmort = 226, wValor = 16;
 constexpr double hLinha = 4.5, hComObs = 9;
 
 QString percentual(double v)
@@ -51,7 +51,7 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
     QRLabel13 = &QRBandCabecalho->texto(l - 110, 0, 55, 5, {}).chamado(QStringLiteral("QRLabel13"));
     QRLabel14 = &QRBandCabecalho->texto(l - 55, 0, 55, 5, {}).aDireita().chamado(QStringLiteral("QRLabel14"));
     auto titulo = [&](double x, double w, const QString& t, const char* nome = nullptr, bool direita = false) -> Elemento& {
-        Elemento& e = QRBandCabecalho->texto(x, 6.5, w, 5, t).negrito();
+        Elemento& e = QRBandCabecalho->texto(x, 6.5, w, 5, t).negrito().tamanhoFonte(7.5);
         if (direita)
             e.aDireita();
         if (nome)
@@ -60,18 +60,19 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
     };
     QRLabel1 = &titulo(xNome, 12, QStringLiteral("Cód"), "QRLabel1");
     QRLblDevedor = &titulo(xNome + 13, wNome - 13, QStringLiteral("Devedor"), "QRLblDevedor");
-    titulo(xLanc, 20, QStringLiteral("Lançamento"));
+    titulo(xLanc, 19, QStringLiteral("Lançamento"));
     titulo(xDoc, 24, QStringLiteral("Documento"));
-    titulo(xParc, 10, QStringLiteral("Parc"));
+    titulo(xParc, 9, QStringLiteral("Parc"));
     titulo(xValor, wValor + 3, QStringLiteral("Valor R$"), nullptr, true);
     titulo(xSaldo, wValor + 3, QStringLiteral("Saldo R$"), nullptr, true);
-    QRLabel9 = &titulo(xData1, 17, QStringLiteral("Vencimento"), "QRLabel9");
-    QRLabel10 = &titulo(xData2, 17, QStringLiteral("Pagamento"), "QRLabel10");
-    titulo(xAtraso, 10, QStringLiteral("Atraso"), nullptr, true);
+    QRLabel9 = &titulo(xData1, 19, QStringLiteral("Vencimento"), "QRLabel9");
+    QRLabel10 = &titulo(xData2, 19, QStringLiteral("Pagamento"), "QRLabel10");
+    titulo(xAtraso, 11, QStringLiteral("Atraso"), nullptr, true);
     titulo(xAcres, wValor, QStringLiteral("Acres R$"), nullptr, true);
     titulo(xDesc, wValor, QStringLiteral("Desc R$"), nullptr, true);
     titulo(xAmort, wValor, QStringLiteral("Amort R$"), nullptr, true);
-    QRLblObservacao = &titulo(xAmort + wValor + 1, l - xAmort - wValor - 1, QStringLiteral("Observação"), "QRLblObservacao");
+    QRLblObservacao = &titulo(xAmort + wValor + 0.5, l - xAmort - wValor - 0.5, QStringLiteral("Observação"), "QRLblObservacao");
+    QRLblObservacao->tamanhoFonte(7);
     QRBandCabecalho->linha(0, 12.5, l, 12.5);
 
     // One line per instalment, the observation (or slip number) below.
@@ -80,19 +81,19 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
     QRLblNome = &QRBand2->calculado(xNome, 0, wNome, hLinha, [this](const Registro& r) {
                         return r.valor(visualiza_Razao ? QStringLiteral("Razao") : QStringLiteral("Nome"));
                     }).chamado(QStringLiteral("QRLblNome"));
-    QRBand2->campo(xLanc, 0, 20, hLinha, QStringLiteral("Lançamento")).chamado(QStringLiteral("QRDBLancamento"));
+    QRBand2->campo(xLanc, 0, 19, hLinha, QStringLiteral("Lançamento")).chamado(QStringLiteral("QRDBLancamento"));
     QRBand2->campo(xDoc, 0, 24, hLinha, QStringLiteral("Documento")).chamado(QStringLiteral("QRDBDocumento"));
-    QRBand2->campo(xParc, 0, 10, hLinha, QStringLiteral("Parcela")).chamado(QStringLiteral("QRDBParcela"));
+    QRBand2->campo(xParc, 0, 9, hLinha, QStringLiteral("Parcela")).chamado(QStringLiteral("QRDBParcela"));
     QRBand2->campo(xValor, 0, wValor + 3, hLinha, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita()
         .chamado(QStringLiteral("QRDBValor"));
     QRBand2->campo(xSaldo, 0, wValor + 3, hLinha, QStringLiteral("Saldo")).comMascara(QStringLiteral("#,##0.00")).aDireita()
         .chamado(QStringLiteral("QRDBSaldo"));
-    QRExpr7 = &QRBand2->campo(xData1, 0, 17, hLinha, QStringLiteral("dtVencimento")).comMascara(QStringLiteral("dd/mm/yyyy"))
+    QRExpr7 = &QRBand2->campo(xData1, 0, 19, hLinha, QStringLiteral("dtVencimento")).comMascara(QStringLiteral("dd/mm/yyyy"))
                    .chamado(QStringLiteral("QRExpr7"));
-    QRExpr8 = &QRBand2->campo(xData2, 0, 17, hLinha, QStringLiteral("dtPagamento")).comMascara(QStringLiteral("dd/mm/yyyy"))
+    QRExpr8 = &QRBand2->campo(xData2, 0, 19, hLinha, QStringLiteral("dtPagamento")).comMascara(QStringLiteral("dd/mm/yyyy"))
                    .chamado(QStringLiteral("QRExpr8"));
     // Days late: to the payment date, or to the base date while unpaid; only above 0.
-    QRLblDiferenca = &QRBand2->calculado(xAtraso, 0, 10, hLinha, [](const Registro& r) {
+    QRLblDiferenca = &QRBand2->calculado(xAtraso, 0, 11, hLinha, [](const Registro& r) {
                              const QVariant d = r.valor(QStringLiteral("Diferenca"));
                              return (!d.isNull() && d.toInt() > 0) ? QVariant(QString::number(d.toInt())) : QVariant(QString());
                          }).aDireita().chamado(QStringLiteral("QRLblDiferenca"));
@@ -128,13 +129,13 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
     const Total totais[] = {{0, 2, "TOTAL VENCIDAS:", "QRLblVencidas"},   {0, 7, "TOTAL A VENCER:", "QRLblAVencer"},
                             {0, 12, "TOTAL A RECEBER:", "QRLblAReceber"}, {95, 2, "TOTAL VALOR:", "QRLblTotValor"},
                             {95, 7, "TOTAL DESCONTO:", "QRLblTotDesconto"}, {95, 12, "TOTAL ACRÉSCIMO:", "QRLblTotAcrescimo"},
-                            {185, 2, "TOTAL PARCELAS:", "QRLblTotParcelas"}, {185, 7, "TOTAL AMORTIZADO:", "QRLblTotAmortizado"}};
+                            {168, 2, "TOTAL PARCELAS:", "QRLblTotParcelas"}, {168, 7, "TOTAL AMORTIZADO:", "QRLblTotAmortizado"}};
     for (const Total& t : totais) {
         QRBandResumo->texto(t.x, t.y, 38, 5, QString::fromUtf8(t.rotulo)).negrito();
         QRBandResumo->texto(t.x + 38, t.y, 28, 5, QStringLiteral("0,00")).aDireita().chamado(QString::fromLatin1(t.nome));
     }
     QRBandResumo->texto(66, 12, 20, 5, {}).aDireita().chamado(QStringLiteral("QRLblPercReceber"));
-    QRBandResumo->texto(251, 7, 20, 5, {}).aDireita().chamado(QStringLiteral("QRLblPercAmortizado"));
+    QRBandResumo->texto(236, 7, 20, 5, {}).aDireita().chamado(QStringLiteral("QRLblPercAmortizado"));
     QRBandResumo->antesDeImprimir = [this](Banda& b, const Registro&) {
         const Dados& d = QRMdRel.dados();
         double vencidas = 0, aVencer = 0, total = 0, desconto = 0, acrescimo = 0, amortizado = 0;

@@ -1,5 +1,6 @@
 #include "receivables/relatorios/RelatoriosTelaReceber.h"
 
+#include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -9,6 +10,7 @@
 #include "receivables/receber/ListasReceber.h"
 #include "receivables/relatorios/PaginaRelReceber.h"
 #include "receivables/relatorios/VendasRelacionadas.h"
+#include "sales/relatorios/RelEntSai.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -109,11 +111,30 @@ void TRelatoriosReceber::Relatrio1Click()
         titulo = QStringLiteral("Lançamento / Documento :") + m_tela->EdtPesquisa->text();
     const QString periodo = m_tela->DtPesquisa1->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ")
                             + m_tela->DtPesquisa2->date().toString(QStringLiteral("dd/MM/yyyy"));
-    // The movement report form prints it (wired when that form is available).
-    Q_UNUSED(consulta);
-    Q_UNUSED(titulo);
-    Q_UNUSED(periodo);
-    zv::mensagens().informa(mensagemIndisponivel());
+    TFrmRelEntSai rel;
+    rel.ADOQryRelDados.prepara(consulta.sql);
+    for (auto it = consulta.valores.cbegin(); it != consulta.valores.cend(); ++it)
+        rel.ADOQryRelDados.param(it.key(), it.value());
+    rel.ADOQryRelDados.executa();
+    rel.agrupaPorLancamento();
+    rel.QRLblTitulo->texto = titulo;
+    rel.QRLblPeriodo->texto = periodo;
+    rel.QRLblSelecao->visivel = false;
+    rel.QRLblSelec->visivel = false;
+    const TEstadoLogin& login = EstadoLogin();
+    // Patient, doctor and agreement only for hospital supply stores.
+    if (login.Campo_8 != QLatin1String("H"))
+        for (zv::rel::Elemento* e : {rel.QRLabel22, rel.QrlPaciente, rel.QRLabel25, rel.QRExpr23, rel.QRLabel23, rel.QrlMedico,
+                                     rel.QRLabel24, rel.QrlConvenio})
+            e->visivel = false;
+    if (login.Campo_21 == QLatin1String("S")) {
+        rel.QRLabel29->texto = QStringLiteral("Chassi:");
+    } else if (!login.habilitaLoteValidade) {
+        rel.QRBand1->altura = 4.5; // one line: no batch line
+        rel.QRLabel29->visivel = false;
+        rel.QRLabel26->visivel = false;
+    }
+    rel.Preview();
 }
 
 TRelatoriosReceber* anexaRelatoriosReceber(TFrmReceber* tela)

@@ -24,7 +24,9 @@ SqlRelatorio montaConsultaVendasRelacionadas(const QStringList& lancamentos, int
                 " I.nrLote AS nrLote, I.VlICMS_ST AS vlIcms_ST, I.dsServico AS dsServico,"
                 " I.vlUnitario_Bruto AS vlUnitario_Bruto, I.cdProduto AS cdProduto, C.nmPessoa AS nmPessoa,"
                 " C.cdPessoa AS cdPessoa, L.dsStatus AS dsStatus, L.dsLancamento_1 AS dsLancamento_1,"
-                " 0.0 AS TOTAL_AJUSTE, 0.0 AS TOTAL_ITEM_SEMDESC, 0.0 AS TOTALITEM"
+                " 0.0 AS TOTAL_AJUSTE, 0.0 AS TOTAL_ITEM_SEMDESC,"
+                // The item's total, so the launch and report totals add up what was sold.
+                " COALESCE(I.nrQtd, 0) * COALESCE(I.vlUnitario, 0) AS TOTALITEM"
                 " FROM Lancto L"
                 " INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus"
                 " INNER JOIN Produto P ON I.cdProduto = P.cdProduto"

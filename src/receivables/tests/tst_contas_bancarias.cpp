@@ -1,6 +1,8 @@
 #include "TesteRelReceber.h"
 #include "PreviaRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/shell/RegistroTelas.h"
+#include "receivables/RegistroReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/relatorios/ConsultaContasBancarias.h"
 #include "receivables/relatorios/FormRelMovimentacaoConta.h"
@@ -110,6 +112,7 @@ TEST_F(ContasBancarias, ImpressaoPelaPaginaDoReceber)
     linha[0] = u("26");
     for (int i = 1; i <= 6; ++i)
         linha[i] = u("X");
+    zv::receber::registraTelas();
     TFrmReceber t;
     anexaRelatoriosReceber(&t);
     t.mostra();
@@ -140,6 +143,8 @@ TEST_F(ContasBancarias, ImpressaoPelaPaginaDoReceber)
     ASSERT_FALSE(mensagens().registros().empty());
     EXPECT_EQ(mensagens().registros().back().texto, u("Não existem dados para esse período."));
     EXPECT_EQ(mensagens().registros().back().titulo, u("Aviso"));
+    zv::receber::retiraGanchos();
+    registraTela(u("MiReceber"), {});
 }
 
 } // namespace

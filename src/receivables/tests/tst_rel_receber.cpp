@@ -1,5 +1,6 @@
 #include "TesteRelReceber.h"
 #include "PreviaRelatorio.h"
+#include "platform/spreadsheet/Celulas.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 #include "receivables/relatorios/ConsultaRelReceber.h"
 #include "receivables/relatorios/RelReceber.h"
