@@ -26,6 +26,7 @@ struct PedidoBaixa {
 struct PedidoBaixaData {
     QWidget* tela = nullptr;
     QString vTipo;
+    QString titulo; // the dialog's caption
 };
 
 Ganchos<bool(const PedidoBaixa&)>& baixasReceber();

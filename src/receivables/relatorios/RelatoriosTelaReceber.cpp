@@ -78,6 +78,7 @@ void TRelatoriosReceber::BitBtn1Click()
     PedidoBaixaData p;
     p.tela = m_tela;
     p.vTipo = m_tela->CkbCartao->isChecked() ? QStringLiteral("C") : QStringLiteral("R");
+    p.titulo = QStringLiteral("Baixa nas contas a receber de uma determinada data");
     if (!executaAcao(baixasPorData(), p)) {
         zv::mensagens().informa(mensagemIndisponivel());
         return;

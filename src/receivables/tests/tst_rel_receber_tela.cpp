@@ -195,15 +195,17 @@ TEST_F(PaginaRelReceber, Baixas2AguardaODialogo)
     TRelatoriosReceber* r = relatoriosReceber(t);
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->BitBtn1->isEnabled());
-    QString tipo;
+    QString tipo, titulo;
     const int chave = baixasPorData().registra([&](const PedidoBaixaData& p) {
         tipo = p.vTipo;
+        titulo = p.titulo;
         return true;
     });
     r->habilitaBaixas2();
     EXPECT_TRUE(r->BitBtn1->isEnabled());
     r->BitBtn1Click();
     EXPECT_EQ(tipo, u("R"));
+    EXPECT_EQ(titulo, u("Baixa nas contas a receber de uma determinada data"));
     // Without mode "B" nothing opens.
     tipo.clear();
     EstadoLogin().Permissoes[0][6] = QString();
