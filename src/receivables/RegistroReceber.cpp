@@ -2,20 +2,45 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "receivables/baixa/ReceberParcial.h"
+#include "receivables/credito/CdCreditoCliente.h"
+#include "receivables/juros/JurosReceber.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/renegociacao/Reform_Parcelas.h"
+#include "receivables/relatorios/PaginaRelReceber.h"
+#include "receivables/relatorios/RelatoriosTelaReceber.h"
 
 namespace zv::receber {
 
 namespace {
 int g_baixa = 0; // the settlement's hook on baixasReceber(); 0 while none
+int g_impressao = 0; // the print page's hook on impressaoReceber()
+int g_juros = 0; // the interest tool's hook on jurosReceber(); 0 while none
 }
 
 void registraTelas()
 {
-    registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) { return new TFrmReceber(pai); });
     registraTela(QStringLiteral("DoFinanceiro1"), [](QWidget* pai) { return new TFrmReform_Parcelas(pai); });
+    registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) {
+        auto* tela = new TFrmReceber(pai);
+        anexaRelatoriosReceber(tela);
+        return tela;
+    });
+    // "&Imprimir" of the receivables screen: its print page.
+    if (!g_impressao)
+        g_impressao = impressaoReceber().registra([](QWidget* tela) {
+            TRelatoriosReceber* r = relatoriosReceber(tela);
+            if (!r)
+                return false;
+            r->pagina->BtnMdImprimirClick();
+            return true;
+        });
+    // "C&onsulta Crédito do Cliente..." and the toolbar's "Crédito" (ToolButton9); registered once.
+    if (!TemTela(QStringLiteral("miCredito")))
+        registraTela(QStringLiteral("miCredito"), [](QWidget* pai) { return new TFrmCreditoCliente(pai); });
+    // "Juros / &Multa" of the receivables screen (registered once).
+    if (!g_juros)
+        g_juros = jurosReceber().registra(executaJurosReceber);
     // The settlement dialog behind "&Baixas..." of the receivables screen (registered once).
     if (g_baixa)
         return;
@@ -38,6 +63,10 @@ void retiraGanchos()
 {
     baixasReceber().remove(g_baixa);
     g_baixa = 0;
+    impressaoReceber().remove(g_impressao);
+    g_impressao = 0;
+    jurosReceber().remove(g_juros);
+    g_juros = 0;
 }
 
 } // namespace zv::receber

@@ -42,6 +42,12 @@ public:
     // Marks the debtor's or creditor's caption by its kind and active state.
     void verificaSeEstaAtivo(const QString& tipo, const QString& ativo, const QString& ser);
 
+    // The settled instalments paid or received through a bank, from the print page's choices
+    // (period, date kind, filter, name kind, observation, cost centres; the accounting choice when
+    // shown); previews TFrmRelMovimentacaoConta or says there is nothing. Body in
+    // relatorios/ContasBancarias.cpp.
+    void imprimirComAsContasBancarias(bool contasPagar);
+
     // The instalment rows of the grid (row 0, the headings, left out) and their replacement.
     QList<zv::contas::LinhaParcela> linhasGrade() const;
     void defineLinhasGrade(const QList<zv::contas::LinhaParcela>& linhas);

@@ -8,6 +8,12 @@ Ganchos<bool(const PedidoBaixa&)>& baixasReceber()
     return g;
 }
 
+Ganchos<bool(const PedidoBaixaData&)>& baixasPorData()
+{
+    static Ganchos<bool(const PedidoBaixaData&)> g;
+    return g;
+}
+
 Ganchos<bool(QWidget*)>& jurosReceber()
 {
     static Ganchos<bool(QWidget*)> g;

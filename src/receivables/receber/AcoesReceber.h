@@ -21,7 +21,17 @@ struct PedidoBaixa {
     bool credito = false;      // "Listar somente crédito dos clientes" ticked
 };
 
+// "&Baixas2...": the settlement of the instalments of one due date, a dialog of the payables
+// library. `vTipo` "C" under the card filter, "R" otherwise.
+struct PedidoBaixaData {
+    QWidget* tela = nullptr;
+    QString vTipo;
+    QString titulo; // the dialog's caption
+};
+
 Ganchos<bool(const PedidoBaixa&)>& baixasReceber();
+// With none registered the button stays disabled.
+Ganchos<bool(const PedidoBaixaData&)>& baixasPorData();
 Ganchos<bool(QWidget* tela)>& jurosReceber();
 Ganchos<bool(QWidget* tela)>& impressaoReceber();
 
