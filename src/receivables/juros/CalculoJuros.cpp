@@ -138,7 +138,6 @@ bool salvaJuros(const QSqlDatabase& db, const GravacaoJuros& g)
     if (!podeAlterarReceber())
         return false;
     zv::db::Transacao t(db);
-    zv::Currency total;
     for (int i = 0; i < g.linhas.size() && i < g.listadas.size(); ++i) {
         const QStringList& l = g.linhas[i];
         const ParcelaJuros& p = g.listadas[i];
@@ -152,9 +151,7 @@ bool salvaJuros(const QSqlDatabase& db, const GravacaoJuros& g)
                                                  "listada. Nada foi gravado: confira as parcelas listadas novamente.")
                                       .arg(p.nrParcela)
                                       .arg(p.dsLancamento));
-        total += acrescimo;
     }
-    LogEventos::registra(eventoJuros(g.cdPessoa), {}, {}, total, EstadoLogin().codigoUsuario(), QStringLiteral("3"), {}, db);
     t.confirma();
     return true;
 }

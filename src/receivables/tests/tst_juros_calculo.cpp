@@ -160,9 +160,6 @@ TEST_F(Juros, SalvarAcrescentaOAcrescimoEMoveOVencimento)
     EXPECT_EQ(dinheiroParcela(u("100"), 1, "vlDesconto"), u("1,50"));
     EXPECT_EQ(vencimento(u("100"), 1), hoje);
     EXPECT_EQ(parcela(u("100"), 1, "dsObservacao").toString(), nota.left(200));
-    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = :e AND cdOpcao = '3'"),
-                    {{"e", u("Calculo de juros contas a receber Cod: 10")}}),
-              1);
 }
 
 // Without tag 26 "A" nothing is written; an instalment changed on another workstation after the
