@@ -6,6 +6,7 @@
 #include "receivables/receber/CdReceber.h"
 #include "receivables/relatorios/PaginaRelReceber.h"
 #include "receivables/relatorios/RelatoriosTelaReceber.h"
+#include "receivables/renegociacao/Reform_Parcelas.h"
 
 namespace zv::receber {
 
@@ -30,6 +31,7 @@ void registraTelas()
             r->pagina->BtnMdImprimirClick();
             return true;
         });
+    registraTela(QStringLiteral("DoFinanceiro1"), [](QWidget* pai) { return new TFrmReform_Parcelas(pai); });
     // The settlement dialog behind "&Baixas..." of the receivables screen (registered once).
     if (g_baixa)
         return;
