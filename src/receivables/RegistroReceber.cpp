@@ -2,13 +2,15 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "receivables/baixa/ReceberParcial.h"
+#include "receivables/consreform/ConParcReformuladas.h"
 #include "receivables/credito/CdCreditoCliente.h"
 #include "receivables/juros/JurosReceber.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
-#include "receivables/renegociacao/Reform_Parcelas.h"
+#include "receivables/reformulacao/Reformula_Pedido.h"
 #include "receivables/relatorios/PaginaRelReceber.h"
 #include "receivables/relatorios/RelatoriosTelaReceber.h"
+#include "receivables/renegociacao/Reform_Parcelas.h"
 
 namespace zv::receber {
 
@@ -16,16 +18,27 @@ namespace {
 int g_baixa = 0; // the settlement's hook on baixasReceber(); 0 while none
 int g_impressao = 0; // the print page's hook on impressaoReceber()
 int g_juros = 0; // the interest tool's hook on jurosReceber(); 0 while none
+
+// A screen is registered once, however often the library registers (the test fixtures do).
+void registraUmaVez(const QString& item, FabricaTela fabrica)
+{
+    if (!TemTela(item))
+        registraTela(item, std::move(fabrica));
 }
+} // namespace
 
 void registraTelas()
 {
-    registraTela(QStringLiteral("DoFinanceiro1"), [](QWidget* pai) { return new TFrmReform_Parcelas(pai); });
-    registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) {
+    registraUmaVez(QStringLiteral("MiReceber"), [](QWidget* pai) {
         auto* tela = new TFrmReceber(pai);
         anexaRelatoriosReceber(tela);
         return tela;
     });
+    registraUmaVez(QStringLiteral("DePedidos1"), [](QWidget* pai) { return new TFrmReform_Pedido(pai); });
+    registraUmaVez(QStringLiteral("DoFinanceiro1"), [](QWidget* pai) { return new TFrmReform_Parcelas(pai); });
+    registraUmaVez(QStringLiteral("miConsParReformuladas"), [](QWidget* pai) { return new TFrmConParcReformuladas(pai); });
+    // "C&onsulta Crédito do Cliente..." and the toolbar's "Crédito" (ToolButton9).
+    registraUmaVez(QStringLiteral("miCredito"), [](QWidget* pai) { return new TFrmCreditoCliente(pai); });
     // "&Imprimir" of the receivables screen: its print page.
     if (!g_impressao)
         g_impressao = impressaoReceber().registra([](QWidget* tela) {
@@ -35,9 +48,6 @@ void registraTelas()
             r->pagina->BtnMdImprimirClick();
             return true;
         });
-    // "C&onsulta Crédito do Cliente..." and the toolbar's "Crédito" (ToolButton9); registered once.
-    if (!TemTela(QStringLiteral("miCredito")))
-        registraTela(QStringLiteral("miCredito"), [](QWidget* pai) { return new TFrmCreditoCliente(pai); });
     // "Juros / &Multa" of the receivables screen (registered once).
     if (!g_juros)
         g_juros = jurosReceber().registra(executaJurosReceber);

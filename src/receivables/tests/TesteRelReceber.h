@@ -1,6 +1,8 @@
 #pragma once
 #include "TesteReceber.h"
+#include "frame/shell/RegistroTelas.h"
 #include "platform/db/Relogio.h"
+#include "receivables/RegistroReceber.h"
 
 // The receivables reports' data: three customers (one a company with its legal name), a card, two
 // receivable cost centres and, for March 2024 with the run date fixed on the 15th:
@@ -40,6 +42,13 @@ protected:
     {
         zv::db::Relogio::fixaDataExecucao(m_dataAnterior);
         TesteReceber::TearDown();
+    }
+    // Undoes zv::receber::registraTelas(): every screen it registers and its hooks.
+    static void retiraTelasReceber()
+    {
+        for (const char* item : {"MiReceber", "DoFinanceiro1", "miCredito"})
+            registraTela(QString::fromLatin1(item), {});
+        zv::receber::retiraGanchos();
     }
     QDate m_dataAnterior;
 };

@@ -143,8 +143,7 @@ TEST_F(ContasBancarias, ImpressaoPelaPaginaDoReceber)
     ASSERT_FALSE(mensagens().registros().empty());
     EXPECT_EQ(mensagens().registros().back().texto, u("Não existem dados para esse período."));
     EXPECT_EQ(mensagens().registros().back().titulo, u("Aviso"));
-    zv::receber::retiraGanchos();
-    registraTela(u("MiReceber"), {});
+    retiraTelasReceber();
 }
 
 } // namespace

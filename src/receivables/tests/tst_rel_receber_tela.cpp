@@ -50,8 +50,7 @@ protected:
     {
         delete t;
         processa();
-        zv::receber::retiraGanchos();
-        registraTela(u("MiReceber"), {});
+        retiraTelasReceber();
         TNEGLoja::defineAbridorPlanilha({});
         TesteRelReceber::TearDown();
     }
