@@ -121,7 +121,8 @@ TEST_F(TelaReceber, AbrePeloMenu)
     ASSERT_NE(qobject_cast<TFrmReceber*>(tela), nullptr);
     EXPECT_EQ(tela->windowTitle(), u("Contas a Receber / Recebidas"));
     delete tela;
-    registraTela(u("MiReceber"), {});
+    for (const char* item : {"MiReceber", "DePedidos1", "DoFinanceiro1", "miConsParReformuladas"})
+        registraTela(u(item), {});
     zv::receber::retiraGanchos();
 }
 
