@@ -4,7 +4,9 @@
 #include "receivables/baixa/ReceberParcial.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
+#include "receivables/consreform/ConParcReformuladas.h"
 #include "receivables/reformulacao/Reformula_Pedido.h"
+#include "receivables/renegociacao/Reform_Parcelas.h"
 
 namespace zv::receber {
 
@@ -16,6 +18,8 @@ void registraTelas()
 {
     registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) { return new TFrmReceber(pai); });
     registraTela(QStringLiteral("DePedidos1"), [](QWidget* pai) { return new TFrmReform_Pedido(pai); });
+    registraTela(QStringLiteral("DoFinanceiro1"), [](QWidget* pai) { return new TFrmReform_Parcelas(pai); });
+    registraTela(QStringLiteral("miConsParReformuladas"), [](QWidget* pai) { return new TFrmConParcReformuladas(pai); });
     // The settlement dialog behind "&Baixas..." of the receivables screen (registered once).
     if (g_baixa)
         return;

@@ -1,4 +1,4 @@
-#include "TesteReformulacao.h"
+#include "TesteReformulaPedido.h"
 #include "domain/loja/FuncoesLoja.h"
 #include "receivables/reformulacao/ReformulaPedido.h"
 
@@ -6,12 +6,12 @@ using namespace zv::receber::reformulacao;
 
 namespace {
 
-class ReformulaPedido : public TesteReformulacao {
+class ReformulaPedido : public TesteReformulaPedido {
 protected:
     // The order 000005 of customer 10: A 2 × 10,00 and B 1 × 5,00 in 3 instalments.
     void SetUp() override
     {
-        TesteReformulacao::SetUp();
+        TesteReformulaPedido::SetUp();
         pedido(u("000005"), 10, {{1, 2, 10.0}, {2, 1, 5.0}}, 3);
     }
     Reformulacao removendo(std::initializer_list<double> excluir, int cliente = 10)

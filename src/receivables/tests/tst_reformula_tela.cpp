@@ -1,4 +1,4 @@
-#include "TesteReformulacao.h"
+#include "TesteReformulaPedido.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/report/Modelo.h"
 #include "receivables/RegistroReceber.h"
@@ -20,11 +20,11 @@ using namespace zv::teste;
 
 namespace {
 
-class TelaReformula : public TesteReformulacao {
+class TelaReformula : public TesteReformulaPedido {
 protected:
     void SetUp() override
     {
-        TesteReformulacao::SetUp();
+        TesteReformulaPedido::SetUp();
         auto& linha = EstadoLogin().Permissoes[0];
         linha[0] = u("83");
         for (int i = 1; i <= 6; ++i)
@@ -45,7 +45,7 @@ protected:
         delete t;
         processa();
         TFrmReform_Pedido::pedeTexto() = m_pede;
-        TesteReformulacao::TearDown();
+        TesteReformulaPedido::TearDown();
     }
     void abre()
     {

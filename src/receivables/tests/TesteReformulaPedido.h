@@ -6,7 +6,7 @@
 // The order reformulation tests: customer 10 "Ana Cliente", customer 11 "Bruno Cliente",
 // salesman 40, products 1 "Produto A" (UN, whole units), 2 "Produto B" (KG, fractions) and 3
 // "Vasilhame" (CXR), and a credit order with its items, instalments and credit-sale cash row.
-class TesteReformulacao : public TesteReceber {
+class TesteReformulaPedido : public TesteReceber {
 protected:
     void SetUp() override
     {
