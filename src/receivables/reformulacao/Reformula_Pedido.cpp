@@ -240,6 +240,11 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     setTabOrder(CmbVendedor, StringGrid1);
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+    // The salesman's name and code stay hidden after every listing.
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < 2; ++c)
+            DBGrid1->setColumnHidden(c, true);
+    });
     connect(BtnLocalizar, &QPushButton::clicked, this, guardado([this] { BtnLocalizarClick(); }));
     connect(DtInicial, &QDateEdit::dateChanged, this, guardado([this] { CarregaPedidos(); }));
     connect(Dt_Final, &QDateEdit::dateChanged, this, guardado([this] { CarregaPedidos(); }));
@@ -338,8 +343,6 @@ void TFrmReform_Pedido::CarregaPedidos()
         return;
     }
     AtualizaConsulta();
-    for (int c = 0; c < 2; ++c)
-        DBGrid1->setColumnHidden(c, true);
     if (!temRegistroAtual())
         LimpaCampos();
 }
@@ -676,8 +679,6 @@ void TFrmReform_Pedido::BtnLocalizarClick()
     m_nomeCliente = cliente->nmPessoa;
     m_pedidoUnico = numero;
     AtualizaConsulta();
-    for (int c = 0; c < 2; ++c)
-        DBGrid1->setColumnHidden(c, true);
     if (!temRegistroAtual()) {
         LimpaCampos();
         zv::mensagens().informa(txtRef("Lançamento não encontrado."));

@@ -62,6 +62,8 @@ public:
     void EdtConsultaChange() override {}
     void EdtConsultaExit();
     void PgCtrolMdCadastroChange() override;
+    // The buttons follow AjustaBotoes: coming into the data page keeps "&Imprimir" for the order.
+    void TBSheetMdCadastroDadosEnter() override {}
     void StringGrid1DblClick();
     void CarregaPedidos();
     // The button states of the screen: 0 browsing the list, 1 editing, 2 viewing an order.

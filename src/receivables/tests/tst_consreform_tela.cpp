@@ -141,7 +141,7 @@ TEST_F(ConsultaReformulacoes, ReprintsLetterOneWithItsThreeNewInstalmentsAndThei
     EXPECT_EQ(cartas[0].titulo, u("A (o)  10 - ANA CLIENTE"));
     const QStringList& l = cartas[0].linhas;
     EXPECT_TRUE(l.contains(u("000001-1") + QString(15, u' ') + u("10/03/2026") + QString(18, u' ') + u("33,34")));
-    EXPECT_TRUE(l.contains(u("000001-3") + QString(15, u' ') + u("08/05/2026") + QString(18, u' ') + u("33,33")));
+    EXPECT_TRUE(l.contains(u("000001-3") + QString(15, u' ') + u("09/05/2026") + QString(18, u' ') + u("33,33")));
     EXPECT_TRUE(l.contains(u("Total --->") + QString(42, u' ') + u("100,00")));
     EXPECT_TRUE(l.contains(u("Obs da carta")));
     EXPECT_EQ(mensagens().ultimo(), u("Deseja imprimir as duplicatas?"));

@@ -67,9 +67,16 @@ protected:
         t->DtInicial->setDate(QDate(2026, 3, 1));
         escolheCliente(u("Ana Cliente"));
         ASSERT_EQ(t->ADOQryConsulta->rowCount(), 1);
-        duploClique(t->DBGrid1, t->ADOQryConsulta->index(0, 2));
-        processa();
+        abreLinha();
         ASSERT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    }
+    // A double click on the order list's first row.
+    void abreLinha()
+    {
+        const QModelIndex i = t->ADOQryConsulta->index(0, 2);
+        t->DBGrid1->setCurrentIndex(i);
+        Q_EMIT t->DBGrid1->doubleClicked(i);
+        processa();
     }
     void remove(int linha, const char* quantidade)
     {
@@ -95,8 +102,10 @@ TEST_F(TelaReformula, ReducingOneOfAThroughTheScreenSavesAndListsAgain)
     EXPECT_TRUE(t->Label2->text().contains(u("Pedido n° 000005  de  10/03/2026")));
     EXPECT_EQ(t->DBGrid2->rowCount(), 2);
 
-    // Outside editing a removal is refused.
-    remove(0, "1");
+    // Outside editing a removal is refused before any quantity is asked.
+    t->StringGrid1->setCurrentCell(0, 0);
+    Q_EMIT t->StringGrid1->cellDoubleClicked(0, 0);
+    processa();
     EXPECT_EQ(mensagens().ultimo(), u("Você deve primeiro, clicar no botão alterar!"));
     clica(t->BtnMdAlterar);
     ASSERT_TRUE(t->BtnMdSalvar->isEnabled());
@@ -161,8 +170,7 @@ TEST_F(TelaReformula, FindByTypedNumberAndPrintTheReformulatedOrder)
     QStringList textos;
     const auto anterior = TFrmReform_Pedido::visualizacao();
     TFrmReform_Pedido::visualizacao() = [&](zv::vendas::TfrmRelPedidos& rel, QWidget*) { textos = rel.monta()->textos(); };
-    duploClique(t->DBGrid1, t->ADOQryConsulta->index(0, 2));
-    processa();
+    abreLinha();
     clica(t->BtnMdImprimir);
     TFrmReform_Pedido::visualizacao() = anterior;
     EXPECT_TRUE(textos.contains(u("Reformulação")));
