@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlQueryModel>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -100,6 +101,17 @@ QLineEdit* campoValorRef(QWidget* pai, const char* nome, const QString& dica)
     return e;
 }
 
+// The order list's issue date as the screens write dates, whichever type the engine gives.
+class DelegadoEmissaoRef : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& valor, const QLocale& local) const override
+    {
+        const QDate d = valor.toDate();
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QStyledItemDelegate::displayText(valor, local);
+    }
+};
+
 enum ColunaItemRef { riCodigo, riDescricao, riUnd, riQuantd, riValor, riTotal, riExcluir, riChave, riValorAuxiliar };
 
 } // namespace
@@ -156,13 +168,17 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
+    edtConsulta->setMaximumWidth(90);
     if (auto* l = qobject_cast<QGridLayout*>(PnlMdConsulta->layout())) {
+        l->setColumnStretch(0, 0);
+        l->setColumnStretch(1, 1);
         l->addWidget(RotuloCampo(PnlMdConsulta, "LblPeriodo", txtRef("Pedidos emitidas entre"), DtInicial), 0, 2);
         l->addWidget(DtInicial, 1, 2);
         l->addWidget(RotuloCampo(PnlMdConsulta, "LblE", txtRef("e"), Dt_Final), 0, 3);
         l->addWidget(Dt_Final, 1, 3);
     }
     DBGrid1->setToolTip(txtRef("Pedidos que podem ser reformulados."));
+    DBGrid1->setItemDelegateForColumn(3, new DelegadoEmissaoRef(DBGrid1));
     DBGrid1->setMinimumSize(560, 160);
     auto* barra = new QLabel(txtRef("Itens do Lançamento Original"), TBSheetMdCadastroConsulta);
     barra->setObjectName(QStringLiteral("LblItensOriginal"));

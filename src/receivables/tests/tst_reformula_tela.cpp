@@ -166,6 +166,7 @@ TEST_F(TelaReformula, FindByTypedNumberAndPrintTheReformulatedOrder)
     ASSERT_EQ(t->ADOQryConsulta->rowCount(), 1);
     EXPECT_EQ(t->edtConsulta->text(), u("10"));
     EXPECT_EQ(t->DBGrid2->rowCount(), 2);
+    foto(t, u("FrmReform_Pedido_lista.png"));
 
     QStringList textos;
     const auto anterior = TFrmReform_Pedido::visualizacao();
