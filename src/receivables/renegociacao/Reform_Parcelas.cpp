@@ -94,6 +94,8 @@ TFrmReform_Parcelas::TFrmReform_Parcelas(QWidget* parent)
     liga();
 }
 
+QSize TFrmReform_Parcelas::sizeHint() const { return {1120, 760}; }
+
 void TFrmReform_Parcelas::montaTela()
 {
     auto* raiz = new QVBoxLayout(this);
@@ -178,7 +180,7 @@ void TFrmReform_Parcelas::montaTela()
     t2->addWidget(RotuloCampo(g2, "LblTotal", QStringLiteral("Total"), Edit1));
     t2->addWidget(Edit1);
     l2->addLayout(t2);
-    raiz->addWidget(g2, 2);
+    raiz->addWidget(g2, 3);
 
     // 3 - the parameters, 4 - the new schedule.
     auto* baixo = new QHBoxLayout;
@@ -234,7 +236,8 @@ void TFrmReform_Parcelas::montaTela()
                          QString::fromUtf8("Observação"), QString()});
     StringGrid2->setItemDelegateForColumn(nVencimento, new DelegadoVencimento(StringGrid2));
     StringGrid2->setColumnWidth(nOrdinal, 30);
-    StringGrid2->horizontalHeader()->setStretchLastSection(true);
+    StringGrid2->setColumnWidth(nVendedor, 40);
+    StringGrid2->horizontalHeader()->setSectionResizeMode(nObservacao, QHeaderView::Stretch);
     l4->addWidget(StringGrid2);
     baixo->addWidget(g4, 1);
     raiz->addLayout(baixo, 2);
@@ -461,6 +464,8 @@ void TFrmReform_Parcelas::mostraSelecao()
                                l.flag};
         for (int k = 0; k < sColunas; ++k)
             StringGrid1->setItem(r, k, celula(c[k]));
+        for (int k : {int(sValor), int(sSaldo)})
+            StringGrid1->item(r, k)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (int k = 0; k < sColunas; ++k)
         StringGrid1->setItem(int(m_selecao.size()), k, celula(QString()));

@@ -25,6 +25,7 @@ class TFrmReform_Parcelas : public TTelaMdi {
     Q_OBJECT
 public:
     explicit TFrmReform_Parcelas(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
 
     // Header.
     TGrupoOpcoes *RgTipoReformulacao, *RadioGroup1;

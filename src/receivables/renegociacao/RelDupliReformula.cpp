@@ -104,10 +104,11 @@ TFrmRelDupliReformula::TFrmRelDupliReformula(QWidget* parent)
     RLMemoExtenso->alinhamento = Qt::AlignLeft | Qt::AlignTop;
 
     // Acceptance and signatures.
-    b.texto(0, 100, l, 4, QString::fromUtf8(
+    b.texto(0, 99.5, l, 7, QString::fromUtf8(
                               "Reconheço(emos) a exatidão desta duplicata, na importância acima, que pagarei(emos) "
                               "à empresa abaixo ou à sua ordem na praça e vencimento indicados."))
         .tamanhoFonte(7)
+        .comQuebra(false)
         .chamado(QStringLiteral("RLLblDeclaracao"));
     RLLblEmpresaRodape = nome(b.texto(0, 108, 60, 4.5, QString()).negrito(), "RLLblEmpresaRodape");
     b.texto(0, 117, 55, 4.5, QStringLiteral("Em ____/______/__________")).chamado(QStringLiteral("RLLblEm"));

@@ -67,20 +67,22 @@ TFrmRelReformulacao2::TFrmRelReformulacao2(QWidget* parent)
 
     // Column positions of the titles and the detail rows.
     const double xLanc = 0, xDoc = 40, xEmi = 85, xVal = 115, xVenc = 150;
-    Banda& tit = RLReport1.banda(TipoBanda::Titulo, px(75));
+    // Taller than the 75 pixels of the original layout: the two 12-point lines need it above the titles.
+    const double alturaTitulo = 27;
+    Banda& tit = RLReport1.banda(TipoBanda::Titulo, alturaTitulo);
     tit.nome = QStringLiteral("RLBand4");
     QRLabel1 = nome(tit.texto(0, 1, l, 5, QStringLiteral("Titulo")).negrito(), "QRLabel1");
-    tit.texto(0, 7, l, 5, QStringLiteral("               Estamos enviando-lhe a (s) duplicata (s) abaixo "))
+    tit.texto(0, 7.5, l, 6, QStringLiteral("               Estamos enviando-lhe a (s) duplicata (s) abaixo "))
         .tamanhoFonte(12)
         .chamado(QStringLiteral("RLLabel3"));
-    tit.texto(0, 12, l, 5, QStringLiteral("discriminada (s) referente (s) aos seguinte (s) documento (s):"))
+    tit.texto(0, 13.5, l, 6, QStringLiteral("discriminada (s) referente (s) aos seguinte (s) documento (s):"))
         .tamanhoFonte(12)
         .chamado(QStringLiteral("RLLabel4"));
-    tit.texto(xLanc, px(75) - 4.5, 38, 4.5, QString::fromUtf8("LANÇAMENTO")).negrito().chamado(QStringLiteral("RLLabel5"));
-    tit.texto(xDoc, px(75) - 4.5, 43, 4.5, QStringLiteral("DOCUMENTO")).negrito().chamado(QStringLiteral("RLLabel6"));
-    tit.texto(xEmi, px(75) - 4.5, 28, 4.5, QString::fromUtf8("EMISSÃO")).negrito().chamado(QStringLiteral("RLLabel10"));
-    tit.texto(xVal, px(75) - 4.5, 30, 4.5, QStringLiteral("VALOR")).negrito().aDireita().chamado(QStringLiteral("RLLabel11"));
-    tit.texto(xVenc, px(75) - 4.5, 30, 4.5, QStringLiteral("VENCIMENTO")).negrito().chamado(QStringLiteral("RLLabel12")).visivel =
+    tit.texto(xLanc, alturaTitulo - 5, 38, 4.5, QString::fromUtf8("LANÇAMENTO")).negrito().chamado(QStringLiteral("RLLabel5"));
+    tit.texto(xDoc, alturaTitulo - 5, 43, 4.5, QStringLiteral("DOCUMENTO")).negrito().chamado(QStringLiteral("RLLabel6"));
+    tit.texto(xEmi, alturaTitulo - 5, 28, 4.5, QString::fromUtf8("EMISSÃO")).negrito().chamado(QStringLiteral("RLLabel10"));
+    tit.texto(xVal, alturaTitulo - 5, 30, 4.5, QStringLiteral("VALOR")).negrito().aDireita().chamado(QStringLiteral("RLLabel11"));
+    tit.texto(xVenc, alturaTitulo - 5, 30, 4.5, QStringLiteral("VENCIMENTO")).negrito().chamado(QStringLiteral("RLLabel12")).visivel =
         false;
 
     Banda& det = RLReport1.banda(TipoBanda::Detalhe, px(14));
