@@ -115,6 +115,9 @@ protected:
 
 TEST_F(TelaReceber, AbrePeloMenu)
 {
+    // Another test of this program may have left the library's screens registered.
+    for (const char* item : {"MiReceber", "DePedidos1", "DoFinanceiro1", "miConsParReformuladas"})
+        registraTela(u(item), {});
     zv::receber::registraTelas();
     ASSERT_TRUE(TemTela(u("MiReceber")));
     QWidget* tela = CriaTela(u("MiReceber"), nullptr);
