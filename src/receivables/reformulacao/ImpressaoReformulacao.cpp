@@ -46,6 +46,12 @@ void preencheReformulado(zv::vendas::TfrmRelPedidos& rel, const QSqlDatabase& db
     rel.QrlCep->texto = u8("Cep...: ") + campo("dsCep");
     rel.QrlCidade->texto = u8("Cidade: ") + campo("dsCidade");
     rel.QrlBairro->texto = u8("Bairro: ") + campo("dsBairro");
+    rel.QrlNr->texto = u8("N°....: ") + campo("nrNumero");
+    const QVariant emissao = zv::db::escalar(
+        db, QStringLiteral("SELECT dtEmissao FROM Lancto WHERE dsLancamento = :lancamento AND cdPessoa = :cliente "
+                           "AND dsStatus = 'F'"),
+        {{"lancamento", dsLancamento}, {"cliente", cdCliente}});
+    rel.qrlblEmissao->texto = emissao.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     const QVariant telefone = zv::db::escalar(
         db, QStringLiteral("SELECT nmTelefone FROM Telefone WHERE cdPessoa = :cd ORDER BY cdTelefone LIMIT 1"), {{"cd", cdCliente}});
     rel.QrlTelefone->texto = u8("Telefone: ") + telefone.toString();

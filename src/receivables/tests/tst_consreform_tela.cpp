@@ -1,6 +1,7 @@
 #include "TesteReceber.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/report/Modelo.h"
+#include "platform/report/Pintor.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/consreform/ConParcReformuladas.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
@@ -9,6 +10,7 @@
 #include "receivables/renegociacao/RelReformulacao2.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -217,7 +219,12 @@ TEST_F(ConsultaReformulacoes, ListLabelsOnlyTheDocumentsTheLettersCreatedAsResul
     abre();
     QStringList textos;
     const auto anterior = TFrmConParcReformuladas::visualizacaoLista();
-    TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) { textos = rel.QRMdRel.monta()->textos(); };
+    TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) {
+        const auto paginas = rel.QRMdRel.monta();
+        textos = paginas->textos();
+        if (qEnvironmentVariableIsSet("ZV_FOTOS"))
+            zv::rel::imagemPagina(*paginas, 0).save(QDir(pastaFotos()).filePath(u("RelListaReformulacao.png")));
+    };
     clica(t->BtnListaCartas);
     TFrmConParcReformuladas::visualizacaoLista() = anterior;
     EXPECT_TRUE(textos.contains(u("Lista das Reformulações do financeiro")));

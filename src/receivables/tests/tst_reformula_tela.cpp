@@ -1,11 +1,13 @@
 #include "TesteReformulaPedido.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/report/Modelo.h"
+#include "platform/report/Pintor.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/reformulacao/Reformula_Pedido.h"
 #include "sales/relatorios/RelPedidos.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,7 +172,12 @@ TEST_F(TelaReformula, FindByTypedNumberAndPrintTheReformulatedOrder)
 
     QStringList textos;
     const auto anterior = TFrmReform_Pedido::visualizacao();
-    TFrmReform_Pedido::visualizacao() = [&](zv::vendas::TfrmRelPedidos& rel, QWidget*) { textos = rel.monta()->textos(); };
+    TFrmReform_Pedido::visualizacao() = [&](zv::vendas::TfrmRelPedidos& rel, QWidget*) {
+        const auto paginas = rel.monta();
+        textos = paginas->textos();
+        if (qEnvironmentVariableIsSet("ZV_FOTOS"))
+            zv::rel::imagemPagina(*paginas, 0).save(QDir(pastaFotos()).filePath(u("RelPedidoReformulado.png")));
+    };
     abreLinha();
     clica(t->BtnMdImprimir);
     TFrmReform_Pedido::visualizacao() = anterior;
