@@ -663,9 +663,11 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         volta();
         return;
     }
-    // A refusal keeps the order on the screen as it was typed (the customer and salesman changes stay).
+    // A refusal keeps the order on the screen as it was typed (the customer and salesman changes
+    // stay committed).
     zv::mensagens().informa(mensagemResultado(r));
-    if (r != ResultadoItens::SemRemocao && r != ResultadoItens::TodosOsItens)
+    // An order that moved to another customer is listed again under it.
+    if ((r != ResultadoItens::SemRemocao && r != ResultadoItens::TodosOsItens) || cliente != edtConsulta->text().toInt())
         volta();
 }
 

@@ -157,6 +157,23 @@ TEST_F(TelaReformula, NewCustomerConfirmedMovesTheOrderBeforeTheItems)
     EXPECT_EQ(t->edtConsulta->text(), u("11"));
 }
 
+TEST_F(TelaReformula, NewSalesmanWithoutRemovalChangesOnlyTheSalesman)
+{
+    abre();
+    abrePedido();
+    clica(t->BtnMdAlterar);
+    t->EdtcdVendedor->setText(u("41"));
+    t->CmbVendedor->setCurrentIndex(t->CmbVendedor->findText(u("Vendedor Dois")));
+    mensagens().responde({true});
+    clica(t->BtnMdSalvar);
+    EXPECT_TRUE(mensagens().contem(u("Alteração do vendedor Ok!")));
+    EXPECT_EQ(mensagens().ultimo(),
+              u("Este pedido está com as quantidades iguais ao original, com isso, não será alterado as mesmas!"));
+    EXPECT_EQ(um(u("SELECT cdComissao FROM Lancto WHERE dsLancamento = '000005'")).toInt(), 41);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '10' AND dsLancamento = '000005'")), 1);
+    EXPECT_EQ(valoresParcelas(u("000005"), 10), (QStringList{u("8,33"), u("8,33"), u("8,34")}));
+}
+
 TEST_F(TelaReformula, FindByTypedNumberAndPrintTheReformulatedOrder)
 {
     abre();
