@@ -296,6 +296,9 @@ void TFrmReform_Parcelas::FormCreate()
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     RgTipoReformulacao->setItemIndex(0);
     RadioGroup1->setItemIndex(0);
+    LblPessoa->setToolTip(QStringLiteral("Selecione um cliente."));
+    CmbConsulta->setToolTip(LblPessoa->toolTip());
+    EdtConsulta->setToolTip(QString::fromUtf8("Código do cliente."));
     {
         const QSignalBlocker b1(DtInicial), b2(Dt_Final);
         DtInicial->setDate(hoje.addDays(-365));
@@ -383,8 +386,14 @@ void TFrmReform_Parcelas::saiCodigoPessoa()
     }
     const int i = CmbConsulta->findData(codigo.toInt());
     CmbConsulta->setCurrentIndex(i);
-    if (i >= 0)
+    if (i >= 0) {
         PesquisaParcelas();
+        return;
+    }
+    // An unknown code lists nothing (never the instalments of the person shown before).
+    m_listagem.clear();
+    m_listada = false;
+    mostraListagem();
 }
 
 void TFrmReform_Parcelas::LimpaTela()

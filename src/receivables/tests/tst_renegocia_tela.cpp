@@ -1,6 +1,7 @@
 #include "TesteRenegocia.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/RegistroTelas.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/renegociacao/Reform_Parcelas.h"
 
@@ -210,4 +211,37 @@ TEST_F(RenegociaTela, VerificacoesAntesDeGravar)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parc_Reformuladas")), 0);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela")), 2);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto")), 2);
+}
+
+// Payables mode lists suppliers and their payables; an unknown code lists nothing, not the
+// instalments of the person shown before.
+TEST_F(RenegociaTela, ModoPagarECodigoDesconhecido)
+{
+    documento(u("900"), 20, u("C"), 1, {{"80,00", "0", QDate(2026, 2, 1)}}, {{"dtEmissao", QDate(2026, 1, 5)}});
+    abre();
+    clica(acha<QAbstractButton>(t->RgTipoReformulacao, u("RgTipoReformulacaoItem1")));
+    EXPECT_EQ(t->LblPessoa->text(), u("Selecione um fornecedor"));
+    EXPECT_EQ(t->EdtConsulta->toolTip(), u("Código do fornecedor."));
+    EXPECT_EQ(t->CmbConsulta->findText(u("ANA CLIENTE")), -1);
+    preenche(t->EdtConsulta, u("20"));
+    EXPECT_EQ(t->CmbConsulta->currentText(), u("FORNECEDOR UM"));
+    EXPECT_EQ(coluna(t->DBGrid1, 0), QStringList{u("900")});
+    preenche(t->EdtConsulta, u("99"));
+    EXPECT_EQ(t->CmbConsulta->currentText(), QString());
+    EXPECT_EQ(t->DBGrid1->rowCount(), 0);
+    clica(t->BtnAdd);
+    EXPECT_EQ(t->Edit1->text(), u("0,00"));
+}
+
+// Enter breaks lines in the observations: the Enter-as-Tab hook is off while the memo has the focus.
+TEST_F(RenegociaTela, EnterQuebraLinhaNasObservacoes)
+{
+    abre();
+    auto& filtro = zv::FiltroTeclado::instancia();
+    t->Memo->setFocus();
+    processa();
+    EXPECT_EQ(filtro.modo(), zv::FiltroTeclado::Modo::SemEnter);
+    t->Edit2->setFocus();
+    processa();
+    EXPECT_EQ(filtro.modo(), zv::FiltroTeclado::Modo::Completo);
 }
