@@ -115,14 +115,17 @@ protected:
 
 TEST_F(TelaReceber, AbrePeloMenu)
 {
+    // Another test of this program may have left the library's screens registered.
+    for (const char* item : {"MiReceber", "DePedidos1", "DoFinanceiro1", "miConsParReformuladas"})
+        registraTela(u(item), {});
     zv::receber::registraTelas();
     ASSERT_TRUE(TemTela(u("MiReceber")));
     QWidget* tela = CriaTela(u("MiReceber"), nullptr);
     ASSERT_NE(qobject_cast<TFrmReceber*>(tela), nullptr);
     EXPECT_EQ(tela->windowTitle(), u("Contas a Receber / Recebidas"));
     delete tela;
-    registraTela(u("MiReceber"), {});
-    registraTela(u("DoFinanceiro1"), {});
+    for (const char* item : {"MiReceber", "DePedidos1", "DoFinanceiro1", "miConsParReformuladas"})
+        registraTela(u(item), {});
     zv::receber::retiraGanchos();
 }
 

@@ -1,0 +1,88 @@
+#include "domain/documentos/DAOReformulaPedido.h"
+
+#include "platform/db/Consulta.h"
+
+namespace {
+
+const QString kOndeReformula = QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS");
+
+zv::db::Consulta& chaveReformula(zv::db::Consulta& q, const TChaveDocumento& c)
+{
+    return q.param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
+        .param(QStringLiteral("PESSOA"), c.cdPessoa)
+        .param(QStringLiteral("STATUS"), c.dsStatus);
+}
+
+int executaReformula(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c,
+            std::initializer_list<std::pair<QString, QVariant>> outros = {})
+{
+    zv::db::Consulta q(db, sql);
+    chaveReformula(q, c);
+    for (const auto& [nome, valor] : outros)
+        q.param(nome, valor);
+    q.executa();
+    return q.linhasAfetadas();
+}
+
+} // namespace
+
+bool TDAOReformulaPedido::temParcelaPaga(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento FROM Parcela") + kOndeReformula +
+                               QStringLiteral(" AND (COALESCE(vlAmortizado, 0) > 0 OR dtPagamento IS NOT NULL) LIMIT 1"));
+    chaveReformula(q, c).executa();
+    return q.proxima();
+}
+
+QStringList TDAOReformulaPedido::documentosParcelas(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento FROM Parcela") + kOndeReformula +
+                               QStringLiteral(" ORDER BY nrParcelas, dtVencimento, dsDocumento"));
+    chaveReformula(q, c).executa();
+    QStringList r;
+    while (q.proxima())
+        r << q.valor(0).toString();
+    return r;
+}
+
+int TDAOReformulaPedido::alteraQuantidadeItem(const QSqlDatabase& db, const TChaveDocumento& c, const QString& cdIteLcto,
+                                              double quantidade)
+{
+    return executaReformula(db, QStringLiteral("UPDATE IteLcto SET nrQtd = :QTD") + kOndeReformula + QStringLiteral(" AND cdIteLcto = :CHAVE"),
+                   c, {{QStringLiteral("QTD"), quantidade}, {QStringLiteral("CHAVE"), cdIteLcto}});
+}
+
+int TDAOReformulaPedido::apagaItem(const QSqlDatabase& db, const TChaveDocumento& c, const QString& cdIteLcto)
+{
+    return executaReformula(db, QStringLiteral("DELETE FROM IteLcto") + kOndeReformula + QStringLiteral(" AND cdIteLcto = :CHAVE"), c,
+                   {{QStringLiteral("CHAVE"), cdIteLcto}});
+}
+
+int TDAOReformulaPedido::alteraValores(const QSqlDatabase& db, const TChaveDocumento& c, zv::Currency vlValor,
+                                       zv::Currency vlDesconto)
+{
+    return executaReformula(db, QStringLiteral("UPDATE Lancto SET vlValor = :VALOR, vlDesconto = :DESCONTO") + kOndeReformula, c,
+                   {{QStringLiteral("VALOR"), vlValor.paraVariant()}, {QStringLiteral("DESCONTO"), vlDesconto.paraVariant()}});
+}
+
+int TDAOReformulaPedido::alteraVendedor(const QSqlDatabase& db, const TChaveDocumento& c, int cdVendedor)
+{
+    return executaReformula(db, QStringLiteral("UPDATE Lancto SET cdComissao = :VENDEDOR") + kOndeReformula, c,
+                   {{QStringLiteral("VENDEDOR"), cdVendedor}});
+}
+
+int TDAOReformulaPedido::reduzParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, const QString& dsDocumento,
+                                            zv::Currency diferenca)
+{
+    return executaReformula(db,
+                   QStringLiteral("UPDATE Parcela SET vlValor = vlValor - :DIFERENCA") + kOndeReformula +
+                       QStringLiteral(" AND dsDocumento = :DOCUMENTO AND COALESCE(vlAmortizado, 0) = 0 AND dtPagamento IS NULL"),
+                   c, {{QStringLiteral("DIFERENCA"), diferenca.paraVariant()}, {QStringLiteral("DOCUMENTO"), dsDocumento}});
+}
+
+int TDAOReformulaPedido::reduzCaixaVendaPrazo(const QSqlDatabase& db, const TChaveDocumento& c, zv::Currency diferenca)
+{
+    return executaReformula(db, QStringLiteral("UPDATE Caixa SET vlValor = vlValor - :DIFERENCA") + kOndeReformula +
+                           QStringLiteral(" AND dsExtenso = :EXTENSO"),
+                   c, {{QStringLiteral("DIFERENCA"), diferenca.paraVariant()}, {QStringLiteral("EXTENSO"), QStringLiteral("Vend Prazo")}});
+}

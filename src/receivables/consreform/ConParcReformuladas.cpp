@@ -1,0 +1,362 @@
+#include "receivables/consreform/ConParcReformuladas.h"
+
+#include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
+#include "people/parametros/CamposParametros.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "receivables/consreform/ConsultaReformulacao.h"
+#include "receivables/consreform/RelListaReformulacao.h"
+#include "receivables/renegociacao/DAOParcReformuladas.h"
+#include "receivables/renegociacao/ImpressaoReformulacao.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using zv::receber::CartaParaImprimir;
+using zv::receber::CartaReformulada;
+using zv::receber::DadosDuplicata;
+using zv::receber::ParcReformulada;
+using zv::receber::TDAOParcReformuladas;
+using zv::receber::imprimeCarta;
+using zv::receber::imprimeDuplicatas;
+using zv::receber::tituloCarta;
+using zv::receber::consreform::DocumentoCarta;
+using zv::receber::consreform::PessoaCarta;
+using zv::receber::consreform::documentoDaCarta;
+using zv::receber::consreform::duplicatasCarta;
+using zv::receber::consreform::linhasCarta;
+using zv::receber::consreform::numeroCartaDigitado;
+using zv::receber::consreform::pessoaDaCarta;
+
+namespace {
+
+QString txtCons(const char* t) { return QString::fromUtf8(t); }
+
+QTableWidget* gradeCartas(QWidget* pai, const char* nome, const QStringList& titulos)
+{
+    auto* g = new QTableWidget(0, int(titulos.size()), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->setTabKeyNavigation(false);
+    return g;
+}
+
+void poeCons(QTableWidget* g, int linha, int coluna, const QString& texto, bool direita = false)
+{
+    auto* i = new QTableWidgetItem(texto);
+    if (direita)
+        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->setItem(linha, coluna, i);
+}
+
+QString dataCons(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+} // namespace
+
+TFrmConParcReformuladas::PedeTexto& TFrmConParcReformuladas::pedeTexto()
+{
+    static PedeTexto f = [](QWidget* pai, const QString& titulo, const QString& rotulo) {
+        return zv::pedeTextoNaTela(pai, titulo, rotulo);
+    };
+    return f;
+}
+
+TFrmConParcReformuladas::ImpressaoCarta& TFrmConParcReformuladas::impressaoCarta()
+{
+    static ImpressaoCarta f = [](const CartaParaImprimir& carta, QWidget* pai) {
+        imprimeCarta(TTelaMdi::db(), carta, true, pai);
+    };
+    return f;
+}
+
+TFrmConParcReformuladas::VisualizacaoLista& TFrmConParcReformuladas::visualizacaoLista()
+{
+    static VisualizacaoLista f = [](TFrmRelListaReformulacao& rel) { rel.Preview(); };
+    return f;
+}
+
+TFrmConParcReformuladas::TFrmConParcReformuladas(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("FrmConParcReformuladas"));
+    setWindowTitle(txtCons("Consulta reformulação de parcelas."));
+
+    CmbConsulta = new QComboBox(this);
+    CmbConsulta->setObjectName(QStringLiteral("CmbConsulta"));
+    CmbConsulta->setToolTip(txtCons("Selecione um cliente ou fornecedor"));
+    CmbConsulta->setEditable(true);
+    CmbConsulta->setInsertPolicy(QComboBox::NoInsert);
+    CmbConsulta->setMinimumWidth(320);
+    EdtConsulta = zv::cadastros::campoTexto(this, "EdtConsulta", 5);
+    EdtConsulta->setToolTip(txtCons("Digite o código do cliente ou fornecedor, e pressione a tecla Enter."));
+    AplicaFiltro(EdtConsulta, Filtro::SoDigito);
+    DtInicial = new QDateEdit(this);
+    DtInicial->setObjectName(QStringLiteral("DtInicial"));
+    Dt_Final = new QDateEdit(this);
+    Dt_Final->setObjectName(QStringLiteral("Dt_Final"));
+    for (QDateEdit* d : {DtInicial, Dt_Final}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    DBGrid2 = gradeCartas(this, "DBGrid2", {txtCons("N° da Carta"), txtCons("Data Reformulação")});
+    DBGrid2->setMaximumWidth(260);
+    DBGrid1 = gradeCartas(this, "DBGrid1",
+                          {txtCons("N° da Carta"), txtCons("Lançamento"), txtCons("Documento"), txtCons("Valor"), txtCons("Emissão"),
+                           txtCons("Vencimento"), txtCons("Data Reformulação")});
+    BtnPrimeiro = BotaoTela(this, "BtnPrimeiro", txtCons("&Primeiro"));
+    BtnProximo = BotaoTela(this, "BtnProximo", txtCons("Pró&ximo"));
+    BtnAnterior = BotaoTela(this, "BtnAnterior", txtCons("An&terior"));
+    BtnUltimo = BotaoTela(this, "BtnUltimo", txtCons("Úti&mo"));
+    BtnImprimir = BotaoTela(this, "BtnImprimir", txtCons("&Imprimir"));
+    BtnImprimir->setToolTip(txtCons("Reimpressão da cartinha"));
+    BtnLocalizar = BotaoTela(this, "BtnLocalizar", txtCons("&Localizar"));
+    BtnLocalizar->setToolTip(txtCons("Localiza carta pelo n° da mesma e visualiza para impressão"));
+    BtnListaCartas = BotaoTela(this, "BtnListaCartas", txtCons("Li&sta Cartas"));
+    BtnListaCartas->setToolTip(txtCons("Imprimir listagem das cartas por período"));
+    BtnSair = BotaoTela(this, "BtnSair", txtCons("Sai&r"));
+
+    auto* filtro = new QGridLayout;
+    filtro->addWidget(RotuloCampo(this, "LblPessoa", txtCons("Cliente / Fornecedor"), CmbConsulta), 0, 0);
+    filtro->addWidget(CmbConsulta, 1, 0);
+    filtro->addWidget(RotuloCampo(this, "LblCodigo", txtCons("Código"), EdtConsulta), 0, 1);
+    filtro->addWidget(EdtConsulta, 1, 1);
+    filtro->addWidget(RotuloCampo(this, "LblPeriodo", txtCons("Emitidos entre"), DtInicial), 0, 2);
+    filtro->addWidget(DtInicial, 1, 2);
+    filtro->addWidget(RotuloCampo(this, "LblE", txtCons("e"), Dt_Final), 0, 3);
+    filtro->addWidget(Dt_Final, 1, 3);
+    filtro->setColumnStretch(0, 1);
+
+    auto* navegacao = new QVBoxLayout;
+    for (QPushButton* b : {BtnPrimeiro, BtnProximo, BtnAnterior, BtnUltimo})
+        navegacao->addWidget(b);
+    navegacao->addStretch(1);
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(DBGrid2);
+    grades->addLayout(navegacao);
+    grades->addWidget(DBGrid1, 1);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    for (QPushButton* b : {BtnImprimir, BtnLocalizar, BtnListaCartas, BtnSair})
+        botoes->addWidget(b);
+
+    auto* tela = new QVBoxLayout(this);
+    tela->addLayout(filtro);
+    tela->addLayout(grades, 1);
+    tela->addLayout(botoes);
+    resize(900, 480);
+
+    const auto guardado = [this](auto f) { return zv::guardado(this, f); };
+    connect(CmbConsulta, &QComboBox::activated, this, guardado([this] { CmbConsultaChange(); }));
+    zv::cadastros::aoSair(EdtConsulta, [this] { EdtConsultaExit(); });
+    connect(EdtConsulta, &QLineEdit::returnPressed, this, guardado([this] { EdtConsultaExit(); }));
+    connect(DtInicial, &QDateEdit::dateChanged, this, guardado([this] { PesquisaCartas(); }));
+    connect(Dt_Final, &QDateEdit::dateChanged, this, guardado([this] { PesquisaCartas(); }));
+    connect(DBGrid2, &QTableWidget::cellClicked, this, guardado([this] { MostraCarta(); }));
+    connect(DBGrid2, &QTableWidget::currentCellChanged, this, guardado([this] { MostraCarta(); }));
+    connect(BtnPrimeiro, &QPushButton::clicked, this, guardado([this] { vaiPara(0); }));
+    connect(BtnProximo, &QPushButton::clicked, this, guardado([this] { vaiPara(DBGrid2->currentRow() + 1); }));
+    connect(BtnAnterior, &QPushButton::clicked, this, guardado([this] { vaiPara(DBGrid2->currentRow() - 1); }));
+    connect(BtnUltimo, &QPushButton::clicked, this, guardado([this] { vaiPara(DBGrid2->rowCount() - 1); }));
+    connect(BtnImprimir, &QPushButton::clicked, this, guardado([this] { BtnImprimirClick(); }));
+    connect(BtnLocalizar, &QPushButton::clicked, this, guardado([this] { LocalizaCarta(); }));
+    connect(BtnListaCartas, &QPushButton::clicked, this, guardado([this] { BtnListaCartasClick(); }));
+    connect(BtnSair, &QPushButton::clicked, this, guardado([this] { fecha(); }));
+}
+
+void TFrmConParcReformuladas::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    {
+        const QSignalBlocker a(DtInicial), b(Dt_Final);
+        DtInicial->setDate(hoje.addDays(-30));
+        Dt_Final->setDate(hoje);
+    }
+    const QSignalBlocker b(CmbConsulta);
+    zv::db::Consulta q(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'F') ORDER BY nmPessoa"));
+    q.executa();
+    while (q.proxima())
+        CmbConsulta->addItem(q.valor(0).toString().toUpper(), q.valor(1));
+    CmbConsulta->setCurrentIndex(-1);
+    CmbConsulta->setFocus();
+}
+
+void TFrmConParcReformuladas::CmbConsultaChange()
+{
+    const int i = CmbConsulta->currentIndex();
+    if (i < 0) {
+        EdtConsulta->clear();
+        return;
+    }
+    EdtConsulta->setText(CmbConsulta->itemData(i).toString());
+    PesquisaCartas();
+}
+
+void TFrmConParcReformuladas::EdtConsultaExit()
+{
+    const QString codigo = EdtConsulta->text().trimmed();
+    const QSignalBlocker b(CmbConsulta);
+    if (codigo.isEmpty()) {
+        CmbConsulta->setCurrentIndex(-1);
+        CmbConsulta->setEditText({});
+        return;
+    }
+    const int i = CmbConsulta->findData(codigo.toInt());
+    CmbConsulta->setCurrentIndex(i);
+    if (i < 0) {
+        CmbConsulta->setEditText({});
+        return;
+    }
+    PesquisaCartas();
+}
+
+void TFrmConParcReformuladas::preencheCartas(const QList<std::pair<int, QDate>>& cartas)
+{
+    {
+        const QSignalBlocker b(DBGrid2);
+        DBGrid2->setRowCount(int(cartas.size()));
+        for (int r = 0; r < cartas.size(); ++r) {
+            poeCons(DBGrid2, r, 0, QString::number(cartas[r].first), true);
+            poeCons(DBGrid2, r, 1, dataCons(cartas[r].second));
+        }
+        if (!cartas.isEmpty())
+            DBGrid2->setCurrentCell(0, 0);
+    }
+    MostraCarta();
+}
+
+void TFrmConParcReformuladas::PesquisaCartas()
+{
+    if (EdtConsulta->text().trimmed().isEmpty())
+        return;
+    QList<std::pair<int, QDate>> cartas;
+    for (const CartaReformulada& c :
+         TDAOParcReformuladas::cartasDaPessoa(db(), EdtConsulta->text().toInt(), DtInicial->date(), Dt_Final->date()))
+        cartas.append({c.nrCarta, c.dtCarta});
+    preencheCartas(cartas);
+}
+
+int TFrmConParcReformuladas::cartaAtual() const
+{
+    const int r = DBGrid2->currentRow();
+    if (r < 0 || r >= DBGrid2->rowCount() || !DBGrid2->item(r, 0))
+        return 0;
+    return DBGrid2->item(r, 0)->text().toInt();
+}
+
+QDate TFrmConParcReformuladas::dataCartaAtual() const
+{
+    const int r = DBGrid2->currentRow();
+    if (r < 0 || !DBGrid2->item(r, 1))
+        return {};
+    return QDate::fromString(DBGrid2->item(r, 1)->text(), QStringLiteral("dd/MM/yyyy"));
+}
+
+void TFrmConParcReformuladas::vaiPara(int linha)
+{
+    if (DBGrid2->rowCount() == 0)
+        return;
+    DBGrid2->setCurrentCell(std::clamp(linha, 0, DBGrid2->rowCount() - 1), 0);
+    MostraCarta();
+}
+
+void TFrmConParcReformuladas::MostraCarta()
+{
+    const int carta = cartaAtual();
+    const QList<ParcReformulada> linhas = carta > 0 ? TDAOParcReformuladas::daCarta(db(), carta) : QList<ParcReformulada>();
+    DBGrid1->setRowCount(int(linhas.size()));
+    for (int r = 0; r < linhas.size(); ++r) {
+        const ParcReformulada& p = linhas[r];
+        poeCons(DBGrid1, r, 0, QString::number(p.nrCarta), true);
+        poeCons(DBGrid1, r, 1, p.dsLancamento);
+        poeCons(DBGrid1, r, 2, p.dsDocumento);
+        poeCons(DBGrid1, r, 3, p.vlValor.formata(2), true);
+        poeCons(DBGrid1, r, 4, dataCons(p.dtEmissao));
+        poeCons(DBGrid1, r, 5, dataCons(p.dtVencimento));
+        poeCons(DBGrid1, r, 6, dataCons(p.dtCarta));
+    }
+    DBGrid1->resizeColumnsToContents();
+}
+
+void TFrmConParcReformuladas::BtnImprimirClick()
+{
+    const int carta = cartaAtual();
+    if (carta == 0) {
+        zv::mensagens().informa(txtCons("Você deverá selecionar uma carta para impressão!"));
+        return;
+    }
+    const int cdPessoa = EdtConsulta->text().toInt();
+    const QString nome = CmbConsulta->currentText();
+    // The new document in the kind it was saved with; a letter whose document is gone reprints
+    // the old instalments only.
+    const DocumentoCarta doc = documentoDaCarta(db(), carta, cdPessoa).value_or(DocumentoCarta{});
+    CartaParaImprimir c;
+    c.nrCarta = carta;
+    c.titulo = tituloCarta(QString::number(cdPessoa), nome);
+    c.linhas = linhasCarta(doc);
+    impressaoCarta()(c, this);
+
+    if (!zv::mensagens().pergunta(txtCons("Deseja imprimir as duplicatas?")))
+        return;
+    const QList<DadosDuplicata> duplicatas =
+        duplicatasCarta(doc, cdPessoa, nome, dataCartaAtual(), zv::db::Relogio::agoraEstacao().date());
+    if (duplicatas.isEmpty())
+        return;
+    try {
+        imprimeDuplicatas(db(), duplicatas, this);
+    } catch (const std::exception& e) {
+        zv::mensagens().avisa(txtCons("Não foi possível imprimir as duplicatas: ") + zv::mensagemDe(e));
+    }
+}
+
+void TFrmConParcReformuladas::LocalizaCarta()
+{
+    const std::optional<QString> resposta =
+        pedeTexto()(this, txtCons("Pesquisa carta de reformulação"), txtCons("Entre com o número da carta para pesquisa?"));
+    if (!resposta)
+        return;
+    const std::optional<int> numero = numeroCartaDigitado(*resposta);
+    if (!numero)
+        return;
+    const std::optional<PessoaCarta> pessoa = pessoaDaCarta(db(), *numero);
+    {
+        const QSignalBlocker b(CmbConsulta);
+        EdtConsulta->setText(pessoa ? QString::number(pessoa->cdPessoa) : QString());
+        const int i = pessoa ? CmbConsulta->findData(pessoa->cdPessoa) : -1;
+        CmbConsulta->setCurrentIndex(i);
+        CmbConsulta->setEditText(pessoa ? pessoa->nmPessoa.toUpper() : QString());
+    }
+    if (!pessoa) {
+        preencheCartas({});
+        zv::mensagens().informa(txtCons("Carta não encontrada!"));
+        return;
+    }
+    const QList<ParcReformulada> linhas = TDAOParcReformuladas::daCarta(db(), *numero);
+    preencheCartas({{*numero, linhas.isEmpty() ? QDate() : linhas.first().dtCarta}});
+    BtnImprimirClick();
+}
+
+void TFrmConParcReformuladas::BtnListaCartasClick()
+{
+    TFrmRelListaReformulacao rel(DtInicial->date(), Dt_Final->date());
+    visualizacaoLista()(rel);
+}

@@ -1,0 +1,72 @@
+#include "receivables/consreform/RelListaReformulacao.h"
+
+#include "receivables/consreform/ConsultaReformulacao.h"
+
+using namespace zv::rel;
+
+namespace {
+
+QString txtLista(const char* t) { return QString::fromUtf8(t); }
+
+} // namespace
+
+TFrmRelListaReformulacao::TFrmRelListaReformulacao(const QDate& dtini, const QDate& dtfin, QWidget* parent)
+    : TFrmMdRel(parent)
+{
+    setObjectName(QStringLiteral("FrmRelListaReformulacao"));
+    setWindowTitle(txtLista("Reformulação do financeiro"));
+    QRMdRel.titulo = txtLista("Lista das Reformulações do financeiro");
+    QRLblTitulo->texto = txtLista("Lista das Reformulações do financeiro");
+    QRMdRel.defineDados(zv::receber::consreform::listaReformulacoes(db(), dtini, dtfin));
+
+    const double l = QRMdRel.larguraUtil();
+    // Columns (mm from the left margin).
+    const double xLanc = 4, xDoc = 30, xEmi = 62, xVen = 84, xParc = 106, xCarta = 134, xData = 152, xValor = 174;
+
+    // Two lines of titles: the person, then the launch and its instalments.
+    Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
+    titulos.texto(0, 0.5, 20, 5, txtLista("CÓDIGO ")).negrito();
+    titulos.texto(20, 0.5, 60, 5, txtLista("CLIENTE")).negrito();
+    titulos.texto(xLanc, 6, 24, 5, txtLista("Lançamento")).negrito();
+    titulos.texto(xDoc, 6, 30, 5, txtLista("Documento")).negrito();
+    titulos.texto(xEmi, 6, 22, 5, txtLista("Emissão")).negrito();
+    titulos.texto(xVen, 6, 22, 5, txtLista("Vencimento")).negrito();
+    titulos.texto(xParc, 6, 26, 5, txtLista("Valor  Parcela")).aDireita().negrito();
+    titulos.texto(xCarta, 6, 16, 5, txtLista("N° Carta")).aDireita().negrito();
+    titulos.texto(xData, 6, 22, 5, txtLista("Data ")).negrito();
+    titulos.texto(xValor, 6, l - xValor, 5, txtLista("Valor")).aDireita().negrito();
+    titulos.linha(0, 11.5, l, 11.5);
+
+    Grupo& pessoa = QRMdRel.grupo(QStringLiteral("cdPessoa"));
+    Banda& cp = pessoa.cabecalho(6);
+    cp.campo(0, 0.5, 18, 5, QStringLiteral("cdPessoa")).negrito();
+    cp.campo(20, 0.5, l - 20, 5, QStringLiteral("nmPessoa")).negrito();
+
+    Grupo& lancto = QRMdRel.grupo([](const Registro& r) {
+        return QVariant(r.valor(QStringLiteral("cdPessoa")).toString() + QLatin1Char('|') + r.valor(QStringLiteral("dsstatus")).toString()
+                        + QLatin1Char('|') + r.valor(QStringLiteral("dslancamento")).toString() + QLatin1Char('|')
+                        + QString::number(r.valor(QStringLiteral("nrCarta")).toInt() > 0));
+    });
+    Banda& cl = lancto.cabecalho(5);
+    cl.campo(xLanc, 0, 24, 5, QStringLiteral("dslancamento")).chamado(QStringLiteral("QrLancamento"));
+    cl.calculado(xDoc, 0, 80, 5, [](const Registro& r) {
+          return QVariant(r.valor(QStringLiteral("nrCarta")).toInt() > 0 ? txtLista("Documento Reformulado")
+                                                                         : txtLista("Documento resultado da reformulação"));
+      }).chamado(QStringLiteral("QrTipoDocumento")).negrito();
+    cl.campo(xValor, 0, l - xValor, 5, QStringLiteral("vlvalor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+
+    Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
+    d.campo(xDoc, 0, 30, 5, QStringLiteral("dsDocumento"));
+    d.campo(xEmi, 0, 22, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
+    d.campo(xVen, 0, 22, 5, QStringLiteral("dtvencimento")).comMascara(QStringLiteral("dd/mm/yyyy"));
+    d.campo(xParc, 0, 26, 5, QStringLiteral("ValorParcela")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    d.calculado(xCarta, 0, 16, 5, [](const Registro& r) {
+         const int n = r.valor(QStringLiteral("nrCarta")).toInt();
+         return n > 0 ? QVariant(QString::number(n)) : QVariant(QString());
+     }).aDireita();
+    d.calculado(xData, 0, 22, 5, [](const Registro& r) {
+         return r.valor(QStringLiteral("nrCarta")).toInt() > 0
+             ? QVariant(r.valor(QStringLiteral("dtCarta")).toDate().toString(QStringLiteral("dd/MM/yyyy")))
+             : QVariant(QString());
+     });
+}
