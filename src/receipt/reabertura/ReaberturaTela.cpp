@@ -10,8 +10,6 @@
 #include "receipt/entrada/MoEntrada.h"
 #include "receipt/reabertura/ReaberturaEntrada.h"
 
-#include <algorithm>
-
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +25,19 @@ namespace {
 
 QString dois(zv::Currency v) { return v.formata(2, false); }
 
+// The box layout (at any depth under `raiz`) that holds the widget directly.
+QBoxLayout* caixaDe(QLayout* raiz, QWidget* w)
+{
+    if (!raiz)
+        return nullptr;
+    if (auto* b = qobject_cast<QBoxLayout*>(raiz); b && b->indexOf(w) >= 0)
+        return b;
+    for (int i = 0; i < raiz->count(); ++i)
+        if (QBoxLayout* achou = caixaDe(raiz->itemAt(i)->layout(), w))
+            return achou;
+    return nullptr;
+}
+
 } // namespace
 
 void TFrmEntradas::montaReabertura()
@@ -34,8 +45,9 @@ void TFrmEntradas::montaReabertura()
     BtnMdNovo = new QPushButton(QStringLiteral("Localizar"), BtnConfirmar->parentWidget());
     BtnMdNovo->setObjectName(QStringLiteral("BtnMdNovo"));
     BtnMdNovo->setToolTip(QStringLiteral("Localiza uma nota fiscal já salva, por seu número, para realizar uma possível alteração."));
-    if (auto* l = qobject_cast<QBoxLayout*>(BtnConfirmar->parentWidget()->layout()))
-        l->insertWidget(std::max(0, l->indexOf(BtnConfirmar)), BtnMdNovo);
+    // Beside the confirmation, at the screen's foot.
+    if (QBoxLayout* l = caixaDe(BtnConfirmar->parentWidget()->layout(), BtnConfirmar))
+        l->insertWidget(l->indexOf(BtnConfirmar), BtnMdNovo);
     connect(BtnMdNovo, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdNovoClick(); }));
 }
 

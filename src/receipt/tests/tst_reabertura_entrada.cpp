@@ -54,10 +54,13 @@ protected:
     // Number and supplier typed, kind chosen, BtnMdNovo.
     void reabre(const QString& numero = QStringLiteral("500"), int tipo = 0)
     {
+        // The kinds other than invoice and order list other persons: the supplier stays chosen.
         tela->CbxTipo->setCurrentIndex(tipo);
-        tela->CbxTipoChange();
+        if (tipo <= 1) {
+            tela->CbxTipoChange();
+            escolhePessoa(10);
+        }
         tela->EdtLancto->setText(numero);
-        escolhePessoa(10);
         tela->BtnMdNovoClick();
     }
     PedidoReabertura pedido(const QString& numero = QStringLiteral("500"), int tipo = 0)
@@ -156,15 +159,24 @@ TEST_F(Reabertura, ReabreERegravaIgualAPrimeiraGravacao)
     EXPECT_TRUE(impresso->cdsProdutos.isEmpty());
 }
 
-// A changed quantity meets the reloaded batches: 12 units with batches of 12 cannot become 10.
+// A changed quantity meets the reloaded batches: 12 units in batches of 5 and 7 cannot become 10,
+// and the stored receipt stays as it was.
 TEST_F(Reabertura, LotesRecarregadosConferemQuantidadeAlterada)
 {
     permite(QStringLiteral("21"), QStringLiteral("A"));
     gravaEntrada();
+    const QStringList primeira = retrato();
     reabre();
-    const std::map<QString, double> soma = tela->lotes().somaPorProduto();
-    EXPECT_DOUBLE_EQ(soma.at(QStringLiteral("1")), 12);
-    EXPECT_EQ(tela->lotes().lotesParaGravar().size(), 2);
+    EXPECT_DOUBLE_EQ(tela->lotes().somaPorProduto().at(QStringLiteral("1")), 12);
+    tela->SgDados->item(0, 2)->setText(QStringLiteral("10,0000"));
+    mensagens().limpa();
+    mensagens().responde({true, false});
+    tela->BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Erro na quantidade dos lotes do produto de código 1\r\n"
+                                                  "Quantidade do produto na entrada: 10\r\n"
+                                                  "Quantidade do produto nos lotes: 12")))
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(retrato(), primeira);
 }
 
 // The refusals, each with its message and the screen left as it was.
