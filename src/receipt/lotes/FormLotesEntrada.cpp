@@ -41,8 +41,9 @@ QDate hoje() { return zv::db::Relogio::agoraEstacao().date(); }
 
 } // namespace
 
-TfrmLotesEntrada::TfrmLotesEntrada(TLotesTemporarios& lotes, FonteItem itens, int linha, QWidget* parent)
-    : QDialog(parent), m_lotes(lotes), m_item(lotes, lotes.db()), m_itens(std::move(itens))
+TfrmLotesEntrada::TfrmLotesEntrada(TLotesTemporarios& lotes, FonteItem itens, int linha, QWidget* parent,
+                                   std::optional<EntradaEmEdicao> reaberta)
+    : QDialog(parent), m_lotes(lotes), m_item(lotes, lotes.db(), std::move(reaberta)), m_itens(std::move(itens))
 {
     setObjectName(QStringLiteral("frmLotesEntrada"));
     setWindowTitle(QStringLiteral("Lotes"));
@@ -441,7 +442,10 @@ void abreLotesEntrada(QWidget* dono, TLotesTemporarios& lotes, const QString& cd
             f = 1;
         return ItemDoLote{codigo, CelulaGrid(tela->SgDados, 1, linha), f};
     };
-    TfrmLotesEntrada dialogo(lotes, std::move(fonte), item, dono);
+    std::optional<EntradaEmEdicao> reaberta;
+    if (tela && tela->vLocalizarNota)
+        reaberta = EntradaEmEdicao{tela->EdtLancto->text().trimmed(), tela->CbxCdNome->currentText().trimmed().toInt(), tela->vStatusGravado};
+    TfrmLotesEntrada dialogo(lotes, std::move(fonte), item, dono, reaberta);
     dialogo.exec();
 }
 

@@ -37,7 +37,8 @@ public:
     // The receipt grid's row `linha` (none when it holds no product).
     using FonteItem = std::function<std::optional<ItemDoLote>(int linha)>;
 
-    TfrmLotesEntrada(TLotesTemporarios& lotes, FonteItem itens, int linha, QWidget* parent = nullptr);
+    TfrmLotesEntrada(TLotesTemporarios& lotes, FonteItem itens, int linha, QWidget* parent = nullptr,
+                     std::optional<EntradaEmEdicao> reaberta = std::nullopt);
 
     // The data tab from the list's current row.
     void atualizarCampos();

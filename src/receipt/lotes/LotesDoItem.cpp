@@ -1,6 +1,5 @@
 #include "receipt/lotes/LotesDoItem.h"
 
-#include "domain/produtos/DAOLote.h"
 #include "platform/db/Consulta.h"
 #include "receipt/entrada/LotesTemporarios.h"
 
@@ -27,11 +26,33 @@ QList<LinhaLoteItem> filtraLotes(const QList<LinhaLoteItem>& linhas, BuscaLote c
     return r;
 }
 
-TLotesDoItem::TLotesDoItem(TLotesTemporarios& lotes, const QSqlDatabase& db) : m_lotes(lotes), m_db(db) {}
+TLotesDoItem::TLotesDoItem(TLotesTemporarios& lotes, const QSqlDatabase& db, std::optional<EntradaEmEdicao> reaberta)
+    : m_lotes(lotes), m_db(db), m_reaberta(std::move(reaberta))
+{
+}
+
+QString TLotesDoItem::condicaoCadastro() const
+{
+    return QStringLiteral("cdProduto = :CODIGO AND NOT (COALESCE(dslancamento, '') = :LANCTO AND COALESCE(cdpessoa, 0) = :PESSOA "
+                          "AND COALESCE(dsstatus, '') = :STATUS)");
+}
+
+void TLotesDoItem::parametrosCadastro(zv::db::Consulta& q, const QString& cdProduto) const
+{
+    // Without a reopened receipt no row has the status "#".
+    q.param(QStringLiteral("CODIGO"), cdProduto.toInt())
+        .param(QStringLiteral("LANCTO"), m_reaberta ? m_reaberta->nrLancto : QString())
+        .param(QStringLiteral("PESSOA"), m_reaberta ? m_reaberta->cdPessoa : 0)
+        .param(QStringLiteral("STATUS"), m_reaberta ? m_reaberta->status : QStringLiteral("#"));
+}
 
 double TLotesDoItem::QuantidadeNoCadastro(const QString& cdProduto, const QString& lote) const
 {
-    return TDAOLote::quantidadeTotal(m_db, cdProduto.toInt(), lote);
+    zv::db::Consulta q(m_db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(nrqtd, 0)), 0) FROM IteLote WHERE ") + condicaoCadastro()
+                                 + QStringLiteral(" AND nrLote = :nrLote"));
+    parametrosCadastro(q, cdProduto);
+    q.param(QStringLiteral("nrLote"), lote).executa();
+    return q.proxima() ? q.valor(0).toDouble() : 0;
 }
 
 double TLotesDoItem::QuantidadeAposConfirmacao(const QString& cdProduto, const QString& lote) const
@@ -69,8 +90,9 @@ QList<LinhaLoteItem> TLotesDoItem::carrega(const QString& cdProduto, int item, d
         r.append(l);
     }
     zv::db::Consulta q(m_db, QStringLiteral("SELECT nrLote, SUM(COALESCE(nrqtd, 0)), MAX(Validade), MAX(dtFabricacao) FROM IteLote "
-                                            "WHERE cdProduto = :CODIGO GROUP BY nrLote ORDER BY nrLote"));
-    q.executa({{"CODIGO", cdProduto.toInt()}});
+                                            "WHERE ") + condicaoCadastro() + QStringLiteral(" GROUP BY nrLote ORDER BY nrLote"));
+    parametrosCadastro(q, cdProduto);
+    q.executa();
     while (q.proxima()) {
         LinhaLoteItem l;
         l.origem = QStringLiteral("Cadastro");

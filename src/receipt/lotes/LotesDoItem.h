@@ -3,6 +3,9 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
+
+#include "platform/db/Consulta.h"
 
 namespace zv::recebimento {
 
@@ -30,11 +33,19 @@ enum class BuscaLote { Numero = 0, Validade = 1, Fabricacao = 2 };
 // date (dd/MM/yyyy); an empty text or an invalid date leaves every row.
 QList<LinhaLoteItem> filtraLotes(const QList<LinhaLoteItem>& linhas, BuscaLote campo, const QString& texto);
 
+// The stored receipt being changed (a reopened one): its own IteLote rows are back in the batch
+// store and its save rewrites them, so the registry's figures leave them out.
+struct EntradaEmEdicao {
+    QString nrLancto;
+    int cdPessoa = 0;
+    QString status;
+};
+
 // The batches of one receipt item as the batch dialog edits them: read from the receipt's batch
 // store and the registry (IteLote), written only to the store (the receipt's save moves them on).
 class TLotesDoItem {
 public:
-    TLotesDoItem(TLotesTemporarios& lotes, const QSqlDatabase& db);
+    TLotesDoItem(TLotesTemporarios& lotes, const QSqlDatabase& db, std::optional<EntradaEmEdicao> reaberta = std::nullopt);
 
     // SelectLotesTemporarios: the item's batches, then the product's registry batches.
     QList<LinhaLoteItem> carrega(const QString& cdProduto, int item, double fator) const;
@@ -53,8 +64,13 @@ public:
     void exclui(const QString& cdProduto, int item, const QString& lote);
 
 private:
+    // The registry's rows of the product (of one batch when given), the reopened receipt's left out.
+    QString condicaoCadastro() const;
+    void parametrosCadastro(zv::db::Consulta& q, const QString& cdProduto) const;
+
     TLotesTemporarios& m_lotes;
     QSqlDatabase m_db;
+    std::optional<EntradaEmEdicao> m_reaberta;
 };
 
 } // namespace zv::recebimento

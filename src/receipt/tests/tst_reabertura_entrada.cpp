@@ -3,6 +3,7 @@
 // "Salvo", the batches, the line's freight) and a second save that leaves the rows of the first.
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/entrada/LotesTemporarios.h"
+#include "receipt/lotes/FormLotesEntrada.h"
 #include "receipt/reabertura/ParcelasPagas.h"
 #include "receipt/reabertura/ReaberturaEntrada.h"
 #include "receipt/entrada/CamposEntrada.h"
@@ -292,4 +293,44 @@ TEST_F(Reabertura, FreteDaLinhaEDespesasPorUnidade)
     sql(QStringLiteral("UPDATE Lancto SET vlFreteConhecimento = 0 WHERE dsLancamento = '500'"));
     r = reabreEntrada(db(), pedido());
     EXPECT_EQ(r.itens[0].vlFrete(), zv::Currency::deTexto(QStringLiteral("7")));
+}
+
+// In the batch dialog of a reopened receipt the registry's figures leave out the receipt's own rows
+// (they are back in its store and its save rewrites them): L1 of 5 changed to 8 ends as 8.
+TEST_F(Reabertura, DialogoDeLotesDaEntradaReaberta)
+{
+    permite(QStringLiteral("21"), QStringLiteral("A"));
+    gravaEntrada();
+    reabre();
+    TfrmLotesEntrada::FonteItem fonte = [](int l) -> std::optional<ItemDoLote> {
+        return l == 1 ? std::optional<ItemDoLote>(ItemDoLote{QStringLiteral("1"), QStringLiteral("ARROZ"), 1}) : std::nullopt;
+    };
+    TfrmLotesEntrada dialogo(tela->lotes(), fonte, 1, tela.get(), EntradaEmEdicao{QStringLiteral("500"), 10, QStringLiteral("C")});
+    // The receipt's batches, then the registry's rows of the same numbers without the receipt's: 0.
+    ASSERT_EQ(dialogo.linhas().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const LinhaLoteItem& l = dialogo.linhas()[i];
+        EXPECT_EQ(l.origem, i < 2 ? QStringLiteral("Entrada") : QStringLiteral("Cadastro")) << i;
+        EXPECT_DOUBLE_EQ(l.quantidade, i == 0 ? 5 : i == 1 ? 7 : 0) << i;
+    }
+    dialogo.grdLotes->setCurrentCell(0, 1);
+    EXPECT_EQ(dialogo.edtQuantAposConfirmacao->text(), QStringLiteral("5,000"));
+    dialogo.btnAlterarClick();
+    dialogo.edtQuantidade->setText(QStringLiteral("8"));
+    dialogo.edtQuantidadeChange();
+    EXPECT_EQ(dialogo.edtQuantAposConfirmacao->text(), QStringLiteral("8,000"));
+    dialogo.btnSalvarClick();
+    // The item now brings 15: 8 of L1 and 7 of L2.
+    tela->listaItens[0].setqtd(15);
+    tela->listaItens[0].setvlProduto(zv::Currency::deTexto(QStringLiteral("75")));
+    tela->CarregarItensGrid();
+    tela->EdtTotalProdutos->setText(QStringLiteral("87,00"));
+    tela->EdtTotal->setText(QStringLiteral("87,00"));
+    mensagens().limpa();
+    mensagens().responde({true, false});
+    tela->BtnConfirmarClick();
+    ASSERT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!")))
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT SUM(nrqtd) FROM IteLote WHERE nrLote = 'L1'")).toDouble(), 8);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtd FROM IteLcto WHERE dsLancamento = '500' AND cdProduto = 1")).toDouble(), 15);
 }
