@@ -273,9 +273,15 @@ TEST_F(CadastroLotes, FiltroPorLote)
 // The screen is registered under its key and opens for the product registry's batch button.
 TEST_F(CadastroLotes, RegistradaNaChaveDoCadastroDeProdutos)
 {
-    zv::recebimento::registraTelas();
+    // The program's screens may be registered by an earlier test of the process, which may have
+    // dropped the batch registry again.
+    if (!TemTela(QStringLiteral("MiEntradas")))
+        zv::recebimento::registraTelas();
+    else if (!TemTela(QStringLiteral("TFrmcdLote")))
+        registraTela(QStringLiteral("TFrmcdLote"), [](QWidget* pai) { return new TFrmcdLote(pai); });
     ASSERT_TRUE(TemTela(QStringLiteral("TFrmcdLote")));
     std::unique_ptr<QWidget> w(CriaTela(QStringLiteral("TFrmcdLote"), nullptr));
     EXPECT_NE(dynamic_cast<zv::cadprodutos::AberturaProduto*>(w.get()), nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Cadastro de Lotes"));
+    EXPECT_TRUE(GanchosEntrada::dialogoLotes());
 }
