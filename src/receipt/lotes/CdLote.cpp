@@ -106,12 +106,11 @@ TFrmcdLote::TFrmcdLote(QWidget* parent) : TFrmMdCadastro(parent)
     LblDescricao->setObjectName(QStringLiteral("LblDescricao"));
     auto* linha = new QHBoxLayout;
     linha->addWidget(RotuloTela(QStringLiteral("Produto:"), PnlMdConsulta, true));
+    LblCdProduto->setMinimumWidth(70);
+    LblReferencia->setMinimumWidth(140);
     linha->addWidget(LblCdProduto);
-    linha->addSpacing(12);
     linha->addWidget(LblReferencia);
-    linha->addSpacing(12);
-    linha->addWidget(LblDescricao);
-    linha->addStretch(1);
+    linha->addWidget(LblDescricao, 1);
     if (auto* g = qobject_cast<QGridLayout*>(PnlMdConsulta->layout()))
         g->addLayout(linha, 2, 0, 1, 2);
     else if (auto* b = qobject_cast<QBoxLayout*>(PnlMdConsulta->layout()))
