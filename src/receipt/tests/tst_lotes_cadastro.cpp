@@ -285,3 +285,18 @@ TEST_F(CadastroLotes, RegistradaNaChaveDoCadastroDeProdutos)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Cadastro de Lotes"));
     EXPECT_TRUE(GanchosEntrada::dialogoLotes());
 }
+
+// A save the database refuses is rolled back whole: the warning, the edit cancelled, no row.
+TEST_F(CadastroLotes, FalhaAoSalvarDesfazTudo)
+{
+    abreCadastro();
+    recusa(QStringLiteral("IteLote"), QStringLiteral("INSERT"));
+    cadastro->BtnMdNovoClick();
+    cadastro->EdtLote->setText(QStringLiteral("L5"));
+    cadastro->EdtQtd->setText(QStringLiteral("3"));
+    cadastro->BtnMdSalvarClick();
+    EXPECT_TRUE(disse(QStringLiteral("Não foi possível salvar o lote!")));
+    EXPECT_FALSE(disse(QStringLiteral("Lote salvo com sucesso!")));
+    EXPECT_EQ(cadastro->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote")), 0);
+}
