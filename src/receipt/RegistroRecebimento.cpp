@@ -14,6 +14,8 @@
 #include "receipt/relatorios/EntradaSintetico.h"
 #include "receipt/relatorios/RelEntradaComp.h"
 #include "receipt/relatorios/RelICMS.h"
+#include "receipt/lotes/CdLote.h"
+#include "receipt/lotes/FormLotesEntrada.h"
 
 namespace zv::recebimento {
 
@@ -35,6 +37,10 @@ void registraTelas()
     TfrmCodFornecedor::defineImportarNfe(&ImportarNfe);
     // The receipt screen's "xml" button: the supplier NF-e import.
     GanchosEntrada::defineBotaoXml(&BotaoXmlEntrada);
+    // The batches: the registry of a product's batches (from the product registry and the receipt's
+    // item panel) and the receipt item's batch dialog ("Exibir lotes").
+    registraTela(QStringLiteral("TFrmcdLote"), [](QWidget* pai) { return new TFrmcdLote(pai); });
+    GanchosEntrada::defineDialogoLotes(&abreLotesEntrada);
 }
 
 } // namespace zv::recebimento

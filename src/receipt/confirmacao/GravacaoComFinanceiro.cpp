@@ -11,6 +11,7 @@
 #include "platform/db/Transacao.h"
 #include "receipt/entrada/GravacaoEntrada.h"
 #include "receipt/entrada/LotesTemporarios.h"
+#include "receipt/reabertura/ParcelasPagas.h"
 
 namespace zv::recebimento {
 
@@ -30,8 +31,11 @@ void GravaEntradaComFinanceiro(const GravacaoComFinanceiro& g)
         // receipt is never used twice, and a short one stops the save whole.
         if (g.usaCredito && g.credito > zv::Currency())
             TCreditoFornecedor::baixa(pessoa, g.credito, g.operador, g.dtCaixa);
-        if (g.regravar)
+        if (g.regravar) {
+            // Paid since the reopening? Removing the stored receipt would delete the payment's installments.
+            confereParcelasPagas(db, n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado);
             TNEGEntrada::excluirEntrada(n, g.statusGravado);
+        }
         TNEGEntrada::salvarItensEntrada(n);
         if (g.nuvem) {
             for (const TItensEntrada& it : n.ListaItensNotaEntrada()) {

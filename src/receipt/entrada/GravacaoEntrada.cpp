@@ -6,6 +6,7 @@
 #include "frame/data/LogEventos.h"
 #include "platform/db/Transacao.h"
 #include "receipt/entrada/LotesTemporarios.h"
+#include "receipt/reabertura/ParcelasPagas.h"
 
 namespace zv::recebimento {
 
@@ -33,8 +34,11 @@ void GravaEntradaSemFinanceiro(const GravacaoSemFinanceiro& g)
     const QSqlDatabase db = ConexaoAtual();
     zv::db::comRetentativa(db, [&] {
         TGravacaoEntrada reuso(db);
-        if (g.regravar)
+        if (g.regravar) {
+            // Paid since the reopening? Removing the stored receipt would delete the payment's installments.
+            confereParcelasPagas(db, n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado);
             TNEGEntrada::excluirEntrada(n, g.statusGravado);
+        }
         TNEGEntrada::salvarItensEntrada(n);
         if (!n.nrPedidoCompra().isEmpty())
             TNEGEntrada::salvarPedidoDeCompra(n);

@@ -83,6 +83,20 @@ void TLotesTemporarios::AlterarLoteTemporario(const QString& cdproduto, const QS
                      {"item", cdIteLcto}});
 }
 
+void TLotesTemporarios::GravarLoteDigitado(const QString& cdproduto, const QString& nrLote, double qtdEstoque, double fator,
+                                           const QDate& validade, const QDate& dtFabricacao, int cdIteLcto)
+{
+    garanteTabela();
+    const double entrada = fator > 0 ? qtdEstoque / fator : qtdEstoque;
+    zv::db::executa(m_db,
+                    QStringLiteral("INSERT INTO LoteEntrada (CDPRODUTO, NRLOTE, NRQTD, NRQTDENTRADA, VALIDADE, DTFABRICACAO, CDITELCTO) "
+                                   "VALUES (:cd, :lote, :qtd, :entrada, :val, :fab, :item) ON CONFLICT (CDPRODUTO, NRLOTE, CDITELCTO) "
+                                   "DO UPDATE SET NRQTD = excluded.NRQTD, NRQTDENTRADA = excluded.NRQTDENTRADA, "
+                                   "VALIDADE = excluded.VALIDADE, DTFABRICACAO = excluded.DTFABRICACAO"),
+                    {{"cd", cdproduto}, {"lote", nrLote}, {"qtd", qtdEstoque}, {"entrada", entrada}, {"val", dataDoLote(validade)},
+                     {"fab", dataDoLote(dtFabricacao)}, {"item", cdIteLcto}});
+}
+
 void TLotesTemporarios::ExcluirLoteTemporario(const QString& cdproduto, int cdIteLcto, const QString& nrLote)
 {
     garanteTabela();

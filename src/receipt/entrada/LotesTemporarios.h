@@ -38,6 +38,10 @@ public:
                                const QDate& dtFabricacao, int cditelcto, double nrqtdEntrada, bool vindoDoXML);
     void AlterarLoteTemporario(const QString& cdproduto, const QString& nrLote, double nrqtd, const QDate& validade,
                                const QDate& dtFabricacao, int cdIteLcto);
+    // A batch typed in the batch dialog: stores (or replaces) the item's batch with `qtdEstoque` in
+    // stock units and `qtdEstoque` ÷ `fator` in purchase units, so a later factor change keeps it.
+    void GravarLoteDigitado(const QString& cdproduto, const QString& nrLote, double qtdEstoque, double fator, const QDate& validade,
+                            const QDate& dtFabricacao, int cdIteLcto);
     // The product's batches: of that item only when cdIteLcto > 0, of that batch only unless nrLote is "todos".
     void ExcluirLoteTemporario(const QString& cdproduto, int cdIteLcto, const QString& nrLote);
     void AlterarCdProdutoLoteTemporario(const QString& cdproduto_anterior, int novo_cdproduto);

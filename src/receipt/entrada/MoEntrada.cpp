@@ -109,6 +109,7 @@ TFrmEntradas::TFrmEntradas(QWidget* parent) : TFrmMdMovimento(parent), m_lotes(C
     montaPainelItem();
     montaPainelCalculo();
     ligaEntrada();
+    montaReabertura();
     cria();
     EdtPedido = new QLineEdit(this);
     EdtPedido->setObjectName(QStringLiteral("EdtPedido"));

@@ -173,6 +173,11 @@ public:
     bool ConfereCFOP(const QString& cfop);
     void CbxTipoChange();
     void ExibirLotes1Click();
+    // Reopening a saved invoice or order by its number and person (reabertura/).
+    QPushButton* BtnMdNovo = nullptr;
+    void BtnMdNovoClick();
+    // Empties every data row of the item grid.
+    void LimpaGradeItens();
 
     // Item panel calculation (src/receipt/painel): costs, sale prices, purchase-unit conversion
     // and the panel helpers. The cost labels are QLabels (hidden work labels where the panel shows
@@ -310,6 +315,7 @@ protected:
 
 private:
     void montaCabecalho();
+    void montaReabertura();
     void montaPainelItem();
     void ligaEntrada();
     void atualizaUfPessoa();

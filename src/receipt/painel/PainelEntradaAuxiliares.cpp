@@ -9,6 +9,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/ui/Guarda.h"
+#include "products/comum/AberturaProduto.h"
 #include "platform/ui/Mensagens.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/entrada/CamposEntrada.h"
@@ -307,6 +308,9 @@ void TFrmEntradas::BtnIteLoteClick()
     // The batch registry opened from a goods receipt, for its supplier.
     cadastro->setProperty("origem", QStringLiteral("E"));
     cadastro->setProperty("Label13", CbxCdNome->currentText());
+    cadastro->setProperty("LblFabricante", LblFabricante ? LblFabricante->text() : QString());
+    if (auto* abertura = dynamic_cast<zv::cadprodutos::AberturaProduto*>(cadastro))
+        abertura->abreProduto({EdtCdCodigo->text().trimmed().toInt(), CbxDescricao->currentText(), QStringLiteral("E")});
     setEnabled(false);
     if (auto* dialogo = qobject_cast<QDialog*>(cadastro)) {
         dialogo->exec();
@@ -314,11 +318,16 @@ void TFrmEntradas::BtnIteLoteClick()
     } else {
         cadastro->setAttribute(Qt::WA_DeleteOnClose);
         cadastro->setWindowModality(Qt::ApplicationModal);
-        connect(cadastro, &QObject::destroyed, this, [this] { setEnabled(true); });
+        // Back on the receipt, the item's batch list shows what was registered.
+        connect(cadastro, &QObject::destroyed, this, [this] {
+            setEnabled(true);
+            zv::protege(this, [this] { LocalizaLote(); });
+        });
         cadastro->show();
         return;
     }
     setEnabled(true);
+    LocalizaLote();
 }
 
 void TFrmEntradas::SgDadosClick()

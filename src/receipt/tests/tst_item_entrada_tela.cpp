@@ -410,6 +410,8 @@ TEST_F(ItemEntradaTela, TipoDecideCadastroBotoesENotaDePedido)
 // belong to later parts: disabled until they are registered.
 TEST_F(ItemEntradaTela, FuncoesDePartesPosterioresDesabilitadasAteORegistro)
 {
+    // A menu test may have registered the program's screens (the batch registry among them).
+    registraTela(QStringLiteral("TFrmcdLote"), {});
     abre();
     EXPECT_FALSE(zv::teste::acha<QAction>(tela.get(), QStringLiteral("Localizapedidosdecompra1"))->isEnabled());
     EXPECT_FALSE(zv::teste::acha<QAction>(tela.get(), QStringLiteral("miSalvarAlteracaoNota"))->isEnabled());

@@ -4,6 +4,7 @@
 // the insurance, the price-change record).
 #include "domain/produtos/ProdutoAlterado.h"
 #include "frame/data/Conexoes.h"
+#include "frame/shell/RegistroTelas.h"
 #include "products/calculadoras/CalculosEntrada.h"
 #include "receipt/cabecalho/CabecalhoEntradaTela.h"
 #include "receipt/painel/ConversaoCompra.h"
@@ -279,6 +280,8 @@ TEST_F(PainelEntrada, UnidadesELotes)
     t.BtnIteLoteClick();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Para vincular um lote você deverá selecionar um produto!"));
     t.EdtCdCodigo->setText(QStringLiteral("1"));
+    // Without the batch registry (a menu test may have registered the program's screens).
+    registraTela(QStringLiteral("TFrmcdLote"), {});
     t.BtnIteLoteClick();
     EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("não disponível")));
     EXPECT_TRUE(t.isEnabled());

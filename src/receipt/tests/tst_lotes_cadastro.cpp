@@ -1,0 +1,302 @@
+// "Cadastro de Lotes": the adjustment row that makes a batch's total what the user typed, the
+// deletion refused for a batch receipts brought in, the required batch number and what the screen
+// shows opened from the product registry and from a goods receipt.
+#include "domain/produtos/DAOLote.h"
+#include "frame/shell/RegistroTelas.h"
+#include "receipt/RegistroRecebimento.h"
+#include "receipt/lotes/CadastroLote.h"
+#include "receipt/lotes/CdLote.h"
+#include "EntradaTelaTeste.h"
+#include "Tela.h"
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+using namespace zv::recebimento;
+
+namespace {
+
+class CadastroLotes : public zv::teste::EntradaTelaTeste {
+protected:
+    void SetUp() override
+    {
+        EntradaTelaTeste::SetUp();
+        EstadoLogin().Campo_46 = QStringLiteral("S");
+        EstadoLogin().CasasQtd = 3;
+        EstadoLogin().CasasPreco = 2;
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (20, 'FABRICA BETA', 'B', 'J', 'S')"));
+        sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 20, dsReferencia = 'REF-1' WHERE cdProduto = 1"));
+    }
+    void TearDown() override
+    {
+        cadastro.reset();
+        EntradaTelaTeste::TearDown();
+    }
+
+    void permite(const QString& tag, const QString& modos)
+    {
+        auto& linha = EstadoLogin().Permissoes[m_permissoes++];
+        linha[0] = tag;
+        const QString letras = QStringLiteral("NAEVIB");
+        for (int i = 0; i < letras.size(); ++i)
+            if (modos.contains(letras[i]))
+                linha[i + 1] = QStringLiteral("X");
+    }
+    // A receipt row of the batch (launch, supplier 10, status "C").
+    void entrada(int produto, const QString& lote, double qtd, const QString& lancto)
+    {
+        sql(QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, nrqtd, dslancamento, cdpessoa, dsstatus, Validade) "
+                           "VALUES (20, :p, :l, :q, :n, 10, 'C', :v)"),
+            {{"p", produto}, {"l", lote}, {"q", qtd}, {"n", lancto}, {"v", QDate(2027, 5, 31)}});
+    }
+    QVariant ajuste(const QString& lote)
+    {
+        return um(QStringLiteral("SELECT nrqtd FROM IteLote WHERE cdProduto = 1 AND nrLote = :l AND cdpessoa = -1"), {{"l", lote}});
+    }
+    int ajustes(const QString& lote)
+    {
+        return conta(QStringLiteral("SELECT COUNT(*) FROM IteLote WHERE cdProduto = 1 AND nrLote = :l AND cdpessoa = -1 "
+                                    "AND dslancamento = '' AND dsstatus = ''"),
+                     {{"l", lote}});
+    }
+
+    // The screen for product 1, opened by `origem` and shown.
+    void abreCadastro(const QString& origem = QStringLiteral("P"))
+    {
+        cadastro = std::make_unique<TFrmcdLote>();
+        if (origem == QLatin1String("E")) {
+            cadastro->setProperty("Label13", QStringLiteral("10"));
+            cadastro->setProperty("LblFabricante", QStringLiteral("DISTRIBUIDORA ALFA"));
+        }
+        cadastro->abreProduto({1, QStringLiteral("ARROZ"), origem});
+        cadastro->resize(900, 560);
+        cadastro->show();
+    }
+    void escolhe(const QString& lote)
+    {
+        auto* m = cadastro->ADOQryConsulta;
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 0).data().toString() == lote) {
+                cadastro->DBGrid1->setCurrentIndex(m->index(r, 0));
+                cadastro->DBGrid1DblClick();
+                return;
+            }
+        ADD_FAILURE() << "lote " << lote.toStdString() << " fora da lista";
+    }
+    QStringList listados() const
+    {
+        QStringList r;
+        for (int i = 0; i < cadastro->ADOQryConsulta->rowCount(); ++i)
+            r << cadastro->ADOQryConsulta->index(i, 0).data().toString();
+        return r;
+    }
+
+    // Some message holds the text.
+    bool disse(const QString& texto) { return mensagens().textos().join(QLatin1Char('\n')).contains(texto); }
+
+    std::unique_ptr<TFrmcdLote> cadastro;
+    int m_permissoes = 0;
+};
+
+} // namespace
+
+// Receipt rows of 30 and 20 and a typed total of 45: one adjustment row of -5; typing 50 afterwards
+// sets it to 0 (still one row); the other rows keep their quantities and get the new dates.
+TEST_F(CadastroLotes, TotalDigitadoGeraUmaLinhaDeAjuste)
+{
+    entrada(1, QStringLiteral("L1"), 30, QStringLiteral("100"));
+    entrada(1, QStringLiteral("L1"), 20, QStringLiteral("101"));
+    abreCadastro();
+    EXPECT_EQ(listados(), QStringList{QStringLiteral("L1")});
+    EXPECT_EQ(cadastro->LblReferencia->text(), QStringLiteral("REF-1"));
+    escolhe(QStringLiteral("L1"));
+    EXPECT_EQ(cadastro->EdtQtd->text(), QStringLiteral("50,000"));
+    EXPECT_EQ(cadastro->EdtcdFabricante->text(), QStringLiteral("20"));
+    EXPECT_EQ(cadastro->EdtFabricante->text(), QStringLiteral("FABRICA BETA"));
+
+    cadastro->BtnMdAlterarClick();
+    ASSERT_EQ(cadastro->Status, TFrmMdCadastro::Alterar);
+    EXPECT_FALSE(cadastro->EdtLote->isEnabled());
+    EXPECT_FALSE(cadastro->EdtQtd->isReadOnly());
+    cadastro->EdtQtd->setText(QStringLiteral("45"));
+    cadastro->EdtDescricao->setText(QStringLiteral("CAIXA AMASSADA"));
+    cadastro->BtnMdSalvarClick();
+    EXPECT_TRUE(disse(QStringLiteral("Lote salvo com sucesso!")));
+    EXPECT_EQ(ajustes(QStringLiteral("L1")), 1);
+    EXPECT_DOUBLE_EQ(ajuste(QStringLiteral("L1")).toDouble(), -5);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT SUM(nrqtd) FROM IteLote WHERE cdProduto = 1 AND nrLote = 'L1'")).toDouble(), 45);
+    escolhe(QStringLiteral("L1"));
+    zv::teste::foto(cadastro.get(), QStringLiteral("cadastro_lotes_dados.png"));
+
+    cadastro->BtnMdAlterarClick();
+    cadastro->EdtQtd->setText(QStringLiteral("50"));
+    cadastro->BtnMdSalvarClick();
+    EXPECT_EQ(ajustes(QStringLiteral("L1")), 1);
+    EXPECT_DOUBLE_EQ(ajuste(QStringLiteral("L1")).toDouble(), 0);
+    // The dates and the description reach every row of the batch once the adjustment row exists.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote WHERE nrLote = 'L1' AND dsLote = 'CAIXA AMASSADA'")), 3);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtd FROM IteLote WHERE dslancamento = '100'")).toDouble(), 30);
+}
+
+// The adjustment is rounded to the quantity decimals, never to the price decimals; older duplicate
+// adjustment rows become one.
+TEST_F(CadastroLotes, AjusteComCasasDaQuantidade)
+{
+    struct Caso {
+        int casasQtd;
+        double digitado;
+        double esperado;
+    };
+    const Caso casos[] = {{3, 10.125, 10.125}, {2, 10.125, 10.13}, {0, 7.6, 8}};
+    for (const Caso& c : casos) {
+        sql(QStringLiteral("DELETE FROM IteLote"));
+        sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, nrqtd, dslancamento, cdpessoa, dsstatus) VALUES "
+                           "(1, 'L7', 1, '', -1, ''), (1, 'L7', 2, '', -1, '')"));
+        TLoteCadastro l;
+        l.cdProduto = 1;
+        l.nrLote = QStringLiteral("L7");
+        l.quantidade = c.digitado;
+        ASSERT_TRUE(CadastroLote::salva(l, c.casasQtd));
+        EXPECT_EQ(ajustes(QStringLiteral("L7")), 1) << c.casasQtd;
+        EXPECT_NEAR(ajuste(QStringLiteral("L7")).toDouble(), c.esperado, 1e-9) << c.casasQtd;
+    }
+}
+
+// A new batch without receipt rows stores the typed quantity; the batch number is required, and a
+// number the product already has is refused for a new batch.
+TEST_F(CadastroLotes, NovoLote)
+{
+    entrada(1, QStringLiteral("L1"), 30, QStringLiteral("100"));
+    abreCadastro();
+    cadastro->BtnMdNovoClick();
+    ASSERT_EQ(cadastro->Status, TFrmMdCadastro::Novo);
+    EXPECT_TRUE(cadastro->EdtLote->isEnabled());
+    EXPECT_FALSE(cadastro->EdtQtd->isReadOnly());
+    EXPECT_EQ(cadastro->EdtcdFabricante->text(), QStringLiteral("20"));
+    EXPECT_EQ(cadastro->dtValidade->date(), zv::teste::momentoPadrao().date());
+
+    cadastro->EdtQtd->setText(QStringLiteral("12"));
+    cadastro->BtnMdSalvarClick();
+    EXPECT_TRUE(disse(QStringLiteral("Você não preencheu os campos obrigatórios!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote")), 1);
+
+    cadastro->EdtLote->setText(QStringLiteral("L1"));
+    cadastro->BtnMdSalvarClick();
+    EXPECT_TRUE(disse(QStringLiteral("O lote ja existe!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote")), 1);
+
+    cadastro->EdtLote->setText(QStringLiteral("  L2 "));
+    EXPECT_TRUE(cadastro->EdtLoteExit());
+    EXPECT_EQ(cadastro->EdtLote->text(), QStringLiteral("L2"));
+    cadastro->dtValidade->setDate(QDate(2027, 8, 31));
+    cadastro->BtnMdSalvarClick();
+    EXPECT_EQ(cadastro->Status, TFrmMdCadastro::Padrao);
+    EXPECT_DOUBLE_EQ(ajuste(QStringLiteral("L2")).toDouble(), 12);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdFabricante FROM IteLote WHERE nrLote = 'L2'")).toInt(), 20);
+    EXPECT_EQ(um(QStringLiteral("SELECT Validade FROM IteLote WHERE nrLote = 'L2'")).toDate(), QDate(2027, 8, 31));
+    // The receipt row keeps its own date.
+    EXPECT_EQ(um(QStringLiteral("SELECT Validade FROM IteLote WHERE nrLote = 'L1'")).toDate(), QDate(2027, 5, 31));
+    EXPECT_EQ(listados(), (QStringList{QStringLiteral("L1"), QStringLiteral("L2")}));
+}
+
+// Deleting asks first and needs the delete right of the opener's tag; a batch receipts brought in
+// is refused whole (its total can be set to 0 by Alterar).
+TEST_F(CadastroLotes, ExclusaoPerguntaERecusaLoteComEntradas)
+{
+    entrada(1, QStringLiteral("L1"), 30, QStringLiteral("100"));
+    sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, nrqtd, dslancamento, cdpessoa, dsstatus) VALUES (1, 'L9', 4, '', -1, '')"));
+    abreCadastro();
+
+    escolhe(QStringLiteral("L9"));
+    cadastro->BtnMdExcluirClick();
+    EXPECT_TRUE(disse(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(ajustes(QStringLiteral("L9")), 1);
+
+    permite(QStringLiteral("19"), QStringLiteral("E"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    cadastro->BtnMdExcluirClick();
+    EXPECT_TRUE(disse(QStringLiteral("Confirma a exclusão do lote L9 ?")));
+    EXPECT_EQ(ajustes(QStringLiteral("L9")), 1);
+
+    escolhe(QStringLiteral("L1"));
+    mensagens().responde({true});
+    cadastro->BtnMdExcluirClick();
+    EXPECT_TRUE(disse(QStringLiteral("Você não pode excluir este lote!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote WHERE nrLote = 'L1'")), 1);
+
+    escolhe(QStringLiteral("L9"));
+    mensagens().responde({true});
+    cadastro->BtnMdExcluirClick();
+    EXPECT_TRUE(disse(QStringLiteral("Lote excluido com sucesso!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote WHERE nrLote = 'L9'")), 0);
+    EXPECT_EQ(listados(), QStringList{QStringLiteral("L1")});
+}
+
+// Opened from a goods receipt: the receipt's supplier as manufacturer, a new batch's quantity stays
+// 0 and read-only, and the delete right is the goods receipt's (tag 21).
+TEST_F(CadastroLotes, AbertoPelaEntrada)
+{
+    EXPECT_EQ(CadastroLote::tagExclusao(QStringLiteral("E")), QStringLiteral("21"));
+    EXPECT_EQ(CadastroLote::tagExclusao(QStringLiteral("P")), QStringLiteral("19"));
+    abreCadastro(QStringLiteral("E"));
+    cadastro->BtnMdNovoClick();
+    EXPECT_EQ(cadastro->EdtcdFabricante->text(), QStringLiteral("10"));
+    EXPECT_EQ(cadastro->EdtFabricante->text(), QStringLiteral("DISTRIBUIDORA ALFA"));
+    EXPECT_EQ(cadastro->EdtcdProduto->text(), QStringLiteral("1"));
+    EXPECT_TRUE(cadastro->EdtQtd->isReadOnly());
+    EXPECT_EQ(cadastro->EdtQtd->text(), QStringLiteral("0"));
+    cadastro->EdtLote->setText(QStringLiteral("AB1"));
+    cadastro->BtnMdSalvarClick();
+    EXPECT_DOUBLE_EQ(ajuste(QStringLiteral("AB1")).toDouble(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdFabricante FROM IteLote WHERE nrLote = 'AB1'")).toInt(), 10);
+    zv::teste::foto(cadastro.get(), QStringLiteral("cadastro_lotes_entrada.png"));
+}
+
+// The list's filter "Lote": the batches whose number begins with the text; "Todos" lists all.
+TEST_F(CadastroLotes, FiltroPorLote)
+{
+    for (const char* l : {"AB1", "AB2", "CD1"})
+        sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, nrqtd, dslancamento, cdpessoa, dsstatus) VALUES (1, :l, 1, '', -1, '')"),
+            {{"l", QString::fromLatin1(l)}});
+    abreCadastro();
+    EXPECT_EQ(listados().size(), 3);
+    cadastro->CmbConsulta->setCurrentIndex(CadastroLote::PorLote);
+    cadastro->edtConsulta->setText(QStringLiteral("ab"));
+    cadastro->AtualizaConsulta();
+    EXPECT_EQ(listados(), (QStringList{QStringLiteral("AB1"), QStringLiteral("AB2")}));
+    zv::teste::foto(cadastro.get(), QStringLiteral("cadastro_lotes_lista.png"));
+}
+
+// The screen is registered under its key and opens for the product registry's batch button.
+TEST_F(CadastroLotes, RegistradaNaChaveDoCadastroDeProdutos)
+{
+    // The program's screens may be registered by an earlier test of the process, which may have
+    // dropped the batch registry again.
+    if (!TemTela(QStringLiteral("MiEntradas")))
+        zv::recebimento::registraTelas();
+    else if (!TemTela(QStringLiteral("TFrmcdLote")))
+        registraTela(QStringLiteral("TFrmcdLote"), [](QWidget* pai) { return new TFrmcdLote(pai); });
+    ASSERT_TRUE(TemTela(QStringLiteral("TFrmcdLote")));
+    std::unique_ptr<QWidget> w(CriaTela(QStringLiteral("TFrmcdLote"), nullptr));
+    EXPECT_NE(dynamic_cast<zv::cadprodutos::AberturaProduto*>(w.get()), nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Cadastro de Lotes"));
+    EXPECT_TRUE(GanchosEntrada::dialogoLotes());
+}
+
+// A save the database refuses is rolled back whole: the warning, the edit cancelled, no row.
+TEST_F(CadastroLotes, FalhaAoSalvarDesfazTudo)
+{
+    abreCadastro();
+    recusa(QStringLiteral("IteLote"), QStringLiteral("INSERT"));
+    cadastro->BtnMdNovoClick();
+    cadastro->EdtLote->setText(QStringLiteral("L5"));
+    cadastro->EdtQtd->setText(QStringLiteral("3"));
+    cadastro->BtnMdSalvarClick();
+    EXPECT_TRUE(disse(QStringLiteral("Não foi possível salvar o lote!")));
+    EXPECT_FALSE(disse(QStringLiteral("Lote salvo com sucesso!")));
+    EXPECT_EQ(cadastro->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote")), 0);
+}
