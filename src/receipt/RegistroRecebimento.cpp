@@ -14,6 +14,10 @@
 #include "receipt/relatorios/EntradaSintetico.h"
 #include "receipt/relatorios/RelEntradaComp.h"
 #include "receipt/relatorios/RelICMS.h"
+#include "receipt/comissao/CreditoEntrada.h"
+#include "receipt/impressao/ImpressaoEntrada.h"
+#include "receipt/pedidos/cdConsultaPedido.h"
+#include "receipt/tributos/InfoTributariaEntrada.h"
 
 namespace zv::recebimento {
 
@@ -35,6 +39,14 @@ void registraTelas()
     TfrmCodFornecedor::defineImportarNfe(&ImportarNfe);
     // The receipt screen's "xml" button: the supplier NF-e import.
     GanchosEntrada::defineBotaoXml(&BotaoXmlEntrada);
+    // The receipt's prints, the return-commission dialog, the purchase-order look-up (F7), the
+    // item tax detail and the item change file.
+    GanchosEntrada::defineImprimeConferencia(&ImprimeConferencia);
+    GanchosEntrada::defineImprimeDevolucao(&ImprimeDevolucao);
+    GanchosEntrada::defineDialogoCredito(&TFrmCreditoEntrada::pergunta);
+    registraTela(QStringLiteral("TFrmCdConsultaPedido"), [](QWidget* pai) { return new TFrmCdConsultaPedido(pai); });
+    defineInfoTributaria(&TfrmInfoTributariaEntrada::abre);
+    defineGravaAlteracaoNota(&GravaAlteracaoNotaEntrada);
 }
 
 } // namespace zv::recebimento
