@@ -28,20 +28,20 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
         bool direita;
     };
     const Col cols[] = {{"Código", 0, 11, false},       {"Referência", 11, 16, false},  {"Prateleira", 27, 14, false},
-                        {"Descrição", 41, 38, false},   {"CL Fiscal", 79, 13, false},   {"Quantd", 92, 11, true},
-                        {"F.Convers", 103, 12, true},   {"Preço", 115, 12, true},       {"Und", 128, 7, false},
-                        {"Und", 135, 7, false},         {"Quantd", 142, 12, true},      {"P. Compra", 154, 13, true},
-                        {"Pvenda Var.", 167, 14, true}, {"Vl. Bruto", 181, 14, true},   {"Vl. Liq.", 195, 14, true},
-                        {"IPI", 209, 10, true},         {"ICMS", 219, 10, true},        {"MarkupVar", 229, 11, true},
-                        {"MarkupAtac", 240, 11, true},  {"MVA", 251, l - 251, true}};
+                        {"Descrição", 41, 32, false},   {"CL Fiscal", 73, 13, false},   {"Quantd", 86, 11, true},
+                        {"F.Convers", 97, 12, true},    {"Preço", 109, 12, true},       {"Und", 122, 7, false},
+                        {"Und", 129, 7, false},         {"Quantd", 136, 12, true},      {"P. Compra", 148, 13, true},
+                        {"Pvenda Var.", 161, 16, true}, {"Vl. Bruto", 177, 13, true},   {"Vl. Liq.", 190, 13, true},
+                        {"IPI", 203, 10, true},         {"ICMS", 213, 10, true},        {"MarkupVar", 223, 14, true},
+                        {"MarkupAtac", 237, 14, true},  {"MVA", 251, l - 251, true}};
 
     QRBandTitulo = &QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
     QRBandTitulo->nome = QStringLiteral("QRBandTitulo");
     Banda& t = *QRBandTitulo;
-    t.texto(92, 0, 42, kLp, QStringLiteral("Parametros da Nota (XML)")).centralizado().negrito().chamado(QStringLiteral("QRLabelNota"));
-    t.texto(135, 0, l - 135, kLp, QStringLiteral("Parametros para o Estoque")).centralizado().negrito().chamado(QStringLiteral("QRLabelEstoque"));
-    t.linha(92, 4.5, 134, 4.5);
-    t.linha(135, 4.5, l, 4.5);
+    t.texto(86, 0, 42, kLp, QStringLiteral("Parametros da Nota (XML)")).centralizado().negrito().chamado(QStringLiteral("QRLabelNota"));
+    t.texto(129, 0, l - 129, kLp, QStringLiteral("Parametros para o Estoque")).centralizado().negrito().chamado(QStringLiteral("QRLabelEstoque"));
+    t.linha(86, 4.5, 128, 4.5);
+    t.linha(129, 4.5, l, 4.5);
     for (const Col& c : cols) {
         Elemento& e = t.texto(c.x, 6, c.w - 0.5, kLp, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(6);
         if (c.direita)
@@ -109,7 +109,7 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
     QRBandResumo->nome = QStringLiteral("QRBandResumo");
     Banda& s = *QRBandResumo;
     s.linha(0, 0.5, l, 0.5);
-    s.texto(110, 1, 25, kLp, QStringLiteral("Totais:")).negrito();
+    s.texto(104, 1, 25, kLp, QStringLiteral("Totais:")).negrito();
     s.total(cols[10].x, 1, cols[10].w - 1, kLp, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotQtd"));
     s.total(cols[13].x, 1, cols[13].w - 1, kLp, Agregado::Soma, [](const Registro& r) { return QVariant(numero(r, "vlUnitario_Bruto") * numero(r, "nrQtd")); })
         .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotBruto"));

@@ -134,7 +134,7 @@ TfrmInfoTributariaEntrada::TfrmInfoTributariaEntrada(std::function<QList<TItensE
              {{"CST IPI", "edtCSTIPI"}, {"BC IPI", "edtBCIPI"}, {"IPI %", "edtAliqIPI"}, {"IPI R$", "edtValorIPI", "edtValorIPIUnit"}}},
             {"PIS", {{"CST PIS", "edtCSTPIS"}, {"BC PIS", "edtBCPIS"}, {"PIS R$", "edtValorPIS"}}},
             {"COFINS", {{"CST COFINS", "edtCSTCOFINS"}, {"BC COFINS", "edtBCCOFINS"}, {"COFINS R$", "edtValorCOFINS"}}},
-            {"Outros\n(und)",
+            {"Outros (und)",
              {{"Frete R$", "edtValorFrete"},
               {"Despesas Acessórias R$", "edtValorDespAc"},
               {"Desconto R$", "edtValorDesconto"},
