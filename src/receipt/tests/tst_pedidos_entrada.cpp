@@ -124,6 +124,10 @@ TEST_F(ConsultaPedidoTeste, F7TomaOItemNoPainelEVinculaOPedido)
     c->botoesModo->button(4)->click();
     c->edtConsulta->setText(QStringLiteral("FERR"));
     EXPECT_EQ(c->ADOQryConsulta->rowCount(), 2);
+    // F4 Código de Barras: typing keeps the list.
+    c->botoesModo->button(2)->click();
+    c->edtConsulta->setText(QStringLiteral("7891"));
+    EXPECT_EQ(c->ADOQryConsulta->rowCount(), 2);
     c->botoesModo->button(1)->click();
     c->edtConsulta->setText(QStringLiteral("PARAFUSO"));
     ASSERT_EQ(c->ADOQryConsulta->rowCount(), 1);
@@ -140,4 +144,22 @@ TEST_F(ConsultaPedidoTeste, F7TomaOItemNoPainelEVinculaOPedido)
     EXPECT_EQ(tela->vNrPedidoCompra, QStringLiteral("700"));
     EXPECT_EQ(tela->LblPedCompra->text(), QStringLiteral("Pedido de Compra: 700"));
     EXPECT_TRUE(!c || !c->isVisible());
+
+    // Linked to order 700, the look-up lists that order only: a second order cannot relink it.
+    f7->trigger();
+    QPointer<TFrmCdConsultaPedido> outra;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* achada = qobject_cast<TFrmCdConsultaPedido*>(w); achada && achada->isVisible())
+            outra = achada;
+    ASSERT_NE(outra, nullptr);
+    EXPECT_EQ(outra->EdtPedido->text(), QStringLiteral("700"));
+    EXPECT_TRUE(outra->EdtPedido->isReadOnly());
+    ASSERT_EQ(outra->ADOQryConsulta->rowCount(), 2);
+    for (int l = 0; l < 2; ++l)
+        EXPECT_EQ(outra->ADOQryConsulta->index(l, 0).data().toInt(), 700);
+    // Escape takes nothing and leaves the link as it was.
+    outra->EdtConsultaKeyDown(Qt::Key_Escape);
+    zv::teste::processa();
+    EXPECT_EQ(tela->EdtCodigo->text(), QString());
+    EXPECT_EQ(tela->vNrPedidoCompra, QStringLiteral("700"));
 }
