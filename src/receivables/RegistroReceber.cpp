@@ -4,6 +4,7 @@
 #include "receivables/baixa/ReceberParcial.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
+#include "receivables/renegociacao/Reform_Parcelas.h"
 
 namespace zv::receber {
 
@@ -14,6 +15,7 @@ int g_baixa = 0; // the settlement's hook on baixasReceber(); 0 while none
 void registraTelas()
 {
     registraTela(QStringLiteral("MiReceber"), [](QWidget* pai) { return new TFrmReceber(pai); });
+    registraTela(QStringLiteral("DoFinanceiro1"), [](QWidget* pai) { return new TFrmReform_Parcelas(pai); });
     // The settlement dialog behind "&Baixas..." of the receivables screen (registered once).
     if (g_baixa)
         return;

@@ -6,6 +6,7 @@
 #include "sales/liberacao/FrmCancelamentoVenda.h"
 #include "sales/liberacao/ProcedimentosLiberacao.h"
 #include "sales/pagamento/dialogos/PagamentoSaida.h"
+#include "sales/reimpressao/Reimpressao.h"
 #include "sales/saida/FrmSaidas.h"
 
 namespace zv::vendas {
@@ -13,6 +14,7 @@ namespace zv::vendas {
 void registraTelas()
 {
     registraTela(QStringLiteral("MiSaidas"), [](QWidget* pai) { return new TFrmSaidas(pai); });
+    registraTela(QStringLiteral("MiReimpressao"), [](QWidget* pai) { return new TFrmReimpressao(pai); });
     registraTelaLiberacao();
     registraProcedimentosLiberacao();
     registraPagamentoSaida();

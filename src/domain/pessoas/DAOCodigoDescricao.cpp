@@ -33,6 +33,15 @@ const TabelaCodigoDescricao TabelasCodigoDescricao[] = {
      "INSERT INTO Setor (cdSetor, dsSetor) VALUES (:codigo, :descricao)",
      "UPDATE Setor SET dsSetor = :descricao WHERE cdSetor = :codigo",
      "DELETE FROM Setor WHERE cdSetor = :codigo", QLatin1StringView("Funcionario")},
+    // Schools and grades: the school lists' foreign keys refuse deleting one in use.
+    {QLatin1StringView("Escola"), QLatin1StringView("cdEscola"),
+     "INSERT INTO Escola (cdEscola, dsEscola) VALUES (:codigo, :descricao)",
+     "UPDATE Escola SET dsEscola = :descricao WHERE cdEscola = :codigo",
+     "DELETE FROM Escola WHERE cdEscola = :codigo", QLatin1StringView()},
+    {QLatin1StringView("SerieEscolar"), QLatin1StringView("cdSerie"),
+     "INSERT INTO SerieEscolar (cdSerie, dsSerie) VALUES (:codigo, :descricao)",
+     "UPDATE SerieEscolar SET dsSerie = :descricao WHERE cdSerie = :codigo",
+     "DELETE FROM SerieEscolar WHERE cdSerie = :codigo", QLatin1StringView()},
 };
 
 const TabelaCodigoDescricao& tabelaConhecida(const QString& tabela)
@@ -75,6 +84,8 @@ qint64 TDAOCodigoDescricao::proximoCodigo(const QSqlDatabase& db, const QString&
 bool TDAOCodigoDescricao::emUso(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo)
 {
     const TabelaCodigoDescricao& t = tabelaConhecida(tabela);
+    if (t.tabelaUso.isEmpty())
+        return false;
     return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :codigo").arg(QString(t.tabelaUso), QString(t.colunaCodigo)),
                            {{"codigo", codigo}})
                .toLongLong()

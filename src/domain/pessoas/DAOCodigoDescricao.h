@@ -4,7 +4,8 @@
 #include <QVariant>
 
 // The store of the registries of one code and one description kept for persons: customer types
-// (TpCliente), regions (Regiao), job positions (Cargo) and sectors (Setor). Each table has its own
+// (TpCliente), regions (Regiao), job positions (Cargo) and sectors (Setor), and of the schools
+// (Escola) and school grades (SerieEscolar) of the school book lists. Each table has its own
 // written-out statements; any other name is refused before any SQL runs. The operations take the
 // connection of the caller's open transaction, so the row and the registry's event row commit or
 // roll back together. Every value is bound.
@@ -19,6 +20,7 @@ public:
     // The code a new row is offered (the largest plus one); the insert takes it again.
     static qint64 proximoCodigo(const QSqlDatabase& db, const QString& tabela);
     // Whether a row of the table that uses the registry (customers for customer types and regions,
-    // employees for positions and sectors) names the code.
+    // employees for positions and sectors) names the code; schools and grades are never checked
+    // here.
     static bool emUso(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo);
 };

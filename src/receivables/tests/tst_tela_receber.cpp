@@ -122,6 +122,7 @@ TEST_F(TelaReceber, AbrePeloMenu)
     EXPECT_EQ(tela->windowTitle(), u("Contas a Receber / Recebidas"));
     delete tela;
     registraTela(u("MiReceber"), {});
+    registraTela(u("DoFinanceiro1"), {});
     zv::receber::retiraGanchos();
 }
 

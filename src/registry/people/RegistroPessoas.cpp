@@ -23,6 +23,7 @@
 #include "people/parametros/CdUnidade.h"
 #include "people/parametros/FormCdSetor.h"
 #include "people/parametros/MdEstados.h"
+#include "people/escolas/CadEscola.h"
 #include "people/profissionais/CdProfissional.h"
 #include "people/telemarketing/Telemarketing.h"
 #include "people/transportadoras/CdTransportadora.h"
@@ -34,6 +35,8 @@ void registraTelas()
     // People registries.
     registraTela(QStringLiteral("MiClientes"), [](QWidget* pai) { return new TFrmCdCliente(pai); });
     registraTela(QStringLiteral("MiFornecedores"), [](QWidget* pai) { return new TFrmCdFornecedor(pai); });
+    registraTela(QStringLiteral("Escola1"), [](QWidget* pai) { return new TFrmCadEscola(pai); });
+    registraTela(QStringLiteral("Srie1"), [](QWidget* pai) { return new TFrmCadSerieEscola(pai); });
     registraTela(QStringLiteral("MiFuncio"), [](QWidget* pai) { return new TFrmCdFuncionarios(pai); });
     // Other parties: branches, professionals, creditors and carriers.
     registraTela(QStringLiteral("MiFiliais"), [](QWidget* pai) { return new TFrmCdFilial(pai); });

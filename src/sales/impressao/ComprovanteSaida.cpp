@@ -113,6 +113,27 @@ QStringList TextoComprovanteSaida(const DadosComprovanteSaida& d)
     return l;
 }
 
+QStringList TextoReimpressaoPedido(const DadosComprovanteSaida& d, bool outrasSaidas, const QStringList& pagamento)
+{
+    QStringList l;
+    l << (outrasSaidas ? QStringLiteral("     REIMPRESSAO DE OUTRAS SAIDAS       ")
+                       : QStringLiteral("        REIMPRESSAO DE PEDIDO           "));
+    cabecalhoEmpresa(l, d);
+    const PessoaComprovante& c = d.cliente;
+    l << QStringLiteral("Cliente: ") + c.nome << QStringLiteral("End....: ") + c.logradouro + QStringLiteral(", ") + c.numero
+      << QStringLiteral("Bairro : ") + c.bairro << QStringLiteral("Cid-Est: ") + c.cidade + QStringLiteral(" - ") + c.uf
+      << QStringLiteral("OBS: ") + c.obsPrevenda << kTracos39 << QStringLiteral("Funcion.: ") + d.vendedor << kTracos39
+      << QStringLiteral("Pedido N.: ") + d.lancamento + QStringLiteral("   ") + dataHora(d.momento) << kTracos39;
+    cabecalhoItens(l);
+    for (const ItemComprovante& i : d.itens)
+        l << i.cdProduto.leftJustified(5) + QLatin1Char(' ') + i.nmProduto.left(31).leftJustified(40) << linhaValoresItem(i);
+    totais(l, d);
+    l << QStringLiteral(" ") << QStringLiteral("Assinatura:_____________________________")
+      << QStringLiteral("Cliente : ") + c.nome << QStringLiteral("Forma de Pagamento: ") << pagamento
+      << QStringLiteral("OBS: SEM VALOR FISCAL/SIMPLES CONFERENCIA") << finalComprovante();
+    return l;
+}
+
 QStringList TextoComprovanteDevolucao(const DadosComprovanteSaida& d)
 {
     QStringList l;

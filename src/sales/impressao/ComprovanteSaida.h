@@ -81,6 +81,11 @@ QStringList TextoComprovanteSaida(const DadosComprovanteSaida& d);
 // The supplier-return slip (kind 7): the supplier block, the employee, items and totals.
 QStringList TextoComprovanteDevolucao(const DadosComprovanteSaida& d);
 
+// The reprint of an order (or of another outgoing launch when `outrasSaidas`): the sale slip with
+// the reprint heading, the launch's stored date and time in `momento`, the names padded to 40
+// characters and the given payment lines in place of the payment parts; no observation line.
+QStringList TextoReimpressaoPedido(const DadosComprovanteSaida& d, bool outrasSaidas, const QStringList& pagamento);
+
 // "0.00": decimal comma, no thousands separator, two decimals.
 QString valorSlip(zv::Currency v);
 QString valorSlip(double v);

@@ -1,4 +1,5 @@
 #include "people/parametros/CadastroCodigoDescricao.h"
+#include "people/parametros/CamposParametros.h"
 
 #include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DAOCodigoDescricao.h"
@@ -35,6 +36,8 @@ TFrmCdCodigoDescricao::TFrmCdCodigoDescricao(const DefinicaoCodigoDescricao& def
     EdtGrupo = campoDados(m_def.campoDescricao, m_def.tamanho, m_def.dicaDescricao);
     EdtGrupo->setMinimumWidth(largura(EdtGrupo, m_def.tamanho));
     MarcaObrigatorio(EdtGrupo);
+    if (m_def.maiusculas)
+        zv::cadastros::maiusculas(EdtGrupo);
 
     auto* g = new QGridLayout(TBSheetMdCadastroDados);
     g->addWidget(rotuloDados("LblCodigo", QStringLiteral("Código"), EdtCodgrup), 0, 0);
@@ -51,7 +54,7 @@ TFrmCdCodigoDescricao::TFrmCdCodigoDescricao(const DefinicaoCodigoDescricao& def
             EdtGrupo->setText(limpo);
     });
 
-    CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("Codigo"), m_def.itemFiltro});
+    CmbConsulta->addItems({QStringLiteral("Todos"), m_def.itemCodigo, m_def.itemFiltro});
     CmbConsulta->setCurrentIndex(0);
     defineCampoChave(QString::fromLatin1(m_def.colunaCodigo));
     defineTitulos({QStringLiteral("Código"), m_def.tituloColuna});
@@ -138,7 +141,9 @@ QVariant TFrmCdCodigoDescricao::Salva()
             chave = valorAtual(codigo).toLongLong();
             TDAOCodigoDescricao::altera(db(), tabela, chave, EdtGrupo->text());
         }
-        GravaEvento(inclusao ? m_def.eventoInclusao : m_def.eventoAlteracao, QString::number(chave), m_def.opcaoEvento);
+        const QString evento = inclusao ? m_def.eventoInclusao : m_def.eventoAlteracao;
+        if (!evento.isEmpty())
+            GravaEvento(evento, QString::number(chave), m_def.opcaoEvento);
         t.confirma();
     } catch (const std::exception& e) {
         if (inclusao && m_def.registraErroInclusao)
@@ -173,7 +178,8 @@ bool TFrmCdCodigoDescricao::Exclui()
             fim = Fim::EmUso;
         } else {
             TDAOCodigoDescricao::exclui(db(), QString::fromLatin1(m_def.tabela), chave);
-            GravaEvento(m_def.eventoExclusao, chave.toString(), m_def.opcaoEvento);
+            if (!m_def.eventoExclusao.isEmpty())
+                GravaEvento(m_def.eventoExclusao, chave.toString(), m_def.opcaoEvento);
             t.confirma();
             fim = Fim::Excluido;
         }

@@ -41,6 +41,9 @@ struct DefinicaoCodigoDescricao {
     QString falhaAlteracao = QStringLiteral("Não é possivel Alterar !");
     zv::Mensagens::Tipo tipoFalhaAlteracao = zv::Mensagens::Tipo::Informacao;
     zv::Mensagens::Tipo tipoFalhaExclusao = zv::Mensagens::Tipo::Aviso;
+    QString itemCodigo = QStringLiteral("Codigo"); // second filter item
+    bool maiusculas = false;                      // the description is typed in upper case
+    // Without event texts the registry writes no event rows.
 };
 
 // A registry of one code and one description (customer types, regions, and through

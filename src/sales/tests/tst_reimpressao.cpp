@@ -1,0 +1,169 @@
+// The reprint of quotes, pre-sales and orders: the number check, the 80-column reports filled for a
+// number and the 40-column order slip.
+#include "LojaTeste.h"
+#include "PreviaRelatorio.h"
+#include "TesteVendas.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "sales/reimpressao/PreparaReimpressao.h"
+#include "sales/reimpressao/Reimpressao.h"
+#include "sales/relatorios/RelOrcamentos.h"
+#include "sales/relatorios/RelPedidos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace zv::vendas;
+using namespace zv::vendas::reimpressao;
+
+namespace {
+
+// An order 000050 of customer 300 (salesman 400) on 02/05/2025: 2 × AGUA at 2,00 (gross 2,50) and
+// 1 × CAFE at 10,00, paid with both kinds of cheque and on credit, two open instalments.
+void semeiaPedido(const QSqlDatabase& db, const QString& status = QStringLiteral("F"))
+{
+    const QDate dia(2025, 5, 2);
+    zv::teste::insere(db, QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), QStringLiteral("000050")}, {QStringLiteral("cdPessoa"), 300},
+                                                     {QStringLiteral("dsStatus"), status}, {QStringLiteral("dtEmissao"), dia},
+                                                     {QStringLiteral("dtDataHora"), QDateTime(dia, QTime(14, 30, 5))},
+                                                     {QStringLiteral("cdComissao"), 400}, {QStringLiteral("vlValor"), 14.0},
+                                                     {QStringLiteral("dsObs"), QStringLiteral("ENTREGA SABADO")}});
+    int n = 0;
+    const struct { int produto; double qtd, liq, bruto; } itens[] = {{1, 2, 2, 2.5}, {3, 1, 10, 10}};
+    for (const auto& i : itens)
+        zv::teste::insere(db, QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QStringLiteral("000050")}, {QStringLiteral("cdPessoa"), 300},
+                                                          {QStringLiteral("dsStatus"), status}, {QStringLiteral("cdIteLcto"), QString::number(++n)},
+                                                          {QStringLiteral("cdProduto"), i.produto}, {QStringLiteral("nrQtd"), i.qtd},
+                                                          {QStringLiteral("vlUnitario"), i.liq}, {QStringLiteral("vlUnitario_Bruto"), i.bruto}});
+    const struct { const char* extenso; double valor; } caixa[] = {{"Ch a Vista", 3}, {"Ch a Prazo", 4}, {"Vend Prazo", 7}};
+    for (const auto& c : caixa)
+        zv::teste::insere(db, QStringLiteral("Caixa"), {{QStringLiteral("dsLancamento"), QStringLiteral("000050")}, {QStringLiteral("cdPessoa"), 300},
+                                                        {QStringLiteral("dsStatus"), status}, {QStringLiteral("dtData"), dia},
+                                                        {QStringLiteral("vlValor"), c.valor}, {QStringLiteral("dsExtenso"), QString::fromUtf8(c.extenso)},
+                                                        {QStringLiteral("dsCaixa"), QStringLiteral("Venda de Produtos")}});
+    for (int i = 1; i <= 2; ++i)
+        zv::teste::insere(db, QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("000050")}, {QStringLiteral("cdPessoa"), 300},
+                                                          {QStringLiteral("dsStatus"), status}, {QStringLiteral("dsDocumento"), QStringLiteral("000050-%1/2").arg(i)},
+                                                          {QStringLiteral("nrParcelas"), i}, {QStringLiteral("vlValor"), 3.5},
+                                                          {QStringLiteral("dtVencimento"), dia.addDays(30 * i)}});
+}
+
+class Reimpressao : public LojaTeste {
+protected:
+    void SetUp() override
+    {
+        LojaTeste::SetUp();
+        semeiaCadastros();
+        EstadoLogin().CasasPreco = 2;
+        EstadoLogin().CasasQtd = 2;
+    }
+};
+
+} // namespace
+
+TEST_F(Reimpressao, PedidoEm80ColunasSomaOsChequesELeParcelas)
+{
+    semeiaPedido(db());
+    EXPECT_TRUE(existePedido(db(), QStringLiteral("000050")));
+    EXPECT_FALSE(existePedido(db(), QStringLiteral("000051")));
+    TfrmRelPedidos r(db());
+    ASSERT_TRUE(preparaPedido(r, db(), QStringLiteral("000050"), true));
+    auto m = r.monta();
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("reimpressao_pedido.png"));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Pedido")});
+    // Cash and post-dated cheques together: 3,00 + 4,00.
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlChequeV")), QStringList{QStringLiteral("7,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlPrazo")), QStringList{QStringLiteral("7,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrLblDocumento2")), QStringList{QStringLiteral("000050-2/2")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrLblValor1")), QStringList{QStringLiteral("3,50")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlVendedor")), QStringList{QStringLiteral("Vendedor: JOSE VENDEDOR")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlReimpressao")), QStringList{QStringLiteral("Reimpressao")});
+}
+
+TEST_F(Reimpressao, PedidoEm40Colunas)
+{
+    semeiaPedido(db(), QStringLiteral("H"));
+    const QStringList l = comprovantePedido(db(), QStringLiteral("000050"));
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.first(), QStringLiteral("     REIMPRESSAO DE OUTRAS SAIDAS       "));
+    EXPECT_TRUE(l.contains(QStringLiteral("Pedido N.: 000050   02/05/2025 14:30:05")));
+    // Gross 2 × 2,50 + 10,00 = 15,00; net 14,00.
+    EXPECT_TRUE(l.contains(QStringLiteral("SUB TOTAL ==>   15,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("DESCONTO ( R$ ) 1,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("DESCONTO (  % ) 6,67")));
+    EXPECT_TRUE(l.contains(QStringLiteral("Ch a Vista: 3,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("Ch a Prazo: 4,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("Vend Prazo: 7,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("  Parcela 2: R$ 3,50 Venc: 01/07/2025")));
+    // The name alone fills 40 characters after the code.
+    EXPECT_TRUE(l.contains(QStringLiteral("1     ") + QStringLiteral("AGUA").leftJustified(40)));
+
+    // Items all free of charge: no discount to measure.
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlUnitario = 0, vlUnitario_Bruto = 0"));
+    EXPECT_TRUE(comprovantePedido(db(), QStringLiteral("000050")).contains(QStringLiteral("DESCONTO (  % ) 0,00")));
+    // Without a "Vend Prazo" row no instalment is listed.
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Caixa WHERE dsExtenso = 'Vend Prazo'"));
+    for (const QString& linha : comprovantePedido(db(), QStringLiteral("000050")))
+        EXPECT_FALSE(linha.startsWith(QStringLiteral("  Parcela"))) << linha.toStdString();
+}
+
+TEST_F(Reimpressao, OrcamentoEm80Colunas)
+{
+    insere(QStringLiteral("Orcamento"), {{QStringLiteral("nrOrcamento"), 15}, {QStringLiteral("cdPessoa"), 400}, {QStringLiteral("cdCliente"), 300},
+                                         {QStringLiteral("dsFlag"), QStringLiteral("C")}, {QStringLiteral("dsImpresso"), QStringLiteral("P")},
+                                         {QStringLiteral("nrDesconto"), 0.0}, {QStringLiteral("dsFormatacao"), QStringLiteral("0")},
+                                         {QStringLiteral("vlValor"), 20.0}});
+    insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 15}, {QStringLiteral("cdIteLcto"), 1}, {QStringLiteral("cdProduto"), 1},
+                                            {QStringLiteral("nrQtd"), 2.0}, {QStringLiteral("vlPreco"), 10.0}, {QStringLiteral("vlDesconto"), 10.0}});
+    // A cancelled line is left out.
+    insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 15}, {QStringLiteral("cdIteLcto"), 2}, {QStringLiteral("cdProduto"), 3},
+                                            {QStringLiteral("nrQtd"), 1.0}, {QStringLiteral("vlPreco"), 30.0}, {QStringLiteral("dsSituacao"), QStringLiteral("C")}});
+    insere(QStringLiteral("MemoOrcamento"), {{QStringLiteral("nrOrcamento"), 15}, {QStringLiteral("dsMemo"), QStringLiteral("LEVAR NOTA")}});
+    EXPECT_TRUE(existeOrcamento(db(), QStringLiteral("15")));
+    EXPECT_FALSE(existeOrcamento(db(), QStringLiteral("16")));
+    EstadoLogin().dsOcultaReferencia = true;
+    TfrmRelOrcamentos r(db());
+    QStringList perguntas;
+    preparaOrcamento(r, db(), 15, true, [&](const QString& p) { perguntas << p; return true; });
+    EstadoLogin().dsOcultaReferencia = false;
+    auto m = r.monta();
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("reimpressao_prevenda.png"));
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Imprimir o campo OBSERVAÇÃO?")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Pré-Venda")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("RLMemo1")), QStringList{QStringLiteral("LEVAR NOTA")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QREDescricao")), QStringList{QStringLiteral("AGUA")});
+    EXPECT_TRUE(m->textosDe(QStringLiteral("RLDBText1")).isEmpty()); // the reference column hidden
+    EXPECT_DOUBLE_EQ(r.QREDescricao->ret.left(), r.RLLabel1->ret.left());
+    EXPECT_EQ(m->textosDe(QStringLiteral("lblTotal")), QStringList{QStringLiteral("20,00")});
+    EXPECT_THROW(preparaOrcamento(r, db(), 99, true, [](const QString&) { return false; }), zv::Erro);
+}
+
+class TelaReimpressao : public TesteVendas {};
+
+TEST_F(TelaReimpressao, AbreDoMenuConfereONumeroEImprime)
+{
+    pessoa(300, "CLIENTE UM");
+    produto(1, "AGUA", 2.5, 10);
+    produto(3, "CAFE", 10, 5);
+    semeiaPedido(db());
+    permite(413, QStringLiteral("V"));
+    item(QStringLiteral("MiReimpressao"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmReimpressao*>(TelaAberta(QStringLiteral("MiReimpressao")));
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(item(QStringLiteral("MiReimpressao"))->isEnabled());
+    zv::teste::foto(t->janelaMdi(), QStringLiteral("reimpressao_tela.png"));
+    t->RgOpcao->setItemIndex(1);
+    t->RgOpcaoClick();
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("Número do Pedido"));
+    t->EdtLancto->setText(QStringLiteral("999"));
+    t->EdtLanctoExit();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Saída não encontrada!")));
+    EXPECT_TRUE(t->EdtLancto->text().isEmpty());
+    t->EdtLancto->setText(QStringLiteral("000050"));
+    mensagens().responde({false}); // a whole A4 sheet
+    auto m = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("reimpressao_previa.png"));
+    ASSERT_NE(m, nullptr) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(m->textos().contains(QStringLiteral("Pedido")));
+}

@@ -1,0 +1,156 @@
+// The movement report form: per-launch figures and the summary, the salesman line, the batch line.
+#include "LojaTeste.h"
+#include "PreviaRelatorio.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/TipoMovRelatorio.h"
+#include "sales/relatorios/RelEntSai.h"
+
+#include <QWidget>
+
+using zv::rel::Dados;
+
+namespace {
+
+// One item row: every column the form declares, the given ones set.
+QVariantList linha(const QVariantMap& v)
+{
+    QVariantList l;
+    for (const QString& c : TFrmRelEntSai::colunasDados())
+        l << v.value(c);
+    return l;
+}
+
+QVariantMap item(const QString& lanc, int cliente, double qtd, double liquido, double bruto, QVariantMap outros = {})
+{
+    QVariantMap v{{QStringLiteral("dsLancamento"), lanc}, {QStringLiteral("cdCliente"), cliente}, {QStringLiteral("dsStatus"), QStringLiteral("F")},
+                  {QStringLiteral("nmPessoa"), QStringLiteral("CLIENTE UM")}, {QStringLiteral("cdProduto"), 1},
+                  {QStringLiteral("nrQtd"), qtd}, {QStringLiteral("vlUnitario"), liquido}, {QStringLiteral("vlUnitario_Bruto"), bruto},
+                  {QStringLiteral("TOTALITEM"), qtd * liquido}, {QStringLiteral("vlValor"), 0}, {QStringLiteral("vlDesconto"), 0},
+                  {QStringLiteral("vlAcrescimo"), 0}, {QStringLiteral("dtEmissao"), QDate(2025, 3, 10)}};
+    for (auto it = outros.cbegin(); it != outros.cend(); ++it)
+        v.insert(it.key(), it.value());
+    return v;
+}
+
+class RelEntSaiTeste : public LojaTeste {
+protected:
+    void SetUp() override
+    {
+        LojaTeste::SetUp();
+        semeiaCadastros();
+        TipoMovRelatorio.clear();
+    }
+    void TearDown() override
+    {
+        TipoMovRelatorio.clear();
+        LojaTeste::TearDown();
+    }
+
+    // Lays the report out over in-memory rows (twice: a second pass must give the same figures).
+    std::shared_ptr<zv::rel::ModeloPaginas> monta(TFrmRelEntSai& r, const QList<QVariantMap>& itens, const char* foto = nullptr)
+    {
+        Dados d(TFrmRelEntSai::colunasDados());
+        for (const QVariantMap& v : itens)
+            d.acrescenta(linha(v));
+        r.QRMdRel.defineDados(d);
+        r.QRMdRel.monta();
+        auto m = r.QRMdRel.monta();
+        if (foto)
+            zv::teste::fotoPagina(*m, 0, QString::fromLatin1(foto));
+        return m;
+    }
+};
+
+} // namespace
+
+TEST_F(RelEntSaiTeste, TotaisPorLancamentoEResumo)
+{
+    TFrmRelEntSai r;
+    r.agrupaPorLancamento();
+    auto m = monta(r, {// L1: 2 × 10,00 net of 12,00 gross and 1 × 5,00: 25,00 of 29,00, invoice 25,00
+                       item(QStringLiteral("L1"), 300, 2, 10, 12, {{QStringLiteral("vlValor"), 25}}),
+                       item(QStringLiteral("L1"), 300, 1, 5, 5, {{QStringLiteral("vlValor"), 25}}),
+                       // L2 sold above the gross price: no negative discount.
+                       item(QStringLiteral("L2"), 300, 1, 11, 10, {{QStringLiteral("vlValor"), 11}}),
+                       // L3 ends on an item of quantity 0: no percentage for it ...
+                       item(QStringLiteral("L3"), 300, 0, 4, 4, {{QStringLiteral("vlValor"), 0}}),
+                       // ... and L4 shows it again.
+                       item(QStringLiteral("L4"), 300, 4, 9, 10,
+                            {{QStringLiteral("vlValor"), 40}, {QStringLiteral("vlDesconto"), 4}, {QStringLiteral("vlAcrescimo"), 0}})},
+                   "relentsai_totais.png");
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpTotParc")),
+              (QStringList{QStringLiteral("25,00"), QStringLiteral("11,00"), QStringLiteral("0,00"), QStringLiteral("36,00")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr13")),
+              (QStringList{QStringLiteral("29,00"), QStringLiteral("10,00"), QStringLiteral("0,00"), QStringLiteral("40,00")}));
+    // 100 - 25/29 × 100 = 13,79 %; L2 negative → 0,00; L3 left out; L4 10,00 %.
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr15")),
+              (QStringList{QStringLiteral("13,79%"), QStringLiteral("0,00%"), QStringLiteral("10,00%")}));
+    // Net unit prices with four decimals only where the launch has a discount.
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr7")).last(), QStringLiteral("9,0000"));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr7")).first(), QStringLiteral("10,00"));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel9")), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel21")), QStringList{QStringLiteral("72,00")}); // 25 + 11 + 0 + 36
+    // Quantity 8 over 4 launches; value 20 + 5 + 11 + 36 = 72 over 4.
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel11")), QStringList{QStringLiteral("2,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlMediaReal")), QStringList{QStringLiteral("R$ 18,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprSemDesc")), QStringList{QStringLiteral("79,00")});
+}
+
+TEST_F(RelEntSaiTeste, RelatorioVazioTemMediasZeradas)
+{
+    TFrmRelEntSai r;
+    auto m = monta(r, {});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlMediaReal")), QStringList{QStringLiteral("R$ 0,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel11")), QStringList{QStringLiteral("0,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel9")), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(RelEntSaiTeste, LinhaDoVendedorPorLancamento)
+{
+    insere(QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("L1")}, {QStringLiteral("cdPessoa"), 300},
+                                       {QStringLiteral("dsStatus"), QStringLiteral("F")}, {QStringLiteral("dsDocumento"), QStringLiteral("L1-1")},
+                                       {QStringLiteral("dsObservacao"), QStringLiteral("ENTREGAR SEXTA")}});
+    TipoMovRelatorio = QStringLiteral("1");
+    TFrmRelEntSai r;
+    r.opcoesSaida.vendedorObs = true;
+    auto m = monta(r, {item(QStringLiteral("L1"), 300, 1, 5, 5, {{QStringLiteral("cdComissao"), 400}}),
+                       // Without a salesman the line is empty, not the previous launch's.
+                       item(QStringLiteral("L2"), 300, 1, 5, 5),
+                       item(QStringLiteral("L3"), 300, 1, 5, 5, {{QStringLiteral("dsStatus"), QStringLiteral("K")},
+                                                                 {QStringLiteral("dsObs"), QStringLiteral("TROCA")}})},
+                   "relentsai_vendedor.png");
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlVendedor")),
+              (QStringList{QStringLiteral("Vend - JOSE / ENTREGAR SEXTA"), QString(), QStringLiteral("Obs -> TROCA")}));
+
+    // Other callers never show the line.
+    TipoMovRelatorio.clear();
+    EXPECT_TRUE(monta(r, {item(QStringLiteral("L1"), 300, 1, 5, 5, {{QStringLiteral("cdComissao"), 400}})})
+                    ->textosDe(QStringLiteral("QrlVendedor")).isEmpty());
+}
+
+TEST_F(RelEntSaiTeste, LotesDoItemNaEntrada)
+{
+    EstadoLogin().habilitaLoteValidade = true;
+    const auto lote = [&](const char* nr, const QDate& validade, const QVariant& item) {
+        insere(QStringLiteral("IteLote"), {{QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrLote"), QString::fromLatin1(nr)},
+                                           {QStringLiteral("Validade"), validade}, {QStringLiteral("dslancamento"), QStringLiteral("E1")},
+                                           {QStringLiteral("cdpessoa"), 100}, {QStringLiteral("dsstatus"), QStringLiteral("C")},
+                                           {QStringLiteral("cdIteLcto"), item}, {QStringLiteral("nrqtd"), 1}});
+    };
+    lote("A1", QDate(2025, 5, 10), QStringLiteral("1"));
+    lote("B2", QDate(2025, 6, 11), QStringLiteral("1"));
+    lote("C3", QDate(2025, 7, 12), QStringLiteral("7"));
+    QWidget entrada;
+    entrada.setObjectName(QStringLiteral("FrmEntrada"));
+    auto* r = new TFrmRelEntSai(&entrada);
+    const QVariantMap e{{QStringLiteral("dsStatus"), QStringLiteral("C")}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")}};
+    QVariantMap semLote = e;
+    semLote.insert(QStringLiteral("cdIteLcto"), QStringLiteral("2"));
+    auto m = monta(*r, {item(QStringLiteral("E1"), 100, 1, 5, 5, e), item(QStringLiteral("E1"), 100, 1, 5, 5, semLote)});
+    const QStringList lotes = m->textosDe(QStringLiteral("QRLabel26"));
+    ASSERT_EQ(lotes.size(), 2);
+    EXPECT_EQ(lotes[0], QStringLiteral("A1 10/05/2025; B2 11/06/2025"));
+    // No row for item 2: the batches of the product in that launch.
+    EXPECT_EQ(lotes[1], QStringLiteral("A1 10/05/2025; B2 11/06/2025; C3 12/07/2025"));
+    EstadoLogin().habilitaLoteValidade = false;
+}

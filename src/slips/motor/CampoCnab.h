@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/core/Currency.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+// Fixed-width fields of CNAB files: a line is built left to right from texts, numbers, amounts
+// and dates; fields are read back by their 1-based positions.
+namespace zv::boletos::cnab {
+
+// Upper-case ASCII without accents; any other character becomes a blank.
+QString textoCnab(const QString& texto);
+QString soDigitosCnab(const QString& texto);
+
+class Linha {
+public:
+    // Text aligned left, cut or filled with blanks.
+    Linha& a(const QString& texto, int tamanho);
+    // Digits aligned right, filled with zeros (the last `tamanho` digits kept).
+    Linha& n(const QString& digitos, int tamanho);
+    Linha& n(qint64 numero, int tamanho);
+    // An amount without separator, `casas` decimals.
+    Linha& v(zv::Currency valor, int tamanho, int casas = 2);
+    // A date "ddMMyy" (tamanho 6) or "ddMMyyyy" (8); zeros when invalid.
+    Linha& d(const QDate& data, int tamanho);
+    Linha& brancos(int tamanho);
+    Linha& zeros(int tamanho);
+    int tamanho() const { return int(m_texto.size()); }
+    // The line; throws zv::Erro when its width is not `largura`.
+    QByteArray fecha(int largura) const;
+
+private:
+    QString m_texto;
+};
+
+// The field at positions inicio..fim (1-based, inclusive) of a line.
+QString campo(const QByteArray& linha, int inicio, int fim);
+zv::Currency valorCampo(const QByteArray& linha, int inicio, int fim, int casas = 2);
+QDate dataCampo(const QByteArray& linha, int inicio, int fim);
+
+} // namespace zv::boletos::cnab

@@ -1,0 +1,14 @@
+#pragma once
+#include "slips/motor/ComponenteBoleto.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+namespace zv::boletos {
+
+// The remittance file of the component's whole title list, in its layout (CNAB 400 for 237 and
+// 341, CNAB 240 for 001, 047 and 104): lines of fixed width ending in CR LF, texts upper-case
+// without accents, the file's sequence number and generation date as given.
+QByteArray montaRemessa(const TComponenteBoleto& componente, int sequencia, const QDateTime& geracao);
+
+} // namespace zv::boletos

@@ -1,0 +1,337 @@
+#include "MotorBoletoTeste.h"
+#include "PreviaRelatorio.h"
+#include "platform/db/Transacao.h"
+#include "platform/report/Relatorio.h"
+#include "slips/motor/NEGBoleto.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace zv::boletos;
+
+namespace {
+
+class MotorBoleto : public MotorBoletoTeste {
+protected:
+    static QString erroDe(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const zv::Erro& e) {
+            return e.mensagem();
+        }
+        return {};
+    }
+};
+
+const QString Crlf = QStringLiteral("\r\n");
+
+// Set-up refuses an account without bank or slip number and the banks the engine does not serve,
+// each under the set-up prefix.
+TEST_F(MotorBoleto, ConfiguracaoRecusaContaIncompletaEBancoNaoAtendido)
+{
+    const QString prefixo = QStringLiteral("Erro ao configurar componente ACBr. ") + Crlf;
+    EXPECT_EQ(erroDe([] { TNEGBoleto::ConfiguraComponenteACBrBoleto(TBanco(), std::nullopt, 0); }),
+              prefixo + QStringLiteral("Selecione um banco!"));
+    TBanco semNumero = banco(341);
+    semNumero.setnossoNumero(QString());
+    EXPECT_EQ(erroDe([&] { TNEGBoleto::ConfiguraComponenteACBrBoleto(semNumero, std::nullopt, 0); }),
+              prefixo + QStringLiteral("Nosso número inválido. Verifique no cadastro de banco."));
+    for (const char* outro : {"748", "004", "033", "756"}) {
+        TBanco b = banco(341);
+        b.setnumeroBanco(QString::fromLatin1(outro));
+        EXPECT_TRUE(erroDe([&] { TNEGBoleto::ConfiguraComponenteACBrBoleto(b, std::nullopt, 0); })
+                        .startsWith(prefixo + QStringLiteral("O banco %1 não está disponível").arg(QString::fromLatin1(outro))))
+            << outro;
+    }
+}
+
+// Layout, collection type and assignor by bank; 104 takes the 107/67 versions only as Caixa
+// Econômica with assignor type "7"; a punctuated store CNPJ makes a natural-person assignor.
+TEST_F(MotorBoleto, ConfiguracaoPorBanco)
+{
+    struct Caso {
+        int banco;
+        TLayoutRemessa layout;
+        TTipoCobranca cobranca;
+    } casos[] = {{341, TLayoutRemessa::c400, TTipoCobranca::cobItau},
+                 {237, TLayoutRemessa::c400, TTipoCobranca::cobBradesco},
+                 {1, TLayoutRemessa::c240, TTipoCobranca::cobBancoDoBrasil},
+                 {47, TLayoutRemessa::c240, TTipoCobranca::cobBanese},
+                 {104, TLayoutRemessa::c240, TTipoCobranca::cobCaixaEconomica}};
+    for (const Caso& caso : casos) {
+        auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco(caso.banco), std::nullopt, 1);
+        EXPECT_EQ(c->layoutRemessa, caso.layout) << caso.banco;
+        EXPECT_EQ(c->tipoCobranca, caso.cobranca) << caso.banco;
+        EXPECT_EQ(c->layoutImpressao, TLayoutImpressao::lCarne);
+        EXPECT_EQ(c->cedente.cnpjCpf, QStringLiteral("12345678000190"));
+        EXPECT_EQ(c->cedente.tipoInscricao, TTipoInscricao::Juridica);
+        EXPECT_EQ(c->cedente.logradouro, QStringLiteral("RUA A, 10, CENTRO, CEP. 49000000, ARACAJU"));
+    }
+    TBanco caixa = banco(104);
+    caixa.setdsTipoCedente(QStringLiteral("7"));
+    auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(caixa, std::nullopt, 9);
+    EXPECT_EQ(c->layoutVersaoArquivo, 107);
+    EXPECT_EQ(c->layoutVersaoLote, 67);
+    EXPECT_EQ(c->layoutImpressao, TLayoutImpressao::lPadrao);
+    caixa.settipoBoleto(QStringLiteral("S"));
+    c = TNEGBoleto::ConfiguraComponenteACBrBoleto(caixa, std::nullopt, 0);
+    EXPECT_EQ(c->tipoCobranca, TTipoCobranca::cobCaixaSicob);
+    EXPECT_EQ(c->layoutVersaoArquivo, 0);
+
+    sql(QStringLiteral("UPDATE Configuracao SET dsCGC = '12.345.678/0001-90'"));
+    c = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco(341), std::nullopt, 0);
+    EXPECT_EQ(c->cedente.tipoInscricao, TTipoInscricao::Fisica);
+}
+
+// The 48 remittance occurrence kinds keep their order: the code is the position.
+TEST_F(MotorBoleto, OcorrenciasDeRemessaNaOrdemFixa)
+{
+    const QList<TOcorrenciaRemessa> lista = TNEGBoleto::GetOcorrenciasRemessa();
+    ASSERT_EQ(lista.size(), 48);
+    for (int i = 0; i < lista.size(); ++i)
+        EXPECT_EQ(lista[i].codigo, i);
+    EXPECT_EQ(lista[0].descricao, QStringLiteral("Remessa Registrar"));
+    EXPECT_EQ(lista[OcorrenciaRemessaProtestar].descricao, QStringLiteral("Remessa Protestar"));
+    EXPECT_EQ(lista[46].descricao, QStringLiteral("Remessa Alterar Devolucao Protesto"));
+    EXPECT_EQ(lista[47].descricao, QStringLiteral("Remessa Negativacao Serasa"));
+}
+
+TEST_F(MotorBoleto, TipoDeCobrancaPorBanco)
+{
+    const std::pair<const char*, TTipoCobranca> casos[] = {
+        {"001", TTipoCobranca::cobBancoDoBrasil}, {"004", TTipoCobranca::cobBancoDoNordeste},
+        {"008", TTipoCobranca::cobSantander},     {"033", TTipoCobranca::cobSantander},
+        {"053", TTipoCobranca::cobSantander},     {"047", TTipoCobranca::cobBanese},
+        {"237", TTipoCobranca::cobBradesco},      {"341", TTipoCobranca::cobItau},
+        {"748", TTipoCobranca::cobSicred},        {"756", TTipoCobranca::cobBancoob},
+        {"999", TTipoCobranca::cobNenhum}};
+    for (const auto& [numero, tipo] : casos) {
+        TBanco b;
+        b.setnumeroBanco(QString::fromLatin1(numero));
+        EXPECT_EQ(TNEGBoleto::GetTipoCobranca(b), tipo) << numero;
+    }
+}
+
+// The title's dates and amounts follow the slip: discount date, protest and write-off dates, the
+// instructions with the documents, Itaú's protest instruction, the keys of the formed number.
+TEST_F(MotorBoleto, TituloDoBoleto)
+{
+    const TBanco conta = banco(341);
+    auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, std::nullopt, 0);
+    TBoleto semDesconto = boleto(conta, "100", QStringLiteral("1001-1"), QDate(2026, 3, 10).addYears(0).addMonths(1));
+    semDesconto.setdocsSelecionados(QStringLiteral("1001-1, 1001-2"));
+    const TTituloBoleto& t = TNEGBoleto::GeraBoleto(*c, semDesconto, 0);
+    EXPECT_EQ(t.DataDesconto, QDate(1999, 1, 1));
+    EXPECT_EQ(t.TipoDesconto, TTipoDesconto::tdNaoConcederDesconto);
+    EXPECT_FALSE(t.DataProtesto.isValid());
+    EXPECT_EQ(t.DataBaixa, QDate(2026, 5, 10)); // 30 days after 10/04
+    EXPECT_EQ(t.Mensagem, QStringLiteral("NÃO RECEBER APÓS 30 DIAS\nReferente ao(s) documento(s): 1001-1, 1001-2"));
+    EXPECT_EQ(t.NossoNumero, QStringLiteral("00000000"));
+    EXPECT_EQ(semDesconto.banco().nossoNumero(), QStringLiteral("00000000"));
+    EXPECT_EQ(t.CodigoBarras.size(), 44);
+    EXPECT_TRUE(t.LinhaDigitavel.startsWith(QStringLiteral("34191.09")));
+    EXPECT_EQ(t.ValorMoraJuros, zv::Currency::deTexto(QStringLiteral("0,33")));
+    EXPECT_TRUE(t.Instrucao1.isEmpty());
+
+    TBoleto protestado = boleto(conta, "100", QStringLiteral("1001-1"), QDate(2026, 3, 20));
+    protestado.setprotestar(true);
+    protestado.setqtdDiasProtesto(5);
+    protestado.setValorDesconto(zv::Currency::deTexto(QStringLiteral("5")));
+    const TTituloBoleto& p = TNEGBoleto::GeraBoleto(*c, protestado, 9);
+    EXPECT_EQ(p.DataProtesto, QDate(2026, 3, 25));
+    EXPECT_EQ(p.DataBaixa, QDate(1999, 1, 1));
+    EXPECT_EQ(p.DataDesconto, QDate(2026, 3, 20));
+    EXPECT_EQ(p.TipoDesconto, TTipoDesconto::tdValorFixoAteDataInformada);
+    EXPECT_EQ(p.Instrucao1, QStringLiteral("34"));
+    EXPECT_EQ(p.OcorrenciaRemessa, 9);
+    EXPECT_EQ(c->ListadeBoletos.size(), 2);
+}
+
+// Validation, in order, under the title prefix; a refused slip adds no title.
+TEST_F(MotorBoleto, ValidacaoDoBoleto)
+{
+    const TBanco conta = banco(237);
+    const QString prefixo = QStringLiteral("Erro ao gerar boleto. ") + Crlf;
+    struct Caso {
+        std::function<void(TBoleto&)> muda;
+        const char* mensagem;
+    };
+    auto endereco = [](TBoleto& b, const std::function<void(TEndereco&)>& f) {
+        TCliente c = *b.cliente();
+        TEndereco e = *c.endereco();
+        f(e);
+        c.setendereco(e);
+        b.setcliente(c);
+    };
+    const Caso casos[] = {
+        {[](TBoleto& b) { b.setDataVencimento(b.DataDocumento()); },
+         "A data do vencimento não pode ser menor ou igual que a data do documento!"},
+        {[](TBoleto& b) { b.setNumeroDocumento(QStringLiteral(" ")); }, "Número do documento inválido!"},
+        {[](TBoleto& b) { b.setValorDocumento({}); }, "Valor do boleto inválido!"},
+        {[](TBoleto& b) { b.setValorAbatimento(zv::Currency::deTexto(QStringLiteral("101"))); },
+         "Valor do abatimento não pode ser maior que o valor do boleto!"},
+        {[](TBoleto& b) { b.setValorDesconto(zv::Currency::deTexto(QStringLiteral("101"))); },
+         "Valor do desconto não pode ser maior que o valor do boleto!"},
+        {[](TBoleto& b) {
+             TCliente c = *b.cliente();
+             c.setCPF_CNPJ(QString());
+             b.setcliente(c);
+         },
+         "Campo CNPJ / CPF do cliente não pode ser vazio!"},
+        {[](TBoleto& b) {
+             TCliente c = *b.cliente();
+             c.setendereco(std::nullopt);
+             b.setcliente(c);
+         },
+         "Campo endereço do cliente não pode ser vazio!"},
+        {[&](TBoleto& b) { endereco(b, [](TEndereco& e) { e.setnrNumero({}); }); },
+         "Campo nº do endereço do cliente não pode ser vazio!"},
+        {[&](TBoleto& b) { endereco(b, [](TEndereco& e) { e.setdsBairro({}); }); },
+         "Campo bairro do endereço do cliente não pode ser vazio!"},
+        {[&](TBoleto& b) { endereco(b, [](TEndereco& e) { e.setdsCidade({}); }); },
+         "Campo cidade do endereço do cliente não pode ser vazio!"},
+        {[&](TBoleto& b) { endereco(b, [](TEndereco& e) { e.setdsUF({}); }); },
+         "Campo estado do endereço do cliente não pode ser vazio!"},
+        {[&](TBoleto& b) { endereco(b, [](TEndereco& e) { e.setdsCep(QStringLiteral("-")); }); },
+         "Campo cep do endereço do cliente não pode ser vazio!"}};
+    auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, std::nullopt, 0);
+    for (const Caso& caso : casos) {
+        TBoleto b = boleto(conta, "100", QStringLiteral("1001-1"), QDate(2026, 4, 10));
+        caso.muda(b);
+        EXPECT_EQ(erroDe([&] { TNEGBoleto::GeraBoleto(*c, b, 0); }), prefixo + QString::fromUtf8(caso.mensagem));
+    }
+    EXPECT_TRUE(c->ListadeBoletos.isEmpty());
+}
+
+// An issue that fails after its number was taken keeps nothing: no slip row, no event, the
+// counter as it was, the title out of the list.
+TEST_F(MotorBoleto, EmissaoQueFalhaNaoGuardaNada)
+{
+    const TBanco conta = banco(341);
+    auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, std::nullopt, 0);
+    TBoleto b = boleto(conta, "100", QStringLiteral("1001-1"), QDate(2026, 4, 10));
+    EXPECT_THROW(TNEGBoleto::EmiteBoleto(db(), *c, b, 0, 7,
+                                         [](const QString&) { throw zv::Erro(QStringLiteral("parcela recusada")); }),
+                 zv::Erro);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
+    EXPECT_EQ(TNEGBanco::GetNossoNumero(db(), QStringLiteral("341"), QStringLiteral("123457")), QStringLiteral("0"));
+    EXPECT_TRUE(c->ListadeBoletos.isEmpty());
+    EXPECT_EQ(b.banco().nossoNumero(), conta.nossoNumero());
+
+    // The instalment marks run inside the issue's transaction with the slip's number.
+    QString marcado;
+    TNEGBoleto::EmiteBoleto(db(), *c, b, 0, 7, [&](const QString& numero) {
+        EXPECT_TRUE(zv::db::Transacao::aberta(db()));
+        marcado = numero;
+    });
+    EXPECT_EQ(marcado, QStringLiteral("00000001"));
+    EXPECT_GT(b.cdBoleto(), 0);
+}
+
+// Deleting a slip logs "Exclusão de boleto bancario. " with its number, option 3 of the store.
+TEST_F(MotorBoleto, ExclusaoComEvento)
+{
+    const TBanco conta = banco(341);
+    auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, std::nullopt, 0);
+    TBoleto b = boleto(conta, "100", QStringLiteral("1001-1"), QDate(2026, 4, 10));
+    TNEGBoleto::EmiteBoleto(db(), *c, b, 0, 7);
+    TNEGBoleto::DeletaBoleto(db(), b, 7);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT dsEvento FROM LogEventos WHERE dsEvento LIKE 'Exclus%'")).toString(),
+              QStringLiteral("Exclusão de boleto bancario. 00000001"));
+}
+
+// File names of every bank's remittance.
+TEST_F(MotorBoleto, NomeDoArquivoDeRemessaPorBanco)
+{
+    struct Caso {
+        const char* banco;
+        QDate dia;
+        int sequencia;
+        const char* nome;
+    } casos[] = {{"748", QDate(2026, 11, 5), 3, "12345N05.CRM"},
+                 {"748", QDate(2026, 10, 15), 3, "12345O15.CRM"},
+                 {"748", QDate(2026, 12, 1), 3, "12345D01.CRM"},
+                 {"748", QDate(2026, 3, 9), 3, "12345309.CRM"},
+                 {"004", QDate(2026, 3, 9), 17, "17.Txt"},
+                 {"047", QDate(2026, 3, 9), 17, "COB.240.ABC1234.20260309.00017.12345.rem"},
+                 {"341", QDate(2026, 3, 9), 17, "17.rem"},
+                 {"001", QDate(2026, 3, 9), 2, "2.rem"}};
+    for (const Caso& caso : casos) {
+        TBanco b;
+        b.setnumeroBanco(QString::fromLatin1(caso.banco));
+        b.setcadastroBanco(QStringLiteral("12345"));
+        b.setedi7(QStringLiteral("ABC1234"));
+        EXPECT_EQ(TNEGBoleto::NomeArquivoRemessa(b, caso.dia, caso.sequencia), QString::fromLatin1(caso.nome)) << caso.nome;
+    }
+}
+
+// A PDF name taken from the payer's name never leaves its folder.
+TEST_F(MotorBoleto, NomeDoPdfSemCaracteresDePasta)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"MARIA DA SILVA", "MARIA DA SILVA 00000001.pdf"},
+        {"../../etc/passwd", "______etc_passwd 00000001.pdf"},
+        {"JOÃO & FILHOS LTDA.", "JOÃO _ FILHOS LTDA_ 00000001.pdf"},
+        {"A\\B:C*D?E", "A_B_C_D_E 00000001.pdf"}};
+    for (const auto& [nome, esperado] : casos)
+        EXPECT_EQ(TNEGBoleto::NomeArquivoPdf(QString::fromUtf8(nome), QStringLiteral("00000001")), QString::fromUtf8(esperado));
+}
+
+// The print previews and writes the PDF in "../Boletos/PDF/MM-YYYY" of the first due date; an
+// empty list fails with the print prefix.
+TEST_F(MotorBoleto, ImpressaoGravaPdfNaPastaDoMes)
+{
+    const TBanco conta = banco(341);
+    auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, std::nullopt, 0);
+    EXPECT_EQ(erroDe([&] { TNEGBoleto::ImprimirBoleto(*c, true, QStringLiteral("x.pdf")); }),
+              QStringLiteral("Erro ao imprimir boleto. ") + Crlf + QStringLiteral("Nenhum boleto para imprimir."));
+    TBoleto b = boleto(conta, "100", QStringLiteral("1001-1"), QDate(2023, 5, 10));
+    b.setDataDocumento(QDateTime(QDate(2023, 5, 1), QTime(0, 0)));
+    TNEGBoleto::GeraBoleto(*c, b, 0);
+    const TResultadoImpressao r =
+        TNEGBoleto::ImprimirBoleto(*c, true, TNEGBoleto::NomeArquivoPdf(QStringLiteral("MARIA/SILVA"), QStringLiteral("00000000")));
+    EXPECT_TRUE(r.impresso);
+    EXPECT_EQ(visualizacoes, 1);
+    EXPECT_EQ(r.arquivoPdf, QDir::cleanPath(pasta() + QStringLiteral("/../Boletos/PDF/05-2023/MARIA_SILVA 00000000.pdf")));
+    EXPECT_GT(QFileInfo(r.arquivoPdf).size(), 1000);
+    EXPECT_TRUE(le(r.arquivoPdf).startsWith("%PDF"));
+}
+
+// Every layout lays the slips out with the typeable line and the bars of each title.
+TEST_F(MotorBoleto, LayoutsDeImpressao)
+{
+    const TBanco conta = banco(237);
+    for (int layout = 0; layout < 4; ++layout) {
+        auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, std::nullopt, layout);
+        TBoleto um = boleto(conta, "100", QStringLiteral("1001-1"), QDate(2026, 4, 10));
+        TBoleto dois = boleto(conta, "50", QStringLiteral("1001-2"), QDate(2026, 5, 10));
+        TNEGBoleto::GeraBoleto(*c, um, 0);
+        dois.setbanco([&] {
+            TBanco b = conta;
+            b.setnossoNumero(QStringLiteral("1"));
+            return b;
+        }());
+        TNEGBoleto::GeraBoleto(*c, dois, 0);
+        auto rel = TNEGBoleto::RelatorioBoletos(*c);
+        auto modelo = rel->monta();
+        ASSERT_TRUE(modelo);
+        QStringList textos;
+        int barras = 0;
+        for (const auto& pagina : modelo->paginas)
+            for (const auto& item : pagina.itens) {
+                textos << item.texto;
+                if (item.tipo == zv::rel::ItemPagina::Tipo::Barras)
+                    ++barras;
+            }
+        EXPECT_TRUE(textos.contains(c->ListadeBoletos[0].LinhaDigitavel)) << layout;
+        EXPECT_TRUE(textos.contains(c->ListadeBoletos[1].LinhaDigitavel)) << layout;
+        EXPECT_EQ(barras, 2) << layout;
+        EXPECT_EQ(modelo->paginas.size(), layout == 1 ? 1u : 2u) << layout;
+        zv::teste::fotoPagina(*modelo, 0, QStringLiteral("boleto_motor_layout_%1.png").arg(layout));
+    }
+}
+
+} // namespace
