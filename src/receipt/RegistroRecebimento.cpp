@@ -14,8 +14,12 @@
 #include "receipt/relatorios/EntradaSintetico.h"
 #include "receipt/relatorios/RelEntradaComp.h"
 #include "receipt/relatorios/RelICMS.h"
+#include "receipt/comissao/CreditoEntrada.h"
+#include "receipt/impressao/ImpressaoEntrada.h"
 #include "receipt/lotes/CdLote.h"
 #include "receipt/lotes/FormLotesEntrada.h"
+#include "receipt/pedidos/cdConsultaPedido.h"
+#include "receipt/tributos/InfoTributariaEntrada.h"
 
 namespace zv::recebimento {
 
@@ -41,6 +45,14 @@ void registraTelas()
     // item panel) and the receipt item's batch dialog ("Exibir lotes").
     registraTela(QStringLiteral("TFrmcdLote"), [](QWidget* pai) { return new TFrmcdLote(pai); });
     GanchosEntrada::defineDialogoLotes(&abreLotesEntrada);
+    // The receipt's prints, the return-commission dialog, the purchase-order look-up (F7), the
+    // item tax detail and the item change file.
+    GanchosEntrada::defineImprimeConferencia(&ImprimeConferencia);
+    GanchosEntrada::defineImprimeDevolucao(&ImprimeDevolucao);
+    GanchosEntrada::defineDialogoCredito(&TFrmCreditoEntrada::pergunta);
+    registraTela(QStringLiteral("TFrmCdConsultaPedido"), [](QWidget* pai) { return new TFrmCdConsultaPedido(pai); });
+    defineInfoTributaria(&TfrmInfoTributariaEntrada::abre);
+    defineGravaAlteracaoNota(&GravaAlteracaoNotaEntrada);
 }
 
 } // namespace zv::recebimento

@@ -80,6 +80,9 @@ public:
     static ConsultaPreparada getQueryRelatorioICMSDetalhado(int tipo, const QString& CFOP, const QDate& dtIni,
                                                             const QDate& dtFim);
     static ConsultaPreparada getQueryConferencia(int cdPessoa, const QString& dsLancamento, const QString& dsStatus);
+    // The same items of one receipt selected by number, person AND its status letter, whatever the
+    // letter (two kinds of receipt with one number never print as one).
+    static ConsultaPreparada getQueryConferenciaDoStatus(int cdPessoa, const QString& dsLancamento, const QString& dsStatus);
     // Opened: every sale from the first to the last day of the period.
     static std::unique_ptr<zv::db::Consulta> getQueryRelatorioVendasDeDistribuidor(int codigoFornecedor,
                                                                                   int codigoFabricante,

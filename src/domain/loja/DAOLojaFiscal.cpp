@@ -124,6 +124,14 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRelatorioICMSDetalhado(int tipo, co
     return c;
 }
 
+ConsultaPreparada TDAOLojaConsultas::getQueryConferenciaDoStatus(int cdPessoa, const QString& dsLancamento, const QString& dsStatus)
+{
+    // The letter "D" already selects by status; any other letter is added the same way.
+    ConsultaPreparada c = getQueryConferencia(cdPessoa, dsLancamento, QStringLiteral("D"));
+    c.param(QStringLiteral("dsStatus"), dsStatus);
+    return c;
+}
+
 ConsultaPreparada TDAOLojaConsultas::getQueryConferencia(int cdPessoa, const QString& dsLancamento, const QString& dsStatus)
 {
     ConsultaPreparada c(QStringLiteral(

@@ -118,6 +118,13 @@ TEST_F(Fiscais, ConferenciaDaNota)
     EXPECT_TRUE(conferencia(QStringLiteral("NF1"), QStringLiteral("D")).isEmpty());
     EXPECT_EQ(conferencia(QStringLiteral("NF1"), QStringLiteral("d")).size(), 2);
     EXPECT_TRUE(conferencia(QStringLiteral("NF1' OR '1'='1"), QStringLiteral("C")).isEmpty());
+    // The receipt's own variant selects by its status letter, whatever the letter.
+    const auto doStatus = [](const QString& especie) {
+        return linhas(TNEGLojaConsultas::getQueryConferenciaDoStatus(100, QStringLiteral("NF1"), especie).abre());
+    };
+    EXPECT_EQ(inteiros(doStatus(QStringLiteral("C")), "cdProduto"), (QList<int>{1, 4}));
+    EXPECT_TRUE(doStatus(QStringLiteral("P")).isEmpty());
+    EXPECT_TRUE(doStatus(QStringLiteral("D")).isEmpty());
 }
 
 class Distribuidores : public LojaTeste {

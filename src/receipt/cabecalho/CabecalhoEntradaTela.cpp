@@ -60,7 +60,7 @@ bool saidaDeCampo(QEvent* e)
 }
 
 // Opens a screen a later part registers: a dialog modally, any other screen as a child window.
-QWidget* abreRegistrada(const QString& nome, bool modal)
+[[maybe_unused]] QWidget* abreRegistrada(const QString& nome, bool modal)
 {
     QWidget* w = CriaTela(nome, nullptr);
     if (!w)
@@ -417,9 +417,20 @@ void TCabecalhoEntradaTela::Localizapedidosdecompra1Click()
     t.Codigos_Selecionados = CodigosSelecionados(codigos);
     if (QWidget* janela = t.janelaMdi())
         janela->showMinimized();
-    if (QWidget* consulta = abreRegistrada(QStringLiteral("TFrmCdConsultaPedido"), false)) {
+    // The look-up reads the receipt from these properties when it is first shown.
+    if (QWidget* consulta = CriaTela(QStringLiteral("TFrmCdConsultaPedido"), nullptr)) {
+        consulta->setProperty("telaEntrada", QVariant::fromValue<QObject*>(&t));
         consulta->setProperty("cdPessoa", t.CbxCdNome->currentText().toInt());
         consulta->setProperty("Codigos_Selecionados", t.Codigos_Selecionados);
+        auto* s = qobject_cast<TTelaMdi*>(consulta);
+        if (s)
+            s->mostra();
+        else
+            consulta->show();
+        QWidget* janela = s && s->janelaMdi() ? static_cast<QWidget*>(s->janelaMdi()) : consulta;
+        janela->move(10, 20);
+        if (auto* busca = consulta->findChild<QLineEdit*>(QStringLiteral("edtConsulta")))
+            busca->setFocus();
     }
 }
 

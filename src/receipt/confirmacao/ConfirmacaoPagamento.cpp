@@ -217,7 +217,7 @@ void confirmaPagamentoEntrada(TFrmMovCaixaE& f)
         }
         if (m.pergunta(QStringLiteral("Lançamento confirmado com sucesso! Deseja imprimir o relatório de conferência?"))) {
             const ReciboImpresso recibo{nota.nrNota(), e.CbxCdNome->currentText().toInt(), TEntrada::statusNatureza(tipo),
-                                        e.vimprimeAnteseDepois, antesDepois};
+                                        e.vimprimeAnteseDepois, antesDepois, true};
             if (const auto& imprime = GanchosEntrada::imprimeConferencia())
                 imprime(&e, recibo);
             else

@@ -30,6 +30,7 @@ struct ReciboImpresso {
     QString dsStatus;
     bool anteseDepois = false; // the before/after prices are printed
     QList<ProdutoAntesDepois> cdsProdutos; // the items' prices before and after the receipt
+    bool comFinanceiro = false; // saved with a payment part: the due dates go on the conference
 };
 
 // The dialogs and prints the goods-receipt screen calls but other parts of the program provide.

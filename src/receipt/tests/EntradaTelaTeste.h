@@ -1,6 +1,8 @@
 #pragma once
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
+#include "frame/shell/RegistroTelas.h"
+#include "receipt/cabecalho/CabecalhoEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/entrada/MoEntrada.h"
 #include "GravadorMensagens.h"
@@ -24,6 +26,13 @@ protected:
     void SetUp() override
     {
         TesteBanco::SetUp();
+        // Each test starts without the dialogs and prints that registering the screens sets.
+        zv::recebimento::GanchosEntrada::defineImprimeConferencia({});
+        zv::recebimento::GanchosEntrada::defineImprimeDevolucao({});
+        zv::recebimento::GanchosEntrada::defineDialogoCredito({});
+        zv::recebimento::defineInfoTributaria({});
+        zv::recebimento::defineGravaAlteracaoNota({});
+        registraTela(QStringLiteral("TFrmCdConsultaPedido"), {});
         EstadoLogin() = TEstadoLogin();
         EstadoLogin().dsUf = QStringLiteral("SP");
         EstadoLogin().tpEmpresa = QStringLiteral("N");

@@ -1,0 +1,63 @@
+#include "receipt/pedidos/ConsultaPedido.h"
+
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+
+namespace zv::recebimento {
+
+QString PedidoDaConsulta(const FiltroConsultaPedido& f)
+{
+    const QString vinculado = f.pedidoVinculado.trimmed();
+    return vinculado.isEmpty() ? f.nrPedido.trimmed() : vinculado;
+}
+
+bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f)
+{
+    if (f.modo == 2 || f.modo < 0 || f.modo > 5)
+        return false;
+    QList<qlonglong> codigos;
+    for (const QString& c : f.codigosSelecionados.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qlonglong v = c.trimmed().toLongLong(&ok);
+        if (ok && v != 0)
+            codigos << v;
+    }
+    const QString pedido = PedidoDaConsulta(f);
+    QString sql = QStringLiteral(
+        "SELECT L.nrLancto AS \"Lançamento\", T.cdProduto AS Codigo, T.nmProduto AS \"Descriçao\", I.nrQtd AS Qtd_Pedida, "
+        "I.vlUnitario AS Preco, I.nrQtdChegada AS Qtd_Chegada, I.nrIpi AS IPI, I.nrIcms AS ICMS, P.nmPessoa AS Fornecedor, "
+        "T.dsUnidade, T.dsReferencia AS Referencia, I.nrFrete AS Frete "
+        "FROM PedidoCompra L "
+        "INNER JOIN ItePedComp I ON I.nrLancto = L.nrLancto "
+        "INNER JOIN Produto T ON T.cdProduto = I.cdProduto "
+        "INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa_1 "
+        "LEFT JOIN Grupo G ON G.cdGrupo = T.cdGrupo "
+        "WHERE L.cdPessoa_1 = :cdPessoa_1 AND L.dsFlag = 'N' ");
+    if (!pedido.isEmpty())
+        sql += QStringLiteral("AND L.nrLancto = :nrLancto ");
+    if (!codigos.isEmpty())
+        sql += QStringLiteral("AND T.cdProduto NOT ") + zv::db::marcasIn(QStringLiteral("cod"), codigos.size()) + QLatin1Char(' ');
+    switch (f.modo) {
+    case 0: sql += QStringLiteral("AND CAST(T.cdProduto AS VARCHAR(10)) LIKE :CONSULTA ORDER BY T.cdProduto"); break;
+    case 1: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY T.nmProduto"); break;
+    case 3: sql += QStringLiteral("AND zv_fold(T.dsReferencia) LIKE zv_fold(:CONSULTA) ORDER BY T.dsReferencia"); break;
+    case 4: sql += QStringLiteral("AND zv_fold(G.nmGrupo) LIKE zv_fold(:CONSULTA) ORDER BY G.nmGrupo, T.nmProduto"); break;
+    default: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY T.nmProduto"); break;
+    }
+    q.prepara(sql);
+    q.param(QStringLiteral("cdPessoa_1"), f.cdFornecedor);
+    if (!pedido.isEmpty())
+        q.param(QStringLiteral("nrLancto"), pedido.toLongLong());
+    for (int i = 0; i < codigos.size(); ++i)
+        q.param(QStringLiteral("cod") + QString::number(i), codigos[i]);
+    // A prefix search; "Descrição Contendo" finds the text anywhere in the name.
+    const QString texto = f.texto.left(100);
+    q.param(QStringLiteral("CONSULTA"), (f.modo == 5 ? QStringLiteral("%") : QString()) + texto + QLatin1Char('%'));
+    return true;
+}
+
+int CasasPrecoConsulta(int configurado) { return configurado <= 0 || configurado > 5 ? 2 : configurado; }
+
+QString QtdPendente(double pedida, double chegada) { return zv::formataNumero(pedida - chegada, 3, false); }
+
+} // namespace zv::recebimento
