@@ -559,3 +559,25 @@ bool ImportaPlanilhaGrid(QTableWidget* grid, const QString& arquivo, const QStri
             DefineCelulaGrid(grid, primeiraColunaGrid + j - 1, i, planilha.texto(deslocLinha + i, deslocColuna + j));
     return true;
 }
+
+QTableWidget* GradeLista(QWidget* pai, const char* nome, const QStringList& titulos)
+{
+    auto* g = new QTableWidget(0, int(titulos.size()), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->setTabKeyNavigation(false);
+    return g;
+}
+
+void PoeCelulaLista(QTableWidget* grade, int linha, int coluna, const QString& texto, bool direita)
+{
+    auto* i = new QTableWidgetItem(texto);
+    if (direita)
+        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grade->setItem(linha, coluna, i);
+}

@@ -56,6 +56,12 @@ int IndiceItemLista(QWidget* lista, const QString& texto);
 // Index of the first item whose second "|" field is the code, -1 when none.
 int IndiceComboPorCodigo(QComboBox* combo, int codigo);
 
+// A read-only list grid of whole rows: the titles as its header, one row selected at a time, the
+// last column stretched, Tab leaving the grid.
+QTableWidget* GradeLista(QWidget* pai, const char* nome, const QStringList& titulos);
+// Puts a text into a cell of a list grid (right-aligned for amounts).
+void PoeCelulaLista(QTableWidget* grade, int linha, int coluna, const QString& texto, bool direita = false);
+
 // Row count of an item grid, title row included, and its change (1 or less leaves only the titles).
 int LinhasGrid(const QTableWidget* grid);
 void DefineLinhasGrid(QTableWidget* grid, int linhas);

@@ -1,5 +1,6 @@
 #include "receivables/consreform/ConParcReformuladas.h"
 
+#include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "people/parametros/CamposParametros.h"
@@ -44,28 +45,6 @@ using zv::receber::consreform::pessoaDaCarta;
 namespace {
 
 QString txtCons(const char* t) { return QString::fromUtf8(t); }
-
-QTableWidget* gradeCartas(QWidget* pai, const char* nome, const QStringList& titulos)
-{
-    auto* g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    g->setTabKeyNavigation(false);
-    return g;
-}
-
-void poeCons(QTableWidget* g, int linha, int coluna, const QString& texto, bool direita = false)
-{
-    auto* i = new QTableWidgetItem(texto);
-    if (direita)
-        i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->setItem(linha, coluna, i);
-}
 
 QString dataCons(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -116,9 +95,9 @@ TFrmConParcReformuladas::TFrmConParcReformuladas(QWidget* parent)
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
-    DBGrid2 = gradeCartas(this, "DBGrid2", {txtCons("N° da Carta"), txtCons("Data Reformulação")});
+    DBGrid2 = GradeLista(this, "DBGrid2", {txtCons("N° da Carta"), txtCons("Data Reformulação")});
     DBGrid2->setMaximumWidth(260);
-    DBGrid1 = gradeCartas(this, "DBGrid1",
+    DBGrid1 = GradeLista(this, "DBGrid1",
                           {txtCons("N° da Carta"), txtCons("Lançamento"), txtCons("Documento"), txtCons("Valor"), txtCons("Emissão"),
                            txtCons("Vencimento"), txtCons("Data Reformulação")});
     BtnPrimeiro = BotaoTela(this, "BtnPrimeiro", txtCons("&Primeiro"));
@@ -235,8 +214,8 @@ void TFrmConParcReformuladas::preencheCartas(const QList<std::pair<int, QDate>>&
         const QSignalBlocker b(DBGrid2);
         DBGrid2->setRowCount(int(cartas.size()));
         for (int r = 0; r < cartas.size(); ++r) {
-            poeCons(DBGrid2, r, 0, QString::number(cartas[r].first), true);
-            poeCons(DBGrid2, r, 1, dataCons(cartas[r].second));
+            PoeCelulaLista(DBGrid2, r, 0, QString::number(cartas[r].first), true);
+            PoeCelulaLista(DBGrid2, r, 1, dataCons(cartas[r].second));
         }
         if (!cartas.isEmpty())
             DBGrid2->setCurrentCell(0, 0);
@@ -286,13 +265,13 @@ void TFrmConParcReformuladas::MostraCarta()
     DBGrid1->setRowCount(int(linhas.size()));
     for (int r = 0; r < linhas.size(); ++r) {
         const ParcReformulada& p = linhas[r];
-        poeCons(DBGrid1, r, 0, QString::number(p.nrCarta), true);
-        poeCons(DBGrid1, r, 1, p.dsLancamento);
-        poeCons(DBGrid1, r, 2, p.dsDocumento);
-        poeCons(DBGrid1, r, 3, p.vlValor.formata(2), true);
-        poeCons(DBGrid1, r, 4, dataCons(p.dtEmissao));
-        poeCons(DBGrid1, r, 5, dataCons(p.dtVencimento));
-        poeCons(DBGrid1, r, 6, dataCons(p.dtCarta));
+        PoeCelulaLista(DBGrid1, r, 0, QString::number(p.nrCarta), true);
+        PoeCelulaLista(DBGrid1, r, 1, p.dsLancamento);
+        PoeCelulaLista(DBGrid1, r, 2, p.dsDocumento);
+        PoeCelulaLista(DBGrid1, r, 3, p.vlValor.formata(2), true);
+        PoeCelulaLista(DBGrid1, r, 4, dataCons(p.dtEmissao));
+        PoeCelulaLista(DBGrid1, r, 5, dataCons(p.dtVencimento));
+        PoeCelulaLista(DBGrid1, r, 6, dataCons(p.dtCarta));
     }
     DBGrid1->resizeColumnsToContents();
 }

@@ -1,6 +1,7 @@
 #include "receivables/reformulacao/Reformula_Pedido.h"
 
 #include "domain/loja/FuncoesLoja.h"
+#include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -61,28 +62,6 @@ double numeroDeRef(const QString& texto)
     bool ok = false;
     const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? v : 0;
-}
-
-QTableWidget* gradeRef(QWidget* pai, const char* nome, const QStringList& titulos)
-{
-    auto* g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    g->setTabKeyNavigation(false);
-    return g;
-}
-
-void celulaRef(QTableWidget* g, int linha, int coluna, const QString& texto, bool direita = false)
-{
-    auto* item = new QTableWidgetItem(texto);
-    if (direita)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->setItem(linha, coluna, item);
 }
 
 QString textoCelulaRef(const QTableWidget* g, int linha, int coluna)
@@ -183,7 +162,7 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     auto* barra = new QLabel(txtRef("Itens do Lançamento Original"), TBSheetMdCadastroConsulta);
     barra->setObjectName(QStringLiteral("LblItensOriginal"));
     barra->setStyleSheet(QStringLiteral("background: palette(dark); color: palette(bright-text); padding: 2px;"));
-    DBGrid2 = gradeRef(TBSheetMdCadastroConsulta, "DBGrid2",
+    DBGrid2 = GradeLista(TBSheetMdCadastroConsulta, "DBGrid2",
                     {txtRef("Código"), txtRef("Descrição"), txtRef("Unidade"), txtRef("Quantidade"), txtRef("Valor"), txtRef("Total")});
     if (auto* l = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout())) {
         l->addWidget(barra);
@@ -215,7 +194,7 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     }
     Label2 = new QLabel(d);
     Label2->setObjectName(QStringLiteral("Label2"));
-    StringGrid1 = gradeRef(d, "StringGrid1",
+    StringGrid1 = GradeLista(d, "StringGrid1",
                         {txtRef("Código"), txtRef("Descrição"), txtRef("UND"), txtRef("Quantd"), txtRef("Valor"), txtRef("Total"), txtRef("Excluir"),
                          txtRef("Chave"), txtRef("ValorAuxiliar")});
     StringGrid1->setColumnHidden(riChave, true);
@@ -411,12 +390,12 @@ void TFrmReform_Pedido::CarregaItens()
     DBGrid2->setRowCount(int(m_itens.size()));
     for (int r = 0; r < m_itens.size(); ++r) {
         const ItemPedido& i = m_itens[r];
-        celulaRef(DBGrid2, r, 0, QString::number(i.cdProduto));
-        celulaRef(DBGrid2, r, 1, i.nmProduto);
-        celulaRef(DBGrid2, r, 2, i.dsUnidade);
-        celulaRef(DBGrid2, r, 3, numeroTextoRef(i.nrQtd, 3), true);
-        celulaRef(DBGrid2, r, 4, numeroTextoRef(i.vlUnitario, 2), true);
-        celulaRef(DBGrid2, r, 5, i.total().formata(2, false), true);
+        PoeCelulaLista(DBGrid2, r, 0, QString::number(i.cdProduto));
+        PoeCelulaLista(DBGrid2, r, 1, i.nmProduto);
+        PoeCelulaLista(DBGrid2, r, 2, i.dsUnidade);
+        PoeCelulaLista(DBGrid2, r, 3, numeroTextoRef(i.nrQtd, 3), true);
+        PoeCelulaLista(DBGrid2, r, 4, numeroTextoRef(i.vlUnitario, 2), true);
+        PoeCelulaLista(DBGrid2, r, 5, i.total().formata(2, false), true);
     }
     DBGrid2->resizeColumnsToContents();
     CalculaTotais();
@@ -433,7 +412,7 @@ void TFrmReform_Pedido::CalculaTotais()
     Edit6->setText(QStringLiteral("0,00"));
     for (int r = 0; r < StringGrid1->rowCount(); ++r)
         if (!textoCelulaRef(StringGrid1, r, riCodigo).isEmpty())
-            celulaRef(StringGrid1, r, riExcluir, QStringLiteral("0,000"), true);
+            PoeCelulaLista(StringGrid1, r, riExcluir, QStringLiteral("0,000"), true);
 }
 
 void TFrmReform_Pedido::PgCtrolMdCadastroChange()
@@ -482,15 +461,15 @@ void TFrmReform_Pedido::PreencheItens()
     StringGrid1->setRowCount(int(m_itens.size()));
     for (int r = 0; r < m_itens.size(); ++r) {
         const ItemPedido& i = m_itens[r];
-        celulaRef(StringGrid1, r, riCodigo, QString::number(i.cdProduto));
-        celulaRef(StringGrid1, r, riDescricao, i.nmProduto);
-        celulaRef(StringGrid1, r, riUnd, i.dsUnidade);
-        celulaRef(StringGrid1, r, riQuantd, numeroTextoRef(i.nrQtd, 3), true);
-        celulaRef(StringGrid1, r, riValor, numeroTextoRef(i.vlUnitario, 2), true);
-        celulaRef(StringGrid1, r, riTotal, i.total().formata(2, false), true);
-        celulaRef(StringGrid1, r, riExcluir, QStringLiteral("0,000"), true);
-        celulaRef(StringGrid1, r, riChave, i.cdIteLcto);
-        celulaRef(StringGrid1, r, riValorAuxiliar, numeroTextoRef(i.vlUnitarioBruto, 2));
+        PoeCelulaLista(StringGrid1, r, riCodigo, QString::number(i.cdProduto));
+        PoeCelulaLista(StringGrid1, r, riDescricao, i.nmProduto);
+        PoeCelulaLista(StringGrid1, r, riUnd, i.dsUnidade);
+        PoeCelulaLista(StringGrid1, r, riQuantd, numeroTextoRef(i.nrQtd, 3), true);
+        PoeCelulaLista(StringGrid1, r, riValor, numeroTextoRef(i.vlUnitario, 2), true);
+        PoeCelulaLista(StringGrid1, r, riTotal, i.total().formata(2, false), true);
+        PoeCelulaLista(StringGrid1, r, riExcluir, QStringLiteral("0,000"), true);
+        PoeCelulaLista(StringGrid1, r, riChave, i.cdIteLcto);
+        PoeCelulaLista(StringGrid1, r, riValorAuxiliar, numeroTextoRef(i.vlUnitarioBruto, 2));
     }
     StringGrid1->resizeColumnsToContents();
 }
@@ -576,7 +555,7 @@ void TFrmReform_Pedido::StringGrid1DblClick()
     case Remocao::Ok:
         break;
     }
-    celulaRef(StringGrid1, linha, riExcluir, numeroTextoRef(quantidade, 3), true);
+    PoeCelulaLista(StringGrid1, linha, riExcluir, numeroTextoRef(quantidade, 3), true);
     escreveTotais(calculaTotais(itensDaGrade()));
 }
 
