@@ -193,6 +193,7 @@ void TFrmOrcamentoC::montaTela()
     SgDados->setToolTip(QStringLiteral("ìtens deste orçamento"));
     defineColunas({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantd"),
                    QStringLiteral("P.Venda"), QStringLiteral("Total")});
+    SgDados->setColumnWidth(1, 380);
 
     // Totals, payment text and print options.
     auto* pt = findChild<QFrame*>(QStringLiteral("PnlTotais"));
@@ -493,7 +494,11 @@ void TFrmOrcamentoC::IncluiItem()
     const int codigo = EdtCdCodigo->text().toInt();
     if (codigo <= 0 || qtd <= 0)
         return;
-    if (!m_modelo.incluiLinha({codigo, CbxDescricao->currentText(), qtd, preco})) {
+    QString nome = CbxDescricao->currentText();
+    for (const auto& p : m_produtos)
+        if (p.codigo == codigo)
+            nome = p.nome;
+    if (!m_modelo.incluiLinha({codigo, nome, qtd, preco})) {
         limpaItem(QStringLiteral("0,00"));
         EdtCodigo->setFocus();
         return;
@@ -512,8 +517,12 @@ void TFrmOrcamentoC::mostraLinhas()
         const QStringList celulas{QString::number(l.cdProduto), l.nome, zv::formataNumero(l.qtd, casasQtd(), false),
                                   formataPreco(l.preco),
                                   ModeloOrcamentoCliente::totalLinha(l, m_modelo.casasPreco()).formata(m_modelo.casasPreco(), false)};
-        for (int c = 0; c < celulas.size(); ++c)
-            SgDados->setItem(r, c, new QTableWidgetItem(celulas[c]));
+        for (int c = 0; c < celulas.size(); ++c) {
+            auto* it = new QTableWidgetItem(celulas[c]);
+            if (c >= 2)
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SgDados->setItem(r, c, it);
+        }
         ++r;
     }
     for (int c = 0; c < SgDados->columnCount(); ++c)

@@ -1,0 +1,112 @@
+// The customer quote screen: opened from its menu item, a quote typed and saved, the print question
+// only after the commit, and a quote held by another screen refused.
+#include "TesteVendas.h"
+#include "sales/orcamento/FrmOrcamentoC.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace {
+
+class TelaOrcamentoCliente : public TesteVendas {
+protected:
+    TFrmOrcamentoC* abre()
+    {
+        pessoa(300, "CLIENTE UM");
+        insere("Endereco", {{"cdPessoa", 300}, {"nmLogradouro", QStringLiteral("RUA A, 10")},
+                            {"dsBairro", QStringLiteral("CENTRO")}, {"dsCidade", QStringLiteral("CAMPINAS")},
+                            {"dsCep", QStringLiteral("13010000")}});
+        insere("Telefone", {{"cdTelefone", 1}, {"cdPessoa", 300}, {"nmTelefone", QStringLiteral("1932321000")}});
+        vendedor(7, "JOAO", 0);
+        pessoa(90, "FABRICA", "F");
+        produto(1, "ARROZ", 10, 5);
+        produto(3, "FEIJAO", 30, 0);
+        produto(4, "DETERGENTE", 2.5, 8, "7891234567890");
+        sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 90"));
+        sql(QStringLiteral("UPDATE Sequencial SET nrPedidos = 41 WHERE cdCodigo = 1"));
+        EstadoLogin().dsPorcDesconto = 10;
+        EstadoLogin().dsMudaPreco = QStringLiteral("N");
+        permite(47, QStringLiteral("V"));
+        item(QStringLiteral("MiOrcamentoC"))->trigger();
+        zv::teste::processa();
+        return qobject_cast<TFrmOrcamentoC*>(TelaAberta(QStringLiteral("MiOrcamentoC")));
+    }
+    // Types a product by code and its quantity, as the clerk does.
+    void digita(TFrmOrcamentoC* t, const QString& codigo, const QString& qtd)
+    {
+        t->EdtCodigo->setText(codigo);
+        t->EdtCodigoEnter();
+        t->EdtQtd->setText(qtd);
+        t->EdtQtdExit();
+    }
+};
+
+} // namespace
+
+TEST_F(TelaOrcamentoCliente, DigitaSalvaEPerguntaDepoisDeGravar)
+{
+    TFrmOrcamentoC* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(item(QStringLiteral("MiOrcamentoC"))->isEnabled());
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000042"));
+    EXPECT_FALSE(t->BtnAprazo->isEnabled());
+    EXPECT_EQ(t->CbxCliente->currentText(), QStringLiteral("CLIENTE UM"));
+    EXPECT_EQ(t->EdtTelefone->text(), QStringLiteral("1932321000"));
+    EXPECT_EQ(t->CbxNome->currentText(), QStringLiteral("JOAO"));
+
+    // The customer buys retail; a 13-character code is a barcode.
+    digita(t, QStringLiteral("1"), QStringLiteral("2"));
+    digita(t, QStringLiteral("3"), QStringLiteral("1"));
+    digita(t, QStringLiteral("7891234567890"), QStringLiteral("4"));
+    EXPECT_EQ(t->SgDados->rowCount(), 4);
+    EXPECT_EQ(t->SgDados->item(2, 4)->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("60,00"));
+    t->EdtDesconto->setText(QStringLiteral("5"));
+    t->EdtDescontoExit();
+    EXPECT_EQ(t->EdtSubTotal->text(), QStringLiteral("57,00"));
+    t->Memo1->setPlainText(QStringLiteral("ENTREGAR A TARDE"));
+    zv::teste::foto(t->janelaMdi(), QStringLiteral("orcamento_cliente_tela.png"));
+
+    // Without a payment text nothing is saved and nothing is asked.
+    zv::teste::clica(t->BitBtn1);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Insira uma forma de pagamento."));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Orcamento")).toInt(), 0);
+
+    t->EdtF1->setText(QStringLiteral("PIX"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    zv::teste::clica(t->BitBtn1);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Deseja imprimir o orçamento de nº  42 ")});
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Orcamento WHERE nrOrcamento = 42"))),
+              zv::Currency::deInteiro(57));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteOrcamento WHERE nrOrcamento = 42")).toInt(), 3);
+    // The screen starts over under the next number.
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000043"));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("0,00"));
+
+    // Alter mode: a quote held by the cash register is refused; a free one is loaded and marked.
+    t->defineRgTipoIndice(1);
+    t->RgTipoClick();
+    EXPECT_TRUE(t->BtnAprazo->isEnabled());
+    sql(QStringLiteral("UPDATE Orcamento SET dsEmUso = 'S' WHERE nrOrcamento = 42"));
+    mensagens().limpa();
+    t->EdtLancto->setText(QStringLiteral("42"));
+    t->EdtLanctoExit();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Pré-Venda/Orçamento já está em uso no caixa!"));
+    EXPECT_EQ(t->SgDados->item(0, 0)->text(), QString());
+    sql(QStringLiteral("UPDATE Orcamento SET dsEmUso = 'N' WHERE nrOrcamento = 42"));
+    t->EdtLancto->setText(QStringLiteral("42"));
+    t->EdtLanctoExit();
+    EXPECT_EQ(t->SgDados->item(1, 1)->text(), QStringLiteral("FEIJAO"));
+    EXPECT_EQ(t->EdtDesconto->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsEmUso FROM Orcamento WHERE nrOrcamento = 42")).toString(), QStringLiteral("S"));
+    zv::teste::foto(t->janelaMdi(), QStringLiteral("orcamento_cliente_alterar.png"));
+    // Closing releases the mark.
+    t->close();
+    zv::teste::processa();
+    EXPECT_EQ(um(QStringLiteral("SELECT dsEmUso FROM Orcamento WHERE nrOrcamento = 42")).toString(), QStringLiteral("N"));
+}
