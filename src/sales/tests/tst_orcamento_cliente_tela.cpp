@@ -1,5 +1,6 @@
 // The customer quote screen: opened from its menu item, a quote typed and saved, the print question
 // only after the commit, and a quote held by another screen refused.
+#include "PreviaRelatorio.h"
 #include "TesteVendas.h"
 #include "sales/orcamento/FrmOrcamentoC.h"
 
@@ -109,4 +110,38 @@ TEST_F(TelaOrcamentoCliente, DigitaSalvaEPerguntaDepoisDeGravar)
     t->close();
     zv::teste::processa();
     EXPECT_EQ(um(QStringLiteral("SELECT dsEmUso FROM Orcamento WHERE nrOrcamento = 42")).toString(), QStringLiteral("N"));
+}
+
+TEST_F(TelaOrcamentoCliente, ImprimeEmA4SoDepoisDeGravar)
+{
+    TFrmOrcamentoC* t = abre();
+    ASSERT_NE(t, nullptr);
+    digita(t, QStringLiteral("1"), QStringLiteral("2"));
+    digita(t, QStringLiteral("3"), QStringLiteral("1"));
+    digita(t, QStringLiteral("4"), QStringLiteral("4"));
+    t->EdtDesconto->setText(QStringLiteral("5"));
+    t->EdtDescontoExit();
+    t->EdtF1->setText(QStringLiteral("PIX"));
+    mensagens().responde({true});
+    auto m = zv::teste::previa([&] { zv::teste::clica(t->BitBtn1); }, QStringLiteral("orcamento_cliente_a4.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRESubTotal")), QStringList{QStringLiteral("60,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRETotalG")), QStringList{QStringLiteral("57,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlnrOrcamento")).value(0).contains(QStringLiteral("42")), true);
+
+    // A rewrite the database refuses (the quote was sold meanwhile): the error, no print question,
+    // and the screen keeps what was typed.
+    t->defineRgTipoIndice(1);
+    t->RgTipoClick();
+    t->EdtLancto->setText(QStringLiteral("42"));
+    t->EdtLanctoExit();
+    t->EdtF1->setText(QStringLiteral("PIX"));
+    sql(QStringLiteral("UPDATE Orcamento SET dsImpresso = 'S' WHERE nrOrcamento = 42"));
+    mensagens().limpa();
+    zv::teste::clica(t->BitBtn1);
+    ASSERT_EQ(mensagens().registros().size(), 1u);
+    EXPECT_EQ(mensagens().registros()[0].tipo, zv::Mensagens::Tipo::Erro);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível salvar este orçamento!")));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("60,00"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteOrcamento WHERE nrOrcamento = 42")).toInt(), 3);
 }
