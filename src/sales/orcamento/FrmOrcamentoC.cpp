@@ -14,6 +14,7 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "sales/relatorios/RelOrcamentoC.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -189,6 +190,15 @@ void TFrmOrcamentoC::montaTela()
     SBF5->setToolTip(QStringLiteral("Atualiza lista de produtos"));
     SBF5->setShortcut(QKeySequence(Qt::Key_F5));
     gp->addWidget(SBF5, 1, 7);
+    // The screen's pop-up menu holds the same reload under F5.
+    auto* f51 = new QAction(QStringLiteral("&Atualiza F5"), this);
+    f51->setObjectName(QStringLiteral("F51"));
+    connect(f51, &QAction::triggered, this, zv::guardado(this, [this] {
+        CarregaListaProdutos();
+        EdtCodigo->setFocus();
+    }));
+    addAction(f51);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     SgDados->setToolTip(QStringLiteral("ìtens deste orçamento"));
     defineColunas({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantd"),

@@ -2,6 +2,7 @@
 // only after the commit, and a quote held by another screen refused.
 #include "PreviaRelatorio.h"
 #include "TesteVendas.h"
+#include "products/consulta/ConsultaEstoque.h"
 #include "sales/orcamento/FrmOrcamentoC.h"
 
 #include <QCheckBox>
@@ -144,4 +145,31 @@ TEST_F(TelaOrcamentoCliente, ImprimeEmA4SoDepoisDeGravar)
     EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível salvar este orçamento!")));
     EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("60,00"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteOrcamento WHERE nrOrcamento = 42")).toInt(), 3);
+}
+
+// "*" in the code field opens the product look-up for quotes; its pick fills the item fields and
+// the line goes in with that price.
+TEST_F(TelaOrcamentoCliente, AsteriscoAbreAConsultaDeProdutos)
+{
+    TFrmOrcamentoC* t = abre();
+    ASSERT_NE(t, nullptr);
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    zv::cadprodutos::TFrmCdEstoque* consulta = zv::cadprodutos::ConsultaProdutoAberta();
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_EQ(consulta->vTipoForm, 3);
+    EXPECT_EQ(consulta->chamador(), static_cast<zv::cadprodutos::ChamadorConsultaProduto*>(t));
+    EXPECT_FALSE(t->EdtCodigo->text().contains(QLatin1Char('*')));
+    zv::cadprodutos::ProdutoConsultado escolhido;
+    escolhido.codigo = 3;
+    escolhido.descricao = QStringLiteral("FEIJAO");
+    escolhido.valor = zv::Currency::deInteiro(27);
+    escolhido.unidade = QStringLiteral("KG");
+    t->recebeProduto(escolhido);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("27,00"));
+    t->EdtQtd->setText(QStringLiteral("2"));
+    t->EdtQtdExit();
+    EXPECT_EQ(t->SgDados->item(0, 4)->text(), QStringLiteral("54,00"));
+    consulta->close();
+    zv::teste::processa();
 }
