@@ -167,3 +167,5 @@ bool TDAOOrcamentoCliente::chaveEmPrevendaAberta(const QString& chave)
                                                      "AND dsImpresso = 'N'"),
                            {{"chave", chave}}).toInt() > 0;
 }
+
+#undef ZV_E_ORCAMENTO_CLIENTE
