@@ -650,8 +650,12 @@ void TFrmOrcamentoC::EdtChaveExit()
         EdtChave->clear();
         return;
     }
+    // Loaded by key the delivery forecast on the screen stays as typed.
+    const QDate previsao = DtLancto->date();
     EdtLancto->setText(QString::number(*numero));
     EdtLanctoExit();
+    if (m_modelo.numero == *numero)
+        DtLancto->setDate(previsao);
 }
 
 void TFrmOrcamentoC::BtnConfirmarClick()

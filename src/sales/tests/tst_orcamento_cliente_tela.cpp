@@ -107,6 +107,23 @@ TEST_F(TelaOrcamentoCliente, DigitaSalvaEPerguntaDepoisDeGravar)
     EXPECT_EQ(t->EdtDesconto->text(), QStringLiteral("5,00"));
     EXPECT_EQ(um(QStringLiteral("SELECT dsEmUso FROM Orcamento WHERE nrOrcamento = 42")).toString(), QStringLiteral("S"));
     zv::teste::foto(t->janelaMdi(), QStringLiteral("orcamento_cliente_alterar.png"));
+    // Loading by the customer's key takes the mark the same way: refused while another screen holds it.
+    sql(QStringLiteral("UPDATE Orcamento SET dsChave = 'OBRA 7' WHERE nrOrcamento = 42"));
+    t->BtnCancelarClick();
+    EXPECT_EQ(um(QStringLiteral("SELECT dsEmUso FROM Orcamento WHERE nrOrcamento = 42")).toString(), QStringLiteral("N"));
+    sql(QStringLiteral("UPDATE Orcamento SET dsEmUso = 'S' WHERE nrOrcamento = 42"));
+    mensagens().limpa();
+    t->EdtChave->setText(QStringLiteral("OBRA 7"));
+    t->EdtChaveExit();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Pré-Venda/Orçamento já está em uso no caixa!"));
+    sql(QStringLiteral("UPDATE Orcamento SET dsEmUso = 'N' WHERE nrOrcamento = 42"));
+    t->DtLancto->setDate(QDate(2026, 4, 1));
+    t->EdtChave->setText(QStringLiteral("OBRA 7"));
+    t->EdtChaveExit();
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("42"));
+    EXPECT_EQ(t->DtLancto->date(), QDate(2026, 4, 1));
+    EXPECT_EQ(t->SgDados->item(2, 1)->text(), QStringLiteral("DETERGENTE"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsEmUso FROM Orcamento WHERE nrOrcamento = 42")).toString(), QStringLiteral("S"));
     // Closing releases the mark.
     t->close();
     zv::teste::processa();
