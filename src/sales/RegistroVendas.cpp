@@ -2,6 +2,7 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "sales/cartao/PassoCartaoVenda.h"
+#include "sales/escolar/FrmCadLista.h"
 #include "sales/gravacao/LigacaoGravacao.h"
 #include "sales/liberacao/FrmCancelamentoVenda.h"
 #include "sales/liberacao/ProcedimentosLiberacao.h"
@@ -15,6 +16,7 @@ void registraTelas()
 {
     registraTela(QStringLiteral("MiSaidas"), [](QWidget* pai) { return new TFrmSaidas(pai); });
     registraTela(QStringLiteral("MiReimpressao"), [](QWidget* pai) { return new TFrmReimpressao(pai); });
+    registraTela(QStringLiteral("Lista1"), [](QWidget* pai) { return new TFrmCadLista(pai); });
     registraTelaLiberacao();
     registraProcedimentosLiberacao();
     registraPagamentoSaida();
