@@ -31,6 +31,13 @@ protected:
         processa();
         return qobject_cast<TFrmCadLista*>(TelaAberta(QStringLiteral("Lista1")));
     }
+    static QStringList textos(const QSqlQueryModel* m, int coluna)
+    {
+        QStringList r;
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, coluna).data().toString();
+        return r;
+    }
     static void dados(TFrmCadLista* t)
     {
         t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
@@ -151,4 +158,59 @@ TEST_F(ListaEscolarTela, SemEscolaOuSerieNaoSalva)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione uma Série!"));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Novo); // nothing typed is lost
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ListaEscolar")).toInt(), 0);
+}
+
+TEST_F(ListaEscolarTela, ConsultaPorAnoDuploCliqueCancelaEAtualizaProdutos)
+{
+    const struct { int lista, serie, ano, escola; } listas[] = {{1, 5, 2025, 1}, {2, 6, 2026, 2}, {3, 5, 2026, 1}};
+    for (const auto& l : listas)
+        sql(QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (:l, :s, :a, :e)"),
+            {{"l", l.lista}, {"s", l.serie}, {"a", QDateTime(QDate(l.ano, 2, 1), QTime(0, 0))}, {"e", l.escola}});
+    sql(QStringLiteral("INSERT INTO ItensLista (cdLista, cdObjeto, dsObjeto, qtd) VALUES (3, 10, 'GRAMATICA 5', 2)"));
+    sql(QStringLiteral("UPDATE Produto SET dsAtivo = 'N' WHERE cdProduto = 30"));
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    QStringList anos;
+    for (int i = 0; i < t->CbxAnoFiltro->count(); ++i)
+        anos << t->CbxAnoFiltro->itemText(i);
+    EXPECT_EQ(anos, (QStringList{QStringLiteral("2025"), QStringLiteral("2026")}));
+    // 2026 by school name: COLEGIO Y before ESCOLA X.
+    EXPECT_EQ(textos(t->ADOQryConsulta, 0), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    t->CbxAnoFiltro->setCurrentText(QStringLiteral("2025"));
+    processa();
+    EXPECT_EQ(textos(t->ADOQryConsulta, 0), QStringList{QStringLiteral("1")});
+    t->CbxAnoFiltro->setCurrentText(QStringLiteral("2026"));
+    processa();
+
+    // A double click opens the current list on the data page, with its lines.
+    t->DBGrid1->setCurrentIndex(t->ADOQryConsulta->index(1, 0));
+    Q_EMIT t->DBGrid1->doubleClicked(t->ADOQryConsulta->index(1, 0));
+    processa();
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    EXPECT_EQ(t->EdtcdLista->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->CBxEscola->currentText(), QStringLiteral("ESCOLA X"));
+    EXPECT_EQ(t->CbxAno->currentText(), QStringLiteral("2026"));
+    EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> 1"));
+
+    // Lines added while changing are dropped by Cancel.
+    clica(botao(t, "BtnMdAlterar"));
+    linha(t, "20", "3");
+    EXPECT_EQ(t->linhas().contagem(), 2);
+    clica(botao(t, "BtnMdCancelar"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(t->linhas().contagem(), 1);
+    EXPECT_EQ(itens(3), QStringList{QStringLiteral("10|GRAMATICA 5|2")});
+
+    // "Atualizar": the active products, by name, in both product boxes.
+    clica(botao(t, "btnAtualizar"));
+    QStringList nomes;
+    for (int i = 0; i < t->CBxProduto->count(); ++i)
+        nomes << t->CBxProduto->itemText(i);
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("ATLAS ESCOLAR"), QStringLiteral("GRAMATICA 5")}));
+    EXPECT_EQ(t->CbxProdutoFiltro->count(), 2);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    processa();
+    EXPECT_TRUE(botao(t, "BtnMdImprimir")->isEnabled());
+    EXPECT_FALSE(botao(t, "BtnMdNovo")->isEnabled());
+    foto(t, QStringLiteral("lista-escolar-impressao.png"));
 }
