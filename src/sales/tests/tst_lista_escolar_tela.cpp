@@ -1,6 +1,7 @@
 // "Cadastro de Lista" opened from the menu: a new list proposes the server's year and the next
 // code, lines are added (duplicates and unknown codes refused), removed, saved, changed and deleted.
 #include "TesteVendas.h"
+#include "products/consulta/ConsultaEstoque.h"
 #include "sales/escolar/FrmCadLista.h"
 
 #include <QComboBox>
@@ -213,4 +214,31 @@ TEST_F(ListaEscolarTela, ConsultaPorAnoDuploCliqueCancelaEAtualizaProdutos)
     EXPECT_TRUE(botao(t, "BtnMdImprimir")->isEnabled());
     EXPECT_FALSE(botao(t, "BtnMdNovo")->isEnabled());
     foto(t, QStringLiteral("lista-escolar-impressao.png"));
+}
+
+TEST_F(ListaEscolarTela, AsteriscoAbreABuscaDeProdutos)
+{
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    dados(t);
+    clica(botao(t, "BtnMdNovo"));
+    tecla(t->edtcdProd, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    zv::cadprodutos::TFrmCdEstoque* produtos = zv::cadprodutos::ConsultaProdutoAberta();
+    ASSERT_NE(produtos, nullptr);
+    EXPECT_EQ(produtos->chamador(), t);
+    EXPECT_TRUE(t->edtcdProd->text().isEmpty()); // the "*" itself is never typed
+    zv::cadprodutos::ProdutoConsultado escolhido;
+    escolhido.codigo = 20;
+    escolhido.descricao = QStringLiteral("ATLAS ESCOLAR");
+    t->recebeProduto(escolhido);
+    produtos->fecha();
+    for (int i = 0; i < 3; ++i) {
+        processa();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(t->edtcdProd->text(), QStringLiteral("20"));
+    EXPECT_EQ(t->CBxProduto->currentText(), QStringLiteral("ATLAS ESCOLAR"));
+    t->EdtQtdObj->setText(QStringLiteral("2"));
+    t->EdtQtdObjExit();
+    EXPECT_EQ(t->linhas().itens(), (QList<zv::vendas::escolar::ItemLista>{{20, QStringLiteral("ATLAS ESCOLAR"), 2}}));
 }
