@@ -2,12 +2,12 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "sales/cartao/PassoCartaoVenda.h"
+#include "sales/escolar/FrmCadLista.h"
 #include "sales/gravacao/LigacaoGravacao.h"
 #include "sales/liberacao/FrmCancelamentoVenda.h"
 #include "sales/liberacao/ProcedimentosLiberacao.h"
 #include "sales/orcamento/FrmOrcamentoC.h"
 #include "sales/pagamento/dialogos/PagamentoSaida.h"
-#include "sales/pagamento/dialogos/formPagamento.h" // completes the dialog type PagamentoSaida.h points to
 #include "sales/reimpressao/Reimpressao.h"
 #include "sales/saida/FrmSaidas.h"
 
@@ -18,6 +18,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiSaidas"), [](QWidget* pai) { return new TFrmSaidas(pai); });
     registraTela(QStringLiteral("MiReimpressao"), [](QWidget* pai) { return new TFrmReimpressao(pai); });
     registraTela(QStringLiteral("MiOrcamentoC"), [](QWidget* pai) { return new TFrmOrcamentoC(pai); });
+    registraTela(QStringLiteral("Lista1"), [](QWidget* pai) { return new TFrmCadLista(pai); });
     registraTelaLiberacao();
     registraProcedimentosLiberacao();
     registraPagamentoSaida();

@@ -49,6 +49,9 @@ TPagamentoSaida::Resultado TPagamentoDialogoSaida::mostra()
 
 void TPagamentoDialogoSaida::descarta() { descartaPagamentoDaVenda(); }
 
+// Out of line: the QPointer needs the dialog's whole class, which this header does not include.
+TfrmPagamento* TPagamentoDialogoSaida::dialogo() const { return m_dialogo; }
+
 QString TPagamentoDialogoSaida::observacao() const
 {
     return m_dialogo ? m_dialogo->EdtObservacao->text() : QString();

@@ -20,7 +20,7 @@ public:
     void descarta() override;
     // The text of EdtObservacao (the launch's observation).
     QString observacao() const;
-    TfrmPagamento* dialogo() const { return m_dialogo; }
+    TfrmPagamento* dialogo() const;
 
 private:
     std::unique_ptr<TVendaEmPagamento> m_venda;

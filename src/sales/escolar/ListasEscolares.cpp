@@ -1,0 +1,191 @@
+#include "sales/escolar/ListasEscolares.h"
+
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+
+#include <QSet>
+
+namespace zv::vendas::escolar {
+
+namespace {
+
+void validaLista(const QSqlDatabase& db, const ListaEscolarDados& l)
+{
+    if (l.cdEscola <= 0)
+        throw zv::Erro(QStringLiteral("Selecione uma Escola!"));
+    if (l.cdSerie <= 0)
+        throw zv::Erro(QStringLiteral("Selecione uma Série!"));
+    if (l.ano < 1900 || l.ano > 9999)
+        throw zv::Erro(QStringLiteral("Informe o exercício (ano) da lista!"));
+    QSet<int> vistos;
+    for (const ItemLista& i : l.itens) {
+        if (vistos.contains(i.cdObjeto))
+            throw zv::Erro(QStringLiteral("O produto %1 está mais de uma vez na lista!").arg(i.cdObjeto));
+        vistos.insert(i.cdObjeto);
+        if (i.qtd <= 0)
+            throw zv::Erro(QStringLiteral("A quantidade do produto %1 deve ser maior que zero!").arg(i.cdObjeto));
+        if (!ListasEscolares::nomeProduto(db, i.cdObjeto))
+            throw zv::Erro(QStringLiteral("O produto %1 não está cadastrado!").arg(i.cdObjeto));
+    }
+}
+
+void insereItens(const QSqlDatabase& db, const ListaEscolarDados& l)
+{
+    zv::db::Consulta q(db, QStringLiteral("INSERT INTO ItensLista (cdLista, cdObjeto, dsObjeto, qtd) VALUES (:l, :o, :d, :q)"));
+    for (const ItemLista& i : l.itens)
+        q.executa({{"l", l.cdLista}, {"o", i.cdObjeto}, {"d", i.dsObjeto.left(50)}, {"q", i.qtd}});
+}
+
+} // namespace
+
+QDate ListasEscolares::dataExercicio(int ano)
+{
+    return QDate(ano, 1, 1);
+}
+
+int ListasEscolares::anoServidor(const QSqlDatabase& db)
+{
+    return zv::db::Relogio::agoraServidor(db).date().year();
+}
+
+QList<int> ListasEscolares::anos(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT zv_ano(Ano) FROM ListaEscolar WHERE Ano IS NOT NULL ORDER BY 1"));
+    q.executa();
+    QList<int> r;
+    while (q.proxima())
+        r << q.valor(0).toInt();
+    return r;
+}
+
+int ListasEscolares::proximoCodigoProposto(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT COALESCE(MAX(cdLista), 0) + 1 FROM ListaEscolar"));
+    q.executa();
+    return q.proxima() ? q.valor(0).toInt() : 1;
+}
+
+QString ListasEscolares::sqlConsulta(FiltroLista filtro, const QString& texto)
+{
+    QString sql = QStringLiteral(
+        "SELECT L.cdLista, S.dsSerie AS Serie, COALESCE(E.dsEscola, '') AS Escola, zv_ano(L.Ano) AS Ano, L.cdEscola, L.cdSerie "
+        "FROM ListaEscolar L JOIN SerieEscolar S ON S.cdSerie = L.cdSerie "
+        "LEFT JOIN Escola E ON E.cdEscola = L.cdEscola WHERE zv_ano(L.Ano) = :anoExercicio");
+    if (!texto.isEmpty()) {
+        switch (filtro) {
+        case FiltroLista::Codigo: sql += QStringLiteral(" AND CAST(L.cdLista AS VARCHAR(12)) LIKE :texto"); break;
+        case FiltroLista::Escola: sql += QStringLiteral(" AND zv_fold(E.dsEscola) LIKE zv_fold(:texto)"); break;
+        case FiltroLista::Serie: sql += QStringLiteral(" AND zv_fold(S.dsSerie) LIKE zv_fold(:texto)"); break;
+        case FiltroLista::Todos: break;
+        }
+    }
+    return sql + QStringLiteral(" ORDER BY COALESCE(E.dsEscola, ''), S.dsSerie, L.cdLista");
+}
+
+void ListasEscolares::preparaConsulta(zv::db::Consulta& q, int ano, FiltroLista filtro, const QString& texto)
+{
+    q.prepara(sqlConsulta(filtro, texto));
+    q.param(QStringLiteral("anoExercicio"), ano);
+    if (!texto.isEmpty() && filtro != FiltroLista::Todos) {
+        QString padrao = texto;
+        padrao.remove(QLatin1Char('%')).remove(QLatin1Char('_'));
+        q.param(QStringLiteral("texto"), padrao + QLatin1Char('%'));
+    }
+}
+
+QSqlQuery ListasEscolares::consulta(const QSqlDatabase& db, int ano, FiltroLista filtro, const QString& texto)
+{
+    zv::db::Consulta q(db);
+    preparaConsulta(q, ano, filtro, texto);
+    q.executa();
+    return std::move(q.query());
+}
+
+QSqlQuery ListasEscolares::itens(const QSqlDatabase& db, int cdLista)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT I.cdObjeto AS CdObjeto, I.dsObjeto, I.qtd, P.nmProduto, I.qtd * P.vlPreco AS Total, P.cdProduto, "
+        "P.dsPrateleira, P.cdFabricante, P.dsReferencia, P.vlPreco, P.nrQtdReal, P.dsUnidade "
+        "FROM ItensLista I JOIN Produto P ON P.cdProduto = I.cdObjeto WHERE I.cdLista = :cdLista"));
+    q.executa({{"cdLista", cdLista}});
+    return std::move(q.query());
+}
+
+std::optional<ListaEscolarDados> ListasEscolares::carrega(const QSqlDatabase& db, int cdLista)
+{
+    zv::db::Consulta c(db, QStringLiteral("SELECT cdEscola, cdSerie, zv_ano(Ano) FROM ListaEscolar WHERE cdLista = :l"));
+    c.executa({{"l", cdLista}});
+    if (!c.proxima())
+        return std::nullopt;
+    ListaEscolarDados l;
+    l.cdLista = cdLista;
+    l.cdEscola = c.valor(0).toInt();
+    l.cdSerie = c.valor(1).toInt();
+    l.ano = c.valor(2).toInt();
+    zv::db::Consulta i(db, QStringLiteral("SELECT cdObjeto, dsObjeto, qtd FROM ItensLista WHERE cdLista = :l ORDER BY cdObjeto"));
+    i.executa({{"l", cdLista}});
+    while (i.proxima())
+        l.itens << ItemLista{i.valor(0).toInt(), i.valor(1).toString(), i.valor(2).toInt()};
+    return l;
+}
+
+void ListasEscolares::salva(const QSqlDatabase& db, ListaEscolarDados& lista)
+{
+    validaLista(db, lista);
+    ListaEscolarDados l = lista;
+    const QDateTime data(dataExercicio(l.ano), QTime(0, 0));
+    zv::db::Transacao t(db);
+    if (l.cdLista == 0) {
+        l.cdLista = static_cast<int>(zv::db::proximaChave(db, QStringLiteral("ListaEscolar"), QStringLiteral("cdLista")));
+        zv::db::executa(db, QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (:l, :s, :a, :e)"),
+                        {{"l", l.cdLista}, {"s", l.cdSerie}, {"a", data}, {"e", l.cdEscola}});
+    } else {
+        const int n = zv::db::executa(db, QStringLiteral("UPDATE ListaEscolar SET cdSerie = :s, Ano = :a, cdEscola = :e WHERE cdLista = :l"),
+                                      {{"l", l.cdLista}, {"s", l.cdSerie}, {"a", data}, {"e", l.cdEscola}});
+        if (n != 1)
+            throw zv::Erro(QStringLiteral("A lista %1 não existe mais!").arg(l.cdLista));
+        zv::db::executa(db, QStringLiteral("DELETE FROM ItensLista WHERE cdLista = :l"), {{"l", l.cdLista}});
+    }
+    insereItens(db, l);
+    t.confirma();
+    lista.cdLista = l.cdLista;
+}
+
+void ListasEscolares::exclui(const QSqlDatabase& db, int cdLista)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("DELETE FROM ItensLista WHERE cdLista = :l"), {{"l", cdLista}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM ListaEscolar WHERE cdLista = :l"), {{"l", cdLista}});
+    t.confirma();
+}
+
+QList<std::pair<int, QString>> ListasEscolares::produtosAtivos(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' "
+        "AND COALESCE(dsTIPO_ITEM, '') NOT IN ('07', '08', '10') ORDER BY nmProduto, cdProduto"));
+    q.executa();
+    QList<std::pair<int, QString>> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toString()});
+    return r;
+}
+
+std::optional<ListasEscolares::Produto> ListasEscolares::produto(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmProduto, vlPreco FROM Produto WHERE cdProduto = :p"));
+    q.executa({{"p", cdProduto}});
+    if (!q.proxima())
+        return std::nullopt;
+    return Produto{q.valor(0).toString(), q.valor(1).toDouble()};
+}
+
+std::optional<QString> ListasEscolares::nomeProduto(const QSqlDatabase& db, int cdProduto)
+{
+    const auto p = produto(db, cdProduto);
+    return p ? std::optional<QString>(p->nome) : std::nullopt;
+}
+
+} // namespace zv::vendas::escolar

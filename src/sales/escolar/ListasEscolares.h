@@ -1,0 +1,83 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace zv::db {
+class Consulta;
+}
+
+// The school book lists' store: the only writer of ListaEscolar and ItensLista. A list names a
+// school, a grade and an exercise year and holds products with whole quantities, each product once.
+namespace zv::vendas::escolar {
+
+struct ItemLista {
+    int cdObjeto = 0;
+    QString dsObjeto; // the product name as shown when the line was added (cut to 50)
+    int qtd = 0;
+    bool operator==(const ItemLista&) const = default;
+};
+
+struct ListaEscolarDados {
+    int cdLista = 0; // 0: a new list, its code is taken when saving
+    int cdEscola = 0;
+    int cdSerie = 0;
+    int ano = 0;
+    QList<ItemLista> itens;
+};
+
+// How the consultation filters its text.
+enum class FiltroLista { Todos, Codigo, Escola, Serie };
+
+class ListasEscolares {
+public:
+    // The date kept in ListaEscolar.Ano for an exercise year: 1 January of the year (any day of
+    // the year would do, it is read back through its year only; this one exists in every year).
+    static QDate dataExercicio(int ano);
+    // The year of the server's current date: what a new list and the consultation start from.
+    static int anoServidor(const QSqlDatabase& db);
+    // The exercise years that have lists, ascending.
+    static QList<int> anos(const QSqlDatabase& db);
+    // The code a new list would take now (largest plus one; only shown, the save takes its own).
+    static int proximoCodigoProposto(const QSqlDatabase& db);
+
+    // The lists of one year: cdLista, Serie, Escola, Ano, cdEscola, cdSerie; a list whose grade
+    // row is gone is left out, one whose school row is gone shows an empty school; by school,
+    // then grade. "Código" keeps the codes starting with the text, "Escola"/"Série" the names.
+    static QString sqlConsulta(FiltroLista filtro, const QString& texto);
+    static QSqlQuery consulta(const QSqlDatabase& db, int ano, FiltroLista filtro, const QString& texto);
+    // The same statement prepared with its values bound, for a list model to run.
+    static void preparaConsulta(zv::db::Consulta& q, int ano, FiltroLista filtro, const QString& texto);
+    // The items of a list with their product: CdObjeto, dsObjeto, qtd, nmProduto, Total, cdProduto,
+    // dsPrateleira, cdFabricante, dsReferencia, vlPreco, nrQtdReal, dsUnidade; lines whose product
+    // row is gone are left out.
+    static QSqlQuery itens(const QSqlDatabase& db, int cdLista);
+
+    static std::optional<ListaEscolarDados> carrega(const QSqlDatabase& db, int cdLista);
+
+    // Saves a new list (cdLista 0: code taken inside the transaction and written back) or a
+    // changed one (header and lines replaced), in one transaction. Throws zv::Erro with the
+    // reason when the school, grade or year is missing, a product code is unknown, appears twice
+    // or has no positive quantity, or the list to change no longer exists.
+    static void salva(const QSqlDatabase& db, ListaEscolarDados& lista);
+    // Deletes the list and its lines in one transaction; pre-sales keep the code they point to.
+    static void exclui(const QSqlDatabase& db, int cdLista);
+
+    // Code and name of the products a list may take (active, not consumption material, fixed
+    // assets or other item types 07, 08, 10), by name.
+    static QList<std::pair<int, QString>> produtosAtivos(const QSqlDatabase& db);
+    // Name and price of a product; nothing when no product has the code.
+    struct Produto {
+        QString nome;
+        double preco = 0;
+    };
+    static std::optional<Produto> produto(const QSqlDatabase& db, int cdProduto);
+    // The product's name when the code names a product; nothing otherwise.
+    static std::optional<QString> nomeProduto(const QSqlDatabase& db, int cdProduto);
+};
+
+} // namespace zv::vendas::escolar

@@ -1,0 +1,244 @@
+// "Cadastro de Lista" opened from the menu: a new list proposes the server's year and the next
+// code, lines are added (duplicates and unknown codes refused), removed, saved, changed and deleted.
+#include "TesteVendas.h"
+#include "products/consulta/ConsultaEstoque.h"
+#include "sales/escolar/FrmCadLista.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+using namespace zv::teste;
+
+class ListaEscolarTela : public TesteVendas {
+protected:
+    void SetUp() override
+    {
+        TesteVendas::SetUp();
+        sql(QStringLiteral("INSERT INTO Escola (cdEscola, dsEscola) VALUES (1, 'ESCOLA X'), (2, 'COLEGIO Y')"));
+        sql(QStringLiteral("INSERT INTO SerieEscolar (cdSerie, dsSerie) VALUES (5, '5º ano'), (6, '6º ano')"));
+        produto(10, "GRAMATICA 5", 42.5, 3);
+        produto(20, "ATLAS ESCOLAR", 30, 1);
+        produto(30, "CADERNO", 12, 9);
+    }
+    TFrmCadLista* abre()
+    {
+        item(QStringLiteral("Lista1"))->trigger();
+        processa();
+        return qobject_cast<TFrmCadLista*>(TelaAberta(QStringLiteral("Lista1")));
+    }
+    static QStringList textos(const QSqlQueryModel* m, int coluna)
+    {
+        QStringList r;
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, coluna).data().toString();
+        return r;
+    }
+    static void dados(TFrmCadLista* t)
+    {
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        processa();
+    }
+    static QPushButton* botao(QWidget* t, const char* nome) { return acha<QPushButton>(t, QString::fromLatin1(nome)); }
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    }
+    static void linha(TFrmCadLista* t, const char* codigo, const char* qtd)
+    {
+        t->edtcdProd->setText(QString::fromLatin1(codigo));
+        t->edtcdProdExit();
+        t->EdtQtdObj->setText(QString::fromLatin1(qtd));
+        t->EdtQtdObjExit();
+    }
+    QStringList itens(int lista)
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT cdObjeto, dsObjeto, qtd FROM ItensLista WHERE cdLista = :l ORDER BY cdObjeto"));
+        q.executa({{"l", lista}});
+        QStringList r;
+        while (q.proxima())
+            r << q.valor(0).toString() + QLatin1Char('|') + q.valor(1).toString() + QLatin1Char('|') + q.valor(2).toString();
+        return r;
+    }
+};
+
+TEST_F(ListaEscolarTela, NovaListaComLinhasAlteraEExclui)
+{
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Cadastro de Lista"));
+    EXPECT_EQ(t->CbxAnoFiltro->currentText(), QStringLiteral("2026")); // the server's year
+    EXPECT_EQ(t->CmbConsulta->currentText(), QStringLiteral("Escola"));
+    EXPECT_FALSE(t->BtnExport->isVisibleTo(t));
+
+    // New, change and delete live on the data page.
+    EXPECT_FALSE(botao(t, "BtnMdNovo")->isEnabled());
+    dados(t);
+    clica(botao(t, "BtnMdNovo"));
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(t->CbxAno->currentText(), QStringLiteral("2026"));
+    EXPECT_EQ(t->EdtcdLista->text(), QStringLiteral("1"));
+    escolhe(t->CBxEscola, QStringLiteral("ESCOLA X|1"));
+    escolhe(t->CBxSerie, QStringLiteral("5º ano|5"));
+    EXPECT_EQ(t->EdtcdEscola->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->EdtcdSerie->text(), QStringLiteral("5"));
+
+    t->edtcdProd->setText(QStringLiteral("20"));
+    t->edtcdProdExit();
+    EXPECT_EQ(t->CBxProduto->currentText(), QStringLiteral("ATLAS ESCOLAR"));
+    linha(t, "10", "2");
+    linha(t, "20", "1");
+    mensagens().limpa();
+    linha(t, "10", "5");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Esse produto já está incluso nessa lista!"));
+    linha(t, "999", "1");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Produto não cadastrado!"));
+    linha(t, "30", "0");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Escolha o produto e insira a quantidade"));
+    linha(t, "30", "4");
+    EXPECT_EQ(t->linhas().contagem(), 3);
+    EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> 3"));
+    EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), QStringLiteral("GRAMATICA 5"));
+    EXPECT_EQ(t->StringGrid1->item(0, 3)->text(), QStringLiteral("42,50"));
+    EXPECT_EQ(t->StringGrid1->rowCount(), 4); // one empty row below the lines
+    foto(t, QStringLiteral("lista-escolar-nova.png"));
+
+    clica(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(itens(1), (QStringList{QStringLiteral("10|GRAMATICA 5|2"), QStringLiteral("20|ATLAS ESCOLAR|1"), QStringLiteral("30|CADERNO|4")}));
+    EXPECT_EQ(um(QStringLiteral("SELECT zv_ano(Ano) FROM ListaEscolar WHERE cdLista = 1")).toInt(), 2026);
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 1);
+
+    // Change: the first line removed, the grade changed.
+    clica(botao(t, "BtnMdAlterar"));
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    escolhe(t->CBxSerie, QStringLiteral("6º ano|6"));
+    t->StringGrid1->setCurrentCell(0, 0);
+    mensagens().responde({true});
+    t->StringGrid1DblClick();
+    EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> 2"));
+    clica(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(itens(1), (QStringList{QStringLiteral("20|ATLAS ESCOLAR|1"), QStringLiteral("30|CADERNO|4")}));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdSerie FROM ListaEscolar WHERE cdLista = 1")).toInt(), 6);
+
+    // The consultation shows the list's items below it.
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+    processa();
+    EXPECT_EQ(t->ADOQryItens->rowCount(), 2);
+    foto(t, QStringLiteral("lista-escolar-consulta.png"));
+
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    processa();
+    mensagens().responde({true});
+    clica(botao(t, "BtnMdExcluir"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Dado excluído com sucesso!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ListaEscolar")).toInt(), 0);
+    EXPECT_TRUE(itens(1).isEmpty());
+}
+
+TEST_F(ListaEscolarTela, SemEscolaOuSerieNaoSalva)
+{
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    dados(t);
+    clica(botao(t, "BtnMdNovo"));
+    clica(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione uma Escola!"));
+    escolhe(t->CBxEscola, QStringLiteral("COLEGIO Y|2"));
+    clica(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione uma Série!"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo); // nothing typed is lost
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ListaEscolar")).toInt(), 0);
+}
+
+TEST_F(ListaEscolarTela, ConsultaPorAnoDuploCliqueCancelaEAtualizaProdutos)
+{
+    const struct { int lista, serie, ano, escola; } listas[] = {{1, 5, 2025, 1}, {2, 6, 2026, 2}, {3, 5, 2026, 1}};
+    for (const auto& l : listas)
+        sql(QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (:l, :s, :a, :e)"),
+            {{"l", l.lista}, {"s", l.serie}, {"a", QDateTime(QDate(l.ano, 2, 1), QTime(0, 0))}, {"e", l.escola}});
+    sql(QStringLiteral("INSERT INTO ItensLista (cdLista, cdObjeto, dsObjeto, qtd) VALUES (3, 10, 'GRAMATICA 5', 2)"));
+    sql(QStringLiteral("UPDATE Produto SET dsAtivo = 'N' WHERE cdProduto = 30"));
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    QStringList anos;
+    for (int i = 0; i < t->CbxAnoFiltro->count(); ++i)
+        anos << t->CbxAnoFiltro->itemText(i);
+    EXPECT_EQ(anos, (QStringList{QStringLiteral("2025"), QStringLiteral("2026")}));
+    // 2026 by school name: COLEGIO Y before ESCOLA X.
+    EXPECT_EQ(textos(t->ADOQryConsulta, 0), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    t->CbxAnoFiltro->setCurrentText(QStringLiteral("2025"));
+    processa();
+    EXPECT_EQ(textos(t->ADOQryConsulta, 0), QStringList{QStringLiteral("1")});
+    t->CbxAnoFiltro->setCurrentText(QStringLiteral("2026"));
+    processa();
+
+    // A double click opens the current list on the data page, with its lines.
+    t->DBGrid1->setCurrentIndex(t->ADOQryConsulta->index(1, 0));
+    Q_EMIT t->DBGrid1->doubleClicked(t->ADOQryConsulta->index(1, 0));
+    processa();
+    EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    EXPECT_EQ(t->EdtcdLista->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->CBxEscola->currentText(), QStringLiteral("ESCOLA X"));
+    EXPECT_EQ(t->CbxAno->currentText(), QStringLiteral("2026"));
+    EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> 1"));
+
+    // Lines added while changing are dropped by Cancel.
+    clica(botao(t, "BtnMdAlterar"));
+    linha(t, "20", "3");
+    EXPECT_EQ(t->linhas().contagem(), 2);
+    clica(botao(t, "BtnMdCancelar"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(t->linhas().contagem(), 1);
+    EXPECT_EQ(itens(3), QStringList{QStringLiteral("10|GRAMATICA 5|2")});
+
+    // "Atualizar": the active products, by name, in both product boxes.
+    clica(botao(t, "btnAtualizar"));
+    QStringList nomes;
+    for (int i = 0; i < t->CBxProduto->count(); ++i)
+        nomes << t->CBxProduto->itemText(i);
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("ATLAS ESCOLAR"), QStringLiteral("GRAMATICA 5")}));
+    EXPECT_EQ(t->CbxProdutoFiltro->count(), 2);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    processa();
+    EXPECT_TRUE(botao(t, "BtnMdImprimir")->isEnabled());
+    EXPECT_FALSE(botao(t, "BtnMdNovo")->isEnabled());
+    foto(t, QStringLiteral("lista-escolar-impressao.png"));
+}
+
+TEST_F(ListaEscolarTela, AsteriscoAbreABuscaDeProdutos)
+{
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    dados(t);
+    clica(botao(t, "BtnMdNovo"));
+    tecla(t->edtcdProd, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    zv::cadprodutos::TFrmCdEstoque* produtos = zv::cadprodutos::ConsultaProdutoAberta();
+    ASSERT_NE(produtos, nullptr);
+    EXPECT_EQ(produtos->chamador(), t);
+    EXPECT_TRUE(t->edtcdProd->text().isEmpty()); // the "*" itself is never typed
+    zv::cadprodutos::ProdutoConsultado escolhido;
+    escolhido.codigo = 20;
+    escolhido.descricao = QStringLiteral("ATLAS ESCOLAR");
+    t->recebeProduto(escolhido);
+    produtos->fecha();
+    for (int i = 0; i < 3; ++i) {
+        processa();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(t->edtcdProd->text(), QStringLiteral("20"));
+    EXPECT_EQ(t->CBxProduto->currentText(), QStringLiteral("ATLAS ESCOLAR"));
+    t->EdtQtdObj->setText(QStringLiteral("2"));
+    t->EdtQtdObjExit();
+    EXPECT_EQ(t->linhas().itens(), (QList<zv::vendas::escolar::ItemLista>{{20, QStringLiteral("ATLAS ESCOLAR"), 2}}));
+}
