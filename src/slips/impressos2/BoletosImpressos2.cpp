@@ -305,7 +305,7 @@ void TFrmBoletosImpressos2::montaConfiguracoes()
         {QStringLiteral("Agência"), edtAgencia},           {QStringLiteral("Moeda"), edtMoeda},
         {QStringLiteral("Tipo Boleto"), EdtTpBoleto},      {QStringLiteral("Layout Remessa"), EdtLayRemessa},
         {QStringLiteral("Juros (% ao dia)"), EdtJuros},    {QStringLiteral("Multa (%)"), EdtMulta},
-        {QStringLiteral("Nosso número"), edtNossoNum},     {QStringLiteral("Dígito"), edtDgtNossoNum}};
+        {QStringLiteral("Último nosso número"), edtNossoNum},     {QStringLiteral("Dígito"), edtDgtNossoNum}};
     auto* g = new QGridLayout;
     for (int i = 0; i < campos.size(); ++i) {
         auto* r = new QLabel(campos[i].first, p);
