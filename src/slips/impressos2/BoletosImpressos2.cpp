@@ -10,6 +10,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
+#include "slips/impressos2/RelRecebimentoBoleto.h"
 #include "slips/impressos2/RemessaImpressos2.h"
 #include "slips/motor/ContaBanco.h"
 #include "slips/motor/NEGBoleto.h"
@@ -632,6 +633,15 @@ void TFrmBoletosImpressos2::btnImprimirClick()
         } catch (const zv::Erro& e) {
             falhas << QStringLiteral("%1: %2").arg(b.nossoNumero, e.mensagem());
         }
+    }
+    // The customer signs for the slips stored by this action.
+    QStringList numeros;
+    for (const BoletoImpressos2& b : r.boletos)
+        numeros << b.nossoNumero;
+    if (!numeros.isEmpty()) {
+        TFormRelRecebimentoBoleto rel(CbnmCliente->currentText(), this);
+        rel.QRMdRel.defineDados(dadosRecebimentoBoleto(db(), numeros));
+        rel.Preview();
     }
     if (!falhas.isEmpty())
         zv::mensagens().mostra(zv::Mensagens::Tipo::Erro,

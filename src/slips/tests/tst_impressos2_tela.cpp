@@ -1,3 +1,4 @@
+#include "PreviaRelatorio.h"
 #include "TesteBoletos.h"
 #include "slips/impressos2/BoletosImpressos2.h"
 #include "slips/impressos2/RemessaImpressos2.h"
@@ -77,9 +78,15 @@ TEST_F(TelaImpressos2, TresParcelasUmBoletoComRemessa)
     zv::teste::foto(t, QStringLiteral("boletos_impressos2_sacado.png"));
 
     mensagens().responde({true});
-    t->btnImprimir->click();
+    const auto confirmacao = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boletos_impressos2_confirmacao.png"));
     zv::teste::processa();
     EXPECT_EQ(previas, 1);
+    // The receipt confirmation lists the three rows of the slip for the customer to sign.
+    ASSERT_NE(confirmacao, nullptr);
+    EXPECT_EQ(confirmacao->textos().filter(QStringLiteral("00000000123")).size(), 3);
+    EXPECT_TRUE(confirmacao->textos().contains(QStringLiteral("Assinatura do Recebedor")));
+    if (confirmacao->quantidadePaginas() > 0)
+        zv::teste::fotoPagina(*confirmacao, 0, QStringLiteral("boletos_impressos2_confirmacao_pagina.png"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto WHERE NumBoleto = '00000000123'")).toInt(), 3);
     EXPECT_EQ(contador(), 123);
     EXPECT_TRUE(QFile::exists(QDir(pastaRemessaImpressos2()).filePath(QStringLiteral("00000000123.txt"))));
