@@ -1,8 +1,8 @@
 #include "slips/impressos2/RemessaImpressos2.h"
 
 #include "platform/core/Erro.h"
+#include "platform/core/Pastas.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +29,7 @@ QStringList linhasDe(const QByteArray& conteudo)
 
 QString pastaRemessaImpressos2()
 {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../Boletos/Remessa")));
+    return QDir::cleanPath(zv::pastas::programa() + QStringLiteral("/../Boletos/Remessa"));
 }
 
 QStringList uneRemessas(const QList<QByteArray>& arquivos, const QStringList& nomes)

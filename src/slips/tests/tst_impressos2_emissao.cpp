@@ -185,3 +185,21 @@ TEST_F(EmissaoImpressos2Teste, BoletoAvulsoComRemessaNaPasta)
     EXPECT_EQ(arquivo, QDir(pasta.path()).filePath(QStringLiteral("00000000123.txt")));
     EXPECT_TRUE(QFile::exists(arquivo));
 }
+
+// One slip per instalment with the second one refused by the component: the other two are stored
+// with consecutive numbers (the refused one gives its number back) and the failure is reported.
+TEST_F(EmissaoImpressos2Teste, UmBoletoPorParcelaGuardaSoOsBoletosFeitos)
+{
+    PedidoImpressos2 p = pedido();
+    p.individual = true;
+    p.parcelas[1].vencimento = QDate();
+    const ResultadoImpressos2 res = EmissaoImpressos2(db(), 7).emite(p);
+    ASSERT_EQ(res.falhas.size(), 1);
+    EXPECT_TRUE(res.falhas.first().startsWith(QStringLiteral("1001-2: Erro ao gerar boleto. Motivo: ")));
+    EXPECT_EQ(linhasBoleto(), (QStringList{QStringLiteral("00000000123|1001|1001-1|10000|2026-04-10"),
+                                           QStringLiteral("00000000124|1001|1001-3|2550|2026-06-10")}));
+    EXPECT_EQ(boletosDasParcelas(), (QStringList{QStringLiteral("00000000123"), QStringLiteral("-"),
+                                                 QStringLiteral("00000000124")}));
+    EXPECT_EQ(contador(), 124);
+    EXPECT_EQ(eventos(), 2);
+}

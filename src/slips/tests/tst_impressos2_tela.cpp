@@ -31,11 +31,9 @@ protected:
             return true;
         };
         TNEGBoleto::ganchos().abrePasta = [this](const QString& p) { pastas << p; };
-        QDir(pastaRemessaImpressos2()).removeRecursively();
     }
     void TearDown() override
     {
-        QDir(pastaRemessaImpressos2()).removeRecursively();
         TFrmBoletosImpressos2::restauraDialogos();
         TNEGBoleto::restauraGanchos();
         TesteBoletos::TearDown();
