@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        for (const char* item : {"MiBoleto", "miBloquete", "MiBoletos3"})
+        for (const char* item : {"MiBoleto", "miBloquete", "MiBoletos2", "MiBoletos3"})
             registraTela(QString::fromLatin1(item), {});
         zv::boletos::registraTelas();
         EstadoLogin().cdUsuario = QStringLiteral("7");

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        for (const char* item : {"miBloquete", "MiBoleto", "MiBoletos3"})
+        for (const char* item : {"miBloquete", "MiBoleto", "MiBoletos2", "MiBoletos3"})
             registraTela(QString::fromLatin1(item), {});
         zv::boletos::registraTelas();
         EstadoLogin().cdUsuario = QStringLiteral("7");
