@@ -722,11 +722,12 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
     // The sellers' pre-sale bookings likewise: [MENU] MostraAgendamento=S.
     const QString agendamento = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento")).trimmed();
     mostra("miAgendamento", agendamento.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
-    // The slips the program prints itself (own and pre-printed forms) likewise: [MENU] MostraBoletos=S.
+    // The slips the program prints itself (own, second and pre-printed forms) likewise: [MENU] MostraBoletos=S.
     const bool boletos = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraBoletos")).trimmed().compare(
                              QLatin1String("S"), Qt::CaseInsensitive)
                          == 0;
     mostra("MiBoleto", boletos);
+    mostra("MiBoletos2", boletos);
     mostra("miBloquete", boletos);
     mostra("MIComparativovendasporperiodo", false);
     mostra("MiMargemTeoricaMargemReal", false);

@@ -641,8 +641,10 @@ TEST_F(Menu, SetoresAgendamentoEBoletosAparecemSoComAChaveDoQuillonIni)
             EXPECT_EQ(acao->isVisible(), c.visivel) << c.valor;
             // Shown, the item opens its screen; hidden, it cannot.
             EXPECT_EQ(acao->isEnabled(), c.visivel) << c.valor;
-            if (chave == QLatin1String("MostraBoletos")) // the own slip screen goes with the pre-printed one
+            if (chave == QLatin1String("MostraBoletos")) { // the own and second slip screens go with the pre-printed one
                 EXPECT_EQ(item(QStringLiteral("MiBoleto"))->isVisible(), c.visivel) << c.valor;
+                EXPECT_EQ(item(QStringLiteral("MiBoletos2"))->isVisible(), c.visivel) << c.valor;
+            }
         }
         ini.grava(QStringLiteral("MENU"), chave, QStringLiteral("S"));
         AdaptaMenuAoLogin(*p);

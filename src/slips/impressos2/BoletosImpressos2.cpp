@@ -10,6 +10,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
+#include "slips/chaves/ChavesBoleto.h"
 #include "slips/impressos2/RelRecebimentoBoleto.h"
 #include "slips/impressos2/RemessaImpressos2.h"
 #include "slips/motor/ContaBanco.h"
@@ -436,6 +437,19 @@ void TFrmBoletosImpressos2::CbxBancoChange()
             EdtMulta->setText(b.multaAtraso().formata(2, false));
             // The last number issued on the account; each slip takes the next from the counter.
             edtNossoNum->setText(b.nossoNumero());
+            // The number's check digit as the bank computes it (047, 237 and 341; none for the others here).
+            const QString banco = b.numeroBanco();
+            edtDgtNossoNum->clear();
+            if (banco == QLatin1String("047") || banco == QLatin1String("237") || banco == QLatin1String("341")) {
+                const QString conta = edtContaCorrente->text();
+                try {
+                    edtDgtNossoNum->setText(zv::boletos::DigitoNossoNumero(
+                        banco, b.tipoBoleto(), edtAgencia->text(), banco == QLatin1String("341") ? conta.left(5) : conta,
+                        b.carteira(), b.nossoNumero()));
+                } catch (const std::exception&) {
+                    // An account whose settings cannot form the digit shows none.
+                }
+            }
         }
     }
     if (!ckAvulso->isChecked())

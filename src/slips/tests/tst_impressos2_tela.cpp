@@ -64,6 +64,8 @@ TEST_F(TelaImpressos2, TresParcelasUmBoletoComRemessa)
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Boletos Impressos 2"));
     EXPECT_EQ(t->edtCdBanco->text(), QStringLiteral("237"));
     EXPECT_EQ(t->EdtLayRemessa->text(), QStringLiteral("CNAB400"));
+    // The bank's check digit of the number is shown.
+    EXPECT_EQ(t->edtDgtNossoNum->text().size(), 1);
     EXPECT_EQ(t->edtCEP->text(), QStringLiteral("49000-000"));
     for (int i = 0; i < 3; ++i)
         t->grade->alterna(i);
