@@ -26,18 +26,6 @@ QString digitosImpressos2(const QString& texto)
     return r;
 }
 
-TParcela parcelaImpressos2(const ParcelaBoleto& p)
-{
-    TParcela parcela;
-    parcela.setlancamento(p.lancamento);
-    parcela.setdsStatus(p.dsStatus);
-    parcela.setparcela(QString::number(p.nrParcela));
-    TPessoa pessoa;
-    pessoa.setcodigo(p.cdPessoa);
-    parcela.setpessoa(pessoa);
-    return parcela;
-}
-
 } // namespace
 
 QString referenciaDocumentos(const QList<ParcelaBoleto>& parcelas)
@@ -198,7 +186,7 @@ BoletoImpressos2 EmissaoImpressos2::grava(const PedidoImpressos2& pedido, const 
                                            TDAOBoleto::avulso(), TDAOBoleto::avulso()});
         } else {
             for (const ParcelaBoleto& p : slip.parcelas) {
-                if (TDaoParcela::AtualizaNossoNumero(m_db, parcelaImpressos2(p), numero) == 0)
+                if (TDaoParcela::AtualizaNossoNumero(m_db, parcelaDominio(p), numero) == 0)
                     throw zv::Erro(QStringLiteral("Não foi possível incluir os dados na Parcela"));
                 // The due date printed on the slip, the instalment's balance.
                 TDAOBoleto::insereLinha(m_db, {numero, cdPessoa, p.saldo, slip.vencimento, slip.processamento,

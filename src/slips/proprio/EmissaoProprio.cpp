@@ -17,19 +17,6 @@ namespace {
 // How many numbers already carried by other customers an issue skips before it gives up.
 constexpr int TentativasNumero = 1000;
 
-// The instalment as the domain's store takes it (launch, person, kind and number).
-TParcela parcelaDe(const ParcelaBoleto& p)
-{
-    TParcela parcela;
-    parcela.setlancamento(p.lancamento);
-    parcela.setdsStatus(p.dsStatus);
-    parcela.setparcela(QString::number(p.nrParcela));
-    TPessoa pessoa;
-    pessoa.setcodigo(p.cdPessoa);
-    parcela.setpessoa(pessoa);
-    return parcela;
-}
-
 // Whether another instalment of the launch (person and kind) already carries the document.
 bool documentoEmOutraParcela(const QSqlDatabase& db, const ParcelaBoleto& p, const QString& documento)
 {
@@ -156,7 +143,7 @@ BoletoEmitido EmissaoBoleto::grava(const ContaBoleto& conta, int cdPessoa, const
                 m_db, {numero, cdPessoa, valor, vencimento, dtProcessamento, TDAOBoleto::avulso(), TDAOBoleto::avulso()}));
         } else {
             for (const Linha& l : linhas) {
-                if (TDaoParcela::AtualizaNossoNumero(m_db, parcelaDe(l.parcela), numero) == 0)
+                if (TDaoParcela::AtualizaNossoNumero(m_db, parcelaDominio(l.parcela), numero) == 0)
                     throw zv::Erro(QStringLiteral("Não foi possível incluir os dados na Parcela"));
                 emitido.linhas.append(TDAOBoleto::insereLinha(
                     m_db, {numero, cdPessoa, l.valor, vencimento, dtProcessamento, l.parcela.lancamento, l.parcela.documento}));

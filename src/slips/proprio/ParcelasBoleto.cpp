@@ -1,5 +1,6 @@
 #include "slips/proprio/ParcelasBoleto.h"
 
+#include "domain/documentos/Parcela.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
 
@@ -122,6 +123,18 @@ QString SelecaoParcelas::documentos() const
         if (p.marcada)
             docs.append(p.documento);
     return docs.join(QStringLiteral(", "));
+}
+
+TParcela parcelaDominio(const ParcelaBoleto& p)
+{
+    TParcela parcela;
+    parcela.setlancamento(p.lancamento);
+    parcela.setdsStatus(p.dsStatus);
+    parcela.setparcela(QString::number(p.nrParcela));
+    TPessoa pessoa;
+    pessoa.setcodigo(p.cdPessoa);
+    parcela.setpessoa(pessoa);
+    return parcela;
 }
 
 } // namespace zv::boletos

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class TParcela;
+
 namespace zv::boletos {
 
 // One open receivable instalment as the slip screens list it.
@@ -25,6 +27,9 @@ struct ParcelaBoleto {
     QString boleto;          // slip number already in the instalment
     bool marcada = false;
 };
+
+// The instalment as the domain's store takes it (launch, person, kind and number).
+TParcela parcelaDominio(const ParcelaBoleto& p);
 
 // The customer's open receivable instalments due in the period (both days included), by due date:
 // launches of kinds E, X, F and B, not cancelled, not charged to a card administrator, of a
