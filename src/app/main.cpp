@@ -3,6 +3,7 @@
 #include "cash/RegistroCaixa.h"
 #include "domain/RegistroDominio.h"
 #include "fiscal/RegistroFiscal.h"
+#include "payables/RegistroPagar.h"
 #include "people/RegistroPessoas.h"
 #include "products/RegistroProdutos.h"
 #include "receipt/RegistroRecebimento.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     zv::caixa::registraTelas();
     zv::receber::registraTelas();
     zv::boletos::registraTelas();
+    zv::pagar::registraTelas();
     zv::recebimento::registraTelas();
     zv::fiscal::registraTelas();
     zv::posvenda::registraTelas();

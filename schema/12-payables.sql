@@ -1,0 +1,1 @@
+-- Payables and commissions: the tables this library owns are declared in schema/12-payables-*.sql.
