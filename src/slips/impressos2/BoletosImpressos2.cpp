@@ -18,6 +18,7 @@
 #include "slips/proprio/ContaBoleto.h"
 #include "slips/proprio/GradeParcelasBoleto.h"
 #include "slips/proprio/PaginaConsultaBoleto.h"
+#include "slips/proprio/SacadoCliente.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -477,22 +478,15 @@ void TFrmBoletosImpressos2::CarregarDados(int cdPessoa)
     const int i = CbnmCliente->findData(m_cdCliente);
     if (i >= 0)
         CbnmCliente->setCurrentIndex(i);
-    const auto& doc = cliente->pessoaFisicaJuridica();
-    if (cliente->isPessoaFisica()) {
-        edtCGCCPF->setInputMask(QStringLiteral("999.999.999-99;_"));
-        edtCGCCPF->setText(doc ? QString(doc->dsCPF()).remove(QLatin1Char(' ')) : QString());
-    } else {
-        LblRazao->setText(cliente->razaoSocial());
-        edtCGCCPF->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
-        edtCGCCPF->setText(doc ? doc->CGC() : QString());
-    }
-    if (const auto& e = cliente->endereco()) {
-        edtEndereco->setText(e->nmLogradouro() + (e->nrNumero().isEmpty() ? QString() : QStringLiteral(",") + e->nrNumero()));
-        edtBairro->setText(e->dsBairro());
-        edtCidade->setText(e->dsCidade());
-        edtEstado->setText(e->dsUF());
-        edtCEP->setText(e->dsCep());
-    }
+    const auto sacado = zv::boletos::sacadoDoCliente(*cliente);
+    LblRazao->setText(sacado.razaoSocial);
+    edtCGCCPF->setInputMask(sacado.mascaraDocumento);
+    edtCGCCPF->setText(sacado.documento);
+    edtEndereco->setText(sacado.endereco(QStringLiteral(",")));
+    edtBairro->setText(sacado.bairro);
+    edtCidade->setText(sacado.cidade);
+    edtEstado->setText(sacado.uf);
+    edtCEP->setText(sacado.cep);
     if (!ckAvulso->isChecked())
         MontaGrid();
 }

@@ -12,6 +12,7 @@
 #include "slips/chaves/ChavesBoleto.h"
 #include "slips/proprio/GradeParcelasBoleto.h"
 #include "slips/proprio/PaginaConsultaBoleto.h"
+#include "slips/proprio/SacadoCliente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -451,23 +452,15 @@ void TfrmConfigBoleto::CarregarDados(int cdPessoa)
         i = CbnmCliente->count() - 1;
     }
     CbnmCliente->setCurrentIndex(i);
-    const auto& doc = cliente->pessoaFisicaJuridica();
-    if (cliente->isPessoaFisica()) {
-        edtRazao->clear();
-        mskCgc->setInputMask(QStringLiteral("999.999.999-99;_"));
-        mskCgc->setText(doc ? QString(doc->dsCPF()).remove(QLatin1Char(' ')) : QString());
-    } else {
-        edtRazao->setText(cliente->razaoSocial());
-        mskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
-        mskCgc->setText(doc ? doc->CGC() : QString());
-    }
-    if (const auto& e = cliente->endereco()) {
-        edtEndereco->setText(e->nmLogradouro() + (e->nrNumero().isEmpty() ? QString() : QStringLiteral(", ") + e->nrNumero()));
-        edtBairro->setText(e->dsBairro());
-        edtCep->setText(e->dsCep());
-        edtUF->setText(e->dsUF());
-        edtCidade->setText(e->dsCidade());
-    }
+    const auto sacado = zv::boletos::sacadoDoCliente(*cliente);
+    edtRazao->setText(sacado.razaoSocial);
+    mskCgc->setInputMask(sacado.mascaraDocumento);
+    mskCgc->setText(sacado.documento);
+    edtEndereco->setText(sacado.endereco(QStringLiteral(", ")));
+    edtBairro->setText(sacado.bairro);
+    edtCep->setText(sacado.cep);
+    edtUF->setText(sacado.uf);
+    edtCidade->setText(sacado.cidade);
     if (!ckAvulso->isChecked())
         MontaGrid();
 }
