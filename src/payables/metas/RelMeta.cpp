@@ -52,9 +52,9 @@ TFrmRelMeta::TFrmRelMeta()
         double x, l;
         const char* titulo;
         bool direita;
-    } cols[] = {{0, 48, "Funcionário", false}, {49, 42, "Grupo/Fabricante", false}, {92, 20, "Vend. Ant.", true},
-                {113, 20, "Vl Meta", true},    {134, 20, "Vl Venda", true},         {157, 16, "Dt Início", false},
-                {174, 16, "Dt Fim", false}};
+    } cols[] = {{0, 45, "Funcionário", false}, {46, 40, "Grupo/Fabricante", false}, {87, 20, "Vend. Ant.", true},
+                {108, 20, "Vl Meta", true},    {129, 20, "Vl Venda", true},         {153, 18, "Dt Início", false},
+                {173, 17, "Dt Fim", false}};
     for (const auto& c : cols) {
         Elemento& e = colunas.texto(c.x, 1, c.l, 5, QString::fromUtf8(c.titulo)).negrito();
         if (c.direita)
@@ -63,13 +63,13 @@ TFrmRelMeta::TFrmRelMeta()
 
     DetailBand1 = &QuickRep1.banda(TipoBanda::Detalhe, 5);
     DetailBand1->nome = QStringLiteral("DetailBand1");
-    DetailBand1->campo(0, 0, 48, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBText1"));
-    DetailBand1->campo(49, 0, 42, 5, QStringLiteral("Item")).chamado(QStringLiteral("QRDBText2"));
-    DetailBand1->campo(92, 0, 20, 5, QStringLiteral("vlVenda")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText3"));
-    DetailBand1->campo(113, 0, 20, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText4"));
-    DetailBand1->campo(134, 0, 20, 5, QStringLiteral("vlVendaAtual")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText5"));
-    DetailBand1->campo(157, 0, 16, 5, QStringLiteral("dtInsercaoMeta")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBText6"));
-    DetailBand1->campo(174, 0, 16, 5, QStringLiteral("dtFinalizacaoMeta")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBText7"));
+    DetailBand1->campo(0, 0, 45, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBText1"));
+    DetailBand1->campo(46, 0, 40, 5, QStringLiteral("Item")).chamado(QStringLiteral("QRDBText2"));
+    DetailBand1->campo(87, 0, 20, 5, QStringLiteral("vlVenda")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText3"));
+    DetailBand1->campo(108, 0, 20, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText4"));
+    DetailBand1->campo(129, 0, 20, 5, QStringLiteral("vlVendaAtual")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText5"));
+    DetailBand1->campo(153, 0, 18, 5, QStringLiteral("dtInsercaoMeta")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBText6"));
+    DetailBand1->campo(173, 0, 17, 5, QStringLiteral("dtFinalizacaoMeta")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBText7"));
     DetailBand1->antesDeImprimir = [this](Banda& b, const Registro& r) {
         DetailBand1BeforePrint(b, r);
         return true;

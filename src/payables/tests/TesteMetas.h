@@ -4,6 +4,7 @@
 #include "payables/metas/DadosMetas.h"
 #include "payables/metas/RegistroMetas.h"
 #include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 
 // The goals fixture: the main window with "miMetas" registered, today 15/05/2024 on the
@@ -70,19 +71,25 @@ protected:
                            {u("dsCancelado"), v.itemCancelado}});
     }
 
-    // A goal written as the screen writes it.
+    // A stored goal, as the screen writes it (without the repeat check).
     int meta(int vendedor, zv::pagar::TipoMeta tipo, int item, QDate inicio, int meses, const QString& valor,
              const QString& vendido = QStringLiteral("0"))
     {
-        zv::pagar::Meta m;
-        m.cdFuncionario = vendedor;
-        m.tipo = tipo;
-        m.item = item;
-        m.meses = meses;
-        m.periodo = {inicio, inicio.addMonths(meses).addDays(-1)};
-        m.vlValor = zv::Currency::deTexto(valor);
-        m.vlVenda = zv::Currency::deTexto(vendido);
-        return zv::pagar::incluiMetas(db(), {m});
+        using zv::pagar::TipoMeta;
+        return zv::db::escalar(db(),
+                               u("INSERT INTO Meta (cdFuncionario, dtInsercaoMeta, dtFinalizacaoMeta, vlTotPeriodo, vlValor, vlVenda, "
+                                 "cdGrupo, cdFabricante, dsGeral, dsStatus) VALUES (:v, :i, :f, :n, :valor, :vendido, :g, :fa, :ge, 'A') "
+                                 "RETURNING cdMeta"),
+                               {{"v", vendedor},
+                                {"i", inicio},
+                                {"f", inicio.addMonths(meses).addDays(-1)},
+                                {"n", meses},
+                                {"valor", zv::Currency::deTexto(valor).paraVariant()},
+                                {"vendido", zv::Currency::deTexto(vendido).paraVariant()},
+                                {"g", tipo == TipoMeta::Grupo ? QVariant(item) : QVariant(QMetaType(QMetaType::Int))},
+                                {"fa", tipo == TipoMeta::Fabricante ? QVariant(item) : QVariant(QMetaType(QMetaType::Int))},
+                                {"ge", tipo == TipoMeta::Geral ? QVariant(u("GERAL")) : QVariant(QMetaType(QMetaType::QString))}})
+            .toInt();
     }
 
     const QDate hoje{2024, 5, 15};

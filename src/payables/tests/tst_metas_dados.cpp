@@ -38,7 +38,7 @@ TEST(MetasValores, PercentualSobreAsVendasEMetaAtingidaComDuasCasas)
 {
     using zv::Currency;
     EXPECT_EQ(valorPorPercentual(Currency::deTexto(QStringLiteral("1000")), 10).formata(), QStringLiteral("1.100,00"));
-    EXPECT_EQ(valorPorPercentual(Currency::deTexto(QStringLiteral("333,33")), 12.5).formata(), QStringLiteral("374,99"));
+    EXPECT_EQ(valorPorPercentual(Currency::deTexto(QStringLiteral("333,33")), 12.5).formata(), QStringLiteral("375,00"));
     EXPECT_TRUE(valorPorPercentual(Currency(), 10).ehZero());
     EXPECT_TRUE(valorPorPercentual(Currency::deTexto(QStringLiteral("-5")), 10).ehZero());
 

@@ -32,6 +32,13 @@ protected:
         }
         return t;
     }
+    // New goal from the data page, where the button is.
+    static void novo(TFrmMetas* t)
+    {
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+        botao(t, "BtnMdNovo")->click();
+        processa();
+    }
     static void escolhe(QComboBox* c, const QString& texto)
     {
         const int i = c->findText(texto);
@@ -61,8 +68,8 @@ TEST_F(TelaMetas, MetaPercentualGravadaEListaVerdeOuVermelha)
     EXPECT_EQ(t->CBXFuncionario->count(), 3); // ANA, BETO, "<<Todos>>"; the cashier is no seller
     EXPECT_EQ(t->CBXFuncionario->itemText(2), u("<<Todos>>"));
 
-    botao(t, "BtnMdNovo")->click();
-    processa();
+    EXPECT_FALSE(botao(t, "BtnMdNovo")->isEnabled());
+    novo(t);
     ASSERT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
     EXPECT_TRUE(t->CBXFuncionario2->isEnabled());
     EXPECT_EQ(t->LblDt1->text(), u("01/04/2024"));
@@ -142,8 +149,7 @@ TEST_F(TelaMetas, TodosOsVendedoresEMetaRepetida)
     TFrmMetas* t = abre();
     ASSERT_TRUE(t);
     const auto nova = [&](const QString& vendedor, const QString& item) {
-        botao(t, "BtnMdNovo")->click();
-        processa();
+        novo(t);
         escolhe(t->CBXFuncionario2, vendedor);
         t->RGOpcao->setItemIndex(1);
         t->RGOpcaoClick();
@@ -271,8 +277,7 @@ TEST_F(TelaMetas, NovaSemDireito)
 {
     TFrmMetas* t = abre(u("V"));
     ASSERT_TRUE(t);
-    botao(t, "BtnMdNovo")->click();
-    processa();
+    novo(t);
     EXPECT_EQ(mensagens().ultimo(), u("Acesso Negado!"));
     EXPECT_TRUE(t->Status == TFrmMdCadastro::Padrao);
     EXPECT_FALSE(t->CBXFuncionario2->isEnabled());
@@ -283,8 +288,7 @@ TEST_F(TelaMetas, ValidacoesEDireitoDeImprimir)
 {
     TFrmMetas* t = abre(u("VN"));
     ASSERT_TRUE(t);
-    botao(t, "BtnMdNovo")->click();
-    processa();
+    novo(t);
     botao(t, "BtnMdSalvar")->click();
     EXPECT_EQ(mensagens().ultimo(), u("Selecione um funcionário!"));
     escolhe(t->CBXFuncionario2, u("ANA"));
