@@ -209,13 +209,15 @@ TEST_F(TelaMetas, TodosOsVendedoresEMetaRepetida)
     EXPECT_EQ(m->textosDe(u("QRDBText2")), QStringList{u("FAB SETE")});
 }
 
-// A goal whose seller left the sellers' list and whose group was renamed shows its own seller and
-// group, and a change keeps them.
+// A goal whose seller and manufacturer left their lists (made inactive) shows its own seller and
+// manufacturer, not the lists' first entries, and a change keeps them.
 TEST_F(TelaMetas, MetaDeVendedorForaDaListaMostraEGuardaOsSeus)
 {
     pessoa(13, u("ZECA"), u("U"), u("N"));
     ins(u("Funcionario"), {{u("cdPessoa"), 13}, {u("cdCargo"), 1}});
-    meta(13, TipoMeta::Grupo, 7, QDate(2024, 5, 1), 3, u("800"), u("120"));
+    pessoa(9, u("FAB VELHO"), u("F"), u("N"));
+    ins(u("Fornecedor"), {{u("cdPessoa"), 9}});
+    meta(13, TipoMeta::Fabricante, 9, QDate(2024, 5, 1), 3, u("800"), u("120"));
     TFrmMetas* t = abre();
     ASSERT_TRUE(t);
     ASSERT_EQ(t->ADOQryConsulta->rowCount(), 1);
@@ -224,8 +226,9 @@ TEST_F(TelaMetas, MetaDeVendedorForaDaListaMostraEGuardaOsSeus)
     ASSERT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
     EXPECT_EQ(t->CBXFuncionario2->currentText(), u("ZECA"));
     EXPECT_EQ(t->EdtCdFuncinario2->text(), u("13"));
-    EXPECT_EQ(t->CBXProduto->currentText(), u("LIMPEZA"));
-    EXPECT_EQ(t->EdtCdProduto->text(), u("7"));
+    EXPECT_EQ(t->RGOpcao->ItemIndex(), 1);
+    EXPECT_EQ(t->CBXProduto->currentText(), u("FAB VELHO"));
+    EXPECT_EQ(t->EdtCdProduto->text(), u("9"));
     EXPECT_EQ(t->RgPeriodoMeta->ItemIndex(), 1);
     EXPECT_EQ(t->Edit1->text(), u("800,00"));
     EXPECT_EQ(t->LblDt1->text(), u("01/01/2024"));
@@ -246,7 +249,8 @@ TEST_F(TelaMetas, MetaDeVendedorForaDaListaMostraEGuardaOsSeus)
     processa();
     EXPECT_EQ(mensagens().ultimo(), u("Alteração Ok!"));
     EXPECT_EQ(um(u("SELECT cdFuncionario FROM Meta")).toInt(), 13);
-    EXPECT_EQ(um(u("SELECT cdGrupo FROM Meta")).toInt(), 7);
+    EXPECT_EQ(um(u("SELECT cdFabricante FROM Meta")).toInt(), 9);
+    EXPECT_TRUE(um(u("SELECT cdGrupo FROM Meta")).isNull());
     EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlValor FROM Meta"))).formata(), u("900,00"));
     EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlVenda FROM Meta"))).formata(), u("120,00"));
     EXPECT_EQ(data(u("SELECT dtInsercaoMeta FROM Meta")), QDate(2024, 5, 1));
@@ -260,7 +264,8 @@ TEST_F(TelaMetas, MetaDeVendedorForaDaListaMostraEGuardaOsSeus)
     EXPECT_TRUE(mensagens().contem(u("Mostrar o gráfico?!")));
     fotoPagina(*m, 0, u("metas_folha_pagina.png"));
     EXPECT_EQ(m->textosDe(u("funcionario")), QStringList{u("ZECA")});
-    EXPECT_EQ(m->textosDe(u("QRLblItem")), QStringList{u("Grupo:")});
+    EXPECT_EQ(m->textosDe(u("QRLblItem")), QStringList{u("Fabricante:")});
+    EXPECT_EQ(m->textosDe(u("item")), QStringList{u("FAB VELHO")});
     EXPECT_EQ(m->textosDe(u("valorMeta")), QStringList{u("900,00")});
     EXPECT_EQ(m->textosDe(u("inicio")), QStringList{u("01/05/2024")});
 
