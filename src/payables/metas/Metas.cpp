@@ -391,7 +391,8 @@ void TFrmMetas::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelI
 void TFrmMetas::TBSheetMdCadastroConsultaEnter()
 {
     TFrmMdCadastro::TBSheetMdCadastroConsultaEnter();
-    if (CBXFuncionario->isVisible() && !CBXFuncionario->hasFocus() && !DBGrid->hasFocus())
+    // Only when the page itself took the focus: a field the user clicked keeps it.
+    if (CBXFuncionario->isVisible() && focusWidget() == TBSheetMdCadastroConsulta)
         CBXFuncionario->setFocus();
 }
 

@@ -288,6 +288,27 @@ TEST_F(TelaMetas, NovaSemDireito)
     EXPECT_FALSE(t->CBXFuncionario2->isEnabled());
 }
 
+// "<<Todos>>" without any seller saves nothing, says nothing and returns to browsing.
+TEST_F(TelaMetas, TodosSemVendedoresNaoGravaNada)
+{
+    sql(u("UPDATE Cargo SET nmCargo = 'Gerente' WHERE cdCargo = 1"));
+    TFrmMetas* t = abre();
+    ASSERT_TRUE(t);
+    novo(t);
+    ASSERT_EQ(t->CBXFuncionario2->count(), 1);
+    escolhe(t->CBXFuncionario2, u("<<Todos>>"));
+    t->RGOpcao->setItemIndex(2);
+    t->RGOpcaoClick();
+    t->Edit1->setText(u("100"));
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    EXPECT_EQ(um(u("SELECT COUNT(*) FROM Meta")).toInt(), 0);
+    EXPECT_TRUE(t->Status == TFrmMdCadastro::Padrao);
+    EXPECT_FALSE(t->CBXFuncionario2->isEnabled());
+}
+
 // The save's stops; printing needs mode "I".
 TEST_F(TelaMetas, ValidacoesEDireitoDeImprimir)
 {
