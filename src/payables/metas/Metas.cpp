@@ -125,6 +125,9 @@ void TFrmMetas::FormCreate()
 void TFrmMetas::montaComboFuncionario()
 {
     m_vendedores = vendedoresMeta(db());
+    // The list page keeps its seller: the list stays filtered by the seller it shows.
+    const QString listado = CBXFuncionario->currentIndex() >= 0 ? CBXFuncionario->currentText() : QString();
+    const std::optional<int> codigoListado = codigoEscolhido(CBXFuncionario);
     for (QComboBox* c : {CBXFuncionario, CBXFuncionario2, CBXFuncionario3}) {
         const QSignalBlocker b(c);
         c->clear();
@@ -133,6 +136,10 @@ void TFrmMetas::montaComboFuncionario()
         c->addItem(todos());
         c->setCurrentIndex(-1);
     }
+    if (codigoListado)
+        escolheCodigo(CBXFuncionario, *codigoListado, listado);
+    else if (listado == todos())
+        CBXFuncionario->setCurrentIndex(CBXFuncionario->count() - 1);
 }
 
 std::optional<int> TFrmMetas::codigoEscolhido(const QComboBox* lista)
@@ -205,8 +212,10 @@ void TFrmMetas::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelI
 {
     TFrmMdCadastro::DBGrid1DrawColumnCell(opcao, indice);
     const QVariant v = indice.data();
-    if (indice.column() == ColValor)
+    if (indice.column() == ColValor) {
         opcao.text = v.isNull() ? QString() : QStringLiteral("R$ ") + zv::Currency::deVariant(v).formata(2, true);
+        opcao.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
     else if (indice.column() == ColInicio || indice.column() == ColFim)
         opcao.text = dataTexto(zv::db::momentoDe(v).date());
 }

@@ -109,6 +109,16 @@ TEST_F(TelaMetas, MetaPercentualGravadaEListaVerdeOuVermelha)
     EXPECT_EQ(t->ADOQryConsulta->index(0, 2).data().toString(), u("BEBIDAS"));
     EXPECT_TRUE(t->DBGrid->isColumnHidden(0));
     foto(p, u("metas_lista.png"));
+    // A seller chosen on the list page stays chosen when the other pages refill the lists.
+    escolhe(t->CBXFuncionario, u("BETO"));
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 0);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    EXPECT_EQ(t->CBXFuncionario->currentText(), u("BETO"));
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 0);
+    escolhe(t->CBXFuncionario, u("<<Todos>>"));
+    EXPECT_TRUE(t->EdtCdFuncinario->text().isEmpty());
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 1);
 
     // June: 1.099,99 sold, then one cent more.
     venda({.numero = u("3"), .data = QDate(2024, 6, 3), .produto = 100, .qtd = 1, .unitario = 1099.99});
