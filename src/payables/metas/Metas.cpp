@@ -614,6 +614,19 @@ QVariant TFrmMetas::Salva()
     return chave;
 }
 
+void TFrmMetas::BtnMdExcluirClick()
+{
+    const int linha = linhaAtual();
+    const int antes = ADOQryConsulta->rowCount();
+    TFrmMdCadastro::BtnMdExcluirClick();
+    // After a deletion the list stands on the next goal (the one that took the deleted one's row).
+    if (linha >= 0 && ADOQryConsulta->rowCount() < antes && ADOQryConsulta->rowCount() > 0) {
+        const int proxima = std::min(linha, ADOQryConsulta->rowCount() - 1);
+        DBGrid->setCurrentIndex(ADOQryConsulta->index(proxima, ColFuncionario));
+    }
+    desativaCampos();
+}
+
 bool TFrmMetas::Exclui()
 {
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão desta Meta?")))

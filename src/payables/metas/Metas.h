@@ -88,6 +88,7 @@ public:
     void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
+    void BtnMdExcluirClick() override;
     void PgCtrolMdCadastroChange() override;
     void TBSheetMdCdRelatorioEnter() override;
     void TBSheetMdCadastroConsultaEnter() override;

@@ -217,6 +217,20 @@ TEST_F(TelaMetas, TodosOsVendedoresEMetaRepetida)
     m = imprimeLista(t, u("nada.png"));
     ASSERT_TRUE(m);
     EXPECT_EQ(m->textosDe(u("QRDBText2")), QStringList{u("FAB SETE")});
+
+    // Deleting the second goal of the list leaves the list on the goal after it.
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    ASSERT_EQ(t->ADOQryConsulta->rowCount(), 3);
+    t->DBGrid->setCurrentIndex(t->ADOQryConsulta->index(1, 1));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    EXPECT_EQ(t->CBXProduto->currentText(), u("FAB SETE"));
+    mensagens().responde({true});
+    botao(t, "BtnMdExcluir")->click();
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), u("Meta excluída com sucesso!"));
+    EXPECT_EQ(t->valorAtual(u("Funcionario")).toString(), u("BETO"));
+    EXPECT_EQ(t->CBXFuncionario2->currentText(), u("BETO"));
+    EXPECT_EQ(um(u("SELECT COUNT(*) FROM Meta WHERE cdFabricante = 7")).toInt(), 0);
 }
 
 // A goal whose seller and manufacturer left their lists (made inactive) shows its own seller and
