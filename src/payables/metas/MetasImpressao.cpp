@@ -1,5 +1,6 @@
 // The goals screen's prints: the print page with its filter, the goals list and the one-goal sheet.
 #include "payables/metas/Metas.h"
+#include "payables/metas/CamposMetas.h"
 
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -21,28 +22,6 @@
 
 using namespace zv::pagar;
 
-namespace {
-
-QComboBox* listaImpressaoMetas(QWidget* pai, const char* nome)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setMinimumWidth(260);
-    return c;
-}
-
-QLineEdit* codigoImpressaoMetas(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setMaximumWidth(80);
-    return e;
-}
-
-} // namespace
-
 void TFrmMetas::montaImpressao()
 {
     QWidget* p = TBSheetMdCdRelatorio;
@@ -54,10 +33,10 @@ void TFrmMetas::montaImpressao()
 
     auto* dados = new QGroupBox(p);
     dados->setObjectName(QStringLiteral("GroupBox4"));
-    CBXFuncionario3 = listaImpressaoMetas(dados, "CBXFuncionario3");
-    EdtCdFuncinario3 = codigoImpressaoMetas(dados, "EdtCdFuncinario3");
-    CBXProduto3 = listaImpressaoMetas(dados, "CBXProduto3");
-    EdtCdProd3 = codigoImpressaoMetas(dados, "EdtCdProd3");
+    CBXFuncionario3 = zv::pagar::listaMetas(dados, "CBXFuncionario3");
+    EdtCdFuncinario3 = zv::pagar::codigoMetas(dados, "EdtCdFuncinario3");
+    CBXProduto3 = zv::pagar::listaMetas(dados, "CBXProduto3");
+    EdtCdProd3 = zv::pagar::codigoMetas(dados, "EdtCdProd3");
     LblItem = RotuloCampo(dados, "LblItem", QStringLiteral("Grupo dos Produtos"), CBXProduto3);
     auto* gd = new QGridLayout(dados);
     gd->addWidget(RotuloCampo(dados, "Label9", QStringLiteral("Funcionário"), CBXFuncionario3), 0, 0);

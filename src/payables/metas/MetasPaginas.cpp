@@ -1,5 +1,6 @@
 // The list and data pages of the goals screen: their controls and layout.
 #include "payables/metas/Metas.h"
+#include "payables/metas/CamposMetas.h"
 
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -17,24 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QComboBox* listaMetas(QWidget* pai, const char* nome)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setMinimumWidth(260);
-    return c;
-}
-
-QLineEdit* codigoMetas(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setMaximumWidth(80);
-    return e;
-}
 
 QLabel* valorRotulo(QWidget* pai, const char* nome)
 {
@@ -58,8 +41,8 @@ QWidget* TFrmMetas::montaLista()
 
     auto* dados = new QGroupBox(QStringLiteral("Dados para Consulta"), p);
     dados->setObjectName(QStringLiteral("GroupBox1"));
-    CBXFuncionario = listaMetas(dados, "CBXFuncionario");
-    EdtCdFuncinario = codigoMetas(dados, "EdtCdFuncinario");
+    CBXFuncionario = zv::pagar::listaMetas(dados, "CBXFuncionario");
+    EdtCdFuncinario = zv::pagar::codigoMetas(dados, "EdtCdFuncinario");
     auto* gd = new QGridLayout(dados);
     gd->addWidget(RotuloCampo(dados, "Label1", QStringLiteral("Funcionário"), CBXFuncionario), 0, 0);
     gd->addWidget(RotuloCampo(dados, "Label2", QStringLiteral("Código"), EdtCdFuncinario), 0, 1);
@@ -96,13 +79,13 @@ QWidget* TFrmMetas::montaDados()
     QWidget* p = TBSheetMdCadastroDados;
     auto* dados = new QGroupBox(QStringLiteral("Dados"), p);
     dados->setObjectName(QStringLiteral("GroupBox3"));
-    CBXFuncionario2 = listaMetas(dados, "CBXFuncionario2");
-    EdtCdFuncinario2 = codigoMetas(dados, "EdtCdFuncinario2");
+    CBXFuncionario2 = zv::pagar::listaMetas(dados, "CBXFuncionario2");
+    EdtCdFuncinario2 = zv::pagar::codigoMetas(dados, "EdtCdFuncinario2");
     RGOpcao = new TGrupoOpcoes(QStringLiteral("RGOpcao"), QStringLiteral("Opção para meta"),
                                {QStringLiteral("Grupo"), QStringLiteral("Fabricante"), QStringLiteral("Geral")}, dados);
     RGOpcao->setItemIndex(0);
-    CBXProduto = listaMetas(dados, "CBXProduto");
-    EdtCdProduto = codigoMetas(dados, "EdtCdProduto");
+    CBXProduto = zv::pagar::listaMetas(dados, "CBXProduto");
+    EdtCdProduto = zv::pagar::codigoMetas(dados, "EdtCdProduto");
     LblProduto = RotuloCampo(dados, "LblProduto", QStringLiteral("Grupo dos Produtos"), CBXProduto);
     RgPeriodoMeta = new TGrupoOpcoes(QStringLiteral("RgPeriodoMeta"), QStringLiteral("Período das Metas a serem atingidas"),
                                      {QStringLiteral("Meta para o próximo Mês"), QStringLiteral("Meta para os 3 próximos Meses"),
