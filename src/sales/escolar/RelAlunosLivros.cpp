@@ -19,8 +19,8 @@ TFrmRelAlunosLivros::TFrmRelAlunosLivros(QWidget* parent)
     const double l = cartaPaisagem();
     QRLblTitulo->texto = u8("Relação de Alunos e Forros solicitados");
     QRB1->altura = 36;
-    QRB1->texto(0, 23.5, 36, 4.5, u8("Período das Prevendas:")).negrito();
-    QrlPeriodo = &QRB1->texto(36, 23.5, 80, 4.5, QString()).chamado(QStringLiteral("QrlPeriodo"));
+    QRB1->texto(0, 23.5, 42, 4.5, u8("Período das Prevendas:")).negrito();
+    QrlPeriodo = &QRB1->texto(42, 23.5, 80, 4.5, QString()).chamado(QStringLiteral("QrlPeriodo"));
     const struct { double x, w; const char* t; } cols[] = {{0, 12, "Seq"},    {12, 18, "Pre Venda"}, {30, 28, "Forro"},
                                                            {58, 20, "Data"},  {78, 70, "Aluno"},     {148, 50, "Escola"},
                                                            {198, 30, "Série"}, {228, 12, "Turno"},   {240, 20, "Status"}};
@@ -52,7 +52,6 @@ TFrmRelAlunosLivros::TFrmRelAlunosLivros(QWidget* parent)
 void TFrmRelAlunosLivros::montaCompleto()
 {
     Relatorio& r = *QrMDRelCompleto;
-    r.definePapel(Papel::A4);
     const double l = r.larguraUtil();
     TformMDRel3& f = *m_completo;
     QrlNomeEmpresa = f.qrNmEmpresa;
@@ -60,30 +59,33 @@ void TFrmRelAlunosLivros::montaCompleto()
     f.qrCNPJ->aoImprimir = [](QString& t, const Registro&) { t = QStringLiteral("CNPJ: ") + TformMDRel3::qrCNPJPrint(t); };
     f.QRLabel8->texto = u8("Relação de livros do aluno");
     f.QRLabel8->visivel = true;
-    // The student's fields: the row current when the page starts.
-    Banda& c = r.banda(TipoBanda::CabecalhoPagina, 17);
-    c.nome = QStringLiteral("QRBandAluno");
-    c.texto(0, 0.5, 14, 4.5, QStringLiteral("Aluno:")).negrito();
-    c.campo(14, 0.5, 96, 4.5, QStringLiteral("nomeCliente"));
-    c.texto(112, 0.5, 18, 4.5, u8("Forração:")).negrito();
-    c.campo(130, 0.5, 28, 4.5, QStringLiteral("tipoForracao"));
-    c.texto(158, 0.5, 16, 4.5, u8("Emissão:")).negrito();
-    c.campo(174, 0.5, l - 174, 4.5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
-    c.texto(0, 5.5, 14, 4.5, QStringLiteral("Escola:")).negrito();
-    c.campo(14, 5.5, 96, 4.5, QStringLiteral("DsEscola"));
-    c.texto(112, 5.5, 18, 4.5, u8("Série:")).negrito();
-    c.calculado(130, 5.5, 28, 4.5, [](const Registro& x) {
+    // The company header repeats on every page, with the student's fields of the row current when
+    // the page starts.
+    Banda& c = *f.QRBand1;
+    c.tipo = TipoBanda::CabecalhoPagina;
+    c.altura = 54;
+    const double y0 = 37;
+    c.texto(0, y0 + 0.5, 14, 4.5, QStringLiteral("Aluno:")).negrito();
+    c.campo(14, y0 + 0.5, 96, 4.5, QStringLiteral("nomeCliente"));
+    c.texto(112, y0 + 0.5, 18, 4.5, u8("Forração:")).negrito();
+    c.campo(130, y0 + 0.5, 28, 4.5, QStringLiteral("tipoForracao"));
+    c.texto(158, y0 + 0.5, 16, 4.5, u8("Emissão:")).negrito();
+    c.campo(174, y0 + 0.5, l - 174, 4.5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
+    c.texto(0, y0 + 5.5, 14, 4.5, QStringLiteral("Escola:")).negrito();
+    c.campo(14, y0 + 5.5, 96, 4.5, QStringLiteral("DsEscola"));
+    c.texto(112, y0 + 5.5, 18, 4.5, u8("Série:")).negrito();
+    c.calculado(130, y0 + 5.5, 28, 4.5, [](const Registro& x) {
         return QVariant(x.valor(QStringLiteral("SERIE")).toString() + QStringLiteral(" - ") + x.valor(QStringLiteral("Turno")).toString());
     });
-    c.texto(158, 5.5, 16, 4.5, QStringLiteral("Status:")).negrito();
-    c.campo(174, 5.5, l - 174, 4.5, QStringLiteral("statusPagamento"));
+    c.texto(158, y0 + 5.5, 16, 4.5, QStringLiteral("Status:")).negrito();
+    c.campo(174, y0 + 5.5, l - 174, 4.5, QStringLiteral("statusPagamento"));
     const struct { double x, w; const char* t; } cols[] = {{0, 16, "PreVenda"}, {16, 10, "Seq"},    {26, 14, "Cod"},
                                                            {40, 52, "Livro"},    {92, 10, "Qtd"},    {102, 18, "Série"},
                                                            {120, 26, "Editora"}, {146, 12, "Atend."}, {158, 18, "Data Cheg."},
-                                                           {176, 14, "Observação"}};
+                                                           {176, 26, "Observação"}};
     for (const auto& k : cols)
-        c.texto(k.x, 11.5, k.w, 4.5, u8(k.t)).negrito().tamanhoFonte(7);
-    c.linha(0, 16.5, l, 16.5);
+        c.texto(k.x, y0 + 11.5, k.w, 4.5, u8(k.t)).negrito().tamanhoFonte(7);
+    c.linha(0, y0 + 16.5, l, y0 + 16.5);
 
     Banda& d = r.banda(TipoBanda::Detalhe, 4.8);
     d.nome = QStringLiteral("QRBand2");

@@ -16,12 +16,12 @@ TFrmRelLivrosFaltamChegar::TFrmRelLivrosFaltamChegar(QWidget* parent) : TFrmMdRe
     const double l = cartaPaisagem();
     QRLblTitulo->texto = u8("Livros que faltam chegar");
     QRB1->altura = 36;
-    QRB1->texto(0, 23.5, 48, 4.5, u8("Período dos Pedidos de Compra:")).negrito();
-    QrlPeriodo = &QRB1->texto(48, 23.5, 80, 4.5, QString()).chamado(QStringLiteral("QrlPeriodo"));
+    QRB1->texto(0, 23.5, 56, 4.5, u8("Período dos Pedidos de Compra:")).negrito();
+    QrlPeriodo = &QRB1->texto(56, 23.5, 80, 4.5, QString()).chamado(QStringLiteral("QrlPeriodo"));
     const struct { double x, w; const char* t; bool dir; } cols[] = {
         {0, 12, "Seq", false},       {12, 18, "Prevenda", false}, {30, 20, "Data", false},   {50, 70, "Cliente", false},
-        {120, 28, "Forração", false}, {148, 34, "Apelido", false}, {182, 12, "Turno", false}, {194, 50, "Telefone", false},
-        {244, 7, "Sol.", true},       {251, 8, "Cheg.", true}};
+        {120, 28, "Forração", false}, {148, 34, "Apelido", false}, {182, 12, "Turno", false}, {194, 42, "Telefone", false},
+        {236, 10, "Sol.", true},      {247, 12, "Cheg.", true}};
     for (const auto& c : cols) {
         Elemento& e = QRB1->texto(c.x, 30, c.w, 4.5, u8(c.t)).negrito();
         if (c.dir)
@@ -40,14 +40,18 @@ TFrmRelLivrosFaltamChegar::TFrmRelLivrosFaltamChegar(QWidget* parent) : TFrmMdRe
     g.campo(120, 0.5, 28, 4.5, QStringLiteral("tipoForracao"));
     g.campo(148, 0.5, 34, 4.5, QStringLiteral("Apelido"));
     g.campo(182, 0.5, 12, 4.5, QStringLiteral("Turno"));
-    g.campo(194, 0.5, 50, 4.5, QStringLiteral("tels"));
-    QrlSolicitou = &g.campo(244, 0.5, 7, 4.5, QStringLiteral("totSolicitado")).comMascara(QStringLiteral("0")).aDireita().chamado(QStringLiteral("QrlSolicitou"));
-    QrlChegou = &g.campo(251, 0.5, 8, 4.5, QStringLiteral("totChegado")).comMascara(QStringLiteral("0")).aDireita().chamado(QStringLiteral("QrlChegou"));
+    g.campo(194, 0.5, 42, 4.5, QStringLiteral("tels"));
+    QrlSolicitou = &g.campo(236, 0.5, 10, 4.5, QStringLiteral("totSolicitado")).comMascara(QStringLiteral("0")).aDireita().chamado(QStringLiteral("QrlSolicitou"));
+    QrlChegou = &g.campo(247, 0.5, 12, 4.5, QStringLiteral("totChegado")).comMascara(QStringLiteral("0")).aDireita().chamado(QStringLiteral("QrlChegou"));
     const struct { double x, w; const char* t; } seg[] = {{12, 18, "Código"},     {30, 80, "Produto"}, {110, 24, "Qtd Prevenda"},
-                                                          {140, 20, "Solicitada"}, {160, 16, "Chegou"},  {176, 20, "Pedido"},
-                                                          {196, 26, "Data Chegada"}};
-    for (const auto& s : seg)
-        m_segundaLinha << &g.texto(s.x, 5.5, s.w, 4.5, u8(s.t)).negrito().tamanhoFonte(7);
+                                                          {140, 20, "Solicitada"}, {160, 16, "Chegou"},  {180, 16, "Pedido"},
+                                                          {198, 26, "Data Chegada"}};
+    for (const auto& s : seg) {
+        Elemento& e = g.texto(s.x, 5.5, s.w, 4.5, u8(s.t)).negrito().tamanhoFonte(7);
+        if (s.x >= 110 && s.x < 176)
+            e.aDireita(); // over right-aligned quantities
+        m_segundaLinha << &e;
+    }
 
     // One book line: its group on pre-sale and line.
     Grupo& g2 = QRMdRel.grupo([](const Registro& r) {
@@ -57,15 +61,15 @@ TFrmRelLivrosFaltamChegar::TFrmRelLivrosFaltamChegar(QWidget* parent) : TFrmMdRe
     QRBand1->nome = QStringLiteral("QRBand1");
     QRBand1->campo(12, 0.2, 18, 4.5, QStringLiteral("cdProduto"));
     QRBand1->campo(30, 0.2, 80, 4.5, QStringLiteral("nmProduto"));
-    QRBand1->campo(110, 0.2, 20, 4.5, QStringLiteral("qtdPrevenda")).comMascara(QStringLiteral("0.##")).aDireita();
+    QRBand1->campo(110, 0.2, 24, 4.5, QStringLiteral("qtdPrevenda")).comMascara(QStringLiteral("0.##")).aDireita();
 
     // The book's purchase orders (a row without an order prints empty).
     QRSubDetail1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     QRSubDetail1->nome = QStringLiteral("QRSubDetail1");
-    QRSubDetail1->campo(140, 0, 16, 4.5, QStringLiteral("solicitado")).comMascara(QStringLiteral("0.##")).aDireita();
-    QRSubDetail1->campo(160, 0, 12, 4.5, QStringLiteral("chegado")).comMascara(QStringLiteral("0.##")).aDireita();
-    QRSubDetail1->campo(176, 0, 20, 4.5, QStringLiteral("nrLancto"));
-    QRSubDetail1->campo(196, 0, 26, 4.5, QStringLiteral("dtchegada")).comMascara(QStringLiteral("dd/mm/yyyy"));
+    QRSubDetail1->campo(140, 0, 20, 4.5, QStringLiteral("solicitado")).comMascara(QStringLiteral("0.##")).aDireita();
+    QRSubDetail1->campo(160, 0, 16, 4.5, QStringLiteral("chegado")).comMascara(QStringLiteral("0.##")).aDireita();
+    QRSubDetail1->campo(180, 0, 16, 4.5, QStringLiteral("nrLancto"));
+    QRSubDetail1->campo(198, 0, 26, 4.5, QStringLiteral("dtchegada")).comMascara(QStringLiteral("dd/mm/yyyy"));
 
     QRBand2 = &QRMdRel.banda(TipoBanda::Resumo, 7);
     QRBand2->nome = QStringLiteral("QRBand2");

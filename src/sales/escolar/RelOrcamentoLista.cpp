@@ -14,7 +14,6 @@ TfrmRelOrcamentoLista::TfrmRelOrcamentoLista(QWidget* parent) : TformMDRel3(pare
 {
     setObjectName(QStringLiteral("frmRelOrcamentoLista"));
     setWindowTitle(u8("Orçamento de Lista"));
-    QuickRep1.definePapel(Papel::A4);
     const double l = QuickRep1.larguraUtil();
     qrCNPJ->aoImprimir = [](QString& t, const Registro&) { t = QStringLiteral("CNPJ: ") + qrCNPJPrint(t); };
     QRDBText2->aoImprimir = [](QString& t, const Registro&) { t = QStringLiteral("Tel: ") + t; };

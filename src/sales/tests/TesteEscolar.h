@@ -25,6 +25,11 @@ protected:
             {{"s", QString::fromUtf8("5º ano")}, {"t", QString::fromUtf8("6º ano")}});
         pessoa(40, "EDITORA", "F");
         pessoa(41, "DISTRIBUIDORA", "F");
+        insere("Fornecedor", {{"cdPessoa", 41}});
+        if (um(QStringLiteral("SELECT COUNT(*) FROM Estado WHERE dsUf = 'SE'")).toInt() == 0)
+            insere("Estado", {{"dsUf", QStringLiteral("SE")}, {"nmEstado", QStringLiteral("SERGIPE")}});
+        for (int cd : {30, 31, 40, 41})
+            insere("Endereco", {{"cdPessoa", cd}, {"cdEndereco", cd}, {"dsUf", QStringLiteral("SE")}, {"dsCidade", QStringLiteral("ARACAJU")}});
         const char* livros[] = {"GRAMATICA 5", "ATLAS ESCOLAR", "MATEMATICA 5", "CIENCIAS 5", "HISTORIA 5", "INGLES 5"};
         for (int i = 0; i < 6; ++i) {
             produto(101 + i, livros[i], 10.0 * (i + 1), 5, "", "UN");

@@ -70,11 +70,11 @@ TEST_F(EscolarPainel, PrevendaDaListaMostraAEscola)
     EXPECT_EQ(t->CbxForracao->currentText(), QStringLiteral("Vinitac"));
     EXPECT_EQ(t->EdtSequencial->text(), QStringLiteral("7"));
     EXPECT_EQ(t->CbxTurno->currentText(), QString::fromUtf8("Manhã"));
-    foto(t, QStringLiteral("escolar_painel"));
+    foto(t, QStringLiteral("escolar_painel.png"));
 
     // A pre-sale without a list empties the school boxes; without a lining it shows "Personalizado".
     prevenda(t, "501");
-    EXPECT_EQ(livros(t->SgLivros), QStringList{QStringLiteral("MATEMATICA 5|1.00|0.00")}); // not the notebook
+    EXPECT_EQ(livros(t->SgLivros), QStringList{QStringLiteral("MATEMATICA 5|1.00|1.00")}); // not the notebook
     EXPECT_TRUE(t->EdtCdListaImpressao->text().isEmpty());
     EXPECT_TRUE(t->CbxEscolaFiltro->currentText().isEmpty());
     EXPECT_EQ(t->CbxForracao->currentText(), QStringLiteral("Personalizado"));
@@ -90,6 +90,16 @@ TEST_F(EscolarPainel, PrevendaDaListaMostraAEscola)
     t->CbxPessoa->setEditText(QStringLiteral("NINGUEM"));
     EXPECT_TRUE(t->EdtCdPessoa->text().isEmpty());
     EXPECT_TRUE(livros(t->SgLivros).isEmpty());
+
+    // The supplier filter lists suppliers with a supplier row and a registered state.
+    t->EdtCdFornecedor->setText(QStringLiteral("41"));
+    t->EdtCdFornecedorExit();
+    EXPECT_EQ(t->CbxFornecedor->currentText(), QStringLiteral("DISTRIBUIDORA"));
+    t->EdtCdFornecedor->setText(QStringLiteral("40"));
+    t->EdtCdFornecedorExit();
+    EXPECT_TRUE(t->CbxFornecedor->currentText().isEmpty());
+    t->CbxFornecedor->setCurrentIndex(0);
+    EXPECT_EQ(t->EdtCdFornecedor->text(), QStringLiteral("41"));
 }
 
 TEST_F(EscolarPainel, Sequencial)

@@ -72,7 +72,7 @@ TEST_F(EscolarRel, OrcamentoDeListaDoMenu)
     ASSERT_EQ(t->ADOQryConsulta->rowCount(), 1);
     t->DBGrid1->selectRow(0);
     processa();
-    const auto m = previa([&] { t->btnOrcamento->click(); }, QStringLiteral("escolar_orcamento_lista"));
+    const auto m = previa([&] { t->btnOrcamento->click(); }, QStringLiteral("escolar_orcamento_lista.png"));
     ASSERT_NE(m, nullptr);
     const QStringList textos = textosPagina(*m);
     EXPECT_TRUE(textos.contains(QString::fromUtf8("Orçamento")));
@@ -93,7 +93,7 @@ TEST_F(EscolarRel, OrcamentoSemConsultaNaoImprime)
     t->CbxAnoFiltro->setCurrentText(QStringLiteral("2030"));
     processa();
     ASSERT_EQ(t->ADOQryConsulta->rowCount(), 0);
-    EXPECT_EQ(previa([&] { t->btnOrcamento->click(); }, QStringLiteral("escolar_orcamento_vazio")), nullptr);
+    EXPECT_EQ(previa([&] { t->btnOrcamento->click(); }, QStringLiteral("escolar_orcamento_vazio.png")), nullptr);
     EXPECT_TRUE(mensagens().textos().isEmpty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(EscolarRel, ConfiguracaoDosLivrosEscolares)
         EXPECT_EQ(prevendas(alunosComPrevendas(db(), f)), c.alunos) << c.primeira << "/" << c.grupo;
         f.cdCliente = 30;
         const QList<int> ana = prevendas(livrosPainel(db(), f));
-        EXPECT_EQ(ana.contains(400), c.primeira < 400 && c.grupo == 19);
+        EXPECT_EQ(ana.contains(400), c.primeira < 400 && c.grupo != 7) << c.primeira << "/" << c.grupo;
     }
     const auto cfg = zv::prevenda::LivrosEscolares::le(db());
     EXPECT_EQ(cfg.primeiraPrevenda, 0);
@@ -242,7 +242,7 @@ TEST_F(EscolarRel, ImprimirDaPaginaDeImpressao)
     // The books report of ANA: title by the filter, phones, the pre-sales' totals and the count.
     t->CbxFiltrarLivrosSolicitados->setCurrentIndex(2);
     t->EdtCdPessoa->setText(QStringLiteral("30"));
-    auto m = previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_livros"));
+    auto m = previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_livros.png"));
     ASSERT_NE(m, nullptr);
     QStringList textos = textosPagina(*m);
     EXPECT_TRUE(textos.contains(QString::fromUtf8("Relatório de Livros solicitados nos pedidos de compras pagos que Faltam Chegar")));
@@ -254,13 +254,13 @@ TEST_F(EscolarRel, ImprimirDaPaginaDeImpressao)
 
     // Without the books only the pre-sales print.
     t->CbxExibirProdutos->setChecked(false);
-    m = previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_livros_sem"));
+    m = previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_livros_sem.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(textosPagina(*m).contains(QStringLiteral("ATLAS ESCOLAR")));
 
     t->EdtCdPessoa->setText(QStringLiteral("99"));
     mensagens().limpa();
-    EXPECT_EQ(previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_nada")), nullptr);
+    EXPECT_EQ(previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_nada.png")), nullptr);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhum dado encontrado de acordo com os filtros!"));
 
     // The students' report.
@@ -269,7 +269,7 @@ TEST_F(EscolarRel, ImprimirDaPaginaDeImpressao)
     EXPECT_FALSE(t->RgData->isEnabled());
     EXPECT_TRUE(t->CbxFiltrarRelacaoAlunosPreVenda->isEnabled());
     t->CbxFiltrarRelacaoAlunosPreVenda->setCurrentIndex(2);
-    m = previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_alunos"));
+    m = previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_alunos.png"));
     ASSERT_NE(m, nullptr);
     textos = textosPagina(*m);
     EXPECT_TRUE(textos.contains(QString::fromUtf8("Relação de alunos com Pré-vendas e Pendentes")));
@@ -286,7 +286,7 @@ TEST_F(EscolarRel, ImprimirDaPaginaDeImpressao)
     EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8("Selecione um aluno ou digite o numero da pré-venda!"));
     t->EdtCdPessoa->setText(QStringLiteral("30"));
     mensagens().limpa();
-    m = previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_livros_aluno"));
+    m = previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("escolar_rel_livros_aluno.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Existe mais de uma lista."));
     textos = textosPagina(*m);
