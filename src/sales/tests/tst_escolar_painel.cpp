@@ -1,6 +1,7 @@
 // The student panel of the list screen's print page: finding a student's school-book pre-sale by
 // customer, pre-sale number or sequential number, its books, and the confirmed corrections.
 #include "TesteEscolar.h"
+#include "domain/prevenda/DAOPrevendaEscolar.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -126,6 +127,12 @@ TEST_F(EscolarPainel, Sequencial)
     digitaESai(t->EdtSequencial, QStringLiteral("12"));
     EXPECT_TRUE(mensagens().contem(QString::fromUtf8("Confirma a alteração do sequencial?")));
     EXPECT_EQ(um(QStringLiteral("SELECT nrOrcamentoDia FROM Orcamento WHERE nrOrcamento = 400")).toInt(), 12);
+
+    // The store itself never gives a taken number to a second pre-sale (one conditional write).
+    EXPECT_FALSE(TDAOPrevendaEscolar::gravaSequencial(db(), 501, 12));
+    EXPECT_TRUE(TDAOPrevendaEscolar::gravaSequencial(db(), 501, 13));
+    EXPECT_FALSE(TDAOPrevendaEscolar::gravaSequencial(db(), 999, 14)); // no such pre-sale
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Orcamento WHERE nrOrcamentoDia IN (12, 13)")).toInt(), 2);
 }
 
 // The confirmed edits: No writes nothing, Yes writes the one column.
