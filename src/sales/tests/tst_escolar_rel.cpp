@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,6 +235,20 @@ TEST_F(EscolarRel, ImprimirDaPaginaDeImpressao)
 {
     TFrmCadLista* t = abreImpressao(0);
     ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->RgData->isEnabled());
+    EXPECT_FALSE(t->CbxFiltrarRelacaoAlunosPreVenda->isEnabled());
+    EXPECT_FALSE(t->CbxSomenteFalta->isVisibleTo(t));
+    t->RgDataItens[1]->setChecked(true);
+    EXPECT_EQ(t->LblPeriodo->text(), QString::fromUtf8("Período das Chegadas dos Livros"));
+    t->RgDataItens[0]->setChecked(true);
+    EXPECT_EQ(t->LblPeriodo->text(), QString::fromUtf8("Período das Pré-vendas"));
+    // A school chosen fills the grade box.
+    ASSERT_EQ(t->CbxSerieFiltro->count(), 0);
+    t->CbxEscolaFiltro->setCurrentIndex(0);
+    Q_EMIT t->CbxEscolaFiltro->activated(0);
+    EXPECT_EQ(t->CbxSerieFiltro->count(), 2);
+    EXPECT_TRUE(t->CbxSerieFiltro->currentText().isEmpty());
+    t->RgTipoRelItens[0]->click(); // empties the boxes again
     t->dtFinal->setDate(QDate(2025, 1, 1));
     t->BtnMdImprimir->click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Data inicial maior que a data final!"));
