@@ -359,3 +359,11 @@ CREATE TABLE Configuracao (
   dsDominioEmail VARCHAR(80),
   dsFusoHorario VARCHAR(6) DEFAULT '-03:00'
 );
+
+-- School books: the first pre-sale number that counts as a school-book pre-sale (0: every
+-- pre-sale) and the product group of the books; read by the school book screens and by the
+-- purchasing of books.
+CREATE TABLE Configuracao (
+  nrPrimeiraPrevendaEscolar INTEGER DEFAULT 0,
+  cdGrupoLivros INTEGER DEFAULT 19
+);

@@ -3,6 +3,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "sales/cartao/PassoCartaoVenda.h"
 #include "sales/escolar/FrmCadLista.h"
+#include "sales/escolar/RelOrcamentoLista.h"
 #include "sales/gravacao/LigacaoGravacao.h"
 #include "sales/liberacao/FrmCancelamentoVenda.h"
 #include "sales/liberacao/ProcedimentosLiberacao.h"
@@ -19,6 +20,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiReimpressao"), [](QWidget* pai) { return new TFrmReimpressao(pai); });
     registraTela(QStringLiteral("MiOrcamentoC"), [](QWidget* pai) { return new TFrmOrcamentoC(pai); });
     registraTela(QStringLiteral("Lista1"), [](QWidget* pai) { return new TFrmCadLista(pai); });
+    zv::vendas::escolar::registraOrcamentoLista();
     registraTelaLiberacao();
     registraProcedimentosLiberacao();
     registraPagamentoSaida();

@@ -253,28 +253,6 @@ void TFrmCadLista::montaDados()
     setTabOrder(edtcdProd, EdtQtdObj);
 }
 
-void TFrmCadLista::montaImpressao()
-{
-    QWidget* p = TBSheetMdCdRelatorio;
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(p), QStringLiteral("&Imprime Dados"));
-    CbxEscolaFiltro = caixa(p, "CbxEscolaFiltro", true);
-    CbxProdutoFiltro = caixa(p, "CbxProdutoFiltro", true);
-    SgLivros = new QTableWidget(1, 6, p);
-    SgLivros->setObjectName(QStringLiteral("SgLivros"));
-    SgLivros->setHorizontalHeaderLabels({QStringLiteral("Livro"), QStringLiteral("Solic."), QStringLiteral("Cheg."),
-                                         QStringLiteral("Observação"), QStringLiteral("cdIteLcto"), QStringLiteral("nrOrcamento")});
-    SgLivros->setColumnHidden(4, true);
-    SgLivros->setColumnHidden(5, true);
-    SgLivros->verticalHeader()->hide();
-    auto* g = new QGridLayout(p);
-    g->addWidget(RotuloCampo(p, "LblEscolaFiltro", QStringLiteral("Escola"), CbxEscolaFiltro), 0, 0);
-    g->addWidget(CbxEscolaFiltro, 1, 0);
-    g->addWidget(RotuloCampo(p, "LblProdutoFiltro", QStringLiteral("Produto"), CbxProdutoFiltro), 0, 1);
-    g->addWidget(CbxProdutoFiltro, 1, 1);
-    g->addWidget(SgLivros, 2, 0, 1, 2);
-    g->setRowStretch(2, 1);
-}
-
 void TFrmCadLista::FormCreate()
 {
     TFrmMdCadastro::FormCreate();
@@ -288,6 +266,8 @@ void TFrmCadLista::FormCreate()
     CBxEscola->setCurrentIndex(-1);
     CBxSerie->setCurrentIndex(-1);
     CbxEscolaFiltro->setCurrentIndex(-1);
+    CbxEscolaFiltro->setEditText(QString());
+    preencheImpressao();
     preencheAnos();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     AtualizaConsulta();
@@ -517,6 +497,15 @@ void TFrmCadLista::btnAtualizarClick()
     edtcdProdChange();
 }
 
+int TFrmCadLista::listaDoOrcamento() const
+{
+    if (ADOQryConsulta->rowCount() == 0)
+        return 0;
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados)
+        return EdtcdLista->text().trimmed().toInt();
+    return temRegistroAtual() ? valorAtual(QStringLiteral("cdLista")).toInt() : 0;
+}
+
 void TFrmCadLista::btnOrcamentoClick()
 {
     if (const auto& f = impressaoOrcamento())
@@ -544,6 +533,15 @@ void TFrmCadLista::edtcdProdExit()
 
 void TFrmCadLista::recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto)
 {
+    if (std::exchange(m_produtoParaFiltro, false)) {
+        edtcdProdFltro->setText(QString::number(produto.codigo));
+        {
+            const QSignalBlocker b(CbxProdutoFiltro);
+            CbxProdutoFiltro->setCurrentIndex(CbxProdutoFiltro->findData(produto.codigo));
+            CbxProdutoFiltro->setEditText(produto.descricao);
+        }
+        return;
+    }
     edtcdProd->setText(QString::number(produto.codigo));
     edtcdProdChange();
     EdtQtdObj->setFocus();
@@ -662,6 +660,8 @@ void TFrmCadLista::MostraFalha(bool exclusao, const std::exception& erro)
 
 bool TFrmCadLista::eventFilter(QObject* alvo, QEvent* e)
 {
+    if (trataTeclaImpressao(alvo, e))
+        return true;
     if (alvo == edtcdProd && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->text() == QLatin1String("*")) {
         if (editando())
             zv::protege(this, [this] { zv::cadprodutos::AbreConsultaProduto(this, this, 0); });

@@ -3,10 +3,17 @@
 #include "products/consulta/ConsultaProduto.h"
 #include "sales/escolar/LinhasLista.h"
 
+#include <QHash>
 #include <functional>
 
+class QCheckBox;
+class QDateEdit;
 class QGroupBox;
+class QRadioButton;
 class QTableWidget;
+namespace zv::vendas::escolar {
+struct FiltrosEscolares;
+}
 
 // "Cadastro de Lista": the school book lists, per school, grade and exercise year, with their
 // books and quantities. The consultation lists one year; the data page creates, changes and
@@ -49,14 +56,49 @@ public:
     QGroupBox* GroupBox3;
     QTableWidget* StringGrid1;
     QLabel* LblListados;
-    // Print page (filled by the student panel and the book reports).
-    QComboBox* CbxEscolaFiltro;
+    // Print page: the book reports and the student panel.
+    QGroupBox* RgTipoRel;
+    QList<QRadioButton*> RgTipoRelItens;
+    QLabel* Label30;
+    QComboBox* CbxFiltrarLivrosSolicitados;
+    QLabel* Label31;
+    QComboBox* CbxFiltrarRelacaoAlunosPreVenda;
+    QLabel* Label26;
+    QComboBox* CbxOrdenar;
+    QCheckBox* CbxExibirProdutos;
+    QGroupBox* RgData;
+    QList<QRadioButton*> RgDataItens;
+    QGroupBox* GrpFiltros;
+    QLineEdit* EdtCdPessoa;
+    QComboBox* CbxPessoa;
+    QLineEdit* edtcdProdFltro;
     QComboBox* CbxProdutoFiltro;
+    QLineEdit* EdtCdFornecedor;
+    QComboBox* CbxFornecedor;
+    QLineEdit* EdtPrevenda;
+    QLineEdit* EdtApelido;
+    QComboBox* CbxForracao;
+    QLineEdit* EdtCdListaImpressao;
+    QLineEdit* EdtSequencial;
+    QLineEdit* EdtPedido;
+    QComboBox* CbxEscolaFiltro;
+    QComboBox* CbxSerieFiltro;
+    QComboBox* CbxTurno;
+    QLabel* LblPeriodo;
+    QDateEdit* dtInicial;
+    QDateEdit* dtFinal;
+    QLineEdit* EdtObs;
+    QCheckBox* CbxSomenteFalta;
+    QLabel* LblLivros;
     QTableWidget* SgLivros;
     // Extra buttons.
     QPushButton* btnOrcamento;
     QPushButton* btnAtualizar;
     QPushButton* BtnExport;
+
+    // The list the quote prints: the data page's list when that page is shown, otherwise the
+    // consultation's current list; 0 when the consultation has no rows.
+    int listaDoOrcamento() const;
 
     // The lines being edited (the grid shows them).
     const zv::vendas::escolar::LinhasLista& linhas() const { return m_linhas; }
@@ -71,6 +113,33 @@ public:
     void edtcdProdChange();
     void EdtQtdObjExit();
     void StringGrid1DblClick();
+    // Print page.
+    int tipoRelatorio() const;
+    void RgTipoRelClick();
+    void RgDataClick();
+    void BtnMdImprimirClick() override;
+    void carregaLivros();
+    void limpaPainel();
+    void EdtCdPessoaExit();
+    void CbxPessoaChange();
+    void CbxPessoaExit();
+    void EdtPrevendaChange();
+    void EdtPrevendaExit();
+    void EdtSequencialExit();
+    void EdtApelidoExit();
+    void CbxForracaoExit();
+    void CbxTurnoExit();
+    void EdtObsExit();
+    void EdtCdListaImpressaoExit();
+    void CbxEscolaFiltroChange();
+    void EdtCdFornecedorExit();
+    void CbxFornecedorChange();
+    void edtcdProdFltroExit();
+    void CbxProdutoFiltroChange();
+    void SgLivrosDblClick();
+    void SgLivrosExit();
+    // The filters as the print page holds them.
+    zv::vendas::escolar::FiltrosEscolares filtros() const;
 
     // ChamadorConsultaProduto: "*" in the code box.
     void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
@@ -100,6 +169,11 @@ private:
     void montaConsulta();
     void montaDados();
     void montaImpressao();
+    void montaFiltros(QWidget* pagina);
+    void preencheImpressao();
+    void mostraPainel();
+    bool trataTeclaImpressao(QObject* alvo, QEvent* e);
+    void lembra(QWidget* caixa, const QString& texto) { m_lembrado[caixa] = texto; }
     void preencheAnos();
     void carregaItens(int cdLista);
     void mostraLinhas();
@@ -108,4 +182,7 @@ private:
     zv::vendas::escolar::LinhasLista m_linhas;
     QMap<int, double> m_precos; // price of each line's product, for the grid
     bool m_salvandoNovo = false;
+    QHash<QWidget*, QString> m_lembrado; // the text a box had when it was entered
+    QList<std::pair<int, QString>> m_clientes, m_fornecedores;
+    bool m_produtoParaFiltro = false; // "*" was pressed in the print page's product code
 };
