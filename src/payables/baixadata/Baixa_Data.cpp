@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zv::pagar {
@@ -92,6 +93,8 @@ void TFrmPagar_Data::montaTela()
 
     Label10 = RotuloCampo(this, "Label10", cabecalhoBaixaData());
     Label10->setFont(fonteFixaBaixaData());
+    // Over the row texts, past the rows' tick boxes.
+    Label10->setContentsMargins(style()->pixelMetric(QStyle::PM_IndicatorWidth) + 11, 0, 0, 0);
     raiz->addWidget(Label10);
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));

@@ -256,6 +256,23 @@ TEST_F(BaixaDataGrava, ContaDigitadaNaoMovimentaBanco)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM MovConta WHERE nrConta = '12345-6' AND dsCheque = '881-1/1'")), 1);
 }
 
+// A partly paid instalment is settled for what is left of it and gets its payment date; its
+// discount and surcharge stay as they were.
+TEST_F(BaixaDataGrava, ParcialmentePagaQuitaORestante)
+{
+    pessoa(20, u("Distribuidora Alfa"));
+    documento(u("4711"), 20, u("A"), 1, {{"14.29", QDate(2024, 3, 31), "4.29"}});
+    const PedidoGravaBaixaData p = pedido(u("P"), 0);
+    ASSERT_EQ(p.linhas.size(), 1);
+    const int recibo = efetuaBaixaData(db(), p).value(0);
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela")), moeda("14.29"));
+    EXPECT_EQ(zv::db::momentoDe(um(u("SELECT dtPagamento FROM Parcela"))).date(), QDate(2024, 4, 2));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlPagamento FROM IteRecibo WHERE nrRecibo = :r"), {{"r", recibo}}), moeda("10"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValorParcela FROM IteRecibo WHERE nrRecibo = :r"), {{"r", recibo}}), moeda("14.29"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo}}), moeda("10"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlDesconto FROM Parcela")), moeda("0"));
+}
+
 // The refusals, in their order.
 TEST_F(BaixaDataGrava, Recusas)
 {

@@ -51,10 +51,10 @@ TEST_F(BaixaDataTela, AbertaPeloContasAReceber)
     zv::receber::registraTelas();
     registraTelas();
     registraTelas(); // a second registration is harmless
-    auto* t = qobject_cast<zv::receber::TFrmReceber*>(CriaTela(u("MiReceber"), nullptr));
+    auto* t = qobject_cast<TFrmReceber*>(CriaTela(u("MiReceber"), nullptr));
     ASSERT_NE(t, nullptr);
     t->mostra();
-    processa();
+    zv::teste::processa();
     zv::receber::TRelatoriosReceber* r = zv::receber::relatoriosReceber(t);
     ASSERT_NE(r, nullptr);
     r->habilitaBaixas2();
@@ -145,7 +145,7 @@ TEST_F(BaixaDataTela, SemDireitoNaoAbre)
     bool visto = false;
     naBaixa([](TFrmPagar_Data*) {}, &visto);
     EXPECT_FALSE(abreBaixaPorData(m_principal, u("P")));
-    processa();
+    zv::teste::processa();
     EXPECT_FALSE(visto);
     EXPECT_EQ(mensagens().ultimo(), u("Acesso Negado!"));
 }
