@@ -8,6 +8,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "receivables/contas/MdContas.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -191,6 +192,9 @@ QString TFrmPagar_Data::codigoCartao() const
 {
     if (!m_chamador)
         return {};
+    // The accounts screen's own edit; another caller by the edit's name.
+    if (const auto* contas = qobject_cast<TFrmMdContas*>(m_chamador.data()))
+        return contas->EdtCdCredDeb->text();
     const auto* e = m_chamador->findChild<QLineEdit*>(QStringLiteral("EdtCdCredDeb"));
     return e ? e->text() : QString();
 }

@@ -4,6 +4,7 @@
 #include "payables/baixadata/Baixa_Data.h"
 #include "payables/baixadata/PagarData.h"
 #include "receivables/RegistroReceber.h"
+#include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/relatorios/RelatoriosTelaReceber.h"
 
@@ -75,6 +76,25 @@ TEST_F(BaixaDataTela, AbertaPeloContasAReceber)
         },
         &visto);
     r->BitBtn1->click();
+    EXPECT_TRUE(visto);
+
+    // Card receivables ("C"): the screen's debtor code picks the card administrator.
+    documento(u("C1"), 30, u("F"), 2, {{"40", QDate(2024, 3, 31)}}, 50);
+    documento(u("C2"), 30, u("F"), 2, {{"45", QDate(2024, 3, 31)}}, 51);
+    t->EdtCdCredDeb->setText(u("51"));
+    visto = false;
+    naBaixa(
+        [&](TFrmPagar_Data* d) {
+            ASSERT_EQ(d->linhas().size(), 1);
+            EXPECT_EQ(d->linhas()[0].lancamento, u("C2"));
+            EXPECT_FALSE(d->linhaMarcada(0));
+        },
+        &visto);
+    zv::receber::PedidoBaixaData p;
+    p.tela = t;
+    p.vTipo = u("C");
+    p.titulo = u("Baixa nas contas a receber de uma determinada data");
+    EXPECT_TRUE(zv::receber::executaAcao(zv::receber::baixasPorData(), p));
     EXPECT_TRUE(visto);
     t->close();
 }
