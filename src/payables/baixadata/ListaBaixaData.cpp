@@ -1,0 +1,138 @@
+#include "payables/baixadata/ListaBaixaData.h"
+
+#include "domain/documentos/SaldoParcela.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "receivables/baixa/BaixaParcelas.h"
+
+namespace zv::pagar {
+
+namespace {
+
+QString dataBaixaData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString valorBaixaData(zv::Currency v) { return v.formata(2, false); }
+
+// The mode's added condition; `:CARTAO` is bound when the text asks for it.
+QString condicaoModoBaixaData(const QString& vTipo, bool comCartao)
+{
+    if (vTipo == QLatin1String("P"))
+        return QStringLiteral(" AND T.dsStatus = 'D' AND L.cdConvenio IS NULL");
+    if (vTipo == QLatin1String("Q"))
+        return QStringLiteral(" AND T.dsStatus = 'D' AND L.cdConvenio IS NOT NULL");
+    if (vTipo == QLatin1String("R"))
+        return QStringLiteral(" AND T.dsStatus = 'C' AND L.cdConvenio IS NULL");
+    return comCartao ? QStringLiteral(" AND T.dsStatus = 'C' AND L.cdConvenio = :CARTAO")
+                     : QStringLiteral(" AND T.dsStatus = 'C' AND L.cdConvenio IS NOT NULL");
+}
+
+} // namespace
+
+bool modoPagamento(const QString& vTipo)
+{
+    return vTipo == QLatin1String("P") || vTipo == QLatin1String("Q");
+}
+
+bool marcaAoListar(const QString& vTipo)
+{
+    return vTipo == QLatin1String("P");
+}
+
+QString textoLinhaBaixaData(const LinhaBaixaData& l)
+{
+    const QStringList campos{CompletaDireita(l.lancamento, 10),
+                             CompletaDireita(l.documento, 10),
+                             dataBaixaData(l.vencimento),
+                             CompletaDireita(valorBaixaData(l.saldoMostrado()), 10),
+                             dataBaixaData(l.emissao),
+                             CompletaDireita(QString::number(l.cdPessoa), 5),
+                             CompletaDireita(l.nmPessoa.left(40), 40),
+                             l.status,
+                             CompletaDireita(valorBaixaData(l.valor), 10),
+                             CompletaDireita(valorBaixaData(l.acrescimo), 10),
+                             CompletaDireita(valorBaixaData(l.desconto), 10),
+                             QStringLiteral("%1").arg(l.nrParcela, 3, 10, QLatin1Char('0'))};
+    return campos.join(QStringLiteral(" | "));
+}
+
+QString cabecalhoBaixaData()
+{
+    return QStringLiteral("Lançamento    Documento     Vencimento   Saldo       Emissão         Código Credor");
+}
+
+QList<LinhaBaixaData> listaBaixaData(const QSqlDatabase& db, const FiltroBaixaData& f)
+{
+    bool comCartao = false;
+    int cartao = 0;
+    if (f.vTipo == QLatin1String("C") && !f.codigoCartao.trimmed().isEmpty()) {
+        bool ok = false;
+        cartao = f.codigoCartao.trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+        comCartao = true;
+    }
+    const QString sql =
+        QStringLiteral("SELECT P.dsLancamento, P.dsDocumento, P.dtVencimento, P.dsStatus, P.cdPessoa, %1 AS Saldo, L.dtEmissao,"
+                       " S.nmPessoa, P.vlAcrescimo, P.vlDesconto, P.vlValor, P.nrParcelas FROM Parcela P"
+                       " INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.cdPessoa = P.cdPessoa"
+                       " AND L.dsStatus = P.dsStatus"
+                       " INNER JOIN Pessoa S ON S.cdPessoa = L.cdPessoa"
+                       " INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo"
+                       " WHERE P.dtPagamento IS NULL AND P.dtVencimento BETWEEN :VENCIMENTO AND :VENCIMENTO1"
+                       " AND L.dsStatus <> 'Y'")
+            .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P"))) +
+        condicaoModoBaixaData(f.vTipo, comCartao) +
+        QStringLiteral(" ORDER BY P.dtVencimento, P.dsLancamento, P.nrParcelas, P.dsDocumento");
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("VENCIMENTO"), f.de).param(QStringLiteral("VENCIMENTO1"), f.ate);
+    if (comCartao)
+        q.param(QStringLiteral("CARTAO"), cartao);
+    q.executa();
+    QList<LinhaBaixaData> r;
+    auto dinheiro = [&](int i) { return zv::Currency::deVariant(q.valor(i)); };
+    while (q.proxima()) {
+        LinhaBaixaData l;
+        l.lancamento = texto(q.valor(0));
+        l.documento = texto(q.valor(1));
+        l.vencimento = zv::db::momentoDe(q.valor(2)).date();
+        l.status = texto(q.valor(3));
+        l.cdPessoa = q.valor(4).toInt();
+        l.saldo = dinheiro(5);
+        l.emissao = zv::db::momentoDe(q.valor(6)).date();
+        l.nmPessoa = cortaCaracteres(texto(q.valor(7)), 40);
+        l.acrescimo = dinheiro(8);
+        l.desconto = dinheiro(9);
+        l.valor = dinheiro(10);
+        l.nrParcela = q.valor(11).toInt();
+        r.append(l);
+    }
+    return r;
+}
+
+zv::Currency somaBaixaData(const QList<LinhaBaixaData>& linhas)
+{
+    zv::Currency s;
+    for (const LinhaBaixaData& l : linhas)
+        s += l.saldoMostrado();
+    return s;
+}
+
+QStringList bancosBaixaData(const QSqlDatabase& db)
+{
+    return zv::receber::linhasBancos(db);
+}
+
+QStringList contasBaixaData(const QSqlDatabase& db, const QString& linhaBanco)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrConta, nmConta, dsContaCredito FROM Conta"
+                                          " WHERE cdBanco = :BANCO AND nrAgencia = :AGENCIA AND ativo = 1 ORDER BY nrConta"));
+    q.executa({{"BANCO", PegaCampo(linhaBanco, QStringLiteral("|"), 1).toInt()},
+               {"AGENCIA", PegaCampo(linhaBanco, QStringLiteral("|"), 3).toInt()}});
+    QStringList r;
+    while (q.proxima()) {
+        const QString nome = texto(q.valor(1)).trimmed().isEmpty() ? QStringLiteral("Nenhuma descrição encontrada") : texto(q.valor(1));
+        r << QStringList{texto(q.valor(0)), nome, texto(q.valor(2))}.join(QStringLiteral(" | "));
+    }
+    return r;
+}
+
+} // namespace zv::pagar
