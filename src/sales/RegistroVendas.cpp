@@ -2,6 +2,7 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "sales/cartao/PassoCartaoVenda.h"
+#include "sales/consulta/FrmItensLancamento.h"
 #include "sales/escolar/FrmCadLista.h"
 #include "sales/gravacao/LigacaoGravacao.h"
 #include "sales/liberacao/FrmCancelamentoVenda.h"
@@ -19,6 +20,8 @@ void registraTelas()
     registraTela(QStringLiteral("MiReimpressao"), [](QWidget* pai) { return new TFrmReimpressao(pai); });
     registraTela(QStringLiteral("MiOrcamentoC"), [](QWidget* pai) { return new TFrmOrcamentoC(pai); });
     registraTela(QStringLiteral("Lista1"), [](QWidget* pai) { return new TFrmCadLista(pai); });
+    if (!TemTela(QStringLiteral("MiLancto")))
+        registraTela(QStringLiteral("MiLancto"), [](QWidget* pai) { return new TFrmItensLancamento(pai); });
     registraTelaLiberacao();
     registraProcedimentosLiberacao();
     registraPagamentoSaida();
