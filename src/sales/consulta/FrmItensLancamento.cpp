@@ -34,6 +34,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -200,6 +201,7 @@ void TFrmItensLancamento::montaFiltros(QWidget* pagina)
     auto* nota = new QLabel(u8("*Lista somente os produtos participantes de prévendas e orçamentos"), pagina);
     nota->setObjectName(QStringLiteral("LblNotaProduto"));
     pessoas->addWidget(nota, l, 1, 1, 3);
+    pessoas->setColumnStretch(4, 1);
 
     ADOQryConsulta = new QStandardItemModel(0, 9, pagina);
     ADOQryConsulta->setHorizontalHeaderLabels({QStringLiteral("Tipo"), u8("Número"), QStringLiteral("Data"), QStringLiteral("Hora"),
@@ -233,11 +235,11 @@ void TFrmItensLancamento::montaFiltros(QWidget* pagina)
     lblNovaPrevendaWeb->setFlat(true);
     imgSound = new QToolButton(pnlNovaPrevedaWeb);
     imgSound->setObjectName(QStringLiteral("imgSound"));
-    imgSound->setText(QStringLiteral("🔊"));
+    imgSound->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
     imgSound->setToolTip(QStringLiteral("Som ligado"));
     imgMute = new QToolButton(pnlNovaPrevedaWeb);
     imgMute->setObjectName(QStringLiteral("imgMute"));
-    imgMute->setText(QStringLiteral("🔇"));
+    imgMute->setIcon(style()->standardIcon(QStyle::SP_MediaVolumeMuted));
     imgMute->setToolTip(QStringLiteral("Som desligado"));
     lblFecharPnlNovaPrevendaWeb = new QToolButton(pnlNovaPrevedaWeb);
     lblFecharPnlNovaPrevendaWeb->setObjectName(QStringLiteral("lblFecharPnlNovaPrevendaWeb"));
@@ -249,10 +251,15 @@ void TFrmItensLancamento::montaFiltros(QWidget* pagina)
     pnlNovaPrevedaWeb->hide();
 
     auto* opcoes = new QHBoxLayout;
-    for (TGrupoOpcoes* o : {RgTipo, RadioGroup1, rgExibir, RgLayout})
-        opcoes->addWidget(o);
-    opcoes->addStretch();
-    g->addLayout(opcoes, 0, 0, 1, 2);
+    opcoes->addWidget(RgTipo, 1);
+    auto* opcoes2 = new QHBoxLayout;
+    for (TGrupoOpcoes* o : {RadioGroup1, rgExibir, RgLayout})
+        opcoes2->addWidget(o);
+    opcoes2->addStretch();
+    auto* topo = new QVBoxLayout;
+    topo->addLayout(opcoes);
+    topo->addLayout(opcoes2);
+    g->addLayout(topo, 0, 0, 1, 2);
     g->addLayout(datas, 1, 0);
     g->addWidget(pnlNovaPrevedaWeb, 1, 1);
     g->addLayout(pessoas, 2, 0, 1, 2);
@@ -311,6 +318,7 @@ void TFrmItensLancamento::montaDados(QWidget* pagina)
     DBGrid2 = GradeLeitura(pagina, "DBGrid2", ADOQryItens, false);
     DBGrid2->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     g->addWidget(DBGrid2, 6, 0, 1, 4);
+    g->setColumnStretch(2, 1);
     g->setRowStretch(6, 1);
 }
 

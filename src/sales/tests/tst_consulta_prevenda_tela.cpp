@@ -45,7 +45,7 @@ protected:
             {{"d", QDate(2026, 3, 16)}, {"h", QDateTime(QDate(2026, 3, 16), QTime(9, 30))}});
         sql(QStringLiteral("UPDATE Orcamento SET vlValor = 63, cdProfissional = 50, dsFormatacao = '1', dsFPagamento = '30 DIAS' "
                            "WHERE nrOrcamento = 101"));
-        sql(QStringLiteral("UPDATE Orcamento SET dsVendaWeb = 1, vlValor = 30 WHERE nrOrcamento = 102"));
+        sql(QStringLiteral("UPDATE Orcamento SET dsVendaWeb = 1, vlValor = 30, dsFormatacao = '0' WHERE nrOrcamento = 102"));
         sql(QStringLiteral("UPDATE Orcamento SET dsImpresso = 'S', dsLancamento_1 = '000103' WHERE nrOrcamento = 103"));
         sql(QStringLiteral("UPDATE Orcamento SET dsImpresso = 'O' WHERE nrOrcamento = 104"));
         sql(QStringLiteral("UPDATE Orcamento SET nrObjeto = 1 WHERE nrOrcamento = 105"));
@@ -297,7 +297,7 @@ TEST_F(ConsultaPrevenda, ReimprimeSoPrevendaWeb)
     mensagens().responde({true});
     t->ReimprimirprvendaWEB40colunas1->trigger();
     QFile recebido(zv::pastas::arquivo(QStringLiteral("recebido.txt")));
-    ASSERT_TRUE(recebido.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(recebido.open(QIODevice::ReadOnly)) << mensagens().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(recebido.readAll().contains("102"));
 }
 
