@@ -586,11 +586,8 @@ void TFrmItensLancamento::MostraDadosPrevenda()
 bool TFrmItensLancamento::eventFilter(QObject* alvo, QEvent* e)
 {
     if (alvo == EdtCdProduto && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->text() == QLatin1String("*")) {
-        zv::protege(this, [this] {
-            showMinimized();
-            if (auto* c = zv::cadprodutos::AbreConsultaProduto(this, this, 15))
-                c->show();
-        });
+        // The look-up minimises this screen and takes its item-type restrictions by kind 15.
+        zv::protege(this, [this] { zv::cadprodutos::AbreConsultaProduto(this, this, 15); });
         return true;
     }
     if (alvo == DBGrid1 && e->type() == QEvent::KeyRelease)
@@ -609,7 +606,8 @@ void TFrmItensLancamento::recebeProduto(const zv::cadprodutos::ProdutoConsultado
 
 void TFrmItensLancamento::consultaFechada()
 {
-    showNormal();
+    if (QWidget* janela = janelaMdi())
+        janela->showNormal();
 }
 
 // New pre-sale notice.

@@ -7,6 +7,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/core/Pastas.h"
+#include "products/consulta/ConsultaEstoque.h"
 #include "sales/consulta/FrmItensLancamento.h"
 
 #include <QCheckBox>
@@ -145,6 +146,17 @@ TEST_F(ConsultaPrevenda, AbreDoMenuListaEFiltra)
         EXPECT_EQ(t->LblListados->text(), QStringLiteral("LISTADOS-> %1").arg(c.esperado.size())) << c.nome;
     }
     EXPECT_EQ(t->CbxCliente->currentText(), QStringLiteral("JOSE CLIENTE"));
+    // "*" in the product code opens the product look-up; its choice filters by that product.
+    zv::teste::digita(t->EdtCdProduto, QStringLiteral("*"));
+    ASSERT_NE(zv::cadprodutos::ConsultaProdutoAberta(), nullptr);
+    EXPECT_TRUE(t->EdtCdProduto->text().isEmpty());
+    zv::cadprodutos::ProdutoConsultado escolhido;
+    escolhido.codigo = 2;
+    t->recebeProduto(escolhido);
+    EXPECT_EQ(t->EdtCdProduto->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->CbxProduto->currentText(), QStringLiteral("PRESUNTO | 2"));
+    zv::cadprodutos::ConsultaProdutoAberta()->fecha();
+    zv::teste::processa();
     // Checking one print option unchecks the other.
     t->ckbAgruparVendedor->click();
     EXPECT_FALSE(t->ckbItens->isChecked());
