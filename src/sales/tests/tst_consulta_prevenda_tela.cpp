@@ -326,6 +326,14 @@ TEST_F(ConsultaPrevenda, ImprimeAnaliticoESintetico)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotal")), (QStringList{QStringLiteral("63,00"), QStringLiteral("30,00"), QStringLiteral("20,00")}));
     EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
 
+    // Grouped by salesman: one group, the payment form's text per pre-sale.
+    zv::teste::clica(t->ckbAgruparVendedor);
+    m = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("consulta_prevenda_vendedor.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBTextVendedor")), QStringList{QStringLiteral("VENDEDOR UM")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBTextForma")).value(0), QStringLiteral("A prazo 30 DIAS"));
+    zv::teste::clica(t->ckbItens);
+
     escolhe(t->RgLayout, 1);
     t->PageControl1->setCurrentWidget(t->tbDados);
     m = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("consulta_prevenda_sintetico.png"));
