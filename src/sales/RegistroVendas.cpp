@@ -2,6 +2,7 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "sales/cartao/PassoCartaoVenda.h"
+#include "sales/consulta/FrmItensLancamento.h"
 #include "sales/escolar/FrmCadLista.h"
 #include "sales/escolar/RelOrcamentoLista.h"
 #include "sales/gravacao/LigacaoGravacao.h"
@@ -21,6 +22,8 @@ void registraTelas()
     registraTela(QStringLiteral("MiOrcamentoC"), [](QWidget* pai) { return new TFrmOrcamentoC(pai); });
     registraTela(QStringLiteral("Lista1"), [](QWidget* pai) { return new TFrmCadLista(pai); });
     zv::vendas::escolar::registraOrcamentoLista();
+    if (!TemTela(QStringLiteral("MiLancto")))
+        registraTela(QStringLiteral("MiLancto"), [](QWidget* pai) { return new TFrmItensLancamento(pai); });
     registraTelaLiberacao();
     registraProcedimentosLiberacao();
     registraPagamentoSaida();

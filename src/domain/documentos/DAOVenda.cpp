@@ -246,3 +246,184 @@ int TDAOVenda::baixaCreditosEscolhidos(const QSqlDatabase& db, int cdPessoa, con
     t.confirma();
     return recibo;
 }
+
+namespace {
+
+QStringList textosDe(const QList<int>& numeros)
+{
+    QStringList r;
+    for (int n : numeros)
+        r << QString::number(n);
+    return r;
+}
+
+} // namespace
+
+bool TDAOVendaEstorno::existeLancto(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S"),
+                            {{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}}).isNull();
+}
+
+QDate TDAOVendaEstorno::emissao(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    // The working date the save wrote on its cash rows, receipts and card launches (the launch's
+    // own emission may be the date typed on the screen).
+    return zv::db::momentoDe(zv::db::escalar(db, QStringLiteral(
+        "SELECT COALESCE((SELECT MIN(dtData) FROM Caixa WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S), "
+        "(SELECT dtEmissao FROM Lancto WHERE dsLancamento = :L2 AND cdPessoa = :P2 AND dsStatus = :S2))"),
+        {{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus},
+         {"L2", c.dsLancamento}, {"P2", c.cdPessoa}, {"S2", c.dsStatus}})).date();
+}
+
+QList<TDAOVendaEstorno::Item> TDAOVendaEstorno::itens(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT cdProduto, nrQtd, COALESCE(nrLote, ''), COALESCE(fl_Estoque, 1) FROM IteLcto "
+        "WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto"));
+    q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
+    QList<Item> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toDouble(), q.valor(2).toString(), q.valor(3).toInt()});
+    return r;
+}
+
+QList<int> TDAOVendaEstorno::recibos(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT DISTINCT nrRecibo FROM Caixa WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S "
+        "AND nrRecibo IS NOT NULL AND nrRecibo > 0 ORDER BY nrRecibo"));
+    q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
+    QList<int> r;
+    while (q.proxima())
+        r << q.valor(0).toInt();
+    return r;
+}
+
+zv::Currency TDAOVendaEstorno::creditoGasto(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    return zv::Currency::deVariant(zv::db::escalar(db, QStringLiteral(
+        "SELECT COALESCE(SUM(vlValor), 0) FROM Caixa WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S "
+        "AND dsExtenso = 'Credito'"),
+        {{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}}));
+}
+
+int TDAOVendaEstorno::reciboDoCredito(const QSqlDatabase& db, int cdPessoa, const QDate& data, zv::Currency valor, int antesDe)
+{
+    return zv::db::escalar(db, QStringLiteral(
+        "SELECT MAX(R.nrRecibo) FROM Recibo R WHERE R.cdPessoa = :P AND R.dtEmissao = :D AND R.vlValor = :V "
+        "AND COALESCE(R.dsObs, '') = '' AND R.nrRecibo < :ANTES "
+        "AND EXISTS (SELECT 1 FROM IteRecibo I WHERE I.nrRecibo = R.nrRecibo) "
+        "AND NOT EXISTS (SELECT 1 FROM IteRecibo I WHERE I.nrRecibo = R.nrRecibo AND NOT EXISTS ("
+        "SELECT 1 FROM Parcela C WHERE C.dsLancamento = I.dsLancamento AND C.dsDocumento = I.dsDocumento "
+        "AND C.cdPessoa = :P2 AND C.dsStatus = 'Y'))"),
+        {{"P", cdPessoa}, {"D", data}, {"V", valor.paraVariant()}, {"ANTES", antesDe}, {"P2", cdPessoa}}).toInt();
+}
+
+void TDAOVendaEstorno::devolveCredito(const QSqlDatabase& db, int cdPessoa, int nrRecibo)
+{
+    zv::db::Transacao t(db);
+    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+    zv::db::executa(db, QStringLiteral(
+        "UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) - (SELECT SUM(I.vlPagamento) FROM IteRecibo I "
+        "WHERE I.nrRecibo = :R AND I.dsLancamento = Parcela.dsLancamento AND I.dsDocumento = Parcela.dsDocumento), "
+        "dtPagamento = NULL WHERE cdPessoa = :P AND dsStatus = 'Y' AND EXISTS (SELECT 1 FROM IteRecibo I "
+        "WHERE I.nrRecibo = :R2 AND I.dsLancamento = Parcela.dsLancamento AND I.dsDocumento = Parcela.dsDocumento)"),
+        {{"R", nrRecibo}, {"P", cdPessoa}, {"R2", nrRecibo}});
+    excluiRecibos(db, {nrRecibo});
+    t.confirma();
+}
+
+QList<TChaveDocumento> TDAOVendaEstorno::lanctosCartao(const QSqlDatabase& db, const TChaveDocumento& venda, const QDate& data)
+{
+    QStringList numeros;
+    for (int zeros = 0; zeros <= 4; ++zeros)
+        numeros << QString(zeros, QLatin1Char('0')) + venda.dsLancamento;
+    zv::db::Consulta q(db);
+    q.prepara(QStringLiteral("SELECT dsLancamento, cdPessoa FROM Lancto WHERE dsStatus = 'B' AND dsEmitente = 'P' "
+                             "AND dtEmissao = :D AND (cdPessoa = :P OR cdPessoa = cdConvenio) AND dsLancamento ")
+              + zv::db::marcasIn(QStringLiteral("n"), numeros.size()) + QStringLiteral(" ORDER BY dsLancamento, cdPessoa"));
+    q.param(QStringLiteral("D"), data).param(QStringLiteral("P"), venda.cdPessoa).paramLista(QStringLiteral("n"), numeros);
+    q.executa();
+    QList<TChaveDocumento> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), q.valor(1).toInt(), QStringLiteral("B")});
+    return r;
+}
+
+bool TDAOVendaEstorno::temParcelaRecebida(const QSqlDatabase& db, const QList<TChaveDocumento>& chaves,
+                                          const QList<int>& recibosDaVenda)
+{
+    const QStringList recibos = textosDe(recibosDaVenda.isEmpty() ? QList<int>{-1} : recibosDaVenda);
+    for (const TChaveDocumento& c : chaves) {
+        zv::db::Consulta q(db);
+        q.prepara(QStringLiteral(
+            "SELECT 1 FROM Parcela P WHERE P.dsLancamento = :L AND P.cdPessoa = :P AND P.dsStatus = :S "
+            "AND (COALESCE(P.vlAmortizado, 0) <> 0 OR P.dtPagamento IS NOT NULL) AND NOT EXISTS (SELECT 1 FROM IteRecibo I "
+            "WHERE I.dsLancamento = P.dsLancamento AND I.dsDocumento = P.dsDocumento AND I.nrRecibo ")
+                  + zv::db::marcasIn(QStringLiteral("r"), recibos.size()) + QStringLiteral(")"));
+        q.param(QStringLiteral("L"), c.dsLancamento).param(QStringLiteral("P"), c.cdPessoa).param(QStringLiteral("S"), c.dsStatus);
+        q.paramLista(QStringLiteral("r"), recibos);
+        q.executa();
+        if (q.proxima())
+            return true;
+        // A later settlement names the document in a receipt of its own.
+        zv::db::Consulta o(db);
+        o.prepara(QStringLiteral(
+            "SELECT 1 FROM IteRecibo I INNER JOIN Parcela P ON P.dsLancamento = I.dsLancamento AND P.dsDocumento = I.dsDocumento "
+            "WHERE P.dsLancamento = :L AND P.cdPessoa = :P AND P.dsStatus = :S AND I.nrRecibo NOT ")
+                  + zv::db::marcasIn(QStringLiteral("r"), recibos.size()));
+        o.param(QStringLiteral("L"), c.dsLancamento).param(QStringLiteral("P"), c.cdPessoa).param(QStringLiteral("S"), c.dsStatus);
+        o.paramLista(QStringLiteral("r"), recibos);
+        o.executa();
+        if (o.proxima())
+            return true;
+    }
+    return false;
+}
+
+QList<qint64> TDAOVendaEstorno::movimentosBanco(const QSqlDatabase& db, const QString& dsLancamento, const QList<int>& recibos)
+{
+    QList<qint64> r;
+    if (recibos.isEmpty())
+        return r;
+    zv::db::Consulta q(db);
+    q.prepara(QStringLiteral("SELECT cdlancto FROM MovConta WHERE dsCheque = :C AND dsHistorico = 'Transferencia/PIX no ato da venda' "
+                             "AND nrRecibo ")
+              + zv::db::marcasIn(QStringLiteral("r"), recibos.size()) + QStringLiteral(" ORDER BY cdlancto"));
+    q.param(QStringLiteral("C"), dsLancamento.left(10)).paramLista(QStringLiteral("r"), textosDe(recibos));
+    q.executa();
+    while (q.proxima())
+        r << q.valor(0).toLongLong();
+    return r;
+}
+
+void TDAOVendaEstorno::excluiRecibos(const QSqlDatabase& db, const QList<int>& recibos)
+{
+    for (int n : recibos) {
+        zv::db::executa(db, QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = :R"), {{"R", n}});
+        zv::db::executa(db, QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :R"), {{"R", n}});
+    }
+}
+
+void TDAOVendaEstorno::excluiLancamento(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    for (const char* tabela : {"IteLcto", "Parcela", "Caixa", "Lancto"})
+        zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S")
+                                .arg(QLatin1String(tabela)),
+                        {{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
+}
+
+int TDAOVendaEstorno::reabrePrevenda(const QSqlDatabase& db, int nrOrcamento, const QString& dsLancamento)
+{
+    const int n = zv::db::executa(db, QStringLiteral(
+        "UPDATE Orcamento SET dsImpresso = 'N', dsLancamento_1 = NULL, dtEntrega = NULL "
+        "WHERE nrOrcamento = :N AND dsLancamento_1 = :L AND dsImpresso = 'S' AND COALESCE(dsEmUso, 'N') <> 'S'"),
+        {{"N", nrOrcamento}, {"L", dsLancamento}});
+    if (n == 1)
+        return 1;
+    const bool fechada = !zv::db::escalar(db, QStringLiteral(
+        "SELECT 1 FROM Orcamento WHERE nrOrcamento = :N AND dsLancamento_1 = :L AND dsImpresso = 'S'"),
+        {{"N", nrOrcamento}, {"L", dsLancamento}}).isNull();
+    return fechada ? -1 : 0;
+}

@@ -115,3 +115,44 @@ public:
     static int baixaCreditosEscolhidos(const QSqlDatabase& db, int cdPessoa, const QList<TCreditoGasto>& creditos,
                                        zv::Currency valor, int cdVendedor, const QDate& data);
 };
+
+// Reads and writes of the reversal of a saved sale (zv::vendas::EstornoSaida): each undoes one
+// write of the save above, on the connection of the caller's open transaction, values bound.
+class TDAOVendaEstorno {
+public:
+    // One item row of a launch as the save's stock step read it.
+    struct Item {
+        int cdProduto = 0;
+        double nrQtd = 0;
+        QString nrLote;
+        int fl_Estoque = 1;
+    };
+    static bool existeLancto(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The sale's working date (its cash rows' date, else the launch's emission).
+    static QDate emissao(const QSqlDatabase& db, const TChaveDocumento& chave);
+    static QList<Item> itens(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The receipts the launch's cash rows name (the sale's at-sight receipt).
+    static QList<int> recibos(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The credit part of the launch's cash rows ("Credito"), zero without one.
+    static zv::Currency creditoGasto(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The receipt that spent the customer's credit for the sale: written in the sale's transaction
+    // just before its at-sight receipt (a smaller number), on the sale's date, of the credit part,
+    // with an empty note and items on credit documents ("Y") only. 0 when none.
+    static int reciboDoCredito(const QSqlDatabase& db, int cdPessoa, const QDate& data, zv::Currency valor, int antesDe);
+    // Gives back to its credit documents what a credit receipt spent and deletes the receipt.
+    static void devolveCredito(const QSqlDatabase& db, int cdPessoa, int nrRecibo);
+    // The launches of the cards the sale launch does not carry (status "B", issuer "P", the sale's
+    // date, its number with up to four leading zeros, under the customer or a card's person).
+    static QList<TChaveDocumento> lanctosCartao(const QSqlDatabase& db, const TChaveDocumento& venda, const QDate& data);
+    // Whether an instalment of the launches was settled by anything but the sale's own receipts.
+    static bool temParcelaRecebida(const QSqlDatabase& db, const QList<TChaveDocumento>& chaves, const QList<int>& recibosDaVenda);
+    // The bank movements of the sale's transfers (number, history, receipt).
+    static QList<qint64> movimentosBanco(const QSqlDatabase& db, const QString& dsLancamento, const QList<int>& recibos);
+    // Deletes receipts with their items.
+    static void excluiRecibos(const QSqlDatabase& db, const QList<int>& recibos);
+    // Deletes a launch with its items, instalments and cash rows.
+    static void excluiLancamento(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Opens again the pre-sale a sale closed (dsImpresso "N", no launch, no delivery date), only while
+    // no sale screen holds it: 1 reopened, 0 no pre-sale closed by that launch, -1 held elsewhere.
+    static int reabrePrevenda(const QSqlDatabase& db, int nrOrcamento, const QString& dsLancamento);
+};

@@ -41,4 +41,7 @@ public:
     static QList<TProdutoVendidoJunto> getProdutosVendidosJunto(int codigoProduto);
     static QList<TVendaDeProduto> getUltimasVendasDoProdutoAoCliente(int codigoProduto, int codigoCliente,
                                                                       int qtdVendasResultado);
+    // Opens a launched pre-sale again for a new sale (dsImpresso "N", no sale number), in one
+    // conditional write: only while no sale screen holds it. False when held or absent.
+    static bool reabrePrevenda(int numeroPrevenda);
 };

@@ -187,3 +187,11 @@ void TDAOPrevenda::ConfirmaImpressao(int numeroPrevenda)
     zv::dominio::grava(QStringLiteral("UPDATE Orcamento SET confirmarImpressao = 1 WHERE nrOrcamento = :nrOrcamento"),
                        {{"nrOrcamento", numeroPrevenda}});
 }
+
+bool TDAOPrevenda::reabrePrevenda(int numeroPrevenda)
+{
+    return zv::db::executa(conexao(),
+                           QStringLiteral("UPDATE Orcamento SET dsImpresso = 'N', dsLancamento_1 = NULL "
+                                          "WHERE nrOrcamento = :nrOrcamento AND COALESCE(dsEmUso, 'N') <> 'S'"),
+                           {{"nrOrcamento", numeroPrevenda}}) == 1;
+}

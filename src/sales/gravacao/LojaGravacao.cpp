@@ -99,4 +99,9 @@ int TLojaGravacao::fabricante(const QSqlDatabase& db, int cdProduto)
     return zv::db::escalar(db, QStringLiteral("SELECT cdPessoa_1 FROM Produto WHERE cdProduto = :CD"), {{"CD", cdProduto}}).toInt();
 }
 
+void TLojaGravacao::excluiEmprestimo(const QSqlDatabase& db, const QString& dsLancamento)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM EmprestimoVasilhames WHERE dsLancamento = :l"), {{"l", dsLancamento}});
+}
+
 } // namespace zv::vendas

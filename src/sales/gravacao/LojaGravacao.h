@@ -43,6 +43,8 @@ public:
     static double SP_AUXILIAR_CUPOM_F(const QSqlDatabase& db, int cdFabricante, int cdVendedor);
     // The product's manufacturer (cdpessoa_1), 0 when none.
     static int fabricante(const QSqlDatabase& db, int cdProduto);
+    // Deletes the container loan of a launch (the sale that lent them was reversed).
+    static void excluiEmprestimo(const QSqlDatabase& db, const QString& dsLancamento);
 };
 
 } // namespace zv::vendas

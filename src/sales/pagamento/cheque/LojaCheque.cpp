@@ -111,4 +111,18 @@ bool TDAOCheque::existeCheque(const QSqlDatabase& db, int cdBanco, const QString
     return !v.isNull();
 }
 
+int TDAOCheque::chequesDaVendaMovimentados(const QSqlDatabase& db, const QString& dsNota, int cdPessoa)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Cheque WHERE dsNota = :NOTA AND cdPessoa = :PESSOA "
+                                              "AND dsDeb_Cred = 'C' AND COALESCE(dsStatus, 'A') <> 'A'"),
+                           {{"NOTA", dsNota}, {"PESSOA", cdPessoa}}).toInt();
+}
+
+void TDAOCheque::excluiChequesDaVenda(const QSqlDatabase& db, const QString& dsNota, int cdPessoa)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Cheque WHERE dsNota = :NOTA AND cdPessoa = :PESSOA AND dsDeb_Cred = 'C' "
+                                       "AND COALESCE(dsStatus, 'A') = 'A'"),
+                    {{"NOTA", dsNota}, {"PESSOA", cdPessoa}});
+}
+
 } // namespace zv::vendas

@@ -1,0 +1,68 @@
+#include "sales/consulta/OperacoesPrevenda.h"
+
+#include "domain/comum/Dominio.h"
+#include "domain/prevenda/DAOPrevenda.h"
+#include "frame/data/LogEventos.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "sales/gravacao/EstornoSaida.h"
+
+namespace zv::vendas::consulta {
+
+namespace {
+
+QString estadoPrevenda(const QSqlDatabase& db, int nr)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COALESCE(dsImpresso, 'N') FROM Orcamento WHERE nrOrcamento = :NR"), {{"NR", nr}})
+        .toString();
+}
+
+zv::Erro emUso(int nr)
+{
+    return zv::Erro(QStringLiteral("A pré-venda nº %1 está em uso em outra estação.").arg(nr));
+}
+
+} // namespace
+
+void excluiPrevendaAberta(int nr, int cdCliente, int cdUsuario)
+{
+    const QSqlDatabase db = zv::dominio::conexao();
+    zv::db::Transacao t(db);
+    if (!TDAOPrevenda::existe(nr))
+        throw zv::Erro(QStringLiteral("Pré-venda nº %1 não encontrada.").arg(nr));
+    if (!TDAOPrevenda::marcaEmUso(nr))
+        throw emUso(nr);
+    if (estadoPrevenda(db, nr) != QLatin1String("N"))
+        throw zv::Erro(QStringLiteral("Só é possível cancelar pré-vendas não lançadas!"));
+    TDAOPrevenda::excluirPrevenda(nr);
+    LogEventos::registra(QStringLiteral("Exclusão de pré-venda ") + QString::number(cdCliente), QString::number(nr), {}, zv::Currency(),
+                         cdUsuario, QStringLiteral("9"), {}, db);
+    t.confirma();
+}
+
+void reabrePrevendaLancada(int nr, int cdUsuario)
+{
+    const QSqlDatabase db = zv::dominio::conexao();
+    zv::db::Transacao t(db);
+    if (!TDAOPrevenda::existe(nr))
+        throw zv::Erro(QStringLiteral("Pré-venda nº %1 não encontrada.").arg(nr));
+    if (!TDAOPrevenda::reabrePrevenda(nr))
+        throw emUso(nr);
+    LogEventos::registra(QStringLiteral("Extorno de pre_venda"), QString::number(nr), {}, zv::Currency(), cdUsuario,
+                         QStringLiteral("16"), {}, db);
+    t.confirma();
+}
+
+void estornaPrevendaEPedido(int nr, int cdCliente, int cdUsuario)
+{
+    const QSqlDatabase db = zv::dominio::conexao();
+    EstornoSaida::Pedido p;
+    p.lancamento = {QStringLiteral("%1").arg(nr, 6, 10, QLatin1Char('0')).left(8), cdCliente, QStringLiteral("F")};
+    p.cdUsuario = cdUsuario;
+    p.textoEvento = QStringLiteral("Extorno de Pré-venda e pedido");
+    p.nrPrevenda = nr;
+    EstornoSaida::estorna(db, p);
+}
+
+} // namespace zv::vendas::consulta

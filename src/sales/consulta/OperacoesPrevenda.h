@@ -1,0 +1,20 @@
+#pragma once
+
+namespace zv::vendas::consulta {
+
+// The consultation's writes on one pre-sale, each one transaction on the screens' connection with
+// its event row; a refusal throws zv::Erro with the reason and writes nothing.
+
+// Deletes an open pre-sale (header, note and lines) after taking its in-use mark in one conditional
+// write: refused when a sale screen holds it or it is no longer open. Event "Exclusão de pré-venda "
+// + the customer code, option "9".
+void excluiPrevendaAberta(int nrOrcamento, int cdCliente, int cdUsuario);
+// Opens a launched pre-sale again for a new sale, only while no sale screen holds it. Event
+// "Extorno de pre_venda", option "16". The sale that consumed it stays.
+void reabrePrevendaLancada(int nrOrcamento, int cdUsuario);
+// Reverses the sale made of the pre-sale (launch = the number in six digits, the customer, "F")
+// with everything it wrote, and opens the pre-sale again (EstornoSaida). Event "Extorno de
+// Pré-venda e pedido", option "16".
+void estornaPrevendaEPedido(int nrOrcamento, int cdCliente, int cdUsuario);
+
+} // namespace zv::vendas::consulta

@@ -1,0 +1,29 @@
+#pragma once
+#include "domain/documentos/DAOContas.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace zv::vendas {
+
+// The reversal of a saved sale: in one transaction (or the caller's) it undoes what
+// TGravacaoSaida::SalvaSaida wrote for the launch — items, stock as the sale moved it (composites
+// through their formula, services untouched, book stock of a return with invoice, batch balances),
+// instalments, cash rows, the at-sight receipt, the customer credit spent, bank movements of
+// transfers, cheques received, the launches of extra cards, the container loan and the close of
+// the pre-sale — and writes one event. The event log rows of the sale stay (history); the number
+// counter is not given back.
+// Refused (zv::Erro, nothing written): a launch that does not exist, an instalment already settled
+// by a later receipt, a cheque already deposited or cleared, a pre-sale held by a sale screen.
+class EstornoSaida {
+public:
+    struct Pedido {
+        TChaveDocumento lancamento;   // dsLancamento, customer, status ("F" for a sale)
+        int cdUsuario = 0;            // who reverses (event log)
+        QString textoEvento;          // event text; option code "16", value 0
+        int nrPrevenda = 0;           // the pre-sale the sale closed (its number), 0: none
+    };
+    static void estorna(const QSqlDatabase& db, const Pedido& pedido);
+};
+
+} // namespace zv::vendas

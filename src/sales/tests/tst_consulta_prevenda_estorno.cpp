@@ -1,0 +1,152 @@
+#include "GravacaoTeste.h"
+
+#include "platform/core/Erro.h"
+#include "sales/gravacao/EstornoSaida.h"
+
+#include <algorithm>
+
+using namespace zv::vendas;
+
+// Reversal of a saved sale: the sale is saved with the real save, reversed, and every table the
+// save touched must be back as it was before the sale.
+class EstornoVenda : public TesteGravacao {
+protected:
+    void SetUp() override
+    {
+        TesteGravacao::SetUp();
+        produto(3, "INSTALACAO", 50, 10, "", "UN", 0, "SV");
+        produto(4, "KIT", 40, 0, "", "UN", 2);
+        produto(5, "BOTIJAO", 100, 50, "", "CXR");
+        insere("Formula", {{"cdProduto", 4}, {"cdProdFormula", 1}, {"nrQtd", 2}});
+        insere("Formula", {{"cdProduto", 4}, {"cdProdFormula", 2}, {"nrQtd", 0.5}});
+        insere("IteLote", {{"cdProduto", 2}, {"nrLote", QStringLiteral("L1")}, {"nrqtd", 10},
+                           {"dslancamento", QString(QLatin1String(""))}, {"cdpessoa", -1}, {"dsstatus", QString(QLatin1String(""))}});
+        insere("Pessoa", {{"cdPessoa", 60}, {"nmPessoa", QStringLiteral("BANCO")}, {"Ser", QStringLiteral("F")}});
+        insere("Pessoa", {{"cdPessoa", 90}, {"nmPessoa", QStringLiteral("CARTAO")}, {"Ser", QStringLiteral("F")}});
+        insere("Pessoa", {{"cdPessoa", 91}, {"nmPessoa", QStringLiteral("CARTAO 2")}, {"Ser", QStringLiteral("F")}});
+        for (const auto& [l, valor] : {std::pair{"C1", 50.0}, std::pair{"C2", 40.0}}) {
+            const QString lancto = QString::fromLatin1(l);
+            insere("Lancto", {{"dsLancamento", lancto}, {"cdPessoa", 40}, {"dsStatus", QStringLiteral("Y")}});
+            insere("Parcela", {{"dsLancamento", lancto}, {"cdPessoa", 40}, {"dsStatus", QStringLiteral("Y")},
+                               {"dsDocumento", lancto + QStringLiteral("-C")}, {"nrParcelas", 1}, {"vlValor", valor},
+                               {"vlAmortizado", 0}, {"dtVencimento", hoje().addDays(-10)}});
+        }
+        // Another customer's sale that must stay untouched.
+        pagamento->dinheiro.valor = r(70);
+        TGravacaoSaida::SalvaSaida(db(), venda());
+        pagamento = std::make_unique<TPagamentoComposto>(db());
+    }
+
+    // Every row of the tables the save writes, sorted, as text.
+    QStringList foto()
+    {
+        QStringList r;
+        for (const char* t : {"Lancto", "IteLcto", "Parcela", "Caixa", "Recibo", "IteRecibo", "MovConta", "Cheque",
+                              "IteLote", "EmprestimoVasilhames"}) {
+            QStringList l = linhas(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(t)));
+            std::sort(l.begin(), l.end());
+            for (const QString& s : l)
+                r << QString::fromLatin1(t) + QLatin1Char(':') + s;
+        }
+        r << linhas(QStringLiteral("SELECT cdProduto, nrQtdReal, COALESCE(nrQtdContab, 0) FROM Produto ORDER BY cdProduto"));
+        r << linhas(QStringLiteral("SELECT nrOrcamento, dsImpresso, COALESCE(dsLancamento_1, ''), COALESCE(dsEmUso, 'N'), "
+                                   "COALESCE(CAST(dtEntrega AS VARCHAR(20)), '') FROM Orcamento ORDER BY nrOrcamento"));
+        return r;
+    }
+
+    TDadosSaida vendaGrande(int tipo)
+    {
+        TDadosSaida d = venda();
+        d.tipo = tipo;
+        d.linhas = {linha(3, "1", "50,00"), linha(4, "3", "40,00"), linha(2, "2", "5,00", "L1"), linha(5, "2", "100,00"),
+                    linha(1, "1", "20,00")};
+        d.subTotal = d.total = QStringLiteral("400,00");
+        if (tipo == 0)
+            d.lanctoTela = QStringLiteral("777");
+        return d;
+    }
+};
+
+// Two roads of payment: at sight (cash, automatic credit, cheques, transfer into an account) on a
+// pre-sale, and store credit with two cards (the second card has a launch of its own).
+TEST_F(EstornoVenda, DesfazTudoQueAVendaGravou)
+{
+    struct Caso {
+        const char* nome;
+        int tipo;
+    };
+    for (const Caso& c : {Caso{"a vista com pré-venda", 0}, Caso{"crediário e cartões", 1}}) {
+        pagamento = std::make_unique<TPagamentoComposto>(db());
+        if (c.tipo == 0) {
+            prevenda(777, 40, 30, {{1, 1, 20, 20}});
+            pagamento->dinheiro.valor = r(200);
+            pagamento->credito.valor = r(70);
+            TCheque ch;
+            ch.numeroCheque = QStringLiteral("100");
+            ch.numeroBanco = QStringLiteral("1");
+            ch.valor = r(30);
+            ch.data = hoje().addDays(30);
+            pagamento->cheque.cheques.append(ch);
+            pagamento->cheque.valor = r(30);
+            pagamento->addPagamentoEmTransferencia(r(100), QStringLiteral("12345"), QStringLiteral("17"), QStringLiteral("60"));
+        } else {
+            crediario(200, 2);
+            cartao(120, 3, 90);
+            cartao(80, 2, 91);
+        }
+        const QStringList antes = foto();
+        const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), vendaGrande(c.tipo));
+        ASSERT_NE(foto(), antes) << c.nome;
+        EstornoSaida::estorna(db(), {{s.dsLancamento, 40, QStringLiteral("F")}, 7, QStringLiteral("Extorno de Pré-venda e pedido"),
+                                     c.tipo == 0 ? 777 : 0});
+        EXPECT_EQ(foto(), antes) << c.nome;
+        EXPECT_EQ(eventos().last(), QStringLiteral("Extorno de Pré-venda e pedido|16|7")) << c.nome;
+    }
+}
+
+// Refusals leave everything as the sale left it: a settled instalment, a deposited cheque, a
+// pre-sale held by a sale screen, a launch that does not exist.
+TEST_F(EstornoVenda, RecusasNaoMudamNada)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"parcela recebida", "UPDATE Parcela SET vlAmortizado = 100 WHERE dsDocumento = '000777-2/3'",
+                               "A venda 000777 tem parcelas já recebidas; estorne os recebimentos antes."},
+                          Caso{"cheque baixado", "UPDATE Cheque SET dsStatus = 'B'", "A venda 000777 tem cheques já depositados ou baixados."},
+                          Caso{"pré-venda em uso", "UPDATE Orcamento SET dsEmUso = 'S' WHERE nrOrcamento = 777",
+                               "A pré-venda 777 está em uso em outra estação."}}) {
+        sql(QStringLiteral("DELETE FROM Orcamento WHERE nrOrcamento = 777"));
+        sql(QStringLiteral("DELETE FROM IteOrcamento WHERE nrOrcamento = 777"));
+        prevenda(777, 40, 30, {{1, 1, 20, 20}});
+        pagamento = std::make_unique<TPagamentoComposto>(db());
+        pagamento->dinheiro.valor = r(170);
+        crediario(200, 2);
+        TCheque ch;
+        ch.numeroCheque = QStringLiteral("100");
+        ch.numeroBanco = QStringLiteral("1");
+        ch.valor = r(30);
+        ch.data = hoje();
+        pagamento->cheque.cheques.append(ch);
+        pagamento->cheque.valor = r(30);
+        const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), vendaGrande(0));
+        sql(QString::fromUtf8(c.preparo));
+        const QStringList depois = foto();
+        try {
+            EstornoSaida::estorna(db(), {{s.dsLancamento, 40, QStringLiteral("F")}, 7, QStringLiteral("x"), 777});
+            ADD_FAILURE() << c.nome << ": estorno aceito";
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem)) << c.nome;
+        }
+        EXPECT_EQ(foto(), depois) << c.nome;
+        // Clean the way for the next case.
+        sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 0 WHERE dsDocumento = '000777-2/3'"));
+        sql(QStringLiteral("UPDATE Cheque SET dsStatus = 'A'"));
+        sql(QStringLiteral("UPDATE Orcamento SET dsEmUso = 'N'"));
+        EstornoSaida::estorna(db(), {{s.dsLancamento, 40, QStringLiteral("F")}, 7, QStringLiteral("x"), 777});
+    }
+    EXPECT_THROW(EstornoSaida::estorna(db(), {{QStringLiteral("999999"), 40, QStringLiteral("F")}, 7, QStringLiteral("x"), 0}),
+                 zv::Erro);
+}
