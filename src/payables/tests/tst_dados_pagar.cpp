@@ -5,6 +5,7 @@
 #include "payables/pagar/RegistroContasPagar.h"
 #include "receivables/contas/ParcelasConta.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -30,6 +31,9 @@ protected:
     }
     void abre()
     {
+        // Shown and active, so focus moves as for a user.
+        p->show();
+        QApplication::setActiveWindow(p);
         t = abreItem<TFrmPagar>("MiPagar", 25, u("VNAEB"));
         ASSERT_NE(t, nullptr);
         pagina(t->PgControl, t->TbsDados);
