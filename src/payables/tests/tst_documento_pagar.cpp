@@ -1,5 +1,6 @@
 #include "TesteDadosPagar.h"
 #include "payables/pagar/DocumentoPagar.h"
+#include "payables/pagar/ListasPagar.h"
 #include "receivables/contas/ParcelasConta.h"
 #include "receivables/receber/ListasReceber.h"
 
@@ -180,4 +181,35 @@ TEST_F(DocumentoPagarTeste, AlteracaoDepoisDaTrocaDeCredor)
     d.cabecalho.conta.chave.cdPessoa = 21;
     EXPECT_EQ(zv::pagar::salvaAlteracao(db(), d, 2, QDate(2024, 7, 1)), QString());
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE cdPessoa = 21 AND dsObservacao = 'nova'")), 1);
+}
+
+// The creditors offered: suppliers without a flag and the other creditor kinds; only card
+// administrators with the card option; everybody but customers with Campo_14 "1"; the inactive
+// ones only when all are asked for.
+TEST_F(DocumentoPagarTeste, CredoresPorFiltro)
+{
+    credor(50, u("Cliente Zeta"), u("C"));
+    credor(51, u("Fornecedor Marcado"), u("F"));
+    sql(u("UPDATE Fornecedor SET dsFlag = 'X' WHERE cdPessoa = 51"));
+    credor(52, u("Funcionário Um"), u("U"));
+    credor(53, u("Diversos Inativo"), u("D"));
+    sql(u("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = 53"));
+    struct Caso {
+        const char* nome;
+        zv::pagar::FiltroCredores filtro;
+        QList<int> codigos;
+    };
+    const Caso casos[] = {
+        {"padrão", {false, false, false}, {40, 53, 20, 21, 51, 30}},
+        {"só ativos", {true, false, false}, {40, 20, 21, 51, 30}},
+        {"cartão", {false, true, false}, {40}},
+        {"todos menos clientes", {true, false, true}, {40, 20, 21, 51, 52, 30}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QList<int> codigos;
+        for (const auto& p : zv::pagar::credores(db(), caso.filtro))
+            codigos << p.codigo;
+        EXPECT_EQ(codigos, caso.codigos);
+    }
 }
