@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -323,5 +324,28 @@ TEST_F(DadosPagar, NotaEletronicaEDireitos)
     clica(w<QPushButton>("BtnMdNovo"));
     processa();
     EXPECT_EQ(mensagens().textos(), QStringList{u("Acesso Negado!")});
+    EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
+}
+
+// A new document the database refuses half-way (its second instalment collides with a stray row)
+// is rolled back whole, logged with the handler's name and reported with its reason; the screen
+// returns to browse.
+TEST_F(DadosPagar, NovoRecusadoPeloBancoNaoDeixaNada)
+{
+    insere(u("Parcela"), {{"dsLancamento", u("4711")}, {"cdPessoa", 20}, {"dsStatus", u("A")}, {"dsDocumento", u("4711-2/3")},
+                          {"nrParcelas", 2}, {"vlValor", dinheiro("1")}});
+    abre();
+    novo(u("4711"), 3);
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    ASSERT_EQ(mensagens().textos().size(), 1);
+    EXPECT_TRUE(mensagens().textos().first().startsWith(u("Não foi possivel salvar os dados!\rMotivo: ")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '4711'")), 1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto")), 0);
+    EXPECT_TRUE(eventos().isEmpty());
+    QFile log(CaminhoLogErro());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(u(" | 7 | cdPagar.BtnMdSalvarClick | ")));
     EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
 }
