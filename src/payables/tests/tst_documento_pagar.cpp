@@ -213,3 +213,34 @@ TEST_F(DocumentoPagarTeste, CredoresPorFiltro)
         EXPECT_EQ(codigos, caso.codigos);
     }
 }
+
+// The freight-bill warning: only when the page drops or replaces the link of the selected document
+// to a freight payable that exists (status "A", cost type 24 of the carrier).
+TEST_F(DocumentoPagarTeste, AvisoDeConhecimento)
+{
+    insere(u("Lancto"), {{"dsLancamento", u("FR1")}, {"cdPessoa", 30}, {"dsStatus", u("A")}, {"cdTipo", 24}});
+    struct Caso {
+        const char* nome;
+        const char* vinculado;
+        QVariant transportadora;
+        const char* conhecimento;
+        const char* codigo;
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"frete apagado", "FR1", 30, "", "30", true},
+        {"frete trocado", "FR1", 30, "FR2", "30", true},
+        {"transportadora trocada", "FR1", 30, "FR1", "31", true},
+        {"sem mudança", "FR1", 30, "FR1", "30", false},
+        {"sem transportadora na tela", "FR1", 30, "FR2", "", false},
+        {"frete que não existe", "FR9", 30, "", "30", false},
+        {"documento sem frete", "", QVariant(), "FR1", "30", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString aviso = zv::pagar::avisoConhecimento(db(), u(c.vinculado), c.transportadora, u(c.conhecimento), u(c.codigo));
+        EXPECT_EQ(!aviso.isEmpty(), c.avisa) << aviso.toStdString();
+        if (c.avisa)
+            EXPECT_TRUE(aviso.contains(u("LANCAMENTO Nº: FR1\r"))) << aviso.toStdString();
+    }
+}
