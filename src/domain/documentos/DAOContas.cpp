@@ -1,5 +1,6 @@
 #include "domain/documentos/DAOContas.h"
 
+#include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
 
 #include <QXmlStreamWriter>
@@ -354,4 +355,109 @@ QVariant TDAOContas::orcamentoDaVenda(const QSqlDatabase& db, const QString& dsL
 {
     return zv::db::escalar(db, QStringLiteral("SELECT nrOrcamento FROM Orcamento WHERE dsLancamento_1 = :LANCAMENTO"),
                            {{"LANCAMENTO", dsLancamento}});
+}
+
+namespace {
+
+QVariant textoOuNulo(const QString& t)
+{
+    return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+}
+
+} // namespace
+
+void TDAOContas::insereLanctoPagar(const QSqlDatabase& db, const TCabecalhoConta& c, const TComplementoPagar& p)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, nrParcelas, vlValor, vlDesconto, vlAcrescimo,"
+        " cdTipo, dsUf, dsUsuario, dtAlteracao, dsLancamento_1, dsDocContabil, Dt_Efefiva_E_S, vlFreteConhecimento,"
+        " nrBaseCalculoIcms, nrValorIcms, nrBaseIcmsSub, nrIcmsSub, vlFrete, vlvalorProd, dsSerie, vlIpi_Nota,"
+        " vlDesPAcessorias, cdConvenio, cdPaciente, dsCFOP, dsModelo)"
+        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :EMISSAO, :PARCELAS, :VALOR, :DESCONTO, :ACRESCIMO, :TIPO, :UF, :USUARIO,"
+        " :ALTERACAO, :CONHECIMENTO, :CONTABIL, :ENTRADA, :VLCONHECIMENTO, :BASEICMS, :VALORICMS, :BASESUB, :ICMSSUB,"
+        " :FRETE, :PRODUTOS, :SERIE, :IPI, :DESPESAS, :CONVENIO, :TRANSPORTADORA, :CFOP, :MODELO)"));
+    chave(q, c.chave)
+        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
+        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
+        .param(QStringLiteral("VALOR"), c.vlValor.paraVariant())
+        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
+        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant())
+        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
+        .param(QStringLiteral("UF"), c.dsUf.left(2))
+        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
+        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
+        .param(QStringLiteral("CONHECIMENTO"), textoOuNulo(p.dsLancamento_1.left(12)))
+        .param(QStringLiteral("CONTABIL"), p.dsDocContabil.left(1))
+        .param(QStringLiteral("ENTRADA"), dataOuNulo(c.dtSaida))
+        .param(QStringLiteral("VLCONHECIMENTO"), p.vlFreteConhecimento.paraVariant())
+        .param(QStringLiteral("BASEICMS"), c.nrBaseCalculoIcms.paraVariant())
+        .param(QStringLiteral("VALORICMS"), c.nrValorIcms.paraVariant())
+        .param(QStringLiteral("BASESUB"), c.nrBaseIcmsSub.paraVariant())
+        .param(QStringLiteral("ICMSSUB"), c.nrIcmsSub.paraVariant())
+        .param(QStringLiteral("FRETE"), p.vlFrete.paraVariant())
+        .param(QStringLiteral("PRODUTOS"), c.vlvalorProd.paraVariant())
+        .param(QStringLiteral("SERIE"), c.dsSerie.left(3))
+        .param(QStringLiteral("IPI"), c.vlIpi_Nota.paraVariant())
+        .param(QStringLiteral("DESPESAS"), c.vlDesPAcessorias.paraVariant())
+        .param(QStringLiteral("CONVENIO"), codigoOuNulo(c.cdConvenio))
+        .param(QStringLiteral("TRANSPORTADORA"), codigoOuNulo(p.cdPaciente))
+        .param(QStringLiteral("CFOP"), textoOuNulo(p.dsCFOP.left(4)))
+        .param(QStringLiteral("MODELO"), textoOuNulo(p.dsModelo.left(2)))
+        .executa();
+}
+
+int TDAOContas::alteraLanctoPagar(const QSqlDatabase& db, const TCabecalhoConta& c, const TComplementoPagar& p)
+{
+    const bool transportadora = !p.cdPaciente.isNull() && p.cdPaciente.isValid();
+    zv::db::Consulta q(db, QStringLiteral(
+        "UPDATE Lancto SET cdTipo = :TIPO, dsUsuario = :USUARIO, dtEmissao = :EMISSAO, Dt_Efefiva_E_S = :ENTRADA,"
+        " dtAlteracao = :ALTERACAO, dsLancamento_1 = :CONHECIMENTO, dsDocContabil = :CONTABIL, nrParcelas = :PARCELAS,"
+        " vlFreteConhecimento = :VLCONHECIMENTO, vlDesconto = :DESCONTO, vlAcrescimo = :ACRESCIMO") +
+        (transportadora ? QStringLiteral(", cdPaciente = :TRANSPORTADORA") : QString()) + kOnde);
+    chave(q, c.chave)
+        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
+        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
+        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
+        .param(QStringLiteral("ENTRADA"), dataOuNulo(c.dtSaida))
+        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
+        .param(QStringLiteral("CONHECIMENTO"), textoOuNulo(p.dsLancamento_1.left(12)))
+        .param(QStringLiteral("CONTABIL"), p.dsDocContabil.left(1))
+        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
+        .param(QStringLiteral("VLCONHECIMENTO"), p.vlFreteConhecimento.paraVariant())
+        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
+        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant());
+    if (transportadora)
+        q.param(QStringLiteral("TRANSPORTADORA"), p.cdPaciente.toInt());
+    q.executa();
+    return q.linhasAfetadas();
+}
+
+int TDAOContas::alteraParcelaSemBaixaNova(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p,
+                                          zv::Currency amortizado)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "UPDATE Parcela SET dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO, dsObservacao = :OBS,"
+        " vlValor = :VALOR, dtPagamento = :PAGAMENTO, dtVencimento = :VENCIMENTO") + kOnde +
+        QStringLiteral(" AND nrParcelas = :NUMERO AND %1 = CAST(:AMORTIZADO AS NUMERIC(19,4))")
+            .arg(SqlLoja::arredonda(QStringLiteral("COALESCE(vlAmortizado, 0)"), 2)));
+    chave(q, c)
+        .param(QStringLiteral("NUMERO"), p.nrParcela)
+        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
+        .param(QStringLiteral("VALOR"), p.vlValor.paraVariant())
+        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
+        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
+        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
+        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
+        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
+        .param(QStringLiteral("AMORTIZADO"), amortizado.paraVariant())
+        .executa();
+    return q.linhasAfetadas();
+}
+
+bool TDAOContas::temBaixaAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
+{
+    return existeNaChave(db, QStringLiteral("SELECT 1 FROM Parcela") + kOnde +
+                                 QStringLiteral(" AND nrParcelas > :NUMERO AND (COALESCE(vlAmortizado, 0) > 0"
+                                                " OR dtPagamento IS NOT NULL)"),
+                         c, quantidade);
 }

@@ -31,6 +31,16 @@ struct TCabecalhoConta {
     QDate dtSaida; // Dt_Efefiva_E_S
 };
 
+// What a payable header holds besides the account header. A null QVariant writes SQL NULL; an
+// empty text writes NULL too.
+struct TComplementoPagar {
+    QString dsLancamento_1;  // launch of the linked freight bill
+    QVariant cdPaciente;     // its carrier
+    QString dsDocContabil;   // "S": sent to the accountant
+    zv::Currency vlFreteConhecimento, vlFrete;
+    QString dsCFOP, dsModelo;
+};
+
 // One instalment of an account document as its grid holds it.
 struct TParcelaConta {
     int nrParcela = 0;
@@ -94,4 +104,16 @@ public:
     // customer when `clienteAtual` is null), and of the quote that names the launch as its sale.
     static int mudaClienteOrcamento(const QSqlDatabase& db, int nrOrcamento, const QVariant& clienteAtual, int novoCliente);
     static QVariant orcamentoDaVenda(const QSqlDatabase& db, const QString& dsLancamento);
+
+    // Payable documents: the header with the freight link, accounting flag, CFOP and model.
+    static void insereLanctoPagar(const QSqlDatabase& db, const TCabecalhoConta& c, const TComplementoPagar& p);
+    // The change of a payable header (cost type, user, dates, freight link, accounting flag, count,
+    // freight value, discount, increase; the carrier when given). Answers the rows changed.
+    static int alteraLanctoPagar(const QSqlDatabase& db, const TCabecalhoConta& c, const TComplementoPagar& p);
+    // alteraParcela only while the instalment's amount received is still `amortizado` (what the
+    // screen read): 0 rows when it was settled meanwhile or no longer exists.
+    static int alteraParcelaSemBaixaNova(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p,
+                                         zv::Currency amortizado);
+    // Whether an instalment numbered above `quantidade` has received anything or has a payment date.
+    static bool temBaixaAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);
 };

@@ -1,0 +1,308 @@
+// The payables screen: its construction, creation, page changes and modes.
+#include "payables/pagar/CdPagar.h"
+
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "payables/pagar/ListasPagar.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace zv::contas;
+
+namespace {
+
+QLineEdit* editPagar(QWidget* pai, const char* nome, const QString& texto = {}, int maximo = 0)
+{
+    auto* e = new QLineEdit(texto, pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (maximo > 0)
+        e->setMaxLength(maximo);
+    return e;
+}
+
+void renomeia(QWidget* tela, const char* nome, const QString& texto)
+{
+    if (auto* l = tela->findChild<QLabel*>(QString::fromLatin1(nome)))
+        l->setText(texto);
+}
+
+const QString kFundoInfo = QStringLiteral("background: #FFFFE1");
+
+} // namespace
+
+TFrmPagar::TFrmPagar(QWidget* parent) : TFrmMdContas(parent)
+{
+    setObjectName(QStringLiteral("FrmPagar"));
+    setWindowTitle(QStringLiteral("Contas a Pagar / Pagas"));
+    montaDadosPagar();
+    BitBtn1 = new QPushButton(QStringLiteral("&Baixas2..."), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setToolTip(QStringLiteral("Dá baixa em todos os documentos que tem o mesmo dia de vencimento de uma só vez"));
+    BitBtn1->setEnabled(false);
+    m_colunaBotoes->insertWidget(m_colunaBotoes->indexOf(BtnMdBaixa) + 1, BitBtn1);
+    BtnMdBaixa->setToolTip(QStringLiteral("Da baixa nos documentos deste credor"));
+    connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn1Click(); }));
+    connect(Button1, &QPushButton::clicked, this, zv::guardado(this, [this] { alteraCredor(); }));
+    montaListaPagar();
+}
+
+void TFrmPagar::montaDadosPagar()
+{
+    Label8->setText(QStringLiteral("Credor | Código"));
+    renomeia(this, "LblCust", QStringLiteral("Centro de Custo | Código"));
+    renomeia(this, "LblEmissao", QStringLiteral("DT Emissão"));
+    renomeia(this, "LblValor", QStringLiteral("Valor R$"));
+    renomeia(this, "LblAcrescimo", QStringLiteral("Acréscimo R$"));
+    renomeia(this, "LblDesconto", QStringLiteral("Desconto R$"));
+    Button1->setToolTip(QStringLiteral("Alterar Credor / Fornecedor"));
+    // The commission belongs to receivables only.
+    for (QWidget* w : std::initializer_list<QWidget*>{CbxComissao, EdtCdFuncionario, findChild<QLabel*>(QStringLiteral("LblComissao"))})
+        if (w)
+            w->hide();
+    QStringList titulos = titulosParcelas();
+    titulos[cNrDocumento] = QString();
+    SgContas->setHorizontalHeaderLabels(titulos);
+    SgContas->viewport()->setMouseTracking(true);
+    SgContas->viewport()->installEventFilter(this);
+
+    auto* g = m_cabecalhoDados;
+    edtvlTotalParcelas = editPagar(TbsDados, "edtvlTotalParcelas", QStringLiteral("0,00"));
+    edtvlTotalParcelas->setReadOnly(true);
+    edtvlTotalParcelas->setStyleSheet(kFundoInfo);
+    g->addWidget(RotuloCampo(TbsDados, "LblTotalParcelas", QStringLiteral("Total Parcelas"), edtvlTotalParcelas), 2, 0);
+    g->addWidget(edtvlTotalParcelas, 3, 0);
+
+    Edtconhecimento = editPagar(TbsDados, "Edtconhecimento", {}, 10);
+    EdtVlConhecimento = editPagar(TbsDados, "EdtVlConhecimento", QStringLiteral("0,00"));
+    cbTransportadora = new QComboBox(TbsDados);
+    cbTransportadora->setObjectName(QStringLiteral("cbTransportadora"));
+    cbTransportadora->setEditable(true);
+    cbTransportadora->setInsertPolicy(QComboBox::NoInsert);
+    EdtcdTransportadora = editPagar(TbsDados, "EdtcdTransportadora");
+    EdtcdTransportadora->setReadOnly(true);
+    EdtcdTransportadora->setMaximumWidth(70);
+    dtEntrada = CampoDataTela(TbsDados, "dtEntrada");
+    cbContabil = new QCheckBox(QStringLiteral("Este documento será enviado p contabilidade"), TbsDados);
+    cbContabil->setObjectName(QStringLiteral("cbContabil"));
+    LblCadastro = new QLabel(TbsDados);
+    LblCadastro->setObjectName(QStringLiteral("LblCadastro"));
+    auto* frete = new QHBoxLayout;
+    frete->addWidget(Edtconhecimento, 1);
+    frete->addWidget(RotuloCampo(TbsDados, "LblVlConhecimento", QStringLiteral("Conhecimento R$"), EdtVlConhecimento));
+    frete->addWidget(EdtVlConhecimento, 1);
+    g->addWidget(RotuloCampo(TbsDados, "LblConhecimento", QStringLiteral("Conhecimento"), Edtconhecimento), 4, 0);
+    g->addLayout(frete, 5, 0);
+    auto* transp = new QHBoxLayout;
+    transp->addWidget(cbTransportadora, 1);
+    transp->addWidget(EdtcdTransportadora);
+    g->addWidget(RotuloCampo(TbsDados, "LblTransportadora", QStringLiteral("Transportadora | Código"), cbTransportadora), 4, 1);
+    g->addLayout(transp, 5, 1);
+    g->addWidget(RotuloCampo(TbsDados, "LblEntrada", QStringLiteral("Data Entrada"), dtEntrada), 4, 2);
+    g->addWidget(dtEntrada, 5, 2);
+    g->addWidget(cbContabil, 5, 3);
+    g->addWidget(LblCadastro, 6, 0, 1, 4);
+
+    // The invoice's fields: what the goods receipt stored, shown and never typed here.
+    auto* nota = new QGridLayout;
+    const std::pair<QLineEdit**, std::pair<const char*, const char*>> campos[] = {
+        {&EdtModelo, {"EdtModelo", "Modelo"}},
+        {&EdtSerie, {"EdtSerie", "Série"}},
+        {&EdtCFOP, {"EdtCFOP", "CFOP"}},
+        {&EdtBaseCalculoIcms, {"EdtBaseCalculoIcms", "Base ICMS"}},
+        {&EdtValorIcms, {"EdtValorIcms", "Valor Icms"}},
+        {&EdtBaseCalcIcmsSub, {"EdtBaseCalcIcmsSub", "Base  Sub."}},
+        {&EdtIcmsSub, {"EdtIcmsSub", "Icms Sub."}},
+        {&EdtTotalIpi, {"EdtTotalIpi", "IPI"}},
+        {&EdtVlFrete, {"EdtVlFrete", "Frete"}},
+        {&EdtvlDespAcess, {"EdtvlDespAcess", "Desp Aces"}},
+        {&EdtSubTotal, {"EdtSubTotal", "Vl Tot Produtos"}}};
+    int coluna = 0;
+    for (const auto& [campo, nomes] : campos) {
+        const bool texto = coluna < 3;
+        *campo = editPagar(TbsDados, nomes.first, texto ? QString() : QStringLiteral("0,00"));
+        (*campo)->setReadOnly(true);
+        (*campo)->setStyleSheet(kFundoInfo);
+        if (!texto) {
+            (*campo)->setAlignment(Qt::AlignRight);
+            AplicaFiltro(*campo, Filtro::SoNumero);
+            (*campo)->installEventFilter(this);
+        }
+        nota->addWidget(RotuloCampo(TbsDados, (QByteArray("Lbl") + nomes.first).constData(), QString::fromUtf8(nomes.second), *campo),
+                        0, coluna);
+        nota->addWidget(*campo, 1, coluna++);
+    }
+    EdtModelo->setMaxLength(2);
+    EdtSerie->setMaxLength(1);
+    EdtCFOP->setMaxLength(4);
+    AplicaFiltro(EdtCFOP, Filtro::SoDigito);
+    m_rodapeDados->addLayout(nota);
+
+    for (QLineEdit* e : {EdtVlConhecimento, Edtconhecimento, EdtcdTransportadora, edtvlTotalParcelas})
+        AplicaFiltro(e, Filtro::SoNumero);
+    for (QLineEdit* e : {EdtVlConhecimento, Edtconhecimento, EdtcdTransportadora, edtvlTotalParcelas, EdtCdCredDeb})
+        e->installEventFilter(this);
+    MarcaObrigatorio(EdtCdCust);
+    MarcaObrigatorio(edtvlTotalParcelas);
+    EdtCdCust->setMaxLength(4);
+    EdtCdCredDeb->setFocusPolicy(Qt::StrongFocus);
+    DesabilitaCamposNota();
+
+    connect(cbTransportadora, &QComboBox::activated, this, zv::guardado(this, [this] { cbTransportadoraChange(); }));
+    connect(SgContas, &QTableWidget::itemChanged, this, [this] {
+        if (!m_carregando)
+            zv::protege(this, [this] { mostraTotalParcelas(); });
+    });
+    connect(SgContas, &QTableWidget::cellClicked, this, zv::guardado(this, [this](int l, int c) { SgContasCellClicked(l, c); }));
+    connect(SgContas, &QTableWidget::cellDoubleClicked, this,
+            zv::guardado(this, [] { VerificaPermissao(QStringLiteral("25"), QStringLiteral("A")); }));
+}
+
+void TFrmPagar::FormCreate()
+{
+    m_carregando = true;
+    TFrmMdContas::FormCreate();
+    // A user without the right to see paid payables lists only what is still to pay.
+    if (VerificaPermissao(QStringLiteral("853"), QStringLiteral("0"), false) == QLatin1String("N")) {
+        RadioGroup1->setItemIndex(1);
+        RadioGroup1->setEnabled(false);
+    }
+    vCampoOrdem = QStringLiteral("Vencimento");
+    MontaSqlCredores(false);
+    CbxPesquisa->clear();
+    CbxPesquisa->addItems(itensCredores());
+    CbxPesquisa->addItem(QStringLiteral("(Todos)"));
+    CbxPesquisa->setCurrentIndex(0);
+    CbxOrdem->setCurrentIndex(1);
+    CbxCusto->clear();
+    for (const zv::receber::ItemCodigo& c : zv::pagar::centrosCustoPagar(db()))
+        CbxCusto->addItem(c.descricao, c.codigo);
+    CbxCusto->addItem(QStringLiteral("(Todos)"));
+    CbxCusto->setCurrentIndex(CbxCusto->count() - 1);
+    CarregaCentrosCusto(QString());
+    if (CkbCartao)
+        CkbCartao->setEnabled(zv::pagar::listaCartaoLiberada(db()));
+    EdtPesquisa->clear();
+    m_carregando = false;
+    CarregaColunasGrade();
+}
+
+void TFrmPagar::FormClose()
+{
+    SalvaColunasGrade();
+}
+
+void TFrmPagar::Help1Click()
+{
+    TFrmMdContas::Help1Click();
+    TFrmMdCadastro::ajudas().executa(75);
+}
+
+void TFrmPagar::PgControlChange()
+{
+    // Leaving the data page drops what was being typed there.
+    static const char* kAnterior = "zvPaginaAnterior";
+    QWidget* atual = PgControl->currentWidget();
+    auto* anterior = property(kAnterior).value<QWidget*>();
+    setProperty(kAnterior, QVariant::fromValue(atual));
+    if (anterior == TbsDados && atual != TbsDados && !m_carregando)
+        BtnMdCancelarClick();
+    TFrmMdContas::PgControlChange();
+    BitBtn1->setEnabled(false);
+    if (atual == TbsLista) {
+        listaPagar();
+        if (indiceAdo > 0 && listaAberta() && indiceAdo < linhasLista())
+            posicionaLista(indiceAdo);
+        for (QPushButton* b : {BtnMdNovo, BtnMdSalvar, BtnMdAlterar, BtnMdCancelar, BtnMdExcluir})
+            b->setEnabled(false);
+        BitBtn1->setEnabled(true);
+    } else if (atual == TbsDados) {
+        CarregaLancamento();
+        TrataBotoesPadrao(TbsDados, Padrao);
+        Status = Padrao;
+        travaValores(true);
+    }
+}
+
+void TFrmPagar::travaValores(bool trava)
+{
+    for (QLineEdit* e : {EdtValor, EdtAcrescimo, EdtDesconto}) {
+        e->setReadOnly(trava);
+        e->setStyleSheet(trava ? kFundoInfo : QString());
+    }
+}
+
+void TFrmPagar::BtnMdNovoClick()
+{
+    if (VerificaPermissao(QStringLiteral("25"), QStringLiteral("N")) != QLatin1String("S"))
+        return;
+    TFrmMdContas::BtnMdNovoClick();
+    travaValores(false);
+    MontaSqlCredores(true);
+    m_carregando = true;
+    defineLinhasGrade({});
+    for (QLineEdit* e : {EdtValor, EdtAcrescimo, EdtDesconto, EdtVlConhecimento, EdtBaseCalculoIcms, EdtValorIcms,
+                         EdtBaseCalcIcmsSub, EdtIcmsSub, EdtTotalIpi, EdtVlFrete, EdtvlDespAcess, EdtSubTotal, edtvlTotalParcelas})
+        e->setText(QStringLiteral("0,00"));
+    EdtPrazo->setText(QStringLiteral("30"));
+    EdtQtdPac->setText(QStringLiteral("1"));
+    LblCadastro->clear();
+    m_carregando = false;
+    HabilitaCamposNota();
+    CarregaCentrosCusto(QStringLiteral("1"));
+    CbxCredDev->setCurrentIndex(-1);
+    CbxCredDev->setEditText(QString());
+    Label8->setText(QStringLiteral("Credor | Código"));
+    EdtLancamento->setFocus();
+}
+
+void TFrmPagar::BtnMdAlterarClick()
+{
+    if (VerificaPermissao(QStringLiteral("25"), QStringLiteral("A")) != QLatin1String("S"))
+        return;
+    TFrmMdContas::BtnMdAlterarClick();
+    // An NF-e keeps its dates.
+    const bool nfe = EdtModelo->text().trimmed() == QLatin1String("55");
+    DtEmissao->setEnabled(!nfe);
+    dtEntrada->setEnabled(!nfe);
+    cbContabil->setEnabled(true);
+    travaValores(true);
+    const QString transportadora = EdtcdTransportadora->text();
+    CarregaTransportadoras();
+    EdtcdTransportadora->setText(transportadora);
+    for (int i = 0; i < m_transportadoras.size(); ++i)
+        if (QString::number(m_transportadoras[i].codigo) == transportadora.trimmed())
+            cbTransportadora->setCurrentIndex(i);
+    EdtQtdPac->setEnabled(true);
+    EdtPrazo->setEnabled(true);
+    marcaParcelasPagas();
+}
+
+void TFrmPagar::BtnMdCancelarClick()
+{
+    TFrmMdContas::BtnMdCancelarClick();
+    MontaSqlCredores(false);
+    listaPagar();
+    CalculaTotal();
+    DesabilitaCamposNota();
+    Label8->setText(QStringLiteral("Credor | Código"));
+    Label8->setStyleSheet(QStringLiteral("color: black"));
+    if (listaAberta() && linhasLista() > 0) {
+        localizaLista(vLancamento, vcd_Pessoa, vStatus);
+        CarregaLancamento();
+    }
+    travaValores(true);
+}

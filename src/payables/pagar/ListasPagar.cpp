@@ -1,0 +1,80 @@
+#include "payables/pagar/ListasPagar.h"
+
+#include "platform/db/Consulta.h"
+
+namespace zv::pagar {
+
+namespace {
+
+QList<ItemPessoa> lePessoas(const QSqlDatabase& db, const QString& sql, zv::db::Parametros p = {})
+{
+    zv::db::Consulta q(db, sql);
+    q.executa(p);
+    QList<ItemPessoa> r;
+    while (q.proxima())
+        r << ItemPessoa{q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toString().trimmed(),
+                        q.valor(3).toString().trimmed(), q.valor(4).toString().trimmed()};
+    return r;
+}
+
+} // namespace
+
+QList<ItemPessoa> credores(const QSqlDatabase& db, const FiltroCredores& f)
+{
+    const QString colunas = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.Ser, P.dsAtivo, E.dsUf FROM Pessoa P"
+                                           " INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa");
+    const QString ativos = f.soAtivos ? QStringLiteral(" AND P.dsAtivo = 'S'") : QString();
+    const QString ordem = QStringLiteral(" ORDER BY 2, 1");
+    if (f.cartao)
+        return lePessoas(db, colunas + QStringLiteral(" WHERE P.Ser = 'T'") + ativos + ordem);
+    if (f.todosMenosClientes)
+        return lePessoas(db, colunas + QStringLiteral(" WHERE P.Ser NOT IN ('C')") + ativos + ordem);
+    // UNION drops the supplier listed by both halves.
+    return lePessoas(db, colunas + QStringLiteral(" INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa"
+                                                  " WHERE P.Ser = 'F' AND F.dsFlag IS NULL") +
+                             ativos + QStringLiteral(" UNION ") + colunas +
+                             QStringLiteral(" WHERE P.Ser IN ('D', 'T', 'P', 'F', 'I')") + ativos + ordem);
+}
+
+QList<ItemPessoa> transportadoras(const QSqlDatabase& db)
+{
+    return lePessoas(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.Ser, P.dsAtivo, E.dsUf FROM Pessoa P"
+                                        " INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa"
+                                        " INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa"
+                                        " WHERE P.Ser = 'P' ORDER BY P.nmPessoa, P.cdPessoa"));
+}
+
+QString nomeTransportadora(const QSqlDatabase& db, int cdPessoa)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :PESSOA AND Ser = 'P'"),
+                           {{"PESSOA", cdPessoa}})
+        .toString();
+}
+
+QList<ItemCodigo> centrosCustoPagar(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdTipo, dsCusto FROM TpLancto WHERE dsStatus = 'D' ORDER BY dsCusto, cdTipo"));
+    q.executa();
+    QList<ItemCodigo> r;
+    while (q.proxima())
+        r << ItemCodigo{q.valor(0).toInt(), q.valor(1).toString()};
+    return r;
+}
+
+bool listaCartaoLiberada(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT Campo_5 FROM Configuracao WHERE cdConfiguracao = 1"))
+        .toString()
+        .left(4)
+        .startsWith(QLatin1Char('S'));
+}
+
+bool existeConhecimento(const QSqlDatabase& db, const QString& dsLancamento, int cdTransportadora)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsLancamento = :LANCAMENTO"
+                                               " AND cdPessoa = :PESSOA AND dsStatus = 'A' AND cdTipo = 24"),
+                            {{"LANCAMENTO", dsLancamento}, {"PESSOA", cdTransportadora}})
+                .isNull();
+}
+
+} // namespace zv::pagar

@@ -1,0 +1,269 @@
+#include "TesteDadosPagar.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/shell/RegistroTelas.h"
+#include "payables/pagar/CdPagar.h"
+#include "payables/pagar/RegistroContasPagar.h"
+#include "receivables/contas/ParcelasConta.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace zv::teste;
+using namespace zv::contas;
+
+namespace {
+
+class DadosPagar : public TesteDadosPagar {
+protected:
+    void SetUp() override
+    {
+        TesteDadosPagar::SetUp();
+        zv::pagar::registraContasPagar();
+        credor(22, u("Fornecedor Inativo"), u("F"));
+        sql(u("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = 22"));
+    }
+    void abre()
+    {
+        // Shown and active, so focus moves as for a user.
+        p->show();
+        QApplication::setActiveWindow(p);
+        t = abreItem<TFrmPagar>("MiPagar", 25, u("VNAEB"));
+        ASSERT_NE(t, nullptr);
+        pagina(t->PgControl, t->TbsDados);
+    }
+    template <class W>
+    W* w(const char* nome) { return acha<W>(t, u(nome)); }
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+        processa();
+    }
+    // Types into an edit and leaves it, as the user does with Tab.
+    void preenche(QLineEdit* e, const QString& texto)
+    {
+        e->setFocus();
+        processa();
+        e->selectAll();
+        digita(e, texto);
+        w<QDateEdit>("DtEmissao")->setFocus();
+        processa();
+    }
+    QStringList coluna(int c)
+    {
+        QStringList r;
+        auto* g = w<QTableWidget>("SgContas");
+        for (int i = 0; i < g->rowCount(); ++i)
+            r << (g->item(i, c) ? g->item(i, c)->text() : QString());
+        return r;
+    }
+    void celula(int linha, int c, const QString& texto) { w<QTableWidget>("SgContas")->item(linha, c)->setText(texto); }
+    // A new document of 100,00 for creditor 20 in `n` instalments at 30 days from 01/03/2024.
+    void novo(const QString& lancamento, int n)
+    {
+        clica(w<QPushButton>("BtnMdNovo"));
+        processa();
+        ASSERT_EQ(t->Status, TFrmMdContas::Novo);
+        w<QLineEdit>("EdtLancamento")->setText(lancamento);
+        escolhe(w<QComboBox>("CbxCust"), u("Despesas gerais|5"));
+        w<QDateEdit>("DtEmissao")->setDate(QDate(2024, 3, 1));
+        escolhe(w<QComboBox>("CbxCredDev"), u("Fornecedor Alfa | 20"));
+        preenche(w<QLineEdit>("EdtValor"), u("100,00"));
+        preenche(w<QLineEdit>("EdtQtdPac"), QString::number(n));
+    }
+    TFrmPagar* t = nullptr;
+};
+
+} // namespace
+
+// The document: opened from the menu, launch 4711 of 100,00 in 7 at 30 days from
+// 01/03/2024; the grid adds up (the rest on the last), the save writes the document and asks about
+// another one for the creditor; Yes keeps the page for it with the launch emptied.
+TEST_F(DadosPagar, NovoDocumentoPeloMenu)
+{
+    abre();
+    EXPECT_EQ(t->windowTitle(), u("Contas a Pagar / Pagas"));
+    EXPECT_FALSE(w<QComboBox>("CbxComissao")->isVisible());
+    novo(u("4711"), 7);
+    EXPECT_EQ(w<QLineEdit>("EdtCdCredDeb")->text(), u("20"));
+    EXPECT_EQ(w<QComboBox>("CbxCredDev")->findText(u("Fornecedor Inativo | 22")), -1);
+    EXPECT_TRUE(w<QCheckBox>("cbContabil")->isChecked());
+    EXPECT_EQ(w<QLineEdit>("EdtPrazo")->text(), u("30"));
+    EXPECT_EQ(coluna(cValor), (QStringList{u("14,29"), u("14,29"), u("14,29"), u("14,29"), u("14,29"), u("14,29"), u("14,26")}));
+    EXPECT_EQ(coluna(cVencimento).first(), u("31/03/2024"));
+    EXPECT_EQ(coluna(cVencimento).last(), u("27/09/2024"));
+    EXPECT_EQ(coluna(cDocumento).last(), u("4711-7/7"));
+    EXPECT_EQ(w<QLineEdit>("edtvlTotalParcelas")->text(), u("100,00"));
+    foto(t, u("pagar_novo.png"));
+
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Inclusão Ok!  Deseja incluir outro lançamento para este credor?")});
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '4711' AND cdPessoa = 20 AND dsStatus = 'A'"
+                      " AND cdTipo = 5 AND dsDocContabil = 'S' AND dsUsuario = '7 ANA'")),
+              1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '4711' AND cdPessoa = 20")), 7);
+    EXPECT_EQ(eventos(), QStringList{u("Inclusão de contas a pagar. Cod: 20|4711|4|7")});
+    // Yes: the next document of the same creditor.
+    EXPECT_EQ(t->Status, TFrmMdContas::Novo);
+    EXPECT_TRUE(w<QLineEdit>("EdtLancamento")->text().isEmpty());
+    EXPECT_EQ(coluna(cValor).size(), 7);
+    EXPECT_EQ(w<QLineEdit>("EdtCdCredDeb")->text(), u("20"));
+
+    w<QLineEdit>("EdtLancamento")->setText(u("4712"));
+    mensagens().responde({false});
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '4712'")), 7);
+}
+
+// The save's checks stop it before anything is written, each with its message; the sum question
+// is skipped only for the installations listed in Quillon.ini.
+TEST_F(DadosPagar, ChecagensDoSalvar)
+{
+    abre();
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString mensagem;
+        int linha; // the grid row focused afterwards (-1: not looked at)
+    };
+    const Caso casos[] = {
+        {"entrada antes da emissão", [this] { w<QDateEdit>("dtEntrada")->setDate(QDate(2024, 2, 29)); },
+         u("A data de emissão não poderá ser menor que a data de entrada!"), -1},
+        {"soma diferente", [this] { celula(0, cValor, u("20,00")); },
+         u("O valor do somatório das parcelas (R$105,71) difere do valor total do lançamento (R$100,00).\n\n"
+           "Deseja confirmar assim mesmo?"), -1},
+        {"documentos iguais", [this] { celula(4, cDocumento, u("4711-2/7")); }, u("A parcela possui dois documentos iguais!"), 4},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        novo(u("4711"), 7);
+        caso.prepara();
+        mensagens().limpa();
+        mensagens().responde({false});
+        clica(w<QPushButton>("BtnMdSalvar"));
+        processa();
+        EXPECT_EQ(mensagens().textos(), QStringList{caso.mensagem});
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto")), 0);
+        EXPECT_EQ(t->Status, TFrmMdContas::Novo);
+        if (caso.linha >= 0)
+            EXPECT_EQ(w<QTableWidget>("SgContas")->currentRow(), caso.linha);
+        clica(w<QPushButton>("BtnMdCancelar"));
+        processa();
+    }
+
+    // The listed installation saves a grid that does not add up without the question.
+    GravaIniQuillon(u("PAGAR"), u("SemPerguntaSoma"), u("outra;LOJA PAGAR"));
+    EstadoLogin().Campo_19 = u("loja pagar");
+    novo(u("4711"), 7);
+    celula(0, cValor, u("20,00"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Inclusão Ok!  Deseja incluir outro lançamento para este credor?")});
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '4711'")), 7);
+    GravaIniQuillon(u("PAGAR"), u("SemPerguntaSoma"), QString());
+}
+
+// A document shown on the data page and changed: paid rows are protected, the count cannot drop
+// below an instalment that received something, and the change is saved under the document's key.
+TEST_F(DadosPagar, MostraEAlteraDocumento)
+{
+    documento(u("B1"), 20,
+              {{"30,00", "30,00", QDate(2024, 3, 31), QDate(2024, 3, 30)}, {"30,00", "5,00", QDate(2024, 4, 30)},
+               {"40,00", "0", QDate(2024, 5, 30)}},
+              {{u("dsLancamento_1"), u("FR1")}, {u("cdPaciente"), 30}, {u("dsDocContabil"), u("S")}});
+    abre();
+    t->carregaDocumento({u("B1"), 20, u("A")});
+    processa();
+    EXPECT_EQ(w<QLineEdit>("EdtLancamento")->text(), u("B1"));
+    EXPECT_EQ(w<QLineEdit>("EdtValor")->text(), u("100,00"));
+    EXPECT_EQ(w<QComboBox>("CbxCredDev")->currentText(), u("Fornecedor Alfa | 20"));
+    EXPECT_EQ(w<QComboBox>("CbxCust")->currentText(), u("Despesas gerais|5"));
+    EXPECT_EQ(w<QComboBox>("cbTransportadora")->currentText(), u("Transportes Rápidos"));
+    EXPECT_EQ(w<QLineEdit>("EdtcdTransportadora")->text(), u("30"));
+    EXPECT_TRUE(w<QCheckBox>("cbContabil")->isChecked());
+    EXPECT_EQ(w<QLabel>("LblCadastro")->text(), u("Alterado/Incluido aqui por: 3 JOSE DA S em 02/03/2024"));
+    EXPECT_EQ(coluna(cAmortizado), (QStringList{u("30,00"), u("5,00"), u("0,00")}));
+    EXPECT_EQ(coluna(cPagamento), (QStringList{u("30/03/2024"), QString(), QString()}));
+    EXPECT_FALSE(w<QTableWidget>("SgContas")->item(1, cNrDocumento)->icon().isNull());
+    EXPECT_TRUE(w<QTableWidget>("SgContas")->item(2, cNrDocumento)->icon().isNull());
+    EXPECT_EQ(w<QLineEdit>("edtvlTotalParcelas")->text(), u("100,00"));
+    EXPECT_EQ(t->vcd_Pessoa_Baixa, 20);
+    foto(t, u("pagar_documento.png"));
+
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdContas::Alterar);
+    mensagens().limpa();
+    preenche(w<QLineEdit>("EdtQtdPac"), u("2"));
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{u("Não será possivel alterar a quantidade de parcelas porque pelo menos uma parcela tem um valor "
+                            "amortizado total ou parcial.")});
+    EXPECT_EQ(w<QLineEdit>("EdtQtdPac")->text(), u("3"));
+    // The due date of the paid row is not typed over.
+    auto* grade = w<QTableWidget>("SgContas");
+    grade->setFocus();
+    grade->setCurrentCell(0, cVencimento);
+    mensagens().limpa();
+    tecla(grade, Qt::Key_1, Qt::NoModifier, u("1"));
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Não é possível editar uma data de pagamento ou uma parcela já paga.")});
+    EXPECT_FALSE(grade->item(0, cObservacao)->flags() & Qt::ItemIsEditable);
+
+    celula(2, cVencimento, u("15/06/2024"));
+    celula(2, cObservacao, u("boleto novo"));
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Alteração Ok!")});
+    EXPECT_EQ(zv::db::momentoDe(um(u("SELECT dtVencimento FROM Parcela WHERE dsLancamento = 'B1' AND nrParcelas = 3"))).date(),
+              QDate(2024, 6, 15));
+    EXPECT_EQ(um(u("SELECT dsObservacao FROM Parcela WHERE dsLancamento = 'B1' AND nrParcelas = 3")).toString(), u("boleto novo"));
+    // The paid one keeps its date and what it received.
+    EXPECT_EQ(zv::db::momentoDe(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'B1' AND nrParcelas = 1"))).date(),
+              QDate(2024, 3, 30));
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'B1' AND nrParcelas = 2"))),
+              reais("5,00"));
+    EXPECT_EQ(eventos(), QStringList{u("Alteração de contas a pagar. Cod: 20|B1|4|7")});
+    EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
+}
+
+// After the creditor of the shown document was changed, the save follows the document to its new
+// creditor; keyed by the old one it would find nothing and says so instead of "Alteração Ok!".
+TEST_F(DadosPagar, SalvaDepoisDaTrocaDeCredor)
+{
+    documento(u("T1"), 20, {{"50,00", "0", QDate(2024, 3, 31)}, {"50,00", "0", QDate(2024, 4, 30)}});
+    abre();
+    for (bool segue : {false, true}) {
+        SCOPED_TRACE(segue);
+        t->carregaDocumento({u("T1"), segue ? 21 : 20, u("A")});
+        clica(w<QPushButton>("BtnMdAlterar"));
+        processa();
+        // What the change of creditor does to the document.
+        sql(u("UPDATE Lancto SET cdPessoa = :n WHERE dsLancamento = 'T1'"), {{"n", segue ? 20 : 21}});
+        sql(u("UPDATE Parcela SET cdPessoa = :n WHERE dsLancamento = 'T1'"), {{"n", segue ? 20 : 21}});
+        if (segue)
+            t->defineCredorDocumento(20);
+        celula(0, cObservacao, u("troca"));
+        mensagens().limpa();
+        clica(w<QPushButton>("BtnMdSalvar"));
+        processa();
+        EXPECT_EQ(mensagens().contem(u("Alteração Ok!")), segue) << mensagens().textos().join(u(" / ")).toStdString();
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsObservacao = 'troca'")), segue ? 1 : 0);
+    }
+}
