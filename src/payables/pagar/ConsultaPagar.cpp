@@ -213,7 +213,7 @@ SqlPagar montaConsultaPagar(const FiltroPagar& f)
     return r;
 }
 
-void ModeloPagar::carrega(const QSqlDatabase& db, const FiltroPagar& f)
+void ModeloListaPagar::carrega(const QSqlDatabase& db, const FiltroPagar& f)
 {
     const SqlPagar s = montaConsultaPagar(f);
     zv::db::Consulta q(db, s.sql);
@@ -225,19 +225,19 @@ void ModeloPagar::carrega(const QSqlDatabase& db, const FiltroPagar& f)
         fetchMore();
 }
 
-int ModeloPagar::colunaCampo(const QString& campo) const
+int ModeloListaPagar::colunaCampo(const QString& campo) const
 {
     return record().indexOf(campo);
 }
 
-QString ModeloPagar::campoColuna(int coluna) const
+QString ModeloListaPagar::campoColuna(int coluna) const
 {
     const QString nome = record().fieldName(coluna);
     const ColunaPagar* c = colunaGradePagar(nome);
     return c ? QString::fromUtf8(c->campo) : nome;
 }
 
-QVariant ModeloPagar::valorCampo(int linha, const QString& campo) const
+QVariant ModeloListaPagar::valorCampo(int linha, const QString& campo) const
 {
     const int c = colunaCampo(campo);
     if (c < 0 || linha < 0 || linha >= rowCount())
@@ -245,7 +245,7 @@ QVariant ModeloPagar::valorCampo(int linha, const QString& campo) const
     return QSqlQueryModel::data(index(linha, c), Qt::DisplayRole);
 }
 
-int ModeloPagar::localiza(const QString& lancamento, int codPessoa, const QString& status) const
+int ModeloListaPagar::localiza(const QString& lancamento, int codPessoa, const QString& status) const
 {
     for (int i = 0; i < rowCount(); ++i)
         if (valorCampo(i, QStringLiteral("Lançamento")).toString() == lancamento &&
@@ -255,7 +255,7 @@ int ModeloPagar::localiza(const QString& lancamento, int codPessoa, const QStrin
     return -1;
 }
 
-zv::Currency ModeloPagar::total(int situacao) const
+zv::Currency ModeloListaPagar::total(int situacao) const
 {
     const QString campo = situacao == spAPagar || situacao == spParcial ? QStringLiteral("Saldo") : QStringLiteral("Valor");
     zv::Currency soma;
@@ -264,12 +264,12 @@ zv::Currency ModeloPagar::total(int situacao) const
     return soma;
 }
 
-QDate ModeloPagar::hoje() const
+QDate ModeloListaPagar::hoje() const
 {
     return m_hoje.isValid() ? m_hoje : zv::db::Relogio::agoraEstacao().date();
 }
 
-QVariant ModeloPagar::data(const QModelIndex& idx, int role) const
+QVariant ModeloListaPagar::data(const QModelIndex& idx, int role) const
 {
     if (!idx.isValid())
         return {};

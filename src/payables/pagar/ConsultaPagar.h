@@ -56,7 +56,7 @@ QString mensagemCampoNaoOrdenavel();
 
 // The list's model: amounts "0,00", dates "dd/MM/yyyy", each row's colour by its state (green
 // settled, red overdue, blue due today, black otherwise; the workstation's date).
-class ModeloPagar : public QSqlQueryModel {
+class ModeloListaPagar : public QSqlQueryModel {
 public:
     using QSqlQueryModel::QSqlQueryModel;
     // Runs the list on the connection; throws zv::db::ErroBanco on failure.

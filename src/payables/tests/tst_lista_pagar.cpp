@@ -45,7 +45,7 @@ protected:
     }
     QStringList lista(const FiltroPagar& f, const QString& campo = QStringLiteral("Documento"))
     {
-        ModeloPagar m;
+        ModeloListaPagar m;
         m.carrega(db(), f);
         QStringList r;
         for (int i = 0; i < m.rowCount(); ++i)
@@ -165,7 +165,7 @@ TEST_F(ListaPagar, CriterioETotal)
     EXPECT_TRUE(temCriterioPagar({}, u("(Todos)"), {}, opTodos));
     EXPECT_TRUE(temCriterioPagar({}, {}, u("3"), opCodigo));
 
-    ModeloPagar m;
+    ModeloListaPagar m;
     m.carrega(db(), filtro(opTodos));
     EXPECT_EQ(m.total(spTodas).formata(2, true), u("130,00"));
     EXPECT_EQ(m.total(spAPagar).formata(2, true), u("80,00"));
