@@ -305,4 +305,11 @@ QVariant ModeloListaPagar::data(const QModelIndex& idx, int role) const
     return v;
 }
 
+QVariant ModeloListaPagar::headerData(int secao, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole)
+        return campoColuna(secao);
+    return QSqlQueryModel::headerData(secao, o, role);
+}
+
 } // namespace zv::pagar

@@ -62,6 +62,8 @@ public:
     // Runs the list on the connection; throws zv::db::ErroBanco on failure.
     void carrega(const QSqlDatabase& db, const FiltroPagar& f);
     QVariant data(const QModelIndex& idx, int role = Qt::DisplayRole) const override;
+    // The titles are the grid's field names, as written (not as the engine cases them).
+    QVariant headerData(int secao, Qt::Orientation o, int role = Qt::DisplayRole) const override;
     // A column's raw value of a row by field name (case-insensitive); null when absent.
     QVariant valorCampo(int linha, const QString& campo) const;
     int colunaCampo(const QString& campo) const;
