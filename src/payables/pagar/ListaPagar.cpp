@@ -193,10 +193,12 @@ void TFrmPagar::listaPagar()
     const QStringList grade = colunasGradePagar();
     for (int c = 0; c < m_lista->columnCount(); ++c)
         DbgConsulta->setColumnHidden(c, !grade.contains(m_lista->campoColuna(c)));
-    // The result lists the grid's columns first, in the grid's order.
-    for (int posicao : {1, 2, 4, 5, 6, 7, 8, 9, 10})
-        if (posicao <= m_lista->columnCount())
-            DbgConsulta->setColumnWidth(posicao - 1, 64);
+    // At least 64 pixels a column, wide enough for its title and dates; the name wider.
+    for (int c = 0; c < m_lista->columnCount(); ++c)
+        if (!DbgConsulta->isColumnHidden(c)) {
+            DbgConsulta->resizeColumnToContents(c);
+            DbgConsulta->setColumnWidth(c, qBound(64, DbgConsulta->columnWidth(c), 120));
+        }
     DbgConsulta->setColumnWidth(m_lista->colunaCampo(QStringLiteral("Credor")), 220);
     setProperty(kRestaurandoGrade, false);
     CarregaColunasGrade();
