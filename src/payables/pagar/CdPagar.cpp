@@ -69,6 +69,8 @@ void TFrmPagar::montaDadosPagar()
     renomeia(this, "LblAcrescimo", QStringLiteral("Acréscimo R$"));
     renomeia(this, "LblDesconto", QStringLiteral("Desconto R$"));
     Button1->setToolTip(QStringLiteral("Alterar Credor / Fornecedor"));
+    EdtAcrescimo->setMinimumWidth(70);
+    EdtDesconto->setMinimumWidth(70);
     // The commission belongs to receivables only.
     for (QWidget* w : std::initializer_list<QWidget*>{CbxComissao, EdtCdFuncionario, findChild<QLabel*>(QStringLiteral("LblComissao"))})
         if (w)
@@ -76,6 +78,9 @@ void TFrmPagar::montaDadosPagar()
     QStringList titulos = titulosParcelas();
     titulos[cNrDocumento] = QString();
     SgContas->setHorizontalHeaderLabels(titulos);
+    const int larguras[] = {55, 95, 80, 80, 80, 85, 85, 75, 75, 220, 30};
+    for (int c = 0; c < kColunasParcela; ++c)
+        SgContas->setColumnWidth(c, larguras[c]);
     SgContas->viewport()->setMouseTracking(true);
     SgContas->viewport()->installEventFilter(this);
 
@@ -83,7 +88,7 @@ void TFrmPagar::montaDadosPagar()
     edtvlTotalParcelas = editPagar(TbsDados, "edtvlTotalParcelas", QStringLiteral("0,00"));
     edtvlTotalParcelas->setReadOnly(true);
     edtvlTotalParcelas->setStyleSheet(kFundoInfo);
-    g->addWidget(RotuloCampo(TbsDados, "LblTotalParcelas", QStringLiteral("Total Parcelas"), edtvlTotalParcelas), 2, 0);
+    g->addWidget(RotuloCampo(TbsDados, "LblTotalParcelas", QStringLiteral("Total Parcelas")), 2, 0);
     g->addWidget(edtvlTotalParcelas, 3, 0);
 
     Edtconhecimento = editPagar(TbsDados, "Edtconhecimento", {}, 10);
@@ -100,21 +105,19 @@ void TFrmPagar::montaDadosPagar()
     cbContabil->setObjectName(QStringLiteral("cbContabil"));
     LblCadastro = new QLabel(TbsDados);
     LblCadastro->setObjectName(QStringLiteral("LblCadastro"));
-    auto* frete = new QHBoxLayout;
-    frete->addWidget(Edtconhecimento, 1);
-    frete->addWidget(RotuloCampo(TbsDados, "LblVlConhecimento", QStringLiteral("Conhecimento R$"), EdtVlConhecimento));
-    frete->addWidget(EdtVlConhecimento, 1);
     g->addWidget(RotuloCampo(TbsDados, "LblConhecimento", QStringLiteral("Conhecimento"), Edtconhecimento), 4, 0);
-    g->addLayout(frete, 5, 0);
+    g->addWidget(Edtconhecimento, 5, 0);
+    g->addWidget(RotuloCampo(TbsDados, "LblVlConhecimento", QStringLiteral("Conhecimento R$"), EdtVlConhecimento), 4, 1);
+    g->addWidget(EdtVlConhecimento, 5, 1);
     auto* transp = new QHBoxLayout;
     transp->addWidget(cbTransportadora, 1);
     transp->addWidget(EdtcdTransportadora);
-    g->addWidget(RotuloCampo(TbsDados, "LblTransportadora", QStringLiteral("Transportadora | Código"), cbTransportadora), 4, 1);
-    g->addLayout(transp, 5, 1);
-    g->addWidget(RotuloCampo(TbsDados, "LblEntrada", QStringLiteral("Data Entrada"), dtEntrada), 4, 2);
-    g->addWidget(dtEntrada, 5, 2);
-    g->addWidget(cbContabil, 5, 3);
-    g->addWidget(LblCadastro, 6, 0, 1, 4);
+    g->addWidget(RotuloCampo(TbsDados, "LblTransportadora", QStringLiteral("Transportadora | Código"), cbTransportadora), 4, 2);
+    g->addLayout(transp, 5, 2);
+    g->addWidget(RotuloCampo(TbsDados, "LblEntrada", QStringLiteral("Data Entrada"), dtEntrada), 4, 3);
+    g->addWidget(dtEntrada, 5, 3);
+    g->addWidget(cbContabil, 6, 0, 1, 2);
+    g->addWidget(LblCadastro, 6, 2, 1, 2);
 
     // The invoice's fields: what the goods receipt stored, shown and never typed here.
     auto* nota = new QGridLayout;
@@ -239,9 +242,11 @@ void TFrmPagar::PgControlChange()
 
 void TFrmPagar::travaValores(bool trava)
 {
+    // Locked they keep their colour (an NF-e's shows it); opened they are on the window colour.
     for (QLineEdit* e : {EdtValor, EdtAcrescimo, EdtDesconto}) {
         e->setReadOnly(trava);
-        e->setStyleSheet(trava ? kFundoInfo : QString());
+        if (!trava)
+            e->setStyleSheet(QString());
     }
 }
 

@@ -237,7 +237,11 @@ void TFrmPagar::carregaDocumento(const TChaveDocumento& chave, const QString& te
     // An NF-e's amounts are the invoice's, unless the store is on the simple tax regime.
     const bool travaNfe =
         p.dsModelo.trimmed() == QLatin1String("55") && EstadoLogin().tpEmpresa.trimmed() != QLatin1String("S");
-    travaValores(travaNfe);
+    // Shown read-only (the callers keep them so); the colour tells an NF-e's locked amounts.
+    for (QLineEdit* e : {EdtValor, EdtAcrescimo, EdtDesconto}) {
+        e->setReadOnly(true);
+        e->setStyleSheet(travaNfe ? QStringLiteral("background: #FFFFE1") : QString());
+    }
     LblCadastro->setText(l.dsUsuario.trimmed().isEmpty()
                              ? QString()
                              : QStringLiteral("Alterado/Incluido aqui por: ") + l.dsUsuario.left(11) + QStringLiteral(" em ") +

@@ -230,24 +230,10 @@ bool TFrmPagar::VerificaConhecimento()
 {
     if (!listaAberta() || linhasLista() == 0)
         return true;
-    const QString vinculado = campoLista(QStringLiteral("dsLancamento_1")).toString().trimmed();
-    const QVariant transportadora = campoLista(QStringLiteral("cdPaciente"));
-    const QString conhecimento = Edtconhecimento->text().trimmed();
-    const QString codigo = EdtcdTransportadora->text().trimmed();
-    auto avisa = [&] {
-        if (vinculado.isEmpty() || transportadora.isNull() ||
-            !zv::pagar::existeConhecimento(db(), vinculado, transportadora.toInt()))
-            return;
-        zv::mensagens().avisa(QStringLiteral("Este lançamento possui alguma conta de conhecimento (frete) vinculada a ele. "
-                                             "\rLANCAMENTO Nº: ") +
-                              vinculado + QStringLiteral("\rA alteração do campo conhecimento acarretará a perda do "
-                                                         "relacionamento entre ambos!!!"));
-    };
-    if (conhecimento.isEmpty() && !codigo.isEmpty() && !transportadora.isNull())
-        avisa();
-    if (conhecimento.isEmpty() || codigo.isEmpty() ||
-        (conhecimento == vinculado && codigo == QString::number(transportadora.toInt())))
-        return true;
-    avisa();
+    const QString aviso = zv::pagar::avisoConhecimento(db(), campoLista(QStringLiteral("dsLancamento_1")).toString(),
+                                                       campoLista(QStringLiteral("cdPaciente")), Edtconhecimento->text(),
+                                                       EdtcdTransportadora->text());
+    if (!aviso.isEmpty())
+        zv::mensagens().avisa(aviso);
     return true;
 }

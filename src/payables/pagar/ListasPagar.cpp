@@ -77,4 +77,21 @@ bool existeConhecimento(const QSqlDatabase& db, const QString& dsLancamento, int
                 .isNull();
 }
 
+QString avisoConhecimento(const QSqlDatabase& db, const QString& vinculado, const QVariant& transportadora,
+                          const QString& conhecimento, const QString& codigoTransportadora)
+{
+    const QString ligado = vinculado.trimmed();
+    const QString frete = conhecimento.trimmed();
+    const QString codigo = codigoTransportadora.trimmed();
+    const bool temTransportadora = !transportadora.isNull() && transportadora.isValid();
+    const bool esvazia = frete.isEmpty() && !codigo.isEmpty() && temTransportadora;
+    const bool troca = !frete.isEmpty() && !codigo.isEmpty() &&
+                       !(frete == ligado && temTransportadora && codigo == QString::number(transportadora.toInt()));
+    if ((!esvazia && !troca) || ligado.isEmpty() || !temTransportadora ||
+        !existeConhecimento(db, ligado, transportadora.toInt()))
+        return {};
+    return QStringLiteral("Este lançamento possui alguma conta de conhecimento (frete) vinculada a ele. \rLANCAMENTO Nº: ") +
+           ligado + QStringLiteral("\rA alteração do campo conhecimento acarretará a perda do relacionamento entre ambos!!!");
+}
+
 } // namespace zv::pagar

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // The look-ups of the payables screen without widgets: its creditor, carrier and cost-centre
 // lists, the settings it reads and the freight-bill link.
@@ -39,5 +40,12 @@ bool listaCartaoLiberada(const QSqlDatabase& db);
 // Whether the freight payable `dsLancamento` of carrier `cdTransportadora` exists (status "A",
 // cost type 24).
 bool existeConhecimento(const QSqlDatabase& db, const QString& dsLancamento, int cdTransportadora);
+
+// The warning a save shows when the page would break the link of the document selected in the list
+// (its freight bill `vinculado` of carrier `transportadora`, null: none) to an existing freight
+// payable: the page's freight bill is emptied while a carrier is given, or freight bill and carrier
+// are both given and differ from the selected document's. Empty: nothing to say.
+QString avisoConhecimento(const QSqlDatabase& db, const QString& vinculado, const QVariant& transportadora,
+                          const QString& conhecimento, const QString& codigoTransportadora);
 
 } // namespace zv::pagar

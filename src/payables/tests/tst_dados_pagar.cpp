@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -266,4 +267,85 @@ TEST_F(DadosPagar, SalvaDepoisDaTrocaDeCredor)
         EXPECT_EQ(mensagens().contem(u("Alteração Ok!")), segue) << mensagens().textos().join(u(" / ")).toStdString();
         EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsObservacao = 'troca'")), segue ? 1 : 0);
     }
+}
+
+// The exits of the new document's fields: the creditor code finds its creditor or clears itself,
+// the carrier gives its code, the freight value reads "0,00" when emptied, leaving the freight bill
+// rebuilds the grid like the value, a count of 0 becomes 1; an invalid due date is reported when
+// the grid is left.
+TEST_F(DadosPagar, SaidasDosCamposNovos)
+{
+    abre();
+    novo(u("N1"), 3);
+    preenche(w<QLineEdit>("EdtCdCredDeb"), u("21"));
+    EXPECT_EQ(w<QComboBox>("CbxCredDev")->currentText(), u("Fornecedor Beta | 21"));
+    preenche(w<QLineEdit>("EdtCdCredDeb"), u("99"));
+    EXPECT_TRUE(w<QLineEdit>("EdtCdCredDeb")->text().isEmpty());
+    EXPECT_EQ(w<QComboBox>("CbxCredDev")->currentIndex(), -1);
+    escolhe(w<QComboBox>("cbTransportadora"), u("Transportes Rápidos"));
+    EXPECT_EQ(w<QLineEdit>("EdtcdTransportadora")->text(), u("30"));
+    preenche(w<QLineEdit>("EdtVlConhecimento"), QString());
+    EXPECT_EQ(w<QLineEdit>("EdtVlConhecimento")->text(), u("0,00"));
+    w<QLineEdit>("EdtQtdPac")->setText(u("2"));
+    preenche(w<QLineEdit>("Edtconhecimento"), u("FR7"));
+    EXPECT_EQ(coluna(cValor), (QStringList{u("50,00"), u("50,00")}));
+    preenche(w<QLineEdit>("EdtQtdPac"), u("0"));
+    EXPECT_EQ(w<QLineEdit>("EdtQtdPac")->text(), u("1"));
+
+    auto* grade = w<QTableWidget>("SgContas");
+    grade->setFocus();
+    processa();
+    celula(0, cVencimento, u("31/02/2024"));
+    mensagens().limpa();
+    w<QLineEdit>("EdtLancamento")->setFocus();
+    processa();
+    EXPECT_TRUE(mensagens().contem(u("Data inválida!"))) << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_EQ(grade->currentRow(), 0);
+    EXPECT_EQ(grade->currentColumn(), int(cVencimento));
+}
+
+// An NF-e's amounts show locked on the information colour unless the store is on the simple tax
+// regime; "&Novo" without its right is denied and changes nothing.
+TEST_F(DadosPagar, NotaEletronicaEDireitos)
+{
+    documento(u("NF55"), 20, {{"100,00", "0", QDate(2024, 3, 31)}}, {{u("dsModelo"), u("55")}});
+    p->show();
+    QApplication::setActiveWindow(p);
+    t = abreItem<TFrmPagar>("MiPagar", 25, u("V"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgControl, t->TbsDados);
+    for (const char* regime : {"N", "S"}) {
+        EstadoLogin().tpEmpresa = u(regime);
+        t->carregaDocumento({u("NF55"), 20, u("A")});
+        EXPECT_TRUE(w<QLineEdit>("EdtValor")->isReadOnly());
+        EXPECT_EQ(w<QLineEdit>("EdtValor")->styleSheet().contains(u("FFFFE1")), u(regime) == u("N")) << regime;
+    }
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdNovo"));
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Acesso Negado!")});
+    EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
+}
+
+// A new document the database refuses half-way (its second instalment collides with a stray row)
+// is rolled back whole, logged with the handler's name and reported with its reason; the screen
+// returns to browse.
+TEST_F(DadosPagar, NovoRecusadoPeloBancoNaoDeixaNada)
+{
+    insere(u("Parcela"), {{"dsLancamento", u("4711")}, {"cdPessoa", 20}, {"dsStatus", u("A")}, {"dsDocumento", u("4711-2/3")},
+                          {"nrParcelas", 2}, {"vlValor", dinheiro("1")}});
+    abre();
+    novo(u("4711"), 3);
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    ASSERT_EQ(mensagens().textos().size(), 1);
+    EXPECT_TRUE(mensagens().textos().first().startsWith(u("Não foi possivel salvar os dados!\rMotivo: ")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '4711'")), 1);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto")), 0);
+    EXPECT_TRUE(eventos().isEmpty());
+    QFile log(CaminhoLogErro());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(u(" | 7 | cdPagar.BtnMdSalvarClick | ")));
+    EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
 }

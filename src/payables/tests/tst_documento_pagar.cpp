@@ -1,5 +1,6 @@
 #include "TesteDadosPagar.h"
 #include "payables/pagar/DocumentoPagar.h"
+#include "payables/pagar/ListasPagar.h"
 #include "receivables/contas/ParcelasConta.h"
 #include "receivables/receber/ListasReceber.h"
 
@@ -180,4 +181,66 @@ TEST_F(DocumentoPagarTeste, AlteracaoDepoisDaTrocaDeCredor)
     d.cabecalho.conta.chave.cdPessoa = 21;
     EXPECT_EQ(zv::pagar::salvaAlteracao(db(), d, 2, QDate(2024, 7, 1)), QString());
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE cdPessoa = 21 AND dsObservacao = 'nova'")), 1);
+}
+
+// The creditors offered: suppliers without a flag and the other creditor kinds; only card
+// administrators with the card option; everybody but customers with Campo_14 "1"; the inactive
+// ones only when all are asked for.
+TEST_F(DocumentoPagarTeste, CredoresPorFiltro)
+{
+    credor(50, u("Cliente Zeta"), u("C"));
+    credor(51, u("Fornecedor Marcado"), u("F"));
+    sql(u("UPDATE Fornecedor SET dsFlag = 'X' WHERE cdPessoa = 51"));
+    credor(52, u("Funcionário Um"), u("U"));
+    credor(53, u("Diversos Inativo"), u("D"));
+    sql(u("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = 53"));
+    struct Caso {
+        const char* nome;
+        zv::pagar::FiltroCredores filtro;
+        QList<int> codigos;
+    };
+    const Caso casos[] = {
+        {"padrão", {false, false, false}, {40, 53, 20, 21, 51, 30}},
+        {"só ativos", {true, false, false}, {40, 20, 21, 51, 30}},
+        {"cartão", {false, true, false}, {40}},
+        {"todos menos clientes", {true, false, true}, {40, 20, 21, 51, 52, 30}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QList<int> codigos;
+        for (const auto& p : zv::pagar::credores(db(), caso.filtro))
+            codigos << p.codigo;
+        EXPECT_EQ(codigos, caso.codigos);
+    }
+}
+
+// The freight-bill warning: only when the page drops or replaces the link of the selected document
+// to a freight payable that exists (status "A", cost type 24 of the carrier).
+TEST_F(DocumentoPagarTeste, AvisoDeConhecimento)
+{
+    insere(u("Lancto"), {{"dsLancamento", u("FR1")}, {"cdPessoa", 30}, {"dsStatus", u("A")}, {"cdTipo", 24}});
+    struct Caso {
+        const char* nome;
+        const char* vinculado;
+        QVariant transportadora;
+        const char* conhecimento;
+        const char* codigo;
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"frete apagado", "FR1", 30, "", "30", true},
+        {"frete trocado", "FR1", 30, "FR2", "30", true},
+        {"transportadora trocada", "FR1", 30, "FR1", "31", true},
+        {"sem mudança", "FR1", 30, "FR1", "30", false},
+        {"sem transportadora na tela", "FR1", 30, "FR2", "", false},
+        {"frete que não existe", "FR9", 30, "", "30", false},
+        {"documento sem frete", "", QVariant(), "FR1", "30", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString aviso = zv::pagar::avisoConhecimento(db(), u(c.vinculado), c.transportadora, u(c.conhecimento), u(c.codigo));
+        EXPECT_EQ(!aviso.isEmpty(), c.avisa) << aviso.toStdString();
+        if (c.avisa)
+            EXPECT_TRUE(aviso.contains(u("LANCAMENTO Nº: FR1\r"))) << aviso.toStdString();
+    }
 }
