@@ -163,6 +163,10 @@ TEST_F(AcoesPagarTela, BaixasDoCredorEPorData)
 {
     documento(u("4718"), 20, {{"40,00", "0", QDate(2024, 3, 31)}, {"60,00", "10,00", QDate(2024, 4, 30)}});
     documento(u("4719"), 20, {{"25,00", "0", QDate(2024, 5, 31)}});
+    // A supplier credit is settled only with "Somente crédito dos fornecedores" ticked.
+    documento(u("4720"), 20, {{"15,00", "0", QDate(2024, 5, 31)}});
+    sql(u("UPDATE Lancto SET dsStatus = 'Y' WHERE dsLancamento = '4720'"));
+    sql(u("UPDATE Parcela SET dsStatus = 'Y' WHERE dsLancamento = '4720'"));
     abre();
     mostraDocumento(u("4718"));
     bool viu = false;
