@@ -160,8 +160,9 @@ TEST_F(DadosPagar, ChecagensDoSalvar)
         EXPECT_EQ(mensagens().textos(), QStringList{caso.mensagem});
         EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto")), 0);
         EXPECT_EQ(t->Status, TFrmMdContas::Novo);
-        if (caso.linha >= 0)
+        if (caso.linha >= 0) {
             EXPECT_EQ(w<QTableWidget>("SgContas")->currentRow(), caso.linha);
+        }
         clica(w<QPushButton>("BtnMdCancelar"));
         processa();
     }

@@ -240,7 +240,8 @@ TEST_F(DocumentoPagarTeste, AvisoDeConhecimento)
         SCOPED_TRACE(c.nome);
         const QString aviso = zv::pagar::avisoConhecimento(db(), u(c.vinculado), c.transportadora, u(c.conhecimento), u(c.codigo));
         EXPECT_EQ(!aviso.isEmpty(), c.avisa) << aviso.toStdString();
-        if (c.avisa)
+        if (c.avisa) {
             EXPECT_TRUE(aviso.contains(u("LANCAMENTO Nº: FR1\r"))) << aviso.toStdString();
+        }
     }
 }
