@@ -221,6 +221,13 @@ int TDAOContas::apagaParcelas(const QSqlDatabase& db, const TChaveDocumento& c)
     return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde, c);
 }
 
+int TDAOContas::apagaParcelasSemPagamento(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
+                                  QStringLiteral(" AND dtPagamento IS NULL AND COALESCE(vlAmortizado, 0) = 0"),
+                          c);
+}
+
 int TDAOContas::apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& c)
 {
     executaNaChave(db, QStringLiteral("DELETE FROM Caixa") + kOnde, c);

@@ -72,6 +72,9 @@ public:
     static bool temAmortizadaAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);
     static int apagaParcelasAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);
     static int apagaParcelas(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The document's instalments that have neither a payment date nor an amount amortised (checked
+    // again on a row a concurrent settlement just wrote); answers the rows deleted.
+    static int apagaParcelasSemPagamento(const QSqlDatabase& db, const TChaveDocumento& chave);
     // The whole document: its cash rows, instalments and header. Answers the header rows deleted.
     static int apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& chave);
     static bool existeLancto(const QSqlDatabase& db, const TChaveDocumento& chave);

@@ -1,17 +1,186 @@
 // The payables screen's settlement, batch settlement, deletion and change of creditor.
 #include "payables/pagar/CdPagar.h"
 
-void TFrmPagar::BtnMdBaixaClick() {}
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "payables/pagar/ExclusaoPagar.h"
+#include "platform/ui/Mensagens.h"
+#include "receivables/altera/AlteraCredorDevedor.h"
+#include "receivables/baixa/ReceberParcial.h"
+#include "receivables/contas/ParcelasConta.h"
+#include "receivables/receber/AcoesReceber.h"
 
-void TFrmPagar::BitBtn1Click() {}
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
 
-void TFrmPagar::BtnMdExcluirClick() {}
+using namespace zv::pagar;
 
-void TFrmPagar::alteraCredor() {}
+namespace {
 
-void TFrmPagar::ExcluiParcelas() {}
-
-bool TFrmPagar::PossuiParcelaPaga(const QString&, const QString&, int)
+// The document value shown, for the event log (0 when the edit holds no amount).
+zv::Currency valorDocumentoPagar(const QLineEdit* valor)
 {
-    return false;
+    try {
+        return zv::contas::valorCelula(valor->text());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool temPermissaoPagar(const char* modo)
+{
+    return VerificaPermissao(QStringLiteral("25"), QString::fromLatin1(modo)) == QLatin1String("S");
+}
+
+} // namespace
+
+void TFrmPagar::BtnMdBaixaClick()
+{
+    if (!temPermissaoPagar("B"))
+        return;
+    TFrmMdContas::BtnMdBaixaClick();
+    if (!EdtCdCredDeb->text().trimmed().isEmpty()) {
+        zv::receber::AberturaBaixa a;
+        a.tela = this;
+        a.receber = false;
+        a.cdPessoa = vcd_Pessoa;
+        a.nmPessoa = CbxCredDev->currentText();
+        a.codigoDigitado = EdtCdCredDeb->text();
+        a.dsLancamento = EdtLancamento->text();
+        a.credito = ChkbCredito->isChecked();
+        zv::receber::abreBaixa(a);
+    }
+    CarregaLancamento();
+}
+
+void TFrmPagar::BitBtn1Click()
+{
+    if (!temPermissaoPagar("B"))
+        return;
+    zv::receber::PedidoBaixaData p;
+    p.tela = this;
+    p.vTipo = cartaoMarcado() ? QStringLiteral("Q") : QStringLiteral("P");
+    p.titulo = QStringLiteral("Baixa nas contas a pagar de uma determinada data");
+    if (!zv::receber::executaAcao(zv::receber::baixasPorData(), p))
+        zv::mensagens().informa(zv::receber::mensagemIndisponivel());
+    CarregaLancamento();
+}
+
+bool TFrmPagar::PossuiParcelaPaga(const QString& lancamento, const QString& status, int cdPessoa)
+{
+    return zv::pagar::PossuiParcelaPaga(db(), {lancamento, cdPessoa, status});
+}
+
+void TFrmPagar::BtnMdExcluirClick()
+{
+    if (!temPermissaoPagar("E"))
+        return;
+    TFrmMdContas::BtnMdExcluirClick();
+    if (vLancamento.isEmpty() || EdtLancamento->text().trimmed().isEmpty())
+        return;
+    if (PossuiParcelaPaga(EdtLancamento->text(), vStatus, vcd_Pessoa)) {
+        zv::mensagens().avisa(mensagemParcelaPaga());
+        return;
+    }
+    const TChaveDocumento itens{EdtLancamento->text(), vcd_Pessoa, vStatus};
+    if (PossuiItens(db(), itens)) {
+        if (cartaoMarcado()) {
+            const QVariant pessoa = pessoaDosItens(db(), itens);
+            if (!pessoa.isNull())
+                vcd_Pessoa_Baixa = pessoa.toInt();
+        }
+        const QString sep = QStringLiteral("\r \r");
+        if (zv::mensagens().perguntaPadrao(
+                QStringLiteral("Este lançamento possui produtos vinculados a ele.") + sep +
+                    QStringLiteral("Sua exclusão por aqui, não estorna as quantidades ao estoque, e apenas irá cancelar as "
+                                   "parcelas do mesmo.") +
+                    sep +
+                    QStringLiteral("Exclua este lançamento no menu de MOVIMENTAÇÃO>CANCELAMENTO, para poder estornar o "
+                                   "estoque!") +
+                    sep + QStringLiteral("Deseja excluir APENAS as parcelas agora?"),
+                zv::Mensagens::Botao::Nao))
+            ExcluiParcelas();
+        return;
+    }
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste lançamento e suas parcelas?"),
+                                        zv::Mensagens::Botao::Nao))
+        return;
+    try {
+        switch (excluiDocumentoPagar(db(), {EdtLancamento->text(), vcd_Pessoa_Baixa, vStatus}, EdtCdCredDeb->text(),
+                                     valorDocumentoPagar(EdtValor))) {
+        case ResultadoExclusao::Excluido: zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!")); break;
+        case ResultadoExclusao::ParcelaPaga: zv::mensagens().avisa(mensagemParcelaPaga()); break;
+        case ResultadoExclusao::NaoEncontrado: zv::mensagens().avisa(mensagemLancamentoNaoEncontrado()); break;
+        }
+    } catch (const std::exception&) {
+        zv::mensagens().erro(QStringLiteral("Você não pode excluir este lançamento!"));
+    }
+    moveLista(2);
+    listaPagar();
+    CalculaTotal();
+    CarregaLancamento();
+}
+
+void TFrmPagar::ExcluiParcelas()
+{
+    const TChaveDocumento chave{EdtLancamento->text(), cartaoMarcado() ? vcd_Pessoa_Baixa : vcd_Pessoa, vStatus};
+    try {
+        if (excluiParcelasPagar(db(), chave, EdtCdCredDeb->text(), valorDocumentoPagar(EdtValor)) ==
+            ResultadoExclusao::Excluido)
+            zv::mensagens().informa(QStringLiteral("Parcelas excluídas com sucesso!"));
+        else
+            zv::mensagens().avisa(mensagemParcelaPaga());
+    } catch (const std::exception&) {
+        zv::mensagens().erro(QStringLiteral("Não foi possível excluir estas parcelas!"));
+    }
+    moveLista(2);
+    listaPagar();
+    CalculaTotal();
+    CarregaLancamento();
+}
+
+void TFrmPagar::alteraCredor()
+{
+    // An NF-e's addressee stays as the tax files reported it: only its instalments may go.
+    if (EdtModelo->text().trimmed() == QLatin1String("55") && (EstadoLogin().campo_52 || EstadoLogin().campo_54)) {
+        if (zv::mensagens().perguntaPadrao(
+                QStringLiteral("Não é permitido alterar o Destinatário de uma nota Fiscal Eletrônica em função do SPED e ou "
+                               "SINTEGRA\r \r \rDeseja excluir APENAS as parcelas?  Caso você escolha sim, será necessário "
+                               "lançar novamente as parcelas se necessário!"),
+                zv::Mensagens::Botao::Nao))
+            ExcluiParcelas();
+        return;
+    }
+    const bool cartao = cartaoMarcado();
+    TFrmAlteraDevedorCredor dlg(this);
+    dlg.preencheDevedores(m_credores);
+    dlg.CbxCredDev->setCurrentIndex(CbxCredDev->currentIndex());
+    dlg.EdtCdCredDeb->setText(EdtCdCredDeb->text());
+    dlg.LblLancamento->setText(EdtLancamento->text());
+    dlg.Label8->setText(Label8->text() + QStringLiteral(" ATUAL"));
+    dlg.LblStatus->setText(vStatus);
+    dlg.lblTipo->setText(cartao ? QStringLiteral("Q") : QStringLiteral("P"));
+    dlg.LblLancamento_1->clear();
+    // Under the card listing the row's person is the card administrator the document is listed under.
+    const QVariant listado = campoLista(QStringLiteral("cdPessoa"));
+    const QString atual = cartao && !listado.isNull() ? QString::number(listado.toInt()) : EdtCdCredDeb->text();
+    dlg.Edit1->setText(CbxCredDev->currentText());
+    dlg.Edit2->setText(atual);
+    dlg.desabilitaCartao();
+    dlg.vlDocumento = valorDocumentoPagar(EdtValor);
+    dlg.dtEmissao = DtEmissao->date();
+    dlg.exec();
+    if (dlg.novoCodigo.isEmpty())
+        return;
+    EdtCdCredDeb->setText(dlg.novoCodigo);
+    const int i = CbxCredDev->findText(dlg.novoTexto);
+    CbxCredDev->setCurrentIndex(i);
+    if (i < 0)
+        CbxCredDev->setEditText(dlg.novoTexto);
+    // The document moved whole to the new creditor: the save keys it by the new one.
+    if (!cartao)
+        defineCredorDocumento(dlg.novoCodigo.toInt());
 }

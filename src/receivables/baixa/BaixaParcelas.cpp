@@ -36,8 +36,8 @@ QString condicoesListaBaixa(const FiltroBaixa& f)
     } else {
         w = QStringLiteral(" P.cdPessoa = :CODIGO AND P.dtPagamento IS NULL AND L.cdConvenio IS NULL AND L.dsCancelado IS NULL");
     }
-    if (f.receber)
-        w += f.credito ? QStringLiteral(" AND L.dsStatus = 'Y'") : QStringLiteral(" AND L.dsStatus <> 'Y'");
+    // Credits ("Y") are settled apart, payables as receivables.
+    w += f.credito ? QStringLiteral(" AND L.dsStatus = 'Y'") : QStringLiteral(" AND L.dsStatus <> 'Y'");
     return w;
 }
 
