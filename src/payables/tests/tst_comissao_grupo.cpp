@@ -41,8 +41,8 @@ TEST_F(GrupoComissao, PorVendaUmaSemValorLiquidoDaComissaoZero)
     const auto& vendas = *previas[0];
     EXPECT_EQ(vendas.textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões das Vendas alíquotas por Grupo"));
     EXPECT_EQ(vendas.textosDe(u("QrlDados")).value(0), u("Nome: ANA VENDEDORA          Período 01/05/2024 a 31/05/2024"));
-    // By emission date: V1 and V4 on the 10th, V2 (net 0) on the 12th with no commission.
-    EXPECT_EQ(linhas(vendas), (QStringList{u("V1|100,00|5,00"), u("V4|200,00|10,00"), u("V2|0,00|0,00")}));
+    // By emission date and customer: V4 and V1 on the 10th, V2 (net 0) on the 12th with no commission.
+    EXPECT_EQ(linhas(vendas), (QStringList{u("V4|200,00|10,00"), u("V1|100,00|5,00"), u("V2|0,00|0,00")}));
     EXPECT_EQ(vendas.textosDe(u("QRExpr6")), QStringList{u("300,00")});
     EXPECT_EQ(vendas.textosDe(u("QRExpr7")), QStringList{u("15,00")});
     EXPECT_TRUE(vendas.textosDe(u("QRExpr3")).isEmpty()); // due dates not printed
@@ -60,7 +60,7 @@ TEST_F(GrupoComissao, PorVendaSemOsServicosQuandoConfigurado)
     insere(u("Aliquotas"), {{"dsCodTributacao", u("SV")}, {"dsFlag", u("S")}});
     grupo(2, u("SERVICOS"), 0, 0, 0, 200, u("SV"));
     itemVenda(u("V1"), 10, u("E"), 200, 1, 20);
-    insere(u("Configuracao"), {{"cdConfiguracao", 1}, {"filtrarComissaoServico", 1}});
+    sql(u("UPDATE Configuracao SET filtrarComissaoServico = 1"));
     EXPECT_EQ(zv::pagar::getValorServico(db(), u("V1"), 10, u("E")), zv::Currency::deTexto(u("20")));
     EXPECT_EQ(zv::pagar::getValorServico(db(), u("V3"), 10, u("E")), zv::Currency{});
 
@@ -68,7 +68,7 @@ TEST_F(GrupoComissao, PorVendaSemOsServicosQuandoConfigurado)
     const auto previas = imprime(t, u("comissao_servico"));
     ASSERT_FALSE(previas.empty());
     // V1's base leaves out the 20,00 of services: 80,00 at the stored 5 %.
-    EXPECT_EQ(linhas(*previas[0]).value(0), u("V1|80,00|4,00"));
+    EXPECT_EQ(linhas(*previas[0]).value(1), u("V1|80,00|4,00"));
 }
 
 TEST_F(GrupoComissao, PeloRecebimentoListaAParcelaPagaDeClienteSemEndereco)
@@ -99,7 +99,7 @@ TEST_F(GrupoComissao, PeloRecebimentoSemBaseNaoHaComissao)
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
     const auto previas = imprime(t, u("comissao_recebimento_zero"));
     ASSERT_FALSE(previas.empty());
-    EXPECT_EQ(linhas(*previas[0]), (QStringList{u("V4|100,00|5,00"), u("V6|10,00|0,00")}));
+    EXPECT_EQ(linhas(*previas[0]), (QStringList{u("V6|10,00|0,00"), u("V4|100,00|5,00")}));
 }
 
 TEST_F(GrupoComissao, ResumoDescontaAsDevolucoes)
@@ -117,9 +117,10 @@ TEST_F(GrupoComissao, ResumoDescontaAsDevolucoes)
     EXPECT_EQ(m.textosDe(u("VLVENDAS")), (QStringList{u("300,00"), u("100,00")}));
     EXPECT_EQ(m.textosDe(u("VLDEVOLUCOES")), (QStringList{u("30,00"), u("150,00")}));
     EXPECT_EQ(m.textosDe(u("DIFERENCA")), (QStringList{u("270,00"), u("0,00")}));
-    // ANA: 15,00 on the sales less 1,80 on the return; BETO: 4,00 − 9,00 gives none.
-    EXPECT_EQ(m.textosDe(u("VLCOMISSAO")), (QStringList{u("13,20"), u("0,00")}));
-    EXPECT_EQ(m.textosDe(u("QrlTotVLCOMISSAO")), QStringList{u("13,20")});
+    // ANA: 17,00 on the sales (V2 at its 4 % of the gross value) less 1,80 on the return; BETO:
+    // 4,00 − 9,00 gives none.
+    EXPECT_EQ(m.textosDe(u("VLCOMISSAO")), (QStringList{u("15,20"), u("0,00")}));
+    EXPECT_EQ(m.textosDe(u("QrlTotVLCOMISSAO")), QStringList{u("15,20")});
 
     // By receipt, one salesperson.
     opcao(t->RadioGroup1, 1);
