@@ -36,7 +36,7 @@ QStringList linhas(const zv::rel::ModeloPaginas& m)
 TEST_F(GrupoComissao, PorVendaUmaSemValorLiquidoDaComissaoZero)
 {
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto previas = imprime(t, u("comissao_por_venda"));
+    const auto previas = imprime(t, u("comissao_por_venda.png"));
     ASSERT_EQ(previas.size(), 2u); // the sales, then the returns
     const auto& vendas = *previas[0];
     EXPECT_EQ(vendas.textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões das Vendas alíquotas por Grupo"));
@@ -65,7 +65,7 @@ TEST_F(GrupoComissao, PorVendaSemOsServicosQuandoConfigurado)
     EXPECT_EQ(zv::pagar::getValorServico(db(), u("V3"), 10, u("E")), zv::Currency{});
 
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto previas = imprime(t, u("comissao_servico"));
+    const auto previas = imprime(t, u("comissao_servico.png"));
     ASSERT_FALSE(previas.empty());
     // V1's base leaves out the 20,00 of services: 80,00 at the stored 5 %.
     EXPECT_EQ(linhas(*previas[0]).value(1), u("V1|80,00|4,00"));
@@ -75,7 +75,7 @@ TEST_F(GrupoComissao, PeloRecebimentoListaAParcelaPagaDeClienteSemEndereco)
 {
     opcao(t->RadioGroup1, 1);
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto previas = imprime(t, u("comissao_recebimento"));
+    const auto previas = imprime(t, u("comissao_recebimento.png"));
     ASSERT_EQ(previas.size(), 3u); // instalments, payment forms, returns
     const auto& parcelas = *previas[0];
     EXPECT_EQ(parcelas.textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões pelos Recebimentos"));
@@ -97,7 +97,7 @@ TEST_F(GrupoComissao, PeloRecebimentoSemBaseNaoHaComissao)
     parcela(u("V6"), 10, u("E"), 1, "10", maio(6), maio(6));
     opcao(t->RadioGroup1, 1);
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto previas = imprime(t, u("comissao_recebimento_zero"));
+    const auto previas = imprime(t, u("comissao_recebimento_zero.png"));
     ASSERT_FALSE(previas.empty());
     EXPECT_EQ(linhas(*previas[0]), (QStringList{u("V6|10,00|0,00"), u("V4|100,00|5,00")}));
 }
@@ -108,7 +108,7 @@ TEST_F(GrupoComissao, ResumoDescontaAsDevolucoes)
     lancamento(u("D2"), 10, u("G"), 21, maio(21), "150", "0", 100);
     t->chkbxGrupoSintetico->setChecked(true);
     escolhe(t->CbxNome, u("<<Todos>>"));
-    const auto previas = imprime(t, u("comissao_resumo"));
+    const auto previas = imprime(t, u("comissao_resumo.png"));
     ASSERT_EQ(previas.size(), 1u);
     const auto& m = *previas[0];
     EXPECT_EQ(m.textosDe(u("QRLblTitulo")).value(0), u("RESUMO DAS VENDAS(Por Vendas)"));
@@ -125,7 +125,7 @@ TEST_F(GrupoComissao, ResumoDescontaAsDevolucoes)
     // By receipt, one salesperson.
     opcao(t->RadioGroup1, 1);
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto recebimento = imprime(t, u("comissao_resumo_recebimento"));
+    const auto recebimento = imprime(t, u("comissao_resumo_recebimento.png"));
     ASSERT_EQ(recebimento.size(), 1u);
     EXPECT_EQ(recebimento[0]->textosDe(u("QRLblTitulo")).value(0), u("RESUMO DAS VENDAS(Por Recebimentos)"));
     EXPECT_EQ(recebimento[0]->textosDe(u("VLVENDAS")), QStringList{u("100,00")});
@@ -151,7 +151,7 @@ TEST_F(GrupoComissao, OficinaPorMecanicoSemPrecoNaoFalha)
                                    {"dsSituacao", u(i.situacao)}, {"cdComissao", i.mecanico}});
     opcao(t->RgComissoes, 1);
     escolhe(t->CbxNome, u("CAIO MECANICO"));
-    const auto previas = imprime(t, u("comissao_oficina"));
+    const auto previas = imprime(t, u("comissao_oficina.png"));
     ASSERT_EQ(previas.size(), 1u); // no returns list for the workshop
     const auto& m = *previas[0];
     EXPECT_EQ(m.textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões (Serviços)"));
