@@ -95,11 +95,17 @@ TEST_F(GrupoComissao, PeloRecebimentoSemBaseNaoHaComissao)
     // A sale whose value less discount is zero: its paid instalment earns nothing.
     lancamento(u("V6"), 10, u("E"), 20, maio(5), "40", "2", 100, {{u("vlDesconto"), dinheiro("40")}});
     parcela(u("V6"), 10, u("E"), 1, "10", maio(6), maio(6));
+    caixa(u("V6"), 10, u("E"), maio(5), "0");
     opcao(t->RadioGroup1, 1);
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
     const auto previas = imprime(t, u("comissao_recebimento_zero.png"));
     ASSERT_FALSE(previas.empty());
     EXPECT_EQ(linhas(*previas[0]), (QStringList{u("V6|10,00|0,00"), u("V4|100,00|5,00")}));
+    // Nor in the grouping by payment form, which allocates by the share of the sale's net value.
+    ASSERT_EQ(previas.size(), 3u);
+    EXPECT_EQ(previas[1]->textosDe(u("QRDBText2")), (QStringList{u("A Vista"), u("Parcelado")}));
+    EXPECT_EQ(previas[1]->textosDe(u("QRDBText3")), (QStringList{u("0,00"), u("100,00")}));
+    EXPECT_EQ(previas[1]->textosDe(u("QRDBText4")), (QStringList{u("0,00"), u("5,00")}));
 }
 
 TEST_F(GrupoComissao, ResumoDescontaAsDevolucoes)
