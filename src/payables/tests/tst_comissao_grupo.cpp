@@ -166,4 +166,14 @@ TEST_F(GrupoComissao, OficinaPorMecanicoSemPrecoNaoFalha)
     // nothing; item 3 is cancelled; item 4 is another mechanic's.
     EXPECT_EQ(linhas(m), (QStringList{u("500|0,00|0,00"), u("500|80,00|6,40")}));
     EXPECT_EQ(m.textosDe(u("QRDBText2")).value(0), u("CLIENTE UM"));
+
+    // The parts BETO requested that no mechanic is credited with, at the sale's 10 %.
+    insere(u("IteOrcamento"), {{"nrOrcamento", 500}, {"cdIteLcto", 5}, {"nrQtd", 2.0}, {"vlPreco", 20.0},
+                               {"valorDesconto", 0.0}, {"cdpessoa", 21}});
+    opcao(t->RGMecancioRequisitante, 1);
+    escolhe(t->CbxNome, u("BETO VENDEDOR"));
+    const auto pecas = imprime(t, u("comissao_requisitante"));
+    ASSERT_EQ(pecas.size(), 1u);
+    EXPECT_EQ(pecas[0]->textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões (Peças)"));
+    EXPECT_EQ(linhas(*pecas[0]), QStringList{u("500|40,00|4,00")});
 }
