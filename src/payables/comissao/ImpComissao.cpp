@@ -118,7 +118,7 @@ TFrmImpComissao::TFrmImpComissao(QWidget* parent)
 
 QSize TFrmImpComissao::sizeHint() const
 {
-    return {860, 470};
+    return {960, 480};
 }
 
 void TFrmImpComissao::montaPagina1()
