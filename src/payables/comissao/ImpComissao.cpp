@@ -118,7 +118,7 @@ TFrmImpComissao::TFrmImpComissao(QWidget* parent)
 
 QSize TFrmImpComissao::sizeHint() const
 {
-    return {960, 480};
+    return {1010, 480};
 }
 
 void TFrmImpComissao::montaPagina1()
