@@ -295,7 +295,9 @@ CREATE TABLE Orcamento (
   confirmarImpressao SMALLINT,
   -- The salesman's number of a staged pre-sale the store has turned into this pre-sale (written
   -- outside this system; the import skips such pre-sales).
-  nrOrcamentoR INTEGER
+  nrOrcamentoR INTEGER,
+  -- "S" when the customer approved the service order.
+  dsAprovado VARCHAR(1)
 );
 CREATE INDEX ix_Orcamento_nrOrcamentoDia ON Orcamento (nrOrcamentoDia);
 CREATE INDEX ix_Orcamento_dtEmissao ON Orcamento (dtEmissao);
@@ -333,6 +335,9 @@ CREATE TABLE IteOrcamento (
   RECEBIDO DOUBLE DEFAULT 0,
   naoSolicitar SMALLINT,
   observacao VARCHAR(200),
+  -- The mechanic or technician credited with a workshop item and the item's commission amount.
+  cdComissao INTEGER,
+  vlComissao NUMERIC(19,4),
   PRIMARY KEY (nrOrcamento, cdIteLcto)
 );
 CREATE INDEX ix_IteOrcamento_cdProduto ON IteOrcamento (cdProduto);
