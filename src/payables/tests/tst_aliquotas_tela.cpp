@@ -22,6 +22,8 @@ protected:
         caixa(u("S1"), 10, u("E"), maio(10), "110");
         lancamento(u("S2"), 10, u("E"), 24, maio(11), "200", "0", 0);
         caixa(u("S2"), 10, u("E"), maio(11), "200");
+        p->show();
+        zv::teste::processa();
     }
 
     TFrmImpComissao* pagina4()
@@ -40,6 +42,7 @@ TEST_F(TelaAliquotas, SalespersonPageRowsAndTotalLeaveTheSurchargeOut)
     auto* t = pagina4();
     ASSERT_NE(t, nullptr);
     escolhe(t->CbxNome3, u("ANA VENDEDORA"));
+    zv::teste::foto(t->janelaMdi(), u("MiComissoes-vendedor.png"));
     EXPECT_TRUE(t->chkbxCarteiraCliente->isVisibleTo(t));
     EXPECT_EQ(t->edtPercComissao->text(), u("5,00"));
     // Workshop kind on page 1: the returns list of page 4 is still built with its query.
@@ -47,6 +50,7 @@ TEST_F(TelaAliquotas, SalespersonPageRowsAndTotalLeaveTheSurchargeOut)
     auto previas = imprime(t, u("aliquotas-vendedor"));
     ASSERT_EQ(previas.size(), 2u);
     const auto& vendas = *previas[0];
+    zv::teste::fotoPagina(vendas, 0, u("RelComissao-vendedor.png"));
     EXPECT_TRUE(vendas.textos().contains(u("Relatório de Comissões pelas Vendas V")));
     EXPECT_EQ(vendas.textosDe(u("QRExpr5")), QStringList{u("5,00")});
     EXPECT_EQ(vendas.textosDe(u("QRExpr7")), QStringList{u("5,00")});
@@ -113,6 +117,8 @@ TEST_F(TelaAliquotas, OtherPagesCheckTheirChoicesAndPrint)
     } casos[] = {{t->TabSheet2, u("Selecione um funcionário!")},
                  {t->TabSheet3, u("Selecione um funcionário!")},
                  {t->TabSheet6, u("Selecione um Sub Grupo!")}};
+    t->PageControl1->setCurrentWidget(t->TabSheet6);
+    zv::teste::foto(t->janelaMdi(), u("MiComissoes-subgrupo.png"));
     for (const Caso& c : casos) {
         t->PageControl1->setCurrentWidget(c.pagina);
         mensagens().limpa();
@@ -146,9 +152,7 @@ TEST_F(TelaAliquotas, OtherPagesCheckTheirChoicesAndPrint)
     ASSERT_EQ(previas.size(), 1u);
     EXPECT_TRUE(previas[0]->textos().contains(u("DRA LUCIA")));
     EXPECT_EQ(previas[0]->textosDe(u("QRExpr5")), QStringList{u("20,00")});
-    zv::teste::foto(t->janelaMdi(), u("MiComissoes-profissional.png"));
-    t->PageControl1->setCurrentWidget(t->TabSheet4);
-    zv::teste::foto(t->janelaMdi(), u("MiComissoes-vendedor.png"));
+    zv::teste::fotoPagina(*previas[0], 0, u("RelComissao-profissional.png"));
 }
 
 } // namespace
