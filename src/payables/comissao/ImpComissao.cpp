@@ -118,7 +118,7 @@ TFrmImpComissao::TFrmImpComissao(QWidget* parent)
 
 QSize TFrmImpComissao::sizeHint() const
 {
-    return {660, 470};
+    return {860, 470};
 }
 
 void TFrmImpComissao::montaPagina1()

@@ -36,11 +36,11 @@ TFrmRelComissao::TFrmRelComissao(QWidget* parent)
     };
     const Qt::Alignment esq = Qt::AlignLeft | Qt::AlignVCenter, dir = Qt::AlignRight | Qt::AlignVCenter,
                         centro = Qt::AlignHCenter | Qt::AlignVCenter;
-    const Coluna cols[] = {{"QRLabel1", "Cód", 0, 12, esq},          {"QRLabel2", "Nome", 13, 52, esq},
-                           {"QRLabel3", "Emissão", 66, 17, esq},     {"QRLabel4", "Documento", 84, 20, esq},
-                           {"QRLabel7", "Vencimento", 105, 17, esq}, {"QRLabel8", "Receb.", 123, 17, esq},
-                           {"QRLabel5", "Valor R$", 141, 18, dir},   {"QRLabel6", "%", 160, 9, centro},
-                           {"QRLabel9", "Com. R$", 170, 14, dir},    {"QRExpr10", "OBS", 185, l - 185, esq}};
+    const Coluna cols[] = {{"QRLabel1", "Cód", 0, 11, esq},          {"QRLabel2", "Nome", 12, 43, esq},
+                           {"QRLabel3", "Emissão", 56, 17, esq},     {"QRLabel4", "Documento", 74, 19, esq},
+                           {"QRLabel7", "Vencimento", 94, 19, esq},  {"QRLabel8", "Receb.", 114, 17, esq},
+                           {"QRLabel5", "Valor R$", 132, 18, dir},   {"QRLabel6", "%", 151, 10, centro},
+                           {"QRLabel9", "Com. R$", 162, 15, dir},    {"QRExpr10", "OBS", 179, l - 179, esq}};
 
     Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 13);
     titulos.nome = QStringLiteral("QRBandTitulos");
@@ -84,13 +84,13 @@ TFrmRelComissao::TFrmRelComissao(QWidget* parent)
     QRBand2 = &QRMdRel.banda(TipoBanda::Resumo, 18);
     QRBand2->nome = QStringLiteral("QRBand2");
     QRBand2->linha(0, 0.5, l, 0.5);
-    QrlFaturamento = &QRBand2->texto(100, 2, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita()
+    QrlFaturamento = &QRBand2->texto(90, 2, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita()
                           .chamado(QStringLiteral("QRLabel10"));
-    QRBand2->total(141, 2, 18, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
+    QRBand2->total(132, 2, 18, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
         .negrito().aDireita().chamado(QStringLiteral("QRExpr6"));
-    QrlComissao = &QRBand2->texto(100, 8, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita()
+    QrlComissao = &QRBand2->texto(90, 8, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita()
                        .chamado(QStringLiteral("QRLabel11"));
-    QRBand2->total(141, 8, 18, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
+    QRBand2->total(132, 8, 18, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
         .negrito().aDireita().chamado(QStringLiteral("QRExpr7"));
     QRLblSupervisor = &QRBand2->texto(0, 2, 22, 5, QStringLiteral("Supervisor:")).negrito().chamado(QStringLiteral("QRLabel12"));
     QrlSupervisor = &QRBand2->texto(22, 2, 25, 5, QStringLiteral("0,00")).aDireita().chamado(QStringLiteral("QrlSupervisor"));
@@ -154,10 +154,10 @@ void TFrmRelComissao::agrupaPorVendedor()
         .chamado(QStringLiteral("QRExpr12"));
     QRFooterBand = &g.rodape(13);
     QRFooterBand->nome = QStringLiteral("QRFooterBand");
-    QRFooterBand->texto(100, 1, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita();
-    QRFooterBand->total(141, 1, 18, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda()
+    QRFooterBand->texto(90, 1, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita();
+    QRFooterBand->total(132, 1, 18, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda()
         .comMascara(QStringLiteral("#,##0.00")).negrito().aDireita().chamado(QStringLiteral("QRExpr13"));
-    QRFooterBand->texto(100, 7, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita();
-    QRFooterBand->total(141, 7, 18, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda()
+    QRFooterBand->texto(90, 7, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita();
+    QRFooterBand->total(132, 7, 18, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda()
         .comMascara(QStringLiteral("#,##0.00")).negrito().aDireita().chamado(QStringLiteral("QRExpr14"));
 }

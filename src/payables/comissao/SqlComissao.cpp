@@ -49,7 +49,7 @@ QString sqlCidade(const QString& aliasPessoa)
 
 QString sqlDivisor(const QString& expressao)
 {
-    return QStringLiteral("(CASE WHEN COALESCE(%1, 0) = 0 THEN NULL ELSE (%1) END)").arg(expressao);
+    return QStringLiteral("(CASE WHEN COALESCE(%1, 0) = 0 THEN NULL ELSE CAST((%1) AS DOUBLE PRECISION) END)").arg(expressao);
 }
 
 zv::Currency getValorServico(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa,

@@ -19,7 +19,8 @@ QString sqlValorServico(const QString& aliasLancto = QStringLiteral("L"));
 // customer and shows it once).
 QString sqlCidade(const QString& aliasPessoa = QStringLiteral("P"));
 // A divisor that is null when it is zero or null, so the division gives null (no commission)
-// rather than failing or dividing by a stand-in.
+// rather than failing or dividing by a stand-in; a floating-point number otherwise, so that two
+// whole amounts never divide as integers.
 QString sqlDivisor(const QString& expressao);
 
 // The same service value for one launch, as the database function of that name answered it.

@@ -94,7 +94,10 @@ protected:
     // Opens the commission screen from its menu item.
     TFrmImpComissao* abre()
     {
-        return abreItem<TFrmImpComissao>("MiComissoes", 46, u("V"));
+        p->show();
+        auto* t = abreItem<TFrmImpComissao>("MiComissoes", 46, u("V"));
+        zv::teste::processa();
+        return t;
     }
     static void escolhe(QComboBox* lista, const QString& texto)
     {
@@ -122,7 +125,7 @@ protected:
         QObject::connect(&espera, &QTimer::timeout, [&] {
             if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
                 auto m = std::make_shared<zv::rel::ModeloPaginas>(v->modelo());
-                zv::teste::foto(v, QStringLiteral("%1_%2").arg(foto).arg(previas.size() + 1));
+                zv::teste::foto(v, QStringLiteral("%1_%2.png").arg(QString(foto).remove(QStringLiteral(".png"))).arg(previas.size() + 1));
                 previas.push_back(m);
                 v->accept();
             }

@@ -36,13 +36,13 @@ QStringList linhas(const zv::rel::ModeloPaginas& m)
 TEST_F(GrupoComissao, PorVendaUmaSemValorLiquidoDaComissaoZero)
 {
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto previas = imprime(t, u("comissao_por_venda"));
+    const auto previas = imprime(t, u("comissao_por_venda.png"));
     ASSERT_EQ(previas.size(), 2u); // the sales, then the returns
     const auto& vendas = *previas[0];
     EXPECT_EQ(vendas.textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões das Vendas alíquotas por Grupo"));
     EXPECT_EQ(vendas.textosDe(u("QrlDados")).value(0), u("Nome: ANA VENDEDORA          Período 01/05/2024 a 31/05/2024"));
-    // By emission date: V1 and V4 on the 10th, V2 (net 0) on the 12th with no commission.
-    EXPECT_EQ(linhas(vendas), (QStringList{u("V1|100,00|5,00"), u("V4|200,00|10,00"), u("V2|0,00|0,00")}));
+    // By emission date and customer: V4 and V1 on the 10th, V2 (net 0) on the 12th with no commission.
+    EXPECT_EQ(linhas(vendas), (QStringList{u("V4|200,00|10,00"), u("V1|100,00|5,00"), u("V2|0,00|0,00")}));
     EXPECT_EQ(vendas.textosDe(u("QRExpr6")), QStringList{u("300,00")});
     EXPECT_EQ(vendas.textosDe(u("QRExpr7")), QStringList{u("15,00")});
     EXPECT_TRUE(vendas.textosDe(u("QRExpr3")).isEmpty()); // due dates not printed
@@ -60,22 +60,22 @@ TEST_F(GrupoComissao, PorVendaSemOsServicosQuandoConfigurado)
     insere(u("Aliquotas"), {{"dsCodTributacao", u("SV")}, {"dsFlag", u("S")}});
     grupo(2, u("SERVICOS"), 0, 0, 0, 200, u("SV"));
     itemVenda(u("V1"), 10, u("E"), 200, 1, 20);
-    insere(u("Configuracao"), {{"cdConfiguracao", 1}, {"filtrarComissaoServico", 1}});
+    sql(u("UPDATE Configuracao SET filtrarComissaoServico = 1"));
     EXPECT_EQ(zv::pagar::getValorServico(db(), u("V1"), 10, u("E")), zv::Currency::deTexto(u("20")));
     EXPECT_EQ(zv::pagar::getValorServico(db(), u("V3"), 10, u("E")), zv::Currency{});
 
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto previas = imprime(t, u("comissao_servico"));
+    const auto previas = imprime(t, u("comissao_servico.png"));
     ASSERT_FALSE(previas.empty());
     // V1's base leaves out the 20,00 of services: 80,00 at the stored 5 %.
-    EXPECT_EQ(linhas(*previas[0]).value(0), u("V1|80,00|4,00"));
+    EXPECT_EQ(linhas(*previas[0]).value(1), u("V1|80,00|4,00"));
 }
 
 TEST_F(GrupoComissao, PeloRecebimentoListaAParcelaPagaDeClienteSemEndereco)
 {
     opcao(t->RadioGroup1, 1);
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto previas = imprime(t, u("comissao_recebimento"));
+    const auto previas = imprime(t, u("comissao_recebimento.png"));
     ASSERT_EQ(previas.size(), 3u); // instalments, payment forms, returns
     const auto& parcelas = *previas[0];
     EXPECT_EQ(parcelas.textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões pelos Recebimentos"));
@@ -97,9 +97,9 @@ TEST_F(GrupoComissao, PeloRecebimentoSemBaseNaoHaComissao)
     parcela(u("V6"), 10, u("E"), 1, "10", maio(6), maio(6));
     opcao(t->RadioGroup1, 1);
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto previas = imprime(t, u("comissao_recebimento_zero"));
+    const auto previas = imprime(t, u("comissao_recebimento_zero.png"));
     ASSERT_FALSE(previas.empty());
-    EXPECT_EQ(linhas(*previas[0]), (QStringList{u("V4|100,00|5,00"), u("V6|10,00|0,00")}));
+    EXPECT_EQ(linhas(*previas[0]), (QStringList{u("V6|10,00|0,00"), u("V4|100,00|5,00")}));
 }
 
 TEST_F(GrupoComissao, ResumoDescontaAsDevolucoes)
@@ -108,7 +108,7 @@ TEST_F(GrupoComissao, ResumoDescontaAsDevolucoes)
     lancamento(u("D2"), 10, u("G"), 21, maio(21), "150", "0", 100);
     t->chkbxGrupoSintetico->setChecked(true);
     escolhe(t->CbxNome, u("<<Todos>>"));
-    const auto previas = imprime(t, u("comissao_resumo"));
+    const auto previas = imprime(t, u("comissao_resumo.png"));
     ASSERT_EQ(previas.size(), 1u);
     const auto& m = *previas[0];
     EXPECT_EQ(m.textosDe(u("QRLblTitulo")).value(0), u("RESUMO DAS VENDAS(Por Vendas)"));
@@ -117,14 +117,15 @@ TEST_F(GrupoComissao, ResumoDescontaAsDevolucoes)
     EXPECT_EQ(m.textosDe(u("VLVENDAS")), (QStringList{u("300,00"), u("100,00")}));
     EXPECT_EQ(m.textosDe(u("VLDEVOLUCOES")), (QStringList{u("30,00"), u("150,00")}));
     EXPECT_EQ(m.textosDe(u("DIFERENCA")), (QStringList{u("270,00"), u("0,00")}));
-    // ANA: 15,00 on the sales less 1,80 on the return; BETO: 4,00 − 9,00 gives none.
-    EXPECT_EQ(m.textosDe(u("VLCOMISSAO")), (QStringList{u("13,20"), u("0,00")}));
-    EXPECT_EQ(m.textosDe(u("QrlTotVLCOMISSAO")), QStringList{u("13,20")});
+    // ANA: 17,00 on the sales (V2 at its 4 % of the gross value) less 1,80 on the return; BETO:
+    // 4,00 − 9,00 gives none.
+    EXPECT_EQ(m.textosDe(u("VLCOMISSAO")), (QStringList{u("15,20"), u("0,00")}));
+    EXPECT_EQ(m.textosDe(u("QrlTotVLCOMISSAO")), QStringList{u("15,20")});
 
     // By receipt, one salesperson.
     opcao(t->RadioGroup1, 1);
     escolhe(t->CbxNome, u("ANA VENDEDORA"));
-    const auto recebimento = imprime(t, u("comissao_resumo_recebimento"));
+    const auto recebimento = imprime(t, u("comissao_resumo_recebimento.png"));
     ASSERT_EQ(recebimento.size(), 1u);
     EXPECT_EQ(recebimento[0]->textosDe(u("QRLblTitulo")).value(0), u("RESUMO DAS VENDAS(Por Recebimentos)"));
     EXPECT_EQ(recebimento[0]->textosDe(u("VLVENDAS")), QStringList{u("100,00")});
@@ -150,7 +151,7 @@ TEST_F(GrupoComissao, OficinaPorMecanicoSemPrecoNaoFalha)
                                    {"dsSituacao", u(i.situacao)}, {"cdComissao", i.mecanico}});
     opcao(t->RgComissoes, 1);
     escolhe(t->CbxNome, u("CAIO MECANICO"));
-    const auto previas = imprime(t, u("comissao_oficina"));
+    const auto previas = imprime(t, u("comissao_oficina.png"));
     ASSERT_EQ(previas.size(), 1u); // no returns list for the workshop
     const auto& m = *previas[0];
     EXPECT_EQ(m.textosDe(u("QRLblTitulo")).value(0), u("Relatório de Comissões (Serviços)"));

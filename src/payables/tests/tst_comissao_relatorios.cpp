@@ -42,7 +42,7 @@ TEST_F(RelatoriosComissao, SupervisorEAuxiliarSoParaTodosOsVendedores)
         rel.QrlDados->texto = u(c.dados);
         rel.TodosVendedores = c.todos;
         rel.ADOQryRelDados.prepara(u(SqlVendas)).executa();
-        const auto m = previa([&] { rel.Preview(); }, u("comissao_supervisor"));
+        const auto m = previa([&] { rel.Preview(); }, u("comissao_supervisor.png"));
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->textosDe(u("QRExpr6")), QStringList{u("450,00")}) << c.dados;
         EXPECT_EQ(m->textosDe(u("QRExpr7")), QStringList{u("21,00")});
@@ -69,7 +69,7 @@ TEST_F(RelatoriosComissao, TituloDeDevolucaoTrocaAsLegendas)
         TFrmRelComissao rel;
         rel.QRLblTitulo->texto = u(c.titulo);
         rel.ADOQryRelDados.prepara(u(SqlVendas)).executa();
-        const auto m = previa([&] { rel.Preview(); }, u("comissao_devolucao"));
+        const auto m = previa([&] { rel.Preview(); }, u("comissao_devolucao.png"));
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->textosDe(u("QRLabel10")), QStringList{u(c.faturamento)});
         EXPECT_EQ(m->textosDe(u("QRLabel11")), QStringList{u(c.comissao)});
@@ -90,7 +90,7 @@ TEST_F(RelatoriosComissao, GrupoPorVendedorComPercentualDaConsulta)
                                  "INNER JOIN Pessoa W ON W.cdPessoa = L.cdComissao WHERE L.dsStatus = 'E' "
                                  "ORDER BY W.nmPessoa, L.dsLancamento"))
         .executa();
-    const auto m = previa([&] { rel.Preview(); }, u("comissao_grupo_vendedor"));
+    const auto m = previa([&] { rel.Preview(); }, u("comissao_grupo_vendedor.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(u("QRExpr12")), (QStringList{u("ANA VENDEDORA"), u("BETO VENDEDOR")}));
     EXPECT_EQ(m->textosDe(u("QRExpr13")), (QStringList{u("350,00"), u("100,00")}));
@@ -111,7 +111,7 @@ TEST_F(RelatoriosComissao, ResumoPorVendedorComDevolucoesDoPeriodo)
                                  "INNER JOIN Pessoa W ON W.cdPessoa = L.cdComissao WHERE L.dsStatus = 'E' "
                                  "GROUP BY L.cdComissao, W.nmPessoa ORDER BY 2"))
         .executa();
-    const auto m = previa([&] { rel.Preview(); }, u("comissao_resumo_vendedor"));
+    const auto m = previa([&] { rel.Preview(); }, u("comissao_resumo_vendedor.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(u("QRDBText2")), (QStringList{u("ANA VENDEDORA"), u("BETO VENDEDOR")}));
     EXPECT_EQ(m->textosDe(u("QrlVlDevolucao")), (QStringList{u("30,00"), u("150,00")}));
@@ -142,7 +142,7 @@ TEST_F(RelatoriosComissao, PorVendedorEGrupoComDevolucoesEGarantias)
                                  "INNER JOIN Pessoa P ON P.cdPessoa = L.cdComissao WHERE L.dsStatus = 'E' "
                                  "GROUP BY L.cdComissao, G.cdGrupo, G.nmGrupo, P.nmPessoa ORDER BY P.nmPessoa, G.nmGrupo"))
         .executa();
-    const auto m = previa([&] { rel.Preview(); }, u("comissao_keldor"));
+    const auto m = previa([&] { rel.Preview(); }, u("comissao_keldor.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(u("QRDBText4")), (QStringList{u("350,00"), u("100,00")}));
     EXPECT_EQ(m->textosDe(u("QrlDevol")), (QStringList{u("40,00"), u("0,00")}));
@@ -164,7 +164,7 @@ TEST_F(RelatoriosComissao, ExtratoPorMeioDePagamento)
     TFrmExtratoComissao rel;
     rel.QrlDados->texto = u("Nome: ANA VENDEDORA          Período 01/05/2024 a 31/05/2024");
     rel.mostra(v);
-    const auto m = previa([&] { rel.Preview(); }, u("comissao_extrato"));
+    const auto m = previa([&] { rel.Preview(); }, u("comissao_extrato.png"));
     ASSERT_NE(m, nullptr);
     const auto valor = [&](const QString& nome) { return m->textosDe(nome).value(0); };
     EXPECT_EQ(valor(u("QrlValor1_1")), u("100,00")); // cash sales

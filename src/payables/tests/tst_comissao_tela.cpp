@@ -46,7 +46,7 @@ TEST_F(TelaComissao, AbreDoMenuComAsSeisPaginasEAsListasDeVendedores)
     EXPECT_EQ(t->DtInicial->date(), QDate::currentDate());
     EXPECT_FALSE(t->rgFormaPagamento->isVisible()); // not an installation with the filter
     EXPECT_FALSE(t->RGMecancioRequisitante->isVisible());
-    foto(t, u("comissao_pagina1"));
+    foto(p, u("comissao_pagina1.png"));
 
     escolhe(t->CbxNome, u("BETO VENDEDOR"));
     EXPECT_EQ(t->CbxCod->currentText(), u("21"));
@@ -79,7 +79,7 @@ TEST_F(TelaComissao, OficinaEPeloRecebimentoSeExcluem)
     EXPECT_EQ(t->rgFormaPagamento->ItemIndex(), 1);
     EXPECT_FALSE(t->chkbxGrupoSintetico->isChecked());
     EXPECT_TRUE(t->RGMecancioRequisitante->isVisibleTo(t));
-    foto(t, u("comissao_oficina"));
+    foto(p, u("comissao_tela_oficina.png"));
 
     mensagens().limpa();
     opcao(t->RadioGroup1, 1);
@@ -108,7 +108,7 @@ TEST_F(TelaComissao, SemPessoaEscolhidaNadaImprime)
         mensagens().limpa();
         opcao(t->RgComissoes, c.tipo);
         escolhe(t->CbxNome, u(c.nome));
-        EXPECT_TRUE(imprime(t, u("comissao_vazio")).empty()) << c.nome;
+        EXPECT_TRUE(imprime(t, u("comissao_vazio.png")).empty()) << c.nome;
         EXPECT_EQ(mensagens().ultimo(), u(c.mensagem)) << c.nome;
     }
 }
