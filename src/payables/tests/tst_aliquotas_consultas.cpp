@@ -73,6 +73,19 @@ TEST_F(ConsultasAliquotas, CustomerPageRowsPerCashDateAndReturnsOfCustomersWitho
               (QStringList{QStringLiteral("CLIENTE COM CIDADE|Aracaju|20,00|1,00"), QStringLiteral("CLIENTE SEM ENDERECO||15,00|0,75")}));
 }
 
+TEST_F(ConsultasAliquotas, CustomerPortfolioListsTheCustomersSalesWhoeverSold)
+{
+    lancamento("000050", 20, "F", 11, Dia10, "100", "0", "0", {}, "3"); // BETO to ANA's portfolio customer
+    caixa("000050", 20, "F", Dia10, "100");
+    lancamento("000051", 22, "F", 10, Dia10, "100", "0", "0", {}, "3"); // ANA to a customer outside her portfolio
+    caixa("000051", 22, "F", Dia10, "100");
+    EXPECT_EQ(linhas(A::carteiraCliente(maio(10)), {QStringLiteral("dsDocumento"), QStringLiteral("cdComissao"), QStringLiteral("Comissao")}),
+              QStringList{QStringLiteral("000050|10|3,00")});
+    lancamento("D00050", 21, "G", 11, Dia11, "40", "0", "0", {}, "1.2");
+    EXPECT_EQ(linhas(A::carteiraClienteDevolucoes(maio(10)), {QStringLiteral("Nome"), QStringLiteral("cdComissao"), QStringLiteral("Comissao")}),
+              QStringList{QStringLiteral("CLIENTE SEM ENDERECO|10|1,20")});
+}
+
 TEST_F(ConsultasAliquotas, SalespersonPageCommissionLeavesTheSurchargeOut)
 {
     lancamento("000010", 21, "F", 10, Dia10, "100", "0", "10"); // 100,00 with a 10,00 surcharge
