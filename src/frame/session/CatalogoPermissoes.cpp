@@ -95,7 +95,7 @@ const std::vector<PaginaFonte>& fonte()
         }},
         {"TBSRel", "Relatórios", {
             {41, "Entradas", ""}, {42, "Saídas", ""}, {43, "Estoque por período", ""},
-            {44, "Extrato Cliente Fornec", ""}, {46, "Comissões", ""}, {47, "Orçamento", ""}, {48, "Bancários", ""},
+            {44, "Extrato Cliente Fornec", ""}, {46, "Comissões", "N A E"}, {47, "Orçamento", ""}, {48, "Bancários", ""},
             {49, "Correspondências", ""}, {410, "Estatística Financeira", ""}, {411, "Etiquetas", ""},
             {412, "Impressão de Recibo", ""}, {413, "Reimpressão", ""}, {414, "Fiscais", ""},
             {416, "Resumo do Fech do Caixa", ""}, {417, "Preços Alterados", ""},

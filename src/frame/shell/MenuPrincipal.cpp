@@ -729,6 +729,9 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
     mostra("MiBoleto", boletos);
     mostra("MiBoletos2", boletos);
     mostra("miBloquete", boletos);
+    // The commission percentages by discount range likewise: [MENU] MostraPercentuaisComissao=S.
+    const QString percentuais = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraPercentuaisComissao")).trimmed();
+    mostra("miPercentuaisComissao", percentuais.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
     mostra("MIComparativovendasporperiodo", false);
     mostra("MiMargemTeoricaMargemReal", false);
 }

@@ -619,7 +619,8 @@ TEST_F(Menu, SetoresAgendamentoEBoletosAparecemSoComAChaveDoQuillonIni)
     };
     const Item itens[] = {{"MiSetores", "MostraSetores", 102},
                           {"miAgendamento", "MostraAgendamento", 868},
-                          {"miBloquete", "MostraBoletos", 849}};
+                          {"miBloquete", "MostraBoletos", 849},
+                          {"miPercentuaisComissao", "MostraPercentuaisComissao", 46}};
     struct Caso {
         const char* valor;
         bool visivel;
