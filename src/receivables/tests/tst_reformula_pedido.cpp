@@ -160,8 +160,9 @@ TEST_F(ReformulaPedido, TypedRemovalsAndWholeUnits)
                           Caso{"abc", 2, Remocao::Invalida, 0}}) {
         double q = 0;
         EXPECT_EQ(leRemocao(u(c.texto), c.vendida, q), c.esperado) << c.texto;
-        if (c.esperado == Remocao::Ok)
+        if (c.esperado == Remocao::Ok) {
             EXPECT_DOUBLE_EQ(q, c.quantidade) << c.texto;
+        }
     }
     QList<ItemPedido> itens = itensPedido(db(), u("000005"), 10);
     itens[1].excluir = 0.5; // KG: fractions allowed
