@@ -149,7 +149,6 @@ private:
     void SgContasCellClicked(int linha, int coluna);
     void marcaParcelasPagas();
     void mostraTotalParcelas();
-    void alteraQuantidade(bool contagem);
     void travaValores(bool trava);
     bool salvaNovo();
     bool salvaAlteracao();

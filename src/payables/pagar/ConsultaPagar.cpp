@@ -215,20 +215,9 @@ SqlPagar montaConsultaPagar(const FiltroPagar& f)
 
 void ModeloListaPagar::carrega(const QSqlDatabase& db, const FiltroPagar& f)
 {
-    const SqlPagar s = montaConsultaPagar(f);
-    zv::db::Consulta q(db, s.sql);
-    for (auto it = s.valores.begin(); it != s.valores.end(); ++it)
-        q.param(it.key(), it.value());
-    q.executa();
-    setQuery(std::move(q.query()));
-    while (canFetchMore())
-        fetchMore();
+    carregaSql(db, montaConsultaPagar(f));
 }
 
-int ModeloListaPagar::colunaCampo(const QString& campo) const
-{
-    return record().indexOf(campo);
-}
 
 QString ModeloListaPagar::campoColuna(int coluna) const
 {
@@ -237,13 +226,6 @@ QString ModeloListaPagar::campoColuna(int coluna) const
     return c ? QString::fromUtf8(c->campo) : nome;
 }
 
-QVariant ModeloListaPagar::valorCampo(int linha, const QString& campo) const
-{
-    const int c = colunaCampo(campo);
-    if (c < 0 || linha < 0 || linha >= rowCount())
-        return {};
-    return QSqlQueryModel::data(index(linha, c), Qt::DisplayRole);
-}
 
 int ModeloListaPagar::localiza(const QString& lancamento, int codPessoa, const QString& status) const
 {
@@ -264,10 +246,6 @@ zv::Currency ModeloListaPagar::total(int situacao) const
     return soma;
 }
 
-QDate ModeloListaPagar::hoje() const
-{
-    return m_hoje.isValid() ? m_hoje : zv::db::Relogio::agoraEstacao().date();
-}
 
 QVariant ModeloListaPagar::data(const QModelIndex& idx, int role) const
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "receivables/contas/ModeloContas.h"
 #include "platform/core/Currency.h"
 
 #include <QDate>
@@ -36,10 +37,7 @@ struct FiltroPagar {
     QString campoOrdem;    // field of the clicked grid title; empty: the mode's own order
 };
 
-struct SqlPagar {
-    QString sql;
-    QVariantMap valores;
-};
+using SqlPagar = zv::contas::SqlContas;
 
 // Whether a refresh runs: a search text, a creditor text or a code, or the modes "Vencimento" and
 // "Pagamento". Without one the grid keeps its rows.
@@ -56,28 +54,20 @@ QString mensagemCampoNaoOrdenavel();
 
 // The list's model: amounts "0,00", dates "dd/MM/yyyy", each row's colour by its state (green
 // settled, red overdue, blue due today, black otherwise; the workstation's date).
-class ModeloListaPagar : public QSqlQueryModel {
+class ModeloListaPagar : public zv::contas::ModeloContas {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using ModeloContas::ModeloContas;
     // Runs the list on the connection; throws zv::db::ErroBanco on failure.
     void carrega(const QSqlDatabase& db, const FiltroPagar& f);
     QVariant data(const QModelIndex& idx, int role = Qt::DisplayRole) const override;
     // The titles are the grid's field names, as written (not as the engine cases them).
     QVariant headerData(int secao, Qt::Orientation o, int role = Qt::DisplayRole) const override;
-    // A column's raw value of a row by field name (case-insensitive); null when absent.
-    QVariant valorCampo(int linha, const QString& campo) const;
-    int colunaCampo(const QString& campo) const;
     // The grid's field name of a result column (the engines differ in the case of the names).
     QString campoColuna(int coluna) const;
     // The row of a document key, -1 when it is not listed.
     int localiza(const QString& lancamento, int codPessoa, const QString& status) const;
     // The sum the list page shows: `Valor` for "Todas" and "Pagas", `Saldo` otherwise.
     zv::Currency total(int situacao) const;
-    void defineHoje(const QDate& d) { m_hoje = d; }
-
-private:
-    QDate hoje() const;
-    QDate m_hoje;
 };
 
 } // namespace zv::pagar

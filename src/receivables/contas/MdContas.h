@@ -151,6 +151,12 @@ protected:
     virtual void TbsDadosEnter();
     virtual void EdtQtdPacExit();
     virtual void EdtPrazoExit();
+    // The exits of the instalment count and the term as the document screens take them: a bad
+    // count becomes 1 and a negative term 30; while changing, another count rebuilds the grid (with
+    // a warning) only while no instalment has received anything, otherwise the count goes back; a
+    // new document rebuilds it.
+    void saiQuantidadeDocumento();
+    void saiPrazoDocumento();
     virtual void EdtValorExit();
     void EdtAcrescimoDescontoExit(QLineEdit* campo);
     virtual void SgContasExit();
@@ -191,5 +197,6 @@ private:
     void montaRelatorio();
     void montaBotoes(QHBoxLayout* raiz);
     void habilitaDados(bool habilita);
+    void alteraQuantidade(bool contagem);
     int inteiroCampo(const QLineEdit* campo, int padrao) const;
 };

@@ -117,7 +117,6 @@ private:
     void EdtCdCredDebExit();
     void abreDocumentoDaLista();
     void posicionaDocumento();
-    void alteraQuantidade(bool contagem);
     void marcaParcelasPagas();
     void SgContasCellClicked(int linha, int coluna);
     void ExcluiParcelas();

@@ -314,48 +314,14 @@ void TFrmReceber::PreencheString()
     marcaParcelasPagas();
 }
 
-void TFrmReceber::alteraQuantidade(bool contagem)
-{
-    if (Status == Alterar) {
-        bool ok = false;
-        int n = EdtQtdPac->text().trimmed().toInt(&ok);
-        if (!ok)
-            n = 100;
-        if (n == QtdParcelasAnterior)
-            return;
-        if (podeAlterarQtdParcelas()) {
-            zv::mensagens().avisa(QStringLiteral("Atenção a quantidade de parcelas da grade abaixo foi alterada por você, "
-                                                 "então, antes de salvar verifique os dados referentes as parcelas."));
-            PreencheString();
-        } else if (contagem) {
-            EdtQtdPac->setText(QString::number(QtdParcelasAnterior));
-        }
-    } else if (Status == Novo) {
-        PreencheString();
-    }
-}
-
 void TFrmReceber::EdtQtdPacExit()
 {
-    bool ok = false;
-    if (EdtQtdPac->text().trimmed().toInt(&ok) <= 0 || !ok) {
-        EdtQtdPac->setText(QStringLiteral("1"));
-        EdtQtdPac->setFocus();
-        return;
-    }
-    alteraQuantidade(true);
+    saiQuantidadeDocumento();
 }
 
 void TFrmReceber::EdtPrazoExit()
 {
-    bool ok = false;
-    const int prazo = EdtPrazo->text().trimmed().toInt(&ok);
-    if (ok && prazo < 0) {
-        EdtPrazo->setText(QStringLiteral("30"));
-        EdtPrazo->setFocus();
-        return;
-    }
-    alteraQuantidade(false);
+    saiPrazoDocumento();
 }
 
 void TFrmReceber::CbxCredDevChange()

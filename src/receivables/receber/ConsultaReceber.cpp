@@ -163,33 +163,11 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
 
 void ModeloReceber::carrega(const QSqlDatabase& db, const FiltroReceber& f)
 {
-    const SqlReceber s = montaConsultaReceber(f);
-    zv::db::Consulta q(db, s.sql);
-    for (auto it = s.valores.begin(); it != s.valores.end(); ++it)
-        q.param(it.key(), it.value());
-    q.executa();
-    setQuery(std::move(q.query()));
-    while (canFetchMore())
-        fetchMore();
+    carregaSql(db, montaConsultaReceber(f));
 }
 
-int ModeloReceber::colunaCampo(const QString& campo) const
-{
-    return record().indexOf(campo);
-}
 
-QVariant ModeloReceber::valorCampo(int linha, const QString& campo) const
-{
-    const int c = colunaCampo(campo);
-    if (c < 0 || linha < 0 || linha >= rowCount())
-        return {};
-    return QSqlQueryModel::data(index(linha, c), Qt::DisplayRole);
-}
 
-QDate ModeloReceber::hoje() const
-{
-    return m_hoje.isValid() ? m_hoje : zv::db::Relogio::agoraEstacao().date();
-}
 
 QVariant ModeloReceber::data(const QModelIndex& idx, int role) const
 {

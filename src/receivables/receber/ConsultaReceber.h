@@ -1,4 +1,5 @@
 #pragma once
+#include "receivables/contas/ModeloContas.h"
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
@@ -30,10 +31,7 @@ struct FiltroReceber {
     QDate inicial, final; // the date range (due dates; issue dates for the order "Emissão")
 };
 
-struct SqlReceber {
-    QString sql;
-    QVariantMap valores;
-};
+using SqlReceber = zv::contas::SqlContas;
 
 // Whether the filters name a search: a text, a debtor, "every debtor" or the order "Vencimento".
 // Without one the list keeps its rows.
@@ -49,22 +47,13 @@ QString campoColunaReceber(const QString& campo);
 
 // The list's model: amounts "0,00", dates "dd/MM/yyyy", and each row's colour by its state:
 // green settled, red overdue, blue due today (the workstation's date), black otherwise.
-class ModeloReceber : public QSqlQueryModel {
+class ModeloReceber : public zv::contas::ModeloContas {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using ModeloContas::ModeloContas;
     // Runs the list on the connection; throws zv::db::ErroBanco on failure.
     void carrega(const QSqlDatabase& db, const FiltroReceber& f);
     QVariant data(const QModelIndex& idx, int role = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation o, int role = Qt::DisplayRole) const override;
-    // A column's raw value of a row by field name (case-insensitive); null when absent.
-    QVariant valorCampo(int linha, const QString& campo) const;
-    int colunaCampo(const QString& campo) const;
-    // The day the colours compare with (the workstation's date by default).
-    void defineHoje(const QDate& d) { m_hoje = d; }
-
-private:
-    QDate hoje() const;
-    QDate m_hoje;
 };
 
 } // namespace zv::receber
