@@ -581,3 +581,50 @@ void PoeCelulaLista(QTableWidget* grade, int linha, int coluna, const QString& t
         i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grade->setItem(linha, coluna, i);
 }
+
+void GravaColunasIni(QTableView* grade, const QString& secao, const std::function<QString(int)>& campo)
+{
+    QHeaderView* h = grade->horizontalHeader();
+    int posicao = 0;
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int logica = h->logicalIndex(visual);
+        if (grade->isColumnHidden(logica))
+            continue;
+        GravaIniQuillon(secao, QString::number(posicao++), campo(logica) + QLatin1Char('|') + QString::number(h->sectionSize(logica)));
+    }
+}
+
+void CarregaColunasIni(QTableView* grade, const QString& secao, const std::function<QString(int)>& campo)
+{
+    QHeaderView* h = grade->horizontalHeader();
+    const int colunas = h->count();
+    int posicao = 0;
+    for (int i = 0; i < colunas; ++i) {
+        const QString valor = LeIniQuillon(secao, QString::number(i));
+        if (valor.isEmpty())
+            continue;
+        const QString nome = PegaCampo(valor, QStringLiteral("|"), 1);
+        int logica = -1;
+        for (int c = 0; c < colunas && !nome.isEmpty(); ++c)
+            if (!grade->isColumnHidden(c) && campo(c) == nome)
+                logica = c;
+        if (logica < 0)
+            continue;
+        // The saved position counts the shown columns only.
+        int destino = 0;
+        for (int visual = 0, vistas = 0; visual < h->count(); ++visual) {
+            if (grade->isColumnHidden(h->logicalIndex(visual)))
+                continue;
+            if (vistas++ == posicao) {
+                destino = visual;
+                break;
+            }
+        }
+        h->moveSection(h->visualIndex(logica), destino);
+        bool ok = false;
+        const int largura = PegaCampo(valor, QStringLiteral("|"), 2).toInt(&ok);
+        if (ok && largura > 0)
+            h->resizeSection(logica, largura);
+        ++posicao;
+    }
+}

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -158,3 +159,9 @@ int IndiceLetraColuna(QChar letra);
 // zv::Erro with a message for the user.
 bool ImportaPlanilhaGrid(QTableWidget* grid, const QString& arquivo, const QString& celulaInicial, int colunaInicial,
                          int primeiraColunaGrid, int colunas, int linhas);
+
+// The shown columns of a list grid, in their order and with their widths, kept in Quillon.ini
+// under `secao`: the key is the position among the shown columns, the value "field|width";
+// `campo` names the field of a model column. Hidden columns stay where they are.
+void GravaColunasIni(QTableView* grade, const QString& secao, const std::function<QString(int)>& campo);
+void CarregaColunasIni(QTableView* grade, const QString& secao, const std::function<QString(int)>& campo);

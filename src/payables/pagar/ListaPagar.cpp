@@ -2,6 +2,7 @@
 #include "payables/pagar/CdPagar.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FuncoesTexto.h"
 #include "payables/pagar/ConsultaPagar.h"
@@ -219,15 +220,7 @@ void TFrmPagar::SalvaColunasGrade()
 {
     if (!m_lista || m_lista->columnCount() == 0)
         return;
-    QHeaderView* h = DbgConsulta->horizontalHeader();
-    int posicao = 0;
-    for (int visual = 0; visual < h->count(); ++visual) {
-        const int logica = h->logicalIndex(visual);
-        if (DbgConsulta->isColumnHidden(logica))
-            continue;
-        GravaIniQuillon(kSecaoGradePagar, QString::number(posicao++),
-                        m_lista->campoColuna(logica) + QLatin1Char('|') + QString::number(h->sectionSize(logica)));
-    }
+    GravaColunasIni(DbgConsulta, kSecaoGradePagar, [this](int c) { return m_lista->campoColuna(c); });
 }
 
 void TFrmPagar::CarregaColunasGrade()
@@ -235,36 +228,7 @@ void TFrmPagar::CarregaColunasGrade()
     if (!m_lista || m_lista->columnCount() == 0)
         return;
     setProperty(kRestaurandoGrade, true);
-    QHeaderView* h = DbgConsulta->horizontalHeader();
-    int posicao = 0;
-    for (int i = 0; i < m_lista->columnCount(); ++i) {
-        const QString valor = LeIniQuillon(kSecaoGradePagar, QString::number(i));
-        if (valor.isEmpty())
-            continue;
-        const QString campo = PegaCampo(valor, QStringLiteral("|"), 1);
-        int logica = -1;
-        for (int c = 0; c < m_lista->columnCount() && !campo.isEmpty(); ++c)
-            if (!DbgConsulta->isColumnHidden(c) && m_lista->campoColuna(c) == campo)
-                logica = c;
-        if (logica < 0)
-            continue;
-        // The saved position counts the shown columns only.
-        int destino = 0;
-        for (int visual = 0, vistas = 0; visual < h->count(); ++visual) {
-            if (DbgConsulta->isColumnHidden(h->logicalIndex(visual)))
-                continue;
-            if (vistas++ == posicao) {
-                destino = visual;
-                break;
-            }
-        }
-        h->moveSection(h->visualIndex(logica), destino);
-        bool ok = false;
-        const int largura = PegaCampo(valor, QStringLiteral("|"), 2).toInt(&ok);
-        if (ok && largura > 0)
-            h->resizeSection(logica, largura);
-        ++posicao;
-    }
+    CarregaColunasIni(DbgConsulta, kSecaoGradePagar, [this](int c) { return m_lista->campoColuna(c); });
     setProperty(kRestaurandoGrade, false);
 }
 

@@ -490,16 +490,7 @@ void TFrmReceber::GravaColunasLista()
 {
     if (m_modelo->columnCount() == 0)
         return;
-    QHeaderView* h = DBGrdConsulta->horizontalHeader();
-    int posicao = 0;
-    for (int visual = 0; visual < h->count(); ++visual) {
-        const int logica = h->logicalIndex(visual);
-        if (DBGrdConsulta->isColumnHidden(logica))
-            continue;
-        GravaIniQuillon(kSecaoColunas, QString::number(posicao++),
-                        campoColunaReceber(m_modelo->record().fieldName(logica)) + QLatin1Char('|') +
-                            QString::number(h->sectionSize(logica)));
-    }
+    GravaColunasIni(DBGrdConsulta, kSecaoColunas, [this](int c) { return campoColunaReceber(m_modelo->record().fieldName(c)); });
 }
 
 void TFrmReceber::RestauraColunas()
@@ -507,36 +498,7 @@ void TFrmReceber::RestauraColunas()
     if (m_modelo->columnCount() == 0)
         return;
     m_carregando = true;
-    QHeaderView* h = DBGrdConsulta->horizontalHeader();
-    int posicao = 0;
-    for (int i = 0; i < m_modelo->columnCount(); ++i) {
-        const QString valor = LeIniQuillon(kSecaoColunas, QString::number(i));
-        if (valor.isEmpty())
-            continue;
-        const QString campo = PegaCampo(valor, QStringLiteral("|"), 1);
-        int logica = -1;
-        for (int c = 0; c < m_modelo->columnCount(); ++c)
-            if (!DBGrdConsulta->isColumnHidden(c) && campoColunaReceber(m_modelo->record().fieldName(c)) == campo)
-                logica = c;
-        if (logica < 0)
-            continue;
-        // Hidden columns stay where they are: the saved position counts the shown ones.
-        int destino = 0;
-        for (int visual = 0, vistas = 0; visual < h->count(); ++visual) {
-            if (DBGrdConsulta->isColumnHidden(h->logicalIndex(visual)))
-                continue;
-            if (vistas++ == posicao) {
-                destino = visual;
-                break;
-            }
-        }
-        h->moveSection(h->visualIndex(logica), destino);
-        bool ok = false;
-        const int largura = PegaCampo(valor, QStringLiteral("|"), 2).toInt(&ok);
-        if (ok && largura > 0)
-            h->resizeSection(logica, largura);
-        ++posicao;
-    }
+    CarregaColunasIni(DBGrdConsulta, kSecaoColunas, [this](int c) { return campoColunaReceber(m_modelo->record().fieldName(c)); });
     m_carregando = false;
 }
 
