@@ -1,6 +1,7 @@
 #include "platform/ui/SaidaCampo.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 
 namespace zv {
 
@@ -8,18 +9,29 @@ namespace {
 
 class SaidaCampo : public QObject {
 public:
-    SaidaCampo(QWidget* campo, std::function<void()> saida) : QObject(campo), m_saida(std::move(saida))
+    SaidaCampo(QWidget* campo, std::function<void()> saida)
+        : QObject(campo)
+        , m_classe(campo->metaObject())
+        , m_saida(std::move(saida))
     {
         campo->installEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusOut)
-            m_saida();
+        // A field loses the focus too while it is destroyed (it answers a base class by then) and
+        // while its window closes (hidden first, then deactivated); its screen may be half gone,
+        // so neither is an exit.
+        if (e->type() != QEvent::FocusOut || o->metaObject() != m_classe)
+            return false;
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason &&
+            static_cast<QWidget*>(o)->window()->isHidden())
+            return false;
+        m_saida();
         return false;
     }
 
 private:
+    const QMetaObject* m_classe;
     std::function<void()> m_saida;
 };
 

@@ -71,7 +71,8 @@ TPaginaRelReceber::TPaginaRelReceber(TFrmMdContas* tela, bool cartaoAtivo)
     // The code beside the filter value can be typed for debtors and cards.
     tela->EdtNome->setReadOnly(false);
     AplicaFiltro(tela->EdtNome, Filtro::SoDigito);
-    tela->EdtNome->installEventFilter(this);
+    m_edtNome = tela->EdtNome;
+    m_edtNome->installEventFilter(this);
     if (auto* rotulo = pagina->findChild<QLabel*>(QStringLiteral("PnlTitulo")))
         rotulo->setText(QStringLiteral("Relatórios de Contas a Receber e ou Recebidas"));
 
@@ -112,7 +113,8 @@ TPaginaRelReceber::TPaginaRelReceber(TFrmMdContas* tela, bool cartaoAtivo)
 
 bool TPaginaRelReceber::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == m_tela->EdtNome && e->type() == QEvent::FocusOut)
+    // A box in destruction is no longer a QLineEdit: its leaving is no exit of the field.
+    if (o == m_edtNome && e->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(o))
         zv::protege(m_tela, [this] { EdtNomeExit(); });
     return QObject::eventFilter(o, e);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLineEdit;
 class TFrmMdContas;
 class TGrupoOpcoes;
 
@@ -41,6 +42,9 @@ private:
     void ExportarExcel(const zv::rel::Dados& dados);
 
     TFrmMdContas* m_tela;
+    // The filter value's code box, compared without going through the screen: the filter also
+    // sees the focus leaving the box while the screen is being destroyed.
+    QLineEdit* m_edtNome = nullptr;
     bool m_cartaoAtivo;
     QList<zv::receber::ItemFiltroRel> m_itens; // of the filter value's combo
 };
