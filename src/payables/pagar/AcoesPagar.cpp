@@ -20,16 +20,6 @@ using namespace zv::pagar;
 
 namespace {
 
-// The document value shown, for the event log (0 when the edit holds no amount).
-zv::Currency valorDocumentoPagar(const QLineEdit* valor)
-{
-    try {
-        return zv::contas::valorCelula(valor->text());
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 bool temPermissaoPagar(const char* modo)
 {
     return VerificaPermissao(QStringLiteral("25"), QString::fromLatin1(modo)) == QLatin1String("S");
@@ -110,7 +100,7 @@ void TFrmPagar::BtnMdExcluirClick()
         return;
     try {
         switch (excluiDocumentoPagar(db(), {EdtLancamento->text(), vcd_Pessoa_Baixa, vStatus}, EdtCdCredDeb->text(),
-                                     valorDocumentoPagar(EdtValor))) {
+                                     zv::contas::valorCelulaOuZero(EdtValor->text()))) {
         case ResultadoExclusao::Excluido: zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!")); break;
         case ResultadoExclusao::ParcelaPaga: zv::mensagens().avisa(mensagemParcelaPaga()); break;
         case ResultadoExclusao::NaoEncontrado: zv::mensagens().avisa(mensagemLancamentoNaoEncontrado()); break;
@@ -128,7 +118,7 @@ void TFrmPagar::ExcluiParcelas()
 {
     const TChaveDocumento chave{EdtLancamento->text(), cartaoMarcado() ? vcd_Pessoa_Baixa : vcd_Pessoa, vStatus};
     try {
-        if (excluiParcelasPagar(db(), chave, EdtCdCredDeb->text(), valorDocumentoPagar(EdtValor)) ==
+        if (excluiParcelasPagar(db(), chave, EdtCdCredDeb->text(), zv::contas::valorCelulaOuZero(EdtValor->text())) ==
             ResultadoExclusao::Excluido)
             zv::mensagens().informa(QStringLiteral("Parcelas excluídas com sucesso!"));
         else
@@ -170,7 +160,7 @@ void TFrmPagar::alteraCredor()
     dlg.Edit1->setText(CbxCredDev->currentText());
     dlg.Edit2->setText(atual);
     dlg.desabilitaCartao();
-    dlg.vlDocumento = valorDocumentoPagar(EdtValor);
+    dlg.vlDocumento = zv::contas::valorCelulaOuZero(EdtValor->text());
     dlg.dtEmissao = DtEmissao->date();
     dlg.exec();
     if (dlg.novoCodigo.isEmpty())

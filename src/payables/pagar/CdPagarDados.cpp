@@ -36,23 +36,6 @@ QString textoDinheiroPagar(zv::Currency v)
     return v.arredondaFormatado(2).formata(2, false);
 }
 
-bool celulaComDigito(const QString& t)
-{
-    for (QChar c : t)
-        if (c.isDigit())
-            return true;
-    return false;
-}
-
-zv::Currency valorDoCampo(const QLineEdit* e)
-{
-    try {
-        return valorCelula(e->text());
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 // The text of a money edit with two decimals; an unreadable text stays as it is.
 void formataDuasCasas(QLineEdit* e)
 {
@@ -61,7 +44,6 @@ void formataDuasCasas(QLineEdit* e)
     } catch (const std::exception&) {
     }
 }
-
 
 } // namespace
 
@@ -287,7 +269,7 @@ void TFrmPagar::marcaParcelasPagas()
     m_carregando = true;
     for (int i = 0; i < SgContas->rowCount(); ++i) {
         const QTableWidgetItem* pag = SgContas->item(i, cPagamento);
-        const bool pago = pag && celulaComDigito(pag->text());
+        const bool pago = pag && celulaTemDigito(pag->text());
         const QTableWidgetItem* amort = SgContas->item(i, cAmortizado);
         bool amortizado = false;
         try {
@@ -351,7 +333,7 @@ void TFrmPagar::cbTransportadoraChange()
 void TFrmPagar::EdtValorExit()
 {
     TFrmMdContas::EdtValorExit();
-    if (valorDoCampo(edtvlTotalParcelas) <= zv::Currency())
+    if (valorCelulaOuZero(edtvlTotalParcelas->text()) <= zv::Currency())
         edtvlTotalParcelas->setText(EdtValor->text());
 }
 
@@ -368,7 +350,7 @@ void TFrmPagar::EdtPrazoExit()
 QString TFrmPagar::recusaTeclaGrade(int linha, int coluna)
 {
     const QTableWidgetItem* pag = SgContas->item(linha, cPagamento);
-    if (coluna == cVencimento && pag && celulaComDigito(pag->text()))
+    if (coluna == cVencimento && pag && celulaTemDigito(pag->text()))
         return QStringLiteral("Não é possível editar uma data de pagamento ou uma parcela já paga.");
     return {};
 }

@@ -32,6 +32,23 @@ bool celulaDataVazia(const QString& celula)
     return t.trimmed().isEmpty();
 }
 
+zv::Currency valorCelulaOuZero(const QString& celula)
+{
+    try {
+        return valorCelula(celula);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool celulaTemDigito(const QString& celula)
+{
+    for (QChar c : celula)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
 QDate dataCelula(const QString& celula)
 {
     if (celulaDataVazia(celula))

@@ -34,6 +34,10 @@ using LinhaParcela = QStringList; // kColunasParcela cells
 QString textoValor(zv::Currency v);
 // A cell read as money; an empty cell is zero. Throws zv::Erro on a text that is no number.
 zv::Currency valorCelula(const QString& celula);
+// The same, with zero for a text that is no number (a field read for a sum or a log line).
+zv::Currency valorCelulaOuZero(const QString& celula);
+// Whether a cell holds any digit (a typed date or number, not the blank mask).
+bool celulaTemDigito(const QString& celula);
 // A date cell; invalid for an empty cell or the blank mask "  /  /    ".
 QDate dataCelula(const QString& celula);
 bool celulaDataVazia(const QString& celula);

@@ -44,23 +44,6 @@ QDate dataDe(const QVariant& v)
     return zv::db::momentoDe(v).date();
 }
 
-bool temDigito(const QString& t)
-{
-    for (QChar c : t)
-        if (c.isDigit())
-            return true;
-    return false;
-}
-
-zv::Currency valorCampoTela(const QLineEdit* e)
-{
-    try {
-        return valorCelula(e->text());
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 } // namespace
 
 void TFrmReceber::AtualizaCampos()
@@ -171,7 +154,7 @@ void TFrmReceber::marcaParcelasPagas()
     const QIcon recibos = style()->standardIcon(QStyle::SP_FileDialogContentsView);
     for (int i = 0; i < SgContas->rowCount(); ++i) {
         auto* pag = SgContas->item(i, cPagamento);
-        const bool pago = pag && temDigito(pag->text());
+        const bool pago = pag && celulaTemDigito(pag->text());
         auto* amort = SgContas->item(i, cAmortizado);
         bool amortizado = false;
         try {
@@ -198,7 +181,7 @@ void TFrmReceber::SgContasCellClicked(int linha, int coluna)
         // While changing, a paid row is open only in its note.
         const QTableWidgetItem* pag = SgContas->item(linha, cPagamento);
         if (SgContas->editTriggers() != QAbstractItemView::NoEditTriggers && coluna != cObservacao && pag &&
-            temDigito(pag->text()))
+            celulaTemDigito(pag->text()))
             zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                    QStringLiteral("Essa parcela já foi paga. Para alterá-la cancele a baixa!"),
                                    QStringLiteral("Atenção"));
@@ -423,7 +406,8 @@ void TFrmReceber::BtnMdSalvarClick()
 {
     TFrmMdContas::BtnMdSalvarClick();
     QList<LinhaParcela> linhas = linhasGrade();
-    const zv::Currency total = valorCampoTela(EdtValor) + valorCampoTela(EdtAcrescimo) - valorCampoTela(EdtDesconto);
+    const zv::Currency total =
+        valorCelulaOuZero(EdtValor->text()) + valorCelulaOuZero(EdtAcrescimo->text()) - valorCelulaOuZero(EdtDesconto->text());
     const zv::Currency soma = somaValores(linhas);
     const zv::Currency diferenca = soma > total ? soma - total : total - soma;
     if (diferenca > zv::Currency::deTexto(QStringLiteral("0,01"))) {
@@ -440,7 +424,7 @@ void TFrmReceber::BtnMdSalvarClick()
     }
     if (!CamposObrigatorios(TbsDados))
         return;
-    if (valorCampoTela(EdtValor) <= zv::Currency()) {
+    if (valorCelulaOuZero(EdtValor->text()) <= zv::Currency()) {
         zv::mensagens().erro(QStringLiteral("O valor do lançamento terá que ser maior que 0!"));
         EdtValor->setFocus();
         return;
@@ -493,9 +477,9 @@ bool TFrmReceber::salvaNovo()
     c.chave = {lancamento, devedor->codigo, QStringLiteral("B")};
     c.dtEmissao = DtEmissao->date();
     c.nrParcelas = EdtQtdPac->text().trimmed().toInt();
-    c.vlValor = valorCampoTela(EdtValor);
-    c.vlAcrescimo = valorCampoTela(EdtAcrescimo);
-    c.vlDesconto = valorCampoTela(EdtDesconto);
+    c.vlValor = valorCelulaOuZero(EdtValor->text());
+    c.vlAcrescimo = valorCelulaOuZero(EdtAcrescimo->text());
+    c.vlDesconto = valorCelulaOuZero(EdtDesconto->text());
     c.cdTipo = custo;
     c.dsUf = devedor->uf;
     c.cdComissao = EdtCdFuncionario->text().trimmed().toInt();
@@ -505,13 +489,13 @@ bool TFrmReceber::salvaNovo()
         c.cdCobranca = EdtCobranca->text().trimmed().toInt();
     c.dsUsuario = EstadoLogin().cdUsuario + QLatin1Char(' ') + EstadoLogin().nmUsuario;
     c.dtAlteracao = zv::db::Relogio::dataExecucao();
-    c.nrBaseCalculoIcms = valorCampoTela(EdtBaseCalculoIcms);
-    c.nrValorIcms = valorCampoTela(EdtValorIcms);
-    c.nrBaseIcmsSub = valorCampoTela(EdtBaseCalcIcmsSub);
-    c.nrIcmsSub = valorCampoTela(EdtIcmsSub);
-    c.vlvalorProd = valorCampoTela(EdtSubTotal);
-    c.vlIpi_Nota = valorCampoTela(EdtTotalIpi);
-    c.vlDesPAcessorias = valorCampoTela(EdtvlDespAcess);
+    c.nrBaseCalculoIcms = valorCelulaOuZero(EdtBaseCalculoIcms->text());
+    c.nrValorIcms = valorCelulaOuZero(EdtValorIcms->text());
+    c.nrBaseIcmsSub = valorCelulaOuZero(EdtBaseCalcIcmsSub->text());
+    c.nrIcmsSub = valorCelulaOuZero(EdtIcmsSub->text());
+    c.vlvalorProd = valorCelulaOuZero(EdtSubTotal->text());
+    c.vlIpi_Nota = valorCelulaOuZero(EdtTotalIpi->text());
+    c.vlDesPAcessorias = valorCelulaOuZero(EdtvlDespAcess->text());
     c.dsSerie = EdtSerie->text();
     c.dtSaida = dtEntrada->date();
     d.linhas = linhasGrade().mid(0, c.nrParcelas);
@@ -544,9 +528,9 @@ bool TFrmReceber::salvaAlteracao()
     c.nrParcelas = EdtQtdPac->text().trimmed().toInt(&ok);
     if (!ok)
         c.nrParcelas = 100;
-    c.vlValor = valorCampoTela(EdtValor);
-    c.vlAcrescimo = valorCampoTela(EdtAcrescimo);
-    c.vlDesconto = valorCampoTela(EdtDesconto);
+    c.vlValor = valorCelulaOuZero(EdtValor->text());
+    c.vlAcrescimo = valorCelulaOuZero(EdtAcrescimo->text());
+    c.vlDesconto = valorCelulaOuZero(EdtDesconto->text());
     c.cdTipo = EdtCdCust->text().trimmed().isEmpty() ? QVariant() : QVariant(EdtCdCust->text().trimmed().toInt());
     if (!EdtCdFuncionario->text().trimmed().isEmpty())
         c.cdComissao = EdtCdFuncionario->text().trimmed().toInt();
@@ -603,7 +587,7 @@ void TFrmReceber::BtnMdExcluirClick()
                                         zv::Mensagens::Botao::Nao))
         return;
     try {
-        if (excluiDocumento(db(), chave, EdtCdCredDeb->text(), valorCampoTela(EdtValor)))
+        if (excluiDocumento(db(), chave, EdtCdCredDeb->text(), valorCelulaOuZero(EdtValor->text())))
             zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!"));
         else
             zv::mensagens().avisa(QStringLiteral("Este lançamento não foi encontrado. Nada foi excluído!"));
@@ -619,7 +603,7 @@ void TFrmReceber::ExcluiParcelas()
 {
     const TChaveDocumento chave{EdtLancamento->text(), vcd_Pessoa_Baixa, vStatus};
     try {
-        excluiParcelas(db(), chave, EdtCdCredDeb->text(), valorCampoTela(EdtValor));
+        excluiParcelas(db(), chave, EdtCdCredDeb->text(), valorCelulaOuZero(EdtValor->text()));
         zv::mensagens().informa(QStringLiteral("Parcelas excluídas com sucesso!"));
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Não foi possível excluir estas parcelas!"));
@@ -721,7 +705,7 @@ void TFrmReceber::Button2Click()
 QString TFrmReceber::recusaTeclaGrade(int linha, int coluna)
 {
     const QTableWidgetItem* pag = SgContas->item(linha, cPagamento);
-    if (coluna != cObservacao && pag && temDigito(pag->text()))
+    if (coluna != cObservacao && pag && celulaTemDigito(pag->text()))
         return QStringLiteral("Não é possível editar uma parcela já paga.");
     return {};
 }
