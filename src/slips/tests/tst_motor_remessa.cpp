@@ -53,9 +53,11 @@ TEST_F(MotorRemessa, RemessaDeDoisBoletosIgualAoArquivoDouradoDeCadaBanco)
         EXPECT_EQ(QFileInfo(caminho).absoluteFilePath(), QDir(esperada).filePath(QString::fromLatin1(caso.arquivo)));
         EXPECT_EQ(pastasAbertas.value(pastasAbertas.size() - 1), esperada);
         const QByteArray escrito = le(caminho);
-        for (const QByteArray& linha : escrito.split('\n'))
-            if (!linha.isEmpty())
+        for (const QByteArray& linha : escrito.split('\n')) {
+            if (!linha.isEmpty()) {
                 EXPECT_EQ(linha.size(), caso.largura + 1) << linha.constData();
+            }
+        }
         const QString dourado = QStringLiteral(ZV_DADOS_TESTE "/") + QString::fromLatin1(caso.dourado);
         if (qEnvironmentVariableIsSet("ZV_GRAVA_DOURADOS")) {
             QFile f(dourado);
