@@ -251,19 +251,8 @@ QVariant ModeloListaPagar::data(const QModelIndex& idx, int role) const
 {
     if (!idx.isValid())
         return {};
-    if (role == Qt::ForegroundRole) {
-        const QVariant saldo = valorCampo(idx.row(), QStringLiteral("Saldo"));
-        if (saldo.isNull())
-            return {};
-        const QDate venc = zv::db::momentoDe(valorCampo(idx.row(), QStringLiteral("Vencimento"))).date();
-        switch (zv::contas::estadoLinha(zv::Currency::deVariant(saldo), venc, hoje())) {
-        case zv::contas::EstadoLinha::Quitada: return QColor(Qt::darkGreen);
-        case zv::contas::EstadoLinha::Vencida: return QColor(Qt::red);
-        case zv::contas::EstadoLinha::VenceHoje: return QColor(Qt::blue);
-        case zv::contas::EstadoLinha::AVencer: break;
-        }
-        return QColor(Qt::black);
-    }
+    if (role == Qt::ForegroundRole)
+        return corLinha(idx.row());
     const QVariant v = QSqlQueryModel::data(idx, role);
     if (role == Qt::TextAlignmentRole) {
         const ColunaPagar* c = colunaGradePagar(record().fieldName(idx.column()));

@@ -2,6 +2,9 @@
 
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "receivables/contas/ParcelasConta.h"
+
+#include <QColor>
 
 namespace zv::contas {
 
@@ -32,6 +35,21 @@ QVariant ModeloContas::valorCampo(int linha, const QString& campo) const
 QDate ModeloContas::hoje() const
 {
     return m_hoje.isValid() ? m_hoje : zv::db::Relogio::agoraEstacao().date();
+}
+
+QVariant ModeloContas::corLinha(int linha) const
+{
+    const QVariant saldo = valorCampo(linha, QStringLiteral("Saldo"));
+    if (saldo.isNull() || saldo.toString().trimmed().isEmpty())
+        return {};
+    const QDate venc = zv::db::momentoDe(valorCampo(linha, QStringLiteral("Vencimento"))).date();
+    switch (estadoLinha(zv::Currency::deVariant(saldo), venc, hoje())) {
+    case EstadoLinha::Quitada: return QColor(Qt::darkGreen);
+    case EstadoLinha::Vencida: return QColor(Qt::red);
+    case EstadoLinha::VenceHoje: return QColor(Qt::blue);
+    case EstadoLinha::AVencer: break;
+    }
+    return QColor(Qt::black);
 }
 
 } // namespace zv::contas

@@ -29,6 +29,9 @@ protected:
     // Runs the statement on the connection and fetches every row; throws zv::db::ErroBanco on failure.
     void carregaSql(const QSqlDatabase& db, const SqlContas& s);
     QDate hoje() const;
+    // A row's text colour by its `Saldo` and `Vencimento`: settled green, overdue red, due today
+    // blue, otherwise black; none without a balance.
+    QVariant corLinha(int linha) const;
 
 private:
     QDate m_hoje;
