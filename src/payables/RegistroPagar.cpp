@@ -2,9 +2,11 @@
 
 #include "payables/baixadata/RegistroBaixaData.h"
 #include "payables/comissao/RegistroComissao.h"
+#include "payables/despesas/RegistroDespesas.h"
 #include "payables/metas/RegistroMetas.h"
 #include "payables/pagar/RegistroContasPagar.h"
 #include "payables/percentuais/RegistroPercentuais.h"
+#include "payables/recibos/RegistroRecibos.h"
 
 namespace zv::pagar {
 
@@ -15,6 +17,8 @@ void registraTelas()
     registraComissao();
     registraPercentuais();
     registraMetas();
+    registraRecibos();
+    registraDespesas();
 }
 
 } // namespace zv::pagar

@@ -1,0 +1,7 @@
+#include "payables/despesas/RegistroDespesas.h"
+
+namespace zv::pagar {
+
+void registraDespesas() {}
+
+} // namespace zv::pagar
