@@ -5,7 +5,6 @@
 #include "platform/db/Relogio.h"
 #include "receivables/contas/ParcelasConta.h"
 
-#include <QColor>
 #include <QSqlRecord>
 
 namespace zv::pagar {

@@ -6,7 +6,6 @@
 #include "platform/db/Relogio.h"
 #include "receivables/contas/ParcelasConta.h"
 
-#include <QColor>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
