@@ -1,4 +1,5 @@
 #include "TesteLancamentoQuitado.h"
+#include "frame/forms/GrupoOpcoes.h"
 #include "payables/despesas/CdDespesas.h"
 #include "payables/despesas/GravaLancamentoQuitado.h"
 
@@ -129,6 +130,21 @@ TEST_F(Despesas, RecusasAntesDeGravar)
     EXPECT_EQ(conta(u("SELECT (SELECT COUNT(*) FROM Lancto) + (SELECT COUNT(*) FROM Caixa)")), 0);
 }
 
+// A creditor with two address rows is listed once, so every later name keeps its own code; a
+// creditor without an address is not listed.
+TEST_F(Despesas, CredoresComEnderecosRepetidos)
+{
+    enderecosRepetidos({{20, "SE"}, {20, "BA"}, {21, "BA"}});
+    insere(u("Pessoa"), {{"cdPessoa", 23}, {"nmPessoa", u("Sem Endereço")}, {"Ser", u("F")}, {"dsAtivo", u("S")}});
+    auto* t = abre<TfrmCdDespesas>("Midespesas");
+    ASSERT_NE(t, nullptr);
+    QStringList pares;
+    for (int i = 0; i < t->CbxCredDev->count(); ++i)
+        pares << t->CbxCredDev->itemText(i) + u("=") + t->CbxCredDevC->itemText(i);
+    EXPECT_EQ(pares, (QStringList{u("Distribuidora Alfa=20"), u("Zeta Credores=21")}));
+    EXPECT_EQ(t->CbxCredDevC->count(), 2);
+}
+
 // The code box: every typed prefix that is no code says so; a whole code selects its name. A cost
 // type code that does not exist empties both cost type fields on leaving.
 TEST_F(Despesas, CodigosDigitados)
@@ -252,6 +268,36 @@ TEST_F(Despesas, FalhaNaTransacaoNaoDeixaNada)
               0);
     EXPECT_TRUE(t->EdtLancamento->text().isEmpty());
     EXPECT_TRUE(m_cartoes.isEmpty());
+}
+
+// The active-only box reloads the creditor lists; the name choice of the receipt follows the print
+// box; with the print box ticked the save asks for 40 or 80 columns instead of "Inclusão Ok!".
+TEST_F(Despesas, ListaDeAtivosEPerguntaDaImpressao)
+{
+    insere(u("Pessoa"), {{"cdPessoa", 22}, {"nmPessoa", u("Antiga Ltda")}, {"Ser", u("F")}, {"dsAtivo", u("N")}});
+    insere(u("Endereco"), {{"cdPessoa", 22}, {"dsUf", u("SE")}});
+    auto* t = abre<TfrmCdDespesas>("Midespesas");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CbxCredDev->findText(u("Antiga Ltda")), -1);
+    zv::teste::clica(t->CheckBox1);
+    ASSERT_EQ(t->CbxCredDev->count(), t->CbxCredDevC->count());
+    const int i = t->CbxCredDev->findText(u("Antiga Ltda"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(t->CbxCredDevC->itemText(i), u("22"));
+
+    EXPECT_FALSE(t->RgExibirNomeRazao->isEnabled());
+    zv::teste::clica(t->CbImprime);
+    EXPECT_TRUE(t->RgExibirNomeRazao->isEnabled());
+
+    preenche(t, u("P1"), u("22"), u("2"), {{"EdtValor", "9,90"}});
+    mensagens().limpa();
+    mensagens().responde({true});
+    zv::teste::clica(t->BtnMdSalvar);
+    ASSERT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_EQ(mensagens().textos().first(), u("Deseja imprimir em 40 colunas(SIM) ou 80 colunas(NAO)?"));
+    EXPECT_FALSE(mensagens().contem(u("Inclusão Ok!")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'P1' AND cdPessoa = 22 AND cdTipo = 2")), 1);
+    EXPECT_TRUE(t->EdtLancamento->text().isEmpty());
 }
 
 // Pictures of the screen from its menu item, with and without bank control.

@@ -13,23 +13,13 @@ using namespace zv::pagar;
 
 namespace {
 
-class Receitas : public TesteLancamentoQuitado {
-protected:
-    // Address rows without the one-row key, as a database that took several rows per person.
-    void enderecosRepetidos()
-    {
-        zv::db::executa(db(), u("DROP TABLE Endereco"));
-        zv::db::executa(db(), u("CREATE TABLE Endereco (cdPessoa INTEGER NOT NULL, dsUf VARCHAR(2))"));
-        for (const auto& [codigo, uf] : QList<std::pair<int, const char*>>{{30, "SE"}, {30, "BA"}, {31, "AL"}})
-            insere(u("Endereco"), {{"cdPessoa", codigo}, {"dsUf", u(uf)}});
-    }
-};
+class Receitas : public TesteLancamentoQuitado {};
 
 // A debtor listed after one with two address rows: names and codes stay paired, and the revenue is
 // booked to the chosen debtor.
 TEST_F(Receitas, DevedorDepoisDeUmComDoisEnderecos)
 {
-    enderecosRepetidos();
+    enderecosRepetidos({{30, "SE"}, {30, "BA"}, {31, "AL"}});
     auto* t = abre<TFrmCdReceitas>("MiReceitas");
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->CbxCredDev->count(), 2);
