@@ -25,6 +25,7 @@ TfrmCdDespesas::TfrmCdDespesas(QWidget* parent)
     ChkContabilidade->setObjectName(QStringLiteral("ChkContabilidade"));
     ChkContabilidade->setChecked(true);
     linhaOpcoes()->insertWidget(1, ChkContabilidade);
+    setTabOrder(CheckBox1, ChkContabilidade);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -27,6 +27,8 @@ TFrmCdReceitas::TFrmCdReceitas(QWidget* parent)
     MarcaObrigatorio(edtCartao, false);
     edtPix = criaCampoValor("edtPix", QStringLiteral("PIX"), true, true);
     edtTransf = criaCampoValor("edtTransf", QStringLiteral("Transf. Bancária"), true, true);
+    setTabOrder(EdtBoleto, edtPix);
+    setTabOrder(edtPix, edtTransf);
     GbPagoCom->setTitle(QStringLiteral("Forma de pagamento"));
     LblConta->setText(QStringLiteral("Conta | Código | Descrição"));
 }

@@ -96,6 +96,7 @@ void TFrmLancamentoQuitado::montaTela()
 
     CbxCredDevC = listaLancamento(this, "CbxCredDevC", true);
     CbxCredDevC->setStyleSheet(QStringLiteral("QComboBox { color: red; }"));
+    CbxCredDevC->setCompleter(nullptr); // each typed text is compared whole, never completed
     CbxCredDev = listaLancamento(this, "CbxCredDev", false);
     MarcaObrigatorio(CbxCredDev);
     Label8 = RotuloCampo(this, "Label8", QString(), CbxCredDev);

@@ -3,6 +3,7 @@
 #include "payables/despesas/CdDespesas.h"
 #include "payables/despesas/GravaLancamentoQuitado.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -200,6 +201,14 @@ TEST_F(Despesas, NormalizacaoDosValoresEListasBancarias)
         EXPECT_EQ(e->text(), u(c.mostrado)) << c.campo << " " << c.digitado;
         EXPECT_EQ(t->CbnmBanco->isEnabled(), c.banco) << c.campo << " " << c.digitado;
     }
+    // Esc cancels the entry: the screen is cleared and the launch number takes the focus.
+    t->EdtChAprazo->setText(u("3,00"));
+    zv::teste::digita(t->EdtObs, u("x"));
+    zv::teste::tecla(t->EdtObs, Qt::Key_Escape);
+    EXPECT_EQ(t->EdtChAvista->text(), u("0,00"));
+    EXPECT_EQ(t->EdtChAprazo->text(), u("0,00"));
+    EXPECT_TRUE(t->EdtObs->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), t->EdtLancamento);
 }
 
 // Deposit and slip with an account: two cash rows with the account's credit account and one debit
