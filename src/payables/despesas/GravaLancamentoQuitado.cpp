@@ -121,14 +121,14 @@ int gravaLancamentoQuitado(const QSqlDatabase& db, const PedidoLancamentoQuitado
     const QString nrConta = PegaCampo(p.linhaConta, sep, 1);
     QVariant participante = nuloLancamentoQuitado(QMetaType::Int);
     QVariant contaCredito = nuloLancamentoQuitado(QMetaType::QString);
-    if (!p.controleBancario) {
-        // Without bank control no account is named anywhere.
-    } else if (p.receita) {
+    // Without bank control no account is named anywhere: the revenue's bank rows name the account's
+    // code, the expense's rows its credit account.
+    if (p.controleBancario && p.receita) {
         bool ok = false;
         const int cdConta = PegaCampo(p.linhaConta, sep, 2).toInt(&ok);
         if (ok)
             participante = cdConta;
-    } else {
+    } else if (p.controleBancario) {
         const QString credito = cortaCaracteres(PegaCampo(p.linhaConta, sep, 3), 20);
         if (!credito.isEmpty())
             contaCredito = credito;
