@@ -1,0 +1,128 @@
+#include "payables/despesas/ListasLancamentoQuitado.h"
+
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
+#include "receivables/baixa/BaixaParcelas.h"
+
+namespace zv::pagar {
+
+namespace {
+
+QString textoLancamento(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// One row per person: the state comes from one address row, never from a join that would repeat
+// the person for every address row it has.
+QList<PessoaLancamento> pessoasLancamento(const QSqlDatabase& db, const QString& filtro, bool soAtivos)
+{
+    QString sql = QStringLiteral(
+        "SELECT P.cdPessoa, P.nmPessoa, P.Ser,"
+        " (SELECT MIN(E.dsUf) FROM Endereco E WHERE E.cdPessoa = P.cdPessoa) AS Estado"
+        " FROM Pessoa P WHERE ") + filtro;
+    if (soAtivos)
+        sql += QStringLiteral(" AND P.dsAtivo = 'S'");
+    sql += QStringLiteral(" ORDER BY P.nmPessoa, P.cdPessoa");
+    zv::db::Consulta q(db, sql);
+    q.executa();
+    QList<PessoaLancamento> r;
+    while (q.proxima()) {
+        PessoaLancamento p;
+        p.codigo = q.valor(0).toInt();
+        p.nome = textoLancamento(q.valor(1));
+        p.ser = textoLancamento(q.valor(2)).trimmed();
+        p.uf = textoLancamento(q.valor(3)).trimmed();
+        r.append(p);
+    }
+    return r;
+}
+
+} // namespace
+
+QList<PessoaLancamento> credoresDespesa(const QSqlDatabase& db, bool soAtivos)
+{
+    return pessoasLancamento(db,
+                             QStringLiteral("COALESCE(P.Ser, '') <> 'C'"
+                                            " AND EXISTS (SELECT 1 FROM Endereco EX WHERE EX.cdPessoa = P.cdPessoa)"),
+                             soAtivos);
+}
+
+QList<PessoaLancamento> devedoresReceita(const QSqlDatabase& db, bool soAtivos)
+{
+    return pessoasLancamento(db, QStringLiteral("P.Ser IN ('C', 'I')"), soAtivos);
+}
+
+QList<TipoCustoLancamento> tiposCustoLancamento(const QSqlDatabase& db, const QString& status)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdTipo, dsCusto, dsMemo FROM TpLancto"
+                                          " WHERE dsStatus = :STATUS AND dsAtivo = 'S' ORDER BY dsCusto, cdTipo"));
+    q.executa({{"STATUS", status}});
+    QList<TipoCustoLancamento> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), textoLancamento(q.valor(1)), textoLancamento(q.valor(2))});
+    return r;
+}
+
+QStringList bancosLancamento(const QSqlDatabase& db)
+{
+    return zv::receber::linhasBancos(db);
+}
+
+QStringList contasDespesa(const QSqlDatabase& db, const QString& linhaBanco)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrConta, nmConta, dsContaCredito FROM Conta"
+                                          " WHERE cdBanco = :BANCO AND ativo = 1 ORDER BY nrConta"));
+    q.executa({{"BANCO", PegaCampo(linhaBanco, QStringLiteral("|"), 1).toInt()}});
+    QStringList r;
+    while (q.proxima()) {
+        const QString nome = textoLancamento(q.valor(1)).trimmed().isEmpty() ? QStringLiteral("Nenhuma descrição encontrada")
+                                                                               : textoLancamento(q.valor(1));
+        r << QStringList{textoLancamento(q.valor(0)), nome, textoLancamento(q.valor(2))}.join(QStringLiteral(" | "));
+    }
+    return r;
+}
+
+QStringList contasReceita(const QSqlDatabase& db, const QString& linhaBanco)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrConta, cdConta, nmConta, dsContaCredito FROM Conta"
+                                          " WHERE cdBanco = :BANCO AND nrAgencia = :AGENCIA AND ativo = 1 ORDER BY nrConta"));
+    q.executa({{"BANCO", PegaCampo(linhaBanco, QStringLiteral("|"), 1).toInt()},
+               {"AGENCIA", PegaCampo(linhaBanco, QStringLiteral("|"), 3).toInt()}});
+    QStringList r;
+    while (q.proxima()) {
+        const QString nome = textoLancamento(q.valor(2)).trimmed().isEmpty() ? QStringLiteral("Nenhuma descrição encontrada")
+                                                                               : textoLancamento(q.valor(2));
+        r << QStringList{textoLancamento(q.valor(0)), textoLancamento(q.valor(1)), nome, textoLancamento(q.valor(3))}
+                 .join(QStringLiteral(" | "));
+    }
+    return r;
+}
+
+QString rotuloTipoCredor(const QString& ser)
+{
+    if (ser == QLatin1String("F"))
+        return QStringLiteral("FORNECEDOR e ou FABRICANTE");
+    if (ser == QLatin1String("U"))
+        return QStringLiteral("FUNCIONARIO");
+    if (ser == QLatin1String("T"))
+        return QStringLiteral("CARTÃO");
+    if (ser == QLatin1String("P"))
+        return QStringLiteral("TRANSPORTADOR");
+    if (ser == QLatin1String("I"))
+        return QStringLiteral("FILIAL");
+    if (ser == QLatin1String("D"))
+        return QStringLiteral("CREDOR DIVERSOS");
+    return {};
+}
+
+QString rotuloTipoDevedor(const QString& ser)
+{
+    if (ser == QLatin1String("C"))
+        return QStringLiteral("CLIENTE");
+    if (ser == QLatin1String("I"))
+        return QStringLiteral("FILIAL");
+    return {};
+}
+
+} // namespace zv::pagar
