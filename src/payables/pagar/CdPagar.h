@@ -153,9 +153,6 @@ protected:
     void CbxCustoChange() override;
 
 private:
-    // The print page reuses the base form's look-up of a code typed beside its combo.
-    friend class TPaginaRelPagar;
-
     void montaDadosPagar();
     void EdtCdCredDebExit();
     void cbTransportadoraChange();

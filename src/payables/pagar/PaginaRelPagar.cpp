@@ -4,10 +4,10 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FiltrosTecla.h"
-#include "payables/pagar/CdPagar.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "receivables/contas/MdContas.h"
 #include "receivables/relatorios/RelReceber.h"
 
 #include <QCheckBox>
@@ -53,9 +53,10 @@ std::function<QString()>& TPaginaRelPagar::arquivoExportacao()
     return f;
 }
 
-TPaginaRelPagar::TPaginaRelPagar(TFrmPagar* tela, bool cartaoAtivo)
+TPaginaRelPagar::TPaginaRelPagar(TFrmMdContas* tela, std::optional<QList<TCentroCusto>>* centros, bool cartaoAtivo)
     : QObject(tela)
     , m_tela(tela)
+    , m_centros(centros)
     , m_cartaoAtivo(cartaoAtivo)
 {
     setObjectName(QStringLiteral("PaginaRelPagar"));
@@ -202,14 +203,13 @@ void TPaginaRelPagar::RGOrdemClick(int indice)
 void TPaginaRelPagar::btnCentroCustoClick()
 {
     // The choice replaces the previous one, which the dialog shows ticked.
-    m_tela->listaCentrosCustoSelecionados =
-        TBuscaObjeto::GetCentroCustoSelecionados(QStringLiteral("D"), m_tela->listaCentrosCustoSelecionados);
+    *m_centros = TBuscaObjeto::GetCentroCustoSelecionados(QStringLiteral("D"), *m_centros);
     QStringList codigos;
-    if (m_tela->listaCentrosCustoSelecionados)
-        for (const TCentroCusto& c : *m_tela->listaCentrosCustoSelecionados)
+    if (*m_centros)
+        for (const TCentroCusto& c : **m_centros)
             codigos << QString::number(c.cdCentroCusto());
     m_tela->listCentrosCustoSelecionados = codigos.join(QLatin1Char(','));
-    btnCentroCusto->setFlat(!m_tela->listaCentrosCustoSelecionados.has_value());
+    btnCentroCusto->setFlat(!m_centros->has_value());
 }
 
 void TPaginaRelPagar::EdtNomeExit()

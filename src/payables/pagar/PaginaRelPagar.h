@@ -1,13 +1,15 @@
 #pragma once
+#include "domain/pessoas/CentroCusto.h"
 #include "payables/pagar/ConsultaRelPagar.h"
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class TFrmPagar;
+class TFrmMdContas;
 
 // The print page "Imprime Dad&os" of the payables screen: the payables' print choices, filters
 // and options over the accounts base form's page, the filter lists, the cost-centre choice and
@@ -15,8 +17,9 @@ class TFrmPagar;
 class TPaginaRelPagar : public QObject {
     Q_OBJECT
 public:
+    // `centros`: the screen's last choice of cost centres (none: every one), kept by the screen;
     // `cartaoAtivo`: the card option of the installation (campo_5 other than "N").
-    TPaginaRelPagar(TFrmPagar* tela, bool cartaoAtivo);
+    TPaginaRelPagar(TFrmMdContas* tela, std::optional<QList<TCentroCusto>>* centros, bool cartaoAtivo);
 
     // "&Imprimir".
     void BtnMdImprimirClick();
@@ -44,7 +47,8 @@ private:
     void ExportaExcel(const zv::rel::Dados& dados);
     void desligaFiltro();
 
-    TFrmPagar* m_tela;
+    TFrmMdContas* m_tela;
+    std::optional<QList<TCentroCusto>>* m_centros;
     // The filter value's code box, compared without going through the screen: the filter also
     // sees the focus leaving the box while the screen is being destroyed.
     QLineEdit* m_edtNome = nullptr;
