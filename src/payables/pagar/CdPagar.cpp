@@ -7,6 +7,7 @@
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "payables/pagar/ListasPagar.h"
+#include "payables/pagar/PaginaRelPagar.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 
@@ -58,6 +59,7 @@ TFrmPagar::TFrmPagar(QWidget* parent) : TFrmMdContas(parent)
     connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn1Click(); }));
     connect(Button1, &QPushButton::clicked, this, zv::guardado(this, [this] { alteraCredor(); }));
     montaListaPagar();
+    paginaRelatorio = new TPaginaRelPagar(this, &listaCentrosCustoSelecionados, !zv::receber::leConfiguracao(db()).cartao.startsWith(QLatin1Char('N')));
 }
 
 void TFrmPagar::montaDadosPagar()
@@ -182,6 +184,8 @@ void TFrmPagar::FormCreate()
     if (VerificaPermissao(QStringLiteral("853"), QStringLiteral("0"), false) == QLatin1String("N")) {
         RadioGroup1->setItemIndex(1);
         RadioGroup1->setEnabled(false);
+        RgTipo->setItemIndex(1);
+        RgTipo->setEnabled(false);
     }
     vCampoOrdem = QStringLiteral("Vencimento");
     MontaSqlCredores(false);
@@ -206,6 +210,11 @@ void TFrmPagar::FormCreate()
 void TFrmPagar::FormClose()
 {
     SalvaColunasGrade();
+}
+
+void TFrmPagar::BtnMdImprimirClick()
+{
+    paginaRelatorio->BtnMdImprimirClick();
 }
 
 void TFrmPagar::Help1Click()

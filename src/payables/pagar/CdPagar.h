@@ -1,14 +1,17 @@
 #pragma once
 #include "domain/documentos/DAOContas.h"
+#include "domain/pessoas/CentroCusto.h"
 #include "receivables/contas/MdContas.h"
 #include "receivables/receber/ListasReceber.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class QCheckBox;
 class QTableWidget;
+class TPaginaRelPagar;
 
 namespace zv::pagar {
 class ModeloListaPagar;
@@ -119,6 +122,12 @@ public:
     bool Clickou = false;
     QString vCampoOrdem = QStringLiteral("Vencimento");
 
+    // ----- Print page (PaginaRelPagar) -----
+    // The cost centres last chosen for the report (none: every one); their codes joined by ","
+    // are the base form's listCentrosCustoSelecionados.
+    std::optional<QList<TCentroCusto>> listaCentrosCustoSelecionados;
+    TPaginaRelPagar* paginaRelatorio = nullptr;
+
 protected:
     void FormCreate() override;
     void FormClose() override;
@@ -133,6 +142,7 @@ protected:
     void BtnMdSalvarClick() override;
     void BtnMdExcluirClick() override;
     void BtnMdBaixaClick() override;
+    void BtnMdImprimirClick() override;
     void Help1Click() override;
     void PgControlChange() override;
     void EdtQtdPacExit() override;

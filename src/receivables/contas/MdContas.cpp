@@ -391,9 +391,10 @@ void TFrmMdContas::montaRelatorio()
                 CbxNome->setCurrentText(QString());
             }));
     connect(RGRelatorio, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) {
-                if (i == 1)
+                // Every grouping but the first prints the plain name.
+                if (i > 0)
                     RadioGroup2->setItemIndex(1);
-                RadioGroup2->setEnabled(i != 1);
+                RadioGroup2->setEnabled(i <= 0);
             }));
 }
 

@@ -48,6 +48,10 @@ public:
     // relatorios/ContasBancarias.cpp.
     void imprimirComAsContasBancarias(bool contasPagar);
 
+    // The exit of a code edit beside its combo, `indice` the combo row of the typed code (-1: none):
+    // an empty or unknown code clears the edit and the combo and puts the focus on the combo; a
+    // known one shows its row. Enter stays Enter while the focus moves. True when the code was found.
+    bool saiCodigoCombo(QLineEdit* codigo, QComboBox* combo, int indice);
     // The instalment rows of the grid (row 0, the headings, left out) and their replacement.
     QList<zv::contas::LinhaParcela> linhasGrade() const;
     void defineLinhasGrade(const QList<zv::contas::LinhaParcela>& linhas);
@@ -166,10 +170,6 @@ protected:
     virtual void CbxCustChange();
     // Leaving the cost-centre code of the data page: looks the code up in `CbxCust`.
     virtual void EdtCdCustExit();
-    // The exit of a code edit beside its combo, `indice` the combo row of the typed code (-1: none):
-    // an empty or unknown code clears the edit and the combo and puts the focus on the combo; a
-    // known one shows its row. Enter stays Enter while the focus moves. True when the code was found.
-    bool saiCodigoCombo(QLineEdit* codigo, QComboBox* combo, int indice);
     // The navigation of the list (the descendant's list view may differ from DbgConsulta).
     virtual QTableView* gradeLista() const;
     virtual void moveLista(int comando); // 0 first, 1 previous, 2 next, 3 last

@@ -12,27 +12,13 @@ namespace zv::receber {
 
 namespace {
 
-// The columns of one half of the report query (the person joined by `pessoa`).
+// The receivables' half: customers (through their Cliente row when `juntaCliente`), documents not
+// cancelled.
 QString selecaoRelatorio(const QString& pessoa, bool juntaCliente)
 {
-    return QStringLiteral(
-               "SELECT P.cdPessoa AS \"Código\", P.nmPessoa AS Nome, T.cdTipo AS cdTipo, T.dsCusto AS dsCusto,"
-               " A.dsLancamento AS \"Lançamento\", A.dsDocumento AS Documento, L.cdConvenio AS cdConvenio,"
-               " A.nrParcelas AS nrParcela, L.nrParcelas AS nrParcelasDoc, A.vlValor AS Valor,"
-               " A.vlAmortizado AS vlAmortizado, L.cdComissao AS cdComissao, %1 AS Saldo,"
-               " A.dtVencimento AS dtVencimento, A.dtPagamento AS dtPagamento, L.dtEmissao AS dtEmissao,"
-               " COALESCE(A.vlAcrescimo, 0) AS vlAcrescimo, A.vlDesconto AS vlDesconto, L.vlDesconto AS Desconto,"
-               " L.vlValor AS Total, A.dsBoleto AS dsBoleto, A.dsObservacao AS dsObservacao,"
-               " J.nmRazao AS nmRazao, F.dsCpf AS dsCpf, J.CGC AS CGC"
-               " FROM Lancto L"
-               " INNER JOIN Parcela A ON L.cdPessoa = A.cdPessoa AND L.dsStatus = A.dsStatus AND L.dsLancamento = A.dsLancamento"
-               " INNER JOIN TpLancto T ON L.cdTipo = T.cdTipo"
-               " INNER JOIN Pessoa P ON %2 = P.cdPessoa%3"
-               " LEFT JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa"
-               " LEFT JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa"
-               " WHERE T.dsStatus = 'C' AND L.dsCancelado IS NULL")
-        .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")), pessoa,
-             juntaCliente ? QStringLiteral(" INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa") : QString());
+    return selecaoRelContas(pessoa, QStringLiteral("C"),
+                            juntaCliente ? QStringLiteral(" INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa") : QString())
+           + QStringLiteral(" AND L.dsCancelado IS NULL");
 }
 
 // The conditions both halves share: credits, cost centres, state and period. `sufixo` keeps the
@@ -102,6 +88,29 @@ QDate data(const QVariant& v)
 }
 
 } // namespace
+
+QString selecaoRelContas(const QString& pessoa, const QString& tipoCusto, const QString& juncao)
+{
+    // The kind letter is one of the callers' constants, never typed.
+    Q_ASSERT(tipoCusto == QLatin1String("C") || tipoCusto == QLatin1String("D"));
+    return QStringLiteral(
+               "SELECT P.cdPessoa AS \"Código\", P.nmPessoa AS Nome, T.cdTipo AS cdTipo, T.dsCusto AS dsCusto,"
+               " A.dsLancamento AS \"Lançamento\", A.dsDocumento AS Documento, L.cdConvenio AS cdConvenio,"
+               " A.nrParcelas AS nrParcela, L.nrParcelas AS nrParcelasDoc, A.vlValor AS Valor,"
+               " A.vlAmortizado AS vlAmortizado, L.cdComissao AS cdComissao, %1 AS Saldo,"
+               " A.dtVencimento AS dtVencimento, A.dtPagamento AS dtPagamento, L.dtEmissao AS dtEmissao,"
+               " COALESCE(A.vlAcrescimo, 0) AS vlAcrescimo, A.vlDesconto AS vlDesconto, L.vlDesconto AS Desconto,"
+               " L.vlValor AS Total, A.dsBoleto AS dsBoleto, A.dsObservacao AS dsObservacao,"
+               " J.nmRazao AS nmRazao, F.dsCpf AS dsCpf, J.CGC AS CGC"
+               " FROM Lancto L"
+               " INNER JOIN Parcela A ON L.cdPessoa = A.cdPessoa AND L.dsStatus = A.dsStatus AND L.dsLancamento = A.dsLancamento"
+               " INNER JOIN TpLancto T ON L.cdTipo = T.cdTipo"
+               " INNER JOIN Pessoa P ON %2 = P.cdPessoa%3"
+               " LEFT JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa"
+               " LEFT JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa"
+               " WHERE T.dsStatus = '%4'")
+        .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")), pessoa, juncao, tipoCusto);
+}
 
 QList<ItemFiltroRel> itensFiltroRel(const QSqlDatabase& db, int filtro, bool cartaoAtivo)
 {
@@ -322,8 +331,9 @@ void exportaRelReceber(const zv::rel::Dados& dados, const QString& arquivo)
             x.escreve(linha, c + 1, v, texto);
         }
     }
+    // Without records there is nothing to add up: the titles alone.
     const int totais = n + 2;
-    for (int c : somadas) {
+    for (int c : n > 0 ? somadas : QList<int>{}) {
         const QString letra = zv::planilha::letrasColuna(c);
         x.escreveFormula(totais, c, QStringLiteral("=SUM(%1%2:%1%3)").arg(letra).arg(2).arg(n + 1), somas[c], valor);
     }

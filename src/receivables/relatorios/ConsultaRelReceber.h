@@ -35,6 +35,13 @@ struct SqlRelatorio {
     QVariantMap valores; // name without ":" → value
 };
 
+// The SELECT of one half of an accounts report query, with the columns leRelReceber reads:
+// instalments (Parcela A) of documents (Lancto L) whose cost type (TpLancto T) is of kind
+// `tipoCusto` ("C" receivables, "D" payables), the person (Pessoa P) joined on `pessoa`
+// ("L.cdPessoa" or the card "L.cdConvenio") with its legal and natural person rows; `juncao` adds
+// joins. It ends in the WHERE of the kind, to which callers append " AND …".
+QString selecaoRelContas(const QString& pessoa, const QString& tipoCusto, const QString& juncao = {});
+
 // One item of the filter value's combo: the text shown and the code it stands for (null for
 // "(Todos)").
 struct ItemFiltroRel {
@@ -73,7 +80,8 @@ ChequesCliente chequesCliente(const QSqlDatabase& db, int cdCliente, const QDate
 // `Nome`, `Lançamento`, `Documento`, `Parcela`, `Valor`, `vlAmortizado`, `Saldo`, `dtVencimento`,
 // `dtPagamento`, `vlDesconto`, `CPF/CNPJ`, `dsObservacao`), one row per record from row 2, dates
 // as text after a blank and the instalment with a period appended (so they stay texts), and under
-// the last record the sums of F, G, H and K as formulas. Written to `arquivo`.
+// the last record the sums of F, G, H and K as formulas (none without records: the titles alone).
+// Written to `arquivo`.
 void exportaRelReceber(const zv::rel::Dados& dados, const QString& arquivo);
 // The columns the export writes, in order.
 QStringList colunasExportacaoReceber();

@@ -131,7 +131,10 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
                             {95, 7, "TOTAL DESCONTO:", "QRLblTotDesconto"}, {95, 12, "TOTAL ACRÉSCIMO:", "QRLblTotAcrescimo"},
                             {168, 2, "TOTAL PARCELAS:", "QRLblTotParcelas"}, {168, 7, "TOTAL AMORTIZADO:", "QRLblTotAmortizado"}};
     for (const Total& t : totais) {
-        QRBandResumo->texto(t.x, t.y, 38, 5, QString::fromUtf8(t.rotulo)).negrito();
+        Elemento& rotulo = QRBandResumo->texto(t.x, t.y, 38, 5, QString::fromUtf8(t.rotulo)).negrito();
+        // The payables print names what is still to pay.
+        if (qstrcmp(t.nome, "QRLblAReceber") == 0)
+            rotulo.chamado(QStringLiteral("qrlblTotalPagarReceber"));
         QRBandResumo->texto(t.x + 38, t.y, 28, 5, QStringLiteral("0,00")).aDireita().chamado(QString::fromLatin1(t.nome));
     }
     QRBandResumo->texto(66, 12, 20, 5, {}).aDireita().chamado(QStringLiteral("QRLblPercReceber"));
