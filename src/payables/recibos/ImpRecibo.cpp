@@ -152,7 +152,7 @@ TfrmRecibo::TfrmRecibo(QWidget* parent)
     cria();
 }
 
-QSize TfrmRecibo::sizeHint() const { return {600, 420}; }
+QSize TfrmRecibo::sizeHint() const { return {620, 360}; }
 
 void TfrmRecibo::FormCreate()
 {
@@ -254,10 +254,9 @@ void TfrmRecibo::btnImprimirClick()
         emite();
 }
 
-bool TfrmRecibo::pedeMeiaFolha(TFrmRel_Recibo& rel)
+void TfrmRecibo::pedeMeiaFolha(TFrmRel_Recibo& rel)
 {
     rel.defineAltura(mensagens().pergunta(QStringLiteral("Imprimir em meia folha?")) ? 140 : 279);
-    return true;
 }
 
 void TfrmRecibo::assinaturaEmissao(TFrmRel_Recibo& rel)

@@ -62,7 +62,8 @@ private:
     void preencheListas();
     // The store signs, or the signer chosen when it is not the store.
     void assinaturaEmissao(TFrmRel_Recibo& rel);
-    bool pedeMeiaFolha(TFrmRel_Recibo& rel);
+    // "Imprimir em meia folha?": 140 mm on Yes, 279 mm on No.
+    void pedeMeiaFolha(TFrmRel_Recibo& rel);
     void registraEvento(const QString& acao, const QString& lancamento);
 
     LojaRecibo m_loja;

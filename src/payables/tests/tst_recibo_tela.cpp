@@ -29,7 +29,7 @@ protected:
         auto* t = abreItem<TfrmRecibo>("MiRecibo", 412, u("V"));
         if (t) {
             if (QWidget* janela = t->parentWidget())
-                janela->resize(640, 460);
+                janela->resize(640, 390);
             processa();
         }
         return t;
@@ -190,6 +190,39 @@ TEST_F(TelaRecibo, ReimpressaoDeDespesa)
     for (const char* linha : {"Recibi(emos) de(a) LOJA MODELO LTDA a importânc", "Dinheiro: R$ 100,00", "Cartão: R$ 50,00",
                               "Obs: Conta de luz", "0001        31/03/2024 0001         150,00"})
         EXPECT_TRUE(impresso.contains(u(linha))) << linha << "\n" << impresso.toStdString();
+}
+
+// A free receipt on the counter printer: the words, the sentence and the cash line; only an
+// installation listed in [RECIBO] SegundaVia is offered a second copy.
+TEST_F(TelaRecibo, Emissao40ColunasESegundaVia)
+{
+    const QString recebido = impressoraDeTeste();
+    TfrmRecibo* t = abre();
+    ASSERT_TRUE(t);
+    t->rgModelo->setItemIndex(1);
+    escolhe(t->CbxNome, u("FORNECEDOR X | 20"));
+    t->EdtValor->setText(u("10"));
+    t->EdtValorExit();
+    t->btnImprimir->click();
+    EXPECT_FALSE(mensagens().contem(u("Deseja imprimir uma segunda via do recibo?")));
+    QFile f(recebido);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString impresso = zv::win1252::decodifica(f.readAll());
+    f.close();
+    const QString nr = um(u("SELECT MAX(nrRecibo) FROM Recibo")).toString();
+    for (const QString& linha : {u("RECIBO      n:  ") + nr + u("      Emissão: 31/03/2024"), u("DEZ REAIS"),
+                                 u("Recibi(emos) de(a) FORNECEDOR X, a importância líquida acima dis"),
+                                 u("       Dinheiro.........: 10,00")})
+        EXPECT_TRUE(impresso.contains(linha)) << linha.toStdString() << "\n" << impresso.toStdString();
+    EXPECT_FALSE(impresso.contains(u("LANCAMENTO")));
+    EXPECT_EQ(eventos().size(), 1);
+
+    zv::configuracao::gravaColunas(db(), {{u("campo_19"), u("LOJAX")}});
+    GravaIniQuillon(u("RECIBO"), u("SegundaVia"), u("LOJAX"));
+    mensagens().responde({false});
+    t->btnImprimir->click();
+    GravaIniQuillon(u("RECIBO"), u("SegundaVia"), QString());
+    EXPECT_TRUE(mensagens().contem(u("Deseja imprimir uma segunda via do recibo?")));
 }
 
 } // namespace
