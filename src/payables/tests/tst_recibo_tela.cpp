@@ -211,7 +211,7 @@ TEST_F(TelaRecibo, Emissao40ColunasESegundaVia)
     f.close();
     const QString nr = um(u("SELECT MAX(nrRecibo) FROM Recibo")).toString();
     for (const QString& linha : {u("RECIBO      n:  ") + nr + u("      Emissão: 31/03/2024"), u("DEZ REAIS"),
-                                 u("Recibi(emos) de(a) FORNECEDOR X, a importância líquida acima dis"),
+                                 u("Recibi(emos) de(a) FORNECEDOR X, a importância \r\nlíquida acima discriminada. Para clareza firmo \r\no presente."),
                                  u("       Dinheiro.........: 10,00")})
         EXPECT_TRUE(impresso.contains(linha)) << linha.toStdString() << "\n" << impresso.toStdString();
     EXPECT_FALSE(impresso.contains(u("LANCAMENTO")));
