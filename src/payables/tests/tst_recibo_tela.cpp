@@ -1,8 +1,10 @@
 #include "TesteRecibos.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 #include "payables/recibos/ImpRecibo.h"
 #include "platform/text/Win1252.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -73,6 +75,17 @@ TEST_F(TelaRecibo, EmissaoPeloMenu)
     EXPECT_EQ(t->EdtValor->text(), u("0,00"));
     EXPECT_GE(t->CbxNome->findText(u("CLIENTE Y | 21")), 0);
     foto(t->window(), u("recibo_tela_emissao.png"));
+
+    // F1 ("Ajuda...") opens help topic 67.
+    int topico = -1;
+    const int chave = TFrmMdCadastro::ajudas().registra([&](int contexto) { topico = contexto; });
+    auto* ajuda = t->findChild<QAction*>(u("Ajuda1"));
+    ASSERT_NE(ajuda, nullptr);
+    EXPECT_EQ(ajuda->text(), u("Ajuda..."));
+    EXPECT_EQ(ajuda->shortcut(), QKeySequence(Qt::Key_F1));
+    ajuda->trigger();
+    TFrmMdCadastro::ajudas().remove(chave);
+    EXPECT_EQ(topico, 67);
 
     // No customer: refused.
     t->btnImprimir->click();
