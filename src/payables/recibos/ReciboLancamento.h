@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Currency.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +29,19 @@ void ImprimeRecibo(QWidget* tela, const DadosReciboLancamento& dados);
 // The 40-column text receipt of an expense: its lines, and their printing on the counter printer.
 QStringList textoRecibo40(const DadosReciboLancamento& dados);
 void ImprimeRecibo40(QWidget* tela, const DadosReciboLancamento& dados);
+
+// What the graphic receipt of an entry shows, by component of the receipt form; read from the
+// receipt the save wrote (never looked up again by launch and person).
+struct TextosReciboLancamento {
+    bool encontrado = false;   // the receipt has document rows
+    QString direcao;           // dsDeb_Cred of its first cash row: "C" received, "D" paid
+    QString numero, nome, forma, valor, extenso, texto, obs, restante;
+    QString assinante, cgcAssinante, endAssinante; // empty: the store signs
+};
+// `lojaNome`: the company name the form shows (the payer of an expense's receipt).
+TextosReciboLancamento textosReciboLancamento(const QSqlDatabase& db, const DadosReciboLancamento& dados,
+                                              const QString& lojaNome);
+// The total of the entry's means of payment.
+zv::Currency totalReciboLancamento(const DadosReciboLancamento& dados);
 
 } // namespace zv::pagar

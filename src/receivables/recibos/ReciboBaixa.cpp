@@ -37,6 +37,20 @@ Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa)
     return q.proxima() ? Currency::deVariant(q.valor(0)) : Currency();
 }
 
+Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa, LadoSaldo lado)
+{
+    const QString pagar = QStringLiteral("(COALESCE(T.dsStatus, '') = 'D' OR L.dsStatus = 'A')");
+    zv::db::Consulta q(db, QStringLiteral("SELECT SUM(") + zv::dominio::sqlSaldoParcela(QStringLiteral("P"))
+                               + QStringLiteral(") FROM Parcela P INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento"
+                                                " AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus"
+                                                " LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo"
+                                                " WHERE P.cdPessoa = :CODIGO AND P.dtPagamento IS NULL"
+                                                " AND L.cdConvenio IS NULL AND L.dsStatus <> 'Y' AND L.dsCancelado IS NULL AND ")
+                               + (lado == LadoSaldo::Pagar ? pagar : QStringLiteral("NOT ") + pagar));
+    q.executa({{"CODIGO", cdPessoa}});
+    return q.proxima() ? Currency::deVariant(q.valor(0)) : Currency();
+}
+
 zv::rel::Dados itensRecibo(const QSqlDatabase& db, const QString& nrRecibo)
 {
     zv::db::Consulta q(db, QStringLiteral(

@@ -40,6 +40,10 @@ struct DadosReciboBaixa {
 // The person's remaining balance: every open instalment of a document without a card, not a
 // customer credit and not cancelled.
 zv::Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa);
+// The same balance on one side only: the person's payables (a launch of a payable cost type, kind
+// "D", or a launch of status "A") or the receivables (every other launch).
+enum class LadoSaldo { Receber, Pagar };
+zv::Currency saldoDevedor(const QSqlDatabase& db, int cdPessoa, LadoSaldo lado);
 // The items of a receipt as the receipt form prints them.
 zv::rel::Dados itensRecibo(const QSqlDatabase& db, const QString& nrRecibo);
 // An amount in words from its text right-aligned to 12 characters.
