@@ -78,16 +78,16 @@ QString gravaReciboAvulso(const QSqlDatabase& db, const NovoRecibo& r)
 QString sentencaRecibo(const QString& nome, const QString& referencia)
 {
     if (referencia.isEmpty())
-        return QStringLiteral("Recibi(emos) de(a) ") + nome
+        return QStringLiteral("Recebi(emos) de(a) ") + nome
             + QString::fromUtf8(", a importância líquida acima discriminada. Para clareza firmo o presente.");
-    return QStringLiteral("Recibi(emos) de(a) ") + nome
+    return QStringLiteral("Recebi(emos) de(a) ") + nome
         + QString::fromUtf8(", a importância líquida acima discriminada. Correspondente à ") + referencia
         + QStringLiteral(". Para clareza firmo o presente.");
 }
 
 QString sentencaPagamento(const QString& loja)
 {
-    return QStringLiteral("Recibi(emos) de(a) ") + loja
+    return QStringLiteral("Recebi(emos) de(a) ") + loja
         + QString::fromUtf8(" a importância líquida acima discriminada. Para clareza firmo o presente.");
 }
 

@@ -45,7 +45,7 @@ bool reciboPeloContadorOrcamento();
 // Installations listed in Quillon.ini [RECIBO] SegundaVia are offered a second copy of the text receipt.
 bool reciboAvulsoSegundaVia();
 
-// "Recibi(emos) de(a) <name>, a importância líquida …" with or without the reference text.
+// "Recebi(emos) de(a) <name>, a importância líquida …" with or without the reference text.
 QString sentencaRecibo(const QString& nome, const QString& referencia);
 // The store paid: the supplier acknowledges the store's payment.
 QString sentencaPagamento(const QString& loja);

@@ -75,13 +75,13 @@ TextosReciboLancamento textosReciboLancamento(const QSqlDatabase& db, const Dado
 
     if (t.direcao == QLatin1String("C")) {
         t.texto = d.observacao.isEmpty()
-            ? QStringLiteral("Recibi(emos) de(a) ") + t.nome
+            ? QStringLiteral("Recebi(emos) de(a) ") + t.nome
                 + QString::fromUtf8(", a importância líquida acima discriminada. Para clareza firmo o presente.")
-            : QStringLiteral("Recibi(emos) de(a) ") + t.nome
+            : QStringLiteral("Recebi(emos) de(a) ") + t.nome
                 + QString::fromUtf8(" , a importância líquida acima discriminada. Correspondente à ") + d.observacao
                 + QStringLiteral(".Para clareza firmo o presente.");
     } else if (t.direcao == QLatin1String("D")) {
-        t.texto = QStringLiteral("Recibi(emos) de(a) ") + lojaNome
+        t.texto = QStringLiteral("Recebi(emos) de(a) ") + lojaNome
             + QString::fromUtf8(" a importância líquida acima discriminada. Para clareza firmo o presente.");
         if (!d.receita)
             t.obs = d.observacao;
@@ -153,7 +153,7 @@ QStringList textoRecibo40(const DadosReciboLancamento& d)
     if (!extenso.isEmpty())
         l << extenso;
     l << branco << branco;
-    l << QStringLiteral("Recibi(emos) de(a) ") + EstadoLogin().nmEmpresa;
+    l << QStringLiteral("Recebi(emos) de(a) ") + EstadoLogin().nmEmpresa;
     l << QStringLiteral(" , a importancia liquida acima discriminada.");
     l << QStringLiteral("Correspondente ao Recebimento de Titulo(s), para");
     l << QStringLiteral("clareza firmo o presente.") << branco;

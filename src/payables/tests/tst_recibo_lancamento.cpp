@@ -46,7 +46,7 @@ TEST_F(ReciboLancamento, Despesa40ColunasIgualAoGabarito)
         u("CENTO E CINQUENTA REAIS"),
         u(" "),
         u(" "),
-        u("Recibi(emos) de(a) LOJA MODELO LTDA"),
+        u("Recebi(emos) de(a) LOJA MODELO LTDA"),
         u(" , a importancia liquida acima discriminada."),
         u("Correspondente ao Recebimento de Titulo(s), para"),
         u("clareza firmo o presente."),
@@ -106,7 +106,7 @@ TEST_F(ReciboLancamento, DespesaGraficaCredorAssinaComSaldoAPagar)
     fotoPagina(*m, 0, u("recibo_despesa_pagina.png"));
     EXPECT_EQ(m->textosDe(u("QRLblNr")), QStringList{u("Nº ") + QString::number(d.nrRecibo)});
     EXPECT_EQ(m->textosDe(u("QRETexto")).join(u(" ")),
-              u("Recibi(emos) de(a) LOJA MODELO LTDA a importância líquida acima discriminada. Para clareza firmo o presente."));
+              u("Recebi(emos) de(a) LOJA MODELO LTDA a importância líquida acima discriminada. Para clareza firmo o presente."));
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("FORNECEDOR X")});
     EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 12345678901")});
     EXPECT_EQ(m->textosDe(u("QRLblEndAssinante")), QStringList{u("RUA B - CENTRO - ARACAJU - SE - 49000000")});
@@ -147,7 +147,7 @@ TEST_F(ReciboLancamento, ReceitaGraficaLojaAssinaComSaldoAReceber)
     EXPECT_TRUE(mensagens().textos().isEmpty());
     EXPECT_DOUBLE_EQ(m->tamanho.height(), 140);
     EXPECT_EQ(m->textosDe(u("QRETexto")).join(u(" ")),
-              u("Recibi(emos) de(a) CLIENTE Y COMERCIO LTDA , a importância líquida acima discriminada. Correspondente à "
+              u("Recebi(emos) de(a) CLIENTE Y COMERCIO LTDA , a importância líquida acima discriminada. Correspondente à "
                 "Aluguel de sala.Para clareza firmo o presente."));
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("LOJA MODELO LTDA")});
     EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CNPJ: 12345678000190 I.E.: 2701")});
@@ -158,7 +158,7 @@ TEST_F(ReciboLancamento, ReceitaGraficaLojaAssinaComSaldoAReceber)
     d.razaoSocial = false;
     d.observacao.clear();
     const TextosReciboLancamento t = textosReciboLancamento(db(), d, u("LOJA MODELO LTDA"));
-    EXPECT_EQ(t.texto, u("Recibi(emos) de(a) CLIENTE Y, a importância líquida acima discriminada. Para clareza firmo o presente."));
+    EXPECT_EQ(t.texto, u("Recebi(emos) de(a) CLIENTE Y, a importância líquida acima discriminada. Para clareza firmo o presente."));
     EXPECT_TRUE(t.assinante.isEmpty());
 }
 
@@ -174,7 +174,7 @@ TEST_F(ReciboLancamento, SemDocumentoNaoImprimeEValorSemExtenso)
     EXPECT_TRUE(textosReciboLancamento(db(), d, QString()).extenso.isEmpty());
     const QStringList linhas = textoRecibo40(d);
     EXPECT_EQ(linhas.at(4), u(" ")); // straight to the blank lines
-    EXPECT_EQ(linhas.at(6), u("Recibi(emos) de(a) LOJA MODELO LTDA"));
+    EXPECT_EQ(linhas.at(6), u("Recebi(emos) de(a) LOJA MODELO LTDA"));
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(TelaRecibo, EmissaoPeloMenu)
     const int nr = um(u("SELECT MAX(nrRecibo) FROM Recibo")).toInt();
     EXPECT_EQ(m->textosDe(u("QRLblNr")), QStringList{u("Recibo nº. ") + QString::number(nr)});
     EXPECT_EQ(m->textosDe(u("QRETexto")).join(u(" ")),
-              u("Recibi(emos) de(a) CLIENTE Y COMERCIO LTDA, a importância líquida acima discriminada. Correspondente à "
+              u("Recebi(emos) de(a) CLIENTE Y COMERCIO LTDA, a importância líquida acima discriminada. Correspondente à "
                 "Aluguel de sala. Para clareza firmo o presente."));
     EXPECT_EQ(m->textosDe(u("QRLblValor")), QStringList{u("R$ 1250,50")});
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("LOJA MODELO LTDA")});
@@ -178,7 +178,7 @@ TEST_F(TelaRecibo, ReimpressaoDeDespesa)
     EXPECT_EQ(m->textosDe(u("QrlReimpressao")), QStringList{u("Reimpressão")});
     EXPECT_EQ(m->textosDe(u("QRLblNr")), QStringList{u("Nº ") + QString::number(nr)});
     EXPECT_EQ(m->textosDe(u("QRETexto")).join(u(" ")),
-              u("Recibi(emos) de(a) LOJA MODELO LTDA a importância líquida acima discriminada. Para clareza firmo o presente."));
+              u("Recebi(emos) de(a) LOJA MODELO LTDA a importância líquida acima discriminada. Para clareza firmo o presente."));
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("FORNECEDOR X")});
     EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 12345678901")});
     EXPECT_EQ(m->textosDe(u("QrlForma")), QStringList{u("Forma de Pagamento:  Dinheiro: R$ 100,00 Cartão: R$ 50,00")});
@@ -200,7 +200,7 @@ TEST_F(TelaRecibo, ReimpressaoDeDespesa)
     QFile f(recebido);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString impresso = zv::win1252::decodifica(f.readAll());
-    for (const char* linha : {"Recibi(emos) de(a) LOJA MODELO LTDA a importânc", "Dinheiro: R$ 100,00", "Cartão: R$ 50,00",
+    for (const char* linha : {"Recebi(emos) de(a) LOJA MODELO LTDA a importânc", "Dinheiro: R$ 100,00", "Cartão: R$ 50,00",
                               "Obs: Conta de luz", "0001        31/03/2024 0001         150,00"})
         EXPECT_TRUE(impresso.contains(u(linha))) << linha << "\n" << impresso.toStdString();
 }
@@ -224,7 +224,7 @@ TEST_F(TelaRecibo, Emissao40ColunasESegundaVia)
     f.close();
     const QString nr = um(u("SELECT MAX(nrRecibo) FROM Recibo")).toString();
     for (const QString& linha : {u("RECIBO      n:  ") + nr + u("      Emissão: 31/03/2024"), u("DEZ REAIS"),
-                                 u("Recibi(emos) de(a) FORNECEDOR X, a importância \r\nlíquida acima discriminada. Para clareza firmo \r\no presente."),
+                                 u("Recebi(emos) de(a) FORNECEDOR X, a importância \r\nlíquida acima discriminada. Para clareza firmo \r\no presente."),
                                  u("       Dinheiro.........: 10,00")})
         EXPECT_TRUE(impresso.contains(linha)) << linha.toStdString() << "\n" << impresso.toStdString();
     EXPECT_FALSE(impresso.contains(u("LANCAMENTO")));

@@ -128,7 +128,7 @@ TextosReciboBaixa textosReciboBaixa(const DadosReciboBaixa& d, Currency saldo, c
             t.forma += QStringLiteral(" ") + QString::fromUtf8(m.nomeGrafico) + QStringLiteral(": ") + valorTexto(d.*m.valor);
     t.extenso = extensoRecibo(d.valorBaixa);
 
-    const QString inicio = QStringLiteral("Recibi(emos) de(a) ");
+    const QString inicio = QStringLiteral("Recebi(emos) de(a) ");
     const QString umLancamento = QString::fromUtf8(" , a importância líquida acima discriminada. Correspondente à Recebimento ")
         + QString::fromUtf8("de Título(s) de nº %1, para clareza firmo o presente.");
     if (d.receber && !d.somenteLancamento)
@@ -216,7 +216,7 @@ QStringList linhasReciboTexto(const DadosReciboBaixa& d, const QString& cabecalh
     l << cabecalho << branco;
     l << ((QStringLiteral("RECIBO      n:  ") + d.nrRecibo).left(36) + QString::fromUtf8("      Emissão: ")).left(51) + dataServidor;
     l << branco << extensoRecibo(d.valorBaixa + d.acrescimo) << branco << branco;
-    l << QStringLiteral("Recibi(emos) de(a) ") + QStringLiteral("%1").arg(d.cdPessoa, 5, 10, QLatin1Char('0'))
+    l << QStringLiteral("Recebi(emos) de(a) ") + QStringLiteral("%1").arg(d.cdPessoa, 5, 10, QLatin1Char('0'))
              + QStringLiteral(" - ") + d.nmPessoa;
     l << QStringLiteral(" , a importancia liquida acima discriminada.");
     l << QStringLiteral("Correspondente ao Recebimento de Titulo(s), para");

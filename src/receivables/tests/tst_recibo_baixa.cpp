@@ -58,21 +58,21 @@ TEST(TextosRecibo, DeclaracaoPorCaso)
     const AssinanteRecibo credor{QString::fromUtf8("Fornecedor X"), QString::fromUtf8("CNPJ: 11"), QString::fromUtf8("RUA B - CENTRO")};
     DadosReciboBaixa d = dados();
     auto texto = [&](const QString& razao = {}) { return textosReciboBaixa(d, moeda("10,00"), QStringLiteral("LOJA"), razao, credor); };
-    EXPECT_EQ(texto().texto, QString::fromUtf8("Recibi(emos) de(a) Ana Cliente , a importância líquida acima discriminada. "
+    EXPECT_EQ(texto().texto, QString::fromUtf8("Recebi(emos) de(a) Ana Cliente , a importância líquida acima discriminada. "
                                                "Correpondente à Recebimento     de Título(s), para clareza firmo o presente."));
     EXPECT_TRUE(texto().assinante.isEmpty());
     d.somenteLancamento = true;
     EXPECT_EQ(texto(QStringLiteral("ANA LTDA")).texto,
-              QString::fromUtf8("Recibi(emos) de(a) ANA LTDA , a importância líquida acima discriminada. Correspondente à "
+              QString::fromUtf8("Recebi(emos) de(a) ANA LTDA , a importância líquida acima discriminada. Correspondente à "
                                 "Recebimento de Título(s) de nº 0002, para clareza firmo o presente."));
-    EXPECT_TRUE(texto().texto.startsWith(QStringLiteral("Recibi(emos) de(a) Ana Cliente , ")));
+    EXPECT_TRUE(texto().texto.startsWith(QStringLiteral("Recebi(emos) de(a) Ana Cliente , ")));
     d.receber = false;
-    EXPECT_EQ(texto().texto, QString::fromUtf8("Recibi(emos) de(a) LOJA , a importância líquida acima discriminada. "
+    EXPECT_EQ(texto().texto, QString::fromUtf8("Recebi(emos) de(a) LOJA , a importância líquida acima discriminada. "
                                                "Correspondente à Recebimento de Título(s) de nº 0002, para clareza firmo o presente."));
     EXPECT_EQ(texto().assinante, QString::fromUtf8("Fornecedor X"));
     EXPECT_EQ(texto().cgcAssinante, QString::fromUtf8("CNPJ: 11"));
     d.somenteLancamento = false;
-    EXPECT_EQ(texto().texto, QString::fromUtf8("Recibi(emos) de(a) LOJA , a importância líquida acima discriminada. "
+    EXPECT_EQ(texto().texto, QString::fromUtf8("Recebi(emos) de(a) LOJA , a importância líquida acima discriminada. "
                                                "Correpondente à Recebimento de Título(s), para clareza firmo o presente."));
 }
 
@@ -156,7 +156,7 @@ TEST_F(ReciboBaixa, ReciboDaBaixaParcial)
     EXPECT_EQ(linhas.first(), u("CABECALHO"));
     EXPECT_EQ(linhas.at(2), u("RECIBO      n:  ") + m_nr + u("      Emissão: 16/03/2026"));
     EXPECT_EQ(linhas.at(4), ValorPorExtenso(u("      100,00")));
-    EXPECT_EQ(linhas.at(7), u("Recibi(emos) de(a) 00010 - Ana Cliente"));
+    EXPECT_EQ(linhas.at(7), u("Recebi(emos) de(a) 00010 - Ana Cliente"));
     EXPECT_TRUE(linhas.contains(Centraliza(40, u("Dinheiro.........: 100,00"))));
     EXPECT_TRUE(linhas.contains(Centraliza(40, u("SALDO DEVEDOR  R$  10,00"))));
     EXPECT_TRUE(linhas.contains(u("0001        10/02/2024 0001-1/1     60,00")));

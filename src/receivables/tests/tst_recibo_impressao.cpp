@@ -119,7 +119,7 @@ TEST_F(ImpressaoRecibo, ReciboEmTextoComSegundaVia)
     const QString texto = recebido();
     EXPECT_EQ(texto.count(u("RECIBO      n:  ") + pr.nrRecibo), 2);
     EXPECT_TRUE(texto.contains(u("SALDO DEVEDOR  R$  10,00")));
-    EXPECT_TRUE(texto.contains(u("Recibi(emos) de(a) 00010 - Ana Cliente")));
+    EXPECT_TRUE(texto.contains(u("Recebi(emos) de(a) 00010 - Ana Cliente")));
 
     GravaIniQuillon(u("RECEBER"), u("ReciboSegundaVia"), QString());
     GravaIniQuillon(u("IMPRESSORA"), u("ComandoTexto"), QString());
