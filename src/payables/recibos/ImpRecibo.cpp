@@ -218,9 +218,7 @@ void TfrmRecibo::CbxAssinanteChange()
     const EntradaPessoa e = leEntradaPessoa(CbxAssinante->currentText());
     if (!e.temCodigo)
         return;
-    if (zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE cdPessoa = :CODIGO"), {{"CODIGO", e.codigo}})
-            .toInt()
-        != 1)
+    if (!pessoaUnicaRecibo(db(), e.codigo))
         return;
     const zv::receber::AssinanteRecibo a = zv::receber::assinanteCredor(db(), e.codigo, e.nome);
     m_docAssinante = a.documento;

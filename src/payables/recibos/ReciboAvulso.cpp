@@ -44,6 +44,13 @@ EntradaPessoa leEntradaPessoa(const QString& texto)
     return e;
 }
 
+bool pessoaUnicaRecibo(const QSqlDatabase& db, int cdPessoa)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}})
+               .toInt()
+        == 1;
+}
+
 bool reciboPeloContadorOrcamento()
 {
     return InstalacaoListada(QStringLiteral("RECIBO"), QStringLiteral("NumeroPeloOrcamento"),

@@ -28,6 +28,8 @@ struct EntradaPessoa {
     bool temCodigo = false;
 };
 EntradaPessoa leEntradaPessoa(const QString& texto);
+// Whether exactly one person has the code.
+bool pessoaUnicaRecibo(const QSqlDatabase& db, int cdPessoa);
 
 // A free receipt to store.
 struct NovoRecibo {
