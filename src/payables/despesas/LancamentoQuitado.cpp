@@ -14,6 +14,7 @@
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -199,9 +200,14 @@ void TFrmLancamentoQuitado::liga()
     connect(BtnMdSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdSalvarClick(); }));
     connect(BtnMdCancelar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdCancelarClick(); }));
     connect(BtnMdSair, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdSairClick(); }));
-    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    ajuda->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(ajuda, &QShortcut::activated, this, zv::guardado(this, [this] { TFrmMdCadastro::ajudas().executa(topicoAjuda()); }));
+    // "Ajuda..." on the screen's pop-up menu and on F1.
+    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), this);
+    ajuda->setObjectName(QStringLiteral("Help1"));
+    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
+    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(ajuda);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(ajuda, &QAction::triggered, this, zv::guardado(this, [this] { TFrmMdCadastro::ajudas().executa(topicoAjuda()); }));
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, this, zv::guardado(this, [this] { BtnMdCancelarClick(); }));
