@@ -1,5 +1,6 @@
 #include "TesteRecibos.h"
 #include "frame/data/FuncoesBanco.h"
+#include "payables/despesas/GravaLancamentoQuitado.h"
 #include "platform/text/Win1252.h"
 
 using namespace zv::teste;
@@ -34,11 +35,11 @@ protected:
 };
 
 // The 40-column receipt of the expense, line by line.
-TEST_F(ReciboLancamento, Despesa40ColunasIgualAoGabarito)
+QStringList gabaritoDespesa(int nrRecibo)
 {
-    const DadosReciboLancamento d = despesa();
-    const QString nr = QString::number(d.nrRecibo);
-    const QStringList esperado{
+    const auto u = [](const char* t) { return QString::fromUtf8(t); };
+    const QString nr = QString::number(nrRecibo);
+    return QStringList{
         CabecalhoCupom(),
         u(" "),
         u("RECIBO      n:  ") + nr + u("      Emissão: 31/03/2024"),
@@ -70,6 +71,12 @@ TEST_F(ReciboLancamento, Despesa40ColunasIgualAoGabarito)
         u(" "),
         QString(QChar(27)) + u("m"),
     };
+}
+
+TEST_F(ReciboLancamento, Despesa40ColunasIgualAoGabarito)
+{
+    const DadosReciboLancamento d = despesa();
+    const QStringList esperado = gabaritoDespesa(d.nrRecibo);
     const QStringList linhas = textoRecibo40(d);
     EXPECT_EQ(linhas, esperado) << linhas.join(u("\n")).toStdString();
 
@@ -83,6 +90,32 @@ TEST_F(ReciboLancamento, Despesa40ColunasIgualAoGabarito)
     const QString impresso = zv::win1252::decodifica(f.readAll());
     EXPECT_TRUE(impresso.contains(u("       Dinheiro.........: 100,00"))) << impresso.toStdString();
     EXPECT_TRUE(impresso.contains(u("0001        31/03/2024 0001         150,00")));
+}
+
+// The same receipt when the expense screen's own save wrote the entry.
+TEST_F(ReciboLancamento, Despesa40ColunasDaGravacaoDaTela)
+{
+    PedidoLancamentoQuitado p;
+    p.dsLancamento = u("0001");
+    p.dsDocumento = u("0001");
+    p.dsObservacao = u("Conta de luz");
+    p.cdPessoa = 20;
+    p.nmPessoa = u("FORNECEDOR X");
+    p.cdTipo = 1;
+    p.dtPagamento = QDate(2024, 3, 31);
+    p.dtData = QDate(2024, 3, 31);
+    p.operador = 7;
+    p.valores.dinheiro = moeda("100,00");
+    p.valores.cartao = moeda("50,00");
+    DadosReciboLancamento d;
+    d.dsLancamento = p.dsLancamento;
+    d.cdPessoa = p.cdPessoa;
+    d.nrRecibo = gravaLancamentoQuitado(db(), p);
+    d.dinheiro = p.valores.dinheiro;
+    d.cartao = p.valores.cartao;
+    d.observacao = p.dsObservacao;
+    const QStringList linhas = textoRecibo40(d);
+    EXPECT_EQ(linhas, gabaritoDespesa(d.nrRecibo)) << linhas.join(u("\n")).toStdString();
 }
 
 // The graphic receipt of an expense: the store pays, the creditor signs with his CPF and address;
