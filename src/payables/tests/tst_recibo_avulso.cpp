@@ -76,6 +76,13 @@ TEST_F(ReciboAvulso, PagamentoESaldoPeloLadoDoRecibo)
     emAberto(u("0901"), 20, false, "500,00");
     const int pago = lancamento(u("0001"), 20, false, {{"Dinheiro", "100,00"}, {"Cartão", "50,00"}}, u("Conta de luz"));
     const int recebido = lancamento(u("0002"), 20, true, {{"Dinheiro", "80,00"}});
+    // A second document on the same receipt lists each means once still.
+    TDAOBaixaParcela::ItemRecibo item;
+    item.nrRecibo = pago;
+    item.dsLancamento = u("0001");
+    item.dsDocumento = u("0001-B");
+    item.vlPagamento = moeda("10,00");
+    TDAOBaixaParcela::insereItemRecibo(db(), item);
     const PagamentoRecibo p = pagamentoRecibo(db(), pago);
     EXPECT_EQ(p.direcao, u("D"));
     EXPECT_EQ(p.cdPessoa, 20);
