@@ -128,6 +128,14 @@ TEST_F(Despesas, RecusasAntesDeGravar)
     mensagens().limpa();
     zv::teste::clica(t->BtnMdSalvar);
     EXPECT_EQ(mensagens().textos(), QStringList{u("Obrigatório selecionar uma conta corrente!")});
+
+    // A typed code that names nobody is refused, whatever person the name box still shows.
+    preenche(t, u("D300"), u("20"), u("1"), {{"EdtDep", "0"}, {"EdtValor", "10"}});
+    t->CbxCredDevC->lineEdit()->clear();
+    zv::teste::digita(t->CbxCredDevC, u("2"));
+    mensagens().limpa();
+    zv::teste::clica(t->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Código não Cadastrado!")});
     EXPECT_EQ(conta(u("SELECT (SELECT COUNT(*) FROM Lancto) + (SELECT COUNT(*) FROM Caixa)")), 0);
 }
 
