@@ -123,16 +123,8 @@ QStringList bancosBaixaData(const QSqlDatabase& db)
 
 QStringList contasBaixaData(const QSqlDatabase& db, const QString& linhaBanco)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nrConta, nmConta, dsContaCredito FROM Conta"
-                                          " WHERE cdBanco = :BANCO AND nrAgencia = :AGENCIA AND ativo = 1 ORDER BY nrConta"));
-    q.executa({{"BANCO", PegaCampo(linhaBanco, QStringLiteral("|"), 1).toInt()},
-               {"AGENCIA", PegaCampo(linhaBanco, QStringLiteral("|"), 3).toInt()}});
-    QStringList r;
-    while (q.proxima()) {
-        const QString nome = texto(q.valor(1)).trimmed().isEmpty() ? QStringLiteral("Nenhuma descrição encontrada") : texto(q.valor(1));
-        r << QStringList{texto(q.valor(0)), nome, texto(q.valor(2))}.join(QStringLiteral(" | "));
-    }
-    return r;
+    return zv::receber::linhasContas(db, linhaBanco,
+                                     {.comCodigo = false, .comContaCredito = true, .daAgencia = true, .semNomeSeEmBranco = true});
 }
 
 } // namespace zv::pagar

@@ -8,11 +8,6 @@ namespace zv::pagar {
 
 namespace {
 
-QString textoLancamento(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 // One row per person: the state comes from one address row, never from a join that would repeat
 // the person for every address row it has.
 QList<PessoaLancamento> pessoasLancamento(const QSqlDatabase& db, const QString& filtro, bool soAtivos)
@@ -30,9 +25,9 @@ QList<PessoaLancamento> pessoasLancamento(const QSqlDatabase& db, const QString&
     while (q.proxima()) {
         PessoaLancamento p;
         p.codigo = q.valor(0).toInt();
-        p.nome = textoLancamento(q.valor(1));
-        p.ser = textoLancamento(q.valor(2)).trimmed();
-        p.uf = textoLancamento(q.valor(3)).trimmed();
+        p.nome = texto(q.valor(1));
+        p.ser = texto(q.valor(2)).trimmed();
+        p.uf = texto(q.valor(3)).trimmed();
         r.append(p);
     }
     return r;
@@ -60,7 +55,7 @@ QList<TipoCustoLancamento> tiposCustoLancamento(const QSqlDatabase& db, const QS
     q.executa({{"STATUS", status}});
     QList<TipoCustoLancamento> r;
     while (q.proxima())
-        r.append({q.valor(0).toInt(), textoLancamento(q.valor(1)), textoLancamento(q.valor(2))});
+        r.append({q.valor(0).toInt(), texto(q.valor(1)), texto(q.valor(2))});
     return r;
 }
 
@@ -71,32 +66,14 @@ QStringList bancosLancamento(const QSqlDatabase& db)
 
 QStringList contasDespesa(const QSqlDatabase& db, const QString& linhaBanco)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nrConta, nmConta, dsContaCredito FROM Conta"
-                                          " WHERE cdBanco = :BANCO AND ativo = 1 ORDER BY nrConta"));
-    q.executa({{"BANCO", PegaCampo(linhaBanco, QStringLiteral("|"), 1).toInt()}});
-    QStringList r;
-    while (q.proxima()) {
-        const QString nome = textoLancamento(q.valor(1)).trimmed().isEmpty() ? QStringLiteral("Nenhuma descrição encontrada")
-                                                                               : textoLancamento(q.valor(1));
-        r << QStringList{textoLancamento(q.valor(0)), nome, textoLancamento(q.valor(2))}.join(QStringLiteral(" | "));
-    }
-    return r;
+    return zv::receber::linhasContas(db, linhaBanco,
+                                     {.comCodigo = false, .comContaCredito = true, .daAgencia = false, .semNomeSeEmBranco = true});
 }
 
 QStringList contasReceita(const QSqlDatabase& db, const QString& linhaBanco)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nrConta, cdConta, nmConta, dsContaCredito FROM Conta"
-                                          " WHERE cdBanco = :BANCO AND nrAgencia = :AGENCIA AND ativo = 1 ORDER BY nrConta"));
-    q.executa({{"BANCO", PegaCampo(linhaBanco, QStringLiteral("|"), 1).toInt()},
-               {"AGENCIA", PegaCampo(linhaBanco, QStringLiteral("|"), 3).toInt()}});
-    QStringList r;
-    while (q.proxima()) {
-        const QString nome = textoLancamento(q.valor(2)).trimmed().isEmpty() ? QStringLiteral("Nenhuma descrição encontrada")
-                                                                               : textoLancamento(q.valor(2));
-        r << QStringList{textoLancamento(q.valor(0)), textoLancamento(q.valor(1)), nome, textoLancamento(q.valor(3))}
-                 .join(QStringLiteral(" | "));
-    }
-    return r;
+    return zv::receber::linhasContas(db, linhaBanco,
+                                     {.comCodigo = true, .comContaCredito = true, .daAgencia = true, .semNomeSeEmBranco = true});
 }
 
 QString rotuloTipoCredor(const QString& ser)

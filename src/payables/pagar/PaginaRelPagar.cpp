@@ -2,8 +2,6 @@
 
 #include "dialogs/busca/BuscaObjeto.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "frame/store/NEGLoja.h"
-#include "frame/util/FiltrosTecla.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -13,9 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDateTime>
-#include <QDir>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,19 +40,13 @@ QBoxLayout* caixaDoCampo(QLayout* l, QWidget* w)
 
 std::function<QString()>& TPaginaRelPagar::arquivoExportacao()
 {
-    static std::function<QString()> f = [] {
-        return QDir(QDir::tempPath())
-            .filePath(QStringLiteral("ContasPagar_%1.xlsx")
-                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
-    };
+    static std::function<QString()> f = [] { return arquivoTemporario(QStringLiteral("ContasPagar")); };
     return f;
 }
 
 TPaginaRelPagar::TPaginaRelPagar(TFrmMdContas* tela, std::optional<QList<TCentroCusto>>* centros, bool cartaoAtivo)
-    : QObject(tela)
-    , m_tela(tela)
+    : TPaginaRelContas(tela, cartaoAtivo, FiltroRelPagar::Observacao)
     , m_centros(centros)
-    , m_cartaoAtivo(cartaoAtivo)
 {
     setObjectName(QStringLiteral("PaginaRelPagar"));
     QWidget* pagina = tela->TbsRelatorio;
@@ -84,10 +73,7 @@ TPaginaRelPagar::TPaginaRelPagar(TFrmMdContas* tela, std::optional<QList<TCentro
     tela->RGDocumentos->setItemIndex(FiltroRelPagar::Ambos);
     tela->RGDocumentos->show();
     // The code beside the filter value can be typed for creditors and groups of cost centres.
-    tela->EdtNome->setReadOnly(false);
-    AplicaFiltro(tela->EdtNome, Filtro::SoDigito);
-    m_edtNome = tela->EdtNome;
-    m_edtNome->installEventFilter(this);
+    ligaCampoCodigo();
     if (QBoxLayout* linha = caixaDoCampo(pagina->layout(), tela->EdtNome)) {
         auto* rotulo = new QLabel(QStringLiteral("| Código"), pagina);
         rotulo->setObjectName(QStringLiteral("LblCodigoFiltro"));
@@ -95,15 +81,7 @@ TPaginaRelPagar::TPaginaRelPagar(TFrmMdContas* tela, std::optional<QList<TCentro
         linha->insertWidget(linha->indexOf(tela->EdtNome), rotulo);
     }
 
-    auto caixa = [&](const char* nome, const char* texto, bool marcada) {
-        auto* c = new QCheckBox(QString::fromUtf8(texto), pagina);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setChecked(marcada);
-        return c;
-    };
-    ckbComCartao = caixa("ckbComCartao", "com cartão", false);
-    ckbComCartao->setToolTip(QStringLiteral("Exibir as contas a receber de cartão de crédito"));
-    chkbxExcel = caixa("chkbxExcel", "Exportar para Excel", false);
+    criaMarcasComuns(pagina, false);
     btnCentroCusto = new QPushButton(QStringLiteral("Selecionar Centros de Custos"), pagina);
     btnCentroCusto->setObjectName(QStringLiteral("btnCentroCusto"));
     btnCentroCusto->setToolTip(QStringLiteral("Clique para selecionar determinados centros de custo."));
@@ -118,28 +96,8 @@ TPaginaRelPagar::TPaginaRelPagar(TFrmMdContas* tela, std::optional<QList<TCentro
     if (auto* corpo = qobject_cast<QVBoxLayout*>(pagina->layout()))
         corpo->insertLayout(corpo->count() - 1, opcoes);
 
-    // After the base form's own steps (connected first).
-    connect(tela->RgFiltro, &TGrupoOpcoes::clicado, this, zv::guardado(tela, [this](int i) { RgFiltroClick(i); }));
-    connect(tela->RgTipo, &TGrupoOpcoes::clicado, this, zv::guardado(tela, [this](int i) { RgTipoClick(i); }));
-    connect(tela->RGOrdem, &TGrupoOpcoes::clicado, this, zv::guardado(tela, [this](int i) { RGOrdemClick(i); }));
-    connect(tela->CbxNome, &QComboBox::currentIndexChanged, this, zv::guardado(tela, [this] { CbxNomeChange(); }));
+    ligaEscolhas();
     connect(btnCentroCusto, &QPushButton::clicked, this, zv::guardado(tela, [this] { btnCentroCustoClick(); }));
-}
-
-bool TPaginaRelPagar::eventFilter(QObject* o, QEvent* e)
-{
-    // A box in destruction is no longer a QLineEdit: its leaving is no exit of the field.
-    if (o == m_edtNome && e->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(o))
-        zv::protege(m_tela, [this] { EdtNomeExit(); });
-    return QObject::eventFilter(o, e);
-}
-
-void TPaginaRelPagar::desligaFiltro()
-{
-    m_tela->RgFiltro->setItemIndex(FiltroRelPagar::Nenhum);
-    RgFiltroClick(FiltroRelPagar::Nenhum);
-    m_tela->CbxNome->setEnabled(false);
-    m_tela->EdtNome->setEnabled(false);
 }
 
 void TPaginaRelPagar::RgFiltroClick(int indice)
@@ -150,28 +108,7 @@ void TPaginaRelPagar::RgFiltroClick(int indice)
         desligaFiltro();
         return;
     }
-    QComboBox* nome = m_tela->CbxNome;
-    m_itens = zv::pagar::itensFiltroRelPagar(TTelaMdi::db(), indice, m_cartaoAtivo);
-    const QSignalBlocker bloqueio(nome);
-    nome->clear();
-    for (const zv::pagar::ItemFiltroRel& i : m_itens)
-        nome->addItem(i.texto);
-    nome->setCurrentIndex(-1);
-    nome->setCurrentText(QString());
-    m_tela->EdtNome->clear();
-}
-
-void TPaginaRelPagar::CbxNomeChange()
-{
-    const int i = m_tela->CbxNome->currentIndex();
-    if (i < 0 || i >= m_itens.size()) {
-        m_tela->EdtNome->clear();
-        return;
-    }
-    // "(Todos)" of the cards stands for no code.
-    if (m_tela->RgFiltro->ItemIndex() == FiltroRelPagar::Observacao || m_itens[i].codigo.isNull())
-        return;
-    m_tela->EdtNome->setText(m_itens[i].codigo.toString());
+    mostraItens(zv::pagar::itensFiltroRelPagar(TTelaMdi::db(), indice, m_cartaoAtivo));
 }
 
 void TPaginaRelPagar::RgTipoClick(int indice)
@@ -193,13 +130,6 @@ void TPaginaRelPagar::RgTipoClick(int indice)
         desligaFiltro();
 }
 
-void TPaginaRelPagar::RGOrdemClick(int indice)
-{
-    static const char* textos[] = {"Período de vencimento", "Período de emissão", "Período de pagamento"};
-    if (indice >= 0 && indice < 3)
-        m_tela->Label16->setText(QString::fromUtf8(textos[indice]));
-}
-
 void TPaginaRelPagar::btnCentroCustoClick()
 {
     // The choice replaces the previous one, which the dialog shows ticked.
@@ -217,23 +147,13 @@ void TPaginaRelPagar::EdtNomeExit()
     const int filtro = m_tela->RgFiltro->ItemIndex();
     if (filtro != FiltroRelPagar::Credor && filtro != FiltroRelPagar::GrupoCusto)
         return;
-    bool ok = false;
-    const int codigo = m_tela->EdtNome->text().trimmed().toInt(&ok);
-    int achado = -1;
-    for (int i = 0; ok && i < m_itens.size(); ++i)
-        if (!m_itens[i].codigo.isNull() && m_itens[i].codigo.toInt() == codigo) {
-            achado = i;
-            break;
-        }
-    m_tela->saiCodigoCombo(m_tela->EdtNome, m_tela->CbxNome, achado);
+    m_tela->saiCodigoCombo(m_tela->EdtNome, m_tela->CbxNome, itemDoCodigo());
 }
 
 FiltroRelPagar TPaginaRelPagar::filtro() const
 {
     FiltroRelPagar f;
-    f.tipo = m_tela->RgTipo->ItemIndex();
-    f.filtro = qMax(0, m_tela->RgFiltro->ItemIndex());
-    f.texto = m_tela->CbxNome->currentText();
+    preencheFiltro(f);
     bool ok = false;
     const int codigo = m_tela->EdtNome->text().trimmed().toInt(&ok);
     if (ok)
@@ -241,27 +161,12 @@ FiltroRelPagar TPaginaRelPagar::filtro() const
     // Every card when none or "(Todos)" is chosen.
     if (f.filtro == FiltroRelPagar::Cartao && (f.texto.trimmed().isEmpty() || f.texto == kTodosCartoes))
         f.codigo = QVariant();
-    f.agrupamento = qMax(0, m_tela->RGRelatorio->ItemIndex());
-    f.data = qMax(0, m_tela->RGOrdem->ItemIndex());
     f.documentos = qMax(0, m_tela->RGDocumentos->ItemIndex());
-    f.inicial = m_tela->DtInicial->date();
-    f.final = m_tela->DtFinal->date();
-    for (const QString& c : m_tela->listCentrosCustoSelecionados.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        f.centrosCusto << c.trimmed().toInt();
-    f.comCartao = ckbComCartao->isChecked();
     return f;
 }
 
-void TPaginaRelPagar::BtnMdImprimirClick()
+void TPaginaRelPagar::imprime()
 {
-    // The button stays disabled while the print runs, and comes back whatever happens.
-    QPushButton* botao = m_tela->BtnMdImprimir;
-    botao->setEnabled(false);
-    struct Reabilita {
-        QPushButton* b;
-        ~Reabilita() { b->setEnabled(true); }
-    } reabilita{botao};
-
     if (m_tela->RgTipo->ItemIndex() == FiltroRelPagar::PorConta) {
         m_tela->imprimirComAsContasBancarias(true);
         return;
@@ -303,7 +208,7 @@ void TPaginaRelPagar::BtnMdImprimirClick()
     rel.QRMdRel.defineDados(zv::pagar::leRelPagar(db, zv::pagar::montaConsultaRelPagar(f), f.tipo, rel.dataBase,
                                                   zv::db::Relogio::agoraServidor(db).date()));
     if (chkbxExcel->isChecked()) {
-        ExportaExcel(rel.QRMdRel.dados());
+        exportaPlanilha(rel.QRMdRel.dados(), arquivoExportacao()());
         return;
     }
     if (rel.QRMdRel.dados().vazio()) {
@@ -311,12 +216,4 @@ void TPaginaRelPagar::BtnMdImprimirClick()
         return;
     }
     rel.Preview();
-}
-
-void TPaginaRelPagar::ExportaExcel(const zv::rel::Dados& dados)
-{
-    const QString arquivo = arquivoExportacao()();
-    // The same columns, totals and formats as the receivables export.
-    zv::receber::exportaRelReceber(dados, arquivo);
-    TNEGLoja::AbrirPlanilha(arquivo);
 }

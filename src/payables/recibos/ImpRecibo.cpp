@@ -260,18 +260,11 @@ void TfrmRecibo::pedeMeiaFolha(TFrmRel_Recibo& rel)
 void TfrmRecibo::assinaturaEmissao(TFrmRel_Recibo& rel)
 {
     const QString assinante = CbxAssinante->currentText();
-    if (assinante.toUpper() != m_loja.nome.toUpper()) {
-        rel.QRLblAssinante->texto = leEntradaPessoa(assinante).nome;
-        rel.QRLblCGCAssinante->texto = m_docAssinante;
-        rel.QRLblEndAssinante->texto = m_endAssinante;
-    } else {
-        rel.QRLblAssinante->texto = m_loja.nome;
-        rel.QRLblCGCAssinante->texto = m_loja.documento;
-        rel.QRLblEndAssinante->texto = m_loja.endereco;
-    }
-    rel.QRLblEmpresa->texto = m_loja.nome;
-    rel.QRLblCGC->texto = m_loja.documento;
-    rel.QRLblEndereco->texto = m_loja.endereco;
+    if (assinante.toUpper() != m_loja.nome.toUpper())
+        rel.defineAssinante(leEntradaPessoa(assinante).nome, m_docAssinante, m_endAssinante);
+    else
+        rel.defineAssinante(m_loja.nome, m_loja.documento, m_loja.endereco);
+    rel.defineEmpresa(m_loja.nome, m_loja.documento, m_loja.endereco);
 }
 
 void TfrmRecibo::emite()
@@ -359,12 +352,8 @@ void TfrmRecibo::reimprime()
         rel.QRETexto->texto = sentenca;
         if (pagoPelaLoja) {
             const zv::receber::AssinanteRecibo a = zv::receber::assinanteCredor(db(), r.cdPessoa, nomeCliente);
-            rel.QRLblAssinante->texto = a.nome;
-            rel.QRLblCGCAssinante->texto = a.documento;
-            rel.QRLblEndAssinante->texto = a.endereco;
-            rel.QRLblEmpresa->texto = m_loja.nome;
-            rel.QRLblCGC->texto = m_loja.documento;
-            rel.QRLblEndereco->texto = m_loja.endereco;
+            rel.defineAssinante(a.nome, a.documento, a.endereco);
+            rel.defineEmpresa(m_loja.nome, m_loja.documento, m_loja.endereco);
         } else {
             assinaturaEmissao(rel);
         }

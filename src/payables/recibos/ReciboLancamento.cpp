@@ -121,14 +121,10 @@ void ImprimeRecibo(QWidget* tela, const DadosReciboLancamento& d)
     rel.QRlblData->texto = zv::db::Relogio::agoraEstacao().date().toString(QStringLiteral("dd/MM/yyyy"));
     rel.QRLblEmpresa->visivel = rel.QRLblCGC->visivel = rel.QRLblEndereco->visivel = false;
     // The store signs unless the receipt is of money paid, when the creditor does.
-    rel.QRLblAssinante->texto = rel.QRLblEmpresa->texto;
-    rel.QRLblCGCAssinante->texto = rel.QRLblCGC->texto;
-    rel.QRLblEndAssinante->texto = rel.QRLblEndereco->texto;
-    if (t.direcao == QLatin1String("D")) {
-        rel.QRLblAssinante->texto = t.assinante;
-        rel.QRLblCGCAssinante->texto = t.cgcAssinante;
-        rel.QRLblEndAssinante->texto = t.endAssinante;
-    }
+    if (t.direcao == QLatin1String("D"))
+        rel.defineAssinante(t.assinante, t.cgcAssinante, t.endAssinante);
+    else
+        rel.defineAssinante(rel.QRLblEmpresa->texto, rel.QRLblCGC->texto, rel.QRLblEndereco->texto);
     if (!t.texto.isEmpty())
         rel.QRETexto->texto = t.texto;
     if (!t.obs.isEmpty())

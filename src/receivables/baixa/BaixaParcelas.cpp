@@ -146,16 +146,27 @@ QStringList linhasBancos(const QSqlDatabase& db)
     return r;
 }
 
-QStringList linhasContas(const QSqlDatabase& db, const QString& linhaBanco)
+QStringList linhasContas(const QSqlDatabase& db, const QString& linhaBanco, const FormatoLinhaConta& formato)
 {
+    const QString agencia = formato.daAgencia ? QStringLiteral(" AND nrAgencia = :AGENCIA") : QString();
     zv::db::Consulta q(db, QStringLiteral("SELECT nrConta, cdConta, nmConta, dsContaCredito FROM Conta"
-                                          " WHERE cdBanco = :BANCO AND nrAgencia = :AGENCIA AND ativo = 1 ORDER BY nrConta"));
-    q.executa({{"BANCO", PegaCampo(linhaBanco, QStringLiteral("|"), 1).toInt()},
-               {"AGENCIA", PegaCampo(linhaBanco, QStringLiteral("|"), 3).toInt()}});
+                                          " WHERE cdBanco = :BANCO%1 AND ativo = 1 ORDER BY nrConta")
+                               .arg(agencia));
+    q.param(QStringLiteral("BANCO"), PegaCampo(linhaBanco, QStringLiteral("|"), 1).toInt());
+    if (formato.daAgencia)
+        q.param(QStringLiteral("AGENCIA"), PegaCampo(linhaBanco, QStringLiteral("|"), 3).toInt());
+    q.executa();
     QStringList r;
     while (q.proxima()) {
-        const QString nome = q.valor(2).isNull() ? QStringLiteral("Nenhuma descrição encontrada") : q.valor(2).toString();
-        r << QStringList{texto(q.valor(0)), texto(q.valor(1)), nome}.join(QStringLiteral(" | "));
+        const QVariant nome = q.valor(2);
+        const bool semNome = nome.isNull() || (formato.semNomeSeEmBranco && nome.toString().trimmed().isEmpty());
+        QStringList campos{texto(q.valor(0))};
+        if (formato.comCodigo)
+            campos << texto(q.valor(1));
+        campos << (semNome ? QStringLiteral("Nenhuma descrição encontrada") : nome.toString());
+        if (formato.comContaCredito)
+            campos << texto(q.valor(3));
+        r << campos.join(QStringLiteral(" | "));
     }
     return r;
 }

@@ -55,10 +55,19 @@ QString limpaNumeroLancamento(const QString& texto);
 // The person's open customer credit (what the settlement can consume of it).
 zv::Currency creditoDisponivel(int cdPessoa);
 
-// The list of the bank box (number | name | agency) and of the account box of one bank line
-// (account number | account code | description), active accounts only.
+// How the account box writes the active accounts of one bank line: "account number [| account
+// code] | description [| credit account]".
+struct FormatoLinhaConta {
+    bool comCodigo = true;          // the account code after the number
+    bool comContaCredito = false;   // the credit account last
+    bool daAgencia = true;          // only the accounts of the line's agency, not every one of the bank
+    bool semNomeSeEmBranco = false; // "Nenhuma descrição encontrada" for a blank description too, not only a missing one
+};
+
+// The list of the bank box (number | name | agency) and of the account box of one bank line,
+// active accounts only.
 QStringList linhasBancos(const QSqlDatabase& db);
-QStringList linhasContas(const QSqlDatabase& db, const QString& linhaBanco);
+QStringList linhasContas(const QSqlDatabase& db, const QString& linhaBanco, const FormatoLinhaConta& formato = {});
 // "S" when cheques are registered after a settlement (CAMPO_4 of the configuration).
 QString LeControleCheques(const QSqlDatabase& db);
 // The branch whose person signs the cheques the company issues; null when there is none.

@@ -195,9 +195,7 @@ void preencheReciboBaixa(TFrmRel_Recibo& rel, const TextosReciboBaixa& t, zv::re
         rel.QRLblCGCAssinante->texto = rel.QRLblCGC->texto;
         rel.QRLblEndAssinante->texto = rel.QRLblEndereco->texto;
     } else {
-        rel.QRLblAssinante->texto = t.assinante;
-        rel.QRLblCGCAssinante->texto = t.cgcAssinante;
-        rel.QRLblEndAssinante->texto = t.endAssinante;
+        rel.defineAssinante(t.assinante, t.cgcAssinante, t.endAssinante);
     }
     if (t.restanteAlterado)
         rel.QrlRestante->texto = t.restante;

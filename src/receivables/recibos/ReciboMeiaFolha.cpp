@@ -111,6 +111,20 @@ TReciboMeiaFolha::TReciboMeiaFolha(QWidget* parent, bool comAjustes, double marg
     r.texto(0, 35.5, l, 4.5, QStringLiteral("## DOCUMENTO SEM VALOR FISCAL##")).centralizado().negrito().chamado(QStringLiteral("QRLabel14"));
 }
 
+void TReciboMeiaFolha::defineEmpresa(const QString& nome, const QString& documento, const QString& endereco)
+{
+    QRLblEmpresa->texto = nome;
+    QRLblCGC->texto = documento;
+    QRLblEndereco->texto = endereco;
+}
+
+void TReciboMeiaFolha::defineAssinante(const QString& nome, const QString& documento, const QString& endereco)
+{
+    QRLblAssinante->texto = nome;
+    QRLblCGCAssinante->texto = documento;
+    QRLblEndAssinante->texto = endereco;
+}
+
 void TReciboMeiaFolha::defineAltura(double mm) { QrMdRel.definePapel(QSizeF(210, mm)); }
 
 TReciboMeiaFolha::Loja TReciboMeiaFolha::leLoja()

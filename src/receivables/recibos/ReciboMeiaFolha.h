@@ -14,6 +14,10 @@ public:
     // Items: dsLancamento, dsDocumento, vlPagamento, dtEmissao_Doc, dtVencimento_Doc and, with
     // the increase and discount columns, vlAcrescimo and vlDesconto.
     void defineItens(zv::rel::Dados itens) { QrMdRel.defineDados(std::move(itens)); }
+    // The store's header: company name, document and address.
+    void defineEmpresa(const QString& nome, const QString& documento, const QString& endereco);
+    // The signature block: the signer's name, document and address.
+    void defineAssinante(const QString& nome, const QString& documento, const QString& endereco);
     // Paper height in mm (140 the half sheet, 297 a whole A4 sheet).
     void defineAltura(double mm);
 

@@ -23,13 +23,9 @@ void TFrmRel_Recibo2::FormCreate()
 {
     const Loja loja = leLoja();
     const QString cgc = QStringLiteral("CGC: ") + loja.dsCgc + QStringLiteral(" I.E.: ") + loja.dsInscricao;
-    QRLblEmpresa->texto = loja.nmEmpresa;
-    QRLblCGC->texto = cgc;
-    QRLblEndereco->texto = loja.dsEndereco;
+    defineEmpresa(loja.nmEmpresa, cgc, loja.dsEndereco);
     QRLabel13->texto = loja.dsCidade + QStringLiteral(" - ") + loja.dsUf;
-    QRLblAssinante->texto = loja.nmEmpresa;
-    QRLblCGCAssinante->texto = cgc;
-    QRLblEndAssinante->texto = loja.dsEndereco;
+    defineAssinante(loja.nmEmpresa, cgc, loja.dsEndereco);
 
     const QString arquivo = QDir::current().filePath(QStringLiteral("Logo_Cupom.JPG"));
     const QImage logo = QFile::exists(arquivo) ? QImage(arquivo) : QImage();

@@ -4,9 +4,6 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/TelaMdi.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/store/NEGLoja.h"
-#include "frame/util/FiltrosTecla.h"
-#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/contas/MdContas.h"
 #include "receivables/relatorios/RelReceber.h"
@@ -14,13 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDateTime>
-#include <QDir>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace zv::receber;
@@ -31,18 +24,12 @@ const QString kTodos = QStringLiteral("(Todos)");
 
 std::function<QString()>& TPaginaRelReceber::arquivoExportacao()
 {
-    static std::function<QString()> f = [] {
-        return QDir(QDir::tempPath())
-            .filePath(QStringLiteral("ContasReceber_%1.xlsx")
-                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
-    };
+    static std::function<QString()> f = [] { return arquivoTemporario(QStringLiteral("ContasReceber")); };
     return f;
 }
 
 TPaginaRelReceber::TPaginaRelReceber(TFrmMdContas* tela, bool cartaoAtivo)
-    : QObject(tela)
-    , m_tela(tela)
-    , m_cartaoAtivo(cartaoAtivo)
+    : TPaginaRelContas(tela, cartaoAtivo, FiltroRelReceber::Observacao)
 {
     QWidget* pagina = tela->TbsRelatorio;
     tela->RgTipo->setTitle(QStringLiteral(" Imprimir contas "));
@@ -69,26 +56,15 @@ TPaginaRelReceber::TPaginaRelReceber(TFrmMdContas* tela, bool cartaoAtivo)
     tela->RadioGroup2->show();
     tela->RGDocumentos->hide();
     // The code beside the filter value can be typed for debtors and cards.
-    tela->EdtNome->setReadOnly(false);
-    AplicaFiltro(tela->EdtNome, Filtro::SoDigito);
-    m_edtNome = tela->EdtNome;
-    m_edtNome->installEventFilter(this);
+    ligaCampoCodigo();
     if (auto* rotulo = pagina->findChild<QLabel*>(QStringLiteral("PnlTitulo")))
         rotulo->setText(QStringLiteral("Relatórios de Contas a Receber e ou Recebidas"));
 
     RadioGroup3 = new TGrupoOpcoes(QStringLiteral("RadioGroup3"), QStringLiteral(" Imprimir "),
                                    {QStringLiteral("Observação"), QStringLiteral("Número do boleto")}, pagina, Qt::Vertical);
     RadioGroup3->setItemIndex(0);
-    auto caixa = [&](const char* nome, const char* texto, bool marcada) {
-        auto* c = new QCheckBox(QString::fromUtf8(texto), pagina);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setChecked(marcada);
-        return c;
-    };
-    CheckBox1 = caixa("CheckBox1", "&Listar somente os créditos do cliente", false);
-    ckbComCartao = caixa("ckbComCartao", "com cartão", true);
-    ckbComCartao->setToolTip(QStringLiteral("Exibir as contas a receber de cartão de crédito"));
-    chkbxExcel = caixa("chkbxExcel", "Exportar para Excel", false);
+    CheckBox1 = novaMarca(pagina, "CheckBox1", "&Listar somente os créditos do cliente", false);
+    criaMarcasComuns(pagina, true);
     auto* opcoes = new QHBoxLayout;
     opcoes->addWidget(RadioGroup3);
     auto* marcas = new QVBoxLayout;
@@ -100,82 +76,35 @@ TPaginaRelReceber::TPaginaRelReceber(TFrmMdContas* tela, bool cartaoAtivo)
     if (auto* corpo = qobject_cast<QVBoxLayout*>(pagina->layout()))
         corpo->insertLayout(corpo->count() - 1, opcoes);
 
-    // After the base form's own steps (connected first).
-    connect(tela->RgFiltro, &TGrupoOpcoes::clicado, this, zv::guardado(tela, [this](int i) { RgFiltroClick(i); }));
-    connect(tela->RgTipo, &TGrupoOpcoes::clicado, this, zv::guardado(tela, [this](int i) { RgTipoClick(i); }));
-    connect(tela->RGOrdem, &TGrupoOpcoes::clicado, this, zv::guardado(tela, [this](int i) {
-                static const char* textos[] = {"Período de vencimento", "Período de emissão", "Período de pagamento"};
-                if (i >= 0 && i < 3)
-                    m_tela->Label16->setText(QString::fromUtf8(textos[i]));
-            }));
-    connect(tela->CbxNome, &QComboBox::currentIndexChanged, this, zv::guardado(tela, [this] { CbxNomeChange(); }));
-}
-
-bool TPaginaRelReceber::eventFilter(QObject* o, QEvent* e)
-{
-    // A box in destruction is no longer a QLineEdit: its leaving is no exit of the field.
-    if (o == m_edtNome && e->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(o))
-        zv::protege(m_tela, [this] { EdtNomeExit(); });
-    return QObject::eventFilter(o, e);
+    ligaEscolhas();
 }
 
 void TPaginaRelReceber::RgFiltroClick(int indice)
 {
-    QComboBox* nome = m_tela->CbxNome;
     ckbComCartao->setEnabled(indice == FiltroRelReceber::Nenhum);
     if (indice == FiltroRelReceber::Banco && m_tela->RgTipo->ItemIndex() != FiltroRelReceber::PorConta) {
         zv::mensagens().informa(QStringLiteral("Selecione a opção (Recebidas c Nº Conta Bancária) para este filtro!"));
-        m_tela->RgFiltro->setItemIndex(0);
-        indice = FiltroRelReceber::Nenhum;
-        ckbComCartao->setEnabled(true);
-        nome->setEnabled(false);
-        m_tela->EdtNome->setEnabled(false);
-    }
-    m_itens = itensFiltroRel(TTelaMdi::db(), indice, m_cartaoAtivo);
-    const QSignalBlocker bloqueio(nome);
-    nome->clear();
-    for (const ItemFiltroRel& i : m_itens)
-        nome->addItem(i.texto);
-    nome->setCurrentIndex(-1);
-    nome->setCurrentText(QString());
-    m_tela->EdtNome->clear();
-}
-
-void TPaginaRelReceber::CbxNomeChange()
-{
-    const int i = m_tela->CbxNome->currentIndex();
-    const int filtro = m_tela->RgFiltro->ItemIndex();
-    if (i < 0 || i >= m_itens.size()) {
-        m_tela->EdtNome->clear();
+        desligaFiltro();
         return;
     }
-    if (filtro == FiltroRelReceber::Observacao || m_itens[i].codigo.isNull())
-        return;
-    m_tela->EdtNome->setText(m_itens[i].codigo.toString());
+    mostraItens(itensFiltroRel(TTelaMdi::db(), indice, m_cartaoAtivo));
 }
 
 void TPaginaRelReceber::RgTipoClick(int indice)
 {
     if (indice == FiltroRelReceber::PorConta) {
-        m_tela->RgFiltro->setItemIndex(0);
-        RgFiltroClick(0);
-        m_tela->CbxNome->setEnabled(false);
-        m_tela->EdtNome->setEnabled(false);
+        desligaFiltro();
         m_tela->RadioGroup2->setItemIndex(0);
         m_tela->RGOrdem->setItemIndex(FiltroRelReceber::Pagamento);
-        m_tela->Label16->setText(QStringLiteral("Período de pagamento"));
+        RGOrdemClick(FiltroRelReceber::Pagamento);
         m_tela->RGRelatorio->setItemIndex(0);
         m_tela->RGRelatorio->setEnabled(false);
         return;
     }
     m_tela->RGRelatorio->setEnabled(true);
     // The bank filter feeds only the bank-account report: leaving that choice leaves the filter too.
-    if (m_tela->RgFiltro->ItemIndex() == FiltroRelReceber::Banco) {
-        m_tela->RgFiltro->setItemIndex(0);
-        RgFiltroClick(0);
-        m_tela->CbxNome->setEnabled(false);
-        m_tela->EdtNome->setEnabled(false);
-    }
+    if (m_tela->RgFiltro->ItemIndex() == FiltroRelReceber::Banco)
+        desligaFiltro();
 }
 
 void TPaginaRelReceber::EdtNomeExit()
@@ -183,14 +112,7 @@ void TPaginaRelReceber::EdtNomeExit()
     const int filtro = m_tela->RgFiltro->ItemIndex();
     if (filtro != FiltroRelReceber::Devedor && filtro != FiltroRelReceber::Cartao)
         return;
-    bool ok = false;
-    const int codigo = m_tela->EdtNome->text().trimmed().toInt(&ok);
-    int achado = -1;
-    for (int i = 0; ok && i < m_itens.size(); ++i)
-        if (!m_itens[i].codigo.isNull() && m_itens[i].codigo.toInt() == codigo) {
-            achado = i;
-            break;
-        }
+    const int achado = itemDoCodigo();
     if (achado >= 0) {
         m_tela->CbxNome->setCurrentIndex(achado);
         return;
@@ -205,33 +127,16 @@ void TPaginaRelReceber::EdtNomeExit()
 FiltroRelReceber TPaginaRelReceber::filtro() const
 {
     FiltroRelReceber f;
-    f.tipo = m_tela->RgTipo->ItemIndex();
-    f.filtro = qMax(0, m_tela->RgFiltro->ItemIndex());
-    f.texto = m_tela->CbxNome->currentText();
+    preencheFiltro(f);
     const QString codigo = m_tela->EdtNome->text().trimmed();
     if (!codigo.isEmpty())
         f.codigo = codigo.toInt();
-    f.agrupamento = qMax(0, m_tela->RGRelatorio->ItemIndex());
-    f.data = qMax(0, m_tela->RGOrdem->ItemIndex());
-    f.inicial = m_tela->DtInicial->date();
-    f.final = m_tela->DtFinal->date();
-    for (const QString& c : m_tela->listCentrosCustoSelecionados.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        f.centrosCusto << c.trimmed().toInt();
     f.somenteCreditos = CheckBox1->isChecked();
-    f.comCartao = ckbComCartao->isChecked();
     return f;
 }
 
-void TPaginaRelReceber::BtnMdImprimirClick()
+void TPaginaRelReceber::imprime()
 {
-    // The button stays disabled while the print runs, and comes back whatever happens.
-    QPushButton* botao = m_tela->BtnMdImprimir;
-    botao->setEnabled(false);
-    struct Reabilita {
-        QPushButton* b;
-        ~Reabilita() { b->setEnabled(true); }
-    } reabilita{botao};
-
     const int tipoFiltro = qMax(0, m_tela->RgFiltro->ItemIndex());
     if (tipoFiltro != FiltroRelReceber::Nenhum && tipoFiltro != FiltroRelReceber::Observacao
         && m_tela->EdtNome->text().trimmed().isEmpty() && m_tela->CbxNome->currentText() != kTodos) {
@@ -269,14 +174,7 @@ void TPaginaRelReceber::BtnMdImprimirClick()
         return;
     }
     if (chkbxExcel->isChecked())
-        ExportarExcel(rel.QRMdRel.dados());
+        exportaPlanilha(rel.QRMdRel.dados(), arquivoExportacao()());
     else
         rel.Preview();
-}
-
-void TPaginaRelReceber::ExportarExcel(const zv::rel::Dados& dados)
-{
-    const QString arquivo = arquivoExportacao()();
-    exportaRelReceber(dados, arquivo);
-    TNEGLoja::AbrirPlanilha(arquivo);
 }

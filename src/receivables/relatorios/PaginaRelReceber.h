@@ -1,25 +1,17 @@
 #pragma once
-#include "receivables/relatorios/ConsultaRelReceber.h"
+#include "receivables/relatorios/PaginaRelContas.h"
 
-#include <QObject>
 #include <functional>
-
-class QCheckBox;
-class QLineEdit;
-class TFrmMdContas;
-class TGrupoOpcoes;
 
 // The print page "Imprime Dad&os" of the receivables screen: the receivables' print choices,
 // filters and options over the accounts base form's page, the filter lists, and "&Imprimir" (the
 // receivables report, its spreadsheet export, or the settled-by-bank-account report).
-class TPaginaRelReceber : public QObject {
+class TPaginaRelReceber : public TPaginaRelContas {
     Q_OBJECT
 public:
     // `cartaoAtivo`: the card option of the installation (campo_5 other than "N").
     TPaginaRelReceber(TFrmMdContas* tela, bool cartaoAtivo);
 
-    // "&Imprimir".
-    void BtnMdImprimirClick();
     // The page's choices as the report query takes them.
     zv::receber::FiltroRelReceber filtro() const;
 
@@ -28,23 +20,10 @@ public:
 
     TGrupoOpcoes* RadioGroup3; // "Observação" / "Número do boleto"
     QCheckBox* CheckBox1;      // "&Listar somente os créditos do cliente"
-    QCheckBox* ckbComCartao;   // "com cartão"
-    QCheckBox* chkbxExcel;     // "Exportar para Excel"
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void RgFiltroClick(int indice);
-    void CbxNomeChange();
-    void RgTipoClick(int indice);
-    void EdtNomeExit();
-    void ExportarExcel(const zv::rel::Dados& dados);
-
-    TFrmMdContas* m_tela;
-    // The filter value's code box, compared without going through the screen: the filter also
-    // sees the focus leaving the box while the screen is being destroyed.
-    QLineEdit* m_edtNome = nullptr;
-    bool m_cartaoAtivo;
-    QList<zv::receber::ItemFiltroRel> m_itens; // of the filter value's combo
+    void imprime() override;
+    void RgFiltroClick(int indice) override;
+    void RgTipoClick(int indice) override;
+    void EdtNomeExit() override;
 };
