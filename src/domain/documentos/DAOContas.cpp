@@ -27,6 +27,31 @@ zv::db::Consulta& chave(zv::db::Consulta& q, const TChaveDocumento& c)
 
 const QString kOnde = QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS");
 
+// The key and the header columns every new launch writes, receivable or payable (the date of the
+// goods' exit or entry goes by the statement's own name).
+zv::db::Consulta& cabecalhoNovo(zv::db::Consulta& q, const TCabecalhoConta& c)
+{
+    return chave(q, c.chave)
+        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
+        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
+        .param(QStringLiteral("VALOR"), c.vlValor.paraVariant())
+        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
+        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant())
+        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
+        .param(QStringLiteral("UF"), c.dsUf.left(2))
+        .param(QStringLiteral("CONVENIO"), codigoOuNulo(c.cdConvenio))
+        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
+        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
+        .param(QStringLiteral("BASEICMS"), c.nrBaseCalculoIcms.paraVariant())
+        .param(QStringLiteral("VALORICMS"), c.nrValorIcms.paraVariant())
+        .param(QStringLiteral("BASESUB"), c.nrBaseIcmsSub.paraVariant())
+        .param(QStringLiteral("ICMSSUB"), c.nrIcmsSub.paraVariant())
+        .param(QStringLiteral("PRODUTOS"), c.vlvalorProd.paraVariant())
+        .param(QStringLiteral("SERIE"), c.dsSerie.left(3))
+        .param(QStringLiteral("IPI"), c.vlIpi_Nota.paraVariant())
+        .param(QStringLiteral("DESPESAS"), c.vlDesPAcessorias.paraVariant());
+}
+
 // A statement on the document's rows (its WHERE ends in kOnde), with the instalment number or count
 // as :NUMERO when given, run bound to the key.
 void executaNaChave(zv::db::Consulta& q, const TChaveDocumento& c, std::optional<int> numero)
@@ -78,27 +103,9 @@ void TDAOContas::insereLancto(const QSqlDatabase& db, const TCabecalhoConta& c)
         " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :EMISSAO, :PARCELAS, :VALOR, :DESCONTO, :ACRESCIMO, :TIPO, :UF,"
         " :COMISSAO, :CONVENIO, :COBRANCA, :USUARIO, :ALTERACAO, :BASEICMS, :VALORICMS, :BASESUB, :ICMSSUB, :PRODUTOS,"
         " :SERIE, :IPI, :DESPESAS, :SAIDA)"));
-    chave(q, c.chave)
-        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
-        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
-        .param(QStringLiteral("VALOR"), c.vlValor.paraVariant())
-        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
-        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
-        .param(QStringLiteral("UF"), c.dsUf.left(2))
+    cabecalhoNovo(q, c)
         .param(QStringLiteral("COMISSAO"), codigoOuNulo(c.cdComissao))
-        .param(QStringLiteral("CONVENIO"), codigoOuNulo(c.cdConvenio))
         .param(QStringLiteral("COBRANCA"), codigoOuNulo(c.cdCobranca))
-        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
-        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
-        .param(QStringLiteral("BASEICMS"), c.nrBaseCalculoIcms.paraVariant())
-        .param(QStringLiteral("VALORICMS"), c.nrValorIcms.paraVariant())
-        .param(QStringLiteral("BASESUB"), c.nrBaseIcmsSub.paraVariant())
-        .param(QStringLiteral("ICMSSUB"), c.nrIcmsSub.paraVariant())
-        .param(QStringLiteral("PRODUTOS"), c.vlvalorProd.paraVariant())
-        .param(QStringLiteral("SERIE"), c.dsSerie.left(3))
-        .param(QStringLiteral("IPI"), c.vlIpi_Nota.paraVariant())
-        .param(QStringLiteral("DESPESAS"), c.vlDesPAcessorias.paraVariant())
         .param(QStringLiteral("SAIDA"), dataOuNulo(c.dtSaida))
         .executa();
 }
@@ -376,30 +383,12 @@ void TDAOContas::insereLanctoPagar(const QSqlDatabase& db, const TCabecalhoConta
         " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :EMISSAO, :PARCELAS, :VALOR, :DESCONTO, :ACRESCIMO, :TIPO, :UF, :USUARIO,"
         " :ALTERACAO, :CONHECIMENTO, :CONTABIL, :ENTRADA, :VLCONHECIMENTO, :BASEICMS, :VALORICMS, :BASESUB, :ICMSSUB,"
         " :FRETE, :PRODUTOS, :SERIE, :IPI, :DESPESAS, :CONVENIO, :TRANSPORTADORA, :CFOP, :MODELO)"));
-    chave(q, c.chave)
-        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
-        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
-        .param(QStringLiteral("VALOR"), c.vlValor.paraVariant())
-        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
-        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
-        .param(QStringLiteral("UF"), c.dsUf.left(2))
-        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
-        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
+    cabecalhoNovo(q, c)
         .param(QStringLiteral("CONHECIMENTO"), textoOuNulo(p.dsLancamento_1.left(12)))
         .param(QStringLiteral("CONTABIL"), p.dsDocContabil.left(1))
         .param(QStringLiteral("ENTRADA"), dataOuNulo(c.dtSaida))
         .param(QStringLiteral("VLCONHECIMENTO"), p.vlFreteConhecimento.paraVariant())
-        .param(QStringLiteral("BASEICMS"), c.nrBaseCalculoIcms.paraVariant())
-        .param(QStringLiteral("VALORICMS"), c.nrValorIcms.paraVariant())
-        .param(QStringLiteral("BASESUB"), c.nrBaseIcmsSub.paraVariant())
-        .param(QStringLiteral("ICMSSUB"), c.nrIcmsSub.paraVariant())
         .param(QStringLiteral("FRETE"), p.vlFrete.paraVariant())
-        .param(QStringLiteral("PRODUTOS"), c.vlvalorProd.paraVariant())
-        .param(QStringLiteral("SERIE"), c.dsSerie.left(3))
-        .param(QStringLiteral("IPI"), c.vlIpi_Nota.paraVariant())
-        .param(QStringLiteral("DESPESAS"), c.vlDesPAcessorias.paraVariant())
-        .param(QStringLiteral("CONVENIO"), codigoOuNulo(c.cdConvenio))
         .param(QStringLiteral("TRANSPORTADORA"), codigoOuNulo(p.cdPaciente))
         .param(QStringLiteral("CFOP"), textoOuNulo(p.dsCFOP.left(4)))
         .param(QStringLiteral("MODELO"), textoOuNulo(p.dsModelo.left(2)))
