@@ -82,21 +82,11 @@ void TFrmPagar::BtnMdExcluirClick()
             if (!pessoa.isNull())
                 vcd_Pessoa_Baixa = pessoa.toInt();
         }
-        const QString sep = QStringLiteral("\r \r");
-        if (zv::mensagens().perguntaPadrao(
-                QStringLiteral("Este lançamento possui produtos vinculados a ele.") + sep +
-                    QStringLiteral("Sua exclusão por aqui, não estorna as quantidades ao estoque, e apenas irá cancelar as "
-                                   "parcelas do mesmo.") +
-                    sep +
-                    QStringLiteral("Exclua este lançamento no menu de MOVIMENTAÇÃO>CANCELAMENTO, para poder estornar o "
-                                   "estoque!") +
-                    sep + QStringLiteral("Deseja excluir APENAS as parcelas agora?"),
-                zv::Mensagens::Botao::Nao))
+        if (perguntaExcluirSoParcelas())
             ExcluiParcelas();
         return;
     }
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste lançamento e suas parcelas?"),
-                                        zv::Mensagens::Botao::Nao))
+    if (!confirmaExclusaoDocumento())
         return;
     try {
         switch (excluiDocumentoPagar(db(), {EdtLancamento->text(), vcd_Pessoa_Baixa, vStatus}, EdtCdCredDeb->text(),

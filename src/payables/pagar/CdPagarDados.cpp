@@ -386,15 +386,7 @@ void TFrmPagar::SgContasExit()
 {
     TFrmMdContas::SgContasExit();
     marcaParcelasPagas();
-    const QList<LinhaParcela> linhas = linhasGrade();
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (dataCelula(linhas[i][cVencimento]).isValid())
-            continue;
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Data inválida!"), QStringLiteral("Atenção"));
-        SgContas->setFocus();
-        SgContas->setCurrentCell(i, cVencimento);
-        return;
-    }
+    confereVencimentosGrade();
 }
 
 bool TFrmPagar::eventFilter(QObject* o, QEvent* e)

@@ -746,6 +746,38 @@ void TFrmMdContas::SgContasExit()
                                    .arg(cortados));
 }
 
+bool TFrmMdContas::confereVencimentosGrade()
+{
+    const QList<LinhaParcela> linhas = linhasGrade();
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (dataCelula(linhas[i][cVencimento]).isValid())
+            continue;
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Data inválida!"), QStringLiteral("Atenção"));
+        SgContas->setFocus();
+        SgContas->setCurrentCell(i, cVencimento);
+        return false;
+    }
+    return true;
+}
+
+bool TFrmMdContas::perguntaExcluirSoParcelas()
+{
+    const QString sep = QStringLiteral("\r \r");
+    return zv::mensagens().perguntaPadrao(
+        QStringLiteral("Este lançamento possui produtos vinculados a ele.") + sep +
+            QStringLiteral("Sua exclusão por aqui, não estorna as quantidades ao estoque, e apenas irá cancelar as "
+                           "parcelas do mesmo.") +
+            sep + QStringLiteral("Exclua este lançamento no menu de MOVIMENTAÇÃO>CANCELAMENTO, para poder estornar o estoque!") +
+            sep + QStringLiteral("Deseja excluir APENAS as parcelas agora?"),
+        zv::Mensagens::Botao::Nao);
+}
+
+bool TFrmMdContas::confirmaExclusaoDocumento()
+{
+    return zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste lançamento e suas parcelas?"),
+                                          zv::Mensagens::Botao::Nao);
+}
+
 void TFrmMdContas::CbxOrdemChange()
 {
     Label3->setText(QStringLiteral("Item para pesquisa"));

@@ -164,6 +164,13 @@ protected:
     virtual void EdtValorExit();
     void EdtAcrescimoDescontoExit(QLineEdit* campo);
     virtual void SgContasExit();
+    // Every instalment row's due date must read as a date: at the first that does not, "Data
+    // inválida!" and the focus on that cell. False then.
+    bool confereVencimentosGrade();
+    // Deleting a document: the question for one with products linked (Yes: delete only its
+    // instalments) and the confirmation for one without; No is the default of both.
+    static bool perguntaExcluirSoParcelas();
+    static bool confirmaExclusaoDocumento();
     virtual void CbxOrdemChange();
     virtual void CbxCustoChange();
     virtual void CbxCredDevChange();

@@ -571,20 +571,11 @@ void TFrmReceber::BtnMdExcluirClick()
     }
     const TChaveDocumento chave{EdtLancamento->text(), vcd_Pessoa_Baixa, vStatus};
     if (TDAOContas::temItens(db(), chave)) {
-        const QString sep = QStringLiteral("\r \r");
-        if (zv::mensagens().perguntaPadrao(
-                QStringLiteral("Este lançamento possui produtos vinculados a ele.") + sep +
-                    QStringLiteral("Sua exclusão por aqui, não estorna as quantidades ao estoque, e apenas irá cancelar as "
-                                   "parcelas do mesmo.") +
-                    sep + QStringLiteral("Exclua este lançamento no menu de MOVIMENTAÇÃO>CANCELAMENTO, para poder estornar o "
-                                         "estoque!") +
-                    sep + QStringLiteral("Deseja excluir APENAS as parcelas agora?"),
-                zv::Mensagens::Botao::Nao))
+        if (perguntaExcluirSoParcelas())
             ExcluiParcelas();
         return;
     }
-    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste lançamento e suas parcelas?"),
-                                        zv::Mensagens::Botao::Nao))
+    if (!confirmaExclusaoDocumento())
         return;
     try {
         if (excluiDocumento(db(), chave, EdtCdCredDeb->text(), valorCelulaOuZero(EdtValor->text())))
@@ -713,15 +704,7 @@ QString TFrmReceber::recusaTeclaGrade(int linha, int coluna)
 void TFrmReceber::SgContasExit()
 {
     TFrmMdContas::SgContasExit();
-    const QList<LinhaParcela> linhas = linhasGrade();
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (dataCelula(linhas[i][cVencimento]).isValid())
-            continue;
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Data inválida!"), QStringLiteral("Atenção"));
-        SgContas->setFocus();
-        SgContas->setCurrentCell(i, cVencimento);
-        return;
-    }
+    confereVencimentosGrade();
 }
 
 bool TFrmReceber::eventFilter(QObject* o, QEvent* e)
