@@ -1,5 +1,6 @@
 #include "domain/caixa/DAOSuprimentoSangria.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
@@ -16,18 +17,18 @@ void TDAOSuprimentoSangria::insere(const QSqlDatabase& db, const QString& dsLanc
 {
     const bool cheque = m.tipo == Tipo::SangriaCheque;
     const QString especie = cheque ? QStringLiteral("Cheque") : QStringLiteral("Dinheiro");
-    const QVariant zero = zv::Currency().paraVariant();
-    zv::db::executa(db,
-                    QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, nrParcelas, vlValor, dsUf, "
-                                   "cdTipo, vlDesconto, vlAcrescimo, dsObs) VALUES (:LANC, :PESSOA, 'N', :EMISSAO, 1, :VALOR, "
-                                   "'SE', 13, :DESC, :ACRES, :OBS)"),
-                    {{"LANC", dsLancamento},
-                     {"PESSOA", m.cdUsuario},
-                     {"EMISSAO", m.dtData},
-                     {"VALOR", m.vlValor.paraVariant()},
-                     {"DESC", zero},
-                     {"ACRES", zero},
-                     {"OBS", especie + QStringLiteral(": ") + m.motivo}});
+    static const QStringList colunas = {QStringLiteral("dtEmissao"), QStringLiteral("nrParcelas"), QStringLiteral("vlValor"),
+                                        QStringLiteral("dsUf"),      QStringLiteral("cdTipo"),     QStringLiteral("vlDesconto"),
+                                        QStringLiteral("vlAcrescimo"), QStringLiteral("dsObs")};
+    TLinhaLancto l = TDAOLancto::comChave({dsLancamento, m.cdUsuario, QStringLiteral("N")});
+    l.dtEmissao = m.dtData;
+    l.nrParcelas = 1;
+    l.vlValor = m.vlValor;
+    l.dsUf = QStringLiteral("SE");
+    l.cdTipo = 13;
+    l.vlDesconto = l.vlAcrescimo = zv::Currency();
+    l.dsObs = especie + QStringLiteral(": ") + m.motivo;
+    TDAOLancto::insere(db, l, colunas);
     zv::db::executa(db,
                     QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dtEfetiva, dsStatus, cdPessoa_1, dtData, vlValor, "
                                    "dsDeb_Cred, dsExtenso, dsCaixa, cdTurno) VALUES (:LANC, :PESSOA, :EFETIVA, 'N', :OPER, :DATA, "

@@ -1,5 +1,6 @@
 #include "domain/cartao/DAODocumentoCartao.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "platform/db/Consulta.h"
 
 using zv::dominio::TDocumentoCartao;
@@ -25,25 +26,24 @@ int TDAODocumentoCartao::marcaTipoCartao(const QSqlDatabase& db, const QString& 
 
 void TDAODocumentoCartao::insere(const QSqlDatabase& db, const TDocumentoCartao& doc)
 {
+    static const QStringList colunas = {
+        QStringLiteral("cdComissao"), QStringLiteral("dtEmissao"),   QStringLiteral("nrParcelas"), QStringLiteral("vlValor"),
+        QStringLiteral("dsUf"),       QStringLiteral("cdTipo"),      QStringLiteral("vlDesconto"), QStringLiteral("vlAcrescimo"),
+        QStringLiteral("vlComissao"), QStringLiteral("cdConvenio"),  QStringLiteral("dsFlag"),     QStringLiteral("cdTipoCartao")};
+    TLinhaLancto l = TDAOLancto::comChave({doc.dsLancamento, doc.cdCartao, doc.dsStatus});
+    l.cdComissao = doc.cdComissao;
+    l.dtEmissao = doc.dtEmissao;
+    l.nrParcelas = int(doc.parcelas.size());
+    l.vlValor = doc.vlValor;
+    l.dsUf = QStringLiteral("SE");
+    l.cdTipo = doc.cdTipo;
+    l.vlDesconto = doc.vlDesconto;
+    l.vlAcrescimo = l.vlComissao = zv::Currency();
+    l.cdConvenio = doc.cdCartao;
+    l.dsFlag = QStringLiteral("1");
+    l.cdTipoCartao = doc.cdTipoCartao;
+    TDAOLancto::insere(db, l, colunas);
     const QVariant zero = zv::Currency().paraVariant();
-    zv::db::Consulta(db, QStringLiteral(
-        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdComissao, dtEmissao, nrParcelas, vlValor, dsUf, cdTipo,"
-        " vlDesconto, vlAcrescimo, vlComissao, cdConvenio, dsFlag, cdTipoCartao)"
-        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :COMISSAO, :EMISSAO, :PARCELAS, :VALOR, 'SE', :TIPO, :DESCONTO,"
-        " :ACRESCIMO, :VLCOMISSAO, :CONVENIO, '1', :TIPOCARTAO)"))
-        .executa({{"LANCAMENTO", doc.dsLancamento},
-                  {"PESSOA", doc.cdCartao},
-                  {"STATUS", doc.dsStatus},
-                  {"COMISSAO", doc.cdComissao},
-                  {"EMISSAO", doc.dtEmissao},
-                  {"PARCELAS", int(doc.parcelas.size())},
-                  {"VALOR", doc.vlValor.paraVariant()},
-                  {"TIPO", doc.cdTipo},
-                  {"DESCONTO", doc.vlDesconto.paraVariant()},
-                  {"ACRESCIMO", zero},
-                  {"VLCOMISSAO", zero},
-                  {"CONVENIO", doc.cdCartao},
-                  {"TIPOCARTAO", doc.cdTipoCartao}});
     zv::db::Consulta q(db, QStringLiteral(
         "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento,"
         " vlAcrescimo, vlDesconto, vlAmortizado, dsObservacao)"

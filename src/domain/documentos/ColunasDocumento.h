@@ -132,6 +132,16 @@ public:
         throw zv::Erro(QStringLiteral("Coluna desconhecida em %1: %2").arg(m_tabela, nome));
     }
 
+    // The entries of `colunas`, looked up once for many rows.
+    QList<const Coluna<Linha>*> entradas(const QStringList& colunas) const
+    {
+        QList<const Coluna<Linha>*> r;
+        r.reserve(colunas.size());
+        for (const QString& nome : colunas)
+            r << &coluna(nome);
+        return r;
+    }
+
     // The values of `colunas` in that order, under the map's names.
     QList<std::pair<QString, QVariant>> valores(const Linha& l, const QStringList& colunas) const
     {

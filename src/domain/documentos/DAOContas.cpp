@@ -1,21 +1,20 @@
 #include "domain/documentos/DAOContas.h"
 
+#include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
 
 #include <QXmlStreamWriter>
 #include <optional>
 
+using zv::dominio::documentos::inteiroOpcional;
+
 namespace {
 
 QVariant dataOuNulo(const QDate& d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-}
-
-QVariant codigoOuNulo(const QVariant& v)
-{
-    return v.isNull() || !v.isValid() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toInt());
 }
 
 zv::db::Consulta& chave(zv::db::Consulta& q, const TChaveDocumento& c)
@@ -27,29 +26,41 @@ zv::db::Consulta& chave(zv::db::Consulta& q, const TChaveDocumento& c)
 
 const QString kOnde = QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS");
 
-// The key and the header columns every new launch writes, receivable or payable (the date of the
-// goods' exit or entry goes by the statement's own name).
-zv::db::Consulta& cabecalhoNovo(zv::db::Consulta& q, const TCabecalhoConta& c)
+// The header columns every new launch writes, receivable or payable, and their values (the date
+// of the goods' exit or entry included).
+const QStringList kColunasCabecalhoNovo = {
+    QStringLiteral("dtEmissao"), QStringLiteral("nrParcelas"), QStringLiteral("vlValor"), QStringLiteral("vlDesconto"),
+    QStringLiteral("vlAcrescimo"), QStringLiteral("cdTipo"), QStringLiteral("dsUf"), QStringLiteral("cdConvenio"),
+    QStringLiteral("dsUsuario"), QStringLiteral("dtAlteracao"), QStringLiteral("nrBaseCalculoIcms"),
+    QStringLiteral("nrValorIcms"), QStringLiteral("nrBaseIcmsSub"), QStringLiteral("nrIcmsSub"),
+    QStringLiteral("vlvalorProd"), QStringLiteral("dsSerie"), QStringLiteral("vlIpi_Nota"),
+    QStringLiteral("vlDesPAcessorias"), QStringLiteral("Dt_Efefiva_E_S")};
+
+TLinhaLancto linhaCabecalho(const TCabecalhoConta& c)
 {
-    return chave(q, c.chave)
-        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
-        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
-        .param(QStringLiteral("VALOR"), c.vlValor.paraVariant())
-        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
-        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
-        .param(QStringLiteral("UF"), c.dsUf.left(2))
-        .param(QStringLiteral("CONVENIO"), codigoOuNulo(c.cdConvenio))
-        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
-        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
-        .param(QStringLiteral("BASEICMS"), c.nrBaseCalculoIcms.paraVariant())
-        .param(QStringLiteral("VALORICMS"), c.nrValorIcms.paraVariant())
-        .param(QStringLiteral("BASESUB"), c.nrBaseIcmsSub.paraVariant())
-        .param(QStringLiteral("ICMSSUB"), c.nrIcmsSub.paraVariant())
-        .param(QStringLiteral("PRODUTOS"), c.vlvalorProd.paraVariant())
-        .param(QStringLiteral("SERIE"), c.dsSerie.left(3))
-        .param(QStringLiteral("IPI"), c.vlIpi_Nota.paraVariant())
-        .param(QStringLiteral("DESPESAS"), c.vlDesPAcessorias.paraVariant());
+    TLinhaLancto l = TDAOLancto::comChave(c.chave);
+    l.dtEmissao = c.dtEmissao;
+    l.nrParcelas = c.nrParcelas;
+    l.vlValor = c.vlValor;
+    l.vlDesconto = c.vlDesconto;
+    l.vlAcrescimo = c.vlAcrescimo;
+    l.cdTipo = inteiroOpcional(c.cdTipo);
+    l.dsUf = c.dsUf.left(2);
+    l.cdConvenio = inteiroOpcional(c.cdConvenio);
+    l.cdComissao = inteiroOpcional(c.cdComissao);
+    l.cdCobranca = inteiroOpcional(c.cdCobranca);
+    l.dsUsuario = c.dsUsuario.left(30);
+    l.dtAlteracao = c.dtAlteracao;
+    l.nrBaseCalculoIcms = c.nrBaseCalculoIcms;
+    l.nrValorIcms = c.nrValorIcms;
+    l.nrBaseIcmsSub = c.nrBaseIcmsSub;
+    l.nrIcmsSub = c.nrIcmsSub;
+    l.vlvalorProd = c.vlvalorProd;
+    l.dsSerie = c.dsSerie.left(3);
+    l.vlIpi_Nota = c.vlIpi_Nota;
+    l.vlDesPAcessorias = c.vlDesPAcessorias;
+    l.Dt_Efefiva_E_S = c.dtSaida;
+    return l;
 }
 
 // A statement on the document's rows (its WHERE ends in kOnde), with the instalment number or count
@@ -96,40 +107,17 @@ constexpr ColunaParcela kColunasParcela[] = {
 
 void TDAOContas::insereLancto(const QSqlDatabase& db, const TCabecalhoConta& c)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, nrParcelas, vlValor, vlDesconto, vlAcrescimo,"
-        " cdTipo, dsUf, cdComissao, cdConvenio, cdCobranca, dsUsuario, dtAlteracao, nrBaseCalculoIcms, nrValorIcms,"
-        " nrBaseIcmsSub, nrIcmsSub, vlvalorProd, dsSerie, vlIpi_Nota, vlDesPAcessorias, Dt_Efefiva_E_S)"
-        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :EMISSAO, :PARCELAS, :VALOR, :DESCONTO, :ACRESCIMO, :TIPO, :UF,"
-        " :COMISSAO, :CONVENIO, :COBRANCA, :USUARIO, :ALTERACAO, :BASEICMS, :VALORICMS, :BASESUB, :ICMSSUB, :PRODUTOS,"
-        " :SERIE, :IPI, :DESPESAS, :SAIDA)"));
-    cabecalhoNovo(q, c)
-        .param(QStringLiteral("COMISSAO"), codigoOuNulo(c.cdComissao))
-        .param(QStringLiteral("COBRANCA"), codigoOuNulo(c.cdCobranca))
-        .param(QStringLiteral("SAIDA"), dataOuNulo(c.dtSaida))
-        .executa();
+    static const QStringList colunas = kColunasCabecalhoNovo + QStringList{QStringLiteral("cdComissao"), QStringLiteral("cdCobranca")};
+    TDAOLancto::insere(db, linhaCabecalho(c), colunas);
 }
 
 int TDAOContas::alteraLancto(const QSqlDatabase& db, const TCabecalhoConta& c)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE Lancto SET cdTipo = :TIPO, cdComissao = :COMISSAO, cdCobranca = :COBRANCA, dsUsuario = :USUARIO,"
-        " dtAlteracao = :ALTERACAO, vlValor = :VALOR, nrParcelas = :PARCELAS, dtEmissao = :EMISSAO,"
-        " Dt_Efefiva_E_S = :SAIDA, vlDesconto = :DESCONTO, vlAcrescimo = :ACRESCIMO") + kOnde);
-    chave(q, c.chave)
-        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
-        .param(QStringLiteral("COMISSAO"), codigoOuNulo(c.cdComissao))
-        .param(QStringLiteral("COBRANCA"), codigoOuNulo(c.cdCobranca))
-        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
-        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
-        .param(QStringLiteral("VALOR"), c.vlValor.paraVariant())
-        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
-        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
-        .param(QStringLiteral("SAIDA"), dataOuNulo(c.dtSaida))
-        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
-        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant())
-        .executa();
-    return q.linhasAfetadas();
+    static const QStringList colunas = {
+        QStringLiteral("cdTipo"),    QStringLiteral("cdComissao"), QStringLiteral("cdCobranca"), QStringLiteral("dsUsuario"),
+        QStringLiteral("dtAlteracao"), QStringLiteral("vlValor"),  QStringLiteral("nrParcelas"), QStringLiteral("dtEmissao"),
+        QStringLiteral("Dt_Efefiva_E_S"), QStringLiteral("vlDesconto"), QStringLiteral("vlAcrescimo")};
+    return TDAOLancto::altera(db, linhaCabecalho(c), colunas);
 }
 
 void TDAOContas::insereParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
@@ -366,59 +354,44 @@ QVariant TDAOContas::orcamentoDaVenda(const QSqlDatabase& db, const QString& dsL
 
 namespace {
 
-QVariant textoOuNulo(const QString& t)
+// A payable's header: the account header with the freight link, accounting flag, CFOP and model
+// (blank texts NULL).
+TLinhaLancto linhaPagar(const TCabecalhoConta& c, const TComplementoPagar& p)
 {
-    return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+    const auto textoOuNulo = [](const QString& t) { return t.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(t); };
+    TLinhaLancto l = linhaCabecalho(c);
+    l.dsLancamento_1 = textoOuNulo(p.dsLancamento_1.left(12));
+    l.dsDocContabil = p.dsDocContabil.left(1);
+    l.vlFreteConhecimento = p.vlFreteConhecimento;
+    l.vlFrete = p.vlFrete;
+    l.cdPaciente = inteiroOpcional(p.cdPaciente);
+    l.dsCFOP = textoOuNulo(p.dsCFOP.left(4));
+    l.dsModelo = textoOuNulo(p.dsModelo.left(2));
+    return l;
 }
 
 } // namespace
 
 void TDAOContas::insereLanctoPagar(const QSqlDatabase& db, const TCabecalhoConta& c, const TComplementoPagar& p)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, nrParcelas, vlValor, vlDesconto, vlAcrescimo,"
-        " cdTipo, dsUf, dsUsuario, dtAlteracao, dsLancamento_1, dsDocContabil, Dt_Efefiva_E_S, vlFreteConhecimento,"
-        " nrBaseCalculoIcms, nrValorIcms, nrBaseIcmsSub, nrIcmsSub, vlFrete, vlvalorProd, dsSerie, vlIpi_Nota,"
-        " vlDesPAcessorias, cdConvenio, cdPaciente, dsCFOP, dsModelo)"
-        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :EMISSAO, :PARCELAS, :VALOR, :DESCONTO, :ACRESCIMO, :TIPO, :UF, :USUARIO,"
-        " :ALTERACAO, :CONHECIMENTO, :CONTABIL, :ENTRADA, :VLCONHECIMENTO, :BASEICMS, :VALORICMS, :BASESUB, :ICMSSUB,"
-        " :FRETE, :PRODUTOS, :SERIE, :IPI, :DESPESAS, :CONVENIO, :TRANSPORTADORA, :CFOP, :MODELO)"));
-    cabecalhoNovo(q, c)
-        .param(QStringLiteral("CONHECIMENTO"), textoOuNulo(p.dsLancamento_1.left(12)))
-        .param(QStringLiteral("CONTABIL"), p.dsDocContabil.left(1))
-        .param(QStringLiteral("ENTRADA"), dataOuNulo(c.dtSaida))
-        .param(QStringLiteral("VLCONHECIMENTO"), p.vlFreteConhecimento.paraVariant())
-        .param(QStringLiteral("FRETE"), p.vlFrete.paraVariant())
-        .param(QStringLiteral("TRANSPORTADORA"), codigoOuNulo(p.cdPaciente))
-        .param(QStringLiteral("CFOP"), textoOuNulo(p.dsCFOP.left(4)))
-        .param(QStringLiteral("MODELO"), textoOuNulo(p.dsModelo.left(2)))
-        .executa();
+    static const QStringList colunas =
+        kColunasCabecalhoNovo + QStringList{QStringLiteral("dsLancamento_1"), QStringLiteral("dsDocContabil"),
+                                            QStringLiteral("vlFreteConhecimento"), QStringLiteral("vlFrete"),
+                                            QStringLiteral("cdPaciente"), QStringLiteral("dsCFOP"), QStringLiteral("dsModelo")};
+    TDAOLancto::insere(db, linhaPagar(c, p), colunas);
 }
 
 int TDAOContas::alteraLanctoPagar(const QSqlDatabase& db, const TCabecalhoConta& c, const TComplementoPagar& p)
 {
-    const bool transportadora = !p.cdPaciente.isNull() && p.cdPaciente.isValid();
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE Lancto SET cdTipo = :TIPO, dsUsuario = :USUARIO, dtEmissao = :EMISSAO, Dt_Efefiva_E_S = :ENTRADA,"
-        " dtAlteracao = :ALTERACAO, dsLancamento_1 = :CONHECIMENTO, dsDocContabil = :CONTABIL, nrParcelas = :PARCELAS,"
-        " vlFreteConhecimento = :VLCONHECIMENTO, vlDesconto = :DESCONTO, vlAcrescimo = :ACRESCIMO") +
-        (transportadora ? QStringLiteral(", cdPaciente = :TRANSPORTADORA") : QString()) + kOnde);
-    chave(q, c.chave)
-        .param(QStringLiteral("TIPO"), codigoOuNulo(c.cdTipo))
-        .param(QStringLiteral("USUARIO"), c.dsUsuario.left(30))
-        .param(QStringLiteral("EMISSAO"), dataOuNulo(c.dtEmissao))
-        .param(QStringLiteral("ENTRADA"), dataOuNulo(c.dtSaida))
-        .param(QStringLiteral("ALTERACAO"), dataOuNulo(c.dtAlteracao))
-        .param(QStringLiteral("CONHECIMENTO"), textoOuNulo(p.dsLancamento_1.left(12)))
-        .param(QStringLiteral("CONTABIL"), p.dsDocContabil.left(1))
-        .param(QStringLiteral("PARCELAS"), c.nrParcelas)
-        .param(QStringLiteral("VLCONHECIMENTO"), p.vlFreteConhecimento.paraVariant())
-        .param(QStringLiteral("DESCONTO"), c.vlDesconto.paraVariant())
-        .param(QStringLiteral("ACRESCIMO"), c.vlAcrescimo.paraVariant());
-    if (transportadora)
-        q.param(QStringLiteral("TRANSPORTADORA"), p.cdPaciente.toInt());
-    q.executa();
-    return q.linhasAfetadas();
+    QStringList colunas = {
+        QStringLiteral("cdTipo"),         QStringLiteral("dsUsuario"),      QStringLiteral("dtEmissao"),
+        QStringLiteral("Dt_Efefiva_E_S"), QStringLiteral("dtAlteracao"),    QStringLiteral("dsLancamento_1"),
+        QStringLiteral("dsDocContabil"),  QStringLiteral("nrParcelas"),     QStringLiteral("vlFreteConhecimento"),
+        QStringLiteral("vlDesconto"),     QStringLiteral("vlAcrescimo")};
+    // The carrier only when given: the change keeps the stored one otherwise.
+    if (!p.cdPaciente.isNull() && p.cdPaciente.isValid())
+        colunas << QStringLiteral("cdPaciente");
+    return TDAOLancto::altera(db, linhaPagar(c, p), colunas);
 }
 
 int TDAOContas::alteraParcelaSemBaixaNova(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p,

@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/documentos/ChaveDocumento.h"
 #include "platform/core/Currency.h"
 
 #include <QDate>
@@ -6,14 +7,6 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
-
-// The key of a document: launch number, person and the one-letter kind (Lancto, Parcela, IteLcto
-// and Caixa share it).
-struct TChaveDocumento {
-    QString dsLancamento;
-    int cdPessoa = 0;
-    QString dsStatus;
-};
 
 // The header of an account document (receivable or payable) as the account screens write it.
 // A null QVariant code writes SQL NULL.

@@ -1,5 +1,7 @@
 #include "domain/documentos/DAOJurosParcela.h"
 
+#include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -9,11 +11,6 @@ namespace {
 QVariant dataJurosOuNulo(const QDate& d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-}
-
-QVariant codigoJurosOuNulo(const QVariant& v)
-{
-    return v.isNull() || !v.isValid() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toInt());
 }
 
 zv::db::Consulta& chaveJuros(zv::db::Consulta& q, const TChaveDocumento& c)
@@ -68,10 +65,8 @@ int TDAOJurosParcela::gravaParcela(const QSqlDatabase& db, const TChaveDocumento
 int TDAOJurosParcela::alteraCentroComissao(const QSqlDatabase& db, const TChaveDocumento& chave, const QVariant& cdTipo,
                                            const QVariant& cdComissao)
 {
-    zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET cdTipo = :TIPO, cdComissao = :COMISSAO") + kOndeJuros);
-    chaveJuros(q, chave)
-        .param(QStringLiteral("TIPO"), codigoJurosOuNulo(cdTipo))
-        .param(QStringLiteral("COMISSAO"), codigoJurosOuNulo(cdComissao))
-        .executa();
-    return q.linhasAfetadas();
+    TLinhaLancto l = TDAOLancto::comChave(chave);
+    l.cdTipo = zv::dominio::documentos::inteiroOpcional(cdTipo);
+    l.cdComissao = zv::dominio::documentos::inteiroOpcional(cdComissao);
+    return TDAOLancto::altera(db, l, {QStringLiteral("cdTipo"), QStringLiteral("cdComissao")});
 }

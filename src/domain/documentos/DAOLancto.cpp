@@ -125,13 +125,14 @@ void TDAOIteLcto::insere(const QSqlDatabase& db, const QList<TLinhaIteLcto>& lin
     if (linhas.isEmpty())
         return;
     const QStringList todas = mapaIteLcto().comChave(colunas);
+    const auto entradas = mapaIteLcto().entradas(todas);
     std::vector<QVariantList> valores;
     valores.reserve(size_t(linhas.size()));
     for (const TLinhaIteLcto& l : linhas) {
         QVariantList v;
-        v.reserve(todas.size());
-        for (const auto& par : mapaIteLcto().valores(l, todas))
-            v << par.second;
+        v.reserve(entradas.size());
+        for (const auto* c : entradas)
+            v << c->valor(l);
         valores.push_back(std::move(v));
     }
     zv::db::insereEmLote(db, QStringLiteral("IteLcto"), todas, valores);

@@ -1,5 +1,5 @@
 #pragma once
-#include "domain/documentos/DAOContas.h"
+#include "domain/documentos/ChaveDocumento.h"
 #include "domain/documentos/LinhaLancto.h"
 
 #include <QList>

@@ -1,5 +1,6 @@
 #include "domain/documentos/DAOReformulaPedido.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "platform/db/Consulta.h"
 
 namespace {
@@ -48,8 +49,13 @@ QStringList TDAOReformulaPedido::documentosParcelas(const QSqlDatabase& db, cons
 int TDAOReformulaPedido::alteraQuantidadeItem(const QSqlDatabase& db, const TChaveDocumento& c, const QString& cdIteLcto,
                                               double quantidade)
 {
-    return executaReformula(db, QStringLiteral("UPDATE IteLcto SET nrQtd = :QTD") + kOndeReformula + QStringLiteral(" AND cdIteLcto = :CHAVE"),
-                   c, {{QStringLiteral("QTD"), quantidade}, {QStringLiteral("CHAVE"), cdIteLcto}});
+    TLinhaIteLcto l;
+    l.dsLancamento = c.dsLancamento;
+    l.cdPessoa = c.cdPessoa;
+    l.dsStatus = c.dsStatus;
+    l.cdIteLcto = cdIteLcto;
+    l.nrQtd = quantidade;
+    return TDAOIteLcto::altera(db, l, {QStringLiteral("nrQtd")});
 }
 
 int TDAOReformulaPedido::apagaItem(const QSqlDatabase& db, const TChaveDocumento& c, const QString& cdIteLcto)
@@ -61,14 +67,17 @@ int TDAOReformulaPedido::apagaItem(const QSqlDatabase& db, const TChaveDocumento
 int TDAOReformulaPedido::alteraValores(const QSqlDatabase& db, const TChaveDocumento& c, zv::Currency vlValor,
                                        zv::Currency vlDesconto)
 {
-    return executaReformula(db, QStringLiteral("UPDATE Lancto SET vlValor = :VALOR, vlDesconto = :DESCONTO") + kOndeReformula, c,
-                   {{QStringLiteral("VALOR"), vlValor.paraVariant()}, {QStringLiteral("DESCONTO"), vlDesconto.paraVariant()}});
+    TLinhaLancto l = TDAOLancto::comChave(c);
+    l.vlValor = vlValor;
+    l.vlDesconto = vlDesconto;
+    return TDAOLancto::altera(db, l, {QStringLiteral("vlValor"), QStringLiteral("vlDesconto")});
 }
 
 int TDAOReformulaPedido::alteraVendedor(const QSqlDatabase& db, const TChaveDocumento& c, int cdVendedor)
 {
-    return executaReformula(db, QStringLiteral("UPDATE Lancto SET cdComissao = :VENDEDOR") + kOndeReformula, c,
-                   {{QStringLiteral("VENDEDOR"), cdVendedor}});
+    TLinhaLancto l = TDAOLancto::comChave(c);
+    l.cdComissao = cdVendedor;
+    return TDAOLancto::altera(db, l, {QStringLiteral("cdComissao")});
 }
 
 int TDAOReformulaPedido::reduzParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, const QString& dsDocumento,

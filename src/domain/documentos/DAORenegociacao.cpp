@@ -1,5 +1,6 @@
 #include "domain/documentos/DAORenegociacao.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
 
@@ -55,17 +56,15 @@ int TDAORenegociacao::recontaParcelas(const QSqlDatabase& db, const TChaveDocume
                                                      " AND cdPessoa = :PESSOA AND dsStatus = :STATUS"),
                                   p)
                       .toInt();
-    zv::db::Consulta(db, QStringLiteral("UPDATE Lancto SET nrParcelas = :N WHERE dsLancamento = :LANCAMENTO"
-                                        " AND cdPessoa = :PESSOA AND dsStatus = :STATUS"))
-        .params(p)
-        .param(QStringLiteral("N"), n)
-        .executa();
+    TLinhaLancto l = TDAOLancto::comChave(chave);
+    l.nrParcelas = n;
+    TDAOLancto::altera(db, l, {QStringLiteral("nrParcelas")});
     return n;
 }
 
 void TDAORenegociacao::gravaObservacao(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsObs)
 {
-    zv::db::executa(db, QStringLiteral("UPDATE Lancto SET dsObs = :OBS WHERE dsLancamento = :LANCAMENTO"
-                                       " AND cdPessoa = :PESSOA AND dsStatus = :STATUS"),
-                    {{"OBS", dsObs}, {"LANCAMENTO", chave.dsLancamento}, {"PESSOA", chave.cdPessoa}, {"STATUS", chave.dsStatus}});
+    TLinhaLancto l = TDAOLancto::comChave(chave);
+    l.dsObs = dsObs;
+    TDAOLancto::altera(db, l, {QStringLiteral("dsObs")});
 }

@@ -1,5 +1,7 @@
 #include "domain/documentos/DAOVenda.h"
 
+#include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -8,6 +10,9 @@
 
 #include <QHash>
 #include <vector>
+
+using zv::dominio::documentos::inteiroOpcional;
+using zv::dominio::documentos::textoOpcional;
 
 namespace {
 
@@ -30,69 +35,93 @@ QVariant dataOuNulaVenda(const QDate& d)
 
 void TDAOVenda::insereLancto(const QSqlDatabase& db, const TLanctoVenda& l)
 {
-    zv::db::executa(db, QStringLiteral(
-        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdComissao, dtEmissao, nrParcelas, vlValor, dsUf, cdTipo, "
-        "vlDesconto, vlAcrescimo, vlComissao, cdConvenio, dsFlag, cdCobranca, dsObs, cdTipoCartao, IND_PGTO, dsCFOP) "
-        "VALUES (:LANCTO, :PESSOA, :STATUS, :COMISSAO, :EMISSAO, :PARCELAS, :VALOR, :UF, :TIPO, :DESCONTO, :ACRESCIMO, "
-        ":VLCOMISSAO, :CONVENIO, :FLAG, :COBRANCA, :OBS, :TIPOCARTAO, :INDPGTO, :CFOP)"),
-        {{"LANCTO", l.chave.dsLancamento},
-         {"PESSOA", l.chave.cdPessoa},
-         {"STATUS", l.chave.dsStatus},
-         {"COMISSAO", l.cdComissao},
-         {"EMISSAO", l.dtEmissao},
-         {"PARCELAS", l.nrParcelas},
-         {"VALOR", l.vlValor.paraVariant()},
-         {"UF", l.dsUf.left(2)},
-         {"TIPO", l.cdTipo},
-         {"DESCONTO", l.vlDesconto.paraVariant()},
-         {"ACRESCIMO", l.vlAcrescimo.paraVariant()},
-         {"VLCOMISSAO", l.vlComissao},
-         {"CONVENIO", nuloSeInvalido(l.cdConvenio, QMetaType::Int)},
-         {"FLAG", l.dsFlag},
-         {"COBRANCA", nuloSeInvalido(l.cdCobranca, QMetaType::Int)},
-         {"OBS", l.dsObs},
-         {"TIPOCARTAO", nuloSeInvalido(l.cdTipoCartao, QMetaType::Int)},
-         {"INDPGTO", l.IND_PGTO},
-         {"CFOP", nuloSeInvalido(l.dsCFOP, QMetaType::QString)}});
+    static const QStringList colunas = {
+        QStringLiteral("cdComissao"), QStringLiteral("dtEmissao"),  QStringLiteral("nrParcelas"),
+        QStringLiteral("vlValor"),    QStringLiteral("dsUf"),       QStringLiteral("cdTipo"),
+        QStringLiteral("vlDesconto"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlComissao"),
+        QStringLiteral("cdConvenio"), QStringLiteral("dsFlag"),     QStringLiteral("cdCobranca"),
+        QStringLiteral("dsObs"),      QStringLiteral("cdTipoCartao"), QStringLiteral("IND_PGTO"),
+        QStringLiteral("dsCFOP")};
+    TLinhaLancto r = TDAOLancto::comChave(l.chave);
+    r.cdComissao = l.cdComissao;
+    r.dtEmissao = l.dtEmissao;
+    r.nrParcelas = l.nrParcelas;
+    r.vlValor = l.vlValor;
+    r.dsUf = l.dsUf.left(2);
+    r.cdTipo = l.cdTipo;
+    r.vlDesconto = l.vlDesconto;
+    r.vlAcrescimo = l.vlAcrescimo;
+    r.vlComissao = zv::Currency::deDouble(l.vlComissao, QStringLiteral("Comissão"));
+    r.cdConvenio = inteiroOpcional(l.cdConvenio);
+    r.dsFlag = l.dsFlag;
+    r.cdCobranca = inteiroOpcional(l.cdCobranca);
+    r.dsObs = l.dsObs;
+    r.cdTipoCartao = inteiroOpcional(l.cdTipoCartao);
+    r.IND_PGTO = l.IND_PGTO;
+    r.dsCFOP = textoOpcional(l.dsCFOP);
+    TDAOLancto::insere(db, r, colunas);
 }
 
 void TDAOVenda::insereLanctoCartao(const QSqlDatabase& db, const TLanctoCartaoVenda& l)
 {
-    zv::db::executa(db, QStringLiteral(
-        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dtEmissao, Dt_Efefiva_E_S, nrParcelas, vlValor, "
-        "dsUf, cdComissao, dsEmitente, cdConvenio, cdTipoCartao, IND_PGTO, nrFrete, vlDesconto, vlAcrescimo, "
-        "nrBaseCalculoIcms, nrValorIcms, nrBaseIcmsSub, nrIcmsSub, vlFrete, vlvalorProd, vlIpi_Nota, vlDesPAcessorias, "
-        "vlSeguro, vlComissao, vlPIS, vlCOFINS) "
-        "VALUES (:LANCTO, :PESSOA, :STATUS, :TIPO, :EMISSAO, :EMISSAO, :PARCELAS, 0, :UF, :COMISSAO, 'P', :CONVENIO, "
-        ":TIPOCARTAO, '2', '9', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
-        {{"LANCTO", l.chave.dsLancamento},
-         {"PESSOA", l.chave.cdPessoa},
-         {"STATUS", l.chave.dsStatus},
-         {"TIPO", l.cdTipo},
-         {"EMISSAO", l.dtEmissao},
-         {"PARCELAS", l.nrParcelas},
-         {"UF", l.dsUf.left(2)},
-         {"COMISSAO", l.cdComissao},
-         {"CONVENIO", l.cdConvenio},
-         {"TIPOCARTAO", nuloSeInvalido(l.cdTipoCartao, QMetaType::Int)}});
+    static const QStringList colunas = {
+        QStringLiteral("cdTipo"),    QStringLiteral("dtEmissao"),  QStringLiteral("Dt_Efefiva_E_S"),
+        QStringLiteral("nrParcelas"), QStringLiteral("vlValor"),   QStringLiteral("dsUf"),
+        QStringLiteral("cdComissao"), QStringLiteral("dsEmitente"), QStringLiteral("cdConvenio"),
+        QStringLiteral("cdTipoCartao"), QStringLiteral("IND_PGTO"), QStringLiteral("nrFrete"),
+        QStringLiteral("vlDesconto"), QStringLiteral("vlAcrescimo"), QStringLiteral("nrBaseCalculoIcms"),
+        QStringLiteral("nrValorIcms"), QStringLiteral("nrBaseIcmsSub"), QStringLiteral("nrIcmsSub"),
+        QStringLiteral("vlFrete"),   QStringLiteral("vlvalorProd"), QStringLiteral("vlIpi_Nota"),
+        QStringLiteral("vlDesPAcessorias"), QStringLiteral("vlSeguro"), QStringLiteral("vlComissao"),
+        QStringLiteral("vlPIS"),     QStringLiteral("vlCOFINS")};
+    const zv::Currency zero;
+    TLinhaLancto r = TDAOLancto::comChave(l.chave);
+    r.cdTipo = l.cdTipo;
+    r.dtEmissao = r.Dt_Efefiva_E_S = l.dtEmissao;
+    r.nrParcelas = l.nrParcelas;
+    r.dsUf = l.dsUf.left(2);
+    r.cdComissao = l.cdComissao;
+    r.dsEmitente = QStringLiteral("P");
+    r.cdConvenio = l.cdConvenio;
+    r.cdTipoCartao = inteiroOpcional(l.cdTipoCartao);
+    r.IND_PGTO = QStringLiteral("2");
+    r.nrFrete = QStringLiteral("9");
+    r.vlValor = r.vlDesconto = r.vlAcrescimo = r.nrBaseCalculoIcms = r.nrValorIcms = r.nrBaseIcmsSub = r.nrIcmsSub =
+        r.vlFrete = r.vlvalorProd = r.vlIpi_Nota = r.vlDesPAcessorias = r.vlSeguro = r.vlComissao = r.vlPIS = r.vlCOFINS = zero;
+    TDAOLancto::insere(db, r, colunas);
 }
 
 void TDAOVenda::insereItens(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TItemVenda>& itens)
 {
-    std::vector<QVariantList> linhas;
-    for (const TItemVenda& i : itens)
-        linhas.push_back({chave.dsLancamento, chave.cdPessoa, chave.dsStatus, i.cdIteLcto, i.cdProduto, i.vlUnitario,
-                          i.vlUnitario_Desc, i.nrQtd, i.vlUnitario_Bruto, i.nrLote.left(20), i.dsValidade.left(10),
-                          nuloSeInvalido(i.dsCFOP, QMetaType::QString), i.vlCompra, i.nrCustoAquisicao, i.nrCustoVenda,
-                          nuloSeInvalido(i.nrvalorDesconto, QMetaType::QString), i.fl_Estoque});
-    zv::db::insereEmLote(db, QStringLiteral("IteLcto"),
-                         {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
-                          QStringLiteral("cdIteLcto"), QStringLiteral("cdProduto"), QStringLiteral("vlUnitario"),
-                          QStringLiteral("vlUnitario_Desc"), QStringLiteral("nrQtd"), QStringLiteral("vlUnitario_Bruto"),
-                          QStringLiteral("nrLote"), QStringLiteral("dsValidade"), QStringLiteral("dsCFOP"),
-                          QStringLiteral("vlCompra"), QStringLiteral("nrCustoAquisicao"), QStringLiteral("nrCustoVenda"),
-                          QStringLiteral("nrvalorDesconto"), QStringLiteral("fl_Estoque")},
-                         linhas);
+    static const QStringList colunas = {
+        QStringLiteral("cdProduto"), QStringLiteral("vlUnitario"), QStringLiteral("vlUnitario_Desc"),
+        QStringLiteral("nrQtd"), QStringLiteral("vlUnitario_Bruto"), QStringLiteral("nrLote"), QStringLiteral("dsValidade"),
+        QStringLiteral("dsCFOP"), QStringLiteral("vlCompra"), QStringLiteral("nrCustoAquisicao"),
+        QStringLiteral("nrCustoVenda"), QStringLiteral("nrvalorDesconto"), QStringLiteral("fl_Estoque")};
+    QList<TLinhaIteLcto> linhas;
+    linhas.reserve(itens.size());
+    for (const TItemVenda& i : itens) {
+        TLinhaIteLcto r;
+        r.dsLancamento = chave.dsLancamento;
+        r.cdPessoa = chave.cdPessoa;
+        r.dsStatus = chave.dsStatus;
+        r.cdIteLcto = i.cdIteLcto;
+        r.cdProduto = i.cdProduto;
+        r.vlUnitario = i.vlUnitario;
+        r.vlUnitario_Desc = i.vlUnitario_Desc;
+        r.nrQtd = i.nrQtd;
+        r.vlUnitario_Bruto = i.vlUnitario_Bruto;
+        r.nrLote = i.nrLote.left(20);
+        r.dsValidade = i.dsValidade.left(10);
+        r.dsCFOP = textoOpcional(i.dsCFOP);
+        r.vlCompra = i.vlCompra;
+        r.nrCustoAquisicao = i.nrCustoAquisicao;
+        r.nrCustoVenda = i.nrCustoVenda;
+        r.nrvalorDesconto = textoOpcional(i.nrvalorDesconto);
+        r.fl_Estoque = i.fl_Estoque;
+        linhas << r;
+    }
+    TDAOIteLcto::insere(db, linhas, colunas);
 }
 
 void TDAOVenda::insereParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TParcelaConta>& parcelas)

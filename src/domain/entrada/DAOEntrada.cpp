@@ -432,68 +432,110 @@ bool TDAOEntrada::salvarLancamentoEntrada(const TEntrada& nota)
     zv::db::Transacao t(db);
     // The launch opens the items' writes: their products are locked first, in code order.
     travaProdutosDaEntrada(db, nota);
-    Consulta q(db, QStringLiteral(
-        "INSERT INTO Lancto (NotaDePedido, cdConvenio, dsLancamento, cdPessoa, dsLancamento_1, nrChvAcesso, vlFreteConhecimento, "
-        "cdPaciente, dsStatus, cdTipo, dtEmissao, Dt_Efefiva_E_S, nrParcelas, vlValor, dsUf, vlDesconto, vlAcrescimo, dsCFOP, "
-        "nrBaseCalculoIcms, nrValorIcms, vlIcmsDesonerado, nrBaseIcmsSub, nrIcmsSub, nrAliquotaIcms, vlFrete, nrFrete, "
-        "vlvalorProd, CFOP_Estendido, AIDF, dsSerie, dsModelo, vlIpi_Nota, vlDesPAcessorias, Codigo_Municipio, cdComissao, "
-        "vlComissao, dsFlag, dsDocContabil, IND_PGTO, vlSeguro, dsEmitente, NrCod_Sit, vlPIS, vlCOFINS, nrPedidoCompra, cdCobranca) "
-        "VALUES (:NotaDePedido, :cdConvenio, :dsLancamento, :cdPessoa, :dsLancamento_1, :nrChvAcesso, :vlFreteConhecimento, "
-        ":cdPaciente, :dsStatus, :cdTipo, :dtEmissao, :Dt_Efefiva_E_S, :nrParcelas, :vlValor, :dsUf, :vlDesconto, 0, :dsCFOP, "
-        ":nrBaseCalculoIcms, :nrValorIcms, :vlIcmsDesonerado, :nrBaseIcmsSub, :nrIcmsSub, NULL, :vlFrete, :nrFrete, "
-        ":vlvalorProd, :CFOP_Estendido, :AIDF, :dsSerie, :dsModelo, :vlIpi_Nota, :vlDesPAcessorias, :Codigo_Municipio, :cdComissao, "
-        ":vlComissao, :dsFlag, :dsDocContabil, :IND_PGTO, :vlSeguro, 'T', :NrCod_Sit, :vlPIS, :vlCOFINS, :nrPedidoCompra, :cdCobranca)"));
+    static const QStringList colunas = {
+        QStringLiteral("NotaDePedido"),   QStringLiteral("cdConvenio"),       QStringLiteral("dsLancamento_1"),
+        QStringLiteral("nrChvAcesso"),    QStringLiteral("vlFreteConhecimento"), QStringLiteral("cdPaciente"),
+        QStringLiteral("cdTipo"),         QStringLiteral("dtEmissao"),        QStringLiteral("Dt_Efefiva_E_S"),
+        QStringLiteral("nrParcelas"),     QStringLiteral("vlValor"),          QStringLiteral("dsUf"),
+        QStringLiteral("vlDesconto"),     QStringLiteral("vlAcrescimo"),      QStringLiteral("dsCFOP"),
+        QStringLiteral("nrBaseCalculoIcms"), QStringLiteral("nrValorIcms"),   QStringLiteral("vlIcmsDesonerado"),
+        QStringLiteral("nrBaseIcmsSub"),  QStringLiteral("nrIcmsSub"),        QStringLiteral("nrAliquotaIcms"),
+        QStringLiteral("vlFrete"),        QStringLiteral("nrFrete"),          QStringLiteral("vlvalorProd"),
+        QStringLiteral("CFOP_Estendido"), QStringLiteral("AIDF"),             QStringLiteral("dsSerie"),
+        QStringLiteral("dsModelo"),       QStringLiteral("vlIpi_Nota"),       QStringLiteral("vlDesPAcessorias"),
+        QStringLiteral("Codigo_Municipio"), QStringLiteral("cdComissao"),     QStringLiteral("vlComissao"),
+        QStringLiteral("dsFlag"),         QStringLiteral("dsDocContabil"),    QStringLiteral("IND_PGTO"),
+        QStringLiteral("vlSeguro"),       QStringLiteral("dsEmitente"),       QStringLiteral("NrCod_Sit"),
+        QStringLiteral("vlPIS"),          QStringLiteral("vlCOFINS"),         QStringLiteral("nrPedidoCompra"),
+        QStringLiteral("cdCobranca")};
     const auto& endereco = nota.Pessoa() ? nota.Pessoa()->endereco() : std::nullopt;
-    q.executa({{"NotaDePedido", nota.notaDePedido() ? 1 : 0},
-               {"cdConvenio", fin && nota.opcaoFinanceiro() == 2 ? QVariant(fin->cdFornecedor()) : QVariant()},
-               {"dsLancamento", nota.nrNota()},
-               {"cdPessoa", cdPessoa(nota)},
-               {"dsLancamento_1", temConhecimento ? QVariant(fin->Conhecimento()->nrConhecimento()) : QVariant()},
-               {"nrChvAcesso", nota.chaveAcesso().size() == 44 ? QVariant(nota.chaveAcesso()) : QVariant()},
-               {"vlFreteConhecimento", (nota.vlConhecimento() > zv::Currency() ? nota.vlConhecimento() : zv::Currency()).paraVariant()},
-               {"cdPaciente", temConhecimento ? QVariant(fin->Conhecimento()->cdTransportadora()) : QVariant()},
-               {"dsStatus", letraStatus(kind)},
-               {"cdTipo", fin ? fin->cdCentroCusto() : tipoLancamento(kind)},
-               {"dtEmissao", nota.dtEmissao().date()},
-               {"Dt_Efefiva_E_S", nota.dtRecebimento().date()},
-               {"nrParcelas", fin ? int(fin->Parcelas().size()) : 1},
-               {"vlValor", valor.paraVariant()},
-               {"dsUf", endereco ? QVariant(endereco->dsUF()) : QVariant()},
-               {"vlDesconto", desconto.paraVariant()},
-               {"dsCFOP", nota.CFOP()},
-               {"nrBaseCalculoIcms", nota.bcICMS().paraVariant()},
-               {"nrValorIcms", nota.vlICMS().paraVariant()},
-               {"vlIcmsDesonerado", nota.vlIcmsDesonerado().paraVariant()},
-               {"nrBaseIcmsSub", nota.bcICMSST().paraVariant()},
-               {"nrIcmsSub", nota.vlICMSST().paraVariant()},
-               {"vlFrete", nota.vlFrete().paraVariant()},
-               {"nrFrete", frete},
-               {"vlvalorProd", nota.vlSubTotal().paraVariant()},
-               {"CFOP_Estendido", nota.CFOPExtendido()},
-               {"AIDF", kind == 2 ? QVariant(QStringLiteral("0.00")) : QVariant()},
-               {"dsSerie", nota.nrSerie()},
-               {"dsModelo", nota.nrModelo()},
-               {"vlIpi_Nota", nota.vlIPI().paraVariant()},
-               {"vlDesPAcessorias", nota.vlDespesasAcc().paraVariant()},
-               {"Codigo_Municipio", inteiroOuNulo(nota.municipioDeclarante())},
-               {"cdComissao", comissao ? QVariant(nota.codigoExtornoComissao()) : QVariant()},
-               {"vlComissao", comissao ? nota.vlTotal().paraVariant() : QVariant()},
-               {"dsFlag", semCFOP ? QStringLiteral("1") : nota.alteraQtdEstoque() ? QStringLiteral("2") : QStringLiteral("0")},
-               {"dsDocContabil", semCFOP ? QStringLiteral("N") : QStringLiteral("S")},
-               {"IND_PGTO", nota.opcaoFinanceiro() == 1 ? QStringLiteral("0") : nota.opcaoFinanceiro() == 4 ? QStringLiteral("1") : QStringLiteral("2")},
-               {"vlSeguro", nota.vlSeguro().paraVariant()},
-               {"NrCod_Sit", nota.notaAvulsa() ? 8 : 0},
-               {"vlPIS", nota.vlPIS().paraVariant()},
-               {"vlCOFINS", nota.vlCofins().paraVariant()},
-               {"nrPedidoCompra", pedidoCompra(nota)},
-               {"cdCobranca", fin && fin->cdCobranca() >= 0 ? QVariant(fin->cdCobranca()) : QVariant()}});
+    const QVariant municipio = inteiroOuNulo(nota.municipioDeclarante());
+    const QVariant pedido = pedidoCompra(nota);
+    TLinhaLancto l = TDAOLancto::comChave({nota.nrNota(), cdPessoa(nota), letraStatus(kind)});
+    l.NotaDePedido = nota.notaDePedido() ? 1 : 0;
+    if (fin && nota.opcaoFinanceiro() == 2)
+        l.cdConvenio = fin->cdFornecedor();
+    if (temConhecimento) {
+        l.dsLancamento_1 = fin->Conhecimento()->nrConhecimento();
+        l.cdPaciente = fin->Conhecimento()->cdTransportadora();
+    }
+    if (nota.chaveAcesso().size() == 44)
+        l.nrChvAcesso = nota.chaveAcesso();
+    l.vlFreteConhecimento = nota.vlConhecimento() > zv::Currency() ? nota.vlConhecimento() : zv::Currency();
+    l.cdTipo = fin ? fin->cdCentroCusto() : tipoLancamento(kind);
+    l.dtEmissao = nota.dtEmissao().date();
+    l.Dt_Efefiva_E_S = nota.dtRecebimento().date();
+    l.nrParcelas = fin ? int(fin->Parcelas().size()) : 1;
+    l.vlValor = valor;
+    if (endereco)
+        l.dsUf = endereco->dsUF();
+    l.vlDesconto = desconto;
+    l.vlAcrescimo = zv::Currency();
+    l.dsCFOP = nota.CFOP();
+    l.nrBaseCalculoIcms = nota.bcICMS();
+    l.nrValorIcms = nota.vlICMS();
+    l.vlIcmsDesonerado = nota.vlIcmsDesonerado();
+    l.nrBaseIcmsSub = nota.bcICMSST();
+    l.nrIcmsSub = nota.vlICMSST();
+    l.vlFrete = nota.vlFrete();
+    l.nrFrete = frete;
+    l.vlvalorProd = nota.vlSubTotal();
+    l.CFOP_Estendido = nota.CFOPExtendido();
+    if (kind == 2)
+        l.AIDF = QStringLiteral("0.00");
+    l.dsSerie = nota.nrSerie();
+    l.dsModelo = nota.nrModelo();
+    l.vlIpi_Nota = nota.vlIPI();
+    l.vlDesPAcessorias = nota.vlDespesasAcc();
+    if (!municipio.isNull())
+        l.Codigo_Municipio = municipio.toInt();
+    if (comissao) {
+        l.cdComissao = nota.codigoExtornoComissao();
+        l.vlComissao = nota.vlTotal();
+    }
+    l.dsFlag = semCFOP ? QStringLiteral("1") : nota.alteraQtdEstoque() ? QStringLiteral("2") : QStringLiteral("0");
+    l.dsDocContabil = semCFOP ? QStringLiteral("N") : QStringLiteral("S");
+    l.IND_PGTO = nota.opcaoFinanceiro() == 1 ? QStringLiteral("0") : nota.opcaoFinanceiro() == 4 ? QStringLiteral("1") : QStringLiteral("2");
+    l.vlSeguro = nota.vlSeguro();
+    l.dsEmitente = QStringLiteral("T");
+    l.NrCod_Sit = nota.notaAvulsa() ? 8 : 0;
+    l.vlPIS = nota.vlPIS();
+    l.vlCOFINS = nota.vlCofins();
+    if (!pedido.isNull())
+        l.nrPedidoCompra = pedido.toInt();
+    if (fin && fin->cdCobranca() >= 0)
+        l.cdCobranca = fin->cdCobranca();
+    TDAOLancto::insere(db, l, colunas);
     t.confirma();
     return true;
 }
 
 namespace zv::dominio::entrada {
 
-Linha linhaIteLcto(const TEntrada& nota, int i)
+const QStringList& colunasIteLcto()
+{
+    static const QStringList colunas = {
+        QStringLiteral("cdProduto"),        QStringLiteral("CFOP_Estendido"),   QStringLiteral("vlUnitario_Desc"),
+        QStringLiteral("vlUnitario"),       QStringLiteral("nrQtd"),            QStringLiteral("dsCFOP"),
+        QStringLiteral("nrNumeroItem"),     QStringLiteral("nrvalorDesconto"),  QStringLiteral("nrBaseCalculoIcms"),
+        QStringLiteral("VLICMS"),           QStringLiteral("nrBaseIcmsSub"),    QStringLiteral("nrValorIpi"),
+        QStringLiteral("nrAliquotaIcms"),   QStringLiteral("nrAliquotaIpi"),    QStringLiteral("vlUnitario_Bruto"),
+        QStringLiteral("vlFrete"),          QStringLiteral("vlMargem_Varejo"),  QStringLiteral("vlAtacado"),
+        QStringLiteral("vlMargem_Atacado"), QStringLiteral("vlVarejo"),         QStringLiteral("nrAliquota_ICMS_SUB"),
+        QStringLiteral("VlICMS_ST"),        QStringLiteral("MVAST"),            QStringLiteral("nrLote"),
+        QStringLiteral("CONV_QTD"),         QStringLiteral("CONV_CADA_EMBALAGEM"), QStringLiteral("CONV_UND"),
+        QStringLiteral("CONV_PRECO_EMB"),   QStringLiteral("nrAliq_Pis"),       QStringLiteral("nrAliq_Cofins"),
+        QStringLiteral("dsPis_CST"),        QStringLiteral("dsCofins_CST"),     QStringLiteral("vlPis"),
+        QStringLiteral("vlCofins"),         QStringLiteral("dsCST"),            QStringLiteral("RED_BC"),
+        QStringLiteral("dsIPI_CST"),        QStringLiteral("nrBase_IPI"),       QStringLiteral("RED_BCST"),
+        QStringLiteral("vlDespAcessorias"), QStringLiteral("vlUnitarioSintegra"), QStringLiteral("vlSeguro"),
+        QStringLiteral("BCpis"),            QStringLiteral("BCCOFINS"),         QStringLiteral("fl_Estoque"),
+        QStringLiteral("vlIcmsDesonerado"), QStringLiteral("vlFCP_OP"),         QStringLiteral("vlFCP_ST"),
+        QStringLiteral("vlFCP_RET")};
+    return colunas;
+}
+
+TLinhaIteLcto linhaIteLcto(const TEntrada& nota, int i)
 {
     const TItensEntrada& it = item(nota, i);
     TEntrada::verificaItem(it, i + 1);
@@ -505,69 +547,69 @@ Linha linhaIteLcto(const TEntrada& nota, int i)
     int flag = 0;
     if (nota.alteraQtdEstoque())
         flag = nota.CFOP().isEmpty() ? 1 : nota.notaDePedido() ? 3 : 2;
-    const auto moeda = [](double v) { return zv::Currency::paraQuatroCasas(v).paraVariant(); };
 
-    return {{QStringLiteral("cdIteLcto"), numero},
-            {QStringLiteral("cdProduto"), produto(it).cdProduto()},
-            {QStringLiteral("dsLancamento"), nota.nrNota()},
-            {QStringLiteral("cdPessoa"), cdPessoa(nota)},
-            {QStringLiteral("dsStatus"), letraStatus(nota.tpNaturezaOp())},
-            {QStringLiteral("CFOP_Estendido"), nota.CFOPExtendido()},
-            {QStringLiteral("vlUnitario_Desc"), it.vlUnitario().paraDouble()},
-            {QStringLiteral("vlUnitario"), it.vlUnitario().paraDouble()},
-            {QStringLiteral("nrQtd"), qtd},
-            {QStringLiteral("dsCFOP"), it.cfop()},
-            {QStringLiteral("nrNumeroItem"), numero},
-            {QStringLiteral("nrvalorDesconto"), QString::number(it.percDesconto())},
-            {QStringLiteral("nrBaseCalculoIcms"), it.bcICMS().paraVariant()},
-            {QStringLiteral("VLICMS"), it.vlICMS().paraVariant()},
-            {QStringLiteral("nrBaseIcmsSub"), it.bcICMSST().paraVariant()},
-            {QStringLiteral("nrValorIpi"), it.vlIPI().paraVariant()},
-            {QStringLiteral("nrAliquotaIcms"), it.aliqICMS().paraDouble()},
-            {QStringLiteral("nrAliquotaIpi"), it.aliqIPI()},
-            {QStringLiteral("vlUnitario_Bruto"), it.vlUnitarioBruto().paraDouble()},
-            {QStringLiteral("vlFrete"), (nota.vlConhecimento().ehZero() ? it.vlFrete() : zv::Currency()).paraVariant()},
-            {QStringLiteral("vlMargem_Varejo"), it.margemVarejo()},
-            {QStringLiteral("vlAtacado"), it.vlAtacado().paraDouble()},
-            {QStringLiteral("vlMargem_Atacado"), it.margemAtacado()},
-            {QStringLiteral("vlVarejo"), it.vlVarejo().paraDouble()},
-            {QStringLiteral("nrAliquota_ICMS_SUB"), it.aliqICMSST()},
-            {QStringLiteral("VlICMS_ST"), moeda(it.vlICMSST())},
-            {QStringLiteral("MVAST"), it.percMVAST().paraDouble()},
-            {QStringLiteral("nrLote"), it.nrLote()},
-            {QStringLiteral("CONV_QTD"), it.qtd_Compra()},
-            {QStringLiteral("CONV_CADA_EMBALAGEM"), it.fatorConversao()},
-            {QStringLiteral("CONV_UND"), it.und_Compra()},
-            {QStringLiteral("CONV_PRECO_EMB"), it.vlUnitarioCompra().paraDouble()},
-            {QStringLiteral("nrAliq_Pis"), it.aliqPIS()},
-            {QStringLiteral("nrAliq_Cofins"), it.aliqCofins()},
-            {QStringLiteral("dsPis_CST"), it.cstPIS()},
-            {QStringLiteral("dsCofins_CST"), it.cstCofins()},
-            {QStringLiteral("vlPis"), it.vlPIS().paraVariant()},
-            {QStringLiteral("vlCofins"), it.vlCofins().paraVariant()},
-            {QStringLiteral("dsCST"), it.cst_Csosn()},
-            {QStringLiteral("RED_BC"), it.percRedICMS().paraDouble()},
-            {QStringLiteral("dsIPI_CST"), cstIpiEntrada(it.cstIPI())},
-            {QStringLiteral("nrBase_IPI"), it.bcIPI().paraVariant()},
-            {QStringLiteral("RED_BCST"), it.percRedICMSST()},
-            {QStringLiteral("vlDespAcessorias"), (it.vlDespesasAcc() * qtd).paraVariant()},
-            {QStringLiteral("vlUnitarioSintegra"), (it.vlProduto() > zv::Currency() ? it.vlProduto() : it.vlUnitario() * qtd).paraVariant()},
-            {QStringLiteral("vlSeguro"), it.vlSeguro().paraVariant()},
-            {QStringLiteral("BCpis"), (it.cstPIS() == QLatin1String("70") ? zv::Currency() : it.bcPis()).paraVariant()},
-            {QStringLiteral("BCCOFINS"), (it.cstCofins() == QLatin1String("70") ? zv::Currency() : it.bcCofins()).paraVariant()},
-            {QStringLiteral("fl_Estoque"), flag},
-            {QStringLiteral("vlIcmsDesonerado"), moeda(it.vlICMSDeson())},
-            {QStringLiteral("vlFCP_OP"), moeda(it.vlFCP())},
-            {QStringLiteral("vlFCP_ST"), moeda(it.vlFCPST())},
-            {QStringLiteral("vlFCP_RET"), moeda(it.vlFCPSTRet())}};
+    TLinhaIteLcto l;
+    l.dsLancamento = nota.nrNota();
+    l.cdPessoa = cdPessoa(nota);
+    l.dsStatus = letraStatus(nota.tpNaturezaOp());
+    l.cdIteLcto = numero;
+    l.cdProduto = produto(it).cdProduto();
+    l.CFOP_Estendido = nota.CFOPExtendido();
+    l.vlUnitario_Desc = it.vlUnitario().paraDouble();
+    l.vlUnitario = it.vlUnitario().paraDouble();
+    l.nrQtd = qtd;
+    l.dsCFOP = it.cfop();
+    l.nrNumeroItem = numero;
+    l.nrvalorDesconto = QString::number(it.percDesconto());
+    l.nrBaseCalculoIcms = it.bcICMS();
+    l.VLICMS = it.vlICMS();
+    l.nrBaseIcmsSub = it.bcICMSST();
+    l.nrValorIpi = it.vlIPI();
+    l.nrAliquotaIcms = it.aliqICMS().paraDouble();
+    l.nrAliquotaIpi = it.aliqIPI();
+    l.vlUnitario_Bruto = it.vlUnitarioBruto().paraDouble();
+    l.vlFrete = nota.vlConhecimento().ehZero() ? it.vlFrete() : zv::Currency();
+    l.vlMargem_Varejo = it.margemVarejo();
+    l.vlAtacado = it.vlAtacado().paraDouble();
+    l.vlMargem_Atacado = it.margemAtacado();
+    l.vlVarejo = it.vlVarejo().paraDouble();
+    l.nrAliquota_ICMS_SUB = it.aliqICMSST();
+    l.VlICMS_ST = zv::Currency::paraQuatroCasas(it.vlICMSST());
+    l.MVAST = it.percMVAST().paraDouble();
+    l.nrLote = it.nrLote();
+    l.CONV_QTD = it.qtd_Compra();
+    l.CONV_CADA_EMBALAGEM = it.fatorConversao();
+    l.CONV_UND = it.und_Compra();
+    l.CONV_PRECO_EMB = it.vlUnitarioCompra().paraDouble();
+    l.nrAliq_Pis = it.aliqPIS();
+    l.nrAliq_Cofins = it.aliqCofins();
+    l.dsPis_CST = it.cstPIS();
+    l.dsCofins_CST = it.cstCofins();
+    l.vlPis = it.vlPIS();
+    l.vlCofins = it.vlCofins();
+    l.dsCST = it.cst_Csosn();
+    l.RED_BC = it.percRedICMS().paraDouble();
+    l.dsIPI_CST = cstIpiEntrada(it.cstIPI());
+    l.nrBase_IPI = it.bcIPI();
+    l.RED_BCST = it.percRedICMSST();
+    l.vlDespAcessorias = it.vlDespesasAcc() * qtd;
+    l.vlUnitarioSintegra = it.vlProduto() > zv::Currency() ? it.vlProduto() : it.vlUnitario() * qtd;
+    l.vlSeguro = it.vlSeguro();
+    l.BCpis = it.cstPIS() == QLatin1String("70") ? zv::Currency() : it.bcPis();
+    l.BCCOFINS = it.cstCofins() == QLatin1String("70") ? zv::Currency() : it.bcCofins();
+    l.fl_Estoque = flag;
+    l.vlIcmsDesonerado = zv::Currency::paraQuatroCasas(it.vlICMSDeson());
+    l.vlFCP_OP = zv::Currency::paraQuatroCasas(it.vlFCP());
+    l.vlFCP_ST = zv::Currency::paraQuatroCasas(it.vlFCPST());
+    l.vlFCP_RET = zv::Currency::paraQuatroCasas(it.vlFCPSTRet());
+    return l;
 }
 
 } // namespace zv::dominio::entrada
 
 bool TDAOEntrada::salvarIteLcto(const TEntrada& nota, int i)
 {
-    const Linha linha = linhaIteLcto(nota, i);
-    executa(conexao(), insercao(QStringLiteral("IteLcto"), linha), linha);
+    TDAOIteLcto::insere(conexao(), {linhaIteLcto(nota, i)}, colunasIteLcto());
     return true;
 }
 

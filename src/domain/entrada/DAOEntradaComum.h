@@ -1,6 +1,7 @@
 #pragma once
 // What the goods-receipt persistence's units share (internal to DAOEntrada*.cpp).
 #include "domain/comum/Dominio.h"
+#include "domain/documentos/DAOLancto.h"
 #include "platform/core/Erro.h"
 #include "domain/entrada/Entrada.h"
 #include "domain/produtos/Produto.h"
@@ -60,7 +61,9 @@ struct Atualizacao {
 
 // What one item writes (the per-item operations and the whole-list save share them).
 Linha linhaConferencia(const TEntrada& nota, int i);
-Linha linhaIteLcto(const TEntrada& nota, int i);
+// The item's IteLcto row and the columns the receipt writes of it.
+TLinhaIteLcto linhaIteLcto(const TEntrada& nota, int i);
+const QStringList& colunasIteLcto();
 Atualizacao atualizacaoCadastro(const TEntrada& nota, int i);
 Atualizacao atualizacaoEstoque(const TEntrada& nota, int i);
 

@@ -4,6 +4,7 @@
 #include "domain/entrada/DAOEntrada.h"
 
 #include "domain/caixa/DAOMovConta.h"
+#include "domain/documentos/DAOLancto.h"
 
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -65,34 +66,35 @@ bool TDAOEntrada::salvarCredito(const TEntrada& nota)
     const int pessoa = cdPessoa(nota);
     const QDate recebimento = nota.dtRecebimento().date();
     const auto& endereco = nota.Pessoa()->endereco();
-    const QVariant zero = zv::Currency().paraVariant();
+    static const QStringList colunas = {
+        QStringLiteral("cdTipo"),          QStringLiteral("dtEmissao"),   QStringLiteral("Dt_Efefiva_E_S"),
+        QStringLiteral("nrParcelas"),      QStringLiteral("vlValor"),     QStringLiteral("dsUf"),
+        QStringLiteral("vlDesconto"),      QStringLiteral("vlAcrescimo"), QStringLiteral("dsCFOP"),
+        QStringLiteral("nrBaseCalculoIcms"), QStringLiteral("nrValorIcms"), QStringLiteral("nrBaseIcmsSub"),
+        QStringLiteral("nrIcmsSub"),       QStringLiteral("nrAliquotaIcms"), QStringLiteral("vlFrete"),
+        QStringLiteral("nrFrete"),         QStringLiteral("vlvalorProd"), QStringLiteral("CFOP_Estendido"),
+        QStringLiteral("AIDF"),            QStringLiteral("dsSerie"),     QStringLiteral("vlIpi_Nota"),
+        QStringLiteral("vlDesPAcessorias"), QStringLiteral("Codigo_Municipio"), QStringLiteral("cdComissao"),
+        QStringLiteral("vlComissao"),      QStringLiteral("dsFlag")};
     // The credit is a "Y" launch with one open installment: its open balance is the person's credit.
+    TLinhaLancto l = TDAOLancto::comChave({nota.nrNota(), pessoa, QStringLiteral("Y")});
+    l.cdTipo = 2;
+    l.dtEmissao = l.Dt_Efefiva_E_S = recebimento;
+    l.nrParcelas = 1;
+    l.vlValor = l.vlvalorProd = nota.vlTotal();
+    if (endereco)
+        l.dsUf = endereco->dsUF();
+    l.vlDesconto = l.vlAcrescimo = l.nrBaseCalculoIcms = l.nrValorIcms = l.nrBaseIcmsSub = l.nrIcmsSub = l.vlFrete =
+        l.vlIpi_Nota = l.vlDesPAcessorias = l.vlComissao = zv::Currency();
+    l.nrAliquotaIcms = 0.0;
+    l.nrFrete = QStringLiteral("0");
+    l.CFOP_Estendido = l.dsSerie = QString(QLatin1String(""));
+    if (nota.tpNaturezaOp() == 2)
+        l.AIDF = QStringLiteral("0.00");
+    l.cdComissao = nota.codigoExtornoComissao();
+    l.dsFlag = QStringLiteral("0");
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral(
-        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dtEmissao, Dt_Efefiva_E_S, nrParcelas, vlValor, dsUf, "
-        "vlDesconto, vlAcrescimo, dsCFOP, nrBaseCalculoIcms, nrValorIcms, nrBaseIcmsSub, nrIcmsSub, nrAliquotaIcms, vlFrete, "
-        "nrFrete, vlvalorProd, CFOP_Estendido, AIDF, dsSerie, vlIpi_Nota, vlDesPAcessorias, Codigo_Municipio, cdComissao, "
-        "vlComissao, dsFlag) VALUES (:dsLancamento, :cdPessoa, 'Y', 2, :DT1, :DT2, 1, :TOTAL, :UF, 0, 0, NULL, 0, :VALOR, "
-        ":BASE, :SUB, :VL, :FRETE, '0', :PROD, :FOP, :VAL, :SERIE, :IPI, :DESP, NULL, :NOME, :COMISSAO, '0')"),
-        {{"dsLancamento", nota.nrNota()},
-         {"cdPessoa", pessoa},
-         {"DT1", recebimento},
-         {"DT2", recebimento},
-         {"TOTAL", nota.vlTotal().paraVariant()},
-         {"UF", endereco ? QVariant(endereco->dsUF()) : QVariant()},
-         {"VALOR", zero},
-         {"BASE", zero},
-         {"SUB", zero},
-         {"VL", 0.0},
-         {"FRETE", zero},
-         {"PROD", nota.vlTotal().paraVariant()},
-         {"FOP", QString(QLatin1String(""))},
-         {"VAL", nota.tpNaturezaOp() == 2 ? QVariant(QStringLiteral("0.00")) : QVariant()},
-         {"SERIE", QString(QLatin1String(""))},
-         {"IPI", zero},
-         {"DESP", zero},
-         {"NOME", nota.codigoExtornoComissao()},
-         {"COMISSAO", zero}});
+    TDAOLancto::insere(db, l, colunas);
     zv::db::executa(db, QStringLiteral(
         "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento, vlAmortizado, "
         "dtPagamento, vlAcrescimo, vlDesconto, dsObservacao) VALUES (:LANCTO, :CDPESSOA, 'Y', 1, :DOC, :VALOR, :VENC, 0, NULL, "

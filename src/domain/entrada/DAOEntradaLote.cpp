@@ -189,7 +189,7 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
             vivos.push_back(i);
 
     // Conference rows and items.
-    InsercaoLote conferencia, itens;
+    InsercaoLote conferencia;
     try {
         for (int i : vivos)
             conferencia.adiciona(linhaConferencia(nota, i));
@@ -201,9 +201,11 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
     } catch (const std::exception& e) {
         throw erroConferencia(e);
     }
+    QList<TLinhaIteLcto> itens;
+    itens.reserve(qsizetype(vivos.size()));
     for (int i : vivos)
-        itens.adiciona(linhaIteLcto(nota, i));
-    zv::db::insereEmLote(db, QStringLiteral("IteLcto"), itens.colunas, itens.linhas);
+        itens << linhaIteLcto(nota, i);
+    TDAOIteLcto::insere(db, itens, colunasIteLcto());
 
     // The product registry and the stock, in one update per item. The k-th item of a product goes in
     // round k, so a product on several items changes once per item and in item order (its average

@@ -3,6 +3,7 @@
 #include "domain/entrada/DAOFinanceiro.h"
 
 #include "domain/comum/Dominio.h"
+#include "domain/documentos/DAOLancto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -59,19 +60,20 @@ void grava(const Pagavel& p)
 {
     const QSqlDatabase db = zv::dominio::conexao();
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral(
-        "INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dtEmissao, nrParcelas, vlValor, dsUf, "
-        "dsLancamento_1, dsDocContabil, cdMedico) VALUES (:dsLancamento, :cdPessoa, 'A', :cdTipo, :dtEmissao, "
-        ":nrParcelas, :vlValor, :dsUf, :dsLancamento_1, 'S', :cdMedico)"),
-        {{"dsLancamento", p.dsLancamento},
-         {"cdPessoa", p.cdPessoa},
-         {"cdTipo", p.cdCentroCusto},
-         {"dtEmissao", p.dtEmissao.date()},
-         {"nrParcelas", p.nrQtdParcelas},
-         {"vlValor", p.vlValor.paraVariant()},
-         {"dsUf", p.UF},
-         {"dsLancamento_1", notaReferenciada(p.nrNotaReferenciada)},
-         {"cdMedico", p.cdMedico}});
+    static const QStringList colunas = {QStringLiteral("cdTipo"),         QStringLiteral("dtEmissao"),
+                                        QStringLiteral("nrParcelas"),     QStringLiteral("vlValor"),
+                                        QStringLiteral("dsUf"),           QStringLiteral("dsLancamento_1"),
+                                        QStringLiteral("dsDocContabil"),  QStringLiteral("cdMedico")};
+    TLinhaLancto l = TDAOLancto::comChave({p.dsLancamento, p.cdPessoa, QStringLiteral("A")});
+    l.cdTipo = p.cdCentroCusto;
+    l.dtEmissao = p.dtEmissao.date();
+    l.nrParcelas = p.nrQtdParcelas;
+    l.vlValor = p.vlValor;
+    l.dsUf = p.UF;
+    l.dsLancamento_1 = notaReferenciada(p.nrNotaReferenciada);
+    l.dsDocContabil = QStringLiteral("S");
+    l.cdMedico = p.cdMedico;
+    TDAOLancto::insere(db, l, colunas);
     // "Sem Financeiro" (1): the launch only.
     if (p.opcaoFinanceiro == 0) {
         Consulta parcela(db, QStringLiteral(
