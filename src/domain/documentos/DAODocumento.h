@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// The store of the shared documents: quotes (Orcamento with its memo MemoOrcamento) and launches
-// (Lancto with their items IteLcto and instalments Parcela). It is the only writer of those
-// tables; other libraries call it with the connection of their open transaction, so their own
-// writes and the document's commit or roll back together. Every value is bound.
+// The store of the shared documents' quotes (Orcamento with its memo MemoOrcamento) and of the
+// launches' clean-ups and cancel marks (a launch's row and items are written by TDAOLancto and
+// TDAOIteLcto). Other libraries call it with the connection of their open transaction, so their
+// own writes and the document's commit or roll back together. Every value is bound.
 class TDAODocumento {
 public:
     // A customer's quotes without an object (the ones a customer's delete takes with it).
