@@ -3,6 +3,7 @@
 #include "platform/core/Erro.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <vector>
@@ -82,6 +83,14 @@ namespace {
                        .arg(TamanhoMaximoXml / (1024 * 1024)));
 }
 
+QString mensagemEntidade(const QString& nome, qint64 linha)
+{
+    return QStringLiteral("O arquivo XML usa a entidade \"&%1;\" (linha %2), que não é declarada no documento ou é "
+                          "externa. O arquivo não foi importado.")
+        .arg(nome)
+        .arg(linha);
+}
+
 } // namespace
 
 NoXml leDocumento(const QByteArray& conteudo)
@@ -116,11 +125,14 @@ NoXml leDocumento(const QByteArray& conteudo)
                                    .arg(r.lineNumber()));
             break;
         }
+        case QXmlStreamReader::DTD:
+            // The reader never fetches an external entity, it would drop it without a word.
+            for (const QXmlStreamEntityDeclaration& e : r.entityDeclarations())
+                if (!e.systemId().isEmpty() || !e.publicId().isEmpty())
+                    throw ErroXmlRecusado(mensagemEntidade(e.name().toString(), r.lineNumber()));
+            break;
         case QXmlStreamReader::EntityReference:
-            throw ErroXmlRecusado(QStringLiteral("O arquivo XML usa a entidade \"&%1;\" (linha %2), que não é declarada no "
-                                          "documento ou é externa. O arquivo não foi importado.")
-                               .arg(r.name().toString())
-                               .arg(r.lineNumber()));
+            throw ErroXmlRecusado(mensagemEntidade(r.name().toString(), r.lineNumber()));
         case QXmlStreamReader::EndElement:
             pilha.removeLast();
             break;
@@ -130,6 +142,15 @@ NoXml leDocumento(const QByteArray& conteudo)
             break;
         default: break;
         }
+    }
+    if (r.hasError()) {
+        // The parser stops right after a reference to an entity the document does not declare:
+        // that refusal names the entity.
+        static const QRegularExpression referencia(QStringLiteral("&([A-Za-z_][A-Za-z0-9_.\\-]*);\\s*$"));
+        const QRegularExpressionMatch m =
+            referencia.match(QString::fromUtf8(conteudo.left(qsizetype(r.characterOffset()) * 4)).left(qsizetype(r.characterOffset())));
+        if (m.hasMatch())
+            throw ErroXmlRecusado(mensagemEntidade(m.captured(1), r.lineNumber()));
     }
     if (r.hasError())
         throw zv::Erro(QStringLiteral("O arquivo XML é inválido: ") + r.errorString() + QStringLiteral(" (linha ")

@@ -167,7 +167,7 @@ TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
     } casos[] = {
         {"sem título 240", 1, soCabecalho240, "O arquivo de retorno do banco 001 não tem nenhum registro de título (segmento T)."},
         {"sem título 400", 237, porLinha(r400, [](QByteArray l, int) { return l.startsWith('1') ? QByteArray() : l; }).replace("\r\n\r\n", "\r\n"),
-         "O arquivo de retorno do banco 237 não tem nenhum registro de detalhe"},
+         "O arquivo de retorno do banco 237 não tem nenhum registro de título (registro de detalhe \"1\")."},
         {"linha longa", 1, troca(r240, 4, 240, "XX"), "Linha 4 do arquivo de retorno: a linha tem mais de 240 posições"},
         {"valor com letras", 1, troca(r240, 3, 82, "00000000000ZZZZ"),
          "Linha 3 do arquivo de retorno: o valor do título (posições 82 a 96) \"00000000000ZZZZ\" não é um valor."},
