@@ -63,6 +63,10 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
     const QSqlDatabase db = ConexaoAtual();
     NotaXML n = leNotaXML(xml::leArquivo(arquivo), configuracao());
     CabecalhoNotaImportada& c = n.nota.cabecalho;
+    if (!n.avisoChave.isEmpty()) {
+        zv::SemEnterParaTab semEnter;
+        zv::mensagens().avisa(n.avisoChave);
+    }
     t.vFormaPag = n.indPag;
     t.notaFiscalAvulsa = n.notaFiscalAvulsa;
     t.vIcmsDesonerado = n.vIcmsDesonerado;
@@ -162,11 +166,15 @@ void BotaoXmlEntrada(TFrmEntradas& t)
         ImportaXML(t, arquivo);
         if (t.isImportacaoXML)
             t.ArquivoXML = arquivo;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         {
             zv::SemEnterParaTab semEnter;
-            zv::mensagens().erro(QStringLiteral(
-                "Não foi possível realizar a importação, o arquivo selecionado não corresponde a um xml de distribuição."));
+            // A file the reader refuses says why; any other failure is the layout's.
+            if (auto recusa = dynamic_cast<const xml::ErroXmlRecusado*>(&e))
+                zv::mensagens().erro(recusa->mensagem());
+            else
+                zv::mensagens().erro(QStringLiteral(
+                    "Não foi possível realizar a importação, o arquivo selecionado não corresponde a um xml de distribuição."));
         }
         t.setEnabled(true);
         t.Cancelar();

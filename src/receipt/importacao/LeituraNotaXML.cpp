@@ -287,7 +287,10 @@ NotaXML leNotaXML(const NoXml& raiz, const ConfiguracaoLeitura& cfg)
         n.nota.itens << i;
     }
 
-    n.nota.cabecalho.chave = le(&busca(busca(raiz, "protNFe"), "infProt"), "chNFe");
+    busca(busca(raiz, "protNFe"), "infProt");
+    const xml::ChaveAcesso chave = xml::chaveAcesso(raiz);
+    n.nota.cabecalho.chave = chave.chave;
+    n.avisoChave = chave.divergencia;
     return n;
 }
 

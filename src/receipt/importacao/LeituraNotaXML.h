@@ -31,12 +31,14 @@ struct NotaXML {
     QString ieEmitente;             // emit/IE
     QString crt;                    // emit/CRT ("1": simplified regime)
     QString documentoDestinatario;  // dest/CNPJ, else dest/CPF
+    QString avisoChave;             // the warning when protNFe's key differs from infNFe/@Id (kept)
 };
 
 // An XML decimal as the cells hold it: every point becomes a comma.
 QString num(const QString& texto);
 
-// Reads the document. A missing searched group (NFe, infNFe, ide, emit, dest, total, transp, a det,
+// Reads the document. The access key is infNFe/@Id (avisoChave set when protNFe/infProt/chNFe
+// differs). A missing searched group (NFe, infNFe, ide, emit, dest, total, transp, a det,
 // protNFe/infProt), a non-numeric nNF, an issue date or a batch quantity or date that cannot be
 // read throw zv::Erro. Errors inside the totals are ignored; an item whose tax block cannot be read
 // keeps its quantity and unit price. Cell 0 holds cProd and cell 3 "Não vinculado" until

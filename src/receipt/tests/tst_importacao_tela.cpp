@@ -148,6 +148,47 @@ TEST_F(ImportacaoTela, ImportaVinculaTransfereEReimporta)
     EXPECT_EQ(tela->EdtCfop->text(), QString());
 }
 
+// A file whose authorisation names another access key: the import says so and goes on under the
+// document's own key; a file the reader refuses (nested too deep) shows why, and the screen is
+// left usable.
+TEST_F(ImportacaoTela, ChaveDivergenteAvisaEArquivoRecusadoDizPorque)
+{
+    QTemporaryDir pasta;
+    QFile original(arquivoNota());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray texto = original.readAll();
+    texto.replace("<chNFe>35230511222333000181550010000047111000047110", "<chNFe>35230511222333000181550010000099991000099990");
+    m_arquivo = pasta.filePath(QStringLiteral("outra-chave.xml"));
+    QFile f(m_arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+    f.close();
+    mensagens().limpa();
+    ASSERT_TRUE(clicaXml()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    bool avisou = false;
+    for (const QString& t : mensagens().textos())
+        avisou = avisou || (t.contains(QStringLiteral("35230511222333000181550010000099991000099990"))
+                            && t.contains(QStringLiteral("importada com a chave 35230511222333000181550010000047111000047110")));
+    EXPECT_TRUE(avisou) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    form->close();
+    apaga();
+
+    tela->setEnabled(true);
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    m_arquivo = pasta.filePath(QStringLiteral("profundo.xml"));
+    QFile p(m_arquivo);
+    ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+    p.write(QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000));
+    p.close();
+    mensagens().limpa();
+    EXPECT_EQ(clicaXml(), nullptr);
+    bool disse = false;
+    for (const QString& t : mensagens().textos())
+        disse = disse || t.contains(QStringLiteral("mais de 100 níveis"));
+    EXPECT_TRUE(disse) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(tela->isEnabled());
+}
+
 // An item whose product cannot be loaded stops the transfer with a message naming its row, and
 // the receipt is cleared: nothing half-transferred can be saved.
 TEST_F(ImportacaoTela, ItemSemProdutoCancelaATransferencia)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/Erro.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -7,11 +9,19 @@ namespace zv::recebimento::xml {
 
 // One element of an XML document: its local name (namespace and prefix dropped), its own text and
 // its child elements in document order. Attributes are kept by local name.
+// The tree is freed without recursion, so a document of any depth cannot exhaust the stack.
 struct NoXml {
     QString nome;
     QString texto;
     QList<std::pair<QString, QString>> atributos;
     QList<NoXml> filhos;
+
+    NoXml() = default;
+    NoXml(const NoXml&) = default;
+    NoXml(NoXml&&) noexcept = default;
+    NoXml& operator=(const NoXml&) = default;
+    NoXml& operator=(NoXml&&) noexcept = default;
+    ~NoXml();
 
     // The first child with this local name; null when none.
     const NoXml* filho(QStringView nome) const;
@@ -24,11 +34,36 @@ struct NoXml {
     QString atributo(QStringView nome) const;
 };
 
+// A file the reader refuses outright (too large, nested too deep, an undeclared or external
+// entity): its message says why and is shown as it is.
+class ErroXmlRecusado : public zv::Erro {
+public:
+    using zv::Erro::Erro;
+};
+
+// No NF-e comes near these: a larger file, or elements nested deeper, are refused before or while
+// reading, with a message.
+inline constexpr qint64 TamanhoMaximoXml = 20LL * 1024 * 1024;
+inline constexpr int ProfundidadeMaximaXml = 100;
+
 // Reads a whole document. Namespaces are ignored (an NF-e with or without its default namespace,
-// or with prefixes, reads the same). Throws zv::Erro when the text is not well-formed XML.
+// or with prefixes, reads the same). Throws zv::Erro when the text is not well-formed XML, is
+// larger than TamanhoMaximoXml, nests elements deeper than ProfundidadeMaximaXml, or refers to an
+// entity that is not declared in it or is external (such a reference is never dropped silently).
 NoXml leDocumento(const QByteArray& conteudo);
-// The same, from a file; throws zv::Erro when it cannot be read.
+// The same, from a file; throws zv::Erro when it cannot be read or is too large (checked before
+// it is read).
 NoXml leArquivo(const QString& caminho);
+
+// The document's access key: infNFe/@Id without its "NFe" prefix. When the authorisation's key
+// (protNFe/infProt/chNFe) is present and differs, `divergencia` holds the warning to show; the
+// document's own key is the one kept.
+struct ChaveAcesso {
+    QString chave;
+    QString chaveProtocolo;
+    QString divergencia;
+};
+ChaveAcesso chaveAcesso(const NoXml& raiz);
 
 // The infNFe element of a supplier NF-e: under NFe at the root, or under nfeProc/NFe (the
 // distribution file). Throws zv::Erro when the document holds none.

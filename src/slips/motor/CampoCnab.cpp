@@ -91,29 +91,52 @@ QString campo(const QByteArray& linha, int inicio, int fim)
     return QString::fromLatin1(linha.mid(inicio - 1, fim - inicio + 1));
 }
 
-zv::Currency valorCampo(const QByteArray& linha, int inicio, int fim, int casas)
+namespace {
+
+bool soDigitosOuBrancos(const QString& t)
+{
+    for (QChar c : t)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<zv::Currency> valorCampo(const QByteArray& linha, int inicio, int fim, int casas)
 {
     const QString d = campo(linha, inicio, fim).trimmed();
-    bool ok = false;
-    std::int64_t v = d.toLongLong(&ok);
-    if (!ok)
-        return {};
+    if (d.isEmpty())
+        return zv::Currency();
+    if (!soDigitosOuBrancos(d) || d.size() > 18)
+        return std::nullopt;
+    std::int64_t v = d.toLongLong();
     for (int i = casas; i < 4; ++i)
         v *= 10;
     return zv::Currency::deBruto(v);
 }
 
-QDate dataCampo(const QByteArray& linha, int inicio, int fim)
+std::optional<QDate> dataCampo(const QByteArray& linha, int inicio, int fim)
 {
     const QString t = campo(linha, inicio, fim).trimmed();
-    if (t.isEmpty() || soDigitosCnab(t).toLongLong() == 0)
-        return {};
+    if (t.isEmpty())
+        return QDate();
+    if (!soDigitosOuBrancos(t))
+        return std::nullopt;
+    if (t.toLongLong() == 0)
+        return QDate();
+    QDate d;
     if (t.size() == 6) {
-        const QDate d = QDate::fromString(t, QStringLiteral("ddMMyy"));
+        d = QDate::fromString(t, QStringLiteral("ddMMyy"));
         // Two-digit years are of this century.
-        return d.isValid() && d.year() < 2000 ? d.addYears(100) : d;
+        if (d.isValid() && d.year() < 2000)
+            d = d.addYears(100);
+    } else if (t.size() == 8) {
+        d = QDate::fromString(t, QStringLiteral("ddMMyyyy"));
     }
-    return QDate::fromString(t, QStringLiteral("ddMMyyyy"));
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
 }
 
 } // namespace zv::boletos::cnab

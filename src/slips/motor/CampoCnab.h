@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // Fixed-width fields of CNAB files: a line is built left to right from texts, numbers, amounts
 // and dates; fields are read back by their 1-based positions.
@@ -36,7 +37,11 @@ private:
 
 // The field at positions inicio..fim (1-based, inclusive) of a line.
 QString campo(const QByteArray& linha, int inicio, int fim);
-zv::Currency valorCampo(const QByteArray& linha, int inicio, int fim, int casas = 2);
-QDate dataCampo(const QByteArray& linha, int inicio, int fim);
+// An amount field: blanks or zeros give 0; none when the field holds anything but digits and
+// surrounding blanks (a field that cannot be read is never taken as zero).
+std::optional<zv::Currency> valorCampo(const QByteArray& linha, int inicio, int fim, int casas = 2);
+// A date field "ddMMyy" or "ddMMyyyy": blanks or zeros give an invalid date (no date); none when
+// the field holds anything but digits or is not a day of the calendar.
+std::optional<QDate> dataCampo(const QByteArray& linha, int inicio, int fim);
 
 } // namespace zv::boletos::cnab

@@ -54,6 +54,10 @@ void calculaChavesTitulo(const TBanco& banco, TTituloBoleto& t)
     d.moeda = banco.moeda().trimmed().isEmpty() ? QStringLiteral("9") : banco.moeda().trimmed();
     d.agencia = bruta.agencia;
     d.conta = bruta.conta;
+    // Bradesco's free field carries the account without its check digit (the digit the account's
+    // split always gives 237 is not part of it).
+    if (d.banco == QLatin1String("237"))
+        d.conta = banco.conta().trimmed();
     d.carteira = banco.carteira();
     d.tipoBoleto = banco.tipoBoleto();
     d.nossoNumero = t.NossoNumero;

@@ -425,8 +425,7 @@ QList<TRegistroRetorno> TNEGBoleto::CarregaArquivoRetorno(TComponenteBoleto& bol
     QFile f(caminhoArquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw zv::Erro(QStringLiteral("Não foi possível ler o arquivo de retorno %1.").arg(QDir::toNativeSeparators(caminhoArquivo)));
-    const QByteArray conteudo = f.readAll();
-    boleto.ListaRetorno = leRetorno(boleto, conteudo);
+    boleto.ListaRetorno = leRetorno(boleto, f);
     boleto.arquivoRetorno = QFileInfo(caminhoArquivo).absoluteFilePath();
     return boleto.ListaRetorno;
 }

@@ -49,6 +49,36 @@ QString tipoInscricao1(TTipoInscricao t) { return t == TTipoInscricao::Juridica 
 
 QString enderecoSacado(const TSacado& s) { return s.logradouro.trimmed() + QLatin1Char(' ') + s.numero.trimmed(); }
 
+// The account's species of document (Banco.Especie, "DM", "DS" …) as the layout's two-digit code.
+// A code already in digits is written as it is; a species the layout has no code for is refused.
+enum class TabelaEspecie { Itau400, Bradesco400, Febraban240 };
+
+QString codigoEspecie(const TComponenteBoleto& c, const TTituloBoleto& t, TabelaEspecie tabela)
+{
+    const QString e = cnab::textoCnab(t.EspecieDoc).trimmed();
+    if (!e.isEmpty() && e.size() <= 2 && cnab::soDigitosCnab(e) == e)
+        return e.rightJustified(2, QLatin1Char('0'));
+    static const QHash<QString, QString> itau{{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"},
+                                              {"CT", "06"}, {"CS", "07"}, {"DS", "08"}, {"LC", "09"}, {"ND", "13"},
+                                              {"DD", "15"}, {"EC", "16"}, {"PS", "17"}, {"OU", "99"}};
+    static const QHash<QString, QString> bradesco{{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"RC", "05"},
+                                                  {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
+    static const QHash<QString, QString> febraban{
+        {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},  {"LC", "07"},
+        {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},
+        {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},  {"ME", "21"},
+        {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"}, {"OU", "99"}};
+    const QHash<QString, QString>& h = tabela == TabelaEspecie::Itau400       ? itau
+                                       : tabela == TabelaEspecie::Bradesco400 ? bradesco
+                                                                              : febraban;
+    const auto i = h.constFind(e);
+    if (i == h.constEnd())
+        throw zv::Erro(QStringLiteral("A espécie do documento \"%1\" da conta não é aceita no arquivo de remessa do banco %2. "
+                                      "Verifique a espécie no cadastro de banco.")
+                           .arg(t.EspecieDoc.trimmed(), c.banco.numeroBanco().trimmed()));
+    return i.value();
+}
+
 // ---- CNAB 400 -----------------------------------------------------------------------------------
 
 // Itaú keeps the account as five digits and its check digit (DAC).
@@ -72,7 +102,8 @@ QByteArray itau400(const TComponenteBoleto& c, const QDate& dia)
                  .a(QStringLiteral("1"), 1).a(tipoInscricao(ced.tipoInscricao), 2).n(ced.cnpjCpf, 14).n(ced.agencia, 4).zeros(2)
                  .n(contaItau(ced), 5).n(ced.contaDigito, 1).brancos(4).zeros(4).a(t.SeuNumero, 25).n(t.NossoNumero, 8).zeros(13)
                  .n(t.Carteira, 3).brancos(21).a(QStringLiteral("I"), 1).n(ocorrencia, 2).a(t.NumeroDocumento, 10)
-                 .d(t.Vencimento, 6).v(t.ValorDocumento, 13).n(QStringLiteral("341"), 3).zeros(5).n(QStringLiteral("01"), 2)
+                 .d(t.Vencimento, 6).v(t.ValorDocumento, 13).n(QStringLiteral("341"), 3).zeros(5)
+                 .n(codigoEspecie(c, t, TabelaEspecie::Itau400), 2)
                  .a(t.Aceite == TAceite::atSim ? QStringLiteral("A") : QStringLiteral("N"), 1).d(t.DataDocumento, 6)
                  .n(t.Instrucao1.isEmpty() ? QStringLiteral("00") : t.Instrucao1, 2).n(instrucao2, 2).v(t.ValorMoraJuros, 13)
                  .d(t.ValorDesconto.ehZero() ? QDate() : t.DataDesconto, 6).v(t.ValorDesconto, 13).zeros(13)
@@ -81,6 +112,13 @@ QByteArray itau400(const TComponenteBoleto& c, const QDate& dia)
                  .a(t.Sacado.cidade, 15).a(t.Sacado.uf, 2).brancos(30).brancos(4).d(t.DataMoraJuros, 6)
                  .n(t.DataProtesto.isValid() ? t.Vencimento.daysTo(t.DataProtesto) : 0, 2).brancos(1).n(seq++, 6)
                  .fecha(400);
+        // Itaú carries the fine in its optional record "2" after the title: code 2 (a percentage),
+        // the day it starts and the rate.
+        if (!t.PercentualMulta.ehZero())
+            r += Linha()
+                     .a(QStringLiteral("2"), 1).n(QStringLiteral("2"), 1).d(t.DataMulta, 8).v(t.PercentualMulta, 13)
+                     .brancos(371).n(seq++, 6)
+                     .fecha(400);
     }
     r += Linha().a(QStringLiteral("9"), 1).brancos(393).n(seq, 6).fecha(400);
     return r;
@@ -109,7 +147,8 @@ QByteArray bradesco400(const TComponenteBoleto& c, int sequencia, const QDate& d
                  .zeros(3).n(multa ? QStringLiteral("2") : QStringLiteral("0"), 1).v(t.PercentualMulta, 4)
                  .n(t.NossoNumero, 11).a(t.DigitoNossoNumero, 1).zeros(10).n(QStringLiteral("2"), 1).a(QStringLiteral("N"), 1)
                  .brancos(10).brancos(1).n(QStringLiteral("2"), 1).brancos(2).n(ocorrencia, 2).a(t.NumeroDocumento, 10)
-                 .d(t.Vencimento, 6).v(t.ValorDocumento, 13).zeros(3).zeros(5).n(QStringLiteral("01"), 2).a(QStringLiteral("N"), 1)
+                 .d(t.Vencimento, 6).v(t.ValorDocumento, 13).zeros(3).zeros(5)
+                 .n(codigoEspecie(c, t, TabelaEspecie::Bradesco400), 2).a(QStringLiteral("N"), 1)
                  .d(t.DataDocumento, 6).n(t.DataProtesto.isValid() ? QStringLiteral("06") : QStringLiteral("00"), 2)
                  .n(t.DataProtesto.isValid() ? t.Vencimento.daysTo(t.DataProtesto) : 0, 2).v(t.ValorMoraJuros, 13)
                  .d(t.ValorDesconto.ehZero() ? QDate() : t.DataDesconto, 6).v(t.ValorDesconto, 13).zeros(13)
@@ -193,18 +232,27 @@ QByteArray febraban240(const TComponenteBoleto& c, int sequencia, const QDateTim
              .fecha(240);
     ++noLote;
     int registro = 0;
+    const bool sigcb = c.tipoCobranca == TTipoCobranca::cobCaixaEconomica;
     for (const TTituloBoleto& t : c.ListadeBoletos) {
         const QString mov = codigoMovimento(c, t.OcorrenciaRemessa);
         const bool juros = !t.ValorMoraJuros.ehZero();
         const bool desconto = !t.ValorDesconto.ehZero();
         const bool protesto = t.DataProtesto.isValid();
         const int diasBaixa = t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento ? int(t.Vencimento.daysTo(t.DataBaixa)) : 0;
-        r += inicio240(b, 1, '3')
-                 .n(++registro, 5).a(QStringLiteral("P"), 1).brancos(1).n(mov, 2).n(ced.agencia, 5).a(ced.agenciaDigito, 1)
-                 .n(ced.conta, 12).a(ced.contaDigito, 1).brancos(1).a(t.NossoNumero, 20).n(QStringLiteral("1"), 1)
-                 .n(QStringLiteral("1"), 1).n(QStringLiteral("1"), 1).n(QStringLiteral("2"), 1).n(QStringLiteral("2"), 1)
-                 .a(t.NumeroDocumento, 15).d(t.Vencimento, 8).v(t.ValorDocumento, 15).zeros(5).a(QStringLiteral("0"), 1)
-                 .n(QStringLiteral("02"), 2).a(t.Aceite == TAceite::atSim ? QStringLiteral("A") : QStringLiteral("N"), 1)
+        Linha p = inicio240(b, 1, '3');
+        p.n(++registro, 5).a(QStringLiteral("P"), 1).brancos(1).n(mov, 2).n(ced.agencia, 5).a(ced.agenciaDigito, 1);
+        if (sigcb) {
+            // Caixa's SIGCB: the assignor's code (6), the bank's reserved zeros and the 17-digit
+            // number (modality and 15 digits) at 41-57; an 11-character document and 4 blanks.
+            p.n(ced.codigoCedente, 6).zeros(11).n(t.NossoNumero, 17).n(QStringLiteral("1"), 1).n(QStringLiteral("1"), 1)
+                .n(QStringLiteral("2"), 1).n(QStringLiteral("2"), 1).n(QStringLiteral("0"), 1).a(t.NumeroDocumento, 11).brancos(4);
+        } else {
+            p.n(ced.conta, 12).a(ced.contaDigito, 1).brancos(1).a(t.NossoNumero, 20).n(QStringLiteral("1"), 1)
+                .n(QStringLiteral("1"), 1).n(QStringLiteral("1"), 1).n(QStringLiteral("2"), 1).n(QStringLiteral("2"), 1)
+                .a(t.NumeroDocumento, 15);
+        }
+        r += p.d(t.Vencimento, 8).v(t.ValorDocumento, 15).zeros(5).a(QStringLiteral("0"), 1)
+                 .n(codigoEspecie(c, t, TabelaEspecie::Febraban240), 2).a(t.Aceite == TAceite::atSim ? QStringLiteral("A") : QStringLiteral("N"), 1)
                  .d(t.DataDocumento, 8).n(juros ? QStringLiteral("1") : QStringLiteral("3"), 1)
                  .d(juros ? t.DataMoraJuros : QDate(), 8).v(t.ValorMoraJuros, 15)
                  .n(desconto ? QStringLiteral("1") : QStringLiteral("0"), 1).d(desconto ? t.DataDesconto : QDate(), 8)

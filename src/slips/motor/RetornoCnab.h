@@ -2,12 +2,20 @@
 #include "slips/motor/ComponenteBoleto.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 
 namespace zv::boletos {
 
-// The records of a return file of the component's bank (CNAB 400 for 237 and 341, CNAB 240 for
-// 001, 047 and 104), in file order. zv::Erro when the file is not a return of that bank.
+// No real return comes near this size; a larger file is refused before it is read.
+inline constexpr qint64 TamanhoMaximoRetorno = 256LL * 1024 * 1024;
+
+// The records of a return file of the component's bank in its layout, in file order, read line by
+// line. A line shorter than the layout is read as padded with blanks. zv::Erro when the file is not
+// a return of that bank, holds no title, has a line longer than the layout or a field of amount,
+// date or slip number that is not one (the message names the line), or is larger than
+// TamanhoMaximoRetorno: nothing of such a file is answered.
+QList<TRegistroRetorno> leRetorno(const TComponenteBoleto& componente, QIODevice& arquivo);
 QList<TRegistroRetorno> leRetorno(const TComponenteBoleto& componente, const QByteArray& conteudo);
 // "06-Liquidação Normal": the bank's two-digit code, "-" and its wording.
 QString descricaoOcorrenciaRetorno(const QString& numeroBanco, const QString& codigo);

@@ -2,6 +2,7 @@
 #include "PreviaRelatorio.h"
 #include "platform/db/Transacao.h"
 #include "platform/report/Relatorio.h"
+#include "slips/motor/ContaBanco.h"
 #include "slips/motor/NEGBoleto.h"
 
 #include <QDir>
@@ -331,6 +332,31 @@ TEST_F(MotorBoleto, LayoutsDeImpressao)
         EXPECT_EQ(barras, 2) << layout;
         EXPECT_EQ(modelo->paginas.size(), layout == 1 ? 1u : 2u) << layout;
         zv::teste::fotoPagina(*modelo, 0, QStringLiteral("boleto_motor_layout_%1.png").arg(layout));
+    }
+}
+
+// Bradesco's worked example (agency 1234, carteira 09, slip 123, account 12345, 150,00 due
+// 15/01/2020): the free field holds the account without its check digit, whether the account
+// carries one (stored "123456": digit 6) or not.
+TEST_F(MotorBoleto, ChaveBradescoUsaContaSemDigito)
+{
+    sql(QStringLiteral("INSERT INTO Banco (cdBanco, nmBanco, Carteira, ContaCorrente, cdAgencia, cdMoeda, NossoNumero) "
+                       "VALUES (237, 'BRADESCO', '09', '123456', '1234', '9', 0)"));
+    TBanco comDigito = TNEGBanco::getBanco(db(), QStringLiteral("237"), QStringLiteral("123456"));
+    ASSERT_EQ(comDigito.digitoConta(), QStringLiteral("6"));
+    TBanco semDigito = comDigito;
+    semDigito.setconta(QStringLiteral("12345"));
+    semDigito.setdigitoConta(QString());
+    for (const TBanco& conta : {comDigito, semDigito}) {
+        SCOPED_TRACE(conta.digitoConta().toStdString());
+        TTituloBoleto t;
+        t.NossoNumero = QStringLiteral("00000000123");
+        t.Vencimento = QDate(2020, 1, 15);
+        t.ValorDocumento = zv::Currency::deTexto(QStringLiteral("150"));
+        calculaChavesTitulo(conta, t);
+        EXPECT_EQ(t.DigitoNossoNumero, QStringLiteral("9"));
+        EXPECT_EQ(t.CodigoBarras, QStringLiteral("23791813500000150001234090000000012300123450"));
+        EXPECT_EQ(t.LinhaDigitavel, QStringLiteral("23791.23405 90000.000019 23001.234501 1 81350000015000"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "MotorBoletoTeste.h"
 #include "slips/motor/NEGBoleto.h"
+#include "slips/motor/RemessaCnab.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,6 +120,40 @@ TEST_F(MotorRemessa, CopiaParaAPastaDoBancoDepoisDaPergunta)
     const QString caminho = TNEGBoleto::GerarArquivoRemessa(*c, banco(341), false, true, true);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Deseja copiar o arquivo rem1.rem para ") + destino + QStringLiteral(" ?")));
     EXPECT_EQ(le(destino + QStringLiteral("/rem1.rem")), le(caminho));
+}
+
+// Itaú carries the title's fine in its record "2" right after the title (code 2, the day it
+// starts, 2,00 %); each layout writes the account's species by its own code table, and a species
+// the layout has none for is refused.
+TEST_F(MotorRemessa, MultaDoItauEEspecieDaConta)
+{
+    auto c = duasEmissoes(341);
+    const QList<QByteArray> linhas = montaRemessa(*c, 1, QDateTime(QDate(2026, 3, 16), QTime(10, 0))).split('\n');
+    ASSERT_GE(linhas.size(), 6);
+    EXPECT_TRUE(linhas[1].startsWith('1'));
+    EXPECT_EQ(linhas[2].left(23), QByteArray("22110420260000000000200"));
+    EXPECT_EQ(linhas[2].mid(394, 6), QByteArray("000003"));
+    EXPECT_EQ(linhas[4].left(23), QByteArray("22110520260000000000200"));
+    EXPECT_EQ(linhas[5].left(1), QByteArray("9"));
+    EXPECT_EQ(linhas[5].mid(394, 6), QByteArray("000006"));
+
+    struct Caso {
+        int banco;
+        const char* especie;
+        int posicao; // 1-based start of the two-digit species field of the title's record
+        const char* codigo;
+    } casos[] = {{341, "DS", 148, "08"}, {237, "DS", 148, "12"}, {1, "DS", 107, "04"}, {104, "NP", 107, "12"}, {341, "05", 148, "05"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.banco);
+        auto k = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco(caso.banco), pagador(), 0);
+        TBoleto b = boleto(banco(caso.banco), "10", QStringLiteral("1001-1"), QDate(2026, 4, 10));
+        TNEGBoleto::GeraBoleto(*k, b, 0);
+        k->ListadeBoletos.last().EspecieDoc = QString::fromLatin1(caso.especie);
+        const QByteArray titulo = montaRemessa(*k, 1, QDateTime(QDate(2026, 3, 16), QTime(10, 0))).split('\n').value(caso.banco > 300 || caso.banco == 237 ? 1 : 2);
+        EXPECT_EQ(titulo.mid(caso.posicao - 1, 2), QByteArray(caso.codigo)) << titulo.constData();
+        k->ListadeBoletos.last().EspecieDoc = QStringLiteral("XX");
+        EXPECT_THROW(montaRemessa(*k, 1, QDateTime(QDate(2026, 3, 16), QTime(10, 0))), zv::Erro);
+    }
 }
 
 } // namespace

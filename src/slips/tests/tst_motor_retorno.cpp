@@ -1,5 +1,6 @@
 #include "MotorBoletoTeste.h"
 #include "slips/motor/NEGBoleto.h"
+#include "slips/motor/RetornoCnab.h"
 
 #include <QTemporaryDir>
 
@@ -7,7 +8,44 @@ using namespace zv::boletos;
 
 namespace {
 
-class MotorRetorno : public MotorBoletoTeste {};
+class MotorRetorno : public MotorBoletoTeste {
+protected:
+    // The records of `conteudo` read as a return of the bank, or the refusal's message.
+    QString le(int codigo, const QByteArray& conteudo, QList<TRegistroRetorno>* registros = nullptr)
+    {
+        const QString arquivo = dir.filePath(QStringLiteral("retorno.ret"));
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(conteudo);
+        f.close();
+        auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco(codigo), std::nullopt, 0);
+        try {
+            const auto r = TNEGBoleto::CarregaArquivoRetorno(*c, arquivo);
+            if (registros)
+                *registros = r;
+        } catch (const zv::Erro& e) {
+            return e.mensagem();
+        }
+        return {};
+    }
+    static QByteArray dourado(const char* nome) { return MotorBoletoTeste::le(QStringLiteral(ZV_DADOS_TESTE "/") + QString::fromLatin1(nome)); }
+
+    QTemporaryDir dir;
+};
+
+// Every line of `conteudo` passed through `f`.
+template <class F>
+QByteArray porLinha(const QByteArray& conteudo, F f)
+{
+    QByteArray r;
+    int numero = 0;
+    for (const QByteArray& l : conteudo.split('\n')) {
+        if (l.isEmpty())
+            continue;
+        r += f(QByteArray(l).replace("\r", ""), ++numero) + "\r\n";
+    }
+    return r;
+}
 
 struct CasoRetorno {
     int banco;
@@ -82,6 +120,86 @@ TEST_F(MotorRetorno, RetornoDeOutroBancoRecusado)
     }
     EXPECT_THROW(TNEGBoleto::CarregaArquivoRetorno(*c, dir.filePath(QStringLiteral("nao-existe.ret"))), zv::Erro);
     EXPECT_TRUE(c->ListaRetorno.isEmpty());
+}
+
+// Trailing blanks trimmed (by mail or an editor), CR LF turned into LF and a DOS end-of-file
+// mark: every bank's file still gives all its records, the same as untrimmed.
+TEST_F(MotorRetorno, LinhasAparadasLidasComoCompletadasComBrancos)
+{
+    const std::pair<int, const char*> casos[] = {{341, "retorno-341.ret"}, {237, "retorno-237.ret"}, {1, "retorno-001.ret"},
+                                                 {47, "retorno-047.ret"}, {104, "retorno-104.ret"}};
+    for (const auto& [codigo, nome] : casos) {
+        SCOPED_TRACE(codigo);
+        QList<TRegistroRetorno> inteiro, aparado;
+        ASSERT_EQ(le(codigo, dourado(nome), &inteiro), QString());
+        QByteArray curto = porLinha(dourado(nome), [](QByteArray l, int) {
+            while (l.endsWith(' '))
+                l.chop(1);
+            return l;
+        });
+        curto.replace("\r\n", "\n");
+        curto += "\x1a";
+        ASSERT_EQ(le(codigo, curto, &aparado), QString());
+        ASSERT_EQ(aparado.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(linha(aparado[i]), linha(inteiro[i]));
+    }
+}
+
+// A file that cannot be read whole is refused with a message naming its line, and nothing is
+// answered: no title line at all, a line longer than the layout, letters in an amount, a date or
+// the slip number (never read as zero).
+TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
+{
+    // Replaces positions inicio..fim of line `alvo` by `texto`.
+    const auto troca = [](const QByteArray& conteudo, int alvo, int inicio, const QByteArray& texto) {
+        return porLinha(conteudo, [=](QByteArray l, int n) { return n == alvo ? l.replace(inicio - 1, texto.size(), texto) : l; });
+    };
+    const QByteArray r240 = dourado("retorno-001.ret");
+    const QByteArray r400 = dourado("retorno-237.ret");
+    const QByteArray soCabecalho240 = porLinha(r240, [](QByteArray l, int n) { return n <= 2 || l.at(7) != '3' ? l : QByteArray(); })
+                                          .replace("\r\n\r\n", "\r\n");
+    struct Caso {
+        const char* nome;
+        int banco;
+        QByteArray conteudo;
+        const char* mensagem;
+    } casos[] = {
+        {"sem título 240", 1, soCabecalho240, "O arquivo de retorno do banco 001 não tem nenhum registro de título (segmento T)."},
+        {"sem título 400", 237, porLinha(r400, [](QByteArray l, int) { return l.startsWith('1') ? QByteArray() : l; }).replace("\r\n\r\n", "\r\n"),
+         "O arquivo de retorno do banco 237 não tem nenhum registro de título (registro de detalhe \"1\")."},
+        {"linha longa", 1, troca(r240, 4, 240, "XX"), "Linha 4 do arquivo de retorno: a linha tem mais de 240 posições"},
+        {"valor com letras", 1, troca(r240, 3, 82, "00000000000ZZZZ"),
+         "Linha 3 do arquivo de retorno: o valor do título (posições 82 a 96) \"00000000000ZZZZ\" não é um valor."},
+        {"data com letras", 237, troca(r400, 2, 147, "AB0426"), "Linha 2 do arquivo de retorno: o vencimento (posições 147 a 152)"},
+        {"data impossível", 1, troca(r240, 4, 138, "31022026"), "Linha 4 do arquivo de retorno: a data da ocorrência"},
+        {"nosso número com letras", 237, troca(r400, 3, 71, "ZZZZZZZZZZZ"),
+         "Linha 3 do arquivo de retorno: o nosso número (posições 71 a 81) \"ZZZZZZZZZZZ\" não é um número."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QList<TRegistroRetorno> registros;
+        const QString m = le(c.banco, c.conteudo, &registros);
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8(c.mensagem))) << m.toStdString();
+        EXPECT_TRUE(registros.isEmpty());
+    }
+}
+
+// A file larger than any return is refused before it is read.
+TEST_F(MotorRetorno, ArquivoGrandeDemaisRecusadoSemSerLido)
+{
+    const QString arquivo = dir.filePath(QStringLiteral("enorme.ret"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(TamanhoMaximoRetorno + 1)); // sparse: nothing is written
+    f.close();
+    auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco(1), std::nullopt, 0);
+    try {
+        TNEGBoleto::CarregaArquivoRetorno(*c, arquivo);
+        ADD_FAILURE() << "o arquivo deveria ser recusado";
+    } catch (const zv::Erro& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("mais do que qualquer retorno de cobrança"))) << e.mensagem().toStdString();
+    }
 }
 
 } // namespace
