@@ -46,7 +46,7 @@ void TDAOVenda::insereLancto(const QSqlDatabase& db, const TLanctoVenda& l)
          {"TIPO", l.cdTipo},
          {"DESCONTO", l.vlDesconto.paraVariant()},
          {"ACRESCIMO", l.vlAcrescimo.paraVariant()},
-         {"VLCOMISSAO", l.vlComissao},
+         {"VLCOMISSAO", l.vlComissao.paraVariant()},
          {"CONVENIO", nuloSeInvalido(l.cdConvenio, QMetaType::Int)},
          {"FLAG", l.dsFlag},
          {"COBRANCA", nuloSeInvalido(l.cdCobranca, QMetaType::Int)},
