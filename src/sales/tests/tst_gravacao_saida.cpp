@@ -477,6 +477,15 @@ TEST_F(GravacaoSaida, ValoresHostisRecusadosSemGravarNada)
         const char* mensagem;
     };
     const QString lote21(21, QLatin1Char('L'));
+    // A sale of 20,00 paid in cash and customer credit.
+    const auto vendaDe20 = [](double dinheiro, double credito) {
+        return [=](TDadosSaida& d, TPagamentoComposto& p) {
+            d.linhas = {linha(1, "1", "20,00")};
+            d.subTotal = d.total = r(20);
+            p.dinheiro.valor = r(dinheiro);
+            p.credito.valor = r(credito);
+        };
+    };
     const Caso casos[] = {
         {"quantidade NaN", [&](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].qtd = nan; },
          "O valor de \"Quantidade (item 1)\" não é um número válido."},
@@ -516,21 +525,8 @@ TEST_F(GravacaoSaida, ValoresHostisRecusadosSemGravarNada)
              p.dinheiro.valor = r(10);
          },
          "A soma de \"Itens\" (70,00) difere de \"Subtotal\" (10,00)."},
-        {"dinheiro negativo",
-         [](TDadosSaida& d, TPagamentoComposto& p) {
-             d.linhas = {linha(1, "1", "20,00")};
-             d.subTotal = d.total = r(20);
-             p.dinheiro.valor = -r(10);
-             p.credito.valor = r(30);
-         },
-         "O valor de \"Dinheiro\" não pode ser negativo (-10)."},
-        {"formas de pagamento acima do total",
-         [](TDadosSaida& d, TPagamentoComposto& p) {
-             d.linhas = {linha(1, "1", "20,00")};
-             d.subTotal = d.total = r(20);
-             p.dinheiro.valor = r(10);
-             p.credito.valor = r(30);
-         },
+        {"dinheiro negativo", vendaDe20(-10, 30), "O valor de \"Dinheiro\" não pode ser negativo (-10)."},
+        {"formas de pagamento acima do total", vendaDe20(10, 30),
          "A soma de \"Formas de pagamento\" (40,00) difere de \"Total\" (20,00)."},
         {"formas de pagamento abaixo do total", [](TDadosSaida&, TPagamentoComposto& p) { p.dinheiro.valor = r(69.99); },
          "A soma de \"Formas de pagamento\" (69,99) difere de \"Total\" (70,00)."},
