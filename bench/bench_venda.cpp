@@ -98,10 +98,9 @@ zv::vendas::TSaidaSalva vende(const QSqlDatabase& db, int semente)
     d.tipo = 1;
     d.cdCliente = QStringLiteral("40");
     d.cdVendedor = 30;
-    d.subTotal = d.total = QStringLiteral("100,00");
-    d.desconto = QStringLiteral("0,00");
+    d.subTotal = d.total = zv::Currency::deInteiro(100);
     for (int i = 0; i < 5; ++i)
-        d.linhas.append(linha(1 + (semente * 7 + i * 13) % Produtos));
+        d.linhas.append(zv::vendas::leLinhaDaSaida(linha(1 + (semente * 7 + i * 13) % Produtos), i + 1));
     d.pagamento = &pagamento;
     d.cdUsuario = 30;
     d.turno = QStringLiteral("1");

@@ -51,7 +51,7 @@ void TDAOVenda::insereLancto(const QSqlDatabase& db, const TLanctoVenda& l)
     r.cdTipo = l.cdTipo;
     r.vlDesconto = l.vlDesconto;
     r.vlAcrescimo = l.vlAcrescimo;
-    r.vlComissao = zv::Currency::deDouble(l.vlComissao, QStringLiteral("Comissão"));
+    r.vlComissao = l.vlComissao;
     r.cdConvenio = inteiroOpcional(l.cdConvenio);
     r.dsFlag = l.dsFlag;
     r.cdCobranca = inteiroOpcional(l.cdCobranca);

@@ -18,7 +18,7 @@ struct TLanctoVenda {
     zv::Currency vlValor, vlDesconto, vlAcrescimo;
     QString dsUf;
     int cdTipo = 0;
-    double vlComissao = 0;
+    zv::Currency vlComissao;
     QVariant cdConvenio, cdCobranca, cdTipoCartao, dsCFOP;
     QString dsFlag;
     QString dsObs;

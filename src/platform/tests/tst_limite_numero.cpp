@@ -1,3 +1,4 @@
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 
@@ -6,7 +7,12 @@
 #include <functional>
 #include <limits>
 
-// The refusals of the saves name the field and say what is wrong with the value.
+namespace {
+zv::Currency m(const char* texto) { return zv::Currency::deTexto(QString::fromLatin1(texto)); }
+} // namespace
+
+// The refusals of the saves name the field and say what is wrong with the value: the number limits
+// and a document's own checks (sums, signs, text widths).
 TEST(LimiteNumero, RecusasNomeiamOCampoEOProblema)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -31,6 +37,20 @@ TEST(LimiteNumero, RecusasNomeiamOCampoEOProblema)
          "O valor de \"Dia de vencimento\" (-1) deve estar entre 0 e 31."},
         {[&] { zv::inteiroDoCampo(QStringLiteral("1,5"), QStringLiteral("Dia de vencimento"), 0, 31); },
          "O valor de \"Dia de vencimento\" (1,5) não é um número inteiro válido."},
+        {[] { zv::exigeSoma(m("30"), m("10"), QStringLiteral("Itens"), QStringLiteral("Valor do lançamento")); },
+         "A soma de \"Itens\" (30,00) difere de \"Valor do lançamento\" (10,00)."},
+        // A difference below the cent shows four decimals, never two equal texts.
+        {[] { zv::exigeSoma(m("10,0001"), m("10"), QStringLiteral("Parcelas"), QStringLiteral("Total")); },
+         "A soma de \"Parcelas\" (10,0001) difere de \"Total\" (10,0000)."},
+        {[] { zv::exigeSoma(m("10,04"), m("10"), QStringLiteral("Itens"), QStringLiteral("Subtotal"), m("0,03")); },
+         "A soma de \"Itens\" (10,04) difere de \"Subtotal\" (10,00)."},
+        {[] { zv::exigeNaoNegativo(m("-10"), QStringLiteral("Dinheiro")); },
+         "O valor de \"Dinheiro\" não pode ser negativo (-10)."},
+        {[] { zv::exigePositivo(0, QStringLiteral("Quantidade (item 1)")); },
+         "O valor de \"Quantidade (item 1)\" (0) deve ser maior que zero."},
+        {[&] { zv::exigePositivo(nan, QStringLiteral("Quantidade")); }, "O valor de \"Quantidade\" não é um número válido."},
+        {[] { zv::exigeTexto(QString(11, QLatin1Char('9')), QStringLiteral("Número do cheque"), 10); },
+         "O texto de \"Número do cheque\" tem 11 caracteres; o máximo é 10."},
     };
     for (const Caso& c : casos) {
         try {
@@ -45,4 +65,10 @@ TEST(LimiteNumero, RecusasNomeiamOCampoEOProblema)
     EXPECT_NO_THROW(zv::exigeFaixa(100, QStringLiteral("Desconto (%)"), 0, 100));
     EXPECT_EQ(zv::inteiroDoCampo(QStringLiteral(" 31 "), QStringLiteral("Dia de vencimento"), 0, 31), 31);
     EXPECT_EQ(zv::inteiroDoCampo(QString(), QStringLiteral("Dia de vencimento"), 0, 31), 0);
+    EXPECT_NO_THROW(zv::exigeSoma(m("10,03"), m("10"), QStringLiteral("Itens"), QStringLiteral("Subtotal"), m("0,03")));
+    EXPECT_NO_THROW(zv::exigeSoma(m("9,97"), m("10"), QStringLiteral("Itens"), QStringLiteral("Subtotal"), m("0,03")));
+    EXPECT_NO_THROW(zv::exigeNaoNegativo(zv::Currency(), QStringLiteral("Dinheiro")));
+    EXPECT_NO_THROW(zv::exigePositivo(0.001, QStringLiteral("Quantidade")));
+    // A character outside the basic plane is one character of the column, as both engines count it.
+    EXPECT_NO_THROW(zv::exigeTexto(QString::fromUtf8("L\xF0\x9F\x98\x80"), QStringLiteral("Lote"), 2));
 }

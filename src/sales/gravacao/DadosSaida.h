@@ -13,6 +13,35 @@ namespace zv::vendas {
 
 class TPagamentoComposto;
 
+// One line of the sale grid as the save takes it: its cells read once, at the screen's edge
+// (leLinhaDaSaida). Quantities, unit prices and costs are numbers; line amounts are money.
+struct TLinhaDaSaida {
+    int cdProduto = 0;
+    QString descricao;
+    double qtd = 0;
+    double precoVenda = 0;              // the unit price charged (P.Venda)
+    std::optional<double> precoBruto;   // the list price; none when its cell is empty
+    zv::Currency total;                 // quantity × price charged, as the grid shows it
+    zv::Currency comissao;              // the line's own commission (veterinary line of business)
+    QString lote;
+    QString validade;
+    QString cfop;                       // trimmed; empty: none
+    double vlCompra = 0;                // purchase cost, 0 when its cell is not a number
+    double nrCustoAquisicao = 0;        // acquisition cost, likewise
+};
+
+// A grid line read into its typed form; `numero` (from 1) names the item in a refusal. A code,
+// quantity, price, total or commission that is not a number is refused naming the field; an empty
+// commission is 0; the costs keep their rule (0 when not a number).
+TLinhaDaSaida leLinhaDaSaida(const LinhaSaida& linha, int numero);
+// The lines up to the first without a code (the rows after it are not saved).
+QList<TLinhaDaSaida> leLinhasDaSaida(const QList<LinhaSaida>& linhas);
+// A number of the screen's edits (subtotal, total, discount percentage); refused naming `campo`
+// when it is not one.
+double leNumeroDaSaida(const QString& texto, const QString& campo);
+// An amount of the screen's edits, to four decimals as the payment takes it.
+zv::Currency leValorDaSaida(const QString& texto, const QString& campo);
+
 // Everything the save of an outgoing reads, taken from the sale screen and the login copies before
 // the save begins, so the save itself is widget-free.
 struct TDadosSaida {
@@ -21,17 +50,17 @@ struct TDadosSaida {
     QString lanctoTela;               // EdtLancto: the pre-sale number for kind 0
     QString cdCliente;                // EdtCdCliente
     int cdVendedor = 0;               // CbxCdNome
-    QString subTotal;                 // EdtSubTotal (S)
-    QString total;                    // EdtTotal (T)
-    QString desconto;                 // EdtDesconto (d, percent; negative: a surcharge)
+    zv::Currency subTotal;            // EdtSubTotal (S)
+    zv::Currency total;               // EdtTotal (T)
+    double descontoPercentual = 0;    // EdtDesconto (d, percent; negative: a surcharge)
     std::optional<QDate> dataTela;    // DtLancto when that picker is enabled
     QString motivo;                   // the observation asked for kinds 2 to 6
     bool temDialogoPagamento = false; // the payment dialog exists (sale kinds)
     QString observacaoPagamento;      // its EdtObservacao
     std::optional<TLogEvento> logEvento; // the supervisor's discount authorisation, if any
     const TPagamentoComposto* pagamento = nullptr; // kinds 0 and 1; null: no composite payment
-    QList<LinhaSaida> linhas;         // the grid's lines, up to the first without a code
-    double custoFixoVariavel = 0;
+    QList<TLinhaDaSaida> linhas;      // the grid's lines, up to the first without a code
+    double custoFixoVariavel = 0;     // percent of the price charged added to the cost of sale
 
     // Login copies.
     QString campo8;                   // line of business ("D" veterinary)
@@ -53,7 +82,7 @@ struct TSaidaSalva {
     QDate dtEmissao;
     int nrParcelas = 0;      // n of the instalment documents (Lancto.nrParcelas)
     int nrRecibo = 0;        // the at-sight receipt, 0 when none
-    double vlComissao = 0;
+    zv::Currency vlComissao;
     QString opcao;           // the payment option used for the commission rates
 };
 

@@ -91,7 +91,7 @@ int TFinanceiroSaida::GravaFinanceiro()
 {
     const QString caixa = TTiposSaida::dsCaixa(m_d.tipo);
     if (!m_p) {
-        GravaCaixa(0, QStringLiteral("N"), zv::Currency::paraQuatroCasas(numeroSaida(m_d.total)), QStringLiteral("Não"), caixa);
+        GravaCaixa(0, QStringLiteral("N"), m_d.total, QStringLiteral("Não"), caixa);
         TDAOVenda::insereCaixas(m_db, m_caixas);
         m_caixas.clear();
         return 0;

@@ -4,7 +4,9 @@
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TipoComposicaoProduto.h"
 #include "frame/data/Contadores.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "sales/cartao/ConsultasCartao.h"
@@ -30,58 +32,124 @@ double arredondaDecimais(double v, int casas)
     return std::round(v * f) / f; // halves away from zero
 }
 
-zv::Currency moedaDe(const QString& texto)
+QString doItem(const char* campo, int numero)
 {
-    return zv::Currency::paraQuatroCasas(numeroSaida(texto));
+    return QStringLiteral("%1 (item %2)").arg(QString::fromUtf8(campo)).arg(numero);
 }
 
-// A cost cell as money: 0 when it is not a number.
-zv::Currency custoDe(const QString& texto)
+// total += v, refused naming `campo` when the sum leaves the money type's range.
+void acumula(zv::Currency& total, zv::Currency v, const QString& campo)
 {
-    bool ok = false;
-    const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? zv::Currency::paraQuatroCasas(v) : zv::Currency();
+    try {
+        total += v;
+    } catch (const zv::Erro&) {
+        zv::recusaLimite(campo, zv::textoNumero(total.paraDouble() + v.paraDouble()));
+    }
 }
 
-// The line commission total (before the transaction; kinds 2 to 7 write 0).
-double comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const QString& opcao,
-                     const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos)
+// The list of a means of payment against the part's amount: each entry not negative (`entrada`
+// names it, %1 its place from 1), their sum (`lista`) the part's.
+template <typename Lista, typename Valor>
+void confereLista(const Lista& lista, Valor valor, zv::Currency parte, const QString& entrada, const QString& nomeLista,
+                  const QString& nomeParte)
 {
-    const double desconto = numeroSaida(d.desconto);
+    zv::Currency soma;
+    for (int i = 0; i < lista.size(); ++i) {
+        zv::exigeNaoNegativo(valor(lista[i]), entrada.arg(i + 1));
+        acumula(soma, valor(lista[i]), nomeLista);
+    }
+    zv::exigeSoma(soma, parte, nomeLista, nomeParte);
+}
+
+void verificaPagamento(const TPagamentoComposto& p, zv::Currency total)
+{
+    const std::pair<const char*, zv::Currency> partes[] = {
+        {"Dinheiro", p.dinheiro.valor}, {"Crediário", p.crediario.valor}, {"Crédito", p.credito.valor},
+        {"Cheque", p.cheque.valor},     {"Cartão", p.cartao.valor},       {"Transferência", p.transferencia.valor},
+    };
+    zv::Currency montante;
+    for (const auto& [nome, valor] : partes) {
+        zv::exigeNaoNegativo(valor, QString::fromUtf8(nome));
+        acumula(montante, valor, QStringLiteral("Formas de pagamento"));
+    }
+    zv::exigeNaoNegativo(p.dinheiro.recebido, QStringLiteral("Dinheiro recebido"));
+
+    const auto valorParcela = [](const TParcelaPgto& x) { return x.valor; };
+    // Store credit without an amount writes no instalment; a listed cheque or credit is optional.
+    if (p.crediario.valor > Zero)
+        confereLista(p.crediario.parcelas, valorParcela, p.crediario.valor, QStringLiteral("Parcela %1 do crediário"),
+                     QStringLiteral("Parcelas do crediário"), QStringLiteral("Crediário"));
+    if (!p.credito.listaDeCredito.isEmpty())
+        confereLista(p.credito.listaDeCredito, [](const TCredito& c) { return c.valor; }, p.credito.valor,
+                     QStringLiteral("Crédito escolhido %1"), QStringLiteral("Créditos escolhidos"), QStringLiteral("Crédito"));
+    if (!p.cheque.cheques.isEmpty())
+        confereLista(p.cheque.cheques, [](const TCheque& c) { return c.valor; }, p.cheque.valor,
+                     QStringLiteral("Cheque %1"), QStringLiteral("Cheques"), QStringLiteral("Cheque"));
+    confereLista(p.cartao.cartoes, [](const TCartao& c) { return c.valor; }, p.cartao.valor, QStringLiteral("Cartão %1"),
+                 QStringLiteral("Cartões"), QStringLiteral("Cartão"));
+    for (int i = 0; i < p.cartao.cartoes.size(); ++i) {
+        const TCartao& c = p.cartao.cartoes[i];
+        const QString cartao = QStringLiteral("cartão %1").arg(i + 1);
+        for (int k = 0; k < c.parcelas.size(); ++k)
+            zv::exigeNaoNegativo(c.parcelas[k].desconto, QStringLiteral("Taxa da parcela %1 do %2").arg(k + 1).arg(cartao));
+        if (!c.parcelas.isEmpty())
+            confereLista(c.parcelas, valorParcela, c.valor, QStringLiteral("Parcela %1 do ") + cartao,
+                         QStringLiteral("Parcelas do ") + cartao, QStringLiteral("Cartão %1").arg(i + 1));
+    }
+    confereLista(p.transferencia.listaTransferencias, [](const TTransferencia& t) { return t.valor; },
+                 p.transferencia.valor, QStringLiteral("Transferência %1"), QStringLiteral("Transferências"),
+                 QStringLiteral("Transferência"));
+    for (int i = 0; i < p.transferencia.listaTransferencias.size(); ++i) {
+        const TTransferencia& t = p.transferencia.listaTransferencias[i];
+        zv::exigeTexto(t.tPag, QStringLiteral("Tipo de pagamento da transferência %1").arg(i + 1), 2);
+        zv::exigeTexto(t._conta.trimmed(), QStringLiteral("Conta da transferência %1").arg(i + 1), 20);
+    }
+    zv::exigeSoma(montante, total, QStringLiteral("Formas de pagamento"), QStringLiteral("Total"));
+}
+
+// The line commission total (before the transaction; kinds 2 to 7 write 0): each line's rate
+// applied to its amount less the sale's discount, taken to four decimals.
+zv::Currency comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const QString& opcao,
+                           const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos)
+{
+    const double desconto = d.descontoPercentual;
     const bool porGrupo = d.campo11 == QLatin1String("0") || d.campo11.isEmpty();
-    double total = 0;
-    for (const LinhaSaida& l : d.linhas) {
+    zv::Currency total;
+    for (int i = 0; i < d.linhas.size(); ++i) {
+        const TLinhaDaSaida& l = d.linhas[i];
+        const QString campo = doItem("Comissão", i + 1);
         if (d.campo8 == QLatin1String("D")) {
-            total += numeroSaida(l[ColComissao]);
+            acumula(total, l.comissao, QStringLiteral("Comissão"));
             continue;
         }
-        const double linha = numeroSaida(l[ColTotal]);
+        const double linha = l.total.paraDouble();
         const double base = linha - linha * desconto / 100;
-        const int cdProduto = l[ColCodigo].toInt();
+        double comissao = 0;
         if (porGrupo) {
-            const TLojaGravacao::ProdutoEstoque t = produtos.value(cdProduto);
+            const TLojaGravacao::ProdutoEstoque t = produtos.value(l.cdProduto);
             const double taxa = opcao == QLatin1String("1") ? t.vlComissao
                                 : opcao == QLatin1String("2") ? t.vlComissao2
                                                                : t.vlComissao1;
-            total += taxa / 100 * base;
+            comissao = taxa / 100 * base;
         } else {
-            const int fabricante = TLojaGravacao::fabricante(db, cdProduto);
-            total += TLojaGravacao::SP_AUXILIAR_CUPOM_F(db, fabricante, d.cdVendedor) * base / 100;
+            const int fabricante = TLojaGravacao::fabricante(db, l.cdProduto);
+            comissao = TLojaGravacao::SP_AUXILIAR_CUPOM_F(db, fabricante, d.cdVendedor) * base / 100;
         }
+        acumula(total, zv::Currency::paraQuatroCasas(comissao, campo), QStringLiteral("Comissão"));
     }
     return total;
 }
 
 // Stock and batches of the lines: physical stock (not of services), book stock with the supplier's
 // return invoice, batch balances; a kit lowers its components' physical stock only.
-void baixaEstoque(const QSqlDatabase& db, const QList<LinhaSaida>& linhas,
+void baixaEstoque(const QSqlDatabase& db, const QList<TLinhaDaSaida>& linhas,
                   const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos, bool comNota)
 {
     QList<QPair<int, double>> fisico, contabil;
     QList<TDAOVenda::BaixaLote> lotes;
-    for (const LinhaSaida& l : linhas) {
-        const int cdProduto = l[ColCodigo].toInt();
-        const double qtd = numeroSaida(l[ColQtd]);
+    for (const TLinhaDaSaida& l : linhas) {
+        const int cdProduto = l.cdProduto;
+        const double qtd = l.qtd;
         const TLojaGravacao::ProdutoEstoque& p = produtos[cdProduto];
         if (p.tipoComposicao == int(TTipoComposicaoProduto::composto)) {
             for (const auto& [componente, porUnidade] : TLojaGravacao::formula(db, cdProduto))
@@ -92,7 +160,7 @@ void baixaEstoque(const QSqlDatabase& db, const QList<LinhaSaida>& linhas,
             fisico.append({cdProduto, qtd});
         if (comNota)
             contabil.append({cdProduto, qtd});
-        lotes.append({cdProduto, l[ColLote], qtd});
+        lotes.append({cdProduto, l.lote, qtd});
     }
     TDAOProduto::BaixarEstoques(db, fisico, contabil);
     TDAOVenda::baixaLotes(db, lotes);
@@ -127,22 +195,21 @@ QString TGravacaoSaida::opcaoComissao(const TPagamentoComposto& p)
     return QStringLiteral("1");
 }
 
-TGravacaoSaida::ValoresLancto TGravacaoSaida::valoresLancto(double s, double t, double d, const QString& campo38)
+TGravacaoSaida::ValoresLancto TGravacaoSaida::valoresLancto(zv::Currency S, zv::Currency T, double d, const QString& campo38)
 {
     ValoresLancto v;
-    const zv::Currency S = zv::Currency::paraQuatroCasas(s), T = zv::Currency::paraQuatroCasas(t);
     v.vlValor = S;
-    if (s > t) {
+    if (S > T) {
         v.vlDesconto = S - T;
         v.vlAcrescimo = Zero;
         v.diferenca = S - T;
     }
-    if (s < t || d < 0) {
+    if (S < T || d < 0) {
         v.vlDesconto = Zero;
         v.vlAcrescimo = T - S;
         v.diferenca = T - S;
     }
-    if (s == t) {
+    if (S == T) {
         v.vlDesconto = Zero;
         v.vlAcrescimo = Zero;
     }
@@ -153,10 +220,49 @@ TGravacaoSaida::ValoresLancto TGravacaoSaida::valoresLancto(double s, double t, 
     return v;
 }
 
+void TGravacaoSaida::verificaValores(const TDadosSaida& d)
+{
+    zv::exigeNaoNegativo(d.subTotal, QStringLiteral("Subtotal"));
+    zv::exigeNaoNegativo(d.total, QStringLiteral("Total"));
+    zv::exigeNumero(d.descontoPercentual, QStringLiteral("Desconto (%)"));
+    zv::exigeNumero(d.custoFixoVariavel, QStringLiteral("Custo fixo e variável (%)"));
+    zv::Currency bruto;
+    int comBruto = 0;
+    for (int i = 0; i < d.linhas.size(); ++i) {
+        const TLinhaDaSaida& l = d.linhas[i];
+        const int n = i + 1;
+        zv::exigePositivo(l.qtd, doItem("Quantidade", n));
+        zv::exigeFaixa(l.precoVenda, doItem("Preço de venda", n), 0);
+        zv::exigeNumero(l.qtd * l.precoVenda, doItem("Total", n));
+        zv::exigeNaoNegativo(l.total, doItem("Total", n));
+        zv::exigeNaoNegativo(l.comissao, doItem("Comissão", n));
+        zv::exigeNumero(l.vlCompra, doItem("Compra", n));
+        zv::exigeNumero(l.nrCustoAquisicao, doItem("Aquisição", n));
+        // The cost of sale the item row stores: (acquisition + the price's share of fixed costs) × quantity.
+        zv::exigeNumero((l.nrCustoAquisicao + l.precoVenda * d.custoFixoVariavel / 100) * l.qtd,
+                        doItem("Custo de venda", n));
+        zv::exigeTexto(l.lote, doItem("Lote", n), 20);
+        zv::exigeTexto(l.validade, doItem("Validade", n), 10);
+        zv::exigeTexto(l.cfop, doItem("CFOP", n), 4);
+        if (l.precoBruto) {
+            zv::exigeFaixa(*l.precoBruto, doItem("Preço bruto", n), 0);
+            const double valor = l.qtd * *l.precoBruto;
+            zv::exigeNumero(valor, doItem("Total bruto", n));
+            acumula(bruto, zv::Currency::paraQuatroCasas(valor), QStringLiteral("Itens"));
+            ++comBruto;
+        }
+    }
+    // The subtotal is the running sum of the lines' gross amounts rounded to the cent after each line.
+    zv::exigeSoma(bruto, d.subTotal, QStringLiteral("Itens"), QStringLiteral("Subtotal"),
+                  zv::Currency::deBruto(100) * std::int64_t(comBruto));
+    if (d.tipo <= 1 && d.pagamento)
+        verificaPagamento(*d.pagamento, d.total);
+}
+
 QList<TItemVenda> TGravacaoSaida::itens(const TDadosSaida& d)
 {
-    const double s = numeroSaida(d.subTotal), t = numeroSaida(d.total), desc = numeroSaida(d.desconto);
-    const zv::Currency S = moedaDe(d.subTotal), T = moedaDe(d.total);
+    const zv::Currency S = d.subTotal, T = d.total;
+    const double s = S.paraDouble(), t = T.paraDouble(), desc = d.descontoPercentual;
     const bool acrescimo = T > S || desc < 0;
     const bool espalha = d.campo38 != QLatin1String("0") && (T < S || desc > 0);
     // The spread ratio, and the rounding difference the first line absorbs.
@@ -164,24 +270,24 @@ QList<TItemVenda> TGravacaoSaida::itens(const TDadosSaida& d)
     if (espalha) {
         q = s != 0 ? arredondaDecimais(t / s * 100, 14) : 100;
         zv::Currency soma;
-        for (const LinhaSaida& l : d.linhas) {
-            if (l[ColPrecoBruto].isEmpty())
+        for (const TLinhaDaSaida& l : d.linhas) {
+            if (!l.precoBruto)
                 continue;
-            const double u = numeroSaida(l[ColPrecoBruto]) * q / 100;
-            soma += zv::Currency::arredondaCasas(numeroSaida(l[ColQtd]) * u, 2);
+            const double u = *l.precoBruto * q / 100;
+            soma += zv::Currency::arredondaCasas(l.qtd * u, 2);
         }
         diferenca = (zv::Currency::arredondaCasas(soma, 2) - zv::Currency::arredondaCasas(T, 2)).paraDouble();
     }
     const double r = acrescimo ? (s != 0 ? arredondaDecimais(t / s * 100, 5) : 100) : 0;
     QList<TItemVenda> lista;
     for (int i = 0; i < d.linhas.size(); ++i) {
-        const LinhaSaida& l = d.linhas[i];
+        const TLinhaDaSaida& l = d.linhas[i];
         TItemVenda it;
         it.cdIteLcto = QString::number(i + 1);
-        it.cdProduto = l[ColCodigo].toInt();
-        it.nrQtd = numeroSaida(l[ColQtd]);
-        const double venda = numeroSaida(l[ColPVenda]);
-        const double bruto = numeroSaida(l[ColPrecoBruto]);
+        it.cdProduto = l.cdProduto;
+        it.nrQtd = l.qtd;
+        const double venda = l.precoVenda;
+        const double bruto = l.precoBruto.value_or(0);
         it.vlUnitario = it.vlUnitario_Desc = acrescimo ? arredondaDecimais(bruto * r / 100, 5) : venda;
         it.vlUnitario_Bruto = venda >= bruto ? venda : bruto;
         if (espalha) {
@@ -191,17 +297,19 @@ QList<TItemVenda> TGravacaoSaida::itens(const TDadosSaida& d)
             it.vlUnitario = it.vlUnitario_Desc = it.vlUnitario_Bruto = u;
             it.nrvalorDesconto = QString::number(q, 'f', 14);
         }
-        it.nrLote = l[ColLote];
-        it.dsValidade = l[ColValidade];
-        if (!l[ColCFOP].trimmed().isEmpty())
-            it.dsCFOP = l[ColCFOP].trimmed();
-        it.vlCompra = custoDe(l[ColCompra]).paraDouble();
-        it.nrCustoAquisicao = custoDe(l[ColAquisicao]).paraDouble();
-        const zv::Currency a = custoDe(l[ColAquisicao]);
+        it.nrLote = l.lote;
+        it.dsValidade = l.validade;
+        if (!l.cfop.isEmpty())
+            it.dsCFOP = l.cfop;
+        // Costs as money (four decimals), stored as the product's numbers.
+        const zv::Currency compra = zv::Currency::paraQuatroCasas(l.vlCompra);
+        const zv::Currency a = zv::Currency::paraQuatroCasas(l.nrCustoAquisicao);
+        it.vlCompra = compra.paraDouble();
+        it.nrCustoAquisicao = a.paraDouble();
         const zv::Currency c = d.custoFixoVariavel > 0
                                    ? a + zv::Currency::paraQuatroCasas(venda * d.custoFixoVariavel / 100)
                                    : a;
-        it.nrCustoVenda = zv::Currency::arredondaCasas(c * custoDe(l[ColQtd]), 2).paraDouble();
+        it.nrCustoVenda = zv::Currency::arredondaCasas(c * zv::Currency::paraQuatroCasas(l.qtd), 2).paraDouble();
         it.fl_Estoque = d.devolucaoComNota ? 2 : 1;
         lista.append(it);
     }
@@ -220,6 +328,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
     const TPagamentoComposto* p = d.tipo <= 1 ? d.pagamento : nullptr;
     if (p && p->cartao.cartoes.size() > MaximoCartoes)
         throw zv::Erro(QStringLiteral("Uma venda aceita no máximo %1 cartões.").arg(MaximoCartoes));
+    verificaValores(d);
     bool clienteOk = false;
     const int cliente = d.cdCliente.trimmed().toInt(&clienteOk);
     if (!clienteOk)
@@ -231,15 +340,14 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
     r.nrParcelas = QuantidadeParcelas(p, d.tipo);
     const QString uf = TLojaGravacao::ufCliente(db, cliente);
     QList<int> codigos;
-    for (const LinhaSaida& l : d.linhas)
-        codigos << l[ColCodigo].toInt();
+    for (const TLinhaDaSaida& l : d.linhas)
+        codigos << l.cdProduto;
     const QHash<int, TLojaGravacao::ProdutoEstoque> produtos = TLojaGravacao::produtos(db, codigos);
     if (p) {
         r.opcao = opcaoComissao(*p);
         r.vlComissao = comissaoTotal(db, d, r.opcao, produtos);
     }
-    const double s = numeroSaida(d.subTotal), t = numeroSaida(d.total);
-    const ValoresLancto valores = valoresLancto(s, t, numeroSaida(d.desconto), d.campo38);
+    const ValoresLancto valores = valoresLancto(d.subTotal, d.total, d.descontoPercentual, d.campo38);
     const QList<TItemVenda> itensVenda = itens(d);
 
     TLanctoVenda lancto;
@@ -252,7 +360,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
     lancto.vlAcrescimo = valores.vlAcrescimo;
     lancto.dsUf = uf;
     lancto.cdTipo = cdTipo(d.tipo);
-    lancto.vlComissao = p ? r.vlComissao : 0;
+    lancto.vlComissao = p ? r.vlComissao : Zero;
     lancto.dsFlag = d.devolucaoComNota ? QStringLiteral("2") : QStringLiteral("1");
     lancto.dsObs = d.temDialogoPagamento ? d.observacaoPagamento : d.motivo;
     lancto.IND_PGTO = QStringLiteral("2");
@@ -297,11 +405,10 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         TDAOVenda::insereLancto(db, lancto);
         fin.defineLancamento(r.dsLancamento);
 
-        for (const LinhaSaida& l : d.linhas) {
+        for (const TLinhaDaSaida& l : d.linhas) {
             // Returnable containers lent with the sale (not to the walk-in customer 1).
-            if (cliente != 1 && produtos[l[ColCodigo].toInt()].dsUnidade == QLatin1String("CXR")) {
-                TLojaGravacao::registraEmprestimo(db, r.dsLancamento, cliente, d.cdUsuario,
-                                                  int(std::trunc(numeroSaida(l[ColQtd]))),
+            if (cliente != 1 && produtos[l.cdProduto].dsUnidade == QLatin1String("CXR")) {
+                TLojaGravacao::registraEmprestimo(db, r.dsLancamento, cliente, d.cdUsuario, int(std::trunc(l.qtd)),
                                                   zv::db::Relogio::agoraServidor(db).date());
                 LogEventos::registra(QStringLiteral("INCLUSÃO DE VASILHAME NO MOMENTO DA VENDA"), r.dsLancamento, {},
                                      zv::Currency(), d.cdUsuario, QStringLiteral("27"), {}, db);
@@ -315,7 +422,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         fin.GravaLancamentosCartoes(uf);
 
         LogEventos::registra(textoEvento(d.tipo, d.devolucaoComNota), r.dsLancamento, {},
-                             d.tipo <= 1 ? moedaDe(d.subTotal) : zv::Currency(), d.cdUsuario, QStringLiteral("15"), {}, db);
+                             d.tipo <= 1 ? d.subTotal : zv::Currency(), d.cdUsuario, QStringLiteral("15"), {}, db);
         if (d.logEvento)
             LogEventos::salva(d.logEvento->dsEvento, d.logEvento->dtEvento, d.logEvento->hrEvento, r.dsLancamento, {},
                               valores.diferenca, d.logEvento->cdUsuario, d.logEvento->cdOpcao, {}, db);

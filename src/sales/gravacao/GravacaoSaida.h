@@ -34,7 +34,14 @@ public:
     struct ValoresLancto {
         zv::Currency vlValor, vlDesconto, vlAcrescimo, diferenca;
     };
-    static ValoresLancto valoresLancto(double s, double t, double d, const QString& campo38);
+    static ValoresLancto valoresLancto(zv::Currency s, zv::Currency t, double d, const QString& campo38);
+    // The outgoing's values checked before the transaction (zv::Erro naming the field, nothing
+    // written): every number finite and within the limits; quantities above zero and prices,
+    // amounts and commissions not negative (no kind of this screen takes goods back in); texts
+    // within their columns; the lines' gross amounts adding up to the subtotal (a cent of rounding
+    // per line, as the screen's running sum rounds); and, for a sale with its payment, every means
+    // of payment not negative, each list adding up to its part and the parts to the total charged.
+    static void verificaValores(const TDadosSaida& dados);
     // The item rows of the lines: prices (surcharge, discount spread with the rounding difference on
     // the first line), costs and the with-invoice stock flag.
     static QList<TItemVenda> itens(const TDadosSaida& dados);

@@ -50,9 +50,14 @@ TDadosSaida leDadosDaTela(TFrmSaidas& tela)
     d.lanctoTela = tela.EdtLancto->text();
     d.cdCliente = tela.EdtCdCliente->text();
     d.cdVendedor = tela.CbxCdNome->currentText().trimmed().toInt();
-    d.subTotal = tela.EdtSubTotal->text();
-    d.total = tela.EdtTotal->text();
-    d.desconto = tela.EdtDesconto->text();
+    // The edits' texts are read here once; the save takes numbers and money. An empty edit is 0,
+    // as the screen takes it.
+    const auto texto = [](const QLineEdit* e) {
+        return e->text().trimmed().isEmpty() ? QStringLiteral("0") : e->text();
+    };
+    d.subTotal = leValorDaSaida(texto(tela.EdtSubTotal), QStringLiteral("Subtotal"));
+    d.total = leValorDaSaida(texto(tela.EdtTotal), QStringLiteral("Total"));
+    d.descontoPercentual = leNumeroDaSaida(texto(tela.EdtDesconto), QStringLiteral("Desconto (%)"));
     if (tela.DtLancto->isEnabled())
         d.dataTela = tela.DtLancto->date();
     d.motivo = tela.motivo;
@@ -64,11 +69,7 @@ TDadosSaida leDadosDaTela(TFrmSaidas& tela)
         d.pagamento = zv::vendas::pagamentoAtual();
     }
     d.logEvento = tela.logEvento;
-    for (const LinhaSaida& l : tela.itens.linhas) {
-        if (l[ColCodigo].trimmed().isEmpty())
-            break;
-        d.linhas.append(l);
-    }
+    d.linhas = leLinhasDaSaida(tela.itens.linhas);
     d.custoFixoVariavel = tela.custoFixoVariavel;
     const TEstadoLogin& login = EstadoLogin();
     d.campo8 = login.Campo_8;
@@ -87,11 +88,13 @@ TDadosSaida leDadosDaTela(TFrmSaidas& tela)
 
 void SalvaSaidaDaTela(TFrmSaidas& tela)
 {
-    const TDadosSaida d = leDadosDaTela(tela);
     tela.BtnConfirmar->setEnabled(false);
     const QSqlDatabase db = ConexaoAtual();
+    TDadosSaida d;
     TSaidaSalva salva;
     try {
+        // A text of the screen that is not a number is refused as the save's own checks are.
+        d = leDadosDaTela(tela);
         salva = TGravacaoSaida::SalvaSaida(db, d);
     } catch (const std::exception& e) {
         avisa(QStringLiteral("Não foi possível salvar os dados, tente novamente!\nMotivo: ") + motivoDe(e));
@@ -118,9 +121,9 @@ void SalvaSaidaDaTela(TFrmSaidas& tela)
     gravada.nmCliente = tela.EdtCliente->text();
     gravada.cdVendedor = d.cdVendedor;
     gravada.nmVendedor = tela.CbxNome->currentText();
-    gravada.subTotal = zv::Currency::paraQuatroCasas(numeroSaida(d.subTotal));
-    gravada.total = zv::Currency::paraQuatroCasas(numeroSaida(d.total));
-    gravada.descontoPercentual = numeroSaida(d.desconto);
+    gravada.subTotal = d.subTotal;
+    gravada.total = d.total;
+    gravada.descontoPercentual = d.descontoPercentual;
     gravada.motivo = d.motivo;
     gravada.temDialogoPagamento = d.temDialogoPagamento;
     gravada.observacaoPagamento = d.observacaoPagamento;
@@ -128,7 +131,7 @@ void SalvaSaidaDaTela(TFrmSaidas& tela)
     gravada.nrParcelas = salva.nrParcelas;
     const QList<TItemVenda> itens = TGravacaoSaida::itens(d);
     for (int i = 0; i < d.linhas.size(); ++i)
-        gravada.linhas.append({i + 1, itens[i].cdProduto, d.linhas[i][ColDescricao], itens[i].nrQtd,
+        gravada.linhas.append({i + 1, itens[i].cdProduto, d.linhas[i].descricao, itens[i].nrQtd,
                                itens[i].vlUnitario_Bruto, itens[i].vlUnitario, itens[i].nrLote});
 
     QString erroImpressao;

@@ -38,8 +38,7 @@ protected:
         d.tipo = 1;
         d.cdCliente = QStringLiteral("40");
         d.cdVendedor = 30;
-        d.subTotal = d.total = QStringLiteral("70,00");
-        d.desconto = QStringLiteral("0,00");
+        d.subTotal = d.total = r(70);
         d.linhas = {linha(1, "2", "20,00"), linha(2, "1", "30,00")};
         d.pagamento = pagamento.get();
         d.cdUsuario = 7;
@@ -49,7 +48,12 @@ protected:
         d.dataTrabalho = zv::db::Relogio::dataExecucao();
         return d;
     }
-    static zv::vendas::LinhaSaida linha(int produto, const char* qtd, const char* preco, const char* lote = "")
+    // A grid line of the screen, read as the screen's save reads it.
+    static zv::vendas::TLinhaDaSaida linha(int produto, const char* qtd, const char* preco, const char* lote = "")
+    {
+        return zv::vendas::leLinhaDaSaida(celulas(produto, qtd, preco, lote), 1);
+    }
+    static zv::vendas::LinhaSaida celulas(int produto, const char* qtd, const char* preco, const char* lote = "")
     {
         zv::vendas::LinhaSaida l;
         l[zv::vendas::ColCodigo] = QString::number(produto);

@@ -60,7 +60,7 @@ protected:
         d.tipo = tipo;
         d.linhas = {linha(3, "1", "50,00"), linha(4, "3", "40,00"), linha(2, "2", "5,00", "L1"), linha(5, "2", "100,00"),
                     linha(1, "1", "20,00")};
-        d.subTotal = d.total = QStringLiteral("400,00");
+        d.subTotal = d.total = r(400);
         if (tipo == 0)
             d.lanctoTela = QStringLiteral("777");
         return d;

@@ -3,6 +3,9 @@
 #include "sales/gravacao/ImpressaoSaida.h"
 #include "sales/gravacao/LojaGravacao.h"
 
+#include <functional>
+#include <limits>
+
 using namespace zv::vendas;
 
 class GravacaoSaida : public TesteGravacao {};
@@ -53,7 +56,7 @@ TEST_F(GravacaoSaida, DescontoEAcrescimoDoLancamento)
     };
     for (const Caso& c : {Caso{100, 100, 0, "0", 100, 0, 0, 0}, Caso{100, 90, 10, "0", 100, 10, 0, 10},
                           Caso{90, 100, -11.1, "0", 90, 0, 10, 10}, Caso{100, 90, 10, "1", 90, 0, 0, 10}}) {
-        const auto v = TGravacaoSaida::valoresLancto(c.s, c.t, c.d, QString::fromLatin1(c.campo38));
+        const auto v = TGravacaoSaida::valoresLancto(r(c.s), r(c.t), c.d, QString::fromLatin1(c.campo38));
         EXPECT_EQ(v.vlValor, r(c.valor)) << c.s << " " << c.t;
         EXPECT_EQ(v.vlDesconto, r(c.desconto)) << c.s << " " << c.t;
         EXPECT_EQ(v.vlAcrescimo, r(c.acrescimo)) << c.s << " " << c.t;
@@ -68,9 +71,9 @@ TEST_F(GravacaoSaida, DescontoEspalhadoFechaNoTotal)
     TDadosSaida d = venda();
     d.campo38 = QStringLiteral("1");
     d.linhas = {linha(1, "1", "3,33"), linha(2, "1", "3,33"), linha(1, "1", "3,34")};
-    d.subTotal = QStringLiteral("10,00");
-    d.total = QStringLiteral("9,00");
-    d.desconto = QStringLiteral("10");
+    d.subTotal = r(10);
+    d.total = r(9);
+    d.descontoPercentual = 10;
     const QList<TItemVenda> itens = TGravacaoSaida::itens(d);
     zv::Currency soma;
     for (const TItemVenda& i : itens) {
@@ -277,8 +280,14 @@ TEST_F(CreditoNaVenda, CreditoInsuficienteDesfazAVenda)
             pagamento->credito.listaDeCredito = {escolhido("C1", 50), escolhido("C2", 20)};
         if (seletivo)
             sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 25 WHERE dsLancamento = 'C2'"));
+        // A sale of as much as the credit part, so that only the balance falls short.
+        TDadosSaida d = venda();
+        if (!seletivo) {
+            d.linhas = {linha(1, "1", "170,00")};
+            d.subTotal = d.total = r(170);
+        }
         try {
-            TGravacaoSaida::SalvaSaida(db(), venda());
+            TGravacaoSaida::SalvaSaida(db(), d);
             FAIL() << "crédito insuficiente aceito";
         } catch (const zv::Erro& e) {
             EXPECT_EQ(e.mensagem(), seletivo ? QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ 65,00")
@@ -339,7 +348,7 @@ TEST_F(GravacaoSaida, SaidasSemPagamento)
         d.devolucaoComNota = c.nota;
         d.motivo = QStringLiteral("DOADO");
         d.linhas = {linha(1, "1", "20,00")};
-        d.total = d.subTotal = QStringLiteral("20,00");
+        d.total = d.subTotal = r(20);
         const double contabil = um(QStringLiteral("SELECT COALESCE(nrQtdContab, 0) FROM Produto WHERE cdProduto = 1")).toDouble();
         const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
         const QString l = QStringLiteral("%1").arg(n++, 6, 10, QLatin1Char('0'));
@@ -375,7 +384,7 @@ TEST_F(GravacaoSaida, EstoqueDeServicoKitELote)
     pagamento->dinheiro.valor = r(180);
     TDadosSaida d = venda();
     d.linhas = {linha(3, "1", "50,00"), linha(4, "3", "40,00"), linha(2, "2", "5,00", "L1")};
-    d.subTotal = d.total = QStringLiteral("180,00");
+    d.subTotal = d.total = r(180);
     TGravacaoSaida::SalvaSaida(db(), d);
     auto estoque = [this](int cd) {
         return um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble();
@@ -392,10 +401,10 @@ TEST_F(GravacaoSaida, EmprestimoDeVasilhames)
 {
     produto(5, "BOTIJAO", 100, 50, "", "CXR");
     zv::db::Relogio::fixaEstacao(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
-    pagamento->dinheiro.valor = r(470);
+    pagamento->dinheiro.valor = r(490);
     TDadosSaida d = venda();
     d.linhas = {linha(5, "2,7", "100,00"), linha(1, "1", "20,00"), linha(5, "2", "100,00")};
-    d.subTotal = d.total = QStringLiteral("490,00");
+    d.subTotal = d.total = r(490);
     TGravacaoSaida::SalvaSaida(db(), d);
     EXPECT_EQ(TLojaGravacao::emprestimo(db(), QStringLiteral("000123")), std::make_pair(40, 4));
     EXPECT_EQ(zv::db::momentoDe(um(QStringLiteral("SELECT dtEmprestimo FROM EmprestimoVasilhames"))).date(),
@@ -442,15 +451,176 @@ TEST_F(GravacaoSaida, ComissaoPorGrupoEPorFabricante)
     sql(QStringLiteral("UPDATE Produto SET cdGrupo = 1"));
     pagamento->dinheiro.valor = r(70);
     TDadosSaida d = venda();
-    d.desconto = QStringLiteral("10");
-    EXPECT_NEAR(TGravacaoSaida::SalvaSaida(db(), d).vlComissao, 0.63, 1e-9); // 1 % of 63
+    d.descontoPercentual = 10;
+    EXPECT_NEAR(TGravacaoSaida::SalvaSaida(db(), d).vlComissao.paraDouble(), 0.63, 1e-9); // 1 % of 63
     insere("Pessoa", {{"cdPessoa", 70}, {"nmPessoa", QStringLiteral("FABRICA")}, {"Ser", QStringLiteral("B")},
                       {"vlComissao", 5.0}});
     sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 70 WHERE cdProduto = 1"));
     d.campo11 = QStringLiteral("1");
     // Product 1 by its manufacturer (5 % of 36), product 2 by the salesman's own rate (2 % of 27).
     const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
-    EXPECT_NEAR(s.vlComissao, 1.8 + 0.54, 1e-9);
+    EXPECT_NEAR(s.vlComissao.paraDouble(), 1.8 + 0.54, 1e-9);
     EXPECT_NEAR(um(QStringLiteral("SELECT vlComissao FROM Lancto WHERE dsLancamento = :l"), {{"l", s.dsLancamento}}).toDouble(),
                 2.34, 1e-9);
+}
+
+// Hostile and inconsistent values reach the save from the screen's texts or from a caller: each is
+// refused before the transaction, naming the field, and nothing is written (no launch, no counter
+// step, no stock, no event).
+TEST_F(GravacaoSaida, ValoresHostisRecusadosSemGravarNada)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* nome;
+        std::function<void(TDadosSaida&, TPagamentoComposto&)> altera;
+        const char* mensagem;
+    };
+    const QString lote21(21, QLatin1Char('L'));
+    // A sale of 20,00 paid in cash and customer credit.
+    const auto vendaDe20 = [](double dinheiro, double credito) {
+        return [=](TDadosSaida& d, TPagamentoComposto& p) {
+            d.linhas = {linha(1, "1", "20,00")};
+            d.subTotal = d.total = r(20);
+            p.dinheiro.valor = r(dinheiro);
+            p.credito.valor = r(credito);
+        };
+    };
+    const Caso casos[] = {
+        {"quantidade NaN", [&](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].qtd = nan; },
+         "O valor de \"Quantidade (item 1)\" não é um número válido."},
+        {"quantidade infinita", [&](TDadosSaida& d, TPagamentoComposto&) { d.linhas[1].qtd = inf; },
+         "O valor de \"Quantidade (item 2)\" não é um número válido."},
+        {"quantidade negativa num pedido", [](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].qtd = -5; },
+         "O valor de \"Quantidade (item 1)\" (-5) deve ser maior que zero."},
+        {"quantidade negativa na devolução ao fornecedor",
+         [](TDadosSaida& d, TPagamentoComposto&) {
+             d.tipo = 7;
+             d.linhas[0].qtd = -5;
+         },
+         "O valor de \"Quantidade (item 1)\" (-5) deve ser maior que zero."},
+        {"quantidade zero", [](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].qtd = 0; },
+         "O valor de \"Quantidade (item 1)\" (0) deve ser maior que zero."},
+        {"preço 1e308", [](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].precoVenda = 1e308; },
+         "O valor de \"Preço de venda (item 1)\" (1e+308) ultrapassa o limite de 922.337.203.685.477,00."},
+        {"preço negativo", [](TDadosSaida& d, TPagamentoComposto&) { d.linhas[1].precoVenda = -10; },
+         "O valor de \"Preço de venda (item 2)\" não pode ser negativo (-10)."},
+        {"preço bruto negativo", [](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].precoBruto = -10; },
+         "O valor de \"Preço bruto (item 1)\" não pode ser negativo (-10)."},
+        {"total da linha negativo", [](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].total = -r(40); },
+         "O valor de \"Total (item 1)\" não pode ser negativo (-40)."},
+        {"custo NaN", [&](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].nrCustoAquisicao = nan; },
+         "O valor de \"Aquisição (item 1)\" não é um número válido."},
+        {"custo de venda além do limite", [](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].nrCustoAquisicao = 9e14; },
+         "O valor de \"Custo de venda (item 1)\" (1,8e+15) ultrapassa o limite de 922.337.203.685.477,00."},
+        {"desconto NaN", [&](TDadosSaida& d, TPagamentoComposto&) { d.descontoPercentual = nan; },
+         "O valor de \"Desconto (%)\" não é um número válido."},
+        {"lote maior que a coluna", [&](TDadosSaida& d, TPagamentoComposto&) { d.linhas[0].lote = lote21; },
+         "O texto de \"Lote (item 1)\" tem 21 caracteres; o máximo é 20."},
+        {"CFOP maior que a coluna", [](TDadosSaida& d, TPagamentoComposto&) { d.linhas[1].cfop = QStringLiteral("51020"); },
+         "O texto de \"CFOP (item 2)\" tem 5 caracteres; o máximo é 4."},
+        {"lançamento de 10,00 com itens de 70,00",
+         [](TDadosSaida& d, TPagamentoComposto& p) {
+             d.subTotal = d.total = r(10);
+             p.dinheiro.valor = r(10);
+         },
+         "A soma de \"Itens\" (70,00) difere de \"Subtotal\" (10,00)."},
+        {"dinheiro negativo", vendaDe20(-10, 30), "O valor de \"Dinheiro\" não pode ser negativo (-10)."},
+        {"formas de pagamento acima do total", vendaDe20(10, 30),
+         "A soma de \"Formas de pagamento\" (40,00) difere de \"Total\" (20,00)."},
+        {"formas de pagamento abaixo do total", [](TDadosSaida&, TPagamentoComposto& p) { p.dinheiro.valor = r(69.99); },
+         "A soma de \"Formas de pagamento\" (69,99) difere de \"Total\" (70,00)."},
+        {"parcelas do crediário que não somam a parte",
+         [](TDadosSaida&, TPagamentoComposto& p) {
+             p.crediario.valor = r(70);
+             p.crediario.parcelas = {parcela(10, hoje().addDays(30)), parcela(10, hoje().addDays(60))};
+         },
+         "A soma de \"Parcelas do crediário\" (20,00) difere de \"Crediário\" (70,00)."},
+        {"parcela de cartão negativa",
+         [](TDadosSaida&, TPagamentoComposto& p) {
+             TCartao c;
+             c.codigo = 90;
+             c.valor = r(70);
+             c.parcelas = {parcela(80, hoje().addDays(30)), parcela(-10, hoje().addDays(60))};
+             p.cartao.cartoes = {c};
+             p.cartao.valor = r(70);
+         },
+         "O valor de \"Parcela 2 do cartão 1\" não pode ser negativo (-10)."},
+        {"tipo de pagamento da transferência maior que a coluna",
+         [](TDadosSaida&, TPagamentoComposto& p) {
+             p.addPagamentoEmTransferencia(r(70), QString(), QStringLiteral("170"), QString());
+         },
+         "O texto de \"Tipo de pagamento da transferência 1\" tem 3 caracteres; o máximo é 2."},
+    };
+    for (const Caso& c : casos) {
+        pagamento = std::make_unique<TPagamentoComposto>(db());
+        pagamento->dinheiro.valor = r(70);
+        TDadosSaida d = venda();
+        d.pagamento = pagamento.get();
+        pagamento->dinheiro.valor = r(70);
+        c.altera(d, *pagamento);
+        try {
+            TGravacaoSaida::SalvaSaida(db(), d);
+            ADD_FAILURE() << "gravado: " << c.nome;
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem)) << c.nome;
+        }
+        for (const char* t : {"Lancto", "IteLcto", "Parcela", "Caixa", "Recibo", "LogEventos"})
+            EXPECT_EQ(conta(t), 0) << c.nome << " " << t;
+        EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122) << c.nome;
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 100) << c.nome;
+    }
+}
+
+// The grid's texts are read once, at the screen's edge: a cell that is not a number is refused
+// naming the item and the field (it used to become a 0-quantity item still charged); an empty
+// commission is 0, and the costs keep their rule (0 when not a number).
+TEST_F(GravacaoSaida, TextoDaGradeQueNaoENumeroRecusadoNomeandoOCampo)
+{
+    struct Caso {
+        ColunaSaida coluna;
+        const char* texto;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{ColQtd, "nan", "O valor de \"Quantidade (item 3)\" não é um número válido."},
+                          Caso{ColQtd, "inf", "O valor de \"Quantidade (item 3)\" não é um número válido."},
+                          Caso{ColQtd, "abc", "O valor de \"Quantidade (item 3)\" não é um número válido."},
+                          Caso{ColQtd, "", "O valor de \"Quantidade (item 3)\" não é um número válido."},
+                          Caso{ColPVenda, "1e999", "O valor de \"Preço de venda (item 3)\" não é um número válido."},
+                          Caso{ColPVenda, "1e308", "O valor de \"Preço de venda (item 3)\" (1e+308) ultrapassa o limite de "
+                                                   "922.337.203.685.477,00."},
+                          Caso{ColTotal, "dez", "O valor de \"Total (item 3)\" não é um número válido."},
+                          Caso{ColComissao, "x", "O valor de \"Comissão (item 3)\" não é um número válido."},
+                          Caso{ColCodigo, "1a", "O valor de \"Código (item 3)\" (1a) não é um número inteiro válido."}}) {
+        LinhaSaida l = celulas(1, "2", "20,00");
+        l[c.coluna] = QString::fromLatin1(c.texto);
+        try {
+            leLinhaDaSaida(l, 3);
+            ADD_FAILURE() << "lido: " << c.texto;
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem)) << c.texto;
+        }
+    }
+    LinhaSaida l = celulas(1, "1.234,5", "20,00");
+    l[ColCompra] = QStringLiteral("?");
+    l[ColComissao].clear();
+    const TLinhaDaSaida t = leLinhaDaSaida(l, 1);
+    EXPECT_DOUBLE_EQ(t.qtd, 1234.5);
+    EXPECT_EQ(t.total, r(24690));
+    EXPECT_EQ(t.comissao, zv::Currency());
+    EXPECT_EQ(t.vlCompra, 0);
+    // The lines end at the first row without a code.
+    EXPECT_EQ(leLinhasDaSaida({l, LinhaSaida{}, l}).size(), 1);
+}
+
+// The subtotal is the screen's running sum rounded to the cent after each line: lines of 3,333
+// give 9,99 where the exact sum is 9,999, and the sale is saved.
+TEST_F(GravacaoSaida, SubtotalArredondadoPelaTelaAceito)
+{
+    pagamento->dinheiro.valor = r(9.99);
+    TDadosSaida d = venda();
+    d.linhas = {linha(1, "1", "3,333"), linha(2, "1", "3,333"), linha(1, "1", "3,333")};
+    d.subTotal = d.total = r(9.99);
+    TGravacaoSaida::SalvaSaida(db(), d);
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM Lancto")), r(9.99));
 }

@@ -156,3 +156,23 @@ TEST_F(GravacaoTela, GravacaoRecusadaMantemATela)
     EXPECT_TRUE(imprimiu);
     EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento FROM Lancto")), QStringList{QStringLiteral("000123")});
 }
+
+// A grid cell that is not a number is refused by the screen's save naming the item (it used to be
+// saved as a 0-quantity item still charged): nothing is written and the screen keeps its lines.
+TEST_F(GravacaoTela, QuantidadeQueNaoENumeroRecusadaSemGravar)
+{
+    TFrmSaidas* t = vendaNaTela();
+    ASSERT_NE(t, nullptr);
+    t->itens.linhas[0][ColQtd] = QStringLiteral("abc");
+    t->mostraItens();
+    bool imprimiu = false;
+    impressaoDaSaida() = [&](const TSaidaGravada&) { imprimiu = true; };
+    t->BtnConfirmarClick();
+    EXPECT_FALSE(imprimiu);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não foi possível salvar os dados, tente novamente!\nMotivo: "
+                                                   "O valor de \"Quantidade (item 1)\" não é um número válido."));
+    EXPECT_EQ(conta("Lancto"), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
+    EXPECT_EQ(t->itens.linhas.size(), 2);
+    EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+}
