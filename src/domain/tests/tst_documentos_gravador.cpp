@@ -290,7 +290,7 @@ TEST_F(GravadorDocumentos, CadaCaminhoGravaOLancamentoDeHoje)
              l.vlAcrescimo = moedaDe("1,10");
              l.dsUf = QStringLiteral("MGX");
              l.cdTipo = 1;
-             l.vlComissao = 3.0125;
+             l.vlComissao = moedaDe("3,0125");
              l.cdConvenio = 44;
              l.cdCobranca = QVariant(); // NULL
              l.cdTipoCartao = 2;
