@@ -4,10 +4,11 @@
 #include "receipt/cabecalho/CabecalhoEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/frete/FrmFrete.h"
+#include "receipt/confirmacao/ConfirmacaoPagamento.h"
 #include "receipt/pagamento/MoCaixaE.h"
 #include "receipt/xml/AuxiliaresXML.h"
 #include "receipt/xml/FaturasGrade.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/tela/MoEntrada.h"
 #include "receipt/codfornecedor/CodFornecedor.h"
 #include "receipt/importacao/ImportarNfe.h"
 #include "receipt/importacao/ImportaXML.h"
@@ -33,6 +34,7 @@ void registraTelas()
     GanchosEntrada::defineFormFrete(&TFrmFrete::abre);
     defineRatiarConhecimentoFrete(&xml::ratiarConhecimentoFrete);
     // The payment form's reading of the supplier's bills from the receipt's NF-e XML.
+    TFrmMovCaixaE::defineConfirmacao(zv::recebimento::confirmaPagamentoEntrada);
     TFrmMovCaixaE::defineRetornaFaturas([](const QString& arquivo, QTableWidget* grade, QLineEdit* parcelado, QLineEdit* dinheiro,
                                            QLineEdit* cheque, QLineEdit* deposito) {
         xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito);

@@ -3,11 +3,17 @@
 #include "receipt/cabecalho/CabecalhoEntradaTela.h"
 
 #include "dialogs/busca/BuscaObjeto.h"
+#include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoFixo.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/store/NEGLoja.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/db/Consulta.h"
 #include "platform/core/Pastas.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
@@ -15,16 +21,20 @@
 #include "receipt/cabecalho/CabecalhoEntrada.h"
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/entrada/TelaEntrada.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
 #include "receipt/itens/ItemEntrada.h"
-#include "receipt/itens/ItemEntradaTela.h"
 #include "receipt/itens/TributosItem.h"
+#include "receipt/painel/ItemEntradaTela.h"
+#include "receipt/painel/PaginaItem.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -34,6 +44,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace zv::recebimento {
 
@@ -77,17 +88,215 @@ bool saidaDeCampo(QEvent* e)
     return w;
 }
 
+QLineEdit* campoValorEntrada(QWidget* pai, const char* nome, const QString& texto = QStringLiteral("0,00"), int largura = 90)
+{
+    auto* e = new QLineEdit(texto, pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setAlignment(Qt::AlignRight);
+    e->setMaximumWidth(largura);
+    AplicaFiltro(e, Filtro::SoNumero);
+    return e;
+}
+
+QLineEdit* campoTextoEntrada(QWidget* pai, const char* nome, int largura = 90, int maximo = 0)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaximumWidth(largura);
+    if (maximo > 0)
+        e->setMaxLength(maximo);
+    return e;
+}
+
+// A field with its caption above it.
+void poeCampoEntrada(QGridLayout* g, QWidget* w, const QString& rotulo, int linha, int coluna, int colunas = 1)
+{
+    auto* l = new QLabel(rotulo, w->parentWidget());
+    l->setObjectName(QStringLiteral("Lbl") + w->objectName());
+    l->setBuddy(w);
+    g->addWidget(l, linha, coluna, 1, colunas);
+    g->addWidget(w, linha + 1, coluna, 1, colunas);
+}
+
 } // namespace
 
 void TCabecalhoEntradaTela::defineBuscaPessoa(BuscaPessoa f) { buscaPessoa() = std::move(f); }
 void TCabecalhoEntradaTela::defineLiberacao(Liberacao f) { liberacao() = std::move(f); }
 
-TCabecalhoEntradaTela::TCabecalhoEntradaTela(TFrmEntradas& tela) : QObject(&tela), t(tela)
+TCabecalhoEntradaTela::TCabecalhoEntradaTela(TTelaEntrada& tela) : PaginaEntrada(tela, "CabecalhoEntrada") {}
+
+void TCabecalhoEntradaTela::monta()
 {
-    setObjectName(QStringLiteral("CabecalhoEntrada"));
+    // The base's kind group and customer captions do not apply here: the kind is CbxTipo.
+    t.RgTipo->hide();
+    if (auto* l = t.findChild<QLabel*>(QStringLiteral("LblCliente")))
+        l->setText(QStringLiteral("Destinatário / Remetente"));
+    if (auto* l = t.findChild<QLabel*>(QStringLiteral("LblLancto")))
+        l->setText(QStringLiteral("Nº Nota Fiscal"));
+    if (auto* l = t.findChild<QLabel*>(QStringLiteral("LblData")))
+        l->setText(QStringLiteral("Recebimento"));
+    if (auto* l = t.findChild<QLabel*>(QStringLiteral("LblTotal")))
+        l->setText(QStringLiteral("Valor Total da Nota"));
+    if (auto* l = t.findChild<QLabel*>(QStringLiteral("LblTrocoTitulo")))
+        l->setText(QStringLiteral("Valor digitado:"));
+    if (auto* l = t.findChild<QLabel*>(QStringLiteral("LblDesconto")))
+        l->hide();
+    liberaCampo(t.EdtLancto, Qt::StrongFocus);
+    t.EdtLancto->setMaxLength(12);
+    AplicaFiltro(t.EdtLancto, Filtro::SoDigito);
+    liberaCampo(t.EdtTotal, Qt::StrongFocus);
+    AplicaFiltro(t.EdtTotal, Filtro::SoNumero);
+    t.EdtDesconto->setMaxLength(12);
+
+    auto* cab = new QGroupBox(QStringLiteral("Dados da nota"), &t);
+    cab->setObjectName(QStringLiteral("PnlNota"));
+    m_painel = cab;
+    t.CbxTipo = new QComboBox(cab);
+    t.CbxTipo->setObjectName(QStringLiteral("CbxTipo"));
+    for (int i = 0; i < 8; ++i)
+        t.CbxTipo->addItem(TEntrada::nomeNatureza(i));
+    t.EdtCfop = campoTextoEntrada(cab, "EdtCfop", 60, 4);
+    AplicaFiltro(t.EdtCfop, Filtro::SoDigito);
+    t.EdtModelo = campoTextoEntrada(cab, "EdtModelo", 50, 2);
+    t.EdtModelo->setText(QStringLiteral("55"));
+    t.EdtSerie = campoTextoEntrada(cab, "EdtSerie", 50, 3);
+    AplicaFiltro(t.EdtSerie, Filtro::SoDigito);
+    t.DtEmissao = CampoDataTela(cab, "DtEmissao");
+    t.EdtBaseCalculoIcms = campoValorEntrada(cab, "EdtBaseCalculoIcms");
+    t.EdtValorIcms = campoValorEntrada(cab, "EdtValorIcms");
+    t.EdtBaseCalcIcmsSub = campoValorEntrada(cab, "EdtBaseCalcIcmsSub");
+    t.EdtIcmsSub = campoValorEntrada(cab, "EdtIcmsSub");
+    t.EdtTotalProdutos = campoValorEntrada(cab, "EdtTotalProdutos", QStringLiteral("0,00"), 110);
+    t.EdtDespesasAcessorias = campoValorEntrada(cab, "EdtDespesasAcessorias");
+    t.EdtTotalIpi = campoValorEntrada(cab, "EdtTotalIpi");
+    t.EdtSeguro = campoValorEntrada(cab, "EdtSeguro");
+    t.RgFrete = new QComboBox(cab);
+    t.RgFrete->setObjectName(QStringLiteral("RgFrete"));
+    t.RgFrete->addItems({QStringLiteral("Emitente CIF"), QStringLiteral("Destinatário FOB"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")});
+    t.RgFrete->setCurrentIndex(3);
+    t.EdtVlFrete = campoValorEntrada(cab, "EdtVlFrete");
+    t.EdtVlFreteCon = campoValorEntrada(cab, "EdtVlFreteCon");
+    t.CheckBox1 = new QCheckBox(QStringLiteral("Não alterar cadastro"), cab);
+    t.CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    t.ChkEstoque = new QCheckBox(QStringLiteral("Não alterar a quantidade em estoque"), cab);
+    t.ChkEstoque->setObjectName(QStringLiteral("ChkEstoque"));
+    t.ChkEstoque->hide();
+    t.chkNotaDePedido = new QCheckBox(QStringLiteral("Nota vinda de pedido"), cab);
+    t.chkNotaDePedido->setObjectName(QStringLiteral("chkNotaDePedido"));
+    t.chkNotaDePedido->hide();
+    t.EdtChave = campoTextoEntrada(cab, "EdtChave", 300, 44);
+    t.EdtChave->hide();
+    t.Lblitens = new QLabel(QStringLiteral("0"), cab);
+    t.Lblitens->setObjectName(QStringLiteral("Lblitens"));
+    t.LblPedCompra = new QLabel(cab);
+    t.LblPedCompra->setObjectName(QStringLiteral("LblPedCompra"));
+    t.StaticText7 = new QLabel(QStringLiteral("Desconto (%)"), cab);
+    t.StaticText7->setObjectName(QStringLiteral("StaticText7"));
+    t.BtnIteLote = new QPushButton(QStringLiteral("Lotes"), cab);
+    t.BtnIteLote->setObjectName(QStringLiteral("BtnIteLote"));
+    t.BtnIteLote->setEnabled(false);
+    t.SBF5 = new QPushButton(QStringLiteral("Atualizar (F5)"), cab);
+    t.SBF5->setObjectName(QStringLiteral("SBF5"));
+    t.Button2 = new QPushButton(QStringLiteral("xml"), cab);
+    t.Button2->setObjectName(QStringLiteral("Button2"));
+
+    auto* g = new QGridLayout(cab);
+    poeCampoEntrada(g, t.CbxTipo, QStringLiteral("Natureza da Operação"), 0, 0, 2);
+    poeCampoEntrada(g, t.EdtCfop, QStringLiteral("CFOP base"), 0, 2);
+    poeCampoEntrada(g, t.EdtModelo, QStringLiteral("Modelo"), 0, 3);
+    poeCampoEntrada(g, t.EdtSerie, QStringLiteral("Série"), 0, 4);
+    poeCampoEntrada(g, t.DtEmissao, QStringLiteral("Emissão"), 0, 5);
+    poeCampoEntrada(g, t.RgFrete, QStringLiteral("Frete por conta"), 0, 6);
+    poeCampoEntrada(g, t.EdtVlFrete, QStringLiteral("Frete"), 0, 7);
+    poeCampoEntrada(g, t.EdtVlFreteCon, QStringLiteral("Conhecimento"), 0, 8);
+    poeCampoEntrada(g, t.EdtBaseCalculoIcms, QStringLiteral("B. C. do Icms"), 2, 0);
+    poeCampoEntrada(g, t.EdtValorIcms, QStringLiteral("Valor Icms"), 2, 1);
+    poeCampoEntrada(g, t.EdtBaseCalcIcmsSub, QStringLiteral("BC Icms Subst."), 2, 2);
+    poeCampoEntrada(g, t.EdtIcmsSub, QStringLiteral("Vl Icms Sub."), 2, 3);
+    poeCampoEntrada(g, t.EdtTotalIpi, QStringLiteral("Valor Total IPI"), 2, 4);
+    poeCampoEntrada(g, t.EdtDespesasAcessorias, QStringLiteral("Desp. Acess."), 2, 5);
+    poeCampoEntrada(g, t.EdtSeguro, QStringLiteral("Valor Seguro"), 2, 6);
+    poeCampoEntrada(g, t.EdtTotalProdutos, QStringLiteral("Valor Total Produtos"), 2, 7);
+    g->addWidget(t.StaticText7, 2, 8);
+    t.EdtDesconto->setParent(cab);
+    t.EdtDesconto->setMaximumWidth(90);
+    g->addWidget(t.EdtDesconto, 3, 8);
+    g->addWidget(t.CheckBox1, 4, 0, 1, 2);
+    g->addWidget(t.ChkEstoque, 4, 2, 1, 3);
+    g->addWidget(t.chkNotaDePedido, 4, 5, 1, 2);
+    auto* rotuloPedido = new QLabel(QStringLiteral("Nº Pedido de Compra:"), cab);
+    rotuloPedido->setObjectName(QStringLiteral("LblPedCompraTitulo"));
+    g->addWidget(rotuloPedido, 4, 7);
+    g->addWidget(t.LblPedCompra, 4, 8);
+    auto* rotuloItens = new QLabel(QStringLiteral("Itens digitados:"), cab);
+    rotuloItens->setObjectName(QStringLiteral("LblItensTitulo"));
+    g->addWidget(rotuloItens, 5, 0);
+    g->addWidget(t.Lblitens, 5, 1);
+    g->addWidget(t.Button2, 5, 6);
+    g->addWidget(t.BtnIteLote, 5, 7);
+    g->addWidget(t.SBF5, 5, 8);
+    g->setColumnStretch(9, 1);
+    if (auto* v = qobject_cast<QVBoxLayout*>(t.layout()))
+        v->insertWidget(1, cab);
+
+    // Required fields: the person, the products total and the invoice total.
+    for (QWidget* w : std::initializer_list<QWidget*>{t.CbxNome, t.EdtTotalProdutos, t.EdtTotal})
+        MarcaObrigatorio(w);
+}
+
+void TCabecalhoEntradaTela::liga()
+{
     montaMenu();
-    liga();
+    ligaCampos();
     ConfiguraNotaDePedido(t.CbxTipo->currentIndex() == 0 && OfereceNotaDePedido());
+}
+
+bool TCabecalhoEntradaTela::saida(QObject* alvo)
+{
+    if (alvo != t.EdtCfop)
+        return false;
+    EdtCfopExit();
+    return true;
+}
+
+void TCabecalhoEntradaTela::EdtCfopExit()
+{
+    t.ChkEstoque->setChecked(false);
+    t.ChkEstoque->hide();
+    if (!ValidaCFOP(t.EdtCfop->text(), t.vUf, EstadoLogin().dsUf)) {
+        if (!t.EdtCfop->text().trimmed().isEmpty())
+            t.EdtCfop->setFocus();
+        return;
+    }
+    if (!t.EdtCfop->text().isEmpty() && t.EdtCFOProduto->text().isEmpty())
+        t.EdtCFOProduto->setText(t.EdtCfop->text());
+    t.ChkEstoque->setVisible(MostraNaoAlterarEstoque(t.EdtCfop->text()));
+}
+
+void TCabecalhoEntradaTela::atualizaUfPessoa()
+{
+    t.vUf.clear();
+    const int cd = t.CbxCdNome->currentText().toInt();
+    if (cd > 0)
+        t.vUf = UfDaPessoa(cd);
+}
+
+void TCabecalhoEntradaTela::MontaCombo()
+{
+    QString filtro;
+    switch (t.CbxTipo->currentIndex()) {
+    case 2: filtro = QStringLiteral("P.Ser = 'C' AND P.dsAtivo = 'S'"); break;
+    case 3: filtro = QStringLiteral("P.dsAtivo = 'S' AND EXISTS (SELECT 1 FROM Fornecedor F WHERE F.cdPessoa = P.cdPessoa)"); break;
+    case 4: filtro = QStringLiteral("P.Ser = 'I'"); break;
+    default: filtro = QStringLiteral("P.Ser IN ('F', 'I') AND P.dsAtivo = 'S'"); break;
+    }
+    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
+                                                      "WHERE %1 ORDER BY P.nmPessoa, P.cdPessoa")
+                                           .arg(filtro));
+    q.executa();
+    TFrmMdMovimento::PreencheParalelos(t.CbxCdNome, t.CbxNome, q);
+    t.vUf.clear();
+    t.pgItem->MontaCSTPisCofins();
 }
 
 void TCabecalhoEntradaTela::montaMenu()
@@ -122,7 +331,7 @@ void TCabecalhoEntradaTela::montaMenu()
     t.BtnIteLote->setEnabled(t.loteHabilitado() && TemTela(QStringLiteral("TFrmcdLote")));
 }
 
-void TCabecalhoEntradaTela::liga()
+void TCabecalhoEntradaTela::ligaCampos()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{t.EdtTotalProdutos, t.EdtBaseCalculoIcms, t.EdtValorIcms, t.EdtBaseCalcIcmsSub,
                                                       t.EdtIcmsSub, t.EdtTotalIpi, t.EdtDespesasAcessorias, t.EdtVlFrete, t.EdtVlFreteCon,
@@ -149,7 +358,7 @@ void TCabecalhoEntradaTela::liga()
                     info(&t, t.listaItens, linha - 1);
             }));
     t.BtnIteLote->disconnect();
-    connect(t.BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { t.BtnIteLoteClick(); }));
+    connect(t.BtnIteLote, &QPushButton::clicked, this, zv::guardado(this, [this] { t.pgItem->BtnIteLoteClick(); }));
 }
 
 bool TCabecalhoEntradaTela::eventFilter(QObject* alvo, QEvent* e)
@@ -340,7 +549,7 @@ void TCabecalhoEntradaTela::CbxTipoChange()
     t.CheckBox1->setChecked(NaoAlteraCadastroNoTipo(tipo));
     if (naoAlterava && !t.CheckBox1->isChecked())
         CheckBox1Click(false);
-    t.MontaCombo();
+    MontaCombo();
     HabilitaCamposTipo(tipo);
     (tipo == 1 ? static_cast<QWidget*>(t.EdtLancto) : static_cast<QWidget*>(t.EdtCfop))->setFocus();
 }

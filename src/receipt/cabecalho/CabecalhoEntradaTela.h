@@ -1,26 +1,34 @@
 #pragma once
 #include "domain/pessoas/Pessoa.h"
 #include "domain/pessoas/TipoPessoa.h"
+#include "receipt/entrada/PaginaEntrada.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
 
-class TFrmEntradas;
 class QAction;
 
 namespace zv::recebimento {
 
-// The header of the goods-receipt screen at work: the totals' exits and their checks against the
-// products total, the spreading of the accessory expenses and of the freight over the items, the
-// person by code, name or search, the entry kind, the guarded "Não alterar cadastro" and the
-// screens of later parts (batches, purchase orders, the item's tax detail, the item change file),
-// which stay disabled until they are registered.
-class TCabecalhoEntradaTela : public QObject {
+// The header page of the goods-receipt screen ("Dados da nota", PnlNota): its controls, the
+// totals' exits and their checks against the products total, the spreading of the accessory
+// expenses and of the freight over the items, the person by code, name or search, the entry kind,
+// the header CFOP, the guarded "Não alterar cadastro", the screen's pop-up and the screens of later
+// parts (batches, purchase orders, the item's tax detail, the item change file), which stay
+// disabled until they are registered.
+class TCabecalhoEntradaTela : public PaginaEntrada {
     Q_OBJECT
 public:
-    explicit TCabecalhoEntradaTela(TFrmEntradas& tela);
+    explicit TCabecalhoEntradaTela(TTelaEntrada& tela);
+
+    // The group box "Dados da nota" and its controls; the base form's captions for a receipt.
+    void monta() override;
+    // The pop-up, the handlers and the purchase-order box of the kind shown.
+    void liga() override;
+    bool saida(QObject* alvo) override;
+    QWidget* painel() const { return m_painel; }
 
     // The person search and the supervisor release; the program's dialogs unless replaced (tests).
     using BuscaPessoa = std::function<std::optional<TPessoa>(const TTiposPessoas& tipos)>;
@@ -37,6 +45,12 @@ public:
     void EdtVlFreteExit();
     void EdtVlFreteConExit();
     void RgFreteChange();
+    // Header CFOP exit and the check of every CFOP.
+    void EdtCfopExit();
+    // The person's state, after the person changed.
+    void atualizaUfPessoa();
+    // The person combos for the current kind (and the item's PIS/COFINS CST default).
+    void MontaCombo();
     // Person.
     void CbxNomeExit();
     void CbxCdNomeKeyPress(); // "*": the person search
@@ -64,12 +78,12 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
-    void liga();
     void montaMenu();
+    void ligaCampos();
     void rateiaFrete();
     bool totalProdutosAntes(QObject* campo, const QString& mensagem);
 
-    TFrmEntradas& t;
+    QWidget* m_painel = nullptr;
 };
 
 } // namespace zv::recebimento

@@ -2,7 +2,7 @@
 #include "receipt/codfornecedor/CadastroProdutoFornecedor.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 #include "receipt/codfornecedor/ConsultasCodFornecedor.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/tela/MoEntrada.h"
 
 #include "frame/data/DModulo.h"
 #include "frame/forms/FuncoesGrade.h"

@@ -4,7 +4,8 @@
 #include "receipt/codfornecedor/CodFornecedor.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 #include "receipt/codfornecedor/ConsultasCodFornecedor.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/painel/PaginaItem.h"
+#include "receipt/tela/MoEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 
 #include "frame/data/DModulo.h"
@@ -238,7 +239,7 @@ void TfrmCodFornecedor::SalvarProduto()
     mostraBotaoCadastrar(false);
     cbxTributacaoSaida->hide();
     if (res.unidadeNova && m_entrada)
-        m_entrada->MontaUnidades();
+        m_entrada->pgItem->MontaUnidades();
     aposVincularTodos();
     Atualizar_Tot_Vinculado();
 }

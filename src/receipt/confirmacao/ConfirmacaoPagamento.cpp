@@ -11,7 +11,7 @@
 #include "receipt/confirmacao/GravacaoComFinanceiro.h"
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/entrada/TelaEntrada.h"
 #include "receipt/pagamento/MoCaixaE.h"
 
 #include <QCheckBox>
@@ -36,7 +36,7 @@ const QString Nao = QStringLiteral("N");
 bool confere(TFrmMovCaixaE& f)
 {
     auto& m = zv::mensagens();
-    TFrmEntradas& e = *f.FrmEntradas;
+    zv::recebimento::TTelaEntrada& e = *f.FrmEntradas;
     RetiraEspacosColunaGrid(f.SgParcelas, 1, false);
     if (f.CbConta->currentText().trimmed().isEmpty() && moedaDe(f.EdtPix) > zv::Currency() && EstadoLogin().ControleBancario) {
         m.mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("É obrigatório a seleção de uma conta corrente."), QStringLiteral("Atenção"));
@@ -81,7 +81,7 @@ bool confere(TFrmMovCaixaE& f)
 // `financeiro`. False when it was left without confirming (or could not open).
 bool lancaPagavel(TFrmMovCaixaE& f, int modo, zv::Currency valor)
 {
-    TFrmEntradas& e = *f.FrmEntradas;
+    zv::recebimento::TTelaEntrada& e = *f.FrmEntradas;
     const auto& form = GanchosEntrada::formFrete();
     if (!form) {
         GanchosEntrada::naoDisponivel(modo == 1 ? QStringLiteral("Conhecimento de frete")
@@ -108,7 +108,7 @@ bool lancaPagavel(TFrmMovCaixaE& f, int modo, zv::Currency valor)
 // A payable counts as launched only while the receipt screen holds it for this very receipt and
 // value: one collected for a receipt cleared since, or for another number, person or value, is
 // dropped and asked for again (it would otherwise be saved with the wrong receipt).
-void descartaDeOutraNota(TFrmEntradas& e, const QString& referencia, zv::Currency st, zv::Currency frete)
+void descartaDeOutraNota(zv::recebimento::TTelaEntrada& e, const QString& referencia, zv::Currency st, zv::Currency frete)
 {
     LancamentosFrete& l = lancamentosFrete();
     if (const auto& c = e.financeiro.Conhecimento(); c && (c->nrNotaReferenciada() != referencia || c->vlValor() != frete))
@@ -124,7 +124,7 @@ void descartaDeOutraNota(TFrmEntradas& e, const QString& referencia, zv::Currenc
 // The ICMS ST and freight-bill steps; false stops the confirmation.
 bool lancaPagaveis(TFrmMovCaixaE& f)
 {
-    TFrmEntradas& e = *f.FrmEntradas;
+    zv::recebimento::TTelaEntrada& e = *f.FrmEntradas;
     LancamentosFrete& l = lancamentosFrete();
     const zv::Currency st = moedaDe(e.EdtIcmsSub);
     descartaDeOutraNota(e, e.EdtLancto->text().trimmed() + QLatin1Char('|') + e.CbxCdNome->currentText().trimmed(), st,
@@ -163,7 +163,7 @@ bool lancaPagaveis(TFrmMovCaixaE& f)
 }
 
 // Back to "nothing launched": the flags and the payables the form collected.
-void esqueceLancamentos(TFrmEntradas& e)
+void esqueceLancamentos(zv::recebimento::TTelaEntrada& e)
 {
     lancamentosFrete() = LancamentosFrete();
     e.financeiro.setConhecimento(std::nullopt);
@@ -175,7 +175,7 @@ void esqueceLancamentos(TFrmEntradas& e)
 void confirmaPagamentoEntrada(TFrmMovCaixaE& f)
 {
     auto& m = zv::mensagens();
-    TFrmEntradas& e = *f.FrmEntradas;
+    zv::recebimento::TTelaEntrada& e = *f.FrmEntradas;
     if (!confere(f) || !lancaPagaveis(f))
         return;
 

@@ -11,7 +11,7 @@
 #include "platform/db/Transacao.h"
 #include "receipt/entrada/GravacaoEntrada.h"
 #include "receipt/entrada/LotesTemporarios.h"
-#include "receipt/reabertura/ParcelasPagas.h"
+#include "receipt/entrada/ParcelasPagas.h"
 
 namespace zv::recebimento {
 

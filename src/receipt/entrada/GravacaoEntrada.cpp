@@ -6,7 +6,7 @@
 #include "frame/data/LogEventos.h"
 #include "platform/db/Transacao.h"
 #include "receipt/entrada/LotesTemporarios.h"
-#include "receipt/reabertura/ParcelasPagas.h"
+#include "receipt/entrada/ParcelasPagas.h"
 
 namespace zv::recebimento {
 

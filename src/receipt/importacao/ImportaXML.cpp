@@ -6,7 +6,7 @@
 #include "platform/ui/Mensagens.h"
 #include "receipt/codfornecedor/CodFornecedor.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/tela/MoEntrada.h"
 #include "receipt/importacao/AuxiliaresImportacao.h"
 #include "receipt/importacao/LeituraNotaXML.h"
 #include "receipt/xml/AuxiliaresXML.h"

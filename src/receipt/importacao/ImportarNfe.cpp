@@ -8,9 +8,10 @@
 #include "platform/ui/Mensagens.h"
 #include "receipt/codfornecedor/CodFornecedor.h"
 #include "receipt/entrada/CamposEntrada.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/painel/PaginaItem.h"
+#include "receipt/tela/MoEntrada.h"
 #include "receipt/importacao/TransferenciaNfe.h"
-#include "receipt/itens/ItemEntradaTela.h"
+#include "receipt/painel/ItemEntradaTela.h"
 #include "receipt/xml/AuxiliaresXML.h"
 
 #include <QComboBox>
@@ -106,7 +107,7 @@ void unidadeDoItem(const QString& uCom, TFrmEntradas& t)
             u.setdsDescricaoUnidade(codigo + QLatin1Char('.'));
             u.setfracionado(false);
             TDAOUnidade::inserirUnidade(u);
-            t.MontaUnidades();
+            t.pgItem->MontaUnidades();
         }
     } catch (const std::exception&) {
         // A unit that cannot be registered leaves the product's own unit.
@@ -205,14 +206,14 @@ void transfereItem(const ItemNotaImportada& it, int linha, TFrmEntradas& t)
         } catch (const std::exception&) {
         }
     };
-    regra([&] { t.CalculaPrecoVenda(0); });
-    regra([&] { t.EdtQtdEmbalagemExit(); });
+    regra([&] { t.pgItem->CalculaPrecoVenda(0); });
+    regra([&] { t.pgItem->EdtQtdEmbalagemExit(); });
     for (int modo : {3, 4, 1, 2})
-        regra([&] { t.CalculaPrecoVenda(modo); });
+        regra([&] { t.pgItem->CalculaPrecoVenda(modo); });
 
     unidadeDoItem(it[uCom], t);
 
-    std::optional<TItensEntrada> item = t.criarItemEntrada(t.CbxTipo->currentIndex());
+    std::optional<TItensEntrada> item = t.pgItem->criarItemEntrada(t.CbxTipo->currentIndex());
     if (!item)
         throw falha(QStringLiteral("o item foi recusado"));
     if (it.veiculo) {
@@ -221,7 +222,7 @@ void transfereItem(const ItemNotaImportada& it, int linha, TFrmEntradas& t)
         item->setveic(v);
     }
     t.listaItens.append(*item);
-    t.limpaEditsProdutos();
+    t.pgItem->limpaEditsProdutos();
 
     // The batches read from the XML, under the own product and this item's row.
     if (t.loteHabilitado())
@@ -234,7 +235,7 @@ void fechaTransferencia(TFrmEntradas& t)
     t.CarregarItensGrid();
     t.terminouImporta = true;
     t.EdtTotal->setText(dec(valorEstrito(t.EdtTotal->text(), QStringLiteral("valor total da nota")), 2));
-    t.DesativaEdits();
+    t.pgItem->DesativaEdits();
     xml::TotaisZerarFrete z;
     z.total = valorNum(t.EdtTotal->text());
     z.produtos = valorNum(t.EdtTotalProdutos->text());

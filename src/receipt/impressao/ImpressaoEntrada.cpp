@@ -2,7 +2,7 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "platform/ui/Mensagens.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/tela/MoEntrada.h"
 #include "receipt/impressao/DadosImpressao.h"
 #include "receipt/impressao/RelEntradaAntesDepois.h"
 #include "receipt/impressao/RelEntradaConferencia.h"

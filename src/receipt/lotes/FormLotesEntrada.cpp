@@ -9,7 +9,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "receipt/entrada/LotesTemporarios.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/tela/MoEntrada.h"
 
 #include <algorithm>
 

@@ -8,7 +8,8 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "receipt/entrada/CamposEntrada.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/entrada/GanchosEntrada.h"
+#include "receipt/entrada/TelaEntrada.h"
 #include "receipt/pagamento/ConsultasPagamento.h"
 
 #include <QApplication>
@@ -109,10 +110,30 @@ QString TFrmMovCaixaE::OpcaoCaixa(const QString& Auxi_Opcao)
 
 QChar TFrmMovCaixaE::OpcaoPagamento() { return opcaoUnidade(); }
 TFrmMovCaixaE* TFrmMovCaixaE::formAberto() { return formUnidade().data(); }
+namespace {
+
+TFrmMovCaixaE::Confirmacao& confirmacaoPagamento()
+{
+    static TFrmMovCaixaE::Confirmacao f;
+    return f;
+}
+
+} // namespace
+
+void TFrmMovCaixaE::defineConfirmacao(Confirmacao confirmacao) { confirmacaoPagamento() = std::move(confirmacao); }
+
+void TFrmMovCaixaE::BtnConfirmarClick()
+{
+    if (const Confirmacao& confirma = confirmacaoPagamento())
+        confirma(*this);
+    else
+        zv::recebimento::GanchosEntrada::naoDisponivel(QStringLiteral("Confirmar"));
+}
+
 void TFrmMovCaixaE::defineRetornaFaturas(LeitorFaturas leitor) { leitorFaturas() = std::move(leitor); }
 const TFrmMovCaixaE::LeitorFaturas& TFrmMovCaixaE::retornaFaturas() { return leitorFaturas(); }
 
-TFrmMovCaixaE::TFrmMovCaixaE(TFrmEntradas* entrada, QWidget* parent)
+TFrmMovCaixaE::TFrmMovCaixaE(zv::recebimento::TTelaEntrada* entrada, QWidget* parent)
     : TFrmMoCaixa(parent)
     , FrmEntradas(entrada)
     , m_opcao(opcaoUnidade())

@@ -8,7 +8,9 @@
 #include <optional>
 
 class QCheckBox;
-class TFrmEntradas;
+namespace zv::recebimento {
+class TTelaEntrada;
+}
 class TGrupoOpcoes;
 
 // "Entrada de Produtos - Definição das formas de pagamento": the financial part of a goods receipt,
@@ -16,8 +18,8 @@ class TGrupoOpcoes;
 // supplier credit, cash cheque, deposit/PIX); the rest is spread over installments with their
 // documents and due dates; the ICMS ST value and the carrier's freight bill are paid now, later or
 // with the installments; cost centre, SPED charge type and the bank account of a deposit. The
-// grid is rebuilt by the widget-free PlanoPagamentoEntrada; "Con&firmar" hands the form to
-// zv::recebimento::confirmaPagamentoEntrada, which saves the whole receipt.
+// grid is rebuilt by the widget-free PlanoPagamentoEntrada; "Con&firmar" hands the form to the
+// confirmation set by defineConfirmacao (confirmaPagamentoEntrada), which saves the whole receipt.
 //
 // It is opened by the goods-receipt screen's payment buttons (OpcaoCaixa first, then the form),
 // which stays disabled while the form is open and is enabled again when it closes.
@@ -25,7 +27,7 @@ class TFrmMovCaixaE : public TFrmMoCaixa {
     Q_OBJECT
 public:
     // The receipt screen it defines the payment of (it must outlive the form).
-    explicit TFrmMovCaixaE(TFrmEntradas* entrada, QWidget* parent = nullptr);
+    explicit TFrmMovCaixaE(zv::recebimento::TTelaEntrada* entrada, QWidget* parent = nullptr);
     ~TFrmMovCaixaE() override;
 
     // The payment option of the next form ("1" à vista, "2" card, "3" post-dated cheques, "4"
@@ -45,8 +47,14 @@ public:
     static void defineRetornaFaturas(LeitorFaturas leitor);
     static const LeitorFaturas& retornaFaturas();
 
+    // "Con&firmar": the confirmation that checks the form and saves the whole receipt
+    // (zv::recebimento::confirmaPagamentoEntrada, set at registration). Unset, the form says the
+    // function is not available.
+    using Confirmacao = std::function<void(TFrmMovCaixaE& form)>;
+    static void defineConfirmacao(Confirmacao confirmacao);
+
     // The receipt screen.
-    TFrmEntradas* const FrmEntradas;
+    zv::recebimento::TTelaEntrada* const FrmEntradas;
 
     // Components besides the base's (captions as shown).
     TGrupoOpcoes* RGSubstituto; // "Definição do pagamento do valor do ICMS SUBSTITUTO"
@@ -121,5 +129,5 @@ private:
 
     QChar m_opcao;
     bool m_mostrada = false;
-    QPointer<TFrmEntradas> m_entrada; // enabled again whenever the form goes away
+    QPointer<zv::recebimento::TTelaEntrada> m_entrada; // enabled again whenever the form goes away
 };

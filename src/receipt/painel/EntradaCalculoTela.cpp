@@ -1,6 +1,8 @@
 #include "receipt/painel/EntradaCalculoTela.h"
 
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/entrada/CamposEntrada.h"
+#include "receipt/entrada/TelaEntrada.h"
+#include "receipt/painel/PaginaItem.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +14,8 @@ namespace zv::recebimento {
 
 namespace {
 
-// The control of a value; nullptr for the margin in money, a text of the screen.
-QWidget* controleDe(TFrmEntradas& t, CampoEntrada c)
+// The control of a value; nullptr for the margin in money, a work value of the item page.
+QWidget* controleDe(TTelaEntrada& t, CampoEntrada c)
 {
     switch (c) {
     case CampoEntrada::EdtPCompra: return t.EdtPCompra;
@@ -57,7 +59,7 @@ QString EntradaCalculoTela::texto(CampoEntrada campo) const
         return e->text();
     if (auto* l = qobject_cast<QLabel*>(w))
         return l->text();
-    return m_tela.LblMargem;
+    return PaginaItem::textoTrabalho(m_tela.pgItem->trabalho.margem);
 }
 
 void EntradaCalculoTela::defineTexto(CampoEntrada campo, const QString& texto)
@@ -68,7 +70,7 @@ void EntradaCalculoTela::defineTexto(CampoEntrada campo, const QString& texto)
     else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(texto);
     else
-        m_tela.LblMargem = texto;
+        m_tela.pgItem->trabalho.margem = numeroDe(texto);
 }
 
 QString EntradaCalculoTela::ufFornecedor() const { return m_tela.vUf; }

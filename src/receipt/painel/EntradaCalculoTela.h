@@ -3,13 +3,13 @@
 // price or the margin opens them over it).
 #include "products/calculadoras/EntradaCalculo.h"
 
-class TFrmEntradas;
-
 namespace zv::recebimento {
+
+class TTelaEntrada;
 
 class EntradaCalculoTela : public zv::cadprodutos::EntradaCalculo {
 public:
-    explicit EntradaCalculoTela(TFrmEntradas& tela) : m_tela(tela) {}
+    explicit EntradaCalculoTela(TTelaEntrada& tela) : m_tela(tela) {}
 
     QString texto(zv::cadprodutos::CampoEntrada campo) const override;
     void defineTexto(zv::cadprodutos::CampoEntrada campo, const QString& texto) override;
@@ -19,7 +19,7 @@ public:
     void selecionaMargem() override;
 
 private:
-    TFrmEntradas& m_tela;
+    TTelaEntrada& m_tela;
 };
 
 } // namespace zv::recebimento

@@ -4,8 +4,8 @@
 #include "platform/core/Currency.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
-#include "receipt/entrada/MoEntrada.h"
-#include "receipt/itens/ItemEntradaTela.h"
+#include "receipt/tela/MoEntrada.h"
+#include "receipt/painel/ItemEntradaTela.h"
 #include "receipt/pedidos/ConsultaPedido.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "domain/entrada/ItensEntrada.h"
 #include "platform/core/Currency.h"
 #include "receipt/entrada/LotesTemporarios.h"
-#include "receipt/reabertura/ParcelasPagas.h"
+#include "receipt/entrada/ParcelasPagas.h"
 
 #include <QDate>
 #include <QList>

@@ -4,7 +4,11 @@
 #include "frame/shell/RegistroTelas.h"
 #include "receipt/cabecalho/CabecalhoEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/cabecalho/CabecalhoEntradaTela.h"
+#include "receipt/pagamento/PaginaPagamento.h"
+#include "receipt/painel/PaginaItem.h"
+#include "receipt/reabertura/PaginaReabertura.h"
+#include "receipt/tela/MoEntrada.h"
 #include "GravadorMensagens.h"
 #include "TesteBanco.h"
 
@@ -103,7 +107,7 @@ protected:
         if (t.CbxUnidadeCompra->findText(QStringLiteral("UN")) < 0)
             t.CbxUnidadeCompra->addItem(QStringLiteral("UN"));
         t.CbxUnidadeCompra->setCurrentIndex(t.CbxUnidadeCompra->findText(QStringLiteral("UN")));
-        const auto it = t.criarItemEntrada(t.CbxTipo->currentIndex());
+        const auto it = t.pgItem->criarItemEntrada(t.CbxTipo->currentIndex());
         EXPECT_TRUE(it.has_value()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
         return it ? t.AcrescentaItemEntrada(*it) : -1;
     }

@@ -136,7 +136,7 @@ TEST_F(ConferenciaEntrada, DevolucaoComCreditoNoRelatorioDoPedido)
     });
     abre();
     tela->CbxTipo->setCurrentIndex(2);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     escolhePessoa(20);
     cabecalho(QStringLiteral("300"), QStringLiteral("60,00"));
     tela->EdtCfop->setText(QStringLiteral("1202"));
@@ -220,7 +220,7 @@ TEST_F(ConferenciaEntrada, PedidoPeloF7SalvoComConferenciaEAntesDepois)
     if (tela->CbxUnidadeCompra->findText(QStringLiteral("UN")) < 0)
         tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
     tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
-    const auto pedido = tela->criarItemEntrada(0);
+    const auto pedido = tela->pgItem->criarItemEntrada(0);
     ASSERT_TRUE(pedido.has_value()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     tela->AcrescentaItemEntrada(*pedido);
     ASSERT_GE(item(1, QStringLiteral("8,000"), QStringLiteral("10,00")), 0);

@@ -43,6 +43,8 @@ protected:
             f.BtnConfirmarClick();
             return f.resultado();
         });
+        // "Con&firmar" of the form: the confirmation the registration sets.
+        TFrmMovCaixaE::defineConfirmacao(confirmaPagamentoEntrada);
         TFrmMovCaixaE::defineRetornaFaturas([](const QString& arquivo, QTableWidget* grade, QLineEdit* parcelado, QLineEdit* dinheiro,
                                                QLineEdit* cheque, QLineEdit* deposito) {
             xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito, QDate(2026, 3, 16));
@@ -54,6 +56,7 @@ protected:
             f->fecha();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TFrmMovCaixaE::defineRetornaFaturas({});
+        TFrmMovCaixaE::defineConfirmacao({});
         lancamentosFrete() = LancamentosFrete();
         EntradaTelaTeste::TearDown();
     }

@@ -132,7 +132,7 @@ TEST_F(EntradaRegras, TelaPrefixaZeroNaDuplicataDoProprioTipo)
     sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dsEmitente, dsSerie) VALUES ('100', 10, 'P', 'T', '1')"));
     abre();
     tela->CbxTipo->setCurrentIndex(3);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     escolhePessoa(10);
     cabecalho(QStringLiteral("100"), QStringLiteral("60,00"));
     const int linha = item(1, QStringLiteral("12,000"), QStringLiteral("5,00"));
@@ -163,7 +163,7 @@ TEST_F(EntradaRegras, DescontoEmValorSobrePrecoZero)
         tela->LblDescItem->setText(QStringLiteral("Descto R$"));
         // The screen lists the registered units with none chosen.
         tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
-        const auto it = tela->criarItemEntrada(2);
+        const auto it = tela->pgItem->criarItemEntrada(2);
         ASSERT_TRUE(it.has_value());
         EXPECT_DOUBLE_EQ(it->percDesconto(), c.esperado);
         EXPECT_TRUE(std::isfinite(it->vlUnitario().paraDouble()));

@@ -4,11 +4,15 @@
 #include "frame/data/LogEventos.h"
 #include "platform/db/Conexao.h"
 #include "receipt/RegistroRecebimento.h"
+#include "frame/shell/Principal.h"
 #include "frame/shell/RegistroTelas.h"
 #include "receipt/entrada/LotesTemporarios.h"
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 
 using zv::teste::EntradaTelaTeste;
@@ -202,7 +206,7 @@ TEST_F(EntradaTela, DevolucaoDeClienteComCredito)
     GanchosEntrada::defineDialogoCredito([](QWidget*) { return CreditoDevolucao{true, 5}; });
     abre();
     tela->CbxTipo->setCurrentIndex(2);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     escolhePessoa(20);
     cabecalho(QStringLiteral("300"), QStringLiteral("60,00"));
     tela->EdtCfop->setText(QStringLiteral("1202"));
@@ -245,4 +249,46 @@ TEST_F(EntradaTela, RecusasAntesDeGravar)
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto")), 0);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Caixa")), 0);
     }
+}
+
+// At 1366×768 the screen squeezed to the main window's work area keeps "Dados da nota", the item
+// box and "Custos e preços do item" at the height they need (the panels scroll), the item box's
+// fields in view and sized, the grid with rows and the buttons inside the work area.
+TEST_F(EntradaTela, UsavelEm1366x768)
+{
+    auto principal = std::make_unique<TFormPrincipal>();
+    principal->resize(1366, 768);
+    principal->show();
+    zv::teste::processa();
+    abre();
+    tela->mostra();
+    zv::teste::processa();
+    QWidget* area = principal->mdi()->viewport();
+    ASSERT_NE(tela->janelaMdi(), nullptr);
+    EXPECT_TRUE(area->rect().contains(tela->janelaMdi()->geometry()));
+    for (const char* nome : {"PnlNota", "PnlItem", "PnlCustos"}) {
+        SCOPED_TRACE(nome);
+        auto* painel = zv::teste::acha<QWidget>(tela.get(), QString::fromLatin1(nome));
+        ASSERT_NE(painel, nullptr);
+        EXPECT_TRUE(painel->isVisible());
+        EXPECT_GE(painel->height(), painel->minimumSizeHint().height());
+        EXPECT_GT(painel->minimumSizeHint().height(), 40);
+    }
+    auto* item = zv::teste::acha<QWidget>(tela.get(), QStringLiteral("PnlItem"));
+    for (QWidget* campo : std::initializer_list<QWidget*>{tela->EdtCodigo, tela->EdtQtdNota, tela->CbxUnidadeCompra, tela->EdtPCompra,
+                                                          tela->EdtAliquotaIcms, tela->EdtMargem, tela->EdtPVenda, tela->EdtPVenda_A,
+                                                          tela->CbLote, tela->edtFCPRet}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        EXPECT_TRUE(campo->isVisible());
+        EXPECT_TRUE(item->isAncestorOf(campo));
+        EXPECT_GE(campo->height(), campo->minimumSizeHint().height());
+        EXPECT_GE(campo->width(), campo->minimumSizeHint().width());
+    }
+    // The grid shows rows, and the confirmation is inside the work area.
+    EXPECT_GE(tela->SgDados->height(), tela->SgDados->minimumHeight());
+    EXPECT_GT(tela->SgDados->minimumHeight(), 4 * 20);
+    const QRect confirmar(tela->BtnConfirmar->mapTo(area, QPoint(0, 0)), tela->BtnConfirmar->size());
+    EXPECT_TRUE(area->rect().contains(confirmar));
+    zv::teste::foto(principal.get(), QStringLiteral("entrada-1366x768.png"));
+    tela.reset();
 }

@@ -151,7 +151,7 @@ TEST_F(EntradaVerificacoes, LucroNegativoSoComIsencaoConfigurada)
         tela->EdtMargem->setText(QStringLiteral("-5,00"));
         // The screen lists the registered units with none chosen.
         tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
-        return tela->criarItemEntrada(0).has_value();
+        return tela->pgItem->criarItemEntrada(0).has_value();
     };
     EXPECT_FALSE(tenta());
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não é possível salvar um produto código 1 com lucro negativo, ou seja, com prejuízo!"));

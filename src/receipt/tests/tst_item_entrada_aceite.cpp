@@ -3,7 +3,7 @@
 // invoice quantity of 0, which must neither divide by zero nor take a conversion factor.
 #include "receipt/cabecalho/CabecalhoEntradaTela.h"
 #include "receipt/entrada/CamposEntrada.h"
-#include "receipt/itens/ItemEntradaTela.h"
+#include "receipt/painel/ItemEntradaTela.h"
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
 
@@ -44,11 +44,11 @@ protected:
             tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
         tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
         tela->EdtQtdNota->setText(qtdNota);
-        tela->EdtQtdNotaExit();
+        tela->pgItem->EdtQtdNotaExit();
         tela->EdtPrecoEmbalagem->setText(preco);
-        tela->EdtPrecoEmbalagemExit();
+        tela->pgItem->EdtPrecoEmbalagemExit();
         tela->EdtQtdEmbalagem->setText(fator);
-        tela->EdtQtdEmbalagemExit();
+        tela->pgItem->EdtQtdEmbalagemExit();
     }
     double rotulo(const char* nome) { return numeroDe(zv::teste::acha<QLabel>(tela.get(), QString::fromLatin1(nome))->text()); }
     // Leaves `de` for `para` as the keyboard does (the window active).

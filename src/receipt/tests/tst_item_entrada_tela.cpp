@@ -9,7 +9,7 @@
 #include "receipt/cabecalho/CabecalhoEntrada.h"
 #include "receipt/cabecalho/CabecalhoEntradaTela.h"
 #include "receipt/entrada/CamposEntrada.h"
-#include "receipt/itens/ItemEntradaTela.h"
+#include "receipt/painel/ItemEntradaTela.h"
 #include "products/consulta/Cfop.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "EntradaTelaTeste.h"
@@ -91,7 +91,7 @@ TEST_F(ItemEntradaTela, CodigoDigitadoPreencheOPainel)
     EXPECT_EQ(tela->CbxUnidade->currentText(), QStringLiteral("UN")); // the sale unit, from the screen's unit list
     EXPECT_GE(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")), 0);
     EXPECT_EQ(zv::teste::acha<QLabel>(tela.get(), QStringLiteral("LblFabricante"))->text(), QStringLiteral("ATACADO RIO"));
-    EXPECT_DOUBLE_EQ(tela->vAliquota, 18);
+    EXPECT_DOUBLE_EQ(tela->pgItem->vAliquota, 18);
     // Not a substitution product: the MVA field is closed.
     EXPECT_FALSE(tela->EdtIcmsSub_Prod->isEnabled());
 
@@ -115,11 +115,11 @@ TEST_F(ItemEntradaTela, PedidoZeraOMvaDoProdutoDeSubstituicao)
 {
     abre();
     tela->CbxTipo->setCurrentIndex(1);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     escolhePessoa(10);
     codigo(QStringLiteral("1"));
     EXPECT_EQ(tela->EdtIcmsSub_Prod->text(), QStringLiteral("0,00"));
-    EXPECT_DOUBLE_EQ(tela->vAliquotaMVA, 0);
+    EXPECT_DOUBLE_EQ(tela->pgItem->vAliquotaMVA, 0);
     // The order's fiscal fields are closed, with model and series "01".
     EXPECT_FALSE(tela->EdtAliquotaIcms->isEnabled());
     EXPECT_FALSE(tela->EdtCfop->isEnabled());
@@ -127,7 +127,7 @@ TEST_F(ItemEntradaTela, PedidoZeraOMvaDoProdutoDeSubstituicao)
     EXPECT_EQ(tela->EdtSerie->text(), QStringLiteral("01"));
     // Back to a purchase invoice, everything opens again with model 55.
     tela->CbxTipo->setCurrentIndex(0);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     EXPECT_TRUE(tela->EdtAliquotaIcms->isEnabled());
     EXPECT_TRUE(tela->EdtCfop->isEnabled());
     EXPECT_EQ(tela->EdtModelo->text(), QStringLiteral("55"));
@@ -356,11 +356,11 @@ TEST_F(ItemEntradaTela, NaoAlterarCadastroPedeLiberacao)
         return libera;
     });
     tela->CbxTipo->setCurrentIndex(3);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     EXPECT_TRUE(tela->CheckBox1->isChecked());
     EXPECT_TRUE(pedidos.isEmpty()); // ticking needs no release
     tela->CbxTipo->setCurrentIndex(0);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("21A5")});
     EXPECT_TRUE(tela->CheckBox1->isChecked());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '2'")), 0);
@@ -387,7 +387,7 @@ TEST_F(ItemEntradaTela, TipoDecideCadastroBotoesENotaDePedido)
     abre();
     EXPECT_FALSE(tela->chkNotaDePedido->isVisibleTo(tela.get()));
     tela->CbxTipo->setCurrentIndex(6);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     EXPECT_TRUE(tela->CheckBox1->isChecked());
     EXPECT_TRUE(tela->BtnConfirmar->isEnabled());
     for (QPushButton* b : {tela->BtnAvista, tela->BtnCartao, tela->BtnCheque, tela->BtnAprazo})
@@ -398,11 +398,11 @@ TEST_F(ItemEntradaTela, TipoDecideCadastroBotoesENotaDePedido)
     sql(QStringLiteral("UPDATE Configuracao SET EntradaNotaDePedido = 'S'"));
     TCabecalhoEntradaTela::defineLiberacao([](const QString&, const QString&, int, const QString&) { return true; });
     tela->CbxTipo->setCurrentIndex(0);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     EXPECT_TRUE(tela->chkNotaDePedido->isVisibleTo(tela.get()));
     EXPECT_FALSE(tela->chkNotaDePedido->isChecked());
     tela->CbxTipo->setCurrentIndex(2);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     EXPECT_FALSE(tela->chkNotaDePedido->isVisibleTo(tela.get()));
 }
 
@@ -519,7 +519,7 @@ TEST_F(ItemEntradaTela, CstPisCofinsPropostoAoEntrar)
 
     EstadoLogin().tpEmpresa = QStringLiteral("N");
     tela->CbxTipo->setCurrentIndex(6);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     mensagens().limpa();
     tela->itemEntrada->cbxCST_PIS_COFINSEnter();
     ASSERT_EQ(mensagens().registros().size(), 1u);
@@ -571,7 +571,7 @@ TEST_F(ItemEntradaTela, LiberacaoPeloDialogoDoSupervisor)
     TFormLiberaAutorizacao::defineAtraso([](int) { return 0; });
     abre();
     tela->CbxTipo->setCurrentIndex(3);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     ASSERT_TRUE(tela->CheckBox1->isChecked());
     bool viuDialogo = false;
     QTimer::singleShot(0, [&] {

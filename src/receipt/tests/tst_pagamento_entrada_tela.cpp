@@ -173,7 +173,7 @@ TEST_F(PagamentoEntradaTela, DevolucaoGravaSemFormulario)
     GanchosEntrada::defineDialogoCredito([](QWidget*) { return CreditoDevolucao{false, 0}; });
     abre();
     tela->CbxTipo->setCurrentIndex(2);
-    tela->CbxTipoChange();
+    tela->cabecalhoEntrada->CbxTipoChange();
     escolhePessoa(20);
     cabecalho(QStringLiteral("300"), QStringLiteral("60,00"));
     tela->EdtCfop->setText(QStringLiteral("1202"));
@@ -195,7 +195,7 @@ TEST_F(PagamentoEntradaTela, TipoBonificacaoFechaOsBotoes)
     abre();
     for (int tipo : {6, 0}) {
         tela->CbxTipo->setCurrentIndex(tipo);
-        tela->CbxTipoChange();
+        tela->cabecalhoEntrada->CbxTipoChange();
         for (QPushButton* b : {tela->BtnAvista, tela->BtnCartao, tela->BtnCheque, tela->BtnAprazo})
             EXPECT_EQ(b->isEnabled(), tipo != 6) << tipo << " " << b->objectName().toStdString();
         EXPECT_TRUE(tela->BtnPIX->isEnabled());
@@ -257,7 +257,7 @@ TEST_F(PagamentoEntradaTela, ChecagensParamAntesDoFormulario)
 
     tela->EdtTotal->setText(QStringLiteral("1000,00"));
     tela->EdtLancto->setText(QStringLiteral("  "));
-    tela->BtnPIXClick();
+    tela->pgPagamento->BtnPIXClick();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você precisa digitar um número para este lançamento!"));
 
     tela->EdtLancto->setText(QStringLiteral("123"));

@@ -45,7 +45,7 @@ protected:
         t.EdtVlFrete->setText(QStringLiteral("12,00"));
         t.EdtTotalProdutos->setText(QStringLiteral("120,00"));
         t.AtualizaCombProdutos();
-        t.MontaUnidades();
+        t.pgItem->MontaUnidades();
         t.CbxDescricao->setCurrentIndex(t.CbxDescricao->findText(QStringLiteral("AGUA MINERAL")));
         t.CbxDescricaoChange();
         ASSERT_EQ(t.EdtCdCodigo->text(), QStringLiteral("3"));
@@ -56,11 +56,11 @@ protected:
     {
         TFrmEntradas& t = *tela;
         t.EdtQtdNota->setText(qtdNota);
-        t.EdtQtdNotaExit();
+        t.pgItem->EdtQtdNotaExit();
         t.EdtPrecoEmbalagem->setText(preco);
-        t.EdtPrecoEmbalagemExit();
+        t.pgItem->EdtPrecoEmbalagemExit();
         t.EdtQtdEmbalagem->setText(fator);
-        t.EdtQtdEmbalagemExit();
+        t.pgItem->EdtQtdEmbalagemExit();
     }
 };
 
@@ -80,7 +80,7 @@ TEST_F(PainelEntrada, LinhaDeAceiteNaTela)
     EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("12,0000")); // the line's share of the invoice freight
 
     t.EdtAliquotaIpi->setText(QStringLiteral("5,00"));
-    t.CalculaPrecoVenda(0);
+    t.pgItem->CalculaPrecoVenda(0);
     EXPECT_EQ(t.LblIpi->text(), QStringLiteral("0,25"));
     EXPECT_EQ(t.LblAquisicao->text(), QStringLiteral("5,750"));
     EXPECT_EQ(t.lblCustoFinal->text(), QStringLiteral("5,75"));
@@ -94,8 +94,8 @@ TEST_F(PainelEntrada, LinhaDeAceiteNaTela)
 
     // With an MVA of 40 % and an ST rate of 18 %: ((5,00 + 0,25 + 0,50) × 1,4) × 18 % = 1,45.
     t.EdtIcmsSub_Prod->setText(QStringLiteral("40,00"));
-    t.vAliquotaMVA = 18;
-    t.CalculaPrecoVenda(0);
+    t.pgItem->vAliquotaMVA = 18;
+    t.pgItem->CalculaPrecoVenda(0);
     EXPECT_EQ(t.LblIcmsSub->text(), QStringLiteral("1,45"));
     EXPECT_EQ(t.LblAquisicao->text(), QStringLiteral("7,200"));
 
@@ -119,8 +119,8 @@ TEST_F(PainelEntrada, QuantidadeDaNotaZero)
     EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,00000"));
     EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("0,0000"));
     t.EdtFrete->setText(QStringLiteral("12,0000"));
-    t.CalculaPrecoVenda(3);
-    t.CalculaPrecoVenda(4);
+    t.pgItem->CalculaPrecoVenda(3);
+    t.pgItem->CalculaPrecoVenda(4);
     EXPECT_EQ(t.LblIcmsFrete->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t.LblAquisicao->text(), QStringLiteral("5,000"));
     EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
@@ -204,7 +204,7 @@ TEST_F(PainelEntrada, CamposDeSTDoItem)
     EXPECT_EQ(t.SgDados->item(0, 48)->text(), QStringLiteral("16,56"));
 
     // The row back into the panel (XML receipt): each value in its own field; the MVA is the product's.
-    t.limpaEditsProdutos();
+    t.pgItem->limpaEditsProdutos();
     t.isImportacaoXML = true;
     t.SgDados->setCurrentCell(0, 1);
     t.SgDadosClick();
@@ -215,7 +215,7 @@ TEST_F(PainelEntrada, CamposDeSTDoItem)
 
     // An XML item keeps the ST value the invoice states.
     t.EdtValorICMSST->setText(QStringLiteral("20,00"));
-    const std::optional<TItensEntrada> xml = t.criarItemEntrada(0);
+    const std::optional<TItensEntrada> xml = t.pgItem->criarItemEntrada(0);
     ASSERT_TRUE(xml.has_value()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_DOUBLE_EQ(xml->vlICMSST(), 20);
     EXPECT_DOUBLE_EQ(xml->aliqICMSST(), 18);
@@ -233,7 +233,7 @@ TEST_F(PainelEntrada, CamposDeSTDoItem)
     t.cabecalhoEntrada->HabilitaCamposTipo(1);
     for (QLineEdit* e : {t.EdtIcmsSub_Prod, t.EdtAliquotaST, t.EdtBCST})
         EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
-    t.limpaEditsProdutos();
+    t.pgItem->limpaEditsProdutos();
     for (QLineEdit* e : {t.EdtIcmsSub_Prod, t.EdtAliquotaST, t.EdtBCST, t.EdtValorICMSST, t.EdtRedBCST})
         EXPECT_EQ(e->text(), QStringLiteral("0,00")) << e->objectName().toStdString();
 }
@@ -245,7 +245,7 @@ TEST_F(PainelEntrada, LimpaDesativaEAtiva)
     t.LblIpi->setText(QStringLiteral("1,23"));
     t.EdtFrete->setText(QStringLiteral("5"));
     t.EdtCST->setText(QStringLiteral("000"));
-    t.DesativaEdits();
+    t.pgItem->DesativaEdits();
     for (QWidget* w : {static_cast<QWidget*>(t.EdtQtdNota), static_cast<QWidget*>(t.EdtTotalProdutos),
                        static_cast<QWidget*>(t.CbxNome), static_cast<QWidget*>(t.CbLote), static_cast<QWidget*>(t.CbxDescricao),
                        static_cast<QWidget*>(t.EdtBCIcmsProduto), static_cast<QWidget*>(t.EdtAliquotaST),
@@ -255,7 +255,7 @@ TEST_F(PainelEntrada, LimpaDesativaEAtiva)
     EXPECT_EQ(t.EdtFrete->text(), QStringLiteral("0,0000"));
     EXPECT_TRUE(t.EdtCST->text().isEmpty());
     EXPECT_FALSE(t.cbxCST_PIS_COFINS->isEnabled());
-    t.AtivaEdits();
+    t.pgItem->AtivaEdits();
     EXPECT_TRUE(t.EdtQtdNota->isEnabled());
     EXPECT_TRUE(t.EdtMarkup->isEnabled());
     EXPECT_FALSE(t.CbLote->isEnabled()); // left as the transfer set it
@@ -266,23 +266,23 @@ TEST_F(PainelEntrada, UnidadesELotes)
     sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, nrqtd) VALUES (1, 'L2', 5), (1, 'L1', 3), (2, 'X9', 1)"));
     abre();
     TFrmEntradas& t = *tela;
-    t.MontaUnidades();
+    t.pgItem->MontaUnidades();
     EXPECT_GE(t.CbxUnidadeCompra->findText(QStringLiteral("CX")), 0);
     EXPECT_GE(t.CbxUnidadeCompra->findText(QStringLiteral("UN")), 0);
     EXPECT_EQ(t.CbxUnidade->count(), t.CbxUnidadeCompra->count());
     EXPECT_EQ(t.CbxUnidadeCompra->currentIndex(), -1);
     t.EdtCdCodigo->setText(QStringLiteral("1"));
-    t.LocalizaLote();
+    t.pgItem->LocalizaLote();
     ASSERT_EQ(t.CbLote->count(), 2);
     EXPECT_EQ(t.CbLote->itemText(0), QStringLiteral("L1"));
 
     t.EdtCdCodigo->clear();
-    t.BtnIteLoteClick();
+    t.pgItem->BtnIteLoteClick();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Para vincular um lote você deverá selecionar um produto!"));
     t.EdtCdCodigo->setText(QStringLiteral("1"));
     // Without the batch registry (a menu test may have registered the program's screens).
     registraTela(QStringLiteral("TFrmcdLote"), {});
-    t.BtnIteLoteClick();
+    t.pgItem->BtnIteLoteClick();
     EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("não disponível")));
     EXPECT_TRUE(t.isEnabled());
 }
@@ -294,9 +294,9 @@ TEST_F(PainelEntrada, ExcluiLinhaDaGrade)
     item(1, QStringLiteral("2"), QStringLiteral("5,00"));
     item(2, QStringLiteral("1"), QStringLiteral("3,00"));
     EXPECT_EQ(t.LblTroco->text(), QStringLiteral("13,00"));
-    EXPECT_FALSE(t.HaDescontoItem());
+    EXPECT_FALSE(t.pgItem->HaDescontoItem());
     t.SgDados->item(1, 16)->setText(QStringLiteral("2,0000"));
-    EXPECT_TRUE(t.HaDescontoItem());
+    EXPECT_TRUE(t.pgItem->HaDescontoItem());
 
     // "No" keeps the row.
     mensagens().responde({false});
@@ -336,14 +336,14 @@ TEST_F(PainelEntrada, SeguroDosItens)
     abre();
     TFrmEntradas& t = *tela;
     t.EdtSeguro->setText(QStringLiteral("50"));
-    t.EdtSeguroExit();
+    t.pgItem->EdtSeguroExit();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Informe o valor total dos produtos antes de informar o valor do seguro."));
     EXPECT_EQ(t.EdtSeguro->text(), QStringLiteral("0,00"));
 
     item(1, QStringLiteral("1"), QStringLiteral("20,00"));
     t.EdtTotalProdutos->setText(QStringLiteral("1000,00"));
     t.EdtSeguro->setText(QStringLiteral("50"));
-    t.EdtSeguroExit();
+    t.pgItem->EdtSeguroExit();
     EXPECT_EQ(t.EdtSeguro->text(), QStringLiteral("50,00"));
     EXPECT_EQ(t.listaItens.at(0).vlSeguro(), zv::Currency::paraQuatroCasas(1));
     EXPECT_EQ(t.SgDados->item(0, 55)->text(), QStringLiteral("1,00"));
@@ -358,7 +358,7 @@ TEST_F(PainelEntrada, RegistroDeAlteracaoDePreco)
     t.SgDados->item(0, 4)->setText(QStringLiteral("10,005"));
     t.SgDados->item(0, 18)->setText(QStringLiteral("9,50"));
     TProdutoAlterado alterado(ConexaoAtual());
-    t.preencherProdutoAlterado(1, alterado);
+    t.pgItem->preencherProdutoAlterado(1, alterado);
     EXPECT_EQ(alterado.cdProduto(), 1);
     EXPECT_EQ(alterado.cdPessoa(), 5);
     EXPECT_EQ(alterado.precoVarejoNovo(), alterado.precoVarejoAntigo());
@@ -375,10 +375,10 @@ TEST_F(PainelEntrada, SaidaDoPrecoDeVarejo)
     cabecalhoAceite();
     TFrmEntradas& t = *tela;
     int confirmacoes = 0;
-    t.EdtPVenda_AExitGancho = [&] { ++confirmacoes; };
+    t.pgItem->EdtPVenda_AExitGancho = [&] { ++confirmacoes; };
     compra(QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("60,00"));
     t.EdtAliquotaIpi->setText(QStringLiteral("5,00"));
-    t.CalculaPrecoVenda(0);
+    t.pgItem->CalculaPrecoVenda(0);
 
     struct Caso {
         const char *qtd, *compra, *venda;
@@ -400,7 +400,7 @@ TEST_F(PainelEntrada, SaidaDoPrecoDeVarejo)
         t.EdtPCompra->setText(QString::fromLatin1(c.compra));
         t.EdtPVenda->setText(QString::fromLatin1(c.venda));
         mensagens().limpa();
-        t.EdtPVendaExit();
+        t.pgItem->EdtPVendaExit();
         EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
         t.CbxCdNome->setCurrentIndex(pessoa);
     }
@@ -410,7 +410,7 @@ TEST_F(PainelEntrada, SaidaDoPrecoDeVarejo)
     t.EdtPCompra->setText(QStringLiteral("5,00000"));
     t.EdtPVenda->setText(QStringLiteral("3"));
     mensagens().limpa();
-    t.EdtPVendaExit();
+    t.pgItem->EdtPVendaExit();
     EXPECT_EQ(t.EdtPVenda->text(), QStringLiteral("3,000"));
     EXPECT_EQ(mensagens().textos(),
               (QStringList{QStringLiteral("O novo preço de venda do varejo é menor que o preço atual do cadastro!"),
@@ -420,7 +420,7 @@ TEST_F(PainelEntrada, SaidaDoPrecoDeVarejo)
 
     t.EdtPVenda->setText(QStringLiteral("12"));
     mensagens().limpa();
-    t.EdtPVendaExit();
+    t.pgItem->EdtPVendaExit();
     EXPECT_TRUE(mensagens().textos().isEmpty());
     EXPECT_EQ(t.EdtMargem->text(), QStringLiteral("108,70"));
     EXPECT_EQ(t.LblPrecoSugerido->text(), QStringLiteral("12,00"));
@@ -439,7 +439,7 @@ TEST_F(PainelEntrada, LinhaDosCalculadores)
     linha.defineTexto(CampoEntrada::LblMargem, QStringLiteral("1,40"));
     EXPECT_EQ(t.EdtPCompra->text(), QStringLiteral("5,0000"));
     EXPECT_EQ(t.lblCustoFinal->text(), QStringLiteral("7,00"));
-    EXPECT_EQ(t.LblMargem, QStringLiteral("1,40"));
+    EXPECT_DOUBLE_EQ(t.pgItem->trabalho.margem, 1.40);
     EXPECT_EQ(linha.texto(CampoEntrada::LblMargem), QStringLiteral("1,40"));
     EXPECT_EQ(linha.ufFornecedor(), QStringLiteral("SP"));
     EXPECT_EQ(linha.tipoEntrada(), 0);

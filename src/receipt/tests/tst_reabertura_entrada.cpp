@@ -4,7 +4,7 @@
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/entrada/LotesTemporarios.h"
 #include "receipt/lotes/FormLotesEntrada.h"
-#include "receipt/reabertura/ParcelasPagas.h"
+#include "receipt/entrada/ParcelasPagas.h"
 #include "receipt/reabertura/ReaberturaEntrada.h"
 #include "receipt/entrada/CamposEntrada.h"
 #include "EntradaTelaTeste.h"
@@ -58,11 +58,11 @@ protected:
         // The kinds other than invoice and order list other persons: the supplier stays chosen.
         tela->CbxTipo->setCurrentIndex(tipo);
         if (tipo <= 1) {
-            tela->CbxTipoChange();
+            tela->cabecalhoEntrada->CbxTipoChange();
             escolhePessoa(10);
         }
         tela->EdtLancto->setText(numero);
-        tela->BtnMdNovoClick();
+        tela->pgReabertura->BtnMdNovoClick();
     }
     PedidoReabertura pedido(const QString& numero = QStringLiteral("500"), int tipo = 0)
     {

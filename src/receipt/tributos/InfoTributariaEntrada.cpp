@@ -1,7 +1,7 @@
 #include "receipt/tributos/InfoTributariaEntrada.h"
 
 #include "platform/ui/Guarda.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/tela/MoEntrada.h"
 #include "receipt/tributos/CamposTributarios.h"
 
 #include <QEvent>

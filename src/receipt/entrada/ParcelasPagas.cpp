@@ -1,4 +1,4 @@
-#include "receipt/reabertura/ParcelasPagas.h"
+#include "receipt/entrada/ParcelasPagas.h"
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"

@@ -6,18 +6,18 @@
 #include <QObject>
 #include <optional>
 
-class TFrmEntradas;
-
 namespace zv::recebimento {
+
+class TTelaEntrada;
 
 // The item panel of the goods-receipt screen at work: a typed code fills the panel from the
 // product list, the item fields' exits and keys recalculate the prices, the wholesale price's exit
 // confirms the item, and "*" opens the product, CFOP, unit-price and margin look-ups. The rules
-// are those of ItemEntrada and TributosItem; the price calculation is the screen's.
+// are those of ItemEntrada and TributosItem; the price calculation is the item page's (PaginaItem).
 class TItemEntradaTela : public QObject, public zv::cadprodutos::ChamadorConsultaProduto, public zv::cadprodutos::ChamadorCFOP {
     Q_OBJECT
 public:
-    explicit TItemEntradaTela(TFrmEntradas& tela);
+    explicit TItemEntradaTela(TTelaEntrada& tela);
 
     // Enter in EdtCodigo: resolves the typed code.
     void EdtCodigoKeyPress();
@@ -76,7 +76,7 @@ private:
     void travaQuantidade(bool trava);
     void confirmaItem();
 
-    TFrmEntradas& t;
+    TTelaEntrada& t;
     std::optional<ProdutoEntrada> m_produto;
 };
 

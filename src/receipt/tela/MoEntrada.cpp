@@ -1,6 +1,12 @@
-// The goods-receipt screen: building, creation, person and product lists, clearing, the header
-// CFOP and the grid's pop-up.
-#include "receipt/entrada/MoEntrada.h"
+// The goods-receipt screen: building and wiring its pages, creation, the product list, clearing,
+// the panels' scrolling and the grid's pop-up.
+#include "receipt/tela/MoEntrada.h"
+
+#include "receipt/cabecalho/CabecalhoEntradaTela.h"
+#include "receipt/pagamento/PaginaPagamento.h"
+#include "receipt/painel/ItemEntradaTela.h"
+#include "receipt/painel/PaginaItem.h"
+#include "receipt/reabertura/PaginaReabertura.h"
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CampoFixo.h"
@@ -15,7 +21,6 @@
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
-#include "receipt/itens/TributosItem.h"
 
 #include <algorithm>
 
@@ -32,43 +37,33 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
 using namespace zv::recebimento;
 
+
 namespace {
 
-QLineEdit* campoValorEntrada(QWidget* pai, const char* nome, const QString& texto = QStringLiteral("0,00"), int largura = 90)
-{
-    auto* e = new QLineEdit(texto, pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(largura);
-    AplicaFiltro(e, Filtro::SoNumero);
-    return e;
-}
+// The panels' scroll area: as large as the panels want (the window opens at that size where the
+// work area allows), yet small enough for a small work area.
+class RolagemPaineis : public QScrollArea {
+public:
+    explicit RolagemPaineis(QWidget* pai) : QScrollArea(pai) {}
 
-QLineEdit* campoTextoEntrada(QWidget* pai, const char* nome, int largura = 90, int maximo = 0)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaximumWidth(largura);
-    if (maximo > 0)
-        e->setMaxLength(maximo);
-    return e;
-}
-
-// A field with its caption above it.
-void poeCampoEntrada(QGridLayout* g, QWidget* w, const QString& rotulo, int linha, int coluna, int colunas = 1)
-{
-    auto* l = new QLabel(rotulo, w->parentWidget());
-    l->setObjectName(QStringLiteral("Lbl") + w->objectName());
-    l->setBuddy(w);
-    g->addWidget(l, linha, coluna, 1, colunas);
-    g->addWidget(w, linha + 1, coluna, 1, colunas);
-}
+    QSize sizeHint() const override
+    {
+        const QWidget* w = widget();
+        if (!w)
+            return QScrollArea::sizeHint();
+        const int barra = verticalScrollBar()->sizeHint().width();
+        return w->sizeHint().expandedTo(w->minimumSizeHint()) + QSize(barra, 0);
+    }
+    QSize minimumSizeHint() const override { return {200, 150}; }
+};
 
 } // namespace
 
@@ -101,145 +96,85 @@ QStringList TFrmEntradas::TitulosGrade()
             QStringLiteral("FCP Ret R$"), QStringLiteral("codigoANP"), QStringLiteral("MVA XML"), QStringLiteral("Valor ICMS")};
 }
 
-TFrmEntradas::TFrmEntradas(QWidget* parent) : TFrmMdMovimento(parent), m_lotes(ConexaoAtual())
+TFrmEntradas::TFrmEntradas(QWidget* parent) : TTelaEntrada(parent)
 {
     setObjectName(QStringLiteral("FrmEntradas"));
     setWindowTitle(QStringLiteral("Registro de lançamentos de entrada ( preferencialmente dar entrada pelo XML )"));
-    montaCabecalho();
-    montaPainelItem();
-    montaPainelCalculo();
+    cabecalhoEntrada = new TCabecalhoEntradaTela(*this);
+    pgItem = new PaginaItem(*this);
+    pgPagamento = new PaginaPagamento(*this);
+    pgReabertura = new PaginaReabertura(*this);
+    // Built in the order of the Tab key: the payment buttons, the header, the item panel, the
+    // reopening beside the confirmation.
+    pgPagamento->monta();
+    BtnConfirmar->setEnabled(true);
+    BtnConfirmar->setText(QStringLiteral("Con&firmar sem financeiro"));
+    cabecalhoEntrada->monta();
+    montaGrade();
+    pgItem->monta();
+    ligaGrade();
     ligaEntrada();
-    montaReabertura();
+    pgReabertura->monta();
     cria();
     EdtPedido = new QLineEdit(this);
     EdtPedido->setObjectName(QStringLiteral("EdtPedido"));
     EdtPedido->hide();
-    ligaItemECabecalho();
+    // The item panel's keys and exits, then the header's: their filters see the events first.
+    itemEntrada = new TItemEntradaTela(*this);
+    cabecalhoEntrada->liga();
+    // The unit lists come with the screen and with every refresh of the product list.
+    pgItem->MontaUnidades();
+    connect(SBF5, &QPushButton::clicked, this, [this] { pgItem->MontaUnidades(); });
+    montaRolagem();
 }
 
-
-bool TFrmEntradas::loteHabilitado() const { return EstadoLogin().habilitaLoteValidade; }
-
-void TFrmEntradas::montaCabecalho()
+TFrmEntradas::~TFrmEntradas()
 {
-    // The base's kind group and customer captions do not apply here: the kind is CbxTipo.
-    RgTipo->hide();
-    if (auto* l = findChild<QLabel*>(QStringLiteral("LblCliente")))
-        l->setText(QStringLiteral("Destinatário / Remetente"));
-    if (auto* l = findChild<QLabel*>(QStringLiteral("LblLancto")))
-        l->setText(QStringLiteral("Nº Nota Fiscal"));
-    if (auto* l = findChild<QLabel*>(QStringLiteral("LblData")))
-        l->setText(QStringLiteral("Recebimento"));
-    if (auto* l = findChild<QLabel*>(QStringLiteral("LblTotal")))
-        l->setText(QStringLiteral("Valor Total da Nota"));
-    if (auto* l = findChild<QLabel*>(QStringLiteral("LblTrocoTitulo")))
-        l->setText(QStringLiteral("Valor digitado:"));
-    if (auto* l = findChild<QLabel*>(QStringLiteral("LblDesconto")))
-        l->hide();
-    liberaCampo(EdtLancto, Qt::StrongFocus);
-    EdtLancto->setMaxLength(12);
-    AplicaFiltro(EdtLancto, Filtro::SoDigito);
-    liberaCampo(EdtTotal, Qt::StrongFocus);
-    AplicaFiltro(EdtTotal, Filtro::SoNumero);
-    EdtDesconto->setMaxLength(12);
-    // The payment buttons (a financial part through the payment form).
-    ligaPagamento();
-    BtnConfirmar->setEnabled(true);
-    BtnConfirmar->setText(QStringLiteral("Con&firmar sem financeiro"));
+    // The pages filter the children's events: they go first, so the children destroyed afterwards
+    // never reach a handler over a half-destroyed screen.
+    delete itemEntrada;
+    delete cabecalhoEntrada;
+    delete pgItem;
+    delete pgPagamento;
+    delete pgReabertura;
+}
 
-    auto* cab = new QGroupBox(QStringLiteral("Dados da nota"), this);
-    cab->setObjectName(QStringLiteral("PnlNota"));
-    CbxTipo = new QComboBox(cab);
-    CbxTipo->setObjectName(QStringLiteral("CbxTipo"));
-    CbxTipo->addItems(NomesTipos());
-    EdtCfop = campoTextoEntrada(cab, "EdtCfop", 60, 4);
-    AplicaFiltro(EdtCfop, Filtro::SoDigito);
-    EdtModelo = campoTextoEntrada(cab, "EdtModelo", 50, 2);
-    EdtModelo->setText(QStringLiteral("55"));
-    EdtSerie = campoTextoEntrada(cab, "EdtSerie", 50, 3);
-    AplicaFiltro(EdtSerie, Filtro::SoDigito);
-    DtEmissao = CampoDataTela(cab, "DtEmissao");
-    EdtBaseCalculoIcms = campoValorEntrada(cab, "EdtBaseCalculoIcms");
-    EdtValorIcms = campoValorEntrada(cab, "EdtValorIcms");
-    EdtBaseCalcIcmsSub = campoValorEntrada(cab, "EdtBaseCalcIcmsSub");
-    EdtIcmsSub = campoValorEntrada(cab, "EdtIcmsSub");
-    EdtTotalProdutos = campoValorEntrada(cab, "EdtTotalProdutos", QStringLiteral("0,00"), 110);
-    EdtDespesasAcessorias = campoValorEntrada(cab, "EdtDespesasAcessorias");
-    EdtTotalIpi = campoValorEntrada(cab, "EdtTotalIpi");
-    EdtSeguro = campoValorEntrada(cab, "EdtSeguro");
-    RgFrete = new QComboBox(cab);
-    RgFrete->setObjectName(QStringLiteral("RgFrete"));
-    RgFrete->addItems({QStringLiteral("Emitente CIF"), QStringLiteral("Destinatário FOB"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")});
-    RgFrete->setCurrentIndex(3);
-    EdtVlFrete = campoValorEntrada(cab, "EdtVlFrete");
-    EdtVlFreteCon = campoValorEntrada(cab, "EdtVlFreteCon");
-    CheckBox1 = new QCheckBox(QStringLiteral("Não alterar cadastro"), cab);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    ChkEstoque = new QCheckBox(QStringLiteral("Não alterar a quantidade em estoque"), cab);
-    ChkEstoque->setObjectName(QStringLiteral("ChkEstoque"));
-    ChkEstoque->hide();
-    chkNotaDePedido = new QCheckBox(QStringLiteral("Nota vinda de pedido"), cab);
-    chkNotaDePedido->setObjectName(QStringLiteral("chkNotaDePedido"));
-    chkNotaDePedido->hide();
-    EdtChave = campoTextoEntrada(cab, "EdtChave", 300, 44);
-    EdtChave->hide();
-    Lblitens = new QLabel(QStringLiteral("0"), cab);
-    Lblitens->setObjectName(QStringLiteral("Lblitens"));
-    LblPedCompra = new QLabel(cab);
-    LblPedCompra->setObjectName(QStringLiteral("LblPedCompra"));
-    StaticText7 = new QLabel(QStringLiteral("Desconto (%)"), cab);
-    StaticText7->setObjectName(QStringLiteral("StaticText7"));
-    BtnIteLote = new QPushButton(QStringLiteral("Lotes"), cab);
-    BtnIteLote->setObjectName(QStringLiteral("BtnIteLote"));
-    BtnIteLote->setEnabled(false);
-    SBF5 = new QPushButton(QStringLiteral("Atualizar (F5)"), cab);
-    SBF5->setObjectName(QStringLiteral("SBF5"));
-    Button2 = new QPushButton(QStringLiteral("xml"), cab);
-    Button2->setObjectName(QStringLiteral("Button2"));
+void TFrmEntradas::montaRolagem()
+{
+    // The data panels and the base's product row scroll together, so at a small work area (1366×768)
+    // each keeps the height it needs and the grid keeps its rows; nothing is squeezed.
+    auto* v = qobject_cast<QVBoxLayout*>(layout());
+    if (!v)
+        return;
+    const QList<QWidget*> paineis{cabecalhoEntrada->painel(), v->itemAt(2) ? v->itemAt(2)->widget() : nullptr, pgItem->painelItem(),
+                                  pgItem->painelCustos()};
+    SbxPaineis = new RolagemPaineis(this);
+    SbxPaineis->setObjectName(QStringLiteral("SbxPaineis"));
+    SbxPaineis->setFrameShape(QFrame::NoFrame);
+    SbxPaineis->setWidgetResizable(true);
+    SbxPaineis->setFocusPolicy(Qt::NoFocus);
+    SbxPaineis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* conteudo = new QWidget(SbxPaineis);
+    conteudo->setObjectName(QStringLiteral("PnlPaineis"));
+    auto* lista = new QVBoxLayout(conteudo);
+    lista->setContentsMargins(0, 0, 0, 0);
+    const int posicao = v->indexOf(paineis.first());
+    for (QWidget* w : paineis) {
+        if (!w)
+            continue;
+        v->removeWidget(w);
+        lista->addWidget(w);
+    }
+    lista->addStretch(1);
+    SbxPaineis->setWidget(conteudo);
+    v->insertWidget(posicao, SbxPaineis, 5);
+    // The grid shows a few rows however small the window.
+    SgDados->setMinimumHeight(SgDados->verticalHeader()->defaultSectionSize() * 4 + SgDados->horizontalHeader()->sizeHint().height());
+    v->setStretchFactor(SgDados, 1);
+}
 
-    auto* g = new QGridLayout(cab);
-    poeCampoEntrada(g, CbxTipo, QStringLiteral("Natureza da Operação"), 0, 0, 2);
-    poeCampoEntrada(g, EdtCfop, QStringLiteral("CFOP base"), 0, 2);
-    poeCampoEntrada(g, EdtModelo, QStringLiteral("Modelo"), 0, 3);
-    poeCampoEntrada(g, EdtSerie, QStringLiteral("Série"), 0, 4);
-    poeCampoEntrada(g, DtEmissao, QStringLiteral("Emissão"), 0, 5);
-    poeCampoEntrada(g, RgFrete, QStringLiteral("Frete por conta"), 0, 6);
-    poeCampoEntrada(g, EdtVlFrete, QStringLiteral("Frete"), 0, 7);
-    poeCampoEntrada(g, EdtVlFreteCon, QStringLiteral("Conhecimento"), 0, 8);
-    poeCampoEntrada(g, EdtBaseCalculoIcms, QStringLiteral("B. C. do Icms"), 2, 0);
-    poeCampoEntrada(g, EdtValorIcms, QStringLiteral("Valor Icms"), 2, 1);
-    poeCampoEntrada(g, EdtBaseCalcIcmsSub, QStringLiteral("BC Icms Subst."), 2, 2);
-    poeCampoEntrada(g, EdtIcmsSub, QStringLiteral("Vl Icms Sub."), 2, 3);
-    poeCampoEntrada(g, EdtTotalIpi, QStringLiteral("Valor Total IPI"), 2, 4);
-    poeCampoEntrada(g, EdtDespesasAcessorias, QStringLiteral("Desp. Acess."), 2, 5);
-    poeCampoEntrada(g, EdtSeguro, QStringLiteral("Valor Seguro"), 2, 6);
-    poeCampoEntrada(g, EdtTotalProdutos, QStringLiteral("Valor Total Produtos"), 2, 7);
-    g->addWidget(StaticText7, 2, 8);
-    EdtDesconto->setParent(cab);
-    EdtDesconto->setMaximumWidth(90);
-    g->addWidget(EdtDesconto, 3, 8);
-    g->addWidget(CheckBox1, 4, 0, 1, 2);
-    g->addWidget(ChkEstoque, 4, 2, 1, 3);
-    g->addWidget(chkNotaDePedido, 4, 5, 1, 2);
-    auto* rotuloPedido = new QLabel(QStringLiteral("Nº Pedido de Compra:"), cab);
-    rotuloPedido->setObjectName(QStringLiteral("LblPedCompraTitulo"));
-    g->addWidget(rotuloPedido, 4, 7);
-    g->addWidget(LblPedCompra, 4, 8);
-    auto* rotuloItens = new QLabel(QStringLiteral("Itens digitados:"), cab);
-    rotuloItens->setObjectName(QStringLiteral("LblItensTitulo"));
-    g->addWidget(rotuloItens, 5, 0);
-    g->addWidget(Lblitens, 5, 1);
-    g->addWidget(Button2, 5, 6);
-    g->addWidget(BtnIteLote, 5, 7);
-    g->addWidget(SBF5, 5, 8);
-    g->setColumnStretch(9, 1);
-    if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
-        v->insertWidget(1, cab);
-
-    // Required fields: the person, the products total and the invoice total.
-    for (QWidget* w : std::initializer_list<QWidget*>{CbxNome, EdtTotalProdutos, EdtTotal})
-        MarcaObrigatorio(w);
-
+void TFrmEntradas::montaGrade()
+{
     SgDados->setColumnCount(65);
     SgDados->setHorizontalHeaderLabels(TitulosGrade());
     // The layout's widths, widened where this font needs more room for the title.
@@ -263,7 +198,7 @@ void TFrmEntradas::montaCabecalho()
 
 void TFrmEntradas::ligaEntrada()
 {
-    connect(CbxTipo, &QComboBox::activated, this, zv::guardado(this, [this] { CbxTipoChange(); }));
+    connect(CbxTipo, &QComboBox::activated, this, zv::guardado(this, [this] { cabecalhoEntrada->CbxTipoChange(); }));
     connect(SBF5, &QPushButton::clicked, this, zv::guardado(this, [this] { AtualizaCombProdutos(); }));
     connect(ExibirLotes1, &QAction::triggered, this, zv::guardado(this, [this] { ExibirLotes1Click(); }));
     connect(ExibirImpostos1, &QAction::triggered, this,
@@ -282,16 +217,13 @@ void TFrmEntradas::ligaEntrada()
 
 bool TFrmEntradas::eventFilter(QObject* alvo, QEvent* e)
 {
-    if (alvo == EdtCfop && e->type() == QEvent::FocusOut) {
-        zv::protege(this, [this] { EdtCfopExit(); });
-        return false;
-    }
-    if (alvo == EdtCFOProduto && e->type() == QEvent::FocusOut) {
-        zv::protege(this, [this] { EdtCFOProdutoExit(); });
-        return false;
-    }
-    if (alvo == CbLote && e->type() == QEvent::FocusOut) {
-        zv::protege(this, [this] { CbLoteExit(); });
+    if (e->type() == QEvent::FocusOut && (alvo == EdtCfop || alvo == EdtCFOProduto || alvo == CbLote)) {
+        // Each page answers the exit of its own field.
+        zv::protege(this, [this, alvo] {
+            for (PaginaEntrada* p : std::initializer_list<PaginaEntrada*>{cabecalhoEntrada, pgItem})
+                if (p->saida(alvo))
+                    return;
+        });
         return false;
     }
     if (alvo == SgDados->viewport() && e->type() == QEvent::ContextMenu) {
@@ -345,36 +277,6 @@ void TFrmEntradas::FormClose()
     TFrmMdMovimento::FormClose();
 }
 
-void TFrmEntradas::MontaCombo()
-{
-    QString filtro;
-    switch (CbxTipo->currentIndex()) {
-    case 2: filtro = QStringLiteral("P.Ser = 'C' AND P.dsAtivo = 'S'"); break;
-    case 3: filtro = QStringLiteral("P.dsAtivo = 'S' AND EXISTS (SELECT 1 FROM Fornecedor F WHERE F.cdPessoa = P.cdPessoa)"); break;
-    case 4: filtro = QStringLiteral("P.Ser = 'I'"); break;
-    default: filtro = QStringLiteral("P.Ser IN ('F', 'I') AND P.dsAtivo = 'S'"); break;
-    }
-    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
-                                                      "WHERE %1 ORDER BY P.nmPessoa, P.cdPessoa")
-                                           .arg(filtro));
-    q.executa();
-    PreencheParalelos(CbxCdNome, CbxNome, q);
-    vUf.clear();
-    MontaCSTPisCofins();
-}
-
-void TFrmEntradas::MontaCSTPisCofins()
-{
-    const CstPadrao p = zv::recebimento::MontaCSTPisCofins(CbxTipo->currentIndex(), EstadoLogin().tpEmpresa);
-    if (cbxCST_PIS_COFINS->count() < 2) {
-        cbxCST_PIS_COFINS->clear();
-        cbxCST_PIS_COFINS->addItems(ListaCSTPisCofins());
-    }
-    cbxCST_PIS_COFINS->setEnabled(p.habilitado);
-    cbxCST_PIS_COFINS->setFocusPolicy(p.habilitado ? Qt::StrongFocus : Qt::NoFocus);
-    cbxCST_PIS_COFINS->setCurrentIndex(cbxCST_PIS_COFINS->findText(p.codigo));
-}
-
 void TFrmEntradas::AtualizaCombProdutos()
 {
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.cdProduto, P.nmProduto FROM Produto P "
@@ -386,21 +288,15 @@ void TFrmEntradas::AtualizaCombProdutos()
     CbxDescricao->setEditText({});
     EdtCdCodigo->clear();
     EdtCodigo->clear();
-    limpaPainelItem();
+    pgItem->limpaPainelItem();
 }
 
-void TFrmEntradas::atualizaUfPessoa()
-{
-    vUf.clear();
-    const int cd = CbxCdNome->currentText().toInt();
-    if (cd > 0)
-        vUf = UfDaPessoa(cd);
-}
+void TFrmEntradas::MontaCombo() { cabecalhoEntrada->MontaCombo(); }
 
 void TFrmEntradas::CbxNomeChange()
 {
     TFrmMdMovimento::CbxNomeChange();
-    atualizaUfPessoa();
+    cabecalhoEntrada->atualizaUfPessoa();
     if (EdtPedido)
         EdtPedido->clear();
 }
@@ -408,45 +304,10 @@ void TFrmEntradas::CbxNomeChange()
 void TFrmEntradas::CbxCdNomeChange()
 {
     TFrmMdMovimento::CbxCdNomeChange();
-    atualizaUfPessoa();
+    cabecalhoEntrada->atualizaUfPessoa();
     if (EdtPedido)
         EdtPedido->clear();
     fornecedorHeFabricante = zv::recebimento::verificarFornecedorFabricante(CbxCdNome->currentText().toInt());
-}
-
-void TFrmEntradas::EdtCfopExit()
-{
-    ChkEstoque->setChecked(false);
-    ChkEstoque->hide();
-    if (!ValidaCFOP(EdtCfop->text(), vUf, EstadoLogin().dsUf)) {
-        if (!EdtCfop->text().trimmed().isEmpty())
-            EdtCfop->setFocus();
-        return;
-    }
-    if (!EdtCfop->text().isEmpty() && EdtCFOProduto->text().isEmpty())
-        EdtCFOProduto->setText(EdtCfop->text());
-    ChkEstoque->setVisible(MostraNaoAlterarEstoque(EdtCfop->text()));
-}
-
-void TFrmEntradas::EdtCFOProdutoExit()
-{
-    if (ValidaCFOP(EdtCFOProduto->text(), vUf, EstadoLogin().dsUf))
-        EdtCfop->setText(EdtCFOProduto->text().trimmed());
-    else if (!EdtCFOProduto->text().trimmed().isEmpty())
-        EdtCFOProduto->setFocus();
-}
-
-void TFrmEntradas::CbLoteExit()
-{
-    const QString lote = CbLote->currentText().trimmed();
-    const int produto = EdtCdCodigo->text().toInt();
-    if (lote.isEmpty() || EdtCdCodigo->text().isEmpty() || LoteCadastrado(produto, lote))
-        return;
-    // The batch's registry row is written with the receipt that brings it in.
-    if (zv::mensagens().pergunta(QStringLiteral("Lote inexistente, deseja cadastra-lo agora?")))
-        CbLote->setEditText(lote);
-    else
-        CbLote->setEditText({});
 }
 
 QList<ProdutoAntesDepois> TFrmEntradas::CarregaCDSProduto()
@@ -551,7 +412,39 @@ void TFrmEntradas::Cancelar()
     gravarCredito = false;
     codigoExtornoComissao = 0;
     AtualizaCombProdutos();
-    MontaCSTPisCofins();
+    pgItem->MontaCSTPisCofins();
     EdtLancto->setFocus();
     EdtLancto->selectAll();
 }
+
+void TFrmEntradas::CbxDescricaoChange()
+{
+    TFrmMdMovimento::CbxDescricaoChange();
+    pgItem->CbxDescricaoChange();
+}
+
+void TFrmEntradas::EdtQtdExit()
+{
+    TFrmMdMovimento::EdtQtdExit();
+    if (itemEntrada)
+        itemEntrada->EdtQtdExit();
+}
+
+void TFrmEntradas::EdtDescontoExit()
+{
+    TFrmMdMovimento::EdtDescontoExit();
+    if (cabecalhoEntrada)
+        cabecalhoEntrada->EdtDescontoExit();
+}
+
+void TFrmEntradas::EdtTotalExit()
+{
+    TFrmMdMovimento::EdtTotalExit();
+    if (cabecalhoEntrada)
+        cabecalhoEntrada->EdtTotalExit();
+}
+
+void TFrmEntradas::BtnAvistaClick() { pgPagamento->abrePagamento(QLatin1Char('1')); }
+void TFrmEntradas::BtnCartaoClick() { pgPagamento->abrePagamento(QLatin1Char('2')); }
+void TFrmEntradas::BtnChequeClick() { pgPagamento->abrePagamento(QLatin1Char('3')); }
+void TFrmEntradas::BtnAprazoClick() { pgPagamento->abrePagamento(QLatin1Char('4')); }

@@ -1,6 +1,6 @@
-// The goods-receipt screen's item panel at work: code resolution, the item fields' exits and keys,
+// The goods-receipt screen's item page at work: code resolution, the item fields' exits and keys,
 // the look-ups opened by "*" and the item's confirmation.
-#include "receipt/itens/ItemEntradaTela.h"
+#include "receipt/painel/ItemEntradaTela.h"
 
 #include "domain/classificacao/NegNcm.h"
 #include "frame/forms/CampoFixo.h"
@@ -11,11 +11,12 @@
 #include "products/calculadoras/AberturaCalculadoras.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "receipt/entrada/CamposEntrada.h"
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/entrada/TelaEntrada.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
 #include "receipt/itens/TributosItem.h"
 #include "receipt/painel/EntradaCalculoTela.h"
 #include "receipt/painel/NEGSped.h"
+#include "receipt/painel/PaginaItem.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -47,7 +48,7 @@ bool saidaDeCampo(QEvent* e)
 
 } // namespace
 
-TItemEntradaTela::TItemEntradaTela(TFrmEntradas& tela) : QObject(&tela), t(tela)
+TItemEntradaTela::TItemEntradaTela(TTelaEntrada& tela) : QObject(&tela), t(tela)
 {
     setObjectName(QStringLiteral("ItemEntrada"));
     liga();
@@ -64,8 +65,8 @@ void TItemEntradaTela::liga()
     for (QWidget* w : std::initializer_list<QWidget*>{t.EdtPVenda, t.EdtQtdNota, t.EdtQtdEmbalagem, t.EdtPrecoEmbalagem,
                                                       t.EdtBCIcmsProduto, t.CbxUnidadeCompra, t.EdtSeguro})
         w->installEventFilter(this);
-    t.CalculaDescontoFederal = [this] { CalculaDescontoFederal(); };
-    t.EdtPVenda_AExitGancho = [this] { EdtPVenda_AExit(); };
+    t.pgItem->CalculaDescontoFederal = [this] { CalculaDescontoFederal(); };
+    t.pgItem->EdtPVenda_AExitGancho = [this] { EdtPVenda_AExit(); };
     // The small number edits of ST and IPI: the ST base never negative, each written with 2 decimals.
     for (QWidget* w : std::initializer_list<QWidget*>{t.EdtBCST, t.EdtAliquotaST, t.EdtValorICMSST, t.EdtCSTIPI, t.EdtBCIPI,
                                                       t.EdtRedBCST})
@@ -157,21 +158,21 @@ bool TItemEntradaTela::eventFilter(QObject* alvo, QEvent* e)
         else if (alvo == t.EdtPVenda_A)
             EdtPVenda_AExit();
         else if (alvo == t.EdtPCompra)
-            t.EdtPCompraExit();
+            t.pgItem->EdtPCompraExit();
         else if (alvo == t.EdtPVenda)
-            t.EdtPVendaExit();
+            t.pgItem->EdtPVendaExit();
         else if (alvo == t.EdtQtdNota)
-            t.EdtQtdNotaExit();
+            t.pgItem->EdtQtdNotaExit();
         else if (alvo == t.EdtQtdEmbalagem)
-            t.EdtQtdEmbalagemExit();
+            t.pgItem->EdtQtdEmbalagemExit();
         else if (alvo == t.EdtPrecoEmbalagem)
-            t.EdtPrecoEmbalagemExit();
+            t.pgItem->EdtPrecoEmbalagemExit();
         else if (alvo == t.EdtBCIcmsProduto)
-            t.EdtBCIcmsProdutoExit();
+            t.pgItem->EdtBCIcmsProdutoExit();
         else if (alvo == t.CbxUnidadeCompra)
-            t.CbxUnidadeExit();
+            t.pgItem->CbxUnidadeExit();
         else if (alvo == t.EdtSeguro)
-            t.EdtSeguroExit();
+            t.pgItem->EdtSeguroExit();
         else if (alvo == t.EdtBCST)
             t.EdtBCST->setText(NormalizaNumero(t.EdtBCST->text(), 2));
         else if (alvo == t.EdtAliquotaST || alvo == t.EdtCSTIPI)
@@ -227,7 +228,7 @@ void TItemEntradaTela::preencheDoProduto(const ProdutoEntrada& p, ChaveProduto c
             t.CbxDescricao->setEditText(p.nmProduto);
     }
     t.EdtPVenda->setText(casas(p.vlPreco, 2));
-    t.vAliquota = doisDec(p.IcmVenda);
+    t.pgItem->vAliquota = doisDec(p.IcmVenda);
     if (const std::optional<QString> cfop =
             CfopDoProduto(tipo, chave, t.isImportacaoXML, t.vUf, EstadoLogin().dsUf, p, t.EdtCfop->text()))
         t.EdtCFOProduto->setText(*cfop);
@@ -247,17 +248,17 @@ void TItemEntradaTela::preencheDoProduto(const ProdutoEntrada& p, ChaveProduto c
     t.LblTributacao->setText(p.dsCodtributacao);
     t.LblCustoFixo01->setText(casas(p.nrCustoFixo, 2));
     t.LblReducao->setText(casas(p.Reducao, 2));
-    t.vAliquotaMVA = p.AliquotaICMSSubstituto;
+    t.pgItem->vAliquotaMVA = p.AliquotaICMSSubstituto;
     t.EdtQtdEmbalagem->setText(QStringLiteral("1,00"));
     t.EdtPVenda_A->setText(casas(p.vlAtacado, 3));
     t.EdtPrecoOld_A->setText(casas(p.vlAtacado, 3));
     CalculaDescontoFederal();
-    t.LblOutrosImpostos01->setText(casas(p.nrOutrosImpostos - t.Desc_Federal, 2));
+    t.LblOutrosImpostos01->setText(casas(p.nrOutrosImpostos - t.pgItem->Desc_Federal, 2));
     t.LblIcmsC01->setText(casas(p.vlAliquotaReduzida > 0 ? p.vlAliquotaReduzida : p.vlValor, 2));
     if (p.MVASTRET > 0)
         t.EdtIcmsSub_Prod->setText(casas(p.MVASTRET, 2));
     if (t.loteHabilitado())
-        t.LocalizaLote();
+        t.pgItem->LocalizaLote();
     if (EstadoLogin().tpEmpresa == QLatin1String("R") && tipo != 1) {
         t.cbxCST_PIS_COFINS->setEnabled(true);
         t.cbxCST_PIS_COFINS->setFocusPolicy(Qt::StrongFocus);
@@ -269,7 +270,7 @@ void TItemEntradaTela::campoSubstituicao()
     if (m_produto && isSubstituicao(m_produto->dsSituacaoTributaria)) {
         if (t.CbxTipo->currentIndex() == 1) {
             t.EdtIcmsSub_Prod->setText(QStringLiteral("0,00"));
-            t.vAliquotaMVA = 0;
+            t.pgItem->vAliquotaMVA = 0;
         } else {
             t.EdtIcmsSub_Prod->setEnabled(true);
         }
@@ -283,8 +284,8 @@ void TItemEntradaTela::CalculaDescontoFederal()
     const DescontoFederal d = zv::recebimento::CalculaDescontoFederal(EstadoLogin().tpEmpresa, t.EdtCST->text(),
                                                                       m_produto ? m_produto->dsMercosul : QString(),
                                                                       EstadoLogin().aliqIcmsSimples);
-    t.Desc_Federal = d.Desc_Federal;
-    t.vauxi_Credito_PIS_COFINS = d.vauxi_Credito_PIS_COFINS;
+    t.pgItem->Desc_Federal = d.Desc_Federal;
+    t.pgItem->vauxi_Credito_PIS_COFINS = d.vauxi_Credito_PIS_COFINS;
 }
 
 void TItemEntradaTela::pegaMargensProduto(const ProdutoEntrada& p)
@@ -339,14 +340,14 @@ void TItemEntradaTela::cfopFechado() { t.setEnabled(true); }
 
 bool TItemEntradaTela::cfopPreenchido(int minimo) const { return t.EdtCfop->text().size() >= minimo; }
 
-void TItemEntradaTela::recalcula(int modo) { t.CalculaPrecoVenda(modo); }
+void TItemEntradaTela::recalcula(int modo) { t.pgItem->CalculaPrecoVenda(modo); }
 
 void TItemEntradaTela::EdtAliquotaIpiExit()
 {
     t.EdtAliquotaIpi->setText(NormalizaNumero(t.EdtAliquotaIpi->text(), 2));
     if (!t.isImportacaoXML && numeroDe(t.EdtAliquotaIpi) > 0)
         t.EdtCSTIPI->setText(QStringLiteral("49"));
-    t.CalculaFrete();
+    t.pgItem->CalculaFrete();
     if (cfopPreenchido(2))
         recalcula(0);
 }
@@ -360,7 +361,7 @@ void TItemEntradaTela::EdtAliquotaIcmsChange()
 void TItemEntradaTela::EdtAliquotaIcmsExit()
 {
     t.EdtAliquotaIcms->setText(NormalizaNumero(t.EdtAliquotaIcms->text(), 2));
-    t.CalculaFrete();
+    t.pgItem->CalculaFrete();
     if (!t.isImportacaoXML) {
         const double aliquota = numeroDe(t.EdtAliquotaIcms);
         t.EdtBCIcmsProduto->setText(aliquota > 0 ? casas(numeroDe(t.EdtQtd) * numeroDe(t.EdtPCompra), 2) : QStringLiteral("0,00"));
@@ -384,7 +385,7 @@ void TItemEntradaTela::EdtDesc_ItemExit()
 {
     t.EdtDesc_Item->setText(NormalizaNumero(t.EdtDesc_Item->text(), 3));
     t.EdtDesc_Item->setCursorPosition(1);
-    t.CalculaFrete();
+    t.pgItem->CalculaFrete();
     if (cfopPreenchido(1) || t.CbxTipo->currentIndex() == 1)
         recalcula(0);
 }
@@ -392,7 +393,7 @@ void TItemEntradaTela::EdtDesc_ItemExit()
 void TItemEntradaTela::EdtReducaoIcmsExit()
 {
     t.EdtReducaoIcms->setText(NormalizaNumero(t.EdtReducaoIcms->text(), 2));
-    t.CalculaFrete();
+    t.pgItem->CalculaFrete();
 }
 
 void TItemEntradaTela::EdtIcmsSub_ProdExit()
@@ -462,9 +463,9 @@ void TItemEntradaTela::EdtQtdExit()
         return;
     }
     travaQuantidade(true);
-    t.Calcula_Preco();
+    t.pgItem->Calcula_Preco();
     t.EdtPCompra->setText(t.Edit1->text());
-    t.CalculaFrete();
+    t.pgItem->CalculaFrete();
     if (const std::optional<QString> q = FormataQuantidade(numeroDe(t.EdtQtd), EstadoLogin().CasasQtd))
         t.EdtQtd->setText(*q);
     if (t.cbxCST_PIS_COFINS->isEnabled())
@@ -633,7 +634,7 @@ void TItemEntradaTela::confirmaItem()
         focaRecusa(r->foco);
         return;
     }
-    const std::optional<TItensEntrada> item = t.criarItemEntrada(tipo);
+    const std::optional<TItensEntrada> item = t.pgItem->criarItemEntrada(tipo);
     if (!item)
         return;
     if (t.isImportacaoXML) {
@@ -649,7 +650,8 @@ void TItemEntradaTela::confirmaItem()
         t.CarregarItensGrid();
         if (linha < t.listaItens.size()) {
             t.SgDados->setCurrentCell(linha, 0);
-            t.SgDadosClick();
+            t.Linha = linha + 1;
+            t.pgItem->CarregaEditsProduto(t.Linha);
         }
         return;
     }

@@ -1,9 +1,10 @@
 // The goods-receipt screen's save without a payment part: the checks in their fixed order, every
 // question before the transaction, the receipt built from the screen and the one transaction.
-#include "receipt/entrada/MoEntrada.h"
+#include "receipt/tela/MoEntrada.h"
 
 #include "domain/pessoas/NEGPEssoa.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FuncoesGrade.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/Validacao.h"
@@ -14,6 +15,7 @@
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/entrada/GravacaoEntrada.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
+#include "receipt/painel/PaginaItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +29,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace zv::recebimento;
 
@@ -94,7 +97,7 @@ TEntrada TFrmEntradas::getEntrada()
     n.setbcICMSST(moedaDe(EdtBaseCalcIcmsSub));
     n.setvlICMSST(moedaDe(EdtIcmsSub));
     n.setvlIPI(moedaDe(EdtTotalIpi));
-    calcularTotalPISCOFINS(listaItens);
+    pgItem->calcularTotalPISCOFINS(listaItens);
     n.setvlPIS(moedaDe(EdtvlPIS));
     n.setvlCofins(moedaDe(EdtvlCOFINS));
     n.setListaItensNotaEntrada(listaItens);
@@ -339,3 +342,72 @@ zv::recebimento::TotaisEntrada TFrmEntradas::totaisDaTela() const
     t.itens = TEntrada::getValorTotal(listaItens);
     return t;
 }
+bool TFrmEntradas::confereParaPagamento()
+{
+    auto& m = zv::mensagens();
+    const int tipo = CbxTipo->currentIndex();
+
+    if (!verificaModeloTela())
+        return false;
+    if (haLucroNegativo()) {
+        m.informa(QStringLiteral("Não é possível salvar um produto com lucro negativo, ou seja, com prejuízo!"));
+        return false;
+    }
+    for (const char* painel : {"PnlCabecalho", "PnlNota", "PnlTotais", "PnlItem"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(painel)); w && !CamposObrigatorios(w))
+            return false;
+    if (!ConfereCFOP(EdtCfop->text()))
+        return false;
+    if (!ValidaModeloDocumento(EdtModelo->text().trimmed(), tipo))
+        return false;
+    const int cdPessoa = CbxCdNome->currentText().toInt();
+    for (int l = 1; l < LinhasGrid(SgDados) && !celula(SgDados, l, 0).isEmpty(); ++l) {
+        QString mensagem;
+        const int produto = celula(SgDados, l, 0).toInt();
+        const QString cfop = celula(SgDados, l, 15);
+        if (!validarCSTPisCofins(tipo, EstadoLogin().tpEmpresa, produto, celula(SgDados, l, 38), mensagem, cfop, cdPessoa)
+            || !validarCSTPisCofins(tipo, EstadoLogin().tpEmpresa, produto, celula(SgDados, l, 41), mensagem, cfop, cdPessoa)) {
+            m.mostra(zv::Mensagens::Tipo::Aviso, mensagem, QStringLiteral("Atenção!"));
+            return false;
+        }
+    }
+
+    // Header taxes against the items (warnings only).
+    Verificar_TotaisFiscais(fiscaisDaTela());
+
+    if (!(moedaDe(EdtTotal) > zv::Currency())) {
+        m.informa(QStringLiteral("O campo valor total da nota tem que ser maior que 0 (zero) para que seja gerado o financeiro, "
+                                 "clique na opção CONFIRMAR sem financeiro."));
+        if (!isImportacaoXML) {
+            EdtTotal->selectAll();
+            EdtTotal->setFocus();
+        }
+        return false;
+    }
+    if (EdtLancto->text().trimmed().isEmpty()) {
+        m.informa(QStringLiteral("Você precisa digitar um número para este lançamento!"));
+        return false;
+    }
+    if (DtLancto->date() < DtEmissao->date()) {
+        DtEmissao->setFocus();
+        m.informa(QStringLiteral("Data de emissão maior que a data de recebimento!"));
+        return false;
+    }
+    const double diferencaIpi = std::abs(numeroDe(SomaIpiItens()) - numeroDe(EdtTotalIpi));
+    if (zv::arredondaFormatado(diferencaIpi, 2) > 0
+        && !m.pergunta(QStringLiteral("Existe uma diferença no IPI digitado do calculado de R$  ") + textoNumero(diferencaIpi, 2)
+                       + QStringLiteral(".  Deseja continuar assim mesmo?")))
+        return false;
+    if (!isImportacaoXML) {
+        if (!Verificar_TotaisDigitados(totaisDaTela()))
+            return false;
+    }
+    VerificaAlteracao();
+    switch (Verificar_NotaExistente(EdtLancto->text().trimmed(), QStringLiteral("C"), cdPessoa, vLocalizarNota || vAlteracao == 1)) {
+    case NotaExistente::Para: return false;
+    case NotaExistente::Prefixa: EdtLancto->setText(QLatin1Char('0') + EdtLancto->text()); break;
+    case NotaExistente::Segue: break;
+    }
+    return true;
+}
+

@@ -1,0 +1,23 @@
+#include "receipt/entrada/TelaEntrada.h"
+
+#include "frame/data/Conexoes.h"
+#include "frame/session/EstadoLogin.h"
+
+namespace zv::recebimento {
+
+TTelaEntrada::TTelaEntrada(QWidget* parent) : TFrmMdMovimento(parent), m_lotes(ConexaoAtual()) {}
+
+bool TTelaEntrada::loteHabilitado() const { return EstadoLogin().habilitaLoteValidade; }
+
+} // namespace zv::recebimento
+
+#include "receipt/entrada/PaginaEntrada.h"
+
+namespace zv::recebimento {
+
+PaginaEntrada::PaginaEntrada(TTelaEntrada& tela, const char* nome) : QObject(&tela), t(tela)
+{
+    setObjectName(QString::fromLatin1(nome));
+}
+
+} // namespace zv::recebimento
