@@ -1,5 +1,6 @@
 #include "domain/caixa/DAOSuprimentoSangria.h"
 
+#include "platform/core/LimiteDinheiro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
@@ -14,6 +15,8 @@ QString TDAOSuprimentoSangria::proximoLancamento(const QSqlDatabase& db)
 
 void TDAOSuprimentoSangria::insere(const QSqlDatabase& db, const QString& dsLancamento, const Movimento& m)
 {
+    // Also for callers that skip the cash office's save: a supply or withdrawal moves a positive amount.
+    zv::exigeDinheiro(m.vlValor, QStringLiteral("Valor"), zv::Sinal::Positivo);
     const bool cheque = m.tipo == Tipo::SangriaCheque;
     const QString especie = cheque ? QStringLiteral("Cheque") : QStringLiteral("Dinheiro");
     const QVariant zero = zv::Currency().paraVariant();

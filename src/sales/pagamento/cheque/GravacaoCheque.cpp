@@ -1,4 +1,5 @@
 #include "sales/pagamento/cheque/GravacaoCheque.h"
+#include "sales/pagamento/cheque/ValoresCheque.h"
 
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesTexto.h"
@@ -48,6 +49,7 @@ bool TGravacaoCheque::duplicado(const QSqlDatabase& db, const QString& dsCheque,
 
 qint64 TGravacaoCheque::inclui(const QSqlDatabase& db, const TDadosChequeCadastro& c, const TAutorCheque& autor)
 {
+    verificaCheque(c);
     qint64 codigo = 0;
     zv::db::comRetentativa(db, [&] {
         codigo = zv::db::proximaChave(db, QStringLiteral("Cheque"), QStringLiteral("nrCodigo"));
@@ -99,6 +101,7 @@ qint64 TGravacaoCheque::inclui(const QSqlDatabase& db, const TDadosChequeCadastr
 QDate TGravacaoCheque::altera(const QSqlDatabase& db, const TDadosChequeCadastro& c, const QString& numeroLista,
                               const QString& numeroAnterior, std::optional<DataDeposito> deposito, const TAutorCheque& autor)
 {
+    verificaCheque(c);
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
     QDate dtDeposito = c.dtDeposito;
@@ -170,6 +173,7 @@ void TGravacaoCheque::exclui(const QSqlDatabase& db, qint64 nrCodigo, const QStr
 
 std::optional<QDate> TGravacaoCheque::compensa(const QSqlDatabase& db, qint64 nrCodigo, DataDeposito deposito, int cdUsuario)
 {
+    verificaCheque(c);
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
     zv::db::Consulta aberto(db, QStringLiteral("SELECT dtBomPara FROM Cheque WHERE nrCodigo = :codigo AND dsStatus = 'A'"));
@@ -189,6 +193,7 @@ std::optional<QDate> TGravacaoCheque::compensa(const QSqlDatabase& db, qint64 nr
 int TGravacaoCheque::compensaVencidos(const QSqlDatabase& db, const QString& debCred, DataDeposito deposito,
                                       bool carimbaCompensacao, int cdUsuario)
 {
+    verificaCheque(c);
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
     QString sql = deposito == DataDeposito::Hoje ? QStringLiteral("UPDATE Cheque SET dsStatus = 'P', dtDeposito = :hoje")
@@ -206,6 +211,7 @@ int TGravacaoCheque::compensaVencidos(const QSqlDatabase& db, const QString& deb
 
 int TGravacaoCheque::troca(const QSqlDatabase& db, const QList<qint64>& codigos, int cdTroca, zv::Currency soma, int cdUsuario)
 {
+    verificaCheque(c);
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
     int linhas = 0;
