@@ -31,6 +31,8 @@ protected:
         d.linhas = zv::receber::parcelasDocumento(db(), lancamento, u("A"), 20, false, &baixa);
         d.cabecalho.conta.nrParcelas = int(d.linhas.size());
         d.codigoCredor = u("20");
+        // These changes test the instalment rewrite, not the sum: as if the user accepted a difference.
+        d.somaDiferenteAceita = true;
         return d;
     }
     QStringList parcelas(const QString& lancamento)

@@ -200,7 +200,6 @@ void TGravacaoCheque::exclui(const QSqlDatabase& db, qint64 nrCodigo, const QStr
 
 std::optional<QDate> TGravacaoCheque::compensa(const QSqlDatabase& db, qint64 nrCodigo, DataDeposito deposito, int cdUsuario)
 {
-    verificaCheque(c);
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
     zv::db::Consulta aberto(db, QStringLiteral("SELECT dtBomPara FROM Cheque WHERE nrCodigo = :codigo AND dsStatus = 'A'"));
@@ -220,7 +219,6 @@ std::optional<QDate> TGravacaoCheque::compensa(const QSqlDatabase& db, qint64 nr
 int TGravacaoCheque::compensaVencidos(const QSqlDatabase& db, const QString& debCred, DataDeposito deposito,
                                       bool carimbaCompensacao, int cdUsuario)
 {
-    verificaCheque(c);
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
     QString sql = deposito == DataDeposito::Hoje ? QStringLiteral("UPDATE Cheque SET dsStatus = 'P', dtDeposito = :hoje")
@@ -238,7 +236,6 @@ int TGravacaoCheque::compensaVencidos(const QSqlDatabase& db, const QString& deb
 
 int TGravacaoCheque::troca(const QSqlDatabase& db, const QList<qint64>& codigos, int cdTroca, zv::Currency soma, int cdUsuario)
 {
-    verificaCheque(c);
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
     int linhas = 0;
