@@ -122,8 +122,14 @@ void TransportaSaldos(const QSqlDatabase& db, const ImportacaoFechamento& import
 {
     if (importacao.operador)
         throw zv::Erro(MensagemSelecioneTodos());
+    // Rows without a day would be carried into no day and never replaced by a later closing.
+    if (!importacao.dia.isValid())
+        throw zv::Erro(QStringLiteral("Informe uma data válida para o fechamento diário."));
     const int usuario = EstadoLogin().cdUsuario.trimmed().toInt();
     zv::db::Transacao t(db);
+    // Two workstations closing the same day take turns: the second one's delete sees and replaces
+    // the rows the first one carried instead of adding its own beside them.
+    zv::db::travaAteOFim(db, QStringLiteral("MovCaixa.transporte.") + importacao.dia.toString(Qt::ISODate));
     TDAOMovCaixa::apagaTransportados(db, importacao.dia);
     const auto carrega = [&](zv::Currency saldo, const QString& flag) {
         saldo = zv::Currency::arredondaCasas(saldo, 2);
@@ -140,8 +146,10 @@ void TransportaSaldos(const QSqlDatabase& db, const ImportacaoFechamento& import
     };
     carrega(importacao.esperadoDinheiro(), QStringLiteral("Dinheiro"));
     carrega(importacao.esperadoCheque(), QStringLiteral("Cheque"));
-    LogEventos::registra(QStringLiteral("Importação de lançamentos p caixa "), QString(), QString(), zv::Currency(), usuario,
-                         QStringLiteral("8"), QString(), db);
+    const int evento = LogEventos::registra(QStringLiteral("Importação de lançamentos p caixa "), QString(), QString(),
+                                            zv::Currency(), usuario, QStringLiteral("8"), QString(), db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o fechamento do dia ") + importacao.dia.toString(QStringLiteral("dd/MM/yyyy")),
+                                evento);
     t.confirma();
 }
 

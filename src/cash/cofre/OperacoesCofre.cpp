@@ -8,6 +8,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
+#include "platform/core/LimiteDinheiro.h"
 #include "platform/db/Transacao.h"
 
 #include <QPointer>
@@ -68,6 +69,9 @@ ResultadoSuprimento GravaSuprimentoSangria(const QSqlDatabase& db, const PedidoS
 {
     if (pedido.valor <= zv::Currency())
         throw zv::Erro(MensagemValorInvalido());
+    zv::exigeDinheiro(pedido.valor, QStringLiteral("Valor"), zv::Sinal::Positivo);
+    if (!pedido.data.isValid())
+        throw zv::Erro(QStringLiteral("Informe uma data válida."));
     QString turno = TurnoAtualOperador(QString::number(pedido.cdOperador), dataServidorCofre());
     if (turno.isEmpty())
         turno = QStringLiteral("1");
@@ -111,8 +115,9 @@ ResultadoSuprimento GravaSuprimentoSangria(const QSqlDatabase& db, const PedidoS
         evento = QStringLiteral("Sangria Zivavideze Cheque ");
         break;
     }
-    LogEventos::registra(evento + pedido.valorTexto, QString(), QString(), pedido.valor, usuario, QStringLiteral("8"),
-                         QString(), db);
+    const int registro = LogEventos::registra(evento + pedido.valorTexto, QString(), QString(), pedido.valor, usuario,
+                                              QStringLiteral("8"), QString(), db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o lançamento ") + r.dsLancamento, registro);
     t.confirma();
     return r;
 }
@@ -185,6 +190,10 @@ qint64 GravaLancamentoCofre(const QSqlDatabase& db, const PedidoLancamentoCofre&
 {
     if (pedido.valor <= zv::Currency())
         throw zv::Erro(MensagemValorInvalido());
+    zv::exigeDinheiro(pedido.valor, QStringLiteral("Valor"), zv::Sinal::Positivo);
+    zv::exigeTexto(pedido.historico, 30, QStringLiteral("Histórico"));
+    if (!pedido.data.isValid())
+        throw zv::Erro(QStringLiteral("Informe uma data válida."));
     const int usuario = usuarioCofre();
     zv::db::Transacao t(db);
     TDAOMovCaixa::Linha linha;
@@ -206,8 +215,9 @@ qint64 GravaLancamentoCofre(const QSqlDatabase& db, const PedidoLancamentoCofre&
         mov.cdCodigo = static_cast<int>(codigo);
         TDAOMovConta::insere(db, mov);
     }
-    LogEventos::registra(TextoEventoCofre(pedido.credito, pedido.cheque), QString(), QString(), pedido.valor, usuario,
-                         QStringLiteral("8"), QString(), db);
+    const int registro = LogEventos::registra(TextoEventoCofre(pedido.credito, pedido.cheque), QString(), QString(),
+                                              pedido.valor, usuario, QStringLiteral("8"), QString(), db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o lançamento no cofre ") + QString::number(codigo), registro);
     t.confirma();
     return codigo;
 }

@@ -280,6 +280,52 @@ TEST_F(Cofre, FalhaNaGravacaoDesfazTudo)
     EXPECT_ANY_THROW(GravaSuprimentoSangria(db(), pedido(TipoSuprimento::Suprimento, "0,00")));
 }
 
+// Supplies, withdrawals and safe entries of -50, 0 and 9·10¹⁴, a history longer than its column and
+// a day that is not a date are refused before anything is written; the domain's store refuses the
+// amounts too.
+TEST_F(Cofre, ValoresHostisSaoRecusadosSemGravar)
+{
+    const Currency enorme = Currency::deInteiro(900000000000000);
+    for (const Currency& valor : {reais("-50,00"), Currency(), enorme}) {
+        SCOPED_TRACE(valor.formata(2).toStdString());
+        for (TipoSuprimento tipo : {TipoSuprimento::Suprimento, TipoSuprimento::SangriaDinheiro, TipoSuprimento::SangriaCheque}) {
+            PedidoSuprimento p = pedido(tipo, "1,00");
+            p.valor = valor;
+            EXPECT_THROW(GravaSuprimentoSangria(db(), p), zv::Erro);
+        }
+        PedidoLancamentoCofre l;
+        l.historico = u("DEPOSITO");
+        l.valor = valor;
+        l.data = Dia;
+        EXPECT_THROW(GravaLancamentoCofre(db(), l), zv::Erro);
+        TDAOSuprimentoSangria::Movimento m;
+        m.cdUsuario = Usuario;
+        m.cdOperador = OperadorA;
+        m.dtData = Dia;
+        m.vlValor = valor;
+        zv::db::Transacao t(db());
+        EXPECT_THROW(TDAOSuprimentoSangria::insere(db(), u("000001"), m), zv::Erro);
+    }
+    try {
+        PedidoSuprimento p = pedido(TipoSuprimento::Suprimento, "1,00");
+        p.valor = enorme;
+        GravaSuprimentoSangria(db(), p);
+    } catch (const zv::Erro& e) {
+        EXPECT_TRUE(e.mensagem().contains(u("\"Valor\""))) << e.mensagem().toStdString();
+    }
+    PedidoLancamentoCofre longo;
+    longo.historico = QString(31, QLatin1Char('X'));
+    longo.valor = reais("5,00");
+    longo.data = Dia;
+    EXPECT_THROW(GravaLancamentoCofre(db(), longo), zv::Erro);
+    PedidoSuprimento semDia = pedido(TipoSuprimento::Suprimento, "5,00");
+    semDia.data = QDate();
+    EXPECT_THROW(GravaSuprimentoSangria(db(), semDia), zv::Erro);
+    EXPECT_EQ(conta(u("SELECT (SELECT COUNT(*) FROM Lancto) + (SELECT COUNT(*) FROM Caixa) + (SELECT COUNT(*) FROM MovCaixa)"
+                      " + (SELECT COUNT(*) FROM LogEventos) + (SELECT COUNT(*) FROM MovConta)")),
+              0);
+}
+
 // After the commit: Yes prints the slip, No previews the report (even without a reason), Cancel
 // nothing; a supply shows the report only with a reason. A failing print is reported, the rows stay.
 TEST_F(Cofre, SaidaAposAGravacao)
@@ -435,6 +481,48 @@ TEST_F(Cofre, TransporteDeSaldos)
               (QStringList{u("1"), u("Saldo Transp.. de Caixa"), u("D"), u("Dinheiro"), u("7")}));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM MovCaixa")), 2); // the previous day's row stays
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '8'")), 2);
+}
+
+// Two workstations close the same day at once, each on its own connection, each holding its
+// transaction open a moment after the carrying: the second waits for the first and replaces its
+// rows, so the day keeps one cash row and one cheque row. A day that is not a date is refused.
+TEST_F(Cofre, DuasEstacoesFechandoODiaDeixamUmTransporte)
+{
+    ImportacaoFechamento imp;
+    imp.dia = Dia;
+    imp.retaguarda.aberturaDinheiro = reais("50,00");
+    imp.retaguarda.aberturaCheque = reais("10,00");
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    QStringList erros;
+    QMutex mutex;
+    auto estacao = [&](const QString& nome) {
+        return QThread::create([&, nome] {
+            try {
+                const QSqlDatabase c = zv::db::abre(nome, p);
+                zv::db::Transacao t(c);
+                TransportaSaldos(c, imp);
+                QThread::msleep(150); // the other station carries meanwhile
+                t.confirma();
+            } catch (const std::exception& x) {
+                QMutexLocker l(&mutex);
+                erros << zv::detalheDe(x);
+            }
+            zv::db::fecha(nome);
+        });
+    };
+    std::unique_ptr<QThread> a(estacao(u("fechamentoA")));
+    std::unique_ptr<QThread> b(estacao(u("fechamentoB")));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u("\n")).toStdString();
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM MovCaixa WHERE dsHistorico = 'Saldo Transp.. de Caixa'")), 2);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM MovCaixa WHERE dsFlag = 'Dinheiro' AND vlValor = 50")), 1);
+
+    imp.dia = QDate();
+    EXPECT_THROW(TransportaSaldos(db(), imp), zv::Erro);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM MovCaixa WHERE dtData IS NULL")), 0);
 }
 
 // The carrying is offered only for an import of "<Todos>" of the day shown: a new day or an

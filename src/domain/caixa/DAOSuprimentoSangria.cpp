@@ -1,6 +1,7 @@
 #include "domain/caixa/DAOSuprimentoSangria.h"
 
 #include "domain/documentos/DAOLancto.h"
+#include "platform/core/LimiteDinheiro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
@@ -15,6 +16,8 @@ QString TDAOSuprimentoSangria::proximoLancamento(const QSqlDatabase& db)
 
 void TDAOSuprimentoSangria::insere(const QSqlDatabase& db, const QString& dsLancamento, const Movimento& m)
 {
+    // Also for callers that skip the cash office's save: a supply or withdrawal moves a positive amount.
+    zv::exigeDinheiro(m.vlValor, QStringLiteral("Valor"), zv::Sinal::Positivo);
     const bool cheque = m.tipo == Tipo::SangriaCheque;
     const QString especie = cheque ? QStringLiteral("Cheque") : QStringLiteral("Dinheiro");
     static const QStringList colunas = {QStringLiteral("dtEmissao"), QStringLiteral("nrParcelas"), QStringLiteral("vlValor"),

@@ -1,4 +1,5 @@
 #include "frame/data/LogEventos.h"
+#include "platform/db/Transacao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "frame/util/FuncoesTexto.h"
@@ -65,6 +66,15 @@ int registra(const QString& dsEvento, const QString& dsLancamento, const QString
 {
     return salva(dsEvento, DataExecucao(), HoraServidor(db), dsLancamento, dsDocumento, vlValor, cdUsuario, cdOpcao,
                  dadosAlteracao, db);
+}
+
+void nomeiaDocumento(const QSqlDatabase& db, const QString& documento, int cdSequencial)
+{
+    zv::db::nomeiaDocumento(db, documento, [cdSequencial](const QSqlDatabase& nova) {
+        return zv::db::escalar(nova, QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdSequencial = :cd"),
+                               {{"cd", cdSequencial}})
+                   .toInt() > 0;
+    });
 }
 
 QDateTime DataExecucao() { return QDateTime(zv::db::Relogio::dataExecucao(), QTime(0, 0)); }

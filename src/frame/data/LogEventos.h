@@ -53,6 +53,11 @@ int registra(const QString& dsEvento, const QString& dsLancamento, const QString
              int cdUsuario, const QString& cdOpcao, const QString& dadosAlteracao,
              const QSqlDatabase& db = ConexaoAtual());
 
+// Names the document the open transaction writes ("o recibo 12") by the event row `cdSequencial` it
+// wrote inside it: after a COMMIT whose answer was lost, that row's presence on a new session tells
+// whether the whole was committed (zv::db::nomeiaDocumento).
+void nomeiaDocumento(const QSqlDatabase& db, const QString& documento, int cdSequencial);
+
 // The run date as a moment at midnight, and the server's time "hh:mm:ss".
 QDateTime DataExecucao();
 QString HoraServidor(const QSqlDatabase& db = ConexaoAtual());

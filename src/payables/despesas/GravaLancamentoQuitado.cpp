@@ -6,6 +6,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
+#include "platform/core/LimiteDinheiro.h"
 #include "platform/db/Transacao.h"
 
 #include <QTime>
@@ -59,8 +60,28 @@ QString mensagemLancamentoDuplicado()
     return QStringLiteral("Este lançamento não pode ser salvo porque já foi cadastrado anteriormente!");
 }
 
+void verificaLancamentoQuitado(const PedidoLancamentoQuitado& p)
+{
+    const ValoresLancamentoQuitado& v = p.valores;
+    const std::pair<const char*, zv::Currency> meios[] = {
+        {"Dinheiro", v.dinheiro}, {"Cheque à vista", v.chAvista}, {"Cheque a prazo", v.chAprazo},
+        {"Depósito", v.deposito}, {"Boleto", v.boleto},           {"Cartão", v.cartao},
+        {"PIX", v.pix},           {"Transferência", v.transferencia},
+    };
+    // A negative means would lower the launch's total below what the cash rows carry.
+    for (const auto& [campo, valor] : meios)
+        zv::exigeDinheiro(valor, QString::fromUtf8(campo), zv::Sinal::NaoNegativo);
+    zv::exigeDinheiro(v.total(), QStringLiteral("Valor do lançamento"), zv::Sinal::Positivo);
+    zv::exigeTexto(p.dsLancamento, 12, QStringLiteral("Lançamento"));
+    zv::exigeTexto(p.dsDocumento, 15, QStringLiteral("Documento"));
+    zv::exigeTexto(p.dsObservacao, 200, QStringLiteral("Observação"));
+    if (!p.dtPagamento.isValid())
+        throw zv::Erro(QStringLiteral("Informe uma data de pagamento válida."));
+}
+
 int gravaLancamentoQuitado(const QSqlDatabase& db, const PedidoLancamentoQuitado& p)
 {
+    verificaLancamentoQuitado(p);
     const QString status = statusLancamentoQuitado(p.receita);
     const TChaveDocumento chave{p.dsLancamento, p.cdPessoa, status};
     const zv::Currency total = p.valores.total();
@@ -171,11 +192,12 @@ int gravaLancamentoQuitado(const QSqlDatabase& db, const PedidoLancamentoQuitado
     }
 
     // The event carries the entry's total, whatever the means.
-    LogEventos::registra((p.receita ? QStringLiteral("Inclusão de receitas contas a receber. Cod: ")
-                                    : QStringLiteral("Inclusão de despesas contas a pagar. Cod: ")) +
-                             QString::number(p.cdPessoa),
-                         p.dsLancamento, p.dsDocumento, total, p.operador,
-                         p.receita ? QStringLiteral("3") : QStringLiteral("4"), {}, db);
+    const int registro = LogEventos::registra((p.receita ? QStringLiteral("Inclusão de receitas contas a receber. Cod: ")
+                                                         : QStringLiteral("Inclusão de despesas contas a pagar. Cod: ")) +
+                                                  QString::number(p.cdPessoa),
+                                              p.dsLancamento, p.dsDocumento, total, p.operador,
+                                              p.receita ? QStringLiteral("3") : QStringLiteral("4"), {}, db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o lançamento ") + p.dsLancamento, registro);
     t.confirma();
     return recibo;
 }

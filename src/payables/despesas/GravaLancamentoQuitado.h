@@ -51,6 +51,11 @@ QString recusaValoresLancamentoQuitado(const PedidoLancamentoQuitado& p, bool co
 bool lancamentoQuitadoExiste(const QSqlDatabase& db, const PedidoLancamentoQuitado& p);
 QString mensagemLancamentoDuplicado();
 
+// The entry's numbers and texts, checked before the save's transaction (zv::Erro naming the field,
+// nothing written): no means negative, a total above zero, all within one entry's limit, the texts
+// within their columns, a payment date.
+void verificaLancamentoQuitado(const PedidoLancamentoQuitado& p);
+
 // Writes the entry in one transaction and answers the receipt number. Errors roll everything back
 // and reach the caller.
 int gravaLancamentoQuitado(const QSqlDatabase& db, const PedidoLancamentoQuitado& p);

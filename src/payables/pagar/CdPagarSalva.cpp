@@ -121,6 +121,8 @@ bool TFrmPagar::salvaNovo()
         return false;
     }
     zv::pagar::DocumentoPagar d;
+    // BtnMdSalvarClick asked about instalments that do not add up (or the installation saves without asking).
+    d.somaDiferenteAceita = true;
     d.cabecalho = cabecalhoDaTela(*this);
     TCabecalhoConta& l = d.cabecalho.conta;
     const QString lancamento = EdtLancamento->text().trimmed();
@@ -193,6 +195,8 @@ bool TFrmPagar::salvaAlteracao()
         }
     }
     zv::pagar::DocumentoPagar d;
+    // BtnMdSalvarClick asked about instalments that do not add up (or the installation saves without asking).
+    d.somaDiferenteAceita = true;
     d.cabecalho = cabecalhoDaTela(*this);
     TCabecalhoConta& l = d.cabecalho.conta;
     l.chave = {EdtLancamento->text().trimmed(), vcd_Pessoa_Baixa, vStatus};

@@ -2,6 +2,7 @@
 
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/core/LimiteDinheiro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "receivables/receber/DocumentoReceber.h"
@@ -90,8 +91,55 @@ QString eventoQuantidade(const QString& codigoCredor)
     return QStringLiteral("Alterado a qtd de parcela no contas a pagar. Cod: ") + codigoCredor;
 }
 
+void verificaDocumentoPagar(const DocumentoPagar& d)
+{
+    using zv::Sinal;
+    const TCabecalhoConta& c = d.cabecalho.conta;
+    const TComplementoPagar& k = d.cabecalho.complemento;
+    zv::exigeDinheiro(c.vlValor, QStringLiteral("Valor"), Sinal::Positivo);
+    const std::pair<const char*, zv::Currency> valores[] = {
+        {"Acréscimo", c.vlAcrescimo},          {"Desconto", c.vlDesconto},
+        {"Base de cálculo do ICMS", c.nrBaseCalculoIcms}, {"Valor do ICMS", c.nrValorIcms},
+        {"Base do ICMS substituto", c.nrBaseIcmsSub},     {"ICMS substituto", c.nrIcmsSub},
+        {"Valor dos produtos", c.vlvalorProd},  {"Valor do IPI", c.vlIpi_Nota},
+        {"Despesas acessórias", c.vlDesPAcessorias},      {"Valor do frete", k.vlFrete},
+        {"Valor do conhecimento", k.vlFreteConhecimento},
+    };
+    for (const auto& [campo, valor] : valores)
+        zv::exigeDinheiro(valor, QString::fromUtf8(campo), Sinal::NaoNegativo);
+    zv::exigeTexto(c.chave.dsLancamento, 12, QStringLiteral("Lançamento"));
+    zv::exigeTexto(c.dsSerie, 3, QStringLiteral("Série"));
+    zv::exigeTexto(k.dsCFOP, 4, QStringLiteral("CFOP"));
+    zv::exigeTexto(k.dsModelo, 2, QStringLiteral("Modelo"));
+    zv::exigeTexto(k.dsLancamento_1, 12, QStringLiteral("Conhecimento"));
+
+    zv::Currency soma;
+    const QList<TParcelaConta> parcelas = zv::receber::parcelasDaGrade(d.linhas, false, {});
+    for (qsizetype i = 0; i < parcelas.size(); ++i) {
+        const TParcelaConta& p = parcelas[i];
+        const QString sufixo = QStringLiteral(" da parcela %1").arg(i + 1);
+        zv::exigeDinheiro(p.vlValor, QStringLiteral("Valor") + sufixo, Sinal::Positivo);
+        zv::exigeDinheiro(p.vlAcrescimo, QStringLiteral("Acréscimo") + sufixo, Sinal::NaoNegativo);
+        zv::exigeDinheiro(p.vlDesconto, QStringLiteral("Desconto") + sufixo, Sinal::NaoNegativo);
+        zv::exigeDinheiro(p.vlAmortizado, QStringLiteral("Valor pago") + sufixo, Sinal::NaoNegativo);
+        zv::exigeTexto(p.dsDocumento, 15, QStringLiteral("Documento") + sufixo);
+        const LinhaParcela& l = d.linhas[i];
+        zv::exigeTexto(cObservacao < l.size() ? l[cObservacao] : QString(), 200, QStringLiteral("Observação") + sufixo);
+        soma += p.vlValor;
+    }
+    if (parcelas.isEmpty())
+        throw zv::Erro(QStringLiteral("O lançamento precisa de pelo menos uma parcela."));
+    const zv::Currency total = c.vlValor + c.vlAcrescimo - c.vlDesconto;
+    zv::exigeDinheiro(total, QStringLiteral("Valor total do lançamento"), Sinal::Positivo);
+    // The screen's own tolerance: a difference of one cent is not asked about.
+    const zv::Currency diferenca = soma > total ? soma - total : total - soma;
+    if (!d.somaDiferenteAceita && diferenca > zv::Currency::deTexto(QStringLiteral("0,01")))
+        zv::exigeSoma(total, soma, QStringLiteral("o valor total do lançamento"), QStringLiteral("A soma das parcelas"));
+}
+
 void salvaNovo(const QSqlDatabase& db, const DocumentoPagar& d)
 {
+    verificaDocumentoPagar(d);
     const TChaveDocumento& chave = d.cabecalho.conta.chave;
     zv::db::Transacao t(db);
     TDAOContas::insereLanctoPagar(db, d.cabecalho.conta, d.cabecalho.complemento);
@@ -100,14 +148,16 @@ void salvaNovo(const QSqlDatabase& db, const DocumentoPagar& d)
         p.dtPagamento = {};
         TDAOContas::insereParcela(db, chave, p);
     }
-    LogEventos::registra(eventoInclusao(d.codigoCredor), chave.dsLancamento, {}, d.cabecalho.conta.vlValor, usuarioPagar(),
-                         kOpcaoPagar, TDAOContas::xmlParcelas(db, chave), db);
+    const int registro = LogEventos::registra(eventoInclusao(d.codigoCredor), chave.dsLancamento, {}, d.cabecalho.conta.vlValor,
+                                              usuarioPagar(), kOpcaoPagar, TDAOContas::xmlParcelas(db, chave), db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o lançamento ") + chave.dsLancamento, registro);
     t.confirma();
 }
 
 QString salvaAlteracao(const QSqlDatabase& db, const DocumentoPagar& d, int qtdAnterior, const QDate& hoje)
 {
     const TChaveDocumento& chave = d.cabecalho.conta.chave;
+    verificaDocumentoPagar(d);
     const QList<TParcelaConta> parcelas = zv::receber::parcelasDaGrade(d.linhas, true, hoje);
     const int quantidade = d.cabecalho.conta.nrParcelas;
     zv::db::Transacao t(db);
@@ -141,8 +191,9 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoPagar& d, int qtdA
                 .arg(p.nrParcela);
         }
     }
-    LogEventos::registra(eventoAlteracao(d.codigoCredor), chave.dsLancamento, {}, d.cabecalho.conta.vlValor, usuarioPagar(),
-                         kOpcaoPagar, TDAOContas::xmlParcelas(db, chave), db);
+    const int registro = LogEventos::registra(eventoAlteracao(d.codigoCredor), chave.dsLancamento, {}, d.cabecalho.conta.vlValor,
+                                              usuarioPagar(), kOpcaoPagar, TDAOContas::xmlParcelas(db, chave), db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("a alteração do lançamento ") + chave.dsLancamento, registro);
     t.confirma();
     return {};
 }

@@ -29,7 +29,17 @@ struct DocumentoPagar {
     CabecalhoPagar cabecalho; // its key: launch, creditor (the instalments' person), status
     QList<zv::contas::LinhaParcela> linhas;
     QString codigoCredor;     // the creditor code as the screen shows it (event texts)
+    // The user confirmed instalments that do not add up to the total (the screen's question, or an
+    // installation that saves without asking); otherwise such a document is refused.
+    bool somaDiferenteAceita = false;
 };
+
+// The document's numbers and texts, checked before the save's transaction (zv::Erro naming the
+// field, nothing written): the value above zero, additions, discounts and the tax and freight
+// amounts not negative, each instalment's value above zero and its other amounts not negative, all
+// within one entry's limit; the instalments adding up to the value plus addition minus discount
+// (to the cent, unless `somaDiferenteAceita`); the texts within their columns.
+void verificaDocumentoPagar(const DocumentoPagar& d);
 
 // The event texts of a save.
 QString eventoInclusao(const QString& codigoCredor);

@@ -339,3 +339,40 @@ TEST_F(Despesas, Fotos)
 }
 
 } // namespace
+
+// The entry's save refuses, before its transaction, a negative means (that would make the launch
+// smaller than its cash rows), a zero total and a document longer than its column.
+TEST_F(Despesas, ValoresHostisDoLancamentoQuitadoSaoRecusados)
+{
+    const struct {
+        const char* caso;
+        const char* dinheiro;
+        const char* deposito;
+        int tamanhoDocumento;
+        const char* mensagem;
+    } casos[] = {
+        {"dinheiro negativo", "-10", "30", 8, "\"Dinheiro\""},
+        {"total zero", "0", "0", 8, "\"Valor do lançamento\""},
+        {"documento de 16 caracteres", "10", "0", 16, "\"Documento\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        PedidoLancamentoQuitado p;
+        p.dsLancamento = u("H1");
+        p.dsDocumento = QString(c.tamanhoDocumento, QLatin1Char('D'));
+        p.cdPessoa = 20;
+        p.cdTipo = 1;
+        p.dtPagamento = QDate(2024, 3, 30);
+        p.valores.dinheiro = moeda(c.dinheiro);
+        p.valores.deposito = moeda(c.deposito);
+        p.operador = 7;
+        p.dtData = QDate(2024, 3, 31);
+        try {
+            gravaLancamentoQuitado(db(), p);
+            ADD_FAILURE() << "aceito";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(u(c.mensagem))) << e.mensagem().toStdString();
+        }
+    }
+    EXPECT_EQ(conta(u("SELECT (SELECT COUNT(*) FROM Lancto) + (SELECT COUNT(*) FROM Caixa) + (SELECT COUNT(*) FROM Recibo)")), 0);
+}

@@ -31,6 +31,8 @@ protected:
         d.linhas = zv::receber::parcelasDocumento(db(), lancamento, u("A"), 20, false, &baixa);
         d.cabecalho.conta.nrParcelas = int(d.linhas.size());
         d.codigoCredor = u("20");
+        // These changes test the instalment rewrite, not the sum: as if the user accepted a difference.
+        d.somaDiferenteAceita = true;
         return d;
     }
     QStringList parcelas(const QString& lancamento)
@@ -89,6 +91,52 @@ TEST_F(DocumentoPagarTeste, NovoDocumentoComParcelasEEvento)
     const QString xml = um(u("SELECT DadosAlteracao FROM LogEventos")).toString();
     EXPECT_TRUE(xml.startsWith(u("<Root><row>"))) << xml.toStdString();
     EXPECT_EQ(xml.count(u("<row>")), 7);
+}
+
+// A payable whose numbers do not hold is refused before anything is written, naming the field or
+// the sums: instalments of 10 + 10 under a header of 100,00 (saved only once the user accepted the
+// difference), negative values, a discount above the value, a negative instalment.
+TEST_F(DocumentoPagarTeste, ValoresEParcelasQueNaoFechamSaoRecusados)
+{
+    const auto documento = [](const char* valor, const char* parcelas) {
+        zv::pagar::DocumentoPagar d;
+        TCabecalhoConta& c = d.cabecalho.conta;
+        c.chave = {u("4712"), 20, u("A")};
+        c.dtEmissao = QDate(2024, 3, 1);
+        c.nrParcelas = 2;
+        c.vlValor = reais(valor);
+        d.linhas = grade(u("4712"), parcelas, 2, QDate(2024, 3, 1), 30);
+        d.codigoCredor = u("20");
+        return d;
+    };
+    const struct {
+        const char* caso;
+        zv::pagar::DocumentoPagar d;
+        const char* mensagem;
+    } casos[] = {
+        {"parcelas de 10 + 10 num lançamento de 100", documento("100,00", "20,00"), "A soma das parcelas (R$ 20,00)"},
+        {"valor negativo", documento("-100,00", "-100,00"), "\"Valor\""},
+        {"acréscimo negativo", [&] { auto d = documento("100,00", "90,00"); d.cabecalho.conta.vlAcrescimo = reais("-10,00"); return d; }(),
+         "\"Acréscimo\""},
+        {"desconto acima do valor", [&] { auto d = documento("100,00", "100,00"); d.cabecalho.conta.vlDesconto = reais("150,00"); return d; }(),
+         "\"Valor total do lançamento\""},
+        {"parcela negativa", [&] { auto d = documento("100,00", "100,00"); d.linhas[1][cValor] = u("-50,00"); return d; }(),
+         "\"Valor da parcela 2\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        try {
+            zv::pagar::salvaNovo(db(), c.d);
+            ADD_FAILURE() << "aceito";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.mensagem))) << e.mensagem().toStdString();
+        }
+        EXPECT_EQ(conta(u("SELECT (SELECT COUNT(*) FROM Lancto) + (SELECT COUNT(*) FROM Parcela) + (SELECT COUNT(*) FROM LogEventos)")), 0);
+    }
+    zv::pagar::DocumentoPagar aceito = documento("100,00", "20,00");
+    aceito.somaDiferenteAceita = true;
+    zv::pagar::salvaNovo(db(), aceito);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '4712'")), 2);
 }
 
 // Lowering the count deletes the instalments above it (count event, then the change event);

@@ -112,6 +112,9 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
         return;
     }
     executa(db, QStringLiteral("SET client_min_messages TO WARNING"));
+    // The session's server process: after a COMMIT whose answer was lost, Transacao waits for it to
+    // end before looking the document up.
+    estado::defineProcesso(db, escalar(db, QStringLiteral("SELECT pg_backend_pid()")).toLongLong());
     criaFuncoesPostgreSQL(db);
     executa(db, QStringLiteral("SET datestyle TO ISO, DMY"));
     defineFusoHorario(db);
@@ -257,6 +260,8 @@ QSqlDatabase abre(const QString& nomeConexao, const ParametrosConexao& pedido)
         p.banco = p.arquivoSQLite();
     const QString driver = p.motor == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
     bool mesmoDriver = false;
+    // A connection a statement found lost is reopened with the parameters it was opened with.
+    estado::defineReabertura(&reconecta);
     if (QSqlDatabase::contains(nomeConexao)) {
         QSqlDatabase antiga = QSqlDatabase::database(nomeConexao, false);
         estado::esquece(antiga);

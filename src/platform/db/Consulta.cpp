@@ -67,7 +67,17 @@ bool ehUnica(const QSqlError& erro)
 {
     ErroBanco e(mensagemParaUsuario(erro, padrao), erro, sql, valores);
     estado::condena(db, e.detalhe());
+    if (e.conexaoPerdida())
+        estado::marcaPerdida(db);
     throw e;
+}
+
+// The connection a statement runs on, reopened first when a previous statement found it lost and
+// no transaction is open on it.
+const QSqlDatabase& usavel(const QSqlDatabase& db)
+{
+    estado::reabreSePerdida(db);
+    return db;
 }
 
 } // namespace
@@ -163,7 +173,7 @@ bool ErroBanco::impasse() const { return ehImpasse(m_erro); }
 bool ErroBanco::conexaoPerdida() const { return ehConexaoPerdida(m_erro); }
 
 Consulta::Consulta(const QSqlDatabase& db)
-    : m_db(db)
+    : m_db(usavel(db))
     , m_q(db)
 {
 }
@@ -247,7 +257,7 @@ namespace {
 // prepared on the server, so nothing is left to free.
 QSqlQuery direto(const QSqlDatabase& db, const QString& sql)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(usavel(db));
     if (!q.exec(sql))
         falha(db, QStringLiteral("Erro ao executar o comando no banco de dados."), q.lastError(), sql, {});
     anotaComando(sql, q.isSelect());

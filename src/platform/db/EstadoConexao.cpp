@@ -12,6 +12,13 @@ struct Estado {
     int profundidade = 0;
     QString motivo;                 // why the transaction is doomed
     std::vector<QSqlQuery> pendentes; // statements to free after the rollback
+    Documento documento;            // what the transaction writes
+};
+
+// What belongs to the session rather than to a transaction: forgotten at every reopening.
+struct Sessao {
+    qint64 processo = 0;
+    bool perdida = false;
 };
 
 QMutex trava;
@@ -25,6 +32,12 @@ QHash<QString, quint64>& sessoes()
     static QHash<QString, quint64> h;
     return h;
 }
+QHash<QString, Sessao>& dadosSessao()
+{
+    static QHash<QString, Sessao> h;
+    return h;
+}
+void (*reabertura)(const QString&) = nullptr;
 
 std::vector<QSqlQuery> retira(const QString& nome)
 {
@@ -73,6 +86,7 @@ void esquece(const QSqlDatabase& db)
     {
         QMutexLocker l(&trava);
         ++sessoes()[db.connectionName()];
+        dadosSessao().remove(db.connectionName());
     }
     const bool aberta = profundidade(db) > 0;
     std::vector<QSqlQuery> pendentes = retira(db.connectionName());
@@ -113,6 +127,61 @@ bool guardaAteOFim(const QSqlDatabase& db, QSqlQuery& q)
         return false;
     it->pendentes.push_back(std::move(q));
     return true;
+}
+
+void defineDocumento(const QSqlDatabase& db, const Documento& documento)
+{
+    QMutexLocker l(&trava);
+    const auto it = estados().find(db.connectionName());
+    if (it != estados().end() && it->profundidade > 0)
+        it->documento = documento;
+}
+
+Documento documento(const QSqlDatabase& db)
+{
+    QMutexLocker l(&trava);
+    const auto it = estados().constFind(db.connectionName());
+    return it == estados().cend() ? Documento() : it->documento;
+}
+
+void defineProcesso(const QSqlDatabase& db, qint64 processo)
+{
+    QMutexLocker l(&trava);
+    dadosSessao()[db.connectionName()].processo = processo;
+}
+
+qint64 processo(const QSqlDatabase& db)
+{
+    QMutexLocker l(&trava);
+    return dadosSessao().value(db.connectionName()).processo;
+}
+
+void marcaPerdida(const QSqlDatabase& db)
+{
+    QMutexLocker l(&trava);
+    dadosSessao()[db.connectionName()].perdida = true;
+}
+
+void reabreSePerdida(const QSqlDatabase& db)
+{
+    void (*reabre)(const QString&) = nullptr;
+    {
+        QMutexLocker l(&trava);
+        const auto it = dadosSessao().constFind(db.connectionName());
+        if (it == dadosSessao().cend() || !it->perdida || reabertura == nullptr)
+            return;
+        const auto e = estados().constFind(db.connectionName());
+        if (e != estados().cend() && e->profundidade > 0)
+            return;
+        reabre = reabertura;
+    }
+    reabre(db.connectionName());
+}
+
+void defineReabertura(void (*reabre)(const QString&))
+{
+    QMutexLocker l(&trava);
+    reabertura = reabre;
 }
 
 } // namespace zv::db::estado

@@ -2,6 +2,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <functional>
 
 // What the database layer keeps per named connection about its open transaction. Internal to
 // platform/db: Transacao opens and ends transactions, Consulta reports failed statements.
@@ -33,5 +34,25 @@ QString condenada(const QSqlDatabase& db);
 // the transaction ends, so the statement is kept and freed after the rollback. Answers false when
 // there is no need to keep it (it may be freed now).
 bool guardaAteOFim(const QSqlDatabase& db, QSqlQuery& q);
+
+// The document the open transaction writes, for the user, and how to tell on a new connection
+// whether it was committed (Transacao's lost COMMIT). Forgotten when the transaction ends.
+struct Documento {
+    QString nome;
+    std::function<bool(const QSqlDatabase&)> gravado;
+};
+void defineDocumento(const QSqlDatabase& db, const Documento& documento);
+Documento documento(const QSqlDatabase& db);
+
+// The server process of the connection's session (PostgreSQL; 0 when unknown), noted at opening.
+void defineProcesso(const QSqlDatabase& db, qint64 processo);
+qint64 processo(const QSqlDatabase& db);
+
+// A statement found the connection lost. The next statement run outside a transaction reopens it
+// first (through the reopening Conexao registers), instead of failing on the dead session forever;
+// inside a transaction nothing is reopened: the transaction is lost with its session.
+void marcaPerdida(const QSqlDatabase& db);
+void reabreSePerdida(const QSqlDatabase& db);
+void defineReabertura(void (*reabre)(const QString& nomeConexao));
 
 } // namespace zv::db::estado

@@ -1,4 +1,5 @@
 #include "platform/db/Transacao.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/EstadoConexao.h"
 #include "platform/db/Escritas.h"
@@ -7,6 +8,45 @@
 #include <QThread>
 
 namespace zv::db {
+
+namespace {
+
+// How long a lost COMMIT waits for the server to come back and for the old session to end.
+constexpr int TentativasReconexao = 10;
+constexpr int EsperaReconexaoMs = 1000;
+constexpr int EsperaSessaoAntigaMs = 10000;
+
+bool sessaoTerminou(const QSqlDatabase& db, qint64 processo)
+{
+    for (int esperado = 0;; esperado += 100) {
+        if (escalar(db, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :pid"), {{"pid", processo}}).toInt() == 0)
+            return true;
+        if (esperado >= EsperaSessaoAntigaMs)
+            return false;
+        QThread::msleep(100);
+    }
+}
+
+// The COMMIT's answer was lost with the connection: the user is told what the look-up found.
+[[noreturn]] void relataConfirmacaoPerdida(Desfecho desfecho, const QString& documento, const QSqlError& erro)
+{
+    if (desfecho == Desfecho::NaoGravado)
+        throw ErroBanco(QStringLiteral("A conexão com o banco de dados caiu durante a confirmação da gravação. A conexão foi "
+                                       "refeita e conferida: %1 não consta no banco de dados, nada foi gravado. Faça a "
+                                       "gravação de novo.")
+                            .arg(documento.isEmpty() ? QStringLiteral("o documento") : documento),
+                        erro, QStringLiteral("COMMIT"));
+    if (documento.isEmpty())
+        throw ErroBanco(QStringLiteral("A conexão com o banco de dados caiu durante a confirmação da gravação e não foi "
+                                       "possível saber se ela foi concluída. Confira os dados antes de gravar de novo."),
+                        erro, QStringLiteral("COMMIT"));
+    throw ErroBanco(QStringLiteral("A conexão com o banco de dados caiu durante a confirmação da gravação e não foi possível "
+                                   "saber se ela foi concluída. Confira %1 antes de gravar de novo.")
+                        .arg(documento),
+                    erro, QStringLiteral("COMMIT"));
+}
+
+} // namespace
 
 Transacao::Transacao(const QSqlDatabase& db)
     : m_db(db)
@@ -54,8 +94,20 @@ void Transacao::confirma()
     // Through the driver: PostgreSQL answers COMMIT on a transaction that a statement made fail
     // outside this layer (a raw query, a grid model) with a ROLLBACK and no error; the driver's
     // commit reports it as the failure it is.
+    const estado::Documento documento = estado::documento(m_db);
     if (!m_db.commit()) {
         const QSqlError erro = m_db.lastError();
+        // Lost on the way: the server may have committed. Look the document up on a new session.
+        if (ehConexaoPerdida(erro) || !responde(m_db)) {
+            m_ativa = false;
+            estado::termina(m_db);
+            estado::marcaPerdida(m_db);
+            const Desfecho d = confereGravacao(m_db, documento.gravado, estado::processo(m_db));
+            tabelasVigiadasAlteradas();
+            if (d == Desfecho::Gravado)
+                return;
+            relataConfirmacaoPerdida(d, documento.nome, erro);
+        }
         desfaz();
         throw ErroBanco(mensagemParaUsuario(erro, QStringLiteral("O banco de dados não confirmou a gravação. Nada foi gravado.")),
                         erro, QStringLiteral("COMMIT"));
@@ -85,6 +137,39 @@ void Transacao::desfaz()
 }
 
 bool Transacao::aberta(const QSqlDatabase& db) { return estado::profundidade(db) > 0; }
+
+void nomeiaDocumento(const QSqlDatabase& db, const QString& documento, VerificaDocumento gravado)
+{
+    if (!Transacao::aberta(db))
+        throw zv::Erro(QStringLiteral("O documento deve ser nomeado dentro de uma transação."));
+    estado::defineDocumento(db, {documento, std::move(gravado)});
+}
+
+Desfecho confereGravacao(const QSqlDatabase& db, const VerificaDocumento& gravado, qint64 processoAntigo)
+{
+    const QString nome = db.connectionName();
+    bool reaberta = false;
+    for (int n = 1; !reaberta; ++n) {
+        try {
+            reconecta(nome);
+            reaberta = true;
+        } catch (const std::exception&) {
+            if (n >= TentativasReconexao)
+                return Desfecho::Incerto;
+            QThread::msleep(EsperaReconexaoMs);
+        }
+    }
+    if (!gravado)
+        return Desfecho::Incerto;
+    try {
+        // The old session may still be finishing the COMMIT: its rows become visible only then.
+        if (processoAntigo > 0 && !ehSQLite(db) && !sessaoTerminou(db, processoAntigo))
+            return Desfecho::Incerto;
+        return gravado(db) ? Desfecho::Gravado : Desfecho::NaoGravado;
+    } catch (const std::exception&) {
+        return Desfecho::Incerto;
+    }
+}
 
 void comRetentativa(const QSqlDatabase& db, const std::function<void()>& corpo, int tentativas)
 {

@@ -40,6 +40,26 @@ private:
     quint64 m_sessao = 0;   // the connection's session it began on
 };
 
+// How a save tells, on a new connection, whether its document was committed: true when the row its
+// transaction wrote (by the key it wrote) is there.
+using VerificaDocumento = std::function<bool(const QSqlDatabase&)>;
+
+// Names the document the open transaction writes, as the user knows it ("a venda 000123"), and how
+// to look it up. When the connection is lost while the COMMIT is on its way, the outcome is unknown:
+// confirma() then reopens the connection, waits for the old server session to end, asks `gravado`
+// and answers truthfully: it returns normally when the document is there, throws ErroBanco saying
+// nothing was written when it is not, and throws ErroBanco naming the document to check when that
+// cannot be known. Must run inside a Transacao; the outermost guard's COMMIT uses it.
+void nomeiaDocumento(const QSqlDatabase& db, const QString& documento, VerificaDocumento gravado);
+
+// What a lost COMMIT turned out to be.
+enum class Desfecho { Gravado, NaoGravado, Incerto };
+// The look-up after a lost COMMIT: reopens the named connection (a few tries over some seconds),
+// waits for the server process `processoAntigo` to end (PostgreSQL; 0 skips), then asks `gravado`.
+// Incerto when the connection cannot be reopened, the old process does not end, there is no
+// verifier or it fails.
+Desfecho confereGravacao(const QSqlDatabase& db, const VerificaDocumento& gravado, qint64 processoAntigo);
+
 // Runs `corpo` inside one transaction and commits; when a unique key collides (two workstations
 // took the same "largest key plus one") or the engine broke a deadlock, the whole transaction is
 // retried, never merged.

@@ -1,5 +1,6 @@
 // Workstations writing at once: a deadlock the engine breaks is run again by comRetentativa, and the
 // user reads what happened when the engine broke a transaction or the connection was lost.
+#include "ProxyCorte.h"
 #include "TesteBanco.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
@@ -150,4 +151,110 @@ TEST_F(Concorrencia, ConexaoPerdidaDizOQueAconteceu)
     }
     fecha(nome);
     EXPECT_EQ(um(QStringLiteral("SELECT v FROM tConc WHERE cd = 1")).toInt(), 0);
+}
+
+// After the server ended the session, the next statement outside a transaction reopens the
+// connection instead of failing on the dead session again and again.
+TEST_F(Concorrencia, ConexaoPerdidaReabreNoComandoSeguinte)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "só há sessão a perder no servidor";
+    const QString nome = QStringLiteral("reaberta");
+    {
+        const QSqlDatabase c = abre(nome, ParametrosConexao::deTexto(stringConexao()));
+        const QVariant pid = escalar(c, QStringLiteral("SELECT pg_backend_pid()"));
+        executa(db(), QStringLiteral("SELECT pg_terminate_backend(:pid, 5000)"), {{"pid", pid}});
+        try {
+            escalar(c, QStringLiteral("SELECT v FROM tConc WHERE cd = :cd"), {{"cd", 1}});
+            ADD_FAILURE() << "leu numa sessão encerrada";
+        } catch (const ErroBanco& e) {
+            EXPECT_TRUE(e.conexaoPerdida()) << zv::detalheDe(e).toStdString();
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(escalar(c, QStringLiteral("SELECT v + :n FROM tConc WHERE cd = :cd"), {{"n", i}, {"cd", 1}}).toInt(), i);
+        Transacao t(c);
+        executa(c, QStringLiteral("UPDATE tConc SET v = 7 WHERE cd = :cd"), {{"cd", 2}});
+        t.confirma();
+    }
+    fecha(nome);
+    EXPECT_EQ(um(QStringLiteral("SELECT v FROM tConc WHERE cd = 2")).toInt(), 7);
+}
+
+// The look-up after a lost COMMIT, on both engines: a new session finds the row or not; a verifier
+// that fails, or none, leaves the outcome unknown.
+TEST_F(Concorrencia, ConfereGravacaoProcuraODocumentoNumaNovaSessao)
+{
+    const QString nome = QStringLiteral("conferida");
+    {
+        const QSqlDatabase c = abre(nome, ParametrosConexao::deTexto(stringConexao()));
+        executa(c, QStringLiteral("INSERT INTO tConc (cd, v) VALUES (3, 0)"));
+        const auto existe = [](int cd) {
+            return VerificaDocumento([cd](const QSqlDatabase& d) {
+                return escalar(d, QStringLiteral("SELECT COUNT(*) FROM tConc WHERE cd = :cd"), {{"cd", cd}}).toInt() > 0;
+            });
+        };
+        const VerificaDocumento falha = [](const QSqlDatabase&) -> bool { throw zv::Erro(QStringLiteral("sem acesso")); };
+        EXPECT_EQ(confereGravacao(c, existe(3), 0), Desfecho::Gravado);
+        EXPECT_EQ(confereGravacao(c, existe(4), 0), Desfecho::NaoGravado);
+        EXPECT_EQ(confereGravacao(c, falha, 0), Desfecho::Incerto);
+        EXPECT_EQ(confereGravacao(c, {}, 0), Desfecho::Incerto);
+        // The connection was reopened each time and still works.
+        EXPECT_EQ(escalar(c, QStringLiteral("SELECT COUNT(*) FROM tConc")).toInt(), 3);
+    }
+    fecha(nome);
+}
+
+// A COMMIT cut on its way: before the server got it (nothing written: the save says so), after the
+// server answered it (written: the save ends as saved), and without a named document (unknown: the
+// user is told to check). The connection works again afterwards.
+TEST_F(Concorrencia, CommitPerdidoEhRelatadoComoFoi)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite não perde a conexão no COMMIT: a conferência é testada acima";
+    qputenv("PGSSLMODE", "disable");
+    ParametrosConexao p = ParametrosConexao::deTexto(stringConexao());
+    zv::teste::ProxyCorte proxy(p.host, p.porta);
+    p.host = QStringLiteral("127.0.0.1");
+    p.porta = proxy.porta();
+    using Corte = zv::teste::ProxyCorte::Corte;
+    const struct {
+        Corte corte;
+        bool nomeado;
+        bool gravado;
+        const char* mensagem; // part of the message; empty: no error
+    } casos[] = {
+        {Corte::AntesDoCommit, true, false, "nada foi gravado"},
+        {Corte::DepoisDoCommit, true, true, ""},
+        {Corte::DepoisDoCommit, false, true, "Confira os dados"},
+    };
+    int cd = 10;
+    const QString nome = QStringLiteral("cortada");
+    {
+    const QSqlDatabase c = abre(nome, p);
+    for (const auto& k : casos) {
+        ++cd;
+        SCOPED_TRACE(cd);
+        QString mensagem;
+        try {
+            Transacao t(c);
+            executa(c, QStringLiteral("INSERT INTO tConc (cd, v) VALUES (:cd, 1)"), {{"cd", cd}});
+            if (k.nomeado)
+                nomeiaDocumento(c, QStringLiteral("a linha %1").arg(cd), [cd](const QSqlDatabase& d) {
+                    return escalar(d, QStringLiteral("SELECT COUNT(*) FROM tConc WHERE cd = :cd"), {{"cd", cd}}).toInt() > 0;
+                });
+            proxy.corta(k.corte);
+            t.confirma();
+        } catch (const ErroBanco& e) {
+            mensagem = e.mensagem();
+        }
+        EXPECT_TRUE(proxy.cortou());
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tConc WHERE cd = %1").arg(cd)).toInt(), k.gravado ? 1 : 0);
+        if (*k.mensagem)
+            EXPECT_TRUE(mensagem.contains(QString::fromUtf8(k.mensagem))) << mensagem.toStdString();
+        else
+            EXPECT_TRUE(mensagem.isEmpty()) << mensagem.toStdString();
+        EXPECT_EQ(escalar(c, QStringLiteral("SELECT COUNT(*) FROM tConc WHERE cd = :cd"), {{"cd", cd}}).toInt(), k.gravado ? 1 : 0);
+    }
+    }
+    fecha(nome);
 }

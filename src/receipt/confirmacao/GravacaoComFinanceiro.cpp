@@ -59,8 +59,9 @@ void GravaEntradaComFinanceiro(const GravacaoComFinanceiro& g)
             TNEGFinanceiro::salvarConhecimentoFrete(*n.Financeiro());
         if (n.Financeiro()->ICMSSubstituto())
             TNEGFinanceiro::salvarICMSSubstituto(*n.Financeiro());
-        LogEventos::registra(QStringLiteral("Entrada com financeiro. (") + g.dataPrograma + QStringLiteral(") "), n.nrNota(), QString(),
-                             g.vlTotal, g.operador, QStringLiteral("2"), QString(), db);
+        const int registro = LogEventos::registra(QStringLiteral("Entrada com financeiro. (") + g.dataPrograma + QStringLiteral(") "),
+                                                  n.nrNota(), QString(), g.vlTotal, g.operador, QStringLiteral("2"), QString(), db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("a nota de entrada ") + n.nrNota(), registro);
 
         gravaVeiculosELotes(n, g.lotes, pessoa, status, g.casasQtd);
     });

@@ -58,8 +58,9 @@ void GravaEntradaSemFinanceiro(const GravacaoSemFinanceiro& g)
         if (!proprio.isEmpty())
             LogEventos::registra(proprio + g.dataPrograma + QStringLiteral(") "), g.documento, {}, g.vlTotal, g.operador,
                                  QStringLiteral("2"), {}, db);
-        LogEventos::registra(QStringLiteral("Entrada sem financeiro.") + fim, g.documento, {}, zv::Currency(), g.operador,
-                             QStringLiteral("2"), {}, db);
+        const int registro = LogEventos::registra(QStringLiteral("Entrada sem financeiro.") + fim, g.documento, {},
+                                                  zv::Currency(), g.operador, QStringLiteral("2"), {}, db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("a nota de entrada ") + n.nrNota(), registro);
 
         gravaVeiculosELotes(n, g.lotes, pessoa, status, g.casasQtd);
     });

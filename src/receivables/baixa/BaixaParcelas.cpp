@@ -9,6 +9,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/core/LimiteDinheiro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::receber {
@@ -282,15 +283,47 @@ void consomeCreditoBaixa(const QSqlDatabase& db, int cdPessoa, zv::Currency valo
 
 } // namespace
 
+zv::Currency verificaBaixa(const PedidoEfetivacao& p, const QList<zv::Currency>& saldos, const QList<zv::Currency>& descontos)
+{
+    using zv::Sinal;
+    zv::exigeDinheiro(p.valorBaixa, QStringLiteral("Valor da baixa"), Sinal::Positivo);
+    zv::exigeDinheiro(p.acrescimo, QStringLiteral("Acréscimo"), Sinal::NaoNegativo);
+    zv::exigeDinheiro(p.valorSelecao, QStringLiteral("Valor seleção"), Sinal::NaoNegativo);
+    const MeiosBaixa& m = p.meios;
+    const std::pair<const char*, zv::Currency> meios[] = {
+        {"Dinheiro", m.dinheiro},   {"Cheque à vista", m.chequeVista}, {"Cheque a prazo", m.chequePrazo},
+        {"Depósito", m.deposito},   {"Crédito", m.credito},            {"Cartão", m.cartao},
+        {"Boleto", m.boleto},       {"Transferência", m.transferencia}, {"PIX", m.pix},
+    };
+    for (const auto& [campo, valor] : meios)
+        zv::exigeDinheiro(valor, QString::fromUtf8(campo), Sinal::NaoNegativo);
+    // The amount typed pays the selection and, beyond it, part of one more instalment: it is never
+    // below the selection.
+    if (p.valorBaixa < p.valorSelecao)
+        throw zv::Erro(QStringLiteral("O valor da baixa (R$ %1) é menor que o valor da seleção (R$ %2). Nada foi gravado.")
+                           .arg(p.valorBaixa.formata(2), p.valorSelecao.formata(2)));
+    const zv::Currency parcial = p.valorBaixa - p.valorSelecao;
+    // What the instalments receive adds up to the amount typed, and the means of payment to it plus
+    // the addition.
+    zv::Currency recebido = parcial;
+    if (p.cont != 1)
+        for (qsizetype k = 0; k < saldos.size(); ++k)
+            recebido += saldos[k] - descontos[k];
+    zv::exigeSoma(p.valorBaixa, recebido, QStringLiteral("o valor da baixa"), QStringLiteral("O valor que as parcelas recebem"));
+    zv::exigeSoma(p.valorBaixa + p.acrescimo, m.soma(), QStringLiteral("o valor da baixa mais o acréscimo"),
+                  QStringLiteral("A soma dos meios de pagamento"));
+    return parcial;
+}
+
 ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& p)
 {
     ResultadoEfetivacao r;
     const zv::Currency zero;
-    const zv::Currency parcial = p.valorBaixa > p.valorSelecao ? p.valorBaixa - p.valorSelecao : p.valorSelecao - p.valorBaixa;
     const QString opcao = p.receber ? QStringLiteral("3") : QStringLiteral("4");
     const QString evento = (p.receber ? QStringLiteral("Baixa contas a Receber. Cod: ") : QStringLiteral("Baixa contas a Pagar. Cod: ")) +
                            QString::number(p.cdPessoa);
     int recibo = 0;
+    int registro = 0; // an event row of the transaction: its presence tells a lost COMMIT's outcome
     bool acrescimoAplicado = !(p.acrescimo > zero);
     int ultima = -1;
 
@@ -303,6 +336,7 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
             r.totalSelecao += p.linhas[i].saldo;
         }
     const QList<zv::Currency> descontos = p.modoDesconto ? repartoDesconto(saldos, p.valorSelecao) : QList<zv::Currency>(saldos.size());
+    const zv::Currency parcial = verificaBaixa(p, saldos, descontos);
 
     zv::db::Transacao t(db);
     auto garanteRecibo = [&](int cdPessoa, const LinhaBaixa& l) {
@@ -352,7 +386,7 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
                                                           QStringLiteral(" Desconto na baixa R$ ") + d.formata(2, false))
                                 : TDAOBaixaParcela::quita(db, chaveParcelaBaixa(l), l.saldo + acrescimo, amortizado, p.dtBaixa);
             exigeParcelaIntacta(ok, l);
-            LogEventos::registra(evento, l.lancamento, l.documento, l.saldo + acrescimo, p.operador, opcao, {}, db);
+            registro = LogEventos::registra(evento, l.lancamento, l.documento, l.saldo + acrescimo, p.operador, opcao, {}, db);
             ultima = marcadas[k];
         }
     }
@@ -379,7 +413,7 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
         exigeParcelaIntacta(TDAOBaixaParcela::amortiza(db, chaveParcelaBaixa(l), l.saldo + acrescimo, parcial + acrescimo), l);
         r.obsQuitacaoParcial = QStringLiteral("Quitado parcialmente. Documento: ") + l.lancamento + QStringLiteral("- Resta :") +
                                (l.saldo - parcial).formata(2, true);
-        LogEventos::registra(evento, l.lancamento, l.documento, parcial, p.operador, opcao, {}, db);
+        registro = LogEventos::registra(evento, l.lancamento, l.documento, parcial, p.operador, opcao, {}, db);
         ultima = alvo;
     }
     if (!recibo)
@@ -452,6 +486,7 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
         m.nrRecibo = r.nrRecibo;
         TDAOMovConta::insere(db, m);
     }
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o recibo ") + r.nrRecibo, registro);
     t.confirma();
     return r;
 }

@@ -122,6 +122,12 @@ struct ResultadoEfetivacao {
 // selection value.
 QList<zv::Currency> repartoDesconto(const QList<zv::Currency>& saldos, zv::Currency valorSelecao);
 
+// The settlement's numbers, checked before its transaction (zv::Erro naming the field, nothing
+// written): the amounts typed of their sign and within one entry's limit, the amount typed not below
+// the selection value, what the instalments receive adding up to the amount typed and the means of
+// payment to it plus the addition. Answers the partial amount: the amount typed beyond the selection.
+zv::Currency verificaBaixa(const PedidoEfetivacao& p, const QList<zv::Currency>& saldos, const QList<zv::Currency>& descontos);
+
 // Runs the settlement in one transaction. Every instalment is written only while it is still open
 // with the balance listed: when another workstation settled or changed one meanwhile, or the
 // customer credit falls short, nothing is written and zv::Erro tells why.

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 
 using namespace zv::receber;
 
@@ -122,6 +123,45 @@ TEST_F(Baixa, CemReaisEmDinheiroQuitaAMaisAntigaEAmortizaASegunda)
     EXPECT_EQ(impresso.obsQuitacaoParcial, u("Quitado parcialmente. Documento: 200- Resta :10,00"));
     EXPECT_EQ(ultimaBaixa().nrReciboBaixa, QString::number(recibo));
     EXPECT_EQ(ultimaBaixa().dsLancamentoBaixa, u("100"));
+}
+
+// Hostile or inconsistent numbers given to the settlement of one 10,00 instalment: each is refused
+// with its field or its sums named before anything is written.
+TEST_F(Baixa, ValoresHostisOuIncoerentesSaoRecusadosSemGravar)
+{
+    documento(u("300"), 10, u("F"), 1, {{"10", "0", QDate(2026, 1, 10)}});
+    const struct {
+        const char* caso;
+        std::function<void(PedidoEfetivacao&)> muda;
+        const char* mensagem;
+    } casos[] = {
+        {"um milhão em dinheiro", [](PedidoEfetivacao& p) { p.meios.dinheiro = r("1000000,00"); }, "A soma dos meios de pagamento"},
+        {"acréscimo negativo", [](PedidoEfetivacao& p) { p.acrescimo = r("-9,00"); p.meios.dinheiro = r("1,00"); }, "\"Acréscimo\""},
+        {"acréscimo de 9·10¹⁴", [](PedidoEfetivacao& p) {
+             p.acrescimo = zv::Currency::deInteiro(900000000000000);
+             p.meios.dinheiro = p.valorBaixa + p.acrescimo;
+         }, "ultrapassa o limite"},
+        {"seleção que não é a das parcelas marcadas", [](PedidoEfetivacao& p) { p.valorSelecao = r("5,00"); }, "O valor que as parcelas recebem"},
+        {"baixa menor que a seleção", [](PedidoEfetivacao& p) { p.valorBaixa = r("5,00"); p.meios.dinheiro = r("5,00"); }, "menor que o valor da seleção"},
+        {"dinheiro negativo", [](PedidoEfetivacao& p) { p.meios.dinheiro = r("-10,00"); p.meios.cartao = r("20,00"); }, "\"Dinheiro\""},
+        {"baixa zero", [](PedidoEfetivacao& p) { p.valorBaixa = {}; p.valorSelecao = {}; p.meios.dinheiro = {}; }, "\"Valor da baixa\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        PedidoEfetivacao p = emDinheiro({true}, "10,00", "10,00");
+        c.muda(p);
+        try {
+            efetuaBaixa(db(), p);
+            ADD_FAILURE() << "aceito";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.mensagem))) << e.mensagem().toStdString();
+        }
+        EXPECT_EQ(linhasGravadas(), 0);
+        EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '300'")), zv::Currency());
+    }
+    // The same instalment settled as the screen asks it is written.
+    efetuaBaixa(db(), emDinheiro({true}, "10,00", "10,00"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '300'")), r("10,00"));
 }
 
 // The same settlement confirmed on a second workstation from the list it loaded before the first

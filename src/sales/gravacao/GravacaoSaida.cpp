@@ -421,8 +421,10 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         fin.GravaCheques();
         fin.GravaLancamentosCartoes(uf);
 
-        LogEventos::registra(textoEvento(d.tipo, d.devolucaoComNota), r.dsLancamento, {},
-                             d.tipo <= 1 ? d.subTotal : zv::Currency(), d.cdUsuario, QStringLiteral("15"), {}, db);
+        const int registro = LogEventos::registra(textoEvento(d.tipo, d.devolucaoComNota), r.dsLancamento, {},
+                                                  d.tipo <= 1 ? d.subTotal : zv::Currency(), d.cdUsuario,
+                                                  QStringLiteral("15"), {}, db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("o lançamento ") + r.dsLancamento, registro);
         if (d.logEvento)
             LogEventos::salva(d.logEvento->dsEvento, d.logEvento->dtEvento, d.logEvento->hrEvento, r.dsLancamento, {},
                               valores.diferenca, d.logEvento->cdUsuario, d.logEvento->cdOpcao, {}, db);

@@ -5,6 +5,8 @@
 #include "platform/db/Relogio.h"
 #include "sales/pagamento/cheque/ChequesBaixa.h"
 #include "sales/pagamento/cheque/GradeCheque.h"
+#include "sales/pagamento/cheque/GravacaoCheque.h"
+#include "sales/pagamento/cheque/LojaCheque.h"
 #include "sales/pagamento/cheque/cadCheque.h"
 #include "sales/pagamento/modelo/Pagamento.h"
 
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zv::vendas;
@@ -438,4 +442,74 @@ TEST_F(ChequeDialogo, TelaComAsColunasEFoto)
     sai(d.edtValor, Qt::TabFocusReason);
     EXPECT_EQ(d.grade().quantidade(), 3);
     EXPECT_EQ(d.edtVlDigitado->text(), QStringLiteral("155,00"));
+}
+
+// Hostile values through both writers of `Cheque`: each refused naming its field, no row written.
+TEST_F(ChequeDialogo, ValoresHostisDoChequeSaoRecusadosSemGravar)
+{
+    const auto cheque = [] {
+        TCheque c;
+        c.numeroCheque = QStringLiteral("000123");
+        c.numeroBanco = QStringLiteral("237");
+        c.numeroConta = QStringLiteral("12345");
+        c.valor = v("50,00");
+        c.data = QDate(2026, 3, 16);
+        return c;
+    };
+    const struct {
+        const char* caso;
+        std::function<void(TCheque&)> muda;
+        const char* campo;
+    } recebidos[] = {
+        {"valor zero", [](TCheque& c) { c.valor = {}; }, "Valor do cheque 1"},
+        {"valor negativo", [](TCheque& c) { c.valor = v("-5,00"); }, "Valor do cheque 1"},
+        {"valor enorme", [](TCheque& c) { c.valor = Currency::deInteiro(900000000000000); }, "Valor do cheque 1"},
+        {"banco -1", [](TCheque& c) { c.numeroBanco = QStringLiteral("-1"); }, "Banco do cheque 1"},
+        {"número de 10 000 caracteres", [](TCheque& c) { c.numeroCheque = QString(10000, QLatin1Char('9')); }, "Número do cheque 1"},
+    };
+    for (const auto& k : recebidos) {
+        SCOPED_TRACE(k.caso);
+        TCheque c = cheque();
+        k.muda(c);
+        try {
+            TDAOCheque::gravaCheques(db(), {cheque(), c}, TDAOCheque::Origem{});
+            ADD_FAILURE() << "aceito";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(k.campo).replace(QStringLiteral(" 1"), QStringLiteral(" 2"))))
+                << e.mensagem().toStdString();
+        }
+    }
+    const auto cadastro = [] {
+        TDadosChequeCadastro c;
+        c.cdPessoa = 1;
+        c.cdBanco = 237;
+        c.dsCheque = QStringLiteral("000124");
+        c.vlCheque = v("80,00");
+        return c;
+    };
+    const struct {
+        const char* caso;
+        std::function<void(TDadosChequeCadastro&)> muda;
+        const char* campo;
+    } cadastrados[] = {
+        {"valor zero", [](TDadosChequeCadastro& c) { c.vlCheque = {}; }, "\"Valor\""},
+        {"valor pago NaN", [](TDadosChequeCadastro& c) { c.vlPgto = std::nan(""); }, "\"Valor pago\""},
+        {"valor pago 1e308", [](TDadosChequeCadastro& c) { c.vlPgto = 1e308; }, "\"Valor pago\""},
+        {"valor pago negativo", [](TDadosChequeCadastro& c) { c.vlPgto = -1; }, "\"Valor pago\""},
+        {"banco -1", [](TDadosChequeCadastro& c) { c.cdBanco = -1; }, "\"Banco\""},
+        {"número de 10 000 caracteres", [](TDadosChequeCadastro& c) { c.dsCheque = QString(10000, QLatin1Char('9')); }, "\"Número\""},
+    };
+    for (const auto& k : cadastrados) {
+        SCOPED_TRACE(k.caso);
+        TDadosChequeCadastro c = cadastro();
+        k.muda(c);
+        try {
+            TGravacaoCheque::inclui(db(), c, TAutorCheque{7, QStringLiteral("GERENTE")});
+            ADD_FAILURE() << "aceito";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(k.campo))) << e.mensagem().toStdString();
+        }
+    }
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cheque")).toInt(), 0);
+    EXPECT_EQ(TGravacaoCheque::inclui(db(), cadastro(), TAutorCheque{7, QStringLiteral("GERENTE")}), 1);
 }

@@ -1,11 +1,16 @@
 #include "sales/pagamento/cheque/GravacaoCheque.h"
+#include "sales/pagamento/cheque/ValoresCheque.h"
 
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
+#include "platform/core/LimiteDinheiro.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+
+#include <climits>
 
 namespace zv::vendas {
 
@@ -30,6 +35,29 @@ QString sitCheque(const QString& s)
     return (s == QLatin1String("N") || s == QLatin1String("P")) ? s : QString();
 }
 
+// The registry's cheque before its transaction: the amount above zero, the paid amount of a
+// returned cheque not negative, bank codes not below zero, the texts within their columns.
+void verificaCheque(const TDadosChequeCadastro& c)
+{
+    zv::exigeDinheiro(c.vlCheque, QStringLiteral("Valor"), zv::Sinal::Positivo);
+    zv::exigeFaixa(c.vlPgto, QStringLiteral("Valor pago"), 0, double(zv::LimiteDinheiroReais));
+    if (c.cdBanco < 0)
+        zv::recusaFaixa(QStringLiteral("Banco"), c.cdBanco, 0, INT_MAX);
+    if (c.cdTroca && *c.cdTroca < 0)
+        zv::recusaFaixa(QStringLiteral("Banco de troca"), *c.cdTroca, 0, INT_MAX);
+    verificaTextosCheque({{"Número", &c.dsCheque, 10},
+                          {"Conta", &c.nrConta, 15},
+                          {"Agência", &c.dsAgencia, 8},
+                          {"Compensação", &c.dsComp, 3},
+                          {"CPF/CNPJ", &c.cpfCnpj, 15},
+                          {"Correntista", &c.dsCorrentista, 35},
+                          {"Telefone", &c.dsTel, 35},
+                          {"Vendedor", &c.dsVendedor, 35},
+                          {"Nota", &c.dsNota, 100},
+                          {"Motivo da devolução", &c.dsAline, 20},
+                          {"Observação", &c.dsMemo, 4000}});
+}
+
 } // namespace
 
 QString TAutorCheque::dsUsuario() const
@@ -48,6 +76,7 @@ bool TGravacaoCheque::duplicado(const QSqlDatabase& db, const QString& dsCheque,
 
 qint64 TGravacaoCheque::inclui(const QSqlDatabase& db, const TDadosChequeCadastro& c, const TAutorCheque& autor)
 {
+    verificaCheque(c);
     qint64 codigo = 0;
     zv::db::comRetentativa(db, [&] {
         codigo = zv::db::proximaChave(db, QStringLiteral("Cheque"), QStringLiteral("nrCodigo"));
@@ -99,6 +128,7 @@ qint64 TGravacaoCheque::inclui(const QSqlDatabase& db, const TDadosChequeCadastr
 QDate TGravacaoCheque::altera(const QSqlDatabase& db, const TDadosChequeCadastro& c, const QString& numeroLista,
                               const QString& numeroAnterior, std::optional<DataDeposito> deposito, const TAutorCheque& autor)
 {
+    verificaCheque(c);
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
     QDate dtDeposito = c.dtDeposito;

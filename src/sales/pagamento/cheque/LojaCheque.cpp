@@ -1,4 +1,5 @@
 #include "sales/pagamento/cheque/LojaCheque.h"
+#include "sales/pagamento/cheque/ValoresCheque.h"
 
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesTexto.h"
@@ -45,6 +46,8 @@ QVariant inteiroOuNulo(const QString& texto)
 QList<qint64> TDAOCheque::gravaCheques(const QSqlDatabase& db, const QList<TCheque>& cheques, const Origem& origem,
                                        Gravacao modo)
 {
+    for (int i = 0; i < cheques.size(); ++i)
+        verificaCheque(cheques[i], i + 1);
     QList<qint64> codigos;
     const QString usuario = cortaCaracteres(origem.cdUsuario.left(10) + QLatin1Char(' ') + origem.nmUsuario, 15);
     const QDate hoje = modo == Gravacao::Venda ? zv::db::Relogio::dataExecucao() : zv::db::Relogio::agoraEstacao().date();
