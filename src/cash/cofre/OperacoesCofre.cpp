@@ -8,7 +8,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
-#include "platform/core/LimiteDinheiro.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/db/Transacao.h"
 
 #include <QPointer>
@@ -191,7 +191,7 @@ qint64 GravaLancamentoCofre(const QSqlDatabase& db, const PedidoLancamentoCofre&
     if (pedido.valor <= zv::Currency())
         throw zv::Erro(MensagemValorInvalido());
     zv::exigeDinheiro(pedido.valor, QStringLiteral("Valor"), zv::Sinal::Positivo);
-    zv::exigeTexto(pedido.historico, 30, QStringLiteral("Histórico"));
+    zv::exigeTexto(pedido.historico, QStringLiteral("Histórico"), 30);
     if (!pedido.data.isValid())
         throw zv::Erro(QStringLiteral("Informe uma data válida."));
     const int usuario = usuarioCofre();

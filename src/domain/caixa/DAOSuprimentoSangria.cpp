@@ -1,7 +1,7 @@
 #include "domain/caixa/DAOSuprimentoSangria.h"
 
 #include "domain/documentos/DAOLancto.h"
-#include "platform/core/LimiteDinheiro.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 

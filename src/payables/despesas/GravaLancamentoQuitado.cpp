@@ -6,7 +6,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
-#include "platform/core/LimiteDinheiro.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/db/Transacao.h"
 
 #include <QTime>
@@ -72,9 +72,9 @@ void verificaLancamentoQuitado(const PedidoLancamentoQuitado& p)
     for (const auto& [campo, valor] : meios)
         zv::exigeDinheiro(valor, QString::fromUtf8(campo), zv::Sinal::NaoNegativo);
     zv::exigeDinheiro(v.total(), QStringLiteral("Valor do lançamento"), zv::Sinal::Positivo);
-    zv::exigeTexto(p.dsLancamento, 12, QStringLiteral("Lançamento"));
-    zv::exigeTexto(p.dsDocumento, 15, QStringLiteral("Documento"));
-    zv::exigeTexto(p.dsObservacao, 200, QStringLiteral("Observação"));
+    zv::exigeTexto(p.dsLancamento, QStringLiteral("Lançamento"), 12);
+    zv::exigeTexto(p.dsDocumento, QStringLiteral("Documento"), 15);
+    zv::exigeTexto(p.dsObservacao, QStringLiteral("Observação"), 200);
     if (!p.dtPagamento.isValid())
         throw zv::Erro(QStringLiteral("Informe uma data de pagamento válida."));
 }

@@ -2,7 +2,7 @@
 
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
-#include "platform/core/LimiteDinheiro.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "receivables/receber/DocumentoReceber.h"
@@ -107,11 +107,11 @@ void verificaDocumentoPagar(const DocumentoPagar& d)
     };
     for (const auto& [campo, valor] : valores)
         zv::exigeDinheiro(valor, QString::fromUtf8(campo), Sinal::NaoNegativo);
-    zv::exigeTexto(c.chave.dsLancamento, 12, QStringLiteral("Lançamento"));
-    zv::exigeTexto(c.dsSerie, 3, QStringLiteral("Série"));
-    zv::exigeTexto(k.dsCFOP, 4, QStringLiteral("CFOP"));
-    zv::exigeTexto(k.dsModelo, 2, QStringLiteral("Modelo"));
-    zv::exigeTexto(k.dsLancamento_1, 12, QStringLiteral("Conhecimento"));
+    zv::exigeTexto(c.chave.dsLancamento, QStringLiteral("Lançamento"), 12);
+    zv::exigeTexto(c.dsSerie, QStringLiteral("Série"), 3);
+    zv::exigeTexto(k.dsCFOP, QStringLiteral("CFOP"), 4);
+    zv::exigeTexto(k.dsModelo, QStringLiteral("Modelo"), 2);
+    zv::exigeTexto(k.dsLancamento_1, QStringLiteral("Conhecimento"), 12);
 
     zv::Currency soma;
     const QList<TParcelaConta> parcelas = zv::receber::parcelasDaGrade(d.linhas, false, {});
@@ -122,9 +122,9 @@ void verificaDocumentoPagar(const DocumentoPagar& d)
         zv::exigeDinheiro(p.vlAcrescimo, QStringLiteral("Acréscimo") + sufixo, Sinal::NaoNegativo);
         zv::exigeDinheiro(p.vlDesconto, QStringLiteral("Desconto") + sufixo, Sinal::NaoNegativo);
         zv::exigeDinheiro(p.vlAmortizado, QStringLiteral("Valor pago") + sufixo, Sinal::NaoNegativo);
-        zv::exigeTexto(p.dsDocumento, 15, QStringLiteral("Documento") + sufixo);
+        zv::exigeTexto(p.dsDocumento, QStringLiteral("Documento") + sufixo, 15);
         const LinhaParcela& l = d.linhas[i];
-        zv::exigeTexto(cObservacao < l.size() ? l[cObservacao] : QString(), 200, QStringLiteral("Observação") + sufixo);
+        zv::exigeTexto(cObservacao < l.size() ? l[cObservacao] : QString(), QStringLiteral("Observação") + sufixo, 200);
         soma += p.vlValor;
     }
     if (parcelas.isEmpty())
@@ -134,7 +134,7 @@ void verificaDocumentoPagar(const DocumentoPagar& d)
     // The screen's own tolerance: a difference of one cent is not asked about.
     const zv::Currency diferenca = soma > total ? soma - total : total - soma;
     if (!d.somaDiferenteAceita && diferenca > zv::Currency::deTexto(QStringLiteral("0,01")))
-        zv::exigeSoma(total, soma, QStringLiteral("o valor total do lançamento"), QStringLiteral("A soma das parcelas"));
+        zv::exigeSoma(soma, total, QStringLiteral("Parcelas"), QStringLiteral("Valor total do lançamento"), zv::MeioCentavo);
 }
 
 void salvaNovo(const QSqlDatabase& db, const DocumentoPagar& d)

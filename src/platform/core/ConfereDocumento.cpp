@@ -5,6 +5,18 @@
 
 namespace zv {
 
+void exigeDinheiro(Currency valor, const QString& campo, Sinal sinal)
+{
+    const Currency limite = Currency::deInteiro(LimiteDinheiroReais);
+    if (valor >= limite || valor <= -limite)
+        throw Erro(QStringLiteral("O valor de \"%1\" (%2) ultrapassa o limite de %3.")
+                       .arg(campo, valor.formata(2), (limite - Currency::deTexto(QStringLiteral("0,01"))).formata(2)));
+    if (sinal == Sinal::Positivo && valor <= Currency())
+        throw Erro(QStringLiteral("O valor de \"%1\" deve ser maior que zero (%2).").arg(campo, valor.formata(2)));
+    if (sinal == Sinal::NaoNegativo && valor < Currency())
+        throw Erro(QStringLiteral("O valor de \"%1\" não pode ser negativo (%2).").arg(campo, valor.formata(2)));
+}
+
 void exigeSoma(Currency soma, Currency esperado, const QString& campoSoma, const QString& campoEsperado,
                Currency tolerancia)
 {

@@ -2,12 +2,26 @@
 #include "platform/core/Currency.h"
 
 #include <QString>
+#include <cstdint>
 
 // The checks a document's save makes before its transaction, beside the number limits of
 // LimiteNumero.h: the parts add up to what they make up, amounts have the signs they may have, and
 // texts fit their columns. Each refusal is a zv::Erro whose message names the field, so the clerk
 // knows what to correct, and nothing is written.
 namespace zv {
+
+// One entry of a document carries less than a thousand billion reais. The day's and the period's
+// sums of entries are computed in Currency, which stops near 922 thousand billion: one amount near
+// that limit would make every later sum over it fail (the daily closing, the cash summaries).
+inline constexpr std::int64_t LimiteDinheiroReais = 1000000000000;
+
+// The tolerance of a total stated to the cent against parts kept to four decimals.
+inline constexpr Currency MeioCentavo = Currency::deBruto(49);
+
+enum class Sinal { Positivo, NaoNegativo, Qualquer };
+
+// `valor` within ±LimiteDinheiroReais (excluded) and of the allowed sign.
+void exigeDinheiro(Currency valor, const QString& campo, Sinal sinal = Sinal::NaoNegativo);
 
 // The parts of a document (items, means of payment, instalments) against the value they make up:
 // refused when they differ by more than `tolerancia` (the rounding a screen's running sums allow).

@@ -9,7 +9,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
-#include "platform/core/LimiteDinheiro.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::receber {
@@ -309,9 +309,9 @@ zv::Currency verificaBaixa(const PedidoEfetivacao& p, const QList<zv::Currency>&
     if (p.cont != 1)
         for (qsizetype k = 0; k < saldos.size(); ++k)
             recebido += saldos[k] - descontos[k];
-    zv::exigeSoma(p.valorBaixa, recebido, QStringLiteral("o valor da baixa"), QStringLiteral("O valor que as parcelas recebem"));
-    zv::exigeSoma(p.valorBaixa + p.acrescimo, m.soma(), QStringLiteral("o valor da baixa mais o acréscimo"),
-                  QStringLiteral("A soma dos meios de pagamento"));
+    zv::exigeSoma(recebido, p.valorBaixa, QStringLiteral("Valor recebido pelas parcelas"), QStringLiteral("Valor da baixa"), zv::MeioCentavo);
+    zv::exigeSoma(m.soma(), p.valorBaixa + p.acrescimo, QStringLiteral("Meios de pagamento"),
+                  QStringLiteral("Valor da baixa mais o acréscimo"), zv::MeioCentavo);
     return parcial;
 }
 

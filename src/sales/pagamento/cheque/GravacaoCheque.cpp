@@ -4,7 +4,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
-#include "platform/core/LimiteDinheiro.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"

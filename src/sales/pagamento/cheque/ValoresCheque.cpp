@@ -1,6 +1,6 @@
 #include "sales/pagamento/cheque/ValoresCheque.h"
 
-#include "platform/core/LimiteDinheiro.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/LimiteNumero.h"
 #include "sales/pagamento/modelo/Pagamento.h"
 
@@ -11,7 +11,7 @@ namespace zv::vendas {
 void verificaTextosCheque(std::initializer_list<TextoCheque> textos, const QString& sufixo)
 {
     for (const TextoCheque& t : textos)
-        zv::exigeTexto(t.texto->trimmed(), t.largura, QString::fromUtf8(t.campo) + sufixo);
+        zv::exigeTexto(t.texto->trimmed(), QString::fromUtf8(t.campo) + sufixo, t.largura);
 }
 
 void verificaCheque(const TCheque& c, int ordem)
