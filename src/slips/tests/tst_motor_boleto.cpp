@@ -38,7 +38,7 @@ TEST_F(MotorBoleto, ConfiguracaoRecusaContaIncompletaEBancoNaoAtendido)
     semNumero.setnossoNumero(QString());
     EXPECT_EQ(erroDe([&] { TNEGBoleto::ConfiguraComponenteACBrBoleto(semNumero, std::nullopt, 0); }),
               prefixo + QStringLiteral("Nosso número inválido. Verifique no cadastro de banco."));
-    for (const char* outro : {"748", "004", "033", "756"}) {
+    for (const char* outro : {"748", "004", "008", "033", "053", "756", "999"}) {
         TBanco b = banco(341);
         b.setnumeroBanco(QString::fromLatin1(outro));
         EXPECT_TRUE(erroDe([&] { TNEGBoleto::ConfiguraComponenteACBrBoleto(b, std::nullopt, 0); })
