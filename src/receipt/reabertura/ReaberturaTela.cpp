@@ -74,7 +74,7 @@ void TFrmEntradas::BtnMdNovoClick()
     pedido.cdPessoa = CbxCdNome->currentText().trimmed().isEmpty() ? 0 : CbxCdNome->currentText().trimmed().toInt();
     pedido.tipo = CbxTipo->currentIndex();
     pedido.importacaoXML = isImportacaoXML;
-    pedido.campo14 = EstadoLogin().Campo_14;
+    pedido.campoEntradaProdutos = EstadoLogin().campoEntradaProdutos;
     if (pedido.nrLancto.isEmpty() || CbxCdNome->currentText().trimmed().isEmpty()) {
         m.avisa(mensagemReabertura(EntradaReaberta::Situacao::SemNumero));
         return;

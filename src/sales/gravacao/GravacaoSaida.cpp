@@ -48,10 +48,10 @@ double comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const QString
                      const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos)
 {
     const double desconto = numeroSaida(d.desconto);
-    const bool porGrupo = d.campo11 == QLatin1String("0") || d.campo11.isEmpty();
+    const bool porGrupo = d.padraoComissao == QLatin1String("0") || d.padraoComissao.isEmpty();
     double total = 0;
     for (const LinhaSaida& l : d.linhas) {
-        if (d.campo8 == QLatin1String("D")) {
+        if (d.ramoAtividade == QLatin1String("D")) {
             total += numeroSaida(l[ColComissao]);
             continue;
         }
@@ -158,7 +158,7 @@ QList<TItemVenda> TGravacaoSaida::itens(const TDadosSaida& d)
     const double s = numeroSaida(d.subTotal), t = numeroSaida(d.total), desc = numeroSaida(d.desconto);
     const zv::Currency S = moedaDe(d.subTotal), T = moedaDe(d.total);
     const bool acrescimo = T > S || desc < 0;
-    const bool espalha = d.campo38 != QLatin1String("0") && (T < S || desc > 0);
+    const bool espalha = d.ocultaDescontoDanfe != QLatin1String("0") && (T < S || desc > 0);
     // The spread ratio, and the rounding difference the first line absorbs.
     double q = 0, diferenca = 0;
     if (espalha) {
@@ -239,7 +239,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         r.vlComissao = comissaoTotal(db, d, r.opcao, produtos);
     }
     const double s = numeroSaida(d.subTotal), t = numeroSaida(d.total);
-    const ValoresLancto valores = valoresLancto(s, t, numeroSaida(d.desconto), d.campo38);
+    const ValoresLancto valores = valoresLancto(s, t, numeroSaida(d.desconto), d.ocultaDescontoDanfe);
     const QList<TItemVenda> itensVenda = itens(d);
 
     TLanctoVenda lancto;
