@@ -102,9 +102,10 @@ protected:
                 EXPECT_EQ(v.typeId(), esperado.typeId()) << n.coluna;
                 EXPECT_EQ(v, esperado) << n.coluna << (nulos ? " (NULL)" : "");
             }
-            if (n.login)
+            if (n.login) {
                 EXPECT_EQ(n.login(login).toString(), esperado.toString()) << n.coluna << " (login)"
                                                                           << (nulos ? " (NULL)" : "");
+            }
         }
     }
 };
