@@ -25,8 +25,11 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
         const int i = r.indexOf(QLatin1String(coluna));
         return i < 0 ? QVariant() : r.value(i);
     };
+    // A NULL reads as empty on both engines (PostgreSQL answers a NULL number as a typed null,
+    // whose text would be "0").
     auto texto = [&](const char* coluna, QString& campo, int maximo = -1) {
-        campo = le(coluna).toString();
+        const QVariant v = le(coluna);
+        campo = v.isNull() ? QString() : v.toString();
         if (maximo >= 0)
             campo = campo.left(maximo);
         defineConfiguracao(QLatin1String(coluna), campo);
