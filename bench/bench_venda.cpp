@@ -104,8 +104,8 @@ zv::vendas::TSaidaSalva vende(const QSqlDatabase& db, int semente)
     d.pagamento = &pagamento;
     d.cdUsuario = 30;
     d.turno = QStringLiteral("1");
-    d.campo27 = QStringLiteral("S");
-    d.campo38 = QStringLiteral("0");
+    d.usoCreditoVenda = QStringLiteral("S");
+    d.ocultaDescontoDanfe = QStringLiteral("0");
     d.dataTrabalho = hoje;
     return zv::vendas::TGravacaoSaida::SalvaSaida(db, d);
 }

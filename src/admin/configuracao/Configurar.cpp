@@ -335,12 +335,12 @@ QVariant TFrmConfigurar::Salva()
     }
     // Every question before the transaction.
     bool zera = false;
-    if (!w<QCheckBox>(QStringLiteral("chkbxConsumo"))->isChecked() && EstadoLogin().campo_55 != QLatin1String("07"))
+    if (!w<QCheckBox>(QStringLiteral("chkbxConsumo"))->isChecked() && EstadoLogin().tipoItemConsumo != QLatin1String("07"))
         zera = zv::mensagens().pergunta(QStringLiteral("Deseja zerar o estoque dos produtos de uso e consumo?"));
     auto* rg = w<TGrupoOpcoes>(QStringLiteral("rgTpEmpresa"));
     const int antigo = zv::admin::regime::itemDaLetra(EstadoLogin().tpEmpresa);
     int novo = rg->ItemIndex() < 0 ? antigo : rg->ItemIndex();
-    if (EstadoLogin().Campo_15 == QLatin1String("0")) {
+    if (EstadoLogin().tipoNota == QLatin1String("0")) {
         novo = antigo; // no rewrite of the registries; the chosen letter is still stored
     } else if (novo != antigo) {
         const bool confirma =

@@ -180,7 +180,7 @@ bool CancelarNotaServico(const QSqlDatabase& db, const NotaACancelar& nota, cons
     zv::nfe::PedidoCancelamentoNfse p;
     p.codigoMunicipio = e.Codigo_Municipio;
     p.certificado = e.Certificado;
-    p.ambiente = zv::fiscal::ambienteNfe(e.Campo_17);
+    p.ambiente = zv::fiscal::ambienteNfe(e.ambienteNFe);
     p.cnpj = e.dsCGC;
     p.inscricaoMunicipal = e.IEMunicipal;
     p.chave = nota.chave;

@@ -47,7 +47,7 @@ protected:
         ConfiguracaoLoja().carrega(db());
         antes = EstadoLogin();
         EstadoLogin().nmEmpresa = QStringLiteral("LOJA TESTE");
-        EstadoLogin().Campo_17 = 2;
+        EstadoLogin().ambienteNFe = 2;
         roteiro = std::make_shared<zv::nfe::NfeUtilRoteiro::Roteiro>();
         zv::nfe::defineFabricaNfeUtil([r = roteiro] { return std::make_unique<zv::nfe::NfeUtilRoteiro>(r); });
         nfse = std::make_shared<zv::nfe::NfseCancelRoteiro::Roteiro>();

@@ -130,7 +130,7 @@ void TFrmCaixa::montaTelaCaixa()
     CnpjEmpresa = login.dsCGC;
     ControleBancario = login.ControleBancario;
     LiberaCaixaOperadores = login.LiberaCaixaOperadores == QLatin1String("S");
-    FiltroHora = InstalacaoListada(QStringLiteral("CAIXA"), QStringLiteral("FiltroHora"), login.Campo_19);
+    FiltroHora = InstalacaoListada(QStringLiteral("CAIXA"), QStringLiteral("FiltroHora"), login.flagEmpresa);
 
     {
         // The five pages in their order and captions.

@@ -97,7 +97,7 @@ TFrmCdCheque::TFrmCdCheque(QWidget* parent)
 
 bool TFrmCdCheque::identidade(const char* chave)
 {
-    return InstalacaoListada(QStringLiteral("CHEQUE"), QString::fromLatin1(chave), EstadoLogin().Campo_19);
+    return InstalacaoListada(QStringLiteral("CHEQUE"), QString::fromLatin1(chave), EstadoLogin().flagEmpresa);
 }
 
 // --- List page ---

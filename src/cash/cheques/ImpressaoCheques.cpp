@@ -32,7 +32,7 @@ FiltroRelCheques filtroImpresso(const cheques::FiltroListaCheques& f)
     r.texto = f.texto;
     r.de = f.de;
     r.ate = f.ate;
-    r.variante = InstalacaoListada(QStringLiteral("CHEQUE"), QStringLiteral("PeriodoDoDia"), EstadoLogin().Campo_19);
+    r.variante = InstalacaoListada(QStringLiteral("CHEQUE"), QStringLiteral("PeriodoDoDia"), EstadoLogin().flagEmpresa);
     return r;
 }
 

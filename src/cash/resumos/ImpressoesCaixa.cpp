@@ -24,7 +24,7 @@ namespace zv::caixa {
 
 namespace {
 
-QString identidade() { return EstadoLogin().Campo_19; }
+QString identidade() { return EstadoLogin().flagEmpresa; }
 
 void imprimeFolha(TFrmCaixa& tela)
 {

@@ -359,7 +359,7 @@ TEST_F(TelaCaixa, PaginasGuardadasEBotoesPorPagina)
 TEST_F(TelaCaixa, AInstalacaoDaJanelaDeHorasFiltraPelaHora)
 {
     GravaIniQuillon(u("CAIXA"), u("FiltroHora"), u("outra;LOJA NOITE"));
-    EstadoLogin().Campo_19 = u("loja noite");
+    EstadoLogin().flagEmpresa = u("loja noite");
     const auto noite = [&](const char* lancto, QDate dia, QTime hora) {
         insere(db(), u("Caixa"), {{u("dsLancamento"), u(lancto)}, {u("cdPessoa"), 10}, {u("dsStatus"), u("E")},
                                   {u("cdPessoa_1"), 1}, {u("dtData"), dia}, {u("dtDataHora"), QDateTime(dia, hora)},

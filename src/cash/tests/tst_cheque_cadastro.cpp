@@ -164,7 +164,7 @@ TEST_F(ChequeCadastro, ValidacoesDoSalvar)
          QStringLiteral("CNPJ inválido. Redigite ou deixe em branco!")},
         {"depósito antes do cadastro numa instalação listada",
          [&] {
-             EstadoLogin().Campo_19 = QStringLiteral("LOJA X");
+             EstadoLogin().flagEmpresa = QStringLiteral("LOJA X");
              GravaIniQuillon(QStringLiteral("CHEQUE"), QStringLiteral("ValidaDataDeposito"), QStringLiteral("LOJA X"));
              t->DtDeposito->setDate(Estacao.addDays(-1));
          },

@@ -107,7 +107,7 @@ TEST_F(ChequeCompensacao, CompensacaoAutomaticaDoTipoListado)
     EXPECT_EQ(eventos(), QStringList{QStringLiteral("Compensação automatica de cheques recebidos||1|7")});
 
     // Issued cheques, "Hoje", for a listed installation: the clearing date is stamped too.
-    EstadoLogin().Campo_19 = QStringLiteral("LOJA X");
+    EstadoLogin().flagEmpresa = QStringLiteral("LOJA X");
     GravaIniQuillon(QStringLiteral("CHEQUE"), QStringLiteral("CarimbaCompensacao"), QStringLiteral("loja x"));
     t->RgLanc->setItemIndex(1);
     mensagens().responde({Botao::Sim, Botao::Sim});

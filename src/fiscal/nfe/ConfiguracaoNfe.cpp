@@ -16,8 +16,8 @@ zv::nfe::ContextoNfe contextoNfe()
     if (e.AutorizadorNFe.trimmed().isEmpty())
         e.AutorizadorNFe = QStringLiteral("SVRS");
     zv::nfe::ContextoNfe c;
-    c.uf = e.Campo_17 == 3 ? QStringLiteral("SCAN") : e.AutorizadorNFe;
-    c.ambiente = ambienteNfe(e.Campo_17);
+    c.uf = e.ambienteNFe == 3 ? QStringLiteral("SCAN") : e.AutorizadorNFe;
+    c.ambiente = ambienteNfe(e.ambienteNFe);
     c.certificado = e.Certificado;
     c.proxyHost = e.PROXY;
     c.proxyUsuario = e.USUARIOPROXY;

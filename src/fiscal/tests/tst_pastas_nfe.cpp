@@ -98,14 +98,14 @@ TEST_F(PastasNfe, ContextoEHoraDoEvento)
 {
     const TEstadoLogin antes = EstadoLogin();
     EstadoLogin().AutorizadorNFe.clear();
-    EstadoLogin().Campo_17 = 2;
+    EstadoLogin().ambienteNFe = 2;
     EstadoLogin().Certificado = QStringLiteral("CERT");
     zv::nfe::ContextoNfe c = contextoNfe();
     EXPECT_EQ(c.uf, QStringLiteral("SVRS"));
     EXPECT_EQ(EstadoLogin().AutorizadorNFe, QStringLiteral("SVRS"));
     EXPECT_EQ(c.ambiente, 2);
     EXPECT_EQ(c.certificado, QStringLiteral("CERT"));
-    EstadoLogin().Campo_17 = 3;
+    EstadoLogin().ambienteNFe = 3;
     c = contextoNfe();
     EXPECT_EQ(c.uf, QStringLiteral("SCAN"));
     EXPECT_EQ(c.ambiente, 1);

@@ -20,6 +20,64 @@ class QSqlDatabase;
 constexpr int CasasPrecoPadrao = 2;
 constexpr int CasasQtdPadrao = 2;
 
+// The named settings: the one place where a setting's name meets its column of the row. Code reads
+// a setting by its name (TConfiguracao's accessors below, the login copy of EstadoLogin), never by
+// the column.
+namespace zv::configuracao::nome {
+// Credit rules of the sale and the pre-sale.
+inline constexpr const char* DiasAtraso = "dsDiasAtrazo";            // days of delay tolerated
+inline constexpr const char* BloqueiaAtraso = "dsBloqAtrazo";        // "S": a customer in arrears is refused
+inline constexpr const char* BloqueiaLimite = "dsBloqLimite";        // "S": the credit limit is enforced
+inline constexpr const char* BloqueiaChequeDevolvido = "dsChequeDev"; // "S": a returned cheque refuses
+inline constexpr const char* TestaFinanceiroPrevenda = "Campo_16";   // "1"/"0": financial check at the pre-sale
+inline constexpr const char* UsoCreditoVenda = "campo_27";           // customer credit at the sale: "S", "D", "N"
+// Instalments, interest and cheques.
+inline constexpr const char* DiasCarencia = "Campo_12";              // grace days for the base date
+inline constexpr const char* JurosDia = "nrJurosDia";                // daily interest, percent
+inline constexpr const char* CadastraCheques = "Campo_4";            // "S": cheques registered with the launch
+inline constexpr const char* OcultaCartaoReceber = "Campo_5";        // "S": card sales kept out of receivables
+// The store and its line of business.
+inline constexpr const char* RamoAtividade = "Campo_8";              // "O", "A" car parts, "D" veterinary, "H" hospital
+inline constexpr const char* FlagEmpresa = "campo_19";               // the installation's identity
+inline constexpr const char* Concessionaria = "Campo_21";            // "S": vehicle dealer
+inline constexpr const char* Atacadista = "Campo_34";                // "S": wholesaler
+inline constexpr const char* PadraoComissao = "Campo_11";            // "0" by group, "1" by manufacturer
+// Products and goods receipt.
+inline constexpr const char* LiberaEstoqueCadastro = "Campo_10";     // "S": stock quantities editable in the registry
+inline constexpr const char* CampoEntradaProdutos = "Campo_14";      // "1" product code, "2" internal reference
+inline constexpr const char* PesquisaOtimizada = "Campo_41";         // "S": search at the end of typing
+inline constexpr const char* QtdLoteCadastro = "Campo_46";           // "S": lot quantities in the product registry
+inline constexpr const char* CadastraProdutosXML = "Campo_35";       // "S": products registered from an imported XML
+inline constexpr const char* TipoItemConsumo = "campo_55";           // "07" unless consumption stock is kept
+inline constexpr const char* EntradaConfereCustoAtacado = "EntradaConfereCustoAtacado"; // "N": not checked
+inline constexpr const char* EntradaNotaDePedido = "EntradaNotaDePedido";               // "S": offered
+inline constexpr const char* EntradaAceitaLucroNegativo = "EntradaAceitaLucroNegativo"; // "S": accepted
+inline constexpr const char* EntradaSemConferirTotalXML = "EntradaSemConferirTotalXML"; // "S": not compared
+inline constexpr const char* CofinsPadrao = "dsCofinsPadrao";
+// Invoices and prints.
+inline constexpr const char* TipoNota = "Campo_15";                  // "0" continuous form, "1" NF-e, "2" manual
+inline constexpr const char* ItensPorNota = "Campo_13";              // "2" twenty items, "1" thirty
+inline constexpr const char* AmbienteNFe = "Campo_17";               // NF-e environment code
+inline constexpr const char* OcultaDescontoDanfe = "Campo_38";       // "1": the discount is spread into the items
+inline constexpr const char* CodigoNaNota = "Campo_49";              // "R", "B", "I": the code printed on the invoice
+inline constexpr const char* EmiteNFSe = "campo_44";                 // NFS-e issue
+inline constexpr const char* BaixaSoEstoqueNota = "Campo_56";        // "S": the invoice only lowers the stock
+inline constexpr const char* ComprovanteLaser80 = "CAMPO_24";        // "S": 80-column slip on a laser/USB printer
+inline constexpr const char* PerguntaComprovante40 = "campo_26";     // "S": ask before the 40-column slip
+inline constexpr const char* OcultaDescontoItemPrevenda = "Campo_51"; // "S": no item discount on the pre-sale print
+inline constexpr const char* OrientacaoImagem = "Campo_50";          // "P" landscape, "R" portrait
+// Pre-sale.
+inline constexpr const char* SelecionaFormaPagamentoPrevenda = "campo_7";
+inline constexpr const char* SelecionaCfopPrevenda = "campo_48";
+inline constexpr const char* AlteraClientePrevenda = "campo_30";
+// Tax books.
+inline constexpr const char* GeraSpedFiscal = "campo_52";
+inline constexpr const char* GeraSpedPisCofins = "campo_53";
+inline constexpr const char* GeraSintegra = "campo_54";
+// Commissions.
+inline constexpr const char* FiltraComissaoServico = "filtrarComissaoServico"; // 1: the service value counts
+} // namespace zv::configuracao::nome
+
 // One reading of the configuration row (immutable). Missing columns and a database without the
 // row read as null.
 class TConfiguracao {
@@ -48,7 +106,34 @@ public:
     // A check-box column by the configuration screen's rule for it (zv::configuracao::leMarca).
     bool marca(const QString& coluna) const;
 
+    // Named settings, each read by the rule above its column takes (texts: null reads ""; whole
+    // numbers: null reads 0; flags of the configuration screen: by its rule).
+    int diasAtraso() const { return inteiro(coluna(zv::configuracao::nome::DiasAtraso)); }
+    QString bloqueiaAtraso() const { return texto(coluna(zv::configuracao::nome::BloqueiaAtraso)); }
+    QString bloqueiaLimite() const { return texto(coluna(zv::configuracao::nome::BloqueiaLimite)); }
+    QString bloqueiaChequeDevolvido() const { return texto(coluna(zv::configuracao::nome::BloqueiaChequeDevolvido)); }
+    QString testaFinanceiroPrevenda() const { return texto(coluna(zv::configuracao::nome::TestaFinanceiroPrevenda)); }
+    QString usoCreditoVenda() const { return texto(coluna(zv::configuracao::nome::UsoCreditoVenda)); }
+    int diasCarencia() const { return inteiro(coluna(zv::configuracao::nome::DiasCarencia)); }
+    double jurosDia() const { return real(coluna(zv::configuracao::nome::JurosDia)); }
+    bool cadastraCheques() const { return marca(coluna(zv::configuracao::nome::CadastraCheques)); }
+    QString ocultaCartaoReceber() const { return texto(coluna(zv::configuracao::nome::OcultaCartaoReceber)); }
+    QString ramoAtividade() const { return texto(coluna(zv::configuracao::nome::RamoAtividade)); }
+    QString flagEmpresa() const { return texto(coluna(zv::configuracao::nome::FlagEmpresa)); }
+    QString pesquisaOtimizada() const { return texto(coluna(zv::configuracao::nome::PesquisaOtimizada)); }
+    // The goods receipt's checks and exemptions (the stored letter, trimmed, in any case).
+    bool entradaConfereCustoAtacado() const { return letra(zv::configuracao::nome::EntradaConfereCustoAtacado) != QLatin1String("N"); }
+    bool entradaNotaDePedido() const { return letra(zv::configuracao::nome::EntradaNotaDePedido) == QLatin1String("S"); }
+    bool entradaAceitaLucroNegativo() const { return letra(zv::configuracao::nome::EntradaAceitaLucroNegativo) == QLatin1String("S"); }
+    bool entradaSemConferirTotalXML() const { return letra(zv::configuracao::nome::EntradaSemConferirTotalXML) == QLatin1String("S"); }
+    QString cofinsPadrao() const { return texto(coluna(zv::configuracao::nome::CofinsPadrao)); }
+    bool geraSpedFiscal() const { return marca(coluna(zv::configuracao::nome::GeraSpedFiscal)); }
+    bool geraSintegra() const { return marca(coluna(zv::configuracao::nome::GeraSintegra)); }
+    bool filtraComissaoServico() const { return inteiro(coluna(zv::configuracao::nome::FiltraComissaoServico)) == 1; }
+
 private:
+    static QString coluna(const char* nome) { return QString::fromLatin1(nome); }
+    QString letra(const char* nome) const { return texto(coluna(nome)).trimmed().toUpper(); }
     QSqlRecord m_linha;
 };
 

@@ -16,6 +16,7 @@ TEstadoLogin& EstadoLogin()
 
 void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
 {
+    namespace n = zv::configuracao::nome;
     // Money values also read as double through the generic accessor.
     static std::once_flag conversor;
     std::call_once(conversor, [] { QMetaType::registerConverter<zv::Currency, double>(&zv::Currency::paraDouble); });
@@ -24,8 +25,11 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
         const int i = r.indexOf(QLatin1String(coluna));
         return i < 0 ? QVariant() : r.value(i);
     };
+    // A NULL reads as empty on both engines (PostgreSQL answers a NULL number as a typed null,
+    // whose text would be "0").
     auto texto = [&](const char* coluna, QString& campo, int maximo = -1) {
-        campo = le(coluna).toString();
+        const QVariant v = le(coluna);
+        campo = v.isNull() ? QString() : v.toString();
         if (maximo >= 0)
             campo = campo.left(maximo);
         defineConfiguracao(QLatin1String(coluna), campo);
@@ -89,11 +93,11 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     numero("aliqIcmsSimples", aliqIcmsSimples);
     texto("nmEmpresa", nmEmpresa, 40);
     texto("AltCliente", AltCliente, 1);
-    flagS("Campo_4", Campo_4);
-    texto("Campo_8", Campo_8, 1);
-    texto("Campo_10", Campo_10, 1);
-    texto("Campo_11", Campo_11, 1);
-    inteiro("Campo_12", Campo_12);
+    flagS(n::CadastraCheques, cadastraCheques);
+    texto(n::RamoAtividade, ramoAtividade, 1);
+    texto(n::LiberaEstoqueCadastro, liberaEstoqueCadastro, 1);
+    texto(n::PadraoComissao, padraoComissao, 1);
+    inteiro(n::DiasCarencia, diasCarencia);
     texto("dsCGC", dsCGC, 20);
     texto("dsRazaoSocial", dsRazaoSocial, 60);
     texto("dsNumero", dsNumero, 15);
@@ -104,15 +108,15 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     texto("dstelefone", dstelefone, 20);
     texto("dsInscricao", dsInscricao, 20);
     texto("Certificado", Certificado, 255);
-    texto("Campo_13", Campo_13, 1);
+    texto(n::ItensPorNota, itensPorNota, 1);
     texto("ImpNota", ImpNota, 1);
-    texto("Campo_14", Campo_14, 1);
-    texto("Campo_19", Campo_19, 50);
-    texto("Campo_38", Campo_38, 1);
-    texto("Campo_15", Campo_15, 1);
-    texto("Campo_16", Campo_16, 1);
-    inteiro("Campo_17", Campo_17);
-    texto("Campo_21", Campo_21);
+    texto(n::CampoEntradaProdutos, campoEntradaProdutos, 1);
+    texto(n::FlagEmpresa, flagEmpresa, 50);
+    texto(n::OcultaDescontoDanfe, ocultaDescontoDanfe, 1);
+    texto(n::TipoNota, tipoNota, 1);
+    texto(n::TestaFinanceiroPrevenda, testaFinanceiroPrevenda, 1);
+    inteiro(n::AmbienteNFe, ambienteNFe);
+    texto(n::Concessionaria, concessionaria);
     texto("USUARIOPROXY", USUARIOPROXY);
     SENHAPROXY = zv::segredos::decifra(le("SENHAPROXY").toString(), QStringLiteral("SenhaProxy"));
     defineConfiguracao(QStringLiteral("SENHAPROXY"), SENHAPROXY);
@@ -123,19 +127,19 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     texto("dsEnviaEmail", dsEnviaEmail, 100);
     texto("dsEmail", dsEmail);
     texto("nrSegundos", nrSegundos, 2);
-    texto("Campo_41", Campo_41, 1);
-    texto("Campo_44", Campo_44);
-    texto("Campo_46", Campo_46, 1);
+    texto(n::PesquisaOtimizada, pesquisaOtimizada, 1);
+    texto(n::EmiteNFSe, emiteNFSe);
+    texto(n::QtdLoteCadastro, qtdLoteCadastro, 1);
     AutorizadorNFe = RetornaWS(Codigo_Municipio.left(2));
     if (AutorizadorNFe == QLatin1String("BA"))
         AutorizadorNFe = QStringLiteral("BA3");
-    texto("Campo_35", Campo_35, 1);
-    texto("campo_27", campo_27, 1);
-    texto("CAMPO_24", CAMPO_24, 1);
-    texto("Campo_51", Campo_51, 1);
-    texto("Campo_49", Campo_49, 1);
-    texto("Campo_34", Campo_34, 1);
-    texto("Campo_50", Campo_50, 1);
+    texto(n::CadastraProdutosXML, cadastraProdutosXML, 1);
+    texto(n::UsoCreditoVenda, usoCreditoVenda, 1);
+    texto(n::ComprovanteLaser80, comprovanteLaser80, 1);
+    texto(n::OcultaDescontoItemPrevenda, ocultaDescontoItemPrevenda, 1);
+    texto(n::CodigoNaNota, codigoNaNota, 1);
+    texto(n::Atacadista, atacadista, 1);
+    texto(n::OrientacaoImagem, orientacaoImagem, 1);
     booleano("UsaVornDelivery", UsaVornDelivery);
     booleano("ConferenciaPrevenda", ConferenciaPrevenda);
     // The system's cast to two decimals rounds half away from zero; the rate is kept as a fraction.
@@ -143,18 +147,18 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     defineConfiguracao(QStringLiteral("AliquotaSimples"), AliquotaSimples);
     LogoMarca = le("LogoMarca").toByteArray();
     defineConfiguracao(QStringLiteral("LogoMarca"), LogoMarca);
-    flagS("campo_52", campo_52);
-    if (campo_52) {
+    flagS(n::GeraSpedFiscal, geraSpedFiscal);
+    if (geraSpedFiscal) {
         ControleBancario = true;
         defineConfiguracao(QStringLiteral("ControleBancario"), true);
     } else {
         booleano("ControleBancario", ControleBancario);
     }
-    flagS("campo_53", campo_53);
-    flagS("campo_54", campo_54);
-    texto("campo_55", campo_55);
+    flagS(n::GeraSpedPisCofins, geraSpedPisCofins);
+    flagS(n::GeraSintegra, geraSintegra);
+    texto(n::TipoItemConsumo, tipoItemConsumo);
     booleano("DescontoCliente", DescontoCliente);
-    texto("Campo_56", Campo_56, 1);
+    texto(n::BaixaSoEstoqueNota, baixaSoEstoqueNota, 1);
     booleano("informarRemarcacao", informarRemarcacao);
     booleano("habilitaLoteValidade", habilitaLoteValidade);
     booleano("SyncProdutoNuvem", SyncProdutoNuvem);
@@ -163,7 +167,7 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     texto("DsUsuarioFTP", DsUsuarioFTP);
     DsSenhaFTP = zv::segredos::decifra(le("DsSenhaFTP").toString(), QStringLiteral("dsSenhaFTP"));
     defineConfiguracao(QStringLiteral("DsSenhaFTP"), DsSenhaFTP);
-    texto("campo_26", campo_26, 1);
+    texto(n::PerguntaComprovante40, perguntaComprovante40, 1);
 }
 
 QSqlRecord TEstadoLogin::carregaConfiguracao(const QSqlDatabase& db)

@@ -58,11 +58,11 @@ public:
     double aliqIcmsSimples = 0;
     QString nmEmpresa;
     QString AltCliente;
-    bool Campo_4 = false;
-    QString Campo_8;
-    QString Campo_10;
-    QString Campo_11;
-    int Campo_12 = 0;
+    bool cadastraCheques = false;
+    QString ramoAtividade;
+    QString liberaEstoqueCadastro;
+    QString padraoComissao;
+    int diasCarencia = 0;
     QString dsCGC;
     QString dsRazaoSocial;
     QString dsNumero;
@@ -73,15 +73,15 @@ public:
     QString dstelefone;
     QString dsInscricao;
     QString Certificado;
-    QString Campo_13;
+    QString itensPorNota;
     QString ImpNota;
-    QString Campo_14;
-    QString Campo_19;
-    QString Campo_38;
-    QString Campo_15;
-    QString Campo_16;
-    int Campo_17 = 0;
-    QString Campo_21;
+    QString campoEntradaProdutos;
+    QString flagEmpresa;
+    QString ocultaDescontoDanfe;
+    QString tipoNota;
+    QString testaFinanceiroPrevenda;
+    int ambienteNFe = 0;
+    QString concessionaria;
     QString USUARIOPROXY;
     QString SENHAPROXY;
     QString PROXY;
@@ -90,27 +90,27 @@ public:
     QString dsEnviaEmail;
     QString dsEmail;
     QString nrSegundos;
-    QString Campo_41;
-    QString Campo_44;
-    QString Campo_46;
-    QString Campo_35;
-    QString campo_27;
-    QString CAMPO_24;
-    QString Campo_51;
-    QString Campo_49;
-    QString Campo_34;
-    QString Campo_50;
+    QString pesquisaOtimizada;
+    QString emiteNFSe;
+    QString qtdLoteCadastro;
+    QString cadastraProdutosXML;
+    QString usoCreditoVenda;
+    QString comprovanteLaser80;
+    QString ocultaDescontoItemPrevenda;
+    QString codigoNaNota;
+    QString atacadista;
+    QString orientacaoImagem;
     bool UsaVornDelivery = false;
     bool ConferenciaPrevenda = false;
     double AliquotaSimples = 0; // nrOutrosImpostos (two decimals) divided by 100
     QByteArray LogoMarca;       // the company logo, read once
-    bool campo_52 = false;
-    bool ControleBancario = false; // true whenever campo_52 is "S"
-    bool campo_53 = false;
-    bool campo_54 = false;
-    QString campo_55;
+    bool geraSpedFiscal = false;
+    bool ControleBancario = false; // true whenever geraSpedFiscal is
+    bool geraSpedPisCofins = false;
+    bool geraSintegra = false;
+    QString tipoItemConsumo;
     bool DescontoCliente = false;
-    QString Campo_56;
+    QString baixaSoEstoqueNota;
     bool informarRemarcacao = false;
     bool habilitaLoteValidade = false;
     bool SyncProdutoNuvem = false;
@@ -118,7 +118,7 @@ public:
     QString IpFTP;
     QString DsUsuarioFTP;
     QString DsSenhaFTP; // restored from its scrambled stored form
-    QString campo_26;
+    QString perguntaComprovante40;
 
     // The copied configuration values by column name (case-insensitive), as cut and converted in
     // the fields above (money as zv::Currency, which also converts to double).

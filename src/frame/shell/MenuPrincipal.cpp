@@ -499,7 +499,7 @@ void TMenuPrincipal::monta()
 
     // The seller's credit consultation is hidden for the installations Quillon.ini lists.
     connect(menus.value(QStringLiteral("MiConsultas")), &QMenu::aboutToShow, this, zv::guardado(this, [this] {
-        item("MiConsCredito")->setVisible(!OcultaConsultaCreditoVendedor(EstadoLogin().Campo_19));
+        item("MiConsCredito")->setVisible(!OcultaConsultaCreditoVendedor(EstadoLogin().flagEmpresa));
     }));
 
     // The remote-assistance items are usable when their program is here or may be fetched.
@@ -579,7 +579,7 @@ void TMenuPrincipal::executa(QAction* a)
     case Acao::Chamados: {
         if (!permitido(d->tag, d->modo))
             return;
-        const bool bramvista = EstadoLogin().Campo_19.toUpper() == QLatin1String("BRAMVISTA");
+        const bool bramvista = EstadoLogin().flagEmpresa.toUpper() == QLatin1String("BRAMVISTA");
         abreTela(a, bramvista ? QStringLiteral("ChamadosBramvista") : nome);
         return;
     }
@@ -711,7 +711,7 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
         AtualizaItemMenu(a);
     }
     mostra("miRemarcacaoPreco", estado.informarRemarcacao);
-    if (estado.Campo_8 != QLatin1String("H")) {
+    if (estado.ramoAtividade != QLatin1String("H")) {
         mostra("MiMedico", false);
         mostra("MiConvenio", false);
     }

@@ -283,7 +283,7 @@ void TFrmPedeSenha::ValidaLogin()
     IniciaCronometro(t);
     // Installation flags of the workstation.
     const QString flagCliente = LeIniQuillon(QStringLiteral("CLIENTE"), QStringLiteral("flag"));
-    estado.Campo_19 = flagCliente.left(50);
+    estado.flagEmpresa = flagCliente.left(50);
     estado.FlagMatrizFilial = LeIniQuillon(QStringLiteral("MATRIZFILIAL"), QStringLiteral("flag")).left(10);
     estado.FlagEtiqueta = LeIniQuillon(QStringLiteral("ETIQUETA"), QStringLiteral("Flag")).left(50);
     marca(t, QStringLiteral("Leitura do Quillon.ini"));
@@ -292,7 +292,7 @@ void TFrmPedeSenha::ValidaLogin()
     if (!flagCliente.isEmpty()) {
         try {
             zv::db::Transacao tr(db);
-            zv::configuracao::gravaColuna(db, QStringLiteral("campo_19"), flagCliente);
+            zv::configuracao::gravaColuna(db, QLatin1String(zv::configuracao::nome::FlagEmpresa), flagCliente);
             tr.confirma();
             // Emptied only once the row holds it, so the flag is never lost.
             GravaIniQuillon(QStringLiteral("CLIENTE"), QStringLiteral("flag"), QString());

@@ -13,6 +13,8 @@ QSqlDatabase TDAOLoja::conexao() { return ConexaoAtual(); }
 
 namespace {
 
+namespace nome = zv::configuracao::nome;
+
 std::shared_ptr<const TConfiguracao> config() { return ConfiguracaoLoja().atual(); }
 
 // The row with the given columns (fixed names written here, never input).
@@ -54,15 +56,15 @@ bool TDAOLoja::CortarPapel40ColunasPreVenda() { return lerLogico("CortarPapel40C
 bool TDAOLoja::ImprimirComprovantePreVendaDetalhado() { return lerLogico("ImprimirComprovanteDetalhado"); }
 bool TDAOLoja::RemarcarPrecosAutomaticamente() { return lerLogico("RemarcarPrecosAutomaticamente"); }
 
-bool TDAOLoja::getConfiguracaoAlterarClienteNaPrevenda() { return letra("campo_30", "S"); }
+bool TDAOLoja::getConfiguracaoAlterarClienteNaPrevenda() { return letra(nome::AlteraClientePrevenda, "S"); }
 bool TDAOLoja::getConfiguracaoDestacarItensOcupadosPreVenda() { return letra("pv_destaque", "S"); }
-bool TDAOLoja::getConfiguracaoSelecionarCFOPPrevenda() { return letra("campo_48", "S"); }
-bool TDAOLoja::getConfiguracaoTestarFinanceiroNaPrevenda() { return letra("CAMPO_16", "1"); }
-bool TDAOLoja::getConfiguracaoTestarSeClienteEmDia() { return letra("dsBloqAtrazo", "S"); }
-bool TDAOLoja::getConfiguracaoTestarSeClientePossuiChequeDevolvido() { return letra("dsChequeDev", "S"); }
+bool TDAOLoja::getConfiguracaoSelecionarCFOPPrevenda() { return letra(nome::SelecionaCfopPrevenda, "S"); }
+bool TDAOLoja::getConfiguracaoTestarFinanceiroNaPrevenda() { return letra(nome::TestaFinanceiroPrevenda, "1"); }
+bool TDAOLoja::getConfiguracaoTestarSeClienteEmDia() { return letra(nome::BloqueiaAtraso, "S"); }
+bool TDAOLoja::getConfiguracaoTestarSeClientePossuiChequeDevolvido() { return letra(nome::BloqueiaChequeDevolvido, "S"); }
 bool TDAOLoja::getConfiguracaoVenderComEstoqueNegativo() { return letra("dsBloqEstqNegativo", "S"); }
 bool TDAOLoja::getdsOcultaReferenciaConfiguracao() { return letra("dsOcultaReferencia", "S"); }
-bool TDAOLoja::SelecionarFormaPagamentoPrevenda() { return letra("campo_7", "S"); }
+bool TDAOLoja::SelecionarFormaPagamentoPrevenda() { return letra(nome::SelecionaFormaPagamentoPrevenda, "S"); }
 
 QString TDAOLoja::getCongiguracaoCNPJ() { return lerTexto("dsCGC"); }
 QString TDAOLoja::getConfiguracaoIE() { return lerTexto("dsInscricao"); }
@@ -74,9 +76,9 @@ QString TDAOLoja::getSenhaEmailConfiguracao()
     return zv::segredos::decifra(lerTexto("dsSenhaEmail"), QStringLiteral("dsSenhaEmail"));
 }
 QString TDAOLoja::getConfiguracaoObsServicoOs() { return lerTexto("obsServicoOs"); }
-QString TDAOLoja::getConfiguracaoOtimizaBusca() { return lerTexto("campo_41"); }
-QString TDAOLoja::getConfiguracaoRamoAtividade() { return lerTexto("campo_8"); }
-QString TDAOLoja::getConfiguracaotipoAtividade() { return lerTexto("Campo_8"); }
+QString TDAOLoja::getConfiguracaoOtimizaBusca() { return lerTexto(nome::PesquisaOtimizada); }
+QString TDAOLoja::getConfiguracaoRamoAtividade() { return lerTexto(nome::RamoAtividade); }
+QString TDAOLoja::getConfiguracaotipoAtividade() { return lerTexto(nome::RamoAtividade); }
 QString TDAOLoja::getConfiguracaoRegimeTributario() { return lerTexto("tpEmpresa"); }
 QString TDAOLoja::getConfiguracaotipoCampoDanf() { return lerTexto("tipoCampoDanf"); }
 QString TDAOLoja::getDsPrazoOrcamentoConfiguracao() { return lerTexto("dsPrazoOrcamento"); }
@@ -84,7 +86,7 @@ QString TDAOLoja::getEnderecoEmpresaConfiguracao() { return lerTexto("dsEndereco
 QString TDAOLoja::getMensagemPromocionalConfiguracao() { return lerTexto("dsObsPrevenda"); }
 QString TDAOLoja::getRazaoSocialConfiguracao() { return lerTexto("dsRazaoSocial"); }
 QString TDAOLoja::getUF() { return lerTexto("dsUF"); }
-QString TDAOLoja::getFlagEmpresaConfiguracao() { return lerTexto("campo_19"); }
+QString TDAOLoja::getFlagEmpresaConfiguracao() { return lerTexto(nome::FlagEmpresa); }
 QString TDAOLoja::getNomeEmpresaConfiguracao() { return lerTexto("nmEmpresa").toUpper(); }
 
 QString TDAOLoja::getComplementoEnderecoEmpresaConfiguracao()
@@ -96,7 +98,7 @@ QString TDAOLoja::getComplementoEnderecoEmpresaConfiguracao()
     return partes.join(QLatin1Char('|'));
 }
 
-int TDAOLoja::getConfiguracaoAmbienteNFe() { return lerInteiro("Campo_17"); }
+int TDAOLoja::getConfiguracaoAmbienteNFe() { return lerInteiro(nome::AmbienteNFe); }
 int TDAOLoja::getConfiguracaoCasasDecimaisPreco() { return lerCasas("CasasPreco", CasasPrecoPadrao); }
 int TDAOLoja::getConfiguracaoVCasasPreco() { return lerCasas("CasasPreco", CasasPrecoPadrao); }
 int TDAOLoja::getConfiguracaoCasasDecimaisQuantidade() { return lerCasas("CasasQtd", CasasQtdPadrao); }
@@ -105,7 +107,7 @@ int TDAOLoja::getConfiguracaoNrGarantiaPecas() { return lerInteiro("nrGarantiaPe
 int TDAOLoja::getConfiguracaoNrGarantiaServicos() { return lerInteiro("nrGarantiaServicos"); }
 int TDAOLoja::getConfiguracaoNrRetornoLigacao() { return lerInteiro("nrRetornoLigacao"); }
 int TDAOLoja::getConfiguracaoOrdemImpressaoPreVenda() { return lerInteiro("ordemImpressaoPreVenda"); }
-int TDAOLoja::getConfiguracaoQuantidadeDiasParaCobranca() { return lerInteiro("dsDiasAtrazo"); }
+int TDAOLoja::getConfiguracaoQuantidadeDiasParaCobranca() { return lerInteiro(nome::DiasAtraso); }
 
 double TDAOLoja::getConfiguracaoAliqCreditoSimples() { return lerReal("BsCalcICMSSubst"); }
 double TDAOLoja::getConfiguracaoAliqIcmsSimples() { return lerReal("aliqIcmsSimples"); }

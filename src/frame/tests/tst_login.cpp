@@ -290,7 +290,7 @@ TEST_F(LoginTeste, AvisosEEfeitosDoLogin)
     EXPECT_EQ(um(QStringLiteral("SELECT campo_19 FROM Configuracao")).toString(), QStringLiteral("ABC123"));
     EXPECT_EQ(zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini"))).le(QStringLiteral("CLIENTE"), QStringLiteral("flag")),
               QString());
-    EXPECT_EQ(EstadoLogin().Campo_19, QStringLiteral("ABC123"));
+    EXPECT_EQ(EstadoLogin().flagEmpresa, QStringLiteral("ABC123"));
     EXPECT_EQ(EstadoLogin().FlagMatrizFilial, QStringLiteral("MATRIZ"));
     EXPECT_EQ(EstadoLogin().FlagEtiqueta, QStringLiteral("ZEBRA"));
     EXPECT_EQ(zv::db::nomeBanco(m_dm->abreConexaoWEB()), zv::db::nomeBanco(db()));
@@ -322,12 +322,12 @@ TEST(EstadoDoLogin, CopiaCortaEConverteAConfiguracao)
     EXPECT_DOUBLE_EQ(e.dsPorcDesconto, 1.5);
     EXPECT_DOUBLE_EQ(e.AliqIss, 2.35);
     EXPECT_DOUBLE_EQ(e.AliquotaSimples, 0.065);
-    EXPECT_TRUE(e.campo_52);
+    EXPECT_TRUE(e.geraSpedFiscal);
     EXPECT_TRUE(e.ControleBancario);
     EXPECT_EQ(e.AutorizadorNFe, QStringLiteral("SP"));
     EXPECT_EQ(e.dsBloqEstqNegativo, QStringLiteral("S"));
     EXPECT_TRUE(e.UsaVornDelivery);
-    EXPECT_FALSE(e.Campo_4);
+    EXPECT_FALSE(e.cadastraCheques);
     EXPECT_EQ(e.Configuracao(QStringLiteral("nmempresa")).toString(), e.nmEmpresa);
     // Columns the row lacks read as empty, the numbers of decimals as the usual two; an empty
     // municipality gives no authoriser (no failure).

@@ -196,7 +196,7 @@ TEST_F(Menu, ChamadosConformeAInstalacao)
     item(QStringLiteral("Chamados"))->trigger();
     EXPECT_NE(TelaAberta(QStringLiteral("Chamados")), nullptr);
     fecha(QStringLiteral("Chamados"));
-    EstadoLogin().Campo_19 = QStringLiteral("bramvista");
+    EstadoLogin().flagEmpresa = QStringLiteral("bramvista");
     item(QStringLiteral("Chamados"))->trigger();
     ASSERT_NE(TelaAberta(QStringLiteral("ChamadosBramvista")), nullptr);
     EXPECT_FALSE(item(QStringLiteral("Chamados"))->isEnabled());
@@ -271,7 +271,7 @@ TEST_F(Menu, AjustesDoLogin)
     EXPECT_FALSE(item(QStringLiteral("AparelhosAtivao1"))->isEnabled());
     EstadoLogin().AltCliente = QStringLiteral("S");
     EstadoLogin().informarRemarcacao = true;
-    EstadoLogin().Campo_8 = QStringLiteral("O");
+    EstadoLogin().ramoAtividade = QStringLiteral("O");
     AdaptaMenuAoLogin(*p);
     for (const char* n : {"Lista1", "Escola1", "Srie1", "miRemarcacaoPreco", "MiNatOperacao", "Loteevalidadedosprodutos1"})
         EXPECT_TRUE(item(QString::fromLatin1(n))->isVisible()) << n;
@@ -282,7 +282,7 @@ TEST_F(Menu, AjustesDoLogin)
 
     EstadoLogin().AltCliente = QStringLiteral("N");
     EstadoLogin().informarRemarcacao = false;
-    EstadoLogin().Campo_8 = QStringLiteral("H");
+    EstadoLogin().ramoAtividade = QStringLiteral("H");
     AdaptaMenuAoLogin(*p);
     EXPECT_FALSE(item(QStringLiteral("AparelhosAtivao1"))->isEnabled());
     EXPECT_FALSE(item(QStringLiteral("miRemarcacaoPreco"))->isVisible());
@@ -555,7 +555,7 @@ TEST_F(Menu, PesquisaDizPorQueUmItemDesabilitadoNaoAbre)
     permite(15);
     permite(19);
     permite(866);
-    EstadoLogin().Campo_8 = QStringLiteral("O"); // not a hospital-supplies store: the doctors' item is hidden
+    EstadoLogin().ramoAtividade = QStringLiteral("O"); // not a hospital-supplies store: the doctors' item is hidden
     AdaptaMenuAoLogin(*p);
     item(QStringLiteral("MiClientes"))->trigger();
     item(QStringLiteral("MiProdutos"))->trigger(); // the active window now
@@ -602,7 +602,7 @@ TEST_F(Menu, ConsultaDeCreditoDoVendedorOcultaParaAsInstalacoesListadas)
     };
     for (const auto& c : casos) {
         ini.grava(QStringLiteral("MENU"), QStringLiteral("OcultaConsCredito"), QString::fromLatin1(c.lista));
-        EstadoLogin().Campo_19 = QString::fromLatin1(c.flag);
+        EstadoLogin().flagEmpresa = QString::fromLatin1(c.flag);
         Q_EMIT consultas->aboutToShow();
         EXPECT_EQ(credito->isVisible(), c.visivel) << c.lista << " / " << c.flag;
     }

@@ -19,7 +19,7 @@ bool listadaComissao(const char* chave, const QString& identidade)
 
 ChavesComissao ChavesComissao::daInstalacao()
 {
-    const QString flag = EstadoLogin().Campo_19;
+    const QString flag = EstadoLogin().flagEmpresa;
     QString cnpj;
     try {
         cnpj = TNEGLoja::getCongiguracaoCNPJ();

@@ -1,5 +1,6 @@
 #include "payables/comissao/ConsultasComissaoGrupo.h"
 
+#include "frame/session/Configuracao.h"
 #include "payables/comissao/SqlComissao.h"
 
 namespace zv::pagar {
@@ -65,6 +66,9 @@ QString comissaoDevolucao(const QString& a)
         .arg(mesmaChave(QStringLiteral("ID"), a));
 }
 
+// Whether the service value counts (the setting filtraComissaoServico).
+bool servicoFiltrado() { return ConfiguracaoLoja().atual()->filtraComissaoServico(); }
+
 // The value of the receivable launch ("B") of a sale: same number, person and emission date.
 QString valorReceber(const QString& a)
 {
@@ -79,7 +83,7 @@ ConsultaPreparada consultaComissaoPorVenda(const FiltroComissaoGrupo& f)
 {
     const QString base = QStringLiteral("(%1 + %2 - (%3 + %4) + %5)")
                              .arg(valor(QStringLiteral("L")), acrescimo(QStringLiteral("L")), desconto(QStringLiteral("L")),
-                                  sqlValorServico(), valorReceber(QStringLiteral("L")));
+                                  sqlValorServico(servicoFiltrado()), valorReceber(QStringLiteral("L")));
     ConsultaPreparada c;
     c << QStringLiteral("SELECT DISTINCT P.cdPessoa AS Código, P.nmPessoa AS Nome, L.dsLancamento AS dsDocumento, "
                         "L.dtEmissao AS dtVencimento, L.dtEmissao AS dtData, L.Dt_Efefiva_E_S AS dtPagamento, "
@@ -273,7 +277,7 @@ ConsultaPreparada consultaResumoComissaoGrupo(const FiltroComissaoGrupo& f)
                           f.primeiraFormaPagamento ? QStringLiteral(" AND C.dtVencimento > L.dtEmissao ") : QString(),
                           f.chaves.vendasOficinaMantidas ? QString() : sqlSemVendaOficina());
     } else {
-        const QString s = sqlValorServico();
+        const QString s = sqlValorServico(servicoFiltrado());
         vendas = QStringLiteral("SELECT V.cdComissao AS CDCOMISSAO, SUM(V.valor) AS VLVENDAS, SUM(V.comissao) AS VLCOMISSAO FROM ("
                                 "SELECT DISTINCT L.dsLancamento, L.cdPessoa, L.dsStatus, L.cdComissao, "
                                 "%1 - (%2 + %3) + %4 AS valor, "

@@ -1,4 +1,5 @@
 #include "payables/comissao/SqlComissao.h"
+#include "frame/session/Configuracao.h"
 
 #include "platform/db/Consulta.h"
 
@@ -29,16 +30,15 @@ QString sqlSemVendaOficina(const QString& aliasLancto)
         .arg(aliasLancto);
 }
 
-QString sqlValorServico(const QString& aliasLancto)
+QString sqlValorServico(bool filtraServico, const QString& aliasLancto)
 {
-    return QStringLiteral(
-               "(CASE WHEN (SELECT COALESCE(MAX(CFS.filtrarComissaoServico), 0) FROM Configuracao CFS) = 1 THEN "
-               "(SELECT COALESCE(SUM(ISV.nrQtd * ISV.vlUnitario), 0) FROM IteLcto ISV "
-               "INNER JOIN Produto PSV ON PSV.cdProduto = ISV.cdProduto "
-               "INNER JOIN Aliquotas ASV ON ASV.dsCodTributacao = PSV.dsCodTributacao "
-               "WHERE ISV.dsLancamento = %1.dsLancamento AND ISV.cdPessoa = %1.cdPessoa "
-               "AND ISV.dsStatus = %1.dsStatus AND ISV.dsCancelado IS NULL AND ASV.dsFlag = 'S') "
-               "ELSE 0 END)")
+    if (!filtraServico)
+        return QStringLiteral("0");
+    return QStringLiteral("(SELECT COALESCE(SUM(ISV.nrQtd * ISV.vlUnitario), 0) FROM IteLcto ISV "
+                          "INNER JOIN Produto PSV ON PSV.cdProduto = ISV.cdProduto "
+                          "INNER JOIN Aliquotas ASV ON ASV.dsCodTributacao = PSV.dsCodTributacao "
+                          "WHERE ISV.dsLancamento = %1.dsLancamento AND ISV.cdPessoa = %1.cdPessoa "
+                          "AND ISV.dsStatus = %1.dsStatus AND ISV.dsCancelado IS NULL AND ASV.dsFlag = 'S')")
         .arg(aliasLancto);
 }
 
@@ -57,7 +57,7 @@ zv::Currency getValorServico(const QSqlDatabase& db, const QString& dsLancamento
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT %1 AS valor FROM Lancto L WHERE L.dsLancamento = :lanc "
                                           "AND L.cdPessoa = :pessoa AND L.dsStatus = :status")
-                               .arg(sqlValorServico()));
+                               .arg(sqlValorServico(ConfiguracaoLoja().atual(db)->filtraComissaoServico())));
     q.executa({{"lanc", dsLancamento}, {"pessoa", cdPessoa}, {"status", dsStatus}});
     return q.proxima() ? zv::Currency::deVariant(q.valor(0)) : zv::Currency{};
 }

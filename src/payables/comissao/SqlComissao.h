@@ -11,10 +11,10 @@ namespace zv::pagar {
 QString sqlDataCurta(const QString& coluna);
 // Leaves out the sales made from a workshop order (a launch named by an order with an object).
 QString sqlSemVendaOficina(const QString& aliasLancto = QStringLiteral("L"));
-// The service value S of a launch (correlated on the launch's alias): with
-// Configuracao.filtrarComissaoServico = 1, the sum of nrQtd × vlUnitario of its items not
-// cancelled whose product's tax code is flagged "S" in Aliquotas; otherwise 0.
-QString sqlValorServico(const QString& aliasLancto = QStringLiteral("L"));
+// The service value S of a launch (correlated on the launch's alias): with `filtraServico` (the
+// setting filtraComissaoServico), the sum of nrQtd × vlUnitario of its items not cancelled whose
+// product's tax code is flagged "S" in Aliquotas; otherwise 0.
+QString sqlValorServico(bool filtraServico, const QString& aliasLancto = QStringLiteral("L"));
 // The customer's city from one of its address rows; null when it has none (the list keeps the
 // customer and shows it once).
 QString sqlCidade(const QString& aliasPessoa = QStringLiteral("P"));

@@ -125,7 +125,7 @@ void TFrmPagar::ExcluiParcelas()
 void TFrmPagar::alteraCredor()
 {
     // An NF-e's addressee stays as the tax files reported it: only its instalments may go.
-    if (EdtModelo->text().trimmed() == QLatin1String("55") && (EstadoLogin().campo_52 || EstadoLogin().campo_54)) {
+    if (EdtModelo->text().trimmed() == QLatin1String("55") && (EstadoLogin().geraSpedFiscal || EstadoLogin().geraSintegra)) {
         if (zv::mensagens().perguntaPadrao(
                 QStringLiteral("Não é permitido alterar o Destinatário de uma nota Fiscal Eletrônica em função do SPED e ou "
                                "SINTEGRA\r \r \rDeseja excluir APENAS as parcelas?  Caso você escolha sim, será necessário "

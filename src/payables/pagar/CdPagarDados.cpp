@@ -57,7 +57,7 @@ void TFrmPagar::MontaSqlCredores(bool soAtivos)
     zv::pagar::FiltroCredores f;
     f.soAtivos = soAtivos;
     f.cartao = cartaoMarcado();
-    f.todosMenosClientes = EstadoLogin().Campo_14.trimmed() == QLatin1String("1");
+    f.todosMenosClientes = EstadoLogin().campoEntradaProdutos.trimmed() == QLatin1String("1");
     m_credores = zv::pagar::credores(db(), f);
     CbxCredDev->clear();
     CbxCredDev->addItems(itensCredores());

@@ -31,7 +31,7 @@ zv::Currency dinheiroDoCampo(const QLineEdit* e)
 // do not add up to it without asking.
 bool perguntaSoma()
 {
-    return !InstalacaoListada(QStringLiteral("PAGAR"), QStringLiteral("SemPerguntaSoma"), EstadoLogin().Campo_19);
+    return !InstalacaoListada(QStringLiteral("PAGAR"), QStringLiteral("SemPerguntaSoma"), EstadoLogin().flagEmpresa);
 }
 
 } // namespace

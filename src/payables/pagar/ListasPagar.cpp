@@ -1,4 +1,5 @@
 #include "payables/pagar/ListasPagar.h"
+#include "frame/session/Configuracao.h"
 
 #include "platform/db/Consulta.h"
 
@@ -63,10 +64,7 @@ QList<ItemCodigo> centrosCustoPagar(const QSqlDatabase& db)
 
 bool listaCartaoLiberada(const QSqlDatabase& db)
 {
-    return zv::db::escalar(db, QStringLiteral("SELECT Campo_5 FROM Configuracao WHERE cdConfiguracao = 1"))
-        .toString()
-        .left(4)
-        .startsWith(QLatin1Char('S'));
+    return ConfiguracaoLoja().atual(db)->ocultaCartaoReceber().startsWith(QLatin1Char('S'));
 }
 
 bool existeConhecimento(const QSqlDatabase& db, const QString& dsLancamento, int cdTransportadora)

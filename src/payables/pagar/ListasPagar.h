@@ -34,7 +34,7 @@ QString nomeTransportadora(const QSqlDatabase& db, int cdPessoa);
 // Payable cost centres (TpLancto of kind "D") by description, for the list's filter.
 QList<ItemCodigo> centrosCustoPagar(const QSqlDatabase& db);
 
-// Whether the card-only list option is offered: the configuration's campo_5 reads "S".
+// Whether the card-only list option is offered: the setting ocultaCartaoReceber reads "S".
 bool listaCartaoLiberada(const QSqlDatabase& db);
 
 // Whether the freight payable `dsLancamento` of carrier `cdTransportadora` exists (status "A",

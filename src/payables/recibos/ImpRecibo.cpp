@@ -345,7 +345,7 @@ void TfrmRecibo::reimprime()
     } else {
         TFrmRel_Recibo rel(this);
         pedeMeiaFolha(rel);
-        if (itens.quantidade() > 6 && EstadoLogin().CAMPO_24 == QLatin1String("S"))
+        if (itens.quantidade() > 6 && EstadoLogin().comprovanteLaser80 == QLatin1String("S"))
             rel.defineAltura(mensagens().pergunta(QStringLiteral("Imprimir em uma folha inteira?")) ? 297 : 140);
         rel.QRLabel13->texto = m_loja.cidade;
         rel.QRLblValor->texto = QStringLiteral("R$ ") + Currency::deTexto(EdtValor->text()).formata(2, false);

@@ -112,7 +112,7 @@ void ImprimeRecibo(QWidget* tela, const DadosReciboLancamento& d)
                                {{"N_RECIBO", d.nrRecibo}})
                        .toInt()
                    > 6
-               && EstadoLogin().CAMPO_24 == QLatin1String("S")) {
+               && EstadoLogin().comprovanteLaser80 == QLatin1String("S")) {
         rel.defineAltura(mensagens().pergunta(QStringLiteral("Imprimir em uma folha inteira?")) ? 297 : 140);
     }
     rel.QRLblNr->visivel = true;

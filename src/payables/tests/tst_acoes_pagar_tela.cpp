@@ -136,7 +136,7 @@ TEST_F(AcoesPagarTela, NotaEletronicaSoExcluiParcelas)
 {
     documento(u("4716"), 20, {{"40,00", "0", QDate(2024, 3, 31)}}, {{u("dsModelo"), u("55")}});
     documento(u("4717"), 20, {{"40,00", "5,00", QDate(2024, 3, 31)}}, {{u("dsModelo"), u("55")}});
-    EstadoLogin().campo_54 = true;
+    EstadoLogin().geraSintegra = true;
     abre();
     for (const char* lancamento : {"4717", "4716"}) {
         SCOPED_TRACE(lancamento);
@@ -154,7 +154,7 @@ TEST_F(AcoesPagarTela, NotaEletronicaSoExcluiParcelas)
     EXPECT_TRUE(mensagens().contem(u("Parcelas excluídas com sucesso!")));
     EXPECT_EQ(conta("Parcela", "4716"), 0);
     EXPECT_EQ(conta("Parcela", "4717"), 1);
-    EstadoLogin().campo_54 = false;
+    EstadoLogin().geraSintegra = false;
 }
 
 // "&Baixas..." opens the shared settlement dialog on the creditor's open instalments;

@@ -169,7 +169,7 @@ TEST_F(DadosPagar, ChecagensDoSalvar)
 
     // The listed installation saves a grid that does not add up without the question.
     GravaIniQuillon(u("PAGAR"), u("SemPerguntaSoma"), u("outra;LOJA PAGAR"));
-    EstadoLogin().Campo_19 = u("loja pagar");
+    EstadoLogin().flagEmpresa = u("loja pagar");
     novo(u("4711"), 7);
     celula(0, cValor, u("20,00"));
     mensagens().limpa();

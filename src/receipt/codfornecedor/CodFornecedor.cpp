@@ -93,7 +93,7 @@ TfrmCodFornecedor::TfrmCodFornecedor(TFrmEntradas& entrada, QWidget* parent)
     // The form fills its receipt screen: it goes with it.
     connect(&entrada, &QObject::destroyed, this, [this] { fecha(); });
     PreencherTributacaoSaida();
-    GroupBox2->setVisible(EstadoLogin().Campo_35 == QLatin1String("S"));
+    GroupBox2->setVisible(EstadoLogin().cadastraProdutosXML == QLatin1String("S"));
 }
 
 TfrmCodFornecedor::~TfrmCodFornecedor() { delete m_codigo; }

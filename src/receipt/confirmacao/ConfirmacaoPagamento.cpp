@@ -194,7 +194,7 @@ void confirmaPagamentoEntrada(TFrmMovCaixaE& f)
         g.dtCaixa = LogEventos::DataExecucao().date();
         g.conta = f.CbConta->currentText().trimmed();
         g.credito = moedaDe(f.EdtCredito);
-        g.usaCredito = EstadoLogin().campo_27 == Sim;
+        g.usaCredito = EstadoLogin().usoCreditoVenda == Sim;
         g.nuvem = EstadoLogin().SyncProdutoNuvem && !EstadoLogin().dsIPMaquinaVirtual.isEmpty();
         g.remarcacao = EstadoLogin().informarRemarcacao;
         g.lotes = e.loteHabilitado() ? &e.lotes() : nullptr;

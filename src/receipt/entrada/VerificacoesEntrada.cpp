@@ -2,6 +2,7 @@
 
 #include "domain/entrada/NEGEntrada.h"
 #include "frame/data/Conexoes.h"
+#include "frame/session/Configuracao.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/NEGCFOP.h"
@@ -35,21 +36,8 @@ int inteiroDoTexto(const QString& texto, bool* ok = nullptr) { return texto.trim
 
 } // namespace
 
-namespace {
-
-bool isencaoLigada(const char* coluna)
-{
-    return zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT %1 FROM Configuracao WHERE cdConfiguracao = 1").arg(QLatin1String(coluna)))
-               .toString()
-               .trimmed()
-               .toUpper()
-           == QLatin1String("S");
-}
-
-} // namespace
-
-bool AceitaLucroNegativo() { return isencaoLigada("EntradaAceitaLucroNegativo"); }
-bool SemConferirTotalXML() { return isencaoLigada("EntradaSemConferirTotalXML"); }
+bool AceitaLucroNegativo() { return ConfiguracaoLoja().atual()->entradaAceitaLucroNegativo(); }
+bool SemConferirTotalXML() { return ConfiguracaoLoja().atual()->entradaSemConferirTotalXML(); }
 
 QString UfDaPessoa(int cdPessoa)
 {
@@ -337,10 +325,9 @@ CstPadrao MontaCSTPisCofins(int tipo, const QString& tpEmpresa)
         r.codigo = QStringLiteral("73");
         return r;
     }
-    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT dsPisPadrao, dsCofinsPadrao FROM Configuracao WHERE cdConfiguracao = 1"));
-    q.executa();
-    if (q.proxima()) {
-        const QString cofins = q.valor(1).toString().left(2);
+    const auto configuracao = ConfiguracaoLoja().atual();
+    if (!configuracao->vazia()) {
+        const QString cofins = configuracao->cofinsPadrao().left(2);
         // The COFINS default is the one that stays selected (nothing when it is not listed).
         r.codigo = ListaCSTPisCofins().contains(cofins) ? cofins : QString();
     }

@@ -108,7 +108,7 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
     CompletaCNPJ(db, cdFornecedor, n.cnpjEmitente);
 
     vinculaItens(n.nota, db);
-    const bool cadastra = itensVinculados(n.nota.itens) < n.nota.itens.size() && EstadoLogin().Campo_35.trimmed() == QLatin1String("S");
+    const bool cadastra = itensVinculados(n.nota.itens) < n.nota.itens.size() && EstadoLogin().cadastraProdutosXML.trimmed() == QLatin1String("S");
     c.colunasVisiveis = cadastra ? 8 : 6;
 
     if (xml::chaveAcessoJaLancada(c.chave)) {
@@ -138,7 +138,7 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
 void BotaoXmlEntrada(TFrmEntradas& t)
 {
     const int tipo = t.CbxTipo->currentIndex();
-    const bool geraSped = EstadoLogin().campo_52;
+    const bool geraSped = EstadoLogin().geraSpedFiscal;
     if (t.EdtCfop->text().trimmed().isEmpty() && !(tipo == 6 && !geraSped)) {
         {
             zv::SemEnterParaTab semEnter;

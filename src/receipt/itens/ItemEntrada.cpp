@@ -1,4 +1,5 @@
 #include "receipt/itens/ItemEntrada.h"
+#include "frame/session/Configuracao.h"
 
 #include "frame/data/Conexoes.h"
 #include "platform/core/Currency.h"
@@ -61,21 +62,13 @@ ProdutoEntrada leProduto(const zv::db::Consulta& q)
     return p;
 }
 
-QString colunaConfiguracao(const char* coluna)
-{
-    return zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT %1 FROM Configuracao WHERE cdConfiguracao = 1").arg(QLatin1String(coluna)))
-        .toString()
-        .trimmed()
-        .toUpper();
-}
-
 } // namespace
 
-ChaveProduto ChaveDoCodigo(const QString& campo14, bool importacaoXML, const QString& codigo)
+ChaveProduto ChaveDoCodigo(const QString& campoEntradaProdutos, bool importacaoXML, const QString& codigo)
 {
-    if (campo14.trimmed() == QLatin1String("2") && !importacaoXML)
+    if (campoEntradaProdutos.trimmed() == QLatin1String("2") && !importacaoXML)
         return ChaveProduto::Referencia;
-    if (campo14.trimmed() == QLatin1String("1") && codigo.trimmed().size() > 6)
+    if (campoEntradaProdutos.trimmed() == QLatin1String("1") && codigo.trimmed().size() > 6)
         return ChaveProduto::CodigoBarras;
     return ChaveProduto::Codigo;
 }
@@ -193,9 +186,9 @@ std::optional<RecusaItem> ConfereCfopItem(int tipo, const QString& cfopCabecalho
     return std::nullopt;
 }
 
-bool ConfereCustoAtacadoLigado() { return colunaConfiguracao("EntradaConfereCustoAtacado") != QLatin1String("N"); }
+bool ConfereCustoAtacadoLigado() { return ConfiguracaoLoja().atual()->entradaConfereCustoAtacado(); }
 
-bool OfereceNotaDePedido() { return colunaConfiguracao("EntradaNotaDePedido") == QLatin1String("S"); }
+bool OfereceNotaDePedido() { return ConfiguracaoLoja().atual()->entradaNotaDePedido(); }
 
 bool isProdutoConsumo(int cdProduto)
 {

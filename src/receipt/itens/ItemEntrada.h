@@ -29,9 +29,10 @@ struct ProdutoEntrada {
 // The column a typed code is looked up in.
 enum class ChaveProduto { Codigo, Referencia, CodigoBarras };
 
-// "Dar entrada nos produtos pelo campo" (Campo_14): "2" the internal reference (not during an XML
-// import); "1" with a code of 7 or more characters the barcode; otherwise the product code.
-ChaveProduto ChaveDoCodigo(const QString& campo14, bool importacaoXML, const QString& codigo);
+// "Dar entrada nos produtos pelo campo" (the setting campoEntradaProdutos): "2" the internal
+// reference (not during an XML import); "1" with a code of 7 or more characters the barcode;
+// otherwise the product code.
+ChaveProduto ChaveDoCodigo(const QString& campoEntradaProdutos, bool importacaoXML, const QString& codigo);
 
 // The product of the list (the same products the screen's list holds: ICMS-rated ones, every one
 // during an XML import) whose key column equals the code; none when there is none.

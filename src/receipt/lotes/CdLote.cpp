@@ -215,7 +215,7 @@ void TFrmcdLote::LimpaCampos()
 
 bool TFrmcdLote::quantidadeEditavel() const
 {
-    const bool opcao = EstadoLogin().Campo_46 == QLatin1String("S");
+    const bool opcao = EstadoLogin().qtdLoteCadastro == QLatin1String("S");
     if (Status == Novo)
         return opcao && m_origem == QLatin1String("P");
     return Status == Alterar && opcao;

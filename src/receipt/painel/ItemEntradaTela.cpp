@@ -191,7 +191,7 @@ void TItemEntradaTela::EdtCodigoKeyPress()
     if (codigo.isEmpty())
         return;
     const int tipo = t.CbxTipo->currentIndex();
-    const ChaveProduto chave = ChaveDoCodigo(EstadoLogin().Campo_14, t.isImportacaoXML, codigo);
+    const ChaveProduto chave = ChaveDoCodigo(EstadoLogin().campoEntradaProdutos, t.isImportacaoXML, codigo);
     const std::optional<ProdutoEntrada> p = LocalizaProdutoEntrada(chave, codigo, t.isImportacaoXML);
     if (!p) {
         if (EstadoLogin().tpEmpresa == QLatin1String("R")) {

@@ -79,7 +79,7 @@ void PaginaReabertura::BtnMdNovoClick()
     pedido.cdPessoa = t.CbxCdNome->currentText().trimmed().isEmpty() ? 0 : t.CbxCdNome->currentText().trimmed().toInt();
     pedido.tipo = t.CbxTipo->currentIndex();
     pedido.importacaoXML = t.isImportacaoXML;
-    pedido.campo14 = EstadoLogin().Campo_14;
+    pedido.campoEntradaProdutos = EstadoLogin().campoEntradaProdutos;
     if (pedido.nrLancto.isEmpty() || t.CbxCdNome->currentText().trimmed().isEmpty()) {
         m.avisa(mensagemReabertura(EntradaReaberta::Situacao::SemNumero));
         return;

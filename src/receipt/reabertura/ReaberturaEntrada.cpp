@@ -116,7 +116,7 @@ EntradaReaberta reabreEntrada(const QSqlDatabase& db, const PedidoReabertura& pe
     q.executa({{"LANCTO", numero}, {"FORNECEDOR", pedido.cdPessoa}, {"STATUS", r.status}});
     QStringList semProduto;
     QMap<QString, int> linhaDoItem; // stored item number → the item's new grid row
-    const bool porReferencia = pedido.campo14 == QLatin1String("2") && !pedido.importacaoXML;
+    const bool porReferencia = pedido.campoEntradaProdutos == QLatin1String("2") && !pedido.importacaoXML;
     while (q.proxima()) {
         const int cdProduto = q.valor(0).toInt();
         std::optional<TDOMProduto> produto = q.valor(45).isNull() ? std::nullopt : TNEGProduto::buscarProduto(cdProduto);

@@ -18,7 +18,7 @@ struct PedidoReabertura {
     int cdPessoa = 0;
     int tipo = 0;                 // index of the kind combo: only 0 (invoice) and 1 (order)
     bool importacaoXML = false;   // the search code is then the product code
-    QString campo14;              // "2": products are entered by their internal reference
+    QString campoEntradaProdutos;              // "2": products are entered by their internal reference
 };
 
 // A saved receipt read back for the screen: the launch's header, its items and the batches they

@@ -339,7 +339,7 @@ bool TFrmEntradas::ConfereCFOP(const QString& cfop)
     for (int r = 1; r < LinhasGrid(SgDados); ++r)
         if (!celula(SgDados, r, 1).isEmpty())
             itens.append({r, celula(SgDados, r, 15)});
-    LojaEntrada loja{EstadoLogin().dsUf, EstadoLogin().tpEmpresa, EstadoLogin().campo_52};
+    LojaEntrada loja{EstadoLogin().dsUf, EstadoLogin().tpEmpresa, EstadoLogin().geraSpedFiscal};
     return zv::recebimento::ConfereCFOP(CbxTipo->currentIndex(), cfop, itens, CbxCdNome->currentText().isEmpty() ? QString() : vUf, loja);
 }
 

@@ -76,7 +76,7 @@ TEntrada TFrmEntradas::getEntrada()
     n.setnotaAvulsa(notaFiscalAvulsa);
     n.setvlIcmsDesonerado(vIcmsDesonerado);
     n.setchaveAcesso(EdtChave->text().trimmed());
-    n.settpItem(EstadoLogin().campo_55);
+    n.settpItem(EstadoLogin().tipoItemConsumo);
     n.setinformarRemarcacaoProduto(EstadoLogin().informarRemarcacao);
     n.settpNaturezaOp(tipo);
     n.setnrModelo(EdtModelo->text().trimmed());
@@ -115,7 +115,7 @@ TEntrada TFrmEntradas::getEntrada()
 bool TFrmEntradas::verificaModeloTela()
 {
     QString chave = EdtChave->text().trimmed();
-    const bool ok = Verificar_Modelo(EdtModelo->text().trimmed(), chave, EstadoLogin().campo_52, [this](QString& valor) {
+    const bool ok = Verificar_Modelo(EdtModelo->text().trimmed(), chave, EstadoLogin().geraSpedFiscal, [this](QString& valor) {
         return InputQueryEx(this, QStringLiteral("Insira a chave de acesso da NF-e importada"),
                             QStringLiteral("Somente números e tamanho igual a 44:"), valor);
     });

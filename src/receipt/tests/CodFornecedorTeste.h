@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         EntradaTelaTeste::SetUp();
-        EstadoLogin().Campo_35 = QStringLiteral("S");
+        EstadoLogin().cadastraProdutosXML = QStringLiteral("S");
         permite(19, QStringLiteral("N"));
         permite(21, QStringLiteral("V"));
         sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa) VALUES (10)"));

@@ -265,7 +265,7 @@ TEST_F(ImportacaoTela, FinsAntecipados)
 // the descriptions are widened.
 TEST_F(ImportacaoTela, SemCadastroDeProdutosSeisColunas)
 {
-    EstadoLogin().Campo_35 = QStringLiteral("N");
+    EstadoLogin().cadastraProdutosXML = QStringLiteral("N");
     ASSERT_TRUE(clicaXml());
     EXPECT_EQ(form->LblItens->text(), QStringLiteral("1/3"));
     EXPECT_FALSE(form->SgProdutos->isColumnHidden(5));

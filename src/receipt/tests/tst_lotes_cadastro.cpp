@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         EntradaTelaTeste::SetUp();
-        EstadoLogin().Campo_46 = QStringLiteral("S");
+        EstadoLogin().qtdLoteCadastro = QStringLiteral("S");
         EstadoLogin().CasasQtd = 3;
         EstadoLogin().CasasPreco = 2;
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (20, 'FABRICA BETA', 'B', 'J', 'S')"));

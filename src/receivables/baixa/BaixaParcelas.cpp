@@ -172,11 +172,6 @@ QStringList linhasContas(const QSqlDatabase& db, const QString& linhaBanco, cons
     return r;
 }
 
-QString LeControleCheques(const QSqlDatabase& db)
-{
-    return texto(zv::db::escalar(db, QStringLiteral("SELECT CAMPO_4 FROM Configuracao"))).trimmed();
-}
-
 QVariant pessoaFilial(const QSqlDatabase& db)
 {
     return zv::db::escalar(db, QStringLiteral("SELECT cdPessoa FROM Filial ORDER BY cdPessoa"));

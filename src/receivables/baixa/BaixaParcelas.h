@@ -68,8 +68,6 @@ struct FormatoLinhaConta {
 // active accounts only.
 QStringList linhasBancos(const QSqlDatabase& db);
 QStringList linhasContas(const QSqlDatabase& db, const QString& linhaBanco, const FormatoLinhaConta& formato = {});
-// "S" when cheques are registered after a settlement (CAMPO_4 of the configuration).
-QString LeControleCheques(const QSqlDatabase& db);
 // The branch whose person signs the cheques the company issues; null when there is none.
 QVariant pessoaFilial(const QSqlDatabase& db);
 

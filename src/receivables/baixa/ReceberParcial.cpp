@@ -3,6 +3,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
@@ -68,7 +69,7 @@ UltimaBaixa& ultimaBaixa()
 
 bool descontoNaBaixaHabilitado()
 {
-    return InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("DescontoNaBaixa"), EstadoLogin().Campo_19);
+    return InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("DescontoNaBaixa"), EstadoLogin().flagEmpresa);
 }
 
 TFrmReceberParcial::TFrmReceberParcial(const AberturaBaixa& abertura, QWidget* pai) : QDialog(pai), m_abertura(abertura)
@@ -100,7 +101,7 @@ TFrmReceberParcial::TFrmReceberParcial(const AberturaBaixa& abertura, QWidget* p
     LblConvenio->setText(abertura.codigoDigitado);
     // FormShow
     if (abertura.receber) {
-        const QString credito = EstadoLogin().campo_27.trimmed().toUpper();
+        const QString credito = EstadoLogin().usoCreditoVenda.trimmed().toUpper();
         auto desabilita = [](QLineEdit* e) {
             e->setEnabled(false);
             e->setStyleSheet(QStringLiteral("background: #FFFFE1"));
@@ -731,7 +732,7 @@ void TFrmReceberParcial::BtnConfirmarClick()
     const QString turno = EstadoLogin().TurnoAtual.trimmed();
     if (!turno.isEmpty())
         p.turno = turno.toInt();
-    const QString credito = EstadoLogin().campo_27.trimmed().toUpper();
+    const QString credito = EstadoLogin().usoCreditoVenda.trimmed().toUpper();
     p.usaCredito = credito == QLatin1String("S") || credito == QLatin1String("D");
     ultimaBaixa() = UltimaBaixa();
     ResultadoEfetivacao r;
@@ -754,7 +755,7 @@ void TFrmReceberParcial::aposGravar(const ResultadoEfetivacao& r, const MeiosBai
 {
     // The settlement is committed: what fails from here on is reported and the settlement stays.
     try {
-        if (m.cheques() > zv::Currency() && LeControleCheques(conexaoBaixa()) == QLatin1String("S")) {
+        if (m.cheques() > zv::Currency() && ConfiguracaoLoja().atual(conexaoBaixa())->cadastraCheques()) {
             zv::vendas::PedidoChequesBaixa c;
             c.valorSolicitado = m.cheques();
             c.modoBaixa = m_abertura.receber ? QStringLiteral("Receber") : QStringLiteral("Pagar");

@@ -57,7 +57,7 @@ bool imprimeItensVendidos(QWidget* pai, int cliente, const QString& nome, const 
     for (zv::rel::Elemento* e : {rel.QRLabel12b, rel.QrlMediaReal, rel.QRLabel10b, rel.QRLabel11})
         e->visivel = false;
     // Patient, doctor and agreement only for hospital supply stores.
-    if (EstadoLogin().Campo_8 != QLatin1String("H"))
+    if (EstadoLogin().ramoAtividade != QLatin1String("H"))
         for (zv::rel::Elemento* e : {rel.QRLabel22, rel.QrlPaciente, rel.QRLabel25, rel.QRExpr23, rel.QRLabel23, rel.QrlMedico,
                                      rel.QRLabel24, rel.QrlConvenio})
             e->visivel = false;

@@ -543,7 +543,7 @@ bool TFrmReceber::salvaAlteracao()
     d.codigoDevedor = EdtCdCredDeb->text();
     try {
         const bool regrava =
-            InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("RegravaParcelas"), EstadoLogin().Campo_19);
+            InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("RegravaParcelas"), EstadoLogin().flagEmpresa);
         const QString recusa =
             zv::receber::salvaAlteracao(db(), d, QtdParcelasAnterior, zv::db::Relogio::agoraServidor(db()).date(), regrava);
         if (!recusa.isEmpty()) {
@@ -745,7 +745,7 @@ bool TFrmReceber::eventFilter(QObject* o, QEvent* e)
 // positions of the three combos).
 void TFrmReceber::CarregaPadroesDocumento()
 {
-    if (!InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("PadroesDocumento"), EstadoLogin().Campo_19))
+    if (!InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("PadroesDocumento"), EstadoLogin().flagEmpresa))
         return;
     const QString secao = QStringLiteral("FrmReceber.Padroes");
     const std::pair<const char*, QComboBox*> combos[] = {{"Centro", CbxCust}, {"Comissao", CbxComissao}, {"Cobranca", CbxCobranca}};

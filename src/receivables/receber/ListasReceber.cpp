@@ -1,4 +1,5 @@
 #include "receivables/receber/ListasReceber.h"
+#include "frame/session/Configuracao.h"
 
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/core/Currency.h"
@@ -68,16 +69,12 @@ QList<ItemCodigo> tiposCobranca(const QSqlDatabase& db)
 
 ConfiguracaoReceber leConfiguracao(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT Campo_5, nrJurosDia, dsDiasAtrazo, campo_52, campo_54 FROM Configuracao"
-                                          " WHERE cdConfiguracao = 1"));
-    q.executa();
+    const auto configuracao = ConfiguracaoLoja().atual(db);
     ConfiguracaoReceber c;
-    if (q.proxima()) {
-        c.cartao = q.valor(0).toString().left(4);
-        c.jurosDia = q.valor(1).toDouble();
-        c.diasCarencia = q.valor(2).toInt();
-        c.bloqueiaNFe = q.valor(3).toString() == QLatin1String("S") || q.valor(4).toString() == QLatin1String("S");
-    }
+    c.cartao = configuracao->ocultaCartaoReceber().left(4);
+    c.jurosDia = configuracao->jurosDia();
+    c.diasCarencia = configuracao->diasAtraso();
+    c.bloqueiaNFe = configuracao->geraSpedFiscal() || configuracao->geraSintegra();
     return c;
 }
 

@@ -35,10 +35,10 @@ QList<ItemCodigo> centrosCustoReceber(const QSqlDatabase& db);
 QList<ItemCodigo> tiposCobranca(const QSqlDatabase& db);
 
 struct ConfiguracaoReceber {
-    QString cartao;      // the first four characters of campo_5
+    QString cartao;      // the first four characters of the setting ocultaCartaoReceber
     double jurosDia = 0; // nrJurosDia
     int diasCarencia = 0; // dsDiasAtrazo
-    bool bloqueiaNFe = false; // campo_52 or campo_54 "S"
+    bool bloqueiaNFe = false; // the store generates the fiscal EFD or SINTEGRA
 };
 ConfiguracaoReceber leConfiguracao(const QSqlDatabase& db);
 

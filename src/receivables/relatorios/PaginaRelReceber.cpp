@@ -44,7 +44,7 @@ TPaginaRelReceber::TPaginaRelReceber(TFrmMdContas* tela, bool cartaoAtivo)
     tela->RGRelatorio->setTitle(QStringLiteral(" Agrupar por: "));
     QStringList grupos{QStringLiteral("Data"), QStringLiteral("Devedor"), QStringLiteral("Centro de  Custo")};
     // "Vendedor" for the installations listed in Quillon.ini [RECEBER] AgrupaVendedor.
-    if (InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("AgrupaVendedor"), EstadoLogin().Campo_19))
+    if (InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("AgrupaVendedor"), EstadoLogin().flagEmpresa))
         grupos << QStringLiteral("Vendedor");
     tela->RGRelatorio->defineItens(grupos);
     tela->RGRelatorio->setItemIndex(0);

@@ -124,11 +124,11 @@ void TRelatoriosReceber::Relatrio1Click()
     rel.QRLblSelec->visivel = false;
     const TEstadoLogin& login = EstadoLogin();
     // Patient, doctor and agreement only for hospital supply stores.
-    if (login.Campo_8 != QLatin1String("H"))
+    if (login.ramoAtividade != QLatin1String("H"))
         for (zv::rel::Elemento* e : {rel.QRLabel22, rel.QrlPaciente, rel.QRLabel25, rel.QRExpr23, rel.QRLabel23, rel.QrlMedico,
                                      rel.QRLabel24, rel.QrlConvenio})
             e->visivel = false;
-    if (login.Campo_21 == QLatin1String("S")) {
+    if (login.concessionaria == QLatin1String("S")) {
         rel.QRLabel29->texto = QStringLiteral("Chassi:");
     } else if (!login.habilitaLoteValidade) {
         rel.QRBand1->altura = 4.5; // one line: no batch line

@@ -355,7 +355,7 @@ void TFrmReform_Parcelas::mudaFiltroData()
 void TFrmReform_Parcelas::CarregaPessoas()
 {
     const QString atual = CmbConsulta->currentText();
-    m_pessoas = pessoasReformulacao(db(), modo(), EstadoLogin().Campo_14.trimmed() == QLatin1String("1"));
+    m_pessoas = pessoasReformulacao(db(), modo(), EstadoLogin().campoEntradaProdutos.trimmed() == QLatin1String("1"));
     const QSignalBlocker b(CmbConsulta);
     CmbConsulta->clear();
     for (const auto& p : m_pessoas)

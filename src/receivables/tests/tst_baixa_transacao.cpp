@@ -326,7 +326,7 @@ TEST_F(Baixa, UmLancamentoSoDaPessoaComOsDezCampos)
 // it, the credit documents are consumed oldest first.
 TEST_F(Baixa, CreditoAcimaDoDisponivelERecusado)
 {
-    EstadoLogin().campo_27 = u("S");
+    EstadoLogin().usoCreditoVenda = u("S");
     documento(u("100"), 10, u("F"), 1, {{"60", "0", QDate(2026, 1, 10)}});
     documento(u("CR1"), 10, u("Y"), 1, {{"20", "0", QDate(2025, 12, 1)}});
     TFrmReceberParcial d(abertura());
@@ -391,7 +391,7 @@ TEST_F(Baixa, ComandosDeDescontoPelaInstalacaoELimiteDeCincoReais)
         EXPECT_FALSE(d.Dardescontoemporcentagem1->isEnabled());
     }
     GravaIniQuillon(u("RECEBER"), u("DescontoNaBaixa"), u("outra;LOJA CENTRO"));
-    EstadoLogin().Campo_19 = u("loja centro");
+    EstadoLogin().flagEmpresa = u("loja centro");
     TFrmReceberParcial d(abertura());
     EXPECT_TRUE(d.Descontonabaixa1->isEnabled());
     EXPECT_TRUE(d.Dardescontoemporcentagem1->isEnabled());
@@ -420,7 +420,7 @@ TEST_F(Baixa, ComandosDeDescontoPelaInstalacaoELimiteDeCincoReais)
                   c.recusa)
             << c.digitado;
     }
-    EstadoLogin().Campo_19.clear();
+    EstadoLogin().flagEmpresa.clear();
 }
 
 // The opener asks whether only the launch shown is settled and shows the dialog modally over the

@@ -218,7 +218,7 @@ TEST_F(PaginaRelReceber, Baixas2AguardaODialogo)
 TEST_F(PaginaRelReceber, AgrupamentoPorVendedorDaInstalacao)
 {
     EXPECT_EQ(t->RGRelatorio->itens().size(), 3);
-    EstadoLogin().Campo_19 = u("LOJA MODELO");
+    EstadoLogin().flagEmpresa = u("LOJA MODELO");
     GravaIniQuillon(u("RECEBER"), u("AgrupaVendedor"), u("OUTRA; loja modelo"));
     TFrmReceber outra;
     anexaRelatoriosReceber(&outra);
@@ -232,7 +232,7 @@ TEST_F(PaginaRelReceber, AgrupamentoPorVendedorDaInstalacao)
     acha<QCheckBox>(&outra, u("ckbComCartao"))->setChecked(false);
     clica(acha<QRadioButton>(&outra, u("RGRelatorioItem3")));
     const auto m = previa([&] { clica(outra.BtnMdImprimir); }, {});
-    EstadoLogin().Campo_19.clear();
+    EstadoLogin().flagEmpresa.clear();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(u("QRLblDevedor")), QStringList{u("Vendedor")});
     // ANA's instalments have no salesman, CARLOS's are of salesman 40.

@@ -22,7 +22,7 @@ TFrmAlteraVencCartao::TFrmAlteraVencCartao(QWidget* dono, TPagamentoComposto& pa
     setObjectName(QStringLiteral("FrmAlteraVencCartao"));
     setWindowTitle(QStringLiteral("Consulta parcela(s) do cartão crédito."));
     const TCartao& cartao = pagamento.cartao.cartoes.at(indiceCartao);
-    m_editavel = EstadoLogin().Campo_19.toUpper() == FlagAlteraVencimento;
+    m_editavel = EstadoLogin().flagEmpresa.toUpper() == FlagAlteraVencimento;
 
     auto* raiz = new QVBoxLayout(this);
     lbl1 = new QLabel(QStringLiteral("Bandeira: ") + cartao.nomeRede, this);

@@ -400,7 +400,7 @@ void TFrmItensLancamento::FormCreate()
     CarregaAvisoSonoro();
     // The reversal is switched on per installation.
     EstornaPrVendaPedido1->setVisible(
-        InstalacaoListada(QStringLiteral("PREVENDA"), QStringLiteral("EstornoPedido"), EstadoLogin().Campo_19));
+        InstalacaoListada(QStringLiteral("PREVENDA"), QStringLiteral("EstornoPedido"), EstadoLogin().flagEmpresa));
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     DtEntrega->setDate(hoje);
     Dt_Final->setDate(hoje);

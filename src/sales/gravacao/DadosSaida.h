@@ -63,10 +63,10 @@ struct TDadosSaida {
     double custoFixoVariavel = 0;     // percent of the price charged added to the cost of sale
 
     // Login copies.
-    QString campo8;                   // line of business ("D" veterinary)
-    QString campo11;                  // commission basis: "0" or empty by group, else by manufacturer
-    QString campo27;                  // use of customer credit at the sale ("S" automatic, "D"/"N" selective)
-    QString campo38;                  // "0" keeps the discount in the launch, else spreads it into the items
+    QString ramoAtividade;                   // line of business ("D" veterinary)
+    QString padraoComissao;                  // commission basis: "0" or empty by group, else by manufacturer
+    QString usoCreditoVenda;                  // use of customer credit at the sale ("S" automatic, "D"/"N" selective)
+    QString ocultaDescontoDanfe;                  // "0" keeps the discount in the launch, else spreads it into the items
     int cdUsuario = 0;
     QString turno;
     QDate dataTrabalho;               // the server's date read at start-up

@@ -53,7 +53,7 @@ void TFinanceiroSaida::BaixaCreditoCliente()
         return;
     }
     // The payment dialog names no document in its automatic mode (any setting but "D" and "N").
-    if (m_d.campo27 == QLatin1String("D") || m_d.campo27 == QLatin1String("N"))
+    if (m_d.usoCreditoVenda == QLatin1String("D") || m_d.usoCreditoVenda == QLatin1String("N"))
         return;
     if (zv::dominio::conexao().connectionName() != m_db.connectionName())
         throw zv::Erro(QStringLiteral("O crédito do cliente deve ser baixado na conexão da venda."));

@@ -113,12 +113,12 @@ zv::Currency comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const Q
                            const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos)
 {
     const double desconto = d.descontoPercentual;
-    const bool porGrupo = d.campo11 == QLatin1String("0") || d.campo11.isEmpty();
+    const bool porGrupo = d.padraoComissao == QLatin1String("0") || d.padraoComissao.isEmpty();
     zv::Currency total;
     for (int i = 0; i < d.linhas.size(); ++i) {
         const TLinhaDaSaida& l = d.linhas[i];
         const QString campo = doItem("Comissão", i + 1);
-        if (d.campo8 == QLatin1String("D")) {
+        if (d.ramoAtividade == QLatin1String("D")) {
             acumula(total, l.comissao, QStringLiteral("Comissão"));
             continue;
         }
@@ -264,7 +264,7 @@ QList<TItemVenda> TGravacaoSaida::itens(const TDadosSaida& d)
     const zv::Currency S = d.subTotal, T = d.total;
     const double s = S.paraDouble(), t = T.paraDouble(), desc = d.descontoPercentual;
     const bool acrescimo = T > S || desc < 0;
-    const bool espalha = d.campo38 != QLatin1String("0") && (T < S || desc > 0);
+    const bool espalha = d.ocultaDescontoDanfe != QLatin1String("0") && (T < S || desc > 0);
     // The spread ratio, and the rounding difference the first line absorbs.
     double q = 0, diferenca = 0;
     if (espalha) {
@@ -347,7 +347,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         r.opcao = opcaoComissao(*p);
         r.vlComissao = comissaoTotal(db, d, r.opcao, produtos);
     }
-    const ValoresLancto valores = valoresLancto(d.subTotal, d.total, d.descontoPercentual, d.campo38);
+    const ValoresLancto valores = valoresLancto(d.subTotal, d.total, d.descontoPercentual, d.ocultaDescontoDanfe);
     const QList<TItemVenda> itensVenda = itens(d);
 
     TLanctoVenda lancto;

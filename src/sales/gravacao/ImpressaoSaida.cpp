@@ -214,7 +214,7 @@ ResultadoImpressao imprimeSaida(const TSaidaGravada& s)
     }
 
     const bool ofereceSlip = (s.pagamento || s.tipo == 2) && QFile::exists(zv::pastas::arquivo(QStringLiteral("Texto.txt")))
-        && EstadoLogin().campo_26 == QLatin1String("S");
+        && EstadoLogin().perguntaComprovante40 == QLatin1String("S");
     if (ofereceSlip && zv::mensagens().pergunta(u8("Deseja imprimir esse pedido na impressora de 40 colunas?"))) {
         try {
             imprimeSlip(TextoComprovanteSaida(dadosComprovanteSaida(s)));

@@ -72,10 +72,10 @@ TDadosSaida leDadosDaTela(TFrmSaidas& tela)
     d.linhas = leLinhasDaSaida(tela.itens.linhas);
     d.custoFixoVariavel = tela.custoFixoVariavel;
     const TEstadoLogin& login = EstadoLogin();
-    d.campo8 = login.Campo_8;
-    d.campo11 = login.Campo_11;
-    d.campo27 = login.campo_27;
-    d.campo38 = login.Campo_38;
+    d.ramoAtividade = login.ramoAtividade;
+    d.padraoComissao = login.padraoComissao;
+    d.usoCreditoVenda = login.usoCreditoVenda;
+    d.ocultaDescontoDanfe = login.ocultaDescontoDanfe;
     d.cdUsuario = login.cdUsuario.toInt();
     d.turno = login.TurnoAtual;
     d.dataTrabalho = zv::db::Relogio::dataExecucao();

@@ -399,7 +399,7 @@ QString TFrmRelEntSai::linhaLote(const Registro& r)
         if (!opcoesSaida.dadosHospitalares)
             return QRLabel26->texto;
     } else if (!estado.habilitaLoteValidade) {
-        if (estado.Campo_21 == QLatin1String("S")) {
+        if (estado.concessionaria == QLatin1String("S")) {
             QRLabel29->texto = QStringLiteral("Chassi:");
             return zv::db::escalar(db(), QStringLiteral("SELECT chassi FROM IteVeiculo WHERE nfDeVenda = :nf AND cdProduto = :cod"),
                                    {{":nf", texto(r, "dsLancamento")}, {":cod", texto(r, "cdProduto")}})

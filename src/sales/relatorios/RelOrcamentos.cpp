@@ -71,7 +71,7 @@ TfrmRelOrcamentos::TfrmRelOrcamentos(const QSqlDatabase& db) : m_db(db)
     qrlPromocional->texto = config->texto(QStringLiteral("dsMenPromocional"));
     m_casasQtd = EstadoLogin().CasasQtd;
     m_casasPreco = EstadoLogin().CasasPreco;
-    if (EstadoLogin().Campo_51 == QLatin1String("S")) {
+    if (EstadoLogin().ocultaDescontoItemPrevenda == QLatin1String("S")) {
         RLLabel2->texto.clear();
         RLLblDesconto->visivel = false;
     }

@@ -49,7 +49,7 @@ void montaLinha(const ItemCarga& it, const TDOMProduto& produto, bool os, double
     l[ColPVenda] = textoSaida(it.vlPreco, itens.casasPreco);
     l[ColTotal] = textoSaida(duas(it.vlDesconto * it.nrQtd), 2);
     l[ColComissao] = textoSaida(it.nrQtd * it.vlPreco * comissao / 100, 2);
-    l[ColPrecoBruto] = textoSaida(itens.campo38 != QLatin1String("0") && !os && it.descontoItem ? it.vlPreco : it.vlDesconto,
+    l[ColPrecoBruto] = textoSaida(itens.ocultaDescontoDanfe != QLatin1String("0") && !os && it.descontoItem ? it.vlPreco : it.vlDesconto,
                                   itens.casasPreco);
     if (os && it.nrQtd != 0)
         l[ColPVenda] = textoSaida(it.vlPreco - it.valorDesconto / it.nrQtd, itens.casasPreco);

@@ -37,7 +37,7 @@ struct ResultadoCarga {
 
 // Loads the pre-sale typed in EdtLancto into the lines (widget-free). Takes the in-use mark in one
 // conditional statement; any refusal after it releases the mark, leaves the lines and the
-// composite list as they were. `itens` keeps its settings (table, decimals, Campo_38).
+// composite list as they were. `itens` keeps its settings (table, decimals, the discount spread).
 ResultadoCarga carregaPrevenda(const QString& numeroTexto, const ContextoCarga& ctx, TItensSaida& itens,
                                QList<TProdutoComposto>& compostos);
 

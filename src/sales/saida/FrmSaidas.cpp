@@ -303,7 +303,7 @@ void TFrmSaidas::FormCreate()
     itens.base = QStringLiteral("1");
     itens.casasPreco = e.CasasPreco;
     itens.casasQtd = e.CasasQtd;
-    itens.campo38 = e.Campo_38.trimmed().isEmpty() ? QStringLiteral("0") : e.Campo_38.trimmed();
+    itens.ocultaDescontoDanfe = e.ocultaDescontoDanfe.trimmed().isEmpty() ? QStringLiteral("0") : e.ocultaDescontoDanfe.trimmed();
     if (e.dsMudaPreco == QLatin1String("S"))
         for (QLineEdit* c : {EdtPreco, EdtDescUnit, EdtComissao})
             travaTexto(c, false);
@@ -312,7 +312,7 @@ void TFrmSaidas::FormCreate()
     CbLote->setVisible(e.habilitaLoteValidade);
     EdtOperador->setText(e.cdUsuario);
     itens.tabela = QStringLiteral("V");
-    if (e.Campo_8 == QLatin1String("D"))
+    if (e.ramoAtividade == QLatin1String("D"))
         travaTexto(EdtComissao, false);
     m_vendedores = loja::vendedores();
     CbxCdNome->clear();
@@ -460,7 +460,7 @@ void TFrmSaidas::preencheVendedor(const QString& codigo)
     const int i = CbxCdNome->findText(codigo);
     CbxCdNome->setCurrentIndex(i);
     CbxNome->setCurrentIndex(i);
-    if (i >= 0 && EstadoLogin().Campo_11 != QLatin1String("0"))
+    if (i >= 0 && EstadoLogin().padraoComissao != QLatin1String("0"))
         EdtComissao->setText(textoSaida(m_vendedores.value(i).vlComissao, 2));
 }
 

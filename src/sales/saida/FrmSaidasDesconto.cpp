@@ -188,7 +188,7 @@ bool TFrmSaidas::usuarioSemRestrincoesFinanceiras(double valorAFaturar, int codi
     const RegrasCredito regras = leRegrasCredito();
     if (!regras.algumaAtiva())
         return true;
-    if (t == 0 && regras.campo16 == QLatin1String("1"))
+    if (t == 0 && regras.testaFinanceiroPrevenda == QLatin1String("1"))
         return true;
     const zv::Currency valor = zv::Currency::paraQuatroCasas(valorAFaturar);
     const PosicaoCredito p = avaliaCredito(codigoDestinatario, valor, regras, zv::db::Relogio::dataExecucao());

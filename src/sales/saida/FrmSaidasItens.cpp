@@ -29,7 +29,7 @@ void TFrmSaidas::CarregaProdutos()
         const int cliente = EdtCdCliente->text().trimmed().toInt(&ok);
         fator = ok ? TNEGCliente::getPercentualDoPrecoComDescontoDecimal(cliente) : 0;
     }
-    m_produtos = loja::produtos(fator, e.Campo_35 == QLatin1String("S"), e.dsBloqEstqNegativo == QLatin1String("S"));
+    m_produtos = loja::produtos(fator, e.cadastraProdutosXML == QLatin1String("S"), e.dsBloqEstqNegativo == QLatin1String("S"));
     {
         QSignalBlocker b1(CbxDescricao), b2(DBLookupComboBox1), b3(CbxCdDescricao);
         CbxDescricao->clear();
@@ -118,7 +118,7 @@ void TFrmSaidas::preencheItem(int indice)
     LblUnd->setText(p.dsUnidade);
     LblFlagQtd->setText(textoSaida(p.nrQtdReal, 3));
     LblFabricante->setText(p.nmFabricante);
-    if (EstadoLogin().Campo_11 == QLatin1String("0"))
+    if (EstadoLogin().padraoComissao == QLatin1String("0"))
         EdtComissao->setText(textoSaida(p.vlComissao, 2));
 }
 
@@ -149,7 +149,7 @@ void TFrmSaidas::EdtCodigoEnter()
     const TEstadoLogin& e = EstadoLogin();
     int indice = -1;
     bool referencia = false;
-    if (e.Campo_14 == QLatin1String("2")) {
+    if (e.campoEntradaProdutos == QLatin1String("2")) {
         referencia = true;
         indice = localizaProduto([&](const loja::ProdutoListado& p) { return p.dsReferencia == texto; });
     } else if (texto.size() <= 6) {

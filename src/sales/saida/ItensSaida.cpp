@@ -71,7 +71,7 @@ void TItensSaida::adicionaLinhaProduto(const ProdutoSaida& p, const QString& qtd
     l[ColValidade] = validade;
     const double lista = base == QLatin1String("0") ? p.vlCompra : (tabela == QLatin1String("V") ? p.vlPreco : p.Valor);
     double bruto = lista;
-    if (campo38 == QLatin1String("0")) {
+    if (ocultaDescontoDanfe == QLatin1String("0")) {
         const double referencia = tabela == QLatin1String("V") ? p.vlPreco : p.Valor;
         if (preco > referencia)
             bruto = preco;
@@ -95,7 +95,7 @@ void TItensSaida::adicionaLinhaProduto(const ProdutoSaida& p, const QString& qtd
     l[ColComissao] = textoSaida(preco * qtd * comissao / 100, 2);
     l[ColComposto] = p.temFormula ? QStringLiteral("Sim") : QStringLiteral("Não");
     linhas << l;
-    if (campo38 == QLatin1String("0")) {
+    if (ocultaDescontoDanfe == QLatin1String("0")) {
         total = textoSaida(numeroSaida(total), 2);
         const double s = numeroSaida(subTotal);
         desconto = s == 0 ? QStringLiteral("0,00000") : textoSaida((1 - numeroSaida(total) / s) * 100, 5);
@@ -136,7 +136,7 @@ bool TItensSaida::adicionaLinhasComposto(const QList<ComponenteSaida>& component
         }
         l[ColComposto] = c.temFormula ? QStringLiteral("Sim") : QStringLiteral("Não");
         linhas << l;
-        if (campo38 == QLatin1String("0")) {
+        if (ocultaDescontoDanfe == QLatin1String("0")) {
             desconto = QStringLiteral("0,00000");
             totalParaPercentual();
         }

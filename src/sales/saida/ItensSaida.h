@@ -70,7 +70,7 @@ public:
     // Settings of the run and of the outgoing.
     int casasPreco = 2;
     int casasQtd = 3;
-    QString campo38 = QStringLiteral("0");
+    QString ocultaDescontoDanfe = QStringLiteral("0");
     QString descontoOs = QStringLiteral("N");
     QString tabela = QStringLiteral("V"); // "V" retail, "A" wholesale
     QString base = QStringLiteral("1");   // "1" sale price, "0" purchase cost

@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "frame/data/DModulo.h"
+#include "frame/session/Configuracao.h"
 #include "platform/db/Consulta.h"
 
 #include <QDate>
@@ -39,17 +40,13 @@ bool RegrasCredito::algumaAtiva() const
 
 RegrasCredito leRegrasCredito()
 {
-    zv::db::Consulta q(zv::dominio::conexao(),
-                       QStringLiteral("SELECT dsDiasAtrazo, dsBloqAtrazo, dsBloqLimite, dsChequeDev, Campo_16 FROM Configuracao"));
-    q.executa();
+    const auto c = ConfiguracaoLoja().atual(zv::dominio::conexao());
     RegrasCredito r;
-    if (q.proxima()) {
-        r.diasAtraso = q.valor(0).toInt();
-        r.dsBloqAtrazo = q.valor(1).toString();
-        r.dsBloqLimite = q.valor(2).toString();
-        r.dsChequeDev = q.valor(3).toString();
-        r.campo16 = q.valor(4).toString().trimmed();
-    }
+    r.diasAtraso = c->diasAtraso();
+    r.dsBloqAtrazo = c->bloqueiaAtraso();
+    r.dsBloqLimite = c->bloqueiaLimite();
+    r.dsChequeDev = c->bloqueiaChequeDevolvido();
+    r.testaFinanceiroPrevenda = c->testaFinanceiroPrevenda().trimmed();
     return r;
 }
 

@@ -51,7 +51,7 @@ struct RegrasCredito {
     QString dsBloqAtrazo;
     QString dsBloqLimite;
     QString dsChequeDev;
-    QString campo16;
+    QString testaFinanceiroPrevenda;
     int diasAtraso = 0;
     bool algumaAtiva() const;
 };

@@ -26,8 +26,8 @@ protected:
         sql(QStringLiteral("INSERT INTO Sequencial (cdCodigo, nrPedidos) VALUES (1, 122) "
                            "ON CONFLICT (cdCodigo) DO UPDATE SET nrPedidos = 122"));
         EstadoLogin().TurnoAtual = QStringLiteral("1");
-        EstadoLogin().Campo_38 = QStringLiteral("0");
-        EstadoLogin().campo_27 = QStringLiteral("S");
+        EstadoLogin().ocultaDescontoDanfe = QStringLiteral("0");
+        EstadoLogin().usoCreditoVenda = QStringLiteral("S");
         pagamento = std::make_unique<zv::vendas::TPagamentoComposto>(db());
     }
 
@@ -43,8 +43,8 @@ protected:
         d.pagamento = pagamento.get();
         d.cdUsuario = 7;
         d.turno = QStringLiteral("1");
-        d.campo27 = QStringLiteral("S");
-        d.campo38 = QStringLiteral("0");
+        d.usoCreditoVenda = QStringLiteral("S");
+        d.ocultaDescontoDanfe = QStringLiteral("0");
         d.dataTrabalho = zv::db::Relogio::dataExecucao();
         return d;
     }

@@ -27,10 +27,10 @@ protected:
     void SetUp() override
     {
         TesteBanco::SetUp();
-        m_campo26 = EstadoLogin().campo_26;
+        m_campo26 = EstadoLogin().perguntaComprovante40;
         m_imprimePedido = EstadoLogin().dsImprimePedido;
         m_impressao = zv::vendas::TfrmRelPedidos::impressao();
-        EstadoLogin().campo_26 = u("S");
+        EstadoLogin().perguntaComprovante40 = u("S");
         EstadoLogin().dsImprimePedido = u("S");
         zv::vendas::TfrmRelPedidos::impressao() = [this](zv::vendas::TfrmRelPedidos& r, QWidget*) {
             pedidos.push_back(r.monta());
@@ -94,7 +94,7 @@ protected:
     }
     void TearDown() override
     {
-        EstadoLogin().campo_26 = m_campo26;
+        EstadoLogin().perguntaComprovante40 = m_campo26;
         EstadoLogin().dsImprimePedido = m_imprimePedido;
         zv::vendas::TfrmRelPedidos::impressao() = m_impressao;
         saida.db = QSqlDatabase();

@@ -543,7 +543,7 @@ TEST_F(CartaoTef, ConsultaDasParcelasDoCartao)
     so.btnConfirmarClick();
     EXPECT_EQ(pg.cartao.cartoes.at(0).parcelas.at(0).dataVencimento, QDate(2026, 4, 1)) << "only shown in other stores";
 
-    EstadoLogin().Campo_19 = TFrmAlteraVencCartao::FlagAlteraVencimento.toLower();
+    EstadoLogin().flagEmpresa = TFrmAlteraVencCartao::FlagAlteraVencimento.toLower();
     TFrmAlteraVencCartao altera(p, pg, 0);
     ASSERT_TRUE(altera.editavel());
     altera.show();
@@ -554,7 +554,7 @@ TEST_F(CartaoTef, ConsultaDasParcelasDoCartao)
     EXPECT_EQ(mensagens().ultimo(), u("Você digitou uma data inválida para o vencimento do cartão"));
     EXPECT_EQ(pg.cartao.cartoes.at(0).parcelas.at(0).dataVencimento, QDate(2026, 4, 10));
     EXPECT_EQ(pg.cartao.cartoes.at(0).parcelas.at(1).dataVencimento, QDate(2026, 5, 4));
-    EstadoLogin().Campo_19.clear();
+    EstadoLogin().flagEmpresa.clear();
 }
 
 // The card dialog as the clerk sees it, and the wait for the terminal.

@@ -69,7 +69,7 @@ TEST_F(GravacaoSaida, DescontoEAcrescimoDoLancamento)
 TEST_F(GravacaoSaida, DescontoEspalhadoFechaNoTotal)
 {
     TDadosSaida d = venda();
-    d.campo38 = QStringLiteral("1");
+    d.ocultaDescontoDanfe = QStringLiteral("1");
     d.linhas = {linha(1, "1", "3,33"), linha(2, "1", "3,33"), linha(1, "1", "3,34")};
     d.subTotal = r(10);
     d.total = r(9);
@@ -255,7 +255,7 @@ TEST_F(CreditoNaVenda, SeletivoConsomeSoOsEscolhidos)
         pagamento->credito.valor = r(70);
         pagamento->credito.listaDeCredito = {escolhido("C3", 60), escolhido("C2", 10)};
         TDadosSaida d = venda();
-        d.campo27 = QString::fromLatin1(modo);
+        d.usoCreditoVenda = QString::fromLatin1(modo);
         TGravacaoSaida::SalvaSaida(db(), d);
         EXPECT_EQ(amortizado("C1"), r(0)) << modo;
         EXPECT_EQ(amortizado("C2"), r(10)) << modo;
@@ -456,7 +456,7 @@ TEST_F(GravacaoSaida, ComissaoPorGrupoEPorFabricante)
     insere("Pessoa", {{"cdPessoa", 70}, {"nmPessoa", QStringLiteral("FABRICA")}, {"Ser", QStringLiteral("B")},
                       {"vlComissao", 5.0}});
     sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 70 WHERE cdProduto = 1"));
-    d.campo11 = QStringLiteral("1");
+    d.padraoComissao = QStringLiteral("1");
     // Product 1 by its manufacturer (5 % of 36), product 2 by the salesman's own rate (2 % of 27).
     const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
     EXPECT_NEAR(s.vlComissao.paraDouble(), 1.8 + 0.54, 1e-9);

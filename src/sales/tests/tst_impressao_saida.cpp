@@ -70,7 +70,7 @@ TEST_F(TesteImpressaoVenda, QuandoOComprovanteEOferecido)
         QFile::remove(zv::pastas::arquivo(u("recebido.txt")));
         saida.tipo = c.tipo;
         saida.pagamento = c.comPagamento ? &pagamento : nullptr;
-        EstadoLogin().campo_26 = u(c.campo26);
+        EstadoLogin().perguntaComprovante40 = u(c.campo26);
         if (!c.comTexto)
             QFile::remove(zv::pastas::arquivo(u("Texto.txt")));
         else if (!QFile::exists(zv::pastas::arquivo(u("Texto.txt"))))
@@ -117,7 +117,7 @@ TEST_F(TesteImpressaoVenda, DevolucaoAoFornecedorImprimeSoOComprovanteDela)
     saida.tipo = 7;
     saida.dsStatus = u("M");
     saida.pagamento = nullptr;
-    EstadoLogin().campo_26 = u("N");
+    EstadoLogin().perguntaComprovante40 = u("N");
     QFile::remove(zv::pastas::arquivo(u("Texto.txt")));
     EXPECT_EQ(erroDe(saida), QString());
     EXPECT_EQ(perguntas(), QStringList({u("Deseja imprimir essa devolução na impressora de 40 colunas?")}));

@@ -54,9 +54,9 @@ protected:
     void SetUp() override
     {
         TesteGravacao::SetUp();
-        m_campo26 = EstadoLogin().campo_26;
+        m_campo26 = EstadoLogin().perguntaComprovante40;
         m_pedido = EstadoLogin().dsImprimePedido;
-        EstadoLogin().campo_26 = QStringLiteral("S");
+        EstadoLogin().perguntaComprovante40 = QStringLiteral("S");
         EstadoLogin().dsImprimePedido = QStringLiteral("N");
         EstadoLogin().dsBloqEstqNegativo = QStringLiteral("S");
         sql(QStringLiteral("UPDATE Configuracao SET nmEmpresa = 'Loja Zivavideze', dsEndereco = 'RUA DA ESTANCIA 250'"));
@@ -67,7 +67,7 @@ protected:
     void TearDown() override
     {
         defineFabricaPagamento({});
-        EstadoLogin().campo_26 = m_campo26;
+        EstadoLogin().perguntaComprovante40 = m_campo26;
         EstadoLogin().dsImprimePedido = m_pedido;
         TesteGravacao::TearDown();
     }

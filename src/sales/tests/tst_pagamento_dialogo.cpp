@@ -497,7 +497,7 @@ TEST_F(DialogoPagamento, RegrasDoClienteAntesDoChequeEDoCrediario)
         {"1", false, false, true}, {"2", false, false, false},
     };
     for (const Caso& c : casos) {
-        EstadoLogin().Campo_16 = QString::fromLatin1(c.campo16);
+        EstadoLogin().testaFinanceiroPrevenda = QString::fromLatin1(c.campo16);
         venda.ehPreVenda = c.preVenda;
         venda.liberado = false; // a refusal stops before any dialog
         venda.consultas.clear();
@@ -559,7 +559,7 @@ protected:
 // second; a second entry replaces the first entry's credits instead of adding to them.
 TEST_F(CreditoCliente, SeletivoUsaOsLancamentosDaUltimaEntrada)
 {
-    EstadoLogin().campo_27 = QStringLiteral("D");
+    EstadoLogin().usoCreditoVenda = QStringLiteral("D");
     credito("C1", "20");
     credito("C2", "50");
     credito("C3", "100");
@@ -620,7 +620,7 @@ TEST_F(CreditoCliente, SeletivoUsaOsLancamentosDaUltimaEntrada)
 // Automatic credit: the available credit must cover the value.
 TEST_F(CreditoCliente, AutomaticoConfereOSaldo)
 {
-    EstadoLogin().campo_27 = QStringLiteral("S");
+    EstadoLogin().usoCreditoVenda = QStringLiteral("S");
     credito("C1", "30");
     TfrmPagamento* f = abre("100");
     quando<TfrmPagamentoCredito>([this](TfrmPagamentoCredito* d) {
@@ -878,7 +878,7 @@ TEST_F(DialogoPagamento, ConfirmaDaSaidaAbreOPagamento)
 // and F4 do nothing (its popup is attached to no control).
 TEST_F(DialogoPagamento, ChequeSemCadastroSoPedeOValor)
 {
-    EstadoLogin().Campo_4 = false;
+    EstadoLogin().cadastraCheques = false;
     TfrmPagamento* f = abre("100");
     quando<TfrmPagamentoCheque>([this](TfrmPagamentoCheque* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Pagamento com Cheque"));
@@ -948,7 +948,7 @@ TEST_F(DialogoPagamento, CrediarioPorPrazosEPorTipoDoCliente)
 // rebuilds the part from its whole grid. Cancel forgets it.
 TEST_F(DialogoPagamento, ChequesCadastradosNaVenda)
 {
-    EstadoLogin().Campo_4 = true;
+    EstadoLogin().cadastraCheques = true;
     insere("Banco", {{"cdBanco", 237}, {"nmBanco", QStringLiteral("BRADESCO")}});
     TfrmPagamento* f = abre("100");
     quando<TfrmPagamentoDinheiro>([](TfrmPagamentoDinheiro* d) {

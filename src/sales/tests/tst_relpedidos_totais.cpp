@@ -80,7 +80,7 @@ TEST(TotaisPedido, ResumoDoPedido)
 // and the store-credit documents as the save numbered them (after the at-sight one).
 TEST_F(TesteImpressaoVenda, PedidoDaVendaEmMeiaFolha)
 {
-    EstadoLogin().campo_26 = u("N");
+    EstadoLogin().perguntaComprovante40 = u("N");
     ASSERT_NO_THROW(ImprimeComprovanteSaida(saida));
     ASSERT_EQ(pedidos.size(), 1u);
     const zv::rel::ModeloPaginas& p = *pedidos[0];
@@ -128,7 +128,7 @@ TEST_F(TesteImpressaoVenda, PedidoDePessoaJuridicaSemPagamentoEmA4)
 {
     sql("UPDATE Pessoa SET Existir = 'J' WHERE cdPessoa = 7");
     insere("P_Juridica", {{"cdPessoa", 7}, {"CGC", u("12345678000195")}, {"dsInscricaoEstadual", u("27123456")}});
-    EstadoLogin().campo_26 = u("N");
+    EstadoLogin().perguntaComprovante40 = u("N");
     saida.tipo = 3;
     saida.pagamento = nullptr;
     saida.temDialogoPagamento = false;
@@ -152,7 +152,7 @@ TEST_F(TesteImpressaoVenda, PedidoDePessoaJuridicaSemPagamentoEmA4)
 // Fifteen store-credit instalments: the order shows the first twelve.
 TEST_F(TesteImpressaoVenda, PedidoMostraDozeParcelas)
 {
-    EstadoLogin().campo_26 = u("N");
+    EstadoLogin().perguntaComprovante40 = u("N");
     pagamento.crediario.parcelas.clear();
     for (int i = 0; i < 15; ++i) {
         TParcelaPgto pp;

@@ -1,4 +1,5 @@
 #include "slips/proprio/RelBoleto.h"
+#include "frame/session/Configuracao.h"
 
 #include "platform/core/Pastas.h"
 #include "platform/db/Consulta.h"
@@ -196,16 +197,15 @@ QString instrucoesComJurosMulta(const ContaBoleto& conta, zv::Currency valor, co
 
 QString textoCedente(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsRazaoSocial, dsCGC, dsEndereco, dsCidade, dsUf FROM Configuracao "
-                                          "WHERE cdConfiguracao = 1"));
-    q.executa();
-    if (!q.proxima())
+    const auto c = ConfiguracaoLoja().atual(db);
+    if (c->vazia())
         return {};
-    const QString cgc = q.valor(1).toString();
+    const QString cgc = c->texto(QStringLiteral("dsCGC"));
     const QString cnpj = cgc.mid(0, 2) + QLatin1Char('.') + cgc.mid(2, 3) + QLatin1Char('.') + cgc.mid(5, 3) + QLatin1Char('/')
                        + cgc.mid(8, 4) + QLatin1Char('-') + cgc.mid(12, 2);
-    return q.valor(0).toString().trimmed() + QStringLiteral(",CNPJ:") + cnpj + QLatin1Char(',') + q.valor(2).toString().trimmed()
-         + QStringLiteral(", ") + q.valor(3).toString().trimmed() + QLatin1Char('-') + q.valor(4).toString().trimmed();
+    return c->texto(QStringLiteral("dsRazaoSocial")).trimmed() + QStringLiteral(",CNPJ:") + cnpj + QLatin1Char(',')
+         + c->texto(QStringLiteral("dsEndereco")).trimmed() + QStringLiteral(", ") + c->texto(QStringLiteral("dsCidade")).trimmed()
+         + QLatin1Char('-') + c->texto(QStringLiteral("dsUf")).trimmed();
 }
 
 QString nossoNumeroImpresso(const ContaBoleto& conta, const QString& nossoNumero, const QString& digito)

@@ -706,7 +706,7 @@ void TFormBoletoACBR::btnImprimirClick()
         LimpaDadosBoleto();
         return;
     }
-    if (CkbEnviarEmail->isChecked() && !EdtEmail->text().trimmed().isEmpty() && EstadoLogin().Campo_17 == 1) {
+    if (CkbEnviarEmail->isChecked() && !EdtEmail->text().trimmed().isEmpty() && EstadoLogin().ambienteNFe == 1) {
         // Sent in the background; the outcome, or why nothing was sent (no PDF, no account), is shown.
         auto* aguarda = new TFrmAguardaEnvio(this);
         aguarda->setAttribute(Qt::WA_DeleteOnClose);

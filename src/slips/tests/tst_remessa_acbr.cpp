@@ -304,7 +304,7 @@ TEST_F(TesteRemessa, ProtestGoesWithTheChosenSlipOnlyAndClosingWaitsForTheSettle
 
 TEST_F(TesteRemessa, TheEmailStepSaysWhyNothingWasSent)
 {
-    EstadoLogin().Campo_17 = 1;
+    EstadoLogin().ambienteNFe = 1;
     auto* t = abre();
     ASSERT_NE(t, nullptr);
     t->CkbGerarRemessa->setChecked(false);

@@ -104,7 +104,7 @@ TRespostaCliente verificaNumeros(const TDadosCliente& d)
 // [CADASTROS] PrecosNovoCliente lists its company identity).
 bool copiaPrecos()
 {
-    return InstalacaoListada(QStringLiteral("CADASTROS"), QStringLiteral("PrecosNovoCliente"), EstadoLogin().Campo_19);
+    return InstalacaoListada(QStringLiteral("CADASTROS"), QStringLiteral("PrecosNovoCliente"), EstadoLogin().flagEmpresa);
 }
 
 void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
@@ -219,7 +219,7 @@ std::optional<QString> perguntaDuplicidade(const TDadosCliente& d)
                                           d.novo ? 0 : d.cdPessoa);
     if (!outro)
         return std::nullopt;
-    const QString motivo = EstadoLogin().campo_52
+    const QString motivo = EstadoLogin().geraSpedFiscal
         ? QStringLiteral("CNPJs ou CPFs iguais podem gerar erro (s) no SPED Fiscal e Contribuições.")
         : QStringLiteral("CNPJs ou CPFs iguais podem gerar duplicidade de cadastro.");
     return QStringLiteral("Este %1 já está cadastrado com o\r\nCLIENTE --> ").arg(d.ehJuridica() ? QStringLiteral("CNPJ") : QStringLiteral("CPF"))

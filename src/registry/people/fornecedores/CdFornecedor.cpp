@@ -79,7 +79,7 @@ void TFrmCdFornecedor::FormCreate()
     for (QLineEdit* e : {edtDescontoPFisica, edtDescontoPJuridica})
         zv::cadastros::mostraCampo(e, estado.LimitarDescontoFornecedor);
     // The evaluation pages belong to one line of business.
-    const bool avalia = estado.Campo_8 == QLatin1String("H");
+    const bool avalia = estado.ramoAtividade == QLatin1String("H");
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TbAvaliacao), avalia);
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TbPrestadores), avalia);
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);

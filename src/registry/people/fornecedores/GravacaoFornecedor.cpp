@@ -138,7 +138,7 @@ std::optional<QString> perguntaDuplicidade(const TDadosFornecedor& d)
     const auto outro = outroComDocumento(d, d.novo ? 0 : d.cdPessoa);
     if (!outro)
         return std::nullopt;
-    const QString motivo = EstadoLogin().campo_52
+    const QString motivo = EstadoLogin().geraSpedFiscal
         ? QStringLiteral("CNPJs ou CPFs iguais podem gerar erro (s) no SPED Fiscal e Contribuições.")
         : QStringLiteral("CNPJs ou CPFs iguais podem gerar duplicidade de cadastro.");
     return QStringLiteral("Este %1 já está cadastrado com o\r\nFORNECEDOR --> ").arg(documento(d))
@@ -149,7 +149,7 @@ std::optional<QString> perguntaDuplicidade(const TDadosFornecedor& d)
 TRespostaFornecedor recusaDuplicidade(const TDadosFornecedor& d)
 {
     if (d.novo
-        || InstalacaoListada(QStringLiteral("CADASTROS"), QString::fromLatin1(ChaveDuplicidadeLiberada), EstadoLogin().Campo_19))
+        || InstalacaoListada(QStringLiteral("CADASTROS"), QString::fromLatin1(ChaveDuplicidadeLiberada), EstadoLogin().flagEmpresa))
         return {};
     const auto outro = outroComDocumento(d, d.cdPessoa);
     if (!outro)

@@ -101,7 +101,7 @@ QLineEdit* campoTexto(QWidget* pai, const char* nome, int tamanho)
 
 bool instalacaoListada(const QString& chave)
 {
-    return InstalacaoListada(QStringLiteral("CADASTROS"), chave, EstadoLogin().Campo_19);
+    return InstalacaoListada(QStringLiteral("CADASTROS"), chave, EstadoLogin().flagEmpresa);
 }
 
 } // namespace zv::cadastros

@@ -98,7 +98,7 @@ TFrmCdEstado::TFrmCdEstado(QWidget* parent)
     g->setColumnStretch(2, 1);
 
     // The MVA is asked only of auto-parts stores; the others keep what is stored.
-    const bool autoPecas = EstadoLogin().Campo_8 == QLatin1String("A");
+    const bool autoPecas = EstadoLogin().ramoAtividade == QLatin1String("A");
     for (QWidget* w : std::initializer_list<QWidget*>{EdtMVA7, LblMVA7, PnlMVA})
         w->setVisible(autoPecas);
 

@@ -119,7 +119,7 @@ TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
     GBFator->setVisible(zv::cadastros::instalacaoListada(QStringLiteral("GrupoFator")));
     chkbxVORNComanda->setVisible(EstadoLogin().UsaVornDelivery);
     // Commissions by manufacturer: the group's rates are not used, so not shown.
-    if (EstadoLogin().Campo_11 == QLatin1String("1"))
+    if (EstadoLogin().padraoComissao == QLatin1String("1"))
         for (QWidget* w : std::initializer_list<QWidget*>{LblComissao, EdtComissao, LblComParc, EdtComParc, LblComCartao, EdtComCartao})
             w->setVisible(false);
 

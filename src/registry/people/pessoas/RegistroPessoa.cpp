@@ -45,7 +45,7 @@ QString usuarioAlteracao()
     return (EstadoLogin().cdUsuario + QLatin1Char(' ') + EstadoLogin().nmUsuario).left(15);
 }
 
-bool spedAtivo() { return EstadoLogin().campo_52 || EstadoLogin().campo_53; }
+bool spedAtivo() { return EstadoLogin().geraSpedFiscal || EstadoLogin().geraSpedPisCofins; }
 
 bool somenteInativa() { return EstadoLogin().SyncProdutoNuvem && !EstadoLogin().dsIPMaquinaVirtual.trimmed().isEmpty(); }
 

@@ -21,7 +21,7 @@ protected:
     {
         TesteClientes::SetUp();
         zv::db::Relogio::fixaEstacao(QDateTime(QDate(2024, 4, 15), QTime(9, 30)));
-        EstadoLogin().Campo_19 = QStringLiteral("Assistencia Tecnica");
+        EstadoLogin().flagEmpresa = QStringLiteral("Assistencia Tecnica");
         GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("ClienteContratos"), QStringLiteral("assistencia tecnica"));
         sql(QStringLiteral("INSERT INTO Cargo (cdCargo, nmCargo) VALUES (3, 'TÉCNICO')"));
         pessoa(40, QStringLiteral("Téo Técnico"), QStringLiteral("U"));

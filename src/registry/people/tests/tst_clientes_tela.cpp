@@ -397,7 +397,7 @@ TEST_F(TelaClientes, ColunasDeContratoSoNaInstalacaoQueOsTem)
     fecha(QStringLiteral("MiClientes"));
 
     sql(QStringLiteral("UPDATE Cliente SET dsContrato = 'C-77' WHERE cdPessoa = 3"));
-    EstadoLogin().Campo_19 = QStringLiteral("Assistencia Tecnica");
+    EstadoLogin().flagEmpresa = QStringLiteral("Assistencia Tecnica");
     GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("ClienteContratos"), QStringLiteral("assistencia tecnica"));
     t = abreClientes();
     ASSERT_NE(t, nullptr);
@@ -412,7 +412,7 @@ TEST_F(TelaClientes, ColunasDeContratoSoNaInstalacaoQueOsTem)
 // (shown again in its field; the other changes are saved) and No saves the new one.
 TEST_F(TelaClientes, CpfNaEfdDoMes)
 {
-    EstadoLogin().campo_52 = true;
+    EstadoLogin().geraSpedFiscal = true;
     zv::db::Relogio::fixaServidor(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
     sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsStatus) VALUES (1, 'C')"));
     sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dsModelo, dtEmissao) "

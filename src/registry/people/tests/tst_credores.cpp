@@ -355,7 +355,7 @@ TEST_F(Credores, RecusasDaInclusao)
              mascara(t->MskCpf, "11144477735");
          },
          QStringLiteral("Este CPF já está cadastrado com o DIVERSO --> 2 - Bruno Credor"), "EdtNome"},
-        {"razão social com EFD", [&](TFrmCdDiversos*) { EstadoLogin().campo_53 = true; },
+        {"razão social com EFD", [&](TFrmCdDiversos*) { EstadoLogin().geraSpedPisCofins = true; },
          QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Razão Social\"."), "EdtRazao"},
         {"sem cidade",
          [&](TFrmCdDiversos* t) {
@@ -368,7 +368,7 @@ TEST_F(Credores, RecusasDaInclusao)
     ASSERT_NE(t, nullptr);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        EstadoLogin().campo_53 = false;
+        EstadoLogin().geraSpedPisCofins = false;
         if (t->Status != TFrmMdCadastro::Padrao)
             clicaCred("BtnMdCancelar");
         novo();

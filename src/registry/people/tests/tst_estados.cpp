@@ -100,7 +100,7 @@ TEST_F(Estados, AlteracaoGuardaAsTaxasOcultasEOMvaDeQuemNaoEAutoPecas)
 
 TEST_F(Estados, MvaSoParaAutoPecas)
 {
-    EstadoLogin().Campo_8 = QStringLiteral("A");
+    EstadoLogin().ramoAtividade = QStringLiteral("A");
     TFrmCdEstado* t = abreEstados();
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(t->EdtMVA7->isVisibleTo(t->TBSheetMdCadastroDados));

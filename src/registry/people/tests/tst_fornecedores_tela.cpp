@@ -401,7 +401,7 @@ TEST_F(TelaFornecedores, SemPermissaoNaoEdita)
 // Alterar, saved with Salvar on the page.
 TEST_F(TelaFornecedores, AvaliacaoNaLinhaH)
 {
-    EstadoLogin().Campo_8 = QStringLiteral("H");
+    EstadoLogin().ramoAtividade = QStringLiteral("H");
     sql(QStringLiteral("UPDATE Pessoa SET nrAtendimento = 5, nrCompetitividade = 10, nrPontualidade = 15, nrConformidade = 20, "
                        "nrQualidade = 25 WHERE cdPessoa = 1"));
     TFrmCdFornecedor* t = abreFornecedores();

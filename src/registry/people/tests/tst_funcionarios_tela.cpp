@@ -346,7 +346,7 @@ TEST_F(TelaFuncionarios, DescontoESetorPorInstalacao)
     };
     // More decimals than the field shows: only an untouched column keeps them.
     sql(QStringLiteral("UPDATE Funcionario SET vlDesconto = 5.125 WHERE cdPessoa = 3"));
-    EstadoLogin().Campo_19 = QStringLiteral("Loja do Centro");
+    EstadoLogin().flagEmpresa = QStringLiteral("Loja do Centro");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("FuncionarioDescontoSetor"), QString::fromUtf8(c.listadas));

@@ -349,7 +349,7 @@ TEST_F(GravacaoCliente, AsVerificacoesAntesDaGravacao)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        EstadoLogin().campo_53 = c.sped;
+        EstadoLogin().geraSpedPisCofins = c.sped;
         TDadosCliente d = juridico();
         c.muda(d);
         const TRespostaCliente r = clientes::verifica(d);
@@ -398,7 +398,7 @@ TEST_F(GravacaoCliente, ODocumentoRepetidoDeOutroClientePerguntaAntes)
               QStringLiteral("Este CNPJ já está cadastrado com o\r\nCLIENTE --> 1 - Mercado Boa Vista\r\n\r\n"
                              "CNPJs ou CPFs iguais podem gerar duplicidade de cadastro.\r\n\r\n"
                              "Deseja salvar mesmo correndo risco futuro?"));
-    EstadoLogin().campo_52 = true;
+    EstadoLogin().geraSpedFiscal = true;
     TDadosCliente cpf = gravado(fisico());
     cpf.novo = true;
     EXPECT_TRUE(clientes::perguntaDuplicidade(cpf).value_or(QString()).startsWith(
@@ -410,7 +410,7 @@ TEST_F(GravacaoCliente, ComSpedAtivoODocumentoEOEstadoDeQuemJaEstaNaEfdDoMesSaoG
 {
     TDadosCliente d = gravado(juridico());
     d.juridica.CGC = QStringLiteral("11444777000161");
-    EstadoLogin().campo_52 = true;
+    EstadoLogin().geraSpedFiscal = true;
     EXPECT_FALSE(clientes::verificaSped(d).recusada);
     EXPECT_TRUE(clientes::verificaSped(d).aviso.isEmpty()) << "no invoice this month: saved without a question";
 
@@ -435,7 +435,7 @@ TEST_F(GravacaoCliente, ComSpedAtivoODocumentoEOEstadoDeQuemJaEstaNaEfdDoMesSaoG
     EXPECT_TRUE(estado.aviso.startsWith(QStringLiteral("Não é correto alteração do campo Estado"))) << estado.aviso.toStdString();
     EXPECT_TRUE(estado.aviso.endsWith(QStringLiteral("Fazer um novo cadastro para este CNPJ, ou aguarde a virada do mês.")));
 
-    EstadoLogin().campo_52 = false;
+    EstadoLogin().geraSpedFiscal = false;
     EXPECT_FALSE(clientes::verificaSped(d).recusada) << "without SPED nothing is guarded";
 }
 
@@ -523,7 +523,7 @@ TEST_F(GravacaoCliente, AInstalacaoListadaCopiaOsPrecosDosProdutosParaONovoClien
     EXPECT_EQ(conta(QStringLiteral("itePreco"), semCopia), 0) << "other installations copy nothing";
 
     GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("PrecosNovoCliente"), QStringLiteral("LOJA MODELO"));
-    EstadoLogin().Campo_19 = QStringLiteral("Loja Modelo");
+    EstadoLogin().flagEmpresa = QStringLiteral("Loja Modelo");
     const int comCopia = gravado(fisico()).cdPessoa;
     EXPECT_EQ(linhas(QStringLiteral("SELECT cdProduto, vlPreco, vlAtacado FROM itePreco WHERE cdPessoa = :c ORDER BY cdProduto"),
                      {{"c", comCopia}}),

@@ -243,7 +243,7 @@ TEST_F(GravacaoFornecedor, AsVerificacoesAntesDaGravacao)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        EstadoLogin().campo_53 = c.sped;
+        EstadoLogin().geraSpedPisCofins = c.sped;
         TDadosFornecedor d = juridico();
         c.muda(d);
         EXPECT_EQ(exigeRazaoSocial(d), c.sped && d.ehJuridica());
@@ -291,13 +291,13 @@ TEST_F(GravacaoFornecedor, ODocumentoRepetidoPerguntaNaInclusaoERecusaNaAlteraca
 
     // The listed installation changes it anyway.
     GravaIniQuillon(QStringLiteral("CADASTROS"), QString::fromLatin1(ChaveDuplicidadeLiberada), QStringLiteral("LOJA A; LOJA B"));
-    EstadoLogin().Campo_19 = QStringLiteral("Loja B");
+    EstadoLogin().flagEmpresa = QStringLiteral("Loja B");
     EXPECT_TRUE(recusaDuplicidade(segundoGravado).ok());
-    EstadoLogin().Campo_19 = QStringLiteral("Loja C");
+    EstadoLogin().flagEmpresa = QStringLiteral("Loja C");
     EXPECT_FALSE(recusaDuplicidade(segundoGravado).ok());
 
     // The CPF of a natural supplier, with the EFD warning.
-    EstadoLogin().campo_52 = true;
+    EstadoLogin().geraSpedFiscal = true;
     TDadosFornecedor cpf = gravado(fisico());
     TDadosFornecedor outroCpf = fisico();
     EXPECT_TRUE(perguntaDuplicidade(outroCpf).value_or(QString()).startsWith(
@@ -381,7 +381,7 @@ TEST_F(GravacaoFornecedor, OCnpjEOEstadoDeQuemJaEstaNaEfdDoMesSaoGuardados)
     sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dsModelo, Dt_Efefiva_E_S) "
                        "VALUES ('000001', :c, 'D', 1, '55', :d)"),
         {{"c", d.cdPessoa}, {"d", QDate(2026, 3, 2)}});
-    ASSERT_FALSE(EstadoLogin().campo_52 || EstadoLogin().campo_53);
+    ASSERT_FALSE(EstadoLogin().geraSpedFiscal || EstadoLogin().geraSpedPisCofins);
     const TGuardaSped cnpj = verificaSped(d);
     EXPECT_FALSE(cnpj.recusada);
     EXPECT_EQ(cnpj.aviso, QStringLiteral("Não é correto alteração do campo CNPJ porque o mesmo já está na EFD (SPED) deste mês.\r\n"

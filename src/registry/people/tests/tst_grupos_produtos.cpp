@@ -28,7 +28,7 @@ protected:
     // The installation that sees the factor box (and the batch box when `lote`).
     void instalacaoComFator(bool lote = false)
     {
-        EstadoLogin().Campo_19 = QStringLiteral("Ferragens Silva");
+        EstadoLogin().flagEmpresa = QStringLiteral("Ferragens Silva");
         GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("GrupoFator"), QStringLiteral("OUTRA; FERRAGENS SILVA"));
         if (lote)
             GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("GrupoLote"), QStringLiteral("ferragens silva"));
@@ -165,9 +165,9 @@ TEST_F(GruposProdutos, CaixasPorInstalacaoELoja)
     GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("GrupoFator"), QStringLiteral("ferragens silva"));
     GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("GrupoLote"), QStringLiteral("FERRAGENS SILVA;"));
     for (const auto& c : casos) {
-        EstadoLogin().Campo_19 = QString::fromLatin1(c.identidade);
+        EstadoLogin().flagEmpresa = QString::fromLatin1(c.identidade);
         EstadoLogin().UsaVornDelivery = c.vorn;
-        EstadoLogin().Campo_11 = QString::fromLatin1(c.campo11);
+        EstadoLogin().padraoComissao = QString::fromLatin1(c.campo11);
         TFrmCdGrupo* t = abreGrupos();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->GBFator->isVisibleTo(t->TBSheetMdCadastroDados), c.fator) << c.identidade;
@@ -183,7 +183,7 @@ TEST_F(GruposProdutos, CaixasPorInstalacaoELoja)
 
 TEST_F(GruposProdutos, NovoGrupoTomaOCodigoNaGravacao)
 {
-    EstadoLogin().Campo_11 = QStringLiteral("1"); // rates hidden: a new group still saves 0
+    EstadoLogin().padraoComissao = QStringLiteral("1"); // rates hidden: a new group still saves 0
     TFrmCdGrupo* t = abreGrupos();
     ASSERT_NE(t, nullptr);
     botao(t, "BtnMdNovo");

@@ -320,7 +320,7 @@ TEST_F(TelaTransportadoras, SalvarRecusadoPelasVerificacoes)
          "Selecione a cidade novamente", "CbxCidade"},
         {"razão social sob a EFD",
          [&](TFrmCdTransportadora* t) {
-             EstadoLogin().campo_53 = true;
+             EstadoLogin().geraSpedPisCofins = true;
              juridico(t);
          },
          "Você não preencheu os campos obrigatórios!\nPreencha o campo \"Razão Social\".", "EdtRazao"},
@@ -330,7 +330,7 @@ TEST_F(TelaTransportadoras, SalvarRecusadoPelasVerificacoes)
     const int pessoas = um(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toInt();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        EstadoLogin().campo_53 = false;
+        EstadoLogin().geraSpedPisCofins = false;
         mensagens().limpa();
         novo();
         digita(t->EdtNome, QStringLiteral("Nova"));
@@ -346,7 +346,7 @@ TEST_F(TelaTransportadoras, SalvarRecusadoPelasVerificacoes)
     }
     // The wrong CNPJ was emptied; a legal carrier without legal name saves when no EFD is on.
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toInt(), pessoas);
-    EstadoLogin().campo_53 = false;
+    EstadoLogin().geraSpedPisCofins = false;
     mensagens().limpa();
     novo();
     digita(t->EdtNome, QStringLiteral("Nova"));

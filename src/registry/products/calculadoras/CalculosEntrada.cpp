@@ -17,7 +17,7 @@ double debitoAutoPecas(double precoCompra) { return precoCompra * 1.4 * 0.17; }
 ConfiguracaoCalculo ConfiguracaoCalculo::daSessao()
 {
     const ConfiguracaoTelaProduto p = ConfiguracaoTelaProduto::daSessao();
-    return {p.tpEmpresa, p.dsUf, p.Campo_8};
+    return {p.tpEmpresa, p.dsUf, p.ramoAtividade};
 }
 
 // --- Unit price ---
@@ -84,7 +84,7 @@ QString CalculoMargem::debitoIcms(double preco) const
     QString d = m_config.tpEmpresa != QLatin1String("N") && m_entrada.ufFornecedor() == m_config.dsUf
                     ? QStringLiteral("0,00")
                     : f2(preco * numero(LblIcmsC01) / 100);
-    if (m_config.Campo_8 == QLatin1String("A"))
+    if (m_config.ramoAtividade == QLatin1String("A"))
         d = f2(debitoAutoPecas(numero(m_entrada.texto(CampoEntrada::EdtPCompra))));
     return d;
 }
@@ -151,7 +151,7 @@ void CalculoMargem::CalculaPrecoPelaMargem()
     LblIcms = m_config.tpEmpresa != QLatin1String("N") && mesmaUf
                   ? QStringLiteral("0,00")
                   : f2(d * numero(m_entrada.texto(C::EdtAliquotaIcms)) / 100);
-    if (m_config.Campo_8 == QLatin1String("A")) {
+    if (m_config.ramoAtividade == QLatin1String("A")) {
         if (mesmaUf) {
             LblIcms = QStringLiteral("0,00");
             LblIcmsC02 = QStringLiteral("0,00");

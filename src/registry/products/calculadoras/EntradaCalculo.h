@@ -62,7 +62,7 @@ public:
 struct ConfiguracaoCalculo {
     QString tpEmpresa;  // tax regime: "N" presumed profit, "S", "R", "E"
     QString dsUf;       // the store's state
-    QString Campo_8;    // line of business: "A" car parts takes its own ICMS debit
+    QString ramoAtividade;    // line of business: "A" car parts takes its own ICMS debit
 
     static ConfiguracaoCalculo daSessao();
 };

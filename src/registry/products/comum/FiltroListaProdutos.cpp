@@ -501,14 +501,13 @@ void liga(zv::db::Consulta& q, const Condicao& c)
 
 ConfiguracaoListaProdutos ConfiguracaoListaProdutos::le(const QSqlDatabase& db)
 {
-    const QSqlRecord r = LeConfiguracao(db, QStringLiteral("Campo_8, tpEmpresa, Campo_41"));
-    const auto texto = [&](const char* coluna) { return r.value(QString::fromLatin1(coluna)).toString().trimmed(); };
+    const auto configuracao = ConfiguracaoLoja().atual(db);
     ConfiguracaoListaProdutos c;
-    const QString ramo = texto("Campo_8");
+    const QString ramo = configuracao->ramoAtividade().trimmed();
     c.hospitalar = ramo == QLatin1String("H");
     c.saude = c.hospitalar || ramo == QLatin1String("D");
-    c.simples = texto("tpEmpresa") == QLatin1String("S");
-    c.pesquisaOtimizada = texto("Campo_41") == QLatin1String("S");
+    c.simples = configuracao->texto(QStringLiteral("tpEmpresa")).trimmed() == QLatin1String("S");
+    c.pesquisaOtimizada = configuracao->pesquisaOtimizada().trimmed() == QLatin1String("S");
     return c;
 }
 

@@ -14,10 +14,10 @@ namespace zv::cadprodutos {
 
 // The store's settings the list reads (configuration row).
 struct ConfiguracaoListaProdutos {
-    bool hospitalar = false;        // Campo_8 "H": the hospital-supplies modes
-    bool saude = false;             // Campo_8 "D" or "H": the health-code columns are shown
+    bool hospitalar = false;        // line of business "H": the hospital-supplies modes
+    bool saude = false;             // line of business "D" or "H": the health-code columns are shown
     bool simples = false;           // tpEmpresa "S": mode 6 reads "CSOSN ICMS"
-    bool pesquisaOtimizada = false; // Campo_41 "S": search 500 ms after the last key
+    bool pesquisaOtimizada = false; // pesquisaOtimizada "S": search 500 ms after the last key
     static ConfiguracaoListaProdutos le(const QSqlDatabase& db);
 };
 

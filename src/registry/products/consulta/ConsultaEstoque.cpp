@@ -320,7 +320,7 @@ void TFrmCdEstoque::EdtConsultaChange()
         p.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
         DBGrid1->setPalette(p);
     }
-    if (EstadoLogin().Campo_41 == QLatin1String("S"))
+    if (EstadoLogin().pesquisaOtimizada == QLatin1String("S"))
         TimerRealizarPesquisa->stop();
     else
         AtualizaQryConsulta();
@@ -456,7 +456,7 @@ bool TFrmCdEstoque::eventFilter(QObject* alvo, QEvent* e)
             return true;
         }
     }
-    if (alvo == edtConsulta && e->type() == QEvent::KeyRelease && EstadoLogin().Campo_41 == QLatin1String("S")) {
+    if (alvo == edtConsulta && e->type() == QEvent::KeyRelease && EstadoLogin().pesquisaOtimizada == QLatin1String("S")) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         if (tecla != Qt::Key_Up && tecla != Qt::Key_Down && tecla != Qt::Key_Left && tecla != Qt::Key_Right
             && tecla != Qt::Key_Return && tecla != Qt::Key_Enter && tecla != Qt::Key_Escape) {

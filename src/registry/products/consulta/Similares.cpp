@@ -87,7 +87,7 @@ TFrmCdSimilar::TFrmCdSimilar(QWidget* parent)
     // Price decimals of the store; anything outside 1…5 shows two (the store's setting stays).
     const int casas = EstadoLogin().CasasPreco;
     m_casasPreco = casas >= 1 && casas <= 5 ? casas : 2;
-    m_porReferencia = EstadoLogin().Campo_14 == QLatin1String("2");
+    m_porReferencia = EstadoLogin().campoEntradaProdutos == QLatin1String("2");
 
     const QStringList modos{QStringLiteral("F2 Código"), QStringLiteral("F3 Descrição"), QStringLiteral("F4 Código de Barras"),
                             QStringLiteral("F5 Referência"), QStringLiteral("F6 Grupo"),

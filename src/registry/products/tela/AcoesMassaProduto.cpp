@@ -202,7 +202,7 @@ void AcoesMassaProduto::BitBtn2Click()
 
 void AcoesMassaProduto::ColarMVAdocadastrodeestadossomentepAutopeas1Click()
 {
-    if (tela.configuracao().Campo_8 != QLatin1String("A")) {
+    if (tela.configuracao().ramoAtividade != QLatin1String("A")) {
         zv::mensagens().informa(QStringLiteral("Disponível somente para Autopeças"));
         return;
     }

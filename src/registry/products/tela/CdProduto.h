@@ -57,10 +57,10 @@ struct ValoresPreco;
 // the screen's own defaults here: the program-wide configuration copy stays as it was.
 struct ConfiguracaoTelaProduto {
     QString tpEmpresa;      // tax regime: "N", "S", "R", "E"; empty or a blank reads "N"
-    QString Campo_8;        // line of business: "O", "A", "D" veterinary, "H" hospital supplies
-    QString Campo_10;       // "S" allows editing the stock quantities; empty reads "N"
+    QString ramoAtividade;        // line of business: "O", "A", "D" veterinary, "H" hospital supplies
+    QString liberaEstoqueCadastro;       // "S" allows editing the stock quantities; empty reads "N"
     QString MostraPedido;   // "N" hides the "Pedido" quantity; empty or a blank reads "S"
-    QString Campo_34;       // "S" wholesaler
+    QString atacadista;       // "S" wholesaler
     QString dsUf;           // the store's state
     int CasasPreco = 2;
     bool informarRemarcacao = false;
@@ -71,7 +71,7 @@ struct ConfiguracaoTelaProduto {
 
     // From the login's configuration copy, with the defaults applied.
     static ConfiguracaoTelaProduto daSessao();
-    bool saude() const { return Campo_8 == QLatin1String("H") || Campo_8 == QLatin1String("D"); }
+    bool saude() const { return ramoAtividade == QLatin1String("H") || ramoAtividade == QLatin1String("D"); }
 };
 
 // The federal deduction of a product: the share of the federal taxes on the sale that is not due.

@@ -38,10 +38,10 @@ ConfiguracaoTelaProduto ConfiguracaoTelaProduto::daSessao()
     const TEstadoLogin& s = EstadoLogin();
     ConfiguracaoTelaProduto c;
     c.tpEmpresa = s.tpEmpresa.trimmed().isEmpty() ? QStringLiteral("N") : s.tpEmpresa;
-    c.Campo_8 = s.Campo_8;
-    c.Campo_10 = s.Campo_10.isEmpty() ? QStringLiteral("N") : s.Campo_10;
+    c.ramoAtividade = s.ramoAtividade;
+    c.liberaEstoqueCadastro = s.liberaEstoqueCadastro.isEmpty() ? QStringLiteral("N") : s.liberaEstoqueCadastro;
     c.MostraPedido = s.MostraPedido.trimmed().isEmpty() ? QStringLiteral("S") : s.MostraPedido;
-    c.Campo_34 = s.Campo_34;
+    c.atacadista = s.atacadista;
     c.dsUf = s.dsUf;
     c.CasasPreco = s.CasasPreco;
     c.informarRemarcacao = s.informarRemarcacao;
@@ -93,7 +93,7 @@ void TFrmCdProduto::FormCreate()
     PgCtrolDadosProdutos->setTabVisible(
         ComposicaoPreco, VerificaPermissao(QStringLiteral("121"), QStringLiteral("V"), false) == QLatin1String("S"));
     spdbtnSyncProdutoFilial->setVisible(m_config.nuvem);
-    if (m_config.Campo_8 != QLatin1String("H")) {
+    if (m_config.ramoAtividade != QLatin1String("H")) {
         for (QWidget* w : std::initializer_list<QWidget*>{GroupBox8, Data1, Data2, A, chkBxLotes})
             w->hide();
         QStringList itens = RGPTipo->itens();
@@ -124,13 +124,13 @@ void TFrmCdProduto::FormCreate()
                                                           lbSimpro, lbSaoLucas, lblCodigoMS, Label96})
             w->show();
     }
-    PgCtrolDadosProdutos->setTabVisible(Sped, m_config.Campo_8 == QLatin1String("D"));
+    PgCtrolDadosProdutos->setTabVisible(Sped, m_config.ramoAtividade == QLatin1String("D"));
     if (m_config.MostraPedido == QLatin1String("N")) {
         // The stock box takes the place of the "Pedido" quantity.
         LblQtdREal->hide();
         EdtQtdReal->hide();
     }
-    if (m_config.Campo_34 == QLatin1String("S")) {
+    if (m_config.atacadista == QLatin1String("S")) {
         CkbMVAST->setText(QStringLiteral("CPF"));
         CkbMVAST->show();
     } else {
@@ -146,10 +146,10 @@ void TFrmCdProduto::FormCreate()
     // The list page: the filter modes by regime and line of business, the item type and status
     // filters, the count; "Código" keeps the shown product current across listings.
     zv::cadprodutos::ConfiguracaoListaProdutos cfgLista;
-    cfgLista.hospitalar = m_config.Campo_8 == QLatin1String("H");
+    cfgLista.hospitalar = m_config.ramoAtividade == QLatin1String("H");
     cfgLista.saude = m_config.saude();
     cfgLista.simples = simples;
-    cfgLista.pesquisaOtimizada = EstadoLogin().Campo_41 == QLatin1String("S");
+    cfgLista.pesquisaOtimizada = EstadoLogin().pesquisaOtimizada == QLatin1String("S");
     lista = new zv::cadprodutos::TListaCadastroProdutos(this, cfgLista);
     lista->setObjectName(QStringLiteral("ListaCadastroProdutos"));
     defineCampoChave(QStringLiteral("Código"));
@@ -165,7 +165,7 @@ void TFrmCdProduto::FormCreate()
     }
     DtInventario->setDate(zv::db::Relogio::agoraEstacao().date());
     Status = Padrao;
-    if (m_config.Campo_8 == QLatin1String("H"))
+    if (m_config.ramoAtividade == QLatin1String("H"))
         LblAlterou->hide();
     CarregaOrdemColunas();
     RgImpressoraComanda->setVisible(m_config.delivery);

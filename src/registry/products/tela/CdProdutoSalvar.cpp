@@ -317,7 +317,7 @@ bool TFrmCdProduto::verificaSalvarAlteracao()
 
 bool TFrmCdProduto::PodeAlterarCodigoBarras(const QString& codigoBarras)
 {
-    if (!EstadoLogin().campo_52)
+    if (!EstadoLogin().geraSpedFiscal)
         return true;
     if (codigoBarras.startsWith(QLatin1Char('2')))
         return true;

@@ -40,8 +40,8 @@ protected:
         TesteMenuProdutos::SetUp();
         EstadoLogin().tpEmpresa = QStringLiteral("N");
         EstadoLogin().MostraPedido = QStringLiteral("S");
-        EstadoLogin().Campo_10 = QStringLiteral("N");
-        EstadoLogin().Campo_8 = QStringLiteral("O");
+        EstadoLogin().liberaEstoqueCadastro = QStringLiteral("N");
+        EstadoLogin().ramoAtividade = QStringLiteral("O");
         EstadoLogin().CasasPreco = 2;
         EstadoLogin().dsUf = QStringLiteral("SP");
         mostraJanela();

@@ -130,7 +130,7 @@ TEST_F(CdProduto, PreparoSegueRegimeERamo)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.regime) + "/" + c.ramo);
         EstadoLogin().tpEmpresa = QString::fromLatin1(c.regime);
-        EstadoLogin().Campo_8 = QString::fromLatin1(c.ramo);
+        EstadoLogin().ramoAtividade = QString::fromLatin1(c.ramo);
         TFrmCdProduto* t = abreProdutos();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->Label38->text(), QString::fromLatin1(c.rotuloCst));
@@ -155,15 +155,15 @@ TEST_F(CdProduto, PadroesDaTelaNaoMudamAConfiguracaoDoPrograma)
     cadastrosBasicos();
     EstadoLogin().tpEmpresa = QStringLiteral(" ");
     EstadoLogin().MostraPedido = QString();
-    EstadoLogin().Campo_10 = QString();
+    EstadoLogin().liberaEstoqueCadastro = QString();
     TFrmCdProduto* t = abreProdutos();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(EstadoLogin().tpEmpresa, QStringLiteral(" "));
     EXPECT_EQ(EstadoLogin().MostraPedido, QString());
-    EXPECT_EQ(EstadoLogin().Campo_10, QString());
+    EXPECT_EQ(EstadoLogin().liberaEstoqueCadastro, QString());
     EXPECT_EQ(t->configuracao().tpEmpresa, QStringLiteral("N"));
     EXPECT_EQ(t->configuracao().MostraPedido, QStringLiteral("S"));
-    EXPECT_EQ(t->configuracao().Campo_10, QStringLiteral("N"));
+    EXPECT_EQ(t->configuracao().liberaEstoqueCadastro, QStringLiteral("N"));
     // Regime "N" in effect: CST codes and the presumed-profit name.
     EXPECT_EQ(itens(t->CbxST), (QStringList{QStringLiteral("000"), QStringLiteral("060")}));
     EXPECT_EQ(t->EditRegimeTributario->text(), QStringLiteral("Lucro Presumido"));

@@ -370,7 +370,7 @@ TEST_F(CdProdutoCampos, CodigoAdicionalDeVinteCaracteres)
 TEST_F(CdProdutoCampos, IsentoDeCodigoAnvisa)
 {
     catalogo();
-    EstadoLogin().Campo_8 = QStringLiteral("D");
+    EstadoLogin().ramoAtividade = QStringLiteral("D");
     TFrmCdProduto* t = abreProdutos();
     ASSERT_NE(t, nullptr);
     alterando(t, 12);
@@ -703,7 +703,7 @@ TEST_F(CdProdutoCampos, AjudaDaTela)
 TEST_F(CdProdutoCampos, CamposDoFatorNoSped)
 {
     catalogo();
-    EstadoLogin().Campo_8 = QStringLiteral("D");
+    EstadoLogin().ramoAtividade = QStringLiteral("D");
     TFrmCdProduto* t = abreProdutos();
     ASSERT_NE(t, nullptr);
     lista(t, QStringLiteral("1"));

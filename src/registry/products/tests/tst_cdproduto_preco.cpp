@@ -207,7 +207,7 @@ TEST_F(CdProdutoPreco, SemFornecedorVoltaParaOFornecedor)
 // product's stored MVA. A wholesaler has the substitute MVA check box.
 TEST_F(CdProdutoPreco, CamposDeMvaPelaSituacao)
 {
-    EstadoLogin().Campo_34 = QStringLiteral("S");
+    EstadoLogin().atacadista = QStringLiteral("S");
     TFrmCdProduto* t = abre();
     ASSERT_NE(t, nullptr);
     sql(QStringLiteral("UPDATE Produto SET dsSituacaoTributaria = '060', MVAST = 35, MVASTRET = 0 WHERE cdProduto = 30"));

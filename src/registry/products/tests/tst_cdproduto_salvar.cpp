@@ -247,7 +247,7 @@ TEST_F(CdProdutoSalvar, TravaDoCodigoDeBarrasPeloMesDoServidor)
     ASSERT_NE(t, nullptr);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        EstadoLogin().campo_52 = c.trava;
+        EstadoLogin().geraSpedFiscal = c.trava;
         sql(QStringLiteral("DELETE FROM reducaoz_r5"));
         sql(QStringLiteral("INSERT INTO reducaoz_r5 (dtmovimento, dscodigoproduto) VALUES (:d, :c)"),
             {{"d", c.venda}, {"c", c.anterior}});

@@ -51,7 +51,7 @@ protected:
         if (!TemTela(QStringLiteral("ToolButton2")))
             registraTelas();
         EstadoLogin().CasasPreco = 2;
-        EstadoLogin().Campo_41 = QStringLiteral("N");
+        EstadoLogin().pesquisaOtimizada = QStringLiteral("N");
         // The toolbar's look-up asks the products' view right; a lost sale, its include right.
         permite(19, 'V');
         permite(516, 'N');
@@ -595,7 +595,7 @@ TEST_F(ConsultaEstoque, TiposDeItemRestritosENavegacao)
 
 TEST_F(ConsultaEstoque, PesquisaOtimizadaEsperaAPausaDoTeclado)
 {
-    EstadoLogin().Campo_41 = QStringLiteral("S");
+    EstadoLogin().pesquisaOtimizada = QStringLiteral("S");
     TelaChamadora tela;
     TFrmCdEstoque* f = abre(&tela, 9);
     tecla(f->edtConsulta, Qt::Key_F7);

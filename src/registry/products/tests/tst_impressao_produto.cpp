@@ -25,7 +25,7 @@ protected:
     // two customer types.
     TFrmCdProduto* abreImpressao(const QString& modos = QStringLiteral("VNAEI"))
     {
-        EstadoLogin().Campo_8 = QStringLiteral("H");
+        EstadoLogin().ramoAtividade = QStringLiteral("H");
         cadastrosBasicos();
         sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (2, 'ELETRICA')"));
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (300, 'CLIENTE MAR', 'C', 'S')"));

@@ -360,7 +360,7 @@ TEST_F(MassaProduto, SenhaDeManutencaoComparadaInteira)
 // situation 060 or 0500 only, over every product whatever the list shows.
 TEST_F(MassaProduto, ColarMvaSoNasSituacoesRetidasDeTodosOsProdutos)
 {
-    EstadoLogin().Campo_8 = QStringLiteral("A");
+    EstadoLogin().ramoAtividade = QStringLiteral("A");
     sql(QStringLiteral("INSERT INTO Estado (dsUf, nmEstado, nrMVA) VALUES ('MG', 'MINAS GERAIS', 45.5) "
                        "ON CONFLICT (dsUf) DO UPDATE SET nrMVA = excluded.nrMVA"));
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (300, 'ATACADO RIO', 'F', 'S')"));
@@ -422,7 +422,7 @@ TEST_F(MassaProduto, ColarMvaSoParaAutopecasComDireito)
                  {"A", false, "Acesso Negado!", "Colar MVA do cadastro de estados negado: usuário sem permissão|13|7"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ramo);
-        EstadoLogin().Campo_8 = QString::fromLatin1(c.ramo);
+        EstadoLogin().ramoAtividade = QString::fromLatin1(c.ramo);
         TFrmCdProduto* t = abreListando(QStringLiteral("6"));
         ASSERT_NE(t, nullptr);
         direitoDeAlterar(c.direito);

@@ -275,7 +275,7 @@ TEST_F(Similares, RemoveNosDoisSentidos)
 // product of that reference, active or not.
 TEST_F(Similares, CampoPorReferencia)
 {
-    EstadoLogin().Campo_14 = QStringLiteral("2");
+    EstadoLogin().campoEntradaProdutos = QStringLiteral("2");
     TFrmCdSimilar* t = abre();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->LblCodigo->text(), QStringLiteral("Referência"));

@@ -526,9 +526,9 @@ void TfrmPagamento::consultarParcelasCartaoClick()
 
 bool TfrmPagamento::clienteSemRestricoes(bool antesDoCheque)
 {
-    const QString campo16 = EstadoLogin().Campo_16;
-    const bool confere = campo16 == QLatin1String("0")
-                         || (campo16 == QLatin1String("1") && m_venda.preVenda() == antesDoCheque);
+    const QString testaFinanceiro = EstadoLogin().testaFinanceiroPrevenda;
+    const bool confere = testaFinanceiro == QLatin1String("0")
+                         || (testaFinanceiro == QLatin1String("1") && m_venda.preVenda() == antesDoCheque);
     if (!confere)
         return true;
     const double aFaturar = m_venda.total() - pagamentoAtual()->valorPagoAvista().paraDouble();
@@ -604,7 +604,7 @@ void TfrmPagamento::btnChequeClick()
 void TfrmPagamento::pagarEmCheque()
 {
     const zv::Currency resta = pagamentoAtual()->restante();
-    if (EstadoLogin().Campo_4) {
+    if (EstadoLogin().cadastraCheques) {
         if (resta.ehZero() && pagamentoAtual()->cheque.valor.ehZero())
             return;
         try {

@@ -84,7 +84,7 @@ void TfrmPagamentoCredito::executaConfirma()
         return;
     }
     const int cdCliente = pagamentoAtual()->codigoDestinatario.toInt();
-    const QString modo = EstadoLogin().campo_27.trimmed().toUpper();
+    const QString modo = EstadoLogin().usoCreditoVenda.trimmed().toUpper();
     if (modo == QLatin1String("N") || modo == QLatin1String("D"))
         creditoSeletivo(*valor, cdCliente);
     else

@@ -61,10 +61,10 @@ public:
     // The customer's due type with its two due days; a customer without a `Cliente` row is "I", 0, 0.
     // The type is as stored (the generators read an empty or unknown type as "I").
     QString getTipoVencimento(int cdCliente, int& vencimento1, int& vencimento2) const;
-    QString getFlagEmpresa() const;      // Configuracao.Campo_19 of row 1, upper case
-    QString getRamoAtividade() const;    // Configuracao.campo_8, as stored
+    QString getFlagEmpresa() const;      // the setting flagEmpresa, upper case
+    QString getRamoAtividade() const;    // the setting ramoAtividade, as stored
     QDateTime getDataServidor() const;   // the server's current moment
-    int getDiasCarencia() const;         // Configuracao.campo_12; 5 when 0
+    int getDiasCarencia() const;         // the setting diasCarencia; 5 when 0
     QList<QDate> gerarVencimentosPorTipo(int codCliente, int numeroParcelas, int numDiasVencimento) const;
     QList<QDate> gerarVencimentosPorPrazos(int numeroParcelas, const DiasVencimento& diasVenc) const;
 

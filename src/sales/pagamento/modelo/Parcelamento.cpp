@@ -1,4 +1,5 @@
 #include "sales/pagamento/modelo/Parcelamento.h"
+#include "frame/session/Configuracao.h"
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -163,23 +164,19 @@ QString TPagamentoEmCrediario::getTipoVencimento(int cdCliente, int& vencimento1
 
 QString TPagamentoEmCrediario::getFlagEmpresa() const
 {
-    return zv::db::escalar(conexao, QStringLiteral("SELECT Campo_19 FROM Configuracao WHERE cdConfiguracao = 1"))
-        .toString()
-        .toUpper();
+    return ConfiguracaoLoja().atual(conexao)->flagEmpresa().toUpper();
 }
 
 QString TPagamentoEmCrediario::getRamoAtividade() const
 {
-    return zv::db::escalar(conexao, QStringLiteral("SELECT Campo_8 FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"))
-        .toString();
+    return ConfiguracaoLoja().atual(conexao)->ramoAtividade();
 }
 
 QDateTime TPagamentoEmCrediario::getDataServidor() const { return zv::db::Relogio::agoraServidor(conexao); }
 
 int TPagamentoEmCrediario::getDiasCarencia() const
 {
-    const int dias = zv::db::escalar(conexao, QStringLiteral("SELECT Campo_12 FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"))
-                         .toInt();
+    const int dias = ConfiguracaoLoja().atual(conexao)->diasCarencia();
     return dias == 0 ? 5 : dias;
 }
 
