@@ -67,25 +67,31 @@ function(zv_unity_groups)
   endforeach()
 endfunction()
 
-# Compile set-up shared by every target of the project.
+# Compile set-up shared by every target of the project: the shared precompiled header zv_pch, or
+# the one named as second argument (the domain's, over Core and Sql only).
 function(zv_compile_setup target)
-  target_precompile_headers(${target} REUSE_FROM zv_pch)
+  set(pch zv_pch)
+  if(ARGC GREATER 1)
+    set(pch ${ARGV1})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
   set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${ZV_MOC})
   if(ZV_UNITY AND ZV_UNITY_BATCH GREATER 1)
     zv_unity(${target})
   endif()
 endfunction()
 
-# zv_library(<name> [PREFIX <path>] SOURCES ... DEPENDS ... [USES ...] [SCHEMA <file or pattern in schema/> ...])
+# zv_library(<name> [PREFIX <path>] [PCH <target>] SOURCES ... DEPENDS ... [USES ...] [SCHEMA <file or pattern in schema/> ...])
 # PREFIX: the include path of the library's folder when its own name would be ambiguous
 # (src/reports/sales is "reports/sales", beside src/sales); by default the folder's name.
-# DEPENDS: the project's libraries below this one and the Qt modules the library's own sources
-# use (public: its headers show them). USES: what only its .cpp files include (Qt6::Charts,
+# PCH: an OBJECT target whose precompiled header the library starts from instead of zv_pch.
+# DEPENDS: the project's libraries its own sources include (tools/dependencias.py checks the list
+# against the #include lines) and the Qt modules they use (public: its headers show them). USES: what only its .cpp files include (Qt6::Charts,
 # PkgConfig::SODIUM, …), private, so no library above sees it.
 # SCHEMA: the library's own schema files, embedded under :/schema; every program linking the
 # library applies them (with the files of the other libraries linked in, in file-name order).
 function(zv_library name)
-  cmake_parse_arguments(ZV "" "PREFIX" "SOURCES;DEPENDS;USES;SCHEMA" ${ARGN})
+  cmake_parse_arguments(ZV "" "PREFIX;PCH" "SOURCES;DEPENDS;USES;SCHEMA" ${ARGN})
   add_library(${name} STATIC ${ZV_SOURCES})
   # Includes are rooted at the library ("people/pessoas/…"): each library offers one folder named
   # after its own, a link to its sources, so no two libraries answer one include path and a
@@ -101,7 +107,7 @@ function(zv_library name)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
   target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${ZV_DEPENDS} PRIVATE ${ZV_USES})
-  zv_compile_setup(${name})
+  zv_compile_setup(${name} ${ZV_PCH})
   if(ZV_SCHEMA)
     zv_schema(${name} ${ZV_SCHEMA})
   endif()

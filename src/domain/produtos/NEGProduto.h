@@ -134,6 +134,9 @@ public:
                                   const QString& regimeTributario);
     static double calcValorMargem(int tipo, zv::Currency vlPrecoVenda, zv::Currency vlCustoFinal,
                                   zv::Currency vlPrecoSugerido, zv::Currency vlMarkup, QString& LblMargem);
+    // The same margin with its amount as a number (to two decimals) instead of the label's text.
+    static double calcValorMargem(int tipo, zv::Currency vlPrecoVenda, zv::Currency vlCustoFinal,
+                                  zv::Currency vlPrecoSugerido, zv::Currency vlMarkup, double& vlMargem);
     static zv::Currency calcPrecoSugerido(zv::Currency vlCustoFinal, zv::Currency vlMargemA,
                                           zv::Currency vlCustoAquisicao, zv::Currency AliqICMSVenda,
                                           zv::Currency vMargemT, zv::Currency AliqOutroImpostos);

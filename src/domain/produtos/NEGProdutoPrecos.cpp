@@ -147,10 +147,19 @@ double TNEGProduto::calcValorMarkup(Currency vlPrecoSugerido, Currency vlAquisic
 double TNEGProduto::calcValorMargem(int tipo, Currency vlPrecoVenda, Currency vlCustoFinal, Currency vlPrecoSugerido,
                                     Currency vlMarkup, QString& LblMargem)
 {
-    if (vlCustoFinal <= Currency()) {
-        LblMargem = QStringLiteral("0,00");
+    double valor = 0.0;
+    const double margem = calcValorMargem(tipo, vlPrecoVenda, vlCustoFinal, vlPrecoSugerido, vlMarkup, valor);
+    // The label shows the margin as an amount ("50,00").
+    LblMargem = zv::formataNumero(valor, 2, false);
+    return margem;
+}
+
+double TNEGProduto::calcValorMargem(int tipo, Currency vlPrecoVenda, Currency vlCustoFinal, Currency vlPrecoSugerido,
+                                    Currency vlMarkup, double& vlMargem)
+{
+    vlMargem = 0.0;
+    if (vlCustoFinal <= Currency())
         return 0.0;
-    }
     const double custo = vlCustoFinal.paraDouble();
     Currency margem;
     if (tipo == 1 || tipo == 2) {
@@ -159,8 +168,7 @@ double TNEGProduto::calcValorMargem(int tipo, Currency vlPrecoVenda, Currency vl
         const Currency valor = casas(vlPrecoSugerido.paraDouble() * vlMarkup.paraDouble() / 100.0, 2);
         margem = quatro(((valor.paraDouble() + custo) / custo - 1.0) * 100.0);
     }
-    // The label shows the margin as an amount ("50,00").
-    LblMargem = zv::formataNumero(custo * margem.paraDouble() / 100.0, 2, false);
+    vlMargem = zv::arredondaFormatado(custo * margem.paraDouble() / 100.0, 2);
     return casas(margem, 2).paraDouble();
 }
 

@@ -1,5 +1,6 @@
 #include "receipt/painel/CalculoPreco.h"
 
+#include "domain/produtos/ModeloPreco.h"
 #include "domain/produtos/NEGProduto.h"
 #include "frame/store/NEGLoja.h"
 #include "receipt/itens/TributosItem.h"
@@ -49,33 +50,30 @@ struct Lado {
     int tipoPreco; // the mode whose typed price sets the markup (2 retail, 1 wholesale)
 };
 
-QString custoFinal(const Lado& l, const PainelPreco& p, const ContextoPreco& c)
-{
-    // The sale IPI is a rate: the final cost takes the amount it gives on this side's price.
-    const Currency ipiVenda = TNEGProduto::calcValorIPI(moeda(l.pVenda), c.aliquotaIPIVenda);
-    return f2(TNEGProduto::calcValorCustoFinal(ipiVenda, moeda(p.LblAquisicao), moeda(l.outros), moeda(l.custoFixo),
-                                               moeda(l.icmsDebito), c.tpEmpresa));
-}
-
+// One side of a pass: its labels as typed values through the domain's price model, written back
+// with the panel's formats.
 void calculaLado(const Lado& l, PainelPreco& p, const ContextoPreco& c, int Tipo, bool primeiro)
 {
-    if (primeiro && num(l.custoFinal) > 0) {
-        l.custoFinal = custoFinal(l, p, c);
-        const double cf = num(l.custoFinal);
-        l.edtMargem = cf > 0 ? fmt(num(l.pVenda) / cf * 100 - 100, 2) : QStringLiteral("0,00");
-        l.lblMargem = fmt(cf * num(l.edtMargem) / 100, 2);
-    }
-    l.custoFinal = custoFinal(l, p, c);
-    const Currency cf = moeda(l.custoFinal);
-    l.sugerido = f2(TNEGProduto::calcPrecoSugerido(cf, moeda(l.lblMargem), moeda(p.LblAquisicao),
-                                                   Currency::paraQuatroCasas(c.vAliquota), moeda(l.edtMarkup),
-                                                   moeda(p.LblOutrosImpostos01)));
-    const double margem = TNEGProduto::calcValorMargem(Tipo, moeda(l.pVenda), cf, moeda(l.sugerido), moeda(l.edtMarkup), l.lblMargem);
-    l.edtMargem = fmt(margem, 2);
-    l.lblMarkup = fmt(TNEGProduto::calcValorMarkup(moeda(l.sugerido), moeda(p.LblAquisicao), moeda(l.outros),
-                                                   moeda(l.custoFixo), moeda(l.icmsDebito), c.tpEmpresa),
-                      2);
-    if (Tipo == l.tipoPreco)
+    zv::dominio::ModeloPreco modelo;
+    modelo.aquisicao = num(p.LblAquisicao);
+    modelo.taxaOutros = num(p.LblOutrosImpostos01);
+    zv::dominio::ColunaPreco k;
+    k.custoFinal = num(l.custoFinal);
+    k.margem = num(l.edtMargem);
+    k.margemValor = num(l.lblMargem);
+    k.markup = num(l.edtMarkup);
+    k.icms = num(l.icmsDebito);
+    k.fixo = num(l.custoFixo);
+    k.outros = num(l.outros);
+    const bool markupDoPreco = Tipo == l.tipoPreco;
+    const double markup = modelo.ladoEntrada(k, num(l.pVenda), c.aliquotaIPIVenda, c.vAliquota, c.tpEmpresa, Tipo,
+                                             primeiro, markupDoPreco);
+    l.custoFinal = fmt(k.custoFinal, 2);
+    l.sugerido = fmt(k.sugerido, 2);
+    l.edtMargem = fmt(k.margem, 2);
+    l.lblMargem = fmt(k.margemValor, 2);
+    l.lblMarkup = fmt(markup, 2);
+    if (markupDoPreco)
         l.edtMarkup = l.lblMarkup;
 }
 
@@ -184,7 +182,8 @@ bool CalculaPrecoVenda(PainelPreco& p, const ContextoPreco& c, int Tipo)
                       p.LblIcmsC02,    p.LblCustoFixo, p.LblOutrosImpostos, p.LblPrecoSugerido, p.LblMarkup, 2};
     const Lado atacado{p.lblCustoFinal_A, p.EdtMargem_A,    p.LblMargem_A,        p.EdtPVenda_A, p.EdtMarkup_A,
                        p.lblICMSC02_A,    p.LblCustoFixo_A, p.LblOutrosImpostos_A, p.LblPrecoSugerido_A, p.LblMarkup_A, 1};
-    const double outros = num(p.LblOutrosImpostos01);
+    zv::dominio::ModeloPreco outros;
+    outros.taxaOutros = num(p.LblOutrosImpostos01);
     const Currency fixo01 = moeda(p.LblCustoFixo01);
     for (int passo = 1; passo <= 8; ++passo) {
         if (passo == 1) {
@@ -193,8 +192,8 @@ bool CalculaPrecoVenda(PainelPreco& p, const ContextoPreco& c, int Tipo)
             else
                 p.LblPrecoSugerido_A = p.EdtPrecoOld_A;
         }
-        p.LblOutrosImpostos = fmt(outros * num(p.LblPrecoSugerido) / 100, 2);
-        p.LblOutrosImpostos_A = fmt(outros * num(p.LblPrecoSugerido_A) / 100, 2);
+        p.LblOutrosImpostos = fmt(outros.outrosImpostos(num(p.LblPrecoSugerido)), 2);
+        p.LblOutrosImpostos_A = fmt(outros.outrosImpostos(num(p.LblPrecoSugerido_A)), 2);
         p.LblCustoFixo = f2(TNEGProduto::calcValorCustoFixo(moeda(p.LblAquisicao), fixo01, moeda(p.LblPrecoSugerido), {}));
         p.LblCustoFixo_A = f2(TNEGProduto::calcValorCustoFixo(moeda(p.LblAquisicao), fixo01, moeda(p.LblPrecoSugerido_A), {}));
         if (c.tpEmpresa != Simples) {

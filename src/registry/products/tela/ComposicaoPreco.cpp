@@ -2,6 +2,8 @@
 #include "products/tela/ComposicaoPreco.h"
 #include "products/comum/NumeroTela.h"
 
+#include "domain/produtos/ModeloPreco.h"
+
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/core/Currency.h"
@@ -14,6 +16,9 @@ namespace zv::cadprodutos {
 namespace {
 
 const QString Zero2 = QStringLiteral("0,00");
+
+using zv::dominio::ColunaPreco;
+using zv::dominio::ModeloPreco;
 
 double n(const QString& texto) { return numero(texto); }
 // A value in four-decimal fixed point, halves to even.
@@ -60,6 +65,33 @@ ComposicaoPreco::Coluna ComposicaoPreco::atacado()
 {
     return {v.LblPrecoSugerido_A, v.LblOutrosImpostos_A, v.LblCustoFixo_A, v.LblIcmsC02_A, v.lblvIpiAtacado,
             v.LblCustoFinal_A,    v.EdtMargem_A,         v.LblMargem_A,    v.EdtMarkup_A};
+}
+
+// The column's texts as the price model's typed values.
+ColunaPreco ComposicaoPreco::coluna(const Coluna& k) const
+{
+    ColunaPreco c;
+    c.sugerido = n(k.sugerido);
+    c.outros = n(k.outros);
+    c.fixo = n(k.fixo);
+    c.icms = n(k.icms);
+    c.ipi = n(k.ipi);
+    c.custoFinal = n(k.final);
+    c.margem = n(k.margem);
+    c.margemValor = n(k.margemValor);
+    c.markup = n(k.markup);
+    return c;
+}
+
+// The price model over the page's current acquisition cost and rates.
+ModeloPreco ComposicaoPreco::modelo() const
+{
+    ModeloPreco m;
+    m.simples = simples();
+    m.aquisicao = n(v.LblAquisicao);
+    m.taxaOutros = n(v.EdtOutrosImpostos) - v.Desc_Federal;
+    m.taxaFixo = n(v.EdtCustoFixo);
+    return m;
 }
 
 bool ComposicaoPreco::simples() const { return c.config.tpEmpresa == QLatin1String("S"); }
@@ -292,37 +324,18 @@ void ComposicaoPreco::detalharImpostosFederais()
 void ComposicaoPreco::CalculaIpiVenda()
 {
     const double taxa = n(v.EdtValorIPI);
-    if (taxa > 0) {
-        v.lblvIpiVarejo = f2(q4(n(v.EdtValor) * taxa / 100));
-        v.lblvIpiAtacado = f2(q4(n(v.EdtVlatacado) * taxa / 100));
-    } else {
-        v.lblvIpiVarejo = Zero2;
-        v.lblvIpiAtacado = Zero2;
-    }
+    v.lblvIpiVarejo = f2(ModeloPreco::ipiVenda(n(v.EdtValor), taxa));
+    v.lblvIpiAtacado = f2(ModeloPreco::ipiVenda(n(v.EdtVlatacado), taxa));
 }
 
-void ComposicaoPreco::outrosImpostos(const Coluna& k)
-{
-    k.outros = f2(n(k.sugerido) * (n(v.EdtOutrosImpostos) - v.Desc_Federal) / 100);
-}
+void ComposicaoPreco::outrosImpostos(const Coluna& k) { k.outros = f2(modelo().outrosImpostos(n(k.sugerido))); }
 
-void ComposicaoPreco::custoFixo(const Coluna& k) { k.fixo = f2(n(v.LblAquisicao) * n(v.EdtCustoFixo) / 100); }
+void ComposicaoPreco::custoFixo(const Coluna& k) { k.fixo = f2(modelo().custoFixo()); }
 
-void ComposicaoPreco::custoFinal(const Coluna& k)
-{
-    const double icms = simples() ? 0 : n(k.icms);
-    k.final = f2(n(v.LblAquisicao) + icms + n(k.outros) + n(k.fixo) + n(k.ipi));
-}
+void ComposicaoPreco::custoFinal(const Coluna& k) { k.final = f2(modelo().custoFinal(coluna(k))); }
 
 // Net profit as a share of the suggested price; the sale's IPI is not taken off.
-QString ComposicaoPreco::markup(const Coluna& k) const
-{
-    const double preco = n(k.sugerido);
-    if (preco == 0)
-        return Zero2;
-    const double icms = simples() ? 0 : n(k.icms);
-    return f2((preco - n(v.LblAquisicao) - icms - n(k.outros) - n(k.fixo)) * 100 / preco);
-}
+QString ComposicaoPreco::markup(const Coluna& k) const { return f2(modelo().markup(coluna(k))); }
 
 void ComposicaoPreco::RecalculaComposicao()
 {
@@ -347,11 +360,12 @@ void ComposicaoPreco::RecalculaComposicao()
         impostosDasColunas(vr, at);
         for (const Coluna* k : {&vr, &at}) {
             custoFinal(*k);
-            const double final = n(k->final);
-            const double margem = n(f3(n(k->margem)));
-            k->margemValor = final == 0 || margem == 0 ? Zero2 : f3(final * margem / 100);
-            k->sugerido = f3(final + n(k->margemValor));
-            k->markup = markup(*k);
+            ColunaPreco col = coluna(*k);
+            modelo().pelaMargem(col);
+            const bool semMargem = col.custoFinal == 0 || ModeloPreco::casas(col.margem, 3) == 0;
+            k->margemValor = semMargem ? Zero2 : f3(col.margemValor);
+            k->sugerido = f3(col.sugerido);
+            k->markup = f2(col.markup);
         }
     }
     if (c.novo) {
@@ -387,10 +401,11 @@ void ComposicaoPreco::passoMarkup(const Coluna& k, int passos, bool passoFinal)
 {
     for (int passo = 0; passo < passos; ++passo) {
         impostosECusto(k);
-        const double final = n(k.final);
-        k.sugerido = f3(final + n(k.margemValor));
-        k.margemValor = f3(n(k.sugerido) * n(k.markup) / 100);
-        k.margem = final == 0 ? Zero2 : f2(((n(k.margemValor) + final) / final - 1) * 100);
+        ColunaPreco col = coluna(k);
+        modelo().passoPeloMarkup(col);
+        k.sugerido = f3(col.sugerido);
+        k.margemValor = f3(col.margemValor);
+        k.margem = f2(col.margem);
     }
     if (passoFinal)
         impostosECusto(k);
@@ -451,10 +466,11 @@ void ComposicaoPreco::precoDigitado(const Coluna& k, QString& campo, QString* co
     k.sugerido = preco;
     AplicaDescontoFederal();
     impostosECusto(k);
-    const double final = n(k.final);
-    k.margem = final == 0 ? Zero2 : f2(n(preco) / final * 100 - 100);
-    k.margemValor = f3(final * n(k.margem) / 100);
-    k.markup = markup(k);
+    ColunaPreco col = coluna(k);
+    modelo().pelaVenda(col);
+    k.margem = f2(col.margem);
+    k.margemValor = f3(col.margemValor);
+    k.markup = f2(col.markup);
 }
 
 void ComposicaoPreco::PrecoNovoVarejo()
@@ -513,11 +529,11 @@ void ComposicaoPreco::MargensDosPrecos()
 
     for (const Coluna* k : {&vr, &at}) {
         custoFinal(*k);
-        const double final = n(k->final);
-        const double preco = n(k == &vr ? precoVarejo : precoAtacado);
-        k->margem = final == 0 ? Zero2 : f2(preco / final * 100 - 100);
-        k->margemValor = final == 0 || n(k->margem) == 0 ? Zero2 : f3(n(k->margem) * final / 100);
-        k->markup = markup(*k);
+        ColunaPreco col = coluna(*k);
+        modelo().pelaVenda(col);
+        k->margem = f2(col.margem);
+        k->margemValor = col.custoFinal == 0 || col.margem == 0 ? Zero2 : f3(col.margemValor);
+        k->markup = f2(col.markup);
     }
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 #include "products/tela/CdProduto.h"
 
+namespace zv::dominio {
+struct ColunaPreco;
+class ModeloPreco;
+} // namespace zv::dominio
+
 #include <QString>
 
 namespace zv::cadprodutos {
@@ -56,8 +61,9 @@ struct ContextoPreco {
     double mvastGravado = 0;     // the product's stored MVAST
 };
 
-// The cost composition and price formation of the price page. Each step writes its result as the
-// text its control shows (amounts "0,00", margins in R$ and suggested prices "0,000", the
+// The cost composition and price formation of the price page; the sale columns' steps are the
+// domain's price model (domain/produtos/ModeloPreco.h) over the page's values. Each step writes its
+// result as the text its control shows (amounts "0,00", margins in R$ and suggested prices "0,000", the
 // acquisition cost and prices with the configured price decimals; halves away from zero) and the
 // next step reads that text back, so the chain rounds at every step in a fixed order; the
 // substitution ICMS and the federal-tax amounts work in four-decimal fixed point (ties to even).
@@ -106,6 +112,8 @@ private:
     struct Coluna;
     Coluna varejo();
     Coluna atacado();
+    zv::dominio::ColunaPreco coluna(const Coluna& k) const;
+    zv::dominio::ModeloPreco modelo() const;
     void outrosImpostos(const Coluna& k);
     void custoFixo(const Coluna& k);
     void custoFinal(const Coluna& k);

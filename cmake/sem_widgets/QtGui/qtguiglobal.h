@@ -1,0 +1,3 @@
+// First on the domain's include path: every QtGui header includes this one first, so a GUI
+// header included by a domain source stops the build here, however it is spelled.
+#error "The domain uses Qt Core and Sql only: no GUI header here."
