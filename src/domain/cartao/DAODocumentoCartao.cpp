@@ -1,5 +1,6 @@
 #include "domain/cartao/DAODocumentoCartao.h"
 
+#include "domain/documentos/DAOParcela.h"
 #include "platform/db/Consulta.h"
 
 using zv::dominio::TDocumentoCartao;
@@ -44,21 +45,23 @@ void TDAODocumentoCartao::insere(const QSqlDatabase& db, const TDocumentoCartao&
                   {"VLCOMISSAO", zero},
                   {"CONVENIO", doc.cdCartao},
                   {"TIPOCARTAO", doc.cdTipoCartao}});
-    zv::db::Consulta q(db, QStringLiteral(
-        "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento,"
-        " vlAcrescimo, vlDesconto, vlAmortizado, dsObservacao)"
-        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :NUMERO, :DOCUMENTO, :VALOR, :VENCIMENTO, :ACRESCIMO, :DESCONTO,"
-        " :AMORTIZADO, :OBS)"));
-    for (const TParcelaDocumentoCartao& p : doc.parcelas)
-        q.executa({{"LANCAMENTO", doc.dsLancamento},
-                   {"PESSOA", doc.cdCartao},
-                   {"STATUS", doc.dsStatus},
-                   {"NUMERO", p.nrParcela},
-                   {"DOCUMENTO", p.dsDocumento},
-                   {"VALOR", p.vlValor.paraVariant()},
-                   {"VENCIMENTO", p.dtVencimento},
-                   {"ACRESCIMO", zero},
-                   {"DESCONTO", p.vlDesconto.paraVariant()},
-                   {"AMORTIZADO", zero},
-                   {"OBS", p.dsObservacao}});
+    QList<TLinhaParcela> linhas;
+    for (const TParcelaDocumentoCartao& p : doc.parcelas) {
+        TLinhaParcela l;
+        l.dsLancamento = doc.dsLancamento;
+        l.cdPessoa = doc.cdCartao;
+        l.dsStatus = doc.dsStatus;
+        l.nrParcelas = p.nrParcela;
+        l.dsDocumento = p.dsDocumento;
+        l.vlValor = p.vlValor;
+        l.dtVencimento = p.dtVencimento;
+        l.vlDesconto = p.vlDesconto;
+        l.dsObservacao = p.dsObservacao;
+        linhas.append(l);
+    }
+    TDAOParcela::insere(db, linhas,
+                        {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
+                         QStringLiteral("nrParcelas"), QStringLiteral("dsDocumento"), QStringLiteral("vlValor"),
+                         QStringLiteral("dtVencimento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
+                         QStringLiteral("vlAmortizado"), QStringLiteral("dsObservacao")});
 }

@@ -1,5 +1,6 @@
 #include "domain/documentos/DAOContas.h"
 
+#include "domain/documentos/DAOParcela.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
 
@@ -134,22 +135,20 @@ int TDAOContas::alteraLancto(const QSqlDatabase& db, const TCabecalhoConta& c)
 
 void TDAOContas::insereParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento,"
-        " vlAcrescimo, vlDesconto, vlAmortizado, dtPagamento, dsObservacao)"
-        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :NUMERO, :DOCUMENTO, :VALOR, :VENCIMENTO, :ACRESCIMO, :DESCONTO,"
-        " :AMORTIZADO, :PAGAMENTO, :OBS)"));
-    chave(q, c)
-        .param(QStringLiteral("NUMERO"), p.nrParcela)
-        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
-        .param(QStringLiteral("VALOR"), p.vlValor.paraVariant())
-        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
-        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
-        .param(QStringLiteral("AMORTIZADO"), p.vlAmortizado.paraVariant())
-        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
-        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
-        .executa();
+    TLinhaParcela l;
+    l.dsLancamento = c.dsLancamento;
+    l.cdPessoa = c.cdPessoa;
+    l.dsStatus = c.dsStatus;
+    l.nrParcelas = p.nrParcela;
+    l.dsDocumento = p.dsDocumento;
+    l.vlValor = p.vlValor;
+    l.dtVencimento = p.dtVencimento;
+    l.vlAcrescimo = p.vlAcrescimo;
+    l.vlDesconto = p.vlDesconto;
+    l.vlAmortizado = p.vlAmortizado;
+    l.dtPagamento = p.dtPagamento;
+    l.dsObservacao = p.dsObservacao.left(200);
+    TDAOParcela::insere(db, l, TDAOParcela::Colunas());
 }
 
 int TDAOContas::alteraParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
