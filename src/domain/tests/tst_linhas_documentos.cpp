@@ -5,6 +5,7 @@
 #include "domain/cartao/DAODocumentoCartao.h"
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOContas.h"
+#include "domain/documentos/DAOJurosParcela.h"
 #include "domain/documentos/DAOVenda.h"
 #include "domain/entrada/CreditoFornecedor.h"
 #include "domain/entrada/NEGFinanceiro.h"
@@ -322,6 +323,85 @@ TEST_F(LinhasDocumentos, ParcelaDasContas)
              TDAOContas::insereParcela(db(), chave, p);
          },
          {{"L-9|20|B|L-9/2|2|20.0000|1.2500|0.7500|20.5000|∅|2026-04-01|2026-03-30|" + QString(200, QLatin1Char('n')) + "|∅"},
+          {},
+          {},
+          {}}},
+    });
+}
+
+// The account screens' and the interest save's rewrites of one instalment by its number: the columns
+// each writes, and none when its condition does not hold.
+TEST_F(LinhasDocumentos, ParcelaAlteradaDasContas)
+{
+    const TChaveDocumento chave{QStringLiteral("L-9"), 20, QStringLiteral("B")};
+    // Instalment 1 open with 5,00 received, 2 settled in full.
+    const auto base = [&] {
+        TParcelaConta p;
+        p.nrParcela = 1;
+        p.dsDocumento = QStringLiteral("L-9/1");
+        p.vlValor = real("10,00");
+        p.vlAmortizado = real("5,00");
+        p.dtVencimento = QDate(2026, 4, 1);
+        p.dsObservacao = QStringLiteral("ANTES");
+        TDAOContas::insereParcela(db(), chave, p);
+        p.nrParcela = 2;
+        p.dsDocumento = QStringLiteral("L-9/2");
+        p.vlAmortizado = real("10,00");
+        p.dtPagamento = QDate(2026, 3, 20);
+        TDAOContas::insereParcela(db(), chave, p);
+    };
+    const auto nova = [](int numero) {
+        TParcelaConta p;
+        p.nrParcela = numero;
+        p.dsDocumento = QStringLiteral("NOVO-%1").arg(numero);
+        p.vlValor = real("12,00");
+        p.vlAcrescimo = real("0,50");
+        p.vlDesconto = real("0,25");
+        p.vlAmortizado = real("99,00");
+        p.dtVencimento = QDate(2026, 5, 2);
+        p.dsObservacao = QString(205, QLatin1Char('x'));
+        return p;
+    };
+    confere({
+        {"alteraParcela",
+         [&] {
+             base();
+             TDAOContas::alteraParcela(db(), chave, nova(1));
+         },
+         {{"L-9|20|B|L-9/2|2|10.0000|0.0000|0.0000|10.0000|∅|2026-04-01|2026-03-20|ANTES|∅",
+           "L-9|20|B|NOVO-1|1|12.0000|0.5000|0.2500|5.0000|∅|2026-05-02|∅|" + QString(200, QLatin1Char('x')) + "|∅"},
+          {},
+          {},
+          {}}},
+        {"alteraParcelaQuitada",
+         [&] {
+             base();
+             TDAOContas::alteraParcelaQuitada(db(), chave, nova(2));
+             TDAOContas::alteraParcelaQuitada(db(), chave, nova(1));
+         },
+         {{"L-9|20|B|L-9/1|1|10.0000|0.0000|0.0000|5.0000|∅|2026-04-01|∅|ANTES|∅",
+           "L-9|20|B|NOVO-2|2|10.0000|0.5000|0.2500|10.0000|∅|2026-05-02|∅|" + QString(200, QLatin1Char('x')) + "|∅"},
+          {},
+          {},
+          {}}},
+        {"alteraParcelaSemBaixaNova",
+         [&] {
+             base();
+             TDAOContas::alteraParcelaSemBaixaNova(db(), chave, nova(1), real("5,00"));
+             TDAOContas::alteraParcelaSemBaixaNova(db(), chave, nova(2), real("4,00"));
+         },
+         {{"L-9|20|B|L-9/2|2|10.0000|0.0000|0.0000|10.0000|∅|2026-04-01|2026-03-20|ANTES|∅",
+           "L-9|20|B|NOVO-1|1|12.0000|0.5000|0.2500|5.0000|∅|2026-05-02|∅|" + QString(200, QLatin1Char('x')) + "|∅"},
+          {},
+          {},
+          {}}},
+        {"gravaParcela dos juros",
+         [&] {
+             base();
+             TDAOJurosParcela::gravaParcela(db(), chave, nova(1));
+         },
+         {{"L-9|20|B|L-9/2|2|10.0000|0.0000|0.0000|10.0000|∅|2026-04-01|2026-03-20|ANTES|∅",
+           "L-9|20|B|NOVO-1|1|10.0000|0.5000|0.2500|5.0000|∅|2026-05-02|∅|" + QString(200, QLatin1Char('x')) + "|∅"},
           {},
           {},
           {}}},
