@@ -28,6 +28,15 @@ zv::db::Consulta& chave(zv::db::Consulta& q, const TChaveDocumento& c)
 
 const QString kOnde = QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS");
 
+// What the account screens rewrite of an instalment: all but its key and the amount received.
+const QStringList& colunasAlteradas()
+{
+    static const QStringList c = {QStringLiteral("dsDocumento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
+                                  QStringLiteral("dsObservacao"), QStringLiteral("vlValor"),  QStringLiteral("dtPagamento"),
+                                  QStringLiteral("dtVencimento")};
+    return c;
+}
+
 // The key and the header columns every new launch writes, receivable or payable (the date of the
 // goods' exit or entry goes by the statement's own name).
 zv::db::Consulta& cabecalhoNovo(zv::db::Consulta& q, const TCabecalhoConta& c)
@@ -133,7 +142,7 @@ int TDAOContas::alteraLancto(const QSqlDatabase& db, const TCabecalhoConta& c)
     return q.linhasAfetadas();
 }
 
-void TDAOContas::insereParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
+TLinhaParcela linhaParcelaConta(const TChaveDocumento& c, const TParcelaConta& p)
 {
     TLinhaParcela l;
     l.dsLancamento = c.dsLancamento;
@@ -148,26 +157,17 @@ void TDAOContas::insereParcela(const QSqlDatabase& db, const TChaveDocumento& c,
     l.vlAmortizado = p.vlAmortizado;
     l.dtPagamento = p.dtPagamento;
     l.dsObservacao = p.dsObservacao.left(200);
-    TDAOParcela::insere(db, l, TDAOParcela::Colunas());
+    return l;
+}
+
+void TDAOContas::insereParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
+{
+    TDAOParcela::insere(db, linhaParcelaConta(c, p), TDAOParcela::Colunas());
 }
 
 int TDAOContas::alteraParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE Parcela SET dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO, dsObservacao = :OBS,"
-        " vlValor = :VALOR, dtPagamento = :PAGAMENTO, dtVencimento = :VENCIMENTO") + kOnde +
-        QStringLiteral(" AND nrParcelas = :NUMERO"));
-    chave(q, c)
-        .param(QStringLiteral("NUMERO"), p.nrParcela)
-        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
-        .param(QStringLiteral("VALOR"), p.vlValor.paraVariant())
-        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
-        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
-        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
-        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
-        .executa();
-    return q.linhasAfetadas();
+    return TDAOParcela::altera(db, linhaParcelaConta(c, p), colunasAlteradas());
 }
 
 int TDAOContas::apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
@@ -179,21 +179,12 @@ int TDAOContas::apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento&
 
 int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE Parcela SET dtVencimento = :VENCIMENTO, dtPagamento = :PAGAMENTO, dsObservacao = :OBS,"
-        " dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO") + kOnde +
-        QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NOT NULL"
-                       " AND COALESCE(vlValor, 0) + COALESCE(vlAcrescimo, 0) - COALESCE(vlDesconto, 0) = COALESCE(vlAmortizado, 0)"));
-    chave(q, c)
-        .param(QStringLiteral("NUMERO"), p.nrParcela)
-        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
-        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
-        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
-        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
-        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
-        .executa();
-    return q.linhasAfetadas();
+    return TDAOParcela::altera(
+        db, linhaParcelaConta(c, p),
+        {QStringLiteral("dtVencimento"), QStringLiteral("dtPagamento"), QStringLiteral("dsObservacao"),
+         QStringLiteral("dsDocumento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto")},
+        QStringLiteral(" AND dtPagamento IS NOT NULL AND COALESCE(vlValor, 0) + COALESCE(vlAcrescimo, 0) - "
+                       "COALESCE(vlDesconto, 0) = COALESCE(vlAmortizado, 0)"));
 }
 
 int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
@@ -423,23 +414,10 @@ int TDAOContas::alteraLanctoPagar(const QSqlDatabase& db, const TCabecalhoConta&
 int TDAOContas::alteraParcelaSemBaixaNova(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p,
                                           zv::Currency amortizado)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE Parcela SET dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO, dsObservacao = :OBS,"
-        " vlValor = :VALOR, dtPagamento = :PAGAMENTO, dtVencimento = :VENCIMENTO") + kOnde +
-        QStringLiteral(" AND nrParcelas = :NUMERO AND %1 = CAST(:AMORTIZADO AS NUMERIC(19,4))")
-            .arg(SqlLoja::arredonda(QStringLiteral("COALESCE(vlAmortizado, 0)"), 2)));
-    chave(q, c)
-        .param(QStringLiteral("NUMERO"), p.nrParcela)
-        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
-        .param(QStringLiteral("VALOR"), p.vlValor.paraVariant())
-        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
-        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
-        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
-        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
-        .param(QStringLiteral("AMORTIZADO"), amortizado.paraVariant())
-        .executa();
-    return q.linhasAfetadas();
+    return TDAOParcela::altera(db, linhaParcelaConta(c, p), colunasAlteradas(),
+                               QStringLiteral(" AND %1 = CAST(:AMORTIZADO AS NUMERIC(19,4))")
+                                   .arg(SqlLoja::arredonda(QStringLiteral("COALESCE(vlAmortizado, 0)"), 2)),
+                               {{QStringLiteral("AMORTIZADO"), amortizado.paraVariant()}});
 }
 
 bool TDAOContas::temBaixaAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)

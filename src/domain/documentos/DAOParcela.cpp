@@ -48,6 +48,28 @@ void TDAOParcela::insere(const QSqlDatabase& db, const QList<TLinhaParcela>& lin
     }
 }
 
+int TDAOParcela::altera(const QSqlDatabase& db, const TLinhaParcela& linha, const QStringList& colunas,
+                        const QString& condicao, const QList<std::pair<QString, QVariant>>& valores)
+{
+    const auto novos = mapaParcela().valores(linha, colunas);
+    QStringList sets;
+    for (const auto& v : novos)
+        sets << QStringLiteral("%1 = :%1").arg(v.first);
+    zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET %1 WHERE dsLancamento = :chave_dsLancamento AND cdPessoa = "
+                                          ":chave_cdPessoa AND dsStatus = :chave_dsStatus AND nrParcelas = :chave_nrParcelas%2")
+                               .arg(sets.join(QStringLiteral(", ")), condicao));
+    for (const auto& [nome, valor] : novos)
+        q.param(nome, valor);
+    for (const auto& [nome, valor] : valores)
+        q.param(nome, valor);
+    q.param(QStringLiteral("chave_dsLancamento"), linha.dsLancamento)
+        .param(QStringLiteral("chave_cdPessoa"), linha.cdPessoa)
+        .param(QStringLiteral("chave_dsStatus"), linha.dsStatus)
+        .param(QStringLiteral("chave_nrParcelas"), linha.nrParcelas)
+        .executa();
+    return q.linhasAfetadas();
+}
+
 void TDAOParcela::insereEmLote(const QSqlDatabase& db, const QList<TLinhaParcela>& linhas, const QStringList& colunas)
 {
     std::vector<QVariantList> valores;

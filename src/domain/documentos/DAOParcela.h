@@ -4,6 +4,8 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QVariant>
+#include <utility>
 
 // The one writer of Parcela rows: one column map over TLinhaParcela. Each write names the columns
 // it stores (the others keep the schema's defaults) and runs on the connection of the caller's
@@ -15,6 +17,11 @@ public:
     static void insere(const QSqlDatabase& db, const TLinhaParcela& linha, const QStringList& colunas);
     // One prepared statement for every row.
     static void insere(const QSqlDatabase& db, const QList<TLinhaParcela>& linhas, const QStringList& colunas);
+    // Rewrites the named columns of instalment `linha.nrParcelas` of the launch that `linha` names
+    // (dsLancamento, cdPessoa, dsStatus) where `condicao` also holds: empty or " AND …", a fixed
+    // text of the program whose markers `valores` binds. Answers the rows changed.
+    static int altera(const QSqlDatabase& db, const TLinhaParcela& linha, const QStringList& colunas,
+                      const QString& condicao = {}, const QList<std::pair<QString, QVariant>>& valores = {});
     // Many rows per statement (platform/db/Lote.h), for the large lists of a sale.
     static void insereEmLote(const QSqlDatabase& db, const QList<TLinhaParcela>& linhas, const QStringList& colunas);
 };
