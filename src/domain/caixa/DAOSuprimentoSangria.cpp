@@ -41,9 +41,5 @@ void TDAOSuprimentoSangria::insere(const QSqlDatabase& db, const QString& dsLanc
     c.dsExtenso = especie;
     c.dsCaixa = m.tipo == Tipo::Suprimento ? QStringLiteral("Suprimento") : QStringLiteral("Sangria");
     c.cdTurno = m.cdTurno;
-    TDAOCaixa::insere(db, c,
-                      {{QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dtEfetiva"),
-                        QStringLiteral("dsStatus"), QStringLiteral("cdPessoa_1"), QStringLiteral("dtData"),
-                        QStringLiteral("vlValor"), QStringLiteral("dsDeb_Cred"), QStringLiteral("dsExtenso"),
-                        QStringLiteral("dsCaixa"), QStringLiteral("cdTurno")}});
+    TDAOCaixa::insere(db, c, {TDAOCaixa::ColunasComuns()});
 }

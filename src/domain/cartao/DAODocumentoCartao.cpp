@@ -59,9 +59,5 @@ void TDAODocumentoCartao::insere(const QSqlDatabase& db, const TDocumentoCartao&
         l.dsObservacao = p.dsObservacao;
         linhas.append(l);
     }
-    TDAOParcela::insere(db, linhas,
-                        {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
-                         QStringLiteral("nrParcelas"), QStringLiteral("dsDocumento"), QStringLiteral("vlValor"),
-                         QStringLiteral("dtVencimento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
-                         QStringLiteral("vlAmortizado"), QStringLiteral("dsObservacao")});
+    TDAOParcela::insere(db, linhas, TDAOParcela::ColunasSem({QStringLiteral("dtPagamento")}));
 }

@@ -108,9 +108,6 @@ void TDAOBaixaParcela::insereCaixa(const QSqlDatabase& db, const LinhaCaixa& l)
     c.dstPag = zv::dominio::documentos::textoOuNulo(l.dstPag);
     c.cdParticipante = codigoOuNulo(l.cdParticipante);
     TDAOCaixa::insere(db, c,
-                      {{QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
-                        QStringLiteral("cdPessoa_1"), QStringLiteral("dtData"), QStringLiteral("nrRecibo"),
-                        QStringLiteral("vlValor"), QStringLiteral("dsDeb_Cred"), QStringLiteral("dsExtenso"),
-                        QStringLiteral("dsCaixa"), QStringLiteral("dtEfetiva"), QStringLiteral("cdTurno"),
-                        QStringLiteral("dsContaCredito"), QStringLiteral("dstPag"), QStringLiteral("cdParticipante")}});
+                      {TDAOCaixa::ColunasComuns() << QStringLiteral("nrRecibo") << QStringLiteral("dsContaCredito")
+                                                  << QStringLiteral("dstPag") << QStringLiteral("cdParticipante")});
 }

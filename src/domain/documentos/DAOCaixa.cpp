@@ -32,6 +32,14 @@ const QStringList& TDAOCaixa::Colunas()
     return nomes;
 }
 
+QStringList TDAOCaixa::ColunasComuns()
+{
+    return {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"),   QStringLiteral("dtEfetiva"),
+            QStringLiteral("dsStatus"),     QStringLiteral("cdPessoa_1"), QStringLiteral("dtData"),
+            QStringLiteral("vlValor"),      QStringLiteral("dsDeb_Cred"), QStringLiteral("dsExtenso"),
+            QStringLiteral("dsCaixa"),      QStringLiteral("cdTurno")};
+}
+
 void TDAOCaixa::insere(const QSqlDatabase& db, const TLinhaCaixa& linha, const TEscritaCaixa& escrita)
 {
     insere(db, QList<TLinhaCaixa>{linha}, escrita);

@@ -30,6 +30,15 @@ const QStringList& TDAOParcela::Colunas()
     return nomes;
 }
 
+QStringList TDAOParcela::ColunasSem(const QStringList& fora)
+{
+    QStringList r;
+    for (const QString& c : Colunas())
+        if (!fora.contains(c, Qt::CaseInsensitive))
+            r << c;
+    return r;
+}
+
 void TDAOParcela::insere(const QSqlDatabase& db, const TLinhaParcela& linha, const QStringList& colunas)
 {
     insere(db, QList<TLinhaParcela>{linha}, colunas);

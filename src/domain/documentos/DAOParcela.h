@@ -14,6 +14,8 @@ class TDAOParcela {
 public:
     // Every column of the map, in its order.
     static const QStringList& Colunas();
+    // Every column of the map but those of `fora`.
+    static QStringList ColunasSem(const QStringList& fora);
     static void insere(const QSqlDatabase& db, const TLinhaParcela& linha, const QStringList& colunas);
     // One prepared statement for every row.
     static void insere(const QSqlDatabase& db, const QList<TLinhaParcela>& linhas, const QStringList& colunas);

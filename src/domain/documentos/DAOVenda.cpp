@@ -96,19 +96,8 @@ void TDAOVenda::insereParcelas(const QSqlDatabase& db, const TChaveDocumento& ch
 {
     QList<TLinhaParcela> linhas;
     for (const TParcelaConta& p : parcelas) {
-        TLinhaParcela l;
-        l.dsLancamento = chave.dsLancamento;
-        l.cdPessoa = chave.cdPessoa;
-        l.dsStatus = chave.dsStatus;
-        l.nrParcelas = p.nrParcela;
-        l.dsDocumento = p.dsDocumento;
-        l.vlValor = p.vlValor;
-        l.dtVencimento = p.dtVencimento;
-        l.vlAcrescimo = p.vlAcrescimo;
-        l.vlDesconto = p.vlDesconto;
-        l.vlAmortizado = p.vlAmortizado;
-        l.dtPagamento = p.dtPagamento;
-        l.dsObservacao = textoOuNulo(p.dsObservacao.left(200));
+        TLinhaParcela l = linhaParcelaConta(chave, p);
+        l.dsObservacao = textoOuNulo(l.dsObservacao);
         linhas.append(l);
     }
     TDAOParcela::insereEmLote(db, linhas, TDAOParcela::Colunas());
@@ -138,12 +127,9 @@ void TDAOVenda::insereCaixas(const QSqlDatabase& db, const QList<TCaixaVenda>& c
     }
     // The moment of the row is the server's at the write.
     TDAOCaixa::insere(db, linhas,
-                      {{QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dtEfetiva"),
-                        QStringLiteral("dsStatus"), QStringLiteral("cdPessoa_1"), QStringLiteral("dtData"),
-                        QStringLiteral("nrRecibo"), QStringLiteral("vlValor"), QStringLiteral("dsDeb_Cred"),
-                        QStringLiteral("dsExtenso"), QStringLiteral("dsCaixa"), QStringLiteral("cdTurno"),
-                        QStringLiteral("cd_Caixa"), QStringLiteral("dsFlag"), QStringLiteral("dstPag"),
-                        QStringLiteral("cdParticipante")},
+                      {TDAOCaixa::ColunasComuns() << QStringLiteral("nrRecibo") << QStringLiteral("cd_Caixa")
+                                                  << QStringLiteral("dsFlag") << QStringLiteral("dstPag")
+                                                  << QStringLiteral("cdParticipante"),
                        true});
 }
 

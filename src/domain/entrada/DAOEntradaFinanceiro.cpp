@@ -27,24 +27,12 @@ std::optional<int> turno(const QString& v)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-// The columns a receipt's instalments, cash rows and receipt write.
-const QStringList& colunasParcelaEntrada()
-{
-    static const QStringList c = {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"),     QStringLiteral("dsStatus"),
-                                  QStringLiteral("nrParcelas"),   QStringLiteral("dsDocumento"),  QStringLiteral("vlValor"),
-                                  QStringLiteral("dtVencimento"), QStringLiteral("vlAmortizado"), QStringLiteral("dtPagamento"),
-                                  QStringLiteral("vlAcrescimo"),  QStringLiteral("vlDesconto"),   QStringLiteral("dsObservacao")};
-    return c;
-}
-
+// The columns of a receipt's cash rows.
 QStringList colunasCaixaEntrada(bool comRecibo)
 {
-    QStringList c = {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dtEfetiva"),
-                     QStringLiteral("dsStatus"),     QStringLiteral("cdPessoa_1"), QStringLiteral("dtData"),
-                     QStringLiteral("vlValor"),      QStringLiteral("dsDeb_Cred"), QStringLiteral("dsExtenso"),
-                     QStringLiteral("dsCaixa"),      QStringLiteral("cdTurno")};
+    QStringList c = TDAOCaixa::ColunasComuns();
     if (comRecibo)
-        c.insert(6, QStringLiteral("nrRecibo"));
+        c << QStringLiteral("nrRecibo");
     return c;
 }
 
@@ -126,7 +114,7 @@ bool TDAOEntrada::salvarCredito(const TEntrada& nota)
     p.vlValor = nota.vlTotal();
     p.dtVencimento = recebimento;
     p.dsObservacao = QStringLiteral("Crédito");
-    TDAOParcela::insere(db, p, colunasParcelaEntrada());
+    TDAOParcela::insere(db, p, TDAOParcela::Colunas());
     t.confirma();
     return true;
 }
@@ -182,7 +170,7 @@ bool TDAOEntrada::salvarParcela(const TEntrada& nota, const TParcela& parcela)
     p.vlAmortizado = paga ? parcela.valor() : zv::Currency();
     p.dtPagamento = paga ? parcela.vencimento() : QDate();
     p.dsObservacao = parcela.observacao();
-    TDAOParcela::insere(conexao(), p, colunasParcelaEntrada());
+    TDAOParcela::insere(conexao(), p, TDAOParcela::Colunas());
     return true;
 }
 

@@ -88,11 +88,7 @@ void grava(const Pagavel& p)
             l.dsObservacao = i.observacao();
             linhas.append(l);
         }
-        TDAOParcela::insere(db, linhas,
-                            {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
-                             QStringLiteral("nrParcelas"), QStringLiteral("dsDocumento"), QStringLiteral("vlValor"),
-                             QStringLiteral("dtVencimento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
-                             QStringLiteral("vlAmortizado"), QStringLiteral("dsObservacao")});
+        TDAOParcela::insere(db, linhas, TDAOParcela::ColunasSem({QStringLiteral("dtPagamento")}));
     }
     t.confirma();
 }

@@ -21,8 +21,6 @@ using zv::teste::EntradaTeste;
 
 namespace {
 
-Currency real(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
-
 // What the four tables hold after a path ran, one text per row ("a|b|…", NULL as "∅").
 struct Linhas {
     QStringList parcela, caixa, recibo, iteRecibo;
@@ -220,7 +218,7 @@ TEST_F(LinhasDocumentos, PagaveisDaEntrada)
         TParcela p;
         p.setparcela(QString::fromLatin1(numero));
         p.setdocumento(QString::fromLatin1(documento));
-        p.setvalor(real(valor));
+        p.setvalor(moeda(valor));
         p.setvencimento(vencimento);
         p.setobservacao(QString::fromUtf8(obs));
         return p;
@@ -233,7 +231,7 @@ TEST_F(LinhasDocumentos, PagaveisDaEntrada)
              c.setcdCentroCusto(7);
              c.setnrConhecimento(QStringLiteral("12345"));
              c.setnrNotaReferenciada(QStringLiteral("NF00012345678|45"));
-             c.setvlValor(real("150,50"));
+             c.setvlValor(moeda("150,50"));
              c.setopcaoFinanceiro(0);
              c.setdtEmissao(QDateTime(QDate(2026, 3, 10), QTime(15, 30)));
              c.setnrQtdParcelas(2);
@@ -256,7 +254,7 @@ TEST_F(LinhasDocumentos, PagaveisDaEntrada)
              s.setcdCentroCusto(8);
              s.setdsLancamento(QStringLiteral("ST-77"));
              s.setnrNotaReferenciada(QStringLiteral("NF9|45"));
-             s.setvlValor(real("33,1234"));
+             s.setvlValor(moeda("33,1234"));
              s.setdtEmissao(QDateTime(QDate(2026, 3, 11), QTime(23, 59)));
              s.setnrQtdParcelas(1);
              s.setParcelas({parcela("1", "ST-77-A12345", "33,1234", QDate(2026, 4, 10), "ICMS ST")});
@@ -280,7 +278,7 @@ TEST_F(LinhasDocumentos, CreditoDoFornecedor)
          [&] {
              TNEGEntrada::salvarCredito(nota(QStringLiteral("200"), {item(1, 3, "10,00")}, 2));
              TNEGEntrada::salvarCredito(nota(QStringLiteral("201"), {item(1, 1, "10,00")}, 2));
-             TCreditoFornecedor::baixa(10, real("35,00"), 5, QDate(2026, 3, 18));
+             TCreditoFornecedor::baixa(10, moeda("35,00"), 5, QDate(2026, 3, 18));
          },
          {{"200|10|Y|200-C|1|30.0000|0.0000|0.0000|30.0000|∅|2026-03-16|2026-03-18|Crédito|∅",
            "201|10|Y|201-C|1|10.0000|0.0000|0.0000|5.0000|∅|2026-03-16|∅|Crédito|∅"},
@@ -301,7 +299,7 @@ TEST_F(LinhasDocumentos, ParcelaDasContas)
              TParcelaConta p;
              p.nrParcela = 1;
              p.dsDocumento = QStringLiteral("L-9/1");
-             p.vlValor = real("10,5");
+             p.vlValor = moeda("10,5");
              TDAOContas::insereParcela(db(), chave, p);
          },
          {{"L-9|20|B|L-9/1|1|10.5000|0.0000|0.0000|0.0000|∅|∅|∅|∅|∅"},
@@ -313,10 +311,10 @@ TEST_F(LinhasDocumentos, ParcelaDasContas)
              TParcelaConta p;
              p.nrParcela = 2;
              p.dsDocumento = QStringLiteral("L-9/2");
-             p.vlValor = real("20,00");
-             p.vlAcrescimo = real("1,25");
-             p.vlDesconto = real("0,75");
-             p.vlAmortizado = real("20,50");
+             p.vlValor = moeda("20,00");
+             p.vlAcrescimo = moeda("1,25");
+             p.vlDesconto = moeda("0,75");
+             p.vlAmortizado = moeda("20,50");
              p.dtVencimento = QDate(2026, 4, 1);
              p.dtPagamento = QDate(2026, 3, 30);
              p.dsObservacao = QString(210, QLatin1Char('n'));
@@ -339,14 +337,14 @@ TEST_F(LinhasDocumentos, ParcelaAlteradaDasContas)
         TParcelaConta p;
         p.nrParcela = 1;
         p.dsDocumento = QStringLiteral("L-9/1");
-        p.vlValor = real("10,00");
-        p.vlAmortizado = real("5,00");
+        p.vlValor = moeda("10,00");
+        p.vlAmortizado = moeda("5,00");
         p.dtVencimento = QDate(2026, 4, 1);
         p.dsObservacao = QStringLiteral("ANTES");
         TDAOContas::insereParcela(db(), chave, p);
         p.nrParcela = 2;
         p.dsDocumento = QStringLiteral("L-9/2");
-        p.vlAmortizado = real("10,00");
+        p.vlAmortizado = moeda("10,00");
         p.dtPagamento = QDate(2026, 3, 20);
         TDAOContas::insereParcela(db(), chave, p);
     };
@@ -354,10 +352,10 @@ TEST_F(LinhasDocumentos, ParcelaAlteradaDasContas)
         TParcelaConta p;
         p.nrParcela = numero;
         p.dsDocumento = QStringLiteral("NOVO-%1").arg(numero);
-        p.vlValor = real("12,00");
-        p.vlAcrescimo = real("0,50");
-        p.vlDesconto = real("0,25");
-        p.vlAmortizado = real("99,00");
+        p.vlValor = moeda("12,00");
+        p.vlAcrescimo = moeda("0,50");
+        p.vlDesconto = moeda("0,25");
+        p.vlAmortizado = moeda("99,00");
         p.dtVencimento = QDate(2026, 5, 2);
         p.dsObservacao = QString(205, QLatin1Char('x'));
         return p;
@@ -387,8 +385,8 @@ TEST_F(LinhasDocumentos, ParcelaAlteradaDasContas)
         {"alteraParcelaSemBaixaNova",
          [&] {
              base();
-             TDAOContas::alteraParcelaSemBaixaNova(db(), chave, nova(1), real("5,00"));
-             TDAOContas::alteraParcelaSemBaixaNova(db(), chave, nova(2), real("4,00"));
+             TDAOContas::alteraParcelaSemBaixaNova(db(), chave, nova(1), moeda("5,00"));
+             TDAOContas::alteraParcelaSemBaixaNova(db(), chave, nova(2), moeda("4,00"));
          },
          {{"L-9|20|B|L-9/2|2|10.0000|0.0000|0.0000|10.0000|∅|2026-04-01|2026-03-20|ANTES|∅",
            "L-9|20|B|NOVO-1|1|12.0000|0.5000|0.2500|5.0000|∅|2026-05-02|∅|" + QString(200, QLatin1Char('x')) + "|∅"},
@@ -420,12 +418,12 @@ TEST_F(LinhasDocumentos, DocumentoDoCartao)
              d.dsStatus = QStringLiteral("B");
              d.cdComissao = 5;
              d.dtEmissao = QDate(2026, 3, 16);
-             d.vlValor = real("100,00");
-             d.vlDesconto = real("3,00");
+             d.vlValor = moeda("100,00");
+             d.vlDesconto = moeda("3,00");
              d.cdTipoCartao = 2;
              d.parcelas = {
-                 {1, QStringLiteral("C-1/1"), real("50,00"), real("1,50"), QDate(2026, 4, 15), QStringLiteral("CARTAO")},
-                 {2, QStringLiteral("C-1/2"), real("50,00"), real("1,50"), QDate(2026, 5, 15), QString()}};
+                 {1, QStringLiteral("C-1/1"), moeda("50,00"), moeda("1,50"), QDate(2026, 4, 15), QStringLiteral("CARTAO")},
+                 {2, QStringLiteral("C-1/2"), moeda("50,00"), moeda("1,50"), QDate(2026, 5, 15), QString()}};
              TDAODocumentoCartao::insere(db(), d);
          },
          {{"C-1|60|B|C-1/1|1|50.0000|0.0000|1.5000|0.0000|∅|2026-04-15|∅|CARTAO|∅",
@@ -447,14 +445,14 @@ TEST_F(LinhasDocumentos, Venda)
              TParcelaConta aberta;
              aberta.nrParcela = 1;
              aberta.dsDocumento = QStringLiteral("V-1/1");
-             aberta.vlValor = real("30,00");
+             aberta.vlValor = moeda("30,00");
              aberta.dtVencimento = QDate(2026, 4, 16);
              TParcelaConta paga = aberta;
              paga.nrParcela = 2;
              paga.dsDocumento = QStringLiteral("V-1/2");
-             paga.vlAcrescimo = real("0,10");
-             paga.vlDesconto = real("0,20");
-             paga.vlAmortizado = real("29,90");
+             paga.vlAcrescimo = moeda("0,10");
+             paga.vlDesconto = moeda("0,20");
+             paga.vlAmortizado = moeda("29,90");
              paga.dtPagamento = QDate(2026, 3, 16);
              paga.dsObservacao = QString(205, QLatin1Char('o'));
              TDAOVenda::insereParcelas(db(), chave, {aberta, paga});
@@ -471,7 +469,7 @@ TEST_F(LinhasDocumentos, Venda)
              c.cdOperador = 5;
              c.dtData = QDate(2026, 3, 16);
              c.nrRecibo = 0;
-             c.vlValor = real("12,34");
+             c.vlValor = moeda("12,34");
              c.dsDeb_Cred = QStringLiteral("C");
              c.dsExtenso = QStringLiteral("Dinheiro");
              c.dsCaixa = QStringLiteral("Venda");
@@ -490,12 +488,12 @@ TEST_F(LinhasDocumentos, Venda)
           {}}},
         {"recibo e itens",
          [&] {
-             const int r = TDAOVenda::insereRecibo(db(), 20, QDate(2026, 3, 16), 5, real("60,00"), QStringLiteral("ENTRADA"));
-             TDAOVenda::insereItemRecibo(db(), r, QStringLiteral("V-1"), QStringLiteral("V-1/1"), real("30,00"),
-                                         QDate(2026, 3, 16), QDate(2026, 4, 16), real("30,00"));
-             TDAOVenda::insereRecibo(db(), 20, QDate(2026, 3, 16), 5, real("1,00"), QVariant());
-             TDAOVenda::insereItemRecibo(db(), r, QStringLiteral("V-1"), QStringLiteral("V-1/2"), real("30,00"), QDate(),
-                                         QDate(), real("31,00"));
+             const int r = TDAOVenda::insereRecibo(db(), 20, QDate(2026, 3, 16), 5, moeda("60,00"), QStringLiteral("ENTRADA"));
+             TDAOVenda::insereItemRecibo(db(), r, QStringLiteral("V-1"), QStringLiteral("V-1/1"), moeda("30,00"),
+                                         QDate(2026, 3, 16), QDate(2026, 4, 16), moeda("30,00"));
+             TDAOVenda::insereRecibo(db(), 20, QDate(2026, 3, 16), 5, moeda("1,00"), QVariant());
+             TDAOVenda::insereItemRecibo(db(), r, QStringLiteral("V-1"), QStringLiteral("V-1/2"), moeda("30,00"), QDate(),
+                                         QDate(), moeda("31,00"));
          },
          {{},
           {},
@@ -512,10 +510,10 @@ TEST_F(LinhasDocumentos, BaixaDeParcelas)
     confere({
         {"recibo e itens",
          [&] {
-             const int r = TDAOBaixaParcela::insereRecibo(db(), 20, QDate(2026, 3, 16), 5, real("40,00"), QStringLiteral("OBS"));
-             TDAOBaixaParcela::insereRecibo(db(), 10, QDate(2026, 3, 16), QVariant(), real("1,00"), QString());
-             TDAOBaixaParcela::ItemRecibo i{r, QStringLiteral("L-1"), QStringLiteral("L-1/1"), real("40,00"),
-                                            QDate(2026, 3, 1), QDate(2026, 3, 10), real("2,00"), real("1,00"), real("39,00")};
+             const int r = TDAOBaixaParcela::insereRecibo(db(), 20, QDate(2026, 3, 16), 5, moeda("40,00"), QStringLiteral("OBS"));
+             TDAOBaixaParcela::insereRecibo(db(), 10, QDate(2026, 3, 16), QVariant(), moeda("1,00"), QString());
+             TDAOBaixaParcela::ItemRecibo i{r, QStringLiteral("L-1"), QStringLiteral("L-1/1"), moeda("40,00"),
+                                            QDate(2026, 3, 1), QDate(2026, 3, 10), moeda("2,00"), moeda("1,00"), moeda("39,00")};
              TDAOBaixaParcela::insereItemRecibo(db(), i);
              i.dsDocumento = QStringLiteral("L-1/2");
              i.dtEmissaoDoc = QDate();
@@ -536,7 +534,7 @@ TEST_F(LinhasDocumentos, BaixaDeParcelas)
              c.cdOperador = 5;
              c.dtData = QDate(2026, 3, 16);
              c.nrRecibo = 9;
-             c.vlValor = real("40,00");
+             c.vlValor = moeda("40,00");
              c.dsDebCred = QStringLiteral("C");
              c.dsExtenso = QStringLiteral("Dinheiro");
              c.dsCaixa = QStringLiteral("Recebimento");
@@ -567,7 +565,7 @@ TEST_F(LinhasDocumentos, SuprimentoESangria)
         m.cdOperador = 7;
         m.dtData = QDate(2026, 3, 16);
         m.dtEfetiva = QDateTime(QDate(2026, 3, 16), QTime(9, 8, 7));
-        m.vlValor = real("25,50");
+        m.vlValor = moeda("25,50");
         m.motivo = QStringLiteral("troco");
         m.cdTurno = 2;
         TDAOSuprimentoSangria::insere(db(), QString::fromLatin1(lancamento), m);
