@@ -1,5 +1,6 @@
 #include "domain/caixa/DAOSuprimentoSangria.h"
 
+#include "domain/documentos/DAOCaixa.h"
 #include "domain/documentos/DAOLancto.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
@@ -32,18 +33,17 @@ void TDAOSuprimentoSangria::insere(const QSqlDatabase& db, const QString& dsLanc
     l.vlDesconto = l.vlAcrescimo = zv::Currency();
     l.dsObs = especie + QStringLiteral(": ") + m.motivo;
     TDAOLancto::insere(db, l, colunas);
-    zv::db::executa(db,
-                    QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dtEfetiva, dsStatus, cdPessoa_1, dtData, vlValor, "
-                                   "dsDeb_Cred, dsExtenso, dsCaixa, cdTurno) VALUES (:LANC, :PESSOA, :EFETIVA, 'N', :OPER, :DATA, "
-                                   ":VALOR, :DC, :EXTENSO, :CATEGORIA, :TURNO)"),
-                    {{"LANC", dsLancamento},
-                     {"PESSOA", m.cdUsuario},
-                     {"EFETIVA", m.dtEfetiva},
-                     {"OPER", m.cdOperador},
-                     {"DATA", m.dtData},
-                     {"VALOR", m.vlValor.paraVariant()},
-                     {"DC", m.tipo == Tipo::Suprimento ? QStringLiteral("C") : QStringLiteral("D")},
-                     {"EXTENSO", especie},
-                     {"CATEGORIA", m.tipo == Tipo::Suprimento ? QStringLiteral("Suprimento") : QStringLiteral("Sangria")},
-                     {"TURNO", m.cdTurno}});
+    TLinhaCaixa c;
+    c.dsLancamento = dsLancamento;
+    c.cdPessoa = m.cdUsuario;
+    c.dtEfetiva = m.dtEfetiva;
+    c.dsStatus = QStringLiteral("N");
+    c.cdPessoa_1 = m.cdOperador;
+    c.dtData = m.dtData;
+    c.vlValor = m.vlValor;
+    c.dsDeb_Cred = m.tipo == Tipo::Suprimento ? QStringLiteral("C") : QStringLiteral("D");
+    c.dsExtenso = especie;
+    c.dsCaixa = m.tipo == Tipo::Suprimento ? QStringLiteral("Suprimento") : QStringLiteral("Sangria");
+    c.cdTurno = m.cdTurno;
+    TDAOCaixa::insere(db, c, {TDAOCaixa::ColunasComuns()});
 }

@@ -1,6 +1,7 @@
 #include "domain/cartao/DAODocumentoCartao.h"
 
 #include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
 #include "platform/db/Consulta.h"
 
 using zv::dominio::TDocumentoCartao;
@@ -43,22 +44,19 @@ void TDAODocumentoCartao::insere(const QSqlDatabase& db, const TDocumentoCartao&
     l.dsFlag = QStringLiteral("1");
     l.cdTipoCartao = doc.cdTipoCartao;
     TDAOLancto::insere(db, l, colunas);
-    const QVariant zero = zv::Currency().paraVariant();
-    zv::db::Consulta q(db, QStringLiteral(
-        "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento,"
-        " vlAcrescimo, vlDesconto, vlAmortizado, dsObservacao)"
-        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :NUMERO, :DOCUMENTO, :VALOR, :VENCIMENTO, :ACRESCIMO, :DESCONTO,"
-        " :AMORTIZADO, :OBS)"));
-    for (const TParcelaDocumentoCartao& p : doc.parcelas)
-        q.executa({{"LANCAMENTO", doc.dsLancamento},
-                   {"PESSOA", doc.cdCartao},
-                   {"STATUS", doc.dsStatus},
-                   {"NUMERO", p.nrParcela},
-                   {"DOCUMENTO", p.dsDocumento},
-                   {"VALOR", p.vlValor.paraVariant()},
-                   {"VENCIMENTO", p.dtVencimento},
-                   {"ACRESCIMO", zero},
-                   {"DESCONTO", p.vlDesconto.paraVariant()},
-                   {"AMORTIZADO", zero},
-                   {"OBS", p.dsObservacao}});
+    QList<TLinhaParcela> linhas;
+    for (const TParcelaDocumentoCartao& p : doc.parcelas) {
+        TLinhaParcela l;
+        l.dsLancamento = doc.dsLancamento;
+        l.cdPessoa = doc.cdCartao;
+        l.dsStatus = doc.dsStatus;
+        l.nrParcelas = p.nrParcela;
+        l.dsDocumento = p.dsDocumento;
+        l.vlValor = p.vlValor;
+        l.dtVencimento = p.dtVencimento;
+        l.vlDesconto = p.vlDesconto;
+        l.dsObservacao = p.dsObservacao;
+        linhas.append(l);
+    }
+    TDAOParcela::insere(db, linhas, TDAOParcela::ColunasSem({QStringLiteral("dtPagamento")}));
 }

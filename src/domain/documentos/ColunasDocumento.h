@@ -58,10 +58,13 @@ void deColuna(const QVariant& v, std::optional<T>& m)
     m = t;
 }
 
-// A code or a text a caller holds as a QVariant (null or invalid: none).
+// A code or a text a caller holds as a QVariant (null or invalid: none; a code that is not a whole
+// number: none, so a stray text never stores as code 0).
 inline std::optional<int> inteiroOpcional(const QVariant& v)
 {
-    return v.isNull() || !v.isValid() ? std::nullopt : std::optional<int>(v.toInt());
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return v.isNull() || !v.isValid() || !ok ? std::nullopt : std::optional<int>(n);
 }
 inline std::optional<QString> textoOpcional(const QVariant& v)
 {
@@ -152,6 +155,24 @@ public:
             r.append({c.nome, c.valor(l)});
         }
         return r;
+    }
+
+    // "a, b, c" and ":a, :b, :c" of `colunas`, by the map's spelling, for an INSERT; a column of
+    // `expressoes` takes that SQL text (fixed by the program, never data) in place of its marker.
+    std::pair<QString, QString> insercao(const QStringList& colunas,
+                                         const QList<std::pair<QString, QString>>& expressoes = {}) const
+    {
+        QStringList nomes, marcas;
+        for (const QString& nome : colunas) {
+            const QString n = coluna(nome).nome;
+            nomes << n;
+            QString marca = QLatin1Char(':') + n;
+            for (const auto& [c, expressao] : expressoes)
+                if (c.compare(n, Qt::CaseInsensitive) == 0)
+                    marca = expressao;
+            marcas << marca;
+        }
+        return {nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))};
     }
 
     // The key columns followed by `colunas` (which must not name a key column twice).

@@ -1,13 +1,15 @@
 #include "domain/documentos/DAOBaixaParcela.h"
 
+#include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/DAOCaixa.h"
+#include "domain/documentos/DAORecibo.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
 
 namespace {
 
-QVariant nuloDaBaixa(QMetaType::Type t) { return QVariant(QMetaType(t)); }
-
-QVariant dataOuNuloDaBaixa(const QDate& d) { return d.isValid() ? QVariant(d) : nuloDaBaixa(QMetaType::QDate); }
+using zv::dominio::documentos::inteiroOpcional;
+using zv::dominio::documentos::textoOpcional;
 
 // The key of the instalment, still open with the balance the settlement read.
 QString condicaoParcelaAberta()
@@ -34,32 +36,28 @@ bool atualizouAParcela(zv::db::Consulta& q, const TDAOBaixaParcela::ChaveParcela
 int TDAOBaixaParcela::insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, const QVariant& cdFuncionario,
                                    zv::Currency vlValor, const QString& dsObs)
 {
-    return zv::db::escalar(db,
-                           QStringLiteral("INSERT INTO Recibo (cdPessoa, dtEmissao, cdPessoa_1, vlValor, dsObs) "
-                                          "VALUES (:COD_PESSOA, :DATA, :COD_FUNCIONARIO, :VALOR, :OBS) RETURNING nrRecibo"),
-                           {{"COD_PESSOA", cdPessoa},
-                            {"DATA", dtEmissao},
-                            {"COD_FUNCIONARIO", cdFuncionario.isNull() ? nuloDaBaixa(QMetaType::Int) : cdFuncionario},
-                            {"VALOR", vlValor.paraVariant()},
-                            {"OBS", dsObs}})
-        .toInt();
+    TLinhaRecibo r;
+    r.cdPessoa = cdPessoa;
+    r.dtEmissao = dtEmissao;
+    r.cdPessoa_1 = inteiroOpcional(cdFuncionario);
+    r.vlValor = vlValor;
+    r.dsObs = dsObs;
+    return TDAORecibo::insere(db, r, TDAORecibo::ColunasRecibo());
 }
 
 void TDAOBaixaParcela::insereItemRecibo(const QSqlDatabase& db, const ItemRecibo& i)
 {
-    zv::db::executa(db,
-                    QStringLiteral("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento, dtEmissao_Doc, "
-                                   "dtVencimento_Doc, vlAcrescimo, vlDesconto, vlValorParcela) VALUES (:N_RECIBO, :LANCAMENTO, "
-                                   ":DOCUMENTO, :VALOR, :dtEmissao_Doc, :dtVencimento_Doc, :vlAcrescimo, :vlDesconto, :vlValorParcela)"),
-                    {{"N_RECIBO", i.nrRecibo},
-                     {"LANCAMENTO", i.dsLancamento},
-                     {"DOCUMENTO", i.dsDocumento},
-                     {"VALOR", i.vlPagamento.paraVariant()},
-                     {"dtEmissao_Doc", dataOuNuloDaBaixa(i.dtEmissaoDoc)},
-                     {"dtVencimento_Doc", dataOuNuloDaBaixa(i.dtVencimentoDoc)},
-                     {"vlAcrescimo", i.vlAcrescimo.paraVariant()},
-                     {"vlDesconto", i.vlDesconto.paraVariant()},
-                     {"vlValorParcela", i.vlValorParcela.paraVariant()}});
+    TLinhaIteRecibo l;
+    l.nrRecibo = i.nrRecibo;
+    l.dsLancamento = i.dsLancamento;
+    l.dsDocumento = i.dsDocumento;
+    l.vlPagamento = i.vlPagamento;
+    l.dtEmissao_Doc = i.dtEmissaoDoc;
+    l.dtVencimento_Doc = i.dtVencimentoDoc;
+    l.vlAcrescimo = i.vlAcrescimo;
+    l.vlDesconto = i.vlDesconto;
+    l.vlValorParcela = i.vlValorParcela;
+    TDAORecibo::insereItem(db, l, TDAORecibo::ColunasItem());
 }
 
 bool TDAOBaixaParcela::acrescenta(const QSqlDatabase& db, const ChaveParcela& c, zv::Currency saldoLido, zv::Currency acrescimo)
@@ -94,24 +92,23 @@ bool TDAOBaixaParcela::amortiza(const QSqlDatabase& db, const ChaveParcela& c, z
 
 void TDAOBaixaParcela::insereCaixa(const QSqlDatabase& db, const LinhaCaixa& l)
 {
-    zv::db::executa(db,
-                    QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dsStatus, cdPessoa_1, dtData, nrRecibo, vlValor, "
-                                   "dsDeb_Cred, dsExtenso, dsCaixa, dtEfetiva, cdTurno, dsContaCredito, dstPag, cdParticipante) "
-                                   "VALUES (:LANCAMENTO, :COD_PESSOA, :STATUS, :OPERADOR, :DATA, :RECIBO, :VALOR, :DEBCRED, "
-                                   ":EXTENSO, :CAIXA, :EFETIVA, :TURNO, :CONTA, :TPAG, :PARTICIPANTE)"),
-                    {{"LANCAMENTO", l.dsLancamento},
-                     {"COD_PESSOA", l.cdPessoa},
-                     {"STATUS", l.dsStatus},
-                     {"OPERADOR", l.cdOperador},
-                     {"DATA", l.dtData},
-                     {"RECIBO", l.nrRecibo},
-                     {"VALOR", l.vlValor.paraVariant()},
-                     {"DEBCRED", l.dsDebCred},
-                     {"EXTENSO", l.dsExtenso},
-                     {"CAIXA", l.dsCaixa},
-                     {"EFETIVA", l.dtEfetiva},
-                     {"TURNO", l.cdTurno.isNull() ? nuloDaBaixa(QMetaType::Int) : l.cdTurno},
-                     {"CONTA", l.dsContaCredito.isNull() ? nuloDaBaixa(QMetaType::QString) : l.dsContaCredito},
-                     {"TPAG", l.dstPag.isNull() ? nuloDaBaixa(QMetaType::QString) : l.dstPag},
-                     {"PARTICIPANTE", l.cdParticipante.isNull() ? nuloDaBaixa(QMetaType::Int) : l.cdParticipante}});
+    TLinhaCaixa c;
+    c.dsLancamento = l.dsLancamento;
+    c.cdPessoa = l.cdPessoa;
+    c.dsStatus = l.dsStatus;
+    c.cdPessoa_1 = l.cdOperador;
+    c.dtData = l.dtData;
+    c.nrRecibo = l.nrRecibo;
+    c.vlValor = l.vlValor;
+    c.dsDeb_Cred = l.dsDebCred;
+    c.dsExtenso = l.dsExtenso;
+    c.dsCaixa = l.dsCaixa;
+    c.dtEfetiva = l.dtEfetiva;
+    c.cdTurno = inteiroOpcional(l.cdTurno);
+    c.dsContaCredito = textoOpcional(l.dsContaCredito);
+    c.dstPag = textoOpcional(l.dstPag);
+    c.cdParticipante = inteiroOpcional(l.cdParticipante);
+    TDAOCaixa::insere(db, c,
+                      {TDAOCaixa::ColunasComuns() << QStringLiteral("nrRecibo") << QStringLiteral("dsContaCredito")
+                                                  << QStringLiteral("dstPag") << QStringLiteral("cdParticipante")});
 }

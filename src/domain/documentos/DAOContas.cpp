@@ -2,6 +2,7 @@
 
 #include "domain/documentos/ColunasDocumento.h"
 #include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
 
@@ -12,11 +13,6 @@ using zv::dominio::documentos::inteiroOpcional;
 
 namespace {
 
-QVariant dataOuNulo(const QDate& d)
-{
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-}
-
 zv::db::Consulta& chave(zv::db::Consulta& q, const TChaveDocumento& c)
 {
     return q.param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
@@ -25,6 +21,15 @@ zv::db::Consulta& chave(zv::db::Consulta& q, const TChaveDocumento& c)
 }
 
 const QString kOnde = QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS");
+
+// What the account screens rewrite of an instalment: all but its key and the amount received.
+const QStringList& colunasAlteradas()
+{
+    static const QStringList c = {QStringLiteral("dsDocumento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
+                                  QStringLiteral("dsObservacao"), QStringLiteral("vlValor"),  QStringLiteral("dtPagamento"),
+                                  QStringLiteral("dtVencimento")};
+    return c;
+}
 
 // The header columns every new launch writes, receivable or payable, and their values (the date
 // of the goods' exit or entry included).
@@ -120,43 +125,32 @@ int TDAOContas::alteraLancto(const QSqlDatabase& db, const TCabecalhoConta& c)
     return TDAOLancto::altera(db, linhaCabecalho(c), colunas);
 }
 
+TLinhaParcela linhaParcelaConta(const TChaveDocumento& c, const TParcelaConta& p)
+{
+    TLinhaParcela l;
+    l.dsLancamento = c.dsLancamento;
+    l.cdPessoa = c.cdPessoa;
+    l.dsStatus = c.dsStatus;
+    l.nrParcelas = p.nrParcela;
+    l.dsDocumento = p.dsDocumento;
+    l.vlValor = p.vlValor;
+    l.dtVencimento = p.dtVencimento;
+    l.vlAcrescimo = p.vlAcrescimo;
+    l.vlDesconto = p.vlDesconto;
+    l.vlAmortizado = p.vlAmortizado;
+    l.dtPagamento = p.dtPagamento;
+    l.dsObservacao = p.dsObservacao.left(200);
+    return l;
+}
+
 void TDAOContas::insereParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento,"
-        " vlAcrescimo, vlDesconto, vlAmortizado, dtPagamento, dsObservacao)"
-        " VALUES (:LANCAMENTO, :PESSOA, :STATUS, :NUMERO, :DOCUMENTO, :VALOR, :VENCIMENTO, :ACRESCIMO, :DESCONTO,"
-        " :AMORTIZADO, :PAGAMENTO, :OBS)"));
-    chave(q, c)
-        .param(QStringLiteral("NUMERO"), p.nrParcela)
-        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
-        .param(QStringLiteral("VALOR"), p.vlValor.paraVariant())
-        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
-        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
-        .param(QStringLiteral("AMORTIZADO"), p.vlAmortizado.paraVariant())
-        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
-        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
-        .executa();
+    TDAOParcela::insere(db, linhaParcelaConta(c, p), TDAOParcela::Colunas());
 }
 
 int TDAOContas::alteraParcela(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE Parcela SET dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO, dsObservacao = :OBS,"
-        " vlValor = :VALOR, dtPagamento = :PAGAMENTO, dtVencimento = :VENCIMENTO") + kOnde +
-        QStringLiteral(" AND nrParcelas = :NUMERO"));
-    chave(q, c)
-        .param(QStringLiteral("NUMERO"), p.nrParcela)
-        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
-        .param(QStringLiteral("VALOR"), p.vlValor.paraVariant())
-        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
-        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
-        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
-        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
-        .executa();
-    return q.linhasAfetadas();
+    return TDAOParcela::altera(db, linhaParcelaConta(c, p), colunasAlteradas());
 }
 
 int TDAOContas::apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
@@ -168,21 +162,12 @@ int TDAOContas::apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento&
 
 int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE Parcela SET dtVencimento = :VENCIMENTO, dtPagamento = :PAGAMENTO, dsObservacao = :OBS,"
-        " dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO") + kOnde +
-        QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NOT NULL"
-                       " AND COALESCE(vlValor, 0) + COALESCE(vlAcrescimo, 0) - COALESCE(vlDesconto, 0) = COALESCE(vlAmortizado, 0)"));
-    chave(q, c)
-        .param(QStringLiteral("NUMERO"), p.nrParcela)
-        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
-        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
-        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
-        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
-        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
-        .executa();
-    return q.linhasAfetadas();
+    return TDAOParcela::altera(
+        db, linhaParcelaConta(c, p),
+        {QStringLiteral("dtVencimento"), QStringLiteral("dtPagamento"), QStringLiteral("dsObservacao"),
+         QStringLiteral("dsDocumento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto")},
+        QStringLiteral(" AND dtPagamento IS NOT NULL AND COALESCE(vlValor, 0) + COALESCE(vlAcrescimo, 0) - "
+                       "COALESCE(vlDesconto, 0) = COALESCE(vlAmortizado, 0)"));
 }
 
 int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
@@ -397,23 +382,10 @@ int TDAOContas::alteraLanctoPagar(const QSqlDatabase& db, const TCabecalhoConta&
 int TDAOContas::alteraParcelaSemBaixaNova(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p,
                                           zv::Currency amortizado)
 {
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE Parcela SET dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO, vlDesconto = :DESCONTO, dsObservacao = :OBS,"
-        " vlValor = :VALOR, dtPagamento = :PAGAMENTO, dtVencimento = :VENCIMENTO") + kOnde +
-        QStringLiteral(" AND nrParcelas = :NUMERO AND %1 = CAST(:AMORTIZADO AS NUMERIC(19,4))")
-            .arg(SqlLoja::arredonda(QStringLiteral("COALESCE(vlAmortizado, 0)"), 2)));
-    chave(q, c)
-        .param(QStringLiteral("NUMERO"), p.nrParcela)
-        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
-        .param(QStringLiteral("VALOR"), p.vlValor.paraVariant())
-        .param(QStringLiteral("VENCIMENTO"), dataOuNulo(p.dtVencimento))
-        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
-        .param(QStringLiteral("PAGAMENTO"), dataOuNulo(p.dtPagamento))
-        .param(QStringLiteral("OBS"), p.dsObservacao.left(200))
-        .param(QStringLiteral("AMORTIZADO"), amortizado.paraVariant())
-        .executa();
-    return q.linhasAfetadas();
+    return TDAOParcela::altera(db, linhaParcelaConta(c, p), colunasAlteradas(),
+                               QStringLiteral(" AND %1 = CAST(:AMORTIZADO AS NUMERIC(19,4))")
+                                   .arg(SqlLoja::arredonda(QStringLiteral("COALESCE(vlAmortizado, 0)"), 2)),
+                               {{QStringLiteral("AMORTIZADO"), amortizado.paraVariant()}});
 }
 
 bool TDAOContas::temBaixaAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)

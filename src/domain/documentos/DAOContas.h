@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/documentos/ChaveDocumento.h"
+#include "domain/documentos/LinhaParcela.h"
 #include "platform/core/Currency.h"
 
 #include <QDate>
@@ -43,6 +44,9 @@ struct TParcelaConta {
     QDate dtPagamento;  // invalid: NULL (open)
     QString dsObservacao;
 };
+
+// The Parcela row of instalment `p` of the document `chave`, its note cut to 200 characters.
+TLinhaParcela linhaParcelaConta(const TChaveDocumento& chave, const TParcelaConta& p);
 
 // The writes and small reads of the account screens over the shared documents (Lancto, Parcela,
 // IteLcto, Caixa, Orcamento). Every value is bound; the writes run on the connection of the

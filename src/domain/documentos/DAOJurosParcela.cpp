@@ -2,6 +2,7 @@
 
 #include "domain/documentos/ColunasDocumento.h"
 #include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -46,20 +47,11 @@ bool TDAOJurosParcela::acrescentaJuros(const QSqlDatabase& db, const TChaveDocum
 
 int TDAOJurosParcela::gravaParcela(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p)
 {
-    zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET dsDocumento = :DOCUMENTO, vlAcrescimo = :ACRESCIMO,"
-                                          " vlDesconto = :DESCONTO, dsObservacao = :OBS, dtVencimento = :VENCIMENTO,"
-                                          " dtPagamento = :PAGAMENTO") +
-                               kOndeJuros + QStringLiteral(" AND nrParcelas = :NUMERO"));
-    chaveJuros(q, chave)
-        .param(QStringLiteral("NUMERO"), p.nrParcela)
-        .param(QStringLiteral("DOCUMENTO"), p.dsDocumento)
-        .param(QStringLiteral("ACRESCIMO"), p.vlAcrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), p.vlDesconto.paraVariant())
-        .param(QStringLiteral("OBS"), cortaCaracteres(p.dsObservacao, 200))
-        .param(QStringLiteral("VENCIMENTO"), dataJurosOuNulo(p.dtVencimento))
-        .param(QStringLiteral("PAGAMENTO"), dataJurosOuNulo(p.dtPagamento))
-        .executa();
-    return q.linhasAfetadas();
+    TLinhaParcela l = linhaParcelaConta(chave, p);
+    l.dsObservacao = cortaCaracteres(p.dsObservacao, 200);
+    return TDAOParcela::altera(db, l,
+                               {QStringLiteral("dsDocumento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
+                                QStringLiteral("dsObservacao"), QStringLiteral("dtVencimento"), QStringLiteral("dtPagamento")});
 }
 
 int TDAOJurosParcela::alteraCentroComissao(const QSqlDatabase& db, const TChaveDocumento& chave, const QVariant& cdTipo,

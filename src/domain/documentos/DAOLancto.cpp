@@ -77,15 +77,10 @@ QList<std::pair<QString, QVariant>> TDAOLancto::valores(const TLinhaLancto& l, c
 
 void TDAOLancto::insere(const QSqlDatabase& db, const TLinhaLancto& l, const QStringList& colunas)
 {
-    const auto v = mapaLancto().valores(l, mapaLancto().comChave(colunas));
-    QStringList nomes, marcas;
-    for (const auto& [nome, valor] : v) {
-        nomes << nome;
-        marcas << QLatin1Char(':') + nome;
-    }
-    zv::db::Consulta q(db, QStringLiteral("INSERT INTO Lancto (%1) VALUES (%2)")
-                               .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
-    for (const auto& [nome, valor] : v)
+    const QStringList todas = mapaLancto().comChave(colunas);
+    const auto [nomes, marcas] = mapaLancto().insercao(todas);
+    zv::db::Consulta q(db, QStringLiteral("INSERT INTO Lancto (%1) VALUES (%2)").arg(nomes, marcas));
+    for (const auto& [nome, valor] : mapaLancto().valores(l, todas))
         q.param(nome, valor);
     q.executa();
 }

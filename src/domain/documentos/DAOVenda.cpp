@@ -1,7 +1,10 @@
 #include "domain/documentos/DAOVenda.h"
 
 #include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/DAOCaixa.h"
 #include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
+#include "domain/documentos/DAORecibo.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -16,20 +19,8 @@ using zv::dominio::documentos::textoOpcional;
 
 namespace {
 
-QVariant nuloSeInvalido(const QVariant& v, QMetaType::Type tipo)
-{
-    return v.isNull() || !v.isValid() ? QVariant(QMetaType(tipo)) : v;
-}
-
-QVariant textoOuNulo(const QString& t)
-{
-    return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
-}
-
-QVariant dataOuNulaVenda(const QDate& d)
-{
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-}
+// An empty text is stored as NULL.
+QString textoOuNulo(const QString& t) { return t.isEmpty() ? QString() : t; }
 
 } // namespace
 
@@ -126,55 +117,55 @@ void TDAOVenda::insereItens(const QSqlDatabase& db, const TChaveDocumento& chave
 
 void TDAOVenda::insereParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TParcelaConta>& parcelas)
 {
-    std::vector<QVariantList> linhas;
-    for (const TParcelaConta& p : parcelas)
-        linhas.push_back({chave.dsLancamento, chave.cdPessoa, chave.dsStatus, p.nrParcela, p.dsDocumento, p.vlValor.paraVariant(),
-                          dataOuNulaVenda(p.dtVencimento), p.vlAcrescimo.paraVariant(), p.vlDesconto.paraVariant(),
-                          p.vlAmortizado.paraVariant(), dataOuNulaVenda(p.dtPagamento), textoOuNulo(p.dsObservacao.left(200))});
-    zv::db::insereEmLote(db, QStringLiteral("Parcela"),
-                         {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"),
-                          QStringLiteral("nrParcelas"), QStringLiteral("dsDocumento"), QStringLiteral("vlValor"),
-                          QStringLiteral("dtVencimento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
-                          QStringLiteral("vlAmortizado"), QStringLiteral("dtPagamento"), QStringLiteral("dsObservacao")},
-                         linhas);
+    QList<TLinhaParcela> linhas;
+    for (const TParcelaConta& p : parcelas) {
+        TLinhaParcela l = linhaParcelaConta(chave, p);
+        l.dsObservacao = textoOuNulo(l.dsObservacao);
+        linhas.append(l);
+    }
+    TDAOParcela::insereEmLote(db, linhas, TDAOParcela::Colunas());
 }
 
 void TDAOVenda::insereCaixas(const QSqlDatabase& db, const QList<TCaixaVenda>& caixas)
 {
-    if (caixas.isEmpty())
-        return;
-    zv::db::Consulta q(db, QStringLiteral(
-        "INSERT INTO Caixa (dsLancamento, cdPessoa, dtEfetiva, dsStatus, cdPessoa_1, dtData, nrRecibo, vlValor, dsDeb_Cred, "
-        "dsExtenso, dsCaixa, cdTurno, cd_Caixa, dsFlag, dstPag, cdParticipante) VALUES (:LANCTO, :PESSOA, zv_agora(), "
-        ":STATUS, :OPERADOR, :DATA, :RECIBO, :VALOR, :DEBCRED, :EXTENSO, :CAIXA, :TURNO, :CDCAIXA, 'F', :TPAG, :PARTICIPANTE)"));
-    for (const TCaixaVenda& c : caixas)
-        q.executa({{"LANCTO", c.chave.dsLancamento},
-                   {"PESSOA", c.chave.cdPessoa},
-                   {"STATUS", c.chave.dsStatus},
-                   {"OPERADOR", c.cdOperador},
-                   {"DATA", c.dtData},
-                   {"RECIBO", c.nrRecibo > 0 ? QVariant(c.nrRecibo) : QVariant(QMetaType(QMetaType::Int))},
-                   {"VALOR", c.vlValor.paraVariant()},
-                   {"DEBCRED", c.dsDeb_Cred},
-                   {"EXTENSO", c.dsExtenso},
-                   {"CAIXA", c.dsCaixa},
-                   {"TURNO", nuloSeInvalido(c.cdTurno, QMetaType::Int)},
-                   {"CDCAIXA", c.cd_Caixa},
-                   {"TPAG", textoOuNulo(c.dstPag.left(2))},
-                   {"PARTICIPANTE", nuloSeInvalido(c.cdParticipante, QMetaType::Int)}});
+    QList<TLinhaCaixa> linhas;
+    for (const TCaixaVenda& c : caixas) {
+        TLinhaCaixa l;
+        l.dsLancamento = c.chave.dsLancamento;
+        l.cdPessoa = c.chave.cdPessoa;
+        l.dsStatus = c.chave.dsStatus;
+        l.cdPessoa_1 = c.cdOperador;
+        l.dtData = c.dtData;
+        l.nrRecibo = c.nrRecibo > 0 ? std::optional<int>(c.nrRecibo) : std::nullopt;
+        l.vlValor = c.vlValor;
+        l.dsDeb_Cred = c.dsDeb_Cred;
+        l.dsExtenso = c.dsExtenso;
+        l.dsCaixa = c.dsCaixa;
+        l.cdTurno = inteiroOpcional(c.cdTurno);
+        l.cd_Caixa = c.cd_Caixa;
+        l.dsFlag = QStringLiteral("F");
+        l.dstPag = textoOuNulo(c.dstPag.left(2));
+        l.cdParticipante = inteiroOpcional(c.cdParticipante);
+        linhas.append(l);
+    }
+    // The moment of the row is the server's at the write.
+    TDAOCaixa::insere(db, linhas,
+                      {TDAOCaixa::ColunasComuns() << QStringLiteral("nrRecibo") << QStringLiteral("cd_Caixa")
+                                                  << QStringLiteral("dsFlag") << QStringLiteral("dstPag")
+                                                  << QStringLiteral("cdParticipante"),
+                       true});
 }
 
 int TDAOVenda::insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, int cdVendedor,
                             zv::Currency vlValor, const QVariant& dsObs)
 {
-    const int numero = zv::db::escalar(db, QStringLiteral(
-        "INSERT INTO Recibo (cdPessoa, dtEmissao, cdPessoa_1, vlValor, dsObs) VALUES (:PESSOA, :DATA, :VENDEDOR, :VALOR, :OBS) "
-        "RETURNING nrRecibo"),
-        {{"PESSOA", cdPessoa},
-         {"DATA", dtEmissao},
-         {"VENDEDOR", cdVendedor},
-         {"VALOR", vlValor.paraVariant()},
-         {"OBS", nuloSeInvalido(dsObs, QMetaType::QString)}}).toInt();
+    TLinhaRecibo r;
+    r.cdPessoa = cdPessoa;
+    r.dtEmissao = dtEmissao;
+    r.cdPessoa_1 = cdVendedor;
+    r.vlValor = vlValor;
+    r.dsObs = textoOpcional(dsObs);
+    const int numero = TDAORecibo::insere(db, r, TDAORecibo::ColunasRecibo());
     return numero == 0 ? 1 : numero;
 }
 
@@ -182,17 +173,16 @@ void TDAOVenda::insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const QSt
                                  const QString& dsDocumento, zv::Currency vlPagamento, const QDate& dtEmissaoDoc,
                                  const QDate& dtVencimentoDoc, zv::Currency vlValorParcela)
 {
-    zv::db::executa(db, QStringLiteral(
-        "INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento, dtEmissao_Doc, dtVencimento_Doc, "
-        "vlAcrescimo, vlDesconto, vlValorParcela) VALUES (:RECIBO, :LANCTO, :DOCUMENTO, :PAGAMENTO, :EMISSAO, :VENCIMENTO, "
-        "0, 0, :VALORPARCELA)"),
-        {{"RECIBO", nrRecibo},
-         {"LANCTO", dsLancamento},
-         {"DOCUMENTO", dsDocumento},
-         {"PAGAMENTO", vlPagamento.paraVariant()},
-         {"EMISSAO", dataOuNulaVenda(dtEmissaoDoc)},
-         {"VENCIMENTO", dataOuNulaVenda(dtVencimentoDoc)},
-         {"VALORPARCELA", vlValorParcela.paraVariant()}});
+    TLinhaIteRecibo i;
+    i.nrRecibo = nrRecibo;
+    i.dsLancamento = dsLancamento;
+    i.dsDocumento = dsDocumento;
+    i.vlPagamento = vlPagamento;
+    i.dtEmissao_Doc = dtEmissaoDoc;
+    i.dtVencimento_Doc = dtVencimentoDoc;
+    i.vlAcrescimo = zv::Currency();
+    i.vlValorParcela = vlValorParcela;
+    TDAORecibo::insereItem(db, i, TDAORecibo::ColunasItem());
 }
 
 void TDAOVenda::baixaLotes(const QSqlDatabase& db, const QList<BaixaLote>& baixas)

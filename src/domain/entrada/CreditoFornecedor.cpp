@@ -5,6 +5,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "domain/documentos/DAORecibo.h"
 #include "domain/documentos/SaldoParcela.h"
 
 namespace {
@@ -52,17 +53,14 @@ int TCreditoFornecedor::baixa(int cdPessoa, zv::Currency valor, int operador, co
     const zv::Currency disponivel = saldo(cdPessoa);
     if (disponivel < valor)
         throw zv::Erro(QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ ") + disponivel.formata());
-    const int recibo = zv::db::escalar(db, QStringLiteral("INSERT INTO Recibo (cdPessoa, dtEmissao, cdPessoa_1, vlValor, dsObs) "
-                                                          "VALUES (:cdPessoa, :dtEmissao, :cdPessoa_1, :vlValor, :dsObs) RETURNING nrRecibo"),
-                                       {{"cdPessoa", cdPessoa},
-                                        {"dtEmissao", dtCaixa},
-                                        {"cdPessoa_1", operador},
-                                        {"vlValor", valor.paraVariant()},
-                                        {"dsObs", QString(QLatin1String(""))}})
-                           .toInt();
-    zv::db::Consulta item(db, QStringLiteral("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento, dtEmissao_Doc, "
-                                             "dtVencimento_Doc, vlAcrescimo, vlDesconto, vlValorParcela) VALUES (:nrRecibo, "
-                                             ":dsLancamento, :dsDocumento, :vlPagamento, :dtEmissao, :dtVencimento, NULL, 0, :vlValorParcela)"));
+    TLinhaRecibo linhaRecibo;
+    linhaRecibo.cdPessoa = cdPessoa;
+    linhaRecibo.dtEmissao = dtCaixa;
+    linhaRecibo.cdPessoa_1 = operador;
+    linhaRecibo.vlValor = valor;
+    linhaRecibo.dsObs = QString(QLatin1String(""));
+    const int recibo = TDAORecibo::insere(db, linhaRecibo, TDAORecibo::ColunasRecibo());
+    QList<TLinhaIteRecibo> itens;
     zv::db::Consulta parcela(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) + :gasto, "
                                                 "dtPagamento = :dtPagamento WHERE dsLancamento = :dsLancamento AND cdPessoa = :cdPessoa "
                                                 "AND dsDocumento = :dsDocumento AND dsStatus = 'Y'"));
@@ -71,13 +69,15 @@ int TCreditoFornecedor::baixa(int cdPessoa, zv::Currency valor, int operador, co
         if (!(resta > zv::Currency()))
             break;
         const zv::Currency gasto = resta >= p.saldo ? p.saldo : resta;
-        item.executa({{"nrRecibo", recibo},
-                      {"dsLancamento", p.lancamento},
-                      {"dsDocumento", p.documento},
-                      {"vlPagamento", gasto.paraVariant()},
-                      {"dtEmissao", dtCaixa},
-                      {"dtVencimento", p.vencimento},
-                      {"vlValorParcela", p.saldo.paraVariant()}});
+        TLinhaIteRecibo item;
+        item.nrRecibo = recibo;
+        item.dsLancamento = p.lancamento;
+        item.dsDocumento = p.documento;
+        item.vlPagamento = gasto;
+        item.dtEmissao_Doc = dtCaixa;
+        item.dtVencimento_Doc = p.vencimento;
+        item.vlValorParcela = p.saldo;
+        itens.append(item);
         parcela.executa({{"gasto", gasto.paraVariant()},
                          {"dtPagamento", gasto == p.saldo ? QVariant(dtCaixa) : QVariant(QMetaType(QMetaType::QDate))},
                          {"dsLancamento", p.lancamento},
@@ -85,6 +85,7 @@ int TCreditoFornecedor::baixa(int cdPessoa, zv::Currency valor, int operador, co
                          {"dsDocumento", p.documento}});
         resta -= gasto;
     }
+    TDAORecibo::insereItens(db, itens, TDAORecibo::ColunasItem());
     t.confirma();
     return recibo;
 }

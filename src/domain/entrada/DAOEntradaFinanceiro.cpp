@@ -4,7 +4,10 @@
 #include "domain/entrada/DAOEntrada.h"
 
 #include "domain/caixa/DAOMovConta.h"
+#include "domain/documentos/DAOCaixa.h"
 #include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
+#include "domain/documentos/DAORecibo.h"
 
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -18,11 +21,20 @@ using namespace zv::dominio::entrada;
 namespace {
 
 // The turn is a number; a text that is not one is stored as none.
-QVariant turno(const QString& v)
+std::optional<int> turno(const QString& v)
 {
     bool ok = false;
     const int n = v.trimmed().toInt(&ok);
-    return ok ? QVariant(n) : QVariant();
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+// The columns of a receipt's cash rows.
+QStringList colunasCaixaEntrada(bool comRecibo)
+{
+    QStringList c = TDAOCaixa::ColunasComuns();
+    if (comRecibo)
+        c << QStringLiteral("nrRecibo");
+    return c;
 }
 
 // The money paid at once: cash, cheques at sight, supplier credit and deposit/PIX.
@@ -44,19 +56,19 @@ bool TDAOEntrada::salvarCaixaSemFinanceiro(const TEntrada& nota, int operador, c
     const QDate hoje = zv::db::Relogio::agoraServidor(db).date();
     const int kind = nota.tpNaturezaOp();
     // A row outside the cash totals ("N"): the receipt's total, for the record.
-    zv::dominio::grava(QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dtEfetiva, dsStatus, cdPessoa_1, dtData, vlValor, "
-                                      "dsDeb_Cred, dsExtenso, dsCaixa, cdTurno) VALUES (:dsLancamento, :cdPessoa, :DTE, :dsStatus, "
-                                      ":OPER, :DT, :TOT, 'N', :dsExtenso, :TIPO, :TURNO)"),
-                       {{"dsLancamento", nota.nrNota()},
-                        {"cdPessoa", cdPessoa(nota)},
-                        {"DTE", QDateTime(hoje, QTime(0, 0))},
-                        {"dsStatus", letraStatus(kind)},
-                        {"OPER", operador},
-                        {"DT", hoje},
-                        {"TOT", nota.vlTotal().paraVariant()},
-                        {"dsExtenso", kind == 2 ? QStringLiteral("Dinheiro") : QStringLiteral("Não")},
-                        {"TIPO", categoriaCaixa(kind)},
-                        {"TURNO", turno(turnoAtual)}});
+    TLinhaCaixa c;
+    c.dsLancamento = nota.nrNota();
+    c.cdPessoa = cdPessoa(nota);
+    c.dtEfetiva = QDateTime(hoje, QTime(0, 0));
+    c.dsStatus = letraStatus(kind);
+    c.cdPessoa_1 = operador;
+    c.dtData = hoje;
+    c.vlValor = nota.vlTotal();
+    c.dsDeb_Cred = QStringLiteral("N");
+    c.dsExtenso = kind == 2 ? QStringLiteral("Dinheiro") : QStringLiteral("Não");
+    c.dsCaixa = categoriaCaixa(kind);
+    c.cdTurno = turno(turnoAtual);
+    TDAOCaixa::insere(db, c, {colunasCaixaEntrada(false)});
     return true;
 }
 
@@ -95,16 +107,16 @@ bool TDAOEntrada::salvarCredito(const TEntrada& nota)
     l.dsFlag = QStringLiteral("0");
     zv::db::Transacao t(db);
     TDAOLancto::insere(db, l, colunas);
-    zv::db::executa(db, QStringLiteral(
-        "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento, vlAmortizado, "
-        "dtPagamento, vlAcrescimo, vlDesconto, dsObservacao) VALUES (:LANCTO, :CDPESSOA, 'Y', 1, :DOC, :VALOR, :VENC, 0, NULL, "
-        "0, 0, :OBS)"),
-        {{"LANCTO", nota.nrNota()},
-         {"CDPESSOA", pessoa},
-         {"DOC", nota.nrNota().trimmed() + QStringLiteral("-C")},
-         {"VALOR", nota.vlTotal().paraVariant()},
-         {"VENC", recebimento},
-         {"OBS", QStringLiteral("Crédito")}});
+    TLinhaParcela p;
+    p.dsLancamento = nota.nrNota();
+    p.cdPessoa = pessoa;
+    p.dsStatus = QStringLiteral("Y");
+    p.nrParcelas = 1;
+    p.dsDocumento = nota.nrNota().trimmed() + QStringLiteral("-C");
+    p.vlValor = nota.vlTotal();
+    p.dtVencimento = recebimento;
+    p.dsObservacao = QStringLiteral("Crédito");
+    TDAOParcela::insere(db, p, TDAOParcela::Colunas());
     t.confirma();
     return true;
 }
@@ -149,20 +161,18 @@ bool TDAOEntrada::salvarParcela(const TEntrada& nota, const TParcela& parcela)
     // Paid at once: the first installment when something was paid at sight, and every installment
     // of post-dated cheques; the others stay open.
     const bool paga = (!imediato(f).ehZero() && numero == 1) || nota.opcaoFinanceiro() == 3;
-    zv::dominio::grava(QStringLiteral(
-        "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento, vlAmortizado, "
-        "dtPagamento, vlAcrescimo, vlDesconto, dsObservacao) VALUES (:dsLancamento, :cdPessoa, :dsStatus, :nrParcelas, "
-        ":dsDocumento, :vlValor, :dtVencimento, :vlAmortizado, :dtPagamento, 0, 0, :dsObservacao)"),
-        {{"dsLancamento", parcela.lancamento()},
-         {"cdPessoa", parcela.pessoa() ? parcela.pessoa()->codigo() : cdPessoa(nota)},
-         {"dsStatus", letraStatus(nota.tpNaturezaOp())},
-         {"nrParcelas", numero},
-         {"dsDocumento", parcela.documento()},
-         {"vlValor", parcela.valor().paraVariant()},
-         {"dtVencimento", parcela.vencimento()},
-         {"vlAmortizado", (paga ? parcela.valor() : zv::Currency()).paraVariant()},
-         {"dtPagamento", paga ? QVariant(parcela.vencimento()) : QVariant(QMetaType(QMetaType::QDate))},
-         {"dsObservacao", parcela.observacao()}});
+    TLinhaParcela p;
+    p.dsLancamento = parcela.lancamento();
+    p.cdPessoa = parcela.pessoa() ? parcela.pessoa()->codigo() : cdPessoa(nota);
+    p.dsStatus = letraStatus(nota.tpNaturezaOp());
+    p.nrParcelas = numero;
+    p.dsDocumento = parcela.documento();
+    p.vlValor = parcela.valor();
+    p.dtVencimento = parcela.vencimento();
+    p.vlAmortizado = paga ? parcela.valor() : zv::Currency();
+    p.dtPagamento = paga ? parcela.vencimento() : QDate();
+    p.dsObservacao = parcela.observacao();
+    TDAOParcela::insere(conexao(), p, TDAOParcela::Colunas());
     return true;
 }
 
@@ -176,19 +186,23 @@ QString TDAOEntrada::salvarRecibo(const TEntrada& nota)
         total += f.vlChequePrazo();
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);
-    const QVariant numero = zv::db::escalar(db, QStringLiteral("INSERT INTO Recibo (cdPessoa, dtEmissao, cdPessoa_1, vlValor) "
-                                                               "VALUES (:cdPessoa, :dtEmissao, NULL, :vlValor) RETURNING nrRecibo"),
-                                            {{"cdPessoa", cdPessoa(nota)},
-                                             {"dtEmissao", nota.dtRecebimento().date()},
-                                             {"vlValor", total.paraVariant()}});
-    zv::db::executa(db, QStringLiteral("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento) "
-                                       "VALUES (:nrRecibo, :dsLancamento, :dsDocumento, :vlpagamento)"),
-                    {{"nrRecibo", numero.toInt()},
-                     {"dsLancamento", nota.nrNota()},
-                     {"dsDocumento", f.Parcelas().first().documento()},
-                     {"vlpagamento", total.paraVariant()}});
+    TLinhaRecibo recibo;
+    recibo.cdPessoa = cdPessoa(nota);
+    recibo.dtEmissao = nota.dtRecebimento().date();
+    recibo.vlValor = total;
+    const int numero = TDAORecibo::insere(db, recibo,
+                                          {QStringLiteral("cdPessoa"), QStringLiteral("dtEmissao"), QStringLiteral("cdPessoa_1"),
+                                           QStringLiteral("vlValor")});
+    TLinhaIteRecibo item;
+    item.nrRecibo = numero;
+    item.dsLancamento = nota.nrNota();
+    item.dsDocumento = f.Parcelas().first().documento();
+    item.vlPagamento = total;
+    TDAORecibo::insereItem(db, item,
+                           {QStringLiteral("nrRecibo"), QStringLiteral("dsLancamento"), QStringLiteral("dsDocumento"),
+                            QStringLiteral("vlPagamento")});
     t.confirma();
-    return QString::number(numero.toInt());
+    return QString::number(numero);
 }
 
 bool TDAOEntrada::salvarCaixa(const TEntrada& nota, int operador, zv::Currency valor, const QString& formaPagamento,
@@ -198,21 +212,20 @@ bool TDAOEntrada::salvarCaixa(const TEntrada& nota, int operador, zv::Currency v
         return true;
     // Money leaving the store ("D"), one row per means of payment, at the server's moment.
     const QDateTime agora = zv::db::Relogio::agoraServidor(conexao());
-    zv::dominio::grava(QStringLiteral(
-        "INSERT INTO Caixa (dsLancamento, cdPessoa, dtEfetiva, dsStatus, cdPessoa_1, dtData, nrRecibo, vlValor, dsDeb_Cred, "
-        "dsExtenso, dsCaixa, cdTurno) VALUES (:dsLancamento, :cdPessoa, :dtEfetiva, :dsStatus, :cdPessoa_1, :dtData, :nrRecibo, "
-        ":vlValor, 'D', :dsExtenso, :dsCaixa, :cdTurno)"),
-        {{"dsLancamento", nota.nrNota()},
-         {"cdPessoa", cdPessoa(nota)},
-         {"dtEfetiva", agora},
-         {"dsStatus", letraStatus(nota.tpNaturezaOp())},
-         {"cdPessoa_1", operador},
-         {"dtData", dtCaixa},
-         {"nrRecibo", recibo.isEmpty() ? QVariant() : QVariant(recibo.toInt())},
-         {"vlValor", valor.paraVariant()},
-         {"dsExtenso", formaPagamento},
-         {"dsCaixa", categoriaCaixa(nota.tpNaturezaOp())},
-         {"cdTurno", turno(turnoAtual)}});
+    TLinhaCaixa c;
+    c.dsLancamento = nota.nrNota();
+    c.cdPessoa = cdPessoa(nota);
+    c.dtEfetiva = agora;
+    c.dsStatus = letraStatus(nota.tpNaturezaOp());
+    c.cdPessoa_1 = operador;
+    c.dtData = dtCaixa;
+    c.nrRecibo = recibo.isEmpty() ? std::nullopt : std::optional<int>(recibo.toInt());
+    c.vlValor = valor;
+    c.dsDeb_Cred = QStringLiteral("D");
+    c.dsExtenso = formaPagamento;
+    c.dsCaixa = categoriaCaixa(nota.tpNaturezaOp());
+    c.cdTurno = turno(turnoAtual);
+    TDAOCaixa::insere(conexao(), c, {colunasCaixaEntrada(true)});
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -76,18 +77,20 @@ void grava(const Pagavel& p)
     TDAOLancto::insere(db, l, colunas);
     // "Sem Financeiro" (1): the launch only.
     if (p.opcaoFinanceiro == 0) {
-        Consulta parcela(db, QStringLiteral(
-            "INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento, "
-            "vlAcrescimo, vlDesconto, vlAmortizado, dsObservacao) VALUES (:dsLancamento, :cdPessoa, 'A', :nrParcelas, "
-            ":dsDocumento, :vlValor, :dtVencimento, 0, 0, 0, :dsObservacao)"));
-        for (const TParcela& i : p.Parcelas)
-            parcela.executa({{"dsLancamento", p.dsLancamento},
-                             {"cdPessoa", p.cdPessoa},
-                             {"nrParcelas", inteiroDeTexto(i.parcela(), QStringLiteral("O número da parcela"))},
-                             {"dsDocumento", p.documento(i.documento())},
-                             {"vlValor", i.valor().paraVariant()},
-                             {"dtVencimento", i.vencimento()},
-                             {"dsObservacao", i.observacao()}});
+        QList<TLinhaParcela> linhas;
+        for (const TParcela& i : p.Parcelas) {
+            TLinhaParcela l;
+            l.dsLancamento = p.dsLancamento;
+            l.cdPessoa = p.cdPessoa;
+            l.dsStatus = QStringLiteral("A");
+            l.nrParcelas = inteiroDeTexto(i.parcela(), QStringLiteral("O número da parcela"));
+            l.dsDocumento = p.documento(i.documento());
+            l.vlValor = i.valor();
+            l.dtVencimento = i.vencimento();
+            l.dsObservacao = i.observacao();
+            linhas.append(l);
+        }
+        TDAOParcela::insere(db, linhas, TDAOParcela::ColunasSem({QStringLiteral("dtPagamento")}));
     }
     t.confirma();
 }

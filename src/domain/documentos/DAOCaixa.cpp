@@ -1,0 +1,61 @@
+#include "domain/documentos/DAOCaixa.h"
+
+#include "domain/documentos/ColunasDocumento.h"
+#include "platform/db/Consulta.h"
+
+namespace {
+
+using zv::dominio::documentos::MapaColunas;
+
+#define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaCaixa, membro)
+
+// No key column: the row's identity cdCaixa is the database's.
+const MapaColunas<TLinhaCaixa>& mapaCaixa()
+{
+    static const MapaColunas<TLinhaCaixa> mapa(
+        QStringLiteral("Caixa"),
+        {ZV_COLUNA(dsLancamento), ZV_COLUNA(cdPessoa), ZV_COLUNA(dtEfetiva), ZV_COLUNA(dsStatus), ZV_COLUNA(cdPessoa_1),
+         ZV_COLUNA(dtData), ZV_COLUNA(nrRecibo), ZV_COLUNA(vlValor), ZV_COLUNA(dsDeb_Cred), ZV_COLUNA(dsExtenso),
+         ZV_COLUNA(dsCaixa), ZV_COLUNA(cdTurno), ZV_COLUNA(cd_Caixa), ZV_COLUNA(dsFlag), ZV_COLUNA(dstPag),
+         ZV_COLUNA(dsContaCredito), ZV_COLUNA(cdParticipante)},
+        0);
+    return mapa;
+}
+
+#undef ZV_COLUNA
+
+bool ehEfetiva(const QString& coluna) { return coluna.compare(QLatin1String("dtEfetiva"), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+const QStringList& TDAOCaixa::Colunas() { return mapaCaixa().nomes(); }
+
+QStringList TDAOCaixa::ColunasComuns()
+{
+    return {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"),   QStringLiteral("dtEfetiva"),
+            QStringLiteral("dsStatus"),     QStringLiteral("cdPessoa_1"), QStringLiteral("dtData"),
+            QStringLiteral("vlValor"),      QStringLiteral("dsDeb_Cred"), QStringLiteral("dsExtenso"),
+            QStringLiteral("dsCaixa"),      QStringLiteral("cdTurno")};
+}
+
+void TDAOCaixa::insere(const QSqlDatabase& db, const TLinhaCaixa& linha, const TEscritaCaixa& escrita)
+{
+    insere(db, QList<TLinhaCaixa>{linha}, escrita);
+}
+
+void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas, const TEscritaCaixa& escrita)
+{
+    if (linhas.isEmpty())
+        return;
+    QList<std::pair<QString, QString>> expressoes;
+    if (escrita.efetivaDoServidor)
+        expressoes.append({QStringLiteral("dtEfetiva"), QStringLiteral("zv_agora()")});
+    const auto [nomes, marcas] = mapaCaixa().insercao(escrita.colunas, expressoes);
+    zv::db::Consulta q(db, QStringLiteral("INSERT INTO Caixa (%1) VALUES (%2)").arg(nomes, marcas));
+    for (const TLinhaCaixa& l : linhas) {
+        for (const auto& [nome, valor] : mapaCaixa().valores(l, escrita.colunas))
+            if (!(escrita.efetivaDoServidor && ehEfetiva(nome)))
+                q.param(nome, valor);
+        q.executa();
+    }
+}

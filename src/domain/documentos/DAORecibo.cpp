@@ -1,0 +1,69 @@
+#include "domain/documentos/DAORecibo.h"
+
+#include "domain/documentos/ColunasDocumento.h"
+#include "platform/db/Consulta.h"
+
+namespace {
+
+using zv::dominio::documentos::MapaColunas;
+
+// No key column: the receipt's number nrRecibo is the database's.
+const MapaColunas<TLinhaRecibo>& mapaRecibo()
+{
+    static const MapaColunas<TLinhaRecibo> mapa(
+        QStringLiteral("Recibo"),
+        {ZV_COLUNA_DOCUMENTO(TLinhaRecibo, cdPessoa), ZV_COLUNA_DOCUMENTO(TLinhaRecibo, dtEmissao),
+         ZV_COLUNA_DOCUMENTO(TLinhaRecibo, cdPessoa_1), ZV_COLUNA_DOCUMENTO(TLinhaRecibo, vlValor),
+         ZV_COLUNA_DOCUMENTO(TLinhaRecibo, dsObs)},
+        0);
+    return mapa;
+}
+
+#define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaIteRecibo, membro)
+
+const MapaColunas<TLinhaIteRecibo>& mapaIteRecibo()
+{
+    static const MapaColunas<TLinhaIteRecibo> mapa(
+        QStringLiteral("IteRecibo"),
+        {ZV_COLUNA(nrRecibo), ZV_COLUNA(dsLancamento), ZV_COLUNA(dsDocumento), ZV_COLUNA(vlPagamento),
+         ZV_COLUNA(dtEmissao_Doc), ZV_COLUNA(dtVencimento_Doc), ZV_COLUNA(vlAcrescimo), ZV_COLUNA(vlDesconto),
+         ZV_COLUNA(vlValorParcela)},
+        0);
+    return mapa;
+}
+
+#undef ZV_COLUNA
+
+} // namespace
+
+const QStringList& TDAORecibo::ColunasRecibo() { return mapaRecibo().nomes(); }
+
+const QStringList& TDAORecibo::ColunasItem() { return mapaIteRecibo().nomes(); }
+
+int TDAORecibo::insere(const QSqlDatabase& db, const TLinhaRecibo& recibo, const QStringList& colunas)
+{
+    const auto [nomes, marcas] = mapaRecibo().insercao(colunas);
+    zv::db::Consulta q(db, QStringLiteral("INSERT INTO Recibo (%1) VALUES (%2) RETURNING nrRecibo").arg(nomes, marcas));
+    for (const auto& [nome, valor] : mapaRecibo().valores(recibo, colunas))
+        q.param(nome, valor);
+    q.executa();
+    return q.proxima() ? q.valor(0).toInt() : 0;
+}
+
+void TDAORecibo::insereItem(const QSqlDatabase& db, const TLinhaIteRecibo& item, const QStringList& colunas)
+{
+    insereItens(db, QList<TLinhaIteRecibo>{item}, colunas);
+}
+
+void TDAORecibo::insereItens(const QSqlDatabase& db, const QList<TLinhaIteRecibo>& itens, const QStringList& colunas)
+{
+    if (itens.isEmpty())
+        return;
+    const auto [nomes, marcas] = mapaIteRecibo().insercao(colunas);
+    zv::db::Consulta q(db, QStringLiteral("INSERT INTO IteRecibo (%1) VALUES (%2)").arg(nomes, marcas));
+    for (const TLinhaIteRecibo& i : itens) {
+        for (const auto& [nome, valor] : mapaIteRecibo().valores(i, colunas))
+            q.param(nome, valor);
+        q.executa();
+    }
+}

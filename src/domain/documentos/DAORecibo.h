@@ -1,0 +1,20 @@
+#pragma once
+#include "domain/documentos/LinhaRecibo.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+
+// The one writer of Recibo and IteRecibo rows: one column map over each row type. Each insert
+// names the columns it stores (the others keep the schema's defaults) and runs on the connection
+// of the caller's open transaction; every value is bound.
+class TDAORecibo {
+public:
+    static const QStringList& ColunasRecibo();
+    static const QStringList& ColunasItem();
+    // The new receipt's number, from the insert itself (INSERT … RETURNING).
+    static int insere(const QSqlDatabase& db, const TLinhaRecibo& recibo, const QStringList& colunas);
+    static void insereItem(const QSqlDatabase& db, const TLinhaIteRecibo& item, const QStringList& colunas);
+    // One prepared statement for every line.
+    static void insereItens(const QSqlDatabase& db, const QList<TLinhaIteRecibo>& itens, const QStringList& colunas);
+};
