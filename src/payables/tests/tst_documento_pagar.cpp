@@ -114,7 +114,7 @@ TEST_F(DocumentoPagarTeste, ValoresEParcelasQueNaoFechamSaoRecusados)
         zv::pagar::DocumentoPagar d;
         const char* mensagem;
     } casos[] = {
-        {"parcelas de 10 + 10 num lançamento de 100", documento("100,00", "20,00"), "A soma das parcelas (R$ 20,00)"},
+        {"parcelas de 10 + 10 num lançamento de 100", documento("100,00", "20,00"), "A soma de \"Parcelas\" (20,00) difere de \"Valor total do lançamento\" (100,00)"},
         {"valor negativo", documento("-100,00", "-100,00"), "\"Valor\""},
         {"acréscimo negativo", [&] { auto d = documento("100,00", "90,00"); d.cabecalho.conta.vlAcrescimo = reais("-10,00"); return d; }(),
          "\"Acréscimo\""},

@@ -135,13 +135,13 @@ TEST_F(Baixa, ValoresHostisOuIncoerentesSaoRecusadosSemGravar)
         std::function<void(PedidoEfetivacao&)> muda;
         const char* mensagem;
     } casos[] = {
-        {"um milhão em dinheiro", [](PedidoEfetivacao& p) { p.meios.dinheiro = r("1000000,00"); }, "A soma dos meios de pagamento"},
+        {"um milhão em dinheiro", [](PedidoEfetivacao& p) { p.meios.dinheiro = r("1000000,00"); }, "A soma de \"Meios de pagamento\" (1.000.000,00)"},
         {"acréscimo negativo", [](PedidoEfetivacao& p) { p.acrescimo = r("-9,00"); p.meios.dinheiro = r("1,00"); }, "\"Acréscimo\""},
         {"acréscimo de 9·10¹⁴", [](PedidoEfetivacao& p) {
              p.acrescimo = zv::Currency::deInteiro(900000000000000);
              p.meios.dinheiro = p.valorBaixa + p.acrescimo;
          }, "ultrapassa o limite"},
-        {"seleção que não é a das parcelas marcadas", [](PedidoEfetivacao& p) { p.valorSelecao = r("5,00"); }, "O valor que as parcelas recebem"},
+        {"seleção que não é a das parcelas marcadas", [](PedidoEfetivacao& p) { p.valorSelecao = r("5,00"); }, "A soma de \"Valor recebido pelas parcelas\" (15,00)"},
         {"baixa menor que a seleção", [](PedidoEfetivacao& p) { p.valorBaixa = r("5,00"); p.meios.dinheiro = r("5,00"); }, "menor que o valor da seleção"},
         {"dinheiro negativo", [](PedidoEfetivacao& p) { p.meios.dinheiro = r("-10,00"); p.meios.cartao = r("20,00"); }, "\"Dinheiro\""},
         {"baixa zero", [](PedidoEfetivacao& p) { p.valorBaixa = {}; p.valorSelecao = {}; p.meios.dinheiro = {}; }, "\"Valor da baixa\""},
