@@ -99,7 +99,8 @@ inline QSqlDatabase preparaBanco(zv::db::ParametrosConexao& p, const QString& es
     aplicaEsquema(db);
     executa(db, QStringLiteral("CREATE TABLE ZvBenchEntrada (n INTEGER)"));
     Transacao t(db);
-    executa(db, QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('UN', 'UNIDADE', 1, 1)"));
+    executa(db, QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('UN', 'UNIDADE', 1, 1) "
+                               "ON CONFLICT (dsUnidade) DO UPDATE SET fracionado = excluded.fracionado, numero = excluded.numero"));
     executa(db, QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (10, 'DISTRIBUIDORA ALFA', 'F', 'J', 'S')"));
     executa(db, QStringLiteral("INSERT INTO PedidoCompra (nrLancto, dsFlag) VALUES (1, 'N')"));
     Consulta produto(db, QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsUnidade, dsTIPO_ITEM, nrQtdReal, "

@@ -57,7 +57,8 @@ QSqlDatabase prepara(ParametrosConexao& p)
     aplicaEsquema(db);
     executa(db, QStringLiteral("CREATE TABLE ZvBenchVenda (n INTEGER)"));
     Transacao t(db);
-    executa(db, QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('UN', 'UNIDADE', 1, 1)"));
+    executa(db, QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('UN', 'UNIDADE', 1, 1) "
+                               "ON CONFLICT (dsUnidade) DO UPDATE SET fracionado = excluded.fracionado, numero = excluded.numero"));
     executa(db, QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('FF', 'C') ON CONFLICT (dsCodTributacao) DO UPDATE SET dsFlag = 'C'"));
     executa(db, QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (40, 'MARIA CLIENTE', 'C', 'F', 'S')"));
     executa(db, QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUf) VALUES (40, 'SE')"));

@@ -319,7 +319,7 @@ CREATE TABLE SequencialNFC (
 
 -- The one configuration row and the counters row exist from the start.
 -- A new database starts with prices and quantities of two decimals.
-INSERT INTO Configuracao (cdConfiguracao, CasasPreco, CasasQtd) VALUES (1, 2, 2) ON CONFLICT DO NOTHING;
+INSERT INTO Configuracao (cdConfiguracao, CasasPreco, CasasQtd, Campo_14) VALUES (1, 2, 2, '1') ON CONFLICT DO NOTHING;
 INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT DO NOTHING;
 
 -- Network addresses and accounts of the postal-code (CEP) service and of the product-picture server

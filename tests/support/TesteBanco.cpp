@@ -18,6 +18,17 @@ namespace {
 
 const QString Principal = QStringLiteral("Conexao");
 
+// The store's reference rows that the schema seeds on every start (the built-in cost centres and
+// their group, the collection types, the unit "UN") are taken out of the tests' model: each test
+// states the rows it works with. A test of a new store applies the schema again, as the program
+// does when it starts, and gets them back.
+void tiraLinhasDeReferencia(const QSqlDatabase& db)
+{
+    for (const char* sql : {"DELETE FROM TpLancto", "DELETE FROM GpCusto", "DELETE FROM TP_COBRANCA",
+                            "DELETE FROM Unidade WHERE dsUnidade = 'UN'"})
+        zv::db::executa(db, QString::fromLatin1(sql));
+}
+
 // SQLite: the schema is applied once per process into a model file; each test copies it.
 QString modeloSQLite()
 {
@@ -29,6 +40,7 @@ QString modeloSQLite()
         {
             const QSqlDatabase db = zv::db::abre(QStringLiteral("zv_modelo"), p);
             zv::db::aplicaEsquema(db);
+            tiraLinhasDeReferencia(db);
             QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         }
         zv::db::fecha(QStringLiteral("zv_modelo"));
@@ -188,6 +200,7 @@ QString modeloPostgres(const zv::db::ParametrosConexao& servidor)
         {
             const QSqlDatabase db = zv::db::abre(QStringLiteral("zv_modelo"), p);
             zv::db::aplicaEsquema(db);
+            tiraLinhasDeReferencia(db);
             preparaLimpeza(db);
         }
         zv::db::fecha(QStringLiteral("zv_modelo"));

@@ -40,6 +40,11 @@ QString expressaoNome()
                           " P.nmPessoa) ELSE P.nmPessoa END");
 }
 
+QString expressaoLogin(const QString& codigo)
+{
+    return QStringLiteral("(SELECT MIN(S.dsNome) FROM Senha S WHERE S.cdPessoa = %1)").arg(codigo);
+}
+
 QString condicaoCategoria(const QString& categoria)
 {
     if (categoria == QLatin1String("Venda de Produtos") || categoria == QLatin1String("Entrada")
@@ -94,9 +99,14 @@ QList<Operador> operadoresAtivos(const QSqlDatabase& db, const QStringList& codi
         numeros << QString::number(c.toLongLong());
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo = 'S' AND cdPessoa ")
                                + zv::db::marcasIn(QStringLiteral("op"), numeros.size())
-                               + QStringLiteral(" ORDER BY nmPessoa, cdPessoa"));
-    for (int i = 0; i < numeros.size(); ++i)
+                               + QStringLiteral(" UNION SELECT MIN(S.dsNome), S.cdPessoa FROM Senha S WHERE S.cdPessoa ")
+                               + zv::db::marcasIn(QStringLiteral("us"), numeros.size())
+                               + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Pessoa PS WHERE PS.cdPessoa = S.cdPessoa)"
+                                                " GROUP BY S.cdPessoa ORDER BY 1, 2"));
+    for (int i = 0; i < numeros.size(); ++i) {
         q.param(QStringLiteral("op") + QString::number(i), numeros[i].toLongLong());
+        q.param(QStringLiteral("us") + QString::number(i), numeros[i].toLongLong());
+    }
     q.executa();
     return leOperadores(q);
 }
@@ -142,12 +152,15 @@ void ligaFiltroCaixa(zv::db::Consulta& q, const FiltrosLancamentos& f, const QSt
 QList<LinhaLancamento> leLancamentos(const QSqlDatabase& db, const FiltrosLancamentos& f)
 {
     QString sql = QStringLiteral(
-        "SELECT C.dtData, C.dsLancamento, C.nrRecibo, C.cdPessoa_1, F.nmFuncionario, C.dsCaixa, C.dsExtenso,"
+        "SELECT C.dtData, C.dsLancamento, C.nrRecibo, C.cdPessoa_1, COALESCE(F.nmFuncionario, ")
+        + expressaoLogin(QStringLiteral("C.cdPessoa_1")) + QStringLiteral("), C.dsCaixa, C.dsExtenso,"
         " C.vlValor, C.cdPessoa, C.cdCaixa, C.dsDeb_Cred, C.dsStatus,"
         " ") + expressaoNome() + QStringLiteral(" AS Nome"
         " FROM Caixa C"
-        " JOIN Pessoa P ON C.cdPessoa = P.cdPessoa"
-        " JOIN Funcionario F ON F.cdPessoa = C.cdPessoa_1"
+        // Every movement is listed: one without a person (a withdrawal) or made by a user who is
+        // not an employee (the administrator, under his login name) as well.
+        " LEFT JOIN Pessoa P ON C.cdPessoa = P.cdPessoa"
+        " LEFT JOIN Funcionario F ON F.cdPessoa = C.cdPessoa_1"
         " LEFT JOIN Lancto L ON L.dsLancamento = C.dsLancamento AND L.cdPessoa = C.cdPessoa"
         " AND L.dsStatus = C.dsStatus AND L.dsStatus = 'G' AND L.dsEmitente = 'T'"
         " WHERE L.dsLancamento_1 IS NULL AND C.dsStatus <> 'Y'");

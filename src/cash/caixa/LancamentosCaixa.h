@@ -45,6 +45,9 @@ struct FiltrosLancamentos {
 // The name a listed row shows: the card or the launch's person of a receipt, else the row's person
 // (`Caixa` C, its `Pessoa` P).
 QString expressaoNome();
+// The login name of the user whose person code is the SQL expression `codigo`: the name a till
+// operator without a person or employee row (the administrator "ADM") is listed under.
+QString expressaoLogin(const QString& codigo);
 // The condition of a category item (" AND …", binding :categoria when it names one), empty for
 // "<Todos>"; fixed texts only. The list's `Caixa` is C and its launch L.
 QString condicaoCategoria(const QString& categoria);
@@ -61,7 +64,8 @@ struct Operador {
     QString nome;
     QString codigo;
 };
-// The active users among the codes, by name (one query, so names and codes stay paired).
+// The active users among the codes, by name (one query, so names and codes stay paired); a code
+// with a login but no person (the administrator) under its login name.
 QList<Operador> operadoresAtivos(const QSqlDatabase& db, const QStringList& codigos);
 // Every active user, by name.
 QList<Operador> usuariosAtivos(const QSqlDatabase& db);

@@ -1,6 +1,7 @@
 #include "cash/resumos/ResumoOperador.h"
 
 #include "cash/resumos/Pontilhado.h"
+#include "cash/caixa/LancamentosCaixa.h"
 #include "platform/db/Consulta.h"
 
 #include <QStringList>
@@ -122,7 +123,9 @@ QList<OperadorResumo> operadoresResumo(const QSqlDatabase& db, int cdOperador, c
                                  QStringLiteral("Credito"),
                                  QStringLiteral("Dupl Banco"),
                                  QStringLiteral("Recarga Telefone")};
-    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT C.cdPessoa_1, P.nmPessoa FROM Caixa C JOIN Pessoa P ON C.cdPessoa_1 = P.cdPessoa"
+    // The operators the cash list offers: the administrator, who has no person row, by his login.
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT C.cdPessoa_1, COALESCE(P.nmPessoa, ") + expressaoLogin(QStringLiteral("C.cdPessoa_1"))
+                               + QStringLiteral(") FROM Caixa C LEFT JOIN Pessoa P ON C.cdPessoa_1 = P.cdPessoa"
                                           " WHERE C.dtData >= :data1 AND C.dtData <= :data2 AND C.cdPessoa_1 = :CD AND C.dsCaixa ")
                                + zv::db::marcasIn(QStringLiteral("c"), categorias.size()));
     q.param(QStringLiteral("data1"), inicio).param(QStringLiteral("data2"), fim).param(QStringLiteral("CD"), cdOperador);

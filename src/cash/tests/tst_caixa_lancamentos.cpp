@@ -1,4 +1,5 @@
 #include "cash/caixa/LancamentosCaixa.h"
+#include "cash/resumos/ResumoOperador.h"
 #include "TesteBanco.h"
 #include "platform/db/Consulta.h"
 
@@ -324,6 +325,38 @@ TEST_F(ConsultaLancamentosCaixa, OperadoresDoPeriodoSaoUsuariosAtivosPorNome)
     EXPECT_TRUE(operadoresAtivos(db(), {}).isEmpty());
     EXPECT_TRUE(codigosOperadoresPeriodo(db(), hoje.addDays(5), hoje.addDays(6)).isEmpty());
     EXPECT_EQ(usuariosAtivos(db()).size(), 2);
+}
+
+// The administrator "ADM" logs in without a person or employee row (code 0), and a back-office
+// withdrawal may name no person: their movements are listed all the same, ADM's under his login
+// name, and ADM is among the operators offered for the period.
+TEST_F(ConsultaLancamentosCaixa, MovimentosDoAdmESemPessoaSaoListados)
+{
+    zv::teste::insere(db(), u("Senha"), {{u("cdPessoa"), 0}, {u("dsNome"), u("ADM")}});
+    zv::teste::insere(db(), u("Senha"), {{u("cdPessoa"), 1}, {u("dsNome"), u("UM")}});
+    caixa({"000040", 10, "E", 0, hoje, "7,25", "C", "Dinheiro", "Venda de Produtos"});
+    caixa({"000041", 99, "N", 0, hoje, "5,00", "D", "Dinheiro", "Sangria Zivavideze"});
+    caixa({"000042", 10, "E", 1, hoje, "1,00", "C", "Dinheiro", "Venda de Produtos"});
+    const QList<LinhaLancamento> ls = leLancamentos(db(), dia());
+    ASSERT_EQ(ls.size(), 3);
+    EXPECT_EQ(ls[0].funcionario, u("ADM"));
+    EXPECT_EQ(ls[0].nome, u("Cliente Dez"));
+    EXPECT_EQ(ls[1].funcionario, u("ADM"));
+    EXPECT_EQ(ls[1].valor, Currency::deTexto(u("5")));
+    EXPECT_EQ(ls[2].funcionario, u("Func 1"));
+    FiltrosLancamentos f = dia();
+    f.cdOperador = u("0");
+    EXPECT_EQ(lanctos(f), (QStringList{u("000040"), u("000041")}));
+
+    const QList<Operador> ops = operadoresAtivos(db(), codigosOperadoresPeriodo(db(), hoje, hoje));
+    ASSERT_EQ(ops.size(), 2);
+    EXPECT_EQ(ops[0].nome, u("ADM"));
+    EXPECT_EQ(ops[0].codigo, u("0"));
+    EXPECT_EQ(ops[1].nome, u("Operador Um")) << "a user with a person keeps the person's name";
+    // "Resumo 1" finds the operator the list offers.
+    const QList<OperadorResumo> resumo = operadoresResumo(db(), 0, hoje, hoje);
+    ASSERT_EQ(resumo.size(), 1);
+    EXPECT_EQ(resumo[0].nome, u("ADM"));
 }
 
 } // namespace

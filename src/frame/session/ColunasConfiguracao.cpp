@@ -166,7 +166,7 @@ QList<Coluna> monta()
     // Configurações Gerais 2
     t << decimal("nrMaxQtd") << inteiro("Campo_12") << texto("campo_19", 30) << bit("boAtacarejo")
       << codigo("Campo_6", {L("0"), L("1")}, 0) << sn("Campo_10") << codigo("Campo_11", {L("0"), L("1")}, 1)
-      << codigo("Campo_14", {L("1"), L("2")}, 1) << sn("Campo_32") << digitos("dsAIDF", 9) << sn("Campo_46")
+      << codigo("Campo_14", {L("1"), L("2")}, 1, 0) << sn("Campo_32") << digitos("dsAIDF", 9) << sn("Campo_46")
       << sn("Campo_35") << bit("BloqueiaPrevenda") << bit("ControleBancario")
       << marca("campo_55", QVariant(), QStringLiteral("07"), Leitura::Diferente) << sn("Campo_56")
       << bit("InformarRemarcacao") << bit("RemarcarPrecosAutomaticamente") << bit("DescontoCliente")

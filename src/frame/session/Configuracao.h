@@ -45,6 +45,9 @@ inline constexpr const char* PadraoComissao = "Campo_11";            // "0" by g
 // Products and goods receipt.
 inline constexpr const char* LiberaEstoqueCadastro = "Campo_10";     // "S": stock quantities editable in the registry
 inline constexpr const char* CampoEntradaProdutos = "Campo_14";      // "1" product code, "2" internal reference
+// A new database, and a row that holds no value, enter products by their code: the code is what a
+// store types on its first day, before any internal reference exists.
+inline constexpr const char* CampoEntradaProdutosPadrao = "1";
 inline constexpr const char* PesquisaOtimizada = "Campo_41";         // "S": search at the end of typing
 inline constexpr const char* QtdLoteCadastro = "Campo_46";           // "S": lot quantities in the product registry
 inline constexpr const char* CadastraProdutosXML = "Campo_35";       // "S": products registered from an imported XML

@@ -111,6 +111,10 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
     texto(n::ItensPorNota, itensPorNota, 1);
     texto("ImpNota", ImpNota, 1);
     texto(n::CampoEntradaProdutos, campoEntradaProdutos, 1);
+    if (campoEntradaProdutos.trimmed().isEmpty()) {
+        campoEntradaProdutos = QString::fromLatin1(n::CampoEntradaProdutosPadrao);
+        defineConfiguracao(QLatin1String(n::CampoEntradaProdutos), campoEntradaProdutos);
+    }
     texto(n::FlagEmpresa, flagEmpresa, 50);
     texto(n::OcultaDescontoDanfe, ocultaDescontoDanfe, 1);
     texto(n::TipoNota, tipoNota, 1);

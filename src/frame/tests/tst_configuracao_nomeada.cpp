@@ -59,7 +59,7 @@ const std::vector<Nomeada>& tabela()
         {"Campo_10", s("A"), {}, s("A"), s(""), [](auto& e) { return e.liberaEstoqueCadastro; }},
         {"Campo_11", s("B"), {}, s("B"), s(""), [](auto& e) { return e.padraoComissao; }},
         {"Campo_13", s("C"), {}, s("C"), s(""), [](auto& e) { return e.itensPorNota; }},
-        {"Campo_14", s("2"), {}, s("2"), s(""), [](auto& e) { return e.campoEntradaProdutos; }},
+        {"Campo_14", s("2"), {}, s("2"), s("1"), [](auto& e) { return e.campoEntradaProdutos; }},
         {"Campo_15", s("E"), {}, s("E"), s(""), [](auto& e) { return e.tipoNota; }},
         {"Campo_17", 3, {}, 3, 0, [](auto& e) { return e.ambienteNFe; }},
         {"Campo_21", s("F"), {}, s("F"), s(""), [](auto& e) { return e.concessionaria; }},

@@ -199,7 +199,8 @@ void TItemEntradaTela::EdtCodigoKeyPress()
             t.cbxCST_PIS_COFINS->setFocusPolicy(Qt::NoFocus);
         }
         zv::SemEnterParaTab semEnter;
-        zv::mensagens().avisa(QStringLiteral("Produto não encontrado ou quantidade não disponível..."));
+        // A receipt brings stock in: no product answers the code, whatever the stock.
+        zv::mensagens().avisa(QStringLiteral("Produto não encontrado."));
     } else {
         preencheDoProduto(*p, chave);
     }

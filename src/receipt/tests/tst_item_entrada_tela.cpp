@@ -107,7 +107,7 @@ TEST_F(ItemEntradaTela, CodigoDigitadoPreencheOPainel)
     // A code of no product leaves the panel as it was.
     mensagens().limpa();
     codigo(QStringLiteral("99"));
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Produto não encontrado ou quantidade não disponível..."));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Produto não encontrado."));
     EXPECT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("1"));
 }
 

@@ -93,10 +93,11 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
         " P.cdPessoa AS cdPessoaParcela"
         " FROM Parcela P"
         " INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus"
-        " INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo"
+        " LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo"
         " INNER JOIN Pessoa D ON D.cdPessoa = %2"
         " LEFT JOIN P_Fisica F ON F.cdPessoa = D.cdPessoa"
-        " WHERE T.dsStatus = 'C' AND L.dsCancelado IS NULL")
+        // A document whose cost centre is not registered is listed all the same.
+        " WHERE (T.dsStatus = 'C' OR T.cdTipo IS NULL) AND L.dsCancelado IS NULL")
                 .arg(saldo, devedor);
     if (f.cartao)
         r.sql += QStringLiteral(" AND L.cdConvenio IS NOT NULL");

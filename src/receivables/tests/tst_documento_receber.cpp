@@ -228,6 +228,11 @@ TEST_F(DocumentoReceberTeste, ListaPorFiltros)
     f.situacao = sRecebidas;
     EXPECT_EQ(lancamentos(f), (QStringList{u("A2/1")}));
     f.situacao = sNenhum;
+    // A document whose cost centre is not registered (a sale of a store that has none yet) is
+    // listed all the same.
+    documento(u("A7"), 11, u("B"), 6, {{"12,00", "0", QDate(2024, 4, 25)}});
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A1/1"), u("A2/1"), u("A1/2"), u("A7/1")}));
+    zv::db::executa(db(), u("DELETE FROM Parcela WHERE dsLancamento = 'A7'"));
     f.credito = true;
     EXPECT_EQ(lancamentos(f), (QStringList{u("A3/1")}));
     f.credito = false;

@@ -148,17 +148,20 @@ void TFrmSaidas::EdtCodigoEnter()
         return;
     const TEstadoLogin& e = EstadoLogin();
     int indice = -1;
-    bool referencia = false;
+    loja::ChaveProduto chave = loja::ChaveProduto::CodigoBarras;
+    QString valor = texto;
     if (e.campoEntradaProdutos == QLatin1String("2")) {
-        referencia = true;
+        chave = loja::ChaveProduto::Referencia;
         indice = localizaProduto([&](const loja::ProdutoListado& p) { return p.dsReferencia == texto; });
     } else if (texto.size() <= 6) {
+        chave = loja::ChaveProduto::Codigo;
         indice = localizaProduto([&](const loja::ProdutoListado& p) { return QString::number(p.cdProduto) == texto; });
         if (indice >= 0) {
             EdtCodigo->setText(texto);
             ProcuraLote();
         }
     } else if (const auto etiqueta = leEtiquetaBalanca(texto)) {
+        valor = etiqueta->codigoBarras;
         indice = localizaProduto([&](const loja::ProdutoListado& p) { return p.cdFabricante == etiqueta->codigoBarras; });
         if (indice >= 0) {
             vFlag = QStringLiteral("1");
@@ -187,9 +190,7 @@ void TFrmSaidas::EdtCodigoEnter()
         m_produto = -1;
         DBLookupComboBox1->setCurrentIndex(-1);
         zv::SemEnterParaTab semTab;
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
-                               referencia ? QStringLiteral("Produto não encontrado ou quantidade não disponível.")
-                                          : QStringLiteral("Produto não encontrado ou quantidade não disponível..."));
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, loja::mensagemProdutoNaoListado(chave, valor));
     }
     EdtCodigo->clear();
     EdtCodigo->setFocus();

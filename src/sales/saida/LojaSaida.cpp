@@ -53,6 +53,34 @@ QList<ProdutoListado> produtos(double fator, bool todosTipos, bool estoqueNegati
     return r;
 }
 
+bool produtoAtivo(ChaveProduto chave, const QString& texto)
+{
+    QVariant valor = texto;
+    QString coluna;
+    switch (chave) {
+    case ChaveProduto::Codigo: {
+        bool ok = false;
+        const qlonglong n = texto.toLongLong(&ok);
+        if (!ok || n < 0 || n > 2147483647)
+            return false;
+        valor = static_cast<int>(n);
+        coluna = QStringLiteral("cdProduto");
+        break;
+    }
+    case ChaveProduto::Referencia: coluna = QStringLiteral("dsReferencia"); break;
+    case ChaveProduto::CodigoBarras: coluna = QStringLiteral("cdFabricante"); break;
+    }
+    return !zv::db::escalar(conexao(), QStringLiteral("SELECT cdProduto FROM Produto WHERE dsAtivo = 'S' AND %1 = :valor LIMIT 1").arg(coluna),
+                            {{"valor", valor}})
+                .isNull();
+}
+
+QString mensagemProdutoNaoListado(ChaveProduto chave, const QString& texto)
+{
+    return produtoAtivo(chave, texto) ? QStringLiteral("Quantidade não disponível para este produto.")
+                                      : QStringLiteral("Produto não encontrado.");
+}
+
 QString flagAliquota(int cdProduto)
 {
     return zv::db::escalar(conexao(),

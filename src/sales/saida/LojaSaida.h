@@ -33,6 +33,15 @@ struct ProdutoListado {
 // `estoqueNegativo` only those with stock or composite; services always. Prices × `fator`.
 QList<ProdutoListado> produtos(double fator, bool todosTipos, bool estoqueNegativo);
 
+// How a typed text names a product: its code, its internal reference, its barcode.
+enum class ChaveProduto { Codigo, Referencia, CodigoBarras };
+// Whether an active product answers `texto` by that key, listed or not (a product left out of the
+// list for want of stock still answers).
+bool produtoAtivo(ChaveProduto chave, const QString& texto);
+// The sale's answer to a text that named no listed product: "Produto não encontrado." or, for an
+// active product without stock, "Quantidade não disponível para este produto.".
+QString mensagemProdutoNaoListado(ChaveProduto chave, const QString& texto);
+
 QString flagAliquota(int cdProduto);
 bool temFormula(int cdProduto);
 QList<ComponenteSaida> composicao(int cdProduto);

@@ -255,3 +255,35 @@ TEST_F(TelaSaida, OutrasSaidasPeloPrecoDeCustoPerguntamDeNovoACadaTipo)
     zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem7")));
     EXPECT_TRUE(t->ckbDevolucao->isVisible());
 }
+
+// A typed code that names no listed product says which it is: no such product, or a product
+// without stock (left out of the list); by code, by reference and by barcode alike.
+TEST_F(TelaSaida, ProdutoNaoListadoDizSeNaoExisteOuNaoTemEstoque)
+{
+    produto(2, "QUEIJO MINAS", 30, 0, "7891234567895");
+    sql(QStringLiteral("UPDATE Produto SET dsReferencia = 'R' || CAST(cdProduto AS VARCHAR(5))"));
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    const QString naoEncontrado = QStringLiteral("Produto não encontrado.");
+    const QString semEstoque = QStringLiteral("Quantidade não disponível para este produto.");
+    const struct {
+        const char* chave; // the product look-up setting
+        const char* digitado;
+        QString mensagem;  // empty: the product is taken
+    } casos[] = {
+        {"1", "1", {}},           {"1", "2", semEstoque},   {"1", "9", naoEncontrado},
+        {"1", "7891234567895", semEstoque}, {"1", "7890000000000", naoEncontrado},
+        {"2", "R1", {}},          {"2", "R2", semEstoque},  {"2", "2", naoEncontrado},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.chave) + " " + c.digitado);
+        EstadoLogin().campoEntradaProdutos = QString::fromLatin1(c.chave);
+        mensagens().limpa();
+        t->EdtCodigo->setText(QString::fromLatin1(c.digitado));
+        t->EdtCodigoEnter();
+        EXPECT_EQ(mensagens().ultimo(), c.mensagem);
+        if (c.mensagem.isEmpty())
+            EXPECT_EQ(t->EdtCdCodigo->text(), QStringLiteral("1")) << "the item taken";
+    }
+}

@@ -303,8 +303,11 @@ void TFrmCdCliente::NovoRegistro()
     m_cdMatriz = QVariant();
     m_faturaUnica = 0;
     m_naoEmiteBoleto = 0;
-    CkVista->setChecked(true);
-    CkVista->setEnabled(false);
+    // Without a collection type a term sale cannot be made: the new customer buys in cash only, the
+    // box ticked and locked; once a collection type exists the store chooses.
+    const bool soVista = !zv::cadastros::haTipoCobranca(db());
+    CkVista->setChecked(soVista);
+    CkVista->setEnabled(!soVista);
     novoContrato();
     m_preenchendo = true;
     focaNomeOuDias();

@@ -136,6 +136,15 @@ TEST_F(TelaClientes, NovoPropoeCodigoEValoresIniciais)
     EXPECT_TRUE(t->CbxTelefone->isEnabled() && t->CbxTelefone->isEditable());
     EXPECT_FALSE(t->SBtnTelefone->isEnabled());
     EXPECT_FALSE(t->EdtCodigo->text().isEmpty() || !t->EdtCodigo->isReadOnly());
+
+    // Once the store has a collection type, a new customer may buy on term: the box is free and
+    // unticked.
+    clica("BtnMdCancelar");
+    processa();
+    sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao) VALUES (1, 'DUPLICATA')"));
+    novo();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_TRUE(!t->CkVista->isChecked() && t->CkVista->isEnabled());
 }
 
 // Rules of single fields while typing (New): key filters, rewriting on exit and the due days.

@@ -1,0 +1,256 @@
+// A store's first day on a new database, on screen alone, as a store manager plays it at 1366×768:
+// the program's start, the administrator's first access and login, the store's settings and the
+// registries the customer's page depends on. Every row comes from the program: its start and its
+// screens.
+#include "admin/RegistroAdmin.h"
+#include "aftersale/RegistroPosVenda.h"
+#include "cash/RegistroCaixa.h"
+#include "domain/RegistroDominio.h"
+#include "fiscal/RegistroFiscal.h"
+#include "payables/RegistroPagar.h"
+#include "people/RegistroPessoas.h"
+#include "products/RegistroProdutos.h"
+#include "receipt/RegistroRecebimento.h"
+#include "receivables/RegistroReceber.h"
+#include "reports/sales/RegistroRelVendas.h"
+#include "sales/RegistroVendas.h"
+#include "slips/RegistroBoletos.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/shell/MenuPrincipal.h"
+#include "frame/shell/PedeSenha.h"
+#include "frame/shell/Principal.h"
+#include "frame/shell/RegistroTelas.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
+#include "Tela.h"
+#include "TesteModulo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+using namespace zv::teste;
+
+namespace {
+
+// Every subsystem's screens, once per program, as the program's main does.
+void registraTudo()
+{
+    static const bool feito = [] {
+        zv::dominio::registraGanchos();
+        zv::admin::registraTelas();
+        zv::cadprodutos::registraTelas();
+        zv::cadastros::registraTelas();
+        zv::vendas::registraTelas();
+        zv::caixa::registraTelas();
+        zv::receber::registraTelas();
+        zv::boletos::registraTelas();
+        zv::pagar::registraTelas();
+        zv::recebimento::registraTelas();
+        zv::fiscal::registraTelas();
+        zv::posvenda::registraTelas();
+        zv::relvendas::registraTelas();
+        return true;
+    }();
+    (void)feito;
+}
+
+// Runs `acao` on the top-level window of that name as soon as it is shown (a modal dialog).
+void quandoAbrir(const QString& nome, std::function<void(QWidget*)> acao)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, nome, acao] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == nome) {
+                timer->stop();
+                timer->deleteLater();
+                acao(w);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+class PrimeiroDia : public TesteModulo {
+protected:
+    void SetUp() override
+    {
+        TesteModulo::SetUp();
+        // The program's start applies its schema to the new database.
+        zv::db::aplicaEsquema(db());
+        registraTudo();
+        EstadoLogin() = TEstadoLogin();
+        m_termina = TFrmPedeSenha::TerminaAplicacao;
+        TFrmPedeSenha::TerminaAplicacao = [] {};
+        p = new TFormPrincipal;
+        MontaMenuPrincipal(*p);
+        p->MontaMenuPesquisa();
+        p->resize(1366, 768);
+        p->show();
+        QApplication::setActiveWindow(p);
+    }
+    void TearDown() override
+    {
+        delete p;
+        LiberaTravaInstancia();
+        TFrmPedeSenha::TerminaAplicacao = m_termina;
+        EstadoLogin() = TEstadoLogin();
+        TesteModulo::TearDown();
+    }
+
+    QVariant um(const QString& sql, zv::db::Parametros v = {}) { return zv::db::escalar(db(), sql, v); }
+    QString texto(const QString& sql, zv::db::Parametros v = {}) { return um(sql, v).toString(); }
+    QString recados() const { return const_cast<PrimeiroDia*>(this)->mensagens().textos().join(QLatin1Char('|')); }
+
+    // Opens a menu item's screen as the user does.
+    template <class T = QWidget>
+    T* abre(const char* item)
+    {
+        QAction* a = findChildAcao(QString::fromLatin1(item));
+        EXPECT_TRUE(a && a->isEnabled()) << item;
+        if (!a)
+            return nullptr;
+        a->trigger();
+        processa();
+        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(item)));
+        EXPECT_NE(t, nullptr) << item;
+        return t;
+    }
+    QAction* findChildAcao(const QString& nome) { return p->findChild<QAction*>(nome); }
+    void fecha(QWidget* tela)
+    {
+        tela->close();
+        for (int i = 0; i < 3; ++i) {
+            processa();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    template <class T = QWidget>
+    static T* w(QWidget* tela, const char* nome) { return acha<T>(tela, QString::fromLatin1(nome)); }
+    static void clicaEm(QWidget* tela, const char* botao)
+    {
+        auto* b = w<QPushButton>(tela, botao);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isEnabled()) << botao;
+        clica(b);
+        processa();
+    }
+    static void escreve(QWidget* tela, const char* campo, const QString& valor)
+    {
+        auto* e = w<QLineEdit>(tela, campo);
+        ASSERT_NE(e, nullptr);
+        e->clear();
+        digita(e, valor);
+    }
+    static void escolhe(QWidget* tela, const char* combo, const QString& valor)
+    {
+        auto* c = w<QComboBox>(tela, combo);
+        ASSERT_NE(c, nullptr);
+        const int i = c->findText(valor);
+        ASSERT_GE(i, 0) << combo << ": " << valor.toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+        processa();
+    }
+
+    // The program starts on the new database: nobody is registered, the first access creates the
+    // administrator and he logs in.
+    void primeiroAcesso()
+    {
+        ASSERT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Senha")).toInt(), 0);
+        quandoAbrir(QStringLiteral("FrmPrimeiroAcesso"), [](QWidget* d) {
+            foto(d, QStringLiteral("dia-primeiro-acesso.png"));
+            acha<QLineEdit>(d, QStringLiteral("EdtNova"))->setText(QStringLiteral("2468"));
+            acha<QLineEdit>(d, QStringLiteral("EdtConfirma"))->setText(QStringLiteral("2468"));
+            clica(acha<QPushButton>(d, QStringLiteral("BtnSalvar")));
+        });
+        AbreLogin(*p);
+        processa();
+        TFrmPedeSenha* login = FrmPedeSenha;
+        ASSERT_NE(login, nullptr);
+        login->editUsuario()->setCurrentText(QStringLiteral("ADM"));
+        login->EditSenha()->setText(QStringLiteral("2468"));
+        tecla(login->EditSenha(), Qt::Key_Return);
+        processa();
+        ASSERT_EQ(EstadoLogin().nmUsuario, QStringLiteral("ADM")) << recados().toStdString();
+    }
+
+    // The store's settings: the company's data; products are entered by their code from the start.
+    void configuracao()
+    {
+        QWidget* t = abre("MiConfigurar");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(w<TGrupoOpcoes>(t, "RGCampo")->ItemIndex(), 0) << "Código do produto";
+        clicaEm(t, "BtnMdAlterar");
+        escreve(t, "EdtEmpresa", QStringLiteral("MERCADO DO DIA"));
+        escreve(t, "EdtRazao", QStringLiteral("MERCADO DO DIA LTDA"));
+        escreve(t, "EdtCgc", QStringLiteral("11222333000181"));
+        escreve(t, "EdtEndereco", QStringLiteral("RUA DA PRAIA, 10 - CENTRO - (79) 3211-0000"));
+        escolhe(t, "CbxEstado", QStringLiteral("SE"));
+        foto(t, QStringLiteral("dia-configuracao.png"));
+        mensagens().limpa();
+        clicaEm(t, "BtnMdSalvar");
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << recados().toStdString();
+        EXPECT_EQ(texto(QStringLiteral("SELECT nmEmpresa || '|' || Campo_14 FROM Configuracao")), QStringLiteral("MERCADO DO DIA|1"));
+        EXPECT_EQ(EstadoLogin().campoEntradaProdutos, QStringLiteral("1"));
+        fecha(t);
+    }
+
+    // A new row on a registry screen: its data page, "Novo", the fields, "Salvar", "Inclusão Ok!".
+    void inclui(const char* item, const std::function<void(TFrmMdCadastro*)>& preenche, const char* fotoNome)
+    {
+        auto* t = abre<TFrmMdCadastro>(item);
+        ASSERT_NE(t, nullptr);
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        processa();
+        clicaEm(t, "BtnMdNovo");
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Novo) << item;
+        preenche(t);
+        foto(t, QString::fromLatin1(fotoNome));
+        mensagens().limpa();
+        clicaEm(t, "BtnMdSalvar");
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!"))) << item << ": " << recados().toStdString();
+        fecha(t);
+    }
+
+    // The city, the region and the salesman's position the customer's page asks for.
+    void parametros()
+    {
+        inclui("micdEstados", [](TFrmMdCadastro* t) {
+            escreve(t, "Editcdmunicipio", QStringLiteral("2800308"));
+            escreve(t, "EditnmMunicipio", QStringLiteral("ARACAJU"));
+            escreve(t, "EditUF", QStringLiteral("SE"));
+        }, "dia-cidade.png");
+        inclui("MiRegiao", [](TFrmMdCadastro* t) { escreve(t, "EdtGrupo", QStringLiteral("CENTRO")); }, "dia-regiao.png");
+        inclui("MiCargos", [](TFrmMdCadastro* t) { escreve(t, "EdtCargo", QStringLiteral("VENDEDOR")); }, "dia-cargo.png");
+        EXPECT_EQ(texto(QStringLiteral("SELECT dsMunicipio || '|' || dsUF FROM Municipio")), QStringLiteral("ARACAJU|SE"));
+        EXPECT_EQ(texto(QStringLiteral("SELECT dsRegiao FROM Regiao")), QStringLiteral("CENTRO"));
+        EXPECT_EQ(texto(QStringLiteral("SELECT nmCargo FROM Cargo")), QStringLiteral("VENDEDOR"));
+    }
+
+    TFormPrincipal* p = nullptr;
+    std::function<void()> m_termina;
+};
+
+TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
+{
+    primeiroAcesso();
+    if (HasFatalFailure())
+        return;
+    configuracao();
+    parametros();
+}
+
+} // namespace
