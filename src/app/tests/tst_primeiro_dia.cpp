@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -240,6 +241,28 @@ protected:
         EXPECT_EQ(texto(QStringLiteral("SELECT nmCargo FROM Cargo")), QStringLiteral("VENDEDOR"));
     }
 
+    // The salesman, then the day's customer, who may buy on term: the store has a collection type.
+    void pessoas()
+    {
+        inclui("MiFuncio", [](TFrmMdCadastro* t) {
+            escreve(t, "EdtNome", QStringLiteral("JOSE VENDEDOR"));
+            escolhe(t, "CbxCargo", QStringLiteral("VENDEDOR"));
+            escolhe(t, "CbxEstado", QStringLiteral("SE"));
+        }, "dia-funcionario.png");
+        inclui("MiClientes", [](TFrmMdCadastro* t) {
+            auto* vista = w<QCheckBox>(t, "CkVista");
+            EXPECT_TRUE(!vista->isChecked() && vista->isEnabled()) << "a collection type exists";
+            escreve(t, "EdtNome", QStringLiteral("MARIA CLIENTE"));
+            escreve(t, "MskCpf", QStringLiteral("52998224725"));
+            escolhe(t, "CbxEstado", QStringLiteral("SE"));
+            escolhe(t, "CbxCidade", QStringLiteral("ARACAJU"));
+            escolhe(t, "CbxRegiao", QStringLiteral("CENTRO"));
+            escolhe(t, "CbxVendedor", QStringLiteral("JOSE VENDEDOR"));
+        }, "dia-cliente.png");
+        EXPECT_EQ(texto(QStringLiteral("SELECT P.nmPessoa || '|' || C.dsVista FROM Pessoa P JOIN Cliente C ON C.cdPessoa = P.cdPessoa")),
+                  QStringLiteral("MARIA CLIENTE|N"));
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
 };
@@ -251,6 +274,7 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
         return;
     configuracao();
     parametros();
+    pessoas();
 }
 
 } // namespace
