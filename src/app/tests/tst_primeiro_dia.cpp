@@ -263,6 +263,22 @@ protected:
                   QStringLiteral("MARIA CLIENTE|N"));
     }
 
+    // The store's supplier, a legal person of the same city.
+    void fornecedor()
+    {
+        inclui("MiFornecedores", [](TFrmMdCadastro* t) {
+            escreve(t, "EdtNome", QStringLiteral("DISTRIBUIDORA SOL"));
+            w<TGrupoOpcoes>(t, "RgPessoaD")->setItemIndex(1);
+            processa();
+            escreve(t, "MskCgc", QStringLiteral("11222333000262"));
+            escreve(t, "EdtRazao", QStringLiteral("DISTRIBUIDORA SOL LTDA"));
+            escolhe(t, "CbxEstado", QStringLiteral("SE"));
+            escolhe(t, "CbxCidade", QStringLiteral("ARACAJU"));
+        }, "dia-fornecedor.png");
+        EXPECT_EQ(texto(QStringLiteral("SELECT P.nmPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa")),
+                  QStringLiteral("DISTRIBUIDORA SOL"));
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
 };
@@ -275,6 +291,7 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     configuracao();
     parametros();
     pessoas();
+    fornecedor();
 }
 
 } // namespace
