@@ -392,7 +392,8 @@ void TFrmCdCliente::leProprios(zv::cadastros::TDadosCadastroPessoa& dados) const
     d.cdRegiao = EdtCdRegiao->text();
     d.regiao = CbxRegiao->currentText();
     d.cdTabelaPreco = EdtCdTabelaPreco->text();
-    d.cdVendedor = EdtCdVendedor->text();
+    // The code of the salesperson shown, however he came to be chosen.
+    d.cdVendedor = CbxVendedor->currentIndex() >= 0 ? CbxVendedor->currentData().toString() : QString();
     d.vendedor = CbxVendedor->currentText();
     d.dsMotivo = EdtMotivo->text();
     d.dsLocalizacao = EdtLocalizacao->text();

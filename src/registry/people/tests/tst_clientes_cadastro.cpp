@@ -111,15 +111,17 @@ TEST_F(CadastroClientes, IncluiAlteraProcuraENaoExcluiClienteComLancamentos)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cliente WHERE cdPessoa = :c"), {{"c", cd}}).toInt(), 1);
 }
 
-// A customer saved with its salesperson, then reopened in a new window and changed in another field:
-// the salesperson shown is the stored one and the change saves, keeping him. Twice: the row shown
+// A customer saved with the salesperson shown, then reopened in a new window and changed in another
+// field: the salesperson shown is the stored one and the change saves, keeping him. Twice: the row shown
 // by a double click on the list and by turning to the data page.
 TEST_F(CadastroClientes, AlteracaoMantemOVendedorGravado)
 {
     TFrmCdCliente* t = abreClientes();
     ASSERT_NE(t, nullptr);
     digitaEmpresa(QStringLiteral("Padaria Central"));
-    vendedor(QStringLiteral("Beto Vendedor"));
+    // Another salesperson shown in the list without the list's choice signal (as the list's own
+    // keyboard search may leave it): the one shown is the one saved.
+    t->CbxVendedor->setCurrentIndex(t->CbxVendedor->findText(QStringLiteral("Beto Vendedor")));
     clica("BtnMdSalvar");
     processa();
     ASSERT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
@@ -131,11 +133,12 @@ TEST_F(CadastroClientes, AlteracaoMantemOVendedorGravado)
         SCOPED_TRACE(duplo ? "duplo clique" : "página Dados");
         m_tela->close();
         processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         t = abreClientes();
         ASSERT_NE(t, nullptr);
         ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), cd));
         if (duplo)
-            duploClique(t->DBGrid1, t->DBGrid1->currentIndex());
+            Q_EMIT t->DBGrid1->doubleClicked(t->DBGrid1->currentIndex());
         else
             dados();
         ASSERT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);

@@ -402,6 +402,7 @@ TEST_F(CdProdutoGravacao, EstoqueDigitadoSoComALiberacaoDaConfiguracao)
         EXPECT_TRUE(t->EdtQtdContabil->isReadOnly()) << "browsing again";
         t->close();
         processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -327,7 +327,7 @@ TEST_F(CdProdutoTributos, SituacaoEIpi)
     QStringList listadas;
     for (int i = 0; i < t->CbxST->count(); ++i)
         listadas << t->CbxST->itemText(i) + QStringLiteral(" | ") + t->CbxST->model()->index(i, 1).data().toString();
-    EXPECT_EQ(listadas, (QStringList{QStringLiteral("000 | Tributada integralmente"),
+    EXPECT_EQ(listadas, (QStringList{QStringLiteral("000 | Tributada integralmente"), QStringLiteral("041 | Não tributada"),
                                      QStringLiteral("060 | ICMS cobrado anteriormente por ST")}));
     auto* vista = qobject_cast<QTableView*>(t->CbxST->view());
     ASSERT_NE(vista, nullptr);

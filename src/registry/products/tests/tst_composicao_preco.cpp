@@ -387,8 +387,9 @@ TEST_F(ComposicaoPrecoTeste, PrecoPeloMarkup)
             composicao().MarkupVarejo();
             EXPECT_EQ(v.LblCustoFinal, QString::fromLatin1(k.final));
             EXPECT_EQ(v.LblPrecoSugerido, QString::fromLatin1(k.sugerido));
-            if (k.margem)
+            if (k.margem) {
                 EXPECT_EQ(v.EdtMargem, QString::fromLatin1(k.margem));
+            }
             EXPECT_EQ(v.LblMargem, QString::fromLatin1(k.margemValor));
             EXPECT_EQ(v.EdtValor, novo ? QString::fromLatin1(k.preco) : QStringLiteral("30,00"));
             EXPECT_EQ(v.edtValorNovo, v.EdtValor);
