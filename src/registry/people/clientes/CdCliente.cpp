@@ -96,7 +96,13 @@ TFrmCdCliente::TFrmCdCliente(QWidget* parent)
     HabilitaCampos(false);
 }
 
-QSize TFrmCdCliente::sizeHint() const { return {1060, 720}; }
+// As wide as the pages need beside the button column, so the data page's right column shows whole; the
+// window is then kept within the work area, where a smaller screen scrolls the page.
+QSize TFrmCdCliente::sizeHint() const
+{
+    const int paginas = PgCtrolMdCadastro->sizeHint().width();
+    return {std::max(1060, paginas + BtnMdSair->sizeHint().width() + 60), 720};
+}
 
 void TFrmCdCliente::FormCreate()
 {
