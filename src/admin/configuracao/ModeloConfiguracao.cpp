@@ -141,7 +141,8 @@ QList<QPair<QString, bool>> habilitacaoAoEditar(const EstadoCampos& e, const QSt
         r << qMakePair(QLatin1String(nome), e.marcada(QStringLiteral("Ckb80Colunas")));
     r << qMakePair(QStringLiteral("edtQtdPrints"), e.marcada(QStringLiteral("CkbPrintSetup")))
       << qMakePair(QStringLiteral("EdtCodServico"), e.marcada(QStringLiteral("CbxCobrarServico")))
-      << qMakePair(QStringLiteral("CbxPerguntarImprimirPedido"), e.marcada(QStringLiteral("CbxImprimirPedido")));
+      << qMakePair(QStringLiteral("CbxPerguntarImprimirPedido"), e.marcada(QStringLiteral("CbxImprimirPedido")))
+      << qMakePair(QStringLiteral("CkbQtdEstoque"), liberaQtdEstoque(e.item(QStringLiteral("RgRamo"))));
     // The NF-e and NFS-e transport settings open only with the technician's password.
     for (const char* nome : {"RgTpAmbiente", "BtnCertificado", "cbbDllEnvioNF", "cbxAmbienteNFs", "cbxProvedorNFSe"})
         r << qMakePair(QLatin1String(nome), false);

@@ -77,9 +77,12 @@ struct Exibicao {
 Exibicao exibicaoAoClicar(int regime);
 Exibicao exibicaoCarregada(int regime);
 inline constexpr const char* CamposAliquotaSimples[] = {"edtBsCalcICMS", "Label10", "edtAliquotaIcmsSimples", "lblAliquotaIcmsSimples"};
-// The stock quantity box shows for the line of business item 3 only; the NF-e settings for an
-// electronic invoice (item 1); the NFS-e settings when the NFS-e is on (list item 0).
-inline bool mostraQtdEstoque(int ramo) { return ramo == 3; }
+// The stock quantity box is always in its section, so it can be found, and opens for the line of
+// business item 3 ("Material Hospitalar") only: the save turns it off for any other line. The NF-e
+// settings show for an electronic invoice (item 1); the NFS-e settings when the NFS-e is on (list
+// item 0).
+inline bool liberaQtdEstoque(int ramo) { return ramo == 3; }
+inline constexpr const char* DicaQtdEstoque = "Somente para o ramo de atividade Material Hospitalar";
 inline bool mostraConfNFe(int tipoNota) { return tipoNota == 1; }
 inline bool mostraConfNFSe(int nfse) { return nfse == 0; }
 // The invoice item choices of an invoice type: one fixed choice for the electronic one.

@@ -206,8 +206,13 @@ void TFrmConfigurar::ligaRegras()
     connect(w<QComboBox>(QStringLiteral("cbxNFSe")), &QComboBox::currentIndexChanged, this, zv::guardado(this, [this](int i) {
                 w(QStringLiteral("pnlConfNFSe"))->setVisible(mostraConfNFSe(i));
             }));
+    w(QStringLiteral("CkbQtdEstoque"))->setToolTip(QString::fromUtf8(DicaQtdEstoque));
     connect(w<TGrupoOpcoes>(QStringLiteral("RgRamo")), &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) {
-                w(QStringLiteral("CkbQtdEstoque"))->setVisible(mostraQtdEstoque(i));
+                // Another line of business has the stock box off, as the save will store it.
+                auto* estoque = w<QCheckBox>(QStringLiteral("CkbQtdEstoque"));
+                estoque->setEnabled(liberaQtdEstoque(i));
+                if (!liberaQtdEstoque(i))
+                    estoque->setChecked(false);
             }));
     ligaListas();
 }
@@ -318,7 +323,6 @@ void TFrmConfigurar::cnaeDoCodigo()
 void TFrmConfigurar::aplicaRegrasDeExibicao()
 {
     mostraExibicao(this, exibicaoCarregada(w<TGrupoOpcoes>(QStringLiteral("rgTpEmpresa"))->ItemIndex()));
-    w(QStringLiteral("CkbQtdEstoque"))->setVisible(mostraQtdEstoque(w<TGrupoOpcoes>(QStringLiteral("RgRamo"))->ItemIndex()));
     w(QStringLiteral("pnlConfNFe"))->setVisible(mostraConfNFe(w<TGrupoOpcoes>(QStringLiteral("RGTipoNF"))->ItemIndex()));
     w(QStringLiteral("pnlConfNFSe"))->setVisible(mostraConfNFSe(w<QComboBox>(QStringLiteral("cbxNFSe"))->currentIndex()));
     auto* imprimir = w<QCheckBox>(QStringLiteral("CbxImprimirPedido"));

@@ -108,6 +108,11 @@ TEST(ModeloConfiguracao, EdicaoAbreOsCamposConformeQuemOsComanda)
     for (const char* nome : {"RgTpAmbiente", "BtnCertificado", "cbxProvedorNFSe", "EdtNumNota", "edtNumNotaConsumidor", "CbxSerie"})
         EXPECT_EQ(habilitado(presumido, nome), 0) << nome;
     EXPECT_EQ(habilitado(habilitacaoAoEditar(e, QStringLiteral("S")), "CbxCofins"), 0);
+    // The stock-edit box opens for "Material Hospitalar" (item 3) alone; it is shown for every line.
+    for (const auto& [ramo, aberto] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 1}, std::pair{-1, 0}}) {
+        e.itens[QStringLiteral("RgRamo")] = ramo;
+        EXPECT_EQ(habilitado(habilitacaoAoEditar(e, QStringLiteral("N")), "CkbQtdEstoque"), aberto) << ramo;
+    }
     EXPECT_EQ(habilitado(habilitacaoAoEditar(e, QStringLiteral("R")), "CbxCofins"), 1);
 
     // Simples (1) shows its rates; with excess (3) the caption changes but the rates stay as they are.

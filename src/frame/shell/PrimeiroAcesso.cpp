@@ -1,7 +1,6 @@
 #include "frame/shell/PrimeiroAcesso.h"
 #include "frame/shell/CamposSenha.h"
 #include "frame/data/DModulo.h"
-#include "frame/util/FiltrosTecla.h"
 #include "frame/data/SenhaUsuario.h"
 #include "platform/ui/Guarda.h"
 
@@ -22,11 +21,11 @@ TFrmPrimeiroAcesso::TFrmPrimeiroAcesso(QWidget* pai)
                                       .arg(SenhaUsuario::administrador()),
                                   this);
     explicacao->setObjectName(QStringLiteral("lblExplicacao"));
+    // Letters and digits alike: the hint asks for both and the hash keeps the whole password.
     auto senha = [this](const char* nome) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
         configuraCampoSenha(e, 6);
-        AplicaFiltro(e, Filtro::SoDigito);
         return e;
     };
     m_edtNova = senha("EdtNova");

@@ -3,6 +3,7 @@
 #include "frame/data/LogEventos.h"
 #include "LoginTeste.h"
 #include "frame/session/Permissoes.h"
+#include "frame/shell/PrimeiroAcesso.h"
 #include "platform/core/ArquivoIni.h"
 #include "platform/core/Pastas.h"
 #include "platform/db/Conexao.h"
@@ -111,6 +112,28 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
     const QString log = QString::fromUtf8(tempos.readAll());
     EXPECT_TRUE(log.contains(QStringLiteral("Validação de senha no banco de dados - ")));
     EXPECT_TRUE(log.contains(QStringLiteral("Montagem do vetor de permissões - ")));
+}
+
+// The administrator's first password is typed key by key as the hint asks, letters mixed with
+// digits: every character reaches the stored hash, so the password works whole and no part of it.
+TEST_F(LoginTeste, PrimeiroAcessoGuardaLetrasEDigitosDaSenha)
+{
+    TFrmPrimeiroAcesso tela;
+    tela.show();
+    auto* nova = acha<QLineEdit>(&tela, QStringLiteral("EdtNova"));
+    auto* confirma = acha<QLineEdit>(&tela, QStringLiteral("EdtConfirma"));
+    EXPECT_EQ(nova->toolTip(), QStringLiteral("Para uma maior segurança, mesclar letras e números."));
+    digita(nova, QStringLiteral("Loja26"));
+    digita(confirma, QStringLiteral("Loja26"));
+    EXPECT_EQ(nova->text(), QStringLiteral("Loja26"));
+    EXPECT_EQ(confirma->text(), QStringLiteral("Loja26"));
+    EXPECT_EQ(acha<QLabel>(&tela, QStringLiteral("lblSenha"))->text(), QStringLiteral("Forte"));
+    clica(acha<QPushButton>(&tela, QStringLiteral("BtnSalvar")));
+
+    const QString guardada = um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'ADM'")).toString();
+    EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("Loja26"), guardada));
+    for (const char* parte : {"26", "Loja", "loja26"})
+        EXPECT_FALSE(SenhaUsuario::confere(QString::fromLatin1(parte), guardada)) << parte;
 }
 
 TEST_F(LoginTeste, TresSenhasErradasFechamOPrograma)

@@ -96,7 +96,13 @@ TFrmCdCliente::TFrmCdCliente(QWidget* parent)
     HabilitaCampos(false);
 }
 
-QSize TFrmCdCliente::sizeHint() const { return {1060, 720}; }
+// As wide as the pages need beside the button column, so the data page's right column shows whole; the
+// window is then kept within the work area, where a smaller screen scrolls the page.
+QSize TFrmCdCliente::sizeHint() const
+{
+    const int paginas = PgCtrolMdCadastro->sizeHint().width();
+    return {std::max(1060, paginas + BtnMdSair->sizeHint().width() + 60), 720};
+}
 
 void TFrmCdCliente::FormCreate()
 {
@@ -395,7 +401,8 @@ void TFrmCdCliente::leProprios(zv::cadastros::TDadosCadastroPessoa& dados) const
     d.cdRegiao = EdtCdRegiao->text();
     d.regiao = CbxRegiao->currentText();
     d.cdTabelaPreco = EdtCdTabelaPreco->text();
-    d.cdVendedor = EdtCdVendedor->text();
+    // The code of the salesperson shown, however he came to be chosen.
+    d.cdVendedor = CbxVendedor->currentIndex() >= 0 ? CbxVendedor->currentData().toString() : QString();
     d.vendedor = CbxVendedor->currentText();
     d.dsMotivo = EdtMotivo->text();
     d.dsLocalizacao = EdtLocalizacao->text();

@@ -94,6 +94,13 @@ void TFrmCdCliente::montaDados()
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, EdtLimite, CbxEstado, CbxRegiao, CbxVendedor})
         MarcaObrigatorio(w);
 
+    // A list as wide as its place, not as its longest entry (a state's municipalities, a long
+    // name): the page keeps to the window and the list opens as wide as it needs.
+    for (QComboBox* c : d->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(6);
+    }
+
     // Fixed widths where the content has a fixed size.
     MskInscricao2->setMinimumWidth(caracteres(MskInscricao2, 18));
     for (QLineEdit* e : {EdtLimite, edtComissao, EdtDescVista})

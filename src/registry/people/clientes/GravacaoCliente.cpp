@@ -178,7 +178,8 @@ TFicha ficha()
 TRespostaCliente verifica(TDadosCliente& d)
 {
     using T = TRespostaCliente::Tipo;
-    if (d.vendedor.trimmed().isEmpty())
+    // A name without its code would store no salesperson: the name alone is no choice.
+    if (d.vendedor.trimmed().isEmpty() || inteiroOuNulo(d.cdVendedor).isNull())
         return resposta(T::Aviso, QStringLiteral("Selecione o vendedor!"), QStringLiteral("CbxVendedor"));
 
     // The legal name is required only when the store generates the EFD.

@@ -111,6 +111,55 @@ TEST_F(CadastroClientes, IncluiAlteraProcuraENaoExcluiClienteComLancamentos)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cliente WHERE cdPessoa = :c"), {{"c", cd}}).toInt(), 1);
 }
 
+// A customer saved with the salesperson shown, then reopened in a new window and changed in another
+// field: the salesperson shown is the stored one and the change saves, keeping him. Twice: the row shown
+// by a double click on the list and by turning to the data page.
+TEST_F(CadastroClientes, AlteracaoMantemOVendedorGravado)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    digitaEmpresa(QStringLiteral("Padaria Central"));
+    // Another salesperson shown in the list without the list's choice signal (as the list's own
+    // keyboard search may leave it): the one shown is the one saved.
+    t->CbxVendedor->setCurrentIndex(t->CbxVendedor->findText(QStringLiteral("Beto Vendedor")));
+    clica("BtnMdSalvar");
+    processa();
+    ASSERT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
+    const int cd = t->EdtCodigo->text().toInt();
+    const QString vendedorGravado = QStringLiteral("SELECT cdPessoa_1 FROM Cliente WHERE cdPessoa = :c");
+    ASSERT_EQ(um(vendedorGravado, {{"c", cd}}).toInt(), 120);
+
+    for (const bool duplo : {true, false}) {
+        SCOPED_TRACE(duplo ? "duplo clique" : "página Dados");
+        m_tela->close();
+        processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        t = abreClientes();
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), cd));
+        if (duplo)
+            Q_EMIT t->DBGrid1->doubleClicked(t->DBGrid1->currentIndex());
+        else
+            dados();
+        ASSERT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+        EXPECT_EQ(t->CbxVendedor->currentText(), QStringLiteral("Beto Vendedor"));
+
+        mensagens().limpa();
+        clica("BtnMdAlterar");
+        processa();
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        EXPECT_EQ(t->CbxVendedor->currentText(), QStringLiteral("Beto Vendedor"));
+        t->EdtBairro->clear();
+        digita(t->EdtBairro, duplo ? QStringLiteral("Vila Nova") : QStringLiteral("Jardim"));
+        clica("BtnMdSalvar");
+        processa();
+        EXPECT_EQ(mensagens().textos(), (QStringList{"Alteração ok!"}));
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+        EXPECT_EQ(um(vendedorGravado, {{"c", cd}}).toInt(), 120);
+        EXPECT_EQ(t->CbxVendedor->currentText(), QStringLiteral("Beto Vendedor"));
+    }
+}
+
 // A refused save or a failed change leaves the screen editing with what was typed.
 TEST_F(CadastroClientes, RecusaEFalhaMantemODigitado)
 {

@@ -325,6 +325,8 @@ TEST_F(GravacaoCliente, AsVerificacoesAntesDaGravacao)
         {"tudo certo", [](TDadosCliente&) {}, Tipo::Ok, {}, {}},
         {"sem vendedor", [](TDadosCliente& d) { d.vendedor.clear(); }, Tipo::Aviso, QStringLiteral("Selecione o vendedor!"),
          QStringLiteral("CbxVendedor")},
+        {"nome do vendedor sem código", [](TDadosCliente& d) { d.cdVendedor.clear(); }, Tipo::Aviso,
+         QStringLiteral("Selecione o vendedor!"), QStringLiteral("CbxVendedor")},
         {"sem nome", [](TDadosCliente& d) { d.pessoa.nmPessoa = QStringLiteral("  "); }, Tipo::Aviso, obrigatorios, QStringLiteral("EdtNome")},
         {"sem limite", [](TDadosCliente& d) { d.limite.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("EdtLimite")},
         {"sem estado", [](TDadosCliente& d) { d.endereco.dsUf.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("CbxEstado")},

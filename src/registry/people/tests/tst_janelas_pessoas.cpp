@@ -13,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace zv::teste;
 
@@ -65,9 +67,22 @@ TEST_F(JanelasPessoas, CadastrosCabemNaAreaDeTrabalhoComOsBotoesVisiveis)
         esperaNaArea(t);
         if (!t)
             continue;
+        foto(p, QStringLiteral("%1-lista-1366x768.png").arg(QString::fromLatin1(c.item)));
         // The data page too: it scrolls inside the window, the buttons stay.
         pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
         esperaNaArea(t);
+        // The customer's page fits its window across: its right column shows whole.
+        if (QLatin1String(c.item) == QLatin1String("MiClientes")) {
+            auto* rolagem = t->findChild<QScrollArea*>(QStringLiteral("SbxPaginas"));
+            ASSERT_NE(rolagem, nullptr);
+            EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisible());
+            auto* cliente = static_cast<TFrmCdCliente*>(t);
+            for (QWidget* w : std::initializer_list<QWidget*>{cliente->ckbIndIEDest, cliente->CbxCidade, cliente->BtBtnMapa,
+                                                              cliente->EdtSUFRAMA}) {
+                const QRect r(w->mapTo(rolagem->viewport(), QPoint(0, 0)), w->size());
+                EXPECT_TRUE(rolagem->viewport()->rect().contains(r)) << w->objectName().toStdString();
+            }
+        }
         foto(p, QStringLiteral("%1-1366x768.png").arg(QString::fromLatin1(c.item)));
         fechaTudo();
     }

@@ -69,6 +69,17 @@ std::optional<QString> classificacaoServico(const QSqlDatabase& db, int atividad
     return q.valor(0).toString();
 }
 
+std::optional<int> codigoDoNcm(const QSqlDatabase& db, const QString& ncm, bool servico)
+{
+    zv::db::Consulta q(db, servico ? QStringLiteral("SELECT MIN(cdAtividade) FROM clServico WHERE cdClassificacao = :ncm")
+                                   : QStringLiteral("SELECT MIN(cdCodigo) FROM ClFiscal WHERE cdClassificacao = :ncm"));
+    q.param(QStringLiteral("ncm"), ncm.trimmed());
+    q.executa();
+    if (!q.proxima() || q.valor(0).isNull())
+        return std::nullopt;
+    return q.valor(0).toInt();
+}
+
 QString codigoFci(const QSqlDatabase& db, int produto)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdControleFCI FROM FCI WHERE cdproduto = :cdproduto"));

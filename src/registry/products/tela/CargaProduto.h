@@ -37,6 +37,10 @@ std::optional<std::pair<QString, double>> ncmComPisCofins(const QSqlDatabase& db
 // The classification of a service activity (`clServico`); none when the activity is missing.
 std::optional<QString> classificacaoServico(const QSqlDatabase& db, int atividade);
 
+// The row code of a typed NCM number (`ClFiscal.cdClassificacao`, goods) or municipal service
+// code (`clServico.cdClassificacao`, services): the lowest code that holds it; none when no row does.
+std::optional<int> codigoDoNcm(const QSqlDatabase& db, const QString& ncm, bool servico);
+
 // The product's FCI control number (empty without one).
 QString codigoFci(const QSqlDatabase& db, int produto);
 

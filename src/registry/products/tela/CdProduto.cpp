@@ -339,8 +339,7 @@ QWidget* TFrmCdProduto::focoDaPagina(bool abrindo) const
     case Geral:
         return EdtDescricao;
     case InfoTributaria:
-        // The NCM is filled through its look-up: the code beside it takes the focus.
-        return abrindo ? static_cast<QWidget*>(edtcdclass) : EdtMercosul;
+        return EdtMercosul;
     case ComposicaoPreco:
         return EdtValCompra;
     case Formula:
@@ -410,8 +409,8 @@ void TFrmCdProduto::DesbloqueiaCampos()
     travaTexto(EdtAnvisa, false);
     // The code stays read-only: the save takes the next free one.
     travaTexto(EdtCodProd, true);
-    // The NCM is filled through its look-up only.
-    travaTexto(EdtMercosul, true);
+    // The NCM number is typed or chosen with "*"; the classification code follows it.
+    travaTexto(EdtMercosul, false);
     for (QWidget* w : std::initializer_list<QWidget*>{
              EdtDescricao, edtcdclass, EdtNotaFiscal, EdtCodFabrica, EdtcEAN, EdtPrateleira, EdtEmbalagem, EdtReferencia,
              EdtCodigoDic, EdtCFOPD, EdtCFOPF, edtCFOPentradaD, edtCFOPentradaF, Memo1, edtSaoLucas, EdtCodigoMS, edtANP,
@@ -421,6 +420,9 @@ void TFrmCdProduto::DesbloqueiaCampos()
              edtPromocaoVarejo, edtPromocaoAtacado, EdtCodPedidoOnline, EdtMVAST, EdtMVASTRET, EdtMargemT, EdtRedIcmComp,
              EdtVlCustoAvulso, edtDistRed})
         travaTexto(w, false);
+    if (m_config.estoqueEditavel())
+        for (QWidget* w : {EdtQtdReal, EdtQtdContabil})
+            travaTexto(w, false);
     for (QWidget* w : std::initializer_list<QWidget*>{EdtValor, edtValorNovo, EdtVlatacado, edtVlAtacadoNovo, EdtMargem,
                                                       EdtMargem_A, EdtMarkup, EdtMarkup_A})
         w->setEnabled(true);

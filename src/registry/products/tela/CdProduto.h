@@ -72,6 +72,8 @@ struct ConfiguracaoTelaProduto {
     // From the login's configuration copy, with the defaults applied.
     static ConfiguracaoTelaProduto daSessao();
     bool saude() const { return ramoAtividade == QLatin1String("H") || ramoAtividade == QLatin1String("D"); }
+    // The stock quantities are typed on the screen and written by a change.
+    bool estoqueEditavel() const { return liberaEstoqueCadastro == QLatin1String("S"); }
 };
 
 // The federal deduction of a product: the share of the federal taxes on the sale that is not due.

@@ -44,7 +44,7 @@ OpcoesGravacao opcoesDaTela(const TFrmCdProduto& t)
     const auto& c = t.configuracao();
     OpcoesGravacao o;
     o.informarRemarcacao = c.informarRemarcacao;
-    o.estoqueEditavel = c.liberaEstoqueCadastro == QLatin1String("S");
+    o.estoqueEditavel = c.estoqueEditavel();
     o.margemTeoricaVisivel = !t.EdtMargemT->isHidden();
     o.servico = t.Label13->text() == zv::cadprodutos::LegendaServico;
     o.campoSusVisivel = !t.edtSUS->isHidden();

@@ -27,7 +27,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 
@@ -117,6 +119,18 @@ void TFrmCdProduto::FormCreate()
     Label39->setText(simples ? QStringLiteral("Descrição CSOSN") : QStringLiteral("Descrição CST"));
     if (m_config.tpEmpresa == QLatin1String("R"))
         liberaCampo(edtAliqCredPisCofins, Qt::StrongFocus);
+    // The stock quantities open with the record where the configuration frees them; otherwise
+    // the hint says where that setting is.
+    for (QLineEdit* e : {EdtQtdReal, EdtQtdContabil}) {
+        if (m_config.estoqueEditavel()) {
+            liberaCampo(e, Qt::StrongFocus);
+            travaTexto(e, true);
+        } else {
+            e->setToolTip(QStringLiteral("A quantidade muda pelas entradas e pelo inventário. Para digitá-la aqui: "
+                                         "Configurações, \"Configurações Gerais 2\", \"Liberar para alterar a "
+                                         "quantidade do estoque no cadastro de produtos\" (ramo Material Hospitalar)."));
+        }
+    }
     BtnIteLote->setVisible(m_config.habilitaLoteValidade);
     if (m_config.saude()) {
         for (QWidget* w : std::initializer_list<QWidget*>{edtGeap, edtSUS, edtUnimed, edtSimpro, edtSaoLucas, EdtCodigoMS,
@@ -182,9 +196,16 @@ void TFrmCdProduto::preencheListas()
     m_descricaoST.clear();
     for (const auto& [codigo, descricao] : zv::cadprodutos::situacoesTributarias(db(), simples)) {
         CbxST->addItem(codigo);
+        CbxST->model()->setData(CbxST->model()->index(CbxST->count() - 1, 1), descricao);
         m_descricaoST.insert(codigo, descricao);
     }
     CbxST->setCurrentIndex(-1);
+    // The open list is as wide as its codes and texts.
+    if (auto* vista = qobject_cast<QTableView*>(CbxST->view())) {
+        vista->resizeColumnsToContents();
+        vista->setMinimumWidth(vista->columnWidth(0) + vista->columnWidth(1) + 2 * vista->frameWidth()
+                               + vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
     CbxTributacao->clear();
     CbxTributacao->addItems(zv::cadprodutos::codigosTributacao(db()));
     CbxTributacaoIPI->clear();

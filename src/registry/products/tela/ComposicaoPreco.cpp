@@ -424,8 +424,9 @@ void ComposicaoPreco::markupDigitado(const Coluna& k, int passos, bool passoFina
     AplicaDescontoFederal();
     passoMarkup(k, passos, passoFinal);
     if (c.novo) {
-        preco = k.sugerido;
-        precoNovo = k.sugerido;
+        // A price field holds the price decimals: the suggested price's third decimal is rounded.
+        preco = FormataDecimais(c.config.CasasPreco, n(k.sugerido));
+        precoNovo = preco;
     }
     VerificaPrecoVenda();
 }

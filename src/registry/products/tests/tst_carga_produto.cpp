@@ -82,6 +82,15 @@ TEST_F(CargaProduto, NcmDeMercadoriaEDeServico)
     EXPECT_FALSE(cp::ncmComPisCofins(db(), 3));
     EXPECT_EQ(cp::classificacaoServico(db(), atividade), QStringLiteral("0107"));
     EXPECT_FALSE(cp::classificacaoServico(db(), atividade + 1));
+
+    // A typed NCM number finds its row's code (the lowest of several rows); the row code itself,
+    // a service code among goods or an unknown number find nothing.
+    sql(QStringLiteral("INSERT INTO ClFiscal (cdCodigo, cdClassificacao) VALUES (7, '19053100')"));
+    struct Caso { const char* ncm; bool servico; std::optional<int> codigo; };
+    for (const Caso& c : {Caso{"19053100", false, 1}, Caso{" 22021000 ", false, 2}, Caso{"1", false, std::nullopt},
+                          Caso{"0107", false, std::nullopt}, Caso{"99999999", false, std::nullopt},
+                          Caso{"0107", true, atividade}, Caso{"19053100", true, std::nullopt}})
+        EXPECT_EQ(cp::codigoDoNcm(db(), QString::fromLatin1(c.ncm), c.servico), c.codigo) << c.ncm << " " << c.servico;
 }
 
 } // namespace

@@ -472,7 +472,7 @@ TEST_F(CdProduto, AlterarECancelar)
     EXPECT_FALSE(t->EdtDescricao->isReadOnly());
     EXPECT_TRUE(t->CbxTributacao->isEnabled());
     EXPECT_TRUE(t->EdtCodProd->isReadOnly()) << "the code is never typed";
-    EXPECT_TRUE(t->EdtMercosul->isReadOnly()) << "the NCM comes from its look-up";
+    EXPECT_FALSE(t->EdtMercosul->isReadOnly()) << "the NCM number is typed or chosen with *";
     EXPECT_TRUE(t->EdtQtdContabil->isReadOnly()) << "stock is not edited here";
     EXPECT_FALSE(t->BtnIteLote->isEnabled());
     EXPECT_TRUE(t->BtnFotos->isEnabled());

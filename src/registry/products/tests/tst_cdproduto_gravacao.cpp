@@ -369,6 +369,43 @@ TEST_F(CdProdutoGravacao, AlteracaoReescreveCodigosENaoTocaAPromocao)
     EXPECT_TRUE(t->salvouOProduto);
 }
 
+// The stock quantities are typed only where the configuration frees them: then a change writes
+// them; otherwise the fields stay read-only, their hint names the setting, and the stock stays.
+TEST_F(CdProdutoGravacao, EstoqueDigitadoSoComALiberacaoDaConfiguracao)
+{
+    catalogo();
+    sql(QStringLiteral("UPDATE Produto SET nrQtdReal = 4, nrQtdContab = 5 WHERE cdProduto = 12"));
+    for (const bool liberado : {false, true}) {
+        SCOPED_TRACE(liberado ? "liberado" : "travado");
+        EstadoLogin().liberaEstoqueCadastro = liberado ? QStringLiteral("S") : QStringLiteral("N");
+        TFrmCdProduto* t = abre();
+        ASSERT_NE(t, nullptr);
+        mostra(t, 12);
+        EXPECT_TRUE(t->EdtQtdContabil->isReadOnly()) << "browsing";
+        clica(t->BtnMdAlterar);
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        for (QLineEdit* e : {t->EdtQtdReal, t->EdtQtdContabil}) {
+            EXPECT_EQ(e->isReadOnly(), !liberado) << e->objectName().toStdString();
+            EXPECT_EQ(e->toolTip().contains(QStringLiteral("Liberar para alterar a quantidade do estoque")), !liberado);
+        }
+        if (liberado) {
+            t->EdtQtdContabil->selectAll();
+            digita(t->EdtQtdContabil, QStringLiteral("12"));
+            t->EdtQtdReal->selectAll();
+            digita(t->EdtQtdReal, QStringLiteral("7"));
+        }
+        mensagens().limpa();
+        Gravacao::altera(t);
+        EXPECT_EQ(mensagens().textos(), QStringList{AlteradoOk});
+        EXPECT_TEXTO(linha(QStringLiteral("nrQtdReal, nrQtdContab"), QStringLiteral("Produto"), QStringLiteral("cdProduto = 12")),
+                     liberado ? QStringLiteral("7|12") : QStringLiteral("4|5"));
+        EXPECT_TRUE(t->EdtQtdContabil->isReadOnly()) << "browsing again";
+        t->close();
+        processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A failure anywhere in the change's transaction (the event row, the price-change record) rolls
 // it all back and shows only "Produto não pode ser alterado!" with the reason.
 class FalhaNaAlteracao : public CdProdutoGravacao, public ::testing::WithParamInterface<const char*> {};

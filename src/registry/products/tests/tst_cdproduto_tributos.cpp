@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTimer>
 
 using namespace zv::teste;
@@ -322,7 +323,18 @@ TEST_F(CdProdutoTributos, SituacaoEIpi)
         situacoes << t->CbxSitIPI->itemText(i);
     EXPECT_EQ(situacoes, (QStringList{QStringLiteral("50"), QStringLiteral("53"), QString()}));
 
+    // The situation list shows each code beside its text; the box keeps the bare code.
+    QStringList listadas;
+    for (int i = 0; i < t->CbxST->count(); ++i)
+        listadas << t->CbxST->itemText(i) + QStringLiteral(" | ") + t->CbxST->model()->index(i, 1).data().toString();
+    EXPECT_EQ(listadas, (QStringList{QStringLiteral("000 | Tributada integralmente"), QStringLiteral("041 | Não tributada"),
+                                     QStringLiteral("060 | ICMS cobrado anteriormente por ST")}));
+    auto* vista = qobject_cast<QTableView*>(t->CbxST->view());
+    ASSERT_NE(vista, nullptr);
+    EXPECT_FALSE(vista->isColumnHidden(1));
+    EXPECT_GE(vista->minimumWidth(), vista->columnWidth(0) + vista->columnWidth(1));
     escolhe(t->CbxST, QStringLiteral("060"));
+    EXPECT_EQ(t->CbxST->currentText(), QStringLiteral("060"));
     EXPECT_EQ(t->EditDescricaoCST->text(), QStringLiteral("ICMS cobrado anteriormente por ST"));
     EXPECT_EQ(t->EditDescricaoCST->toolTip(), QStringLiteral("ICMS cobrado anteriormente por ST"));
 
@@ -354,6 +366,50 @@ TEST_F(CdProdutoTributos, SituacaoEIpi)
     EXPECT_EQ(t->EdtValorIPI->text(), QString());
     EXPECT_EQ(t->lblpIpi->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t->EdtStIPI->text(), QString());
+}
+
+// The NCM field takes the NCM number: typed and left, its classification row (code, PIS/COFINS)
+// follows; a number of another length or one not in the table is refused with the field kept for
+// correction, and an emptied field leaves the product without a classification.
+TEST_F(CdProdutoTributos, NcmDigitadoPeloNumero)
+{
+    catalogo();
+    TFrmCdProduto* t = alterando(13);
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
+    processa();
+    EXPECT_FALSE(t->edtcdclass->isVisible()) << "the row code is not typed";
+    const auto digitaNcm = [&](const QString& texto) {
+        t->EdtMercosul->setFocus();
+        t->EdtMercosul->selectAll();
+        if (texto.isEmpty())
+            tecla(t->EdtMercosul, Qt::Key_Delete);
+        else
+            digita(t->EdtMercosul, texto);
+        mensagens().limpa();
+        sai(t->EdtMercosul, t->EdtCFOPD);
+    };
+    digitaNcm(QStringLiteral("73181500"));
+    EXPECT_EQ(mensagens().textos(), QStringList());
+    EXPECT_EQ(t->edtcdclass->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->EdtMercosul->text(), QStringLiteral("73181500"));
+    EXPECT_EQ(t->Edit9->text(), QStringLiteral("1,65"));
+    EXPECT_EQ(t->Edit11->text(), QStringLiteral("7,60"));
+
+    struct Caso { const char* digitado; const char* aviso; };
+    for (const Caso& c : {Caso{"7318150", "O NCM deve ter 8 dígitos!"}, Caso{"7318150A", "O NCM deve ter 8 dígitos!"},
+                          Caso{"99999999", "NCM não cadastrado! Pressione * para consultar a tabela de NCM."}}) {
+        SCOPED_TRACE(c.digitado);
+        digitaNcm(QString::fromLatin1(c.digitado));
+        EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(c.aviso)});
+        EXPECT_TRUE(t->EdtMercosul->hasFocus());
+        EXPECT_EQ(t->edtcdclass->text(), QStringLiteral("1")) << "the classification stays";
+    }
+
+    digitaNcm(QString());
+    EXPECT_EQ(mensagens().textos(), QStringList());
+    EXPECT_EQ(t->edtcdclass->text(), QString());
+    EXPECT_EQ(t->Edit9->text(), QString());
 }
 
 // "*" in the NCM field opens the classification (when the page is open) and looks the code up;

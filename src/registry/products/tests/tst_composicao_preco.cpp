@@ -363,13 +363,16 @@ TEST_F(ComposicaoPrecoTeste, PrecoPeloMarkup)
         const char* sugerido;
         const char* margem;
         const char* margemValor;
+        const char* preco; // what a new product's price fields take: the price decimals
     };
     const Caso casos[] = {
-        {"8,00", "0,00", "20", "8,00", "10,000", "25,00", "2,000"},
-        {"8,00", "0,00", "50,00", "8,00", "16,000", "100,00", "8,000"},
-        {"8,00", "0,00", "", "8,00", "8,000", "0,00", "0,000"},
+        {"8,00", "0,00", "20", "8,00", "10,000", "25,00", "2,000", "10,00"},
+        {"8,00", "0,00", "50,00", "8,00", "16,000", "100,00", "8,000", "16,00"},
+        {"8,00", "0,00", "", "8,00", "8,000", "0,00", "0,000", "8,00"},
+        // A suggested price with a third decimal: the price is rounded to cents.
+        {"8,00", "0,00", "21,00", "8,00", "10,126", nullptr, "2,126", "10,13"},
         // A credit that cancels the purchase price: a final cost of zero, no division by it.
-        {"1,00", "100,00", "20,00", "0,00", "0,000", "0,00", "0,000"},
+        {"1,00", "100,00", "20,00", "0,00", "0,000", "0,00", "0,000", "0,00"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.compra) + " " + k.markup);
@@ -384,9 +387,11 @@ TEST_F(ComposicaoPrecoTeste, PrecoPeloMarkup)
             composicao().MarkupVarejo();
             EXPECT_EQ(v.LblCustoFinal, QString::fromLatin1(k.final));
             EXPECT_EQ(v.LblPrecoSugerido, QString::fromLatin1(k.sugerido));
-            EXPECT_EQ(v.EdtMargem, QString::fromLatin1(k.margem));
+            if (k.margem) {
+                EXPECT_EQ(v.EdtMargem, QString::fromLatin1(k.margem));
+            }
             EXPECT_EQ(v.LblMargem, QString::fromLatin1(k.margemValor));
-            EXPECT_EQ(v.EdtValor, novo ? QString::fromLatin1(k.sugerido) : QStringLiteral("30,00"));
+            EXPECT_EQ(v.EdtValor, novo ? QString::fromLatin1(k.preco) : QStringLiteral("30,00"));
             EXPECT_EQ(v.edtValorNovo, v.EdtValor);
             semTextoInvalido();
         }
@@ -407,7 +412,7 @@ TEST_F(ComposicaoPrecoTeste, PrecoPeloMarkup)
         EXPECT_EQ(v.LblCustoFinal_A, QStringLiteral("8,00"));
         EXPECT_EQ(v.LblPrecoSugerido_A, QStringLiteral("10,000"));
         EXPECT_EQ(v.EdtMargem_A, QStringLiteral("25,00"));
-        EXPECT_EQ(v.EdtVlatacado, novo ? QStringLiteral("10,000") : QStringLiteral("25,00"));
+        EXPECT_EQ(v.EdtVlatacado, novo ? QStringLiteral("10,00") : QStringLiteral("25,00"));
         EXPECT_EQ(v.edtVlAtacadoNovo, v.EdtVlatacado);
         EXPECT_EQ(v.EdtValor, QStringLiteral("30,00"));
         EXPECT_EQ(v.edtValorNovo, QStringLiteral("30,00"));

@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,8 +32,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
@@ -129,6 +132,21 @@ private:
     TFrmCdProduto& m_tela;
 };
 
+// A list whose entries show their code and, in a second column, its text: the box itself shows
+// the code (the text it hands on), the open list both, side by side.
+void listaCodigoETexto(QComboBox* c)
+{
+    c->setModel(new QStandardItemModel(0, 2, c));
+    auto* vista = new QTableView(c);
+    vista->horizontalHeader()->hide();
+    vista->verticalHeader()->hide();
+    vista->verticalHeader()->setDefaultSectionSize(c->fontMetrics().height() + 6);
+    vista->setShowGrid(false);
+    vista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c->setView(vista);
+}
+
 } // namespace
 
 namespace zv::cadprodutos {
@@ -140,10 +158,13 @@ void PaginaTributos::monta()
     tela.Edit4 = cabecalho("Edit4");
     g->addWidget(codigoNome(tela.Edit3, nullptr, tela.Edit4), 0, 0, 1, 4);
 
+    // The classification row's code stays hidden: the NCM field takes the NCM number itself (or
+    // "*" for the table) and the code follows it.
     tela.edtcdclass = edit("edtcdclass", 60, 9);
     AplicaFiltro(tela.edtcdclass, Filtro::SoNumero);
+    tela.edtcdclass->hide();
     tela.EdtMercosul = edit("EdtMercosul", 90, 20);
-    fixaCampo(tela.EdtMercosul);
+    travaTexto(tela.EdtMercosul, true);
     tela.EdtMercosul->setToolTip(QStringLiteral("Pressione * para obter a tabela de NCM (no caso de produto) ou Código "
                                            "Tributação no Município (no caso de serviço)"));
     tela.BtnNCM = botaoBusca("BtnNCM", QStringLiteral("Procurar NCM"));
@@ -152,7 +173,7 @@ void PaginaTributos::monta()
     // Required on the save of this page: the regime's name and the description copied in.
     MarcaObrigatorio(tela.EditRegimeTributario);
     MarcaObrigatorio(tela.Edit4);
-    par(g, 1, 0, QStringLiteral("NCM / Cód. Serviço"), codigoNome(tela.edtcdclass, tela.BtnNCM, tela.EdtMercosul), 2);
+    par(g, 1, 0, QStringLiteral("NCM / CTM"), codigoNome(tela.EdtMercosul, tela.BtnNCM, tela.edtcdclass), 2);
     par(g, 1, 2, QStringLiteral("CEST"), tela.edtCest);
     par(g, 1, 3, QStringLiteral("Regime Tributário"), tela.EditRegimeTributario);
 
@@ -181,6 +202,7 @@ void PaginaTributos::monta()
     auto* gi = new QGridLayout(icms);
     tela.CbxTributacao = combo("CbxTributacao", {}, 70);
     tela.CbxST = combo("CbxST", {}, 80);
+    listaCodigoETexto(tela.CbxST);
     tela.EditDescricaoCST = cabecalho("EditDescricaoCST");
     tela.EdtValorImposto = cabecalho("EdtValorImposto");
     tela.EdtReducao = cabecalho("EdtReducao");
@@ -509,8 +531,53 @@ void PaginaTributos::AbreClassificacao(bool servico)
 
 void PaginaTributos::EdtMercosulExit()
 {
+    if (tela.EdtMercosul->isModified()) {
+        NcmDigitado();
+        return;
+    }
     tela.edtcdclass->setText(tela.edtcdclass->text().remove(QLatin1Char('*')));
     VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
+}
+
+void PaginaTributos::NcmDigitado()
+{
+    const bool servico = tela.Label13->text() == LegendaServico;
+    const QString ncm = tela.EdtMercosul->text().trimmed();
+    const auto recusa = [this](const QString& aviso) {
+        zv::mensagens().avisa(aviso);
+        tela.EdtMercosul->setFocus();
+        tela.EdtMercosul->selectAll();
+    };
+    if (ncm.isEmpty()) {
+        // No classification: the save asks for one where goods for resale need it.
+        for (QLineEdit* e : {tela.edtcdclass, tela.EdtMercosul, tela.Edit8, tela.Edit9, tela.Edit10, tela.Edit11, tela.edtCest})
+            e->clear();
+        return;
+    }
+    if (!servico && (ncm.size() != 8 || SoDigitos(ncm) != ncm)) {
+        recusa(QStringLiteral("O NCM deve ter 8 dígitos!"));
+        return;
+    }
+    const auto codigo = codigoDoNcm(tela.db(), ncm, servico);
+    if (!codigo) {
+        recusa(servico ? QStringLiteral("Código de serviço não cadastrado! Pressione * para consultar a tabela.")
+                       : QStringLiteral("NCM não cadastrado! Pressione * para consultar a tabela de NCM."));
+        return;
+    }
+    tela.edtcdclass->setText(QString::number(*codigo));
+    if (!servico) {
+        if (const auto n = ncmMercadoria(tela.db(), *codigo)) {
+            tela.Edit9->setText(f2(n->pis));
+            tela.Edit11->setText(f2(n->cofins));
+            tela.Edit8->setText(n->cstPis);
+            tela.Edit10->setText(n->descricaoPis);
+            tela.edtCest->setText(n->cest);
+        }
+    }
+    VerificaNcm(tela.edtcdclass->text(), tela.m_config.tpEmpresa);
+    tela.EdtMercosul->setModified(false);
+    if (!servico && numero(tela.LblAquisicao->text()) > 0 && numero(tela.EdtValCompra->text()) > 0)
+        tela.pgPreco->RecalculaComposicao();
 }
 
 // --- Medicines ---

@@ -25,6 +25,9 @@ public:
     // Exits of the page's edits (and of the substitution rate of the price page).
     void Edt_IcmsSubExit();
     void EdtMercosulExit();
+    // An NCM number (or a service's municipal code) typed into the NCM field: its classification
+    // row is looked up by that number and shown as the "*" look-up shows it.
+    void NcmDigitado();
     void edtPrecoMaxConsumidorExit();
     void EdtAnvisaExit();
     // Refuses an FCI control code typed only in part; false when the focus went back to the field.
