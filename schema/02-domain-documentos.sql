@@ -10,6 +10,8 @@
 -- modes, "9" none. dsFlag: goods receipt 1 without CFOP, 2 stock changed, 0 not; sale 1, 2 when the
 -- supplier issued the return invoice. NrCod_Sit 8 a standalone invoice, else 0. dsCancelado is not
 -- null once the launch is cancelled. dsUsuario/dtAlteracao: who wrote it last and the start-up date.
+-- nrReciboCredito: on a sale, the receipt that spent the customer's credit for it (0 none; null on a
+-- sale saved before the link was kept), so its reversal gives back exactly that credit.
 CREATE TABLE Lancto (
   dsLancamento VARCHAR(12) NOT NULL,
   cdPessoa INTEGER NOT NULL,
@@ -69,6 +71,7 @@ CREATE TABLE Lancto (
   cdImpresso VARCHAR(1),
   dsUsuario VARCHAR(30),
   dtAlteracao DATE,
+  nrReciboCredito INTEGER,
   PRIMARY KEY (dsLancamento, cdPessoa, dsStatus)
 );
 CREATE INDEX ix_Lancto_dtEmissao ON Lancto (dtEmissao);
@@ -77,6 +80,7 @@ CREATE INDEX ix_Lancto_cdPessoa ON Lancto (cdPessoa, dsStatus);
 CREATE INDEX ix_Lancto_dsStatus ON Lancto (dsStatus, dtEmissao);
 CREATE INDEX ix_Lancto_cdComissao ON Lancto (cdComissao);
 CREATE INDEX ix_Lancto_nrChvAcesso ON Lancto (nrChvAcesso);
+CREATE INDEX ix_Lancto_nrReciboCredito ON Lancto (nrReciboCredito);
 
 -- Items of a launch (same three key columns); cdIteLcto and nrNumeroItem are the item number from 1,
 -- as text. fl_Estoque: 0 no stock moved, 1 physical stock only, 2 physical and book stock, 3 book

@@ -30,7 +30,8 @@ const MapaColunas<TLinhaLancto>& mapaLancto()
          ZV_COLUNA(dsSerie), ZV_COLUNA(dsModelo), ZV_COLUNA(vlIpi_Nota), ZV_COLUNA(vlDesPAcessorias), ZV_COLUNA(vlSeguro),
          ZV_COLUNA(vlPIS), ZV_COLUNA(vlCOFINS), ZV_COLUNA(Codigo_Municipio), ZV_COLUNA(dsDocContabil),
          ZV_COLUNA(dsEmitente), ZV_COLUNA(NrCod_Sit), ZV_COLUNA(nrPedidoCompra), ZV_COLUNA(dsCancelado),
-         ZV_COLUNA(dtCancelamento), ZV_COLUNA(cdImpresso), ZV_COLUNA(dsUsuario), ZV_COLUNA(dtAlteracao)},
+         ZV_COLUNA(dtCancelamento), ZV_COLUNA(cdImpresso), ZV_COLUNA(dsUsuario), ZV_COLUNA(dtAlteracao),
+         ZV_COLUNA(nrReciboCredito)},
         3);
     return mapa;
 }

@@ -32,7 +32,7 @@ void TDAOVenda::insereLancto(const QSqlDatabase& db, const TLanctoVenda& l)
         QStringLiteral("vlDesconto"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlComissao"),
         QStringLiteral("cdConvenio"), QStringLiteral("dsFlag"),     QStringLiteral("cdCobranca"),
         QStringLiteral("dsObs"),      QStringLiteral("cdTipoCartao"), QStringLiteral("IND_PGTO"),
-        QStringLiteral("dsCFOP")};
+        QStringLiteral("dsCFOP"),     QStringLiteral("nrReciboCredito")};
     TLinhaLancto r = TDAOLancto::comChave(l.chave);
     r.cdComissao = l.cdComissao;
     r.dtEmissao = l.dtEmissao;
@@ -50,6 +50,7 @@ void TDAOVenda::insereLancto(const QSqlDatabase& db, const TLanctoVenda& l)
     r.cdTipoCartao = inteiroOpcional(l.cdTipoCartao);
     r.IND_PGTO = l.IND_PGTO;
     r.dsCFOP = textoOpcional(l.dsCFOP);
+    r.nrReciboCredito = l.nrReciboCredito;
     TDAOLancto::insere(db, r, colunas);
 }
 
@@ -327,16 +328,23 @@ zv::Currency TDAOVendaEstorno::creditoGasto(const QSqlDatabase& db, const TChave
         {{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}}));
 }
 
-int TDAOVendaEstorno::reciboDoCredito(const QSqlDatabase& db, int cdPessoa, const QDate& data, zv::Currency valor, int antesDe)
+int TDAOVendaEstorno::reciboDoCredito(const QSqlDatabase& db, const TChaveDocumento& venda, const QDate& data, zv::Currency valor,
+                                      int antesDe)
 {
+    const QVariant ligado = zv::db::escalar(db, QStringLiteral(
+        "SELECT nrReciboCredito FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S"),
+        {{"L", venda.dsLancamento}, {"P", venda.cdPessoa}, {"S", venda.dsStatus}});
+    if (!ligado.isNull())
+        return ligado.toInt();
     return zv::db::escalar(db, QStringLiteral(
         "SELECT MAX(R.nrRecibo) FROM Recibo R WHERE R.cdPessoa = :P AND R.dtEmissao = :D AND R.vlValor = :V "
         "AND COALESCE(R.dsObs, '') = '' AND R.nrRecibo < :ANTES "
+        "AND NOT EXISTS (SELECT 1 FROM Lancto L WHERE L.nrReciboCredito = R.nrRecibo) "
         "AND EXISTS (SELECT 1 FROM IteRecibo I WHERE I.nrRecibo = R.nrRecibo) "
         "AND NOT EXISTS (SELECT 1 FROM IteRecibo I WHERE I.nrRecibo = R.nrRecibo AND NOT EXISTS ("
         "SELECT 1 FROM Parcela C WHERE C.dsLancamento = I.dsLancamento AND C.dsDocumento = I.dsDocumento "
         "AND C.cdPessoa = :P2 AND C.dsStatus = 'Y'))"),
-        {{"P", cdPessoa}, {"D", data}, {"V", valor.paraVariant()}, {"ANTES", antesDe}, {"P2", cdPessoa}}).toInt();
+        {{"P", venda.cdPessoa}, {"D", data}, {"V", valor.paraVariant()}, {"ANTES", antesDe}, {"P2", venda.cdPessoa}}).toInt();
 }
 
 void TDAOVendaEstorno::devolveCredito(const QSqlDatabase& db, int cdPessoa, int nrRecibo)

@@ -23,6 +23,7 @@ struct TLanctoVenda {
     QString dsFlag;
     QString dsObs;
     QString IND_PGTO;
+    int nrReciboCredito = 0; // the receipt that spent the customer's credit for the sale, 0 none
 };
 
 // The launch of a card the sale launch does not carry (status "B", issuer "P").
@@ -135,10 +136,13 @@ public:
     static QList<int> recibos(const QSqlDatabase& db, const TChaveDocumento& chave);
     // The credit part of the launch's cash rows ("Credito"), zero without one.
     static zv::Currency creditoGasto(const QSqlDatabase& db, const TChaveDocumento& chave);
-    // The receipt that spent the customer's credit for the sale: written in the sale's transaction
-    // just before its at-sight receipt (a smaller number), on the sale's date, of the credit part,
-    // with an empty note and items on credit documents ("Y") only. 0 when none.
-    static int reciboDoCredito(const QSqlDatabase& db, int cdPessoa, const QDate& data, zv::Currency valor, int antesDe);
+    // The receipt that spent the customer's credit for the sale: the one the sale launch names
+    // (nrReciboCredito), 0 when it names none. A sale saved before launches kept that link (null)
+    // falls back to the receipt written in its transaction just before its at-sight receipt (a
+    // smaller number), on the sale's date, of the credit part, with an empty note and items on
+    // credit documents ("Y") only, that no other launch names.
+    static int reciboDoCredito(const QSqlDatabase& db, const TChaveDocumento& venda, const QDate& data, zv::Currency valor,
+                               int antesDe);
     // Gives back to its credit documents what a credit receipt spent and deletes the receipt.
     static void devolveCredito(const QSqlDatabase& db, int cdPessoa, int nrRecibo);
     // The launches of the cards the sale launch does not carry (status "B", issuer "P", the sale's

@@ -69,6 +69,7 @@ struct TLinhaLancto {
     std::optional<QString> cdImpresso;
     std::optional<QString> dsUsuario;
     QDate dtAlteracao;
+    std::optional<int> nrReciboCredito;
 };
 
 // One row of IteLcto, likewise. Its key is the launch's with the item number (cdIteLcto).

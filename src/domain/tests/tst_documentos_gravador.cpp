@@ -298,6 +298,7 @@ TEST_F(GravadorDocumentos, CadaCaminhoGravaOLancamentoDeHoje)
              l.dsFlag = QStringLiteral("1");
              l.dsObs = QStringLiteral("ENTREGAR À TARDE");
              l.IND_PGTO = QStringLiteral("1");
+             l.nrReciboCredito = 12;
              TDAOVenda::insereLancto(db(), l);
              TLinhaLancto e = chave(QStringLiteral("000123"), 20, QStringLiteral("F"));
              e.cdComissao = 5;
@@ -315,6 +316,7 @@ TEST_F(GravadorDocumentos, CadaCaminhoGravaOLancamentoDeHoje)
              e.dsFlag = QStringLiteral("1");
              e.dsObs = QStringLiteral("ENTREGAR À TARDE");
              e.IND_PGTO = QStringLiteral("1");
+             e.nrReciboCredito = 12;
              return e;
          }},
         {"venda sem valores opcionais",
@@ -330,6 +332,7 @@ TEST_F(GravadorDocumentos, CadaCaminhoGravaOLancamentoDeHoje)
              e.nrParcelas = 0;
              e.vlValor = e.vlDesconto = e.vlAcrescimo = e.vlComissao = Currency();
              e.cdTipo = 0;
+             e.nrReciboCredito = 0;
              return e;
          }},
         {"cartão da venda",

@@ -403,7 +403,10 @@ bool TFrmEntradas::confereParaPagamento()
             return false;
     }
     VerificaAlteracao();
-    switch (Verificar_NotaExistente(EdtLancto->text().trimmed(), QStringLiteral("C"), cdPessoa, vLocalizarNota || vAlteracao == 1)) {
+    // The duplicate check by the kind's own status letter, as the save without payment does: the
+    // receipt is stored under that letter.
+    switch (Verificar_NotaExistente(EdtLancto->text().trimmed(), TEntrada::statusNatureza(tipo), cdPessoa,
+                                    vLocalizarNota || vAlteracao == 1)) {
     case NotaExistente::Para: return false;
     case NotaExistente::Prefixa: EdtLancto->setText(QLatin1Char('0') + EdtLancto->text()); break;
     case NotaExistente::Segue: break;

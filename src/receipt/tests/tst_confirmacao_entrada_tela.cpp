@@ -165,6 +165,52 @@ TEST_F(ConfirmacaoTela, CompraAPrazoComConhecimentoDeFrete)
     EXPECT_EQ(lancamentosFrete().FreteLancado, QStringLiteral("N"));
 }
 
+// The whole receipt with finance from its screen: "&Pagamento" runs the screen's checks and opens the
+// payment definition, 100,00 go down in cash and the rest in two installments, "Con&firmar" saves
+// the receipt, its item and the stock it brings, the payable installments and the cash rows.
+TEST_F(ConfirmacaoTela, DaTelaAoFinanceiroGravado)
+{
+    nota();
+    zv::teste::clica(tela->BtnAprazo);
+    TFrmMovCaixaE* f = TFrmMovCaixaE::formAberto();
+    ASSERT_NE(f, nullptr) << textos().toStdString();
+    EXPECT_FALSE(tela->isEnabled());
+    f->EdtParcelas->setText(QStringLiteral("2"));
+    f->EdtParcelasExit();
+    f->EdtDinheiro->setText(QStringLiteral("100"));
+    f->EdtDinheiroExit();
+    mensagens().limpa();
+    mensagens().responde({true, false}); // confirm; no conference print
+    zv::teste::clica(f->BtnConfirmar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso! Deseja imprimir o relatório de conferência?")))
+        << textos().toStdString();
+    fechado();
+
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '100' AND cdPessoa = 10 AND dsStatus = 'C'")), 1);
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Lancto WHERE dsLancamento = '100'"))), moeda("1.000,00"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = '100' AND cdProduto = 1 AND nrQtd = 100")), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 110);
+    const QDate emissao(2026, 3, 16);
+    zv::db::Consulta p(db(), QStringLiteral("SELECT dsDocumento, vlValor, dtVencimento, COALESCE(vlAmortizado, 0) FROM Parcela "
+                                            "WHERE cdPessoa = 10 AND dsStatus = 'C' ORDER BY dsDocumento"));
+    p.executa();
+    QStringList parcelas;
+    while (p.proxima())
+        parcelas << QStringLiteral("%1 %2 %3 %4").arg(p.valor(0).toString(), zv::Currency::deVariant(p.valor(1)).formata(),
+                                                      QString::number(emissao.daysTo(zv::db::momentoDe(p.valor(2)).date())),
+                                                      zv::Currency::deVariant(p.valor(3)).formata());
+    EXPECT_EQ(parcelas, (QStringList{QStringLiteral("100-A 100,00 0 100,00"), QStringLiteral("100-B 450,00 30 0,00"),
+                                     QStringLiteral("100-C 450,00 60 0,00")}));
+    zv::db::Consulta c(db(), QStringLiteral("SELECT dsExtenso, dsDeb_Cred, vlValor FROM Caixa WHERE dsLancamento = '100' ORDER BY dsExtenso"));
+    c.executa();
+    QStringList caixa;
+    while (c.proxima())
+        caixa << QStringLiteral("%1 %2 %3").arg(c.valor(0).toString(), c.valor(1).toString(), zv::Currency::deVariant(c.valor(2)).formata());
+    EXPECT_EQ(caixa, (QStringList{QStringLiteral("Compra Prazo D 900,00"), QStringLiteral("Dinheiro D 100,00")}));
+    EXPECT_TRUE(um(QStringLiteral("SELECT dsEvento FROM LogEventos WHERE cdOpcao = '2'")).toString().startsWith(
+        QStringLiteral("Entrada com financeiro. (")));
+}
+
 // Leaving the freight-bill form without confirming stops the confirmation; nothing is saved and
 // the next click opens it again. A freight bill of 0,00 never opens it.
 TEST_F(ConfirmacaoTela, FormularioDeFreteAbandonadoPara)

@@ -268,6 +268,55 @@ TEST_F(PagamentoEntradaTela, ChecagensParamAntesDoFormulario)
     EXPECT_TRUE(tela->isEnabled());
 }
 
+// The payment buttons check for a stored receipt of the same number and supplier under the kind's
+// own letter (a "Pedido" is stored as "D", "Outras Entradas" as "P"): its own duplicate asks (No
+// stops before any form, Yes saves under "0" + the number), a receipt of another kind asks nothing.
+TEST_F(PagamentoEntradaTela, DuplicataPelaLetraDoProprioTipo)
+{
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa) VALUES (10)"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (20, 'VISA', 'T', 'J', 'S')"));
+    const QString pergunta = QStringLiteral("Já existe uma nota fiscal com essa numeração para esse fornecedor com a série: 1. "
+                                            "Deseja lançar a entrada mesmo assim?");
+    struct Caso {
+        int tipo;
+        const char* guardada; // status letter of the stored receipt "123" of supplier 10
+        bool cartao;          // "Cartão" rather than "&Pagamento"
+        bool resposta;        // to the duplicate question, when asked
+        bool pergunta;
+        const char* numero;   // the number the form opens with (none: no form)
+    };
+    const Caso casos[] = {{1, "D", false, false, true, nullptr}, {1, "D", true, true, true, "0123"},
+                          {3, "P", true, false, true, nullptr},  {3, "P", false, true, true, "0123"},
+                          {3, "C", false, false, false, "123"},  {1, "C", true, false, false, "123"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("tipo %1, guardada %2, %3").arg(c.tipo).arg(QLatin1String(c.guardada))
+                         .arg(c.cartao ? QStringLiteral("Cartão") : QStringLiteral("Pagamento")).toStdString());
+        sql(QStringLiteral("DELETE FROM Lancto"));
+        sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dsEmitente, dsSerie) VALUES ('123', 10, :s, 'T', '1')"),
+            {{"s", QString::fromLatin1(c.guardada)}});
+        abre();
+        tela->CbxTipo->setCurrentIndex(c.tipo);
+        tela->cabecalhoEntrada->CbxTipoChange();
+        escolhePessoa(10);
+        cabecalho(QStringLiteral("123"), QStringLiteral("1000,00"));
+        item(1, QStringLiteral("100,000"), QStringLiteral("10,00"));
+        tela->DtEmissao->setDate(QDate(2026, 3, 2));
+        mensagens().limpa();
+        if (c.pergunta)
+            mensagens().responde({c.resposta});
+        zv::teste::clica(c.cartao ? tela->BtnCartao : tela->BtnAprazo);
+        EXPECT_EQ(mensagens().contem(pergunta), c.pergunta) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        TFrmMovCaixaE* f = TFrmMovCaixaE::formAberto();
+        EXPECT_EQ(f != nullptr, c.numero != nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(tela->isEnabled(), f == nullptr);
+        if (c.numero) {
+            EXPECT_EQ(tela->EdtLancto->text(), QString::fromLatin1(c.numero));
+        }
+        fechaFormulario();
+        tela.reset();
+    }
+}
+
 // Credit above the supplier's balance is refused with the balance; within it, it is a down payment.
 TEST_F(PagamentoEntradaTela, CreditoLimitadoAoSaldoDoFornecedor)
 {

@@ -66,10 +66,10 @@ void EstornoSaida::estorna(const QSqlDatabase& db, const Pedido& p)
 
     devolveEstoque(db, TDAOVendaEstorno::itens(db, venda));
 
-    // The credit receipt comes before the at-sight receipt in the sale's transaction.
+    // The credit receipt is the one the sale launch names.
     const zv::Currency credito = TDAOVendaEstorno::creditoGasto(db, venda);
     if (credito > zv::Currency() && !recibos.isEmpty()) {
-        const int recibo = TDAOVendaEstorno::reciboDoCredito(db, venda.cdPessoa, data, credito, recibos.first());
+        const int recibo = TDAOVendaEstorno::reciboDoCredito(db, venda, data, credito, recibos.first());
         if (recibo > 0)
             TDAOVendaEstorno::devolveCredito(db, venda.cdPessoa, recibo);
     }

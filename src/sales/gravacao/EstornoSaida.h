@@ -9,10 +9,11 @@ namespace zv::vendas {
 // The reversal of a saved sale: in one transaction (or the caller's) it undoes what
 // TGravacaoSaida::SalvaSaida wrote for the launch — items, stock as the sale moved it (composites
 // through their formula, services untouched, book stock of a return with invoice, batch balances),
-// instalments, cash rows, the at-sight receipt, the customer credit spent, bank movements of
-// transfers, cheques received, the launches of extra cards, the container loan and the close of
-// the pre-sale — and writes one event. The event log rows of the sale stay (history); the number
-// counter is not given back.
+// instalments, cash rows, the at-sight receipt, the customer credit spent (the receipt the sale
+// launch names), bank movements of transfers, cheques received, the launches of extra cards, the
+// container loan and the close of the pre-sale (open again, so its number serves its next sale) —
+// and writes its own event. The event log rows of the sale stay (history); the counter of sales
+// without a pre-sale is not given back.
 // Refused (zv::Erro, nothing written): a launch that does not exist, an instalment already settled
 // by a later receipt, a cheque already deposited or cleared, a pre-sale held by a sale screen.
 class EstornoSaida {

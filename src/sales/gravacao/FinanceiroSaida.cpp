@@ -40,24 +40,23 @@ TFinanceiroSaida::TFinanceiroSaida(const QSqlDatabase& db, const TDadosSaida& da
 {
 }
 
-void TFinanceiroSaida::BaixaCreditoCliente()
+int TFinanceiroSaida::BaixaCreditoCliente()
 {
     if (!m_p || !(m_p->credito.valor > Nada))
-        return;
+        return 0;
     const auto& escolhidos = m_p->credito.listaDeCredito;
     if (!escolhidos.isEmpty()) {
         QList<TCreditoGasto> gastos;
         for (const TCredito& c : escolhidos)
             gastos.append({c.lancamento, c.documento, c.valor});
-        TDAOVenda::baixaCreditosEscolhidos(m_db, m_cliente, gastos, m_p->credito.valor, m_d.cdVendedor, m_d.dataTrabalho);
-        return;
+        return TDAOVenda::baixaCreditosEscolhidos(m_db, m_cliente, gastos, m_p->credito.valor, m_d.cdVendedor, m_d.dataTrabalho);
     }
     // The payment dialog names no document in its automatic mode (any setting but "D" and "N").
     if (m_d.usoCreditoVenda == QLatin1String("D") || m_d.usoCreditoVenda == QLatin1String("N"))
-        return;
+        return 0;
     if (zv::dominio::conexao().connectionName() != m_db.connectionName())
         throw zv::Erro(QStringLiteral("O crédito do cliente deve ser baixado na conexão da venda."));
-    TCreditoFornecedor::baixa(m_cliente, m_p->credito.valor, m_d.cdVendedor, m_d.dataTrabalho);
+    return TCreditoFornecedor::baixa(m_cliente, m_p->credito.valor, m_d.cdVendedor, m_d.dataTrabalho);
 }
 
 void TFinanceiroSaida::GravaCaixa(int nrRecibo, const QString& debCred, zv::Currency valor, const QString& extenso,

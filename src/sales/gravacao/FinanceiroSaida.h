@@ -17,8 +17,9 @@ public:
 
     // Spends the customer credit of the payment: exactly the credit documents chosen in the payment
     // dialog, or, when none was named (automatic mode), the open ones in their order. A balance short
-    // of the credit part refuses the save ("Crédito insuficiente. …").
-    void BaixaCreditoCliente();
+    // of the credit part refuses the save ("Crédito insuficiente. …"). Answers the receipt that
+    // spent it (0: none), which the sale launch keeps so its reversal gives back exactly that credit.
+    int BaixaCreditoCliente();
     // Instalments, cash rows, receipt and bank movements; answers the at-sight receipt (0: none).
     int GravaFinanceiro();
     void GravaCheques();

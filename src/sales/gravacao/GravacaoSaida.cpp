@@ -385,7 +385,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         // Customer credit is spent before the number is taken, so every save takes the credit lock
         // before the counter's.
         TFinanceiroSaida fin(db, d, cliente, r.dsStatus, r.nrParcelas);
-        fin.BaixaCreditoCliente();
+        lancto.nrReciboCredito = fin.BaixaCreditoCliente();
 
         if (d.tipo == 0) {
             bool ok = false;

@@ -160,7 +160,9 @@ void TFrmSaidas::EdtCodigoEnter()
             EdtCodigo->setText(texto);
             ProcuraLote();
         }
-    } else if (const auto etiqueta = leEtiquetaBalanca(texto)) {
+    } else if (const auto etiqueta = leEtiquetaBalanca(texto, [&](const QString& barras) {
+                   return localizaProduto([&](const loja::ProdutoListado& p) { return p.cdFabricante == barras; }) >= 0;
+               })) {
         valor = etiqueta->codigoBarras;
         indice = localizaProduto([&](const loja::ProdutoListado& p) { return p.cdFabricante == etiqueta->codigoBarras; });
         if (indice >= 0) {

@@ -11,16 +11,20 @@
 
 namespace zv::vendas {
 
-std::optional<EtiquetaBalanca> leEtiquetaBalanca(const QString& codigo)
+std::optional<EtiquetaBalanca> leEtiquetaBalanca(const QString& codigo, const std::function<bool(const QString&)>& barrasCadastrado)
 {
     const QString t = codigo.trimmed();
-    if (t.size() < 12 || !t.startsWith(QLatin1Char('2')))
+    if (t.size() < 7 || !t.startsWith(QLatin1Char('2')))
         return std::nullopt;
-    bool ok = false;
-    const double q = (t.mid(7, 2) + QLatin1Char('.') + t.mid(9, 3)).toDouble(&ok);
-    if (!ok)
+    const QString inteiro = t.mid(7, 2), fracao = t.mid(9, 3);
+    for (const QChar c : inteiro + fracao)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    if (barrasCadastrado && barrasCadastrado(t))
         return std::nullopt;
-    return EtiquetaBalanca{t.left(7), q};
+    const QString quantidade = (inteiro.isEmpty() ? QStringLiteral("0") : inteiro) + QLatin1Char('.')
+                               + (fracao.isEmpty() ? QStringLiteral("0") : fracao);
+    return EtiquetaBalanca{t.left(7), quantidade.toDouble()};
 }
 
 AutorizacaoDesconto autorizacaoDesconto(zv::Currency desconto, zv::Currency maximo, bool tem613, bool tem615)

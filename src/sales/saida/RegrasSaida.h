@@ -2,6 +2,7 @@
 #include "platform/core/Currency.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zv::vendas {
@@ -20,12 +21,15 @@ inline constexpr TipoSaida TiposSaida[] = {
 
 // A scale label: "2" followed by at least six more characters. The product is found by the first
 // seven characters (its barcode); the quantity is characters 8 and 9, a comma and characters 10
-// to 12 ("2123456" "01234" check digit: 1,234).
+// to 12 ("2123456" "01234" check digit: 1,234), the characters a shorter label lacks read as none
+// (a label of seven characters has quantity 0). A code that is itself a registered barcode
+// (`barrasCadastrado`) is no label: the barcode wins.
 struct EtiquetaBalanca {
     QString codigoBarras;
     double quantidade = 0;
 };
-std::optional<EtiquetaBalanca> leEtiquetaBalanca(const QString& codigo);
+std::optional<EtiquetaBalanca> leEtiquetaBalanca(const QString& codigo,
+                                                 const std::function<bool(const QString&)>& barrasCadastrado = {});
 
 // Which supervisor release a discount needs: none, within the configured maximum (the operator
 // lacks tag 613) or above it (he lacks 615). A discount exactly at the maximum is within it.

@@ -1,6 +1,8 @@
 #include "GravacaoTeste.h"
 
+#include "domain/entrada/CreditoFornecedor.h"
 #include "platform/core/Erro.h"
+#include "sales/consulta/OperacoesPrevenda.h"
 #include "sales/gravacao/EstornoSaida.h"
 
 #include <algorithm>
@@ -149,4 +151,69 @@ TEST_F(EstornoVenda, RecusasNaoMudamNada)
     }
     EXPECT_THROW(EstornoSaida::estorna(db(), {{QStringLiteral("999999"), 40, QStringLiteral("F")}, 7, QStringLiteral("x"), 0}),
                  zv::Erro);
+}
+
+// Two equal credits of the customer spent the same day (30,00 of C1 by the sale, 30,00 by another
+// spending whose receipt is numbered between the sale's own two): the reversal gives back the
+// credit its sale spent, by the link the save keeps, never the other receipt. Then the pre-sale
+// road of F5: its sale's credit given back, the pre-sale open again and sold again under its own
+// number, and the reversal's own event row.
+TEST_F(EstornoVenda, DevolveOCreditoDaPropriaVenda)
+{
+    const auto credito = [](const char* lancamento, const char* documento, double valor) {
+        TCredito c;
+        c.lancamento = QString::fromLatin1(lancamento);
+        c.documento = QString::fromLatin1(documento);
+        c.valor = r(valor);
+        return c;
+    };
+    // What each receipt spent of the credit documents, and what each document has spent.
+    const auto gastos = [this] {
+        return linhas(QStringLiteral("SELECT nrRecibo, dsLancamento, dsDocumento, vlPagamento FROM IteRecibo "
+                                     "WHERE dsLancamento IN ('C1', 'C2') ORDER BY nrRecibo, dsDocumento"));
+    };
+    const auto amortizado = [this] {
+        QStringList r;
+        for (const char* doc : {"C1-C", "C2-C"})
+            r << QString::fromLatin1(doc) + QLatin1Char('|')
+                     + dinheiro(QStringLiteral("SELECT COALESCE(vlAmortizado, 0) FROM Parcela WHERE dsDocumento = :d"),
+                                {{"d", QString::fromLatin1(doc)}}).formata();
+        return r;
+    };
+
+    pagamento->dinheiro.valor = r(40);
+    pagamento->credito.valor = r(30);
+    pagamento->credito.listaDeCredito = {credito("C1", "C1-C", 30)};
+    int outro = 0;
+    QStringList doOutro;
+    TDadosSaida d = venda();
+    // Runs inside the sale's transaction, after its credit receipt and before its at-sight receipt.
+    d.mostraNumero = [&](const QString&) {
+        outro = TCreditoFornecedor::baixa(40, r(30), 7, hoje());
+        doOutro = gastos().filter(QRegularExpression(QStringLiteral("^%1\\|").arg(outro)));
+    };
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
+    ASSERT_GT(outro, 0);
+    ASSERT_EQ(doOutro.size(), 2); // 20,00 of C1 and 10,00 of C2
+    EstornoSaida::estorna(db(), {{s.dsLancamento, 40, QStringLiteral("F")}, 7, QStringLiteral("Estorno"), 0});
+    EXPECT_EQ(gastos(), doOutro);
+    EXPECT_EQ(amortizado(), (QStringList{QStringLiteral("C1-C|20,00"), QStringLiteral("C2-C|10,00")}));
+
+    // F5 on a sale of pre-sale 777 that spent the 30,00 left of C2 the same day.
+    prevenda(777, 40, 30, {{1, 1, 20, 20}});
+    const auto vendePrevenda = [&] {
+        pagamento = std::make_unique<TPagamentoComposto>(db());
+        pagamento->dinheiro.valor = r(370);
+        pagamento->credito.valor = r(30);
+        pagamento->credito.listaDeCredito = {credito("C2", "C2-C", 30)};
+        return TGravacaoSaida::SalvaSaida(db(), vendaGrande(0));
+    };
+    ASSERT_EQ(vendePrevenda().dsLancamento, QStringLiteral("000777"));
+    consulta::estornaPrevendaEPedido(777, 40, 7);
+    EXPECT_EQ(gastos(), doOutro);
+    EXPECT_EQ(amortizado(), (QStringList{QStringLiteral("C1-C|20,00"), QStringLiteral("C2-C|10,00")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsImpresso, COALESCE(dsEmUso, 'N') FROM Orcamento WHERE nrOrcamento = 777")),
+              QStringList{QStringLiteral("N|N")});
+    EXPECT_EQ(eventos().last(), QStringLiteral("Extorno de Pré-venda e pedido|16|7"));
+    EXPECT_EQ(vendePrevenda().dsLancamento, QStringLiteral("000777"));
 }

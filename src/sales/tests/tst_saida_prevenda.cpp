@@ -1,12 +1,19 @@
 #include "TesteVendas.h"
 
 #include "domain/prevenda/DAOPrevenda.h"
+#include "frame/data/Conexoes.h"
+#include "platform/db/Conexao.h"
 #include "sales/saida/CargaPrevenda.h"
 #include "sales/saida/FrmSaidas.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMutex>
 #include <QTableWidget>
+#include <QThread>
+
+#include <barrier>
+#include <memory>
 
 using namespace zv::vendas;
 using S = ResultadoCarga::Situacao;
@@ -76,6 +83,68 @@ TEST_F(CargaDePrevenda, MarcaEmUsoEUmaSoInstrucaoCondicional)
     EXPECT_FALSE(TDAOPrevenda::marcaEmUso(999));
     TDAOPrevenda::liberaUso(501);
     EXPECT_TRUE(TDAOPrevenda::marcaEmUso(501));
+}
+
+// Two workstations load the same pre-sales at the same moment, each on its own connection and
+// thread: every pre-sale goes to exactly one of them, the other is told it is in use. A load that
+// read the mark and then wrote it would hand some pre-sale to both.
+TEST_F(CargaDePrevenda, DuasEstacoesAoMesmoTempoSoUmaCarrega)
+{
+    QList<int> numeros;
+    for (int nr = 600; nr < 612; ++nr) {
+        prevenda(nr, 40, 30, {{1, 1, 20, 20}});
+        numeros << nr;
+    }
+    const zv::db::ParametrosConexao parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    QMutex mutex;
+    QMap<int, QList<S>> situacoes;
+    QStringList erros;
+    std::barrier juntas(2);
+    auto estacao = [&](const QString& nome) {
+        return QThread::create([&, nome] {
+            bool aberta = false;
+            try {
+                const QSqlDatabase c = zv::db::abre(nome, parametros);
+                DefineConexaoDaThread(nome);
+                aberta = true;
+            } catch (const std::exception& e) {
+                QMutexLocker l(&mutex);
+                erros << zv::detalheDe(e);
+            }
+            for (int nr : numeros) {
+                juntas.arrive_and_wait();
+                if (!aberta)
+                    continue;
+                TItensSaida seus;
+                seus.casasQtd = 3;
+                QList<TProdutoComposto> compostosSeus;
+                try {
+                    const S s = carregaPrevenda(QString::number(nr), ctx, seus, compostosSeus).situacao;
+                    QMutexLocker l(&mutex);
+                    situacoes[nr] << s;
+                } catch (const std::exception& e) {
+                    QMutexLocker l(&mutex);
+                    erros << zv::detalheDe(e);
+                }
+            }
+            DefineConexaoDaThread({});
+            zv::db::fecha(nome);
+        });
+    };
+    std::unique_ptr<QThread> a(estacao(QStringLiteral("estacaoA")));
+    std::unique_ptr<QThread> b(estacao(QStringLiteral("estacaoB")));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    EXPECT_EQ(erros, QStringList());
+    for (int nr : numeros) {
+        SCOPED_TRACE(nr);
+        QList<S> s = situacoes.value(nr);
+        std::sort(s.begin(), s.end());
+        EXPECT_EQ(s, (QList<S>{S::EmUso, S::Carregada}));
+        EXPECT_EQ(emUso(nr), QStringLiteral("S"));
+    }
 }
 
 TEST_F(CargaDePrevenda, RecusasSoltamAMarcaENaoDeixamLinhas)

@@ -29,8 +29,11 @@ TItensSaida comLinhas(std::initializer_list<std::tuple<const char*, double, doub
 
 } // namespace
 
+// A label from seven characters on, its quantity read from the characters it has; a code that is
+// itself a registered barcode is read as that barcode, whatever its length.
 TEST(SaidaRegras, EtiquetaDeBalancaDaCodigoEQuantidade)
 {
+    const QStringList cadastrados{QStringLiteral("2987654321098"), QStringLiteral("20001230")};
     const struct {
         const char* texto;
         bool valida;
@@ -39,13 +42,20 @@ TEST(SaidaRegras, EtiquetaDeBalancaDaCodigoEQuantidade)
     } casos[] = {
         {"2123456012349", true, "2123456", 1.234},
         {"2000777105005", true, "2000777", 10.5},
-        {"1123456012349", false, "", 0},  // not a scale label
-        {"21234", false, "", 0},          // too short
-        {"2123456AB2349", false, "", 0},  // unreadable quantity
+        {"212345601234", true, "2123456", 1.234}, // no check digit
+        {"2123456015", true, "2123456", 1.5},
+        {"212345605", true, "2123456", 5},
+        {"2123456", true, "2123456", 0},          // seven characters: a label without quantity
+        {"1123456012349", false, "", 0},          // not a scale label
+        {"212345", false, "", 0},                 // too short
+        {"2123456AB2349", false, "", 0},          // unreadable quantity
+        {"2987654321098", false, "", 0},          // a registered barcode beginning with "2"
+        {"20001230", false, "", 0},
     };
+    const auto registrado = [&](const QString& codigo) { return cadastrados.contains(codigo); };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        const auto e = leEtiquetaBalanca(QString::fromLatin1(c.texto));
+        const auto e = leEtiquetaBalanca(QString::fromLatin1(c.texto), registrado);
         ASSERT_EQ(e.has_value(), c.valida);
         if (e) {
             EXPECT_EQ(e->codigoBarras, QString::fromLatin1(c.barras));

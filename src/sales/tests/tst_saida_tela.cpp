@@ -107,6 +107,43 @@ TEST_F(TelaSaida, PedidoComClienteEEtiquetaDeBalanca)
     zv::teste::foto(t, QStringLiteral("saida_pedido.png"));
 }
 
+// The code entry: a scale label of seven characters or more adds its line at once, one without a
+// quantity adds nothing; a registered barcode beginning with "2" (also the seven characters of a
+// label's product) is that product, never a label.
+TEST_F(TelaSaida, EtiquetaDeBalancaOuCodigoDeBarras)
+{
+    produto(2, "AGUA MINERAL", 3, 100, "2987654321098", "UN");
+    produto(3, "PAO DE QUEIJO", 12, 100, "20001230");
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    const struct {
+        const char* codigo;
+        const char* produto; // the product in the item edits or on the new line
+        const char* qtd;     // the new line's quantity (none: no line added)
+    } casos[] = {
+        {"2123456012349", "1", "1,234"}, {"212345605", "1", "5,000"},   {"2123456015", "1", "1,500"},
+        {"21234560", "", nullptr},       {"2123456", "1", nullptr},       {"2987654321098", "2", nullptr},
+        {"20001230", "3", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        mensagens().limpa();
+        const qsizetype antes = t->itens.linhas.size();
+        t->EdtCodigo->setText(QString::fromLatin1(c.codigo));
+        t->EdtCodigoEnter();
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Produto não encontrado ou quantidade não disponível...")));
+        if (c.qtd) {
+            ASSERT_EQ(t->itens.linhas.size(), antes + 1);
+            EXPECT_EQ(t->itens.linhas.last()[ColCodigo], QString::fromLatin1(c.produto));
+            EXPECT_EQ(t->itens.linhas.last()[ColQtd], QString::fromLatin1(c.qtd));
+        } else {
+            EXPECT_EQ(t->itens.linhas.size(), antes);
+            EXPECT_EQ(t->EdtCdCodigo->text(), QString::fromLatin1(c.produto));
+        }
+    }
+}
+
 TEST_F(TelaSaida, DescontoAcimaDoLimiteLiberadoPeloSupervisor)
 {
     EstadoLogin().dsPorcDesconto = 5;
