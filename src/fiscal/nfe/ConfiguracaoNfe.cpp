@@ -19,6 +19,8 @@ zv::nfe::ContextoNfe contextoNfe()
     c.uf = e.ambienteNFe == 3 ? QStringLiteral("SCAN") : e.AutorizadorNFe;
     c.ambiente = ambienteNfe(e.ambienteNFe);
     c.certificado = e.Certificado;
+    c.numeroSerie = ConfiguracaoLoja().atual()->texto(QStringLiteral("nrSerieCertificado")).trimmed();
+    c.segundos = e.nrSegundos.trimmed().toInt();
     c.proxyHost = e.PROXY;
     c.proxyUsuario = e.USUARIOPROXY;
     c.proxySenha = e.SENHAPROXY;
