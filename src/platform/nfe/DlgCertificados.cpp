@@ -1,6 +1,6 @@
 #include "platform/nfe/DlgCertificados.h"
 #include "platform/core/Erro.h"
-#include "platform/nfe/ComponenteNfe.h"
+#include "platform/nfe/ConfiguracaoComponente.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QDialogButtonBox>
