@@ -2,6 +2,7 @@
 
 #include "admin/configuracao/FerramentasConfiguracao.h"
 #include "fiscal/nfe/ConsultaNFemitidas.h"
+#include "fiscal/nfe/InstalacaoNfe.h"
 #include "fiscal/piscofins/PisCofins.h"
 #include "fiscal/registros/RegistroRegistros.h"
 #include "fiscal/relatorios/CustoVenda.h"
@@ -23,7 +24,9 @@ void registraTelas()
     registraTela(QStringLiteral("miInutilizacaoNfe"), [](QWidget* pai) { return new TFrmInutilizaNF(pai); });
     // Opened after the technician's password (the menu asks it).
     registraTela(QStringLiteral("ConsultaNumeracaoNF"), [](QWidget* pai) { return new TFrmConsultaNFemitidas(pai); });
-    // Without an installed NF-e component the certificate is chosen with the configuration's picker.
+    // The program's own NF-e and NFS-e component; the configuration's file picker stays the
+    // certificate choice of a program run without it.
+    instalaComponenteNfe();
     zv::nfe::defineEscolhaCertificado([](QWidget* pai) -> std::optional<zv::nfe::CertificadoNfe> {
         const auto c = zv::admin::EscolherCertificado(pai);
         if (!c)

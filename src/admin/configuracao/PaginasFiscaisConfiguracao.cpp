@@ -7,6 +7,7 @@
 #include "frame/shell/LimiteTentativas.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
+#include "platform/nfe/NfeUtil.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -195,7 +196,8 @@ void TPaginasConfiguracao::montaTecnico()
                                                                 "possível envia-las para a SEFAZ. Deseja alterar o certificado "
                                                                 "mesmo assim?")))
                     return;
-                if (const auto escolhido = zv::admin::EscolherCertificado(m_tela)) {
+                // The NF-e component offers the certificates it can sign with.
+                if (const auto escolhido = zv::nfe::criaNfeUtil()->EscolherCertificado(m_tela)) {
                     w<QLineEdit>(QStringLiteral("EdtCertificado"))->setText(escolhido->nome);
                     w<QLineEdit>(QStringLiteral("EdtNrSerieCertificado"))->setText(escolhido->numeroSerie);
                 }

@@ -2,6 +2,7 @@
 #include "admin/configuracao/CamposConfiguracao.h"
 #include "admin/configuracao/Configurar.h"
 #include "admin/configuracao/FerramentasConfiguracao.h"
+#include "CertificadosTeste.h"
 #include "TestePrincipal.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -14,8 +15,14 @@
 #include "platform/db/Escritas.h"
 #include "frame/session/SegredosConfiguracao.h"
 #include "frame/util/Cifra.h"
+#include "platform/nfe/ComponenteNfe.h"
+#include "platform/nfe/DlgCertificados.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QCheckBox>
 #include <QImage>
 #include <QComboBox>
@@ -978,4 +985,53 @@ TEST_F(ConfiguracaoTela, CertificadoSoAbreComASenhaDoTecnico)
     EXPECT_TRUE(nome->isReadOnly());
     altera(f);
     EXPECT_TRUE(nome->isReadOnly());
+}
+
+// The certificate button asks the installed NF-e component, which lists the workstation's
+// certificate folder: the chosen certificate's name and serial fill the two fields, an expired one
+// is listed as such.
+TEST_F(ConfiguracaoTela, CertificadoEscolhidoNaPastaDoComponente)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    CertificadosTeste ac;
+    const auto loja = ac.emite(QStringLiteral("LOJA TESTE LTDA:12345678000195"), 0x5E1A, -1, 365, false, QStringLiteral("12345678000195"));
+    const auto velho = ac.emite(QStringLiteral("LOJA TESTE LTDA:12345678000195"), 0x33, -400, -5, false, QStringLiteral("12345678000195"));
+    CertificadosTeste::grava(pasta.filePath(QStringLiteral("loja-2025.pfx")), CertificadosTeste::pkcs12(loja, QStringLiteral("segredo1")));
+    CertificadosTeste::grava(pasta.filePath(QStringLiteral("loja-2023.pfx")), CertificadosTeste::pkcs12(velho, QStringLiteral("velha")));
+    auto config = std::make_shared<zv::nfe::ConfiguracaoComponente>();
+    config->pastaCertificados = pasta.path();
+    config->senhaCertificado = [](const QString& a) {
+        return a.endsWith(QLatin1String("2025.pfx")) ? QStringLiteral("segredo1") : QStringLiteral("velha");
+    };
+    zv::nfe::defineFabricaNfeUtil([config] { return std::make_unique<zv::nfe::NfeUtilComponente>(config); });
+    const auto volta = qScopeGuard([] { zv::nfe::defineFabricaNfeUtil({}); });
+
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    auto* tipo = c<TGrupoOpcoes>(f, "RGTipoNF");
+    tipo->setItemIndex(1);
+    Q_EMIT tipo->clicado(1);
+    f->mostraSecao(tela::SNFe);
+    processa();
+    digitaESai(c<QLineEdit>(f, "EdtSenha"), QStringLiteral("KELMARD7"));
+    QStringList situacoes;
+    bool abriu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<zv::nfe::TDlgCertificados*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        abriu = true;
+        for (int i = 0; i < d->tabela()->rowCount(); ++i)
+            situacoes << d->tabela()->item(i, 2)->text() + QLatin1Char(' ') + d->tabela()->item(i, 5)->text();
+        foto(d, QStringLiteral("configuracao-escolha-certificado.png"));
+        d->tabela()->selectRow(1); // loja-2025.pfx, after loja-2023.pfx
+        clica(d->findChild<QPushButton*>(QStringLiteral("BtnEscolher")));
+    });
+    clica(c<QPushButton>(f, "BtnCertificado"));
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(situacoes, (QStringList{QStringLiteral("33 Vencido"), QStringLiteral("5E1A Válido")}));
+    EXPECT_EQ(c<QLineEdit>(f, "EdtCertificado")->text(), QStringLiteral("LOJA TESTE LTDA:12345678000195"));
+    EXPECT_EQ(c<QLineEdit>(f, "EdtNrSerieCertificado")->text(), QStringLiteral("5E1A"));
 }

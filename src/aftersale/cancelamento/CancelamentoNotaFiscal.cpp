@@ -3,6 +3,7 @@
 #include "domain/documentos/DAODocumento.h"
 #include "fiscal/nfe/ConfiguracaoNfe.h"
 #include "fiscal/nfe/PastasXmlNfe.h"
+#include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -188,6 +189,16 @@ bool CancelarNotaServico(const QSqlDatabase& db, const NotaACancelar& nota, cons
     p.proxyHost = e.PROXY;
     p.proxyUsuario = e.USUARIOPROXY;
     p.proxySenha = e.SENHAPROXY;
+    const zv::nfe::ContextoNfe ctx = zv::fiscal::contextoNfe();
+    p.numeroSerie = ctx.numeroSerie;
+    p.segundos = ctx.segundos;
+    // The national standard is for a store without a municipal provider; the name goes into the
+    // message of a municipality outside it.
+    p.provedor = ConfiguracaoLoja().atual()->texto(QStringLiteral("dsProvedorNFSe"));
+    p.nomeMunicipio = zv::db::escalar(db, QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE cdMunicipio = :M"),
+                                      {{"M", e.Codigo_Municipio.trimmed()}})
+                          .toString()
+                          .trimmed();
     const QStringList tipos = tiposMarcados(nota);
     if (tipos.isEmpty())
         throw zv::Erro(QStringLiteral("O tipo do lançamento a cancelar não foi informado."));

@@ -19,6 +19,12 @@ zv::nfe::ContextoNfe contextoNfe()
     c.uf = e.ambienteNFe == 3 ? QStringLiteral("SCAN") : e.AutorizadorNFe;
     c.ambiente = ambienteNfe(e.ambienteNFe);
     c.certificado = e.Certificado;
+    // Without the settings row (no database open) the component finds the certificate by its name.
+    try {
+        c.numeroSerie = ConfiguracaoLoja().atual()->texto(QStringLiteral("nrSerieCertificado")).trimmed();
+    } catch (const std::exception&) {
+    }
+    c.segundos = e.nrSegundos.trimmed().toInt();
     c.proxyHost = e.PROXY;
     c.proxyUsuario = e.USUARIOPROXY;
     c.proxySenha = e.SENHAPROXY;

@@ -12,7 +12,7 @@ namespace zv::fiscal {
 
 // The component's common inputs: the authoriser (an empty one becomes "SVRS" for the rest of the
 // run; "SCAN" in SVC contingency, mode 3), the environment (1 for mode 3, else the mode), the
-// certificate and the proxy.
+// certificate (name and serial number), the time-out and the proxy.
 zv::nfe::ContextoNfe contextoNfe();
 // The environment code of a configured mode (Campo_17).
 int ambienteNfe(int modo);

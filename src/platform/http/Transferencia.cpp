@@ -109,6 +109,7 @@ void Transferencia::executa(const QString& acao)
     curl_easy_setopt(m_curl, CURLOPT_READDATA, &envio);
     m_recebido.clear();
     const CURLcode r = curl_easy_perform(m_curl);
+    m_resultado = int(r);
     curl_easy_setopt(m_curl, CURLOPT_READDATA, nullptr);
     if (r != CURLE_OK) {
         const QString motivo = m_erro[0] ? QString::fromUtf8(m_erro.get()).trimmed()

@@ -44,6 +44,8 @@ public:
     void executa(const QString& acao);
     const QByteArray& recebido() const { return m_recebido; }
     long codigoResposta() const;
+    // libcurl's result code of the last run (0: done), for callers that tell failures apart.
+    int resultado() const { return m_resultado; }
 
 private:
     CURL* m_curl = nullptr;
@@ -51,6 +53,7 @@ private:
     QByteArray m_recebido;
     QByteArray m_envio;
     qsizetype m_enviados = 0;
+    int m_resultado = 0;
     std::unique_ptr<char[]> m_erro;
 };
 

@@ -18,7 +18,9 @@ namespace zv::nfe {
 struct ContextoNfe {
     QString uf;          // the authoriser ("SVRS" when the store has none; "SCAN" in SVC contingency)
     int ambiente = 2;    // 1 production, 2 homologation
-    QString certificado; // identification of the certificate
+    QString certificado; // identification of the certificate: its name
+    QString numeroSerie; // and its serial number, which tells a renewed certificate of the same name apart
+    int segundos = 0;    // time-out of each attempt (0: the component's own)
     QString proxyHost;
     QString proxyUsuario;
     QString proxySenha;

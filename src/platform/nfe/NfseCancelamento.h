@@ -13,6 +13,10 @@ namespace zv::nfe {
 struct PedidoCancelamentoNfse {
     QString codigoMunicipio;
     QString certificado;
+    QString numeroSerie;   // of the certificate
+    int segundos = 0;      // time-out of the attempt (0: the component's own)
+    QString provedor;      // the municipal provider of the configuration ("Nenhum" or empty: none)
+    QString nomeMunicipio; // for messages
     int ambiente = 2;
     QString cnpj;
     QString inscricaoMunicipal;

@@ -1,0 +1,168 @@
+#include "platform/nfe/AssinaturaXml.h"
+#include "platform/core/Erro.h"
+#include "platform/nfe/CertificadoA1.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+#include <xmlsec/base64.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/templates.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
+
+#include <memory>
+#include <mutex>
+
+namespace zv::nfe {
+namespace {
+
+struct LiberaDoc {
+    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+struct LiberaCtx {
+    void operator()(xmlSecDSigCtx* c) const { xmlSecDSigCtxDestroy(c); }
+};
+using DocPtr = std::unique_ptr<xmlDoc, LiberaDoc>;
+using CtxPtr = std::unique_ptr<xmlSecDSigCtx, LiberaCtx>;
+
+// xmlsec and its OpenSSL back end start once per process; the line settings suit the
+// authorities (no line feeds between tags, base64 on one line).
+bool iniciaXmlsec()
+{
+    static bool ok = false;
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        xmlInitParser();
+        if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1)
+            return;
+        if (xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
+            return;
+        xmlSecSetDefaultLineFeed(BAD_CAST "");
+        xmlSecBase64SetDefaultLineSize(1 << 20); // one line: no certificate or signature comes near
+        ok = true;
+    });
+    return ok;
+}
+
+void exigeXmlsec()
+{
+    if (!iniciaXmlsec())
+        throw zv::Erro(QStringLiteral("Não foi possível iniciar a biblioteca de assinatura digital (xmlsec)."));
+}
+
+DocPtr le(const QByteArray& xml)
+{
+    // No network, no entity substitution, no DTD loading: the text is data only.
+    DocPtr doc(xmlReadMemory(xml.constData(), int(xml.size()), "documento.xml", "UTF-8", XML_PARSE_NONET));
+    return doc;
+}
+
+// Registers every attribute named Id as an XML ID, so "#..." references find their element
+// without a DTD; answers the element whose Id is `procurado` (null when none).
+xmlNode* registraIds(xmlDoc* doc, xmlNode* no, const QByteArray& procurado)
+{
+    xmlNode* achado = nullptr;
+    for (xmlNode* n = no; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        if (xmlAttr* a = xmlHasProp(n, BAD_CAST "Id")) {
+            xmlChar* v = xmlNodeListGetString(doc, a->children, 1);
+            if (v) {
+                if (!xmlGetID(doc, v))
+                    xmlAddID(nullptr, doc, v, a);
+                if (!achado && !procurado.isEmpty() && procurado == reinterpret_cast<const char*>(v))
+                    achado = n;
+                xmlFree(v);
+            }
+        }
+        if (xmlNode* f = registraIds(doc, n->children, procurado); f && !achado)
+            achado = f;
+    }
+    return achado;
+}
+
+QByteArray serializa(xmlDoc* doc)
+{
+    xmlNode* raiz = xmlDocGetRootElement(doc);
+    xmlBuffer* buf = xmlBufferCreate();
+    xmlNodeDump(buf, doc, raiz, 0, 0);
+    QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return r;
+}
+
+} // namespace
+
+QByteArray assinaXml(const QByteArray& xml, const QString& id, const CertificadoA1& certificado)
+{
+    exigeXmlsec();
+    DocPtr doc = le(xml);
+    if (!doc || !xmlDocGetRootElement(doc.get()))
+        throw zv::Erro(QStringLiteral("O documento a assinar não é um XML válido."));
+    const QByteArray idUtf8 = id.toUtf8();
+    xmlNode* alvo = registraIds(doc.get(), xmlDocGetRootElement(doc.get()), idUtf8);
+    if (!alvo || !alvo->parent || alvo->parent->type != XML_ELEMENT_NODE)
+        throw zv::Erro(QStringLiteral("O documento a assinar não tem o elemento %1.").arg(id));
+
+    xmlNode* assinatura = xmlSecTmplSignatureCreate(doc.get(), xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
+    if (!assinatura)
+        throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
+    xmlAddChild(alvo->parent, assinatura);
+    const QByteArray uri = "#" + idUtf8;
+    xmlNode* ref = xmlSecTmplSignatureAddReference(assinatura, xmlSecTransformSha1Id, nullptr, BAD_CAST uri.constData(), nullptr);
+    if (!ref || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId)
+        || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId))
+        throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
+    xmlNode* info = xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr);
+    xmlNode* x509 = info ? xmlSecTmplKeyInfoAddX509Data(info) : nullptr;
+    if (!x509 || !xmlSecTmplX509DataAddCertificate(x509))
+        throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
+
+    CtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
+    if (!ctx)
+        throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
+    ctx->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificado.chavePem.constData()),
+                                                static_cast<xmlSecSize>(certificado.chavePem.size()), xmlSecKeyDataFormatPem, nullptr,
+                                                nullptr, nullptr);
+    if (!ctx->signKey
+        || xmlSecCryptoAppKeyCertLoadMemory(ctx->signKey, reinterpret_cast<const xmlSecByte*>(certificado.certificadoPem.constData()),
+                                            static_cast<xmlSecSize>(certificado.certificadoPem.size()), xmlSecKeyDataFormatPem) < 0)
+        throw zv::Erro(QStringLiteral("A chave do certificado digital não pôde ser usada para assinar."));
+    ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+    if (xmlSecDSigCtxSign(ctx.get(), assinatura) < 0)
+        throw zv::Erro(QStringLiteral("Não foi possível assinar o documento com o certificado digital."));
+    return serializa(doc.get());
+}
+
+bool verificaAssinatura(const QByteArray& xml, const QByteArray& certificadoPem, QString* motivo)
+{
+    const auto falha = [motivo](const QString& m) {
+        if (motivo)
+            *motivo = m;
+        return false;
+    };
+    exigeXmlsec();
+    DocPtr doc = le(xml);
+    if (!doc || !xmlDocGetRootElement(doc.get()))
+        return falha(QStringLiteral("XML inválido"));
+    registraIds(doc.get(), xmlDocGetRootElement(doc.get()), {});
+    xmlNode* assinatura = xmlSecFindNode(xmlDocGetRootElement(doc.get()), xmlSecNodeSignature, xmlSecDSigNs);
+    if (!assinatura)
+        return falha(QStringLiteral("sem assinatura"));
+    CtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
+    ctx->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificadoPem.constData()),
+                                                static_cast<xmlSecSize>(certificadoPem.size()), xmlSecKeyDataFormatCertPem, nullptr, nullptr,
+                                                nullptr);
+    if (!ctx->signKey)
+        return falha(QStringLiteral("certificado ilegível"));
+    ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+    if (xmlSecDSigCtxVerify(ctx.get(), assinatura) < 0)
+        return falha(QStringLiteral("a verificação falhou"));
+    if (ctx->status != xmlSecDSigStatusSucceeded)
+        return falha(QStringLiteral("assinatura inválida"));
+    return true;
+}
+
+} // namespace zv::nfe
