@@ -17,7 +17,7 @@ QTableWidget* criaGradeNotas(QWidget* pai, const char* nome)
     g->verticalHeader()->setDefaultSectionSize(20);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const int larguras[] = {80, 75, 50, 40, 180, 80, 300, 110, 75};
+    const int larguras[] = {80, 82, 50, 40, 180, 80, 300, 110, 75};
     for (int c = 0; c < int(titulos.size()); ++c)
         g->setColumnWidth(c, larguras[c]);
     g->setMinimumSize(760, 260);

@@ -30,6 +30,9 @@ protected:
         if (!TemTela(QStringLiteral("MiPisCofins")))
             zv::fiscal::registraTelas();
         zv::db::Relogio::fixaServidor(QDateTime(QDate(2026, 3, 20), QTime(10, 0)));
+        // Shown, so the child windows are sized in a laid-out work area as in the program.
+        p->show();
+        zv::teste::processa();
     }
     void TearDown() override
     {
@@ -66,7 +69,8 @@ protected:
 
 } // namespace
 
-// Each item opens its screen, with the screen's caption; none of them is dead.
+// Each item (hidden by design) opens its screen when chosen, with the screen's caption; none of
+// them is dead.
 TEST_F(TelasNfe, ItensNfeAbremSuasTelasPeloMenu)
 {
     struct Caso {
@@ -88,12 +92,11 @@ TEST_F(TelasNfe, ItensNfeAbremSuasTelasPeloMenu)
     for (const Caso& c : casos)
         permite(c.tag, QString::fromLatin1(c.modo));
     for (const Caso& c : casos) {
-        ASSERT_TRUE(item(QString::fromLatin1(c.item))->isEnabled()) << c.item;
         QWidget* t = abre(c.item);
         ASSERT_NE(t, nullptr) << c.item;
         EXPECT_EQ(t->objectName(), QString::fromLatin1(c.tela));
         EXPECT_EQ(t->windowTitle(), QString::fromUtf8(c.titulo));
-        zv::teste::foto(t, QStringLiteral("menu-%1.png").arg(QString::fromLatin1(c.item)));
+        zv::teste::foto(p, QStringLiteral("menu-%1.png").arg(QString::fromLatin1(c.item)));
         fecha(QString::fromLatin1(c.item));
     }
     EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(u'|').toStdString();
@@ -129,7 +132,7 @@ TEST_F(TelasNfe, ConsultaListaAsNotasEContingenciaAsPendentes)
     EXPECT_EQ(coluna(contingencia->DbgNotas, 0), (QStringList{QStringLiteral("99"), QStringLiteral("101")}));
     contingencia->BtnEnviar->click();
     EXPECT_EQ(mensagens().ultimo(), mensagemEnvioContingencia());
-    zv::teste::foto(contingencia, QStringLiteral("contingencia-pendentes.png"));
+    zv::teste::foto(p, QStringLiteral("contingencia-pendentes.png"));
 }
 
 // "Gerar" hands the request XML to the component: its document goes to the month's distribution
@@ -173,7 +176,7 @@ TEST_F(TelasNfe, GeraDistGravaODocumentoDoComponenteOuMostraSuaRecusa)
     tela->BtnGerar->click();
     EXPECT_EQ(mensagens().ultimo(), zv::nfe::mensagemNfeIndisponivel());
     EXPECT_FALSE(QFile::exists(gerado.fileName()));
-    zv::teste::foto(tela, QStringLiteral("geradist-indisponivel.png"));
+    zv::teste::foto(p, QStringLiteral("geradist-indisponivel.png"));
 }
 
 // The correction letter shows the issuer's data of the settings and says the component lacks the event.

@@ -66,15 +66,18 @@ TEST_F(TestePrincipal, ConferenciaDaEntradaAbrePeloMenuEListaOsItensDaNota)
     item("F", "1", 2, 1, false);
 
     permite(20, QStringLiteral("V"));
+    p->show();
+    zv::teste::processa();
+    // The item is hidden by design; it opens its screen when chosen (as the menu search does).
     QAction* a = this->item(QStringLiteral("MiConferencia"));
-    ASSERT_TRUE(a && a->isEnabled());
+    ASSERT_NE(a, nullptr);
     a->trigger();
     zv::teste::processa();
     QWidget* t = TelaAberta(QStringLiteral("MiConferencia"));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->objectName(), QStringLiteral("FrmConferencia"));
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Conferência Física de Entrada de Mercadorias"));
-    EXPECT_FALSE(a->isEnabled());
+    EXPECT_TRUE(a->property(ItemMenu::Aberta).toBool());
     zv::teste::acha<QLineEdit>(t, QStringLiteral("EdtLancto"))->setText(QStringLiteral("5500"));
     zv::teste::acha<QPushButton>(t, QStringLiteral("BtnConsultar"))->click();
     auto* grade = zv::teste::acha<QTableWidget>(t, QStringLiteral("SgItens"));
@@ -82,7 +85,7 @@ TEST_F(TestePrincipal, ConferenciaDaEntradaAbrePeloMenuEListaOsItensDaNota)
     EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("DISTRIBUIDORA X"));
     EXPECT_EQ(grade->item(0, 2)->text(), QStringLiteral("CANETA AZUL"));
     EXPECT_EQ(grade->item(0, 3)->text(), QStringLiteral("12,00"));
-    zv::teste::foto(t, QStringLiteral("menu-MiConferencia.png"));
+    zv::teste::foto(p, QStringLiteral("menu-MiConferencia.png"));
     fecha(QStringLiteral("MiConferencia"));
-    EXPECT_TRUE(a->isEnabled());
+    EXPECT_FALSE(a->property(ItemMenu::Aberta).toBool());
 }
