@@ -2,6 +2,7 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "receipt/cabecalho/CabecalhoEntrada.h"
+#include "receipt/conferencia/FrmConferencia.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/frete/FrmFrete.h"
 #include "receipt/confirmacao/ConfirmacaoPagamento.h"
@@ -30,6 +31,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiSintetico"), [](QWidget* pai) { return new TFrmEntradaSintetico(pai); });
     registraTela(QStringLiteral("miICMS"), [](QWidget* pai) { return new TFrmRelICMS(pai); });
     registraTela(QStringLiteral("MiFinanceiro"), [](QWidget* pai) { return new TFrmRelEntradaComp(pai); });
+    registraTela(QStringLiteral("MiConferencia"), [](QWidget* pai) { return new TFrmConferencia(pai); });
     // The freight-bill form and the freight spreading the receipt screen calls.
     GanchosEntrada::defineFormFrete(&TFrmFrete::abre);
     defineRatiarConhecimentoFrete(&xml::ratiarConhecimentoFrete);

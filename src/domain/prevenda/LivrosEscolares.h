@@ -6,15 +6,12 @@
 // product group holds the books.
 namespace zv::prevenda {
 
-constexpr int PrimeiraPrevendaEscolarPadrao = 0; // every pre-sale
-constexpr int GrupoLivrosPadrao = 19;
-
 struct LivrosEscolares {
-    int primeiraPrevenda = PrimeiraPrevendaEscolarPadrao;
-    int grupoLivros = GrupoLivrosPadrao;
+    int primeiraPrevenda{};
+    int grupoLivros{};
 
-    // The settings in force (Configuracao: nrPrimeiraPrevendaEscolar, cdGrupoLivros); a missing
-    // value reads the default.
+    // The settings in force (the named settings PrimeiraPrevendaEscolar and GrupoLivros of the
+    // store's settings); a missing value reads the default.
     static LivrosEscolares le(const QSqlDatabase& db);
 };
 

@@ -8,6 +8,7 @@
 #include "platform/db/Transacao.h"
 
 #include <QSqlField>
+#include <algorithm>
 
 namespace {
 const QString Tabela = QStringLiteral("Configuracao");
@@ -47,6 +48,25 @@ int TConfiguracao::inteiro(const QString& coluna) const
 {
     const QVariant v = valor(coluna);
     return v.isNull() ? 0 : v.toInt();
+}
+
+namespace {
+int inteiroOuPadrao(const QVariant& v, int padrao)
+{
+    bool ok = false;
+    const int n = v.isNull() ? 0 : v.toInt(&ok);
+    return ok ? n : padrao;
+}
+} // namespace
+
+int TConfiguracao::primeiraPrevendaEscolar() const
+{
+    return std::max(0, inteiroOuPadrao(valor(coluna(zv::configuracao::nome::PrimeiraPrevendaEscolar)), PrimeiraPrevendaEscolarPadrao));
+}
+
+int TConfiguracao::grupoLivros() const
+{
+    return inteiroOuPadrao(valor(coluna(zv::configuracao::nome::GrupoLivros)), GrupoLivrosPadrao);
 }
 
 double TConfiguracao::real(const QString& coluna) const

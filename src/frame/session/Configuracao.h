@@ -79,7 +79,15 @@ inline constexpr const char* GeraSpedPisCofins = "campo_53";
 inline constexpr const char* GeraSintegra = "campo_54";
 // Commissions.
 inline constexpr const char* FiltraComissaoServico = "filtrarComissaoServico"; // 1: the service value counts
+// School books.
+inline constexpr const char* PrimeiraPrevendaEscolar = "nrPrimeiraPrevendaEscolar"; // first school-book pre-sale
+inline constexpr const char* GrupoLivros = "cdGrupoLivros";                         // product group of the books
 } // namespace zv::configuracao::nome
+
+// What a store without the school-book settings (NULL, or not a whole number) works with: every
+// pre-sale counts, and the books are product group 19.
+constexpr int PrimeiraPrevendaEscolarPadrao = 0;
+constexpr int GrupoLivrosPadrao = 19;
 
 // One reading of the configuration row (immutable). Missing columns and a database without the
 // row read as null.
@@ -133,6 +141,9 @@ public:
     bool geraSpedFiscal() const { return marca(coluna(zv::configuracao::nome::GeraSpedFiscal)); }
     bool geraSintegra() const { return marca(coluna(zv::configuracao::nome::GeraSintegra)); }
     bool filtraComissaoServico() const { return inteiro(coluna(zv::configuracao::nome::FiltraComissaoServico)) == 1; }
+    // School books: a negative first number reads 0.
+    int primeiraPrevendaEscolar() const;
+    int grupoLivros() const;
 
 private:
     static QString coluna(const char* nome) { return QString::fromLatin1(nome); }

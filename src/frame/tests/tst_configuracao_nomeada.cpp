@@ -55,6 +55,9 @@ const std::vector<Nomeada>& tabela()
          [](auto& e) { return e.geraSpedFiscal; }},
         {"campo_54", s("S"), [](auto& c) { return c.geraSintegra(); }, true, false, [](auto& e) { return e.geraSintegra; }},
         {"filtrarComissaoServico", 1, [](auto& c) { return c.filtraComissaoServico(); }, true, false, {}},
+        // School books: NULL reads every pre-sale and group 19.
+        {"nrPrimeiraPrevendaEscolar", 448290, [](auto& c) { return c.primeiraPrevendaEscolar(); }, 448290, 0, {}},
+        {"cdGrupoLivros", 23, [](auto& c) { return c.grupoLivros(); }, 23, 19, {}},
         // Copied by the login only.
         {"Campo_10", s("A"), {}, s("A"), s(""), [](auto& e) { return e.liberaEstoqueCadastro; }},
         {"Campo_11", s("B"), {}, s("B"), s(""), [](auto& e) { return e.padraoComissao; }},
