@@ -403,11 +403,19 @@ void aplicaTabelas(const QSqlDatabase& db, const Esquema& esquema)
         // Two workstations starting at once upgrade one after the other.
         travaAteOFim(db, TravaEsquema);
         const auto existentes = colunasExistentes(db);
-        // A unique key the rows already break stops the upgrade before anything changes.
+        // A unique key the rows already break stops the upgrade before anything changes (a key
+        // over a column still to be added has no rows to check).
         const QSet<QString> indices = indicesExistentes(db);
-        for (const Indice& i : esquema.indices)
-            if (i.unico && existentes.contains(i.tabela.toLower()) && !indices.contains(i.nome.toLower()))
+        for (const Indice& i : esquema.indices) {
+            const auto tabela = existentes.find(i.tabela.toLower());
+            if (!i.unico || tabela == existentes.end() || indices.contains(i.nome.toLower()))
+                continue;
+            bool colunasExistem = true;
+            for (const QString& c : i.colunas.split(QLatin1Char(',')))
+                colunasExistem = colunasExistem && tabela->contains(c.trimmed().toLower());
+            if (colunasExistem)
                 verificaChaveUnica(db, i);
+        }
         QStringList comandos;
         std::vector<const Tabela*> tabelas;
         const Tabela passos = tabelaDosPassos();

@@ -121,6 +121,13 @@ TEST_F(Banco, ChaveUnicaSobreLinhasRepetidasParaSemMudarNada)
     aplicaEsquema(db(), v2);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tConta WHERE dsNome IS NULL")).toInt(), 4);
     EXPECT_THROW(executa(db(), QStringLiteral("INSERT INTO tConta (cdBanco, nrConta) VALUES (1, '11')")), ErroBanco);
+    // A key over a column the same upgrade adds: nothing to check, the key is made.
+    aplicaEsquema(db(), esquemaDe(QStringLiteral(
+        "CREATE TABLE tConta (cdBanco INTEGER, nrConta VARCHAR(10), dsNome VARCHAR(20), nrSeq INTEGER);\n"
+        "CREATE UNIQUE INDEX ux_tConta ON tConta (cdBanco, nrConta);\n"
+        "CREATE UNIQUE INDEX ux_tConta_seq ON tConta (nrSeq);")));
+    executa(db(), QStringLiteral("UPDATE tConta SET nrSeq = 7 WHERE cdBanco = 2"));
+    EXPECT_THROW(executa(db(), QStringLiteral("UPDATE tConta SET nrSeq = 7 WHERE cdBanco = 1")), ErroBanco);
 }
 
 // A row that belongs to another goes with it, and cannot point at a row that does not exist, on
