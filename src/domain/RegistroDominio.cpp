@@ -1,5 +1,6 @@
 #include "domain/RegistroDominio.h"
 
+#include "domain/caixa/ContasRepetidas.h"
 #include "domain/loja/AvisosLoja.h"
 #include "domain/loja/FuncoesLoja.h"
 #include "domain/loja/Inventario.h"
@@ -17,6 +18,7 @@ void registraGanchos()
         return;
     registrado = true;
     registraPassosBuscaProduto();
+    registraAvisosContasRepetidas();
     TDModulo::sincronizacoes().registra([] { TNEGProduto::reenviaAlteracoesNuvem(); });
     // What the frame's windows ask of the domain's tables.
     GanchosShell::inventarios().registra(

@@ -18,6 +18,7 @@ namespace {
 int g_baixa = 0; // the settlement's hook on baixasReceber(); 0 while none
 int g_impressao = 0; // the print page's hook on impressaoReceber()
 int g_juros = 0; // the interest tool's hook on jurosReceber(); 0 while none
+int g_taxas = 0; // its rate boxes' hook on saidaTaxaJuros()
 
 // A screen is registered once, however often the library registers (the test fixtures do).
 void registraUmaVez(const QString& item, FabricaTela fabrica)
@@ -51,6 +52,8 @@ void registraTelas()
     // "Juros / &Multa" of the receivables screen (registered once).
     if (!g_juros)
         g_juros = jurosReceber().registra(executaJurosReceber);
+    if (!g_taxas)
+        g_taxas = saidaTaxaJuros().registra(saiTaxaJurosReceber);
     // The settlement dialog behind "&Baixas..." of the receivables screen (registered once).
     if (g_baixa)
         return;
@@ -77,6 +80,8 @@ void retiraGanchos()
     g_impressao = 0;
     jurosReceber().remove(g_juros);
     g_juros = 0;
+    saidaTaxaJuros().remove(g_taxas);
+    g_taxas = 0;
 }
 
 } // namespace zv::receber

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTabWidget>
+#include <functional>
 
 using namespace zv::teste;
 using namespace zv::caixa;
@@ -77,6 +78,9 @@ protected:
         QVariant cdConvenio = {};
         int cdTipoCartao = 0;
         int parcelas = 1;
+        int turno = 1;
+        QDate dia = {};         // the cash day (today when not given)
+        QDateTime efetiva = {}; // the moment the row was written
     };
     // A launch (unless it exists) and its cash row.
     void lanca(const Lanc& l)
@@ -90,9 +94,10 @@ protected:
                                        {u("cdConvenio"), l.cdConvenio}, {u("cdTipoCartao"), l.cdTipoCartao},
                                        {u("nrParcelas"), l.parcelas}});
         insere(db(), u("Caixa"), {{u("dsLancamento"), u(l.lancamento)}, {u("cdPessoa"), l.cdPessoa}, {u("dsStatus"), u(l.status)},
-                                  {u("cdPessoa_1"), l.operador}, {u("dtData"), hoje}, {u("vlValor"), dinheiro(l.valor)},
+                                  {u("cdPessoa_1"), l.operador}, {u("dtData"), l.dia.isValid() ? l.dia : hoje},
+                                  {u("dtEfetiva"), l.efetiva.isValid() ? QVariant(l.efetiva) : QVariant()}, {u("vlValor"), dinheiro(l.valor)},
                                   {u("dsDeb_Cred"), u(l.tipo)}, {u("dsExtenso"), u(l.meio)}, {u("dsCaixa"), u(l.categoria)},
-                                  {u("dsFlag"), l.flag ? QVariant(u(l.flag)) : QVariant()}, {u("cdTurno"), 1}});
+                                  {u("dsFlag"), l.flag ? QVariant(u(l.flag)) : QVariant()}, {u("cdTurno"), l.turno}});
     }
     const QDate hoje{2026, 3, 16};
 };
@@ -265,6 +270,83 @@ TEST_F(ResumosCaixa, FolhaDeCaixaCartoes)
     EXPECT_EQ(cartoes[0].nome, u("CLIENTE"));
     EXPECT_EQ(cartoes[1].nome, u("VISA"));
     EXPECT_EQ(cartoes[1].parcela, u("3 x"));
+}
+
+// Cash rows keep the moment they were written. Every report of one cash day takes the row written
+// at 23:59:59 of that day and none of the rows of the days around it, written a minute apart.
+TEST_F(ResumosCaixa, RelatoriosDoDiaComLinhasDeUltimaHora)
+{
+    const struct {
+        const char* lancamento;
+        QDate dia;
+        QTime hora;
+        const char* valor;
+    } linhas[] = {
+        {"000701", hoje.addDays(-1), QTime(23, 59, 30), "7"},
+        {"000702", hoje, QTime(0, 0, 30), "20"},
+        {"000703", hoje, QTime(23, 59, 59), "30"},
+        {"000704", hoje.addDays(1), QTime(0, 0, 30), "9"},
+    };
+    for (const auto& l : linhas) {
+        Lanc v{l.lancamento, 30, "E", "Venda de Produtos", "Dinheiro", "C", l.valor};
+        v.dia = l.dia;
+        v.efetiva = QDateTime(l.dia, l.hora);
+        lanca(v);
+    }
+    FiltrosLancamentos f;
+    f.inicio = f.fim = hoje;
+    const auto soma = [](const auto& linhas, auto valor) {
+        Currency s;
+        for (const auto& l : linhas)
+            s += valor(l);
+        return s;
+    };
+    const std::pair<const char*, std::function<Currency()>> relatorios[] = {
+        {"lista do caixa", [&] { return soma(leLancamentos(db(), f), [](const LinhaLancamento& l) { return l.valor; }); }},
+        {"folha de caixa", [&] { return soma(leFolhaCaixa(db(), f, VarianteFolha::Geral, 0), [](const LinhaFolhaCaixa& l) { return l.valor; }); }},
+        {"resumo do período", [&] { return soma(secaoResumoCaixa(db(), hoje, hoje, 1), [](const LinhaSecaoResumo& l) { return l.valor; }); }},
+        {"resumo do operador", [&] { return somasOperador(db(), 21, hoje, hoje).total(); }},
+        {"fechamento diário", [&] { return ImportaFechamento(db(), hoje, 21).ecf.movimentoDinheiro; }},
+    };
+    for (const auto& [nome, valor] : relatorios)
+        EXPECT_EQ(valor().formata(2, false), u("50,00")) << nome;
+}
+
+// The sheet of one turn: each variant (and both halves of the card sheet's union) lists that turn's
+// rows only, the turn chosen as its number ("01" to "04" on the screen is the item's position).
+TEST_F(ResumosCaixa, FolhaDeCaixaPorTurno)
+{
+    for (int turno = 1; turno <= 4; ++turno) {
+        const QByteArray venda = QByteArray("00050") + QByteArray::number(turno);
+        const QByteArray recebido = QByteArray("00060") + QByteArray::number(turno);
+        Lanc cartao{venda.constData(), 30, "E", "Venda de Produtos", "Cartão", "C", "10", 21, "F", 50, 1, 1};
+        cartao.turno = turno;
+        lanca(cartao);
+        Lanc recebimento{recebido.constData(), 30, "R", "Recebimento de Contas", "Cartão", "C", "20"};
+        recebimento.turno = turno;
+        lanca(recebimento);
+    }
+    const struct {
+        int turno;
+        QStringList lancamentos;
+    } casos[] = {
+        {0, {u("000501"), u("000502"), u("000503"), u("000504"), u("000601"), u("000602"), u("000603"), u("000604")}},
+        {1, {u("000501"), u("000601")}},
+        {3, {u("000503"), u("000603")}},
+        {4, {u("000504"), u("000604")}},
+    };
+    for (const auto& c : casos) {
+        FiltrosLancamentos f;
+        f.inicio = f.fim = hoje;
+        f.turno = c.turno;
+        for (VarianteFolha v : {VarianteFolha::Geral, VarianteFolha::Cartao}) {
+            QStringList lidos;
+            for (const LinhaFolhaCaixa& l : leFolhaCaixa(db(), f, v, 1))
+                lidos << l.lancamento;
+            lidos.sort();
+            EXPECT_EQ(lidos, c.lancamentos) << "turno " << c.turno << (v == VarianteFolha::Geral ? " geral" : " cartões");
+        }
+    }
 }
 
 // "&Imprimir" on the list page: the openings added or not to the credit total, as answered.

@@ -19,6 +19,11 @@ QString TNEGBanco::GetNossoNumero(const QSqlDatabase& db, const QString& numeroB
     return TDAOBanco::GetNossoNumero(db, numeroBanco, contaCorrente);
 }
 
+bool TNEGBanco::SemNossoNumero(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente)
+{
+    return TDAOBanco::SemNossoNumero(db, numeroBanco, contaCorrente);
+}
+
 qint64 TNEGBanco::AtualizaNossoNumero(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente)
 {
     return TDAOBanco::AtualizaNossoNumero(db, numeroBanco, contaCorrente);

@@ -15,6 +15,7 @@ public:
     static QString getNomeBanco(const QSqlDatabase& db, int codigo);
     // The last slip number issued ("0" when none; empty without the account).
     static QString GetNossoNumero(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente);
+    static bool SemNossoNumero(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente);
     // Adds one to the slip number and answers it (see ProximoNossoNumero).
     static qint64 AtualizaNossoNumero(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente);
     static int GetSequencialRemessa(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente);

@@ -135,6 +135,17 @@ QString TDAOBanco::getNomeBanco(const QSqlDatabase& db, int codigo)
         .toString();
 }
 
+bool TDAOBanco::SemNossoNumero(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente)
+{
+    int codigo = 0;
+    if (!codigoBanco(numeroBanco, codigo))
+        return false;
+    return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Banco") + filtroConta + QStringLiteral(" AND NossoNumero IS NULL"),
+                           {{"BANCO", codigo}, {"CONTA", contaCorrente.trimmed()}})
+               .toInt()
+           > 0;
+}
+
 QString TDAOBanco::GetNossoNumero(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente)
 {
     int codigo = 0;

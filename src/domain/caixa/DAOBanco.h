@@ -19,6 +19,8 @@ public:
 
     // The last slip number issued on the account, as text ("0" when none; empty without the account).
     static QString GetNossoNumero(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente);
+    // True when the account exists and its slip number was never set (NULL).
+    static bool SemNossoNumero(const QSqlDatabase& db, const QString& numeroBanco, const QString& contaCorrente);
     // Adds 1 to the slip number and answers the new value, in one statement inside the caller's
     // transaction (or one of its own): two workstations never get the same number. Throws zv::Erro
     // when the account does not exist.

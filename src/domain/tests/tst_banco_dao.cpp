@@ -1,13 +1,17 @@
 // Slip settings of the company's bank accounts: loading by the exact account, the per-bank split of
 // agency and account, the two counters advanced in one statement, and the unique keys of Banco and Conta.
 #include "TesteDominio.h"
+#include "domain/caixa/ContasRepetidas.h"
 #include "domain/caixa/DAOBanco.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Transacao.h"
 
 #include <QMutex>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -170,6 +174,70 @@ TEST_F(BancoDAO, ChavesUnicasDeBancoEConta)
     } catch (const zv::db::ErroBanco& e) {
         EXPECT_TRUE(e.violacaoUnica());
     }
+}
+
+// A database of an older version, made before the keys, holding the same account twice: the
+// upgrade lists the repeated accounts, says what to merge and changes nothing; merged, it goes on
+// and makes the keys.
+TEST_F(BancoDAO, AtualizacaoComContasRepetidasParaEDizOQueJuntar)
+{
+    zv::dominio::registraAvisosContasRepetidas();
+    zv::db::executa(db(), QStringLiteral("DROP INDEX ux_Banco_conta"));
+    zv::db::executa(db(), QStringLiteral("DROP INDEX ux_Conta_nrConta"));
+    banco(341, QStringLiteral("123"));
+    banco(341, QStringLiteral("123"));
+    banco(341, QStringLiteral("777"));
+    banco(1, QStringLiteral("123"));
+    insere("Conta", {{"cdConta", 10}, {"cdBanco", 341}, {"nrConta", QStringLiteral("4455")}});
+    insere("Conta", {{"cdConta", 11}, {"cdBanco", 1}, {"nrConta", QStringLiteral("4455")}});
+    insere("Conta", {{"cdConta", 12}, {"cdBanco", 1}, {"nrConta", QStringLiteral("9")}});
+    auto indices = [&] {
+        return um(QStringLiteral("SELECT COUNT(*) FROM ") +
+                  (zv::db::ehSQLite(db()) ? QStringLiteral("sqlite_master WHERE type = 'index' AND")
+                                          : QStringLiteral("pg_indexes WHERE schemaname = current_schema() AND")) +
+                  QStringLiteral(" lower(%1) IN ('ux_banco_conta', 'ux_conta_nrconta')")
+                      .arg(zv::db::ehSQLite(db()) ? QStringLiteral("name") : QStringLiteral("indexname")))
+            .toInt();
+    };
+
+    auto linhas = [&] { return um(QStringLiteral("SELECT (SELECT COUNT(*) FROM Banco) * 100 + (SELECT COUNT(*) FROM Conta)")).toInt(); };
+
+    const struct {
+        QString indice;
+        QStringList mensagem;
+        std::function<void()> juntar; // the merge the administrator makes before the next start
+    } passos[] = {
+        {QStringLiteral("ux_Banco_conta"),
+         {QStringLiteral("A atualização do banco de dados foi interrompida: há contas correntes cadastradas mais de uma vez no "
+                         "mesmo banco (Cadastro de Bancos)."),
+          QStringLiteral("  Banco 341, Conta corrente 123: 2 cadastros"), QStringLiteral("Junte os cadastros repetidos de cada conta")},
+         [&] {
+             zv::db::executa(db(), QStringLiteral("DELETE FROM Banco WHERE cdBanco = 341 AND ContaCorrente = '123'"));
+             banco(341, QStringLiteral("123"));
+         }},
+        {QStringLiteral("ux_Conta_nrConta"),
+         {QStringLiteral("há números de conta usados por mais de uma conta corrente (Cadastro de Contas Correntes)"),
+          QStringLiteral("  Conta 4455: 2 cadastros"), QStringLiteral("Junte as contas repetidas em uma só")},
+         [&] { zv::db::executa(db(), QStringLiteral("DELETE FROM Conta WHERE cdConta = 11")); }},
+    };
+    for (const auto& p : passos) {
+        const int antes = linhas();
+        try {
+            zv::db::aplicaEsquema(db());
+            ADD_FAILURE() << "a atualização seguiu com linhas repetidas: " << p.indice.toStdString();
+        } catch (const zv::db::ErroChaveRepetida& e) {
+            EXPECT_EQ(e.indice(), p.indice);
+            for (const QString& trecho : p.mensagem)
+                EXPECT_TRUE(e.mensagem().contains(trecho)) << e.mensagem().toStdString();
+            EXPECT_FALSE(e.mensagem().contains(QStringLiteral("777"))) << "conta sem repetição listada";
+        }
+        EXPECT_EQ(indices(), 0);
+        EXPECT_EQ(linhas(), antes);
+        p.juntar();
+    }
+    zv::db::aplicaEsquema(db());
+    EXPECT_EQ(indices(), 2);
+    EXPECT_THROW(banco(341, QStringLiteral("123")), zv::db::ErroBanco);
 }
 
 // Two workstations issuing slips on the same account at once: every number is issued once.

@@ -209,6 +209,10 @@ void TFrmConsultaNFemitidas::acrescentaLinha(const LinhaAuditoria& l)
         if (l.vermelha)
             item->setForeground(Qt::red);
         StGConsulta->setItem(m_linha, c, item);
+        // A column widens to its widest text ("VERIFIQUE" in the number column), never cut.
+        const int largura = StGConsulta->fontMetrics().horizontalAdvance(l.celulas[c]) + 12;
+        if (StGConsulta->columnWidth(c) < largura)
+            StGConsulta->setColumnWidth(c, largura);
     }
     ++m_linha;
 }

@@ -1,6 +1,7 @@
 #include "fiscal/nfe/AuditoriaNumeracao.h"
 #include "fiscal/nfe/ConsultaNFemitidas.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "platform/db/Transacao.h"
 
 #include "LojaTeste.h"
 #include "Tela.h"
@@ -76,6 +77,12 @@ TEST_F(AuditoriaTeste, TelaListaLacunasETodas)
     EXPECT_FALSE(tela->emExecucao());
     EXPECT_EQ(ordens(tela->StGConsulta), (QStringList{QStringLiteral("103*"), QStringLiteral("104*")}));
     EXPECT_EQ(tela->StGConsulta->item(1, 1)->text(), QStringLiteral("VERIFIQUE"));
+    // Every text is shown whole in its column.
+    for (int r = 0; r < tela->StGConsulta->rowCount(); ++r)
+        for (int c = 0; c < tela->StGConsulta->columnCount(); ++c)
+            if (const QTableWidgetItem* i = tela->StGConsulta->item(r, c))
+                EXPECT_GT(tela->StGConsulta->columnWidth(c), tela->StGConsulta->fontMetrics().horizontalAdvance(i->text()) + 6)
+                    << i->text().toStdString();
     EXPECT_EQ(tela->EdtNrUltmaNf->text(), QStringLiteral("100"));
     EXPECT_EQ(tela->EdtQtdEmitidas->text(), QStringLiteral("5"));
     EXPECT_EQ(tela->EdtdtUltimaNf->text(), QStringLiteral("28/02/2026"));
@@ -97,6 +104,25 @@ TEST_F(AuditoriaTeste, TelaListaLacunasETodas)
     tela->aguarda();
     EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Não existem notas emitidas nesse mês"),
                                                  QStringLiteral("Consulta finalizada com sucesso!")}));
+}
+
+// The audit reads on its own connection, never the screen's: a number the main connection is still
+// writing (its transaction open, 103 filling the gap) is not seen, and the run neither waits for nor
+// takes part in that transaction.
+TEST_F(AuditoriaTeste, ConsultaNaSuaPropriaConexao)
+{
+    auto tela = std::make_unique<TFrmConsultaNFemitidas>();
+    tela->DtPicInicial->setDate(QDate(2026, 3, 1));
+    {
+        zv::db::Transacao escrevendo(db());
+        nota(QStringLiteral("000103"), QDate(2026, 3, 3), true);
+        zv::teste::clica(tela->BtnConsultar);
+        tela->aguarda();
+        EXPECT_TRUE(zv::db::Transacao::aberta(db()));
+    }
+    EXPECT_EQ(ordens(tela->StGConsulta), (QStringList{QStringLiteral("103*"), QStringLiteral("104*")}));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Consulta finalizada com sucesso!"));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '000103'")).toInt(), 0);
 }
 
 // While the worker runs the screen stays open and a second start is ignored; an error ends the run

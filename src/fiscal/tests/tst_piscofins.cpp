@@ -128,6 +128,25 @@ TEST_F(PisCofinsTeste, CalcularMostraSaidasEntradasESaldos)
         EXPECT_EQ(edit->text(), QStringLiteral("0,00")) << edit->objectName().toStdString();
 }
 
+// The output list has two halves: store invoices with a CFOP and a short number, and any launch with
+// an operation CFOP (4, 5, 6). An export (CFOP 7) is in the first half only, a launch with a long
+// number in the second only: the total takes each, as well as those in both.
+TEST_F(PisCofinsTeste, SaidasDeCadaMetadeContamNoTotal)
+{
+    auto saida = [&](const char* numero, const char* emitente, const char* cfop, double pis, double cofins) {
+        lancamento(QString::fromLatin1(numero), 8, QStringLiteral("E"), QDate(2026, 3, 20), {{10, 1, 10.0}},
+                   {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("cdTipo"), 1},
+                    {QStringLiteral("vlValor"), 10.0}, {QStringLiteral("NrCod_Sit"), 0},
+                    {QStringLiteral("dsEmitente"), QString::fromLatin1(emitente)}, {QStringLiteral("dsCFOP"), QString::fromLatin1(cfop)},
+                    {QStringLiteral("vlPIS"), pis}, {QStringLiteral("vlCOFINS"), cofins}});
+    };
+    saida("000110", "P", "7101", 0.10, 0.20);   // first half only
+    saida("20260111", "P", "5102", 0.01, 0.02); // second half only
+    const TotaisPisCofins t = calculaTotais(db(), marco());
+    EXPECT_EQ(txt(t.pisSaidas), QStringLiteral("5,06"));
+    EXPECT_EQ(txt(t.cofinsSaidas), QStringLiteral("23,02"));
+}
+
 TEST_F(PisCofinsTeste, FiltrosDeCfopSerieEEstado)
 {
     auto f = marco();

@@ -109,7 +109,7 @@ void TFrmMdMovimento::montaTela()
     poeCampo(gc, QStringLiteral("LblData"), QStringLiteral("Data"), DtLancto, 0, 1);
     poeCampo(gc, QStringLiteral("LblOperador"), QStringLiteral("Operador"), EdtOperador, 0, 2);
     poeCampo(gc, QStringLiteral("LblCliente"), QStringLiteral("Cliente"), CbxNome, 2, 0, 3);
-    poeCampo(gc, QStringLiteral("LblCdCliente"), QStringLiteral("Codigo"), CbxCdNome, 2, 3);
+    poeCampo(gc, QStringLiteral("LblCdCliente"), QStringLiteral("Código"), CbxCdNome, 2, 3);
     gc->addWidget(RgTipo, 0, 4, 4, 1);
     gc->setColumnStretch(2, 1);
 

@@ -347,6 +347,11 @@ bool TFormPrincipal::AbreConexao()
         registra(e);
         zv::mensagens().erro(e.aviso() + QStringLiteral("\nO sistema será encerrado."));
         return false;
+    } catch (const zv::db::ErroChaveRepetida& e) {
+        // The administrator reads what to merge before the upgrade can go on.
+        registra(e);
+        zv::mensagens().erro(e.mensagem());
+        return false;
     } catch (const std::exception& e) {
         registra(e);
         zv::mensagens().erro(QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));

@@ -18,24 +18,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
+#include <QSet>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace zv::pagar {
 
 namespace {
-
-QFont fonteFixaBaixaData()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    return f;
-}
 
 QLineEdit* somaBaixaDataCampo(QWidget* pai, const char* nome)
 {
@@ -92,16 +85,15 @@ void TFrmPagar_Data::montaTela()
     topo->addWidget(Button1);
     raiz->addLayout(topo);
 
-    Label10 = RotuloCampo(this, "Label10", cabecalhoBaixaData());
-    Label10->setFont(fonteFixaBaixaData());
-    // Over the row texts, past the rows' tick boxes.
-    Label10->setContentsMargins(style()->pixelMetric(QStyle::PM_IndicatorWidth) + 11, 0, 0, 0);
-    raiz->addWidget(Label10);
-    CheckListBox1 = new QListWidget(this);
+    // One row per open instalment, its tick box in the first column.
+    CheckListBox1 = new QTableWidget(0, titulosBaixaData(vTipo).size(), this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setToolTip(QStringLiteral("Selecione as parcelas a dar baixa"));
-    CheckListBox1->setFont(fonteFixaBaixaData());
-    CheckListBox1->setUniformItemSizes(true);
+    CheckListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CheckListBox1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    CheckListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    CheckListBox1->verticalHeader()->hide();
+    CheckListBox1->verticalHeader()->setDefaultSectionSize(CheckListBox1->fontMetrics().height() + 6);
     CheckListBox1->setMinimumSize(900, 260);
     raiz->addWidget(CheckListBox1, 1);
 
@@ -177,7 +169,7 @@ void TFrmPagar_Data::liga()
 {
     for (QDateEdit* d : {dtInicial, DtBaixas})
         connect(d, &QDateEdit::dateChanged, this, guardado(this, [this] { DtBaixasChange(); }));
-    connect(CheckListBox1, &QListWidget::itemChanged, this, guardado(this, [this] {
+    connect(CheckListBox1, &QTableWidget::itemChanged, this, guardado(this, [this] {
                 if (!m_listando)
                     CheckListBox1Click();
             }));
@@ -211,14 +203,28 @@ void TFrmPagar_Data::AtualizaCampos()
     m_listando = true;
     EdtSomaCheque->setText(QStringLiteral("0,00"));
     EdtBaixa->setText(QStringLiteral("0,00"));
-    CheckListBox1->clear();
+    CheckListBox1->setRowCount(0);
+    CheckListBox1->setHorizontalHeaderLabels(titulosBaixaData(vTipo));
     m_linhas = novas;
     const bool marca = marcaAoListar(vTipo);
-    for (const LinhaBaixaData& l : m_linhas) {
-        auto* it = new QListWidgetItem(textoLinhaBaixaData(l), CheckListBox1);
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(marca ? Qt::Checked : Qt::Unchecked);
+    CheckListBox1->setRowCount(int(m_linhas.size()));
+    // Money and numbers to the right, as the columns of a statement.
+    static const QSet<int> aDireita{3, 5, 8, 9, 10, 11};
+    for (int r = 0; r < m_linhas.size(); ++r) {
+        const QStringList celulas = celulasBaixaData(m_linhas[r]);
+        for (int c = 0; c < celulas.size(); ++c) {
+            auto* it = new QTableWidgetItem(celulas[c]);
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (aDireita.contains(c))
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 0) {
+                it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                it->setCheckState(marca ? Qt::Checked : Qt::Unchecked);
+            }
+            CheckListBox1->setItem(r, c, it);
+        }
     }
+    CheckListBox1->resizeColumnsToContents();
     m_listando = false;
     EdtSomaCheque->setText(somaBaixaData(m_linhas).formata(2, false));
     mostraSelecionado();
@@ -260,8 +266,8 @@ void TFrmPagar_Data::CheckListBox1Click()
 void TFrmPagar_Data::BtnMarcarTodasClick()
 {
     m_listando = true;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        CheckListBox1->item(i)->setCheckState(Qt::Checked);
+    for (int i = 0; i < CheckListBox1->rowCount(); ++i)
+        marcaLinha(i, true);
     m_listando = false;
     mostraSelecionado();
 }
@@ -269,8 +275,8 @@ void TFrmPagar_Data::BtnMarcarTodasClick()
 void TFrmPagar_Data::Button1Click()
 {
     m_listando = true;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+    for (int i = 0; i < CheckListBox1->rowCount(); ++i)
+        marcaLinha(i, false);
     m_listando = false;
     mostraSelecionado();
 }
@@ -297,13 +303,13 @@ void TFrmPagar_Data::escolheForma(int indice)
 
 void TFrmPagar_Data::marcaLinha(int linha, bool marcada)
 {
-    if (QListWidgetItem* it = CheckListBox1->item(linha))
+    if (QTableWidgetItem* it = CheckListBox1->item(linha, 0))
         it->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
 }
 
 bool TFrmPagar_Data::linhaMarcada(int linha) const
 {
-    const QListWidgetItem* it = CheckListBox1->item(linha);
+    const QTableWidgetItem* it = CheckListBox1->item(linha, 0);
     return it && it->checkState() == Qt::Checked;
 }
 

@@ -10,7 +10,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QTableWidget;
 class QPushButton;
 
 namespace zv::pagar {
@@ -27,9 +27,9 @@ public:
 
     QString vTipo = QStringLiteral("P");
 
-    QLabel *Label1, *Label10, *Label16, *Label17, *LblSomaCheque, *LblBaixa, *LblDatas, *LblA, *LblDtBaixa;
+    QLabel *Label1, *Label16, *Label17, *LblSomaCheque, *LblBaixa, *LblDatas, *LblA, *LblDtBaixa;
     QPushButton *BtnMarcarTodas, *Button1, *BtnConfirmar, *BtnCancelar;
-    QListWidget* CheckListBox1;
+    QTableWidget* CheckListBox1;
     QLineEdit *EdtSomaCheque, *EdtBaixa;
     QDateEdit *dtInicial, *DtBaixas, *dtBaixa;
     QGroupBox* RadioGroup1;

@@ -37,26 +37,27 @@ bool marcaAoListar(const QString& vTipo)
     return vTipo == QLatin1String("P");
 }
 
-QString textoLinhaBaixaData(const LinhaBaixaData& l)
+QStringList celulasBaixaData(const LinhaBaixaData& l)
 {
-    const QStringList campos{CompletaDireita(l.lancamento, 10),
-                             CompletaDireita(l.documento, 10),
-                             dataBaixaData(l.vencimento),
-                             CompletaDireita(valorBaixaData(l.saldoMostrado()), 10),
-                             dataBaixaData(l.emissao),
-                             CompletaDireita(QString::number(l.cdPessoa), 5),
-                             CompletaDireita(l.nmPessoa.left(40), 40),
-                             l.status,
-                             CompletaDireita(valorBaixaData(l.valor), 10),
-                             CompletaDireita(valorBaixaData(l.acrescimo), 10),
-                             CompletaDireita(valorBaixaData(l.desconto), 10),
-                             QStringLiteral("%1").arg(l.nrParcela, 3, 10, QLatin1Char('0'))};
-    return campos.join(QStringLiteral(" | "));
+    return {l.lancamento,
+            l.documento,
+            dataBaixaData(l.vencimento),
+            valorBaixaData(l.saldoMostrado()),
+            dataBaixaData(l.emissao),
+            QString::number(l.cdPessoa),
+            l.nmPessoa.left(40),
+            l.status,
+            valorBaixaData(l.valor),
+            valorBaixaData(l.acrescimo),
+            valorBaixaData(l.desconto),
+            QStringLiteral("%1").arg(l.nrParcela, 3, 10, QLatin1Char('0'))};
 }
 
-QString cabecalhoBaixaData()
+QStringList titulosBaixaData(const QString& vTipo)
 {
-    return QStringLiteral("Lançamento    Documento     Vencimento   Saldo       Emissão         Código Credor");
+    return {QStringLiteral("Lançamento"), QStringLiteral("Documento"), QStringLiteral("Vencimento"), QStringLiteral("Saldo"),
+            QStringLiteral("Emissão"),    QStringLiteral("Código"),    modoPagamento(vTipo) ? QStringLiteral("Credor") : QStringLiteral("Devedor"),     QStringLiteral("Status"),
+            QStringLiteral("Valor"),      QStringLiteral("Acréscimo"), QStringLiteral("Desconto"),   QStringLiteral("Parcela")};
 }
 
 QList<LinhaBaixaData> listaBaixaData(const QSqlDatabase& db, const FiltroBaixaData& f)

@@ -33,10 +33,10 @@ struct LinhaBaixaData {
     zv::Currency saldoMostrado() const { return saldo.arredondaFormatado(2); }
 };
 
-// The row: the twelve fields, padded to their widths, joined by " | ".
-QString textoLinhaBaixaData(const LinhaBaixaData& l);
-// The column header over the list.
-QString cabecalhoBaixaData();
+// The row's twelve cells, one per column of the list, and the columns' titles (the person is the
+// creditor in the payment modes, the debtor otherwise).
+QStringList celulasBaixaData(const LinhaBaixaData& l);
+QStringList titulosBaixaData(const QString& vTipo);
 
 struct FiltroBaixaData {
     QString vTipo;

@@ -67,6 +67,22 @@ TFormRelMetaGraf* TFrmMetas::ultimaFolha() const { return m_folhas.empty() ? nul
 
 void TFrmMetas::montaTela()
 {
+    // The banner above the pages and the button column.
+    auto* banner = RotuloTela(QStringLiteral("Metas de Venda dos Vendedores"), this, true);
+    banner->setObjectName(QStringLiteral("LblBanner"));
+    banner->setAlignment(Qt::AlignCenter);
+    QFont f = banner->font();
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    banner->setFont(f);
+    if (auto* tela = qobject_cast<QBoxLayout*>(layout())) {
+        auto* corpo = new QHBoxLayout;
+        while (tela->count() > 0)
+            corpo->addItem(tela->takeAt(0));
+        corpo->setStretch(0, 1);
+        tela->setDirection(QBoxLayout::TopToBottom);
+        tela->addWidget(banner);
+        tela->addLayout(corpo, 1);
+    }
     PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroConsulta), QStringLiteral("Consulta em Lista"));
     montaLista();
     montaDados();

@@ -99,6 +99,9 @@ void TFrmPagar::montaDadosPagar()
     cbTransportadora->setObjectName(QStringLiteral("cbTransportadora"));
     cbTransportadora->setEditable(true);
     cbTransportadora->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for a carrier's name (40 characters in the registry).
+    cbTransportadora->setMinimumContentsLength(40);
+    cbTransportadora->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     EdtcdTransportadora = editPagar(TbsDados, "EdtcdTransportadora");
     EdtcdTransportadora->setReadOnly(true);
     EdtcdTransportadora->setMaximumWidth(70);

@@ -195,6 +195,7 @@ void TFrmPagar::carregaDocumento(const TChaveDocumento& chave, const QString& te
     // The carrier of the linked freight bill.
     if (!p.dsLancamento_1.trimmed().isEmpty() && !p.cdPaciente.isNull()) {
         cbTransportadora->setEditText(zv::pagar::nomeTransportadora(db(), p.cdPaciente.toInt()));
+        cbTransportadora->lineEdit()->setCursorPosition(0); // the name from its start
         EdtcdTransportadora->setText(QString::number(p.cdPaciente.toInt()));
     }
     cbContabil->setChecked(p.dsDocContabil.trimmed() == QLatin1String("S"));

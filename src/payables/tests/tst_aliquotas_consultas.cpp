@@ -51,6 +51,31 @@ TEST_F(ConsultasAliquotas, ManufacturerPageLeavesCancelledItemsOut)
               QStringList{QStringLiteral("FABRICA A|10,00|1,00")});
 }
 
+// Cash rows keep the moment they were written: a sale paid at 23:59 is in a period ending that day,
+// and its payment column is the day itself (the report prints and groups it as a date).
+TEST_F(ConsultasAliquotas, ManufacturerPageTakesCashMomentsAsDays)
+{
+    lancamento("000001", 20, "F", 10, Dia10, "100");
+    item("000001", 20, "F", 100, 1, 100);
+    caixa("000001", 20, "F", Dia10, "100", "Venda de Produtos", QDateTime(Dia10, QTime(23, 59, 59)));
+    const struct {
+        QDate fim;
+        int linhas;
+    } periodos[] = {{QDate(2024, 5, 31), 1}, {Dia10, 1}, {Dia10.addDays(-1), 0}};
+    for (const auto& p : periodos) {
+        A::FiltroAliquotas f = maio(10);
+        f.fim = p.fim;
+        auto q = A::fabricante(f).cria(db());
+        q->executa();
+        int n = 0;
+        while (q->proxima()) {
+            ++n;
+            EXPECT_EQ(zv::db::momentoDe(q->valor(QStringLiteral("dtPagamento"))), QDateTime(Dia10, QTime(0, 0)));
+        }
+        EXPECT_EQ(n, p.linhas) << p.fim.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_F(ConsultasAliquotas, CustomerPageRowsPerCashDateAndReturnsOfCustomersWithoutAddress)
 {
     lancamento("000001", 20, "F", 10, Dia10, "100");

@@ -70,21 +70,23 @@ TEST_F(BaixaDataLista, CadaModoListaOsSeus)
     EXPECT_FALSE(marcaAoListar(u("Q")) || marcaAoListar(u("R")) || marcaAoListar(u("C")));
 }
 
-// The row carries its twelve fields; a partly paid instalment shows what is left of it, read
-// back by field number as the settlement does.
-TEST_F(BaixaDataLista, TextoDaLinhaComSaldoRestante)
+// The row carries its twelve fields, one per column; a partly paid instalment shows what is left
+// of it. The person's column is the creditor's when paying, the debtor's when receiving.
+TEST_F(BaixaDataLista, CelulasDaLinhaComSaldoRestante)
 {
     pessoa(20, u("Distribuidora Alfa"));
     documento(u("4711"), 20, u("A"), 1, {{"14.29", QDate(2024, 3, 31), "4.29"}, {"14.26", QDate(2024, 4, 30)}});
     FiltroBaixaData f{u("P"), QDate(2024, 3, 1), QDate(2024, 4, 30), {}};
     const QList<LinhaBaixaData> ls = listaBaixaData(db(), f);
     ASSERT_EQ(ls.size(), 2);
-    const QString t = textoLinhaBaixaData(ls[0]);
     const QStringList esperado{u("4711"), u("4711-1/2"), u("31/03/2024"), u("10,00"), u("01/03/2024"), u("20"),
                                u("Distribuidora Alfa"), u("A"), u("14,29"), u("0,00"), u("0,00"), u("001")};
-    for (int i = 0; i < esperado.size(); ++i)
-        EXPECT_EQ(PegaCampo(t, u("|"), i + 1), esperado[i]) << i + 1;
-    EXPECT_TRUE(t.startsWith(u("4711       | 4711-1/2   | 31/03/2024 | 10,00      | ")));
+    EXPECT_EQ(celulasBaixaData(ls[0]), esperado);
+    for (const char* tipo : {"P", "Q", "R", "C"}) {
+        const QStringList titulos = titulosBaixaData(u(tipo));
+        ASSERT_EQ(titulos.size(), esperado.size()) << tipo;
+        EXPECT_EQ(titulos[6], modoPagamento(u(tipo)) ? u("Credor") : u("Devedor")) << tipo;
+    }
     EXPECT_EQ(somaBaixaData(ls), moeda("24.26"));
 }
 

@@ -3,6 +3,7 @@
 #include "payables/RegistroPagar.h"
 #include "payables/baixadata/Baixa_Data.h"
 #include "payables/baixadata/PagarData.h"
+#include "platform/core/Currency.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
@@ -15,7 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -65,9 +66,17 @@ TEST_F(BaixaDataTela, AbertaPeloContasAReceber)
         [&](TFrmPagar_Data* d) {
             EXPECT_EQ(d->windowTitle(), u("Baixa nas contas a receber de uma determinada data"));
             EXPECT_EQ(d->vTipo, u("R"));
-            ASSERT_EQ(d->CheckListBox1->count(), 2);
+            ASSERT_EQ(d->CheckListBox1->rowCount(), 2);
             EXPECT_FALSE(d->linhaMarcada(0) || d->linhaMarcada(1));
             EXPECT_EQ(d->EdtSomaCheque->text(), u("75,50"));
+            // A grid with a column per field: the balances, in their own column, add up to the total.
+            ASSERT_EQ(d->CheckListBox1->columnCount(), 12);
+            EXPECT_EQ(d->CheckListBox1->horizontalHeaderItem(3)->text(), u("Saldo"));
+            EXPECT_EQ(d->CheckListBox1->horizontalHeaderItem(6)->text(), u("Devedor"));
+            zv::Currency saldos;
+            for (int r = 0; r < 2; ++r)
+                saldos += zv::leMoedaTexto(d->CheckListBox1->item(r, 3)->text()).value_or(zv::Currency::deInteiro(-1000));
+            EXPECT_EQ(saldos.formata(2, false), u("75,50"));
             EXPECT_EQ(d->EdtBaixa->text(), u("0,00"));
             EXPECT_EQ(d->dtBaixa->date(), QDate(2024, 3, 31));
             EXPECT_EQ(d->formaPagamento(), -1);
@@ -110,13 +119,13 @@ TEST_F(BaixaDataTela, PagarPorTransferenciaComControleBancario)
     TFrmPagar_Data segunda(m_principal);
     segunda.vTipo = u("P");
     segunda.AtualizaCampos();
-    ASSERT_EQ(segunda.CheckListBox1->count(), 2);
+    ASSERT_EQ(segunda.CheckListBox1->rowCount(), 2);
 
     bool visto = false;
     naBaixa(
         [&](TFrmPagar_Data* d) {
             EXPECT_EQ(d->windowTitle(), u("Baixa nas contas a pagar de uma determinada data"));
-            ASSERT_EQ(d->CheckListBox1->count(), 2);
+            ASSERT_EQ(d->CheckListBox1->rowCount(), 2);
             EXPECT_TRUE(d->linhaMarcada(0) && d->linhaMarcada(1));
             EXPECT_EQ(d->EdtSomaCheque->text(), u("264,29"));
             EXPECT_EQ(d->EdtBaixa->text(), u("264,29"));
@@ -138,7 +147,7 @@ TEST_F(BaixaDataTela, PagarPorTransferenciaComControleBancario)
             d->CbConta->setCurrentIndex(0);
             d->BtnConfirmar->click();
             EXPECT_EQ(mensagens().ultimo(), u("Baixa OK!"));
-            EXPECT_EQ(d->CheckListBox1->count(), 0); // listed again: the settled are gone
+            EXPECT_EQ(d->CheckListBox1->rowCount(), 0); // listed again: the settled are gone
             EXPECT_TRUE(d->BtnConfirmar->isEnabled());
         },
         &visto);
@@ -185,12 +194,12 @@ TEST_F(BaixaDataTela, MarcacaoEPeriodo)
     TFrmPagar_Data d(&chamador);
     d.vTipo = u("C");
     d.AtualizaCampos();
-    ASSERT_EQ(d.CheckListBox1->count(), 1);
+    ASSERT_EQ(d.CheckListBox1->rowCount(), 1);
     EXPECT_EQ(d.EdtBaixa->text(), u("0,00"));
     d.marcaLinha(0, true);
     EXPECT_EQ(d.EdtBaixa->text(), u("40,00"));
     d.DtBaixas->setDate(QDate(2024, 4, 2));
-    ASSERT_EQ(d.CheckListBox1->count(), 2);
+    ASSERT_EQ(d.CheckListBox1->rowCount(), 2);
     EXPECT_FALSE(d.linhaMarcada(0));
     EXPECT_EQ(d.EdtSomaCheque->text(), u("50,00"));
     d.BtnMarcarTodas->click();
@@ -203,7 +212,7 @@ TEST_F(BaixaDataTela, MarcacaoEPeriodo)
     EXPECT_EQ(mensagens().ultimo(), u("Você deverá selecionar pelo menos um documento para baixa."));
     codigo->clear();
     d.AtualizaCampos();
-    EXPECT_EQ(d.CheckListBox1->count(), 3);
+    EXPECT_EQ(d.CheckListBox1->rowCount(), 3);
 }
 
 } // namespace

@@ -207,6 +207,12 @@ TEST_F(DadosPagar, MostraEAlteraDocumento)
     EXPECT_EQ(w<QLineEdit>("edtvlTotalParcelas")->text(), u("100,00"));
     EXPECT_EQ(t->vcd_Pessoa_Baixa, 20);
     foto(t, u("pagar_documento.png"));
+    {
+        // The carrier's name shows whole, from its first letter.
+        auto* transportadora = w<QComboBox>("cbTransportadora")->lineEdit();
+        EXPECT_EQ(transportadora->cursorPosition(), 0);
+        EXPECT_GE(transportadora->width(), transportadora->fontMetrics().horizontalAdvance(transportadora->text()));
+    }
 
     clica(w<QPushButton>("BtnMdAlterar"));
     processa();

@@ -293,6 +293,66 @@ std::vector<PassoAtualizacao>& registro()
     return passos;
 }
 
+QHash<QString, AvisoChaveRepetida>& avisosChaves()
+{
+    static QHash<QString, AvisoChaveRepetida> avisos;
+    return avisos;
+}
+
+// The indexes of the connection's schema, names in lower case.
+QSet<QString> indicesExistentes(const QSqlDatabase& db)
+{
+    Consulta q(db, ehSQLite(db) ? QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index'")
+                                : QStringLiteral("SELECT lower(c.relname) FROM pg_class c JOIN pg_namespace n ON "
+                                                 "n.oid = c.relnamespace WHERE c.relkind = 'i' AND n.nspname = current_schema()"));
+    q.executa();
+    QSet<QString> nomes;
+    while (q.proxima())
+        nomes.insert(q.valor(0).toString());
+    return nomes;
+}
+
+// Before a unique index is made on a table that already has rows: the values its columns repeat
+// (rows with a null in the key never collide). A few groups are enough to show what to merge.
+void verificaChaveUnica(const QSqlDatabase& db, const Indice& i)
+{
+    constexpr int MaximoListado = 20;
+    QStringList colunas;
+    for (const QString& c : i.colunas.split(QLatin1Char(',')))
+        colunas << c.trimmed();
+    QStringList naoNulas;
+    for (const QString& c : colunas)
+        naoNulas << c + QStringLiteral(" IS NOT NULL");
+    const QString lista = colunas.join(QStringLiteral(", "));
+    Consulta q(db, QStringLiteral("SELECT %1, COUNT(*) FROM %2 WHERE %3 GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY %1 LIMIT %4")
+                       .arg(lista, i.tabela, naoNulas.join(QStringLiteral(" AND ")), QString::number(MaximoListado + 1)));
+    q.executa();
+    AvisoChaveRepetida aviso;
+    {
+        QMutexLocker l(&travaPassos);
+        aviso = avisosChaves().value(i.nome.toLower());
+    }
+    if (aviso.repetidos.isEmpty())
+        aviso.repetidos = QStringLiteral("a tabela %1 tem linhas repetidas em (%2), que passam a ter uma chave única").arg(i.tabela, lista);
+    if (aviso.orientacao.isEmpty())
+        aviso.orientacao = QStringLiteral("Deixe uma só linha de cada valor repetido e abra o sistema de novo.");
+    QStringList grupos;
+    while (q.proxima()) {
+        if (grupos.size() == MaximoListado) {
+            grupos << QStringLiteral("… e outros");
+            break;
+        }
+        QStringList valores;
+        for (int c = 0; c < colunas.size(); ++c)
+            valores << QStringLiteral("%1 %2").arg(c < aviso.rotulos.size() ? aviso.rotulos[c] : colunas[c], q.valor(c).toString().trimmed());
+        grupos << QStringLiteral("  %1: %2 cadastros").arg(valores.join(QStringLiteral(", ")), q.valor(colunas.size()).toString());
+    }
+    if (grupos.isEmpty())
+        return;
+    throw ErroChaveRepetida(i.nome, QStringLiteral("A atualização do banco de dados foi interrompida: %1.\n\n%2\n\n%3")
+                                        .arg(aviso.repetidos, grupos.join(QLatin1Char('\n')), aviso.orientacao));
+}
+
 // A table of the applier's own records: a VARCHAR(120) key and one value column.
 Tabela tabelaDoAplicador(const QString& tabela, const QString& chave, const QString& valor, const QString& tipoValor)
 {
@@ -343,6 +403,19 @@ void aplicaTabelas(const QSqlDatabase& db, const Esquema& esquema)
         // Two workstations starting at once upgrade one after the other.
         travaAteOFim(db, TravaEsquema);
         const auto existentes = colunasExistentes(db);
+        // A unique key the rows already break stops the upgrade before anything changes (a key
+        // over a column still to be added has no rows to check).
+        const QSet<QString> indices = indicesExistentes(db);
+        for (const Indice& i : esquema.indices) {
+            const auto tabela = existentes.find(i.tabela.toLower());
+            if (!i.unico || tabela == existentes.end() || indices.contains(i.nome.toLower()))
+                continue;
+            bool colunasExistem = true;
+            for (const QString& c : i.colunas.split(QLatin1Char(',')))
+                colunasExistem = colunasExistem && tabela->contains(c.trimmed().toLower());
+            if (colunasExistem)
+                verificaChaveUnica(db, i);
+        }
         QStringList comandos;
         std::vector<const Tabela*> tabelas;
         const Tabela passos = tabelaDosPassos();
@@ -466,6 +539,12 @@ void registraPassoAtualizacao(const QString& id, std::function<void(const QSqlDa
         if (p.id == id)
             throw zv::Erro(QStringLiteral("Passo de atualização do banco registrado duas vezes: %1").arg(id));
     registro().push_back({id, std::move(corpo)});
+}
+
+void registraAvisoChaveRepetida(const QString& indice, const AvisoChaveRepetida& aviso)
+{
+    QMutexLocker l(&travaPassos);
+    avisosChaves().insert(indice.toLower(), aviso);
 }
 
 std::vector<PassoAtualizacao> passosRegistrados()

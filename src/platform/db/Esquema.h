@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/Erro.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -78,9 +80,34 @@ void registraPassoAtualizacao(const QString& id, std::function<void(const QSqlDa
 // The registered steps in id order.
 std::vector<PassoAtualizacao> passosRegistrados();
 
+// A unique key of the schema that an existing database cannot take: its table already holds rows
+// with the same values in the key's columns. aplicaEsquema checks every unique index it is about to
+// create before it changes anything, and stops with this error; its message lists the repeated
+// values and tells the administrator what to merge, in the words registered for the index.
+class ErroChaveRepetida : public zv::Erro {
+public:
+    ErroChaveRepetida(const QString& indice, const QString& mensagem) : zv::Erro(mensagem), m_indice(indice) {}
+    const QString& indice() const { return m_indice; }
+
+private:
+    QString m_indice;
+};
+
+// The words an administrator reads when the unique index `indice` meets repeated rows: what is
+// repeated (`repetidos`, e.g. "contas correntes cadastradas mais de uma vez no mesmo banco"), a label
+// for each of the index's columns in their order, and what to do (`orientacao`). An index without
+// words is described by its table and column names.
+struct AvisoChaveRepetida {
+    QString repetidos;
+    QStringList rotulos;
+    QString orientacao;
+};
+void registraAvisoChaveRepetida(const QString& indice, const AvisoChaveRepetida& aviso);
+
 // Brings a database to the compiled definition: creates missing tables, adds missing columns and
 // indexes, seeds rows (one transaction), runs the registered steps still pending, then makes the
-// views that are missing or whose text changed.
+// views that are missing or whose text changed. Throws ErroChaveRepetida, having changed nothing,
+// when a unique index to be created meets repeated rows.
 void aplicaEsquema(const QSqlDatabase& db);
 // The same for a given definition and steps (tests, tools).
 void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos = {});

@@ -96,6 +96,40 @@ TEST_F(Banco, EsquemaCriaTabelasEAcrescentaColunasSemPerderLinhas)
     }
 }
 
+// A unique key the existing rows break is not attempted: the applier changes nothing (neither the
+// new column nor the key) and names the repeated values; rows with a null in the key do not collide.
+TEST_F(Banco, ChaveUnicaSobreLinhasRepetidasParaSemMudarNada)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tConta (cdBanco INTEGER, nrConta VARCHAR(10));")));
+    for (const char* linha : {"(1, '10')", "(1, '10')", "(1, '11')", "(2, '10')", "(3, NULL)", "(3, NULL)"})
+        executa(db(), QStringLiteral("INSERT INTO tConta (cdBanco, nrConta) VALUES ") + QLatin1String(linha));
+    const Esquema v2 = esquemaDe(QStringLiteral(
+        "CREATE TABLE tConta (cdBanco INTEGER, nrConta VARCHAR(10), dsNome VARCHAR(20));\n"
+        "CREATE UNIQUE INDEX ux_tConta ON tConta (cdBanco, nrConta);"));
+    try {
+        aplicaEsquema(db(), v2);
+        FAIL() << "chave única criada sobre linhas repetidas";
+    } catch (const ErroChaveRepetida& e) {
+        EXPECT_EQ(e.indice(), QStringLiteral("ux_tConta"));
+        EXPECT_EQ(e.mensagem(), QStringLiteral("A atualização do banco de dados foi interrompida: a tabela tConta tem linhas repetidas "
+                                               "em (cdBanco, nrConta), que passam a ter uma chave única.\n\n"
+                                               "  cdBanco 1, nrConta 10: 2 cadastros\n\n"
+                                               "Deixe uma só linha de cada valor repetido e abra o sistema de novo."));
+    }
+    EXPECT_THROW(um(QStringLiteral("SELECT dsNome FROM tConta")), ErroBanco);
+    executa(db(), QStringLiteral("DELETE FROM tConta WHERE cdBanco = 1 AND nrConta = '10'"));
+    aplicaEsquema(db(), v2);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tConta WHERE dsNome IS NULL")).toInt(), 4);
+    EXPECT_THROW(executa(db(), QStringLiteral("INSERT INTO tConta (cdBanco, nrConta) VALUES (1, '11')")), ErroBanco);
+    // A key over a column the same upgrade adds: nothing to check, the key is made.
+    aplicaEsquema(db(), esquemaDe(QStringLiteral(
+        "CREATE TABLE tConta (cdBanco INTEGER, nrConta VARCHAR(10), dsNome VARCHAR(20), nrSeq INTEGER);\n"
+        "CREATE UNIQUE INDEX ux_tConta ON tConta (cdBanco, nrConta);\n"
+        "CREATE UNIQUE INDEX ux_tConta_seq ON tConta (nrSeq);")));
+    executa(db(), QStringLiteral("UPDATE tConta SET nrSeq = 7 WHERE cdBanco = 2"));
+    EXPECT_THROW(executa(db(), QStringLiteral("UPDATE tConta SET nrSeq = 7 WHERE cdBanco = 1")), ErroBanco);
+}
+
 // A row that belongs to another goes with it, and cannot point at a row that does not exist, on
 // both engines (SQLite enforces foreign keys only when the connection asks for it).
 TEST_F(Banco, ChaveEstrangeiraApagaEmCascataEBarraOrfao)

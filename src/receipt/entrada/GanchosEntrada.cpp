@@ -11,7 +11,6 @@ struct Ganchos {
     DialogoLotes lotes;
     DialogoCredito credito;
     Impressao conferencia, devolucao;
-    PainelItem painel;
     BotaoXml xml;
 };
 
@@ -28,7 +27,6 @@ void defineDialogoLotes(DialogoLotes f) { ganchos().lotes = std::move(f); }
 void defineDialogoCredito(DialogoCredito f) { ganchos().credito = std::move(f); }
 void defineImprimeConferencia(Impressao f) { ganchos().conferencia = std::move(f); }
 void defineImprimeDevolucao(Impressao f) { ganchos().devolucao = std::move(f); }
-void definePainelItem(PainelItem f) { ganchos().painel = std::move(f); }
 void defineBotaoXml(BotaoXml f) { ganchos().xml = std::move(f); }
 
 const FormFrete& formFrete() { return ganchos().frete; }
@@ -36,7 +34,6 @@ const DialogoLotes& dialogoLotes() { return ganchos().lotes; }
 const DialogoCredito& dialogoCredito() { return ganchos().credito; }
 const Impressao& imprimeConferencia() { return ganchos().conferencia; }
 const Impressao& imprimeDevolucao() { return ganchos().devolucao; }
-const PainelItem& painelItem() { return ganchos().painel; }
 const BotaoXml& botaoXml() { return ganchos().xml; }
 
 void naoDisponivel(const QString& funcao)

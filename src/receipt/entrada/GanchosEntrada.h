@@ -51,8 +51,6 @@ using DialogoLotes = std::function<void(QWidget* dono, TLotesTemporarios& lotes,
 using DialogoCredito = std::function<CreditoDevolucao(QWidget* dono)>;
 // ImprimeConferencia / ImprimeDevolucao.
 using Impressao = std::function<void(QWidget* dono, const ReciboImpresso& recibo)>;
-// The item panel's handlers, wired when the screen is built.
-using PainelItem = std::function<void(TFrmEntradas& tela)>;
 // The header's "xml" button: the supplier NF-e import.
 using BotaoXml = std::function<void(TFrmEntradas& tela)>;
 
@@ -61,7 +59,6 @@ void defineDialogoLotes(DialogoLotes f);
 void defineDialogoCredito(DialogoCredito f);
 void defineImprimeConferencia(Impressao f);
 void defineImprimeDevolucao(Impressao f);
-void definePainelItem(PainelItem f);
 void defineBotaoXml(BotaoXml f);
 
 const FormFrete& formFrete();
@@ -69,7 +66,6 @@ const DialogoLotes& dialogoLotes();
 const DialogoCredito& dialogoCredito();
 const Impressao& imprimeConferencia();
 const Impressao& imprimeDevolucao();
-const PainelItem& painelItem();
 const BotaoXml& botaoXml();
 
 // The message of a function not available in this installation.

@@ -265,8 +265,6 @@ void TFrmEntradas::FormCreate()
         zv::mensagens().informa(QStringLiteral("Para lançar uma nota fiscal, você deverá cadastrar primeiro pelo menos um cliente!\r \r"
                                                "Acesse o menu de cadastro e selecione a opção Clientes"));
     LblPedCompra->clear();
-    if (const auto& painel = GanchosEntrada::painelItem())
-        painel(*this);
 }
 
 void TFrmEntradas::FormClose()

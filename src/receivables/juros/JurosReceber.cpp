@@ -21,8 +21,6 @@ using namespace zv::contas;
 
 namespace {
 
-const char* const kLigado = "zvJurosLigado";
-
 QList<QStringList> linhasAtraso(const QTableWidget* g)
 {
     QList<QStringList> r;
@@ -50,23 +48,6 @@ void calculaAtraso(TFrmReceber* t)
     QList<QStringList> linhas = linhasAtraso(t->StringGrid1);
     calculaGradeAtraso(linhas, taxaDigitada(t->EdtJuros->text()), taxaDigitada(t->EdtMulta->text()));
     mostraAtraso(t->StringGrid1, linhas);
-}
-
-// Leaving a rate box: an empty or negative rate is 0; two decimals; the grid computed again.
-void saiTaxaReceber(TFrmReceber* t, QLineEdit* e)
-{
-    const double v = taxaDigitada(e->text());
-    e->setText(QString::number(v > 0 ? v : 0.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
-    calculaAtraso(t);
-}
-
-void ligaTaxas(TFrmReceber* t)
-{
-    if (t->property(kLigado).toBool())
-        return;
-    t->setProperty(kLigado, true);
-    for (QLineEdit* e : {t->EdtJuros, t->EdtMulta})
-        QObject::connect(e, &QLineEdit::editingFinished, t, zv::guardado(t, [t, e] { saiTaxaReceber(t, e); }));
 }
 
 int codigoDevedor(const TFrmReceber* t)
@@ -135,12 +116,23 @@ void salvaDocumento(TFrmReceber* t)
 
 } // namespace
 
+bool saiTaxaJurosReceber(QWidget* tela, QLineEdit* taxa)
+{
+    auto* t = qobject_cast<TFrmReceber*>(tela);
+    if (!t || (taxa != t->EdtJuros && taxa != t->EdtMulta))
+        return false;
+    // An empty or negative rate is 0; two decimals; the grid computed again.
+    const double v = taxaDigitada(taxa->text());
+    taxa->setText(QString::number(v > 0 ? v : 0.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    calculaAtraso(t);
+    return true;
+}
+
 bool executaJurosReceber(QWidget* tela)
 {
     auto* t = qobject_cast<TFrmReceber*>(tela);
     if (!t)
         return false;
-    ligaTaxas(t);
     const QString caption = t->BtnConfirmar->text();
     if (caption == QLatin1String("Juros / &Multa") &&
         zv::mensagens().pergunta(QStringLiteral("Deseja calcular o juros com uma determinada data base?"))) {

@@ -1,4 +1,5 @@
 #pragma once
+class QLineEdit;
 class QWidget;
 
 // "Juros / &Multa" of the receivables screen, registered on jurosReceber() (AcoesReceber.h). The
@@ -10,5 +11,8 @@ class QWidget;
 namespace zv::receber {
 
 bool executaJurosReceber(QWidget* tela);
+// Leaving "Tx de Juros (%)" or "Multa em (%)", registered on saidaTaxaJuros(): an empty or negative
+// rate becomes 0,00, the box shows two decimals and the overdue grid is computed again.
+bool saiTaxaJurosReceber(QWidget* tela, QLineEdit* taxa);
 
 } // namespace zv::receber

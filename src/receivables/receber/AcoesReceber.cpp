@@ -20,6 +20,12 @@ Ganchos<bool(QWidget*)>& jurosReceber()
     return g;
 }
 
+Ganchos<bool(QWidget*, QLineEdit*)>& saidaTaxaJuros()
+{
+    static Ganchos<bool(QWidget*, QLineEdit*)> g;
+    return g;
+}
+
 Ganchos<bool(QWidget*)>& impressaoReceber()
 {
     static Ganchos<bool(QWidget*)> g;

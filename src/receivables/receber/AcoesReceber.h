@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // What the receivables screen hands to the parts that later libraries plug in: the settlement
@@ -33,6 +34,9 @@ Ganchos<bool(const PedidoBaixa&)>& baixasReceber();
 // With none registered the button stays disabled.
 Ganchos<bool(const PedidoBaixaData&)>& baixasPorData();
 Ganchos<bool(QWidget* tela)>& jurosReceber();
+// Leaving a rate box of the interest tool ("Tx de Juros (%)", "Multa em (%)"): the box tidied and the
+// overdue grid computed again, from the first exit on.
+Ganchos<bool(QWidget* tela, QLineEdit* taxa)>& saidaTaxaJuros();
 Ganchos<bool(QWidget* tela)>& impressaoReceber();
 
 // Runs a list; false when no hook took the request (the caller shows mensagemIndisponivel()).

@@ -236,6 +236,9 @@ void TFrmReceber::montaTela()
                 if (!executaAcao(jurosReceber(), static_cast<QWidget*>(this)))
                     zv::mensagens().informa(mensagemIndisponivel());
             }));
+    for (QLineEdit* taxa : {EdtJuros, EdtMulta})
+        connect(taxa, &QLineEdit::editingFinished, this,
+                zv::guardado(this, [this, taxa] { executaAcao(saidaTaxaJuros(), static_cast<QWidget*>(this), taxa); }));
     connect(SgContas, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this] {
                 if (VerificaPermissao(QStringLiteral("26"), QStringLiteral("A")) == QLatin1String("S") &&
                     EdtCobranca->text().trimmed().isEmpty())

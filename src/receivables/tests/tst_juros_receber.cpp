@@ -40,10 +40,12 @@ protected:
         centroCusto(2, u("Serviços"));
         hoje = zv::db::Relogio::agoraEstacao().date();
         g_juros = zv::receber::jurosReceber().registra(zv::receber::executaJurosReceber);
+        g_taxas = zv::receber::saidaTaxaJuros().registra(zv::receber::saiTaxaJurosReceber);
     }
     void TearDown() override
     {
         zv::receber::jurosReceber().remove(g_juros);
+        zv::receber::saidaTaxaJuros().remove(g_taxas);
         delete t;
         processa();
         TesteReceber::TearDown();
@@ -99,9 +101,42 @@ protected:
     TFrmReceber* t = nullptr;
     QDate hoje;
     int g_juros = 0;
+    int g_taxas = 0;
 };
 
 } // namespace
+
+// Leaving a rate box computes the overdue grid again from the first exit, before "Juros / &Multa"
+// was ever pressed; a box left empty or negative holds 0,00.
+TEST_F(JurosTelaReceber, SairDasTaxasRecalculaDesdeAPrimeiraVez)
+{
+    documento(u("J1"), 10, u("B"), 1, {{"100,00", "0", hoje.addDays(-10)}});
+    abre();
+    mostraDocumento(u("J1"));
+    ASSERT_TRUE(t->EdtJuros->isEnabled());
+    EXPECT_EQ(t->BtnConfirmar->text(), u("Juros / &Multa"));
+    const struct {
+        QLineEdit* caixa;
+        const char* digitado;
+        const char* mostrado;
+        const char* juros; // the grid's "Juros e/ou Multa" after leaving the box
+    } saidas[] = {
+        {t->EdtJuros, "0,33", "0,33", "3,30"},
+        {t->EdtMulta, "2", "2,00", "5,30"},
+        {t->EdtJuros, "", "0,00", "2,00"},
+        {t->EdtMulta, "-", "0,00", "0,00"},
+    };
+    for (const auto& s : saidas) {
+        s.caixa->clear();
+        digita(s.caixa, u(s.digitado));
+        tecla(s.caixa, Qt::Key_Return);
+        processa();
+        EXPECT_EQ(s.caixa->text(), u(s.mostrado)) << s.digitado;
+        EXPECT_EQ(atraso(0, 4), u(s.juros)) << s.digitado;
+    }
+    EXPECT_EQ(t->BtnConfirmar->text(), u("Juros / &Multa"));
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+}
 
 // 100,00 ten days overdue at 0,33 % a day with a 2 % fine: 5,30 in the overdue grid; with other fees
 // of 1,00 the instalment's increase becomes 6,30 and it falls due today; "&Salvar Juros" writes the

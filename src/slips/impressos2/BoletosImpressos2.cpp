@@ -436,6 +436,14 @@ void TFrmBoletosImpressos2::CbxBancoChange()
             EdtLayRemessa->setText(b.layoutRemessa());
             EdtJuros->setText(b.jurosDia().formata(2, false));
             EdtMulta->setText(b.multaAtraso().formata(2, false));
+            // An account without a number to go on from: the number and its digit stay empty.
+            if (TNEGBanco::SemNossoNumero(db(), numero, edtContaCorrente->text())) {
+                zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Nosso número inválido! Verifique no cadastro de bancos."),
+                                       QStringLiteral("Atenção"));
+                if (!ckAvulso->isChecked())
+                    MontaGrid();
+                return;
+            }
             // The last number issued on the account; each slip takes the next from the counter.
             edtNossoNum->setText(b.nossoNumero());
             // The number's check digit as the bank computes it (047, 237 and 341; none for the others here).

@@ -115,6 +115,35 @@ TEST_F(TelaImpressos2, ClienteSemCepNaoImprimeNemGuarda)
     EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Erro ao gerar boleto. Motivo: ")));
 }
 
+// An account whose slip number was never set: choosing it warns once and shows no number to go on
+// from; an account with one shows it again.
+TEST_F(TelaImpressos2, ContaSemNossoNumeroAvisa)
+{
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    const int conta = t->CbxBanco->currentIndex();
+    ASSERT_GE(conta, 0);
+    sql(QStringLiteral("UPDATE Banco SET NossoNumero = NULL WHERE cdBanco = 237"));
+    mensagens().limpa();
+    t->CbxBanco->setCurrentIndex(-1);
+    t->CbxBanco->setCurrentIndex(conta);
+    zv::teste::processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Nosso número inválido! Verifique no cadastro de bancos.")});
+    ASSERT_FALSE(mensagens().registros().empty());
+    EXPECT_EQ(mensagens().registros().back().titulo, QStringLiteral("Atenção"));
+    EXPECT_TRUE(t->edtNossoNum->text().isEmpty());
+    EXPECT_TRUE(t->edtDgtNossoNum->text().isEmpty());
+    EXPECT_EQ(t->edtCdBanco->text(), QStringLiteral("237"));
+
+    sql(QStringLiteral("UPDATE Banco SET NossoNumero = 5 WHERE cdBanco = 237"));
+    mensagens().limpa();
+    t->CbxBanco->setCurrentIndex(-1);
+    t->CbxBanco->setCurrentIndex(conta);
+    zv::teste::processa();
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    EXPECT_EQ(t->edtNossoNum->text(), QStringLiteral("5"));
+}
+
 // The pop-up actions: the merge saves where the user chose; the notice asks again for an empty
 // number and writes "02-<digits>.txt" in the remittance folder.
 TEST_F(TelaImpressos2, MenuUneRemessasEInformaPagamento)
