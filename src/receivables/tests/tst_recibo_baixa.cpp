@@ -146,9 +146,9 @@ TEST_F(ReciboBaixa, ReciboDaBaixaParcial)
     const QStringList textos = m->textos();
     for (const char* t : {"Quitado parcialmente. Documento: 0002- Resta :10,00", "Saldo devedor total de: R$ 10,00",
                           "0001-1/1", "60,00", "0002-1/1", "40,00", "100,00", "Forma de pagamento:  Dinheiro: 100,00",
-                          "CNPJ: 12345678000190 I.E.: 2701"})
+                          "CNPJ: 12.345.678/0001-90 I.E.: 2701"})
         EXPECT_TRUE(textos.contains(u(t))) << t;
-    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CNPJ: 12345678000190 I.E.: 2701")});
+    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CNPJ: 12.345.678/0001-90 I.E.: 2701")});
     fotoPagina(*m, 0, u("recibo_baixa.png"));
 
     const QStringList linhas = linhasReciboTexto(d, u("CABECALHO"), u("16/03/2026"), moeda("10,00"), itensReciboTexto(db(), m_nr),
