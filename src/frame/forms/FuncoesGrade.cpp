@@ -526,7 +526,19 @@ QString LegendaColuna(const QString& campo)
                                        {"nr", "Nº"},     {"tp", "Tipo"}, {"ds", ""}};
     QString nome = campo.trimmed();
     if (nome.contains(u'_')) {
-        const QStringList partes = nome.split(u'_', Qt::SkipEmptyParts);
+        QStringList partes = nome.split(u'_', Qt::SkipEmptyParts);
+        // A prefix standing alone as the first word reads as its word ("dt_baixa" "Data baixa").
+        if (partes.size() > 1) {
+            for (const Prefixo& p : prefixos) {
+                if (partes[0].compare(QLatin1String(p.prefixo), Qt::CaseInsensitive) != 0)
+                    continue;
+                if (*p.legenda)
+                    partes[0] = QString::fromUtf8(p.legenda);
+                else
+                    partes.removeFirst();
+                break;
+            }
+        }
         QString r;
         for (int i = 0; i < partes.size(); ++i) {
             if (i > 0) {

@@ -104,6 +104,8 @@ TEST(FuncoesGrade, LegendaDeColunaSemTitulo)
         {"nrNota", "Nº Nota"},           {"dsEmail", "Email"},
         {"dsHomePage", "Home Page"},     {"Limite_Crédito", "Limite Crédito"},
         {"PIS_COFINS", "PIS/COFINS"},    {"Data_Nascimento", "Data Nascimento"},
+        {"dt_agendamento", "Data agendamento"}, {"DT_Ligacao", "Data Ligacao"},
+        {"Nr_Contrato", "Nº Contrato"},
         {"Cliente", "Cliente"},          {"CEST", "CEST"},
         {"cd", "cd"},                    {"dsc", "dsc"},
     };

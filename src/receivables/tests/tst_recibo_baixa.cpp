@@ -123,8 +123,8 @@ TEST(TextosRecibo, ValorFormaEExtenso)
     d.cartao = moeda("239,56");
     d.nrRecibo = QStringLiteral("12345678901234567890123");
     const TextosReciboBaixa t = textosReciboBaixa(d, {}, {}, {}, {});
-    EXPECT_EQ(t.valor, QString::fromUtf8("1239,56"));
-    EXPECT_EQ(t.forma, QString::fromUtf8("Forma de pagamento:  Dinheiro: 1000,00 Cartão: 239,56"));
+    EXPECT_EQ(t.valor, QString::fromUtf8("1.239,56"));
+    EXPECT_EQ(t.forma, QString::fromUtf8("Forma de pagamento:  Dinheiro: 1.000,00 Cartão: 239,56"));
     EXPECT_EQ(t.extenso, ValorPorExtenso(QStringLiteral("     1234,56")));
     EXPECT_EQ(t.numero, QString::fromUtf8("Nº 12345678901234567890"));
     EXPECT_EQ(t.data, QString::fromUtf8("16/03/2026"));

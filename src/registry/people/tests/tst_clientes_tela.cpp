@@ -402,7 +402,7 @@ TEST_F(TelaClientes, ColunasDeContratoSoNaInstalacaoQueOsTem)
     GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("ClienteContratos"), QStringLiteral("assistencia tecnica"));
     t = abreClientes();
     ASSERT_NE(t, nullptr);
-    EXPECT_TRUE(mostradas(t).contains(QStringLiteral("Nr_Contrato")));
+    EXPECT_TRUE(mostradas(t).contains(QStringLiteral("Nº Contrato")));
     EXPECT_GE(t->ADOQryConsulta->record().indexOf(QStringLiteral("nrObjeto")), 0);
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 3));
     EXPECT_EQ(t->valorAtual(QStringLiteral("Nr_Contrato")).toString(), QStringLiteral("C-77"));

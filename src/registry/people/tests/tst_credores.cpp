@@ -240,7 +240,7 @@ TEST_F(Credores, IncluiJuridicoEFisicoEReabre)
     esperaPropostasDoNovo(t, QStringLiteral("131"), 1);
     EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 5, 4));
     EXPECT_TRUE(t->DtCadastro->isEnabled());
-    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
+    EXPECT_FALSE(QDate::fromString(t->MskNascimento->text(), QStringLiteral("dd/MM/yyyy")).isValid()); // typed, never proposed
     EXPECT_EQ(t->CbxEstado->currentIndex(), -1);
     EXPECT_TRUE(t->EdtNome->hasFocus());
 
