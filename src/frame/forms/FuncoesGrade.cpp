@@ -579,10 +579,11 @@ void LegendasPadrao(QTableView* grade)
     auto* sql = qobject_cast<QSqlQueryModel*>(modelo);
     for (int c = 0; c < modelo->columnCount(); ++c) {
         const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
+        // PostgreSQL answers the field names in lower case; the header keeps them as written.
         const QString campo = sql ? sql->record().fieldName(c) : titulo;
-        if (titulo != campo)
+        if (titulo.compare(campo, Qt::CaseInsensitive) != 0)
             continue;
-        const QString legenda = LegendaColuna(campo);
+        const QString legenda = LegendaColuna(titulo);
         if (legenda != titulo)
             modelo->setHeaderData(c, Qt::Horizontal, legenda);
     }
