@@ -331,7 +331,7 @@ QVariant TModeloLancamentosCaixa::data(const QModelIndex& indice, int papel) con
     case Caixa:
         return l.caixa;
     case Valor:
-        return l.valor.formata(2, false);
+        return l.valor.formata(2);
     case Tipo:
         return l.tipo;
     case Nome:
@@ -396,7 +396,8 @@ const TModeloLancamentosCaixa* TFiltroLancamentosCaixa::modelo() const
 void TFiltroLancamentosCaixa::defineBuscas(const QString& recibo, const QString& lancamento, const QString& nome,
                                            const QString& valor)
 {
-    m_buscas = {dobraTexto(recibo), dobraTexto(lancamento), dobraTexto(nome), dobraTexto(valor)};
+    // The amount is sought with or without its thousands points.
+    m_buscas = {dobraTexto(recibo), dobraTexto(lancamento), dobraTexto(nome), dobraTexto(QString(valor).remove(u'.'))};
     invalidateFilter();
 }
 

@@ -39,7 +39,7 @@ QLineEdit* campoValor(QWidget* pai, const char* nome, bool leitura = true)
     return e;
 }
 
-QString textoValor(zv::Currency v) { return v.formata(2, false); }
+QString textoValor(zv::Currency v) { return v.formata(2); }
 
 zv::Currency lidoValor(const QLineEdit* e) { return zv::leMoedaTexto(e->text()).value_or(zv::Currency()); }
 

@@ -25,7 +25,7 @@ QVariant TModeloLivroCofre::data(const QModelIndex& indice, int papel) const
     if (indice.column() == 1)
         return zv::db::momentoDe(v).date().toString(QStringLiteral("dd/MM/yyyy"));
     if (indice.column() == 3)
-        return zv::Currency::deVariant(v).formata(2, false);
+        return zv::Currency::deVariant(v).formata(2);
     return v;
 }
 

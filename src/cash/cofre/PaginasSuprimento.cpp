@@ -32,13 +32,16 @@ QString naoSalvou() { return QStringLiteral("Não foi possivel salvar os dados!"
 // The amount typed, 0 when it is not a number.
 zv::Currency valorDe(const QLineEdit* campo) { return zv::leMoedaTexto(campo->text()).value_or(zv::Currency()); }
 
-// On leaving an amount: empty or negative becomes "0,00"; the rest is written with two decimals.
+// On leaving an amount: empty or negative becomes "0,00"; the rest is written "#,##0.00". A text
+// that is not an amount is refused and stays as typed.
 void reescreveValor(QLineEdit* campo)
 {
+    if (!ConfereValorCampo(campo))
+        return;
     zv::Currency v = valorDe(campo);
     if (v < zv::Currency())
         v = {};
-    campo->setText(v.formata(2, false));
+    campo->setText(v.formata(2));
 }
 
 QPlainTextEdit* ajudaPagina(QWidget* pai, const char* nome, const QStringList& linhas)

@@ -233,7 +233,7 @@ TEST_F(PaginasCofre, SaldosDoCofrePelaPagina)
     EXPECT_EQ(p.EdtDinheiro->text(), u("1.200,00"));
     EXPECT_EQ(p.EdtCheque->text(), u("0,00"));
     ASSERT_EQ(p.DBGrid2->model()->rowCount(), 2);
-    EXPECT_EQ(p.DBGrid2->model()->index(0, 3).data().toString(), u("1234,50"));
+    EXPECT_EQ(p.DBGrid2->model()->index(0, 3).data().toString(), u("1.234,50"));
     EXPECT_EQ(p.DBGrid2->model()->index(0, 1).data().toString(), u("16/03/2026"));
     foto(&p, u("cofre_saldos.png"));
     p.RadioGroup1->setItemIndex(2);

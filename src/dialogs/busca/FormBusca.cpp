@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/ui/Guarda.h"
 #include "frame/util/FiltrosTecla.h"
@@ -153,6 +154,7 @@ void TFormBusca::Pesquisa()
     const QStringList t = titulos();
     for (int i = 0; i < t.size() && i < AdoQryConsulta->columnCount(); ++i)
         AdoQryConsulta->setHeaderData(i, Qt::Horizontal, t[i]);
+    LegendasPadrao(DBGrid1);
     if (AdoQryConsulta->rowCount() > 0)
         DBGrid1->setCurrentIndex(AdoQryConsulta->index(0, 0));
     if (m_opcoes.conta)

@@ -194,7 +194,7 @@ TEST_F(BuscaRegistros, CadaDialogoAbreComSeusModosEListaTudo)
         QStringList colunas;
     } casos[] = {
         {Tipo::Cliente, "Pesquisar", doisModos, 1, true, "Listados -> 5", {1, 2, 10, 15, 100}, {"Código", "Nome"}},
-        {Tipo::Fornecedor, "Pesquisar", doisModos, 1, true, "Listados -> 4", {31, 3, 30, 300}, {"Código", "nmPessoa"}},
+        {Tipo::Fornecedor, "Pesquisar", doisModos, 1, true, "Listados -> 4", {31, 3, 30, 300}, {"Código", "Nome"}},
         {Tipo::CentroTodos, "Pesquisar", {"Código", "Descrição"}, 1, true, "Listados -> 5", {1, 10, 100, 2, 12}, {"Código", "Descrição"}},
         {Tipo::TipoCliente, "Pesquisar", {"Todos", "Código", "Descrição"}, 2, false, "Listados -> 4", {10, 11, 2, 1}, {"Código", "Nome"}},
         {Tipo::Grupo, "Pesquisar", {"Todos", "Código", "Grupo"}, 2, true, "Listados", {1, 2, 10, 11, 100}, {"Código", "Grupo"}},

@@ -516,6 +516,79 @@ void DelegadoDestaque::paint(QPainter* pintor, const QStyleOptionViewItem& opcao
 // ---------------------------------------------------------------------------------------------
 // Spreadsheets
 
+QString LegendaColuna(const QString& campo)
+{
+    struct Prefixo {
+        const char* prefixo;
+        const char* legenda; // empty: the rest alone
+    };
+    static const Prefixo prefixos[] = {{"cd", "Código"}, {"nm", "Nome"}, {"dt", "Data"}, {"vl", "Valor"},
+                                       {"nr", "Nº"},     {"tp", "Tipo"}, {"ds", ""}};
+    QString nome = campo.trimmed();
+    if (nome.contains(u'_')) {
+        QStringList partes = nome.split(u'_', Qt::SkipEmptyParts);
+        // A prefix standing alone as the first word reads as its word ("dt_baixa" "Data baixa").
+        if (partes.size() > 1) {
+            for (const Prefixo& p : prefixos) {
+                if (partes[0].compare(QLatin1String(p.prefixo), Qt::CaseInsensitive) != 0)
+                    continue;
+                if (*p.legenda)
+                    partes[0] = QString::fromUtf8(p.legenda);
+                else
+                    partes.removeFirst();
+                break;
+            }
+        }
+        QString r;
+        for (int i = 0; i < partes.size(); ++i) {
+            if (i > 0) {
+                const bool siglas = partes[i - 1] == partes[i - 1].toUpper() && partes[i] == partes[i].toUpper();
+                r += siglas ? QStringLiteral("/") : QStringLiteral(" ");
+            }
+            r += partes[i];
+        }
+        return r;
+    }
+    for (const Prefixo& p : prefixos) {
+        const QString prefixo = QString::fromLatin1(p.prefixo);
+        if (nome.size() <= prefixo.size() || !nome.startsWith(prefixo) || !nome.at(prefixo.size()).isUpper())
+            continue;
+        QString resto;
+        const QString r = nome.mid(prefixo.size());
+        for (int i = 0; i < r.size(); ++i) {
+            if (i > 0 && r.at(i).isUpper() && !r.at(i - 1).isUpper())
+                resto += u' ';
+            resto += r.at(i);
+        }
+        const QString legenda = QString::fromUtf8(p.legenda);
+        if (legenda.isEmpty() || resto.compare(legenda, Qt::CaseInsensitive) == 0)
+            return legenda.isEmpty() ? resto : legenda;
+        // A code or a name of the record itself reads as the word alone.
+        if (prefixo == QLatin1String("cd") || prefixo == QLatin1String("nm"))
+            return legenda;
+        return legenda + u' ' + resto;
+    }
+    return nome;
+}
+
+void LegendasPadrao(QTableView* grade)
+{
+    QAbstractItemModel* modelo = grade ? grade->model() : nullptr;
+    if (!modelo)
+        return;
+    auto* sql = qobject_cast<QSqlQueryModel*>(modelo);
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
+        // PostgreSQL answers the field names in lower case; the header keeps them as written.
+        const QString campo = sql ? sql->record().fieldName(c) : titulo;
+        if (titulo.compare(campo, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString legenda = LegendaColuna(titulo);
+        if (legenda != titulo)
+            modelo->setHeaderData(c, Qt::Horizontal, legenda);
+    }
+}
+
 QString LetraColuna(int coluna)
 {
     if (coluna < 1 || coluna > 26)

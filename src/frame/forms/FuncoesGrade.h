@@ -145,6 +145,15 @@ private:
     QColor m_destaque;
 };
 
+// A plain Portuguese caption for a list column that was given none, from its field name: the
+// usual prefixes read as words ("cdPessoa" "Código", "nmPessoa" "Nome", "dtCadastro" "Data
+// Cadastro", "vlValor" "Valor", "nrNota" "Nº Nota", "dsEmail" "Email"), the rest split at its capitals;
+// an underscore is a blank, or "/" between two upper-case words ("Limite_Crédito" "Limite Crédito",
+// "PIS_COFINS" "PIS/COFINS"). Other names come back as they are.
+QString LegendaColuna(const QString& campo);
+// Gives every column of the grid's model still headed by its bare field name its LegendaColuna.
+void LegendasPadrao(QTableView* grade);
+
 // Letter of a column number, 1 = "A" to 26 = "Z"; empty outside that range.
 QString LetraColuna(int coluna);
 // Position of a letter in the alphabet (either case), -1 for any other character.

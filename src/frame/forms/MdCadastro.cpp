@@ -157,7 +157,7 @@ TFrmMdCadastro::TFrmMdCadastro(QWidget* parent)
     ligaSinais();
     // The list page is where the screen starts: browsing buttons without the editing ones.
     TrataBotoesPadrao(this, Padrao);
-    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir, BtnMdNovo})
+    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir})
         b->setEnabled(false);
 }
 
@@ -576,6 +576,7 @@ void TFrmMdCadastro::AtualizaConsulta(const QVariant& chave)
         while (ADOQryConsulta->canFetchMore())
             ADOQryConsulta->fetchMore();
         defineTitulos(m_titulos);
+        LegendasPadrao(DBGrid1);
         // Room for the bold current row.
         DBGrid1->resizeColumnsToContents();
         for (int c = 0; c + 1 < ADOQryConsulta->columnCount(); ++c) // the last one stretches
@@ -728,8 +729,10 @@ void TFrmMdCadastro::PgCtrolMdCadastroChange()
 
 void TFrmMdCadastro::TBSheetMdCadastroConsultaEnter()
 {
-    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir, BtnMdNovo, BtnMdSalvar, BtnMdCancelar})
+    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir, BtnMdSalvar, BtnMdCancelar})
         b->setEnabled(false);
+    // A new record can be started from the list as well.
+    BtnMdNovo->setEnabled(!editando());
 }
 
 void TFrmMdCadastro::TBSheetMdCadastroDadosEnter() { BtnMdImprimir->setEnabled(false); }

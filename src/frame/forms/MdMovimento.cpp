@@ -9,6 +9,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -308,6 +311,25 @@ void TFrmMdMovimento::EdtQtdExit()
     if (casas < 1 || casas > 5)
         return;
     EdtQtd->setText(zv::formataNumero(leNumero(EdtQtd->text()), casas, false));
+}
+
+bool TFrmMdMovimento::FormCloseQuery()
+{
+    if (!lancamentoEmAndamento())
+        return true;
+    if (QMdiSubWindow* janela = janelaMdi(); janela && janela->mdiArea())
+        janela->mdiArea()->setActiveSubWindow(janela);
+    switch (zv::mensagens().perguntaCancela(QStringLiteral("Deseja salvar as alterações antes de fechar?"))) {
+    case zv::Mensagens::Botao::Sim:
+        BtnConfirmarClick();
+        // A launch that was not confirmed (a check refused it, a payment was cancelled) stays.
+        return !lancamentoEmAndamento();
+    case zv::Mensagens::Botao::Nao:
+        return true;
+    case zv::Mensagens::Botao::Cancelar:
+        break;
+    }
+    return false;
 }
 
 void TFrmMdMovimento::EdtTotalExit()

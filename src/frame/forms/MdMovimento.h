@@ -82,6 +82,13 @@ public:
 protected:
     void FormCreate() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
+    // While a launch is being typed, asks as the registry screens do whether to save it: Sim
+    // confirms it (BtnConfirmarClick; the window stays when the launch is still there afterwards),
+    // Não discards it, Cancelar keeps the window open. Quitting the program asks the same.
+    bool FormCloseQuery() override;
+    // Whether a launch is being typed: the grid holds an item. A screen whose launch is kept
+    // elsewhere answers for itself.
+    virtual bool lancamentoEmAndamento() const { return QuantidadeItens() > 0; }
 
     // Titles of the item grid.
     void defineColunas(const QStringList& titulos);

@@ -409,6 +409,7 @@ private:
     void executa(QAction* a);
     void abreTela(QAction* a, const QString& chave);
     void janela(Acao acao, QAction* a);
+    void listaJanelas(QMenu* menu);
 
     TFormPrincipal& m_p;
     int m_aviso = 0;
@@ -461,6 +462,10 @@ void TMenuPrincipal::monta()
             connect(a, &QAction::triggered, this, zv::guardado(this, [this, a] { executa(a); }));
         AtualizaItemMenu(a);
     }
+
+    // "Janela" ends with the open windows, listed afresh each time it opens.
+    if (QMenu* janelas = menus.value(QStringLiteral("MiJanela")))
+        connect(janelas, &QMenu::aboutToShow, this, zv::guardado(this, [this, janelas] { listaJanelas(janelas); }));
 
     // Toolbar: most buttons run their linked item; two open a screen of their own.
     QToolBar* barraBotoes = m_p.TBarFrmPrincpal();
@@ -646,6 +651,41 @@ void TMenuPrincipal::janela(Acao acao, QAction* a)
         m_p.LadoALado(acao == Acao::Horizontal ? Qt::Horizontal : Qt::Vertical);
 }
 
+void TMenuPrincipal::listaJanelas(QMenu* menu)
+{
+    static const char* const PropJanelaAberta = "zvJanelaAberta";
+    for (QAction* a : menu->actions())
+        if (a->property(PropJanelaAberta).toBool())
+            delete a;
+    QMdiArea* area = m_p.mdi();
+    if (!area)
+        return;
+    const QList<QMdiSubWindow*> janelas = area->subWindowList(QMdiArea::CreationOrder);
+    int n = 0;
+    for (QMdiSubWindow* j : janelas) {
+        if (!j->isVisible() && !j->isMinimized())
+            continue;
+        if (n == 0)
+            menu->addSeparator()->setProperty(PropJanelaAberta, true);
+        ++n;
+        const QString titulo = j->windowTitle();
+        QAction* a = menu->addAction(n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(titulo) : titulo);
+        a->setObjectName(QStringLiteral("MiJanelaAberta%1").arg(n));
+        a->setProperty(PropJanelaAberta, true);
+        a->setProperty(PropDef, -1);
+        a->setCheckable(true);
+        a->setChecked(j == area->activeSubWindow());
+        QPointer<QMdiSubWindow> alvo = j;
+        connect(a, &QAction::triggered, this, [alvo] {
+            if (!alvo)
+                return;
+            if (alvo->isMinimized())
+                alvo->showNormal();
+            alvo->mdiArea()->setActiveSubWindow(alvo);
+        });
+    }
+}
+
 } // namespace
 
 void EscolheItemMenu(QAction* item)
@@ -662,7 +702,7 @@ void EscolheItemMenu(QAction* item)
         return;
     }
     if (item->property(PropAberta).toBool()) {
-        zv::mensagens().informa(QStringLiteral("A tela \"%1\" já está aberta.").arg(legenda(item)));
+        // The open screen comes forward, as choosing it in the "Janela" menu does.
         if (QWidget* tela = TelaAberta(item->property(PropTela).toString())) {
             if (auto* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget())) {
                 if (janela->isMinimized())

@@ -1,6 +1,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "Tela.h"
 #include "TesteBanco.h"
+#include "platform/core/Currency.h"
 #include "platform/ui/FiltroTeclado.h"
 
 #include <QAction>
@@ -122,6 +123,27 @@ TEST(FiltrosTecla, ValorFiltraOTextoColado)
     EXPECT_EQ(t.unicode(), 22);
 }
 
+TEST(FiltrosTecla, SeparadoresAntesDeUmaVirgulaDigitadaViramMilhar)
+{
+    const struct {
+        const char* antes;
+        const char* depois;
+    } casos[] = {
+        {"1,234", "1.234"},          // "1.234" typed: its point became a comma
+        {"-1,234", "-1.234"},
+        {"1.234,567", "1.234.567"},  // a second group
+        {"1,234,567", "1.234.567"},
+        {"12,5", "12,5"},            // a decimal comma stays: the next comma is refused
+        {"1,2345", "1,2345"},
+        {"1234,567", "1234,567"},    // more than three digits before the first separator
+        {"1234", "1234"},
+        {"1.234", "1.234"},          // no comma: nothing to turn
+        {"", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(MilharDigitado(s(c.antes)), s(c.depois)) << c.antes;
+}
+
 class CampoFiltrado : public TesteTela {
 protected:
     void SetUp() override
@@ -179,6 +201,66 @@ TEST_F(CampoFiltrado, ValorAoColar)
     colocaNaAreaDeTransferencia(s("-12,3,4"));
     tecla(campo, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(campo->text(), s("-12,34"));
+}
+
+TEST_F(CampoFiltrado, ValorComPontoDeMilharDigitadoEColado)
+{
+    struct Caso {
+        Filtro filtro;
+        const char* digitado;
+        const char* fica;
+    };
+    const Caso digitados[] = {
+        {Filtro::SoNumero, "1.234,56", "1.234,56"}, {Filtro::Valor, "1.234,56", "1.234,56"},
+        {Filtro::SoNumero, "1.234.567,8", "1.234.567,8"}, {Filtro::Valor, "1.234.567,8", "1.234.567,8"},
+        {Filtro::SoNumero, "7.25", "7,25"}, {Filtro::Valor, "19.9", "19,9"},
+    };
+    for (const Caso& c : digitados) {
+        campo->clear();
+        AplicaFiltro(campo, c.filtro);
+        digita(campo, s(c.digitado));
+        EXPECT_EQ(campo->text(), s(c.fica)) << c.digitado;
+        EXPECT_EQ(zv::leNumeroTexto(campo->text()), zv::leNumeroTexto(s(c.fica)));
+    }
+    EXPECT_DOUBLE_EQ(*zv::leNumeroTexto(s("1.234,56")), 1234.56);
+
+    const Caso colados[] = {
+        {Filtro::SoNumero, "1.234,56", "1234,56"}, {Filtro::Valor, "R$ 1.234,56", "1234,56"},
+        {Filtro::SoNumero, "12.50", "12,50"},      {Filtro::Valor, "12.50", "12,50"},
+        {Filtro::Valor, "1.000", "1000"},
+    };
+    for (const Caso& c : colados) {
+        campo->clear();
+        AplicaFiltro(campo, c.filtro);
+        colocaNaAreaDeTransferencia(s(c.digitado));
+        colaComTeclado();
+        EXPECT_EQ(campo->text(), s(c.fica)) << c.digitado;
+    }
+}
+
+TEST_F(CampoFiltrado, ValorQueNaoEhNumeroEhRecusadoSemVirarZero)
+{
+    AplicaFiltro(campo, Filtro::SoNumero);
+    EXPECT_TRUE(CampoDeValor(campo));
+    EXPECT_FALSE(CampoDeValor(proximo));
+    const struct {
+        const char* texto;
+        bool aceito;
+    } casos[] = {{"", true}, {"1.234,56", true}, {"0,5", true}, {"1,234,56", false}, {"12a", false}};
+    for (const auto& c : casos) {
+        mensagens().limpa();
+        campo->setText(s(c.texto));
+        proximo->setFocus();
+        EXPECT_EQ(ConfereValorCampo(campo), c.aceito) << c.texto;
+        EXPECT_EQ(campo->text(), s(c.texto));
+        if (c.aceito) {
+            EXPECT_TRUE(mensagens().textos().isEmpty()) << c.texto;
+        } else {
+            EXPECT_EQ(mensagens().ultimo(), s("\"%1\" não é um valor válido. Digite o valor com vírgula nos centavos, "
+                                              "por exemplo 1.234,56.").arg(s(c.texto)));
+            EXPECT_EQ(QApplication::focusWidget(), campo);
+        }
+    }
 }
 
 TEST_F(CampoFiltrado, ColarPeloMenuPassaPeloFiltro)

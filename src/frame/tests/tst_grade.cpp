@@ -92,6 +92,27 @@ protected:
     QString nenhuma() const { return QStringLiteral("SELECT dsDescricaoUnidade FROM Unidade WHERE dsUnidade = :x"); }
 };
 
+TEST(FuncoesGrade, LegendaDeColunaSemTitulo)
+{
+    const struct {
+        const char* campo;
+        const char* legenda;
+    } casos[] = {
+        {"cdPessoa", "Código"},          {"nmPessoa", "Nome"},
+        {"dtCadastro", "Data Cadastro"}, {"vlValor", "Valor"},
+        {"vlTotal", "Valor Total"},
+        {"nrNota", "Nº Nota"},           {"dsEmail", "Email"},
+        {"dsHomePage", "Home Page"},     {"Limite_Crédito", "Limite Crédito"},
+        {"PIS_COFINS", "PIS/COFINS"},    {"Data_Nascimento", "Data Nascimento"},
+        {"dt_agendamento", "Data agendamento"}, {"DT_Ligacao", "Data Ligacao"},
+        {"Nr_Contrato", "Nº Contrato"},
+        {"Cliente", "Cliente"},          {"CEST", "CEST"},
+        {"cd", "cd"},                    {"dsc", "dsc"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(LegendaColuna(QString::fromUtf8(c.campo)), QString::fromUtf8(c.legenda)) << c.campo;
+}
+
 TEST_F(ListasDeConsulta, PreencheListaEPreencheCombo)
 {
     QComboBox combo;

@@ -109,6 +109,7 @@ public:
     }
 
     Currency Total() const { return Currency::deTexto(EdtTotal->text()); }
+    int QuantidadeItensVisiveis() const { return QuantidadeItens(); }
 
 protected:
     void FormCreate() override
@@ -316,6 +317,74 @@ TEST_F(Movimento, SairFechaEAvisaQuemAbriu)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(avisos, 1);
     EXPECT_TRUE(tela.isNull());
+}
+
+TEST_F(Movimento, FecharComLancamentoPelaMetadePerguntaSeSalva)
+{
+    using B = zv::Mensagens::Botao;
+    // Nothing typed: the window closes without a question.
+    {
+        QPointer<TFrmMvExemplo> tela = m_tela;
+        clica(m_tela->BtnSair);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(tela.isNull());
+        EXPECT_TRUE(mensagens().textos().isEmpty());
+    }
+    struct Caso {
+        const char* nome;
+        B resposta;
+        bool fecha;
+        int lancamentos;
+    };
+    const Caso casos[] = {
+        {"Cancelar mantém a janela e os itens", B::Cancelar, false, 0},
+        {"Não descarta o lançamento", B::Nao, true, 0},
+        {"Sim confirma o lançamento e fecha", B::Sim, true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_tela = new TFrmMvExemplo;
+        m_tela->mostra();
+        processa();
+        QPointer<TFrmMvExemplo> tela = m_tela;
+        escolhe(m_tela->CbxNome, 0);
+        item(0, QStringLiteral("2"));
+        ASSERT_EQ(m_tela->SgDados->rowCount(), 1);
+        mensagens().limpa();
+        mensagens().responde({c.resposta});
+        m_tela->janelaMdi()->close();
+        processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(mensagens().registros().empty());
+        EXPECT_EQ(mensagens().registros().front().texto, QStringLiteral("Deseja salvar as alterações antes de fechar?"));
+        EXPECT_TRUE(mensagens().registros().front().comCancelar);
+        EXPECT_EQ(tela.isNull(), c.fecha);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploMov")).toInt(), c.lancamentos);
+        if (!tela)
+            continue;
+        EXPECT_EQ(tela->QuantidadeItensVisiveis(), 1);
+        mensagens().responde({B::Nao});
+        tela->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Movimento, SairDoSistemaPerguntaPeloLancamentoAberto)
+{
+    using B = zv::Mensagens::Botao;
+    QPointer<TFrmMvExemplo> tela = m_tela;
+    item(1, QStringLiteral("1"));
+    mensagens().limpa();
+    // Yes to leaving the program, then Cancel on the half-typed launch: the program stays.
+    mensagens().responde({B::Sim, B::Cancelar});
+    EXPECT_FALSE(m_principal->close());
+    processa();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mensagens().textos().value(1), QStringLiteral("Deseja salvar as alterações antes de fechar?"));
+    ASSERT_FALSE(tela.isNull());
+    EXPECT_EQ(tela->QuantidadeItensVisiveis(), 1);
+    mensagens().responde({B::Nao});
+    tela->fecha();
 }
 
 #include "tst_mdmovimento.moc"

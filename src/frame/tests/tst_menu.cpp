@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -568,7 +570,7 @@ TEST_F(Menu, PesquisaDizPorQueUmItemDesabilitadoNaoAbre)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"clientes...", "Clientes...", QStringLiteral("A tela \"Clientes\" já está aberta.")},
+        {"clientes...", "Clientes...", QString()}, // open: it comes forward without a word
         {"bancos...", "Bancos...", QStringLiteral("A opção \"Bancos\" não está disponível.")}, // no screen here
         {"cheques...", "Cheques...", QStringLiteral("Acesso Negado!")},                          // no right, no screen
         {"medicos e", "Médicos e Pacientes...", QStringLiteral("A opção \"Médicos e Pacientes\" não está disponível.")},
@@ -578,12 +580,26 @@ TEST_F(Menu, PesquisaDizPorQueUmItemDesabilitadoNaoAbre)
         digita(caixa(), QString::fromUtf8(c.busca));
         ASSERT_EQ(resultados().value(0), QString::fromUtf8(c.primeiro)) << c.busca;
         tecla(caixa(), Qt::Key_Return);
-        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem}) << c.busca;
+        EXPECT_EQ(mensagens().textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << c.busca;
         EXPECT_TRUE(caixa()->text().isEmpty()) << c.busca;
     }
     EXPECT_EQ(criadas, criadasAntes);
     // The screen already open came forward.
     EXPECT_EQ(p->mdi()->activeSubWindow()->widget(), TelaAberta(QStringLiteral("MiClientes")));
+
+    // "Janela" lists the open windows, the active one checked; choosing one brings it forward.
+    QMenu* janela = acha<QMenu>(p, QStringLiteral("MiJanelaMenu"));
+    for (int vez = 0; vez < 2; ++vez) // listed afresh each time, never twice
+        Q_EMIT janela->aboutToShow();
+    QAction* primeira = acha<QAction>(p, QStringLiteral("MiJanelaAberta1"));
+    QAction* segunda = acha<QAction>(p, QStringLiteral("MiJanelaAberta2"));
+    EXPECT_EQ(p->findChildren<QAction*>(QStringLiteral("MiJanelaAberta1")).size(), 1);
+    EXPECT_EQ(p->findChild<QAction*>(QStringLiteral("MiJanelaAberta3")), nullptr);
+    EXPECT_EQ(primeira->text(), QStringLiteral("&1 ") + p->mdi()->subWindowList(QMdiArea::CreationOrder).at(0)->windowTitle());
+    EXPECT_TRUE(primeira->isChecked());
+    EXPECT_FALSE(segunda->isChecked());
+    segunda->trigger();
+    EXPECT_EQ(p->mdi()->activeSubWindow()->widget(), TelaAberta(QStringLiteral("MiProdutos")));
 }
 
 TEST_F(Menu, ConsultaDeCreditoDoVendedorOcultaParaAsInstalacoesListadas)

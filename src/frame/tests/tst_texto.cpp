@@ -38,6 +38,26 @@ TEST(FuncoesTexto, PegaCampoSeparaItensDeLista)
     EXPECT_EQ(FuncoesDominio::PegaCampo(s("10 | Maria"), s("|"), 2), s("Maria"));
 }
 
+TEST(FuncoesTexto, CnpjEInscricaoDoCabecalhoImpresso)
+{
+    const struct {
+        const char* cnpj;
+        const char* inscricao;
+        const char* linha;
+    } casos[] = {
+        {"12345678000195", "", "CNPJ: 12.345.678/0001-95"},
+        {"12.345.678/0001-95", "  ", "CNPJ: 12.345.678/0001-95"},
+        {"12345678000195", "271234567", "CNPJ: 12.345.678/0001-95 I.E.: 271234567"},
+        {"12abc34500019x", "", "CNPJ: 12.ABC.345/0001-9X"}, // alphanumeric CNPJ
+        {"1234", "ISENTO", "CNPJ: 1234 I.E.: ISENTO"},          // not a whole CNPJ: as stored
+        {"", "", "CNPJ: "},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DocumentosEmpresa(QStringLiteral("CNPJ: "), QString::fromUtf8(c.cnpj), QString::fromUtf8(c.inscricao)),
+                  QString::fromUtf8(c.linha))
+            << c.cnpj;
+}
+
 TEST(FuncoesTexto, TextoAteCaracterDeixaDeFora)
 {
     // p - 2 characters: the blank before the bar of a list item is left out.

@@ -1,5 +1,6 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/FiltroTeclado.h"
+#include "platform/core/Currency.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QAbstractItemView>
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 namespace {
@@ -42,9 +44,20 @@ void recusa(QChar& tecla, bool comBipe)
 bool ehDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The clipboard text as a money field takes it: digits, a minus in the first position and the
-// first comma; everything else (points, letters, currency signs) is left out.
-QString colagemValor(const QString& texto)
+// first comma; everything else (thousands points, letters, currency signs) is left out. A text
+// without a comma whose only point is not followed by exactly three digits ("12.50") has its
+// point as the decimal point, so the amount keeps its value.
+QString colagemValor(const QString& colado)
 {
+    QString texto = colado;
+    if (!texto.contains(u',') && texto.count(u'.') == 1) {
+        const qsizetype p = texto.indexOf(u'.');
+        qsizetype digitos = 0;
+        while (p + 1 + digitos < texto.size() && ehDigito(texto.at(p + 1 + digitos)))
+            ++digitos;
+        if (digitos != 3)
+            texto[p] = u',';
+    }
     QString r;
     bool virgula = false;
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -59,10 +72,25 @@ QString colagemValor(const QString& texto)
     return r;
 }
 
+// A paste into an amount field takes the clipboard text as the money filter reduces it.
+void reduzAreaDeTransferencia()
+{
+    QClipboard* area = QGuiApplication::clipboard();
+    const QMimeData* dados = area->mimeData();
+    if (dados && dados->hasText())
+        area->setText(colagemValor(area->text()));
+}
+
 void aplica(Filtro filtro, QChar& tecla, const QString& texto)
 {
     switch (filtro) {
-    case Filtro::SoNumero: SoNumeroKeyPress(tecla); break;
+    case Filtro::SoNumero:
+        // The number filter refuses a paste by itself; an edit of amounts takes the pasted amount.
+        if (tecla.unicode() == Colar)
+            reduzAreaDeTransferencia();
+        else
+            SoNumeroKeyPress(tecla);
+        break;
     case Filtro::SoDigito: SoDigitoKeyPress(tecla); break;
     case Filtro::SemDigito: SemDigitoKeyPress(tecla); break;
     case Filtro::BloqueiaBarra: BloqueiaBarraKeyPress(tecla); break;
@@ -120,6 +148,7 @@ public:
         setObjectName(QLatin1String(Nome));
     }
     void defineFiltro(Filtro f) { m_filtro = f; }
+    Filtro filtro() const { return m_filtro; }
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* e) override
@@ -142,6 +171,7 @@ private:
         if (!caractereDaTecla(k, c))
             return false;
         const QChar original = c;
+        milharAoDigitar(c);
         aplica(m_filtro, c, m_campo->text());
         if (c.isNull())
             return true;
@@ -151,6 +181,20 @@ private:
         QKeyEvent novo(QEvent::KeyPress, codigoDaTecla(c), k->modifiers(), QString(c), k->isAutoRepeat());
         QCoreApplication::sendEvent(m_campo, &novo);
         return true;
+    }
+
+    // A decimal separator typed at the end of an amount whose earlier separators each stand
+    // before exactly three digits: those were thousands points ("1.234,56" typed, "1,234" shown so
+    // far), and are shown as points again before the comma goes in.
+    void milharAoDigitar(QChar c)
+    {
+        if ((m_filtro != Filtro::SoNumero && m_filtro != Filtro::Valor) || (c != u',' && c != u'.')
+            || m_campo->hasSelectedText() || m_campo->cursorPosition() != m_campo->text().size())
+            return;
+        const QString texto = m_campo->text();
+        const QString milhar = MilharDigitado(texto);
+        if (milhar != texto)
+            m_campo->setText(milhar);
     }
 
     // Composed characters go through the filter one by one.
@@ -321,10 +365,7 @@ void ValorKeyPress(QChar& tecla, const QString& textoAtual)
 {
     const char16_t c = tecla.unicode();
     if (c == Colar) {
-        QClipboard* area = QGuiApplication::clipboard();
-        const QMimeData* dados = area->mimeData();
-        if (dados && dados->hasText())
-            area->setText(colagemValor(area->text()));
+        reduzAreaDeTransferencia();
         return;
     }
     if (!(c == Retrocesso || c == ',' || c == '-' || c == '.' || ehDigito(tecla))) {
@@ -339,6 +380,39 @@ void ValorKeyPress(QChar& tecla, const QString& textoAtual)
     }
     if (c == '.')
         tecla = u',';
+}
+
+QString MilharDigitado(const QString& texto)
+{
+    // Digits, then groups of a separator and exactly three digits, at least one group a comma.
+    static const QRegularExpression numeroComGrupos(QStringLiteral("^-?\\d{1,3}([.,]\\d{3})+$"));
+    if (!texto.contains(u',') || !numeroComGrupos.match(texto).hasMatch())
+        return texto;
+    QString r = texto;
+    r.replace(u',', u'.');
+    return r;
+}
+
+bool ConfereValorCampo(QLineEdit* campo)
+{
+    const QString texto = campo->text().trimmed();
+    if (texto.isEmpty() || zv::leNumeroTexto(texto))
+        return true;
+    zv::mensagens().avisa(QStringLiteral("\"%1\" não é um valor válido. Digite o valor com vírgula nos centavos, "
+                                         "por exemplo 1.234,56.").arg(texto));
+    campo->setFocus();
+    campo->selectAll();
+    return false;
+}
+
+bool CampoDeValor(const QLineEdit* campo)
+{
+    if (!campo)
+        return false;
+    for (QObject* filho : campo->children())
+        if (auto* f = dynamic_cast<FiltroCampo*>(filho))
+            return f->filtro() == Filtro::SoNumero || f->filtro() == Filtro::Valor;
+    return false;
 }
 
 void AplicaFiltro(QLineEdit* campo, Filtro filtro)

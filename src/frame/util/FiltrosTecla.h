@@ -30,7 +30,24 @@ enum class Filtro { SoNumero, SoDigito, SemDigito, BloqueiaBarra, Valor };
 // Attaches a filter to an edit: every typed key and every paste (keyboard, context menu, middle
 // button) goes through it as through the function of the same name. Dropping text onto the edit
 // is turned off. Attaching again replaces the previous filter.
+// In amount edits (SoNumero, Valor) an amount is typed and pasted with its thousands points:
+// a comma or point typed at the end of the text first turns the earlier separators back into
+// points when MilharDigitado says they were thousands ("1.234,56" typed gives "1.234,56"), and a
+// paste takes the clipboard's amount as ValorKeyPress reduces it (SoNumero included).
 void AplicaFiltro(QLineEdit* campo, Filtro filtro);
+
+// The text of an amount edit before a decimal separator is typed at its end: when it holds a
+// comma and every separator stands before exactly three digits ("1,234", "1.234,567"), those
+// were thousands points, and the text comes back with points ("1.234", "1.234.567"); any other
+// text ("12,5", "1,2345", "1234") comes back unchanged.
+QString MilharDigitado(const QString& texto);
+
+// The exit check of an amount edit: an empty text or one that reads as a number passes; any other
+// text ("1,234,56", "12a") is refused with a Portuguese warning naming it, the edit gets the focus
+// back with the text selected, and the answer is false. The text is never replaced by zero.
+bool ConfereValorCampo(QLineEdit* campo);
+// Whether the edit takes amounts (it has the SoNumero or the Valor filter attached).
+bool CampoDeValor(const QLineEdit* campo);
 
 // Marks a control as required (dynamic property "obrigatorio"); form designs set it. Its caption
 // (the label whose buddy it is) shows " *", as on the configuration screen.

@@ -139,6 +139,25 @@ QString SoNumerosVirgula(const QString& texto)
     return filtra(texto, [](QChar c) { return EhDigito(c) || c == u',' || c == u'.'; });
 }
 
+QString FormataCNPJ(const QString& cnpj)
+{
+    QString s;
+    for (QChar c : cnpj)
+        if (c.isLetterOrNumber())
+            s += c.toUpper();
+    if (s.size() != 14)
+        return cnpj.trimmed();
+    return s.left(2) + u'.' + s.mid(2, 3) + u'.' + s.mid(5, 3) + u'/' + s.mid(8, 4) + u'-' + s.mid(12, 2);
+}
+
+QString DocumentosEmpresa(const QString& rotuloCnpj, const QString& cnpj, const QString& inscricao)
+{
+    QString r = rotuloCnpj + FormataCNPJ(cnpj);
+    if (!inscricao.trimmed().isEmpty())
+        r += QStringLiteral(" I.E.: ") + inscricao.trimmed();
+    return r;
+}
+
 QString CompletaDireita(const QString& texto, int tamanho)
 {
     return texto.size() >= tamanho ? texto : texto + QString(tamanho - texto.size(), Branco);

@@ -40,6 +40,12 @@ QString SoDigitosTexto(const QString& texto);
 QString SoNumerosVirgula(const QString& texto);
 // The text followed by blanks up to the length (never shortened).
 QString CompletaDireita(const QString& texto, int tamanho);
+// A CNPJ as documents print it: its 14 digits (or letters, in an alphanumeric CNPJ) as
+// "99.999.999/9999-99", whatever points, bars and dashes it was stored with; any other text as it is.
+QString FormataCNPJ(const QString& cnpj);
+// The store's documents line of a printed header: the caption ("CNPJ: ") and the formatted CNPJ,
+// then " I.E.: " and the state registration only when there is one.
+QString DocumentosEmpresa(const QString& rotuloCnpj, const QString& cnpj, const QString& inscricao);
 // The text preceded by "0" up to the length (never shortened).
 QString CompletaZerosEsquerda(const QString& texto, int tamanho);
 // The text preceded by trunc(largura / 2) - trunc(tamanho / 2) - 1 blanks (none when that is 0 or

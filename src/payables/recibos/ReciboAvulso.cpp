@@ -19,8 +19,8 @@ LojaRecibo leLojaRecibo(const QSqlDatabase& db)
     const auto cfg = ConfiguracaoLoja().atual(db);
     LojaRecibo l;
     l.nome = cfg->texto(QStringLiteral("nmEmpresa"));
-    l.documento = QStringLiteral("CNPJ: ") + cfg->texto(QStringLiteral("dsCgc")) + QStringLiteral(" I.E.: ")
-        + cfg->texto(QStringLiteral("dsInscricao"));
+    l.documento = DocumentosEmpresa(QStringLiteral("CNPJ: "), cfg->texto(QStringLiteral("dsCgc")),
+                                    cfg->texto(QStringLiteral("dsInscricao")));
     l.endereco = cfg->texto(QStringLiteral("dsEndereco"));
     l.cidade = cfg->texto(QStringLiteral("dsCidade")) + QStringLiteral(",");
     return l;

@@ -183,7 +183,7 @@ TEST_F(ReciboLancamento, ReceitaGraficaLojaAssinaComSaldoAReceber)
               u("Recebi(emos) de(a) CLIENTE Y COMERCIO LTDA , a importância líquida acima discriminada. Correspondente à "
                 "Aluguel de sala.Para clareza firmo o presente."));
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("LOJA MODELO LTDA")});
-    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CNPJ: 12345678000190 I.E.: 2701")});
+    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CNPJ: 12.345.678/0001-90 I.E.: 2701")});
     EXPECT_EQ(m->textosDe(u("QRLblValor")), QStringList{u("R$ 80,00")});
     EXPECT_EQ(m->textosDe(u("QrlRestante")), QStringList{u("Saldo devedor: R$ 500,00")});
 

@@ -3,11 +3,18 @@
 #include "frame/data/Conexoes.h"
 #include "frame/session/EstadoLogin.h"
 
+#include <QLineEdit>
+
 namespace zv::recebimento {
 
 TTelaEntrada::TTelaEntrada(QWidget* parent) : TFrmMdMovimento(parent), m_lotes(ConexaoAtual()) {}
 
 bool TTelaEntrada::loteHabilitado() const { return EstadoLogin().habilitaLoteValidade; }
+
+bool TTelaEntrada::lancamentoEmAndamento() const
+{
+    return !listaItens.isEmpty() || !EdtLancto->text().trimmed().isEmpty();
+}
 
 } // namespace zv::recebimento
 

@@ -69,6 +69,12 @@ public:
     TLotesTemporarios& lotes() { return m_lotes; }
     bool loteHabilitado() const;
 
+protected:
+    // A receipt is being typed once its invoice number or an item is in.
+    bool lancamentoEmAndamento() const override;
+
+public:
+
     // Services of the coordinator.
     // Clears the screen for a new receipt.
     virtual void Cancelar() = 0;

@@ -17,7 +17,7 @@ namespace zv::receber {
 namespace {
 
 QString dataLinhaBaixa(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QString valorLinhaBaixa(zv::Currency v) { return v.formata(2, false); }
+QString valorLinhaBaixa(zv::Currency v) { return v.formata(2); }
 
 // Payables list every kind a creditor's document takes.
 const QStringList StatusPagarBaixa{QStringLiteral("Y"), QStringLiteral("C"), QStringLiteral("2"),

@@ -36,7 +36,7 @@ namespace {
 
 QSqlDatabase conexaoBaixa() { return ConexaoAtual(); }
 
-QString dinheiroBaixa(zv::Currency v) { return v.formata(2, false); }
+QString dinheiroBaixa(zv::Currency v) { return v.formata(2); }
 
 const QString AtencaoBaixa = QStringLiteral("Atenção");
 

@@ -16,7 +16,7 @@ QStringList titulosParcelas()
 
 QString textoValor(zv::Currency v)
 {
-    return v.formata(2, false);
+    return v.formata(2);
 }
 
 zv::Currency valorCelula(const QString& celula)

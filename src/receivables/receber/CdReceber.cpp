@@ -394,11 +394,11 @@ void TFrmReceber::CarregaContas()
             visivel = visivel || v.compare(campo, Qt::CaseInsensitive) == 0;
         DBGrdConsulta->setColumnHidden(c, !visivel);
     }
-    const int larguras[] = {64, 70, -1, 68, 68, 64, 64, 64, 64, 64, 64, 64, 64};
+    // Each column as wide as its title and values, never narrower than its usual width.
+    DBGrdConsulta->resizeColumnsToContents();
+    const int larguras[] = {64, 70, 220, 68, 68, 64, 64, 64, 64, 64, 64, 64, 64};
     for (int c = 0; c < 13 && c < m_modelo->columnCount(); ++c)
-        if (larguras[c] > 0)
-            DBGrdConsulta->setColumnWidth(c, larguras[c]);
-    DBGrdConsulta->setColumnWidth(2, 220);
+        DBGrdConsulta->setColumnWidth(c, qMax(larguras[c], DBGrdConsulta->columnWidth(c) + 8));
     m_carregando = false;
     RestauraColunas();
 }

@@ -182,7 +182,7 @@ QVariant ModeloReceber::data(const QModelIndex& idx, int role) const
     if (!c || v.isNull())
         return v;
     if (c->tipo == Coluna::Dinheiro)
-        return zv::Currency::deVariant(v).formata(2, false);
+        return zv::Currency::deVariant(v).formata(2);
     if (c->tipo == Coluna::Data) {
         const QDate d = zv::db::momentoDe(v).date();
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();

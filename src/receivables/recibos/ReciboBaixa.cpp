@@ -15,7 +15,7 @@ namespace zv::receber {
 
 namespace {
 
-QString valorTexto(Currency v) { return v.formata(2, false); }
+QString valorTexto(Currency v) { return v.formata(2); }
 
 // The means of payment in the order a receipt lists them.
 struct MeioRecibo {

@@ -1,5 +1,7 @@
 #include "receivables/recibos/RelRecibo2.h"
 
+#include "frame/util/FuncoesTexto.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -22,7 +24,7 @@ TFrmRel_Recibo2::TFrmRel_Recibo2(QWidget* parent)
 void TFrmRel_Recibo2::FormCreate()
 {
     const Loja loja = leLoja();
-    const QString cgc = QStringLiteral("CGC: ") + loja.dsCgc + QStringLiteral(" I.E.: ") + loja.dsInscricao;
+    const QString cgc = DocumentosEmpresa(QStringLiteral("CGC: "), loja.dsCgc, loja.dsInscricao);
     defineEmpresa(loja.nmEmpresa, cgc, loja.dsEndereco);
     QRLabel13->texto = loja.dsCidade + QStringLiteral(" - ") + loja.dsUf;
     defineAssinante(loja.nmEmpresa, cgc, loja.dsEndereco);

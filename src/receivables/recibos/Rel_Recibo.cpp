@@ -1,6 +1,7 @@
 #include "receivables/recibos/Rel_Recibo.h"
 
 #include "frame/forms/MdRel.h"
+#include "frame/util/FuncoesTexto.h"
 
 TFrmRel_Recibo::TFrmRel_Recibo(QWidget* parent)
     : TReciboMeiaFolha(parent, true, 2, QStringLiteral("QRLblObs"))
@@ -15,7 +16,7 @@ void TFrmRel_Recibo::FormCreate()
     qrImage->imagem = TformMDRel3::CarregaLogo();
     const Loja loja = leLoja();
     QRLblEmpresa->texto = loja.nmEmpresa;
-    QRLblCGC->texto = QStringLiteral("CNPJ: ") + loja.dsCgc + QStringLiteral(" I.E.: ") + loja.dsInscricao;
+    QRLblCGC->texto = DocumentosEmpresa(QStringLiteral("CNPJ: "), loja.dsCgc, loja.dsInscricao);
     QRLblEndereco->texto = loja.dsEndereco;
     QRLblAssinante->texto = loja.nmEmpresa;
     QRLabel13->texto = loja.dsCidade + QStringLiteral(" - ") + loja.dsUf;

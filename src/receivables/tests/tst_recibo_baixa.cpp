@@ -123,8 +123,8 @@ TEST(TextosRecibo, ValorFormaEExtenso)
     d.cartao = moeda("239,56");
     d.nrRecibo = QStringLiteral("12345678901234567890123");
     const TextosReciboBaixa t = textosReciboBaixa(d, {}, {}, {}, {});
-    EXPECT_EQ(t.valor, QString::fromUtf8("1239,56"));
-    EXPECT_EQ(t.forma, QString::fromUtf8("Forma de pagamento:  Dinheiro: 1000,00 Cartão: 239,56"));
+    EXPECT_EQ(t.valor, QString::fromUtf8("1.239,56"));
+    EXPECT_EQ(t.forma, QString::fromUtf8("Forma de pagamento:  Dinheiro: 1.000,00 Cartão: 239,56"));
     EXPECT_EQ(t.extenso, ValorPorExtenso(QStringLiteral("     1234,56")));
     EXPECT_EQ(t.numero, QString::fromUtf8("Nº 12345678901234567890"));
     EXPECT_EQ(t.data, QString::fromUtf8("16/03/2026"));
@@ -146,9 +146,9 @@ TEST_F(ReciboBaixa, ReciboDaBaixaParcial)
     const QStringList textos = m->textos();
     for (const char* t : {"Quitado parcialmente. Documento: 0002- Resta :10,00", "Saldo devedor total de: R$ 10,00",
                           "0001-1/1", "60,00", "0002-1/1", "40,00", "100,00", "Forma de pagamento:  Dinheiro: 100,00",
-                          "CNPJ: 12345678000190 I.E.: 2701"})
+                          "CNPJ: 12.345.678/0001-90 I.E.: 2701"})
         EXPECT_TRUE(textos.contains(u(t))) << t;
-    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CNPJ: 12345678000190 I.E.: 2701")});
+    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CNPJ: 12.345.678/0001-90 I.E.: 2701")});
     fotoPagina(*m, 0, u("recibo_baixa.png"));
 
     const QStringList linhas = linhasReciboTexto(d, u("CABECALHO"), u("16/03/2026"), moeda("10,00"), itensReciboTexto(db(), m_nr),

@@ -35,7 +35,7 @@ TEST_F(ReciboRelatorio, ReciboComCabecalhoDaLojaEItens)
     ASSERT_EQ(m->quantidadePaginas(), 1);
     EXPECT_EQ(m->tamanho, QSizeF(210, 140));
     const QStringList textos = m->textos(0);
-    for (const char* t : {"LOJA MODELO LTDA", "CNPJ: 12345678000190 I.E.: 2701", "RUA DAS FLORES, 10", "RECIBO",
+    for (const char* t : {"LOJA MODELO LTDA", "CNPJ: 12.345.678/0001-90 I.E.: 2701", "RUA DAS FLORES, 10", "RECIBO",
                           "Valor por Extenso:", "Lançamento", "Acréscimo", "Desconto", "4711-1/2", "1.234,56",
                           "10/02/2024", "10/03/2024", "5,00", "ARACAJU - SE", "## DOCUMENTO SEM VALOR FISCAL##"})
         EXPECT_TRUE(textos.contains(u(t))) << t;
@@ -55,7 +55,7 @@ TEST_F(ReciboRelatorio, Recibo2SemLogoLevaOTextoParaAEsquerda)
         rel.defineItens(itens(false));
         const auto m = rel.QrMdRel.monta();
         const QStringList textos = m->textos(0);
-        EXPECT_TRUE(textos.contains(u("CGC: 12345678000190 I.E.: 2701")));
+        EXPECT_TRUE(textos.contains(u("CGC: 12.345.678/0001-90 I.E.: 2701")));
         EXPECT_FALSE(textos.contains(u("Acréscimo")));
         EXPECT_TRUE(textos.contains(u("Restante")));
         xSemLogo = m->item(0, u("QRLblEmpresa"))->ret.left();

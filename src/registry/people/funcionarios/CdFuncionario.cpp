@@ -275,7 +275,7 @@ void TFrmCdFuncionarios::NovoRegistro()
     for (QComboBox* c : {CbxEstado, CbxCargo, CbxSetor})
         c->setCurrentIndex(-1);
     DtAdmissao->defineData(hojeEstacao());
-    DtNascimento->defineData(hojeEstacao());
+    DtNascimento->defineData({});
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtRemuneracao, EdtDesconto})
         e->setText(QStringLiteral("0,00"));
     EdtNome->setFocus();

@@ -162,11 +162,17 @@ void TFrmCdCustos::FormCreate()
     if (grupos.isEmpty())
         zv::mensagens().informa(QStringLiteral("Para cadastrar os centros de custo você deverá cadastrar primeiro o grupo dos centros de custos!"
                                                "\n \nAcesse o menu de CADASTRO>PARAMETROS e selecione a opção Grupo de Centro de Custo"));
+    preencheGruposCusto(grupos);
+    registraListaAuxiliar(CbGrupoCusto, [this] { preencheGruposCusto(TDaoCentroCusto::gruposCusto(db())); });
+    AtualizaConsulta();
+}
+
+void TFrmCdCustos::preencheGruposCusto(const QList<QPair<QString, int>>& grupos)
+{
     CbGrupoCusto->clear();
     for (const auto& [descricao, codigo] : grupos)
         CbGrupoCusto->addItem(descricao, codigo);
     CbGrupoCusto->setCurrentIndex(-1);
-    AtualizaConsulta();
 }
 
 void TFrmCdCustos::FormActivate()

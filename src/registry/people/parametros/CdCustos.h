@@ -60,6 +60,8 @@ private:
     void montaDados();
     // The current row is a built-in centre (anything but "S" in dsExcluir).
     bool protegido() const;
+    // The group list of the data page (description, code).
+    void preencheGruposCusto(const QList<QPair<QString, int>>& grupos);
 
     // Enter stays in the memo (a new line) while it has the focus.
     std::unique_ptr<zv::SemEnterParaTab> m_enterNoMemo;

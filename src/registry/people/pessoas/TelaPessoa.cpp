@@ -348,8 +348,9 @@ void TFrmCdPessoa::novaPessoa(int especie)
     EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     if (DtCadastro)
         DtCadastro->setDate(zv::cadastros::hojeEstacao());
+    // The birth date is typed by the user; untouched it is saved as none.
     if (MskNascimento)
-        MskNascimento->setText(zv::cadastros::hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
+        MskNascimento->clear();
 }
 
 std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::novosDados() const

@@ -68,7 +68,9 @@ TEST_F(Agendamentos, AbreDoMenuComOsControlesEAListaPorCliente)
     EXPECT_EQ(m_tela->PgCtrolMdCadastro->currentWidget(), m_tela->TBSheetMdCadastroConsulta);
     EXPECT_EQ(m_tela->CmbConsulta->currentText(), QStringLiteral("Cliente"));
     EXPECT_EQ(m_tela->rgBaixa->itemAtual(), QStringLiteral("Não"));
-    for (const char* b : {"BtnMdNovo", "BtnMdSalvar", "BtnMdAlterar", "BtnMdExcluir", "BtnMdCancelar"})
+    // On the list only a new record can be started.
+    EXPECT_TRUE(botao(m_tela, "BtnMdNovo")->isEnabled());
+    for (const char* b : {"BtnMdSalvar", "BtnMdAlterar", "BtnMdExcluir", "BtnMdCancelar"})
         EXPECT_FALSE(botao(m_tela, b)->isEnabled()) << b;
     // Every booking, by customer; the grid shows names and days only.
     EXPECT_EQ(clientes(), (QStringList{"Açougue Dona Maria", "Bar do Zé", "Casa D'Ávila"}));
@@ -76,7 +78,7 @@ TEST_F(Agendamentos, AbreDoMenuComOsControlesEAListaPorCliente)
     for (int c = 0; c < m_tela->ADOQryConsulta->columnCount(); ++c)
         if (!m_tela->DBGrid1->isColumnHidden(c))
             visiveis << m_tela->ADOQryConsulta->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(visiveis, (QStringList{"Cliente", "Funcionario", "dt_agendamento", "dt_baixa"}));
+    EXPECT_EQ(visiveis, (QStringList{"Cliente", "Funcionario", "Data agendamento", "Data baixa"}));
     foto(m_tela->janelaMdi(), QStringLiteral("agendamento_lista.png"));
 
     // Only active customers are offered; the print page's combos end with "<< TODOS >>", chosen.

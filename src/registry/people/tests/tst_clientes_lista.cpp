@@ -190,7 +190,7 @@ TEST_F(ListaClientes, TelaListaContaPintaEOrdenaPeloTitulo)
     for (int v = 0; v < h->count(); ++v)
         if (!h->isSectionHidden(h->logicalIndex(v)))
             mostradas << t->ADOQryConsulta->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
-    EXPECT_EQ(mostradas, (QStringList{"Código", "Cliente", "Limite_Crédito", "Endereço", "Bairro", "Cidade", "Complemento", "CEP",
+    EXPECT_EQ(mostradas, (QStringList{"Código", "Cliente", "Limite Crédito", "Endereço", "Bairro", "Cidade", "Complemento", "CEP",
                                       "Estado", "Número"}));
 
     // Typing "d'avila" in the nickname filter lists both matches, without an error.

@@ -125,7 +125,8 @@ TEST_F(TelaClientes, NovoPropoeCodigoEValoresIniciais)
     EXPECT_EQ(t->EdtLimite->text(), QStringLiteral("300,50"));
     EXPECT_EQ(t->edtComissao->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 5, 4));
-    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
+    // The birth date is not proposed: today would be saved as a birthday nobody typed.
+    EXPECT_FALSE(QDate::fromString(t->MskNascimento->text(), QStringLiteral("dd/MM/yyyy")).isValid());
     EXPECT_EQ(t->RgTpVencimento->ItemIndex(), 0);
     EXPECT_EQ(t->EdtDias->text(), QStringLiteral("0"));
     // Only active salespersons are offered; the first phone is typed here.
@@ -410,7 +411,7 @@ TEST_F(TelaClientes, ColunasDeContratoSoNaInstalacaoQueOsTem)
     GravaIniQuillon(QStringLiteral("CADASTROS"), QStringLiteral("ClienteContratos"), QStringLiteral("assistencia tecnica"));
     t = abreClientes();
     ASSERT_NE(t, nullptr);
-    EXPECT_TRUE(mostradas(t).contains(QStringLiteral("Nr_Contrato")));
+    EXPECT_TRUE(mostradas(t).contains(QStringLiteral("Nº Contrato")));
     EXPECT_GE(t->ADOQryConsulta->record().indexOf(QStringLiteral("nrObjeto")), 0);
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 3));
     EXPECT_EQ(t->valorAtual(QStringLiteral("Nr_Contrato")).toString(), QStringLiteral("C-77"));

@@ -110,7 +110,9 @@ TEST_F(Telemarketing, AbreDoMenuComAsLigacoesDeHoje)
     EXPECT_EQ(itens(m_tela->CbxCliente), (QStringList{"Açougue Dona Maria", "Bar do Zé", "Casa Fechada", "Doceria Sem Tipo"}));
     EXPECT_EQ(m_tela->dtInicial->date(), hoje());
     EXPECT_EQ(m_tela->dtFinal->date(), hoje());
-    for (const char* b : {"BtnMdNovo", "BtnMdSalvar", "BtnMdAlterar", "BtnMdExcluir", "BtnMdCancelar"})
+    // On the list only a new record can be started.
+    EXPECT_TRUE(botao(m_tela, "BtnMdNovo")->isEnabled());
+    for (const char* b : {"BtnMdSalvar", "BtnMdAlterar", "BtnMdExcluir", "BtnMdCancelar"})
         EXPECT_FALSE(botao(m_tela, b)->isEnabled()) << b;
 
     // Today's calls of customers with a type and a salesman.
@@ -123,7 +125,7 @@ TEST_F(Telemarketing, AbreDoMenuComAsLigacoesDeHoje)
         if (!m_tela->DBGrid1->isColumnHidden(logica))
             visiveis << m_tela->ADOQryConsulta->headerData(logica, Qt::Horizontal).toString();
     }
-    EXPECT_EQ(visiveis, (QStringList{"Código", "Cliente", "Ligar_Dia", "Ativo", "Data_Alteracao", "DT_Ligacao", "Vendedor", "cdCodigo"}));
+    EXPECT_EQ(visiveis, (QStringList{"Código", "Cliente", "Ligar Dia", "Ativo", "Data Alteracao", "Data Ligacao", "Vendedor", "Código"}));
     // "Vendedor" is the customer's salesman.
     EXPECT_EQ(m_tela->ADOQryConsulta->record(1).value(QStringLiteral("Vendedor")).toString(), QStringLiteral("BETO"));
     foto(m_tela->janelaMdi(), QStringLiteral("telemarketing_lista.png"));

@@ -117,6 +117,7 @@ void TFrmSubGrupo::FormCreate()
 {
     TFrmMdCadastro::FormCreate();
     preencheGrupos();
+    registraListaAuxiliar(CbGrupo, [this] { preencheGrupos(); });
     if (CbGrupo->count() == 0)
         zv::mensagens().informa(QStringLiteral("Para cadastrar os Sub-Grupos você deverá cadastrar primeiro pelo menos um Grupo!\n"
                                                " \nAcesse o menu de Cadastro>Parametros>Grupo dos Produtos"));

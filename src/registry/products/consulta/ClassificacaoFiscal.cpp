@@ -49,7 +49,7 @@ const Definicao Fiscal{
     QStringLiteral("Digite o código da classificação fiscal"),
     {QStringLiteral("Digite o código do NCM"), QStringLiteral("Digite o NCM"), QStringLiteral("Digite a descrição do NCM")},
     {QStringLiteral("Código"), QStringLiteral("NCM"), QStringLiteral("Descricao"), QStringLiteral("CEST"),
-     QStringLiteral("PIS_COFINS")},
+     QStringLiteral("PIS/COFINS")},
     5, 4, true, true};
 
 const Definicao Servico{

@@ -92,6 +92,10 @@ bool TFrmCdProduto::eventFilter(QObject* alvo, QEvent* e)
     // shown by the exit itself).
     const auto razao = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
     if (e->type() == QEvent::FocusOut && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
+        // An amount that is not a number is refused where it was typed, never read as zero.
+        auto* valor = qobject_cast<QLineEdit*>(alvo);
+        if (valor && !valor->isReadOnly() && CampoDeValor(valor) && !ConfereValorCampo(valor))
+            return TFrmMdCadastro::eventFilter(alvo, e);
         for (zv::cadprodutos::PaginaProduto* p : paginas())
             if (p->saida(alvo))
                 return TFrmMdCadastro::eventFilter(alvo, e);

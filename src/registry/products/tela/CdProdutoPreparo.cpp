@@ -156,6 +156,8 @@ void TFrmCdProduto::FormCreate()
 
     vAliquota = zv::cadprodutos::aliquotaIcmsEstado(db(), m_config.dsUf);
     preencheListas();
+    // Units registered in another window show when this one is activated again.
+    registraListaAuxiliar(EdtUnd, [this] { PreencheUnidades(); });
 
     // The list page: the filter modes by regime and line of business, the item type and status
     // filters, the count; "Código" keeps the shown product current across listings.
