@@ -3,6 +3,8 @@
 #include "domain/documentos/ColunasDocumento.h"
 #include "platform/db/Consulta.h"
 
+#include <algorithm>
+
 namespace {
 
 using zv::dominio::documentos::MapaColunas;
@@ -50,12 +52,23 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
     QList<std::pair<QString, QString>> expressoes;
     if (escrita.efetivaDoServidor)
         expressoes.append({QStringLiteral("dtEfetiva"), QStringLiteral("zv_agora()")});
-    const auto [nomes, marcas] = mapaCaixa().insercao(escrita.colunas, expressoes);
+    auto [nomes, marcas] = mapaCaixa().insercao(escrita.colunas, expressoes);
+    // dtDataHora is the moment of the entry, the one the cash list's hour window reads: the same
+    // moment as dtEfetiva whenever the write carries one.
+    const bool comEfetiva = std::any_of(escrita.colunas.cbegin(), escrita.colunas.cend(), ehEfetiva);
+    if (comEfetiva) {
+        nomes += QStringLiteral(", dtDataHora");
+        marcas += escrita.efetivaDoServidor ? QStringLiteral(", zv_agora()") : QStringLiteral(", :dtDataHora");
+    }
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO Caixa (%1) VALUES (%2)").arg(nomes, marcas));
     for (const TLinhaCaixa& l : linhas) {
-        for (const auto& [nome, valor] : mapaCaixa().valores(l, escrita.colunas))
-            if (!(escrita.efetivaDoServidor && ehEfetiva(nome)))
-                q.param(nome, valor);
+        for (const auto& [nome, valor] : mapaCaixa().valores(l, escrita.colunas)) {
+            if (escrita.efetivaDoServidor && ehEfetiva(nome))
+                continue;
+            q.param(nome, valor);
+            if (ehEfetiva(nome))
+                q.param(QStringLiteral("dtDataHora"), valor);
+        }
         q.executa();
     }
 }
