@@ -25,6 +25,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
+#include "platform/core/Currency.h"
 #include "Tela.h"
 #include "TesteModulo.h"
 
@@ -89,9 +90,10 @@ protected:
     void SetUp() override
     {
         TesteModulo::SetUp();
-        // The program's start applies its schema to the new database.
-        zv::db::aplicaEsquema(db());
+        // The program's start registers its screens and update steps, then applies its schema to the
+        // new database.
         registraTudo();
+        zv::db::aplicaEsquema(db());
         EstadoLogin() = TEstadoLogin();
         m_termina = TFrmPedeSenha::TerminaAplicacao;
         TFrmPedeSenha::TerminaAplicacao = [] {};
@@ -123,6 +125,8 @@ protected:
         EXPECT_TRUE(a && a->isEnabled()) << item;
         if (!a)
             return nullptr;
+        // The main window has the keyboard again once a dialog is gone, as on the desktop.
+        QApplication::setActiveWindow(p);
         a->trigger();
         processa();
         auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(item)));
@@ -210,7 +214,8 @@ protected:
     }
 
     // A new row on a registry screen: its data page, "Novo", the fields, "Salvar", "Inclusão Ok!".
-    void inclui(const char* item, const std::function<void(TFrmMdCadastro*)>& preenche, const char* fotoNome)
+    void inclui(const char* item, const std::function<void(TFrmMdCadastro*)>& preenche, const char* fotoNome,
+                const QString& ok = QStringLiteral("Inclusão Ok!"))
     {
         auto* t = abre<TFrmMdCadastro>(item);
         ASSERT_NE(t, nullptr);
@@ -222,7 +227,7 @@ protected:
         foto(t, QString::fromLatin1(fotoNome));
         mensagens().limpa();
         clicaEm(t, "BtnMdSalvar");
-        EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!"))) << item << ": " << recados().toStdString();
+        EXPECT_TRUE(mensagens().contem(ok)) << item << ": " << recados().toStdString();
         fecha(t);
     }
 
@@ -279,6 +284,82 @@ protected:
                   QStringLiteral("DISTRIBUIDORA SOL"));
     }
 
+    // What a product needs: its group and sub-group, its NCM, the maker; then the three products
+    // of the day, their prices as typed at the counter.
+    void produtos()
+    {
+        inclui("MiGrupos", [](TFrmMdCadastro* t) { escreve(t, "EdtGrupo", QStringLiteral("MERCEARIA")); }, "dia-grupo.png");
+        inclui("MiSubGrupo", [](TFrmMdCadastro* t) {
+            escolhe(t, "CbGrupo", QStringLiteral("MERCEARIA"));
+            escreve(t, "EdtSubGrupo", QStringLiteral("CAFES"));
+        }, "dia-subgrupo.png");
+        inclui("miClassificacao", [](TFrmMdCadastro* t) {
+            escreve(t, "EdtCodigo", QStringLiteral("09012100"));
+            escreve(t, "EdtDescricao", QStringLiteral("CAFE TORRADO"));
+            escreve(t, "EdtPIS", QStringLiteral("1,65"));
+            escreve(t, "EdtCOFINS", QStringLiteral("7,6"));
+            escolhe(t, "CbxPis", QStringLiteral("01 - Operação Tributável com Alíquota Básica"));
+        }, "dia-ncm.png");
+        inclui("MiFornecedores", [](TFrmMdCadastro* t) {
+            escreve(t, "EdtNome", QStringLiteral("FABRICA LUA"));
+            w<TGrupoOpcoes>(t, "RgPessoaD")->setItemIndex(1);
+            processa();
+            escreve(t, "MskCgc", QStringLiteral("11444777000161"));
+            escreve(t, "EdtRazao", QStringLiteral("FABRICA LUA LTDA"));
+            escolhe(t, "CbxEstado", QStringLiteral("SE"));
+            escolhe(t, "CbxCidade", QStringLiteral("ARACAJU"));
+            w<QCheckBox>(t, "CkbFabricante")->setChecked(true);
+        }, "dia-fabricante.png");
+        const QString fornecedor = texto(QStringLiteral("SELECT P.cdPessoa FROM Pessoa P WHERE P.nmPessoa = 'DISTRIBUIDORA SOL'"));
+        const QString fabricante = texto(QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
+                                                        "WHERE P.nmPessoa = 'FABRICA LUA' AND F.dsFlag = 'S'"));
+        const QString grupo = texto(QStringLiteral("SELECT cdGrupo FROM Grupo WHERE nmGrupo = 'MERCEARIA'"));
+        const QString subgrupo = texto(QStringLiteral("SELECT cdSubGrupo FROM SubGrupo WHERE nmSubGrupo = 'CAFES'"));
+        ASSERT_FALSE(fabricante.isEmpty() || grupo.isEmpty() || subgrupo.isEmpty()) << recados().toStdString();
+
+        const struct {
+            const char* nome;
+            const char* custo;
+            const char* preco;
+            const char* atacado;
+        } itens[] = {
+            {"CAFE SERGIPANO 250G", "4,10", "7,25", "6,90"},
+            {"CAFE SERGIPANO 500G", "11,00", "19,90", "18,90"},
+            {"MOEDOR DE CAFE", "800,00", "1234,56", "1150,00"},
+        };
+        for (const auto& i : itens) {
+            mensagens().responde({false, false, false});
+            inclui("MiProdutos", [&](TFrmMdCadastro* t) {
+                escreve(t, "EdtDescricao", QString::fromLatin1(i.nome));
+                escreve(t, "EdtNotaFiscal", QString::fromLatin1(i.nome));
+                escolhe(t, "EdtUnd", QStringLiteral("UN"));
+                escreve(t, "CbxCdFornecedor", fornecedor);
+                escreve(t, "EdtCdFabricante", fabricante);
+                escreve(t, "EdtCdGrupo", grupo);
+                escreve(t, "EdtcdSubGrupo", subgrupo);
+                // The tax page, as the NCM and the tax codes are chosen there.
+                w<QTabWidget>(t, "PgCtrolDadosProdutos")->setCurrentWidget(w(t, "TabSheetInfoTributaria"));
+                processa();
+                escreve(t, "EdtMercosul", QStringLiteral("09012100"));
+                tecla(w(t, "EdtMercosul"), Qt::Key_Tab);
+                processa();
+                escolhe(t, "CbxTributacao", QStringLiteral("FF"));
+                escolhe(t, "CbxST", QStringLiteral("060"));
+                escreve(t, "EdtValCompra", QString::fromLatin1(i.custo));
+                escreve(t, "EdtValor", QString::fromLatin1(i.preco));
+                escreve(t, "EdtVlatacado", QString::fromLatin1(i.atacado));
+            }, "dia-produto.png", QStringLiteral("Inclusão ok!\rDeseja cadastrar outro produto semelhante a este?"));
+        }
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nmProduto, vlPreco FROM Produto ORDER BY cdProduto"));
+        q.executa();
+        QStringList vistos;
+        while (q.proxima())
+            vistos << QStringLiteral("%1 %2").arg(q.valor(0).toString(), zv::Currency::deVariant(q.valor(1)).formata());
+        EXPECT_EQ(vistos.join(u'|'), QStringLiteral("CAFE SERGIPANO 250G 7,25|CAFE SERGIPANO 500G 19,90|MOEDOR DE CAFE 1.234,56"));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Produto P JOIN ClFiscal C ON C.cdCodigo = P.cdClassificacaoFiscal "
+                                    "WHERE C.cdClassificacao = '09012100'")).toInt(), 3);
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
 };
@@ -292,6 +373,7 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     parametros();
     pessoas();
     fornecedor();
+    produtos();
 }
 
 } // namespace
