@@ -12,6 +12,7 @@
 #include "products/RegistroProdutos.h"
 #include "receipt/RegistroRecebimento.h"
 #include "receivables/RegistroReceber.h"
+#include "receipt/tela/MoEntrada.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "sales/RegistroVendas.h"
 #include "slips/RegistroBoletos.h"
@@ -328,7 +329,7 @@ protected:
             {"MOEDOR DE CAFE", "800,00", "1234,56", "1150,00"},
         };
         for (const auto& i : itens) {
-            mensagens().responde({false, false, false});
+            mensagens().responde({false}); // no similar product next
             inclui("MiProdutos", [&](TFrmMdCadastro* t) {
                 escreve(t, "EdtDescricao", QString::fromLatin1(i.nome));
                 escreve(t, "EdtNotaFiscal", QString::fromLatin1(i.nome));
@@ -360,6 +361,58 @@ protected:
                                     "WHERE C.cdClassificacao = '09012100'")).toInt(), 3);
     }
 
+    // The supplier's invoice comes in on the receipt screen, item by item through its panel, and
+    // is confirmed without its finance: the stock of each product rises by what came.
+    void entrada()
+    {
+        auto* t = abre<TFrmEntradas>("MiEntradas");
+        ASSERT_NE(t, nullptr);
+        escolhe(t, "CbxNome", QStringLiteral("DISTRIBUIDORA SOL"));
+        escreve(t, "EdtLancto", QStringLiteral("4512"));
+        escreve(t, "EdtModelo", QStringLiteral("01"));
+        escreve(t, "EdtCfop", QStringLiteral("1102"));
+        escreve(t, "EdtTotalProdutos", QStringLiteral("1792,00"));
+        escreve(t, "EdtTotal", QStringLiteral("1792,00"));
+        const struct {
+            const char* codigo;
+            const char* qtd;
+            const char* custo;
+        } itens[] = {{"1", "20", "4,10"}, {"2", "10", "11,00"}, {"3", "2", "800,00"}};
+        for (const auto& i : itens) {
+            mensagens().limpa();
+            escreve(t, "EdtCodigo", QString::fromLatin1(i.codigo));
+            tecla(t->EdtCodigo, Qt::Key_Return);
+            processa();
+            // The quantities and prices as the panel holds them; leaving the wholesale price
+            // confirms the item.
+            for (const char* campo : {"EdtQtdNota", "EdtQtd"})
+                w<QLineEdit>(t, campo)->setText(QString::fromLatin1(i.qtd));
+            for (const char* campo : {"EdtPCompra", "EdtPrecoEmbalagem"})
+                w<QLineEdit>(t, campo)->setText(QString::fromLatin1(i.custo));
+            escolhe(t, "CbxUnidadeCompra", QStringLiteral("UN"));
+            mensagens().responde({true}); // "Confirma o lançamento desse produto?"
+            t->EdtPVenda_A->setFocus();
+            processa();
+            t->EdtCodigo->setFocus();
+            processa();
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Confirma o lançamento desse produto?"))) << i.codigo << ": " << recados().toStdString();
+        }
+        ASSERT_EQ(t->listaItens.size(), 3) << recados().toStdString();
+        foto(t, QStringLiteral("dia-entrada.png"));
+        mensagens().limpa();
+        mensagens().responde({true, false}); // confirmed, finance later; no conference print
+        clicaEm(t, "BtnConfirmar");
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!")))
+            << recados().toStdString();
+        fecha(t);
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nrQtdReal FROM Produto ORDER BY cdProduto"));
+        q.executa();
+        QStringList estoque;
+        while (q.proxima())
+            estoque << QString::number(q.valor(0).toDouble());
+        EXPECT_EQ(estoque.join(u'|'), QStringLiteral("20|10|2"));
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
 };
@@ -374,6 +427,7 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     pessoas();
     fornecedor();
     produtos();
+    entrada();
 }
 
 } // namespace
