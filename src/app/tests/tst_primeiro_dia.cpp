@@ -13,6 +13,10 @@
 #include "receipt/RegistroRecebimento.h"
 #include "receivables/RegistroReceber.h"
 #include "receipt/tela/MoEntrada.h"
+#include "sales/pagamento/dialogos/formPagamento.h"
+#include "sales/pagamento/dialogos/formPagamentoCrediario.h"
+#include "sales/pagamento/dialogos/formPagamentoDinheiro.h"
+#include "sales/saida/FrmSaidas.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "sales/RegistroVendas.h"
 #include "slips/RegistroBoletos.h"
@@ -30,6 +34,7 @@
 #include "Tela.h"
 #include "TesteModulo.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -40,9 +45,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <deque>
 #include <functional>
 
 using namespace zv::teste;
+using zv::vendas::TfrmPagamento;
+using zv::vendas::TfrmPagamentoCrediario;
+using zv::vendas::TfrmPagamentoDinheiro;
 
 namespace {
 
@@ -107,6 +116,8 @@ protected:
     }
     void TearDown() override
     {
+        if (m_executa)
+            TfrmPagamento::executaDialogo() = m_executa;
         delete p;
         LiberaTravaInstancia();
         TFrmPedeSenha::TerminaAplicacao = m_termina;
@@ -413,8 +424,116 @@ protected:
         EXPECT_EQ(estoque.join(u'|'), QStringLiteral("20|10|2"));
     }
 
+    // The payment dialog and the dialogs it opens run modally; each is handed to the next step of
+    // the script, in order.
+    template <typename D>
+    void quando(std::function<void(D*)> passo)
+    {
+        roteiro.push_back([passo](QDialog* d) {
+            auto* alvo = qobject_cast<D*>(d);
+            ASSERT_NE(alvo, nullptr) << d->objectName().toStdString();
+            passo(alvo);
+        });
+    }
+
+    // One sale on the order screen: the customer by code, the salesman, the items by code and
+    // quantity, then "Confirmar" hands the order to the payment dialog the script fills.
+    void venda(const QString& cliente, const QList<std::pair<const char*, const char*>>& itens, const QString& total,
+               const std::function<void(TfrmPagamento*)>& paga, const char* fotoNome)
+    {
+        auto* t = abre<zv::vendas::TFrmSaidas>("MiSaidas");
+        ASSERT_NE(t, nullptr);
+        clica(w<QAbstractButton>(t, "RgTipoItem1"));
+        processa();
+        escreve(t, "EdtCdCliente", cliente);
+        tecla(t->EdtCdCliente, Qt::Key_Return);
+        processa();
+        escolhe(t, "CbxNome", QStringLiteral("JOSE VENDEDOR"));
+        for (const auto& [codigo, qtd] : itens) {
+            escreve(t, "EdtCodigo", QString::fromLatin1(codigo));
+            tecla(t->EdtCodigo, Qt::Key_Return);
+            processa();
+            escreve(t, "EdtQtd", QString::fromLatin1(qtd));
+            t->EdtCodigo->setFocus();
+            processa();
+        }
+        ASSERT_EQ(t->itens.linhas.size(), itens.size()) << recados().toStdString();
+        EXPECT_EQ(zv::Currency::deTexto(t->EdtTotal->text()), zv::Currency::deTexto(total)) << t->EdtTotal->text().toStdString();
+        foto(t, QString::fromLatin1(fotoNome));
+        mensagens().limpa();
+        roteiro.push_back([paga](QDialog* d) {
+            auto* f = qobject_cast<TfrmPagamento*>(d);
+            ASSERT_NE(f, nullptr) << d->objectName().toStdString();
+            paga(f);
+        });
+        clicaEm(t, "BtnConfirmar");
+        EXPECT_TRUE(roteiro.empty()) << recados().toStdString();
+        roteiro.clear();
+        fecha(t);
+    }
+
+    // A cash sale of two small coffees (20,00 handed over) and the grinder in three instalments
+    // of the store's collection type.
+    void vendas()
+    {
+        m_executa = TfrmPagamento::executaDialogo();
+        TfrmPagamento::executaDialogo() = [this](QDialog* d) {
+            if (roteiro.empty()) {
+                ADD_FAILURE() << "diálogo inesperado: " << d->objectName().toStdString();
+                return 0;
+            }
+            auto passo = std::move(roteiro.front());
+            roteiro.pop_front();
+            d->setResult(0);
+            passo(d);
+            return d->result();
+        };
+        const QString cliente = texto(QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE nmPessoa = 'MARIA CLIENTE'"));
+        venda(cliente, {{"1", "2"}}, QStringLiteral("14,50"), [this](TfrmPagamento* f) {
+            EXPECT_EQ(f->lblTotal->text(), QStringLiteral("14,50"));
+            quando<TfrmPagamentoDinheiro>([](TfrmPagamentoDinheiro* d) {
+                d->edtRecebido->setText(QStringLiteral("20,00"));
+                foto(d, QStringLiteral("dia-dinheiro.png"));
+                clica(d->btnConfirmar);
+            });
+            clica(f->btnDinheiro);
+            EXPECT_EQ(f->lblTrocoDinheiro->text(), QStringLiteral("5,50"));
+            foto(f, QStringLiteral("dia-pagamento-vista.png"));
+            clica(f->btnConfirmar);
+        }, "dia-venda-vista.png");
+        venda(cliente, {{"3", "1"}}, QStringLiteral("1234,56"), [this](TfrmPagamento* f) {
+            quando<TfrmPagamentoCrediario>([](TfrmPagamentoCrediario* d) {
+                EXPECT_EQ(zv::Currency::deTexto(d->edtValor->text()), zv::Currency::deTexto(QStringLiteral("1234,56")))
+                    << d->edtValor->text().toStdString();
+                d->edtNumParcelas->setText(QStringLiteral("3"));
+                d->cbxTipoCobranca->setCurrentIndex(d->cbxTipoCobranca->findText(QStringLiteral("DUPLICATA"), Qt::MatchContains));
+                foto(d, QStringLiteral("dia-crediario.png"));
+                clica(d->btnConfirmar);
+            });
+            clica(f->btnCrediario);
+            foto(f, QStringLiteral("dia-pagamento-prazo.png"));
+            clica(f->btnConfirmar);
+        }, "dia-venda-prazo.png");
+        TfrmPagamento::executaDialogo() = m_executa;
+
+        zv::db::Consulta q(db(), QStringLiteral("SELECT vlValor, COALESCE(vlAmortizado, 0) FROM Parcela ORDER BY dsLancamento, nrParcelas"));
+        q.executa();
+        QStringList parcelas;
+        while (q.proxima())
+            parcelas << zv::Currency::deVariant(q.valor(0)).formata() + u'/' + zv::Currency::deVariant(q.valor(1)).formata();
+        EXPECT_EQ(parcelas.join(u' '), QStringLiteral("14,50/14,50 411,52/0,00 411,52/0,00 411,52/0,00")) << recados().toStdString();
+        zv::db::Consulta e(db(), QStringLiteral("SELECT nrQtdReal FROM Produto ORDER BY cdProduto"));
+        e.executa();
+        QStringList estoque;
+        while (e.proxima())
+            estoque << QString::number(e.valor(0).toDouble());
+        EXPECT_EQ(estoque.join(u'|'), QStringLiteral("18|10|1"));
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
+    std::deque<std::function<void(QDialog*)>> roteiro;
+    TfrmPagamento::ExecutaDialogo m_executa;
 };
 
 TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
@@ -428,6 +547,7 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     fornecedor();
     produtos();
     entrada();
+    vendas();
 }
 
 } // namespace
