@@ -17,6 +17,9 @@
 #include "sales/pagamento/dialogos/formPagamentoCrediario.h"
 #include "sales/pagamento/dialogos/formPagamentoDinheiro.h"
 #include "sales/saida/FrmSaidas.h"
+#include "receivables/baixa/ReceberParcial.h"
+#include "receivables/receber/CdReceber.h"
+#include "receivables/receber/ConsultaReceber.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "sales/RegistroVendas.h"
 #include "slips/RegistroBoletos.h"
@@ -41,9 +44,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -530,6 +535,62 @@ protected:
         EXPECT_EQ(estoque.join(u'|'), QStringLiteral("18|10|1"));
     }
 
+    // Contas a Receber lists the customer's three instalments; the first is settled in cash on the
+    // settlement dialog, which writes its receipt.
+    void recebimento()
+    {
+        auto* t = abre<TFrmReceber>("MiReceber");
+        ASSERT_NE(t, nullptr);
+        t->PgControl->setCurrentWidget(t->TbsLista);
+        processa();
+        escolhe(t, "CbxOrdem", QStringLiteral("(Todos)"));
+        t->RadioGroup1->setItemIndex(0);
+        Q_EMIT t->RadioGroup1->clicado(0);
+        processa();
+        foto(t, QStringLiteral("dia-receber.png"));
+        QStringList listadas;
+        int linhaPrazo = -1;
+        for (int i = 0; i < t->modelo()->rowCount(); ++i) {
+            listadas << t->modelo()->valorCampo(i, QStringLiteral("Lançamento")).toString();
+            if (linhaPrazo < 0 && zv::Currency::deVariant(t->modelo()->valorCampo(i, QStringLiteral("Valor"))) == zv::Currency::deTexto(QStringLiteral("411,52")))
+                linhaPrazo = i;
+        }
+        EXPECT_EQ(listadas.filter(QStringLiteral("000002")).size(), 3) << listadas.join(u' ').toStdString();
+        ASSERT_GE(linhaPrazo, 0);
+        auto* lista = w<QTableView>(t, "DBGrdConsulta");
+        // A double click follows the press of its first click on the same cell.
+        const QModelIndex celula = t->modelo()->index(linhaPrazo, 0);
+        const QPoint ponto = lista->visualRect(celula).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, ponto, lista->viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(lista->viewport(), &e);
+        }
+        duploClique(lista, celula);
+        processa();
+        quandoAbrir(QStringLiteral("FrmReceberParcial"), [this](QWidget* w) {
+            auto* d = static_cast<zv::receber::TFrmReceberParcial*>(w);
+            EXPECT_EQ(d->linhas().size(), 3);
+            d->marcaLinha(0, true);
+            d->EdtDinheiro->setText(d->EdtBaixa()->text());
+            foto(d, QStringLiteral("dia-baixa.png"));
+            mensagens().responde({false}); // "Deseja imprimir o recibo?"
+            clica(d->BtnConfirmar);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "a baixa não foi confirmada: " << recados().toStdString() << " baixa=" << d->EdtBaixa()->text().toStdString() << " dinheiro=" << d->EdtDinheiro->text().toStdString() << " total=" << d->EdtTotal->text().toStdString();
+                d->reject();
+            }
+        });
+        mensagens().limpa();
+        mensagens().responde({true}); // "Baixa somente neste lançamento deste devedor?"
+        clicaEm(t, "BtnMdBaixa");
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Baixa OK!"))) << recados().toStdString();
+        fecha(t);
+        EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlAmortizado) FROM Parcela WHERE dsLancamento = '000002'"))),
+                  zv::Currency::deTexto(QStringLiteral("411,52")));
+        EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT MAX(vlValor) FROM Recibo"))), zv::Currency::deTexto(QStringLiteral("411,52")));
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
     std::deque<std::function<void(QDialog*)>> roteiro;
@@ -548,6 +609,7 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     produtos();
     entrada();
     vendas();
+    recebimento();
 }
 
 } // namespace
