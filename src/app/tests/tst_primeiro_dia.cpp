@@ -17,6 +17,8 @@
 #include "sales/pagamento/dialogos/formPagamentoCrediario.h"
 #include "sales/pagamento/dialogos/formPagamentoDinheiro.h"
 #include "sales/saida/FrmSaidas.h"
+#include "cash/caixa/FrmCaixa.h"
+#include "cash/cofre/PaginasSuprimento.h"
 #include "receivables/baixa/ReceberParcial.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
@@ -591,6 +593,48 @@ protected:
         EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT MAX(vlValor) FROM Recibo"))), zv::Currency::deTexto(QStringLiteral("411,52")));
     }
 
+    // The cash screen shows the day's movements: the cash sale and the settled instalment in cash.
+    // A withdrawal of 100,00 from the till is made on its page and the totals follow it.
+    void caixa()
+    {
+        auto* t = abre<TFrmCaixa>("MiCaixa");
+        ASSERT_NE(t, nullptr);
+        const auto valor = [t](const char* campo) { return w<QLineEdit>(t, campo)->text(); };
+        foto(t, QStringLiteral("dia-caixa.png"));
+        // The cash sale, the term sale and the settled instalment, in cash 14,50 + 411,52.
+        const auto totais = [&] {
+            return QStringList{valor("edtCredDinheiro"), valor("EdtSangDin"), valor("EdtSaldo"), t->lblTotalCredito->text(),
+                               t->lblTotalDebito->text(), t->LblListados->text()}
+                .join(u'|');
+        };
+        EXPECT_EQ(totais(), QStringLiteral("426,02|0,00|426,02|1.660,58|0,00|Listados --> 4"));
+
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        processa();
+        auto* sup = w<zv::caixa::TPaginaSuprimento>(t, "PaginaSuprimento");
+        clicaEm(t, "BtnMdNovo");
+        sup->RgOpcoes->setItemIndex(1);
+        processa();
+        escolhe(t, "CbxCaixa", QStringLiteral("ADM")); // the administrator worked the till today
+        sup->Edit3->setText(QStringLiteral("100,00"));
+        const auto pede = zv::caixa::TPaginaSuprimento::pedeMotivo();
+        zv::caixa::TPaginaSuprimento::pedeMotivo() = [](QWidget*, const QString&, const QString&) {
+            return std::optional<QString>(QStringLiteral("TROCO EXCEDENTE"));
+        };
+        foto(t, QStringLiteral("dia-sangria.png"));
+        mensagens().limpa();
+        mensagens().responde({zv::Mensagens::Botao::Cancelar}); // nothing printed
+        clicaEm(t, "BtnMdSalvar");
+        zv::caixa::TPaginaSuprimento::pedeMotivo() = pede;
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Clique Sim para imprimir em impressora Não Fiscal e Não para impressora comum.")))
+            << recados().toStdString();
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+        processa();
+        EXPECT_EQ(totais(), QStringLiteral("426,02|100,00|326,02|1.660,58|100,00|Listados --> 5"));
+        foto(t, QStringLiteral("dia-caixa-fim.png"));
+        fecha(t);
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
     std::deque<std::function<void(QDialog*)>> roteiro;
@@ -610,6 +654,7 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     entrada();
     vendas();
     recebimento();
+    caixa();
 }
 
 } // namespace
