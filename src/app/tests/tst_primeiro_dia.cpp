@@ -1,7 +1,8 @@
 // A store's first day on a new database, on screen alone, as a store manager plays it at 1366×768:
 // the program's start, the administrator's first access and login, the store's settings and the
-// registries the customer's page depends on. Every row comes from the program: its start and its
-// screens.
+// registries the customer's page depends on, the products, the supplier's invoice, a cash sale and a
+// sale in three instalments, the first instalment settled, the cash screen with a withdrawal and a
+// payable. Every row comes from the program: its start and its screens.
 #include "admin/RegistroAdmin.h"
 #include "aftersale/RegistroPosVenda.h"
 #include "cash/RegistroCaixa.h"
@@ -18,6 +19,7 @@
 #include "sales/pagamento/dialogos/formPagamentoDinheiro.h"
 #include "sales/saida/FrmSaidas.h"
 #include "cash/caixa/FrmCaixa.h"
+#include "payables/pagar/CdPagar.h"
 #include "cash/cofre/PaginasSuprimento.h"
 #include "receivables/baixa/ReceberParcial.h"
 #include "receivables/receber/CdReceber.h"
@@ -635,6 +637,46 @@ protected:
         fecha(t);
     }
 
+    // The supplier's invoice is paid in two instalments: a payable on Contas a Pagar.
+    void contaAPagar()
+    {
+        auto* t = abre<TFrmPagar>("MiPagar");
+        ASSERT_NE(t, nullptr);
+        t->PgControl->setCurrentWidget(t->TbsDados);
+        processa();
+        clicaEm(t, "BtnMdNovo");
+        ASSERT_EQ(t->Status, TFrmMdContas::Novo);
+        escreve(t, "EdtLancamento", QStringLiteral("4512"));
+        const auto preenche = [t](const char* campo, const QString& texto) {
+            auto* e = w<QLineEdit>(t, campo);
+            e->setFocus();
+            processa();
+            e->selectAll();
+            digita(e, texto);
+            w(t, "DtEmissao")->setFocus();
+            processa();
+        };
+        escolhe(t, "CbxCust", QStringLiteral("COMPRA DE MERCADORIA|4"));
+        auto* credores = w<QComboBox>(t, "CbxCredDev");
+        escolhe(t, "CbxCredDev", credores->itemText(credores->findText(QStringLiteral("DISTRIBUIDORA SOL |"), Qt::MatchStartsWith)));
+        preenche("EdtValor", QStringLiteral("1792,00"));
+        preenche("EdtQtdPac", QStringLiteral("2"));
+        foto(t, QStringLiteral("dia-pagar.png"));
+        mensagens().limpa();
+        mensagens().responde({false}); // no other document for this creditor
+        clicaEm(t, "BtnMdSalvar");
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!  Deseja incluir outro lançamento para este credor?")))
+            << recados().toStdString();
+        fecha(t);
+        zv::db::Consulta q(db(), QStringLiteral("SELECT P.vlValor FROM Parcela P WHERE P.dsLancamento = '4512' AND P.dsStatus = 'A' "
+                                                "ORDER BY P.nrParcelas"));
+        q.executa();
+        QStringList parcelas;
+        while (q.proxima())
+            parcelas << zv::Currency::deVariant(q.valor(0)).formata();
+        EXPECT_EQ(parcelas.join(u' '), QStringLiteral("896,00 896,00")) << recados().toStdString();
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
     std::deque<std::function<void(QDialog*)>> roteiro;
@@ -655,6 +697,7 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     vendas();
     recebimento();
     caixa();
+    contaAPagar();
 }
 
 } // namespace
