@@ -1,7 +1,8 @@
 // A store's first day on a new database, on screen alone, as a store manager plays it at 1366×768:
 // the program's start, the administrator's first access and login, the store's settings and the
-// registries the customer's page depends on. Every row comes from the program: its start and its
-// screens.
+// registries the customer's page depends on, the products, the supplier's invoice, a cash sale and a
+// sale in three instalments, the first instalment settled, the cash screen with a withdrawal and a
+// payable. Every row comes from the program: its start and its screens.
 #include "admin/RegistroAdmin.h"
 #include "aftersale/RegistroPosVenda.h"
 #include "cash/RegistroCaixa.h"
@@ -12,6 +13,17 @@
 #include "products/RegistroProdutos.h"
 #include "receipt/RegistroRecebimento.h"
 #include "receivables/RegistroReceber.h"
+#include "receipt/tela/MoEntrada.h"
+#include "sales/pagamento/dialogos/formPagamento.h"
+#include "sales/pagamento/dialogos/formPagamentoCrediario.h"
+#include "sales/pagamento/dialogos/formPagamentoDinheiro.h"
+#include "sales/saida/FrmSaidas.h"
+#include "cash/caixa/FrmCaixa.h"
+#include "payables/pagar/CdPagar.h"
+#include "cash/cofre/PaginasSuprimento.h"
+#include "receivables/baixa/ReceberParcial.h"
+#include "receivables/receber/CdReceber.h"
+#include "receivables/receber/ConsultaReceber.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "sales/RegistroVendas.h"
 #include "slips/RegistroBoletos.h"
@@ -25,22 +37,30 @@
 #include "frame/shell/RegistroTelas.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
+#include "platform/core/Currency.h"
 #include "Tela.h"
 #include "TesteModulo.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
+#include <deque>
 #include <functional>
 
 using namespace zv::teste;
+using zv::vendas::TfrmPagamento;
+using zv::vendas::TfrmPagamentoCrediario;
+using zv::vendas::TfrmPagamentoDinheiro;
 
 namespace {
 
@@ -89,9 +109,10 @@ protected:
     void SetUp() override
     {
         TesteModulo::SetUp();
-        // The program's start applies its schema to the new database.
-        zv::db::aplicaEsquema(db());
+        // The program's start registers its screens and update steps, then applies its schema to the
+        // new database.
         registraTudo();
+        zv::db::aplicaEsquema(db());
         EstadoLogin() = TEstadoLogin();
         m_termina = TFrmPedeSenha::TerminaAplicacao;
         TFrmPedeSenha::TerminaAplicacao = [] {};
@@ -104,6 +125,8 @@ protected:
     }
     void TearDown() override
     {
+        if (m_executa)
+            TfrmPagamento::executaDialogo() = m_executa;
         delete p;
         LiberaTravaInstancia();
         TFrmPedeSenha::TerminaAplicacao = m_termina;
@@ -123,6 +146,8 @@ protected:
         EXPECT_TRUE(a && a->isEnabled()) << item;
         if (!a)
             return nullptr;
+        // The main window has the keyboard again once a dialog is gone, as on the desktop.
+        QApplication::setActiveWindow(p);
         a->trigger();
         processa();
         auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(item)));
@@ -210,7 +235,8 @@ protected:
     }
 
     // A new row on a registry screen: its data page, "Novo", the fields, "Salvar", "Inclusão Ok!".
-    void inclui(const char* item, const std::function<void(TFrmMdCadastro*)>& preenche, const char* fotoNome)
+    void inclui(const char* item, const std::function<void(TFrmMdCadastro*)>& preenche, const char* fotoNome,
+                const QString& ok = QStringLiteral("Inclusão Ok!"))
     {
         auto* t = abre<TFrmMdCadastro>(item);
         ASSERT_NE(t, nullptr);
@@ -222,7 +248,7 @@ protected:
         foto(t, QString::fromLatin1(fotoNome));
         mensagens().limpa();
         clicaEm(t, "BtnMdSalvar");
-        EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!"))) << item << ": " << recados().toStdString();
+        EXPECT_TRUE(mensagens().contem(ok)) << item << ": " << recados().toStdString();
         fecha(t);
     }
 
@@ -279,8 +305,382 @@ protected:
                   QStringLiteral("DISTRIBUIDORA SOL"));
     }
 
+    // What a product needs: its group and sub-group, its NCM, the maker; then the three products
+    // of the day, their prices as typed at the counter.
+    void produtos()
+    {
+        inclui("MiGrupos", [](TFrmMdCadastro* t) { escreve(t, "EdtGrupo", QStringLiteral("MERCEARIA")); }, "dia-grupo.png");
+        inclui("MiSubGrupo", [](TFrmMdCadastro* t) {
+            escolhe(t, "CbGrupo", QStringLiteral("MERCEARIA"));
+            escreve(t, "EdtSubGrupo", QStringLiteral("CAFES"));
+        }, "dia-subgrupo.png");
+        inclui("miClassificacao", [](TFrmMdCadastro* t) {
+            escreve(t, "EdtCodigo", QStringLiteral("09012100"));
+            escreve(t, "EdtDescricao", QStringLiteral("CAFE TORRADO"));
+            escreve(t, "EdtPIS", QStringLiteral("1,65"));
+            escreve(t, "EdtCOFINS", QStringLiteral("7,6"));
+            escolhe(t, "CbxPis", QStringLiteral("01 - Operação Tributável com Alíquota Básica"));
+        }, "dia-ncm.png");
+        inclui("MiFornecedores", [](TFrmMdCadastro* t) {
+            escreve(t, "EdtNome", QStringLiteral("FABRICA LUA"));
+            w<TGrupoOpcoes>(t, "RgPessoaD")->setItemIndex(1);
+            processa();
+            escreve(t, "MskCgc", QStringLiteral("11444777000161"));
+            escreve(t, "EdtRazao", QStringLiteral("FABRICA LUA LTDA"));
+            escolhe(t, "CbxEstado", QStringLiteral("SE"));
+            escolhe(t, "CbxCidade", QStringLiteral("ARACAJU"));
+            w<QCheckBox>(t, "CkbFabricante")->setChecked(true);
+        }, "dia-fabricante.png");
+        const QString fornecedor = texto(QStringLiteral("SELECT P.cdPessoa FROM Pessoa P WHERE P.nmPessoa = 'DISTRIBUIDORA SOL'"));
+        const QString fabricante = texto(QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
+                                                        "WHERE P.nmPessoa = 'FABRICA LUA' AND F.dsFlag = 'S'"));
+        const QString grupo = texto(QStringLiteral("SELECT cdGrupo FROM Grupo WHERE nmGrupo = 'MERCEARIA'"));
+        const QString subgrupo = texto(QStringLiteral("SELECT cdSubGrupo FROM SubGrupo WHERE nmSubGrupo = 'CAFES'"));
+        ASSERT_FALSE(fabricante.isEmpty() || grupo.isEmpty() || subgrupo.isEmpty()) << recados().toStdString();
+
+        const struct {
+            const char* nome;
+            const char* custo;
+            const char* preco;
+            const char* atacado;
+        } itens[] = {
+            {"CAFE SERGIPANO 250G", "4,10", "7,25", "6,90"},
+            {"CAFE SERGIPANO 500G", "11,00", "19,90", "18,90"},
+            {"MOEDOR DE CAFE", "800,00", "1234,56", "1150,00"},
+        };
+        for (const auto& i : itens) {
+            mensagens().responde({false}); // no similar product next
+            inclui("MiProdutos", [&](TFrmMdCadastro* t) {
+                escreve(t, "EdtDescricao", QString::fromLatin1(i.nome));
+                escreve(t, "EdtNotaFiscal", QString::fromLatin1(i.nome));
+                escolhe(t, "EdtUnd", QStringLiteral("UN"));
+                escreve(t, "CbxCdFornecedor", fornecedor);
+                escreve(t, "EdtCdFabricante", fabricante);
+                escreve(t, "EdtCdGrupo", grupo);
+                escreve(t, "EdtcdSubGrupo", subgrupo);
+                // The tax page, as the NCM and the tax codes are chosen there.
+                w<QTabWidget>(t, "PgCtrolDadosProdutos")->setCurrentWidget(w(t, "TabSheetInfoTributaria"));
+                processa();
+                escreve(t, "EdtMercosul", QStringLiteral("09012100"));
+                tecla(w(t, "EdtMercosul"), Qt::Key_Tab);
+                processa();
+                escolhe(t, "CbxTributacao", QStringLiteral("FF"));
+                escolhe(t, "CbxST", QStringLiteral("060"));
+                escreve(t, "EdtValCompra", QString::fromLatin1(i.custo));
+                escreve(t, "EdtValor", QString::fromLatin1(i.preco));
+                escreve(t, "EdtVlatacado", QString::fromLatin1(i.atacado));
+            }, "dia-produto.png", QStringLiteral("Inclusão ok!\rDeseja cadastrar outro produto semelhante a este?"));
+        }
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nmProduto, vlPreco FROM Produto ORDER BY cdProduto"));
+        q.executa();
+        QStringList vistos;
+        while (q.proxima())
+            vistos << QStringLiteral("%1 %2").arg(q.valor(0).toString(), zv::Currency::deVariant(q.valor(1)).formata());
+        EXPECT_EQ(vistos.join(u'|'), QStringLiteral("CAFE SERGIPANO 250G 7,25|CAFE SERGIPANO 500G 19,90|MOEDOR DE CAFE 1.234,56"));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Produto P JOIN ClFiscal C ON C.cdCodigo = P.cdClassificacaoFiscal "
+                                    "WHERE C.cdClassificacao = '09012100'")).toInt(), 3);
+    }
+
+    // The supplier's invoice comes in on the receipt screen, item by item through its panel, and
+    // is confirmed without its finance: the stock of each product rises by what came.
+    void entrada()
+    {
+        auto* t = abre<TFrmEntradas>("MiEntradas");
+        ASSERT_NE(t, nullptr);
+        escolhe(t, "CbxNome", QStringLiteral("DISTRIBUIDORA SOL"));
+        escreve(t, "EdtLancto", QStringLiteral("4512"));
+        escreve(t, "EdtModelo", QStringLiteral("01"));
+        escreve(t, "EdtCfop", QStringLiteral("1102"));
+        escreve(t, "EdtTotalProdutos", QStringLiteral("1792,00"));
+        escreve(t, "EdtTotal", QStringLiteral("1792,00"));
+        const struct {
+            const char* codigo;
+            const char* qtd;
+            const char* custo;
+        } itens[] = {{"1", "20", "4,10"}, {"2", "10", "11,00"}, {"3", "2", "800,00"}};
+        for (const auto& i : itens) {
+            mensagens().limpa();
+            escreve(t, "EdtCodigo", QString::fromLatin1(i.codigo));
+            tecla(t->EdtCodigo, Qt::Key_Return);
+            processa();
+            // The quantities and prices as the panel holds them; leaving the wholesale price
+            // confirms the item.
+            for (const char* campo : {"EdtQtdNota", "EdtQtd"})
+                w<QLineEdit>(t, campo)->setText(QString::fromLatin1(i.qtd));
+            for (const char* campo : {"EdtPCompra", "EdtPrecoEmbalagem"})
+                w<QLineEdit>(t, campo)->setText(QString::fromLatin1(i.custo));
+            escolhe(t, "CbxUnidadeCompra", QStringLiteral("UN"));
+            mensagens().responde({true}); // "Confirma o lançamento desse produto?"
+            t->EdtPVenda_A->setFocus();
+            processa();
+            t->EdtCodigo->setFocus();
+            processa();
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Confirma o lançamento desse produto?"))) << i.codigo << ": " << recados().toStdString();
+        }
+        ASSERT_EQ(t->listaItens.size(), 3) << recados().toStdString();
+        foto(t, QStringLiteral("dia-entrada.png"));
+        mensagens().limpa();
+        mensagens().responde({true, false}); // confirmed, finance later; no conference print
+        clicaEm(t, "BtnConfirmar");
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!")))
+            << recados().toStdString();
+        fecha(t);
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nrQtdReal FROM Produto ORDER BY cdProduto"));
+        q.executa();
+        QStringList estoque;
+        while (q.proxima())
+            estoque << QString::number(q.valor(0).toDouble());
+        EXPECT_EQ(estoque.join(u'|'), QStringLiteral("20|10|2"));
+    }
+
+    // The payment dialog and the dialogs it opens run modally; each is handed to the next step of
+    // the script, in order.
+    template <typename D>
+    void quando(std::function<void(D*)> passo)
+    {
+        roteiro.push_back([passo](QDialog* d) {
+            auto* alvo = qobject_cast<D*>(d);
+            ASSERT_NE(alvo, nullptr) << d->objectName().toStdString();
+            passo(alvo);
+        });
+    }
+
+    // One sale on the order screen: the customer by code, the salesman, the items by code and
+    // quantity, then "Confirmar" hands the order to the payment dialog the script fills.
+    void venda(const QString& cliente, const QList<std::pair<const char*, const char*>>& itens, const QString& total,
+               const std::function<void(TfrmPagamento*)>& paga, const char* fotoNome)
+    {
+        auto* t = abre<zv::vendas::TFrmSaidas>("MiSaidas");
+        ASSERT_NE(t, nullptr);
+        clica(w<QAbstractButton>(t, "RgTipoItem1"));
+        processa();
+        escreve(t, "EdtCdCliente", cliente);
+        tecla(t->EdtCdCliente, Qt::Key_Return);
+        processa();
+        escolhe(t, "CbxNome", QStringLiteral("JOSE VENDEDOR"));
+        for (const auto& [codigo, qtd] : itens) {
+            escreve(t, "EdtCodigo", QString::fromLatin1(codigo));
+            tecla(t->EdtCodigo, Qt::Key_Return);
+            processa();
+            escreve(t, "EdtQtd", QString::fromLatin1(qtd));
+            t->EdtCodigo->setFocus();
+            processa();
+        }
+        ASSERT_EQ(t->itens.linhas.size(), itens.size()) << recados().toStdString();
+        EXPECT_EQ(zv::Currency::deTexto(t->EdtTotal->text()), zv::Currency::deTexto(total)) << t->EdtTotal->text().toStdString();
+        foto(t, QString::fromLatin1(fotoNome));
+        mensagens().limpa();
+        roteiro.push_back([paga](QDialog* d) {
+            auto* f = qobject_cast<TfrmPagamento*>(d);
+            ASSERT_NE(f, nullptr) << d->objectName().toStdString();
+            paga(f);
+        });
+        clicaEm(t, "BtnConfirmar");
+        EXPECT_TRUE(roteiro.empty()) << recados().toStdString();
+        roteiro.clear();
+        fecha(t);
+    }
+
+    // A cash sale of two small coffees (20,00 handed over) and the grinder in three instalments
+    // of the store's collection type.
+    void vendas()
+    {
+        m_executa = TfrmPagamento::executaDialogo();
+        TfrmPagamento::executaDialogo() = [this](QDialog* d) {
+            if (roteiro.empty()) {
+                ADD_FAILURE() << "diálogo inesperado: " << d->objectName().toStdString();
+                return 0;
+            }
+            auto passo = std::move(roteiro.front());
+            roteiro.pop_front();
+            d->setResult(0);
+            passo(d);
+            return d->result();
+        };
+        const QString cliente = texto(QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE nmPessoa = 'MARIA CLIENTE'"));
+        venda(cliente, {{"1", "2"}}, QStringLiteral("14,50"), [this](TfrmPagamento* f) {
+            EXPECT_EQ(f->lblTotal->text(), QStringLiteral("14,50"));
+            quando<TfrmPagamentoDinheiro>([](TfrmPagamentoDinheiro* d) {
+                d->edtRecebido->setText(QStringLiteral("20,00"));
+                foto(d, QStringLiteral("dia-dinheiro.png"));
+                clica(d->btnConfirmar);
+            });
+            clica(f->btnDinheiro);
+            EXPECT_EQ(f->lblTrocoDinheiro->text(), QStringLiteral("5,50"));
+            foto(f, QStringLiteral("dia-pagamento-vista.png"));
+            clica(f->btnConfirmar);
+        }, "dia-venda-vista.png");
+        venda(cliente, {{"3", "1"}}, QStringLiteral("1234,56"), [this](TfrmPagamento* f) {
+            quando<TfrmPagamentoCrediario>([](TfrmPagamentoCrediario* d) {
+                EXPECT_EQ(zv::Currency::deTexto(d->edtValor->text()), zv::Currency::deTexto(QStringLiteral("1234,56")))
+                    << d->edtValor->text().toStdString();
+                d->edtNumParcelas->setText(QStringLiteral("3"));
+                d->cbxTipoCobranca->setCurrentIndex(d->cbxTipoCobranca->findText(QStringLiteral("DUPLICATA"), Qt::MatchContains));
+                foto(d, QStringLiteral("dia-crediario.png"));
+                clica(d->btnConfirmar);
+            });
+            clica(f->btnCrediario);
+            foto(f, QStringLiteral("dia-pagamento-prazo.png"));
+            clica(f->btnConfirmar);
+        }, "dia-venda-prazo.png");
+        TfrmPagamento::executaDialogo() = m_executa;
+
+        zv::db::Consulta q(db(), QStringLiteral("SELECT vlValor, COALESCE(vlAmortizado, 0) FROM Parcela ORDER BY dsLancamento, nrParcelas"));
+        q.executa();
+        QStringList parcelas;
+        while (q.proxima())
+            parcelas << zv::Currency::deVariant(q.valor(0)).formata() + u'/' + zv::Currency::deVariant(q.valor(1)).formata();
+        EXPECT_EQ(parcelas.join(u' '), QStringLiteral("14,50/14,50 411,52/0,00 411,52/0,00 411,52/0,00")) << recados().toStdString();
+        zv::db::Consulta e(db(), QStringLiteral("SELECT nrQtdReal FROM Produto ORDER BY cdProduto"));
+        e.executa();
+        QStringList estoque;
+        while (e.proxima())
+            estoque << QString::number(e.valor(0).toDouble());
+        EXPECT_EQ(estoque.join(u'|'), QStringLiteral("18|10|1"));
+    }
+
+    // Contas a Receber lists the customer's three instalments; the first is settled in cash on the
+    // settlement dialog, which writes its receipt.
+    void recebimento()
+    {
+        auto* t = abre<TFrmReceber>("MiReceber");
+        ASSERT_NE(t, nullptr);
+        t->PgControl->setCurrentWidget(t->TbsLista);
+        processa();
+        escolhe(t, "CbxOrdem", QStringLiteral("(Todos)"));
+        t->RadioGroup1->setItemIndex(0);
+        Q_EMIT t->RadioGroup1->clicado(0);
+        processa();
+        foto(t, QStringLiteral("dia-receber.png"));
+        QStringList listadas;
+        int linhaPrazo = -1;
+        for (int i = 0; i < t->modelo()->rowCount(); ++i) {
+            listadas << t->modelo()->valorCampo(i, QStringLiteral("Lançamento")).toString();
+            if (linhaPrazo < 0 && zv::Currency::deVariant(t->modelo()->valorCampo(i, QStringLiteral("Valor"))) == zv::Currency::deTexto(QStringLiteral("411,52")))
+                linhaPrazo = i;
+        }
+        EXPECT_EQ(listadas.filter(QStringLiteral("000002")).size(), 3) << listadas.join(u' ').toStdString();
+        ASSERT_GE(linhaPrazo, 0);
+        auto* lista = w<QTableView>(t, "DBGrdConsulta");
+        // A double click follows the press of its first click on the same cell.
+        const QModelIndex celula = t->modelo()->index(linhaPrazo, 0);
+        const QPoint ponto = lista->visualRect(celula).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, ponto, lista->viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(lista->viewport(), &e);
+        }
+        duploClique(lista, celula);
+        processa();
+        quandoAbrir(QStringLiteral("FrmReceberParcial"), [this](QWidget* w) {
+            auto* d = static_cast<zv::receber::TFrmReceberParcial*>(w);
+            EXPECT_EQ(d->linhas().size(), 3);
+            d->marcaLinha(0, true);
+            d->EdtDinheiro->setText(d->EdtBaixa()->text());
+            foto(d, QStringLiteral("dia-baixa.png"));
+            mensagens().responde({false}); // "Deseja imprimir o recibo?"
+            clica(d->BtnConfirmar);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "a baixa não foi confirmada: " << recados().toStdString() << " baixa=" << d->EdtBaixa()->text().toStdString() << " dinheiro=" << d->EdtDinheiro->text().toStdString() << " total=" << d->EdtTotal->text().toStdString();
+                d->reject();
+            }
+        });
+        mensagens().limpa();
+        mensagens().responde({true}); // "Baixa somente neste lançamento deste devedor?"
+        clicaEm(t, "BtnMdBaixa");
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Baixa OK!"))) << recados().toStdString();
+        fecha(t);
+        EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlAmortizado) FROM Parcela WHERE dsLancamento = '000002'"))),
+                  zv::Currency::deTexto(QStringLiteral("411,52")));
+        EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT MAX(vlValor) FROM Recibo"))), zv::Currency::deTexto(QStringLiteral("411,52")));
+    }
+
+    // The cash screen shows the day's movements: the cash sale and the settled instalment in cash.
+    // A withdrawal of 100,00 from the till is made on its page and the totals follow it.
+    void caixa()
+    {
+        auto* t = abre<TFrmCaixa>("MiCaixa");
+        ASSERT_NE(t, nullptr);
+        const auto valor = [t](const char* campo) { return w<QLineEdit>(t, campo)->text(); };
+        foto(t, QStringLiteral("dia-caixa.png"));
+        // The cash sale, the term sale and the settled instalment, in cash 14,50 + 411,52.
+        const auto totais = [&] {
+            return QStringList{valor("edtCredDinheiro"), valor("EdtSangDin"), valor("EdtSaldo"), t->lblTotalCredito->text(),
+                               t->lblTotalDebito->text(), t->LblListados->text()}
+                .join(u'|');
+        };
+        EXPECT_EQ(totais(), QStringLiteral("426,02|0,00|426,02|1.660,58|0,00|Listados --> 4"));
+
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        processa();
+        auto* sup = w<zv::caixa::TPaginaSuprimento>(t, "PaginaSuprimento");
+        clicaEm(t, "BtnMdNovo");
+        sup->RgOpcoes->setItemIndex(1);
+        processa();
+        escolhe(t, "CbxCaixa", QStringLiteral("ADM")); // the administrator worked the till today
+        sup->Edit3->setText(QStringLiteral("100,00"));
+        const auto pede = zv::caixa::TPaginaSuprimento::pedeMotivo();
+        zv::caixa::TPaginaSuprimento::pedeMotivo() = [](QWidget*, const QString&, const QString&) {
+            return std::optional<QString>(QStringLiteral("TROCO EXCEDENTE"));
+        };
+        foto(t, QStringLiteral("dia-sangria.png"));
+        mensagens().limpa();
+        mensagens().responde({zv::Mensagens::Botao::Cancelar}); // nothing printed
+        clicaEm(t, "BtnMdSalvar");
+        zv::caixa::TPaginaSuprimento::pedeMotivo() = pede;
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Clique Sim para imprimir em impressora Não Fiscal e Não para impressora comum.")))
+            << recados().toStdString();
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+        processa();
+        EXPECT_EQ(totais(), QStringLiteral("426,02|100,00|326,02|1.660,58|100,00|Listados --> 5"));
+        foto(t, QStringLiteral("dia-caixa-fim.png"));
+        fecha(t);
+    }
+
+    // The supplier's invoice is paid in two instalments: a payable on Contas a Pagar.
+    void contaAPagar()
+    {
+        auto* t = abre<TFrmPagar>("MiPagar");
+        ASSERT_NE(t, nullptr);
+        t->PgControl->setCurrentWidget(t->TbsDados);
+        processa();
+        clicaEm(t, "BtnMdNovo");
+        ASSERT_EQ(t->Status, TFrmMdContas::Novo);
+        escreve(t, "EdtLancamento", QStringLiteral("4512"));
+        const auto preenche = [t](const char* campo, const QString& texto) {
+            auto* e = w<QLineEdit>(t, campo);
+            e->setFocus();
+            processa();
+            e->selectAll();
+            digita(e, texto);
+            w(t, "DtEmissao")->setFocus();
+            processa();
+        };
+        escolhe(t, "CbxCust", QStringLiteral("COMPRA DE MERCADORIA|4"));
+        auto* credores = w<QComboBox>(t, "CbxCredDev");
+        escolhe(t, "CbxCredDev", credores->itemText(credores->findText(QStringLiteral("DISTRIBUIDORA SOL |"), Qt::MatchStartsWith)));
+        preenche("EdtValor", QStringLiteral("1792,00"));
+        preenche("EdtQtdPac", QStringLiteral("2"));
+        foto(t, QStringLiteral("dia-pagar.png"));
+        mensagens().limpa();
+        mensagens().responde({false}); // no other document for this creditor
+        clicaEm(t, "BtnMdSalvar");
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!  Deseja incluir outro lançamento para este credor?")))
+            << recados().toStdString();
+        fecha(t);
+        zv::db::Consulta q(db(), QStringLiteral("SELECT P.vlValor FROM Parcela P WHERE P.dsLancamento = '4512' AND P.dsStatus = 'A' "
+                                                "ORDER BY P.nrParcelas"));
+        q.executa();
+        QStringList parcelas;
+        while (q.proxima())
+            parcelas << zv::Currency::deVariant(q.valor(0)).formata();
+        EXPECT_EQ(parcelas.join(u' '), QStringLiteral("896,00 896,00")) << recados().toStdString();
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
+    std::deque<std::function<void(QDialog*)>> roteiro;
+    TfrmPagamento::ExecutaDialogo m_executa;
 };
 
 TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
@@ -292,6 +692,12 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     parametros();
     pessoas();
     fornecedor();
+    produtos();
+    entrada();
+    vendas();
+    recebimento();
+    caixa();
+    contaAPagar();
 }
 
 } // namespace

@@ -20,7 +20,11 @@ QList<ItemCodigo> itens(const QSqlDatabase& db, const QString& sql)
 
 QList<ItemCodigo> OperadoresAtivos(const QSqlDatabase& db)
 {
-    return itens(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'U' AND DsAtivo = 'S' ORDER BY nmPessoa"));
+    // The administrator logs in without a person row: he is offered under his login name.
+    return itens(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'U' AND DsAtivo = 'S' "
+                                    "UNION SELECT S.cdPessoa, MIN(S.dsNome) FROM Senha S "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM Pessoa PS WHERE PS.cdPessoa = S.cdPessoa) "
+                                    "GROUP BY S.cdPessoa ORDER BY 2, 1"));
 }
 
 QList<ItemCodigo> BancosComConta(const QSqlDatabase& db)

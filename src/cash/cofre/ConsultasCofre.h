@@ -11,7 +11,8 @@ struct ItemCodigo {
     QString nome;
 };
 
-// Every active user (Ser "U", DsAtivo "S"), by name: the operators a supply or withdrawal may name.
+// Every active user (Ser "U", DsAtivo "S") and a login without a person row (the administrator
+// "ADM", under his login name), by name: the operators a supply or withdrawal may name.
 QList<ItemCodigo> OperadoresAtivos(const QSqlDatabase& db);
 // The banks that have an account, by name.
 QList<ItemCodigo> BancosComConta(const QSqlDatabase& db);

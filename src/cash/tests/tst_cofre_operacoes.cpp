@@ -1,3 +1,4 @@
+#include "cash/cofre/ConsultasCofre.h"
 #include "cash/cofre/DAOMovCaixa.h"
 #include "cash/cofre/FechamentoDiario.h"
 #include "cash/cofre/OperacoesCofre.h"
@@ -108,6 +109,20 @@ protected:
     }
     QStringList slips, relatorios;
 };
+
+// The operators a supply or withdrawal may name: the active users by name and the administrator,
+// who logs in without a person row and sells on the first day, under his login name; an inactive
+// user and a login of a registered person are not offered again.
+TEST_F(Cofre, OperadoresOferecidosIncluemOAdministrador)
+{
+    insere(db(), u("Pessoa"), {{u("cdPessoa"), 30}, {u("nmPessoa"), u("ANTIGO")}, {u("Ser"), u("U")}, {u("DsAtivo"), u("N")}});
+    insere(db(), u("Senha"), {{u("cdPessoa"), 0}, {u("dsNome"), u("ADM")}});
+    insere(db(), u("Senha"), {{u("cdPessoa"), OperadorA}, {u("dsNome"), u("OPA")}});
+    QStringList r;
+    for (const ItemCodigo& i : OperadoresAtivos(db()))
+        r << QStringLiteral("%1 %2").arg(i.codigo).arg(i.nome);
+    EXPECT_EQ(r, (QStringList{u("0 ADM"), u("7 GERENTE"), u("21 OPERADOR A"), u("22 OPERADOR B")}));
+}
 
 // The back office withdraws 200,00 in cash from operator A, whose till sold 400,00, answers Yes to
 // the printer question, and closes the day: for A and for "<Todos>" the till carries 400,00 and the
