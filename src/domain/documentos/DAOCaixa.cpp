@@ -2,6 +2,11 @@
 
 #include "domain/documentos/ColunasDocumento.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Lote.h"
+
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -51,11 +56,24 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
     if (escrita.efetivaDoServidor)
         expressoes.append({QStringLiteral("dtEfetiva"), QStringLiteral("zv_agora()")});
     const auto [nomes, marcas] = mapaCaixa().insercao(escrita.colunas, expressoes);
-    zv::db::Consulta q(db, QStringLiteral("INSERT INTO Caixa (%1) VALUES (%2)").arg(nomes, marcas));
-    for (const TLinhaCaixa& l : linhas) {
-        for (const auto& [nome, valor] : mapaCaixa().valores(l, escrita.colunas))
-            if (!(escrita.efetivaDoServidor && ehEfetiva(nome)))
-                q.param(nome, valor);
+    // Several rows per statement (a sale writes two or three), each marker positional.
+    static const QRegularExpression marca(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+    const QString linhaMarcas = QLatin1Char('(') + QString(marcas).replace(marca, QStringLiteral("?")) + QLatin1Char(')');
+    const qsizetype porLinha = std::max<qsizetype>(1, escrita.colunas.size());
+    const qsizetype porComando = std::clamp<qsizetype>(
+        (zv::db::ehSQLite(db) ? zv::db::ValoresPorComandoSQLite : zv::db::ValoresPorComandoPostgres) / porLinha, 1,
+        zv::db::LinhasPorComando);
+    for (qsizetype inicio = 0; inicio < linhas.size(); inicio += porComando) {
+        const qsizetype n = std::min(porComando, linhas.size() - inicio);
+        QStringList valores;
+        for (qsizetype r = 0; r < n; ++r)
+            valores << linhaMarcas;
+        zv::db::Consulta q(db, QStringLiteral("INSERT INTO Caixa (%1) VALUES %2").arg(nomes, valores.join(QStringLiteral(", "))));
+        int posicao = 0;
+        for (qsizetype r = 0; r < n; ++r)
+            for (const auto& [nome, valor] : mapaCaixa().valores(linhas.at(inicio + r), escrita.colunas))
+                if (!(escrita.efetivaDoServidor && ehEfetiva(nome)))
+                    q.paramPosicional(posicao++, valor);
         q.executa();
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/db/EstadoConexao.h"
 #include "platform/db/Escritas.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 #include <optional>
 #include <sqlite3.h>
@@ -81,18 +82,14 @@ bool guardaComandos(const QSqlDatabase& db)
     return !ehSQLite(db);
 }
 
-// A statement that makes, changes or drops a table, view or index: statements prepared before it
-// may read columns that are gone or that changed type.
+// A text that makes, changes or drops a table, view or index (or runs a block that may): statements
+// prepared before it may read columns that are gone or that changed type. Any statement of a text
+// of several counts.
 bool mudaEsquema(const QString& sql)
 {
-    qsizetype i = 0;
-    while (i < sql.size() && sql.at(i).isSpace())
-        ++i;
-    const QStringView resto = QStringView(sql).mid(i);
-    for (const char* comando : {"CREATE", "ALTER", "DROP"})
-        if (resto.startsWith(QLatin1String(comando), Qt::CaseInsensitive))
-            return true;
-    return false;
+    static const QRegularExpression ddl(QStringLiteral("(^|;)\\s*(CREATE|ALTER|DROP|DO)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(sql).hasMatch();
 }
 
 // PostgreSQL refuses a prepared statement whose result columns changed since it was prepared.
