@@ -386,9 +386,6 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         // before the counter's.
         TFinanceiroSaida fin(db, d, cliente, r.dsStatus, r.nrParcelas);
         fin.BaixaCreditoCliente();
-        // The stock needs no number: it goes before the counter, whose row stays locked until the
-        // commit and makes every other workstation's sale wait.
-        baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
 
         if (d.tipo == 0) {
             bool ok = false;
@@ -418,6 +415,9 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
             }
         }
         TDAOVenda::insereItens(db, lancto.chave, itensVenda);
+        // After the counter, whose row lock orders the sales: taken before it, two sales could
+        // lock the same products in different orders and deadlock.
+        baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
 
         r.nrRecibo = fin.GravaFinanceiro();
         fin.GravaCheques();
