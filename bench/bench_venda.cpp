@@ -15,6 +15,7 @@
 // SQLite: the file must not exist yet (or be one this benchmark made, which it empties).
 #include "EntradaBench.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/db/Escritas.h"
 #include "platform/db/Relogio.h"
 #include "sales/gravacao/GravacaoSaida.h"
 #include "sales/pagamento/modelo/Pagamento.h"
@@ -164,14 +165,17 @@ Concorrencia estacoes(const QString& conexao, ParametrosConexao p, int quantas, 
     const int salvas = f.a, falhas = f.b + f.semResposta, execucoes = f.c;
     const double tempo = relogio.elapsed() / 1000.0;
     p.esquema = Esquema;
-    const QSqlDatabase db = abre(QStringLiteral("conferencia"), p);
-    const int lancamentos = escalar(db, QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'F'")).toInt();
-    const int numeros = escalar(db, QStringLiteral("SELECT COUNT(DISTINCT dsLancamento) FROM Lancto WHERE dsStatus = 'F'")).toInt();
-    const int contador = escalar(db, QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt();
-    const int parcelas = escalar(db, QStringLiteral("SELECT COUNT(*) FROM Parcela")).toInt();
-    // Empty the documents for the next run (the counter goes on).
-    for (const char* tabela : {"Lancto", "IteLcto", "Parcela", "Caixa", "Recibo", "IteRecibo", "LogEventos"})
-        executa(db, QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+    int lancamentos = 0, numeros = 0, contador = 0, parcelas = 0;
+    {
+        const QSqlDatabase db = abre(QStringLiteral("conferencia"), p);
+        lancamentos = escalar(db, QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'F'")).toInt();
+        numeros = escalar(db, QStringLiteral("SELECT COUNT(DISTINCT dsLancamento) FROM Lancto WHERE dsStatus = 'F'")).toInt();
+        contador = escalar(db, QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt();
+        parcelas = escalar(db, QStringLiteral("SELECT COUNT(*) FROM Parcela")).toInt();
+        // Empty the documents for the next run (the counter goes on).
+        for (const char* tabela : {"Lancto", "IteLcto", "Parcela", "Caixa", "Recibo", "IteRecibo", "LogEventos"})
+            executa(db, QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+    }
     fecha(QStringLiteral("conferencia"));
     Concorrencia c;
     c.porSegundo = salvas / tempo;
@@ -237,6 +241,7 @@ int main(int argc, char** argv)
         const double segundos = args.size() > 3 ? std::max(1.0, args[3].toDouble()) : 10;
         ParametrosConexao p = ParametrosConexao::deTexto(args[1]);
         std::vector<double> tempos;
+        double comandosPorVenda = 0;
         bool ok = true;
         {
             const QSqlDatabase db = prepara(p);
@@ -245,12 +250,15 @@ int main(int argc, char** argv)
             for (int i = 0; i < 10; ++i)
                 vende(db, 1000 + i); // warm-up: statements and caches
             QStringList numeros;
+            const quint64 comandosAntes = comandosExecutados();
             for (int i = 0; i < vendas; ++i) {
                 QElapsedTimer t;
                 t.start();
                 numeros << vende(db, i).dsLancamento;
                 tempos.push_back(t.nsecsElapsed() / 1e6);
             }
+            // Each statement is one round trip (a statement kept prepared is executed only), plus the COMMIT.
+            comandosPorVenda = double(comandosExecutados() - comandosAntes) / vendas + 1;
             numeros.removeDuplicates();
             ok = numeros.size() == vendas;
             for (const char* tabela : {"Lancto", "IteLcto", "Parcela", "Caixa", "Recibo", "IteRecibo", "LogEventos"})
@@ -264,6 +272,7 @@ int main(int argc, char** argv)
                     .arg(percentil(tempos, 0.5), 0, 'f', 2)
                     .arg(percentil(tempos, 0.95), 0, 'f', 2)
                     .arg(pg ? 15 : 5));
+        escreve(QStringLiteral("  comandos por venda (com o COMMIT): %1\n").arg(comandosPorVenda, 0, 'f', 1));
         if (pg) {
             const Concorrencia uma = estacoes(args[1], p, 1, segundos);
             const Concorrencia oito = estacoes(args[1], p, 8, segundos);
@@ -275,6 +284,10 @@ int main(int argc, char** argv)
             escreve(QStringLiteral("  pgbench TPC-B: 1 cliente %1 tps, 8 clientes %2 tps\n").arg(tps1, 0, 'f', 1).arg(tps8, 0, 'f', 1));
             escreve(QStringLiteral("  1 estação / pgbench 1 cliente: %1 % (meta: ao menos 25 %)\n")
                         .arg(100 * uma.porSegundo / tps1, 0, 'f', 1));
+            escreve(QStringLiteral("  8 estações / pgbench 8 clientes: %1 % (meta: ao menos 25 %); 8 estações / 1 estação: %2× "
+                                   "(meta: ao menos 4×)\n")
+                        .arg(100 * oito.porSegundo / tps8, 0, 'f', 1)
+                        .arg(oito.porSegundo / uma.porSegundo, 0, 'f', 2));
             ok = ok && uma.ok && oito.ok;
         }
         return ok ? 0 : 1;

@@ -12,6 +12,8 @@ CREATE TABLE LogEventos (
   DadosAlteracao TEXT
 );
 CREATE INDEX ix_LogEventos_dtEvento ON LogEventos (dtEvento);
+-- The last event of one kind (the last backup, read at every start) without walking the log.
+CREATE INDEX ix_LogEventos_opcao ON LogEventos (cdOpcao, dtEvento);
 
 -- System-change messages, written by the maker outside the program.
 CREATE TABLE Mensagem (

@@ -346,7 +346,7 @@ protected:
         } itens[] = {
             {"CAFE SERGIPANO 250G", "4,10", "7,25", "6,90"},
             {"CAFE SERGIPANO 500G", "11,00", "19,90", "18,90"},
-            {"MOEDOR DE CAFE", "800,00", "1234,56", "1150,00"},
+            {"MOEDOR DE CAFE", "800,00", "1.234,56", "1150,00"},
         };
         for (const auto& i : itens) {
             mensagens().responde({false}); // no similar product next

@@ -2,7 +2,10 @@
 
 #include "domain/documentos/ColunasDocumento.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Lote.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -56,18 +59,35 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
     // dtDataHora is the moment of the entry, the one the cash list's hour window reads: the same
     // moment as dtEfetiva whenever the write carries one.
     const bool comEfetiva = std::any_of(escrita.colunas.cbegin(), escrita.colunas.cend(), ehEfetiva);
+    const bool dataHoraLigada = comEfetiva && !escrita.efetivaDoServidor;
     if (comEfetiva) {
         nomes += QStringLiteral(", dtDataHora");
         marcas += escrita.efetivaDoServidor ? QStringLiteral(", zv_agora()") : QStringLiteral(", :dtDataHora");
     }
-    zv::db::Consulta q(db, QStringLiteral("INSERT INTO Caixa (%1) VALUES (%2)").arg(nomes, marcas));
-    for (const TLinhaCaixa& l : linhas) {
-        for (const auto& [nome, valor] : mapaCaixa().valores(l, escrita.colunas)) {
-            if (escrita.efetivaDoServidor && ehEfetiva(nome))
-                continue;
-            q.param(nome, valor);
-            if (ehEfetiva(nome))
-                q.param(QStringLiteral("dtDataHora"), valor);
+    // Several rows per statement (a sale writes two or three), each marker positional.
+    static const QRegularExpression marca(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+    const QString linhaMarcas = QLatin1Char('(') + QString(marcas).replace(marca, QStringLiteral("?")) + QLatin1Char(')');
+    const qsizetype porLinha = std::max<qsizetype>(1, escrita.colunas.size() + 1);
+    const qsizetype porComando = std::clamp<qsizetype>(
+        (zv::db::ehSQLite(db) ? zv::db::ValoresPorComandoSQLite : zv::db::ValoresPorComandoPostgres) / porLinha, 1,
+        zv::db::LinhasPorComando);
+    for (qsizetype inicio = 0; inicio < linhas.size(); inicio += porComando) {
+        const qsizetype n = std::min(porComando, linhas.size() - inicio);
+        QStringList valores;
+        for (qsizetype r = 0; r < n; ++r)
+            valores << linhaMarcas;
+        zv::db::Consulta q(db, QStringLiteral("INSERT INTO Caixa (%1) VALUES %2").arg(nomes, valores.join(QStringLiteral(", "))));
+        int posicao = 0;
+        for (qsizetype r = 0; r < n; ++r) {
+            QVariant efetiva;
+            for (const auto& [nome, valor] : mapaCaixa().valores(linhas.at(inicio + r), escrita.colunas)) {
+                if (ehEfetiva(nome))
+                    efetiva = valor;
+                if (!(escrita.efetivaDoServidor && ehEfetiva(nome)))
+                    q.paramPosicional(posicao++, valor);
+            }
+            if (dataHoraLigada)
+                q.paramPosicional(posicao++, efetiva);
         }
         q.executa();
     }

@@ -156,7 +156,7 @@ bool GeraHistoricoConsignacao(const QSqlDatabase& db, const QString& Ano)
     const bool externa = zv::db::Transacao::aberta(db);
     try {
         zv::db::Transacao t(db);
-        if (zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Consignacao")).toInt() == 0) {
+        if (zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Consignacao LIMIT 1")).isNull()) {
             t.confirma();
             return false;
         }

@@ -14,10 +14,13 @@ qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna)
         throw zv::Erro(QStringLiteral("O número do documento deve ser tomado dentro de uma transação."));
     const QString c = zv::db::identificador(coluna);
     // The row lock of the UPDATE orders concurrent writers: the second one waits for the first to end
-    // and then counts on from its committed number.
-    zv::db::executa(db, QStringLiteral("INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT (cdCodigo) DO NOTHING"));
-    const QVariant v = zv::db::escalar(db,
-        QStringLiteral("UPDATE Sequencial SET %1 = COALESCE(%1, 0) + 1 WHERE cdCodigo = 1 RETURNING %1").arg(c));
+    // and then counts on from its committed number. The counters' row is made the first time only.
+    const QString conta = QStringLiteral("UPDATE Sequencial SET %1 = COALESCE(%1, 0) + 1 WHERE cdCodigo = 1 RETURNING %1").arg(c);
+    QVariant v = zv::db::escalar(db, conta);
+    if (v.isNull()) {
+        zv::db::executa(db, QStringLiteral("INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT (cdCodigo) DO NOTHING"));
+        v = zv::db::escalar(db, conta);
+    }
     return v.toLongLong();
 }
 

@@ -1,8 +1,11 @@
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/EstadoConexao.h"
 #include "platform/db/Escritas.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
+#include <optional>
 #include <sqlite3.h>
 
 namespace zv::db {
@@ -70,6 +73,29 @@ bool ehUnica(const QSqlError& erro)
     if (e.conexaoPerdida())
         estado::marcaPerdida(db);
     throw e;
+}
+
+// Whether the connection keeps its prepared statements for reuse (PostgreSQL; SQLite prepares
+// in the process, without a round trip).
+bool guardaComandos(const QSqlDatabase& db)
+{
+    return !ehSQLite(db);
+}
+
+// A text that makes, changes or drops a table, view or index (or runs a block that may): statements
+// prepared before it may read columns that are gone or that changed type. Any statement of a text
+// of several counts.
+bool mudaEsquema(const QString& sql)
+{
+    static const QRegularExpression ddl(QStringLiteral("(^|;)\\s*(CREATE|ALTER|DROP|DO)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(sql).hasMatch();
+}
+
+// PostgreSQL refuses a prepared statement whose result columns changed since it was prepared.
+bool planoMudou(const QSqlError& erro)
+{
+    return codigoEm(erro, {"0A000"}) && erro.databaseText().contains(QLatin1String("cached plan must not change result type"));
 }
 
 // The connection a statement runs on, reopened first when a previous statement found it lost and
@@ -186,17 +212,37 @@ Consulta::Consulta(const QSqlDatabase& db, const QString& sql)
 
 Consulta::~Consulta()
 {
+    largaComando();
+}
+
+void Consulta::largaComando()
+{
+    if (m_guardavel && !m_exposta) {
+        m_guardavel = false;
+        estado::devolvePreparada(m_db, m_sql, std::move(m_q), m_geracao);
+        m_q = QSqlQuery(m_db);
+        return;
+    }
+    m_guardavel = false;
     // Inside a failed transaction the server statement can only be freed after the rollback.
-    estado::guardaAteOFim(m_db, m_q);
+    if (estado::guardaAteOFim(m_db, m_q))
+        m_q = QSqlQuery(m_db);
 }
 
 Consulta& Consulta::prepara(const QString& sql)
 {
-    if (estado::guardaAteOFim(m_db, m_q))
-        m_q = QSqlQuery(m_db);
+    largaComando();
     m_sql = sql;
+    if (guardaComandos(m_db)) {
+        if (std::optional<QSqlQuery> q = estado::tomaPreparada(m_db, sql, m_geracao)) {
+            m_q = std::move(*q);
+            m_guardavel = true;
+            return *this;
+        }
+    }
     if (!m_q.prepare(sql))
         falha(m_db, QStringLiteral("Erro ao preparar o comando no banco de dados."), m_q.lastError(), sql, {});
+    m_guardavel = guardaComandos(m_db);
     return *this;
 }
 
@@ -210,6 +256,12 @@ Consulta& Consulta::params(Parametros lista)
 {
     for (const auto& [nome, valor] : lista)
         param(QString::fromUtf8(nome), valor);
+    return *this;
+}
+
+Consulta& Consulta::paramPosicional(int posicao, const QVariant& valor)
+{
+    m_q.bindValue(posicao, valor);
     return *this;
 }
 
@@ -237,10 +289,29 @@ Consulta& Consulta::executa()
             throw ErroBanco(QStringLiteral("Um dos textos informados contém um caractere inválido (nulo) e não foi gravado."),
                             QSqlError(QString(), QStringLiteral("texto com caractere nulo recusado"), QSqlError::StatementError),
                             m_sql);
-    if (!m_q.exec())
+    if (!executaUmaVez(valores)) {
+        // A kept statement is not kept after a failure (it may be the statement that failed).
+        m_guardavel = false;
         falha(m_db, QStringLiteral("Erro ao executar o comando no banco de dados."), m_q.lastError(), m_sql, valores);
+    }
     anotaComando(m_sql, m_q.isSelect());
     return *this;
+}
+
+bool Consulta::executaUmaVez(const QVariantList& valores)
+{
+    if (m_q.exec())
+        return true;
+    // A kept statement whose tables another connection changed (columns added to a table it reads
+    // whole) is refused by PostgreSQL; outside a transaction it is prepared again and run once more.
+    if (!m_guardavel || !planoMudou(m_q.lastError()) || estado::profundidade(m_db) > 0)
+        return false;
+    m_q = QSqlQuery(m_db);
+    if (!m_q.prepare(m_sql))
+        return false;
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        m_q.bindValue(int(i), valores.at(i));
+    return m_q.exec();
 }
 
 QVariant Consulta::valor(const QString& campo) const
@@ -257,6 +328,8 @@ namespace {
 // prepared on the server, so nothing is left to free.
 QSqlQuery direto(const QSqlDatabase& db, const QString& sql)
 {
+    if (mudaEsquema(sql))
+        estado::esquecePreparadas(db);
     QSqlQuery q(usavel(db));
     if (!q.exec(sql))
         falha(db, QStringLiteral("Erro ao executar o comando no banco de dados."), q.lastError(), sql, {});

@@ -54,6 +54,9 @@ using Parametros = std::initializer_list<std::pair<const char*, QVariant>>;
 
 // A statement with named, bound parameters on one connection. Every failure throws ErroBanco.
 // A text value with a NUL character is refused before it reaches the engine.
+// On PostgreSQL the statement prepared on the server is kept with the connection when the Consulta
+// ends and serves the next Consulta of the same text (one round trip per use instead of three);
+// one whose QSqlQuery was handed out through query() is not kept, since its holder may go on using it.
 class Consulta {
 public:
     explicit Consulta(const QSqlDatabase& db);
@@ -67,6 +70,8 @@ public:
     Consulta& params(Parametros lista);
     // Binds the values of a list written with marcasIn(prefixo, …), one parameter each.
     Consulta& paramLista(const QString& prefixo, const QStringList& valores);
+    // Binds the value of a positional marker ("?"), counted from 0.
+    Consulta& paramPosicional(int posicao, const QVariant& valor);
     Consulta& executa();
     Consulta& executa(Parametros lista) { return params(lista).executa(); }
 
@@ -76,13 +81,24 @@ public:
     QVariant valor(int indice) const { return m_q.value(indice); }
     int linhasAfetadas() const { return m_q.numRowsAffected(); }
     QSqlRecord registro() const { return m_q.record(); }
-    QSqlQuery& query() { return m_q; }
+    QSqlQuery& query()
+    {
+        m_exposta = true;
+        return m_q;
+    }
     const QString& sql() const { return m_sql; }
 
 private:
+    // Ends the use of the statement held: kept for the next use of its text, or freed.
+    void largaComando();
+    bool executaUmaVez(const QVariantList& valores);
+
     QSqlDatabase m_db;
     QSqlQuery m_q;
     QString m_sql;
+    quint64 m_geracao = 0;
+    bool m_guardavel = false; // prepared for the connection's cache of statements
+    bool m_exposta = false;   // handed out through query()
 };
 
 // "IN (:<prefixo>0, :<prefixo>1, …)" for a list of `quantos` values bound by Consulta::paramLista:

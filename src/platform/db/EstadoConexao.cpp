@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSqlDriver>
+#include <map>
 #include <vector>
 
 namespace zv::db::estado {
@@ -21,7 +23,31 @@ struct Sessao {
     bool perdida = false;
 };
 
+// Statements kept per connection at most: texts built with a varying number of markers (lists,
+// batches) must not pile up on the server.
+constexpr size_t MaximoPreparadas = 200;
+
+struct Preparada {
+    QSqlQuery q;
+    quint64 uso = 0; // when it was last given back: the oldest goes first when the connection is full
+};
+
+// Numbers the sets of statements of every connection: one dropped is never confused with a new one.
+quint64 ultimaGeracao = 0;
+
+struct Preparadas {
+    const QSqlDriver* driver = nullptr; // a connection removed and added again under the name has another
+    quint64 geracao = ++ultimaGeracao;
+    quint64 relogio = 0;
+    std::map<QString, Preparada> porTexto;
+};
+
 QMutex trava;
+std::map<QString, Preparadas>& preparadas()
+{
+    static std::map<QString, Preparadas> m;
+    return m;
+}
 QHash<QString, Estado>& estados()
 {
     static QHash<QString, Estado> h;
@@ -83,16 +109,25 @@ void termina(const QSqlDatabase& db)
 
 void esquece(const QSqlDatabase& db)
 {
+    std::vector<QSqlQuery> guardadas;
     {
         QMutexLocker l(&trava);
         ++sessoes()[db.connectionName()];
         dadosSessao().remove(db.connectionName());
+        const auto it = preparadas().find(db.connectionName());
+        if (it != preparadas().end()) {
+            for (auto& [texto, p] : it->second.porTexto)
+                guardadas.push_back(std::move(p.q));
+            preparadas().erase(it);
+        }
     }
     const bool aberta = profundidade(db) > 0;
     std::vector<QSqlQuery> pendentes = retira(db.connectionName());
     if (aberta && db.isOpen())
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    // Freed after the rollback: a failed transaction refuses DEALLOCATE too.
     pendentes.clear();
+    guardadas.clear();
 }
 
 quint64 sessao(const QSqlDatabase& db)
@@ -127,6 +162,102 @@ bool guardaAteOFim(const QSqlDatabase& db, QSqlQuery& q)
         return false;
     it->pendentes.push_back(std::move(q));
     return true;
+}
+
+namespace {
+// Frees statements taken out of the cache, or keeps them for after the rollback of a failed transaction.
+void libera(const QSqlDatabase& db, std::vector<QSqlQuery>& qs)
+{
+    for (QSqlQuery& q : qs)
+        guardaAteOFim(db, q);
+    qs.clear();
+}
+} // namespace
+
+namespace {
+// The connection's set of statements (made when missing); the set of a connection removed and added
+// again under the same name is dropped into `velhas`.
+Preparadas& conjunto(const QSqlDatabase& db, std::vector<QSqlQuery>& velhas)
+{
+    Preparadas& ps = preparadas()[db.connectionName()];
+    if (ps.driver != db.driver()) {
+        for (auto& [texto, p] : ps.porTexto)
+            velhas.push_back(std::move(p.q));
+        ps.porTexto.clear();
+        ps.driver = db.driver();
+        ps.geracao = ++ultimaGeracao;
+    }
+    return ps;
+}
+} // namespace
+
+std::optional<QSqlQuery> tomaPreparada(const QSqlDatabase& db, const QString& sql, quint64& geracao)
+{
+    std::vector<QSqlQuery> velhas;
+    std::optional<QSqlQuery> achada;
+    {
+        QMutexLocker l(&trava);
+        Preparadas& ps = conjunto(db, velhas);
+        geracao = ps.geracao;
+        const auto p = ps.porTexto.find(sql);
+        if (p != ps.porTexto.end()) {
+            achada.emplace(std::move(p->second.q));
+            ps.porTexto.erase(p);
+        }
+    }
+    libera(db, velhas);
+    return achada;
+}
+
+void devolvePreparada(const QSqlDatabase& db, const QString& sql, QSqlQuery&& q, quint64 geracao)
+{
+    // Nothing of this use may reach the next one: no rows, no values.
+    q.finish();
+    const QVariantList valores = q.boundValues();
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        q.bindValue(int(i), QVariant());
+    std::vector<QSqlQuery> sobras;
+    {
+        QMutexLocker l(&trava);
+        Preparadas& ps = conjunto(db, sobras);
+        if (ps.geracao != geracao || ps.porTexto.count(sql) != 0) {
+            sobras.push_back(std::move(q));
+        } else {
+            if (ps.porTexto.size() >= MaximoPreparadas) {
+                auto velha = ps.porTexto.begin();
+                for (auto it = ps.porTexto.begin(); it != ps.porTexto.end(); ++it)
+                    if (it->second.uso < velha->second.uso)
+                        velha = it;
+                sobras.push_back(std::move(velha->second.q));
+                ps.porTexto.erase(velha);
+            }
+            ps.porTexto.emplace(sql, Preparada{std::move(q), ++ps.relogio});
+        }
+    }
+    libera(db, sobras);
+}
+
+void esquecePreparadas(const QSqlDatabase& db)
+{
+    std::vector<QSqlQuery> guardadas;
+    {
+        QMutexLocker l(&trava);
+        const auto it = preparadas().find(db.connectionName());
+        if (it == preparadas().end())
+            return;
+        for (auto& [texto, p] : it->second.porTexto)
+            guardadas.push_back(std::move(p.q));
+        it->second.porTexto.clear();
+        it->second.geracao = ++ultimaGeracao;
+    }
+    libera(db, guardadas);
+}
+
+int preparadasGuardadas(const QSqlDatabase& db)
+{
+    QMutexLocker l(&trava);
+    const auto it = preparadas().find(db.connectionName());
+    return it == preparadas().end() ? 0 : int(it->second.porTexto.size());
 }
 
 void defineDocumento(const QSqlDatabase& db, const Documento& documento)

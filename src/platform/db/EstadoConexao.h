@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // What the database layer keeps per named connection about its open transaction. Internal to
 // platform/db: Transacao opens and ends transactions, Consulta reports failed statements.
@@ -34,6 +35,24 @@ QString condenada(const QSqlDatabase& db);
 // the transaction ends, so the statement is kept and freed after the rollback. Answers false when
 // there is no need to keep it (it may be freed now).
 bool guardaAteOFim(const QSqlDatabase& db, QSqlQuery& q);
+
+// Prepared statements kept per connection (PostgreSQL): Qt's driver sends PREPARE before and
+// DEALLOCATE after every statement it runs with bound values, three round trips where one serves.
+// A statement is taken out while in use (so a second use of the same text at the same time, as in
+// a nested loop, prepares one of its own) and given back finished, its values unbound. All of them
+// go when the connection closes or reopens, and when it changes the schema (a table made again with
+// other columns cannot run a statement prepared for the old ones).
+// Answers an idle prepared statement of `sql` on this connection, or nothing; `geracao` tells which
+// set of statements one prepared now or taken now belongs to.
+std::optional<QSqlQuery> tomaPreparada(const QSqlDatabase& db, const QString& sql, quint64& geracao);
+// Keeps a statement prepared with `sql` for the next use. It is freed instead when the connection's
+// statements were dropped since `geracao`, one is kept already for the text or the connection keeps
+// as many as it may.
+void devolvePreparada(const QSqlDatabase& db, const QString& sql, QSqlQuery&& q, quint64 geracao);
+// Frees every statement kept for the connection.
+void esquecePreparadas(const QSqlDatabase& db);
+// How many statements the connection keeps (tests).
+int preparadasGuardadas(const QSqlDatabase& db);
 
 // The document the open transaction writes, for the user, and how to tell on a new connection
 // whether it was committed (Transacao's lost COMMIT). Forgotten when the transaction ends.

@@ -108,7 +108,7 @@ void insereEmLote(const QSqlDatabase& db, const QString& tabela, const QStringLi
                 throw zv::Erro(QStringLiteral("Linha com %1 valores para %2 colunas de %3.")
                                    .arg(linha.size()).arg(colunas.size()).arg(tabela));
             for (const QVariant& v : linha)
-                q.query().bindValue(k++, v);
+                q.paramPosicional(k++, v);
         }
         q.executa();
     }
@@ -210,12 +210,12 @@ void atualizaEmLote(const QSqlDatabase& db, const QString& tabela, const QString
         int pos = 0;
         for (size_t r = 0; r < n; ++r) {
             const LinhaAtualizacao& l = linhas[inicio + r];
-            q.query().bindValue(pos++, l.chave);
+            q.paramPosicional(pos++, l.chave);
             for (size_t p = 0; p < variam.size(); ++p)
-                q.query().bindValue(pos++, l.valores[variam[p]].second);
+                q.paramPosicional(pos++, l.valores[variam[p]].second);
         }
         for (const QVariant& v : constantes)
-            q.query().bindValue(pos++, v);
+            q.paramPosicional(pos++, v);
         q.executa();
     }
 }

@@ -477,7 +477,9 @@ void gravaAviso(QtMsgType, const QMessageLogContext&, const QString& texto) { av
 } // namespace
 
 // A statement that fails inside a transaction, and the ones prepared before it, leave nothing
-// prepared on the server once the transaction ended, and no "Unable to free statement" warning.
+// prepared on the server once the transaction ended but the statement that ran well, kept by the
+// connection for its next use (one, however many times its text ran), and no "Unable to free
+// statement" warning.
 TEST_F(Banco, ComandoQueFalhaNaoDeixaComandoPreparadoNoServidor)
 {
     aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tP (v INTEGER NOT NULL PRIMARY KEY);")));
@@ -504,7 +506,7 @@ TEST_F(Banco, ComandoQueFalhaNaoDeixaComandoPreparadoNoServidor)
     }
     qInstallMessageHandler(anterior);
     EXPECT_EQ(tentativas, 5); // a collision is retried
-    EXPECT_EQ(preparados(), antes);
+    EXPECT_EQ(preparados(), antes + (emPostgres() ? 1 : 0));
     EXPECT_TRUE(avisosQt.filter(QStringLiteral("free statement")).isEmpty()) << avisosQt.join(QLatin1Char('\n')).toStdString();
 }
 

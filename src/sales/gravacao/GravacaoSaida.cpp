@@ -415,6 +415,8 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
             }
         }
         TDAOVenda::insereItens(db, lancto.chave, itensVenda);
+        // After the counter, whose row lock orders the sales: taken before it, two sales could
+        // lock the same products in different orders and deadlock.
         baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
 
         r.nrRecibo = fin.GravaFinanceiro();

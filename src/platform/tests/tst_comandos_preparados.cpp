@@ -1,0 +1,229 @@
+// Statements kept prepared per connection: the same text run again gives the same results as a
+// statement prepared anew, whatever happened in between.
+#include "TesteBanco.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+#include <QMutex>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace zv::db;
+
+namespace {
+
+const QString Linhas = QStringLiteral("SELECT v FROM tPrep WHERE cd >= :cd ORDER BY cd");
+
+} // namespace
+
+class ComandosPreparados : public zv::teste::TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        executa(db(), QStringLiteral("CREATE TABLE tPrep (cd INTEGER PRIMARY KEY, v VARCHAR(10))"));
+        for (int cd = 1; cd <= 3; ++cd)
+            executa(db(), QStringLiteral("INSERT INTO tPrep (cd, v) VALUES (:cd, :v)"),
+                    {{"cd", cd}, {"v", QStringLiteral("v%1").arg(cd)}});
+    }
+
+    QStringList linhas(const QSqlDatabase& c, int desde)
+    {
+        Consulta q(c, Linhas);
+        q.executa({{"cd", desde}});
+        QStringList r;
+        while (q.proxima())
+            r << q.valor(0).toString();
+        return r;
+    }
+
+    // Statements prepared on the server for this session (0 on SQLite, which has no such list).
+    int preparadosNoServidor()
+    {
+        return emPostgres() ? escalar(db(), QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")).toInt() : 0;
+    }
+};
+
+// The text is read again inside the loop over its own rows: the inner use must not take the
+// statement the outer one is still reading.
+TEST_F(ComandosPreparados, MesmoTextoDentroDoProprioLacoLeSuasProprias)
+{
+    ASSERT_EQ(linhas(db(), 1).size(), 3); // kept for the next use
+    Consulta fora(db(), Linhas);
+    fora.executa({{"cd", 1}});
+    QStringList lidas;
+    QList<int> dentro;
+    while (fora.proxima()) {
+        lidas << fora.valor(0).toString();
+        dentro << int(linhas(db(), 3).size());
+    }
+    EXPECT_EQ(lidas, (QStringList{QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")}));
+    EXPECT_EQ(dentro, (QList<int>{1, 1, 1}));
+}
+
+// A value bound in one use is not there in the next one that leaves it out: it reads as null, as
+// on a statement prepared anew.
+TEST_F(ComandosPreparados, ValorDeUmUsoNaoPassaAoSeguinte)
+{
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM tPrep WHERE cd = :cd OR v = :v");
+    EXPECT_EQ(escalar(db(), sql, {{"cd", 1}, {"v", QStringLiteral("v2")}}).toInt(), 2);
+    Consulta q(db(), sql);
+    q.param(QStringLiteral("cd"), 3).executa();
+    ASSERT_TRUE(q.proxima());
+    EXPECT_EQ(q.valor(0).toInt(), 1);
+}
+
+// A table made again with other columns: the statement that read it whole reads the new columns,
+// whether the change came through this connection (also while a statement of the text was in use,
+// and then the next use inside a transaction, where nothing can be run again) or through another
+// workstation's.
+TEST_F(ComandosPreparados, TabelaRefeitaComOutrasColunasEhLidaComoEstaAgora)
+{
+    const QString sql = QStringLiteral("SELECT * FROM tRefeita WHERE a = :a");
+    const ParametrosConexao p = ParametrosConexao::deTexto(stringConexao());
+    const QString outra = QStringLiteral("outraEstacao");
+    struct Caso {
+        const char* nome;
+        bool outraConexao;
+        bool emUso;
+        bool depoisEmTransacao;
+    };
+    const Caso casos[] = {
+        {"nesta conexão", false, false, true},
+        {"nesta conexão, com o comando em uso", false, true, true},
+        {"em outra conexão", true, false, false},
+    };
+    int colunas = 1;
+    executa(db(), QStringLiteral("CREATE TABLE tRefeita (a INTEGER)"));
+    executa(db(), QStringLiteral("INSERT INTO tRefeita (a) VALUES (1)"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // SQLite cannot drop a table that a statement of the same connection is reading.
+        if (c.emUso && !emPostgres())
+            continue;
+        auto antes = std::make_unique<Consulta>(db(), sql);
+        antes->executa({{"a", 1}});
+        ASSERT_TRUE(antes->proxima());
+        EXPECT_EQ(antes->registro().count(), colunas);
+        if (!c.emUso)
+            antes.reset();
+        const QSqlDatabase quem = c.outraConexao ? abre(outra, p) : db();
+        ++colunas;
+        QStringList cols;
+        for (int i = 0; i < colunas; ++i)
+            cols << QStringLiteral("%1 INTEGER").arg(QChar(u'a' + i));
+        executa(quem, QStringLiteral("DROP TABLE tRefeita"));
+        executa(quem, QStringLiteral("CREATE TABLE tRefeita (%1)").arg(cols.join(QStringLiteral(", "))));
+        executa(quem, QStringLiteral("INSERT INTO tRefeita (a) VALUES (1)"));
+        antes.reset();
+        std::optional<Transacao> t;
+        if (c.depoisEmTransacao)
+            t.emplace(db());
+        Consulta depois(db(), sql);
+        depois.executa({{"a", 1}});
+        ASSERT_TRUE(depois.proxima());
+        EXPECT_EQ(depois.registro().count(), colunas);
+    }
+    fecha(outra);
+}
+
+// A statement failed inside a transaction (PostgreSQL then refuses everything until the rollback):
+// after the rollback the statements used before and inside it run as before.
+TEST_F(ComandosPreparados, TransacaoQueFalhouNaoEstragaOsComandosGuardados)
+{
+    ASSERT_EQ(linhas(db(), 2).size(), 2);
+    {
+        Transacao t(db());
+        EXPECT_THROW(executa(db(), QStringLiteral("INSERT INTO tPrep (cd, v) VALUES (:cd, :v)"),
+                             {{"cd", 1}, {"v", QStringLiteral("repetida")}}),
+                     ErroBanco);
+        try {
+            linhas(db(), 2);
+        } catch (const ErroBanco&) {
+            // PostgreSQL refuses it; SQLite may answer
+        }
+        EXPECT_THROW(t.confirma(), ErroBanco);
+    }
+    EXPECT_EQ(linhas(db(), 2), (QStringList{QStringLiteral("v2"), QStringLiteral("v3")}));
+    executa(db(), QStringLiteral("INSERT INTO tPrep (cd, v) VALUES (:cd, :v)"), {{"cd", 4}, {"v", QStringLiteral("v4")}});
+    EXPECT_EQ(linhas(db(), 2).size(), 3);
+}
+
+// A statement handed to a grid model stays the model's: the next use of its text, and the end of
+// the Consulta, leave the model's rows alone.
+TEST_F(ComandosPreparados, ComandoEntregueAUmModeloContinuaDele)
+{
+    ASSERT_EQ(linhas(db(), 1).size(), 3);
+    QSqlQueryModel modelo;
+    {
+        Consulta q(db(), Linhas);
+        q.executa({{"cd", 2}});
+        modelo.setQuery(std::move(q.query()));
+    }
+    EXPECT_EQ(linhas(db(), 1).size(), 3);
+    ASSERT_EQ(modelo.rowCount(), 2);
+    EXPECT_EQ(modelo.data(modelo.index(0, 0)).toString(), QStringLiteral("v2"));
+    EXPECT_EQ(modelo.data(modelo.index(1, 0)).toString(), QStringLiteral("v3"));
+}
+
+// The same text is prepared on the server once per session, not once per use; a session reopened
+// prepares it again; texts built with varying parts do not pile up on the server.
+TEST_F(ComandosPreparados, TextoRepetidoEhPreparadoUmaVezPorSessao)
+{
+    const int antes = preparadosNoServidor();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(linhas(db(), 1 + i % 3).size(), qsizetype(3 - i % 3));
+    if (emPostgres()) {
+        EXPECT_EQ(preparadosNoServidor(), antes + 1);
+    }
+
+    reconecta(QStringLiteral("Conexao"));
+    EXPECT_EQ(linhas(db(), 1).size(), 3);
+
+    for (int i = 0; i < 400; ++i)
+        escalar(db(), QStringLiteral("SELECT COUNT(*) FROM tPrep WHERE cd <> :cd AND %1 = %1").arg(i), {{"cd", i}});
+    EXPECT_LE(preparadosNoServidor(), 250);
+    EXPECT_EQ(linhas(db(), 3), QStringList{QStringLiteral("v3")});
+}
+
+// Two workstations run the same texts at the same time, each on its own connection and thread:
+// each one reads its own session's answers.
+TEST_F(ComandosPreparados, DuasEstacoesComOsMesmosTextosCadaUmaNaSuaConexao)
+{
+    const ParametrosConexao p = ParametrosConexao::deTexto(stringConexao());
+    QStringList erros;
+    QMutex mutex;
+    auto estacao = [&](int e) {
+        return QThread::create([&, e] {
+            const QString nome = QStringLiteral("estacao%1").arg(e);
+            try {
+                const QSqlDatabase c = abre(nome, p);
+                executa(c, QStringLiteral("CREATE TEMP TABLE tEstacao (n INTEGER)"));
+                executa(c, QStringLiteral("INSERT INTO tEstacao (n) VALUES (:n)"), {{"n", e}});
+                for (int i = 0; i < 200; ++i) {
+                    const int lido = escalar(c, QStringLiteral("SELECT n + :i FROM tEstacao"), {{"i", i}}).toInt();
+                    if (lido != e + i) {
+                        QMutexLocker l(&mutex);
+                        erros << QStringLiteral("estação %1 leu %2 em vez de %3").arg(e).arg(lido).arg(e + i);
+                        break;
+                    }
+                }
+            } catch (const std::exception& x) {
+                QMutexLocker l(&mutex);
+                erros << zv::detalheDe(x);
+            }
+            fecha(nome);
+        });
+    };
+    std::unique_ptr<QThread> a(estacao(1000)), b(estacao(2000));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+}
