@@ -13,6 +13,7 @@ The README's list is the section "Workstation settings" of README.md: each bulle
 its keys in backticks before the colon, "`[Section] Key`" and then further "`Key`" of the same
 section, or "`[Section]`" alone for a section of numbered keys.
 usage: chaves_quillon.py [project-root]   (exit 1, naming what is missing where)"""
+import fnmatch
 import os
 import re
 import sys
@@ -24,6 +25,16 @@ NUMBER = re.compile(r'^QString::number\s*\(')
 IDENT = re.compile(r'^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)$')
 CALL = re.compile(r'^([A-Za-z_][\w:]*)\s*\((.*)\)$', re.S)
 NUMBERED = "#"  # the key of a read that numbers its keys
+# A key composed at run time from a text and values ("NfseNacional_%1", "SenhaCertificado_" + name):
+# read as the text with "*" for each value; the README names it with "<...>" for each value.
+COMPOSED = re.compile(r'^(?:QStringLiteral|QLatin1String|QString::fromLatin1|u)?\s*\(\s*"((?:[^"\\]|\\.)*)"\s*\)\s*(\.arg\s*\(|\+)', re.S)
+
+
+def composed(expr):
+    m = COMPOSED.match(expr.strip())
+    if not m:
+        return None
+    return re.sub(r"%\d", "*", m.group(1)) + ("*" if m.group(2) == "+" else "")
 
 
 def strip_comments(text):
@@ -150,6 +161,8 @@ class Fontes:
 
     def clean(self, expr):
         expr = expr.strip()
+        if composed(expr):
+            return expr
         while True:
             m = WRAPPERS.match(expr)
             if not m or "," in m.group(1):
@@ -157,6 +170,9 @@ class Fontes:
             expr = m.group(1).strip()
 
     def one(self, expr, path, pos, depth):
+        c = composed(expr)
+        if c:
+            return {c}
         expr = self.clean(expr)
         m = LITERAL.match(expr)
         if m:
@@ -191,7 +207,7 @@ class Fontes:
         return None
 
     def constant(self, name, text):
-        m = re.search(r'\b%s\b\s*(?:\[\s*\])?\s*(?:=|\{)\s*(?:QStringLiteral|QLatin1String|QString::fromLatin1|u)?\s*\(?\s*"((?:[^"\\]|\\.)*)"' % re.escape(name), text)
+        m = re.search(r'\b%s\b\s*(?:\[\s*\])?\s*(?:=|\{|\()\s*(?:QStringLiteral|QLatin1String|QString::fromLatin1|u)?\s*\(?\s*"((?:[^"\\]|\\.)*)"' % re.escape(name), text)
         return {m.group(1)} if m else None
 
     def identifier(self, name, path, pos, depth):
@@ -285,7 +301,11 @@ class Fontes:
         if not m:
             return None
         _, end = arguments(text, m.end() - 1)
-        vals = set(literals(text[m.end() - 1:end]))
+        corpo = text[m.end() - 1:end]
+        unico = re.fullmatch(r'\{\s*(?:static\s+const\s+[^;]*;\s*)*return\s+([^;]*);\s*\}?', corpo.strip(), re.S)
+        if unico and composed(unico.group(1)):
+            return {composed(unico.group(1))}
+        vals = set(literals(corpo))
         return vals or None
 
     # --- the reads ---
@@ -344,9 +364,9 @@ def readme_keys(root):
             t = re.match(r"^\[([^\]]+)\]\s*(.*)$", tok)
             if t:
                 secao = t.group(1).strip()
-                keys.add((secao.upper(), t.group(2).strip().upper() or None))
+                keys.add((secao.upper(), re.sub(r"<[^>]+>", "*", t.group(2).strip()).upper() or None))
             elif secao:
-                keys.add((secao.upper(), tok.strip().upper()))
+                keys.add((secao.upper(), re.sub(r"<[^>]+>", "*", tok.strip()).upper()))
     return keys
 
 
@@ -365,8 +385,12 @@ def main():
         for s, k in pares:
             if True:
                 par = (s.upper(), None if k == NUMBERED else k.upper())
+                # A composed key stands for every listed key of its form.
+                casam = {l for l in listed if l[0] == par[0] and l[1] and par[1] and "*" in par[1]
+                         and fnmatch.fnmatchcase(l[1], par[1])}
                 lidas.add(par)
-                if par not in listed:
+                lidas.update(casam)
+                if par not in listed and not casam:
                     falhas.append("%s:%d: [%s] %s is read but not in the README's list" % (path, line, s, "<número>" if k == NUMBERED else k))
     for s, k in sorted(listed - lidas, key=lambda p: (p[0], p[1] or "")):
         falhas.append("README.md: [%s] %s is listed but the program does not read it" % (s, k or "(numbered keys)"))

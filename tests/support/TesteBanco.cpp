@@ -24,9 +24,12 @@ const QString Principal = QStringLiteral("Conexao");
 // does when it starts, and gets them back.
 void tiraLinhasDeReferencia(const QSqlDatabase& db)
 {
-    for (const char* sql : {"DELETE FROM TpLancto", "DELETE FROM GpCusto", "DELETE FROM TP_COBRANCA",
-                            "DELETE FROM Unidade WHERE dsUnidade = 'UN'"})
-        zv::db::executa(db, QString::fromLatin1(sql));
+    // A library's tests that lack the store's tables (the platform's own) have nothing to take out.
+    for (const auto& [tabela, sql] : {std::pair{"TpLancto", "DELETE FROM TpLancto"}, std::pair{"GpCusto", "DELETE FROM GpCusto"},
+                                      std::pair{"TP_COBRANCA", "DELETE FROM TP_COBRANCA"},
+                                      std::pair{"Unidade", "DELETE FROM Unidade WHERE dsUnidade = 'UN'"}})
+        if (zv::db::existeTabela(db, QString::fromLatin1(tabela)))
+            zv::db::executa(db, QString::fromLatin1(sql));
 }
 
 // SQLite: the schema is applied once per process into a model file; each test copies it.

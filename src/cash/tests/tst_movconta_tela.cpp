@@ -137,8 +137,7 @@ TEST_F(TelaMovConta, AbreSemContaEscolhidaComBancosQueTemContas)
     EXPECT_EQ(itens(t->CBBanco2), itens(t->CBnmBanco));
     EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
     EXPECT_TRUE(t->BtnExcel->isEnabled());
-    EXPECT_TRUE(t->BtnMdNovo->isEnabled()) << "a new movement can be started from the list";
-    for (QPushButton* b : {t->BtnMdAlterar, t->BtnMdExcluir, t->BtnMdSalvar})
+    for (QPushButton* b : {t->BtnMdNovo, t->BtnMdAlterar, t->BtnMdExcluir, t->BtnMdSalvar})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), t->CBnmBanco);
     // A current balance of exactly zero shows in red.

@@ -157,7 +157,7 @@ TFrmMdCadastro::TFrmMdCadastro(QWidget* parent)
     ligaSinais();
     // The list page is where the screen starts: browsing buttons without the editing ones.
     TrataBotoesPadrao(this, Padrao);
-    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir})
+    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir, BtnMdNovo})
         b->setEnabled(false);
 }
 
@@ -729,10 +729,8 @@ void TFrmMdCadastro::PgCtrolMdCadastroChange()
 
 void TFrmMdCadastro::TBSheetMdCadastroConsultaEnter()
 {
-    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir, BtnMdSalvar, BtnMdCancelar})
+    for (QPushButton* b : {BtnMdAlterar, BtnMdExcluir, BtnMdNovo, BtnMdSalvar, BtnMdCancelar})
         b->setEnabled(false);
-    // A new record can be started from the list as well.
-    BtnMdNovo->setEnabled(!editando());
 }
 
 void TFrmMdCadastro::TBSheetMdCadastroDadosEnter() { BtnMdImprimir->setEnabled(false); }

@@ -274,14 +274,8 @@ TEST_F(Cadastro, AbreNaListaEPercorreOsRegistros)
     // Names in code-point order on both engines.
     EXPECT_EQ(nomesListados(), (QStringList{QStringLiteral("João Lima"), QStringLiteral("Maria Souza"), QStringLiteral("Márcio Alves")}));
     EXPECT_EQ(m_tela->ADOQryConsulta->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
-    // On the list the editing buttons are off, but a new record can be started from it.
-    EXPECT_EQ(habilitados(), (QStringList{QStringLiteral("Novo")} + Navegacao + QStringList{QStringLiteral("Imprimir"), QStringLiteral("Sair")}));
-    clica(botao("BtnMdNovo"));
-    EXPECT_EQ(m_tela->PgCtrolMdCadastro->currentWidget(), m_tela->TBSheetMdCadastroDados);
-    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Novo));
-    clica(botao("BtnMdCancelar"));
-    m_tela->PgCtrolMdCadastro->setCurrentWidget(m_tela->TBSheetMdCadastroConsulta);
-    processa();
+    // On the list the editing buttons are off.
+    EXPECT_EQ(habilitados(), (Navegacao + QStringList{QStringLiteral("Imprimir"), QStringLiteral("Sair")}));
     EXPECT_EQ(acha<QTabWidget>(m_tela, QStringLiteral("PgCtrolMdCadastro"))->tabText(0), QStringLiteral("Consulta em &Lista"));
     foto(m_principal, QStringLiteral("cadastro-principal.png"));
     foto(m_tela, QStringLiteral("cadastro-lista.png"));

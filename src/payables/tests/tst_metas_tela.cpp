@@ -68,7 +68,7 @@ TEST_F(TelaMetas, MetaPercentualGravadaEListaVerdeOuVermelha)
     EXPECT_EQ(t->CBXFuncionario->count(), 3); // ANA, BETO, "<<Todos>>"; the cashier is no seller
     EXPECT_EQ(t->CBXFuncionario->itemText(2), u("<<Todos>>"));
 
-    EXPECT_TRUE(botao(t, "BtnMdNovo")->isEnabled()); // from the list as well
+    EXPECT_FALSE(botao(t, "BtnMdNovo")->isEnabled());
     novo(t);
     ASSERT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
     EXPECT_TRUE(t->CBXFuncionario2->isEnabled());

@@ -110,9 +110,7 @@ TEST_F(Telemarketing, AbreDoMenuComAsLigacoesDeHoje)
     EXPECT_EQ(itens(m_tela->CbxCliente), (QStringList{"Açougue Dona Maria", "Bar do Zé", "Casa Fechada", "Doceria Sem Tipo"}));
     EXPECT_EQ(m_tela->dtInicial->date(), hoje());
     EXPECT_EQ(m_tela->dtFinal->date(), hoje());
-    // On the list only a new record can be started.
-    EXPECT_TRUE(botao(m_tela, "BtnMdNovo")->isEnabled());
-    for (const char* b : {"BtnMdSalvar", "BtnMdAlterar", "BtnMdExcluir", "BtnMdCancelar"})
+    for (const char* b : {"BtnMdNovo", "BtnMdSalvar", "BtnMdAlterar", "BtnMdExcluir", "BtnMdCancelar"})
         EXPECT_FALSE(botao(m_tela, b)->isEnabled()) << b;
 
     // Today's calls of customers with a type and a salesman.

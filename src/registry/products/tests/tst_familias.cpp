@@ -274,8 +274,7 @@ TEST_F(Familias, TelaNovaAlteraExclui)
     EXPECT_EQ(celulas(t->sgFamilia, 2), QStringList{QStringLiteral("INATIVA")});
     EXPECT_EQ(t->sgFamilia->item(0, 2)->foreground().color(), QColor(Qt::red)) << "an inactive family in red";
     EXPECT_EQ(celulas(t->sgFamiliaDetalhe, 1), QStringList{QStringLiteral("ARRUELA")});
-    EXPECT_TRUE(t->BtnMdNovo->isEnabled()) << "a new family can be started from the list";
-    for (QPushButton* b : {t->BtnMdAlterar, t->BtnMdExcluir, t->BtnMdSalvar})
+    for (QPushButton* b : {t->BtnMdNovo, t->BtnMdAlterar, t->BtnMdExcluir, t->BtnMdSalvar})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
     mostra(t, 0);
