@@ -17,7 +17,7 @@ using T = TRespostaPessoa::Tipo;
 
 const QString Ser = QStringLiteral("D");
 
-// The natural row as stored: the birth date when fully typed, else none; a natural creditor
+// The natural row as stored: the birth date when fully typed, else 01/01/1900; a natural creditor
 // keeps no state registration.
 TDadosFisica fisicaGravada(const TDadosFisica& f)
 {

@@ -23,7 +23,7 @@ bool documentoValido(const QString& numero, int tamanho)
 TDadosFisica comNascimento(TDadosFisica f)
 {
     if (f.dtNascimento.size() != 10 || f.dtNascimento == QLatin1String("  /  /    "))
-        f.dtNascimento.clear();
+        f.dtNascimento = QStringLiteral("01/01/1900");
     return f;
 }
 

@@ -17,8 +17,7 @@ namespace zv::cadastros::pessoas {
 // typed one does not.
 bool documentoValido(const QString& numero, int tamanho);
 
-// The natural row with its birth date kept as typed when all ten characters are, else empty (stored
-// as no date: a made-up date would list the person among January's birthdays).
+// The natural row with its birth date kept as typed when all ten characters are, else 01/01/1900.
 TDadosFisica comNascimento(TDadosFisica f);
 
 // The event-log row of a registry's write: the person's code as the document, the logged-in user.

@@ -298,8 +298,8 @@ TEST_F(Credores, IncluiJuridicoEFisicoEReabre)
     EXPECT_EQ(um1("SELECT Existir FROM Pessoa WHERE cdPessoa = :c", 132), QStringLiteral("F"));
     EXPECT_EQ(um1("SELECT dsCpf || '|' || COALESCE(dsInscricaoEstadual, '') FROM P_Fisica WHERE cdPessoa = :c", 132),
               QStringLiteral("12345678909|"));
-    // No birth date typed: none stored.
-    EXPECT_TRUE(um(QStringLiteral("SELECT dtNascimento FROM P_Fisica WHERE cdPessoa = 132")).isNull());
+    EXPECT_EQ(zv::db::momentoDe(um(QStringLiteral("SELECT dtNascimento FROM P_Fisica WHERE cdPessoa = 132"))).date(),
+              QDate(1900, 1, 1));
     EXPECT_EQ(um1("SELECT dsCidade || '|' || COALESCE(cdMunicipio, '') || '|' || dsUf FROM Endereco WHERE cdPessoa = :c", 132),
               QStringLiteral("Distrito Novo||MG"));
 
@@ -317,7 +317,7 @@ TEST_F(Credores, IncluiJuridicoEFisicoEReabre)
     mostraCred(132);
     EXPECT_EQ(t->RgPessoaD->ItemIndex(), 0);
     EXPECT_EQ(t->MskCpf->text(), QStringLiteral("123.456.789-09"));
-    EXPECT_FALSE(QDate::fromString(t->MskNascimento->text(), QStringLiteral("dd/MM/yyyy")).isValid());
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("01/01/1900"));
     EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("Distrito Novo"));
     EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
 }

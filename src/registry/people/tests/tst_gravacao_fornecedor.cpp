@@ -165,12 +165,12 @@ TEST_F(GravacaoFornecedor, OsPrazosVaziosEOsDescontosQueNaoSaoNumeroTemValorProp
     }
 }
 
-TEST_F(GravacaoFornecedor, ONascimentoNaoDigitadoFicaVazio)
+TEST_F(GravacaoFornecedor, ONascimentoNaoDigitadoFicaEm1900)
 {
     const struct {
         const char* digitado;
-        QDate gravado; // invalid: stored as no date
-    } casos[] = {{"  /  /    ", QDate()}, {"", QDate()}, {"16/03/2026", QDate(2026, 3, 16)},
+        QDate gravado;
+    } casos[] = {{"  /  /    ", QDate(1900, 1, 1)}, {"", QDate(1900, 1, 1)}, {"16/03/2026", QDate(2026, 3, 16)},
                  {"05/11/1970", QDate(1970, 11, 5)}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
