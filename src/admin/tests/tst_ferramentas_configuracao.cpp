@@ -11,6 +11,7 @@
 #include "platform/core/ArquivoIni.h"
 #include "platform/core/ArquivoPrivado.h"
 #include "frame/util/Cifra.h"
+#include "CertificadosTeste.h"
 #include "TesteTelaMdi.h"
 #include "VigiaPermissoes.h"
 
@@ -31,68 +32,6 @@ using zv::teste::UmaskAberta;
 using zv::teste::VigiaPermissoes;
 
 namespace {
-
-// A throwaway self-signed certificate (serial 1A2B3C4D5E) as PEM and as PKCS#12 with the
-// password "segredo1".
-const char* const CertificadoPem =
-    "-----BEGIN CERTIFICATE-----\n"
-    "MIIDaDCCAlCgAwIBAgIFGis8TV4wDQYJKoZIhvcNAQELBQAwSzELMAkGA1UEBhMC\n"
-    "QlIxEzARBgNVBAoMCkxvamEgVGVzdGUxJzAlBgNVBAMMHkxPSkEgVEVTVEUgTFRE\n"
-    "QToxMjM0NTY3ODAwMDE5NTAeFw0yNjEyMTIyMDUyMjFaFw0zNjEyMDkyMDUyMjFa\n"
-    "MEsxCzAJBgNVBAYTAkJSMRMwEQYDVQQKDApMb2phIFRlc3RlMScwJQYDVQQDDB5M\n"
-    "T0pBIFRFU1RFIExUREE6MTIzNDU2NzgwMDAxOTUwggEiMA0GCSqGSIb3DQEBAQUA\n"
-    "A4IBDwAwggEKAoIBAQCzmJ6R4EJjTU1DI2kY+X2HNJNCrR+Tnd06ge79OFoTj5uU\n"
-    "rdG6JIZJpUd4g1UdD/fI1g0T2Xq1CVQ3MDmXDqS292r38E94Pag+CswXE7BeYoIS\n"
-    "ekSGQQWdGuNfzdj9r5oPOE7b8xbALsQUK4uAe1EOAP3l9o8bhHYgrx55+ET5SVQO\n"
-    "ZXqfzE58hEmruz/HbvHIY3x/v4IyfbNkU5OwWa0kp0ZOUdYKAMxdNiUHTtHiNo80\n"
-    "eC4g/Dj2/p4LUJMxqi/sUSi5YAoE8pmzsbHuvvC92QQySigS3aAduw5Mu1PCn7UM\n"
-    "BoKB2QaBUtEd+V53t8OvohIYfc5eRr2mgYC5TOU7AgMBAAGjUzBRMB0GA1UdDgQW\n"
-    "BBT9ryMYmqJtvnF6C6RtDapsm45wgTAfBgNVHSMEGDAWgBT9ryMYmqJtvnF6C6Rt\n"
-    "Dapsm45wgTAPBgNVHRMBAf8EBTADAQH/MA0GCSqGSIb3DQEBCwUAA4IBAQAAzkDR\n"
-    "1kJ1hdanzxscY4fJGxxHc3RIvlg6azWw7FUi6w/mtUMdvDSK/+Abt50zjXSToyiZ\n"
-    "mAtg4+U+lIASJd83mCeC7hat4q/9Ig6CfNBtWp8CnPrcYdZZrjMIEPZO6h+89S+4\n"
-    "wB81L94OAcalJBPQI7oRamVDgXeWVv1qkou7lQdUuYxF/z+c6BaMSnhUXT7st+ff\n"
-    "/8k7Y8efdy6VgIsT0W58d9tqEXx/zQzFviX1DZAO5CX5+OgL0kzeUVk2D7yMjyQZ\n"
-    "lJ3BCIaIZllYYUi1hw3NJjAXj+lFmbVqta1qVKwrB6hEoMFVJdbO2/lcN0jej/jU\n"
-    "3R4LiSMCJE/38MKN\n"
-    "-----END CERTIFICATE-----\n";
-const char* const CertificadoPfx =
-    "MIIKPwIBAzCCCfUGCSqGSIb3DQEHAaCCCeYEggniMIIJ3jCCBFIGCSqGSIb3DQEHBqCCBEMwggQ/AgEAMIIEOAYJKoZIhvcNAQcB"
-    "MFcGCSqGSIb3DQEFDTBKMCkGCSqGSIb3DQEFDDAcBAgi3SKU58ROsAICCAAwDAYIKoZIhvcNAgkFADAdBglghkgBZQMEASoEED5Q"
-    "RP6Vz3vVNDfZVbWZN8+AggPQqJ4kkDxlj5EXjJ21YCLzQSmbsSfEdt7Zmi/RkBrHIfrYnNDZeJ1YMo/yrbja0ievUcKTqMah6flZ"
-    "UH7wT76mr5WeDg1wlflr9vssnsbG4+1GX9sO1ONYiDUijl1vaAsB6wMvJ/OKIccNixrFdAj0M+gcpxN46+cpYuhY52eD8jnOXivO"
-    "eTXnZ0yjDDKdkGPdnnzND65ORHhjxdKkTDhVqeBm96R8cINw8Wrystieh81D8aPUHMAOZBxVwBVdgyasbY66wT2yfoZHD1qcDbyR"
-    "Sz1czMNl6+SVpf/6Cz3BaMD5/nTUKPf/rF6p435+7MGPHI5tF3ZzvUbL2wLzYspyF5JJKoy01v+jJgtWTd3Gwos/czmMkKeShKyB"
-    "Q33z9E9Jwq2wIqGZ/mZ2iQZGBHfnqkspBQih9qKfGpOW+E9JwqTpu7AXyu2naczKAGdop01DMK3xl9+Zm1K24ZbUR2IQC7lQCAGI"
-    "tok+fnlqkavL7Zbi3trdpdxssRtMp+xOpLq8pqtEZc1uCwL2fM7j5fqWhBS7m/SbtlSB+bvm3V0GuPBIZtdwF4HKPFD1PMevYcBF"
-    "KNiO9vFMQyy7HU1OQI4XJEBGdcNqGxoXxQqQrW7Mgjz7VKGaoGyV6pQ5tDms/BcSLi/ZQqviSZur5yW8OUyLIO4McSbNMGglay76"
-    "DMq26cg4+ssDLfmS9VjXg18BqGTtrLQuwlkfQKLUpJBo77KQ7q+KV6KlpLrhtou8Hueh9jfF3+0SBNyDYf/ZGnl0+OWmp15XyVl8"
-    "eLt3q66SNxbZ1wsmRKkUgLSV6Vkiyv+Hh9hur15mI8Ms1SOlm2BDGdIHEiwdvVUSHEP+g/UaiAmuTdPOMjHipZ2d+zIRo0RIGCzZ"
-    "P621o+K5gkYU5hWvYc9fdo8YcW3QnonNd1GQ1s/JQjd4ijIZ/pWiig6ushBXJ2UESJIXYRYw/Q4R8paXVEcmMbM+Jy1nUDr5H8Va"
-    "GzoxCgrC9m3YbznjOzbWbtHNFXcea2U7cchErBkMe6b6zTfcBX1qFP6+z/8f8SUaJLuJndxehF/gpexfC7PmRp/meOpFeUGrldTD"
-    "vBwHkApLAIL4Hf+Zs6M+N0etj94agq0m+ltu4/omX9xARTXLC7Ho1OWTw9dzjRg5mCJk3+5uNQ8j3n6Q9zsBaRGIQOeFQ1zryK55"
-    "kaLmrjew9k/HINCn+PcE0yznin7B5/6LwQ+azQg7ycPias1UaCyq5pROWUtyuAFOaod2RncculjtG5zKSYcWYX6WulVFAVCxO0D+"
-    "3xgzQzw0XoC+r/BIpWaw0nd+jTCCBYQGCSqGSIb3DQEHAaCCBXUEggVxMIIFbTCCBWkGCyqGSIb3DQEMCgECoIIFMTCCBS0wVwYJ"
-    "KoZIhvcNAQUNMEowKQYJKoZIhvcNAQUMMBwECCxwSjQkGP0VAgIIADAMBggqhkiG9w0CCQUAMB0GCWCGSAFlAwQBKgQQmmNI1sep"
-    "e7OkpbcOhY68tgSCBNB7a6PBGoYdEmoE+KaZomfu08Jr4vunKw8NgxP0NajtHkYF7b4M5qUVTyl17RjzuiBijTgvttIVTrLyuLLB"
-    "hpKMZqzRH5Ps5/GHLfA18+fIxsXjaqBAL2VEsem8mutEt7+8bhgFt73IT7ib6PS+cZY/N6f7+CbeCKJ9sAHkTfmz6W5XYFkKam84"
-    "HrM9TeV423wA0aKsTQ3FhsopAqOqy5pu8WkejIBOaS2+0r8tEmooVkKmf4VXCZQqWVH2LydiSpHSPeNVpGwTqCDePzKQ2EqcaJF1"
-    "gJBsJivd89gskFHvskS4I0Z+hbb23+D5WUismhwmdqrzYKWxXvq6OT1OWEP5yltP8KECC5mjr0g7zV1ly4Dc4GFzyO4wamWxSH7l"
-    "rU17gnRPbHOQCDKeB2ZG213l2BqP5TkIivVflf4bIudt5ipiQLiYNzHCrIq9kBStrW7b6sUpIKqgsHN49TwQf5+7OEcfb8W9cb7E"
-    "d4gfqPsS3s1Rz5pycz4+Jvm6tVCQJjRb2gcvhVMubfIHcl8Gpp1xWRn4DcuDqVNEZ8kY/OPDCcuJW3gDfwH3NjdpHS6qG2eFGtHe"
-    "9nP7EUq0kB3ITNSXnlWvLSOzl1JyJq6GLxeRbV+iEjXnubNfEf0Xb6j4qk7PNsqVFqL33qQVW/WUx/ulBccAjyWGZERDR7DUFWcr"
-    "UGwoPIryaGwNvusjwLDNkD8oL3QAvXKzhaFxX/m9loMoTAnOB1xRhTfHCm8Qi+lQG2SYLUI9Caeo68xLyyfd2j5pSI9DPpEDrtLk"
-    "x1yXEAsv3aBbr1pTODmq2y9yfjySsiOd6ZHFuBE7/ANZeyhib+SSpO8pm0BulllBEMxqT1K+tQmZ53mnxCc0p4jIa9Eu8B+aRsW9"
-    "xRT6kNZNcqhXXMwDCeGYGd+41M6/leQFXXqdvataNQFgkA7Mf7cZh4bbPJtqAW2kJaA2TraNsMnVmOLPFbh9mu9Ojl3ep7ip0igG"
-    "pkHo/u1/WSij856PxReCir7b6vQz2M5cBxFuTToODHZiYfFuh4bhQRNyjjNnOfgf55Q5SMMabgKFlbnbdFgY9KqtwOZ9kl/Av62p"
-    "VRnkuARZGSr8uIbG1FWsE8YjzN8ATbZYx8a0bAvv7XDUhFfEMXKtujxGm1sHn6eFWBJFokpkLppsEjksxnNYIiJHt5F0MrvrS3Bp"
-    "sEYUfMK1uvGo83vTGNpZFwMJVwf+qzJ/no26p8MLJBY86B1vhprW2t147u4ubfFmj4f6kthaK99xdVqA2Xu6hXEv9ANvGO5OKGWl"
-    "KtgjH6jHBKuZf/hF7ddFf9SKPWeOpTx4BzGzpmPoJhCemEorhGfo3PL2iCwCgPZjMUW6/1j0QUN6vGFl3xHl1gp5rSmjwvHbJhms"
-    "fOFE6Zu75f1k1JKjRRSk7UM/09adYizE4ONtVB6rOtwxzb6mb/k0+ChVQJwWB8gK+Lt4zLSgt9vfMdKsDqQN+YEIoD0f68PJ5YKd"
-    "Ik2lfDYGM0QdpAMsgv+4OvaSXlPCKRqAHF2i/u8PLy3P606zHZzF9f74geOtBbZDRn4y/aPnrj1XCgNhCllY4zccP6F+KiGh7jqv"
-    "935sVN0hmvApGH/Q8O2OlPtCpbieBsWBlYm8PDe162/Bj2lUnwuz7xvS/0JV5TElMCMGCSqGSIb3DQEJFTEWBBRHu5d6AzXwIiJS"
-    "Ibywvw+p+sl8oDBBMDEwDQYJYIZIAWUDBAIBBQAEILkgXnP0mqE+bmAtvJzt3LKTnjHC9B/wFYgDERF6CiddBAhC9mXoScvoOwIC"
-    "CAA=";
 
 void escreve(const QString& caminho, const QByteArray& dados)
 {
@@ -394,8 +333,13 @@ TEST_F(Ferramentas, SenhaDoTecnicoPorHashCriadoUmaVezETentativasNoLog)
 
 TEST_F(Ferramentas, CertificadoDeArquivoPemOuPfxComSenha)
 {
-    const QString pem = arquivo(QStringLiteral("loja.pem"), CertificadoPem);
-    const QString pfx = arquivo(QStringLiteral("loja.pfx"), QByteArray::fromBase64(CertificadoPfx));
+    // A throwaway certificate (serial 1A2B3C4D5E) made for this run, as PEM and as PKCS#12 with
+    // the password "segredo1".
+    const CertificadosTeste autoridade;
+    const CertificadosTeste::Emitido loja =
+        autoridade.emite(QStringLiteral("LOJA TESTE LTDA:12345678000195"), 0x1A2B3C4D5EL, -1, 365, false);
+    const QString pem = arquivo(QStringLiteral("loja.pem"), loja.certificadoPem);
+    const QString pfx = arquivo(QStringLiteral("loja.pfx"), CertificadosTeste::pkcs12(loja, QStringLiteral("segredo1")));
     int senhasPedidas = 0;
     std::optional<QString> senha;
     definePedeSenhaCertificado([&](QWidget*) {
