@@ -102,6 +102,11 @@ private:
         s.startServerEncryption();
         if (!s.waitForEncrypted(5000)) {
             ++m_recusas;
+            // The refusal's alert is on its way to the client: let the client read it and close
+            // first, since closing now with the client's request unread resets the connection and
+            // the client may see the reset in place of the alert.
+            if (s.state() != QAbstractSocket::UnconnectedState)
+                s.waitForDisconnected(3000);
             s.abort();
             return;
         }
