@@ -198,6 +198,7 @@ TFrmCdCCorrente::TFrmCdCCorrente(QWidget* parent)
         CbxEstado->addItems(zv::cadastros::leitura::estados(db()));
         CbxEstado->setCurrentIndex(CbxEstado->findText(atual));
     });
+    registraListaAuxiliar(CbxCidade, [this] { m_cidades->atualiza(); });
 
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     // Nothing to print on this screen.

@@ -189,6 +189,8 @@ void TFrmCdCartao::montaDados()
                        static_cast<QWidget*>(CbxEstado), static_cast<QWidget*>(CbxCidade)})
         fixaCampo(w);
     m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+    // A city registered in another window shows when this one is activated again.
+    registraListaAuxiliar(CbxCidade, [this] { m_cidades->atualiza(); });
 
     CbxTelefone = new QComboBox(d);
     CbxTelefone->setObjectName(QStringLiteral("CbxTelefone"));

@@ -150,6 +150,8 @@ void TFrmAdmCartao::montaDados()
     EdtCdMunicipio = campo("EdtCdMunicipio", 10, 8);
     EdtCdMunicipio->hide();
     m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
+    // A city registered in another window shows when this one is activated again.
+    registraListaAuxiliar(CbxCidade, [this] { m_cidades->atualiza(); });
     CbxTelefone = new QComboBox(d);
     CbxTelefone->setObjectName(QStringLiteral("CbxTelefone"));
     CbxTelefone->setMinimumWidth(LarguraCaracteres(CbxTelefone, 16));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QSqlQueryModel>
 #include <QToolButton>
 
@@ -241,4 +242,44 @@ TEST_F(CadastroAdministradora, InclusaoQueFalhaGuardaOQueFoiDigitado)
     EXPECT_EQ(t->EdtNome->text(), QStringLiteral("REDE SA"));
     for (const char* tabela : {"Pessoa", "P_Juridica", "Endereco", "Telefone"})
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabela))).toInt(), 0) << tabela;
+}
+
+// The address look-ups of the card administrator, card brand and bank account registries: a
+// municipality registered while the screen is open shows in its city list when the screen is
+// activated again, and the city already chosen stays with its code.
+TEST_F(CadastroAdministradora, ListaDeCidadesAtualizaAoVoltarATela)
+{
+    const struct {
+        const char* item;
+        int tag;
+    } casos[] = {{"MiAdmCartao", 18}, {"MiCartao", 18}, {"MiContas", 16}};
+    QList<TFrmMdCadastro*> telas;
+    for (const auto& c : casos) {
+        auto* t = abreItem<TFrmMdCadastro>(c.item, c.tag, QStringLiteral("VNAE"));
+        ASSERT_NE(t, nullptr) << c.item;
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+        auto* estado = acha<QComboBox>(t, QStringLiteral("CbxEstado"));
+        auto* cidade = acha<QComboBox>(t, QStringLiteral("CbxCidade"));
+        estado->setCurrentIndex(estado->findText(QStringLiteral("SE")));
+        const int i = cidade->findText(QStringLiteral("ARACAJU"));
+        ASSERT_GE(i, 0) << c.item;
+        cidade->setCurrentIndex(i);
+        Q_EMIT cidade->activated(i);
+        processa();
+        ASSERT_EQ(acha<QLineEdit>(t, QStringLiteral("EdtCdMunicipio"))->text(), QStringLiteral("2800308")) << c.item;
+        EXPECT_LT(cidade->findText(QStringLiteral("ESTANCIA")), 0) << c.item;
+        telas << t;
+    }
+    // Registered elsewhere while the three windows are open.
+    sql(QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('2802106', 'ESTANCIA', 'SE')"));
+    for (int n = 0; n < telas.size(); ++n) {
+        TFrmMdCadastro* t = telas[n];
+        p->mdi()->setActiveSubWindow(t->janelaMdi());
+        processa();
+        auto* cidade = acha<QComboBox>(t, QStringLiteral("CbxCidade"));
+        EXPECT_GE(cidade->findText(QStringLiteral("ESTANCIA")), 0) << casos[n].item;
+        EXPECT_EQ(acha<QComboBox>(t, QStringLiteral("CbxEstado"))->currentText(), QStringLiteral("SE")) << casos[n].item;
+        EXPECT_EQ(cidade->currentText(), QStringLiteral("ARACAJU")) << casos[n].item;
+        EXPECT_EQ(acha<QLineEdit>(t, QStringLiteral("EdtCdMunicipio"))->text(), QStringLiteral("2800308")) << casos[n].item;
+    }
 }

@@ -83,6 +83,13 @@ void TCidadesEstado::estadoMudou()
     preenche(m_estado->currentText());
 }
 
+void TCidadesEstado::atualiza()
+{
+    const QString cidade = m_cidade->currentText();
+    preenche(m_estado->currentText());
+    seleciona(cidade);
+}
+
 void TCidadesEstado::acertaCodigo()
 {
     int i = m_cidade->currentIndex();

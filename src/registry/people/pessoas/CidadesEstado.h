@@ -29,6 +29,9 @@ public:
     void mostra(const QString& uf, const QString& cidade);
     // What a change of state does: refill from the state combo, empty the city and the code.
     void estadoMudou();
+    // The list read again for the state now chosen (municipalities registered in another window
+    // since), keeping the city shown and its code.
+    void atualiza();
     // The code of the city now shown: the matching item's, empty when none matches.
     void acertaCodigo();
 

@@ -130,6 +130,7 @@ void TFrmCdPessoa::ligaCidades()
     m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
     // A state registered in another window shows when the user comes back.
     registraListaAuxiliar(CbxEstado, [this] { preencheEstados(); });
+    registraListaAuxiliar(CbxCidade, [this] { m_cidades->atualiza(); });
 }
 
 void TFrmCdPessoa::preencheEstados(bool nenhum)
