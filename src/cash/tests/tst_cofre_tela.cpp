@@ -90,8 +90,15 @@ TEST_F(TelaCofre, SangriaEFechamentoPelaTela)
     botao(t, "BtnMdNovo")->click();
     processa();
     ASSERT_TRUE(sup->Edit3->isEnabled());
+    // The amount box starts at "0,00" and takes an amount typed key by key, shown "#,##0.00".
+    EXPECT_EQ(sup->Edit3->text(), u("0,00"));
     sup->RgOpcoes->setItemIndex(1);
     sup->CbxCaixa->setCurrentIndex(sup->CbxCaixa->findText(u("OPERADOR A")));
+    sup->Edit3->setFocus();
+    sup->Edit3->selectAll();
+    digita(sup->Edit3, u("1500"));
+    sai(sup->Edit3);
+    EXPECT_EQ(sup->Edit3->text(), u("1.500,00"));
     sup->Edit3->setText(u("200"));
     foto(p, u("caixa_suprimento.png"));
     mensagens().responde({zv::Mensagens::Botao::Sim});

@@ -280,7 +280,7 @@ void TFrmCdRecJuros::CarregaParcelas()
     for (const ParcelaJuros& p : m_listadas)
         r << p.celulas;
     defineLinhas(r);
-    EdtTotal->setText(somaColuna(r, jSaldo).formata(2, false));
+    EdtTotal->setText(somaColuna(r, jSaldo).formata(2));
 }
 
 void TFrmCdRecJuros::BtnMdCancelarClick()
@@ -300,8 +300,8 @@ void TFrmCdRecJuros::BtnMdExcluirClick()
     const zv::Currency juros = calculaJurosMulta(r, taxaDigitada(EdtMulta->text()), taxaDigitada(EdtJuros->text()));
     defineLinhas(r);
     const zv::Currency total = somaColuna(r, jSaldo);
-    LblTotal->setText(juros.formata(2, false));
-    LblValorTotal->setText((juros + total).formata(2, false));
+    LblTotal->setText(juros.formata(2));
+    LblValorTotal->setText((juros + total).formata(2));
     if (total != zv::Currency()) {
         BtnMdSalvar->setEnabled(true);
         BtnMdCancelar->setEnabled(true);

@@ -198,12 +198,12 @@ TEST_F(Juros, FormCalculaESalva)
     ASSERT_EQ(grade->rowCount(), 1);
     EXPECT_EQ(tela->EdtJuros->text(), u("0,033"));
     EXPECT_EQ(tela->EdtMulta->text(), u("2,000"));
-    EXPECT_EQ(tela->EdtTotal->text(), u("1000,00"));
+    EXPECT_EQ(tela->EdtTotal->text(), u("1.000,00"));
     EXPECT_FALSE(tela->BtnMdSalvar->isEnabled());
     clica(acha<QPushButton>(tela, u("BtnMdExcluir")));
     EXPECT_EQ(celula(grade, 0, jAcrescimo), u("29,90"));
     EXPECT_EQ(tela->LblTotal->text(), u("29,90"));
-    EXPECT_EQ(tela->LblValorTotal->text(), u("1029,90"));
+    EXPECT_EQ(tela->LblValorTotal->text(), u("1.029,90"));
     foto(tela, u("juros_form.png"));
     ASSERT_TRUE(tela->BtnMdSalvar->isEnabled());
     clica(tela->BtnMdSalvar);

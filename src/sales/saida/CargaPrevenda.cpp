@@ -240,8 +240,8 @@ ResultadoCarga carregaPrevenda(const QString& numeroTexto, const ContextoCarga& 
     if (s.desconto != 0)
         s.total = (100 - s.desconto) / 100 * s.sub;
     novo.linhas = linhas;
-    novo.total = textoSaida(duas(s.total), 2);
-    novo.subTotal = textoSaida(duas(s.sub), 2);
+    novo.total = textoTotalSaida(duas(s.total));
+    novo.subTotal = textoTotalSaida(duas(s.sub));
     novo.desconto = textoSaida(s.desconto, 5);
     itens = novo;
     compostos = novosCompostos;

@@ -18,6 +18,8 @@ double numeroSaida(const QString& texto)
 
 QString textoSaida(double valor, int casas) { return zv::formataNumero(valor, casas, false); }
 
+QString textoTotalSaida(double valor) { return zv::formataNumero(valor, 2); }
+
 double quantidadeComposta(const QList<TProdutoComposto>& lista, const QString& codigo)
 {
     double q = 0;
@@ -49,8 +51,8 @@ void TItensSaida::somaLinha(double qtd, double bruto, double totalLinha)
 {
     const double sub = numeroSaida(subTotal) + qtd * bruto;
     const double tot = numeroSaida(total) + totalLinha;
-    subTotal = textoSaida(sub, 2);
-    total = textoSaida(tot, 2);
+    subTotal = textoTotalSaida(sub);
+    total = textoTotalSaida(tot);
     // A line dearer than its gross price: a negative discount.
     if (numeroSaida(subTotal) < numeroSaida(total) && numeroSaida(subTotal) != 0)
         desconto = textoSaida((numeroSaida(subTotal) - numeroSaida(total)) / numeroSaida(subTotal) * 100, 5);
@@ -96,7 +98,7 @@ void TItensSaida::adicionaLinhaProduto(const ProdutoSaida& p, const QString& qtd
     l[ColComposto] = p.temFormula ? QStringLiteral("Sim") : QStringLiteral("Não");
     linhas << l;
     if (ocultaDescontoDanfe == QLatin1String("0")) {
-        total = textoSaida(numeroSaida(total), 2);
+        total = textoTotalSaida(numeroSaida(total));
         const double s = numeroSaida(subTotal);
         desconto = s == 0 ? QStringLiteral("0,00000") : textoSaida((1 - numeroSaida(total) / s) * 100, 5);
     }
@@ -172,14 +174,14 @@ bool TItensSaida::excluiLinha(int indice, bool tipoZero, bool descontoEditavel)
     }
     somasPorTipo();
     if (descontoOs != QLatin1String("N")) {
-        subTotal = textoSaida(c, 2);
-        total = textoSaida(b, 2);
+        subTotal = textoTotalSaida(c);
+        total = textoTotalSaida(b);
         desconto = c == 0 ? QStringLiteral("0,00000") : textoSaida((1 - b / c) * 100, 5);
     } else {
         const double d = numeroSaida(desconto);
         desconto = textoSaida(d, 5);
-        total = textoSaida(vTotalProdutos - vTotalProdutos * d / 100 + vTotalServicos, 2);
-        subTotal = textoSaida(c, 2);
+        total = textoTotalSaida(vTotalProdutos - vTotalProdutos * d / 100 + vTotalServicos);
+        subTotal = textoTotalSaida(c);
     }
     if (numeroSaida(troco) <= 0)
         troco = QStringLiteral("0,00");
@@ -191,9 +193,9 @@ bool TItensSaida::excluiLinha(int indice, bool tipoZero, bool descontoEditavel)
         desconto = textoSaida(numeroSaida(desconto), 5);
     }
     if (c != 0 || !tipoZero) {
-        subTotal = textoSaida(c, 2);
+        subTotal = textoTotalSaida(c);
         somasPorTipo();
-        total = textoSaida(quatro(vTotalProdutos + vTotalServicos).paraDouble(), 2);
+        total = textoTotalSaida(quatro(vTotalProdutos + vTotalServicos).paraDouble());
         distribuiDesconto(descontoEditavel);
         return false;
     }
@@ -209,7 +211,7 @@ void TItensSaida::percentualParaTotal()
     // A negative percentage is a surcharge: the total rises above the subtotal, as the total's own
     // exit reads it back (S - T over S).
     if (!p.ehZero())
-        total = (s - p * s / cem).formata(2, false);
+        total = (s - p * s / cem).formata(2);
     else
         total = subTotal;
 }
@@ -218,7 +220,7 @@ void TItensSaida::totalParaPercentual()
 {
     if (total.trimmed().isEmpty())
         total = QStringLiteral("0");
-    total = textoSaida(numeroSaida(total), 2);
+    total = textoTotalSaida(numeroSaida(total));
     const zv::Currency s = quatro(subTotal);
     const zv::Currency t = quatro(total);
     // Without a subtotal there is nothing to discount from.
@@ -231,7 +233,7 @@ void TItensSaida::totalParaPercentual()
 
 void TItensSaida::distribuiDesconto(bool descontoEditavel)
 {
-    total = textoSaida(numeroSaida(total), 2);
+    total = textoTotalSaida(numeroSaida(total));
     if (!descontoEditavel)
         return;
     vSomaBruta = {};
@@ -245,7 +247,7 @@ void TItensSaida::distribuiDesconto(bool descontoEditavel)
             vSomaBruta.paraDouble() + numeroSaida(l[ColQtd]) * numeroSaida(l[ColPrecoBruto]), 2);
     }
     if (descontoOs != QLatin1String("N"))
-        subTotal = vSomaBruta.formata(2, false);
+        subTotal = vSomaBruta.formata(2);
     desconto = textoSaida(numeroSaida(desconto), 5);
     if (numeroSaida(troco) <= 0)
         troco = QStringLiteral("0,00");
@@ -290,10 +292,10 @@ void TItensSaida::concedeDescontoTotal()
             if (!l[ColPrecoBruto].isEmpty())
                 vSomaBruta += quatro(numeroSaida(l[ColQtd]) * numeroSaida(l[ColPrecoBruto]));
         const double s = vSomaBruta.paraDouble();
-        subTotal = textoSaida(s, 2);
-        total = textoSaida(s - d * s / 100, 2);
+        subTotal = textoTotalSaida(s);
+        total = textoTotalSaida(s - d * s / 100);
     } else {
-        total = textoSaida(vTotalProdutos - d * vTotalProdutos / 100 + vTotalServicos, 2);
+        total = textoTotalSaida(vTotalProdutos - d * vTotalProdutos / 100 + vTotalServicos);
     }
     if (numeroSaida(troco) <= 0)
         troco = QStringLiteral("0,00");

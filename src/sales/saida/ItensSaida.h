@@ -19,6 +19,8 @@ using LinhaSaida = std::array<QString, ColunasSaida>;
 double numeroSaida(const QString& texto);
 // The number with `casas` decimals and a comma, halves away from zero, no thousands separator.
 QString textoSaida(double valor, int casas);
+// A total of the sale as the screen shows it: "#,##0.00" (thousands point, decimal comma).
+QString textoTotalSaida(double valor);
 
 // A product as the item entry adds it: the prices of the product list and its tax flag.
 struct ProdutoSaida {

@@ -210,3 +210,32 @@ TEST(SaidaRegras, CompostoRepartePrecoEntreComponentesERecusaComposicaoSemValor)
     EXPECT_TRUE(u.linhas.isEmpty());
     EXPECT_EQ(u.total, QStringLiteral("0,00"));
 }
+
+// The sale's totals are shown "#,##0.00"; a typed total with thousands points is read back, and
+// the discount between the two follows.
+TEST(SaidaRegras, TotaisComPontoDeMilhar)
+{
+    const struct {
+        double qtd, preco;
+        const char* total;
+    } casos[] = {{1, 999.99, "999,99"}, {1, 1234.56, "1.234,56"}, {2, 634.48, "1.268,96"}, {1000, 1000, "1.000.000,00"}};
+    for (const auto& c : casos) {
+        const TItensSaida t = comLinhas({{"1", c.qtd, c.preco, "C"}});
+        EXPECT_EQ(t.subTotal, QString::fromLatin1(c.total)) << c.total;
+        EXPECT_EQ(t.total, QString::fromLatin1(c.total)) << c.total;
+    }
+    EXPECT_EQ(textoTotalSaida(-1234.5), QStringLiteral("-1.234,50"));
+
+    TItensSaida t = comLinhas({{"1", 1, 1234.56, "C"}});
+    t.desconto = QStringLiteral("10");
+    t.percentualParaTotal();
+    EXPECT_EQ(t.total, QStringLiteral("1.111,10"));
+    t.total = QStringLiteral("1.000,00");
+    t.totalParaPercentual();
+    EXPECT_EQ(t.total, QStringLiteral("1.000,00"));
+    EXPECT_EQ(t.desconto, QStringLiteral("18,99948"));
+    t.distribuiDesconto(true);
+    EXPECT_EQ(t.subTotal, QStringLiteral("1.234,56"));
+    EXPECT_EQ(t.total, QStringLiteral("1.000,00"));
+    EXPECT_EQ(t.linhas[0][ColTotal], QStringLiteral("1000,00"));
+}

@@ -185,6 +185,29 @@ TEST_F(TelaSaida, DescontoAcimaDoLimiteLiberadoPeloSupervisor)
     EXPECT_EQ(t->itens.linhas[0][ColTotal], QStringLiteral("190,00"));
 }
 
+// The totals of the screen show the thousands point; the payment receives the same amount.
+TEST_F(TelaSaida, TotaisComPontoDeMilhar)
+{
+    produto(2, "MOEDOR DE CAFE", 1234.56, 100, "2123457");
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    // A label of 1,000 of the grinder.
+    t->EdtCodigo->setText(QStringLiteral("2123457010000"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    EXPECT_EQ(t->EdtSubTotal->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("1.234,56"));
+    zv::Currency pago;
+    defineFabricaPagamento([&pago](TFrmSaidas&, zv::Currency v) {
+        pago = v;
+        return std::make_unique<PagamentoFalso>(v);
+    });
+    t->BtnConfirmarClick();
+    EXPECT_EQ(pago, zv::Currency::deTexto(QStringLiteral("1234,56")));
+    zv::teste::foto(t, QStringLiteral("saida_milhar.png"));
+}
+
 TEST_F(TelaSaida, CompostoRecusadoNaoContaNaDisponibilidade)
 {
     produto(10, "CESTA", 30, 0, "", "UN", 2);
