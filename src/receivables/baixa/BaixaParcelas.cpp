@@ -12,6 +12,8 @@
 #include "platform/core/ConfereDocumento.h"
 #include "platform/db/Transacao.h"
 
+#include <algorithm>
+
 namespace zv::receber {
 
 namespace {
@@ -79,20 +81,53 @@ QList<LinhaBaixa> leLinhasBaixa(zv::db::Consulta& q, const FiltroBaixa& f)
 
 } // namespace
 
-QString textoLinha(const LinhaBaixa& l)
+namespace {
+
+const std::array<QString, 10> TitulosBaixa{QStringLiteral("Lançamento"), QStringLiteral("Documento"),
+                                           QStringLiteral("Vencimento"), QStringLiteral("Saldo"),
+                                           QStringLiteral("Emissão"),    QStringLiteral("Vend"),
+                                           QStringLiteral("Stat"),       QStringLiteral("Valor"),
+                                           QStringLiteral("Acréscimo"),  QStringLiteral("Desconto")};
+constexpr LargurasBaixa LargurasMinimasBaixa{10, 10, 10, 10, 10, 5, 1, 10, 10, 10};
+
+std::array<QString, 10> camposLinha(const LinhaBaixa& l)
 {
-    const QStringList campos{CompletaDireita(l.lancamento, 10), CompletaDireita(l.documento, 10),
-                             CompletaDireita(dataLinhaBaixa(l.vencimento), 10), CompletaDireita(valorLinhaBaixa(l.saldo), 10),
-                             CompletaDireita(dataLinhaBaixa(l.emissao), 10), CompletaDireita(l.vendedor, 5),
-                             l.status, CompletaDireita(valorLinhaBaixa(l.valor), 10), CompletaDireita(valorLinhaBaixa(l.acrescimo), 10),
-                             CompletaDireita(valorLinhaBaixa(l.desconto), 10)};
-    return campos.join(QStringLiteral(" |"));
+    return {l.lancamento,           l.documento,       dataLinhaBaixa(l.vencimento), valorLinhaBaixa(l.saldo),
+            dataLinhaBaixa(l.emissao), l.vendedor,      l.status,                     valorLinhaBaixa(l.valor),
+            valorLinhaBaixa(l.acrescimo), valorLinhaBaixa(l.desconto)};
 }
 
-QString cabecalhoLista()
+} // namespace
+
+LargurasBaixa largurasLista(const QList<LinhaBaixa>& linhas)
 {
-    return QStringLiteral("  Lançamento  Documento   Vencimento  Saldo") +
-           QStringLiteral("       Emissão     Vend  Stat Valor      Acréscimo  Desconto");
+    LargurasBaixa w = LargurasMinimasBaixa;
+    for (std::size_t c = 0; c < w.size(); ++c)
+        w[c] = std::max(w[c], int(TitulosBaixa[c].size()));
+    for (const LinhaBaixa& l : linhas) {
+        const auto campos = camposLinha(l);
+        for (std::size_t c = 0; c < w.size(); ++c)
+            w[c] = std::max(w[c], int(campos[c].size()));
+    }
+    return w;
+}
+
+QString textoLinha(const LinhaBaixa& l, const LargurasBaixa& larguras)
+{
+    const auto campos = camposLinha(l);
+    QStringList r;
+    for (std::size_t c = 0; c < campos.size(); ++c)
+        r << CompletaDireita(campos[c], larguras[c]);
+    return r.join(QStringLiteral(" |"));
+}
+
+QString cabecalhoLista(const LargurasBaixa& larguras)
+{
+    // The separator " |" of the lines is two characters wide: each caption starts over its column.
+    QStringList r;
+    for (std::size_t c = 0; c < TitulosBaixa.size(); ++c)
+        r << CompletaDireita(TitulosBaixa[c], larguras[c]);
+    return r.join(QStringLiteral("  ")).trimmed();
 }
 
 QList<LinhaBaixa> carregaParcelas(const QSqlDatabase& db, const FiltroBaixa& f)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 
 // The settlement of receivables and payables without widgets: the open instalments of one person
 // as the dialog lists them, the reselection of instalments for a typed amount and the settlement
@@ -28,10 +29,14 @@ struct LinhaBaixa {
     int cdPessoa = 0;
 };
 
-// The line of the list: the ten fields, each padded to its width, joined by " |".
-QString textoLinha(const LinhaBaixa& l);
-// The two column-title lines of the list header, joined.
-QString cabecalhoLista();
+// The widths, in characters, of the list's ten columns: each as wide as its caption and its
+// longest value, and never narrower than the list's usual width (10, and 5 for the salesman).
+using LargurasBaixa = std::array<int, 10>;
+LargurasBaixa largurasLista(const QList<LinhaBaixa>& linhas);
+// The line of the list: the ten fields, each padded to its column's width, joined by " |".
+QString textoLinha(const LinhaBaixa& l, const LargurasBaixa& larguras);
+// The column captions above the lines, each starting where its column starts.
+QString cabecalhoLista(const LargurasBaixa& larguras);
 
 struct FiltroBaixa {
     bool receber = true;            // "Devedor"; false: "Credor"

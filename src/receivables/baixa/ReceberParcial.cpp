@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 namespace zv::receber {
@@ -49,6 +51,23 @@ QLineEdit* campoValorBaixa(QWidget* pai, const char* nome, int maximo = 0)
         e->setMaxLength(maximo);
     AplicaFiltro(e, Filtro::SoNumero);
     return e;
+}
+
+// Where the text of a checkable line of `lista` starts, from the list's outer left edge: the
+// heading above it is indented as much, so each caption stands over its column.
+int inicioTextoLista(const QListWidget* lista)
+{
+    QStyleOptionViewItem o;
+    o.initFrom(lista);
+    o.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    o.font = lista->font();
+    o.fontMetrics = QFontMetrics(lista->font());
+    o.rect = QRect(0, 0, 1000, o.fontMetrics.height() + 4);
+    o.text = QStringLiteral("0");
+    o.checkState = Qt::Unchecked;
+    const QStyle* s = lista->style();
+    const int margem = s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+    return lista->frameWidth() + s->subElementRect(QStyle::SE_ItemViewItemText, &o, lista).x() + margem;
 }
 
 QFont fonteFixaBaixa()
@@ -157,6 +176,8 @@ void TFrmReceberParcial::montaTela()
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setFont(fonteFixaBaixa());
     CheckListBox1->setUniformItemSizes(true);
+    CheckListBox1->setTextElideMode(Qt::ElideNone);
+    CheckListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     auto* conteudo = new QWidget(ScrollBox1);
@@ -388,7 +409,7 @@ void TFrmReceberParcial::mostraLinhas()
     m_marcando = true;
     CheckListBox1->clear();
     for (int i = 0; i < m_linhas.size(); ++i) {
-        auto* it = new QListWidgetItem(textoLinha(m_linhas[i]), CheckListBox1);
+        auto* it = new QListWidgetItem(textoLinha(m_linhas[i], m_larguras), CheckListBox1);
         const bool habilitada = i >= m_habilitadas.size() || m_habilitadas[i];
         it->setFlags(habilitada ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable : Qt::NoItemFlags);
         it->setCheckState(Qt::Unchecked);
@@ -400,6 +421,7 @@ void TFrmReceberParcial::preencheLista(const QList<LinhaBaixa>& linhas)
 {
     m_linhas = linhas;
     m_habilitadas = QList<bool>(linhas.size(), true);
+    m_larguras = largurasLista(linhas);
     cont = 0;
     parcSel = 0;
     mostraLinhas();
@@ -410,7 +432,14 @@ void TFrmReceberParcial::preencheLista(const QList<LinhaBaixa>& linhas)
     m_EdtSomaCheque->setText(QStringLiteral("0,00"));
     m_EdtBaixa->setText(QStringLiteral("0,00"));
     EdtTotal->setText(dinheiroBaixa(total));
-    Label10->setText(cabecalhoLista());
+    Label10->setText(cabecalhoLista(m_larguras));
+    // The list is as wide as its lines: a narrow dialog scrolls the heading and the lines together
+    // (the scroll box around them) instead of cutting the columns on the right.
+    const int inicio = inicioTextoLista(CheckListBox1);
+    Label10->setIndent(inicio);
+    const QString modelo = textoLinha(LinhaBaixa{}, m_larguras);
+    CheckListBox1->setMinimumWidth(inicio + CheckListBox1->fontMetrics().horizontalAdvance(modelo) + inicio
+                                   + CheckListBox1->verticalScrollBar()->sizeHint().width());
 }
 
 void TFrmReceberParcial::RecarregaParcelas()

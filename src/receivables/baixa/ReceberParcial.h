@@ -126,6 +126,7 @@ private:
     AberturaBaixa m_abertura;
     QList<LinhaBaixa> m_linhas;
     QList<bool> m_habilitadas;
+    LargurasBaixa m_larguras{};
     bool m_marcando = false;
 };
 

@@ -322,6 +322,74 @@ TEST_F(Baixa, UmLancamentoSoDaPessoaComOsDezCampos)
     EXPECT_TRUE(mensagens().contem(u("Lançamento não encontrado!")));
 }
 
+// The settlement list with a long document number and an amount in millions: every value whole in
+// its column, the lines of one length, each caption over its column, and nothing cut on screen.
+TEST_F(Baixa, ListaMostraColunasInteirasSobSeusTitulos)
+{
+    documento(u("100"), 10, u("F"), 1, {{"60", "0", QDate(2026, 1, 10)}});
+    documento(u("2026000123"), 10, u("F"), 1, {{"1234567,89", "0", QDate(2026, 2, 10)}});
+    TFrmReceberParcial d(abertura());
+    d.resize(900, 600);
+    d.show();
+    zv::teste::processa();
+    ASSERT_EQ(d.CheckListBox1->count(), 2);
+    const QString linha = d.CheckListBox1->item(1)->text();
+    EXPECT_EQ(d.CheckListBox1->item(0)->text().size(), linha.size());
+    const QStringList campos = linha.split(u(" |"));
+    ASSERT_EQ(campos.size(), 10);
+    EXPECT_EQ(campos[0].trimmed(), u("2026000123"));
+    EXPECT_EQ(campos[1].trimmed(), u("2026000123-1/1"));
+    EXPECT_EQ(campos[3].trimmed(), u("1.234.567,89"));
+    EXPECT_EQ(campos[7].trimmed(), u("1.234.567,89"));
+    const QStringList titulos{u("Lançamento"), u("Documento"), u("Vencimento"), u("Saldo"), u("Emissão"),
+                              u("Vend"),       u("Stat"),      u("Valor"),      u("Acréscimo"), u("Desconto")};
+    const QString cabecalho = d.Label10->text();
+    int inicio = 0;
+    for (int i = 0; i < titulos.size(); ++i) {
+        EXPECT_EQ(cabecalho.indexOf(titulos[i]), inicio) << titulos[i].toStdString();
+        EXPECT_GE(campos[i].size(), titulos[i].size()) << titulos[i].toStdString();
+        inicio += int(campos[i].size()) + 2;
+    }
+    const int largura = d.CheckListBox1->fontMetrics().horizontalAdvance(linha);
+    EXPECT_GE(d.CheckListBox1->visualItemRect(d.CheckListBox1->item(1)).width(), largura);
+    EXPECT_GE(d.CheckListBox1->viewport()->width(), largura);
+    EXPECT_GE(d.Label10->contentsRect().width(), d.Label10->indent() + d.Label10->fontMetrics().horizontalAdvance(cabecalho));
+    zv::teste::foto(&d, u("FrmReceberParcial-colunas.png"));
+}
+
+// Amounts typed key by key into the means of payment, the focus coming by Tab as the clerk
+// brings it: every digit stays, and leaving the field writes the amount "#,##0.00".
+TEST_F(Baixa, ValorDigitadoTeclaATeclaNosMeiosDePagamento)
+{
+    duasParcelas();
+    TFrmReceberParcial d(abertura());
+    d.show();
+    zv::teste::processa();
+    d.marcaLinha(0, true);
+    const struct {
+        const char* campo;
+        const char* digitado;
+        const char* naTela;   // as typed, a point turned into the comma
+        const char* mostrado; // after leaving the field
+    } casos[] = {{"EdtDinheiro", "60,00", "60,00", "60,00"},
+                 {"EdtDinheiro", "411,52", "411,52", "411,52"},
+                 {"EdtDinheiro", "1234,5", "1234,5", "1.234,50"},
+                 {"edtCartao", "45", "45", "45,00"},
+                 {"EdtChequeV", "7.5", "7,5", "7,50"}};
+    for (const auto& c : casos) {
+        auto* campo = zv::teste::acha<QLineEdit>(&d, u(c.campo));
+        campo->setFocus(Qt::TabFocusReason);
+        zv::teste::processa();
+        ASSERT_EQ(QApplication::focusWidget(), campo) << c.campo;
+        zv::teste::digita(campo, u(c.digitado));
+        EXPECT_EQ(campo->text(), u(c.naTela)) << c.campo;
+        d.BtnCancelar->setFocus(Qt::TabFocusReason);
+        zv::teste::processa();
+        EXPECT_EQ(campo->text(), u(c.mostrado)) << c.campo;
+        campo->setText(u("0,00"));
+    }
+}
+
 // Credit typed above the credit the customer has is refused before anything is written; within
 // it, the credit documents are consumed oldest first.
 TEST_F(Baixa, CreditoAcimaDoDisponivelERecusado)
