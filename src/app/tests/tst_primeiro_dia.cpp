@@ -54,6 +54,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <memory>
 #include <deque>
 #include <functional>
 
@@ -91,9 +92,12 @@ void quandoAbrir(const QString& nome, std::function<void(QWidget*)> acao)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, nome, acao] {
+    auto esperas = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, nome, acao, esperas] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == nome) {
+            // A person works in the window once it is in front: until it is active, keys still go
+            // to the window behind it (a second at most, for a platform that never activates it).
+            if (w->isVisible() && w->objectName() == nome && (w->isActiveWindow() || ++*esperas > 200)) {
                 timer->stop();
                 timer->deleteLater();
                 acao(w);
@@ -467,7 +471,9 @@ protected:
             processa();
         }
         ASSERT_EQ(t->itens.linhas.size(), itens.size()) << recados().toStdString();
-        EXPECT_EQ(zv::Currency::deTexto(t->EdtTotal->text()), zv::Currency::deTexto(total)) << t->EdtTotal->text().toStdString();
+        // The totals as the store reads them, with the thousands point.
+        EXPECT_EQ(t->EdtSubTotal->text(), total);
+        EXPECT_EQ(t->EdtTotal->text(), total);
         foto(t, QString::fromLatin1(fotoNome));
         mensagens().limpa();
         roteiro.push_back([paga](QDialog* d) {
@@ -510,7 +516,7 @@ protected:
             foto(f, QStringLiteral("dia-pagamento-vista.png"));
             clica(f->btnConfirmar);
         }, "dia-venda-vista.png");
-        venda(cliente, {{"3", "1"}}, QStringLiteral("1234,56"), [this](TfrmPagamento* f) {
+        venda(cliente, {{"3", "1"}}, QStringLiteral("1.234,56"), [this](TfrmPagamento* f) {
             quando<TfrmPagamentoCrediario>([](TfrmPagamentoCrediario* d) {
                 EXPECT_EQ(zv::Currency::deTexto(d->edtValor->text()), zv::Currency::deTexto(QStringLiteral("1234,56")))
                     << d->edtValor->text().toStdString();
@@ -576,7 +582,9 @@ protected:
             auto* d = static_cast<zv::receber::TFrmReceberParcial*>(w);
             EXPECT_EQ(d->linhas().size(), 3);
             d->marcaLinha(0, true);
-            d->EdtDinheiro->setText(d->EdtBaixa()->text());
+            // The cash typed key by key, as the clerk does.
+            escreve(d, "EdtDinheiro", QStringLiteral("411,52"));
+            EXPECT_EQ(d->EdtDinheiro->text(), QStringLiteral("411,52"));
             foto(d, QStringLiteral("dia-baixa.png"));
             mensagens().responde({false}); // "Deseja imprimir o recibo?"
             clica(d->BtnConfirmar);

@@ -119,6 +119,11 @@ TFrmEntradas::TFrmEntradas(QWidget* parent) : TTelaEntrada(parent)
     EdtPedido = new QLineEdit(this);
     EdtPedido->setObjectName(QStringLiteral("EdtPedido"));
     EdtPedido->hide();
+    // The receipt keeps the operator's code for its own use and does not show it: for the
+    // administrator that code is 0, which tells the store nothing.
+    EdtOperador->hide();
+    if (auto* rotulo = findChild<QLabel*>(QStringLiteral("LblOperador")))
+        rotulo->hide();
     // The item panel's keys and exits, then the header's: their filters see the events first.
     itemEntrada = new TItemEntradaTela(*this);
     cabecalhoEntrada->liga();

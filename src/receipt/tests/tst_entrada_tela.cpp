@@ -289,6 +289,10 @@ TEST_F(EntradaTela, UsavelEm1366x768)
     EXPECT_GT(tela->SgDados->minimumHeight(), 4 * 20);
     const QRect confirmar(tela->BtnConfirmar->mapTo(area, QPoint(0, 0)), tela->BtnConfirmar->size());
     EXPECT_TRUE(area->rect().contains(confirmar));
+    // The operator's code stays for the receipt's own use, out of sight (0 for the administrator).
+    EXPECT_EQ(tela->EdtOperador->text(), EstadoLogin().cdUsuario);
+    EXPECT_FALSE(tela->EdtOperador->isVisible());
+    EXPECT_FALSE(zv::teste::acha<QWidget>(tela.get(), QStringLiteral("LblOperador"))->isVisible());
     zv::teste::foto(principal.get(), QStringLiteral("entrada-1366x768.png"));
     tela.reset();
 }

@@ -411,7 +411,7 @@ void TFrmCreditoCliente::consulta()
     vtotal = 0;
     LblValor->setText(QStringLiteral("Saldo"));
     const zv::Currency limite = m_cliente->credito;
-    edtConsulta->setText(limite.formata(2, false));
+    edtConsulta->setText(dinheiroCredito(limite));
     ProgressBar1->setValue(40);
     if (opcao() == LimiteCredito) {
         const ChequesCredito ch = chequesCredito(db(), m_cliente->codigo);
