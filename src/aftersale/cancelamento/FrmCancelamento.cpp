@@ -4,9 +4,14 @@
 #include "aftersale/cancelamento/CancelamentoNotaFiscal.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -120,23 +125,38 @@ TFrmCancelamento::TFrmCancelamento(QWidget* parent) : QWidget(parent)
     };
     PedeCodigoPessoa = ChamaInputBox;
 
-    connect(RgEntradas, &TGrupoOpcoes::clicado, this, &TFrmCancelamento::RgEntradasClick);
-    connect(RgSaidas, &TGrupoOpcoes::clicado, this, &TFrmCancelamento::RgSaidasClick);
-    connect(RGOutros, &TGrupoOpcoes::clicado, this, &TFrmCancelamento::RGOutrosClick);
-    connect(CbxPessoa, &QComboBox::activated, this, [this] { CbxPessoaChange(); });
-    connect(EdtLancto, &QLineEdit::editingFinished, this, &TFrmCancelamento::EdtLanctoExit);
-    connect(EdtJustificativa, &QLineEdit::editingFinished, this, [this] {
+    connect(RgEntradas, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) { RgEntradasClick(i); }));
+    connect(RgSaidas, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) { RgSaidasClick(i); }));
+    connect(RGOutros, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) { RGOutrosClick(i); }));
+    connect(CbxPessoa, &QComboBox::activated, this, zv::guardado(this, [this] { CbxPessoaChange(); }));
+    connect(EdtLancto, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { EdtLanctoExit(); }));
+    connect(EdtJustificativa, &QLineEdit::editingFinished, this, zv::guardado(this, [this] {
         QString j = EdtJustificativa->text();
         if (!EdtJustificativaExit(j))
             EdtJustificativa->setText(j);
-    });
-    connect(BtnConfirmar, &QPushButton::clicked, this, &TFrmCancelamento::BtnConfirmarClick);
+    }));
+    connect(BtnConfirmar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnConfirmarClick(); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] {
         if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
             parentWidget()->close();
         else
             close();
     });
+
+    // The pop-up menu: help (F1, topic 74) and the undoing of the last price marking.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* ajuda = menu->addAction(QStringLiteral("Ajuda..."));
+    ajuda->setObjectName(QStringLiteral("Ajuda1"));
+    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
+    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(ajuda);
+    connect(ajuda, &QAction::triggered, this, zv::guardado(this, [] { TFrmMdCadastro::ajudas().executa(74); }));
+    QAction* remarcacao = menu->addAction(QStringLiteral("Cancelar última remarcação..."));
+    remarcacao->setObjectName(QStringLiteral("CancelarRemarcacao1"));
+    connect(remarcacao, &QAction::triggered, this, zv::guardado(this, [] { confirmaCancelamentoRemarcacao(); }));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
 
     // The groups the user may use: deleting goods entries (21 "E") and the screen's own tag (23).
     const bool entradas = VerificaPermissao(QStringLiteral("21"), QStringLiteral("E"), false) == QLatin1String("S");

@@ -1,3 +1,4 @@
+#include "aftersale/cancelamento/Cancelamento.h"
 #include "aftersale/cancelamento/CancelamentoDocumentos.h"
 #include "aftersale/cancelamento/CancelamentoLancamento.h"
 #include "aftersale/cancelamento/CancelamentoOutros.h"
@@ -12,6 +13,7 @@
 #include "platform/nfe/NfeUtil.h"
 
 #include "LojaTeste.h"
+#include "Tela.h"
 #include "TextoTeste.h"
 
 #include <QComboBox>
@@ -599,6 +601,7 @@ TEST_F(CancelamentoTeste, TelaConsultaUsaAPessoaDoDocumento)
     EXPECT_EQ(tela.findChild<QLineEdit*>(u("CbxCdPessoa"))->text(), u("60"));
     EXPECT_EQ(tela.findChild<QComboBox*>(u("CbxPessoa"))->currentText(), u("REVENDA SESSENTA | 60"));
     EXPECT_EQ(tela.findChild<QLabel*>(u("LblValor"))->text(), u("1.234,50"));
+    zv::teste::foto(&tela, u("cancelamento.png"));
 
     tela.findChild<QLineEdit*>(u("EdtJustificativa"))->setText(u("Saída lançada em duplicidade"));
     mensagens().responde({true});
@@ -608,4 +611,74 @@ TEST_F(CancelamentoTeste, TelaConsultaUsaAPessoaDoDocumento)
     EXPECT_EQ(valor(u("SELECT dsEvento FROM LogEventos")).toString(), u("Cancelamento de outras saídas 60 Saída lançada em duplicidade"));
     EXPECT_DOUBLE_EQ(real(u("SELECT vlValor FROM LogEventos")), 1234.5);
     EXPECT_TRUE(numero->text().isEmpty());
+}
+
+// A store-issued purchase entry keeps its row, marked; its purchase order gets the arrivals back
+// and opens again; its freight bill goes with its cash rows; its instalments and items stay.
+TEST_F(CancelamentoTeste, EntradaDaLojaMarcadaComPedidoDeCompraReaberto)
+{
+    insere(u("PedidoCompra"), {{"nrLancto", 31}, {"dsFlag", u("S")}});
+    insere(u("ItePedComp"), {{"nrLancto", 31}, {"cdProduto", 100}, {"nrQtdChegada", 6.0}});
+    lancamento(u("E5"), Fornecedor, u("C"), Dia, {{100, 4, 2}}, {{u("nrPedidoCompra"), 31}, {u("dsEmitente"), u("P")}});
+    parcela(u("E5"), Fornecedor, u("C"), u("1"), 8.0, 0.0);
+    caixa(u("E5"), Fornecedor, u("C"), 8.0, {}, u("Dinheiro"), u("Compra"), u("D"));
+    lancamento(u("F9"), 30, u("A"), Dia, {}, {{u("dsLancamento_1"), u("E5")}, {u("cdMedico"), Fornecedor}});
+    caixa(u("F9"), 30, u("A"), 1.0);
+    auto p = pedido(Grupo::Entradas, 0, u("E5"), Fornecedor);
+    p.propria = true;
+    ASSERT_EQ(cancelaLancamento(db(), p), Desfecho::Cancelado) << mensagens().textos().join(u("\n")).toStdString();
+    EXPECT_TRUE(mensagens().textos().contains(
+        u("Os lançamentos complementares(Conhecimento de Frete e/ou ICMS Substituto) F9 |  serão excluídos juntos com a nota fiscal!")));
+    EXPECT_EQ(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = 'E5'")).toString(), u("S"));
+    EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdChegada FROM ItePedComp WHERE nrLancto = 31")), 2.0);
+    EXPECT_EQ(valor(u("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = 31")).toString(), u("N"));
+    EXPECT_FALSE(existe(u("SELECT 1 FROM Lancto WHERE dsLancamento = 'F9'")));
+    EXPECT_FALSE(existe(u("SELECT 1 FROM Caixa WHERE dsLancamento IN ('F9', 'E5')")));
+    EXPECT_TRUE(existe(u("SELECT 1 FROM Parcela WHERE dsLancamento = 'E5'")));
+    EXPECT_TRUE(existe(u("SELECT 1 FROM IteLcto WHERE dsLancamento = 'E5'")));
+    EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 6.0);
+    EXPECT_EQ(valor(u("SELECT dsEvento FROM LogEventos WHERE cdOpcao = '9'")).toString(),
+              u("Exclusão de compra (entrada) 20 Cliente desistiu da compra"));
+}
+
+// Confirm by kind: the sales invoice only gets its notice, no kind asks for one, and a question
+// answered No changes nothing.
+TEST_F(CancelamentoTeste, ConfirmaPorTipo)
+{
+    insere(u("Orcamento"), {{"nrOrcamento", 40}, {"cdCliente", Cliente}});
+    lancamento(u("000500"), Cliente, u("H"), Dia, {{100, 1, 10}});
+    struct Caso {
+        Grupo grupo;
+        int item;
+        const char* numero;
+        const char* mensagem;
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {Grupo::Saidas, 0, "000500", MsgAvisoNotaVenda, false},
+        {Grupo::Nenhum, -1, "000500", "Você deve selecionar o tipo do lançamento a ser cancelado!", false},
+        {Grupo::Saidas, 9, "40", "Confirma a exclusão desta pré-venda?", true},
+        {Grupo::Saidas, 2, "000500", "Confirma a exclusão deste lançamento?", true},
+    };
+    for (const Caso& c : casos) {
+        mensagens().limpa();
+        if (c.pergunta)
+            mensagens().responde({false});
+        EXPECT_EQ(confirmaCancelamento(db(), pedido(c.grupo, c.item, u(c.numero), Cliente)), Desfecho::Desistiu) << c.mensagem;
+        EXPECT_EQ(mensagens().ultimo(), u(c.mensagem));
+    }
+    EXPECT_TRUE(existe(u("SELECT 1 FROM Orcamento WHERE nrOrcamento = 40")));
+    EXPECT_TRUE(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '000500'")).isNull());
+    EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 10.0);
+
+    // The last price marking: nothing to call until the marking library sets the hook.
+    int chamadas = 0;
+    mensagens().responde({true});
+    EXPECT_FALSE(confirmaCancelamentoRemarcacao());
+    cancelaUltimaRemarcacao() = [&] { ++chamadas; };
+    mensagens().responde({true});
+    EXPECT_TRUE(confirmaCancelamentoRemarcacao());
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(mensagens().ultimo(), u("Sucesso!"));
+    cancelaUltimaRemarcacao() = {};
 }
