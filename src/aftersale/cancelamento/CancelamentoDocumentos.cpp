@@ -29,19 +29,15 @@ Desfecho executa(const QSqlDatabase& db, const PedidoCancelamento& p, const Text
         zv::mensagens().informa(QString::fromUtf8(t.naoEncontrado));
         return Desfecho::NaoEncontrado;
     }
-    try {
-        zv::db::Transacao tr(db);
-        alteracoes();
-        LogEventos::registra(QString::fromUtf8(t.evento) + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa,
-                             p.lancamento.trimmed(), QString(), p.valor, EstadoLogin().codigoUsuario(), QStringLiteral("9"),
-                             QString(), db);
-        tr.confirma();
-    } catch (const std::exception&) {
-        zv::mensagens().erro(QString::fromUtf8(t.erro));
-        return Desfecho::Falhou;
-    }
-    zv::mensagens().informa(QString::fromUtf8(t.sucesso));
-    return Desfecho::Cancelado;
+    return executaCancelamento(
+        db,
+        [&] {
+            alteracoes();
+            LogEventos::registra(QString::fromUtf8(t.evento) + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa,
+                                 p.lancamento.trimmed(), QString(), p.valor, EstadoLogin().codigoUsuario(), QStringLiteral("9"), QString(),
+                                 db);
+        },
+        [&](const QString&) { return QString::fromUtf8(t.erro); }, QString::fromUtf8(t.sucesso));
 }
 
 bool existeOrcamento(const QSqlDatabase& db, const PedidoCancelamento& p)
@@ -62,10 +58,10 @@ bool existeCaixa(const QSqlDatabase& db, const PedidoCancelamento& p, const char
 
 Desfecho ExcluiPreVenda(const QSqlDatabase& db, const PedidoCancelamento& p)
 {
-    return executa(db, p,
-                   {"Exclusão de pré-venda ", "Pré-Venda não encontrada!", "Pré-Venda excluída com sucesso!",
-                    "Você não pode excluir esta pré-venda!"},
-                   existeOrcamento(db, p), [&] { TDAOCancelamento::excluiOrcamento(db, p.lancamento.trimmed().toInt()); });
+    return executa(
+        db, p,
+        {"Exclusão de pré-venda ", "Pré-Venda não encontrada!", "Pré-Venda excluída com sucesso!", "Você não pode excluir esta pré-venda!"},
+        existeOrcamento(db, p), [&] { TDAOCancelamento::excluiOrcamento(db, p.lancamento.trimmed().toInt()); });
 }
 
 // The event row goes inside the transaction too: a deletion is never reported as failed after it
@@ -82,8 +78,8 @@ Desfecho ExcluiContratoLocacao(const QSqlDatabase& db, const PedidoCancelamento&
 {
     const int numero = p.lancamento.trimmed().toInt();
     return executa(db, p,
-                   {"Exclusão de Contrato de Locação", "Contrato de locação não encontrado!",
-                    "Contrato de locação excluído com sucesso!", "Você não pode excluir este contrato de locação!"},
+                   {"Exclusão de Contrato de Locação", "Contrato de locação não encontrado!", "Contrato de locação excluído com sucesso!",
+                    "Você não pode excluir este contrato de locação!"},
                    TDAOPosVendaCancelamento::existeContrato(db, numero, p.pessoa()),
                    [&] { TDAOPosVendaCancelamento::excluiContrato(db, numero); });
 }
@@ -106,8 +102,8 @@ Desfecho CancelaCreditoRevelacao(const QSqlDatabase& db, const PedidoCancelament
 {
     const QString numero = p.lancamento.trimmed();
     return executa(db, p,
-                   {"Cancelamento Crédito de revelação", "Crédito de revelação não existe!",
-                    "Crédito de revelação cancelado com sucesso!", "Você não pode cancelar este crédito de revelação!"},
+                   {"Cancelamento Crédito de revelação", "Crédito de revelação não existe!", "Crédito de revelação cancelado com sucesso!",
+                    "Você não pode cancelar este crédito de revelação!"},
                    existeCaixa(db, p, "8"), [&] {
                        TDAOCancelamento::excluiCaixas(db, {numero, p.pessoa(), QStringLiteral("8")});
                        TDAOCancelamento::excluiLancto(db, {numero, p.pessoa(), QStringLiteral("8")});
@@ -118,18 +114,18 @@ Desfecho CancelaCreditoRevelacao(const QSqlDatabase& db, const PedidoCancelament
 Desfecho CancelaAtivacao(const QSqlDatabase& db, const PedidoCancelamento& p)
 {
     const QString numero = p.lancamento.trimmed();
-    const bool existe =
-        !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Ativacao WHERE dsLancamento = :L"), {{"L", numero}}).isNull();
-    return executa(db, p,
-                   {"Cancelamento de Ativação", "Ativação não existe!", "Ativação cancelada com sucesso!",
-                    "Você não pode cancelar esta ativação!"},
-                   existe, [&] { TDAOCancelamento::excluiAtivacoes(db, numero); });
+    const bool existe = !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Ativacao WHERE dsLancamento = :L"), {{"L", numero}}).isNull();
+    return executa(
+        db, p,
+        {"Cancelamento de Ativação", "Ativação não existe!", "Ativação cancelada com sucesso!", "Você não pode cancelar esta ativação!"},
+        existe, [&] { TDAOCancelamento::excluiAtivacoes(db, numero); });
 }
 
 bool PedidoTemVasilhame(const QSqlDatabase& db, const QString& dsLancamento)
 {
-    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM IteLcto I INNER JOIN Produto P ON P.cdProduto = I.cdProduto "
-                                               "WHERE I.dsStatus = 'F' AND I.dsLancamento = :L AND P.dsUnidade = 'CXR'"),
+    return !zv::db::escalar(db,
+                            QStringLiteral("SELECT 1 FROM IteLcto I INNER JOIN Produto P ON P.cdProduto = I.cdProduto "
+                                           "WHERE I.dsStatus = 'F' AND I.dsLancamento = :L AND P.dsUnidade = 'CXR'"),
                             {{"L", dsLancamento}})
                 .isNull();
 }
@@ -138,8 +134,8 @@ void ExcluiEmprestimoVasilhames(const QSqlDatabase& db, const QString& dsLancame
 {
     zv::db::Transacao t(db);
     zv::vendas::TLojaGravacao::excluiEmprestimo(db, dsLancamento);
-    LogEventos::registra(QStringLiteral("EXCLUSÃO DE VASILHAME NA TELA DE CANCELAMENTO DE VENDA ") + justificativa, dsLancamento,
-                         QString(), zv::Currency(), EstadoLogin().codigoUsuario(), QStringLiteral("31"), QString(), db);
+    LogEventos::registra(QStringLiteral("EXCLUSÃO DE VASILHAME NA TELA DE CANCELAMENTO DE VENDA ") + justificativa, dsLancamento, QString(),
+                         zv::Currency(), EstadoLogin().codigoUsuario(), QStringLiteral("31"), QString(), db);
     t.confirma();
 }
 

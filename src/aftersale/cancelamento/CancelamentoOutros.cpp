@@ -26,6 +26,8 @@ void evento(const QSqlDatabase& db, const PedidoCancelamento& p, const QString& 
     LogEventos::registra(texto, p.lancamento.trimmed(), QString(), valor, EstadoLogin().codigoUsuario(), opcao, QString(), db);
 }
 
+QString erroLancamento(const QString& detalhe) { return QStringLiteral("Você não pode excluir este lançamento!\r") + detalhe; }
+
 // One instalment a receipt paid, as the receipt's cancellation reads it.
 struct LinhaRecibo {
     QString dsLancamento, dsDocumento, dsStatus, dsBoleto;
@@ -46,8 +48,8 @@ QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPe
                                           "INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "
                                           "INNER JOIN Parcela P ON P.dsLancamento = I.dsLancamento AND P.dsDocumento = I.dsDocumento "
                                           "INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.dsStatus = P.dsStatus "
-                                          "AND L.cdPessoa = P.cdPessoa WHERE I.nrRecibo = :R AND ")
-                                   + condicao + QStringLiteral(" ORDER BY I.dsLancamento, I.dsDocumento"));
+                                          "AND L.cdPessoa = P.cdPessoa WHERE I.nrRecibo = :R AND ") +
+                               condicao + QStringLiteral(" ORDER BY I.dsLancamento, I.dsDocumento"));
     q.executa({{"R", nrRecibo}, {"P", cdPessoa}, {"P2", cdPessoa}});
     QList<LinhaRecibo> r;
     while (q.proxima()) {
@@ -68,12 +70,13 @@ QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPe
 // receipt of the administrator: that receipt's number, 0 when none.
 int reciboDoCartao(const QSqlDatabase& db, const QString& dsLancamento)
 {
-    return zv::db::escalar(db, QStringLiteral("SELECT MIN(R.nrRecibo) FROM Lancto L INNER JOIN Parcela P ON P.dsLancamento = L.dsLancamento "
-                                              "AND P.cdPessoa = L.cdPessoa AND P.dsStatus = L.dsStatus "
-                                              "INNER JOIN Recibo R ON R.cdPessoa = L.cdPessoa "
-                                              "INNER JOIN IteRecibo I ON I.nrRecibo = R.nrRecibo AND I.dsLancamento = L.dsLancamento "
-                                              "WHERE L.dsLancamento = :L AND L.dsStatus = 'B' AND L.cdConvenio = L.cdPessoa "
-                                              "AND P.dtPagamento IS NOT NULL AND L.cdPessoa IN (SELECT cdPessoa FROM Cartao)"),
+    return zv::db::escalar(db,
+                           QStringLiteral("SELECT MIN(R.nrRecibo) FROM Lancto L INNER JOIN Parcela P ON P.dsLancamento = L.dsLancamento "
+                                          "AND P.cdPessoa = L.cdPessoa AND P.dsStatus = L.dsStatus "
+                                          "INNER JOIN Recibo R ON R.cdPessoa = L.cdPessoa "
+                                          "INNER JOIN IteRecibo I ON I.nrRecibo = R.nrRecibo AND I.dsLancamento = L.dsLancamento "
+                                          "WHERE L.dsLancamento = :L AND L.dsStatus = 'B' AND L.cdConvenio = L.cdPessoa "
+                                          "AND P.dtPagamento IS NOT NULL AND L.cdPessoa IN (SELECT cdPessoa FROM Cartao)"),
                            {{"L", dsLancamento}})
         .toInt();
 }
@@ -95,9 +98,8 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
 {
     const int nrRecibo = p.lancamento.trimmed().toInt();
     const int pessoa = p.pessoa();
-    const bool administradora = !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :P AND Ser = 'T'"),
-                                                 {{"P", pessoa}})
-                                     .isNull();
+    const bool administradora =
+        !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :P AND Ser = 'T'"), {{"P", pessoa}}).isNull();
     const QList<LinhaRecibo> linhas = linhasDoRecibo(db, nrRecibo, pessoa, administradora);
     if (linhas.isEmpty()) {
         zv::mensagens().informa(QStringLiteral("Recibo não encontrado!"));
@@ -114,50 +116,50 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
         }
     }
     const QString usoCredito = ConfiguracaoLoja().atual(db)->texto(QString::fromLatin1(zv::configuracao::nome::UsoCreditoVenda)).trimmed();
-    try {
-        zv::db::Transacao t(db);
-        for (const LinhaRecibo& l : linhas) {
-            const zv::Currency desfazer = l.pago < l.amortizado ? l.pago : l.amortizado;
-            TDAOBaixaParcela::estornaParcela(db, {l.dsLancamento, l.cdPessoa, l.dsDocumento, l.dsStatus}, desfazer);
-            if (!l.dsBoleto.isEmpty())
-                TDAOPosVendaCancelamento::reabreFaturaCartao(db, l.dsBoleto);
-        }
-        if (usoCredito == QLatin1String("S") || usoCredito == QLatin1String("D")) {
-            const zv::Currency credito = zv::Currency::deVariant(zv::db::escalar(
-                db, QStringLiteral("SELECT vlValor FROM Caixa WHERE nrRecibo = :R AND cdPessoa = :P AND dsExtenso = 'Credito' "
+    return executaCancelamento(
+        db,
+        [&] {
+            for (const LinhaRecibo& l : linhas) {
+                const zv::Currency desfazer = l.pago < l.amortizado ? l.pago : l.amortizado;
+                TDAOBaixaParcela::estornaParcela(db, {l.dsLancamento, l.cdPessoa, l.dsDocumento, l.dsStatus}, desfazer);
+                if (!l.dsBoleto.isEmpty())
+                    TDAOPosVendaCancelamento::reabreFaturaCartao(db, l.dsBoleto);
+            }
+            if (usoCredito == QLatin1String("S") || usoCredito == QLatin1String("D")) {
+                const zv::Currency credito = zv::Currency::deVariant(zv::db::escalar(
+                    db,
+                    QStringLiteral("SELECT vlValor FROM Caixa WHERE nrRecibo = :R AND cdPessoa = :P AND dsExtenso = 'Credito' "
                                    "ORDER BY cdCaixa LIMIT 1"),
-                {{"R", nrRecibo}, {"P", pessoa}}));
-            if (credito > zv::Currency())
-                TDAOBaixaParcela::devolveCreditoUsado(db, pessoa, credito);
-        }
-        bool ok = false;
-        if (boleto.toDouble(&ok) > 0 && ok)
-            zv::boletos::desmarcaRetorno(db, boleto);
-        TDAOBaixaParcela::excluiReciboECaixas(db, nrRecibo);
-        QList<qint64> movimentos;
-        {
-            zv::db::Consulta q(db, QStringLiteral("SELECT cdlancto FROM MovConta WHERE nrRecibo = :R ORDER BY cdlancto"));
-            q.executa({{"R", QString::number(nrRecibo)}});
-            while (q.proxima())
-                movimentos << q.valor(0).toLongLong();
-        }
-        if (!movimentos.isEmpty()) {
-            evento(db, p, QStringLiteral("Exclusão de Movimenteção Bancária pelo cancelamento"), p.valor, QStringLiteral("21"));
-            for (qint64 m : movimentos)
-                TDAOMovConta::exclui(db, m);
-        }
-        if (linhas.last().dsStatus != QLatin1String("B"))
-            for (const TChaveDocumento& c : lanctosAdministradora(db, linhas.last().dsLancamento))
-                TDAOCancelamento::excluiLancto(db, c);
-        evento(db, p, (p.item == 0 ? QStringLiteral("Cancelamento de recebimento do devedor ") : QStringLiteral("Cancelamento de recebimento do credor "))
-                          + QString::number(pessoa) + QLatin1Char(' ') + p.justificativa);
-        t.confirma();
-    } catch (const std::exception& e) {
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este Recibo!\rMotivo: ") + zv::detalheDe(e));
-        return Desfecho::Falhou;
-    }
-    zv::mensagens().informa(QStringLiteral("Recibo excluído com sucesso!"));
-    return Desfecho::Cancelado;
+                    {{"R", nrRecibo}, {"P", pessoa}}));
+                if (credito > zv::Currency())
+                    TDAOBaixaParcela::devolveCreditoUsado(db, pessoa, credito);
+            }
+            bool ok = false;
+            if (boleto.toDouble(&ok) > 0 && ok)
+                zv::boletos::desmarcaRetorno(db, boleto);
+            TDAOBaixaParcela::excluiReciboECaixas(db, nrRecibo);
+            QList<qint64> movimentos;
+            {
+                zv::db::Consulta q(db, QStringLiteral("SELECT cdlancto FROM MovConta WHERE nrRecibo = :R ORDER BY cdlancto"));
+                q.executa({{"R", QString::number(nrRecibo)}});
+                while (q.proxima())
+                    movimentos << q.valor(0).toLongLong();
+            }
+            if (!movimentos.isEmpty()) {
+                evento(db, p, QStringLiteral("Exclusão de Movimenteção Bancária pelo cancelamento"), p.valor, QStringLiteral("21"));
+                for (qint64 m : movimentos)
+                    TDAOMovConta::exclui(db, m);
+            }
+            if (linhas.last().dsStatus != QLatin1String("B"))
+                for (const TChaveDocumento& c : lanctosAdministradora(db, linhas.last().dsLancamento))
+                    TDAOCancelamento::excluiLancto(db, c);
+            evento(db, p,
+                   (p.item == 0 ? QStringLiteral("Cancelamento de recebimento do devedor ")
+                                : QStringLiteral("Cancelamento de recebimento do credor ")) +
+                       QString::number(pessoa) + QLatin1Char(' ') + p.justificativa);
+        },
+        [](const QString& detalhe) { return QStringLiteral("Você não pode excluir este Recibo!\rMotivo: ") + detalhe; },
+        QStringLiteral("Recibo excluído com sucesso!"));
 }
 
 // The till movements of an operator: opening (2), supply (3), withdrawal in money (4) or cheques (5).
@@ -170,18 +172,22 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
     const QString especie = item == 4 ? QStringLiteral("Dinheiro") : item == 5 ? QStringLiteral("Cheque") : QString();
     zv::db::Consulta q(db);
     q.prepara(QStringLiteral("SELECT C.dtData, C.vlValor FROM Caixa C WHERE C.dsLancamento = :L AND C.cdPessoa = :P AND C.dsStatus = 'N' "
-                             "AND C.dsCaixa LIKE :C")
-              + (especie.isEmpty() ? QString() : QStringLiteral(" AND C.dsExtenso = :E"))
-              + (item == 2 ? QStringLiteral(" AND EXISTS (SELECT 1 FROM Lancto L WHERE L.dsLancamento = C.dsLancamento AND "
-                                            "L.cdPessoa = C.cdPessoa AND L.dsStatus = C.dsStatus)")
-                           : QString())
-              + QStringLiteral(" ORDER BY C.cdCaixa"));
+                             "AND C.dsCaixa LIKE :C") +
+              (especie.isEmpty() ? QString() : QStringLiteral(" AND C.dsExtenso = :E")) +
+              (item == 2 ? QStringLiteral(" AND EXISTS (SELECT 1 FROM Lancto L WHERE L.dsLancamento = C.dsLancamento AND "
+                                          "L.cdPessoa = C.cdPessoa AND L.dsStatus = C.dsStatus)")
+                         : QString()) +
+              QStringLiteral(" ORDER BY C.cdCaixa"));
     q.param(QStringLiteral("L"), numero).param(QStringLiteral("P"), pessoa).param(QStringLiteral("C"), categoria + QLatin1Char('%'));
     if (!especie.isEmpty())
         q.param(QStringLiteral("E"), especie);
     q.executa();
     if (!q.proxima()) {
-        const char* falta[] = {"", "", "Abertura não encontrada!!!", "Suprimento não encontrado!!!", "Sangria em DINHEIRO não encontrada!",
+        const char* falta[] = {"",
+                               "",
+                               "Abertura não encontrada!!!",
+                               "Suprimento não encontrado!!!",
+                               "Sangria em DINHEIRO não encontrada!",
                                "Sangria em CHEQUE não encontrada!"};
         zv::mensagens().informa(QString::fromUtf8(falta[item]));
         return Desfecho::NaoEncontrado;
@@ -204,10 +210,19 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
         }
         reabre = zv::mensagens().pergunta(QStringLiteral("Solicitar a reabertura do caixa turno: %1 ?").arg(turno));
     }
-    const char* erros[] = {"", "", "Você não pode excluir esta abertura!", "Você não pode excluir este suprimento!",
-                           "Você não pode excluir esta sangria!", "Você não pode excluir esta sangria!"};
-    try {
-        zv::db::Transacao t(db);
+    const char* erros[] = {"",
+                           "",
+                           "Você não pode excluir esta abertura!",
+                           "Você não pode excluir este suprimento!",
+                           "Você não pode excluir esta sangria!",
+                           "Você não pode excluir esta sangria!"};
+    const char* sucesso[] = {"",
+                             "",
+                             "Abertura excluída com sucesso!",
+                             "Suprimento excluído com sucesso!",
+                             "Sangria em DINHEIRO excluída com sucesso!",
+                             "Sangria em CHEQUE excluída com sucesso!"};
+    const auto corpo = [&] {
         if (reabre && diaTurno.isValid())
             TDAOCancelamento::excluiAbertura(db, pessoa, turno, diaTurno);
         const TChaveDocumento chave{numero, pessoa, QStringLiteral("N")};
@@ -224,19 +239,18 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
         gemeo.dsTipo = item <= 3 ? QStringLiteral("D") : QStringLiteral("C");
         gemeo.dsFlag = especie;
         zv::caixa::TDAOMovCaixa::excluiGemeo(db, gemeo);
-        const char* eventos[] = {"", "", "Exclusão da abertura do caixa ", "Exclusão de suprimento do caixa ",
-                                 "Exclusão de sangria em dinheiro ", "Exclusão de sangria em cheque "};
+        const char* eventos[] = {"",
+                                 "",
+                                 "Exclusão da abertura do caixa ",
+                                 "Exclusão de suprimento do caixa ",
+                                 "Exclusão de sangria em dinheiro ",
+                                 "Exclusão de sangria em cheque "};
         evento(db, p, QString::fromUtf8(eventos[item]) + QString::number(pessoa) + QLatin1Char(' ') + p.justificativa);
-        t.confirma();
-    } catch (const std::exception&) {
-        zv::mensagens().erro(QString::fromUtf8(erros[item]));
-        return Desfecho::Falhou;
-    }
-    const char* sucesso[] = {"", "", "Abertura excluída com sucesso!", "Suprimento excluído com sucesso!",
-                             "Sangria em DINHEIRO excluída com sucesso!", "Sangria em CHEQUE excluída com sucesso!"};
-    zv::mensagens().informa(QString::fromUtf8(sucesso[item])
-                            + QStringLiteral(" Será necessáro sincronizar o caixa na data do lançamento que você acabou de excluir."));
-    return Desfecho::Cancelado;
+    };
+    return executaCancelamento(
+        db, corpo, [&](const QString&) { return QString::fromUtf8(erros[item]); },
+        QString::fromUtf8(sucesso[item]) +
+            QStringLiteral(" Será necessáro sincronizar o caixa na data do lançamento que você acabou de excluir."));
 }
 
 Desfecho cancelaCofre(const QSqlDatabase& db, const PedidoCancelamento& p)
@@ -249,17 +263,14 @@ Desfecho cancelaCofre(const QSqlDatabase& db, const PedidoCancelamento& p)
     }
     if (!zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja cancelar o lançamento de nº: ") + QString::number(codigo)))
         return Desfecho::NaoEncontrado;
-    try {
-        zv::db::Transacao t(db);
-        zv::caixa::TDAOMovCaixa::exclui(db, codigo);
-        evento(db, p, QStringLiteral("Exclusão de lançamento no caixa (cofre) ") + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa);
-        t.confirma();
-    } catch (const std::exception& e) {
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este lançamento!\r") + zv::detalheDe(e));
-        return Desfecho::Falhou;
-    }
-    zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!"));
-    return Desfecho::Cancelado;
+    return executaCancelamento(
+        db,
+        [&] {
+            zv::caixa::TDAOMovCaixa::exclui(db, codigo);
+            evento(db, p,
+                   QStringLiteral("Exclusão de lançamento no caixa (cofre) ") + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa);
+        },
+        erroLancamento, QStringLiteral("Lançamento excluído com sucesso!"));
 }
 
 Desfecho cancelaFabricacao(const QSqlDatabase& db, const PedidoCancelamento& p)
@@ -271,29 +282,27 @@ Desfecho cancelaFabricacao(const QSqlDatabase& db, const PedidoCancelamento& p)
         zv::mensagens().informa(QStringLiteral("Lançamento não encontrado!!!"));
         return Desfecho::NaoEncontrado;
     }
-    try {
-        zv::db::Transacao t(db);
-        QList<QPair<int, double>> estoque;
-        zv::db::Consulta q(db, QStringLiteral("SELECT I.cdProduto, I.nrQtd, COALESCE(I.dsnumserie, '') FROM IteLcto I INNER JOIN Produto P "
+    return executaCancelamento(
+        db,
+        [&] {
+            QList<QPair<int, double>> estoque;
+            zv::db::Consulta q(db,
+                               QStringLiteral("SELECT I.cdProduto, I.nrQtd, COALESCE(I.dsnumserie, '') FROM IteLcto I INNER JOIN Produto P "
                                               "ON P.cdProduto = I.cdProduto WHERE I.dsLancamento = :L AND I.cdPessoa = :P "
                                               "AND I.dsStatus = 'V' ORDER BY I.cdIteLcto"));
-        q.executa({{"L", chave.dsLancamento}, {"P", chave.cdPessoa}});
-        while (q.proxima()) {
-            const double qtd = std::round(q.valor(1).toDouble() * 1000.0) / 1000.0;
-            // An ingredient the production consumed goes back; the product it made goes out.
-            const bool ingrediente = q.valor(2).toString().trimmed() == QLatin1String("1");
-            estoque.append({q.valor(0).toInt(), ingrediente ? -qtd : qtd});
-        }
-        TDAOProduto::BaixarEstoques(db, estoque, estoque);
-        TDAOCancelamento::excluiLancto(db, chave);
-        evento(db, p, QStringLiteral("Exclusão de Fabricação de produtos ") + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa);
-        t.confirma();
-    } catch (const std::exception& e) {
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este lançamento!\r") + zv::detalheDe(e));
-        return Desfecho::Falhou;
-    }
-    zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!"));
-    return Desfecho::Cancelado;
+            q.executa({{"L", chave.dsLancamento}, {"P", chave.cdPessoa}});
+            while (q.proxima()) {
+                const double qtd = std::round(q.valor(1).toDouble() * 1000.0) / 1000.0;
+                // An ingredient the production consumed goes back; the product it made goes out.
+                const bool ingrediente = q.valor(2).toString().trimmed() == QLatin1String("1");
+                estoque.append({q.valor(0).toInt(), ingrediente ? -qtd : qtd});
+            }
+            TDAOProduto::BaixarEstoques(db, estoque, estoque);
+            TDAOCancelamento::excluiLancto(db, chave);
+            evento(db, p,
+                   QStringLiteral("Exclusão de Fabricação de produtos ") + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa);
+        },
+        erroLancamento, QStringLiteral("Lançamento excluído com sucesso!"));
 }
 
 } // namespace

@@ -75,6 +75,34 @@ DocumentoConsultado consultaLancto(const QSqlDatabase& db, Grupo grupo, int item
 
 } // namespace
 
+namespace {
+
+QString lista(const QSqlDatabase& db, const QString& sql, const QString& numero, int cdPessoa)
+{
+    zv::db::Consulta q(db, sql);
+    q.executa({{"L", numero.trimmed()}, {"P", cdPessoa}});
+    QString r;
+    while (q.proxima())
+        r += q.valor(0).toString() + QStringLiteral(" | ");
+    return r;
+}
+
+} // namespace
+
+QString pedidosDaNota(const QSqlDatabase& db, const QString& numero, int cdPessoa)
+{
+    return lista(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsLancamento_1 = :L AND cdPessoa = :P AND dsStatus = 'F' "
+                                    "ORDER BY dsLancamento"),
+                 numero, cdPessoa);
+}
+
+QString notasDoPedido(const QSqlDatabase& db, const QString& numero, int cdPessoa)
+{
+    return lista(db, QStringLiteral("SELECT dsLancamento_1 FROM Lancto WHERE dsLancamento = :L AND dsLancamento_1 IS NOT NULL "
+                                    "AND dsStatus = 'F' AND cdPessoa = :P"),
+                 numero, cdPessoa);
+}
+
 QList<PessoaLista> listaPessoas(const QSqlDatabase& db, ListaPessoas lista)
 {
     QString sql;

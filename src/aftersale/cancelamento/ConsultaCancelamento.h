@@ -35,6 +35,11 @@ struct DocumentoConsultado {
     QString vinculadas;   // numbers of linked launches, each followed by " | "
 };
 
+// The numbers, each followed by " | ", of the orders of the person linked to an invoice
+// (`pedidos` true) or of the invoices an order of the person is linked to.
+QString pedidosDaNota(const QSqlDatabase& db, const QString& numero, int cdPessoa);
+QString notasDoPedido(const QSqlDatabase& db, const QString& numero, int cdPessoa);
+
 // Looks the typed number up for the chosen kind (the launch, pre-sale, receipt or withdrawal),
 // narrowed by the emission date and the person code when they were asked for. Messages are the
 // caller's. The person is always the looked-up document's own, read from the person registry,

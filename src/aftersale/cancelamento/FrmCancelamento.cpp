@@ -372,6 +372,21 @@ void TFrmCancelamento::EdtLanctoExit()
     vPropria_Terceiros = d.propria;
     const bool lancamento = grupo == Grupo::Entradas || (grupo == Grupo::Saidas && item != 9);
     mostraPessoa(d.cdPessoa, d.nmPessoa, d.ser, lancamento || (grupo == Grupo::Outros && item >= 4));
+    if (grupo == Grupo::Saidas && item == 0) {
+        const QString pedidos = pedidosDaNota(banco(), numero, d.cdPessoa);
+        if (!pedidos.isEmpty())
+            zv::mensagens().informa(QStringLiteral("Os pedidos de nº (s) ") + pedidos
+                                    + QStringLiteral("estarão liberados para uma nova nota fiscal. Ou poderão ser excluidos nesta "
+                                                     "mesma tela individualmente por você!"));
+    } else if (grupo == Grupo::Saidas && item == 1) {
+        // An order on an invoice is cancelled through its invoice: Confirm then finds no person.
+        const QString notas = notasDoPedido(banco(), numero, d.cdPessoa);
+        if (!notas.isEmpty()) {
+            zv::mensagens().avisa(QStringLiteral("Este pedido está vinculado a Nota Fiscal de nº (s) ") + notas
+                                  + QStringLiteral(" Para cancelar o mesmo você deverá cancelar primeiro a nota fiscal!"));
+            limpaPessoa();
+        }
+    }
 }
 
 void TFrmCancelamento::BtnConfirmarClick()

@@ -1,5 +1,9 @@
 #include "aftersale/cancelamento/TiposCancelamento.h"
 
+#include "platform/core/Erro.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
+
 namespace zv::posvenda {
 
 const QStringList& itensEntradas()
@@ -85,6 +89,21 @@ std::optional<TipoLancamento> tipoLancamento(Grupo grupo, int item)
         }
     }
     return std::nullopt;
+}
+
+Desfecho executaCancelamento(const QSqlDatabase& db, const std::function<void()>& corpo,
+                             const std::function<QString(const QString& detalhe)>& erro, const QString& sucesso)
+{
+    try {
+        zv::db::Transacao t(db);
+        corpo();
+        t.confirma();
+    } catch (const std::exception& e) {
+        zv::mensagens().erro(erro(zv::detalheDe(e)));
+        return Desfecho::Falhou;
+    }
+    zv::mensagens().informa(sucesso);
+    return Desfecho::Cancelado;
 }
 
 } // namespace zv::posvenda

@@ -3,7 +3,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QSqlDatabase>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The kinds of document the cancellation screen offers, in its three groups, and what the screen
@@ -49,5 +51,10 @@ enum class Desfecho {
     NaoEncontrado, // the document was not found: focus back to the number
     Falhou,        // rolled back after an error: number and person cleared
 };
+
+// Runs `corpo` in one transaction on `db`. An error rolls it back and shows erro(the error's text)
+// (Falhou); otherwise `sucesso` is shown (Cancelado).
+Desfecho executaCancelamento(const QSqlDatabase& db, const std::function<void()>& corpo,
+                             const std::function<QString(const QString& detalhe)>& erro, const QString& sucesso);
 
 } // namespace zv::posvenda

@@ -682,3 +682,20 @@ TEST_F(CancelamentoTeste, ConfirmaPorTipo)
     EXPECT_EQ(mensagens().ultimo(), u("Sucesso!"));
     cancelaUltimaRemarcacao() = {};
 }
+
+// An order on an invoice shows the warning and keeps no person, so Confirm finds no launch.
+TEST_F(CancelamentoTeste, TelaPedidoVinculadoANotaFicaSemPessoa)
+{
+    lancamento(u("000600"), Cliente, u("F"), Dia, {}, {{u("dsLancamento_1"), u("NF77")}});
+    TFrmCancelamento tela;
+    tela.findChild<QRadioButton*>(u("RgSaidasItem1"))->click();
+    tela.findChild<QLineEdit*>(u("EdtLancto"))->setText(u("000600"));
+    tela.EdtLanctoExit();
+    EXPECT_EQ(mensagens().ultimo(),
+              u("Este pedido está vinculado a Nota Fiscal de nº (s) NF77 |  Para cancelar o mesmo você deverá cancelar primeiro a nota fiscal!"));
+    EXPECT_TRUE(tela.findChild<QLineEdit*>(u("CbxCdPessoa"))->text().isEmpty());
+    tela.findChild<QLineEdit*>(u("EdtJustificativa"))->setText(u("Pedido lançado em duplicidade"));
+    tela.BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), u("Lançamento não encontrado ou já está cancelado!!!"));
+    EXPECT_TRUE(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '000600'")).isNull());
+}
