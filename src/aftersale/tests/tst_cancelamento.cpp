@@ -10,6 +10,7 @@
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 #include "platform/nfe/NfeUtil.h"
 
 #include "LojaTeste.h"
@@ -698,4 +699,28 @@ TEST_F(CancelamentoTeste, TelaPedidoVinculadoANotaFicaSemPessoa)
     tela.BtnConfirmarClick();
     EXPECT_EQ(mensagens().ultimo(), u("Lançamento não encontrado ou já está cancelado!!!"));
     EXPECT_TRUE(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '000600'")).isNull());
+}
+
+// The upgrade step merges the pool rows older versions repeated into one per product and batch
+// (quantities summed, the document rows untouched) and keeps them single from then on.
+TEST_F(CancelamentoTeste, PassoDoLoteUneLinhasLivresRepetidas)
+{
+    zv::db::executa(db(), u("DROP INDEX ux_IteLote_livre"));
+    const auto linha = [&](const char* lote, double qtd, const char* lancamento, int pessoa) {
+        insere(u("IteLote"), {{"cdProduto", 100}, {"nrLote", u(lote)}, {"nrqtd", qtd}, {"dslancamento", u(lancamento)},
+                              {"dsstatus", QString::fromLatin1(*lancamento ? "C" : "")}, {"cdpessoa", pessoa}});
+    };
+    linha("L1", 3, "", -1);
+    linha("L1", 4, "", -1);
+    linha("L1", 10, "E1", Fornecedor);
+    linha("L2", 5, "", -1);
+    for (const zv::db::PassoAtualizacao& passo : zv::db::passosRegistrados())
+        if (passo.id.contains(u("IteLote")))
+            passo.corpo(db());
+    EXPECT_EQ(numero(u("SELECT COUNT(*) FROM IteLote WHERE cdpessoa = -1 AND nrLote = 'L1'")), 1);
+    EXPECT_DOUBLE_EQ(real(u("SELECT nrqtd FROM IteLote WHERE cdpessoa = -1 AND nrLote = 'L1'")), 7.0);
+    EXPECT_DOUBLE_EQ(real(u("SELECT nrqtd FROM IteLote WHERE cdpessoa = -1 AND nrLote = 'L2'")), 5.0);
+    EXPECT_DOUBLE_EQ(TDAOLote::quantidadeTotal(db(), 100, u("L1")), 17.0);
+    EXPECT_ANY_THROW(zv::db::executa(
+        db(), u("INSERT INTO IteLote (cdProduto, nrLote, nrqtd, dslancamento, dsstatus, cdpessoa) VALUES (100, 'L2', 1, '', '', -1)")));
 }
