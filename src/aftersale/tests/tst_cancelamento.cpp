@@ -12,6 +12,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
 #include "platform/nfe/NfeUtil.h"
+#include "platform/nfe/NfseCancelamento.h"
 
 #include "LojaTeste.h"
 #include "Tela.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -723,4 +725,33 @@ TEST_F(CancelamentoTeste, PassoDoLoteUneLinhasLivresRepetidas)
     EXPECT_DOUBLE_EQ(TDAOLote::quantidadeTotal(db(), 100, u("L1")), 17.0);
     EXPECT_ANY_THROW(zv::db::executa(
         db(), u("INSERT INTO IteLote (cdProduto, nrLote, nrqtd, dslancamento, dsstatus, cdpessoa) VALUES (100, 'L2', 1, '', '', -1)")));
+}
+
+// A service invoice accepted at the authority: its slips' remittance files are offered for deletion
+// only once the database step has committed; a failed step leaves them, unasked.
+TEST_F(CancelamentoComNfeTeste, RemessasDaNotaDeServicoSoDepoisDoCommit)
+{
+    auto nfse = std::make_shared<zv::nfe::NfseCancelRoteiro::Roteiro>();
+    zv::nfe::defineFabricaNfseCancel([r = nfse] { return std::make_unique<zv::nfe::NfseCancelRoteiro>(r); });
+    nfse->resposta = {5000, {}, {}, "<cancelada/>"};
+    lancamento(u("12345"), Cliente, u("H"), Dia, {}, {{u("nrCHvAcesso"), u("NFSE9876")}, {u("dsEmitente"), u("P")}});
+    parcela(u("12345"), Cliente, u("H"), u("1"), 10.0, 0.0, {{u("dsBoleto"), u("0001")}});
+    const QString remessa = QDir(pasta()).filePath(u("../Boletos/Remessa/0001.txt"));
+    QDir().mkpath(QFileInfo(remessa).path());
+    QFile f(remessa);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    recusa(u("Parcela"), u("DELETE"));
+    EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 2, u("12345"), Cliente), opcoes), Desfecho::Falhou);
+    EXPECT_FALSE(mensagens().textos().join(u("\n")).contains(u("arquivo(s) de remessa")));
+    EXPECT_TRUE(QFile::exists(remessa));
+
+    liberaParcelas();
+    mensagens().limpa();
+    mensagens().responde({true});
+    EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 2, u("12345"), Cliente), opcoes), Desfecho::Cancelado);
+    EXPECT_FALSE(QFile::exists(remessa));
+    EXPECT_EQ(mensagens().ultimo(), u("Arquivo(s) excluído(s) com sucesso!"));
+    zv::nfe::defineFabricaNfseCancel({});
 }
