@@ -14,6 +14,8 @@
 #include <QMenu>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -30,6 +32,28 @@ QSqlDatabase banco() { return ConexaoAtual(); }
 QString moeda(zv::Currency v) { return v.formata(2, true); }
 
 const QString RotuloGeral = QStringLiteral("Destinatário / Remetente / Funcionário | Código");
+
+// The date prompt: one masked edit (dd/mm/yyyy), OK and Cancel; OK gives the typed text with the
+// mask's separators, Cancel an empty text.
+QString pedeData(QWidget* pai, const QString& titulo, const QString& prompt)
+{
+    QDialog d(pai);
+    d.setWindowTitle(titulo);
+    auto* rotulo = new QLabel(prompt, &d);
+    auto* campo = new QLineEdit(&d);
+    campo->setInputMask(QStringLiteral("99/99/9999"));
+    auto* botoes = new QDialogButtonBox(&d);
+    botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    botoes->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    auto* l = new QVBoxLayout(&d);
+    l->addWidget(rotulo);
+    l->addWidget(campo);
+    l->addWidget(botoes);
+    campo->selectAll();
+    return d.exec() == QDialog::Accepted ? campo->text() : QString();
+}
 
 } // namespace
 
@@ -118,12 +142,12 @@ TFrmCancelamento::TFrmCancelamento(QWidget* parent) : QWidget(parent)
     raiz->addLayout(botoes);
     MarcaRotulosObrigatorios(this);
 
-    ChamaInputBox = [this](const QString& titulo, const QString& prompt) {
+    ChamaInputBox = [this](const QString& titulo, const QString& prompt) { return pedeData(this, titulo, prompt); };
+    PedeCodigoPessoa = [this](const QString& titulo, const QString& prompt) {
         bool ok = false;
         const QString t = QInputDialog::getText(this, titulo, prompt, QLineEdit::Normal, QString(), &ok);
         return ok ? t : QString();
     };
-    PedeCodigoPessoa = ChamaInputBox;
 
     connect(RgEntradas, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) { RgEntradasClick(i); }));
     connect(RgSaidas, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) { RgSaidasClick(i); }));
@@ -216,6 +240,7 @@ void TFrmCancelamento::RgEntradasClick(int item)
     CbxPessoa->setEnabled(item == 7 || item == 8 || item == 9);
     Label1->setText(QStringLiteral("Lançamento"));
     LblPessoa->setText(RotuloGeral);
+    MarcaRotulosObrigatorios(this);
     EdtLancto->setFocus();
 }
 
@@ -227,6 +252,7 @@ void TFrmCancelamento::RgSaidasClick(int item)
     CbxPessoa->setEnabled(item == 10 || item == 11 || item == 13);
     Label1->setText(QStringLiteral("Lançamento"));
     LblPessoa->setText(RotuloGeral);
+    MarcaRotulosObrigatorios(this);
     EdtLancto->setFocus();
 }
 
@@ -256,6 +282,7 @@ void TFrmCancelamento::RGOutrosClick(int item)
         preencheLista(ListaPessoas::Operadores);
         break;
     }
+    MarcaRotulosObrigatorios(this);
     if (item <= 6)
         EdtLancto->setFocus();
 }

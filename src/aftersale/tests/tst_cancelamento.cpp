@@ -755,3 +755,27 @@ TEST_F(CancelamentoComNfeTeste, RemessasDaNotaDeServicoSoDepoisDoCommit)
     EXPECT_EQ(mensagens().ultimo(), u("Arquivo(s) excluído(s) com sucesso!"));
     zv::nfe::defineFabricaNfseCancel({});
 }
+
+// The groups shown follow the rights: deleting goods entries (21 "E") and the screen's own tag (23).
+TEST_F(CancelamentoTeste, TelaGruposPorDireito)
+{
+    struct Caso {
+        bool excluiEntradas, tagPropria;
+        bool entradas, saidas, outros;
+    };
+    const Caso casos[] = {{true, true, true, true, true}, {true, false, true, false, false}, {false, true, false, true, true}};
+    for (const Caso& c : casos) {
+        EstadoLogin().Permissoes = {};
+        if (c.excluiEntradas)
+            EstadoLogin().Permissoes[0] = {u("21"), {}, {}, u("X"), {}, {}, {}};
+        if (c.tagPropria)
+            EstadoLogin().Permissoes[1] = {u("23"), u("X"), {}, {}, {}, {}, {}};
+        TFrmCancelamento tela;
+        tela.show();
+        EXPECT_EQ(tela.findChild<QWidget*>(u("RgEntradas"))->isVisible(), c.entradas);
+        EXPECT_EQ(tela.findChild<QWidget*>(u("RgSaidas"))->isVisible(), c.saidas);
+        EXPECT_EQ(tela.findChild<QWidget*>(u("RGOutros"))->isVisible(), c.outros);
+        if (c.entradas && c.saidas)
+            zv::teste::foto(&tela, u("cancelamento_completa.png"));
+    }
+}
