@@ -351,3 +351,14 @@ CREATE TABLE MemoOrcamento (
   nrOrcamento INTEGER NOT NULL PRIMARY KEY,
   dsMemo TEXT
 );
+
+-- Phone-line activations sold with a launch (cdTipo 1 prepaid, 2 exchange, other postpaid).
+CREATE TABLE Ativacao (
+  cdAtivacao IDENTITY,
+  dsLancamento VARCHAR(12),
+  cdPessoa INTEGER,
+  dtData DATE,
+  vlvalor NUMERIC(19,4),
+  cdTipo INTEGER
+);
+CREATE INDEX ix_Ativacao_dsLancamento ON Ativacao (dsLancamento);

@@ -83,4 +83,30 @@ TDAOMovCaixa::Saldos TDAOMovCaixa::saldos(const QSqlDatabase& db, const QDate& i
     return s;
 }
 
+bool TDAOMovCaixa::exclui(const QSqlDatabase& db, qint64 cdCodigo)
+{
+    return zv::db::executa(db, QStringLiteral("DELETE FROM MovCaixa WHERE cdCodigo = :C"), {{"C", cdCodigo}}) > 0;
+}
+
+bool TDAOMovCaixa::existe(const QSqlDatabase& db, qint64 cdCodigo)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM MovCaixa WHERE cdCodigo = :C"), {{"C", cdCodigo}}).isNull();
+}
+
+bool TDAOMovCaixa::excluiGemeo(const QSqlDatabase& db, const Linha& g)
+{
+    zv::db::Consulta q(db);
+    q.prepara(QStringLiteral("SELECT MIN(cdCodigo) FROM MovCaixa WHERE cdPessoa = :P AND dtData = :D AND vlValor = :V AND dsTipo = :T "
+                             "AND dsHistorico LIKE :H")
+              + (g.dsFlag.isEmpty() ? QString() : QStringLiteral(" AND dsFlag = :F")));
+    q.param(QStringLiteral("P"), g.cdPessoa).param(QStringLiteral("D"), g.dtData).param(QStringLiteral("V"), g.vlValor.paraVariant());
+    q.param(QStringLiteral("T"), g.dsTipo).param(QStringLiteral("H"), g.dsHistorico + QLatin1Char('%'));
+    if (!g.dsFlag.isEmpty())
+        q.param(QStringLiteral("F"), g.dsFlag);
+    q.executa();
+    if (!q.proxima() || q.valor(0).isNull())
+        return false;
+    return exclui(db, q.valor(0).toLongLong());
+}
+
 } // namespace zv::caixa

@@ -23,6 +23,15 @@ public:
     // (read back from the insert itself, never as the table's largest key).
     static qint64 insere(const QSqlDatabase& db, const Linha& linha);
 
+    // Deletes the row of that code inside the caller's transaction; false when there is none.
+    static bool exclui(const QSqlDatabase& db, qint64 cdCodigo);
+    // Whether a row has that code.
+    static bool existe(const QSqlDatabase& db, qint64 cdCodigo);
+    // The twin a till supply or withdrawal wrote in the book (same user, day, value, direction and,
+    // when given, means; its history beginning with `historico`): deletes one such row, the oldest,
+    // never every row that happens to match. Answers whether one was deleted.
+    static bool excluiGemeo(const QSqlDatabase& db, const Linha& gemeo);
+
     // Deletes the balances carried into the book on that day ("Saldo Transp.. de Caixa" and the
     // withdrawals carried from the fiscal till, "Saldo Transp.. Sangria ECF"); answers the rows deleted.
     static int apagaTransportados(const QSqlDatabase& db, const QDate& dia);

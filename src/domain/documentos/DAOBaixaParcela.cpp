@@ -112,3 +112,50 @@ void TDAOBaixaParcela::insereCaixa(const QSqlDatabase& db, const LinhaCaixa& l)
                       {TDAOCaixa::ColunasComuns() << QStringLiteral("nrRecibo") << QStringLiteral("dsContaCredito")
                                                   << QStringLiteral("dstPag") << QStringLiteral("cdParticipante")});
 }
+
+void TDAOBaixaParcela::estornaParcela(const QSqlDatabase& db, const ChaveParcela& c, zv::Currency desfazer)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) - COALESCE(vlAcrescimoBaixa, 0), "
+                                       "vlAmortizado = COALESCE(vlAmortizado, 0) - :U, vlAcrescimoBaixa = 0, dtPagamento = NULL "
+                                       "WHERE dsLancamento = :L AND cdPessoa = :P AND dsDocumento = :D"),
+                    {{"U", desfazer.paraVariant()}, {"L", c.dsLancamento}, {"P", c.cdPessoa}, {"D", c.dsDocumento}});
+}
+
+zv::Currency TDAOBaixaParcela::devolveCreditoUsado(const QSqlDatabase& db, int cdPessoa, zv::Currency valor)
+{
+    struct Credito {
+        QString dsLancamento, dsDocumento;
+        zv::Currency gasto;
+    };
+    QList<Credito> creditos;
+    {
+        zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento, dsDocumento, vlAmortizado FROM Parcela WHERE cdPessoa = :P "
+                                              "AND dsStatus = 'Y' AND COALESCE(vlAmortizado, 0) > 0 "
+                                              "ORDER BY vlAmortizado DESC, dsLancamento, dsDocumento"));
+        q.executa({{"P", cdPessoa}});
+        while (q.proxima())
+            creditos.append({q.valor(0).toString(), q.valor(1).toString(), zv::Currency::deVariant(q.valor(2))});
+    }
+    zv::db::Consulta u(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) - :V, dtPagamento = NULL "
+                                          "WHERE cdPessoa = :P AND dsStatus = 'Y' AND dsLancamento = :L AND dsDocumento = :D"));
+    for (const Credito& c : creditos) {
+        if (!(valor > zv::Currency()))
+            break;
+        const zv::Currency devolvido = valor < c.gasto ? valor : c.gasto;
+        u.executa({{"V", devolvido.paraVariant()}, {"P", cdPessoa}, {"L", c.dsLancamento}, {"D", c.dsDocumento}});
+        valor -= devolvido;
+    }
+    return valor;
+}
+
+void TDAOBaixaParcela::excluiReciboECaixas(const QSqlDatabase& db, int nrRecibo)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Caixa SET dsExtenso = 'Vend Prazo', nrRecibo = NULL WHERE nrRecibo = :R "
+                                       "AND dsDeb_Cred = 'C' AND COALESCE(dsCaixa, '') <> 'Recebimento de Contas'"),
+                    {{"R", nrRecibo}});
+    zv::db::executa(db, QStringLiteral("UPDATE Caixa SET dsExtenso = 'Compra Prazo', nrRecibo = NULL WHERE nrRecibo = :R "
+                                       "AND dsDeb_Cred = 'D' AND COALESCE(dsCaixa, '') <> 'Pagamento de Contas'"),
+                    {{"R", nrRecibo}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Caixa WHERE nrRecibo = :R"), {{"R", nrRecibo}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :R"), {{"R", nrRecibo}});
+}

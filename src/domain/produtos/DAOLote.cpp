@@ -1,7 +1,11 @@
 #include "domain/produtos/DAOLote.h"
 
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Transacao.h"
+
+#include <mutex>
 
 #include <algorithm>
 #include <cmath>
@@ -90,3 +94,89 @@ bool TDAOLote::exclui(const QSqlDatabase& db, int cdProduto, const QString& nrLo
     t.confirma();
     return true;
 }
+
+void TDAOLote::adicionaAoPool(const QSqlDatabase& db, const TLoteCadastro& l, bool comDados)
+{
+    zv::exigeNumero(l.quantidade, QStringLiteral("Quantidade"));
+    zv::db::Consulta u(db);
+    u.prepara(QStringLiteral("UPDATE IteLote SET nrqtd = COALESCE(nrqtd, 0) + :QTD")
+              + (comDados ? QStringLiteral(", Validade = :VALIDADE, dsLote = :DESCRICAO, dtFabricacao = :FABRICACAO") : QString())
+              + QStringLiteral(" WHERE cdProduto = :CDPRODUTO AND nrLote = :Lote") + CondicaoAjuste);
+    u.param(QStringLiteral("QTD"), l.quantidade).param(QStringLiteral("CDPRODUTO"), l.cdProduto).param(QStringLiteral("Lote"), l.nrLote);
+    if (comDados)
+        u.param(QStringLiteral("VALIDADE"), data(l.validade))
+            .param(QStringLiteral("DESCRICAO"), l.dsLote)
+            .param(QStringLiteral("FABRICACAO"), data(l.dtFabricacao));
+    u.executa();
+    if (u.linhasAfetadas() > 0)
+        return;
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, dsLote, Validade, dtFabricacao, nrqtd, "
+                                   "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
+                                   ":FABRICACAO, :NRQTD, '', -1, '')"),
+                    {{"FABRICANTE", l.cdFabricante}, {"PRODUTO", l.cdProduto}, {"LOTE", l.nrLote}, {"DESCRICAO", l.dsLote},
+                     {"Validade", data(l.validade)}, {"FABRICACAO", data(l.dtFabricacao)}, {"NRQTD", l.quantidade}});
+}
+
+double TDAOLote::quantidadeSemDocumento(const QSqlDatabase& db, int cdProduto, const QString& nrLote, const QString& dsLancamento,
+                                        int cdPessoa, const QString& dsStatus)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(nrqtd, 0)), 0) FROM IteLote WHERE cdProduto = :CODIGO "
+                                              "AND nrLote = :nrLote AND NOT (COALESCE(dslancamento, '') = :L AND "
+                                              "COALESCE(cdpessoa, -1) = :P AND COALESCE(dsstatus, '') = :S)"),
+                           {{"CODIGO", cdProduto}, {"nrLote", nrLote}, {"L", dsLancamento}, {"P", cdPessoa}, {"S", dsStatus}})
+        .toDouble();
+}
+
+std::optional<TLoteCadastro> TDAOLote::doDocumento(const QSqlDatabase& db, int cdProduto, const QString& nrLote,
+                                                   const QString& dsLancamento, int cdPessoa, const QString& dsStatus)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdFabricante, dsLote, Validade, dtFabricacao FROM IteLote WHERE cdProduto = :C "
+                                          "AND nrLote = :N AND dslancamento = :L AND cdpessoa = :P AND dsstatus = :S"));
+    q.executa({{"C", cdProduto}, {"N", nrLote}, {"L", dsLancamento}, {"P", cdPessoa}, {"S", dsStatus}});
+    if (!q.proxima())
+        return std::nullopt;
+    TLoteCadastro l;
+    l.cdProduto = cdProduto;
+    l.nrLote = nrLote;
+    l.cdFabricante = q.valor(0).isNull() ? -1 : q.valor(0).toInt();
+    l.dsLote = q.valor(1).toString();
+    l.validade = zv::db::momentoDe(q.valor(2)).date();
+    l.dtFabricacao = zv::db::momentoDe(q.valor(3)).date();
+    return l;
+}
+
+int TDAOLote::excluiDoDocumento(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus)
+{
+    return zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE dslancamento = :L AND cdpessoa = :P AND dsstatus = :S"),
+                           {{"L", dsLancamento}, {"P", cdPessoa}, {"S", dsStatus}});
+}
+
+namespace zv::dominio {
+
+void registraPassosLote()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        // Older versions could leave several pool rows for one batch: their quantities are summed
+        // into one row, then the index keeps a single pool row per product and batch.
+        zv::db::registraPassoAtualizacao(QStringLiteral("2026-12-15.10 IteLote: uma linha livre por lote"), [](const QSqlDatabase& db) {
+            const QString livre = QStringLiteral("cdpessoa = -1 AND COALESCE(dslancamento, '') = '' AND COALESCE(dsstatus, '') = ''");
+            zv::db::executa(db, QStringLiteral("CREATE TEMP TABLE zv_lote_livre AS SELECT cdProduto, nrLote, "
+                                               "SUM(COALESCE(nrqtd, 0)) AS nrqtd, MAX(cdFabricante) AS cdFabricante, "
+                                               "MAX(dsLote) AS dsLote, MAX(Validade) AS Validade, MAX(dtFabricacao) AS dtFabricacao "
+                                               "FROM IteLote WHERE nrLote IS NOT NULL AND ")
+                                    + livre + QStringLiteral(" GROUP BY cdProduto, nrLote HAVING COUNT(*) > 1"));
+            zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE ") + livre
+                                    + QStringLiteral(" AND EXISTS (SELECT 1 FROM zv_lote_livre z WHERE z.cdProduto = IteLote.cdProduto "
+                                                     "AND z.nrLote = IteLote.nrLote)"));
+            zv::db::executa(db, QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, dsLote, Validade, dtFabricacao, "
+                                               "nrqtd, dslancamento, cdpessoa, dsstatus) SELECT cdFabricante, cdProduto, nrLote, "
+                                               "dsLote, Validade, dtFabricacao, nrqtd, '', -1, '' FROM zv_lote_livre"));
+            zv::db::executa(db, QStringLiteral("DROP TABLE zv_lote_livre"));
+            zv::db::executa(db, QStringLiteral("CREATE UNIQUE INDEX ux_IteLote_livre ON IteLote (cdProduto, nrLote) WHERE ") + livre);
+        });
+    });
+}
+
+} // namespace zv::dominio

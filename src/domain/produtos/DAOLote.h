@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // The batch registry of a product (table IteLote). A batch's total is the sum of its rows: the
 // receipt rows (launch number, supplier and status letter of the receipt that brought them in)
@@ -34,4 +35,25 @@ public:
     // Deletes a batch that no receipt brought in (its adjustment row); false, deleting nothing,
     // when receipt rows exist.
     static bool exclui(const QSqlDatabase& db, int cdProduto, const QString& nrLote);
+
+    // --- The free pool of a batch (the adjustment row) and the rows a document owns ---
+    // Adds `lote.quantidade` to the batch's pool row, creating it when absent. With `comDados` the
+    // row also takes the batch's description, expiry and manufacture dates of `lote`. One update,
+    // or one insert when no pool row exists: no statement is expected to fail, so the caller's
+    // transaction stays usable on both engines. Joins the caller's transaction.
+    static void adicionaAoPool(const QSqlDatabase& db, const TLoteCadastro& lote, bool comDados);
+    // Sum of the batch's rows that the document (launch, person, status) does not own.
+    static double quantidadeSemDocumento(const QSqlDatabase& db, int cdProduto, const QString& nrLote,
+                                         const QString& dsLancamento, int cdPessoa, const QString& dsStatus);
+    // The document's own row of a batch (description, dates, manufacturer); nullopt without one.
+    static std::optional<TLoteCadastro> doDocumento(const QSqlDatabase& db, int cdProduto, const QString& nrLote,
+                                                    const QString& dsLancamento, int cdPessoa, const QString& dsStatus);
+    // Deletes every row the document owns; answers how many.
+    static int excluiDoDocumento(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus);
 };
+
+namespace zv::dominio {
+// The upgrade step that merges repeated pool rows of a batch into one and then keeps one per
+// product and batch by a partial unique index. Call before the schema is applied.
+void registraPassosLote();
+} // namespace zv::dominio

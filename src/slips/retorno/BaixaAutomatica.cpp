@@ -182,4 +182,11 @@ QString ResumoBaixa::texto() const
     return t;
 }
 
+int desmarcaRetorno(const QSqlDatabase& db, const QString& nossoNumero)
+{
+    return zv::db::executa(db, QStringLiteral("UPDATE Retorno SET dsPago = NULL, vlValorPago = 0, dtConfBaixaAuto = NULL "
+                                              "WHERE nossoNumero = :NUMERO"),
+                           {{"NUMERO", nossoNumero.trimmed()}});
+}
+
 } // namespace zv::boletos

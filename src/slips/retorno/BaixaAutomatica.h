@@ -50,4 +50,9 @@ struct ResumoBaixa {
     QString texto() const;
 };
 
+// A settlement undone (its receipt cancelled): the bank-return rows of exactly that slip number
+// ("nosso número") are offered again (not paid, no amount, no settlement date). In the caller's
+// transaction; answers the rows reset.
+int desmarcaRetorno(const QSqlDatabase& db, const QString& nossoNumero);
+
 } // namespace zv::boletos

@@ -1,0 +1,63 @@
+#include "aftersale/cancelamento/Cancelamento.h"
+
+#include "aftersale/cancelamento/CancelamentoDocumentos.h"
+#include "aftersale/cancelamento/CancelamentoLancamento.h"
+#include "aftersale/cancelamento/CancelamentoOutros.h"
+#include "platform/ui/Mensagens.h"
+
+namespace zv::posvenda {
+
+std::function<void()>& cancelaUltimaRemarcacao()
+{
+    static std::function<void()> gancho;
+    return gancho;
+}
+
+bool confirmaCancelamentoRemarcacao()
+{
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma o cancelamento da última remarcação?")))
+        return false;
+    if (!cancelaUltimaRemarcacao()) {
+        zv::mensagens().informa(QStringLiteral("O cancelamento de remarcação não está disponível nesta instalação."));
+        return false;
+    }
+    cancelaUltimaRemarcacao()();
+    zv::mensagens().informa(QStringLiteral("Sucesso!"));
+    return true;
+}
+
+Desfecho confirmaCancelamento(const QSqlDatabase& db, const PedidoCancelamento& p, const OpcoesCancelamento& opcoes)
+{
+    if (p.grupo == Grupo::Saidas && p.item == 0) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QString::fromUtf8(MsgAvisoNotaVenda), QStringLiteral("Aviso"));
+        return Desfecho::Desistiu;
+    }
+    if (p.grupo == Grupo::Nenhum || p.item < 0) {
+        zv::mensagens().informa(QStringLiteral("Você deve selecionar o tipo do lançamento a ser cancelado!"));
+        return Desfecho::Desistiu;
+    }
+    if (p.grupo == Grupo::Outros)
+        return CancelaOutros(db, p);
+    struct Proprio {
+        Grupo grupo;
+        int item;
+        const char* pergunta;
+        Desfecho (*operacao)(const QSqlDatabase&, const PedidoCancelamento&);
+    };
+    static const Proprio proprios[] = {
+        {Grupo::Saidas, 9, "Confirma a exclusão desta pré-venda?", ExcluiPreVenda},
+        {Grupo::Entradas, 7, "Confirma a exclusão desta Ordem de Serviço?", ExcluiOrdemServico},
+        {Grupo::Entradas, 9, "Confirma a exclusão deste envelope?", CancelaEnvelope},
+        {Grupo::Saidas, 10, "Confirma o cancelamento deste crédito de revelação?", CancelaCreditoRevelacao},
+        {Grupo::Saidas, 11, "Confirma o cancelamento desta ativação?", CancelaAtivacao},
+        {Grupo::Entradas, 8, "Confirma a exclusão deste Contrato de Locação?", ExcluiContratoLocacao},
+    };
+    for (const Proprio& o : proprios)
+        if (o.grupo == p.grupo && o.item == p.item)
+            return zv::mensagens().pergunta(QString::fromUtf8(o.pergunta)) ? o.operacao(db, p) : Desfecho::Desistiu;
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste lançamento?")))
+        return Desfecho::Desistiu;
+    return cancelaLancamento(db, p, opcoes);
+}
+
+} // namespace zv::posvenda

@@ -1,0 +1,393 @@
+#include "aftersale/cancelamento/CancelamentoLancamento.h"
+
+#include "aftersale/cancelamento/CancelamentoDocumentos.h"
+#include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
+#include "aftersale/cancelamento/RemessaLotes.h"
+#include "domain/caixa/DAOMovConta.h"
+#include "domain/documentos/DAOCancelamento.h"
+#include "domain/documentos/DAOVenda.h"
+#include "domain/loja/DAOLojaConsultas.h"
+#include "domain/produtos/DAOLote.h"
+#include "domain/produtos/DAOProduto.h"
+#include "frame/data/LogEventos.h"
+#include "frame/session/Configuracao.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace zv::posvenda {
+namespace {
+
+struct Lancamento {
+    TChaveDocumento chave;
+    QString cancelado, cfop, protocolo, chaveAcesso;
+    int modoEstoque = 1;
+    int cdConvenio = 0;
+    QDate emissao;
+};
+
+struct Item {
+    int cdProduto = 0;
+    double nrQtd = 0;
+    QString nrLote;
+};
+
+QString configuracao(const QSqlDatabase& db, const char* nome)
+{
+    return ConfiguracaoLoja().atual(db)->texto(QString::fromLatin1(nome)).trimmed();
+}
+
+// The launch of the request: number, the looked-up person, the kind's letters (and, for outputs,
+// the emission date typed to tell two launches apart).
+std::optional<Lancamento> leLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, const TipoLancamento& tipo)
+{
+    zv::db::Consulta q(db);
+    QString sql = QStringLiteral("SELECT dsStatus, dsCancelado, dsCFOP, dsFlag, nrProtocolo, nrCHvAcesso, dtEmissao, "
+                                 "COALESCE(cdConvenio, 0) FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P AND (dsStatus = :S1");
+    if (tipo.letras.size() > 1)
+        sql += tipo.exigeChave ? QStringLiteral(" OR (dsStatus = :S2 AND nrCHvAcesso IS NOT NULL)") : QStringLiteral(" OR dsStatus = :S2");
+    sql += QLatin1Char(')');
+    const bool porData = p.grupo == Grupo::Saidas && p.dataEmissao.isValid();
+    if (porData)
+        sql += QStringLiteral(" AND dtEmissao = :D");
+    sql += QStringLiteral(" ORDER BY dsStatus");
+    q.prepara(sql);
+    q.param(QStringLiteral("L"), p.lancamento.trimmed()).param(QStringLiteral("P"), p.pessoa()).param(QStringLiteral("S1"), tipo.letras.value(0));
+    if (tipo.letras.size() > 1)
+        q.param(QStringLiteral("S2"), tipo.letras.value(1));
+    if (porData)
+        q.param(QStringLiteral("D"), p.dataEmissao);
+    q.executa();
+    if (!q.proxima())
+        return std::nullopt;
+    Lancamento l;
+    l.chave = {p.lancamento.trimmed(), p.pessoa(), q.valor(0).toString()};
+    l.cancelado = q.valor(1).toString().trimmed();
+    l.cfop = q.valor(2).toString().trimmed();
+    const QString flag = q.valor(3).toString().trimmed();
+    l.modoEstoque = flag.isEmpty() ? 1 : flag.toInt();
+    l.protocolo = q.valor(4).toString().trimmed();
+    l.chaveAcesso = q.valor(5).toString().trimmed();
+    l.emissao = zv::db::momentoDe(q.valor(6)).date();
+    l.cdConvenio = q.valor(7).toInt();
+    return l;
+}
+
+QList<Item> leItens(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nrQtd, nrLote FROM IteLcto WHERE (dsCancelado IS NULL OR dsCancelado <> 'S') "
+                                          "AND dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S ORDER BY cdIteLcto"));
+    q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
+    QList<Item> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toDouble(), q.valor(2).toString().trimmed()});
+    return r;
+}
+
+// The numbers of the launches linked to this one, each followed by " | ".
+QString listaNumeros(zv::db::Consulta& q)
+{
+    QString lista;
+    while (q.proxima())
+        lista += q.valor(0).toString() + QStringLiteral(" | ");
+    return lista;
+}
+
+// Returns and warranties linked to an output (any person).
+QStringList devolucoesVinculadas(const QSqlDatabase& db, const QString& dsLancamento)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsLancamento_1 = :L AND dsStatus IN ('Q', 'K', 'G', 'H') "
+                                          "ORDER BY dsLancamento"));
+    q.executa({{"L", dsLancamento}});
+    QStringList r;
+    while (q.proxima())
+        r << q.valor(0).toString();
+    return r;
+}
+
+// The receipt's own bank movements (by its number and the direction of the launch).
+QList<qint64> movimentosDoRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsTipo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdlancto FROM MovConta WHERE nrRecibo = :R AND dsTipo = :T ORDER BY cdlancto"));
+    q.executa({{"R", QString::number(nrRecibo)}, {"T", dsTipo}});
+    QList<qint64> r;
+    while (q.proxima())
+        r << q.valor(0).toLongLong();
+    return r;
+}
+
+// Products whose item type is the one left out of the reversal (none when no type is set).
+QSet<int> produtosForaDoEstorno(const QSqlDatabase& db, const QList<Item>& itens, const QString& tipoItem)
+{
+    QSet<int> r;
+    if (tipoItem.isEmpty())
+        return r;
+    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Produto WHERE cdProduto = :C AND dsTIPO_ITEM = :T"));
+    for (const Item& i : itens) {
+        q.executa({{"C", i.cdProduto}, {"T", tipoItem}});
+        if (q.proxima())
+            r.insert(i.cdProduto);
+    }
+    return r;
+}
+
+double tresCasas(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+} // namespace
+
+FatoresEstoque fatoresEstoque(Grupo grupo, int item, int modo, const QString& cfop)
+{
+    if (grupo == Grupo::Entradas) {
+        switch (modo) {
+        case 1: return {-1, 0};
+        case 2: return {-1, -1};
+        case 3: return {0, -1};
+        default: return {};
+        }
+    }
+    const QChar c = cfop.trimmed().isEmpty() ? QLatin1Char('6') : cfop.trimmed().at(0);
+    const bool entra = c == QLatin1Char('1') || c == QLatin1Char('2') || c == QLatin1Char('3');
+    const bool sai = c == QLatin1Char('4') || c == QLatin1Char('5') || c == QLatin1Char('6');
+    const bool zero = c == QLatin1Char('0');
+    switch (modo) {
+    case 1:
+        if (entra) return {-1, 0};
+        if (sai || (item == 5 && zero)) return {1, 0};
+        return {};
+    case 2:
+        if (entra) return {-1, -1};
+        if (sai || cfop.trimmed() == QLatin1String("0000")) return {1, 1};
+        if (item == 2 && zero) return {1, 0};
+        if (item == 5 && zero) return {1, 1};
+        return {};
+    case 3:
+        if (entra) return {0, -1};
+        if (sai) return {0, 1};
+        return {};
+    default: return {};
+    }
+}
+
+Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, const OpcoesCancelamento& opcoes)
+{
+    const std::optional<TipoLancamento> tipo = tipoLancamento(p.grupo, p.item);
+    if (!tipo)
+        return Desfecho::Desistiu;
+    const bool saida = p.grupo == Grupo::Saidas;
+    const bool pedido = saida && p.item == 1;
+    const QString numero = p.lancamento.trimmed();
+    const int pessoa = p.pessoa();
+
+    // The pre-sale or service order the order came from, and whether it is used again.
+    bool ordemServico = false, reaproveita = false, temOrcamento = false;
+    if (pedido) {
+        zv::db::Consulta q(db, QStringLiteral("SELECT nrObjeto FROM Orcamento WHERE dsLancamento_1 = :L AND cdCliente = :P"));
+        q.executa({{"L", numero}, {"P", pessoa}});
+        if (q.proxima()) {
+            temOrcamento = true;
+            ordemServico = q.valor(0).toInt() > 0;
+            reaproveita = zv::mensagens().pergunta(
+                ordemServico ? QStringLiteral("Deseja excluir o lançamento e reaproveitar a O.S. vinculada (SIM), ou não reaproveitar (NÃO) ?")
+                             : QStringLiteral("Deseja excluir o lançamento e reaproveitar a Pré-Venda vinculada (SIM), ou não reaproveitar (NÃO) ?"));
+        }
+    }
+
+    const std::optional<Lancamento> lido = leLancamento(db, p, *tipo);
+    if (!lido || lido->cancelado == QLatin1String("S")) {
+        zv::mensagens().informa(QStringLiteral("Lançamento não encontrado ou já está cancelado!!!"));
+        return Desfecho::NaoEncontrado;
+    }
+    const Lancamento& l = *lido;
+
+    if (pedido) {
+        const bool quitada = !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Parcela WHERE dsLancamento = :L AND cdPessoa = :P "
+                                                                 "AND dsStatus IN ('E', 'X', 'F') AND (dtPagamento IS NOT NULL "
+                                                                 "OR vlAmortizado > 0)"),
+                                                  {{"L", numero}, {"P", pessoa}})
+                                  .isNull();
+        if (quitada && !zv::mensagens().pergunta(QStringLiteral("Este lançamento possui parcelas quitadas. Deseja cancelar mesmo assim?")))
+            return Desfecho::Desistiu;
+    }
+
+    const QList<Item> itens = leItens(db, l.chave);
+    const QString tipoItem = configuracao(db, zv::configuracao::nome::TipoItemConsumo);
+    const QSet<int> foraDoEstorno = produtosForaDoEstorno(db, itens, tipoItem);
+
+    // What the sale wrote, read by its exact links before anything is deleted.
+    const QList<int> recibos = TDAOVendaEstorno::recibos(db, l.chave);
+    const QDate dataVenda = TDAOVendaEstorno::emissao(db, l.chave);
+    QList<TChaveDocumento> cartoes;
+    int reciboCredito = 0;
+    QList<qint64> movimentos;
+    for (int r : recibos)
+        movimentos += movimentosDoRecibo(db, r, saida ? QStringLiteral("C") : QStringLiteral("D"));
+    QStringList vinculadas;
+    if (saida) {
+        if (l.cdConvenio > 0 || pedido)
+            cartoes = TDAOVendaEstorno::lanctosCartao(db, l.chave, dataVenda);
+        const zv::Currency credito = TDAOVendaEstorno::creditoGasto(db, l.chave);
+        if (credito > zv::Currency())
+            reciboCredito = TDAOVendaEstorno::reciboDoCredito(db, l.chave, dataVenda, credito,
+                                                              recibos.isEmpty() ? std::numeric_limits<int>::max() : recibos.first());
+        for (qint64 m : TDAOVendaEstorno::movimentosBanco(db, numero, recibos))
+            if (!movimentos.contains(m))
+                movimentos << m;
+        vinculadas = devolucoesVinculadas(db, numero);
+        if (!vinculadas.isEmpty()) {
+            QString lista;
+            for (const QString& v : vinculadas)
+                lista += v + QStringLiteral(" | ");
+            zv::mensagens().avisa(QStringLiteral("As devoluções/garantias de nº (s) ") + lista
+                                  + QStringLiteral("estarão liberados para uma nova nota fiscal. Ou poderão ser excluidos nesta mesma "
+                                                   "tela individualmente por você!"));
+        }
+    } else {
+        zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :P "
+                                              "AND dsStatus = 'A' ORDER BY dsLancamento"));
+        q.executa({{"L", numero}, {"P", pessoa}});
+        const QString lista = listaNumeros(q);
+        if (!lista.isEmpty())
+            zv::mensagens().avisa(QStringLiteral("Os lançamentos complementares(Conhecimento de Frete e/ou ICMS Substituto) ") + lista
+                                  + QStringLiteral(" serão excluídos juntos com a nota fiscal!"));
+    }
+    const bool vasilhame = pedido && PedidoTemVasilhame(db, numero);
+
+    // The electronic invoice goes to the authority before the database step, never inside it.
+    const bool emiteNFe = configuracao(db, zv::configuracao::nome::TipoNota) == QLatin1String("1");
+    bool nfe = false, nfse = false;
+    if (emiteNFe && !l.chaveAcesso.isEmpty()) {
+        if (!saida)
+            nfe = !l.protocolo.isEmpty();
+        else if (!l.protocolo.isEmpty() || numero.size() == 5) {
+            nfse = numero.size() == 5;
+            nfe = !nfse;
+        }
+    }
+    const QStringList boletos = nfse ? boletosDoLancamento(db, numero) : QStringList();
+    if (nfe || nfse) {
+        NotaACancelar nota;
+        nota.lancamento = numero;
+        nota.cdPessoa = pessoa;
+        nota.dsStatus = l.chave.dsStatus;
+        nota.saida = saida ? p.item : -1;
+        nota.chave = l.chaveAcesso;
+        nota.protocolo = l.protocolo;
+        nota.justificativa = p.justificativa;
+        TDAOPosVendaCancelamento::registraPendente(db, {numero, pessoa, l.chave.dsStatus, l.chaveAcesso,
+                                                        EstadoLogin().codigoUsuario(), p.justificativa});
+        bool homologado = false;
+        try {
+            homologado = nfse ? CancelarNotaServico(db, nota, opcoes) : CancelaNFe(db, nota, opcoes);
+        } catch (const std::exception& e) {
+            TDAOPosVendaCancelamento::removePendente(db, numero, pessoa, l.chave.dsStatus);
+            zv::mensagens().erro(saida ? QStringLiteral("Falha na conexão com o Web Service.")
+                                       : QStringLiteral("Ocorreu um erro ao cancelar a nota.\r") + zv::detalheDe(e));
+            return Desfecho::Falhou;
+        }
+        if (!homologado) {
+            TDAOPosVendaCancelamento::removePendente(db, numero, pessoa, l.chave.dsStatus);
+            zv::mensagens().erro(QStringLiteral("Não foi possível cancelar esta nota."));
+            return Desfecho::Falhou;
+        }
+        TDAOPosVendaCancelamento::homologaPendente(db, numero, pessoa, l.chave.dsStatus);
+    }
+
+    try {
+        zv::db::Transacao t(db);
+        if (vasilhame)
+            ExcluiEmprestimoVasilhames(db, numero, p.justificativa);
+        if (saida) {
+            for (const QString& v : vinculadas)
+                TDAOCancelamento::desvinculaDevolucao(db, v, pessoa);
+        } else {
+            TDAOCancelamento::excluiComplementares(db, numero, pessoa);
+            if (p.item == 2 || p.item == 10)
+                TDAOCancelamento::excluiLancto(db, {numero, pessoa, QStringLiteral("Y")});
+        }
+        // The credit the sale spent goes back to the customer's credit documents.
+        if (reciboCredito > 0)
+            TDAOVendaEstorno::devolveCredito(db, pessoa, reciboCredito);
+        const TChaveDocumento chaveCaixa{numero, pessoa, tipo->exigeChave ? tipo->letras.first() : l.chave.dsStatus};
+        TDAOCancelamento::excluiCaixas(db, chaveCaixa);
+        for (qint64 m : movimentos)
+            TDAOMovConta::exclui(db, m);
+        TDAOVendaEstorno::excluiRecibos(db, recibos);
+        for (const TChaveDocumento& c : cartoes)
+            TDAOVendaEstorno::excluiLancamento(db, c);
+        if (pedido && temOrcamento && (reaproveita || ordemServico))
+            TDAOCancelamento::liberaOrcamento(db, numero, pessoa,
+                                              reaproveita ? TDAOCancelamento::Orcamento::Reaproveita
+                                                          : TDAOCancelamento::Orcamento::MarcaCancelada);
+
+        // Stock and batches, item by item.
+        QList<QPair<int, double>> fisico, contabil;
+        for (const Item& i : itens) {
+            const FatoresEstoque f = fatoresEstoque(p.grupo, p.item, l.modoEstoque, l.cfop);
+            const double q = tresCasas(i.nrQtd);
+            if (!foraDoEstorno.contains(i.cdProduto)) {
+                // BaixarEstoques lowers the stock: putting back is lowering by the negative.
+                if (f.real != 0)
+                    fisico.append({i.cdProduto, -f.real * q});
+                if (f.contabil != 0)
+                    contabil.append({i.cdProduto, -f.contabil * q});
+            }
+            if (saida && !i.nrLote.isEmpty()) {
+                TLoteCadastro pool;
+                pool.cdProduto = i.cdProduto;
+                pool.nrLote = i.nrLote;
+                pool.quantidade = i.nrQtd;
+                TDAOLote::adicionaAoPool(db, pool, false);
+            }
+        }
+        TDAOProduto::BaixarEstoques(db, fisico, contabil);
+        if (!saida && EstadoLogin().habilitaLoteValidade)
+            EstornaLotesEntrada(db, numero, pessoa, tipo->letraLote);
+
+        const QDateTime agora = zv::db::Relogio::agoraServidor(db);
+        if (!saida) {
+            // Only an entry that received a purchase order has arrivals to take back.
+            if (zv::db::escalar(db, QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P "
+                                                   "AND dsStatus = :S"),
+                                {{"L", numero}, {"P", pessoa}, {"S", l.chave.dsStatus}})
+                    .toInt()
+                > 0)
+                TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(numero);
+            if (p.propria)
+                TDAOCancelamento::marcaCancelado(db, l.chave, agora, p.justificativa);
+            else
+                TDAOCancelamento::excluiLancto(db, chaveCaixa);
+        } else {
+            TDAOCancelamento::marcaCancelado(db, l.chave, agora, p.justificativa);
+            if (p.item == 5)
+                TDAOPosVendaCancelamento::excluiItensDevolucao(db, numero, pessoa);
+            TDAOCancelamento::excluiParcelas(db, l.chave);
+            if (pedido && reaproveita)
+                TDAOCancelamento::excluiLancto(db, l.chave);
+        }
+        QString evento = tipo->evento;
+        if (pedido && reaproveita)
+            evento = QStringLiteral("Exclusão de venda ");
+        if (!evento.isEmpty())
+            LogEventos::registra(evento + QString::number(pessoa) + QLatin1Char(' ') + p.justificativa, numero, QString(), p.valor,
+                                 EstadoLogin().codigoUsuario(), QStringLiteral("9"), QString(), db);
+        if (nfe || nfse)
+            TDAOPosVendaCancelamento::removePendente(db, numero, pessoa, l.chave.dsStatus);
+        t.confirma();
+    } catch (const std::exception& e) {
+        zv::mensagens().erro(QStringLiteral("Você não pode excluir este lançamento!\r") + zv::detalheDe(e));
+        return Desfecho::Falhou;
+    }
+    zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!"));
+    // The remittance files of the cancelled service invoice's slips, now that the database step is done.
+    if (nfse)
+        ExcluiArquivoDeRemessaDosBoletos(boletos);
+    return Desfecho::Cancelado;
+}
+
+} // namespace zv::posvenda

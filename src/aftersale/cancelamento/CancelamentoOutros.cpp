@@ -1,0 +1,335 @@
+#include "aftersale/cancelamento/CancelamentoOutros.h"
+
+#include "cash/cofre/DAOMovCaixa.h"
+#include "domain/caixa/DAOMovConta.h"
+#include "domain/documentos/DAOBaixaParcela.h"
+#include "domain/documentos/DAOCancelamento.h"
+#include "domain/produtos/DAOProduto.h"
+#include "frame/data/LogEventos.h"
+#include "frame/session/Configuracao.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
+#include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
+#include "slips/retorno/BaixaAutomatica.h"
+
+#include <cmath>
+
+namespace zv::posvenda {
+namespace {
+
+void evento(const QSqlDatabase& db, const PedidoCancelamento& p, const QString& texto, zv::Currency valor = {},
+            const QString& opcao = QStringLiteral("9"))
+{
+    LogEventos::registra(texto, p.lancamento.trimmed(), QString(), valor, EstadoLogin().codigoUsuario(), opcao, QString(), db);
+}
+
+QString erroLancamento(const QString& detalhe) { return QStringLiteral("Você não pode excluir este lançamento!\r") + detalhe; }
+
+// One instalment a receipt paid, as the receipt's cancellation reads it.
+struct LinhaRecibo {
+    QString dsLancamento, dsDocumento, dsStatus, dsBoleto;
+    int cdPessoa = 0; // the instalment's own person
+    zv::Currency pago, amortizado;
+};
+
+QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPessoa, bool administradora)
+{
+    // A card administrator's receipt names the launches that owe through it (cdConvenio); any
+    // other receipt reads each instalment under the administrator that owes it, when there is one.
+    const QString condicao =
+        administradora
+            ? QStringLiteral("(L.cdConvenio = :P OR (COALESCE(L.cdConvenio, 0) <> 0 AND L.cdPessoa = :P2))")
+            : QStringLiteral("R.cdPessoa = :P AND (CASE WHEN COALESCE(L.cdConvenio, 0) > 0 THEN L.cdConvenio ELSE P.cdPessoa END) = :P2");
+    zv::db::Consulta q(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, P.dsStatus, COALESCE(P.dsBoleto, ''), P.cdPessoa, "
+                                          "I.vlPagamento, COALESCE(P.vlAmortizado, 0) FROM IteRecibo I "
+                                          "INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "
+                                          "INNER JOIN Parcela P ON P.dsLancamento = I.dsLancamento AND P.dsDocumento = I.dsDocumento "
+                                          "INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.dsStatus = P.dsStatus "
+                                          "AND L.cdPessoa = P.cdPessoa WHERE I.nrRecibo = :R AND ") +
+                               condicao + QStringLiteral(" ORDER BY I.dsLancamento, I.dsDocumento"));
+    q.executa({{"R", nrRecibo}, {"P", cdPessoa}, {"P2", cdPessoa}});
+    QList<LinhaRecibo> r;
+    while (q.proxima()) {
+        LinhaRecibo l;
+        l.dsLancamento = q.valor(0).toString();
+        l.dsDocumento = q.valor(1).toString();
+        l.dsStatus = q.valor(2).toString();
+        l.dsBoleto = q.valor(3).toString().trimmed();
+        l.cdPessoa = q.valor(4).toInt();
+        l.pago = zv::Currency::deVariant(q.valor(5));
+        l.amortizado = zv::Currency::deVariant(q.valor(6));
+        r << l;
+    }
+    return r;
+}
+
+// The card administrator's launch (kind "B") of that number whose instalment was paid by a
+// receipt of the administrator: that receipt's number, 0 when none.
+int reciboDoCartao(const QSqlDatabase& db, const QString& dsLancamento)
+{
+    return zv::db::escalar(db,
+                           QStringLiteral("SELECT MIN(R.nrRecibo) FROM Lancto L INNER JOIN Parcela P ON P.dsLancamento = L.dsLancamento "
+                                          "AND P.cdPessoa = L.cdPessoa AND P.dsStatus = L.dsStatus "
+                                          "INNER JOIN Recibo R ON R.cdPessoa = L.cdPessoa "
+                                          "INNER JOIN IteRecibo I ON I.nrRecibo = R.nrRecibo AND I.dsLancamento = L.dsLancamento "
+                                          "WHERE L.dsLancamento = :L AND L.dsStatus = 'B' AND L.cdConvenio = L.cdPessoa "
+                                          "AND P.dtPagamento IS NOT NULL AND L.cdPessoa IN (SELECT cdPessoa FROM Cartao)"),
+                           {{"L", dsLancamento}})
+        .toInt();
+}
+
+QList<TChaveDocumento> lanctosAdministradora(const QSqlDatabase& db, const QString& dsLancamento)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT L.dsLancamento, L.cdPessoa FROM Lancto L INNER JOIN Parcela P "
+                                          "ON P.dsLancamento = L.dsLancamento AND P.cdPessoa = L.cdPessoa AND P.dsStatus = L.dsStatus "
+                                          "WHERE L.dsLancamento = :L AND L.dsStatus = 'B' AND L.cdConvenio = L.cdPessoa "
+                                          "AND L.cdPessoa IN (SELECT cdPessoa FROM Cartao)"));
+    q.executa({{"L", dsLancamento}});
+    QList<TChaveDocumento> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), q.valor(1).toInt(), QStringLiteral("B")});
+    return r;
+}
+
+Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
+{
+    const int nrRecibo = p.lancamento.trimmed().toInt();
+    const int pessoa = p.pessoa();
+    const bool administradora =
+        !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :P AND Ser = 'T'"), {{"P", pessoa}}).isNull();
+    const QList<LinhaRecibo> linhas = linhasDoRecibo(db, nrRecibo, pessoa, administradora);
+    if (linhas.isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("Recibo não encontrado!"));
+        return Desfecho::NaoEncontrado;
+    }
+    const QString boleto = linhas.first().dsBoleto;
+    if (linhas.first().dsStatus != QLatin1String("B")) {
+        const int cartao = reciboDoCartao(db, linhas.first().dsLancamento);
+        if (cartao > 0) {
+            zv::mensagens().avisa(QStringLiteral("Esse recebimento possui parcela(s) quitada(s) com um cartão.\rCancele o recebimeto do "
+                                                 "cartão(Recibo: %1 ) usado para quitar esse recebimento.")
+                                      .arg(cartao));
+            return Desfecho::Desistiu;
+        }
+    }
+    const QString usoCredito = ConfiguracaoLoja().atual(db)->texto(QString::fromLatin1(zv::configuracao::nome::UsoCreditoVenda)).trimmed();
+    return executaCancelamento(
+        db,
+        [&] {
+            for (const LinhaRecibo& l : linhas) {
+                const zv::Currency desfazer = l.pago < l.amortizado ? l.pago : l.amortizado;
+                TDAOBaixaParcela::estornaParcela(db, {l.dsLancamento, l.cdPessoa, l.dsDocumento, l.dsStatus}, desfazer);
+                if (!l.dsBoleto.isEmpty())
+                    TDAOPosVendaCancelamento::reabreFaturaCartao(db, l.dsBoleto);
+            }
+            if (usoCredito == QLatin1String("S") || usoCredito == QLatin1String("D")) {
+                const zv::Currency credito = zv::Currency::deVariant(zv::db::escalar(
+                    db,
+                    QStringLiteral("SELECT vlValor FROM Caixa WHERE nrRecibo = :R AND cdPessoa = :P AND dsExtenso = 'Credito' "
+                                   "ORDER BY cdCaixa LIMIT 1"),
+                    {{"R", nrRecibo}, {"P", pessoa}}));
+                if (credito > zv::Currency())
+                    TDAOBaixaParcela::devolveCreditoUsado(db, pessoa, credito);
+            }
+            bool ok = false;
+            if (boleto.toDouble(&ok) > 0 && ok)
+                zv::boletos::desmarcaRetorno(db, boleto);
+            TDAOBaixaParcela::excluiReciboECaixas(db, nrRecibo);
+            QList<qint64> movimentos;
+            {
+                zv::db::Consulta q(db, QStringLiteral("SELECT cdlancto FROM MovConta WHERE nrRecibo = :R ORDER BY cdlancto"));
+                q.executa({{"R", QString::number(nrRecibo)}});
+                while (q.proxima())
+                    movimentos << q.valor(0).toLongLong();
+            }
+            if (!movimentos.isEmpty()) {
+                evento(db, p, QStringLiteral("Exclusão de Movimenteção Bancária pelo cancelamento"), p.valor, QStringLiteral("21"));
+                for (qint64 m : movimentos)
+                    TDAOMovConta::exclui(db, m);
+            }
+            if (linhas.last().dsStatus != QLatin1String("B"))
+                for (const TChaveDocumento& c : lanctosAdministradora(db, linhas.last().dsLancamento))
+                    TDAOCancelamento::excluiLancto(db, c);
+            evento(db, p,
+                   (p.item == 0 ? QStringLiteral("Cancelamento de recebimento do devedor ")
+                                : QStringLiteral("Cancelamento de recebimento do credor ")) +
+                       QString::number(pessoa) + QLatin1Char(' ') + p.justificativa);
+        },
+        [](const QString& detalhe) { return QStringLiteral("Você não pode excluir este Recibo!\rMotivo: ") + detalhe; },
+        QStringLiteral("Recibo excluído com sucesso!"));
+}
+
+// The till movements of an operator: opening (2), supply (3), withdrawal in money (4) or cheques (5).
+Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento& p)
+{
+    const QString numero = p.lancamento.trimmed();
+    const int pessoa = p.pessoa();
+    const int item = p.item;
+    const QString categoria = item == 2 ? QStringLiteral("Abertura") : item == 3 ? QStringLiteral("Suprimento") : QStringLiteral("Sangria");
+    const QString especie = item == 4 ? QStringLiteral("Dinheiro") : item == 5 ? QStringLiteral("Cheque") : QString();
+    zv::db::Consulta q(db);
+    q.prepara(QStringLiteral("SELECT C.dtData, C.vlValor FROM Caixa C WHERE C.dsLancamento = :L AND C.cdPessoa = :P AND C.dsStatus = 'N' "
+                             "AND C.dsCaixa LIKE :C") +
+              (especie.isEmpty() ? QString() : QStringLiteral(" AND C.dsExtenso = :E")) +
+              (item == 2 ? QStringLiteral(" AND EXISTS (SELECT 1 FROM Lancto L WHERE L.dsLancamento = C.dsLancamento AND "
+                                          "L.cdPessoa = C.cdPessoa AND L.dsStatus = C.dsStatus)")
+                         : QString()) +
+              QStringLiteral(" ORDER BY C.cdCaixa"));
+    q.param(QStringLiteral("L"), numero).param(QStringLiteral("P"), pessoa).param(QStringLiteral("C"), categoria + QLatin1Char('%'));
+    if (!especie.isEmpty())
+        q.param(QStringLiteral("E"), especie);
+    q.executa();
+    if (!q.proxima()) {
+        const char* falta[] = {"",
+                               "",
+                               "Abertura não encontrada!!!",
+                               "Suprimento não encontrado!!!",
+                               "Sangria em DINHEIRO não encontrada!",
+                               "Sangria em CHEQUE não encontrada!"};
+        zv::mensagens().informa(QString::fromUtf8(falta[item]));
+        return Desfecho::NaoEncontrado;
+    }
+    const QDate dia = zv::db::momentoDe(q.valor(0)).date();
+    const zv::Currency valor = zv::Currency::deVariant(q.valor(1));
+
+    // The opening asks whether the operator's latest turn (the latest day, and its latest turn
+    // that day) may be opened again.
+    bool reabre = false;
+    int turno = 0;
+    QDate diaTurno;
+    if (item == 2) {
+        zv::db::Consulta a(db, QStringLiteral("SELECT cdTurno, dtCaixa FROM AbreCupom WHERE cdPessoa = :P "
+                                              "ORDER BY dtCaixa DESC, cdTurno DESC LIMIT 1"));
+        a.executa({{"P", pessoa}});
+        if (a.proxima()) {
+            turno = a.valor(0).toInt();
+            diaTurno = zv::db::momentoDe(a.valor(1)).date();
+        }
+        reabre = zv::mensagens().pergunta(QStringLiteral("Solicitar a reabertura do caixa turno: %1 ?").arg(turno));
+    }
+    const char* erros[] = {"",
+                           "",
+                           "Você não pode excluir esta abertura!",
+                           "Você não pode excluir este suprimento!",
+                           "Você não pode excluir esta sangria!",
+                           "Você não pode excluir esta sangria!"};
+    const char* sucesso[] = {"",
+                             "",
+                             "Abertura excluída com sucesso!",
+                             "Suprimento excluído com sucesso!",
+                             "Sangria em DINHEIRO excluída com sucesso!",
+                             "Sangria em CHEQUE excluída com sucesso!"};
+    const auto corpo = [&] {
+        if (reabre && diaTurno.isValid())
+            TDAOCancelamento::excluiAbertura(db, pessoa, turno, diaTurno);
+        const TChaveDocumento chave{numero, pessoa, QStringLiteral("N")};
+        // A withdrawal takes only the rows of its own means of payment.
+        TDAOCancelamento::excluiCaixasDeCaixa(db, chave, categoria, especie);
+        TDAOCancelamento::excluiLancto(db, chave);
+        // Its twin in the safe's book, as the back-office save wrote it: one row, never every
+        // row of that day and value.
+        zv::caixa::TDAOMovCaixa::Linha gemeo;
+        gemeo.cdPessoa = pessoa;
+        gemeo.dtData = dia;
+        gemeo.vlValor = valor;
+        gemeo.dsHistorico = categoria;
+        gemeo.dsTipo = item <= 3 ? QStringLiteral("D") : QStringLiteral("C");
+        gemeo.dsFlag = especie;
+        zv::caixa::TDAOMovCaixa::excluiGemeo(db, gemeo);
+        const char* eventos[] = {"",
+                                 "",
+                                 "Exclusão da abertura do caixa ",
+                                 "Exclusão de suprimento do caixa ",
+                                 "Exclusão de sangria em dinheiro ",
+                                 "Exclusão de sangria em cheque "};
+        evento(db, p, QString::fromUtf8(eventos[item]) + QString::number(pessoa) + QLatin1Char(' ') + p.justificativa);
+    };
+    return executaCancelamento(
+        db, corpo, [&](const QString&) { return QString::fromUtf8(erros[item]); },
+        QString::fromUtf8(sucesso[item]) +
+            QStringLiteral(" Será necessáro sincronizar o caixa na data do lançamento que você acabou de excluir."));
+}
+
+Desfecho cancelaCofre(const QSqlDatabase& db, const PedidoCancelamento& p)
+{
+    bool ok = false;
+    const qint64 codigo = p.lancamento.trimmed().toLongLong(&ok);
+    if (!ok || !zv::caixa::TDAOMovCaixa::existe(db, codigo)) {
+        zv::mensagens().informa(QStringLiteral("Lançamento não encontrado!!!"));
+        return Desfecho::NaoEncontrado;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja cancelar o lançamento de nº: ") + QString::number(codigo)))
+        return Desfecho::NaoEncontrado;
+    return executaCancelamento(
+        db,
+        [&] {
+            zv::caixa::TDAOMovCaixa::exclui(db, codigo);
+            evento(db, p,
+                   QStringLiteral("Exclusão de lançamento no caixa (cofre) ") + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa);
+        },
+        erroLancamento, QStringLiteral("Lançamento excluído com sucesso!"));
+}
+
+Desfecho cancelaFabricacao(const QSqlDatabase& db, const PedidoCancelamento& p)
+{
+    const TChaveDocumento chave{p.lancamento.trimmed(), p.pessoa(), QStringLiteral("V")};
+    if (zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = 'V'"),
+                        {{"L", chave.dsLancamento}, {"P", chave.cdPessoa}})
+            .isNull()) {
+        zv::mensagens().informa(QStringLiteral("Lançamento não encontrado!!!"));
+        return Desfecho::NaoEncontrado;
+    }
+    return executaCancelamento(
+        db,
+        [&] {
+            QList<QPair<int, double>> estoque;
+            zv::db::Consulta q(db,
+                               QStringLiteral("SELECT I.cdProduto, I.nrQtd, COALESCE(I.dsnumserie, '') FROM IteLcto I INNER JOIN Produto P "
+                                              "ON P.cdProduto = I.cdProduto WHERE I.dsLancamento = :L AND I.cdPessoa = :P "
+                                              "AND I.dsStatus = 'V' ORDER BY I.cdIteLcto"));
+            q.executa({{"L", chave.dsLancamento}, {"P", chave.cdPessoa}});
+            while (q.proxima()) {
+                const double qtd = std::round(q.valor(1).toDouble() * 1000.0) / 1000.0;
+                // An ingredient the production consumed goes back; the product it made goes out.
+                const bool ingrediente = q.valor(2).toString().trimmed() == QLatin1String("1");
+                estoque.append({q.valor(0).toInt(), ingrediente ? -qtd : qtd});
+            }
+            TDAOProduto::BaixarEstoques(db, estoque, estoque);
+            TDAOCancelamento::excluiLancto(db, chave);
+            evento(db, p,
+                   QStringLiteral("Exclusão de Fabricação de produtos ") + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa);
+        },
+        erroLancamento, QStringLiteral("Lançamento excluído com sucesso!"));
+}
+
+} // namespace
+
+Desfecho CancelaOutros(const QSqlDatabase& db, const PedidoCancelamento& p)
+{
+    if (p.lancamento.trimmed().isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("Você deve digitar o nº do recibo a ser cancelado!"));
+        return Desfecho::NaoEncontrado;
+    }
+    if (p.cdPessoa.trimmed().isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("Você deve selecionar o ") + p.rotuloPessoa + QStringLiteral("!"));
+        return Desfecho::Desistiu;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma o cancelamento deste Pagamento/Recebimento/Consulta Caixa/Fabricação?")))
+        return Desfecho::Desistiu;
+    switch (p.item) {
+    case 0:
+    case 1: return cancelaRecibo(db, p);
+    case 2:
+    case 3:
+    case 4:
+    case 5: return cancelaMovimentoCaixa(db, p);
+    case 6: return cancelaCofre(db, p);
+    case 7: return cancelaFabricacao(db, p);
+    default: return Desfecho::Desistiu;
+    }
+}
+
+} // namespace zv::posvenda
