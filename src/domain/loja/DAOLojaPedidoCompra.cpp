@@ -24,8 +24,12 @@ void TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(const QString& dsLancamento
             .arg(EspeciesEntrada),
         {{"dsLancamento", dsLancamento}});
     const int nrPedido = pedido.isNull() ? 0 : pedido.toInt();
-    if (nrPedido <= 0)
-        return; // not a goods receipt, or one without a purchase order
+    if (nrPedido <= 0) {
+        // Not a goods receipt, or one without a purchase order: nothing to give back, but the
+        // nested step must still confirm, or it would doom the caller's transaction.
+        t.confirma();
+        return;
+    }
     zv::db::Consulta itens(db, QStringLiteral("SELECT cdProduto, nrQtd FROM IteLcto WHERE dsLancamento = :dsLancamento "
                                               "AND dsStatus IN %1")
                                    .arg(EspeciesEntrada));

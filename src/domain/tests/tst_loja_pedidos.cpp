@@ -2,6 +2,7 @@
 #include "LojaTeste.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 class Operacoes : public LojaTeste {};
 
@@ -45,4 +46,20 @@ TEST_F(Operacoes, EstornoDoPedidoDeCompra)
     lancamento(QStringLiteral("PED1"), 300, QStringLiteral("F"), QDate(2026, 3, 3), {});
     EXPECT_TRUE(TNEGLojaConsultas::isNumeroPedidoUtilizado(QStringLiteral("PED1")));
     EXPECT_FALSE(TNEGLojaConsultas::isNumeroPedidoUtilizado(QStringLiteral("NF1")));
+}
+
+TEST_F(Operacoes, EstornoSemPedidoNaoDerrubaATransacaoDeQuemChama)
+{
+    semeiaCadastros();
+    lancamento(QStringLiteral("NF2"), 100, QStringLiteral("C"), QDate(2026, 3, 3), {{1, 1, 5}});
+    {
+        zv::db::Transacao externa(db());
+        TNEGLojaConsultas::EstornaQtdChegouPedidoCompra(QStringLiteral("NF2"));
+        zv::db::executa(db(), QStringLiteral("DELETE FROM IteLcto WHERE dsLancamento = :l"), {{"l", QStringLiteral("NF2")}});
+        externa.confirma();
+    }
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = :l"),
+                              {{"l", QStringLiteral("NF2")}})
+                  .toInt(),
+              0);
 }
