@@ -18,6 +18,7 @@
 #include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -110,6 +111,10 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     CmbConsulta->addItems({QStringLiteral("F2 Código"), QStringLiteral("F3 Descrição"), QStringLiteral("F4 Código de Barras"),
                            QStringLiteral("F5 Referência"), QStringLiteral("F6 Descrição Contendo")});
     CmbConsulta->setCurrentIndex(1);
+    defineTitulos({QStringLiteral("Código"), QStringLiteral("Código de barras"), QStringLiteral("Referência"),
+                   QStringLiteral("Descrição"), QStringLiteral("P. varejo"), QStringLiteral("Promoção"), QStringLiteral("P. Atacado"),
+                   QStringLiteral("Promoção"), QStringLiteral("Estoque"), QStringLiteral("Fornecedor"), QStringLiteral("Prateleira"),
+                   QStringLiteral("Unidade"), QStringLiteral("Embalagem"), QStringLiteral("Grupo"), QStringLiteral("Peso")});
 
     // Scheduling page: filters, the entry boxes and the scheduling grid below the product list.
     auto* g = qobject_cast<QGridLayout*>(PnlMdConsulta->layout());
@@ -204,6 +209,7 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     RgFiltroProduto->setItemIndex(0);
     EdtFiltro = new QLineEdit(TbsConsulta);
     EdtFiltro->setObjectName(QStringLiteral("EdtFiltro"));
+    EdtFiltro->setMinimumWidth(160);
     AplicaFiltro(EdtFiltro, Filtro::SoDigito);
     topo->addWidget(RgFiltroProduto);
     topo->addWidget(EdtFiltro, 1);
@@ -383,7 +389,11 @@ void TFrmCdDesconto::ListaProdutosPromocao()
     if (m_carregando)
         return;
     AtualizaConsulta();
-    DBGrid1->setColumnHidden(1, true); // bar code
+    DBGrid1->setColumnHidden(1, true);  // bar code
+    DBGrid1->setColumnHidden(14, true); // weight
+    // The two promotional prices stand out in red.
+    for (int c : {5, 7})
+        ADOQryConsulta->setHeaderData(c, Qt::Horizontal, QColor(Qt::red), Qt::ForegroundRole);
     LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
     if (ADOQryConsulta->rowCount() > 0) {
         const QSqlRecord r = ADOQryConsulta->record(0);
@@ -413,6 +423,8 @@ void TFrmCdDesconto::MostraPrecosAtuais()
 
 void TFrmCdDesconto::HabilitaEntradas(bool habilita)
 {
+    if (!habilita)
+        SgPromocao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (QWidget* w : {static_cast<QWidget*>(EdtDescVarejo), static_cast<QWidget*>(EdtPromVarejo),
                        static_cast<QWidget*>(EdtDescAtacado), static_cast<QWidget*>(EdtPromAtacado),
                        static_cast<QWidget*>(DtInicial), static_cast<QWidget*>(DtFinal)})
@@ -677,6 +689,9 @@ void TFrmCdDesconto::BtnMdAlterarClick()
         return;
     }
     HabilitaEntradas(true);
+    // On the consult page the listed prices and dates are typed over in the grid.
+    if (PgCtrolMdCadastro->currentWidget() == TbsConsulta)
+        SgPromocao->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 }
 
 void TFrmCdDesconto::BtnMdSalvarClick()

@@ -15,9 +15,9 @@ ConsultaPreparada consultaProdutosPromocao(const FiltroProdutosPromocao& f)
 {
     ConsultaPreparada c(QStringLiteral(
         "SELECT P.cdProduto AS \"Código\", P.cdFabricante AS \"Código_Barras\", P.dsReferencia AS \"Referência\", "
-        "P.nmProduto AS \"Descrição\", W.nmPessoa AS Fornecedor, P.vlPreco AS Preco, I.vlPreco AS Valor, "
-        "P.vlAtacado AS PrecoAT, I.vlAtacado AS ValorAT, P.dsPrateleira AS Prateleira, P.nrQtdReal AS Estoque, "
-        "P.dsUnidade AS Unidade, P.dsEmbalagem AS Embalagem, P.nrPeso AS Peso, G.nmGrupo AS Grupo "
+        "P.nmProduto AS \"Descrição\", P.vlPreco AS Preco, I.vlPreco AS Valor, P.vlAtacado AS PrecoAT, "
+        "I.vlAtacado AS ValorAT, P.nrQtdReal AS Estoque, W.nmPessoa AS Fornecedor, P.dsPrateleira AS Prateleira, "
+        "P.dsUnidade AS Unidade, P.dsEmbalagem AS Embalagem, G.nmGrupo AS Grupo, P.nrPeso AS Peso "
         "FROM Grupo G INNER JOIN Produto P ON G.cdGrupo = P.cdGrupo INNER JOIN Pessoa W ON P.cdPessoa = W.cdPessoa "
         "INNER JOIN ItePromocao I ON P.cdProduto = I.cdProduto WHERE 1 = 1"));
     if (f.somenteAtivos)

@@ -1,5 +1,6 @@
 #include "pricing/remarcacao/InformarRemarcacao.h"
 
+#include "pricing/remarcacao/RelItensRemarcacao.h"
 #include "pricing/remarcacao/RelRemarcacao.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
@@ -188,6 +189,9 @@ TfrmInformarRemarcacao::TfrmInformarRemarcacao(QWidget* parent)
     pe->addWidget(lblTotal);
     pe->addWidget(pnlMargemNegativa);
     pe->addStretch();
+    btnImprimirLista = BotaoTela(tsManual, "btnImprimirLista", QStringLiteral("Imprimir"));
+    btnImprimirLista->setToolTip(QStringLiteral("Imprime os itens da tabela acima."));
+    pe->addWidget(btnImprimirLista);
     pe->addWidget(btnRemarcar);
     l2->addLayout(pe);
 
@@ -242,6 +246,7 @@ TfrmInformarRemarcacao::TfrmInformarRemarcacao(QWidget* parent)
         if (c == CAlterado)
             zv::guardado(this, [this, l] { RecalculaMargem(l); })();
     });
+    connect(btnImprimirLista, &QPushButton::clicked, this, zv::guardado(this, [this] { ImprimeLista(); }));
     connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { ImprimeRemarcacoes(); }));
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     cria();
@@ -452,7 +457,8 @@ void TfrmInformarRemarcacao::MontaLista()
     f.prateleira = cbxNome->currentText();
     f.tipoItem = cbxTipoItem->currentText().contains(QLatin1Char('|')) ? PegaCampo(cbxTipoItem->currentText(), QStringLiteral("|"), 2)
                                                                        : QString();
-    const QList<LinhaListaRemarcacao> linhas = montaListaRemarcacao(db(), f);
+    m_linhas = montaListaRemarcacao(db(), f);
+    const QList<LinhaListaRemarcacao>& linhas = m_linhas;
     SgDados->blockSignals(true);
     for (const LinhaListaRemarcacao& r : linhas) {
         const int l = SgDados->rowCount();
@@ -525,6 +531,22 @@ void TfrmInformarRemarcacao::ImprimeRemarcacoes()
                           dtpInicio->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" à ") +
                               dtpFim->date().toString(QStringLiteral("dd/MM/yyyy")),
                           filtro);
+    rel.Preview();
+}
+
+void TfrmInformarRemarcacao::ImprimeLista()
+{
+    if (m_linhas.isEmpty() || SgDados->rowCount() == 0) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Lista de produtos está vazia"), QStringLiteral("Atenção"));
+        return;
+    }
+    // The values as the grid shows them (typed prices and their margins).
+    QList<LinhaListaRemarcacao> linhas = m_linhas;
+    for (int l = 0; l < SgDados->rowCount() && l < linhas.size(); ++l) {
+        linhas[l].alterado = numeroCelula(SgDados, l, CAlterado);
+        linhas[l].margem = numeroCelula(SgDados, l, CMargem);
+    }
+    TfrmRelItensRemarcacao rel(linhas);
     rel.Preview();
 }
 

@@ -47,6 +47,7 @@ public:
     QTableWidget* SgDados;
     QLabel* lblTotal;
     QLabel* pnlMargemNegativa;
+    QPushButton* btnImprimirLista;
     QPushButton* btnSair;
 
     void PesquisaRemarcacoes();
@@ -57,6 +58,7 @@ public:
     void MarcaLinha(int linha); // a click on the mark column
     void RecalculaMargem(int linha);
     void ImprimeRemarcacoes();
+    void ImprimeLista();
     QString ListaItens;
 
 protected:
@@ -67,6 +69,7 @@ private:
     void defineMarca(int linha, bool marcada);
     bool marcada(int linha) const;
     QList<int> m_codigosFiltro;
+    QList<LinhaListaRemarcacao> m_linhas; // the rows of the last build
 };
 
 } // namespace zv::precos

@@ -20,7 +20,7 @@ QList<LinhaListaRemarcacao> montaListaRemarcacao(const QSqlDatabase& db, const F
     static const char* const pendente[] = {"(P.vlPreco <> P.vlPrecoNovo)", "(P.vlAtacado <> P.vlAtacadoNovo)",
                                            "(P.nrCustoFinal_V <> P.nrCustoFinal_V_Antes)",
                                            "(P.nrCustoFinal_A <> P.nrCustoFinal_A_Antes)"};
-    QString sql = QStringLiteral("SELECT P.cdProduto FROM Produto P INNER JOIN Grupo G ON P.cdGrupo = G.cdGrupo "
+    QString sql = QStringLiteral("SELECT P.cdProduto, G.nmGrupo FROM Produto P INNER JOIN Grupo G ON P.cdGrupo = G.cdGrupo "
                                  "WHERE P.dsAtivo = 'S' AND (%1 OR (P.vlCompra_Antes IS NOT NULL AND P.tipoComposicao = 1 "
                                  "AND P.vlCompra <> P.vlCompra_Antes))")
                       .arg(QLatin1String(pendente[std::clamp(f.modo, 0, 3)]));
@@ -52,19 +52,20 @@ QList<LinhaListaRemarcacao> montaListaRemarcacao(const QSqlDatabase& db, const F
     for (const auto& [nome, valor] : valores)
         q.param(nome, valor);
     q.executa();
-    QList<int> codigos;
+    QList<std::pair<int, QString>> codigos;
     while (q.proxima())
-        codigos << q.valor(0).toInt();
+        codigos.append({q.valor(0).toInt(), q.valor(1).toString()});
 
     const bool atacado = remarcaAtacado(f.modo);
     QList<LinhaListaRemarcacao> r;
-    for (int codigo : codigos) {
+    for (const auto& [codigo, grupo] : codigos) {
         const std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(codigo);
         if (!p)
             continue;
         LinhaListaRemarcacao l;
         l.cdProduto = codigo;
         l.descricao = p->descricao();
+        l.grupo = grupo;
         l.markup = atacado ? p->ValorMarkupA() : p->ValorMarkupV();
         l.compraAntes = p->vlCompra_Antes();
         l.custoAntes = atacado ? p->nrCustoFinal_A_Antes() : p->nrCustoFinal_V_Antes();

@@ -27,6 +27,7 @@ struct FiltroListaRemarcacao {
 struct LinhaListaRemarcacao {
     int cdProduto = 0;
     QString descricao;
+    QString grupo;
     double markup = 0;
     double compraAntes = 0;
     double custoAntes = 0;

@@ -193,10 +193,11 @@ TfrmTabelaPreco::TfrmTabelaPreco(QWidget* parent)
 
     edtCdProduto->installEventFilter(this);
     edtNovoAtacado->installEventFilter(this);
+    // Opening: fields locked, every record button off until a table is shown on the data page.
+    editando(false);
     botoesNavegacao(false);
     for (QPushButton* b : {btnNovo, btnAlterar, btnSalvar, btnCancelar, btnExcluir})
         b->setEnabled(false);
-    editando(false);
 
     connect(edtFiltro, &QLineEdit::textChanged, this, [this] {
         try {

@@ -11,6 +11,7 @@
 #include "TestePrecos.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -54,6 +55,7 @@ TEST_F(TelasPrecos, CadaItemAbreSuaTela)
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->objectName(), QString::fromLatin1(c.objeto));
         EXPECT_EQ(t->windowTitle(), QString::fromUtf8(c.titulo));
+        t->resize(t->sizeHint()); // the test's main window is never shown: its area would squeeze the screen
         zv::teste::foto(t, QString::fromLatin1(c.objeto) + QStringLiteral(".png"));
         fecha(QString::fromLatin1(c.item));
     }
@@ -114,7 +116,10 @@ TEST_F(TelasPrecos, DesativarSoAtacadoNaoAnunciaSucesso)
     t->DesativaPromocoes();
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Promoção desativada com sucesso!")));
     EXPECT_EQ(um(QStringLiteral("SELECT dsPromocao FROM ItePromocao WHERE cdProduto = 2")).toString(), QStringLiteral("S"));
-    zv::teste::foto(t, QStringLiteral("FrmCdDesconto_consulta.png"));
+    // The pages (the test's main window is never shown, so the screen's own window stays squeezed).
+    zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_consulta.png"));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_agendamento.png"));
 }
 
 // The re-marking screen lists the pending products with their margins, and "&Remarcar" writes
@@ -142,6 +147,10 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     EXPECT_EQ(t->SgDados->rowCount(), 0); // rebuilt: nothing pending any more
     t->PageControl1->setCurrentWidget(t->tsRemarcacoes);
     zv::teste::processa();
+    // The record carries the server's moment (PostgreSQL's own clock is not the test's).
+    const QDate dia = zv::db::momentoDe(um(QStringLiteral("SELECT data FROM Remarcacao"))).date();
+    t->dtpFim->setDate(dia);
+    t->dtpInicio->setDate(dia);
     EXPECT_EQ(t->sgRemarcacao->rowCount(), 1);
     zv::teste::foto(t, QStringLiteral("frmInformarRemarcacao.png"));
     delete t;
