@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QAction>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +116,27 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
                    QStringLiteral("Descrição"), QStringLiteral("P. varejo"), QStringLiteral("Promoção"), QStringLiteral("P. Atacado"),
                    QStringLiteral("Promoção"), QStringLiteral("Estoque"), QStringLiteral("Fornecedor"), QStringLiteral("Prateleira"),
                    QStringLiteral("Unidade"), QStringLiteral("Embalagem"), QStringLiteral("Grupo"), QStringLiteral("Peso")});
+
+    // The search modes from the keyboard (the pop-up menu of the list page) and F8 to clear the text.
+    static const char* const modos[][2] = {{"Codigo1", "Código"}, {"Descricao1", "Descrição"}, {"CodigoBarras1", "Código de Barras"},
+                                           {"Referencia1", "Referência"}, {"DescricaoContendo1", "Descrição Contendo"}};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = PopupMenu1->addAction(QString::fromUtf8(modos[i][1]));
+        a->setObjectName(QString::fromLatin1(modos[i][0]));
+        a->setShortcut(QKeySequence(Qt::Key_F2 + i));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, zv::guardado(this, [this, i] {
+            CmbConsulta->setCurrentIndex(i);
+            CmbConsultaClick();
+        }));
+    }
+    QAction* limpa = PopupMenu1->addAction(QStringLiteral("Limpa texto para pesquisa"));
+    limpa->setObjectName(QStringLiteral("LimpaTexto1"));
+    limpa->setShortcut(QKeySequence(Qt::Key_F8));
+    limpa->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(limpa);
+    connect(limpa, &QAction::triggered, this, [this] { edtConsulta->clear(); });
 
     // Scheduling page: filters, the entry boxes and the scheduling grid below the product list.
     auto* g = qobject_cast<QGridLayout*>(PnlMdConsulta->layout());
