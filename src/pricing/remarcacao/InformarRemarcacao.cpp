@@ -10,6 +10,7 @@
 #include "frame/session/ColunasConfiguracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
+#include "frame/shell/Principal.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
@@ -552,6 +553,11 @@ void TfrmInformarRemarcacao::ImprimeLista()
 
 bool TfrmInformarRemarcacao::eventFilter(QObject* o, QEvent* e)
 {
+    // Enter marks rows while the grid has the focus: the program's Enter-as-Tab step is off then.
+    if (o == SgDados && e->type() == QEvent::FocusIn)
+        TFormPrincipal::NaoProcessaMsg();
+    else if (o == SgDados && e->type() == QEvent::FocusOut)
+        TFormPrincipal::ProcessaMsg();
     if (o == SgDados && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

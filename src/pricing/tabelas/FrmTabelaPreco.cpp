@@ -8,6 +8,7 @@
 #include "frame/session/ColunasConfiguracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
+#include "frame/shell/Principal.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
@@ -267,6 +268,12 @@ TfrmTabelaPreco::TfrmTabelaPreco(QWidget* parent)
 
 bool TfrmTabelaPreco::eventFilter(QObject* o, QEvent* e)
 {
+    // Enter in the product code and the wholesale price has its own meaning there: the program's
+    // Enter-as-Tab step is off while they have the focus.
+    if ((o == edtCdProduto || o == edtNovoAtacado) && e->type() == QEvent::FocusIn)
+        TFormPrincipal::NaoProcessaMsg();
+    else if ((o == edtCdProduto || o == edtNovoAtacado) && e->type() == QEvent::FocusOut)
+        TFormPrincipal::ProcessaMsg();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

@@ -156,4 +156,43 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     delete t;
 }
 
+// Adding a product at a discount needs tag 613 (and 615 above the maximum discount). With sales
+// below the final cost blocked, a table whose price is under a product's final cost is
+// saved only by a user with tag 631; a saved table keeps its product at the typed prices.
+TEST_F(TelasPrecos, TabelaAbaixoDoCustoPedeLiberacao)
+{
+    sql(QStringLiteral("UPDATE Configuracao SET BloquearVendaAbaixoDoCustoFinal = 1"));
+    sql(QStringLiteral("UPDATE Produto SET nrCustoFinal_v = 9, nrCustoFinal_a = 8 WHERE cdProduto = 1"));
+    for (bool liberado : {false, true}) {
+        SCOPED_TRACE(liberado ? "with 631" : "without 631");
+        EstadoLogin().limpaPermissoes();
+        m_linhas = 0;
+        permite(613);
+        permite(615); // the prices are a discount above the configured maximum
+        if (liberado)
+            permite(631);
+        auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("VNA"));
+        ASSERT_NE(t, nullptr);
+        pagina(t->PageControl1, t->tsDados);
+        t->Novo();
+        t->edtNome->setText(QStringLiteral("PROMO ATACADO"));
+        t->edtCdProduto->setText(QStringLiteral("1"));
+        t->edtNovoVarejo->setText(QStringLiteral("8,50"));
+        t->edtNovoAtacado->setText(QStringLiteral("7,25"));
+        ASSERT_TRUE(t->AdicionaProduto());
+        mensagens().limpa();
+        t->Salvar();
+        const int tabelas = um(QStringLiteral("SELECT COUNT(*) FROM TabelaPreco")).toInt();
+        if (liberado) {
+            EXPECT_EQ(tabelas, 1);
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Operação realizada com sucesso")));
+            EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlAtacado FROM ItemTabelaPreco WHERE cdProduto = 1")).toDouble(), 7.25);
+        } else {
+            EXPECT_EQ(tabelas, 0);
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("AGUA está abaixo do custo final")));
+        }
+        fecha(QStringLiteral("MIPrecosporcliente"));
+    }
+}
+
 } // namespace
