@@ -9,6 +9,7 @@
 #include "receipt/RegistroRecebimento.h"
 #include "receivables/RegistroReceber.h"
 #include "reports/sales/RegistroRelVendas.h"
+#include "pricing/RegistroPrecos.h"
 #include "sales/RegistroVendas.h"
 #include "slips/RegistroBoletos.h"
 #include "frame/shell/Inicio.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     zv::fiscal::registraTelas();
     zv::posvenda::registraTelas();
     zv::relvendas::registraTelas();
+    zv::precos::registraTelas();
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

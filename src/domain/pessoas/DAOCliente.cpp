@@ -4,6 +4,7 @@
 #include "frame/data/DModulo.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 #include "domain/pessoas/NegFator.h"
 #include "frame/session/Configuracao.h"
 #include "frame/util/FuncoesTexto.h"
@@ -268,4 +269,10 @@ zv::Currency TDAOCliente::GetValorLiquidoComprasCliente(const QDateTime& dtInici
 
     const zv::Currency liquido = pagas - fora;
     return liquido < zv::Currency() ? zv::Currency() : liquido;
+}
+
+void TDAOCliente::DesvinculaTabelaPreco(zv::db::Transacao& t, int cdTabelaPreco)
+{
+    zv::db::executa(t.db(), QStringLiteral("UPDATE Cliente SET cdTabelaPreco = NULL WHERE cdTabelaPreco = :tabela"),
+                    {{"tabela", cdTabelaPreco}});
 }

@@ -8,6 +8,10 @@
 #include <QString>
 #include <optional>
 
+namespace zv::db {
+class Transacao;
+}
+
 // Data access of the customers (Pessoa with role "C" and its Cliente row): what the sale,
 // pre-sale, slip, loyalty and search screens ask about a customer.
 class TDAOCliente {
@@ -51,4 +55,7 @@ public:
     // the items of products kept out of the loyalty scheme; never below 0.
     static zv::Currency GetValorLiquidoComprasCliente(const QDateTime& dtInicial, const QDateTime& dtFinal,
                                                       const TCliente& cliente);
+    // Every customer linked to the price table loses the link (cdTabelaPreco NULL), in the
+    // caller's open transaction.
+    static void DesvinculaTabelaPreco(zv::db::Transacao& t, int cdTabelaPreco);
 };

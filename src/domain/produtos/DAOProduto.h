@@ -190,4 +190,36 @@ public:
                                const QList<QPair<int, double>>& contabil);
     static bool updateProdutoNCMAliquotaICMS(const TDOMProduto& produto);
     static void RemoverComposicaoDoProduto(int cdproduto);
+
+    // ---- sale prices: bulk rise, promotions and re-marking (DAOProdutoPrecosVenda.cpp) ----
+    // Each runs in the caller's open transaction and refuses (zv::Erro naming the field) a price
+    // that is not a finite number within the money range before its statement runs.
+    // The new prices of a bulk rise; a price left empty is not written. With `remarcacao` the
+    // sale prices go only into the pending columns (vlPrecoNovo, vlAtacadoNovo), otherwise into
+    // the pending and the in-force columns alike; dtAlteracao := `data`.
+    struct TAumentoPreco {
+        int cdProduto = 0;
+        std::optional<double> compra;
+        std::optional<double> varejo;
+        std::optional<double> atacado;
+    };
+    static void GravaAumentoPreco(zv::db::Transacao& t, const TAumentoPreco& a, bool remarcacao, const QDate& data);
+    // The promotion row as scheduled (flag "N") with these prices and dates; `alteracao` valid
+    // also marks the product changed on that day and active again.
+    static void AgendaPromocao(zv::db::Transacao& t, int cdProduto, double varejo, double atacado, const QDate& inicio,
+                               const QDate& fim, const QDate& alteracao = {});
+    // A scheduled promotion ("N") starts now: flag "S", start `hoje`. False when the row was not scheduled.
+    static bool AtivaPromocao(zv::db::Transacao& t, int cdProduto, const QDate& hoje);
+    // A running promotion with a retail price ends now (prices 0, no dates, flag "N"). False
+    // when the row was not running or has no retail promotional price (nothing changed).
+    static bool DesativaPromocao(zv::db::Transacao& t, int cdProduto);
+    // The promotion row as XML (<Root><row><column>value</column>...</row></Root>, null columns
+    // left out); empty when the product has no row.
+    static QString PromocaoXml(const QSqlDatabase& db, int cdProduto);
+    // A re-marking puts `preco` into force on one side (retail, or wholesale with `atacado`): the
+    // price in force and the pending price both take it, and the final cost at the re-marking
+    // becomes `custoFinalAntes`.
+    static void GravaPrecoRemarcado(zv::db::Transacao& t, int cdProduto, bool atacado, double preco, double custoFinalAntes);
+    // The undo of a re-marking: both prices in force back to the given ones (pending untouched).
+    static void RestauraPrecosEmVigor(zv::db::Transacao& t, int cdProduto, double varejo, double atacado);
 };

@@ -77,7 +77,7 @@ const std::vector<PaginaFonte>& fonte()
             {833, "Saldos do Cofre", "I", Nada, 32}, {834, "Suprimentos ou Sangrias", "N I", Nada, 32},
             {835, "Lançamentos no Cofre", "N I", Nada, 32}, {836, "Fechamento diário", "", Nada, 32},
             {253, "Crédito de Cliente", "N A E"}, {251, "Entrega de Produtos", "A E I"},
-            {252, "Carregar Caminhão", ""}, {813, "Remarcação de Preços", ""}, {823, "Chamados Técnicos", NAEI},
+            {252, "Carregar Caminhão", ""}, {813, "Remarcação de Preços", "A"}, {823, "Chamados Técnicos", NAEI},
             {20, "Conferência de Produtos", "N(T) A(T) E(T) I(T)", Oculto}, {623, "Confronto com xml", "", Oculto},
             {624, "Fechar conferência", "", Oculto}, {625, "Imprimir Romaneio", "", Oculto},
             {626, "No relatório exibir quantidade da Nota Fiscal", "", Oculto},
@@ -108,7 +108,7 @@ const std::vector<PaginaFonte>& fonte()
         {"TbSUti", "Utilitários", {
             {51, "Senhas", "N A E"}, {52, "Configurações do sistema", "A"},
             {62, "Executar script SQL no banco de dados", "", Nada, 52}, {470, "Manutenção dos cadastros", "E"},
-            {863, "Tabela de Preços", NAEI}, {53, "Aumento de preços", ""}, {54, "Promoções", ""},
+            {863, "Tabela de Preços", NAEI}, {53, "Aumento de preços", "A"}, {54, "Promoções", "N A"},
             {57, "Calcula estoque minimo...", ""}, {58, "Cadastro de similares", "A E"}, {55, "Atualiza Filiais", ""},
             {56, "Backup", ""}, {50, "Meta dos Vendedores", NAEI}, {59, "Envio de Backup", ""},
             {60, "Carta de Correção", ""}, {61, "Gerar XML de Distribuição", ""},

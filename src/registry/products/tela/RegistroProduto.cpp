@@ -1,6 +1,7 @@
 #include "products/tela/RegistroProduto.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/LinhaXml.h"
 #include "platform/db/Transacao.h"
 #include "domain/produtos/NumerosProduto.h"
 #include "domain/produtos/DAOProduto.h"
@@ -241,14 +242,6 @@ bool colunaDeBusca(const QString& nome)
     return false;
 }
 
-QString declarada(const QString& nome)
-{
-    for (const QString& c : colunasDeclaradas())
-        if (c.compare(nome, Qt::CaseInsensitive) == 0)
-            return c;
-    return nome;
-}
-
 } // namespace
 
 // --- Per-field rules ---
@@ -438,24 +431,7 @@ QString snapshotXml(const QSqlDatabase& db, int cdProduto)
     q.executa({{"CDPRODUTO", cdProduto}});
     if (!q.proxima())
         return {};
-    const QSqlRecord r = q.registro();
-    QString xml = QStringLiteral("<Root><row>");
-    for (int i = 0; i < r.count(); ++i) {
-        const QString nome = declarada(r.fieldName(i));
-        if (r.isNull(i) || colunaDeBusca(nome))
-            continue;
-        QString valor;
-        const QVariant v = r.value(i);
-        switch (v.typeId()) {
-        case QMetaType::QDate: valor = v.toDate().toString(Qt::ISODate); break;
-        case QMetaType::QDateTime: valor = v.toDateTime().toString(Qt::ISODate); break;
-        case QMetaType::Double: valor = QString::number(v.toDouble(), 'g', 15); break;
-        default: valor = v.toString(); break;
-        }
-        xml += QLatin1Char('<') + nome + QLatin1Char('>') + valor.toHtmlEscaped() + QStringLiteral("</") + nome + QLatin1Char('>');
-    }
-    xml += QStringLiteral("</row></Root>");
-    return xml;
+    return zv::db::linhaXml(q.registro(), colunasDeclaradas(), colunaDeBusca);
 }
 
 } // namespace zv::cadprodutos

@@ -1,0 +1,26 @@
+#pragma once
+#include "frame/store/Remarcacao.h"
+
+namespace zv::db {
+class Transacao;
+}
+
+// The store of the price re-markings (Remarcacao with its ItemRemarcacao rows), the only writer of
+// both tables; the product prices it puts into force go through TDAOProduto. Each operation runs
+// in one transaction on the calling thread's connection, joining the caller's when one is open,
+// so a failure part-way leaves nothing of it.
+class TDAORemarcacao {
+public:
+    // Records the re-marking and puts its new prices into force on the side `opcao` selects (0
+    // and 2 retail, 1 and 3 wholesale; any other value writes the record only): the price in force
+    // and the pending price take the item's new price, the final cost at the re-marking the
+    // item's. Stores the new code in remarcacao.codigo; an empty item list writes nothing.
+    static void SalvarRemarcacao(TRemarcacao& remarcacao, int opcao);
+    // Undoes the re-marking with the highest code as far as its products still carry its new
+    // prices (pending retail and wholesale both equal to the item's new ones): their prices in
+    // force go back to the item's old ones and those items are deleted; the header goes with its
+    // last item. Answers how many products were restored (0: nothing changed).
+    static int CancelarUltimaRemarcacao();
+    // One re-marking (no operator) of every product pending on either side, saved in mode 2.
+    static void RemarcarTodosProdutosEmAberto();
+};

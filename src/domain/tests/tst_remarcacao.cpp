@@ -1,0 +1,173 @@
+// The re-marking store: a save puts the new prices into force with its record in one
+// transaction; the undo restores only the products that still carry the re-marking's prices,
+// deletes only their items and answers how many it restored.
+#include "domain/produtos/NEGRemarcacao.h"
+#include "platform/core/Currency.h"
+#include "TesteDominio.h"
+
+#include <gtest/gtest.h>
+
+using zv::Currency;
+using zv::teste::TesteDominio;
+
+namespace {
+
+Currency r(double v) { return Currency::paraQuatroCasas(v); }
+
+class Remarcacao : public TesteDominio {
+protected:
+    // A product with its prices in force and pending.
+    void produto(int cd, double varejo, double varejoNovo, double atacado, double atacadoNovo)
+    {
+        insere("Produto", {{"cdProduto", cd}, {"nmProduto", QStringLiteral("PRODUTO %1").arg(cd)}, {"vlPreco", varejo},
+                           {"vlPrecoNovo", varejoNovo}, {"vlAtacado", atacado}, {"vlAtacadoNovo", atacadoNovo}});
+    }
+    // A retail re-marking of the products to their pending retail prices, as the screen builds it.
+    TRemarcacao varejo(const QList<int>& codigos)
+    {
+        TRemarcacao rem;
+        rem.setcdOperador(7);
+        QList<TItemRemarcacao> itens;
+        for (int cd : codigos) {
+            TItemRemarcacao i;
+            i.setcodigoProduto(cd);
+            i.setprecoVarejoAntigo(r(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble()));
+            i.setprecoVarejoNovo(r(um(QStringLiteral("SELECT vlPrecoNovo FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble()));
+            const Currency atacado = r(um(QStringLiteral("SELECT vlAtacado FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble());
+            i.setprecoAtacadoAntigo(atacado);
+            i.setprecoAtacadoNovo(atacado);
+            i.setnrCustoFinal_V_Antes(3.5);
+            itens << i;
+        }
+        rem.setitens(itens);
+        return rem;
+    }
+    // "in force/pending" retail and wholesale of a product.
+    QString precos(int cd)
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT vlPreco, vlPrecoNovo, vlAtacado, vlAtacadoNovo FROM Produto WHERE cdProduto = :c"));
+        q.executa({{"c", cd}});
+        q.proxima();
+        return QStringLiteral("%1/%2 %3/%4")
+            .arg(q.valor(0).toDouble())
+            .arg(q.valor(1).toDouble())
+            .arg(q.valor(2).toDouble())
+            .arg(q.valor(3).toDouble());
+    }
+    int linhas(const char* tabela) { return um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt(); }
+};
+
+TEST_F(Remarcacao, SalvarPoeOsPrecosEmVigorComOSeuRegistro)
+{
+    produto(1, 10, 12, 9, 9.5);
+    produto(2, 20, 21.5, 18, 18);
+    TRemarcacao rem = varejo({1, 2});
+    TNEGRemarcacao::SalvarRemarcacao(rem, 0);
+
+    EXPECT_GT(rem.codigo(), 0);
+    EXPECT_EQ(precos(1), QStringLiteral("12/12 9/9.5")); // wholesale stays pending
+    EXPECT_EQ(precos(2), QStringLiteral("21.5/21.5 18/18"));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdOperador FROM Remarcacao WHERE codigo = :c"), {{"c", rem.codigo()}}).toInt(), 7);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrCustoFinal_v_antes FROM Produto WHERE cdProduto = 1")).toDouble(), 3.5);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ItemRemarcacao WHERE codigoRemarcacao = :c"), {{"c", rem.codigo()}}).toInt(), 2);
+
+    // Nothing to re-mark: nothing written, the code untouched.
+    TRemarcacao vazia;
+    TNEGRemarcacao::SalvarRemarcacao(vazia, 0);
+    EXPECT_EQ(vazia.codigo(), 0);
+    EXPECT_EQ(linhas("Remarcacao"), 1);
+}
+
+// A failure while writing the record (here its items are refused) leaves no header, item or price.
+TEST_F(Remarcacao, FalhaNoMeioNaoDeixaNada)
+{
+    produto(1, 10, 12, 9, 9);
+    produto(2, 20, 22, 18, 18);
+    produto(3, 30, 33, 27, 27);
+    recusa(QStringLiteral("ItemRemarcacao"), QStringLiteral("INSERT"));
+    TRemarcacao rem = varejo({1, 2, 3});
+    EXPECT_THROW(TNEGRemarcacao::SalvarRemarcacao(rem, 0), zv::Erro);
+    EXPECT_EQ(linhas("Remarcacao"), 0);
+    EXPECT_EQ(linhas("ItemRemarcacao"), 0);
+    EXPECT_EQ(precos(1), QStringLiteral("10/12 9/9"));
+    EXPECT_EQ(precos(2), QStringLiteral("20/22 18/18"));
+}
+
+// After a re-marking of three products, later price changes (a goods receipt) touch some of them;
+// the undo restores the others, deletes only their items and says how many.
+TEST_F(Remarcacao, CancelarRestauraSoOsProdutosQueAindaTemOsPrecosDela)
+{
+    struct Caso {
+        const char* nome;
+        QList<int> alteradosDepois; // their pending retail price changed after the re-marking
+        int restaurados;
+        int itensQueFicam;
+        bool cabecalhoFica;
+    } casos[] = {
+        {"none changed since", {}, 3, 0, false},
+        {"one re-priced by a receipt", {2}, 2, 1, true},
+        {"all re-priced", {1, 2, 3}, 0, 3, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM ItemRemarcacao"));
+        sql(QStringLiteral("DELETE FROM Remarcacao"));
+        sql(QStringLiteral("DELETE FROM Produto"));
+        produto(1, 10, 12, 9, 9);
+        produto(2, 20, 22, 18, 18);
+        produto(3, 30, 33, 27, 27);
+        TRemarcacao rem = varejo({1, 2, 3});
+        TNEGRemarcacao::SalvarRemarcacao(rem, 0);
+        for (int cd : c.alteradosDepois)
+            sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 50 WHERE cdProduto = :c"), {{"c", cd}});
+
+        EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), c.restaurados);
+        for (int cd : {1, 2, 3}) {
+            const bool mudou = c.alteradosDepois.contains(cd);
+            const double antes = cd * 10;
+            const double remarcado = cd == 1 ? 12 : cd == 2 ? 22 : 33;
+            const double vigor = um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble();
+            // Restored products are back to the old price and pending again; the others keep the
+            // re-marked price.
+            EXPECT_DOUBLE_EQ(vigor, mudou ? remarcado : antes) << cd;
+            EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ItemRemarcacao WHERE codigoProduto = :c"), {{"c", cd}}).toInt(),
+                      mudou ? 1 : 0)
+                << cd;
+        }
+        EXPECT_EQ(linhas("ItemRemarcacao"), c.itensQueFicam);
+        EXPECT_EQ(linhas("Remarcacao"), c.cabecalhoFica ? 1 : 0);
+    }
+    // With no re-marking left nothing happens.
+    sql(QStringLiteral("DELETE FROM ItemRemarcacao"));
+    sql(QStringLiteral("DELETE FROM Remarcacao"));
+    EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), 0);
+}
+
+// Two successive re-markings of one product: the undo gives back the first one's price.
+TEST_F(Remarcacao, CancelarDesfazSoAUltima)
+{
+    produto(1, 10, 12, 9, 9);
+    TRemarcacao primeira = varejo({1});
+    TNEGRemarcacao::SalvarRemarcacao(primeira, 0);
+    sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 14 WHERE cdProduto = 1"));
+    TRemarcacao segunda = varejo({1});
+    TNEGRemarcacao::SalvarRemarcacao(segunda, 0);
+    EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), 1);
+    EXPECT_EQ(precos(1), QStringLiteral("12/14 9/9"));
+    EXPECT_EQ(linhas("Remarcacao"), 1);
+}
+
+TEST_F(Remarcacao, RemarcarTodosOsPendentes)
+{
+    produto(1, 10, 12, 9, 9.5);
+    produto(2, 20, 20, 18, 18);
+    produto(3, 30, 30, 27, 28);
+    TNEGRemarcacao::RemarcarTodosProdutosEmAberto();
+    // Retail into force; a wholesale-only pending product is recorded and keeps its wholesale pending.
+    EXPECT_EQ(precos(1), QStringLiteral("12/12 9/9.5"));
+    EXPECT_EQ(precos(3), QStringLiteral("30/30 27/28"));
+    EXPECT_EQ(linhas("ItemRemarcacao"), 2);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ItemRemarcacao WHERE codigoProduto = 2")).toInt(), 0);
+}
+
+} // namespace

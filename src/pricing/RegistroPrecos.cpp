@@ -1,0 +1,21 @@
+#include "pricing/RegistroPrecos.h"
+
+#include "frame/shell/RegistroTelas.h"
+#include "pricing/alteracoes/FrmRelAlteracaoPreco.h"
+#include "pricing/aumento/FrmAumento.h"
+#include "pricing/promocoes/CdDesconto.h"
+#include "pricing/remarcacao/InformarRemarcacao.h"
+#include "pricing/tabelas/FrmTabelaPreco.h"
+
+namespace zv::precos {
+
+void registraTelas()
+{
+    registraTela(QStringLiteral("Promoes1"), [](QWidget* pai) { return new TFrmCdDesconto(pai); });
+    registraTela(QStringLiteral("miRemarcacaoPreco"), [](QWidget* pai) { return new TfrmInformarRemarcacao(pai); });
+    registraTela(QStringLiteral("MIPrecosporcliente"), [](QWidget* pai) { return new TfrmTabelaPreco(pai); });
+    registraTela(QStringLiteral("miPrecosAlterados"), [](QWidget* pai) { return new TfrmRelAlteracaoPreco(pai); });
+    registraTela(QStringLiteral("MiAumento"), [](QWidget* pai) { return new TFrmAumento(pai); });
+}
+
+} // namespace zv::precos

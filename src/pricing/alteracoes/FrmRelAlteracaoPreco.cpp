@@ -1,0 +1,162 @@
+#include "pricing/alteracoes/FrmRelAlteracaoPreco.h"
+
+#include "pricing/alteracoes/ConsultaAlteracaoPreco.h"
+#include "pricing/alteracoes/RelAlteracaoPreco.h"
+
+#include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv::precos {
+
+TfrmRelAlteracaoPreco::TfrmRelAlteracaoPreco(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("frmRelAlteracaoPreco"));
+    setWindowTitle(QStringLiteral("Preços alterados no período"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(RotuloTela(QStringLiteral("Relatório de Preços Alterados"), this, true));
+    auto* g = new QGridLayout;
+    dtpDTinicial = CampoDataTela(this, "dtpDTinicial");
+    dtpDTfinal = CampoDataTela(this, "dtpDTfinal");
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(RotuloCampo(this, "lblAlterados", QStringLiteral("Alterados de"), dtpDTinicial));
+    periodo->addWidget(dtpDTinicial);
+    periodo->addWidget(RotuloTela(QStringLiteral("a"), this));
+    periodo->addWidget(dtpDTfinal);
+    periodo->addStretch();
+    g->addLayout(periodo, 0, 0, 1, 3);
+    CBCliente = new QComboBox(this);
+    CBCliente->setObjectName(QStringLiteral("CBCliente"));
+    cbxCod = new QLineEdit(this);
+    cbxCod->setObjectName(QStringLiteral("cbxCod"));
+    cbxCod->setMaximumWidth(80);
+    AplicaFiltro(cbxCod, Filtro::SoDigito);
+    g->addWidget(RotuloCampo(this, "lblFuncionario", QStringLiteral("Funcionário (Operador)"), CBCliente), 1, 0);
+    g->addWidget(CBCliente, 1, 1);
+    g->addWidget(cbxCod, 1, 2);
+    CbxGrupo = new QComboBox(this);
+    CbxGrupo->setObjectName(QStringLiteral("CbxGrupo"));
+    g->addWidget(RotuloCampo(this, "lblGrupo", QStringLiteral("Pesquisar por Grupo:"), CbxGrupo), 2, 0);
+    g->addWidget(CbxGrupo, 2, 1, 1, 2);
+    CbxOrdenar = new QComboBox(this);
+    CbxOrdenar->setObjectName(QStringLiteral("CbxOrdenar"));
+    CbxOrdenar->addItems({QStringLiteral("CÓDIGO"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("GRUPO")});
+    CbxOrdenar->setCurrentIndex(1);
+    g->addWidget(RotuloCampo(this, "lblOrdenar", QStringLiteral("Ordenar por:"), CbxOrdenar), 3, 0);
+    g->addWidget(CbxOrdenar, 3, 1);
+    raiz->addLayout(g);
+    auto* grupos = new QHBoxLayout;
+    rgAumento = new TGrupoOpcoes(QStringLiteral("rgAumento"), QStringLiteral("Aumento no preço de:"),
+                                 {QStringLiteral("Compra"), QStringLiteral("Atacado"), QStringLiteral("Varejo"),
+                                  QStringLiteral("Atacado ou Varejo"), QStringLiteral("Atacado ou Varejo ou Compra"),
+                                  QStringLiteral("Atacado e Varejo"), QStringLiteral("Atacado e Varejo e Compra"), QStringLiteral("Nenhum")},
+                                 this, Qt::Vertical);
+    rgBaixa = new TGrupoOpcoes(QStringLiteral("rgBaixa"), QStringLiteral("Baixa no preço de:"),
+                               {QStringLiteral("Compra"), QStringLiteral("Atacado"), QStringLiteral("Varejo"),
+                                QStringLiteral("Atacado ou Varejo"), QStringLiteral("Atado ou Varejo ou Compra"),
+                                QStringLiteral("Atacado e Varejo"), QStringLiteral("Atacado e Varejo e Compra"), QStringLiteral("Nenhum")},
+                               this, Qt::Vertical);
+    rgAumento->setItemIndex(2);
+    rgBaixa->setItemIndex(2);
+    grupos->addWidget(rgAumento);
+    grupos->addWidget(rgBaixa);
+    raiz->addLayout(grupos);
+    btnImprimir = BotaoTela(this, "btnImprimir", QStringLiteral("&Imprimir"));
+    btnSair = BotaoTela(this, "btnSair", QStringLiteral("Sai&r"));
+    raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
+
+    const QDate hoje = zv::db::Relogio::dataExecucao();
+    dtpDTinicial->setDate(hoje);
+    dtpDTfinal->setDate(hoje);
+    CBCliente->addItem(QStringLiteral("<<Todos>>"));
+    m_codigos << -1;
+    for (const FuncionarioAlteracao& f : funcionariosAtivos(db())) {
+        CBCliente->addItem(f.nome);
+        m_codigos << f.codigo;
+    }
+    for (const TCodigoNome& gr : TDAOLojaConsultas::getGrupos())
+        CbxGrupo->addItem(gr.nome + QStringLiteral(" | ") + QString::number(gr.codigo));
+    CbxGrupo->addItem(QStringLiteral("<<TODOS>>"));
+    CbxGrupo->setCurrentIndex(CbxGrupo->count() - 1);
+
+    const auto atualizaBotao = [this] { btnImprimir->setEnabled(!(rgAumento->ItemIndex() == 7 && rgBaixa->ItemIndex() == 7)); };
+    connect(rgAumento, &TGrupoOpcoes::clicado, this, atualizaBotao);
+    connect(rgBaixa, &TGrupoOpcoes::clicado, this, atualizaBotao);
+    connect(CBCliente, &QComboBox::activated, this, [this](int i) {
+        cbxCod->setText(i > 0 && i < m_codigos.size() ? QString::number(m_codigos[i]) : QString());
+    });
+    connect(cbxCod, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { CodigoDigitado(); }));
+    connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { Imprimir(); }));
+    connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    cria();
+}
+
+void TfrmRelAlteracaoPreco::CodigoDigitado()
+{
+    if (cbxCod->text().isEmpty())
+        return;
+    const int i = m_codigos.indexOf(cbxCod->text().toInt());
+    if (i <= 0) {
+        zv::mensagens().avisa(QStringLiteral("Funcionário não encontrado"));
+        CBCliente->setCurrentIndex(0);
+        cbxCod->clear();
+        return;
+    }
+    CBCliente->setCurrentIndex(i);
+}
+
+bool TfrmRelAlteracaoPreco::imprimeUm(int escolha, bool aumento)
+{
+    FiltroAlteracaoPreco f;
+    f.escolha = escolha;
+    f.aumento = aumento;
+    f.inicio = dtpDTinicial->date();
+    f.fim = dtpDTfinal->date();
+    f.cdPessoa = m_codigos.value(CBCliente->currentIndex(), -1);
+    bool ok = false;
+    f.cdGrupo = CbxGrupo->currentText().contains(QLatin1Char('|')) ? PegaCampo(CbxGrupo->currentText(), QStringLiteral("|"), 2).trimmed().toInt(&ok) : -1;
+    if (!ok)
+        f.cdGrupo = -1;
+    f.ordem = CbxOrdenar->currentIndex();
+    const RelatorioAlteracaoPreco r = relatorioAlteracaoPreco(f);
+    const QString funcionario = CBCliente->currentText().toUpper();
+    const QString grupo = f.cdGrupo > 0 ? PegaCampo(CbxGrupo->currentText(), QStringLiteral(" | "), 1) : QStringLiteral("<<TODOS>>");
+    const QString periodo = f.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" e ") + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
+    TrelAlteracaoPreco rel(r, r.titulo + periodo + QStringLiteral(": ") + funcionario,
+                           QStringLiteral("Funcionário: ") + funcionario + QStringLiteral(",Grupo: ") + grupo);
+    if (!rel.temLinhas()) {
+        zv::mensagens().informa(r.semLinhas);
+        return false;
+    }
+    rel.Preview();
+    return true;
+}
+
+void TfrmRelAlteracaoPreco::Imprimir()
+{
+    if (rgAumento->ItemIndex() == 7 && rgBaixa->ItemIndex() == 7)
+        return;
+    btnImprimir->setEnabled(false);
+    if (rgAumento->ItemIndex() != 7)
+        imprimeUm(rgAumento->ItemIndex(), true);
+    if (rgBaixa->ItemIndex() != 7)
+        imprimeUm(rgBaixa->ItemIndex(), false);
+    btnImprimir->setEnabled(true);
+}
+
+} // namespace zv::precos

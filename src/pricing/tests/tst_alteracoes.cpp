@@ -1,0 +1,98 @@
+// The price-change history report's statements: which products each choice lists for rises and
+// falls, by period, employee and group.
+#include "pricing/alteracoes/ConsultaAlteracaoPreco.h"
+#include "TestePrecos.h"
+
+#include <gtest/gtest.h>
+
+using namespace zv::precos;
+
+namespace {
+
+const QDate Dia(2026, 3, 10);
+
+class AlteracoesPreco : public TestePrecos {
+protected:
+    void SetUp() override
+    {
+        TestePrecos::SetUp();
+        insere("Pessoa", {{"cdPessoa", 9}, {"nmPessoa", "ANA"}, {"Ser", "U"}, {"dsAtivo", "S"}});
+        for (int cd : {1, 2, 3, 4})
+            produto(cd, QStringLiteral("P%1").arg(cd), 10, 10, 10, cd == 4 ? 2 : 1);
+        // 1: retail up by ANA; 2: wholesale down by ANA, retail up without employee;
+        // 3: purchase up by ANA, outside the period; 4 (group 2): retail down by ANA.
+        historico(1, "Varejo", 10, 12, Dia, 9);
+        historico(2, "Atacado", 10, 8, Dia, 9);
+        historico(2, "Varejo", 10, 11, Dia, QVariant());
+        historico(3, "Compra", 10, 12, Dia.addDays(-30), 9);
+        historico(4, "Varejo", 10, 9, Dia.addDays(1), 9);
+    }
+    void historico(int cd, const char* tipo, double antigo, double novo, const QDate& data, const QVariant& pessoa)
+    {
+        const QString t = QString::fromLatin1(tipo);
+        if (um(QStringLiteral("SELECT COUNT(*) FROM AlteracaoPreco WHERE cdProduto = :c"), {{"c", cd}}).toInt() == 0)
+            insere("AlteracaoPreco", {{"cdProduto", cd}});
+        sql(QStringLiteral("UPDATE AlteracaoPreco SET vlPreco%1Antigo = :a, vlPreco%1Novo = :n, dtAlteracao%1 = :d, cdPessoa%1 = :p "
+                           "WHERE cdProduto = :c").arg(t),
+            {{"a", antigo}, {"n", novo}, {"d", data}, {"p", pessoa}, {"c", cd}});
+    }
+    QList<int> lista(int escolha, bool aumento, int pessoa = -1, int grupo = -1)
+    {
+        FiltroAlteracaoPreco f;
+        f.escolha = escolha;
+        f.aumento = aumento;
+        f.inicio = Dia;
+        f.fim = Dia.addDays(1);
+        f.cdPessoa = pessoa;
+        f.cdGrupo = grupo;
+        f.ordem = 0;
+        auto q = relatorioAlteracaoPreco(f).consulta.cria(db());
+        q->executa();
+        QList<int> r;
+        while (q->proxima())
+            r << q->valor(0).toInt();
+        return r;
+    }
+};
+
+TEST_F(AlteracoesPreco, CadaEscolhaListaSeusProdutos)
+{
+    struct Caso {
+        const char* nome;
+        int escolha;
+        bool aumento;
+        int pessoa;
+        int grupo;
+        QList<int> esperado;
+    } casos[] = {
+        {"retail rises (a change without employee is left out)", 2, true, -1, -1, {1}},
+        {"retail falls", 2, false, -1, -1, {4}},
+        {"retail falls of group 1", 2, false, -1, 1, {}},
+        {"wholesale falls", 1, false, -1, -1, {2}},
+        {"purchase rises outside the period", 0, true, -1, -1, {}},
+        {"wholesale or retail rises, with an employee-less change", 3, true, -1, -1, {1, 2}},
+        {"wholesale or retail rises by ANA", 3, true, 9, -1, {1, 2}},
+        {"wholesale and retail rises", 5, true, -1, -1, {}},
+        {"wholesale or retail or purchase falls", 4, false, -1, -1, {2, 4}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(lista(c.escolha, c.aumento, c.pessoa, c.grupo), c.esperado) << c.nome;
+}
+
+TEST_F(AlteracoesPreco, TitulosEMensagens)
+{
+    FiltroAlteracaoPreco f;
+    f.escolha = 2;
+    f.aumento = false;
+    RelatorioAlteracaoPreco r = relatorioAlteracaoPreco(f);
+    EXPECT_EQ(r.titulo, QStringLiteral("Produtos que sofreram BAIXA no preço de VAREJO entre "));
+    EXPECT_EQ(r.semLinhas, QStringLiteral("Não houve diminuição nos preços de varejo no período selecionado"));
+    EXPECT_TRUE(r.varejo && !r.atacado && !r.compra);
+    f.escolha = 6;
+    f.aumento = true;
+    r = relatorioAlteracaoPreco(f);
+    EXPECT_EQ(r.semLinhas, QStringLiteral("Não houve produto com aumento nos preços de ATACADO E VAREJO E COMPRA no período selecionado"));
+    EXPECT_TRUE(r.varejo && r.atacado && r.compra);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The pricing screens opened from their menu items: captions and components, and the writes they
+// start, each gated by the screen's write right.
+#include "pricing/RegistroPrecos.h"
+#include "pricing/aumento/FrmAumento.h"
+#include "pricing/alteracoes/FrmRelAlteracaoPreco.h"
+#include "pricing/promocoes/CdDesconto.h"
+#include "pricing/remarcacao/InformarRemarcacao.h"
+#include "pricing/tabelas/FrmTabelaPreco.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "TesteCadastroMenu.h"
+#include "TestePrecos.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace zv::precos;
+
+namespace {
+
+class TelasPrecos : public TesteCadastroMenu {
+protected:
+    void SetUp() override
+    {
+        TesteCadastroMenu::SetUp();
+        if (!TemTela(QStringLiteral("MiAumento")))
+            registraTelas();
+        precos_teste::semeia(db());
+        precos_teste::produto(db(), 1, QStringLiteral("AGUA"), 11.24, 10);
+        precos_teste::produto(db(), 2, QStringLiteral("SABAO"), 5, 4, 0, 2);
+        EstadoLogin().cdUsuario = QStringLiteral("9");
+    }
+};
+
+TEST_F(TelasPrecos, CadaItemAbreSuaTela)
+{
+    struct Caso {
+        const char* item;
+        int tag;
+        const char* objeto;
+        const char* titulo;
+    } casos[] = {
+        {"Promoes1", 54, "FrmCdDesconto", "Agendamento de promoções"},
+        {"MiAumento", 53, "FrmAumento", "Aumento de preços dos produtos"},
+        {"miPrecosAlterados", 417, "frmRelAlteracaoPreco", "Preços alterados no período"},
+        {"MIPrecosporcliente", 863, "frmTabelaPreco", "Tabela de Preços (utilizada na PRÉ-VENDA)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        QWidget* t = abreItem<QWidget>(c.item, c.tag, QStringLiteral("V"));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->objectName(), QString::fromLatin1(c.objeto));
+        EXPECT_EQ(t->windowTitle(), QString::fromUtf8(c.titulo));
+        t->resize(t->sizeHint()); // the test's main window is never shown: its area would squeeze the screen
+        zv::teste::foto(t, QString::fromLatin1(c.objeto) + QStringLiteral(".png"));
+        fecha(QString::fromLatin1(c.item));
+    }
+}
+
+// The rise from the screen: 10 % of group BEBIDAS, 0-or-5 at the 2nd decimal. Without the right
+// to alter (53 "A") nothing is written.
+TEST_F(TelasPrecos, AumentoPeloMenuExigeDireitoDeAlterar)
+{
+    for (bool direito : {false, true}) {
+        SCOPED_TRACE(direito ? "with 53 A" : "view only");
+        EstadoLogin().limpaPermissoes();
+        m_linhas = 0;
+        auto* t = abreItem<TFrmAumento>("MiAumento", 53, direito ? QStringLiteral("VA") : QStringLiteral("V"));
+        ASSERT_NE(t, nullptr);
+        t->RgOpcao->setItemIndex(1);
+        t->RgOpcaoClick();
+        t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("BEBIDAS")));
+        t->RadioGroup1->setItemIndex(0);
+        t->Rg->setItemIndex(1);
+        t->EdtPorcentagem->setText(QStringLiteral("10,00"));
+        t->ckbZeroOuCinco->setChecked(true);
+        t->RedesenhaArredondamento();
+        EXPECT_EQ(t->btnArred[4]->text(), QStringLiteral("0-5"));
+        EXPECT_EQ(t->btnArred[2]->text(), QStringLiteral("9,"));
+        EXPECT_EQ(t->btnArred[5]->text(), QStringLiteral("0"));
+        mensagens().limpa();
+        mensagens().responde({true});
+        t->BtnSalvarClick();
+        const double novo = um(QStringLiteral("SELECT vlPrecoNovo FROM Produto WHERE cdProduto = 1")).toDouble();
+        if (direito) {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração de preços Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_DOUBLE_EQ(novo, 12.40);
+            EXPECT_EQ(t->EdtPorcentagem->text(), QStringLiteral("0,00"));
+        } else {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+            EXPECT_DOUBLE_EQ(novo, 11.24);
+        }
+        fecha(QStringLiteral("MiAumento"));
+    }
+}
+
+// End now from the consult page on a wholesale-only promotion reports that nothing changed.
+TEST_F(TelasPrecos, DesativarSoAtacadoNaoAnunciaSucesso)
+{
+    sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S', vlPreco = 0, vlAtacado = 3.5, dtInicio = :i, dtFim = :f WHERE cdProduto = 2"),
+        {{"i", QDate(2026, 3, 16)}, {"f", QDate(2026, 3, 30)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+    t->RgFiltro->setItemIndex(1);
+    t->ListaPromocoes();
+    ASSERT_GE(t->SgPromocao->rowCount(), 1);
+    ASSERT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("2"));
+    t->SgPromocao->selectRow(0);
+    mensagens().limpa();
+    mensagens().responde({true});
+    t->DesativaPromocoes();
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Promoção desativada com sucesso!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsPromocao FROM ItePromocao WHERE cdProduto = 2")).toString(), QStringLiteral("S"));
+    // The pages (the test's main window is never shown, so the screen's own window stays squeezed).
+    zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_consulta.png"));
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_agendamento.png"));
+}
+
+// The re-marking screen lists the pending products with their margins, and "&Remarcar" writes
+// one re-marking with its items.
+TEST_F(TelasPrecos, RemarcacaoListaERemarca)
+{
+    sql(QStringLiteral("UPDATE Configuracao SET informarRemarcacao = 1"));
+    sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 12.4, nrCustoFinal_v = 8, nrMargem = 55 WHERE cdProduto = 1"));
+    permite(813, QStringLiteral("VA"));
+    auto* t = new TfrmInformarRemarcacao;
+    t->PageControl1->setCurrentWidget(t->tsManual);
+    zv::teste::processa();
+    t->MontaLista();
+    ASSERT_EQ(t->SgDados->rowCount(), 1);
+    EXPECT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40"));
+    EXPECT_EQ(t->SgDados->item(0, 11)->text(), QStringLiteral("55,00"));
+    t->chkTodos->click();
+    mensagens().limpa();
+    t->Remarcar();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Remarção de preços realizada com sucesso!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Remarcacao")).toInt(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ItemRemarcacao WHERE codigoProduto = 1")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 1")).toDouble(), 12.4);
+    EXPECT_EQ(t->SgDados->rowCount(), 0); // rebuilt: nothing pending any more
+    t->PageControl1->setCurrentWidget(t->tsRemarcacoes);
+    zv::teste::processa();
+    // The record carries the server's moment (PostgreSQL's own clock is not the test's).
+    const QDate dia = zv::db::momentoDe(um(QStringLiteral("SELECT data FROM Remarcacao"))).date();
+    t->dtpFim->setDate(dia);
+    t->dtpInicio->setDate(dia);
+    EXPECT_EQ(t->sgRemarcacao->rowCount(), 1);
+    zv::teste::foto(t, QStringLiteral("frmInformarRemarcacao.png"));
+    delete t;
+}
+
+// Adding a product at a discount needs tag 613 (and 615 above the maximum discount). With sales
+// below the final cost blocked, a table whose price is under a product's final cost is
+// saved only by a user with tag 631; a saved table keeps its product at the typed prices.
+TEST_F(TelasPrecos, TabelaAbaixoDoCustoPedeLiberacao)
+{
+    sql(QStringLiteral("UPDATE Configuracao SET BloquearVendaAbaixoDoCustoFinal = 1"));
+    sql(QStringLiteral("UPDATE Produto SET nrCustoFinal_v = 9, nrCustoFinal_a = 8 WHERE cdProduto = 1"));
+    for (bool liberado : {false, true}) {
+        SCOPED_TRACE(liberado ? "with 631" : "without 631");
+        EstadoLogin().limpaPermissoes();
+        m_linhas = 0;
+        permite(613);
+        permite(615); // the prices are a discount above the configured maximum
+        if (liberado)
+            permite(631);
+        auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("VNA"));
+        ASSERT_NE(t, nullptr);
+        pagina(t->PageControl1, t->tsDados);
+        t->Novo();
+        t->edtNome->setText(QStringLiteral("PROMO ATACADO"));
+        t->edtCdProduto->setText(QStringLiteral("1"));
+        t->edtNovoVarejo->setText(QStringLiteral("8,50"));
+        t->edtNovoAtacado->setText(QStringLiteral("7,25"));
+        ASSERT_TRUE(t->AdicionaProduto());
+        mensagens().limpa();
+        t->Salvar();
+        const int tabelas = um(QStringLiteral("SELECT COUNT(*) FROM TabelaPreco")).toInt();
+        if (liberado) {
+            EXPECT_EQ(tabelas, 1);
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Operação realizada com sucesso")));
+            EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlAtacado FROM ItemTabelaPreco WHERE cdProduto = 1")).toDouble(), 7.25);
+        } else {
+            EXPECT_EQ(tabelas, 0);
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("AGUA está abaixo do custo final")));
+        }
+        fecha(QStringLiteral("MIPrecosporcliente"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#pragma once
+#include "domain/produtos/Produto.h"
+#include "platform/core/Currency.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// A price table of the pre-sale: a name, an active flag and its products, each carrying the
+// table's own retail and wholesale prices (vlPreco, vlAtacado) and the registry's final costs.
+// The store of TabelaPreco and ItemTabelaPreco: every statement runs on the connection the
+// object was made with, with bound values; each write is one transaction, so a failure leaves
+// the table as it was.
+class TTabelaPreco {
+public:
+    explicit TTabelaPreco(const QSqlDatabase& conexao);
+
+    int cdTabelaPreco = 0;
+    QString nmTabelaPreco;
+    QString dsAtivo = QStringLiteral("S");
+    QList<TDOMProduto> lstProdutos;
+
+    // The tables (no products) whose code starts with `cdTabelaPreco` (-1: any) and whose name
+    // starts with `nmTabelaPreco` (empty: any; case and accents ignored), by code.
+    static QList<TTabelaPreco> Listar(const QSqlDatabase& conexao, int cdTabelaPreco, const QString& nmTabelaPreco);
+    // Fills this object with the table and its products; a missing table leaves code 0.
+    TTabelaPreco& Buscar(int codigo);
+    // The table's products by description: code, description, the table's prices, final costs.
+    QList<TDOMProduto> Produtos() const;
+    // Appends the registry's product with the table's prices; false when no product has the code.
+    bool AdicionarProduto(int cdProduto, const zv::Currency& vlPreco, const zv::Currency& vlAtacado);
+    // Removes the product from the list; true when one was removed.
+    bool RemoverProduto(int cdProduto);
+    // Whether the list holds the product.
+    bool ContemProduto(int cdProduto) const;
+
+    // The writes answer false on failure and keep its message in ultimoErro(); nothing of a
+    // failed write stays. Inserir stores the new code in cdTabelaPreco.
+    bool Inserir();
+    bool Atualizar();
+    // Deletes the table with its items; customers linked to it lose the link.
+    bool Excluir(int codigo);
+    const QString& ultimoErro() const { return m_erro; }
+
+    // The checks of a save, before its transaction: a name within 100 characters, the flag, and
+    // finite, not negative prices (zv::Erro naming the field).
+    void verifica() const;
+
+private:
+    void insereItens() const;
+
+    QSqlDatabase m_conexao;
+    QString m_erro;
+};
