@@ -3,26 +3,29 @@
 #include "aftersale/cancelamento/CancelamentoDocumentos.h"
 #include "aftersale/cancelamento/CancelamentoLancamento.h"
 #include "aftersale/cancelamento/CancelamentoOutros.h"
+#include "domain/produtos/NEGRemarcacao.h"
 #include "platform/ui/Mensagens.h"
 
 namespace zv::posvenda {
 
-std::function<void()>& cancelaUltimaRemarcacao()
+std::function<int()>& cancelaUltimaRemarcacao()
 {
-    static std::function<void()> gancho;
-    return gancho;
+    static std::function<int()> operacao = [] { return TNEGRemarcacao::CancelarUltimaRemarcacao(); };
+    return operacao;
 }
 
 bool confirmaCancelamentoRemarcacao()
 {
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma o cancelamento da última remarcação?")))
         return false;
-    if (!cancelaUltimaRemarcacao()) {
-        zv::mensagens().informa(QStringLiteral("O cancelamento de remarcação não está disponível nesta instalação."));
+    const int restaurados = cancelaUltimaRemarcacao()();
+    if (restaurados <= 0) {
+        // Every product of the marking was re-priced since (or there is none): nothing was undone.
+        zv::mensagens().informa(QStringLiteral("Nenhum produto da última remarcação foi restaurado: os preços foram alterados depois dela."));
         return false;
     }
-    cancelaUltimaRemarcacao()();
-    zv::mensagens().informa(QStringLiteral("Sucesso!"));
+    zv::mensagens().informa(restaurados == 1 ? QStringLiteral("Sucesso! 1 produto restaurado.")
+                                             : QStringLiteral("Sucesso! %1 produtos restaurados.").arg(restaurados));
     return true;
 }
 

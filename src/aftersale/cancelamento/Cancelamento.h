@@ -17,11 +17,11 @@ inline constexpr const char* MsgAvisoNotaVenda =
 // Required fields are the screen's (checked before this is called).
 Desfecho confirmaCancelamento(const QSqlDatabase& db, const PedidoCancelamento& pedido, const OpcoesCancelamento& opcoes = {});
 
-// Hook of the price-marking library: cancels the last price marking (set by the library that
-// owns markings; unset, the option tells it is not available).
-std::function<void()>& cancelaUltimaRemarcacao();
-// The screen's option: asks "Confirma o cancelamento da última remarcação?", runs the hook on Yes
-// and tells "Sucesso!". Answers whether it ran.
+// Undoes the last price marking and answers how many products got their prices back. Defaults to
+// the domain's marking store; a test may put its own in place.
+std::function<int()>& cancelaUltimaRemarcacao();
+// The screen's option: asks "Confirma o cancelamento da última remarcação?", undoes it on Yes and
+// tells how many products were restored ("Sucesso!" only when some were). Answers whether it ran.
 bool confirmaCancelamentoRemarcacao();
 
 } // namespace zv::posvenda

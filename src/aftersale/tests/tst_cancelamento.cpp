@@ -674,16 +674,20 @@ TEST_F(CancelamentoTeste, ConfirmaPorTipo)
     EXPECT_TRUE(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '000500'")).isNull());
     EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 10.0);
 
-    // The last price marking: nothing to call until the marking library sets the hook.
-    int chamadas = 0;
-    mensagens().responde({true});
-    EXPECT_FALSE(confirmaCancelamentoRemarcacao());
-    cancelaUltimaRemarcacao() = [&] { ++chamadas; };
-    mensagens().responde({true});
-    EXPECT_TRUE(confirmaCancelamentoRemarcacao());
-    EXPECT_EQ(chamadas, 1);
-    EXPECT_EQ(mensagens().ultimo(), u("Sucesso!"));
-    cancelaUltimaRemarcacao() = {};
+    // The last price marking: the count restored is told, and nothing restored is no success.
+    const auto original = cancelaUltimaRemarcacao();
+    for (const auto& [restaurados, esperado] : std::vector<std::pair<int, const char*>>{
+             {0, "Nenhum produto da última remarcação foi restaurado: os preços foram alterados depois dela."},
+             {1, "Sucesso! 1 produto restaurado."},
+             {3, "Sucesso! 3 produtos restaurados."}}) {
+        int chamadas = 0;
+        cancelaUltimaRemarcacao() = [&, n = restaurados] { ++chamadas; return n; };
+        mensagens().responde({true});
+        EXPECT_EQ(confirmaCancelamentoRemarcacao(), restaurados > 0);
+        EXPECT_EQ(chamadas, 1);
+        EXPECT_EQ(mensagens().ultimo(), u(esperado));
+    }
+    cancelaUltimaRemarcacao() = original;
 }
 
 // An order on an invoice shows the warning and keeps no person, so Confirm finds no launch.
