@@ -5,6 +5,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -377,6 +378,64 @@ Tabela tabelaDosPassos()
                              QStringLiteral("TIMESTAMP"));
 }
 
+// The definitions this database was brought to, each by its fingerprint (impressao).
+Tabela tabelaDasVersoes()
+{
+    return tabelaDoAplicador(QStringLiteral("EsquemaVersao"), QStringLiteral("dsVersao"), QStringLiteral("dtAplicacao"),
+                             QStringLiteral("TIMESTAMP"));
+}
+
+// The fingerprint of a definition and its upgrade steps: anything the applier would create, add or
+// run differently changes it (tables, columns with their types, keys, indexes, seed rows, views,
+// step ids).
+QString impressao(const Esquema& esquema, const std::vector<PassoAtualizacao>& passos)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const auto parte = [&](const QString& t) {
+        h.addData(t.toUtf8());
+        h.addData(QByteArrayView("\x1f", 1));
+    };
+    for (const Tabela& t : esquema.tabelas) {
+        parte(QStringLiteral("T ") + t.nome);
+        for (const Coluna& c : t.colunas)
+            parte(QStringLiteral("%1 %2 %3 %4 %5").arg(c.nome, c.tipo, QString::number(c.naoNulo), c.padrao, QString::number(c.chave)));
+        for (const QString& r : t.restricoes)
+            parte(r);
+    }
+    for (const Indice& i : esquema.indices)
+        parte(QStringLiteral("I %1 %2 %3 %4").arg(i.nome, i.tabela, i.colunas, QString::number(i.unico)));
+    for (const QString& s : esquema.sementes)
+        parte(QStringLiteral("S ") + s);
+    for (const Visao& v : esquema.visoes)
+        parte(QStringLiteral("V %1 %2").arg(v.nome, v.select));
+    for (const PassoAtualizacao& p : passos)
+        parte(QStringLiteral("P ") + p.id);
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// Whether the database was already brought to this fingerprint.
+bool versaoAplicada(const QSqlDatabase& db, const QString& versao)
+{
+    return existeTabela(db, QStringLiteral("EsquemaVersao"))
+        && escalar(db, QStringLiteral("SELECT dsVersao FROM EsquemaVersao WHERE dsVersao = :v"), {{"v", versao}}).isValid();
+}
+
+// The seed rows alone (they insert nothing that exists): a reference row removed comes back at
+// every start, as it did when every start checked the whole schema.
+void aplicaSementes(const QSqlDatabase& db, const Esquema& esquema)
+{
+    if (esquema.sementes.isEmpty())
+        return;
+    if (ehSQLite(db)) {
+        Transacao t(db);
+        for (const QString& sql : esquema.sementes)
+            executa(db, sql);
+        t.confirma();
+    } else {
+        executa(db, esquema.sementes.join(QStringLiteral(";\n")));
+    }
+}
+
 // The text each view of the schema was made from, by the view's name in lower case.
 Tabela tabelaDasVisoes()
 {
@@ -422,6 +481,8 @@ void aplicaTabelas(const QSqlDatabase& db, const Esquema& esquema)
         tabelas.push_back(&passos);
         const Tabela visoes = tabelaDasVisoes();
         tabelas.push_back(&visoes);
+        const Tabela versoes = tabelaDasVersoes();
+        tabelas.push_back(&versoes);
         for (const Tabela& t : esquema.tabelas)
             tabelas.push_back(&t);
         for (const Tabela* t : tabelas) {
@@ -565,9 +626,20 @@ void aplicaEsquema(const QSqlDatabase& db)
 
 void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos)
 {
+    // A database already brought to this very definition is not checked again (the checks read
+    // the engine's catalogue and take the schema lock); a program with another definition, newer
+    // or older, checks and records its own. The record is written only once everything is in
+    // place, so a start cut short checks again.
+    const QString versao = impressao(esquema, passos);
+    if (versaoAplicada(db, versao)) {
+        aplicaSementes(db, esquema);
+        return;
+    }
     aplicaTabelas(db, esquema);
     aplicaPassos(db, std::move(passos));
     aplicaVisoes(db, esquema);
+    executa(db, QStringLiteral("INSERT INTO EsquemaVersao (dsVersao, dtAplicacao) VALUES (:v, :m) ON CONFLICT DO NOTHING"),
+            {{"v", versao}, {"m", Relogio::agoraServidor(db)}});
 }
 
 void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,
