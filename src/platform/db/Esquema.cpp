@@ -238,18 +238,26 @@ Esquema Esquema::le(const QStringList& arquivos)
     return e;
 }
 
+namespace {
+
+// The schema files compiled into the program, in file-name order.
+QStringList arquivosEmbutidos()
+{
+    const QDir dir(QStringLiteral(":/schema"));
+    QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::NoSort);
+    // Plain character order, whatever the locale: "01-frame-02-domain.sql" < "01-frame.sql" < "02-domain.sql".
+    std::sort(nomes.begin(), nomes.end());
+    QStringList arquivos;
+    for (const QString& nome : nomes)
+        arquivos << dir.filePath(nome);
+    return arquivos;
+}
+
+} // namespace
+
 const Esquema& Esquema::embutido()
 {
-    static const Esquema e = [] {
-        const QDir dir(QStringLiteral(":/schema"));
-        QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::NoSort);
-        // Plain character order, whatever the locale: "01-frame-02-domain.sql" < "01-frame.sql" < "02-domain.sql".
-        std::sort(nomes.begin(), nomes.end());
-        QStringList arquivos;
-        for (const QString& nome : nomes)
-            arquivos << dir.filePath(nome);
-        return le(arquivos);
-    }();
+    static const Esquema e = le(arquivosEmbutidos());
     return e;
 }
 
@@ -413,11 +421,24 @@ QString impressao(const Esquema& esquema, const std::vector<PassoAtualizacao>& p
     return QString::fromLatin1(h.result().toHex());
 }
 
-// Whether the database was already brought to this fingerprint.
-bool versaoAplicada(const QSqlDatabase& db, const QString& versao)
+// Whether the database was already brought to this fingerprint, with every one of its upgrade
+// steps still on record (a database whose step records were lost is checked again).
+bool versaoAplicada(const QSqlDatabase& db, const QString& versao, const std::vector<PassoAtualizacao>& passos)
 {
-    return existeTabela(db, QStringLiteral("EsquemaVersao"))
-        && escalar(db, QStringLiteral("SELECT dsVersao FROM EsquemaVersao WHERE dsVersao = :v"), {{"v", versao}}).isValid();
+    if (!existeTabela(db, QStringLiteral("EsquemaVersao"))
+        || !escalar(db, QStringLiteral("SELECT dsVersao FROM EsquemaVersao WHERE dsVersao = :v"), {{"v", versao}}).isValid())
+        return false;
+    if (passos.empty())
+        return true;
+    QSet<QString> feitos;
+    Consulta q(db, QStringLiteral("SELECT dsPasso FROM EsquemaAtualizacao"));
+    q.executa();
+    while (q.proxima())
+        feitos.insert(q.valor(0).toString());
+    for (const PassoAtualizacao& p : passos)
+        if (!feitos.contains(p.id))
+            return false;
+    return true;
 }
 
 // The seed rows alone (they insert nothing that exists): a reference row removed comes back at
@@ -619,27 +640,59 @@ std::vector<PassoAtualizacao> passosRegistrados()
     return passos;
 }
 
-void aplicaEsquema(const QSqlDatabase& db)
-{
-    aplicaEsquema(db, Esquema::embutido(), passosRegistrados());
-}
+namespace {
 
-void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos)
+// Brings the database to `esquema` and records `versao`, its fingerprint.
+void aplicaVersao(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos, const QString& versao)
 {
-    // A database already brought to this very definition is not checked again (the checks read
-    // the engine's catalogue and take the schema lock); a program with another definition, newer
-    // or older, checks and records its own. The record is written only once everything is in
-    // place, so a start cut short checks again.
-    const QString versao = impressao(esquema, passos);
-    if (versaoAplicada(db, versao)) {
-        aplicaSementes(db, esquema);
-        return;
-    }
     aplicaTabelas(db, esquema);
     aplicaPassos(db, std::move(passos));
     aplicaVisoes(db, esquema);
     executa(db, QStringLiteral("INSERT INTO EsquemaVersao (dsVersao, dtAplicacao) VALUES (:v, :m) ON CONFLICT DO NOTHING"),
             {{"v", versao}, {"m", Relogio::agoraServidor(db)}});
+}
+
+} // namespace
+
+// A database already brought to this very definition is not checked again (the checks read the
+// engine's catalogue and take the schema lock); a program with another definition, newer or older,
+// checks and records its own. The record is written only once everything is in place, so a start
+// cut short checks again.
+void aplicaEsquema(const QSqlDatabase& db)
+{
+    // The program's own definition is recognised by its files' bytes, so a start that finds it on
+    // record reads (parses) only the files with seed rows.
+    const QStringList arquivos = arquivosEmbutidos();
+    std::vector<PassoAtualizacao> passos = passosRegistrados();
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    QStringList comSementes;
+    for (const QString& arquivo : arquivos) {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
+        const QByteArray texto = f.readAll();
+        h.addData(QFileInfo(arquivo).fileName().toUtf8() + '\x1f' + texto + '\x1f');
+        if (texto.contains("INSERT INTO") || texto.contains("insert into"))
+            comSementes << arquivo;
+    }
+    for (const PassoAtualizacao& p : passos)
+        h.addData(QByteArray("P ") + p.id.toUtf8() + '\x1f');
+    const QString versao = QStringLiteral("arquivos ") + QString::fromLatin1(h.result().toHex());
+    if (versaoAplicada(db, versao, passos)) {
+        aplicaSementes(db, Esquema::le(comSementes));
+        return;
+    }
+    aplicaVersao(db, Esquema::embutido(), std::move(passos), versao);
+}
+
+void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos)
+{
+    const QString versao = impressao(esquema, passos);
+    if (versaoAplicada(db, versao, passos)) {
+        aplicaSementes(db, esquema);
+        return;
+    }
+    aplicaVersao(db, esquema, std::move(passos), versao);
 }
 
 void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,
