@@ -227,30 +227,28 @@ void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QStri
         int numero, produto, flag;
         double qtd, ipi, bruto, frete, desconto;
     };
-    std::vector<Item> itens;
-    Consulta q(db, QStringLiteral("SELECT cdIteLcto, cdProduto, nrQtd, fl_Estoque, nrValorIpi, vlUnitario_Bruto, vlFrete, nrvalorDesconto "
-                                  "FROM IteLcto WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO AND dsStatus = :STATUS"));
-    q.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
-    while (q.proxima())
-        itens.push_back({q.valor(0).toInt(), q.valor(1).toInt(), q.valor(3).isNull() ? -1 : q.valor(3).toInt(), q.valor(2).toDouble(),
-                         q.valor(4).toDouble(), q.valor(5).toDouble(), q.valor(6).toDouble(), q.valor(7).toString().toDouble()});
-    std::sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.numero > b.numero; });
-
     struct Situacao {
         double estoque, custo;
         bool semEstoque;
     };
+    // The stored items with their products as they stand, in one statement (a product no longer
+    // registered comes without them).
+    std::vector<Item> itens;
     std::map<int, Situacao> produtos;
-    for (const Item& i : itens) {
-        if (produtos.count(i.produto))
-            continue;
-        Consulta p(db, QStringLiteral("SELECT COALESCE(nrQtdContab, 0), COALESCE(vlCustoMedio, 0), COALESCE(dsTIPO_ITEM, '') "
-                                      "FROM Produto WHERE cdProduto = :cd"));
-        p.executa({{"cd", i.produto}});
-        if (p.proxima())
-            produtos[i.produto] = {p.valor(0).toDouble(), p.valor(1).toDouble(),
-                                   !nota.tpItem().isEmpty() && p.valor(2).toString() == nota.tpItem()};
+    Consulta q(db, QStringLiteral("SELECT I.cdIteLcto, I.cdProduto, I.nrQtd, I.fl_Estoque, I.nrValorIpi, I.vlUnitario_Bruto, I.vlFrete, "
+                                  "I.nrvalorDesconto, P.cdProduto, COALESCE(P.nrQtdContab, 0), COALESCE(P.vlCustoMedio, 0), "
+                                  "COALESCE(P.dsTIPO_ITEM, '') FROM IteLcto I LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
+                                  "WHERE I.dsLancamento = :LANCTO AND I.cdPessoa = :CODIGO AND I.dsStatus = :STATUS"));
+    q.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
+    while (q.proxima()) {
+        itens.push_back({q.valor(0).toInt(), q.valor(1).toInt(), q.valor(3).isNull() ? -1 : q.valor(3).toInt(), q.valor(2).toDouble(),
+                         q.valor(4).toDouble(), q.valor(5).toDouble(), q.valor(6).toDouble(), q.valor(7).toString().toDouble()});
+        if (!q.valor(8).isNull())
+            produtos.emplace(itens.back().produto, Situacao{q.valor(9).toDouble(), q.valor(10).toDouble(),
+                                                            !nota.tpItem().isEmpty() && q.valor(11).toString() == nota.tpItem()});
     }
+    std::sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.numero > b.numero; });
+
     const auto duasCasas = [](double v) { return std::round(v * 100) / 100; };
     std::map<int, bool> mudou;
     for (const Item& i : itens) {
@@ -268,9 +266,12 @@ void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QStri
         p.custo = std::max(0.0, duasCasas((p.custo * (base + i.qtd) - linha) / base));
         mudou[i.produto] = true;
     }
+    std::vector<zv::db::LinhaAtualizacao> custos;
     for (const auto& [cd, sim] : mudou)
-        zv::db::executa(db, QStringLiteral("UPDATE Produto SET vlCustoMedio = :custo WHERE cdProduto = :cd"),
-                        {{"custo", produtos[cd].custo}, {"cd", cd}});
+        custos.push_back({cd, {{QStringLiteral("custo"), produtos[cd].custo}}});
+    if (!custos.empty())
+        zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), QStringLiteral("vlCustoMedio = :custo"), {},
+                               custos);
 }
 
 } // namespace

@@ -184,6 +184,8 @@ TEST_F(BancoDAO, AtualizacaoComContasRepetidasParaEDizOQueJuntar)
     zv::dominio::registraAvisosContasRepetidas();
     zv::db::executa(db(), QStringLiteral("DROP INDEX ux_Banco_conta"));
     zv::db::executa(db(), QStringLiteral("DROP INDEX ux_Conta_nrConta"));
+    // The older version never recorded this program's definition.
+    zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaVersao"));
     banco(341, QStringLiteral("123"));
     banco(341, QStringLiteral("123"));
     banco(341, QStringLiteral("777"));

@@ -6,8 +6,8 @@
 class TFormPrincipal;
 class TDModulo;
 
-// Program start-up, in its fixed order: splash, data module, title, error handler, main window
-// (with all its start-up work), login window; the splash goes away in every case.
+// Program start-up, in its fixed order: data module, title, error handler, main window (built with
+// all its start-up work, not yet shown), login window, then the main window shown behind it.
 namespace Inicio {
 
 // Extra work of the later subsystems at their place of the start-up: each library appends its

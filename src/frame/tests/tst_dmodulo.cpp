@@ -370,14 +370,19 @@ TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
     const int c2 = e.aoCriarPrincipal.registra([&](TFormPrincipal&) { etapas << QStringLiteral("menu b"); });
     const int l1 = e.AbreLauncher.registra([&] { etapas << QStringLiteral("launcher a"); });
     const int l2 = e.AbreLauncher.registra([&] { etapas << QStringLiteral("launcher b"); });
+    // The login window comes first: the main window is not on screen yet when it opens.
+    const int lg = e.abreLogin.registra([&](TFormPrincipal& p) {
+        etapas << (p.isVisible() ? QStringLiteral("login sobre a janela principal") : QStringLiteral("login primeiro"));
+    });
     const bool iniciou = Inicio::inicia();
     for (int k : {c1, c2})
         e.aoCriarPrincipal.remove(k);
     for (int k : {l1, l2})
         e.AbreLauncher.remove(k);
+    e.abreLogin.remove(lg);
     ASSERT_TRUE(iniciou);
-    EXPECT_EQ(etapas, (QStringList{QStringLiteral("menu a"), QStringLiteral("menu b"), QStringLiteral("launcher a"),
-                                   QStringLiteral("launcher b")}));
+    EXPECT_EQ(etapas, (QStringList{QStringLiteral("menu a"), QStringLiteral("menu b"), QStringLiteral("login primeiro"),
+                                   QStringLiteral("launcher a"), QStringLiteral("launcher b")}));
     ASSERT_TRUE(FormPrincipal);
     EXPECT_TRUE(FormPrincipal->isVisible());
     EXPECT_TRUE(FormPrincipal->windowTitle().contains(QStringLiteral("  Compilação ")));

@@ -5,6 +5,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -237,18 +238,26 @@ Esquema Esquema::le(const QStringList& arquivos)
     return e;
 }
 
+namespace {
+
+// The schema files compiled into the program, in file-name order.
+QStringList arquivosEmbutidos()
+{
+    const QDir dir(QStringLiteral(":/schema"));
+    QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::NoSort);
+    // Plain character order, whatever the locale: "01-frame-02-domain.sql" < "01-frame.sql" < "02-domain.sql".
+    std::sort(nomes.begin(), nomes.end());
+    QStringList arquivos;
+    for (const QString& nome : nomes)
+        arquivos << dir.filePath(nome);
+    return arquivos;
+}
+
+} // namespace
+
 const Esquema& Esquema::embutido()
 {
-    static const Esquema e = [] {
-        const QDir dir(QStringLiteral(":/schema"));
-        QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::NoSort);
-        // Plain character order, whatever the locale: "01-frame-02-domain.sql" < "01-frame.sql" < "02-domain.sql".
-        std::sort(nomes.begin(), nomes.end());
-        QStringList arquivos;
-        for (const QString& nome : nomes)
-            arquivos << dir.filePath(nome);
-        return le(arquivos);
-    }();
+    static const Esquema e = le(arquivosEmbutidos());
     return e;
 }
 
@@ -377,6 +386,77 @@ Tabela tabelaDosPassos()
                              QStringLiteral("TIMESTAMP"));
 }
 
+// The definitions this database was brought to, each by its fingerprint (impressao).
+Tabela tabelaDasVersoes()
+{
+    return tabelaDoAplicador(QStringLiteral("EsquemaVersao"), QStringLiteral("dsVersao"), QStringLiteral("dtAplicacao"),
+                             QStringLiteral("TIMESTAMP"));
+}
+
+// The fingerprint of a definition and its upgrade steps: anything the applier would create, add or
+// run differently changes it (tables, columns with their types, keys, indexes, seed rows, views,
+// step ids).
+QString impressao(const Esquema& esquema, const std::vector<PassoAtualizacao>& passos)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const auto parte = [&](const QString& t) {
+        h.addData(t.toUtf8());
+        h.addData(QByteArrayView("\x1f", 1));
+    };
+    for (const Tabela& t : esquema.tabelas) {
+        parte(QStringLiteral("T ") + t.nome);
+        for (const Coluna& c : t.colunas)
+            parte(QStringLiteral("%1 %2 %3 %4 %5").arg(c.nome, c.tipo, QString::number(c.naoNulo), c.padrao, QString::number(c.chave)));
+        for (const QString& r : t.restricoes)
+            parte(r);
+    }
+    for (const Indice& i : esquema.indices)
+        parte(QStringLiteral("I %1 %2 %3 %4").arg(i.nome, i.tabela, i.colunas, QString::number(i.unico)));
+    for (const QString& s : esquema.sementes)
+        parte(QStringLiteral("S ") + s);
+    for (const Visao& v : esquema.visoes)
+        parte(QStringLiteral("V %1 %2").arg(v.nome, v.select));
+    for (const PassoAtualizacao& p : passos)
+        parte(QStringLiteral("P ") + p.id);
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// Whether the database was already brought to this fingerprint, with every one of its upgrade
+// steps still on record (a database whose step records were lost is checked again).
+bool versaoAplicada(const QSqlDatabase& db, const QString& versao, const std::vector<PassoAtualizacao>& passos)
+{
+    if (!existeTabela(db, QStringLiteral("EsquemaVersao"))
+        || !escalar(db, QStringLiteral("SELECT dsVersao FROM EsquemaVersao WHERE dsVersao = :v"), {{"v", versao}}).isValid())
+        return false;
+    if (passos.empty())
+        return true;
+    QSet<QString> feitos;
+    Consulta q(db, QStringLiteral("SELECT dsPasso FROM EsquemaAtualizacao"));
+    q.executa();
+    while (q.proxima())
+        feitos.insert(q.valor(0).toString());
+    for (const PassoAtualizacao& p : passos)
+        if (!feitos.contains(p.id))
+            return false;
+    return true;
+}
+
+// The seed rows alone (they insert nothing that exists): a reference row removed comes back at
+// every start, as it did when every start checked the whole schema.
+void aplicaSementes(const QSqlDatabase& db, const Esquema& esquema)
+{
+    if (esquema.sementes.isEmpty())
+        return;
+    if (ehSQLite(db)) {
+        Transacao t(db);
+        for (const QString& sql : esquema.sementes)
+            executa(db, sql);
+        t.confirma();
+    } else {
+        executa(db, esquema.sementes.join(QStringLiteral(";\n")));
+    }
+}
+
 // The text each view of the schema was made from, by the view's name in lower case.
 Tabela tabelaDasVisoes()
 {
@@ -422,6 +502,8 @@ void aplicaTabelas(const QSqlDatabase& db, const Esquema& esquema)
         tabelas.push_back(&passos);
         const Tabela visoes = tabelaDasVisoes();
         tabelas.push_back(&visoes);
+        const Tabela versoes = tabelaDasVersoes();
+        tabelas.push_back(&versoes);
         for (const Tabela& t : esquema.tabelas)
             tabelas.push_back(&t);
         for (const Tabela* t : tabelas) {
@@ -558,16 +640,59 @@ std::vector<PassoAtualizacao> passosRegistrados()
     return passos;
 }
 
-void aplicaEsquema(const QSqlDatabase& db)
-{
-    aplicaEsquema(db, Esquema::embutido(), passosRegistrados());
-}
+namespace {
 
-void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos)
+// Brings the database to `esquema` and records `versao`, its fingerprint.
+void aplicaVersao(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos, const QString& versao)
 {
     aplicaTabelas(db, esquema);
     aplicaPassos(db, std::move(passos));
     aplicaVisoes(db, esquema);
+    executa(db, QStringLiteral("INSERT INTO EsquemaVersao (dsVersao, dtAplicacao) VALUES (:v, :m) ON CONFLICT DO NOTHING"),
+            {{"v", versao}, {"m", Relogio::agoraServidor(db)}});
+}
+
+} // namespace
+
+// A database already brought to this very definition is not checked again (the checks read the
+// engine's catalogue and take the schema lock); a program with another definition, newer or older,
+// checks and records its own. The record is written only once everything is in place, so a start
+// cut short checks again.
+void aplicaEsquema(const QSqlDatabase& db)
+{
+    // The program's own definition is recognised by its files' bytes, so a start that finds it on
+    // record reads (parses) only the files with seed rows.
+    const QStringList arquivos = arquivosEmbutidos();
+    std::vector<PassoAtualizacao> passos = passosRegistrados();
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    QStringList comSementes;
+    for (const QString& arquivo : arquivos) {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
+        const QByteArray texto = f.readAll();
+        h.addData(QFileInfo(arquivo).fileName().toUtf8() + '\x1f' + texto + '\x1f');
+        if (texto.contains("INSERT INTO") || texto.contains("insert into"))
+            comSementes << arquivo;
+    }
+    for (const PassoAtualizacao& p : passos)
+        h.addData(QByteArray("P ") + p.id.toUtf8() + '\x1f');
+    const QString versao = QStringLiteral("arquivos ") + QString::fromLatin1(h.result().toHex());
+    if (versaoAplicada(db, versao, passos)) {
+        aplicaSementes(db, Esquema::le(comSementes));
+        return;
+    }
+    aplicaVersao(db, Esquema::embutido(), std::move(passos), versao);
+}
+
+void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos)
+{
+    const QString versao = impressao(esquema, passos);
+    if (versaoAplicada(db, versao, passos)) {
+        aplicaSementes(db, esquema);
+        return;
+    }
+    aplicaVersao(db, esquema, std::move(passos), versao);
 }
 
 void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,

@@ -641,6 +641,50 @@ TEST_F(Banco, PassosDeAtualizacaoRodamUmaVezEmOrdem)
     }
 }
 
+// A database already brought to the program's definition is not checked again at the next start:
+// a table dropped behind the applier's back stays missing while the definition is the same, and
+// only the seed rows are written again. Another definition (a column more, a step more) runs the
+// checks, which bring back whatever is missing, and is itself recorded.
+TEST_F(Banco, EsquemaSoEhConferidoQuandoADefinicaoMuda)
+{
+    const QString base = QStringLiteral("CREATE TABLE tA (cd INTEGER NOT NULL PRIMARY KEY, nm VARCHAR(5));\n"
+                                        "CREATE TABLE tB (cd INTEGER);\n"
+                                        "INSERT INTO tA (cd, nm) VALUES (1, 'UN') ON CONFLICT DO NOTHING;");
+    const Esquema v1 = esquemaDe(base);
+    aplicaEsquema(db(), v1);
+    executa(db(), QStringLiteral("DROP TABLE tB"));
+    executa(db(), QStringLiteral("DELETE FROM tA"));
+    aplicaEsquema(db(), v1);
+    EXPECT_FALSE(existeTabela(db(), QStringLiteral("tB")));
+    EXPECT_EQ(um(QStringLiteral("SELECT nm FROM tA WHERE cd = 1")).toString(), QStringLiteral("UN"));
+
+    struct Caso {
+        const char* nome;
+        QString definicao;
+        std::vector<PassoAtualizacao> passos;
+    };
+    int passosRodados = 0;
+    const std::vector<Caso> casos = {
+        {"coluna nova", base + QStringLiteral("\nCREATE TABLE tA (ds TEXT);"), {}},
+        {"passo novo", base + QStringLiteral("\nCREATE TABLE tA (ds TEXT);"),
+         {{QStringLiteral("2026-12-15.1 tA"), [&](const QSqlDatabase&) { ++passosRodados; }}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa(db(), QStringLiteral("DROP TABLE IF EXISTS tB"));
+        const Esquema e = esquemaDe(c.definicao);
+        aplicaEsquema(db(), e, c.passos);
+        EXPECT_TRUE(existeTabela(db(), QStringLiteral("tB")));
+        // The same definition again: nothing rechecked, the step not run twice.
+        executa(db(), QStringLiteral("DROP TABLE tB"));
+        aplicaEsquema(db(), e, c.passos);
+        EXPECT_FALSE(existeTabela(db(), QStringLiteral("tB")));
+    }
+    EXPECT_EQ(passosRodados, 1);
+    executa(db(), QStringLiteral("INSERT INTO tA (cd, nm, ds) VALUES (2, 'CX', 'caixa')"));
+    EXPECT_EQ(um(QStringLiteral("SELECT ds FROM tA WHERE cd = 2")).toString(), QStringLiteral("caixa"));
+}
+
 // A step's new index gets SQLite statistics only where the database keeps them: one never analysed
 // stays so (its plans stay on the default figures), one analysed gets the new index's row too.
 // PostgreSQL has nothing to do; a name that is not an identifier never reaches the SQL.

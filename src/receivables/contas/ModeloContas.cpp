@@ -8,15 +8,41 @@
 
 namespace zv::contas {
 
-void ModeloContas::carregaSql(const QSqlDatabase& db, const SqlContas& s)
+void ModeloContas::executa(const QSqlDatabase& db, const SqlContas& s, int limite)
 {
-    zv::db::Consulta q(db, s.sql);
+    zv::db::Consulta q(db, limite > 0 ? s.sql + QStringLiteral(" LIMIT :zv_limite") : s.sql);
     for (auto it = s.valores.begin(); it != s.valores.end(); ++it)
         q.param(it.key(), it.value());
+    if (limite > 0)
+        q.param(QStringLiteral("zv_limite"), limite);
     q.executa();
+    ++m_listagens;
     setQuery(std::move(q.query()));
+    // A page is at most `limite` rows: all of them are read, so rowCount() is the page's.
     while (canFetchMore())
         fetchMore();
+    m_completa = limite <= 0 || rowCount() < limite;
+}
+
+void ModeloContas::carregaSql(const QSqlDatabase& db, const SqlContas& s)
+{
+    m_limite = 0;
+    executa(db, s, 0);
+}
+
+void ModeloContas::carregaPagina(const QSqlDatabase& db, const SqlContas& s, int linhas)
+{
+    m_pagina = s;
+    m_limite = linhas;
+    executa(db, s, m_limite);
+}
+
+void ModeloContas::cresce(const QSqlDatabase& db)
+{
+    if (m_completa || m_limite <= 0)
+        return;
+    m_limite *= 2;
+    executa(db, m_pagina, m_limite);
 }
 
 int ModeloContas::colunaCampo(const QString& campo) const

@@ -14,11 +14,21 @@ struct SqlContas {
     QVariantMap valores;
 };
 
-// The list model of the account screens (receivables, payables): read-only, loaded whole from one
-// bound statement, with look-ups by field name and the day its row colours compare with.
+// Rows a paged list loads at first; each growth doubles it.
+constexpr int LinhasPaginaContas = 200;
+
+// The list model of the account screens (receivables, payables): read-only, loaded from one bound
+// statement (whole, or a page at a time), with look-ups by field name and the day its row colours
+// compare with.
 class ModeloContas : public QSqlQueryModel {
 public:
     using QSqlQueryModel::QSqlQueryModel;
+    // Whether every row the statement selects is loaded (a paged list whose last page was short).
+    bool completa() const { return m_completa; }
+    // Times the list statement ran since the model was made.
+    int listagens() const { return m_listagens; }
+    // A paged list: runs its statement again for twice the rows; nothing once it is complete.
+    void cresce(const QSqlDatabase& db);
     // A column's raw value of a row by field name (case-insensitive); null when absent.
     QVariant valorCampo(int linha, const QString& campo) const;
     int colunaCampo(const QString& campo) const;
@@ -28,13 +38,21 @@ public:
 protected:
     // Runs the statement on the connection and fetches every row; throws zv::db::ErroBanco on failure.
     void carregaSql(const QSqlDatabase& db, const SqlContas& s);
+    // Runs the statement (ending in its ORDER BY) for its first `linhas` rows only; cresce() gets more.
+    void carregaPagina(const QSqlDatabase& db, const SqlContas& s, int linhas = LinhasPaginaContas);
     QDate hoje() const;
     // A row's text colour by its `Saldo` and `Vencimento`: settled green, overdue red, due today
     // blue, otherwise black; none without a balance.
     QVariant corLinha(int linha) const;
 
 private:
+    void executa(const QSqlDatabase& db, const SqlContas& s, int limite);
+
     QDate m_hoje;
+    SqlContas m_pagina; // the statement of the paged list shown
+    int m_limite = 0;   // its row limit (0: not paged)
+    bool m_completa = true;
+    int m_listagens = 0;
 };
 
 } // namespace zv::contas

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -195,6 +197,7 @@ void TFrmReceber::montaTela()
 
     EdtPesquisa->installEventFilter(this);
     CbxPesquisa->installEventFilter(this);
+    CbxCredDev->installEventFilter(this);
     // Print page: the cost centres the reports take.
     btnCentroCusto = new QPushButton(QStringLiteral("Selecionar Centros de Custos"), TbsRelatorio);
     btnCentroCusto->setObjectName(QStringLiteral("btnCentroCusto"));
@@ -225,6 +228,16 @@ void TFrmReceber::montaTela()
     connect(ChkbCredito, &QCheckBox::clicked, this, zv::guardado(this, [this] { listaETotal(); }));
     connect(CkbCartao, &QCheckBox::clicked, this, zv::guardado(this, [this] { CkbCartaoClick(); }));
     connect(DBGrdConsulta, &QTableView::doubleClicked, this, zv::guardado(this, [this] { abreDocumentoDaLista(); }));
+    // The list grows as the user reaches its last loaded row.
+    connect(DBGrdConsulta->verticalScrollBar(), &QScrollBar::valueChanged, this, zv::guardado(this, [this](int valor) {
+                if (valor > 0 && valor >= DBGrdConsulta->verticalScrollBar()->maximum())
+                    cresceLista();
+            }));
+    connect(DBGrdConsulta->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            zv::guardado(this, [this](const QModelIndex& atual, const QModelIndex&) {
+                if (atual.isValid() && atual.row() == m_modelo->rowCount() - 1)
+                    cresceLista();
+            }));
     connect(DBGrdConsulta->horizontalHeader(), &QHeaderView::sectionMoved, this, zv::guardado(this, [this] { GravaColunasLista(); }));
     connect(DBGrdConsulta->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (!m_carregando)
@@ -314,19 +327,42 @@ void TFrmReceber::FormClose()
 
 void TFrmReceber::preencheDevedores(bool soAtivos)
 {
+    // The debtor lists are read when first needed (a combo taken, a document shown, a code
+    // looked up), not when the screen opens: until then the search combo offers "(Todos)" only.
+    m_devedoresAtivos = soAtivos;
+    m_devedoresCarregados = false;
+    m_devedores.clear();
+    const QSignalBlocker b1(CbxCredDev), b2(CbxPesquisa);
+    CbxCredDev->clear();
+    CbxCredDev->setCurrentIndex(-1);
+    CbxPesquisa->clear();
+    CbxPesquisa->addItem(QStringLiteral("(Todos)"));
+}
+
+void TFrmReceber::garanteDevedores()
+{
+    if (m_devedoresCarregados)
+        return;
+    m_devedoresCarregados = true;
     m_devedores = CkbCartao->isChecked()
                       ? cartoes(db(), m_config.cartao.startsWith(QLatin1Char('N')) ? QStringLiteral("Y") : QStringLiteral("T"))
-                      : devedores(db(), soAtivos);
-    m_devedoresAtivos = soAtivos;
+                      : devedores(db(), m_devedoresAtivos);
     QStringList itens;
     for (const ItemPessoa& p : m_devedores)
         itens << p.nome + QStringLiteral(" | ") + QString::number(p.codigo);
-    CbxCredDev->clear();
-    CbxCredDev->addItems(itens);
-    CbxCredDev->setCurrentIndex(-1);
-    CbxPesquisa->clear();
-    CbxPesquisa->addItems(itens);
-    CbxPesquisa->addItem(QStringLiteral("(Todos)"));
+    // What the combos show stays as it was.
+    const QSignalBlocker b1(CbxCredDev), b2(CbxPesquisa);
+    const auto preenche = [](QComboBox* c, const QStringList& lista) {
+        const bool escolhido = c->currentIndex() >= 0;
+        const QString texto = c->currentText();
+        c->clear();
+        c->addItems(lista);
+        c->setCurrentIndex(escolhido ? c->findText(texto) : -1);
+        if (c->currentIndex() < 0 && c->isEditable())
+            c->setEditText(texto);
+    };
+    preenche(CbxCredDev, itens);
+    preenche(CbxPesquisa, itens + QStringList{QStringLiteral("(Todos)")});
 }
 
 void TFrmReceber::preencheFuncionarios(bool soAtivos)
@@ -338,8 +374,9 @@ void TFrmReceber::preencheFuncionarios(bool soAtivos)
     CbxComissao->setCurrentIndex(-1);
 }
 
-const ItemPessoa* TFrmReceber::devedorPorCodigo(int codigo) const
+const ItemPessoa* TFrmReceber::devedorPorCodigo(int codigo)
 {
+    garanteDevedores();
     for (const ItemPessoa& p : m_devedores)
         if (p.codigo == codigo)
             return &p;
@@ -385,7 +422,26 @@ void TFrmReceber::CarregaContas()
         return;
     m_carregando = true;
     m_modelo->carrega(db(), f);
-    LblListados->setText(QStringLiteral("Listados--> %1").arg(m_modelo->rowCount()));
+    // The count and the sums are the whole list's: from the rows when they all came, otherwise
+    // from one aggregate over the same filters.
+    if (m_modelo->completa()) {
+        m_totais = {};
+        m_totais.linhas = m_modelo->rowCount();
+        for (int i = 0; i < m_modelo->rowCount(); ++i) {
+            m_totais.saldo += zv::Currency::deVariant(m_modelo->valorCampo(i, QStringLiteral("Saldo")));
+            m_totais.valor += zv::Currency::deVariant(m_modelo->valorCampo(i, QStringLiteral("Valor")));
+        }
+    } else {
+        m_totais = totaisReceber(db(), f);
+    }
+    LblListados->setText(QStringLiteral("Listados--> %1").arg(m_totais.linhas));
+    arrumaColunasLista();
+    m_carregando = false;
+    RestauraColunas();
+}
+
+void TFrmReceber::arrumaColunasLista()
+{
     const QStringList visiveis = colunasVisiveisReceber();
     for (int c = 0; c < m_modelo->columnCount(); ++c) {
         const QString campo = m_modelo->record().fieldName(c);
@@ -399,8 +455,24 @@ void TFrmReceber::CarregaContas()
     const int larguras[] = {64, 70, 220, 68, 68, 64, 64, 64, 64, 64, 64, 64, 64};
     for (int c = 0; c < 13 && c < m_modelo->columnCount(); ++c)
         DBGrdConsulta->setColumnWidth(c, qMax(larguras[c], DBGrdConsulta->columnWidth(c) + 8));
+}
+
+void TFrmReceber::cresceLista()
+{
+    if (m_carregando || m_modelo->completa())
+        return;
+    // More rows of the same list: the current row and the scroll stay where they were.
+    const int linha = DBGrdConsulta->currentIndex().row();
+    const int coluna = qMax(0, DBGrdConsulta->currentIndex().column());
+    const int rolagem = DBGrdConsulta->verticalScrollBar()->value();
+    m_carregando = true;
+    m_modelo->cresce(db());
+    arrumaColunasLista();
     m_carregando = false;
     RestauraColunas();
+    if (linha >= 0)
+        DBGrdConsulta->setCurrentIndex(m_modelo->index(linha, coluna));
+    DBGrdConsulta->verticalScrollBar()->setValue(rolagem);
 }
 
 void TFrmReceber::AtualizaTotal()
@@ -408,9 +480,7 @@ void TFrmReceber::AtualizaTotal()
     zv::Currency total;
     if (ChBxTotal->isChecked()) {
         const int sit = RadioGroup1->ItemIndex();
-        const QString campo = sit == sAReceber || sit == sParcial ? QStringLiteral("Saldo") : QStringLiteral("Valor");
-        for (int i = 0; i < m_modelo->rowCount(); ++i)
-            total += zv::Currency::deVariant(m_modelo->valorCampo(i, campo));
+        total = sit == sAReceber || sit == sParcial ? m_totais.saldo : m_totais.valor;
     }
     EdtTotal->setText(total.formata(2, true));
     if (m_modelo->rowCount() > 0)

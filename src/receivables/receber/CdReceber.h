@@ -1,5 +1,6 @@
 #pragma once
 #include "receivables/contas/MdContas.h"
+#include "receivables/receber/ConsultaReceber.h"
 #include "receivables/receber/ListasReceber.h"
 
 #include "domain/pessoas/CentroCusto.h"
@@ -108,7 +109,10 @@ protected:
 private:
     void montaTela();
     void listaETotal();
+    void arrumaColunasLista();
+    void cresceLista();
     void preencheDevedores(bool soAtivos);
+    void garanteDevedores();
     void preencheFuncionarios(bool soAtivos);
     void CbxPesquisaChange();
     void CkbCartaoClick();
@@ -128,7 +132,7 @@ private:
     bool salvaAlteracao();
     QString linhaLista(const QString& campo) const;
     zv::receber::FiltroReceber filtro() const;
-    const zv::receber::ItemPessoa* devedorPorCodigo(int codigo) const;
+    const zv::receber::ItemPessoa* devedorPorCodigo(int codigo);
 
     zv::receber::ModeloReceber* m_modelo;
     zv::receber::ConfiguracaoReceber m_config;
@@ -137,5 +141,8 @@ private:
     QList<zv::receber::ItemCodigo> m_cobrancas;
     std::optional<QList<TCentroCusto>> m_centrosSelecionados;
     bool m_devedoresAtivos = false;
+    bool m_devedoresCarregados = false;
     bool m_carregando = false;
+    zv::receber::TotaisReceber m_totais; // of the list shown
+    QSqlRecord m_documento;              // the document's own fields, of the row shown
 };

@@ -65,11 +65,18 @@ void TFrmReceber::AtualizaCampos()
     int linha = DBGrdConsulta->currentIndex().isValid() ? DBGrdConsulta->currentIndex().row() : qMax(0, indiceAdo);
     if (linha >= m_modelo->rowCount())
         linha = 0;
-    auto campo = [&](const char* nome) { return m_modelo->valorCampo(linha, QString::fromUtf8(nome)); };
     indiceAdo = linha;
-    vStatus = campo("Status").toString();
-    vcd_Pessoa = campo("cdPessoa").toInt();
-    vLancamento = campo("Lançamento").toString();
+    vStatus = m_modelo->valorCampo(linha, QStringLiteral("Status")).toString();
+    vcd_Pessoa = m_modelo->valorCampo(linha, QStringLiteral("cdPessoa")).toInt();
+    vLancamento = m_modelo->valorCampo(linha, QStringLiteral("Lançamento")).toString();
+    // The list holds the shown columns; the document's other fields are read for the row shown.
+    m_documento = documentoReceber(db(), vLancamento, m_modelo->valorCampo(linha, QStringLiteral("cdPessoaParcela")).toInt(),
+                                   vStatus);
+    auto campo = [&](const char* nome) {
+        const QString n = QString::fromUtf8(nome);
+        return m_modelo->colunaCampo(n) >= 0 ? m_modelo->valorCampo(linha, n) : m_documento.value(n);
+    };
+    garanteDevedores();
     const bool cartao = CkbCartao->isChecked();
 
     EdtCdCredDeb->setText(QString::number(vcd_Pessoa));
@@ -357,6 +364,7 @@ void TFrmReceber::BtnMdNovoClick()
     Label8->setStyleSheet(QStringLiteral("color: black"));
     CarregaCentrosCusto(QStringLiteral("1"));
     preencheDevedores(true);
+    garanteDevedores();
     preencheFuncionarios(true);
     CarregaPadroesDocumento();
     EdtLancamento->setFocus();
@@ -665,7 +673,7 @@ void TFrmReceber::Button1Click()
     }
     dlg.lblTipo->setText(cartao ? QStringLiteral("C") : QStringLiteral("R"));
     dlg.LblLancamento_1->setText(cartao ? QString() : linhaLista(QStringLiteral("NF")));
-    dlg.vlDocumento = zv::Currency::deVariant(m_modelo->valorCampo(indiceAdo, QStringLiteral("Valor_Lancto")));
+    dlg.vlDocumento = zv::Currency::deVariant(m_documento.value(QStringLiteral("Valor_Lancto")));
     dlg.dtEmissao = dataDe(m_modelo->valorCampo(indiceAdo, QStringLiteral("Emissão")));
     dlg.exec();
     if (!dlg.novoCodigo.isEmpty()) {
@@ -709,6 +717,10 @@ void TFrmReceber::SgContasExit()
 
 bool TFrmReceber::eventFilter(QObject* o, QEvent* e)
 {
+    // The debtor lists come when a debtor combo is first taken.
+    if ((o == CbxPesquisa || o == CbxCredDev)
+        && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress))
+        garanteDevedores();
     // The balance search takes amounts only.
     if (o == EdtPesquisa && e->type() == QEvent::KeyPress && CbxOrdem->currentIndex() == oSaldo) {
         const QString t = static_cast<QKeyEvent*>(e)->text();

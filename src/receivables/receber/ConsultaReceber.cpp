@@ -69,36 +69,24 @@ bool temCriterio(const FiltroReceber& f, bool todosDevedores)
     return !f.pesquisa.trimmed().isEmpty() || !f.cdPessoa.isNull() || todosDevedores || f.ordem == oVencimento;
 }
 
-SqlReceber montaConsultaReceber(const FiltroReceber& f)
+namespace {
+
+// FROM and WHERE of the list and of its totals, with their bound values.
+SqlReceber condicoesReceber(const FiltroReceber& f)
 {
     const QString saldo = zv::dominio::sqlSaldoParcela(QStringLiteral("P"));
     // Under the card filter the card (cdConvenio) is the debtor shown; otherwise the customer.
     const QString devedor = f.cartao ? QStringLiteral("L.cdConvenio") : QStringLiteral("L.cdPessoa");
     SqlReceber r;
     r.sql = QStringLiteral(
-        "SELECT L.dsLancamento AS Lançamento, P.dsDocumento AS Documento, D.nmPessoa AS Devedor,"
-        " P.dtVencimento AS Vencimento, %1 AS Saldo, P.vlAcrescimo AS Acrésc, P.vlDesconto AS Desco,"
-        " COALESCE(P.vlAmortizado, 0) + COALESCE(P.vlDesconto, 0) AS Amortizado, P.dtPagamento AS Pagamento,"
-        " L.dsLancamento_1 AS NF, COALESCE(P.vlValor, 0) + COALESCE(P.vlAcrescimo, 0) AS Valor, P.dsBoleto AS dsBoleto,"
-        " P.nrParcelas AS Parcela, L.dtEmissao AS Emissão, L.dsCFOP AS dsCFOP, L.vlAcrescimo AS vlAcrescimo_1,"
-        " L.vlDesconto AS vlDesconto_1, T.dsCusto AS Cent_Custo_1, L.dsDocContabil AS dsDocContabil,"
-        " L.vlDesPAcessorias AS vlDesPAcessorias, L.Dt_Efefiva_E_S AS dtEfetiva, F.dsNaturalidade AS apelido,"
-        " D.cdPessoa AS cdPessoa, T.dsCusto AS Cent_Custo, L.vlAcrescimo AS Acréscimo, L.vlDesconto AS Desconto,"
-        " L.vlValor AS Valor_Lancto, L.dsStatus AS Status, P.vlAcrescimo AS vlAcrescimo, P.vlDesconto AS vlDesconto,"
-        " L.cdComissao AS cdComissao, P.dsObservacao AS dsObservacao, L.dsUsuario AS dsUsuario,"
-        " L.cdCobranca AS cdCobranca, L.dtAlteracao AS dtAlteracao, L.nrBaseCalculoIcms AS nrBaseCalculoICMS,"
-        " L.nrValorIcms AS nrValorICMS, L.nrBaseIcmsSub AS nrBaseICMSSub, L.nrIcmsSub AS nrICMSSub,"
-        " L.vlFrete AS vlFrete, L.nrFrete AS nrFrete, L.vlvalorProd AS vlValorProd, L.dsSerie AS dsSerie,"
-        " L.dsModelo AS dsModelo, L.vlIpi_Nota AS vlIPI_NOTA, L.nrParcelas AS QtdParcelas, L.cdConvenio AS cdConvenio,"
-        " P.cdPessoa AS cdPessoaParcela"
         " FROM Parcela P"
         " INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus"
         " LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo"
-        " INNER JOIN Pessoa D ON D.cdPessoa = %2"
+        " INNER JOIN Pessoa D ON D.cdPessoa = %1"
         " LEFT JOIN P_Fisica F ON F.cdPessoa = D.cdPessoa"
         // A document whose cost centre is not registered is listed all the same.
         " WHERE (T.dsStatus = 'C' OR T.cdTipo IS NULL) AND L.dsCancelado IS NULL")
-                .arg(saldo, devedor);
+                .arg(devedor);
     if (f.cartao)
         r.sql += QStringLiteral(" AND L.cdConvenio IS NOT NULL");
     else
@@ -156,18 +144,75 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
         r.sql += QStringLiteral(" AND D.cdPessoa = :DEVEDOR");
         r.valores.insert(QStringLiteral("DEVEDOR"), f.cdPessoa.toInt());
     }
+    return r;
+}
+
+} // namespace
+
+SqlReceber montaConsultaReceber(const FiltroReceber& f)
+{
+    // The shown columns and the keys the screen reads (the document's own fields come with
+    // documentoReceber when a row is shown).
+    SqlReceber r = condicoesReceber(f);
+    r.sql = QStringLiteral(
+        "SELECT L.dsLancamento AS Lançamento, P.dsDocumento AS Documento, D.nmPessoa AS Devedor,"
+        " P.dtVencimento AS Vencimento, %1 AS Saldo, P.vlAcrescimo AS Acrésc, P.vlDesconto AS Desco,"
+        " COALESCE(P.vlAmortizado, 0) + COALESCE(P.vlDesconto, 0) AS Amortizado, P.dtPagamento AS Pagamento,"
+        " L.dsLancamento_1 AS NF, COALESCE(P.vlValor, 0) + COALESCE(P.vlAcrescimo, 0) AS Valor, P.dsBoleto AS dsBoleto,"
+        " P.nrParcelas AS Parcela, L.dtEmissao AS Emissão, L.dsCFOP AS dsCFOP, L.vlAcrescimo AS vlAcrescimo_1,"
+        " L.vlDesconto AS vlDesconto_1, T.dsCusto AS Cent_Custo_1, L.dsDocContabil AS dsDocContabil,"
+        " L.vlDesPAcessorias AS vlDesPAcessorias, L.Dt_Efefiva_E_S AS dtEfetiva, F.dsNaturalidade AS apelido,"
+        " D.cdPessoa AS cdPessoa, L.dsStatus AS Status, L.cdConvenio AS cdConvenio, P.cdPessoa AS cdPessoaParcela")
+                .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P")))
+        + r.sql;
     r.sql += f.ordem == oCliente ? QStringLiteral(" ORDER BY D.nmPessoa, P.dtVencimento, L.dsLancamento, P.nrParcelas")
                                  : QStringLiteral(" ORDER BY P.dtVencimento, L.dsLancamento, P.nrParcelas");
     return r;
 }
 
-void ModeloReceber::carrega(const QSqlDatabase& db, const FiltroReceber& f)
+SqlReceber montaTotaisReceber(const FiltroReceber& f)
 {
-    carregaSql(db, montaConsultaReceber(f));
+    SqlReceber r = condicoesReceber(f);
+    r.sql = QStringLiteral("SELECT COUNT(*), SUM(%1), SUM(COALESCE(P.vlValor, 0) + COALESCE(P.vlAcrescimo, 0))")
+                .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P")))
+        + r.sql;
+    return r;
 }
 
+TotaisReceber totaisReceber(const QSqlDatabase& db, const FiltroReceber& f)
+{
+    const SqlReceber s = montaTotaisReceber(f);
+    zv::db::Consulta q(db, s.sql);
+    for (auto it = s.valores.begin(); it != s.valores.end(); ++it)
+        q.param(it.key(), it.value());
+    q.executa();
+    TotaisReceber t;
+    if (q.proxima()) {
+        t.linhas = q.valor(0).toLongLong();
+        t.saldo = zv::Currency::deVariant(q.valor(1));
+        t.valor = zv::Currency::deVariant(q.valor(2));
+    }
+    return t;
+}
 
+QSqlRecord documentoReceber(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT T.dsCusto AS Cent_Custo, L.vlAcrescimo AS Acréscimo, L.vlDesconto AS Desconto, L.vlValor AS Valor_Lancto,"
+        " L.cdComissao AS cdComissao, L.dsUsuario AS dsUsuario, L.cdCobranca AS cdCobranca, L.dtAlteracao AS dtAlteracao,"
+        " L.nrBaseCalculoIcms AS nrBaseCalculoICMS, L.nrValorIcms AS nrValorICMS, L.nrBaseIcmsSub AS nrBaseICMSSub,"
+        " L.nrIcmsSub AS nrICMSSub, L.vlFrete AS vlFrete, L.nrFrete AS nrFrete, L.vlvalorProd AS vlValorProd,"
+        " L.dsSerie AS dsSerie, L.dsModelo AS dsModelo, L.vlIpi_Nota AS vlIPI_NOTA, L.nrParcelas AS QtdParcelas"
+        " FROM Lancto L LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo"
+        " WHERE L.dsLancamento = :LANCAMENTO AND L.cdPessoa = :PESSOA AND L.dsStatus = :STATUS"));
+    q.executa({{"LANCAMENTO", dsLancamento}, {"PESSOA", cdPessoa}, {"STATUS", dsStatus}});
+    return q.proxima() ? q.registro() : QSqlRecord();
+}
 
+void ModeloReceber::carrega(const QSqlDatabase& db, const FiltroReceber& f)
+{
+    carregaPagina(db, montaConsultaReceber(f));
+}
 
 QVariant ModeloReceber::data(const QModelIndex& idx, int role) const
 {

@@ -1,8 +1,10 @@
 #pragma once
 #include "receivables/contas/ModeloContas.h"
+#include "platform/core/Currency.h"
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -37,7 +39,22 @@ using SqlReceber = zv::contas::SqlContas;
 // Without one the list keeps its rows.
 bool temCriterio(const FiltroReceber& f, bool todosDevedores);
 
+// The list: the shown columns and the row's keys (cdPessoa, Status, cdConvenio, cdPessoaParcela).
 SqlReceber montaConsultaReceber(const FiltroReceber& f);
+
+// What the whole list adds up to, whatever part of it is loaded: its rows, the sum of the
+// balances and of the values (value plus addition), each by one aggregate over the same filters.
+struct TotaisReceber {
+    qint64 linhas = 0;
+    zv::Currency saldo;
+    zv::Currency valor;
+};
+SqlReceber montaTotaisReceber(const FiltroReceber& f);
+TotaisReceber totaisReceber(const QSqlDatabase& db, const FiltroReceber& f);
+
+// The document's own fields the data page shows (cost centre, totals, taxes, who changed it),
+// by the list row's launch, the document's person (cdPessoaParcela) and status; empty when gone.
+QSqlRecord documentoReceber(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus);
 
 // The columns the grid shows, in their designed order, and their headings.
 QStringList colunasVisiveisReceber();
@@ -50,7 +67,7 @@ QString campoColunaReceber(const QString& campo);
 class ModeloReceber : public zv::contas::ModeloContas {
 public:
     using ModeloContas::ModeloContas;
-    // Runs the list on the connection; throws zv::db::ErroBanco on failure.
+    // Runs the list on the connection, its first page; throws zv::db::ErroBanco on failure.
     void carrega(const QSqlDatabase& db, const FiltroReceber& f);
     QVariant data(const QModelIndex& idx, int role = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation o, int role = Qt::DisplayRole) const override;

@@ -281,6 +281,87 @@ TEST_F(TelaReceber, ListaTotalEColunas)
     EXPECT_TRUE(LeIniQuillon(u("FrmReceber.DBGrdConsulta"), u("0")).startsWith(u("Saldo|")));
 }
 
+// The list runs its statement once per change of its filters and loads a page of rows; the count
+// and the total are the whole list's, also when it ends exactly at a page or one row past it, and
+// stay so as the list grows to the user's last row.
+TEST_F(TelaReceber, ListaUmaVezPorMudancaComTotaisDaListaInteira)
+{
+    const int pagina = zv::contas::LinhasPaginaContas;
+    insere(u("Lancto"), {{"dsLancamento", u("P1")}, {"cdPessoa", 10}, {"dsStatus", u("B")}, {"cdTipo", 1},
+                         {"dtEmissao", QDate(2024, 2, 10)}, {"nrParcelas", pagina + 1}, {"vlValor", dinheiro("0")}});
+    zv::Currency soma;
+    int parcelas = 0;
+    const auto parcela = [&] {
+        ++parcelas;
+        // Values with four decimals: the sum of the shown page and of the whole list differ.
+        const zv::Currency valor = zv::Currency::deTexto(QStringLiteral("%1,0125").arg(parcelas));
+        soma += valor;
+        insere(u("Parcela"), {{"dsLancamento", u("P1")}, {"cdPessoa", 10}, {"dsStatus", u("B")},
+                              {"dsDocumento", QStringLiteral("P1-%1").arg(parcelas)}, {"nrParcelas", parcelas},
+                              {"vlValor", valor.paraVariant()}, {"vlAcrescimo", dinheiro("0")}, {"vlDesconto", dinheiro("0")},
+                              {"vlAmortizado", dinheiro("0")}, {"dtVencimento", QDate(2024, 3, 1).addDays(parcelas)}});
+    };
+    while (parcelas < pagina - 1)
+        parcela();
+    for (const int linhas : {pagina - 1, pagina, pagina + 1}) {
+        SCOPED_TRACE(linhas);
+        while (parcelas < linhas)
+            parcela();
+        abre();
+        w<QCheckBox>("ChBxTotal")->setChecked(true);
+        const int antes = t->modelo()->listagens();
+        escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
+        EXPECT_EQ(t->modelo()->listagens() - antes, 1);
+        EXPECT_EQ(t->modelo()->rowCount(), std::min(linhas, pagina));
+        EXPECT_EQ(w<QLabel>("LblListados")->text(), QStringLiteral("Listados--> %1").arg(linhas));
+        EXPECT_EQ(w<QLineEdit>("EdtTotal")->text(), soma.formata(2, true));
+        // The state filter is one change: one statement.
+        const int antesSituacao = t->modelo()->listagens();
+        t->RadioGroup1->setItemIndex(0);
+        Q_EMIT t->RadioGroup1->clicado(0);
+        processa();
+        EXPECT_EQ(t->modelo()->listagens() - antesSituacao, 1);
+        EXPECT_EQ(w<QLineEdit>("EdtTotal")->text(), soma.formata(2, true));
+        // Reaching the last loaded row brings the rest.
+        auto* lista = w<QTableView>("DBGrdConsulta");
+        lista->setCurrentIndex(t->modelo()->index(t->modelo()->rowCount() - 1, 0));
+        processa();
+        EXPECT_EQ(t->modelo()->rowCount(), linhas);
+        EXPECT_EQ(t->modelo()->valorCampo(linhas - 1, u("Documento")).toString(), QStringLiteral("P1-%1").arg(linhas));
+        EXPECT_EQ(w<QLineEdit>("EdtTotal")->text(), soma.formata(2, true));
+        delete t;
+        t = nullptr;
+        processa();
+    }
+}
+
+// The debtor lists are not read when the screen opens; taking a debtor combo, or showing a
+// document, brings them, and the search combo keeps what it showed.
+TEST_F(TelaReceber, DevedoresLidosQuandoPrecisa)
+{
+    documento(u("D1"), 11, u("B"), 1, {{"30,00", "0", QDate(2026, 4, 1)}});
+    abre();
+    auto* pesquisa = w<QComboBox>("CbxPesquisa");
+    auto* devedor = w<QComboBox>("CbxCredDev");
+    EXPECT_EQ(pesquisa->count(), 1);
+    EXPECT_EQ(devedor->count(), 0);
+    const QString antes = pesquisa->currentText();
+    pesquisa->setFocus();
+    processa();
+    EXPECT_GE(pesquisa->findText(u("Ana Cliente | 10")), 0);
+    EXPECT_GE(pesquisa->findText(u("(Todos)")), 0);
+    EXPECT_EQ(pesquisa->currentText(), antes);
+    EXPECT_GE(devedor->findText(u("Bruno Cliente | 11")), 0);
+    // A new screen: showing a document selects its debtor in the data page's combo.
+    delete t;
+    t = nullptr;
+    processa();
+    abre();
+    mostraDocumento(u("D1"));
+    EXPECT_EQ(w<QComboBox>("CbxCredDev")->currentText(), u("Bruno Cliente | 11"));
+    EXPECT_EQ(w<QLineEdit>("EdtValor")->text(), u("30,00"));
+}
+
 TEST_F(TelaReceber, OperadorDaParcela)
 {
     pessoa(41, u("Caixa Dois"), u("U"));

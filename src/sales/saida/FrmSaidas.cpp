@@ -416,7 +416,8 @@ void TFrmSaidas::reiniciaTipo()
         fixaCampo(EdtLancto, Qt::NoFocus);
         EdtCdCliente->setFocus();
     }
-    m_pessoas = loja::pessoas(t);
+    // The customer typed is looked up by its code (EdtCdClienteEnter): no whole list is read.
+    m_tipoPessoas = t;
     if (t <= 1) {
         EdtDesconto->setEnabled(true);
         itens.base = QStringLiteral("1");
@@ -483,13 +484,10 @@ void TFrmSaidas::EdtCdClienteEnter()
         EdtCliente->clear();
         return;
     }
-    const int cd = codigo.toInt();
-    for (const loja::PessoaSaida& p : m_pessoas) {
-        if (p.cdPessoa != cd)
-            continue;
-        EdtCliente->setText(p.nmPessoa);
-        if (tipo() <= 5 && !p.cdVendedor.isEmpty())
-            preencheVendedor(p.cdVendedor);
+    if (const auto p = m_tipoPessoas ? loja::pessoa(*m_tipoPessoas, codigo.toInt()) : std::nullopt) {
+        EdtCliente->setText(p->nmPessoa);
+        if (tipo() <= 5 && !p->cdVendedor.isEmpty())
+            preencheVendedor(p->cdVendedor);
         return;
     }
     EdtCdCliente->clear();

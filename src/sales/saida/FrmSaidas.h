@@ -165,7 +165,7 @@ private:
     bool operadorTem(const QString& tag) const;
 
     QList<loja::ProdutoListado> m_produtos;
-    QList<loja::PessoaSaida> m_pessoas;
+    std::optional<int> m_tipoPessoas; // the kind whose persons the customer code is looked up among
     QList<loja::Vendedor> m_vendedores;
     int m_produto = -1; // the product query's position (the lookup key); -1 none
 };

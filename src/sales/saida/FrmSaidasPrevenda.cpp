@@ -71,13 +71,11 @@ void TFrmSaidas::EdtLanctoExit()
     if (r.marcada)
         prevendaMarcada = r.numero;
     lancamentoDeOS = r.lancamentoDeOS;
-    m_pessoas = loja::pessoas(0);
+    m_tipoPessoas = 0;
     EdtCdCliente->setText(QString::number(r.cdCliente));
     // The pre-sale's own customer, also when he is no longer offered (inactive).
-    EdtCliente->setText(loja::nomePessoa(r.cdCliente));
-    for (const loja::PessoaSaida& p : m_pessoas)
-        if (p.cdPessoa == r.cdCliente)
-            EdtCliente->setText(p.nmPessoa);
+    const auto oferecido = loja::pessoa(0, r.cdCliente);
+    EdtCliente->setText(oferecido ? oferecido->nmPessoa : loja::nomePessoa(r.cdCliente));
     CbxNome->setEnabled(true);
     const int i = CbxCdNome->findText(QString::number(r.cdVendedor));
     CbxCdNome->setCurrentIndex(i);

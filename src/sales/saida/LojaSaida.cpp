@@ -4,6 +4,7 @@
 #include "platform/db/Consulta.h"
 
 #include <cmath>
+#include <functional>
 
 namespace zv::vendas::loja {
 
@@ -145,28 +146,49 @@ SaldoLote saldoLote(const QString& lote, int cdProduto)
     return s;
 }
 
-QList<PessoaSaida> pessoas(int tipo)
+namespace {
+
+// The persons a kind of exit offers (a customer, a supplier or a transfer's branch), or the one
+// of a code among them, each handed to `linha`.
+void lePessoas(int tipo, const QVariant& cdPessoa, const std::function<void(const PessoaSaida&)>& linha)
 {
     QString sql;
     if (tipo == 3)
         sql = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, C.cdPessoa_1 FROM Pessoa P "
                              "LEFT JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
-                             "WHERE P.Ser IN ('C', 'F') ORDER BY P.nmPessoa");
+                             "WHERE P.Ser IN ('C', 'F')");
     else if (tipo == 6 || tipo == 7)
         sql = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, NULL FROM Pessoa P "
-                             "WHERE P.Ser = :ser AND P.dsAtivo = 'S' ORDER BY P.nmPessoa");
+                             "WHERE P.Ser = :ser AND P.dsAtivo = 'S'");
     else
         sql = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, C.cdPessoa_1 FROM Pessoa P "
                              "LEFT JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
-                             "WHERE P.Ser = 'C' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa");
+                             "WHERE P.Ser = 'C' AND P.dsAtivo = 'S'");
+    sql += cdPessoa.isNull() ? QStringLiteral(" ORDER BY P.nmPessoa") : QStringLiteral(" AND P.cdPessoa = :cd");
     Consulta q(conexao(), sql);
     if (tipo == 6 || tipo == 7)
         q.param(QStringLiteral("ser"), tipo == 6 ? QStringLiteral("I") : QStringLiteral("F"));
+    if (!cdPessoa.isNull())
+        q.param(QStringLiteral("cd"), cdPessoa);
     q.executa();
-    QList<PessoaSaida> r;
     while (q.proxima())
-        r << PessoaSaida{q.valor(0).toInt(), q.valor(1).toString(),
-                         q.valor(2).isNull() || q.valor(2).toInt() == 0 ? QString() : q.valor(2).toString()};
+        linha(PessoaSaida{q.valor(0).toInt(), q.valor(1).toString(),
+                          q.valor(2).isNull() || q.valor(2).toInt() == 0 ? QString() : q.valor(2).toString()});
+}
+
+} // namespace
+
+QList<PessoaSaida> pessoas(int tipo)
+{
+    QList<PessoaSaida> r;
+    lePessoas(tipo, {}, [&](const PessoaSaida& p) { r << p; });
+    return r;
+}
+
+std::optional<PessoaSaida> pessoa(int tipo, int cdPessoa)
+{
+    std::optional<PessoaSaida> r;
+    lePessoas(tipo, cdPessoa, [&](const PessoaSaida& p) { r = p; });
     return r;
 }
 

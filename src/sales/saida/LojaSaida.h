@@ -61,6 +61,8 @@ struct PessoaSaida {
     QString cdVendedor;
 };
 QList<PessoaSaida> pessoas(int tipo);
+// The one of a code among them; none when the kind does not offer it.
+std::optional<PessoaSaida> pessoa(int tipo, int cdPessoa);
 struct Vendedor {
     int cdPessoa = 0;
     QString nmPessoa;

@@ -4,6 +4,7 @@
 #include "sales/liberacao/FrmCancelamentoVenda.h"
 #include "sales/liberacao/FrmLiberaVendas.h"
 #include "sales/saida/FrmSaidas.h"
+#include "sales/saida/LojaSaida.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -77,6 +78,35 @@ protected:
     TFrmSaidas::ConsultaPessoa m_consulta;
     TFrmSaidas::ExecutaDialogo m_dialogo;
 };
+
+// The customer code typed on the sale screen is looked up alone, among the persons the kind of exit
+// offers: active customers for a sale, customers and suppliers for kind 3, active branches (6) or
+// suppliers (7); the same persons the whole list holds.
+TEST_F(TelaSaida, PessoaDoCodigoEhADaListaDoTipo)
+{
+    pessoa(50, "Cliente Ativo");
+    pessoa(51, "Cliente Inativo");
+    sql(QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = 51"));
+    pessoa(52, "Fornecedor", "F");
+    pessoa(53, "Filial", "I");
+    pessoa(54, "Funcionário", "U");
+    for (const int tipo : {1, 3, 6, 7}) {
+        QList<int> lista;
+        for (const auto& p : loja::pessoas(tipo))
+            lista << p.cdPessoa;
+        for (const int cd : {50, 51, 52, 53, 54, 99}) {
+            SCOPED_TRACE(QStringLiteral("tipo %1, pessoa %2").arg(tipo).arg(cd).toStdString());
+            const auto p = loja::pessoa(tipo, cd);
+            EXPECT_EQ(p.has_value(), lista.contains(cd));
+            if (p)
+                EXPECT_EQ(p->cdPessoa, cd);
+        }
+    }
+    EXPECT_TRUE(loja::pessoa(1, 50).has_value());
+    EXPECT_FALSE(loja::pessoa(1, 51).has_value());
+    EXPECT_TRUE(loja::pessoa(3, 52).has_value());
+    EXPECT_TRUE(loja::pessoa(6, 53).has_value());
+}
 
 TEST_F(TelaSaida, PedidoComClienteEEtiquetaDeBalanca)
 {
