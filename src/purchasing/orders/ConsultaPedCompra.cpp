@@ -28,9 +28,11 @@ TFrmConsultaPedCompra::TFrmConsultaPedCompra(QWidget* parent)
     DtInicial = new QDateEdit(hoje.addDays(-30), this);
     DtInicial->setObjectName(QStringLiteral("DtInicial"));
     DtInicial->setCalendarPopup(true);
+    DtInicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtFinal = new QDateEdit(hoje, this);
     DtFinal->setObjectName(QStringLiteral("DtFinal"));
     DtFinal->setCalendarPopup(true);
+    DtFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     topo->addWidget(new QLabel(QStringLiteral("Período de emissão"), this));
     topo->addWidget(DtInicial);
     topo->addWidget(new QLabel(QStringLiteral("a"), this));

@@ -71,6 +71,13 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
 double texto(const QString& t) { return zv::leNumeroTexto(t.trimmed()).value_or(0); }
 double numero(const QLineEdit* e) { return texto(e->text()); }
 
+// The text of a cell (row 0 is the first data row); empty when the cell has none.
+QString celula(const QTableWidget* g, int linha, int coluna)
+{
+    const QTableWidgetItem* i = g->item(linha, coluna);
+    return i ? i->text() : QString();
+}
+
 QString dec(double v, int casas) { return zv::formataNumero(v, casas, false); }
 
 int codigoDoItem(const QString& texto)
@@ -102,14 +109,17 @@ void TFrmPedCompra::montaTela()
     topo->addWidget(RgTipo);
     auto* f = new QFormLayout;
     EdtLancto = campo(this, "EdtLancto", 9);
+    EdtLancto->setMinimumWidth(90);
     EdtOperador = campo(this, "EdtOperador");
     EdtOperador->setReadOnly(true);
     DtLancto = new QDateEdit(this);
     DtLancto->setObjectName(QStringLiteral("DtLancto"));
     DtLancto->setCalendarPopup(true);
+    DtLancto->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtChegada = new QDateEdit(this);
     DtChegada->setObjectName(QStringLiteral("DtChegada"));
     DtChegada->setCalendarPopup(true);
+    DtChegada->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     f->addRow(QStringLiteral("Lançamento"), EdtLancto);
     f->addRow(QStringLiteral("Operador"), EdtOperador);
     auto* datas = new QFormLayout;
@@ -224,7 +234,7 @@ void TFrmPedCompra::montaTela()
         entrada->addWidget(new QLabel(linha[c].first, pgP), 0, c);
         entrada->addWidget(linha[c].second, 1, c);
     }
-    entrada->setColumnStretch(1, 3);
+    CbxDescricao->setMinimumWidth(260);
     vp->addLayout(entrada);
     vp->addWidget(LblProduto);
     SgDados = new QTableWidget(1, 15, pgP);
@@ -364,7 +374,7 @@ void TFrmPedCompra::montaTela()
             return;
         if (mensagens().pergunta(QStringLiteral("Deseja Realmente consultar todos os Lançamentos ?\r Este Processo pode levar alguns minutos !"))) {
             for (int r = 0; r < SGPesquisa->rowCount(); ++r) {
-                if (CelulaGrid(SGPesquisa, pCod, r).trimmed().isEmpty())
+                if (celula(SGPesquisa, r, pCod).trimmed().isEmpty())
                     continue;
                 m_marcador = r + 1;
                 ProcuraVendas1Click();
@@ -644,8 +654,8 @@ void TFrmPedCompra::EdtReferExit()
     const QString ref = rgReferencia->ItemIndex() == 1 ? p->dsReferencia : p->cdCodigoDIC;
     m_itens.inclui(codigo, ref, p->nmProduto, qtd, preco, numero(EdtIpi), numero(EdtIcms), numero(EdtDesconto), EdtRefer->text());
     for (int r = 0; r < SGPesquisa->rowCount(); ++r)
-        if (CelulaGrid(SGPesquisa, pCod, r).trimmed().toInt() == codigo)
-            DefineCelulaGrid(SGPesquisa, pDescricao, r, QStringLiteral("Lançado"));
+        if (celula(SGPesquisa, r, pCod).trimmed().toInt() == codigo)
+            PoeCelulaLista(SGPesquisa, r, pDescricao, QStringLiteral("Lançado"));
     mostraItens();
     LimpaCamposProduto();
     EdtCodigo->setFocus();
@@ -663,7 +673,7 @@ void TFrmPedCompra::mostraItens()
                                dec(d.nrFrete, 2), dec(d.vlUnitario, m_casasPreco), dec(l.saldo, 2), d.dsReferForn,
                                dec(d.nrQtdBanco, m_casasQtd), dec(d.nrQtdChegadaBanco, m_casasQtd)};
         for (int c = 0; c < v.size(); ++c)
-            DefineCelulaGrid(SgDados, c, r, v[c]);
+            PoeCelulaLista(SgDados, r, c, v[c]);
     }
     SgDados->resizeColumnsToContents();
     EdtTotal->setText(m_itens.total().formata());
@@ -685,8 +695,8 @@ void TFrmPedCompra::SgDadosDblClick(int linha)
     const QString nome = m_itens.linhas()[linha].descricao;
     m_itens.exclui(linha);
     for (int r = 0; r < SGPesquisa->rowCount(); ++r)
-        if (CelulaGrid(SGPesquisa, pCod, r).trimmed().toInt() == codigo)
-            DefineCelulaGrid(SGPesquisa, pDescricao, r, nome);
+        if (celula(SGPesquisa, r, pCod).trimmed().toInt() == codigo)
+            PoeCelulaLista(SGPesquisa, r, pDescricao, nome);
     mostraItens();
 }
 
@@ -1057,9 +1067,9 @@ void TFrmPedCompra::BtnAvistaClick()
                                    dec(v("vlCompra").toDouble(), 2), dec(v("nrMarkup_V").toDouble(), 2), QStringLiteral("0"),
                                    dec(v("Perdidas").toDouble(), m_casasQtd), QString(), dec(v("Solicitar").toDouble(), m_casasQtd)};
         for (int c = 0; c < linha.size(); ++c)
-            DefineCelulaGrid(SGPesquisa, c, r, linha[c]);
+            PoeCelulaLista(SGPesquisa, r, c, linha[c]);
         if (m_itens.contem(codigo))
-            DefineCelulaGrid(SGPesquisa, pDescricao, r, QStringLiteral("Lançado"));
+            PoeCelulaLista(SGPesquisa, r, pDescricao, QStringLiteral("Lançado"));
         ++r;
     }
     LblListados->setText(QStringLiteral("Listados--> %1").arg(r));
@@ -1075,25 +1085,25 @@ void TFrmPedCompra::ProcuraVendas1Click()
         return;
     try {
         const QSqlDatabase db = ConexaoAtual();
-        const int codigo = CelulaGrid(SGPesquisa, pCod, r).trimmed().toInt();
+        const int codigo = celula(SGPesquisa, r, pCod).trimmed().toInt();
         const bool semanal = RGgiro->ItemIndex() == 0;
         const auto periodos = zv::compras::periodosGiro(zv::db::Relogio::agoraServidor(db).date(), semanal);
         double v[4] = {};
         for (int i = 0; i < 4; ++i) {
             v[i] = zv::compras::vendasLiquidas(db, codigo, periodos[i]);
-            DefineCelulaGrid(SGPesquisa, pInterv1 + i, r, dec(v[i], m_casasQtd));
+            PoeCelulaLista(SGPesquisa, r, pInterv1 + i, dec(v[i], m_casasQtd));
             SGPesquisa->horizontalHeaderItem(pInterv1 + i)->setText(periodos[i].titulo);
         }
         const double perdidas = zv::compras::mediaVendasPerdidas(db, codigo, DtLancto->date());
-        DefineCelulaGrid(SGPesquisa, pPerdidas, r, dec(perdidas, 2));
-        DefineCelulaGrid(SGPesquisa, pOficina, r, dec(zv::compras::quantidadeOficina(db, codigo), m_casasQtd));
+        PoeCelulaLista(SGPesquisa, r, pPerdidas, dec(perdidas, 2));
+        PoeCelulaLista(SGPesquisa, r, pOficina, dec(zv::compras::quantidadeOficina(db, codigo), m_casasQtd));
         const double media = zv::compras::mediaGiro(v[0], v[1], v[2], v[3]);
-        DefineCelulaGrid(SGPesquisa, pMedia, r, QString::number(media, 'f', 0));
-        const double estoque = texto(CelulaGrid(SGPesquisa, pEstoque, r));
-        const double aChegar = texto(CelulaGrid(SGPesquisa, pAChegar, r));
-        const double maximo = texto(CelulaGrid(SGPesquisa, pMax, r));
-        DefineCelulaGrid(SGPesquisa, pSugestao, r,
-                         QString::number(zv::compras::sugestaoCompra(media, estoque, aChegar, perdidas, maximo), 'f', 0));
+        PoeCelulaLista(SGPesquisa, r, pMedia, QString::number(media, 'f', 0));
+        const double estoque = texto(celula(SGPesquisa, r, pEstoque));
+        const double aChegar = texto(celula(SGPesquisa, r, pAChegar));
+        const double maximo = texto(celula(SGPesquisa, r, pMax));
+        PoeCelulaLista(SGPesquisa, r, pSugestao,
+                       QString::number(zv::compras::sugestaoCompra(media, estoque, aChegar, perdidas, maximo), 'f', 0));
     } catch (const std::exception& e) {
         mensagens().erro(QStringLiteral("Não foi possivel efetuar a operação Motivo -> ") + zv::mensagemDe(e)
                          + QStringLiteral("\nCaso não tenha Selecionado uma Linha da Grade favor Selecione."));
@@ -1105,11 +1115,11 @@ void TFrmPedCompra::SGPesquisaDblClick()
     const int r = SGPesquisa->currentRow();
     if (r < 0)
         return;
-    const int codigo = CelulaGrid(SGPesquisa, pCod, r).trimmed().toInt();
+    const int codigo = celula(SGPesquisa, r, pCod).trimmed().toInt();
     if (!mostraProduto(codigo))
         return;
-    double qtd = std::max(0.0, texto(CelulaGrid(SGPesquisa, pSugestao, r)));
-    const double solicitar = texto(CelulaGrid(SGPesquisa, pSolicitar, r));
+    double qtd = std::max(0.0, texto(celula(SGPesquisa, r, pSugestao)));
+    const double solicitar = texto(celula(SGPesquisa, r, pSolicitar));
     if (solicitar > 0)
         qtd = solicitar;
     EdtQtd->setText(dec(qtd, m_casasQtd));
@@ -1131,14 +1141,14 @@ void TFrmPedCompra::Formula()
 void TFrmPedCompra::btnSolicitarTudoClick()
 {
     for (int r = 0; r < SGPesquisa->rowCount(); ++r) {
-        const int codigo = CelulaGrid(SGPesquisa, pCod, r).trimmed().toInt();
-        const double qtd = texto(CelulaGrid(SGPesquisa, pSolicitar, r));
+        const int codigo = celula(SGPesquisa, r, pCod).trimmed().toInt();
+        const double qtd = texto(celula(SGPesquisa, r, pSolicitar));
         if (codigo <= 0 || (RGCombo->ItemIndex() == 4 && qtd <= 0))
             continue;
         EdtCodigo->setText(QString::number(codigo));
         EdtCodigoExit();
         EdtQtd->setText(dec(qtd, m_casasQtd));
-        EdtPreco->setText(CelulaGrid(SGPesquisa, pUltCompra, r));
+        EdtPreco->setText(celula(SGPesquisa, r, pUltCompra));
         EdtReferExit();
     }
 }

@@ -91,9 +91,11 @@ TFrmItensPedidosCompra::TFrmItensPedidosCompra(QWidget* parent)
     DtInicial = new QDateEdit(hoje.addDays(-30), this);
     DtInicial->setObjectName(QStringLiteral("DtInicial"));
     DtInicial->setCalendarPopup(true);
+    DtInicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtFinal = new QDateEdit(hoje, this);
     DtFinal->setObjectName(QStringLiteral("DtFinal"));
     DtFinal->setCalendarPopup(true);
+    DtFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     const auto digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,15}")), this);
     CbxFornecedor = new QComboBox(this);
     CbxFornecedor->setObjectName(QStringLiteral("CbxFornecedor"));

@@ -20,24 +20,24 @@ TFrmRelPedidoCompra::TFrmRelPedidoCompra(QWidget* parent)
     QRMdRel.titulo = QStringLiteral("Pedido de Compra");
     QRLblTitulo->texto = QStringLiteral("Pedido de Compra");
 
-    Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 62);
+    Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 50);
     QRLblCnpj = &cab.texto(0, 0, 120, 4, QString()).chamado(QStringLiteral("QRLblCnpj"));
     QRLblEnderecoEmpresa = &cab.texto(0, 4, 190, 4, QString()).chamado(QStringLiteral("QRLblEnderecoEmpresa"));
-    const auto rotulo = [&](double x, double y, const char* t) { cab.texto(x, y, 24, 4, QString::fromUtf8(t)).negrito(); };
+    const auto rotulo = [&](double x, double y, const char* t) { cab.texto(x, y, 28, 4, QString::fromUtf8(t)).negrito(); };
     rotulo(0, 10, "Fornecedor:");
-    QRLblFornecedor = &cab.texto(24, 10, 100, 4, QString()).chamado(QStringLiteral("QRLblFornecedor"));
+    QRLblFornecedor = &cab.texto(28, 10, 100, 4, QString()).chamado(QStringLiteral("QRLblFornecedor"));
     rotulo(130, 10, "Cep...:");
     QRLblCep = &cab.texto(150, 10, 40, 4, QString()).chamado(QStringLiteral("QRLblCep"));
     rotulo(0, 15, "Endereço:");
-    QRLblEndereco = &cab.texto(24, 15, 100, 4, QString()).chamado(QStringLiteral("QRLblEndereco"));
+    QRLblEndereco = &cab.texto(28, 15, 100, 4, QString()).chamado(QStringLiteral("QRLblEndereco"));
     rotulo(130, 15, "Telefone:");
     QRLblTelefone = &cab.texto(150, 15, 40, 4, QString()).chamado(QStringLiteral("QRLblTelefone"));
     rotulo(0, 20, "Bairro:");
-    QRLblBairro = &cab.texto(24, 20, 60, 4, QString()).chamado(QStringLiteral("QRLblBairro"));
+    QRLblBairro = &cab.texto(28, 20, 60, 4, QString()).chamado(QStringLiteral("QRLblBairro"));
     rotulo(90, 20, "Cidade...:");
     QRLblCidade = &cab.texto(110, 20, 80, 4, QString()).chamado(QStringLiteral("QRLblCidade"));
     rotulo(0, 25, "Transportadora:");
-    QRLblTransportadora = &cab.texto(24, 25, 100, 4, QString()).chamado(QStringLiteral("QRLblTransportadora"));
+    QRLblTransportadora = &cab.texto(28, 25, 100, 4, QString()).chamado(QStringLiteral("QRLblTransportadora"));
     rotulo(130, 25, "Telefone:");
     QRLblTelTransp = &cab.texto(150, 25, 40, 4, QString()).chamado(QStringLiteral("QRLblTelTransp"));
     cab.texto(0, 31, 20, 5, QStringLiteral("Pedido:")).negrito();
@@ -55,9 +55,9 @@ TFrmRelPedidoCompra::TFrmRelPedidoCompra(QWidget* parent)
     titulo(32, 20, "Ref. Interna");
     titulo(52, 16, "Prateleira");
     titulo(68, 50, "Descrição");
-    titulo(118, 18, "Quantidade");
-    titulo(136, 18, "Alíquotas", true);
-    m_valores << &cab.texto(136, 44, 18, 4, QStringLiteral("ICMS -  IPI")).negrito();
+    titulo(116, 20, "Quantidade");
+    titulo(138, 18, "Alíquotas", true);
+    m_valores << &cab.texto(138, 44, 18, 4, QStringLiteral("ICMS -  IPI")).negrito();
     titulo(156, 16, "Preço", true);
     titulo(172, 18, "Total", true);
 

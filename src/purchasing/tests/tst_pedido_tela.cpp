@@ -38,6 +38,7 @@ protected:
     TFrmPedCompra* abre()
     {
         permite(81, QStringLiteral("V"));
+        p->show();
         QAction* a = item(QStringLiteral("MiPedidoCompra"));
         EXPECT_TRUE(a && a->isEnabled());
         a->trigger();
@@ -154,6 +155,7 @@ TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
     zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
                                          "VALUES (9, 1, 1, 10, 4, 2.5), (9, 2, 2, 3, 3, 1)"));
     permite(38, QStringLiteral("V"));
+    p->show();
     QAction* a = item(QStringLiteral("MiConPedido"));
     ASSERT_TRUE(a && a->isEnabled());
     a->trigger();
