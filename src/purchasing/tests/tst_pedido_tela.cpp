@@ -121,6 +121,34 @@ TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
     EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 2);
 }
 
+// "&Montar Lista" lists the products, "Mostrar Vendas" (F11) computes the month's sales and the
+// suggestion (average 40, stock 5, nothing on order, maximum 30: 30), and a double click proposes it.
+TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
+{
+    zv::teste::insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("01")}, {QStringLiteral("dsFlag"), QStringLiteral("C")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsCodTributacao = '01', nrQtdReal = 5, nrQtdMinima = 10, nrQtdMaxima = 30"));
+    zv::db::executa(db(), QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('V1', 9, 'E', :d)"),
+                    {{"d", QDate(2026, 3, 2)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
+                                         "VALUES ('V1', 9, 'E', '1', 1, 160)"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("(Todos)")));
+    t->BtnAvistaClick();
+    ASSERT_EQ(t->SGPesquisa->rowCount(), 2);
+    EXPECT_EQ(t->SGPesquisa->item(0, 2)->text(), QStringLiteral("AGUA"));
+    t->SGPesquisa->setCurrentCell(0, 0);
+    t->ProcuraVendas1Click();
+    EXPECT_EQ(t->SGPesquisa->item(0, 7)->text(), QStringLiteral("160,00"));
+    EXPECT_EQ(t->SGPesquisa->item(0, 11)->text(), QStringLiteral("40"));
+    EXPECT_EQ(t->SGPesquisa->item(0, 12)->text(), QStringLiteral("30"));
+    t->SGPesquisaDblClick();
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->EdtQtd->text(), QStringLiteral("30,00"));
+}
+
 // "*" in the number field in change mode opens the look-up; "F2 Lançamento" with "12" lists 12,
 // 120 and 1234; Enter hands the number back and the order loads.
 TEST_F(TelaPedidoCompra, ConsultaDePedidosDevolveONumero)
