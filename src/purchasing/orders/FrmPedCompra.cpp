@@ -34,7 +34,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QAction>
+#include <QApplication>
 #include <QShortcut>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -244,8 +247,8 @@ void TFrmPedCompra::montaTela()
                                         QStringLiteral("Icms"), QStringLiteral("Frete"), QStringLiteral("P.Compra"), QStringLiteral("Saldo"),
                                         QStringLiteral("Ref. Fornecedor"), QStringLiteral("Qtd_Ped_Banco"), QStringLiteral("Qtd_Cheg_Banco")});
     SgDados->setRowCount(0);
-    SgDados->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SgDados->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the ordered and arrived quantities are typed in the grid; a double click deletes a row.
+    SgDados->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     vp->addWidget(SgDados, 2);
     auto* rod = new QHBoxLayout;
     LblRecebidos = new QLabel(QStringLiteral("Recebidos: 0"), pgP);
@@ -387,15 +390,32 @@ void TFrmPedCompra::montaTela()
     });
     connect(SGPesquisa, &QTableWidget::cellDoubleClicked, this, [this] { SGPesquisaDblClick(); });
     connect(SgDados, &QTableWidget::cellDoubleClicked, this, [this](int r) { SgDadosDblClick(r); });
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, [this] { Formula(); });
-    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(f11, &QShortcut::activated, this, [this] { ProcuraVendas1Click(); });
+    // The screen's pop-up menu.
+    const auto acao = [this](const char* nome, const QString& texto, const QKeySequence& tecla, auto f) {
+        auto* a = new QAction(texto, this);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setShortcut(tecla);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, f);
+        addAction(a);
+        return a;
+    };
+    acao("Ajuda1", QStringLiteral("Ajuda "), QKeySequence(Qt::Key_F1), [] {});
+    acao("Formula1", QStringLiteral("Fórmula"), QKeySequence(Qt::Key_F2), [this] { Formula(); });
+    ProcuraVendas1 = acao("ProcuraVendas1", QStringLiteral("Mostrar Vendas"), QKeySequence(Qt::Key_F11), [this] { ProcuraVendas1Click(); });
+    ProcuraVendas1->setEnabled(false);
+    acao("ConsultaCodigo1", QStringLiteral("Consultar por Código..."), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { procuraNaLista(pCod); });
+    acao("ConsultaReferencia1", QStringLiteral("Consultar por Refêrencia..."), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { procuraNaLista(pRef); });
+    acao("ConsultaDescricao1", QStringLiteral("Consulta por Descrição..."), QKeySequence(Qt::CTRL | Qt::Key_D),
+         [this] { procuraNaLista(pDescricao); });
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_pedeTexto = [this](const QString& titulo, const QString& rotulo) { return zv::pedeTextoNaTela(this, titulo, rotulo); };
+    connect(SgDados, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { SgDadosKeyUp(i->row()); });
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { AtualizaCombProdutos(); });
     for (QWidget* w : {static_cast<QWidget*>(EdtLancto), static_cast<QWidget*>(EdtCodigo), static_cast<QWidget*>(EdtRefer),
                        static_cast<QWidget*>(EdtQtdChegada), static_cast<QWidget*>(EdtItem), static_cast<QWidget*>(EdtPreco),
-                       static_cast<QWidget*>(EdtQtd), static_cast<QWidget*>(EdtDesc)})
+                       static_cast<QWidget*>(EdtQtd), static_cast<QWidget*>(EdtDesc), static_cast<QWidget*>(SgDados)})
         w->installEventFilter(this);
 }
 
@@ -663,6 +683,7 @@ void TFrmPedCompra::EdtReferExit()
 
 void TFrmPedCompra::mostraItens()
 {
+    const QSignalBlocker bloqueio(SgDados);
     const auto& linhas = m_itens.linhas();
     SgDados->setRowCount(static_cast<int>(linhas.size()));
     for (int r = 0; r < linhas.size(); ++r) {
@@ -672,12 +693,61 @@ void TFrmPedCompra::mostraItens()
                                dec(d.nrQtdChegada, m_casasQtd), dec(d.nrQtd * d.vlUnitario, 2), dec(d.nrIpi, 2), dec(d.nrIcms, 2),
                                dec(d.nrFrete, 2), dec(d.vlUnitario, m_casasPreco), dec(l.saldo, 2), d.dsReferForn,
                                dec(d.nrQtdBanco, m_casasQtd), dec(d.nrQtdChegadaBanco, m_casasQtd)};
-        for (int c = 0; c < v.size(); ++c)
+        for (int c = 0; c < v.size(); ++c) {
             PoeCelulaLista(SgDados, r, c, v[c]);
+            if (c != cQtdPed && c != cQtdCheg)
+                SgDados->item(r, c)->setFlags(SgDados->item(r, c)->flags() & ~Qt::ItemIsEditable);
+        }
     }
     SgDados->resizeColumnsToContents();
     EdtTotal->setText(m_itens.total().formata());
     LblRecebidos->setText(QStringLiteral("Recebidos: %1").arg(m_itens.recebidos()));
+}
+
+void TFrmPedCompra::SgDadosKeyUp(int linha)
+{
+    if (linha < 0 || linha >= m_itens.linhas().size())
+        return;
+    const QSignalBlocker bloqueio(SgDados);
+    TItemPedidoCompra& d = m_itens[linha].dados;
+    d.nrQtd = std::max(0.0, texto(celula(SgDados, linha, cQtdPed)));
+    d.nrQtdChegada = std::max(0.0, texto(celula(SgDados, linha, cQtdCheg)));
+    if (d.nrQtd < d.nrQtdChegada) {
+        mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("A quantidade que chegou não pode ser maior que a quantidade solicitada!"),
+                           QStringLiteral("Atenção"));
+        d.nrQtdChegada = d.nrQtd;
+    }
+    // Typing also takes the ordered quantity as the stored one (the book orders request only
+    // what a save adds beyond it).
+    d.nrQtdBanco = d.nrQtd;
+    PoeCelulaLista(SgDados, linha, cQtdCheg, dec(d.nrQtdChegada, m_casasQtd));
+    PoeCelulaLista(SgDados, linha, cTotal, dec(d.nrQtd * d.vlUnitario, 1));
+    PoeCelulaLista(SgDados, linha, cQtdBanco, dec(d.nrQtdBanco, m_casasQtd));
+    for (int c : {cTotal, cQtdBanco})
+        SgDados->item(linha, c)->setFlags(SgDados->item(linha, c)->flags() & ~Qt::ItemIsEditable);
+    LblRecebidos->setText(QStringLiteral("Recebidos: %1").arg(m_itens.recebidos()));
+}
+
+void TFrmPedCompra::SgDadosExit()
+{
+    // Book orders: leaving the grid of a stored order shrinks each item to what arrived.
+    if (!m_livros || RGCombo->ItemIndex() != 4 || !m_carregado)
+        return;
+    for (int r = 0; r < m_itens.linhas().size(); ++r)
+        m_itens[r].dados.nrQtd = m_itens.linhas()[r].dados.nrQtdChegada;
+    mostraItens();
+}
+
+void TFrmPedCompra::procuraNaLista(int coluna)
+{
+    const std::optional<QString> r = m_pedeTexto(QStringLiteral("Pesquisar por código"), QStringLiteral("Entre com o código do produto."));
+    if (!r || r->isEmpty())
+        return;
+    for (int l = 0; l < SGPesquisa->rowCount(); ++l)
+        if (celula(SGPesquisa, l, coluna) == *r) {
+            SGPesquisa->setCurrentCell(l, coluna);
+            return;
+        }
 }
 
 void TFrmPedCompra::SgDadosDblClick(int linha)
@@ -765,7 +835,13 @@ bool TFrmPedCompra::grava()
         EdtCodigo->setFocus();
         return false;
     }
-    const bool alterar = RgTipo->ItemIndex() == 1 && m_carregado;
+    if (RgTipo->ItemIndex() == 1 && !m_carregado) {
+        // Change mode saves only an order that was loaded.
+        mensagens().avisa(QStringLiteral("Pedido de compra não encontrado"));
+        EdtLancto->setFocus();
+        return false;
+    }
+    const bool alterar = RgTipo->ItemIndex() == 1;
     // A new order needs the right to include, a changed one (arrivals too) the right to alter.
     if (VerificaPermissao(QStringLiteral("81"), alterar ? QStringLiteral("A") : QStringLiteral("N")) != QLatin1String("S"))
         return false;
@@ -1029,7 +1105,11 @@ void TFrmPedCompra::RGComboClick()
     CbxGrupo->setCurrentIndex(-1);
 }
 
-void TFrmPedCompra::CbxGrupoChange() { SGPesquisa->setRowCount(0); }
+void TFrmPedCompra::CbxGrupoChange()
+{
+    SGPesquisa->setRowCount(0);
+    ProcuraVendas1->setEnabled(false);
+}
 
 void TFrmPedCompra::BtnAvistaClick()
 {
@@ -1073,6 +1153,7 @@ void TFrmPedCompra::BtnAvistaClick()
         ++r;
     }
     LblListados->setText(QStringLiteral("Listados--> %1").arg(r));
+    ProcuraVendas1->setEnabled(r > 0);
     if (r == 0)
         mensagens().informa(QStringLiteral("Não foi encontrado nenhum produto"));
     SGPesquisa->setFocus();

@@ -5,8 +5,10 @@
 
 #include <QDate>
 #include <QList>
+#include <functional>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -75,6 +77,9 @@ public:
     QPushButton* btnSolicitarTudo;
     QTableWidget* SGPesquisa;
     QLabel* LblListados;
+    QAction* ProcuraVendas1; // "Mostrar Vendas" (F11)
+    // The input box of the list's searches (tests answer it).
+    std::function<std::optional<QString>(const QString& titulo, const QString& rotulo)> m_pedeTexto;
     // Print options.
     QCheckBox* CkbDtSaida;
     QCheckBox* CkbPrevisao;
@@ -104,6 +109,9 @@ public:
     void ProcuraVendas1Click();
     void SGPesquisaDblClick();
     void SgDadosDblClick(int linha);
+    // A quantity typed in the item grid; leaving the grid.
+    void SgDadosKeyUp(int linha);
+    void SgDadosExit();
     void Formula();
     void btnSolicitarTudoClick();
     void LimpaCampos();
@@ -136,6 +144,7 @@ private:
     void aplicaBotoes();
     void RGComboClick();
     void CbxGrupoChange();
+    void procuraNaLista(int coluna);
     void abrePaginaProdutos();
     QString textoFornecedor() const;
     bool grava(); // true when saved

@@ -10,6 +10,7 @@
 #include "purchasing/orders/ItensPedidosCompra.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -119,6 +120,25 @@ TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
     EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000005"));
     ASSERT_EQ(t->itens().linhas().size(), 1);
     EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 2);
+}
+
+// Typing in the item grid: an arrival above the ordered quantity is brought down to it with a
+// warning, the line total follows the typed quantity.
+TEST_F(TelaPedidoCompra, DigitacaoNaGradeNaoDeixaChegarMaisQueOPedido)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    lanca(t, 1, QStringLiteral("3"));
+    t->SgDados->item(0, 4)->setText(QStringLiteral("4"));
+    t->SgDados->item(0, 5)->setText(QStringLiteral("6"));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("A quantidade que chegou não pode ser maior que a quantidade solicitada!")));
+    EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtd, 4);
+    EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 4);
+    EXPECT_EQ(t->SgDados->item(0, 5)->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(t->SgDados->item(0, 6)->text(), QStringLiteral("40,0"));
+    EXPECT_EQ(t->LblRecebidos->text(), QStringLiteral("Recebidos: 1"));
 }
 
 // "&Montar Lista" lists the products, "Mostrar Vendas" (F11) computes the month's sales and the
