@@ -2,6 +2,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/PecasTela.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "purchasing/orders/ConsultasPedido.h"
@@ -25,14 +26,10 @@ TFrmConsultaPedCompra::TFrmConsultaPedCompra(QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
-    DtInicial = new QDateEdit(hoje.addDays(-30), this);
-    DtInicial->setObjectName(QStringLiteral("DtInicial"));
-    DtInicial->setCalendarPopup(true);
-    DtInicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtFinal = new QDateEdit(hoje, this);
-    DtFinal->setObjectName(QStringLiteral("DtFinal"));
-    DtFinal->setCalendarPopup(true);
-    DtFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtInicial = CampoDataTela(this, "DtInicial");
+    DtInicial->setDate(hoje.addDays(-30));
+    DtFinal = CampoDataTela(this, "DtFinal");
+    DtFinal->setDate(hoje);
     topo->addWidget(new QLabel(QStringLiteral("Período de emissão"), this));
     topo->addWidget(DtInicial);
     topo->addWidget(new QLabel(QStringLiteral("a"), this));

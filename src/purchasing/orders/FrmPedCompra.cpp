@@ -6,6 +6,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/store/NEGLoja.h"
@@ -63,13 +64,6 @@ QLineEdit* campo(QWidget* pai, const char* nome, int maximo = 0)
     return e;
 }
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
 // A number typed in a field: comma or point as decimal separator; text that is not a number reads 0.
 double texto(const QString& t) { return zv::leNumeroTexto(t.trimmed()).value_or(0); }
 double numero(const QLineEdit* e) { return texto(e->text()); }
@@ -115,14 +109,8 @@ void TFrmPedCompra::montaTela()
     EdtLancto->setMinimumWidth(90);
     EdtOperador = campo(this, "EdtOperador");
     EdtOperador->setReadOnly(true);
-    DtLancto = new QDateEdit(this);
-    DtLancto->setObjectName(QStringLiteral("DtLancto"));
-    DtLancto->setCalendarPopup(true);
-    DtLancto->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtChegada = new QDateEdit(this);
-    DtChegada->setObjectName(QStringLiteral("DtChegada"));
-    DtChegada->setCalendarPopup(true);
-    DtChegada->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtLancto = CampoDataTela(this, "DtLancto");
+    DtChegada = CampoDataTela(this, "DtChegada");
     f->addRow(QStringLiteral("Lançamento"), EdtLancto);
     f->addRow(QStringLiteral("Operador"), EdtOperador);
     auto* datas = new QFormLayout;
@@ -284,14 +272,14 @@ void TFrmPedCompra::montaTela()
     CbxGrupo->setEditable(true);
     CbxGrupo->setInsertPolicy(QComboBox::NoInsert);
     CbxGrupo->setMinimumWidth(200);
-    BtnAvista = botao(pgP, "BtnAvista", QStringLiteral("&Montar Lista"));
+    BtnAvista = BotaoTela(pgP, "BtnAvista", QStringLiteral("&Montar Lista"));
     CheckBox1 = new QCheckBox(QStringLiteral("Filtrar: Estoque <= Est. Mínimo"), pgP);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2 = new QCheckBox(QStringLiteral("Filtrar: Vendas perdidas"), pgP);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckGiro = new QCheckBox(QStringLiteral("Calcular as vendas para todos produtos"), pgP);
     CheckGiro->setObjectName(QStringLiteral("CheckGiro"));
-    btnSolicitarTudo = botao(pgP, "btnSolicitarTudo", QStringLiteral("Solic. todos"));
+    btnSolicitarTudo = BotaoTela(pgP, "btnSolicitarTudo", QStringLiteral("Solic. todos"));
     LblListados = new QLabel(pgP);
     LblListados->setObjectName(QStringLiteral("LblListados"));
     pesq->addWidget(RGCombo);
@@ -330,14 +318,14 @@ void TFrmPedCompra::montaTela()
 
     // Buttons.
     auto* botoes = new QHBoxLayout;
-    BtnConfirmar = botao(this, "BtnConfirmar", QStringLiteral("Con&firmar"));
-    BtnCancelar = botao(this, "BtnCancelar", QStringLiteral("&Cancelar"));
-    BtnAprazo = botao(this, "BtnAprazo", QStringLiteral("&Excluir"));
-    BtnCheque = botao(this, "BtnCheque", QStringLiteral("Baixa Total"));
-    BtnCartao = botao(this, "BtnCartao", QStringLiteral("Baixa &Parcial"));
-    BtnMdImprimir = botao(this, "BtnMdImprimir", QStringLiteral("&Romaneio"));
-    SBF5 = botao(this, "SBF5", QStringLiteral("&Atualiza F5"));
-    BtnSair = botao(this, "BtnSair", QStringLiteral("Sai&r"));
+    BtnConfirmar = BotaoTela(this, "BtnConfirmar", QStringLiteral("Con&firmar"));
+    BtnCancelar = BotaoTela(this, "BtnCancelar", QStringLiteral("&Cancelar"));
+    BtnAprazo = BotaoTela(this, "BtnAprazo", QStringLiteral("&Excluir"));
+    BtnCheque = BotaoTela(this, "BtnCheque", QStringLiteral("Baixa Total"));
+    BtnCartao = BotaoTela(this, "BtnCartao", QStringLiteral("Baixa &Parcial"));
+    BtnMdImprimir = BotaoTela(this, "BtnMdImprimir", QStringLiteral("&Romaneio"));
+    SBF5 = BotaoTela(this, "SBF5", QStringLiteral("&Atualiza F5"));
+    BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     for (QPushButton* b : {BtnConfirmar, BtnCancelar, BtnAprazo, BtnCheque, BtnCartao, BtnMdImprimir, SBF5, BtnSair})
         botoes->addWidget(b);
     raiz->addLayout(botoes);

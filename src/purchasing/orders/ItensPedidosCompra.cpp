@@ -2,6 +2,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/PecasTela.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
@@ -88,14 +89,10 @@ TFrmItensPedidosCompra::TFrmItensPedidosCompra(QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
-    DtInicial = new QDateEdit(hoje.addDays(-30), this);
-    DtInicial->setObjectName(QStringLiteral("DtInicial"));
-    DtInicial->setCalendarPopup(true);
-    DtInicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DtFinal = new QDateEdit(hoje, this);
-    DtFinal->setObjectName(QStringLiteral("DtFinal"));
-    DtFinal->setCalendarPopup(true);
-    DtFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DtInicial = CampoDataTela(this, "DtInicial");
+    DtInicial->setDate(hoje.addDays(-30));
+    DtFinal = CampoDataTela(this, "DtFinal");
+    DtFinal->setDate(hoje);
     const auto digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,15}")), this);
     CbxFornecedor = new QComboBox(this);
     CbxFornecedor->setObjectName(QStringLiteral("CbxFornecedor"));
