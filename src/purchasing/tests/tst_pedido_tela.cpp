@@ -122,6 +122,45 @@ TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
     EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 2);
 }
 
+// "Baixa Total" needs tag 81 "B" and "&Excluir" tag 81 "E": without them nothing changes.
+TEST_F(TelaPedidoCompra, BaixaTotalEExclusaoPedemSeusDireitos)
+{
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, dtEmissao) VALUES (5, 40, 'N', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (5, 1, 1, 10, 0, 10)"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto carrega = [&] {
+        t->RgTipo->setItemIndex(1);
+        t->RgTipoClick();
+        t->EdtLancto->setText(QStringLiteral("5"));
+        t->EdtLanctoExit();
+    };
+    const auto flag = [&] { return zv::db::escalar(db(), QStringLiteral("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = 5")).toString(); };
+
+    carrega();
+    t->BtnChequeClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(flag(), QStringLiteral("N"));
+    permite(81, QStringLiteral("B"));
+    t->BtnChequeClick();
+    EXPECT_EQ(flag(), QStringLiteral("S"));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Baixa realizada com sucesso!")));
+
+    mensagens().limpa();
+    carrega();
+    t->BtnAprazoClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra")), 1);
+    permite(81, QStringLiteral("E"));
+    carrega();
+    mensagens().responde({true, true});
+    t->BtnAprazoClick();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra")), 0);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Pedido de Compra excluído com sucesso!")));
+}
+
 // Typing in the item grid: an arrival above the ordered quantity is brought down to it with a
 // warning, the line total follows the typed quantity.
 TEST_F(TelaPedidoCompra, DigitacaoNaGradeNaoDeixaChegarMaisQueOPedido)
