@@ -169,6 +169,15 @@ std::optional<ProdutoPedido> procuraProduto(const QSqlDatabase& db, const QStrin
     return produto(db, QStringLiteral("P.cdCodigoDIC = :valor"), t);
 }
 
+std::optional<QString> notaFornecedor(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsMemo FROM Pessoa WHERE cdPessoa = :CODIGO"));
+    q.executa({{"CODIGO", cdPessoa}});
+    if (!q.proxima())
+        return std::nullopt;
+    return q.valor(0).toString();
+}
+
 std::optional<ProdutoPedido> procuraProdutoPorNome(const QSqlDatabase& db, const QString& nome)
 {
     return produto(db, QStringLiteral("P.nmProduto = :valor"), nome);

@@ -47,6 +47,9 @@ QString ordemDaColuna(const QString& coluna);
 // lists instead the books of the group that have not all arrived.
 ConsultaPreparada consultaDistribuicaoLivros(int nrLancto, const QList<int>& produtos, bool faltam, int grupoLivros);
 
+// The supplier's note (Pessoa.dsMemo); none when the person is not there.
+std::optional<QString> notaFornecedor(const QSqlDatabase& db, int cdPessoa);
+
 // A product as the order screen's entry fields show it.
 struct ProdutoPedido {
     int cdProduto{};

@@ -186,7 +186,10 @@ void TFrmPedCompra::montaTela()
     gf->addWidget(CbxTransp, l++, 1, 1, 3);
     gf->addWidget(LblDadosTransp, l++, 1, 1, 3);
     gf->addWidget(new QLabel(QStringLiteral("Observações (no máximo cinco linhas)"), pgF), l, 0);
-    gf->addWidget(MemoObs, l++, 1, 1, 3);
+    gf->addWidget(MemoObs, l, 1, 1, 3);
+    SbObservacao = BotaoTela(pgF, "SbObservacao", QStringLiteral("..."));
+    SbObservacao->setToolTip(QStringLiteral("Observação do fornecedor"));
+    gf->addWidget(SbObservacao, l++, 4);
     gf->addWidget(new QLabel(QStringLiteral("Endereço de Entrega"), pgF), l, 0);
     gf->addWidget(MemoEndereco, l++, 1, 1, 3);
     auto* lblObs2 = new QLabel(QStringLiteral("Pré Vendas Atendidas após o recebimento"), pgF);
@@ -250,6 +253,9 @@ void TFrmPedCompra::montaTela()
     EdtItem->setEnabled(false);
     EdtQtdChegada->setEnabled(false);
     rod->addWidget(LblRecebidos);
+    LblContadores = new QLabel(pgP);
+    LblContadores->setObjectName(QStringLiteral("LblContadores"));
+    rod->addWidget(LblContadores);
     rod->addStretch();
     rod->addWidget(new QLabel(QStringLiteral("Baixa parcial: Item"), pgP));
     rod->addWidget(EdtItem);
@@ -352,6 +358,12 @@ void TFrmPedCompra::montaTela()
     connect(BtnCheque, &QPushButton::clicked, this, [this] { BtnChequeClick(); });
     connect(BtnCartao, &QPushButton::clicked, this, [this] { BtnCartaoClick(); });
     connect(BtnMdImprimir, &QPushButton::clicked, this, [this] { BtnMdImprimirClick(); });
+    connect(SbObservacao, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const int codigo = CbxCdNome->text().trimmed().toInt(&ok);
+        if (const auto nota = zv::compras::notaFornecedor(ConexaoAtual(), ok ? codigo : -1))
+            MemoObs->setPlainText(*nota);
+    });
     connect(SBF5, &QPushButton::clicked, this, [this] { AtualizaCombProdutos(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     connect(BtnAvista, &QPushButton::clicked, this, [this] { BtnAvistaClick(); });
@@ -801,6 +813,10 @@ void TFrmPedCompra::EdtLanctoExit()
         m_itens.carrega(it, ref, nome);
     }
     mostraItens();
+    double soma = 0;
+    for (const auto& l : m_itens.linhas())
+        soma += static_cast<double>(static_cast<qint64>(l.dados.nrQtdChegada));
+    LblContadores->setText(QStringLiteral("Listados: %1   Soma Recebidos: %2").arg(m_itens.linhas().size()).arg(soma, 0, 'f', 0));
     PageControl->setCurrentIndex(0);
     CbxNome->setFocus();
 }
@@ -1034,6 +1050,7 @@ void TFrmPedCompra::LimpaCampos()
 {
     m_carregado.reset();
     m_itens.limpa();
+    LblContadores->clear();
     mostraItens();
     LimpaCamposProduto();
     CbxNome->setCurrentIndex(-1);

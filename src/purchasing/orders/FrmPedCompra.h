@@ -48,6 +48,8 @@ public:
     QLineEdit* EdtCdTransp;
     QLabel* LblDadosTransp;
     QPlainTextEdit* MemoObs;
+    QPushButton* SbObservacao; // the supplier's note into the observations
+    QLabel* LblContadores;     // "Listados: ", "Soma Recebidos: " of a loaded order
     QPlainTextEdit* MemoEndereco;
     QPlainTextEdit* MemoObs2;
     QPlainTextEdit* MemodsPreVendasSol;

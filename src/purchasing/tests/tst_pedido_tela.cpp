@@ -104,6 +104,9 @@ TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
     t->EdtLancto->setText(QStringLiteral("5"));
     t->EdtLanctoExit();
     ASSERT_EQ(t->itens().linhas().size(), 1);
+    EXPECT_EQ(t->LblContadores->text(), QStringLiteral("Listados: 1   Soma Recebidos: 0"));
+    EXPECT_EQ(t->CbxCdNome->text(), QStringLiteral("40"));
+    zv::teste::foto(t, QStringLiteral("pedido_compra_fornecedor.png"));
     t->BtnCartaoClick();
     t->EdtItem->setText(QStringLiteral("1"));
     t->EdtQtdChegada->setText(QStringLiteral("2"));
