@@ -367,3 +367,10 @@ CREATE TABLE Configuracao (
   nrPrimeiraPrevendaEscolar INTEGER DEFAULT 0,
   cdGrupoLivros INTEGER DEFAULT 19
 );
+
+-- Book orders: dsPedidoLivros "S" has the purchase orders request and share out the books of
+-- printed school-book pre-sales; only pre-sales issued after dtInicioPedidoLivros (null: any) count.
+CREATE TABLE Configuracao (
+  dsPedidoLivros VARCHAR(1),
+  dtInicioPedidoLivros DATE
+);

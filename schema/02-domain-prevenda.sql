@@ -54,6 +54,7 @@ CREATE TABLE ItePedComp (
 );
 CREATE INDEX ix_ItePedComp_nrLancto ON ItePedComp (nrLancto, cdProduto);
 CREATE INDEX ix_ItePedComp_cdProduto ON ItePedComp (cdProduto);
+CREATE UNIQUE INDEX ux_ItePedComp_item ON ItePedComp (nrLancto, cdIteLcto);
 
 -- Book orders: one row per (purchase order, pre-sale, product) allocation, with the quantity of
 -- the pre-sale requested and received through that order.
@@ -66,3 +67,4 @@ CREATE TABLE LivroPedido (
 );
 CREATE INDEX ix_LivroPedido_nrOrcamento ON LivroPedido (nrOrcamento, cdProduto);
 CREATE INDEX ix_LivroPedido_nrLancto ON LivroPedido (nrLancto, cdProduto);
+CREATE UNIQUE INDEX ux_LivroPedido_alocacao ON LivroPedido (nrLancto, nrOrcamento, cdProduto);

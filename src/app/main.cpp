@@ -6,6 +6,7 @@
 #include "payables/RegistroPagar.h"
 #include "people/RegistroPessoas.h"
 #include "products/RegistroProdutos.h"
+#include "purchasing/RegistroCompras.h"
 #include "receipt/RegistroRecebimento.h"
 #include "receivables/RegistroReceber.h"
 #include "reports/sales/RegistroRelVendas.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     zv::posvenda::registraTelas();
     zv::relvendas::registraTelas();
     zv::precos::registraTelas();
+    zv::compras::registraTelas();
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

@@ -76,3 +76,11 @@ int TDAOPrevendaEscolar::gravaNaoSolicitar(const QSqlDatabase& db, int nrOrcamen
     return executa(db, QStringLiteral("UPDATE IteOrcamento SET naoSolicitar = :n WHERE nrOrcamento = :nr AND cdIteLcto = :it"),
                    {{"n", naoSolicitar ? QVariant(1) : QVariant(QMetaType(QMetaType::Int))}, {"nr", nrOrcamento}, {"it", cdIteLcto}});
 }
+
+int TDAOPrevendaEscolar::somaSolicitadoRecebido(const QSqlDatabase& db, int nrOrcamento, int cdProduto, double solicitado,
+                                                double recebido)
+{
+    return executa(db, QStringLiteral("UPDATE IteOrcamento SET SOLICITADO = COALESCE(SOLICITADO, 0) + :s, "
+                                      "RECEBIDO = COALESCE(RECEBIDO, 0) + :r WHERE nrOrcamento = :nr AND cdProduto = :p"),
+                   {{"s", solicitado}, {"r", recebido}, {"nr", nrOrcamento}, {"p", cdProduto}});
+}

@@ -26,4 +26,8 @@ public:
     // A book line: its observation, and whether it stays out of the next purchase order.
     static int gravaObservacaoItem(const QSqlDatabase& db, int nrOrcamento, int cdIteLcto, const QString& observacao);
     static int gravaNaoSolicitar(const QSqlDatabase& db, int nrOrcamento, int cdIteLcto, bool naoSolicitar);
+    // The book orders: adds to the quantities of the pre-sale's lines of the product requested from
+    // suppliers (SOLICITADO) and received for it (RECEBIDO); a null quantity counts as 0.
+    static int somaSolicitadoRecebido(const QSqlDatabase& db, int nrOrcamento, int cdProduto, double solicitado,
+                                      double recebido);
 };

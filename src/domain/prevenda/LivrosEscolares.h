@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QSqlDatabase>
 
 // The store settings of school books, shared by the school book screens and the purchasing of
@@ -9,8 +10,13 @@ namespace zv::prevenda {
 struct LivrosEscolares {
     int primeiraPrevenda{};
     int grupoLivros{};
+    // Book orders: whether the purchase orders request and share out the books of the pre-sales,
+    // and the date on or before which a pre-sale's issue leaves it out (null: none).
+    bool pedidoLivros{};
+    QDate inicioPedidos;
 
-    // The settings in force (the named settings PrimeiraPrevendaEscolar and GrupoLivros of the
+    // The settings in force (the named settings PrimeiraPrevendaEscolar, GrupoLivros, PedidoLivros
+    // and InicioPedidoLivros of the
     // store's settings); a missing value reads the default.
     static LivrosEscolares le(const QSqlDatabase& db);
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Currency.h"
 
+#include <QDate>
 #include <QMutex>
 #include <QObject>
 #include <QSqlRecord>
@@ -82,6 +83,8 @@ inline constexpr const char* FiltraComissaoServico = "filtrarComissaoServico"; /
 // School books.
 inline constexpr const char* PrimeiraPrevendaEscolar = "nrPrimeiraPrevendaEscolar"; // first school-book pre-sale
 inline constexpr const char* GrupoLivros = "cdGrupoLivros";                         // product group of the books
+inline constexpr const char* PedidoLivros = "dsPedidoLivros";                       // "S": purchase orders serve pre-sales
+inline constexpr const char* InicioPedidoLivros = "dtInicioPedidoLivros";           // pre-sales issued after it only
 } // namespace zv::configuracao::nome
 
 // What a store without the school-book settings (NULL, or not a whole number) works with: every
@@ -144,6 +147,10 @@ public:
     // School books: a negative first number reads 0.
     int primeiraPrevendaEscolar() const;
     int grupoLivros() const;
+    // Book orders: the purchase orders serve the books of printed pre-sales; pre-sales issued on or
+    // before the start date are left out (null: none).
+    bool pedidoLivros() const { return letra(zv::configuracao::nome::PedidoLivros) == QLatin1String("S"); }
+    QDate inicioPedidoLivros() const { return valor(coluna(zv::configuracao::nome::InicioPedidoLivros)).toDate(); }
 
 private:
     static QString coluna(const char* nome) { return QString::fromLatin1(nome); }

@@ -1,0 +1,183 @@
+// The sharing of a book order among the pre-sales it serves.
+#include "domain/loja/DAOLivroPedido.h"
+
+#include "domain/prevenda/DAOPrevendaEscolar.h"
+#include "domain/prevenda/LivrosEscolares.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+
+#include <optional>
+
+namespace {
+
+constexpr double Folga = 0.00005;
+
+struct Linha {
+    int nrOrcamento{};
+    double nrQtd{};
+    double solicitado{};
+    double recebido{};
+};
+
+// The pre-sale line of the product that the step works on: printed, a school-book pre-sale by
+// number and issue date; `daOrdem` keeps to the pre-sales this order already serves; `condicao` and
+// `ordem` are fixed texts of the steps below.
+class Procura {
+public:
+    Procura(const QSqlDatabase& db, int nrLancto, const zv::prevenda::LivrosEscolares& cfg)
+        : m_db(db), m_nrLancto(nrLancto), m_cfg(cfg)
+    {
+    }
+
+    std::optional<Linha> uma(int cdProduto, bool daOrdem, const QString& condicao, const QString& ordem) const
+    {
+        QString sql = QStringLiteral("SELECT O.nrOrcamento, COALESCE(I.nrQtd, 0), COALESCE(I.SOLICITADO, 0), COALESCE(I.RECEBIDO, 0) "
+                                     "FROM Orcamento O JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento "
+                                     "WHERE I.cdProduto = :produto AND O.dsImpresso = 'S' AND O.nrOrcamento >= :primeira ");
+        if (m_cfg.inicioPedidos.isValid())
+            sql += QStringLiteral("AND O.dtEmissao > :inicio ");
+        if (daOrdem)
+            sql += QStringLiteral("AND EXISTS (SELECT 1 FROM LivroPedido L WHERE L.nrLancto = :pedido "
+                                  "AND L.nrOrcamento = O.nrOrcamento AND L.cdProduto = I.cdProduto) ");
+        sql += QStringLiteral("AND ") + condicao + QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT 1");
+        zv::db::Consulta q(m_db, sql);
+        q.param(QStringLiteral("produto"), cdProduto).param(QStringLiteral("primeira"), m_cfg.primeiraPrevenda);
+        if (m_cfg.inicioPedidos.isValid())
+            q.param(QStringLiteral("inicio"), m_cfg.inicioPedidos);
+        if (daOrdem)
+            q.param(QStringLiteral("pedido"), m_nrLancto);
+        q.executa();
+        if (!q.proxima())
+            return std::nullopt;
+        return Linha{q.valor(0).toInt(), q.valor(1).toDouble(), q.valor(2).toDouble(), q.valor(3).toDouble()};
+    }
+
+private:
+    QSqlDatabase m_db;
+    int m_nrLancto;
+    zv::prevenda::LivrosEscolares m_cfg;
+};
+
+// LivroPedido: adds to the row of the order, pre-sale and product (a new row starts from `inicial`).
+void acrescentaSolicitado(const QSqlDatabase& db, int pedido, int orcamento, int produto, double inicial, double acrescimo)
+{
+    zv::db::executa(db, QStringLiteral("INSERT INTO LivroPedido (nrLancto, nrOrcamento, cdProduto, solicitado, recebido) "
+                                       "VALUES (:pedido, :orcamento, :produto, :inicial, 0) "
+                                       "ON CONFLICT (nrLancto, nrOrcamento, cdProduto) DO UPDATE SET "
+                                       "solicitado = COALESCE(LivroPedido.solicitado, 0) + :acrescimo"),
+                    {{"pedido", pedido}, {"orcamento", orcamento}, {"produto", produto}, {"inicial", inicial}, {"acrescimo", acrescimo}});
+}
+
+void somaLivro(const QSqlDatabase& db, int pedido, int orcamento, int produto, double solicitado, double recebido)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE LivroPedido SET solicitado = COALESCE(solicitado, 0) + :s, "
+                                       "recebido = COALESCE(recebido, 0) + :r "
+                                       "WHERE nrLancto = :pedido AND nrOrcamento = :orcamento AND cdProduto = :produto"),
+                    {{"s", solicitado}, {"r", recebido}, {"pedido", pedido}, {"orcamento", orcamento}, {"produto", produto}});
+}
+
+void zeraRecebidoLivro(const QSqlDatabase& db, int pedido, int orcamento, int produto)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE LivroPedido SET recebido = 0 "
+                                       "WHERE nrLancto = :pedido AND nrOrcamento = :orcamento AND cdProduto = :produto"),
+                    {{"pedido", pedido}, {"orcamento", orcamento}, {"produto", produto}});
+}
+
+void removeLivro(const QSqlDatabase& db, int pedido, int orcamento, int produto)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM LivroPedido WHERE nrLancto = :pedido AND nrOrcamento = :orcamento "
+                                       "AND cdProduto = :produto"),
+                    {{"pedido", pedido}, {"orcamento", orcamento}, {"produto", produto}});
+}
+
+} // namespace
+
+TDAOLivroPedido::Resultado TDAOLivroPedido::aloca(const QSqlDatabase& db, int nrLancto, const QList<TItemPedidoCompra>& itens,
+                                                  bool novo)
+{
+    zv::db::Transacao t(db);
+    const Procura procura(db, nrLancto, zv::prevenda::LivrosEscolares::le(db));
+    Resultado r;
+    bool chegouMais = false;
+    for (const TItemPedidoCompra& it : itens) {
+        const int produto = it.cdProduto;
+        const double qd = novo ? 0 : it.nrQtdBanco;
+        const double ad = novo ? 0 : it.nrQtdChegadaBanco;
+
+        // 1. Fewer ordered: the newest pre-sales served give their requests back.
+        for (double falta = qd - it.nrQtd; falta > Folga;) {
+            const auto l = procura.uma(produto, true, QStringLiteral("COALESCE(I.SOLICITADO, 0) > 0"),
+                                       QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"));
+            if (!l)
+                break;
+            if (l->solicitado > falta) {
+                somaLivro(db, nrLancto, l->nrOrcamento, produto, -falta, 0);
+                TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, -falta, 0);
+                falta = 0;
+            } else {
+                TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, -l->solicitado, 0);
+                removeLivro(db, nrLancto, l->nrOrcamento, produto);
+                falta -= l->solicitado;
+            }
+        }
+        // 2. More ordered: the oldest open pre-sales are requested.
+        for (double q = it.nrQtd - qd; q > Folga;) {
+            const auto l = procura.uma(produto, false,
+                                       QStringLiteral("COALESCE(I.SOLICITADO, 0) < COALESCE(I.nrQtd, 0) AND I.naoSolicitar IS NULL"),
+                                       QStringLiteral("O.nrOrcamento"));
+            if (!l)
+                break;
+            const double p = l->nrQtd - l->recebido;
+            if (p > q + l->solicitado) {
+                TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, q, 0);
+                acrescentaSolicitado(db, nrLancto, l->nrOrcamento, produto, q, q);
+                q = 0;
+            } else {
+                TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, l->nrQtd - l->solicitado, 0);
+                acrescentaSolicitado(db, nrLancto, l->nrOrcamento, produto, p, p - l->solicitado);
+                q -= p - l->solicitado;
+            }
+            r.solicitadas.append(QString::number(l->nrOrcamento));
+        }
+        // 3. Fewer arrived: the newest pre-sales served give their receipts back.
+        for (double tira = ad - it.nrQtdChegada; tira > Folga;) {
+            const auto l = procura.uma(produto, true, QStringLiteral("COALESCE(I.RECEBIDO, 0) > 0"),
+                                       QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"));
+            if (!l)
+                break;
+            if (l->recebido > tira) {
+                somaLivro(db, nrLancto, l->nrOrcamento, produto, 0, -tira);
+                TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, 0, -tira);
+                tira = 0;
+            } else {
+                zeraRecebidoLivro(db, nrLancto, l->nrOrcamento, produto);
+                TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, 0, -l->recebido);
+                tira -= l->recebido;
+            }
+        }
+        // 4. More arrived: shared out among the pre-sales this order requested, oldest first.
+        const double chegou = it.nrQtdChegada - ad;
+        if (!novo && chegou > Folga)
+            chegouMais = true;
+        for (double u = chegou; u > Folga;) {
+            const auto l = procura.uma(produto, true,
+                                       QStringLiteral("COALESCE(I.RECEBIDO, 0) < COALESCE(I.nrQtd, 0) AND COALESCE(I.SOLICITADO, 0) > 0"),
+                                       QStringLiteral("O.nrOrcamento"));
+            if (!l)
+                break;
+            const double p = l->nrQtd - l->recebido;
+            const double parte = p > u ? u : p;
+            somaLivro(db, nrLancto, l->nrOrcamento, produto, 0, parte);
+            TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, 0, parte);
+            u -= parte;
+            r.recebidas.append(QString::number(l->nrOrcamento));
+            r.produtosRecebidos.append(produto);
+        }
+    }
+    if (chegouMais)
+        zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dtChegada = :DTCHEGADA WHERE nrLancto = :LANCTO"),
+                        {{"DTCHEGADA", zv::db::Relogio::agoraEstacao().date()}, {"LANCTO", nrLancto}});
+    t.confirma();
+    return r;
+}

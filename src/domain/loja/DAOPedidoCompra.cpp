@@ -1,0 +1,261 @@
+// The writer of purchase orders and their items.
+#include "domain/loja/DAOPedidoCompra.h"
+
+#include "domain/loja/DAOLivroPedido.h"
+#include "frame/data/LogEventos.h"
+#include "platform/core/ConfereDocumento.h"
+#include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Quantities carry up to four decimals: less than half a ten-thousandth is no difference.
+constexpr double Folga = 0.00005;
+
+// One event row stamped with the server's date and time, in the open transaction.
+void registraEvento(const QSqlDatabase& db, const QString& evento, int nrLancto, const QString& documento, int cdUsuario)
+{
+    const QString hora = zv::db::Relogio::horaServidor(db);
+    const QDate data = zv::db::Relogio::agoraServidor(db).date();
+    LogEventos::grava(db, evento, QDateTime(data, QTime(0, 0)), hora, QString::number(nrLancto), documento, zv::Currency(),
+                      cdUsuario, QStringLiteral("5"), QString(), 50);
+}
+
+QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+
+// The stored arrivals of the order, by item number; the items are removed in the same statement, so
+// a goods receipt writing them at the same moment either comes before (and is seen) or waits for
+// this transaction.
+QList<TChegadaPedido> removeItens(const QSqlDatabase& db, int nrLancto)
+{
+    zv::db::Consulta q(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :LANCTO "
+                                          "RETURNING cdIteLcto, cdProduto, COALESCE(nrQtdChegada, 0)"));
+    q.executa({{"LANCTO", nrLancto}});
+    QList<TChegadaPedido> lista;
+    while (q.proxima())
+        lista.append({q.valor(0).toInt(), q.valor(1).toInt(), q.valor(2).toDouble()});
+    std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.cdIteLcto < b.cdIteLcto; });
+    return lista;
+}
+
+bool mesmasChegadas(QList<TChegadaPedido> a, QList<TChegadaPedido> b)
+{
+    const auto ordem = [](const auto& x, const auto& y) { return x.cdIteLcto < y.cdIteLcto; };
+    std::sort(a.begin(), a.end(), ordem);
+    std::sort(b.begin(), b.end(), ordem);
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].cdIteLcto != b[i].cdIteLcto || a[i].cdProduto != b[i].cdProduto
+            || std::abs(a[i].nrQtdChegada - b[i].nrQtdChegada) > Folga)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void TDAOPedidoCompra::verificaValores(const TPedidoCompra& p)
+{
+    using namespace zv::pedidocompra;
+    if (p.cdPessoa_1 <= 0)
+        throw zv::Erro(QStringLiteral("Selecione um fornecedor!"));
+    if (p.itens.isEmpty())
+        throw zv::Erro(QStringLiteral("Não existe nenhum item neste pedido!"));
+    if (p.dsFrete != QLatin1String("FOB") && p.dsFrete != QLatin1String("CIF"))
+        throw zv::Erro(QStringLiteral("O tipo de frete deve ser FOB ou CIF."));
+    zv::exigeFaixa(p.nrDesconto, QStringLiteral("Desconto %"), 0, 100);
+    zv::exigeTexto(p.dsFormaPgto, QStringLiteral("Forma de Pagamento"), LarguraFormaPgto);
+    zv::exigeTexto(p.EnderecoEntrega, QStringLiteral("Endereço de Entrega"), LarguraEndereco);
+    for (qsizetype i = 0; i < p.itens.size(); ++i) {
+        const TItemPedidoCompra& it = p.itens[i];
+        const QString n = QStringLiteral(" (item %1)").arg(i + 1);
+        if (it.cdProduto <= 0)
+            throw zv::Erro(QStringLiteral("Produto não encontrado") + n);
+        zv::exigePositivo(it.nrQtd, QStringLiteral("Quantidade") + n);
+        zv::exigeFaixa(it.nrQtdChegada, QStringLiteral("Quantidade chegada") + n, 0);
+        zv::exigeFaixa(it.vlUnitario, QStringLiteral("Preço de compra") + n, 0);
+        zv::exigeFaixa(it.nrIpi, QStringLiteral("IPI") + n, 0, 100);
+        zv::exigeFaixa(it.nrIcms, QStringLiteral("ICMS") + n, 0, 100);
+        zv::exigeFaixa(it.nrFrete, QStringLiteral("Frete") + n, 0);
+        zv::exigeTexto(it.dsReferForn, QStringLiteral("Ref. Fornecedor") + n, LarguraReferForn);
+        zv::exigeNumero(it.nrQtdBanco, QStringLiteral("Quantidade gravada") + n);
+        zv::exigeNumero(it.nrQtdChegadaBanco, QStringLiteral("Quantidade chegada gravada") + n);
+    }
+}
+
+TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const TPedidoCompra& p, bool livros)
+{
+    verificaValores(p);
+    Gravado g;
+    zv::db::Transacao t(db);
+    const QVariant transp = p.cdTransp > 0 ? QVariant(p.cdTransp) : QVariant(QMetaType(QMetaType::Int));
+    if (p.novo()) {
+        g.nrLancto = static_cast<int>(zv::db::proximaChave(db, QStringLiteral("PedidoCompra"), QStringLiteral("nrLancto")));
+        zv::db::executa(db, QStringLiteral("INSERT INTO PedidoCompra (nrLancto, dtEmissao, dtChegada, dsFormaPgto, ds_Frete, dsFlag, "
+                                           "cdPessoa, cdPessoa_1, nrDesconto, cdTransp, dsObs, EnderecoEntrega) VALUES (:LANCTO, "
+                                           ":DTEMISSAO, :DTCHEGADA, :FORMAPGTO, :FRETE, 'N', :CDPESSOA, :CDPESSOA_1, :NRDESCONTO, "
+                                           ":TRANSP, :OBS, :ENDERECO)"),
+                        {{"LANCTO", g.nrLancto},
+                         {"DTEMISSAO", zv::db::Relogio::agoraServidor(db).date()},
+                         {"DTCHEGADA", dataOuNula(p.dtChegada)},
+                         {"FORMAPGTO", p.dsFormaPgto},
+                         {"FRETE", p.dsFrete},
+                         {"CDPESSOA", p.cdPessoa},
+                         {"CDPESSOA_1", p.cdPessoa_1},
+                         {"NRDESCONTO", p.nrDesconto},
+                         {"TRANSP", transp},
+                         {"OBS", p.dsObs},
+                         {"ENDERECO", p.EnderecoEntrega}});
+    } else {
+        g.nrLancto = p.nrLancto;
+        const int n = zv::db::executa(
+            db,
+            QStringLiteral("UPDATE PedidoCompra SET dtChegada = :DTCHEGADA, dsFormaPgto = :FORMAPGTO, dtEmissao = :DTEMISSAO, "
+                           "ds_Frete = :FRETE, dsObs = :OBS, nrDesconto = :NRDESCONTO, cdPessoa = :CDPESSOA, "
+                           "cdPessoa_1 = :CDPESSOA_1, cdTransp = :TRANSP, EnderecoEntrega = :ENDERECO WHERE nrLancto = :LANCTO"),
+            {{"DTCHEGADA", dataOuNula(p.dtChegada)},
+             {"FORMAPGTO", p.dsFormaPgto},
+             {"DTEMISSAO", dataOuNula(p.dtEmissao)},
+             {"FRETE", p.dsFrete},
+             {"OBS", p.dsObs},
+             {"NRDESCONTO", p.nrDesconto},
+             {"CDPESSOA", p.cdPessoa},
+             {"CDPESSOA_1", p.cdPessoa_1},
+             {"TRANSP", transp},
+             {"ENDERECO", p.EnderecoEntrega},
+             {"LANCTO", p.nrLancto}});
+        if (n == 0)
+            throw zv::Erro(QStringLiteral("Pedido de compra não encontrado"));
+        if (!mesmasChegadas(removeItens(db, p.nrLancto), p.chegadasCarregadas))
+            throw zv::Erro(QStringLiteral("As quantidades chegadas deste pedido de compra mudaram desde que ele foi carregado "
+                                          "(uma entrada de mercadorias foi gravada). Carregue o pedido novamente."));
+    }
+    zv::db::Consulta item(db, QStringLiteral("INSERT INTO ItePedComp (cdIteLcto, nrLancto, cdProduto, nrQtd, nrQtdChegada, vlUnitario, "
+                                             "nrIpi, nrIcms, nrFrete, dsReferForn) VALUES (:ITEM, :LANCTO, :PRODUTO, :QTD, "
+                                             ":CHEGADA, :UNITARIO, :IPI, :ICMS, :FRETE, :REFER)"));
+    for (qsizetype i = 0; i < p.itens.size(); ++i) {
+        const TItemPedidoCompra& it = p.itens[i];
+        item.executa({{"ITEM", static_cast<int>(i + 1)},
+                      {"LANCTO", g.nrLancto},
+                      {"PRODUTO", it.cdProduto},
+                      {"QTD", it.nrQtd},
+                      {"CHEGADA", it.nrQtdChegada},
+                      {"UNITARIO", it.vlUnitario},
+                      {"IPI", it.nrIpi},
+                      {"ICMS", it.nrIcms},
+                      {"FRETE", it.nrFrete},
+                      {"REFER", it.dsReferForn.toUpper()}});
+    }
+    if (totalmenteRecebido(db, g.nrLancto))
+        zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'S' WHERE nrLancto = :LANCTO"), {{"LANCTO", g.nrLancto}});
+    if (livros) {
+        const TDAOLivroPedido::Resultado r = TDAOLivroPedido::aloca(db, g.nrLancto, p.itens, p.novo());
+        g.prevendasSolicitadas = r.solicitadas;
+        g.prevendasRecebidas = r.recebidas;
+        g.produtosRecebidos = r.produtosRecebidos;
+    }
+    registraEvento(db, QStringLiteral("Alteracão/Inclusão de pedido de compra."), g.nrLancto, QString::number(g.nrLancto), p.cdPessoa);
+    t.confirma();
+    return g;
+}
+
+std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, int nrLancto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa, P.dtEmissao, P.dtChegada, P.dsFormaPgto, P.cdPessoa_1, P.ds_Frete, "
+                                          "P.cdTransp, P.nrDesconto, P.dsObs, P.EnderecoEntrega, P.dsObs2, P.dsPreVendasSol, P.dsFlag, "
+                                          "I.cdIteLcto, I.cdProduto, I.nrQtd, I.vlUnitario, I.nrIcms, I.nrFrete, I.nrIpi, I.dsReferForn, "
+                                          "COALESCE(I.nrQtdChegada, 0) AS nrQtdChegada "
+                                          "FROM PedidoCompra P JOIN ItePedComp I ON I.nrLancto = P.nrLancto "
+                                          "LEFT JOIN Produto T ON T.cdProduto = I.cdProduto "
+                                          "WHERE P.nrLancto = :LANCTO ORDER BY T.nmProduto, I.cdIteLcto"));
+    q.executa({{"LANCTO", nrLancto}});
+    std::optional<TPedidoCompra> r;
+    while (q.proxima()) {
+        if (!r) {
+            r.emplace();
+            r->nrLancto = nrLancto;
+            r->cdPessoa = q.valor(QStringLiteral("cdPessoa")).toInt();
+            r->dtEmissao = q.valor(QStringLiteral("dtEmissao")).toDate();
+            r->dtChegada = q.valor(QStringLiteral("dtChegada")).toDate();
+            r->dsFormaPgto = q.valor(QStringLiteral("dsFormaPgto")).toString();
+            r->cdPessoa_1 = q.valor(QStringLiteral("cdPessoa_1")).toInt();
+            r->dsFrete = q.valor(QStringLiteral("ds_Frete")).toString().trimmed().toUpper() == QLatin1String("FOB")
+                             ? QStringLiteral("FOB")
+                             : QStringLiteral("CIF");
+            r->cdTransp = q.valor(QStringLiteral("cdTransp")).toInt();
+            r->nrDesconto = q.valor(QStringLiteral("nrDesconto")).toDouble();
+            r->dsObs = q.valor(QStringLiteral("dsObs")).toString();
+            r->EnderecoEntrega = q.valor(QStringLiteral("EnderecoEntrega")).toString();
+            r->dsObs2 = q.valor(QStringLiteral("dsObs2")).toString();
+            r->dsPreVendasSol = q.valor(QStringLiteral("dsPreVendasSol")).toString();
+            r->dsFlag = q.valor(QStringLiteral("dsFlag")).toString();
+        }
+        TItemPedidoCompra it;
+        it.cdProduto = q.valor(QStringLiteral("cdProduto")).toInt();
+        it.nrQtd = q.valor(QStringLiteral("nrQtd")).toDouble();
+        it.nrQtdChegada = q.valor(QStringLiteral("nrQtdChegada")).toDouble();
+        it.vlUnitario = q.valor(QStringLiteral("vlUnitario")).toDouble();
+        it.nrIpi = q.valor(QStringLiteral("nrIpi")).toDouble();
+        it.nrIcms = q.valor(QStringLiteral("nrIcms")).toDouble();
+        it.nrFrete = q.valor(QStringLiteral("nrFrete")).toDouble();
+        it.dsReferForn = q.valor(QStringLiteral("dsReferForn")).toString();
+        it.nrQtdBanco = it.nrQtd;
+        it.nrQtdChegadaBanco = it.nrQtdChegada;
+        r->itens.append(it);
+        r->chegadasCarregadas.append({q.valor(QStringLiteral("cdIteLcto")).toInt(), it.cdProduto, it.nrQtdChegada});
+    }
+    return r;
+}
+
+bool TDAOPedidoCompra::totalmenteRecebido(const QSqlDatabase& db, int nrLancto)
+{
+    const QVariant resta = zv::db::escalar(db, QStringLiteral("SELECT SUM(COALESCE(nrQtd, 0)) - SUM(COALESCE(nrQtdChegada, 0)) "
+                                                               "FROM ItePedComp WHERE nrLancto = :LANCTO"),
+                                           {{"LANCTO", nrLancto}});
+    return resta.isNull() || resta.toDouble() <= Folga;
+}
+
+void TDAOPedidoCompra::baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUsuario)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'S' WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});
+    zv::db::executa(db, QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = nrQtd WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});
+    registraEvento(db, QStringLiteral("Baixa no pedido de compra."), nrLancto, QString(), cdUsuario);
+    t.confirma();
+}
+
+void TDAOPedidoCompra::exclui(const QSqlDatabase& db, int nrLancto, int cdUsuario)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :NRLANCTO"), {{"NRLANCTO", nrLancto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = :NRLANCTO"), {{"NRLANCTO", nrLancto}});
+    registraEvento(db, QStringLiteral("Exclusão de pedido de compra."), nrLancto, QString(), cdUsuario);
+    t.confirma();
+}
+
+double TDAOPedidoCompra::quantidadeAChegar(const QSqlDatabase& db, int cdProduto)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COALESCE(SUM(I.nrQtd - COALESCE(I.nrQtdChegada, 0)), 0) FROM ItePedComp I "
+                                              "JOIN PedidoCompra P ON P.nrLancto = I.nrLancto WHERE I.cdProduto = :PRODUTO "
+                                              "AND P.dsFlag = 'N' AND I.nrQtd > COALESCE(I.nrQtdChegada, 0)"),
+                           {{"PRODUTO", cdProduto}})
+        .toDouble();
+}
+
+void TDAOPedidoCompra::gravaListasPrevendas(const QSqlDatabase& db, int nrLancto, const QString& solicitadas, const QString& recebidas)
+{
+    zv::db::Transacao t(db);
+    if (!solicitadas.trimmed().isEmpty())
+        zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsPreVendasSol = :lista WHERE nrLancto = :nrPedCompra"),
+                        {{"lista", solicitadas}, {"nrPedCompra", nrLancto}});
+    if (!recebidas.trimmed().isEmpty())
+        zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsObs2 = :lista WHERE nrLancto = :nrPedCompra"),
+                        {{"lista", recebidas}, {"nrPedCompra", nrLancto}});
+    t.confirma();
+}

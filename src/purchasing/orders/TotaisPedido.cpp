@@ -1,0 +1,21 @@
+#include "purchasing/orders/TotaisPedido.h"
+
+namespace zv::compras {
+
+TotaisPedido calculaTotais(const QList<LinhaTotal>& linhas, double descontoPercentual)
+{
+    TotaisPedido t;
+    for (const LinhaTotal& l : linhas) {
+        const double valor = l.qtd * l.preco;
+        t.subTotal += zv::Currency::paraQuatroCasas(valor);
+        t.ipi += zv::Currency::paraQuatroCasas(valor * l.ipi / 100.0);
+        t.icms += zv::Currency::paraQuatroCasas(valor * l.icms / 100.0);
+        t.frete += zv::Currency::paraQuatroCasas(l.frete);
+    }
+    const zv::Currency desconto = zv::Currency::paraQuatroCasas(t.subTotal.paraDouble() * descontoPercentual / 100.0);
+    t.total = t.subTotal - desconto + t.ipi;
+    t.totalComIcms = t.total + t.icms;
+    return t;
+}
+
+} // namespace zv::compras

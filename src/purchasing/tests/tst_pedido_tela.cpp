@@ -1,0 +1,267 @@
+// The purchase-order screens from the main menu: rights, saving, a failed save keeping the typed
+// order, the look-up and the items consultation.
+#include "PreviaRelatorio.h"
+#include "TestePrincipal.h"
+#include "platform/db/Consulta.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "purchasing/RegistroCompras.h"
+#include "purchasing/orders/ConsultaPedCompra.h"
+#include "purchasing/orders/FrmPedCompra.h"
+#include "purchasing/orders/ItensPedidosCompra.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+class TelaPedidoCompra : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        if (!TemTela(QStringLiteral("MiPedidoCompra")))
+            zv::compras::registraTelas();
+        EstadoLogin().cdUsuario = QStringLiteral("3");
+        using zv::teste::insere;
+        insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 40}, {QStringLiteral("nmPessoa"), QStringLiteral("ALFA DISTRIBUIDORA")},
+                                                {QStringLiteral("Ser"), QStringLiteral("F")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+        insere(db(), QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), 40}});
+        for (int c : {1, 2})
+            insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), c},
+                                                     {QStringLiteral("nmProduto"), c == 1 ? QStringLiteral("AGUA") : QStringLiteral("BOLO")},
+                                                     {QStringLiteral("dsAtivo"), QStringLiteral("S")},
+                                                     {QStringLiteral("vlCompra"), 10.0}});
+    }
+    TFrmPedCompra* abre()
+    {
+        permite(81, QStringLiteral("V"));
+        p->show();
+        QAction* a = item(QStringLiteral("MiPedidoCompra"));
+        EXPECT_TRUE(a && a->isEnabled());
+        a->trigger();
+        zv::teste::processa();
+        return qobject_cast<TFrmPedCompra*>(TelaAberta(QStringLiteral("MiPedidoCompra")));
+    }
+    static void lanca(TFrmPedCompra* t, int produto, const QString& qtd)
+    {
+        t->EdtCodigo->setText(QString::number(produto));
+        t->EdtCodigoExit();
+        t->EdtQtd->setText(qtd);
+        t->EdtReferExit();
+    }
+    int conta(const QString& sql) { return zv::db::escalar(db(), sql).toInt(); }
+};
+
+// Without tag 81 "N" nothing is saved and the typed order stays; with it the order is saved under
+// the next number and the screen is ready for the next one.
+TEST_F(TelaPedidoCompra, GravaComODireitoDeIncluir)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Pedido de Compra"));
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000001"));
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    lanca(t, 1, QStringLiteral("3"));
+    lanca(t, 2, QStringLiteral("2,5"));
+    EXPECT_EQ(t->SgDados->rowCount(), 2);
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("55,00"));
+    zv::teste::foto(t, QStringLiteral("pedido_compra_tela.png"));
+
+    t->BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra")), 0);
+    EXPECT_EQ(t->itens().linhas().size(), 2);
+
+    permite(81, QStringLiteral("N"));
+    mensagens().responde({false}); // no print
+    t->BtnConfirmarClick();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ItePedComp WHERE nrLancto = 1")), 2);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Deseja imprimir o pedido de compra de nº  1 ")));
+    EXPECT_TRUE(t->itens().vazio());
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000002"));
+}
+
+// A save refused because a goods receipt added arrivals since the load keeps the order on screen
+// and loses none of the receipt's arrivals; a partial arrival typed on the screen is kept for the
+// retry.
+TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
+{
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, ds_Frete, dtEmissao) "
+                                         "VALUES (5, 40, 'N', 'FOB', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (5, 1, 1, 10, 0, 10)"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    permite(81, QStringLiteral("A"));
+    t->RgTipo->setItemIndex(1);
+    t->RgTipoClick();
+    t->EdtLancto->setText(QStringLiteral("5"));
+    t->EdtLanctoExit();
+    ASSERT_EQ(t->itens().linhas().size(), 1);
+    EXPECT_EQ(t->LblContadores->text(), QStringLiteral("Listados: 1   Soma Recebidos: 0"));
+    EXPECT_EQ(t->CbxCdNome->text(), QStringLiteral("40"));
+    zv::teste::foto(t, QStringLiteral("pedido_compra_fornecedor.png"));
+    t->BtnCartaoClick();
+    t->EdtItem->setText(QStringLiteral("1"));
+    t->EdtQtdChegada->setText(QStringLiteral("2"));
+    t->EdtQtdChegadaExit();
+    EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 2);
+    // a goods receipt elsewhere records 6
+    zv::db::executa(db(), QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = nrQtdChegada + 6 WHERE nrLancto = 5"));
+
+    t->BtnConfirmarClick();
+    const QStringList m = mensagens().textos();
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_TRUE(m.last().startsWith(QStringLiteral("Não foi possível salvar este pedido de compra!\rMotivo: "))) << m.last().toStdString();
+    EXPECT_DOUBLE_EQ(zv::db::escalar(db(), QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE nrLancto = 5")).toDouble(), 6);
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000005"));
+    ASSERT_EQ(t->itens().linhas().size(), 1);
+    EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 2);
+}
+
+// "Baixa Total" needs tag 81 "B" and "&Excluir" tag 81 "E": without them nothing changes.
+TEST_F(TelaPedidoCompra, BaixaTotalEExclusaoPedemSeusDireitos)
+{
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, dtEmissao) VALUES (5, 40, 'N', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (5, 1, 1, 10, 0, 10)"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto carrega = [&] {
+        t->RgTipo->setItemIndex(1);
+        t->RgTipoClick();
+        t->EdtLancto->setText(QStringLiteral("5"));
+        t->EdtLanctoExit();
+    };
+    const auto flag = [&] { return zv::db::escalar(db(), QStringLiteral("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = 5")).toString(); };
+
+    carrega();
+    t->BtnChequeClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(flag(), QStringLiteral("N"));
+    permite(81, QStringLiteral("B"));
+    t->BtnChequeClick();
+    EXPECT_EQ(flag(), QStringLiteral("S"));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Baixa realizada com sucesso!")));
+
+    mensagens().limpa();
+    carrega();
+    t->BtnAprazoClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra")), 1);
+    permite(81, QStringLiteral("E"));
+    carrega();
+    mensagens().responde({true, true});
+    t->BtnAprazoClick();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra")), 0);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Pedido de Compra excluído com sucesso!")));
+}
+
+// Typing in the item grid: an arrival above the ordered quantity is brought down to it with a
+// warning, the line total follows the typed quantity.
+TEST_F(TelaPedidoCompra, DigitacaoNaGradeNaoDeixaChegarMaisQueOPedido)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    lanca(t, 1, QStringLiteral("3"));
+    t->SgDados->item(0, 4)->setText(QStringLiteral("4"));
+    t->SgDados->item(0, 5)->setText(QStringLiteral("6"));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("A quantidade que chegou não pode ser maior que a quantidade solicitada!")));
+    EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtd, 4);
+    EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 4);
+    EXPECT_EQ(t->SgDados->item(0, 5)->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(t->SgDados->item(0, 6)->text(), QStringLiteral("40,0"));
+    EXPECT_EQ(t->LblRecebidos->text(), QStringLiteral("Recebidos: 1"));
+}
+
+// "&Montar Lista" lists the products, "Mostrar Vendas" (F11) computes the month's sales and the
+// suggestion (average 40, stock 5, nothing on order, maximum 30: 30), and a double click proposes it.
+TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
+{
+    zv::teste::insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("01")}, {QStringLiteral("dsFlag"), QStringLiteral("C")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsCodTributacao = '01', nrQtdReal = 5, nrQtdMinima = 10, nrQtdMaxima = 30"));
+    zv::db::executa(db(), QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('V1', 9, 'E', :d)"),
+                    {{"d", QDate(2026, 3, 2)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
+                                         "VALUES ('V1', 9, 'E', '1', 1, 160)"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("(Todos)")));
+    t->BtnAvistaClick();
+    ASSERT_EQ(t->SGPesquisa->rowCount(), 2);
+    EXPECT_EQ(t->SGPesquisa->item(0, 2)->text(), QStringLiteral("AGUA"));
+    t->SGPesquisa->setCurrentCell(0, 0);
+    t->ProcuraVendas1Click();
+    EXPECT_EQ(t->SGPesquisa->item(0, 7)->text(), QStringLiteral("160,00"));
+    EXPECT_EQ(t->SGPesquisa->item(0, 11)->text(), QStringLiteral("40"));
+    EXPECT_EQ(t->SGPesquisa->item(0, 12)->text(), QStringLiteral("30"));
+    t->SGPesquisaDblClick();
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->EdtQtd->text(), QStringLiteral("30,00"));
+}
+
+// "*" in the number field in change mode opens the look-up; "F2 Lançamento" with "12" lists 12,
+// 120 and 1234; Enter hands the number back and the order loads.
+TEST_F(TelaPedidoCompra, ConsultaDePedidosDevolveONumero)
+{
+    const QDate hoje = zv::teste::momentoPadrao().date();
+    for (int nr : {1234, 12, 112, 120})
+        zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, dtEmissao) VALUES (:n, 40, 'N', :d)"),
+                        {{"n", nr}, {"d", hoje}});
+    TFrmConsultaPedCompra d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Consulta pedidos de compra"));
+    EXPECT_EQ(d.DbGrid->rowCount(), 4); // "F3 Fornecedor", "Somentes Abertos", last 30 days
+    zv::teste::tecla(d.EdtPesquisa, Qt::Key_F2);
+    zv::teste::processa();
+    d.RgPesquisa->setItemIndex(0);
+    d.EdtPesquisa->setText(QStringLiteral("12"));
+    QStringList lista;
+    for (int r = 0; r < d.DbGrid->rowCount(); ++r)
+        lista << d.DbGrid->item(r, 0)->text();
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("12"), QStringLiteral("120"), QStringLiteral("1234")}));
+    zv::teste::foto(&d, QStringLiteral("consulta_pedido_compra.png"));
+    zv::teste::tecla(d.EdtPesquisa, Qt::Key_Down);
+    zv::teste::tecla(d.EdtPesquisa, Qt::Key_Return);
+    EXPECT_EQ(d.escolhido(), std::optional<int>(120));
+}
+
+// "Consulta P&edido de Compra..." (tag 38) lists the items to arrive and prints the list.
+TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
+{
+    const QDate hoje = zv::teste::momentoPadrao().date();
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, dtEmissao) VALUES (9, 40, 'N', :d)"),
+                    {{"d", hoje}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (9, 1, 1, 10, 4, 2.5), (9, 2, 2, 3, 3, 1)"));
+    permite(38, QStringLiteral("V"));
+    p->show();
+    QAction* a = item(QStringLiteral("MiConPedido"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    zv::teste::processa(20);
+    auto* t = qobject_cast<TFrmItensPedidosCompra*>(TelaAberta(QStringLiteral("MiConPedido")));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Consultas de Pedidos de Compra"));
+    EXPECT_EQ(t->CbxFornecedor->currentText(), QStringLiteral("<<TODOS>>"));
+    ASSERT_EQ(t->DbGrid->rowCount(), 1);
+    EXPECT_EQ(t->DbGrid->item(0, 6)->text(), QStringLiteral("6,00"));
+    zv::teste::foto(t, QStringLiteral("itens_pedido_compra.png"));
+    EXPECT_EQ(t->linhaFiltros(), QStringLiteral("Pedidos que possuem produtos a chegar"));
+    const auto m = zv::teste::previa([&] { t->BtnImprimirClick(); }, QStringLiteral("itens_pedido_compra_rel.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->textos().contains(QStringLiteral("AGUA")));
+    EXPECT_FALSE(m->textos().contains(QStringLiteral("BOLO")));
+}
+
+} // namespace
