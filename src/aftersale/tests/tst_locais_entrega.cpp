@@ -1,7 +1,6 @@
-#include "aftersale/RegistroPosVenda.h"
 #include "aftersale/locais/cdLocalEntrega.h"
 
-#include "frame/shell/RegistroTelas.h"
+#include "TelasPosVenda.h"
 
 #include "Tela.h"
 #include "TesteCadastroMenu.h"
@@ -16,8 +15,7 @@ protected:
     void SetUp() override
     {
         TesteCadastroMenu::SetUp();
-        registraTela(QStringLiteral("Localdeentregadosprodutos1"), {});
-        zv::posvenda::registraTelas();
+        registraTelasPosVenda();
     }
 };
 
@@ -30,6 +28,7 @@ TEST_F(LocaisEntrega, NovoEAlteracaoComDireitosDoCatalogo)
     processa();
     EXPECT_EQ(TelaAberta(QStringLiteral("Localdeentregadosprodutos1")), nullptr);
     mensagens().limpa();
+    p->show();
     auto* t = abreItem<TFrmcdLocalEntrega>("Localdeentregadosprodutos1", 259, QStringLiteral("VNA"));
     ASSERT_NE(t, nullptr);
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
@@ -41,7 +40,7 @@ TEST_F(LocaisEntrega, NovoEAlteracaoComDireitosDoCatalogo)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
     EXPECT_EQ(coluna(QStringLiteral("SELECT CAST(id AS VARCHAR(5)) || dsAtivo || descricao FROM LocalEntrega ORDER BY id")),
               (QStringList{QStringLiteral("4SBALCAO"), QStringLiteral("5SENTREGA EM DOMICILIO")}));
-    foto(t, QStringLiteral("local-entrega.png"));
+    foto(p, QStringLiteral("local-entrega.png"));
 
     clica(botao(t, "BtnMdAlterar"));
     t->chkAtivo->setChecked(false);
