@@ -2,6 +2,7 @@
 
 #include "aftersale/creditos/cdDevolucao.h"
 #include "aftersale/locais/cdLocalEntrega.h"
+#include "aftersale/vasilhames/FormControleCaixas.h"
 #include "frame/shell/RegistroTelas.h"
 
 namespace zv::posvenda {
@@ -11,6 +12,7 @@ void registraTelas()
     registraTela(QStringLiteral("Localdeentregadosprodutos1"), [](QWidget* pai) { return new TFrmcdLocalEntrega(pai); });
     registraTela(QStringLiteral("miCreditoCliente"), [](QWidget* pai) { return new TFrmCdDevolucao(pai); });
     registraTela(QStringLiteral("CrditodeFornecedor1"), [](QWidget* pai) { return new TfrmCdCreditoForn(pai); });
+    registraTela(QStringLiteral("MiControleVasilhames"), [](QWidget* pai) { return new TFrmControleCaixas(pai); });
 }
 
 } // namespace zv::posvenda

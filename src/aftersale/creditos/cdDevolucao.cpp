@@ -7,6 +7,7 @@
 #include "frame/session/Permissoes.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
@@ -161,7 +162,7 @@ TFrmCdDevolucao::TFrmCdDevolucao(QWidget* parent, LadoCredito lado)
     HabilitaCampos(false);
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     AtualizaConsulta();
-    DtLancto->setDate(QDate::currentDate());
+    DtLancto->setDate(zv::db::Relogio::agoraEstacao().date());
     BtnMdImprimir->setEnabled(true);
 }
 

@@ -99,11 +99,12 @@ const QString kColunasEndereco = QStringLiteral("EN.nmLogradouro, EN.nrNumero, E
 
 } // namespace
 
-QList<TEmprestimoVasilhame> TControleVasilhames::lista(const QSqlDatabase& db, const TFiltroVasilhames& f)
+void TControleVasilhames::preparaLista(zv::db::Consulta& q, const TFiltroVasilhames& f)
 {
-    QString sql = QStringLiteral("SELECT E.dsLancamento, E.cdPessoa, P.nmPessoa, E.qtdEmprestada, E.dtEmprestimo, "
-                                 "COALESCE(SUM(D.qtdDevolvida), 0) FROM EmprestimoVasilhames E "
-                                 "JOIN Pessoa P ON P.cdPessoa = E.cdPessoa "
+    QString sql = QStringLiteral("SELECT E.dsLancamento AS Lancamento, P.nmPessoa AS Cliente, E.cdPessoa AS cdPessoa, "
+                                 "E.qtdEmprestada AS Emprestada, COALESCE(SUM(D.qtdDevolvida), 0) AS Devolvida, "
+                                 "E.qtdEmprestada - COALESCE(SUM(D.qtdDevolvida), 0) AS Saldo, E.dtEmprestimo AS dtEmprestimo "
+                                 "FROM EmprestimoVasilhames E JOIN Pessoa P ON P.cdPessoa = E.cdPessoa "
                                  "LEFT JOIN DevolucaoVasilhames D ON D.dsLancamento = E.dsLancamento "
                                  "WHERE E.dtEmprestimo BETWEEN :DE AND :ATE");
     if (!f.lancamento.trimmed().isEmpty())
@@ -113,17 +114,23 @@ QList<TEmprestimoVasilhame> TControleVasilhames::lista(const QSqlDatabase& db, c
     sql += QStringLiteral(" GROUP BY E.dsLancamento, E.cdPessoa, P.nmPessoa, E.qtdEmprestada, E.dtEmprestimo HAVING 1 = 1");
     sql += condicaoSaldo(f.saldo, QStringLiteral("E.qtdEmprestada - COALESCE(SUM(D.qtdDevolvida), 0)"));
     sql += QStringLiteral(" ORDER BY E.dtEmprestimo, E.dsLancamento");
-    zv::db::Consulta q(db, sql);
+    q.prepara(sql);
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
     if (!f.lancamento.trimmed().isEmpty())
         q.param(QStringLiteral("LANCAMENTO"), f.lancamento + QLatin1Char('%'));
     if (f.cdPessoa > 0)
         q.param(QStringLiteral("PESSOA"), f.cdPessoa);
+}
+
+QList<TEmprestimoVasilhame> TControleVasilhames::lista(const QSqlDatabase& db, const TFiltroVasilhames& f)
+{
+    zv::db::Consulta q(db);
+    preparaLista(q, f);
     q.executa();
     QList<TEmprestimoVasilhame> r;
     while (q.proxima())
-        r.append({q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString(), q.valor(3).toInt(), q.valor(5).toInt(),
-                  zv::db::momentoDe(q.valor(4)).date()});
+        r.append({q.valor(0).toString(), q.valor(2).toInt(), q.valor(1).toString(), q.valor(3).toInt(), q.valor(4).toInt(),
+                  zv::db::momentoDe(q.valor(6)).date()});
     return r;
 }
 
@@ -162,6 +169,16 @@ QList<TControleVasilhames::DevedorVasilhame> TControleVasilhames::devedores(cons
         if (d.emprestada - d.devolvida > 0)
             r.append(d);
     }
+    return r;
+}
+
+QList<std::pair<int, QString>> TControleVasilhames::clientes(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY nmPessoa, cdPessoa"));
+    q.executa();
+    QList<std::pair<int, QString>> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toString()});
     return r;
 }
 

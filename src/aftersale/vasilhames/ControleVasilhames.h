@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace zv::db {
+class Consulta;
+}
+
 namespace zv::posvenda {
 
 // One loan of containers with what came back of it.
@@ -54,6 +58,9 @@ struct TLinhaRelVasilhames {
 // transaction, its messages shown after it committed; loans through the sales store.
 class TControleVasilhames {
 public:
+    // The list statement prepared on `q`, values bound: Lancamento, Cliente, cdPessoa, Emprestada,
+    // Devolvida, Saldo, dtEmprestimo.
+    static void preparaLista(zv::db::Consulta& q, const TFiltroVasilhames& f);
     static QList<TEmprestimoVasilhame> lista(const QSqlDatabase& db, const TFiltroVasilhames& f);
     static std::optional<TEmprestimoVasilhame> emprestimo(const QSqlDatabase& db, const QString& dsLancamento);
     static int saldoCliente(const QSqlDatabase& db, int cdPessoa);
@@ -64,6 +71,8 @@ public:
         int emprestada = 0, devolvida = 0;
     };
     static QList<DevedorVasilhame> devedores(const QSqlDatabase& db);
+    // Every customer (active or not) by name: (code, name).
+    static QList<std::pair<int, QString>> clientes(const QSqlDatabase& db);
 
     // A new loan (the number refused when in use); event "28".
     static bool inclui(const QSqlDatabase& db, const TEmprestimoVasilhame& e, int cdUsuario);
