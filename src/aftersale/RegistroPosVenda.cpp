@@ -1,6 +1,7 @@
 #include "aftersale/RegistroPosVenda.h"
 
 #include "aftersale/creditos/cdDevolucao.h"
+#include "aftersale/entregas/Entrega.h"
 #include "aftersale/locais/cdLocalEntrega.h"
 #include "aftersale/vasilhames/FormControleCaixas.h"
 #include "frame/shell/RegistroTelas.h"
@@ -12,6 +13,7 @@ void registraTelas()
     registraTela(QStringLiteral("Localdeentregadosprodutos1"), [](QWidget* pai) { return new TFrmcdLocalEntrega(pai); });
     registraTela(QStringLiteral("miCreditoCliente"), [](QWidget* pai) { return new TFrmCdDevolucao(pai); });
     registraTela(QStringLiteral("CrditodeFornecedor1"), [](QWidget* pai) { return new TfrmCdCreditoForn(pai); });
+    registraTela(QStringLiteral("Midepsito"), [](QWidget* pai) { return new TFrmEntrega(pai); });
     registraTela(QStringLiteral("MiControleVasilhames"), [](QWidget* pai) { return new TFrmControleCaixas(pai); });
 }
 

@@ -46,6 +46,28 @@ void insereLinha(const QSqlDatabase& db, const QString& tabela, const TChaveDocu
 
 } // namespace
 
+QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, bool pedidos, const QDate& de, const QDate& ate,
+                                                   const QString& numero)
+{
+    QString sql = QStringLiteral("SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, L.dtEmissao, L.cdImpresso FROM Lancto L "
+                                 "LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
+    sql += pedidos ? QStringLiteral("L.dsStatus = 'F' AND COALESCE(L.dsCancelado, '') IN ('', 'G', 'D')")
+                   : QStringLiteral("L.dsStatus = 'E' AND COALESCE(L.dsCancelado, '') = '' AND L.dsModelo IN ('55', '65')");
+    if (!numero.trimmed().isEmpty())
+        sql += QStringLiteral(" AND L.dsLancamento = :NUMERO");
+    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa");
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("DE"), de).param(QStringLiteral("ATE"), QDateTime(ate, QTime(23, 59, 59)));
+    if (!numero.trimmed().isEmpty())
+        q.param(QStringLiteral("NUMERO"), numero.trimmed());
+    q.executa();
+    QList<TLancamentoEntrega> r;
+    while (q.proxima())
+        r.append({{q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString()}, q.valor(3).toString(),
+                  zv::db::momentoDe(q.valor(4)).date(), q.valor(5).toString() == QLatin1String("S")});
+    return r;
+}
+
 QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT Data, CdOperador, CdProduto, Descri_Produto, NrQtd, removido FROM Item_Entrega "

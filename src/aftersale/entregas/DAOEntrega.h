@@ -41,6 +41,14 @@ struct TLinhaRomaneio {
     QString removido; // "RM" or a blank
 };
 
+// One launch that can be delivered.
+struct TLancamentoEntrega {
+    TChaveDocumento chave;
+    QString cliente;
+    QDate emissao;
+    bool entregue = false;
+};
+
 // The delivery store (ENTREGA, Item_Entrega) and its reads. A launch is always named by its whole
 // key (number, customer, kind), values bound.
 class TDAOEntrega {
@@ -48,6 +56,10 @@ public:
     // The scratch table of the rows one save recorded: private to the connection.
     static const QString TabelaNovas;
 
+    // Orders ("F", not cancelled or "G"/"D") or NF-e/NFC-e invoices ("E", models 55 and 65) issued
+    // in the period, optionally of one number.
+    static QList<TLancamentoEntrega> lancamentos(const QSqlDatabase& db, bool pedidos, const QDate& de, const QDate& ate,
+                                                 const QString& numero);
     static QList<TLinhaEntrega> linhas(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Per product of the launch: sold and settled quantities, ordered by product code.
     static QList<TItemEntrega> itens(const QSqlDatabase& db, const TChaveDocumento& chave);
