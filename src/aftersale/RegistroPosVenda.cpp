@@ -1,5 +1,6 @@
 #include "aftersale/RegistroPosVenda.h"
 
+#include "aftersale/carga/CarregaCaminhao.h"
 #include "aftersale/creditos/cdDevolucao.h"
 #include "aftersale/entregas/Entrega.h"
 #include "aftersale/locais/cdLocalEntrega.h"
@@ -14,6 +15,7 @@ void registraTelas()
     registraTela(QStringLiteral("miCreditoCliente"), [](QWidget* pai) { return new TFrmCdDevolucao(pai); });
     registraTela(QStringLiteral("CrditodeFornecedor1"), [](QWidget* pai) { return new TfrmCdCreditoForn(pai); });
     registraTela(QStringLiteral("Midepsito"), [](QWidget* pai) { return new TFrmEntrega(pai); });
+    registraTela(QStringLiteral("MiCaminhao"), [](QWidget* pai) { return new TFormCarregaCaminhao(pai); });
     registraTela(QStringLiteral("MiControleVasilhames"), [](QWidget* pai) { return new TFrmControleCaixas(pai); });
 }
 

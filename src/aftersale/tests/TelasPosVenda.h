@@ -6,7 +6,7 @@
 // removed, each item ends with exactly the library's own factory.
 inline void registraTelasPosVenda()
 {
-    for (const char* item : {"Localdeentregadosprodutos1", "miCreditoCliente", "CrditodeFornecedor1", "MiControleVasilhames", "Midepsito"})
+    for (const char* item : {"Localdeentregadosprodutos1", "miCreditoCliente", "CrditodeFornecedor1", "MiControleVasilhames", "Midepsito", "MiCaminhao"})
         registraTela(QString::fromLatin1(item), {});
     zv::posvenda::registraTelas();
 }
