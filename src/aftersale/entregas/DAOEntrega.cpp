@@ -145,6 +145,35 @@ int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, con
     return novas;
 }
 
+TCabecalhoRomaneio TDAOEntrega::cabecalhoRomaneio(const QSqlDatabase& db, int cdPessoa)
+{
+    TCabecalhoRomaneio c;
+    zv::db::Consulta loja(db, QStringLiteral("SELECT nmEmpresa, dsEndereco FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"));
+    loja.executa();
+    if (loja.proxima()) {
+        c.empresa = loja.valor(0).toString();
+        c.enderecoEmpresa = loja.valor(1).toString();
+    }
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT P.nmPessoa, E.dsUf, E.nmLogradouro, E.nrNumero, E.dsBairro, E.dsCidade, E.dsCep, E.dsComplemento, "
+        "(SELECT T.nmTelefone FROM Telefone T WHERE T.cdPessoa = P.cdPessoa ORDER BY T.cdTelefone LIMIT 1) "
+        "FROM Pessoa P LEFT JOIN Endereco E ON E.cdPessoa = P.cdPessoa WHERE P.cdPessoa = :PESSOA"));
+    q.executa({{"PESSOA", cdPessoa}});
+    if (q.proxima()) {
+        c.cliente = q.valor(0).toString();
+        c.uf = q.valor(1).toString();
+        c.endereco = q.valor(2).toString().trimmed();
+        if (!q.valor(3).toString().trimmed().isEmpty())
+            c.endereco += QStringLiteral(", ") + q.valor(3).toString().trimmed();
+        c.bairro = q.valor(4).toString();
+        c.cidade = q.valor(5).toString();
+        c.cep = q.valor(6).toString();
+        c.complemento = q.valor(7).toString();
+        c.telefone = q.valor(8).toString();
+    }
+    return c;
+}
+
 QList<TLinhaRomaneio> TDAOEntrega::romaneio(const QSqlDatabase& db, const TChaveDocumento& chave, bool novas)
 {
     // Joined on the whole launch key and selected by it, bound: another customer's launch of the

@@ -49,6 +49,12 @@ struct TLancamentoEntrega {
     bool entregue = false;
 };
 
+// The customer and store lines of the delivery note's title.
+struct TCabecalhoRomaneio {
+    QString empresa, enderecoEmpresa;
+    QString cliente, uf, endereco, bairro, cidade, cep, complemento, telefone;
+};
+
 // The delivery store (ENTREGA, Item_Entrega) and its reads. A launch is always named by its whole
 // key (number, customer, kind), values bound.
 class TDAOEntrega {
@@ -75,6 +81,8 @@ public:
 
     // The delivery note's lines: the rows of the last save on this connection (`novas`) or every
     // row of the launch.
+    // The customer (address and telephone outer-joined: a customer without them still prints).
+    static TCabecalhoRomaneio cabecalhoRomaneio(const QSqlDatabase& db, int cdPessoa);
     static QList<TLinhaRomaneio> romaneio(const QSqlDatabase& db, const TChaveDocumento& chave, bool novas);
 };
 

@@ -1,5 +1,7 @@
 #include "aftersale/entregas/Entrega.h"
 
+#include "aftersale/entregas/RelEntrega.h"
+
 #include "frame/data/LogEventos.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
@@ -110,6 +112,8 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     BtnSalvar->setObjectName(QStringLiteral("BtnSalvar"));
     BtnCancelar = new QPushButton(QStringLiteral("&Cancelar"), dados);
     BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), dados);
+    BtnImprimir->setObjectName(QStringLiteral("btnImprimir"));
     StringGrid1 = grade(dados, "StringGrid1", {QStringLiteral("Data Entrega"), QStringLiteral("Operador"), QStringLiteral("Código"),
                                                QStringLiteral("Descrição"), QStringLiteral("Qtd Entregue"), QStringLiteral("Status")});
     ld->addWidget(new QLabel(QStringLiteral("Código"), dados), 0, 0);
@@ -122,6 +126,7 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     ld->addWidget(BtnEntregarTudo, 3, 0);
     ld->addWidget(BtnSalvar, 3, 1);
     ld->addWidget(BtnCancelar, 3, 2);
+    ld->addWidget(BtnImprimir, 3, 3);
     ld->setColumnStretch(5, 1);
     PageControl1->addTab(dados, QStringLiteral("&Dados"));
 
@@ -138,6 +143,7 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     });
     connect(BtnEntregarTudo, &QPushButton::clicked, this, zv::guardado(this, [this] { EntregaTodos(); }));
     connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { SalvaEntrega(true); }));
+    connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { ImprimeRomaneioLancamento(); }));
     connect(BtnCancelar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnCancelarClick(); }));
     habilitaEdicao(false);
     AtualizaLista();
@@ -270,6 +276,9 @@ int TFrmEntrega::SalvaEntrega(bool imprime)
         return -1;
     }
     zv::mensagens().informa(QStringLiteral("Lançamento salvo com sucesso."));
+    // The note of the rows this save recorded, read from this connection's scratch table.
+    if (imprime && novas > 0)
+        ImprimeRomaneio(this, db(), m_atual.chave, true);
     carregaLancamento();
     AtualizaLista();
     return novas;
@@ -279,4 +288,12 @@ void TFrmEntrega::BtnCancelarClick()
 {
     carregaLancamento();
     EdtCodigo->setFocus();
+}
+
+void TFrmEntrega::ImprimeRomaneioLancamento()
+{
+    if (m_atual.chave.dsLancamento.isEmpty() || VerificaPermissao(Tag, QStringLiteral("I")) != QLatin1String("S"))
+        return;
+    ImprimeRomaneio(this, db(), m_atual.chave, false);
+    carregaLancamento();
 }

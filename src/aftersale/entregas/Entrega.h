@@ -32,6 +32,7 @@ public:
     QPushButton* BtnEntregarTudo;
     QPushButton* BtnSalvar;
     QPushButton* BtnCancelar;
+    QPushButton* BtnImprimir;
 
     void AtualizaLista();
     // Opens the launch of row `linha` of the list on the data page.
@@ -41,6 +42,8 @@ public:
     // Saves the grid (one transaction); answers the new rows it recorded, -1 when it did not save.
     int SalvaEntrega(bool imprime);
     void BtnCancelarClick();
+    // "&Imprimir": the note of every delivery row of the launch (tag 251 "I").
+    void ImprimeRomaneioLancamento();
 
 private:
     void carregaLancamento();

@@ -1,5 +1,6 @@
 #include "aftersale/entregas/Entrega.h"
 
+#include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TelasPosVenda.h"
 #include "TesteCadastroMenu.h"
@@ -52,9 +53,19 @@ TEST_F(EntregasTela, EntregaDeDoisDeCincoPelaTela)
     t->EdtQtdExit();
     ASSERT_EQ(t->StringGrid1->rowCount(), 1);
     foto(p, QStringLiteral("entrega.png"));
-    EXPECT_EQ(t->SalvaEntrega(true), 1);
+    // The save previews the note of its own row; another customer's launch of the number stays off.
+    sql(QStringLiteral("INSERT INTO Item_Entrega (DsLancamento, CdPessoa, DsStatus, CdProduto, NrQtd, Descri_Produto, removido) "
+                       "VALUES ('000050', 301, 'E', 9, 1, 'OUTRO CLIENTE', 'N')"));
+    int novas = -1;
+    const auto nota = previa([&] { novas = t->SalvaEntrega(true); }, QStringLiteral("romaneio.png"));
+    EXPECT_EQ(novas, 1);
+    ASSERT_NE(nota, nullptr);
+    const QStringList textos = nota->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("AGUA")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Cliente: CLIENTE UM")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("OUTRO CLIENTE")));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Lançamento salvo com sucesso."));
-    EXPECT_DOUBLE_EQ(entregue().toDouble(), 2);
+    EXPECT_DOUBLE_EQ(entregue().toDouble(), 3); // 2 of this customer, 1 of the other
     EXPECT_EQ(um(QStringLiteral("SELECT cdImpresso FROM Lancto WHERE dsLancamento = '000050'")).toString(), QStringLiteral("N"));
     EXPECT_EQ(t->StringGrid1->item(0, 5)->text(), QStringLiteral("Entregue"));
 
