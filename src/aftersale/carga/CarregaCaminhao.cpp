@@ -1,6 +1,8 @@
 #include "aftersale/carga/CarregaCaminhao.h"
 
+#include "aftersale/carga/RelCarga.h"
 #include "frame/forms/PecasTela.h"
+#include "platform/report/Relatorio.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -158,6 +160,15 @@ void TFormCarregaCaminhao::ConfirmaImpressao()
     for (int i = 0; i < m_marcados.size(); ++i)
         if (m_marcados[i])
             marcados << m_documentos[i].chave;
+    QStringList numeros;
+    for (const TChaveDocumento& c : marcados)
+        numeros << c.dsLancamento;
+    const TFiltroCarga f = filtro();
+    if (!numeros.isEmpty()) {
+        const QString peso = LblPeso->text().section(QLatin1Char(':'), -1).trimmed();
+        folhaProdutos(TCargaCaminhao::produtos(db(), numeros, f, true), numeros, peso, QStringLiteral("Obs:"))->visualiza(this);
+        folhaClientes(TCargaCaminhao::clientes(db(), numeros, f))->visualiza(this);
+    }
     if (marcados.isEmpty() || !zv::mensagens().pergunta(QStringLiteral("Confirmar impressão de relatórios?")))
         return;
     TCargaCaminhao::confirma(db(), marcados);

@@ -1,5 +1,6 @@
 #include "aftersale/carga/CarregaCaminhao.h"
 
+#include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TelasPosVenda.h"
 #include "TesteCadastroMenu.h"
@@ -30,6 +31,9 @@ protected:
             sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
                                "VALUES (:l, :c, 'E', '1', 1, 3)"),
                 {{"l", numero}, {"c", c}});
+            sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, nrParcelas, vlValor, dtVencimento) "
+                               "VALUES (:l, :c, 'E', '1', 1, 10, :d)"),
+                {{"l", numero}, {"c", c}, {"d", momentoPadrao().date().addDays(30)}});
         }
     }
 };
@@ -48,10 +52,13 @@ TEST_F(CargaTela, ConfirmaACargaDasVendasMarcadas)
     EXPECT_EQ(t->LblPeso->text(), QStringLiteral("Peso total..................: 12,00"));
     foto(p, QStringLiteral("carga.png"));
     mensagens().responde({false});
-    clica(t->BtnConfirmar);
+    previa([&] { clica(t->BtnConfirmar); }, QStringLiteral("romaneio-produtos.png"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE cdImpresso = 'S'")).toInt(), 0);
     mensagens().responde({true});
-    clica(t->BtnConfirmar);
+    const auto folha = previa([&] { clica(t->BtnConfirmar); }, QStringLiteral("romaneio-clientes.png"));
+    ASSERT_NE(folha, nullptr);
+    EXPECT_TRUE(folha->textos().contains(QStringLiteral("0000300")));
+    EXPECT_TRUE(folha->textos().contains(QStringLiteral("0000301")));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE cdImpresso = 'S'")).toInt(), 2);
     EXPECT_EQ(t->SGLancamentos->rowCount(), 0);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhum lançamento foi encontrado"));
