@@ -1,6 +1,7 @@
 #include "aftersale/cancelamento/CancelamentoDocumentos.h"
 
 #include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
+#include "aftersale/vasilhames/DAODevolucaoVasilhames.h"
 #include "domain/documentos/DAOCancelamento.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
@@ -133,6 +134,8 @@ bool PedidoTemVasilhame(const QSqlDatabase& db, const QString& dsLancamento)
 void ExcluiEmprestimoVasilhames(const QSqlDatabase& db, const QString& dsLancamento, const QString& justificativa)
 {
     zv::db::Transacao t(db);
+    // The loan's returns go with it: left behind, they would count against a later loan of that number.
+    TDAODevolucaoVasilhames::excluiDoLancamento(db, dsLancamento);
     zv::vendas::TLojaGravacao::excluiEmprestimo(db, dsLancamento);
     LogEventos::registra(QStringLiteral("EXCLUSÃO DE VASILHAME NA TELA DE CANCELAMENTO DE VENDA ") + justificativa, dsLancamento, QString(),
                          zv::Currency(), EstadoLogin().codigoUsuario(), QStringLiteral("31"), QString(), db);

@@ -395,3 +395,69 @@ bool TDAOContas::temBaixaAcima(const QSqlDatabase& db, const TChaveDocumento& c,
                                                 " OR dtPagamento IS NOT NULL)"),
                          c, quantidade);
 }
+
+// Credits from returned goods.
+namespace {
+
+TLinhaLancto linhaCredito(const TDAOContas::TCreditoDevolucao& c)
+{
+    TLinhaLancto l = TDAOLancto::comChave(c.chave);
+    l.cdComissao = c.cdComissao;
+    l.dtEmissao = c.dtEmissao;
+    l.dsUf = QStringLiteral("SE");
+    l.nrParcelas = 1;
+    l.vlValor = c.vlValor;
+    l.cdTipo = c.cdTipo;
+    l.cdImpresso = QStringLiteral("N");
+    l.vlDesconto = zv::Currency();
+    l.vlAcrescimo = zv::Currency();
+    l.dsObs = c.dsObs;
+    return l;
+}
+
+TParcelaConta parcelaCredito(const TDAOContas::TCreditoDevolucao& c)
+{
+    TParcelaConta p;
+    p.nrParcela = 1;
+    p.dsDocumento = QString::number(c.cdComissao);
+    p.vlValor = c.vlValor;
+    p.vlAmortizado = c.vlAmortizado;
+    p.dtVencimento = c.dtEmissao;
+    p.dsObservacao = QStringLiteral("Crédito");
+    return p;
+}
+
+} // namespace
+
+void TDAOContas::insereCredito(const QSqlDatabase& db, const TCreditoDevolucao& c)
+{
+    static const QStringList colunas = {QStringLiteral("cdComissao"), QStringLiteral("dtEmissao"),   QStringLiteral("dsUf"),
+                                        QStringLiteral("nrParcelas"), QStringLiteral("vlValor"),     QStringLiteral("cdTipo"),
+                                        QStringLiteral("cdImpresso"), QStringLiteral("vlDesconto"), QStringLiteral("vlAcrescimo"),
+                                        QStringLiteral("dsObs")};
+    TDAOLancto::insere(db, linhaCredito(c), colunas);
+    insereParcela(db, c.chave, parcelaCredito(c));
+}
+
+int TDAOContas::alteraCredito(const QSqlDatabase& db, const TChaveDocumento& original, const TCreditoDevolucao& c)
+{
+    if (original.cdPessoa != c.chave.cdPessoa && mudaPessoa(db, original, c.chave.cdPessoa) == 0)
+        return 0;
+    TCreditoDevolucao novo = c;
+    novo.chave = original;
+    novo.chave.cdPessoa = c.chave.cdPessoa;
+    static const QStringList colunas = {QStringLiteral("cdComissao"), QStringLiteral("dtEmissao"), QStringLiteral("dsUf"),
+                                        QStringLiteral("nrParcelas"), QStringLiteral("vlValor"),   QStringLiteral("cdTipo"),
+                                        QStringLiteral("cdImpresso"), QStringLiteral("dsObs")};
+    const int n = TDAOLancto::altera(db, linhaCredito(novo), colunas);
+    if (n > 0)
+        TDAOParcela::altera(db, linhaParcelaConta(novo.chave, parcelaCredito(novo)),
+                            {QStringLiteral("dsDocumento"), QStringLiteral("vlValor"), QStringLiteral("dtVencimento"),
+                             QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"), QStringLiteral("dsObservacao")});
+    return n;
+}
+
+int TDAOContas::apagaCredito(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    return apagaDocumento(db, chave);
+}

@@ -113,4 +113,25 @@ public:
                                          zv::Currency amortizado);
     // Whether an instalment numbered above `quantidade` has received anything or has a payment date.
     static bool temBaixaAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);
+
+    // Credits from returned goods: one launch of kind "Y" with its one instalment, whose open
+    // balance (sqlSaldoParcela) is the credit still to spend.
+    struct TCreditoDevolucao {
+        TChaveDocumento chave;   // number, person, "Y"
+        QDate dtEmissao;
+        int cdComissao = 0;      // the salesperson (also the instalment's document, as text)
+        zv::Currency vlValor;
+        int cdTipo = 2;          // 2 customer, 1 supplier
+        QString dsObs;
+        zv::Currency vlAmortizado; // what a new credit has already used (0)
+    };
+    // The launch and its instalment.
+    static void insereCredito(const QSqlDatabase& db, const TCreditoDevolucao& c);
+    // Rewrites the credit that was loaded as `original` (never the one a changed number on screen
+    // names): header and instalment, not the amount used; a person other than the original's moves
+    // the credit to it first. Answers the header rows changed (0: the credit no longer exists).
+    static int alteraCredito(const QSqlDatabase& db, const TChaveDocumento& original, const TCreditoDevolucao& c);
+    // The credit's launch with its instalment (and any cash row), so no instalment is left to come
+    // back as spendable credit under a new launch of that number and person.
+    static int apagaCredito(const QSqlDatabase& db, const TChaveDocumento& chave);
 };

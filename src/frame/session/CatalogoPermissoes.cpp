@@ -65,6 +65,7 @@ const std::vector<PaginaFonte>& fonte()
             {119, "Concorrentes", "N A E I B(T)"}, {256, "Class. Fiscal dos Serviços", "N A E I B(T)"},
             {257, "Unidades dos Produtos", "N A E I B"}, {822, "Cadastro de CNAE", NAEI},
             {838, "Natureza de Operação", NAEI}, {869, "Família de Produtos", NAEI},
+            {259, "Local de Entrega dos Produtos", NAEI},
         }},
         {"TBSMov", "Movimentações", {
             {21, "Entrada de produtos", "A E(-T)"}, {22, "Saídas de produtos", "A"},
@@ -76,7 +77,7 @@ const std::vector<PaginaFonte>& fonte()
             {27, "Controle Bancário", NAEI}, {28, "Telemarkting", NAEI}, {868, "Agendamento de contatos", NAEI}, {32, "Caixa", "A I"},
             {833, "Saldos do Cofre", "I", Nada, 32}, {834, "Suprimentos ou Sangrias", "N I", Nada, 32},
             {835, "Lançamentos no Cofre", "N I", Nada, 32}, {836, "Fechamento diário", "", Nada, 32},
-            {253, "Crédito de Cliente", "N A E"}, {251, "Entrega de Produtos", "A E I"},
+            {253, "Crédito de Cliente", "N A E"}, {251, "Entrega de Produtos", NAEI},
             {252, "Carregar Caminhão", ""}, {813, "Remarcação de Preços", "A"}, {823, "Chamados Técnicos", NAEI},
             {20, "Conferência de Produtos", "N(T) A(T) E(T) I(T)", Oculto}, {623, "Confronto com xml", "", Oculto},
             {624, "Fechar conferência", "", Oculto}, {625, "Imprimir Romaneio", "", Oculto},
@@ -103,7 +104,7 @@ const std::vector<PaginaFonte>& fonte()
             {825, "Extrato de produto", ""}, {826, "Relação dos produtos ou cont. de estoque", ""},
             {827, "Impressão de Cheques ", ""}, {828, "Resumo de vendas no cartão", ""},
             {829, "Carta de Cobrança", ""}, {837, "Cobrança", ""}, {849, "Boletos pré-impressos", ""},
-            {850, "Lote e validade dos produtos", ""},
+            {850, "Lote e validade dos produtos", ""}, {260, "Consignações", ""},
         }},
         {"TbSUti", "Utilitários", {
             {51, "Senhas", "N A E"}, {52, "Configurações do sistema", "A"},

@@ -104,4 +104,23 @@ void TLojaGravacao::excluiEmprestimo(const QSqlDatabase& db, const QString& dsLa
     zv::db::executa(db, QStringLiteral("DELETE FROM EmprestimoVasilhames WHERE dsLancamento = :l"), {{"l", dsLancamento}});
 }
 
+void TLojaGravacao::insereEmprestimo(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdFuncionario,
+                                     int qtd, const QDate& data)
+{
+    zv::db::executa(db, QStringLiteral(
+        "INSERT INTO EmprestimoVasilhames (dsLancamento, cdPessoa, cdFuncionario, qtdEmprestada, dtEmprestimo) "
+        "VALUES (:dsLancamento, :cdPessoa, :cdFuncionario, :qtdEmprestada, :dtEmprestimo)"),
+        {{"dsLancamento", dsLancamento}, {"cdPessoa", cdPessoa}, {"cdFuncionario", cdFuncionario}, {"qtdEmprestada", qtd}, {"dtEmprestimo", data}});
+}
+
+int TLojaGravacao::alteraEmprestimo(const QSqlDatabase& db, const QString& original, const QString& dsLancamento,
+                                    int cdPessoa, int cdFuncionario, int qtd, const QDate& data)
+{
+    return zv::db::executa(db, QStringLiteral(
+        "UPDATE EmprestimoVasilhames SET dsLancamento = :dsLancamento, cdPessoa = :cdPessoa, cdFuncionario = :cdFuncionario, "
+        "qtdEmprestada = :qtdEmprestada, dtEmprestimo = :dtEmprestimo WHERE dsLancamento = :original"),
+        {{"dsLancamento", dsLancamento}, {"cdPessoa", cdPessoa}, {"cdFuncionario", cdFuncionario}, {"qtdEmprestada", qtd},
+         {"dtEmprestimo", data}, {"original", original}});
+}
+
 } // namespace zv::vendas

@@ -45,6 +45,12 @@ public:
     static int fabricante(const QSqlDatabase& db, int cdProduto);
     // Deletes the container loan of a launch (the sale that lent them was reversed).
     static void excluiEmprestimo(const QSqlDatabase& db, const QString& dsLancamento);
+    // A loan recorded by hand: a new row (a number in use is refused by the table's key).
+    static void insereEmprestimo(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdFuncionario,
+                                 int qtd, const QDate& data);
+    // Rewrites the loan `original` (its number too); answers the rows changed (0: it no longer exists).
+    static int alteraEmprestimo(const QSqlDatabase& db, const QString& original, const QString& dsLancamento,
+                                int cdPessoa, int cdFuncionario, int qtd, const QDate& data);
 };
 
 } // namespace zv::vendas

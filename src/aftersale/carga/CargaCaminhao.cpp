@@ -1,0 +1,220 @@
+#include "aftersale/carga/CargaCaminhao.h"
+
+#include "domain/documentos/DAOLancto.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+namespace zv::posvenda {
+
+namespace {
+
+const QString kNaoCancelado = QStringLiteral("COALESCE(L.dsCancelado, '') <> 'S'");
+
+} // namespace
+
+QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFiltroCarga& f)
+{
+    QString sql = QStringLiteral(
+        "SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, SUM(COALESCE(P.nrPeso, 0) * COALESCE(I.nrQtd, 0)), "
+        "COALESCE(L.vlValor, 0) - COALESCE(L.vlDesconto, 0), C.nmPessoa, E.dsCidade, E.dsBairro, L.cdImpresso "
+        "FROM Lancto L JOIN Pessoa C ON C.cdPessoa = L.cdPessoa "
+        "JOIN Cliente T ON T.cdPessoa = L.cdPessoa "
+        "JOIN Endereco E ON E.cdPessoa = L.cdPessoa "
+        "JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus "
+        "JOIN Produto P ON P.cdProduto = I.cdProduto "
+        "LEFT JOIN Regiao R ON R.cdRegiao = T.cdRegiao "
+        "LEFT JOIN IteTransportadora TT ON TT.dsLancamento = L.dsLancamento AND TT.cdPessoa = L.cdPessoa "
+        "AND TT.dsStatus = L.dsStatus "
+        "WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
+    // Cancelled documents are never listed, whichever boxes are ticked.
+    sql += kNaoCancelado;
+    QStringList tipos;
+    if (f.somentePedidos)
+        tipos = {QStringLiteral("F")};
+    else
+        tipos = {QStringLiteral("E"), QStringLiteral("X"), QStringLiteral("F")};
+    if (f.outrasSaidas)
+        tipos << QStringLiteral("H");
+    sql += QStringLiteral(" AND L.dsStatus ") + zv::db::marcasIn(QStringLiteral("tipo"), tipos.size());
+    if (!f.somentePedidos)
+        sql += QStringLiteral(" AND COALESCE(L.dsLancamento_1, '') = ''");
+    if (f.prateleiras && !f.prateleiras->isEmpty())
+        sql += QStringLiteral(" AND P.dsPrateleira ") + zv::db::marcasIn(QStringLiteral("prat"), f.prateleiras->size());
+    if (f.impressos == TFiltroCarga::Impressos::Somente)
+        sql += QStringLiteral(" AND L.cdImpresso = 'S'");
+    else if (f.impressos == TFiltroCarga::Impressos::Nao)
+        sql += QStringLiteral(" AND COALESCE(L.cdImpresso, 'N') IN ('N', '')");
+    switch (f.endereco) {
+    case TFiltroCarga::Endereco::EstadoCidade:
+        sql += QStringLiteral(" AND E.dsCidade LIKE :CIDADE AND E.dsUf LIKE :UF");
+        break;
+    case TFiltroCarga::Endereco::Bairro:
+        sql += QStringLiteral(" AND E.dsBairro LIKE :BAIRRO");
+        break;
+    case TFiltroCarga::Endereco::Rota:
+        sql += QStringLiteral(" AND R.dsRegiao = :ROTA");
+        if (f.transportadora > 0)
+            sql += QStringLiteral(" AND TT.cdCodigo = :TRANSP");
+        break;
+    case TFiltroCarga::Endereco::Nenhum:
+        break;
+    }
+    sql += QStringLiteral(" GROUP BY L.dsLancamento, L.cdPessoa, L.dsStatus, L.vlValor, L.vlDesconto, C.nmPessoa, E.dsCidade, "
+                          "E.dsBairro, L.cdImpresso ORDER BY L.dsLancamento, L.cdPessoa, L.dsStatus");
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate).paramLista(QStringLiteral("tipo"), tipos);
+    if (f.prateleiras)
+        q.paramLista(QStringLiteral("prat"), *f.prateleiras);
+    switch (f.endereco) {
+    case TFiltroCarga::Endereco::EstadoCidade:
+        q.param(QStringLiteral("CIDADE"), f.cidade + QLatin1Char('%')).param(QStringLiteral("UF"), f.uf);
+        break;
+    case TFiltroCarga::Endereco::Bairro:
+        q.param(QStringLiteral("BAIRRO"), f.bairro + QLatin1Char('%'));
+        break;
+    case TFiltroCarga::Endereco::Rota:
+        q.param(QStringLiteral("ROTA"), f.rota);
+        if (f.transportadora > 0)
+            q.param(QStringLiteral("TRANSP"), f.transportadora);
+        break;
+    case TFiltroCarga::Endereco::Nenhum:
+        break;
+    }
+    q.executa();
+    QList<TDocumentoCarga> r;
+    while (q.proxima()) {
+        TDocumentoCarga d;
+        d.chave = {q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString()};
+        d.peso = q.valor(3).toDouble();
+        d.valor = zv::Currency::deVariant(q.valor(4));
+        d.cliente = q.valor(5).toString();
+        d.cidade = q.valor(6).toString();
+        d.bairro = q.valor(7).toString();
+        d.impresso = q.valor(8).toString() == QLatin1String("S");
+        r.append(d);
+    }
+    return r;
+}
+
+int TCargaCaminhao::confirma(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos)
+{
+    zv::db::Transacao t(db);
+    int n = 0;
+    for (const TChaveDocumento& c : documentos) {
+        TLinhaLancto l = TDAOLancto::comChave(c);
+        l.cdImpresso = QStringLiteral("S");
+        n += TDAOLancto::altera(db, l, {QStringLiteral("cdImpresso")});
+    }
+    t.confirma();
+    return n;
+}
+
+QList<TLinhaCargaProduto> TCargaCaminhao::produtos(const QSqlDatabase& db, const QStringList& numeros, const TFiltroCarga& f,
+                                                   bool porCidade)
+{
+    if (numeros.isEmpty())
+        return {};
+    QStringList tipos{QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("X")};
+    if (f.outrasSaidas)
+        tipos << QStringLiteral("H");
+    // Per document and product first, so what deliveries recorded is taken once from each.
+    const QString cidade = porCidade ? QStringLiteral("X.cidade") : QStringLiteral("''");
+    const QString sql = QStringLiteral(
+        "SELECT %1, X.cdProduto, P.nmProduto, P.nrPeso, P.dsUnidade, P.dsPrateleira, SUM(X.qtd - X.entregue) FROM ("
+        "SELECT I.dsLancamento, I.cdPessoa, I.dsStatus, I.cdProduto, MAX(E.dsCidade) AS cidade, SUM(I.nrQtd) AS qtd, "
+        "COALESCE((SELECT SUM(IE.NrQtd) FROM Item_Entrega IE WHERE IE.DsLancamento = I.dsLancamento "
+        "AND IE.CdPessoa = I.cdPessoa AND IE.DsStatus = I.dsStatus AND IE.CdProduto = I.cdProduto), 0) AS entregue "
+        "FROM IteLcto I JOIN Lancto L ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
+        "LEFT JOIN Endereco E ON E.cdPessoa = L.cdPessoa "
+        "WHERE %2 AND L.dsStatus %3 AND L.dtEmissao BETWEEN :DE AND :ATE AND L.dsLancamento %4 "
+        "GROUP BY I.dsLancamento, I.cdPessoa, I.dsStatus, I.cdProduto) X "
+        "JOIN Produto P ON P.cdProduto = X.cdProduto "
+        "GROUP BY %6X.cdProduto, P.nmProduto, P.nrPeso, P.dsUnidade, P.dsPrateleira ORDER BY %5")
+                            .arg(cidade, kNaoCancelado, zv::db::marcasIn(QStringLiteral("tipo"), tipos.size()),
+                                 zv::db::marcasIn(QStringLiteral("doc"), numeros.size()),
+                                 porCidade ? QStringLiteral("X.cidade, P.nmProduto") : QStringLiteral("P.nmProduto"),
+                                 porCidade ? QStringLiteral("X.cidade, ") : QString());
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
+    q.paramLista(QStringLiteral("tipo"), tipos).paramLista(QStringLiteral("doc"), numeros).executa();
+    QList<TLinhaCargaProduto> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString(), q.valor(4).toString(),
+                  q.valor(5).toString(), q.valor(3).toDouble(), q.valor(6).toDouble()});
+    return r;
+}
+
+QList<TLinhaCargaCliente> TCargaCaminhao::clientes(const QSqlDatabase& db, const QStringList& numeros, const TFiltroCarga& f)
+{
+    if (numeros.isEmpty())
+        return {};
+    const QString docs = zv::db::marcasIn(QStringLiteral("doc"), numeros.size());
+    // One part of the union: `pessoa` the person printed (the customer or the card's agreement
+    // party), `nome` its printed name, `venc` the due date, `juncao` how instalments join.
+    auto parte = [&](const QString& pessoa, const QString& nome, const QString& venc, const QString& juncao,
+                     const QString& condicao) {
+        return QStringLiteral(
+                   "SELECT E.dsCidade AS cidade, L.dsLancamento, C.dsTipoRecebimento, %2 AS nome, C.cdPessoa, %3 AS venc, "
+                   "CASE WHEN COALESCE(L.cdConvenio, 0) = 0 THEN COALESCE(PA.vlValor, 0) + COALESCE(PA.vlAcrescimo, 0) - "
+                   "COALESCE(PA.vlDesconto, 0) ELSE COALESCE(PA.vlValor, 0) + COALESCE(PA.vlAcrescimo, 0) END AS valor, "
+                   "L.vlDesconto, L.dtEmissao, PA.nrParcelas, V.nmPessoa AS vendedor "
+                   "FROM Lancto L %4 Parcela PA ON PA.dsLancamento = L.dsLancamento AND PA.cdPessoa = L.cdPessoa "
+                   "AND PA.dsStatus = L.dsStatus "
+                   "JOIN Pessoa C ON C.cdPessoa = %1 LEFT JOIN Endereco E ON E.cdPessoa = %1 "
+                   "LEFT JOIN Pessoa V ON V.cdPessoa = L.cdComissao "
+                   "WHERE COALESCE(L.dsCancelado, '') = '' AND L.dtEmissao BETWEEN :DE AND :ATE AND %5")
+            .arg(pessoa, nome, venc, juncao, condicao);
+    };
+    const QString cliente = QStringLiteral("L.cdPessoa");
+    const QString nome = QStringLiteral("C.nmPessoa");
+    const QString cartao = QStringLiteral("'Pago com Cartão'");
+    const QString vence = QStringLiteral("PA.dtVencimento");
+    const QString venceAberta = QStringLiteral("CASE WHEN PA.dtPagamento IS NULL THEN PA.dtVencimento END");
+    const QString nulo = QStringLiteral("CAST(NULL AS DATE)");
+    const QString junta = QStringLiteral("JOIN");
+    const QString juntaFora = QStringLiteral("LEFT JOIN");
+    QString sql;
+    const QString partesH = parte(cliente, nome, vence, juntaFora, QStringLiteral("L.dsStatus = 'H' AND L.dsLancamento ") + docs);
+    if (f.somentePedidos) {
+        sql = parte(cliente, nome, vence, junta, QStringLiteral("L.dsStatus IN ('E', 'X', 'B') AND L.dsLancamento ") + docs) +
+              QStringLiteral(" UNION ALL ") +
+              parte(cliente, nome, vence, junta, QStringLiteral("L.dsStatus = 'F' AND L.dsLancamento ") + docs);
+    } else {
+        sql = parte(cliente, nome, venceAberta, junta, QStringLiteral("L.dsStatus IN ('E', 'F', 'X') AND L.dsLancamento ") + docs) +
+              QStringLiteral(" UNION ") +
+              parte(cliente, nome, venceAberta, junta, QStringLiteral("L.dsStatus = 'F' AND L.dsLancamento_1 ") + docs) +
+              QStringLiteral(" UNION ") +
+              parte(cliente, cartao, nulo, junta,
+                    QStringLiteral("L.dsStatus = 'B' AND L.cdConvenio = L.cdPessoa AND L.dsLancamento ") + docs) +
+              QStringLiteral(" UNION ") +
+              parte(QStringLiteral("L.cdConvenio"), cartao, nulo, junta,
+                    QStringLiteral("L.dsStatus = 'B' AND L.cdConvenio <> L.cdPessoa AND L.dsLancamento ") + docs);
+    }
+    if (f.outrasSaidas) {
+        // With no address filter, identical lines of the other outputs merge.
+        sql += QStringLiteral(" UNION ALL ") + (f.endereco == TFiltroCarga::Endereco::Nenhum
+                                                    ? QStringLiteral("SELECT DISTINCT * FROM (%1) H").arg(partesH)
+                                                    : partesH);
+    }
+    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (%1) U ORDER BY cidade, dsLancamento, nrParcelas").arg(sql));
+    q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate).paramLista(QStringLiteral("doc"), numeros).executa();
+    QList<TLinhaCargaCliente> r;
+    while (q.proxima()) {
+        TLinhaCargaCliente l;
+        l.cidade = q.valor(0).toString();
+        l.dsLancamento = q.valor(1).toString();
+        l.tipoRecebimento = q.valor(2).toString();
+        l.cliente = q.valor(3).toString();
+        l.cdPessoa = q.valor(4).toInt();
+        l.vencimento = zv::db::momentoDe(q.valor(5)).date();
+        l.valor = zv::Currency::deVariant(q.valor(6));
+        l.desconto = zv::Currency::deVariant(q.valor(7));
+        l.emissao = zv::db::momentoDe(q.valor(8)).date();
+        l.nrParcelas = q.valor(9).toInt();
+        l.vendedor = q.valor(10).toString();
+        r.append(l);
+    }
+    return r;
+}
+
+} // namespace zv::posvenda

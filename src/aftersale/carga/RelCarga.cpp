@@ -1,0 +1,89 @@
+#include "aftersale/carga/RelCarga.h"
+
+#include "platform/core/Currency.h"
+#include "platform/report/Relatorio.h"
+
+namespace zv::posvenda {
+
+using namespace zv::rel;
+
+std::unique_ptr<Relatorio> folhaProdutos(const QList<TLinhaCargaProduto>& linhas, const QStringList& numeros,
+                                         const QString& pesoTotal, const QString& observacao)
+{
+    QList<QVariantList> dados;
+    for (const auto& l : linhas)
+        dados.append({l.cidade, l.cdProduto, l.nmProduto, zv::formataNumero(l.entregar, 2, true), l.dsUnidade, l.dsPrateleira,
+                      zv::formataNumero(l.nrPeso * l.entregar, 2, true)});
+    auto r = criaLista(QStringLiteral("ROMANEIO - PRODUTOS"),
+                       {{QStringLiteral("cidade"), QStringLiteral("Cidade"), 30},
+                        {QStringLiteral("cdProduto"), QStringLiteral("Código"), 16},
+                        {QStringLiteral("nmProduto"), QStringLiteral("Produto"), 56},
+                        {QStringLiteral("entregar"), QStringLiteral("Entregar"), 20, {}, Qt::AlignRight | Qt::AlignVCenter},
+                        {QStringLiteral("dsUnidade"), QStringLiteral("Unidade"), 14},
+                        {QStringLiteral("dsPrateleira"), QStringLiteral("Prateleira"), 24},
+                        {QStringLiteral("peso"), QStringLiteral("Peso Kg"), 20, {}, Qt::AlignRight | Qt::AlignVCenter}},
+                       Dados({QStringLiteral("cidade"), QStringLiteral("cdProduto"), QStringLiteral("nmProduto"),
+                              QStringLiteral("entregar"), QStringLiteral("dsUnidade"), QStringLiteral("dsPrateleira"),
+                              QStringLiteral("peso")},
+                             dados));
+    QStringList notas;
+    for (qsizetype i = 0; i < numeros.size(); i += 14) {
+        QString linha;
+        for (const QString& n : numeros.mid(i, 14))
+            linha += QStringLiteral("  ") + n;
+        notas << linha;
+    }
+    Banda& s = r->banda(TipoBanda::Resumo, 44 + 4.0 * notas.size());
+    s.texto(0, 1, 190, 4, QStringLiteral("Notas Fiscais:")).negrito();
+    double y = 5;
+    for (const QString& n : notas) {
+        s.texto(0, y, 190, 4, n);
+        y += 4;
+    }
+    s.texto(0, y, 90, 4, QStringLiteral("Itens Listados: %1").arg(linhas.size()));
+    s.texto(100, y, 90, 4, QStringLiteral("Peso Total: ") + pesoTotal);
+    s.texto(0, y + 5, 190, 8, observacao).comQuebra();
+    s.texto(0, y + 16, 190, 4, QStringLiteral("Conferido por : Separador : _________________________________"));
+    s.texto(0, y + 20, 190, 4, QStringLiteral("Ass. por extenso"));
+    s.texto(0, y + 26, 190, 4, QStringLiteral("Motorista : _____________________________________"));
+    s.texto(0, y + 30, 190, 4, QStringLiteral("Ass. por extenso"));
+    return r;
+}
+
+std::unique_ptr<Relatorio> folhaClientes(const QList<TLinhaCargaCliente>& linhas)
+{
+    QList<QVariantList> dados;
+    zv::Currency total;
+    for (const auto& l : linhas) {
+        dados.append({l.cidade, l.dsLancamento, l.nrParcelas, QStringLiteral("%1 - %2").arg(l.cdPessoa).arg(l.cliente), l.vendedor,
+                      l.valor.formata(), l.emissao.toString(QStringLiteral("dd/MM/yyyy")),
+                      l.vencimento.toString(QStringLiteral("dd/MM/yyyy")), l.tipoRecebimento});
+        total += l.valor;
+    }
+    auto r = criaLista(QStringLiteral("ROMANEIO - CLIENTES"),
+                       {{QStringLiteral("cidade"), QStringLiteral("Cidade"), 24},
+                        {QStringLiteral("dsLancamento"), QStringLiteral("N° Controle"), 20},
+                        {QStringLiteral("nrParcelas"), QStringLiteral("Parcela"), 12},
+                        {QStringLiteral("cliente"), QStringLiteral("Cliente"), 40},
+                        {QStringLiteral("vendedor"), QStringLiteral("Vendedor"), 24},
+                        {QStringLiteral("valor"), QStringLiteral("Valor"), 18, {}, Qt::AlignRight | Qt::AlignVCenter},
+                        {QStringLiteral("emissao"), QStringLiteral("Emissão"), 18},
+                        {QStringLiteral("vencimento"), QStringLiteral("Vencimento"), 18},
+                        {QStringLiteral("recebimento"), QStringLiteral("Rec. em"), 16}},
+                       Dados({QStringLiteral("cidade"), QStringLiteral("dsLancamento"), QStringLiteral("nrParcelas"),
+                              QStringLiteral("cliente"), QStringLiteral("vendedor"), QStringLiteral("valor"),
+                              QStringLiteral("emissao"), QStringLiteral("vencimento"), QStringLiteral("recebimento")},
+                             dados));
+    Banda& s = r->banda(TipoBanda::Resumo, 30);
+    s.texto(0, 1, 90, 4, QStringLiteral("Itens Listados: %1").arg(linhas.size()));
+    s.texto(100, 1, 90, 4, QStringLiteral("Valor Total: ") + total.formata());
+    s.linha(0, 20, 55, 20);
+    s.texto(0, 21, 55, 4, QStringLiteral("Motorista")).centralizado();
+    s.linha(65, 20, 120, 20);
+    s.texto(65, 21, 55, 4, QStringLiteral("Ajudante")).centralizado();
+    s.linha(130, 20, 185, 20);
+    s.texto(130, 21, 55, 4, QStringLiteral("Ajudante")).centralizado();
+    return r;
+}
+
+} // namespace zv::posvenda

@@ -1,0 +1,229 @@
+#include "aftersale/creditos/CreditoDevolucao.h"
+
+#include "domain/documentos/DAOContas.h"
+#include "domain/documentos/SaldoParcela.h"
+#include "frame/data/ImpressaoBalcao.h"
+#include "frame/data/LogEventos.h"
+#include "platform/core/ConfereDocumento.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Mensagens.h"
+
+namespace zv::posvenda {
+
+namespace {
+
+const QString kOpcao = QStringLiteral("17");
+
+void evento(const QSqlDatabase& db, const QString& texto, const TDadosCredito& c, int cdUsuario)
+{
+    LogEventos::registra(texto, c.numero, {}, c.valor, cdUsuario, kOpcao, {}, db);
+}
+
+TDAOContas::TCreditoDevolucao linha(LadoCredito lado, const TDadosCredito& c)
+{
+    TDAOContas::TCreditoDevolucao l;
+    l.chave = c.chave();
+    l.dtEmissao = c.emissao;
+    l.cdComissao = c.cdVendedor.value_or(0);
+    l.vlValor = c.valor;
+    l.cdTipo = lado == LadoCredito::Cliente ? 2 : 1;
+    l.dsObs = c.observacoes;
+    return l;
+}
+
+// The checks before a credit's transaction; false after the refusal's message.
+bool confere(const TDadosCredito& c)
+{
+    if (c.valor <= zv::Currency()) {
+        zv::mensagens().informa(QStringLiteral("Não é possível salvar um crédito com valor menor ou igual a zero"));
+        return false;
+    }
+    zv::exigeDinheiro(c.valor, QStringLiteral("Valor"));
+    zv::exigeTexto(c.numero, QStringLiteral("Lançamento"), 8);
+    return true;
+}
+
+const QString kPessoaDoLado = QStringLiteral("EXISTS (SELECT 1 FROM Fornecedor F WHERE F.cdPessoa = L.cdPessoa)");
+
+} // namespace
+
+QString TCreditoDevolucao::normalizaNumero(const QString& texto)
+{
+    QString r = texto.toUpper();
+    r.remove(QLatin1Char(' '));
+    return r;
+}
+
+void TCreditoDevolucao::preparaLista(zv::db::Consulta& q, LadoCredito lado, const TFiltroCredito& f)
+{
+    const QString saldo = zv::dominio::sqlSaldoParcela(QStringLiteral("PA"));
+    QString sql = QStringLiteral("SELECT L.dsLancamento AS DsLacnto, L.cdPessoa AS cdpessoa, L.cdComissao AS cdcomissao, "
+                                 "L.dtEmissao AS Data, %1 AS Saldo, L.vlValor AS Valor, L.dsUf AS UF, P.nmPessoa AS Cliente, "
+                                 "L.dsObs AS dsObs, FU.nmFuncionario AS Vendedor FROM Parcela PA JOIN Lancto L "
+                                 "ON L.dsLancamento = PA.dsLancamento AND L.cdPessoa = PA.cdPessoa AND L.dsStatus = PA.dsStatus "
+                                 "LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa LEFT JOIN Funcionario FU ON FU.cdPessoa = L.cdComissao "
+                                 "WHERE L.dsStatus = 'Y' AND COALESCE(L.cdConvenio, 0) = 0 AND COALESCE(L.dsCancelado, '') = '' "
+                                 "AND %2%3 AND %1 > 0")
+                      .arg(saldo, lado == LadoCredito::Cliente ? QStringLiteral("NOT ") : QString(), kPessoaDoLado);
+    switch (f.campo) {
+    case CampoFiltroCredito::Lancamento:
+        sql += QStringLiteral(" AND L.dsLancamento LIKE :TEXTO");
+        break;
+    case CampoFiltroCredito::Pessoa:
+        sql += QStringLiteral(" AND P.nmPessoa LIKE :TEXTO");
+        break;
+    case CampoFiltroCredito::Estado:
+        sql += QStringLiteral(" AND L.dsUf LIKE :TEXTO");
+        break;
+    case CampoFiltroCredito::Data:
+        sql += QStringLiteral(" AND L.dtEmissao BETWEEN :DE AND :ATE");
+        break;
+    case CampoFiltroCredito::Todos:
+        break;
+    }
+    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento");
+    q.prepara(sql);
+    if (f.campo == CampoFiltroCredito::Data)
+        q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
+    else if (f.campo == CampoFiltroCredito::Pessoa)
+        q.param(QStringLiteral("TEXTO"), f.texto + QLatin1Char('%'));
+    else if (f.campo != CampoFiltroCredito::Todos)
+        q.param(QStringLiteral("TEXTO"), f.texto.trimmed() + QLatin1Char('%'));
+}
+
+QList<TDadosCredito> TCreditoDevolucao::lista(const QSqlDatabase& db, LadoCredito lado, const TFiltroCredito& f)
+{
+    zv::db::Consulta q(db);
+    preparaLista(q, lado, f);
+    q.executa();
+    QList<TDadosCredito> r;
+    while (q.proxima()) {
+        TDadosCredito c;
+        c.numero = q.valor(0).toString();
+        c.cdPessoa = q.valor(1).toInt();
+        if (!q.valor(2).isNull())
+            c.cdVendedor = q.valor(2).toInt();
+        c.emissao = zv::db::momentoDe(q.valor(3)).date();
+        c.saldo = zv::Currency::deVariant(q.valor(4));
+        c.valor = zv::Currency::deVariant(q.valor(5));
+        c.pessoa = q.valor(7).toString();
+        c.observacoes = q.valor(8).toString();
+        c.vendedor = q.valor(9).toString();
+        r.append(c);
+    }
+    return r;
+}
+
+bool TCreditoDevolucao::inclui(const QSqlDatabase& db, LadoCredito lado, const TDadosCredito& c, int cdUsuario)
+{
+    if (!confere(c))
+        return false;
+    // Customers' credit numbers are unique among all credits; a supplier's among its own.
+    QString sql = QStringLiteral("SELECT 1 FROM Lancto WHERE dsLancamento = :N AND dsStatus = 'Y'");
+    if (lado == LadoCredito::Fornecedor)
+        sql += QStringLiteral(" AND cdPessoa = :P");
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("N"), c.numero);
+    if (lado == LadoCredito::Fornecedor)
+        q.param(QStringLiteral("P"), c.cdPessoa);
+    if (q.executa().proxima()) {
+        zv::mensagens().informa(QStringLiteral("Já existe um item cadastrado com esse nº identificador!"));
+        return false;
+    }
+    try {
+        zv::db::Transacao t(db);
+        if (!c.cdVendedor)
+            throw zv::Erro(QStringLiteral("Crédito sem vendedor."));
+        TDAOContas::insereCredito(db, linha(lado, c));
+        evento(db, QStringLiteral("Inclusão Credito módulo VORN"), c, cdUsuario);
+        t.confirma();
+    } catch (const std::exception&) {
+        zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada"));
+        return false;
+    }
+    zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
+    return true;
+}
+
+bool TCreditoDevolucao::altera(const QSqlDatabase& db, LadoCredito lado, const TChaveDocumento& original, const TDadosCredito& c,
+                               int cdUsuario)
+{
+    if (!confere(c))
+        return false;
+    try {
+        zv::db::Transacao t(db);
+        if (!c.cdVendedor)
+            throw zv::Erro(QStringLiteral("Crédito sem vendedor."));
+        auto l = linha(lado, c);
+        if (TDAOContas::alteraCredito(db, original, l) == 0)
+            throw zv::Erro(QStringLiteral("O crédito não existe mais."));
+        TDadosCredito gravado = c;
+        gravado.numero = original.dsLancamento;
+        evento(db, QStringLiteral("Alteração de Crédito módulo VORN"), gravado, cdUsuario);
+        t.confirma();
+    } catch (const std::exception&) {
+        zv::mensagens().informa(QStringLiteral("Não é possivel Alterar!"));
+        return false;
+    }
+    zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
+    return true;
+}
+
+bool TCreditoDevolucao::exclui(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency valor, int cdUsuario)
+{
+    try {
+        zv::db::Transacao t(db);
+        if (TDAOContas::apagaCredito(db, chave) == 0)
+            throw zv::Erro(QStringLiteral("O crédito não existe mais."));
+        LogEventos::registra(QStringLiteral("Exclusão Credito módulo VORN"), chave.dsLancamento, {}, valor, cdUsuario, kOpcao, {}, db);
+        t.confirma();
+    } catch (const std::exception&) {
+        zv::mensagens().avisa(QStringLiteral("Você não pode excluir este Crédito!"));
+        return false;
+    }
+    zv::mensagens().informa(QStringLiteral("Exclusão ok!"));
+    return true;
+}
+
+QStringList TCreditoDevolucao::comprovante(LadoCredito lado, const TDadosCredito& c, const QString& nmEmpresa)
+{
+    const QString sinais(45, QLatin1Char('='));
+    const bool cliente = lado == LadoCredito::Cliente;
+    QStringList r;
+    r << QStringLiteral(" ") << QStringLiteral("       **S E M  V A L O R  F I S C A L**") << QStringLiteral(" ") << sinais;
+    r << (cliente ? QStringLiteral("           **CREDITO PARA CLIENTE**") : QStringLiteral("       **CREDITO PARA FORNECEDOR**"));
+    r << nmEmpresa.left(40) << sinais;
+    r << (cliente ? QStringLiteral("Cliente: ") : QStringLiteral("Fornecedor: ")) + QString::number(c.cdPessoa) +
+             QLatin1Char('-') + c.pessoa;
+    r << sinais;
+    r << QStringLiteral("N. ") + c.numero + QStringLiteral("       Data:   ") + c.emissao.toString(QStringLiteral("dd/MM/yyyy"));
+    r << QStringLiteral("Vendedor: ") + c.vendedor;
+    r << sinais << QStringLiteral("Observacoes: ");
+    for (int i = 0; i < 5; ++i)
+        r << c.observacoes.mid(i * 45, 45);
+    r << QStringLiteral(" ") << QStringLiteral(" ");
+    if (cliente) {
+        r << QStringLiteral("Valor do Credito: R$ ") + c.valor.formata(2, false);
+        r << QStringLiteral("Saldo Restante..: R$ ") + c.saldo.formata(2, false);
+    } else {
+        r << QStringLiteral("VALOR DO CREDITO: R$") + c.saldo.formata(2, false);
+    }
+    r << QStringLiteral(" ") << QStringLiteral(" ");
+    r << QStringLiteral("  ") + QString(39, QLatin1Char('_'));
+    r << QString(20, QLatin1Char(' ')) + QStringLiteral("Visto");
+    return r;
+}
+
+bool TCreditoDevolucao::imprimeComprovante(LadoCredito lado, const TDadosCredito& c, const QString& nmEmpresa)
+{
+    try {
+        ImprimeTextoBalcao(comprovante(lado, c, nmEmpresa));
+    } catch (const zv::Erro& e) {
+        zv::mensagens().erro(e.mensagem());
+        return false;
+    }
+    return true;
+}
+
+} // namespace zv::posvenda

@@ -1,0 +1,67 @@
+#pragma once
+#include "domain/documentos/ChaveDocumento.h"
+#include "platform/core/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zv::db {
+class Consulta;
+}
+
+namespace zv::posvenda {
+
+// Whose credits a screen keeps: customers' (persons without a supplier row) or suppliers'.
+enum class LadoCredito { Cliente, Fornecedor };
+
+// A credit as the data page shows it.
+struct TDadosCredito {
+    QString numero;      // the returned launch's number: up to 8 characters, upper case, no blanks
+    QDate emissao;
+    std::optional<int> cdVendedor;
+    QString vendedor;    // the salesperson's text on screen
+    int cdPessoa = 0;
+    QString pessoa;      // the person's name
+    zv::Currency valor;
+    zv::Currency saldo;  // read from the instalment; 0 for a new credit
+    QString observacoes;
+    TChaveDocumento chave() const { return {numero, cdPessoa, QStringLiteral("Y")}; }
+};
+
+enum class CampoFiltroCredito { Todos, Lancamento, Pessoa, Estado, Data };
+
+struct TFiltroCredito {
+    CampoFiltroCredito campo = CampoFiltroCredito::Pessoa;
+    QString texto;
+    QDate de, ate;
+};
+
+// The credits from returned goods: a "Y" launch with one instalment through the domain's account
+// store. Each write is one transaction; its messages are shown after it ended.
+class TCreditoDevolucao {
+public:
+    // The number as stored: blanks removed, upper case.
+    static QString normalizaNumero(const QString& texto);
+    // The list statement prepared on `q` with its values bound: columns DsLacnto, cdpessoa,
+    // cdcomissao, Data, Saldo, Valor, UF, Cliente, dsObs, Vendedor.
+    static void preparaLista(zv::db::Consulta& q, LadoCredito lado, const TFiltroCredito& f);
+    // The credits with a balance above zero, by emission date.
+    static QList<TDadosCredito> lista(const QSqlDatabase& db, LadoCredito lado, const TFiltroCredito& f);
+
+    static bool inclui(const QSqlDatabase& db, LadoCredito lado, const TDadosCredito& c, int cdUsuario);
+    // Rewrites the credit that was loaded (`original`), whatever number the screen shows now.
+    static bool altera(const QSqlDatabase& db, LadoCredito lado, const TChaveDocumento& original, const TDadosCredito& c,
+                       int cdUsuario);
+    static bool exclui(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency valor, int cdUsuario);
+
+    // The narrow-printer slip: 26 lines for a customer, 25 for a supplier.
+    static QStringList comprovante(LadoCredito lado, const TDadosCredito& c, const QString& nmEmpresa);
+    // Hands the slip to the narrow printer's configured command; a failure is shown as an error.
+    static bool imprimeComprovante(LadoCredito lado, const TDadosCredito& c, const QString& nmEmpresa);
+};
+
+} // namespace zv::posvenda

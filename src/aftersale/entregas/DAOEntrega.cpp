@@ -1,0 +1,208 @@
+#include "aftersale/entregas/DAOEntrega.h"
+
+#include "domain/documentos/DAOLancto.h"
+#include "frame/data/LogEventos.h"
+#include "platform/core/ConfereDocumento.h"
+#include "platform/core/LimiteNumero.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace zv::posvenda {
+
+const QString TDAOEntrega::TabelaNovas = QStringLiteral("ItemEntregaNova");
+
+namespace {
+
+const QString kColunasNovas = QStringLiteral(
+    "DsLancamento VARCHAR(10), CdPessoa INTEGER, DsStatus VARCHAR(1), Data TIMESTAMP, CdProduto INTEGER, "
+    "CdOperador INTEGER, NrQtd DOUBLE PRECISION, Descri_Produto VARCHAR(50), removido VARCHAR(1)");
+
+zv::db::Consulta& comChave(zv::db::Consulta& q, const TChaveDocumento& c)
+{
+    return q.param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
+        .param(QStringLiteral("PESSOA"), c.cdPessoa)
+        .param(QStringLiteral("STATUS"), c.dsStatus);
+}
+
+double duasCasas(double v)
+{
+    return std::round(v * 100.0) / 100.0;
+}
+
+void insereLinha(const QSqlDatabase& db, const QString& tabela, const TChaveDocumento& c, const TLinhaEntrega& l)
+{
+    zv::db::executa(db, QStringLiteral("INSERT INTO %1 (DsLancamento, CdPessoa, DsStatus, Data, CdProduto, CdOperador, NrQtd, "
+                                       "Descri_Produto, removido) VALUES (:LANCAMENTO, :PESSOA, :STATUS, :DATA, :PRODUTO, "
+                                       ":OPERADOR, :QTD, :DESCRICAO, :REMOVIDO)")
+                            .arg(tabela),
+                    {{"LANCAMENTO", c.dsLancamento}, {"PESSOA", c.cdPessoa}, {"STATUS", c.dsStatus}, {"DATA", l.data},
+                     {"PRODUTO", l.cdProduto}, {"OPERADOR", l.cdOperador}, {"QTD", l.nrQtd}, {"DESCRICAO", l.descricao},
+                     {"REMOVIDO", l.removido ? QStringLiteral("S") : QStringLiteral("N")}});
+}
+
+} // namespace
+
+QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, bool pedidos, const QDate& de, const QDate& ate,
+                                                   const QString& numero)
+{
+    QString sql = QStringLiteral("SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, L.dtEmissao, L.cdImpresso FROM Lancto L "
+                                 "LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
+    sql += pedidos ? QStringLiteral("L.dsStatus = 'F' AND COALESCE(L.dsCancelado, '') IN ('', 'G', 'D')")
+                   : QStringLiteral("L.dsStatus = 'E' AND COALESCE(L.dsCancelado, '') = '' AND L.dsModelo IN ('55', '65')");
+    if (!numero.trimmed().isEmpty())
+        sql += QStringLiteral(" AND L.dsLancamento = :NUMERO");
+    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa");
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("DE"), de).param(QStringLiteral("ATE"), QDateTime(ate, QTime(23, 59, 59)));
+    if (!numero.trimmed().isEmpty())
+        q.param(QStringLiteral("NUMERO"), numero.trimmed());
+    q.executa();
+    QList<TLancamentoEntrega> r;
+    while (q.proxima())
+        r.append({{q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString()}, q.valor(3).toString(),
+                  zv::db::momentoDe(q.valor(4)).date(), q.valor(5).toString() == QLatin1String("S")});
+    return r;
+}
+
+QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT Data, CdOperador, CdProduto, Descri_Produto, NrQtd, removido FROM Item_Entrega "
+                                          "WHERE DsLancamento = :LANCAMENTO AND CdPessoa = :PESSOA AND DsStatus = :STATUS "
+                                          "ORDER BY Data, CdProduto"));
+    comChave(q, chave).executa();
+    QList<TLinhaEntrega> r;
+    while (q.proxima())
+        r.append({zv::db::momentoDe(q.valor(0)), q.valor(1).toInt(), q.valor(2).toInt(), q.valor(3).toString(),
+                  q.valor(4).toDouble(), q.valor(5).toString() == QLatin1String("S"), false});
+    return r;
+}
+
+QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT I.cdProduto, MAX(P.nmProduto), SUM(I.nrQtd), "
+        "COALESCE((SELECT SUM(E.NrQtd) FROM Item_Entrega E WHERE E.DsLancamento = :LANCAMENTO AND E.CdPessoa = :PESSOA "
+        "AND E.DsStatus = :STATUS AND E.CdProduto = I.cdProduto), 0) "
+        "FROM IteLcto I LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
+        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS "
+        "GROUP BY I.cdProduto ORDER BY I.cdProduto"));
+    comChave(q, chave).executa();
+    QList<TItemEntrega> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toDouble(), q.valor(3).toDouble()});
+    return r;
+}
+
+bool TDAOEntrega::lancamentoEntregue(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    const auto lista = itens(db, chave);
+    for (const TItemEntrega& i : lista)
+        if (duasCasas(i.vendido) != duasCasas(i.entregue))
+            return false;
+    return !lista.isEmpty();
+}
+
+int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TLinhaEntrega>& grade,
+                       const QDate& dataExecucao, int cdUsuario, const QString& evento)
+{
+    // Checked before the transaction: every stored line names a product, a finite quantity and a
+    // description that fits its column.
+    for (const TLinhaEntrega& l : grade) {
+        zv::exigeNumero(l.nrQtd, QStringLiteral("Qtd Entregue"));
+        zv::exigeTexto(l.descricao, QStringLiteral("Descrição"), 50);
+    }
+    zv::db::Transacao t(db);
+    zv::db::apagaTemporaria(db, TabelaNovas);
+    zv::db::criaTemporaria(db, TabelaNovas, kColunasNovas);
+    zv::db::executa(db, QStringLiteral("INSERT INTO ENTREGA (DsLancamento, CdPessoa, DsStatus, Data, DsSituacao) "
+                                       "VALUES (:LANCAMENTO, :PESSOA, :STATUS, :DATA, 'S') "
+                                       "ON CONFLICT (DsLancamento, CdPessoa, DsStatus) DO NOTHING"),
+                    {{"LANCAMENTO", chave.dsLancamento}, {"PESSOA", chave.cdPessoa}, {"STATUS", chave.dsStatus},
+                     {"DATA", dataExecucao}});
+    zv::db::Consulta apaga(db, QStringLiteral("DELETE FROM Item_Entrega WHERE DsLancamento = :LANCAMENTO AND CdPessoa = :PESSOA "
+                                               "AND DsStatus = :STATUS"));
+    comChave(apaga, chave).executa();
+    int novas = 0;
+    for (const TLinhaEntrega& l : grade) {
+        if (l.cdProduto == 0 || !(l.nrQtd > 0))
+            continue;
+        insereLinha(db, QStringLiteral("Item_Entrega"), chave, l);
+        if (l.nova) {
+            insereLinha(db, TabelaNovas, chave, l);
+            ++novas;
+        }
+    }
+    TLinhaLancto flag = TDAOLancto::comChave(chave);
+    flag.cdImpresso = lancamentoEntregue(db, chave) ? QStringLiteral("S") : QStringLiteral("N");
+    TDAOLancto::altera(db, flag, {QStringLiteral("cdImpresso")});
+    if (!evento.isEmpty())
+        LogEventos::registra(evento, chave.dsLancamento, {}, zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db);
+    t.confirma();
+    return novas;
+}
+
+TCabecalhoRomaneio TDAOEntrega::cabecalhoRomaneio(const QSqlDatabase& db, int cdPessoa)
+{
+    TCabecalhoRomaneio c;
+    zv::db::Consulta loja(db, QStringLiteral("SELECT nmEmpresa, dsEndereco FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"));
+    loja.executa();
+    if (loja.proxima()) {
+        c.empresa = loja.valor(0).toString();
+        c.enderecoEmpresa = loja.valor(1).toString();
+    }
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT P.nmPessoa, E.dsUf, E.nmLogradouro, E.nrNumero, E.dsBairro, E.dsCidade, E.dsCep, E.dsComplemento, "
+        "(SELECT T.nmTelefone FROM Telefone T WHERE T.cdPessoa = P.cdPessoa ORDER BY T.cdTelefone LIMIT 1) "
+        "FROM Pessoa P LEFT JOIN Endereco E ON E.cdPessoa = P.cdPessoa WHERE P.cdPessoa = :PESSOA"));
+    q.executa({{"PESSOA", cdPessoa}});
+    if (q.proxima()) {
+        c.cliente = q.valor(0).toString();
+        c.uf = q.valor(1).toString();
+        c.endereco = q.valor(2).toString().trimmed();
+        if (!q.valor(3).toString().trimmed().isEmpty())
+            c.endereco += QStringLiteral(", ") + q.valor(3).toString().trimmed();
+        c.bairro = q.valor(4).toString();
+        c.cidade = q.valor(5).toString();
+        c.cep = q.valor(6).toString();
+        c.complemento = q.valor(7).toString();
+        c.telefone = q.valor(8).toString();
+    }
+    return c;
+}
+
+QList<TLinhaRomaneio> TDAOEntrega::romaneio(const QSqlDatabase& db, const TChaveDocumento& chave, bool novas)
+{
+    // Joined on the whole launch key and selected by it, bound: another customer's launch of the
+    // same number never reaches the note.
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT L.dtDataHora, I.Data, I.CdOperador, I.CdProduto, I.Descri_Produto, I.NrQtd, P.dsReferencia, P.cdFabricante, "
+        "V.nmPessoa, I.removido FROM %1 I "
+        "JOIN Lancto L ON L.dsLancamento = I.DsLancamento AND L.cdPessoa = I.CdPessoa AND L.dsStatus = I.DsStatus "
+        "LEFT JOIN Produto P ON P.cdProduto = I.CdProduto LEFT JOIN Pessoa V ON V.cdPessoa = L.cdComissao "
+        "WHERE I.DsLancamento = :LANCAMENTO AND I.CdPessoa = :PESSOA AND I.DsStatus = :STATUS ORDER BY I.Data, I.CdProduto")
+                               .arg(novas ? TabelaNovas : QStringLiteral("Item_Entrega")));
+    comChave(q, chave).executa();
+    QList<TLinhaRomaneio> r;
+    while (q.proxima()) {
+        const QDateTime venda = zv::db::momentoDe(q.valor(0));
+        TLinhaRomaneio l;
+        l.lancamento = chave.dsLancamento + QStringLiteral("  ") + venda.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        l.data = zv::db::momentoDe(q.valor(1));
+        l.cdOperador = q.valor(2).toInt();
+        l.cdProduto = q.valor(3).toInt();
+        l.descricao = q.valor(4).toString();
+        l.nrQtd = q.valor(5).toDouble();
+        l.refInterna = q.valor(6).toString();
+        l.cdFabricante = q.valor(7).toString();
+        l.vendedor = q.valor(8).toString();
+        l.removido = q.valor(9).toString() == QLatin1String("S") ? QStringLiteral("RM") : QStringLiteral(" ");
+        r.append(l);
+    }
+    return r;
+}
+
+} // namespace zv::posvenda

@@ -1,0 +1,89 @@
+#pragma once
+#include "domain/documentos/ChaveDocumento.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace zv::posvenda {
+
+// One delivery row of a launch as the delivery grid holds it.
+struct TLinhaEntrega {
+    QDateTime data;
+    int cdOperador = 0;
+    int cdProduto = 0;
+    QString descricao;     // up to 50 characters
+    double nrQtd = 0;      // zero or below: left out of the save (a reversed row)
+    bool removido = false; // handed back before the hand-over: still counts as settled
+    bool nova = false;     // recorded since the last save: printed on the note of the save
+};
+
+// One product of a launch: sold, settled (delivered or removed) and what is left.
+struct TItemEntrega {
+    int cdProduto = 0;
+    QString descricao;
+    double vendido = 0;
+    double entregue = 0;
+    double falta() const { return vendido - entregue; }
+};
+
+// One line of the delivery note.
+struct TLinhaRomaneio {
+    QString lancamento; // the number, two blanks, the sale's date and time
+    QDateTime data;
+    int cdOperador = 0;
+    int cdProduto = 0;
+    QString descricao;
+    double nrQtd = 0;
+    QString refInterna, cdFabricante, vendedor;
+    QString removido; // "RM" or a blank
+};
+
+// One launch that can be delivered.
+struct TLancamentoEntrega {
+    TChaveDocumento chave;
+    QString cliente;
+    QDate emissao;
+    bool entregue = false;
+};
+
+// The customer and store lines of the delivery note's title.
+struct TCabecalhoRomaneio {
+    QString empresa, enderecoEmpresa;
+    QString cliente, uf, endereco, bairro, cidade, cep, complemento, telefone;
+};
+
+// The delivery store (ENTREGA, Item_Entrega) and its reads. A launch is always named by its whole
+// key (number, customer, kind), values bound.
+class TDAOEntrega {
+public:
+    // The scratch table of the rows one save recorded: private to the connection.
+    static const QString TabelaNovas;
+
+    // Orders ("F", not cancelled or "G"/"D") or NF-e/NFC-e invoices ("E", models 55 and 65) issued
+    // in the period, optionally of one number.
+    static QList<TLancamentoEntrega> lancamentos(const QSqlDatabase& db, bool pedidos, const QDate& de, const QDate& ate,
+                                                 const QString& numero);
+    static QList<TLinhaEntrega> linhas(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Per product of the launch: sold and settled quantities, ordered by product code.
+    static QList<TItemEntrega> itens(const QSqlDatabase& db, const TChaveDocumento& chave);
+
+    // The save of the delivery grid, one transaction: the scratch table made anew on this
+    // connection, the launch's header once, its rows replaced by the grid's lines with a quantity
+    // above zero (the new ones also into the scratch table), the launch's delivered flag recomputed,
+    // an event-log row (option "33") when `evento` is not empty. Answers the new rows stored.
+    static int salva(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TLinhaEntrega>& grade,
+                     const QDate& dataExecucao, int cdUsuario, const QString& evento);
+    // Whether every product of the launch is wholly settled (at two decimals).
+    static bool lancamentoEntregue(const QSqlDatabase& db, const TChaveDocumento& chave);
+
+    // The delivery note's lines: the rows of the last save on this connection (`novas`) or every
+    // row of the launch.
+    // The customer (address and telephone outer-joined: a customer without them still prints).
+    static TCabecalhoRomaneio cabecalhoRomaneio(const QSqlDatabase& db, int cdPessoa);
+    static QList<TLinhaRomaneio> romaneio(const QSqlDatabase& db, const TChaveDocumento& chave, bool novas);
+};
+
+} // namespace zv::posvenda

@@ -1,0 +1,76 @@
+#include "aftersale/entregas/ModeloEntrega.h"
+
+#include "platform/core/Currency.h"
+
+#include <cmath>
+
+namespace zv::posvenda {
+
+void TModeloEntrega::carrega(const QList<TLinhaEntrega>& linhas, const QList<TItemEntrega>& itens)
+{
+    m_linhas = linhas;
+    m_itens = itens;
+}
+
+double TModeloEntrega::falta(int cdProduto) const
+{
+    double vendido = 0;
+    for (const TItemEntrega& i : m_itens)
+        if (i.cdProduto == cdProduto)
+            vendido += i.vendido;
+    for (const TLinhaEntrega& l : m_linhas)
+        if (l.cdProduto == cdProduto)
+            vendido -= l.nrQtd;
+    return vendido;
+}
+
+QString TModeloEntrega::adiciona(int cdProduto, const QString& qtdTexto, int casasQtd, bool fracionado, const QDateTime& data,
+                                 int operador)
+{
+    const QString texto = qtdTexto.trimmed().isEmpty() ? QStringLiteral("0") : qtdTexto.trimmed();
+    const int virgula = texto.indexOf(QLatin1Char(','));
+    if (virgula >= 0 && texto.size() - virgula - 1 > casasQtd)
+        return QStringLiteral("O número de casas decimais é maior do que o permitido.");
+    const double q = zv::leNumeroTexto(texto).value_or(0);
+    if (q != std::trunc(q) && !fracionado)
+        return QStringLiteral("O tipo de unidade do produto selecionado não é fracionada.");
+    if (q <= 0)
+        return {};
+    const TItemEntrega* item = nullptr;
+    for (const TItemEntrega& i : m_itens)
+        if (i.cdProduto == cdProduto)
+            item = &i;
+    if (!item)
+        return QStringLiteral("Produto não encontrado!");
+    if (q - falta(cdProduto) > 1e-9)
+        return QStringLiteral("Quantidade informada maior que a quantidade a ser entregue.");
+    m_linhas.append({data, operador, cdProduto, item->descricao.left(50), q, false, true});
+    return {};
+}
+
+QString TModeloEntrega::entregaTudo(const QDateTime& data, int operador)
+{
+    if (!m_linhas.isEmpty())
+        return QStringLiteral("Somente permitido quando nenhum item do lançamento tenha sido entregue anteriormente.");
+    if (m_itens.isEmpty())
+        return QStringLiteral("Todos os produtos já foram entregues.");
+    for (const TItemEntrega& i : m_itens)
+        m_linhas.append({data, operador, i.cdProduto, i.descricao.left(50), i.vendido, false, true});
+    return {};
+}
+
+QString TModeloEntrega::validaDatas(const QDate& venda, const QDate& dataExecucao) const
+{
+    for (const TLinhaEntrega& l : m_linhas) {
+        const QDate d = l.data.date();
+        if (!d.isValid())
+            return QStringLiteral("Data de entrega inválida.");
+        if (d < venda)
+            return QStringLiteral("A data de entrega tem que ser maior ou igual a data da venda.");
+        if (d > dataExecucao)
+            return QStringLiteral("A data de entrega não pode ser maior que hoje.");
+    }
+    return {};
+}
+
+} // namespace zv::posvenda

@@ -1,0 +1,153 @@
+#include "aftersale/creditos/CreditoDevolucao.h"
+
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/core/Pastas.h"
+#include "platform/text/Win1252.h"
+
+#include "LojaTeste.h"
+
+#include <QFile>
+
+using namespace zv::posvenda;
+
+namespace {
+
+zv::Currency r(const char* v)
+{
+    return zv::Currency::deTexto(QString::fromLatin1(v));
+}
+
+} // namespace
+
+// Customers 300 and 301, supplier 100, salesperson 400 (JOSE).
+class Creditos : public LojaTeste {
+protected:
+    void SetUp() override
+    {
+        LojaTeste::SetUp();
+        semeiaCadastros();
+    }
+    TDadosCredito credito(const char* numero, int pessoa, const char* valor)
+    {
+        TDadosCredito c;
+        c.numero = TCreditoDevolucao::normalizaNumero(QString::fromLatin1(numero));
+        c.emissao = QDate(2026, 3, 16);
+        c.cdVendedor = 400;
+        c.vendedor = QStringLiteral("JOSE");
+        c.cdPessoa = pessoa;
+        c.pessoa = pessoa == 300 ? QStringLiteral("CLIENTE UM") : QStringLiteral("EMPRESA DOIS");
+        c.valor = r(valor);
+        c.observacoes = QStringLiteral("DEVOLUCAO DE 2 CAIXAS");
+        return c;
+    }
+    zv::Currency ofertado(const char* numero, int pessoa)
+    {
+        // What the payment dialog offers: the balance of the "Y" instalments of that number and person.
+        return zv::Currency::deVariant(zv::db::escalar(
+            db(), QStringLiteral("SELECT SUM(vlValor + COALESCE(vlAcrescimo, 0) - COALESCE(vlDesconto, 0) - COALESCE(vlAmortizado, 0)) "
+                                 "FROM Parcela WHERE dsLancamento = :l AND cdPessoa = :p AND dsStatus = 'Y'"),
+            {{"l", QString::fromLatin1(numero)}, {"p", pessoa}}));
+    }
+    int conta(const char* sql) { return zv::db::escalar(db(), QString::fromUtf8(sql)).toInt(); }
+    void comando()
+    {
+        const QString script = zv::pastas::arquivo(QStringLiteral("imprime.sh"));
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\ncp \"$1\" \"%1\"\n").arg(zv::pastas::arquivo(QStringLiteral("recebido.txt"))).toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GravaIniQuillon(QStringLiteral("IMPRESSORA"), QStringLiteral("ComandoTexto"), QLatin1Char('"') + script + QLatin1Char('"'));
+    }
+};
+
+// A credit of 80,00: one "Y" launch with one instalment, its slip of 26 lines handed to the print
+// command exactly as the golden text; deleted and created again it offers 80,00, not 160,00.
+TEST_F(Creditos, CreditoDeOitentaComprovanteEExclusaoSemParcelaEsquecida)
+{
+    const TDadosCredito c = credito(" v 123 ", 300, "80");
+    EXPECT_EQ(c.numero, QStringLiteral("V123"));
+    ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, c, 401));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'Y' AND dsLancamento = 'V123' AND cdPessoa = 300 "
+                    "AND dsUf = 'SE' AND nrParcelas = 1 AND cdImpresso = 'N' AND cdTipo = 2 AND cdComissao = 400"),
+              1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Parcela WHERE dsStatus = 'Y' AND dsLancamento = 'V123' AND dsDocumento = '400' "
+                    "AND vlAmortizado = 0 AND dtPagamento IS NULL AND dsObservacao = 'Crédito'"),
+              1);
+    EXPECT_EQ(ofertado("V123", 300), r("80"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '17' AND dsEvento = 'Inclusão Credito módulo VORN'"), 1);
+
+    comando();
+    ASSERT_TRUE(TCreditoDevolucao::imprimeComprovante(LadoCredito::Cliente, c, QStringLiteral("LOJA TESTE")));
+    const QString dourado = QStringLiteral(
+        " \n"
+        "       **S E M  V A L O R  F I S C A L**\n"
+        " \n"
+        "=============================================\n"
+        "           **CREDITO PARA CLIENTE**\n"
+        "LOJA TESTE\n"
+        "=============================================\n"
+        "Cliente: 300-CLIENTE UM\n"
+        "=============================================\n"
+        "N. V123       Data:   16/03/2026\n"
+        "Vendedor: JOSE\n"
+        "=============================================\n"
+        "Observacoes: \n"
+        "DEVOLUCAO DE 2 CAIXAS\n"
+        "\n\n\n\n"
+        " \n"
+        " \n"
+        "Valor do Credito: R$ 80,00\n"
+        "Saldo Restante..: R$ 0,00\n"
+        " \n"
+        " \n"
+        "  _______________________________________\n"
+        "                    Visto\n");
+    QFile recebido(zv::pastas::arquivo(QStringLiteral("recebido.txt")));
+    ASSERT_TRUE(recebido.open(QIODevice::ReadOnly));
+    const QByteArray texto = recebido.readAll();
+    EXPECT_EQ(texto, zv::win1252::codifica(QString(dourado).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+    EXPECT_EQ(texto.count("\r\n"), 26);
+
+    ASSERT_TRUE(TCreditoDevolucao::exclui(db(), c.chave(), c.valor, 401));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Parcela WHERE dsStatus = 'Y'"), 0);
+    ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, c, 401));
+    EXPECT_EQ(ofertado("V123", 300), r("80"));
+}
+
+// A change rewrites the credit that was loaded, even when the number on screen now names another
+// customer's credit, which stays as it was; the amount already used is kept.
+TEST_F(Creditos, AlteracaoPelaChaveCarregada)
+{
+    ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, credito("A1", 300, "50"), 401));
+    ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, credito("B2", 301, "30"), 401));
+    zv::db::executa(db(), QStringLiteral("UPDATE Parcela SET vlAmortizado = 10 WHERE dsLancamento = 'A1'"));
+    TDadosCredito mudado = credito("B2", 300, "70"); // the number typed over while changing A1
+    ASSERT_TRUE(TCreditoDevolucao::altera(db(), LadoCredito::Cliente, {QStringLiteral("A1"), 300, QStringLiteral("Y")}, mudado, 401));
+    EXPECT_EQ(ofertado("A1", 300), r("60"));
+    EXPECT_EQ(ofertado("B2", 301), r("30"));
+    EXPECT_EQ(ofertado("B2", 300), zv::Currency());
+}
+
+// The refusals write nothing: a value of zero or below, a number any credit carries (customers).
+TEST_F(Creditos, RecusasNaoGravam)
+{
+    ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, credito("A1", 301, "10"), 401));
+    const struct {
+        const char* numero;
+        const char* valor;
+        const char* mensagem;
+    } casos[] = {
+        {"Z9", "0", "Não é possível salvar um crédito com valor menor ou igual a zero"},
+        {"Z9", "-5", "Não é possível salvar um crédito com valor menor ou igual a zero"},
+        {"A1", "10", "Já existe um item cadastrado com esse nº identificador!"},
+    };
+    for (const auto& caso : casos) {
+        mensagens().limpa();
+        EXPECT_FALSE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, credito(caso.numero, 300, caso.valor), 401)) << caso.valor;
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(caso.mensagem));
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'Y'"), 1);
+    EXPECT_EQ(TCreditoDevolucao::lista(db(), LadoCredito::Cliente, {CampoFiltroCredito::Todos, {}, {}, {}}).size(), 1);
+}
