@@ -11,6 +11,7 @@
 #include "reports/sales/RegistroRelVendas.h"
 #include "sales/RegistroVendas.h"
 #include "slips/RegistroBoletos.h"
+#include "stock/RegistroEstoque.h"
 #include "frame/shell/Inicio.h"
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/MudancasSistema.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     zv::fiscal::registraTelas();
     zv::posvenda::registraTelas();
     zv::relvendas::registraTelas();
+    zv::estoque::registraTelas();
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

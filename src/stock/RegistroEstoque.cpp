@@ -1,0 +1,15 @@
+#include "stock/RegistroEstoque.h"
+
+#include "frame/shell/RegistroTelas.h"
+#include "stock/telas/MoFabRacao.h"
+#include "stock/telas/MoIndustrializacao.h"
+
+namespace zv::estoque {
+
+void registraTelas()
+{
+    registraTela(QStringLiteral("MiFabRacao"), [](QWidget* pai) { return new TFrmFabRacao(pai); });
+    registraTela(QStringLiteral("miIndustrializacao"), [](QWidget* pai) { return new TFrmIndustrializacao(pai); });
+}
+
+} // namespace zv::estoque
