@@ -1,6 +1,8 @@
 #include "stock/RegistroEstoque.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "stock/telas/FrmRequisicao.h"
+#include "stock/telas/MinimoMaximo.h"
 #include "stock/telas/MoFabRacao.h"
 #include "stock/telas/MoIndustrializacao.h"
 
@@ -10,6 +12,8 @@ void registraTelas()
 {
     registraTela(QStringLiteral("MiFabRacao"), [](QWidget* pai) { return new TFrmFabRacao(pai); });
     registraTela(QStringLiteral("miIndustrializacao"), [](QWidget* pai) { return new TFrmIndustrializacao(pai); });
+    registraTela(QStringLiteral("MiMinimo"), [](QWidget* pai) { return new TFrmMinimoMaximo(pai); });
+    registraTela(QStringLiteral("mirequisicao"), [](QWidget* pai) { return new TFormRequisicao(pai); });
 }
 
 } // namespace zv::estoque

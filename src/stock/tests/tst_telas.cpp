@@ -1,0 +1,138 @@
+// The stock screens open from their menu items and work as a person uses them. The library's
+// screens are registered once per test program and stay registered.
+#include "stock/RegistroEstoque.h"
+#include "stock/telas/FrmRequisicao.h"
+#include "stock/telas/MinimoMaximo.h"
+#include "stock/telas/MoFabRacao.h"
+#include "stock/telas/MoIndustrializacao.h"
+#include "Tela.h"
+#include "TestePrincipal.h"
+
+#include "frame/forms/FuncoesGrade.h"
+#include "platform/db/Consulta.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+void registraEstoque()
+{
+    if (!TemTela(QStringLiteral("MiFabRacao")))
+        zv::estoque::registraTelas();
+}
+
+class TelasEstoque : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        registraEstoque();
+        p->show();
+    }
+    void sql(const QString& s, zv::db::Parametros p = {}) { zv::db::executa(db(), s, p); }
+    QVariant um(const QString& s, zv::db::Parametros p = {}) { return zv::db::escalar(db(), s, p); }
+    template <class T>
+    T* abre(const char* nomeItem, int tag, const char* modo)
+    {
+        permite(tag, QString::fromLatin1(modo));
+        QAction* a = item(QString::fromLatin1(nomeItem));
+        EXPECT_TRUE(a && a->isEnabled()) << nomeItem;
+        if (!a)
+            return nullptr;
+        a->trigger();
+        zv::teste::processa();
+        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(nomeItem)));
+        EXPECT_NE(t, nullptr) << nomeItem;
+        if (t)
+            zv::teste::foto(p, QStringLiteral("estoque-%1.png").arg(QLatin1String(nomeItem)));
+        return t;
+    }
+};
+
+TEST_F(TelasEstoque, AbremPeloMenu)
+{
+    const struct { const char* item; int tag; const char* modo; const char* tela; } itens[] = {
+        {"MiFabRacao", 82, "V", "FrmFabRacao"},
+        {"miIndustrializacao", 82, "V", "FrmIndustrializacao"},
+        {"MiMinimo", 57, "V", "FrmMinimoMaximo"},
+        {"mirequisicao", 520, "V", "FormRequisicao"},
+    };
+    for (const auto& i : itens) {
+        permite(i.tag, QString::fromLatin1(i.modo));
+        const QString nome = QString::fromLatin1(i.item);
+        ASSERT_TRUE(item(nome) && item(nome)->isEnabled()) << i.item;
+        item(nome)->trigger();
+        zv::teste::processa();
+        QWidget* t = TelaAberta(nome);
+        ASSERT_NE(t, nullptr) << i.item;
+        EXPECT_EQ(t->objectName(), QString::fromLatin1(i.tela));
+        EXPECT_FALSE(item(nome)->isEnabled());
+        zv::teste::foto(p, QStringLiteral("estoque-%1.png").arg(nome));
+        fecha(nome);
+        EXPECT_TRUE(item(nome)->isEnabled()) << i.item;
+    }
+}
+
+// The assembly as typed: code and Enter, the quantity, leaving the yield loads the formula, then
+// "Con&firmar" records it and the screen is cleared with the next number.
+TEST_F(TelasEstoque, FabricacaoPelaTela)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra) "
+                       "VALUES (1, 'RACAO', 1, 'S', 'KG', 0, 0, 0), (2, 'MILHO', 0, 'S', 'KG', 100, 100, 0), (3, 'SAL', 0, 'S', 'KG', 10, 10, 0)"));
+    sql(QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 1.5 WHERE cdProduto = 2"));
+    sql(QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 4 WHERE cdProduto = 3"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 2, 2, 0), (1, 3, 1, 1)"));
+    auto* t = abre<TFrmFabRacao>("MiFabRacao", 82, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000001"));
+    EXPECT_FALSE(t->BtnConfirmar->isEnabled());
+    t->EdtCdProduto->setText(QStringLiteral("1"));
+    t->EdtCdProdutoEnter();
+    EXPECT_EQ(t->CbxProducao->currentText(), QStringLiteral("RACAO"));
+    t->EdtQtdProducao->setText(QStringLiteral("10"));
+    t->EdtQtdProducaoExit();
+    t->edtQtdRendimentoExit();
+    EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("10,000"));
+    EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+    zv::teste::foto(t, QStringLiteral("estoque-fabricacao-formula.png"));
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 2")).toDouble(), 80);
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000002"));
+    EXPECT_FALSE(t->BtnConfirmar->isEnabled());
+}
+
+// "&Salvar" writes the visible list's minimum and maximum, also while the position page is in
+// front (never the hidden worksheet's).
+TEST_F(TelasEstoque, SalvarMinimoMaximoGravaALista)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GERAL')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (50, 'CLIENTE')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, cdGrupo, nrQtdReal, nrIR, nrTR) VALUES (1, 'ARROZ', 'S', 1, 3, 0, 0)"));
+    const QDate dia(2026, 3, 13);
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 50, 'E', :D)"), {{"D", dia}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) VALUES ('1', 50, 'E', '1', 1, 12)"));
+    auto* t = abre<TFrmMinimoMaximo>("MiMinimo", 57, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->BtnImprimir->isEnabled());
+    zv::teste::clica(t->BtnMontaLista);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("A grade está montada até o final!!!")));
+    EXPECT_EQ(CelulaGrid(t->SgDados, 3, 1), QStringLiteral("4,00")); // 12 in three months
+    EXPECT_EQ(CelulaGrid(t->SgDados, 4, 1), QStringLiteral("5"));
+    EXPECT_EQ(CelulaGrid(t->SgDados, 5, 1), QStringLiteral("8"));
+    EXPECT_EQ(CelulaGrid(t->SgDados2, 4, 1), QStringLiteral("2")); // the worksheet's minimum differs
+    t->PgPaginas->setCurrentIndex(2);
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
+    EXPECT_EQ(LinhasGrid(t->DbgConsulta), 2);
+    zv::teste::foto(t, QStringLiteral("estoque-minimo-posicao.png"));
+    zv::teste::clica(t->BtnSalvar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração do mínimo e máximo no cadastro dos produtos Ok!")));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMinima FROM Produto WHERE cdProduto = 1")).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMaxima FROM Produto WHERE cdProduto = 1")).toDouble(), 8);
+}
+
+} // namespace
