@@ -5,6 +5,7 @@
 #include "stock/telas/MinimoMaximo.h"
 #include "stock/telas/MoFabRacao.h"
 #include "stock/telas/MoIndustrializacao.h"
+#include "stock/telas/RelProducao.h"
 
 namespace zv::estoque {
 
@@ -14,6 +15,8 @@ void registraTelas()
     registraTela(QStringLiteral("miIndustrializacao"), [](QWidget* pai) { return new TFrmIndustrializacao(pai); });
     registraTela(QStringLiteral("MiMinimo"), [](QWidget* pai) { return new TFrmMinimoMaximo(pai); });
     registraTela(QStringLiteral("mirequisicao"), [](QWidget* pai) { return new TFormRequisicao(pai); });
+    registraTela(QStringLiteral("MiRelFabRacao"), [](QWidget* pai) { return new TfrmMontagem(pai); });
+    registraTela(QStringLiteral("miRelIndustrializar"), [](QWidget* pai) { return new TfrmRelIndustrializacao(pai); });
 }
 
 } // namespace zv::estoque

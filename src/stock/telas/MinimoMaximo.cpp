@@ -387,7 +387,7 @@ TFrmRel_PosicaoEstoque::TFrmRel_PosicaoEstoque(QWidget* parent, const QList<Linh
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 5);
     struct Coluna { const char* titulo; const char* campo; double x, largura; bool numero; };
     static const Coluna colunas[] = {{"Código", "CODIGO", 0, 14, false},       {"Referência", "REFERENCIA", 15, 22, false},
-                                     {"Descrição", "DESCRICAO", 38, 50, false}, {"Est_Máximo", "MAXIMO", 89, 16, true},
+                                     {"Descrição", "DESCRICAO", 38, 47, false}, {"Est_Máximo", "MAXIMO", 86, 19, true},
                                      {"Média", "MEDIA", 106, 14, true},          {"Estoque", "ESTOQUE", 121, 14, true},
                                      {"Excesso", "EXCESSO", 136, 14, true},      {"Compras", "COMPRAS", 151, 14, true},
                                      {"Status", "STATUS", 166, 28, false}};

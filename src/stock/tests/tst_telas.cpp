@@ -5,6 +5,10 @@
 #include "stock/telas/MinimoMaximo.h"
 #include "stock/telas/MoFabRacao.h"
 #include "stock/telas/MoIndustrializacao.h"
+#include "stock/telas/RelProducao.h"
+#include "stock/producao/Montagem.h"
+#include "stock/producao/Industrializacao.h"
+#include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TestePrincipal.h"
 
@@ -60,6 +64,8 @@ TEST_F(TelasEstoque, AbremPeloMenu)
         {"miIndustrializacao", 82, "V", "FrmIndustrializacao"},
         {"MiMinimo", 57, "V", "FrmMinimoMaximo"},
         {"mirequisicao", 520, "V", "FormRequisicao"},
+        {"MiRelFabRacao", 82, "I", "frmMontagem"},
+        {"miRelIndustrializar", 82, "I", "frmRelIndustrializacao"},
     };
     for (const auto& i : itens) {
         permite(i.tag, QString::fromLatin1(i.modo));
@@ -133,6 +139,57 @@ TEST_F(TelasEstoque, SalvarMinimoMaximoGravaALista)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração do mínimo e máximo no cadastro dos produtos Ok!")));
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMinima FROM Produto WHERE cdProduto = 1")).toDouble(), 5);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMaxima FROM Produto WHERE cdProduto = 1")).toDouble(), 8);
+
+    // The report of the position: every checked state, one line per product with its status.
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("estoque-posicao.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Posição de estoque no pedido de compra")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("ARROZ")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Estq > Máximo"))) << textos.join(QLatin1Char('|')).toStdString();
+}
+
+// The production reports list and print what the assembly and the orders recorded; an order
+// without input cost shows an empty profitability.
+TEST_F(TelasEstoque, RelatoriosDeProducao)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'RACOES')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra, cdGrupo, "
+                       "nrCustoAquisicao, dsTIPO_ITEM) VALUES (1, 'RACAO', 1, 'S', 'KG', 0, 0, 0, 1, 0, '04'), "
+                       "(2, 'MILHO', 0, 'S', 'KG', 100, 100, 0, 1, 1.5, '01')"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 2, 2, 0)"));
+    zv::estoque::Montagem m;
+    m.cdProduto = 1;
+    m.qtdProducao = 10;
+    m.data = QDate(2026, 3, 16);
+    m.itens = zv::estoque::carregaFormula(db(), 1);
+    zv::estoque::gravaMontagem(db(), m);
+    zv::estoque::OrdemProducao o;
+    o.dtInicio = QDate(2026, 3, 16);
+    o.insumos = {{2, "MILHO", "KG", 10, "MP", 0, 0}};
+    o.acabados = {{1, "RACAO", "KG", 8, "PA", 0, 5}};
+    zv::estoque::gravaOrdem(db(), o);
+
+    auto* f = abre<TfrmMontagem>("MiRelFabRacao", 82, "I");
+    ASSERT_NE(f, nullptr);
+    zv::teste::clica(f->BtnAtualiza);
+    EXPECT_EQ(CelulaGrid(f->grade, 0, 1), QStringLiteral("000001"));
+    EXPECT_EQ(CelulaGrid(f->grade, 5, 1), QStringLiteral("30,00"));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(f->BtnImprimir); }, QStringLiteral("estoque-fabricados.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("MILHO")));
+    f->dtInicial->setDate(QDate(2026, 3, 17));
+    zv::teste::clica(f->BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Período incorreto, as datas estão numa ordenação inválida. Corrija e tente novamente.")));
+
+    auto* r = abre<TfrmRelIndustrializacao>("miRelIndustrializar", 82, "I");
+    ASSERT_NE(r, nullptr);
+    zv::teste::clica(r->BtnAtualiza);
+    EXPECT_EQ(LinhasGrid(r->grade), 2);
+    EXPECT_EQ(CelulaGrid(r->grade, 5, 1), QString()); // no input cost: no profitability
+    paginas = zv::teste::previa([&] { zv::teste::clica(r->BtnImprimir); }, QStringLiteral("estoque-industrializados.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Produtos acabados")));
 }
 
 } // namespace
