@@ -1,6 +1,7 @@
 #include "stock/RegistroEstoque.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "stock/telas/ConsInventario.h"
 #include "stock/telas/FrmRequisicao.h"
 #include "stock/telas/MinimoMaximo.h"
 #include "stock/telas/MoFabRacao.h"
@@ -15,6 +16,7 @@ void registraTelas()
     registraTela(QStringLiteral("miIndustrializacao"), [](QWidget* pai) { return new TFrmIndustrializacao(pai); });
     registraTela(QStringLiteral("MiMinimo"), [](QWidget* pai) { return new TFrmMinimoMaximo(pai); });
     registraTela(QStringLiteral("mirequisicao"), [](QWidget* pai) { return new TFormRequisicao(pai); });
+    registraTela(QStringLiteral("MiInventario"), [](QWidget* pai) { return new TfrmConsInventario(pai); });
     registraTela(QStringLiteral("MiRelFabRacao"), [](QWidget* pai) { return new TfrmMontagem(pai); });
     registraTela(QStringLiteral("miRelIndustrializar"), [](QWidget* pai) { return new TfrmRelIndustrializacao(pai); });
 }

@@ -1,6 +1,7 @@
 // The stock screens open from their menu items and work as a person uses them. The library's
 // screens are registered once per test program and stay registered.
 #include "stock/RegistroEstoque.h"
+#include "stock/telas/ConsInventario.h"
 #include "stock/telas/FrmRequisicao.h"
 #include "stock/telas/MinimoMaximo.h"
 #include "stock/telas/MoFabRacao.h"
@@ -16,6 +17,10 @@
 #include "platform/db/Consulta.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include "frame/store/NEGLoja.h"
+#include "platform/text/Win1252.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -65,6 +70,7 @@ TEST_F(TelasEstoque, AbremPeloMenu)
         {"MiMinimo", 57, "V", "FrmMinimoMaximo"},
         {"mirequisicao", 520, "V", "FormRequisicao"},
         {"MiRelFabRacao", 82, "I", "frmMontagem"},
+        {"MiInventario", 24, "V", "frmConsInventario"},
         {"miRelIndustrializar", 82, "I", "frmRelIndustrializacao"},
     };
     for (const auto& i : itens) {
@@ -190,6 +196,86 @@ TEST_F(TelasEstoque, RelatoriosDeProducao)
     paginas = zv::teste::previa([&] { zv::teste::clica(r->BtnImprimir); }, QStringLiteral("estoque-industrializados.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Produtos acabados")));
+}
+
+} // namespace
+
+namespace {
+
+// The inventory month on the screen: the grid keeps the quantities above zero and paints the rows
+// changed by hand; the text file is written for the grid's rows, or refused with the product and
+// field named and no file; the spreadsheet opens; typed rows are saved into the month.
+TEST_F(TelasEstoque, InventarioPelaTela)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo, nrQtdContab, vlCompra, vlPreco, vlCustoMedio) "
+                       "VALUES (1, 'CAFE', 'CAFE', '01', 'S', 1, 2, 3, 2), (2, 'ACUCAR', 'ACUCAR', '01', 'S', 0, 1, 1, 1), "
+                       "(3, 'SAL', 'SAL', '01', 'S', 5, 1, 2, 1)"));
+    sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (1, 'N'), (2, 'N'), (3, 'N')"));
+    sql(QStringLiteral("INSERT INTO Inventario (ANO, dsFlag) VALUES (22024, 'N')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 4, 2.5, 9.99, 2, 'N'), (22024, 2, 0, 1, 1, 1, 'N')"));
+    QTemporaryDir pasta;
+    QString empresa = QStringLiteral("123456789");
+    TfrmConsInventario::Dialogos d;
+    d.pedeEmpresa = [&](QWidget*) { return std::optional<QString>(empresa); };
+    d.arquivoTexto = [&](QWidget*) { return pasta.filePath(QStringLiteral("inv.txt")); };
+    d.arquivoPlanilha = [&] { return pasta.filePath(QStringLiteral("inv.xlsx")); };
+    QString aberta;
+    TNEGLoja::defineAbridorPlanilha([&](const QString& a) { aberta = a; });
+    TfrmConsInventario t(nullptr, d);
+    t.resize(1100, 700);
+    t.show();
+    EXPECT_EQ(t.cbxAno->currentText(), QStringLiteral("02/2024"));
+    ASSERT_EQ(t.linhas.size(), 1); // the zero quantity is left out
+    zv::teste::foto(&t, QStringLiteral("estoque-inventario.png"));
+
+    zv::teste::clica(t.BtnExportarTXT);
+    QFile f(pasta.filePath(QStringLiteral("inv.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ASSERT_EQ(bytes.size(), 802);
+    EXPECT_EQ(bytes.mid(15, 7), QByteArray("1234567"));
+    EXPECT_EQ(bytes.mid(274, 10), QByteArray("29/02/2024"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+
+    // A quantity too long for its piece: the message names the product and the field, no file.
+    QFile::remove(f.fileName());
+    sql(QStringLiteral("UPDATE Ite_Inventario SET nrqtdcontab = 1e9 WHERE cdproduto = 1"));
+    t.CarregaGrade();
+    zv::teste::clica(t.BtnExportarTXT);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("O valor do campo quantidadeInicial do produto 1 não cabe no arquivo do Domínio.")));
+    EXPECT_FALSE(QFile::exists(f.fileName()));
+
+    zv::teste::clica(t.BtnExportarExcel);
+    EXPECT_EQ(aberta, pasta.filePath(QStringLiteral("inv.xlsx")));
+    EXPECT_TRUE(QFile::exists(aberta));
+    TNEGLoja::defineAbridorPlanilha({});
+
+    // Typed rows: an existing product updated, one of the registry added.
+    mensagens().responde({true});
+    t.PgPaginas->setCurrentIndex(1);
+    zv::teste::clica(t.BtnAlterar);
+    for (const auto& [codigo, qtd] : {std::pair{"1", "7"}, std::pair{"3", "2"}}) {
+        t.EdtCodigo->setText(QString::fromLatin1(codigo));
+        t.EdtCodigoExit();
+        t.EdtQuantidade->setText(QString::fromLatin1(qtd));
+        t.EdtCustoMedioExit();
+    }
+    EXPECT_EQ(t.entradas.size(), 2);
+    zv::teste::clica(t.BtnSalvar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Inventario alterado com sucesso!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22024 AND cdproduto = 1")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22024 AND cdproduto = 3")).toDouble(), 2);
+    t.PgPaginas->setCurrentIndex(0);
+    EXPECT_EQ(t.linhas.size(), 2);
+    EXPECT_EQ(t.DbgInventario->item(1, 5)->text(), QStringLiteral("S"));
+
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-impressao.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Inventário")));
+    t.close();
 }
 
 } // namespace
