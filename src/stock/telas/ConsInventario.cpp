@@ -221,17 +221,18 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
                 }
             }));
     connect(DbgInventario, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this](int linha, int) {
-                if (linha < 1 || linha > linhas.size())
+                if (linha < 0 || linha >= linhas.size())
                     return;
                 PgPaginas->setCurrentIndex(1);
-                EdtCodigo->setText(QString::number(linhas[linha - 1].cdProduto));
+                EdtCodigo->setText(QString::number(linhas[linha].cdProduto));
                 EdtCodigoExit();
             }));
     connect(SgEntrada, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this](int linha, int) {
-                if (linha < 1 || linha > entradas.size())
+                if (linha < 0 || linha >= entradas.size())
                     return;
                 if (zv::mensagens().pergunta(QStringLiteral("Deseja excluir esta linha?"))) {
-                    entradas.removeAt(linha - 1);
+                    entradas.removeAt(linha);
+                    m_nomes.removeAt(linha);
                     mostraEntradas();
                 }
             }));
@@ -300,7 +301,7 @@ void TfrmConsInventario::CarregaGrade()
         for (int c = 0; c < 6; ++c) {
             DefineCelulaGrid(DbgInventario, c, i + 1, v[c]);
             if (l.dsAlteracao == QLatin1String("S"))
-                if (QTableWidgetItem* it = DbgInventario->item(i + 1, c)) {
+                if (QTableWidgetItem* it = DbgInventario->item(i, c)) { // data row i + 1
                     it->setBackground(Qt::red);
                     it->setForeground(palette().color(QPalette::Window));
                 }

@@ -117,7 +117,7 @@ void TFormRequisicao::PreencheGrade()
 
 void TFormRequisicao::Help1Click()
 {
-    const int r = DbgDados->currentRow() - 1;
+    const int r = DbgDados->currentRow(); // data row r + 1 of the grid
     if (r < 0 || r >= linhas.size())
         return;
     if (VerificaPermissao(QStringLiteral("23"), QStringLiteral("0")) != QLatin1String("S"))

@@ -277,7 +277,7 @@ void TFrmMinimoMaximo::pintaPosicao()
             if ((e & Cores[k].first) && estados[k]->isChecked())
                 cor = Cores[k].second;
         for (int c = 0; c < DbgConsulta->columnCount(); ++c)
-            if (QTableWidgetItem* it = DbgConsulta->item(i + 1, c))
+            if (QTableWidgetItem* it = DbgConsulta->item(i, c)) // data row i + 1
                 it->setForeground(cor.isValid() ? QBrush(cor) : QBrush());
     }
 }

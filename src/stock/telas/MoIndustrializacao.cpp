@@ -336,7 +336,7 @@ void TFrmIndustrializacao::AdicionaItem(bool acabado)
 void TFrmIndustrializacao::ExcluiLinha(bool acabado, int linha)
 {
     QList<ItemOrdem>& linhas = acabado ? acabados : insumos;
-    if (linha < 1 || linha > linhas.size())
+    if (linha < 0 || linha >= linhas.size())
         return;
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja excluir esta linha?"))) {
         (acabado ? edtCdAcabado : EdtCdMateriaPrima)->setFocus();
@@ -345,7 +345,7 @@ void TFrmIndustrializacao::ExcluiLinha(bool acabado, int linha)
     BtnMdExcluir->setEnabled(false);
     if (VerificaPermissao(QStringLiteral("82"), QStringLiteral("A")) != QLatin1String("S"))
         return;
-    linhas.removeAt(linha - 1);
+    linhas.removeAt(linha);
     const double unit = custoUnitario(insumos, acabados);
     for (ItemOrdem& a : acabados)
         a.nrCustoUnit = unit;

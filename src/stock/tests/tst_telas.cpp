@@ -270,12 +270,49 @@ TEST_F(TelasEstoque, InventarioPelaTela)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22024 AND cdproduto = 3")).toDouble(), 2);
     t.PgPaginas->setCurrentIndex(0);
     EXPECT_EQ(t.linhas.size(), 2);
-    EXPECT_EQ(t.DbgInventario->item(1, 5)->text(), QStringLiteral("S"));
+    EXPECT_EQ(CelulaGrid(t.DbgInventario, 5, 2), QStringLiteral("S"));
+    EXPECT_EQ(t.DbgInventario->item(1, 5)->background().color(), QColor(Qt::red));
 
     auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-impressao.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Inventário")));
     t.close();
+}
+
+} // namespace
+
+namespace {
+
+// The requisitions of the day are listed (one at 15:00 too); F2 deletes the current item after the
+// question, only for a user holding tag 23.
+TEST_F(TelasEstoque, RequisicoesPelaTela)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (1, 'Vendedor', 'U', 'S'), (3, 'CLIENTE', 'C', 'S')"));
+    sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa) VALUES (1)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto) VALUES (10, 'PARAFUSO'), (11, 'PORCA')"));
+    for (int cd : {10, 11})
+        sql(QStringLiteral("INSERT INTO Requisicao (nrRequisicao, cdProduto, dtRequisicao, cdVendedor, cdCLiente, dsempresa) "
+                           "VALUES (5, :CD, :DT, 1, 3, 'LOJA')"),
+            {{"CD", cd}, {"DT", QDateTime(QDate(2026, 3, 16), QTime(15, 0))}});
+    auto* t = abre<TFormRequisicao>("mirequisicao", 520, "V");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->linhas.size(), 2);
+    EXPECT_EQ(t->CbxVendedor->currentText(), QStringLiteral(" <<TODOS>>"));
+    EXPECT_EQ(t->CbxVendedor->itemText(0), QStringLiteral("VENDEDOR"));
+
+    t->DbgDados->setCurrentCell(1, 0); // the second data row
+    t->Help1Click(); // without tag 23: refused
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Requisicao")).toInt(), 2);
+
+    permite(23, QStringLiteral("0"));
+    mensagens().responde({true});
+    t->DbgDados->setCurrentCell(1, 0);
+    t->Help1Click();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Tem certeza que deseja excluir esse item da requisição de Nº \"5\" ?")));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Item excluido com com sucesso!")));
+    EXPECT_EQ(t->linhas.size(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdProduto FROM Requisicao")).toInt(), 10);
 }
 
 } // namespace
