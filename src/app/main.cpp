@@ -13,6 +13,7 @@
 #include "pricing/RegistroPrecos.h"
 #include "sales/RegistroVendas.h"
 #include "slips/RegistroBoletos.h"
+#include "stock/RegistroEstoque.h"
 #include "frame/shell/Inicio.h"
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/MudancasSistema.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     zv::relvendas::registraTelas();
     zv::precos::registraTelas();
     zv::compras::registraTelas();
+    zv::estoque::registraTelas();
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

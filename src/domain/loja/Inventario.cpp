@@ -1,4 +1,6 @@
 #include "domain/loja/Inventario.h"
+#include "frame/data/LogEventos.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -181,4 +183,35 @@ bool GeraHistoricoConsignacao(const QSqlDatabase& db, const QString& Ano)
             return false;
         throw;
     }
+}
+
+int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInventarioManual>& itens, int cdUsuario)
+{
+    for (const TItemInventarioManual& i : itens) {
+        const QString p = QStringLiteral(" do produto %1").arg(i.cdProduto);
+        zv::exigeNumero(i.vlCompra, QStringLiteral("Preço de compra") + p);
+        zv::exigeNumero(i.vlPreco, QStringLiteral("Preço de venda") + p);
+        zv::exigeNumero(i.vlCustoMedio, QStringLiteral("Custo médio") + p);
+        zv::exigeNumero(i.nrQtdContab, QStringLiteral("Quantidade") + p);
+    }
+    zv::db::Transacao t(db);
+    int inseridos = 0;
+    for (const TItemInventarioManual& i : itens) {
+        const zv::db::Parametros valores = {{"VLCOMPRA", i.vlCompra}, {"VLPRECO", i.vlPreco}, {"CUSTOMEDIO", i.vlCustoMedio},
+                                            {"QUANT", i.nrQtdContab}, {"ALT", i.dsAlteracao.left(10)},
+                                            {"CD", i.cdProduto}, {"ANO", ANO}};
+        if (zv::db::executa(db, QStringLiteral("UPDATE Ite_Inventario SET vlCompra = :VLCOMPRA, vlPreco = :VLPRECO, vlCustoMedio = :CUSTOMEDIO, "
+                                               "nrQtdContab = :QUANT, dsAlteracao = :ALT WHERE cdProduto = :CD AND ano = :ANO"),
+                            valores)
+            > 0)
+            continue;
+        zv::db::executa(db, QStringLiteral("INSERT INTO Ite_Inventario (vlCompra, vlPreco, vlCustoMedio, nrQtdContab, dsAlteracao, cdProduto, ano) "
+                                           "VALUES (:VLCOMPRA, :VLPRECO, :CUSTOMEDIO, :QUANT, :ALT, :CD, :ANO)"),
+                        valores);
+        ++inseridos;
+        LogEventos::registra(QStringLiteral("Inserção do produto %1 no inventário de %2").arg(i.cdProduto).arg(ANO),
+                             QString::number(i.cdProduto), QString(), zv::Currency(), cdUsuario, QStringLiteral("0"), QString(), db);
+    }
+    t.confirma();
+    return inseridos;
 }

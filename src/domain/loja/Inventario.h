@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -24,3 +25,20 @@ void SP_INVENTARIO(const QSqlDatabase& db, int ANO, const QString& DSALTERACAO);
 bool GeraInventario(const QSqlDatabase& db, int ANO);
 // The consignment snapshot of `Ano`: false when there are no consignments or it was already taken.
 bool GeraHistoricoConsignacao(const QSqlDatabase& db, const QString& Ano);
+
+// One row typed on the inventory screen: the product's counted quantity and prices for the month,
+// with the screen's change mark.
+struct TItemInventarioManual {
+    int cdProduto = 0;
+    double vlCompra = 0;
+    double vlPreco = 0;
+    double vlCustoMedio = 0;
+    double nrQtdContab = 0;
+    QString dsAlteracao = QStringLiteral("S");
+};
+
+// The inventory screen's save, in one transaction: a product already in month `ANO` has its row
+// updated; a product not yet in it gets a row and an event-log row ("Inserção do produto <código>
+// no inventário de <mês>"). A row given twice ends with the later values. Every number is checked
+// before the transaction (zv::Erro naming the field). Answers how many rows were inserted.
+int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInventarioManual>& itens, int cdUsuario);

@@ -222,4 +222,16 @@ public:
     static void GravaPrecoRemarcado(zv::db::Transacao& t, int cdProduto, bool atacado, double preco, double custoFinalAntes);
     // The undo of a re-marking: both prices in force back to the given ones (pending untouched).
     static void RestauraPrecosEmVigor(zv::db::Transacao& t, int cdProduto, double varejo, double atacado);
+    // ---- stock, cost and minimum/maximum writes of stock control and production (DAOProdutoProducao.cpp) ----
+    // Each runs in the caller's open transaction and refuses (zv::Erro naming the field) a number no
+    // column can take before its statement runs.
+    // Adds `quantidade` (negative: takes it away) to the physical and the book stock, relative to the
+    // stored values and kept to three decimals by the database; with `vlCompra` also sets the
+    // purchase price. Answers whether the product exists (a row was changed).
+    static bool MovimentaEstoque(zv::db::Transacao& t, int cdProduto, double quantidade,
+                                 std::optional<double> vlCompra = std::nullopt);
+    // The registered minimum and maximum stock.
+    static bool GravaMinimoMaximo(zv::db::Transacao& t, int cdProduto, double minimo, double maximo);
+    // The stored purchase price (0 when empty); none when the product does not exist.
+    static std::optional<double> PrecoCompra(const QSqlDatabase& db, int cdProduto);
 };

@@ -5,6 +5,7 @@
 #include "frame/shell/Principal.h"
 #include "TesteBanco.h"
 #include "TesteModulo.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -17,6 +18,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <atomic>
+#include <cmath>
 #include <sqlite3.h>
 
 using namespace zv::teste;
@@ -235,4 +237,25 @@ TEST_F(Inventario, HistoricoDeConsignacao)
     exec("DROP TABLE HistoricoConsignacao");
     m_principal->GeraHistoricoConsignacao();
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Erro ao salvar o histórico de consignação no mês.")});
+}
+
+// The inventory screen's save: a product of the month is updated without a log row; a product new
+// to the month is inserted and logged; a product given twice keeps the later values; a number that
+// is not a number refuses the whole save before anything is written.
+TEST_F(Inventario, GravaItensDigitados)
+{
+    exec("INSERT INTO Inventario (ANO, dsFlag) VALUES (22026, 'N')");
+    exec("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, dsalteracao) VALUES (22026, 1, 5, 1, 'N')");
+    const int inseridos = GravaItensInventario(db(), 22026, {{1, 2.5, 4, 3, 7, QStringLiteral("S")}, {9, 1, 2, 1, 3, QStringLiteral("S")},
+                                                             {9, 1, 2, 1, 4, QStringLiteral("S")}},
+                                               7);
+    EXPECT_EQ(inseridos, 1);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22026 AND cdproduto = 1")).toDouble(), 7);
+    EXPECT_EQ(um(QStringLiteral("SELECT dsalteracao FROM Ite_Inventario WHERE ano = 22026 AND cdproduto = 1")).toString(), QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22026 AND cdproduto = 9")).toDouble(), 4);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT dsEvento FROM LogEventos")).toString(), QStringLiteral("Inserção do produto 9 no inventário de 22026"));
+
+    EXPECT_THROW(GravaItensInventario(db(), 22026, {{1, 0, 0, 0, 1}, {2, std::nan(""), 0, 0, 1}}, 7), zv::Erro);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22026 AND cdproduto = 1")).toDouble(), 7);
 }

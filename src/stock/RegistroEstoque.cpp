@@ -1,0 +1,24 @@
+#include "stock/RegistroEstoque.h"
+
+#include "frame/shell/RegistroTelas.h"
+#include "stock/telas/ConsInventario.h"
+#include "stock/telas/FrmRequisicao.h"
+#include "stock/telas/MinimoMaximo.h"
+#include "stock/telas/MoFabRacao.h"
+#include "stock/telas/MoIndustrializacao.h"
+#include "stock/telas/RelProducao.h"
+
+namespace zv::estoque {
+
+void registraTelas()
+{
+    registraTela(QStringLiteral("MiFabRacao"), [](QWidget* pai) { return new TFrmFabRacao(pai); });
+    registraTela(QStringLiteral("miIndustrializacao"), [](QWidget* pai) { return new TFrmIndustrializacao(pai); });
+    registraTela(QStringLiteral("MiMinimo"), [](QWidget* pai) { return new TFrmMinimoMaximo(pai); });
+    registraTela(QStringLiteral("mirequisicao"), [](QWidget* pai) { return new TFormRequisicao(pai); });
+    registraTela(QStringLiteral("MiInventario"), [](QWidget* pai) { return new TfrmConsInventario(pai); });
+    registraTela(QStringLiteral("MiRelFabRacao"), [](QWidget* pai) { return new TfrmMontagem(pai); });
+    registraTela(QStringLiteral("miRelIndustrializar"), [](QWidget* pai) { return new TfrmRelIndustrializacao(pai); });
+}
+
+} // namespace zv::estoque

@@ -1,0 +1,145 @@
+#include "stock/producao/Montagem.h"
+
+#include "domain/documentos/DAOFabricacao.h"
+#include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/ProdutoAlterado.h"
+#include "frame/data/Contadores.h"
+#include "frame/data/LogEventos.h"
+#include "frame/util/FuncoesNumero.h"
+#include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+
+namespace zv::estoque {
+
+QList<ItemFormula> carregaFormula(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT F.cdProdFormula, P.nmProduto, P.nrCustoAquisicao, F.nrQtd, "
+                                          "COALESCE(F.qtdFixa, 0) AS Fixa, P.dsUnidade FROM Produto P "
+                                          "INNER JOIN Formula F ON F.cdProdFormula = P.cdProduto "
+                                          "WHERE F.cdProduto = :CDPRODUTO ORDER BY P.nmProduto"));
+    q.executa({{"CDPRODUTO", cdProduto}});
+    QList<ItemFormula> itens;
+    while (q.proxima()) {
+        ItemFormula i;
+        i.cdProduto = q.valor(QStringLiteral("cdProdFormula")).toInt();
+        i.nmProduto = q.valor(QStringLiteral("nmProduto")).toString();
+        i.nrCustoAquisicao = q.valor(QStringLiteral("nrCustoAquisicao")).toDouble();
+        i.nrQtd = q.valor(QStringLiteral("nrQtd")).toDouble();
+        i.fixa = q.valor(QStringLiteral("Fixa")).toInt() != 0;
+        i.dsUnidade = q.valor(QStringLiteral("dsUnidade")).toString();
+        itens << i;
+    }
+    return itens;
+}
+
+double consumo(const ItemFormula& item, double qtdProducao) { return item.fixa ? item.nrQtd : item.nrQtd * qtdProducao; }
+
+CustosMontagem calculaCustos(const QList<ItemFormula>& itens, double qtdProducao, double qtdRendimento)
+{
+    CustosMontagem c;
+    c.qtdAposFabricacao = qtdRendimento > 0 ? qtdRendimento : qtdProducao;
+    for (const ItemFormula& i : itens) {
+        c.custoDaReceita += zv::Currency::paraQuatroCasas(qtdProducao * i.nrQtd * i.nrCustoAquisicao, QStringLiteral("Custo"));
+        c.somaQtdIngredientes += consumo(i, qtdProducao);
+    }
+    if (c.qtdAposFabricacao > 0)
+        c.custoRealUnitario = zv::Currency::paraQuatroCasas(c.custoDaReceita.paraDouble() / c.qtdAposFabricacao);
+    if (c.somaQtdIngredientes != 0)
+        c.rendimento = zv::Currency::paraQuatroCasas((c.qtdAposFabricacao / c.somaQtdIngredientes - 1) * 100);
+    return c;
+}
+
+double novoPrecoCompra(const QList<ItemFormula>& itens, int casasQtd, int casasPreco)
+{
+    double total = 0;
+    for (const ItemFormula& i : itens) {
+        // The values as the grid shows them, formatted to the configured decimals.
+        const double qtd = FormataDecimais(casasQtd + 1, i.nrQtd).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        const double custo = FormataDecimais(casasPreco, i.nrCustoAquisicao).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        total += qtd > 0 ? custo * qtd : custo;
+    }
+    return total;
+}
+
+QString proximaMontagem(const QSqlDatabase& db)
+{
+    const qint64 ultimo = zv::db::escalar(db, QStringLiteral("SELECT COALESCE(nrFabRacao, 0) FROM Sequencial")).toLongLong();
+    return QStringLiteral("%1").arg(ultimo + 1, 6, 10, QLatin1Char('0'));
+}
+
+QString gravaMontagem(const QSqlDatabase& db, const Montagem& m, const std::function<void(int)>& antesDoItem)
+{
+    // Every check before the transaction.
+    zv::exigeNumero(m.qtdProducao, QStringLiteral("Quantidade"));
+    zv::exigeNumero(m.qtdRendimento, QStringLiteral("Rendimento"));
+    if (!(m.qtdProducao > 0))
+        throw zv::Erro(QStringLiteral("Quantidade digitada inválida!"));
+    if (m.itens.isEmpty())
+        throw zv::Erro(QStringLiteral("Este produto não possui itens!"));
+    for (const ItemFormula& i : m.itens) {
+        zv::exigeNumero(i.nrQtd, QStringLiteral("Quantidade do item %1").arg(i.cdProduto));
+        zv::exigeNumero(i.nrCustoAquisicao, QStringLiteral("Custo do item %1").arg(i.cdProduto));
+        zv::exigeNumero(consumo(i, m.qtdProducao), QStringLiteral("Quantidade do item %1").arg(i.cdProduto));
+    }
+    const CustosMontagem c = calculaCustos(m.itens, m.qtdProducao, m.qtdRendimento);
+    const double precoNovo = novoPrecoCompra(m.itens, m.casasQtd, m.casasPreco);
+    zv::exigeNumero(precoNovo, QStringLiteral("Preço de compra"));
+    const zv::Currency precoNovoMoeda = zv::Currency::paraQuatroCasas(precoNovo, QStringLiteral("Preço de compra"));
+    const zv::Currency rendimentoMoeda = zv::Currency::paraQuatroCasas(c.qtdAposFabricacao, QStringLiteral("Rendimento"));
+
+    zv::db::Transacao t(db);
+    const std::optional<double> precoAntigo = TDAOProduto::PrecoCompra(db, m.cdProduto);
+    if (!precoAntigo)
+        throw zv::Erro(QStringLiteral("Produto não encontrado!"));
+    const qint64 numero = zv::contadores::proximoSequencial(db, QStringLiteral("nrFabRacao"));
+    const QString dsLanc = QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
+    const TChaveDocumento chave{dsLanc, m.cdPessoa, QStringLiteral("V")};
+
+    // The launch's value is the batch cost, which already holds the quantity made.
+    TDAOFabricacao::insereLancto(db, {chave, m.data, c.custoDaReceita, rendimentoMoeda});
+    TDAOProduto::MovimentaEstoque(t, m.cdProduto, m.qtdProducao, precoNovo);
+    TItemFabricacao produto;
+    produto.cdIteLcto = 0;
+    produto.cdProduto = m.cdProduto;
+    produto.nrQtd = m.qtdProducao;
+    produto.vlUnitario = c.custoRealUnitario.paraDouble();
+    produto.nrCustoAquisicao = c.custoDaReceita.paraDouble();
+    produto.rendimento = c.rendimento.paraDouble();
+    TDAOFabricacao::insereItens(db, chave, {produto});
+
+    // The cost history is written on every assembly, also when the cost did not change.
+    TProdutoAlterado alterado(db);
+    alterado.setcdProduto(m.cdProduto);
+    alterado.setprecoCompraAntigo(zv::Currency::paraQuatroCasas(*precoAntigo, QStringLiteral("Preço de compra")));
+    alterado.setprecoCompraNovo(precoNovoMoeda);
+    alterado.setdataAlteracaoCompra(zv::db::Relogio::agoraServidor(db));
+    alterado.setcdPessoa(m.cdPessoa);
+    if (alterado.existe())
+        alterado.alterarPrecoCompra();
+    else
+        alterado.inserirPrecoCompra();
+
+    int n = 0;
+    for (const ItemFormula& i : m.itens) {
+        ++n;
+        if (antesDoItem)
+            antesDoItem(n);
+        const double qtd = consumo(i, m.qtdProducao);
+        TItemFabricacao item;
+        item.cdIteLcto = n;
+        item.cdProduto = i.cdProduto;
+        item.nrQtd = qtd;
+        item.vlUnitario = i.nrCustoAquisicao;
+        TDAOFabricacao::insereItens(db, chave, {item});
+        TDAOProduto::MovimentaEstoque(t, i.cdProduto, -qtd);
+    }
+    LogEventos::registra(QStringLiteral("Montagem de produtos"), QString(), QString(), zv::Currency(), m.cdUsuario,
+                         QStringLiteral("1"), QString(), db);
+    t.confirma();
+    return dsLanc;
+}
+
+} // namespace zv::estoque

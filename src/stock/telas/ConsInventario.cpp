@@ -1,0 +1,526 @@
+#include "stock/telas/ConsInventario.h"
+
+#include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/MdRel.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/store/NEGLoja.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "platform/ui/SaidaCampo.h"
+#include "products/consulta/ConsultaEstoque.h"
+#include "stock/inventario/InventarioDominio.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace zv::estoque;
+
+namespace {
+
+const QStringList TiposItem = {
+    QStringLiteral("00 - Mercadoria para Revenda"), QStringLiteral("01 - Matéria-Prima"), QStringLiteral("02 - Embalagem"),
+    QStringLiteral("03 - Produto em Processo"), QStringLiteral("04 - Produto Acabado"), QStringLiteral("05 - Subproduto"),
+    QStringLiteral("06 - Produto Intermediário"), QStringLiteral("07 - Material de Uso e Consumo"), QStringLiteral("08 - Ativo Imobilizado"),
+    QStringLiteral("09 - Serviços"), QStringLiteral("10 - Outros insumos"), QStringLiteral("99 - Outras")};
+
+QButtonGroup* radios(QWidget* pai, QLayout* destino, const char* nome, const QString& titulo, const QStringList& textos)
+{
+    auto* g = new QGroupBox(titulo, pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    auto* l = new QVBoxLayout(g);
+    auto* grupo = new QButtonGroup(g);
+    for (int i = 0; i < textos.size(); ++i) {
+        auto* b = new QRadioButton(textos[i], g);
+        b->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(nome)).arg(i));
+        grupo->addButton(b, i);
+        l->addWidget(b);
+    }
+    grupo->button(0)->setChecked(true);
+    destino->addWidget(g);
+    return grupo;
+}
+
+QLineEdit* valor(QWidget* pai, const char* nome)
+{
+    auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    AplicaFiltro(e, Filtro::SoNumero);
+    return e;
+}
+
+double numero(const QLineEdit* e) { return zv::leNumeroTexto(e->text()).value_or(0); }
+QString texto(double v) { return zv::formataNumero(v, 2); }
+
+TfrmConsInventario::Dialogos dialogosPadrao(TfrmConsInventario::Dialogos d)
+{
+    if (!d.pedeEmpresa)
+        d.pedeEmpresa = [](QWidget* pai) {
+            return zv::pedeTextoNaTela(pai, QStringLiteral("Codigo da empresa (ligar para a contabilidade)"),
+                                       QStringLiteral("Entre com o código da empresa no sistema Domínio:"));
+        };
+    if (!d.arquivoTexto)
+        d.arquivoTexto = [](QWidget* pai) {
+            QString f = QFileDialog::getSaveFileName(pai, QString(), QString(), QStringLiteral("Arquivo texto (*.txt)"));
+            if (!f.isEmpty() && !f.contains(QLatin1Char('.')))
+                f += QStringLiteral(".txt");
+            return f;
+        };
+    if (!d.arquivoPlanilha)
+        d.arquivoPlanilha = [] { return QDir::temp().filePath(QStringLiteral("Inventario.xlsx")); };
+    return d;
+}
+
+} // namespace
+
+TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
+    : TTelaMdi(parent)
+    , m_dialogos(dialogosPadrao(std::move(dialogos)))
+{
+    setObjectName(QStringLiteral("frmConsInventario"));
+    setWindowTitle(QStringLiteral("Consulta de Inventario"));
+    auto* raiz = new QVBoxLayout(this);
+    PgPaginas = new QTabWidget(this);
+    PgPaginas->setObjectName(QStringLiteral("PgPaginas"));
+
+    // Page "Consulta".
+    auto* p1 = new QWidget(PgPaginas);
+    p1->setObjectName(QStringLiteral("TsConsulta"));
+    auto* l1 = new QVBoxLayout(p1);
+    auto* filtros = new QGridLayout;
+    cbxAno = new QComboBox(p1);
+    cbxAno->setObjectName(QStringLiteral("cbxAno"));
+    EdtPesquisa = new QLineEdit(p1);
+    EdtPesquisa->setObjectName(QStringLiteral("EdtPesquisa"));
+    ckbZero = new QCheckBox(QStringLiteral("Não imprimir os produtos com quantidade igual a zero"), p1);
+    ckbZero->setObjectName(QStringLiteral("ckbZero"));
+    ckbZero->setChecked(true);
+    cbxTipoItem = new QComboBox(p1);
+    cbxTipoItem->setObjectName(QStringLiteral("cbxTipoItem"));
+    cbxTipoItem->addItems(TiposItem);
+    cbxTipoItem->addItem(QStringLiteral("(Todos)"));
+    cbxTipoItem->setCurrentIndex(cbxTipoItem->count() - 1);
+    cbxFabricante = new QComboBox(p1);
+    cbxFabricante->setObjectName(QStringLiteral("cbxFabricante"));
+    cbxFabricante->setMinimumWidth(220);
+    filtros->addWidget(RotuloTela(QStringLiteral("Ano :"), p1), 0, 0);
+    filtros->addWidget(cbxAno, 0, 1);
+    filtros->addWidget(RotuloTela(QStringLiteral("Pesquisa:"), p1), 0, 2);
+    filtros->addWidget(EdtPesquisa, 0, 3);
+    filtros->addWidget(RotuloTela(QStringLiteral("Tipo do Item"), p1), 1, 0);
+    filtros->addWidget(cbxTipoItem, 1, 1);
+    filtros->addWidget(RotuloTela(QStringLiteral("Fabricante"), p1), 1, 2);
+    filtros->addWidget(cbxFabricante, 1, 3);
+    filtros->addWidget(ckbZero, 2, 0, 1, 4);
+    auto* opcoes = new QHBoxLayout;
+    opcoes->addLayout(filtros);
+    rgPesquisa = radios(p1, opcoes, "rgPesquisa", QStringLiteral("Perquisar por"), {QStringLiteral("Código "), QStringLiteral("Descrição")});
+    rgImprimir = radios(p1, opcoes, "rgImprimir", QStringLiteral("Imprimir no relatório "),
+                        {QStringLiteral("Preço da Última Compra"), QStringLiteral("Custo Médio"), QStringLiteral("Custo Final Varejo"),
+                         QStringLiteral("Custo Final Atacado")});
+    rgOrdem = radios(p1, opcoes, "rgOrdem", QStringLiteral("Ordenar por"), {QStringLiteral("Código "), QStringLiteral("Descrição"), QStringLiteral("Total")});
+    l1->addLayout(opcoes);
+    auto* impressao = new QHBoxLayout;
+    EdtTitulo = new QLineEdit(p1);
+    EdtTitulo->setObjectName(QStringLiteral("EdtTitulo"));
+    EdtTitulo->setMinimumWidth(200);
+    ckbQuatroCasas = new QCheckBox(QStringLiteral("Imprimir o preço dos produtos com quatro casas decimais"), p1);
+    ckbQuatroCasas->setObjectName(QStringLiteral("ckbQuatroCasas"));
+    ckbCabecalhoExcel = new QCheckBox(QStringLiteral("Exibir o cabeçalho à cada nova página no Excel"), p1);
+    ckbCabecalhoExcel->setObjectName(QStringLiteral("ckbCabecalhoExcel"));
+    ckbImpostos = new QCheckBox(QStringLiteral("Exibir informações do IPI e ICMS de compra"), p1);
+    ckbImpostos->setObjectName(QStringLiteral("ckbImpostos"));
+    impressao->addWidget(RotuloTela(QStringLiteral("Título"), p1));
+    impressao->addWidget(EdtTitulo);
+    impressao->addWidget(ckbQuatroCasas);
+    impressao->addWidget(ckbCabecalhoExcel);
+    impressao->addWidget(ckbImpostos);
+    l1->addLayout(impressao);
+    auto* atencao = RotuloTela(QStringLiteral("ATENÇÃO: Não esqueça de zerar os produtos que não fazem parte do inventario antes de imprimir"), p1, true);
+    l1->addWidget(atencao);
+    DbgInventario = GradeLista(p1, "DbgInventario", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Quantidade"),
+                                                     QStringLiteral("Preço Compra"), QStringLiteral("Preço Venda"), QStringLiteral("Flag")});
+    DbgInventario->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DbgInventario->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l1->addWidget(DbgInventario, 1);
+    PgPaginas->addTab(p1, QStringLiteral("Consulta"));
+
+    // Page "Dados".
+    auto* p2 = new QWidget(PgPaginas);
+    p2->setObjectName(QStringLiteral("TsDados"));
+    auto* l2 = new QVBoxLayout(p2);
+    auto* g2 = new QGridLayout;
+    EdtCodigo = new QLineEdit(p2);
+    EdtCodigo->setObjectName(QStringLiteral("EdtCodigo"));
+    EdtCodigo->setToolTip(QStringLiteral("Entre com o código interno, código de barras ou a referência do produto"));
+    EdtNome = new QLineEdit(p2);
+    EdtNome->setObjectName(QStringLiteral("EdtNome"));
+    EdtNome->setReadOnly(true);
+    EdtQuantidade = valor(p2, "EdtQuantidade");
+    EdtCompra = valor(p2, "EdtCompra");
+    EdtVenda = valor(p2, "EdtVenda");
+    EdtCustoMedio = valor(p2, "EdtCustoMedio");
+    const std::pair<const char*, QLineEdit*> campos[] = {{"Código", EdtCodigo},      {"Descrição", EdtNome},   {"Quantidade", EdtQuantidade},
+                                                         {"V.Compra", EdtCompra},    {"V.Venda", EdtVenda}, {"Custo Medio", EdtCustoMedio}};
+    int c = 0;
+    for (const auto& [rotulo, e] : campos) {
+        g2->addWidget(RotuloTela(QString::fromUtf8(rotulo), p2), 0, c);
+        g2->addWidget(e, 1, c++);
+    }
+    l2->addLayout(g2);
+    SgEntrada = GradeLista(p2, "SgEntrada", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Preço Compra"),
+                                             QStringLiteral("Preço Venda"), QStringLiteral("Quant."), QStringLiteral("Custo Médio"),
+                                             QStringLiteral("Alt."), QStringLiteral("IPI (%)"), QStringLiteral("Frete")});
+    l2->addWidget(SgEntrada, 1);
+    PgPaginas->addTab(p2, QStringLiteral("Dados"));
+    raiz->addWidget(PgPaginas, 1);
+
+    BtnSalvar = BotaoTela(this, "BtnSalvar", QStringLiteral("&Salvar"));
+    BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
+    BtnExportarExcel = BotaoTela(this, "BtnExportarExcel", QStringLiteral("&Exportar Excel"));
+    BtnCancelar = BotaoTela(this, "BtnCancelar", QStringLiteral("&Cancelar"));
+    BtnAlterar = BotaoTela(this, "BtnAlterar", QStringLiteral("&Alterar"));
+    BtnExportarTXT = BotaoTela(this, "BtnExportarTXT", QStringLiteral("&Exportar TXT"));
+    BtnExportarTXT->setToolTip(QStringLiteral("Exportar Inventário txt layout software Domínio"));
+    BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
+    raiz->addLayout(LinhaBotoes({BtnSalvar, BtnImprimir, BtnExportarExcel, BtnCancelar, BtnAlterar, BtnExportarTXT, BtnSair}));
+
+    auto recarrega = zv::guardado(this, [this] { CarregaGrade(); });
+    connect(cbxAno, &QComboBox::activated, this, recarrega);
+    connect(EdtPesquisa, &QLineEdit::textEdited, this, recarrega);
+    connect(ckbZero, &QCheckBox::clicked, this, recarrega);
+    connect(cbxTipoItem, &QComboBox::activated, this, recarrega);
+    connect(cbxFabricante, &QComboBox::activated, this, recarrega);
+    connect(PgPaginas, &QTabWidget::currentChanged, this, zv::guardado(this, [this](int i) {
+                BtnAlterar->setEnabled(i == 1 && !BtnSalvar->isEnabled());
+                BtnImprimir->setEnabled(i == 0);
+                BtnExportarExcel->setEnabled(i == 0);
+                if (i == 0) {
+                    BtnSalvar->setEnabled(false);
+                    CarregaGrade();
+                }
+            }));
+    connect(DbgInventario, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this](int linha, int) {
+                if (linha < 0 || linha >= linhas.size())
+                    return;
+                PgPaginas->setCurrentIndex(1);
+                EdtCodigo->setText(QString::number(linhas[linha].cdProduto));
+                EdtCodigoExit();
+            }));
+    connect(SgEntrada, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this](int linha, int) {
+                if (linha < 0 || linha >= entradas.size())
+                    return;
+                if (zv::mensagens().pergunta(QStringLiteral("Deseja excluir esta linha?"))) {
+                    entradas.removeAt(linha);
+                    m_nomes.removeAt(linha);
+                    mostraEntradas();
+                }
+            }));
+    connect(EdtCodigo, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t.endsWith(QLatin1Char('*'))) {
+            EdtCodigo->setText(t.chopped(1));
+            zv::cadprodutos::AbreConsultaProduto(this, this, 16);
+        }
+    });
+    zv::aoSairDoCampo(EdtCodigo, [this] { zv::protege(this, [this] { EdtCodigoExit(); }); });
+    for (QLineEdit* e : {EdtQuantidade, EdtCompra, EdtVenda})
+        zv::aoSairDoCampo(e, [e] { e->setText(texto(zv::leNumeroTexto(e->text()).value_or(0))); });
+    zv::aoSairDoCampo(EdtCustoMedio, [this] { zv::protege(this, [this] { EdtCustoMedioExit(); }); });
+    connect(BtnAlterar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAlterarClick(); }));
+    connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnSalvarClick(); }));
+    connect(BtnCancelar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnCancelarClick(); }));
+    connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnImprimirClick(); }));
+    connect(BtnExportarExcel, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExportarExcelClick(); }));
+    connect(BtnExportarTXT, &QPushButton::clicked, this, zv::guardado(this, [this] { ExportarTXT(); }));
+    connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    setAttribute(Qt::WA_DeleteOnClose);
+    cria();
+}
+
+void TfrmConsInventario::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    for (int ano : mesesInventario(db()))
+        cbxAno->addItem(textoMesInventario(ano), ano);
+    for (const TCodigoNome& f : TNEGLojaConsultas::getFabricantes(true)) {
+        cbxFabricante->addItem(f.nome + QStringLiteral(" | ") + QString::number(f.codigo), f.codigo);
+    }
+    cbxFabricante->addItem(QStringLiteral("(TODOS)"));
+    cbxFabricante->setCurrentIndex(cbxFabricante->count() - 1);
+    BtnSalvar->setEnabled(false);
+    BtnCancelar->setEnabled(false);
+    BtnAlterar->setEnabled(false);
+    habilitaEntrada(false);
+    CarregaGrade();
+}
+
+int TfrmConsInventario::anoSelecionado() const { return cbxAno->currentData().toInt(); }
+
+FiltroInventario TfrmConsInventario::filtro() const
+{
+    FiltroInventario f;
+    f.ano = anoSelecionado();
+    f.busca = EdtPesquisa->text();
+    f.porCodigo = rgPesquisa->checkedId() == 0;
+    f.semZero = ckbZero->isChecked();
+    if (cbxFabricante->currentData().isValid())
+        f.fabricante = cbxFabricante->currentData().toInt();
+    if (cbxTipoItem->currentIndex() < TiposItem.size())
+        f.tipoItem = cbxTipoItem->currentText().left(2);
+    return f;
+}
+
+void TfrmConsInventario::CarregaGrade()
+{
+    linhas = linhasInventario(db(), filtro());
+    LimpaGrid(DbgInventario);
+    DefineLinhasGrid(DbgInventario, int(linhas.size()) + 1);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const LinhaInventario& l = linhas[i];
+        const QString v[] = {QString::number(l.cdProduto), l.nmProduto, texto(l.nrQtdContab), texto(l.vlCompra), texto(l.vlPreco), l.dsAlteracao};
+        for (int c = 0; c < 6; ++c) {
+            DefineCelulaGrid(DbgInventario, c, i + 1, v[c]);
+            if (l.dsAlteracao == QLatin1String("S"))
+                if (QTableWidgetItem* it = DbgInventario->item(i, c)) { // data row i + 1
+                    it->setBackground(Qt::red);
+                    it->setForeground(palette().color(QPalette::Window));
+                }
+        }
+    }
+}
+
+void TfrmConsInventario::habilitaEntrada(bool sim)
+{
+    for (QLineEdit* e : {EdtCodigo, EdtQuantidade, EdtCompra, EdtVenda, EdtCustoMedio})
+        e->setEnabled(sim);
+}
+
+void TfrmConsInventario::BtnAlterarClick()
+{
+    habilitaEntrada(true);
+    BtnSalvar->setEnabled(true);
+    BtnCancelar->setEnabled(true);
+    BtnAlterar->setEnabled(false);
+    EdtCodigo->setFocus();
+}
+
+void TfrmConsInventario::recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto)
+{
+    EdtCodigo->setText(QString::number(produto.codigo));
+    EdtCodigoExit();
+}
+
+void TfrmConsInventario::EdtCodigoExit()
+{
+    const QString t = EdtCodigo->text().trimmed();
+    if (t.isEmpty())
+        return;
+    std::optional<LinhaInventario> l = procuraNoInventario(db(), anoSelecionado(), t);
+    if (!l) {
+        if (!zv::mensagens().pergunta(QStringLiteral("Produto não encontrado neste inventário, deseja incluí-lo?"), QStringLiteral("Confirmação")))
+            return;
+        bool ok = false;
+        const int codigo = t.toInt(&ok);
+        if (ok)
+            l = produtoParaInventario(db(), codigo);
+        if (!l) {
+            zv::mensagens().avisa(QStringLiteral("Produto não encontrado!"));
+            EdtCodigo->setFocus();
+            EdtCodigo->selectAll();
+            return;
+        }
+    }
+    EdtCodigo->setText(QString::number(l->cdProduto));
+    EdtNome->setText(l->nmProduto);
+    EdtQuantidade->setText(zv::formataNumero(l->nrQtdContab, 3));
+    EdtCompra->setText(texto(l->vlCompra));
+    EdtVenda->setText(texto(l->vlPreco));
+    EdtCustoMedio->setText(texto(l->vlCustoMedio));
+}
+
+void TfrmConsInventario::EdtCustoMedioExit()
+{
+    const std::optional<double> custo = zv::leNumeroTexto(EdtCustoMedio->text());
+    if (!custo)
+        throw zv::Erro(QStringLiteral("'%1' não é um valor válido.").arg(EdtCustoMedio->text()));
+    if (EdtCodigo->text().trimmed().isEmpty() || EdtNome->text().isEmpty()) {
+        EdtCodigo->setFocus();
+        return;
+    }
+    TItemInventarioManual i;
+    i.cdProduto = EdtCodigo->text().toInt();
+    i.vlCompra = numero(EdtCompra);
+    i.vlPreco = numero(EdtVenda);
+    i.nrQtdContab = numero(EdtQuantidade);
+    i.vlCustoMedio = *custo;
+    entradas << i;
+    m_nomes.append(EdtNome->text());
+    mostraEntradas();
+    for (QLineEdit* e : {EdtQuantidade, EdtCompra, EdtVenda, EdtCustoMedio})
+        e->setText(QStringLiteral("0,00"));
+    EdtCodigo->clear();
+    EdtNome->clear();
+    EdtCodigo->setFocus();
+}
+
+void TfrmConsInventario::mostraEntradas()
+{
+    LimpaGrid(SgEntrada);
+    DefineLinhasGrid(SgEntrada, int(entradas.size()) + 2);
+    for (int r = 0; r < entradas.size(); ++r) {
+        const TItemInventarioManual& i = entradas[r];
+        const QString v[] = {QString::number(i.cdProduto), m_nomes.value(r), texto(i.vlCompra), texto(i.vlPreco),
+                             texto(i.nrQtdContab), texto(i.vlCustoMedio), i.dsAlteracao};
+        for (int c = 0; c < 7; ++c)
+            DefineCelulaGrid(SgEntrada, c, r + 1, v[c]);
+    }
+}
+
+void TfrmConsInventario::BtnSalvarClick()
+{
+    if (entradas.isEmpty()) {
+        zv::mensagens().informa(QStringLiteral("Não existem dados a serem salvos!"));
+        return;
+    }
+    try {
+        GravaItensInventario(db(), anoSelecionado(), entradas, EstadoLogin().codigoUsuario());
+    } catch (const zv::Erro&) {
+        zv::mensagens().erro(QStringLiteral("O inventario não pode ser alterado!"));
+        return;
+    }
+    habilitaEntrada(false);
+    BtnSalvar->setEnabled(false);
+    entradas.clear();
+    m_nomes.clear();
+    mostraEntradas();
+    zv::mensagens().informa(QStringLiteral("Inventario alterado com sucesso!"));
+}
+
+void TfrmConsInventario::BtnCancelarClick()
+{
+    entradas.clear();
+    m_nomes.clear();
+    mostraEntradas();
+    habilitaEntrada(false);
+    BtnSalvar->setEnabled(false);
+    BtnCancelar->setEnabled(false);
+    BtnAlterar->setEnabled(true);
+    CarregaGrade();
+}
+
+std::optional<QList<LinhaImpressaoInventario>> TfrmConsInventario::linhasImpressao(int casas)
+{
+    const auto base = BaseCusto(rgImprimir->checkedId());
+    const bool agrega = base == BaseCusto::UltimaCompra
+        && zv::mensagens().pergunta(QStringLiteral("Agregar IPI, Frete e ICMS Substituto ao custo do produto?"));
+    return linhasImpressaoInventario(db(), filtro(), base, agrega, casas, OrdemInventario(rgOrdem->checkedId()),
+                                     EstadoLogin().Configuracao(QStringLiteral("tpEmpresa")).toString() == QLatin1String("R"));
+}
+
+void TfrmConsInventario::BtnImprimirClick()
+{
+    BtnImprimir->setEnabled(false);
+    const int casas = ckbQuatroCasas->isChecked() ? 4 : 2;
+    const QList<LinhaImpressaoInventario> l = *linhasImpressao(casas);
+    using namespace zv::rel;
+    Dados dados({QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("dsReferencia"), QStringLiteral("dsUnidade"),
+                 QStringLiteral("NCM"), QStringLiteral("nrQtdContab"), QStringLiteral("custo"), QStringLiteral("total"),
+                 QStringLiteral("nrICMS"), QStringLiteral("nrIPI")});
+    for (const LinhaImpressaoInventario& r : l)
+        dados.acrescenta({r.cdProduto, r.nmProduto, r.dsReferencia, r.dsUnidade, r.NCM, r.nrQtdContab, r.custo ? QVariant(*r.custo) : QVariant(),
+                          r.total(), r.nrICMS, r.nrIPI});
+    TFrmMdRel rel(this);
+    rel.QRMdRel.definePapel(Papel::A4);
+    const auto [mes, ano] = mesAnoInventario(anoSelecionado());
+    const QDate ultimo = QDate(ano, mes, 1).addMonths(1).addDays(-1);
+    rel.QRLblTitulo->texto = EdtTitulo->text().trimmed().isEmpty() ? QStringLiteral("Inventário")
+                                                                   : QStringLiteral("Inventário - ") + EdtTitulo->text().trimmed();
+    rel.QRMdRel.defineDados(dados);
+    Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
+    cab.texto(0, 0, 120, 5, ultimo.toString(QStringLiteral("dd/MM/yyyy"))).chamado(QStringLiteral("QRLblData"));
+    Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
+    const QString mascara = casas == 4 ? QStringLiteral("0.0000") : QStringLiteral("0.00");
+    const bool impostos = ckbImpostos->isChecked();
+    struct Coluna { const char* titulo; const char* campo; double x, largura; QString mascara; };
+    QList<Coluna> colunas = {{"Cód", "cdProduto", 0, 12, {}},          {"Descrição", "nmProduto", 13, 60, {}},
+                             {"Referência", "dsReferencia", 74, 20, {}}, {"Unid", "dsUnidade", 95, 9, {}},
+                             {"NCM", "NCM", 105, 17, {}},                {"Quantd", "nrQtdContab", 123, 18, QStringLiteral("#,##0.00")},
+                             {"Valor", "custo", 142, 16, mascara},      {"Total", "total", 159, 20, casas == 4 ? mascara : QStringLiteral("#,##0.00")}};
+    if (impostos)
+        colunas += {{"ICMS", "nrICMS", 180, 10, QStringLiteral("0.00")}, {"IPI", "nrIPI", 191, 10, QStringLiteral("0.00")}};
+    for (const Coluna& c : colunas) {
+        Elemento& t = cab.texto(c.x, 6, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
+        Elemento& v = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
+        if (!c.mascara.isEmpty()) {
+            t.aDireita();
+            v.comMascara(c.mascara).aDireita();
+        }
+    }
+    Banda& resumo = rel.QRMdRel.banda(TipoBanda::Resumo, 8);
+    resumo.texto(0, 2, 22, 5, QStringLiteral("Listados --->")).negrito();
+    resumo.total(23, 2, 30, 5, Agregado::Contagem, QString()).comMascara(QStringLiteral("#,##0.## ítens"));
+    resumo.total(123, 2, 18, 5, Agregado::Soma, QStringLiteral("nrQtdContab")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    resumo.total(159, 2, 20, 5, Agregado::Soma, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    rel.Preview();
+    BtnImprimir->setEnabled(true);
+}
+
+void TfrmConsInventario::BtnExportarExcelClick()
+{
+    const int casas = ckbQuatroCasas->isChecked() ? 4 : 2;
+    const QList<LinhaImpressaoInventario> l = *linhasImpressao(casas);
+    const auto& e = EstadoLogin();
+    EmpresaPlanilha empresa{e.Configuracao(QStringLiteral("dsRazaoSocial")).toString(), e.Configuracao(QStringLiteral("dsCGC")).toString(),
+                            e.Configuracao(QStringLiteral("dsInscricao")).toString(), e.Configuracao(QStringLiteral("dsEndereco")).toString(),
+                            e.Configuracao(QStringLiteral("dsNumero")).toString()};
+    const QString arquivo = m_dialogos.arquivoPlanilha();
+    planilhaInventario(arquivo, empresa, anoSelecionado(), l, BaseCusto(rgImprimir->checkedId()), ckbCabecalhoExcel->isChecked());
+    TNEGLoja::AbrirPlanilha(arquivo);
+}
+
+void TfrmConsInventario::ExportarTXT()
+{
+    if (linhas.isEmpty()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Não existem produtos selecionados para geração do arquivo"),
+                               QStringLiteral("Atenção"));
+        return;
+    }
+    const QString empresa = m_dialogos.pedeEmpresa(this).value_or(QString());
+    const auto [mes, ano] = mesAnoInventario(anoSelecionado());
+    QList<LinhaInventarioDominio> l;
+    for (const LinhaInventario& r : linhas)
+        l.append({r.cdProduto, r.nrQtdContab, r.vlCompra, r.vlPreco});
+    QByteArray arquivo;
+    try {
+        arquivo = arquivoInventarioDominio(l, empresa, dataSaldoInventario(mes, ano));
+    } catch (const zv::Erro& e) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, e.mensagem(), QStringLiteral("Atenção"));
+        return;
+    }
+    const QString nome = m_dialogos.arquivoTexto(this);
+    if (nome.isEmpty())
+        return;
+    QFile f(nome);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(arquivo) != arquivo.size())
+        throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(nome, f.errorString()));
+}

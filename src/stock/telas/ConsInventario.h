@@ -1,0 +1,88 @@
+#pragma once
+#include "domain/loja/Inventario.h"
+#include "frame/forms/TelaMdi.h"
+#include "products/consulta/ConsultaProduto.h"
+#include "stock/inventario/ConsultaInventario.h"
+
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+// "Consulta de Inventario": browses one inventory month, corrects or adds its rows, prints it on a
+// cost basis, exports it to a spreadsheet and as the accounting software's text file.
+class TfrmConsInventario : public TTelaMdi, public zv::cadprodutos::ChamadorConsultaProduto {
+    Q_OBJECT
+public:
+    // What the screen asks outside itself (tests replace them): the company code for the text
+    // file, the file's name, the workbook's name.
+    struct Dialogos {
+        std::function<std::optional<QString>(QWidget*)> pedeEmpresa;
+        std::function<QString(QWidget*)> arquivoTexto;
+        std::function<QString()> arquivoPlanilha;
+    };
+    explicit TfrmConsInventario(QWidget* parent = nullptr, Dialogos dialogos = {});
+
+    void CarregaGrade();
+    void EdtCodigoExit();
+    void EdtCustoMedioExit();
+    void BtnAlterarClick();
+    void BtnSalvarClick();
+    void BtnCancelarClick();
+    void BtnImprimirClick();
+    void BtnExportarExcelClick();
+    void ExportarTXT();
+    zv::estoque::FiltroInventario filtro() const;
+    int anoSelecionado() const;
+
+    void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
+
+    QComboBox* cbxAno;
+    QLineEdit* EdtPesquisa;
+    QButtonGroup* rgPesquisa;
+    QCheckBox* ckbZero;
+    QComboBox* cbxTipoItem;
+    QComboBox* cbxFabricante;
+    QButtonGroup* rgImprimir;
+    QButtonGroup* rgOrdem;
+    QLineEdit* EdtTitulo;
+    QCheckBox* ckbQuatroCasas;
+    QCheckBox* ckbCabecalhoExcel;
+    QCheckBox* ckbImpostos;
+    QTabWidget* PgPaginas;
+    QTableWidget* DbgInventario;
+    QLineEdit* EdtCodigo;
+    QLineEdit* EdtNome;
+    QLineEdit* EdtQuantidade;
+    QLineEdit* EdtCompra;
+    QLineEdit* EdtVenda;
+    QLineEdit* EdtCustoMedio;
+    QTableWidget* SgEntrada;
+    QPushButton* BtnSalvar;
+    QPushButton* BtnImprimir;
+    QPushButton* BtnExportarExcel;
+    QPushButton* BtnCancelar;
+    QPushButton* BtnAlterar;
+    QPushButton* BtnExportarTXT;
+    QPushButton* BtnSair;
+
+    QList<zv::estoque::LinhaInventario> linhas;
+    QList<TItemInventarioManual> entradas;
+
+protected:
+    void FormCreate() override;
+
+private:
+    void habilitaEntrada(bool sim);
+    void mostraEntradas();
+    std::optional<QList<zv::estoque::LinhaImpressaoInventario>> linhasImpressao(int casas);
+    Dialogos m_dialogos;
+    QStringList m_nomes; // the names of the entry rows
+};

@@ -1,0 +1,70 @@
+#pragma once
+#include "frame/forms/MdRel.h"
+#include "frame/forms/TelaMdi.h"
+#include "stock/minmax/MinimoMaximo.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+// "Cálculo do estoque mínimo e máximo dos produtos": suggests minimum and maximum stock from the
+// sales of a recent period (zv::estoque::montaListaMinMax), saves the suggestions of the visible
+// list into the products and shows and prints the stock position of the products sold.
+class TFrmMinimoMaximo : public TTelaMdi {
+    Q_OBJECT
+public:
+    explicit TFrmMinimoMaximo(QWidget* parent = nullptr);
+
+    void rgCalcularClick();
+    void CbxNomeChange();
+    void LimpaGrades();
+    void BtnMontaListaClick();
+    void BtnSalvarClick();
+    void BtnImprimirClick();
+    void ConsultaPosicao();
+    zv::estoque::ParametrosMinMax parametros() const;
+
+    QGroupBox* rgCalcular;
+    QButtonGroup* calcular;
+    QComboBox* CbxNome;
+    QComboBox* CbxCodigo;
+    QGroupBox* rgParametros;
+    QButtonGroup* parametrosPeriodo;
+    QGroupBox* rgArredondar;
+    QButtonGroup* arredondar;
+    QCheckBox* ckbVendasPerdidas;
+    QCheckBox* ckbTransferencias;
+    QDateEdit* DtReferencia;
+    QLineEdit* EdtMinimo;
+    QLineEdit* EdtMaximo;
+    QTabWidget* PgPaginas;
+    QTableWidget* SgDados;
+    QTableWidget* SgDados2;
+    QTableWidget* DbgConsulta;
+    QList<QCheckBox*> estados; // the six boxes of the position page
+    QPushButton* BtnMontaLista;
+    QPushButton* BtnSalvar;
+    QPushButton* BtnImprimir;
+    QPushButton* BtnSair;
+
+    QList<zv::estoque::LinhaPosicao> posicao;
+
+protected:
+    void FormCreate() override;
+
+private:
+    void pintaPosicao();
+};
+
+// "Posição de estoque no pedido de compra": the position rows chosen for printing.
+class TFrmRel_PosicaoEstoque : public TFrmMdRel {
+    Q_OBJECT
+public:
+    TFrmRel_PosicaoEstoque(QWidget* parent, const QList<zv::estoque::LinhaPosicao>& linhas, const QString& filtro);
+};

@@ -1,0 +1,296 @@
+#include "stock/producao/Industrializacao.h"
+#include "stock/producao/Montagem.h"
+#include "TesteEstoque.h"
+
+#include "platform/core/Erro.h"
+#include "platform/db/Conexao.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <atomic>
+
+using namespace zv::estoque;
+
+namespace {
+
+class Montagens : public zv::teste::TesteEstoque {
+protected:
+    // The product 1 made of A (proportional, 2 per unit, cost 1,50) and B (fixed, 1, cost 4,00).
+    void SetUp() override
+    {
+        TesteEstoque::SetUp();
+        produto(1, QStringLiteral("RACAO"), 0, QStringLiteral("04"), 3, 0, 1);
+        produto(2, QStringLiteral("A MILHO"), 100, QStringLiteral("01"), 1.5);
+        produto(3, QStringLiteral("B SAL"), 10, QStringLiteral("01"), 4.0);
+        sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 2, 2, 0), (1, 3, 1, 1)"));
+    }
+    Montagem montagem(double qtd)
+    {
+        Montagem m;
+        m.cdProduto = 1;
+        m.qtdProducao = qtd;
+        m.data = QDate(2026, 3, 16);
+        m.cdPessoa = 7;
+        m.cdUsuario = 7;
+        m.itens = carregaFormula(db(), 1);
+        return m;
+    }
+};
+
+// The worked example: 10 made from the formula; the launch carries the batch cost once (70,00, not
+// 700,00), three items, one cost-history row, and the stock of the three products moves.
+TEST_F(Montagens, ExemploGravaLancamentoEstoqueECusto)
+{
+    const Montagem m = montagem(10);
+    const CustosMontagem c = calculaCustos(m.itens, 10, 0);
+    EXPECT_EQ(c.custoDaReceita, zv::Currency::deInteiro(70));
+    EXPECT_EQ(c.custoRealUnitario, zv::Currency::deInteiro(7));
+    EXPECT_DOUBLE_EQ(c.somaQtdIngredientes, 21);
+    EXPECT_EQ(c.rendimento.formata(4, false), QStringLiteral("-52,3810"));
+    EXPECT_EQ(proximaMontagem(db()), QStringLiteral("000001"));
+
+    EXPECT_EQ(gravaMontagem(db(), m), QStringLiteral("000001"));
+    EXPECT_DOUBLE_EQ(estoque(1), 10);
+    EXPECT_DOUBLE_EQ(contabil(1), 10);
+    EXPECT_DOUBLE_EQ(estoque(2), 80);
+    EXPECT_DOUBLE_EQ(estoque(3), 9);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 1")), 7.0);
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'V'")), 1);
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Lancto WHERE dsLancamento = '000001' AND dsStatus = 'V' AND cdPessoa = 7"))),
+              zv::Currency::deInteiro(70));
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = '000001' AND dsStatus = 'V'")), 3);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT nrQtd FROM IteLcto WHERE dsStatus = 'V' AND cdProduto = 2")), 20);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT nrQtd FROM IteLcto WHERE dsStatus = 'V' AND cdProduto = 3")), 1);
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM AlteracaoPreco WHERE cdProduto = 1")), 1);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlPrecoCompraAntigo FROM AlteracaoPreco WHERE cdProduto = 1")), 3.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlPrecoCompraNovo FROM AlteracaoPreco WHERE cdProduto = 1")), 7.0);
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT nrFabRacao FROM Sequencial")), 1);
+
+    // A second assembly takes the next number and updates the same cost-history row.
+    EXPECT_EQ(gravaMontagem(db(), montagem(1)), QStringLiteral("000002"));
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM AlteracaoPreco WHERE cdProduto = 1")), 1);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlPrecoCompraAntigo FROM AlteracaoPreco WHERE cdProduto = 1")), 7.0);
+}
+
+// A failure at the last item leaves nothing of the assembly: number, launch, items, stock, cost,
+// history and event log.
+TEST_F(Montagens, FalhaNoUltimoItemNaoDeixaNada)
+{
+    const Montagem m = montagem(10);
+    EXPECT_THROW(gravaMontagem(db(), m, [&](int n) {
+                     if (n == m.itens.size())
+                         throw zv::Erro(QStringLiteral("falha"));
+                 }),
+                 zv::Erro);
+    EXPECT_DOUBLE_EQ(estoque(1), 0);
+    EXPECT_DOUBLE_EQ(estoque(2), 100);
+    EXPECT_DOUBLE_EQ(estoque(3), 10);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 1")), 3.0);
+    for (const char* t : {"Lancto", "IteLcto", "AlteracaoPreco", "LogEventos"})
+        EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0) << t;
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT nrFabRacao FROM Sequencial")), 0);
+}
+
+TEST_F(Montagens, RecusasAntesDaTransacao)
+{
+    struct Caso {
+        double qtd;
+        bool semItens;
+        const char* mensagem;
+    };
+    const Caso casos[] = {{0, false, "Quantidade digitada inválida!"},
+                          {-1, false, "Quantidade digitada inválida!"},
+                          {5, true, "Este produto não possui itens!"}};
+    for (const Caso& c : casos) {
+        Montagem m = montagem(c.qtd);
+        if (c.semItens)
+            m.itens.clear();
+        try {
+            gravaMontagem(db(), m);
+            ADD_FAILURE() << c.mensagem;
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
+        }
+    }
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Lancto")), 0);
+}
+
+// Stock moves are kept to three decimals by the database; fixed items are consumed once.
+TEST_F(Montagens, ItemFixoEArredondamento)
+{
+    const Montagem m = montagem(0.3333);
+    gravaMontagem(db(), m);
+    EXPECT_DOUBLE_EQ(estoque(1), 0.333);
+    EXPECT_DOUBLE_EQ(estoque(2), 99.333); // 100 - 0.6666
+    EXPECT_DOUBLE_EQ(estoque(3), 9);
+}
+
+class Ordens : public zv::teste::TesteEstoque {
+protected:
+    void SetUp() override
+    {
+        TesteEstoque::SetUp();
+        produto(10, QStringLiteral("FARINHA"), 500, QStringLiteral("01"), 2.0);
+        produto(11, QStringLiteral("SACO"), 50, QStringLiteral("02"), 0.5);
+        produto(20, QStringLiteral("PAO"), 0, QStringLiteral("04"), 0, 5.0);
+    }
+    OrdemProducao ordem(std::optional<QDate> fim = std::nullopt)
+    {
+        OrdemProducao o;
+        o.dtInicio = QDate(2026, 3, 16);
+        o.dtFim = fim;
+        o.cdPessoa = 7;
+        o.cdUsuario = 7;
+        o.insumos = {{10, "FARINHA", "UN", 100, "MP", 2.0, 0}, {11, "SACO", "UN", 10, "EM", 0.5, 0}};
+        o.acabados = {{20, "PAO", "UN", 80, "PA", 0, 5.0}};
+        const double unit = custoUnitario(o.insumos, o.acabados);
+        for (ItemOrdem& a : o.acabados)
+            a.nrCustoUnit = unit;
+        return o;
+    }
+    int itens(int id) { return inteiro(QStringLiteral("SELECT COUNT(*) FROM ite_Industrializacao WHERE industrializacaoID = :ID"), {{"ID", id}}); }
+};
+
+TEST_F(Ordens, ExemploDeRendimentoECusto)
+{
+    const OrdemProducao o = ordem();
+    const ResultadoOrdem r = calculaRendimento(o.insumos, o.acabados);
+    EXPECT_EQ(r.rendimento, zv::Currency::deInteiro(80));
+    EXPECT_EQ(r.pRendimento, zv::Currency::deInteiro(80));
+    EXPECT_EQ(r.residuo, zv::Currency::deInteiro(20));
+    EXPECT_EQ(r.pResiduo, zv::Currency::deInteiro(20));
+    EXPECT_EQ(r.custoFabricacao, zv::Currency::deInteiro(205));
+    EXPECT_EQ(r.precoVendaPA, zv::Currency::deInteiro(400));
+    EXPECT_DOUBLE_EQ(custoUnitario(o.insumos, o.acabados), 2.5625);
+    const struct { const char* tipo; const char* kind; } tipos[] = {{"00", "MR"}, {"01", "MP"}, {"02", "EM"}, {"04", "PA"}, {"10", "OI"}, {"07", "07"}, {"xx", "MR"}};
+    for (const auto& t : tipos)
+        EXPECT_EQ(tipoDoItem(QLatin1String(t.tipo)), QLatin1String(t.kind)) << t.tipo;
+}
+
+// Saving open moves no stock; finalising moves it once; deleting a finalised order reverses it and
+// takes its rows along; deleting an open one moves nothing.
+TEST_F(Ordens, CicloDeVidaMoveEstoqueUmaVez)
+{
+    const int id = gravaOrdem(db(), ordem());
+    EXPECT_DOUBLE_EQ(estoque(10), 500);
+    EXPECT_EQ(itens(id), 3);
+
+    OrdemProducao fecha = ordem(QDate(2026, 3, 17));
+    fecha.id = id;
+    EXPECT_EQ(gravaOrdem(db(), fecha), id);
+    EXPECT_DOUBLE_EQ(estoque(10), 400);
+    EXPECT_DOUBLE_EQ(contabil(10), 400);
+    EXPECT_DOUBLE_EQ(estoque(11), 40);
+    EXPECT_DOUBLE_EQ(estoque(20), 80);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 20")), 2.5625);
+    const auto carregada = carregaOrdem(db(), id);
+    ASSERT_TRUE(carregada);
+    EXPECT_TRUE(carregada->finalizada());
+    EXPECT_EQ(carregada->insumos.size(), 2);
+    EXPECT_EQ(carregada->acabados.size(), 1);
+
+    // A finalised order is never changed again.
+    EXPECT_EQ(zv::teste::TesteEstoque::um(QStringLiteral("SELECT 1")).toInt(), 1);
+    try {
+        gravaOrdem(db(), fecha);
+        ADD_FAILURE() << "finalised twice";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Esta ordem de produção já foi finalizada e não pode ser alterada."));
+    }
+    EXPECT_DOUBLE_EQ(estoque(10), 400);
+
+    excluiOrdem(db(), id, 7);
+    EXPECT_DOUBLE_EQ(estoque(10), 500);
+    EXPECT_DOUBLE_EQ(estoque(11), 50);
+    EXPECT_DOUBLE_EQ(estoque(20), 0);
+    EXPECT_EQ(itens(id), 0);
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Industrializacao")), 0);
+
+    const int aberta = gravaOrdem(db(), ordem());
+    excluiOrdem(db(), aberta, 7);
+    EXPECT_DOUBLE_EQ(estoque(10), 500);
+    EXPECT_EQ(itens(aberta), 0);
+    EXPECT_FALSE(carregaOrdem(db(), aberta));
+}
+
+TEST_F(Ordens, RecusasDaGravacao)
+{
+    struct Caso {
+        std::function<void(OrdemProducao&)> muda;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {[](OrdemProducao& o) { o.id = 999; }, "Lançamento não encontrado."},
+        {[](OrdemProducao& o) { o.dtFim = QDate(2026, 3, 15); }, "Data de encerramento menor que data de início da Ordem de Produção."},
+        {[](OrdemProducao& o) { o.insumos[0].tipo = QStringLiteral("OI"); }, "Necessário acrescentar pelo menos uma matéria prima."},
+        {[](OrdemProducao& o) { o.acabados.clear(); }, "Necessário acrescentar pelo menos um produto acabado."},
+    };
+    for (const Caso& c : casos) {
+        OrdemProducao o = ordem();
+        c.muda(o);
+        try {
+            gravaOrdem(db(), o);
+            ADD_FAILURE() << c.mensagem;
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
+        }
+    }
+    // No orphan rows under a number that names no order.
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM ite_Industrializacao")), 0);
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Industrializacao")), 0);
+    try {
+        excluiOrdem(db(), 999, 7);
+        ADD_FAILURE();
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Lançamento não encontrado."));
+    }
+}
+
+// Two workstations finalise the same open order at once: the stock moves once and one of them is
+// refused. The first holds its transaction open until the second is seen waiting for the row.
+TEST_F(Ordens, DuasEstacoesFinalizamAMesmaOrdem)
+{
+    const int id = gravaOrdem(db(), ordem());
+    OrdemProducao fecha = ordem(QDate(2026, 3, 16));
+    fecha.id = id;
+
+    std::atomic<int> sucessos{0};
+    std::atomic<int> recusas{0};
+    QString outroErro;
+    QSemaphore largada;
+    auto estacao = [&](const QString& nome) {
+        return QThread::create([&, nome] {
+            {
+                const QSqlDatabase c = zv::db::abre(nome, zv::db::ParametrosConexao::deTexto(stringConexao()));
+                largada.acquire();
+                try {
+                    gravaOrdem(c, fecha);
+                    ++sucessos;
+                } catch (const zv::Erro& e) {
+                    if (e.mensagem() == QStringLiteral("Esta ordem de produção já foi finalizada e não pode ser alterada."))
+                        ++recusas;
+                    else
+                        outroErro = e.mensagem();
+                }
+            }
+            zv::db::fecha(nome);
+        });
+    };
+    QThread* a = estacao(QStringLiteral("estacaoA"));
+    QThread* b = estacao(QStringLiteral("estacaoB"));
+    a->start();
+    b->start();
+    largada.release(2);
+    a->wait();
+    b->wait();
+    delete a;
+    delete b;
+    EXPECT_TRUE(outroErro.isEmpty()) << outroErro.toStdString();
+    EXPECT_EQ(sucessos, 1);
+    EXPECT_EQ(recusas, 1);
+    EXPECT_DOUBLE_EQ(estoque(10), 400);
+    EXPECT_DOUBLE_EQ(estoque(20), 80);
+    EXPECT_EQ(itens(id), 3);
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+// The stock screens open from their menu items and work as a person uses them. The library's
+// screens are registered once per test program and stay registered.
+#include "stock/RegistroEstoque.h"
+#include "stock/telas/ConsInventario.h"
+#include "stock/telas/FrmRequisicao.h"
+#include "stock/telas/MinimoMaximo.h"
+#include "stock/telas/MoFabRacao.h"
+#include "stock/telas/MoIndustrializacao.h"
+#include "stock/telas/RelProducao.h"
+#include "stock/producao/Montagem.h"
+#include "stock/producao/Industrializacao.h"
+#include "PreviaRelatorio.h"
+#include "Tela.h"
+#include "TestePrincipal.h"
+
+#include "frame/forms/FuncoesGrade.h"
+#include "platform/db/Consulta.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include "frame/store/NEGLoja.h"
+#include "platform/text/Win1252.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+void registraEstoque()
+{
+    if (!TemTela(QStringLiteral("MiFabRacao")))
+        zv::estoque::registraTelas();
+}
+
+class TelasEstoque : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        registraEstoque();
+        p->show();
+    }
+    void sql(const QString& s, zv::db::Parametros p = {}) { zv::db::executa(db(), s, p); }
+    QVariant um(const QString& s, zv::db::Parametros p = {}) { return zv::db::escalar(db(), s, p); }
+    template <class T>
+    T* abre(const char* nomeItem, int tag, const char* modo)
+    {
+        permite(tag, QString::fromLatin1(modo));
+        QAction* a = item(QString::fromLatin1(nomeItem));
+        EXPECT_TRUE(a && a->isEnabled()) << nomeItem;
+        if (!a)
+            return nullptr;
+        a->trigger();
+        zv::teste::processa();
+        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(nomeItem)));
+        EXPECT_NE(t, nullptr) << nomeItem;
+        if (t)
+            zv::teste::foto(p, QStringLiteral("estoque-%1.png").arg(QLatin1String(nomeItem)));
+        return t;
+    }
+};
+
+TEST_F(TelasEstoque, AbremPeloMenu)
+{
+    const struct { const char* item; int tag; const char* modo; const char* tela; } itens[] = {
+        {"MiFabRacao", 82, "V", "FrmFabRacao"},
+        {"miIndustrializacao", 82, "V", "FrmIndustrializacao"},
+        {"MiMinimo", 57, "V", "FrmMinimoMaximo"},
+        {"mirequisicao", 520, "V", "FormRequisicao"},
+        {"MiRelFabRacao", 82, "I", "frmMontagem"},
+        {"MiInventario", 24, "V", "frmConsInventario"},
+        {"miRelIndustrializar", 82, "I", "frmRelIndustrializacao"},
+    };
+    for (const auto& i : itens) {
+        permite(i.tag, QString::fromLatin1(i.modo));
+        const QString nome = QString::fromLatin1(i.item);
+        ASSERT_TRUE(item(nome) && item(nome)->isEnabled()) << i.item;
+        item(nome)->trigger();
+        zv::teste::processa();
+        QWidget* t = TelaAberta(nome);
+        ASSERT_NE(t, nullptr) << i.item;
+        EXPECT_EQ(t->objectName(), QString::fromLatin1(i.tela));
+        EXPECT_FALSE(item(nome)->isEnabled());
+        zv::teste::foto(p, QStringLiteral("estoque-%1.png").arg(nome));
+        fecha(nome);
+        EXPECT_TRUE(item(nome)->isEnabled()) << i.item;
+    }
+}
+
+// The assembly as typed: code and Enter, the quantity, leaving the yield loads the formula, then
+// "Con&firmar" records it and the screen is cleared with the next number.
+TEST_F(TelasEstoque, FabricacaoPelaTela)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra) "
+                       "VALUES (1, 'RACAO', 1, 'S', 'KG', 0, 0, 0), (2, 'MILHO', 0, 'S', 'KG', 100, 100, 0), (3, 'SAL', 0, 'S', 'KG', 10, 10, 0)"));
+    sql(QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 1.5 WHERE cdProduto = 2"));
+    sql(QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 4 WHERE cdProduto = 3"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 2, 2, 0), (1, 3, 1, 1)"));
+    auto* t = abre<TFrmFabRacao>("MiFabRacao", 82, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000001"));
+    EXPECT_FALSE(t->BtnConfirmar->isEnabled());
+    t->EdtCdProduto->setText(QStringLiteral("1"));
+    t->EdtCdProdutoEnter();
+    EXPECT_EQ(t->CbxProducao->currentText(), QStringLiteral("RACAO"));
+    t->EdtQtdProducao->setText(QStringLiteral("10"));
+    t->EdtQtdProducaoExit();
+    t->edtQtdRendimentoExit();
+    EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("10,000"));
+    EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+    zv::teste::foto(t, QStringLiteral("estoque-fabricacao-formula.png"));
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 2")).toDouble(), 80);
+    EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000002"));
+    EXPECT_FALSE(t->BtnConfirmar->isEnabled());
+}
+
+// "&Salvar" writes the visible list's minimum and maximum, also while the position page is in
+// front (never the hidden worksheet's).
+TEST_F(TelasEstoque, SalvarMinimoMaximoGravaALista)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GERAL')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (50, 'CLIENTE')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, cdGrupo, nrQtdReal, nrIR, nrTR) VALUES (1, 'ARROZ', 'S', 1, 3, 0, 0)"));
+    const QDate dia(2026, 3, 13);
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 50, 'E', :D)"), {{"D", dia}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) VALUES ('1', 50, 'E', '1', 1, 12)"));
+    auto* t = abre<TFrmMinimoMaximo>("MiMinimo", 57, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->BtnImprimir->isEnabled());
+    zv::teste::clica(t->BtnMontaLista);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("A grade está montada até o final!!!")));
+    EXPECT_EQ(CelulaGrid(t->SgDados, 3, 1), QStringLiteral("4,00")); // 12 in three months
+    EXPECT_EQ(CelulaGrid(t->SgDados, 4, 1), QStringLiteral("5"));
+    EXPECT_EQ(CelulaGrid(t->SgDados, 5, 1), QStringLiteral("8"));
+    EXPECT_EQ(CelulaGrid(t->SgDados2, 4, 1), QStringLiteral("2")); // the worksheet's minimum differs
+    t->PgPaginas->setCurrentIndex(2);
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
+    EXPECT_EQ(LinhasGrid(t->DbgConsulta), 2);
+    zv::teste::foto(t, QStringLiteral("estoque-minimo-posicao.png"));
+    zv::teste::clica(t->BtnSalvar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração do mínimo e máximo no cadastro dos produtos Ok!")));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMinima FROM Produto WHERE cdProduto = 1")).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMaxima FROM Produto WHERE cdProduto = 1")).toDouble(), 8);
+
+    // The report of the position: every checked state, one line per product with its status.
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("estoque-posicao.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Posição de estoque no pedido de compra")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("ARROZ")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Estq > Máximo"))) << textos.join(QLatin1Char('|')).toStdString();
+}
+
+// The production reports list and print what the assembly and the orders recorded; an order
+// without input cost shows an empty profitability.
+TEST_F(TelasEstoque, RelatoriosDeProducao)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'RACOES')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra, cdGrupo, "
+                       "nrCustoAquisicao, dsTIPO_ITEM) VALUES (1, 'RACAO', 1, 'S', 'KG', 0, 0, 0, 1, 0, '04'), "
+                       "(2, 'MILHO', 0, 'S', 'KG', 100, 100, 0, 1, 1.5, '01')"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 2, 2, 0)"));
+    zv::estoque::Montagem m;
+    m.cdProduto = 1;
+    m.qtdProducao = 10;
+    m.data = QDate(2026, 3, 16);
+    m.itens = zv::estoque::carregaFormula(db(), 1);
+    zv::estoque::gravaMontagem(db(), m);
+    zv::estoque::OrdemProducao o;
+    o.dtInicio = QDate(2026, 3, 16);
+    o.insumos = {{2, "MILHO", "KG", 10, "MP", 0, 0}};
+    o.acabados = {{1, "RACAO", "KG", 8, "PA", 0, 5}};
+    zv::estoque::gravaOrdem(db(), o);
+
+    auto* f = abre<TfrmMontagem>("MiRelFabRacao", 82, "I");
+    ASSERT_NE(f, nullptr);
+    zv::teste::clica(f->BtnAtualiza);
+    EXPECT_EQ(CelulaGrid(f->grade, 0, 1), QStringLiteral("000001"));
+    EXPECT_EQ(CelulaGrid(f->grade, 5, 1), QStringLiteral("30,00"));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(f->BtnImprimir); }, QStringLiteral("estoque-fabricados.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("MILHO")));
+    f->dtInicial->setDate(QDate(2026, 3, 17));
+    zv::teste::clica(f->BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Período incorreto, as datas estão numa ordenação inválida. Corrija e tente novamente.")));
+
+    auto* r = abre<TfrmRelIndustrializacao>("miRelIndustrializar", 82, "I");
+    ASSERT_NE(r, nullptr);
+    zv::teste::clica(r->BtnAtualiza);
+    EXPECT_EQ(LinhasGrid(r->grade), 2);
+    EXPECT_EQ(CelulaGrid(r->grade, 5, 1), QString()); // no input cost: no profitability
+    paginas = zv::teste::previa([&] { zv::teste::clica(r->BtnImprimir); }, QStringLiteral("estoque-industrializados.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Produtos acabados")));
+}
+
+} // namespace
+
+namespace {
+
+// The inventory month on the screen: the grid keeps the quantities above zero and paints the rows
+// changed by hand; the text file is written for the grid's rows, or refused with the product and
+// field named and no file; the spreadsheet opens; typed rows are saved into the month.
+TEST_F(TelasEstoque, InventarioPelaTela)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo, nrQtdContab, vlCompra, vlPreco, vlCustoMedio) "
+                       "VALUES (1, 'CAFE', 'CAFE', '01', 'S', 1, 2, 3, 2), (2, 'ACUCAR', 'ACUCAR', '01', 'S', 0, 1, 1, 1), "
+                       "(3, 'SAL', 'SAL', '01', 'S', 5, 1, 2, 1)"));
+    sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (1, 'N'), (2, 'N'), (3, 'N')"));
+    sql(QStringLiteral("INSERT INTO Inventario (ANO, dsFlag) VALUES (22024, 'N')"));
+    sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                       "(22024, 1, 4, 2.5, 9.99, 2, 'N'), (22024, 2, 0, 1, 1, 1, 'N')"));
+    QTemporaryDir pasta;
+    QString empresa = QStringLiteral("123456789");
+    TfrmConsInventario::Dialogos d;
+    d.pedeEmpresa = [&](QWidget*) { return std::optional<QString>(empresa); };
+    d.arquivoTexto = [&](QWidget*) { return pasta.filePath(QStringLiteral("inv.txt")); };
+    d.arquivoPlanilha = [&] { return pasta.filePath(QStringLiteral("inv.xlsx")); };
+    QString aberta;
+    TNEGLoja::defineAbridorPlanilha([&](const QString& a) { aberta = a; });
+    TfrmConsInventario t(nullptr, d);
+    t.resize(1100, 700);
+    t.show();
+    EXPECT_EQ(t.cbxAno->currentText(), QStringLiteral("02/2024"));
+    ASSERT_EQ(t.linhas.size(), 1); // the zero quantity is left out
+    zv::teste::foto(&t, QStringLiteral("estoque-inventario.png"));
+
+    zv::teste::clica(t.BtnExportarTXT);
+    QFile f(pasta.filePath(QStringLiteral("inv.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ASSERT_EQ(bytes.size(), 802);
+    EXPECT_EQ(bytes.mid(15, 7), QByteArray("1234567"));
+    EXPECT_EQ(bytes.mid(274, 10), QByteArray("29/02/2024"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+
+    // A quantity too long for its piece: the message names the product and the field, no file.
+    QFile::remove(f.fileName());
+    sql(QStringLiteral("UPDATE Ite_Inventario SET nrqtdcontab = 1e9 WHERE cdproduto = 1"));
+    t.CarregaGrade();
+    zv::teste::clica(t.BtnExportarTXT);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("O valor do campo quantidadeInicial do produto 1 não cabe no arquivo do Domínio.")));
+    EXPECT_FALSE(QFile::exists(f.fileName()));
+
+    zv::teste::clica(t.BtnExportarExcel);
+    EXPECT_EQ(aberta, pasta.filePath(QStringLiteral("inv.xlsx")));
+    EXPECT_TRUE(QFile::exists(aberta));
+    TNEGLoja::defineAbridorPlanilha({});
+
+    // Typed rows: an existing product updated, one of the registry added.
+    mensagens().responde({true});
+    t.PgPaginas->setCurrentIndex(1);
+    zv::teste::clica(t.BtnAlterar);
+    for (const auto& [codigo, qtd] : {std::pair{"1", "7"}, std::pair{"3", "2"}}) {
+        t.EdtCodigo->setText(QString::fromLatin1(codigo));
+        t.EdtCodigoExit();
+        t.EdtQuantidade->setText(QString::fromLatin1(qtd));
+        t.EdtCustoMedioExit();
+    }
+    EXPECT_EQ(t.entradas.size(), 2);
+    zv::teste::clica(t.BtnSalvar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Inventario alterado com sucesso!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22024 AND cdproduto = 1")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22024 AND cdproduto = 3")).toDouble(), 2);
+    t.PgPaginas->setCurrentIndex(0);
+    EXPECT_EQ(t.linhas.size(), 2);
+    EXPECT_EQ(CelulaGrid(t.DbgInventario, 5, 2), QStringLiteral("S"));
+    EXPECT_EQ(t.DbgInventario->item(1, 5)->background().color(), QColor(Qt::red));
+
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-impressao.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Inventário")));
+    t.close();
+}
+
+} // namespace
+
+namespace {
+
+// The requisitions of the day are listed (one at 15:00 too); F2 deletes the current item after the
+// question, only for a user holding tag 23.
+TEST_F(TelasEstoque, RequisicoesPelaTela)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (1, 'Vendedor', 'U', 'S'), (3, 'CLIENTE', 'C', 'S')"));
+    sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa) VALUES (1)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto) VALUES (10, 'PARAFUSO'), (11, 'PORCA')"));
+    for (int cd : {10, 11})
+        sql(QStringLiteral("INSERT INTO Requisicao (nrRequisicao, cdProduto, dtRequisicao, cdVendedor, cdCLiente, dsempresa) "
+                           "VALUES (5, :CD, :DT, 1, 3, 'LOJA')"),
+            {{"CD", cd}, {"DT", QDateTime(QDate(2026, 3, 16), QTime(15, 0))}});
+    auto* t = abre<TFormRequisicao>("mirequisicao", 520, "V");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->linhas.size(), 2);
+    EXPECT_EQ(t->CbxVendedor->currentText(), QStringLiteral(" <<TODOS>>"));
+    EXPECT_EQ(t->CbxVendedor->itemText(0), QStringLiteral("VENDEDOR"));
+
+    t->DbgDados->setCurrentCell(1, 0); // the second data row
+    t->Help1Click(); // without tag 23: refused
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Requisicao")).toInt(), 2);
+
+    permite(23, QStringLiteral("0"));
+    mensagens().responde({true});
+    t->DbgDados->setCurrentCell(1, 0);
+    t->Help1Click();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Tem certeza que deseja excluir esse item da requisição de Nº \"5\" ?")));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Item excluido com com sucesso!")));
+    EXPECT_EQ(t->linhas.size(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdProduto FROM Requisicao")).toInt(), 10);
+}
+
+} // namespace
