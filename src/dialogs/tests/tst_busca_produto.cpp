@@ -265,6 +265,7 @@ TEST_F(ListaProdutos, DescricaoContendoIgualAoLikeEmQualquerTexto)
     produto(7, "100% ALGODÃO", "", "", "", "", "S", "00", 1, 8);
     produto(8, "CAFÉ_EXPRESSO MOÍDO", "", "", "", "", "S", "00", 1, 8);
     produto(9, "MAÇÃ VERDE", "", "", "", "", "S", "00", 1, 8);
+    produto(10, "TUBO 3/4\" PVC", "", "", "", "", "S", "00", 1, 8);
     sql(QStringLiteral("UPDATE Produto SET nmProduto = 'PÃO FRANCÊS' WHERE cdProduto = 6"));
     sql(QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = 5 OR cdsimilar = 5"));
     sql(QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto = 5"));
@@ -283,7 +284,7 @@ TEST_F(ListaProdutos, DescricaoContendoIgualAoLikeEmQualquerTexto)
         return r;
     };
     const char* textos[] = {"caf", "CAFÉ", "cafe", "af", "a", "100%", "%", "_", "o_e", "é_e", "é%mo", "ção", "pão fr",
-                            "cafeteira", "biscoito", "item comum", "comum 2", "m 20", "tem co", "xyz", "ssos"};
+                            "cafeteira", "biscoito", "item comum", "comum 2", "m 20", "tem co", "xyz", "ssos", "4\" pvc", "\"", "o 3/4\""};
     for (const char* t : textos) {
         const QString texto = QString::fromUtf8(t);
         ParametrosListaProdutos p;

@@ -71,31 +71,45 @@ struct FiltroLista {
 };
 
 // "Descrição Contendo" on SQLite reads its candidates from the trigram table when the pattern
-// holds three characters in a row without a wildcard (shorter runs would make it read every
-// trigram) and the text is rare enough: past this many candidates the description index, walked
-// in the list's order, meets the first screen's matches sooner than the candidates would be sorted.
-constexpr int TetoCandidatosTrigramas = 2000;
+// holds a run of three characters or more between its wildcards, and the text is rare enough:
+// past this many candidates the description index, walked in the list's order, meets the first
+// screen's matches sooner than the candidates would be gathered and sorted.
+constexpr int TetoCandidatosTrigramas = 3000;
 
-bool temTrechoDeTres(const QString& padrao)
+// The full-text query of a LIKE pattern: each run of three characters or more between its
+// wildcards as a quoted phrase (a phrase of trigrams is a substring), all of them required;
+// empty when there is no such run. The text is the query's data: quoted, never its syntax.
+QString consultaTrigramas(const QString& padrao)
 {
-    int seguidos = 0;
+    QStringList frases;
+    QString trecho;
+    const auto fecha = [&] {
+        if (trecho.size() >= 3)
+            frases << QLatin1Char('"') + QString(trecho).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+        trecho.clear();
+    };
     for (const QChar ch : padrao) {
-        seguidos = ch == QLatin1Char('%') || ch == QLatin1Char('_') ? 0 : seguidos + 1;
-        if (seguidos >= 3)
-            return true;
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+            fecha();
+        else
+            trecho += ch;
     }
-    return false;
+    fecha();
+    return frases.join(QStringLiteral(" AND "));
 }
 
-bool usaTrigramas(const QSqlDatabase& db, const QString& padrao)
+// The full-text query to add for the pattern, or empty when the description index serves better.
+QString trigramasDaBusca(const QSqlDatabase& db, const QString& padrao)
 {
-    if (zv::db::motor(db) != zv::db::Motor::SQLite || !temTrechoDeTres(padrao)
+    const QString consulta = consultaTrigramas(padrao);
+    if (consulta.isEmpty() || zv::db::motor(db) != zv::db::Motor::SQLite
         || !zv::db::existeTabela(db, QStringLiteral("ProdutoTrigramas")))
-        return false;
+        return {};
+    // Counted on the index alone (phrase positions), without reading a description.
     zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT rowid FROM ProdutoTrigramas "
-                                          "WHERE dsNomeBusca LIKE :padrao LIMIT :teto)"));
-    q.executa({{"padrao", padrao}, {"teto", TetoCandidatosTrigramas}});
-    return q.proxima() && q.valor(0).toInt() < TetoCandidatosTrigramas;
+                                          "WHERE ProdutoTrigramas MATCH :consulta LIMIT :teto)"));
+    q.executa({{"consulta", consulta}, {"teto", TetoCandidatosTrigramas}});
+    return q.proxima() && q.valor(0).toInt() < TetoCandidatosTrigramas ? consulta : QString();
 }
 
 std::optional<int> numero(const QString& texto)
@@ -182,9 +196,10 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
         porPrefixo("dsNomeBusca", padrao);
         // The trigram table gives a superset of the matches (it also folds letters LIKE leaves
         // as they are); the LIKE above keeps the answer exactly the description's.
-        if (!texto.isEmpty() && usaTrigramas(db, padrao)) {
-            c << QStringLiteral("P.cdProduto IN (SELECT rowid FROM ProdutoTrigramas WHERE dsNomeBusca LIKE :trigramas)");
-            f.valores << qMakePair(QStringLiteral("trigramas"), QVariant(padrao));
+        const QString trigramas = texto.isEmpty() ? QString() : trigramasDaBusca(db, padrao);
+        if (!trigramas.isEmpty()) {
+            c << QStringLiteral("P.cdProduto IN (SELECT rowid FROM ProdutoTrigramas WHERE ProdutoTrigramas MATCH :trigramas)");
+            f.valores << qMakePair(QStringLiteral("trigramas"), QVariant(trigramas));
         }
         break;
     }
@@ -358,6 +373,18 @@ void registraPassosBuscaProduto()
                                         "BEGIN %1; %2; END").arg(velho, novo),
                          QStringLiteral("INSERT INTO ProdutoTrigramas (ProdutoTrigramas) VALUES ('rebuild')")})
                     executa(db, sql);
+            });
+        // The candidates of "Descrição Contendo" on SQLite: their description and filtered columns
+        // read by code from a small index, not from the products' wide rows.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-15.41 Produto: índice por código da busca contendo no SQLite"),
+            [](const QSqlDatabase& db) {
+                using namespace zv::db;
+                if (motor(db) != Motor::SQLite)
+                    return;
+                executa(db, QStringLiteral("CREATE INDEX ix_Produto_cdProduto_busca ON Produto "
+                                           "(cdProduto, dsNomeBusca, dsAtivo, dsTIPO_ITEM)"));
+                analisaIndiceNovo(db, QStringLiteral("ix_Produto_cdProduto_busca"));
             });
         // The product registry's list by group walks the groups and the subgroups in name order
         // and each pair's products in description order; the product index also holds the status,
