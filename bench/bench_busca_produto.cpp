@@ -183,12 +183,16 @@ QSqlDatabase prepara(ParametrosConexao& p, int produtos, bool reusar)
         QFile::remove(p.banco);
     }
     const QSqlDatabase db = abre(QStringLiteral("bench"), p);
-    zv::dominio::registraPassosBuscaProduto();
     aplicaEsquema(db);
     executa(db, QStringLiteral("CREATE TABLE ZvBenchBusca (n INTEGER)"));
     QElapsedTimer t;
     t.start();
     semeia(db, produtos);
+    // The search's steps (folded columns, indexes, trigrams) then run over the seeded catalogue,
+    // as on a store that upgrades: one pass each instead of their triggers at every row.
+    zv::dominio::registraPassosBuscaProduto();
+    aplicaEsquema(db);
+    executa(db, motor(db) == Motor::PostgreSQL ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
     escreve(QStringLiteral("%1 produtos semeados em %2 s\n").arg(produtos).arg(t.elapsed() / 1000.0, 0, 'f', 1));
     return db;
 }

@@ -4,12 +4,16 @@
 #include "platform/db/Esquema.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Dialeto.h"
+#include "platform/db/Escritas.h"
+#include "platform/db/Transacao.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -150,9 +154,10 @@ void fechaLimpeza()
 }
 
 // Empties a test database in place (see above): true when it now holds the template's state.
-// Whatever connection the test left open on it is ended first. The emptying connection stays
-// open while the same database serves test after test.
-bool limpaBanco(zv::db::ParametrosConexao p, const QString& banco)
+// Whatever connection the test left open on it is ended first, but the server process `poupado`
+// (the main connection kept for the next test; 0: none). The emptying connection stays open while
+// the same database serves test after test.
+bool limpaBanco(zv::db::ParametrosConexao p, const QString& banco, qint64 poupado)
 {
     if (QSqlDatabase::contains(Limpeza)) {
         const QSqlDatabase aberta = QSqlDatabase::database(Limpeza, false);
@@ -175,9 +180,10 @@ bool limpaBanco(zv::db::ParametrosConexao p, const QString& banco)
     bool limpo = false;
     {
         QSqlQuery q(QSqlDatabase::database(Limpeza, false));
-        limpo = q.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                      "WHERE datname = current_database() AND pid <> pg_backend_pid()"))
-            && q.exec(QStringLiteral("SELECT zv_teste.limpa()")) && q.next() && q.value(0).toBool();
+        q.prepare(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                 "WHERE datname = current_database() AND pid <> pg_backend_pid() AND pid <> ?"));
+        q.addBindValue(poupado);
+        limpo = q.exec() && q.exec(QStringLiteral("SELECT zv_teste.limpa()")) && q.next() && q.value(0).toBool();
     }
     if (!limpo)
         fechaLimpeza();
@@ -191,22 +197,119 @@ QString& bancoPronto()
     return nome;
 }
 
+// PostgreSQL: the main connection is kept from one test to the next on the same database, as the
+// emptying leaves it: no server process to start, and the statements it keeps prepared stay.
+// The settings the session has of its own (those the connection's opening made), as one text:
+// a test that changed one (a role, a search path, a time limit) leaves a session the next test
+// must not inherit.
+const QString ConsultaSessao = QStringLiteral(
+    "SELECT pg_backend_pid(), now() = statement_timestamp(), "
+    "(SELECT string_agg(name || '=' || setting, ';' ORDER BY name) FROM pg_settings WHERE source = 'session')");
+
+QString& sessaoAberta()
+{
+    static QString assinatura;
+    return assinatura;
+}
+
+// The server process of the main connection when the test left it as it was opened: open on the
+// test's database with the same parameters, no transaction open, the same session settings; its
+// session-level advisory locks are released. 0 when it must close.
+qint64 conexaoReaproveitavel(const QSqlDatabase& db, const QString& string)
+{
+    if (!db.isValid() || !db.isOpen() || zv::db::Transacao::aberta(db)
+        || zv::db::parametrosDe(Principal).paraTexto() != string || sessaoAberta().isEmpty())
+        return 0;
+    QSqlQuery q(db);
+    // Outside a transaction block every statement is a transaction of its own, which began with it.
+    if (!q.exec(ConsultaSessao) || !q.next() || !q.value(1).toBool() || q.value(2).toString() != sessaoAberta())
+        return 0;
+    const qint64 pid = q.value(0).toLongLong();
+    return q.exec(QStringLiteral("SELECT pg_advisory_unlock_all()")) ? pid : 0;
+}
+
+// The test run that shares templates (ZV_TEST_PG_RODADA, set by `./zv test` for the server it
+// starts), as letters and digits only; empty when the process has a template of its own.
+QString rodadaCompartilhada()
+{
+    QString r;
+    for (const QChar c : QString::fromLocal8Bit(qgetenv("ZV_TEST_PG_RODADA")))
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            r += c.toLower();
+    return r.left(16);
+}
+
+// What the template holds: the schema files linked into this program and its upgrade steps. The
+// programs of one run come from one build, so equal files and step names mean an equal schema.
+QString assinaturaEsquema()
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    const QDir dir(QStringLiteral(":/schema"));
+    QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::NoSort);
+    std::sort(nomes.begin(), nomes.end());
+    for (const QString& nome : nomes) {
+        QFile f(dir.filePath(nome));
+        h.addData(nome.toUtf8());
+        if (f.open(QIODevice::ReadOnly))
+            h.addData(f.readAll());
+    }
+    for (const zv::db::PassoAtualizacao& passo : zv::db::passosRegistrados())
+        h.addData(passo.id.toUtf8());
+    return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+void criaModelo(const zv::db::ParametrosConexao& servidor, const QString& modelo)
+{
+    executaAdministracao(servidor, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(modelo));
+    executaAdministracao(servidor, QStringLiteral("CREATE DATABASE %1").arg(modelo));
+    zv::db::ParametrosConexao p = servidor;
+    p.banco = modelo;
+    p.esquema.clear();
+    {
+        const QSqlDatabase db = zv::db::abre(QStringLiteral("zv_modelo"), p);
+        zv::db::aplicaEsquema(db);
+        tiraLinhasDeReferencia(db);
+        preparaLimpeza(db);
+    }
+    zv::db::fecha(QStringLiteral("zv_modelo"));
+}
+
+// Whether the template is this process's own (dropped at the end) or shared by the run.
+bool& modeloProprio()
+{
+    static bool proprio = true;
+    return proprio;
+}
+
+// Applying the whole schema costs the server seconds: the processes of one run (the shards of every
+// test program) share a template per schema, made by the first that needs it under an advisory
+// lock, under a name of its own and renamed when complete, so a template found is a whole one.
+// Without a shared run the process makes its own.
 QString modeloPostgres(const zv::db::ParametrosConexao& servidor)
 {
     static const QString nome = [&] {
-        const QString modelo = QStringLiteral("zvm_%1").arg(QCoreApplication::applicationPid());
-        executaAdministracao(servidor, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(modelo));
-        executaAdministracao(servidor, QStringLiteral("CREATE DATABASE %1").arg(modelo));
-        zv::db::ParametrosConexao p = servidor;
-        p.banco = modelo;
-        p.esquema.clear();
-        {
-            const QSqlDatabase db = zv::db::abre(QStringLiteral("zv_modelo"), p);
-            zv::db::aplicaEsquema(db);
-            tiraLinhasDeReferencia(db);
-            preparaLimpeza(db);
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        const QString rodada = rodadaCompartilhada();
+        if (rodada.isEmpty()) {
+            const QString modelo = QStringLiteral("zvm_") + pid;
+            criaModelo(servidor, modelo);
+            return modelo;
         }
-        zv::db::fecha(QStringLiteral("zv_modelo"));
+        modeloProprio() = false;
+        const QString modelo = QStringLiteral("zvm_%1_%2").arg(rodada, assinaturaEsquema());
+        executaAdministracao(servidor, QStringLiteral("SELECT pg_advisory_lock(hashtext('%1'))").arg(modelo));
+        try {
+            QSqlQuery q(conexaoAdministracao(servidor));
+            if (!q.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(modelo)) || !q.next()) {
+                const QString novo = QStringLiteral("zvn_") + pid;
+                criaModelo(servidor, novo);
+                executaAdministracao(servidor, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(novo, modelo));
+            }
+        } catch (...) {
+            executaAdministracao(servidor, QStringLiteral("SELECT pg_advisory_unlock(hashtext('%1'))").arg(modelo));
+            throw;
+        }
+        executaAdministracao(servidor, QStringLiteral("SELECT pg_advisory_unlock(hashtext('%1'))").arg(modelo));
         return modelo;
     }();
     return nome;
@@ -241,6 +344,8 @@ void encerraTestes()
 {
     if (!QSqlDatabase::contains(Administracao))
         return;
+    zv::db::fecha(Principal);
+    sessaoAberta().clear();
     {
         QSqlDatabase db = QSqlDatabase::database(Administracao, false);
         fechaLimpeza();
@@ -248,7 +353,8 @@ void encerraTestes()
         if (!bancoPronto().isEmpty())
             q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(bancoPronto()));
         bancoPronto().clear();
-        q.exec(QStringLiteral("DROP DATABASE IF EXISTS zvm_%1 WITH (FORCE)").arg(QCoreApplication::applicationPid()));
+        if (modeloProprio())
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS zvm_%1 WITH (FORCE)").arg(QCoreApplication::applicationPid()));
         db.close();
     }
     QSqlDatabase::removeDatabase(Administracao);
@@ -285,20 +391,37 @@ void TesteBanco::SetUp()
         }
         p.banco = m_banco;
         m_string = p.paraTexto();
-        zv::db::abre(Principal, p);
+        const QSqlDatabase mantida = QSqlDatabase::database(Principal, false);
+        if (!sessaoAberta().isEmpty() && mantida.isValid() && mantida.isOpen()
+            && zv::db::parametrosDe(Principal).paraTexto() == m_string) {
+            // The rows changed under copies kept of small tables, as a new connection would tell them.
+            zv::db::tabelasVigiadasAlteradas();
+        } else {
+            const QSqlDatabase db = zv::db::abre(Principal, p);
+            QSqlQuery q(db);
+            sessaoAberta() = q.exec(ConsultaSessao) && q.next() ? q.value(2).toString() : QString();
+        }
     }
 }
 
 void TesteBanco::TearDown()
 {
     // The test may have left its connection anywhere (inside a failed transaction, reopened on
-    // another database, closed): it ends first, and the database goes through a connection of its
-    // own, ending whatever connection the test left open on it.
-    zv::db::fecha(Principal);
+    // another database, closed): then it ends first; the database goes through a connection of its
+    // own, ending whatever other connection the test left open on it.
+    const qint64 mantida = m_banco.isEmpty() ? 0 : conexaoReaproveitavel(db(), m_string);
+    if (mantida == 0) {
+        zv::db::fecha(Principal);
+        sessaoAberta().clear();
+    }
     if (!m_banco.isEmpty()) {
-        if (limpaBanco(m_servidor, m_banco)) {
+        if (limpaBanco(m_servidor, m_banco, mantida)) {
             bancoPronto() = m_banco;
         } else {
+            if (mantida != 0) {
+                zv::db::fecha(Principal);
+                sessaoAberta().clear();
+            }
             try {
                 executaAdministracao(m_servidor, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_banco));
             } catch (const std::exception& e) {

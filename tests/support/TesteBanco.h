@@ -49,6 +49,7 @@ public:
     void sobe() { SetUp(); }
     void desce() { TearDown(); }
     using TesteBanco::db;
+    using TesteBanco::emPostgres;
     using TesteBanco::stringConexao;
 };
 

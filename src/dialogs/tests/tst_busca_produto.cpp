@@ -253,6 +253,73 @@ TEST_F(ListaProdutos, DescricaoContendoTemIndiceDeTrigramasNoPostgres)
     EXPECT_EQ(lista(p), (QList<int>{6}));
 }
 
+// "Descrição Contendo" answers exactly what LIKE over the folded description answers, whichever
+// way it is read (on SQLite: the trigram table's candidates for a rare text of three characters or
+// more, the description index for a short or common one), after products are renamed and removed.
+TEST_F(ListaProdutos, DescricaoContendoIgualAoLikeEmQualquerTexto)
+{
+    // 2 100 products sharing "ITEM COMUM" (more candidates than the trigram path takes).
+    sql(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2100) "
+                       "INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsTIPO_ITEM, nrQtdreal) "
+                       "SELECT 1000 + i, 'ITEM COMUM ' || CAST(i AS VARCHAR(10)), 'S', '00', 1 FROM n"));
+    produto(7, "100% ALGODÃO", "", "", "", "", "S", "00", 1, 8);
+    produto(8, "CAFÉ_EXPRESSO MOÍDO", "", "", "", "", "S", "00", 1, 8);
+    produto(9, "MAÇÃ VERDE", "", "", "", "", "S", "00", 1, 8);
+    produto(10, "TUBO 3/4\" PVC", "", "", "", "", "S", "00", 1, 8);
+    sql(QStringLiteral("UPDATE Produto SET nmProduto = 'PÃO FRANCÊS' WHERE cdProduto = 6"));
+    sql(QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = 5 OR cdsimilar = 5"));
+    sql(QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto = 5"));
+    sql(QStringLiteral("DELETE FROM Produto WHERE cdProduto = 5"));
+
+    const auto referencia = [&](const QString& texto, int limite) {
+        QString consulta = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsAtivo = 'S' AND zv_fold(nmProduto) LIKE zv_fold(:p) "
+                                          "ORDER BY dsNomeBusca, cdProduto");
+        if (limite > 0)
+            consulta += QStringLiteral(" LIMIT %1").arg(limite);
+        zv::db::Consulta q(db(), consulta);
+        q.executa({{"p", QStringLiteral("%") + texto + QStringLiteral("%")}});
+        QList<int> r;
+        while (q.proxima())
+            r << q.valor(0).toInt();
+        return r;
+    };
+    const char* textos[] = {"caf", "CAFÉ", "cafe", "af", "a", "100%", "%", "_", "o_e", "é_e", "é%mo", "ção", "pão fr",
+                            "cafeteira", "biscoito", "item comum", "comum 2", "m 20", "tem co", "xyz", "ssos", "4\" pvc", "\"", "o 3/4\""};
+    for (const char* t : textos) {
+        const QString texto = QString::fromUtf8(t);
+        ParametrosListaProdutos p;
+        p.OPCAO = 5;
+        p.PESQUISA = texto;
+        for (int limite : {0, 200}) {
+            SCOPED_TRACE(QStringLiteral("\"%1\", limite %2").arg(texto).arg(limite).toStdString());
+            QList<int> r;
+            auto q = ListaProdutosVORN(db(), p, limite);
+            while (q->proxima())
+                r << q->valor(QStringLiteral("Código")).toInt();
+            EXPECT_EQ(r, referencia(texto, limite));
+        }
+        EXPECT_EQ(ContaProdutosVORN(db(), p), referencia(texto, 0).size()) << t;
+    }
+    // On SQLite a rare text is looked up in the trigram table, not walked along the descriptions.
+    if (!emPostgres()) {
+        ParametrosListaProdutos p;
+        p.OPCAO = 5;
+        p.PESQUISA = QStringLiteral("francê");
+        zv::db::Consulta q(db());
+        PreparaListaProdutos(q, db(), p, 200);
+        QSqlQuery plano(db());
+        plano.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + q.query().lastQuery());
+        const QVariantList valores = q.query().boundValues(); // in the order of the markers
+        for (int i = 0; i < valores.size(); ++i)
+            plano.bindValue(i, valores[i]);
+        ASSERT_TRUE(plano.exec());
+        QString texto;
+        while (plano.next())
+            texto += plano.value(3).toString() + QLatin1Char('\n');
+        EXPECT_TRUE(texto.contains(QLatin1String("VIRTUAL TABLE INDEX"))) << texto.toStdString();
+    }
+}
+
 TEST(RegrasBuscaProduto, CodigoDeBarrasDaLojaVaiCortadoEm7)
 {
     struct Caso { int opcao; const char* texto; const char* enviado; };

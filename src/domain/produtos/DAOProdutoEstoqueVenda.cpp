@@ -14,7 +14,7 @@ void TDAOProduto::BaixarEstoques(const QSqlDatabase& db, const QList<QPair<int, 
     // One statement for all the lines: a product on several lines is decreased once per line, in
     // line order, by a statement of its own for its second line, another for its third... The
     // engine locks the rows in the order of its plan, not of the list: callers running at the same
-    // time over shared products must be ordered otherwise (the sale's counter row).
+    // time over shared products lock them first in code order (zv::dominio::travaProdutos).
     const auto baixa = [&db](const QString& coluna, const QList<QPair<int, double>>& linhas) {
         std::vector<std::vector<zv::db::LinhaAtualizacao>> rodadas;
         QHash<int, size_t> vezes;

@@ -1,6 +1,7 @@
 #include "domain/produtos/ListaProdutos.h"
 
 #include "platform/core/Erro.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Esquema.h"
@@ -68,6 +69,48 @@ struct FiltroLista {
     QString ordem = QStringLiteral("P.dsNomeBusca, P.cdProduto"); // what the search's index gives
     QList<int> lista;                                             // additional codes' products, bound as :adicional0…
 };
+
+// "Descrição Contendo" on SQLite reads its candidates from the trigram table when the pattern
+// holds a run of three characters or more between its wildcards, and the text is rare enough:
+// past this many candidates the description index, walked in the list's order, meets the first
+// screen's matches sooner than the candidates would be gathered and sorted.
+constexpr int TetoCandidatosTrigramas = 3000;
+
+// The full-text query of a LIKE pattern: each run of three characters or more between its
+// wildcards as a quoted phrase (a phrase of trigrams is a substring), all of them required;
+// empty when there is no such run. The text is the query's data: quoted, never its syntax.
+QString consultaTrigramas(const QString& padrao)
+{
+    QStringList frases;
+    QString trecho;
+    const auto fecha = [&] {
+        if (trecho.size() >= 3)
+            frases << QLatin1Char('"') + QString(trecho).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+        trecho.clear();
+    };
+    for (const QChar ch : padrao) {
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+            fecha();
+        else
+            trecho += ch;
+    }
+    fecha();
+    return frases.join(QStringLiteral(" AND "));
+}
+
+// The full-text query to add for the pattern, or empty when the description index serves better.
+QString trigramasDaBusca(const QSqlDatabase& db, const QString& padrao)
+{
+    const QString consulta = consultaTrigramas(padrao);
+    if (consulta.isEmpty() || zv::db::motor(db) != zv::db::Motor::SQLite
+        || !zv::db::existeTabela(db, QStringLiteral("ProdutoTrigramas")))
+        return {};
+    // Counted on the index alone (phrase positions), without reading a description.
+    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT rowid FROM ProdutoTrigramas "
+                                          "WHERE ProdutoTrigramas MATCH :consulta LIMIT :teto)"));
+    q.executa({{"consulta", consulta}, {"teto", TetoCandidatosTrigramas}});
+    return q.proxima() && q.valor(0).toInt() < TetoCandidatosTrigramas ? consulta : QString();
+}
 
 std::optional<int> numero(const QString& texto)
 {
@@ -148,7 +191,18 @@ FiltroLista filtro(const QSqlDatabase& db, const ParametrosListaProdutos& p)
             f.valores << qMakePair(QStringLiteral("adicional"), QVariant(prefixo));
         }
         break;
-    case 5: porPrefixo("dsNomeBusca", QLatin1Char('%') + dobrado); break;
+    case 5: {
+        const QString padrao = QLatin1Char('%') + dobrado;
+        porPrefixo("dsNomeBusca", padrao);
+        // The trigram table gives a superset of the matches (it also folds letters LIKE leaves
+        // as they are); the LIKE above keeps the answer exactly the description's.
+        const QString trigramas = texto.isEmpty() ? QString() : trigramasDaBusca(db, padrao);
+        if (!trigramas.isEmpty()) {
+            c << QStringLiteral("P.cdProduto IN (SELECT rowid FROM ProdutoTrigramas WHERE ProdutoTrigramas MATCH :trigramas)");
+            f.valores << qMakePair(QStringLiteral("trigramas"), QVariant(trigramas));
+        }
+        break;
+    }
     case 6: {
         f.ordem = QStringLiteral("P.dsNomeBusca, P.cdProduto");
         const auto n = numero(texto);
@@ -296,6 +350,41 @@ void registraPassosBuscaProduto()
                 if (!esquema.isEmpty())
                     executa(db, dialeto::indiceTrigramas(m, QStringLiteral("ix_Produto_dsNomeBusca_trgm"),
                                                          QStringLiteral("Produto"), QStringLiteral("dsNomeBusca"), esquema));
+            });
+        // "Descrição Contendo" on SQLite: a full-text table of trigrams over the folded description
+        // (its rows are the products' rows, read back from Produto), kept in step by triggers after
+        // the folded column's own, so a text of three characters or more finds its candidates in
+        // the trigram index instead of walking every product's description.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-15.40 Produto: trigramas da descrição no SQLite"),
+            [](const QSqlDatabase& db) {
+                using namespace zv::db;
+                if (motor(db) != Motor::SQLite)
+                    return;
+                const QString novo = QStringLiteral("INSERT INTO ProdutoTrigramas (rowid, dsNomeBusca) VALUES (NEW.cdProduto, NEW.dsNomeBusca)");
+                const QString velho = QStringLiteral("INSERT INTO ProdutoTrigramas (ProdutoTrigramas, rowid, dsNomeBusca) "
+                                                     "VALUES ('delete', OLD.cdProduto, OLD.dsNomeBusca)");
+                for (const QString& sql : {
+                         QStringLiteral("CREATE VIRTUAL TABLE ProdutoTrigramas USING fts5(dsNomeBusca, tokenize = 'trigram', "
+                                        "content = 'Produto', content_rowid = 'cdProduto')"),
+                         QStringLiteral("CREATE TRIGGER tg_ProdutoTrigramas_i AFTER INSERT ON Produto BEGIN %1; END").arg(novo),
+                         QStringLiteral("CREATE TRIGGER tg_ProdutoTrigramas_e AFTER DELETE ON Produto BEGIN %1; END").arg(velho),
+                         QStringLiteral("CREATE TRIGGER tg_ProdutoTrigramas_a AFTER UPDATE OF cdProduto, dsNomeBusca ON Produto "
+                                        "BEGIN %1; %2; END").arg(velho, novo),
+                         QStringLiteral("INSERT INTO ProdutoTrigramas (ProdutoTrigramas) VALUES ('rebuild')")})
+                    executa(db, sql);
+            });
+        // The candidates of "Descrição Contendo" on SQLite: their description and filtered columns
+        // read by code from a small index, not from the products' wide rows.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-15.41 Produto: índice por código da busca contendo no SQLite"),
+            [](const QSqlDatabase& db) {
+                using namespace zv::db;
+                if (motor(db) != Motor::SQLite)
+                    return;
+                executa(db, QStringLiteral("CREATE INDEX ix_Produto_cdProduto_busca ON Produto "
+                                           "(cdProduto, dsNomeBusca, dsAtivo, dsTIPO_ITEM)"));
+                analisaIndiceNovo(db, QStringLiteral("ix_Produto_cdProduto_busca"));
             });
         // The product registry's list by group walks the groups and the subgroups in name order
         // and each pair's products in description order; the product index also holds the status,

@@ -39,6 +39,19 @@ TEST(TesteBancoIsolamento, NadaDeUmTesteChegaAoSeguinte)
             executa(outra, QStringLiteral("BEGIN"));
             executa(outra, QStringLiteral("DELETE FROM Estado WHERE dsUf = 'RJ'"));
         },
+        // A row written inside a transaction left open, without a failure.
+        [](FixtureSolta& f) {
+            executa(f.db(), QStringLiteral("BEGIN"));
+            executa(f.db(), QStringLiteral("INSERT INTO EsquemaAtualizacao (dsPasso) VALUES ('deixado')"));
+        },
+        // The session changed: a setting of its own and a lock held past the transaction (the
+        // PostgreSQL session the next test may be given).
+        [](FixtureSolta& f) {
+            if (!f.emPostgres())
+                return;
+            executa(f.db(), QStringLiteral("SET lock_timeout = '1234ms'"));
+            executa(f.db(), QStringLiteral("SELECT pg_advisory_lock(4242)"));
+        },
         // The main connection reopened on another database (as the start-up tests do).
         [](FixtureSolta&) {
             ParametrosConexao sqlite;
@@ -56,6 +69,10 @@ TEST(TesteBancoIsolamento, NadaDeUmTesteChegaAoSeguinte)
             EXPECT_THROW(escalar(f.db(), QStringLiteral("SELECT COUNT(*) FROM sobra_do_teste")), ErroBanco) << caso;
             EXPECT_EQ(escalar(f.db(), QStringLiteral("SELECT nmEstado FROM Estado WHERE dsUf = 'SP'")).toString(), QStringLiteral("SÃO PAULO")) << caso;
             EXPECT_EQ(escalar(f.db(), QStringLiteral("SELECT COUNT(*) FROM Estado WHERE dsUf = 'RJ'")).toInt(), 1) << caso;
+            if (f.emPostgres()) {
+                EXPECT_EQ(escalar(f.db(), QStringLiteral("SELECT current_setting('lock_timeout')")).toString(), QStringLiteral("0")) << caso;
+                EXPECT_EQ(escalar(f.db(), QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 4242 AND objsubid = 1")).toInt(), 0) << caso;
+            }
             const qlonglong n = proximoSequencial(f.db());
             if (volta == 0 && i == 0)
                 primeiro = n;

@@ -77,28 +77,26 @@ void TFinanceiroSaida::GravaCaixa(int nrRecibo, const QString& debCred, zv::Curr
     m_caixas.append(c);
 }
 
-int TFinanceiroSaida::GravaRecibo(const QString& documento, zv::Currency avista)
+int TFinanceiroSaida::GravaRecibo()
 {
-    if (!(avista > Nada))
-        return 0;
-    const int recibo = TDAOVenda::insereRecibo(m_db, m_cliente, m_d.dataTrabalho, m_d.cdVendedor, avista);
-    TDAOVenda::insereItemRecibo(m_db, recibo, m_lancamento, documento, avista, m_d.dataTrabalho, m_d.dataTrabalho, avista);
-    return recibo;
+    const zv::Currency avista = m_p ? m_p->valorPagoAvista() : Nada;
+    m_recibo = avista > Nada ? TDAOVenda::insereRecibo(m_db, m_cliente, m_d.dataTrabalho, m_d.cdVendedor, avista) : 0;
+    return m_recibo;
 }
 
-int TFinanceiroSaida::GravaFinanceiro()
+void TFinanceiroSaida::GravaFinanceiro()
 {
     const QString caixa = TTiposSaida::dsCaixa(m_d.tipo);
     if (!m_p) {
         GravaCaixa(0, QStringLiteral("N"), m_d.total, QStringLiteral("Não"), caixa);
         TDAOVenda::insereCaixas(m_db, m_caixas);
         m_caixas.clear();
-        return 0;
+        return;
     }
     const TChaveDocumento chave{m_lancamento, m_cliente, m_status};
     const zv::Currency avista = m_p->valorPagoAvista();
     int k = 0;
-    int recibo = 0;
+    const int recibo = m_recibo;
     if (avista > Nada) {
         k = 1;
         TParcelaConta parcela;
@@ -109,7 +107,10 @@ int TFinanceiroSaida::GravaFinanceiro()
         parcela.dtVencimento = m_d.dataTrabalho;
         parcela.dtPagamento = m_d.dataTrabalho;
         m_parcelas.append(parcela);
-        recibo = GravaRecibo(parcela.dsDocumento, avista);
+        if (recibo == 0)
+            throw zv::Erro(QStringLiteral("O recibo do pagamento à vista não foi gravado."));
+        TDAOVenda::insereItemRecibo(m_db, recibo, m_lancamento, parcela.dsDocumento, avista, m_d.dataTrabalho,
+                                    m_d.dataTrabalho, avista);
         if (m_p->dinheiro.valor > Nada)
             GravaCaixa(recibo, QStringLiteral("C"), m_p->dinheiro.valor, QStringLiteral("Dinheiro"), caixa);
         if (m_p->credito.valor > Nada)
@@ -170,7 +171,6 @@ int TFinanceiroSaida::GravaFinanceiro()
             TDAOMovConta::insere(m_db, m);
         }
     }
-    return recibo;
 }
 
 void TFinanceiroSaida::GravaCheques()

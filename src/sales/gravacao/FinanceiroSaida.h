@@ -20,15 +20,18 @@ public:
     // of the credit part refuses the save ("Crédito insuficiente. …"). Answers the receipt that
     // spent it (0: none), which the sale launch keeps so its reversal gives back exactly that credit.
     int BaixaCreditoCliente();
-    // Instalments, cash rows, receipt and bank movements; answers the at-sight receipt (0: none).
-    int GravaFinanceiro();
+    // The at-sight receipt, which carries no launch number and is written before it is taken;
+    // answers its number (0: nothing paid at sight).
+    int GravaRecibo();
+    // Instalments, cash rows, the receipt's item and bank movements (after GravaRecibo, with the
+    // launch defined).
+    void GravaFinanceiro();
     void GravaCheques();
     void GravaLancamentosCartoes(const QString& uf);
 
 private:
     void GravaCaixa(int nrRecibo, const QString& debCred, zv::Currency valor, const QString& extenso,
                     const QString& caixa, const QString& tPag = {}, const QString& participante = {});
-    int GravaRecibo(const QString& documento, zv::Currency avista);
 
     QSqlDatabase m_db;
     const TDadosSaida& m_d;
@@ -37,6 +40,7 @@ private:
     QString m_status;
     int m_n;
     QString m_lancamento;
+    int m_recibo = 0;
     // The sale launch's rows, written together at the end of GravaFinanceiro.
     QList<TCaixaVenda> m_caixas;
     QList<TParcelaConta> m_parcelas;

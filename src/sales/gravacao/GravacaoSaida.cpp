@@ -3,6 +3,7 @@
 
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TipoComposicaoProduto.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "frame/data/Contadores.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
@@ -162,6 +163,15 @@ void baixaEstoque(const QSqlDatabase& db, const QList<TLinhaDaSaida>& linhas,
             contabil.append({cdProduto, qtd});
         lotes.append({cdProduto, l.lote, qtd});
     }
+    // Every product the sale changes is locked in code order before the first change: the stock
+    // statement locks its rows in the order of its plan, and two sales listing shared products in
+    // different orders would otherwise wait on each other in a circle. The batches belong to
+    // products already locked here.
+    QList<int> codigos;
+    for (const auto& lista : {fisico, contabil})
+        for (const auto& [cdProduto, qtd] : lista)
+            codigos << cdProduto;
+    zv::dominio::travaProdutos(db, codigos, zv::dominio::TravaProduto::Alterar);
     TDAOProduto::BaixarEstoques(db, fisico, contabil);
     TDAOVenda::baixaLotes(db, lotes);
 }
@@ -382,8 +392,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
 
     zv::db::comRetentativa(db, [&] {
         ++execucoesTransacao;
-        // Customer credit is spent before the number is taken, so every save takes the credit lock
-        // before the counter's.
+        // Customer credit is spent first, so every save takes the credit lock before the products'.
         TFinanceiroSaida fin(db, d, cliente, r.dsStatus, r.nrParcelas);
         lancto.nrReciboCredito = fin.BaixaCreditoCliente();
 
@@ -395,7 +404,13 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
             r.dsLancamento = QStringLiteral("%1").arg(prevenda, 6, 10, QLatin1Char('0')).left(8);
             if (!TDAOVenda::fechaPrevenda(db, prevenda, r.dsLancamento, zv::db::Relogio::agoraServidor(db).date()))
                 throw zv::Erro(QStringLiteral("A pré-venda %1 já foi finalizada em outra venda.").arg(prevenda));
-        } else {
+        }
+        // What needs no document number goes before it: the counter's row stays locked from the
+        // number to the COMMIT and every other workstation's sale waits for it, so only the rows
+        // that carry the number are written while it is held.
+        baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
+        r.nrRecibo = fin.GravaRecibo();
+        if (d.tipo != 0) {
             const qint64 numero = zv::contadores::proximoSequencial(db, QStringLiteral("nrPedidos"));
             r.dsLancamento = QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0')).left(8);
             if (d.mostraNumero)
@@ -415,11 +430,7 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
             }
         }
         TDAOVenda::insereItens(db, lancto.chave, itensVenda);
-        // After the counter, whose row lock orders the sales: taken before it, two sales could
-        // lock the same products in different orders and deadlock.
-        baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
-
-        r.nrRecibo = fin.GravaFinanceiro();
+        fin.GravaFinanceiro();
         fin.GravaCheques();
         fin.GravaLancamentosCartoes(uf);
 

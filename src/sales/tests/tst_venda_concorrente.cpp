@@ -1,0 +1,86 @@
+// Two workstations save sales of the same products at the same time, each through a connection of
+// its own on a thread of its own, listing the products in opposite orders. Each sale locks its
+// products in code order before lowering their stock and takes its number last, so neither waits
+// on the other in a circle (which the engine would break by failing one of them), every sale gets
+// a number of its own and the stock loses exactly what was sold.
+#include "GravacaoTeste.h"
+
+#include "frame/data/Conexoes.h"
+#include "platform/db/Conexao.h"
+
+#include <QMutex>
+#include <QThread>
+#include <algorithm>
+
+using namespace zv::vendas;
+
+namespace {
+
+class VendaConcorrente : public TesteGravacao {};
+
+constexpr int Produtos = 6;
+constexpr int VendasPorEstacao = 15;
+
+} // namespace
+
+TEST_F(VendaConcorrente, ProdutosEmOrdemInversaNumerosDistintosEEstoqueCerto)
+{
+    for (int cd = 3; cd <= Produtos; ++cd)
+        produto(cd, "PRODUTO", 10, 100);
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    const int execucoesAntes = TGravacaoSaida::execucoes();
+    QMutex mutex;
+    QStringList erros, numeros;
+
+    // Each sale: one unit of every product, in the station's order, paid in cash.
+    auto estacao = [&](const QString& nome, bool crescente) {
+        return QThread::create([&, nome, crescente] {
+            try {
+                const QSqlDatabase c = zv::db::abre(nome, p);
+                DefineConexaoDaThread(nome);
+                for (int n = 0; n < VendasPorEstacao; ++n) {
+                    TPagamentoComposto pagamento(c);
+                    pagamento.valor = pagamento.dinheiro.valor = r(10 * Produtos);
+                    TDadosSaida d = venda();
+                    d.pagamento = &pagamento;
+                    d.subTotal = d.total = r(10 * Produtos);
+                    d.linhas.clear();
+                    for (int i = 0; i < Produtos; ++i)
+                        d.linhas << linha(crescente ? i + 1 : Produtos - i, "1", "10,00");
+                    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(c, d);
+                    QMutexLocker l(&mutex);
+                    numeros << s.dsLancamento;
+                }
+            } catch (const std::exception& x) {
+                QMutexLocker l(&mutex);
+                erros << zv::detalheDe(x);
+            }
+            DefineConexaoDaThread(QString());
+            zv::db::fecha(nome);
+        });
+    };
+    std::unique_ptr<QThread> a(estacao(QStringLiteral("estacaoA"), true));
+    std::unique_ptr<QThread> b(estacao(QStringLiteral("estacaoB"), false));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(TGravacaoSaida::execucoes() - execucoesAntes, 2 * VendasPorEstacao)
+        << "uma venda foi desfeita pelo banco para desfazer um impasse e feita de novo";
+    // The numbers follow the counter from 123 without a gap or a repeat, each with its launch.
+    std::sort(numeros.begin(), numeros.end());
+    QStringList esperados;
+    for (int n = 123; n < 123 + 2 * VendasPorEstacao; ++n)
+        esperados << QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+    EXPECT_EQ(numeros, esperados);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento FROM Lancto ORDER BY dsLancamento")), esperados);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122 + 2 * VendasPorEstacao);
+    // Each receipt item names its own sale.
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(DISTINCT dsLancamento) FROM IteRecibo")).toInt(), 2 * VendasPorEstacao);
+    for (int cd = 1; cd <= Produtos; ++cd)
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = :cd"), {{"cd", cd}}).toDouble(),
+                         100 - 2 * VendasPorEstacao)
+            << "produto " << cd;
+}
