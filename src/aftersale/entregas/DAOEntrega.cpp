@@ -2,6 +2,7 @@
 
 #include "domain/documentos/DAOLancto.h"
 #include "frame/data/LogEventos.h"
+#include "frame/session/Configuracao.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/core/Currency.h"
@@ -148,12 +149,8 @@ int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, con
 TCabecalhoRomaneio TDAOEntrega::cabecalhoRomaneio(const QSqlDatabase& db, int cdPessoa)
 {
     TCabecalhoRomaneio c;
-    zv::db::Consulta loja(db, QStringLiteral("SELECT nmEmpresa, dsEndereco FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"));
-    loja.executa();
-    if (loja.proxima()) {
-        c.empresa = loja.valor(0).toString();
-        c.enderecoEmpresa = loja.valor(1).toString();
-    }
+    c.empresa = LeValorConfiguracao(db, QStringLiteral("nmEmpresa")).toString();
+    c.enderecoEmpresa = LeValorConfiguracao(db, QStringLiteral("dsEndereco")).toString();
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT P.nmPessoa, E.dsUf, E.nmLogradouro, E.nrNumero, E.dsBairro, E.dsCidade, E.dsCep, E.dsComplemento, "
         "(SELECT T.nmTelefone FROM Telefone T WHERE T.cdPessoa = P.cdPessoa ORDER BY T.cdTelefone LIMIT 1) "
