@@ -77,7 +77,7 @@ TFrmRelDetalheConsignado::TFrmRelDetalheConsignado(const QList<TMovimentoConsign
     };
     const Coluna cols[] = {{0, 14, "Tipo", "", false},          {14, 20, "Nota Fiscal", "", false},
                            {34, 18, "Data", "dd/mm/yyyy", false}, {52, 10, "CFOP", "", false},
-                           {62, 20, "Lote", "", false},          {82, 18, "Quantidade", "0.00", true},
+                           {62, 16, "Lote", "", false},          {78, 22, "Quantidade", "0.00", true},
                            {100, 16, "Saldo", "0.00", true},     {116, 18, "Valor", "0.00", true},
                            {136, 18, "Origem", "", false},       {156, l - 156, "Código Cliente", "", false}};
 
