@@ -100,12 +100,10 @@ QList<TItemEntregue> TItensEntregues::lista(const QSqlDatabase& db, const TFiltr
     return r;
 }
 
-QList<TExtratoEntrega> TItensEntregues::extrato(const QSqlDatabase& db, const TChaveDocumento& chave)
+QList<TItemEntrega> TItensEntregues::extrato(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
-    QList<TExtratoEntrega> r;
-    for (const TItemEntrega& i : TDAOEntrega::itens(db, chave))
-        r.append({i.cdProduto, i.descricao, i.vendido, i.entregue});
-    std::stable_sort(r.begin(), r.end(), [](const TExtratoEntrega& a, const TExtratoEntrega& b) { return a.venda < b.venda; });
+    QList<TItemEntrega> r = TDAOEntrega::itens(db, chave);
+    std::stable_sort(r.begin(), r.end(), [](const TItemEntrega& a, const TItemEntrega& b) { return a.vendido < b.vendido; });
     return r;
 }
 

@@ -47,21 +47,13 @@ struct TItemEntregue {
     double restante() const { return vendido - entregue.value_or(0); }
 };
 
-// One product of a launch in the summary "Extrato dos produtos entregues ou a entregar".
-struct TExtratoEntrega {
-    int codigo = 0;
-    QString descricao;
-    double venda = 0;
-    double entregue = 0;
-    double faltaEntregar() const { return venda - entregue; }
-};
-
 class TItensEntregues {
 public:
     // Ordered by launch number (then customer, kind, product); every launch named by its whole key.
     static QList<TItemEntregue> lista(const QSqlDatabase& db, const TFiltroItensEntregues& f);
-    // The launch's products, by sold quantity.
-    static QList<TExtratoEntrega> extrato(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The launch's products for the summary "Extrato dos produtos entregues ou a entregar", by
+    // sold quantity.
+    static QList<TItemEntrega> extrato(const QSqlDatabase& db, const TChaveDocumento& chave);
 };
 
 } // namespace zv::posvenda

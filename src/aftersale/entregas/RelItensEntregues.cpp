@@ -98,7 +98,7 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
     s.texto(30, 2, 30, 5, QString::number(linhas.size())).chamado(QStringLiteral("QRLblItens"));
 }
 
-TFrm_VerEntrega::TFrm_VerEntrega(const QList<TExtratoEntrega>& linhas, QWidget* parent)
+TFrm_VerEntrega::TFrm_VerEntrega(const QList<TItemEntrega>& linhas, QWidget* parent)
     : QDialog(parent), m_linhas(linhas)
 {
     setObjectName(QStringLiteral("Frm_VerEntrega"));
@@ -151,15 +151,15 @@ TFrm_VerEntrega::TFrm_VerEntrega(const QList<TExtratoEntrega>& linhas, QWidget* 
 void TFrm_VerEntrega::RadioGroup1Click()
 {
     DBGrid1->setRowCount(0);
-    for (const TExtratoEntrega& e : m_linhas) {
-        const double falta = e.faltaEntregar();
+    for (const TItemEntrega& e : m_linhas) {
+        const double falta = e.falta();
         if (RbFaltaEntregar->isChecked() && !(falta > 0))
             continue;
         if (RbEntregues->isChecked() && falta != 0)
             continue;
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
-        const QStringList celulas{QString::number(e.codigo), e.descricao, zv::formataNumero(e.venda, 2, false),
+        const QStringList celulas{QString::number(e.cdProduto), e.descricao, zv::formataNumero(e.vendido, 2, false),
                                   zv::formataNumero(e.entregue, 2, false), zv::formataNumero(falta, 2, false)};
         for (int c = 0; c < celulas.size(); ++c) {
             auto* item = new QTableWidgetItem(celulas.at(c));
@@ -185,7 +185,7 @@ bool imprimeItensEntregues(QWidget* pai, const QSqlDatabase& db, const TFiltroIt
 
 bool mostraExtratoEntrega(QWidget* pai, const QSqlDatabase& db, const TChaveDocumento& chave)
 {
-    QList<TExtratoEntrega> linhas;
+    QList<TItemEntrega> linhas;
     try {
         linhas = TItensEntregues::extrato(db, chave);
     } catch (const zv::db::ErroBanco&) {

@@ -23,7 +23,7 @@ public:
 class TFrm_VerEntrega : public QDialog {
     Q_OBJECT
 public:
-    TFrm_VerEntrega(const QList<zv::posvenda::TExtratoEntrega>& linhas, QWidget* parent = nullptr);
+    TFrm_VerEntrega(const QList<zv::posvenda::TItemEntrega>& linhas, QWidget* parent = nullptr);
 
     QRadioButton* RbTodos;
     QRadioButton* RbFaltaEntregar;
@@ -34,7 +34,7 @@ public:
     void RadioGroup1Click();
 
 private:
-    QList<zv::posvenda::TExtratoEntrega> m_linhas;
+    QList<zv::posvenda::TItemEntrega> m_linhas;
 };
 
 namespace zv::posvenda {

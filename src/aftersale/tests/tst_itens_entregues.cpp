@@ -145,7 +145,7 @@ TEST_F(ItensEntregues, RelatorioEExtrato)
     const auto extrato = TItensEntregues::extrato(db(), {QStringLiteral("000010"), 300, QStringLiteral("E")});
     QStringList e;
     for (const auto& x : extrato)
-        e << QStringLiteral("%1:%2/%3/%4").arg(x.codigo).arg(x.venda).arg(x.entregue).arg(x.faltaEntregar());
+        e << QStringLiteral("%1:%2/%3/%4").arg(x.cdProduto).arg(x.vendido).arg(x.entregue).arg(x.falta());
     EXPECT_EQ(e, (QStringList{QStringLiteral("2:2/0/2"), QStringLiteral("1:5/2/3")}));
     TFrm_VerEntrega ver({{1, QStringLiteral("AGUA"), 5, 2}, {2, QStringLiteral("BOLACHA"), 2, 2}}, p);
     ver.show();
